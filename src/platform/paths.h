@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace olvane::Paths {
+
+// The folder of the running program. What ships with the game lies beside it.
+const std::filesystem::path& Program();
+// Templates, scenes, clips and the theme.
+std::filesystem::path Content();
+// What the build made of the art and the scores.
+std::filesystem::path Baked();
+
+}  // namespace olvane::Paths

@@ -1,0 +1,64 @@
+#include "tests/support/logged_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "base/log.h"
+
+namespace olvane {
+namespace {
+
+struct Announcement {
+  std::string text;
+  bool stillOwed;
+};
+
+// Not `PerRun`: it must last through a journey's restarts.
+struct Watch {
+  std::vector<Announcement> announcements;
+  std::vector<std::string> lines;
+  int unexpected = 0;
+};
+
+Watch& CurrentWatch() {
+  static Watch watch;
+  return watch;
+}
+
+void OnLine(Log::Level level, std::string_view text) {
+  constexpr int MAX_REPORTS = 10;
+  Watch& watch = CurrentWatch();
+  watch.lines.emplace_back(text);
+  if (std::getenv("OLVANE_LOG")) std::cerr << text << '\n';
+  if (level != Log::Level::Error) return;
+
+  bool announced = false;
+  for (Announcement& announcement : watch.announcements) {
+    if (text.find(announcement.text) == std::string_view::npos) continue;
+    announcement.stillOwed = false;
+    announced = true;
+  }
+  if (!announced && ++watch.unexpected <= MAX_REPORTS) ADD_FAILURE() << "Logged error: " << text;
+}
+
+}  // namespace
+
+void ExpectLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), true}); }
+void AllowLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), false}); }
+const std::vector<std::string>& LoggedLines() { return CurrentWatch().lines; }
+
+void BeginWatchingLog() {
+  CurrentWatch() = {};
+  Log::SetSink(OnLine);
+}
+
+void EndWatchingLog() {
+  for (const Announcement& announcement : CurrentWatch().announcements) {
+    if (announcement.stillOwed) ADD_FAILURE() << "No error was logged with: " << announcement.text;
+  }
+  Log::SetSink(nullptr);
+}
+
+}  // namespace olvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace olvane {
+
+// A logged error fails the test, unless it holds a text that the test has announced with one of these.
+
+// The test fails if no such error is logged before it ends.
+void ExpectLoggedError(std::string_view text);
+void AllowLoggedError(std::string_view text);
+
+// Every line of every level that this test has logged. Set OLVANE_LOG=1 to see them as they come.
+const std::vector<std::string>& LoggedLines();
+
+// For the tests' `main`.
+void BeginWatchingLog();
+void EndWatchingLog();
+
+}  // namespace olvane

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Runs a GoogleTest program in parallel: a process for each suite, and one for each journey.
+
+usage: run_tests.py PROGRAM FILTER JOBS
+"""
+import collections
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+import time
+
+TIME_LIMIT = 1200
+SLOW = 60
+
+
+def list_batches(program, pattern):
+    listing = subprocess.run([program, "--gtest_list_tests", f"--gtest_filter={pattern}"],
+                             check=True, capture_output=True, text=True, errors="replace").stdout
+    batches = collections.defaultdict(list)
+    suite = ""
+    for line in filter(str.strip, listing.splitlines()):
+        if not line.startswith(" "):
+            suite = line.split()[0]
+        elif "DISABLED_" not in (test := suite + line.split()[0]):
+            batches[test if "Journey" in suite else suite].append(test)
+    # Journeys take longest, so they start first.
+    return sorted(batches.values(), key=lambda tests: "Journey" not in tests[0])
+
+
+def run_batch(program, tests):
+    """Returns the number of tests that passed and that were skipped, and what is worth printing."""
+    start = time.monotonic()
+    done = subprocess.run(["timeout", str(TIME_LIMIT), program, "--gtest_filter=" + ":".join(tests)],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+    seconds = time.monotonic() - start
+    passed = len(re.findall(r"^\[       OK \]", done.stdout, re.M))
+    skipped = len(re.findall(r"^\[  SKIPPED \] \S+ \(", done.stdout, re.M))
+    if done.returncode == 0:
+        return passed, skipped, f"slow: {tests[0]} took {seconds:.0f} s" if seconds > SLOW else ""
+    # A leak is reported after the last test has passed.
+    passed = min(passed, len(tests) - skipped - 1)
+    return passed, skipped, f"{done.stdout}\nFAILED with status {done.returncode}: {tests[0]}"
+
+
+def main(program, pattern, jobs):
+    if not re.search(r"[*?:]", pattern):
+        pattern = f"*{pattern}*"
+    os.environ.setdefault("ASAN_SYMBOLIZER_PATH", "/usr/bin/llvm-symbolizer-19")
+    batches = list_batches(program, pattern)
+    passed = skipped = 0
+    with concurrent.futures.ThreadPoolExecutor(int(jobs)) as pool:
+        for ok, skips, report in pool.map(lambda tests: run_batch(program, tests), batches):
+            passed += ok
+            skipped += skips
+            if report:
+                print(report, flush=True)
+    failed = sum(map(len, batches)) - passed - skipped
+    print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
+    return 1 if failed or not batches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]) if len(sys.argv) == 4 else __doc__)

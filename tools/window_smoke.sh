@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Starts ./play on the current display with a fresh data folder, taps the title and quits. Fails if no window opens,
+# the game logs an error, or it does not end cleanly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME SDL_AUDIODRIVER=dummy
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+log=$XDG_DATA_HOME/log
+
+./play >"$log" 2>&1 &
+play=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name Olvane | head -n 1) || { cat "$log"; exit 1; }
+sleep 3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+sleep 20
+
+kill -TERM "$(xdotool getwindowpid "$window")"
+wait "$play" || { cat "$log"; exit 1; }
+if grep '^error' "$log"; then exit 1; fi
+echo "The game opened a window, ran and quit."
