@@ -1,0 +1,212 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <list>
+
+#include "base/per_run.h"
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace olvane {
+namespace {
+
+constexpr long MAX_REDIRECTS = 8;
+constexpr const char* PROTOCOLS = "http,https";
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view BLANKS = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+  return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+std::string EncodeForm(const HttpFields& form) {
+  std::string body;
+  for (const auto& [name, value] : form) {
+    if (!body.empty()) body += '&';
+    body += PercentEncode(name) + "=" + PercentEncode(value);
+  }
+  return body;
+}
+
+bool IsLoopback(std::string_view url) {
+  return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+/// The library's side of one transfer.
+class Job {
+ public:
+  Job(CURLM* multi, HttpRequest request, std::weak_ptr<HttpTransfer> transfer)
+      : multi(multi), downloadTo(std::move(request.downloadTo)), transfer(std::move(transfer)) {
+    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : PROTOCOLS);
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_ACCEPT_ENCODING, "");
+    if (IsLoopback(request.url)) Set(CURLOPT_PROXY, "");
+    if (request.form) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
+    headers = curl_slist_append(headers, "Expect:");  // A long form need not wait for "100 Continue".
+    for (const auto& [name, value] : request.headers) {
+      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    }
+    Set(CURLOPT_HTTPHEADER, headers);
+    Set(CURLOPT_HEADERFUNCTION, &Receive<&Job::OnHeader>);
+    Set(CURLOPT_HEADERDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, &Receive<&Job::OnBody>);
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_PRIVATE, this);
+    curl_multi_add_handle(multi, easy);
+  }
+
+  ~Job() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+
+  Job(const Job&) = delete;
+  Job& operator=(const Job&) = delete;
+
+  bool IsRunning() const { return !transfer.expired(); }
+
+  void Finish(CURLcode result) {
+    const auto answer = std::exchange(transfer, {}).lock();
+    if (!answer) return;
+    answer->isDone = true;
+    answer->progress = 1;
+    if (!answer->error.empty()) return;
+    if (result != CURLE_OK) {
+      answer->error = curl_easy_strerror(result);
+    } else if (answer->status < 200 || answer->status > 299) {
+      answer->error = answer->statusLine;
+    } else if (!downloadTo.empty()) {
+      try {
+        File().Commit();
+      } catch (const std::exception& error) {
+        answer->error = error.what();
+      }
+    }
+  }
+
+ private:
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    curl_easy_setopt(easy, option, value);
+  }
+
+  /// No exception may cross the library; returning 0 makes it give the transfer up.
+  template <void (Job::*Handle)(HttpTransfer&, std::string_view)>
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* user) {
+    Job& job = *static_cast<Job*>(user);
+    const auto answer = job.transfer.lock();
+    if (!answer) return 0;
+    try {
+      (job.*Handle)(*answer, {bytes, count});
+      return count;
+    } catch (const std::exception& error) {
+      answer->error = error.what();
+      return 0;
+    }
+  }
+
+  void OnHeader(HttpTransfer& answer, std::string_view line) {
+    line = Trimmed(line);
+    if (line.starts_with("HTTP/")) {
+      answer.statusLine = line;
+      answer.headers.clear();  // Those so far belonged to a redirection.
+      const std::string_view code = line.substr(line.find(' ') + 1);
+      std::from_chars(code.data(), code.data() + code.size(), answer.status);
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+      answer.headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+    }
+  }
+
+  void OnBody(HttpTransfer& answer, std::string_view bytes) {
+    if (downloadTo.empty()) {
+      answer.body += bytes;
+    } else {
+      File().Append(bytes);
+    }
+    answer.receivedBytes += bytes.size();
+    curl_off_t total = 0;
+    curl_off_t received = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    if (total > 0) answer.progress = static_cast<float>(received) / static_cast<float>(total);
+  }
+
+  AtomicFile& File() { return file ? *file : file.emplace(downloadTo); }
+
+  CURLM* multi;
+  CURL* easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  std::filesystem::path downloadTo;
+  std::optional<AtomicFile> file;
+  std::weak_ptr<HttpTransfer> transfer;
+};
+
+class CurlClient final : public HttpClient {
+ public:
+  CurlClient() = default;
+  CurlClient(const CurlClient&) = delete;
+  CurlClient& operator=(const CurlClient&) = delete;
+
+  ~CurlClient() override {
+    jobs.clear();
+    curl_multi_cleanup(multi);
+  }
+
+  std::shared_ptr<HttpTransfer> Start(HttpRequest request) override {
+    auto transfer = std::make_shared<HttpTransfer>();
+    jobs.emplace_back(multi, std::move(request), transfer);
+    return transfer;
+  }
+
+  void Poll() override {
+    DropEndedJobs();
+    if (jobs.empty()) return;
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+      void* job = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+      if (message->msg == CURLMSG_DONE) static_cast<Job*>(job)->Finish(message->data.result);
+    }
+    DropEndedJobs();
+  }
+
+  int InFlight() const override { return static_cast<int>(std::ranges::count_if(jobs, &Job::IsRunning)); }
+
+  void WaitForProgress(std::chrono::milliseconds limit) override {
+    if (InFlight() > 0) curl_multi_poll(multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+    Poll();
+  }
+
+ private:
+  void DropEndedJobs() {
+    jobs.remove_if([](const Job& job) { return !job.IsRunning(); });
+  }
+
+  static CURLM* NewMulti() {
+    [[maybe_unused]] static const CURLcode INITIALISED = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return curl_multi_init();
+  }
+
+  CURLM* multi = NewMulti();
+  std::list<Job> jobs;
+};
+
+PerRun<std::unique_ptr<HttpClient>> current;
+
+}  // namespace
+
+HttpClient& HttpClient::Current() {
+  if (!*current) *current = std::make_unique<CurlClient>();
+  return **current;
+}
+
+void HttpClient::Use(std::unique_ptr<HttpClient> client) { *current = std::move(client); }
+
+}  // namespace olvane

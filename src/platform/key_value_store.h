@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace olvane {
+
+struct StorageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Persistent values under text keys. A write that has returned survives the process being killed. Every operation
+/// may throw `StorageError`.
+class KeyValueStore {
+ public:
+  struct Entry {
+    int type = 0;  ///< Lets the owner of the store tell what the bytes encode.
+    std::string bytes;
+  };
+
+  /// The desktop form, an SQLite database. A file that turns out to be damaged is replaced by an empty one.
+  static std::unique_ptr<KeyValueStore> Open(std::filesystem::path file);
+
+  virtual ~KeyValueStore() = default;
+  virtual bool Contains(std::string_view key) = 0;
+  virtual std::optional<Entry> Read(std::string_view key) = 0;
+  virtual void Write(std::string_view key, int type, std::string_view bytes) = 0;
+  virtual void Delete(std::string_view key) = 0;
+  virtual void Clear() = 0;
+};
+
+}  // namespace olvane
