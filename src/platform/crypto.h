@@ -5,16 +5,16 @@
 
 namespace olvane {
 
-/// The MD5 digest as 32 lower-case hexadecimal digits.
+// The MD5 digest as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
 
 std::string ToBase64(std::string_view bytes);
-/// Throws `std::invalid_argument` when the text is not Base64.
+// Throws `std::invalid_argument` when the text is not Base64.
 std::string FromBase64(std::string_view text);
 
-/// AES in CBC mode. Throws unless the key has 16, 24 or 32 bytes and the vector 16.
+// AES in CBC mode. Throws unless the key has 16, 24 or 32 bytes and the vector 16.
 struct AesCbc {
-  /// `Zeros` fills only an incomplete last block, and decrypting leaves the zeros in place.
+  // `Zeros` fills only an incomplete last block, and decrypting leaves the zeros in place.
   enum class Padding { Zeros, Pkcs7 };
 
   std::string key;

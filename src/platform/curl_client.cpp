@@ -33,7 +33,7 @@ bool IsLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
-/// The library's side of one transfer.
+// The library's side of one transfer.
 class Job {
  public:
   Job(CURLM* multi, HttpRequest request, std::weak_ptr<HttpTransfer> transfer)
@@ -96,7 +96,7 @@ class Job {
     curl_easy_setopt(easy, option, value);
   }
 
-  /// No exception may cross the library; returning 0 makes it give the transfer up.
+  // No exception may cross the library; returning 0 makes it give the transfer up.
   template <void (Job::*Handle)(HttpTransfer&, std::string_view)>
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* user) {
     Job& job = *static_cast<Job*>(user);

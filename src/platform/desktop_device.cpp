@@ -24,7 +24,7 @@ class DesktopDevice final : public Device {
   std::string AppVersion() const override { return APP_VERSION; }
 
   void OpenUrl(const std::string& url) override {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open a link: {}", SDL_GetError()));
   }
 
   // A desktop has one account to choose from: the one that is logged in.

@@ -6,21 +6,21 @@
 
 namespace olvane {
 
-/// Facts about, and services of, the machine that the game runs on.
+// Facts about, and services of, the machine that the game runs on.
 class Device {
  public:
-  /// The desktop form, unless `Use` has put another in its place for this run.
+  // The desktop form, unless `Use` has put another in its place for this run.
   static Device& Current();
   static void Use(std::unique_ptr<Device> device);
 
   virtual ~Device() = default;
 
-  /// Name and release, then "/" and details: "Linux 6.1.0 / x86_64".
+  // Name and release, then "/" and details: "Linux 6.1.0 / x86_64".
   virtual std::string OperatingSystem() const = 0;
   virtual std::string AppVersion() const = 0;
-  /// Hands the URL to the program that the system has for it.
+  // Hands the URL to the program that the system has for it.
   virtual void OpenUrl(const std::string& url) = 0;
-  /// Reports the name of the account that the player picks, and nothing when none is picked.
+  // Reports the name of the account that the player picks, and nothing when none is picked.
   virtual void ChooseAccount(std::function<void(std::string)> onChosen) = 0;
 };
 

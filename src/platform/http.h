@@ -13,41 +13,41 @@ namespace olvane {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
-/// Percent-encodes all but letters, digits and "-._~".
+// Percent-encodes all but letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);
 
 struct HttpRequest {
   std::string url;
-  /// With a form the request is a URL-encoded POST, without one a GET.
+  // With a form the request is a URL-encoded POST, without one a GET.
   std::optional<HttpFields> form = {};
   HttpFields headers = {};
-  /// When set, the body goes to this file instead of memory. The file appears only if the transfer succeeds.
+  // When set, the body goes to this file instead of memory. The file appears only if the transfer succeeds.
   std::filesystem::path downloadTo = {};
 };
 
-/// One request and as much of its answer as has arrived. Dropping the last pointer to it cancels the transfer.
+// One request and as much of its answer as has arrived. Dropping the last pointer to it cancels the transfer.
 struct HttpTransfer {
   bool isDone = false;
-  /// Empty on success. A status outside 200-299 is an error too.
+  // Empty on success. A status outside 200-299 is an error too.
   std::string error;
-  /// 0 and empty when no answer came.
+  // 0 and empty when no answer came.
   int status = 0;
   std::string statusLine;
   HttpFields headers;
   std::string body;
-  /// From 0 to 1; stays 0 until the end when the server names no length.
+  // From 0 to 1; stays 0 until the end when the server names no length.
   float progress = 0;
   std::size_t receivedBytes = 0;
 
-  /// Header names are compared without regard to case.
+  // Header names are compared without regard to case.
   std::optional<std::string> Header(std::string_view name) const;
 };
 
-/// Runs http and https transfers without ever blocking. They advance only inside `Poll`, so even one that fails at
-/// once is not done in the frame that started it.
+// Runs http and https transfers without ever blocking. They advance only inside `Poll`, so even one that fails at
+// once is not done in the frame that started it.
 class HttpClient {
  public:
-  /// The desktop form, unless `Use` has put another in its place for this run.
+  // The desktop form, unless `Use` has put another in its place for this run.
   static HttpClient& Current();
   static void Use(std::unique_ptr<HttpClient> client);
 
@@ -56,12 +56,12 @@ class HttpClient {
   virtual std::shared_ptr<HttpTransfer> Start(HttpRequest request) = 0;
   std::shared_ptr<HttpTransfer> Get(std::string url) { return Start({.url = std::move(url)}); }
 
-  /// Called once a frame.
+  // Called once a frame.
   virtual void Poll() = 0;
-  /// The number of transfers that are neither done nor cancelled.
+  // The number of transfers that are neither done nor cancelled.
   virtual int InFlight() const = 0;
-  /// For drivers that run frames as fast as they can: sleeps until a transfer can advance or `limit` is over, then
-  /// polls.
+  // For drivers that run frames as fast as they can: sleeps until a transfer can advance or `limit` is over, then
+  // polls.
   virtual void WaitForProgress(std::chrono::milliseconds limit) = 0;
 };
 

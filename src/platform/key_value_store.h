@@ -13,16 +13,16 @@ struct StorageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Persistent values under text keys. A write that has returned survives the process being killed. Every operation
-/// may throw `StorageError`.
+// Persistent values under text keys. A write that has returned survives the process being killed. Every operation
+// may throw `StorageError`.
 class KeyValueStore {
  public:
   struct Entry {
-    int type = 0;  ///< Lets the owner of the store tell what the bytes encode.
+    int type = 0;  // Lets the owner of the store tell what the bytes encode.
     std::string bytes;
   };
 
-  /// The desktop form, an SQLite database. A file that turns out to be damaged is replaced by an empty one.
+  // The desktop form, an SQLite database. A file that turns out to be damaged is replaced by an empty one.
   static std::unique_ptr<KeyValueStore> Open(std::filesystem::path file);
 
   virtual ~KeyValueStore() = default;

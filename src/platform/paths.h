@@ -11,4 +11,8 @@ std::filesystem::path Content();
 // What the build made of the art and the scores.
 std::filesystem::path Baked();
 
+// The player's data: "olvane" in the XDG data folder, unless another is set. The choice outlives a run.
+const std::filesystem::path& Data();
+void SetData(const std::filesystem::path& folder);
+
 }  // namespace olvane::Paths

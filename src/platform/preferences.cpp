@@ -17,7 +17,7 @@ enum Type { INT = 1, FLOAT = 2, TEXT = 3 };
 
 using Entry = KeyValueStore::Entry;
 
-/// Screens read some preferences every frame, so each key goes to the file once.
+// Screens read some preferences every frame, so each key goes to the file once.
 struct CachedStore {
   std::unique_ptr<KeyValueStore> file = KeyValueStore::Open(PrivateDataFolder() / "preferences.db");
   std::map<std::string, std::optional<Entry>, std::less<>> known;
@@ -31,7 +31,7 @@ const Entry* Find(std::string_view key) {
     if (found == store->known.end()) found = store->known.emplace(key, store->file->Read(key)).first;
     return found->second ? &*found->second : nullptr;
   } catch (const std::exception& error) {
-    Log::Warning("Cannot read the preference {}: {}", key, error.what());
+    Log::Warning(fmt::format("Cannot read the preference {}: {}", key, error.what()));
     return nullptr;
   }
 }

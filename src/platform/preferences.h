@@ -5,8 +5,8 @@
 
 namespace olvane {
 
-/// The device's key-value preferences: an integer, a float or a text under each key. A read never fails: a key that
-/// is missing, damaged or of another type gives the default. A write is stored at once, or throws `StorageError`.
+// The device's key-value preferences: an integer, a float or a text under each key. A read never fails: a key that
+// is missing, damaged or of another type gives the default. A write is stored at once, or throws `StorageError`.
 class Preferences {
  public:
   static bool HasKey(std::string_view key);

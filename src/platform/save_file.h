@@ -14,13 +14,13 @@ namespace olvane {
 class KeyValueStore;
 
 template <class T>
-concept Savable = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
-                  std::same_as<T, std::string> || std::same_as<T, std::vector<int>> ||
-                  std::same_as<T, std::map<std::string, int>> ||
-                  std::same_as<T, std::vector<std::pair<std::string, std::string>>>;
+concept Savable =
+    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, std::string> ||
+    std::same_as<T, std::vector<int>> || std::same_as<T, std::map<std::string, int>> ||
+    std::same_as<T, std::vector<std::pair<std::string, std::string>>>;
 
-/// Typed values under text keys, in one file. Every operation may throw `StorageError`; `SaveStore` is the form that
-/// does not. A `std::string` holds text or bytes alike.
+// Typed values under text keys, in one file. Every operation may throw `StorageError`; `SaveStore` is the form that
+// does not. A `std::string` holds text or bytes alike.
 class SaveFile {
  public:
   using TextPairs = std::vector<std::pair<std::string, std::string>>;
@@ -36,7 +36,7 @@ class SaveFile {
   template <Savable T>
   void Save(std::string_view key, const T& value);
 
-  /// Throws when the key is missing, damaged or holds another type.
+  // Throws when the key is missing, damaged or holds another type.
   template <Savable T>
   T Load(std::string_view key);
 

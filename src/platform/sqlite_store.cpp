@@ -28,7 +28,7 @@ void Check(int result) {
   throw StorageError(sqlite3_errstr(result));
 }
 
-/// SQLite binds a null pointer as NULL rather than as an empty value.
+// SQLite binds a null pointer as NULL rather than as an empty value.
 const char* NonNull(std::string_view text) { return text.empty() ? "" : text.data(); }
 
 class Statement {
@@ -49,7 +49,7 @@ class Statement {
     return *this;
   }
 
-  /// True when a row came back.
+  // True when a row came back.
   bool Step() {
     const int result = sqlite3_step(handle);
     Check(result);
@@ -100,7 +100,7 @@ class SqliteStore final : public KeyValueStore {
       Statement statement(Connection(), sql);
       return use(statement);
     } catch (const DamagedFile& damage) {
-      Log::Warning("{} is damaged and starts empty: {}", file.string(), damage.what());
+      Log::Warning(file.string() + " is damaged and starts empty: " + damage.what());
     }
     Discard();
     Statement statement(Connection(), sql);

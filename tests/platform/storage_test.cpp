@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/per_run.h"
+#include "platform/files.h"
+#include "platform/key_value_store.h"
+#include "platform/paths.h"
+#include "platform/preferences.h"
+#include "platform/save_file.h"
+
+namespace olvane {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(Storage, WritesSurviveAKilledProcess) {
+  const SaveFile::TextPairs versions{{"s", "1,2"}, {"", std::string("\0x", 2)}};
+  if (fork() == 0) {
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("name ", "");
+    SaveFile::Default().Save("versions", versions);
+    raise(SIGKILL);
+  }
+  wait(nullptr);
+
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("name ", "default"), "");
+  EXPECT_FALSE(Preferences::HasKey("name"));
+  EXPECT_EQ(SaveFile::Default().Load<SaveFile::TextPairs>("versions"), versions);
+  EXPECT_EQ(fs::status(PrivateDataFolder()).permissions(), fs::perms::owner_all);
+}
+
+TEST(Storage, AValueOfAnotherTypeIsNotRead) {
+  Preferences::SetString("key", "5");
+  EXPECT_EQ(Preferences::GetInt("key", 7), 7);
+  SaveFile::Default().Save("key", 5);
+  EXPECT_THROW(SaveFile::Default().Load<std::int64_t>("key"), StorageError);
+  EXPECT_THROW(SaveFile::Default().Load<int>("missing"), StorageError);
+}
+
+TEST(Storage, DamagedFilesStartEmptyAndWorkAgain) {
+  for (const char* name : {"preferences.db", "save.db"}) {
+    WriteAllBytes(PrivateDataFolder() / name, std::string(5000, 'x'));
+  }
+  EXPECT_EQ(Preferences::GetInt("key", 7), 7);
+  EXPECT_FALSE(SaveFile::Default().Exists("key"));
+
+  Preferences::SetInt("key", 1);
+  SaveFile::Default().Save("key", std::vector{1, -2});
+  EndRun();
+  EXPECT_EQ(Preferences::GetInt("key"), 1);
+  EXPECT_EQ(SaveFile::Default().Load<std::vector<int>>("key"), (std::vector{1, -2}));
+}
+
+TEST(Storage, AnUnfinishedFileLeavesTheOldOneAndNothingElse) {
+  const fs::path file = Paths::Data() / "pictures/a.png";
+  WriteAllBytes(file, "old");
+  AtomicFile(file).Append("new");
+  EXPECT_EQ(ReadAllBytes(file), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace olvane
