@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "base/date_time.h"
+#include "base/enum.h"
 
 namespace olvane {
 
@@ -40,8 +41,8 @@ class FormatArg {
   template <class T>
     requires std::is_enum_v<T>
   FormatArg(T member) {
-    if constexpr (requires { EnumName(member); }) {
-      value = std::string(EnumName(member));
+    if constexpr (NamedEnum<T>) {
+      value = EnumName(member);
     } else {
       value = static_cast<std::int64_t>(member);
     }
