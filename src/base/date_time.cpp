@@ -120,25 +120,17 @@ class Scanner {
 std::string PatternField(DateTime moment, char letter, std::size_t count) {
   const auto padded = [&](int number) { return fmt::format("{:0{}}", number, std::min<std::size_t>(count, 2)); };
   switch (letter) {
-    case 'y':
-      return count <= 2 ? padded(moment.Year() % 100) : fmt::format("{:0{}}", moment.Year(), count);
-    case 'M':
-      return padded(moment.Month());
+    case 'y': return count <= 2 ? padded(moment.Year() % 100) : fmt::format("{:0{}}", moment.Year(), count);
+    case 'M': return padded(moment.Month());
     case 'd':
       if (count <= 2) return padded(moment.Day());
       return fmt::format("{}{}", Weekdays.at(static_cast<int>(moment.DayOfWeek())), count == 3 ? "" : "曜日");
-    case 'H':
-      return padded(moment.Hour());
-    case 'h':
-      return padded((moment.Hour() + 11) % 12 + 1);
-    case 'm':
-      return padded(moment.Minute());
-    case 's':
-      return padded(moment.Second());
-    case 'f':
-      return fmt::format("{:0{}}", moment.Ticks() % TimeSpan::TicksPerSecond, FractionDigits).substr(0, count);
-    default:
-      return std::string(count, letter);
+    case 'H': return padded(moment.Hour());
+    case 'h': return padded((moment.Hour() + 11) % 12 + 1);
+    case 'm': return padded(moment.Minute());
+    case 's': return padded(moment.Second());
+    case 'f': return fmt::format("{:0{}}", moment.Ticks() % TimeSpan::TicksPerSecond, FractionDigits).substr(0, count);
+    default: return std::string(count, letter);
   }
 }
 
@@ -183,8 +175,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     throw std::out_of_range(fmt::format("{}-{}-{} {}:{}:{} does not exist", year, month, day, hour, minute, second));
   }
   const std::chrono::sys_days date = std::chrono::year(year) / month / day;
-  ticks = (date.time_since_epoch().count() + UnixEpochDay) * TimeSpan::TicksPerDay +
-          TimeSpan(hour, minute, second).Ticks();
+  ticks =
+      (date.time_since_epoch().count() + UnixEpochDay) * TimeSpan::TicksPerDay + TimeSpan(hour, minute, second).Ticks();
 }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }

@@ -80,7 +80,8 @@ class Picture {
   std::string Write(const Decimal& number) const {
     if (whole.empty() && fraction.empty()) return std::string(prefix);
     const std::string_view required = whole.substr(std::min(whole.find('0'), whole.size()));
-    std::string digits = PadLeft(number.whole, static_cast<int>(required.size() - std::ranges::count(required, ',')), '0');
+    std::string digits =
+        PadLeft(number.whole, static_cast<int>(required.size() - std::ranges::count(required, ',')), '0');
     if (Contains(whole, ",")) {
       for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
     }
@@ -123,18 +124,12 @@ std::string WriteNumber(const Decimal& number, std::string_view pattern) {
   const auto [letter, precision] = StandardPattern::From(pattern);
   const std::string decimals(precision.value_or(2), '0');
   switch (std::toupper(letter)) {
-    case 0:
-      return WriteSections(number, pattern);
-    case 'D':
-      return WriteSections(number, std::string(std::max(precision.value_or(1), 1), '0'));
-    case 'F':
-      return WriteSections(number, "0." + decimals);
-    case 'N':
-      return WriteSections(number, "#,0." + decimals);
-    case 'P':
-      return WriteSections(number, "#,0." + decimals + "%");
-    default:
-      throw std::invalid_argument(fmt::format("\"{}\" is not a number pattern", pattern));
+    case 0: return WriteSections(number, pattern);
+    case 'D': return WriteSections(number, std::string(std::max(precision.value_or(1), 1), '0'));
+    case 'F': return WriteSections(number, "0." + decimals);
+    case 'N': return WriteSections(number, "#,0." + decimals);
+    case 'P': return WriteSections(number, "#,0." + decimals + "%");
+    default: throw std::invalid_argument(fmt::format("\"{}\" is not a number pattern", pattern));
   }
 }
 

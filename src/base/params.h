@@ -47,9 +47,9 @@ class Param {
   template <class T>
   using Stored = std::conditional_t<
       std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>), std::int64_t,
-      std::conditional_t<std::is_floating_point_v<T>, double,
-                         std::conditional_t<std::is_same_v<T, const char*> || std::is_same_v<T, std::string_view>,
-                                            std::string, T>>>;
+      std::conditional_t<
+          std::is_floating_point_v<T>, double,
+          std::conditional_t<std::is_same_v<T, const char*> || std::is_same_v<T, std::string_view>, std::string, T>>>;
 
   std::any value;
 };

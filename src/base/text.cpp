@@ -11,8 +11,6 @@
 namespace olvane {
 namespace {
 
-constexpr std::string_view Base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 int Utf16Units(char32_t codePoint) { return codePoint > 0xFFFF ? 2 : 1; }
 
 utf8proc_category_t CategoryOf(char32_t codePoint) { return utf8proc_category(static_cast<std::int32_t>(codePoint)); }
@@ -281,42 +279,6 @@ std::string PercentDecode(std::string_view text, bool plusIsBlank) {
     }
   }
   return decoded;
-}
-
-std::string Base64Encode(std::string_view bytes) {
-  std::string text;
-  std::uint32_t bits = 0;
-  int bitCount = 0;
-  for (const char byte : bytes) {
-    bits = bits << 8 | static_cast<std::uint8_t>(byte);
-    for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += Base64Digits[bits >> (bitCount - 6) & 63];
-  }
-  if (bitCount > 0) text += Base64Digits[bits << (6 - bitCount) & 63];
-  return text.append((4 - text.size() % 4) % 4, '=');
-}
-
-std::optional<std::string> Base64Decode(std::string_view text) {
-  std::string digits(text);
-  std::erase_if(digits, [](char letter) { return letter == ' ' || (letter >= '\t' && letter <= '\r'); });
-  if (digits.size() % 4 != 0) return std::nullopt;
-  for (int padding = 0; padding < 2 && digits.ends_with('='); ++padding) digits.pop_back();
-
-  std::string bytes;
-  std::uint32_t bits = 0;
-  int bitCount = 0;
-  for (const char digit : digits) {
-    const std::size_t value = Base64Digits.find(digit);
-    if (value == Base64Digits.npos) return std::nullopt;
-    bits = bits << 6 | value;
-    for (bitCount += 6; bitCount >= 8; bitCount -= 8) bytes += static_cast<char>(bits >> (bitCount - 8));
-  }
-  return bytes;
-}
-
-std::string HexEncode(std::string_view bytes) {
-  std::string text;
-  for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<std::uint8_t>(byte));
-  return text;
 }
 
 }  // namespace olvane

@@ -71,9 +71,5 @@ bool ParseBool(std::string_view text);
 std::string PercentEncode(std::string_view text);
 // A malformed escape stays as it is.
 std::string PercentDecode(std::string_view text, bool plusIsBlank = false);
-std::string Base64Encode(std::string_view bytes);
-std::optional<std::string> Base64Decode(std::string_view text);
-// Two lower-case digits for each byte.
-std::string HexEncode(std::string_view bytes);
 
 }  // namespace olvane

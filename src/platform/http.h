@@ -9,12 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
+
 namespace olvane {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
-
-// Percent-encodes all but letters, digits and "-._~".
-std::string PercentEncode(std::string_view text);
 
 struct HttpRequest {
   std::string url;

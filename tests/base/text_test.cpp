@@ -35,9 +35,6 @@ TEST(TextTest, TellsAnOverflowFromATextThatIsNoNumber) {
 TEST(TextTest, EncodingsRoundTrip) {
   EXPECT_EQ(PercentEncode("a&b ~竜"), "a%26b%20~%E7%AB%9C");
   EXPECT_EQ(PercentDecode("a%26b+%E7%AB%9C%2", true), "a&b 竜%2");
-  EXPECT_EQ(Base64Encode("\xFF\xFEsl"), "//5zbA==");
-  for (const char* bytes : {"", "a", "ab", "abc", "\xFF\xFEsl"}) EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes);
-  for (const char* text : {"abc", "a===", "ab!d"}) EXPECT_FALSE(Base64Decode(text)) << text;
 }
 
 }  // namespace
