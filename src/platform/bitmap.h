@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace olvane {
+
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+struct PixelSize {
+  int width = 0, height = 0;
+
+  bool operator==(const PixelSize&) const = default;
+};
+
+// An area of a bitmap or a window, measured from the top left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  PixelRect Intersection(const PixelRect& other) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// A picture in memory, top row first. Its alpha is straight unless whoever hands it out says otherwise.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  // PNG or JPEG.
+  static std::optional<Bitmap> Decode(std::string_view bytes);
+  // Reads the size without decoding. Empty for what is no PNG or JPEG, and for a file that was cut short.
+  static std::optional<PixelSize> PeekSize(std::string_view bytes);
+  std::string EncodePng() const;
+
+  int Width() const { return size.width; }
+  int Height() const { return size.height; }
+  PixelSize Size() const { return size; }
+  bool Empty() const { return pixels.empty(); }
+  Pixel At(int x, int y) const;
+  Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * size.width; }
+  const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * size.width; }
+
+  // Copies `source` over this bitmap, dropping what falls outside.
+  void Paste(const Bitmap& source, int x, int y);
+  // Bilinear; a large reduction averages every pixel instead of skipping some.
+  Bitmap Resized(int width, int height) const;
+  Bitmap Halved() const;
+  Bitmap Greyed() const;
+  void Premultiply();
+  void Unpremultiply();
+
+  bool operator==(const Bitmap&) const = default;
+
+ private:
+  Bitmap Resampled(int width, int height) const;
+
+  PixelSize size;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace olvane

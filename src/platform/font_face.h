@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/bitmap.h"
+
+namespace olvane {
+
+// One typeface of a font file: measures and rasterises single characters.
+class FontFace {
+ public:
+  // A character's shape in premultiplied white, and where its top left corner lies from the pen (y up).
+  struct Shape {
+    Bitmap pixels;
+    int left = 0, top = 0;
+  };
+
+  // The game's Japanese face. Throws std::runtime_error with one line for the player when it is not installed.
+  static std::unique_ptr<FontFace> OpenJapanese(bool bold);
+  // Throws likewise when the file is missing or has no face of that family.
+  FontFace(const std::filesystem::path& file, std::string_view family);
+  ~FontFace();
+
+  // As a fraction of the font size.
+  float Advance(char32_t character) const;
+  // `outline` swells the shape by that many pixels all round.
+  Shape Rasterize(char32_t character, float pixelSize, float outline);
+
+ private:
+  struct Handles;
+  std::unique_ptr<Handles> handles;
+};
+
+}  // namespace olvane
