@@ -9,7 +9,7 @@
 namespace olvane {
 
 // Pixels that a draw list refers to. They are asked for only when the list is really drawn.
-class DrawImage {
+class DrawImage : public std::enable_shared_from_this<DrawImage> {
  public:
   virtual ~DrawImage() = default;
 
