@@ -63,13 +63,23 @@ PixelSize FitToDisplay(PixelSize size) {
 }
 
 Key KeyOf(SDL_Keycode code) {
-  constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-      {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace},
-      {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-      {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End}, {SDLK_a, Key::A}, {SDLK_c, Key::C},
-      {SDLK_v, Key::V}, {SDLK_x, Key::X}};
+  constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_ESCAPE, Key::Escape},
+                                                  {SDLK_AC_BACK, Key::Escape},
+                                                  {SDLK_RETURN, Key::Enter},
+                                                  {SDLK_KP_ENTER, Key::Enter},
+                                                  {SDLK_TAB, Key::Tab},
+                                                  {SDLK_BACKSPACE, Key::Backspace},
+                                                  {SDLK_DELETE, Key::Delete},
+                                                  {SDLK_LEFT, Key::Left},
+                                                  {SDLK_RIGHT, Key::Right},
+                                                  {SDLK_UP, Key::Up},
+                                                  {SDLK_DOWN, Key::Down},
+                                                  {SDLK_HOME, Key::Home},
+                                                  {SDLK_END, Key::End},
+                                                  {SDLK_a, Key::A},
+                                                  {SDLK_c, Key::C},
+                                                  {SDLK_v, Key::V},
+                                                  {SDLK_x, Key::X}};
   for (const auto& [known, key] : KEYS) {
     if (known == code) return key;
   }
@@ -160,8 +170,7 @@ class DesktopWindow : public Window {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
         return PointerEvent(event.button.state ? Type::PointerDown : Type::PointerUp, event.button.x, event.button.y);
-      case SDL_MOUSEMOTION:
-        return PointerEvent(Type::PointerMove, event.motion.x, event.motion.y);
+      case SDL_MOUSEMOTION: return PointerEvent(Type::PointerMove, event.motion.x, event.motion.y);
       case SDL_MOUSEWHEEL: {
         WindowEvent wheel = PointerEvent(Type::Wheel, event.wheel.mouseX, event.wheel.mouseY);
         wheel.wheelX = event.wheel.preciseX;
@@ -175,20 +184,16 @@ class DesktopWindow : public Window {
                            .control = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
                            .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0,
                            .repeat = event.key.repeat != 0};
-      case SDL_TEXTINPUT:
-        return WindowEvent{.type = Type::Text, .text = event.text.text};
+      case SDL_TEXTINPUT: return WindowEvent{.type = Type::Text, .text = event.text.text};
       case SDL_TEXTEDITING:
         return WindowEvent{.type = Type::Composition, .text = event.edit.text, .cursor = event.edit.start};
       case SDL_TEXTEDITING_EXT: {
         const SdlText text(event.editExt.text);
         return WindowEvent{.type = Type::Composition, .text = text ? text.get() : "", .cursor = event.editExt.start};
       }
-      case SDL_WINDOWEVENT:
-        return TranslateVisibility(event.window.event);
-      case SDL_QUIT:
-        return WindowEvent{.type = Type::Close};
-      default:
-        return std::nullopt;
+      case SDL_WINDOWEVENT: return TranslateVisibility(event.window.event);
+      case SDL_QUIT: return WindowEvent{.type = Type::Close};
+      default: return std::nullopt;
     }
   }
 

@@ -20,8 +20,8 @@ Channels Unpack(Pixel pixel) {
 }
 
 Pixel Pack(Channels channels) {
-  const Channels clamped = __builtin_elementwise_min(__builtin_elementwise_max(channels + 0.5f, Channels{}),
-                                                     Channels{255, 255, 255, 255});
+  const Channels clamped =
+      __builtin_elementwise_min(__builtin_elementwise_max(channels + 0.5f, Channels{}), Channels{255, 255, 255, 255});
   const Bytes bytes = __builtin_convertvector(__builtin_convertvector(clamped, Integers), Bytes);
   return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "platform/draw_list.h"
+
+namespace olvane {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture that can be drawn. Its size is known at once; its pixels are made only when a frame really shows them.
+class Texture : public DrawImage {
+ public:
+  // PNG or JPEG; null for anything else.
+  static TexturePtr FromBytes(std::string bytes);
+  // Null also when the file cannot be read. The file may be deleted afterwards.
+  static TexturePtr FromFile(const std::filesystem::path& path);
+  static TexturePtr FromPixels(Bitmap pixels);
+  // `paint` is called whenever the pixels are needed, and returns a bitmap of that size.
+  static TexturePtr FromPainter(PixelSize size, std::function<Bitmap()> paint);
+
+  int Width() const { return size.width; }
+  int Height() const { return size.height; }
+  Vec2 Size() const { return {size.width, size.height}; }
+  // Decodes anew each time. Empty once destroyed.
+  Bitmap Pixels() const;
+  // Gives the pixels as they are now, even after the texture is resized or destroyed.
+  const std::function<Bitmap()>& Painter() const { return paint; }
+
+  // Bilinear, for everyone who shares the texture.
+  void Resize(int width, int height);
+  // Frees the pixels now. Whoever still holds the texture draws nothing.
+  void Destroy();
+  bool IsDestroyed() const { return !paint; }
+  const TexturePtr& Grey() const;
+
+  const Bitmap& DrawPixels(int level) const override;
+  std::uint64_t Revision() const override { return revision; }
+
+ private:
+  Texture(PixelSize size, std::function<Bitmap()> paint) : size(size), paint(std::move(paint)) {}
+  void Repaint(std::function<Bitmap()> newPaint);
+
+  PixelSize size;
+  std::function<Bitmap()> paint;
+  std::uint64_t revision = 0;
+  mutable std::vector<Bitmap> levels;
+  mutable TexturePtr grey;
+};
+
+}  // namespace olvane
