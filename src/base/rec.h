@@ -44,6 +44,7 @@ class Rec {
   // By the records' own equality where they have one, else by identity.
   template <class U>
   bool operator==(const Rec<U>& other) const {
+    static_assert(sizeof(T) + sizeof(U) > 0, "a class that is only declared would silently compare by identity");
     if constexpr (requires { *Get() == *other.Get(); }) {
       if (Get() && other.Get()) return *Get() == *other.Get();
     }

@@ -1,0 +1,271 @@
+#include "net/data.h"
+
+#include <fmt/format.h>
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace olvane {
+namespace {
+
+/// What a container made in memory points into.
+struct BuiltContainer {
+  std::vector<Data> children;
+  std::vector<DataNode> nodes;
+};
+
+/// Texts are checked when they are read, not when decoded: most cells of a table are never read at all.
+std::string ValidUtf8(std::string_view bytes) {
+  std::string text;
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto* next = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data() + at);
+    utf8proc_int32_t codePoint = 0;
+    const auto length = *next < 0x80 ? 1 : utf8proc_iterate(next, std::ssize(bytes) - at, &codePoint);
+    if (length > 0) {
+      at += length;
+      continue;
+    }
+    text.append(bytes.substr(copied, at - copied)).append("\uFFFD");
+    copied = ++at;
+  }
+  return text.append(bytes.substr(copied));
+}
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view BLANKS = " \t\n\v\f\r";
+  text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+  return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+template <class Number>
+Number ParseNumber(std::string_view original) {
+  std::string text(Trimmed(original));
+  if constexpr (std::floating_point<Number>) {
+    const auto integerEnd = text.begin() + std::min(text.find_first_of(".eE"), text.size());
+    text.erase(std::remove(text.begin(), integerEnd, ','), integerEnd);
+  }
+  if (text.starts_with('+') && !text.starts_with("+-")) text.erase(0, 1);
+  Number number{};
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error == std::errc::result_out_of_range) throw DataError(fmt::format("\"{}\" is out of range", text));
+  if (error != std::errc{} || stop != text.data() + text.size() || !std::isfinite(static_cast<double>(number))) {
+    throw DataError(fmt::format("\"{}\" is not a number", ValidUtf8(original)));
+  }
+  return number;
+}
+
+[[noreturn]] void ThrowNotAScalar(const char* target) {
+  throw DataError(fmt::format("An array, a map or a binary cannot be converted to {}", target));
+}
+
+/// `whole` has no fraction.
+std::int64_t CheckedLong(double whole) {
+  constexpr double LIMIT = 0x1p63;
+  if (!(whole >= -LIMIT && whole < LIMIT)) throw DataError(fmt::format("{} is out of range", whole));
+  return static_cast<std::int64_t>(whole);
+}
+
+void AppendJsonText(std::string& json, const std::string& text) {
+  json += '"';
+  for (const char letter : text) {
+    if (letter == '"' || letter == '\\') json += '\\';
+    if (static_cast<unsigned char>(letter) >= 0x20) json += letter;
+    else json += letter == '\n' ? "\\n" : fmt::format("\\u{:04x}", static_cast<int>(letter));
+  }
+  json += '"';
+}
+
+void AppendJson(std::string& json, const Data& value) {
+  const char* separator = "";
+  if (value.IsArray()) {
+    json += '[';
+    for (const Data& element : value) AppendJson(json += std::exchange(separator, ","), element);
+    json += ']';
+  } else if (value.IsObject()) {
+    json += '{';
+    for (const auto& [key, element] : value.ToObject()) {
+      AppendJsonText(json += std::exchange(separator, ","), key);
+      AppendJson(json += ':', element);
+    }
+    json += '}';
+  } else if (value.Kind() == DataKind::String) {
+    AppendJsonText(json, value.ToString());
+  } else if (value.Kind() == DataKind::Boolean) {
+    json += value.ToBool() ? "true" : "false";
+  } else {
+    json += value.HasValue() ? value.ToString() : "null";
+  }
+}
+
+}  // namespace
+
+Data::Data(double value) : node{DataKind::Double, 0, {.real = value}} {}
+
+Data::Data(std::string text) {
+  auto kept = std::make_shared<const std::string>(std::move(text));
+  node = {DataKind::String, static_cast<std::uint32_t>(kept->size()), {.bytes = kept->data()}};
+  document = std::move(kept);
+}
+
+Data Data::Array(std::vector<Data> elements) {
+  auto built = std::make_shared<BuiltContainer>();
+  built->children = std::move(elements);
+  for (const Data& child : built->children) built->nodes.push_back(child.node);
+  return {{DataKind::Array, static_cast<std::uint32_t>(built->nodes.size()), {.items = built->nodes.data()}}, built};
+}
+
+Data Data::Map(std::vector<std::pair<std::string, Data>> entries) {
+  std::vector<Data> alternating;
+  for (auto& [key, value] : entries) {
+    alternating.emplace_back(std::move(key));
+    alternating.push_back(std::move(value));
+  }
+  Data map = Array(std::move(alternating));
+  map.node.kind = DataKind::Map;
+  map.node.size /= 2;
+  return map;
+}
+
+Data Data::operator[](std::string_view key) const {
+  for (std::size_t entry = 0; entry < static_cast<std::size_t>(Count()); ++entry) {
+    if (node.items[2 * entry].Bytes() == key) return {node.items[2 * entry + 1], document};
+  }
+  return {};
+}
+
+Data Data::operator[](std::int64_t position) const {
+  if (!IsArray()) return {};
+  if (position < 0 || position >= node.size) {
+    throw std::out_of_range(fmt::format("Position {} lies outside an array of {}", position, node.size));
+  }
+  if (node.kind == DataKind::Binary) return static_cast<std::uint8_t>(node.bytes[position]);
+  return {node.items[position], document};
+}
+
+std::vector<std::string> Data::Keys() const {
+  std::vector<std::string> keys;
+  for (std::size_t entry = 0; entry < static_cast<std::size_t>(Count()); ++entry) {
+    keys.push_back(ValidUtf8(node.items[2 * entry].Bytes()));
+  }
+  return keys;
+}
+
+std::vector<std::pair<std::string, Data>> Data::ToObject() const {
+  std::vector<std::pair<std::string, Data>> entries;
+  for (std::size_t entry = 0; entry < static_cast<std::size_t>(Count()); ++entry) {
+    entries.emplace_back(ValidUtf8(node.items[2 * entry].Bytes()), Data(node.items[2 * entry + 1], document));
+  }
+  return entries;
+}
+
+int Data::ToInt() const {
+  const std::int64_t value = ToLong();
+  if (!std::in_range<int>(value)) throw DataError(fmt::format("{} is out of range", value));
+  return static_cast<int>(value);
+}
+
+std::int64_t Data::ToLong() const {
+  switch (node.kind) {
+    case DataKind::Nil: return 0;
+    case DataKind::Boolean:
+    case DataKind::Integer: return node.integer;
+    case DataKind::Double: return CheckedLong(std::nearbyint(node.real));
+    case DataKind::String: return ParseNumber<std::int64_t>(node.Bytes());
+    default: ThrowNotAScalar("an integer");
+  }
+}
+
+double Data::ToDouble() const {
+  switch (node.kind) {
+    case DataKind::Nil: return 0;
+    case DataKind::Boolean:
+    case DataKind::Integer: return static_cast<double>(node.integer);
+    case DataKind::Double: return node.real;
+    case DataKind::String: return ParseNumber<double>(node.Bytes());
+    default: ThrowNotAScalar("a number");
+  }
+}
+
+bool Data::ToBool() const {
+  if (IsArray() || IsObject()) ThrowNotAScalar("a boolean");
+  if (node.kind != DataKind::String) return ToDouble() != 0;
+  std::string word(Trimmed(node.Bytes()));
+  for (char& letter : word) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (word != "true" && word != "false") throw DataError(fmt::format("\"{}\" is not a boolean", ToString()));
+  return word == "true";
+}
+
+std::string Data::ToString() const {
+  switch (node.kind) {
+    case DataKind::Nil: return {};
+    case DataKind::Boolean: return node.integer ? "True" : "False";
+    case DataKind::Integer: return std::to_string(node.integer);
+    case DataKind::Double: return fmt::format("{}", node.real);
+    case DataKind::String: return ValidUtf8(node.Bytes());
+    default: {
+      std::string json;
+      AppendJson(json, *this);
+      return json;
+    }
+  }
+}
+
+DateTime Data::ToDateTime() const {
+  if (!HasValue()) throw DataError("The empty value has no date");
+  if (node.kind == DataKind::String) {
+    if (const std::optional<DateTime> parsed = DateTime::TryParse(node.Bytes())) return *parsed;
+    throw DataError(fmt::format("\"{}\" is not a date", ToString()));
+  }
+  if (!IsNumeric()) return DateTime::MinValue();
+  constexpr double FIRST_SECOND = -62'135'596'800, LAST_SECOND = 253'402'300'799;  // of the years 1 to 9999
+  const double seconds = ToDouble();
+  if (!(seconds >= FIRST_SECOND && seconds <= LAST_SECOND)) throw DataError(fmt::format("{} is no date", seconds));
+  return DateTime::UnixEpoch().AddSeconds(seconds).ToLocalTime();
+}
+
+DataGrid Data::To2DArray() const { return DataGrid(*this); }
+
+DataGrid::DataGrid(Data sent) : table(std::move(sent)) {
+  if (!table.IsArray()) return;
+  const Data first = table[0];
+  compact = first.IsNumeric();
+  if (compact) {
+    columns = first.ToInt();
+    if (columns < 0) throw DataError("A table has a negative number of columns");
+    rows = columns == 0 ? 0 : (table.Length() - 1) / columns;
+    return;
+  }
+  rows = table.Length();
+  columns = first.Length();
+  for (const Data& row : table) {
+    if (!row.IsArray()) throw DataError("A row of a table is not an array");
+    if (row.Length() > columns) throw std::out_of_range("A row of a table is longer than the first");
+  }
+}
+
+Data DataGrid::At(int row, int column) const {
+  if (row < 0 || row >= rows || column < 0 || column >= columns) throw std::out_of_range("No such cell in a table");
+  if (compact) return table[1 + std::int64_t{row} * columns + column];
+  const Data cells = table[row];
+  return column < cells.Length() ? cells[column] : Data();
+}
+
+std::int16_t DataConverter<std::int16_t>::Convert(const Data& data) {
+  return static_cast<std::int16_t>(CheckedLong(std::trunc(data.ToDouble())));
+}
+
+std::uint32_t DataConverter<std::uint32_t>::Convert(const Data& data) {
+  return static_cast<std::uint32_t>(CheckedLong(std::trunc(data.ToDouble())));
+}
+
+void RequireArray(const Data& data, std::string_view targetName) {
+  if (!data.HasValue() || data.IsArray()) return;
+  throw DataError(
+      fmt::format("\"{0}\"を{1}に変換しようとしていますが、配列でないため変換できません", data.ToString(), targetName));
+}
+
+}  // namespace olvane

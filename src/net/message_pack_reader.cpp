@@ -1,0 +1,177 @@
+#include "net/message_pack_reader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory_resource>
+#include <vector>
+
+namespace olvane {
+namespace {
+
+/// What the nodes of one decode point into.
+struct Document {
+  std::shared_ptr<const std::string> bytes;
+  std::pmr::monotonic_buffer_resource nodes;
+};
+
+[[noreturn]] void Fail(const char* reason) { throw DataError(std::string("MessagePack: ") + reason); }
+
+DataNode Integer(std::int64_t value) { return {DataKind::Integer, 0, {.integer = value}}; }
+DataNode Boolean(bool value) { return {DataKind::Boolean, 0, {.integer = value}}; }
+DataNode Double(double value) { return {DataKind::Double, 0, {.real = value}}; }
+
+class Decoder {
+ public:
+  Decoder(Document& document, MapCapture* capture)
+      : nodes(document.nodes),
+        capture(capture),
+        next(document.bytes->data()),
+        end(next + document.bytes->size()),
+        nodesLeft(document.bytes->size()) {}
+
+  /// Inlined into the container loops, with the formats that fill tables first.
+  [[gnu::always_inline]] DataNode ReadValue() {
+    const auto type = Read<std::uint8_t>();
+    if (type <= 0x7f) return Integer(type);
+    if (type >= 0xe0) return Integer(static_cast<std::int8_t>(type));
+    if (type >= 0xa0 && type <= 0xbf) return ReadBytes(DataKind::String, type & 0x1f);
+    switch (type) {
+      case 0xc0:
+      case 0xc1: return {};
+      case 0xc2: return Boolean(false);
+      case 0xc3: return Boolean(true);
+      case 0xca: return Double(std::bit_cast<float>(Read<std::uint32_t>()));
+      case 0xcb: return Double(std::bit_cast<double>(Read<std::uint64_t>()));
+      case 0xcc: return Integer(Read<std::uint8_t>());
+      case 0xcd: return Integer(Read<std::uint16_t>());
+      case 0xce: return Integer(Read<std::uint32_t>());
+      case 0xcf:
+      case 0xd3: return Integer(static_cast<std::int64_t>(Read<std::uint64_t>()));
+      case 0xd0: return Integer(static_cast<std::int8_t>(Read<std::uint8_t>()));
+      case 0xd1: return Integer(static_cast<std::int16_t>(Read<std::uint16_t>()));
+      case 0xd2: return Integer(static_cast<std::int32_t>(Read<std::uint32_t>()));
+      case 0xd9: return ReadBytes(DataKind::String, Read<std::uint8_t>());
+      default: return ReadLongValue(type);
+    }
+  }
+
+ private:
+  DataNode ReadLongValue(std::uint8_t type) {
+    if (type <= 0x8f) return ReadMap(type & 0x0f);
+    if (type <= 0x9f) return ReadArray(type & 0x0f);
+    switch (type) {
+      case 0xc4: return ReadBytes(DataKind::Binary, Read<std::uint8_t>());
+      case 0xc5: return ReadBytes(DataKind::Binary, Read<std::uint16_t>());
+      case 0xc6: return ReadBytes(DataKind::Binary, Read<std::uint32_t>());
+      case 0xc7: return SkipExtension(Read<std::uint8_t>());
+      case 0xc8: return SkipExtension(Read<std::uint16_t>());
+      case 0xc9: return SkipExtension(Read<std::uint32_t>());
+      case 0xda: return ReadBytes(DataKind::String, Read<std::uint16_t>());
+      case 0xdb: return ReadBytes(DataKind::String, Read<std::uint32_t>());
+      case 0xdc: return ReadArray(Read<std::uint16_t>());
+      case 0xdd: return ReadArray(Read<std::uint32_t>());
+      case 0xde: return ReadMap(Read<std::uint16_t>());
+      case 0xdf: return ReadMap(Read<std::uint32_t>());
+      default: return SkipExtension(std::size_t{1} << (type - 0xd4));  // fixext 1 to 16 are all that is left
+    }
+  }
+
+  const char* Take(std::size_t length) {
+    if (length > static_cast<std::size_t>(end - next)) Fail("the document ends inside a value");
+    return std::exchange(next, next + length);
+  }
+
+  template <class Unsigned>
+  Unsigned Read() {
+    const char* bytes = Take(sizeof(Unsigned));
+    Unsigned value = 0;
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+      value = static_cast<Unsigned>(value << 8 | static_cast<std::uint8_t>(bytes[i]));
+    }
+    return value;
+  }
+
+  DataNode ReadBytes(DataKind kind, std::uint32_t length) { return {kind, length, {.bytes = Take(length)}}; }
+
+  DataNode SkipExtension(std::size_t length) {
+    Take(1 + length);
+    return {};
+  }
+
+  /// Every value takes at least a byte, so a sound document never declares more values than it has bytes. Counting
+  /// over the whole document stops nested containers from each claiming the same remaining bytes.
+  DataNode* EnterContainer(std::size_t count) {
+    if (++depth > MessagePackReader::MAX_DEPTH) Fail("the document is nested too deeply");
+    if (count > static_cast<std::size_t>(end - next) || count > nodesLeft) Fail("a count exceeds the document");
+    nodesLeft -= count;
+    if (count == 0) return nullptr;
+    return static_cast<DataNode*>(nodes.allocate(count * sizeof(DataNode), alignof(DataNode)));
+  }
+
+  DataNode ReadArray(std::uint32_t count) {
+    DataNode* items = EnterContainer(count);
+    for (std::uint32_t i = 0; i < count; ++i) items[i] = ReadValue();
+    --depth;
+    return {DataKind::Array, count, {.items = items}};
+  }
+
+  DataNode ReadMap(std::uint32_t count) {
+    DataNode* items = EnterContainer(2 * std::size_t{count});
+    std::size_t kept = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const DataNode key = ReadValue();
+      const bool named = key.kind == DataKind::String;
+      const DataNode value = ReadEntryValue(named ? key.Bytes() : std::string_view{});
+      if (!named) continue;
+      items[2 * kept] = key;
+      items[2 * kept + 1] = value;
+      ++kept;
+    }
+    RefuseRepeatedKeys(items, kept);
+    --depth;
+    return {DataKind::Map, static_cast<std::uint32_t>(kept), {.items = items}};
+  }
+
+  DataNode ReadEntryValue(std::string_view key) {
+    if (!capture) return ReadValue();
+    levels.push_back(key);
+    const bool wanted = capture->Capture(levels);
+    const char* start = next;
+    const DataNode value = ReadValue();
+    if (wanted) capture->Captured(levels, {start, next});
+    levels.pop_back();
+    return value;
+  }
+
+  void RefuseRepeatedKeys(const DataNode* items, std::size_t count) {
+    sortedKeys.clear();
+    for (std::size_t i = 0; i < count; ++i) sortedKeys.push_back(items[2 * i].Bytes());
+    std::ranges::sort(sortedKeys);
+    if (std::ranges::adjacent_find(sortedKeys) != sortedKeys.end()) Fail("a map repeats a key");
+  }
+
+  std::pmr::memory_resource& nodes;
+  MapCapture* capture;
+  const char* next;
+  const char* end;
+  std::size_t nodesLeft;
+  int depth = 0;
+  std::vector<std::string_view> levels;
+  std::vector<std::string_view> sortedKeys;
+};
+
+}  // namespace
+
+Data MessagePackReader::Unpack(std::string bytes, MapCapture* capture) {
+  return Unpack(std::make_shared<const std::string>(std::move(bytes)), capture);
+}
+
+Data MessagePackReader::Unpack(std::shared_ptr<const std::string> bytes, MapCapture* capture) {
+  auto document = std::make_shared<Document>();
+  document->bytes = std::move(bytes);
+  const DataNode root = Decoder(*document, capture).ReadValue();
+  return {root, std::move(document)};
+}
+
+}  // namespace olvane

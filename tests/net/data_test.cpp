@@ -1,0 +1,88 @@
+#include "net/data.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/json_data.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Data, AMissingKeyIsTheEmptyValueButABadPositionThrows) {
+  const Data answer = JsonData(R"({"list": [1, 2, 3], "nil": null})");
+  EXPECT_TRUE(answer["nil"] == nullptr);
+  EXPECT_TRUE(answer["absent"]["deeper"][0] == nullptr);
+  EXPECT_EQ(answer["absent"].ToInt(), 0);
+  EXPECT_THROW(answer["absent"].ToDateTime(), DataError);
+  EXPECT_THAT(answer.Keys(), ElementsAre("list", "nil"));
+  EXPECT_EQ(answer["list"].Count(), 0);
+  EXPECT_EQ(answer["list"].Length(), 3);
+  EXPECT_THROW(answer["list"][3], std::out_of_range);
+  EXPECT_THROW(answer["list"][-1], std::out_of_range);
+}
+
+TEST(Data, AChildOutlivesItsParent) {
+  const Data decoded = JsonData(R"({"a": ["a text too long for any small buffer"]})")["a"][0];
+  const Data built = Data::Map({{"a", Data::Array({"a text too long for any small buffer", 2})}})["a"][0];
+  EXPECT_EQ(decoded.ToString(), built.ToString());
+}
+
+TEST(Data, ConvertsScalars) {
+  const std::pair<const char*, int> integers[] = {{"2.5", 2},       {"3.5", 4},      {"-2.5", -2},
+                                                  {"\" 42 \"", 42}, {"\"+7\"", 7}, {"true", 1}};
+  for (const auto& [json, expected] : integers) EXPECT_EQ(JsonData(json).ToInt(), expected) << json;
+  for (const char* json : {"\"4.2\"", "\"\"", "\"+-1\"", "2147483648", "1e30", "\"99999999999999999999\"", "[]", "{}"}) {
+    EXPECT_THROW(JsonData(json).ToInt(), DataError) << json;
+  }
+  EXPECT_THROW(Data(std::nan("")).ToLong(), DataError);
+  EXPECT_EQ(JsonData("2147483648").ToLong(), 2147483648);
+  EXPECT_EQ(Data(" 1,234.5e1 ").ToDouble(), 12345.0);
+  EXPECT_TRUE(Data(" TRUE").ToBool());
+  EXPECT_TRUE(Data(5).ToBool());
+  EXPECT_THROW(Data("1").ToBool(), DataError);
+  EXPECT_EQ(Data(65537.9).As<std::int16_t>(), 1);
+}
+
+TEST(Data, ConvertsDatesToLocalTime) {
+  EXPECT_EQ(Data(0).ToDateTime(), DateTime(1970, 1, 1, 9));
+  EXPECT_EQ(Data("2024-05-01 12:00:00").ToDateTime(), DateTime(2024, 5, 1, 12));
+  EXPECT_EQ(Data("2024-05-01T12:00:00Z").ToDateTime(), DateTime(2024, 5, 1, 21));
+  EXPECT_EQ(Data(true).ToDateTime(), DateTime::MinValue());
+  EXPECT_THROW(Data("soon").ToDateTime(), DataError);
+  EXPECT_THROW(Data(1e300).ToDateTime(), DataError);
+}
+
+TEST(Data, WritesText) {
+  const char* json = R"({"a":[1,-2.5,true,null],"b":"\"竜\"\n"})";
+  EXPECT_EQ(JsonData(json).ToString(), json);
+  EXPECT_EQ(Data(true).ToString(), "True");
+  EXPECT_EQ(Data("竜\xff" "a").ToString(), "竜\uFFFD" "a");
+  EXPECT_EQ(Data().As<std::optional<std::string>>(), std::nullopt);
+}
+
+TEST(Data, ConvertsLists) {
+  EXPECT_THAT(JsonData("[[1, 2], []]").As<std::vector<std::vector<int>>>(), ElementsAre(ElementsAre(1, 2), ElementsAre()));
+  EXPECT_EQ(Data().As<std::optional<std::vector<int>>>(), std::nullopt);
+  EXPECT_THAT([] { JsonData("{}").As<std::vector<int>>(); }, ThrowsMessage<DataError>(HasSubstr("配列でないため")));
+}
+
+TEST(Data, ReadsTablesInBothLayouts) {
+  for (const char* json : {R"([2, "id", "name", 1, "a", 2, null, "left over"])", R"([["id", "name"], [1, "a"], [2]])"}) {
+    const DataGrid grid = JsonData(json).To2DArray();
+    ASSERT_EQ(grid.Rows(), 3) << json;
+    ASSERT_EQ(grid.Columns(), 2);
+    EXPECT_EQ(grid.At(1, 1).ToString(), "a");
+    EXPECT_FALSE(grid.At(2, 1).HasValue());
+  }
+  EXPECT_EQ(Data("text").To2DArray().Rows(), 0);
+  EXPECT_EQ(JsonData("[0, 1]").To2DArray().Rows(), 0);
+  for (const char* json : {"[]", "[-1]", R"([["id"], [1, 2]])", R"([["id"], 1])"}) {
+    EXPECT_ANY_THROW(JsonData(json).To2DArray()) << json;
+  }
+}
+
+}  // namespace
+}  // namespace olvane

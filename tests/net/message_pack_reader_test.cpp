@@ -1,0 +1,66 @@
+#include "net/message_pack_reader.h"
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "tests/support/json_data.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 3) bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  return bytes;
+}
+
+TEST(MessagePackReader, DecodesEveryFormatAndRefusesEveryTruncationOfIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"93 01 a1 61 c3", R"([1,"a",true])"},
+      {"94 ff e0 d0 80 cc ff", "[-1,-32,-128,255]"},
+      {"94 d1 ff fe cd ff fe d2 ff ff ff fe ce ff ff ff ff", "[-2,65534,-2,4294967295]"},
+      {"cf ff ff ff ff ff ff ff ff", "-1"},
+      {"92 ca 3f c0 00 00 cb 40 04 00 00 00 00 00 00", "[1.5,2.5]"},
+      {"93 d9 01 61 da 00 01 62 db 00 00 00 01 63", R"(["a","b","c"])"},
+      {"93 c4 01 ff c5 00 01 02 c6 00 00 00 00", "[[255],[2],[]]"},
+      {"96 c1 d4 01 00 d6 01 00 00 00 00 c7 01 05 00 c8 00 00 05 07", "[null,null,null,null,null,7]"},
+      {"dc 00 02 dd 00 00 00 00 de 00 01 a1 61 df 00 00 00 00", R"([[],{"a":{}}])"},
+      {"82 01 a1 61 a1 62 a1 63", R"({"b":"c"})"},
+  };
+  for (const auto& [hex, json] : cases) {
+    const std::string bytes = FromHex(hex);
+    EXPECT_EQ(MessagePackReader::Unpack(bytes + "ignored").ToString(), json);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+      EXPECT_THROW(MessagePackReader::Unpack(bytes.substr(0, length)), DataError) << hex << " cut to " << length;
+    }
+  }
+}
+
+TEST(MessagePackReader, RefusesHostileDocuments) {
+  for (const char* hex : {"db ff ff ff ff 61", "c6 ff ff ff ff", "c9 ff ff ff ff 01", "dd ff ff ff ff 01",
+                          "df ff ff ff ff 01", "83 a1 61 01 a1 62 02 a1 61 03"}) {
+    EXPECT_THROW(MessagePackReader::Unpack(FromHex(hex)), DataError) << hex;
+  }
+  const auto nested = [](int depth) { return std::string(depth, '\x91') + '\x01'; };
+  EXPECT_NO_THROW(MessagePackReader::Unpack(nested(512)));
+  EXPECT_THROW(MessagePackReader::Unpack(nested(513)), DataError);
+}
+
+TEST(MessagePackReader, HandsOverTheExactBytesOfCapturedEntriesInnerFirst) {
+  struct CaptureUnderA : MapCapture {
+    bool Capture(Levels levels) override { return levels[0] == "a"; }
+    void Captured(Levels levels, std::string_view bytes) override {
+      captured.emplace_back(fmt::format("{}", fmt::join(levels, "/")), bytes);
+    }
+    std::vector<std::pair<std::string, std::string>> captured;
+  } capture;
+  MessagePackReader::Unpack(PackJson(R"({"a": [{"b": [1, "x"]}], "c": {"b": 2}})"), &capture);
+  EXPECT_THAT(capture.captured,
+              ElementsAre(Pair("a/b", PackJson(R"([1, "x"])")), Pair("a", PackJson(R"([{"b": [1, "x"]}])"))));
+}
+
+}  // namespace
+}  // namespace olvane
