@@ -1,12 +1,10 @@
 #include "net/data.h"
 
 #include <fmt/format.h>
-#include <utf8proc.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
+
+#include "base/text.h"
 
 namespace olvane {
 namespace {
@@ -18,44 +16,12 @@ struct BuiltContainer {
 };
 
 /// Texts are checked when they are read, not when decoded: most cells of a table are never read at all.
-std::string ValidUtf8(std::string_view bytes) {
-  std::string text;
-  std::size_t copied = 0;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const auto* next = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data() + at);
-    utf8proc_int32_t codePoint = 0;
-    const auto length = *next < 0x80 ? 1 : utf8proc_iterate(next, std::ssize(bytes) - at, &codePoint);
-    if (length > 0) {
-      at += length;
-      continue;
-    }
-    text.append(bytes.substr(copied, at - copied)).append("\uFFFD");
-    copied = ++at;
-  }
-  return text.append(bytes.substr(copied));
-}
+std::string ValidUtf8(std::string_view bytes) { return IsValidUtf8(bytes) ? std::string(bytes) : ToUtf8(ToUtf32(bytes)); }
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view BLANKS = " \t\n\v\f\r";
-  text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-  return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-}
-
-template <class Number>
-Number ParseNumber(std::string_view original) {
-  std::string text(Trimmed(original));
-  if constexpr (std::floating_point<Number>) {
-    const auto integerEnd = text.begin() + std::min(text.find_first_of(".eE"), text.size());
-    text.erase(std::remove(text.begin(), integerEnd, ','), integerEnd);
-  }
-  if (text.starts_with('+') && !text.starts_with("+-")) text.erase(0, 1);
-  Number number{};
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc::result_out_of_range) throw DataError(fmt::format("\"{}\" is out of range", text));
-  if (error != std::errc{} || stop != text.data() + text.size() || !std::isfinite(static_cast<double>(number))) {
-    throw DataError(fmt::format("\"{}\" is not a number", ValidUtf8(original)));
-  }
-  return number;
+template <class T>
+T Require(const std::optional<T>& parsed, const Data& text, const char* target) {
+  if (!parsed) throw DataError(fmt::format("\"{}\" is not {}", text.ToString(), target));
+  return *parsed;
 }
 
 [[noreturn]] void ThrowNotAScalar(const char* target) {
@@ -174,7 +140,7 @@ std::int64_t Data::ToLong() const {
     case DataKind::Boolean:
     case DataKind::Integer: return node.integer;
     case DataKind::Double: return CheckedLong(std::nearbyint(node.real));
-    case DataKind::String: return ParseNumber<std::int64_t>(node.Bytes());
+    case DataKind::String: return Require(TryParseLong(node.Bytes()), *this, "a 64-bit integer");
     default: ThrowNotAScalar("an integer");
   }
 }
@@ -185,7 +151,7 @@ double Data::ToDouble() const {
     case DataKind::Boolean:
     case DataKind::Integer: return static_cast<double>(node.integer);
     case DataKind::Double: return node.real;
-    case DataKind::String: return ParseNumber<double>(node.Bytes());
+    case DataKind::String: return Require(TryParseDouble(Replace(node.Bytes(), ",", "")), *this, "a number");
     default: ThrowNotAScalar("a number");
   }
 }
@@ -193,10 +159,7 @@ double Data::ToDouble() const {
 bool Data::ToBool() const {
   if (IsArray() || IsObject()) ThrowNotAScalar("a boolean");
   if (node.kind != DataKind::String) return ToDouble() != 0;
-  std::string word(Trimmed(node.Bytes()));
-  for (char& letter : word) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  if (word != "true" && word != "false") throw DataError(fmt::format("\"{}\" is not a boolean", ToString()));
-  return word == "true";
+  return Require(TryParseBool(node.Bytes()), *this, "a boolean");
 }
 
 std::string Data::ToString() const {
@@ -216,10 +179,7 @@ std::string Data::ToString() const {
 
 DateTime Data::ToDateTime() const {
   if (!HasValue()) throw DataError("The empty value has no date");
-  if (node.kind == DataKind::String) {
-    if (const std::optional<DateTime> parsed = DateTime::TryParse(node.Bytes())) return *parsed;
-    throw DataError(fmt::format("\"{}\" is not a date", ToString()));
-  }
+  if (node.kind == DataKind::String) return Require(DateTime::TryParse(node.Bytes()), *this, "a date");
   if (!IsNumeric()) return DateTime::MinValue();
   constexpr double FIRST_SECOND = -62'135'596'800, LAST_SECOND = 253'402'300'799;  // of the years 1 to 9999
   const double seconds = ToDouble();
