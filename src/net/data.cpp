@@ -16,7 +16,9 @@ struct BuiltContainer {
 };
 
 /// Texts are checked when they are read, not when decoded: most cells of a table are never read at all.
-std::string ValidUtf8(std::string_view bytes) { return IsValidUtf8(bytes) ? std::string(bytes) : ToUtf8(ToUtf32(bytes)); }
+std::string ValidUtf8(std::string_view bytes) {
+  return IsValidUtf8(bytes) ? std::string(bytes) : ToUtf8(ToUtf32(bytes));
+}
 
 template <class T>
 T Require(const std::optional<T>& parsed, const Data& text, const char* target) {
@@ -39,8 +41,10 @@ void AppendJsonText(std::string& json, const std::string& text) {
   json += '"';
   for (const char letter : text) {
     if (letter == '"' || letter == '\\') json += '\\';
-    if (static_cast<unsigned char>(letter) >= 0x20) json += letter;
-    else json += letter == '\n' ? "\\n" : fmt::format("\\u{:04x}", static_cast<int>(letter));
+    if (static_cast<unsigned char>(letter) >= 0x20)
+      json += letter;
+    else
+      json += letter == '\n' ? "\\n" : fmt::format("\\u{:04x}", static_cast<int>(letter));
   }
   json += '"';
 }

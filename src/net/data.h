@@ -154,15 +154,24 @@ class DataGrid {
 template <class T>
 struct DataConverter {
   static auto Convert(const Data& data) {
-    if constexpr (std::same_as<T, Data>) return data;
-    else if constexpr (std::same_as<T, std::string>) return data.ToString();
-    else if constexpr (std::same_as<T, bool>) return data.ToBool();
-    else if constexpr (std::same_as<T, DateTime>) return data.HasValue() ? data.ToDateTime() : DateTime{};
-    else if constexpr (std::same_as<T, int>) return data.ToInt();
-    else if constexpr (std::same_as<T, std::int64_t>) return data.ToLong();
-    else if constexpr (std::floating_point<T>) return static_cast<T>(data.ToDouble());
-    else if constexpr (std::is_enum_v<T>) return static_cast<T>(data.ToInt());
-    else return T::FromData(data);
+    if constexpr (std::same_as<T, Data>)
+      return data;
+    else if constexpr (std::same_as<T, std::string>)
+      return data.ToString();
+    else if constexpr (std::same_as<T, bool>)
+      return data.ToBool();
+    else if constexpr (std::same_as<T, DateTime>)
+      return data.HasValue() ? data.ToDateTime() : DateTime{};
+    else if constexpr (std::same_as<T, int>)
+      return data.ToInt();
+    else if constexpr (std::same_as<T, std::int64_t>)
+      return data.ToLong();
+    else if constexpr (std::floating_point<T>)
+      return static_cast<T>(data.ToDouble());
+    else if constexpr (std::is_enum_v<T>)
+      return static_cast<T>(data.ToInt());
+    else
+      return T::FromData(data);
   }
 };
 

@@ -31,10 +31,11 @@ TEST(Data, AChildOutlivesItsParent) {
 }
 
 TEST(Data, ConvertsScalars) {
-  const std::pair<const char*, int> integers[] = {{"2.5", 2},       {"3.5", 4},      {"-2.5", -2},
+  const std::pair<const char*, int> integers[] = {{"2.5", 2},       {"3.5", 4},    {"-2.5", -2},
                                                   {"\" 42 \"", 42}, {"\"+7\"", 7}, {"true", 1}};
   for (const auto& [json, expected] : integers) EXPECT_EQ(JsonData(json).ToInt(), expected) << json;
-  for (const char* json : {"\"4.2\"", "\"\"", "\"+-1\"", "2147483648", "1e30", "\"99999999999999999999\"", "[]", "{}"}) {
+  for (const char* json :
+       {"\"4.2\"", "\"\"", "\"+-1\"", "2147483648", "1e30", "\"99999999999999999999\"", "[]", "{}"}) {
     EXPECT_THROW(JsonData(json).ToInt(), DataError) << json;
   }
   EXPECT_THROW(Data(std::nan("")).ToLong(), DataError);
@@ -59,18 +60,24 @@ TEST(Data, WritesText) {
   const char* json = R"({"a":[1,-2.5,true,null],"b":"\"竜\"\n"})";
   EXPECT_EQ(JsonData(json).ToString(), json);
   EXPECT_EQ(Data(true).ToString(), "True");
-  EXPECT_EQ(Data("竜\xff" "a").ToString(), "竜\uFFFD" "a");
+  EXPECT_EQ(Data("竜\xff"
+                 "a")
+                .ToString(),
+            "竜\uFFFD"
+            "a");
   EXPECT_EQ(Data().As<std::optional<std::string>>(), std::nullopt);
 }
 
 TEST(Data, ConvertsLists) {
-  EXPECT_THAT(JsonData("[[1, 2], []]").As<std::vector<std::vector<int>>>(), ElementsAre(ElementsAre(1, 2), ElementsAre()));
+  EXPECT_THAT(JsonData("[[1, 2], []]").As<std::vector<std::vector<int>>>(),
+              ElementsAre(ElementsAre(1, 2), ElementsAre()));
   EXPECT_EQ(Data().As<std::optional<std::vector<int>>>(), std::nullopt);
   EXPECT_THAT([] { JsonData("{}").As<std::vector<int>>(); }, ThrowsMessage<DataError>(HasSubstr("配列でないため")));
 }
 
 TEST(Data, ReadsTablesInBothLayouts) {
-  for (const char* json : {R"([2, "id", "name", 1, "a", 2, null, "left over"])", R"([["id", "name"], [1, "a"], [2]])"}) {
+  for (const char* json :
+       {R"([2, "id", "name", 1, "a", 2, null, "left over"])", R"([["id", "name"], [1, "a"], [2]])"}) {
     const DataGrid grid = JsonData(json).To2DArray();
     ASSERT_EQ(grid.Rows(), 3) << json;
     ASSERT_EQ(grid.Columns(), 2);

@@ -1,0 +1,46 @@
+#include "model/core/model_loader.h"
+
+#include "base/per_run.h"
+#include "model/core/record_table.h"
+#include "model/core/record_type.h"
+
+namespace olvane {
+namespace {
+
+constexpr std::string_view RELOADS = "_reloads";
+constexpr std::string_view VERSIONS = "_versions";
+
+PerRun<ModelLoader::Versions> loadedVersions;
+
+}  // namespace
+
+bool ModelLoader::ReloadCapture::Capture(Levels levels) { return levels.size() == 2 && levels[0] == RELOADS; }
+
+void ModelLoader::ReloadCapture::Captured(Levels levels, std::string_view bytes) {
+  raw[std::string(levels[1])] = bytes;
+}
+
+std::vector<std::string> ModelLoader::LoadFrom(const Data& answer) {
+  std::vector<std::string> loaded;
+  for (const auto& [longName, table] : answer[RELOADS].ToObject()) {
+    if (Load(longName, table.To2DArray())) loaded.push_back(longName);
+  }
+  if (answer[VERSIONS].HasValue()) {
+    Versions versions;
+    for (const auto& [shortName, version] : answer[VERSIONS].ToObject()) versions[shortName] = version.ToString();
+    SetLoadedVersions(std::move(versions));
+  }
+  return loaded;
+}
+
+bool ModelLoader::Load(std::string_view longName, const DataGrid& grid) {
+  const RecordType* type = RecordType::OfTable(longName);
+  if (type) RecordTable::Reload(*type, grid);
+  return type != nullptr;
+}
+
+const ModelLoader::Versions& ModelLoader::LoadedVersions() { return *loadedVersions; }
+
+void ModelLoader::SetLoadedVersions(Versions versions) { *loadedVersions = std::move(versions); }
+
+}  // namespace olvane

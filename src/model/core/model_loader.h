@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "net/message_pack_reader.h"
+
+namespace olvane {
+
+/// Turns the `_reloads` and `_versions` of an answer into the local tables, and keeps them in the save file.
+/// A table has a long name, which keys its rows, and a short name, which keys its version.
+class ModelLoader {
+ public:
+  using Versions = OrderedMap<std::string, std::string>;  // short name to version
+  using RawTables = std::map<std::string, std::string>;   // long name to the table's bytes as they arrived
+
+  /// Picks the bytes of each reloaded table out of an answer while it is decoded.
+  class ReloadCapture : public MapCapture {
+   public:
+    bool Capture(Levels levels) override;
+    void Captured(Levels levels, std::string_view bytes) override;
+    RawTables& RawData() { return raw; }
+
+   private:
+    RawTables raw;
+  };
+
+  /// Replaces every table that the answer carries and takes over its versions. Gives the long names loaded.
+  static std::vector<std::string> LoadFrom(const Data& answer);
+  /// False when no record class has that table.
+  static bool Load(std::string_view longName, const DataGrid& grid);
+  static const Versions& LoadedVersions();
+  /// Short name to long name.
+  static const OrderedMap<std::string, std::string>& ModelNamesDictionary();
+
+ private:
+  static void SetLoadedVersions(Versions versions);
+};
+
+}  // namespace olvane

@@ -1,0 +1,9 @@
+#include "model/masters/grade.h"
+
+#include "model/core/table.h"
+
+namespace olvane {
+
+TABLE(Grade, "grades", COLUMNS(Id, Name, Label));
+
+}  // namespace olvane

@@ -1,0 +1,179 @@
+#include "model/core/record.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <set>
+
+#include "model/core/model_loader.h"
+#include "model/core/table.h"
+#include "tests/support/json_data.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+
+struct TestShelf : Record<TestShelf> {
+  std::string Label = "unnamed";
+  std::optional<DateTime> OpenedAt;
+  float Rate = 0;
+  Many<struct TestBook> TestBooks;
+  One<struct TestBook> FirstBook;
+};
+
+struct TestBook : Record<TestBook> {
+  OptionalId TestShelfId;
+  int Pages = 0;
+  One<struct TestShelf> TestShelf;
+};
+
+struct TestOtherShelf : Record<TestOtherShelf, TestShelf> {
+  struct Note : Record<Note> {
+    std::string Text;
+  };
+
+  int Distance = 0;
+  RecList<Note> Notes;
+  std::optional<std::vector<int>> Ids;
+  std::array<int, 12> hp{};
+  int total = 0;
+
+  void SetParts(const std::vector<int>& parts) { total = parts.at(0) + parts.at(1); }
+};
+
+TABLE(TestShelf, "test_shelves", COLUMNS(Id, Label, OpenedAt, Rate), LINK_BY(TestBooks, TestShelfId),
+      LINK_BY(FirstBook, TestShelfId));
+TABLE(TestBook, "test_books", COLUMNS(Id, TestShelfId, Pages), LINK(TestShelf, TestShelfId));
+RECORD(TestOtherShelf::Note, COLUMNS(Text));
+RECORD(TestOtherShelf, COLUMN(Distance, "km"), EXTRAS(Notes, Ids), SLOTS(hp, "Hp{}"), SETTER("parts", SetParts));
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+template <class T>
+std::vector<std::int64_t> Ids(const RecList<T>& records) {
+  std::vector<std::int64_t> ids;
+  for (const Rec<T>& record : records) ids.push_back(record->Id);
+  return ids;
+}
+
+void LoadLibrary() {
+  LoadTable("test_shelves", {{"id", "label"}, {0, "zero"}, {1, "one"}, {2, "two"}});
+  LoadTable("test_books", {{"id", "test_shelf_id", "pages"}, {10, 1, 5}, {11, nullptr, 6}, {12, 1, 7}, {13, 9, 8}});
+}
+
+TEST(Record, EveryQueryWorksBeforeAnyDataArrives) {
+  EXPECT_FALSE(TestBook::Find(1));
+  EXPECT_FALSE(TestBook::First());
+  EXPECT_FALSE(TestBook::Last());
+  EXPECT_THAT(TestBook::All(), IsEmpty());
+}
+
+TEST(Record, NullCellsKeepTheDefaultAndUnknownColumnsAreIgnored) {
+  TestShelf::Reload(JsonData(R"([4, "id", "colour", "label", "opened_at",
+                                 1, "red", "\u0000", "\u0000",  2, "red", "", 0])")
+                        .To2DArray());
+  EXPECT_EQ(TestShelf::Find(1)->ToString(), "[TestShelf: Id=1, Label=unnamed, OpenedAt=, Rate=0]");
+  EXPECT_EQ(TestShelf::Find(2)->ToString(), "[TestShelf: Id=2, Label=, OpenedAt=1970/01/01 9:00:00, Rate=0]");
+}
+
+TEST(Record, RowsBecomeRecordsOnlyWhenReached) {
+  LoadLibrary();
+  EXPECT_EQ(TestBook::Models().CreatedCount(), 0);
+  EXPECT_EQ(TestBook::Find(11)->Pages, 6);
+  EXPECT_EQ(TestBook::Models().CreatedCount(), 2);
+  EXPECT_EQ(TestBook::Last()->Id, 13);
+  EXPECT_EQ(TestBook::Find(12)->Pages, 7);
+  EXPECT_FALSE(TestBook::Find(99));
+  EXPECT_FALSE(TestBook::Find(std::nullopt));
+  EXPECT_THAT(Ids(TestBook::Where([](const TestBook& book) { return book.Pages > 6; })), ElementsAre(12, 13));
+  EXPECT_EQ(TestBook::First([](const auto& book) { return book->Pages > 5; })->Id, 11);
+}
+
+TEST(Record, ABadCellFailsEveryUseOfItsRowAndNoEarlierOne) {
+  LoadTable("test_books", {{"id", "pages"}, {1, 5}, {2, "many"}});
+  EXPECT_THROW(TestBook::Find(2), DataError);
+  EXPECT_THROW(TestBook::Find(2), DataError);
+  EXPECT_EQ(TestBook::Find(1)->Pages, 5);
+}
+
+TEST(Record, LinksResolveInTheCurrentTablesWhileOldRecordsKeepTheirValues) {
+  LoadLibrary();
+  const Rec<TestShelf> shelf = TestShelf::Find(1);
+  const Rec<TestBook> book = shelf->FirstBook();
+  EXPECT_THAT(Ids(shelf->TestBooks()), ElementsAre(10, 12));
+  EXPECT_THAT(TestShelf::Find(0)->TestBooks(), IsEmpty()) << "an unset key matches no id, not even 0";
+  EXPECT_FALSE(TestBook::Find(13)->TestShelf());
+
+  const Models<TestShelf> before = TestShelf::Models();
+  LoadTable("test_shelves", {{"id", "label"}, {1, "renamed"}});
+  EXPECT_EQ(shelf->Label, "one");
+  EXPECT_EQ(book->TestShelf()->Label, "renamed");
+  EXPECT_EQ(book->TestShelf(), shelf);
+  EXPECT_EQ(before.Find(2)->Label, "two");
+}
+
+TEST(Record, AnAnswerFillsInheritedColumnsNestedRecordsSlotsAndSetters) {
+  const auto shelf = JsonData(R"({"id": 1, "Label": null, "rate": 0.5, "km": 3, "notes": [{"text": "a"}, {"text": "b"}],
+                                  "hp0": 7, "hp11": 8, "hp12": 9, "parts": [1, 2], "unknown": {}})")
+                         .As<TestOtherShelf>();
+  EXPECT_EQ(shelf->ToString(), "[TestOtherShelf: Id=1, Label=unnamed, OpenedAt=, Rate=0.5, Distance=3]");
+  EXPECT_EQ(shelf->Notes.at(1)->Text, "b");
+  EXPECT_NE(shelf->Notes.at(0), shelf->Notes.at(1)) << "records without an id equal only themselves";
+  EXPECT_EQ(shelf->Ids, std::nullopt);
+  EXPECT_EQ(shelf->hp.front(), 7);
+  EXPECT_EQ(shelf->hp.back(), 8);
+  EXPECT_EQ(shelf->total, 3);
+
+  LoadLibrary();
+  EXPECT_FALSE(shelf == TestShelf::Find(1)) << "another class";
+  EXPECT_FALSE(Data().As<TestShelf>());
+  EXPECT_THAT([] { Data(1).As<TestShelf>(); }, ThrowsMessage<DataError>(HasSubstr("\"1\"をTestShelfに変換")));
+}
+
+TEST(Record, AnAssignedLinkWinsOverTheTableAndLeadsBackWeakly) {
+  LoadLibrary();
+  auto shelf = JsonData(R"({"id": 1, "label": "sent", "test_books": [{"id": 50}]})").As<TestOtherShelf>();
+  ASSERT_THAT(Ids(shelf->TestBooks()), ElementsAre(50));
+  const Rec<TestBook> book = shelf->TestBooks().front();
+  EXPECT_EQ(book->TestShelf()->Label, "sent");
+  shelf = nullptr;
+  EXPECT_FALSE(book->TestShelf());
+  EXPECT_THAT(JsonData(R"({"id": 1, "test_books": []})").As<TestShelf>()->TestBooks(), IsEmpty());
+}
+
+TEST(Record, MakingOrChangingARecordLeavesSharedOnesAlone) {
+  LoadLibrary();
+  const auto made = TestShelf::Make([](TestShelf& shelf) {
+    shelf.Label = "made";
+    shelf.TestBooks = {TestBook::Find(10)};
+  });
+  const auto changed = made->With([](TestShelf& shelf) { shelf.Label = "changed"; });
+  EXPECT_EQ(changed->TestBooks().at(0)->TestShelf()->Label, "changed");
+  EXPECT_EQ(made->TestBooks().at(0)->TestShelf()->Label, "made");
+  EXPECT_EQ(TestBook::Find(10)->TestShelf()->Label, "one");
+}
+
+// A link names its columns as texts, so this is where a slip in any record's list shows.
+TEST(Record, EveryClassOfTheGameIsDescribedSoundly) {
+  std::set<std::string_view> tables;
+  for (const RecordType* type : RecordType::All()) {
+    if (!type->TableName().empty()) {
+      EXPECT_TRUE(tables.insert(type->TableName()).second) << type->TableName();
+      EXPECT_TRUE(type->GetProperty("Id")) << type->Name() << " does not list Id";
+      EXPECT_NO_THROW(type->Create());
+    }
+    for (const auto& property : type->Properties()) {
+      const LinkRule& link = property.link;
+      if (link.ownColumn) EXPECT_NO_THROW(type->Column(link.ownColumn));
+      if (link.targetColumn && link.target->type) EXPECT_NO_THROW(link.target->type->Column(link.targetColumn));
+      EXPECT_FALSE(link.many && link.ownColumn && !link.targetColumn) << type->Name() << "." << property.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace olvane
