@@ -1,0 +1,48 @@
+#include "server/fault.h"
+
+namespace olvane::server {
+
+Fault& Fault::Delay(double seconds) {
+  delay = seconds;
+  return *this;
+}
+
+Fault& Fault::Add(const Row& keys) {
+  added.Set(keys);
+  return *this;
+}
+
+Fault& Fault::Cut() {
+  delivery = Reply::Delivery::Cut;
+  return *this;
+}
+
+Fault& Fault::Garble() {
+  garbles = true;
+  return *this;
+}
+
+Fault& Fault::Replace(Row answer) {
+  instead = Reply{.answer = std::move(answer)};
+  return *this;
+}
+
+Fault& Fault::Body(std::string bytes) {
+  instead = Reply{.body = std::move(bytes)};
+  return *this;
+}
+
+Fault& Fault::Status(int status) {
+  instead = Reply{.status = status};
+  return *this;
+}
+
+Fault& Fault::Drop() {
+  instead = Reply();
+  delivery = Reply::Delivery::Dropped;
+  return *this;
+}
+
+Fault& Fault::Errors(std::string message) { return Replace({{"_errors", List{std::move(message)}}}); }
+
+}  // namespace olvane::server

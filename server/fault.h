@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/reply.h"
+
+namespace olvane::server {
+
+// What a test has the server do to one request. The setters chain.
+struct Fault {
+  // With these the handler runs first.
+  Fault& Delay(double seconds);  // on the server's clock
+  Fault& Add(const Row& keys);
+  Fault& Cut();     // the connection breaks half way through the body
+  Fault& Garble();  // the transfer succeeds, but its bytes cannot be read
+
+  // With these it does not run.
+  Fault& Replace(Row answer);
+  Fault& Errors(std::string message);
+  Fault& Body(std::string bytes);
+  Fault& Status(int status);
+  Fault& Drop();  // the connection closes without a word
+
+  double delay = 0;
+  Row added;
+  bool garbles = false;
+  Reply::Delivery delivery = Reply::Delivery::Whole;
+  std::optional<Reply> instead;
+};
+
+}  // namespace olvane::server

@@ -1,0 +1,178 @@
+#include "server/local_server.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "server/codec.h"
+#include "server/route.h"
+#include "server/text.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr std::string_view kPollPath = "sub/";
+// Long enough to bridge the gap between two polls; a later visitor of the channel must not get stale news.
+constexpr Time kPushLifetime = 5;
+constexpr std::chrono::milliseconds kHangUpCheckInterval{200};
+
+LocalServer::Options WithBuildFolder(LocalServer::Options options) {
+  if (options.buildFolder.empty()) options.buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return options;
+}
+
+void Finish(Reply& reply, const Fault& fault, Time now) {
+  if (reply.answer) {
+    (*reply.answer)["_now"] = now;
+    reply.answer->Set(fault.added);
+    reply.body = ToMessagePack(std::move(*reply.answer));
+    reply.contentType = "application/x-msgpack";
+  }
+  // 0xC1 starts no MessagePack value and no picture.
+  if (fault.garbles) reply.body = '\xC1' + reply.body.substr(0, reply.body.size() / 2);
+  if (fault.delivery != Reply::Delivery::Whole) reply.delivery = fault.delivery;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(Options given)
+    : options(WithBuildFolder(std::move(given))),
+      world(options.buildFolder / "world", options.scenario, static_cast<Time>(options.now), options.seed),
+      router(world, settings, options.buildFolder),
+      now(options.now) {
+  settings.Read(options.buildFolder / "content" / "local_setting.txt");
+  if (!options.settingsFile.empty()) settings.Read(options.settingsFile);
+  if (!options.stateFile.empty() && exists(options.stateFile)) {
+    world.ApplyChanges(FromJson(ReadFile(options.stateFile)).Fields());
+  }
+  GoOnline();
+}
+
+LocalServer::~LocalServer() { GoOffline(); }
+
+void LocalServer::GoOnline() {
+  const Lock lock(mutex);
+  if (isOnline) return;
+  listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this));
+  options.port = listener->Port();
+  isOnline = true;
+}
+
+void LocalServer::GoOffline() {
+  Lock lock(mutex);
+  isOnline = false;
+  changed.notify_all();
+  lock.unlock();
+  listener.reset();
+}
+
+std::string LocalServer::Url() const { return fmt::format("http://127.0.0.1:{}/", options.port); }
+
+std::string LocalServer::ClientSettings() {
+  const Lock lock(mutex);
+  std::string text = fmt::format("UrlType,Develop\nLocalUrl,{0}\nLocalPubSubUrl,{0}\n", Url());
+  if (const Row* player = world["users"].Find(world["scenario"].First()["start_user_id"])) {
+    text += fmt::format("StartUserKey,{}\n", (*player)["_key"].Text());
+  }
+  return text;
+}
+
+void LocalServer::SetNow(double unixSeconds) {
+  const Lock lock(mutex);
+  now = unixSeconds;
+  if (const auto second = static_cast<Time>(now); second != world.Now()) {
+    world.SetNow(second);
+    for (const auto tick : Hooks::Registered().onTick) {
+      try {
+        tick(world);
+      } catch (const std::exception& error) {
+        Report(fmt::format("tick: {}", error.what()));
+      }
+    }
+  }
+  DeliverPushes();
+}
+
+void LocalServer::Publish(std::string channel, Row message) {
+  const Lock lock(mutex);
+  world.Publish(std::move(channel), std::move(message));
+  DeliverPushes();
+}
+
+int LocalServer::Holding() {
+  const Lock lock(mutex);
+  return static_cast<int>(
+      std::ranges::count_if(holds, [this](const Hold* hold) { return IsWaiting(*hold) && !hold->peer.HasHungUp(); }));
+}
+
+Reply LocalServer::Serve(const Call& call, Peer peer) {
+  Lock lock(mutex);
+  const std::optional<Fault> planned = options.onCall ? options.onCall(call) : std::nullopt;
+  const Fault fault = planned.value_or(Fault());
+  Hold delay{.peer = peer, .until = now + fault.delay};
+
+  Reply reply;
+  if (fault.instead) {
+    reply = *fault.instead;
+  } else if (call.path.starts_with(kPollPath)) {
+    reply = AnswerPoll(lock, call.path.substr(kPollPath.size()), peer);
+  } else {
+    reply = router.Answer(call);
+    if (!reply.problem.empty()) Report(reply.problem);
+    if (!call.path.starts_with("asset_bundle/")) SaveState();
+    DeliverPushes();
+  }
+
+  if (!Wait(lock, delay)) reply.delivery = Reply::Delivery::Dropped;
+  Finish(reply, fault, world.Now());
+  if (reply.delivery != Reply::Delivery::Whole || fault.garbles) router.ForgetSentTables();
+  return reply;
+}
+
+Reply LocalServer::AnswerPoll(Lock& lock, std::string channel, Peer peer) {
+  if (channel.empty()) return {.status = 404};
+  Hold poll{.peer = peer, .channel = std::move(channel)};
+  Wait(lock, poll);
+  if (!poll.push) return {.delivery = Reply::Delivery::Dropped};
+  return {.answer = std::move(poll.push)};
+}
+
+bool LocalServer::Wait(Lock& lock, Hold& hold) {
+  holds.push_back(&hold);
+  DeliverPushes();
+  while (IsWaiting(hold) && isOnline && !hold.peer.HasHungUp()) changed.wait_for(lock, kHangUpCheckInterval);
+  holds.remove(&hold);
+  return !IsWaiting(hold) && !hold.peer.HasHungUp();
+}
+
+bool LocalServer::IsWaiting(const Hold& hold) const { return hold.channel.empty() ? now < hold.until : !hold.push; }
+
+void LocalServer::DeliverPushes() {
+  world.Outbox().remove_if([this](const Push& push) {
+    if (world.Now() - push.publishedAt > kPushLifetime) return true;
+    bool isTaken = false;
+    for (Hold* hold : holds) {
+      if (hold->channel != push.channel || hold->push || hold->peer.HasHungUp()) continue;
+      hold->push = push.message;
+      isTaken = true;
+    }
+    return isTaken;
+  });
+  if (std::ranges::any_of(holds, [this](const Hold* hold) { return !IsWaiting(*hold); })) changed.notify_all();
+}
+
+void LocalServer::SaveState() {
+  if (options.stateFile.empty()) return;
+  try {
+    std::string state = ToJson(world.Changes());
+    if (state != savedState) WriteFile(options.stateFile, state);
+    savedState = std::move(state);
+  } catch (const std::exception& error) {
+    Report(error.what());
+  }
+}
+
+void LocalServer::Report(const std::string& problem) const {
+  if (options.onProblem) options.onProblem(problem);
+}
+
+}  // namespace olvane::server

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "server/fault.h"
+#include "server/http_listener.h"
+#include "server/router.h"
+
+namespace olvane::server {
+
+// The stand-in for the game's server and for its publish/subscribe server. It answers one request at a time, on
+// threads of its own, and has no clock: its owner tells it the time.
+class LocalServer {
+ public:
+  struct Options {
+    std::filesystem::path buildFolder;  // holds content/, world/ and baked/; the program's own folder if empty
+    std::filesystem::path settingsFile;
+    std::filesystem::path stateFile;
+    std::string scenario;
+    int port = 0;
+    double now = 0;  // Unix seconds
+    std::uint64_t seed = 0;
+    // Both are called with the server locked.
+    std::function<std::optional<Fault>(const Call&)> onCall;
+    std::function<void(const std::string&)> onProblem;
+  };
+
+  explicit LocalServer(Options options);
+  ~LocalServer();
+
+  std::string Url() const;
+  // The overrides of the client's settings with which it reaches this server as the scenario's player.
+  std::string ClientSettings();
+
+  void SetNow(double unixSeconds);
+  void Publish(std::string channel, Row message);
+
+  // How many live requests wait for a push or for the clock. Any other request is being worked on.
+  int Holding();
+
+  // Closes the port, dropping what is held, and opens the same port again.
+  void GoOffline();
+  void GoOnline();
+
+  // Not locked: for use while no request is being worked on.
+  server::World& World() { return world; }
+  server::Settings& Settings() { return settings; }
+
+ private:
+  struct Hold {
+    Peer peer;
+    std::string channel;  // of a long poll
+    std::optional<Row> push;
+    double until = 0;
+  };
+  using Lock = std::unique_lock<std::mutex>;
+
+  Reply Serve(const Call& call, Peer peer);
+  Reply AnswerPoll(Lock& lock, std::string channel, Peer peer);
+  // False when the client or the server went away first.
+  bool Wait(Lock& lock, Hold& hold);
+  bool IsWaiting(const Hold& hold) const;
+  void DeliverPushes();
+  void SaveState();
+  void Report(const std::string& problem) const;
+
+  Options options;
+  server::Settings settings;
+  server::World world;
+  Router router;
+  std::string savedState;
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::list<Hold*> holds;
+  double now;
+  bool isOnline = false;
+  std::unique_ptr<HttpListener> listener;
+};
+
+}  // namespace olvane::server

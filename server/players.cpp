@@ -1,0 +1,139 @@
+#include "server/players.h"
+
+#include "server/route.h"
+
+namespace olvane::server {
+namespace {
+
+Row MemberColumnsOf(const Row& user) {
+  return user.Only({"label", "level", "leader_card_id", "atk_dfn_sum", "is_rookie"})
+      .With({{"user_id", user.Id()}, {"login_at", user["access_at"]}});
+}
+
+// A slot of a deck, with the owned orb or dragon in it.
+Row DescribeSlot(World& world, const Row& slot) {
+  Row described = slot;
+  if (const Row* card = world["user_cards"].Find(slot["user_card_id"])) {
+    described["user_card"] =
+        card->With({{"user_card_skills", world["user_card_skills"].Where({{"user_card_id", card->Id()}})}});
+    const Rows boosts = world["user_deck_card_beasts"].Where({{"user_deck_card_id", slot.Id()}});
+    described["user_deck_card_beasts"] = boosts.Map([&](const Row& boost) { return DescribeSlot(world, boost); });
+  }
+  if (const Row* beast = world["user_beasts"].Find(slot["user_beast_id"])) {
+    const Row ofBeast{{"user_beast_id", beast->Id()}};
+    described["user_beast"] = beast->With({{"user_beast_hearts", world["user_beast_hearts"].Where(ofBeast)},
+                                           {"user_beast_subbreaks", world["user_beast_subbreaks"].Where(ofBeast)}});
+  }
+  return described;
+}
+
+}  // namespace
+
+Row DescribePlayer(World& world, const Value& userId) {
+  const Row& user = world["users"].At(userId);
+  Row player = user.Only({"id",
+                          "label",
+                          "level",
+                          "caption",
+                          "searched_caption",
+                          "invite_code",
+                          "birthday",
+                          "is_rookie",
+                          "atk_dfn_sum",
+                          "leader_card_id",
+                          "deck_open_type",
+                          "tutorial_finished_at",
+                          "max_deck_cost",
+                          "max_deck_cost_beast",
+                          "max_deck_cost_sub_beast",
+                          "max_skill_cost",
+                          "max_deck_card_count",
+                          "max_deck_beast_count",
+                          "max_deck_sub_beast_count",
+                          "max_ap",
+                          "access_at"});
+  player["login_at"] = user["access_at"];
+  if (const Row* member = MembershipOf(world, userId)) {
+    player["guild_user"] =
+        DescribeMember(world, *member).With({{"guild", DescribeGuild(world, (*member)["guild_id"])}});
+  }
+  return player;
+}
+
+Row DescribeMember(World& world, const Row& member) {
+  return member.With({{"guild_position", world["guild_positions"].FindBy({{"guild_user_id", member.Id()}})}});
+}
+
+Row DescribeGuild(World& world, const Value& guildId) {
+  return world["guilds"].At(guildId).With({{"secret", nullptr}});
+}
+
+Row DescribeDeck(World& world, const Row& deck) {
+  Row described = deck;
+  for (const char* slots :
+       {"user_deck_cards", "user_deck_beasts", "user_deck_skills", "user_deck_hearts", "user_deck_subbreaks"}) {
+    described[slots] = world[slots].Where({{"user_deck_id", deck.Id()}}).Map([&](const Row& slot) {
+      return DescribeSlot(world, slot);
+    });
+  }
+  return described;
+}
+
+Row* UsedDeckOf(World& world, const Value& userId) {
+  return world["user_decks"].FindBy({{"user_id", userId}, {"used", true}});
+}
+
+Row* MembershipOf(World& world, const Value& userId) { return world["guild_users"].FindBy({{"user_id", userId}}); }
+
+Row& FoundGuild(World& world, const Row& user, const std::string& label) {
+  Row& guild = world["guilds"].Insert({{"label", label},
+                                       {"birthday", world.Now()},
+                                       {"secret", world.RandomToken()},
+                                       {"leader_card_id", user["leader_card_id"]}});
+  world["guild_summaries"].Insert({{"guild_id", guild.Id()}});
+  Row& master = AddMember(world, guild, user).Set({{"leader", true}});
+  for (const Row& position : world["positions"].Where({{"initial", true}})) {
+    Row& seat = world["guild_positions"].Insert(
+        {{"guild_id", guild.Id()}, {"position_id", position.Id()}, {"gain_day", world.Now()}});
+    if (position["name"] == "leader") seat["guild_user_id"] = master.Id();
+  }
+  return guild;
+}
+
+Row& AddMember(World& world, Row& guild, const Row& user) {
+  guild["users_count"] += 1;
+  return world["guild_users"].Insert(MemberColumnsOf(user).With({{"guild_id", guild.Id()}, {"joinday", world.Now()}}));
+}
+
+bool Blocks(World& world, const Value& userId, const Value& targetId) {
+  return world["user_blocks"].Count({{"user_id", userId}, {"target_user_id", targetId}}) > 0;
+}
+
+bool Follows(World& world, const Value& userId, const Value& targetId) {
+  return world["user_favs"].Count({{"user_id", userId}, {"fav_user_id", targetId}}) > 0;
+}
+
+void Unfollow(World& world, Id userId, Id targetId) {
+  world["user_favs"].EraseWhere({{"user_id", userId}, {"fav_user_id", targetId}});
+  UpdateMutual(world, userId, targetId);
+}
+
+void UpdateMutual(World& world, Id a, Id b) {
+  Table& follows = world["user_favs"];
+  for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)}) {
+    Row* follow = follows.FindBy({{"user_id", from}, {"fav_user_id", to}});
+    if (follow) (*follow)["mutual"] = follows.Count({{"user_id", to}, {"fav_user_id", from}, {"silent", false}}) > 0;
+  }
+}
+
+ON_NEW_PLAYER {
+  world["user_settings"].Insert({{"user_id", user.Id()}});
+  world["user_summaries"].Insert({{"user_id", user.Id()}});
+  FoundGuild(world, user, fmt::format("新米ギルド{}", user.Id()));
+}
+
+BEFORE_ANSWER {
+  if (Row* member = MembershipOf(world, user.Id())) member->Set(MemberColumnsOf(user));
+}
+
+}  // namespace olvane::server

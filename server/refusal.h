@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace olvane::server {
+
+// Ends a handler with "_errors". Nothing is rolled back, so a handler checks before it changes the world.
+struct Refusal : std::runtime_error {
+  explicit Refusal(const std::string& message, std::optional<int> code = {}) : runtime_error(message), code(code) {}
+
+  std::optional<int> code;
+};
+
+inline void Require(bool condition, const std::string& message, std::optional<int> code = {}) {
+  if (!condition) throw Refusal(message, code);
+}
+
+}  // namespace olvane::server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "server/world.h"
+
+namespace olvane::server {
+
+// The ids of the items that have a fixed role.
+namespace item {
+inline constexpr Id kGachap = 11;
+inline constexpr Id kPotion = 21;
+inline constexpr Id kJewel = 31;
+inline constexpr Id kPenny = 41;
+inline constexpr Id kMedal = 51;
+inline constexpr Id kHomePoint = 81;
+inline constexpr Id kMpElixir = 91;
+inline constexpr Id kCostReset = 401;
+}  // namespace item
+
+std::int64_t AmountOf(World& world, Id userId, Id itemId);
+void GrantItem(World& world, Id userId, Id itemId, std::int64_t amount);
+// Refuses the request when the player has too few.
+void SpendItem(World& world, Id userId, Id itemId, std::int64_t amount);
+
+// Both give the new row of "user_cards" or "user_beasts", at level 1.
+Row& GrantCard(World& world, Id userId, Id cardId);
+Row& GrantBeast(World& world, Id userId, Id beastId);
+
+// Gives the number of levels gained.
+int GrantExp(World& world, Id userId, std::int64_t exp);
+
+// A reward is any row with one of "item_id", "card_id" and "beast_id", and an "amount" (1 if it has none).
+void Grant(World& world, Id userId, const Row& reward);
+// Puts it into the present box instead.
+Row& SendPresent(World& world, Id userId, const Row& reward, const std::string& reason);
+
+}  // namespace olvane::server

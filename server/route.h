@@ -1,0 +1,64 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string_view>
+#include <vector>
+
+#include "server/refusal.h"
+#include "server/request.h"
+
+namespace olvane::server {
+
+struct Route {
+  enum class Kind { Post, OpenPost, Get, Page };
+  using Handler = void (*)(Request& request, World& world, Row& answer);
+
+  static const Route* Find(std::string_view path);
+  static bool Add(std::string_view path, Route route);
+
+  Kind kind;
+  Handler handler;
+};
+
+// What features do on their own account, beside answering.
+struct Hooks {
+  static Hooks& Registered();
+
+  std::vector<void (*)(World& world, Row& user)> onNewPlayer;
+  std::vector<void (*)(World& world, Row& user)> beforeAnswer;
+  std::vector<void (*)(World& world)> onTick;
+};
+
+}  // namespace olvane::server
+
+// Each of these is followed by a function body, which sees `request`, `world` and `answer`.
+
+// A signed POST of a player with a session.
+#define ROUTE(path) SERVER_ROUTE(path, Post, __LINE__)
+// A signed POST that needs no player.
+#define OPEN_ROUTE(path) SERVER_ROUTE(path, OpenPost, __LINE__)
+// A player's request that may come as a GET, which has neither signature nor session.
+#define GET_ROUTE(path) SERVER_ROUTE(path, Get, __LINE__)
+// Puts into `answer` the values for the web page world/web/<path>.html.
+#define PAGE(path) SERVER_ROUTE("web/" path, Page, __LINE__)
+
+// Gives a newly registered `user` their first rows in `world`.
+#define ON_NEW_PLAYER SERVER_HOOK(onNewPlayer, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user)
+// Brings columns that follow from others up to date for the asking `user`, after the handler has run.
+#define BEFORE_ANSWER SERVER_HOOK(beforeAnswer, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user)
+// Moves `world` on by itself. It runs at most once a second, and only once after a jump of the clock.
+#define ON_TICK SERVER_HOOK(onTick, __LINE__, World& world)
+
+#define SERVER_NAME(word, line) word##line
+#define SERVER_ROUTE(path, kind, line)                                                                      \
+  static void SERVER_NAME(Handle, line)(Request&, World&, Row&);                                            \
+  [[maybe_unused]] static const bool SERVER_NAME(isRegistered, line) =                                      \
+      Route::Add(path, {Route::Kind::kind, SERVER_NAME(Handle, line)});                                     \
+  static void SERVER_NAME(Handle, line)([[maybe_unused]] Request & request, [[maybe_unused]] World & world, \
+                                        [[maybe_unused]] Row & answer)
+#define SERVER_HOOK(list, line, ...)                                   \
+  static void SERVER_NAME(Hook, line)(__VA_ARGS__);                    \
+  [[maybe_unused]] static const bool SERVER_NAME(isRegistered, line) = \
+      Hooks::Registered().list.emplace_back(SERVER_NAME(Hook, line));  \
+  static void SERVER_NAME(Hook, line)(__VA_ARGS__)

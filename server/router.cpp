@@ -1,0 +1,126 @@
+#include "server/router.h"
+
+#include "server/page_template.h"
+#include "server/route.h"
+#include "server/signature.h"
+#include "server/text.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr std::string_view kWeb = "web/";
+
+Reply FileReply(const std::optional<std::filesystem::path>& file) {
+  if (!file) return {.status = 404, .body = "not found"};
+  return {.contentType = std::string(ContentTypeOf(*file)), .body = ReadFile(*file)};
+}
+
+Reply Problem(int status, const Call& call, std::string_view what) {
+  return {.status = status, .body = std::string(what), .problem = fmt::format("{}: {}", call.path, what)};
+}
+
+// The start-up requests come before the session is issued.
+bool HasSession(const Request& request) {
+  if (!request.isPost || request.path.starts_with("init/")) return true;
+  const std::string* sent = FindPair(request.form, "_session");
+  return request.Me()["_session"].Text() == (sent ? *sent : "");
+}
+
+// The query with which a link or a form of a page stays signed in.
+std::string IdentityQuery(const Call& call) {
+  for (const char* name : {"uid", "@"}) {
+    if (const std::string* value = FindPair(call.query, name)) return fmt::format("{}={}", name, PercentEncode(*value));
+  }
+  return "";
+}
+
+}  // namespace
+
+Router::Router(World& world, const Settings& settings, const std::filesystem::path& buildFolder)
+    : world(world), settings(settings), files(buildFolder / "baked"), webFolder(buildFolder / "world" / "web") {}
+
+Reply Router::Answer(const Call& call) {
+  try {
+    return Dispatch(call);
+  } catch (const std::exception& error) {
+    return Problem(500, call, error.what());
+  }
+}
+
+Reply Router::Dispatch(const Call& call) {
+  const Route* route = Route::Find(call.path);
+  const bool isPage = call.path.starts_with(kWeb) || call.path.ends_with(".html");
+  if (!route && !isPage) return FileReply(files.Locate(call.path));
+  Request request(call, world, settings, files);
+  request.userId = Identify(call);
+  return isPage ? AnswerPage(route, request) : AnswerApi(*route, request);
+}
+
+Id Router::Identify(const Call& call) {
+  const Row* user = nullptr;
+  if (const std::string* id = FindPair(call.query, "uid"); id && settings.CanSelectUserId()) {
+    user = world["users"].Find(ParseInt(*id));
+  } else if (const std::string* key = FindPair(call.query, "@")) {
+    user = world["users"].FindBy({{"_key", *key}});
+  }
+  return user ? user->Id() : 0;
+}
+
+Reply Router::AnswerApi(const Route& route, Request& request) {
+  if (!request.isPost && route.kind != Route::Kind::Get) return Problem(405, request, "takes a POST");
+  const std::string* signature = FindPair(request.form, "_sign");
+  if (request.isPost && (!signature || *signature != SignatureOf(request, settings))) {
+    return Problem(403, request, "wrong signature");
+  }
+
+  Row& answer = request.answer;
+  try {
+    Require(request.userId != 0 || route.kind == Route::Kind::OpenPost, "プレイヤー情報が見つかりませんでした。");
+    if (route.kind == Route::Kind::OpenPost || HasSession(request)) {
+      route.handler(request, world, answer);
+    } else {
+      answer["_session_expired"] = Row{{"message", "セッションの有効期限が切れました。\nタイトル画面に戻ります。"}};
+    }
+  } catch (const Refusal& refusal) {
+    answer = {{"_errors", List{refusal.what()}}};
+    if (refusal.code) answer["_error_code"] = refusal.code;
+  }
+  if (request.userId != 0) {
+    for (const auto hook : Hooks::Registered().beforeAnswer) hook(world, request.Me());
+  }
+  reloads.AddTo(answer, request, request.userId, world, settings);
+  return {.answer = std::move(answer)};
+}
+
+Reply Router::AnswerPage(const Route* route, Request& request) {
+  const std::string name = request.path.substr(request.path.starts_with(kWeb) ? kWeb.size() : 0);
+  if (!route && !PageFile(name)) {
+    const auto beside = FileInside(webFolder, name);
+    return FileReply(beside ? beside : files.Locate(request.path));
+  }
+
+  request.page = name;
+  Row& values = request.answer;
+  values = {{"auth", IdentityQuery(request)}, {"me", world["users"].Find(request.userId)}};
+  try {
+    if (route) route->handler(request, world, values);
+  } catch (const Refusal& refusal) {
+    request.page = "refused";
+    request.redirect.clear();
+    values["message"] = refusal.what();
+  }
+  if (!request.redirect.empty()) return {.status = 302, .location = request.redirect};
+
+  const auto load = [this](std::string_view page) {
+    const auto file = PageFile(page);
+    if (!file) throw std::runtime_error(fmt::format("there is no page \"{}\"", page));
+    return ReadFile(*file);
+  };
+  return {.contentType = std::string(ContentTypeOf("page.html")), .body = RenderPage(load(request.page), values, load)};
+}
+
+std::optional<std::filesystem::path> Router::PageFile(std::string_view page) const {
+  return FileInside(webFolder, page.ends_with(".html") ? std::string(page) : fmt::format("{}.html", page));
+}
+
+}  // namespace olvane::server

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace olvane::server {
+
+struct TableName {
+  std::string_view shortName;  // the key of its version; empty for a table that has none
+  std::string_view name;
+};
+
+// Every table that the client loads. Any other table of the world stays on the server.
+std::span<const TableName> ClientTables();
+
+}  // namespace olvane::server

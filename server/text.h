@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace olvane::server {
+
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::string_view Trim(std::string_view text);
+std::optional<std::int64_t> ParseInt(std::string_view text);
+std::size_t CharacterCount(std::string_view utf8);
+
+std::string ReadFile(const std::filesystem::path& file);
+// Writes under a temporary name and renames, so that a reader never sees half a file. Only the owner may read it.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace olvane::server

@@ -1,0 +1,98 @@
+#include "server/world.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "server/table_file.h"
+#include "server/text.h"
+
+namespace olvane::server {
+
+World::World(const std::filesystem::path& folder, std::string_view scenarios, Time now, std::uint64_t seed)
+    : generator(seed), startedAt(now), now(now) {
+  AddFiles(folder / "tables");
+  for (std::string_view scenario : Split(scenarios, ',')) {
+    if (scenario.empty() || scenario == "default") continue;
+    const std::filesystem::path overlay = folder / "scenarios" / scenario;
+    if (!is_directory(overlay)) throw std::runtime_error(fmt::format("there is no scenario \"{}\"", scenario));
+    AddFiles(overlay);
+  }
+}
+
+void World::AddFiles(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".txt") files[entry.path().stem().string()].push_back(entry.path());
+  }
+}
+
+Table& World::operator[](std::string_view name) {
+  if (const auto loaded = tables.find(name); loaded != tables.end()) return loaded->second.table;
+  Loaded loaded;
+  if (const auto layers = files.find(name); layers != files.end()) {
+    for (const auto& file : layers->second) ReadTableFile(ReadFile(file), file.string(), startedAt, loaded.table);
+  }
+  loaded.fingerprintOfFiles = Fingerprint(loaded.table.All(), true);
+  return tables.emplace(name, std::move(loaded)).first->second.table;
+}
+
+bool World::Has(std::string_view name) const { return tables.contains(name) || files.contains(name); }
+
+std::vector<std::string> World::TableNames() const {
+  std::set<std::string> names;
+  for (const auto& [name, layers] : files) names.insert(name);
+  for (const auto& [name, loaded] : tables) names.insert(name);
+  return {names.begin(), names.end()};
+}
+
+std::int64_t World::Random(std::int64_t low, std::int64_t high) {
+  if (high <= low) return low;
+  return low + static_cast<std::int64_t>(generator() % static_cast<std::uint64_t>(high - low + 1));
+}
+
+bool World::Chance(double probability) {
+  constexpr std::int64_t kSteps = 1'000'000;
+  return static_cast<double>(Random(0, kSteps - 1)) < probability * kSteps;
+}
+
+Row& World::Pick(const Rows& rows) { return rows.at(Random(0, std::ssize(rows) - 1)); }
+
+Row& World::PickWeighted(const Rows& rows, std::string_view weightColumn) {
+  std::int64_t total = 0;
+  for (const Row& row : rows) total += row[weightColumn].Int();
+  std::int64_t roll = Random(1, total);
+  for (Row& row : rows) {
+    roll -= row[weightColumn].Int();
+    if (roll <= 0) return row;
+  }
+  throw std::runtime_error(fmt::format("no row has a {}", weightColumn));
+}
+
+std::string World::RandomToken() {
+  const std::uint64_t first = generator();
+  return fmt::format("{:016x}{:016x}", first, generator());
+}
+
+void World::Publish(std::string channel, Row message) {
+  outbox.push_back({std::move(channel), std::move(message), now});
+}
+
+Row World::Changes() {
+  Row changes;
+  for (auto& [name, loaded] : tables) {
+    const Rows rows = loaded.table.All();
+    if (Fingerprint(rows, true) != loaded.fingerprintOfFiles) changes[name] = rows;
+  }
+  return changes;
+}
+
+void World::ApplyChanges(const Row& changes) {
+  for (const auto& [name, rows] : changes.Columns()) {
+    Table& table = (*this)[name];
+    table.Clear();
+    for (const Value& row : rows.Items()) table.Insert(row.Fields());
+  }
+}
+
+}  // namespace olvane::server

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
+
+#include "platform/paths.h"
+#include "server/codec.h"
+#include "server/signature.h"
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> ReloadedTables(const Value& answer) {
+  std::vector<std::string> names;
+  for (const auto& [name, grid] : answer["_reloads"].Fields().Columns()) names.push_back(name);
+  return names;
+}
+
+List Column(const Value& answer, const char* table, const char* column) {
+  const List& grid = answer["_reloads"][table].Items();
+  const std::int64_t width = grid.at(0).Int();
+  const auto place = std::find(grid.begin(), grid.begin() + 1 + width, Value(column)) - grid.begin();
+  List cells;
+  if (place > width) return cells;
+  for (auto i = place + width; i < std::ssize(grid); i += width) cells.push_back(grid[i]);
+  return cells;
+}
+
+class LocalServerTest : public testing::Test {
+ protected:
+  std::future<PlainClient::Response> GetHeld(std::string target) {
+    const int before = server.Holding();
+    auto response = std::async(std::launch::async, [this, target] { return client.Get(target); });
+    while (server.Holding() == before) std::this_thread::yield();
+    return response;
+  }
+
+  TestServer server;
+  PlainClient client{server};
+};
+
+TEST_F(LocalServerTest, SendsOnlyTheTablesThatChanged) {
+  EXPECT_THAT(ReloadedTables(client.Post("init/reload")), testing::IsSupersetOf({"users", "guild_users", "stamps"}));
+  EXPECT_THAT(ReloadedTables(client.Post("init/sync")), IsEmpty());
+  EXPECT_THAT(ReloadedTables(client.Post("my/set_adult")), ElementsAre("user_settings"));
+  EXPECT_THAT(ReloadedTables(client.Post("init/reload")), ElementsAre("guilds", "user_slimes", "users"));
+
+  server["guild_users"].At(30)["serve_p"] = 1;
+  server["user_blocks"].Clear();
+  const Value answer = client.Post("init/sync");
+  EXPECT_THAT(ReloadedTables(answer), ElementsAre("user_blocks"));
+  EXPECT_THAT(Column(answer, "user_blocks", "id"), IsEmpty());
+}
+
+TEST_F(LocalServerTest, ShowsAPlayerOnlyTheirOwnRows) {
+  server["user_cards"].Insert({{"id", 90001}, {"user_id", 9}});
+  server["user_cards"].Insert({{"id", 90002}, {"user_id", 10}});
+  server["user_card_skills"].Clear();
+  server["user_card_skills"].Insert({{"id", 1}, {"user_card_id", 90001}});
+  server["user_card_skills"].Insert({{"id", 2}, {"user_card_id", 90002}});
+
+  const Value answer = PlainClient(server, "dev-player-9").Post("init/reload");
+  EXPECT_THAT(Column(answer, "users", "id"), ElementsAre(9));
+  EXPECT_THAT(Column(answer, "users", "_key"), IsEmpty());
+  EXPECT_THAT(Column(answer, "guilds", "id"), ElementsAre(2));
+  EXPECT_THAT(Column(answer, "guild_users", "guild_id"), testing::Each(2));
+  EXPECT_THAT(Column(answer, "user_card_skills", "id"), ElementsAre(1));
+  EXPECT_TRUE(PlainClient(server, "").Post("init/master")["_reloads"]["users"].IsNull());
+}
+
+TEST_F(LocalServerTest, ChecksKeySessionAndSignature) {
+  EXPECT_FALSE(PlainClient(server, "stolen").Post("init/reload")["_errors"].IsNull());
+
+  client.Post("init/session_reissue");
+  EXPECT_TRUE(client.Post("my/set_adult")["_session_expired"].IsNull());
+  PlainClient(server).Post("init/session_reissue");
+  EXPECT_FALSE(client.Post("my/update_caption", {{"caption", "late"}})["_session_expired"].IsNull());
+  EXPECT_NE(server.Me()["caption"], "late");
+
+  const std::string forged = "_sign=00000";
+  EXPECT_EQ(client.Send("my/set_adult?@=dev-player-1", &forged).status, 403);
+  EXPECT_EQ(client.Get("my/set_adult?@=dev-player-1").status, 405);
+  EXPECT_EQ(server.TakeProblems().size(), 2);
+}
+
+TEST(SignatureTest, CoversRawTextsAndTheGreatestElementOfAList) {
+  Settings settings;
+  settings.Set("SignSaltKey", "#~!");
+  settings.Set("SignSaltValue", "salt");
+  const Call call = Call::Parse("POST", "/a?@=k%26y&_v=1&_prov=&_[c]=7&",
+                                "n%5B%5D=10&n%5B%5D=9&text=a+b&_token=-3&_prov=&_sign=x&_session=s");
+  EXPECT_EQ(SignatureOf(call, settings), Md5Hex("#~!=salt&@=k&y&_prov=&_token=-3&_v=1&n=9&text=a b").substr(0, 5));
+}
+
+TEST_F(LocalServerTest, ReadsLongFormsWithRepeatedFields) {
+  client.Post("users/hello_all", Pairs(1000, {"user_ids[]", "1"}));
+  EXPECT_EQ(server.Last("users/hello_all").Ints("user_ids").size(), 1000);
+}
+
+TEST_F(LocalServerTest, ServesNothingOutsideItsFolders) {
+  EXPECT_THAT(client.Get("web/refused").body, HasSubstr("<html"));
+  for (const char* target : {"nothing", "web/nothing", "web/../tables/users.txt", "web/%2e%2e/tables/users.txt",
+                             "../../world/tables/users.txt", "asset_bundle/images/atlas/None/None001.png"}) {
+    EXPECT_EQ(client.Get(target).status, 404) << target;
+  }
+}
+
+TEST_F(LocalServerTest, HoldsAPollUntilItsChannelHasAMessage) {
+  auto poll = GetHeld("sub/a");
+  server.Publish("b", {{"n", 1}});
+  EXPECT_EQ(server.Holding(), 1);
+  server.Publish("a", {{"n", 2}});
+  EXPECT_EQ(server.Holding(), 0);
+  EXPECT_EQ(FromMessagePack(poll.get().body)["n"], 2);
+  EXPECT_EQ(FromMessagePack(client.Get("sub/b").body)["n"], 1);
+
+  server.Publish("a", {{"n", 3}});
+  server.SetNow(TestServer::kStart + 60);
+  poll = GetHeld("sub/a");
+  server.GoOffline();
+  EXPECT_EQ(poll.get().status, 0);
+  EXPECT_EQ(client.Get("web/refused").status, 0);
+  server.GoOnline();
+  EXPECT_EQ(client.Get("web/refused").status, 200);
+}
+
+TEST_F(LocalServerTest, SpoilsOneAnswerForEachFault) {
+  server.Next("web/*").Delay(2);
+  auto delayed = GetHeld("web/refused");
+  server.SetNow(TestServer::kStart + 1.9);
+  EXPECT_EQ(server.Holding(), 1);
+  server.SetNow(TestServer::kStart + 2);
+  EXPECT_EQ(delayed.get().status, 200);
+
+  server.Next("web/*").Status(500);
+  server.Next("web/*").Cut();
+  server.Next("web/*").Drop();
+  for (const int status : {500, 0, 0, 200}) EXPECT_EQ(client.Get("web/refused").status, status);
+
+  server.Next("my/set_adult").Errors("no");
+  EXPECT_EQ(client.Post("my/set_adult")["_errors"], List{"no"});
+  EXPECT_FALSE(server["user_settings"].First()["adult"].Bool());
+  server.Next("my/set_adult").Garble();
+  EXPECT_ANY_THROW(client.Post("my/set_adult"));
+  server.Next("my/set_adult").Add({{"_review", true}});
+  const Value answer = client.Post("my/set_adult");
+  EXPECT_TRUE(answer["_review"].Bool());
+  EXPECT_FALSE(answer["_reloads"]["users"].IsNull());
+}
+
+TEST(LocalServerStateTest, ARegisteredPlayerSurvivesARestart) {
+  const TestServer::Options options{.scenario = "new_player", .stateFile = Paths::Data() / "state"};
+  std::string key;
+  Row versions;
+  {
+    TestServer server(options);
+    EXPECT_THAT(server.ClientSettings(), testing::Not(HasSubstr("StartUserKey")));
+    PlainClient client(server, "");
+    key = client.key = client.Post("init/tutorial_start2", {{"os", "2"}})["key"].Text();
+    client.Post("init/register_user_label_and_invite_code", {{"label", "ハル"}, {"invite_code", ""}});
+    versions = client.versions;
+  }
+  TestServer server(options);
+  PlainClient client(server, key);
+  client.versions = versions;
+  const Value answer = client.Post("init/reload");
+  EXPECT_THAT(ReloadedTables(answer), ElementsAre("guilds", "user_slimes", "users"));
+  EXPECT_THAT(Column(answer, "users", "label"), ElementsAre("ハル"));
+  EXPECT_THAT(Column(answer, "guilds", "users_count"), ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace olvane::server

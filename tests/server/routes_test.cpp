@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "server/rewards.h"
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+class RoutesTest : public testing::Test {
+ protected:
+  TestServer server;
+  PlainClient client{server};
+};
+
+TEST_F(RoutesTest, ATransferMovesTheAccountOnce) {
+  const Pairs code{{"code", "MINAMO22"}, {"label", "ミナモ"}};
+  EXPECT_FALSE(client.Post("init/transfer", {{"code", "MINAMO22"}, {"label", "別人"}})["_errors"].IsNull());
+  client.key = client.Post("init/transfer", code)["key"].Text();
+  EXPECT_EQ(server["users"].At(2)["_key"], client.key);
+  client.Post("init/transferred", {{"code", "MINAMO22"}});
+  EXPECT_FALSE(client.Post("init/transfer", code)["_errors"].IsNull());
+}
+
+TEST_F(RoutesTest, FollowsKeepToLimitsAndBlocks) {
+  client.Post("friends/follow", {{"user_id", "4"}, {"silent", "0"}});
+  EXPECT_EQ(server["user_favs"].Count({{"user_id", 4}, {"fav_user_id", 1}, {"mutual", true}}), 1);
+  EXPECT_EQ(client.Post("friends/follow", {{"user_id", "28"}, {"silent", "0"}})["_error_code"], 100);
+  server["global_settings"].First()["max_follow"] = 1;
+  EXPECT_EQ(client.Post("friends/follow", {{"user_id", "5"}, {"silent", "0"}})["_error_code"], 1);
+
+  client.Post("users/block_user", {{"target_user_id", "4"}});
+  const Value followers = client.Post(
+      "friends/followers", {{"page", "1"}, {"sort_type", "2"}, {"direction_type", "1"}, {"without_following", "1"}});
+  EXPECT_EQ(followers["total_count"], 3);
+}
+
+TEST_F(RoutesTest, AGreetingEarnsPointsOnceADay) {
+  const std::int64_t before = AmountOf(server.World(), 1, item::kGachap);
+  EXPECT_EQ(client.Post("users/hello", {{"user_id", "2"}})["hello"]["from_user_gachap"], 10);
+  client.Post("users/post_message_all", {{"to_user_ids[]", "2"}, {"text", "やあ"}});
+  EXPECT_EQ(client.Post("users/hello", {{"user_id", "2"}})["not_yet_comments"].Int(), 0);
+  EXPECT_EQ(AmountOf(server.World(), 1, item::kGachap), before + 15);
+
+  const Value user = client.Post("users/show", {{"user_id", "2"}})["user"];
+  EXPECT_EQ(user["user_messages_from_guild_member"].Items().at(0)["from_user"]["label"], "アルト");
+  EXPECT_EQ(user["guild_user"]["guild"]["label"], "暁の旅団");
+  EXPECT_TRUE(user["guild_user"]["guild"]["secret"].IsNull());
+}
+
+}  // namespace
+}  // namespace olvane::server

@@ -1,0 +1,63 @@
+#include "server/world.h"
+
+#include <gmock/gmock.h>
+
+#include "server/page_template.h"
+#include "server/table_file.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr Time kNow = 1'700'000'000;
+
+TEST(TableFileTest, ReadsCellsDefaultsAndOverlays) {
+  Table table;
+  ReadTableFile(R"(# note
+@default a, b = 7
+id | a     | b
+1  | 1.5   | now-1d2h+30s
+2  | "007" | nowhere\nelse
+   |       | null
+
+id | c
+1  | true)",
+                "t.txt", kNow, table);
+  ReadTableFile("id | a\n2 | json:[1]\n9 | -4", "overlay.txt", kNow, table);
+
+  EXPECT_EQ(Value(table.All()), (List{Row{{"id", 1}, {"a", 1.5}, {"b", kNow - 26 * kHour + 30}, {"c", true}},
+                                      Row{{"id", 2}, {"a", List{1}}, {"b", "nowhere\nelse"}}, Row{{"id", 3}, {"a", 7}},
+                                      Row{{"id", 9}, {"a", -4}, {"b", 7}}}));
+}
+
+TEST(TableFileTest, NamesTheLineOfAMistake) {
+  for (const char* text : {"id\n1 | 2", "id | at\n1 | now-3", "id\n@unknown"}) {
+    Table table;
+    EXPECT_THAT([&] { ReadTableFile(text, "t.txt", kNow, table); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("t.txt:2:")));
+  }
+}
+
+TEST(WorldTest, EveryTableOfEveryScenarioLoads) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    World world(folder, scenario.path().filename().string(), kNow, 1);
+    for (const auto& file : std::filesystem::directory_iterator(scenario)) {
+      EXPECT_NO_THROW(world[file.path().stem().string()]);
+    }
+  }
+  World world(folder, "", kNow, 1);
+  for (const std::string& name : world.TableNames()) EXPECT_NO_THROW(world[name]);
+  for (const Row& guild : world["guilds"].All()) {
+    EXPECT_EQ(guild["users_count"], world["guild_users"].Count({{"guild_id", guild.Id()}}));
+  }
+}
+
+TEST(PageTemplateTest, RepeatsEscapesAndIncludes) {
+  const Row values{{"me", Row{{"label", "<b>"}}}, {"items", List{Row{{"n", 1}}, Row{{"n", 2}}}}, {"none", List()}};
+  EXPECT_EQ(RenderPage("{{>head}}{{#items}}{{n}}{{me.label}},{{/items}}{{#none}}x{{/none}}{{^none}}empty{{/none}}",
+                       values, [](std::string_view page) { return std::string(page) + ":"; }),
+            "head:1&#60;b&#62;,2&#60;b&#62;,empty");
+}
+
+}  // namespace
+}  // namespace olvane::server

@@ -1,0 +1,116 @@
+#include "tests/support/test_server.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "server/local_server.h"
+
+namespace olvane {
+namespace {
+
+bool PathMatches(std::string_view pattern, std::string_view path) {
+  return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+}
+
+}  // namespace
+
+TestServer::TestServer() : TestServer(Options()) {}
+
+TestServer::TestServer(const Options& options)
+    : local(std::make_unique<server::LocalServer>(server::LocalServer::Options{
+          .stateFile = options.stateFile,
+          .scenario = options.scenario,
+          .now = options.now,
+          .seed = options.seed,
+          .onCall = [this](const server::Call& call) { return Receive(call); },
+          .onProblem =
+              [this](const std::string& problem) {
+                const std::scoped_lock lock(mutex);
+                problems.push_back(problem);
+              },
+      })) {}
+
+TestServer::~TestServer() {
+  local.reset();
+  for (const std::string& problem : problems) ADD_FAILURE() << "server: " << problem;
+}
+
+std::string TestServer::Url() const { return local->Url(); }
+std::string TestServer::ClientSettings() { return local->ClientSettings(); }
+void TestServer::SetSetting(std::string_view key, std::string_view value) { local->Settings().Set(key, value); }
+void TestServer::SetNow(double unixSeconds) { local->SetNow(unixSeconds); }
+int TestServer::Holding() { return local->Holding(); }
+void TestServer::GoOffline() { local->GoOffline(); }
+void TestServer::GoOnline() { local->GoOnline(); }
+server::World& TestServer::World() { return local->World(); }
+server::Row& TestServer::Me() { return World()["users"].At(World()["scenario"].First()["start_user_id"]); }
+
+void TestServer::Publish(std::string channel, server::Row message) {
+  local->Publish(std::move(channel), std::move(message));
+}
+
+std::vector<server::Call> TestServer::Calls(std::string_view path) const {
+  const std::scoped_lock lock(mutex);
+  std::vector<server::Call> calls;
+  for (const server::Call& call : log) {
+    if (PathMatches(path, call.path)) calls.push_back(call);
+  }
+  return calls;
+}
+
+std::vector<std::string> TestServer::Paths(std::string_view path) const {
+  std::vector<std::string> paths;
+  for (const server::Call& call : Calls(path)) paths.push_back(call.path);
+  return paths;
+}
+
+int TestServer::Count(std::string_view path) const {
+  const std::scoped_lock lock(mutex);
+  return static_cast<int>(std::ranges::count_if(log, [&](const auto& call) { return PathMatches(path, call.path); }));
+}
+
+server::Call TestServer::Last(std::string_view path) const {
+  const std::vector<server::Call> calls = Calls(path);
+  if (calls.empty()) throw std::runtime_error(fmt::format("the server received no {}", path));
+  return calls.back();
+}
+
+void TestServer::ClearLog() {
+  const std::scoped_lock lock(mutex);
+  log.clear();
+}
+
+server::Fault& TestServer::Next(std::string_view path) {
+  const std::scoped_lock lock(mutex);
+  return faults.emplace_back(PlannedFault{.path = std::string(path)}).fault;
+}
+
+server::Fault& TestServer::Always(std::string_view path) {
+  const std::scoped_lock lock(mutex);
+  return faults.emplace_back(PlannedFault{.path = std::string(path), .repeats = true}).fault;
+}
+
+void TestServer::ClearFaults() {
+  const std::scoped_lock lock(mutex);
+  faults.clear();
+}
+
+std::vector<std::string> TestServer::TakeProblems() {
+  const std::scoped_lock lock(mutex);
+  return std::exchange(problems, {});
+}
+
+std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
+  const std::scoped_lock lock(mutex);
+  log.push_back(call);
+  const auto planned =
+      std::ranges::find_if(faults, [&](const auto& plan) { return PathMatches(plan.path, call.path); });
+  if (planned == faults.end()) return std::nullopt;
+  server::Fault fault = planned->fault;
+  if (!planned->repeats) faults.erase(planned);
+  return fault;
+}
+
+}  // namespace olvane

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/call.h"
+#include "server/fault.h"
+#include "server/world.h"
+
+namespace olvane {
+
+namespace server {
+class LocalServer;
+}
+
+// The local server inside a test, on a free port. Its clock stands still until it is set. A bad signature, a missing
+// field or a handler that throws fails the test.
+class TestServer {
+ public:
+  // Wednesday 2024-06-12 10:00:00 in Asia/Tokyo.
+  static constexpr double kStart = 1718154000;
+
+  struct Options {
+    std::string scenario;
+    double now = kStart;
+    std::uint64_t seed = 1;
+    std::filesystem::path stateFile;
+  };
+
+  TestServer();
+  explicit TestServer(const Options& options);
+  ~TestServer();
+
+  std::string Url() const;
+  // "key,value" lines that point a client at this server, as the scenario's ready-made player.
+  std::string ClientSettings();
+  void SetSetting(std::string_view key, std::string_view value);
+
+  void SetNow(double unixSeconds);
+  // Requests that wait for a push or for the clock. While the client has more than these in flight, the server is
+  // working on one, and virtual time should stand still.
+  int Holding();
+
+  // What was received, GETs included. A path has no leading "/"; one that ends in "*" stands for all that start so.
+  std::vector<server::Call> Calls(std::string_view path = "*") const;
+  std::vector<std::string> Paths(std::string_view path = "*") const;
+  int Count(std::string_view path) const;
+  server::Call Last(std::string_view path) const;
+  void ClearLog();
+
+  // What to do to the next request of that path, or to every one until ClearFaults.
+  server::Fault& Next(std::string_view path);
+  server::Fault& Always(std::string_view path);
+  void ClearFaults();
+  // While offline, connections are refused.
+  void GoOffline();
+  void GoOnline();
+
+  // A change goes out with the next answer.
+  server::World& World();
+  server::Table& operator[](std::string_view table) { return World()[table]; }
+  // The ready-made player's row of "users".
+  server::Row& Me();
+  void Publish(std::string channel, server::Row message);
+
+  // Hands over the problems so far, which then do not fail the test.
+  std::vector<std::string> TakeProblems();
+
+ private:
+  struct PlannedFault {
+    std::string path;
+    bool repeats = false;
+    server::Fault fault;
+  };
+
+  std::optional<server::Fault> Receive(const server::Call& call);
+
+  mutable std::mutex mutex;
+  std::vector<server::Call> log;
+  std::list<PlannedFault> faults;
+  std::vector<std::string> problems;
+  std::unique_ptr<server::LocalServer> local;
+};
+
+}  // namespace olvane
