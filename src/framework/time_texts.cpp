@@ -1,0 +1,73 @@
+#include "framework/time_texts.h"
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "framework/times.h"
+
+namespace olvane::Extentions {
+
+std::string ToShortTimeString(DateTime time, bool timeOnly) { return time.ToString(timeOnly ? "H:mm" : "M/d H:mm"); }
+
+std::string ToShortGameTimeString(DateTime time, bool timeOnly) { return ToShortTimeString(time, timeOnly); }
+
+std::string ToAccessTimeString(DateTime time, DateTime baseTime) {
+  const TimeSpan span = baseTime - time;
+  if (span.Days() >= 1) return Format("{0}日前", span.Days());
+  if (span.Hours() >= 1) return Format("{0}時間前", span.Hours());
+  return span.Minutes() >= 1 ? Format("{0}分前", span.Minutes()) : "1分前";
+}
+
+}  // namespace olvane::Extentions
+
+namespace olvane::KsCommon {
+namespace {
+
+constexpr float TicksPerSecond = TimeSpan::TicksPerSecond;
+
+int MinutesOfDay(TimeSpan span) { return span.Hours() * 60 + span.Minutes(); }
+std::string DaysText(TimeSpan span) { return Format("{0}日", span.Days()); }
+std::string SecondsText(TimeSpan span) { return Format("{0}秒", span.Seconds()); }
+
+}  // namespace
+
+std::string RemainTimeFormatD(TimeSpan span) { return span.Days() == 0 ? RemainTimeFormatHMS(span) : DaysText(span); }
+
+std::string RemainTimeFormatHMS(TimeSpan span) {
+  if (MinutesOfDay(span) == 0) return SecondsText(span);
+  if (span.Hours() == 0) return Format("{0:D2}:{1:D2}", span.Minutes(), span.Seconds());
+  return Format("{0}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
+std::string RemainTimeFormatDHM(TimeSpan span) { return span.Days() == 0 ? RemainTimeFormatHM(span) : DaysText(span); }
+
+std::string RemainTimeFormatHM(TimeSpan span) {
+  return MinutesOfDay(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", span.Hours(), span.Minutes());
+}
+
+std::string RemainTimeFormatMS(TimeSpan span) {
+  return MinutesOfDay(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", MinutesOfDay(span), span.Seconds());
+}
+
+std::string RemainTimeFormatMSorZero(TimeSpan span) {
+  return span <= TimeSpan::Zero() ? "00:00" : Format("{0:D2}:{1:D2}", MinutesOfDay(span), span.Seconds());
+}
+
+std::string RemainTimeFormatMOneSorZero(TimeSpan span) {
+  return span <= TimeSpan::Zero() ? "0:00" : Format("{0:D1}:{1:D2}", MinutesOfDay(span), span.Seconds());
+}
+
+std::string RemainTimeFormatDayToHMS(TimeSpan span) {
+  return Format("{0:D2}:{1:D2}:{2:D2}", span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds());
+}
+
+std::string RemainTimeFormatDorH(TimeSpan span) {
+  if (span.Days() >= 1) return DaysText(span);
+  return span <= TimeSpan::Zero() ? "00:00:00" : RemainTimeFormatDayToHMS(span);
+}
+
+float FromNow(std::int64_t fromTime) { return NanoSecToSec(Times::Now().Ticks() - fromTime); }
+std::int64_t TicksAddSeconds(float seconds) { return Times::Now().Ticks() + SecToNanoSec(seconds); }
+std::int64_t SecToNanoSec(float seconds) { return TruncateToLong(seconds * TicksPerSecond); }
+float NanoSecToSec(std::int64_t ticks) { return static_cast<float>(ticks) / TicksPerSecond; }
+
+}  // namespace olvane::KsCommon

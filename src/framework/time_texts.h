@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/date_time.h"
+
+namespace olvane::Extentions {
+
+// "3/5 9:07", or "9:07".
+std::string ToShortTimeString(DateTime time, bool timeOnly = false);
+std::string ToShortGameTimeString(DateTime time, bool timeOnly = false);
+// How long before `baseTime` it was: "2日前", "3時間前", and never less than "1分前".
+std::string ToAccessTimeString(DateTime time, DateTime baseTime);
+
+}  // namespace olvane::Extentions
+
+namespace olvane::KsCommon {
+
+// Remaining times. The forms without a D in their name leave whole days out.
+std::string RemainTimeFormatD(TimeSpan span);            // 45秒  05:07  2:05:07  3日
+std::string RemainTimeFormatHMS(TimeSpan span);          // 45秒  05:07  2:05:07
+std::string RemainTimeFormatDHM(TimeSpan span);          // 45秒  0:05   2:05     3日
+std::string RemainTimeFormatHM(TimeSpan span);           // 45秒  0:05   2:05
+std::string RemainTimeFormatMS(TimeSpan span);           // 45秒  5:07   125:07
+std::string RemainTimeFormatMSorZero(TimeSpan span);     // 00:45 05:07  125:07
+std::string RemainTimeFormatMOneSorZero(TimeSpan span);  // 0:45  5:07   125:07
+std::string RemainTimeFormatDayToHMS(TimeSpan span);     // 00:00:45     76:00:00
+std::string RemainTimeFormatDorH(TimeSpan span);         // 00:00:45     3日
+
+// Seconds from a tick count to Times::Now.
+float FromNow(std::int64_t fromTime);
+// The tick count of Times::Now plus the seconds.
+std::int64_t TicksAddSeconds(float seconds);
+// Despite their names, these two convert to and from ticks of 100 ns.
+std::int64_t SecToNanoSec(float seconds);
+float NanoSecToSec(std::int64_t ticks);
+
+}  // namespace olvane::KsCommon

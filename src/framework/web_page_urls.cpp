@@ -1,0 +1,16 @@
+#include "framework/web_page_urls.h"
+
+#include "base/per_run.h"
+
+namespace olvane::KsConst {
+namespace {
+
+PerRun<std::function<std::string()>> baseUrlSource;
+
+}  // namespace
+
+void SetBaseUrlSource(std::function<std::string()> source) { *baseUrlSource = std::move(source); }
+std::string BaseUrl() { return (*baseUrlSource)(); }
+std::string WebPageUrl(std::string_view path) { return BaseUrl().append("web/").append(path); }
+
+}  // namespace olvane::KsConst

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+
+#include "framework/collections.h"
+#include "framework/sampling.h"
+#include "framework/text_operations.h"
+
+namespace olvane {
+namespace {
+
+using namespace Extentions;
+using testing::ElementsAre;
+using Numbers = std::vector<std::optional<int>>;
+
+TEST(CollectionsTest, EmptyKeysSortLastInBothDirections) {
+  const Numbers keys{2, std::nullopt, 1};
+  EXPECT_THAT(SortBy(keys, std::identity()), ElementsAre(1, 2, std::nullopt));
+  EXPECT_THAT(SortByDesc(keys, std::identity()), ElementsAre(2, 1, std::nullopt));
+}
+
+TEST(CollectionsTest, SetOperationsKeepTheFirstOfEachKey) {
+  const auto tens = [](int number) { return number / 10; };
+  const std::vector numbers{10, 20, 21, 30};
+  EXPECT_THAT(DistinctBy(numbers, tens), ElementsAre(10, 20, 30));
+  EXPECT_THAT(ExceptBy(numbers, {35}, tens), ElementsAre(10, 20));
+  EXPECT_THAT(IntersectBy(numbers, {25}, tens), ElementsAre(20));
+}
+
+TEST(CollectionsTest, PagesAndBlocks) {
+  const auto numbers = Extentions::Times(5);
+  EXPECT_THAT(Pagenation(numbers, 0, 2), ElementsAre(1, 2));
+  EXPECT_THAT(Pagenation(numbers, 3, 2), ElementsAre(5));
+  EXPECT_THAT(BufferSlice(numbers, 3), ElementsAre(ElementsAre(1, 2, 3), ElementsAre(4, 5)));
+  EXPECT_TRUE(BufferSlice(numbers, 0).empty());
+  EXPECT_EQ(Inspect(numbers), "1,2,3,4,5");
+  EXPECT_EQ(GetValueOrDefault(std::map<int, std::string>(), 1, "none"), "none");
+}
+
+TEST(CollectionsTest, SumsSkipEmptyValuesAndRefuseToOverflow) {
+  EXPECT_EQ(AverateSafe(Numbers{std::nullopt, 4, 5}), 4);
+  EXPECT_EQ(AverateSafe(std::vector<float>()), 0);
+  EXPECT_THROW(SumSafe(std::vector{INT32_MAX, 1}), std::overflow_error);
+}
+
+TEST(SamplingTest, DeScrambleUndoesScrambleForAnyKey) {
+  for (const int key : {0, 20240517, -7, INT32_MAX, INT32_MIN}) {
+    for (const int size : {0, 1, 2, 3000}) {
+      auto array = Seq::Range(0, size);
+      Scramble(array, key);
+      if (size > 2) EXPECT_NE(array, Seq::Range(0, size));
+      DeScramble(array, key);
+      EXPECT_EQ(array, Seq::Range(0, size)) << key;
+    }
+  }
+}
+
+TEST(SamplingTest, DrawsInProportionToTheWeights) {
+  struct Weighted {
+    std::optional<int> Weight;
+  };
+  Random::Seed(1);
+  std::array<int, 4> hits{};
+  for (int draw = 0; draw < 4000; ++draw) ++hits.at(WeightedPosition({std::nullopt, 3, 0, 1}));
+  EXPECT_EQ(hits[0] + hits[2], 0);
+  EXPECT_NEAR(hits[1], 3000, 150);
+  EXPECT_EQ(WeightedPosition({0, 0}), 0);
+  EXPECT_EQ(WeightedSample(std::vector<std::shared_ptr<Weighted>>()), nullptr);
+}
+
+TEST(SamplingTest, RandomizeExcludesItsUpperEnd) {
+  Random::Seed(1);
+  const auto values = Seq::Select(Seq::Range(0, 300), [](int) { return KsCommon::Randomize(200, 5); });
+  EXPECT_EQ(Seq::Min(values), 190);
+  EXPECT_EQ(Seq::Max(values), 208);
+  EXPECT_EQ(KsCommon::Randomize(7, 0), 7);
+}
+
+TEST(TextOperationsTest, NamesAndNumbers) {
+  EXPECT_EQ(KsCommon::CamelToSnake("OnClickOK NPCName item2Name"), "on_click_ok npcname item2name");
+  EXPECT_EQ(ToCommaString(1234567), "1,234,567");
+  EXPECT_EQ(ToCommaString(-123), "-123");
+  EXPECT_EQ(PercentOf(2, 3), 66);
+  EXPECT_EQ(PercentOf(5, 0), 0);
+  EXPECT_FALSE(KsCommon::IncludeEmoji("がんばる"));
+  EXPECT_TRUE(KsCommon::IncludeEmoji("竜🐉"));
+  EXPECT_TRUE(KsCommon::IncludeEmoji("か\u3099"));
+}
+
+TEST(TextOperationsTest, TheTypewriterKeepsLowerCaseColourTagsWhole) {
+  EXPECT_THAT(KsCommon::GetStoryTexts("竜[ff0000]c[-]"),
+              ElementsAre("竜", "竜[ff0000]", "竜[ff0000]c", "竜[ff0000]c[-]"));
+  EXPECT_EQ(KsCommon::GetStoryTexts("[FF0000]").size(), 8u);
+  EXPECT_EQ(KsCommon::GetStoryTexts("[ff0000").size(), 7u);
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "base/wall_clock.h"
+#include "framework/date_time_util.h"
+#include "framework/game_day.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+
+namespace olvane {
+namespace {
+
+class TimesTest : public testing::Test {
+ protected:
+  const DateTime noon{2019, 5, 10, 12, 0, 0};
+  ManualWallClock clock{DateTime(2001, 1, 1)};
+};
+
+TEST_F(TimesTest, FollowsTheServerAndIgnoresTheDevicesClock) {
+  EXPECT_EQ(Times::Now(), DateTime(2001, 1, 1));
+  clock.Advance(TimeSpan(0, 0, 10));
+  Times::SetServerTime(noon);
+  clock.Set(DateTime(2030, 1, 1));
+  clock.Advance(TimeSpan::FromMilliseconds(2500));
+  EXPECT_EQ(Times::Now(), noon.AddMilliseconds(2500));
+  EXPECT_EQ(KsCommon::FromNow(noon.Ticks()), 2.5f);
+}
+
+TEST_F(TimesTest, DaysAndUnixTimeAreTruncatedTowardZero) {
+  Times::SetServerTime(noon);
+  EXPECT_EQ(Times::DaysFrom(noon.AddMinutes(-1439)), 1);
+  EXPECT_EQ(Times::DaysFrom(noon.AddDays(-1)), 2);
+  EXPECT_EQ(Times::DaysFrom(noon.AddDays(1.5)), 0);
+  EXPECT_EQ(DateTimeUtil::UnixTime(DateTime(1970, 1, 1, 9).AddSeconds(-0.5)), 0);
+  EXPECT_EQ(DateTimeUtil::FromUnixTime(DateTimeUtil::UnixTime(noon)).ToLocalTime(), noon);
+}
+
+TEST(GameDayTest, BeginsAtTheSwitchHour) {
+  EXPECT_EQ(Extentions::AppDate(DateTime(2019, 3, 1, 4, 59), 5), DateTime(2019, 2, 28));
+  EXPECT_TRUE(Extentions::IsForwardDay(DateTime(2019, 5, 10, 5), DateTime(2019, 5, 10, 4), 5));
+  EXPECT_FALSE(Extentions::IsForwardDay(DateTime(2019, 5, 10, 4), DateTime(2019, 5, 9, 23), 5));
+  EXPECT_FALSE(Extentions::IsForwardDay(DateTime(2019, 5, 10, 4), std::nullopt, 5));
+}
+
+TEST(TimeTextsTest, RemainingTimes) {
+  using namespace KsCommon;
+  const std::tuple<std::string (*)(TimeSpan), TimeSpan, const char*> cases[] = {
+      {RemainTimeFormatD, {0, 0, 45}, "45秒"},
+      {RemainTimeFormatD, {0, 5, 7}, "05:07"},
+      {RemainTimeFormatD, {3, 4, 0, 0}, "3日"},
+      {RemainTimeFormatHMS, {1, 2, 0, 0}, "2:00:00"},
+      {RemainTimeFormatDHM, {2, 5, 0}, "2:05"},
+      {RemainTimeFormatMS, {1, 2, 3}, "62:03"},
+      {RemainTimeFormatMSorZero, {0, 0, -5}, "00:00"},
+      {RemainTimeFormatMOneSorZero, {0, 9, 5}, "9:05"},
+      {RemainTimeFormatDayToHMS, {1, 2, 3, 4}, "26:03:04"},
+      {RemainTimeFormatDorH, {23, 59, 59}, "23:59:59"},
+  };
+  for (const auto& [format, span, expected] : cases) EXPECT_EQ(format(span), expected);
+}
+
+TEST(TimeTextsTest, AccessTimes) {
+  const DateTime now(2019, 5, 10);
+  const std::pair<int, const char*> cases[] = {
+      {1500, "1日前"}, {60, "1時間前"}, {59, "59分前"}, {0, "1分前"}, {-10, "1分前"}};
+  for (const auto& [minutes, expected] : cases) {
+    EXPECT_EQ(Extentions::ToAccessTimeString(now.AddMinutes(-minutes), now), expected);
+  }
+}
+
+}  // namespace
+}  // namespace olvane
