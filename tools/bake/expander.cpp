@@ -17,8 +17,10 @@ constexpr int kLargestSide = 4000;
 std::string Escaped(const std::string& text) {
   std::string escaped;
   for (const char c : text) {
-    if (c == '&' || c == '<' || c == '"') escaped += fmt::format("&#{};", static_cast<int>(c));
-    else escaped += c;
+    if (c == '&' || c == '<' || c == '"')
+      escaped += fmt::format("&#{};", static_cast<int>(c));
+    else
+      escaped += c;
   }
   return escaped;
 }
@@ -40,8 +42,10 @@ class Expander {
     const pugi::xml_node root = sheet.Document.document_element();
     Scope scope(&palette);
     const Context context{&sheet};
-    if (std::string_view(root.name()) == "svg") Visit(root, scope, context);
-    else VisitChildren(root, scope, context);
+    if (std::string_view(root.name()) == "svg")
+      Visit(root, scope, context);
+    else
+      VisitChildren(root, scope, context);
     return std::move(drawings);
   }
 
@@ -61,7 +65,8 @@ class Expander {
 
   void Visit(pugi::xml_node node, Scope& scope, const Context& context) {
     try {
-      if (node.type() != pugi::node_element) svg += Escaped(Text(node.value(), scope));
+      if (node.type() != pugi::node_element)
+        svg += Escaped(Text(node.value(), scope));
       else if (const auto test = node.attribute("if"); !test || IsTrue(Evaluate(test.value(), scope, functions)))
         VisitElement(node, scope, context);
     } catch (const std::logic_error& error) {

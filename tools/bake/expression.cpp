@@ -76,19 +76,27 @@ class Parser {
 
   std::string Sum() {
     for (std::string value = Term();;) {
-      if (Take("+")) value = ToText(Number(value) + Number(Term()));
-      else if (Take("-")) value = ToText(Number(value) - Number(Term()));
-      else if (Take("~")) value += Term();
-      else return value;
+      if (Take("+"))
+        value = ToText(Number(value) + Number(Term()));
+      else if (Take("-"))
+        value = ToText(Number(value) - Number(Term()));
+      else if (Take("~"))
+        value += Term();
+      else
+        return value;
     }
   }
 
   std::string Term() {
     for (std::string value = Factor();;) {
-      if (Take("*")) value = ToText(Number(value) * Number(Factor()));
-      else if (Take("/")) value = ToText(Number(value) / Number(Factor()));
-      else if (Take("%")) value = ToText(std::fmod(Number(value), Number(Factor())));
-      else return value;
+      if (Take("*"))
+        value = ToText(Number(value) * Number(Factor()));
+      else if (Take("/"))
+        value = ToText(Number(value) / Number(Factor()));
+      else if (Take("%"))
+        value = ToText(std::fmod(Number(value), Number(Factor())));
+      else
+        return value;
     }
   }
 

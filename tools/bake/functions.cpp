@@ -45,6 +45,13 @@ std::string Mix(const std::string& from, const std::string& to, double percent) 
   return ColorText(color);
 }
 
+// As a painter shades: the colour grows richer as it darkens, and ends in the theme's indigo rather than in black.
+std::string Shade(const std::string& text, double percent) {
+  Color color = ToColor(text);
+  for (std::size_t i = 0; i < 3; ++i) color[i] = std::pow(color[i], 1 + percent / 55);
+  return Mix(ColorText(color), "#140a2e", percent * (0.6 + percent / 250));
+}
+
 std::string FromHsl(double hue, double saturation, double lightness) {
   const double reach = saturation * std::min(lightness, 1 - lightness);
   const auto channel = [&](double offset) {
@@ -73,10 +80,14 @@ double TextWidth(const std::string& text) {
   double width = 0;
   for (const std::string& character : Characters(text)) {
     const auto isOneOf = [&](std::string_view set) { return set.find(character[0]) != std::string_view::npos; };
-    if (character.size() > 1) width += 1;
-    else if (isOneOf(" .,:;!'/()Iiljtfr")) width += 0.37;
-    else if (isOneOf("MWmw%")) width += 0.92;
-    else width += character[0] >= 'A' && character[0] <= 'Z' ? 0.69 : 0.6;
+    if (character.size() > 1)
+      width += 1;
+    else if (isOneOf(" .,:;!'/()Iiljtfr"))
+      width += 0.37;
+    else if (isOneOf("MWmw%"))
+      width += 0.92;
+    else
+      width += character[0] >= 'A' && character[0] <= 'Z' ? 0.69 : 0.6;
   }
   return width;
 }
@@ -162,7 +173,7 @@ std::optional<std::string> CallPureFunction(const std::string& name, const Argum
   const auto whole = [&](std::size_t index) { return std::llround(number(index)); };
 
   if (name == "light") return Mix(text(0), "#ffffff", number(1));
-  if (name == "dark") return Mix(text(0), "#140a2e", number(1));  // shadows lean to the theme's indigo
+  if (name == "dark") return Shade(text(0), number(1));
   if (name == "mix") return Mix(text(0), text(1), number(2));
   if (name == "alpha") return WithAlpha(text(0), number(1));
   if (name == "hsl") return FromHsl(number(0), number(1) / 100, number(2) / 100);

@@ -15,7 +15,8 @@ namespace {
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 Surface Rasterise(const Drawing& drawing) {
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawing.Width, drawing.Height), cairo_surface_destroy);
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawing.Width, drawing.Height),
+                  cairo_surface_destroy);
   GError* error = nullptr;
   const auto* bytes = reinterpret_cast<const guint8*>(drawing.Svg.data());
   if (RsvgHandle* handle = rsvg_handle_new_from_data(bytes, drawing.Svg.size(), &error)) {
@@ -37,7 +38,9 @@ Surface Rasterise(const Drawing& drawing) {
 Image::Pixel Unpremultiplied(std::uint32_t argb) {
   const std::uint32_t alpha = argb >> 24;
   if (alpha == 0) return {};
-  const auto channel = [&](int shift) { return static_cast<std::uint8_t>(((argb >> shift & 255) * 255 + alpha / 2) / alpha); };
+  const auto channel = [&](int shift) {
+    return static_cast<std::uint8_t>(((argb >> shift & 255) * 255 + alpha / 2) / alpha);
+  };
   return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 

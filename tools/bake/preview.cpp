@@ -26,10 +26,11 @@ std::string Preview(const Sheets& sheets, const fs::path& content, const std::st
     const double scale = std::min(1.0, 1.0 * kLargestCell / std::max(drawing.Width, drawing.Height));
     const int width = std::max(kSmallestCell, static_cast<int>(drawing.Width * scale));
     if (x + width > kSheetWidth) x = kGap, y = bottom;
-    body += fmt::format(R"svg(<text x="{}" y="{}" font-size="11" font-family="Noto Sans CJK JP" fill="#fff">{}</text>)svg"
-                        R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg",
-                        x, y + 11, fs::path(drawing.Name).stem().string(), x, y + kLabelHeight, scale,
-                        WithOwnIds(drawing.Svg, index++));
+    body +=
+        fmt::format(R"svg(<text x="{}" y="{}" font-size="11" font-family="Noto Sans CJK JP" fill="#fff">{}</text>)svg"
+                    R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg",
+                    x, y + 11, fs::path(drawing.Name).stem().string(), x, y + kLabelHeight, scale,
+                    WithOwnIds(drawing.Svg, index++));
     x += width + kGap;
     bottom = std::max(bottom, y + kLabelHeight + static_cast<int>(drawing.Height * scale) + kGap);
   }

@@ -50,8 +50,10 @@ std::vector<Row> ReadRows(const fs::path& file, Row& defaults) {
       for (std::size_t i = 0; i < std::min(cells.size(), header.size()); ++i) {
         if (!cells[i].empty()) row[header[i]] = cells[i];
       }
-      if (Row* earlier = FindById(rows, row)) row.merge(*earlier), *earlier = row;
-      else rows.push_back(row);
+      if (Row* earlier = FindById(rows, row))
+        row.merge(*earlier), *earlier = row;
+      else
+        rows.push_back(row);
     }
   }
   return rows;
