@@ -1,0 +1,53 @@
+// Decoding a first full download: 10 MB in 20 tables of mixed numbers and Japanese text.
+
+#include <benchmark/benchmark.h>
+
+#include <msgpack.hpp>
+#include <random>
+
+#include "net/message_pack_reader.h"
+
+namespace olvane {
+namespace {
+
+constexpr int TABLES = 20;
+constexpr int ROWS = 6800;
+const std::vector<std::string> COLUMNS = {"id",    "card_id", "level",  "rarity", "power",      "rate",
+                                          "label", "text",    "locked", "mark",   "publish_at", "cost"};
+const std::vector<std::string> LABELS = {"炎竜", "蒼き月の巫女", "古代樹の守り手", "雷鳴の騎士ガルド"};
+const std::vector<std::string> TEXTS = {"", "敵1体にダメージ", "味方全体の攻撃力と魔法防御力を上げる"};
+
+void PackRow(msgpack::packer<msgpack::sbuffer>& packer, int id, std::mt19937& random) {
+  packer.pack(id).pack(random() % 1'000'000).pack(random() % 120).pack(random() % 5).pack(random() % 30'000);
+  packer.pack(random() % 1000 / 7.0).pack(LABELS[random() % LABELS.size()]).pack(TEXTS[random() % TEXTS.size()]);
+  packer.pack(random() % 2 == 0).pack_nil().pack(1'700'000'000 + random() % 10'000'000).pack(random() % 40);
+}
+
+std::shared_ptr<const std::string> MakeAnswer() {
+  std::mt19937 random(1);
+  msgpack::sbuffer buffer;
+  msgpack::packer packer(buffer);
+  packer.pack_map(1).pack("_reloads").pack_map(TABLES);
+  for (int table = 0; table < TABLES; ++table) {
+    packer.pack("table_" + std::to_string(table)).pack_array(1 + (ROWS + 1) * COLUMNS.size()).pack(COLUMNS.size());
+    for (const std::string& column : COLUMNS) packer.pack(column);
+    for (int id = 1; id <= ROWS; ++id) PackRow(packer, id, random);
+  }
+  return std::make_shared<const std::string>(buffer.data(), buffer.size());
+}
+
+template <class Decoder>
+void Decode(benchmark::State& state, Decoder decode) {
+  const auto answer = MakeAnswer();
+  for (auto _ : state) benchmark::DoNotOptimize(decode(answer));
+  state.SetBytesProcessed(state.iterations() * answer->size());
+  state.counters["MB"] = answer->size() / 1e6;
+}
+
+BENCHMARK_CAPTURE(Decode, ours, [](const auto& bytes) { return MessagePackReader::Unpack(bytes); })
+    -> Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Decode, msgpack_cxx, [](const auto& bytes) { return msgpack::unpack(bytes->data(), bytes->size()); })
+    -> Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,51 @@
+// A repeated Find against a plain hash map that hands out the same records.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <unordered_map>
+
+#include "model/masters/icon.h"
+
+namespace olvane {
+namespace {
+
+/// Loads that many icons and gives their ids in random order.
+std::vector<std::int64_t> LoadIcons(std::int64_t rows) {
+  std::vector<std::int64_t> ids;
+  std::vector<Data> table = {2, "id", "image_number"};
+  for (std::int64_t row = 0; row < rows; ++row) {
+    ids.push_back(1000 + 7 * row);
+    table.insert(table.end(), {ids.back(), row});
+  }
+  Icon::Reload(Data::Array(table).To2DArray());
+  std::ranges::shuffle(ids, std::mt19937(1));
+  return ids;
+}
+
+template <class LookUp>
+void Repeat(benchmark::State& state, const std::vector<std::int64_t>& ids, LookUp lookUp) {
+  while (state.KeepRunningBatch(std::ssize(ids))) {
+    for (const std::int64_t id : ids) benchmark::DoNotOptimize(lookUp(id)->ImageNumber);
+  }
+}
+
+void FindInTable(benchmark::State& state) {
+  const auto ids = LoadIcons(state.range());
+  Icon::All();
+  Repeat(state, ids, [](std::int64_t id) { return Icon::Find(id); });
+}
+
+void FindInHashMap(benchmark::State& state) {
+  const auto ids = LoadIcons(state.range());
+  std::unordered_map<std::int64_t, Rec<Icon>> icons;
+  for (const Rec<Icon>& icon : Icon::All()) icons[icon->Id] = icon;
+  Repeat(state, ids, [&](std::int64_t id) { return icons.find(id)->second; });
+}
+
+BENCHMARK(FindInTable)->Name("Find/ours")->Arg(100)->Arg(100'000);
+BENCHMARK(FindInHashMap)->Name("Find/hash_map")->Arg(100)->Arg(100'000);
+
+}  // namespace
+}  // namespace olvane

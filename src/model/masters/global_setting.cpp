@@ -1,0 +1,55 @@
+#include "model/masters/global_setting.h"
+
+#include <fmt/format.h>
+
+#include "framework/times.h"
+#include "model/core/table.h"
+#include "model/user/user.h"
+
+namespace olvane {
+namespace {
+
+bool HasBegun(DateTime moment) { return moment < Times::Now(); }
+
+}  // namespace
+
+TABLE(GlobalSetting, "global_settings",
+      COLUMNS(RookieSupport1stUpdatedAt, RookieAtkdfnUpRate, RookieAtkdfnUpLimit, RookieAtkdfnUpLimit1stUpdated,
+              RookiePeriodDays1stUpdated, Id, MaxFav, BurstLevel, LeaderIncreaseRate, MaxDeckCount, MaxDeckCountBeast,
+              MaxHeartCount, GuildBattleBackground1StartHour, GuildBattleBackground2StartHour,
+              GuildBattleBackground3StartHour, GuildBattlePreSeconds, SwitchDayHour, EnableTwitter, MaxBlockCount,
+              MaxDailyBlockCount, MaxTalkCount, MaxBattleTalkCount, KingApRecoverSidekiq, InitialDeckCost,
+              InitialSkillCost, InitialDeckCostBeast, InitialDeckCostSubBeast, RookiePeriodDays, FreePowderUsageCount,
+              DragonBattleHighCostSrBorder, RookieSupportStartAt, RookieExpSupportLevelEnd, MaxDeckTypesCount,
+              GuildBattleInitialLatencyTerm, GuildBattleInitialLatencyWait, DamageRankingStartAt, DamageRankingPageUrl,
+              GainSkillLevelStartAt, TreasureBoxStartAt, AlwaysMagicChainStartAt, MaxFollow, MaxSilentFollow,
+              FollowersOpenAt, SkillSortOpenAt, NotifyBattleJoinOpenAt, BattleCurrentLogLimit));
+
+int GlobalSetting::AppChangeDayHour() { return instance() ? instance()->SwitchDayHour.value_or(0) : 0; }
+
+bool GlobalSetting::IsRookieSupportStart() { return HasBegun(instance()->RookieSupportStartAt); }
+bool GlobalSetting::IsRookieSupport1stUpdateStart() { return HasBegun(instance()->RookieSupport1stUpdatedAt); }
+bool GlobalSetting::IsDamageRankingStart() { return HasBegun(instance()->DamageRankingStartAt); }
+bool GlobalSetting::IsGainSkillLevelStart() { return HasBegun(instance()->GainSkillLevelStartAt); }
+bool GlobalSetting::IsAlwaysMagicChainStart() { return HasBegun(instance()->AlwaysMagicChainStartAt); }
+bool GlobalSetting::IsFollowersOpenStart() { return HasBegun(instance()->FollowersOpenAt); }
+bool GlobalSetting::IsSkillSortStart() { return HasBegun(instance()->SkillSortOpenAt); }
+bool GlobalSetting::IsNotifyBattleJoinOpenAt() { return HasBegun(instance()->NotifyBattleJoinOpenAt); }
+
+bool GlobalSetting::IsTreasureBoxStart() {
+  return HasBegun(instance()->TreasureBoxStartAt) && User::Me() && User::Me()->UserTreasureBox.Any();
+}
+
+int GlobalSetting::RookieAtkDfnUpLimitIn1stUpdate() {
+  return IsRookieSupport1stUpdateStart() ? instance()->RookieAtkdfnUpLimit1stUpdated : instance()->RookieAtkdfnUpLimit;
+}
+
+int GlobalSetting::RookiePeriodDaysIn1stUpdate() {
+  return IsRookieSupport1stUpdateStart() ? instance()->RookiePeriodDays1stUpdated : instance()->RookiePeriodDays;
+}
+
+std::string GlobalSetting::RookieAtkDfnUpLimitStringIn1stUpdate() {
+  return fmt::format("{0}万", RookieAtkDfnUpLimitIn1stUpdate() / 10000);
+}
+
+}  // namespace olvane

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "model/core/record.h"
+
+namespace olvane {
+
+/// A player. The table's only row is the one who plays; answers describe other players with the same class.
+struct User : Record<User> {
+  NESTED_ENUM(OS, Ios = 1, And = 2, AuMarket = 3, Amazon = 4);
+  NESTED_ENUM(DECK_OPEN_TYPE, Close = 0, GuildOnly = 1, Free = 2);
+
+  DateTime Birthday;  // when the account began
+  std::string Caption;
+  std::string SearchedCaption;
+  int PresentsCount = 0;
+  std::string InviteCode;
+  std::string Label;
+  int FavsCount = 0;
+  int GuildUserScoutsCount = 0;
+  std::optional<DateTime> BattleStartAt;
+  std::optional<DateTime> BattleEndAt;
+  std::optional<int> BattleLossTime;  // seconds that the match runs on after its end
+  bool BattleClosing = false;
+  int NextLevelExp = 0;
+  int PrevLevelExp = 0;
+  int Ap = 0;
+  bool Restore = false;  // account restore data has been registered
+  bool IsRookie = false;
+  int MaxDeckSubBeastCount = 0;
+  int Os = 0;
+  int Level = 0;
+  int Exp = 0;
+  int Stamina = 0;  // as of LastUpdateStamina
+  int UpCost = 0;   // cost points not yet allocated
+  int MaxDeckCost = 0;
+  int MaxDeckCostBeast = 0;
+  int MaxDeckCostSubBeast = 0;
+  int MaxSkillCost = 0;
+  int MaxAp = 0;
+  int AtkDfnSum = 0;
+  int LimitCardsCount = 0;
+  int AddBattleHp = 0;
+  int AddRaidHp = 0;
+  std::optional<DateTime> LastUpdateStamina;
+  std::optional<DateTime> LastRecoveredDailyApAt;
+  std::optional<DateTime> LastRecoveredBattleApAt;
+  OptionalId LeaderCardId;  // a master orb, not an owned one
+  OptionalId PowerupUserCardId;
+  OptionalId PowerupUserBeastId;
+  OptionalId EvolUserCardId;
+  OptionalId EvolUserBeastId;
+  std::int64_t SlimeP = 0;
+  int DeckOpenType = 0;
+  int MaxDeckCardCount = 0;
+  int MaxDeckBeastCount = 0;
+  int LimitBeastsCount = 0;
+  bool Bang = false;
+  OptionalId InvitedUserId;
+  std::optional<DateTime> InvitedDatetime;
+  std::optional<DateTime> TutorialFinishedAt;
+  std::optional<DateTime> DragonBattleTutorialFinishedAt;
+  OptionalId AcceptingGuildBattleId;
+  std::optional<bool> FirstDeckFinished;
+  std::optional<DateTime> AccessAt;
+  std::optional<DateTime> FreePowderUsedAt;
+  int FreePowderUsedCount = 0;
+  std::optional<DateTime> DragonBattledAt;
+  std::optional<DateTime> LoginAt;  // only in answers about other players
+
+  Many<struct UserMission> UserMissions;
+  Many<struct UserGeneralMission> UserGeneralMissions;
+  Many<struct UserSeasonMission> UserSeasonMissions;
+  Many<struct UserEventMission> UserEventMissions;
+  Many<struct UserBingoMissionBoard> UserBingoMissionBoards;
+  Many<struct UserCard> UserCards;
+  Many<struct UserBeast> UserBeasts;
+  Many<struct UserDeck> UserDecks;
+  Many<struct UserItem> UserItems;
+  Many<struct UserFav> UserFavs;
+  Many<struct UserBlock> UserBlocks;
+  Many<struct UserPotential> UserPotentials;
+  Many<struct UserSlime> UserSlimes;
+  Many<struct UserBoss> UserBosses;
+  Many<struct UserDragon> UserDragons;
+  Many<struct UserDragonBattle> UserDragonBattles;
+  Many<struct UserLoginReward> UserLoginRewards;
+  Many<struct UserTitle> UserTitles;
+  Many<struct UserCardDictionary> UserCardDictionaries;
+  Many<User> InviteUsers;
+  One<struct GuildUser> GuildUser;
+  One<struct UserTwitterParameter> UserTwitterParameter;
+  One<struct UserSearch> UserSearch;
+  One<struct UserSetting> UserSetting;
+  One<struct UserSummary> UserSummary;
+  One<struct UserCapture> UserCapture;
+  One<struct UserScout> UserScout;
+  One<struct UserRaid> UserRaid;
+  One<struct UserRaidBossBattle> UserRaidBossBattle;
+  One<struct UserRewardSlimeMode> UserRewardSlimeMode;
+  One<struct UserRookieSearch> UserRookieSearch;
+  One<struct UserTreasureBox> UserTreasureBox;
+  One<struct Card> LeaderCard;
+  One<struct UserCard> PowerupUserCard;
+  One<struct UserCard> EvolUserCard;
+  One<struct UserBeast> PowerupUserBeast;
+  One<struct UserBeast> EvolUserBeast;
+  One<User> InvitedUser;
+
+  /// Null until the table has arrived. Ask again after each request: a reload makes a new record.
+  static Rec<User> Me() { return First(); }
+  /// The platform that requests name.
+  static constexpr OS AppOSType() { return OS::And; }
+
+  ENUM_COLUMN(Os, OS, Ios, And, AuMarket, Amazon);
+  ENUM_COLUMN(DeckOpenType, DECK_OPEN_TYPE, Close, GuildOnly, Free);
+  bool IsTutorialFinished() const { return TutorialFinishedAt.has_value(); }
+  bool IsDragonBattleTutorialFinished() const { return DragonBattleTutorialFinishedAt.has_value(); }
+  int PlayDays() const;
+};
+
+}  // namespace olvane
