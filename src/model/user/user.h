@@ -116,6 +116,31 @@ struct User : Record<User> {
   bool IsTutorialFinished() const { return TutorialFinishedAt.has_value(); }
   bool IsDragonBattleTutorialFinished() const { return DragonBattleTutorialFinishedAt.has_value(); }
   int PlayDays() const;
+
+  bool IsGuildJoined() const { return GuildUser.Any(); }
+  Rec<struct Guild> JoinedGuild() const;
+  /// The one who plays holds a position that applies at their level.
+  static bool IsValidPosition();
+  // What that position multiplies the gains from slimes by; 1 without one.
+  static float PositionSlimeExpRate();
+  static float PositionSlimePennyRate();
+  static float PositionSlimeGachapRate();
+  static float PositionSlimeHomePointRate();
+
+  /// The one who plays blocks this player.
+  bool IsBlockedByMe() const;
+  /// This player blocks that one.
+  bool IsBlockedTarget(std::int64_t userId) const;
+  bool IsBlockedTarget(const Rec<User>& target) const { return IsBlockedTarget(target->Id); }
+  bool IsBlocksLimit() const;
+  bool IsBlocksLimitToday() const;
+  bool IsFavsLimit() const;
+  /// The follow by which the one who plays follows this player, or null.
+  Rec<struct UserFav> UserFav() const;
+  RecList<struct UserFav> UserFavFollows() const;
+  RecList<struct UserFav> UserFavSilents() const;
+  Rec<UserTitle> RepresentUserTitle() const;
+  static RecList<struct ILetter> MyLetters();
 };
 
 }  // namespace olvane

@@ -1,0 +1,18 @@
+#include "model/guild/guild_message.h"
+
+#include "base/sequences.h"
+#include "model/core/table.h"
+#include "model/guild/guild_user.h"
+
+namespace olvane {
+
+RECORD(GuildMessage, EXTRAS(CreatedAt), COLUMNS(Id, Text, GuildId, UserId, StampId, DeletedAt), LINK(Stamp, StampId),
+       LINK(User, UserId), LINK(Guild, GuildId));
+
+std::string GuildMessage::TimeString() const {
+  return CreatedAt.ToString(CreatedAt.Date() == DateTime::Today() ? "H:mm" : "M/d H:mm");
+}
+
+Rec<GuildUser> GuildMessage::GuildUser() const { return Seq::FirstOrNull(olvane::GuildUser::AllBy("UserId", UserId)); }
+
+}  // namespace olvane

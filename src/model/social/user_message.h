@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/core/record.h"
+
+namespace olvane {
+
+/// A comment that one player has left on another's profile. A later one has a greater id.
+struct UserMessage : Record<UserMessage> {
+  DateTime AtTime;  // the time shown
+  bool Faved = false;
+  std::optional<int> UserGachap;
+  std::optional<int> FromUserGachap;
+  DateTime At;
+  std::string Text;
+  std::int64_t UserId = 0;  // the receiver
+  std::int64_t FromUserId = 0;
+  std::optional<DateTime> DeletedAt;
+
+  One<struct User> User;
+  One<struct User> FromUser;
+
+  bool IsTodayMessage() const;
+};
+
+}  // namespace olvane
