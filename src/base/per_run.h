@@ -37,7 +37,10 @@ class PerRun {
   mutable T* value = nullptr;
 };
 
-// Drops every `PerRun` value, the latest made first. Where there are scene objects, call `World::Shutdown` instead.
+// Drops every `PerRun` value, the latest made first.
 void EndRun();
+
+// Has the next `EndRun` call `windDown` first, while every value is still there.
+void BeforeEndOfRun(void (*windDown)());
 
 }  // namespace olvane

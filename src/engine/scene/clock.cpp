@@ -1,0 +1,41 @@
+#include "engine/scene/clock.h"
+
+#include <algorithm>
+
+#include "base/per_run.h"
+
+namespace olvane::Clock {
+namespace {
+
+// After a stall the game goes on from where it was, and does not leap.
+constexpr float LONGEST_FRAME = 1.0f / 3;
+
+struct State {
+  double time = 0;
+  double realTime = 0;
+  float deltaTime = 0;
+  float realDeltaTime = 0;
+  float timeScale = 1;
+  std::int64_t frameCount = 0;
+};
+PerRun<State> state;
+
+}  // namespace
+
+double Time() { return state->time; }
+float DeltaTime() { return state->deltaTime; }
+double RealTime() { return state->realTime; }
+float RealDeltaTime() { return state->realDeltaTime; }
+std::int64_t FrameCount() { return state->frameCount; }
+float TimeScale() { return state->timeScale; }
+void SetTimeScale(float scale) { state->timeScale = std::max(scale, 0.0f); }
+
+void BeginFrame(float realSeconds) {
+  ++state->frameCount;
+  state->realDeltaTime = realSeconds;
+  state->deltaTime = std::min(realSeconds, LONGEST_FRAME) * state->timeScale;
+  state->realTime += realSeconds;
+  state->time += state->deltaTime;
+}
+
+}  // namespace olvane::Clock

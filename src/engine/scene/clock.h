@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// Frame time, in seconds. It moves only with `World::Step`, so tests own it.
+namespace olvane::Clock {
+
+// Game time, which the time scale governs.
+double Time();
+float DeltaTime();
+
+double RealTime();
+float RealDeltaTime();
+
+std::int64_t FrameCount();
+
+float TimeScale();
+void SetTimeScale(float scale);
+
+// For `World::Step`.
+void BeginFrame(float realSeconds);
+
+}  // namespace olvane::Clock

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "framework/ks_singleton_component.h"
+#include "tests/support/frames.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+PerRun<std::string> hooks;
+
+class Witness : public Component {
+ public:
+  Event<> poked{this};
+  Callback<void()> stored{this};
+  int pokes = 0;
+
+ private:
+  void Awake() override { *hooks += "awake "; }
+  void OnEnable() override { *hooks += "enable "; }
+  void Start() override { *hooks += "start "; }
+  void Update() override { *hooks += "update "; }
+  void LateUpdate() override { *hooks += "late "; }
+  void OnDisable() override { *hooks += "disable "; }
+  void OnDestroy() override { *hooks += "destroy "; }
+};
+
+class Manager : public KsSingletonComponent<Manager> {};
+
+TEST(Scene, HooksFollowTheInheritedActiveState) {
+  const Ref<SceneObject> parent = SceneObject::Create("Parent");
+  parent->SetActive(false);
+  const Ref<Witness> witness = SceneObject::Create("Child", parent)->AddComponent<Witness>();
+  StepFrames();
+  EXPECT_EQ(*hooks, "");
+
+  parent->SetActive(true);
+  StepFrames();
+  parent->SetActive(false);
+  parent->SetActive(true);
+  parent->Destroy();
+  EXPECT_TRUE(witness);
+  StepFrames();
+
+  EXPECT_FALSE(witness);
+  EXPECT_EQ(*hooks, "awake enable start update late disable enable update late disable destroy ");
+}
+
+TEST(Scene, AnObjectMayBeDestroyedInsideItsOwnHandlerAndLeavesNoCycle) {
+  Witness* witness = SceneObject::Create("Object")->AddComponent<Witness>().Get();
+  const std::weak_ptr<Destroyable> memory = witness->weak_from_this();
+  witness->stored = Bind(witness, [] {});
+  witness->poked.Add(Bind(witness, [witness] { witness->Object()->DestroyNow(); }));
+  std::function<int()> late = Bind(witness, [witness] { return witness->Alive() ? -1 : witness->pokes; });
+  witness->poked.Add(Bind(witness, [witness] { ++witness->pokes; }));
+
+  witness->poked();
+  StepFrames();
+
+  EXPECT_EQ(late(), 1);
+  late = nullptr;
+  EXPECT_TRUE(memory.expired());
+}
+
+TEST(Scene, ADelayedDestructionWaitsItsTime) {
+  const Ref<SceneObject> object = SceneObject::Create("Object");
+  object->Destroy(0.5f);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(object);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(object);
+}
+
+TEST(Scene, AWholeNameIsTriedBeforeAPath) {
+  const Ref<SceneObject> root = SceneObject::Create("Root");
+  const Ref<SceneObject> nested = SceneObject::Create("Home", SceneObject::Create("Page", root));
+  const Ref<SceneObject> slashed = SceneObject::Create("Page/Home", root);
+  const Ref<SceneObject> leaf = SceneObject::Create("Leaf", slashed);
+
+  EXPECT_EQ(root->Find("Page/Home"), slashed);
+  EXPECT_EQ(root->Find("Page/Home/Leaf"), leaf);
+  slashed->SetActive(false);
+  EXPECT_EQ(World::Find("Page/Home"), nested);
+  EXPECT_FALSE(World::Find("Leaf"));
+}
+
+TEST(Scene, ReparentingKeepsThePoseThatIsAskedFor) {
+  const Ref<SceneObject> parent = SceneObject::Create("Parent"), child = SceneObject::Create("Child");
+  parent->SetLocalPosition(100, 0);
+  parent->SetLocalEuler({0, 0, 90});
+  parent->SetLocalScale(2);
+  child->SetLocalPosition(10, 0);
+
+  child->SetParent(parent);
+  EXPECT_LT(glm::distance(child->Position(), Vec3(100, 20, 0)), 0.001f);
+  child->SetParent(nullptr, Keep::WorldPose);
+  EXPECT_LT(glm::distance(child->LocalPosition(), Vec3(100, 20, 0)), 0.001f);
+  EXPECT_EQ(child->LocalScale(), Vec3(2));
+  EXPECT_THROW(parent->SetParent(parent), std::logic_error);
+}
+
+TEST(Singleton, TheFirstStaysAndNoneIsMadeOnDemand) {
+  const Ref<Manager> first = SceneObject::Create("First")->AddComponent<Manager>();
+  const Ref<SceneObject> home = first->Object(), second = SceneObject::Create("Second");
+  second->AddComponent<Manager>();
+  StepFrames();
+  EXPECT_EQ(Manager::Instance(), first);
+  EXPECT_FALSE(second);
+
+  Manager::InstanceDestroy();
+  StepFrames();
+  ExpectLoggedError("Manageris nothing");
+  EXPECT_FALSE(Manager::Instance());
+  EXPECT_TRUE(home);
+}
+
+}  // namespace
+}  // namespace olvane
