@@ -9,7 +9,7 @@ endif()
 # Sums wrap and single-precision products round as the server's do.
 set(OLVANE_FLAGS -std=c++20 -fwrapv -ffp-contract=off -fPIE -pthread)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Werror=return-type
-                    -Werror=dangling -Wno-macro-redefined)
+                    -Werror=dangling -Wno-macro-redefined -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 
 if(OLVANE_CHECK)

@@ -53,13 +53,13 @@ class Routines : public testing::Test {
 };
 
 // What `std::coroutine_traits` asserts of every routine.
-const auto closure = [] {};
+using Closure = decltype([] {});
 static_assert(detail::ownsItsParameters<Worker&, std::string, Ref<Worker>>);
 static_assert(!detail::ownsItsParameters<Worker&, const std::string&>);
 static_assert(!detail::ownsItsParameters<const std::string&>);
 static_assert(!detail::ownsItsParameters<std::string_view>);
 static_assert(!detail::ownsItsParameters<Worker*>);
-static_assert(!detail::ownsItsParameters<decltype(closure)&>);
+static_assert(!detail::ownsItsParameters<const Closure&>);
 
 TEST_F(Routines, AChainOfWaitersResumesInTheFrameInWhichItsChildEnds) {
   worker->Note(steps, "at once", Routine());

@@ -20,25 +20,28 @@
 //                    ACTIONS(OnClickHelp, OnFilled));         what buttons, tweens and clips may call by name
 //
 // An action takes nothing, one value (written "OnClickTab(2)"), or the `Ref<SceneObject>` that it comes from.
-#define COMPONENT(Name, ...)                                                \
- public:                                                                    \
-  static const ::olvane::ComponentClass& StaticClass();                     \
+#define COMPONENT(Name, ...)                                                       \
+ public:                                                                           \
+  static const ::olvane::ComponentClass& StaticClass();                            \
   const ::olvane::ComponentClass& Class() const override { return StaticClass(); } \
-                                                                            \
- private:                                                                   \
+                                                                                   \
+ private:                                                                          \
   using Base = __VA_ARGS__
 
-#define DEFINE_COMPONENT(Name, ...)                                                                        \
-  const ::olvane::ComponentClass& Name::StaticClass() {                                                    \
-    using Self = Name;                                                                                     \
-    static const ::olvane::ComponentClass described =                                                      \
+#define DEFINE_COMPONENT(Name, ...)                                                                                 \
+  const ::olvane::ComponentClass& Name::StaticClass() {                                                             \
+    using Self = Name;                                                                                              \
+    static const ::olvane::ComponentClass described =                                                               \
         ::olvane::detail::Describe(#Name, Base::StaticClass(), ::olvane::detail::FactoryOf<Self>(), {__VA_ARGS__}); \
-    return described;                                                                                      \
-  }                                                                                                        \
-  [[maybe_unused]] static const bool CONCAT(registered, __COUNTER__) = ::olvane::ComponentClass::Register(Name::StaticClass())
+    return described;                                                                                               \
+  }                                                                                                                 \
+  [[maybe_unused]] static const bool CONCAT(registered, __COUNTER__) =                                              \
+      ::olvane::ComponentClass::Register(Name::StaticClass())
 
-#define FIELDS(...) ::olvane::detail::Members{FOR_EACH(COMPONENT_FIELD, __VA_ARGS__)}
-#define ACTIONS(...) ::olvane::detail::Members{FOR_EACH(COMPONENT_ACTION, __VA_ARGS__)}
+#define FIELDS(...) \
+  ::olvane::detail::Members { FOR_EACH(COMPONENT_FIELD, __VA_ARGS__) }
+#define ACTIONS(...) \
+  ::olvane::detail::Members { FOR_EACH(COMPONENT_ACTION, __VA_ARGS__) }
 #define PROPERTY(name, getter, setter) \
   ::olvane::detail::Members { ::olvane::detail::Property<Self, &Self::getter, &Self::setter>(name) }
 #define COMPONENT_FIELD(member) ::olvane::detail::Field<Self, &Self::member>(#member),

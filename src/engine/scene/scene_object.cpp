@@ -152,7 +152,9 @@ void SceneObject::SetPosition(Vec3 value) {
 }
 
 Quat SceneObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
-void SceneObject::SetRotation(Quat value) { SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value); }
+void SceneObject::SetRotation(Quat value) {
+  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
+}
 Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
 
 // A fresh matrix has only fresh ones above it, so a stale one has only stale ones below it.
