@@ -1,0 +1,78 @@
+#include "net/local_setting.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "base/per_run.h"
+#include "framework/debug.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace olvane {
+namespace {
+
+using UrlType = KsConst::UrlType;
+using Entries = std::map<std::string, std::string, std::less<>>;
+
+Entries Parse(std::string_view text) {
+  Entries entries;
+  while (!text.empty()) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    if (std::ranges::count(line, ',') != 1) continue;
+    const std::string key(line.substr(0, line.find(',')));
+    if (!entries.emplace(key, line.substr(key.size() + 1)).second) {
+      throw std::runtime_error("The settings hold the key " + key + " twice");
+    }
+  }
+  return entries;
+}
+
+struct Settings {
+  Entries key2value = Parse(ReadAllBytes(Paths::Content() / "local_setting.txt"));
+};
+
+PerRun<Settings> settings;
+
+std::string KeyPrefix(UrlType type) {
+  if (type == UrlType::Share) return "Shr";
+  return type == UrlType::InputURL ? "Input" : EnumName(type);
+}
+
+}  // namespace
+
+void LocalSetting::Override(std::string_view text) {
+  for (auto& [key, value] : Parse(text)) settings->key2value[key] = std::move(value);
+}
+
+std::string LocalSetting::Get(std::string_view key, std::string_view defaultValue) {
+  const auto found = settings->key2value.find(key);
+  return found != settings->key2value.end() ? found->second : std::string(defaultValue);
+}
+
+UrlType LocalSetting::GetUrlType() { return StrToUrlType(Get("UrlType", "Develop")); }
+
+UrlType LocalSetting::StrToUrlType(std::string_view text) {
+  const UrlType type = ParseEnum<UrlType>(text).value_or(UrlType::Local);
+  return type == UrlType::Share ? UrlType::Local : type;  // Only the title screen can choose the shared server.
+}
+
+bool LocalSetting::IsToReleaseServer() { return GetUrlType() == UrlType::Release; }
+
+std::string LocalSetting::GetUrl(UrlType type) { return Get(KeyPrefix(type) + "Url"); }
+
+std::string LocalSetting::GetPubSubUrl(UrlType type) { return Get(KeyPrefix(type) + "PubSubUrl"); }
+
+std::string LocalSetting::GetEventPubSubUrl(UrlType type) {
+  const bool hasOwnServer = type == UrlType::Share || type == UrlType::Release;
+  return hasOwnServer ? Get(KeyPrefix(type) + "EventPubSubUrl") : GetPubSubUrl(type);
+}
+
+int LocalSetting::GetCacheScrambleKey() { return std::stoi(Get("CacheScrambleKey")); }
+
+bool LocalSetting::IsOn(std::string_view key) { return Get(key) == "True"; }
+
+bool LocalSetting::IsOnInDebugBuild(std::string_view key) { return Debug::IsEnable() && IsOn(key); }
+
+}  // namespace olvane

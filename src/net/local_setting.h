@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/ks_const.h"
+
+namespace olvane {
+
+// The build's settings text, content/local_setting.txt: which server to use, the values shared with it, and the
+// development switches.
+class LocalSetting {
+ public:
+  // Lays the "key,value" lines of `text` over the built-in ones, for this run. A repeated key throws.
+  static void Override(std::string_view text);
+  static std::string Get(std::string_view key, std::string_view defaultValue = "");
+
+  static KsConst::UrlType GetUrlType();
+  static KsConst::UrlType StrToUrlType(std::string_view text);
+  static bool IsToReleaseServer();
+
+  // The base URLs of a server type: its game server, its guild channel and its event channel. Each ends in "/".
+  static std::string GetUrl(KsConst::UrlType type);
+  static std::string GetPubSubUrl(KsConst::UrlType type);
+  static std::string GetEventPubSubUrl(KsConst::UrlType type);
+
+  static std::string GetGachaFolderName() { return Get("GachaFolderName"); }
+
+  // Shared with the server.
+  static std::string GetSignSaltKey() { return Get("SignSaltKey"); }
+  static std::string GetSignSaltValue() { return Get("SignSaltValue"); }
+  static std::string GetChecksumSalt() { return Get("ChecksumSalt"); }
+  static std::string GetAccountHashSuffix() { return Get("AccountHashSuffix"); }
+  static std::string GetDragonBattleKey() { return Get("DragonBattleKey"); }
+  static std::string GetAssetBundleFolder() { return Get("AssetBundleFolder"); }
+  static std::string GetAssetBundleExtension() { return Get("AssetBundleExtension"); }
+
+  // From the operator's store accounts.
+  static std::string GOOGLE_PUBLIC_KEY() { return Get("GooglePublicKey"); }
+  static std::string AU_MARKET_PUBLIC_KEY() { return Get("AuMarketPublicKey"); }
+
+  // The files on players' devices depend on these.
+  static int GetCacheScrambleKey();
+  static std::string GetAesKey() { return Get("AesKey"); }
+  static std::string GetAesIV() { return Get("AesIV"); }
+  static std::string GetUserKeyFileName() { return Get("UserKeyFileName"); }
+
+  static bool GetCanSelectUserId() { return IsOn("CanSelectUserId"); }
+  static bool GetCanForceStartTutorial() { return IsOn("CanForceStartTutorial"); }
+  static bool GetNotifyError() { return IsOn("NotifyError"); }
+  static bool GetEnableDebugConsole() { return IsOn("EnableDebugConsole"); }
+
+  static bool GetIsShowBattleDebugButton() { return IsOnInDebugBuild("ShowBattleDebugButton"); }
+  static bool GetIsBGMSEMute() { return IsOnInDebugBuild("IsBGMSEMute"); }
+  static bool GetIgnoreVersion() { return IsOnInDebugBuild("IgnoreVersion"); }
+  static bool GetIgnoreUpdateToStore() { return IsOnInDebugBuild("IgnoreUpdateToStore"); }
+  static bool GetIgnoreMakeover() { return IsOnInDebugBuild("IgnoreMakeover"); }
+  static bool GetGachaEffectDebug() { return IsOnInDebugBuild("GachaEffectDebug"); }
+  static bool ForceDownloadSizeDisplay() { return IsOnInDebugBuild("ForceDownloadSizeDisplay"); }
+
+  static bool GetShowDebugInfo() { return !IsToReleaseServer() && IsOn("ShowDebugInfo"); }
+  static bool GetCanSelectURL() { return !IsToReleaseServer() && IsOn("CanSelectURL"); }
+
+ private:
+  static bool IsOn(std::string_view key);
+  static bool IsOnInDebugBuild(std::string_view key);
+};
+
+}  // namespace olvane

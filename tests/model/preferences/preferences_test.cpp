@@ -1,0 +1,94 @@
+#include "platform/preferences.h"
+
+#include <gmock/gmock.h>
+
+#include "model/preferences/prefs_x.h"
+#include "model/preferences/save_store.h"
+#include "model/preferences/setting.h"
+#include "model/preferences/setting_events.h"
+#include "model/preferences/setting_growth.h"
+#include "model/preferences/setting_home.h"
+#include "model/preferences/setting_scout.h"
+#include "model/preferences/setting_social.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(PrefsX, KeepsItsEncodings) {
+  PrefsX::SetIntArray("ints", {1, 256});
+  EXPECT_EQ(Preferences::GetString("ints"), "AQEAAAAAAQAA");
+  PrefsX::SetLongArray("longs", {-2});
+  EXPECT_EQ(Preferences::GetString("longs"), "/v////////8=");
+  EXPECT_THAT(PrefsX::GetLongArray("longs"), ElementsAre(-2));
+  PrefsX::SetStringArray("texts", {"ab", ""});
+  EXPECT_EQ(Preferences::GetString("texts"), "AwIA|ab");
+
+  const std::vector<std::string> texts{"竜|🐉", "", std::string(255, 'x')};
+  PrefsX::SetStringArray("texts", texts);
+  EXPECT_EQ(PrefsX::GetStringArray("texts"), texts);
+  EXPECT_THAT(PrefsX::GetIntArray("ints"), ElementsAre(1, 256));
+  EXPECT_THAT(PrefsX::GetIntArray("missing", 7, 2), ElementsAre(7, 7));
+}
+
+TEST(PrefsX, DamagedValuesReadAsNothing) {
+  AllowLoggedError("damaged");
+  for (const char* text : {"", "1x", "99999999999999999999", "AwI|ab", "AwMA|ab", "AQEAAAAAAQAAAAAA", "AgEAAAA="}) {
+    SCOPED_TRACE(text);
+    Preferences::SetString("damaged", text);
+    EXPECT_EQ(PrefsX::GetLong("damaged", 5), 5);
+    EXPECT_THAT(PrefsX::GetLongArray("damaged"), IsEmpty());
+    EXPECT_THAT(PrefsX::GetIntArray("damaged"), IsEmpty());
+    EXPECT_THAT(PrefsX::GetStringArray("damaged"), IsEmpty());
+  }
+  Preferences::SetInt("two", 2);
+  EXPECT_FALSE(PrefsX::GetBool("two", true));
+}
+
+TEST(SaveStore, AnUnreadableEntryIsResetToTheFallback) {
+  EXPECT_FALSE(Setting::User::IsShowedMiniTutorial(MiniTutorialType::Boss));
+  EXPECT_FALSE(SaveStore::Exists("Boss"));
+
+  ExpectLoggedError("another type");
+  SaveStore::Save(std::string("damaged"), "Deck");
+  EXPECT_TRUE(Setting::User::IsShowedMiniTutorial(MiniTutorialType::Deck));
+  EXPECT_TRUE(SaveFile::Default().Load<bool>("Deck"));
+}
+
+TEST(Setting, StoredValuesSurviveARestartAndRunValuesDoNot) {
+  const DateTime noon(2024, 6, 12, 12, 0, 0, DateTimeKind::Local);
+  Setting::Home::SetSavedExp(5);
+  Setting::Home::SetBeforeUserId(1LL << 40);
+  Setting::Attribution::SetGuildChatLastSentDate(noon);
+  Setting::ScoutEvent::SetLastAppearedAt(noon);
+  Setting::Stamp::SetStampHistoryIds({3, 1});
+  Setting::Stamp::SetStampHistoryIds({});
+  Setting::HomeMission::SaveQuizProgression(12, 0);
+  Setting::PowerupFeedAuto::SetRareN(false);
+  EndRun();
+
+  EXPECT_EQ(Setting::Home::SavedExp(), 0);
+  EXPECT_EQ(Setting::Home::BeforeUserId(), 1LL << 40);
+  EXPECT_EQ(Setting::Attribution::GuildChatLastSentDate(), noon);
+  EXPECT_EQ(Setting::ScoutEvent::LastAppearedAt(), noon);
+  EXPECT_THAT(Setting::Stamp::StampHistoryIds(), ElementsAre(3, 1));
+  EXPECT_TRUE(Setting::HomeMission::IsQuizProgressionExist(12));
+  EXPECT_FALSE(Setting::HomeMission::IsQuizProgressionExist(1));
+  EXPECT_FALSE(Setting::PowerupFeedAuto::RareN());
+  EXPECT_TRUE(Setting::PowerupFeedAuto::RareR());
+}
+
+TEST(Setting, ZeroStandsForNone) {
+  Setting::ScoutEvent::SetLastAppearedAt(std::nullopt);
+  EXPECT_EQ(Setting::ScoutEvent::LastAppearedAt(), std::nullopt);
+  Setting::UserScoutCard::SetUserScoutId(4);
+  Setting::UserScoutCard::Reset();
+  EXPECT_EQ(Setting::UserScoutCard::UserScoutId(), std::nullopt);
+  EXPECT_EQ(Setting::UserScoutCard::AppearedAt(), DateTime());
+}
+
+}  // namespace
+}  // namespace olvane
