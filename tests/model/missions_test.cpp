@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "framework/times.h"
+#include "model/login/login_reward_item.h"
+#include "model/login/user_login_reward.h"
+#include "model/missions/mission.h"
+#include "model/missions/user_mission.h"
+#include "model/missions/user_mission_reward.h"
+#include "tests/support/json_data.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+TEST(LoginRewardTest, ASheetCyclesThroughItsDays) {
+  LoadTable("login_rewards", {{"id"}, {1}});
+  LoadTable("login_reward_items", {{"id", "login_reward_id", "counter", "milestone_login_reward_item_id"},
+                                   {11, 1, 1, 13},
+                                   {12, 1, 2, 13},
+                                   {13, 1, 3, nullptr},
+                                   {21, 2, 1, nullptr}});
+  const auto last = JsonData(R"({"login_reward_id": 1, "counter": 0})").As<UserLoginReward>()->CurrentLoginRewardItem();
+  EXPECT_EQ(last->Id, 13);
+  EXPECT_TRUE(last->IsMilestoneLoginRewardItem());
+  EXPECT_EQ(last->TotalCount(), 3);
+  EXPECT_EQ(last->NextLoginRewardItem(true)->Id, 11);
+  EXPECT_FALSE(last->NextLoginRewardItem(false));
+  EXPECT_EQ(LoginRewardItem::Find(11)->NextLoginRewardItem(false)->NextMilestoneLoginRewardItem(), last);
+  EXPECT_FALSE(JsonData(R"({"login_reward_id": 2, "counter": 1})").As<UserLoginReward>()->CurrentLoginRewardItem());
+}
+
+TEST(MissionTest, ARewardCountsAsAcceptedOnceBothRowsAreGone) {
+  LoadTable("user_missions", {{"id", "mission_id"}, {1, 10}});
+  LoadTable("user_mission_rewards", {{"id", "user_id", "mission_id", "deleted_at"}, {1, 1, 20, 1000}});
+  EXPECT_FALSE(UserMissionReward::IsUserMissionRewardAccepted(10));
+  EXPECT_FALSE(UserMissionReward::IsUserMissionRewardAccepted(20));
+  EXPECT_TRUE(UserMissionReward::IsUserMissionRewardAccepted(30));
+  EXPECT_TRUE(UserMissionReward::FindByUserId(1).empty());
+}
+
+TEST(MissionTest, SkipsMissionsThatAreUnknownOrHaveStarted) {
+  const DateTime now(2024, 6, 12);
+  Times::SetServerTime(now);
+  LoadTable("users", {{"id"}, {1}});
+  LoadTable("missions", {{"id", "category", "start_at"},
+                         {1, 1, nullptr},
+                         {2, 0, Cell(now)},
+                         {3, 0, Cell(now.AddDays(2))},
+                         {4, 0, Cell(now.AddDays(1))}});
+  LoadTable("user_missions", {{"id", "user_id", "mission_id"}, {1, 1, 1}, {2, 1, 2}, {3, 1, 99}});
+  EXPECT_EQ(Mission::NextMissionDateTime(), now.AddDays(1));
+  EXPECT_EQ(UserMission::MyRookieMissions().size(), 1u);
+}
+
+}  // namespace
+}  // namespace olvane
