@@ -1,0 +1,19 @@
+#include "model/guild/guild_letter.h"
+
+#include "model/core/table.h"
+#include "model/social/letter.h"
+
+namespace olvane {
+
+TABLE(GuildLetter, "guild_letters",
+      COLUMNS(PageName, LinkUrl, Label, LetteredAt, Id, Kind, Amount, DeliverUserId, GuildId), LINK(Guild, GuildId));
+
+void GuildLetter::ReadTalk() { Letter::Read(First(&GuildLetter::IsTalk)); }
+
+void GuildLetter::ReadRequest() { Letter::Read(First(&GuildLetter::IsRequest)); }
+
+void GuildLetter::ReadTactics() { Letter::Read(First(&GuildLetter::IsTactics)); }
+
+void GuildLetter::ReadNewCommer() { Letter::Read(First(&GuildLetter::IsNewCommer)); }
+
+}  // namespace olvane
