@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace olvane {
+
+// A tree of scene objects described in XML: see docs/templates.md. A cheap handle, which may be null.
+//
+// Malformed XML throws `ContentError` at first use. Any other fault is logged with its file and line, and the rest of
+// the template is still built.
+class Template {
+ public:
+  Template() = default;
+  Template(std::nullptr_t) {}
+
+  // "Page/TitlePage" and "Prefab/Page/TitlePage" both name content/templates/Page/TitlePage.xml.
+  static std::string NormalizePath(std::string_view path);
+  // Null when there is none.
+  static Template Find(std::string_view path);
+  // Throws when there is none.
+  static Template Load(std::string_view path);
+  // One that does not ship with the client: from a bundle, or from a test.
+  static Template FromText(std::string_view xml, std::string_view path);
+  static std::vector<std::string> AllPaths();
+
+  explicit operator bool() const { return source != nullptr; }
+  bool operator==(const Template&) const = default;
+
+  // In its "Prefab/…" form.
+  const std::string& Path() const;
+  // The last piece of the path.
+  std::string Name() const;
+
+  // A new tree named "Name(Clone)", which has woken by the time this returns if it is active.
+  Ref<SceneObject> Instantiate(const Ref<SceneObject>& parent = nullptr) const;
+  // The same, giving the component of its root. Throws when there is no such component.
+  template <class T>
+  Ref<T> Instantiate(const Ref<SceneObject>& parent = nullptr) const {
+    return &*Instantiate(parent)->Get<T>();
+  }
+
+  // One shared tree outside the scene, which never wakes: for looking into the template, or running a routine of one
+  // of its components, without instantiating it.
+  Ref<SceneObject> Prototype() const;
+  template <class T>
+  Ref<T> Get() const {
+    return Prototype()->Get<T>();
+  }
+
+ private:
+  struct Source;
+  struct Cache;
+
+  explicit Template(std::shared_ptr<Source> source) : source(std::move(source)) {}
+  Source& Checked() const;
+
+  std::shared_ptr<Source> source;
+};
+
+// Lets a component have a `Template` field, set by path.
+void ReadValue(std::string_view text, Template& value);
+
+}  // namespace olvane

@@ -1,0 +1,128 @@
+#include "engine/content/template.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/content/template_node.h"
+#include "tests/support/frames.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+class TestBell : public Component {
+  COMPONENT(TestBell, Component);
+
+ public:
+  Event<> rung{this, "ring"};
+};
+DEFINE_COMPONENT(TestBell);
+
+class TestHouse : public Component {
+  COMPONENT(TestHouse, Component);
+
+ public:
+  NESTED_ENUM(Roof, Flat, VerySteep);
+
+  Coroutine<int> CountFloors() { co_return floors; }
+
+  Wired<TestBell> bell{this, "bell"};
+  WiredList<SceneObject> windows{this, "window", Need::Optional};
+  int floors = 1;
+  Roof roof = Roof::Flat;
+  int visitors = 0;
+  bool woke = false;
+
+ private:
+  void Awake() override { woke = true; }
+  void Admit(int count) { visitors += count; }
+};
+DEFINE_COMPONENT(TestHouse, FIELDS(floors, roof), ACTIONS(Admit));
+
+constexpr std::string_view HOUSE = R"xml(
+  <Define storeys="2">
+    <TestHouse floors="${storeys * 2}" roof="very-steep">
+      <TestBell id="bell" ring="Admit(3); Admit(4)"/>
+      <Repeat count="4" from="1"><Object id="window" name="W${i:2}" unless="${i == 3}"/></Repeat>
+    </TestHouse>
+  </Define>)xml";
+
+TEST(Templates, FillFieldsIdsAndActions) {
+  const Ref<TestHouse> house = Template::FromText(HOUSE, "Test/House").Instantiate<TestHouse>();
+  house->bell->rung();
+
+  EXPECT_EQ(house->Object()->Name(), "House(Clone)");
+  EXPECT_EQ(house->floors, 4);
+  EXPECT_EQ(house->roof, TestHouse::Roof::VerySteep);
+  EXPECT_EQ(house->visitors, 7);
+  ASSERT_EQ(house->windows.size(), 3u);
+  EXPECT_EQ(house->windows[2]->Name(), "W04");
+}
+
+TEST(Templates, ACloneIsWiredToItsOwnObjects) {
+  const Ref<TestHouse> house = Template::FromText(HOUSE, "Test/House").Instantiate<TestHouse>();
+  house->floors = 9;
+  const Ref<TestHouse> twin = house->Object()->Clone(nullptr)->Get<TestHouse>();
+  twin->bell->rung();
+
+  EXPECT_EQ(twin->floors, 9);
+  EXPECT_EQ(twin->visitors, 7);
+  EXPECT_EQ(house->visitors, 0);
+  EXPECT_TRUE(twin->windows[0]->IsWithin(*twin->Object()));
+}
+
+TEST(Templates, APrototypeRunsARoutineWithoutEnteringTheScene) {
+  const Template house = Template::FromText(HOUSE, "Test/House");
+  EXPECT_EQ(house.Get<TestHouse>()->CountFloors().Value(), 4);
+  EXPECT_FALSE(house.Get<TestHouse>()->woke);
+  EXPECT_FALSE(World::FindComponent<TestHouse>());
+}
+
+TEST(Templates, AFaultNamesItsFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Object component='Nobody'/>", "unknown component \"Nobody\""},
+      {"<Nothing/>", "unknown element <Nothing>"},
+      {"<Object colour='red'/>", "<Object> has no attribute \"colour\""},
+      {"<Object width='wide'/>", "\"wide\" is not a number"},
+      {"<Object style='gaudy'/>", "\"gaudy\" is not a style"},
+      {"<Include template='../scenes/Title'/>", "\"../scenes/Title\" is not a template"},
+      {"<TestHouse/>", "TestHouse: nothing has the id \"bell\""},
+      {"<TestBell ring='Bark'/>", "TestBell: no component here or above has the action \"Bark\""},
+  };
+  for (const auto& [xml, fault] : cases) {
+    ExpectLoggedError("Bad:2: " + fault);
+    Template::FromText("<Object>\n" + xml + "</Object>", "Bad").Instantiate();
+  }
+  EXPECT_THROW(Template::FromText("<Object>", "Bad"), ContentError);
+}
+
+TEST(Templates, LayOutRowsColumnsAndAnchors) {
+  const Ref<SceneObject> root = Template::FromText(R"(
+    <Object>
+      <Column id="column" anchor="top" y="-10" width="400" gap="20" padding="10">
+        <Object id="back" anchor="fill"/>
+        <Object id="hidden" size="100 40" hidden="true"/>
+        <Row width="fill" gap="10">
+          <Object id="fixed" size="70 60" pivot="left"/>
+          <Object id="rest" size="fill 20"><Object id="corner" size="10" anchor="bottom-right"/></Object>
+        </Row>
+      </Column>
+    </Object>)",
+                                                   "Layout")
+                                    .Instantiate();
+  const std::tuple<const char*, Vec2, Vec2> cases[] = {
+      {"column", {0, 560}, {400, 140}}, {"back", {0, 560}, {400, 140}}, {"hidden", {0, 600}, {100, 40}},
+      {"fixed", {-190, 530}, {70, 60}}, {"rest", {40, 530}, {300, 20}}, {"corner", {185, 525}, {10, 10}},
+  };
+  for (const auto& [id, position, size] : cases) {
+    EXPECT_EQ(Vec2(root->FindById(id)->Position()), position) << id;
+    EXPECT_EQ(root->FindById(id)->Size(), size) << id;
+  }
+}
+
+// A fault in any of them is logged, and so fails the test.
+TEST(Content, EveryTemplateLoads) {
+  for (const std::string& path : Template::AllPaths()) EXPECT_NO_THROW(Template::Load(path).Prototype()) << path;
+}
+
+}  // namespace
+}  // namespace olvane
