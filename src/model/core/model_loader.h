@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "engine/scene/routine.h"
 #include "net/message_pack_reader.h"
 
 namespace olvane {
@@ -35,6 +36,19 @@ class ModelLoader {
   static const Versions& LoadedVersions();
   /// Short name to long name.
   static const OrderedMap<std::string, std::string>& ModelNamesDictionary();
+
+  /// True when every guarded table that the answer reloads comes with its checksum.
+  static bool VerifyChecksum(const Data& answer, const RawTables& raw);
+
+  static Versions SavedVersions();
+  /// Loads the stored tables and takes over their versions. Throws when one of them is damaged.
+  static Versions LoadFromCache();
+  /// Stores the named tables, pausing for a frame whenever frames run long.
+  static Routine CreateSaveCoroutine(std::vector<std::string> longNames, RawTables raw);
+  /// Forgets all versions and deletes the cache. The tables in memory stay.
+  static void ClearVersions();
+  static std::string GetModelFileName(std::string_view longName);
+  static std::vector<std::string> GetModelNameList();
 
  private:
   static void SetLoadedVersions(Versions versions);
