@@ -2,6 +2,7 @@
 
 #include "base/per_run.h"
 #include "base/wall_clock.h"
+#include "engine/scene/clock.h"
 
 namespace olvane::Times {
 namespace {
@@ -27,8 +28,8 @@ void SetServerTime(DateTime serverTime) {
 int DaysFrom(DateTime from) { return (Now() - from).Days() + 1; }
 
 bool OutOfFrame() {
-  // TODO(engine): compare the last frame's time with the target frame time.
-  return false;
+  constexpr float TARGET_FRAME_SECONDS = 1.0f / 60;
+  return Clock::DeltaTime() > TARGET_FRAME_SECONDS * 0.75f;
 }
 
 }  // namespace olvane::Times

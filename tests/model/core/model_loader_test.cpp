@@ -97,7 +97,8 @@ TEST(ModelLoader, ADamagedCacheNeverPassesForCurrent) {
 TEST(ModelLoader, TheSlimeTableNeedsItsExactChecksum) {
   const auto passes = [](std::string_view table, std::string_view checksumJson) {
     ModelLoader::ReloadCapture capture;
-    const std::string json = fmt::format(R"({{"_reloads": {{"{}": [1, "id", 1]}}, "user_slimes_checksum": {}}})", table, checksumJson);
+    const std::string json =
+        fmt::format(R"({{"_reloads": {{"{}": [1, "id", 1]}}, "user_slimes_checksum": {}}})", table, checksumJson);
     const Data answer = MessagePackReader::Unpack(PackJson(json), &capture);
     return ModelLoader::VerifyChecksum(answer, capture.RawData());
   };
