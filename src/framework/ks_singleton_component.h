@@ -20,13 +20,14 @@ class KsSingletonBase : public Component {
 
 // The base of a manager: one component of type `T`, placed in a scene and reached from anywhere. None is made on
 // demand. A second one destroys itself and its object when it wakes.
-template <class T>
-class KsSingletonComponent : public KsSingletonBase {
+// `Shared` is for managers that have a base of their own in common.
+template <class T, class Shared = KsSingletonBase>
+class KsSingletonComponent : public Shared {
  public:
   // Null, with a logged error, when no active object has one.
   static Ref<T> Instance() {
     const Ref<T> instance = InstanceOrNull();
-    if (!instance) ReportMissing(typeid(T));
+    if (!instance) Shared::ReportMissing(typeid(T));
     return instance;
   }
 
@@ -37,10 +38,10 @@ class KsSingletonComponent : public KsSingletonBase {
   }
 
   // Destroys the component and leaves its object.
-  static void InstanceDestroy() { DestroyInstance(*_Instance); }
+  static void InstanceDestroy() { Shared::DestroyInstance(*_Instance); }
 
  protected:
-  void Awake() override { ClaimOrVanish(Instance()); }
+  void Awake() override { this->ClaimOrVanish(Instance()); }
 
  private:
   static inline PerRun<Ref<T>> _Instance;

@@ -1,0 +1,81 @@
+#include "engine/content/asset_bundle.h"
+
+#include <zip.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "platform/crypto.h"
+#include "platform/paths.h"
+
+namespace olvane {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::size_t MAX_ENTRY_BYTES = 256 << 20;
+
+fs::path CacheFolder() { return Paths::Data() / "bundle_cache"; }
+
+}  // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const fs::path& file) {
+  zip* opened = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
+  if (!opened) return nullptr;
+  auto bundle = std::make_shared<AssetBundle>();
+  bundle->archive.reset(opened, &zip_discard);
+  return bundle;
+}
+
+std::vector<std::string> AssetBundle::Names() const {
+  std::vector<std::string> names;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
+    if (const char* name = zip_get_name(archive.get(), i, 0)) names.push_back(name);
+  }
+  return names;
+}
+
+bool AssetBundle::Contains(const std::string& name) const {
+  return zip_name_locate(archive.get(), name.c_str(), 0) >= 0;
+}
+
+std::string AssetBundle::Read(const std::string& name) const {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive.get(), name.c_str(), 0),
+                                                                 &zip_fclose);
+  if (!entry) throw std::runtime_error("The bundle holds no " + name);
+  std::string bytes;
+  std::array<char, 16384> block;
+  while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
+    if (count < 0 || bytes.size() > MAX_ENTRY_BYTES) throw std::runtime_error("The bundle's " + name + " is damaged");
+    bytes.append(block.data(), count);
+  }
+  return bytes;
+}
+
+// The name comes from the server, so only its hash goes into the path.
+fs::path AssetBundleCache::FileOf(const std::string& name, int version) {
+  return CacheFolder() / Md5Hex(name) / std::to_string(version);
+}
+
+bool AssetBundleCache::IsVersionCached(const std::string& name, int version) {
+  return fs::exists(FileOf(name, version));
+}
+
+std::shared_ptr<AssetBundle> AssetBundleCache::Open(const std::string& name, int version) {
+  auto bundle = AssetBundle::Open(FileOf(name, version));
+  std::error_code ignored;
+  if (!bundle) fs::remove(FileOf(name, version), ignored);
+  return bundle;
+}
+
+void AssetBundleCache::KeepOnly(const std::string& name, int version) {
+  const fs::path kept = FileOf(name, version);
+  std::error_code ignored;
+  for (const fs::path& file : fs::directory_iterator(kept.parent_path(), ignored)) {
+    // One with an extension is still being downloaded.
+    if (file != kept && !file.has_extension()) fs::remove(file, ignored);
+  }
+}
+
+void AssetBundleCache::Clear() { fs::remove_all(CacheFolder()); }
+
+}  // namespace olvane

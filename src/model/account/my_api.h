@@ -1,0 +1,56 @@
+#pragma once
+
+#include "net/api.h"
+
+namespace olvane {
+
+// The server's paths about the player's own account.
+struct MyApi {
+  NESTED_ENUM(PresentKind, Unit, Item);
+  NESTED_ENUM(SortOrder, Asc, Desc);
+
+  static Request Presents(int page, std::optional<PresentKind> kind, SortOrder sortOrder, OnSuccess ok = {});
+  static Request PresentLogs(int page, std::optional<PresentKind> kind, OnSuccess ok = {});
+  // The kind, page and order choose the listing that comes back.
+  static Request AcceptPresent(std::int64_t presentId, std::optional<PresentKind> kind, std::optional<int> currentPage,
+                               SortOrder sortOrder, OnSuccess ok = {});
+  static Request AcceptPresents(std::optional<PresentKind> kind, std::optional<int> currentPage, SortOrder sortOrder,
+                                OnSuccess ok = {});
+  static Request AcceptTreasureBox(OnSuccess ok = {}, OnError fail = {});
+  static Request RemakeMissions(OnSuccess ok = {});
+
+  static Request CostUp(int cardDeckCost, int beastDeckCost, int subBeastDeckCost, int skillDeckCost,
+                        OnSuccess ok = {});
+  static Request CostReset(OnSuccess ok = {});
+  static Request RecommendedCostUp(OnSuccess ok = {});
+
+  static Request RegisterSearch(std::optional<std::int64_t> firstMoodId, std::optional<std::int64_t> secondMoodId,
+                                std::optional<std::int64_t> firstAppealId, std::optional<std::int64_t> secondAppealId,
+                                const std::string& text, std::int64_t neededAtkDfnSumId,
+                                std::int64_t neededBattlePositionId, std::int64_t stayTermId,
+                                std::int64_t neededUsersCountId, bool highAttend1, bool highAttend2, bool highAttend3,
+                                OnSuccess ok = {});
+  static Request DeleteRegistMySelf();
+  static Request Requests(OnSuccess ok = {});
+  static Request DestroyRequest(int guildId, OnSuccess ok = {});
+
+  static Request Follows(bool isSilent, OnSuccess ok = {}, OnError fail = {});
+  static Request Followers(int page, int sortType, bool isDesc, bool isIgnoreFollowed, OnSuccess ok = {},
+                           OnError fail = {});
+
+  static Request UpdateCaption(const std::string& caption, OnSuccess ok = {});
+  static Request UpdateUserTitle(std::int64_t userTitleId, OnSuccess ok = {}, OnError fail = {});
+  static Request UpdateDeckOpenType(int type, OnSuccess ok = {}, OnError fail = {});
+  static Request ChangeLeaderCard(std::int64_t cardId, OnSuccess ok = {}, OnError fail = {});
+  static Request RevertLeaderCard(OnSuccess ok = {}, OnError fail = {});
+
+  static Request UpdatePushInfo(const std::optional<std::string>& deviceToken, const std::string& registrationId,
+                                int deviceType, OnSuccess ok = {});
+  static Request SetAdult(OnSuccess ok = {}, OnError fail = {});
+  static Request RecoverStamina(OnSuccess ok = {}, OnError fail = {});
+  static Request ChangeAutoSettings(int r1, int r2, std::optional<std::int64_t> baseUserCardId, bool rejectHasSkill,
+                                    OnSuccess ok = {});
+  static Request BotJudged(std::int64_t ruleId, OnSuccess ok = {}, OnError fail = {});
+};
+
+}  // namespace olvane

@@ -1,0 +1,26 @@
+#include "net/api.h"
+
+#include "net/ks_network_api_manager.h"
+#include "net/pub_sub_manager.h"
+
+namespace olvane {
+namespace {
+
+std::string ChannelPath(const std::string& secret) { return "sub/" + secret; }
+
+}  // namespace
+
+Request Post(std::string path, Form form, OnSuccess ok, OnError fail, RequestOptions options) {
+  return KsNetworkApiManager::Instance()->PostApiConnect(std::move(path), ApiCommon::CreateParam(std::move(form)),
+                                                         std::move(ok), std::move(fail), options);
+}
+
+Request PollGuildChannel(const std::string& secret, OnSuccess ok) {
+  return PubSubManager::Instance()->GetApiConnect(ChannelPath(secret), std::move(ok), {}, LoadingType::None);
+}
+
+Request PollEventChannel(const std::string& secret, OnSuccess ok) {
+  return PubSubEventManager::Instance()->GetApiConnect(ChannelPath(secret), std::move(ok), {}, LoadingType::None);
+}
+
+}  // namespace olvane

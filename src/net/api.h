@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/api_callback.h"
+#include "net/form.h"
+#include "net/loading_type.h"
+
+// All that an API client needs; see docs/requests.md.
+namespace olvane {
+
+// A request on its way. Its value is the server's answer, or the one made up for a failed connection.
+using Request = Coroutine<Data>;
+
+struct RequestOptions {
+  LoadingType loading = LoadingType::Loading;
+  // No alert for a failed connection. Errors that the server sends are still shown.
+  bool ignoreAlert = false;
+};
+
+// Posts the signed form to the game server.
+Request Post(std::string path, Form form = {}, OnSuccess ok = {}, OnError fail = {}, RequestOptions options = {});
+
+// Each waits for the next message of the channel that the secret opens.
+Request PollGuildChannel(const std::string& secret, OnSuccess ok = {});
+Request PollEventChannel(const std::string& secret, OnSuccess ok = {});
+
+}  // namespace olvane

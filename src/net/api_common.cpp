@@ -1,0 +1,47 @@
+#include "net/api_common.h"
+
+#include "framework/ks_const.h"
+#include "net/local_setting.h"
+
+namespace olvane::ApiCommon {
+namespace {
+
+constexpr std::string_view MESSAGES = "_messages";
+constexpr std::string_view SESSION_EXPIRED = "_session_expired";
+
+bool HasFirstElement(const Data& list) { return list.Length() > 0 && list[0].HasValue(); }
+
+std::vector<std::string> Texts(const Data& list) {
+  std::vector<std::string> texts;
+  for (const Data& element : list) texts.push_back(element.ToString());
+  return texts;
+}
+
+}  // namespace
+
+bool HasError(const Data& answer) { return HasFirstElement(answer[KsConst::ERRORS]); }
+bool HasMessage(const Data& answer) { return HasFirstElement(answer[MESSAGES]); }
+std::vector<std::string> Errors(const Data& answer) { return Texts(answer[KsConst::ERRORS]); }
+std::vector<std::string> Messages(const Data& answer) { return Texts(answer[MESSAGES]); }
+
+bool IsTimeOut(const Data& answer) {
+  const Data name = answer[KsConst::ERRORTYPE];
+  if (!name.HasValue()) return false;
+  const auto type = ParseEnum<NetWork_ErrorType>(name.ToString());
+  if (!type) throw DataError("Unknown error type " + name.ToString());
+  return type == NetWork_ErrorType::Error_TimeOut;
+}
+
+bool IsMaintenance(const Data& answer) { return answer[KsConst::MAINTENANCE].HasValue(); }
+
+bool IsForceUpdate(const Data& answer) {
+  return !LocalSetting::GetIgnoreUpdateToStore() && answer[KsConst::FORCE_UPDATE].HasValue();
+}
+
+bool IsReview(const Data& answer) { return answer[KsConst::REVIEW].ToBool(); }
+bool RestoreEnabled(const Data& answer) { return answer[KsConst::RESTORE_ENABLED].ToBool(); }
+bool IsSessionExpired(const Data& answer) { return answer[SESSION_EXPIRED].HasValue(); }
+std::string GetSessionExpiredMessage(const Data& answer) { return answer[SESSION_EXPIRED]["message"].ToString(); }
+bool HasGuerrillaInfo(const Data& answer) { return answer["guerrilla"].HasValue(); }
+
+}  // namespace olvane::ApiCommon

@@ -1,0 +1,225 @@
+#include "net/api_request.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/scene/clock.h"
+#include "framework/debug.h"
+#include "framework/ks_log_manager.h"
+#include "framework/times.h"
+#include "net/local_setting.h"
+#include "net/request_ui.h"
+#include "net/request_url.h"
+
+namespace olvane {
+namespace {
+
+constexpr const char* TAG = "KsNetworkApiManager";
+constexpr const char* RUNTIME_HEADER = "X-Runtime";
+constexpr int LOGGED_ANSWER_LENGTH = 10000;
+
+constexpr const char* NO_PATH_TEXT = "サーバーに接続できませんでした";
+constexpr const char* TIMEOUT_TEXT = "タイムアウトが発生しました。時間をおいてから再度お試しください。";
+constexpr const char* BACK_TO_TITLE_TEXT = "通信中にエラーが発生しました。タイトル画面に戻ります。";
+constexpr const char* TO_STORE_TEXT = "\n\nGooglePlayストアへ移動します。";
+
+Data ErrorAnswer(const char* message) { return Data::Map({{KsConst::ERRORS, Data::Array({message})}}); }
+
+std::string FirstText(const Data& texts) { return texts.Length() > 0 ? texts[0].ToString() : ""; }
+
+std::string AnswerForLog(const Data& answer) {
+  auto entries = answer.ToObject();
+  for (auto& [key, value] : entries) {
+    if (key == "key" || key == "_session") value = "***";
+  }
+  return Utf16Substring((answer.IsObject() ? Data::Map(entries) : answer).ToString(), 0, LOGGED_ANSWER_LENGTH);
+}
+
+}  // namespace
+
+Request ApiRequest::Start(Ref<KsNetworkApiManagerBase> manager, Order order) {
+  const auto request = std::make_shared<ApiRequest>();
+  request->manager = manager;
+  request->order = std::move(order);
+  return request->RequestApiConnectCoroutine(manager);
+}
+
+Request ApiRequest::RequestApiConnectCoroutine(Host) {
+  ShowDisplayBlock();
+  try {
+    co_return co_await SendAndHandle(manager);
+  } catch (const std::exception& error) {
+    LogException(error);
+    if (isBlocking) HideDisplayBlock();
+    throw;
+  }
+}
+
+Request ApiRequest::SendAndHandle(Host) {
+  if (order.apiName.empty()) {
+    Log("not connect >> ");
+    const Data answer = ErrorAnswer(NO_PATH_TEXT);
+    order.onError(answer);
+    HideDisplayBlock();
+    co_return answer;
+  }
+
+  co_await While([&] { return manager->_MutexFlag; });
+  // First, so that a form that cannot be built leaves neither the lock nor the indicator behind.
+  Send();
+  ShowLoading();
+  manager->_MutexFlag = true;
+  co_await Until([&] { return transfer->isDone || IsOverdue(); });
+  HideLoading();
+  manager->_MutexFlag = false;
+
+  if (transfer->isDone) {
+    Log("http_status: " + transfer->statusLine);
+  } else {
+    Debug::Log("timeout");
+    transfer.reset();
+  }
+  if (!transfer || !transfer->error.empty() || transfer->body.empty()) co_return co_await HandleFailure(manager);
+  co_return co_await HandleAnswer(manager, ReadAnswer());
+}
+
+void ApiRequest::Send() {
+  HttpRequest request{.url = manager->BeforeRequest(manager->UrlBase() + order.apiName)};
+  loggedUrl = UrlForLog(request.url);
+  Log("request api >> " + loggedUrl);
+  if (order.param) request.form = order.param();
+  transfer = HttpClient::Current().Start(std::move(request));
+  startTime = Clock::Time();
+}
+
+bool ApiRequest::IsOverdue() const { return Clock::Time() - startTime > manager->TIMEOUT_LIMIT_SECONDS; }
+
+Data ApiRequest::ReadAnswer() {
+  if (const auto runtime = transfer->Header(RUNTIME_HEADER); runtime && LocalSetting::GetEnableDebugConsole()) {
+    RequestUi::Current().SetXRuntime(UrlForLog(order.apiName), *runtime);
+  }
+  const Data answer = manager->AfterRequest(std::move(transfer->body));
+  // Almost any text decodes as a number: a hotspot's sign-in page must not pass for a success.
+  if (answer.HasValue() && !answer.IsObject() && !answer.IsArray()) throw DataError("The body is not an answer");
+  if (answer["_now"].HasValue()) Times::SetServerTime(answer["_now"].ToDateTime());
+  if (Debug::IsEnable()) Debug::Log("url: " + loggedUrl + "\ngot: " + AnswerForLog(answer));
+  return answer;
+}
+
+Request ApiRequest::HandleAnswer(Host, Data answer) {
+  const Data dirty = answer[KsConst::DIRTY];
+  if (dirty.HasValue() || ApiCommon::IsSessionExpired(answer)) {
+    const std::string message = dirty.HasValue() ? FirstText(dirty) : ApiCommon::GetSessionExpiredMessage(answer);
+    co_await Ended(Alert(message, &KsNetworkApiManagerBase::GoTitlePage));
+    co_return answer;
+  }
+  if (answer["_delay"].HasValue()) co_await AwaitDelay(manager, answer["_delay"].ToDouble());
+  co_await NextFrame();
+  RequestUi::Current().SetInReview(ApiCommon::IsReview(answer));
+  RequestUi::Current().SetRestoreEnabled(ApiCommon::RestoreEnabled(answer));
+
+  if (ApiCommon::IsMaintenance(answer)) {
+    KsNetworkApiManagerBase::GoMaintenancePage(answer[KsConst::MAINTENANCE]["url"].ToString());
+    answer = ErrorAnswer("");
+    order.onError(answer);
+  } else if (ApiCommon::IsForceUpdate(answer)) {
+    const Data update = answer[KsConst::FORCE_UPDATE];
+    const auto toStore = [url = update["url"].ToString()] { KsNetworkApiManagerBase::GoStoreApp(url); };
+    co_await Ended(RequestUi::Current().ShowAlertUpDateDialog(update["message"].ToString() + TO_STORE_TEXT, toStore));
+    answer = ErrorAnswer("");
+    order.onError(answer);
+  } else if (answer[KsConst::ERRORS].HasValue()) {
+    co_await Ended(Alert(FirstText(answer[KsConst::ERRORS])));
+    co_await Ended(order.onError(answer));
+  } else {
+    co_await Ended(order.onSuccess(answer));
+  }
+  HideDisplayBlock();
+  co_return answer;
+}
+
+Routine ApiRequest::AwaitDelay(Host, double delay) {
+  ShowLoading();
+  const auto elapsed = static_cast<float>(Clock::Time() - startTime);
+  if (const float rest = static_cast<float>(delay) - elapsed; rest > 0) co_await RealSeconds(rest);
+  HideLoading();
+  if (Debug::IsEnable() || LocalSetting::GetEnableDebugConsole()) {
+    Log(Format("{0}:run{1:#.##},req{2:#.##},dly{3:#.##}", UrlForLog(order.apiName), transfer->Header(RUNTIME_HEADER),
+               elapsed, delay));
+  }
+}
+
+Request ApiRequest::HandleFailure(Host) {
+  const char* message = transfer ? CONNECTION_ERROR_TEXT : TIMEOUT_TEXT;
+  const auto type = transfer ? NetWork_ErrorType::Error_Other : NetWork_ErrorType::Error_TimeOut;
+  const Data answer = Data::Map({{KsConst::ERRORS, Data::Array({message})}, {KsConst::ERRORTYPE, EnumName(type)}});
+
+  if (transfer && (transfer->status == 500 || transfer->status == 404)) {
+    if (order.options.ignoreAlert) {
+      HideDisplayBlock();
+    } else {
+      co_await Ended(Alert(BACK_TO_TITLE_TEXT, &KsNetworkApiManagerBase::GoTitlePage));
+    }
+    co_return answer;
+  }
+  LogFailure();
+  if (manager->IgnoreConnectError) co_return answer;
+
+  if (!order.options.ignoreAlert) co_await Ended(Alert(message));
+  Routine handling;
+  try {
+    handling = order.onError(answer);
+  } catch (const std::exception& error) {
+    LogException(error);
+  }
+  co_await Ended(handling);
+  HideDisplayBlock();
+  co_return answer;
+}
+
+// The blocker would keep the player from closing the alert.
+Routine ApiRequest::Alert(std::string message, std::function<void()> onClose) {
+  HideDisplayBlock();
+  return RequestUi::Current().ShowAlertDialog(std::move(message), std::move(onClose));
+}
+
+void ApiRequest::LogFailure() const {
+  if (!transfer) {
+    LogError("timeout >> " + loggedUrl);
+  } else if (transfer->error.empty()) {
+    LogError("empty response >> " + loggedUrl);
+  } else if (transfer->status != 304) {
+    LogError(transfer->error + " >> " + loggedUrl);
+  }
+}
+
+void ApiRequest::LogException(const std::exception& error) const {
+  LogError(Concat("Message:", error.what(), " >> ", loggedUrl));
+}
+
+void ApiRequest::Log(const std::string& line) {
+  if (const auto log = KsLogManager::InstanceOrNull()) log->Log(TAG, line);
+}
+
+void ApiRequest::LogError(const std::string& line) {
+  if (const auto log = KsLogManager::InstanceOrNull()) log->LogError(TAG, line);
+}
+
+void ApiRequest::ShowDisplayBlock() {
+  isBlocking = true;
+  if (!manager->IgnoreConnectError) RequestUi::Current().ShowBlocker();
+}
+
+void ApiRequest::HideDisplayBlock() {
+  isBlocking = false;
+  if (!manager->IgnoreConnectError) RequestUi::Current().HideBlocker();
+}
+
+void ApiRequest::ShowLoading() const {
+  if (!manager->IgnoreConnectError) RequestUi::Current().ShowLoading(order.options.loading);
+}
+
+void ApiRequest::HideLoading() const {
+  if (!manager->IgnoreConnectError) RequestUi::Current().HideLoading();
+}
+
+}  // namespace olvane

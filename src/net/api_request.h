@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "net/ks_network_api_manager_base.h"
+#include "platform/http.h"
+
+namespace olvane {
+
+constexpr const char* CONNECTION_ERROR_TEXT = "通信中にエラーが発生しました。時間をおいてから再度お試しください。";
+
+// The course of one request: waiting for its turn, the transfer, and what the player and the caller then get to see.
+class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
+ public:
+  struct Order {
+    std::string apiName;
+    // Empty for a GET.
+    ApiCommon::FormFactory param;
+    OnSuccess onSuccess;
+    OnError onError;
+    RequestOptions options;
+  };
+
+  static Request Start(Ref<KsNetworkApiManagerBase> manager, Order order);
+  static void Log(const std::string& line);
+  static void LogError(const std::string& line);
+
+ private:
+  Request RequestApiConnectCoroutine(Host);
+  Request SendAndHandle(Host);
+  void Send();
+  bool IsOverdue() const;
+
+  Data ReadAnswer();
+  Request HandleAnswer(Host, Data answer);
+  Routine AwaitDelay(Host, double delay);
+  Request HandleFailure(Host);
+  void LogFailure() const;
+  void LogException(const std::exception& error) const;
+  Routine Alert(std::string message, std::function<void()> onClose = {});
+
+  void ShowDisplayBlock();
+  void HideDisplayBlock();
+  void ShowLoading() const;
+  void HideLoading() const;
+
+  Ref<KsNetworkApiManagerBase> manager;
+  Order order;
+  std::string loggedUrl;
+  // Null after a time-out.
+  std::shared_ptr<HttpTransfer> transfer;
+  double startTime = 0;
+  bool isBlocking = false;
+};
+
+}  // namespace olvane

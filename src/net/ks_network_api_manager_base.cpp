@@ -1,0 +1,100 @@
+#include "net/ks_network_api_manager_base.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/clock.h"
+#include "framework/debug.h"
+#include "net/api_request.h"
+#include "net/ks_network_api_manager.h"
+#include "net/local_setting.h"
+#include "net/message_pack_reader.h"
+#include "net/request_ui.h"
+#include "platform/device.h"
+#include "platform/http.h"
+
+namespace olvane {
+namespace {
+
+std::string BundlePath(const std::string& name) {
+  return fmt::format("asset_bundle/{}/android/{}{}", LocalSetting::GetAssetBundleFolder(), name,
+                     LocalSetting::GetAssetBundleExtension());
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(KsNetworkApiManagerBase, FIELDS(TIMEOUT_LIMIT_SECONDS, IgnoreConnectError));
+
+Request KsNetworkApiManagerBase::PostApiConnect(std::string apiName, ApiCommon::FormFactory param, OnSuccess onSuccess,
+                                                OnError onError, RequestOptions options) {
+  if (!param) param = ApiCommon::CreateParam();
+  return ApiRequest::Start(this,
+                           {std::move(apiName), std::move(param), std::move(onSuccess), std::move(onError), options});
+}
+
+Request KsNetworkApiManagerBase::GetApiConnect(std::string apiName, OnSuccess onSuccess, OnError onError,
+                                               LoadingType loadingType) {
+  return ApiRequest::Start(this,
+                           {std::move(apiName), nullptr, std::move(onSuccess), std::move(onError), {loadingType}});
+}
+
+void KsNetworkApiManagerBase::FillUrls() {
+  for (const auto type : EnumValues<KsConst::UrlType>()) urls[type] = ConfiguredUrl(type);
+}
+
+std::string KsNetworkApiManagerBase::Url(KsConst::UrlType type) const {
+  const auto found = urls.find(type);
+  return found != urls.end() ? found->second : LocalSetting::GetUrl(type);
+}
+
+KsConst::UrlType KsNetworkApiManagerBase::GetUrlType() const { return urlType ? *urlType : LocalSetting::GetUrlType(); }
+
+Data KsNetworkApiManagerBase::AfterRequest(std::string body) { return MessagePackReader::Unpack(std::move(body)); }
+
+void KsNetworkApiManagerBase::GoTitlePage() { RequestUi::Current().GoTitlePage(); }
+void KsNetworkApiManagerBase::GoStoreApp(const std::string& url) { Device::Current().OpenUrl(url); }
+void KsNetworkApiManagerBase::GoMaintenancePage(const std::string& url) { RequestUi::Current().GoMaintenancePage(url); }
+
+std::string KsNetworkApiManagerBase::RemoteAssetBundlePath(const std::string& name) const {
+  return UrlBase() + "/" + BundlePath(name);
+}
+
+std::string KsNetworkApiManagerBase::AssetBundlePath(const std::string& name) { return BundlePath(name) + ","; }
+
+Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::string name, int version,
+                                                                          LoadingType loadingType) {
+  if (loadingType != LoadingType::None) RequestUi::Current().ShowLoading(loadingType);
+  const std::string url = RemoteAssetBundlePath(name);
+  Debug::Log("サーバーからassetbundleを取得します: " + url);
+
+  std::string error;
+  auto bundle = AssetBundleCache::Open(name, version);
+  if (bundle) {
+    co_await NextFrame();
+  } else {
+    error = co_await DownloadBundle(url, AssetBundleCache::FileOf(name, version));
+    if (error.empty()) bundle = AssetBundleCache::Open(name, version);
+    if (bundle) AssetBundleCache::KeepOnly(name, version);
+  }
+
+  if (loadingType != LoadingType::None) RequestUi::Current().HideLoading();
+  if (bundle) co_return AssetBundleOrError(bundle);
+  ApiRequest::LogError(fmt::format("requestAssetBundleImpl: {}\n{}", error.empty() ? "not a bundle" : error, url));
+  co_return AssetBundleOrError(CONNECTION_ERROR_TEXT);
+}
+
+Coroutine<std::string> KsNetworkApiManagerBase::DownloadBundle(std::string url, std::string file) {
+  const auto transfer = HttpClient::Current().Start({.url = url, .downloadTo = file});
+  double progressedAt = Clock::Time();
+  std::size_t received = 0;
+  while (!transfer->isDone) {
+    if (std::exchange(received, transfer->receivedBytes) != transfer->receivedBytes) progressedAt = Clock::Time();
+    if (Clock::Time() - progressedAt > KsNetworkApiManager::Instance()->TIMEOUT_LIMIT_SECONDS) {
+      Debug::Log("timeout");
+      co_return "timeout";
+    }
+    co_await NextFrame();
+  }
+  co_return transfer->error;
+}
+
+}  // namespace olvane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/ks_const.h"
+#include "framework/ks_singleton_component.h"
+#include "net/api.h"
+#include "net/api_common.h"
+#include "net/asset_bundle_or_error.h"
+
+namespace olvane {
+
+// The connection to one server. It sends one request at a time; `ApiRequest` is the course of each.
+class KsNetworkApiManagerBase : public KsSingletonBase {
+  COMPONENT(KsNetworkApiManagerBase, KsSingletonBase);
+
+ public:
+  // In game time.
+  int TIMEOUT_LIMIT_SECONDS = 30;
+  // Quiet: no touch blocker, no indicator, and neither alert nor callback for a failed connection.
+  bool IgnoreConnectError = false;
+
+  // Without `param` the form holds only the fixed fields.
+  Request PostApiConnect(std::string apiName, ApiCommon::FormFactory param = {}, OnSuccess onSuccess = {},
+                         OnError onError = {}, RequestOptions options = {});
+  Request GetApiConnect(std::string apiName, OnSuccess onSuccess = {}, OnError onError = {},
+                        LoadingType loadingType = LoadingType::Loading);
+  // Lets the next request go out beside the one in flight, such as the long poll of an earlier battle.
+  void InterruptRequestApiConnectForRaidBattle() { _MutexFlag = false; }
+
+  // These end in "/".
+  std::string UrlBase() const { return Url(GetUrlType()); }
+  std::string WebUrlBase() const { return UrlBase() + "web/"; }
+  std::string Url(KsConst::UrlType type) const;
+  void SetUrl(KsConst::UrlType type, std::string url) { urls[type] = std::move(url); }
+  void SetInputUrl(std::string url) { SetUrl(KsConst::UrlType::InputURL, std::move(url)); }
+  KsConst::UrlType GetUrlType() const;
+  void ChangeUrlType(KsConst::UrlType type) { urlType = type; }
+
+  // From the cache when it holds that version. It neither waits for other requests nor blocks touches.
+  Coroutine<AssetBundleOrError> RequestAssetBundle(std::string name, int version,
+                                                   LoadingType loadingType = LoadingType::LoadingSmall);
+  std::string RemoteAssetBundlePath(const std::string& name) const;
+  // An entry of a download list, with its trailing comma.
+  static std::string AssetBundlePath(const std::string& name);
+
+  static void GoTitlePage();
+  static void GoStoreApp(const std::string& url);
+  static void GoMaintenancePage(const std::string& url);
+
+ protected:
+  // The manager's own base URLs, as the settings give them.
+  virtual std::string ConfiguredUrl(KsConst::UrlType type) const = 0;
+  virtual std::string BeforeRequest(std::string url) { return url; }
+  virtual Data AfterRequest(std::string body);
+
+  void FillUrls();
+
+ private:
+  friend class ApiRequest;
+
+  // Gives the error; empty when the file is there.
+  Coroutine<std::string> DownloadBundle(std::string url, std::string file);
+
+  std::map<KsConst::UrlType, std::string> urls;
+  // Set once the title screen has chosen a server.
+  std::optional<KsConst::UrlType> urlType;
+  bool _MutexFlag = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,7 @@
+#include "net/setting_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(SettingManager);
+
+}  // namespace olvane

@@ -1,0 +1,42 @@
+#include "model/account/init_api.h"
+#include "model/account/my_api.h"
+#include "model/account/users_api.h"
+#include "platform/crypto.h"
+#include "tests/support/road_test.h"
+
+// One table for each feature, with a row for each operation whose form could be got wrong.
+namespace olvane {
+namespace {
+
+using ApiForms = RoadTest;
+constexpr auto none = std::nullopt;
+
+TEST_F(ApiForms, Values) {
+  ExpectForms({
+      {Post("a", {{"empty", ""}, {"text", "竜 &=+%\n"}, {"negative", -1LL << 40}, {"rate", 0.1f}}),
+       "a?empty=&text=竜 &=+%\n&negative=-1099511627776&rate=0.1"},
+      {Post("a", {{"ids", std::vector<std::optional<int>>{9, none, 100, 9}}}), "a?ids[]=9&ids[]=100&ids[]=9"},
+      {Post("a", {{"unused", std::map<std::string, std::string>{{"x", "1"}, {"y", "2"}}}}), "a?x=1&y=2"},
+      {Post("a", {{"name", "value"}}), "a?name=value"},
+  });
+}
+
+TEST_F(ApiForms, Account) {
+  ExpectForms({
+      {InitApi::RestoreAndroid("me", 0, "答"),
+       "init/restore?addr_hash=" + Md5Hex("meolvn") + "&secret_hash=" + Md5Hex("me0答")},
+      {MyApi::Presents(2, none, MyApi::SortOrder::Desc), "my/presents?page=2&sort_order=Desc"},
+      {MyApi::AcceptPresent(7, MyApi::PresentKind::Unit, none, MyApi::SortOrder::Asc),
+       "my/accept_present?present_id=7&kind=Unit&sort_order=Asc"},
+      {MyApi::Followers(1, 2, true, false),
+       "friends/followers?page=1&sort_type=2&direction_type=1&without_following=0"},
+      {MyApi::CostUp(1, 2, 3, 4),
+       "my/cost_up?card_deck_cost=1&beast_deck_cost=2&skill_deck_cost=4&sub_beast_deck_cost=3"},
+      {UsersApi::TutorialStart2(UsersApi::OSType::And), "init/tutorial_start2?os=2"},
+      {UsersApi::HelloAll({5, 7}), "users/hello_all?user_ids[]=5&user_ids[]=7"},
+      {UsersApi::HelloAll({}), "users/hello_all"},
+  });
+}
+
+}  // namespace
+}  // namespace olvane
