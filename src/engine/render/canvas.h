@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+
+#include "base/color.h"
+#include "base/enum.h"
+#include "base/geometry.h"
+#include "platform/draw_list.h"
+
+namespace olvane {
+
+class Camera;
+class Texture;
+
+NAMED_ENUM(Blend, Normal, Additive);
+
+// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
+inline constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
+
+struct Vertex {
+  Vec3 position{0};
+  Vec2 uv{0};
+  Color color;
+};
+
+// What a Drawable draws on. It projects through the current camera, applies the inherited alpha and clipping, and
+// batches. Both faces of a triangle show.
+class Canvas {
+ public:
+  const Camera& GetCamera() const { return *camera; }
+
+  // Sets how what follows is painted; every Draw begins with it. A null texture is plain colour. `level` picks a
+  // reduced copy of the texture (see LevelFor).
+  void Use(const Texture* texture, Blend blend = Blend::Normal, bool grey = false, int level = 0);
+  // Another image under the same blend and greyness.
+  void UseImage(const DrawImage* newImage, int level = 0);
+
+  // In world space. Under a perspective camera they are cut at the near plane, and into cells small enough for the
+  // texture not to warp. A triangle's texture coordinates stay within [0, 1].
+  void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  // Corners: bottom left, bottom right, top right, top left. The texture repeats where `uv` leaves [0, 1].
+  void Quad(const std::array<Vec3, 4>& corners, const Rect& uv, Color color);
+
+  // In the local space of the object being drawn. `uv` stays within [0, 1].
+  void Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top);
+  void Rectangle(const Rect& area, const Rect& uv, Color color) { Rectangle(area, uv, color, color); }
+  Vec3 ToWorld(Vec2 local) const { return *localToWorld * Vec4(local, 0, 1); }
+  // Window pixels for one local unit.
+  float PixelsPerUnit() const { return pixelsPerUnit; }
+  // Window pixels for one unit of the screen.
+  float PixelsPerScreenUnit() const { return pixelsPerScreenUnit; }
+  // Moves a local point onto a pixel's corner, so that edges and text stay sharp. A scaled or turned object is left
+  // alone, since it would tremble.
+  Vec2 Snap(Vec2 local) const;
+  Rect Snap(const Rect& area) const { return {Snap(area.min), Snap(area.max)}; }
+  bool Snaps() const { return snaps; }
+  // False when nothing of a local area can show.
+  bool MayShow(const Rect& area) const;
+  // The reduced copy that keeps a texture from glittering when one of its texels covers this many pixels.
+  static int LevelFor(float pixelsPerTexel);
+
+ private:
+  friend class Renderer;
+
+  // A vertex after projection: (x / w, y / w) is its pixel.
+  struct Projected {
+    Vec4 position;
+    Vec2 uv;
+    Color color;
+
+    Vec2 OnWindow() const { return Vec2(position) / position.w; }
+    Projected Toward(const Projected& other, float share) const;
+  };
+
+  void BeginFrame(PixelSize windowSize);
+  void BeginCamera(const Camera& newCamera);
+  // `clipOnScreen` is null when only the viewport clips.
+  void BeginObject(const Mat4& transform, float inheritedAlpha, const Rect* clipOnScreen);
+
+  Pixel Pack(Color color) const;
+  int AddToBatch(int vertexCount, int indexCount);
+  void FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom, Pixel top);
+  void WorldQuad(const std::array<Vec3, 4>& corners, const Rect& uv, Color bottom, Color top);
+  int LevelOfQuad(const std::array<Vec3, 4>& corners, const Rect& uv) const;
+  void CutAtNearPlane(const std::array<Projected, 3>& corners);
+  void Subdivide(const Projected& a, const Projected& b, const Projected& c, int cutsLeft);
+  bool OutsideClip(Vec2 min, Vec2 max) const;
+
+  DrawList list;
+  PixelSize window;
+  float pixelsPerScreenUnit = 1;
+
+  const Camera* camera = nullptr;
+  Mat4 worldToWindow{1};
+  PixelRect viewport;
+  bool perspective = false;
+
+  const Mat4* localToWorld = nullptr;
+  Vec2 origin{0}, right{0}, up{0};  // the local axes in window pixels, under a flat camera
+  float pixelsPerUnit = 1;
+  bool snaps = false;
+  float alpha = 1;
+
+  const DrawImage* image = nullptr;
+  int imageLevel = 0;
+  Vec2 textureSize{0};
+  PixelRect clip;
+  bool additive = false;
+  bool greyed = false;
+  bool hidden = false;  // the texture in use was destroyed
+};
+
+}  // namespace olvane

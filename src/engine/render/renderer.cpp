@@ -1,0 +1,92 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "base/per_run.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/text/font.h"
+
+namespace olvane {
+namespace {
+
+PerRun<Renderer> renderer;
+
+void Sort(auto first, auto last) {
+  if (!std::is_sorted(first, last)) std::sort(first, last);
+}
+
+}  // namespace
+
+Renderer& Renderer::Get() { return *renderer; }
+
+const DrawList& Renderer::Draw(PixelSize window) {
+  Font::TrimPages();
+  items.clear();
+  turns.clear();
+  for (const auto& root : World::Roots()) Collect(*root, {});
+  Sort(turns.begin(), turns.end());
+
+  canvas.BeginFrame(window);
+  for (const Camera* camera : Camera::All()) DrawThrough(*camera);
+  return canvas.list;
+}
+
+void Renderer::Collect(const SceneObject& object, Inherited inherited) {
+  if (!object.ActiveSelf()) return;
+  const Panel* outerPanel = inherited.panel;
+  inherited.Enter(object);
+  if (inherited.alpha <= 0) return;
+
+  const std::size_t first = turns.size();
+  for (const auto& component : object.Components()) {
+    Drawable* drawable = Drawable::From(*component);
+    if (!drawable || drawable->GetRole() == Drawable::Role::Panel) continue;
+    const int depth = drawable->OwnDepth().value_or(inherited.depth), index = static_cast<int>(items.size());
+    items.push_back({drawable, inherited.layer, depth, inherited.alpha, inherited.clip, inherited.interfaceRoot});
+    turns.push_back({depth, 0, index, index});
+  }
+  for (const auto& child : object.Children()) Collect(*child, inherited);
+  if (inherited.panel != outerPanel) SortFrom(first, inherited.panelDepth);
+}
+
+// Settles the order within a panel, and makes its contents one run for the sort of the panel round it.
+void Renderer::SortFrom(std::size_t first, int depthOfAll) {
+  Sort(turns.begin() + first, turns.end());
+  for (std::size_t index = first; index < turns.size(); ++index) {
+    turns[index].depth = depthOfAll;
+    turns[index].sequence = static_cast<int>(index);
+  }
+}
+
+void Renderer::DrawThrough(const Camera& camera) {
+  const std::uint32_t mask = camera.LayerMask();
+  const Mat4 worldToScreen = camera.WorldToScreenMatrix();
+  cameraTurns.clear();
+  for (Turn turn : turns) {
+    const Item& item = items[turn.item];
+    if (!(mask >> (item.layer & 31) & 1)) continue;
+    if (camera.IsPerspective() || !item.interfaceRoot) {
+      // A piece of interface that stands in a 3D scene keeps together: all of it is as far away as its root.
+      const SceneObject& anchor = item.interfaceRoot ? *item.interfaceRoot : item.drawable->Object();
+      turn.nearness = -(worldToScreen * anchor.LocalToWorld()[3]).z;
+      turn.depth = item.ownDepth;
+    }
+    turn.sequence = static_cast<int>(cameraTurns.size());
+    cameraTurns.push_back(turn);
+  }
+  Sort(cameraTurns.begin(), cameraTurns.end());
+
+  canvas.BeginCamera(camera);
+  for (const Turn& turn : cameraTurns) {
+    const Item& item = items[turn.item];
+    const Mat4& transform = item.drawable->Object().LocalToWorld();
+    const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, transform[3].z) : Rect();
+    canvas.BeginObject(transform, item.alpha, item.clip ? &clip : nullptr);
+    item.drawable->Draw(canvas);
+  }
+}
+
+}  // namespace olvane

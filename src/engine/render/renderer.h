@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "engine/render/placement.h"
+
+namespace olvane {
+
+class Drawable;
+
+// Turns the world into a draw list. Nothing else depends on it having run, so frames that nobody sees may skip it.
+class Renderer {
+ public:
+  static Renderer& Get();
+
+  // Good until the next call.
+  const DrawList& Draw(PixelSize window);
+
+ private:
+  struct Item {
+    Drawable* drawable;
+    int layer;
+    int ownDepth;
+    float alpha;
+    std::optional<Rect> clip;
+    const SceneObject* interfaceRoot;
+  };
+
+  // An item's place in the drawing order.
+  struct Turn {
+    int depth;
+    float nearness;
+    int sequence;
+    int item;
+
+    auto operator<=>(const Turn&) const = default;
+  };
+
+  void Collect(const SceneObject& object, Inherited inherited);
+  void SortFrom(std::size_t first, int depthOfAll);
+  void DrawThrough(const Camera& camera);
+
+  Canvas canvas;
+  // Kept from frame to frame for their capacity.
+  std::vector<Item> items;
+  std::vector<Turn> turns, cameraTurns;
+};
+
+}  // namespace olvane

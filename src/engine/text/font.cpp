@@ -1,0 +1,123 @@
+#include "engine/text/font.h"
+
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "base/per_run.h"
+#include "platform/draw_list.h"
+#include "platform/font_face.h"
+
+namespace olvane::Font {
+namespace {
+
+constexpr int PAGE_SIDE = 1024;
+constexpr std::size_t MAX_PAGES = 12;
+// Blank pixels round each glyph, so that a scaled or turned one fades out at its edge.
+constexpr int MARGIN = 1;
+// Sizes are kept in quarters of a pixel.
+constexpr float STEPS_PER_PIXEL = 4;
+
+// Glyphs on shelves of similar height.
+class Page : public DrawImage {
+ public:
+  // The place of the shape together with its margin; empty when the page is full.
+  std::optional<PixelRect> Add(const Bitmap& shape) {
+    const int width = shape.Width() + 2 * MARGIN, height = shape.Height() + 2 * MARGIN;
+    PixelRect* shelf = ShelfFor(width + MARGIN, (height + MARGIN + 7) / 8 * 8);
+    if (!shelf) return std::nullopt;
+    const PixelRect place{shelf->width, shelf->y, width, height};
+    shelf->width += width + MARGIN;
+    pixels.Paste(shape, place.x + MARGIN, place.y + MARGIN);
+    ++revision;
+    return place;
+  }
+
+  const Bitmap& DrawPixels(int) const override { return pixels; }
+  std::uint64_t Revision() const override { return revision; }
+
+ private:
+  PixelRect* ShelfFor(int width, int height) {
+    for (PixelRect& shelf : shelves) {
+      if (shelf.height == height && shelf.width + width <= PAGE_SIDE) return &shelf;
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (top + height > PAGE_SIDE || width > PAGE_SIDE) return nullptr;
+    return &shelves.emplace_back(PixelRect{0, top, 0, height});
+  }
+
+  Bitmap pixels{PAGE_SIDE, PAGE_SIDE};
+  std::vector<PixelRect> shelves;  // the part of each that is taken
+  std::uint64_t revision = 0;
+};
+
+struct Weight {
+  std::unique_ptr<FontFace> face;
+  std::unordered_map<char32_t, float> advances;
+  std::unordered_map<std::uint64_t, Glyph> glyphs;
+};
+
+struct State {
+  std::array<Weight, 2> weights;  // regular, bold
+  std::vector<std::shared_ptr<Page>> pages;
+  int generation = 0;
+  std::int64_t rasterized = 0;
+};
+PerRun<State> state;
+
+Weight& WeightOf(bool bold) {
+  Weight& weight = state->weights[bold];
+  if (!weight.face) weight.face = FontFace::OpenJapanese(bold);
+  return weight;
+}
+
+Glyph Store(const FontFace::Shape& shape) {
+  if (shape.pixels.Empty()) return {};
+  auto& pages = state->pages;
+  std::optional<PixelRect> place = pages.empty() ? std::nullopt : pages.back()->Add(shape.pixels);
+  if (!place) place = pages.emplace_back(std::make_shared<Page>())->Add(shape.pixels);
+  if (!place) return {};
+  const Vec2 size(place->width, place->height), onPage(place->x, PAGE_SIDE - place->y - place->height);
+  return {pages.back().get(), Rect::FromSize({shape.left - MARGIN, shape.top + MARGIN - size.y}, size),
+          Rect::FromSize(onPage / float{PAGE_SIDE}, size / float{PAGE_SIDE})};
+}
+
+}  // namespace
+
+void Load() {
+  WeightOf(false);
+  WeightOf(true);
+}
+
+float Advance(char32_t character, bool bold) {
+  Weight& weight = WeightOf(bold);
+  const auto [entry, isNew] = weight.advances.try_emplace(character);
+  if (isNew) entry->second = weight.face->Advance(character);
+  return entry->second;
+}
+
+Glyph GlyphOf(char32_t character, bool bold, float pixelSize, float outline) {
+  const std::uint64_t sizeSteps = std::lround(pixelSize * STEPS_PER_PIXEL);
+  const std::uint64_t outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
+  Weight& weight = WeightOf(bold);
+  const auto [entry, isNew] = weight.glyphs.try_emplace(outlineSteps << 48 | sizeSteps << 32 | character);
+  if (isNew) {
+    ++state->rasterized;
+    entry->second =
+        Store(weight.face->Rasterize(character, sizeSteps / STEPS_PER_PIXEL, outlineSteps / STEPS_PER_PIXEL));
+  }
+  return entry->second;
+}
+
+int Generation() { return state->generation; }
+
+void TrimPages() {
+  if (state->pages.size() <= MAX_PAGES) return;
+  state->pages.clear();
+  for (Weight& weight : state->weights) weight.glyphs.clear();
+  ++state->generation;
+}
+
+std::int64_t RasterizedGlyphs() { return state->rasterized; }
+
+}  // namespace olvane::Font

@@ -1,0 +1,142 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/font.h"
+#include "engine/text/sprite_font.h"
+
+namespace olvane {
+namespace {
+
+constexpr float MIN_FONT_SIZE = 8;
+// Forgives rounding, so that a text fits the box that was measured from it.
+constexpr float SLACK = 0.05f;
+
+constexpr std::u32string_view NEVER_STARTS_A_LINE =
+    U"、。，．・：；？！゛゜ヽヾゝゞ々ー～〜…‥’”）〕］｝〉》」』】％℃♪"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ,.:;!?)]}% ";
+constexpr std::u32string_view NEVER_ENDS_A_LINE = U"‘“（〔［｛〈《「『【￥＄＃｢([{$#";
+
+bool IsIn(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
+
+// Latin letters, digits and the signs between them stay together.
+bool IsPartOfWord(char32_t code) { return (code > U' ' && code < 0x250) || (code >= U'０' && code <= U'９'); }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (IsIn(NEVER_STARTS_A_LINE, after) || IsIn(NEVER_ENDS_A_LINE, before)) return false;
+  return !IsPartOfWord(before) || !IsPartOfWord(after);
+}
+
+// Control codes, joiners and variation selectors, which the typeface would show as boxes.
+bool IsInvisible(char32_t code) {
+  return (code < U' ' && code != U'\n' && code != U'\t') || code == 0x7F || (code >= 0x200B && code <= 0x200F) ||
+         (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits) : style(style) {
+  const std::vector<MarkedCharacter> marked = ParseMarkup(text, style.markup);
+  characters.reserve(marked.size());
+  for (const MarkedCharacter& character : marked) {
+    if (!IsInvisible(character.code)) Measure(characters.emplace_back(Character{character}));
+  }
+
+  BreakLines(limits.width);
+  const auto overflows = [&] { return std::ssize(lines) > LinesAllowed(limits); };
+  if (limits.excess == TextLimits::Excess::Shrink) {
+    for (float size = std::ceil(style.fontSize) - 1; overflows() && size >= MIN_FONT_SIZE; --size) {
+      scale = size / style.fontSize;
+      BreakLines(limits.width);
+    }
+  }
+  cut = overflows();
+  if (cut) {
+    lines.resize(LinesAllowed(limits));
+    if (limits.excess != TextLimits::Excess::Cut) EndWithEllipsis(limits.width);
+  }
+
+  for (Line& line : lines) {
+    float x = 0;
+    for (int index = line.begin; index < line.end; ++index) {
+      characters[index].x = x;
+      x += StepOf(characters[index]);
+    }
+    line.width = WidthOf(line.begin, line.end);
+  }
+}
+
+Vec2 TextLayout::Size() const {
+  return {std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * LineHeight()};
+}
+
+void TextLayout::Measure(Character& character) const {
+  if (character.code == U'\n') return;
+  if (character.code == U'\t') character.code = U' ';
+  character.sprite = style.spriteFont ? style.spriteFont->Find(character.code) : nullptr;
+  character.advance = character.sprite ? character.sprite->Size().x / character.sprite->Size().y
+                                       : Font::Advance(character.code, style.bold);
+}
+
+float TextLayout::StepOf(const Character& character) const {
+  return (character.advance * style.fontSize + style.letterSpacing) * scale;
+}
+
+float TextLayout::WidthOf(int begin, int end) const {
+  float width = begin < end ? -style.letterSpacing * scale : 0;
+  for (int index = begin; index < end; ++index) width += StepOf(characters[index]);
+  return width;
+}
+
+void TextLayout::BreakLines(float width) {
+  lines.clear();
+  const int count = static_cast<int>(characters.size());
+  const auto is = [&](int index, char32_t code) { return index < count && characters[index].code == code; };
+  for (int begin = 0;;) {
+    int end = EndOfLine(begin, width), next = end;
+    if (end < count && !is(end, U'\n')) {
+      // The spaces at which a line wraps belong to neither side.
+      while (end > begin && is(end - 1, U' ')) --end;
+      while (is(next, U' ')) ++next;
+    }
+    lines.push_back({begin, end});
+    if (next == count) return;
+    begin = is(next, U'\n') ? next + 1 : next;
+  }
+}
+
+// A line takes at least one character, and breaks against the rules only when they leave no other place.
+int TextLayout::EndOfLine(int begin, float width) const {
+  float used = -style.letterSpacing * scale;
+  int end = begin;
+  for (; end < std::ssize(characters); ++end) {
+    if (characters[end].code == U'\n') return end;
+    used += StepOf(characters[end]);
+    if (used > width + SLACK && end > begin) break;
+  }
+  if (end == std::ssize(characters) || characters[end].code == U' ') return end;
+  for (int at = end; at > begin; --at) {
+    if (MayBreakBetween(characters[at - 1].code, characters[at].code)) return at;
+  }
+  return end;
+}
+
+int TextLayout::LinesAllowed(const TextLimits& limits) const {
+  const int most = limits.lines > 0 ? limits.lines : std::numeric_limits<int>::max();
+  // The spacing below the last line needs no room.
+  const float fitting = (limits.height + style.lineSpacing * scale + SLACK) / LineHeight();
+  return fitting < static_cast<float>(most) ? static_cast<int>(std::max(1.f, fitting)) : most;
+}
+
+void TextLayout::EndWithEllipsis(float width) {
+  Line& line = lines.back();
+  Character ellipsis{{U'…'}};
+  Measure(ellipsis);
+  while (line.end > line.begin && WidthOf(line.begin, line.end) + StepOf(ellipsis) > width + SLACK) --line.end;
+  ellipsis.offset = characters[line.end].offset;
+  ellipsis.color = characters[std::max(line.begin, line.end - 1)].color;
+  characters[line.end++] = ellipsis;
+}
+
+}  // namespace olvane
