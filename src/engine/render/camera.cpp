@@ -8,8 +8,6 @@
 #include <stdexcept>
 
 #include "base/per_run.h"
-#include "engine/render/placement.h"
-#include "engine/scene/reflect.h"
 #include "engine/scene/scene_object.h"
 
 namespace olvane {
@@ -46,7 +44,7 @@ Ref<Camera> Camera::ForLayer(int layer) {
 }
 
 std::uint32_t Camera::LayerMask() const {
-  return layerMask ? *layerMask : 1u << (Inherited::LayerOf(Object()) & (LAYER_COUNT - 1));
+  return layerMask ? *layerMask : 1u << (Object()->Layer() & (LAYER_COUNT - 1));
 }
 
 void Camera::SetLayerMask(std::uint32_t mask) { layerMask = mask; }
@@ -80,7 +78,7 @@ float Camera::Zoom() const {
 
 Mat4 Camera::WorldToScreenMatrix() const {
   // Scale is left out: a rig that is scaled moves its camera, but does not zoom it.
-  const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Object().Position());
+  const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(Object()->Rotation())), -Object()->Position());
   const Vec2 centre = ScreenArea().Center();
   Mat4 projection(1);
   projection[0].x = projection[1].y = Zoom();
@@ -96,7 +94,7 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
   const Vec2 offset = (Vec2(screen) - ScreenArea().Center()) / Zoom();
-  return Object().Position() + Object().Rotation() * Vec3(perspective ? offset * screen.z : offset, screen.z);
+  return Object()->Position() + Object()->Rotation() * Vec3(perspective ? offset * screen.z : offset, screen.z);
 }
 
 Ray Camera::ScreenRay(Vec2 screen) const {

@@ -169,8 +169,8 @@ void Canvas::Quad(const std::array<Vec3, 4>& corners, const Rect& uv, Color colo
   };
   ForEachRepeat(uv.min.y, uv.max.y, [&](float bottom, float top, float vBottom, float vTop) {
     ForEachRepeat(uv.min.x, uv.max.x, [&](float left, float right, float uLeft, float uRight) {
-      WorldQuad({at(left, bottom), at(right, bottom), at(right, top), at(left, top)}, {{uLeft, vBottom}, {uRight, vTop}},
-                color, color);
+      WorldQuad({at(left, bottom), at(right, bottom), at(right, top), at(left, top)},
+                {{uLeft, vBottom}, {uRight, vTop}}, color, color);
     });
   });
 }

@@ -18,6 +18,9 @@ class Drawable : public Component {
  public:
   enum class Role { InScene, Widget, Panel };
 
+  // Null unless the component is an enabled drawable.
+  static Drawable* From(Component& component);
+
   // Called for each camera that sees the object, in frames that are shown. Must leave the scene as it is.
   virtual void Draw(Canvas& canvas) {}
   virtual Role GetRole() const { return Role::InScene; }

@@ -26,8 +26,8 @@ Rect Project(const Rect& area, const Mat4& transform, float z) {
 // from the panel before.
 Inherited AppendSteps(const SceneObject& object, Placement::DrawOrder& order) {
   Inherited inherited;
-  if (object.Parent()) {
-    inherited = AppendSteps(*object.Parent(), order);
+  if (object.ParentPointer()) {
+    inherited = AppendSteps(*object.ParentPointer(), order);
   } else {
     order.push_back({0});
   }
@@ -45,17 +45,13 @@ Inherited AppendSteps(const SceneObject& object, Placement::DrawOrder& order) {
 }  // namespace
 
 Inherited Inherited::Of(const SceneObject& object) {
-  Inherited inherited = object.Parent() ? Of(*object.Parent()) : Inherited();
+  Inherited inherited = object.ParentPointer() ? Of(*object.ParentPointer()) : Inherited();
   inherited.Enter(object);
   return inherited;
 }
 
-int Inherited::LayerOf(const SceneObject& object) {
-  return object.Layer() == 0 && object.Parent() ? LayerOf(*object.Parent()) : object.Layer();
-}
-
 void Inherited::Enter(const SceneObject& object) {
-  if (object.Layer() != 0 && object.Layer() != layer) {
+  if (object.Layer() != layer) {
     // Another camera takes over, to which the rectangles of this one mean nothing.
     layer = object.Layer();
     clip.reset();
@@ -63,7 +59,7 @@ void Inherited::Enter(const SceneObject& object) {
   }
   const Panel* ownPanel = nullptr;
   std::optional<int> ownDepth;
-  for (const auto& component : object.Components()) {
+  for (const auto& component : object.OwnedComponents()) {
     const Drawable* drawable = Drawable::From(*component);
     if (!drawable) continue;
     alpha *= drawable->Alpha();
@@ -115,13 +111,13 @@ Rect Placement::Clip() const {
 Rect Placement::Bounds() const { return Bounds(object.Box()); }
 
 Rect Placement::Bounds(const Rect& local) const {
-  return camera ? Project(local, camera->WorldToScreenMatrix() * object.LocalToWorld(), 0) : Rect();
+  return camera ? Project(local, camera->WorldToScreenMatrix() * object.WorldMatrix(), 0) : Rect();
 }
 
 std::optional<Vec2> Placement::ScreenToLocal(Vec2 screen) const {
   if (!camera) return std::nullopt;
   // Leaving out z makes the projection of the plane a square matrix, whatever the object's z scale.
-  const Mat4 full = camera->WorldToScreenMatrix() * object.LocalToWorld();
+  const Mat4 full = camera->WorldToScreenMatrix() * object.WorldMatrix();
   const auto column = [&](int index) { return Vec3(full[index].x, full[index].y, full[index].w); };
   const glm::mat3 planeToScreen(column(0), column(1), column(3));
   if (glm::determinant(planeToScreen) == 0) return std::nullopt;

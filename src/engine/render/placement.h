@@ -14,7 +14,7 @@ class SceneObject;
 
 // What an object takes over from its ancestors when it is drawn.
 struct Inherited {
-  int layer = 0;  // an object on layer 0 is on its parent's
+  int layer = 0;
   float alpha = 1;
   int depth = 0;             // within `panel`
   std::optional<Rect> clip;  // in world x and y
@@ -24,7 +24,6 @@ struct Inherited {
   const SceneObject* interfaceRoot = nullptr;
 
   static Inherited Of(const SceneObject& object);
-  static int LayerOf(const SceneObject& object);
   // Goes from the parent's values to the object's.
   void Enter(const SceneObject& object);
 };

@@ -41,14 +41,14 @@ void Renderer::Collect(const SceneObject& object, Inherited inherited) {
   if (inherited.alpha <= 0) return;
 
   const std::size_t first = turns.size();
-  for (const auto& component : object.Components()) {
+  for (const auto& component : object.OwnedComponents()) {
     Drawable* drawable = Drawable::From(*component);
     if (!drawable || drawable->GetRole() == Drawable::Role::Panel) continue;
     const int depth = drawable->OwnDepth().value_or(inherited.depth), index = static_cast<int>(items.size());
     items.push_back({drawable, inherited.layer, depth, inherited.alpha, inherited.clip, inherited.interfaceRoot});
     turns.push_back({depth, 0, index, index});
   }
-  for (const auto& child : object.Children()) Collect(*child, inherited);
+  for (const auto& child : object.OwnedChildren()) Collect(*child, inherited);
   if (inherited.panel != outerPanel) SortFrom(first, inherited.panelDepth);
 }
 
@@ -70,8 +70,8 @@ void Renderer::DrawThrough(const Camera& camera) {
     if (!(mask >> (item.layer & 31) & 1)) continue;
     if (camera.IsPerspective() || !item.interfaceRoot) {
       // A piece of interface that stands in a 3D scene keeps together: all of it is as far away as its root.
-      const SceneObject& anchor = item.interfaceRoot ? *item.interfaceRoot : item.drawable->Object();
-      turn.nearness = -(worldToScreen * anchor.LocalToWorld()[3]).z;
+      const SceneObject& anchor = item.interfaceRoot ? *item.interfaceRoot : *item.drawable->Object();
+      turn.nearness = -(worldToScreen * anchor.WorldMatrix()[3]).z;
       turn.depth = item.ownDepth;
     }
     turn.sequence = static_cast<int>(cameraTurns.size());
@@ -82,7 +82,7 @@ void Renderer::DrawThrough(const Camera& camera) {
   canvas.BeginCamera(camera);
   for (const Turn& turn : cameraTurns) {
     const Item& item = items[turn.item];
-    const Mat4& transform = item.drawable->Object().LocalToWorld();
+    const Mat4& transform = item.drawable->Object()->WorldMatrix();
     const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, transform[3].z) : Rect();
     canvas.BeginObject(transform, item.alpha, item.clip ? &clip : nullptr);
     item.drawable->Draw(canvas);

@@ -36,7 +36,8 @@ bool IsInvisible(char32_t code) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits) : style(style) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits)
+    : style(style), textLength(static_cast<int>(text.size())) {
   const std::vector<MarkedCharacter> marked = ParseMarkup(text, style.markup);
   characters.reserve(marked.size());
   for (const MarkedCharacter& character : marked) {
@@ -69,6 +70,32 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Text
 
 Vec2 TextLayout::Size() const {
   return {std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * LineHeight()};
+}
+
+Vec2 TextLayout::LineStart(int line, Vec2 alignment) const {
+  const float top = static_cast<float>(lines.size()) * (1 - alignment.y);
+  return {-lines.at(line).width * alignment.x, (top - line - 0.5f) * LineHeight()};
+}
+
+int TextLayout::OffsetOf(int index) const {
+  return index < std::ssize(characters) ? characters[index].offset : textLength;
+}
+
+Vec2 TextLayout::CaretPosition(int offset, Vec2 alignment) const {
+  int number = 0;
+  while (number + 1 < std::ssize(lines) && OffsetOf(lines[number + 1].begin) <= offset) ++number;
+  int index = lines[number].begin;
+  while (index < lines[number].end && OffsetOf(index) < offset) ++index;
+  return LineStart(number, alignment) + Vec2(WidthOf(lines[number].begin, index), 0);
+}
+
+int TextLayout::OffsetAt(Vec2 place, Vec2 alignment) const {
+  const float linesDown = (LineStart(0, alignment).y - place.y) / LineHeight();
+  const int number = static_cast<int>(std::clamp<float>(std::round(linesDown), 0, lines.size() - 1));
+  const float x = place.x - LineStart(number, alignment).x;
+  int index = lines[number].begin;
+  while (index < lines[number].end && characters[index].x + StepOf(characters[index]) / 2 < x) ++index;
+  return OffsetOf(index);
 }
 
 void TextLayout::Measure(Character& character) const {

@@ -31,6 +31,8 @@ struct TextLimits {
   float height = UNLIMITED;
   int lines = 0;  // 0 for any number
   Excess excess = Excess::Cut;
+
+  bool operator==(const TextLimits&) const = default;
 };
 
 // A text broken into lines by the Japanese rules. Measures only: nothing is rasterised.
@@ -50,6 +52,7 @@ class TextLayout {
   TextLayout() = default;
   TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits = {});
 
+  const TextStyle& Style() const { return style; }
   const std::vector<Character>& Characters() const { return characters; }
   // An empty text has one empty line.
   const std::vector<Line>& Lines() const { return lines; }
@@ -60,8 +63,15 @@ class TextLayout {
   // Some of the text did not fit and is left out.
   bool IsCut() const { return cut; }
 
+  // These places are halfway up a line, and measured from the point to which the text is aligned. An alignment runs
+  // from (0, 0) for bottom left to (1, 1) for top right.
+  Vec2 LineStart(int line, Vec2 alignment) const;
+  Vec2 CaretPosition(int offset, Vec2 alignment) const;
+  int OffsetAt(Vec2 place, Vec2 alignment) const;
+
  private:
   void Measure(Character& character) const;
+  int OffsetOf(int index) const;
   float StepOf(const Character& character) const;
   float WidthOf(int begin, int end) const;
   void BreakLines(float width);
@@ -70,6 +80,7 @@ class TextLayout {
   void EndWithEllipsis(float width);
 
   TextStyle style;
+  int textLength = 0;
   float scale = 1;
   bool cut = false;
   std::vector<Character> characters;

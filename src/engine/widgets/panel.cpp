@@ -1,6 +1,5 @@
 #include "engine/widgets/panel.h"
 
-#include "engine/scene/reflect.h"
 #include "engine/scene/scene_object.h"
 
 namespace olvane {
@@ -9,18 +8,18 @@ DEFINE_COMPONENT(Panel, FIELDS(clip, clipOffset));
 
 void Panel::SetClipRegion(Vec2 centre, Vec2 size) {
   clip = true;
-  Object().SetSize(size);
-  if (size.x > 0 && size.y > 0) Object().SetPivot(0.5f - centre / size);
+  Object()->SetSize(size);
+  if (size.x > 0 && size.y > 0) Object()->SetPivot(0.5f - centre / size);
 }
 
 Rect Panel::LocalClip() const {
-  const Rect box = Object().Box();
+  const Rect box = Object()->Box();
   return {box.min + clipOffset, box.max + clipOffset};
 }
 
 Rect Panel::WorldClip() const {
   const Rect local = LocalClip();
-  const Mat4& transform = Object().LocalToWorld();
+  const Mat4& transform = Object()->WorldMatrix();
   const Vec2 centre = transform * Vec4(local.Center(), 0, 1), half = local.Size() / 2.f;
   const Vec2 reach = glm::abs(Vec2(transform[0])) * half.x + glm::abs(Vec2(transform[1])) * half.y;
   return {centre - reach, centre + reach};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/color.h"
+#include "base/geometry.h"
+
+namespace olvane {
+
+class Canvas;
+class DrawImage;
+class TextLayout;
+
+// The quads of a laid-out text, from glyphs rasterised for the size at which the window shows them.
+class TextMesh {
+ public:
+  // To be called when the layout has changed.
+  void Clear() { built.reset(); }
+  // Rebuilds only if something differs from last time.
+  void Update(const TextLayout& layout, Vec2 alignment, float outlineWidth, const Canvas& canvas);
+
+  // `anchor` is the local point to which the text is aligned. The silhouette includes the outline.
+  void DrawSilhouette(Canvas& canvas, Vec2 anchor, Color color) const;
+  void DrawFaces(Canvas& canvas, Vec2 anchor, Color color, Color gradientTop, Color gradientBottom) const;
+  // The characters of a sprite font, whose texture the caller has put in use.
+  void DrawSprites(Canvas& canvas, Vec2 anchor, Color color) const;
+  int SpriteLevel() const { return spriteLevel; }
+
+ private:
+  struct Inputs {
+    Vec2 alignment;
+    float outlineWidth;
+    float pixelsPerUnit;
+    int generation;
+
+    bool operator==(const Inputs&) const = default;
+  };
+
+  struct Quad {
+    const DrawImage* page = nullptr;
+    Rect area, uv;
+    std::optional<Color> marked;
+    float bottom = 0, top = 1;  // how far up the line its edges are
+
+    Rect At(Vec2 anchor) const { return {area.min + anchor, area.max + anchor}; }
+    Color ColorOver(Color color) const { return marked ? marked->WithAlpha(marked->a * color.a) : color; }
+  };
+
+  void AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft);
+
+  std::optional<Inputs> built;
+  std::vector<Quad> faces, outlines, sprites;
+  int spriteLevel = 0;
+};
+
+}  // namespace olvane

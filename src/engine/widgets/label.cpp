@@ -1,0 +1,149 @@
+#include "engine/widgets/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/canvas.h"
+#include "engine/text/sprite_font.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_mesh.h"
+
+namespace olvane {
+
+// Made on demand, so that a run of setters lays the text out once and a label that is never shown rasterises nothing.
+struct Label::Cache {
+  std::optional<TextLayout> layout;
+  TextLimits limits;
+  TextMesh mesh;
+};
+
+DEFINE_COMPONENT(Label, PROPERTY("text", Text, SetText), PROPERTY("markup", UsesMarkup, SetUsesMarkup),
+                 PROPERTY("fontSize", FontSize, SetFontSize), PROPERTY("bold", IsBold, SetBold),
+                 PROPERTY("font", FontName, SetFont), PROPERTY("letterSpacing", LetterSpacing, SetLetterSpacing),
+                 PROPERTY("lineSpacing", OwnLineSpacing, SetOwnLineSpacing),
+                 PROPERTY("overflow", GetOverflow, SetOverflow), PROPERTY("lines", MaxLines, SetMaxLines),
+                 PROPERTY("maxWidth", MaxWidth, SetMaxWidth),
+                 FIELDS(align, valign, outline, outlineWidth, shadow, shadowOffset, gradientTop, gradientBottom));
+
+Label::Label() : cache(std::make_unique<Cache>()) {}
+
+Label::~Label() = default;
+
+void Label::Show(std::string value) {
+  SetText(std::move(value));
+  SetActive(true);
+}
+
+std::string Label::PlainText() const { return markup ? StripMarkup(text) : text; }
+
+std::string Label::FontName() const { return spriteFont ? spriteFont->Name() : ""; }
+
+void Label::SetFont(const std::string& name) {
+  if (name == FontName()) return;
+  spriteFont = name.empty() ? nullptr : std::make_unique<SpriteFont>(name);
+  Invalidate();
+}
+
+void Label::SetShadow(Color value, Vec2 offset) {
+  shadow = value;
+  shadowOffset = offset;
+}
+
+void Label::SetGradient(Color top, Color bottom) {
+  gradientTop = top;
+  gradientBottom = bottom;
+}
+
+void Label::Invalidate() {
+  cache->layout.reset();
+  Refit();
+}
+
+TextStyle Label::Style() const {
+  return {
+      static_cast<float>(fontSize), letterSpacing, static_cast<float>(LineSpacing()), bold, markup, spriteFont.get()};
+}
+
+glm::bvec2 Label::FreeSides() const {
+  if (overflow == Overflow::Grow) return glm::bvec2(true);
+  return {Base::FreeSides().x, Base::FreeSides().y || overflow == Overflow::Wrap};
+}
+
+TextLimits Label::Limits() const {
+  const glm::bvec2 freeSides = FreeSides();
+  TextLimits limits{.lines = lines, .excess = TextLimits::Excess::Shrink};
+  if (!freeSides.x || maxWidth > 0) limits.width = freeSides.x ? maxWidth : Width();
+  if (!freeSides.y) limits.height = Height();
+  if (overflow == Overflow::Ellipsis) limits.excess = TextLimits::Excess::Ellipsis;
+  if (overflow == Overflow::Clip) limits.excess = TextLimits::Excess::Cut;
+  // These three ask for a limit; with no height and no number of lines, that is one line.
+  const bool limited = overflow == Overflow::Shrink || overflow == Overflow::Ellipsis || overflow == Overflow::Clip;
+  if (limited && freeSides.y && lines == 0 && text.find('\n') == std::string::npos) limits.lines = 1;
+  return limits;
+}
+
+const TextLayout& Label::Layout() const {
+  const TextLimits limits = Limits();
+  if (!cache->layout || limits != cache->limits) {
+    cache->layout.emplace(text, Style(), limits);
+    cache->limits = limits;
+    cache->mesh.Clear();
+  }
+  return *cache->layout;
+}
+
+// A text that shrinks keeps the height of its lines, so that it does not move in its row.
+Vec2 Label::SizeFor(Vec2) const { return {PrintedSize().x, LineCount() * (fontSize + LineSpacing())}; }
+
+Vec2 Label::PrintedSize() const { return glm::ceil(Layout().Size() - 0.01f); }
+
+int Label::LineCount() const { return static_cast<int>(Layout().Lines().size()); }
+
+float Label::PrintedFontSize() const { return Layout().FontSize(); }
+
+bool Label::IsCut() const { return Layout().IsCut(); }
+
+Vec2 Label::Measure(std::string_view otherText) const {
+  return glm::ceil(TextLayout(otherText, Style(), {.width = Limits().width}).Size() - 0.01f);
+}
+
+Vec2 Label::Alignment() const {
+  const Vec2 pivot = Object()->Pivot();
+  const float across[] = {pivot.x, 0, 0.5f, 1}, up[] = {pivot.y, 1, 0.5f, 0};
+  return {across[static_cast<int>(align)], up[static_cast<int>(valign)]};
+}
+
+Vec2 Label::Anchor() const {
+  const Rect box = Object()->Box();
+  return box.min + box.Size() * Alignment();
+}
+
+Vec2 Label::CaretPosition(std::size_t offset) const {
+  return Anchor() + Layout().CaretPosition(static_cast<int>(std::min(offset, text.size())), Alignment());
+}
+
+std::size_t Label::OffsetAt(Vec2 local) const { return Layout().OffsetAt(local - Anchor(), Alignment()); }
+
+void Label::Draw(Canvas& canvas) {
+  if (text.empty()) return;
+  const Rect box = Object()->Box();
+  const float overhang = static_cast<float>(fontSize);
+  if (!canvas.MayShow({box.min - overhang, box.max + overhang})) return;
+
+  const TextLayout& layout = Layout();
+  TextMesh& mesh = cache->mesh;
+  mesh.Update(layout, Alignment(), outline.a > 0 ? outlineWidth : 0, canvas);
+  const Vec2 anchor = canvas.Snap(Anchor());
+  const Color fade = Color::White().WithAlpha(GetColor().a);
+  UsePaint(canvas, nullptr);
+  if (shadow.a > 0) mesh.DrawSilhouette(canvas, canvas.Snap(anchor + shadowOffset), shadow * fade);
+  if (outline.a > 0) mesh.DrawSilhouette(canvas, anchor, outline * fade);
+  mesh.DrawFaces(canvas, anchor, GetColor(), gradientTop, gradientBottom);
+  if (!spriteFont) return;
+  if (const Texture* texture = spriteFont->GetAtlas().GetTexture().get()) {
+    UsePaint(canvas, texture, mesh.SpriteLevel());
+    mesh.DrawSprites(canvas, anchor, GetColor());
+  }
+}
+
+}  // namespace olvane

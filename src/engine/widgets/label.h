@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/enum.h"
+#include "engine/widgets/widget.h"
+
+namespace olvane {
+
+class SpriteFont;
+class TextLayout;
+struct TextLimits;
+struct TextStyle;
+
+// Shows a text, which may hold colour mark-up. Its size is right as soon as any setter returns.
+class Label : public Widget {
+  COMPONENT(Label, Widget);
+
+ public:
+  // Auto goes by the sides of the box that were set: none grows, the width alone wraps, both shrink.
+  NESTED_ENUM(Overflow, Auto, Grow, Wrap, Shrink, Ellipsis, Clip);
+  // Auto follows the pivot.
+  NESTED_ENUM(Align, Auto, Left, Center, Right);
+  NESTED_ENUM(VerticalAlign, Auto, Top, Middle, Bottom);
+
+  Label();
+  ~Label() override;
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string value) { Change(text, std::move(value)); }
+  // Sets the text and activates the object.
+  void Show(std::string value);
+  // As the player reads it: without the mark-up.
+  std::string PlainText() const;
+  // Turn it off for what players have typed.
+  bool UsesMarkup() const { return markup; }
+  void SetUsesMarkup(bool value) { Change(markup, value); }
+
+  int FontSize() const { return fontSize; }
+  void SetFontSize(int value) { Change(fontSize, std::max(value, 1)); }
+  bool IsBold() const { return bold; }
+  void SetBold(bool value) { Change(bold, value); }
+  // A sprite font by name; empty for the typeface. Throws for an unknown one.
+  std::string FontName() const;
+  void SetFont(const std::string& name);
+  float LetterSpacing() const { return letterSpacing; }
+  void SetLetterSpacing(float value) { Change(letterSpacing, value); }
+  // A line is as high as the font size plus this; a quarter of the font size until it is set.
+  int LineSpacing() const { return lineSpacing.value_or((fontSize + 2) / 4); }
+  void SetLineSpacing(int value) { Change(lineSpacing, std::optional(value)); }
+
+  Overflow GetOverflow() const { return overflow; }
+  void SetOverflow(Overflow value) { Change(overflow, value); }
+  // The most lines to show, 0 for any number. A longer text shrinks, or ends as the overflow says.
+  int MaxLines() const { return lines; }
+  void SetMaxLines(int value) { Change(lines, value); }
+  // Where a width that grows stops and the text wraps; 0 for nowhere.
+  float MaxWidth() const { return maxWidth; }
+  void SetMaxWidth(float value) { Change(maxWidth, value); }
+  void SetAlign(Align value) { align = value; }
+  void SetVerticalAlign(VerticalAlign value) { valign = value; }
+
+  // A transparent colour turns these off.
+  Color OutlineColor() const { return outline; }
+  void SetOutlineColor(Color value) { outline = value; }
+  void SetOutlineWidth(float value) { outlineWidth = value; }
+  void SetShadow(Color value, Vec2 offset);
+  // Multiplies each line from top to bottom; white and white is none.
+  void SetGradient(Color top, Color bottom);
+
+  // Of the text itself, which may be less than the box.
+  Vec2 PrintedSize() const;
+  int LineCount() const;
+  // Below FontSize when the text had to shrink.
+  float PrintedFontSize() const;
+  // Some of the text does not show.
+  bool IsCut() const;
+  // The size that another text would take in this label's font and width, given all the height it needs.
+  Vec2 Measure(std::string_view otherText) const;
+  // The local place, halfway up its line, of a caret before that byte of the text; and the other way round.
+  Vec2 CaretPosition(std::size_t offset) const;
+  std::size_t OffsetAt(Vec2 local) const;
+
+  void Draw(Canvas& canvas) override;
+
+ protected:
+  Vec2 SizeFor(Vec2 given) const override;
+  glm::bvec2 FreeSides() const override;
+  bool SizedByContent() const override { return true; }
+
+ private:
+  struct Cache;
+
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    Invalidate();
+  }
+  void Invalidate();
+  TextStyle Style() const;
+  TextLimits Limits() const;
+  const TextLayout& Layout() const;
+  // From (0, 0) for bottom left to (1, 1) for top right.
+  Vec2 Alignment() const;
+  // The local point of the box to which the text is aligned.
+  Vec2 Anchor() const;
+  std::optional<int> OwnLineSpacing() const { return lineSpacing; }
+  void SetOwnLineSpacing(std::optional<int> value) { Change(lineSpacing, value); }
+
+  std::string text;
+  bool markup = true;
+  int fontSize = 26;
+  bool bold = false;
+  std::unique_ptr<SpriteFont> spriteFont;
+  float letterSpacing = 0;
+  std::optional<int> lineSpacing;
+  Overflow overflow = Overflow::Auto;
+  int lines = 0;
+  float maxWidth = 0;
+  Align align = Align::Auto;
+  VerticalAlign valign = VerticalAlign::Auto;
+  Color outline = Color::Clear();
+  float outlineWidth = 2;
+  Color shadow = Color::Clear();
+  Vec2 shadowOffset{0, -2};
+  Color gradientTop, gradientBottom;
+
+  std::unique_ptr<Cache> cache;
+};
+
+}  // namespace olvane

@@ -1,0 +1,172 @@
+#include "engine/widgets/sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "base/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/canvas.h"
+
+namespace olvane {
+namespace {
+
+// Beyond this the gap between an atlas's sprites is less than a texel.
+constexpr int MAX_ATLAS_LEVEL = 2;
+
+// A stretch along one axis, and the texture coordinates at its ends.
+struct Span {
+  float from = 0, to = 0, uvFrom = 0, uvTo = 0;
+
+  bool Empty() const { return to <= from; }
+  float UvAt(float at) const { return uvFrom + (uvTo - uvFrom) * (at - from) / (to - from); }
+  Span Within(float low, float high) const {
+    if (Empty() || (low <= from && high >= to)) return *this;
+    const float start = std::max(from, low), end = std::min(to, high);
+    return {start, end, UvAt(start), UvAt(end)};
+  }
+};
+
+// The lines of a nine-slice along one axis: both edges, and where both borders end.
+struct Cuts {
+  std::array<float, 4> at, uv;
+
+  Span Slice(int index) const { return {at[index], at[index + 1], uv[index], uv[index + 1]}; }
+};
+
+void DrawCell(Canvas& canvas, const Span& x, const Span& y, Color color) {
+  if (x.Empty() || y.Empty()) return;
+  canvas.Rectangle({{x.from, y.from}, {x.to, y.to}}, {{x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}}, color);
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(Sprite, PROPERTY("sprite", SpriteName, SetSprite), FIELDS(sliced, fill, fillReverse),
+                 PROPERTY("fillAmount", FillAmount, SetFillAmount));
+
+void Sprite::SetSprite(std::string value) {
+  if (sprite && value == name) return;
+  name = std::move(value);
+  LookUp();
+}
+
+void Sprite::SetAtlas(AtlasPtr value) {
+  ownAtlas = std::move(value);
+  LookUp();
+}
+
+void Sprite::LookUp() {
+  atlas = ownAtlas && ownAtlas->Find(name) ? ownAtlas : Atlases::Holding(name);
+  sprite = atlas ? atlas->Find(name) : nullptr;
+  if (sprite) Refit();
+}
+
+void Sprite::SetFillAmount(float value) { fillAmount = value > 0 ? std::min(value, 1.f) : 0; }
+
+void Sprite::SetFill(Fill direction, bool reverse) {
+  fill = direction;
+  fillReverse = reverse;
+}
+
+bool Sprite::IsSliced() const { return sliced && sprite && sprite->HasBorder() && fill != Fill::Radial; }
+
+Vec2 Sprite::NaturalSize() const { return sprite ? sprite->Size() : Vec2(0); }
+
+Vec2 Sprite::SizeFor(Vec2 given) const { return IsSliced() ? NaturalSize() : Base::SizeFor(given); }
+
+void Sprite::FitBox() {
+  if (!sprite && !name.empty()) Log::Error(fmt::format("{}: unknown sprite \"{}\"", Object()->Place(), name));
+  Base::FitBox();
+}
+
+void Sprite::CopyFrom(const Component& original) {
+  SetAtlas(static_cast<const Sprite&>(original).ownAtlas);
+  Base::CopyFrom(original);
+}
+
+void Sprite::Draw(Canvas& canvas) {
+  if (!sprite || fillAmount == 0) return;
+  const Rect area = CoveredArea(canvas);
+  if (area.Empty() || !canvas.MayShow(area)) return;
+  const Texture* texture = atlas->GetTexture().get();
+  if (!texture) return;
+
+  // A box too small for the borders shrinks them all alike, so that round corners stay round.
+  const Vec2 borders(sprite->left + sprite->right, sprite->top + sprite->bottom);
+  const Vec2 stretch = area.Size() / (IsSliced() ? glm::max(borders, 1.f) : sprite->Size());
+  const float unitsPerTexel = IsSliced() ? std::min({1.f, stretch.x, stretch.y}) : std::max(stretch.x, stretch.y);
+  const float pixelsPerTexel = unitsPerTexel * canvas.PixelsPerUnit();
+  const int level = std::min(Canvas::LevelFor(pixelsPerTexel), MAX_ATLAS_LEVEL);
+  UsePaint(canvas, texture, level);
+
+  // Unless texels and pixels coincide, filtering at the edge would reach for whatever lies beside the sprite.
+  Rect uv = atlas->UvOf(*sprite);
+  const Vec2 misfit = IsSliced() ? Vec2(pixelsPerTexel - 1) : stretch * canvas.PixelsPerUnit() - 1.f;
+  if (!canvas.Snaps() || glm::dot(misfit, misfit) > 1e-6f) {
+    const Vec2 inset = uv.Size() / sprite->Size() * glm::min(Vec2(0.5f * (1 << level)), sprite->Size() / 2.f);
+    uv = {uv.min + inset, uv.max - inset};
+  }
+
+  if (fill == Fill::Radial && fillAmount < 1) return DrawRadial(canvas, area, Mirrored(uv));
+  if (IsSliced()) return DrawSlices(canvas, area, Mirrored(uv), unitsPerTexel);
+  uv = Mirrored(uv);
+  const Rect shown = FilledPart(area);
+  DrawCell(canvas, Span{area.min.x, area.max.x, uv.min.x, uv.max.x}.Within(shown.min.x, shown.max.x),
+           Span{area.min.y, area.max.y, uv.min.y, uv.max.y}.Within(shown.min.y, shown.max.y), GetColor());
+}
+
+Rect Sprite::FilledPart(Rect area) const {
+  const int axis = fill == Fill::Vertical ? 1 : 0;
+  const float hidden = area.Size()[axis] * (1 - fillAmount);
+  if (fillReverse) {
+    area.min[axis] += hidden;
+  } else {
+    area.max[axis] -= hidden;
+  }
+  return area;
+}
+
+void Sprite::DrawSlices(Canvas& canvas, const Rect& area, const Rect& uv, float borderScale) const {
+  Vec2 low(sprite->left, sprite->bottom), high(sprite->right, sprite->top);
+  if (FlipX()) std::swap(low.x, high.x);
+  if (FlipY()) std::swap(low.y, high.y);
+  const Rect whole = Mirrored(atlas->UvOf(*sprite));
+  const Vec2 texel = whole.Size() / sprite->Size();
+  const Rect innerUv{whole.min + low * texel, whole.max - high * texel};
+  Rect inner = canvas.Snap(Rect{area.min + low * borderScale, area.max - high * borderScale});
+  inner.max = glm::max(inner.min, inner.max);
+
+  const auto cutsOf = [&](int axis) {
+    return Cuts{{area.min[axis], inner.min[axis], inner.max[axis], area.max[axis]},
+                {uv.min[axis], innerUv.min[axis], innerUv.max[axis], uv.max[axis]}};
+  };
+  const Cuts columns = cutsOf(0), rows = cutsOf(1);
+  const Rect shown = FilledPart(area);
+  for (int row = 0; row < 3; ++row) {
+    const Span y = rows.Slice(row).Within(shown.min.y, shown.max.y);
+    for (int column = 0; column < 3; ++column) {
+      DrawCell(canvas, columns.Slice(column).Within(shown.min.x, shown.max.x), y, GetColor());
+    }
+  }
+}
+
+void Sprite::DrawRadial(Canvas& canvas, const Rect& area, const Rect& uv) const {
+  const auto vertexAt = [&](Vec2 share) {
+    return Vertex{canvas.ToWorld(glm::mix(area.min, area.max, share)), glm::mix(uv.min, uv.max, share), GetColor()};
+  };
+  const auto onEdge = [&](float turns) {
+    const float angle = 2 * std::numbers::pi_v<float> * (fillReverse ? -turns : turns);
+    const Vec2 direction(std::sin(angle), std::cos(angle));
+    return vertexAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+  };
+  // Each eighth of a turn lies along one edge of the box.
+  constexpr float EIGHTH = 0.125f;
+  for (int step = 0; step * EIGHTH < fillAmount; ++step) {
+    canvas.Triangle(vertexAt(Vec2(0.5f)), onEdge(step * EIGHTH), onEdge(std::min((step + 1) * EIGHTH, fillAmount)));
+  }
+}
+
+}  // namespace olvane

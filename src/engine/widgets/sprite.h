@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/enum.h"
+#include "engine/widgets/image_widget.h"
+
+namespace olvane {
+
+class Atlas;
+struct AtlasSprite;
+
+// Shows a sprite of an atlas; one that has a border is nine-sliced.
+class Sprite : public ImageWidget {
+  COMPONENT(Sprite, ImageWidget);
+
+ public:
+  // From the left, from the bottom, or clockwise from the top.
+  NESTED_ENUM(Fill, Horizontal, Vertical, Radial);
+
+  const std::string& SpriteName() const { return name; }
+  // A name that no atlas has shows nothing: names are often made from the server's data. In a template it is an error.
+  void SetSprite(std::string value);
+  bool HasSprite() const { return sprite != nullptr; }
+  // An atlas to look in before the registered ones, such as one packed at run time.
+  void SetAtlas(std::shared_ptr<Atlas> value);
+  // The atlas of the sprite shown.
+  const std::shared_ptr<Atlas>& GetAtlas() const { return atlas; }
+  void SetSliced(bool value) { sliced = value; }
+
+  // How much of it shows, from 0 to 1.
+  float FillAmount() const { return fillAmount; }
+  void SetFillAmount(float value);
+  void SetFill(Fill direction, bool reverse = false);
+
+  Vec2 NaturalSize() const override;
+  void Draw(Canvas& canvas) override;
+
+ protected:
+  Vec2 SizeFor(Vec2 given) const override;
+  void FitBox() override;
+  void CopyFrom(const Component& original) override;
+
+ private:
+  void LookUp();
+  bool IsSliced() const;
+  Rect FilledPart(Rect area) const;
+  void DrawSlices(Canvas& canvas, const Rect& area, const Rect& uv, float borderScale) const;
+  void DrawRadial(Canvas& canvas, const Rect& area, const Rect& uv) const;
+
+  std::string name;
+  bool sliced = true;
+  Fill fill = Fill::Horizontal;
+  bool fillReverse = false;
+  float fillAmount = 1;
+
+  std::shared_ptr<Atlas> ownAtlas;
+  std::shared_ptr<Atlas> atlas;
+  const AtlasSprite* sprite = nullptr;
+};
+
+}  // namespace olvane
