@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/record.h"
+#include "model/items/item.h"
 
 namespace olvane {
 
@@ -141,6 +142,14 @@ struct User : Record<User> {
   RecList<struct UserFav> UserFavSilents() const;
   Rec<UserTitle> RepresentUserTitle() const;
   static RecList<struct ILetter> MyLetters();
+
+  int Amount(std::int64_t itemId) const;
+  int Amount(Item::Types type) const { return Amount(static_cast<int>(type)); }
+  std::string AmountWithUnit(std::int64_t itemId) const;
+  std::string AmountWithUnit(Item::Types type) const { return AmountWithUnit(static_cast<int>(type)); }
+  RecList<UserMission> UserMissionsWithoutBingoMission() const;
+  /// Leaves out the expired ones too.
+  RecList<UserGeneralMission> UserGeneralMissionsWithoutBingoMission() const;
 };
 
 }  // namespace olvane
