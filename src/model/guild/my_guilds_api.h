@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/api.h"
+
+namespace olvane {
+
+// The server's paths about the player's own guild.
+struct MyGuildsApi {
+  // The player leaves their guild and founds a new one.
+  static Request Standup(const std::string& label, OnSuccess ok = {});
+  static Request Expel(std::int64_t targetUserId, OnSuccess ok = {});
+  static Request PassLeader(std::int64_t userId, OnSuccess ok = {});
+  static Request UpdateGuildTrophy(std::int64_t guildTrophyId, OnSuccess ok = {});
+  static Request AttachPosition(std::int64_t userId, std::int64_t guildPositionId, OnSuccess ok = {}, OnError fail = {});
+  static Request DetachPosition(std::int64_t userId, std::int64_t guildPositionId, OnSuccess ok = {}, OnError fail = {});
+
+  static Request RegisterGuild(bool rookie, const std::string& appeal, std::int64_t gradeId, std::int64_t neededLevelId, std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId, std::int64_t stayTermId, std::int64_t neededUsersCountId, OnSuccess ok = {});
+  static Request DeleteRegistMyGuild();
+  static Request Scout(std::int64_t userId, OnSuccess ok = {});
+  static Request Requests(int page, OnSuccess ok = {});
+  static Request UpdateApproval(bool autoApproval, OnSuccess ok = {});
+  static Request UpdateApprovalAccept(bool autoApproval, bool acceptRequestAtTop, OnSuccess ok = {});
+
+  // `number` is the battle slot, 1 to 3, and `at` is DailyWantBack::TODAY or TOMORROW.
+  static Request RegisterWantBack(bool wantBack, int number, OnSuccess ok = {});
+  static Request RegisterDailyWantBack(int at, bool wantBack, int number, OnSuccess ok = {});
+  static Request MemberRank(int days, std::int64_t guildBattleScheduleId, OnSuccess ok = {}, OnError fail = {});
+  static Request Histories(int page, std::int64_t guildId, int rows, OnSuccess ok = {});
+
+  // The offset and limit choose the messages that come back.
+  static Request Message(const std::string& text, std::optional<std::int64_t> stampId, std::optional<int> offset, std::optional<int> limit, OnSuccess ok = {});
+  static Request GuildMessages(std::optional<int> offset, std::optional<int> limit, OnSuccess ok = {});
+  // One long poll of the guild's channel.
+  static Request Sub(const std::string& secret, OnSuccess ok = {});
+};
+
+}  // namespace olvane
