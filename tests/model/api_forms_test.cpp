@@ -1,6 +1,8 @@
 #include "model/account/init_api.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
+#include "model/guild/guilds_api.h"
+#include "model/guild/my_guilds_api.h"
 #include "platform/crypto.h"
 #include "tests/support/road_test.h"
 
@@ -18,6 +20,18 @@ TEST_F(ApiForms, Values) {
       {Post("a", {{"ids", std::vector<std::optional<int>>{9, none, 100, 9}}}), "a?ids[]=9&ids[]=100&ids[]=9"},
       {Post("a", {{"unused", std::map<std::string, std::string>{{"x", "1"}, {"y", "2"}}}}), "a?x=1&y=2"},
       {Post("a", {{"name", "value"}}), "a?name=value"},
+  });
+}
+
+TEST_F(ApiForms, Guilds) {
+  ExpectForms({
+      {GuildsApi::Show(none), "guilds/show"},
+      {GuildsApi::Join(3, none), "guilds/join?guild_id=3"},
+      {GuildsApi::Join(3, 9), "guilds/join?guild_id=3&target_user_id=9"},
+      {MyGuildsApi::Message("", 7, 0, 30), "my_guilds/message?text=&stamp_id=7&offset=0&limit=30"},
+      {MyGuildsApi::Message("やあ", none, none, none), "my_guilds/message?text=やあ"},
+      {MyGuildsApi::RegisterDailyWantBack(1, false, 3), "my_guilds/register_daily_want_back?at=1&want_back=0&number=3"},
+      {MyGuildsApi::DeleteRegistMyGuild(), "my_guilds/hide_guild"},
   });
 }
 

@@ -18,16 +18,68 @@ Request GuildsApi::UpdateLabel(const std::string& text, OnSuccess ok, OnError fa
   return Post("guilds/update_label", {{"text", text}}, ok, fail);
 }
 
-Request GuildsApi::SearchGuilds(int page, int rookie, std::optional<std::int64_t> neededLevelId, std::optional<std::int64_t> firstMoodId, std::optional<std::int64_t> secondMoodId, std::int64_t guildSearchOrderId, std::int64_t grade, std::int64_t neededRatingId, int autoApproval, int limit, std::int64_t neededUsersCountId, std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId, std::int64_t stayTermId, OnSuccess ok) {
-  return Post("guilds/search_guilds", {{"page", page}, {"rookie", rookie}, {"needed_level_id", neededLevelId}, {"first_mood_id", firstMoodId}, {"second_mood_id", secondMoodId}, {"guild_search_order_id", guildSearchOrderId}, {"grade", grade}, {"needed_rating_id", neededRatingId}, {"auto_approval", autoApproval}, {"limit", limit}, {"needed_users_count_id", neededUsersCountId}, {"needed_atk_dfn_sum_id", neededAtkDfnSumId}, {"needed_battle_position_id", neededBattlePositionId}, {"stay_term_id", stayTermId}}, ok);
+Request GuildsApi::SearchGuilds(int page, int rookie, std::optional<std::int64_t> neededLevelId,
+                                std::optional<std::int64_t> firstMoodId, std::optional<std::int64_t> secondMoodId,
+                                std::int64_t guildSearchOrderId, std::int64_t grade, std::int64_t neededRatingId,
+                                int autoApproval, int limit, std::int64_t neededUsersCountId,
+                                std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId,
+                                std::int64_t stayTermId, OnSuccess ok) {
+  return Post("guilds/search_guilds",
+              {{"page", page},
+               {"rookie", rookie},
+               {"needed_level_id", neededLevelId},
+               {"first_mood_id", firstMoodId},
+               {"second_mood_id", secondMoodId},
+               {"guild_search_order_id", guildSearchOrderId},
+               {"grade", grade},
+               {"needed_rating_id", neededRatingId},
+               {"auto_approval", autoApproval},
+               {"limit", limit},
+               {"needed_users_count_id", neededUsersCountId},
+               {"needed_atk_dfn_sum_id", neededAtkDfnSumId},
+               {"needed_battle_position_id", neededBattlePositionId},
+               {"stay_term_id", stayTermId}},
+              ok);
 }
 
-Request GuildsApi::SearchUsers(int page, std::int64_t neededLevelId, std::int64_t userSearchOrderId, int limit, std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t firstAppealId, std::int64_t secondAppealId, std::int64_t neededUsersCountId, std::optional<std::int64_t> neededAtkDfnSumId, std::int64_t neededBattlePositionId, std::int64_t stayTermId, bool highAttend1, bool highAttend2, bool highAttend3, OnSuccess ok) {
-  return Post("guilds/search_users", {{"page", page}, {"needed_level_id", neededLevelId}, {"user_search_order_id", userSearchOrderId}, {"limit", limit}, {"first_mood_id", firstMoodId}, {"second_mood_id", secondMoodId}, {"first_appeal_id", firstAppealId}, {"second_appeal_id", secondAppealId}, {"needed_users_count_id", neededUsersCountId}, {"needed_atk_dfn_sum_id", neededAtkDfnSumId}, {"needed_battle_position_id", neededBattlePositionId}, {"stay_term_id", stayTermId}, {"high_attend1", highAttend1}, {"high_attend2", highAttend2}, {"high_attend3", highAttend3}}, ok);
+Request GuildsApi::SearchUsers(int page, std::int64_t neededLevelId, std::int64_t userSearchOrderId, int limit,
+                               std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t firstAppealId,
+                               std::int64_t secondAppealId, std::int64_t neededUsersCountId,
+                               std::optional<std::int64_t> neededAtkDfnSumId, std::int64_t neededBattlePositionId,
+                               std::int64_t stayTermId, bool highAttend1, bool highAttend2, bool highAttend3,
+                               OnSuccess ok) {
+  return Post("guilds/search_users",
+              {{"page", page},
+               {"needed_level_id", neededLevelId},
+               {"user_search_order_id", userSearchOrderId},
+               {"limit", limit},
+               {"first_mood_id", firstMoodId},
+               {"second_mood_id", secondMoodId},
+               {"first_appeal_id", firstAppealId},
+               {"second_appeal_id", secondAppealId},
+               {"needed_users_count_id", neededUsersCountId},
+               {"needed_atk_dfn_sum_id", neededAtkDfnSumId},
+               {"needed_battle_position_id", neededBattlePositionId},
+               {"stay_term_id", stayTermId},
+               {"high_attend1", highAttend1},
+               {"high_attend2", highAttend2},
+               {"high_attend3", highAttend3}},
+              ok);
 }
 
-Request GuildsApi::SearchRookieUsers(int page, int limit, int level, int attendCount, int maxAtkDfnSum, int maxDamage, int maxYell, int maxYellCount, const std::string& order, OnSuccess ok) {
-  return Post("guilds/search_rookies", {{"page", page}, {"limit", limit}, {"level", level}, {"attend_count", attendCount}, {"max_atk_dfn_sum", maxAtkDfnSum}, {"max_damage", maxDamage}, {"max_yell", maxYell}, {"max_yell_count", maxYellCount}, {"order", order}}, ok);
+Request GuildsApi::SearchRookieUsers(int page, int limit, int level, int attendCount, int maxAtkDfnSum, int maxDamage,
+                                     int maxYell, int maxYellCount, const std::string& order, OnSuccess ok) {
+  return Post("guilds/search_rookies",
+              {{"page", page},
+               {"limit", limit},
+               {"level", level},
+               {"attend_count", attendCount},
+               {"max_atk_dfn_sum", maxAtkDfnSum},
+               {"max_damage", maxDamage},
+               {"max_yell", maxYell},
+               {"max_yell_count", maxYellCount},
+               {"order", order}},
+              ok);
 }
 
 Request GuildsApi::RecommendedGuild(int page, OnSuccess ok, OnError fail) {
@@ -46,9 +98,7 @@ Request GuildsApi::RefuseRequest(std::int64_t guildId, std::int64_t targetUserId
   return Post("guilds/refuse_request", {{"guild_id", guildId}, {"target_user_id", targetUserId}}, ok);
 }
 
-Request GuildsApi::Scouted(int page, OnSuccess ok) {
-  return Post("guilds/scouted", {{"page", page}}, ok);
-}
+Request GuildsApi::Scouted(int page, OnSuccess ok) { return Post("guilds/scouted", {{"page", page}}, ok); }
 
 Request GuildsApi::DenyScout(std::int64_t guildId, OnSuccess ok) {
   return Post("guilds/deny_scout", {{"guild_id", guildId}}, ok);

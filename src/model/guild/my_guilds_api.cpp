@@ -39,28 +39,39 @@ Request MyGuildsApi::DetachPosition(std::int64_t userId, std::int64_t guildPosit
   return Post("my_guilds/detach_position", {{"user_id", userId}, {"guild_position_id", guildPositionId}}, ok, fail);
 }
 
-Request MyGuildsApi::RegisterGuild(bool rookie, const std::string& appeal, std::int64_t gradeId, std::int64_t neededLevelId, std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId, std::int64_t stayTermId, std::int64_t neededUsersCountId, OnSuccess ok) {
-  return Post("my_guilds/register_guild", {{"rookie", rookie}, {"appeal", appeal}, {"grade_id", gradeId}, {"needed_level_id", neededLevelId}, {"first_mood_id", firstMoodId}, {"second_mood_id", secondMoodId}, {"needed_atk_dfn_sum_id", neededAtkDfnSumId}, {"needed_battle_position_id", neededBattlePositionId}, {"stay_term_id", stayTermId}, {"needed_users_count_id", neededUsersCountId}}, ok);
+Request MyGuildsApi::RegisterGuild(bool rookie, const std::string& appeal, std::int64_t gradeId,
+                                   std::int64_t neededLevelId, std::int64_t firstMoodId, std::int64_t secondMoodId,
+                                   std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId,
+                                   std::int64_t stayTermId, std::int64_t neededUsersCountId, OnSuccess ok) {
+  return Post("my_guilds/register_guild",
+              {{"rookie", rookie},
+               {"appeal", appeal},
+               {"grade_id", gradeId},
+               {"needed_level_id", neededLevelId},
+               {"first_mood_id", firstMoodId},
+               {"second_mood_id", secondMoodId},
+               {"needed_atk_dfn_sum_id", neededAtkDfnSumId},
+               {"needed_battle_position_id", neededBattlePositionId},
+               {"stay_term_id", stayTermId},
+               {"needed_users_count_id", neededUsersCountId}},
+              ok);
 }
 
-Request MyGuildsApi::DeleteRegistMyGuild() {
-  return Post("my_guilds/hide_guild");
-}
+Request MyGuildsApi::DeleteRegistMyGuild() { return Post("my_guilds/hide_guild"); }
 
 Request MyGuildsApi::Scout(std::int64_t userId, OnSuccess ok) {
   return Post("my_guilds/scout", {{"user_id", userId}}, ok);
 }
 
-Request MyGuildsApi::Requests(int page, OnSuccess ok) {
-  return Post("my_guilds/requests", {{"page", page}}, ok);
-}
+Request MyGuildsApi::Requests(int page, OnSuccess ok) { return Post("my_guilds/requests", {{"page", page}}, ok); }
 
 Request MyGuildsApi::UpdateApproval(bool autoApproval, OnSuccess ok) {
   return Post("my_guilds/update_approval", {{"auto_approval", autoApproval}}, ok);
 }
 
 Request MyGuildsApi::UpdateApprovalAccept(bool autoApproval, bool acceptRequestAtTop, OnSuccess ok) {
-  return Post("my_guilds/update_approval_accept", {{"auto_approval", autoApproval}, {"accept_request_at_top", acceptRequestAtTop}}, ok);
+  return Post("my_guilds/update_approval_accept",
+              {{"auto_approval", autoApproval}, {"accept_request_at_top", acceptRequestAtTop}}, ok);
 }
 
 Request MyGuildsApi::RegisterWantBack(bool wantBack, int number, OnSuccess ok) {
@@ -72,14 +83,16 @@ Request MyGuildsApi::RegisterDailyWantBack(int at, bool wantBack, int number, On
 }
 
 Request MyGuildsApi::MemberRank(int days, std::int64_t guildBattleScheduleId, OnSuccess ok, OnError fail) {
-  return Post("my_guilds/member_rank", {{"days", days}, {"guild_battle_schedule_id", guildBattleScheduleId}}, ok, fail, {.loading = LoadingType::LoadingSmall});
+  return Post("my_guilds/member_rank", {{"days", days}, {"guild_battle_schedule_id", guildBattleScheduleId}}, ok, fail,
+              {.loading = LoadingType::LoadingSmall});
 }
 
 Request MyGuildsApi::Histories(int page, std::int64_t guildId, int rows, OnSuccess ok) {
   return Post("my_guilds/histories", {{"page", page}, {"guild_id", guildId}, {"rows", rows}}, ok);
 }
 
-Request MyGuildsApi::Message(const std::string& text, std::optional<std::int64_t> stampId, std::optional<int> offset, std::optional<int> limit, OnSuccess ok) {
+Request MyGuildsApi::Message(const std::string& text, std::optional<std::int64_t> stampId, std::optional<int> offset,
+                             std::optional<int> limit, OnSuccess ok) {
   ReportFirstTalkOfTheDay();
   return Post("my_guilds/message", {{"text", text}, {"stamp_id", stampId}, {"offset", offset}, {"limit", limit}}, ok);
 }

@@ -11,10 +11,15 @@ struct MyGuildsApi {
   static Request Expel(std::int64_t targetUserId, OnSuccess ok = {});
   static Request PassLeader(std::int64_t userId, OnSuccess ok = {});
   static Request UpdateGuildTrophy(std::int64_t guildTrophyId, OnSuccess ok = {});
-  static Request AttachPosition(std::int64_t userId, std::int64_t guildPositionId, OnSuccess ok = {}, OnError fail = {});
-  static Request DetachPosition(std::int64_t userId, std::int64_t guildPositionId, OnSuccess ok = {}, OnError fail = {});
+  static Request AttachPosition(std::int64_t userId, std::int64_t guildPositionId, OnSuccess ok = {},
+                                OnError fail = {});
+  static Request DetachPosition(std::int64_t userId, std::int64_t guildPositionId, OnSuccess ok = {},
+                                OnError fail = {});
 
-  static Request RegisterGuild(bool rookie, const std::string& appeal, std::int64_t gradeId, std::int64_t neededLevelId, std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId, std::int64_t stayTermId, std::int64_t neededUsersCountId, OnSuccess ok = {});
+  static Request RegisterGuild(bool rookie, const std::string& appeal, std::int64_t gradeId, std::int64_t neededLevelId,
+                               std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t neededAtkDfnSumId,
+                               std::int64_t neededBattlePositionId, std::int64_t stayTermId,
+                               std::int64_t neededUsersCountId, OnSuccess ok = {});
   static Request DeleteRegistMyGuild();
   static Request Scout(std::int64_t userId, OnSuccess ok = {});
   static Request Requests(int page, OnSuccess ok = {});
@@ -28,7 +33,8 @@ struct MyGuildsApi {
   static Request Histories(int page, std::int64_t guildId, int rows, OnSuccess ok = {});
 
   // The offset and limit choose the messages that come back.
-  static Request Message(const std::string& text, std::optional<std::int64_t> stampId, std::optional<int> offset, std::optional<int> limit, OnSuccess ok = {});
+  static Request Message(const std::string& text, std::optional<std::int64_t> stampId, std::optional<int> offset,
+                         std::optional<int> limit, OnSuccess ok = {});
   static Request GuildMessages(std::optional<int> offset, std::optional<int> limit, OnSuccess ok = {});
   // One long poll of the guild's channel.
   static Request Sub(const std::string& secret, OnSuccess ok = {});

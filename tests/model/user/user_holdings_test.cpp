@@ -30,7 +30,11 @@ TEST_F(UserHoldingsTest, CountsOnlyThePlayersOwnItems) {
 TEST_F(UserHoldingsTest, ListsNoMissionThatIsABingoPanelUnknownOrExpiresNow) {
   const Data later = Cell(now.AddSeconds(1));
   LoadTable("general_missions", {{"id", "category"}, {1, 1}, {2, 2}});
-  LoadTable("user_general_missions", {{"id", "user_id", "general_mission_id", "expired_at"}, {1, 1, 1, later}, {2, 1, 2, later}, {3, 1, 1, Cell(now)}, {4, 1, 9, later}});
+  LoadTable("user_general_missions", {{"id", "user_id", "general_mission_id", "expired_at"},
+                                      {1, 1, 1, later},
+                                      {2, 1, 2, later},
+                                      {3, 1, 1, Cell(now)},
+                                      {4, 1, 9, later}});
   EXPECT_THAT(Seq::Select(User::Me()->UserGeneralMissionsWithoutBingoMission(), &IModel::Id), ElementsAre(1));
 }
 
