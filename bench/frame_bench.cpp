@@ -1,0 +1,90 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "base/per_run.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
+#include "tests/support/stage.h"
+
+namespace olvane {
+namespace {
+
+constexpr PixelSize WINDOW{540, 960};
+constexpr int WIDGETS_IN_A_ROW = 5;
+
+// Rows as a list has them: a nine-sliced plate with three icons and an outlined label. All of them are on the screen.
+Ref<SceneObject> BuildList(Stage& stage, int widgets) {
+  const Ref<SceneObject> list = stage.Add<Panel>()->Object();
+  for (int row = 0; row < widgets / WIDGETS_IN_A_ROW; ++row) {
+    const Ref<Sprite> plate = stage.Add<Sprite>({300, 80}, {row % 7 * 60 - 180, row % 23 * 50 - 550}, list);
+    plate->SetSprite("row");
+    for (const float x : {-110, -60, -10}) stage.Add<Sprite>({}, {x, 0}, plate->Object())->SetSprite("icon_gem");
+    const Ref<Label> label = stage.Add<Label>({}, {80, 0}, plate->Object());
+    label->SetText(fmt::format("スライム{}", row % 100));
+    label->SetOutlineColor(Color::Black());
+  }
+  return list;
+}
+
+// The list scrolls, so every widget is placed anew in every frame.
+void Ours(benchmark::State& state, int widgets) {
+  Stage stage;
+  const Ref<SceneObject> list = BuildList(stage, widgets);
+  std::size_t vertices = Renderer::Get().Draw(WINDOW).vertices.size();
+  int frame = 0;
+  for (auto _ : state) {
+    list->SetLocalY(static_cast<float>(++frame % 20));
+    World::Step(1 / 60.f);
+    vertices = Renderer::Get().Draw(WINDOW).vertices.size();
+  }
+  state.counters["quads"] = static_cast<double>(vertices / 4);
+  EndRun();
+}
+
+struct FlatQuad {
+  DrawVertex first, opposite;
+};
+
+std::vector<FlatQuad> QuadsOfList(int widgets) {
+  Stage stage;
+  BuildList(stage, widgets);
+  const std::vector<DrawVertex>& vertices = Renderer::Get().Draw(WINDOW).vertices;
+  std::vector<FlatQuad> quads;
+  for (std::size_t at = 0; at < vertices.size(); at += 4) quads.push_back({vertices[at], vertices[at + 2]});
+  EndRun();
+  return quads;
+}
+
+// The least that any engine must do: the same quads, from an array straight into vertices and indices.
+void FlatArray(benchmark::State& state, int widgets) {
+  const std::vector<FlatQuad> quads = QuadsOfList(widgets);
+  std::vector<DrawVertex> vertices(quads.size() * 4);
+  std::vector<int> indices(quads.size() * 6);
+  int frame = 0;
+  for (auto _ : state) {
+    const float scroll = static_cast<float>(++frame % 20);
+    DrawVertex* vertex = vertices.data();
+    int* index = indices.data();
+    for (const auto& [a, c] : quads) {
+      for (const int corner : {0, 1, 2, 0, 2, 3}) *index++ = static_cast<int>(vertex - vertices.data()) + corner;
+      *vertex++ = {a.x, a.y + scroll, a.color, a.u, a.v};
+      *vertex++ = {c.x, a.y + scroll, a.color, c.u, a.v};
+      *vertex++ = {c.x, c.y + scroll, c.color, c.u, c.v};
+      *vertex++ = {a.x, c.y + scroll, c.color, a.u, c.v};
+    }
+    benchmark::DoNotOptimize(vertices.data());
+    benchmark::DoNotOptimize(indices.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["quads"] = static_cast<double>(quads.size());
+}
+
+BENCHMARK_CAPTURE(Ours, , 2000)->Name("Frame/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Ours, , 20000)->Name("Frame/ours_tenfold")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FlatArray, , 2000)->Name("Frame/flat_array")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace olvane

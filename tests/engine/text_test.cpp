@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/text/text_layout.h"
+#include "engine/widgets/label.h"
+#include "platform/font_face.h"
+#include "tests/support/stage.h"
+
+namespace olvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// The text with "|" where its lines break, at 10 units a Japanese character.
+std::string Broken(const std::string& text, float width) {
+  const TextLayout layout(text, {.fontSize = 10}, {.width = width});
+  const auto offsetOf = [&](std::size_t index) -> std::size_t {
+    return index < layout.Characters().size() ? layout.Characters()[index].offset : text.size();
+  };
+  std::string lines;
+  for (const auto& line : layout.Lines()) {
+    lines += "|" + text.substr(offsetOf(line.begin), offsetOf(line.end) - offsetOf(line.begin));
+  }
+  return lines.substr(1);
+}
+
+TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"あいうえおかき", "あいうえ|おかき"},
+      {"あいうえ。お", "あいう|え。お"},
+      {"あいうショー", "あいう|ショー"},
+      {"あいう「え」", "あいう|「え」"},
+      {"あいう1,200個", "あいう|1,200個"},
+      {"Orb and  Dragon", "Orb and|Dragon"},
+      {"あ\n\nい\n", "あ||い|"},
+      {"あいうえ\nお", "あいうえ|お"},
+      {"！！！！！", "！！！！|！"},
+      {"", ""},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(Broken(text, 40), expected);
+  EXPECT_EQ(Broken("あい", 0), "あ|い");
+}
+
+TEST(Markup, ColoursNestAndOtherBracketsStay) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[FF0000]a[-]b", "ab"},  {"[ff000080]a", "a"},       {"[-]a", "a"},
+      {"[SR]a[", "[SR]a["},     {"[GG0000]a", "[GG0000]a"}, {"[[FF0000]1]", "[1]"},
+      {"[FF000]a", "[FF000]a"}, {"[#FF0000]", "[#FF0000]"},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(StripMarkup(text), plain);
+
+  const auto characters = ParseMarkup("a[FF0000]b[00FF0000]c[-]d[-]\xE3");
+  ASSERT_EQ(characters.size(), 5u);
+  EXPECT_EQ(characters[0].color, std::nullopt);
+  EXPECT_EQ(characters[1].color, Color::Rgb(0xFF0000));
+  EXPECT_EQ(characters[2].color, Color::Rgb(0x00FF00, 0));
+  EXPECT_EQ(characters[3].color, Color::Rgb(0xFF0000));
+  EXPECT_EQ(characters[4].code, 0xFFFD);
+  EXPECT_EQ(ParseMarkup("[FF0000]", false).size(), 8u);
+}
+
+TEST(FontFace, AMissingFontIsOneClearLine) {
+  EXPECT_THAT([] { FontFace("/nowhere/font.ttc", "Any"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("install the package fonts-noto-cjk")));
+}
+
+class LabelTest : public testing::Test {
+ protected:
+  // Its lines are 25 high.
+  Ref<Label> Make(Vec2 size, const std::string& text) {
+    const Ref<Label> label = stage.Add<Label>(size);
+    label->SetFontSize(20);
+    label->SetText(text);
+    return label;
+  }
+
+  Stage stage;
+};
+
+TEST_F(LabelTest, GrowsWrapsOrShrinksByTheSidesThatAreSet) {
+  const Ref<Label> label = Make({}, "あいう[FF0000]えお[-]");
+  EXPECT_EQ(label->Size(), Vec2(100, 25));
+  label->Object()->SetWidth(60);
+  EXPECT_EQ(label->Size(), Vec2(60, 50));
+  EXPECT_EQ(label->Measure("あいうえおかき"), Vec2(60, 75));
+  label->SetHeight(20);
+  EXPECT_EQ(label->PrintedFontSize(), 12);
+  EXPECT_FALSE(label->IsCut());
+  label->SetText("あ");
+  EXPECT_EQ(label->Size(), Vec2(60, 20));
+  EXPECT_EQ(label->PrintedFontSize(), 20);
+  label->UseNaturalSize();
+  EXPECT_EQ(label->Size(), Vec2(20, 25));
+}
+
+TEST_F(LabelTest, LimitsEndInAnEllipsisOrASmallerFont) {
+  const Ref<Label> label = Make({80, 0}, "あいうえおかきく");
+  label->SetOverflow(Label::Overflow::Ellipsis);
+  EXPECT_TRUE(label->IsCut());
+  EXPECT_EQ(label->PrintedSize(), Vec2(80, 25));
+
+  const Ref<Label> name = Make({}, "あいうえおかきく");
+  name->SetMaxWidth(120);
+  EXPECT_EQ(name->Size(), Vec2(120, 50));
+  name->SetMaxLines(1);
+  EXPECT_EQ(name->Size(), Vec2(120, 25));
+  EXPECT_EQ(name->PrintedFontSize(), 15);
+}
+
+TEST_F(LabelTest, ACloneGoesOnFollowingItsText) {
+  const Ref<Label> copy = Make({60, 0}, "あ")->Object()->Clone(stage.root)->Get<Label>();
+  copy->SetText("あいうえ");
+  EXPECT_EQ(copy->Size(), Vec2(60, 50));
+}
+
+TEST_F(LabelTest, CaretsAndOffsetsAgree) {
+  const Ref<Label> label = Make({60, 0}, "あいうえ\n");
+  label->Object()->SetPivot({0, 1});
+  const std::pair<std::size_t, Vec2> cases[] = {
+      {0, {0, -12.5}}, {6, {40, -12.5}}, {9, {0, -37.5}}, {12, {20, -37.5}}, {13, {0, -62.5}}};
+  for (const auto& [offset, place] : cases) {
+    EXPECT_EQ(label->CaretPosition(offset), place) << offset;
+    EXPECT_EQ(label->OffsetAt(place + Vec2(4, -4)), offset);
+  }
+}
+
+}  // namespace
+}  // namespace olvane
