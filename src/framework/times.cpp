@@ -2,6 +2,7 @@
 
 #include "base/per_run.h"
 #include "base/wall_clock.h"
+#include "engine/frame_rate.h"
 #include "engine/scene/clock.h"
 
 namespace olvane::Times {
@@ -28,8 +29,8 @@ void SetServerTime(DateTime serverTime) {
 int DaysFrom(DateTime from) { return (Now() - from).Days() + 1; }
 
 bool OutOfFrame() {
-  constexpr float TARGET_FRAME_SECONDS = 1.0f / 60;
-  return Clock::DeltaTime() > TARGET_FRAME_SECONDS * 0.75f;
+  constexpr float BUDGET = 0.75f;
+  return Clock::DeltaTime() > 1.0f / static_cast<float>(FrameRate::Target()) * BUDGET;
 }
 
 }  // namespace olvane::Times

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "framework/ks_const.h"
+#include "net/app_version.h"
 #include "net/local_setting.h"
 #include "net/request_ui.h"
 #include "net/setting_manager.h"
@@ -12,14 +13,7 @@
 namespace olvane {
 namespace {
 
-// What the server takes for a version that never needs an update.
-constexpr const char* UPDATE_EXEMPT_VERSION = "1.10.0";
-
 const char* Separator(std::string_view url) { return Contains(url, "?") ? "&" : "?"; }
-
-std::string AppVersion() {
-  return LocalSetting::GetIgnoreUpdateToStore() ? UPDATE_EXEMPT_VERSION : Device::Current().AppVersion();
-}
 
 std::string OperatingSystem() {
   const std::string description = Device::Current().OperatingSystem();
@@ -35,7 +29,7 @@ std::vector<std::pair<std::string, std::string>> KsCommon::AuthParam() {
   } else if (UserKeyUtil::ExistsUserKey()) {
     pairs.emplace_back(USER_KEY_PARAM, UserKeyUtil::UserKey());
   }
-  pairs.emplace_back("_v", AppVersion());
+  pairs.emplace_back("_v", ApplicationUtil::GetAppVersion());
   pairs.emplace_back("_p", OperatingSystem());
   pairs.emplace_back("_u", "u");
   pairs.emplace_back("_prov", KsConst::PROV);

@@ -3,6 +3,7 @@
 #include "model/account/users_api.h"
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
+#include "model/home/home_api.h"
 #include "platform/crypto.h"
 #include "tests/support/road_test.h"
 
@@ -20,6 +21,18 @@ TEST_F(ApiForms, Values) {
       {Post("a", {{"ids", std::vector<std::optional<int>>{9, none, 100, 9}}}), "a?ids[]=9&ids[]=100&ids[]=9"},
       {Post("a", {{"unused", std::map<std::string, std::string>{{"x", "1"}, {"y", "2"}}}}), "a?x=1&y=2"},
       {Post("a", {{"name", "value"}}), "a?name=value"},
+  });
+}
+
+TEST_F(ApiForms, Home) {
+  ExpectForms({
+      {HomeApi::GetItems(
+           {.exp = 1, .gachap = 2, .penny = 3, .slimeP = 4, .captureP = 0, .rewardSlimeToken = 5, .raidGreenP = 6}),
+       "home/get_items?exp=1&gachap=2&penny=3&slime_p=4&capture_p=0&reward_slime_token=5"
+       "&red_orb=0&yellow_orb=0&green_orb=6&blue_orb=0"},
+      {HomeApi::AcceptDailyMissionReward(), "home/accept_mission_rewards?term_kind=0"},
+      {HomeApi::AcceptSeasonMissionReward(), "home/accept_mission_rewards"},
+      {HomeApi::BannerTracker({"id", "7", "odd"}), "campaign/banner_tracker?id=7"},
   });
 }
 

@@ -117,6 +117,8 @@ struct User : Record<User> {
   bool IsTutorialFinished() const { return TutorialFinishedAt.has_value(); }
   bool IsDragonBattleTutorialFinished() const { return DragonBattleTutorialFinishedAt.has_value(); }
   int PlayDays() const;
+  /// A match of the player's guild is running, its loss time included.
+  bool InBattle() const;
 
   bool IsGuildJoined() const { return GuildUser.Any(); }
   Rec<struct Guild> JoinedGuild() const;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "net/api.h"
+
+namespace olvane {
+
+// The server's paths of the home page and its missions.
+struct HomeApi {
+  // What the field has gained since the last sending. A token is there when its slime has been defeated.
+  struct Gains {
+    int exp = 0;
+    int gachap = 0;
+    int penny = 0;
+    int slimeP = 0;               // slimes hunted
+    std::optional<int> captureP;  // event slimes hunted
+    std::optional<int> captureToken;
+    std::optional<int> rewardSlimeToken;
+    int raidRedP = 0;
+    int raidYellowP = 0;
+    int raidGreenP = 0;
+    int raidBlueP = 0;
+    std::optional<int> lotterySlimeToken;
+  };
+
+  // Also keeps the answer's banners and the time of its newest notice.
+  static Request Init();
+  static Request GetItems(const Gains& gains, OnSuccess ok = {}, OnError fail = {});
+  static Request UsePowder(std::int64_t itemId, int amount, OnSuccess ok = {});
+  static Request UseFreePowder(OnSuccess ok = {});
+  static Request RecoverAp(int ap, OnSuccess ok = {}, OnError fail = {});
+  static Request PowerupSlime(std::int64_t slimeId, OnSuccess ok = {}, OnError fail = {});
+
+  static Request PurchaseBoss(std::int64_t bossId, OnSuccess ok = {}, OnError fail = {});
+  static Request SearchBoss(OnSuccess ok = {}, OnError fail = {});
+  static Request ChaseBoss(OnSuccess ok = {}, OnError fail = {});
+  static Request CancelChase(OnSuccess ok = {}, OnError fail = {});
+
+  static Request CompletedMissions(OnSuccess ok = {}, OnError fail = {});
+  static Request ValidSeasonMissions(OnSuccess ok = {}, OnError fail = {});
+  static Request AcceptAllMissionReward(OnSuccess ok = {}, OnError fail = {});
+  static Request AcceptDailyMissionReward(OnSuccess ok = {}, OnError fail = {});
+  static Request AcceptWeeklyMissionReward(OnSuccess ok = {}, OnError fail = {});
+  static Request AcceptSeasonMissionReward(OnSuccess ok = {}, OnError fail = {});
+  static Request UpdateBingoMission(OnSuccess ok = {}, OnError fail = {});
+  static Request ClearQuizMission(std::int64_t missionId, OnSuccess ok = {}, OnError fail = {});
+
+  // Keys and values alternate.
+  static Request BannerTracker(const std::vector<std::string>& keyValueArray, OnSuccess ok = {}, OnError fail = {});
+  static Request AllLatestMessages(int count, OnSuccess ok = {});
+};
+
+}  // namespace olvane

@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <vector>
+
+#include "framework/sampling.h"
+#include "model/home/home_setting.h"
+#include "model/home/reward_slime.h"
+#include "model/home/slime_prefs.h"
+#include "model/home/user_slime.h"
+#include "model/user/user.h"
+
+namespace olvane {
+namespace {
+
+struct SpawnGroup {
+  int weight = 0;
+  RecList<MySlime> candidates;
+};
+
+RecList<MySlime> OwnSlimes(Slime::Group group) {
+  return ListOf<MySlime>(
+      UserSlime::Where([&](const UserSlime& own) { return own.Slime() && own.Slime()->IsIn(group); }));
+}
+
+bool AllowsApSlimes(const User& me, const HomeSetting& setting) {
+  // TODO(king battle): none while GuildBattleEventKing::InTerm.
+  if (!me.InBattle() && me.Ap >= me.MaxAp) return false;
+  return SlimePrefs::ApSlimeCount() < setting.MaxApSlimeCount;
+}
+
+std::vector<SpawnGroup> EventGroups(const User& me) {
+  std::vector<SpawnGroup> groups;
+  if (me.InBattle()) return groups;
+  // TODO(events): the groups of the running capture, scout and raid events.
+  return groups;
+}
+
+template <class T, class Weight>
+T Draw(const std::vector<T>& candidates, Weight weight) {
+  const auto weights = Seq::Select(candidates, [&](const T& one) { return std::optional(std::invoke(weight, one)); });
+  return Seq::AtOrNull(candidates, Extentions::WeightedPosition(weights));
+}
+
+}  // namespace
+
+Rec<MySlime> UserSlime::SelectAppearSlime() {
+  using Group = olvane::Slime::Group;
+  const auto me = olvane::User::Me();
+  const Rec<HomeSetting> setting = HomeSetting::instance();
+  const std::vector<SpawnGroup> events = EventGroups(*me);
+  // Event slimes take their share from the gacha-point slimes.
+  const std::vector<SpawnGroup> own = {
+      {std::max(setting->SlimeGroup1Weight - Seq::Sum(events, &SpawnGroup::weight), 0), OwnSlimes(Group::Gachap)},
+      {setting->SlimeGroup2Weight, OwnSlimes(Group::Penny)},
+      {AllowsApSlimes(*me, *setting) ? setting->SlimeGroup3Weight : 0, OwnSlimes(Group::Ap)},
+  };
+  return Draw(Draw(Seq::Concat(own, events), &SpawnGroup::weight).candidates, &MySlime::Weight);
+}
+
+Rec<MySlime> UserSlime::ReCreateSlime(const Rec<olvane::Slime>& slime) {
+  if (!slime) return nullptr;
+  if (const auto own = FindBySlime(slime)) return own;
+  // TODO(events): ask the capture, scout and raid slimes in turn.
+  return nullptr;
+}
+
+Rec<MySlime> UserSlime::AppearRewardlSlime() { return RewardSlime::ReCreateSlime(); }
+
+// TODO(events): add SelectAppearSpecialSlime (Slime::RARE_CAPTURE_SLIME_ID) and AppearLotterylSlime.
+
+}  // namespace olvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/core/record.h"
+
+namespace olvane {
+
+/// A bundle that the server publishes. An asset may have several, each for the game from some version on.
+struct BundleAsset : Record<BundleAsset> {
+  static constexpr auto EVENT_SCOUT_PATH = "event/event_scout";
+  static constexpr auto EVENT_KING_FOR_VUVEVU_PATH = "event/event_king_for_vuvevu";
+  static constexpr auto EVENT_KING_FOR_ATLAS_PATH = "event/event_king_for_atlas";
+  static constexpr auto GACHA_SCRATCH_PATH = "gacha/gacha_scratch";
+  static constexpr auto GACHA_DARTS_PATH = "gacha/gacha_darts";
+  static constexpr auto GACHA_STAMP_PATH = "gacha/gacha_stamp";
+
+  std::string FileName;  // the asset's name, "_" and the file's version: "event/event_scout_3"
+  int VersionAndroid = 0;
+  int VersionIos = 0;
+  int VersionAu = 0;
+  int VersionAmazon = 0;
+  std::string ClientVersionAndroid;  // the oldest version of the game that may use it
+  std::string ClientVersionIos;
+  std::string ClientVersionAu;
+  std::string ClientVersionAmazon;
+  bool InitResource = false;      // it belongs to the first download
+  std::optional<DateTime> EndAt;  // after this it is no longer downloaded in advance
+  OptionalId MakeoverId;
+
+  One<struct Makeover> Makeover;
+
+  /// The newest bundle of that asset which this version of the game supports, or null.
+  static Rec<BundleAsset> FindBundleAssetByString(std::string_view assetName);
+  /// The bundles to download in advance.
+  static RecList<BundleAsset> FindBundleAssetListByClientVersion(bool isOnlyInitialResource);
+
+  /// The version under which it is requested and cached.
+  int Version() const { return VersionAndroid; }
+  std::string FileNameWithExtension() const;
+  std::string AssetName() const { return FileName.substr(0, FileName.rfind('_')); }
+  int getFileVersion() const;
+};
+
+}  // namespace olvane

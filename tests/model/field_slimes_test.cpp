@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/per_run.h"
+#include "base/wall_clock.h"
+#include "model/home/reward_slime.h"
+#include "model/home/slime_prefs.h"
+#include "model/home/user_slime.h"
+#include "model/preferences/setting_home.h"
+#include "platform/preferences.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FieldSlimesTest : public testing::Test {
+ protected:
+  FieldSlimesTest() { StartRun(1000); }
+
+  static void StartRun(int exp, int ap = 0) {
+    EndRun();
+    LoadTable("users", {{"id", "exp", "ap", "max_ap"}, {1, exp, ap, 20}});
+    LoadTable("slimes", {{"id", "slime_group_id", "gachap_rate", "ap_rate"}, {1, 1, 1, 0}, {3, 3, 0, 1}});
+    LoadTable("user_slimes",
+              {{"id", "user_id", "slime_id", "exp", "gachap", "ap"}, {11, 1, 1, 40, 100, 0}, {13, 1, 3, 9, 0, 5}});
+    LoadTable("home_settings", {{"id", "slime_group_3_weight", "max_ap_slime_count"}, {1, 1, 1}});
+  }
+
+  ManualWallClock clock{DateTime(2024, 6, 12)};
+};
+
+TEST_F(FieldSlimesTest, ApSlimesStopAtTheirCapAndWhenApIsFull) {
+  EXPECT_EQ(UserSlime::SelectAppearSlime()->Id, 13);
+  SlimePrefs::AddSlime(Slime::Find(3), 0);
+  EXPECT_EQ(UserSlime::SelectAppearSlime()->Id, 11);
+  StartRun(1000, 20);
+  EXPECT_EQ(UserSlime::SelectAppearSlime()->Id, 11);
+}
+
+TEST_F(FieldSlimesTest, GachaPointsVaryAndApDoesNot) {
+  std::set<int> amounts;
+  for (int draw = 0; draw < 500; ++draw) amounts.insert(UserSlime::Find(11)->DropItem().itemAmount);
+  EXPECT_EQ(*amounts.begin(), 95);
+  EXPECT_EQ(*amounts.rbegin(), 104);
+  EXPECT_EQ(UserSlime::ReCreateSlime(Slime::Find(3))->DropItem().itemAmount, 5);
+  EXPECT_FALSE(UserSlime::ReCreateSlime(Slime::Find(4)));
+}
+
+TEST_F(FieldSlimesTest, EachTokenGivesOneRewardSlime) {
+  EXPECT_FALSE(UserSlime::AppearRewardlSlime());
+  for (const int token : {7, 8}) {
+    LoadTable("user_reward_slime_modes", {{"id", "user_id", "token"}, {1, 1, token}});
+    EXPECT_EQ(UserSlime::AppearRewardlSlime()->Exp(), 40);
+    EXPECT_FALSE(UserSlime::AppearRewardlSlime());
+  }
+  RewardSlime::ResetAppearedRewardSlimeToken();
+  EXPECT_TRUE(UserSlime::AppearRewardlSlime());
+}
+
+TEST_F(FieldSlimesTest, TheSavedFieldFitsTheExperienceBeforeAndAfterSending) {
+  for (const int id : {1, 3, 1}) SlimePrefs::AddSlime(Slime::Find(id), 2);
+  SlimePrefs::RemoveSlime(Slime::Find(1), 2);
+  SlimePrefs::AddReserve(30);
+  SlimePrefs::AddReserve(0);
+  EXPECT_FALSE(SlimePrefs::IsBornTime());
+  Setting::Home::SetSavedExp(50);
+  SlimePrefs::Save();
+  clock.Advance(TimeSpan(0, 0, 1));
+
+  for (const int exp : {1000, 1050}) {
+    StartRun(exp);
+    EXPECT_THAT(SlimePrefs::PartitionSlimeIds()[2], ElementsAre(3, 1));
+    EXPECT_EQ(SlimePrefs::ApSlimeCount(), 1);
+    EXPECT_TRUE(SlimePrefs::IsBornTime());
+  }
+  StartRun(1100);
+  EXPECT_EQ(SlimePrefs::AllCount(), 0);
+}
+
+TEST_F(FieldSlimesTest, AnEditedPartitionReadsAsEmpty) {
+  for (const int partition : {0, 1}) SlimePrefs::AddSlime(Slime::Find(1), partition);
+  SlimePrefs::Save();
+  Preferences::SetString("slimeIds1", "3,3,3");
+  StartRun(1000);
+  EXPECT_THAT(SlimePrefs::PartitionSlimeIds(), ElementsAre(ElementsAre(1), IsEmpty(), IsEmpty(), IsEmpty()));
+  SlimePrefs::Save();
+  EXPECT_FALSE(Preferences::HasKey("slimeIds1_encryption_check"));
+}
+
+}  // namespace
+}  // namespace olvane

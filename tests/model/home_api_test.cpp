@@ -1,0 +1,40 @@
+#include "model/home/home_api.h"
+
+#include <gmock/gmock.h>
+
+#include "model/home/home_banner.h"
+#include "model/home/user_slime.h"
+#include "model/items/item.h"
+#include "model/social/letter.h"
+#include "platform/preferences.h"
+#include "tests/support/road_test.h"
+
+namespace olvane {
+namespace {
+
+using HomeApiTest = RoadTest;
+
+TEST_F(HomeApiTest, TheEntryKeepsItsBannersAndTheNewestNoticesTime) {
+  using server::List;
+  using server::Row;
+  SignIn();
+  const List notices{Row{{"id", 1}}, Row{{"publish_from", "2024-06-02"}}, Row{{"publish_from", "2024-06-01"}}};
+  server.Next("home/init").Replace({{"banners", List{Row{{"id", 5}}}}, {"informations", notices}});
+  Await(HomeApi::Init());
+  server.Next("home/init").Replace({{"informations", List{}}});
+  Await(HomeApi::Init());
+
+  EXPECT_EQ(HomeBanner::UserBanners().size(), 1u);
+  EXPECT_EQ(Preferences::GetString(Letter::KEY_NEWS_LETTER_LASETEST_UPDATE_AT),
+            std::to_string(DateTime(2024, 6, 2).Ticks()));
+}
+
+TEST_F(HomeApiTest, TheWorldHasWhatTheFieldNeeds) {
+  SignIn();
+  for (const Item::Types type : EnumValues<Item::Types>()) EXPECT_TRUE(Item::FindItem(type)->Icon.Any());
+  EXPECT_GT(UserSlime::SelectAppearSlime()->DropItem().itemAmount, 0);
+  EXPECT_GT(UserSlime::NormalSlime()->NextExp, UserSlime::NormalSlime()->Exp());
+}
+
+}  // namespace
+}  // namespace olvane
