@@ -31,7 +31,7 @@ std::string AnswerForLog(const Data& answer) {
   for (auto& [key, value] : entries) {
     if (key == "key" || key == "_session") value = "***";
   }
-  return Utf16Substring((answer.IsObject() ? Data::Map(entries) : answer).ToString(), 0, LOGGED_ANSWER_LENGTH);
+  return Utf16Substring(Data::Map(entries).ToString(), 0, LOGGED_ANSWER_LENGTH);
 }
 
 }  // namespace
@@ -97,9 +97,10 @@ Data ApiRequest::ReadAnswer() {
   if (const auto runtime = transfer->Header(RUNTIME_HEADER); runtime && LocalSetting::GetEnableDebugConsole()) {
     RequestUi::Current().SetXRuntime(UrlForLog(order.apiName), *runtime);
   }
+  const bool isNil = transfer->body == "\xC0";
   const Data answer = manager->AfterRequest(std::move(transfer->body));
-  // Almost any text decodes as a number: a hotspot's sign-in page must not pass for a success.
-  if (answer.HasValue() && !answer.IsObject() && !answer.IsArray()) throw DataError("The body is not an answer");
+  // Almost any bytes decode as something: a hotspot's sign-in page must not pass for a success.
+  if (!answer.IsObject() && !isNil) throw DataError("The body is not an answer");
   if (answer["_now"].HasValue()) Times::SetServerTime(answer["_now"].ToDateTime());
   if (Debug::IsEnable()) Debug::Log("url: " + loggedUrl + "\ngot: " + AnswerForLog(answer));
   return answer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/preferences/preference.h"
+#include "model/social/rating_setting.h"
 
 namespace olvane::Setting {
 
@@ -32,8 +33,7 @@ struct Home {
   PREFERENCE(Int, LastGradeId, "Home.LastGradeId");
   PREFERENCE(Long, RatingSettingId, "Home.RatingSettingId");
   PREFERENCE(Long, ShowedEffectGuildId, "Home.ShowedEffectGuildId");
-  static constexpr int DEFAULT_RATING = 1500;
-  PREFERENCE(Int, SucceededRatingThreshold, "Home.SucceededRatingThreshold", DEFAULT_RATING);
+  PREFERENCE(Int, SucceededRatingThreshold, "Home.SucceededRatingThreshold", RatingSetting::DEFAULT_RATING);
 
   // True once the popup has been shown.
   PREFERENCE(Bool, ShowRegisterRestorePopup, "Home.ShowRegisterRestorePopup");

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace olvane {
+
+// The cipher of a dragon battle's result, shared with the server.
+struct DragonEncryptParam {
+  // Takes `Initial` of the dragon battle settings.
+  explicit DragonEncryptParam(std::string initial);
+
+  std::string key;
+  std::string iv;
+};
+
+// AES in CBC mode. A key or vector of a wrong length throws, as does input to decrypt that ends inside a block.
+struct EncryptionUtil {
+  // For files on the device, with the client's own key. The last block is filled with zeros, which stay after
+  // decrypting.
+  static std::string EncryptAES(std::string_view bytes);
+  static std::string DecryptAES(std::string_view bytes);
+
+  // For the server, with PKCS#7 padding.
+  static std::string EncryptAES(std::string_view bytes, const DragonEncryptParam& param);
+};
+
+}  // namespace olvane

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/clock.h"
+#include "framework/times.h"
+#include "model/core/model_loader.h"
+#include "net/api_common.h"
+#include "net/user_key_util.h"
+#include "server/codec.h"
+#include "tests/support/road_test.h"
+
+namespace olvane {
+namespace {
+
+using server::Fault;
+using server::Row;
+using Events = std::vector<std::string>;
+
+const std::string CONNECTION = "alert 通信中にエラーが発生しました。時間をおいてから再度お試しください。";
+const std::string TIMEOUT = "alert タイムアウトが発生しました。時間をおいてから再度お試しください。";
+const std::string TO_TITLE = "alert 通信中にエラーが発生しました。タイトル画面に戻ります。";
+
+enum class Result { Answer, Error, TimeOut, Throws };
+
+struct Case {
+  const char* name;
+  Fault fault;
+  // What the screens and the callbacks saw, in order.
+  Events events;
+  Result result;
+  bool ignoreAlert = false;
+};
+
+Row Keys(const char* json) { return server::FromJson(json).Fields(); }
+Fault With(const char* json) { return Fault().Add(Keys(json)); }
+
+std::vector<Case> Cases() {
+  using enum Result;
+  return {
+      {"regular", {}, {"ok"}, Answer},
+      {"errors", With(R"({"_errors": ["一", "二"]})"), {"alert 一", "fail 一"}, Error},
+      {"errors are shown despite ignoreAlert", Fault().Errors("一"), {"alert 一", "fail 一"}, Error, true},
+      {"no error in the list", With(R"({"_errors": []})"), {"alert ", "fail"}, Answer},
+      {"dirty beats errors", With(R"({"_dirty": ["古い"], "_errors": ["一"]})"), {"alert 古い", "title"}, Error},
+      {"session", With(R"({"_session_expired": {"message": "切れた"}})"), {"alert 切れた", "title"}, Answer},
+      {"maintenance beats errors",
+       With(R"({"_maintenance": {"url": "u"}, "_errors": ["一"]})"),
+       {"maintenance u", "fail "},
+       Error},
+      {"update",
+       With(R"({"_force_update": {"message": "新版", "url": "u"}})"),
+       {"update 新版\n\nGooglePlayストアへ移動します。", "open u", "fail "},
+       Error},
+      {"time-out", Fault().Delay(31), {TIMEOUT, "fail " + TIMEOUT.substr(6)}, TimeOut},
+      {"silent time-out", Fault().Delay(31), {"fail " + TIMEOUT.substr(6)}, TimeOut, true},
+      {"slow", Fault().Delay(28), {"ok"}, Answer},
+      {"404", Fault().Status(404), {TO_TITLE, "title"}, Error},
+      {"silent 500", Fault().Status(500), {}, Error, true},
+      {"503", Fault().Status(503), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
+      {"cut", Fault().Cut(), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
+      {"dropped", Fault().Drop(), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
+      {"empty", Fault().Body(""), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
+      {"garbled", Fault().Garble(), {}, Throws},
+      {"too deep", Fault().Body(std::string(600, '\x91') + "\x01"), {}, Throws},
+      {"a web page", Fault().Body("<html>"), {}, Throws},
+      {"bad time", With(R"({"_now": "soon"})"), {}, Throws},
+      {"bad delay", With(R"({"_delay": []})"), {}, Throws},
+      {"bad flag", With(R"({"_review": "maybe"})"), {}, Throws},
+      {"bad checksum",
+       Fault().Replace(Keys(R"({"_reloads": {"user_slimes": [["id"]]}, "user_slimes_checksum": "x"})")),
+       {CONNECTION, "title"},
+       Answer},
+  };
+}
+
+Result ResultOf(const Request& request) {
+  if (request.Exception()) return Result::Throws;
+  if (ApiCommon::IsTimeOut(request.Value())) return Result::TimeOut;
+  return ApiCommon::HasError(request.Value()) ? Result::Error : Result::Answer;
+}
+
+using Envelope = RoadTest;
+
+TEST_F(Envelope, DecidesWhatThePlayerAndTheCallerSee) {
+  SignIn();
+  const std::string key = UserKeyUtil::UserKey();
+  frameSeconds = 0.25f;
+  const auto ok = [&] { screens.events.push_back("ok"); };
+  const auto fail = [&](const Data& answer) {
+    screens.events.push_back(ApiCommon::HasError(answer) ? "fail " + ApiCommon::Errors(answer)[0] : "fail");
+  };
+  for (const Case& row : Cases()) {
+    SCOPED_TRACE(row.name);
+    screens.events.clear();
+    server.Next("init/sync") = row.fault;
+    const Request request = Post("init/sync", {}, ok, fail, {.ignoreAlert = row.ignoreAlert});
+    EXPECT_EQ(screens.blockers, 1);
+    RunUntil([&] { return !request.IsRunning(); });
+
+    EXPECT_EQ(screens.events, row.events);
+    EXPECT_EQ(ResultOf(request), row.result);
+    EXPECT_EQ(screens.blockers, 0);
+    EXPECT_FALSE(screens.loading);
+    EXPECT_EQ(UserKeyUtil::UserKey(), key);
+  }
+  EXPECT_EQ(ModelLoader::LoadedVersions().begin(), ModelLoader::LoadedVersions().end()) << "after the bad checksum";
+}
+
+TEST_F(Envelope, SetsTheClockAndTheFlagsOfEachAnswer) {
+  SignIn();
+  server.Next("init/sync") = With(R"({"_now": "2030-01-02 03:04:05", "_review": true})");
+  Await(Post("init/sync"));
+  EXPECT_EQ(Times::Now().Year(), 2030);
+  EXPECT_TRUE(screens.inReview);
+  Await(Post("init/sync"));
+  EXPECT_FALSE(screens.inReview);
+}
+
+TEST_F(Envelope, ADelayCountsFromTheSending) {
+  SignIn();
+  server.Next("init/sync") = With(R"({"_delay": 2})").Delay(0.5);
+  const double start = Clock::Time();
+  const Request request = Post("init/sync");
+  RunUntil([&] { return !screens.loading; });
+  Await(request);
+  EXPECT_NEAR(Clock::Time() - start, 2, 0.1);
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "model/account/init_api.h"
+#include "net/api_common.h"
+#include "net/ks_network_api_manager.h"
+#include "net/pub_sub_manager.h"
+#include "net/setting_manager.h"
+#include "net/user_key_util.h"
+#include "platform/crypto.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/road_test.h"
+
+namespace olvane {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
+
+using RequestRoad = RoadTest;
+
+Routine Pause(float seconds) { co_await Seconds(seconds); }
+
+TEST_F(RequestRoad, EscapesTheUrlAndSignsTheRawTexts) {
+  SignIn();
+  // The server fails the test if it reaches another signature.
+  EXPECT_FALSE(ApiCommon::HasError(Await(Post("init/sync", {{"ids", std::vector{9, 100}}, {"Z", "a&b=竜"}}))));
+  EXPECT_EQ(server.Last("init/sync").Field("_p"), "TestOS1&2#%");
+
+  server.Next("init/sync").Replace({{"_versions", server::Row{{"c", "1&x=2\n"}}}});
+  Await(InitApi::Sync());
+  Await(InitApi::Sync());
+  EXPECT_THAT(server.Last("init/sync").query, Contains(Pair("_[c]", "1&x=2\n")));
+}
+
+TEST_F(RequestRoad, TheDevelopmentLoginTakesThePlaceOfTheKey) {
+  SettingManager::Instance()->SetUseUserId(true);
+  SettingManager::Instance()->SetUserId(2);
+  server.SetSetting("CanSelectUserId", "True");
+  SignIn();
+  EXPECT_THAT(server.Last("init/reload").query.at(0), Pair("uid", "2"));
+  EXPECT_FALSE(server.Last("init/reload").Has("@"));
+}
+
+TEST_F(RequestRoad, TheLockCoversTheTransferAndTheBlockerTheCallback) {
+  SignIn();
+  server.ClearLog();
+  server.Next("init/sync").Delay(1);
+  const Request first = InitApi::Sync([] { return Pause(5); });
+  const Request second = InitApi::Resume();
+  RunFrame();
+  RunFrame();
+  EXPECT_THAT(server.Paths(), ElementsAre("init/sync"));
+  EXPECT_EQ(screens.blockers, 2);
+
+  Await(second);
+  EXPECT_TRUE(first.IsRunning());
+  EXPECT_EQ(screens.blockers, 1);
+  Await(first);
+  EXPECT_EQ(screens.blockers, 0);
+}
+
+TEST_F(RequestRoad, ACallersMistakeLeavesNothingBehind) {
+  SignIn();
+  EXPECT_ANY_THROW(Await(Post("init/sync", {{"a", 1}, {"a", 2}})));
+  EXPECT_ANY_THROW(Await(Post("init/sync", {{"_os", 1}})));
+  EXPECT_THAT(ApiCommon::Errors(Await(Post(""))), ElementsAre("サーバーに接続できませんでした"));
+  EXPECT_EQ(server.Count("init/sync"), 0);
+  EXPECT_ANY_THROW(Await(InitApi::Sync([] { throw std::runtime_error("in the callback"); })));
+
+  Routine callback;
+  const Request request = InitApi::Sync([&] { return callback = Pause(100); });
+  RunUntil([&] { return callback.IsRunning(); });
+  callback.Stop();
+  Await(request);
+  EXPECT_EQ(screens.blockers, 0);
+  EXPECT_FALSE(screens.loading);
+}
+
+TEST_F(RequestRoad, ALongPollIsQuietAndDelaysNothingElse) {
+  SignIn();
+  frameSeconds = 0.25f;
+  const Request poll = PollGuildChannel("channel");
+  EXPECT_EQ(screens.blockers, 0);
+  Await(InitApi::Sync());
+  server.Publish("channel", {{"sended_at", 5}});
+  EXPECT_EQ(Await(poll)["sended_at"].ToInt(), 5);
+  EXPECT_THAT(server.Last("sub/channel").query, IsEmpty());
+
+  PubSubManager::Instance()->TIMEOUT_LIMIT_SECONDS = 2;
+  EXPECT_TRUE(ApiCommon::IsTimeOut(Await(PollGuildChannel("channel"))));
+
+  server.GoOffline();
+  const Request refused = PollGuildChannel("channel");
+  EXPECT_TRUE(refused.IsRunning()) << "a loop of polls would spin";
+  EXPECT_TRUE(ApiCommon::HasError(Await(refused)));
+  EXPECT_THAT(screens.events, IsEmpty());
+}
+
+TEST_F(RequestRoad, ANewBattleNeedNotWaitForTheLastOnesPoll) {
+  const Request old = PollEventChannel("old");
+  PubSubEventManager::Instance()->InterruptRequestApiConnectForRaidBattle();
+  const Request current = PollEventChannel("new");
+  server.Publish("new", {{"id", 1}});
+  EXPECT_EQ(Await(current)["id"].ToInt(), 1);
+  EXPECT_TRUE(old.IsRunning());
+}
+
+TEST_F(RequestRoad, NoSecretReachesTheLog) {
+  SignIn();
+  const std::string oldKey = UserKeyUtil::UserKey();
+  const std::string session = server.Me()["_session"].Text();
+  server.Publish("hush", {{"id", 1}});
+  Await(PollGuildChannel("hush"));
+  Await(InitApi::Transfer("MINAMO22", server["users"].Find(2)->operator[]("label").Text()));
+
+  ASSERT_THAT(LoggedLines(), Contains(HasSubstr("request api >> ")));
+  for (const std::string& secret :
+       {oldKey, UserKeyUtil::UserKey(), session, std::string("hush"), std::string("dev-sign")}) {
+    EXPECT_THAT(LoggedLines(), Each(Not(HasSubstr(secret))));
+  }
+}
+
+// An archive that holds "a.txt" with the text "hi".
+const std::string BUNDLE = FromBase64(
+    "UEsDBBQAAAAAAAAAIQCsKpPYAgAAAAIAAAAFAAAAYS50eHRoaVBLAQIUAxQAAAAAAAAAIQCsKpPYAgAAAAIAAAAFAAAAAAAAAAAAAACAAQAAAABhLnR4dFBLBQYAAAAAAQABADMAAAAlAAAAAAA=");
+
+TEST_F(RequestRoad, ABundleIsFetchedOncePerVersion) {
+  const auto fetch = [&](int version) {
+    const auto task = KsNetworkApiManager::Instance()->RequestAssetBundle("../skin", version);
+    EXPECT_TRUE(screens.loading);
+    RunUntil([&] { return !task.IsRunning(); });
+    EXPECT_FALSE(screens.loading);
+    return task.Value();
+  };
+  frameSeconds = 0.25f;
+  for (const server::Fault& fault :
+       {server::Fault().Status(404), server::Fault().Body("no archive"), server::Fault().Body(BUNDLE).Delay(40)}) {
+    server.Next("*") = fault;
+    EXPECT_TRUE(fetch(1).Error());
+    EXPECT_FALSE(AssetBundleCache::IsVersionCached("../skin", 1));
+  }
+
+  server.ClearLog();
+  server.Always("*").Body(BUNDLE);
+  for (const int version : {1, 1, 2}) EXPECT_EQ(fetch(version).AssetBundle()->Read("a.txt"), "hi");
+  EXPECT_EQ(server.Count("*"), 2);
+  EXPECT_FALSE(AssetBundleCache::IsVersionCached("../skin", 1));
+}
+
+}  // namespace
+}  // namespace olvane
