@@ -8,6 +8,7 @@
 #include "model/social/letter.h"
 #include "platform/preferences.h"
 #include "tests/support/road_test.h"
+#include "tests/support/tables.h"
 
 namespace olvane {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(HomeApiTest, TheEntryKeepsItsBannersAndTheNewestNoticesTime) {
 }
 
 TEST_F(HomeApiTest, TheWorldHasWhatTheFieldNeeds) {
-  SignIn();
+  EXPECT_THAT(UnknownTablesAndColumns(SignIn()["_reloads"]), testing::IsEmpty());
   for (const Item::Types type : EnumValues<Item::Types>()) EXPECT_TRUE(Item::FindItem(type)->Icon.Any());
   EXPECT_GT(UserSlime::SelectAppearSlime()->DropItem().itemAmount, 0);
   EXPECT_GT(UserSlime::NormalSlime()->NextExp, UserSlime::NormalSlime()->Exp());
