@@ -1,0 +1,7 @@
+#include "engine/controls/grid.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(Grid, FIELDS(cell));
+
+}  // namespace olvane

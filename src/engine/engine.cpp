@@ -1,0 +1,72 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "base/log.h"
+#include "base/per_run.h"
+#include "engine/input/app_events.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/text/font.h"
+#include "platform/http.h"
+
+namespace olvane {
+namespace {
+
+using Pace = std::chrono::steady_clock;
+
+constexpr Pace::duration FRAME_TIME = std::chrono::nanoseconds(std::chrono::seconds(1)) / Engine::FRAME_RATE;
+// After a stall the game goes on from where it was, and does not leap.
+constexpr float LONGEST_STEP = 1.0f / 3;
+
+PerRun<Event<>> beforeFrame;
+
+float SecondsOf(Pace::duration span) { return std::chrono::duration<float>(span).count(); }
+
+}  // namespace
+
+Event<>& Engine::BeforeFrame() { return *beforeFrame; }
+
+Engine::Engine(Window& window) : window(window), input(window) { Font::Load(); }
+
+Engine::RunScope::~RunScope() { EndRun(); }
+
+void Engine::Step(float seconds) {
+  HttpClient::Current().Poll();
+  try {
+    input.Dispatch();
+  } catch (...) {
+    Log::Error(ErrorText(std::current_exception()) + " in the handling of input");
+  }
+  if (AppEvents::IsPaused()) return;
+  (*beforeFrame)();
+  World::Step(seconds);
+}
+
+void Engine::Draw() { window.Present(Renderer::Get().Draw(window.Size())); }
+
+double Engine::Run() {
+  const Pace::time_point began = Pace::now();
+  Pace::time_point last = began, due = began;
+  std::int64_t frames = 0;
+  while (!AppEvents::IsQuitRequested()) {
+    const Pace::time_point now = Pace::now();
+    Step(std::min(SecondsOf(now - last), LONGEST_STEP));
+    if (!AppEvents::IsPaused()) Draw();
+    last = now;
+    ++frames;
+    // A late frame is not made up for by hurrying the next ones.
+    due = std::max(due + FRAME_TIME, Pace::now());
+    std::this_thread::sleep_until(due);
+  }
+  return static_cast<double>(frames) / SecondsOf(Pace::now() - began);
+}
+
+void Engine::Quit() {
+  AppEvents::SetPaused(true);
+  AppEvents::Quit()();
+}
+
+}  // namespace olvane

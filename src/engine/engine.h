@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/input/input_queue.h"
+#include "engine/scene/callback.h"
+
+namespace olvane {
+
+// The frame loop of one run of the game in a window. Destroying it ends the run.
+class Engine {
+ public:
+  static constexpr int FRAME_RATE = 60;
+  static constexpr float FRAME_SECONDS = 1.0f / FRAME_RATE;
+
+  // Raised at the start of every frame, for what must be polled and is no component.
+  static Event<>& BeforeFrame();
+
+  // Throws with one line for the player when the font is missing.
+  explicit Engine(Window& window);
+
+  // Transfers, input and the world's step, without drawing.
+  void Step(float seconds);
+  void Draw();
+  // Steps and draws at the frame rate, sleeping in between, until the app is to quit. Returns the rate that it kept.
+  double Run();
+  // Pauses the app and tells it that it ends.
+  void Quit();
+
+ private:
+  // Declared first, so that the run ends after the input has let go of it.
+  struct RunScope {
+    ~RunScope();
+  } runScope;
+  Window& window;
+  InputQueue input;
+};
+
+}  // namespace olvane

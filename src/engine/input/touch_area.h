@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/enum.h"
+#include "engine/input/touch_listener.h"
+#include "engine/scene/component.h"
+
+namespace olvane {
+
+// Takes the touches on its object's box, which then reach nothing behind it. It draws nothing. Touches go through one
+// that is not enabled, and through the parts of it that a panel clips.
+class TouchArea : public Component, public TouchListener {
+  COMPONENT(TouchArea, Component);
+
+ public:
+  NESTED_ENUM(Drags, None, Horizontal, Vertical, Any);
+
+  // What a finger that came down at this point of the screen would press. Null for nothing.
+  static Ref<TouchArea> At(Vec2 screen);
+  // The one whose click handlers are running.
+  static Ref<TouchArea> Current();
+
+  bool Contains(Vec2 screen) const;
+  bool IsPressed() const { return pressed; }
+
+  // Drags that way are this area's, even those that begin on a control inside it, and end in no click.
+  void SetDrags(Drags value) { drags = value; }
+  bool TakesDrag(Vec2 movement) const;
+  // Whether it takes a new touch away from the controls inside it, as a list does while it flies.
+  virtual bool CatchesTouches() const { return false; }
+  // Returns whether it used the turn, which otherwise goes to the area round it.
+  virtual bool OnWheel(Vec2 notches) { return false; }
+
+  // Tells the object's listeners of a click, as a finger would.
+  void Click();
+
+  void OnPress(bool down) override;
+  void OnClick() override { Raise(onClick); }
+  void OnDrag(Vec2 delta) override { onDrag(delta); }
+  void OnDragOut() override { onDragOut(); }
+
+  Event<> onClick{this, "click"};
+  Event<> onPress{this, "press"};
+  Event<> onRelease{this, "release"};
+  Event<> onDragOut{this, "dragOut"};
+  Event<Vec2> onDrag{this, "drag"};
+
+ protected:
+  // Runs the handlers with this as the current area.
+  void Raise(Event<>& handlers);
+
+  Drags drags = Drags::None;
+
+ private:
+  // How far beyond its box it reaches.
+  float reach = 0;
+  bool pressed = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,102 @@
+#include "engine/input/touch_router.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/touch_area.h"
+
+namespace olvane {
+namespace {
+
+// The area itself or the nearest one round it that passes the test.
+template <class Test>
+Ref<TouchArea> FirstOutward(const Ref<TouchArea>& from, const Test& test) {
+  for (Ref<SceneObject> object = from ? from->Object() : nullptr; object; object = object->Parent()) {
+    for (const Ref<TouchArea>& area : object->GetAll<TouchArea>()) {
+      if (area->ActiveAndEnabled() && test(*area)) return area;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TouchRouter::Tell(const Ref<TouchArea>& area, const std::function<void(TouchListener&)>& news) {
+  if (!area) return;
+  const Ref<TouchArea> held = area;
+  for (const std::shared_ptr<Component>& component : std::vector(held->Object()->OwnedComponents())) {
+    auto* listener = dynamic_cast<TouchListener*>(component.get());
+    // The area hears the end of its touch even when a handler has switched it off.
+    if (!listener || !component->Alive() || !(component->Enabled() || held == component.get())) continue;
+    try {
+      news(*listener);
+    } catch (...) {
+      Log::Error(ErrorText(std::current_exception()) + " in a touch on " + std::string(component->Class().name));
+    }
+  }
+}
+
+void TouchRouter::Wheel(Vec2 position, Vec2 notches) {
+  FirstOutward(TouchArea::At(position), [notches](TouchArea& area) { return area.OnWheel(notches); });
+}
+
+void TouchRouter::Press(Vec2 at) {
+  const Ref<TouchArea> touched = TouchArea::At(at);
+  if (touched != Keyboard::Focused()) Keyboard::Focus(nullptr);
+  pressed = touched;
+  start = position = at;
+  dragging = false;
+  over = mayClick = true;
+  TellPress(true);
+}
+
+void TouchRouter::Move(Vec2 to) {
+  const Vec2 delta = to - std::exchange(position, to);
+  if (!pressed) return;
+  if (!pressed->ActiveAndEnabled()) return Cancel();
+  if (!dragging) {
+    if (glm::distance(start, position) <= DRAG_DISTANCE) return;
+    BeginDrag();
+  }
+  Tell(pressed, [delta](TouchListener& listener) { listener.OnDrag(delta); });
+  if (pressed) SetOver(pressed->Contains(position));
+}
+
+void TouchRouter::BeginDrag() {
+  const Vec2 movement = position - start;
+  const Ref<TouchArea> taker = FirstOutward(pressed, [movement](TouchArea& area) { return area.TakesDrag(movement); });
+  if (taker && taker != pressed) {
+    SetOver(false);
+    TellPress(false);
+    pressed = taker;
+    over = true;
+    TellPress(true);
+  }
+  dragging = true;
+  mayClick = !taker;
+  Tell(pressed, &TouchListener::OnDragStart);
+}
+
+void TouchRouter::Release() {
+  const Ref<TouchArea> clicked = pressed && mayClick && TouchArea::At(position) == pressed ? pressed : nullptr;
+  Cancel();
+  if (clicked && clicked->ActiveAndEnabled()) clicked->Click();
+}
+
+void TouchRouter::Cancel() {
+  if (dragging) Tell(pressed, &TouchListener::OnDragEnd);
+  TellPress(false);
+  pressed = nullptr;
+  dragging = false;
+}
+
+void TouchRouter::SetOver(bool value) {
+  if (std::exchange(over, value) != value) Tell(pressed, value ? &TouchListener::OnDragOver : &TouchListener::OnDragOut);
+}
+
+void TouchRouter::TellPress(bool down) {
+  Tell(pressed, [down](TouchListener& listener) { listener.OnPress(down); });
+}
+
+}  // namespace olvane
