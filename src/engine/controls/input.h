@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "engine/controls/text_editor.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/touch_area.h"
+
+namespace olvane {
+
+class Label;
+
+// A text field. Enter submits a one-line field and breaks the line in a multi-line one; Escape, or a touch elsewhere,
+// ends the typing. Its label holds the text and nothing else, and slides within its parent to keep the caret in view.
+class Input : public TouchArea, public KeyListener {
+  COMPONENT(Input, TouchArea);
+
+ public:
+  Input();
+  ~Input() override;
+
+  std::string Value() const { return editor.Text(); }
+  // Cut to the limit. Raises `onChange` if that changes it.
+  void SetValue(const std::string& text);
+  // In UTF-16 units; 0 for none.
+  int Limit() const { return limit; }
+  void SetLimit(int units);
+  const Ref<Label>& GetLabel() const { return label; }
+
+  bool IsFocused() const { return Keyboard::Focused() == this; }
+  void Focus() { Keyboard::Focus(this); }
+  void Unfocus();
+
+  void OnClick() override;
+  void OnFocus(bool focused) override;
+  void OnKeyboard(const WindowEvent& event) override;
+
+  Event<> onChange{this, "change"};
+  Event<> onSubmit{this, "submit"};
+
+ protected:
+  void OnLoaded() override;
+  void OnEnable() override { Show(); }
+  void OnDisable() override { Unfocus(); }
+  void Update() override;
+  void CopyFrom(const Component& original) override;
+
+ private:
+  TextEditor::Rules Rules() const { return {limit, multiline, digitsOnly}; }
+  void Insert(const std::string& text) { editor.Insert(text, Rules()); }
+  void OnKey(const WindowEvent& event);
+  void OnShortcut(const WindowEvent& event);
+  void MoveCaretTo(Vec2 inLabel, bool extendSelection);
+  // In the label's space, before the character at that position.
+  Vec2 PlaceOf(int position) const;
+  void Edited(const std::string& before);
+  void Show();
+  void KeepInView(Vec2 place);
+  void ShowMarked(int start, int end);
+
+  Wired<Label> label;
+  Wired<SceneObject> placeholder{this, "placeholder", Need::Optional};
+  Wired<SceneObject> caret{this, "caret"};
+  // Covers the selection, or what the input method holds.
+  Wired<SceneObject> mark{this, "mark"};
+  std::string value;  // as the template gives it
+  int limit = 0;
+  bool multiline = false;
+  bool digitsOnly = false;
+
+  TextEditor editor;
+  std::string composition;
+  double caretMovedAt = 0;
+};
+
+}  // namespace olvane

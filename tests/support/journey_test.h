@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/wall_clock.h"
+#include "engine/scene/component.h"
+#include "tests/support/player.h"
+#include "tests/support/test_server.h"
+
+namespace olvane {
+
+class App;
+
+// The whole client against the local server, on one virtual clock and with a fixed seed. The app starts with the
+// player's first step, so that a test can first arrange the server's world.
+class JourneyTest : public testing::Test, protected Playable {
+ protected:
+  explicit JourneyTest(const std::string& scenario = "");
+  ~JourneyTest() override;
+
+  // Starts the app now, if it is not running.
+  void Launch();
+  // Closes the window. The next step starts the app again.
+  void Quit();
+  // Moves both clocks on without running a frame.
+  void SkipTime(TimeSpan span);
+  // After each start of the app, before its first frame: the place to put a test's own parts into it.
+  virtual void OnLaunched() {}
+
+  void RunFrame() override;
+  void Draw() override;
+  void Restart() override;
+
+  ManualWallClock clock;
+  TestServer server;
+  // More "key,value" lines for the client, from its next start.
+  std::string settings;
+  Player player{*this};
+
+ private:
+  void AwaitServer();
+
+  std::unique_ptr<App> app;
+  int launches = 0;
+};
+
+}  // namespace olvane

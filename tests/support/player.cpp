@@ -1,0 +1,251 @@
+#include "tests/support/player.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "engine/controls/input.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/engine.h"
+#include "engine/render/placement.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "tests/support/shots.h"
+
+namespace olvane {
+namespace {
+
+using EventType = WindowEvent::Type;
+
+constexpr float FLICK_LENGTH = 320;
+constexpr float FLICK_SECONDS = 0.12f;
+// Something that bobs for ever is tapped on the move after this long.
+constexpr int MOST_FRAMES_TO_SETTLE = 40;
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Engine::FRAME_RATE)); }
+
+// A real finger never goes quite straight.
+Vec2 Heading(Toward direction) {
+  constexpr Vec2 HEADINGS[] = {{-1, 0.03f}, {1, 0.03f}, {0.03f, 1}, {0.03f, -1}};
+  return HEADINGS[static_cast<int>(direction)];
+}
+
+// Whole texts come before parts of texts.
+std::vector<Ref<SceneObject>> BestMatches(const Target& target) {
+  const std::vector<Ref<SceneObject>> whole = target.Matches();
+  return whole.empty() ? target.Matches(true) : whole;
+}
+
+std::optional<Vec2> TapPoint(const std::vector<Ref<SceneObject>>& objects) {
+  for (const Ref<SceneObject>& object : objects) {
+    if (const std::optional<Vec2> point = Sight::AccessTo(*object).point) return point;
+  }
+  return std::nullopt;
+}
+
+Ref<Input> FirstFieldInReach() {
+  for (const Ref<Input>& field : World::FindComponents<Input>()) {
+    if (Sight::AccessTo(*field->Object()).point) return field;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Player& Player::Tap(const Target& target, Where where) { return TapAt(Reach(target, where)); }
+
+Player& Player::LongPress(const Target& target, float seconds, Where where) {
+  return Press(Reach(target, where)).Wait(seconds).Release();
+}
+
+Player& Player::Drag(const Target& target, Vec2 by, Where where) {
+  const Vec2 from = Reach(target, where);
+  return DragAt(from, from + by);
+}
+
+Player& Player::Swipe(const Target& target, Toward direction, Where where) {
+  return Flick(Reach(target, where), direction);
+}
+
+Player& Player::Wheel(const Target& target, float notchesDown, Where where) {
+  PostPointer(EventType::PointerMove, Reach(target, where));
+  const Vec2 pixel = Screen::ToWindow(finger, game.window.Size());
+  return Post({.type = EventType::Wheel, .x = pixel.x, .y = pixel.y, .wheelY = -notchesDown});
+}
+
+Player& Player::ScrollTo(const Target& target, Where where) {
+  if (RunUntil([&] { return !BestMatches(target).empty(); }, PATIENCE)) ScrollToward(*BestMatches(target).front());
+  return Sees(target, where);
+}
+
+Player& Player::TapAt(Vec2 point) { return Press(point).Release(); }
+
+Player& Player::Swipe(Toward direction) {
+  return Flick(Screen::SIZE / 2.0f - Heading(direction) * FLICK_LENGTH / 2.0f, direction);
+}
+
+Player& Player::DragAt(Vec2 from, Vec2 to) { return Press(from).MoveTo(to).Wait(0.3f).Release(); }
+Player& Player::Press(Vec2 point) { return PostPointer(EventType::PointerDown, point); }
+
+Player& Player::MoveTo(Vec2 point, float seconds) {
+  const Vec2 from = finger;
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    PostPointer(EventType::PointerMove, glm::mix(from, point, static_cast<float>(frame) / frames));
+  }
+  return *this;
+}
+
+Player& Player::Release() { return PostPointer(EventType::PointerUp, finger); }
+
+Player& Player::Type(const std::string& text, Where where) {
+  if (!Keyboard::Focused()) {
+    if (!RunUntil([] { return bool(FirstFieldInReach()); }, PATIENCE)) Fail("No text field can be tapped.", where);
+    Tap(FirstFieldInReach()->Object(), where);
+  }
+  if (!game.window.TakesText()) Fail("The field did not take the keyboard.", where);
+  return PressKey(Key::A, true).PressKey(Key::Backspace).Post({.type = EventType::Text, .text = text});
+}
+
+Player& Player::Type(const Target& field, const std::string& text, Where where) {
+  return Tap(field, where).Type(text, where);
+}
+
+Player& Player::PressKey(Key key, bool control) { return Post({.type = EventType::KeyDown, .key = key, .control = control}); }
+
+Player& Player::Post(WindowEvent event) {
+  game.window.Post(std::move(event));
+  game.RunFrame();
+  return *this;
+}
+
+Player& Player::Back() {
+  if (Keyboard::Focused()) PressKey(Key::Escape);
+  return PressKey(Key::Escape);
+}
+
+Player& Player::Restart() {
+  game.Restart();
+  return *this;
+}
+
+Player& Player::Sees(const Target& target, Where where) { return WaitFor(target, PATIENCE, where); }
+
+Player& Player::DoesNotSee(const Target& target, Where where) {
+  if (!RunUntil([&] { return !CanSee(target); }, PATIENCE)) Fail("Still sees " + target.ToString() + ".", where);
+  return *this;
+}
+
+Player& Player::WaitFor(const Target& target, float seconds, Where where) {
+  if (RunUntil([&] { return CanSee(target); }, seconds)) return *this;
+  const bool exists = !target.Matches(true).empty();
+  Fail(target.ToString() + (exists ? " is out of view or faded out." : " did not appear."), where);
+}
+
+Player& Player::WaitFor(const std::function<bool()>& condition, float seconds, Where where) {
+  if (!RunUntil(condition, seconds)) Fail(fmt::format("Waited {} s in vain.", seconds), where);
+  return *this;
+}
+
+Player& Player::Wait(float seconds) {
+  for (int frame = FramesIn(seconds); frame > 0; --frame) game.RunFrame();
+  return *this;
+}
+
+Player& Player::Shot(const std::string& name, float settle) {
+  Wait(settle);
+  game.Draw();
+  SaveShot(game.window, name);
+  return *this;
+}
+
+bool Player::CanSee(const Target& target) const {
+  return std::ranges::any_of(target.Matches(true), [](const auto& object) { return Sight::Shows(*object); });
+}
+
+bool Player::CanTap(const Target& target) const { return TapPoint(BestMatches(target)).has_value(); }
+
+std::vector<std::string> Player::VisibleTexts() const {
+  std::vector<std::string> texts;
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (label->Enabled() && !label->Text().empty() && Sight::Shows(*label->Object())) texts.push_back(label->PlainText());
+  }
+  return texts;
+}
+
+Ref<SceneObject> Player::Find(const Target& target, Where where) {
+  Sees(target, where);
+  for (const bool partly : {false, true}) {
+    for (const Ref<SceneObject>& object : target.Matches(partly)) {
+      if (Sight::Shows(*object)) return object;
+    }
+  }
+  return nullptr;
+}
+
+Vec2 Player::Reach(const Target& target, Where where) {
+  std::optional<Vec2> point;
+  int framesInReach = 0;
+  const auto holdsStill = [&] {
+    const std::vector<Ref<SceneObject>> matches = BestMatches(target);
+    const std::optional<Vec2> before = std::exchange(point, TapPoint(matches));
+    if (!point) std::ranges::any_of(matches, [&](const auto& object) { return object && ScrollToward(*object); });
+    return point && before && (glm::distance(*point, *before) < 0.5f || ++framesInReach > MOST_FRAMES_TO_SETTLE);
+  };
+  if (RunUntil(holdsStill, PATIENCE)) return *point;
+
+  std::string problem = "Cannot tap " + target.ToString() + ":";
+  for (const Ref<SceneObject>& object : BestMatches(target)) {
+    problem += fmt::format("\n  {} {}", object->Path(), Sight::AccessTo(*object).obstacle);
+  }
+  Fail(problem.ends_with(':') ? problem + " there is no such thing." : problem, where);
+}
+
+bool Player::RunUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frame = FramesIn(seconds); !condition(); --frame) {
+    if (frame <= 0) return false;
+    game.RunFrame();
+  }
+  return true;
+}
+
+// Moves a list only if the player could have: a touch on it must reach it.
+bool Player::ScrollToward(const SceneObject& object) {
+  bool moved = false;
+  for (Ref<SceneObject> around = object.Parent(); around; around = around->Parent()) {
+    const Ref<ScrollView> list = around->Get<ScrollView>();
+    if (!list || list->IsMoving() || !Sight::AccessTo(*around).point) continue;
+    const Vec2 wanted = list->PositionThatCenters(object);
+    moved |= glm::distance(wanted, list->Position()) > 1;
+    list->SetPosition(wanted);
+  }
+  return moved;
+}
+
+Player& Player::Flick(Vec2 from, Toward direction) {
+  return Press(from).MoveTo(from + Heading(direction) * FLICK_LENGTH, FLICK_SECONDS).Release();
+}
+
+Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
+  finger = point;
+  const Vec2 pixel = Screen::ToWindow(point, game.window.Size());
+  return Post({.type = type, .x = pixel.x, .y = pixel.y});
+}
+
+void Player::Fail(const std::string& problem, Where where) {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  game.Draw();
+  const auto shot = SaveShot(game.window, fmt::format("failed/{}.{}", test.test_suite_name(), test.name()));
+  const std::string message = fmt::format("{}\nOn the screen: {}\nShot: {}", problem,
+                                          Replace(Join(" | ", VisibleTexts()), "\n", "\\n"), shot.string());
+  const int line = static_cast<int>(where.line());
+  ADD_FAILURE_AT(where.file_name(), line) << message;
+  // GoogleTest takes this one for a failure that is already reported.
+  throw testing::AssertionException({testing::TestPartResult::kFatalFailure, where.file_name(), line, message.c_str()});
+}
+
+}  // namespace olvane

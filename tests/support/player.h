@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/ref.h"
+#include "platform/offscreen_window.h"
+#include "tests/support/target.h"
+
+namespace olvane {
+
+// What a player sits in front of: a window, and a game behind it that runs a frame at a time.
+class Playable {
+ public:
+  virtual ~Playable() = default;
+
+  virtual void RunFrame() = 0;
+  virtual void Draw() = 0;
+  virtual void Restart() { throw std::logic_error("only a journey can restart"); }
+
+  OffscreenWindow window;
+};
+
+enum class Toward { Left, Right, Up, Down };
+
+// Plays the game through the window's own events. Each step waits, in game time, for what it needs. One that fails ends
+// the test, says what was on the screen, and saves a shot of it. Points are on the screen: 720 x 1280 from the bottom
+// left.
+class Player {
+ public:
+  using Where = std::source_location;
+  static constexpr float PATIENCE = 20;
+
+  explicit Player(Playable& game) : game(game) {}
+
+  // These wait until the target holds still and a touch would reach it, scrolling the lists round it if need be.
+  Player& Tap(const Target& target, Where where = Where::current());
+  Player& LongPress(const Target& target, float seconds = 1, Where where = Where::current());
+  Player& Drag(const Target& target, Vec2 by, Where where = Where::current());
+  // A quick flick.
+  Player& Swipe(const Target& target, Toward direction, Where where = Where::current());
+  Player& Wheel(const Target& target, float notchesDown, Where where = Where::current());
+  // Scrolls to something that need take no touches.
+  Player& ScrollTo(const Target& target, Where where = Where::current());
+
+  // These touch whatever is there, at once.
+  Player& TapAt(Vec2 point);
+  Player& Swipe(Toward direction);
+  // Rests before it lifts, so that nothing flies on.
+  Player& DragAt(Vec2 from, Vec2 to);
+  Player& Press(Vec2 point);
+  Player& MoveTo(Vec2 point, float seconds = 0.2f);
+  Player& Release();
+
+  // Replaces the text of the field that has the keyboard, or else of the first field that can be tapped.
+  Player& Type(const std::string& text, Where where = Where::current());
+  Player& Type(const Target& field, const std::string& text, Where where = Where::current());
+  Player& PressKey(Key key, bool control = false);
+  Player& Post(WindowEvent event);
+  Player& Back();
+  Player& Minimize() { return Post({.type = WindowEvent::Type::Minimized}); }
+  Player& Restore() { return Post({.type = WindowEvent::Type::Restored}); }
+  // Quits and starts again: only the data folder and the server remain.
+  Player& Restart();
+
+  // A text may be part of a longer one. What lies under a popup is still seen.
+  Player& Sees(const Target& target, Where where = Where::current());
+  // Waits until it is gone.
+  Player& DoesNotSee(const Target& target, Where where = Where::current());
+  Player& WaitFor(const Target& target, float seconds, Where where = Where::current());
+  Player& WaitFor(const std::function<bool()>& condition, float seconds = PATIENCE, Where where = Where::current());
+  Player& Wait(float seconds);
+  // Lets `settle` seconds pass first, so that what has just opened is in place.
+  Player& Shot(const std::string& name, float settle = 0.6f);
+
+  // These three answer at once.
+  bool CanSee(const Target& target) const;
+  bool CanTap(const Target& target) const;
+  std::vector<std::string> VisibleTexts() const;
+  // Waits until it is seen.
+  Ref<SceneObject> Find(const Target& target, Where where = Where::current());
+  // Waits until it can be tapped, and gives the point.
+  Vec2 Reach(const Target& target, Where where = Where::current());
+
+ private:
+  bool RunUntil(const std::function<bool()>& condition, float seconds);
+  bool ScrollToward(const SceneObject& object);
+  Player& Flick(Vec2 from, Toward direction);
+  Player& PostPointer(WindowEvent::Type type, Vec2 point);
+  [[noreturn]] void Fail(const std::string& problem, Where where);
+
+  Playable& game;
+  Vec2 finger{0};
+};
+
+}  // namespace olvane

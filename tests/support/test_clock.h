@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "engine/engine.h"
+
+namespace olvane::TestClock {
+
+inline constexpr TimeSpan FRAME{TimeSpan::TicksPerSecond / Engine::FRAME_RATE + 1};
+
+// A Wednesday morning in Tokyo: the moment at which the test server starts too.
+inline DateTime Start() { return DateTime(2024, 6, 12, 10, 0, 0); }
+
+}  // namespace olvane::TestClock
