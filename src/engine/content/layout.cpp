@@ -80,8 +80,8 @@ void LayoutBox::Prepare(bool sizedByContent, const LayoutBox* parent) {
 }
 
 // All widths come before any height, since a text's height follows from its width.
-void LayoutBox::Apply(const Rect& parentBox) {
-  for (const int axis : {0, 1}) Measure(axis, parentBox.Size()[axis], true);
+void LayoutBox::Apply(const Rect& parentBox, bool spansParent) {
+  for (const int axis : {0, 1}) Measure(axis, parentBox.Size()[axis], spansParent);
   for (const int axis : {0, 1}) {
     PlaceWithin(axis, parentBox.min[axis], parentBox.max[axis], anchor.value_or(Vec2(0.5f))[axis]);
     if (!anchor) object->SetLocalPosition(offset.x, offset.y);
@@ -99,6 +99,12 @@ void LayoutBox::SetLength(int axis, float value) const {
 
 void LayoutBox::Measure(int axis, std::optional<float> room, bool spansRoom) {
   const Length& length = lengths[axis];
+  if (arrange) {
+    if (room && length.kind == Kind::Fill) SetLength(axis, *room - length.amount);
+    if (length.kind == Kind::Fixed || length.kind == Kind::Fill) room = object->Size()[axis];
+    for (LayoutBox& child : children) child.Measure(axis, room, false);
+    return arrange();
+  }
   bool known = length.kind == Kind::Fixed || (length.kind == Kind::Auto && object->Size()[axis] != 0);
   if (room && (length.kind == Kind::Fill || (length.kind == Kind::Auto && !known && spansRoom && !flowAxis))) {
     SetLength(axis, *room - length.amount);
@@ -143,6 +149,10 @@ float LayoutBox::ContentExtent(int axis) const {
 }
 
 void LayoutBox::PlaceChildren(int axis) const {
+  if (arrange) {
+    for (const LayoutBox& child : children) child.PlaceChildren(axis);
+    return;
+  }
   const Rect box = object->Box();
   const float low = box.min[axis] + paddingLow[axis];
   const float high = box.max[axis] - paddingHigh[axis];

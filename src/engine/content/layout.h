@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,12 +26,15 @@ struct LayoutBox {
   bool Read(std::string_view attribute, std::string_view value);
   // Gives the object the sizes that are known, so that its components can tell which are left to them.
   void Prepare(bool sizedByContent, const LayoutBox* parent);
-  void Apply(const Rect& parentBox);
+  // `spansParent` is false for a cell of a table or a grid.
+  void Apply(const Rect& parentBox, bool spansParent);
 
   SceneObject* object = nullptr;
   std::vector<LayoutBox> children;
   // 0 for a row, 1 for a column.
   std::optional<int> flowAxis;
+  // Of a table or a grid, which places the children and fits its own box.
+  std::function<void()> arrange;
 
  private:
   bool InFlowOf(const LayoutBox& parent) const { return parent.flowAxis && !anchor; }

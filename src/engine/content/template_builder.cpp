@@ -42,7 +42,11 @@ std::shared_ptr<SceneObject> TemplateBuilder::Build(const TemplateNode::Pointer&
       Reporting(component->object->origin->place, [&] { (component->*hook)(); });
     }
   }
-  box.Apply(parent && !parent->Box().Empty() ? parent->Box() : SCREEN);
+  const auto arranges = [](const auto& component) { return component->ArrangesChildren(); };
+  const bool isCell = parent && std::ranges::any_of(parent->OwnedComponents(), arranges);
+  // A table that is still empty has no height, but may have been given a width.
+  const bool hasRoom = parent && (isCell ? parent->Size().x > 0 : !parent->Box().Empty());
+  box.Apply(hasRoom ? parent->Box() : SCREEN, !isCell);
   return root;
 }
 
@@ -57,6 +61,9 @@ std::shared_ptr<SceneObject> TemplateBuilder::BuildObject(const TemplateNode::Po
   ReadAttributes(*node, own, &box);
   if (object->name.empty()) object->name = object->id.empty() ? node->name : object->id;
   box.Prepare(std::ranges::any_of(own, &Component::SizedByContent), parent);
+  if (const auto arranger = std::ranges::find_if(own, &Component::ArrangesChildren); arranger != own.end()) {
+    box.arrange = [component = *arranger] { component->FitBox(); };
+  }
 
   box.children.reserve(node->children.size());
   for (const TemplateNode::Pointer& child : node->children) {
@@ -110,8 +117,6 @@ void TemplateBuilder::ReadAttributes(const TemplateNode& node, const Components&
     const auto offer = [&](Component* component) { return ReadComponentAttribute(attribute, *component); };
     Reporting(attribute.place, [&] {
       if (box && ReadObjectAttribute(attribute, *box->object)) return;
-      // A table keeps its own padding, but size and place are always the object's.
-      if (attribute.name == "padding" && std::ranges::any_of(own, offer)) return;
       if ((box && box->Read(attribute.name, attribute.value)) || std::ranges::any_of(own, offer)) return;
       throw ContentError(attribute.place, "<" + node.name + "> has no attribute \"" + attribute.name + "\"");
     });

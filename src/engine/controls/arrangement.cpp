@@ -23,8 +23,7 @@ std::vector<Ref<SceneObject>> Arrangement::Cells() const {
   std::vector<Ref<SceneObject>> cells = Object()->Children();
   std::erase_if(cells, [this](const auto& cell) { return cell->IsDoomed() || (skipHidden && !cell->ActiveSelf()); });
   if (!sorted) return cells;
-  std::ranges::stable_sort(cells, [](const auto& a, const auto& b) { return CompareText(a->Name(), b->Name()) < 0; });
-  return cells;
+  return Seq::Sorted(cells, [](const auto& a, const auto& b) { return CompareText(a->Name(), b->Name()) < 0; });
 }
 
 void Arrangement::Reposition() {
@@ -41,6 +40,18 @@ void Arrangement::LateUpdate() {
   if (stale || Membership() != arrangedMembership) Reposition();
 }
 
+void Arrangement::OnLoaded() {
+  if (!keepsWidth) keepsWidth = Object()->Size().x > 0;
+}
+
+void Arrangement::CopyFrom(const Component& original) {
+  keepsWidth = static_cast<const Arrangement&>(original).keepsWidth.value_or(false);
+}
+
+void Arrangement::Resize(Vec2 size) {
+  Object()->SetSize({keepsWidth.value_or(false) ? Object()->Size().x : size.x, size.y});
+}
+
 void Arrangement::ArrangeBelow(const SceneObject& object) {
   for (const auto& child : object.OwnedChildren()) {
     if (!child->ActiveSelf()) continue;
@@ -54,7 +65,7 @@ void Arrangement::Arrange() {
   stale = !ActiveInHierarchy();
   arrangedMembership = Membership();
   const std::vector<Ref<SceneObject>> cells = Cells();
-  if (cells.empty()) return Object()->SetSize(Vec2(0));
+  if (cells.empty()) return Resize(Vec2(0));
 
   const std::size_t perRow = columns > 0 ? columns : cells.size();
   std::vector<Rect> rooms;
@@ -68,7 +79,7 @@ void Arrangement::Arrange() {
   if (cells.size() < perRow) std::fill(widths.begin() + cells.size(), widths.end(), widths.front());
 
   const Vec2 size(Span(widths, perRow, gap.x), Span(heights, heights.size(), gap.y));
-  Object()->SetSize(size);
+  Resize(size);
   if (firstAtOrigin && size.x > 0 && size.y > 0) {
     Object()->SetPivot({widths.front() / 2 / size.x, 1 - heights.front() / 2 / size.y});
   }
@@ -77,7 +88,8 @@ void Arrangement::Arrange() {
   float top = box.max.y;
   for (std::size_t row = 0; row < heights.size(); ++row) {
     const std::size_t count = std::min(perRow, cells.size() - row * perRow);
-    float left = box.min.x + (centered ? (size.x - Span(widths, count, gap.x)) / 2 : 0);
+    float left = box.Center().x - Span(widths, centered ? count : perRow, gap.x) / 2;
+    if (columns == 0 && !centered) left = box.min.x;
     for (std::size_t column = 0; column < count; ++column) {
       const std::size_t i = row * perRow + column;
       const Vec2 position = Vec2(left + widths[column] / 2, top - heights[row] / 2) - rooms[i].Center();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -32,12 +33,16 @@ class Arrangement : public Component {
   virtual Rect RoomOf(const SceneObject& cell) const = 0;
 
   void LateUpdate() override;
+  void OnLoaded() override;
+  void CopyFrom(const Component& original) override;
   void FitBox() override { Arrange(); }
+  bool ArrangesChildren() const override { return true; }
   bool SizedByContent() const override { return true; }
 
  private:
   static void ArrangeBelow(const SceneObject& object);
   void Arrange();
+  void Resize(Vec2 size);
   std::size_t Membership() const;
 
   int columns = 1;
@@ -49,6 +54,8 @@ class Arrangement : public Component {
   // Puts the first cell at the origin, whatever the pivot: for pages that code moves by their width.
   bool firstAtOrigin = false;
 
+  // The template gave a width, which cells can fill and which then stays.
+  std::optional<bool> keepsWidth;
   bool stale = true;
   std::size_t arrangedMembership = 0;
 };

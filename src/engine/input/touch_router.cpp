@@ -28,7 +28,7 @@ void TouchRouter::Tell(const Ref<TouchArea>& area, const std::function<void(Touc
   for (const std::shared_ptr<Component>& component : std::vector(held->Object()->OwnedComponents())) {
     auto* listener = dynamic_cast<TouchListener*>(component.get());
     // The area hears the end of its touch even when a handler has switched it off.
-    if (!listener || !component->Alive() || !(component->Enabled() || held == component.get())) continue;
+    if (!listener || !component->Alive() || !(component->Enabled() || held.Get() == component.get())) continue;
     try {
       news(*listener);
     } catch (...) {

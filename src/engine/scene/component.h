@@ -66,6 +66,8 @@ class Component : public Destroyable {
   virtual void FitBox() {}
   // Whether its box follows what it shows, as a text's does. Its pivot then defaults to the side it is aligned to.
   virtual bool SizedByContent() const { return false; }
+  // Whether it places its object's children itself. Layout then only sizes them, and calls `FitBox` again afterwards.
+  virtual bool ArrangesChildren() const { return false; }
   // The size or the pivot of the box has changed.
   virtual void OnResized() {}
 

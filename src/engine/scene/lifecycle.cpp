@@ -148,6 +148,7 @@ void Lifecycle::LateUpdate() {
 }
 
 void Lifecycle::DestroyLater(SceneObject& object, float delay) {
+  object.doomed |= delay <= 0;
   state->doomedObjects.push_back({&object, Clock::Time() + delay});
 }
 

@@ -30,6 +30,8 @@ class SceneObject final : public Destroyable {
   void Destroy(float delay = 0);
   void DestroyNow();
   void DestroyChildren();
+  // `Destroy` has been called on it, and this frame is its last.
+  bool IsDoomed() const { return doomed; }
   // Lets an object at the top of the scene survive the loading of another scene.
   void KeepAcrossScenes() { persistent = true; }
   bool IsKeptAcrossScenes() const { return persistent; }
@@ -203,6 +205,7 @@ class SceneObject final : public Destroyable {
   bool activeInHierarchy = false;
   bool isSceneRoot = false;
   bool persistent = false;
+  bool doomed = false;
   bool dying = false;
   mutable bool matrixStale = true;
 

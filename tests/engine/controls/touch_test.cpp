@@ -1,0 +1,120 @@
+#include "engine/controls/button.h"
+#include "engine/input/app_events.h"
+#include "engine/input/touches.h"
+#include "engine/scene/clock.h"
+#include "tests/support/screen_test.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 MIDDLE{360, 640};
+
+class TouchLog : public Component, public TouchListener {
+ public:
+  void OnPress(bool down) override { lines.push_back(down ? "press" : "release"); }
+  void OnClick() override { lines.push_back("click"); }
+  void OnDragOut() override { lines.push_back("out"); }
+  void OnDragOver() override { lines.push_back("over"); }
+
+  std::vector<std::string> lines;
+};
+
+using TouchTest = ScreenTest;
+
+TEST_F(TouchTest, TheFrontmostUnclippedAreaIsTouched) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"later sibling", R"(<TouchArea/><TouchArea id="hit"/>)"},
+      {"child", R"(<TouchArea><TouchArea id="hit"/></TouchArea>)"},
+      {"depth", R"(<Widget depth="2" component="TouchArea" id="hit"/><Widget depth="1" component="TouchArea"/>)"},
+      {"panel", R"(<Panel depth="1"><TouchArea id="hit"/></Panel><Panel><Widget depth="9" component="TouchArea"/></Panel>)"},
+      {"camera", R"(<Object layer="8"><Camera order="1"/><TouchArea id="hit"/></Object><TouchArea/>)"},
+      {"clipped", R"(<TouchArea id="hit"/><Panel clip="true" size="50" x="100"><TouchArea size="900"/></Panel>)"},
+      {"hidden", R"(<TouchArea id="hit"/><TouchArea hidden="true"/><TouchArea enabled="false"/>)"},
+      {"disabled button", R"(<TouchArea/><Button id="hit" interactable="false"/>)"},
+  };
+  for (const auto& [name, xml] : cases) {
+    const Ref<SceneObject> shown = ShowXml(std::string("<Object>") + xml + "</Object>");
+    EXPECT_TRUE(TouchArea::At(MIDDLE) == Get<TouchArea>("hit")) << name;
+    shown->DestroyNow();
+  }
+}
+
+TEST_F(TouchTest, AButtonSinksAndClicksOnlyWhenTheFingerLiftsOverIt) {
+  const Ref<SceneObject> button = ShowXml(R"(<Button text="決定"/>)");
+  const Ref<TouchLog> log = button->AddComponent<TouchLog>();
+  int clicks = 0;
+  button->Get<Button>()->onClick.Add([&] { clicks += TouchArea::Current() == button->Get<Button>(); });
+
+  player.Press(MIDDLE + Vec2(118, 0));
+  EXPECT_LT(button->LocalScale().x, 1);
+  player.Release();
+  player.Press(MIDDLE).MoveTo({360, 900}).Release();
+  player.Press(MIDDLE).MoveTo({360, 900}).MoveTo(MIDDLE).Release();
+  EXPECT_THAT(log->lines, ElementsAre("press", "release", "click", "press", "out", "release", "press", "out", "over",
+                                      "release", "click"));
+  EXPECT_EQ(button->LocalScale().x, 1);
+
+  button->Get<Button>()->SetInteractable(false);
+  player.TapAt(MIDDLE);
+  button->Get<Button>()->SetInteractable(true);
+  player.Press(MIDDLE);
+  ShowXml(R"(<TouchArea name="blocker"/>)");
+  player.Release();
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(TouchTest, AHandlerMayDestroyItsOwnButton) {
+  for (const auto event : {&TouchArea::onPress, &TouchArea::onRelease, &TouchArea::onClick}) {
+    const Ref<SceneObject> button = ShowXml(R"(<Checkbox text="消える"/>)");
+    ((*button->Get<TouchArea>()).*event).Add([button] { button->DestroyNow(); });
+    player.Tap("消える").DoesNotSee("消える");
+  }
+}
+
+TEST_F(TouchTest, EachPhaseLastsAFrameHoweverFastTheMouseIs) {
+  window.Resize({1000, 640});
+  std::optional<Swipe> swipe;
+  Touches::Swiping().Add([&](const Swipe& latest) { swipe = latest; });
+  window.Post({.type = WindowEvent::Type::PointerDown, .x = 500, .y = 320});
+  window.Post({.type = WindowEvent::Type::PointerUp, .x = 500, .y = 220});
+
+  RunFrame();
+  EXPECT_TRUE(Touches::Began());
+  EXPECT_EQ(Touches::Pointer(), MIDDLE);
+  RunFrame();
+  EXPECT_TRUE(Touches::Ended());
+  EXPECT_EQ(Touches::Count(), 1);
+  EXPECT_FLOAT_EQ(swipe.value().Length(), 200);
+  EXPECT_FLOAT_EQ(swipe.value().Angle(), 90);
+  RunFrame();
+  EXPECT_EQ(Touches::Count(), 0);
+}
+
+TEST_F(TouchTest, TheWindowGivesBackPauseAndQuit) {
+  std::vector<std::string> events;
+  AppEvents::Back().Add([&] { events.push_back("back"); });
+  AppEvents::Pause().Add([&](bool paused) { events.push_back(paused ? "pause" : "resume"); });
+  AppEvents::Quit().Add([&] { events.push_back("quit"); });
+  ShowXml(R"(<Button id="button"/>)")->Get<Button>()->onClick.Add([&] { events.push_back("click"); });
+
+  player.Back().Press(MIDDLE).Minimize();
+  const double pausedAt = Clock::Time();
+  player.Wait(1);
+  EXPECT_EQ(Clock::Time(), pausedAt);
+  player.Restore().Release();
+  window.Post({.type = WindowEvent::Type::Close});
+  engine.Run();
+  engine.Quit();
+  EXPECT_THAT(events, ElementsAre("back", "pause", "resume", "pause", "quit"));
+}
+
+TEST_F(TouchTest, ThePlayerSaysWhatCoversAButton) {
+  ShowXml(R"(<Object><Button text="決定"/><TouchArea name="Curtain"/></Object>)");
+  EXPECT_THAT(Sight::AccessTo(*player.Find("決定")).obstacle, testing::HasSubstr("Curtain"));
+  EXPECT_FALSE(player.CanTap("決定"));
+}
+
+}  // namespace
+}  // namespace olvane
