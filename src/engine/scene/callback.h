@@ -107,7 +107,7 @@ class EventBase : public ComponentPart {
 //   Event<int> onChange{this};
 //   Event<> paused;                    outside a component
 template <class... Args>
-class Event : public detail::EventBase {
+class Event final : public detail::EventBase {
  public:
   Event() = default;
   explicit Event(Component* owner, const char* attribute = nullptr) : EventBase(owner, attribute) {}
