@@ -18,6 +18,7 @@ JourneyTest::~JourneyTest() = default;
 
 void JourneyTest::Launch() {
   if (app) return;
+  // TODO(assets): start from a data folder that has its downloads.
   Random::Seed(++launches);
   app = std::make_unique<App>(window, server.ClientSettings() + "\n" + settings);
   OnLaunched();

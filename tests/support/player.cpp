@@ -115,7 +115,9 @@ Player& Player::Type(const Target& field, const std::string& text, Where where) 
   return Tap(field, where).Type(text, where);
 }
 
-Player& Player::PressKey(Key key, bool control) { return Post({.type = EventType::KeyDown, .key = key, .control = control}); }
+Player& Player::PressKey(Key key, bool control) {
+  return Post({.type = EventType::KeyDown, .key = key, .control = control});
+}
 
 Player& Player::Post(WindowEvent event) {
   game.window.Post(std::move(event));
@@ -172,7 +174,8 @@ bool Player::CanTap(const Target& target) const { return TapPoint(BestMatches(ta
 std::vector<std::string> Player::VisibleTexts() const {
   std::vector<std::string> texts;
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
-    if (label->Enabled() && !label->Text().empty() && Sight::Shows(*label->Object())) texts.push_back(label->PlainText());
+    if (label->Enabled() && !label->Text().empty() && Sight::Shows(*label->Object()))
+      texts.push_back(label->PlainText());
   }
   return texts;
 }

@@ -81,30 +81,20 @@ void Input::OnKey(const WindowEvent& event) {
   const int at = editor.Caret();
   const Vec2 line(0, label->FontSize() + label->LineSpacing());
   switch (event.key) {
-    case Key::Backspace:
-      return editor.Erase(-1);
-    case Key::Delete:
-      return editor.Erase(1);
-    case Key::Left:
-      return editor.MoveCaret(at - 1, event.shift);
-    case Key::Right:
-      return editor.MoveCaret(at + 1, event.shift);
-    case Key::Up:
-      return MoveCaretTo(PlaceOf(at) + line, event.shift);
-    case Key::Down:
-      return MoveCaretTo(PlaceOf(at) - line, event.shift);
-    case Key::Home:
-      return editor.MoveCaret(0, event.shift);
-    case Key::End:
-      return editor.MoveCaret(editor.Length(), event.shift);
-    case Key::Escape:
-      return Unfocus();
+    case Key::Backspace: return editor.Erase(-1);
+    case Key::Delete: return editor.Erase(1);
+    case Key::Left: return editor.MoveCaret(at - 1, event.shift);
+    case Key::Right: return editor.MoveCaret(at + 1, event.shift);
+    case Key::Up: return MoveCaretTo(PlaceOf(at) + line, event.shift);
+    case Key::Down: return MoveCaretTo(PlaceOf(at) - line, event.shift);
+    case Key::Home: return editor.MoveCaret(0, event.shift);
+    case Key::End: return editor.MoveCaret(editor.Length(), event.shift);
+    case Key::Escape: return Unfocus();
     case Key::Enter:
       if (multiline) return Insert("\n");
       Unfocus();
       return onSubmit();
-    default:
-      return;
+    default: return;
   }
 }
 

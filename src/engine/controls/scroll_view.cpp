@@ -127,7 +127,8 @@ void ScrollView::OnDrag(Vec2 delta) {
 void ScrollView::OnDragEnd() {
   dragging = false;
   if (centerOnChild) {
-    const Vec2 landing = glm::clamp(position + velocity / FRICTION, dragOrigin - View().Size(), dragOrigin + View().Size());
+    const Vec2 landing =
+        glm::clamp(position + velocity / FRICTION, dragOrigin - View().Size(), dragOrigin + View().Size());
     if (const Ref<SceneObject> child = ChildNearest(landing)) CenterOn(*child);
   }
   onDragEnd();

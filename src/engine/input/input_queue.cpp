@@ -25,15 +25,9 @@ bool InputQueue::Handle(const WindowEvent& event) {
     case Type::PointerDown:
       if (Rect{Vec2(0), Screen::SIZE}.Contains(position)) Touches::Press(position);
       return false;
-    case Type::PointerMove:
-      Touches::Move(position);
-      return true;
-    case Type::PointerUp:
-      Touches::Release(position);
-      return false;
-    case Type::Wheel:
-      TouchRouter::Wheel(Touches::Pointer(), {event.wheelX, event.wheelY});
-      return true;
+    case Type::PointerMove: Touches::Move(position); return true;
+    case Type::PointerUp: Touches::Release(position); return false;
+    case Type::Wheel: TouchRouter::Wheel(Touches::Pointer(), {event.wheelX, event.wheelY}); return true;
     case Type::KeyDown:
       if (event.key == Key::Escape && !event.repeat && !Keyboard::Focused()) {
         AppEvents::Back()();
@@ -41,21 +35,14 @@ bool InputQueue::Handle(const WindowEvent& event) {
       }
       [[fallthrough]];
     case Type::Text:
-    case Type::Composition:
-      Keyboard::Send(event);
-      return true;
-    case Type::KeyUp:
-      return true;
+    case Type::Composition: Keyboard::Send(event); return true;
+    case Type::KeyUp: return true;
     case Type::Minimized:
       Touches::Cancel();
       AppEvents::SetPaused(true);
       return true;
-    case Type::Restored:
-      AppEvents::SetPaused(false);
-      return true;
-    case Type::Close:
-      AppEvents::RequestQuit();
-      return false;
+    case Type::Restored: AppEvents::SetPaused(false); return true;
+    case Type::Close: AppEvents::RequestQuit(); return false;
   }
   return true;
 }

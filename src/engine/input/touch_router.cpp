@@ -92,7 +92,8 @@ void TouchRouter::Cancel() {
 }
 
 void TouchRouter::SetOver(bool value) {
-  if (std::exchange(over, value) != value) Tell(pressed, value ? &TouchListener::OnDragOver : &TouchListener::OnDragOut);
+  if (std::exchange(over, value) != value)
+    Tell(pressed, value ? &TouchListener::OnDragOver : &TouchListener::OnDragOut);
 }
 
 void TouchRouter::TellPress(bool down) {

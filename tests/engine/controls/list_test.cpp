@@ -43,8 +43,10 @@ TEST_F(ListTest, TablesOrderByNameSkipHiddenChildrenAndNest) {
 }
 
 TEST_F(ListTest, RowsAddedByCodeFillTheTableAndFindTheirPlaces) {
-  ShowXml(R"(<ScrollView id="list" size="632 400"><Heading text="見出し"/><Table id="table" width="fill"/></ScrollView>)");
-  const Template row = Template::FromText(R"(<Object width="fill"><Sprite sprite="row" size="fill 100"/></Object>)", "Row");
+  ShowXml(
+      R"(<ScrollView id="list" size="632 400"><Heading text="見出し"/><Table id="table" width="fill"/></ScrollView>)");
+  const Template row =
+      Template::FromText(R"(<Object width="fill"><Sprite sprite="row" size="fill 100"/></Object>)", "Row");
   for (int i = 0; i < 5; ++i) row.Instantiate(root->FindById("table"))->SetName(std::to_string(i));
   player.Wait(0.1f);
   EXPECT_EQ(PlaceOf("0"), Vec2(0, 90));
