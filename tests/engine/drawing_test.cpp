@@ -262,6 +262,31 @@ TEST_F(Drawing, AFloorThatPassesUnderTheCameraDoesNotWarp) {
   EXPECT_EQ(shown({0, -2, 3.6f}), RED);
 }
 
+TEST_F(Drawing, ASpriteFontDrawsItsSpritesAndBorrowsTheRest) {
+  const SpriteTable table{{32, 32}, {{"test_0", {{0, 0, 8, 32}}}, {"test_plus", {{8, 0, 16, 32}}}}};
+  Atlases::Add(
+      std::make_shared<Atlas>("Test", std::make_shared<SpriteTable>(table), Texture::FromPixels(Bitmap(32, 32, RED))));
+  const Ref<Label> label = stage.Add<Label>();
+  label->SetFont("test");
+  label->SetFontSize(200);
+  label->SetColor(Color::Rgb(0xFF00FF));
+  label->SetText("+0[0000FF]■");
+  EXPECT_EQ(label->Width(), 90 + 25 + 200);
+  const Bitmap frame = Stage::Render(WINDOW);
+  EXPECT_EQ(At(frame, {-100, 0}), RED);
+  EXPECT_EQ(At(frame, {57, 0}), BLUE);
+}
+
+TEST_F(Drawing, ScalingATextDoesNotRasteriseItInEveryFrame) {
+  const Ref<Label> label = stage.Add<Label>();
+  label->SetText("竜");
+  for (float scale = 0; scale < 3; scale += 0.02f) {
+    label->Object()->SetLocalScale(scale);
+    Renderer::Get().Draw({720, 1280});
+  }
+  EXPECT_LE(Font::RasterizedGlyphs(), 5);
+}
+
 thread_local int* allocationCount = nullptr;
 
 TEST_F(Drawing, AStillFrameAllocatesNothingAndRasterisesNoText) {

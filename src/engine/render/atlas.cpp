@@ -14,11 +14,14 @@
 namespace olvane {
 namespace {
 
+constexpr int BAKED_MARGIN = 2;
+
 std::filesystem::path BakedFolder() { return Paths::Baked() / "atlases"; }
 
 std::shared_ptr<const SpriteTable> ReadTable(const std::filesystem::path& path) {
   const nlohmann::json json = nlohmann::json::parse(std::ifstream(path));
   auto table = std::make_shared<SpriteTable>();
+  table->margin = BAKED_MARGIN;
   table->size = {json.at("width"), json.at("height")};
   for (const auto& [name, entry] : json.at("sprites").items()) {
     const auto [left, top, right, bottom] = entry.value("border", std::array<int, 4>{});
@@ -82,6 +85,14 @@ Rect Atlas::UvOf(const AtlasSprite& sprite) const {
   const Vec2 whole(table->size.width, table->size.height);
   const Vec2 corner(sprite.area.x, whole.y - sprite.area.y - sprite.area.height);
   return {corner / whole, (corner + sprite.Size()) / whole};
+}
+
+Rect Atlas::FilteredUvOf(const AtlasSprite& sprite, int level) const {
+  const Rect uv = UvOf(sprite);
+  const float excess = (level == 0 ? 0.5f : 1 << level) - table->margin;
+  if (excess <= 0) return uv;
+  const Vec2 inset = uv.Size() * glm::min(excess / sprite.Size(), 0.5f);
+  return {uv.min + inset, uv.max - inset};
 }
 
 const TexturePtr& Atlas::GetTexture() {

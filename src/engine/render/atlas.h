@@ -23,6 +23,7 @@ struct AtlasSprite {
 struct SpriteTable {
   PixelSize size;
   std::map<std::string, AtlasSprite, std::less<>> sprites;
+  int margin = 0;  // how many times each sprite's edge is repeated round it
 };
 
 // Named sprites that share one picture.
@@ -35,6 +36,8 @@ class Atlas {
   const AtlasSprite* Find(std::string_view sprite) const;
   // From 0 to 1, y up.
   Rect UvOf(const AtlasSprite& sprite) const;
+  // Drawn in far enough that filtering the texture's reduced copy of that level stays clear of the neighbours.
+  Rect FilteredUvOf(const AtlasSprite& sprite, int level) const;
 
   // Fetched on first use (see Atlases::SetPictureSource). Null, with one logged error, while it is missing.
   const TexturePtr& GetTexture();

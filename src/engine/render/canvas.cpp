@@ -71,8 +71,8 @@ void Canvas::BeginObject(const Mat4& transform, float inheritedAlpha, const Rect
   up = worldToWindow * transform[1];
   pixelsPerUnit = std::sqrt(std::max(glm::dot(right, right), glm::dot(up, up)));
   if (perspective) pixelsPerUnit /= std::max(centre.w, camera->NearPlane());
-  snaps = !perspective && Near(right.y, 0) && Near(up.x, 0) && Near(std::abs(right.x) / pixelsPerScreenUnit, 1) &&
-          Near(std::abs(up.y) / pixelsPerScreenUnit, 1);
+  upright = !perspective && Near(right.y, 0) && Near(up.x, 0) && !Near(right.x, 0) && !Near(up.y, 0);
+  snaps = upright && Near(std::abs(right.x) / pixelsPerScreenUnit, 1) && Near(std::abs(up.y) / pixelsPerScreenUnit, 1);
 }
 
 void Canvas::Use(const Texture* texture, Blend blend, bool grey, int level) {
@@ -96,8 +96,8 @@ int Canvas::LevelFor(float pixelsPerTexel) {
   return level;
 }
 
-Vec2 Canvas::Snap(Vec2 local) const {
-  if (!snaps) return local;
+Vec2 Canvas::SnapAtAnyScale(Vec2 local) const {
+  if (!upright) return local;
   // A little past one half, so that the common tie (an odd size, centred) always falls the same way.
   constexpr float ROUNDING = 0.51f;
   const Vec2 scale(right.x, up.y);
@@ -141,11 +141,11 @@ int Canvas::AddToBatch(int vertexCount, int indexCount) {
 void Canvas::FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom, Pixel top) {
   const int first = AddToBatch(4, 6);
   const Vec2 min = glm::clamp(uv.min, 0.f, 1.f), max = glm::clamp(uv.max, 0.f, 1.f);
-  list.vertices.push_back({pixels[0].x, pixels[0].y, bottom, min.x, 1 - min.y});
-  list.vertices.push_back({pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y});
-  list.vertices.push_back({pixels[2].x, pixels[2].y, top, max.x, 1 - max.y});
-  list.vertices.push_back({pixels[3].x, pixels[3].y, top, min.x, 1 - max.y});
-  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+  list.vertices.insert(list.vertices.end(), {{pixels[0].x, pixels[0].y, bottom, min.x, 1 - min.y},
+                                             {pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y},
+                                             {pixels[2].x, pixels[2].y, top, max.x, 1 - max.y},
+                                             {pixels[3].x, pixels[3].y, top, min.x, 1 - max.y}});
+  list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void Canvas::Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top) {

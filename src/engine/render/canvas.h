@@ -51,7 +51,8 @@ class Canvas {
   float PixelsPerScreenUnit() const { return pixelsPerScreenUnit; }
   // Moves a local point onto a pixel's corner, so that edges and text stay sharp. A scaled or turned object is left
   // alone, since it would tremble.
-  Vec2 Snap(Vec2 local) const;
+  Vec2 Snap(Vec2 local) const { return snaps ? SnapAtAnyScale(local) : local; }
+  Vec2 SnapAtAnyScale(Vec2 local) const;
   Rect Snap(const Rect& area) const { return {Snap(area.min), Snap(area.max)}; }
   bool Snaps() const { return snaps; }
   // False when nothing of a local area can show.
@@ -98,6 +99,7 @@ class Canvas {
   const Mat4* localToWorld = nullptr;
   Vec2 origin{0}, right{0}, up{0};  // the local axes in window pixels, under a flat camera
   float pixelsPerUnit = 1;
+  bool upright = false;
   bool snaps = false;
   float alpha = 1;
 

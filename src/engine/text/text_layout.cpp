@@ -102,7 +102,7 @@ void TextLayout::Measure(Character& character) const {
   if (character.code == U'\n') return;
   if (character.code == U'\t') character.code = U' ';
   character.sprite = style.spriteFont ? style.spriteFont->Find(character.code) : nullptr;
-  character.advance = character.sprite ? character.sprite->Size().x / character.sprite->Size().y
+  character.advance = character.sprite ? SpriteFont::WidthOf(*character.sprite) - 2 * SpriteFont::OVERHANG
                                        : Font::Advance(character.code, style.bold);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/text_mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/canvas.h"
 #include "engine/text/font.h"
@@ -12,22 +13,31 @@ namespace {
 
 // How far the baseline lies below the middle of a Japanese character, as a fraction of the font size.
 constexpr float BASELINE_BELOW_MIDDLE = 0.38f;
-constexpr float MAX_GLYPH_PIXELS = 320;
+constexpr float MIN_GLYPH_PIXELS = 6, MAX_GLYPH_PIXELS = 320;
+// A change of scale no larger than this is rounding.
+constexpr float STEADY = 1e-5f;
 
-// An unscaled text gets glyphs that match the pixels. A scaled one gets the nearest of a few sizes, so that a tween
-// does not rasterise in every frame.
-float RasterScale(const Canvas& canvas, float fontSize) {
+// The nearest of a few sizes, among them that of an unscaled text.
+float SteppedScale(const Canvas& canvas, float fontSize) {
   const float wanted = canvas.PixelsPerUnit();
   float scale = canvas.PixelsPerScreenUnit();
   while (wanted > scale * 1.15f && scale * 2 * fontSize <= MAX_GLYPH_PIXELS) scale *= 2;
-  while (wanted < scale * 0.55f && scale * fontSize > 12) scale /= 2;
+  while (wanted < scale * 0.55f && scale * fontSize > 2 * MIN_GLYPH_PIXELS) scale /= 2;
   return scale;
 }
 
 }  // namespace
 
 void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWidth, const Canvas& canvas) {
-  const Inputs inputs{alignment, outlineWidth, RasterScale(canvas, layout.FontSize()), Font::Generation()};
+  // Glyphs match the pixels exactly, except while a tween scales the text: that would rasterise in every frame.
+  const float shown = canvas.PixelsPerUnit();
+  const bool steady = !lastShown || std::abs(shown - *lastShown) < STEADY;
+  lastShown = shown;
+  exact = steady && shown * layout.FontSize() >= MIN_GLYPH_PIXELS && shown * layout.FontSize() <= MAX_GLYPH_PIXELS;
+  const float scale = exact ? shown : SteppedScale(canvas, layout.FontSize());
+
+  const bool sameScale = built && std::abs(scale - built->pixelsPerUnit) < STEADY;
+  const Inputs inputs{alignment, outlineWidth, sameScale ? built->pixelsPerUnit : scale, Font::Generation()};
   if (built == inputs) return;
   built = inputs;
   faces.clear();
@@ -42,14 +52,20 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
   }
 }
 
+Vec2 TextMesh::Snap(const Canvas& canvas, Vec2 anchor) const {
+  return exact ? canvas.SnapAtAnyScale(anchor) : canvas.Snap(anchor);
+}
+
 void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft) {
   const TextLayout::Character& character = layout.Characters()[index];
   const float size = layout.FontSize(), scale = built->pixelsPerUnit;
   const float lineBottom = middleLeft.y - size / 2;
   if (character.sprite) {
-    sprites.push_back({nullptr, Rect::FromSize({middleLeft.x, lineBottom}, {character.advance * size, size}),
-                       layout.Style().spriteFont->GetAtlas().UvOf(*character.sprite), character.color});
-    spriteLevel = std::min(Canvas::LevelFor(size * scale / character.sprite->Size().y), 1);
+    const Vec2 extent = Vec2(SpriteFont::WidthOf(*character.sprite), SpriteFont::HEIGHT) * size;
+    const Vec2 corner = middleLeft - Vec2(SpriteFont::OVERHANG * size, extent.y / 2);
+    spriteLevel = std::min(Canvas::LevelFor(extent.y * scale / character.sprite->Size().y), 1);
+    const Rect uv = layout.Style().spriteFont->GetAtlas().FilteredUvOf(*character.sprite, spriteLevel);
+    sprites.push_back({nullptr, Rect::FromSize(corner, extent), uv, character.color});
     return;
   }
 
@@ -73,11 +89,16 @@ void TextMesh::DrawSilhouette(Canvas& canvas, Vec2 anchor, Color color) const {
 }
 
 void TextMesh::DrawFaces(Canvas& canvas, Vec2 anchor, Color color, Color gradientTop, Color gradientBottom) const {
+  const bool flat = gradientTop == gradientBottom;
   for (const Quad& quad : faces) {
     const Color own = quad.ColorOver(color);
     canvas.UseImage(quad.page);
-    canvas.Rectangle(quad.At(anchor), quad.uv, own * Lerp(gradientBottom, gradientTop, quad.bottom),
-                     own * Lerp(gradientBottom, gradientTop, quad.top));
+    if (flat) {
+      canvas.Rectangle(quad.At(anchor), quad.uv, own * gradientTop);
+    } else {
+      canvas.Rectangle(quad.At(anchor), quad.uv, own * Lerp(gradientBottom, gradientTop, quad.bottom),
+                       own * Lerp(gradientBottom, gradientTop, quad.top));
+    }
   }
 }
 

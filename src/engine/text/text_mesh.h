@@ -20,6 +20,9 @@ class TextMesh {
   // Rebuilds only if something differs from last time.
   void Update(const TextLayout& layout, Vec2 alignment, float outlineWidth, const Canvas& canvas);
 
+  // The nearest place for the anchor at which the glyphs are sharp.
+  Vec2 Snap(const Canvas& canvas, Vec2 anchor) const;
+
   // `anchor` is the local point to which the text is aligned. The silhouette includes the outline.
   void DrawSilhouette(Canvas& canvas, Vec2 anchor, Color color) const;
   void DrawFaces(Canvas& canvas, Vec2 anchor, Color color, Color gradientTop, Color gradientBottom) const;
@@ -52,6 +55,8 @@ class TextMesh {
   std::optional<Inputs> built;
   std::vector<Quad> faces, outlines, sprites;
   int spriteLevel = 0;
+  std::optional<float> lastShown;  // pixels for a unit at the last update
+  bool exact = false;
 };
 
 }  // namespace olvane

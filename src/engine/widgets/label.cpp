@@ -133,10 +133,10 @@ void Label::Draw(Canvas& canvas) {
   const TextLayout& layout = Layout();
   TextMesh& mesh = cache->mesh;
   mesh.Update(layout, Alignment(), outline.a > 0 ? outlineWidth : 0, canvas);
-  const Vec2 anchor = canvas.Snap(Anchor());
+  const Vec2 anchor = mesh.Snap(canvas, Anchor());
   const Color fade = Color::White().WithAlpha(GetColor().a);
   UsePaint(canvas, nullptr);
-  if (shadow.a > 0) mesh.DrawSilhouette(canvas, canvas.Snap(anchor + shadowOffset), shadow * fade);
+  if (shadow.a > 0) mesh.DrawSilhouette(canvas, mesh.Snap(canvas, anchor + shadowOffset), shadow * fade);
   if (outline.a > 0) mesh.DrawSilhouette(canvas, anchor, outline * fade);
   mesh.DrawFaces(canvas, anchor, GetColor(), gradientTop, gradientBottom);
   if (!spriteFont) return;

@@ -102,17 +102,10 @@ void Sprite::Draw(Canvas& canvas) {
   const int level = std::min(Canvas::LevelFor(pixelsPerTexel), MAX_ATLAS_LEVEL);
   UsePaint(canvas, texture, level);
 
-  // Unless texels and pixels coincide, filtering at the edge would reach for whatever lies beside the sprite.
-  Rect uv = atlas->UvOf(*sprite);
-  const Vec2 misfit = IsSliced() ? Vec2(pixelsPerTexel - 1) : stretch * canvas.PixelsPerUnit() - 1.f;
-  if (!canvas.Snaps() || glm::dot(misfit, misfit) > 1e-6f) {
-    const Vec2 inset = uv.Size() / sprite->Size() * glm::min(Vec2(0.5f * (1 << level)), sprite->Size() / 2.f);
-    uv = {uv.min + inset, uv.max - inset};
-  }
-
-  if (fill == Fill::Radial && fillAmount < 1) return DrawRadial(canvas, area, Mirrored(uv));
-  if (IsSliced()) return DrawSlices(canvas, area, Mirrored(uv), unitsPerTexel);
-  uv = Mirrored(uv);
+  const bool texelsArePixels = canvas.Snaps() && std::abs(pixelsPerTexel - 1) < 1e-3f;
+  const Rect uv = Mirrored(texelsArePixels ? atlas->UvOf(*sprite) : atlas->FilteredUvOf(*sprite, level));
+  if (fill == Fill::Radial && fillAmount < 1) return DrawRadial(canvas, area, uv);
+  if (IsSliced()) return DrawSlices(canvas, area, uv, unitsPerTexel);
   const Rect shown = FilledPart(area);
   DrawCell(canvas, Span{area.min.x, area.max.x, uv.min.x, uv.max.x}.Within(shown.min.x, shown.max.x),
            Span{area.min.y, area.max.y, uv.min.y, uv.max.y}.Within(shown.min.y, shown.max.y), GetColor());
