@@ -60,8 +60,9 @@ void Canvas::BeginCamera(const Camera& newCamera) {
   }
 }
 
-void Canvas::BeginObject(const Mat4& transform, float inheritedAlpha, const Rect* clipOnScreen) {
+void Canvas::BeginObject(const Mat4& transform, const Rect& objectBox, float inheritedAlpha, const Rect* clipOnScreen) {
   localToWorld = &transform;
+  box = objectBox;
   alpha = inheritedAlpha;
   clip = clipOnScreen ? viewport.Intersection(Screen::ToWindow(*clipOnScreen, window)) : viewport;
 

@@ -44,6 +44,7 @@ class Canvas {
   // In the local space of the object being drawn. `uv` stays within [0, 1].
   void Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top);
   void Rectangle(const Rect& area, const Rect& uv, Color color) { Rectangle(area, uv, color, color); }
+  const Rect& Box() const { return box; }
   Vec3 ToWorld(Vec2 local) const { return *localToWorld * Vec4(local, 0, 1); }
   // Window pixels for one local unit.
   float PixelsPerUnit() const { return pixelsPerUnit; }
@@ -76,7 +77,7 @@ class Canvas {
   void BeginFrame(PixelSize windowSize);
   void BeginCamera(const Camera& newCamera);
   // `clipOnScreen` is null when only the viewport clips.
-  void BeginObject(const Mat4& transform, float inheritedAlpha, const Rect* clipOnScreen);
+  void BeginObject(const Mat4& transform, const Rect& objectBox, float inheritedAlpha, const Rect* clipOnScreen);
 
   Pixel Pack(Color color) const;
   int AddToBatch(int vertexCount, int indexCount);
@@ -97,6 +98,7 @@ class Canvas {
   bool perspective = false;
 
   const Mat4* localToWorld = nullptr;
+  Rect box;
   Vec2 origin{0}, right{0}, up{0};  // the local axes in window pixels, under a flat camera
   float pixelsPerUnit = 1;
   bool upright = false;

@@ -45,7 +45,7 @@ void Renderer::Collect(const SceneObject& object, Inherited inherited) {
     Drawable* drawable = Drawable::From(*component);
     if (!drawable || drawable->GetRole() == Drawable::Role::Panel) continue;
     const int depth = drawable->OwnDepth().value_or(inherited.depth), index = static_cast<int>(items.size());
-    items.push_back({drawable, inherited.layer, depth, inherited.alpha, inherited.clip, inherited.interfaceRoot});
+    items.push_back({drawable, object.WorldMatrix(), object.Box(), inherited.layer, depth, inherited.alpha, inherited.clip, inherited.interfaceRoot});
     turns.push_back({depth, 0, index, index});
   }
   for (const auto& child : object.OwnedChildren()) Collect(*child, inherited);
@@ -70,8 +70,8 @@ void Renderer::DrawThrough(const Camera& camera) {
     if (!(mask >> (item.layer & 31) & 1)) continue;
     if (camera.IsPerspective() || !item.interfaceRoot) {
       // A piece of interface that stands in a 3D scene keeps together: all of it is as far away as its root.
-      const SceneObject& anchor = item.interfaceRoot ? *item.interfaceRoot : *item.drawable->Object();
-      turn.nearness = -(worldToScreen * anchor.WorldMatrix()[3]).z;
+      const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : item.transform;
+      turn.nearness = -(worldToScreen * anchor[3]).z;
       turn.depth = item.ownDepth;
     }
     turn.sequence = static_cast<int>(cameraTurns.size());
@@ -82,9 +82,8 @@ void Renderer::DrawThrough(const Camera& camera) {
   canvas.BeginCamera(camera);
   for (const Turn& turn : cameraTurns) {
     const Item& item = items[turn.item];
-    const Mat4& transform = item.drawable->Object()->WorldMatrix();
-    const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, transform[3].z) : Rect();
-    canvas.BeginObject(transform, item.alpha, item.clip ? &clip : nullptr);
+    const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, item.transform[3].z) : Rect();
+    canvas.BeginObject(item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);
     item.drawable->Draw(canvas);
   }
 }

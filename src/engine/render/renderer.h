@@ -20,6 +20,9 @@ class Renderer {
  private:
   struct Item {
     Drawable* drawable;
+    // Copied while the object is at hand: in a large scene it has left the processor's cache by the time of drawing.
+    Mat4 transform;
+    Rect box;
     int layer;
     int ownDepth;
     float alpha;

@@ -12,7 +12,7 @@ void ColorBox::SetGradient(Color top, Color bottom) {
 }
 
 void ColorBox::Draw(Canvas& canvas) {
-  const Rect box = Object()->Box();
+  const Rect box = canvas.Box();
   if (box.Empty() || !canvas.MayShow(box)) return;
   const auto corner = [&](float x, float y, Color horizontal, Color vertical) {
     return Vertex{canvas.ToWorld({x, y}), {}, GetColor() * horizontal * vertical};

@@ -17,7 +17,7 @@ Vec2 ImageWidget::SizeFor(Vec2 given) const {
 }
 
 Rect ImageWidget::CoveredArea(const Canvas& canvas) const {
-  const Rect box = Object()->Box();
+  const Rect box = canvas.Box();
   if (!keepAspect || box.Empty()) return canvas.Snap(box);
   const Vec2 natural = NaturalSize(), scales = box.Size() / natural;
   const Vec2 size = natural * std::min(scales.x, scales.y);

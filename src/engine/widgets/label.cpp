@@ -126,7 +126,7 @@ std::size_t Label::OffsetAt(Vec2 local) const { return Layout().OffsetAt(local -
 
 void Label::Draw(Canvas& canvas) {
   if (text.empty()) return;
-  const Rect box = Object()->Box();
+  const Rect box = canvas.Box();
   const float overhang = static_cast<float>(fontSize);
   if (!canvas.MayShow({box.min - overhang, box.max + overhang})) return;
 
