@@ -14,6 +14,15 @@ namespace {
 
 PerRun<Renderer> renderer;
 
+// Components lie scattered in memory, so a large scene would spend much of its time waiting for the next one.
+constexpr std::size_t LOOK_AHEAD = 6;
+
+void Prefetch(const Drawable* drawable) {
+  constexpr int CACHE_LINE = 64, LINES = 5;
+  for (int line = 0; line < LINES; ++line)
+    __builtin_prefetch(reinterpret_cast<const char*>(drawable) + line * CACHE_LINE);
+}
+
 void Sort(auto first, auto last) {
   if (!std::is_sorted(first, last)) std::sort(first, last);
 }
@@ -45,7 +54,8 @@ void Renderer::Collect(const SceneObject& object, Inherited inherited) {
     Drawable* drawable = Drawable::From(*component);
     if (!drawable || drawable->GetRole() == Drawable::Role::Panel) continue;
     const int depth = drawable->OwnDepth().value_or(inherited.depth), index = static_cast<int>(items.size());
-    items.push_back({drawable, object.WorldMatrix(), object.Box(), inherited.layer, depth, inherited.alpha, inherited.clip, inherited.interfaceRoot});
+    items.push_back({drawable, object.WorldMatrix(), object.Box(), inherited.layer, depth, inherited.alpha,
+                     inherited.clip, inherited.interfaceRoot});
     turns.push_back({depth, 0, index, index});
   }
   for (const auto& child : object.OwnedChildren()) Collect(*child, inherited);
@@ -80,8 +90,9 @@ void Renderer::DrawThrough(const Camera& camera) {
   Sort(cameraTurns.begin(), cameraTurns.end());
 
   canvas.BeginCamera(camera);
-  for (const Turn& turn : cameraTurns) {
-    const Item& item = items[turn.item];
+  for (std::size_t index = 0; index < cameraTurns.size(); ++index) {
+    if (index + LOOK_AHEAD < cameraTurns.size()) Prefetch(items[cameraTurns[index + LOOK_AHEAD].item].drawable);
+    const Item& item = items[cameraTurns[index].item];
     const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, item.transform[3].z) : Rect();
     canvas.BeginObject(item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);
     item.drawable->Draw(canvas);
