@@ -19,4 +19,15 @@ sleep 20
 kill -TERM "$(xdotool getwindowpid "$window")"
 wait "$play" || { cat "$log"; exit 1; }
 if grep '^error' "$log"; then exit 1; fi
+
+refuses() {
+  local said
+  if said=$(timeout 20 env "${@:2}" 2>&1) || [[ $said != *"$1"* || $said == *$'\n'* ]]; then
+    echo "Expected one line about \"$1\" and a failure, but got: $said"
+    exit 1
+  fi
+}
+refuses "no display" -u DISPLAY -u WAYLAND_DISPLAY build/release/olvane
+refuses "font" OLVANE_FONT_DIR=/nowhere build/release/olvane
+refuses "unknown option" build/release/olvane --what
 echo "The game opened a window, ran and quit."

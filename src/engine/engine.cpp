@@ -17,7 +17,7 @@ namespace {
 
 using Pace = std::chrono::steady_clock;
 
-constexpr Pace::duration FRAME_TIME = std::chrono::nanoseconds(std::chrono::seconds(1)) / Engine::FRAME_RATE;
+constexpr Pace::duration SECOND = std::chrono::seconds(1);
 // After a stall the game goes on from where it was, and does not leap.
 constexpr float LONGEST_STEP = 1.0f / 3;
 
@@ -45,7 +45,13 @@ void Engine::Step(float seconds) {
   World::Step(seconds);
 }
 
-void Engine::Draw() { window.Present(Renderer::Get().Draw(window.Size())); }
+void Engine::Draw() {
+  try {
+    window.Present(Renderer::Get().Draw(window.Size()));
+  } catch (...) {
+    Log::Error(ErrorText(std::current_exception()) + " in drawing");
+  }
+}
 
 double Engine::Run() {
   const Pace::time_point began = Pace::now();
@@ -58,7 +64,7 @@ double Engine::Run() {
     last = now;
     ++frames;
     // A late frame is not made up for by hurrying the next ones.
-    due = std::max(due + FRAME_TIME, Pace::now());
+    due = std::max(due + SECOND / FrameRate::Target(), Pace::now());
     std::this_thread::sleep_until(due);
   }
   return static_cast<double>(frames) / SecondsOf(Pace::now() - began);

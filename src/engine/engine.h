@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/frame_rate.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/callback.h"
 
@@ -8,7 +9,7 @@ namespace olvane {
 // The frame loop of one run of the game in a window. Destroying it ends the run.
 class Engine {
  public:
-  static constexpr int FRAME_RATE = 60;
+  static constexpr int FRAME_RATE = FrameRate::DEFAULT;
   static constexpr float FRAME_SECONDS = 1.0f / FRAME_RATE;
 
   // Raised at the start of every frame, for what must be polled and is no component.

@@ -135,6 +135,8 @@ void ScrollView::OnDragEnd() {
 }
 
 void ScrollView::Awake() {
+  // One without a bar must not drive that of a list inside it.
+  if (scrollBar && scrollBar->Object()->GetInParent<ScrollView>() != this) scrollBar = nullptr;
   if (scrollBar) scrollBar->onMove.Add(this, [this](float amount) { SetAmount(amount); });
 }
 

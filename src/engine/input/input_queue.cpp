@@ -27,7 +27,7 @@ bool InputQueue::Handle(const WindowEvent& event) {
       return false;
     case Type::PointerMove: Touches::Move(position); return true;
     case Type::PointerUp: Touches::Release(position); return false;
-    case Type::Wheel: TouchRouter::Wheel(Touches::Pointer(), {event.wheelX, event.wheelY}); return true;
+    case Type::Wheel: TouchRouter::Wheel(position, {event.wheelX, event.wheelY}); return true;
     case Type::KeyDown:
       if (event.key == Key::Escape && !event.repeat && !Keyboard::Focused()) {
         AppEvents::Back()();
