@@ -13,9 +13,10 @@ std::optional<Rect> Join(const std::optional<Rect>& a, const std::optional<Rect>
 
 std::optional<Rect> OwnExtent(const SceneObject& object) {
   const Rect box = object.Box();
-  if (box.Empty()) return ExtentOfChildren(object);
+  if (object.Size() == Vec2(0)) return ExtentOfChildren(object);
   const bool speaksForAll = object.Get<Drawable>() || object.Get<TouchArea>() || object.Get<Arrangement>();
-  return speaksForAll ? box : Join(box, ExtentOfChildren(object));
+  if (!speaksForAll) return Join(box, ExtentOfChildren(object));
+  return box.Empty() ? ExtentOfChildren(object) : box;
 }
 
 }  // namespace
