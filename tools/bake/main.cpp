@@ -15,10 +15,12 @@ void Bake(const Folders& folders) {
   const fs::path& content = folders.Content;
   std::optional<Sheets> loaded;
   const auto sheets = [&]() -> const Sheets& { return loaded ? *loaded : loaded.emplace(content, folders.World); };
-  const std::vector<fs::path> drawn{content / "art", content / "pictures", folders.World};
+  const std::vector<fs::path> drawn{content / "art", content / "pictures", content / "bundles", folders.World};
 
   RunStage(folders, "atlases", drawn, [&] { return PlanAtlases(sheets(), content); });
   RunStage(folders, "pictures", drawn, [&] { return PlanPictures(sheets(), content); });
+  RunStage(folders, "bundles", drawn, [&] { return PlanBundles(sheets(), content); });
+  RunStage(folders, "sounds", {content / "sounds"}, [&] { return PlanSounds(content); });
 }
 
 int Run(const std::vector<std::string>& arguments) {

@@ -14,6 +14,12 @@ std::vector<Product> PlanAtlases(const Sheets& sheets, const fs::path& content);
 // content/pictures/ -> served/<path>
 std::vector<Product> PlanPictures(const Sheets& sheets, const fs::path& content);
 
+// content/sounds/ -> served/asset_bundle/sounds/ and builtin/
+std::vector<Product> PlanSounds(const fs::path& content);
+
+// content/bundles/<group>/<name>/ -> one served zip file each
+std::vector<Product> PlanBundles(const Sheets& sheets, const fs::path& content);
+
 // A contact sheet, as PNG, of the drawings whose name or file matches a regular expression.
 std::string Preview(const Sheets& sheets, const fs::path& content, const std::string& pattern);
 
