@@ -7,8 +7,8 @@
 namespace olvane::bake {
 namespace {
 
-constexpr const char* kServedFolder = "served/asset_bundle/WORD/android/";
-constexpr const char* kExtension = ".EXT";
+constexpr const char* kServedFolder = "served/asset_bundle/v1/android/";
+constexpr const char* kExtension = ".zip";
 
 using Entries = std::map<std::string, std::string>;
 
