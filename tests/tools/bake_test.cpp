@@ -1,0 +1,129 @@
+#include <SDL.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/asset_bundle.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace olvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// Runs the real tool on a tiny content folder.
+class BakeTest : public testing::Test {
+ protected:
+  BakeTest() { Write("content/art/atlases.txt", "builtin Other"); }
+
+  void Write(const std::string& file, const std::string& text) const { WriteAllBytes(root / file, text); }
+  std::string Baked(const std::string& file) const { return ReadAllBytes(root / "out" / file); }
+  std::string Log() const { return ReadAllBytes(root / "log"); }
+
+  bool Bake() const {
+    const std::string command = fmt::format("cd '{}' && '{}' content world out cache >log 2>&1", root.string(),
+                                            (Paths::Program() / "olvane-bake").string());
+    return std::system(command.c_str()) == 0;
+  }
+
+  const fs::path root = Paths::Data() / "bake";
+};
+
+constexpr const char* kTile = R"(<sheet><let red="#ff0000"/>
+  <shape id="Tile" w="8" h="{w/2}" tint="{red}"><rect width="{w}" height="{h}" fill="{tint}"/></shape></sheet>)";
+
+TEST_F(BakeTest, PacksVariantsOfAShapeWithTheirEdgesRepeated) {
+  Write("content/art/defs.svg", kTile);
+  Write("content/art/builtin/a.svg", R"(<sheet><Tile name="plain"/><Tile name="wide" w="20" border="3 2" tint="#00f"/>
+    <glyphs prefix="n_" chars="1２" words="plus=+" shape="Tile"/></sheet>)");
+  ASSERT_TRUE(Bake()) << Log();
+
+  const auto sprites = nlohmann::json::parse(Baked("atlases/builtin.json")).at("sprites");
+  for (const char* name : {"plain", "n_1", "n_２", "n_plus"}) EXPECT_TRUE(sprites.contains(name)) << name;
+  const auto& wide = sprites.at("wide");
+  EXPECT_EQ(wide.at("h"), 10);
+  EXPECT_EQ(wide.at("border"), nlohmann::json({3, 2, 3, 2}));
+  const int x = wide.at("x"), y = wide.at("y");
+  EXPECT_EQ(Bitmap::Decode(Baked("atlases/builtin.png")).value().At(x - 1, y - 1), (Pixel{0, 0, 255, 255}));
+  EXPECT_TRUE(Bitmap::Decode(Baked("atlases/Other.png")));
+}
+
+TEST_F(BakeTest, ServedPicturesFollowTheWorldsRows) {
+  Write("content/art/defs.svg", kTile);
+  Write("content/pictures/a.svg", R"(<sheet><rows table="cards"><Tile path="{pad(id,3)}_{version}.png"/></rows></sheet>)");
+  Write("world/tables/cards.txt", "@default version = 1\nid | version\n7\n8 | 2\n");
+  ASSERT_TRUE(Bake()) << Log();
+  EXPECT_TRUE(fs::exists(root / "out/served/007_1.png"));
+  EXPECT_TRUE(fs::exists(root / "out/served/008_2.png"));
+
+  Write("world/tables/cards.txt", "id | version\n7 | 3\n");
+  ASSERT_TRUE(Bake()) << Log();
+  EXPECT_EQ(Log(), "") << "the same drawing under another path comes from the cache";
+  EXPECT_TRUE(fs::exists(root / "out/served/007_3.png"));
+  EXPECT_FALSE(fs::exists(root / "out/served/008_2.png"));
+}
+
+TEST_F(BakeTest, ABadFileNamesItself) {
+  const struct {
+    const char *File, *Text, *Error;
+  } kCases[] = {
+      {"art/Other/b.svg", "<sheet>\n<Tile name='taken'/></sheet>", "b.svg:2: sprite \"taken\" is already at content/art/builtin/a.svg:1"},
+      {"art/Other/b.svg", "<sheet>\n\n<Nothing name='x'/></sheet>", "b.svg:3: no shape \"Nothing\""},
+      {"art/Other/b.svg", "<sheet><Tile name='x' w='{typo}'/></sheet>", "b.svg:1: \"typo\" is not set"},
+      {"art/Other/b.svg", "<sheet>\n<sprite></sheet>", "b.svg:2"},
+      {"pictures/b.svg", "<sheet><Tile path='../x.png'/></sheet>", "b.svg:1: ../x.png is outside"},
+      {"sounds/b.txt", "# one\nse_x = c5 h5", "b.txt:2: \"h5\" is not a note"},
+      {"sounds/b.txt", "bgm_x = chords C | G + tune c5 d5 | e5 + melody", "b.txt:1: bar 2 has the wrong length"},
+  };
+  Write("content/art/defs.svg", kTile);
+  Write("content/art/builtin/a.svg", "<sheet><Tile name='taken'/></sheet>");
+  for (const auto& [file, text, error] : kCases) {
+    Write(std::string("content/") + file, text);
+    EXPECT_FALSE(Bake()) << text;
+    EXPECT_THAT(Log(), HasSubstr(error));
+    fs::remove(root / "content" / file);
+  }
+  EXPECT_TRUE(Bake()) << Log();
+}
+
+TEST_F(BakeTest, ABundleHoldsItsFilesAndItsSpritesAsPictures) {
+  Write("content/art/defs.svg", kTile);
+  Write("content/bundles/event/fair_1/Stall.xml", "<Object/>");
+  Write("content/bundles/event/fair_1/art.svg", "<sheet><Tile name='flag'/></sheet>");
+  ASSERT_TRUE(Bake()) << Log();
+  const auto bundle = AssetBundle::Open(root / "out/served/asset_bundle/v1/android/event/fair_1.zip");
+  ASSERT_TRUE(bundle);
+  EXPECT_THAT(bundle->Names(), testing::UnorderedElementsAre("Stall.xml", "flag.png"));
+  EXPECT_EQ(Bitmap::Decode(bundle->Read("flag.png")).value().Width(), 8);
+}
+
+TEST_F(BakeTest, ANoteDecodesAtItsPitch) {
+  Write("content/sounds/a.txt", "held = sustain=1 step=1\nse_tone = $held a4");
+  ASSERT_TRUE(Bake()) << Log();
+  const fs::path file = root / "out/served/asset_bundle/sounds/se/se_tone.mp3";
+  SDL_AudioSpec format;
+  Uint8* bytes = nullptr;
+  Uint32 size = 0;
+  ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &format, &bytes, &size)) << SDL_GetError();
+  const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
+  int cycles = 0;
+  for (int i = 1; i < std::min<int>(format.freq, size / 2); ++i) cycles += samples[i - 1] < 0 && samples[i] >= 0;
+  SDL_FreeWAV(bytes);
+  EXPECT_NEAR(cycles, 440, 3);
+}
+
+TEST(BakedContentTest, TheWorldListsEveryServedSound) {
+  const std::string table = ReadAllBytes(Paths::Program() / "world/tables/sounds.txt");
+  for (const auto& entry : fs::recursive_directory_iterator(Paths::Baked() / "served/asset_bundle/sounds")) {
+    if (entry.is_regular_file()) EXPECT_NE(table.find(entry.path().filename()), table.npos) << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace olvane
