@@ -56,7 +56,8 @@ TEST_F(BakeTest, PacksVariantsOfAShapeWithTheirEdgesRepeated) {
 
 TEST_F(BakeTest, ServedPicturesFollowTheWorldsRows) {
   Write("content/art/defs.svg", kTile);
-  Write("content/pictures/a.svg", R"(<sheet><rows table="cards"><Tile path="{pad(id,3)}_{version}.png"/></rows></sheet>)");
+  Write("content/pictures/a.svg",
+        R"(<sheet><rows table="cards"><Tile path="{pad(id,3)}_{version}.png"/></rows></sheet>)");
   Write("world/tables/cards.txt", "@default version = 1\nid | version\n7\n8 | 2\n");
   ASSERT_TRUE(Bake()) << Log();
   EXPECT_TRUE(fs::exists(root / "out/served/007_1.png"));
@@ -73,7 +74,8 @@ TEST_F(BakeTest, ABadFileNamesItself) {
   const struct {
     const char *File, *Text, *Error;
   } kCases[] = {
-      {"art/Other/b.svg", "<sheet>\n<Tile name='taken'/></sheet>", "b.svg:2: sprite \"taken\" is already at content/art/builtin/a.svg:1"},
+      {"art/Other/b.svg", "<sheet>\n<Tile name='taken'/></sheet>",
+       "b.svg:2: sprite \"taken\" is already at content/art/builtin/a.svg:1"},
       {"art/Other/b.svg", "<sheet>\n\n<Nothing name='x'/></sheet>", "b.svg:3: no shape \"Nothing\""},
       {"art/Other/b.svg", "<sheet><Tile name='x' w='{typo}'/></sheet>", "b.svg:1: \"typo\" is not set"},
       {"art/Other/b.svg", "<sheet>\n<sprite></sheet>", "b.svg:2"},
@@ -97,7 +99,7 @@ TEST_F(BakeTest, ABundleHoldsItsFilesAndItsSpritesAsPictures) {
   Write("content/bundles/event/fair_1/Stall.xml", "<Object/>");
   Write("content/bundles/event/fair_1/art.svg", "<sheet><Tile name='flag'/></sheet>");
   ASSERT_TRUE(Bake()) << Log();
-  const auto bundle = AssetBundle::Open(root / "out/served/asset_bundle/v1/android/event/fair_1.zip");
+  const auto bundle = AssetBundle::Open(root / "out/served/asset_bundle/bundles/android/event/fair_1.zip");
   ASSERT_TRUE(bundle);
   EXPECT_THAT(bundle->Names(), testing::UnorderedElementsAre("Stall.xml", "flag.png"));
   EXPECT_EQ(Bitmap::Decode(bundle->Read("flag.png")).value().Width(), 8);

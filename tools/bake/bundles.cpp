@@ -7,13 +7,14 @@
 namespace olvane::bake {
 namespace {
 
-constexpr const char* kServedFolder = "served/asset_bundle/v1/android/";
+constexpr const char* kServedFolder = "served/asset_bundle/bundles/android/";
 constexpr const char* kExtension = ".zip";
 
 using Entries = std::map<std::string, std::string>;
 
 std::string Zip(const Entries& entries, const fs::path& folder) {
-  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
+      zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
   zip_source_keep(buffer.get());  // the archive frees its source on closing
   zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
   for (const auto& [name, bytes] : entries) {

@@ -20,8 +20,10 @@ constexpr int kMiddleC = 60;
 std::vector<Score> Split(const Score& score, const std::string& separator) {
   std::vector<Score> pieces(1);
   for (const std::string& word : score) {
-    if (word == separator) pieces.emplace_back();
-    else pieces.back().push_back(word);
+    if (word == separator)
+      pieces.emplace_back();
+    else
+      pieces.back().push_back(word);
   }
   return pieces;
 }
@@ -61,8 +63,10 @@ struct Layer {
 
   explicit Layer(const Score& words) {
     for (const std::string& word : words) {
-      if (word.find('=') != std::string::npos) Sound.Set(word);
-      else Steps.push_back(word);
+      if (word.find('=') != std::string::npos)
+        Sound.Set(word);
+      else
+        Steps.push_back(word);
     }
     if (Steps.empty()) throw std::invalid_argument("a layer has no notes");
   }
@@ -71,7 +75,8 @@ struct Layer {
 using PitchesAt = std::function<std::vector<double>(const std::string& word, double time)>;
 
 // Each word lasts one step; "-" holds the note before it and "." rests.
-void PlaySteps(Track& track, const Voice& voice, const Score& steps, double start, double step, const PitchesAt& pitches) {
+void PlaySteps(Track& track, const Voice& voice, const Score& steps, double start, double step,
+               const PitchesAt& pitches) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i] == "-" || steps[i] == ".") continue;
     std::size_t held = 1;
@@ -89,11 +94,16 @@ class Piece {
     for (const Score& words : Split(score, "+")) {
       if (words.empty()) throw std::invalid_argument("a layer is empty");
       const Score rest(words.begin() + 1, words.end());
-      if (words[0] == "bar") barSeconds = ToNumber(rest.at(0));
-      else if (words[0] == "key") key = ToNumber(rest.at(0));
-      else if (words[0] == "chords") chords = Split(rest, "|");
-      else if (words[0] == "tune") tune = Split(rest, "|");
-      else layers.emplace_back(words);
+      if (words[0] == "bar")
+        barSeconds = ToNumber(rest.at(0));
+      else if (words[0] == "key")
+        key = ToNumber(rest.at(0));
+      else if (words[0] == "chords")
+        chords = Split(rest, "|");
+      else if (words[0] == "tune")
+        tune = Split(rest, "|");
+      else
+        layers.emplace_back(words);
     }
     if (tune.empty() || tune.size() != chords.size())
       throw std::invalid_argument(fmt::format("{} bars of tune, {} of chords", tune.size(), chords.size()));
@@ -106,8 +116,10 @@ class Piece {
   Track Play() const {
     Track track;
     for (const Layer& layer : layers) {
-      if (layer.Steps[0] == "melody") PlayMelody(track, layer.Sound);
-      else PlayPattern(track, layer);
+      if (layer.Steps[0] == "melody")
+        PlayMelody(track, layer.Sound);
+      else
+        PlayPattern(track, layer);
     }
     track.Reverberate(kMusicReverb);
     track.Loop(barSeconds * tune.size());
@@ -162,12 +174,15 @@ Track PlayEffect(const Score& score) {
       volume = ToNumber(words[1]);
     } else {
       const Layer layer(words);
-      PlaySteps(track, layer.Sound, layer.Steps, 0, layer.Sound.Step, [](const std::string& word, double) { return Pitches(word); });
+      PlaySteps(track, layer.Sound, layer.Steps, 0, layer.Sound.Step,
+                [](const std::string& word, double) { return Pitches(word); });
     }
   }
   track.Reverberate(kEffectReverb);
-  if (loopSeconds > 0) track.Loop(loopSeconds);
-  else track.TrimSilence();
+  if (loopSeconds > 0)
+    track.Loop(loopSeconds);
+  else
+    track.TrimSilence();
   track.Normalise(kEffectLoudness * volume);
   return track;
 }

@@ -113,7 +113,8 @@ void Track::Play(const Voice& voice, double pitch, double start, double length) 
     const double brightness = voice.Mellow > 0 ? std::exp(-time / voice.Mellow) : 1;
     const double bent = phase + voice.Fm / kTurn * brightness * sine.At(phase * voice.Ratio);
     double value = std::lerp(sine.At(bent), wave.At(bent), brightness);
-    if (voice.Chorus > 0) value = 0.5 * value + 0.3 * (wave.At(bent * (1 + voice.Chorus) + 0.3) + wave.At(bent * (1 - voice.Chorus) + 0.7));
+    if (voice.Chorus > 0)
+      value = 0.5 * value + 0.3 * (wave.At(bent * (1 + voice.Chorus) + 0.3) + wave.At(bent * (1 - voice.Chorus) + 0.7));
     if (voice.Noise > 0) value = std::lerp(value, hiss.Next(hertz, voice.Resonance), voice.Noise);
     samples[first + i] += static_cast<float>(value * Envelope(voice, time, length));
   }

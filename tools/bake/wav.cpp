@@ -12,11 +12,11 @@ constexpr std::size_t kBlockBytes = 4 + (kWavBlockSamples - 1) / 2;
 
 // The format's quantiser steps, and how each code moves through them.
 constexpr std::array<int, 89> kSteps{
-    7,    8,    9,    10,   11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,   34,   37,   41,   45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,  143,  157,  173,  190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,  598,  658,  724,  796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272, 2499, 2749, 3024, 3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
     9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr std::array<int, 8> kStepMoves{-1, -1, -1, -1, 2, 4, 6, 8};
 
@@ -67,9 +67,11 @@ std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
   }
   constexpr int kImaAdpcm = 0x11, kChannels = 1, kBitsPerSample = 4, kExtraBytes = 2;
   const std::string format = LittleEndian(kImaAdpcm, 2) + LittleEndian(kChannels, 2) + LittleEndian(sampleRate, 4) +
-                             LittleEndian(sampleRate * kBlockBytes / kWavBlockSamples, 4) + LittleEndian(kBlockBytes, 2) +
-                             LittleEndian(kBitsPerSample, 2) + LittleEndian(kExtraBytes, 2) + LittleEndian(kWavBlockSamples, 2);
-  return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("fact", LittleEndian(samples.size(), 4)) + Chunk("data", data));
+                             LittleEndian(sampleRate * kBlockBytes / kWavBlockSamples, 4) +
+                             LittleEndian(kBlockBytes, 2) + LittleEndian(kBitsPerSample, 2) +
+                             LittleEndian(kExtraBytes, 2) + LittleEndian(kWavBlockSamples, 2);
+  return Chunk("RIFF",
+               "WAVE" + Chunk("fmt ", format) + Chunk("fact", LittleEndian(samples.size(), 4)) + Chunk("data", data));
 }
 
 }  // namespace olvane::bake
