@@ -1,0 +1,10 @@
+#include "model/guildbattle/guild_battle_reward_item.h"
+
+#include "model/core/table.h"
+
+namespace olvane {
+
+TABLE(GuildBattleRewardItem, "guild_battle_reward_items", COLUMNS(Id, SetId, ItemId, Amount, RookieSupportBonusRate),
+      LINK(Item, ItemId));
+
+}  // namespace olvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/times.h"
+#include "model/core/record.h"
+
+namespace olvane {
+
+/// The five moments of a limited-time event. A term excludes both its ends, and one that lacks an end never runs.
+struct IEventMoments : IModel {
+  std::optional<DateTime> OpenAt;  // from here to CloseAt the event's pages can be viewed
+  std::optional<DateTime> StartAt;
+  std::optional<DateTime> EndAt;
+  std::optional<DateTime> CloseAt;
+  std::optional<DateTime> RewardTimingAt;
+
+  bool RunsAt(DateTime time) const { return StartAt && EndAt && *StartAt < time && time < *EndAt; }
+  bool IsOpenAt(DateTime time) const { return OpenAt && CloseAt && *OpenAt < time && time < *CloseAt; }
+};
+
+/// The base of a table with one row for each term of an event. Where terms overlap, the first row wins.
+template <class T>
+struct EventTermRecord : Record<T, IEventMoments> {
+  static Rec<T> CurrentEvent(DateTime time = Times::Now()) {
+    return T::First([time](const T& event) { return event.RunsAt(time); });
+  }
+  static bool InTerm(DateTime time = Times::Now()) { return CurrentEvent(time) != nullptr; }
+  static bool InTermTargetTime(DateTime targetTime) { return InTerm(targetTime); }
+
+  static Rec<T> OpenEvent() {
+    return T::First([now = Times::Now()](const T& event) { return event.IsOpenAt(now); });
+  }
+};
+
+}  // namespace olvane
