@@ -4,6 +4,7 @@
 
 #include "framework/times.h"
 #include "model/masters/global_setting.h"
+#include "model/user/user.h"
 
 namespace olvane {
 
@@ -19,6 +20,10 @@ int Rookie::GetRookieAtkDfnSum(bool isRookie, int atkDfnSum) {
 
 bool Rookie::IsRookieScoutPowerBonus(bool isRookie, int scoutPower) {
   return isRookie && GlobalSetting::IsRookieSupportStart() && scoutPower <= limitScoutPowerBonus;
+}
+
+bool Rookie::IsRookieRaidPowerBonus() {
+  return User::Me()->IsRookie && User::Me()->IdealDeckMaxPower() < GlobalSetting::RookieAtkDfnUpLimitIn1stUpdate();
 }
 
 bool Rookie::IsRookieLimitOver(bool isRookie, DateTime rookieLimitTime) {

@@ -152,6 +152,72 @@ struct User : Record<User> {
   RecList<UserMission> UserMissionsWithoutBingoMission() const;
   /// Leaves out the expired ones too.
   RecList<UserGeneralMission> UserGeneralMissionsWithoutBingoMission() const;
+
+  int GetStaminaWithRegain() const;
+  /// Until the next point; zero when none is pending.
+  TimeSpan GetRegainStaminaSpan() const;
+  DateTime GetFullRegainStaminaAt() const;
+  DateTime NextUpdateStaminaTime() const;
+  /// The completed share of the level, with the experience that the home field has not sent yet.
+  float ExpProgressValue() const;
+
+  // Free uses of slime powder: one a day, or a rookie's allowance, or else a campaign's.
+  int FreePowderUsedCountResetByDayByDay() const;
+  bool UsableFreeSlimePowder() const { return FreePowderUsedCountResetByDayByDay() == 0; }
+  bool UsableFreeSlimePowderForRookie() const;
+  int FreePowderMaxUsageCountForRookie() const;
+  int FreePowderRestCountForRookie() const;
+  bool UsableFreeSlimePowderByCampaign() const;
+  int FreePowderMaxUsageCountByCampaign() const;
+  int FreePowderRestCountByCampaign() const;
+
+  DateTime RookieLimitTime() const;
+  /// Despite its name, true while the rookie period has not ended.
+  bool IsRookieLimitOver() const;
+  bool IsRookiePowerBonus() const;
+  /// The power that is shown, with the rookie bonus.
+  int AtkDfnSumAdd() const;
+
+  Rec<UserDeck> UsedDeck() const;
+  // "Deck" is any of the decks, "MainDeck" the used one.
+  RecList<UserCard> UserCardsInDeck() const;
+  RecList<UserCard> UserCardsInMainDeck() const;
+  RecList<UserCard> UserCardsNotInDeck() const;
+  RecList<UserBeast> UserBeastsInDeck() const;
+  RecList<UserBeast> UserBeastsInMainDeck() const;
+  RecList<UserBeast> UserBeastsInDeckBoost() const;
+  RecList<UserBeast> UserBeastsInMainDeckBoost() const;
+  /// Neither in a slot nor boosting an orb.
+  RecList<UserBeast> UserBeastsNotInDeck() const;
+  RecList<struct IUserUnit> UserUnits() const;
+  RecList<IUserUnit> UserUnitsNotInDeck() const;
+  RecList<UserBeast> UserMainBeasts() const;
+  RecList<UserBeast> UserSubBeasts() const;
+  /// The dragons that can boost an orb.
+  RecList<UserBeast> UserBeastBoosts() const;
+  // 0 for a player without such units.
+  int UserCardsMaxCost() const;
+  int UserCardsMinCost() const;
+  int UserBeastsMaxCost() const;
+  int UserBeastsMinCost() const;
+  int UserSubBeastsMaxCost() const;
+  int UserSubBeastsMinCost() const;
+
+  // The strongest deck that the player could build if costs did not count.
+  RecList<UserCard> IdealDeckCards() const;
+  RecList<UserBeast> IdealDeckMainBeasts() const;
+  RecList<UserBeast> IdealDeckSubBeasts() const;
+  std::int64_t IdealDeckMaxPower() const;
+
+  RecList<UserCard> DragonBattleMembers() const;
+  float DragonBattleCardsPowerRookieRate() const { return IsRookie ? 2.0f : 1.0f; }
+  /// Without the bonus for guild members, which is `DragonBattleDamageRate`.
+  float DragonBattleEstimateDamage() const;
+  static float DragonBattleDamageRate(int guildMemberCount);
+
+  // What the tutorial shows off; null when the player has none.
+  static Rec<UserCard> TutorialUrOrb();
+  static Rec<struct Skill> TutorialSKill();
 };
 
 }  // namespace olvane

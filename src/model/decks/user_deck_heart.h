@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/core/record.h"
+
+namespace olvane {
+
+/// A dragon break that a deck has set.
+struct UserDeckHeart : Record<UserDeckHeart> {
+  std::int64_t UserId = 0;
+  std::int64_t HeartId = 0;
+  std::int64_t UserDeckId = 0;
+  std::int64_t UserBeastId = 0;
+  int UsableNum = 0;
+  int AvailableNum = 0;
+
+  One<struct UserDeck> UserDeck;
+  One<struct Heart> Heart;
+
+  /// This break on the deck's dragons: the highest level first, then the rarest dragon.
+  RecList<struct UserBeastHeart> HeartHolders() const;
+  Rec<UserBeastHeart> MaxUserBeastHeart() const;
+};
+
+}  // namespace olvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "net/api.h"
+
+namespace olvane {
+
+/// The requests that change the player's dragons. The changed dragons come back as tables.
+struct BeastsApi {
+  using Ids = std::vector<std::int64_t>;
+
+  static Request Powerup(std::int64_t powerupUserBeastId, const Ids& feedUserBeastIds, OnSuccess ok = {},
+                         OnError fail = {});
+  static Request PowerupByItem(std::int64_t userBeastId, std::int64_t itemId, int amount, OnSuccess ok = {},
+                               OnError fail = {});
+  static Request SkillupByItem(std::int64_t userBeastId, std::int64_t itemId, int amount, OnSuccess ok = {},
+                               OnError fail = {});
+  static Request EvolupByItem(std::int64_t userBeastId, std::int64_t itemId, int amount, OnSuccess ok = {},
+                              OnError fail = {});
+  static Request Burst(std::int64_t userBeastId, std::int64_t itemId, int amount, OnSuccess ok = {}, OnError fail = {});
+  static Request BoostupByItem(std::int64_t userBeastId, std::int64_t itemId, int amount, OnSuccess ok = {},
+                               OnError fail = {});
+  static Request Limitbreak(std::int64_t userBeastId, const Ids& feedUserBeastIds, OnSuccess ok = {},
+                            OnError fail = {});
+  /// The server chooses feeds by the saved filter and answers with "selected_user_beast_ids".
+  static Request FeedSelect(std::int64_t userBeastId, int limit, OnSuccess ok = {}, OnError fail = {});
+
+  static Request Sell(const Ids& userBeastIds, OnSuccess ok = {}, OnError fail = {});
+  static Request BeastToggleLock(std::int64_t userBeastId, OnSuccess ok = {}, OnError fail = {});
+  static Request BeastTurnOffLock(std::int64_t userBeastId, OnSuccess ok = {}, OnError fail = {});
+};
+
+}  // namespace olvane

@@ -1,0 +1,58 @@
+#include "base/numbers.h"
+#include "framework/times.h"
+#include "model/home/home_setting.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+
+namespace olvane {
+
+namespace {
+
+// Seconds for each point; 0 while stamina does not grow.
+int RecoverInterval() {
+  const Rec<HomeSetting> rules = HomeSetting::instance();
+  return rules ? std::max(rules->RecoverInterval, 0) : 0;
+}
+
+double SecondsSince(DateTime moment) { return (Times::Now() - moment).TotalSeconds(); }
+
+bool IsRegaining(const User& user) {
+  return user.LastUpdateStamina && RecoverInterval() > 0 &&
+         user.GetStaminaWithRegain() < HomeSetting::instance()->MaxStamina;
+}
+
+// What is left of the running one of the periods that began at `start`.
+TimeSpan RestOfPeriod(DateTime start, int period) {
+  return TimeSpan::FromSeconds(period - TruncateToInt(std::fmod(SecondsSince(start), period)));
+}
+
+}  // namespace
+
+int User::GetStaminaWithRegain() const {
+  if (!LastUpdateStamina || RecoverInterval() == 0) return Stamina;
+  const int full = HomeSetting::instance()->MaxStamina;
+  if (Stamina == full) return Stamina;
+  return std::min(Stamina + TruncateToInt(SecondsSince(*LastUpdateStamina) / RecoverInterval()), full);
+}
+
+TimeSpan User::GetRegainStaminaSpan() const {
+  return IsRegaining(*this) ? RestOfPeriod(*LastUpdateStamina, RecoverInterval()) : TimeSpan();
+}
+
+DateTime User::GetFullRegainStaminaAt() const {
+  if (!IsRegaining(*this)) return Times::Now();
+  const int missing = HomeSetting::instance()->MaxStamina - Stamina;
+  return Times::Now() + RestOfPeriod(*LastUpdateStamina, RecoverInterval() * missing);
+}
+
+DateTime User::NextUpdateStaminaTime() const {
+  return LastUpdateStamina.value_or(Times::Now()) + TimeSpan::FromSeconds(RecoverInterval());
+}
+
+float User::ExpProgressValue() const {
+  const int gained = Exp + Setting::Home::SavedExp() - PrevLevelExp;
+  if (NextLevelExp == PrevLevelExp) return gained > 0 ? 1.0f : 0.0f;
+  return Clamp01(Ratio(gained, NextLevelExp - PrevLevelExp));
+}
+
+}  // namespace olvane
