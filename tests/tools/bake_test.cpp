@@ -96,10 +96,11 @@ TEST_F(BakeTest, ABadFileNamesItself) {
 
 TEST_F(BakeTest, ABundleHoldsItsFilesAndItsSpritesAsPictures) {
   Write("content/art/defs.svg", kTile);
+  Write("content/local_setting.txt", "AssetBundleFolder,v7\nAssetBundleExtension,.zip\n");
   Write("content/bundles/event/fair_1/Stall.xml", "<Object/>");
   Write("content/bundles/event/fair_1/art.svg", "<sheet><Tile name='flag'/></sheet>");
   ASSERT_TRUE(Bake()) << Log();
-  const auto bundle = AssetBundle::Open(root / "out/served/asset_bundle/bundles/android/event/fair_1.zip");
+  const auto bundle = AssetBundle::Open(root / "out/served/asset_bundle/v7/android/event/fair_1.zip");
   ASSERT_TRUE(bundle);
   EXPECT_THAT(bundle->Names(), testing::UnorderedElementsAre("Stall.xml", "flag.png"));
   EXPECT_EQ(Bitmap::Decode(bundle->Read("flag.png")).value().Width(), 8);

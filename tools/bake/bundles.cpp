@@ -7,10 +7,19 @@
 namespace olvane::bake {
 namespace {
 
-constexpr const char* kServedFolder = "served/asset_bundle/bundles/android/";
-constexpr const char* kExtension = ".zip";
-
 using Entries = std::map<std::string, std::string>;
+
+// The client's own settings say where it will ask for a bundle.
+std::string ServedPath(const fs::path& content, const std::string& name) {
+  const fs::path file = content / "local_setting.txt";
+  const auto setting = [&, lines = Words(ReadFile(file))](const std::string& key) {
+    for (const std::string& line : lines) {
+      if (line.starts_with(key + ",")) return line.substr(key.size() + 1);
+    }
+    throw ContentError(file.string(), "has no " + key);
+  };
+  return "served/asset_bundle/" + setting("AssetBundleFolder") + "/android/" + name + setting("AssetBundleExtension");
+}
 
 std::string Zip(const Entries& entries, const fs::path& folder) {
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
@@ -32,7 +41,7 @@ std::string Zip(const Entries& entries, const fs::path& folder) {
 }
 
 // A sheet's sprites go in as <name>.png; every other file goes in as it is.
-Product PlanBundle(const Sheets& sheets, const fs::path& folder, const std::string& name) {
+Product PlanBundle(const Sheets& sheets, const fs::path& folder, const std::string& path) {
   Entries files;
   std::string recipe = "bundle";
   for (const fs::path& file : FilesUnder(folder)) {
@@ -47,7 +56,7 @@ Product PlanBundle(const Sheets& sheets, const fs::path& folder, const std::stri
       throw ContentError(picture.Place, "the bundle already has " + picture.Name);
     recipe += picture.Name + picture.Svg;
   }
-  return {kServedFolder + name + kExtension, recipe, [files, pictures, folder] {
+  return {path, recipe, [files, pictures, folder] {
             Entries entries = files;
             for (const Drawing& picture : pictures) entries[picture.Name + ".png"] = Image::Render(picture).EncodePng();
             return Zip(entries, folder);
@@ -64,7 +73,7 @@ std::vector<Product> PlanBundles(const Sheets& sheets, const fs::path& content) 
     if (std::distance(inside.begin(), inside.end()) < 3)
       throw ContentError(file.string(), "is not inside bundles/<group>/<name>/");
     const std::string name = (*inside.begin() / *std::next(inside.begin())).string();
-    if (!bundles.contains(name)) bundles[name] = PlanBundle(sheets, root / name, name);
+    if (!bundles.contains(name)) bundles[name] = PlanBundle(sheets, root / name, ServedPath(content, name));
   }
   std::vector<Product> products;
   for (auto& [name, product] : bundles) products.push_back(std::move(product));

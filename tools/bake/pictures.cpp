@@ -11,10 +11,12 @@ std::vector<Product> PlanPictures(const Sheets& sheets, const fs::path& content)
   for (const Drawing& picture : sheets.DrawingsUnder(content / "pictures")) {
     const fs::path path = fs::path(picture.Name).lexically_normal();
     if (path.is_absolute() || *path.begin() == "..")
-      throw ContentError(picture.Place, picture.Name + " is outside the served folder");
-    if (!paths.insert(path.string()).second) continue;
+      throw ContentError(picture.Place, picture.Name + " is outside its folder");
+    const bool ships = picture.Place.starts_with((content / "pictures/builtin/").string());
+    const std::string target = (ships ? "builtin/" : "served/") + path.string();
+    if (!paths.insert(target).second) continue;
     products.push_back(
-        {"served/" + path.string(), picture.Svg, [picture] { return Image::Render(picture).EncodePng(); }});
+        {target, picture.Svg, [picture] { return Image::Render(picture).EncodePng(); }});
   }
   return products;
 }

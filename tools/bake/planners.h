@@ -11,7 +11,7 @@ namespace olvane::bake {
 // content/art/<Atlas>/ -> atlases/<Atlas>.png and .json
 std::vector<Product> PlanAtlases(const Sheets& sheets, const fs::path& content);
 
-// content/pictures/ -> served/<path>
+// content/pictures/ -> served/<path>, but content/pictures/builtin/ -> builtin/<path>
 std::vector<Product> PlanPictures(const Sheets& sheets, const fs::path& content);
 
 // content/sounds/ -> served/asset_bundle/sounds/ and builtin/

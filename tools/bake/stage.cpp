@@ -37,8 +37,9 @@ struct Manifest {
 std::string StampOf(const std::vector<fs::path>& inputs) {
   const auto toolTime = fs::last_write_time("/proc/self/exe").time_since_epoch().count();
   std::string state = std::to_string(static_cast<long long>(toolTime));
-  for (const fs::path& folder : inputs) {
-    for (const fs::path& file : FilesUnder(folder)) state += file.string() + Hash(ReadFile(file));
+  for (const fs::path& input : inputs) {
+    for (const fs::path& file : fs::is_regular_file(input) ? std::vector{input} : FilesUnder(input))
+      state += file.string() + Hash(ReadFile(file));
   }
   return Hash(state);
 }
