@@ -15,7 +15,8 @@ void Bake(const Folders& folders) {
   const fs::path& content = folders.Content;
   std::optional<Sheets> loaded;
   const auto sheets = [&]() -> const Sheets& { return loaded ? *loaded : loaded.emplace(content, folders.World); };
-  const std::vector<fs::path> drawn{content / "art", content / "pictures", content / "bundles", content / "local_setting.txt", folders.World};
+  const std::vector<fs::path> drawn{content / "art", content / "pictures", content / "bundles",
+                                    content / "local_setting.txt", folders.World};
 
   RunStage(folders, "atlases", drawn, [&] { return PlanAtlases(sheets(), content); });
   RunStage(folders, "pictures", drawn, [&] { return PlanPictures(sheets(), content); });

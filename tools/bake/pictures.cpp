@@ -15,8 +15,7 @@ std::vector<Product> PlanPictures(const Sheets& sheets, const fs::path& content)
     const bool ships = picture.Place.starts_with((content / "pictures/builtin/").string());
     const std::string target = (ships ? "builtin/" : "served/") + path.string();
     if (!paths.insert(target).second) continue;
-    products.push_back(
-        {target, picture.Svg, [picture] { return Image::Render(picture).EncodePng(); }});
+    products.push_back({target, picture.Svg, [picture] { return Image::Render(picture).EncodePng(); }});
   }
   return products;
 }

@@ -22,8 +22,8 @@ struct Product {
 
 using Planner = std::function<std::vector<Product>()>;
 
-// Brings one group of products up to date. While its input files and folders are unchanged, the planner is not even called.
-// Otherwise only what the cache lacks is made, and what the stage no longer plans is removed.
+// Brings one group of products up to date. While its input files and folders are unchanged, the planner is not even
+// called. Otherwise only what the cache lacks is made, and what the stage no longer plans is removed.
 void RunStage(const Folders& folders, const std::string& name, const std::vector<fs::path>& inputs,
               const Planner& plan);
 
