@@ -1,6 +1,5 @@
 #include "model/user/user.h"
 
-#include "framework/game_day.h"
 #include "framework/times.h"
 #include "model/core/table.h"
 
@@ -31,10 +30,5 @@ TABLE(User, "users",
       LINK(EvolUserBeast, EvolUserBeastId), LINK(InvitedUser, InvitedUserId));
 
 int User::PlayDays() const { return Times::DaysFrom(LoginAt.value_or(Birthday)); }
-
-bool User::InBattle() const {
-  return BattleEndAt &&
-         Extentions::InBetween(Times::Now(), BattleStartAt, BattleEndAt->AddSeconds(BattleLossTime.value_or(0)));
-}
 
 }  // namespace olvane

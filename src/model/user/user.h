@@ -119,6 +119,15 @@ struct User : Record<User> {
   int PlayDays() const;
   /// A match of the player's guild is running, its loss time included.
   bool InBattle() const;
+  bool InBattleWithoutLossTime() const;
+  /// Within a minute of the match's end, on either side.
+  bool InBattleLastOneMinute() const;
+  // Of the match until it is over, then of the next slot, dated today. The earliest moment when there is no slot.
+  DateTime BattleStartAtWithNext() const;
+  DateTime BattleEndAtWithoutLossTime() const;
+  bool IsDeckLocked() const { return InBattle(); }
+  /// Membership cannot change from the time that joining closes until the battle is over.
+  bool IsJoinLocked() const;
 
   bool IsGuildJoined() const { return GuildUser.Any(); }
   Rec<struct Guild> JoinedGuild() const;

@@ -10,6 +10,8 @@
 #include "model/guild/guild_summary.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guild_user_sort_order.h"
+#include "model/guild/history_battle_data_container.h"
+#include "model/guildbattle/guild_battle_reward_item.h"
 #include "model/guild/other_guild.h"
 #include "model/guild/position_search_order.h"
 #include "model/guild/stamp.h"
@@ -153,6 +155,17 @@ TEST_F(GuildTest, WritesRanksRatingsAndTimes) {
   };
   EXPECT_EQ(writtenAt(DateTime(2024, 6, 30, 9, 5)), "9:05");
   EXPECT_EQ(writtenAt(DateTime(2024, 5, 30, 9, 5)), "5/30 9:05");
+}
+
+TEST_F(GuildTest, AHistoryPaysTheItemsOfItsRewardSets) {
+  LoadTable("guild_battle_reward_items", {{"id", "set_id"}, {3, 7}, {2, 9}, {1, 8}});
+  const HistoryBattleDataContainer page(JsonData(R"({
+      "histories": {"list": [{"id": 1}, {"id": 2}], "current_page": 1, "total_pages": 2},
+      "history_reward_set": [{"history_id": 1, "reward_ids": [7, 8]}]})"));
+  EXPECT_THAT(Ids(page.GetBattleRewardByHistory(page.History.List.at(0))), ElementsAre(1, 3));
+  EXPECT_TRUE(page.GetBattleRewardByHistory(page.History.List.at(1)).empty());
+  EXPECT_EQ(page.History.NextPage(), 2);
+  EXPECT_TRUE(HistoryBattleDataContainer().History.IsLastPage());
 }
 
 TEST_F(GuildTest, StampsAreNumberedByIdAndPublishedStrictlyAfterTheirMoment) {
