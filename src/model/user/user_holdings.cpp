@@ -30,4 +30,6 @@ RecList<UserGeneralMission> User::UserGeneralMissionsWithoutBingoMission() const
   });
 }
 
+// TODO(store): MonthlyPacks, the UserMonthlyPack rows of User::Me whose ExpiredAt is strictly later than now
+
 }  // namespace olvane

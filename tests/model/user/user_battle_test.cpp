@@ -13,8 +13,11 @@ DateTime At(int hour, int minute, int second = 0) { return {2024, 6, 5, hour, mi
 TEST(UserBattleTest, FollowsAMatchFromJoinClosingToItsLossTime) {
   const ManualWallClock clock(At(0, 0));
   LoadTable("global_settings", {{"id", "guild_battle_pre_seconds"}, {1, 600}});
-  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"}, {1, Cell(At(12, 0)), Cell(At(12, 30))}, {2, Cell(At(19, 0)), Cell(At(19, 30))}});
-  LoadTable("users", {{"id", "battle_start_at", "battle_end_at", "battle_loss_time"}, {1, Cell(At(12, 0)), Cell(At(12, 30)), 60}});
+  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"},
+                                       {1, Cell(At(12, 0)), Cell(At(12, 30))},
+                                       {2, Cell(At(19, 0)), Cell(At(19, 30))}});
+  LoadTable("users", {{"id", "battle_start_at", "battle_end_at", "battle_loss_time"},
+                      {1, Cell(At(12, 0)), Cell(At(12, 30)), 60}});
 
   struct Case {
     DateTime now;
