@@ -69,6 +69,7 @@ bool AnimatedValue::operator==(const AnimatedValue& other) const {
 Vec4 AnimatedValue::Get() { return axis == ALL_AXES ? GetWhole() : Vec4(GetWhole()[axis]); }
 
 void AnimatedValue::Set(Vec4 value, int width) {
+  if (axis == ALL_AXES && width == 1 && kind == Kind::Rotation) return SetWhole({0, 0, value.x, 0});
   if (axis == ALL_AXES && (width == 1 || width == 4)) return SetWhole(value);
   Vec4 whole = GetWhole();
   if (axis == ALL_AXES) {

@@ -27,7 +27,7 @@ class AnimatedValue {
   bool IsText() const { return kind == Kind::Field && !field->setNumbers; }
 
   Vec4 Get();
-  // With a width of 2 or 3, the numbers after those keep their values.
+  // With a width of 2 or 3, the numbers after those keep their values. A rotation of width 1 is about z.
   void Set(Vec4 value, int width = 4);
   void SetText(std::string_view text) const { field->parse(*component, text); }
 

@@ -144,7 +144,10 @@ void TweenScale::Show(float progress) {
   Object()->SetLocalScale(scale);
 }
 
-void TweenRotation::Show(float progress) { Object()->SetLocalEuler(glm::mix(from, to, progress)); }
+void TweenRotation::Show(float progress) {
+  const auto angles = [](Vec3 given) { return given == Vec3(given.z) ? Vec3(0, 0, given.z) : given; };
+  Object()->SetLocalEuler(glm::mix(angles(from), angles(to), progress));
+}
 
 void TweenSize::Show(float progress) {
   Vec2 size = Object()->Size();

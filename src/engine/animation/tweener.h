@@ -123,7 +123,7 @@ class TweenScale : public Tweener {
   void Show(float progress) override;
 };
 
-// Euler angles, each blended by itself: "0 0 0" to "0 0 360" is a whole turn.
+// Euler angles, each blended by itself: "0 0 0" to "0 360 0" is a whole turn. A single number is about z.
 class TweenRotation : public Tweener {
   COMPONENT(TweenRotation, Tweener);
 

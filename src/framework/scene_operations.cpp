@@ -1,0 +1,90 @@
+#include "framework/scene_operations.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
+#include "framework/ks_log_manager.h"
+#include "platform/device.h"
+
+namespace olvane::KsCommon {
+namespace {
+
+void Place(SceneObject& object, Vec3 position) {
+  object.SetLocalPosition(position);
+  object.SetLocalScale(1);
+  object.SetLocalEuler(Vec3(0));
+}
+
+}  // namespace
+
+Ref<SceneObject> AddChild(const Ref<SceneObject>& parent, const Original& original, Vec3 position) {
+  const Ref<SceneObject> object = original.Instantiate(parent);
+  if (object && parent) Place(*object, position);
+  return object;
+}
+
+Ref<SceneObject> AddChild(const Ref<SceneObject>& parent, const Ref<SceneObject>& object, Vec3 position,
+                          DoInstantiate doInstantiate) {
+  if (doInstantiate == DoInstantiate::Do) return AddChild(parent, object, position);
+  if (object && parent) {
+    object->SetParent(parent);
+    Place(*object, position);
+  }
+  return object;
+}
+
+Ref<SceneObject> AddChildWorldPos(const Ref<SceneObject>& parent, const Original& original, Vec3 worldPosition) {
+  const Ref<SceneObject> object = AddChild(parent, original);
+  if (object && parent) object->SetPosition(worldPosition);
+  return object;
+}
+
+Ref<SceneObject> InstantiateSceneObject(const Original& original, const Ref<SceneObject>& parent) {
+  const Ref<SceneObject> object = original.Instantiate(parent);
+  Place(*object, Vec3(0));
+  return object;
+}
+
+void RemovePanelFromObject(const Ref<SceneObject>& object) {
+  if (const Ref<Panel> panel = object->Get<Panel>()) panel->DestroyComponent();
+}
+
+NamedAction CreateCallbackList(const Ref<Component>& target, std::string_view methodName) {
+  const ActionInfo* action = target->Class().FindAction(methodName);
+  if (!action) ThrowBadValue(methodName, "an action of " + std::string(target->Class().name));
+  return {.target = target, .action = action, .sender = target->Object()};
+}
+
+int CalcTextHeight(const Ref<Label>& label, std::string_view text) { return static_cast<int>(label->Measure(text).y); }
+
+int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLine) {
+  return std::max(CalcTextHeight(label, text) - minLine * (label->FontSize() + label->LineSpacing()), 0);
+}
+
+void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts) {
+  const auto added = static_cast<float>(addHeight);
+  for (const Ref<Sprite>& sprite : sprites) sprite->SetHeight(sprite->Height() + added);
+  for (const Ref<SceneObject>& part : parts) part->SetLocalY(part->LocalPosition().y - added);
+}
+
+float SpriteLabelWidthMatchScaleX(float spriteAlignCurrentX, float spriteLabelMaxWidth) {
+  return spriteAlignCurrentX > spriteLabelMaxWidth ? spriteLabelMaxWidth / spriteAlignCurrentX : 1;
+}
+
+Vec3 DetectUiPositionFromWorldPosition(const Ref<Camera>& camera, Vec3 worldPosition) {
+  return {Vec2(camera->WorldToScreen(worldPosition)) - Screen::SIZE / 2.0f, 0};
+}
+
+bool isIPad() {
+  const std::string model = Device::Current().ModelName();
+  KsLogManager::Instance()->Log(TAG, model);
+  return Contains(model, "iPad");
+}
+
+void OpenURL(const std::string& url) { Device::Current().OpenUrl(url); }
+
+}  // namespace olvane::KsCommon

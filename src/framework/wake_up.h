@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace olvane {
+
+// Lets a clip of the tutorial's opening wake the hero.
+class WakeUp : public Component {
+  COMPONENT(WakeUp, Component);
+
+ public:
+  // TODO(tutorial): the tutorial page subscribes its Wake
+  static Event<>& Woken();
+
+  void Wake() { Woken()(); }
+};
+
+}  // namespace olvane
