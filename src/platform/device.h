@@ -18,6 +18,7 @@ class Device {
   // Name and release, then "/" and details: "Linux 6.1.0 / x86_64".
   virtual std::string OperatingSystem() const = 0;
   virtual std::string AppVersion() const = 0;
+  virtual std::string ModelName() const { return "PC"; }
   // Hands the URL to the program that the system has for it.
   virtual void OpenUrl(const std::string& url) = 0;
   // Reports the name of the account that the player picks, and nothing when none is picked.
