@@ -8,6 +8,8 @@
 
 #include "app/app.h"
 #include "base/log.h"
+#include "engine/audio/mixer.h"
+#include "engine/input/app_events.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 
@@ -44,6 +46,8 @@ void Play(const Options& options) {
   if (!options.dataFolder.empty()) Paths::SetData(options.dataFolder);
   const std::unique_ptr<Window> window = OpenDesktopWindow("Olvane");
   App app(*window, settings);
+  Mixer::Get().Connect(OpenDesktopSpeakers());
+  AppEvents::Pause().Add([](bool paused) { Mixer::Get().SetPaused(paused); });
   Log::Info(fmt::format("ran at {:.1f} frames a second", app.GetEngine().Run()));
 }
 

@@ -17,7 +17,9 @@ Vec3 With(Vec3 vector, Axis axis, float value) {
 
 namespace TransformExt {
 
-void SetLocalZ(const Ref<SceneObject>& object, float z) { object->SetLocalPosition(With(object->LocalPosition(), Z, z)); }
+void SetLocalZ(const Ref<SceneObject>& object, float z) {
+  object->SetLocalPosition(With(object->LocalPosition(), Z, z));
+}
 
 void SetLocalEulerAngleX(const Ref<SceneObject>& object, float degrees) {
   object->SetLocalEuler(With(object->LocalEuler(), X, degrees));

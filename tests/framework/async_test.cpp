@@ -20,8 +20,8 @@ TEST(AsyncChangerTest, EveryChangeArrivesAndEndsOneFrameLater) {
     float duration;
     int frames;
   } cases[] = {
-      {false, 0, 10, 0.5f, 10}, {false, 0, 1000, 0.5f, 31}, {false, 0, 1, 2, 1},   {false, 10, 0, 0.5f, 10},
-      {true, 0, 10, 0.5f, 10},  {true, BIG, BIG + 2, 9, 2}, {true, 0, 500, 0, 1},  {false, BIG, BIG - 1, 9, 1},
+      {false, 0, 10, 0.5f, 10}, {false, 0, 1000, 0.5f, 31}, {false, 0, 1, 2, 1},  {false, 10, 0, 0.5f, 10},
+      {true, 0, 10, 0.5f, 10},  {true, BIG, BIG + 2, 9, 2}, {true, 0, 500, 0, 1}, {false, BIG, BIG - 1, 9, 1},
   };
   for (const auto& [wide, from, to, duration, frames] : cases) {
     SCOPED_TRACE(testing::Message() << from << " to " << to);
@@ -67,15 +67,15 @@ TEST(AsyncChangerTest, OnlyTheForceSetterActsOnTheSameGoal) {
 TEST(AsyncManagerTest, MovesObjectsAndSurvivesOneDestroyedInTheLastFrame) {
   const Ref<AsyncManager> manager = New<AsyncManager>();
   const Ref<SceneObject> kept = SceneObject::Create("Kept"), lost = SceneObject::Create("Lost");
-  World::Step(0.4f);
+  StepLongFrame(0.4f);
   const Routine all = manager->StartWaitCoroutines(
       {manager->StartToWorldPosition(kept, 1, 10, 0, 0), manager->StartToPosition(lost, 1, 10, 0, 0)});
-  World::Step(0.4f);
-  World::Step(0.4f);
+  StepLongFrame(0.4f);
+  StepLongFrame(0.4f);
   EXPECT_FLOAT_EQ(lost->LocalPosition().x, 8);
   EXPECT_TRUE(all.IsRunning());
   lost->DestroyNow();
-  World::Step(0.4f);
+  StepLongFrame(0.4f);
   EXPECT_EQ(kept->Position().x, 10);
   EXPECT_FALSE(all.IsRunning());
 }

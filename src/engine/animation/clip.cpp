@@ -16,9 +16,7 @@ constexpr float FOR_EVER = std::numeric_limits<float>::infinity();
 constexpr std::string_view PLACING = "target at for repeat stagger ease";
 constexpr std::size_t MAX_NESTING = 16;
 
-bool IsAmong(std::string_view name, std::string_view names) {
-  return std::ranges::count(SplitWords(names), name) > 0;
-}
+bool IsAmong(std::string_view name, std::string_view names) { return std::ranges::count(SplitWords(names), name) > 0; }
 
 struct Library {
   Library() {

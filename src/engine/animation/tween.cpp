@@ -68,9 +68,8 @@ Routine Count(Ref<Destroyable> owner, std::int64_t from, std::int64_t to, Option
 }
 
 Routine Value(Ref<Destroyable> owner, Color from, Color to, Options options, std::function<void(Color)> report) {
-  return Start(owner, std::move(options), [=](float progress) {
-    report(FromNumbers<Color>(glm::mix(ToNumbers(from), ToNumbers(to), progress)));
-  });
+  return Start(owner, std::move(options),
+               [=](float progress) { report(FromNumbers<Color>(glm::mix(ToNumbers(from), ToNumbers(to), progress))); });
 }
 
 Routine MoveTo(Ref<SceneObject> object, Vec3 localPosition, Options options) {

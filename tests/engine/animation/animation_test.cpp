@@ -68,7 +68,7 @@ TEST(ClipTest, AnimatesPosesActivityAndFields) {
     </Animation>)");
   const Ref<Label> label = root->FindById("text")->Get<Label>();
   const Ref<SceneObject> group = root->FindById("group");
-  World::Step(0.5f);
+  StepLongFrame(0.5f);
   EXPECT_EQ(label->Object()->LocalPosition(), Vec3(50, 7, 0));
   EXPECT_EQ(label->GetColor(), Color::Gray());
   EXPECT_EQ(label->Text(), "b");
@@ -76,7 +76,7 @@ TEST(ClipTest, AnimatesPosesActivityAndFields) {
   EXPECT_EQ(group->Get<Drawable>()->Alpha(), 0.5f);
 
   label->Object()->DestroyNow();
-  World::Step(0.5f);
+  StepLongFrame(0.5f);
   EXPECT_TRUE(group->ActiveSelf());
   EXPECT_FALSE(root->Get<Animation>()->IsPlaying());
 }
@@ -96,12 +96,12 @@ TEST(ClipTest, SharedMotionsAreRelativeAndFollowEachOther) {
   World::Step(0);
   EXPECT_EQ(a->LocalPosition().x, -170);
   b->SetLocalX(500);
-  World::Step(1);
+  StepLongFrame(1);
   EXPECT_EQ(a->LocalPosition().x, 30);
   EXPECT_EQ(b->LocalPosition().x, 300);
-  World::Step(1.25f);
+  StepLongFrame(1.25f);
   EXPECT_NEAR(b->LocalEuler().z, 270, 0.01);
-  World::Step(1);
+  StepLongFrame(1);
   EXPECT_EQ(a->LocalPosition().x, 130);
   EXPECT_EQ(b->LocalPosition().x, 500);
 
@@ -134,7 +134,7 @@ TEST(AnimatorTest, ALongFrameSkipsNoEvent) {
       <State name="in" length="1" next="loop"><Event at="0" call="Note(start)"/><Event call="Note(end)"/></State>
       <State name="loop" length="2" loop="true" speed="2"><Event at="1" call="Note(beat)"/></State>
     </Animator>)x");
-  World::Step(3.75f);
+  StepLongFrame(3.75f);
   EXPECT_THAT(TakeNotes(root), ElementsAre("start", "end", "beat", "beat", "beat"));
   EXPECT_EQ(root->Get<Animator>()->NormalizedTime(), 2.75f);
   StepSeconds(2);
@@ -164,9 +164,9 @@ TEST(AnimatorTest, ParametersDriveTransitions) {
   EXPECT_TRUE(animator->IsTag("rest"));
   animator->SetInteger("Count", 2);
   animator->SetBool("IsLong", true);
-  World::Step(0.5f);
+  StepLongFrame(0.5f);
   EXPECT_EQ(root->LocalPosition().y, 5);
-  World::Step(1.8f);
+  StepLongFrame(1.8f);
   EXPECT_THAT(TakeNotes(root), ElementsAre("hit", "hit", "hit"));
   EXPECT_EQ(root->LocalPosition().y, 0);
   animator->SetInteger("Count", 0);
@@ -187,7 +187,7 @@ TEST(AnimatorTest, PlayContinuesSeeksAndKeepsItsOwnTime) {
   EXPECT_EQ(animator->NormalizedTime(), 0.5f);
 
   Clock::SetTimeScale(0);
-  World::Step(1);
+  StepFrames(9);
   animator->SetRealTime(true);
   World::Step(0.125f);
   EXPECT_EQ(animator->NormalizedTime(), 0.75f);
@@ -215,7 +215,7 @@ TEST(AnimatorTest, HidingRestartsItAndItsOwnClipMayHideOrDestroyIt) {
   EXPECT_EQ(root->Get<Drawable>()->Alpha(), 1);
 
   animator->Play("die");
-  World::Step(1);
+  StepLongFrame(1);
   EXPECT_FALSE(root);
 }
 
@@ -227,12 +227,12 @@ TEST(TweenerTest, PlaysByIndexInBothDirections) {
     </Object>)x");
   const Ref<Tweener> move = root->GetAll<Tweener>().at(0);
   move->PlayForward();
-  World::Step(1.5f);
+  StepLongFrame(1.5f);
   EXPECT_EQ(root->LocalPosition().x, 55);
   move->PlayReverse();
   World::Step(0.25f);
   EXPECT_EQ(root->LocalPosition().x, 30);
-  World::Step(1);
+  StepLongFrame(1);
   EXPECT_FALSE(move->IsPlaying());
 
   move->ResetToBeginning();
@@ -254,10 +254,10 @@ TEST(TweenerTest, LoopsAndPingPongs) {
       <Add component="TweenSize" to="100 0" mode="Loop"/>
       <Add component="TweenScale" from="0" to="4" mode="PingPong"/>
     </Object>)");
-  World::Step(1.25f);
+  StepLongFrame(1.25f);
   EXPECT_EQ(root->Size(), Vec2(25, 10));
   EXPECT_EQ(root->LocalScale().x, 3);
-  World::Step(3);
+  StepLongFrame(3);
   EXPECT_EQ(root->LocalScale().x, 1);
 }
 
@@ -271,7 +271,7 @@ TEST(TweenTest, CanBeAwaitedAndEndsExactly) {
   const auto count = std::make_shared<std::int64_t>(-1);
   const Routine routine = MoveThenCount(object, count);
   object->SetLocalX(2);
-  World::Step(1.5f);
+  StepLongFrame(1.5f);
   EXPECT_EQ(object->LocalPosition().x, 6);
   StepSeconds(1.5f);
   EXPECT_EQ(*count, 20'000'001);
@@ -293,13 +293,13 @@ TEST(TweenTest, StopsByOwnerOrWithIt) {
   EXPECT_EQ(object->LocalPosition(), Vec3(3, 4, 0));
 
   Tween::ScaleTo(object, Vec3(3), options);
-  World::Step(0.5f);
+  StepLongFrame(0.5f);
   Tween::StopAll(object);
   const Routine fade = Tween::FadeTo(object, 0, options);
-  World::Step(0.5f);
+  StepLongFrame(0.5f);
   EXPECT_EQ(object->LocalScale().x, 2);
   object->DestroyNow();
-  World::Step(1);
+  StepLongFrame(1);
   EXPECT_FALSE(fade.IsRunning());
   EXPECT_EQ(ends, 2);
 }

@@ -52,8 +52,8 @@ TEST(AudioTest, DecodesByContentAndRefusesDamagedBytes) {
   EXPECT_EQ(AudioClip::Decode(mp3)->Frequency(), 44100);
   EXPECT_EQ(AudioClip::Decode(mp3)->Samples(), 11520);
 
-  for (const std::string& bad : {std::string(), std::string("<html>"), std::string("ID3"), wav.substr(0, 900),
-                                 Wav(22050, {}), Wav(0, {1, 2})}) {
+  for (const std::string& bad :
+       {std::string(), std::string("<html>"), std::string("ID3"), wav.substr(0, 900), Wav(22050, {}), Wav(0, {1, 2})}) {
     EXPECT_FALSE(AudioClip::Decode(bad)) << bad.size();
   }
   EXPECT_FALSE(AudioClip::Load("no/such/file.mp3"));

@@ -35,10 +35,11 @@ TEST(ColliderTest, ARayFindsTheNearestEnabledShape) {
 
 TEST(ParticlesTest, EmitsItsBurstAndItsRateThenEnds) {
   const Ref<Particles> particles =
-      Make(R"(<Particles burst="3" rate="10" duration="1" delay="0.5" life="2" autoDestroy="true"/>)")->Get<Particles>();
+      Make(R"(<Particles burst="3" rate="10" duration="1" delay="0.5" life="2" autoDestroy="true"/>)")
+          ->Get<Particles>();
   StepSeconds(0.4f);
   EXPECT_EQ(particles->ParticleCount(), 0);
-  World::Step(0.35f);
+  StepLongFrame(0.35f);
   EXPECT_EQ(particles->ParticleCount(), 5);
   StepSeconds(1);
   EXPECT_EQ(particles->ParticleCount(), 13);
@@ -69,9 +70,10 @@ TEST(World3dTest, DrawsAFieldWithEffectsInAndOverIt) {
       <Particles sprite="glow" additive="true" color="#66ccff" shape="Ground" burst="40" speed="3" drag="1" life="2"
                  startSize="0.4"/>
     </Object>)");
-  Bitmap checks(PixelSize{64, 64});
+  Bitmap checks(64, 64);
   for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) checks.At(x, y) = (x < 32) == (y < 32) ? Pixel{50, 110, 70, 255} : Pixel{40, 90, 60, 255};
+    for (int x = 0; x < 64; ++x)
+      checks.Row(y)[x] = (x < 32) == (y < 32) ? Pixel{50, 110, 70, 255} : Pixel{40, 90, 60, 255};
   }
   field->FindById("ground")->Get<Quad>()->SetTexture(Texture::FromPixels(checks));
 
