@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "base/params.h"
+#include "engine/scene/component.h"
+
+namespace olvane {
+
+// The base of every screen. `PageManager` runs `BeforeInit`, `Init`, `CreateBG`, shows the page, and then runs
+// `StartBGM` and `AfterInit`. A page that has been left stays hidden in the scene, with its object active.
+class BasePage : public Component {
+  COMPONENT(BasePage, Component);
+
+ public:
+  // Where `BeforeInit` leaves what it fetched for `Init`.
+  static constexpr char ParamKeyBeforeInitValue[] = "ParamKeyBeforeInitValue";
+  static constexpr char ParamKeyBeforeInitValue2[] = "ParamKeyBeforeInitValue2";
+  // Set by a `BeforeInit` that has started another change before refusing.
+  static constexpr char ParamKeyIsRedirect[] = "ParamKeyIsRedirect";
+
+  // Runs on the template's prototype, before the page exists, so it hands things on only through `param`. False
+  // refuses the change.
+  virtual Coroutine<bool> BeforeInit(Params param);
+  virtual Routine Init(Params param);
+  Routine CreateBG();
+  virtual Routine AfterInit(Params param);
+  virtual void StartExit() {}
+
+  virtual bool IsWebViewPage() const { return false; }
+  // The name of its music.
+  virtual std::string bgm() const { return "Others"; }
+  virtual void StartBGM();
+
+  const Ref<SceneObject>& Root() const { return root; }
+  void ShowRoot();
+  void HideRoot();
+
+  bool FinishedAfterInit() const { return finishedAfterInit; }
+  void SetAfterInitFinished() { finishedAfterInit = true; }
+
+ private:
+  Wired<SceneObject> root{this, "Root"};
+  bool finishedAfterInit = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,145 @@
+#include "shell/pages/page_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/content/scenes.h"
+#include "engine/content/template.h"
+#include "framework/debug.h"
+#include "shell/overlays/transition_effect.h"
+
+namespace olvane {
+namespace {
+
+// The footer's own pages, from which going back without a history leads home.
+bool IsTopPage() {
+  constexpr std::array topPages{"Page/GachaPage", "Page/PowerupTopPage", "Page/GuildPage"};
+  return std::ranges::any_of(topPages, &PageManager::IsCurrentPage);
+}
+
+// A page that is placed in its scene goes by its short name.
+Ref<SceneObject> findPageObject(const std::string& pageName) {
+  const Ref<SceneObject> created = World::Find(pageName);
+  return created ? created : World::Find(pageName.substr(pageName.rfind('/') + 1));
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(PageManager);
+
+Routine PageManager::Go(std::string_view pageName, Params param, PageOptions options) {
+  if (IsCurrentPage(pageName)) {
+    if (options.refreshType == REFRESH_TYPE::None) return {};
+    Debug::LogWarning("同じページに遷移します");
+  }
+  return Instance()->Perform({"", Template::NormalizePath(pageName), param, options});
+}
+
+Routine PageManager::GoScene(std::string sceneName, std::string_view pageName, Params param, PageOptions options) {
+  if (sceneName == "Title") {
+    options.clearHistory = true;
+    options.addHistory = false;
+  }
+  if (options.refreshType != REFRESH_TYPE::Force && Scenes::ActiveName() == sceneName) {
+    return Go(pageName, param, options);
+  }
+  if (IsCurrentPage(pageName)) Debug::LogWarning("同じシーンに遷移します");
+  return Instance()->Perform({sceneName, Template::NormalizePath(pageName), param, options});
+}
+
+Routine PageManager::GoTitle() { return GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+
+Routine PageManager::GoHome() {
+  return GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+}
+
+Routine PageManager::Back(std::optional<Params> param, REFRESH_TYPE refreshType) {
+  // TODO(title): there is no going back while the tutorial runs.
+  if (!CanGoBack()) return {};
+  const Ref<PageManager> self = Instance();
+  const std::optional<std::size_t> index = self->getLastHistory();
+  if (!index) return IsTopPage() ? GoHome() : GoTitle();
+
+  const PageHistory target = self->pageHistories[*index];
+  if (target.PageName == CurrentPageName()) refreshType = REFRESH_TYPE::Force;
+  self->pageHistories.resize(*index + 1);
+  return self->Perform({.sceneName = target.SceneName == Scenes::ActiveName() ? "" : target.SceneName,
+                        .pageName = target.PageName,
+                        .param = param.value_or(target.Param),
+                        .options = {.refreshType = refreshType},
+                        .isBack = true});
+}
+
+Routine PageManager::ReloadPage(std::optional<Params> reloadParam) {
+  const Ref<PageManager> self = Instance();
+  if (self->pageHistories.empty()) return {};
+  const PageHistory& current = self->pageHistories.back();
+  return self->Perform({.pageName = current.PageName,
+                        .param = reloadParam.value_or(current.Param),
+                        .options = {.refreshType = REFRESH_TYPE::ForcePage},
+                        .isBack = true});
+}
+
+bool PageManager::CanGoBack() {
+  return Instance()->getLastHistory() || IsTopPage() || Scenes::ActiveName() == "Transfer";
+}
+
+// The last entry is the page on screen.
+std::optional<std::size_t> PageManager::getLastHistory() const {
+  for (int i = std::ssize(pageHistories) - 2; i >= 0; --i) {
+    if (pageHistories[i].IsAddHistory) return i;
+  }
+  return std::nullopt;
+}
+
+void PageManager::ClearHistory() { Instance()->pageHistories.clear(); }
+bool PageManager::IsLoading() { return Instance()->isLoading; }
+
+const std::string& PageManager::CurrentPageName() { return Instance()->currentPageName; }
+
+void PageManager::SetCurrentPageName(std::string_view pageName) {
+  Instance()->currentPageName = Template::NormalizePath(pageName);
+}
+
+bool PageManager::IsCurrentPage(std::string_view pageName) {
+  return CurrentPageName() == Template::NormalizePath(pageName);
+}
+
+Ref<BasePage> PageManager::GetCurrentPage() {
+  const Ref<PageManager> self = Instance();
+  return self->_NextBasePage ? self->_NextBasePage : self->_NowBasePage;
+}
+
+Ref<SceneObject> PageManager::GetCurrentPageObject() {
+  const Ref<BasePage> page = GetCurrentPage();
+  return page ? page->Object() : nullptr;
+}
+
+Ref<SceneObject> PageManager::RootPanel() {
+  Ref<SceneObject>& panel = Instance()->rootPanel;
+  if (!panel) panel = World::FindWithTag("RootPanel");
+  return panel;
+}
+
+Ref<TransitionEffect> PageManager::GetTransitionEffect() {
+  Ref<TransitionEffect>& effect = Instance()->transitionEffect;
+  if (!effect) effect = World::FindComponent<TransitionEffect>();
+  return effect;
+}
+
+Ref<SceneObject> PageManager::FindOrCreatePage(const std::string& pageName, REFRESH_TYPE refreshType) {
+  const Ref<SceneObject> found = findPageObject(pageName);
+  if (found && refreshType == REFRESH_TYPE::None) return found;
+  if (found) found->Destroy();
+  return CreateNewPage(pageName);
+}
+
+Ref<SceneObject> PageManager::CreateNewPage(const std::string& pageName) {
+  const Ref<SceneObject> page = Template::Load(pageName).Instantiate(RootPanel());
+  page->SetLocalPosition(OFF_SCREEN);
+  page->SetLocalScale(1);
+  page->SetName(pageName);
+  return page;
+}
+
+}  // namespace olvane

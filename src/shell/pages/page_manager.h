@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ks_singleton_component.h"
+#include "shell/pages/base_page.h"
+
+namespace olvane {
+
+class TransitionEffect;
+
+enum class REFRESH_TYPE {
+  // A hidden page of that name is shown again as it is.
+  None,
+  // The page is rebuilt.
+  ForcePage,
+  // The page is rebuilt, and `GoScene` loads even the active scene.
+  Force,
+};
+
+struct PageOptions {
+  REFRESH_TYPE refreshType = REFRESH_TYPE::None;
+  bool clearHistory = false;
+  // Whether `Back` may return to the page.
+  bool addHistory = true;
+  // Of a change of scene.
+  bool useTransition = true;
+};
+
+// The only road between screens. A page is named by its template's path, with or without "Prefab/". Each change gives
+// the routine that performs it, or an empty one when nothing happens.
+class PageManager : public KsSingletonComponent<PageManager> {
+  COMPONENT(PageManager, KsSingletonComponent);
+
+ public:
+  static constexpr int SAFE_PAGE_COUNT = 5;
+  static constexpr Vec3 OFF_SCREEN{720, 0, 0};
+
+  static Routine Go(std::string_view pageName, Params param = {}, PageOptions options = {});
+  static Routine GoScene(std::string sceneName, std::string_view pageName, Params param = {}, PageOptions options = {});
+  static Routine GoTitle();
+  static Routine GoHome();
+  // Without `param`, these give the page the table that it was opened with.
+  static Routine Back(std::optional<Params> param = {}, REFRESH_TYPE refreshType = REFRESH_TYPE::None);
+  static Routine ReloadPage(std::optional<Params> reloadParam = {});
+
+  static bool CanGoBack();
+  static void ClearHistory();
+  static bool IsLoading();
+
+  // Of the last completed change, in its "Prefab/…" form; empty before the first.
+  static const std::string& CurrentPageName();
+  static void SetCurrentPageName(std::string_view pageName);
+  static bool IsCurrentPage(std::string_view pageName);
+  // The page being brought in while a change has one, else the page on screen. Null for none.
+  static Ref<BasePage> GetCurrentPage();
+  static Ref<SceneObject> GetCurrentPageObject();
+
+  static Ref<SceneObject> RootPanel();
+  static Ref<TransitionEffect> GetTransitionEffect();
+  static Ref<SceneObject> FindOrCreatePage(const std::string& pageName, REFRESH_TYPE refreshType);
+  static Ref<SceneObject> CreateNewPage(const std::string& pageName);
+
+ private:
+  struct PageHistory {
+    std::string SceneName;
+    std::string PageName;
+    Params Param;
+    bool IsAddHistory = true;
+  };
+
+  struct Change {
+    // Empty for a change within the scene.
+    std::string sceneName;
+    std::string pageName;
+    Params param;
+    PageOptions options;
+    bool isBack = false;
+    int number = 0;
+  };
+
+  Routine Perform(Change change);
+  Coroutine<bool> ChangePage(Change change);
+  Coroutine<bool> ChangeScene(Change change);
+  Coroutine<bool> IsAdmitted(Change change);
+  Coroutine<bool> BuildNextPage(Change change, REFRESH_TYPE refreshType);
+  Routine LoadScene(std::string sceneName);
+  Routine PutAwayPreviousPage(bool isBack);
+  Routine RunAfterInit(Ref<BasePage> page, Params param);
+  void LeavePage();
+  void DestroyHiddenPages();
+  void Remember(const Change& change);
+  void afterGo(const Params& param);
+  void Settle();
+  std::optional<std::size_t> getLastHistory() const;
+
+  std::string currentPageName;
+  Ref<SceneObject> rootPanel;
+  Ref<TransitionEffect> transitionEffect;
+  Ref<BasePage> _NextBasePage;
+  Ref<BasePage> _NowBasePage;
+  std::vector<PageHistory> pageHistories;
+  int changesStarted = 0;
+  bool isLoading = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,185 @@
+#include "engine/content/scenes.h"
+#include "engine/content/template.h"
+#include "framework/debug.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/transition_effect.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char STOP_OVER_SCENE[] = "ConfirmResourcesUnload";
+
+}  // namespace
+
+// However a change ends, the player can act afterwards.
+Routine PageManager::Perform(Change change) {
+  change.number = ++changesStarted;
+  isLoading = true;
+  // TODO(chrome): CommonFooterCtrl::SetBackButtonDisabled.
+  // TODO(web): WebViewManager::HideCurrentPageWebView.
+  BlockManager::Show();
+
+  const Coroutine<bool> steps = change.sceneName.empty() ? ChangePage(change) : ChangeScene(change);
+  co_await steps.Wait();
+  if (const std::exception_ptr error = steps.Exception()) {
+    Log::Error("Cannot open " + change.pageName + ": " + ErrorText(error));
+    if (GetTransitionEffect()->IsShowing()) co_await GetTransitionEffect()->Hide();
+    BlockManager::HideAll();
+  } else if (steps.Value()) {
+    co_return;
+  }
+  if (change.number == changesStarted) Settle();
+}
+
+Coroutine<bool> PageManager::ChangePage(Change change) {
+  const REFRESH_TYPE refreshType = World::Find(change.pageName) ? change.options.refreshType : REFRESH_TYPE::Force;
+  const bool rebuilds = refreshType != REFRESH_TYPE::None;
+  if (rebuilds && !co_await IsAdmitted(change)) {
+    BlockManager::HideAll();
+    if (_NowBasePage && _NowBasePage->IsWebViewPage()) RunAfterInit(_NowBasePage, change.param);
+    co_return false;
+  }
+  LeavePage();
+
+  const bool freesMemory = rebuilds && !pageHistories.empty() && pageHistories.size() % SAFE_PAGE_COUNT == 0;
+  // TODO(assets): when freesMemory, ImageDownloadManager::ClearAllTextureCache.
+  if (!rebuilds) {
+    _NextBasePage = FindOrCreatePage(change.pageName, refreshType)->Get<BasePage>();
+  } else if (!co_await BuildNextPage(change, refreshType)) {
+    co_return false;
+  }
+  const Ref<BasePage> next = _NextBasePage;
+  // TODO(chrome): CommonFooterCtrl::CheckStayPage(change.pageName, change.param).
+  Remember(change);
+
+  next->ShowRoot();
+  co_await PutAwayPreviousPage(change.isBack);
+  if (freesMemory) DestroyHiddenPages();
+  currentPageName = change.pageName;
+  BlockManager::Hide();
+  afterGo(change.param);
+  co_await NextFrame();
+  co_return true;
+}
+
+Coroutine<bool> PageManager::ChangeScene(Change change) {
+  if (!Scenes::Exists(change.sceneName)) throw std::invalid_argument("there is no scene " + change.sceneName);
+  Template::Load(change.pageName);
+  change.param.Set(BasePage::ParamKeyBeforeInitValue, nullptr).Set(BasePage::ParamKeyBeforeInitValue2, nullptr);
+  Debug::Log("start change scene >> " + change.sceneName);
+  const Ref<TransitionEffect> transition = GetTransitionEffect();
+  if (change.options.useTransition && !transition->IsShowing()) co_await transition->Show();
+
+  if (!co_await IsAdmitted(change)) {
+    // The change that the page has started owns the transition.
+    if (change.param.Contains(BasePage::ParamKeyIsRedirect)) {
+      BlockManager::Hide();
+    } else {
+      co_await transition->Hide();
+      BlockManager::HideAll();
+    }
+    co_return false;
+  }
+  LeavePage();
+  co_await LoadScene(change.sceneName);
+  // TODO(motion): show SingletonUIRoot's two letterbox bars, except in "Title".
+
+  if (!co_await BuildNextPage(change, REFRESH_TYPE::None)) co_return false;
+  // TODO(chrome): CommonFooterCtrl::CheckStayPage(change.pageName, change.param).
+  _NextBasePage->ShowRoot();
+  if (_NowBasePage) _NowBasePage->HideRoot();
+  if (change.options.useTransition) co_await transition->Hide();
+
+  currentPageName = change.pageName;
+  Remember(change);
+  BlockManager::HideAll();
+  afterGo(change.param);
+  Debug::Log("finished change scene >> " + change.sceneName);
+  co_return true;
+}
+
+Coroutine<bool> PageManager::IsAdmitted(Change change) {
+  const Coroutine<bool> answer = Template::Load(change.pageName).Get<BasePage>()->BeforeInit(change.param);
+  co_await Ended(answer);
+  co_return answer.Value();
+}
+
+// False when another change has taken the page away meanwhile, as one to the title does after an expired session.
+Coroutine<bool> PageManager::BuildNextPage(Change change, REFRESH_TYPE refreshType) {
+  const Ref<BasePage> next = FindOrCreatePage(change.pageName, refreshType)->Get<BasePage>();
+  _NextBasePage = next;
+  co_await Ended(next->Init(change.param));
+  if (next) co_await Ended(next->CreateBG());
+  if (next && next == _NextBasePage) co_return true;
+
+  if (next && next != _NowBasePage) next->Object()->Destroy();
+  BlockManager::Hide();
+  co_return false;
+}
+
+// The empty scene in between lets go of the old one's pictures before the new one loads its own.
+Routine PageManager::LoadScene(std::string sceneName) {
+  co_await Scenes::Load(STOP_OVER_SCENE);
+  // TODO(assets): ImageDownloadManager::ClearAllTextureCache.
+  // TODO(sound): AudioManager::ClearSECache.
+  co_await Scenes::Load(sceneName);
+}
+
+void PageManager::LeavePage() {
+  PopupManager::DestroyAllPopup();
+  if (_NowBasePage) _NowBasePage->StartExit();
+}
+
+Routine PageManager::PutAwayPreviousPage(bool isBack) {
+  const Ref<BasePage> previous = _NowBasePage;
+  if (!previous || previous == _NextBasePage) co_return;
+  if (isBack) {
+    previous->Object()->Destroy();
+    _NowBasePage = nullptr;
+    co_return;
+  }
+  co_await NextFrame();
+  if (previous && !previous->IsWebViewPage()) previous->HideRoot();
+}
+
+void PageManager::DestroyHiddenPages() {
+  for (const Ref<SceneObject>& child : RootPanel()->Children()) {
+    const Ref<BasePage> page = child->Get<BasePage>();
+    if (page && page != _NextBasePage) child->Destroy();
+  }
+}
+
+void PageManager::Remember(const Change& change) {
+  if (change.options.clearHistory) pageHistories.clear();
+  if (change.isBack) return;
+  pageHistories.push_back({Scenes::ActiveName(), change.pageName, change.param, change.options.addHistory});
+}
+
+void PageManager::afterGo(const Params& param) {
+  // TODO(chrome): CommonFooterCtrl::SetBackButtonEnabled.
+  if (const Ref<BasePage> page = std::exchange(_NextBasePage, nullptr)) {
+    _NowBasePage = page;
+    page->StartBGM();
+    RunAfterInit(page, param);
+  }
+  Debug::Log("finished change page >> " + currentPageName);
+  isLoading = false;
+  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+}
+
+// After a change that did not come about.
+void PageManager::Settle() {
+  isLoading = false;
+  _NextBasePage = nullptr;
+  // TODO(chrome): CommonFooterCtrl::SetBackButtonEnabled.
+  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+}
+
+Routine PageManager::RunAfterInit(Ref<BasePage> page, Params param) {
+  co_await Ended(page->AfterInit(param));
+  if (page) page->SetAfterInitFinished();
+}
+
+}  // namespace olvane

@@ -1,0 +1,24 @@
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+// A lone back button over the page, for a mode that the page has entered without leaving.
+class OverlayButtonBackPopup : public BasePopup {
+  COMPONENT(OverlayButtonBackPopup, BasePopup);
+
+  static constexpr char PARAM_ACTION[] = "action";
+
+  void Init(Params param) override { action = param.GetValueOrDefault<std::function<void()>>(PARAM_ACTION); }
+
+  void OnClickClose() override {
+    action();
+    // TODO(sound): AudioManager::PlayUiSE(Cancel).
+    Base::OnClickClose();
+  }
+
+  Callback<void()> action{this};
+};
+
+DEFINE_COMPONENT(OverlayButtonBackPopup);
+
+}  // namespace olvane

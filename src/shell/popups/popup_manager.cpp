@@ -1,0 +1,143 @@
+#include "shell/popups/popup_manager.h"
+
+#include <algorithm>
+
+#include "engine/animation/tweener.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/widget.h"
+
+namespace olvane {
+namespace {
+
+constexpr float FADE_IN_START_ALPHA = 0.01f;
+constexpr float LETTER_BOX_FADE_SECONDS = 0.1f;
+
+// A popup whose `Init` fails is closed again, so that its block does not trap the player.
+void Initialize(const Ref<SceneObject>& popup, const Params& param) {
+  const Ref<BasePopup> component = popup ? popup->Get<BasePopup>() : nullptr;
+  if (!component) return;
+  try {
+    component->Init(param);
+  } catch (const std::exception& error) {
+    Log::Error(std::string(error.what()) + " in " + TypeName(typeid(*component)) + "::Init");
+    PopupManager::DestroyPopup(popup);
+  }
+}
+
+void RunOnClose(const PopupManager::OnClose& onClose) {
+  try {
+    if (onClose) onClose();
+  } catch (const std::exception& error) {
+    Log::Error(std::string(error.what()) + " in a popup's close callback");
+  }
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(PopupManager);
+
+Ref<SceneObject> PopupManager::CreatePopup(std::string_view path, Params param, OnClose onClose, Backdrop backdrop) {
+  const Template source = Template::Load(path);
+  const Ref<SceneObject> popup = Instance()->Open(source, source.Path(), backdrop);
+  if (const Ref<PopupSkin> skin = popup->Get<PopupSkin>()) {
+    skin->LoadBg([popup, param] { Initialize(popup, param); });
+  } else {
+    Initialize(popup, param);
+  }
+  Instance()->Push(popup, std::move(onClose));
+  return popup;
+}
+
+Ref<SceneObject> PopupManager::CreatePopup(const Template& source, Params param, OnClose onClose, Backdrop backdrop) {
+  const Ref<SceneObject> popup = Instance()->Open(source, source.Name(), backdrop);
+  Initialize(popup, param);
+  Instance()->Push(popup, std::move(onClose));
+  return popup;
+}
+
+Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& name, Backdrop backdrop) {
+  const Ref<SceneObject> popup = source.Instantiate(_PanelObject);
+  popup->SetName(name);
+  popup->SetLayer(_PanelObject->Layer());
+  // A panel of its own keeps its depths from mixing with those of the popups behind it.
+  popup->GetOrAdd<Panel>();
+  if (const Ref<Widget> widget = popup->Get<Widget>()) widget->SetAlpha(FADE_IN_START_ALPHA);
+  if (backdrop == Backdrop::Block) Template::Load("Common/PopupBlock").Instantiate(popup);
+  return popup;
+}
+
+void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose) {
+  popups.push_back({popup, std::move(onClose)});
+  // TODO(web): WebViewManager::HideCurrentPageWebView.
+}
+
+void PopupManager::DestroyPopup(const Ref<SceneObject>& popup) { Instance()->DestroyInNextFrame(popup); }
+
+void PopupManager::DestroyPopup(std::string_view path) {
+  const std::string name = Template::NormalizePath(path);
+  for (const Entry& entry : Instance()->popups) {
+    if (entry.popup && entry.popup->Name() == name) return DestroyPopup(entry.popup);
+  }
+}
+
+void PopupManager::DestroyFrontPopup() {
+  if (const Ref<SceneObject> front = FindFrontPopupObj()) DestroyPopup(front);
+}
+
+Routine PopupManager::DestroyInNextFrame(Ref<SceneObject> popup) {
+  co_await NextFrame();
+  RunOnClose(TakeOnClose(popup));
+  if (popup) popup->Destroy();
+  std::erase_if(popups, [&](const Entry& entry) { return entry.popup == popup; });
+  HidePopupLetterBox();
+  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+}
+
+// A close callback may change the page, and so come here again.
+void PopupManager::DestroyAllPopup() {
+  for (const Entry& entry : std::exchange(Instance()->popups, {})) {
+    RunOnClose(entry.onClose);
+    if (entry.popup) entry.popup->Destroy();
+  }
+  HidePopupLetterBox();
+  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+}
+
+void PopupManager::ClickCloseFrontPopup() {
+  const Ref<SceneObject> front = FindFrontPopupObj();
+  if (const Ref<BasePopup> popup = front ? front->Get<BasePopup>() : nullptr) popup->OnClickClose();
+}
+
+void PopupManager::RemoveOnCloseCallback(const Ref<SceneObject>& popup) { Instance()->TakeOnClose(popup); }
+
+PopupManager::OnClose PopupManager::TakeOnClose(const Ref<SceneObject>& popup) {
+  const auto entry = std::ranges::find(popups, popup, &Entry::popup);
+  return entry != popups.end() ? std::exchange(entry->onClose, nullptr) : nullptr;
+}
+
+Ref<SceneObject> PopupManager::FindFrontPopupObj() {
+  const std::vector<Entry>& all = Instance()->popups;
+  const auto front =
+      std::find_if(all.rbegin(), all.rend(), [](const Entry& entry) { return entry.popup && entry.popup->ActiveSelf(); });
+  return front != all.rend() ? front->popup : nullptr;
+}
+
+int PopupManager::GetPopupCount() {
+  return std::ranges::count_if(Instance()->popups, [](const Entry& entry) { return entry.popup != nullptr; });
+}
+
+void PopupManager::ShowPopupLetterBox() {
+  TweenAlpha::Begin(Instance()->_PopupBottomLetterBoxObject, 0, 1);
+  Instance()->_PopupLetterBoxObject->SetActive(true);
+}
+
+void PopupManager::FadeOutPopupLetterBox() {
+  TweenAlpha::Begin(Instance()->_PopupBottomLetterBoxObject, LETTER_BOX_FADE_SECONDS, 0);
+}
+
+void PopupManager::HidePopupLetterBox() {
+  const Ref<SceneObject> front = FindFrontPopupObj();
+  if (!front || !front->Get<PopupSkin>()) Instance()->_PopupLetterBoxObject->SetActive(false);
+}
+
+}  // namespace olvane

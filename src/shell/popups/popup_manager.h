@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/template.h"
+#include "framework/ks_singleton_component.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+// The stack of popups. A popup is known by its object; every page change destroys them all.
+class PopupManager : public KsSingletonComponent<PopupManager> {
+  COMPONENT(PopupManager, KsSingletonComponent);
+
+ public:
+  using OnClose = std::function<void()>;
+  // `Block` dims what lies behind the popup and keeps touches from it.
+  enum class Backdrop { Block, None };
+
+  // The object is named by the path in its "Prefab/…" form. Throws when there is no such template.
+  static Ref<SceneObject> CreatePopup(std::string_view path, Params param = {}, OnClose onClose = {},
+                                      Backdrop backdrop = Backdrop::Block);
+  // The object keeps the template's name, and no skin is loaded.
+  static Ref<SceneObject> CreatePopup(const Template& source, Params param = {}, OnClose onClose = {},
+                                      Backdrop backdrop = Backdrop::Block);
+
+  // These three act in the next frame.
+  static void DestroyPopup(const Ref<SceneObject>& popup);
+  static void DestroyPopup(std::string_view path);
+  static void DestroyFrontPopup();
+  static void DestroyAllPopup();
+  static void ClickCloseFrontPopup();
+  static void RemoveOnCloseCallback(const Ref<SceneObject>& popup);
+
+  // The last one that is active. Null for none.
+  static Ref<SceneObject> FindFrontPopupObj();
+  // A popup that was closed in this frame still counts.
+  static int GetPopupCount();
+  static bool IsPopupShowing() { return GetPopupCount() > 0; }
+
+  static void ShowPopupLetterBox();
+  static void FadeOutPopupLetterBox();
+  static void HidePopupLetterBox();
+
+ private:
+  struct Entry {
+    Ref<SceneObject> popup;
+    OnClose onClose;
+  };
+
+  void OnDestroy() override { popups.clear(); }
+  Ref<SceneObject> Open(const Template& source, const std::string& name, Backdrop backdrop);
+  void Push(const Ref<SceneObject>& popup, OnClose onClose);
+  Routine DestroyInNextFrame(Ref<SceneObject> popup);
+  OnClose TakeOnClose(const Ref<SceneObject>& popup);
+
+  Wired<SceneObject> _PanelObject{this, "20_PopupPanel"};
+  Wired<SceneObject> _PopupLetterBoxObject{this, "popupLetterBox"};
+  Wired<SceneObject> _PopupBottomLetterBoxObject{this, "popupBottomLetterBox"};
+  // Oldest first.
+  std::vector<Entry> popups;
+};
+
+}  // namespace olvane
