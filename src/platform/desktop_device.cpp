@@ -23,6 +23,11 @@ class DesktopDevice final : public Device {
 
   std::string AppVersion() const override { return APP_VERSION; }
 
+  bool IsScreenKeyboardShown() const override {
+    SDL_Window* focused = SDL_GetKeyboardFocus();
+    return focused && SDL_IsScreenKeyboardShown(focused);
+  }
+
   void OpenUrl(const std::string& url) override {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open a link: {}", SDL_GetError()));
   }

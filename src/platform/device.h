@@ -19,6 +19,7 @@ class Device {
   virtual std::string OperatingSystem() const = 0;
   virtual std::string AppVersion() const = 0;
   virtual std::string ModelName() const { return "PC"; }
+  virtual bool IsScreenKeyboardShown() const { return false; }
   // Hands the URL to the program that the system has for it.
   virtual void OpenUrl(const std::string& url) = 0;
   // Reports the name of the account that the player picks, and nothing when none is picked.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view PREFIX = "Prefab/";
 
+PerRun<std::map<std::string, Template>> cache;
+
 }  // namespace
 
 struct Template::Source {
@@ -27,14 +29,11 @@ struct Template::Source {
   std::shared_ptr<SceneObject> prototype;
 };
 
-struct Template::Cache : std::map<std::string, Template> {};
-
 std::string Template::NormalizePath(std::string_view path) {
   return std::string(path.starts_with(PREFIX) ? "" : PREFIX).append(path);
 }
 
 Template Template::Find(std::string_view path) {
-  static PerRun<Cache> cache;
   const std::string normal = NormalizePath(path);
   const auto [entry, isNew] = cache->try_emplace(normal);
   if (isNew && TemplateFileExists(normal)) entry->second = Template(std::make_shared<Source>(normal));
@@ -50,6 +49,8 @@ Template Template::Load(std::string_view path) {
 Template Template::FromText(std::string_view xml, std::string_view path) {
   return Template(std::make_shared<Source>(NormalizePath(path), TemplateNode::Parse(xml, std::string(path))));
 }
+
+void Template::Provide(const Template& made) { (*cache)[made.Path()] = made; }
 
 std::vector<std::string> Template::AllPaths() {
   std::vector<std::string> paths;

@@ -26,6 +26,8 @@ class Template {
   static Template Load(std::string_view path);
   // One that does not ship with the client: from a bundle, or from a test.
   static Template FromText(std::string_view xml, std::string_view path);
+  // Lets `Find` give that one under its path for the rest of the run.
+  static void Provide(const Template& made);
   static std::vector<std::string> AllPaths();
 
   explicit operator bool() const { return source != nullptr; }
@@ -54,7 +56,6 @@ class Template {
 
  private:
   struct Source;
-  struct Cache;
 
   explicit Template(std::shared_ptr<Source> source) : source(std::move(source)) {}
   Source& Checked() const;

@@ -1,0 +1,58 @@
+#include "app/shell_request_ui.h"
+
+#include "shell/debug/x_runtime_info.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+namespace {
+
+class ShellRequestUi final : public RequestUi {
+  void ShowBlocker() override { BlockManager::Show(); }
+  void HideBlocker() override { BlockManager::Hide(); }
+  void ShowLoading(LoadingType type) override { KsLoadingManager::Show(type); }
+  void HideLoading() override { KsLoadingManager::Hide(); }
+
+  Routine ShowAlertDialog(std::string message, std::function<void()> onClose) override {
+    return KsDialogManager::ShowAlertDialog(message, std::move(onClose));
+  }
+  Routine ShowAlertUpDateDialog(std::string message, std::function<void()> onDecide) override {
+    return KsDialogManager::ShowAlertUpDateDialog(message, std::move(onDecide));
+  }
+
+  // The way to the title always clears the history.
+  void GoTitlePage() override { PageManager::GoTitle(); }
+  void RestartAtTitlePage() override { PageManager::GoTitle(); }
+  void GoMaintenancePage(const std::string& url) override {
+    PageManager::GoScene("Maintenance", "Page/WebViewPage", {{"UrlString", url}, {"FullScreen", true}},
+                         {.refreshType = REFRESH_TYPE::Force});
+  }
+
+  void HideCurrentPageWebView() override {
+    // TODO(web): WebViewManager::HideCurrentPageWebView.
+  }
+
+  void SetInReview(bool inReview) override {
+    // TODO(chrome): ApplicationManager::InReview.
+  }
+  void SetRestoreEnabled(bool enabled) override {
+    // TODO(chrome): ApplicationManager::RestoreEnabled.
+  }
+
+  void SetXRuntime(const std::string& apiName, const std::string& seconds) override {
+    if (const Ref<XRuntimeInfo> info = XRuntimeInfo::Instance()) info->SetXRuntime(apiName, seconds);
+  }
+
+  std::string CountryCode() override {
+    // TODO(store): the store's country.
+    return "";
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<RequestUi> MakeShellRequestUi() { return std::make_unique<ShellRequestUi>(); }
+
+}  // namespace olvane
