@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include "app/shell_request_ui.h"
+#include "engine/content/scenes.h"
+#include "model/core/model_table_sync.h"
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
 
@@ -8,7 +11,11 @@ namespace olvane {
 App::App(Window& window, std::string_view settings) : engine(window) {
   LocalSetting::Override(settings);
   UserKeyUtil::AdoptStartUserKey();
-  // TODO(shell): fill the lower layers' interfaces and load the first scene.
+  TableSync::Use(std::make_unique<ModelTableSync>());
+  RequestUi::Use(MakeShellRequestUi());
+
+  Scenes::Add("Managers");
+  // TODO(title): load the scene "Title".
 }
 
 App::~App() { engine.Quit(); }
