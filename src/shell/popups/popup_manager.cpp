@@ -16,10 +16,11 @@ constexpr float LETTER_BOX_FADE_SECONDS = 0.1f;
 void Initialize(const Ref<SceneObject>& popup, const Params& param) {
   const Ref<BasePopup> component = popup ? popup->Get<BasePopup>() : nullptr;
   if (!component) return;
+  const std::string name = popup->Name();
   try {
     component->Init(param);
   } catch (const std::exception& error) {
-    Log::Error(std::string(error.what()) + " in " + TypeName(typeid(*component)) + "::Init");
+    Log::Error(std::string(error.what()) + " in the Init of " + name);
     PopupManager::DestroyPopup(popup);
   }
 }
@@ -127,12 +128,12 @@ int PopupManager::GetPopupCount() {
 }
 
 void PopupManager::ShowPopupLetterBox() {
-  TweenAlpha::Begin(Instance()->_PopupBottomLetterBoxObject, 0, 1);
+  TweenAlpha::Begin(Instance()->_PopupLetterBoxObject->Find("LB_Bottom"), 0, 1);
   Instance()->_PopupLetterBoxObject->SetActive(true);
 }
 
 void PopupManager::FadeOutPopupLetterBox() {
-  TweenAlpha::Begin(Instance()->_PopupBottomLetterBoxObject, LETTER_BOX_FADE_SECONDS, 0);
+  TweenAlpha::Begin(Instance()->_PopupLetterBoxObject->Find("LB_Bottom"), LETTER_BOX_FADE_SECONDS, 0);
 }
 
 void PopupManager::HidePopupLetterBox() {

@@ -58,7 +58,6 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
 
   Wired<SceneObject> _PanelObject{this, "20_PopupPanel"};
   Wired<SceneObject> _PopupLetterBoxObject{this, "popupLetterBox"};
-  Wired<SceneObject> _PopupBottomLetterBoxObject{this, "popupBottomLetterBox"};
   // Oldest first.
   std::vector<Entry> popups;
 };
