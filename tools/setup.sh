@@ -21,5 +21,5 @@ build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-  ninja -C "build/$preset" -j "${JOBS:-$(nproc)}" --quiet "$@"
+  ninja -C "build/$preset" -j "${JOBS:-$(nproc)}" --quiet "$@" | cut -c1-600
 }

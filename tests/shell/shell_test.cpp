@@ -50,7 +50,8 @@ class ShellJourney : public JourneyTest {
   }
 
   const Template popup = Template::FromText(
-      "<Popup component='BasePopup' title='お知らせ'><Label text='本日の冒険はここまでです。'/></Popup>", "Popup/Notice");
+      "<Popup component='BasePopup' title='お知らせ'><Label text='本日の冒険はここまでです。'/></Popup>",
+      "Popup/Notice");
 };
 
 TEST_F(ShellJourney, BackSkipsUnmarkedPagesAndShowsAHiddenPageAsItWas) {

@@ -16,10 +16,7 @@ Routine BasePage::CreateBG() {
   co_return;
 }
 
-Routine BasePage::AfterInit(Params param) {
-  // TODO(motion): add an UpdatePanel to every scroll view.
-  co_await NextFrame();
-}
+Routine BasePage::AfterInit(Params param) { co_await NextFrame(); }
 
 void BasePage::StartBGM() {
   Debug::Log("BASE START BGM " + bgm());

@@ -1,6 +1,7 @@
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
 #include "framework/debug.h"
+#include "framework/singleton_ui_root.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
@@ -84,7 +85,8 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   }
   LeavePage();
   co_await LoadScene(change.sceneName);
-  // TODO(motion): show SingletonUIRoot's two letterbox bars, except in "Title".
+  SingletonUIRoot::Instance()->TopLetterBoxDispChange(change.sceneName != "Title");
+  SingletonUIRoot::Instance()->BottomLetterBoxDispChange(change.sceneName != "Title");
 
   if (!co_await BuildNextPage(change, REFRESH_TYPE::None)) co_return false;
   // TODO(chrome): CommonFooterCtrl::CheckStayPage(change.pageName, change.param).

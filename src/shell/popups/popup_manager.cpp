@@ -118,8 +118,8 @@ PopupManager::OnClose PopupManager::TakeOnClose(const Ref<SceneObject>& popup) {
 
 Ref<SceneObject> PopupManager::FindFrontPopupObj() {
   const std::vector<Entry>& all = Instance()->popups;
-  const auto front =
-      std::find_if(all.rbegin(), all.rend(), [](const Entry& entry) { return entry.popup && entry.popup->ActiveSelf(); });
+  const auto front = std::find_if(all.rbegin(), all.rend(),
+                                  [](const Entry& entry) { return entry.popup && entry.popup->ActiveSelf(); });
   return front != all.rend() ? front->popup : nullptr;
 }
 

@@ -1,7 +1,0 @@
-#include "framework/alert.h"
-
-namespace olvane {
-
-DEFINE_COMPONENT(Alert, ACTIONS(OnClose));
-
-}  // namespace olvane
