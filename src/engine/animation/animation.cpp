@@ -20,12 +20,12 @@ void Animation::Play(std::string_view name) {
   time = phase - delay;
   raisedUpTo = phase > 0 ? phase : ClipPlayer::BEFORE_START;
   playing = true;
-  posed = false;
+  lingering = posed = false;
   ++generation;
 }
 
 void Animation::Stop() {
-  playing = false;
+  playing = lingering = false;
   ++generation;
 }
 
@@ -63,11 +63,12 @@ void Animation::OnEnable() {
 }
 
 void Animation::Update() {
-  if (!playing) return;
+  if (!playing && !lingering) return;
   const ClipPtr playingClip = player.GetClip(current);
   time += (realTime ? Clock::RealDeltaTime() : Clock::DeltaTime()) * std::max(speed, 0.0f);
+  if (lingering) return player.Pose(current, time);
   const bool ended = !playingClip->loop && time + ClipPlayer::SLACK >= playingClip->length;
-  if (ended) time = playingClip->length;
+  if (ended) time = std::max<double>(time, playingClip->length);
 
   const int index = current;
   const double now = time;
@@ -77,7 +78,7 @@ void Animation::Update() {
   const auto undisturbed = [this, started = generation] { return generation == started; };
   player.RaiseEvents(index, from, now, undisturbed);
   if (!ended || !undisturbed()) return;
-  playing = false;
+  lingering = std::exchange(playing, false) && playingClip->NeverRests();
   onFinished();
 }
 

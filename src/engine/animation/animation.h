@@ -57,6 +57,8 @@ class Animation : public Component {
   ClipPlayer player;
   int current = 0;
   bool playing = false;
+  // The clip has ended, but has tracks that repeat for ever.
+  bool lingering = false;
   bool posed = false;
   bool wasShown = false;
   double time = 0;

@@ -16,10 +16,6 @@ constexpr int MAX_TRANSITIONS_PER_FRAME = 64;
 
 const std::string NONE;
 
-bool GoesOnForEver(const Clip& clip) {
-  return clip.loop || std::ranges::any_of(clip.tracks, [](const ClipTrack& track) { return std::isinf(track.passes); });
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(Animator, FIELDS(parameters, speed, realTime), ACTIONS(PlayState, Trigger));
@@ -170,7 +166,7 @@ bool Animator::RunUntil(double until) {
   time = until;
   const double from = std::exchange(raisedUpTo, until);
   posed = true;
-  if (!std::exchange(resting, until >= clip.length && !GoesOnForEver(clip))) player.Pose(state, until);
+  if (!std::exchange(resting, until >= clip.length && !clip.NeverRests())) player.Pose(state, until);
   // A clip that has just hidden its own object still owes its events.
   player.RaiseEvents(state, from, until, [this, now = generation] { return generation == now; });
   return generation == entry;

@@ -238,6 +238,8 @@ float ClipTrack::KeyTime(float clipTime) const {
 
 float ClipTrack::End() const { return start + period * stretch * (passes == FOR_EVER ? 1 : passes); }
 
+bool Clip::NeverRests() const { return loop || std::ranges::count(tracks, FOR_EVER, &ClipTrack::passes) > 0; }
+
 ClipPtr Clips::Named(std::string_view name) {
   const auto entry = library->named.find(name);
   return entry != library->named.end() ? Read(entry->second) : nullptr;

@@ -49,6 +49,9 @@ struct ClipEvent {
 
 // Keyframes and events, not yet tied to any object. See docs/animation.md for how one is written.
 struct Clip {
+  // It loops, or a track of it goes on after its end.
+  bool NeverRests() const;
+
   std::string name;
   float length = 0;
   bool loop = false;

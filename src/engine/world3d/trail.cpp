@@ -40,6 +40,10 @@ void Trail::Draw(Canvas& canvas) {
     }
     last = edge;
   }
+
+  const Vec3 ahead = glm::cross(across, view) * glm::distance(last[0].position, last[1].position) / 2.0f;
+  canvas.Quad({last[0].position, last[0].position + ahead, last[1].position + ahead, last[1].position},
+              {{uv->Center().x, uv->min.y}, uv->max}, last[0].color);
 }
 
 }  // namespace olvane

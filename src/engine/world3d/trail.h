@@ -6,8 +6,8 @@
 
 namespace olvane {
 
-// A ribbon along the way its object has lately come, narrowing and fading toward its tail. An image lies across it:
-// its middle column is used. Disabling or hiding it forgets the way.
+// A ribbon along the way its object has lately come, narrowing and fading toward its tail. The middle column of its
+// image is stretched along it, and the right half is its head. Disabling or hiding it forgets the way.
 class Trail : public Surface {
   COMPONENT(Trail, Surface);
 

@@ -104,6 +104,8 @@ TEST(ClipTest, SharedMotionsAreRelativeAndFollowEachOther) {
   StepLongFrame(1);
   EXPECT_EQ(a->LocalPosition().x, 130);
   EXPECT_EQ(b->LocalPosition().x, 500);
+  World::Step(0.25f);
+  EXPECT_NEAR(b->LocalEuler().z, 180, 0.01);
 
   root->SetActive(false);
   EXPECT_EQ(a->LocalPosition().x, 30);
