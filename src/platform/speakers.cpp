@@ -47,7 +47,8 @@ class DesktopSpeakers : public Speakers {
 std::unique_ptr<Speakers> OpenDesktopSpeakers() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   auto speakers = std::make_unique<DesktopSpeakers>();
-  if (!speakers->Open()) return nullptr;
+  // Opening a device that is not there makes the system library print a page of complaints.
+  if (SDL_GetNumAudioDevices(0) == 0 || !speakers->Open()) return nullptr;
   return speakers;
 }
 
