@@ -4,6 +4,8 @@
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
 #include "model/home/home_api.h"
+#include "model/region/guild_region_battle_api.h"
+#include "model/tournament/guild_tournament_battle_api.h"
 #include "platform/crypto.h"
 #include "tests/support/road_test.h"
 
@@ -33,6 +35,19 @@ TEST_F(ApiForms, Home) {
       {HomeApi::AcceptDailyMissionReward(), "home/accept_mission_rewards?term_kind=0"},
       {HomeApi::AcceptSeasonMissionReward(), "home/accept_mission_rewards"},
       {HomeApi::BannerTracker({"id", "7", "odd"}), "campaign/banner_tracker?id=7"},
+  });
+}
+
+TEST_F(ApiForms, RegionBattleAndTournament) {
+  using Region = RegionBattle::GuildRegionBattleApi;
+  ExpectForms({
+      {Region::UnionMessages(none, none), "guild_region_battle/union_messages"},
+      {Region::Message(1, "やあ", 0, 0, 20),
+       "guild_region_battle/message?kind=1&text=やあ&stamp_id=0&offset=0&limit=20"},
+      {Region::GuildMessage("やあ", none, none, 20), "guild_region_battle/guild_message?text=やあ&limit=20"},
+      {Region::RegionHistory("2024-06-04", 3),
+       "guild_region_battle/region_history?date=2024-06-04&guild_battle_schedule_id=3"},
+      {TournamentBattle::GuildTournamentBattleApi::PostBet({9, 4}), "tournament/bet?guild_ids[]=9&guild_ids[]=4"},
   });
 }
 

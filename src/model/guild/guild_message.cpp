@@ -9,8 +9,8 @@ namespace olvane {
 RECORD(GuildMessage, EXTRAS(CreatedAt), COLUMNS(Id, Text, GuildId, UserId, StampId, DeletedAt), LINK(Stamp, StampId),
        LINK(User, UserId), LINK(Guild, GuildId));
 
-std::string GuildMessage::TimeString() const {
-  return CreatedAt.ToString(CreatedAt.Date() == DateTime::Today() ? "H:mm" : "M/d H:mm");
+std::string GuildMessage::TimeStringOf(DateTime createdAt) {
+  return createdAt.ToString(createdAt.Date() == DateTime::Today() ? "H:mm" : "M/d H:mm");
 }
 
 Rec<GuildUser> GuildMessage::GuildUser() const { return Seq::FirstOrNull(olvane::GuildUser::AllBy("UserId", UserId)); }

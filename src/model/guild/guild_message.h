@@ -20,7 +20,8 @@ struct GuildMessage : Record<GuildMessage> {
   /// A line of text may carry the stamp id 0.
   bool IsStamp() const { return StampId >= 1; }
   /// The time alone for a message of today, by the device's clock.
-  std::string TimeString() const;
+  std::string TimeString() const { return TimeStringOf(CreatedAt); }
+  static std::string TimeStringOf(DateTime createdAt);
   /// The sender, while they are in the guild.
   Rec<struct GuildUser> GuildUser() const;
 };
