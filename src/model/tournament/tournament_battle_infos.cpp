@@ -12,20 +12,10 @@ namespace {
 
 using enum BATTLE_PHASE;
 
-// By match number, a stage to a line.
+// By match number, from 1.
 constexpr std::array kBracket{
-    FIRST,
-    FIRST,
-    FIRST,
-    FIRST,  //
-    SECOND,
-    SECOND,
-    FIRST_LOSE,
-    FIRST_LOSE,  //
-    FIRST_SECOND_LOSE,
-    FIRST_LOSE_SECOND_WIN,
-    SECOND_LOSE,
-    THIRD,
+    FIRST,       FIRST, FIRST, FIRST, SECOND, SECOND, FIRST_LOSE, FIRST_LOSE, FIRST_SECOND_LOSE, FIRST_LOSE_SECOND_WIN,
+    SECOND_LOSE, THIRD,
 };
 
 bool InBracket(int no) { return no >= 1 && no <= std::ssize(kBracket); }
