@@ -1,0 +1,50 @@
+#include "assets/picture_files.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/clock.h"
+#include "framework/debug.h"
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace olvane::PictureFiles {
+namespace {
+
+constexpr double STALL_LIMIT_SECONDS = 30;
+
+}  // namespace
+
+Coroutine<std::string> Fetch(Host host, std::string url) {
+  const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(url);
+  double progressedAt = Clock::Time();
+  std::size_t received = 0;
+  co_await Until([&] {
+    if (std::exchange(received, transfer->receivedBytes) != transfer->receivedBytes) progressedAt = Clock::Time();
+    return transfer->isDone || Clock::Time() - progressedAt > STALL_LIMIT_SECONDS;
+  });
+
+  std::string error = transfer->isDone ? transfer->error : "timeout";
+  if (error.empty() && !Bitmap::PeekSize(transfer->body)) error = "not a whole picture";
+  if (error.empty()) co_return std::move(transfer->body);
+  Debug::Log(fmt::format("download error!! path: {}\n{}", url, error));
+  co_return "";
+}
+
+TexturePtr Load(const std::filesystem::path& file) {
+  Debug::Log(file.string());
+  if (!Exists(file)) return nullptr;
+  try {
+    if (TexturePtr texture = Texture::FromBytes(ReadAllBytes(file))) return texture;
+    std::filesystem::remove(file);
+  } catch (const std::system_error& error) {
+    Debug::Log(error.what());
+  }
+  return nullptr;
+}
+
+bool Exists(const std::filesystem::path& file) {
+  std::error_code unreachable;
+  return std::filesystem::is_regular_file(file, unreachable);
+}
+
+}  // namespace olvane::PictureFiles
