@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "base/random.h"
 #include "platform/http.h"
+#include "tests/support/downloads.h"
 #include "tests/support/test_clock.h"
 
 namespace olvane {
@@ -18,7 +19,7 @@ JourneyTest::~JourneyTest() = default;
 
 void JourneyTest::Launch() {
   if (app) return;
-  // TODO(assets): start from a data folder that has its downloads.
+  if (launches == 0 && startsDownloaded) InstallDownloads();
   Random::Seed(++launches);
   app = std::make_unique<App>(window, server.ClientSettings() + "\n" + settings);
   OnLaunched();

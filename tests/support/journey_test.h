@@ -39,6 +39,8 @@ class JourneyTest : public testing::Test, protected Playable {
   TestServer server;
   // More "key,value" lines for the client, from its next start.
   std::string settings;
+  // False starts with an empty data folder, for a test of downloading.
+  bool startsDownloaded = true;
   Player player{*this};
 
  private:

@@ -1,5 +1,8 @@
 #include "shell/pages/base_page.h"
 
+#include "assets/image_download_manager.h"
+#include "engine/content/template.h"
+#include "engine/widgets/picture.h"
 #include "framework/debug.h"
 #include "shell/pages/page_manager.h"
 
@@ -12,8 +15,14 @@ Coroutine<bool> BasePage::BeforeInit(Params param) { co_return true; }
 Routine BasePage::Init(Params param) { co_await NextFrame(); }
 
 Routine BasePage::CreateBG() {
-  // TODO(assets): add the picture of GetBgKind behind the page's content.
-  co_return;
+  if (root->Find("CommonBG")) co_return;
+  const BG_KIND kind = GetBgKind();
+  if (kind == BG_KIND::None) co_return;
+
+  const Ref<Picture> picture = Template::Load("Common/CommonBG").Instantiate<Picture>(root);
+  picture->Object()->SetName("CommonBG");
+  // TODO(makeover): for HomeHeaderBgKind, try the seasonal skin's picture "<kind>_<time zone>" first.
+  co_await ImageDownloadManager::LoadTexture(kind, picture);
 }
 
 Routine BasePage::AfterInit(Params param) { co_await NextFrame(); }

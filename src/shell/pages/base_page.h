@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/background_util.h"
 #include "base/params.h"
 #include "engine/scene/component.h"
 
@@ -28,6 +29,8 @@ class BasePage : public Component {
   virtual void StartExit() {}
 
   virtual bool IsWebViewPage() const { return false; }
+  // The picture behind its content, or `None`.
+  virtual BG_KIND GetBgKind() const { return BackGroundUtil::HomeHeaderBgKind(); }
   // The name of its music.
   virtual std::string bgm() const { return "Others"; }
   virtual void StartBGM();

@@ -1,3 +1,4 @@
+#include "assets/image_download_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
 #include "framework/debug.h"
@@ -45,7 +46,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
   LeavePage();
 
   const bool freesMemory = rebuilds && !pageHistories.empty() && pageHistories.size() % SAFE_PAGE_COUNT == 0;
-  // TODO(assets): when freesMemory, ImageDownloadManager::ClearAllTextureCache.
+  if (freesMemory) ImageDownloadManager::ClearAllTextureCache();
   if (!rebuilds) {
     _NextBasePage = FindOrCreatePage(change.pageName, refreshType)->Get<BasePage>();
   } else if (!co_await BuildNextPage(change, refreshType)) {
@@ -124,7 +125,7 @@ Coroutine<bool> PageManager::BuildNextPage(Change change, REFRESH_TYPE refreshTy
 // The empty scene in between lets go of the old one's pictures before the new one loads its own.
 Routine PageManager::LoadScene(std::string sceneName) {
   co_await Scenes::Load(STOP_OVER_SCENE);
-  // TODO(assets): ImageDownloadManager::ClearAllTextureCache.
+  ImageDownloadManager::ClearAllTextureCache();
   // TODO(sound): AudioManager::ClearSECache.
   co_await Scenes::Load(sceneName);
 }
