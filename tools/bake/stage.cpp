@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <iomanip>
@@ -56,6 +57,23 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
   for (auto& worker : workers) worker.get();
 }
 
+// Checkouts share the cached file where the file system allows it; nobody writes into either in place.
+void Install(const fs::path& cached, const fs::path& target) {
+  fs::create_directories(target.parent_path());
+  fs::remove(target);
+  std::error_code refused;
+  fs::create_hard_link(cached, target, refused);
+  if (refused) WriteFile(target, ReadFile(cached));
+}
+
+void DropOldUnusedFiles(const fs::path& cache) {
+  const auto limit = fs::file_time_type::clock::now() - std::chrono::days(30);
+  std::error_code gone;  // another checkout may be at the same work
+  for (const auto& entry : fs::directory_iterator(cache)) {
+    if (entry.hard_link_count(gone) == 1 && entry.last_write_time(gone) < limit) fs::remove(entry, gone);
+  }
+}
+
 }  // namespace
 
 void RunStage(const Folders& folders, const std::string& name, const std::vector<fs::path>& inputs,
@@ -85,13 +103,15 @@ void RunStage(const Folders& folders, const std::string& name, const std::vector
       WriteFile(cached, product.Make());
       ++made;
     }
-    WriteFile(folders.Out / product.Path, ReadFile(cached));
+    Install(cached, folders.Out / product.Path);
   });
   for (const auto& [path, key] : before.Files) {
     if (!now.Files.contains(path)) fs::remove(folders.Out / path);
   }
   now.Write(manifestFile);
-  if (made > 0) fmt::print("{}: baked {} of {} files\n", name, made.load(), products.size());
+  if (made == 0) return;
+  DropOldUnusedFiles(folders.Cache);
+  fmt::print("{}: baked {} of {} files\n", name, made.load(), products.size());
 }
 
 }  // namespace olvane::bake
