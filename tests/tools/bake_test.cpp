@@ -41,11 +41,11 @@ constexpr const char* kTile = R"(<sheet><let red="#ff0000"/>
 TEST_F(BakeTest, PacksVariantsOfAShapeWithTheirEdgesRepeated) {
   Write("content/art/defs.svg", kTile);
   Write("content/art/builtin/a.svg", R"(<sheet><Tile name="plain"/><Tile name="wide" w="20" border="3 2" tint="#00f"/>
-    <glyphs prefix="n_" chars="1２" words="plus=+" shape="Tile"/></sheet>)");
+    <glyphs prefix="n_" chars="1+位" words="max=MAX" shape="Tile"/></sheet>)");
   ASSERT_TRUE(Bake()) << Log();
 
   const auto sprites = nlohmann::json::parse(Baked("atlases/builtin.json")).at("sprites");
-  for (const char* name : {"plain", "n_1", "n_２", "n_plus"}) EXPECT_TRUE(sprites.contains(name)) << name;
+  for (const char* name : {"plain", "n_1", "n_plus", "n_u4f4d", "n_max"}) EXPECT_TRUE(sprites.contains(name)) << name;
   const auto& wide = sprites.at("wide");
   EXPECT_EQ(wide.at("h"), 10);
   EXPECT_EQ(wide.at("border"), nlohmann::json({3, 2, 3, 2}));

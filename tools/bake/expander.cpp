@@ -1,6 +1,7 @@
 #include "tools/bake/expander.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <cctype>
 #include <cmath>
@@ -32,6 +33,15 @@ std::array<int, 4> ParseBorder(const std::string& text) {
   std::array<int, 4> border;
   for (std::size_t i = 0; i < border.size(); ++i) border[i] = static_cast<int>(ToNumber(words[i % words.size()]));
   return border;
+}
+
+// The end of the sprite name under which a label's sprite font looks for a character.
+std::string GlyphName(const std::string& character) {
+  static const std::map<std::string, std::string> kSigns{
+      {"+", "plus"},      {"-", "minus"},   {",", "comma"}, {".", "dot"},  {"/", "slash"}, {":", "colon"},
+      {";", "semicolon"}, {"%", "percent"}, {"×", "times"}, {"#", "hash"}, {"$", "dollar"}};
+  if (g_ascii_isalnum(character[0])) return character;
+  return kSigns.contains(character) ? kSigns.at(character) : fmt::format("u{:04x}", g_utf8_get_char(character.c_str()));
 }
 
 class Expander {
@@ -131,7 +141,7 @@ class Expander {
     const auto option = [&](const char* name) { return family.Owns(name) ? family.At(name) : ""; };
     std::vector<std::pair<std::string, std::string>> glyphs;
     for (const std::string& character : Characters(family.Owns("chars") ? family.At("chars") : "0123456789"))
-      glyphs.emplace_back(character, character);
+      glyphs.emplace_back(GlyphName(character), character);
     for (const std::string& word : Words(option("words")))
       glyphs.emplace_back(word.substr(0, word.find('=')), word.substr(word.find('=') + 1));
 
