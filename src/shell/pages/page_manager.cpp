@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "framework/debug.h"
 #include "shell/overlays/transition_effect.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
@@ -54,8 +55,7 @@ Routine PageManager::GoHome() {
 }
 
 Routine PageManager::Back(std::optional<Params> param, REFRESH_TYPE refreshType) {
-  // TODO(title): there is no going back while the tutorial runs.
-  if (!CanGoBack()) return {};
+  if (TutorialManager::NowTutorial() || !CanGoBack()) return {};
   const Ref<PageManager> self = Instance();
   const std::optional<std::size_t> index = self->getLastHistory();
   if (!index) return IsTopPage() ? GoHome() : GoTitle();

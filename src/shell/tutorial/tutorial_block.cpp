@@ -1,0 +1,7 @@
+#include "shell/tutorial/tutorial_block.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(TutorialBlock);
+
+}  // namespace olvane

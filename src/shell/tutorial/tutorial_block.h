@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace olvane {
+
+// The sheet and the arrow that leave the player one control to use. A scene whose controls the tutorial points at has
+// a <TutorialOverlay/>.
+class TutorialBlock : public Component {
+  COMPONENT(TutorialBlock, Component);
+
+ public:
+  Wired<SceneObject> Root{this, "tutorialRoot"};
+  Wired<SceneObject> Block{this, "Block"};
+  Wired<SceneObject> Arrow{this, "Arrow"};
+};
+
+}  // namespace olvane

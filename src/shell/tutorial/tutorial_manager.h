@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/params.h"
+#include "engine/content/template.h"
+#include "framework/ks_singleton_component.h"
+
+namespace olvane {
+
+class DownloadProgressCtrl;
+class TouchArea;
+class TutorialBlock;
+class TutorialScript;
+struct TutorialData;
+
+enum class TutorialKind { None, NewUser, DragonBattle };
+// Stored in the save file by number.
+enum class TutorialProgress { None, NameRegister, HomeQuest, BattleEnd, MakeGuild, Recommend };
+
+// Plays the tutorials, one step after another, over the game's real screens. A screen asks `NowTutorial` and ends a
+// pause with `Resume`; the steps come from a `TutorialScript`.
+class TutorialManager : public KsSingletonComponent<TutorialManager> {
+  COMPONENT(TutorialManager, KsSingletonComponent);
+
+ public:
+  static constexpr char PARAM_KEY_FROM_OPENING[] = "fromOpening";
+  static constexpr int SECOND_AREA_SLIME_COUNT = 15;
+  static constexpr int FINISH_TUTORIAL_SLIME_COUNT = 10;
+
+  // The scripted guild battle.
+  static constexpr char PLAYER_GUILD_NAME[] = "ミル団";
+  static constexpr char ENEMY_GUILD_NAME[] = "ドラゴン団";
+  static constexpr int PLAYER_HP_VALUE = 30000;
+  static constexpr std::array<std::int64_t, 5> FORWARD_PLAYER_CARD_IDS{10060, 10125, 5196, 10160, 10044};
+  static constexpr std::array<std::int64_t, 5> FORWARD_ENEMY_CARD_IDS{10092, 5108, 10116, 10088, 10080};
+  static constexpr int FIRST_PLAYER_BP_VALUE = 301923;
+  static constexpr int FIRST_ENEMY_BP_VALUE = 613291;
+  static constexpr int SECOND_PLAYER_BP_VALUE = 359923;
+  static constexpr int SECOND_ENEMY_BP_VALUE = 613291;
+  static constexpr int THIRD_PLAYER_BP_VALUE = 659923;
+  static constexpr int THIRD_ENEMY_BP_VALUE = 613291;
+  static constexpr std::int64_t LEADER_CARD_ID = 10008;
+  static constexpr std::int64_t MVP_BACK_CARD_ID = 5056;
+  static constexpr std::array FIRST_SKILL_DAMAGES{14781, 13954, 13726, 15539};
+  static constexpr int FIRST_SKILL_COMBO_NUM = 75;
+  static constexpr int FIRST_SKILL_COMBO_CUTIN_NUM = 5;
+  static constexpr std::array ENEMY_HP_RATIOS_AFTER_FIRST_SKILL{0.6f, 0.7f, 0.85f, 0.65f, 1.0f};
+  static constexpr std::array SECOND_SKILL_DAMAGES{75300, 73500, 70200, 81000};
+  static constexpr int SECOND_SKILL_COMBO_NUM = 76;
+  static constexpr int SECOND_SKILL_COMBO_CUTIN_NUM = 5;
+  static constexpr std::array ENEMY_HP_RATIOS_AFTER_SECOND_SKILL{0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+
+  // The scripted dragon battle.
+  static std::int64_t DRAGON_BATTLE_BEAST_ID() { return IsNewUser() ? 30009 : 40135; }
+  static int DRAGON_BATTLE_LV() { return IsNewUser() ? 20 : 99; }
+  static int DRAGON_BATTLE_HP() { return IsNewUser() ? 300 : 200000; }
+  static int DRAGON_BATTLE_DROP_RATE() { return IsNewUser() ? 99 : 1; }
+
+  // These also answer where there is no manager.
+  static TutorialKind Kind();
+  static bool NowTutorial() { return Kind() != TutorialKind::None; }
+  // After `wait` seconds, ends the pause that is waiting then. One that begins later waits for the next call.
+  static Routine Resume(float wait = 0);
+
+  static void SetKind(TutorialKind value) { Instance()->kind = value; }
+  static void UseScript(std::shared_ptr<TutorialScript> value) { Instance()->script = std::move(value); }
+  // Goes on from the saved progress. With `isSkip`, only the choice of a guild is played.
+  static Routine StartTutorial(bool isSkip);
+  static Routine StartDragonBattleTutorial();
+
+  // For the steps' actions.
+  Routine showStory(std::vector<TutorialData> steps, std::size_t index = 0);
+  Routine exec(const TutorialData& step);
+  void FinishWaitingAction() { waitingAction = false; }
+  void FinishWaitingUserAction() { waitingUserAction = false; }
+  void ShowSwipePrompt();
+  void DeleteSwipePrompt();
+  void ShowTutorialCutin(std::string_view path);
+  void ProgressTutorialCutin(std::string_view trigger);
+  Routine waitTime(float seconds, std::function<void()> callback);
+  Routine changeScene(std::string sceneName, std::string pageName, Params param, std::function<void()> turnWaitingFlag);
+
+  // The effect of the player's skill in the scripted guild battle.
+  Template skillEffectTemplate;
+  // The result of the last tap practice.
+  bool isSuccess = false;
+  // Puts back the control that the player is being pointed at.
+  Callback<void()> reset{this};
+
+ private:
+  static bool IsNewUser() { return Kind() == TutorialKind::NewUser; }
+
+  Routine RunNewUser();
+  Routine skipStart();
+  Routine RunDragonBattle();
+  Routine PlayFirstDragonBattle();
+  Routine PlayTapPractice();
+  Routine PlayGuildEnding();
+
+  Routine WaitUserAction(TutorialData step);
+  Routine SyncDo(TutorialData step);
+  Routine Do(TutorialData step);
+  Routine WaitUntilResume();
+  Routine SaveProgress(TutorialProgress progress);
+  Routine Wait(float seconds);
+  void PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset);
+  void ListenTo(const Ref<SceneObject>& element, const TutorialData& step);
+
+  std::shared_ptr<TutorialScript> script;
+  Ref<DownloadProgressCtrl> downloadProgressCtrl;
+  TutorialKind kind = TutorialKind::None;
+  bool waitingResume = false;
+  bool waitingAction = false;
+  bool waitingUserAction = false;
+  Ref<SceneObject> currentTutorialCutin;
+};
+
+}  // namespace olvane

@@ -1,0 +1,147 @@
+#include "engine/animation/animator.h"
+#include "engine/input/touch_area.h"
+#include "framework/debug.h"
+#include "model/preferences/setting.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_block.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_script.h"
+
+namespace olvane {
+namespace {
+
+constexpr Vec3 ARROW_ABOVE{0, 150, 0};
+
+Ref<SceneObject> FindMarked(const TutorialData& step) {
+  for (const Ref<TutorialSetting>& mark : World::FindComponents<TutorialSetting>()) {
+    if (step.CheckTutorialActionType(mark->ActionType)) return mark->Object();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Routine TutorialManager::showStory(std::vector<TutorialData> steps, std::size_t index) {
+  for (; index < steps.size(); ++index) {
+    co_await exec(steps[index]);
+    if (steps[index].tutorialType == TutorialData::TutorialType::None) co_await NextFrame();
+  }
+}
+
+Routine TutorialManager::exec(const TutorialData& step) {
+  using Type = TutorialData::TutorialType;
+  switch (step.tutorialType) {
+    case Type::Story: return script->StartStory(step.story());
+    case Type::WaitUserAction: return WaitUserAction(step);
+    case Type::WaitAction: return SyncDo(step);
+    case Type::NoWaitAction: return Do(step);
+    case Type::Pause: return WaitUntilResume();
+    case Type::Save: return SaveProgress(step.tutorialProgress);
+    case Type::Wait: return Wait(step.waitTime);
+    case Type::None: break;
+  }
+  return {};
+}
+
+Routine TutorialManager::SyncDo(TutorialData step) {
+  waitingAction = true;
+  step.action(*this);
+  co_await While([this] { return waitingAction; });
+}
+
+Routine TutorialManager::Do(TutorialData step) {
+  co_await NextFrame();
+  step.action(*this);
+}
+
+Routine TutorialManager::WaitUntilResume() {
+  waitingResume = true;
+  co_await While([this] { return waitingResume; });
+}
+
+Routine TutorialManager::SaveProgress(TutorialProgress progress) {
+  Setting::User::SetTutorialProgress(static_cast<int>(progress));
+  co_await NextFrame();
+}
+
+Routine TutorialManager::Wait(float seconds) { co_await Seconds(seconds); }
+
+Routine TutorialManager::WaitUserAction(TutorialData step) {
+  const Ref<SceneObject> element = FindMarked(step);
+  if (!element) {
+    Debug::LogError("この画面では存在しないチュートリアル:" + std::string(EnumName(step.tutorialActionType)));
+    co_return;
+  }
+  PointAt(element, step.adujstArrow);
+  ListenTo(element, step);
+  waitingUserAction = true;
+  co_await While([this] { return waitingUserAction; });
+  reset();
+}
+
+// Lifts the element above the sheet, which also takes it out of any list that it could be dragged with.
+void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset) {
+  const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
+  const Ref<SceneObject> root = block->Root;
+  reset = [this, element, root, parent = element->Parent(), place = element->SiblingIndex(),
+           position = element->LocalPosition(), scale = element->LocalScale()] {
+    if (element && parent) {
+      element->SetParent(parent);
+      element->SetSiblingIndex(place);
+      element->SetLayer(parent->Layer());
+      element->SetLocalPosition(position);
+      element->SetLocalScale(scale);
+    } else if (element) {
+      element->Destroy();
+    }
+    if (root) root->SetActive(false);
+    reset = nullptr;
+  };
+
+  root->SetActive(true);
+  element->SetParent(root, Keep::WorldPose);
+  element->SetLayer(root->Layer());
+  block->Arrow->SetLocalPosition(element->LocalPosition() + ARROW_ABOVE + arrowOffset);
+}
+
+void TutorialManager::ListenTo(const Ref<SceneObject>& element, const TutorialData& step) {
+  const Ref<TouchArea> control = element->GetInChildren<TouchArea>();
+  if (!control) return;
+  if (!step.action) {
+    control->onClick.Add(this, [this] { FinishWaitingUserAction(); });
+    return;
+  }
+  if (step.tutorialActionTypeOverrideSetting == TutorialData::TutorialActionTypeOverrideSetting::Override) {
+    control->onClick.Clear();
+  }
+  control->onClick.Add(this, [this, action = step.action] { action(*this); });
+}
+
+Routine TutorialManager::waitTime(float seconds, std::function<void()> callback) {
+  co_await Seconds(seconds);
+  callback();
+}
+
+Routine TutorialManager::changeScene(std::string sceneName, std::string pageName, Params param,
+                                     std::function<void()> turnWaitingFlag) {
+  co_await PageManager::GoScene(sceneName, pageName, param, {.refreshType = REFRESH_TYPE::Force});
+  if (turnWaitingFlag) turnWaitingFlag();
+}
+
+void TutorialManager::ShowSwipePrompt() {
+  script->AddTutorialObject(Template::Load("Prefab/Page/Tutorial/TutorialCutin/TutorialAreaMove"));
+}
+
+void TutorialManager::DeleteSwipePrompt() { script->DeleteTutorialObject(); }
+
+void TutorialManager::ShowTutorialCutin(std::string_view path) {
+  if (currentTutorialCutin) currentTutorialCutin->Destroy();
+  currentTutorialCutin = Template::Load(path).Instantiate(script->StoryViewer());
+  currentTutorialCutin->Get<Animator>()->SetEnabled(true);
+}
+
+void TutorialManager::ProgressTutorialCutin(std::string_view trigger) {
+  if (currentTutorialCutin) currentTutorialCutin->Get<Animator>()->SetTrigger(trigger);
+}
+
+}  // namespace olvane
