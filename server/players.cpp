@@ -21,8 +21,8 @@ Row DescribeSlot(World& world, const Row& slot) {
   }
   if (const Row* beast = world["user_beasts"].Find(slot["user_beast_id"])) {
     const Row ofBeast{{"user_beast_id", beast->Id()}};
-    described["user_beast"] = beast->With({{"user_beast_hearts", world["user_beast_hearts"].Where(ofBeast)},
-                                           {"user_beast_subbreaks", world["user_beast_subbreaks"].Where(ofBeast)}});
+    described["user_beast"] = beast->With({{"user_beast_heart", world["user_beast_hearts"].FindBy(ofBeast)},
+                                           {"user_beast_subbreak", world["user_beast_subbreaks"].FindBy(ofBeast)}});
   }
   return described;
 }

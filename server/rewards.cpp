@@ -11,18 +11,6 @@ std::int64_t ExpAtStartOf(std::int64_t level) { return 50 * level * (level - 1);
 
 std::int64_t AmountIn(const Row& reward) { return reward["amount"].IsNull() ? 1 : reward["amount"].Int(); }
 
-// `kind` is "card" or "beast", whose tables are named alike.
-Row& GrantUnit(World& world, Id userId, const std::string& kind, Id masterId) {
-  const Row& master = world[kind + "s"].At(masterId);
-  const Row owner{{"user_id", userId}, {kind + "_id", masterId}};
-  world["user_" + kind + "_dictionaries"].FindOrInsert(owner);
-  Row unit = master.Only({"rarity", "evol_step"}).With(owner).With({{"level", 1}});
-  for (const std::string stat : {"assault_atk", "assault_dfn", "magic_atk", "magic_dfn"}) {
-    unit[stat] = master["base_" + stat];
-  }
-  return world["user_" + kind + "s"].Insert(std::move(unit));
-}
-
 }  // namespace
 
 std::int64_t AmountOf(World& world, Id userId, Id itemId) {
@@ -40,9 +28,6 @@ void SpendItem(World& world, Id userId, Id itemId, std::int64_t amount) {
           (master ? (*master)["label"].Text() : "アイテム") + "が足りません。");
   GrantItem(world, userId, itemId, -amount);
 }
-
-Row& GrantCard(World& world, Id userId, Id cardId) { return GrantUnit(world, userId, "card", cardId); }
-Row& GrantBeast(World& world, Id userId, Id beastId) { return GrantUnit(world, userId, "beast", beastId); }
 
 int GrantExp(World& world, Id userId, std::int64_t exp) {
   Row& user = world["users"].At(userId);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "server/units.h"
 #include "server/world.h"
 
 namespace olvane::server {
@@ -22,10 +23,6 @@ std::int64_t AmountOf(World& world, Id userId, Id itemId);
 void GrantItem(World& world, Id userId, Id itemId, std::int64_t amount);
 // Refuses the request when the player has too few.
 void SpendItem(World& world, Id userId, Id itemId, std::int64_t amount);
-
-// Both give the new row of "user_cards" or "user_beasts", at level 1.
-Row& GrantCard(World& world, Id userId, Id cardId);
-Row& GrantBeast(World& world, Id userId, Id beastId);
 
 // Gives the number of levels gained.
 int GrantExp(World& world, Id userId, std::int64_t exp);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Hooks {
   std::vector<void (*)(World& world, Row& user)> onNewPlayer;
   std::vector<void (*)(World& world, Row& user)> beforeAnswer;
   std::vector<void (*)(World& world)> onTick;
+  std::map<std::string_view, void (*)(World& world, Row& row)> onRowRead;
 };
 
 }  // namespace olvane::server
@@ -49,6 +51,8 @@ struct Hooks {
 #define BEFORE_ANSWER SERVER_HOOK(beforeAnswer, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user)
 // Moves `world` on by itself. It runs at most once a second, and only once after a jump of the clock.
 #define ON_TICK SERVER_HOOK(onTick, __LINE__, World& world)
+// Fills in the columns of a `row` that its table's files leave out because they follow from others.
+#define ON_ROW_READ(table) SERVER_ROW_HOOK(table, __LINE__)
 
 #define SERVER_NAME(word, line) word##line
 #define SERVER_ROUTE(path, kind, line)                                                                      \
@@ -57,6 +61,11 @@ struct Hooks {
       Route::Add(path, {Route::Kind::kind, SERVER_NAME(Handle, line)});                                     \
   static void SERVER_NAME(Handle, line)([[maybe_unused]] Request & request, [[maybe_unused]] World & world, \
                                         [[maybe_unused]] Row & answer)
+#define SERVER_ROW_HOOK(table, line)                                                \
+  static void SERVER_NAME(Hook, line)(World&, Row&);                                \
+  [[maybe_unused]] static const bool SERVER_NAME(isRegistered, line) =              \
+      Hooks::Registered().onRowRead.emplace(table, SERVER_NAME(Hook, line)).second; \
+  static void SERVER_NAME(Hook, line)(World & world, Row & row)
 #define SERVER_HOOK(list, line, ...)                                   \
   static void SERVER_NAME(Hook, line)(__VA_ARGS__);                    \
   [[maybe_unused]] static const bool SERVER_NAME(isRegistered, line) = \

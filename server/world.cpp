@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "server/route.h"
 #include "server/table_file.h"
 #include "server/text.h"
 
@@ -32,6 +33,10 @@ Table& World::operator[](std::string_view name) {
   Loaded loaded;
   if (const auto layers = files.find(name); layers != files.end()) {
     for (const auto& file : layers->second) ReadTableFile(ReadFile(file), file.string(), startedAt, loaded.table);
+  }
+  const auto& hooks = Hooks::Registered().onRowRead;
+  if (const auto hook = hooks.find(name); hook != hooks.end()) {
+    for (Row& row : loaded.table.All()) hook->second(*this, row);
   }
   loaded.fingerprintOfFiles = Fingerprint(loaded.table.All(), true);
   return tables.emplace(name, std::move(loaded)).first->second.table;

@@ -1,9 +1,15 @@
 #include "model/account/init_api.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
+#include "model/decks/deck_hearts_api.h"
+#include "model/decks/deck_skills_api.h"
+#include "model/decks/decks_api.h"
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
 #include "model/home/home_api.h"
+#include "model/owned/beasts_api.h"
+#include "model/owned/cards_api.h"
+#include "model/preferences/setting_growth.h"
 #include "model/region/guild_region_battle_api.h"
 #include "model/tournament/guild_tournament_battle_api.h"
 #include "platform/crypto.h"
@@ -23,6 +29,29 @@ TEST_F(ApiForms, Values) {
       {Post("a", {{"ids", std::vector<std::optional<int>>{9, none, 100, 9}}}), "a?ids[]=9&ids[]=100&ids[]=9"},
       {Post("a", {{"unused", std::map<std::string, std::string>{{"x", "1"}, {"y", "2"}}}}), "a?x=1&y=2"},
       {Post("a", {{"name", "value"}}), "a?name=value"},
+  });
+}
+
+TEST_F(ApiForms, UnitsAndDecks) {
+  Setting::PowerupFeedAuto::SetCostMax(15);
+  Setting::PowerupFeedAutoBeast::SetCostMin(3);
+  Setting::PowerupFeedAutoBeast::SetKindSub(false);
+  ExpectForms({
+      {CardsApi::Powerup(1, {11, 12}),
+       "cards/powerup?powerup_user_card_id=1&feed_user_card_ids[]=11&feed_user_card_ids[]=12"},
+      {CardsApi::CardTurnOffLock(1), "cards/toggle_lock?user_card_id=1&lock=0"},
+      {CardsApi::FeedSelect(1, 20),
+       "cards/feed_select2?user_card_id=1&has_front_skill=1&has_back_skill=1&has_reactive_skill=1&level1_only=0"
+       "&include_evolved=0&include_none_skill=0&max_cost=15&rarity_n=1&rarity_r=1&rarity_sr=1&rarity_ur=1"
+       "&rarity_lg=1&limit=20"},
+      {BeastsApi::FeedSelect(2, 10),
+       "beasts/feed_select2?user_beast_id=2&has_heart=1&has_subbreak=0&all_resonance=1&angel_resonance=1"
+       "&ground_resonance=1&darkness_resonance=1&none_resonance=1&level1_only=0&include_evolved=0&include_same=0"
+       "&min_cost=3&rarity_r=1&rarity_sr=1&rarity_ur=1&rarity_lg=1&limit=10"},
+      {DecksApi::RemoveCard(5501), "decks/replace_card?from_user_deck_card_id=5501"},
+      {DecksApi::MultiAddBeast(2, {10}, true), "decks/multi_add_beast?no=2&user_beast_ids[]=10&kind=2"},
+      {DeckHeartsApi::Replace(0, 3, 4), "deck_hearts/replace?no=0&heart_id=3&user_beast_id=4"},
+      {DeckSkillsApi::MultiAdd(0, {7}, UserDeckSkill::LINE::Back), "deck_skills/multi_add?no=0&skill_ids[]=7&line=2"},
   });
 }
 

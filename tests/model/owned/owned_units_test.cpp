@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "base/sequences.h"
+#include "model/decks/user_deck.h"
+#include "model/items/user_item.h"
+#include "model/units/boost.h"
+#include "model/user/user.h"
+#include "tests/support/json_data.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = Skill::DISPLAY_KIND;
+using LINE = UserDeck::LINE;
+
+std::vector<std::int64_t> Ids(const auto& records) { return Seq::Select(records, &IModel::Id); }
+
+// Orb line 10 has the forms 10 to 12, the base skill 1, the secret skill 2 and the ultimate skill 3. Skill 4 is a
+// front inherit slot, 5 and 6 are front skills of line 20, and 7 is its back skill.
+class OwnedUnits : public testing::Test {
+ protected:
+  OwnedUnits() {
+    LoadTable("global_settings", {{"id", "leader_increase_rate"}, {1, 1.2}});
+    LoadTable("users", {{"id", "max_deck_cost", "max_deck_card_count", "max_deck_beast_count"}, {1, 10, 2, 1}});
+    LoadTable("cards", {{"id", "evol_origin", "evol_step", "max_evol_step", "max_limitbreak_step", "cost"},
+                        {10, 10, 1, 3, 2, 5},
+                        {11, 10, 2, 3, 2, 5},
+                        {12, 10, 3, 3, 2, 5},
+                        {20, 20, 1, 1, 0, 7},
+                        {30, 30, 1, 1, 0, 9}});
+    LoadTable("skills", {{"id", "kind", "marker", "cost", "ap"},
+                         {1, 1, 0, 3, 9},
+                         {2, 1, 0, 4, 5},
+                         {3, 2, 0, 0, 0},
+                         {4, 1, 2, 0, 0},
+                         {5, 1, 0, 6, 5},
+                         {6, 3, 0, 0, 0},
+                         {7, 6, 0, 0, 0}});
+    LoadTable("card_skills",
+              {{"id", "card_id", "skill_id"}, {1, 10, 1}, {2, 10, 4}, {3, 12, 2}, {4, 20, 5}, {5, 20, 6}, {6, 20, 7}});
+    LoadTable("card_limitbreak_skills", {{"id", "evol_origin", "skill_id", "limitbreak_secret"}, {1, 10, 3, true}});
+    LoadTable("user_cards", {{"id", "user_id", "card_id", "evol_step", "exp", "limitbreak_step", "assault_atk"},
+                             {1, 1, 11, 2, 50, 0, 1000},
+                             {2, 1, 12, 3, 0, 2, 900},
+                             {3, 1, 11, 2, 50, 0, 1000},
+                             {4, 1, 10, 1, 10, 0, 100},
+                             {5, 1, 20, 1, 0, 0, 300},
+                             {6, 1, 30, 1, 0, 0, 200}});
+    LoadTable("user_card_skills", {{"id", "user_card_id", "skill_id", "level", "max_level", "inherited"},
+                                   {1, 1, 1, 5, 5, false},
+                                   {2, 1, 2, 1, 5, false},
+                                   {3, 1, 4, 1, 5, false},
+                                   {4, 2, 2, 1, 5, false},
+                                   {5, 2, 3, 1, 5, false},
+                                   {6, 3, 6, 1, 5, true},
+                                   {7, 3, 4, 1, 5, false},
+                                   {8, 5, 5, 1, 5, false},
+                                   {9, 5, 7, 1, 5, false},
+                                   {10, 5, 1, 6, 9, true}});
+    LoadTable("beasts", {{"id", "evol_origin"}, {1, 1}, {2, 2}});
+    LoadTable("user_beasts", {{"id", "user_id", "beast_id", "assault_atk", "boost_level", "limitbreak_step"},
+                              {1, 1, 1, 999, 1, 0},
+                              {2, 1, 2, 10, 4, 2},
+                              {3, 1, 1, 10, 1, 0}});
+    LoadTable("user_beast_hearts", {{"id", "user_beast_id", "heart_id"}, {1, 1, 8}, {2, 2, 9}, {3, 3, 8}});
+    LoadTable("user_decks", {{"id", "user_id", "used"}, {1, 1, true}});
+    LoadTable("user_deck_cards", {{"id", "user_deck_id", "user_card_id", "leader", "boost_assault_atk"},
+                                  {1, 1, 1, true, 150},
+                                  {2, 1, 5, false, 150}});
+    LoadTable("user_deck_beasts", {{"id", "user_deck_id", "user_beast_id", "kind", "leader"}, {1, 1, 1, 1, true}});
+    LoadTable("user_deck_card_beasts", {{"id", "user_deck_card_id", "user_beast_id"}, {1, 1, 2}});
+    LoadTable(
+        "user_deck_skills",
+        {{"id", "user_deck_id", "skill_id", "line"}, {1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, nullptr, 1}, {4, 1, 5, 7}});
+  }
+
+  static Rec<UserCard> Orb(int id) { return UserCard::Find(id); }
+  static Rec<UserDeck> Deck() { return UserDeck::First(); }
+};
+
+TEST_F(OwnedUnits, ASecretSkillOpensAtTheFinalForm) {
+  const auto sortKey = [](int id) { return UserCardSkill::SkillSort(UserCardSkill::Find(id)); };
+  EXPECT_THAT(Ids(UserCardSkill::Where(&UserCardSkill::IsSecret)), ElementsAre(2));
+  EXPECT_THAT(Ids(UserCardSkill::Where(&UserCardSkill::IsLearnedSecret)), ElementsAre(4));
+  EXPECT_THAT(Seq::Select(std::vector{1, 3, 2, 4, 5}, sortKey),
+              ElementsAre("_00_00_00", "_00_01_00", "_00_02_00", "_00_02_00", "_00_03_01"));
+  // Neither the locked secret nor the empty slot can level.
+  EXPECT_TRUE(Orb(1)->IsMaxAllSkillLevel());
+  EXPECT_FALSE(Orb(1)->CanSkillup(Orb(5)));
+  EXPECT_TRUE(Orb(2)->CanSkillup(Orb(5)));
+}
+
+TEST_F(OwnedUnits, GrowthSparesDeckMembersAndWhatTheLineStillNeeds) {
+  EXPECT_THAT(Ids(Orb(3)->PowerupFeeds()), ElementsAre(6));
+  EXPECT_THAT(Ids(Orb(2)->PowerupFeeds()), ElementsAre(3, 4, 6));
+  EXPECT_THAT(Ids(Orb(3)->EvolFeeds()), ElementsAre(4, 1));
+  EXPECT_EQ(Orb(3)->EvolFeedCount(), 1);
+  EXPECT_THAT(Ids(Orb(1)->LimitbreakFeeds()), ElementsAre(4, 3, 2));
+  // An inherited skill outranks standing in the deck.
+  EXPECT_THAT(Ids(UserCard::StrongestInEvolUserCards()), ElementsAre(3));
+  EXPECT_THAT(Ids(UserBeast::SellableUserBeasts()), ElementsAre(3));
+}
+
+TEST_F(OwnedUnits, InheritanceNeedsASlotOfTheKindAndANewSkill) {
+  EXPECT_THAT(Ids(UserCard::InheritableUserCards()), ElementsAre(1, 3, 5));
+  EXPECT_THAT(Ids(Orb(1)->InheritableSkillsByFeedUserCard(Orb(5))), ElementsAre(8));
+  EXPECT_THAT(Ids(Orb(3)->InheritableSkillsByFeedUserCard(Orb(2))), ElementsAre(4));
+  EXPECT_THAT(Ids(Orb(3)->InheritFeeds()), ElementsAre(2));
+  EXPECT_THAT(Ids(Orb(3)->ReInheritFeeds()), ElementsAre(5));
+  EXPECT_EQ(Orb(3)->OverridablePriorUserCardSkill(UserCardSkill::Find(8))->Id, 7);
+  EXPECT_FALSE(Orb(3)->OverridablePriorUserCardSkill(UserCardSkill::Find(9)));
+  EXPECT_FALSE(Orb(3)->IsAllInherited(Kind::Front));
+  EXPECT_FALSE(Orb(5)->IsAllInherited(Kind::Front));
+}
+
+TEST_F(OwnedUnits, BoostPowerIsRoundedDownToOneDecimal) {
+  LoadTable("boost_settings", {{"id", "same_mark_factor"}, {1, 1.5}});
+  LoadTable("boosts", {{"id", "default_factor", "level_factor", "limitbreak_factor"}, {1, 5, 0.5, 1}});
+  const auto shown = [](int id, bool sameMark) {
+    return Format(UserBeast::BOOST_POWER_FORMAT, UserBeast::Find(id)->BoostPowerFloor(Boost::First(), sameMark));
+  };
+  EXPECT_EQ(shown(1, false), "5%UP");
+  EXPECT_EQ(shown(2, false), "8.5%UP");
+  EXPECT_EQ(shown(2, true), "12.7%UP");
+}
+
+TEST_F(OwnedUnits, OnlyBoostItemsLeaveTheDragonsListWhenTheyRunOut) {
+  LoadTable("items", {{"id", "name"}, {1, "beastup"}, {2, "boostup"}, {3, "powerup"}, {4, "evolup"}});
+  LoadTable("user_items",
+            {{"id", "user_id", "item_id", "amount"}, {4, 1, 4, 1}, {1, 1, 1, 0}, {2, 1, 2, 0}, {3, 1, 3, 0}});
+  EXPECT_THAT(Ids(UserBeast::First()->BeastupAllItems()), ElementsAre(1, 4));
+  EXPECT_THAT(Orb(1)->powerupItems(), IsEmpty());
+}
+
+TEST_F(OwnedUnits, TheLeadersRateIsTruncatedAndSparesTheBoost) {
+  EXPECT_EQ(Deck()->LeaderCard()->AssaultAtk(), 1350);
+  EXPECT_EQ(Deck()->LeaderBeast()->AssaultAtk(), 1198);
+  EXPECT_EQ(Deck()->AtkDfnSum(), 1350 + 450 + 1198);
+  EXPECT_EQ(Deck()->RemainCardCost(), -2);
+  EXPECT_THAT(Ids(User::Me()->IdealDeckCards()), ElementsAre(3, 5));
+  EXPECT_EQ(User::Me()->IdealDeckMaxPower(), 2398 + 300);
+}
+
+TEST_F(OwnedUnits, ADeckTakesOneUnitOfEachLine) {
+  EXPECT_THAT(Ids(Deck()->RemainUserCards()), ElementsAre(6));
+  EXPECT_THAT(Ids(Deck()->RemainUserCardsToReplace(Deck()->LeaderCard())), ElementsAre(6, 5, 2, 3, 4));
+  EXPECT_THAT(Ids(Deck()->RemainUserCardsToReplace(UserDeckCard::Find(2))), ElementsAre(6));
+  EXPECT_THAT(Ids(Deck()->RemainUserBeastsToReplace(Deck()->LeaderBeast())), ElementsAre(2, 3));
+  EXPECT_FALSE(Deck()->IsInDeck(UserBeast::Find(2)));
+}
+
+TEST_F(OwnedUnits, DeckSkillsCountOnceOnALine) {
+  EXPECT_EQ(Deck()->SkillCostSum(LINE::Front), 3);
+  EXPECT_EQ(Deck()->SkillCostSum(LINE::All), 6);
+  EXPECT_EQ(Deck()->SkillCostSum(), 12);
+  EXPECT_THAT(Ids(Deck()->SelectedSkillsByLine(LINE::Front).at(Skill::Find(1))), ElementsAre(1, 10));
+  EXPECT_THAT(Ids(UserDeckSkill::First()->SkillHolders()), ElementsAre(10, 1));
+  EXPECT_THAT(Ids(Deck()->SelectableSkills(LINE::Front).Keys()), ElementsAre(5));
+  EXPECT_THAT(Ids(Deck()->SelectableSkills().Keys()), ElementsAre(7));
+  EXPECT_THAT(Ids(Deck()->ActiveSkillsKind(Skill::KIND::Assault)), ElementsAre(4, 1, 2));
+}
+
+TEST_F(OwnedUnits, AnotherPlayersDeckReadsWhatItsAnswerNests) {
+  const auto deck = JsonData(R"({"id": 1,
+      "user_deck_cards": [{"id": 1, "user_card_id": 1, "user_deck_card_beasts": [],
+          "user_card": {"id": 1, "card_id": 20, "magic_atk": 7, "user_card_skills": [{"id": 70, "skill_id": 5}]}}],
+      "user_deck_beasts": [{"id": 1, "user_beast": {"id": 1, "user_beast_heart": {"id": 80, "heart_id": 3}}}],
+      "user_deck_skills": [{"id": 1, "user_deck_id": 1, "skill_id": 5}],
+      "user_deck_hearts": [{"id": 1, "user_deck_id": 1, "heart_id": 3}]})")
+                        .As<UserDeck>();
+  EXPECT_EQ(deck->AtkDfnSum(), 7);
+  EXPECT_THAT(deck->BoostUserBeasts(), IsEmpty());
+  EXPECT_EQ(deck->UserDeckSkills().at(0)->MaxUserCardSkill()->Id, 70);
+  EXPECT_EQ(deck->UserDeckHearts().at(0)->MaxUserBeastHeart()->Id, 80);
+}
+
+TEST_F(OwnedUnits, MissingRowsGiveNothing) {
+  LoadTable("cards", {{"id"}});
+  LoadTable("user_beasts", {{"id"}});
+  EXPECT_EQ(Deck()->CardCostSum(), 0);
+  EXPECT_EQ(Deck()->LeaderBeast()->AtkDfnSum(), 0);
+  EXPECT_FALSE(Orb(1)->CanLimitbreak());
+  EXPECT_THAT(UserCard::StrongestInEvolUserCards(), IsEmpty());
+  EXPECT_EQ(User::Me()->UserBeastsMaxCost(), 0);
+  EXPECT_EQ(User::Me()->IdealDeckMaxPower(), 1200);
+}
+
+}  // namespace
+}  // namespace olvane
