@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/app_shell_features.h"
 #include "app/shell_request_ui.h"
 #include "engine/content/scenes.h"
 #include "model/core/model_table_sync.h"
@@ -12,6 +13,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   LocalSetting::Override(settings);
   UserKeyUtil::AdoptStartUserKey();
   TableSync::Use(std::make_unique<ModelTableSync>());
+  ShellFeatures::Use(MakeShellFeatures());
   RequestUi::Use(MakeShellRequestUi());
 
   Scenes::Add("Managers");

@@ -1,5 +1,6 @@
 #include "app/shell_request_ui.h"
 
+#include "shell/application/application_manager.h"
 #include "shell/debug/x_runtime_info.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
@@ -35,10 +36,10 @@ class ShellRequestUi final : public RequestUi {
   }
 
   void SetInReview(bool inReview) override {
-    // TODO(chrome): ApplicationManager::InReview.
+    ApplicationManager::SetInReview(inReview);
   }
   void SetRestoreEnabled(bool enabled) override {
-    // TODO(chrome): ApplicationManager::RestoreEnabled.
+    ApplicationManager::SetRestoreEnabled(enabled);
   }
 
   void SetXRuntime(const std::string& apiName, const std::string& seconds) override {

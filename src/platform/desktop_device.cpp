@@ -1,5 +1,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <malloc.h>
+#include <net/if.h>
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -26,6 +29,34 @@ class DesktopDevice final : public Device {
   bool IsScreenKeyboardShown() const override {
     SDL_Window* focused = SDL_GetKeyboardFocus();
     return focused && SDL_IsScreenKeyboardShown(focused);
+  }
+
+  // The loopback interface counts, since the local server is reached through it.
+  bool IsNetworkConnected() const override {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return true;
+    bool isUp = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) isUp |= (each->ifa_flags & IFF_UP) != 0;
+    freeifaddrs(interfaces);
+    return isUp;
+  }
+
+  std::string LaunchUrl() const override {
+    const char* url = std::getenv("OLVANE_LAUNCH_URL");
+    return url ? url : "";
+  }
+
+  int SystemMemoryMegabytes() const override { return SDL_GetSystemRAM(); }
+
+  std::size_t HeapBytesInUse() const override {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  }
+
+  // F9 and F10 stand for a tilt to the left and to the right.
+  float AccelerationX() const override {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    return static_cast<float>(keys[SDL_SCANCODE_F10] - keys[SDL_SCANCODE_F9]);
   }
 
   void OpenUrl(const std::string& url) override {

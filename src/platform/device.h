@@ -20,6 +20,15 @@ class Device {
   virtual std::string AppVersion() const = 0;
   virtual std::string ModelName() const { return "PC"; }
   virtual bool IsScreenKeyboardShown() const { return false; }
+  // The Android API level whose behaviour the device has.
+  virtual int ApiLevel() const { return 28; }
+  virtual bool IsNetworkConnected() const { return true; }
+  // The URL with which the app was opened; empty for none.
+  virtual std::string LaunchUrl() const { return ""; }
+  virtual int SystemMemoryMegabytes() const { return 0; }
+  virtual std::size_t HeapBytesInUse() const { return 0; }
+  // The sideways tilt, from -1 to 1.
+  virtual float AccelerationX() const { return 0; }
   // Hands the URL to the program that the system has for it.
   virtual void OpenUrl(const std::string& url) = 0;
   // Reports the name of the account that the player picks, and nothing when none is picked.

@@ -3,6 +3,7 @@
 #include "engine/content/template.h"
 #include "framework/debug.h"
 #include "framework/singleton_ui_root.h"
+#include "shell/chrome/common_footer_ctrl.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
@@ -19,7 +20,7 @@ constexpr char STOP_OVER_SCENE[] = "ConfirmResourcesUnload";
 Routine PageManager::Perform(Change change) {
   change.number = ++changesStarted;
   isLoading = true;
-  // TODO(chrome): CommonFooterCtrl::SetBackButtonDisabled.
+  CommonFooterCtrl::SetBackButtonDisabled();
   // TODO(web): WebViewManager::HideCurrentPageWebView.
   BlockManager::Show();
 
@@ -53,7 +54,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
     co_return false;
   }
   const Ref<BasePage> next = _NextBasePage;
-  // TODO(chrome): CommonFooterCtrl::CheckStayPage(change.pageName, change.param).
+  CommonFooterCtrl::CheckStayPage(change.pageName, change.param);
   Remember(change);
 
   next->ShowRoot();
@@ -90,7 +91,7 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   SingletonUIRoot::Instance()->BottomLetterBoxDispChange(change.sceneName != "Title");
 
   if (!co_await BuildNextPage(change, REFRESH_TYPE::None)) co_return false;
-  // TODO(chrome): CommonFooterCtrl::CheckStayPage(change.pageName, change.param).
+  CommonFooterCtrl::CheckStayPage(change.pageName, change.param);
   _NextBasePage->ShowRoot();
   if (_NowBasePage) _NowBasePage->HideRoot();
   if (change.options.useTransition) co_await transition->Hide();
@@ -161,7 +162,7 @@ void PageManager::Remember(const Change& change) {
 }
 
 void PageManager::afterGo(const Params& param) {
-  // TODO(chrome): CommonFooterCtrl::SetBackButtonEnabled.
+  CommonFooterCtrl::SetBackButtonEnabled();
   if (const Ref<BasePage> page = std::exchange(_NextBasePage, nullptr)) {
     _NowBasePage = page;
     page->StartBGM();
@@ -176,7 +177,7 @@ void PageManager::afterGo(const Params& param) {
 void PageManager::Settle() {
   isLoading = false;
   _NextBasePage = nullptr;
-  // TODO(chrome): CommonFooterCtrl::SetBackButtonEnabled.
+  CommonFooterCtrl::SetBackButtonEnabled();
   // TODO(web): WebViewManager::ShowCurrentPageWebView.
 }
 

@@ -1,0 +1,44 @@
+#include "app/app_shell_features.h"
+
+namespace olvane {
+namespace {
+
+class AppShellFeatures final : public ShellFeatures {
+  bool IsShowMiniTutorialInfo() override {
+    // TODO(story): StoryManager::IsShowMiniTutorialInfo.
+    return false;
+  }
+  bool IsShowStory() override {
+    // TODO(story): StoryManager::IsShowRoot.
+    return false;
+  }
+  void TapStory() override {
+    // TODO(story): StoryManager::Tap.
+  }
+
+  void DeleteAllPastNotifications() override {
+    // TODO(notifications): NotificationManager::DeleteAllPastNotifications.
+  }
+
+  Param UnitDetailParam(const Rec<IUserUnit>& owned) override {
+    // TODO(unit detail): the UnitDetailPopup::Param of an owned unit.
+    return {};
+  }
+  Param UnitDetailParam(const Rec<IUnit>& master) override {
+    // TODO(unit detail): the UnitDetailPopup::Param of a master unit.
+    return {};
+  }
+  Param DragonDropRateListParam() override {
+    // TODO(dragon battle): a new DragonDropRateListPopup::Param.
+    return {};
+  }
+  void ShowPurchasePopup() override {
+    // TODO(store): PurchaseManager::ShowPurchasePopup, without callbacks.
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ShellFeatures> MakeShellFeatures() { return std::make_unique<AppShellFeatures>(); }
+
+}  // namespace olvane

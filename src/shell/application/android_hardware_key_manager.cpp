@@ -1,0 +1,72 @@
+#include "shell/application/android_hardware_key_manager.h"
+
+#include "engine/content/scenes.h"
+#include "engine/input/app_events.h"
+#include "framework/ks_strings.h"
+#include "shell/application/application_util.h"
+#include "shell/chrome/common_footer_ctrl.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/pages/page_roles.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/shell_features.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char SORT_POPUP_NAME[] = "Prefab/Card/SortPopup";
+constexpr char AGREEMENTS_PAGE[] = "Page/AgreementsPage";
+
+bool IsForbiddenByTutorial() {
+  if (!TutorialManager::NowTutorial()) return false;
+  const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj();
+  const bool asksForPermission = popup && popup->Name().ends_with("NotificationUrgePermissionPopup");
+  return !asksForPermission && !KsDialogManager::IsDialogShowing() && !PageManager::IsCurrentPage(AGREEMENTS_PAGE);
+}
+
+bool IsBusy() {
+  if (KsLoadingManager::IsShowing()) return true;
+  ShellFeatures& features = ShellFeatures::Current();
+  return !features.IsShowMiniTutorialInfo() && (BlockManager::IsBlock() || features.IsShowStory());
+}
+
+void ClosePopup(const Ref<SceneObject>& popup) {
+  // These two pages make their sort popup once and show it again.
+  const bool isKept =
+      popup->Name() == SORT_POPUP_NAME && (PageManager::IsCurrentPage("Page/GridPowerupBeastBasePage") ||
+                                           PageManager::IsCurrentPage("Page/GridLimitBreakBeastBasePage"));
+  isKept ? popup->SetActive(false) : PopupManager::ClickCloseFrontPopup();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(AndroidHardwareKeyManager);
+
+void AndroidHardwareKeyManager::Start() {
+  AppEvents::Back().Add(this, [] { OnBackPressed(); });
+}
+
+void AndroidHardwareKeyManager::OnBackPressed() {
+  if (IsForbiddenByTutorial() || IsBusy()) {
+    ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE);
+  } else if (KsDialogManager::IsAlertShowing()) {
+    KsDialogManager::CancelAlert();
+  } else if (KsDialogManager::IsDialogShowing()) {
+    KsDialogManager::CancelDialog();
+  } else if (ShellFeatures::Current().IsShowMiniTutorialInfo()) {
+    ShellFeatures::Current().TapStory();
+  } else if (const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj()) {
+    ClosePopup(popup);
+  } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage("Page/HomeQuestPage")) {
+    KsDialogManager::ShowAlertDialog(KsStrings::QUIT_APP, AppEvents::RequestQuit, {});
+  } else if (PageManager::IsCurrentPage(AGREEMENTS_PAGE)) {
+    PageManager::GetCurrentPage()->Get<IAgreementsPage>()->OnClickBackToRegisterPage();
+  } else {
+    CommonFooterCtrl::Back();
+  }
+}
+
+}  // namespace olvane

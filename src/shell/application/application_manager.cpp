@@ -1,0 +1,146 @@
+#include "shell/application/application_manager.h"
+
+#include <fstream>
+
+#include "base/format.h"
+#include "engine/input/app_events.h"
+#include "framework/debug.h"
+#include "model/account/init_api.h"
+#include "model/core/data_manager.h"
+#include "model/home/home_api.h"
+#include "model/home/hunted_tokens.h"
+#include "model/home/slime_prefs.h"
+#include "model/items/present.h"
+#include "model/preferences/setting_events.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "platform/paths.h"
+#include "shell/pages/page_manager.h"
+#include "shell/pages/page_roles.h"
+#include "shell/shell_features.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+using Setting::Home;
+using Setting::RaidEvent;
+
+bool HasGains() {
+  return Home::SavedExp() != 0 || Home::SavedPenny() != 0 || Home::SavedGachaP() != 0 ||
+         Home::SavedSlimeHuntCount() != 0;
+}
+
+HomeApi::Gains SavedGains() {
+  return {.exp = Home::SavedExp(),
+          .gachap = Home::SavedGachaP(),
+          .penny = Home::SavedPenny(),
+          .slimeP = Home::SavedSlimeHuntCount(),
+          .captureP = Home::SavedSlashedEventSlimeCount(),
+          .captureToken = Home::SavedRareToken(),
+          .rewardSlimeToken = HuntedTokens::RewardSlime(),
+          .raidRedP = RaidEvent::SavedRaidRedP(),
+          .raidYellowP = RaidEvent::SavedRaidYellowP(),
+          .raidGreenP = RaidEvent::SavedRaidGreenP(),
+          .raidBlueP = RaidEvent::SavedRaidBlueP(),
+          .lotterySlimeToken = HuntedTokens::LotterySlime()};
+}
+
+// What was gained while the request ran stays for the next one.
+void TakeOff(const HomeApi::Gains& sent, int capturePoints) {
+  Home::SetSavedExp(Home::SavedExp() - sent.exp);
+  Home::SetSavedPenny(Home::SavedPenny() - sent.penny);
+  Home::SetSavedGachaP(Home::SavedGachaP() - sent.gachap);
+  Home::SetSavedSlimeHuntCount(Home::SavedSlimeHuntCount() - sent.slimeP);
+  Home::SetSavedSlashedEventSlimeCount(Home::SavedSlashedEventSlimeCount() - sent.captureP.value());
+  Home::SetSavedCaptureP(Home::SavedCaptureP() - capturePoints);
+  RaidEvent::SetSavedRaidRedP(RaidEvent::SavedRaidRedP() - sent.raidRedP);
+  RaidEvent::SetSavedRaidYellowP(RaidEvent::SavedRaidYellowP() - sent.raidYellowP);
+  RaidEvent::SetSavedRaidGreenP(RaidEvent::SavedRaidGreenP() - sent.raidGreenP);
+  RaidEvent::SetSavedRaidBlueP(RaidEvent::SavedRaidBlueP() - sent.raidBlueP);
+  if (Home::SavedRareToken() == sent.captureToken) Home::SetSavedRareToken(std::nullopt);
+  if (sent.rewardSlimeToken) HuntedTokens::SetRewardSlime(std::nullopt);
+  if (sent.lotterySlimeToken) HuntedTokens::SetLotterySlime(std::nullopt);
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(ApplicationManager);
+
+std::filesystem::path ApplicationManager::GetAppExtenalResourcesRootPath() { return Paths::Data(); }
+
+void ApplicationManager::DeleteAllResources() {
+  std::error_code ignored;
+  std::filesystem::remove_all(GetAppExtenalResourcesRootPath() / "asset_bundle/", ignored);
+}
+
+void ApplicationManager::Start() {
+  AppEvents::Pause().Add(this, Bind(this, &ApplicationManager::OnApplicationPause));
+  AppEvents::Quit().Add(this, [] { SlimePrefs::Save(); });
+
+  // Keeps the downloaded pictures and sounds out of the device's media library.
+  std::error_code ignored;
+  std::filesystem::create_directories(GetAppExtenalResourcesRootPath(), ignored);
+  std::ofstream(GetAppExtenalResourcesRootPath() / ".nomedia", std::ios::app);
+}
+
+void ApplicationManager::OnApplicationPause(bool paused) {
+  Debug::Log(Concat("paused: ", paused));
+  if (!paused) {
+    ShellFeatures::Current().DeleteAllPastNotifications();
+    // TODO(campaign): Collabo::SchemeSave.
+  }
+  if (PageManager::IsLoading()) return;
+  if (paused) {
+    SlimePrefs::Save();
+    isPausedOnce = true;
+  } else if (isPausedOnce) {
+    Resume();
+  }
+}
+
+void ApplicationManager::Resume() {
+  const Ref<SceneObject> page = TutorialManager::NowTutorial() ? nullptr : PageManager::GetCurrentPageObject();
+  if (const Ref<ILiveBattlePage> battle = page ? page->Get<ILiveBattlePage>() : nullptr) {
+    battle->IsNeedExitBattle() ? battle->ExitBattle() : battle->Reload();
+  } else if (page && page->Get<IHomePage>()) {
+    // TODO(campaign): CaptureApi::AppearRare while there is a CaptureEvent::CurrentEvent.
+    GetItems(false, {}, {}, [] { InitApi::Resume(); });
+  } else {
+    InitApi::Resume();
+  }
+}
+
+void ApplicationManager::GetItems(bool waitLastConnection, OnSuccess onSuccess, OnError onError,
+                                  std::function<void()> onNotConnected) {
+  const Ref<ApplicationManager> self = Instance();
+  if (User::Me()->IsTutorialFinished() && (!self->isConnecting || waitLastConnection) && HasGains()) {
+    self->SendGains(std::move(onSuccess), std::move(onError));
+  } else if (onNotConnected) {
+    onNotConnected();
+  }
+}
+
+Routine ApplicationManager::SendGains(OnSuccess onSuccess, OnError onError) {
+  while (isConnecting) co_await NextFrame();
+  isConnecting = true;
+  const HomeApi::Gains sent = SavedGains();
+  const int capturePoints = Home::SavedCaptureP();
+  const Request request = HomeApi::GetItems(sent);
+  co_await request.Wait();
+  isConnecting = false;
+
+  const Data answer = request.Value();
+  if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer) || ApiCommon::IsMaintenance(answer)) {
+    onError(answer);
+    co_return;
+  }
+  if (const Rec<Present> reward = answer["levelup_reward"].As<Present>()) {
+    DataManager::Instance()->PushStoredData("home_levelup_reward", reward);
+  }
+  TakeOff(sent, capturePoints);
+  onSuccess(answer);
+}
+
+}  // namespace olvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "framework/ks_singleton_component.h"
+#include "net/api_callback.h"
+
+namespace olvane {
+
+// What concerns the app as a whole: going to the background, coming back, quitting, and sending what the home field
+// has gained.
+class ApplicationManager : public KsSingletonComponent<ApplicationManager> {
+  COMPONENT(ApplicationManager, KsSingletonComponent);
+
+ public:
+  // The folder under which downloads are kept.
+  static std::filesystem::path GetAppExtenalResourcesRootPath();
+  static void DeleteAllResources();
+
+  // Every answer of the server announces these two.
+  static bool InReview() { return Instance()->inReview; }
+  static void SetInReview(bool value) { Instance()->inReview = value; }
+  static bool RestoreEnabled() { return Instance()->restoreEnabled; }
+  static void SetRestoreEnabled(bool value) { Instance()->restoreEnabled = value; }
+
+  // Sends the field's gains. Runs `onNotConnected` instead when there are none, or when some are on their way and the
+  // caller does not want to wait for those.
+  static void GetItems(bool waitLastConnection, OnSuccess onSuccess = {}, OnError onError = {},
+                       std::function<void()> onNotConnected = {});
+
+ private:
+  void Start() override;
+  void OnApplicationPause(bool paused);
+  void Resume();
+  Routine SendGains(OnSuccess onSuccess, OnError onError);
+
+  bool inReview = false;
+  bool restoreEnabled = false;
+  bool isPausedOnce = false;
+  bool isConnecting = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,182 @@
+#include "shell/chrome/common_header_ctrl.h"
+
+#include "base/numbers.h"
+#include "base/per_run.h"
+#include "engine/controls/bar.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "framework/async_changer.h"
+#include "framework/ks_const.h"
+#include "framework/prefs_keys.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "model/guild/guild.h"
+#include "model/guildbattle/guild_battle_event.h"
+#include "model/guildbattle/guild_battle_event_bravery.h"
+#include "model/guildbattle/guild_battle_event_league.h"
+#include "model/guildbattle/guild_ranking_battle.h"
+#include "model/guildbattle/special_reward_guild_battle_term.h"
+#include "model/king/guild_battle_event_king.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/region/guild_region_battle.h"
+#include "model/tournament/guild_tournament_battle.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "platform/preferences.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
+constexpr float AP_CHANGE_SECONDS = 0.5f;
+constexpr float GUILD_ICON_GAP = 20;
+
+PerRun<Ref<CommonHeaderCtrl>> instance;
+
+bool IsAnyBattleEventInTerm() {
+  return SpecialRewardGuildBattleTerm::InTerm() || GuildBattleEvent::InTerm() || GuildRankingBattle::InTerm() ||
+         GuildBattleEventKing::InTerm() || GuildBattleEventLeague::InTerm() || GuildBattleEventBravery::InTerm() ||
+         GuildRegionBattle::InTerm() || GuildTournamentBattle::InTerm();
+}
+
+TimeSpan UntilNextBattle(const User& me) {
+  const DateTime now = Times::Now();
+  const DateTime next = me.BattleStartAtWithNext();
+  return (next.TimeOfDay() < now.TimeOfDay() ? next.AddDays(1) : next) - now;
+}
+
+Routine EnterKingBattle(Host host) {
+  const Data answer = co_await GuildBattlesApi::Init();
+  if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
+  if (!answer["guild_battle"].HasValue()) {
+    PageManager::GoScene("01_Home", PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+    co_return;
+  }
+  if (answer["is_first"].ToBool()) Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
+  const Rec<GuildBattleKing> king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
+  if (!king->IsVuvevu() && !king->IsAtlas()) co_return;
+  PageManager::GoScene(king->IsVuvevu() ? "GuildBattleEventKing" : "GuildBattleEventKing2",
+                       "Page/GuildBattleEventKingPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(CommonHeaderCtrl, ACTIONS(OnClickMenu, OnClickMenuGuildBattle, OnClickToGuild));
+
+Ref<CommonHeaderCtrl> CommonHeaderCtrl::INSTANCE() { return *instance; }
+
+void CommonHeaderCtrl::Show() {
+  if (!INSTANCE()) return;
+  INSTANCE()->ShowInPlace();
+  INSTANCE()->StartRefresh();
+}
+
+void CommonHeaderCtrl::Hide() {
+  if (INSTANCE()) INSTANCE()->SetActive(false);
+}
+
+void CommonHeaderCtrl::ShowAnimation(float duration) {
+  if (!INSTANCE()) return;
+  INSTANCE()->SlideIn(duration);
+  INSTANCE()->StartRefresh();
+}
+
+void CommonHeaderCtrl::HideAnimation(float duration) {
+  if (INSTANCE()) INSTANCE()->SlideOut(duration);
+}
+
+void CommonHeaderCtrl::StopHeader() {
+  if (INSTANCE()) INSTANCE()->stopHeader = true;
+}
+
+void CommonHeaderCtrl::StartHeader() {
+  if (INSTANCE()) INSTANCE()->stopHeader = false;
+}
+
+Routine CommonHeaderCtrl::GoGuildBattleEventKing() { return INSTANCE() ? EnterKingBattle(INSTANCE()) : Routine(); }
+
+void CommonHeaderCtrl::Awake() {
+  *instance = this;
+  const Rec<User> me = User::Me();
+  if (!me) return;
+  apBarAsyncChanger->InitInt(me->Ap, AP_CHANGE_SECONDS, Bind(this, [this](Ref<SceneObject>, int ap) { ShowAp(ap); }));
+  levelLabel->SetText(std::to_string(me->Level));
+  if (TutorialManager::Kind() != TutorialKind::NewUser) StartRefresh();
+}
+
+void CommonHeaderCtrl::StartRefresh() {
+  refresh.Stop();
+  refresh = UpdateBattleStartTimeLabel();
+}
+
+Routine CommonHeaderCtrl::UpdateBattleStartTimeLabel() {
+  while (true) {
+    if (const Rec<User> me = User::Me(); me && !stopHeader) {
+      updateRemainTimeToNextBattle(*me);
+      ShowPlayer(*me);
+    }
+    co_await Seconds(1);
+  }
+}
+
+void CommonHeaderCtrl::ShowPlayer(const User& me) {
+  const Rec<Guild> guild = me.JoinedGuild();
+  guildNameLabel->SetText(guild ? guild->Label : "ギルド未所属");
+  guildIcon->SetLocalX(-guildNameLabel->Width() * 0.5f - GUILD_ICON_GAP);
+  levelLabel->SetText(std::to_string(me.Level));
+  levelProgressBar->SetValue(me.ExpProgressValue());
+  apBarAsyncChanger->SetValueInt(me.Ap);
+}
+
+void CommonHeaderCtrl::ShowAp(int ap) {
+  apLabel->SetText(std::to_string(ap));
+  apBarAsyncChanger->Get<Bar>()->SetValue(Ratio(ap, GuildBattleEventKing::InTerm() ? GuildBattleEventKing::MaxAp() : User::Me()->MaxAp));
+}
+
+void CommonHeaderCtrl::updateRemainTimeToNextBattle(const User& me) {
+  const bool inBattle = me.InBattle();
+  battleButtonInBattle->SetActive(inBattle);
+  battleButtonClosing->SetActive(!inBattle && me.BattleClosing);
+  battleButton->SetActive(!inBattle && !me.BattleClosing);
+  if (inBattle) {
+    const bool isEvent = IsAnyBattleEventInTerm();
+    battleStartTimeLabel->SetText("");
+    inBattleSprite->SetSprite(isEvent ? "header_btn_reward_battle_now" : "header_btn_battle_now");
+    battleButtonEffectNormal->SetActive(!isEvent);
+    battleButtonEffectEvent->SetActive(isEvent);
+  } else if (!me.BattleClosing) {
+    battleStartTimeLabel->SetText(KsCommon::RemainTimeFormatHMS(UntilNextBattle(me)));
+  }
+}
+
+void CommonHeaderCtrl::OnClickMenu() {
+  if (PageManager::IsCurrentPage("Page/HomeQuestPage") && !PageManager::GetCurrentPage()->FinishedAfterInit()) return;
+  PopupManager::CreatePopup("HomeQuest/Popup/HomeMenuPopup");
+}
+
+void CommonHeaderCtrl::OnClickMenuGuildBattle() {
+  if (!GuildBattleEventKing::InTerm()) {
+    if (PageManager::IsCurrentPage(PREPARE_PAGE)) {
+      PageManager::ReloadPage();
+    } else {
+      PageManager::GoScene("01_Home", PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::Force});
+    }
+  } else if (User::Me()->InBattle()) {
+    GoGuildBattleEventKing();
+  } else {
+    PageManager::GoScene("01_Home", "Page/WebViewPage",
+                         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}},
+                         {.refreshType = REFRESH_TYPE::ForcePage});
+  }
+}
+
+void CommonHeaderCtrl::OnClickToGuild() {
+  PageManager::GoScene("01_Home", "Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+}
+
+}  // namespace olvane

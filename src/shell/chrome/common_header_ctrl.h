@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/chrome/screen_bar.h"
+
+namespace olvane {
+
+class AsyncChanger;
+class Bar;
+class Label;
+class Sprite;
+struct User;
+
+// The bar at the top of the main scenes: level, AP, guild, the next guild battle and the menu. Its static operations do
+// nothing in a scene without one.
+class CommonHeaderCtrl : public ScreenBar {
+  COMPONENT(CommonHeaderCtrl, ScreenBar);
+
+ public:
+  static Ref<CommonHeaderCtrl> INSTANCE();
+
+  static void Show();
+  static void Hide();
+  static void ShowAnimation(float duration);
+  static void HideAnimation(float duration);
+  // Between these two it keeps what it shows.
+  static void StopHeader();
+  static void StartHeader();
+  // Asks for the state of the king battle, and enters it or its preparation.
+  static Routine GoGuildBattleEventKing();
+
+  void OnClickMenu();
+  void OnClickMenuGuildBattle();
+  void OnClickToGuild();
+
+ private:
+  void Awake() override;
+  void StartRefresh();
+  Routine UpdateBattleStartTimeLabel();
+  void ShowPlayer(const User& me);
+  void updateRemainTimeToNextBattle(const User& me);
+  void ShowAp(int ap);
+
+  Wired<SceneObject> battleButton{this, "battleButton"};
+  Wired<Label> battleStartTimeLabel{this, "battleStartTimeLabel"};
+  Wired<SceneObject> battleButtonClosing{this, "battleButtonClosing"};
+  Wired<SceneObject> battleButtonInBattle{this, "battleButtonInBattle"};
+  Wired<Sprite> inBattleSprite{this, "inBattleSprite"};
+  Wired<SceneObject> battleButtonEffectNormal{this, "battleButtonEffectNormal"};
+  Wired<SceneObject> battleButtonEffectEvent{this, "battleButtonEffectEvent"};
+  Wired<Label> guildNameLabel{this, "guildNameLabel"};
+  Wired<SceneObject> guildIcon{this, "guildIcon"};
+  Wired<Label> levelLabel{this, "levelLabel"};
+  Wired<Bar> levelProgressBar{this, "levelProgressBar"};
+  Wired<Label> apLabel{this, "apLabel"};
+  Wired<AsyncChanger> apBarAsyncChanger{this, "apBar"};
+  Routine refresh;
+  bool stopHeader = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,237 @@
+#include "shell/links/link_table.h"
+
+#include "base/text.h"
+#include "framework/web_page_urls.h"
+#include "model/core/pager.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user_request.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/region/guild_region_battle.h"
+#include "model/units/beast.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "platform/preferences.h"
+#include "shell/application/application_util.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/links/google_plus_util.h"
+#include "shell/links/page_link_util.h"
+#include "shell/pages/page_manager.h"
+#include "shell/pages/page_roles.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/shell_features.h"
+
+namespace olvane {
+namespace {
+
+using namespace PageLinks;
+using namespace PageLinkUtil;
+
+constexpr char MAIN_SCENE[] = "01_Home";
+constexpr char WEB_PAGE[] = "Page/WebViewPage";
+constexpr char GACHA_PAGE[] = "Page/GachaPage";
+
+// Members of the enumerations of the screens, which lie above this layer.
+enum class GuildTab { GuildInfo = 0, Talk = 1, Member = 2 };
+enum class GuildSearchMode { Recommend = 1, Scouted = 2 };
+enum class PowerupTab { Powerup = 0, BeastPowerup = 6 };
+enum class FavTab { FollowerList = 1 };
+enum class BattleLogType { King = 1 };
+enum class RestoreType { Restore = 1 };
+
+LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}) {
+  return [=](const std::string&) { OpenNativePage(sceneName, pageName, param.Clone()); };
+}
+
+LinkTarget Page(const char* pageName, Params param = {}) { return PageIn(MAIN_SCENE, pageName, param); }
+
+void OpenWebPage(const std::string& path) { OpenWebView(WEB_PAGE, KsConst::WebPageUrl(path), MAIN_SCENE); }
+void OpenGachaPage(const std::string& path) { OpenWebView(GACHA_PAGE, KsConst::WebPageUrl(path), MAIN_SCENE); }
+
+LinkTarget WebPage(const char* path) {
+  return [=](const std::string&) { OpenWebPage(path); };
+}
+
+LinkTarget GachaPage(const char* path) {
+  return [=](const std::string&) { OpenGachaPage(path); };
+}
+
+LinkTarget IgnoringText(void (*open)()) {
+  return [=](const std::string&) { open(); };
+}
+
+void OpenProfile(const std::string& text) {
+  const std::int64_t userId = Contains(text, "user_id") ? GetLongParam(text) : User::Me()->Id;
+  OpenNativePage(MAIN_SCENE, "Page/ProfilePage", {{"user_id", userId}});
+}
+
+void OpenGuildInfo(const std::string& text) {
+  const Params param{{"tabState", GuildTab::GuildInfo}};
+  if (Contains(text, "guild_id")) param.Set("guild_id", GetLongParam(text));
+  OpenNativePage(MAIN_SCENE, "Page/GuildPage", param);
+}
+
+void OpenKingBattleLog(const std::string& text) {
+  constexpr int ROWS = 10;
+  const std::int64_t battleId = GetLongParam(text);
+  GuildBattlesApi::Logs(battleId, 1, ROWS, [battleId](const Data& answer) {
+    const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
+    if (pager.TotalCount < 1) {
+      KsDialogManager::ShowAlertDialog("戦況履歴がありません。");
+      return;
+    }
+    OpenNativePage(MAIN_SCENE, "Page/GuildBattleLogPage",
+                   {{"pager", pager}, {"guildBattleId", battleId}, {"type", BattleLogType::King}});
+  });
+}
+
+void OpenJoinRequests() {
+  MyGuildsApi::Requests(0, [](const Data& answer) {
+    const auto pager = answer["requests"].As<Pager<GuildUserRequest>>();
+    if (pager.TotalCount < 1) {
+      KsDialogManager::ShowDialog("承認待ちプレイヤーがいません。");
+      return;
+    }
+    OpenNativePage(MAIN_SCENE, "Page/RequestsPage", {{"pager", pager}});
+  });
+}
+
+void OpenRegionBattle() {
+  if (GuildRegionBattle::PrepareEvent()) return OpenWebPage("guild_region_battle/about");
+  OpenNativePage("GuildRegionBattle", "Page/EventRegionBattlePage");
+}
+
+void OpenTournament() {
+  Preferences::SetString("prefs_kye_reopen_tounament_tab", "-1");
+  const Params param;
+  if (const Rec<Guild> guild = User::Me()->JoinedGuild()) param.Set("open_guild", guild->Id);
+  OpenNativePage("GuildTournamentBattle", "Page/EventTournamentBattlePage", param);
+}
+
+void OpenTransfer() { OpenWebView(WEB_PAGE, KsConst::WEB_PAGE_URL_TRANSFER(), "Transfer"); }
+
+void OpenPurchase() {
+  if (ApplicationUtil::IsAndroid8After()) return OpenNativePage("Purchase", "Page/PurchasePage");
+  ShellFeatures::Current().ShowPurchasePopup();
+}
+
+// The owned kinds come first, since their names contain those of the master kinds.
+Param UnitDetailParam(const std::string& text) {
+  ShellFeatures& features = ShellFeatures::Current();
+  const std::int64_t id = GetLongParam(text);
+  if (Contains(text, "user_card_id")) return features.UnitDetailParam(Rec<IUserUnit>(UserCard::Find(id)));
+  if (Contains(text, "card_id")) return features.UnitDetailParam(Rec<IUnit>(Card::Find(id)));
+  if (Contains(text, "user_beast_id")) return features.UnitDetailParam(Rec<IUserUnit>(UserBeast::Find(id)));
+  if (Contains(text, "beast_id")) return features.UnitDetailParam(Rec<IUnit>(Beast::Find(id)));
+  return {};
+}
+
+void OpenUnitDetail(const std::string& text) {
+  OpenNativePopup("UnitDetailPopup/UnitDetailPopup", {{"param", UnitDetailParam(text)}});
+}
+
+void OpenDragonDropRates() {
+  OpenNativePopup("DragonBattle/Prepare/Popup/DragonDropRateListPopup",
+                  {{"Param", ShellFeatures::Current().DragonDropRateListParam()}});
+}
+
+void OpenTwitterPinCode() {
+  const Rec<UserTwitterParameter> twitter = User::Me()->UserTwitterParameter;
+  if (twitter && twitter->IsAuthorized()) {
+    KsDialogManager::ShowAlertDialog("認証が完了しました。");
+  } else {
+    OpenNativePopup("Twitter/TwitterPinCodePopup");
+  }
+}
+
+void OpenRestoreInfo() { OpenNativePopup("Restore/RestoreInfoPopup"); }
+
+void StartRestore() {
+  const Params param{{"type", RestoreType::Restore}};
+  if (!ApplicationUtil::IsAndroid8After()) return OpenNativePopup("Restore/InputRestorePopup", param);
+  PageManager::GoScene("UserRestore", "Page/PermissionRequestPage", param,
+                       {.addHistory = false, .useTransition = false});
+}
+
+void OpenSlimePowder() {
+  PopupManager::DestroyAllPopup();
+  if (const Ref<IHomePage> home = World::FindComponent<IHomePage>()) home->OnClickPowder();
+}
+
+void TrackBanner(const std::string& text) { BannerTracker(getStringArrayForCreateParam(text)); }
+
+}  // namespace
+
+const std::map<std::string_view, LinkTarget>& LinkTable() {
+  static const std::map<std::string_view, LinkTarget> table{
+      {PRESENT, Page("Page/PresentPage")},
+      {SCOUT, Page("Page/GuildSearchPage", {{"executeMode", GuildSearchMode::Scouted}})},
+      {PROFILE, OpenProfile},
+      {GUILD_GUILDINFO, OpenGuildInfo},
+      {GUILD_TALK, Page("Page/GuildPage", {{"tabState", GuildTab::Talk}})},
+      {GUILD_MEMBER, Page("Page/GuildPage", {{"tabState", GuildTab::Member}})},
+      {STATUS_ALLOCATE, Page("Page/StatusAllocatePage")},
+      {GUILD_SEARCH, Page("Page/GuildSearchTopPage")},
+      {GUILD_SEARCH_RECOMEND, Page("Page/GuildSearchPage", {{"executeMode", GuildSearchMode::Recommend}})},
+      {HOME, PageIn("HomeQuest", "Page/HomeQuestPage")},
+      {UNIT, Page("Page/PowerupTopPage")},
+      {GUILD_BATTLE_PREPARE, Page("Page/GuildBattlePreparePage")},
+      {GUILD_BATTLE_LOG_KING, OpenKingBattleLog},
+      {TITLE, PageIn("Title", "Page/TitlePage")},
+      {POSITION, Page("Page/PositionPage")},
+      {DECK, Page("Page/DeckPage")},
+      {HOME_BOSS_SELECT, PageIn("NewHomeBossMap", "Page/DragonMapPage")},
+      {REQUESTS_PAGE, IgnoringText(OpenJoinRequests)},
+      {POWERUP_CARD, Page("Page/PowerupPage", {{"tabState", PowerupTab::Powerup}})},
+      {POWERUP_BEAST, Page("Page/PowerupPage", {{"tabState", PowerupTab::BeastPowerup}})},
+      {GACHA_DUEL_RESTART, PageIn("GachaEffect_Duel", "Page/DuelGachaPage", {{"DuelGachaRestart", 1}})},
+      {AUTO_POWERUP, Page("Page/AutoPowerupPage")},
+      {DRAGON_BATTLE_MAP, PageIn("NewHomeBossMap", "Page/DragonMapPage")},
+      {SETTINGS, Page("Page/SettingsPage")},
+      {FOLLOWER_LIST, Page("Page/FavListPage", {{"tab", FavTab::FollowerList}})},
+      {EVENT_REGION_TOP, IgnoringText(OpenRegionBattle)},
+      {EVENT_TOURNAMENT_TOP, IgnoringText(OpenTournament)},
+
+      {WEB_GACHA_RARE, GachaPage("gachas/index?tab=rare")},
+      {WEB_GACHA_STEPUP, GachaPage("gachas/step_up")},
+      {WEB_GACHA_DREAM, GachaPage("gachas/dream")},
+      {WEB_GACHA_GACHAKEN, GachaPage("gachas/index?tab=gachaken")},
+      {WEB_GACHA_NORMAL, GachaPage("gachas/index?tab=normal")},
+      {WEB_GACHA_BOX, GachaPage("gachas/box")},
+      {WEB_INVITE, WebPage("invite_friends/index")},
+      {WEB_MEDAL, WebPage("exchanges/rare_medal")},
+      {WEB_SERIAL, WebPage("campaigns/index")},
+      {WEB_SHOP, WebPage("shops/index")},
+      {WEB_OPERATION, WebPage("guilds/index")},
+      {WEB_NEWS, WebPage("news/index")},
+      {WEB_TRANSFER, IgnoringText(OpenTransfer)},
+      {WEB_EVENT_KING_SHOP, WebPage("guild_battle_event_king/shop")},
+      {WEB_DRAGON_BATTLE_SHOP, WebPage("dragon_battles/shop")},
+      {WEB_BRAVE_POINT_SHOP, WebPage("exchanges/brave")},
+      {WEB_PROOF_BATTLE_SHOP, WebPage("exchanges/proof?shop_type=1")},
+      {WEB_PROOF_HOME_SHOP, WebPage("exchanges/proof?shop_type=2")},
+      {WEB_PROOF_CARD_SHOP, WebPage("exchanges/proof?shop_type=3")},
+      {WEB_RATING_RANKINGS, WebPage("guilds/rating_rankings")},
+      {WEB_OTHERS, OpenWebPage},
+      {WEB_GACHA_OTHERS, OpenGachaPage},
+
+      {POPUP_EVENT_LOGIN, nullptr},
+      {POPUP_NORMAL_LOGIN, nullptr},
+      {POPUP_PURCHASE, IgnoringText(OpenPurchase)},
+      {POPUP_UNIT_DETAIL, OpenUnitDetail},
+      {POPUP_HOME_DEVIL_BOSS, IgnoringText(OpenDragonDropRates)},
+      {POPUP_TWITTER_PINCODE, IgnoringText(OpenTwitterPinCode)},
+      {POPUP_GOOGLE_PLUS_ONE, IgnoringText(GooglePlusUtil::ShowGooglePlusOnePopup)},
+      {POPUP_REGISTER_RESTORE_ANDROID, IgnoringText(OpenRestoreInfo)},
+      {POPUP_START_RESTORE_ANDROID, IgnoringText(StartRestore)},
+      {POPUP_SLIME_POWDER, IgnoringText(OpenSlimePowder)},
+      {EXTERNAL, OpenExternalBrowser},
+      {BANNER_TRACKER, TrackBanner},
+  };
+  return table;
+}
+
+}  // namespace olvane
