@@ -35,12 +35,8 @@ class ShellRequestUi final : public RequestUi {
     // TODO(web): WebViewManager::HideCurrentPageWebView.
   }
 
-  void SetInReview(bool inReview) override {
-    ApplicationManager::SetInReview(inReview);
-  }
-  void SetRestoreEnabled(bool enabled) override {
-    ApplicationManager::SetRestoreEnabled(enabled);
-  }
+  void SetInReview(bool inReview) override { ApplicationManager::SetInReview(inReview); }
+  void SetRestoreEnabled(bool enabled) override { ApplicationManager::SetRestoreEnabled(enabled); }
 
   void SetXRuntime(const std::string& apiName, const std::string& seconds) override {
     if (const Ref<XRuntimeInfo> info = XRuntimeInfo::Instance()) info->SetXRuntime(apiName, seconds);

@@ -63,7 +63,7 @@ void AndroidHardwareKeyManager::OnBackPressed() {
   } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage("Page/HomeQuestPage")) {
     KsDialogManager::ShowAlertDialog(KsStrings::QUIT_APP, AppEvents::RequestQuit, {});
   } else if (PageManager::IsCurrentPage(AGREEMENTS_PAGE)) {
-    PageManager::GetCurrentPage()->Get<IAgreementsPage>()->OnClickBackToRegisterPage();
+    if (auto* page = RoleOf<IAgreementsPage>(PageManager::GetCurrentPage())) page->OnClickBackToRegisterPage();
   } else {
     CommonFooterCtrl::Back();
   }

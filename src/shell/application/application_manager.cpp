@@ -101,10 +101,10 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 }
 
 void ApplicationManager::Resume() {
-  const Ref<SceneObject> page = TutorialManager::NowTutorial() ? nullptr : PageManager::GetCurrentPageObject();
-  if (const Ref<ILiveBattlePage> battle = page ? page->Get<ILiveBattlePage>() : nullptr) {
+  const Ref<BasePage> page = TutorialManager::NowTutorial() ? nullptr : PageManager::GetCurrentPage();
+  if (ILiveBattlePage* battle = RoleOf<ILiveBattlePage>(page)) {
     battle->IsNeedExitBattle() ? battle->ExitBattle() : battle->Reload();
-  } else if (page && page->Get<IHomePage>()) {
+  } else if (RoleOf<IHomePage>(page)) {
     // TODO(campaign): CaptureApi::AppearRare while there is a CaptureEvent::CurrentEvent.
     GetItems(false, {}, {}, [] { InitApi::Resume(); });
   } else {

@@ -30,10 +30,19 @@ constexpr char UPPER_DATE_FORMAT[] = "M/d";
 constexpr char LOWER_DATE_FORMAT[] = "H:m";
 
 constexpr std::array unitPages{
-    "Prefab/Page/PowerupTopPage", "Prefab/Page/DeckPage", "Prefab/Page/GridDeckCardPage", "Prefab/Page/GridDeckBeastPage", "Prefab/Page/SelectSkillPage", "Prefab/Page/PowerupPage", "Prefab/Page/GridPowerupCardBasePage", "Prefab/Page/GridPowerupCardFeedPage", "Prefab/Page/GridEvolCardPage", "Prefab/Page/GridBurstCardPage", "Prefab/Page/GridInheritCardPage", "Prefab/Page/GridInheritFeedPage", "Prefab/Page/GridSelectSellPage", "Prefab/Page/DictionaryCardPage", "Prefab/Page/GridPowerupBeastBasePage", "Prefab/Page/GridPowerupBeastFeedPage",
+    "Prefab/Page/PowerupTopPage",           "Prefab/Page/DeckPage",
+    "Prefab/Page/GridDeckCardPage",         "Prefab/Page/GridDeckBeastPage",
+    "Prefab/Page/SelectSkillPage",          "Prefab/Page/PowerupPage",
+    "Prefab/Page/GridPowerupCardBasePage",  "Prefab/Page/GridPowerupCardFeedPage",
+    "Prefab/Page/GridEvolCardPage",         "Prefab/Page/GridBurstCardPage",
+    "Prefab/Page/GridInheritCardPage",      "Prefab/Page/GridInheritFeedPage",
+    "Prefab/Page/GridSelectSellPage",       "Prefab/Page/DictionaryCardPage",
+    "Prefab/Page/GridPowerupBeastBasePage", "Prefab/Page/GridPowerupBeastFeedPage",
 };
 constexpr std::array guildPages{
-    "Prefab/Page/GuildPage", "Prefab/Page/PositionPage", "Prefab/Page/GuildBattleHistoryPage", "Prefab/Page/GuildBattleLogPage", "Prefab/Page/GuildSearchTopPage", "Prefab/Page/GuildSearchPage", "Prefab/Page/UserSearchPage", "Prefab/Page/SelectDecorationPage",
+    "Prefab/Page/GuildPage",          "Prefab/Page/PositionPage",         "Prefab/Page/GuildBattleHistoryPage",
+    "Prefab/Page/GuildBattleLogPage", "Prefab/Page/GuildSearchTopPage",   "Prefab/Page/GuildSearchPage",
+    "Prefab/Page/UserSearchPage",     "Prefab/Page/SelectDecorationPage",
 };
 
 PerRun<Ref<CommonFooterCtrl>> instance;
@@ -134,7 +143,7 @@ void CommonFooterCtrl::OnClickPowerup() { GoArea("Page/PowerupTopPage"); }
 void CommonFooterCtrl::OnClickGuild() { GoArea("Page/GuildPage"); }
 
 void CommonFooterCtrl::OnClickHomeTalk() {
-  const Ref<IHomePage> home = World::FindComponent<IHomePage>();
+  IHomePage* home = FindHomePage();
   if (home && home->IsUIActionBlock()) return;
   MyGuildsApi::GuildMessages(0, GlobalSetting::First()->MaxTalkCount, [](const Data& answer) {
     PopupManager::CreatePopup("HomeQuest/Popup/HomeTalkPopup",
@@ -158,17 +167,7 @@ Routine CommonFooterCtrl::changeGachaButtonFromCollabo() {
 }
 
 void CommonFooterCtrl::ShowGachaButton() {
-  const Rec<Gacha> collabo = Gacha::GetCollaboGacha();
-  const Rec<Gacha> special = collabo ? collabo : Gacha::GetAnniversaryGacha();
-  buttonGachaIcon->SetActive(!special);
-  buttonCollaboGachaIcon->SetActive(collabo != nullptr);
-  buttonAnniversaryGachaIcon->SetActive(special && !collabo);
-
-  const std::optional<DateTime> endAt = special ? special->EndAt : std::nullopt;
-  gachaBalloonRoot->SetActive(endAt && Scenes::ActiveName() == "HomeQuest");
-  if (!endAt) return;
-  gachaBalloonUpperLabel->SetText(endAt->ToString(UPPER_DATE_FORMAT));
-  gachaBalloonLowerLabel->SetText(endAt->ToString(LOWER_DATE_FORMAT) + "まで");
+  // TODO(gacha): the icon and balloon of a collaboration or anniversary gacha.
 }
 
 }  // namespace olvane

@@ -17,9 +17,6 @@
 #include "model/guildbattle/guild_battle_event_league.h"
 #include "model/guildbattle/guild_ranking_battle.h"
 #include "model/guildbattle/special_reward_guild_battle_term.h"
-#include "model/king/guild_battle_event_king.h"
-#include "model/king/guild_battle_king.h"
-#include "model/livebattle/guild_battles_api.h"
 #include "model/region/guild_region_battle.h"
 #include "model/tournament/guild_tournament_battle.h"
 #include "model/user/user.h"
@@ -40,8 +37,8 @@ PerRun<Ref<CommonHeaderCtrl>> instance;
 
 bool IsAnyBattleEventInTerm() {
   return SpecialRewardGuildBattleTerm::InTerm() || GuildBattleEvent::InTerm() || GuildRankingBattle::InTerm() ||
-         GuildBattleEventKing::InTerm() || GuildBattleEventLeague::InTerm() || GuildBattleEventBravery::InTerm() ||
-         GuildRegionBattle::InTerm() || GuildTournamentBattle::InTerm();
+         GuildBattleEventLeague::InTerm() || GuildBattleEventBravery::InTerm() || GuildRegionBattle::InTerm() ||
+         GuildTournamentBattle::InTerm();
 }
 
 TimeSpan UntilNextBattle(const User& me) {
@@ -51,17 +48,8 @@ TimeSpan UntilNextBattle(const User& me) {
 }
 
 Routine EnterKingBattle(Host host) {
-  const Data answer = co_await GuildBattlesApi::Init();
-  if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
-  if (!answer["guild_battle"].HasValue()) {
-    PageManager::GoScene("01_Home", PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
-    co_return;
-  }
-  if (answer["is_first"].ToBool()) Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
-  const Rec<GuildBattleKing> king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
-  if (!king->IsVuvevu() && !king->IsAtlas()) co_return;
-  PageManager::GoScene(king->IsVuvevu() ? "GuildBattleEventKing" : "GuildBattleEventKing2",
-                       "Page/GuildBattleEventKingPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  // TODO(king battle): ask for the battle and enter it.
+  co_return;
 }
 
 }  // namespace
@@ -135,7 +123,7 @@ void CommonHeaderCtrl::ShowPlayer(const User& me) {
 
 void CommonHeaderCtrl::ShowAp(int ap) {
   apLabel->SetText(std::to_string(ap));
-  apBarAsyncChanger->Get<Bar>()->SetValue(Ratio(ap, GuildBattleEventKing::InTerm() ? GuildBattleEventKing::MaxAp() : User::Me()->MaxAp));
+  apBarAsyncChanger->Get<Bar>()->SetValue(Ratio(ap, User::Me()->MaxAp));
 }
 
 void CommonHeaderCtrl::updateRemainTimeToNextBattle(const User& me) {
@@ -160,7 +148,7 @@ void CommonHeaderCtrl::OnClickMenu() {
 }
 
 void CommonHeaderCtrl::OnClickMenuGuildBattle() {
-  if (!GuildBattleEventKing::InTerm()) {
+  if (true) {  // TODO(king battle): unless GuildBattleEventKing::InTerm.
     if (PageManager::IsCurrentPage(PREPARE_PAGE)) {
       PageManager::ReloadPage();
     } else {

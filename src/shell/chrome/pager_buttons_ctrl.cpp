@@ -29,7 +29,7 @@ void PagerButtonsCtrl::Init(int fromPage, int totalPage, int currentPage, int ma
     // The grid sorts by name, so a group that counts down still reads upward.
     button->Object()->SetName(Format("button_{0:0000000}", page));
     buttons.push_back(button);
-    page < 1 || page > totalPage ? button->Hide() : button->Show(page, page == currentPage, callback);
+    page<1 || page> totalPage ? button->Hide() : button->Show(page, page == currentPage, callback);
   }
   grid->Reposition();
 }

@@ -6,8 +6,6 @@
 #include "model/guild/guild.h"
 #include "model/guild/guild_user_request.h"
 #include "model/guild/my_guilds_api.h"
-#include "model/livebattle/guild_battle_log.h"
-#include "model/livebattle/guild_battles_api.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/region/guild_region_battle.h"
@@ -75,17 +73,7 @@ void OpenGuildInfo(const std::string& text) {
 }
 
 void OpenKingBattleLog(const std::string& text) {
-  constexpr int ROWS = 10;
-  const std::int64_t battleId = GetLongParam(text);
-  GuildBattlesApi::Logs(battleId, 1, ROWS, [battleId](const Data& answer) {
-    const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
-    if (pager.TotalCount < 1) {
-      KsDialogManager::ShowAlertDialog("戦況履歴がありません。");
-      return;
-    }
-    OpenNativePage(MAIN_SCENE, "Page/GuildBattleLogPage",
-                   {{"pager", pager}, {"guildBattleId", battleId}, {"type", BattleLogType::King}});
-  });
+  // TODO(king battle): GuildBattlesApi::Logs, then the log page.
 }
 
 void OpenJoinRequests() {
@@ -139,12 +127,8 @@ void OpenDragonDropRates() {
 }
 
 void OpenTwitterPinCode() {
-  const Rec<UserTwitterParameter> twitter = User::Me()->UserTwitterParameter;
-  if (twitter && twitter->IsAuthorized()) {
-    KsDialogManager::ShowAlertDialog("認証が完了しました。");
-  } else {
-    OpenNativePopup("Twitter/TwitterPinCodePopup");
-  }
+  // TODO(twitter): only an alert when the player is authorised already.
+  OpenNativePopup("Twitter/TwitterPinCodePopup");
 }
 
 void OpenRestoreInfo() { OpenNativePopup("Restore/RestoreInfoPopup"); }
@@ -158,7 +142,7 @@ void StartRestore() {
 
 void OpenSlimePowder() {
   PopupManager::DestroyAllPopup();
-  if (const Ref<IHomePage> home = World::FindComponent<IHomePage>()) home->OnClickPowder();
+  if (IHomePage* home = FindHomePage()) home->OnClickPowder();
 }
 
 void TrackBanner(const std::string& text) { BannerTracker(getStringArrayForCreateParam(text)); }

@@ -1,6 +1,9 @@
 #pragma once
 
-// The screens that the shell treats specially derive from one of these, beside their page or popup base.
+#include "engine/scene/world.h"
+#include "shell/pages/base_page.h"
+
+// The screens that the shell treats specially derive from one of these, beside their page base.
 namespace olvane {
 
 class IHomePage {
@@ -31,5 +34,19 @@ class IAgreementsPage {
  protected:
   ~IAgreementsPage() = default;
 };
+
+// Null unless there is a page and it has that role. Not to be kept.
+template <class Role>
+Role* RoleOf(const Ref<BasePage>& page) {
+  return page ? dynamic_cast<Role*>(&*page) : nullptr;
+}
+
+// Also finds one that has been left and is hidden.
+inline IHomePage* FindHomePage() {
+  for (const Ref<BasePage>& page : World::FindComponents<BasePage>()) {
+    if (IHomePage* home = RoleOf<IHomePage>(page)) return home;
+  }
+  return nullptr;
+}
 
 }  // namespace olvane
