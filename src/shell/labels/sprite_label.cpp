@@ -1,0 +1,134 @@
+#include "shell/labels/sprite_label.h"
+
+#include "base/text.h"
+#include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
+
+namespace olvane {
+namespace {
+
+constexpr float kWidestRow = 700;
+// Sorts behind every slot that is in use.
+constexpr char kUnusedSlotName[] = "xxx";
+
+constexpr std::pair<std::string_view, std::string_view> kCharacterWords[] = {
+    {":", "colon"}, {",", "comma"}, {"/", "slash"}, {".", "dot"}, {"%", "percent"}, {"万", "man"}, {"億", "oku"},
+    {"#", "combo"}, {"+", "plus"}, {"$", "medalp"}, {"'", "seconds"}, {"(", "extension_front"},
+    {")", "extension_back"}, {"[", "prefix"}, {"]", "suffix"}};
+
+std::vector<std::string_view> FirstCharacters(std::string_view text, std::size_t limit) {
+  std::vector<std::string_view> characters;
+  for (std::size_t position = 0; position < text.size() && characters.size() < limit;) {
+    const std::size_t start = position;
+    NextCodePoint(text, position);
+    characters.push_back(text.substr(start, position - start));
+  }
+  return characters;
+}
+
+void ShowGlyph(const Ref<SceneObject>& slot, std::string spriteName) {
+  const Ref<Sprite> sprite = slot->Get<Sprite>();
+  const Vec2 previousSize = sprite->Size();
+  sprite->SetSprite(std::move(spriteName));
+  sprite->SetSize(sprite->HasSprite() ? sprite->NaturalSize() : previousSize);
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(SpriteAlign);
+DEFINE_COMPONENT(SpriteLabel, FIELDS(fontType, alignment, IsSortAsc, text));
+
+const std::vector<Ref<SceneObject>>& SpriteAlign::Children() {
+  if (children.empty()) children = Object()->Children();
+  return children;
+}
+
+void SpriteAlign::Reposition(bool asc) {
+  std::vector<Ref<SceneObject>> slots = Object()->Children();
+  std::ranges::stable_sort(slots, {}, [](const Ref<SceneObject>& slot) -> const std::string& { return slot->Name(); });
+  if (!asc) std::ranges::reverse(slots);
+
+  currentX = 0;
+  for (const Ref<SceneObject>& slot : slots) {
+    if (!slot->ActiveSelf()) continue;
+    const glm::ivec2 size = slot->Size();
+    const glm::ivec2 half = size / 2;
+    slot->SetLocalPosition(static_cast<float>(currentX + half.x), static_cast<float>(-half.y));
+    currentX += size.x;
+  }
+}
+
+void SpriteLabel::SetText(std::string value) {
+  text = std::move(value);
+  const std::vector<Ref<SceneObject>>& slots = table->Children();
+  const std::vector<std::string_view> characters = FirstCharacters(text, slots.size());
+  const int length = Utf16Length(text);
+
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const Ref<SceneObject>& slot = slots[IsSortAsc ? i : slots.size() - 1 - i];
+    const bool used = i < characters.size();
+    if (used) ShowGlyph(slot, getSpriteName(characters[i]));
+    slot->SetName(used ? fmt::format("{:02}", IsSortAsc ? i : length - 1 - i) : kUnusedSlotName);
+    slot->SetActive(used);
+  }
+  RePosition();
+}
+
+void SpriteLabel::SetFontType(FontType value) {
+  fontType = value;
+  SetText(text);
+}
+
+std::string SpriteLabel::getSpriteName(std::string_view character) const {
+  const auto word = std::ranges::find(kCharacterWords, character, [](const auto& entry) { return entry.first; });
+  return fmt::format("{}_{}", EnumName(fontType), word == std::end(kCharacterWords) ? character : word->second);
+}
+
+void SpriteLabel::RePosition() {
+  table->Reposition(IsSortAsc);
+  const float width = static_cast<float>(table->CurrentX()) * scale;
+  switch (alignment) {
+    case Align::Left:
+      return table->Object()->SetLocalX(0);
+    case Align::Center:
+      return table->Object()->SetLocalX(-width / 2);
+    case Align::Right:
+      return table->Object()->SetLocalX(-width);
+  }
+}
+
+void SpriteLabel::FitWidth(float maxWidth) {
+  scale = KsCommon::SpriteLabelWidthMatchScaleX(static_cast<float>(table->CurrentX()), maxWidth);
+  Vec3 rowScale = table->Object()->LocalScale();
+  rowScale.x = scale;
+  table->Object()->SetLocalScale(rowScale);
+  RePosition();
+}
+
+// The row hangs from its top, so it is lifted to have the digits' middle at the object's origin.
+void SpriteLabel::OnLoaded() {
+  const Ref<SceneObject>& slot = table->Children().at(0);
+  ShowGlyph(slot, getSpriteName("0"));
+  table->Object()->SetLocalY(std::floor(slot->Size().y / 2));
+  SetText(text);
+}
+
+void KsCommon::ChangeLocalScaleAndReposition(const Ref<SpriteLabel>& label) { label->FitWidth(kWidestRow); }
+
+// For trying glyphs out: gives the sprite label beside it a text, a second after the start.
+class SpriteLabelSetterForTest : public Component {
+  COMPONENT(SpriteLabelSetterForTest, Component);
+
+  void Start() override { SetLater(); }
+
+  Routine SetLater() {
+    co_await Seconds(1);
+    Get<SpriteLabel>()->SetText(text);
+  }
+
+  std::string text;
+};
+
+DEFINE_COMPONENT(SpriteLabelSetterForTest, FIELDS(text));
+
+}  // namespace olvane

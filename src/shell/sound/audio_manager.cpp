@@ -1,0 +1,190 @@
+#include "shell/sound/audio_manager.h"
+
+#include <future>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/controls/button.h"
+#include "framework/debug.h"
+#include "model/preferences/setting.h"
+#include "model/resources/sound.h"
+#include "net/local_setting.h"
+#include "platform/paths.h"
+
+namespace olvane {
+namespace {
+
+// The loop of a piece with an intro leaves out this much of the file's end, which an encoder pads with silence.
+constexpr int kLoopTailSamples = 4410;
+
+std::string MusicPath(const std::string& name) { return fmt::format("{}{}.mp3", AudioManager::BGM_PATH, name); }
+
+}  // namespace
+
+DEFINE_COMPONENT(AudioManager);
+
+AudioManager::AudioManager()
+    : bgmAudioSource(this, "bgmAudioSource"),
+      seAudioSource(this, "seAudioSource"),
+      seLoopAudioSource(this, "seLoopAudioSource") {}
+
+AudioManager::~AudioManager() = default;
+
+void AudioManager::Awake() {
+  Base::Awake();
+  if (InstanceOrNull() != this) return;
+
+  ResetBGMVolume();
+  ResetSEVolume();
+  bgmAudioSource->SetLoop(true);
+  seLoopAudioSource->SetLoop(true);
+  const bool mute = LocalSetting::GetIsBGMSEMute();
+  bgmAudioSource->SetMute(mute);
+  seAudioSource->SetMute(mute);
+  seLoopAudioSource->SetMute(mute);
+  Button::AnyClicked().Add(this, &AudioManager::PlayButtonSound);
+}
+
+// Decodes on another thread, so that a long piece holds up no frame. A run without speakers does wait for it, and so
+// is the same every time.
+Coroutine<AudioManager::ClipPointer> AudioManager::LoadClip(std::string relativePath) {
+  const std::launch policy = Mixer::Get().IsSilent() ? std::launch::deferred : std::launch::async;
+  std::future<ClipPointer> clip = std::async(policy, &AudioClip::Load, Paths::Data() / relativePath);
+  do {
+    co_await NextFrame();
+  } while (clip.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+  co_return clip.get();
+}
+
+void AudioManager::PlayBGM(const std::string& fileName) {
+  const Ref<AudioManager> self = InstanceOrNull();
+  if (!self || fileName == self->currenBGMName) return;
+
+  self->bgmLoading.Stop();
+  self->bgmLoopWithIntroCoroutine.Stop();
+  self->currenBGMName = fileName;
+  self->bgmIntroEndSamples = 0;
+  if (fileName.empty()) {
+    StopBGM();
+  } else if (fileName == BGM::Title) {
+    if (!self->InitialBGM) self->InitialBGM = AudioClip::Load(Paths::Baked() / "builtin/bgm_01.wav");
+    self->bgmAudioSource->SetClip(self->InitialBGM);
+    self->bgmAudioSource->Play();
+  } else {
+    self->bgmLoading = self->LoadAndPlayBGM(fileName);
+  }
+}
+
+Routine AudioManager::LoadAndPlayBGM(std::string fileName) {
+  const ClipPointer clip = co_await LoadClip(MusicPath(fileName));
+  if (!clip) {
+    Debug::Log("Cannot load " + MusicPath(fileName));
+    co_return;
+  }
+  bgmAudioSource->SetClip(clip);
+  bgmAudioSource->Play();
+  if (const Rec<Sound> sound = Sound::GetBgmByFileName(fileName)) bgmIntroEndSamples = sound->IntroSamples.value_or(0);
+  if (bgmIntroEndSamples > 0) bgmLoopWithIntroCoroutine = LoopWithIntro();
+  CancelFade();
+}
+
+Routine AudioManager::LoopWithIntro() {
+  bool introPassed = false;
+  for (;; co_await NextFrame()) {
+    if (!bgmAudioSource->IsPlaying()) continue;
+    const int position = bgmAudioSource->TimeSamples();
+    if (position >= bgmIntroEndSamples) introPassed = true;
+    const bool nearEnd = position > bgmAudioSource->GetClip()->Samples() - kLoopTailSamples;
+    const bool wrapped = introPassed && position < bgmIntroEndSamples;
+    if (nearEnd || wrapped) bgmAudioSource->SetTimeSamples(bgmIntroEndSamples);
+  }
+}
+
+Routine AudioManager::PlayBgmWithFade(const std::string& fileName, float downSpeed) {
+  const Ref<AudioManager> self = InstanceOrNull();
+  if (!self) return {};
+  return self->fadeCoroutine.emplace(self->FadeAndPlay(fileName, downSpeed));
+}
+
+Routine AudioManager::FadeAndPlay(std::string fileName, float downSpeed) {
+  for (;; co_await NextFrame()) {
+    SetBGMVolume(BGMVolume - downSpeed);
+    if (BGMVolume <= 0) break;
+  }
+  PlayBGM(fileName);
+}
+
+Routine AudioManager::Fade(std::function<void()> callback) {
+  if (const Ref<AudioManager> self = InstanceOrNull()) return self->FadeOut(std::move(callback));
+  if (callback) callback();
+  return {};
+}
+
+Routine AudioManager::FadeOut(std::function<void()> callback) {
+  while (BGMVolume >= 0) {
+    SetBGMVolume(BGMVolume - FADE_SPEED);
+    co_await NextFrame();
+  }
+  if (callback) callback();
+}
+
+void AudioManager::CancelFade() {
+  const Ref<AudioManager> self = InstanceOrNull();
+  if (!self || !self->fadeCoroutine) return;
+  std::exchange(self->fadeCoroutine, std::nullopt)->Stop();
+  ResetBGMVolume();
+}
+
+void AudioManager::StopBGM() {
+  const Ref<AudioManager> self = InstanceOrNull();
+  if (!self) return;
+  self->bgmLoading.Stop();
+  self->bgmLoopWithIntroCoroutine.Stop();
+  self->bgmAudioSource->Stop();
+}
+
+bool AudioManager::CheckBGMExists(const std::string& name) {
+  std::error_code ignored;
+  return std::filesystem::exists(Paths::Data() / MusicPath(name), ignored);
+}
+
+std::string AudioManager::CurrenBGMName() {
+  const Ref<AudioManager> self = InstanceOrNull();
+  return self ? self->currenBGMName : "";
+}
+
+void AudioManager::SetBGMVolume(float volume) {
+  BGMVolume = volume;
+  bgmAudioSource->SetVolume(volume);
+}
+
+void AudioManager::SetSEVolume(float volume) {
+  SEVolume = volume;
+  seAudioSource->SetVolume(volume);
+  seLoopAudioSource->SetVolume(volume);
+}
+
+void AudioManager::saveSEVolume(float volume) {
+  Setting::Audio::SetSEVolume(volume);
+  ResetSEVolume();
+}
+
+void AudioManager::saveBGMVolume(float volume) {
+  Setting::Audio::SetBGMVolume(volume);
+  ResetBGMVolume();
+}
+
+void AudioManager::ResetSEVolume() {
+  if (const Ref<AudioManager> self = InstanceOrNull()) self->SetSEVolume(loadSEVolume());
+}
+
+void AudioManager::ResetBGMVolume() {
+  if (const Ref<AudioManager> self = InstanceOrNull()) self->SetBGMVolume(loadBGMVolume());
+}
+
+float AudioManager::getSEVolume() { return Instance()->SEVolume; }
+float AudioManager::getBGMVolume() { return Instance()->BGMVolume; }
+float AudioManager::loadSEVolume() { return Setting::Audio::SEVolume(); }
+float AudioManager::loadBGMVolume() { return Setting::Audio::BGMVolume(); }
+
+}  // namespace olvane

@@ -1,0 +1,137 @@
+#include <filesystem>
+#include <map>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/clock.h"
+#include "framework/debug.h"
+#include "model/resources/sound.h"
+#include "net/ks_network_api_manager.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/key_value_store.h"
+#include "platform/paths.h"
+#include "platform/save_file.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+namespace {
+
+// By file name, the version that was last written to the device.
+using Versions = std::map<std::string, int>;
+
+constexpr char kVersionsKey[] = "soundsVersion.txt?tag=versionTag";
+constexpr int kAttempts = 3;
+constexpr float kPauseBetweenFiles = 0.1f;
+
+// Files that were on the device before there was a table count as version 1.
+Versions LoadVersions() {
+  SaveFile& store = SaveFile::Default();
+  if (store.Exists(kVersionsKey)) return store.Load<Versions>(kVersionsKey);
+  Versions versions;
+  for (const Rec<Sound>& sound : Sound::All()) versions[sound->FileName] = 1;
+  store.Save(kVersionsKey, versions);
+  return versions;
+}
+
+void SaveVersion(const Sound& sound) {
+  Versions versions = LoadVersions();
+  versions[sound.FileName] = sound.Version;
+  SaveFile::Default().Save(kVersionsKey, versions);
+}
+
+bool IsPlainFileName(std::string_view name) {
+  using namespace std::string_view_literals;
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+// The same below the server's address and below the data folder.
+std::string CommonPath(const Sound& sound) {
+  return fmt::format("{}{}/{}", AudioManager::ROOT_SOUND_PATH, sound.GetKindName(), sound.FileName);
+}
+
+bool IsUpToDate(const Sound& sound, const Versions& versions) {
+  const auto stored = versions.find(sound.FileName);
+  std::error_code ignored;
+  return stored != versions.end() && stored->second >= sound.Version &&
+         std::filesystem::exists(Paths::Data() / CommonPath(sound), ignored);
+}
+
+}  // namespace
+
+std::vector<Rec<Sound>> AudioManager::NeedDownloadSounds(bool isOnlyInitialResource) {
+  const Versions versions = LoadVersions();
+  std::vector<Rec<Sound>> needed;
+  for (const Rec<Sound>& sound : Sound::All()) {
+    if (isOnlyInitialResource && !sound->InitResource) continue;
+    if (!IsPlainFileName(sound->FileName)) {
+      Log::Warning(fmt::format("Sound {} is left out: its name is not that of a file", sound->Id));
+    } else if (!IsUpToDate(*sound, versions)) {
+      needed.push_back(sound);
+    }
+  }
+  return needed;
+}
+
+int AudioManager::GetTotalDownloadCount(bool isOnlyInitialResource) {
+  return static_cast<int>(NeedDownloadSounds(isOnlyInitialResource).size());
+}
+
+std::string AudioManager::GetAllSoundsDownloadPath() {
+  std::string paths;
+  for (const Rec<Sound>& sound : NeedDownloadSounds(false)) paths += CommonPath(*sound) + ",";
+  return paths;
+}
+
+Coroutine<DOWNLOAD_ERROR> AudioManager::DownloadSounds(bool onlyInitialResource, bool stopOnError,
+                                                       std::function<void()> updateDownloadProgress) {
+  const Ref<AudioManager> self = Instance();
+  self->downloadSoundsCoroutine = self->Download(onlyInitialResource, stopOnError, std::move(updateDownloadProgress));
+  return self->downloadSoundsCoroutine;
+}
+
+void AudioManager::CancelDownloading() {
+  if (const Ref<AudioManager> self = InstanceOrNull()) std::exchange(self->downloadSoundsCoroutine, {}).Cancel();
+}
+
+Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool stopOnError,
+                                                 std::function<void()> onProgress) {
+  const Ref<KsNetworkApiManager> network = KsNetworkApiManager::Instance();
+  try {
+    const std::vector<Rec<Sound>> sounds = NeedDownloadSounds(onlyInitialResource);
+    std::filesystem::create_directories(Paths::Data() / BGM_PATH);
+    std::filesystem::create_directories(Paths::Data() / SE_PATH);
+
+    for (const Rec<Sound>& sound : sounds) {
+      const std::string remote = network->UrlBase() + CommonPath(*sound);
+      const std::filesystem::path local = Paths::Data() / CommonPath(*sound);
+      std::filesystem::remove(local);
+
+      bool fetched = false;
+      for (int attempt = 0; attempt < kAttempts && !fetched; ++attempt) {
+        const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(remote);
+        const double deadline = Clock::RealTime() + network->TIMEOUT_LIMIT_SECONDS;
+        co_await Until([&] { return transfer->isDone || Clock::RealTime() > deadline; });
+        if (!transfer->isDone) Debug::Log("timeout");
+        fetched = transfer->isDone && transfer->error.empty() && AudioClip::Decode(transfer->body);
+        if (fetched) WriteAllBytes(local, transfer->body);
+      }
+      if (fetched) {
+        SaveVersion(*sound);
+      } else if (stopOnError) {
+        Debug::Log("download error!! path: " + remote + "\n");
+        co_return DOWNLOAD_ERROR::ConnectinonError;
+      }
+      co_await Seconds(kPauseBetweenFiles);
+      if (onProgress) onProgress();
+    }
+  } catch (const std::system_error& error) {
+    Debug::Log(error.what());
+    co_return DOWNLOAD_ERROR::IOError;
+  } catch (const StorageError& error) {
+    Debug::Log(error.what());
+    co_return DOWNLOAD_ERROR::IOError;
+  }
+  co_return DOWNLOAD_ERROR::None;
+}
+
+}  // namespace olvane
