@@ -56,7 +56,6 @@ int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLin
 void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts);
 // The horizontal scale, at most 1, at which a row of digits fits.
 float SpriteLabelWidthMatchScaleX(float spriteAlignCurrentX, float spriteLabelMaxWidth);
-// TODO(sprite label): ChangeLocalScaleAndReposition, which squeezes a SpriteLabel's table into 700 units
 
 // Counted from the middle of the screen.
 Vec3 DetectUiPositionFromWorldPosition(const Ref<Camera>& camera, Vec3 worldPosition);

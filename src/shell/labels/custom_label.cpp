@@ -10,20 +10,13 @@ DEFINE_COMPONENT(CustomLabel, FIELDS(mSetting));
 Color CustomLabelSetting::TextColor(COLOR_TYPE type) {
   switch (type) {
     case COLOR_TYPE::WHITE:
-    case COLOR_TYPE::GRD_PINK:
-      return {1, 1, 1, 1};
-    case COLOR_TYPE::PINK:
-      return {1, 0.67f, 0.67f, 1};
-    case COLOR_TYPE::YELLOW:
-      return {1, 0.98f, 0.682f, 1};
-    case COLOR_TYPE::DEEP_YELLOW:
-      return {1, 0.92156863f, 0.015686275f, 1};
-    case COLOR_TYPE::BROWN:
-      return {0.537f, 0.3098f, 0.1843f, 1};
-    case COLOR_TYPE::GRAY:
-      return {0.529f, 0.529f, 0.529f, 1};
-    default:
-      return {0, 0, 0, 1};
+    case COLOR_TYPE::GRD_PINK: return {1, 1, 1, 1};
+    case COLOR_TYPE::PINK: return {1, 0.67f, 0.67f, 1};
+    case COLOR_TYPE::YELLOW: return {1, 0.98f, 0.682f, 1};
+    case COLOR_TYPE::DEEP_YELLOW: return {1, 0.92156863f, 0.015686275f, 1};
+    case COLOR_TYPE::BROWN: return {0.537f, 0.3098f, 0.1843f, 1};
+    case COLOR_TYPE::GRAY: return {0.529f, 0.529f, 0.529f, 1};
+    default: return {0, 0, 0, 1};
   }
 }
 

@@ -87,8 +87,9 @@ void GUISettingAddComponents::addTweens() {
   }
   const std::vector<std::string>& wanted = definition->Get<GUISettingHolder>()->components;
   std::vector<Ref<Component>> originals = definition->GetAll<Component>();
-  std::erase_if(originals,
-                [&](const Ref<Component>& original) { return std::ranges::count(wanted, original->Class().name) == 0; });
+  std::erase_if(originals, [&](const Ref<Component>& original) {
+    return std::ranges::count(wanted, original->Class().name) == 0;
+  });
   CopyComponents(originals);
 }
 

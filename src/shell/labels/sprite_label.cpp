@@ -12,8 +12,9 @@ constexpr float kWidestRow = 700;
 constexpr char kUnusedSlotName[] = "xxx";
 
 constexpr std::pair<std::string_view, std::string_view> kCharacterWords[] = {
-    {":", "colon"}, {",", "comma"}, {"/", "slash"}, {".", "dot"}, {"%", "percent"}, {"万", "man"}, {"億", "oku"},
-    {"#", "combo"}, {"+", "plus"}, {"$", "medalp"}, {"'", "seconds"}, {"(", "extension_front"},
+    {":", "colon"},          {",", "comma"},  {"/", "slash"},   {".", "dot"},
+    {"%", "percent"},        {"万", "man"},   {"億", "oku"},    {"#", "combo"},
+    {"+", "plus"},           {"$", "medalp"}, {"'", "seconds"}, {"(", "extension_front"},
     {")", "extension_back"}, {"[", "prefix"}, {"]", "suffix"}};
 
 std::vector<std::string_view> FirstCharacters(std::string_view text, std::size_t limit) {
@@ -88,12 +89,9 @@ void SpriteLabel::RePosition() {
   table->Reposition(IsSortAsc);
   const float width = static_cast<float>(table->CurrentX()) * scale;
   switch (alignment) {
-    case Align::Left:
-      return table->Object()->SetLocalX(0);
-    case Align::Center:
-      return table->Object()->SetLocalX(-width / 2);
-    case Align::Right:
-      return table->Object()->SetLocalX(-width);
+    case Align::Left: return table->Object()->SetLocalX(0);
+    case Align::Center: return table->Object()->SetLocalX(-width / 2);
+    case Align::Right: return table->Object()->SetLocalX(-width);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/debug.h"
 #include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
 
 namespace olvane {
 
@@ -29,7 +30,7 @@ Routine BasePage::AfterInit(Params param) { co_await NextFrame(); }
 
 void BasePage::StartBGM() {
   Debug::Log("BASE START BGM " + bgm());
-  // TODO(sound): AudioManager::PlayBGM(bgm()).
+  AudioManager::PlayBGM(bgm());
 }
 
 void BasePage::ShowRoot() {

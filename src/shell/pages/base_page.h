@@ -5,6 +5,7 @@
 #include "assets/background_util.h"
 #include "base/params.h"
 #include "engine/scene/component.h"
+#include "shell/sound/bgm_names.h"
 
 namespace olvane {
 
@@ -32,7 +33,7 @@ class BasePage : public Component {
   // The picture behind its content, or `None`.
   virtual BG_KIND GetBgKind() const { return BackGroundUtil::HomeHeaderBgKind(); }
   // The name of its music.
-  virtual std::string bgm() const { return "Others"; }
+  virtual std::string bgm() const { return BgmNames::Others; }
   virtual void StartBGM();
 
   const Ref<SceneObject>& Root() const { return root; }

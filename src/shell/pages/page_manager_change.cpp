@@ -8,6 +8,7 @@
 #include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/sound/audio_manager.h"
 
 namespace olvane {
 namespace {
@@ -127,7 +128,7 @@ Coroutine<bool> PageManager::BuildNextPage(Change change, REFRESH_TYPE refreshTy
 Routine PageManager::LoadScene(std::string sceneName) {
   co_await Scenes::Load(STOP_OVER_SCENE);
   ImageDownloadManager::ClearAllTextureCache();
-  // TODO(sound): AudioManager::ClearSECache.
+  AudioManager::ClearSECache();
   co_await Scenes::Load(sceneName);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/popups/base_popup.h"
+#include "shell/sound/audio_manager.h"
 
 namespace olvane {
 
@@ -12,7 +13,7 @@ class OverlayButtonBackPopup : public BasePopup {
 
   void OnClickClose() override {
     action();
-    // TODO(sound): AudioManager::PlayUiSE(Cancel).
+    AudioManager::PlayUiSE(UI_SE::Cancel);
     Base::OnClickClose();
   }
 

@@ -94,19 +94,31 @@ void AudioManager::PlayHomeSE(HOME_SE se, float volumeFactor) { PlaySE(perseEnum
 
 void AudioManager::PlayPowerupSE(POWERUP_SE se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
 
-void AudioManager::PlayGuildBattleEventKingSE(GUILD_BATTLE_EVENT_KING_SE se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
+void AudioManager::PlayGuildBattleEventKingSE(GUILD_BATTLE_EVENT_KING_SE se, float volumeFactor) {
+  PlaySE(perseEnumToSeFileName(se), volumeFactor);
+}
 
-void AudioManager::PlayGuildBattleEventKingSEForAtlas(GUILD_BATTLE_EVENT_KING_SE_FOR_ATLAS se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
+void AudioManager::PlayGuildBattleEventKingSEForAtlas(GUILD_BATTLE_EVENT_KING_SE_FOR_ATLAS se, float volumeFactor) {
+  PlaySE(perseEnumToSeFileName(se), volumeFactor);
+}
 
-void AudioManager::PlayScoutRushEventSE(SCOUT_RUSH_EVENT_SE se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
+void AudioManager::PlayScoutRushEventSE(SCOUT_RUSH_EVENT_SE se, float volumeFactor) {
+  PlaySE(perseEnumToSeFileName(se), volumeFactor);
+}
 
-void AudioManager::PlayRaidEventSE(RAID_EVENT_SE se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
+void AudioManager::PlayRaidEventSE(RAID_EVENT_SE se, float volumeFactor) {
+  PlaySE(perseEnumToSeFileName(se), volumeFactor);
+}
 
 void AudioManager::PlayRatingSE(RATING_SE se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
 
-void AudioManager::PlayTournamentSE(TOURNAMENT_SE se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
+void AudioManager::PlayTournamentSE(TOURNAMENT_SE se, float volumeFactor) {
+  PlaySE(perseEnumToSeFileName(se), volumeFactor);
+}
 
-void AudioManager::PlayGuldRegionBattleSE(GUILD_REGION_BATTL_EVENT_SE se, float volumeFactor) { PlaySE(perseEnumToSeFileName(se), volumeFactor); }
+void AudioManager::PlayGuldRegionBattleSE(GUILD_REGION_BATTL_EVENT_SE se, float volumeFactor) {
+  PlaySE(perseEnumToSeFileName(se), volumeFactor);
+}
 
 void AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE se, std::int64_t id, int count) {
   PlaySE(GetGuildBattleSEName(se, id, count));
@@ -115,12 +127,9 @@ void AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE se, std::int64_t id, int co
 std::string AudioManager::GetGuildBattleSEName(GUILD_BATTLE_SE se, std::int64_t id, int count) {
   const std::string suffix = count > 0 ? fmt::format("_{}", count) : "";
   switch (se) {
-    case GUILD_BATTLE_SE::Common:
-      return fmt::format("se_battle_{:02}{}", id, suffix);
-    case GUILD_BATTLE_SE::T2D:
-      return fmt::format("se_2D_{:05}{}", id, suffix);
-    case GUILD_BATTLE_SE::T3D:
-      return fmt::format("se_3D_{:05}{}", id, suffix);
+    case GUILD_BATTLE_SE::Common: return fmt::format("se_battle_{:02}{}", id, suffix);
+    case GUILD_BATTLE_SE::T2D: return fmt::format("se_2D_{:05}{}", id, suffix);
+    case GUILD_BATTLE_SE::T3D: return fmt::format("se_3D_{:05}{}", id, suffix);
   }
   return suffix;
 }
