@@ -7,6 +7,7 @@
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
 #include "model/home/home_api.h"
+#include "model/livebattle/guild_battles_api.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
 #include "model/preferences/setting_growth.h"
@@ -77,6 +78,18 @@ TEST_F(ApiForms, RegionBattleAndTournament) {
       {Region::RegionHistory("2024-06-04", 3),
        "guild_region_battle/region_history?date=2024-06-04&guild_battle_schedule_id=3"},
       {TournamentBattle::GuildTournamentBattleApi::PostBet({9, 4}), "tournament/bet?guild_ids[]=9&guild_ids[]=4"},
+  });
+}
+
+TEST_F(ApiForms, GuildBattles) {
+  ExpectForms({
+      {GuildBattlesApi::Action(Skill::KIND::Limit, 7), "guild_battles/action?kind=Limit&skill_id=7"},
+      {GuildBattlesApi::ActionHeart(3), "guild_battles/action?kind=heart&heart_id=3"},
+      {GuildBattlesApi::ActionSpecialForGuildBattleEventKing(), "guild_battles/action_king?kind=special"},
+      {GuildBattlesApi::Logs(4, 1, 20), "guild_battles/filtered_logs?guild_battle_id=4&page=1&rows=20"},
+      {GuildBattlesApi::FilteredLogs(4, 1, 20, {.attack = true, .allyHeart = true}),
+       "guild_battles/filtered_logs?guild_battle_id=4&page=1&rows=20&magic=0&attack=1&heal=0&backup=0&yell=0&shoot=0"
+       "&owner_skill=0&ally_skill=0&enemy_skill=0&owner_heart=0&ally_heart=1&enemy_heart=0"},
   });
 }
 

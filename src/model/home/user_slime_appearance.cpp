@@ -6,6 +6,7 @@
 #include "model/home/reward_slime.h"
 #include "model/home/slime_prefs.h"
 #include "model/home/user_slime.h"
+#include "model/king/guild_battle_event_king.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -22,7 +23,7 @@ RecList<MySlime> OwnSlimes(Slime::Group group) {
 }
 
 bool AllowsApSlimes(const User& me, const HomeSetting& setting) {
-  // TODO(king battle): none while GuildBattleEventKing::InTerm.
+  if (GuildBattleEventKing::InTerm()) return false;
   if (!me.InBattle() && me.Ap >= me.MaxAp) return false;
   return SlimePrefs::ApSlimeCount() < setting.MaxApSlimeCount;
 }

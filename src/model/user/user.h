@@ -125,6 +125,8 @@ struct User : Record<User> {
   // Of the match until it is over, then of the next slot, dated today. The earliest moment when there is no slot.
   DateTime BattleStartAtWithNext() const;
   DateTime BattleEndAtWithoutLossTime() const;
+  /// The current or last match, with nothing but its times; null without one.
+  Rec<struct GuildBattleMatch> MatchOnlyTimes() const;
   bool IsDeckLocked() const { return InBattle(); }
   /// Membership cannot change from the time that joining closes until the battle is over.
   bool IsJoinLocked() const;

@@ -1,6 +1,7 @@
 #include "framework/game_day.h"
 #include "framework/times.h"
 #include "model/guildbattle/guild_battle_schedule.h"
+#include "model/livebattle/guild_battle_match.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -15,7 +16,10 @@ bool HasUnfinishedMatch(const User& user) { return EndWithLossTime(user) >= Time
 
 }  // namespace
 
-// TODO(guild battle): MatchOnlyTimes, the three battle columns as GuildBattleMatch::NewFromTimes; null without a start
+Rec<GuildBattleMatch> User::MatchOnlyTimes() const {
+  if (!BattleStartAt || !BattleEndAt) return nullptr;
+  return GuildBattleMatch::NewFromTimes(*BattleStartAt, *BattleEndAt, BattleLossTime.value_or(0));
+}
 
 bool User::InBattle() const { return Extentions::InBetween(Times::Now(), BattleStartAt, EndWithLossTime(*this)); }
 

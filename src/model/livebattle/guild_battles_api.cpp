@@ -1,0 +1,116 @@
+#include "model/livebattle/guild_battles_api.h"
+
+#include "base/random.h"
+#include "net/ks_network_api_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
+
+}  // namespace
+
+Request GuildBattlesApi::Init(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/init", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::Match(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/match", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::Action(Skill::KIND kind, std::int64_t skillId, OnSuccess ok, OnError fail) {
+  return Post("guild_battles/action", {{"kind", kind}, {"skill_id", skillId}}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::ActionHeart(std::int64_t heartId, OnSuccess ok, OnError fail) {
+  return Post("guild_battles/action", {{"kind", "heart"}, {"heart_id", heartId}}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::ActionSubbreak(std::int64_t subbreakId, OnSuccess ok, OnError fail) {
+  return Post("guild_battles/action", {{"kind", "subbreak"}, {"subbreak_id", subbreakId}}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::RecoverApDaily(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/recover_ap_daily", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::RecoverApBattle(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/recover_ap_battle", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::ActionForGuildBattleEventKing(Skill::KIND kind, std::int64_t skillId,
+                                                       GuildBattleKing::BATTLE_PHASE battlePhase, OnSuccess ok,
+                                                       OnError fail) {
+  return Post("guild_battles/action_king",
+              {{"kind", kind}, {"skill_id", skillId}, {"phase", battlePhase}, {"dummy_param_token", Random::Value()}},
+              ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::ActionHeartForGuildBattleEventKing(std::int64_t heartId, OnSuccess ok, OnError fail) {
+  return Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", heartId}}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::ActionSubbreakForGuildBattleEventKing(std::int64_t subbreakId, OnSuccess ok, OnError fail) {
+  return Post("guild_battles/action_king", {{"kind", "subbreak"}, {"subbreak_id", subbreakId}}, ok, fail,
+              SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::ActionSpecialForGuildBattleEventKing(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/action_king", {{"kind", "special"}}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::Users(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/users", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::Ally(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/ally", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::Cheer(std::int64_t userId, OnSuccess ok, OnError fail) {
+  return Post("guild_battles/cheer", {{"user_id", userId}}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::NotifyBattleJoin(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/notify", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::Logs(std::int64_t guildBattleId, int page, int rows, OnSuccess ok, OnError fail) {
+  return Post("guild_battles/filtered_logs", {{"guild_battle_id", guildBattleId}, {"page", page}, {"rows", rows}}, ok,
+              fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::FilteredLogs(std::int64_t guildBattleId, int page, int rows, const LogFilter& filter,
+                                      OnSuccess ok, OnError fail) {
+  return Post("guild_battles/filtered_logs",
+              {{"guild_battle_id", guildBattleId},
+               {"page", page},
+               {"rows", rows},
+               {"magic", filter.magic},
+               {"attack", filter.attack},
+               {"heal", filter.heal},
+               {"backup", filter.backup},
+               {"yell", filter.yell},
+               {"shoot", filter.shoot},
+               {"owner_skill", filter.ownerSkill},
+               {"ally_skill", filter.allySkill},
+               {"enemy_skill", filter.enemySkill},
+               {"owner_heart", filter.ownerHeart},
+               {"ally_heart", filter.allyHeart},
+               {"enemy_heart", filter.enemyHeart}},
+              ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::TurnActive(OnSuccess ok, OnError fail) {
+  return Post("guild_battles/turn_active", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Request GuildBattlesApi::RequestPublish(OnSuccess ok, OnError fail) {
+  return Post("debug/publish", {}, ok, fail, SMALL_INDICATOR);
+}
+
+Coroutine<AssetBundleOrError> GuildBattlesApi::GetSKillEffectAssetBundle(const Rec<Skill>& skill) {
+  return KsNetworkApiManager::Instance()->RequestAssetBundle("skill/" + skill->GetSkillEffectName(), skill->Version);
+}
+
+}  // namespace olvane

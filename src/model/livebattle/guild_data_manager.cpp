@@ -1,0 +1,261 @@
+#include "model/livebattle/guild_data_manager.h"
+
+#include <algorithm>
+
+#include "base/per_run.h"
+#include "base/random.h"
+#include "base/sequences.h"
+#include "base/text.h"
+#include "engine/scene/world.h"
+#include "framework/date_time_util.h"
+#include "framework/debug.h"
+#include "framework/prefs_keys.h"
+#include "framework/times.h"
+#include "model/king/guild_battle_event_king.h"
+#include "model/livebattle/guild_channel.h"
+#include "model/masters/global_setting.h"
+#include "model/preferences/prefs_x.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "net/request_ui.h"
+#include "platform/preferences.h"
+
+namespace olvane {
+namespace {
+
+constexpr int TUTORIAL_HP = 30000;
+constexpr int TUTORIAL_AP = 100;
+constexpr int SPECIAL_EFFECT_GAP_SECONDS = 30;
+
+PerRun<Ref<GuildDataManager>> instance;
+
+std::int64_t LoadTime(std::string_view key) {
+  if (!Preferences::HasKey(key)) PrefsX::SetLong(key, 0);
+  return PrefsX::GetLong(key);
+}
+
+std::vector<std::int64_t> LoadIds(std::string_view key) {
+  std::vector<std::int64_t> ids;
+  for (const std::string& piece : Split(Preferences::GetString(key), ',')) {
+    if (const auto id = TryParseLong(piece)) ids.push_back(*id);
+  }
+  return ids;
+}
+
+template <class T>
+void AppendNewer(RecList<T>& held, const RecList<T>& arrived) {
+  for (const Rec<T>& entry : arrived) {
+    if (held.empty() || entry->Id > held.back()->Id) held.push_back(entry);
+  }
+}
+
+int CountAlive(const GuildBattleMatch& side, const GuildBattleStatus& status, int positions) {
+  return Seq::Count(Seq::Take(side.MatchedGuildUsers(), positions),
+                    [&](const auto& member) { return member && status.HP(member) > 0; });
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildDataManager);
+
+Ref<GuildDataManager> GuildDataManager::Instance() {
+  if (!*instance) *instance = World::FindComponent<GuildDataManager>();
+  return *instance;
+}
+
+void GuildDataManager::Init(const Data& answer, bool isKingBattle) {
+  IsGuildBattleEventKing = isKingBattle;
+  GuildBattle = answer["guild_battle"].As<olvane::GuildBattle>();
+  RemainCheers = answer["remain_cheers"].ToInt();
+  GuildBattleScheduleId = answer["guild_battle_schedule_id"].ToLong();
+  GuildStampIds = answer["guild_stamp_ids"].As<std::vector<int>>();
+
+  LastMessageUnixTime = LoadTime(KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME);
+  LastBattleLogUnixTime = LoadTime(KsConst::PREFS_KEY_LAST_BATTLE_LOG_UNIX_TIME);
+  LastApRecoverUnixTime = LoadTime(KsConst::PREFS_KEY_LAST_AP_RECOVER_UNIX_TIME);
+  LastSpecialInvokedUnixTime = LoadTime(KsConst::PREFS_KEY_LAST_SPECIAL_INVOKED_UNIX_TIME);
+  LastDragonBreakUnixTime = LoadTime(KsConst::PREFS_KEY_LAST_DRAGON_BREAK_UNIX_TIME);
+
+  MaxActionPoint = MaxAp();
+  ActionPoint = User::Me()->Ap;
+  SetResponseBattleData();
+
+  // A special attack that is already in force is not played again.
+  if (isKingBattle && GuildBattleKing && GuildBattleKing->IsAtlas() && GuildBattleKing->SpecialInvokedAt) {
+    UpdateLastSpecialInvokedUnixTime(DateTimeUtil::UnixTime(*GuildBattleKing->SpecialInvokedAt) + 1);
+  }
+
+  if (answer["is_first"].ToBool()) {
+    Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
+    Preferences::DeleteKey(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS);
+  }
+  heartInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
+  subbreakInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS);
+
+  Subscribe();
+}
+
+void GuildDataManager::InitForTutorial() {
+  inTutorial = true;
+  MaxHitPoint = HitPoint = TUTORIAL_HP;
+  MaxActionPoint = ActionPoint = TUTORIAL_AP;
+}
+
+void GuildDataManager::SetResponseBattleData() {
+  GuildBattle->LinkStatuses();
+  if (const auto king = EnemyExt::AsKing(GuildBattle->Enemy)) TakeKing(king);
+
+  const Rec<User> me = User::Me();
+  MaxHitPoint = GuildBattle->Status->MaxHP(me->GuildUser());
+  HitPoint = GuildBattle->Status->HP(me->GuildUser());
+  // Against a king the screen counts AP itself.
+  if (!IsGuildBattleEventKing) {
+    MaxActionPoint = me->MaxAp;
+    ActionPoint = me->Ap;
+  }
+
+  AppendNewer(BattleLogs, GuildBattle->Logs);
+  AppendNewer(Messages, GuildBattle->Messages);
+
+  AliveAllyFrontCount = CountAlive(*GuildBattle, *GuildBattle->Status, AllyFrontSize());
+  const auto enemyMatch = EnemyExt::AsMatch(GuildBattle->Enemy);
+  AliveEnemyFrontCount = enemyMatch ? CountAlive(*enemyMatch, *GuildBattle->EnemyStatus, EnemyFrontSize()) : 1;
+}
+
+void GuildDataManager::TakeKing(const Rec<olvane::GuildBattleKing>& king) {
+  if (king->IsAtlas() && GuildBattleKing && GuildBattleKing->BattlePhaseEnum() != king->BattlePhaseEnum()) {
+    GuildBattleKingPhaseChangeHistoriesForAtlas.push_back(king);
+  }
+  GuildBattleKing = king;
+  KingMaxHp = king->MaxHp;
+  KingHp = king->Hp;
+  KingLv = king->Level;
+  KingMaxBarrier = king->MaxBarrierHp;
+  KingBarrier = king->BarrierHp;
+}
+
+Routine GuildDataManager::Subscribe() {
+  while (true) {
+    if (const Data push = co_await NextGuildPush(this); push.HasValue()) ApplyPush(push);
+  }
+}
+
+void GuildDataManager::ApplyPush(const Data& push) {
+  if (HandleRefusal(push)) return;
+  if (const Data stamp = push["sended_at"]; stamp.HasValue()) {
+    if (stamp.ToLong() <= lastReceivedPublish) return Debug::Log("received old publish data");
+    lastReceivedPublish = stamp.ToLong();
+  }
+
+  // The answer to the player's own action may have overtaken this push.
+  if (lastResponsedActionApi < lastReceivedPublish) TakeStatuses(push);
+  if (const auto king = push["enemy_king"].As<olvane::GuildBattleKing>()) GuildBattle->Enemy = king;
+  if (push["logs"].HasValue()) GuildBattle->Logs = push["logs"].AsList<GuildBattleLog>();
+  if (push["messages"].HasValue()) GuildBattle->Messages = push["messages"].AsList<GuildMessage>();
+  SetResponseBattleData();
+}
+
+void GuildDataManager::StatusRefresh(const Data& answer) {
+  if (HandleRefusal(answer) || !answer["sended_at"].HasValue()) return;
+  const std::int64_t stamp = answer["sended_at"].ToLong();
+  if (stamp <= lastReceivedPublish || stamp <= lastResponsedActionApi) return Debug::Log("old data");
+  lastResponsedActionApi = stamp;
+  TakeStatuses(answer);
+  SetResponseBattleData();
+}
+
+bool GuildDataManager::HandleRefusal(const Data& message) {
+  if (ApiCommon::HasError(message)) {
+    Debug::Log(Join("\n", ApiCommon::Errors(message)));
+    return true;
+  }
+  if (!message["_cancel_guild_battle"].ToBool()) return false;
+  IsCanceled = true;
+  return true;
+}
+
+void GuildDataManager::TakeStatuses(const Data& message) {
+  if (const auto status = message["status"].As<GuildBattleStatus>()) GuildBattle->Status = status;
+  if (const auto status = message["enemy_status"].As<GuildBattleStatus>()) GuildBattle->EnemyStatus = status;
+}
+
+void GuildDataManager::UpdateLastMessageUnixTime(std::int64_t time) {
+  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME, time);
+  LastMessageUnixTime = time;
+}
+
+void GuildDataManager::UpdateLastBattleLogUnixTime(std::int64_t time) {
+  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_BATTLE_LOG_UNIX_TIME, time);
+  LastBattleLogUnixTime = time;
+}
+
+void GuildDataManager::UpdateLastApRecoverUnixTime(std::int64_t time) {
+  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_AP_RECOVER_UNIX_TIME, time);
+  LastApRecoverUnixTime = time;
+}
+
+void GuildDataManager::UpdateLastSpecialInvokedUnixTime(std::int64_t time) {
+  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_SPECIAL_INVOKED_UNIX_TIME, time);
+  LastSpecialInvokedUnixTime = time;
+}
+
+void GuildDataManager::UpdateLastDragonBreakUnixTime(std::int64_t time) {
+  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_DRAGON_BREAK_UNIX_TIME, time);
+  LastDragonBreakUnixTime = time;
+}
+
+void GuildDataManager::UpdateHeartInvokedGuildUserIds(std::int64_t guildUserId) {
+  heartInvokedGuildUserids.push_back(guildUserId);
+  Preferences::SetString(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS, Join(",", heartInvokedGuildUserids));
+}
+
+void GuildDataManager::UpdateSubbreakInvokedGuildUserIds(std::int64_t guildUserId) {
+  subbreakInvokedGuildUserids.push_back(guildUserId);
+  Preferences::SetString(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS, Join(",", subbreakInvokedGuildUserids));
+}
+
+bool GuildDataManager::CanHeartEffect(std::int64_t guildUserId) const {
+  return !Seq::Contains(heartInvokedGuildUserids, guildUserId);
+}
+
+bool GuildDataManager::CanSpecialEffect() const {
+  if (!GuildBattleKing || !GuildBattleKing->SpecialInvokedAt) return false;
+  return LastSpecialInvokedUnixTime + SPECIAL_EFFECT_GAP_SECONDS <
+         DateTimeUtil::UnixTime(*GuildBattleKing->SpecialInvokedAt);
+}
+
+Routine GuildDataManager::WaitApiRequestIfNeed() {
+  if (!NeedWaitApiRequest()) co_return;
+  RequestUi::Current().ShowLoading(LoadingType::LoadingSmall);
+  co_await Seconds(WaitApiSecs());
+  RequestUi::Current().HideLoading();
+}
+
+bool GuildDataManager::NeedWaitApiRequest() {
+  const Rec<GlobalSetting> setting = GlobalSetting::instance();
+  if (!setting->GuildBattleInitialLatencyTerm || !setting->GuildBattleInitialLatencyWait) return false;
+  const auto& battle = Instance()->GuildBattle;
+  const DateTime now = Times::Now();
+  return battle && battle->StartAt < now && now < battle->StartAt.AddSeconds(*setting->GuildBattleInitialLatencyTerm);
+}
+
+float GuildDataManager::WaitApiSecs() {
+  const Rec<GlobalSetting> setting = GlobalSetting::instance();
+  if (!setting->GuildBattleInitialLatencyTerm || !setting->GuildBattleInitialLatencyWait) return 0;
+  return Random::Range(0.0f, static_cast<float>(*setting->GuildBattleInitialLatencyWait));
+}
+
+int GuildDataManager::MaxAp() { return GuildBattleEventKing::MaxAp(); }
+
+void GuildDataManager::UpdateAp(int value, int maxAp) {
+  ActionPoint = std::max(0, std::min(ActionPoint + value, maxAp));
+}
+
+void GuildDataManager::RecoverApForEventKing(const Data& answer) {
+  const Data beganAt = answer["_beginning_of_request"];
+  if (GuildBattleKing && beganAt.HasValue() && beganAt.ToLong() < LastApRecoverUnixTime) {
+    UpdateAp(GuildBattleKing->ApRecoverAmount, MaxAp());
+  }
+}
+
+}  // namespace olvane

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "model/livebattle/guild_battle.h"
+#include "net/data.h"
+
+namespace olvane {
+
+struct Heart;
+struct Subbreak;
+
+/// The live state of the running battle, kept current by the guild's channel and by the answers to the player's
+/// actions. It is placed in the battle scenes and ends with them. Screens read through it at every update and keep no
+/// copies.
+class GuildDataManager : public Component {
+  COMPONENT(GuildDataManager, Component);
+
+ public:
+  static constexpr int SUBBREAK_LIMIT_TIME = 30;
+  static constexpr int FRONT_LINE = 1;
+  static constexpr int BACK_LINE = 2;
+
+  Rec<olvane::GuildBattle> GuildBattle;
+  std::int64_t GuildBattleScheduleId = -1;
+  bool IsGuildBattleEventKing = false;
+  bool IsCanceled = false;
+  bool EnableUIUpdate = true;  // effect sequences clear it while they play
+
+  int MaxHitPoint = 0;
+  int HitPoint = 0;
+  int MaxActionPoint = 0;
+  int ActionPoint = 0;
+  int AliveAllyFrontCount = 0;
+  int AliveEnemyFrontCount = 0;
+  int RemainCheers = 0;
+  std::vector<int> GuildStampIds;
+
+  // All that have arrived, by ascending id.
+  RecList<GuildBattleLog> BattleLogs;
+  RecList<GuildMessage> Messages;
+
+  // What was last shown, so that reopening the screen replays nothing. The Update functions store them.
+  std::int64_t LastBattleLogUnixTime = 0;
+  std::int64_t LastMessageUnixTime = 0;
+  std::int64_t LastApRecoverUnixTime = 0;
+  std::int64_t LastSpecialInvokedUnixTime = 0;
+  std::int64_t LastDragonBreakUnixTime = 0;
+
+  Rec<olvane::GuildBattleKing> GuildBattleKing;  // null against a guild
+  RecList<olvane::GuildBattleKing> GuildBattleKingPhaseChangeHistoriesForAtlas;
+  std::int64_t KingMaxHp = 0;
+  std::int64_t KingHp = 0;
+  int KingLv = 0;
+  int KingMaxBarrier = 0;
+  int KingBarrier = 0;
+
+  /// Null outside the battle scenes.
+  static Ref<GuildDataManager> Instance();
+
+  /// Starts from an answer of `GuildBattlesApi::Init` that has a battle, and follows the channel from then on.
+  void Init(const Data& answer, bool isKingBattle);
+  /// In place of `Init`: there is then no battle, and the questions below give the tutorial's answers.
+  void InitForTutorial();
+  /// Takes the statuses of an action's answer, unless something newer has arrived.
+  void StatusRefresh(const Data& answer);
+  /// Works out again all that follows from `GuildBattle`.
+  void SetResponseBattleData();
+
+  void UpdateLastMessageUnixTime(std::int64_t time);
+  void UpdateLastBattleLogUnixTime(std::int64_t time);
+  void UpdateLastApRecoverUnixTime(std::int64_t time);
+  void UpdateLastSpecialInvokedUnixTime(std::int64_t time);
+  void UpdateLastDragonBreakUnixTime(std::int64_t time);
+  void UpdateHeartInvokedGuildUserIds(std::int64_t guildUserId);
+  void UpdateSubbreakInvokedGuildUserIds(std::int64_t guildUserId);
+  /// The cut-in has not been played yet.
+  bool CanHeartEffect(std::int64_t guildUserId) const;
+  bool CanSpecialEffect() const;
+
+  /// Holds an action back for a random while in the battle's first seconds, when every member acts at once.
+  static Routine WaitApiRequestIfNeed();
+  static bool NeedWaitApiRequest();
+  static float WaitApiSecs();
+
+  static int MaxAp();
+  void UpdateAp(int value, int maxAp);
+  /// Gives back an automatic recovery that happened while the request was on its way, and that its answer lacks.
+  void RecoverApForEventKing(const Data& answer);
+  void SetBarrierHpToMax() { KingBarrier = KingMaxBarrier; }
+
+  int Line() const;
+  bool IsFront() const { return Line() == FRONT_LINE; }
+  bool IsBack() const { return Line() == BACK_LINE; }
+  const RecList<GuildUser>& AllyFrontGuildUsers() const;
+  /// Empty against a king.
+  const RecList<GuildUser>& EnemyFrontGuildUsers() const;
+  /// The member's panel. A player of the front line always has the first.
+  int DisplayNo(const Rec<GuildUser>& gu) const;
+
+  bool AllyAllAlive() const { return AliveAllyFrontCount == AllyFrontSize(); }
+  bool AllyAllStun() const { return AliveAllyFrontCount == 0; }
+  bool EnemyAllAlive() const { return AliveEnemyFrontCount == EnemyFrontSize(); }
+  bool EnemyAllStun() const { return AliveEnemyFrontCount == 0; }
+  /// More than half of both front rows together.
+  bool IsHalfAlive() const;
+  bool ExistAliveAllyWithLessThanHalfHp() const;
+  bool IsAdvantage() const { return GuildBattle->Status->BattleP >= GuildBattle->EnemyStatus->BattleP; }
+  bool CanAdditionalAttack() const { return EnemyAllStun() && !IsAdvantage(); }
+  int HeroBonusCountSelf() const;
+  bool IsHeroBonusEnabled() const { return HeroBonusCountSelf() > 0; }
+  Rec<Skill> LimitBreakSkill() const;
+
+  // The break that waits, or null.
+  Rec<Heart> AllyHeartForLatency() const;
+  Rec<Heart> EnemyHeartForLatency() const;
+  Rec<Subbreak> AllySubbreakForLatency() const;
+  Rec<Subbreak> EnemySubbreakForLatency() const;
+  // The break that acts.
+  Rec<Heart> AllyHeartForReactive() const;
+  Rec<Heart> EnemyHeartForReactive() const;
+  Rec<Subbreak> AllySubbreakForReactive() const;
+  Rec<Subbreak> EnemySubbreakForReactive() const;
+  // The dragon break that has fired and is not known to be over; the sub break that was added, whatever the time.
+  Rec<Heart> AllyHeartInvoked() const;
+  Rec<Heart> EnemyHeartInvoked() const;
+  Rec<Subbreak> AllySubbreakInvoked() const;
+  Rec<Subbreak> EnemySubbreakInvoked() const;
+  /// The dragon break that has fired, over or not.
+  Rec<Heart> AllyHeartInvokedForGuildBattleEventKing() const;
+
+  Rec<struct GuildBattleEventSchedule> GuildBattleEventSchedule() const;
+  Rec<struct GuildBattleSpecialRuleSchedule> GuildBattleSpecialRuleSchedule() const;
+  bool IsAllFrontForEventSchedule() const;
+  bool IsMagicChainComboForEventSchedule() const;
+  bool IsAllFrontForSpecialRuleSchedule() const;
+  bool IsMagicChainComboForSpecialRuleSchedule() const;
+  bool IsExtendMagicForSpecialRuleSchedule() const;
+  bool IsDecreaseDragonBrakeWaitingTime() const;
+  // These keep their first answer, so that no rule changes in mid-battle.
+  bool IsAllFront() const;
+  bool IsMagicChainCombo() const;
+  bool IsExtendMagic() const;
+  bool IsDragonBrakeLimitTimeForEventSchedule() const;
+  /// The seconds in which a sub break can be added.
+  std::int64_t SubDragonBrakeLimitTimeForEventSchedule() const;
+
+ private:
+  Routine Subscribe();
+  void ApplyPush(const Data& push);
+  /// Whether the message is an error or calls the battle off, and so holds no state.
+  bool HandleRefusal(const Data& message);
+  void TakeStatuses(const Data& message);
+  void TakeKing(const Rec<olvane::GuildBattleKing>& king);
+
+  int AllyFrontSize() const;
+  int EnemyFrontSize() const;
+  Rec<GuildBattleStatus> AllyStatus() const { return GuildBattle ? GuildBattle->Status : nullptr; }
+  Rec<GuildBattleStatus> EnemyStatus() const { return GuildBattle ? GuildBattle->EnemyStatus : nullptr; }
+
+  bool inTutorial = false;
+  std::vector<std::int64_t> heartInvokedGuildUserids;
+  std::vector<std::int64_t> subbreakInvokedGuildUserids;
+  // The server's stamps on the newest push and the newest action answer that were taken.
+  std::int64_t lastReceivedPublish = 0;
+  std::int64_t lastResponsedActionApi = 0;
+
+  mutable std::optional<int> line;
+  mutable std::optional<RecList<GuildUser>> allyFrontGuildUsers;
+  mutable std::optional<RecList<GuildUser>> enemyFrontGuildUsers;
+  mutable Rec<olvane::GuildBattleEventSchedule> guildBattleEventSchedule;
+  mutable Rec<olvane::GuildBattleSpecialRuleSchedule> guildBattleSpecialRuleSchedule;
+  mutable std::optional<bool> isAllFront;
+  mutable std::optional<bool> isMagicChainCombo;
+  mutable std::optional<bool> isExtendMagic;
+  mutable std::optional<bool> isDragonBrakeLimitTime;
+};
+
+}  // namespace olvane

@@ -1,0 +1,39 @@
+#include "model/livebattle/talk_data_manager.h"
+
+#include "base/sequences.h"
+#include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/guild_battle.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_channel.h"
+#include "net/api_common.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(TalkDataManager, FIELDS(enableSubscribe));
+
+Routine TalkDataManager::LoadAndSubscribe() {
+  const Request start = GuildBattlesApi::Init();
+  co_await start.Wait();
+  if (!start.Exception()) TakeFirstMessages(start.Value());
+
+  while (true) {
+    co_await Until([this] { return enableSubscribe; });
+    const Data push = co_await NextGuildPush(this);
+    if (push["messages"].HasValue()) TakePushed(push["messages"].AsList<GuildMessage>());
+  }
+}
+
+void TalkDataManager::TakeFirstMessages(const Data& answer) {
+  if (ApiCommon::HasError(answer) || !answer["guild_battle"].HasValue()) return;
+  EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
+  Messages = Seq::Reverse(answer["guild_battle"].As<GuildBattle>()->Messages);
+}
+
+void TalkDataManager::TakePushed(const RecList<GuildMessage>& pushed) {
+  for (const Rec<GuildMessage>& message : pushed) {
+    if (Messages.empty() || message->Id > Messages.front()->Id) Messages.insert(Messages.begin(), message);
+  }
+  Messages = Seq::Take(Messages, MAX_MESSAGES);
+}
+
+}  // namespace olvane

@@ -1,0 +1,153 @@
+#include "model/livebattle/guild_data_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "base/sequences.h"
+#include "framework/times.h"
+#include "model/guild/guild.h"
+#include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/talk_data_manager.h"
+#include "model/units/heart.h"
+#include "model/units/subbreak.h"
+#include "model/user/user.h"
+#include "tests/support/json_data.h"
+#include "tests/support/road_test.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+using server::Row;
+using testing::ElementsAre;
+
+constexpr auto ENEMY_GUILD = R"("enemy_status": {"hp0": 5}, "enemy_match": {"users_count": 1, "front_count": 5,
+    "guild_battle_members": [{"index": 0, "guild_user_id": 900}]})";
+constexpr auto ATLAS = R"("enemy_king": {"king_id": 2, "hp": 80, "battle_phase": 1})";
+
+class LiveBattle : public RoadTest {
+ protected:
+  LiveBattle() {
+    SignIn();
+    EnemyGuildUser::Reload(JsonData(R"([["id"], [900]])").To2DArray());
+  }
+
+  // The player, member 1, stands second in a front row of two.
+  void Enter(std::string_view opponent, bool isFirst = true) {
+    live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
+    const std::string answer = fmt::format(R"({{"is_first": {}, "guild_battle": {{"users_count": 3, "front_count": 2,
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 2}}, {{"index": 1, "guild_user_id": 1}},
+                                 {{"index": 2, "guild_user_id": 3}}],
+        "status": {{"hp0": 9, "hp1": 100, "hp2": 9}}, "logs": [{{"id": 6}}], {}}}}})",
+                                           isFirst, opponent);
+    live->Init(JsonData(answer), opponent == ATLAS);
+  }
+
+  // Ends when the listener has dealt with the push and polls again.
+  void Push(Row message) {
+    RunUntil([&] { return server.Holding() == 1; });
+    const int polls = server.Count("sub/*");
+    server.Publish(User::Me()->JoinedGuild()->Secret, std::move(message));
+    RunUntil([&] { return server.Count("sub/*") > polls; });
+  }
+
+  static server::Value WithIds(std::initializer_list<int> ids) {
+    std::vector<server::Value> rows;
+    for (const int id : ids) rows.push_back(Row{{"id", id}});
+    return rows;
+  }
+
+  Ref<GuildDataManager> live;
+};
+
+TEST_F(LiveBattle, TheNewestStatusWinsWhileLogsOnlyGrow) {
+  Enter(ENEMY_GUILD);
+  Push({{"status", Row{{"hp1", 1}}}, {"logs", WithIds({5, 6, 7})}});
+  EXPECT_EQ(live->HitPoint, 100);
+  Push({{"sended_at", 100}, {"status", Row{{"hp1", 90}}}});
+  Push({{"sended_at", 100}, {"status", Row{{"hp1", 2}}}, {"logs", WithIds({50})}});
+  live->StatusRefresh(JsonData(R"({"sended_at": 100, "status": {"hp1": 3}})"));
+  EXPECT_EQ(live->HitPoint, 90);
+
+  live->StatusRefresh(JsonData(R"({"sended_at": 200, "status": {"hp1": 80}})"));
+  Push({{"sended_at", 150}, {"status", Row{{"hp1", 4}}}, {"logs", WithIds({9, 8})}});
+  EXPECT_EQ(live->HitPoint, 80);
+  EXPECT_THAT(Seq::Select(live->BattleLogs, &GuildBattleLog::Id), ElementsAre(6, 7, 9));
+
+  Push({{"sended_at", 250}, {"enemy_status", Row{{"hp0", 0}, {"battle_p", 1}}}});
+  EXPECT_TRUE(live->CanAdditionalAttack());
+  Push({{"_cancel_guild_battle", true}, {"sended_at", 300}, {"status", Row{{"hp1", 5}}}});
+  EXPECT_TRUE(live->IsCanceled);
+  EXPECT_EQ(live->HitPoint, 80);
+}
+
+TEST_F(LiveBattle, APlayerInFrontIsShownFirst) {
+  Enter(ENEMY_GUILD);
+  EXPECT_TRUE(live->IsFront());
+  EXPECT_THAT(
+      Seq::Select(live->GuildBattle->MatchedGuildUsers(), [&](const auto& member) { return live->DisplayNo(member); }),
+      ElementsAre(1, 0, 2));
+}
+
+TEST_F(LiveBattle, AKingIsAFrontRowOfOneWhosePhaseChangesAreKept) {
+  Enter(ATLAS);
+  EXPECT_TRUE(live->EnemyAllAlive());
+  EXPECT_TRUE(live->IsHalfAlive());
+  EXPECT_TRUE(live->EnemyFrontGuildUsers().empty());
+  EXPECT_EQ(live->AliveAllyFrontCount, 3);
+
+  for (const int phase : {1, 2, 2}) Push({{"enemy_king", Row{{"king_id", 2}, {"hp", 40}, {"battle_phase", phase}}}});
+  EXPECT_EQ(live->KingHp, 40);
+  EXPECT_EQ(live->GuildBattleKingPhaseChangeHistoriesForAtlas.size(), 1);
+}
+
+TEST_F(LiveBattle, CutInsStayShownUntilTheNextBattle) {
+  Enter(ENEMY_GUILD);
+  live->UpdateHeartInvokedGuildUserIds(12);
+  live->UpdateHeartInvokedGuildUserIds(40);
+  live->UpdateLastBattleLogUnixTime(77);
+  Enter(ENEMY_GUILD, false);
+  EXPECT_FALSE(live->CanHeartEffect(40));
+  EXPECT_TRUE(live->CanHeartEffect(13));
+  Enter(ENEMY_GUILD, true);
+  EXPECT_TRUE(live->CanHeartEffect(40));
+  EXPECT_EQ(live->LastBattleLogUnixTime, 77);
+}
+
+TEST_F(LiveBattle, ADragonBreakWaitsAndThenActs) {
+  Enter(ENEMY_GUILD);
+  LoadTable("hearts", {{"id"}, {1}});
+  const DateTime start = Times::Now();
+  live->GuildBattle->Status = GuildBattleStatus::Make([&](GuildBattleStatus& status) {
+    status.HeartId = 1;
+    status.HeartStartAt = start;
+    status.SubbreakLimitAt = start.AddSeconds(20);
+    status.HeartLatencySecs = 30;
+    status.HeartReactionSecs = 60;
+  });
+  const auto phaseAt = [&](int seconds) {
+    Times::SetServerTime(start.AddSeconds(seconds));
+    const auto& status = live->GuildBattle->Status;
+    return fmt::format("{}{}{}{}", live->AllyHeartForLatency() ? "waits " : "",
+                       status->CanSubbreakStart() ? "open" : "", status->IsHeartLimitTerm() ? "closed" : "",
+                       live->AllyHeartInvoked() ? "acts" : "");
+  };
+  EXPECT_THAT(Seq::Select(std::vector{0, 1, 20, 21, 30, 31, 90}, phaseAt),
+              ElementsAre("", "waits open", "waits ", "waits closed", "", "acts", ""));
+
+  live->GuildBattle->Status = live->GuildBattle->Status->With([](auto& status) { status.HeartReactionSecs = 1; });
+  EXPECT_EQ(phaseAt(500), "acts");
+  EXPECT_FALSE(live->AllyHeartForReactive());
+}
+
+TEST_F(LiveBattle, TheChatIsFollowedEvenWhenTheStartFails) {
+  server.Next("guild_battles/init").Errors("対戦中ではありません。");
+  const auto talk = SceneObject::Create("Talk")->AddComponent<TalkDataManager>();
+  talk->enableSubscribe = true;
+  Push({{"messages", WithIds({11, 12})}});
+  Push({{"messages", WithIds({11, 12, 13})}});
+  EXPECT_THAT(Seq::Select(talk->Messages, &GuildMessage::Id), ElementsAre(13, 12, 11));
+  EXPECT_EQ(EnemyGuildUser::Models().Count(), 1);
+}
+
+}  // namespace
+}  // namespace olvane
