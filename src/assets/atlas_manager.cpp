@@ -144,7 +144,7 @@ Coroutine<DOWNLOAD_ERROR> AtlasManager::DownloadAllTextures(std::function<void()
 Coroutine<DOWNLOAD_ERROR> AtlasManager::DownloadTexture(std::function<void()> updateProgress,
                                                         bool isOnlyInitialResource) {
   for (const AtlasVersion& atlas : Missing(isOnlyInitialResource)) {
-    const std::string bytes = co_await PictureFiles::Fetch(this, RemoteFilePath(atlas));
+    const std::string bytes = (co_await PictureFiles::Fetch(this, RemoteFilePath(atlas))).bytes;
     if (bytes.empty()) co_return DOWNLOAD_ERROR::ConnectinonError;
     if (!Save(atlas, bytes)) co_return DOWNLOAD_ERROR::IOError;
     updateProgress();

@@ -102,7 +102,7 @@ Coroutine<DOWNLOAD_ERROR> ImageDownloadManager::Download(std::shared_ptr<ImageIn
     Debug::Log("no picture can lie at " + ServerPath(*info));
     co_return DOWNLOAD_ERROR::ConnectinonError;
   }
-  info->imageBinary = co_await PictureFiles::Fetch(this, GetRemoteFilePath(*info));
+  info->imageBinary = (co_await PictureFiles::Fetch(this, GetRemoteFilePath(*info))).bytes;
   if (info->imageBinary.empty()) co_return DOWNLOAD_ERROR::ConnectinonError;
 
   try {

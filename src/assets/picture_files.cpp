@@ -14,7 +14,7 @@ constexpr double STALL_LIMIT_SECONDS = 30;
 
 }  // namespace
 
-Coroutine<std::string> Fetch(Host host, std::string url) {
+Coroutine<Fetched> Fetch(Host host, std::string url) {
   const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(url);
   double progressedAt = Clock::Time();
   std::size_t received = 0;
@@ -24,10 +24,10 @@ Coroutine<std::string> Fetch(Host host, std::string url) {
   });
 
   std::string error = transfer->isDone ? transfer->error : "timeout";
-  if (error.empty() && !Bitmap::PeekSize(transfer->body)) error = "not a whole picture";
-  if (error.empty()) co_return std::move(transfer->body);
+  if (error.empty() && !Bitmap::PeekSize(transfer->body)) error = "texture is bogus";
+  if (error.empty()) co_return Fetched{.bytes = std::move(transfer->body)};
   Debug::Log(fmt::format("download error!! path: {}\n{}", url, error));
-  co_return "";
+  co_return Fetched{.error = error};
 }
 
 TexturePtr Load(const std::filesystem::path& file) {

@@ -10,8 +10,14 @@
 // is not a whole picture.
 namespace olvane::PictureFiles {
 
-// The bytes at an address. Empty when the request fails or stalls, or when they are no whole picture.
-Coroutine<std::string> Fetch(Host host, std::string url);
+// One of the two is empty.
+struct Fetched {
+  std::string bytes;
+  std::string error;
+};
+
+// Fails also when the request stalls, and when what arrives is no whole picture.
+Coroutine<Fetched> Fetch(Host host, std::string url);
 // Null when the file is missing or damaged. A damaged one is deleted, so that it is fetched again.
 TexturePtr Load(const std::filesystem::path& file);
 bool Exists(const std::filesystem::path& file);

@@ -72,7 +72,7 @@ Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::s
     co_await NextFrame();
   } else {
     error = co_await DownloadBundle(url, AssetBundleCache::FileOf(name, version));
-    if (error.empty()) bundle = AssetBundleCache::Open(name, version);
+    if (error.empty()) bundle = AssetBundleCache::OpenVerified(name, version);
     if (bundle) AssetBundleCache::KeepOnly(name, version);
   }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +29,24 @@ std::optional<PixelSize> Plausible(std::uint32_t width, std::uint32_t height) {
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+// Whether every chunk, up to the closing one, is there and matches its checksum.
+bool HasWholeChunks(std::string_view png) {
+  constexpr std::size_t SIGNATURE = 8, FIELD = 4;
+  for (png.remove_prefix(SIGNATURE); png.size() >= 3 * FIELD;) {
+    const std::size_t length = BigEndian(png, 0, FIELD);
+    if (length > png.size() - 3 * FIELD) return false;
+    const std::string_view chunk = png.substr(FIELD, FIELD + length);
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+    if (checksum != BigEndian(png, 2 * FIELD + length, FIELD)) return false;
+    if (chunk == "IEND") return true;
+    png.remove_prefix(3 * FIELD + length);
+  }
+  return false;
+}
+
 std::optional<PixelSize> PngSize(std::string_view bytes) {
   constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20;
-  if (bytes.size() < HEIGHT_AT + 4 || bytes.rfind("IEND") == std::string_view::npos) return std::nullopt;
+  if (bytes.size() < HEIGHT_AT + 4 || !HasWholeChunks(bytes)) return std::nullopt;
   return Plausible(BigEndian(bytes, WIDTH_AT, 4), BigEndian(bytes, HEIGHT_AT, 4));
 }
 

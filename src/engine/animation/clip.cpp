@@ -20,13 +20,14 @@ bool IsAmong(std::string_view name, std::string_view names) { return std::ranges
 
 struct Library {
   Library() {
-    for (const std::filesystem::path& file : ContentFiles("clips")) {
-      const TemplateNode::Pointer root = TemplateNode::Load(file);
-      for (const TemplateNode::Pointer& node : root->children) {
-        if (node->name != "Clip") throw ContentError(node->place, "expected <Clip>");
-        const auto [entry, isNew] = named.emplace(node->Value("name"), node);
-        if (!isNew) throw ContentError(node->place, "this name is taken at " + entry->second->place.ToString());
-      }
+    for (const std::filesystem::path& file : ContentFiles("clips")) Add(*TemplateNode::Load(file));
+  }
+
+  void Add(const TemplateNode& root) {
+    for (const TemplateNode::Pointer& node : root.children) {
+      if (node->name != "Clip") throw ContentError(node->place, "expected <Clip>");
+      const auto [entry, isNew] = named.emplace(node->Value("name"), node);
+      if (!isNew) throw ContentError(node->place, "this name is taken at " + entry->second->place.ToString());
     }
   }
 
@@ -244,6 +245,8 @@ ClipPtr Clips::Named(std::string_view name) {
   const auto entry = library->named.find(name);
   return entry != library->named.end() ? Read(entry->second) : nullptr;
 }
+
+void Clips::Add(const TemplateNode& root) { library->Add(root); }
 
 std::vector<std::string> Clips::Names() {
   std::vector<std::string> names;

@@ -68,6 +68,8 @@ namespace Clips {
 // From the files of content/clips. Null for none.
 ClipPtr Named(std::string_view name);
 std::vector<std::string> Names();
+// Adds those of a <Clips> element to the shared ones.
+void Add(const TemplateNode& root);
 // A <Clip> or a <State>.
 ClipPtr Read(const TemplateNode::Pointer& node);
 

@@ -23,6 +23,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const fs::path& file) {
   if (!opened) return nullptr;
   auto bundle = std::make_shared<AssetBundle>();
   bundle->archive.reset(opened, &zip_discard);
+  bundle->file = file;
   return bundle;
 }
 
@@ -51,6 +52,15 @@ std::string AssetBundle::Read(const std::string& name) const {
   return bytes;
 }
 
+bool AssetBundle::IsIntact() const {
+  try {
+    for (const std::string& name : Names()) Read(name);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 // The name comes from the server, so only its hash goes into the path.
 fs::path AssetBundleCache::FileOf(const std::string& name, int version) {
   return CacheFolder() / Md5Hex(name) / std::to_string(version);
@@ -65,6 +75,14 @@ std::shared_ptr<AssetBundle> AssetBundleCache::Open(const std::string& name, int
   std::error_code ignored;
   if (!bundle) fs::remove(FileOf(name, version), ignored);
   return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundleCache::OpenVerified(const std::string& name, int version) {
+  auto bundle = Open(name, version);
+  if (!bundle || bundle->IsIntact()) return bundle;
+  std::error_code ignored;
+  fs::remove(bundle->File(), ignored);
+  return nullptr;
 }
 
 void AssetBundleCache::KeepOnly(const std::string& name, int version) {

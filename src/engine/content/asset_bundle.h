@@ -19,8 +19,12 @@ class AssetBundle {
   bool Contains(const std::string& name) const;
   // Throws when the entry is missing or damaged.
   std::string Read(const std::string& name) const;
+  // Reads every entry.
+  bool IsIntact() const;
+  const std::filesystem::path& File() const { return file; }
 
  private:
+  std::filesystem::path file;
   std::shared_ptr<zip> archive;
 };
 
@@ -31,6 +35,8 @@ std::filesystem::path FileOf(const std::string& name, int version);
 bool IsVersionCached(const std::string& name, int version);
 // Null when it is not there. A damaged file is deleted, so that it is fetched again.
 std::shared_ptr<AssetBundle> Open(const std::string& name, int version);
+// For one that has just arrived: the same, and every entry is checked too.
+std::shared_ptr<AssetBundle> OpenVerified(const std::string& name, int version);
 // Deletes the bundle's other versions.
 void KeepOnly(const std::string& name, int version);
 void Clear();

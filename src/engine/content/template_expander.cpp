@@ -212,10 +212,15 @@ class Expander {
 
 bool TemplateFileExists(const std::string& path) {
   std::error_code unreadable;
+  if (library->parsed.contains(FileOf(path))) return true;
   return path.find("..") == std::string::npos && std::filesystem::is_regular_file(FileOf(path), unreadable);
 }
 
 TemplateNode::Pointer TemplateFile(const std::string& path) { return library->Parsed(FileOf(path)); }
+
+void AddTemplateFile(const std::string& path, TemplateNode::Pointer root) {
+  library->parsed[FileOf(path)] = std::move(root);
+}
 
 TemplateNode::Pointer ExpandTemplate(const TemplateNode::Pointer& root) {
   const Nodes nodes = Expander().Use(*root, {}, {});

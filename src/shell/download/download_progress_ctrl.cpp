@@ -1,0 +1,192 @@
+#include "shell/download/download_progress_ctrl.h"
+
+#include <fmt/format.h>
+
+#include "assets/assets_factory.h"
+#include "assets/atlas_manager.h"
+#include "assets/image_download_manager.h"
+#include "engine/controls/bar.h"
+#include "engine/widgets/label.h"
+#include "framework/debug.h"
+#include "framework/ks_strings.h"
+#include "model/account/init_api.h"
+#include "model/resources/bundle_asset.h"
+#include "net/ks_network_api_manager.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/movie/movie_util.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(DownloadProgressCtrl);
+
+namespace {
+
+constexpr char DATA_TOTAL_SIZE[] = "total_size";
+constexpr char SIZE_NOTICE[] =
+    "約{0}のデータをダウンロードします\nデータ通信が発生しますのでWiFi回線での\nダウンロードをオススメします";
+
+constexpr char UNIT_KB[] = "KB", UNIT_MB[] = "MB", UNIT_GB[] = "GB";
+constexpr float SIZE_1KB = 1 << 10, SIZE_1MB = 1 << 20, SIZE_1GB = 1 << 30;
+// The most digits that a number of bytes may have to be shown in that unit.
+constexpr int LIMIT_DIGIT_KB = 6, LIMIT_DIGIT_MB = 9;
+
+// How long the empty bar and the full bar stand.
+constexpr float REST_SECONDS = 2;
+constexpr float BEFORE_NOTICE_SECONDS = 1;
+
+std::string errorMessage(DOWNLOAD_ERROR error) {
+  if (error == DOWNLOAD_ERROR::ConnectinonError) return KsStrings::ERROR_ON_CONNECTION;
+  return error == DOWNLOAD_ERROR::IOError ? KsStrings::ERROR_ON_IO : "";
+}
+
+std::string getAllBundleAssetsDownloadPath() {
+  std::string paths;
+  for (const Rec<BundleAsset>& bundle : DownloadProgressCtrl::GetDownloadBundleAssetList(false)) {
+    paths += KsNetworkApiManagerBase::AssetBundlePath(bundle->FileName);
+  }
+  return paths;
+}
+
+// Nothing when the request has failed.
+std::optional<std::int64_t> TotalSizeOf(const Request& request) {
+  if (request.Exception()) return std::nullopt;
+  const Data answer = request.Value();
+  return ApiCommon::HasError(answer) ? std::nullopt : answer[DATA_TOTAL_SIZE].As<std::optional<std::int64_t>>();
+}
+
+}  // namespace
+
+int DownloadProgressCtrl::GetResourceTotalCount(bool isOnlyInitialResource) {
+  atlasCount = AtlasManager::GetTotalDownloadCount(isOnlyInitialResource);
+  audioCount = AudioManager::GetTotalDownloadCount(isOnlyInitialResource);
+  imageCount = ImageDownloadManager::GetTotalBackgroundImageDownloadCount();
+  movieCount = MovieUtil::GetTotalDownloadCount();
+  assetBundleCount = std::ssize(GetDownloadBundleAssetList(isOnlyInitialResource));
+  return atlasCount + audioCount + imageCount + movieCount + assetBundleCount;
+}
+
+RecList<BundleAsset> DownloadProgressCtrl::GetDownloadBundleAssetList(bool isOnlyInitialResource) {
+  RecList<BundleAsset> bundles = BundleAsset::FindBundleAssetListByClientVersion(isOnlyInitialResource);
+  std::erase_if(bundles, &AssetsFactory::IsCached);
+  return bundles;
+}
+
+Coroutine<bool> DownloadProgressCtrl::DownloadResources(bool isOnlyInitialResource, bool isBackDownload,
+                                                        std::optional<int> resourceTotalCount) {
+  isInvisibleUI = isBackDownload;
+  const bool isCounted = resourceTotalCount && !isOnlyInitialResource;
+  totalCount = isCounted ? *resourceTotalCount : GetResourceTotalCount(isOnlyInitialResource);
+  if (totalCount < 1) co_return true;
+
+  if (!isInvisibleUI) {
+    KsLoadingManager::Show(LoadingType::LoadingSmall, true);
+    downloadProgressRoot->SetActive(true);
+  }
+  ResetDownloadProgress();
+  co_await Seconds(REST_SECONDS);
+  if (!co_await DownloadFiles(isOnlyInitialResource)) co_return false;
+  if (!co_await DownloadBundles(isOnlyInitialResource)) co_return false;
+  co_await Seconds(REST_SECONDS);
+  HideProgress();
+  co_return true;
+}
+
+Coroutine<bool> DownloadProgressCtrl::DownloadFiles(bool isOnlyInitialResource) {
+  using enum DOWNLOAD_ERROR;
+  const std::function<void()> progress = Bind(this, &DownloadProgressCtrl::UpdateDownloadProgress);
+
+  DOWNLOAD_ERROR error = co_await AtlasManager::DownloadAllTextures(progress, isOnlyInitialResource);
+  if (error == None) error = co_await AudioManager::DownloadSounds(isOnlyInitialResource, true, progress);
+  if (error == None) {
+    error = co_await ImageDownloadManager::DownloadAllBackgroundImages(progress);
+    // A picture that cannot be saved has shown its own alert.
+    if (error == IOError) co_return co_await Abort("");
+  }
+  if (error == None) error = co_await MovieUtil::DownloadAllMovies(progress);
+  if (error != None) co_return co_await Abort(errorMessage(error));
+  co_return true;
+}
+
+Coroutine<bool> DownloadProgressCtrl::DownloadBundles(bool isOnlyInitialResource) {
+  for (const Rec<BundleAsset>& bundle : GetDownloadBundleAssetList(isOnlyInitialResource)) {
+    const AssetBundleOrError result = co_await KsNetworkApiManager::Instance()->RequestAssetBundle(
+        bundle->FileName, bundle->Version(), LoadingType::None);
+    if (result.Error()) {
+      Abort(*result.Error());
+      co_return false;
+    }
+    Debug::Log("DL: ASSET FILE NAME:" + bundle->FileName);
+    UpdateDownloadProgress();
+  }
+  co_return true;
+}
+
+Coroutine<bool> DownloadProgressCtrl::Abort(std::string message) {
+  HideProgress();
+  if (!message.empty()) co_await KsDialogManager::ShowAlertDialog(message);
+  co_return false;
+}
+
+Coroutine<bool> DownloadProgressCtrl::ShowDownloadSize() {
+  KsLoadingManager::Show(LoadingType::BeforeDownload);
+  const Request request = InitApi::AssetSize(MissingFiles());
+  co_await Ended(request);
+  const std::optional<std::int64_t> size = TotalSizeOf(request);
+  if (!size) {
+    Debug::LogError("ダウンロードサイズの取得に失敗しました。");
+    KsLoadingManager::Hide();
+    co_await PageManager::GoTitle();
+    co_return false;
+  }
+
+  co_await Seconds(BEFORE_NOTICE_SECONDS);
+  KsLoadingManager::Hide();
+  co_await KsDialogManager::ShowDialog(fmt::format(SIZE_NOTICE, displaySize(*size)));
+  co_return true;
+}
+
+std::string DownloadProgressCtrl::MissingFiles() const {
+  std::string files;
+  if (atlasCount > 0) files += AtlasManager::GetAllTexturesDownloadPath();
+  if (audioCount > 0) files += AudioManager::GetAllSoundsDownloadPath();
+  if (imageCount > 0) files += ImageDownloadManager::GetAllBackgroundImagesDownloadPath();
+  if (movieCount > 0) files += MovieUtil::GetAllMoviesDownloadPath();
+  if (assetBundleCount > 0) files += getAllBundleAssetsDownloadPath();
+  return files;
+}
+
+std::string DownloadProgressCtrl::displaySize(std::int64_t size) {
+  const auto in = [&](float bytes, const char* unit) {
+    return fmt::format("{:.3G}{}", static_cast<float>(std::max<std::int64_t>(size, 0)) / bytes, unit);
+  };
+  const int digits = size < 1 ? 0 : std::ssize(std::to_string(size));
+  if (digits <= LIMIT_DIGIT_KB) return in(SIZE_1KB, UNIT_KB);
+  return digits <= LIMIT_DIGIT_MB ? in(SIZE_1MB, UNIT_MB) : in(SIZE_1GB, UNIT_GB);
+}
+
+void DownloadProgressCtrl::UpdateDownloadProgress() {
+  ++progressCount;
+  ShowProgress();
+}
+
+void DownloadProgressCtrl::ResetDownloadProgress() {
+  progressCount = 0;
+  ShowProgress();
+}
+
+// The managers go on downloading, and reporting, after the screen has gone.
+void DownloadProgressCtrl::ShowProgress() {
+  if (isInvisibleUI || !Alive()) return;
+  progressLabel->SetText(fmt::format("{0}/{1}", progressCount, totalCount));
+  progressBar->SetValue(static_cast<float>(progressCount) / totalCount);
+}
+
+void DownloadProgressCtrl::HideProgress() {
+  downloadProgressRoot->SetActive(false);
+  KsLoadingManager::Hide();
+}
+
+}  // namespace olvane
