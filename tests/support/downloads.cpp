@@ -4,6 +4,8 @@
 #include <string>
 
 #include "assets/atlas_manager.h"
+#include "engine/content/asset_bundle.h"
+#include "net/ks_network_api_manager_base.h"
 #include "platform/paths.h"
 
 namespace olvane {
@@ -23,9 +25,18 @@ void LinkTree(const fs::path& baked, const fs::path& local) {
   }
 }
 
+void LinkBundle(const std::string& name, int version) {
+  std::string path = KsNetworkApiManagerBase::AssetBundlePath(name);
+  path.pop_back();
+  const fs::path local = AssetBundleCache::FileOf(name, version);
+  fs::create_directories(local.parent_path());
+  Link(Paths::Baked() / "served" / path, local);
+}
+
 }  // namespace
 
-void InstallDownloads() {
+void InstallDownloads(TestServer& server) {
+  for (server::Row& row : server["bundle_assets"].All()) LinkBundle(row["file_name"].Text(), row["version_android"].Int());
   for (const AtlasManager::AtlasVersion& atlas : AtlasManager::AtlasVersions()) {
     fs::create_directories(AtlasManager::LocalDirectoryPath(atlas));
     Link(Paths::Baked() / "atlases" / (std::string(atlas.AtlasName) + ".png"), AtlasManager::LocalFilePath(atlas));

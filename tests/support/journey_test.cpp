@@ -19,7 +19,7 @@ JourneyTest::~JourneyTest() = default;
 
 void JourneyTest::Launch() {
   if (app) return;
-  if (launches == 0 && startsDownloaded) InstallDownloads();
+  if (launches == 0 && startsDownloaded) InstallDownloads(server);
   Random::Seed(++launches);
   app = std::make_unique<App>(window, server.ClientSettings() + "\n" + settings);
   OnLaunched();

@@ -15,8 +15,6 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
-#include "shell/movie/movie_util.h"
-#include "shell/sound/audio_manager.h"
 
 namespace olvane {
 
@@ -61,9 +59,9 @@ std::optional<std::int64_t> TotalSizeOf(const Request& request) {
 
 int DownloadProgressCtrl::GetResourceTotalCount(bool isOnlyInitialResource) {
   atlasCount = AtlasManager::GetTotalDownloadCount(isOnlyInitialResource);
-  audioCount = AudioManager::GetTotalDownloadCount(isOnlyInitialResource);
+  audioCount = 0;  // TODO(sound): the number of missing files.
   imageCount = ImageDownloadManager::GetTotalBackgroundImageDownloadCount();
-  movieCount = MovieUtil::GetTotalDownloadCount();
+  movieCount = 0;  // TODO(sound): the number of missing files.
   assetBundleCount = std::ssize(GetDownloadBundleAssetList(isOnlyInitialResource));
   return atlasCount + audioCount + imageCount + movieCount + assetBundleCount;
 }
@@ -99,13 +97,13 @@ Coroutine<bool> DownloadProgressCtrl::DownloadFiles(bool isOnlyInitialResource) 
   const std::function<void()> progress = Bind(this, &DownloadProgressCtrl::UpdateDownloadProgress);
 
   DOWNLOAD_ERROR error = co_await AtlasManager::DownloadAllTextures(progress, isOnlyInitialResource);
-  if (error == None) error = co_await AudioManager::DownloadSounds(isOnlyInitialResource, true, progress);
+  // TODO(sound): AudioManager::DownloadSounds.
   if (error == None) {
     error = co_await ImageDownloadManager::DownloadAllBackgroundImages(progress);
     // A picture that cannot be saved has shown its own alert.
     if (error == IOError) co_return co_await Abort("");
   }
-  if (error == None) error = co_await MovieUtil::DownloadAllMovies(progress);
+  // TODO(sound): MovieUtil::DownloadAllMovies.
   if (error != None) co_return co_await Abort(errorMessage(error));
   co_return true;
 }
@@ -151,9 +149,9 @@ Coroutine<bool> DownloadProgressCtrl::ShowDownloadSize() {
 std::string DownloadProgressCtrl::MissingFiles() const {
   std::string files;
   if (atlasCount > 0) files += AtlasManager::GetAllTexturesDownloadPath();
-  if (audioCount > 0) files += AudioManager::GetAllSoundsDownloadPath();
+  // TODO(sound): AudioManager::GetAllSoundsDownloadPath.
   if (imageCount > 0) files += ImageDownloadManager::GetAllBackgroundImagesDownloadPath();
-  if (movieCount > 0) files += MovieUtil::GetAllMoviesDownloadPath();
+  // TODO(sound): MovieUtil::GetAllMoviesDownloadPath.
   if (assetBundleCount > 0) files += getAllBundleAssetsDownloadPath();
   return files;
 }

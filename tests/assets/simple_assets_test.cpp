@@ -1,0 +1,68 @@
+#include <zip.h>
+
+#include "engine/widgets/sprite.h"
+#include "model/resources/bundle_asset.h"
+#include "platform/files.h"
+#include "tests/assets/assets_test.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+class AssetSets : public AssetsTest {
+ protected:
+  AssetSets() { LoadTable("bundle_assets", {{"id", "file_name", "version_android"}, {1, "event/event_scout_3", 1}}); }
+
+  // Not compressed, so that a test can find an entry's bytes.
+  static std::string Zip(const std::map<std::string, std::string>& entries) {
+    const std::filesystem::path file = PrivateDataFolder() / "made.zip";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : entries) {
+      const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+      zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+    }
+    zip_close(archive);
+    return ReadAllBytes(file);
+  }
+
+  std::shared_ptr<SimpleAssets> Load(bool showDialogOnError = true) {
+    return Finish(AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(BundleAsset::Find(1), showDialogOnError));
+  }
+};
+
+TEST_F(AssetSets, ATemplateKeepsItsPicturesClipsAndPartsAfterDisposal) {
+  server.Next("*").Body(Zip({
+      {"Icon.png", Png(6)},
+      {"clips.xml", R"(<Clips><Clip name="./blink"><Track alpha="0: 0; 1: 1"/></Clip></Clips>)"},
+      {"Part.xml", R"(<Sprite sprite="./Icon" component="Animation" clip="./blink"/>)"},
+      {"Field.xml", R"(<Object><Include template="./Part"/></Object>)"},
+  }));
+  const auto assets = Load();
+  EXPECT_EQ(assets->EventFolderName, "EventScout");
+  EXPECT_EQ(Finish(assets->LoadTextureAsync("Icon", AssetsFactory::Instance()))->Width(), 6);
+  EXPECT_FALSE(assets->LoadSceneObjectImmediately("Absent"));
+  const Template field = assets->LoadSceneObjectImmediately("Field");
+  assets->Dispose();
+  EXPECT_FALSE(assets->LoadTextureImmediately("Icon"));
+  EXPECT_EQ(field.Instantiate()->Find("Part")->Get<Sprite>()->NaturalSize(), Vec2(6));
+
+  const auto again = AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset<TemplateAssets>(BundleAsset::Find(1));
+  EXPECT_FALSE(screens.loading);
+  EXPECT_THROW(Finish(again)->LoadTextureImmediately("Icon"), std::invalid_argument);
+  EXPECT_EQ(again.Value()->LoadGachaSceneObjectImmediately("Field"), field);
+  EXPECT_EQ(server.Count("*"), 1);
+}
+
+TEST_F(AssetSets, ABundleWithADamagedEntryIsNotKept) {
+  std::string garbled = Zip({{"Field.xml", "<Object/>"}});
+  garbled[garbled.find("<Object")] = '?';
+  server.Always("*").Body(garbled);
+  EXPECT_FALSE(Load(false));
+  EXPECT_TRUE(screens.events.empty());
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(screens.events.size(), 1u);
+  EXPECT_FALSE(AssetsFactory::IsCached(BundleAsset::Find(1)));
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,56 @@
+#include "shell/download/download_progress_ctrl.h"
+
+
+#include "assets/atlas_manager.h"
+#include "engine/content/template.h"
+#include "engine/render/atlas.h"
+#include "engine/scene/world.h"
+#include "framework/ks_strings.h"
+#include "platform/files.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+TEST(DownloadSize, HasThreeSignificantDigits) {
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0KB"},           {-5, "0KB"},        {999'999, "977KB"},
+                                                        {1'000'000, "0.954MB"}, {50 << 20, "50MB"}, {1'000'000'000, "0.931GB"}};
+  for (const auto& [size, text] : cases) EXPECT_EQ(DownloadProgressCtrl::displaySize(size), text);
+}
+
+using DownloadProgressJourney = JourneyTest;
+
+TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
+  startsDownloaded = false;
+  player.Wait(1);
+  const auto control = Template::FromText("<DownloadProgress/>", "Download")
+                           .Instantiate<DownloadProgressCtrl>(World::Find("Managers")->FindById("20_PopupPanel"));
+  const auto atlases = AtlasManager::AtlasVersions();
+  const auto olderPicture = AtlasManager::LocalDirectoryPath(atlases[0]) / "AtlasCardFrame011.png";
+  WriteAllBytes(olderPicture, "old");
+  EXPECT_EQ(control->GetResourceTotalCount(true), 16 + 30);
+  EXPECT_EQ(control->GetResourceTotalCount(false), 55 + 30);
+
+  Coroutine<bool> step = control->ShowDownloadSize();
+  player.Sees("MBのデータをダウンロードします").Shot("download/size").Tap("閉じる").WaitFor([&] { return step.Value(); });
+  const std::string files = server.Last("init/asset_size").Field("files");
+  EXPECT_TRUE(files.starts_with("asset_bundle/images/atlas/AtlasCardFrame/AtlasCardFrame012.png,"));
+  EXPECT_TRUE(files.ends_with("/field03_contents_bg_night_01/field03_contents_bg_night.png,"));
+
+  const std::string third = "asset_bundle/images/atlas/AtlasDeck/AtlasDeck009.png";
+  server.Next(third).Body("<html>");
+  step = control->DownloadResources(false);
+  player.Sees("0/85").Sees(KsStrings::ERROR_ON_CONNECTION).Tap("閉じる").WaitFor([&] { return !step.IsRunning(); });
+  EXPECT_FALSE(step.Value());
+  EXPECT_FALSE(exists(olderPicture));
+
+  server.ClearLog();
+  step = control->DownloadResources(false);
+  player.Sees("50/83").Shot("download/progress", 0).Sees("83/83").WaitFor([&] { return step.Value(); });
+  EXPECT_EQ(server.Paths("asset_bundle/*").at(0), third);
+  EXPECT_TRUE(control->DownloadResources(false).Value());
+  for (const auto& atlas : atlases) EXPECT_TRUE(Atlases::Named(atlas.AtlasName)->GetTexture()) << atlas.AtlasName;
+}
+
+}  // namespace
+}  // namespace olvane
