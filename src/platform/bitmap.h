@@ -37,7 +37,8 @@ class Bitmap {
 
   // PNG or JPEG.
   static std::optional<Bitmap> Decode(std::string_view bytes);
-  // Reads the size without decoding. Empty for what is no PNG or JPEG, and for a file that was cut short or a garbled PNG.
+  // Reads the size without decoding. Empty for what is no PNG or JPEG, and for a file that was cut short or a garbled
+  // PNG.
   static std::optional<PixelSize> PeekSize(std::string_view bytes);
   std::string EncodePng() const;
 

@@ -31,8 +31,10 @@ Ref<Picture> NewPicture() { return Template::FromText("<Picture/>", "Picture").I
 fs::path Local(const std::string& path) { return Paths::Data() / "asset_bundle/images" / path; }
 
 TEST_F(Pictures, AreNamedAsTheServerPublishesThem) {
-  LoadTable("cards", {{"id", "image_number", "image_evol_step", "version_number"}, {1, 123, 2, 3}, {2, 123, nullptr, 123}});
-  LoadTable("beasts", {{"id", "image_number", "evol_step", "version_number", "image_ignore_reverse"}, {1, 7, 2, 1, true}});
+  LoadTable("cards",
+            {{"id", "image_number", "image_evol_step", "version_number"}, {1, 123, 2, 3}, {2, 123, nullptr, 123}});
+  LoadTable("beasts",
+            {{"id", "image_number", "evol_step", "version_number", "image_ignore_reverse"}, {1, 7, 2, 1, true}});
   const std::pair<ImageInfo, std::string> cases[] = {
       {CreateImageInfo(Card::Find(1), CARD_PING_TYPE::Face256), "chara/00123_2_03/00123_2_face_256.png"},
       {CreateImageInfo(Card::Find(2), CARD_PING_TYPE::Stand), "chara/00123__123/00123__stand.png"},
@@ -134,8 +136,8 @@ TEST_F(Pictures, ABadOneIsNeverKept) {
   garbled[whole.size() / 2] ^= 1;
   frameSeconds = 0.25f;
   using server::Fault;
-  for (const Fault& fault : {Fault().Status(404), Fault().Body("<html>"), Fault().Body(whole).Cut(), Fault().Body(garbled),
-                             Fault().Body(whole.substr(0, 50)), Fault().Body(whole).Delay(40)}) {
+  for (const Fault& fault : {Fault().Status(404), Fault().Body("<html>"), Fault().Body(whole).Cut(),
+                             Fault().Body(garbled), Fault().Body(whole.substr(0, 50)), Fault().Body(whole).Delay(40)}) {
     server.Next("asset_bundle/*") = fault;
     EXPECT_FALSE(Finish(Images::LoadTextureWithExist(info, NewPicture())));
     EXPECT_FALSE(Images::IsImageFileExist(info));
@@ -155,7 +157,8 @@ TEST_F(Pictures, NoNameFromTheServerLeavesTheImageRoot) {
                                 EventImages::OfRaidBoss(1, "../../../victim", 2, RAID_BOSS_PING_TYPE::Face),
                                 EventImages::OfScoutEvent(1, "../../../../victim_01/face.png"), ImageInfo()}) {
     EXPECT_FALSE(Finish(Images::LoadTexture(info)));
-    EXPECT_EQ(Finish(Images::Instance()->Download(std::make_shared<ImageInfo>(info))), DOWNLOAD_ERROR::ConnectinonError);
+    EXPECT_EQ(Finish(Images::Instance()->Download(std::make_shared<ImageInfo>(info))),
+              DOWNLOAD_ERROR::ConnectinonError);
   }
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_EQ(server.Count("*"), 0);
@@ -215,7 +218,8 @@ TEST_F(Pictures, OneByAddressIsTriedThreeTimesAndHoldsBackTheNext) {
   server.Always("real.jpeg").Body(Png(2));
   std::vector<bool> results;
   for (const char* name : {"page.png", "real.jpeg", "other.Png"}) {
-    KsDownloadManager::DownloadTexture2d(server.Url() + name, [&](TexturePtr got) { results.push_back(got != nullptr); });
+    KsDownloadManager::DownloadTexture2d(server.Url() + name,
+                                         [&](TexturePtr got) { results.push_back(got != nullptr); });
   }
   RunUntil([&] { return results.size() == 3; });
   EXPECT_THAT(results, ElementsAre(false, false, true));

@@ -18,7 +18,8 @@ class AssetSets : public AssetsTest {
     const std::filesystem::path file = PrivateDataFolder() / "made.zip";
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     for (const auto& [name, bytes] : entries) {
-      const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+      const auto index =
+          zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
       zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
     zip_close(archive);

@@ -1,6 +1,5 @@
 #include "shell/download/download_progress_ctrl.h"
 
-
 #include "assets/atlas_manager.h"
 #include "engine/content/template.h"
 #include "engine/render/atlas.h"
@@ -13,8 +12,9 @@ namespace olvane {
 namespace {
 
 TEST(DownloadSize, HasThreeSignificantDigits) {
-  const std::pair<std::int64_t, const char*> cases[] = {{0, "0KB"},           {-5, "0KB"},        {999'999, "977KB"},
-                                                        {1'000'000, "0.954MB"}, {50 << 20, "50MB"}, {1'000'000'000, "0.931GB"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0KB"},         {-5, "0KB"},
+                                                        {999'999, "977KB"}, {1'000'000, "0.954MB"},
+                                                        {50 << 20, "50MB"}, {1'000'000'000, "0.931GB"}};
   for (const auto& [size, text] : cases) EXPECT_EQ(DownloadProgressCtrl::displaySize(size), text);
 }
 
@@ -32,7 +32,9 @@ TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   EXPECT_EQ(control->GetResourceTotalCount(false), 55 + 30);
 
   Coroutine<bool> step = control->ShowDownloadSize();
-  player.Sees("MBのデータをダウンロードします").Shot("download/size").Tap("閉じる").WaitFor([&] { return step.Value(); });
+  player.Sees("MBのデータをダウンロードします").Shot("download/size").Tap("閉じる").WaitFor([&] {
+    return step.Value();
+  });
   const std::string files = server.Last("init/asset_size").Field("files");
   EXPECT_TRUE(files.starts_with("asset_bundle/images/atlas/AtlasCardFrame/AtlasCardFrame012.png,"));
   EXPECT_TRUE(files.ends_with("/field03_contents_bg_night_01/field03_contents_bg_night.png,"));

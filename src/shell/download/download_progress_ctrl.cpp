@@ -15,6 +15,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
 
 namespace olvane {
 
@@ -59,9 +60,9 @@ std::optional<std::int64_t> TotalSizeOf(const Request& request) {
 
 int DownloadProgressCtrl::GetResourceTotalCount(bool isOnlyInitialResource) {
   atlasCount = AtlasManager::GetTotalDownloadCount(isOnlyInitialResource);
-  audioCount = 0;  // TODO(sound): the number of missing files.
+  audioCount = AudioManager::GetTotalDownloadCount(isOnlyInitialResource);
   imageCount = ImageDownloadManager::GetTotalBackgroundImageDownloadCount();
-  movieCount = 0;  // TODO(sound): the number of missing files.
+  movieCount = 0;  // TODO(sound): MovieUtil::GetTotalDownloadCount.
   assetBundleCount = std::ssize(GetDownloadBundleAssetList(isOnlyInitialResource));
   return atlasCount + audioCount + imageCount + movieCount + assetBundleCount;
 }
@@ -97,7 +98,7 @@ Coroutine<bool> DownloadProgressCtrl::DownloadFiles(bool isOnlyInitialResource) 
   const std::function<void()> progress = Bind(this, &DownloadProgressCtrl::UpdateDownloadProgress);
 
   DOWNLOAD_ERROR error = co_await AtlasManager::DownloadAllTextures(progress, isOnlyInitialResource);
-  // TODO(sound): AudioManager::DownloadSounds.
+  if (error == None) error = co_await AudioManager::DownloadSounds(isOnlyInitialResource, true, progress);
   if (error == None) {
     error = co_await ImageDownloadManager::DownloadAllBackgroundImages(progress);
     // A picture that cannot be saved has shown its own alert.
@@ -149,7 +150,7 @@ Coroutine<bool> DownloadProgressCtrl::ShowDownloadSize() {
 std::string DownloadProgressCtrl::MissingFiles() const {
   std::string files;
   if (atlasCount > 0) files += AtlasManager::GetAllTexturesDownloadPath();
-  // TODO(sound): AudioManager::GetAllSoundsDownloadPath.
+  if (audioCount > 0) files += AudioManager::GetAllSoundsDownloadPath();
   if (imageCount > 0) files += ImageDownloadManager::GetAllBackgroundImagesDownloadPath();
   // TODO(sound): MovieUtil::GetAllMoviesDownloadPath.
   if (assetBundleCount > 0) files += getAllBundleAssetsDownloadPath();
