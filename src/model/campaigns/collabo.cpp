@@ -1,0 +1,50 @@
+#include "model/campaigns/collabo.h"
+
+#include <string>
+#include <vector>
+
+#include "base/sequences.h"
+#include "framework/debug.h"
+#include "model/campaigns/collaborations_api.h"
+#include "model/preferences/prefs_x.h"
+#include "net/api_common.h"
+
+namespace olvane {
+namespace {
+
+constexpr auto kPendingHostsKey = "SchemeData";
+
+std::vector<std::string> PendingHosts() { return PrefsX::GetStringArray(kPendingHostsKey); }
+
+// The server turns a request away without `_errors` too.
+bool WasRefused(const Data& answer) {
+  return ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer) || ApiCommon::IsMaintenance(answer) ||
+         ApiCommon::IsForceUpdate(answer);
+}
+
+}  // namespace
+
+void Collabo::SchemeSave() {
+  // TODO(bridges): remember Scheme::GetHost when Scheme::hasHostValue.
+}
+
+Coroutine<bool> Collabo::SendReward() {
+  const std::vector<std::string> hosts = PendingHosts();
+  if (hosts.empty()) co_return true;
+
+  for (const std::string& host : hosts) {
+    Debug::Log("Scheme:rewardPass:" + host);
+    if (WasRefused(co_await CollaborationsApi::ArchiveMission(host))) {
+      Debug::LogError("通信エラー: CollaborationsApi");
+      co_return false;
+    }
+  }
+
+  // Another link may have opened the game while the reports were on their way.
+  const std::vector<std::string> newcomers = Seq::Except(PendingHosts(), hosts);
+  PrefsX::DeleteKey(kPendingHostsKey);
+  if (!newcomers.empty()) PrefsX::SetStringArray(kPendingHostsKey, newcomers);
+  co_return true;
+}
+
+}  // namespace olvane

@@ -1,0 +1,11 @@
+#include "model/campaigns/user_season_mission.h"
+
+#include "model/core/table.h"
+
+namespace olvane {
+
+TABLE(UserSeasonMission, "user_season_missions",
+      COLUMNS(Id, UserId, SeasonMissionId, Kind, Goal, Amount, ExpiredAt, DeletedAt, ClearedAt), LINK(User, UserId),
+      LINK(SeasonMission, SeasonMissionId));
+
+}  // namespace olvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "model/core/record.h"
+
+namespace olvane {
+
+/// The player's progress in one season mission. A newer row has a higher id.
+struct UserSeasonMission : Record<UserSeasonMission> {
+  std::int64_t UserId = 0;
+  std::int64_t SeasonMissionId = 0;
+  int Kind = 0;
+  int Goal = 0;
+  int Amount = 0;
+  DateTime ExpiredAt;
+  std::optional<DateTime> DeletedAt;  // when the reward was received
+  std::optional<DateTime> ClearedAt;
+
+  One<struct User> User;
+  One<struct SeasonMission> SeasonMission;
+
+  /// Cleared, with its reward still to be received. The mission badges count these.
+  bool IsUnreceived() const { return ClearedAt && !DeletedAt; }
+};
+
+}  // namespace olvane

@@ -1,0 +1,20 @@
+#include "model/store/purchases_api.h"
+
+namespace olvane {
+namespace {
+
+// Tells the server which purchasing package made the receipt.
+constexpr auto kPurchaseLibrary = "olvane_billing";
+
+}  // namespace
+
+Request PurchasesApi::Verify(const std::string& receipt, const std::string& transactionId, OnSuccess ok, OnError fail) {
+  return Post("purchases/verify",
+              {{"receipt", receipt}, {"transaction_id", transactionId}, {"client_ios_purchase_lib", kPurchaseLibrary}}, ok, fail);
+}
+
+Request PurchasesApi::Transactions() {
+  return Post("purchases/transactions", {}, {}, {}, {.loading = LoadingType::None, .ignoreAlert = true});
+}
+
+}  // namespace olvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "net/api.h"
+
+namespace olvane {
+
+/// The requests that turn a store's receipt into jewels.
+struct PurchasesApi {
+  /// The server also accepts a receipt that it has already credited, without crediting it again.
+  static Request Verify(const std::string& receipt, const std::string& transactionId, OnSuccess ok = {}, OnError fail = {});
+  /// The answer's "transaction_ids" are those that have been credited. It shows neither an indicator nor an alert.
+  static Request Transactions();
+};
+
+}  // namespace olvane
