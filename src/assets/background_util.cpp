@@ -3,14 +3,10 @@
 #include <fmt/format.h>
 
 #include "framework/debug.h"
-#include "framework/times.h"
-#include "model/masters/global_setting.h"
 #include "model/preferences/setting_home.h"
 
 namespace olvane {
 namespace {
-
-using TimeZoneType = BackGroundUtil::TimeZoneType;
 
 template <class T>
 T ByTimeZone(T noon, T evening, T night) {
@@ -39,15 +35,6 @@ BG_KIND BackGroundUtil::FieldBgKind(int field) {
 
 BG_KIND BackGroundUtil::GuildBattlePrepareBgKind() {
   return ByTimeZone(BG_KIND::Guild_Battle_Prepare_1, BG_KIND::Guild_Battle_Prepare_2, BG_KIND::Guild_Battle_Prepare_3);
-}
-
-TimeZoneType BackGroundUtil::TimeZone() {
-  const int hour = Times::Now().Hour();
-  const Rec<GlobalSetting> setting = GlobalSetting::First();
-  if (hour < setting->GuildBattleBackground1StartHour) return TimeZoneType::Night;
-  if (hour < setting->GuildBattleBackground2StartHour) return TimeZoneType::Noon;
-  if (hour < setting->GuildBattleBackground3StartHour) return TimeZoneType::Evening;
-  return TimeZoneType::Night;
 }
 
 }  // namespace olvane

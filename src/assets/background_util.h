@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
+#include "model/masters/time_zone.h"
 
 namespace olvane {
 
@@ -16,7 +17,7 @@ NAMED_ENUM(BG_KIND, None, Guild, Guild_Trophy, Guild_Battle_Prepare_1, Guild_Bat
 // The backgrounds that depend on where the player is and on the time of day. A partition or a field that has no
 // picture gets the first one's.
 struct BackGroundUtil {
-  NESTED_ENUM(TimeZoneType, Noon, Evening, Night, Now);
+  using TimeZoneType = olvane::TimeZoneType;
 
   static int GetVersion(BG_KIND kind) { return 1; }
   static BG_KIND HomeBgKind();
@@ -24,7 +25,7 @@ struct BackGroundUtil {
   static BG_KIND FieldBgKind(int field);
   static BG_KIND GuildBattlePrepareBgKind();
   // By the server's clock; never `Now`.
-  static TimeZoneType TimeZone();
+  static TimeZoneType TimeZone() { return CurrentTimeZone(); }
 };
 
 }  // namespace olvane

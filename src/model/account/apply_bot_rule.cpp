@@ -1,14 +1,29 @@
 #include "model/account/apply_bot_rule.h"
 
+#include "model/capture/capture_event.h"
 #include "model/core/table.h"
+#include "model/events/detect_event_term.h"
 
 namespace olvane {
+namespace {
+
+RecList<ApplyBotRule> RulesOf(ApplyBotRule::EVENT_CATEGORY category, const Rec<IModel>& event) {
+  return ApplyBotRule::Where([&](const ApplyBotRule& rule) {
+    return event && rule.EventCategoryEnum() == category && rule.EventId == event->Id;
+  });
+}
+
+}  // namespace
 
 TABLE(ApplyBotRule, "apply_bot_rules", COLUMNS(Id, EventCategory, EventId, Kind, CheckCount));
 
 RecList<ApplyBotRule> ApplyBotRule::getCurrentEventApplyBotRuleList() {
-  // TODO(events): the rows with the category and id of the capture, scout or raid event that DetectEventTerm names.
-  return {};
+  switch (DetectEventTerm::GetEventTermType()) {
+    case EventTermType::Event_Capture: return RulesOf(EVENT_CATEGORY::CaptureEvent, CaptureEvent::CurrentEvent());
+    // TODO(scout): Event_Scout.
+    // TODO(raid): Event_Raid.
+    default: return {};
+  }
 }
 
 std::map<ApplyBotRule::KIND, int> ApplyBotRule::GetBotCheckCountDictionary() {

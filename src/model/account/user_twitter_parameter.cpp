@@ -4,6 +4,7 @@
 
 namespace olvane {
 
-TABLE(UserTwitterParameter, "user_twitter_parameters", COLUMNS(Id, UserId, RecoverAt, IsAuthorized), LINK(User, UserId));
+TABLE(UserTwitterParameter, "user_twitter_parameters", COLUMNS(Id, UserId, RecoverAt, IsAuthorized),
+      LINK(User, UserId));
 
 }  // namespace olvane

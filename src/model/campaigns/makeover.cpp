@@ -18,7 +18,8 @@ TABLE(Makeover, "makeovers", COLUMNS(Id, Label, StartAt, EndAt, Order, BgmNoon, 
 
 RecList<Makeover> Makeover::FindsInTerm() {
   if (LocalSetting::GetIgnoreMakeover()) return {};
-  return Where([now = Times::Now()](const Makeover& skin) { return Extentions::InBetween(now, skin.StartAt, skin.EndAt); });
+  return Where(
+      [now = Times::Now()](const Makeover& skin) { return Extentions::InBetween(now, skin.StartAt, skin.EndAt); });
 }
 
 std::optional<std::string> Makeover::FindBgmFileName() {
@@ -38,7 +39,8 @@ Rec<BundleAsset> Makeover::FindBundleAsset() const {
   };
   const RecList<BundleAsset> bundles = BundleAssets();
   const auto usable = Seq::Where(bundles, [&](const auto& bundle) { return neededVersion(bundle) <= appVersion; });
-  Debug::Log(Format("Makeover {0}: version {1} can use {2} of {3} bundles", Id, appVersion, usable.size(), bundles.size()));
+  Debug::Log(
+      Format("Makeover {0}: version {1} can use {2} of {3} bundles", Id, appVersion, usable.size(), bundles.size()));
   return Seq::MaxBy(usable, neededVersion);
 }
 

@@ -12,7 +12,8 @@ TABLE(SeasonMission, "season_missions",
 
 bool SeasonMission::ExistCurrentMission() {
   const DateTime now = Times::Now();
-  return First([now](const SeasonMission& mission) { return mission.TermFrom <= now && now < mission.TermTo; }) != nullptr;
+  return First([now](const SeasonMission& mission) { return mission.TermFrom <= now && now < mission.TermTo; }) !=
+         nullptr;
 }
 
 }  // namespace olvane

@@ -13,8 +13,8 @@ namespace olvane {
 
 TABLE(UserCapture, "user_captures",
       COLUMNS(FeverAt, FeverTo, Combo, FirstComboAt, LastComboUserId, PointScale, IsMaxScale, RareToken,
-              AppearLotteryRateTimes, IsMaxAppearLotteryRate, RestLotteryCount, LotteryToken, Id, EventId, UserId, Point,
-              SlimeCount, CheckedPoint, LastRareCapturedAt, TotalLotteryCount, LastLotteryCountResetAt),
+              AppearLotteryRateTimes, IsMaxAppearLotteryRate, RestLotteryCount, LotteryToken, Id, EventId, UserId,
+              Point, SlimeCount, CheckedPoint, LastRareCapturedAt, TotalLotteryCount, LastLotteryCountResetAt),
       LINK(User, UserId));
 
 int UserCapture::CapturePoint() const { return Point + Setting::Home::SavedCaptureP(); }

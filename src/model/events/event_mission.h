@@ -35,7 +35,9 @@ struct EventMission : Record<EventMission> {
 
   /// None, rather than an empty list, when no such event runs.
   static std::optional<RecList<EventMission>> TodayMissionList(std::string_view eventName);
-  static std::optional<RecList<EventMission>> TodayMissionListForCapture() { return TodayMissionList(EVENT_NAME_CAPTURE); }
+  static std::optional<RecList<EventMission>> TodayMissionListForCapture() {
+    return TodayMissionList(EVENT_NAME_CAPTURE);
+  }
   static std::optional<RecList<EventMission>> TodayMissionListForRaid() { return TodayMissionList(EVENT_NAME_RAID); }
   static Rec<EventMission> TodayLastMission(std::string_view eventName);
   /// Of all the days of the running event.

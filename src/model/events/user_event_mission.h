@@ -24,7 +24,8 @@ struct UserEventMission : Record<UserEventMission> {
   static Rec<UserEventMission> NowUserEventMission();
 
   ENUM_COLUMN(State, STATE, Started, Cleared, Rewarded);
-  ENUM_COLUMN(Kind, KIND, CaptureNormal, CaptureRare, FeverCombo, RaidSummon, RaidRareAttend, RaidRescueAttend, RaidOrb);
+  ENUM_COLUMN(Kind, KIND, CaptureNormal, CaptureRare, FeverCombo, RaidSummon, RaidRareAttend, RaidRescueAttend,
+              RaidOrb);
 };
 
 }  // namespace olvane

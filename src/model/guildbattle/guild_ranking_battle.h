@@ -15,7 +15,7 @@ struct GuildRankingBattle : EventTermRecord<GuildRankingBattle> {
   /// The king event that names this battle, whatever `GuildBattleEventKingId` says.
   One<struct GuildBattleEventKing> GuildBattleEventKing;
 
-  // TODO(events): Stories, the EventStory rows of this id named "guild_ranking_battle", by ascending id.
+  RecList<struct EventStory> Stories() const;
 };
 
 }  // namespace olvane

@@ -36,8 +36,10 @@ struct UserSlime : Record<UserSlime, MySlime> {
   static Rec<MySlime> SelectAppearSlime();
   /// Turns a saved kind back into a slime; null when it is gone, as after its event.
   static Rec<MySlime> ReCreateSlime(const Rec<olvane::Slime>& slime);
-  /// Gives its slime once for each token of the server, and null otherwise.
+  // Each gives its slime once for each token of the server, and null otherwise.
   static Rec<MySlime> AppearRewardlSlime();
+  static Rec<MySlime> AppearLotterylSlime();
+  static Rec<MySlime> SelectAppearSpecialSlime();
 
   Rec<olvane::Slime> Slime() const override { return olvane::Slime::Find(SlimeId); }
   SlimeDrop DropItem() const override;

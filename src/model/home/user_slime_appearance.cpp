@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "framework/sampling.h"
+#include "model/capture/capture_event.h"
+#include "model/capture/lottery_slime.h"
+#include "model/events/event_slime.h"
 #include "model/home/home_setting.h"
 #include "model/home/reward_slime.h"
 #include "model/home/slime_prefs.h"
@@ -31,7 +34,11 @@ bool AllowsApSlimes(const User& me, const HomeSetting& setting) {
 std::vector<SpawnGroup> EventGroups(const User& me) {
   std::vector<SpawnGroup> groups;
   if (me.InBattle()) return groups;
-  // TODO(events): the groups of the running capture, scout and raid events.
+  if (CaptureEvent::CurrentEvent() && me.UserCapture.Any()) {
+    groups.push_back({EventSlime::TotalWeight(), ListOf<MySlime>(EventSlime::InTerms())});
+  }
+  // TODO(scout): the group of the running scout event.
+  // TODO(raid): the four groups of the running raid event.
   return groups;
 }
 
@@ -60,12 +67,18 @@ Rec<MySlime> UserSlime::SelectAppearSlime() {
 Rec<MySlime> UserSlime::ReCreateSlime(const Rec<olvane::Slime>& slime) {
   if (!slime) return nullptr;
   if (const auto own = FindBySlime(slime)) return own;
-  // TODO(events): ask the capture, scout and raid slimes in turn.
+  if (const auto capture = EventSlime::ReCreateSlime(slime)) return capture;
+  // TODO(scout): ask ScoutSlime.
+  // TODO(raid): ask the four raid slimes in turn.
   return nullptr;
 }
 
 Rec<MySlime> UserSlime::AppearRewardlSlime() { return RewardSlime::ReCreateSlime(); }
 
-// TODO(events): add SelectAppearSpecialSlime (Slime::RARE_CAPTURE_SLIME_ID) and AppearLotterylSlime.
+Rec<MySlime> UserSlime::AppearLotterylSlime() { return LotterySlime::ReCreateSlime(); }
+
+Rec<MySlime> UserSlime::SelectAppearSpecialSlime() {
+  return EventSlime::ReCreateSlime(olvane::Slime::Find(olvane::Slime::RARE_CAPTURE_SLIME_ID));
+}
 
 }  // namespace olvane

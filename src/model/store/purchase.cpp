@@ -8,7 +8,8 @@ namespace olvane {
 TABLE(Purchase, "purchases", COLUMNS(Id, Type, ProductId, Jewel, Os, Currency, Seal));
 
 RecList<Purchase> Purchase::ByPlatform() {
-  return Seq::OrderBy(Where([](const Purchase& product) { return product.Type.starts_with("Play"); }), &Purchase::Jewel);
+  return Seq::OrderBy(Where([](const Purchase& product) { return product.Type.starts_with("Play"); }),
+                      &Purchase::Jewel);
 }
 
 }  // namespace olvane

@@ -10,7 +10,8 @@ constexpr auto kPurchaseLibrary = "olvane_billing";
 
 Request PurchasesApi::Verify(const std::string& receipt, const std::string& transactionId, OnSuccess ok, OnError fail) {
   return Post("purchases/verify",
-              {{"receipt", receipt}, {"transaction_id", transactionId}, {"client_ios_purchase_lib", kPurchaseLibrary}}, ok, fail);
+              {{"receipt", receipt}, {"transaction_id", transactionId}, {"client_ios_purchase_lib", kPurchaseLibrary}},
+              ok, fail);
 }
 
 Request PurchasesApi::Transactions() {

@@ -163,6 +163,8 @@ struct User : Record<User> {
   RecList<UserMission> UserMissionsWithoutBingoMission() const;
   /// Leaves out the expired ones too.
   RecList<UserGeneralMission> UserGeneralMissionsWithoutBingoMission() const;
+  /// The packs of the one who plays that have not expired.
+  static RecList<struct UserMonthlyPack> MonthlyPacks();
 
   int GetStaminaWithRegain() const;
   /// Until the next point; zero when none is pending.

@@ -6,6 +6,7 @@
 #include "model/missions/mission.h"
 #include "model/missions/user_general_mission.h"
 #include "model/missions/user_mission.h"
+#include "model/store/user_monthly_pack.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -30,6 +31,9 @@ RecList<UserGeneralMission> User::UserGeneralMissionsWithoutBingoMission() const
   });
 }
 
-// TODO(store): MonthlyPacks, the UserMonthlyPack rows of User::Me whose ExpiredAt is strictly later than now
+RecList<UserMonthlyPack> User::MonthlyPacks() {
+  const auto isRunning = [now = Times::Now()](const auto& pack) { return pack->ExpiredAt > now; };
+  return Seq::Where(UserMonthlyPack::AllBy("UserId", Me()->Id), isRunning);
+}
 
 }  // namespace olvane
