@@ -22,6 +22,7 @@ using DownloadProgressJourney = JourneyTest;
 
 TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   startsDownloaded = false;
+  for (const char* table : {"sounds", "movies", "bundle_assets"}) server[table].Clear();
   player.Wait(1);
   const auto control = Template::FromText("<DownloadProgress/>", "Download")
                            .Instantiate<DownloadProgressCtrl>(World::Find("Managers")->FindById("20_PopupPanel"));
