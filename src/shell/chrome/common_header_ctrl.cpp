@@ -17,6 +17,9 @@
 #include "model/guildbattle/guild_battle_event_league.h"
 #include "model/guildbattle/guild_ranking_battle.h"
 #include "model/guildbattle/special_reward_guild_battle_term.h"
+#include "model/king/guild_battle_event_king.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
 #include "model/region/guild_region_battle.h"
 #include "model/tournament/guild_tournament_battle.h"
 #include "model/user/user.h"
@@ -38,7 +41,7 @@ PerRun<Ref<CommonHeaderCtrl>> instance;
 bool IsAnyBattleEventInTerm() {
   return SpecialRewardGuildBattleTerm::InTerm() || GuildBattleEvent::InTerm() || GuildRankingBattle::InTerm() ||
          GuildBattleEventLeague::InTerm() || GuildBattleEventBravery::InTerm() || GuildRegionBattle::InTerm() ||
-         GuildTournamentBattle::InTerm();
+         GuildTournamentBattle::InTerm() || GuildBattleEventKing::InTerm();
 }
 
 TimeSpan UntilNextBattle(const User& me) {
@@ -48,8 +51,18 @@ TimeSpan UntilNextBattle(const User& me) {
 }
 
 Routine EnterKingBattle(Host host) {
-  // TODO(king battle): ask for the battle and enter it.
-  co_return;
+  const Data answer = co_await GuildBattlesApi::Init();
+  if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
+  if (!answer["guild_battle"].HasValue()) {
+    PageManager::GoScene("01_Home", PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+    co_return;
+  }
+
+  if (answer["is_first"].ToBool()) Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
+  const auto king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
+  if (!king || !(king->IsVuvevu() || king->IsAtlas())) co_return;
+  PageManager::GoScene(king->IsVuvevu() ? "GuildBattleEventKing" : "GuildBattleEventKing2",
+                       "Page/GuildBattleEventKingPage", {}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace
@@ -123,7 +136,7 @@ void CommonHeaderCtrl::ShowPlayer(const User& me) {
 
 void CommonHeaderCtrl::ShowAp(int ap) {
   apLabel->SetText(std::to_string(ap));
-  apBarAsyncChanger->Get<Bar>()->SetValue(Ratio(ap, User::Me()->MaxAp));
+  apBarAsyncChanger->Get<Bar>()->SetValue(Ratio(ap, GuildDataManager::MaxAp()));
 }
 
 void CommonHeaderCtrl::updateRemainTimeToNextBattle(const User& me) {
@@ -148,7 +161,7 @@ void CommonHeaderCtrl::OnClickMenu() {
 }
 
 void CommonHeaderCtrl::OnClickMenuGuildBattle() {
-  if (true) {  // TODO(king battle): unless GuildBattleEventKing::InTerm.
+  if (!GuildBattleEventKing::InTerm()) {
     if (PageManager::IsCurrentPage(PREPARE_PAGE)) {
       PageManager::ReloadPage();
     } else {

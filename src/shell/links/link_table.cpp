@@ -6,6 +6,8 @@
 #include "model/guild/guild.h"
 #include "model/guild/guild_user_request.h"
 #include "model/guild/my_guilds_api.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battles_api.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/region/guild_region_battle.h"
@@ -73,7 +75,17 @@ void OpenGuildInfo(const std::string& text) {
 }
 
 void OpenKingBattleLog(const std::string& text) {
-  // TODO(king battle): GuildBattlesApi::Logs, then the log page.
+  constexpr int ROWS = 10;
+  const std::int64_t battleId = GetLongParam(text);
+  GuildBattlesApi::Logs(battleId, 1, ROWS, [battleId](const Data& answer) {
+    const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
+    if (pager.TotalCount < 1) {
+      KsDialogManager::ShowAlertDialog("戦況履歴がありません。");
+      return;
+    }
+    OpenNativePage(MAIN_SCENE, "Page/GuildBattleLogPage",
+                   {{"pager", pager}, {"guildBattleId", battleId}, {"type", BattleLogType::King}});
+  });
 }
 
 void OpenJoinRequests() {
