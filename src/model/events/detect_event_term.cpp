@@ -7,6 +7,7 @@
 #include "model/guildbattle/guild_battle_event_league.h"
 #include "model/guildbattle/guild_ranking_battle.h"
 #include "model/guildbattle/special_reward_guild_battle_term.h"
+#include "model/king/guild_battle_event_king.h"
 #include "model/region/guild_region_battle.h"
 #include "model/tournament/guild_tournament_battle.h"
 
@@ -22,8 +23,9 @@ EventTermType DetectEventTerm::GetEventTermType() {
   if (*tutorialTest && (*tutorialTest)()) return Event_TutorialInProgress;
   if (GuildBattleEvent::InTerm()) return Event_SpecialRuleBattle;
   if (SpecialRewardGuildBattleTerm::InTerm()) return Event_SpecialRewardBattle;
-  // TODO(king battle): Event_RyugekiGrandprix while GuildBattleEventKing::IsOpen; then Event_King while it is InTerm.
-  if (GuildRankingBattle::InTerm()) return Event_NormalGrandprix;
+  if (GuildRankingBattle::InTerm())
+    return GuildBattleEventKing::IsOpen() ? Event_RyugekiGrandprix : Event_NormalGrandprix;
+  if (GuildBattleEventKing::InTerm()) return Event_King;
   if (GuildBattleEventLeague::InTerm()) return Event_League;
   if (CaptureEvent::CurrentEvent()) return Event_Capture;
   // TODO(scout): Event_Scout while there is a ScoutEvent::CurrentEvent.
