@@ -17,7 +17,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   RequestUi::Use(MakeShellRequestUi());
 
   Scenes::Add("Managers");
-  // TODO(title): load the scene "Title".
+  Scenes::LoadNow("Title");
 }
 
 App::~App() { engine.Quit(); }

@@ -1,0 +1,33 @@
+#include "home/notification_urge_permission_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "engine/widgets/picture.h"
+#include "shell/overlays/ks_loading_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(NotificationUrgePermissionPopup, ACTIONS(OnClickSetting));
+
+void NotificationUrgePermissionPopup::Init(Params param) {
+  type = param.GetValueOrDefault<TYPE>(PARAM_TYPE);
+  if (type != TYPE::Tutorial && type != TYPE::HomeQuest) return Close();
+
+  tutorialButtonRoot->SetActive(type == TYPE::Tutorial);
+  homeQuestButtonRoot->SetActive(type == TYPE::HomeQuest);
+  // The indicator must go even if the popup is closed first.
+  LoadPicture(type == TYPE::Tutorial ? "tutorial_android" : "home_quest").HostOn(KsLoadingManager::Instance());
+}
+
+Routine NotificationUrgePermissionPopup::LoadPicture(std::string name) {
+  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  co_await ImageDownloadManager::LoadTexture(CreateImageInfo("mini_tutorial/notification_", name + ".png", 1),
+                                             infoTexture);
+  KsLoadingManager::Hide();
+}
+
+void NotificationUrgePermissionPopup::OnClickClose() {
+  Close();
+  // TODO(store): for TYPE::Tutorial, NotificationManager::RegisterDeviceForPushNotification.
+}
+
+}  // namespace olvane

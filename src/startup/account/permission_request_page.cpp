@@ -1,0 +1,22 @@
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "startup/account/input_restore_popup.h"
+
+namespace olvane {
+
+// Holds the restore form, on systems whose account chooser cannot open over a web view.
+class PermissionRequestPage : public BasePage {
+  COMPONENT(PermissionRequestPage, BasePage);
+
+  BG_KIND GetBgKind() const override { return BG_KIND::None; }
+
+  Routine Init(Params param) override {
+    constexpr auto KEY = InputRestorePopup::PARRM_KEY_TYPE;
+    PopupManager::CreatePopup(InputRestorePopup::PATH, {{KEY, param[KEY]}}, [] { PageManager::Back(); });
+    co_return;
+  }
+};
+
+DEFINE_COMPONENT(PermissionRequestPage);
+
+}  // namespace olvane

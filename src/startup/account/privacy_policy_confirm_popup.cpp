@@ -1,0 +1,55 @@
+#include "startup/account/privacy_policy_confirm_popup.h"
+
+#include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
+#include "framework/web_page_urls.h"
+#include "model/account/init_api.h"
+//APP #include "shell/application/application_util.h"
+#include "shell/pages/page_manager.h"
+//WEB #include "startup/account/agreements_page.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(PrivacyPolicyConfirmPopup,
+                 ACTIONS(OnClickCheckBoxForAgreement, OnClickTermsOfService, OnClickPrivacyPolicy, OnClickAgree));
+
+void PrivacyPolicyConfirmPopup::Init(Params param) {
+  MessageLabel->SetText(param.GetValueOrDefault(PARAM_MESSAGE, ""));
+  version = param.GetValueOrDefault(PARAM_VERSION, 0);
+  displayAgreement();
+}
+
+void PrivacyPolicyConfirmPopup::displayAgreement() {
+  checkBoxMark->SetActive(isAgreed);
+  enableAgreeButton->SetActive(isAgreed);
+  disableAgreeButton->SetActive(!isAgreed);
+}
+
+void PrivacyPolicyConfirmPopup::OnClickCheckBoxForAgreement() {
+  isAgreed = !isAgreed;
+  displayAgreement();
+}
+
+void PrivacyPolicyConfirmPopup::OnClickAgree() {
+  if (!isAgreed) return;
+  InitApi::AgreeTOS(version, Bind(this, [this] {
+    if (Alive()) Close();
+  }));
+}
+
+void PrivacyPolicyConfirmPopup::OnClickClose() {
+  //APP ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE);
+}
+
+void PrivacyPolicyConfirmPopup::OnClickTermsOfService() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS()); }
+void PrivacyPolicyConfirmPopup::OnClickPrivacyPolicy() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS_PRIVACY()); }
+
+void PrivacyPolicyConfirmPopup::ShowTerms(const std::string& url) {
+  //WEB PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
+  //WEB                      {{AgreementsPage::PARAM_URL_STRING, url}, {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
+  //WEB                      {.refreshType = REFRESH_TYPE::Force});
+}
+
+void PrivacyPolicyConfirmPopup::backPageCallBack(Params param) { PageManager::GoTitle(); }
+
+}  // namespace olvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+
+// Asks a returning player to agree to the current terms. It closes only when they have.
+class PrivacyPolicyConfirmPopup : public BasePopup {
+  COMPONENT(PrivacyPolicyConfirmPopup, BasePopup);
+
+ public:
+  static constexpr char PARAM_MESSAGE[] = "message";
+  static constexpr char PARAM_VERSION[] = "version";
+  // Keys of the answer to "init/reload".
+  static constexpr char DATA_AGREE[] = "tos_agree";
+  static constexpr char DATA_MESSAGE[] = "tos_msg";
+  static constexpr char DATA_VERSION[] = "tos_version";
+
+  void Init(Params param) override;
+  void OnClickClose() override;
+
+ private:
+  void displayAgreement();
+  void OnClickCheckBoxForAgreement();
+  void OnClickTermsOfService();
+  void OnClickPrivacyPolicy();
+  void OnClickAgree();
+  static void ShowTerms(const std::string& url);
+  static void backPageCallBack(Params param);
+
+  Wired<Label> MessageLabel{this, "MessageLabel"};
+  Wired<SceneObject> checkBoxMark{this, "checkBoxMark"};
+  Wired<SceneObject> enableAgreeButton{this, "enableAgreeButton"};
+  Wired<SceneObject> disableAgreeButton{this, "disableAgreeButton"};
+  bool isAgreed = false;
+  int version = 0;
+};
+
+}  // namespace olvane

@@ -1,0 +1,59 @@
+#include "base/text.h"
+#include "engine/controls/input.h"
+#include "engine/widgets/sprite.h"
+#include "framework/web_page_urls.h"
+#include "model/account/users_api.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+//WEB #include "startup/account/agreements_page.h"
+
+namespace olvane {
+
+// The step of the tutorial at which a new player chooses a name and agrees to the terms.
+class UserRegisterPage : public BasePage {
+  COMPONENT(UserRegisterPage, BasePage);
+
+  BG_KIND GetBgKind() const override { return BG_KIND::None; }
+  Routine Init(Params param) override;
+  void CheckSpriteONOff() { checkSprite->SetEnabled(!checkSprite->Enabled()); }
+  void OnTapShowAgreements();
+  Routine OnRegisterButtonClick();
+  static void backPageCallBack(Params param);
+
+  Wired<Input> input{this, "input"};
+  Wired<Sprite> checkSprite{this, "checkSprite"};
+};
+
+DEFINE_COMPONENT(UserRegisterPage, ACTIONS(CheckSpriteONOff, OnTapShowAgreements, OnRegisterButtonClick));
+
+Routine UserRegisterPage::Init(Params param) {
+  if (const auto typed = param.Find<std::string>("Input")) input->SetValue(*typed);
+  co_return;
+}
+
+Routine UserRegisterPage::OnRegisterButtonClick() {
+  const std::string name = Trim(input->Value());
+  if (!checkSprite->Enabled()) {
+    KsDialogManager::ShowDialog("利用規約に同意していません");
+  } else if (name.empty()) {
+    KsDialogManager::ShowDialog("プレイヤー名が空です");
+  } else if (!ApiCommon::HasError(co_await UsersApi::RegisterUser(name, ""))) {
+    TutorialManager::Resume();
+  }
+}
+
+void UserRegisterPage::OnTapShowAgreements() {
+  //WEB PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
+  //WEB                      {{AgreementsPage::PARAM_URL_STRING, KsConst::WEB_PAGE_URL_AGREEMENTS()},
+  //WEB                       {AgreementsPage::PARAM_INPUT, input->Value()},
+  //WEB                       {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
+  //WEB                      {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void UserRegisterPage::backPageCallBack(Params param) {
+  PageManager::GoScene("UserRegister", "Prefab/Page/UserRegisterPage", param, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane

@@ -1,0 +1,112 @@
+#include "startup/title/title_page.h"
+
+#include "engine/content/asset_bundle.h"
+#include "engine/controls/input.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "framework/singleton_ui_root.h"
+#include "framework/web_page_urls.h"
+#include "model/core/data_manager.h"
+#include "model/core/model_loader.h"
+#include "net/api_common.h"
+#include "net/app_version.h"
+#include "net/user_key_util.h"
+//APP #include "shell/application/application_manager.h"
+//APP #include "shell/application/application_util.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+//DPC #include "shell/download/download_progress_ctrl.h"
+#include "shell/pages/page_manager.h"
+//SND #include "shell/sound/audio_manager.h"
+#include "startup/permissions/android_runtime_permission_requester.h"
+
+namespace olvane {
+namespace {
+
+using Requester = AndroidRuntimePermissionRequester;
+constexpr auto STORAGE = Requester::Permission::WRITE_EXTERNAL_STRAGE;
+
+constexpr char CONFIRM_CLEAR_CACHE[] =
+    "キャッシュクリアを行いますか？\n\n"
+    "・画像が正常に表示されない場合、アプリが一時的に不安定な場合などにお試しください。\n"
+    "・キャッシュクリアを行うとデータの再ダウンロードが発生し、完了まで時間がかかる場合がございます。\n"
+    "・Wi-Fi環境でのダウンロードを推奨します。\n"
+    "・キャッシュのクリアを行っても、ゲームデータは消えませんのでご安心ください。";
+constexpr char CONFIRM_STORAGE[] =
+    "データの保存にSDカードをご利用の場合\n「端末上の写真、メディア、ファイルへのアクセス」の許可が必要です。\n"
+    "保存先変更の設定をしますか？";
+
+}  // namespace
+
+DEFINE_COMPONENT(TitlePage, ACTIONS(NormalStart, OnClickTransfer, OnClickClearCache, OnClickAppInfo, SelectUrl,
+                                    ShowInputUrl, ShowInputSuffixUrl, ShowInputUserId, SubmitInputUrl,
+                                    SubmitInputSuffixUrl, SubmitInputUserId, OnClickDebugLoginButton,
+                                    SelectUserIdAndStart, ForceTutorialStart, OnClickTutorialSkipStart, DeleteKeyChain));
+
+std::string TitlePage::bgm() const { return "bgm_01"; }
+
+float TitlePage::BgTextureHeight() const { return bgTexture->Object()->Size().y; }
+
+void TitlePage::Awake() {
+  // TODO(store): AnalyticsManager::Init, then AnalyticsManager::TrackUrlScheme.
+  ShowUrlPatterns();
+}
+
+void TitlePage::Start() {
+  //APP if (ApplicationUtil::IsLongHeightScreen()) FitTallScreen();
+  StartBGM();
+  // TODO(collabo): Collabo::SchemeSave.
+  versionLabel->SetText("ver. " + ApplicationUtil::GetAppVersion());
+  ShowDevelopmentControls();
+  infoButtonObj->SetActive(Requester::IsPermissionAlreadyRequested(STORAGE) &&
+                           !Requester::IsPermissionGranted(STORAGE));
+}
+
+//APP void TitlePage::FitTallScreen() {
+//APP   const float scale = ApplicationUtil::HeightForUiRoot() / BgTextureHeight();
+//APP   for (const Ref<SceneObject>& art : {bgTexture->Object(), Ref<SceneObject>(heroSprite), Ref<SceneObject>(dragonSprite)}) {
+//APP     art->SetSize(art->Size() * scale);
+//APP     art->SetLocalPosition(art->LocalPosition() * scale);
+//APP   }
+//APP 
+//APP   const float excess = ApplicationUtil::HalfExcessHeightRemoveOutSafeArea();
+//APP   const auto lift = [](const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y + by); };
+//APP   lift(copyrightObj, -excess);
+//APP   lift(transferButtonObj, -excess);
+//APP   lift(cacheClearButtonObj, -excess);
+//APP   lift(infoButtonObj, -excess);
+//APP   lift(versionLabel->Object(), excess);
+//APP   SingletonUIRoot::Instance()->TopLetterBoxDispChange(false);
+//APP   SingletonUIRoot::Instance()->BottomLetterBoxDispChange(false);
+//APP }
+
+Routine TitlePage::transfer() {
+  const Ref<DataManager> data = DataManager::Instance();
+  const Data answer = co_await (UserKeyUtil::ExistsUserKey() ? data->RequestReloadData() : data->RequestMasterData());
+  if (ApiCommon::HasError(answer)) co_return;
+  PageManager::GoScene("Transfer", "Prefab/Page/WebViewPage",
+                       {{"UrlString", KsConst::WEB_PAGE_URL_TRANSFER()}, {"IsHideHeader", true}},
+                       {.refreshType = REFRESH_TYPE::Force});
+}
+
+void TitlePage::OnClickClearCache() {
+  KsDialogManager::ShowAlertDialog(CONFIRM_CLEAR_CACHE, Bind(this, &TitlePage::clearCache), {});
+}
+
+void TitlePage::clearCache() {
+  ModelLoader::ClearVersions();
+  AssetBundleCache::Clear();
+  //APP ApplicationManager::DeleteAllResources();
+  KsDialogManager::ShowDialog("キャッシュクリアに成功しました。");
+}
+
+void TitlePage::OnClickAppInfo() {
+  KsDialogManager::ShowAlertDialog(CONFIRM_STORAGE, Bind(this, &TitlePage::RequestStoragePermission), {});
+}
+
+void TitlePage::RequestStoragePermission() {
+  Object()->GetOrAdd<Requester>()->ShowPermissionPopup(STORAGE, Bind(this, [this](Requester::Result result) {
+    infoButtonObj->SetActive(result != Requester::Result::Granted);
+  }));
+}
+
+}  // namespace olvane

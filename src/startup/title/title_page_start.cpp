@@ -1,0 +1,142 @@
+#include "assets/image_download_manager.h"
+#include "engine/content/asset_bundle.h"
+#include "home/param_from_title.h"
+#include "model/account/init_api.h"
+#include "model/account/users_api.h"
+#include "model/core/data_manager.h"
+#include "model/items/item.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "net/user_key_util.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "startup/account/privacy_policy_confirm_popup.h"
+#include "startup/title/title_page.h"
+
+namespace olvane {
+namespace {
+
+constexpr char FIRST_CONTACT_FAILED[] = "初期通信に失敗しました。アプリを再起動してください";
+constexpr float PAUSE_BEFORE_HOME = 0.4f;
+
+}  // namespace
+
+// The blocker is down for a frame between two steps, and a tap in that frame must not start a second chain.
+void TitlePage::BeginStartUp(bool idSelected) {
+  if (!startUp.IsRunning()) startUp = normalStartImpl(idSelected);
+}
+
+Routine TitlePage::normalStartImpl(bool idSelected) {
+  if (!Setting::User::OldAssetsDeleted()) {
+    AssetBundleCache::Clear();
+    Setting::User::SetOldAssetsDeleted(true);
+  }
+  UserKeyUtil::SaveUserKeyInPrivatePathIfNeeded();
+  co_await (idSelected || UserKeyUtil::ExistsUserKey() ? StartAsReturningPlayer(idSelected) : StartAsNewPlayer());
+}
+
+Routine TitlePage::StartAsNewPlayer() {
+  // TODO(store): AnalyticsManager::TrackEvent of the start-up, with user_id "0".
+  if (co_await userRegister()) TutorialManager::StartTutorial(isTutorialSkip);
+}
+
+Coroutine<bool> TitlePage::userRegister() {
+  const Data answer = co_await UsersApi::TutorialStart2(UsersApi::OSType::And);
+  if (ApiCommon::HasError(answer) || !answer.Contains("key")) {
+    KsDialogManager::ShowAlertDialog(FIRST_CONTACT_FAILED);
+    co_return false;
+  }
+  UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
+  co_await OpenSession();
+  // TODO(store): AnalyticsManager::StartUsageSession, then TrackTutorialStatus(BeforeDlStart).
+  co_return co_await downloadInitialResources();
+}
+
+Routine TitlePage::StartAsReturningPlayer(bool idSelected) {
+  const Data answer = co_await DataManager::Instance()->RequestReloadData();
+  if (ApiCommon::HasError(answer) || !User::Me()) co_return;
+  co_await ConfirmTerms(answer);
+  if (!co_await AssignInitialCard()) co_return;
+  co_await OpenSession();
+  if (!co_await downloadInitialResources()) co_return;
+
+  if (!idSelected && !User::Me()->IsTutorialFinished()) {
+    TutorialManager::StartTutorial(isTutorialSkip);
+  } else {
+    co_await EnterHome(answer["just_kicked"].As<std::optional<bool>>().value_or(false));
+  }
+}
+
+Routine TitlePage::ConfirmTerms(Data answer) {
+  using Popup = PrivacyPolicyConfirmPopup;
+  if (answer[Popup::DATA_AGREE].As<std::optional<bool>>().value_or(true)) co_return;
+
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(
+      "Prefab/Etc/PrivacyPolicyConfirmPopup",
+      {{Popup::PARAM_MESSAGE, answer[Popup::DATA_MESSAGE].As<std::optional<std::string>>()},
+       {Popup::PARAM_VERSION, answer[Popup::DATA_VERSION].As<std::optional<int>>()}});
+  // Leaving to read the terms destroys the popup too. That is no agreement: the chain then ends with the scene.
+  co_await While([&] { return popup || PageManager::IsLoading(); });
+}
+
+Coroutine<bool> TitlePage::AssignInitialCard() {
+  if (User::Me()->IsTutorialFinished() || User::TutorialUrOrb()) co_return true;
+  if (!ApiCommon::HasError(co_await UsersApi::TutorialAssignInitialCard())) co_return true;
+  KsDialogManager::ShowAlertDialog(FIRST_CONTACT_FAILED);
+  co_return false;
+}
+
+Routine TitlePage::OpenSession() {
+  co_await InitApi::SessionReissue();
+  // TODO(store): under the touch blocker, wait for PurchaseManager::PreParePurchase.
+}
+
+Routine TitlePage::EnterHome(bool justKicked) {
+  StartLocalNotifications();
+  StartRegisterPushNotifications();
+
+  KsLoadingManager::Show(LoadingType::LoadingSmall, true);
+  BlockManager::Show();
+  co_await LoadThumbImages();
+  ImageDownloadManager::DeleteBannerDirectroy();
+  co_await Seconds(PAUSE_BEFORE_HOME);
+  KsLoadingManager::Hide();
+  BlockManager::Hide();
+
+  // TODO(store): AnalyticsManager::TrackEvent of the start-up, with the player's id as user_id.
+  PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", {{ParamFromTitle::KEY, ParamFromTitle{justKicked}}},
+                       {.refreshType = REFRESH_TYPE::Force});
+  // TODO(store): AnalyticsManager::StartUsageSession, then TrackNotificationPermission.
+}
+
+Routine TitlePage::LoadThumbImages() {
+  const Rec<User> me = User::Me();
+  if (!me) co_return;
+  const auto unitsOf = [](const auto& owned) {
+    RecList<IUnit> units;
+    for (const auto& one : owned) {
+      if (one->Unit()) units.push_back(one->Unit());
+    }
+    return units;
+  };
+  co_await ImageDownloadManager::LoadTextures(unitsOf(me->UserCards()), CARD_PING_TYPE::Combined);
+  co_await ImageDownloadManager::LoadTextures(unitsOf(me->UserBeasts()), BEAST_PING_TYPE::Combined);
+  co_await ImageDownloadManager::LoadTextures(Item::ItemsHasIcon(), ICON_PING_TYPE::Small);
+}
+
+void TitlePage::StartLocalNotifications() {
+  // TODO(store): NotificationManager::UpdateGuildBattleLocalNotifications, UpdateDragonGuerrillaNotifications and
+  // UpdateMonthlyPackNotifications.
+}
+
+void TitlePage::StartRegisterPushNotifications() {
+  // TODO(store): NotificationManager::RegisterDeviceForPushNotification.
+}
+
+}  // namespace olvane
