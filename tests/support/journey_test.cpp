@@ -5,13 +5,21 @@
 
 #include "app/app.h"
 #include "base/random.h"
+#include "engine/content/scenes.h"
+#include "model/account/init_api.h"
+#include "model/core/data_manager.h"
+#include "model/user/user.h"
 #include "platform/http.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/support/downloads.h"
 #include "tests/support/test_clock.h"
 
 namespace olvane {
 
 using namespace std::chrono_literals;
+
+constexpr char BLANK_PAGE[] = "<Page component='BasePage'/>";
 
 JourneyTest::JourneyTest(const std::string& scenario) : clock(TestClock::Start()), server({.scenario = scenario}) {}
 
@@ -23,6 +31,45 @@ void JourneyTest::Launch() {
   Random::Seed(++launches);
   app = std::make_unique<App>(window, server.ClientSettings() + "\n" + settings);
   OnLaunched();
+}
+
+Player& JourneyTest::StartGame() {
+  Launch();
+  // TODO(home): a blank page stands in until there is a home page.
+  if (!Template::Find("Page/HomeQuestPage")) Template::Provide(Template::FromText(BLANK_PAGE, "Page/HomeQuestPage"));
+  player.Tap("startButton");
+  return WaitForPage("Page/HomeQuestPage");
+}
+
+void JourneyTest::SignIn() {
+  Launch();
+  if (User::Me()) return;
+  const Request reload = DataManager::Instance()->RequestReloadData();
+  player.WaitFor([&] { return !reload.IsRunning(); });
+  const Request session = InitApi::SessionReissue();
+  player.WaitFor([&] { return !session.IsRunning(); });
+}
+
+Player& JourneyTest::OpenPage(const std::string& path, Params param, const std::string& scene) {
+  SignIn();
+  const Routine change = PageManager::GoScene(scene, path, param, {.refreshType = REFRESH_TYPE::ForcePage});
+  return player.WaitFor([&] { return !change.IsRunning(); });
+}
+
+Player& JourneyTest::OpenPopup(const std::string& path, Params param) {
+  Launch();
+  if (Scenes::ActiveName() == "Title") {
+    Template::Provide(Template::FromText(BLANK_PAGE, "Page/Blank"));
+    OpenPage("Page/Blank");
+  }
+  PopupManager::CreatePopup(path, param);
+  return player;
+}
+
+Player& JourneyTest::WaitForPage(const std::string& path, Player::Where where) {
+  constexpr float PATIENCE = 120;  // Downloads take a frame for each file.
+  Launch();
+  return player.WaitFor([&] { return PageManager::IsCurrentPage(path) && !PageManager::IsLoading(); }, PATIENCE, where);
 }
 
 void JourneyTest::Quit() { app.reset(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/params.h"
 #include "base/wall_clock.h"
 #include "engine/scene/component.h"
 #include "tests/support/player.h"
@@ -21,6 +22,16 @@ class JourneyTest : public testing::Test, protected Playable {
  protected:
   explicit JourneyTest(const std::string& scenario = "");
   ~JourneyTest() override;
+
+  // Taps start on the title and waits until the home page is up.
+  Player& StartGame();
+  // These skip the way to a screen. On the title they first sign the player in, without visiting the home page.
+  Player& OpenPage(const std::string& path, Params param = {}, const std::string& scene = "01_Home");
+  Player& OpenPopup(const std::string& path, Params param = {});
+  // Loads the player's tables and opens a session, so that records can be looked up for a screen's parameters.
+  void SignIn();
+  // Until that page is the current one and its change has ended.
+  Player& WaitForPage(const std::string& path, Player::Where where = Player::Where::current());
 
   // Starts the app now, if it is not running.
   void Launch();

@@ -7,7 +7,9 @@
 #include "model/preferences/setting_events.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/download/download_progress_ctrl.h"
 #include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
 #include "shell/tutorial/tutorial_script.h"
 
 namespace olvane {
@@ -47,7 +49,9 @@ Routine TutorialManager::StartDragonBattleTutorial() {
 
 Routine TutorialManager::RunNewUser() {
   kind = TutorialKind::NewUser;
-  // TODO(assets): start the background download.
+  AudioManager::DownloadSounds(false, false);
+  const Coroutine<bool> download = downloadProgressCtrl->DownloadResources(false, true);
+
   if (SavedProgress() == TutorialProgress::None) co_await showStory(script->tutorialData1());
   if (SavedProgress() == TutorialProgress::NameRegister) {
     co_await showStory(script->tutorialData2());
@@ -59,6 +63,7 @@ Routine TutorialManager::RunNewUser() {
   }
   if (SavedProgress() == TutorialProgress::HomeQuest) co_await showStory(script->tutorialData5());
   if (SavedProgress() == TutorialProgress::BattleEnd) co_await showStory(script->tutorialData6());
+  download.Cancel();
   co_await PlayGuildEnding();
   kind = TutorialKind::None;
 }

@@ -14,8 +14,6 @@
 namespace olvane {
 
 class DownloadProgressCtrl;
-class TouchArea;
-class TutorialBlock;
 class TutorialScript;
 struct TutorialData;
 
@@ -113,7 +111,7 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   void ListenTo(const Ref<SceneObject>& element, const TutorialData& step);
 
   std::shared_ptr<TutorialScript> script;
-  Ref<DownloadProgressCtrl> downloadProgressCtrl;
+  Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "backgroundDownload"};
   TutorialKind kind = TutorialKind::None;
   bool waitingResume = false;
   bool waitingAction = false;

@@ -4,7 +4,7 @@
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/account/init_api.h"
-//APP #include "shell/application/application_util.h"
+#include "shell/application/application_util.h"
 #include "shell/pages/page_manager.h"
 //WEB #include "startup/account/agreements_page.h"
 
@@ -38,7 +38,7 @@ void PrivacyPolicyConfirmPopup::OnClickAgree() {
 }
 
 void PrivacyPolicyConfirmPopup::OnClickClose() {
-  //APP ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE);
+  ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE);
 }
 
 void PrivacyPolicyConfirmPopup::OnClickTermsOfService() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS()); }

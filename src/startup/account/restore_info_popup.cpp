@@ -1,6 +1,6 @@
 #include "engine/widgets/label.h"
 #include "model/user/user.h"
-//APP #include "shell/application/application_util.h"
+#include "shell/application/application_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "startup/account/input_restore_popup.h"
@@ -53,10 +53,10 @@ void RestoreInfoPopup::RemoveReward() {
 
 void RestoreInfoPopup::OnClickStartRegister() {
   const Params param{{InputRestorePopup::PARRM_KEY_TYPE, InputRestorePopup::TYPE::Register}};
-  //APP if (PageManager::IsCurrentPage("Prefab/Page/WebViewPage") && ApplicationUtil::IsAndroid8After()) {
-  //APP   PageManager::GoScene("UserRestore", "Prefab/Page/PermissionRequestPage", param, {.addHistory = false, .useTransition = false});
-  //APP   return;
-  //APP }
+  if (PageManager::IsCurrentPage("Prefab/Page/WebViewPage") && ApplicationUtil::IsAndroid8After()) {
+    PageManager::GoScene("UserRestore", "Prefab/Page/PermissionRequestPage", param, {.addHistory = false, .useTransition = false});
+    return;
+  }
   PopupManager::CreatePopup(InputRestorePopup::PATH, param, [info = Object()] { PopupManager::DestroyPopup(info); });
   SetActive(false);
 }

@@ -11,12 +11,12 @@
 #include "net/api_common.h"
 #include "net/app_version.h"
 #include "net/user_key_util.h"
-//APP #include "shell/application/application_manager.h"
-//APP #include "shell/application/application_util.h"
+#include "shell/application/application_manager.h"
+#include "shell/application/application_util.h"
 #include "shell/dialogs/ks_dialog_manager.h"
-//DPC #include "shell/download/download_progress_ctrl.h"
+#include "shell/download/download_progress_ctrl.h"
 #include "shell/pages/page_manager.h"
-//SND #include "shell/sound/audio_manager.h"
+#include "shell/sound/audio_manager.h"
 #include "startup/permissions/android_runtime_permission_requester.h"
 
 namespace olvane {
@@ -42,7 +42,7 @@ DEFINE_COMPONENT(TitlePage, ACTIONS(NormalStart, OnClickTransfer, OnClickClearCa
                                     SubmitInputSuffixUrl, SubmitInputUserId, OnClickDebugLoginButton,
                                     SelectUserIdAndStart, ForceTutorialStart, OnClickTutorialSkipStart, DeleteKeyChain));
 
-std::string TitlePage::bgm() const { return "bgm_01"; }
+std::string TitlePage::bgm() const { return AudioManager::BGM::Title; }
 
 float TitlePage::BgTextureHeight() const { return bgTexture->Object()->Size().y; }
 
@@ -52,7 +52,7 @@ void TitlePage::Awake() {
 }
 
 void TitlePage::Start() {
-  //APP if (ApplicationUtil::IsLongHeightScreen()) FitTallScreen();
+  if (ApplicationUtil::IsLongHeightScreen()) FitTallScreen();
   StartBGM();
   // TODO(collabo): Collabo::SchemeSave.
   versionLabel->SetText("ver. " + ApplicationUtil::GetAppVersion());
@@ -61,23 +61,23 @@ void TitlePage::Start() {
                            !Requester::IsPermissionGranted(STORAGE));
 }
 
-//APP void TitlePage::FitTallScreen() {
-//APP   const float scale = ApplicationUtil::HeightForUiRoot() / BgTextureHeight();
-//APP   for (const Ref<SceneObject>& art : {bgTexture->Object(), Ref<SceneObject>(heroSprite), Ref<SceneObject>(dragonSprite)}) {
-//APP     art->SetSize(art->Size() * scale);
-//APP     art->SetLocalPosition(art->LocalPosition() * scale);
-//APP   }
-//APP 
-//APP   const float excess = ApplicationUtil::HalfExcessHeightRemoveOutSafeArea();
-//APP   const auto lift = [](const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y + by); };
-//APP   lift(copyrightObj, -excess);
-//APP   lift(transferButtonObj, -excess);
-//APP   lift(cacheClearButtonObj, -excess);
-//APP   lift(infoButtonObj, -excess);
-//APP   lift(versionLabel->Object(), excess);
-//APP   SingletonUIRoot::Instance()->TopLetterBoxDispChange(false);
-//APP   SingletonUIRoot::Instance()->BottomLetterBoxDispChange(false);
-//APP }
+void TitlePage::FitTallScreen() {
+  const float scale = ApplicationUtil::HeightForUiRoot() / BgTextureHeight();
+  for (const Ref<SceneObject>& art : {bgTexture->Object(), Ref<SceneObject>(heroSprite), Ref<SceneObject>(dragonSprite)}) {
+    art->SetSize(art->Size() * scale);
+    art->SetLocalPosition(art->LocalPosition() * scale);
+  }
+
+  const float excess = ApplicationUtil::HalfExcessHeightRemoveOutSafeArea();
+  const auto lift = [](const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y + by); };
+  lift(copyrightObj, -excess);
+  lift(transferButtonObj, -excess);
+  lift(cacheClearButtonObj, -excess);
+  lift(infoButtonObj, -excess);
+  lift(versionLabel->Object(), excess);
+  SingletonUIRoot::Instance()->TopLetterBoxDispChange(false);
+  SingletonUIRoot::Instance()->BottomLetterBoxDispChange(false);
+}
 
 Routine TitlePage::transfer() {
   const Ref<DataManager> data = DataManager::Instance();
@@ -95,7 +95,7 @@ void TitlePage::OnClickClearCache() {
 void TitlePage::clearCache() {
   ModelLoader::ClearVersions();
   AssetBundleCache::Clear();
-  //APP ApplicationManager::DeleteAllResources();
+  ApplicationManager::DeleteAllResources();
   KsDialogManager::ShowDialog("キャッシュクリアに成功しました。");
 }
 

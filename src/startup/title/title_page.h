@@ -85,7 +85,7 @@ class TitlePage : public BasePage {
   Wired<SceneObject> SelectUrlButton{this, "SelectUrlButton"};
   Wired<SceneObject> TutorialSkipButton{this, "TutorialSkipButton"};
   Wired<Label> versionLabel{this, "versionLabel"};
-  //DPC Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "downloadProgress"};
+  Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "downloadProgress"};
   Wired<Picture> bgTexture{this, "bgTexture"};
   Wired<SceneObject> heroSprite{this, "heroSprite"};
   Wired<SceneObject> dragonSprite{this, "dragonSprite"};

@@ -8,7 +8,7 @@
 #include "model/user/user.h"
 #include "net/local_setting.h"
 #include "shell/dialogs/ks_dialog_manager.h"
-//DPC #include "shell/download/download_progress_ctrl.h"
+#include "shell/download/download_progress_ctrl.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -90,11 +90,10 @@ Routine TitlePage::AskForStorageOnce() {
 }
 
 Coroutine<bool> TitlePage::DownloadMissingResources() {
-  //DPC const int resourceTotalCount = downloadProgressCtrl->GetResourceTotalCount(false);
-  //DPC if (resourceTotalCount == 0) co_return true;
-  //DPC if (LocalSetting::ForceDownloadSizeDisplay() && !co_await downloadProgressCtrl->ShowDownloadSize()) co_return false;
-  //DPC co_return co_await downloadProgressCtrl->DownloadResources(!User::Me()->IsTutorialFinished(), false, resourceTotalCount);
-  co_return true;  // TODO(assets): the download with its progress display.
+  const int resourceTotalCount = downloadProgressCtrl->GetResourceTotalCount(false);
+  if (resourceTotalCount == 0) co_return true;
+  if (LocalSetting::ForceDownloadSizeDisplay() && !co_await downloadProgressCtrl->ShowDownloadSize()) co_return false;
+  co_return co_await downloadProgressCtrl->DownloadResources(!User::Me()->IsTutorialFinished(), false, resourceTotalCount);
 }
 
 // Gives the error to show; empty for none.

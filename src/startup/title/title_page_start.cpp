@@ -48,7 +48,7 @@ Routine TitlePage::StartAsNewPlayer() {
 
 Coroutine<bool> TitlePage::userRegister() {
   const Data answer = co_await UsersApi::TutorialStart2(UsersApi::OSType::And);
-  if (ApiCommon::HasError(answer) || !answer.Contains("key")) {
+  if (ApiCommon::HasError(answer) || !answer["key"].HasValue()) {
     KsDialogManager::ShowAlertDialog(FIRST_CONTACT_FAILED);
     co_return false;
   }
