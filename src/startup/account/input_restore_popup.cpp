@@ -13,9 +13,9 @@
 #include "net/user_key_util.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
-//PCK #include "shell/pickers/picker.h"
+// PCK #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
-//WEB #include "shell/web/web_view_manager.h"
+// WEB #include "shell/web/web_view_manager.h"
 
 namespace olvane {
 
@@ -48,12 +48,13 @@ void InputRestorePopup::OnAccountChosen(std::string account) {
 }
 
 void InputRestorePopup::OnClickSelectRestoreQuestion() {
-  //PCK const RecList<RestoreQuestion> questions = RestoreQuestion::All();
-  //PCK const auto onPick = Bind(this, [this, questions](std::int64_t index) {
-  //PCK   restoreQuestion = questions.at(index);
-  //PCK   restoreQuestionLabel->SetText(restoreQuestion->Label);
-  //PCK });
-  //PCK Picker::show("秘密の質問", Seq::Select(questions, [](const auto& question) { return question->Label; }), onPick);
+  // PCK const RecList<RestoreQuestion> questions = RestoreQuestion::All();
+  // PCK const auto onPick = Bind(this, [this, questions](std::int64_t index) {
+  // PCK   restoreQuestion = questions.at(index);
+  // PCK   restoreQuestionLabel->SetText(restoreQuestion->Label);
+  // PCK });
+  // PCK Picker::show("秘密の質問", Seq::Select(questions, [](const auto& question) { return question->Label; }),
+  // onPick);
 }
 
 std::string InputRestorePopup::restoreAnswer() const { return restoreAnwserInput->Value(); }
@@ -79,8 +80,9 @@ bool InputRestorePopup::check() {
   const std::vector<std::string> problems = Problems();
   if (problems.empty()) return true;
 
-  std::string message = type == TYPE::Register ? "登録できませんでした。\n以下の点を確認して\nもう一度お試しください。\n"
-                                               : "復旧できませんでした。\n以下の点を確認して\nもう一度お試しください。\n";
+  std::string message = type == TYPE::Register
+                            ? "登録できませんでした。\n以下の点を確認して\nもう一度お試しください。\n"
+                            : "復旧できませんでした。\n以下の点を確認して\nもう一度お試しください。\n";
   for (const std::string& problem : problems) message += "\n" + problem;
   KsDialogManager::ShowDialog(message);
   return false;
@@ -89,20 +91,23 @@ bool InputRestorePopup::check() {
 void InputRestorePopup::OnClickRegister() {
   if (!check()) return;
   const bool isRewardDue = User::Me() && !User::Me()->Restore;
-  InitApi::RegisterRestoreDataAndroid(googleAccount, restoreQuestion->Id, restoreAnswer(), [isRewardDue, popup = Object()] {
-    KsDialogManager::ShowDialog(isRewardDue ? "アカウントの登録が\n完了いたしました。\nアイテムはプレゼントへお送りしました。"
-                                            : "アカウントの登録が\n完了いたしました。",
-                                [popup] { PopupManager::DestroyPopup(popup); });
-  });
+  InitApi::RegisterRestoreDataAndroid(
+      googleAccount, restoreQuestion->Id, restoreAnswer(), [isRewardDue, popup = Object()] {
+        KsDialogManager::ShowDialog(
+            isRewardDue ? "アカウントの登録が\n完了いたしました。\nアイテムはプレゼントへお送りしました。"
+                        : "アカウントの登録が\n完了いたしました。",
+            [popup] { PopupManager::DestroyPopup(popup); });
+      });
 }
 
 void InputRestorePopup::OnClickRestore() {
   if (!check()) return;
-  InitApi::RestoreAndroid(googleAccount, restoreQuestion->Id, restoreAnswer(), Bind(this, &InputRestorePopup::OnRestored));
+  InitApi::RestoreAndroid(googleAccount, restoreQuestion->Id, restoreAnswer(),
+                          Bind(this, &InputRestorePopup::OnRestored));
 }
 
 void InputRestorePopup::OnRestored(const Data& answer) {
-  //WEB WebViewManager::HideCurrentPageWebView();
+  // WEB WebViewManager::HideCurrentPageWebView();
   UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
   InitApi::RestoredAndroid(googleAccount);
   KsDialogManager::ShowAlertDialog("引き継ぎが成功しました。\nタイトル画面でスタートを押すとゲームが開始されます。",

@@ -6,7 +6,7 @@
 #include "model/account/init_api.h"
 #include "shell/application/application_util.h"
 #include "shell/pages/page_manager.h"
-//WEB #include "startup/account/agreements_page.h"
+// WEB #include "startup/account/agreements_page.h"
 
 namespace olvane {
 
@@ -33,21 +33,19 @@ void PrivacyPolicyConfirmPopup::OnClickCheckBoxForAgreement() {
 void PrivacyPolicyConfirmPopup::OnClickAgree() {
   if (!isAgreed) return;
   InitApi::AgreeTOS(version, Bind(this, [this] {
-    if (Alive()) Close();
-  }));
+                      if (Alive()) Close();
+                    }));
 }
 
-void PrivacyPolicyConfirmPopup::OnClickClose() {
-  ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE);
-}
+void PrivacyPolicyConfirmPopup::OnClickClose() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
 
 void PrivacyPolicyConfirmPopup::OnClickTermsOfService() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS()); }
 void PrivacyPolicyConfirmPopup::OnClickPrivacyPolicy() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS_PRIVACY()); }
 
 void PrivacyPolicyConfirmPopup::ShowTerms(const std::string& url) {
-  //WEB PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
-  //WEB                      {{AgreementsPage::PARAM_URL_STRING, url}, {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
-  //WEB                      {.refreshType = REFRESH_TYPE::Force});
+  // WEB PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
+  // WEB                      {{AgreementsPage::PARAM_URL_STRING, url}, {AgreementsPage::PARAM_CALLBACK,
+  // AgreementsPage::OnBack(backPageCallBack)}}, WEB                      {.refreshType = REFRESH_TYPE::Force});
 }
 
 void PrivacyPolicyConfirmPopup::backPageCallBack(Params param) { PageManager::GoTitle(); }

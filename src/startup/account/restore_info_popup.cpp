@@ -8,7 +8,8 @@
 namespace olvane {
 namespace {
 
-constexpr char NEEDS_ACCOUNT[] = "◆端末に登録されたGoogleアカウント（メールアドレス）と「連絡先」のアクセス許可が必要です。";
+constexpr char NEEDS_ACCOUNT[] =
+    "◆端末に登録されたGoogleアカウント（メールアドレス）と「連絡先」のアクセス許可が必要です。";
 constexpr char OFFERS_REWARD[] = "\n◆登録をしていただいた場合、SR以上確定ガチャ剣1本をお贈りいたします。（初回のみ）\n";
 
 constexpr float REWARD_HEIGHT = 214;
@@ -54,7 +55,8 @@ void RestoreInfoPopup::RemoveReward() {
 void RestoreInfoPopup::OnClickStartRegister() {
   const Params param{{InputRestorePopup::PARRM_KEY_TYPE, InputRestorePopup::TYPE::Register}};
   if (PageManager::IsCurrentPage("Prefab/Page/WebViewPage") && ApplicationUtil::IsAndroid8After()) {
-    PageManager::GoScene("UserRestore", "Prefab/Page/PermissionRequestPage", param, {.addHistory = false, .useTransition = false});
+    PageManager::GoScene("UserRestore", "Prefab/Page/PermissionRequestPage", param,
+                         {.addHistory = false, .useTransition = false});
     return;
   }
   PopupManager::CreatePopup(InputRestorePopup::PATH, param, [info = Object()] { PopupManager::DestroyPopup(info); });

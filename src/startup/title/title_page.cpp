@@ -37,10 +37,11 @@ constexpr char CONFIRM_STORAGE[] =
 
 }  // namespace
 
-DEFINE_COMPONENT(TitlePage, ACTIONS(NormalStart, OnClickTransfer, OnClickClearCache, OnClickAppInfo, SelectUrl,
-                                    ShowInputUrl, ShowInputSuffixUrl, ShowInputUserId, SubmitInputUrl,
-                                    SubmitInputSuffixUrl, SubmitInputUserId, OnClickDebugLoginButton,
-                                    SelectUserIdAndStart, ForceTutorialStart, OnClickTutorialSkipStart, DeleteKeyChain));
+DEFINE_COMPONENT(TitlePage,
+                 ACTIONS(NormalStart, OnClickTransfer, OnClickClearCache, OnClickAppInfo, SelectUrl, ShowInputUrl,
+                         ShowInputSuffixUrl, ShowInputUserId, SubmitInputUrl, SubmitInputSuffixUrl, SubmitInputUserId,
+                         OnClickDebugLoginButton, SelectUserIdAndStart, ForceTutorialStart, OnClickTutorialSkipStart,
+                         DeleteKeyChain));
 
 std::string TitlePage::bgm() const { return AudioManager::BGM::Title; }
 
@@ -63,7 +64,8 @@ void TitlePage::Start() {
 
 void TitlePage::FitTallScreen() {
   const float scale = ApplicationUtil::HeightForUiRoot() / BgTextureHeight();
-  for (const Ref<SceneObject>& art : {bgTexture->Object(), Ref<SceneObject>(heroSprite), Ref<SceneObject>(dragonSprite)}) {
+  for (const Ref<SceneObject>& art :
+       {bgTexture->Object(), Ref<SceneObject>(heroSprite), Ref<SceneObject>(dragonSprite)}) {
     art->SetSize(art->Size() * scale);
     art->SetLocalPosition(art->LocalPosition() * scale);
   }
@@ -105,8 +107,8 @@ void TitlePage::OnClickAppInfo() {
 
 void TitlePage::RequestStoragePermission() {
   Object()->GetOrAdd<Requester>()->ShowPermissionPopup(STORAGE, Bind(this, [this](Requester::Result result) {
-    infoButtonObj->SetActive(result != Requester::Result::Granted);
-  }));
+                                                         infoButtonObj->SetActive(result != Requester::Result::Granted);
+                                                       }));
 }
 
 }  // namespace olvane

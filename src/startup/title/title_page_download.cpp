@@ -84,7 +84,8 @@ Routine TitlePage::AskForStorageOnce() {
   if (isSettled) co_return;
 
   const Ref<Requester> requester = Object()->GetOrAdd<Requester>();
-  co_await KsDialogManager::ShowAlertDialog(CONFIRM_STORAGE, [requester] { requester->ShowPermissionPopup(STORAGE); }, {});
+  co_await KsDialogManager::ShowAlertDialog(CONFIRM_STORAGE, [requester] { requester->ShowPermissionPopup(STORAGE); },
+                                            {});
   co_await While([&] { return requester->IsBusy(); });
   if (!Requester::IsPermissionGranted(STORAGE)) co_await KsDialogManager::ShowDialog(STORAGE_LATER);
 }
@@ -93,7 +94,8 @@ Coroutine<bool> TitlePage::DownloadMissingResources() {
   const int resourceTotalCount = downloadProgressCtrl->GetResourceTotalCount(false);
   if (resourceTotalCount == 0) co_return true;
   if (LocalSetting::ForceDownloadSizeDisplay() && !co_await downloadProgressCtrl->ShowDownloadSize()) co_return false;
-  co_return co_await downloadProgressCtrl->DownloadResources(!User::Me()->IsTutorialFinished(), false, resourceTotalCount);
+  co_return co_await downloadProgressCtrl->DownloadResources(!User::Me()->IsTutorialFinished(), false,
+                                                             resourceTotalCount);
 }
 
 // Gives the error to show; empty for none.

@@ -77,10 +77,10 @@ Routine TitlePage::ConfirmTerms(Data answer) {
   using Popup = PrivacyPolicyConfirmPopup;
   if (answer[Popup::DATA_AGREE].As<std::optional<bool>>().value_or(true)) co_return;
 
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(
-      "Prefab/Etc/PrivacyPolicyConfirmPopup",
-      {{Popup::PARAM_MESSAGE, answer[Popup::DATA_MESSAGE].As<std::optional<std::string>>()},
-       {Popup::PARAM_VERSION, answer[Popup::DATA_VERSION].As<std::optional<int>>()}});
+  const Ref<SceneObject> popup =
+      PopupManager::CreatePopup("Prefab/Etc/PrivacyPolicyConfirmPopup",
+                                {{Popup::PARAM_MESSAGE, answer[Popup::DATA_MESSAGE].As<std::optional<std::string>>()},
+                                 {Popup::PARAM_VERSION, answer[Popup::DATA_VERSION].As<std::optional<int>>()}});
   // Leaving to read the terms destroys the popup too. That is no agreement: the chain then ends with the scene.
   co_await While([&] { return popup || PageManager::IsLoading(); });
 }
