@@ -1,0 +1,63 @@
+#include "model/gacha/gacha_data.h"
+
+#include "model/core/table.h"
+#include "model/resources/bundle_asset.h"
+#include "model/units/unit.h"
+
+namespace olvane {
+namespace {
+
+constexpr auto kAssetFolder = "gacha/";
+
+struct Variant {
+  const char* key;
+  const char* assetName;  // null where the answer names it
+};
+
+// In order of precedence.
+constexpr Variant kVariants[] = {
+    {GachaData::GACHA_TYPE_TREASURE, "gacha/gacha_treasure"},
+    {GachaData::GACHA_TYPE_SCRATCH, BundleAsset::GACHA_SCRATCH_PATH},
+    {GachaData::GACHA_TYPE_WONDER, nullptr},
+    {GachaData::GACHA_TYPE_DARTS, BundleAsset::GACHA_DARTS_PATH},
+    {GachaData::GACHA_TYPE_STAMP, BundleAsset::GACHA_STAMP_PATH},
+    {GachaData::GACHA_TYPE_DUEL, "gacha/gacha_duel"},
+    {GachaData::GACHA_TYPE_MAGICAL, "gacha/gacha_magical"},
+    {GachaData::GACHA_TYPE_COLLABO_WONDER, nullptr},
+    {GachaData::GACHA_TYPE_COLLABO_SCRATCH, nullptr},
+    {GachaData::GACHA_TYPE_TICKET_ROULETTE, "gacha/gacha_roulette"},
+};
+
+}  // namespace
+
+RECORD(GachaNormalLotsParam, COLUMNS(unit_id, amount));
+
+GachaData::GachaData(const Data& answer)
+    : BackgroundImageData(answer["bg"]["file_name"]), AssetBundleFileNameData(answer["asset"]["file_name"]) {
+  for (const Variant& variant : kVariants) {
+    if (!answer[variant.key].HasValue()) continue;
+    SpecialGachaType = variant.key;
+    SpecialGachaData = answer[variant.key];
+    break;
+  }
+}
+
+std::optional<std::string> GachaData::SpecialAssetName() const {
+  for (const Variant& variant : kVariants) {
+    if (SpecialGachaType != variant.key) continue;
+    return variant.assetName ? variant.assetName : kAssetFolder + AssetBundleFileNameData.ToString();
+  }
+  if (IsChangeBackgroundImage()) return kAssetFolder + BackgroundImageData.ToString();
+  return std::nullopt;
+}
+
+RecList<IUnit> GachaNormalLotsParam::UnitsOf(const Data& answer) {
+  RecList<IUnit> units;
+  for (const auto& lot : answer["lots"].AsList<GachaNormalLotsParam>()) {
+    const Rec<IUnit> unit = Unit::Find(lot->unit_id);
+    if (unit && lot->amount > 0) units.insert(units.end(), lot->amount, unit);
+  }
+  return units;
+}
+
+}  // namespace olvane

@@ -1,0 +1,37 @@
+#include "model/gacha/gacha_treasure_param.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "base/sequences.h"
+#include "model/gacha/gacha_data.h"
+
+namespace olvane {
+namespace {
+
+// Each cell travels as a JSON text of its own.
+GachaTreasureSheetParam ReadCell(const std::string& text) {
+  const auto cell = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto integer = [&](const char* key) -> std::optional<std::int64_t> {
+    const auto found = cell.find(key);
+    if (found == cell.end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<std::int64_t>();
+  };
+  return {.item_id = integer("item_id"), .rare = static_cast<int>(integer("rare").value_or(0))};
+}
+
+}  // namespace
+
+void GachaTreasureParam::setParseData(const Data& answer) {
+  const Data board = answer[GachaData::GACHA_TYPE_TREASURE];
+  Hit_mum = board["hit_mum"].ToInt();
+  Hit_Rare = board["hit_rare"].ToInt();
+  Rounded_count = board["rounded_count"].ToInt();
+  Openeds = board["openeds"].As<std::optional<std::vector<int>>>();
+
+  const auto sheets = board["all_sheet"].As<std::vector<std::vector<std::string>>>();
+  Sheet1 = Seq::Select(Seq::AtOrNull(sheets, 0), ReadCell);
+  Sheet2 = Seq::Select(Seq::AtOrNull(sheets, 1), ReadCell);
+}
+
+}  // namespace olvane
