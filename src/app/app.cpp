@@ -6,6 +6,8 @@
 #include "model/core/model_table_sync.h"
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
+#include "model/events/detect_event_term.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 
@@ -15,6 +17,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   TableSync::Use(std::make_unique<ModelTableSync>());
   ShellFeatures::Use(MakeShellFeatures());
   RequestUi::Use(MakeShellRequestUi());
+  DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
 
   Scenes::Add("Managers");
   Scenes::LoadNow("Title");

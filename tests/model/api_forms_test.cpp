@@ -15,6 +15,10 @@
 #include "model/tournament/guild_tournament_battle_api.h"
 #include "platform/crypto.h"
 #include "tests/support/road_test.h"
+#include "model/gacha/gacha_api.h"
+#include "model/store/purchases_api.h"
+#include "model/notifications/notification_setting_api.h"
+#include "tests/support/tables.h"
 
 // One table for each feature, with a row for each operation whose form could be got wrong.
 namespace olvane {
@@ -53,6 +57,19 @@ TEST_F(ApiForms, UnitsAndDecks) {
       {DecksApi::MultiAddBeast(2, {10}, true), "decks/multi_add_beast?no=2&user_beast_ids[]=10&kind=2"},
       {DeckHeartsApi::Replace(0, 3, 4), "deck_hearts/replace?no=0&heart_id=3&user_beast_id=4"},
       {DeckSkillsApi::MultiAdd(0, {7}, UserDeckSkill::LINE::Back), "deck_skills/multi_add?no=0&skill_ids[]=7&line=2"},
+  });
+}
+
+TEST_F(ApiForms, GachaAndStore) {
+  LoadTable("notification_settings", {{"id", "kind"}, {10, 1}, {20, 4}});
+  ExpectForms({
+      {GachaApi::lots({{"skipped", "True"}, {"gacha_id", "7"}}), "gachas/lots?skipped=True&gacha_id=7"},
+      {DuelGachaAPI::Attack(true), "gachas/duel_attack?with_duel_break=1"},
+      {DuelGachaAPI::Magic(false), "gachas/duel_magic?with_duel_break=0"},
+      {PurchasesApi::Verify("{}", "t1"),
+       "purchases/verify?receipt={}&transaction_id=t1&client_ios_purchase_lib=olvane_billing"},
+      {NotificationSettingApi::Set(NotificationSetting::KIND::TreasureBox, false),
+       "notification_setting/set?notification_setting_id=20&enabled=0"},
   });
 }
 

@@ -17,6 +17,11 @@ TEST_F(WorldTables, TheClientKnowsEveryTableAndColumn) {
   EXPECT_THAT(UnknownTablesAndColumns(SignIn()["_reloads"]), testing::IsEmpty());
 }
 
+TEST(RecordClasses, EveryTableAndEveryLinkHasOne) {
+  EXPECT_THAT(TablesWithoutClass(), testing::IsEmpty());
+  EXPECT_THAT(LinksWithoutTarget(), testing::IsEmpty());
+}
+
 TEST_F(WorldTables, EveryUnitIdNamesARow) {
   const std::pair<const char*, const char*> references[] = {
       {"card_id", "cards"},           {"next_card_id", "cards"},        {"leader_card_id", "cards"},

@@ -8,6 +8,7 @@
 #include "model/campaigns/collaborations_api.h"
 #include "model/preferences/prefs_x.h"
 #include "net/api_common.h"
+#include "platform/bridges.h"
 
 namespace olvane {
 namespace {
@@ -25,7 +26,13 @@ bool WasRefused(const Data& answer) {
 }  // namespace
 
 void Collabo::SchemeSave() {
-  // TODO(bridges): remember Scheme::GetHost when Scheme::hasHostValue.
+  if (!Scheme::hasHostValue()) return;
+  const std::string host = Scheme::GetHost();
+  // TODO(analytics): report the host.
+  std::vector<std::string> hosts = PendingHosts();
+  if (Seq::Contains(hosts, host)) return;
+  hosts.push_back(host);
+  PrefsX::SetStringArray(kPendingHostsKey, hosts);
 }
 
 Coroutine<bool> Collabo::SendReward() {

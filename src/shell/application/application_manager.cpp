@@ -20,6 +20,9 @@
 #include "shell/pages/page_roles.h"
 #include "shell/shell_features.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "model/campaigns/collabo.h"
+#include "model/capture/capture_api.h"
+#include "model/capture/capture_event.h"
 
 namespace olvane {
 namespace {
@@ -89,7 +92,7 @@ void ApplicationManager::OnApplicationPause(bool paused) {
   Debug::Log(Concat("paused: ", paused));
   if (!paused) {
     ShellFeatures::Current().DeleteAllPastNotifications();
-    // TODO(campaign): Collabo::SchemeSave.
+    Collabo::SchemeSave();
   }
   if (PageManager::IsLoading()) return;
   if (paused) {
@@ -105,7 +108,7 @@ void ApplicationManager::Resume() {
   if (ILiveBattlePage* battle = RoleOf<ILiveBattlePage>(page)) {
     battle->IsNeedExitBattle() ? battle->ExitBattle() : battle->Reload();
   } else if (RoleOf<IHomePage>(page)) {
-    // TODO(campaign): CaptureApi::AppearRare while there is a CaptureEvent::CurrentEvent.
+    if (CaptureEvent::CurrentEvent()) CaptureApi::AppearRare();
     GetItems(false, {}, {}, [] { InitApi::Resume(); });
   } else {
     InitApi::Resume();

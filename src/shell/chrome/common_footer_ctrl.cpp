@@ -21,6 +21,7 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "model/gacha/gacha.h"
 
 namespace olvane {
 namespace {
@@ -167,7 +168,18 @@ Routine CommonFooterCtrl::changeGachaButtonFromCollabo() {
 }
 
 void CommonFooterCtrl::ShowGachaButton() {
-  // TODO(gacha): the icon and balloon of a collaboration or anniversary gacha.
+  const Rec<Gacha> collabo = Gacha::GetCollaboGacha();
+  const Rec<Gacha> special = collabo ? collabo : Gacha::GetAnniversaryGacha();
+  buttonGachaIcon->SetActive(!special);
+  buttonCollaboGachaIcon->SetActive(collabo != nullptr);
+  buttonAnniversaryGachaIcon->SetActive(special && !collabo);
+
+  const bool showsBalloon = special && Scenes::ActiveName() == "HomeQuest";
+  gachaBalloonRoot->SetActive(showsBalloon);
+  if (!showsBalloon) return;
+  const DateTime end = special->EndAt.value();
+  gachaBalloonUpperLabel->SetText(end.ToString(UPPER_DATE_FORMAT));
+  gachaBalloonLowerLabel->SetText(end.ToString(LOWER_DATE_FORMAT) + "まで");
 }
 
 }  // namespace olvane
