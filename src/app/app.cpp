@@ -4,9 +4,9 @@
 #include "app/shell_request_ui.h"
 #include "engine/content/scenes.h"
 #include "model/core/model_table_sync.h"
+#include "model/events/detect_event_term.h"
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
-#include "model/events/detect_event_term.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {

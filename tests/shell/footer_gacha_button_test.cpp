@@ -1,4 +1,3 @@
-#include "engine/content/scenes.h"
 #include "framework/times.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/tables.h"
@@ -9,12 +8,11 @@ namespace {
 using FooterGachaJourney = JourneyTest;
 
 TEST_F(FooterGachaJourney, AFeaturedGachaChangesTheIconUntilItEnds) {
-  Launch();
+  StartGame();
   const DateTime now = Times::Now();
   LoadTable("gachas", {{"id", "has_collabo", "has_anniversary", "start_at", "end_at"},
                        {1, false, true, Cell(now.AddDays(-1)), Cell(DateTime(2024, 6, 30, 14, 59))},
                        {2, true, false, Cell(now.AddDays(-1)), Cell(DateTime(2024, 6, 12, 10, 15))}});
-  Scenes::LoadNow("HomeQuest");
   player.Sees("buttonCollaboGachaIcon").Sees("10:15まで").Shot("chrome/collabo_gacha");
 
   SkipTime(TimeSpan::FromHours(1));

@@ -12,15 +12,13 @@
 namespace olvane {
 
 RECORD(DuelGachaParam::player_unit, COLUMNS(card_id, beast_id, kind, power, position, duel_break_gauge));
-RECORD(DuelGachaParam::enemy_unit,
-       COLUMNS(card_id, beast_id, kind, position, hp, max_hp, duel_break_gauge, scale, face_center_point_x,
-               face_center_point_y));
+RECORD(DuelGachaParam::enemy_unit, COLUMNS(card_id, beast_id, kind, position, hp, max_hp, duel_break_gauge, scale,
+                                           face_center_point_x, face_center_point_y));
 RECORD(DuelGachaParam::duel_break_param, COLUMNS(level, gauge, gain, prev_gauge));
 RECORD(DuelGachaParam::duel_log_param, COLUMNS(count, turn, defeat));
 RECORD(DuelGachaParam::tutorial_param, COLUMNS(page, folderpath, filename, version));
-RECORD(DuelGachaParam,
-       COLUMNS(total_defeat_count, attack_damage, magic_damage, duel_break, player_units, enemy_units, is_higher_power,
-               duel_log, tutorial_version, tutorials, is_tutorial));
+RECORD(DuelGachaParam, COLUMNS(total_defeat_count, attack_damage, magic_damage, duel_break, player_units, enemy_units,
+                               is_higher_power, duel_log, tutorial_version, tutorials, is_tutorial));
 
 RECORD(DuelGachaAttackedParam::enemy_unit,
        COLUMNS(position, card_id, beast_id, hp, max_hp, kind, damage, scale, duel_break_gauge, chase));

@@ -6,8 +6,8 @@
 namespace olvane {
 
 TABLE(Gacha, "gachas",
-      COLUMNS(HasCollabo, HasAnniversary, Id, Label, Func, EventNumber, PayItemId, PayAmount, LotCount, Rarity, MaxCount,
-              InitialPayAmount, Description, SortOrder, StartAt, EndAt, ExtendAt));
+      COLUMNS(HasCollabo, HasAnniversary, Id, Label, Func, EventNumber, PayItemId, PayAmount, LotCount, Rarity,
+              MaxCount, InitialPayAmount, Description, SortOrder, StartAt, EndAt, ExtendAt));
 
 bool Gacha::IsGachaTerm(const Gacha& gacha) {
   const DateTime now = Times::Now();

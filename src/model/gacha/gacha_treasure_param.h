@@ -18,7 +18,7 @@ struct GachaTreasureSheetParam {
 struct GachaTreasureParam {
   int Hit_mum = 0;  // the number of that panel
   int Hit_Rare = 0;
-  int Rounded_count = 0;                   // the board shows the first sheet while this is 0, then the second
+  int Rounded_count = 0;                    // the board shows the first sheet while this is 0, then the second
   std::optional<std::vector<int>> Openeds;  // the panels opened before
   std::vector<GachaTreasureSheetParam> Sheet1;
   std::vector<GachaTreasureSheetParam> Sheet2;

@@ -14,7 +14,9 @@ RECORD(MagicalGacha::Param, COLUMNS(GetMagicalBonuses, RemainMagicalBonuses, Ich
 
 namespace MagicalGacha {
 
-int Param::RemainBonusCount() const { return Seq::Sum(RemainMagicalBonuses, &remain_magical_bonuses_param::remain_num); }
+int Param::RemainBonusCount() const {
+  return Seq::Sum(RemainMagicalBonuses, &remain_magical_bonuses_param::remain_num);
+}
 
 int Param::TotalBonusCount() const { return Seq::Sum(RemainMagicalBonuses, &remain_magical_bonuses_param::total_num); }
 
@@ -31,7 +33,8 @@ Rec<Param::remain_magical_bonuses_param> Param::ByProminence(int place) const {
 }
 
 bool Param::IsInStock(MagicalGacha_Rank rank) const {
-  return Seq::Any(RemainMagicalBonuses, [&](const auto& bonus) { return bonus->rank == rank && bonus->remain_num > 0; });
+  return Seq::Any(RemainMagicalBonuses,
+                  [&](const auto& bonus) { return bonus->rank == rank && bonus->remain_num > 0; });
 }
 
 bool Param::IsWon(MagicalGacha_Rank rank) const {
@@ -39,7 +42,8 @@ bool Param::IsWon(MagicalGacha_Rank rank) const {
 }
 
 bool Param::IsWon(const Rec<remain_magical_bonuses_param>& bonus) const {
-  return bonus && Seq::Any(GetMagicalBonuses, [&](const auto& won) { return won->bonus_id == bonus->magical_bonus_id; });
+  return bonus &&
+         Seq::Any(GetMagicalBonuses, [&](const auto& won) { return won->bonus_id == bonus->magical_bonus_id; });
 }
 
 }  // namespace MagicalGacha

@@ -6,6 +6,9 @@
 #include "engine/input/app_events.h"
 #include "framework/debug.h"
 #include "model/account/init_api.h"
+#include "model/campaigns/collabo.h"
+#include "model/capture/capture_api.h"
+#include "model/capture/capture_event.h"
 #include "model/core/data_manager.h"
 #include "model/home/home_api.h"
 #include "model/home/hunted_tokens.h"
@@ -20,9 +23,6 @@
 #include "shell/pages/page_roles.h"
 #include "shell/shell_features.h"
 #include "shell/tutorial/tutorial_manager.h"
-#include "model/campaigns/collabo.h"
-#include "model/capture/capture_api.h"
-#include "model/capture/capture_event.h"
 
 namespace olvane {
 namespace {

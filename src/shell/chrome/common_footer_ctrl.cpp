@@ -10,6 +10,7 @@
 #include "framework/ks_const.h"
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
+#include "model/gacha/gacha.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/my_guilds_api.h"
@@ -21,7 +22,6 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
-#include "model/gacha/gacha.h"
 
 namespace olvane {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/singleton_ui_root.h"
 #include "framework/web_page_urls.h"
+#include "model/campaigns/collabo.h"
 #include "model/core/data_manager.h"
 #include "model/core/model_loader.h"
 #include "net/api_common.h"
@@ -55,7 +56,7 @@ void TitlePage::Awake() {
 void TitlePage::Start() {
   if (ApplicationUtil::IsLongHeightScreen()) FitTallScreen();
   StartBGM();
-  // TODO(collabo): Collabo::SchemeSave.
+  Collabo::SchemeSave();
   versionLabel->SetText("ver. " + ApplicationUtil::GetAppVersion());
   ShowDevelopmentControls();
   infoButtonObj->SetActive(Requester::IsPermissionAlreadyRequested(STORAGE) &&

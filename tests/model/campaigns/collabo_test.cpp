@@ -1,7 +1,8 @@
+#include "model/campaigns/collabo.h"
+
 #include <gmock/gmock.h>
 
 #include "base/sequences.h"
-#include "model/campaigns/collabo.h"
 #include "model/preferences/prefs_x.h"
 #include "platform/device.h"
 #include "tests/support/logged_errors.h"

@@ -36,7 +36,8 @@ class EventsTest : public testing::Test {
   static auto Ids(const auto& records) { return Seq::Select(records, &IModel::Id); }
 
   void Open(std::string_view table) {
-    LoadTable(table, {{"id", "open_at", "start_at", "end_at", "close_at"}, {1, Cell(start), Cell(start), Cell(end), Cell(end)}});
+    LoadTable(table, {{"id", "open_at", "start_at", "end_at", "close_at"},
+                      {1, Cell(start), Cell(start), Cell(end), Cell(end)}});
   }
 
   const DateTime start{2024, 5, 31, 2};
@@ -45,11 +46,15 @@ class EventsTest : public testing::Test {
 };
 
 TEST_F(EventsTest, EachKindOfTermTreatsItsEndsInItsOwnWay) {
-  LoadTable("event_slimes", {{"id", "term_from", "term_to", "weight"}, {1, Cell(start), Cell(end), 4}, {2, Cell(start), nullptr, 9}});
+  LoadTable("event_slimes",
+            {{"id", "term_from", "term_to", "weight"}, {1, Cell(start), Cell(end), 4}, {2, Cell(start), nullptr, 9}});
   const struct {
     DateTime now;
     bool inclusive, exclusive;
-  } cases[] = {{start.AddTicks(-1), false, false}, {start, true, false}, {start.AddTicks(1), true, true}, {end, true, false},
+  } cases[] = {{start.AddTicks(-1), false, false},
+               {start, true, false},
+               {start.AddTicks(1), true, true},
+               {end, true, false},
                {end.AddTicks(1), false, false}};
   for (const auto& [now, inclusive, exclusive] : cases) {
     Times::SetServerTime(now);
@@ -112,7 +117,8 @@ TEST_F(EventsTest, MissionDaysChangeJustAfterFourOnTheDatesThatFollowTheStart) {
 
 TEST_F(EventsTest, TheCurrentMissionAndTheBotRulesFollowTheOwnerOfTheHomeScreen) {
   LoadTable("event_missions", {{"id", "event_type"}, {1, "CaptureEvent"}, {2, "RaidEvent"}});
-  LoadTable("user_event_missions", {{"id", "user_id", "event_mission_id"}, {12, 1, 1}, {11, 1, 1}, {13, 1, 2}, {14, 1, 99}});
+  LoadTable("user_event_missions",
+            {{"id", "user_id", "event_mission_id"}, {12, 1, 1}, {11, 1, 1}, {13, 1, 2}, {14, 1, 99}});
   LoadTable("apply_bot_rules", {{"id", "event_category", "event_id"}, {1, 1, 4}, {2, 1, 5}, {3, 3, 5}});
   EXPECT_EQ(UserEventMission::NowUserEventMission()->Id, 12);
   EXPECT_THAT(Ids(ApplyBotRule::getCurrentEventApplyBotRuleList()), ElementsAre(2));
@@ -122,13 +128,17 @@ TEST_F(EventsTest, TheCurrentMissionAndTheBotRulesFollowTheOwnerOfTheHomeScreen)
 }
 
 TEST_F(EventsTest, AStoryIsItsExactlyNamedLinesById) {
-  LoadTable("event_stories", {{"id", "event_id", "story_name"}, {3, 5, "capture"}, {1, 5, "capture"}, {2, 5, "Capture"}, {4, 6, "capture"}});
+  LoadTable(
+      "event_stories",
+      {{"id", "event_id", "story_name"}, {3, 5, "capture"}, {1, 5, "capture"}, {2, 5, "Capture"}, {4, 6, "capture"}});
   EXPECT_THAT(Ids(CaptureEvent::CurrentEvent()->Stories()), ElementsAre(1, 3));
   EXPECT_EQ(EventStory::First()->StoryChara(), STORY_CHARA::Dozuzu);
 }
 
 TEST_F(EventsTest, CaptureRewardsCountUnsentPointsAndEndInTheLoop) {
-  LoadTable("capture_rewards", {{"id", "capture_event_id", "kind", "point"}, {1, 5, 1, 50}, {2, 5, 2, 60}, {3, 5, 1, 200}, {4, 5, 3, 100}});
+  LoadTable(
+      "capture_rewards",
+      {{"id", "capture_event_id", "kind", "point"}, {1, 5, 1, 50}, {2, 5, 2, 60}, {3, 5, 1, 200}, {4, 5, 3, 100}});
   Setting::Home::SetSavedCaptureP(30);
   const struct {
     int total, prev, next;
@@ -142,12 +152,14 @@ TEST_F(EventsTest, CaptureRewardsCountUnsentPointsAndEndInTheLoop) {
 
 TEST_F(EventsTest, TheNextRareSlimeWaitsForTheBattleAndEndsWithTheEvent) {
   LoadTable("global_settings", {{"id", "guild_battle_pre_seconds"}, {1, 300}});
-  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"}, {1, Cell(June(1, 19, 30)), Cell(June(1, 20))}});
+  LoadTable("guild_battle_schedules",
+            {{"id", "start_at_time", "end_at_time"}, {1, Cell(June(1, 19, 30)), Cell(June(1, 20))}});
   const auto after = [](std::optional<DateTime> last, std::optional<int> token = {}) {
     return UserCapture::Make([&](UserCapture& row) {
              row.LastRareCapturedAt = last;
              row.RareToken = token;
-           })->NextRareCaptureAt();
+           })
+        ->NextRareCaptureAt();
   };
   EXPECT_EQ(after({}), start.AddHours(6));
   EXPECT_EQ(after(June(1, 13, 30)), June(1, 20, 1));

@@ -1,9 +1,10 @@
+#include "model/gacha/gacha.h"
+
 #include <gmock/gmock.h>
 
 #include "base/sequences.h"
 #include "base/wall_clock.h"
 #include "model/gacha/duel_gacha_param.h"
-#include "model/gacha/gacha.h"
 #include "model/gacha/gacha_dart_param.h"
 #include "model/gacha/gacha_data.h"
 #include "model/gacha/gacha_scratch_param.h"
@@ -26,8 +27,11 @@ TEST(GachaModel, AFeaturedGachaNeedsBothEndsAndIncludesNeither) {
   const Data before = Cell(now.AddDays(-1));
   const Data after = Cell(now.AddDays(1));
   LoadTable("gachas", {{"id", "has_collabo", "start_at", "end_at"},
-                       {1, true, Cell(now), after}, {2, true, before, Cell(now)}, {3, true, before, nullptr},
-                       {5, true, before, after}, {4, true, before, after}});
+                       {1, true, Cell(now), after},
+                       {2, true, before, Cell(now)},
+                       {3, true, before, nullptr},
+                       {5, true, before, after},
+                       {4, true, before, after}});
   EXPECT_EQ(Gacha::GetCollaboGacha()->Id, 5);
   EXPECT_FALSE(Gacha::GetAnniversaryGacha());
 }
@@ -40,12 +44,14 @@ TEST(GachaModel, TheFirstVariantChoosesTheBundle) {
       {R"({"bg": {"file_name": "summer"}})", "gacha/summer"},
       {R"({"bg": {}})", "none"},
   };
-  for (const auto& [answer, asset] : cases) EXPECT_EQ(GachaData(JsonData(answer)).SpecialAssetName().value_or("none"), asset);
+  for (const auto& [answer, asset] : cases)
+    EXPECT_EQ(GachaData(JsonData(answer)).SpecialAssetName().value_or("none"), asset);
 }
 
 TEST(GachaModel, LotsRepeatTheirUnits) {
   LoadTable("cards", {{"id"}, {1}, {2}});
-  const Data answer = JsonData(R"({"lots": [{"unit_id": 2, "amount": 2}, {"unit_id": 9, "amount": 1}, {"unit_id": 1, "amount": 1}]})");
+  const Data answer =
+      JsonData(R"({"lots": [{"unit_id": 2, "amount": 2}, {"unit_id": 9, "amount": 1}, {"unit_id": 1, "amount": 1}]})");
   EXPECT_THAT(Seq::Select(GachaNormalLotsParam::UnitsOf(answer), &IUnit::Id), ElementsAre(2, 2, 1));
 }
 
@@ -81,7 +87,8 @@ TEST(GachaModel, ReadsTheBoardVariants) {
 TEST(GachaModel, TheDuelsDerivedValues) {
   const auto duel = JsonData(R"({"duel_break": {"level": 1, "gain": 1.3, "prev_gauge": 90},
     "player_units": [{"duel_break_gauge": 8}, {"duel_break_gauge": 8}],
-    "enemy_units": [{"hp": 1}, {"hp": 1}, {"hp": 1}, {"hp": 0}]})").As<DuelGachaParam>();
+    "enemy_units": [{"hp": 1}, {"hp": 1}, {"hp": 1}, {"hp": 0}]})")
+                        .As<DuelGachaParam>();
   EXPECT_EQ(duel->BreakDamage(10), 13);  // 12 in double precision
   EXPECT_EQ(duel->StartGaugePoints(), 10);
   EXPECT_EQ(duel->AttackTargetText(), "敵3体");
@@ -89,14 +96,16 @@ TEST(GachaModel, TheDuelsDerivedValues) {
   EXPECT_FALSE(duel->enemy_units.at(0)->GetUnit());
 
   const auto turn = JsonData(R"({"enemy_units": [{"hp": 0, "chase": 5}, {"hp": 0}]})").As<DuelGachaAttackedParam>();
-  EXPECT_THAT(Seq::Select(turn->enemy_units, &DuelGachaAttackedParam::enemy_unit::IsDefeatedInThisTurn), ElementsAre(true, false));
+  EXPECT_THAT(Seq::Select(turn->enemy_units, &DuelGachaAttackedParam::enemy_unit::IsDefeatedInThisTurn),
+              ElementsAre(true, false));
   EXPECT_TRUE(turn->IsDuelOver());
 }
 
 TEST(GachaModel, TheMagicalStock) {
   const auto stock = JsonData(R"({"get_magical_bonuses": [{"bonus_id": 12, "rank": 6}], "remain_magical_bonuses": [
     {"magical_bonus_id": 12, "rank": 6, "remain_num": 0, "total_num": 1, "order": 1},
-    {"magical_bonus_id": 34, "rank": 5, "remain_num": 80, "total_num": 99, "order": 2}]})").As<MagicalGacha::Param>();
+    {"magical_bonus_id": 34, "rank": 5, "remain_num": 80, "total_num": 99, "order": 2}]})")
+                         .As<MagicalGacha::Param>();
   EXPECT_EQ(stock->CulcRemainBonusRate(), 0.8f);
   EXPECT_EQ(stock->PrimaryTexturePath() + stock->SecondaryCostFileName(), "gacha_magical_bonus/00034_00012_board.png");
   EXPECT_TRUE(stock->IsGetFirstBonus() && stock->IsGetSecondaryBonus() && stock->IsRemainSecondBonus());
@@ -131,8 +140,8 @@ TEST(GachaModel, TheRouletteTalkFitsTheBoard) {
   const struct {
     const char* board;  // the first panel is hit
     int start, end;
-  } cases[] = {{"Gsb", 6, 9},    {"SGb", 5, 2},   {"GSB", 5, 6},   {"GSBb", 5, 0}, {"GSBbbb", 5, 8},
-               {"GSbb", 5, 4},   {"SBBg", 4, 7},  {"SBbg", 4, 5},  {"BSbbb", 4, 3}, {"BSgbbb", 4, 1}, {"BSbbs", 4, 11}};
+  } cases[] = {{"Gsb", 6, 9},  {"SGb", 5, 2},  {"GSB", 5, 6},   {"GSBb", 5, 0},   {"GSBbbb", 5, 8}, {"GSbb", 5, 4},
+               {"SBBg", 4, 7}, {"SBbg", 4, 5}, {"BSbbb", 4, 3}, {"BSgbbb", 4, 1}, {"BSbbs", 4, 11}};
   for (const auto& [letters, start, end] : cases) {
     const auto panels = Board(letters, 0)->panels;
     EXPECT_EQ(Talk::FindStartMahoPattern(panels, 0, always).TextID, start) << letters;
