@@ -1,0 +1,107 @@
+#include "shell/movies/movie_util.h"
+
+#include <filesystem>
+
+#include "framework/async_manager.h"
+#include "framework/debug.h"
+#include "model/core/encryption_util.h"
+#include "model/preferences/setting.h"
+#include "net/ks_network_api_manager.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/paths.h"
+#include "platform/preferences.h"
+
+namespace olvane::MovieUtil {
+namespace {
+
+std::string FileName(const Movie& movie) { return fmt::format("movie_{:04}.mp4", movie.Id); }
+
+std::string ServerPath(const Movie& movie) {
+  return fmt::format("{}movie_{:04}_{:02}/{}", FILE_PATH, movie.Id, movie.VersionNumber, FileName(movie));
+}
+
+std::filesystem::path EncryptedFile(const Movie& movie) { return Paths::Data() / FILE_PATH / "e" / FileName(movie); }
+std::filesystem::path DecryptedFolder() { return Paths::Data() / FILE_PATH / "d"; }
+std::string VersionKey(const Movie& movie) { return fmt::format("saved_movie_{}", movie.Id); }
+
+bool HasEncryptedFile(const Movie& movie) {
+  std::error_code ignored;
+  return std::filesystem::exists(EncryptedFile(movie), ignored);
+}
+
+bool IsPlayed(const Movie& movie) {
+  return std::ranges::count(Setting::PlayedMovie::PlayedMovieIds(), static_cast<int>(movie.Id)) > 0;
+}
+
+bool IsDue(const Movie& movie) { return movie.InPublish() && movie.IsPlayOs() && !IsPlayed(movie); }
+
+Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgress) {
+  for (const Rec<Movie>& movie : NeedDownloadMovies()) {
+    const std::string url = KsNetworkApiManager::Instance()->UrlBase() + ServerPath(*movie);
+    const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(url);
+    co_await Until([&] { return transfer->isDone; });
+    if (!transfer->error.empty()) {
+      Debug::Log("path: " + url + "\n" + transfer->error);
+      co_return DOWNLOAD_ERROR::ConnectinonError;
+    }
+    try {
+      WriteAllBytes(EncryptedFile(*movie), EncryptionUtil::EncryptAES(transfer->body));
+      Preferences::SetInt(VersionKey(*movie), movie->VersionNumber);
+    } catch (const std::runtime_error& error) {
+      Debug::Log(error.what());
+      co_return DOWNLOAD_ERROR::IOError;
+    }
+    updateProgress();
+  }
+  co_return DOWNLOAD_ERROR::None;
+}
+
+}  // namespace
+
+RecList<Movie> NeedDownloadMovies() {
+  return Movie::Where([](const Rec<Movie>& movie) {
+    return movie->IsDownload() && movie->IsPlayOs() && !IsEncryptedMovieExist(movie) && !IsPlayed(*movie);
+  });
+}
+
+int GetTotalDownloadCount() { return static_cast<int>(NeedDownloadMovies().size()); }
+
+std::string GetAllMoviesDownloadPath() {
+  std::string paths;
+  for (const Rec<Movie>& movie : NeedDownloadMovies()) paths += ServerPath(*movie) + ",";
+  return paths;
+}
+
+Coroutine<DOWNLOAD_ERROR> DownloadAllMovies(std::function<void()> updateProgress) {
+  return Download(AsyncManager::Instance(), std::move(updateProgress));
+}
+
+bool IsEncryptedMovieExist(const Rec<Movie>& movie) {
+  return Preferences::GetInt(VersionKey(*movie)) == movie->VersionNumber && HasEncryptedFile(*movie);
+}
+
+RecList<Movie> NeedDecreptMovies() {
+  return Movie::Where([](const Rec<Movie>& movie) { return IsDue(*movie) && IsEncryptedMovieExist(movie); });
+}
+
+void DecryptMovie(const Rec<Movie>& movie) {
+  if (!HasEncryptedFile(*movie)) return;
+  WriteAllBytes(DecryptedFolder() / FileName(*movie), EncryptionUtil::DecryptAES(ReadAllBytes(EncryptedFile(*movie))));
+  std::filesystem::remove(EncryptedFile(*movie));
+}
+
+void DeletePlayedMovies() { std::filesystem::remove_all(DecryptedFolder()); }
+
+Rec<Movie> NeedPlayMovie(bool onlyPresent) {
+  return Movie::First([=](const Movie& movie) { return IsDue(movie) && (!onlyPresent || movie.PageName == "present"); });
+}
+
+void MarkPlayed(const Rec<Movie>& movie) {
+  if (IsPlayed(*movie)) return;
+  std::vector<int> ids = Setting::PlayedMovie::PlayedMovieIds();
+  ids.push_back(static_cast<int>(movie->Id));
+  Setting::PlayedMovie::SetPlayedMovieIds(ids);
+}
+
+}  // namespace olvane::MovieUtil
