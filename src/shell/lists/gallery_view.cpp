@@ -66,7 +66,9 @@ std::vector<Ref<SceneObject>> GalleryView::Pages() const {
 float GalleryView::ScrollWidth() const { return ITEM_WIDTH * static_cast<float>(std::ssize(Pages()) - 1); }
 
 // Content that has been pulled far beyond the first page still shows the first.
-int GalleryView::PageAt(float x) const { return static_cast<int>((ITEM_WIDTH / 2 - std::min(x, 0.0f)) / ITEM_WIDTH) + 1; }
+int GalleryView::PageAt(float x) const {
+  return static_cast<int>((ITEM_WIDTH / 2 - std::min(x, 0.0f)) / ITEM_WIDTH) + 1;
+}
 
 bool GalleryView::IsAtRest() const { return scrollObject->LocalPosition() == targetPosition; }
 

@@ -94,7 +94,8 @@ void DecryptMovie(const Rec<Movie>& movie) {
 void DeletePlayedMovies() { std::filesystem::remove_all(DecryptedFolder()); }
 
 Rec<Movie> NeedPlayMovie(bool onlyPresent) {
-  return Movie::First([=](const Movie& movie) { return IsDue(movie) && (!onlyPresent || movie.PageName == "present"); });
+  return Movie::First(
+      [=](const Movie& movie) { return IsDue(movie) && (!onlyPresent || movie.PageName == "present"); });
 }
 
 void MarkPlayed(const Rec<Movie>& movie) {

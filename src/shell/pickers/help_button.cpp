@@ -15,18 +15,14 @@ class HelpButton : public Button {
 
   std::string CreateURLString() const {
     switch (mType) {
-      case HELP_TYPE::CARD_POWERUP:
-        return BASE_URL() + "/news-release";
-      case HELP_TYPE::CARD_EVOL:
-        return BASE_URL() + "/service-information";
-      case HELP_TYPE::CARD_BURST:
-        return BASE_URL() + "/about-us";
+      case HELP_TYPE::CARD_POWERUP: return BASE_URL() + "/news-release";
+      case HELP_TYPE::CARD_EVOL: return BASE_URL() + "/service-information";
+      case HELP_TYPE::CARD_BURST: return BASE_URL() + "/about-us";
       case HELP_TYPE::CARD_INHERIT:
       case HELP_TYPE::MISSION_LIST:
       case HELP_TYPE::MISSION_GET:
       case HELP_TYPE::CARD_DICTIONARY:
-      case HELP_TYPE::SKILL_DICTIONARY:
-        return BASE_URL() + "/recruit";
+      case HELP_TYPE::SKILL_DICTIONARY: return BASE_URL() + "/recruit";
     }
     return BASE_URL();
   }
