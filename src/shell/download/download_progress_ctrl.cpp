@@ -13,6 +13,7 @@
 #include "model/resources/bundle_asset.h"
 #include "net/ks_network_api_manager.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/movies/movie_util.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
@@ -62,7 +63,7 @@ int DownloadProgressCtrl::GetResourceTotalCount(bool isOnlyInitialResource) {
   atlasCount = AtlasManager::GetTotalDownloadCount(isOnlyInitialResource);
   audioCount = AudioManager::GetTotalDownloadCount(isOnlyInitialResource);
   imageCount = ImageDownloadManager::GetTotalBackgroundImageDownloadCount();
-  movieCount = 0;  // TODO(sound): MovieUtil::GetTotalDownloadCount.
+  movieCount = MovieUtil::GetTotalDownloadCount();
   assetBundleCount = std::ssize(GetDownloadBundleAssetList(isOnlyInitialResource));
   return atlasCount + audioCount + imageCount + movieCount + assetBundleCount;
 }
@@ -104,7 +105,7 @@ Coroutine<bool> DownloadProgressCtrl::DownloadFiles(bool isOnlyInitialResource) 
     // A picture that cannot be saved has shown its own alert.
     if (error == IOError) co_return co_await Abort("");
   }
-  // TODO(sound): MovieUtil::DownloadAllMovies.
+  if (error == None) error = co_await MovieUtil::DownloadAllMovies(progress);
   if (error != None) co_return co_await Abort(errorMessage(error));
   co_return true;
 }
@@ -152,7 +153,7 @@ std::string DownloadProgressCtrl::MissingFiles() const {
   if (atlasCount > 0) files += AtlasManager::GetAllTexturesDownloadPath();
   if (audioCount > 0) files += AudioManager::GetAllSoundsDownloadPath();
   if (imageCount > 0) files += ImageDownloadManager::GetAllBackgroundImagesDownloadPath();
-  // TODO(sound): MovieUtil::GetAllMoviesDownloadPath.
+  if (movieCount > 0) files += MovieUtil::GetAllMoviesDownloadPath();
   if (assetBundleCount > 0) files += getAllBundleAssetsDownloadPath();
   return files;
 }

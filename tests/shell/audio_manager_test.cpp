@@ -1,0 +1,139 @@
+#include "shell/sound/audio_manager.h"
+
+#include "base/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/template.h"
+#include "model/resources/sound.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using BGM = AudioManager::BGM;
+
+class SoundJourney : public JourneyTest {
+ protected:
+  void OnLaunched() override {
+    AudioManager::Instance()->onEffect.Add([this](const std::string& name) { heard.push_back(name); });
+  }
+
+  static Ref<AudioSource> Music() { return AudioManager::Instance()->Object()->FindById("bgmAudioSource")->Get<AudioSource>(); }
+
+  template <class Effect>
+  void ExpectAllListed() {
+    for (const Effect se : EnumValues<Effect>()) {
+      const std::string file = ToLower("se_" + EnumName(se)) + ".mp3";
+      if (file != "se_start.mp3") EXPECT_EQ(server["sounds"].Count({{"file_name", file}}), 1) << file;
+    }
+  }
+
+  DOWNLOAD_ERROR Download(bool stopOnError) {
+    const auto download = AudioManager::DownloadSounds(false, stopOnError, [this] { ++reported; });
+    player.WaitFor([&] { return !download.IsRunning(); });
+    return download.Value();
+  }
+
+  std::vector<std::string> heard;
+  int reported = 0;
+};
+
+TEST_F(SoundJourney, TheServerHasEveryEffect) {
+  ExpectAllListed<UI_SE>();
+  ExpectAllListed<INTRO_SE>();
+  ExpectAllListed<HOME_SE>();
+  ExpectAllListed<POWERUP_SE>();
+  ExpectAllListed<GACHA_SE>();
+  ExpectAllListed<GUILD_BATTLE_EVENT_KING_SE>();
+  ExpectAllListed<GUILD_BATTLE_EVENT_KING_SE_FOR_ATLAS>();
+  ExpectAllListed<SCOUT_RUSH_EVENT_SE>();
+  ExpectAllListed<RAID_EVENT_SE>();
+  ExpectAllListed<RATING_SE>();
+  ExpectAllListed<TOURNAMENT_SE>();
+  ExpectAllListed<GUILD_REGION_BATTL_EVENT_SE>();
+  for (const auto& row : server["sounds"].Where({})) {
+    const std::string path = (row["kind"].Int() == 0 ? AudioManager::BGM_PATH : AudioManager::SE_PATH) + row["file_name"].Text();
+    EXPECT_TRUE(exists(Paths::Baked() / "served" / path)) << path;
+  }
+  EXPECT_EQ(AudioManager::GetGuildBattleSEName(GUILD_BATTLE_SE::Common, 5), "se_battle_05");
+  EXPECT_EQ(AudioManager::GetGuildBattleSEName(GUILD_BATTLE_SE::T3D, 12, 2), "se_3D_00012_2");
+}
+
+TEST_F(SoundJourney, MusicLoopsBehindItsIntroFadesAndSurvivesAMissingFile) {
+  player.Wait(1);
+  LoadTable("sounds", {{"id", "kind", "file_name", "intro_samples"}, {1, 0, "bgm_02.mp3", 50000}});
+  AudioManager::saveBGMVolume(0.5f);
+  AudioManager::PlayBGM(BGM::Title);
+  const AudioClipPtr title = Music()->GetClip();
+  AudioManager::PlayBGM("bgm_missing");
+  player.Wait(0.1f);
+  EXPECT_TRUE(Music()->IsPlaying());
+  EXPECT_EQ(Music()->GetClip(), title);
+
+  AudioManager::PlayBgmWithFade(BGM::HomeNormal);
+  player.WaitFor([] { return Music()->Volume() < 0.1f; }).WaitFor([&] { return Music()->GetClip() != title; });
+  EXPECT_EQ(Music()->Volume(), 0.5f);
+  Music()->SetTimeSamples(Music()->GetClip()->Samples() - 5000);
+  player.Wait(0.1f);
+  EXPECT_NEAR(Music()->TimeSamples(), 51500, 1500);
+
+  AudioManager::PlayBGM(BGM::Others);
+  AudioManager::StopBGM();
+  AudioManager::PlayBGM(BGM::Others);
+  player.Wait(0.1f);
+  EXPECT_FALSE(Music()->IsPlaying());
+}
+
+TEST_F(SoundJourney, ButtonsAndClipsSoundUnlessTheVolumeIsZero) {
+  player.Wait(1);
+  KsDialogManager::ShowAlertDialog("お知らせ");
+  player.Tap("閉じる").Wait(0.1f);
+  Template::FromText(R"x(<Animation component="PlaySEByFileName"><Clip length="0.2">
+      <Event at="0" call="PlayUiSE(3)"/><Event at="0.1" call="PlaySE(se_missing)"/><Event call="PlayHomeSE(LevelUp)"/>
+    </Clip></Animation>)x", "Jingle").Instantiate();
+  player.Wait(0.5f);
+  AudioManager::saveSEVolume(0);
+  AudioManager::PlayUiSE(UI_SE::Cancel);
+  EXPECT_THAT(heard, ElementsAre("se_cancel", "se_start", "se_levelup"));
+
+  AudioManager::saveSEVolume(1);
+  AudioManager::ClearSECache();
+  for (int i = 0; i < AudioManager::MAX_CACHE_SE_COUNT; ++i) AudioManager::PlayHomeSE(static_cast<HOME_SE>(i));
+  player.Wait(0.1f);
+  EXPECT_EQ(AudioManager::Instance()->CachedSECount(), 29);
+}
+
+TEST_F(SoundJourney, DownloadsRetryKeepVersionsAndStayInTheirFolder) {
+  startsDownloaded = false;
+  player.Wait(1);
+  const auto listSounds = [](int version) {
+    LoadTable("sounds", {{"id", "kind", "file_name", "version"}, {1, 1, "se_ok.mp3", version},
+                         {2, 1, "../../../save", 1}, {3, 1, "..", 1}, {4, 1, "se_cancel.mp3", 1}});
+  };
+  const std::string ok = "asset_bundle/sounds/se/se_ok.mp3";
+  listSounds(1);
+  EXPECT_EQ(AudioManager::GetAllSoundsDownloadPath(), ok + ",asset_bundle/sounds/se/se_cancel.mp3,");
+  server.Next(ok).Status(500);
+  server.Next(ok).Body("<html>");
+  EXPECT_EQ(Download(true), DOWNLOAD_ERROR::None);
+  EXPECT_EQ(server.Count(ok), 3);
+  EXPECT_EQ(AudioManager::GetTotalDownloadCount(false), 0);
+
+  listSounds(2);
+  server.Always(ok).Status(404);
+  EXPECT_EQ(Download(true), DOWNLOAD_ERROR::ConnectinonError);
+  EXPECT_EQ(Download(false), DOWNLOAD_ERROR::None);
+  EXPECT_EQ(reported, 3);
+  EXPECT_EQ(AudioManager::GetAllSoundsDownloadPath(), ok + ",");
+
+  remove_all(Paths::Data() / AudioManager::BGM_PATH);
+  WriteAllBytes(Paths::Data() / "asset_bundle/sounds/bgm", "in the way");
+  EXPECT_EQ(Download(true), DOWNLOAD_ERROR::IOError);
+}
+
+}  // namespace
+}  // namespace olvane
