@@ -22,7 +22,9 @@ class SoundJourney : public JourneyTest {
     AudioManager::Instance()->onEffect.Add([this](const std::string& name) { heard.push_back(name); });
   }
 
-  static Ref<AudioSource> Music() { return AudioManager::Instance()->Object()->FindById("bgmAudioSource")->Get<AudioSource>(); }
+  static Ref<AudioSource> Music() {
+    return AudioManager::Instance()->Object()->FindById("bgmAudioSource")->Get<AudioSource>();
+  }
 
   template <class Effect>
   void ExpectAllListed() {
@@ -55,8 +57,9 @@ TEST_F(SoundJourney, TheServerHasEveryEffect) {
   ExpectAllListed<RATING_SE>();
   ExpectAllListed<TOURNAMENT_SE>();
   ExpectAllListed<GUILD_REGION_BATTL_EVENT_SE>();
-  for (const auto& row : server["sounds"].Where({})) {
-    const std::string path = (row["kind"].Int() == 0 ? AudioManager::BGM_PATH : AudioManager::SE_PATH) + row["file_name"].Text();
+  for (const server::Row& row : server["sounds"].Where({})) {
+    const std::string path =
+        (row["kind"].Int() == 0 ? AudioManager::BGM_PATH : AudioManager::SE_PATH) + row["file_name"].Text();
     EXPECT_TRUE(exists(Paths::Baked() / "served" / path)) << path;
   }
   EXPECT_EQ(AudioManager::GetGuildBattleSEName(GUILD_BATTLE_SE::Common, 5), "se_battle_05");
@@ -94,7 +97,9 @@ TEST_F(SoundJourney, ButtonsAndClipsSoundUnlessTheVolumeIsZero) {
   player.Tap("閉じる").Wait(0.1f);
   Template::FromText(R"x(<Animation component="PlaySEByFileName"><Clip length="0.2">
       <Event at="0" call="PlayUiSE(3)"/><Event at="0.1" call="PlaySE(se_missing)"/><Event call="PlayHomeSE(LevelUp)"/>
-    </Clip></Animation>)x", "Jingle").Instantiate();
+    </Clip></Animation>)x",
+                     "Jingle")
+      .Instantiate();
   player.Wait(0.5f);
   AudioManager::saveSEVolume(0);
   AudioManager::PlayUiSE(UI_SE::Cancel);
@@ -111,8 +116,11 @@ TEST_F(SoundJourney, DownloadsRetryKeepVersionsAndStayInTheirFolder) {
   startsDownloaded = false;
   player.Wait(1);
   const auto listSounds = [](int version) {
-    LoadTable("sounds", {{"id", "kind", "file_name", "version"}, {1, 1, "se_ok.mp3", version},
-                         {2, 1, "../../../save", 1}, {3, 1, "..", 1}, {4, 1, "se_cancel.mp3", 1}});
+    LoadTable("sounds", {{"id", "kind", "file_name", "version"},
+                         {1, 1, "se_ok.mp3", version},
+                         {2, 1, "../../../save", 1},
+                         {3, 1, "..", 1},
+                         {4, 1, "se_cancel.mp3", 1}});
   };
   const std::string ok = "asset_bundle/sounds/se/se_ok.mp3";
   listSounds(1);

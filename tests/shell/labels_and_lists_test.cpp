@@ -42,6 +42,9 @@ TEST_F(Labels, ASpriteLabelFillsItsSlotsFromEitherEndAndFitsTheScreen) {
   EXPECT_THAT(slots, ElementsAre("xxx", "00 font_time_5", "01 font_time_0", "02 font_time_colon", "03 font_time_2",
                                  "04 font_time_1"));
 
+  const auto& timeSlots = Get<SpriteLabel>("time")->Table()->Children();
+  EXPECT_GT(timeSlots[1]->LocalPosition().x, timeSlots[5]->LocalPosition().x + 60);
+
   const Ref<SpriteLabel> damage = Get<SpriteLabel>("damage");
   damage->SetText("1,234,567,890,123,456,789");
   KsCommon::ChangeLocalScaleAndReposition(damage);
@@ -129,7 +132,11 @@ TEST_F(Lists, TabsSwitchLayoutsAndTheTopButtonLeadsBack) {
 
 TEST_F(Lists, ACommentIsConfirmedOnlyWithinItsLength) {
   Show("Common/CommentConfirmDialogPopup");
-  player.Type("commentInput", std::string(51, 'a')).Sees("残り文字数：-1").Shot("shell/comment").Tap("確認").DoesNotSee("修正");
+  player.Type("commentInput", std::string(51, 'a'))
+      .Sees("残り文字数：-1")
+      .Shot("shell/comment")
+      .Tap("確認")
+      .DoesNotSee("修正");
   player.Type("commentInput", std::string(50, 'a')).Tap("確認").Tap("修正").Tap("消去").Sees("残り文字数：50");
 }
 

@@ -33,6 +33,7 @@ class SmallScreensJourney : public JourneyTest {
   }
 
   void PlayMovie(const Rec<Movie>& movie) {
+    Template::Provide(Template::FromText("<Page component='BasePage'/>", "Page/HomeQuestPage"));
     const Template asset = Await(UnitmovieAssetsFinder::FindMovieAsset(movie));
     PageManager::GoScene("MovieIntroduceNewUnit", "Prefab/Page/MovieIntroduceNewUnitsPage",
                          {{"data", movie}, {"asset", asset}},
@@ -64,7 +65,11 @@ TEST_F(SmallScreensJourney, TheBotCheckStaysUntilItsTextIsTyped) {
   BotUtil::SetApplyBotRuleID(7);
   PopupManager::CreatePopup("Prefab/Common/BotCheckPopup");
   const std::string question = player.Find("questionLabel")->Get<Label>()->Text();
-  player.Type("inputLabel", "0").Shot("shell/bot_check").Tap("決定").Sees("入力された文字列が間違っています").Tap("閉じる");
+  player.Type("inputLabel", "0")
+      .Shot("shell/bot_check")
+      .Tap("決定")
+      .Sees("入力された文字列が間違っています")
+      .Tap("閉じる");
   player.Tap("closeButton").Sees(KsStrings::ANDROID_BACK_KEY_NOT_USE);
   EXPECT_EQ(server.Last("bot/judged").Field("rule_id"), "7");
   EXPECT_TRUE(BotUtil::IsBot() && BotUtil::IsBotJudgedAPISuccess());

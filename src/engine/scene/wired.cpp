@@ -17,7 +17,8 @@ bool WiredBase::ReadAttribute(std::string_view attribute, std::string_view value
 
 void WiredBase::Connect(const Wiring& wiring) {
   const std::string id = otherId.empty() ? name : otherId;
-  const std::vector<SceneObject*> candidates = wiring.ObjectsWithId(id, many);
+  std::vector<SceneObject*> candidates = wiring.ObjectsWithId(id, many);
+  if (candidates.empty() && !otherId.empty()) candidates = wiring.NearestWithId(id);
   for (SceneObject* object : candidates) {
     if (!take(*this, *object)) continue;
     sources.emplace_back(object);

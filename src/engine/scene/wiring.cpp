@@ -55,6 +55,17 @@ std::vector<SceneObject*> Wiring::ObjectsWithId(const std::string& id, bool many
   return objects;
 }
 
+std::vector<SceneObject*> Wiring::NearestWithId(const std::string& id) const {
+  std::vector<Match> matches;
+  for (SceneObject* around = &OwnerObject(); matches.empty() && around != top;) {
+    around = around->parent;
+    CollectById(*around, id, 0, matches);
+  }
+  std::vector<SceneObject*> objects;
+  for (const Match& match : matches) objects.push_back(match.object);
+  return objects;
+}
+
 void Wiring::Complain(const std::string& problem) const {
   Log::Error(OwnerObject().Place() + ": " + TypeName(typeid(owner)) + ": " + problem);
 }

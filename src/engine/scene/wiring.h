@@ -23,6 +23,8 @@ class Wiring {
   SceneObject& OwnerObject() const;
   // The best first; for `many`, only the best group, in tree order.
   std::vector<SceneObject*> ObjectsWithId(const std::string& id, bool many) const;
+  // The same from any template file: for an id that the user of an element has named.
+  std::vector<SceneObject*> NearestWithId(const std::string& id) const;
   void Complain(const std::string& problem) const;
 
   // The copy of what lies within the cloned tree; anything else stays itself.

@@ -21,6 +21,9 @@ class SpriteAlign : public Component {
   // The width of the shown slots.
   int CurrentX() const { return currentX; }
 
+ protected:
+  bool ArrangesChildren() const override { return true; }
+
  private:
   std::vector<Ref<SceneObject>> children;
   int currentX = 0;
@@ -54,6 +57,7 @@ class SpriteLabel : public Component {
 
  protected:
   void OnLoaded() override;
+  bool ArrangesChildren() const override { return true; }
 
  private:
   Wired<SpriteAlign> table{this, "table"};
