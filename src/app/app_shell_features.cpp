@@ -1,5 +1,7 @@
 #include "app/app_shell_features.h"
 
+#include "common/notifications/notification_manager.h"
+
 namespace olvane {
 namespace {
 
@@ -17,7 +19,7 @@ class AppShellFeatures final : public ShellFeatures {
   }
 
   void DeleteAllPastNotifications() override {
-    // TODO(notifications): NotificationManager::DeleteAllPastNotifications.
+    NotificationManager::DeleteAllPastNotifications();
   }
 
   Param UnitDetailParam(const Rec<IUserUnit>& owned) override {

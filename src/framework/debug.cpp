@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/per_run.h"
+#include "base/exception_log.h"
 
 namespace olvane::Debug {
 namespace {
@@ -33,6 +34,6 @@ void LogError(std::string_view message) {
   if (IsEnable()) olvane::Log::Error(message);
 }
 
-void LogException(const std::exception& exception) { olvane::Log::Error(exception.what()); }
+void LogException(const std::exception& exception) { olvane::Log::Exception(exception.what(), ""); }
 
 }  // namespace olvane::Debug

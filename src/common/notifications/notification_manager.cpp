@@ -16,7 +16,6 @@
 #include "model/store/user_monthly_pack.h"
 #include "model/user/user.h"
 #include "platform/notifications.h"
-#include "shell/application/application_util.h"
 
 namespace olvane {
 namespace {
@@ -163,7 +162,7 @@ void NotificationManager::UpdateMPLocalNotifications() {
 void NotificationManager::UpdateCaptureEventRareNotifications() {
   if (!User::Me()) return;
   CancelLocalNotification(Type::CaptureEvent);
-  const Rec<UserCapture> capture = User::Me()->UserCapture;
+  const Rec<UserCapture> capture = User::Me()->UserCapture();
   if (const std::optional<DateTime> at = capture ? capture->NextRareCaptureAt() : std::nullopt) {
     ScheduleSingleNotification(Type::CaptureEvent, *at);
   }
@@ -182,14 +181,6 @@ void NotificationManager::RegisterDeviceForPushNotification() {
   Notifications::Current().RequestPushToken([](const std::string& token) {
     MyApi::UpdatePushInfo(std::nullopt, token, static_cast<int>(DEVICE_TYPE::Android));
   });
-}
-
-Routine NotificationManager::ShowDueNotifications() {
-  while (true) {
-    co_await RealSeconds(1);
-    const std::vector<std::string> messages = Notifications::Current().TakeDue(DateTimeUtil::NowUnixTime());
-    if (!messages.empty()) ApplicationUtil::DispToast(Join("\n", messages));
-  }
 }
 
 }  // namespace olvane

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "base/date_time.h"
 #include "base/enum.h"
 #include "framework/ks_singleton_component.h"
 
@@ -34,10 +29,6 @@ class NotificationManager : public KsSingletonComponent<NotificationManager> {
   static void CancelLocalNotification(LOCAL_NOTIFICATION_TYPE type);
   static void DeleteAllPastNotifications();
   static void RegisterDeviceForPushNotification();
-
- private:
-  void Start() override { ShowDueNotifications(); }
-  Routine ShowDueNotifications();
 };
 
 }  // namespace olvane

@@ -6,6 +6,7 @@
 #include "engine/content/values.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wiring.h"
+#include "base/exception_log.h"
 
 namespace olvane {
 
@@ -65,7 +66,7 @@ void EventBase::Raise(const void* arguments) {
     try {
       handler.function ? handler.function(arguments) : handler.action();
     } catch (...) {
-      Log::Error(ErrorText(std::current_exception()) + " in handler " + handler.call);
+      Log::Exception(ErrorText(std::current_exception()), "handler " + handler.call);
     }
   };
   // An event that is raised every frame has one handler, and so allocates nothing.

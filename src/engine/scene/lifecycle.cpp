@@ -6,6 +6,7 @@
 #include "base/per_run.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/component.h"
+#include "base/exception_log.h"
 
 namespace olvane {
 namespace {
@@ -78,7 +79,7 @@ void Lifecycle::Call(Component& component, void (Component::*hook)(), const char
   } catch (...) {
     const std::string error = ErrorText(std::current_exception());
     const std::string place = component.object ? " (" + component.object->Place() + ")" : "";
-    Log::Error(error + " in " + TypeName(typeid(component)) + "::" + hookName + place);
+    Log::Exception(error, TypeName(typeid(component)) + "::" + hookName + place);
   }
 }
 

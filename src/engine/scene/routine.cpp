@@ -10,6 +10,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
+#include "base/exception_log.h"
 
 namespace olvane {
 namespace {
@@ -42,8 +43,7 @@ void StopEverything() {
 
 void LogError(const Task& task) {
   const std::filesystem::path file = task.place.file_name();
-  Log::Error(fmt::format("{} in routine {} ({}:{})", ErrorText(task.error), task.place.function_name(),
-                         file.filename().string(), task.place.line()));
+  Log::Exception(ErrorText(task.error), fmt::format("routine {} ({}:{})", task.place.function_name(), file.filename().string(), task.place.line()));
 }
 
 bool Holds(Wait& wait) {

@@ -23,6 +23,7 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
+#include "model/account/user_twitter_parameter.h"
 
 namespace olvane {
 namespace {
@@ -139,8 +140,12 @@ void OpenDragonDropRates() {
 }
 
 void OpenTwitterPinCode() {
-  // TODO(twitter): only an alert when the player is authorised already.
-  OpenNativePopup("Twitter/TwitterPinCodePopup");
+  const Rec<UserTwitterParameter> twitter = User::Me()->UserTwitterParameter();
+  if (twitter && twitter->IsAuthorized) {
+    KsDialogManager::ShowAlertDialog("認証が完了しました。");
+  } else {
+    OpenNativePopup("Twitter/TwitterPinCodePopup");
+  }
 }
 
 void OpenRestoreInfo() { OpenNativePopup("Restore/RestoreInfoPopup"); }

@@ -1,3 +1,4 @@
+#include "common/notifications/notification_manager.h"
 #include "assets/image_download_manager.h"
 #include "engine/content/asset_bundle.h"
 #include "home/param_from_title.h"
@@ -131,12 +132,13 @@ Routine TitlePage::LoadThumbImages() {
 }
 
 void TitlePage::StartLocalNotifications() {
-  // TODO(store): NotificationManager::UpdateGuildBattleLocalNotifications, UpdateDragonGuerrillaNotifications and
-  // UpdateMonthlyPackNotifications.
+  NotificationManager::UpdateGuildBattleLocalNotifications();
+  NotificationManager::UpdateDragonGuerrillaNotifications();
+  NotificationManager::UpdateMonthlyPackNotifications();
 }
 
 void TitlePage::StartRegisterPushNotifications() {
-  // TODO(store): NotificationManager::RegisterDeviceForPushNotification.
+  NotificationManager::RegisterDeviceForPushNotification();
 }
 
 }  // namespace olvane

@@ -1,0 +1,124 @@
+#include "engine/content/template.h"
+#include "engine/input/app_events.h"
+#include "model/preferences/setting_home.h"
+#include "shell/application/application_manager.h"
+#include "shell/chrome/common_footer_ctrl.h"
+#include "shell/chrome/common_header_ctrl.h"
+#include "shell/links/link_table.h"
+#include "shell/links/page_link_util.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+
+// Keeps the parameters that it was opened with.
+class EchoPage : public BasePage {
+  COMPONENT(EchoPage, BasePage);
+
+ public:
+  Routine Init(Params given) override {
+    param = given;
+    co_return;
+  }
+
+  Params param;
+};
+DEFINE_COMPONENT(EchoPage);
+
+class ChromeJourney : public JourneyTest {
+ protected:
+  void OnLaunched() override {
+    for (const std::string name : {"PowerupTopPage", "DeckPage", "ProfilePage", "WebViewPage"}) {
+      Template::Provide(Template::FromText("<Page component='EchoPage'/>", "Page/" + name));
+    }
+  }
+
+  static Params Opened() { return PageManager::GetCurrentPage().As<EchoPage>()->param; }
+};
+
+TEST_F(ChromeJourney, TheHeaderFollowsTheBattleAndComesBackAfterHiding) {
+  OpenPage("Page/SettingsPage").Sees("1:59:5");
+  server.Me()["battle_start_at"] = TestServer::kStart - 60;
+  server.Me()["battle_end_at"] = TestServer::kStart + 600;
+  player.Minimize().Restore().Sees("header_btn_battle_now").Shot("shell/in_battle");
+  EXPECT_EQ(server.Count("init/resume"), 1);
+
+  CommonHeaderCtrl::HideAnimation(0.3f);
+  CommonFooterCtrl::HideAnimation(0.3f);
+  player.DoesNotSee("menuButton").DoesNotSee("ホーム");
+  CommonHeaderCtrl::Show();
+  CommonFooterCtrl::ShowAnimation(0.3f);
+  player.Wait(0.5f);
+  EXPECT_TRUE(player.CanTap("menuButton"));
+  EXPECT_TRUE(player.CanTap("ホーム"));
+}
+
+TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {
+  player.Wait(1).Back().Sees("アプリを終了します。").Back().DoesNotSee("アプリを終了します。");
+  EXPECT_FALSE(AppEvents::IsQuitRequested());
+
+  OpenPage("Page/SettingsPage").Tap("ユニット");
+  WaitForPage("Page/PowerupTopPage");
+  PageManager::Go("Page/DeckPage");
+  player.Back().Sees("バックキーが使用できない画面です").Sees("LightUnitStay").Shot("shell/toast");
+
+  PopupManager::CreatePopup(Template::FromText("<Popup component='BasePopup' title='お知らせ'/>", "Popup/Notice"));
+  player.Sees("お知らせ").Back().DoesNotSee("お知らせ");
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/DeckPage"));
+  player.Back();
+  WaitForPage("Page/PowerupTopPage");
+}
+
+TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
+  OpenPage("Page/SettingsPage");
+  PageLinkUtil::Open({"profile", "user_id=42"});
+  PageLinkUtil::Open({"deck", ""});
+  WaitForPage("Page/ProfilePage");
+  EXPECT_EQ(Opened().Get<int>("user_id"), 42);
+
+  player.Wait(0.7f);
+  server.Next("campaign/banner_tracker").Replace({{"redirect_url", "/web/guilds/index?x=1"}});
+  PageLinkUtil::Open({"banner_tracker", "id=7&place=home"});
+  WaitForPage("Page/WebViewPage");
+  EXPECT_EQ(server.Last("campaign/banner_tracker").Field("place"), "home");
+  EXPECT_EQ(Opened().Get<std::string>("UrlString"), server.Url() + "web/guilds/index?x=1");
+  player.Sees("LightGuildStay");
+}
+
+TEST_F(ChromeJourney, GainsMadeWhileOthersAreSentAreKept) {
+  using Setting::Home;
+  OpenPage("Page/SettingsPage");
+  Home::SetSavedExp(100);
+  server.Next("home/get_items").Errors("混み合っています。");
+  ApplicationManager::GetItems(false);
+  player.Tap("閉じる").Wait(0.5f);
+  EXPECT_EQ(Home::SavedExp(), 100);
+
+  bool sent = false;
+  bool refused = false;
+  server.Next("home/get_items").Replace({{"exp", 100}});
+  ApplicationManager::GetItems(false, [&] { sent = true; });
+  Home::SetSavedExp(130);
+  Home::SetSavedRareToken(77);
+  ApplicationManager::GetItems(false, {}, {}, [&] { refused = true; });
+  player.WaitFor([&] { return sent; });
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(Home::SavedExp(), 30);
+  EXPECT_EQ(Home::SavedRareToken(), 77);
+}
+
+TEST(PageLinkUtil, ReadsLinkTexts) {
+  EXPECT_EQ(LinkTable().size(), 61u);
+  EXPECT_FALSE(PageLinkUtil::LeadsSomewhere("popup_event_login"));
+  EXPECT_EQ(PageLinkUtil::GetLongParam("user_id"), 1);
+  EXPECT_EQ(PageLinkUtil::GetLongParam("user_id=abc"), 0);
+  EXPECT_THAT(PageLinkUtil::getStringArrayForCreateParam("a=1&&b=&c=x=y"), ElementsAre("a", "1", "b", "", "c", "x=y"));
+  EXPECT_THAT(PageLinkUtil::getStringArrayForCreateParam(""), ElementsAre());
+}
+
+}  // namespace
+}  // namespace olvane
