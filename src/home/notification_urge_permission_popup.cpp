@@ -1,5 +1,6 @@
 #include "home/notification_urge_permission_popup.h"
 
+#include "common/notifications/notification_manager.h"
 #include "assets/image_download_manager.h"
 #include "engine/widgets/picture.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -27,7 +28,7 @@ Routine NotificationUrgePermissionPopup::LoadPicture(std::string name) {
 
 void NotificationUrgePermissionPopup::OnClickClose() {
   Close();
-  // TODO(store): for TYPE::Tutorial, NotificationManager::RegisterDeviceForPushNotification.
+  if (type == TYPE::Tutorial) NotificationManager::RegisterDeviceForPushNotification();
 }
 
 }  // namespace olvane

@@ -71,6 +71,7 @@ bool LayoutBox::Read(std::string_view attribute, std::string_view value) {
 }
 
 void LayoutBox::Prepare(bool sizedByContent, const LayoutBox* parent) {
+  followsContent = sizedByContent;
   if (sizedByContent && !pivot) pivot = parent && InFlowOf(*parent) ? parent->align : anchor;
   if (pivot) object->SetPivot(*pivot);
   for (const int axis : {0, 1}) {
@@ -105,7 +106,9 @@ void LayoutBox::Measure(int axis, std::optional<float> room, bool spansRoom) {
     for (LayoutBox& child : children) child.Measure(axis, room, false);
     return arrange();
   }
-  bool known = length.kind == Kind::Fixed || (length.kind == Kind::Auto && object->Size()[axis] != 0);
+  // A text that is still empty must stay free to grow.
+  const bool hasNaturalSize = followsContent || object->Size()[axis] != 0;
+  bool known = length.kind == Kind::Fixed || (length.kind == Kind::Auto && hasNaturalSize);
   if (room && (length.kind == Kind::Fill || (length.kind == Kind::Auto && !known && spansRoom && !flowAxis))) {
     SetLength(axis, *room - length.amount);
     known = true;

@@ -55,6 +55,7 @@ struct LayoutBox {
   // Where the children of a row or a column gather.
   Vec2 align{0.5f};
   bool spread = false;
+  bool followsContent = false;
   float gap = 0;
   Vec2 paddingLow{0};
   Vec2 paddingHigh{0};
