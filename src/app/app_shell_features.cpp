@@ -18,9 +18,7 @@ class AppShellFeatures final : public ShellFeatures {
     // TODO(story): StoryManager::Tap.
   }
 
-  void DeleteAllPastNotifications() override {
-    NotificationManager::DeleteAllPastNotifications();
-  }
+  void DeleteAllPastNotifications() override { NotificationManager::DeleteAllPastNotifications(); }
 
   Param UnitDetailParam(const Rec<IUserUnit>& owned) override {
     // TODO(unit detail): the UnitDetailPopup::Param of an owned unit.

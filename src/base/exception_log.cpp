@@ -21,6 +21,8 @@ void Exception(const std::string& message, const std::string& place) {
   }
 }
 
-void SetExceptionListener(std::function<void(const std::string&)> listener) { *exceptionListener = std::move(listener); }
+void SetExceptionListener(std::function<void(const std::string&)> listener) {
+  *exceptionListener = std::move(listener);
+}
 
 }  // namespace olvane::Log

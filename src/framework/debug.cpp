@@ -1,8 +1,8 @@
 #include "framework/debug.h"
 
+#include "base/exception_log.h"
 #include "base/log.h"
 #include "base/per_run.h"
-#include "base/exception_log.h"
 
 namespace olvane::Debug {
 namespace {

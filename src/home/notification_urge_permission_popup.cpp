@@ -1,7 +1,7 @@
 #include "home/notification_urge_permission_popup.h"
 
-#include "common/notifications/notification_manager.h"
 #include "assets/image_download_manager.h"
+#include "common/notifications/notification_manager.h"
 #include "engine/widgets/picture.h"
 #include "shell/overlays/ks_loading_manager.h"
 

@@ -73,6 +73,14 @@ TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {
   WaitForPage("Page/PowerupTopPage");
 }
 
+TEST_F(ChromeJourney, ACollaborationGachaTellsItsEndUntilItIsOver) {
+  server["gachas"].Insert(
+      {{"has_collabo", true}, {"start_at", TestServer::kStart - 60}, {"end_at", TestServer::kStart + 65 * 60}});
+  OpenPage("Page/SettingsPage", {}, "HomeQuest").Sees("6/12").Sees("11:5まで").Shot("shell/collabo");
+  SkipTime(TimeSpan::FromMinutes(70));
+  player.Sees("buttonGachaIcon").DoesNotSee("11:5まで");
+}
+
 TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
   OpenPage("Page/SettingsPage");
   PageLinkUtil::Open({"profile", "user_id=42"});

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "base/exception_log.h"
 #include "base/log.h"
 #include "engine/content/values.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wiring.h"
-#include "base/exception_log.h"
 
 namespace olvane {
 

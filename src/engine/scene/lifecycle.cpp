@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/exception_log.h"
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/component.h"
-#include "base/exception_log.h"
 
 namespace olvane {
 namespace {

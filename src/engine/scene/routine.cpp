@@ -5,12 +5,12 @@
 #include <deque>
 #include <filesystem>
 
+#include "base/exception_log.h"
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
-#include "base/exception_log.h"
 
 namespace olvane {
 namespace {
@@ -43,7 +43,8 @@ void StopEverything() {
 
 void LogError(const Task& task) {
   const std::filesystem::path file = task.place.file_name();
-  Log::Exception(ErrorText(task.error), fmt::format("routine {} ({}:{})", task.place.function_name(), file.filename().string(), task.place.line()));
+  Log::Exception(ErrorText(task.error), fmt::format("routine {} ({}:{})", task.place.function_name(),
+                                                    file.filename().string(), task.place.line()));
 }
 
 bool Holds(Wait& wait) {

@@ -31,7 +31,9 @@ class SettingsPage : public BasePage {
   void OnSeSliderChanged();
   void OnBgmSliderChanged();
 
-  void OnClickBeforeBattleStart() { SwitchNotificationEnabled(LocalType::BeforeGuildBattleStart, beforeBattleStartSprite); }
+  void OnClickBeforeBattleStart() {
+    SwitchNotificationEnabled(LocalType::BeforeGuildBattleStart, beforeBattleStartSprite);
+  }
   void OnClickBattleStart() { SwitchNotificationEnabled(LocalType::GuildBattleStart, battleStartSprite); }
   void OnClickBeforeBattleEnd() { SwitchNotificationEnabled(LocalType::BeforeGuildBattleEnd, beforeBattleEndSprite); }
   void OnClickBattleEnd() { SwitchNotificationEnabled(LocalType::GuildBattleEnd, battleEndSprite); }

@@ -28,7 +28,8 @@ std::vector<DebugConsoleOptions::Entry> DebugConsoleOptions::Entries() {
     return Property<bool>{[&value] { return value; }, [&value](bool on) { value = on; }};
   };
   const auto regionFlag = [this](bool& value) {
-    return Property<bool>{[this, &value] { return value && Region_isSettingEnabled; }, [&value](bool on) { value = on; }};
+    return Property<bool>{[this, &value] { return value && Region_isSettingEnabled; },
+                          [&value](bool on) { value = on; }};
   };
   const Property<int> userIdBox{[this] { return UserIdInputBox(); }, [this](int id) { SetUserIdInputBox(id); }};
   return {

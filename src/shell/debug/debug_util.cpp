@@ -76,7 +76,8 @@ class DragonCtrl_Debug : public Component {
   std::string HintAttackBFromIdleAngryClip;
 };
 DEFINE_COMPONENT(DragonCtrl_Debug,
-                 FIELDS(AttackAClip, AttackBClip, DeathClip, HintAttackBFromIdleNormalClip, HintAttackBFromIdleAngryClip),
+                 FIELDS(AttackAClip, AttackBClip, DeathClip, HintAttackBFromIdleNormalClip,
+                        HintAttackBFromIdleAngryClip),
                  ACTIONS(SetNormalCameraAnimation));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "framework/web_page_urls.h"
+#include "model/account/user_twitter_parameter.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user_request.h"
@@ -23,7 +24,6 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
-#include "model/account/user_twitter_parameter.h"
 
 namespace olvane {
 namespace {

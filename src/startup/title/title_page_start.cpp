@@ -1,5 +1,5 @@
-#include "common/notifications/notification_manager.h"
 #include "assets/image_download_manager.h"
+#include "common/notifications/notification_manager.h"
 #include "engine/content/asset_bundle.h"
 #include "home/param_from_title.h"
 #include "model/account/init_api.h"
@@ -137,8 +137,6 @@ void TitlePage::StartLocalNotifications() {
   NotificationManager::UpdateMonthlyPackNotifications();
 }
 
-void TitlePage::StartRegisterPushNotifications() {
-  NotificationManager::RegisterDeviceForPushNotification();
-}
+void TitlePage::StartRegisterPushNotifications() { NotificationManager::RegisterDeviceForPushNotification(); }
 
 }  // namespace olvane
