@@ -1,9 +1,12 @@
+#include <set>
+
 #include "model/account/init_api.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
 #include "model/decks/deck_hearts_api.h"
 #include "model/decks/deck_skills_api.h"
 #include "model/decks/decks_api.h"
+#include "model/dragon/dragon_battle_api.h"
 #include "model/gacha/gacha_api.h"
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
@@ -13,7 +16,9 @@
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
 #include "model/preferences/setting_growth.h"
+#include "model/raid/raid_api.h"
 #include "model/region/guild_region_battle_api.h"
+#include "model/scout/scout_api.h"
 #include "model/store/purchases_api.h"
 #include "model/tournament/guild_tournament_battle_api.h"
 #include "platform/crypto.h"
@@ -120,6 +125,32 @@ TEST_F(ApiForms, Guilds) {
       {MyGuildsApi::RegisterDailyWantBack(1, false, 3), "my_guilds/register_daily_want_back?at=1&want_back=0&number=3"},
       {MyGuildsApi::DeleteRegistMyGuild(), "my_guilds/hide_guild"},
   });
+}
+
+TEST_F(ApiForms, ScoutRaidAndDragonBattle) {
+  ExpectForms({
+      {ScoutApi::Scout(7, ScoutApi::ScoutKind::Best), "scout/scout?user_scout_card_id=7&kind=2"},
+      {RaidApi::Entry(9, {{1, 2}, {3}, {4}, 500}),
+       "raid_event/entry?raid_battle_id=9&user_card_ids[]=1&user_card_ids[]=2&user_beast_ids[]=3"
+       "&sub_user_beast_ids[]=4&reference_atk_dfn_sum=500"},
+      {RaidApi::SendSupport(9, 101), "raid_event/rescue_request?raid_battle_id=9&rescue_type=101"},
+      {DragonBattleApi::AttackDragon("a+b="), "dragon_battles/attack_dragon?encrypted_token=a+b=&api_version=2"},
+      {DragonBattleApi::RaiseDropRate(3, 2), "dragon_battles/raise_drop_rate?dragon_id=3&up_count=2&api_version=2"},
+      {DragonBattleApi::ActivateAutoRaiseDropRate(false), "dragon_battles/activate_auto_raise_drop_rate?active=0"},
+  });
+}
+
+TEST_F(ApiForms, NoTwoRaidAttacksAreAlike) {
+  server.Always("raid_event/attack").Replace({{"_now", TestServer::kStart}});
+  std::set<std::string> tokens;
+  for (int i = 0; i < 2; ++i) {
+    Await(RaidApi::Attack(9, RAID_ATTACK_KIND::FULL, 0));
+    const auto sent = server.Last("raid_event/attack");
+    EXPECT_EQ(sent.Field("attack_skill"), "2");
+    EXPECT_EQ(sent.Field("use_powder_count"), "0");
+    tokens.insert(sent.Field("dummy_param_token"));
+  }
+  EXPECT_EQ(tokens.size(), 2u);
 }
 
 TEST_F(ApiForms, Account) {

@@ -2,6 +2,8 @@
 
 #include "model/account/users_api.h"
 #include "model/decks/user_deck.h"
+#include "model/dragon/dragon_battle_map.h"
+#include "model/dragon/dragon_battle_setting.h"
 #include "model/owned/user_dictionaries.h"
 #include "model/user/user.h"
 #include "server/table_names.h"
@@ -17,13 +19,17 @@ TEST_F(WorldTables, TheClientKnowsEveryTableAndColumn) {
   EXPECT_THAT(UnknownTablesAndColumns(SignIn()["_reloads"]), testing::IsEmpty());
 }
 
+TEST_F(WorldTables, DragonsCanBeChasedSomewhere) {
+  SignIn();
+  EXPECT_TRUE(DragonBattleSetting::Instance()->DragonBattleActive);
+  EXPECT_FALSE(DragonBattleMap::CurrentMaps().empty());
+}
+
 TEST(RecordClasses, EveryTableAndEveryLinkHasOne) {
-  // TODO(raid): drop this allowance once the scout, raid and dragon battle records exist.
-  const auto awaited = testing::ContainsRegex("[Ss]cout|[Rr]aid|[Bb]oss|[Dd]ragon");
   // The server names a version of this table, but the client never reads it.
   const std::string unread = "user_dragon_battle_deck_cards";
-  EXPECT_THAT(TablesWithoutClass(), testing::Each(testing::AnyOf(unread, awaited)));
-  EXPECT_THAT(LinksWithoutTarget(), testing::Each(awaited));
+  EXPECT_THAT(TablesWithoutClass(), testing::Each(unread));
+  EXPECT_THAT(LinksWithoutTarget(), testing::IsEmpty());
 }
 
 TEST_F(WorldTables, EveryUnitIdNamesARow) {

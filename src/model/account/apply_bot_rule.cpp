@@ -3,6 +3,8 @@
 #include "model/capture/capture_event.h"
 #include "model/core/table.h"
 #include "model/events/detect_event_term.h"
+#include "model/raid/raid_event.h"
+#include "model/scout/scout_event.h"
 
 namespace olvane {
 namespace {
@@ -20,8 +22,8 @@ TABLE(ApplyBotRule, "apply_bot_rules", COLUMNS(Id, EventCategory, EventId, Kind,
 RecList<ApplyBotRule> ApplyBotRule::getCurrentEventApplyBotRuleList() {
   switch (DetectEventTerm::GetEventTermType()) {
     case EventTermType::Event_Capture: return RulesOf(EVENT_CATEGORY::CaptureEvent, CaptureEvent::CurrentEvent());
-    // TODO(scout): Event_Scout.
-    // TODO(raid): Event_Raid.
+    case EventTermType::Event_Scout: return RulesOf(EVENT_CATEGORY::ScoutEvent, ScoutEvent::CurrentEvent());
+    case EventTermType::Event_Raid: return RulesOf(EVENT_CATEGORY::RaidEvent, RaidEvent::CurrentEvent());
     default: return {};
   }
 }

@@ -14,6 +14,18 @@ TABLE(DragonBattleSetting, "dragon_battle_settings",
               DragonAttackRedWeight, DragonAttackBlueContinueRate, DragonAttackYellowContinueRate,
               DragonAttackRedContinueRate));
 
+float DragonBattleSetting::GetTrueTargetDamageFactorData(TargetStateKind targetKind) const {
+  return targetKind == TargetStateKind::True ? 1 : MissDamageFactor;
+}
+
+float DragonBattleSetting::GetPowerLevelDamageFactorData(PowerLevel attackPowerLevel) const {
+  switch (attackPowerLevel) {
+    case PowerLevel::SECOND: return PowerLevel2DamageFactor;
+    case PowerLevel::MAX: return PowerLevel3DamageFactor;
+    default: return 1;
+  }
+}
+
 float DragonBattleSetting::GetBonusDamageFactorData(int unitedMemberCount) const {
   switch (unitedMemberCount) {
     case 0: return FriendBonus0DamageFactor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/record.h"
+#include "model/dragon/dragon_battle_enums.h"
 
 namespace olvane {
 
@@ -42,6 +43,8 @@ struct DragonBattleSetting : Record<DragonBattleSetting> {
 
   /// Null until the table has arrived.
   static Rec<DragonBattleSetting> Instance() { return First(); }
+  float GetTrueTargetDamageFactorData(TargetStateKind targetKind) const;
+  float GetPowerLevelDamageFactorData(PowerLevel attackPowerLevel) const;
   float GetBonusDamageFactorData(int unitedMemberCount) const;
 };
 

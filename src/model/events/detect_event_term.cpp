@@ -8,7 +8,9 @@
 #include "model/guildbattle/guild_ranking_battle.h"
 #include "model/guildbattle/special_reward_guild_battle_term.h"
 #include "model/king/guild_battle_event_king.h"
+#include "model/raid/raid_event.h"
 #include "model/region/guild_region_battle.h"
+#include "model/scout/scout_event.h"
 #include "model/tournament/guild_tournament_battle.h"
 
 namespace olvane {
@@ -28,9 +30,9 @@ EventTermType DetectEventTerm::GetEventTermType() {
   if (GuildBattleEventKing::InTerm()) return Event_King;
   if (GuildBattleEventLeague::InTerm()) return Event_League;
   if (CaptureEvent::CurrentEvent()) return Event_Capture;
-  // TODO(scout): Event_Scout while there is a ScoutEvent::CurrentEvent.
+  if (ScoutEvent::CurrentEvent()) return Event_Scout;
   if (GuildBattleEventBravery::InTerm()) return Event_DamageRanking;
-  // TODO(raid): Event_Raid while there is a RaidEvent::CurrentEvent.
+  if (RaidEvent::CurrentEvent()) return Event_Raid;
   if (GuildRegionBattle::InTerm() || GuildRegionBattle::PrepareEvent()) return Event_Region;
   if (GuildTournamentBattle::InTerm()) return Event_Tournament;
   return None;

@@ -4,6 +4,7 @@
 #include "framework/times.h"
 #include "model/capture/capture_event.h"
 #include "model/core/table.h"
+#include "model/raid/raid_event.h"
 
 namespace olvane {
 namespace {
@@ -20,7 +21,9 @@ std::optional<RunningEvent> FindRunning(std::string_view eventName) {
   if (eventName == EventMission::EVENT_NAME_CAPTURE) {
     if (const auto event = CaptureEvent::CurrentEvent()) return RunningEvent{event->Id, event->TermFrom};
   }
-  // TODO(raid): the running raid event for EVENT_NAME_RAID.
+  if (eventName == EventMission::EVENT_NAME_RAID) {
+    if (const auto event = RaidEvent::CurrentEvent()) return RunningEvent{event->Id, event->TermFrom};
+  }
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "model/home/home_reward.h"
 
 #include "base/sequences.h"
+#include "model/homeboss/boss.h"
 #include "model/items/item.h"
 #include "model/items/item_amount.h"
 #include "model/items/present.h"
@@ -21,7 +22,11 @@ std::vector<HomeRewardModel> HomeRewardModel::CreateFromPresents(const RecList<P
   });
 }
 
-// TODO(home boss): CreateFromBossRewards.
+std::vector<HomeRewardModel> HomeRewardModel::CreateFromBossRewards(const RecList<BossReward>& rewards) {
+  return Seq::Select(rewards, [](const Rec<BossReward>& reward) {
+    return HomeRewardModel{reward->CardId, reward->BeastId, reward->ItemId, reward->Amount, reward->Level};
+  });
+}
 
 Rec<Item> HomeRewardModel::Item() const { return olvane::Item::Find(ItemId); }
 Rec<Card> HomeRewardModel::Card() const { return olvane::Card::Find(CardId); }

@@ -2,6 +2,8 @@
 
 #include "model/capture/capture_event.h"
 #include "model/core/table.h"
+#include "model/raid/raid_event.h"
+#include "model/scout/scout_event.h"
 
 namespace olvane {
 
@@ -9,8 +11,8 @@ TABLE(NotificationSetting, "notification_settings", COLUMNS(Id, Kind, Label));
 
 std::optional<NotificationSetting::KIND> NotificationSetting::GetCurrentEventKind() {
   if (CaptureEvent::CurrentEvent()) return KIND::Capture;
-  // TODO(scout): KIND::Scout while there is a ScoutEvent::CurrentEvent.
-  // TODO(raid): KIND::Raid while there is a RaidEvent::CurrentEvent.
+  if (ScoutEvent::CurrentEvent()) return KIND::Scout;
+  if (RaidEvent::CurrentEvent()) return KIND::Raid;
   return std::nullopt;
 }
 

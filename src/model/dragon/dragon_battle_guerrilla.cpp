@@ -1,0 +1,39 @@
+#include "model/dragon/dragon_battle_guerrilla.h"
+
+#include "base/sequences.h"
+#include "framework/times.h"
+#include "model/core/table.h"
+
+namespace olvane {
+
+TABLE(DragonBattleGuerrilla, "dragon_battle_guerrillas",
+      COLUMNS(Id, DragonId, DragonBattleMapId, Rate, Amount, StartAt, EndAt), LINK(DragonBattleMap, DragonBattleMapId),
+      LINK(Dragon, DragonId));
+
+RecList<DragonBattleGuerrilla> DragonBattleGuerrilla::GetGuerrillasByDateTime(DateTime time) {
+  return Where([time](const DragonBattleGuerrilla& each) {
+    return each.StartAt && each.EndAt && *each.StartAt < time && time < *each.EndAt;
+  });
+}
+
+bool DragonBattleGuerrilla::IsGuerrillaTimeNow() { return !GetGuerrillasByDateTime(Times::Now()).empty(); }
+
+Rec<DragonBattleGuerrilla> DragonBattleGuerrilla::NextGuerrilla() {
+  const auto coming =
+      Where([now = Times::Now()](const DragonBattleGuerrilla& each) { return each.StartAt && *each.StartAt > now; });
+  return Seq::MinBy(coming, &DragonBattleGuerrilla::StartAt);
+}
+
+std::vector<DragonBattleGuerrillaInfo> ApiCommon::GetGuerrillaInfos(const Data& answer) {
+  std::vector<DragonBattleGuerrillaInfo> infos;
+  for (const Data& event : answer["guerrilla"]["guerrilla_events"]) {
+    // An empty text says that the dragons are not counted; a missing amount reads as 0.
+    const Data amount = event["amount"];
+    const bool isUncounted = amount.HasValue() && amount.ToString().empty();
+    infos.push_back({DragonBattleGuerrilla::Find(event["guerrilla_id"].ToInt()),
+                     isUncounted ? std::nullopt : std::optional(amount.ToInt())});
+  }
+  return infos;
+}
+
+}  // namespace olvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/core/record.h"
+
+namespace olvane {
+
+/// A skill, at a level, attached to a deck.
+struct DragonBattleSkill : Record<DragonBattleSkill> {
+  std::int64_t SkillId = 0;
+  int Level = 0;
+  std::int64_t DeckId = 0;
+  std::string Label;
+
+  One<struct Skill> Skill;
+
+  static RecList<DragonBattleSkill> FindByDeckId(std::int64_t deckId) { return AllBy("DeckId", deckId); }
+};
+
+}  // namespace olvane

@@ -1,0 +1,19 @@
+#include "model/dragon/dragon_battle_term.h"
+
+#include "framework/times.h"
+#include "model/core/table.h"
+
+namespace olvane {
+
+TABLE(DragonBattleTerm, "dragon_battle_terms", COLUMNS(Id, StartAt, EndAt),
+      LINK_BY(DragonBattleRewards, DragonBattleTermId), LINK_BY(UserDragonBattles, DragonBattleTermId));
+
+Rec<DragonBattleTerm> DragonBattleTerm::GetTermByDateTime(DateTime time) {
+  return First([time](const DragonBattleTerm& term) { return EventTerm::InTerm(term, time); });
+}
+
+Rec<DragonBattleTerm> DragonBattleTerm::CurrentTerm() { return GetTermByDateTime(Times::Now()); }
+
+TimeSpan DragonBattleTerm::GetRemainTime() const { return EndAt ? *EndAt - Times::Now() : TimeSpan::Zero(); }
+
+}  // namespace olvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/api.h"
+
+namespace olvane {
+
+enum class RAID_ATTACK_KIND { NORMAL = 1, FULL = 2 };
+
+/// The requests of a raid battle. Their answers hold the records of `battle_data.h` under the keys of `data_name.h`.
+struct RaidApi {
+  /// What the player takes into a battle.
+  struct Party {
+    std::vector<std::int64_t> userCardIds;
+    std::vector<std::int64_t> userBeastIds;
+    std::vector<std::int64_t> subUserBeastIds;
+    std::int64_t referenceAtkDfnSum = 0;
+  };
+
+  static Request Summon(const Party& party, OnSuccess ok = {}, OnError fail = {});
+  static Request Entry(std::int64_t battleId, const Party& party, OnSuccess ok = {}, OnError fail = {});
+  static Request Attack(std::int64_t battleId, RAID_ATTACK_KIND kind, int usePowderCount, OnSuccess ok = {},
+                        OnError fail = {});
+  static Request BattleResult(std::int64_t battleId, LoadingType loading, OnSuccess ok = {}, OnError fail = {});
+  /// `rescueType` is a `UserRaidBossBattle::RESCUE_TYPE`: the sum of the chosen audiences.
+  static Request SendSupport(std::int64_t battleId, int rescueType, OnSuccess ok = {}, OnError fail = {});
+  static Request GetRescueList(OnSuccess ok = {}, OnError fail = {});
+  static Request GetDefeatedList(OnSuccess ok = {}, OnError fail = {});
+  static Request ItemFever(OnSuccess ok = {}, OnError fail = {});
+
+  /// Waits for the battle's next message.
+  static Request Sub(const std::string& battleSecret, OnSuccess ok = {});
+};
+
+}  // namespace olvane

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "base/sequences.h"
+#include "base/wall_clock.h"
+#include "framework/times.h"
+#include "model/dragon/dragon_battle_encount_pattern.h"
+#include "model/dragon/dragon_battle_guerrilla.h"
+#include "model/dragon/dragon_battle_map.h"
+#include "model/dragon/dragon_battle_mission.h"
+#include "model/dragon/dragon_battle_reward.h"
+#include "model/dragon/user_dragon.h"
+#include "model/dragon/user_dragon_battle.h"
+#include "model/homeboss/boss.h"
+#include "tests/support/json_data.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+
+class DragonModelTest : public testing::Test {
+ protected:
+  static DateTime At(int hour, int minute = 0, int second = 0) { return {2024, 6, 1, hour, minute, second}; }
+  static std::vector<std::int64_t> Ids(const auto& records) {
+    return Seq::Select(records, [](const auto& record) { return record->Id; });
+  }
+
+  ManualWallClock clock{At(12)};
+};
+
+TEST_F(DragonModelTest, AScheduleOfHigherPrecedenceCutsTheUsualOne) {
+  LoadTable("dragon_battle_maps", {{"id", "sort_order"}, {1, 2}, {2, 1}, {3, 1}});
+  LoadTable("dragon_battle_encount_pattern_groups", {{"id", "priority"}, {1, 1}, {5, 5}});
+  LoadTable("dragon_battle_map_schedules",
+            {{"id", "dragon_battle_map_id", "dragon_battle_encount_pattern_group_id", "start_at", "end_at"},
+             {2, 1, 5, Cell(At(11)), Cell(At(13))},
+             {1, 1, 5, Cell(At(10)), Cell(At(2).AddDays(1))},
+             {3, 1, 1, Cell(At(15)), Cell(At(16))},
+             {4, 2, 5, nullptr, nullptr}});
+  EXPECT_THAT(Ids(DragonBattleMap::CurrentMaps()), ElementsAre(2, 1));
+  EXPECT_EQ(DragonBattleMap::Find(2)->GetTermLabel(), "");
+  EXPECT_EQ(DragonBattleMap::Find(3)->GetTermLabel(), "");
+  for (const auto& [now, label] : {std::pair{At(12), "[6/1 10:00 〜 15:00]"},
+                                   {At(16), "[6/1 15:00 〜 16:00]"},
+                                   {At(16, 30), "[6/1 16:00 〜 6/2 02:00]"}}) {
+    Times::SetServerTime(now);
+    EXPECT_EQ(DragonBattleMap::Find(1)->GetTermLabel(), label);
+  }
+}
+
+TEST_F(DragonModelTest, DragonsInTermShareWhatTheGuerrillasLeave) {
+  LoadTable("dragons", {{"id", "end_at"}, {1, nullptr}, {2, Cell(At(12))}, {3, Cell(At(11))}});
+  LoadTable("dragon_battle_encount_pattern_groups", {{"id"}, {1}, {2}});
+  LoadTable("dragon_battle_encount_patterns", {{"id", "dragon_battle_encount_pattern_group_id", "dragon_id", "weight"},
+                                               {1, 1, 1, 1},
+                                               {2, 1, 2, 7},
+                                               {3, 1, 3, 50},
+                                               {4, 1, 99, 50},
+                                               {5, 2, 1, 0}});
+  EXPECT_EQ(DragonBattleEncountPattern::Find(1)->GetActualRate(At(12), 0), 13);
+  EXPECT_EQ(DragonBattleEncountPattern::Find(2)->GetActualRate(At(12), 20), 70);
+  EXPECT_EQ(DragonBattleEncountPattern::Find(5)->GetActualRate(At(12), 0), 0);
+}
+
+TEST_F(DragonModelTest, AGuerrillaNeedsBothEndsAndExcludesThem) {
+  LoadTable("dragon_battle_guerrillas", {{"id", "start_at", "end_at"},
+                                         {1, Cell(At(15)), Cell(At(16))},
+                                         {2, Cell(At(14)), Cell(At(15))},
+                                         {3, Cell(At(9)), nullptr}});
+  EXPECT_FALSE(DragonBattleGuerrilla::IsGuerrillaTimeNow());
+  EXPECT_EQ(DragonBattleGuerrilla::NextGuerrilla()->Id, 2);
+  EXPECT_THAT(Ids(DragonBattleGuerrilla::GetGuerrillasByDateTime(At(14, 0, 1))), ElementsAre(2));
+  EXPECT_TRUE(DragonBattleGuerrilla::GetGuerrillasByDateTime(At(15)).empty());
+}
+
+TEST_F(DragonModelTest, TheGuerrillaReportTellsUncountedFromGone) {
+  LoadTable("dragon_battle_guerrillas", {{"id"}, {1}});
+  EXPECT_TRUE(ApiCommon::GetGuerrillaInfos(JsonData("{}")).empty());
+  const auto infos = ApiCommon::GetGuerrillaInfos(JsonData(R"({"guerrilla": {"guerrilla_events": [
+      {"guerrilla_id": 1, "amount": 4}, {"guerrilla_id": 1, "amount": ""}, {"guerrilla_id": 9}]}})"));
+  EXPECT_THAT(Seq::Select(infos, &DragonBattleGuerrillaInfo::RemainAmount), ElementsAre(4, std::nullopt, 0));
+  EXPECT_TRUE(infos.at(0).Guerrilla);
+  EXPECT_FALSE(infos.at(2).Guerrilla);
+}
+
+TEST_F(DragonModelTest, AChaseRunsWhileAWholeSecondIsLeft) {
+  EXPECT_FALSE(UserDragon::IsChased());
+  LoadTable("dragon_battle_settings", {{"id", "chase_limit_minutes"}, {1, 120}});
+  LoadTable("dragons", {{"id"}, {1}});
+  LoadTable("user_dragons", {{"id", "dragon_id", "chased", "encountered_at"}, {1, 1, true, Cell(At(12))}});
+  for (const auto& [now, runs] : {std::pair{At(12), true},
+                                  {At(13), true},
+                                  {At(13, 59, 59), true},
+                                  {At(14).AddSeconds(-0.4), false},
+                                  {At(15), false}}) {
+    Times::SetServerTime(now);
+    EXPECT_EQ(UserDragon::IsChased(), runs) << now.ToString();
+  }
+  LoadTable("dragons", {{"id", "end_at"}, {1, Cell(At(13))}});
+  EXPECT_EQ(UserDragon::ChasedDragonEscapeTime().TotalHours(), -2);
+}
+
+TEST_F(DragonModelTest, ThePointGaugeRunsFromGoalToGoal) {
+  EXPECT_FALSE(DragonBattleReward::GetRewardInProgress());
+  LoadTable("dragon_battle_terms", {{"id"}, {1}});
+  LoadTable("dragon_battle_rewards", {{"id", "dragon_battle_term_id", "kind", "point", "step"},
+                                      {9, 1, 3, 200, nullptr},
+                                      {1, 1, 1, 100, 1},
+                                      {2, 1, 1, 300, 2},
+                                      {3, 1, 1, 600, 3}});
+  const struct {
+    int points, step, reward, from, to;
+  } cases[] = {{0, 0, 1, 0, 100}, {150, 1, 2, 100, 300}, {600, 3, 9, 600, 800}, {1350, 3, 9, 1200, 1400}};
+  for (const auto& each : cases) {
+    LoadTable("user_dragon_battles", {{"id", "dragon_mission_p", "achieved_step"}, {1, each.points, each.step}});
+    const auto reward = DragonBattleReward::GetRewardInProgress();
+    EXPECT_EQ(reward->Id, each.reward);
+    EXPECT_EQ(reward->GetLastGoaledRewardPoint(UserDragonBattle::First()), each.from);
+    EXPECT_EQ(reward->GetGoalPoint(UserDragonBattle::First()), each.to);
+  }
+}
+
+TEST_F(DragonModelTest, GoaledAndRetiredMissionsAreNotInProgress) {
+  LoadTable("user_dragon_battle_missions",
+            {{"id", "amount", "goal", "deleted_at"}, {1, 5, 5, nullptr}, {2, 2, 5, Cell(At(9))}, {3, 2, 5, nullptr}});
+  EXPECT_THAT(Ids(UserDragonBattleMission::GetCurrentMissions()), ElementsAre(3));
+}
+
+TEST_F(DragonModelTest, AHomeBossChainStopsGrowingAtTheTablesEnd) {
+  LoadTable("boss_chain_attack_factors", {{"id", "chain", "attack_rate"}, {1, 1, 1.0}, {2, 2, 1.5}});
+  EXPECT_EQ(BossChainAttackFactor::AttackRateByChain(7), 1.5f);
+  EXPECT_EQ(BossChainAttackFactor::AttackRateByChain(0), 0);
+}
+
+}  // namespace
+}  // namespace olvane
