@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kUltraRare = 4;
 constexpr std::size_t kLongestName = 20;
-constexpr int kRestoreRewardJewels = 5;
+constexpr Id kRestoreRewardItemId = 1002;
 
 std::string NewInviteCode(World& world) {
   std::string code;
@@ -119,7 +119,7 @@ ROUTE("init/register_restore_data") {
       .Set({{"addr_hash", request.Field("addr_hash")}, {"secret_hash", request.Field("secret_hash")}});
   if (request.Me()["restore"].Bool()) return;
   request.Me()["restore"] = true;
-  SendPresent(world, request.userId, {{"item_id", item::kJewel}, {"amount", kRestoreRewardJewels}},
+  SendPresent(world, request.userId, {{"item_id", kRestoreRewardItemId}, {"amount", 1}},
               "アカウント登録のお礼です。");
 }
 

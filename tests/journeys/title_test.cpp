@@ -1,16 +1,143 @@
+#include <filesystem>
+
+#include "assets/image_download_manager.h"
+#include "base/text.h"
+#include "engine/widgets/label.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "net/user_key_util.h"
+#include "platform/permissions.h"
+#include "platform/preferences.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
 namespace {
 
-using TitleJourney = JourneyTest;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
 
-TEST_F(TitleJourney, Starts) {
-  player.Shot("title/title", 1.5f);
-  StartGame().Shot("title/home");
+constexpr char ATLASES[] = "asset_bundle/images/atlas/*";
+constexpr char HOME[] = "Page/HomeQuestPage";
+
+class TitleJourney : public JourneyTest {
+ protected:
+  using JourneyTest::JourneyTest;
+
+  // What was asked for, with each run of files of one kind as that kind's name.
+  std::vector<std::string> Stages() const {
+    std::vector<std::string> stages;
+    for (std::string path : server.Paths()) {
+      for (const char* kind : {"/atlas/", "/sounds/", "/bg/", "/mini_tutorial/", "/cards/"}) {
+        if (path.find(kind) != std::string::npos) path = kind;
+      }
+      if (stages.empty() || stages.back() != path) stages.push_back(path);
+    }
+    return stages;
+  }
+};
+
+TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged) {
+  startsDownloaded = false;
+  player.Shot("title/title", 1.9f).Sees("ver. ").Tap("TAP TO START");
+  const Ref<Label> counter = player.Find("progressLabel")->Get<Label>();
+  ASSERT_THAT(counter->Text(), testing::StartsWith("0/"));
+  const std::string total = counter->Text().substr(2);
+  player.WaitFor([&] { return server.Count(ATLASES) == 55; }).Shot("title/download", 1);
+  player.WaitFor([&] { return counter->Text() == total + "/" + total; }, 120);
+  WaitForPage(HOME);
+  EXPECT_THAT(Stages(), testing::IsSupersetOf({"/atlas/", "/sounds/"}));
+  for (auto s : Stages()) std::cout << s << "\n"; ADD_FAILURE();
+
+  server.ClearLog();
   player.Restart();
-  OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info").Tap("登録へ進む").Shot("account/restore_form");
-  OpenPage("Page/UserRegisterPage", {}, "UserRegister").Shot("account/register");
+  StartGame();
+  EXPECT_THAT(server.Paths("asset_bundle/*"), IsEmpty());
+
+  const Rec<Card> orb = User::Me()->LeaderCard();
+  const auto oldFile = ImageDownloadManager::GetLocalFilePath(CreateImageInfo(orb, CARD_PING_TYPE::Combined));
+  ASSERT_TRUE(std::filesystem::exists(oldFile));
+  server["cards"].At(orb->Id)["version_number"] += 1;
+  player.Restart();
+  StartGame();
+  EXPECT_THAT(server.Paths("asset_bundle/*"),
+              testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::HasSubstr(std::to_string(orb->ImageNumber)))));
+  EXPECT_FALSE(std::filesystem::exists(oldFile.parent_path()));
+}
+
+TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
+  settings = "ForceDownloadSizeDisplay,True";
+  StartGame();
+  player.Restart().Tap("キャッシュクリア").Shot("title/clear_cache").Tap("決定");
+  player.Sees("キャッシュクリアに成功しました。").Tap("閉じる");
+
+  server.ClearLog();
+  player.Tap("startButton").Sees("のデータをダウンロードします").Shot("title/download_size");
+  const std::string files = server.Last("init/asset_size").Field("files");
+  EXPECT_THAT(files, EndsWith(","));
+  const std::string third = Split(files, ',').at(2);
+  server.Next(third).Status(404);
+  player.Tap("閉じる").Sees("通信中にエラーが発生しました。\n時間をおいてから再度お試しください。").Tap("閉じる");
+  EXPECT_EQ(server.Count(ATLASES), 3);
+
+  server.ClearLog();
+  player.Tap("startButton").Sees("のデータをダウンロードします").Tap("閉じる");
+  WaitForPage(HOME);
+  EXPECT_EQ(server.Paths("asset_bundle/*").at(0), third);
+  EXPECT_EQ(User::Me()->Id, 1);
+}
+
+// A system on which the player has refused the storage permission for good.
+struct RefusingSystem : RuntimePermissionManager {
+  bool IsPermissionGranted(const std::string&) override { return isGranted; }
+  void ShowPopup(const std::string& permission, OnAnswer onAnswer) override {
+    onAnswer(isGranted ? Answer::Granted : Answer::RefusedPersistent, permission);
+  }
+  void OpenApplicationDetailsSettings() override { isGranted = true; }
+
+  bool isGranted = false;
+};
+
+class PermissionJourney : public JourneyTest {
+  void OnLaunched() override { RuntimePermissionManager::Use(std::make_unique<RefusingSystem>()); }
+};
+
+TEST_F(PermissionJourney, ARefusalForGoodDoesNotStopTheStartAndCanBeMendedOnTheTitle) {
+  player.Tap("startButton").Sees("データのダウンロードを行います。").Shot("title/permission").Tap("決定");
+  player.Sees("アプリ情報画面を開きますか？").Tap("キャンセル").Sees("「アプリ情報ボタン」から").Tap("閉じる");
+  WaitForPage(HOME).Restart();
+  StartGame().Restart();
+
+  player.Tap("アプリ情報").Tap("決定").Sees("アプリ情報画面を開きますか？").Tap("決定");
+  player.Tap("アプリ情報").Tap("決定").DoesNotSee("infoButton");
+}
+
+TEST_F(TitleJourney, ADeveloperTypesAServerAndStartsAsAnotherPlayer) {
+  settings = "CanSelectUserId,True\nCanSelectURL,True\nCanForceStartTutorial,True";
+  //DEV
+}
+
+class NewPlayerJourney : public JourneyTest {
+ protected:
+  NewPlayerJourney() : JourneyTest("new_player") {}
+};
+
+TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersAgain) {
+  server.Next("init/tutorial_start2").Errors("混み合っています。");
+  player.Tap("startButton").Sees("初期通信に失敗しました。アプリを再起動してください").Tap("閉じる");
+  EXPECT_FALSE(UserKeyUtil::ExistsUserKey());
+
+  server.Next("asset_bundle/v1/*").Status(404);
+  player.Tap("startButton").WaitFor([&] { return server.Count("asset_bundle/v1/*") == 1; }).Tap("閉じる");
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 2);
+
+  StartGame();
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 2);
+  EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 1);
+  EXPECT_TRUE(TutorialManager::Instance()->skillEffectTemplate.Instantiate());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "assets/image_download_manager.h"
+#include "engine/content/bundle_contents.h"
 #include "model/decks/user_deck.h"
+#include "model/livebattle/guild_battles_api.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/units/beast.h"
@@ -100,7 +102,12 @@ Coroutine<bool> TitlePage::DownloadMissingResources() {
 
 // Gives the error to show; empty for none.
 Coroutine<std::string> TitlePage::DownloadTutorialSkill() {
-  co_return "";  // TODO(assets): the effect's bundle.
+  const Rec<Skill> skill = User::TutorialSKill();
+  if (!skill) co_return "";
+  const AssetBundleOrError effect = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
+  if (effect.Error()) co_return *effect.Error();
+  TutorialManager::Instance()->skillEffectTemplate = BundleContents::LoadMainTemplate(*effect.AssetBundle());
+  co_return "";
 }
 
 Routine TitlePage::DownloadTutorialPictures() {
