@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "net/pub_sub_manager.h"
 #include "net/user_key_util.h"
 #include "platform/permissions.h"
 #include "platform/preferences.h"
@@ -117,7 +118,21 @@ TEST_F(PermissionJourney, ARefusalForGoodDoesNotStopTheStartAndCanBeMendedOnTheT
 
 TEST_F(TitleJourney, ADeveloperTypesAServerAndStartsAsAnotherPlayer) {
   settings = "CanSelectUserId,True\nCanSelectURL,True\nCanForceStartTutorial,True";
-  //DEV
+  server.SetSetting("CanSelectUserId", "True");
+  const std::string url = server.Url();
+  const std::string port = url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2);
+  player.Tap("サーバー選択").Tap("InputURL").Tap("UrlLabel").Type("127.0.0.1\nchat");
+  player.Tap("suffixUrlLabel").Type(port).Tap("保存").Shot("title/development");
+  EXPECT_EQ(PubSubManager::Instance()->UrlBase(), "http://chat.localhost/");
+
+  player.Tap("ユーザー選択").Tap(server["users"].At(2)["label"].Text());
+  WaitForPage(HOME);
+  EXPECT_EQ(User::Me()->Id, 2);
+
+  player.Restart().Tap("プレイヤーを忘れる");
+  EXPECT_FALSE(UserKeyUtil::ExistsUserKey());
+  EXPECT_EQ(Preferences::GetString("settings-inputurl"), "127.0.0.1");
+  EXPECT_FALSE(Preferences::HasKey("settings-inputsuffixurl"));
 }
 
 class NewPlayerJourney : public JourneyTest {
@@ -127,7 +142,7 @@ class NewPlayerJourney : public JourneyTest {
 
 TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersAgain) {
   server.Next("init/tutorial_start2").Errors("混み合っています。");
-  player.Tap("startButton").Sees("初期通信に失敗しました。アプリを再起動してください").Tap("閉じる");
+  player.Tap("startButton").Sees("混み合っています。").Tap("閉じる").Sees("初期通信に失敗しました。アプリを再起動してください").Tap("閉じる");
   EXPECT_FALSE(UserKeyUtil::ExistsUserKey());
 
   server.Next("asset_bundle/v1/*").Status(404);

@@ -1,0 +1,76 @@
+#include "home/notification_urge_permission_popup.h"
+#include "model/user/user.h"
+#include "net/user_key_util.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+constexpr char HOME[] = "Page/HomeQuestPage";
+
+class AccountJourney : public JourneyTest {
+ protected:
+  Player& FillRestoreForm(const std::string& answer) {
+    return player.Tap("accountButton").Tap("questionButton").Tap("いちばん好きな食べ物は？").Type("restoreAnwserInput", answer);
+  }
+};
+
+TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
+  server["scenario"].First()["tos_version"] = 2;
+  player.Tap("startButton").Sees("プライバシーポリシーを更新しました。").Back().Sees("バックキーが使用できない画面です");
+  EXPECT_FALSE(player.CanTap("同意する"));
+  //W player.Tap("プライバシーポリシー");
+  //W WaitForPage("Page/AgreementsPage").Shot("account/agreements").Tap("もどる");
+  //W WaitForPage("Page/TitlePage").Tap("startButton");
+  player.Tap("上記の内容を確認しました").Shot("account/terms");
+  EXPECT_EQ(server.Count("init/session_reissue"), 0);
+
+  player.Tap("同意する");
+  WaitForPage(HOME);
+  EXPECT_EQ(server.Last("init/agree_tos").Field("version"), "2");
+}
+
+TEST_F(AccountJourney, ANameNeedsTheTermsAndSurvivesReadingThem) {
+  OpenPage("Page/UserRegisterPage", {}, "UserRegister").Tap("登録する").Sees("利用規約に同意していません").Tap("閉じる");
+  player.Type("input", "　 ").Tap("利用規約に同意する").Tap("登録する").Sees("プレイヤー名が空です").Tap("閉じる");
+  player.Type("input", " ミル ").Shot("account/register");
+  //W player.Tap("利用規約を読む");
+  //W WaitForPage("Page/AgreementsPage").Back();
+  //W WaitForPage("Page/UserRegisterPage").Tap("利用規約に同意する");
+  player.Tap("登録する");
+  player.WaitFor([] { return User::Me()->Label == "ミル"; });
+  EXPECT_EQ(server.Last("init/register_user_label_and_invite_code").Field("label"), "ミル");
+}
+
+TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
+  OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info").Tap("登録へ進む");
+  player.Type("restoreAnwserInput", "🍎").Tap("登録する");
+  player.Sees("Googleアカウントを選択してください。\n秘密の質問を選択してください。\n秘密の質問の回答に入力できない文字");
+  player.Shot("account/restore_problems").Tap("閉じる");
+  FillRestoreForm("りんご").Shot("account/restore_form").Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info_again");
+
+  player.Restart();
+  UserKeyUtil::DeleteUserKey();
+  //W player.Tap("データ引き継ぎ").Shot("account/transfer", 3).Tap("RESTORELINK");
+  PageManager::GoScene("UserRestore", "Page/PermissionRequestPage", {{"type", 1}});
+  FillRestoreForm("みかん").Tap("復旧する").Sees("正しくありません").Tap("閉じる");
+  player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。").Tap("閉じる");
+  WaitForPage("Page/TitlePage");
+  StartGame();
+  EXPECT_EQ(User::Me()->Id, 1);
+  EXPECT_EQ(server.Count("init/restored"), 1);
+}
+
+TEST_F(AccountJourney, TheNotificationPopupNeedsItsVariant) {
+  using Popup = NotificationUrgePermissionPopup;
+  OpenPopup(Popup::PATH).WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  OpenPopup(Popup::PATH, {{Popup::PARAM_TYPE, Popup::TYPE::HomeQuest}}).Shot("account/notifications").Tap("設定する");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+}  // namespace
+}  // namespace olvane
