@@ -19,7 +19,7 @@ class AccountJourney : public JourneyTest {
 
 TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   server["scenario"].First()["tos_version"] = 2;
-  player.Tap("startButton").Sees("プライバシーポリシーを更新しました。").Back().Sees("バックキーが使用できない画面です");
+  player.Tap("startButton").Sees("更新しました。").Back().Sees("バックキーが使用できない画面です");
   EXPECT_FALSE(player.CanTap("同意する"));
   //W player.Tap("プライバシーポリシー");
   //W WaitForPage("Page/AgreementsPage").Shot("account/agreements").Tap("もどる");

@@ -7,10 +7,9 @@
 #include "model/user/user.h"
 #include "net/pub_sub_manager.h"
 #include "net/user_key_util.h"
+#include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/preferences.h"
-#include "shell/overlays/block_manager.h"
-#include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -32,7 +31,7 @@ class TitleJourney : public JourneyTest {
   std::vector<std::string> Stages() const {
     std::vector<std::string> stages;
     for (std::string path : server.Paths()) {
-      for (const char* kind : {"/atlas/", "/sounds/", "/bg/", "/mini_tutorial/", "/cards/"}) {
+      for (const char* kind : {"/atlas/", "/sounds/", "/background/", "/movies/", "/android/", "/mini_tutorial/", "/chara/", "/icon/"}) {
         if (path.find(kind) != std::string::npos) path = kind;
       }
       if (stages.empty() || stages.back() != path) stages.push_back(path);
@@ -50,8 +49,9 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
   player.WaitFor([&] { return server.Count(ATLASES) == 55; }).Shot("title/download", 1);
   player.WaitFor([&] { return counter->Text() == total + "/" + total; }, 120);
   WaitForPage(HOME);
-  EXPECT_THAT(Stages(), testing::IsSupersetOf({"/atlas/", "/sounds/"}));
-  for (auto s : Stages()) std::cout << s << "\n"; ADD_FAILURE();
+  std::vector<std::string> stages = Stages();
+  stages.erase(std::ranges::find(stages, "/icon/"), stages.end());
+  EXPECT_THAT(stages, ElementsAre("init/reload", "init/session_reissue", "/atlas/", "/sounds/", "/background/", "/movies/", "/android/", "/mini_tutorial/", "/chara/"));
 
   server.ClearLog();
   player.Restart();
@@ -62,6 +62,7 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
   const auto oldFile = ImageDownloadManager::GetLocalFilePath(CreateImageInfo(orb, CARD_PING_TYPE::Combined));
   ASSERT_TRUE(std::filesystem::exists(oldFile));
   server["cards"].At(orb->Id)["version_number"] += 1;
+  server.Always("asset_bundle/images/chara/*").Body(Files::ReadAllBytes(oldFile));
   player.Restart();
   StartGame();
   EXPECT_THAT(server.Paths("asset_bundle/*"),

@@ -13,7 +13,7 @@
 #include "net/user_key_util.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
-// PCK #include "shell/pickers/picker.h"
+#include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
 // WEB #include "shell/web/web_view_manager.h"
 
@@ -48,13 +48,12 @@ void InputRestorePopup::OnAccountChosen(std::string account) {
 }
 
 void InputRestorePopup::OnClickSelectRestoreQuestion() {
-  // PCK const RecList<RestoreQuestion> questions = RestoreQuestion::All();
-  // PCK const auto onPick = Bind(this, [this, questions](std::int64_t index) {
-  // PCK   restoreQuestion = questions.at(index);
-  // PCK   restoreQuestionLabel->SetText(restoreQuestion->Label);
-  // PCK });
-  // PCK Picker::show("秘密の質問", Seq::Select(questions, [](const auto& question) { return question->Label; }),
-  // onPick);
+  const RecList<RestoreQuestion> questions = RestoreQuestion::All();
+  const auto onPick = Bind(this, [this, questions](std::int64_t index) {
+    restoreQuestion = questions.at(index);
+    restoreQuestionLabel->SetText(restoreQuestion->Label);
+  });
+  Picker::show(Seq::Select(questions, [](const auto& question) { return question->Label; }), onPick, "秘密の質問");
 }
 
 std::string InputRestorePopup::restoreAnswer() const { return restoreAnwserInput->Value(); }

@@ -45,7 +45,7 @@ void PrivacyPolicyConfirmPopup::OnClickPrivacyPolicy() { ShowTerms(KsConst::WEB_
 void PrivacyPolicyConfirmPopup::ShowTerms(const std::string& url) {
   // WEB PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
   // WEB                      {{AgreementsPage::PARAM_URL_STRING, url}, {AgreementsPage::PARAM_CALLBACK,
-  // AgreementsPage::OnBack(backPageCallBack)}}, WEB                      {.refreshType = REFRESH_TYPE::Force});
+  // WEB AgreementsPage::OnBack(backPageCallBack)}},                      {.refreshType = REFRESH_TYPE::Force});
 }
 
 void PrivacyPolicyConfirmPopup::backPageCallBack(Params param) { PageManager::GoTitle(); }

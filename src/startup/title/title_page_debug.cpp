@@ -12,7 +12,7 @@
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
 #include "platform/preferences.h"
-// PCK #include "shell/pickers/picker.h"
+#include "shell/pickers/picker.h"
 #include "startup/title/title_page.h"
 
 namespace olvane {
@@ -66,7 +66,6 @@ void TitlePage::ShowUrlPatterns() {
 }
 
 void TitlePage::ShowDevelopmentControls() {
-  // CON
   ForceTutorialStartButton->SetActive(LocalSetting::GetCanForceStartTutorial());
   DeleteKeyChainButton->SetActive(LocalSetting::GetCanForceStartTutorial());
   TutorialSkipButton->SetActive(LocalSetting::GetCanForceStartTutorial());
@@ -82,14 +81,14 @@ void TitlePage::ShowDevelopmentControls() {
 }
 
 void TitlePage::SelectUrl() {
-  // PCK std::vector<UrlType> types = EnumValues<UrlType>();
-  // PCK std::erase(types, UrlType::Release);
-  // PCK Picker::show(Seq::Select(types, EnumName<UrlType>), Bind(this, [this, types](std::int64_t index) {
-  // PCK   const UrlType type = types.at(index);
-  // PCK   ChangeUrlType(type);
-  // PCK   UrlBox->SetActive(type == UrlType::InputURL && LocalSetting::GetCanSelectURL());
-  // PCK   if (type == UrlType::InputURL) InputUrlUpDate(true);
-  // PCK }));
+  std::vector<UrlType> types = EnumValues<UrlType>();
+  std::erase(types, UrlType::Release);
+  Picker::show(Seq::Select(types, EnumName<UrlType>), Bind(this, [this, types](std::int64_t index) {
+    const UrlType type = types.at(index);
+    ChangeUrlType(type);
+    UrlBox->SetActive(type == UrlType::InputURL && LocalSetting::GetCanSelectURL());
+    if (type == UrlType::InputURL) InputUrlUpDate(true);
+  }));
 }
 
 void TitlePage::ShowInputUrl() { Edit(UrlInput); }
@@ -144,9 +143,9 @@ void TitlePage::OnClickDebugLoginButton() {
 Routine TitlePage::selectUserIdAndStartImpl() {
   const Data answer = co_await Post("init/test_users");
   if (ApiCommon::HasError(answer)) co_return;
-  // PCK const RecList<User> users = answer["users"].AsList<User>();
-  // PCK Picker::show(Seq::Select(users, [](const Rec<User>& user) { return user->Label; }),
-  // PCK              Bind(this, [this, users](std::int64_t index) { StartAs(users.at(index)->Id); }));
+  const RecList<User> users = answer["users"].AsList<User>();
+  Picker::show(Seq::Select(users, [](const Rec<User>& user) { return user->Label; }),
+               Bind(this, [this, users](std::int64_t index) { StartAs(users.at(index)->Id); }));
 }
 
 void TitlePage::StartAs(std::int64_t userId) {
