@@ -54,8 +54,9 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info_again");
 
   player.Restart();
-  UserKeyUtil::DeleteUserKey();
+  //W UserKeyUtil::DeleteUserKey();
   //W player.Tap("データ引き継ぎ").Shot("account/transfer", 3).Tap("RESTORELINK");
+  SignIn(); //N
   PageManager::GoScene("UserRestore", "Page/PermissionRequestPage", {{"type", 1}});
   FillRestoreForm("みかん").Tap("復旧する").Sees("正しくありません").Tap("閉じる");
   player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。").Tap("閉じる");

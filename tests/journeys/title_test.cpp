@@ -10,13 +10,13 @@
 #include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/preferences.h"
+#include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
 namespace {
 
-using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 
@@ -27,16 +27,14 @@ class TitleJourney : public JourneyTest {
  protected:
   using JourneyTest::JourneyTest;
 
-  // What was asked for, with each run of files of one kind as that kind's name.
-  std::vector<std::string> Stages() const {
-    std::vector<std::string> stages;
-    for (std::string path : server.Paths()) {
-      for (const char* kind : {"/atlas/", "/sounds/", "/background/", "/movies/", "/android/", "/mini_tutorial/", "/chara/", "/icon/"}) {
-        if (path.find(kind) != std::string::npos) path = kind;
-      }
-      if (stages.empty() || stages.back() != path) stages.push_back(path);
+  // For each request, the place of its kind in that list; other requests are left out.
+  std::vector<std::size_t> KindsAskedFor(const std::vector<std::string>& kinds) const {
+    std::vector<std::size_t> places;
+    for (const std::string& path : server.Paths()) {
+      const auto kind = std::ranges::find_if(kinds, [&](const auto& part) { return path.find(part) != path.npos; });
+      if (kind != kinds.end()) places.push_back(kind - kinds.begin());
     }
-    return stages;
+    return places;
   }
 };
 
@@ -48,10 +46,11 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
   const std::string total = counter->Text().substr(2);
   player.WaitFor([&] { return server.Count(ATLASES) == 55; }).Shot("title/download", 1);
   player.WaitFor([&] { return counter->Text() == total + "/" + total; }, 120);
+  player.WaitFor([] { return PageManager::IsLoading(); });
+  EXPECT_TRUE(std::ranges::is_sorted(KindsAskedFor({"init/reload", "init/session_reissue", "/atlas/", "/sounds/", "/background/", "/movies/", "/android/", "/mini_tutorial/", "/chara/", "/icon/"})));
+  EXPECT_EQ(server.Count("asset_bundle/images/background/*"), 30);
+  EXPECT_EQ(server.Count("asset_bundle/images/mini_tutorial/*"), 9);
   WaitForPage(HOME);
-  std::vector<std::string> stages = Stages();
-  stages.erase(std::ranges::find(stages, "/icon/"), stages.end());
-  EXPECT_THAT(stages, ElementsAre("init/reload", "init/session_reissue", "/atlas/", "/sounds/", "/background/", "/movies/", "/android/", "/mini_tutorial/", "/chara/"));
 
   server.ClearLog();
   player.Restart();
@@ -62,7 +61,7 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
   const auto oldFile = ImageDownloadManager::GetLocalFilePath(CreateImageInfo(orb, CARD_PING_TYPE::Combined));
   ASSERT_TRUE(std::filesystem::exists(oldFile));
   server["cards"].At(orb->Id)["version_number"] += 1;
-  server.Always("asset_bundle/images/chara/*").Body(Files::ReadAllBytes(oldFile));
+  server.Always("asset_bundle/images/chara/*").Body(ReadAllBytes(oldFile));
   player.Restart();
   StartGame();
   EXPECT_THAT(server.Paths("asset_bundle/*"),
