@@ -119,8 +119,7 @@ ROUTE("init/register_restore_data") {
       .Set({{"addr_hash", request.Field("addr_hash")}, {"secret_hash", request.Field("secret_hash")}});
   if (request.Me()["restore"].Bool()) return;
   request.Me()["restore"] = true;
-  SendPresent(world, request.userId, {{"item_id", kRestoreRewardItemId}, {"amount", 1}},
-              "アカウント登録のお礼です。");
+  SendPresent(world, request.userId, {{"item_id", kRestoreRewardItemId}, {"amount", 1}}, "アカウント登録のお礼です。");
 }
 
 OPEN_ROUTE("init/restore") {

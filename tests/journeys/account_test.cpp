@@ -13,7 +13,10 @@ constexpr char HOME[] = "Page/HomeQuestPage";
 class AccountJourney : public JourneyTest {
  protected:
   Player& FillRestoreForm(const std::string& answer) {
-    return player.Tap("accountButton").Tap("questionButton").Tap("いちばん好きな食べ物は？").Type("restoreAnwserInput", answer);
+    return player.Tap("accountButton")
+        .Tap("questionButton")
+        .Tap("いちばん好きな食べ物は？")
+        .Type("restoreAnwserInput", answer);
   }
 };
 
@@ -21,9 +24,9 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   server["scenario"].First()["tos_version"] = 2;
   player.Tap("startButton").Sees("更新しました。").Back().Sees("バックキーが使用できない画面です");
   EXPECT_FALSE(player.CanTap("同意する"));
-  //W player.Tap("プライバシーポリシー");
-  //W WaitForPage("Page/AgreementsPage").Shot("account/agreements").Tap("もどる");
-  //W WaitForPage("Page/TitlePage").Tap("startButton");
+  // W player.Tap("プライバシーポリシー");
+  // W WaitForPage("Page/AgreementsPage").Shot("account/agreements").Tap("もどる");
+  // W WaitForPage("Page/TitlePage").Tap("startButton");
   player.Tap("上記の内容を確認しました").Shot("account/terms");
   EXPECT_EQ(server.Count("init/session_reissue"), 0);
 
@@ -33,12 +36,15 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
 }
 
 TEST_F(AccountJourney, ANameNeedsTheTermsAndSurvivesReadingThem) {
-  OpenPage("Page/UserRegisterPage", {}, "UserRegister").Tap("登録する").Sees("利用規約に同意していません").Tap("閉じる");
+  OpenPage("Page/UserRegisterPage", {}, "UserRegister")
+      .Tap("登録する")
+      .Sees("利用規約に同意していません")
+      .Tap("閉じる");
   player.Type("input", "　 ").Tap("利用規約に同意する").Tap("登録する").Sees("プレイヤー名が空です").Tap("閉じる");
   player.Type("input", " ミル ").Shot("account/register");
-  //W player.Tap("利用規約を読む");
-  //W WaitForPage("Page/AgreementsPage").Back();
-  //W WaitForPage("Page/UserRegisterPage").Tap("利用規約に同意する");
+  // W player.Tap("利用規約を読む");
+  // W WaitForPage("Page/AgreementsPage").Back();
+  // W WaitForPage("Page/UserRegisterPage").Tap("利用規約に同意する");
   player.Tap("登録する");
   player.WaitFor([] { return User::Me()->Label == "ミル"; });
   EXPECT_EQ(server.Last("init/register_user_label_and_invite_code").Field("label"), "ミル");
@@ -47,16 +53,17 @@ TEST_F(AccountJourney, ANameNeedsTheTermsAndSurvivesReadingThem) {
 TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info").Tap("登録へ進む");
   player.Type("restoreAnwserInput", "🍎").Tap("登録する");
-  player.Sees("Googleアカウントを選択してください。\n秘密の質問を選択してください。\n秘密の質問の回答に入力できない文字");
+  player.Sees(
+      "Googleアカウントを選択してください。\n秘密の質問を選択してください。\n秘密の質問の回答に入力できない文字");
   player.Shot("account/restore_problems").Tap("閉じる");
   FillRestoreForm("りんご").Shot("account/restore_form").Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info_again");
 
   player.Restart();
-  //W UserKeyUtil::DeleteUserKey();
-  //W player.Tap("データ引き継ぎ").Shot("account/transfer", 3).Tap("RESTORELINK");
-  SignIn(); //N
+  // W UserKeyUtil::DeleteUserKey();
+  // W player.Tap("データ引き継ぎ").Shot("account/transfer", 3).Tap("RESTORELINK");
+  SignIn();  // N
   PageManager::GoScene("UserRestore", "Page/PermissionRequestPage", {{"type", 1}});
   FillRestoreForm("みかん").Tap("復旧する").Sees("正しくありません").Tap("閉じる");
   player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。").Tap("閉じる");

@@ -47,7 +47,9 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
   player.WaitFor([&] { return server.Count(ATLASES) == 55; }).Shot("title/download", 1);
   player.WaitFor([&] { return counter->Text() == total + "/" + total; }, 120);
   player.WaitFor([] { return PageManager::IsLoading(); });
-  EXPECT_TRUE(std::ranges::is_sorted(KindsAskedFor({"init/reload", "init/session_reissue", "/atlas/", "/sounds/", "/background/", "/movies/", "/android/", "/mini_tutorial/", "/chara/", "/icon/"})));
+  EXPECT_TRUE(std::ranges::is_sorted(
+      KindsAskedFor({"init/reload", "init/session_reissue", "/atlas/", "/sounds/", "/background/", "/movies/",
+                     "/android/", "/mini_tutorial/", "/chara/", "/icon/"})));
   EXPECT_EQ(server.Count("asset_bundle/images/background/*"), 30);
   EXPECT_EQ(server.Count("asset_bundle/images/mini_tutorial/*"), 9);
   WaitForPage(HOME);
@@ -64,8 +66,9 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
   server.Always("asset_bundle/images/chara/*").Body(ReadAllBytes(oldFile));
   player.Restart();
   StartGame();
-  EXPECT_THAT(server.Paths("asset_bundle/*"),
-              testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::HasSubstr(std::to_string(orb->ImageNumber)))));
+  EXPECT_THAT(
+      server.Paths("asset_bundle/*"),
+      testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::HasSubstr(std::to_string(orb->ImageNumber)))));
   EXPECT_FALSE(std::filesystem::exists(oldFile.parent_path()));
 }
 
@@ -142,7 +145,11 @@ class NewPlayerJourney : public JourneyTest {
 
 TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersAgain) {
   server.Next("init/tutorial_start2").Errors("混み合っています。");
-  player.Tap("startButton").Sees("混み合っています。").Tap("閉じる").Sees("初期通信に失敗しました。アプリを再起動してください").Tap("閉じる");
+  player.Tap("startButton")
+      .Sees("混み合っています。")
+      .Tap("閉じる")
+      .Sees("初期通信に失敗しました。アプリを再起動してください")
+      .Tap("閉じる");
   EXPECT_FALSE(UserKeyUtil::ExistsUserKey());
 
   server.Next("asset_bundle/v1/*").Status(404);

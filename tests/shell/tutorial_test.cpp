@@ -51,7 +51,8 @@ class TutorialJourney : public JourneyTest {
 };
 
 TEST_F(TutorialJourney, TheRunnerGoesOnFromTheSavedProgress) {
-  if (!server["dragon_battle_settings"].Find(1)) server["dragon_battle_settings"].Insert({{"dragon_battle_active", true}});
+  if (!server["dragon_battle_settings"].Find(1))
+    server["dragon_battle_settings"].Insert({{"dragon_battle_active", true}});
   SignIn();
   EXPECT_EQ(Play(), "1 2 3 practice advice practice 4 5 6 recommend ");
   Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::HomeQuest));
@@ -66,7 +67,8 @@ TEST_F(TutorialJourney, OnlyTheMarkedControlTakesTouchesAndAnEarlyResumeIsLost) 
   Launch();
   Template::Provide(Template::FromText(R"(<Page component="BasePage"><Row gap="40">
       <Button text="スキル"><Add component="TutorialSetting" ActionType="OpenSkillPopup"/></Button><Button text="ほか"/>
-    </Row><TutorialOverlay/></Page>)", "Page/Lesson"));
+    </Row><TutorialOverlay/></Page>)",
+                                       "Page/Lesson"));
   OpenPage("Page/Lesson", {}, "UserRegister");
   const Vec2 place = player.Reach("スキル");
 

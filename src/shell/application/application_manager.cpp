@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "engine/input/app_events.h"
 #include "framework/debug.h"
-#include "model/campaigns/collabo.h"
 #include "model/account/init_api.h"
 #include "model/campaigns/collabo.h"
 #include "model/capture/capture_api.h"

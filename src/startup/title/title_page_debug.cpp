@@ -84,11 +84,11 @@ void TitlePage::SelectUrl() {
   std::vector<UrlType> types = EnumValues<UrlType>();
   std::erase(types, UrlType::Release);
   Picker::show(Seq::Select(types, EnumName<UrlType>), Bind(this, [this, types](std::int64_t index) {
-    const UrlType type = types.at(index);
-    ChangeUrlType(type);
-    UrlBox->SetActive(type == UrlType::InputURL && LocalSetting::GetCanSelectURL());
-    if (type == UrlType::InputURL) InputUrlUpDate(true);
-  }));
+                 const UrlType type = types.at(index);
+                 ChangeUrlType(type);
+                 UrlBox->SetActive(type == UrlType::InputURL && LocalSetting::GetCanSelectURL());
+                 if (type == UrlType::InputURL) InputUrlUpDate(true);
+               }));
 }
 
 void TitlePage::ShowInputUrl() { Edit(UrlInput); }

@@ -13,6 +13,7 @@
 #include "shell/download/download_progress_ctrl.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/permissions/android_runtime_permission_requester.h"
 #include "startup/title/title_page.h"
@@ -52,6 +53,8 @@ Routine DownloadDragonBreak(Rec<UserDeck> deck) {
 }  // namespace
 
 Coroutine<bool> TitlePage::downloadInitialResources() {
+  // The request road is taking the game elsewhere, and would end this routine with the loading indicator up.
+  if (PageManager::IsLoading()) co_return false;
   co_await AskForStorageOnce();
 
   BlockManager::Show();
