@@ -2,6 +2,7 @@
 
 #include "base/per_run.h"
 #include "model/preferences/prefs_x.h"
+#include "model/scout/scout_event.h"
 #include "net/setting_manager.h"
 #include "shell/application/application_manager.h"
 
@@ -32,11 +33,13 @@ std::vector<DebugConsoleOptions::Entry> DebugConsoleOptions::Entries() {
                           [&value](bool on) { value = on; }};
   };
   const Property<int> userIdBox{[this] { return UserIdInputBox(); }, [this](int id) { SetUserIdInputBox(id); }};
+  const Property<bool> scoutGateBox{ScoutEvent::IsOneScoutSlimeDestroyGoGate,
+                                    ScoutEvent::SetIsOneScoutSlimeDestroyGoGate};
   return {
       {"共通", "UserIdを指定してユーザ切替", userIdBox},
       {"キャッシュ", "キャッシュ削除:曲", SoundBGMDeleteSelectResources},
       {"キャッシュ", "キャッシュ削除:効果音", SoundSEDeleteSelectResources},
-      {"スカウトラッシュ", "次元スライム1体討伐で異次元突入させるか", flag(isOneScoutSlimeDestroyGoGate)},
+      {"スカウトラッシュ", "次元スライム1体討伐で異次元突入させるか", scoutGateBox},
       {"ユニオンバトル", "ユニオンバトル設定全体の有効化", flag(Region_isSettingEnabled)},
       {"ユニオンバトル", "同盟振り分け演出を強制表示", regionFlag(Region_isShowUnionDistribution)},
       {"ユニオンバトル", "バトル後結果演出を強制表示", regionFlag(Region_isShowBattleResult)},

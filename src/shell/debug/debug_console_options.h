@@ -38,9 +38,6 @@ class DebugConsoleOptions {
   // From now on requests name that player.
   void SetUserIdInputBox(int id);
 
-  // The scout gate opens after one slime.
-  static bool IsOneScoutSlimeDestroyGoGate() { return Current().isOneScoutSlimeDestroyGoGate; }
-
   // The flags keep their values while the master switch is off, but force nothing.
   bool Region_IsSettingEnabled() const { return Region_isSettingEnabled; }
   bool Region_IsShowUnionDistribution() const { return Region_isSettingEnabled && Region_isShowUnionDistribution; }
@@ -50,7 +47,6 @@ class DebugConsoleOptions {
 
  private:
   int userId = 0;
-  bool isOneScoutSlimeDestroyGoGate = false;
   bool Region_isSettingEnabled = false;
   bool Region_isShowUnionDistribution = false;
   bool Region_isShowBattleResult = false;
