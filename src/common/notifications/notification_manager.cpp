@@ -9,11 +9,14 @@
 #include "framework/times.h"
 #include "model/account/my_api.h"
 #include "model/capture/user_capture.h"
+#include "model/dragon/dragon.h"
+#include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/home/home_setting.h"
 #include "model/notifications/user_notification_setting.h"
 #include "model/preferences/save_store.h"
 #include "model/store/user_monthly_pack.h"
+#include "model/units/beast.h"
 #include "model/user/user.h"
 #include "platform/notifications.h"
 
@@ -22,6 +25,7 @@ namespace {
 
 using Type = NotificationManager::LOCAL_NOTIFICATION_TYPE;
 
+constexpr int DRAGON_BATTLE_GUERRILLA_SCHEDULE_LIMIT = 15;
 constexpr int MONTHLYPACK_RENEW_TIME = 4;
 constexpr int MONTHLYPACK_NOTIFY_TIME = 21;
 constexpr int MONTHLYPACK_NOTIFY_SCHEDULE_LIMIT = 5;
@@ -134,7 +138,16 @@ void NotificationManager::UpdateGuildBattleLocalNotifications() {
 void NotificationManager::UpdateDragonGuerrillaNotifications() {
   if (!User::Me()) return;
   CancelLocalNotification(Type::DragonGuerrilla);
-  // TODO(dragon): plan the first 15 DragonBattleGuerrilla rows that start later.
+  const DateTime now = Times::Now();
+  int planned = 0;
+  for (const Rec<DragonBattleGuerrilla>& guerrilla : DragonBattleGuerrilla::All()) {
+    if (!guerrilla->StartAt || *guerrilla->StartAt <= now) continue;
+    if (!guerrilla->Dragon() || !guerrilla->Dragon()->Beast()) continue;
+    const Rec<IUnit> origin = guerrilla->Dragon()->Beast()->EvolOriginUnit();
+    ScheduleNotification({Type::DragonGuerrilla, static_cast<int>(guerrilla->Id), *guerrilla->StartAt,
+                          Format("{0}{1}出現！出現数限定だから急いで！", origin->RarityDisplayName(), origin->Label)});
+    if (++planned == DRAGON_BATTLE_GUERRILLA_SCHEDULE_LIMIT) break;
+  }
 }
 
 void NotificationManager::UpdateMonthlyPackNotifications() {
