@@ -1,0 +1,343 @@
+#include "engine/web/page_layout.h"
+
+#include <litehtml/litehtml.h>
+
+#include <cmath>
+
+#include "base/text.h"
+#include "base/url.h"
+#include "engine/text/font.h"
+
+namespace olvane {
+namespace {
+
+using Element = litehtml::element::ptr;
+
+constexpr std::string_view SKIN_PREFIX = "skin:";
+constexpr int DEFAULT_FONT_SIZE = 26;
+constexpr int BOLD_WEIGHT = 600;
+constexpr std::u32string_view NEVER_STARTS_LINE = U"、。，．・：；！？）」』】〉》ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々%,.!?)";
+constexpr std::u32string_view NEVER_ENDS_LINE = U"（「『【〈《(";
+
+// The library brings no style sheet of its own.
+constexpr char DEFAULT_STYLE[] = R"css(
+html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, form, hr, pre, blockquote, center, section, article,
+header, footer, nav, main { display: block }
+head, meta, title, link, style, script, input[type=hidden] { display: none }
+body { margin: 8px }
+p, ul, ol, dl, blockquote { margin: 1em 0 }
+h1, h2, h3, h4, h5, h6, b, strong, th { font-weight: bold }
+h1 { font-size: 2em; margin: .67em 0 }
+h2 { font-size: 1.5em; margin: .83em 0 }
+h3 { font-size: 1.17em; margin: 1em 0 }
+small { font-size: .85em }
+center, th { text-align: center }
+pre { white-space: pre }
+hr { margin: .5em 0; border-top: 1px solid gray }
+a { color: #00e; text-decoration: underline }
+ul, ol, dd { padding-left: 40px }
+ul { list-style-type: disc }
+ol { list-style-type: decimal }
+li { display: list-item }
+br { display: block }
+img, input, button { display: inline-block }
+input { width: 400px; height: 72px; vertical-align: middle }
+input[type=checkbox] { width: 64px; height: 64px }
+button, input[type=submit] { width: auto; height: auto; padding: 16px; background-color: silver; text-align: center }
+input[type=submit]:before { content: attr(value) }
+table { display: table; border-collapse: separate; border-spacing: 2px }
+thead { display: table-header-group }
+tbody { display: table-row-group }
+tfoot { display: table-footer-group }
+tr { display: table-row }
+td, th { display: table-cell; padding: 1px; vertical-align: middle }
+)css";
+
+Rect ToRect(const litehtml::position& at) { return Rect::FromSize({at.x, at.y}, {at.width, at.height}); }
+
+Color ToColor(const litehtml::web_color& color) {
+  return {color.red / 255.f, color.green / 255.f, color.blue / 255.f, color.alpha / 255.f};
+}
+
+bool IsWide(char32_t character) { return character >= 0x2E80; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  return (IsWide(before) || IsWide(after)) && NEVER_ENDS_LINE.find(before) == NEVER_ENDS_LINE.npos &&
+         NEVER_STARTS_LINE.find(after) == NEVER_STARTS_LINE.npos;
+}
+
+// Answers the library's questions, and writes down what it draws.
+class Recorder final : public litehtml::document_container {
+ public:
+  Recorder(PageLayout& page, std::string url, Vec2 viewSize, const PageResources& resources)
+      : page(page), pageUrl(std::move(url)), viewSize(viewSize), resources(resources) {}
+
+  std::string Resolve(const char* reference, const char* base = nullptr) const {
+    return Url::Resolve(base && *base ? base : pageUrl, Trim(reference));
+  }
+
+ private:
+  struct Face {
+    int size;
+    bool bold;
+    bool underlined;
+  };
+
+  litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned decoration,
+                                 litehtml::font_metrics* metrics) override {
+    faces.push_back({size, weight >= BOLD_WEIGHT, (decoration & litehtml::font_decoration_underline) != 0});
+    if (metrics) {
+      metrics->ascent = size;
+      metrics->descent = size / 4;
+      metrics->height = metrics->ascent + metrics->descent;
+      metrics->x_height = size * 3 / 4;  // so that "middle" is the middle of a Japanese character
+      metrics->draw_spaces = true;
+    }
+    return faces.size();
+  }
+
+  int text_width(const char* text, litehtml::uint_ptr font) override {
+    const Face& face = faces.at(font - 1);
+    float width = 0;
+    for (const char32_t character : ToUtf32(text)) width += Font::Advance(character, face.bold) * face.size;
+    return static_cast<int>(std::lround(width));
+  }
+
+  void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                  const std::function<void(const char*)>& onSpace) override {
+    std::u32string word;
+    for (const char32_t character : ToUtf32(text)) {
+      const bool isSpace = character <= U' ';
+      if (!word.empty() && (isSpace || MayBreakBetween(word.back(), character))) {
+        onWord(ToUtf8(std::exchange(word, {})).c_str());
+      }
+      if (isSpace) {
+        onSpace(ToUtf8({&character, 1}).c_str());
+      } else {
+        word += character;
+      }
+    }
+    if (!word.empty()) onWord(ToUtf8(word).c_str());
+  }
+
+  void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
+                 const litehtml::position& at) override {
+    const Face& face = faces.at(font - 1);
+    const Rect area = ToRect(at);
+    if (ContinuesRun(area, font, ToColor(color))) {
+      page.pieces[run].area.max = area.max;
+      std::get<PageLayout::Text>(page.pieces[run].look).text += text;
+      if (face.underlined) page.pieces[run + 1].area.max.x = area.max.x;
+      return;
+    }
+    if (IsBlank(text)) return;
+    run = page.pieces.size();
+    runFont = font;
+    page.pieces.push_back({area, PageLayout::Text{text, ToColor(color), face.size, face.bold}});
+    if (face.underlined) Fill({{area.min.x, area.max.y - 1}, {area.max.x, area.max.y + 1}}, {ToColor(color)});
+  }
+
+  // Words come one by one; those of one line and look make one text.
+  bool ContinuesRun(const Rect& area, litehtml::uint_ptr font, Color color) const {
+    if (font != runFont) return false;
+    const PageLayout::Piece& last = page.pieces[run];
+    return last.area.max == Vec2(area.min.x, area.max.y) && std::get<PageLayout::Text>(last.look).color == color;
+  }
+
+  void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
+    Fill(ToRect(marker.pos), {ToColor(marker.color), marker.pos.width / 2.f});
+  }
+
+  void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
+    if (paint.is_root) {
+      page.background = ToColor(paint.color);
+    } else if (paint.color.alpha > 0) {
+      Fill(ToRect(paint.clip_box), {ToColor(paint.color), static_cast<float>(paint.border_radius.top_left_x)});
+    }
+    if (paint.image.starts_with(SKIN_PREFIX)) {
+      page.pieces.push_back({ToRect(paint.clip_box), PageLayout::Skin{paint.image.substr(SKIN_PREFIX.size())}});
+    } else if (const TexturePtr texture = PictureAt(paint.image.c_str(), paint.baseurl.c_str())) {
+      DrawPicture(texture, paint);
+    }
+  }
+
+  void DrawPicture(const TexturePtr& texture, const litehtml::background_paint& paint) {
+    const Rect tile =
+        Rect::FromSize({paint.position_x, paint.position_y}, {paint.image_size.width, paint.image_size.height});
+    const Rect clip = ToRect(paint.clip_box);
+    const Rect area = paint.repeat == litehtml::background_repeat_no_repeat ? clip.Intersect(tile) : clip;
+    if (tile.Empty() || area.Empty()) return;
+    const Vec2 from = (area.min - tile.min) / tile.Size(), to = (area.max - tile.min) / tile.Size();
+    page.pieces.push_back({area, PageLayout::Image{texture, {{from.x, 1 - to.y}, {to.x, 1 - from.y}}}});
+  }
+
+  void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& at, bool) override {
+    const Rect box = ToRect(at);
+    const auto shows = [](const litehtml::border& side) {
+      return side.width > 0 && side.style > litehtml::border_style_hidden;
+    };
+    if (borders.radius.top_left_x > 0 && shows(borders.top)) {
+      return Fill(box, {ToColor(borders.top.color), static_cast<float>(borders.radius.top_left_x),
+                        static_cast<float>(borders.top.width)});
+    }
+    const std::pair<const litehtml::border&, Rect> sides[] = {
+        {borders.top, {box.min, {box.max.x, box.min.y + borders.top.width}}},
+        {borders.bottom, {{box.min.x, box.max.y - borders.bottom.width}, box.max}},
+        {borders.left, {box.min, {box.min.x + borders.left.width, box.max.y}}},
+        {borders.right, {{box.max.x - borders.right.width, box.min.y}, box.max}},
+    };
+    for (const auto& [side, area] : sides) {
+      if (shows(side)) Fill(area, {ToColor(side.color)});
+    }
+  }
+
+  void Fill(const Rect& area, PageLayout::Box box) { page.pieces.push_back({area, box}); }
+
+  void load_image(const char* source, const char* base, bool) override {
+    const std::string url = Resolve(source, base);
+    if (*source && !url.starts_with(SKIN_PREFIX) && !resources.pictures.contains(url)) page.wantedPictures.insert(url);
+  }
+
+  void get_image_size(const char* source, const char* base, litehtml::size& size) override {
+    const TexturePtr texture = PictureAt(source, base);
+    size.width = texture ? texture->Width() : 0;
+    size.height = texture ? texture->Height() : 0;
+  }
+
+  TexturePtr PictureAt(const char* source, const char* base) const {
+    const auto found = *source ? resources.pictures.find(Resolve(source, base)) : resources.pictures.end();
+    return found == resources.pictures.end() ? nullptr : found->second;
+  }
+
+  void import_css(std::string& text, const std::string& source, std::string& base) override {
+    base = Resolve(source.c_str(), base.c_str());
+    const auto found = resources.styleSheets.find(base);
+    if (found == resources.styleSheets.end()) {
+      page.wantedStyleSheets.insert(base);
+    } else if (imported.insert(base).second) {  // a sheet may import itself
+      text = found->second;
+    }
+  }
+
+  void get_client_rect(litehtml::position& client) const override {
+    client = {0, 0, static_cast<int>(viewSize.x), static_cast<int>(viewSize.y)};
+  }
+
+  void get_media_features(litehtml::media_features& media) const override {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = static_cast<int>(viewSize.x);
+    media.height = media.device_height = static_cast<int>(viewSize.y);
+    media.color = 8;
+    media.resolution = 96;
+  }
+
+  void set_base_url(const char* base) override {
+    if (base) pageUrl = Resolve(base);
+  }
+  void get_language(std::string& language, std::string&) const override { language = "ja"; }
+  int pt_to_px(int points) const override { return points * 96 / 72; }
+  int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
+  const char* get_default_font_name() const override { return "sans-serif"; }
+
+  void delete_font(litehtml::uint_ptr) override {}
+  void set_caption(const char*) override {}
+  void link(const litehtml::document::ptr&, const Element&) override {}
+  void on_anchor_click(const char*, const Element&) override {}
+  void set_cursor(const char*) override {}
+  void transform_text(std::string&, litehtml::text_transform) override {}
+  void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
+  void del_clip() override {}
+  Element create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override {
+    return nullptr;
+  }
+
+  PageLayout& page;
+  std::string pageUrl;
+  Vec2 viewSize;
+  const PageResources& resources;
+  std::set<std::string> imported;
+  // A font's handle is its place here, counted from 1.
+  std::vector<Face> faces;
+  std::size_t run = 0;
+  litehtml::uint_ptr runFont = 0;
+};
+
+// An inline element has one box for each of its lines.
+std::vector<Rect> BoxesOf(const Element& element) {
+  litehtml::position placed = element->get_placement();
+  if (element->get_display() != litehtml::display_inline) {
+    placed += element->get_paddings();
+    placed += element->get_borders();
+    return {ToRect(placed)};
+  }
+  const Vec2 origin(placed.x - element->get_position().x, placed.y - element->get_position().y);
+  litehtml::position::vector lines;
+  element->get_inline_boxes(lines);
+  std::vector<Rect> boxes;
+  for (const litehtml::position& line : lines) boxes.push_back({ToRect(line).min + origin, ToRect(line).max + origin});
+  if (boxes.empty()) boxes.push_back({origin, origin});
+  return boxes;
+}
+
+// Finds the links, the form controls and the anchors of a page that has been laid out.
+class ControlFinder {
+ public:
+  ControlFinder(PageLayout& page, const Recorder& recorder) : page(page), recorder(recorder) {}
+
+  void Visit(const Element& element, std::optional<int> form) {
+    const std::string_view tag = element->get_tagName(), type = element->get_attr("type", "");
+    if (tag == "input" && type == "hidden") return AddField(element, PageLayout::Field::Kind::Hidden, form);
+    if (element->get_display() == litehtml::display_none) return;
+
+    if (const char* id = element->get_attr("id", tag == "a" ? element->get_attr("name") : nullptr)) {
+      page.anchors.emplace(id, BoxesOf(element).front().min.y);
+    }
+    if (tag == "form") {
+      form = static_cast<int>(actions.size());
+      actions.push_back(recorder.Resolve(element->get_attr("action", "")));
+    } else if (tag == "a" && element->get_attr("href")) {
+      for (const Rect& box : BoxesOf(element)) page.links.push_back({box, recorder.Resolve(element->get_attr("href"))});
+    } else if (tag == "button" || (tag == "input" && type == "submit")) {
+      if (form) page.links.push_back({BoxesOf(element).front(), actions.at(*form), form});
+    } else if (tag == "input") {
+      AddField(element, type == "checkbox" ? PageLayout::Field::Kind::Checkbox : PageLayout::Field::Kind::Text, form);
+    }
+    for (std::size_t i = 0; i < element->get_children_count(); ++i) Visit(element->get_child(i), form);
+  }
+
+ private:
+  void AddField(const Element& element, PageLayout::Field::Kind kind, std::optional<int> form) {
+    page.fields.push_back({.kind = kind,
+                           .area = BoxesOf(element).front(),
+                           .form = form,
+                           .name = element->get_attr("name", ""),
+                           .value = element->get_attr("value", kind == PageLayout::Field::Kind::Checkbox ? "on" : ""),
+                           .placeholder = element->get_attr("placeholder", ""),
+                           .maxLength = std::max(TryParseInt(element->get_attr("maxlength", "")).value_or(0), 0),
+                           .checked = element->get_attr("checked") != nullptr});
+  }
+
+  PageLayout& page;
+  const Recorder& recorder;
+  std::vector<std::string> actions;
+};
+
+}  // namespace
+
+PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources) {
+  PageLayout page;
+  Recorder recorder(page, url, viewSize, resources);
+  litehtml::context context;
+  context.load_master_stylesheet(DEFAULT_STYLE);
+  const litehtml::document::ptr document = litehtml::document::createFromUTF8(html.c_str(), &recorder, &context);
+  if (!document->root()) return page;
+
+  document->render(static_cast<int>(viewSize.x));
+  page.height = std::max<float>(document->height(), viewSize.y);
+  const litehtml::position whole(0, 0, static_cast<int>(viewSize.x), static_cast<int>(page.height));
+  document->draw(0, 0, 0, &whole);
+  ControlFinder(page, recorder).Visit(document->root(), std::nullopt);
+  return page;
+}
+
+}  // namespace olvane

@@ -1,0 +1,195 @@
+#include "shell/web/web_view_ctrl.h"
+
+#include <fmt/format.h>
+
+#include "base/text.h"
+#include "base/url.h"
+#include "engine/render/screen.h"
+#include "framework/debug.h"
+#include "framework/ks_const.h"
+#include "framework/web_page_urls.h"
+#include "model/account/init_api.h"
+#include "model/preferences/setting_social.h"
+#include "net/request_url.h"
+#include "shell/application/android_hardware_key_manager.h"
+#include "shell/application/application_util.h"
+#include "shell/chrome/common_footer_ctrl.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/links/page_link_util.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/shell_features.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/web/web_view_manager.h"
+
+namespace olvane {
+namespace {
+
+void PlaySound(const WebMessage& message) {
+  const auto se = message.args.find("se");
+  if (se == message.args.end()) return;
+  if (se->second == "ok") AudioManager::PlayUiSE(UI_SE::OK);
+  if (se->second == "cancel") AudioManager::PlayUiSE(UI_SE::Cancel);
+}
+
+std::string LinkParameters(const WebMessage& message) {
+  if (!Contains(message.rawMessage, message.path + "?")) return "";
+  const std::string query = Replace(message.rawMessage, fmt::format("{}://{}?", WebView::MESSAGE_SCHEME, message.path), "");
+  return Replace(query, fmt::format("&{}", WebViewCtrl::RELOAD), "");
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(WebViewCtrl);
+
+Routine WebViewCtrl::Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag) {
+  InitWebView(isHideHeader, isHideFooter);
+  webView->Load(fmt::format("{}&__wb_w={}{}", KsCommon::CreateUrl(urlString), adjustedWidth, anchorTag));
+  co_await NextFrame();
+}
+
+void WebViewCtrl::InitWebView(bool isHideHeader, bool isHideFooter) {
+  webView = Object()->GetOrAdd<WebView>();
+  webView->SetInsets(CalcMargin(isHideHeader, isHideFooter));
+  webView->onMessage = Bind(this, &WebViewCtrl::OnReceivedMessage);
+  webView->onLoadBegin = Bind(this, &WebViewCtrl::OnLoadBegin);
+  webView->onLoadComplete = Bind(this, &WebViewCtrl::OnLoadComplete);
+  webView->onShouldClose = Bind(this, &WebViewCtrl::OnWebViewShouldClose);
+  webView->onKeyCode = Bind(this, &WebViewCtrl::OnReceivedKeyCode);
+  webView->SetBackButtonEnabled(false);
+  webView->Hide();
+}
+
+EdgeInsets WebViewCtrl::CalcMargin(bool isHideHeader, bool isHideFooter) {
+  const int designHeight = ApplicationUtil::IsLongHeightScreen()
+                               ? static_cast<int>(Screen::WIDTH * KsConst::HEIGHT_BASE_RATIO)
+                               : Screen::HEIGHT;
+  const int top = isHideHeader ? 0 : static_cast<int>(designHeight * HEADER_HEIGHT / SCREEN_HEIGHT);
+  const int bottom = isHideFooter ? 0 : static_cast<int>(designHeight * FOOTER_HEIGHT / SCREEN_HEIGHT);
+  const float designWidth = KsConst::WIDTH_BASE_RATIO * designHeight;
+  const int side = static_cast<int>(Screen::WIDTH - designWidth) / 2;
+  adjustedWidth = static_cast<int>(designWidth - 2 * side);
+
+  const int excess = (Screen::HEIGHT - designHeight) / 2;
+  const int notch = std::max(ApplicationUtil::GetNotchHeight(), 0);
+  return {top + excess + notch, side, bottom + excess - notch, side};
+}
+
+void WebViewCtrl::SetWebViewEnabled(bool isEnabled) {
+  if (isLoading || !webView) return;
+  isEnabled ? webView->Show() : webView->Hide();
+}
+
+void WebViewCtrl::DestroyWebView() {
+  if (webView) webView->DestroyComponent();
+}
+
+// A load that dies with its page reports nothing, and would leave the indicator up for good.
+void WebViewCtrl::OnDestroy() {
+  if (showsIndicator && KsLoadingManager::InstanceOrNull()) KsLoadingManager::Hide();
+}
+
+bool WebViewCtrl::GoBackWebView() {
+  if (!CanGoBack()) return false;
+  urlHistories.pop_back();
+  ReloadWebView();
+  return true;
+}
+
+void WebViewCtrl::ReloadWebView() {
+  if (urlHistories.empty() || !webView) return;
+  std::string url = urlHistories.back();
+  if (!Contains(url, NO_BACK)) url += fmt::format("{}{}", Contains(url, "?") ? '&' : '?', NO_BACK);
+  webView->Load(url);
+  CommonFooterCtrl::SetBackButtonEnabled();
+}
+
+void WebViewCtrl::ReloadIfNeeded() {
+  if (std::exchange(reloadNeeded, false)) ReloadWebView();
+}
+
+bool WebViewCtrl::WebDialogOpened() const { return webView && Contains(webView->CurrentUrl(), "#dialogopen"); }
+
+bool WebViewCtrl::IsLastHistory(const std::string& urlString) const {
+  return !urlHistories.empty() && Split(urlHistories.back(), '?').front() == Split(urlString, '?').front();
+}
+
+void WebViewCtrl::OnLoadBegin(std::string url) {
+  SetWebViewEnabled(false);
+  KsLoadingManager::Show(LoadingType::Loading);
+  showsIndicator = true;
+  isLoading = true;
+  loadingUrl = url;
+  if (const std::vector<std::string> parts = Split(url, '?'); parts.size() >= 2) queryString = parts[1];
+
+  if (Contains(url, KsConst::WEB_PAGE_URL_BATTLE_LESSON1())) Setting::GuildBattleLesson::AddBattleLesson1Count();
+  if (Contains(url, KsConst::WEB_PAGE_URL_BATTLE_LESSON2())) Setting::GuildBattleLesson::AddBattleLesson2Count();
+}
+
+void WebViewCtrl::OnLoadComplete(bool success, std::string errorMessage) {
+  KsLoadingManager::Hide();
+  showsIndicator = false;
+  if (!success) {
+    Debug::Log("Something wrong in webview loading: " + errorMessage);
+    return ShowConnectionErrorDialog();
+  }
+  isLoading = false;
+  WebViewManager::ShowCurrentPageWebView();
+  if (!Contains(queryString, NO_BACK) && !IsLastHistory(loadingUrl)) urlHistories.push_back(loadingUrl);
+  CommonFooterCtrl::SetBackButtonEnabled();
+}
+
+void WebViewCtrl::ShowConnectionErrorDialog() {
+  if (Contains(webView->GivenUrl(), "/campaign")) {
+    PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
+                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  } else {
+    KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", Bind(this, &WebViewCtrl::DestroyWebView));
+  }
+}
+
+void WebViewCtrl::OnReceivedKeyCode(int keyCode) {
+  if (keyCode == ANDROID_BACK_BUTTON_KEY) AndroidHardwareKeyManager::OnBackPressed();
+}
+
+bool WebViewCtrl::OnWebViewShouldClose() {
+  urlHistories.clear();
+  CommonFooterCtrl::SetBackButtonDisabled();
+  return false;
+}
+
+void WebViewCtrl::OnReceivedMessage(const WebMessage& message) {
+  if (Contains(message.rawMessage, RELOAD)) reloadNeeded = true;
+  if (message.path == "sound") return PlaySound(message);
+  if (message.path == "transfer") return Transfer(message);
+  if (message.path == PageLinks::POPUP_PURCHASE && !ApplicationUtil::IsAndroid8After()) {
+    return hideAndShowPurchasePopup();
+  }
+  PageLinkUtil::Open(WebViewLink(message.path, LinkParameters(message)));
+}
+
+// A transfer replaces the stored user key, so only the game server's own pages may ask for one.
+void WebViewCtrl::Transfer(const WebMessage& message) {
+  if (!Url::SameOrigin(message.senderUrl, KsConst::BaseUrl())) {
+    return Debug::Log("dropped a transfer message from a page that is not the game server's");
+  }
+  if (!message.args.contains("code") || !message.args.contains("label")) return;
+  WebViewManager::SetWebViewActive(false);
+  InitApi::Transfer(message.args.at("code"), message.args.at("label"));
+}
+
+void WebViewCtrl::hideAndShowPurchasePopup() {
+  SetWebViewEnabled(false);
+  isLoading = true;
+  const auto onEnd = Bind(this, &WebViewCtrl::OnPurchasePopupEnd);
+  ShellFeatures::Current().ShowPurchasePopup([onEnd] { onEnd(true); }, [onEnd] { onEnd(false); },
+                                             [onEnd] { onEnd(false); });
+}
+
+void WebViewCtrl::OnPurchasePopupEnd(bool hasPurchased) {
+  isLoading = false;
+  SetWebViewEnabled(true);
+  if (hasPurchased) ReloadWebView();
+}
+
+}  // namespace olvane

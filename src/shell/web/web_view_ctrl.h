@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/web/web_view.h"
+#include "model/core/ipage_link.h"
+
+namespace olvane {
+
+// The link that a web page's message becomes.
+struct WebViewLink : IPageLink {
+  WebViewLink(std::string pageName, std::string linkUrl) : IPageLink{std::move(pageName), std::move(linkUrl)} {}
+};
+
+// Drives the web view of a page: fits it between header and footer, keeps its history and obeys its messages.
+class WebViewCtrl : public Component {
+  COMPONENT(WebViewCtrl, Component);
+
+ public:
+  static constexpr float SCREEN_HEIGHT = 1280;
+  static constexpr float HEADER_HEIGHT = 146;
+  static constexpr float FOOTER_HEIGHT = 120;
+  static constexpr int ANDROID_BACK_BUTTON_KEY = WebView::BACK_KEY;
+  // A page with this in its query stays out of the history.
+  static constexpr char NO_BACK[] = "__wb_noback=true";
+  // A message with this has the page reloaded when the app next resumes.
+  static constexpr char RELOAD[] = "__wb_reload=true";
+
+  // Does not wait for the page to load.
+  Routine Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag);
+  void InitWebView(bool isHideHeader, bool isHideFooter);
+  EdgeInsets CalcMargin(bool isHideHeader, bool isHideFooter);
+
+  void SetWebViewEnabled(bool isEnabled);
+  void DestroyWebView();
+  bool CanGoBack() const { return webView && urlHistories.size() > 1; }
+  bool GoBackWebView();
+  void ReloadWebView();
+  void ReloadIfNeeded();
+  bool WebDialogOpened() const;
+
+ protected:
+  virtual void OnLoadBegin(std::string url);
+  virtual void OnLoadComplete(bool success, std::string errorMessage);
+  virtual void OnReceivedKeyCode(int keyCode);
+  virtual void OnReceivedMessage(const WebMessage& message);
+  virtual bool OnWebViewShouldClose();
+  void OnDestroy() override;
+
+ private:
+  bool IsLastHistory(const std::string& urlString) const;
+  void Transfer(const WebMessage& message);
+  void hideAndShowPurchasePopup();
+  void OnPurchasePopupEnd(bool hasPurchased);
+  void ShowConnectionErrorDialog();
+
+  Ref<WebView> webView;
+  // While set, nothing shows or hides the view. A failed load leaves it set.
+  bool isLoading = false;
+  bool showsIndicator = false;
+  bool reloadNeeded = false;
+  // Oldest first.
+  std::vector<std::string> urlHistories;
+  int adjustedWidth = 0;
+  std::string loadingUrl;
+  std::string queryString;
+};
+
+}  // namespace olvane

@@ -1,0 +1,83 @@
+#include "shell/web/web_view_page.h"
+
+#include <algorithm>
+
+#include "framework/ks_const.h"
+#include "framework/web_page_urls.h"
+#include "shell/web/web_view_ctrl.h"
+
+namespace olvane {
+
+using namespace KsConst;
+
+DEFINE_COMPONENT(WebViewPage, FIELDS(_TemplateWebView));
+
+Routine WebViewPage::Init(Params param) {
+  co_await BasePage::Init(param);
+  ReadParameters(param);
+  webViewCtrl = _TemplateWebView.Instantiate<WebViewCtrl>(Root());
+  co_await Show();
+}
+
+Routine WebViewPage::InitWithDefaultUrl(Params param, std::string url) {
+  if (!param.Contains(WEB_PAGE_PARAM_URL_STRING)) param.Set(WEB_PAGE_PARAM_URL_STRING, url);
+  co_await WebViewPage::Init(param);
+}
+
+void WebViewPage::ReadParameters(const Params& param) {
+  webViewUrl = param[WEB_PAGE_PARAM_URL_STRING].ToString();
+  isGuildRankingBattleWithEventKing = webViewUrl == WEB_PAGE_URL_GUILD_RANKING_BATTLE_WITH_EVENT_KING();
+  if (isGuildRankingBattleWithEventKing) webViewUrl = WEB_PAGE_URL_GUILD_RANKING_BATTLE_INDEX();
+  webViewUrlAnchor = param["UrlAnchorString"].ToString();
+  isHideHeader = param.GetValueOrDefault("IsHideHeader", false);
+  isHideFooter = param.GetValueOrDefault("IsHideFooter", false);
+  beforeBGM = param["BGM"].ToString();
+}
+
+Routine WebViewPage::Show() { co_await webViewCtrl->Show(webViewUrl, isHideHeader, isHideFooter, webViewUrlAnchor); }
+
+bool WebViewPage::IsOneOf(std::initializer_list<std::string> urls) const {
+  return std::ranges::find(urls, webViewUrl) != urls.end();
+}
+
+BG_KIND WebViewPage::GetBgKind() const {
+  if (isGuildRankingBattleWithEventKing || webViewUrl == WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()) {
+    return BG_KIND::None;
+  }
+  if (IsOneOf({WEB_PAGE_URL_SHOP(), WEB_PAGE_URL_GUILD_SHOP()})) return BG_KIND::Web_Shop;
+  if (IsOneOf({WEB_PAGE_URL_OPERATION(), WEB_PAGE_URL_RATING_INFO(), WEB_PAGE_URL_RATING_RANKINGS(),
+               WEB_PAGE_URL_RATING_REWARDS()})) {
+    return BG_KIND::Guild;
+  }
+  return BG_KIND::Web_Gacha;
+}
+
+std::string WebViewPage::bgm() const {
+  if (isGuildRankingBattleWithEventKing || webViewUrl == WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()) {
+    return "GuildBattleEventKingWeb";
+  }
+  if (IsOneOf({WEB_PAGE_URL_OPERATION(), WEB_PAGE_URL_GUILD_SHOP(), WEB_PAGE_URL_BATTLE_LESSON1(),
+               WEB_PAGE_URL_BATTLE_LESSON2()})) {
+    return "GuildTop";
+  }
+  if (IsOneOf({WEB_PAGE_URL_GUILD_REGION_BATTLE_INDEX(), WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT(),
+               WEB_PAGE_URL_GUILD_REGION_BATTLE_RANKING(), WEB_PAGE_URL_GUILD_REGION_BATTLE_REWARDS(),
+               WEB_PAGE_URL_GUILD_REGION_BATTLE_TACTIC()})) {
+    return "GuildRegionBattlePage";
+  }
+  return beforeBGM.empty() || IsOneOf({"", WEB_PAGE_URL_RATING_RANKINGS()}) ? "HomeNormal" : beforeBGM;
+}
+
+void WebViewPage::SetWebViewActive(bool isActive) {
+  if (webViewCtrl) webViewCtrl->SetWebViewEnabled(isActive);
+}
+
+bool WebViewPage::GoBackWebView() { return webViewCtrl && webViewCtrl->GoBackWebView(); }
+
+bool WebViewPage::CanGoBackWebView() const { return webViewCtrl && webViewCtrl->CanGoBack(); }
+
+void WebViewPage::ReloadIfNeeded() {
+  if (webViewCtrl) webViewCtrl->ReloadIfNeeded();
+}
+
+}  // namespace olvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/template.h"
+#include "shell/pages/base_page.h"
+
+namespace olvane {
+
+class WebViewCtrl;
+
+// Shows one of the server's web pages. Parameters: "UrlString", and optionally "UrlAnchorString", "IsHideHeader",
+// "IsHideFooter" and "BGM".
+class WebViewPage : public BasePage {
+  COMPONENT(WebViewPage, BasePage);
+
+ public:
+  Routine Init(Params param) override;
+  BG_KIND GetBgKind() const override;
+  std::string bgm() const override;
+  bool IsWebViewPage() const override { return true; }
+
+  void SetWebViewActive(bool isActive);
+  bool GoBackWebView();
+  bool CanGoBackWebView() const;
+  void ReloadIfNeeded();
+
+  const std::string& WebViewUrl() const { return webViewUrl; }
+
+ protected:
+  virtual Routine Show();
+  // For a derived page that has a page of its own to show unless it is given another.
+  Routine InitWithDefaultUrl(Params param, std::string url);
+
+  Ref<WebViewCtrl> webViewCtrl;
+  std::string webViewUrl;
+  std::string webViewUrlAnchor;
+  std::string beforeBGM;
+  bool isHideHeader = false;
+  bool isHideFooter = false;
+
+ private:
+  void ReadParameters(const Params& param);
+  bool IsOneOf(std::initializer_list<std::string> urls) const;
+
+  Template _TemplateWebView;
+  bool isGuildRankingBattleWithEventKing = false;
+};
+
+}  // namespace olvane
