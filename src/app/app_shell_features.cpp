@@ -32,7 +32,7 @@ class AppShellFeatures final : public ShellFeatures {
     // TODO(dragon battle): a new DragonDropRateListPopup::Param.
     return {};
   }
-  void ShowPurchasePopup() override {
+  void ShowPurchasePopup(Action onPurchased, Action onFailed, Action onCancel) override {
     // TODO(store): PurchaseManager::ShowPurchasePopup, without callbacks.
   }
 };

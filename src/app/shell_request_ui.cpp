@@ -6,6 +6,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/web_view_manager.h"
 
 namespace olvane {
 namespace {
@@ -32,7 +33,7 @@ class ShellRequestUi final : public RequestUi {
   }
 
   void HideCurrentPageWebView() override {
-    // TODO(web): WebViewManager::HideCurrentPageWebView.
+    WebViewManager::HideCurrentPageWebView();
   }
 
   void SetInReview(bool inReview) override { ApplicationManager::SetInReview(inReview); }

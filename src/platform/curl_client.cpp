@@ -72,6 +72,7 @@ class Job {
   bool IsRunning() const { return !transfer.expired(); }
 
   void Finish(CURLcode result) {
+    NoteRedirect();
     const auto answer = std::exchange(transfer, {}).lock();
     if (!answer) return;
     answer->isDone = true;
@@ -135,6 +136,14 @@ class Job {
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
     if (total > 0) answer.progress = static_cast<float>(received) / static_cast<float>(total);
+  }
+
+  void NoteRedirect() {
+    long redirects = 0;
+    const char* lastUrl = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &lastUrl);
+    if (const auto answer = transfer.lock(); answer && redirects > 0 && lastUrl) answer->redirectedTo = lastUrl;
   }
 
   AtomicFile& File() { return file ? *file : file.emplace(downloadTo); }

@@ -32,6 +32,8 @@ struct HttpTransfer {
   // 0 and empty when no answer came.
   int status = 0;
   std::string statusLine;
+  // Where redirects have led; empty without any.
+  std::string redirectedTo;
   HttpFields headers;
   std::string body;
   // From 0 to 1; stays 0 until the end when the server names no length.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/params.h"
@@ -29,7 +30,9 @@ class ShellFeatures {
   virtual Param UnitDetailParam(const Rec<IUserUnit>& owned) = 0;
   virtual Param UnitDetailParam(const Rec<IUnit>& master) = 0;
   virtual Param DragonDropRateListParam() = 0;
-  virtual void ShowPurchasePopup() = 0;
+
+  using Action = std::function<void()>;
+  virtual void ShowPurchasePopup(Action onPurchased = {}, Action onFailed = {}, Action onCancel = {}) = 0;
 };
 
 }  // namespace olvane

@@ -13,6 +13,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "engine/web/web_view.h"
 
 namespace olvane {
 namespace {
@@ -46,7 +47,9 @@ void ClosePopup(const Ref<SceneObject>& popup) {
 DEFINE_COMPONENT(AndroidHardwareKeyManager);
 
 void AndroidHardwareKeyManager::Start() {
-  AppEvents::Back().Add(this, [] { OnBackPressed(); });
+  AppEvents::Back().Add(this, [] {
+    if (!WebView::TakeBackKey()) OnBackPressed();
+  });
 }
 
 void AndroidHardwareKeyManager::OnBackPressed() {

@@ -22,6 +22,7 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/web_view_manager.h"
 
 namespace olvane {
 namespace {
@@ -133,7 +134,7 @@ void CommonFooterCtrl::Back() { INSTANCE() ? INSTANCE()->OnClickBack() : RefuseB
 
 void CommonFooterCtrl::OnClickBack() {
   if (!backButton->ActiveSelf() || TutorialManager::NowTutorial()) return RefuseBack();
-  // TODO(web): return if WebViewManager::GoBackCurrentPageWebView.
+  if (WebViewManager::GoBackCurrentPageWebView()) return;
   const bool rebuilds = std::exchange(*_isBackPageForceInitOnce, false);
   PageManager::Back({}, rebuilds ? REFRESH_TYPE::Force : REFRESH_TYPE::None);
 }

@@ -1,6 +1,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 
 #include "shell/dialogs/alert.h"
+#include "shell/web/web_view_manager.h"
 
 namespace olvane {
 namespace {
@@ -99,7 +100,7 @@ Routine KsDialogManager::Opened(Ref<Alert> window, Action onCancel) {
   ++shownCount;
   latestWindow = window;
   cancelAction = std::move(onCancel);
-  // TODO(web): WebViewManager::SetWebViewActive(false).
+  WebViewManager::SetWebViewActive(false);
   co_await While([&] { return window->ActiveSelf(); });
 }
 
@@ -121,7 +122,7 @@ void KsDialogManager::Answer(const Ref<Alert>& window, const Action& action) {
 
 void KsDialogManager::Close(const Ref<Alert>& window) {
   window->SetActive(false);
-  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+  WebViewManager::ShowCurrentPageWebView();
 }
 
 void KsDialogManager::CloseDialog() { Close(Instance()->_dialogPanel); }

@@ -9,6 +9,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/web_view_manager.h"
 
 namespace olvane {
 namespace {
@@ -22,7 +23,7 @@ Routine PageManager::Perform(Change change) {
   change.number = ++changesStarted;
   isLoading = true;
   CommonFooterCtrl::SetBackButtonDisabled();
-  // TODO(web): WebViewManager::HideCurrentPageWebView.
+  WebViewManager::HideCurrentPageWebView();
   BlockManager::Show();
 
   const Coroutine<bool> steps = change.sceneName.empty() ? ChangePage(change) : ChangeScene(change);
@@ -171,7 +172,7 @@ void PageManager::afterGo(const Params& param) {
   }
   Debug::Log("finished change page >> " + currentPageName);
   isLoading = false;
-  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+  WebViewManager::ShowCurrentPageWebView();
 }
 
 // After a change that did not come about.
@@ -179,7 +180,7 @@ void PageManager::Settle() {
   isLoading = false;
   _NextBasePage = nullptr;
   CommonFooterCtrl::SetBackButtonEnabled();
-  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+  WebViewManager::ShowCurrentPageWebView();
 }
 
 Routine PageManager::RunAfterInit(Ref<BasePage> page, Params param) {

@@ -5,6 +5,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
+#include "shell/web/web_view_manager.h"
 
 namespace olvane {
 namespace {
@@ -69,7 +70,7 @@ Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& n
 
 void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose) {
   popups.push_back({popup, std::move(onClose)});
-  // TODO(web): WebViewManager::HideCurrentPageWebView.
+  WebViewManager::HideCurrentPageWebView();
 }
 
 void PopupManager::DestroyPopup(const Ref<SceneObject>& popup) { Instance()->DestroyInNextFrame(popup); }
@@ -91,7 +92,7 @@ Routine PopupManager::DestroyInNextFrame(Ref<SceneObject> popup) {
   if (popup) popup->Destroy();
   std::erase_if(popups, [&](const Entry& entry) { return entry.popup == popup; });
   HidePopupLetterBox();
-  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+  WebViewManager::ShowCurrentPageWebView();
 }
 
 // A close callback may change the page, and so come here again.
@@ -101,7 +102,7 @@ void PopupManager::DestroyAllPopup() {
     if (entry.popup) entry.popup->Destroy();
   }
   HidePopupLetterBox();
-  // TODO(web): WebViewManager::ShowCurrentPageWebView.
+  WebViewManager::ShowCurrentPageWebView();
 }
 
 void PopupManager::ClickCloseFrontPopup() {

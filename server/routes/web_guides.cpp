@@ -1,0 +1,98 @@
+#include "server/route.h"
+#include "server/text.h"
+#include "server/web_pages.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr int kRankingLength = 20;
+constexpr int kNormal = 1, kRare = 2, kSuperRare = 3, kUltraRare = 4, kLegend = 5;
+
+Row DescribeArticle(const Row& article) {
+  Row described = article.With({{"date", FormatTime(article["published_at"].Int(), "%Y/%m/%d")}});
+  const std::string body = article["body"].Text();
+  for (const std::string_view paragraph : Split(body, '\n')) described["paragraphs"].Add(std::string(paragraph));
+  return described;
+}
+
+void AddRank(Request& request, const Row& entrant, const Value& score, bool isMine) {
+  Value& ranking = request.answer["ranking"];
+  ranking.Add(Row{{"rank", ranking.Items().size() + 1},
+                  {"id", entrant.Id()},
+                  {"label", entrant["label"]},
+                  {"score", WithCommas(score.Int())},
+                  {"mine", isMine}});
+}
+
+void RankGuilds(Request& request, std::string_view column, const char* measure) {
+  World& world = request.world;
+  request.answer["measure"] = measure;
+  for (const Row& rating : world["guild_ratings"].All().SortByDescending(column).Slice(0, kRankingLength)) {
+    const Row* guild = world["guilds"].Find(rating["guild_id"]);
+    if (!guild) continue;
+    const bool isMine = world["guild_users"].Count({{"guild_id", guild->Id()}, {"user_id", request.userId}}) > 0;
+    AddRank(request, *guild, rating[column], isMine);
+  }
+}
+
+// The first forms of those rarities, the rarest first. `key` names a unit of that table in a link.
+void ListUnits(Request& request, std::string_view table, const char* key, int lowest, int highest) {
+  constexpr const char* kRarities[] = {"", "N", "R", "SR", "UR", "LG"};
+  for (const Row& unit : request.world[table].Where({{"evol_step", 1}}).SortByDescending("rarity")) {
+    const std::int64_t rarity = unit["rarity"].Int();
+    if (rarity < lowest || rarity > highest) continue;
+    request.answer["units"].Add(unit.Only({"id", "label", "cost"})
+                                    .With({{"key", key}, {"rarity", kRarities[rarity]}, {"picture", UnitPicture(unit)}}));
+  }
+}
+
+// TODO(gacha): the forms that send the "gacha" message.
+void ShowLineup(Request& request, const char* title, const char* lead, int lowest, int highest) {
+  request.page = "gachas/lineup";
+  request.answer.Set({{"title", title}, {"lead", lead}, {"banner", lowest == kNormal ? "gacha_normal" : "gacha_rare"}});
+  ListUnits(request, "cards", "card_id", lowest, highest);
+}
+
+}  // namespace
+
+PAGE("news/index") { answer["news"] = world["web_news"].All().SortByDescending("published_at").Map(DescribeArticle); }
+PAGE("news/show") { answer.Set(DescribeArticle(world["web_news"].At(request.Int("id")))); }
+
+PAGE("lessons/battle_rule1") {
+  ShowTabs(request, {{"base", "基本"}, {"van", "前衛"}, {"rear", "後衛"}, {"dragon", "ドラゴン"}});
+}
+PAGE("lessons/battle_rule2") { ShowTabs(request, {{"tactics", "作戦"}, {"com", "コンボ"}}); }
+
+PAGE("dragon_boost/index") { answer["boosts"] = world["boosts"].All(); }
+PAGE("dragon_battles/recommended_dragons") { ListUnits(request, "beasts", "beast_id", kSuperRare, kUltraRare); }
+PAGE("dragon_battles/index") {
+  for (const Row& guerrilla : world["dragon_battle_guerrillas"].All().SortBy("start_at")) {
+    const Time start = guerrilla["start_at"].Int();
+    if (start > world.Now()) answer["guerrillas"].Add(FormatTime(start));
+  }
+}
+
+PAGE("guilds/rating_rankings") { RankGuilds(request, "rating", "レーティング"); }
+PAGE("guild_ranking_battle/index") { RankGuilds(request, "total_battle_p", "バトルP"); }
+PAGE("guild_region_battle/ranking/show") { RankGuilds(request, "total_battle_p", "バトルP"); }
+PAGE("bravery_ranking/index") {
+  answer["measure"] = "総合力";
+  for (const Row& user : world["users"].All().SortByDescending("atk_dfn_sum").Slice(0, kRankingLength)) {
+    AddRank(request, user, user["atk_dfn_sum"], user.Id() == request.userId);
+  }
+}
+
+PAGE("gachas/index") {
+  const std::size_t tab = ShowTabs(request, {{"rare", "レア"}, {"gachaken", "ガチャ剣"}, {"normal", "ノーマル"}});
+  if (tab == 0) ShowLineup(request, "レアガチャ", "ジェムで引けるガチャです。R以上のオーブが登場します。", kRare, kLegend);
+  if (tab == 1) ShowLineup(request, "ガチャ剣", "ガチャ剣を1本使って引けるガチャです。", kRare, kUltraRare);
+  if (tab == 2) ShowLineup(request, "ノーマルガチャ", "ためたガチャPで引けるガチャです。", kNormal, kRare);
+}
+PAGE("gachas/step_up") {
+  ShowLineup(request, "ステップアップガチャ", "引くたびにステップが進み、特典が豪華になります。", kSuperRare, kLegend);
+}
+PAGE("gachas/dream") { ShowLineup(request, "ドリームガチャ", "あこがれの英雄に出会えるガチャです。", kUltraRare, kLegend); }
+PAGE("gachas/box") { ShowLineup(request, "ボックスガチャ", "箱の中身は、引くたびに減っていきます。", kRare, kUltraRare); }
+PAGE("gachas/panel") { ShowLineup(request, "パネルガチャ", "パネルを開いて、列をそろえましょう。", kRare, kUltraRare); }
+
+}  // namespace olvane::server

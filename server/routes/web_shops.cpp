@@ -1,0 +1,96 @@
+#include "server/rewards.h"
+#include "server/route.h"
+#include "server/web_pages.h"
+
+namespace olvane::server {
+namespace {
+
+std::string Counted(const Row& item, std::int64_t amount) { return WithCommas(amount) + item["unit"].Text(); }
+
+std::int64_t TimesLeft(Request& request, const Row& goods) {
+  return goods["limit"].Int() - request.world["shop_sales"].Count({{"user_id", request.userId}, {"goods_id", goods.Id()}});
+}
+
+bool IsOnSale(Request& request, const Row& goods) { return goods["limit"].IsNull() || TimesLeft(request, goods) > 0; }
+
+Row DescribeContent(World& world, const Row& goods) {
+  if (const Row* item = world["items"].Find(goods["item_id"])) {
+    return {{"label", fmt::format("{}×{}", (*item)["label"].Text(), goods["amount"].Int())},
+            {"text", (*item)["flavor_text"]},
+            {"picture", ItemPicture(world, *item)}};
+  }
+  const Row& unit = goods["card_id"].IsNull() ? world["beasts"].At(goods["beast_id"]) : world["cards"].At(goods["card_id"]);
+  return {{"label", unit["label"]}, {"text", fmt::format("コスト {}", unit["cost"].Int())}, {"picture", UnitPicture(unit)}};
+}
+
+Row Describe(Request& request, const Row& shop, const Row& goods) {
+  const Row& currency = request.world["items"].At(shop["currency_id"]);
+  return DescribeContent(request.world, goods)
+      .With({{"id", goods.Id()},
+             {"price", Counted(currency, goods["price"].Int())},
+             {"limit", goods["limit"]},
+             {"left", TimesLeft(request, goods)},
+             {"on_sale", IsOnSale(request, goods)}});
+}
+
+void ShowPurse(Request& request, const Row& shop) {
+  const Row& currency = request.world["items"].At(shop["currency_id"]);
+  request.answer.Set({{"title", shop["title"]},
+                      {"verb", shop["verb"]},
+                      {"currency", currency["label"]},
+                      {"balance", Counted(currency, AmountOf(request.world, request.Me().Id(), currency.Id()))},
+                      {"sells_jewels", currency.Id() == item::kJewel}});
+}
+
+std::string ShopUrl(const Request& request, const Row& shop) {
+  return PageUrl(request, shop["path"].Text(), fmt::format("{}={}", shop["tab_key"].Text(), shop["tab"].Text()));
+}
+
+void ShowShop(Request& request) {
+  World& world = request.world;
+  const Rows shops = world["shops"].Where({{"path", request.page}});
+  Pairs tabs;
+  for (const Row& shop : shops) tabs.emplace_back(shop["tab"].Text(), shop["tab_label"].Text());
+  const Row& shop = shops.at(ShowTabs(request, tabs, shops.at(0).get()["tab_key"].Text()));
+
+  request.page = "shops/list";
+  ShowPurse(request, shop);
+  request.answer["goods"] =
+      world["shop_goods"].Where({{"shop_id", shop.Id()}}).Map([&](const Row& goods) { return Describe(request, shop, goods); });
+  if (const auto bought = request.OptionalInt("bought")) {
+    const Row content = DescribeContent(world, world["shop_goods"].At(*bought));
+    request.answer["notice"] = fmt::format("{}を{}しました。", content["label"].Text(), shop["verb"].Text());
+  }
+}
+
+}  // namespace
+
+PAGE("shops/index") { ShowShop(request); }
+PAGE("shops/guild") { ShowShop(request); }
+PAGE("exchanges/rare_medal") { ShowShop(request); }
+PAGE("exchanges/brave") { ShowShop(request); }
+PAGE("exchanges/proof") { ShowShop(request); }
+PAGE("dragon_battles/shop") { ShowShop(request); }
+PAGE("guild_battle_event_king/shop") { ShowShop(request); }
+
+PAGE("shops/confirm") {
+  const Row& goods = world["shop_goods"].At(request.Int("id"));
+  const Row& shop = world["shops"].At(goods["shop_id"]);
+  ShowPurse(request, shop);
+  answer.Set(Describe(request, shop, goods));
+  answer["affordable"] = AmountOf(world, request.userId, shop["currency_id"].Int()) >= goods["price"].Int();
+  answer["shop_url"] = ShopUrl(request, shop);
+}
+
+// Redirects, so that going back or reloading buys nothing again.
+PAGE("shops/buy") {
+  const Row& goods = world["shop_goods"].At(request.Int("id"));
+  const Row& shop = world["shops"].At(goods["shop_id"]);
+  Require(IsOnSale(request, goods), "この商品は売り切れです。");
+  SpendItem(world, request.Me().Id(), shop["currency_id"].Int(), goods["price"].Int());
+  Grant(world, request.userId, goods);
+  world["shop_sales"].Insert({{"user_id", request.userId}, {"goods_id", goods.Id()}});
+  request.redirect = fmt::format("{}&bought={}", ShopUrl(request, shop), goods.Id());
+}
+
+}  // namespace olvane::server

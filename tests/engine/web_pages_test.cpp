@@ -1,0 +1,50 @@
+
+#include "base/text.h"
+#include "base/url.h"
+#include "engine/web/page_layout.h"
+#include "platform/http.h"
+#include "tests/support/test_server.h"
+
+#include <gtest/gtest.h>
+
+namespace olvane {
+namespace {
+
+std::shared_ptr<HttpTransfer> Fetch(const std::string& url) {
+  const auto transfer = HttpClient::Current().Get(url);
+  while (!transfer->isDone) HttpClient::Current().WaitForProgress(std::chrono::milliseconds(100));
+  EXPECT_EQ(transfer->error, "") << url;
+  return transfer;
+}
+
+TEST(WebPages, EveryPageAndPictureThatCanBeReachedIsServed) {
+  TestServer server;
+  const std::string web = server.Url() + "web/", identity = "@=" + server.Me()["_key"].Text();
+  std::vector<std::string> urls{server.Url() + "nocontest.html"};
+  for (const std::string& path : Split(
+           "shops/index guilds/index news/index news/campaign helps/index campaigns/index my/jewels scout/index "
+           "gachas/index gachas/step_up gachas/dream gachas/box gachas/panel captures/index raid_event/index "
+           "campaigns/special_reward_battle campaigns/review_for_native guild_battle_event/index tournament/about "
+           "guild_battle_event_leagues/index guild_region_battle/index bravery_ranking/event maintenance/index "
+           "guild_ranking_battle_with_event_king/index",
+           ' ')) {
+    urls.push_back(web + path + "?" + identity);
+  }
+
+  std::set<std::string> seen(urls.begin(), urls.end());
+  for (std::size_t i = 0; i < urls.size(); ++i) {
+    const PageLayout page = LayOutPage(Fetch(urls[i])->body, urls[i], {720, 1014}, {});
+    for (const std::string& picture : page.wantedPictures) {
+      if (seen.insert(picture).second) Fetch(picture);
+    }
+    for (const PageLayout::Link& link : page.links) {
+      const std::string url = Url::WithoutFragment(link.url);
+      const bool changesNothing = !link.submitsForm && !Contains(url, "/buy");
+      if (url.starts_with(web) && changesNothing && seen.insert(url).second) urls.push_back(url);
+    }
+  }
+  EXPECT_GT(urls.size(), 60u);
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,95 @@
+#include "base/text.h"
+#include "framework/web_page_urls.h"
+#include "model/user/user.h"
+#include "shell/links/page_link_util.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+class WebJourney : public JourneyTest {
+ protected:
+  Player& OpenWeb(const std::string& path, const std::string& anchor = "") {
+    SignIn();
+    return OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WebPageUrl(path)}, {"UrlAnchorString", anchor}});
+  }
+  Player& OpenLink(const std::string& key) {
+    PageLinkUtil::Open(AcceptedPageLink(key));
+    return player;
+  }
+};
+
+TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
+  OpenWeb("helps/index").Sees("もくじ");
+  OpenLink("web_shop").Sees("エリクサー×1").Shot("web/shop");
+  EXPECT_EQ(server.Last("web/shops/index").Field("@"), server.Me()["_key"].Text());
+  EXPECT_EQ(server.Last("web/shops/index").Field("__wb_w"), "720");
+
+  player.Tap("購入").Sees("購入の確認").Shot("web/shop_confirm").Tap("backButton").Sees("エリクサー×1");
+  EXPECT_EQ(server.Last("web/shops/index").Field("__wb_noback"), "true");
+
+  player.Tap("購入").Tap("購入する").Sees("スライムパウダー×1を購入しました。");
+  player.Minimize().Restore().Sees("購入しました。").Back().Sees("購入の確認");
+  EXPECT_EQ(server.Count("web/shops/buy"), 1);
+  player.Back().Sees("エリクサー×1").Back().Sees("もくじ");
+}
+
+TEST_F(WebJourney, AnchorsFormsAndMessages) {
+  OpenWeb("helps/index", "#trouble").Sees("画像が表示されない").DoesNotSee("もくじ");
+  player.Tap("オーブとドラゴン").Sees("限界突破について").DoesNotSee("もくじ").Shot("web/help");
+  EXPECT_EQ(server.Count("web/helps/index"), 1);
+
+  player.Tap("お問い合わせ").Type("body", "a&b 竜").Shot("web/inquiry").Tap("wants_reply").Tap("送信する");
+  player.Sees("受け付けました");
+  EXPECT_EQ(server.Last("web/inqueries/create").Field("body"), "a&b 竜");
+  EXPECT_FALSE(server.Last("web/inqueries/create").Has("wants_reply"));
+
+  server.Next("web/helps/index").Body("<a href='olvane://web_others?news/show?id=3&__wb_reload=true'>記事</a>");
+  player.Tap("ヘルプを見る").Tap("記事").Sees("ルナリア").Shot("web/article");
+  EXPECT_FALSE(server.Last("web/news/show").Has("__wb_reload"));
+}
+
+TEST_F(WebJourney, APageThatFailsLeavesTheWayBackOpen) {
+  OpenWeb("helps/index").Sees("もくじ");
+  server.Next("web/news/index").Drop();
+  server.Always("web/news/index").Drop();
+  OpenLink("web_news").Sees("通信エラーが発生しました。").Tap("閉じる").DoesNotSee("もくじ");
+  EXPECT_FALSE(KsLoadingManager::IsShowing());
+  player.Tap("backButton").Sees("もくじ");
+}
+
+TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
+  OpenWeb("helps/index").Sees("もくじ");
+  const std::string elsewhere = Replace(KsConst::WEB_PAGE_URL_TRANSFER(), "127.0.0.1", "localhost");
+  const std::string name = server["users"].At(2)["label"].Text();
+  OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}, "Transfer");
+  player.Type("code", "MINAMO22").Type("label", name).Shot("web/transfer").Tap("引き継ぐ").Wait(1);
+  EXPECT_EQ(server.Count("init/transfer"), 0);
+
+  OpenLink("transfer").Wait(1).Type("code", "MINAMO22").Type("label", name).Tap("引き継ぐ").Tap("閉じる");
+  WaitForPage("Page/TitlePage");
+  StartGame();
+  EXPECT_EQ(User::Me()->Id, 2);
+}
+
+TEST_F(WebJourney, ThePopupsViewGoesWithThePopup) {
+  OpenWeb("news/index").Sees("ハッピーパック販売中").Shot("web/news");
+  OpenPopup("Popup/WebViewPopup", {{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}});
+  player.Sees("限界をこえて").DoesNotSee("ハッピーパック販売中").Shot("web/popup");
+  player.Back().DoesNotSee("限界をこえて").Sees("ハッピーパック販売中");
+
+  OpenPopup("Popup/WebViewPopup", {{"HtmlString", "<p>説明<a href='olvane://close'>おわり</a>"}});
+  player.Tap("おわり").DoesNotSee("説明").WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+TEST_F(WebJourney, MaintenanceLeadsBackToTheTitle) {
+  server.Next("init/reload").Add({{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
+  player.Tap("startButton").Sees("ただいまメンテナンス中です").Shot("web/maintenance").Tap("タイトルへ");
+  WaitForPage("Page/TitlePage");
+}
+
+}  // namespace
+}  // namespace olvane
