@@ -41,8 +41,9 @@ void ListUnits(Request& request, std::string_view table, const char* key, int lo
   for (const Row& unit : request.world[table].Where({{"evol_step", 1}}).SortByDescending("rarity")) {
     const std::int64_t rarity = unit["rarity"].Int();
     if (rarity < lowest || rarity > highest) continue;
-    request.answer["units"].Add(unit.Only({"id", "label", "cost"})
-                                    .With({{"key", key}, {"rarity", kRarities[rarity]}, {"picture", UnitPicture(unit)}}));
+    request.answer["units"].Add(
+        unit.Only({"id", "label", "cost"})
+            .With({{"key", key}, {"rarity", kRarities[rarity]}, {"picture", UnitPicture(unit)}}));
   }
 }
 
@@ -84,15 +85,20 @@ PAGE("bravery_ranking/index") {
 
 PAGE("gachas/index") {
   const std::size_t tab = ShowTabs(request, {{"rare", "レア"}, {"gachaken", "ガチャ剣"}, {"normal", "ノーマル"}});
-  if (tab == 0) ShowLineup(request, "レアガチャ", "ジェムで引けるガチャです。R以上のオーブが登場します。", kRare, kLegend);
+  if (tab == 0)
+    ShowLineup(request, "レアガチャ", "ジェムで引けるガチャです。R以上のオーブが登場します。", kRare, kLegend);
   if (tab == 1) ShowLineup(request, "ガチャ剣", "ガチャ剣を1本使って引けるガチャです。", kRare, kUltraRare);
   if (tab == 2) ShowLineup(request, "ノーマルガチャ", "ためたガチャPで引けるガチャです。", kNormal, kRare);
 }
 PAGE("gachas/step_up") {
   ShowLineup(request, "ステップアップガチャ", "引くたびにステップが進み、特典が豪華になります。", kSuperRare, kLegend);
 }
-PAGE("gachas/dream") { ShowLineup(request, "ドリームガチャ", "あこがれの英雄に出会えるガチャです。", kUltraRare, kLegend); }
-PAGE("gachas/box") { ShowLineup(request, "ボックスガチャ", "箱の中身は、引くたびに減っていきます。", kRare, kUltraRare); }
+PAGE("gachas/dream") {
+  ShowLineup(request, "ドリームガチャ", "あこがれの英雄に出会えるガチャです。", kUltraRare, kLegend);
+}
+PAGE("gachas/box") {
+  ShowLineup(request, "ボックスガチャ", "箱の中身は、引くたびに減っていきます。", kRare, kUltraRare);
+}
 PAGE("gachas/panel") { ShowLineup(request, "パネルガチャ", "パネルを開いて、列をそろえましょう。", kRare, kUltraRare); }
 
 }  // namespace olvane::server

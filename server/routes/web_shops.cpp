@@ -8,7 +8,8 @@ namespace {
 std::string Counted(const Row& item, std::int64_t amount) { return WithCommas(amount) + item["unit"].Text(); }
 
 std::int64_t TimesLeft(Request& request, const Row& goods) {
-  return goods["limit"].Int() - request.world["shop_sales"].Count({{"user_id", request.userId}, {"goods_id", goods.Id()}});
+  return goods["limit"].Int() -
+         request.world["shop_sales"].Count({{"user_id", request.userId}, {"goods_id", goods.Id()}});
 }
 
 bool IsOnSale(Request& request, const Row& goods) { return goods["limit"].IsNull() || TimesLeft(request, goods) > 0; }
@@ -19,8 +20,10 @@ Row DescribeContent(World& world, const Row& goods) {
             {"text", (*item)["flavor_text"]},
             {"picture", ItemPicture(world, *item)}};
   }
-  const Row& unit = goods["card_id"].IsNull() ? world["beasts"].At(goods["beast_id"]) : world["cards"].At(goods["card_id"]);
-  return {{"label", unit["label"]}, {"text", fmt::format("コスト {}", unit["cost"].Int())}, {"picture", UnitPicture(unit)}};
+  const Row& unit =
+      goods["card_id"].IsNull() ? world["beasts"].At(goods["beast_id"]) : world["cards"].At(goods["card_id"]);
+  return {
+      {"label", unit["label"]}, {"text", fmt::format("コスト {}", unit["cost"].Int())}, {"picture", UnitPicture(unit)}};
 }
 
 Row Describe(Request& request, const Row& shop, const Row& goods) {
@@ -55,8 +58,9 @@ void ShowShop(Request& request) {
 
   request.page = "shops/list";
   ShowPurse(request, shop);
-  request.answer["goods"] =
-      world["shop_goods"].Where({{"shop_id", shop.Id()}}).Map([&](const Row& goods) { return Describe(request, shop, goods); });
+  request.answer["goods"] = world["shop_goods"].Where({{"shop_id", shop.Id()}}).Map([&](const Row& goods) {
+    return Describe(request, shop, goods);
+  });
   if (const auto bought = request.OptionalInt("bought")) {
     const Row content = DescribeContent(world, world["shop_goods"].At(*bought));
     request.answer["notice"] = fmt::format("{}を{}しました。", content["label"].Text(), shop["verb"].Text());

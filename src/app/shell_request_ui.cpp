@@ -32,9 +32,7 @@ class ShellRequestUi final : public RequestUi {
                          {.refreshType = REFRESH_TYPE::Force});
   }
 
-  void HideCurrentPageWebView() override {
-    WebViewManager::HideCurrentPageWebView();
-  }
+  void HideCurrentPageWebView() override { WebViewManager::HideCurrentPageWebView(); }
 
   void SetInReview(bool inReview) override { ApplicationManager::SetInReview(inReview); }
   void SetRestoreEnabled(bool enabled) override { ApplicationManager::SetRestoreEnabled(enabled); }

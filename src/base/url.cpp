@@ -37,8 +37,9 @@ std::string WithoutDotSegments(std::string_view absolutePath) {
 }  // namespace
 
 std::string Scheme(std::string_view url) {
-  const auto end = std::ranges::find_if_not(
-      url, [](unsigned char letter) { return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.'; });
+  const auto end = std::ranges::find_if_not(url, [](unsigned char letter) {
+    return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.';
+  });
   return end != url.end() && *end == ':' ? ToLower(std::string_view(url.begin(), end)) : "";
 }
 

@@ -7,10 +7,14 @@ namespace {
 
 TEST(Url, ResolvesReferences) {
   const std::pair<const char*, const char*> cases[] = {
-      {"show?id=1", "http://h:1/web/news/show?id=1"}, {"../style.css", "http://h:1/web/style.css"},
-      {"../../../x", "http://h:1/x"},                 {"/a?b=/../c", "http://h:1/a?b=/../c"},
-      {"?t=2", "http://h:1/web/news/index?t=2"},      {"#end", "http://h:1/web/news/index?k=a/b#end"},
-      {"//other/x", "http://other/x"},                {"olvane://home", "olvane://home"},
+      {"show?id=1", "http://h:1/web/news/show?id=1"},
+      {"../style.css", "http://h:1/web/style.css"},
+      {"../../../x", "http://h:1/x"},
+      {"/a?b=/../c", "http://h:1/a?b=/../c"},
+      {"?t=2", "http://h:1/web/news/index?t=2"},
+      {"#end", "http://h:1/web/news/index?k=a/b#end"},
+      {"//other/x", "http://other/x"},
+      {"olvane://home", "olvane://home"},
   };
   for (const auto& [reference, expected] : cases) {
     EXPECT_EQ(Url::Resolve("http://h:1/web/news/index?k=a/b#top", reference), expected);

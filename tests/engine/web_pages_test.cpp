@@ -1,11 +1,11 @@
 
+#include <gtest/gtest.h>
+
 #include "base/text.h"
 #include "base/url.h"
 #include "engine/web/page_layout.h"
 #include "platform/http.h"
 #include "tests/support/test_server.h"
-
-#include <gtest/gtest.h>
 
 namespace olvane {
 namespace {
@@ -21,13 +21,13 @@ TEST(WebPages, EveryPageAndPictureThatCanBeReachedIsServed) {
   TestServer server;
   const std::string web = server.Url() + "web/", identity = "@=" + server.Me()["_key"].Text();
   std::vector<std::string> urls{server.Url() + "nocontest.html"};
-  for (const std::string& path : Split(
-           "shops/index guilds/index news/index news/campaign helps/index campaigns/index my/jewels scout/index "
-           "gachas/index gachas/step_up gachas/dream gachas/box gachas/panel captures/index raid_event/index "
-           "campaigns/special_reward_battle campaigns/review_for_native guild_battle_event/index tournament/about "
-           "guild_battle_event_leagues/index guild_region_battle/index bravery_ranking/event maintenance/index "
-           "guild_ranking_battle_with_event_king/index",
-           ' ')) {
+  for (const std::string& path :
+       Split("shops/index guilds/index news/index news/campaign helps/index campaigns/index my/jewels scout/index "
+             "gachas/index gachas/step_up gachas/dream gachas/box gachas/panel captures/index raid_event/index "
+             "campaigns/special_reward_battle campaigns/review_for_native guild_battle_event/index tournament/about "
+             "guild_battle_event_leagues/index guild_region_battle/index bravery_ranking/event maintenance/index "
+             "guild_ranking_battle_with_event_king/index",
+             ' ')) {
     urls.push_back(web + path + "?" + identity);
   }
 

@@ -16,7 +16,8 @@ using Element = litehtml::element::ptr;
 constexpr std::string_view SKIN_PREFIX = "skin:";
 constexpr int DEFAULT_FONT_SIZE = 26;
 constexpr int BOLD_WEIGHT = 600;
-constexpr std::u32string_view NEVER_STARTS_LINE = U"、。，．・：；！？）」』】〉》ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々%,.!?)";
+constexpr std::u32string_view NEVER_STARTS_LINE =
+    U"、。，．・：；！？）」』】〉》ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々%,.!?)";
 constexpr std::u32string_view NEVER_ENDS_LINE = U"（「『【〈《(";
 
 // The library brings no style sheet of its own.
@@ -332,6 +333,8 @@ PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 view
   const litehtml::document::ptr document = litehtml::document::createFromUTF8(html.c_str(), &recorder, &context);
   if (!document->root()) return page;
 
+  // The library paints no transparent background, yet a page that asks for one lets the game show through.
+  if (document->root()->get_style_property("background-color", false)) page.background = Color::Clear();
   document->render(static_cast<int>(viewSize.x));
   page.height = std::max<float>(document->height(), viewSize.y);
   const litehtml::position whole(0, 0, static_cast<int>(viewSize.x), static_cast<int>(page.height));

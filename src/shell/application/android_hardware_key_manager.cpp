@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/input/app_events.h"
+#include "engine/web/web_view.h"
 #include "framework/ks_strings.h"
 #include "shell/application/application_util.h"
 #include "shell/chrome/common_footer_ctrl.h"
@@ -13,7 +14,6 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
 #include "shell/tutorial/tutorial_manager.h"
-#include "engine/web/web_view.h"
 
 namespace olvane {
 namespace {

@@ -34,7 +34,8 @@ void PlaySound(const WebMessage& message) {
 
 std::string LinkParameters(const WebMessage& message) {
   if (!Contains(message.rawMessage, message.path + "?")) return "";
-  const std::string query = Replace(message.rawMessage, fmt::format("{}://{}?", WebView::MESSAGE_SCHEME, message.path), "");
+  const std::string query =
+      Replace(message.rawMessage, fmt::format("{}://{}?", WebView::MESSAGE_SCHEME, message.path), "");
   return Replace(query, fmt::format("&{}", WebViewCtrl::RELOAD), "");
 }
 

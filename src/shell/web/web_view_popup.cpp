@@ -12,8 +12,8 @@ namespace {
 // The room inside the popup's frame.
 constexpr float CONTENT_WIDTH = Screen::HEIGHT * 0.51267606f;
 constexpr int SIDE = static_cast<int>(Screen::WIDTH - CONTENT_WIDTH) / 2;
-constexpr EdgeInsets INSETS{static_cast<int>(CONTENT_WIDTH) * 85 / 330, SIDE, static_cast<int>(CONTENT_WIDTH) * 68 / 330,
-                            SIDE};
+constexpr EdgeInsets INSETS{static_cast<int>(CONTENT_WIDTH) * 85 / 330, SIDE,
+                            static_cast<int>(CONTENT_WIDTH) * 68 / 330, SIDE};
 
 }  // namespace
 
