@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts ./play on the current display with a fresh data folder, taps the title and quits. Fails if no window opens,
+# Starts ./play on the current display with a fresh data folder, taps the title, goes home and quits. Fails if no window opens,
 # the game logs an error, or it does not end cleanly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,11 +14,15 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name Olvane | head -n
 sleep 3
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
-sleep 20
+# The items' icons are the last thing fetched before the home scene opens.
+icons=$XDG_DATA_HOME/olvane/local/default/data/asset_bundle/images/icon
+for _ in $(seq 180); do [ -d "$icons" ] || sleep 1; done
+sleep 15
 
 kill -TERM "$(xdotool getwindowpid "$window")"
 wait "$play" || { cat "$log"; exit 1; }
 if grep '^error' "$log"; then exit 1; fi
+[ -d "$icons" ] || { echo "The game did not get past its downloads."; exit 1; }
 
 refuses() {
   local said
