@@ -1,7 +1,9 @@
+#include <filesystem>
+
 #include "home/notification_urge_permission_popup.h"
 #include "model/user/user.h"
 #include "net/user_key_util.h"
-#include "shell/pages/page_manager.h"
+#include "platform/paths.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -24,9 +26,9 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   server["scenario"].First()["tos_version"] = 2;
   player.Tap("startButton").Sees("更新しました。").Back().Sees("バックキーが使用できない画面です");
   EXPECT_FALSE(player.CanTap("同意する"));
-  // W player.Tap("プライバシーポリシー");
-  // W WaitForPage("Page/AgreementsPage").Shot("account/agreements").Tap("もどる");
-  // W WaitForPage("Page/TitlePage").Tap("startButton");
+  player.Tap("プライバシーポリシー");
+  WaitForPage("Page/AgreementsPage").Shot("account/agreements").Tap("もどる");
+  WaitForPage("Page/TitlePage").Tap("startButton");
   player.Tap("上記の内容を確認しました").Shot("account/terms");
   EXPECT_EQ(server.Count("init/session_reissue"), 0);
 
@@ -42,9 +44,9 @@ TEST_F(AccountJourney, ANameNeedsTheTermsAndSurvivesReadingThem) {
       .Tap("閉じる");
   player.Type("input", "　 ").Tap("利用規約に同意する").Tap("登録する").Sees("プレイヤー名が空です").Tap("閉じる");
   player.Type("input", " ミル ").Shot("account/register");
-  // W player.Tap("利用規約を読む");
-  // W WaitForPage("Page/AgreementsPage").Back();
-  // W WaitForPage("Page/UserRegisterPage").Tap("利用規約に同意する");
+  player.Tap("利用規約を読む");
+  WaitForPage("Page/AgreementsPage").Back();
+  WaitForPage("Page/UserRegisterPage").Tap("利用規約に同意する");
   player.Tap("登録する");
   player.WaitFor([] { return User::Me()->Label == "ミル"; });
   EXPECT_EQ(server.Last("init/register_user_label_and_invite_code").Field("label"), "ミル");
@@ -60,11 +62,13 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info_again");
 
-  player.Restart();
-  // W UserKeyUtil::DeleteUserKey();
-  // W player.Tap("データ引き継ぎ").Shot("account/transfer", 3).Tap("RESTORELINK");
-  SignIn();  // N
-  PageManager::GoScene("UserRestore", "Page/PermissionRequestPage", {{"type", 1}});
+  Quit();
+  for (const auto& entry : std::filesystem::directory_iterator(Paths::Data())) std::filesystem::remove_all(entry);
+  Launch();
+  UserKeyUtil::DeleteUserKey();
+  player.Tap("データ引き継ぎ").Tap("もどる");
+  WaitForPage("Page/TitlePage");
+  player.Tap("データ引き継ぎ").Shot("account/transfer", 3).Tap("アカウントで復旧").Tap("やめる").Tap("アカウントで復旧");
   FillRestoreForm("みかん").Tap("復旧する").Sees("正しくありません").Tap("閉じる");
   player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。").Tap("閉じる");
   WaitForPage("Page/TitlePage");

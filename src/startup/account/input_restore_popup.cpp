@@ -15,7 +15,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
-// WEB #include "shell/web/web_view_manager.h"
+#include "shell/web/web_view_manager.h"
 
 namespace olvane {
 
@@ -106,7 +106,7 @@ void InputRestorePopup::OnClickRestore() {
 }
 
 void InputRestorePopup::OnRestored(const Data& answer) {
-  // WEB WebViewManager::HideCurrentPageWebView();
+  WebViewManager::HideCurrentPageWebView();
   UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
   InitApi::RestoredAndroid(googleAccount);
   KsDialogManager::ShowAlertDialog("引き継ぎが成功しました。\nタイトル画面でスタートを押すとゲームが開始されます。",

@@ -7,7 +7,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
-// WEB #include "startup/account/agreements_page.h"
+#include "startup/account/agreements_page.h"
 
 namespace olvane {
 
@@ -45,11 +45,11 @@ Routine UserRegisterPage::OnRegisterButtonClick() {
 }
 
 void UserRegisterPage::OnTapShowAgreements() {
-  // WEB PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
-  // WEB                      {{AgreementsPage::PARAM_URL_STRING, KsConst::WEB_PAGE_URL_AGREEMENTS()},
-  // WEB                       {AgreementsPage::PARAM_INPUT, input->Value()},
-  // WEB                       {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
-  // WEB                      {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
+                       {{AgreementsPage::PARAM_URL_STRING, KsConst::WEB_PAGE_URL_AGREEMENTS()},
+                        {AgreementsPage::PARAM_INPUT, input->Value()},
+                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void UserRegisterPage::backPageCallBack(Params param) {

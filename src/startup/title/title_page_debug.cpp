@@ -12,6 +12,7 @@
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
 #include "platform/preferences.h"
+#include "shell/debug/debug_console_options.h"
 #include "shell/pickers/picker.h"
 #include "startup/title/title_page.h"
 
@@ -151,7 +152,7 @@ Routine TitlePage::selectUserIdAndStartImpl() {
 void TitlePage::StartAs(std::int64_t userId) {
   SettingManager::Instance()->SetUseUserId(true);
   SettingManager::Instance()->SetUserId(userId);
-  // UID
+  DebugConsoleOptions::Current().SetUserIdInputBox(static_cast<int>(userId));
   BeginStartUp(true);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/pages/page_roles.h"
+#include "shell/web/web_view_page.h"
+
+namespace olvane {
+
+// Shows the terms or the privacy policy, and hands what the player had typed back to the screen that opened it.
+class AgreementsPage : public WebViewPage, public IAgreementsPage {
+  COMPONENT(AgreementsPage, WebViewPage);
+
+ public:
+  using OnBack = std::function<void(Params)>;
+
+  static constexpr char PARAM_URL_STRING[] = "UrlString";
+  static constexpr char PARAM_INPUT[] = "Input";
+  static constexpr char PARAM_INPUT_CODE[] = "PARAM_INPUT_CODE";
+  // An `OnBack`.
+  static constexpr char PARAM_CALLBACK[] = "CallBack";
+
+  Routine Init(Params param) override;
+  // It can open before any background has been downloaded.
+  BG_KIND GetBgKind() const override { return BG_KIND::None; }
+  std::string bgm() const override;
+  void OnClickBackToRegisterPage() override;
+
+ private:
+  std::string inputValue;
+  std::string inputCodeValue;
+  Callback<void(Params)> callbackOnClickBack{this};
+};
+
+}  // namespace olvane
