@@ -66,9 +66,13 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   for (const auto& entry : std::filesystem::directory_iterator(Paths::Data())) std::filesystem::remove_all(entry);
   Launch();
   UserKeyUtil::DeleteUserKey();
-  player.Tap("データ引き継ぎ").Tap("もどる");
+  player.Tap("データ引き継ぎ").Tap("backButton");
   WaitForPage("Page/TitlePage");
-  player.Tap("データ引き継ぎ").Shot("account/transfer", 3).Tap("アカウントで復旧").Tap("やめる").Tap("アカウントで復旧");
+  player.Tap("データ引き継ぎ")
+      .Shot("account/transfer", 3)
+      .Tap("アカウントで復旧")
+      .Tap("やめる")
+      .Tap("アカウントで復旧");
   FillRestoreForm("みかん").Tap("復旧する").Sees("正しくありません").Tap("閉じる");
   player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。").Tap("閉じる");
   WaitForPage("Page/TitlePage");

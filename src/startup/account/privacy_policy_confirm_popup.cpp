@@ -44,8 +44,9 @@ void PrivacyPolicyConfirmPopup::OnClickPrivacyPolicy() { ShowTerms(KsConst::WEB_
 
 void PrivacyPolicyConfirmPopup::ShowTerms(const std::string& url) {
   PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
-                       {{AgreementsPage::PARAM_URL_STRING, url}, {AgreementsPage::PARAM_CALLBACK,
-  AgreementsPage::OnBack(backPageCallBack)}},                      {.refreshType = REFRESH_TYPE::Force});
+                       {{AgreementsPage::PARAM_URL_STRING, url},
+                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
+                       {.refreshType = REFRESH_TYPE::Force});
 }
 
 void PrivacyPolicyConfirmPopup::backPageCallBack(Params param) { PageManager::GoTitle(); }
