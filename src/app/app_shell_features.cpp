@@ -1,5 +1,7 @@
 #include "app/app_shell_features.h"
 
+#include "common/story/story_manager.h"
+
 #include "common/notifications/notification_manager.h"
 
 namespace olvane {
@@ -7,15 +9,13 @@ namespace {
 
 class AppShellFeatures final : public ShellFeatures {
   bool IsShowMiniTutorialInfo() override {
-    // TODO(story): StoryManager::IsShowMiniTutorialInfo.
-    return false;
+    return StoryManager::IsShowMiniTutorialInfo();
   }
   bool IsShowStory() override {
-    // TODO(story): StoryManager::IsShowRoot.
-    return false;
+    return StoryManager::IsShowRoot();
   }
   void TapStory() override {
-    // TODO(story): StoryManager::Tap.
+    StoryManager::Tap();
   }
 
   void DeleteAllPastNotifications() override { NotificationManager::DeleteAllPastNotifications(); }

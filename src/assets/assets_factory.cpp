@@ -1,5 +1,6 @@
 #include "assets/assets_factory.h"
 
+#include "assets/makeover_assets.h"
 #include "engine/content/asset_bundle.h"
 #include "model/resources/bundle_asset.h"
 #include "model/resources/movie.h"
@@ -7,6 +8,13 @@
 namespace olvane {
 
 DEFINE_COMPONENT(AssetsFactory);
+
+Coroutine<MakeoverAssets::Ptr> AssetsFactory::LoadFromCacheOrDownload(const Rec<Makeover>& makeover,
+                                                                      bool showDialogOnError) {
+  const auto load = MakeoverAssets::LoadFromCacheOrDownload(makeover, showDialogOnError);
+  load.HostOn(Instance());
+  return load;
+}
 
 bool AssetsFactory::IsCached(const Rec<BundleAsset>& ua) {
   return AssetBundleCache::IsVersionCached(ua->FileName, ua->Version());

@@ -7,6 +7,8 @@
 
 namespace olvane {
 
+class MakeoverAssets;
+struct Makeover;
 struct Movie;
 
 // Fetches asset sets. The loads run on it, so that they go on when the screen that asked changes.
@@ -22,7 +24,8 @@ class AssetsFactory : public KsSingletonComponent<AssetsFactory> {
     load.HostOn(Instance());
     return load;
   }
-  // TODO(makeover): LoadFromCacheOrDownload of a Makeover, which gives its MakeoverAssets.
+  static Coroutine<std::shared_ptr<MakeoverAssets>> LoadFromCacheOrDownload(const Rec<Makeover>& makeover,
+                                                                            bool showDialogOnError);
 
   static bool IsCached(const Rec<BundleAsset>& ua);
 };

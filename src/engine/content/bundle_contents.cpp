@@ -74,6 +74,10 @@ void Mount(const AssetBundle& bundle) {
 
 }  // namespace
 
+bool Contains(const AssetBundle& bundle, const std::string& name) {
+  return bundle.Contains(name + std::string(PICTURE)) || bundle.Contains(name + std::string(XML));
+}
+
 TexturePtr LoadTexture(const AssetBundle& bundle, const std::string& name) {
   const std::string entry = name + std::string(PICTURE);
   try {

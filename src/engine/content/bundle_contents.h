@@ -12,6 +12,8 @@
 // A damaged bundle is deleted, so that it is fetched again.
 namespace olvane::BundleContents {
 
+// As a picture or as a template.
+bool Contains(const AssetBundle& bundle, const std::string& name);
 TexturePtr LoadTexture(const AssetBundle& bundle, const std::string& name);
 Template LoadTemplate(const AssetBundle& bundle, const std::string& name);
 // The template "main", or else the only one.

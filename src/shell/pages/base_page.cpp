@@ -1,6 +1,8 @@
 #include "shell/pages/base_page.h"
 
+#include "assets/assets_factory.h"
 #include "assets/image_download_manager.h"
+#include "assets/makeover_assets.h"
 #include "engine/content/template.h"
 #include "engine/widgets/picture.h"
 #include "framework/debug.h"
@@ -22,8 +24,13 @@ Routine BasePage::CreateBG() {
 
   const Ref<Picture> picture = Template::Load("Common/CommonBG").Instantiate<Picture>(root);
   picture->Object()->SetName("CommonBG");
-  // TODO(makeover): for HomeHeaderBgKind, try the seasonal skin's picture "<kind>_<time zone>" first.
-  co_await ImageDownloadManager::LoadTexture(kind, picture);
+  if (kind == BackGroundUtil::HomeHeaderBgKind() && HomeSkin::MakeoverForBg()) {
+    if (const auto skin = co_await AssetsFactory::LoadFromCacheOrDownload(HomeSkin::MakeoverForBg(), false)) {
+      picture->SetTexture(HomeSkin::HeaderPicture(*skin));
+      skin->Dispose();
+    }
+  }
+  if (!picture->GetTexture()) co_await ImageDownloadManager::LoadTexture(kind, picture);
 }
 
 Routine BasePage::AfterInit(Params param) { co_await NextFrame(); }

@@ -5,7 +5,7 @@
 namespace olvane {
 
 DEFINE_COMPONENT(BasePopup, ACTIONS(OnClickClose));
-DEFINE_COMPONENT(PopupSkin);
+DEFINE_COMPONENT(SkinnedPopup);
 
 void BasePopup::Close() {
   if (!Alive()) return;

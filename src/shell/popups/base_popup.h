@@ -21,9 +21,9 @@ class BasePopup : public Component {
   void Close();
 };
 
-// A component beside a popup that dresses it with pictures which must be loaded before the popup's `Init`.
-class PopupSkin : public Component {
-  COMPONENT(PopupSkin, Component);
+// A popup whose background must be loaded before its `Init`.
+class SkinnedPopup : public BasePopup {
+  COMPONENT(SkinnedPopup, BasePopup);
 
  public:
   virtual void LoadBg(std::function<void()> onLoaded) = 0;

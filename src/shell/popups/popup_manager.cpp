@@ -41,7 +41,7 @@ DEFINE_COMPONENT(PopupManager);
 Ref<SceneObject> PopupManager::CreatePopup(std::string_view path, Params param, OnClose onClose, Backdrop backdrop) {
   const Template source = Template::Load(path);
   const Ref<SceneObject> popup = Instance()->Open(source, source.Path(), backdrop);
-  if (const Ref<PopupSkin> skin = popup->Get<PopupSkin>()) {
+  if (const Ref<SkinnedPopup> skin = popup->Get<SkinnedPopup>()) {
     skin->LoadBg([popup, param] { Initialize(popup, param); });
   } else {
     Initialize(popup, param);
@@ -139,7 +139,7 @@ void PopupManager::FadeOutPopupLetterBox() {
 
 void PopupManager::HidePopupLetterBox() {
   const Ref<SceneObject> front = FindFrontPopupObj();
-  if (!front || !front->Get<PopupSkin>()) Instance()->_PopupLetterBoxObject->SetActive(false);
+  if (!front || !front->Get<SkinnedPopup>()) Instance()->_PopupLetterBoxObject->SetActive(false);
 }
 
 }  // namespace olvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/story/story_viewer.h"
+#include "framework/ks_singleton_component.h"
+
+namespace olvane {
+
+// Plays stories on the scene's overlay, one at a time. The overlay lies below the touch blocker, so lower that first.
+class StoryManager : public KsSingletonComponent<StoryManager> {
+  COMPONENT(StoryManager, KsSingletonComponent);
+
+ public:
+  StoryManager() { _KeepAcrossScenes = false; }
+
+  static Routine StartStories(std::vector<Story> stories);
+  // Leaves the overlay as the line dressed it.
+  static Routine StartStory(Story story);
+  // When it is not startable, an empty routine, which may still be awaited.
+  static Routine StartMiniTutorial(MiniTutorialType type);
+  static bool IsStartableMiniTutorial(MiniTutorialType type);
+
+  static bool IsShowRoot();
+  static bool IsShowMiniTutorialInfo();
+  // Completes the line that is being typed, or goes on to the next entry.
+  static void Tap();
+  static Ref<StoryViewer> Viewer();
+
+ private:
+  Routine PlaySequence(std::vector<Story> stories);
+  Routine PlayMiniTutorial(MiniTutorialType type);
+  Routine PlayEntry(Story story);
+  Routine PlayLine(Story story);
+  Routine PlayInfo(Story story);
+  Wait WaitForTap();
+
+  Wired<StoryViewer> storyViewer{this, "storyViewer"};
+  std::vector<std::string> currentStoryTextList;
+  std::size_t currentStoryTextListIndex = 0;
+  bool isTalking = false;
+  bool isWaiting = false;
+};
+
+}  // namespace olvane

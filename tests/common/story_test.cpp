@@ -1,0 +1,65 @@
+#include "shell/application/application_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+using enum Story::CHARA;
+using enum Story::CHARA_POS;
+using enum Story::Face;
+using testing::ElementsAre;
+
+std::vector<std::string> Steps(const std::string& text) { return Story(Arena, Normal, Left, text).GetStoryTexts(); }
+
+TEST(Story, TypesWholeCharactersAndWholeColourCodes) {
+  EXPECT_THAT(Steps("[633b08]あい[-]"), ElementsAre("[633b08][-]", "[633b08]あ[-]", "[633b08]あい[-]"));
+  EXPECT_THAT(Steps("[633b08]a[ef273a]b[-]c"),
+              ElementsAre("[633b08][-]", "[633b08]a[-]", "[633b08]a[ef273a][-]", "[633b08]a[ef273a]b[-]",
+                          "[633b08]a[ef273a]b[-]c"));
+  EXPECT_EQ(Steps("[EF273A]").size(), 8);
+  EXPECT_EQ(Steps("[633b08").size(), 7);
+}
+
+class StoryJourney : public JourneyTest {
+ protected:
+  void OpenAnyPage() { OpenPopup("Restore/RestoreInfoPopup"); }
+};
+
+TEST_F(StoryJourney, AMiniTutorialCountsOnlyWhenReadToItsEnd) {
+  OpenAnyPage();
+  ApplicationManager::SetInReview(true);
+  EXPECT_FALSE(StoryManager::StartMiniTutorial(MiniTutorialType::Mission).IsRunning());
+  ApplicationManager::SetInReview(false);
+
+  StoryManager::StartMiniTutorial(MiniTutorialType::Mission);
+  player.Wait(0.1f).TapAt({360, 1000}).Wait(0.1f);
+  EXPECT_TRUE(player.CanSee(server.Me()["label"].Text() + "さん。\nミッションのご案内をしますね。"));
+  player.Shot("story/arena").Restart();
+
+  OpenAnyPage();
+  const Routine tutorial = StoryManager::StartMiniTutorial(MiniTutorialType::Mission);
+  while (!StoryManager::IsShowMiniTutorialInfo()) player.TapAt({360, 1000}).Wait(0.1f);
+  player.Shot("story/info").TapAt({20, 1200}).Wait(0.2f);
+  EXPECT_TRUE(tutorial.IsRunning());
+  player.Back().WaitFor([&] { return !tutorial.IsRunning(); });
+  EXPECT_FALSE(StoryManager::IsShowRoot());
+  EXPECT_FALSE(StoryManager::IsStartableMiniTutorial(MiniTutorialType::Mission));
+}
+
+TEST_F(StoryJourney, AStoryOfTheServerMayHaveItsOwnSpeakerAnEmptyLineAndNoEnding) {
+  OpenAnyPage();
+  const Routine story = StoryManager::StartStories({
+      Story(Dozuzu, Smiling2, Right, "ひとこと目"),
+      Story(Hero, Smiling, Right, "ふたこと目", false, false, {.CharaNameFromServer = "winter_arena"}),
+      Story(Devil, Serious, Left, ""),
+  });
+  player.Sees("ひとこと目").Shot("story/dozuzu").TapAt({360, 1000});
+  player.Sees("ふたこと目").Shot("story/downloaded").TapAt({360, 1000});
+  player.Sees("maou_serious").DoesNotSee("ふたこと目").Wait(1);
+  EXPECT_TRUE(story.IsRunning());
+  ReadStory(player);
+}
+
+}  // namespace
+}  // namespace olvane
