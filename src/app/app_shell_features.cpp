@@ -1,22 +1,15 @@
 #include "app/app_shell_features.h"
 
-#include "common/story/story_manager.h"
-
 #include "common/notifications/notification_manager.h"
+#include "common/story/story_manager.h"
 
 namespace olvane {
 namespace {
 
 class AppShellFeatures final : public ShellFeatures {
-  bool IsShowMiniTutorialInfo() override {
-    return StoryManager::IsShowMiniTutorialInfo();
-  }
-  bool IsShowStory() override {
-    return StoryManager::IsShowRoot();
-  }
-  void TapStory() override {
-    StoryManager::Tap();
-  }
+  bool IsShowMiniTutorialInfo() override { return StoryManager::IsShowMiniTutorialInfo(); }
+  bool IsShowStory() override { return StoryManager::IsShowRoot(); }
+  void TapStory() override { StoryManager::Tap(); }
 
   void DeleteAllPastNotifications() override { NotificationManager::DeleteAllPastNotifications(); }
 

@@ -14,9 +14,8 @@ std::vector<std::string> Steps(const std::string& text) { return Story(Arena, No
 
 TEST(Story, TypesWholeCharactersAndWholeColourCodes) {
   EXPECT_THAT(Steps("[633b08]あい[-]"), ElementsAre("[633b08][-]", "[633b08]あ[-]", "[633b08]あい[-]"));
-  EXPECT_THAT(Steps("[633b08]a[ef273a]b[-]c"),
-              ElementsAre("[633b08][-]", "[633b08]a[-]", "[633b08]a[ef273a][-]", "[633b08]a[ef273a]b[-]",
-                          "[633b08]a[ef273a]b[-]c"));
+  EXPECT_THAT(Steps("[633b08]a[ef273a]b[-]c"), ElementsAre("[633b08][-]", "[633b08]a[-]", "[633b08]a[ef273a][-]",
+                                                           "[633b08]a[ef273a]b[-]", "[633b08]a[ef273a]b[-]c"));
   EXPECT_EQ(Steps("[EF273A]").size(), 8);
   EXPECT_EQ(Steps("[633b08").size(), 7);
 }
