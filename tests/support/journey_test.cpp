@@ -30,8 +30,6 @@ void JourneyTest::Launch() {
   if (launches == 0 && startsDownloaded) InstallDownloads(server);
   Random::Seed(++launches);
   app = std::make_unique<App>(window, server.ClientSettings() + "\n" + settings);
-  // TODO(home): a blank page stands in until there is a home page.
-  if (!Template::Find("Page/HomeQuestPage")) Template::Provide(Template::FromText(BLANK_PAGE, "Page/HomeQuestPage"));
   OnLaunched();
 }
 

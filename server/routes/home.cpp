@@ -1,0 +1,66 @@
+// The entry to the home page, and the gains of its field.
+
+#include "server/players.h"
+#include "server/rewards.h"
+#include "server/route.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr int kLevelsPerPresent = 10;
+constexpr int kJewelsPerPresent = 50;
+
+Rows LatestGuildMessage(World& world, Id userId) {
+  const Row* member = MembershipOf(world, userId);
+  if (!member) return {};
+  return world["guild_messages"].Where({{"guild_id", (*member)["guild_id"]}}).SortByDescending("id").Slice(0, 1);
+}
+
+// A row of "unclaimed_battle_rewards" is handed out at the player's next entry.
+void ClaimBattleRewards(World& world, Id userId, Row& answer) {
+  Table& unclaimed = world["unclaimed_battle_rewards"];
+  for (const Row& reward : unclaimed.Where({{"user_id", userId}})) {
+    Grant(world, userId, reward);
+    answer["guild_battle_rewards"].Add(reward.Only({"item_id", "card_id", "amount"}));
+    answer["guild_battle_win_kind"] = reward["win_kind"];
+  }
+  unclaimed.EraseWhere({{"user_id", userId}});
+}
+
+void LevelUp(World& world, Row& user, std::int64_t levelBefore, Row& answer) {
+  user["stamina"] = world["home_settings"].First()["max_stamina"];
+  user["last_update_stamina"] = world.Now();
+  if (user["level"].Int() / kLevelsPerPresent == levelBefore / kLevelsPerPresent) return;
+  const Row reward{{"item_id", item::kJewel}, {"amount", kJewelsPerPresent}};
+  answer["levelup_reward"] = SendPresent(world, user.Id(), reward, "10レベルUP達成報酬です。");
+}
+
+}  // namespace
+
+ROUTE("home/init") {
+  answer["informations"] = world["informations"].All();
+  answer["native_banners"] = world["native_banners"].All();
+  answer["native_landing_pages"] = world["native_landing_pages"].All();
+  answer["latest_guild_message"] = LatestGuildMessage(world, request.userId);
+  // The client passes over battle rewards that come with login rewards.
+  if (answer["user_login_rewards"].Items().empty()) ClaimBattleRewards(world, request.userId, answer);
+}
+
+ROUTE("home/get_items") {
+  Row& user = world["users"].At(request.userId);
+  const std::int64_t hunted = request.Int("slime_p");
+  user["slime_p"] += hunted;
+  GrantItem(world, user.Id(), item::kGachap, request.Int("gachap"));
+  GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
+
+  const std::int64_t levelBefore = user["level"].Int();
+  if (GrantExp(world, user.Id(), request.Int("exp")) > 0) LevelUp(world, user, levelBefore, answer);
+  answer["latest_guild_message"] = LatestGuildMessage(world, user.Id());
+}
+
+ROUTE("home/recover_ap") {
+  Row& user = world["users"].At(request.userId);
+  user["ap"] = std::min(user["ap"].Int() + request.Int("ap"), std::max(user["ap"].Int(), user["max_ap"].Int()));
+}
+
+}  // namespace olvane::server

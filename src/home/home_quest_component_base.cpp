@@ -1,0 +1,9 @@
+#include "home/home_quest_component_base.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(HomeQuestComponentBase);
+
+Routine HomeQuestComponentBase::AfterInit(Data data) { co_await NextFrame(); }
+
+}  // namespace olvane

@@ -1,0 +1,230 @@
+#include "home/home_quest_page.h"
+
+#include <cmath>
+
+#include "base/format.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
+#include "engine/controls/button.h"
+#include "engine/widgets/label.h"
+#include "framework/async_changer.h"
+#include "framework/badge_ctrl.h"
+// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/hud/exp_frame_ctrl.h"
+#include "home/hud/home_dozuzu_ctrl.h"
+#include "home/hud/home_footer_menu_ctrl.h"
+#include "home/hud/home_recommend_component.h"
+#include "home/hud/news_button_ctrl.h"
+#include "model/dragon/dragon_battle_guerrilla.h"
+#include "model/home/home_banner.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "shell/application/application_manager.h"
+#include "shell/chrome/common_footer_ctrl.h"
+#include "shell/chrome/common_header_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr float COUNTER_SECONDS = 0.5f;
+constexpr float COMPONENT_BEAT = 0.3f;
+
+// Of the component that the event adds to the page; empty for none.
+std::string_view EventTemplate(EventTermType eventType) {
+  using enum EventTermType;
+  switch (eventType) {
+    case Event_Capture: return "CaptureEvent/CaptureEventInfoFrame";
+    case Event_SpecialRuleBattle: return "SpecialRuleBattle/SpecialRuleBattleComponent";
+    case Event_SpecialRewardBattle: return "SpecialRewardBattle/SpecialRewardBattleComponent";
+    case Event_NormalGrandprix: return "HomeQuest/GuildRankingBattle/GuildRankingBattleComponent";
+    case Event_RyugekiGrandprix: return "GuildRankingBattleWithEventKing/GuildRankingBattleWithEventKingComponent";
+    case Event_King: return "GuildBattleEventKing/GuildBattleEventKingComponent";
+    case Event_League: return "HomeQuest/GuildBattleEventLeague/GuildBattleEventLeagueComponent";
+    case Event_DamageRanking: return "GuildBattleEventBravery/GuildBattleEventBravery";
+    case Event_Raid: return "EventRaid/Home/RaidEventHomeUIRoot";
+    case Event_Region: return "EventRegionBattle/GuildRegionBattleComponent";
+    case Event_Tournament: return "EventTournamentBattle/GuildTournamentBattleComponent";
+    default: return {};
+  }
+}
+
+void ShowNumber(const Ref<SceneObject>& label, int value) { label->Get<Label>()->SetText(std::to_string(value)); }
+
+void ShowExpPercent(const Ref<SceneObject>& label, int percent) {
+  label->Get<Label>()->SetText(Format("EXP {0}%", std::min(percent, 100)));
+}
+
+void ShowProgress(const Ref<SceneObject>& bar, float value) { bar->Get<Bar>()->SetValue(value); }
+
+}  // namespace
+
+DEFINE_COMPONENT(HomeQuestPage, ACTIONS(OnClickBoss, OnClickDevil, OnClickHomeMission, OnClickGuildBattle));
+
+Routine HomeQuestPage::Init(Params param) {
+  const Data answer = param.GetValueOrDefault<Data>(ParamKeyBeforeInitValue);
+  const EventTermType eventType = DetectEventTerm::GetEventTermType();
+
+  FindField();
+  homeFooterMenuCtrl->Init(ApiCommon::GetGuerrillaInfos(answer));
+  InitCounters();
+  // TODO(scout): during Event_Scout, make the ScoutEventComponent from "param_scout_assets_key" and add it first.
+  // TODO(capture): during Event_Capture, take the event's textures from the skins before they are disposed.
+  DressField(param);
+  initFrame();
+
+  if (eventType == EventTermType::Event_TutorialInProgress) {
+    initForTutorial();
+  } else {
+    co_await InitForPlay(param, answer);
+  }
+  co_await InitBanners();
+  ApplicationManager::GetItems(false);
+
+  AddEventComponent(eventType);
+  for (const Ref<HomeQuestComponentBase>& own : Object()->GetAll<HomeQuestComponentBase>()) {
+    if (own->Enabled()) components.push_back(own);
+  }
+  initialized = true;
+}
+
+void HomeQuestPage::FindField() {
+  // TODO(field): field = World::FindComponent<HomeQuestCtrl>();
+  // TODO(field): if (!field) field = Template::Load("HomeQuest/HomeCtrl2").Instantiate<HomeQuestCtrl>();
+  // TODO(field): field->Object()->SetName("HomeCtrl2");
+  // TODO(homeextra): bind the field's four treasure events to HomeTreasureCtrl.
+}
+
+void HomeQuestPage::InitCounters() {
+  const Rec<User> me = User::Me();
+  const float progress = me->ExpProgressValue();
+  expAsyncChanger->InitInt(static_cast<int>(std::floor(progress * 100)), COUNTER_SECONDS, ShowExpPercent);
+  expBarAsyncChanger->InitFloat(progress, COUNTER_SECONDS, ShowProgress);
+  // TODO(field): expBarAsyncChanger->onEndChange = Bind(&*field, &HomeQuestCtrl::OnEndExpGaugeChange);
+  pennyAsyncChanger->InitInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny(), COUNTER_SECONDS, ShowNumber);
+  gachaPAsyncChanger->InitInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP(), COUNTER_SECONDS,
+                              ShowNumber);
+}
+
+Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
+  initFreePowderBadge();
+  // One entry hands out either the login rewards or those of the guild battle.
+  const bool hasLoginRewards = answer["user_login_rewards"].Length() > 0;
+  // TODO(login): if (hasLoginRewards) Get<LoginBonusPopupCtrl>()->SetLoginRewards(answer);
+  if (const Data banners = answer[HomeRecommendComponent::NATIVE_BANNERS]; banners.HasValue()) {
+    initRecommendComponent(banners.AsList<Banner>());
+  }
+  if (const Data pages = answer[PARAM_KEY_NATIVE_LANDING_PAGES]; pages.HasValue()) {
+    param.Set(PARAM_KEY_NATIVE_LANDING_PAGES, pages.AsList<Banner>());
+  }
+  // TODO(store): MonthlyPackManager::Init with Dozuzu(), and add it to the components.
+
+  // TODO(field): co_await field->InitHeroAndBg();
+  newsButton->Init();
+  if (!hasLoginRewards && answer[PARAM_KEY_GUILD_BATTLE_REWARDS].Length() > 0) {
+    showGuildBattleRewards(answer);
+  } else {
+    // TODO(field): field->PlayHeroWalkAround();
+  }
+  // TODO(guild battle): with a current GuildBattleStamp and no home event, show and add the BattleJoinStampComponent.
+  // TODO(field): field->StartQuest();
+  co_return;
+}
+
+void HomeQuestPage::initForTutorial() {
+  Setting::Home::SetCurrentPartitionId(0);
+  Setting::Home::SetSavedExp(0);
+  Setting::Home::SetSavedGachaP(0);
+  Setting::Home::SetSavedPenny(0);
+  Setting::Home::SetSavedSlimeHuntCount(0);
+
+  CommonHeaderCtrl::Hide();
+  CommonFooterCtrl::Hide();
+  for (const Ref<SceneObject>& part : std::initializer_list<Ref<SceneObject>>{
+           freePowderBadgeCtrl->Object(), campaignBanner, newsButton->Object(), BattleButton, marquee, BossButton,
+           DevilButton, MissionButton, PowderButton->Object(), ButtonLeft, ButtonRight, fieldChangeTrigger}) {
+    part->SetActive(false);
+  }
+
+  // TODO(field): field->DisableTouchCtrl();
+  // TODO(field): field->InitHeroAndBg();
+  // TODO(field): field->StartQuest();
+  // TODO(field): field->PlayHeroWalkAround();
+  // TODO(field): field->AddTutorialSlimes();
+}
+
+void HomeQuestPage::initRecommendComponent(RecList<Banner> banners) {
+  const auto recommend = Template::Load("HomeQuest/RecommendFrame").Instantiate<HomeRecommendComponent>(Root());
+  recommend->Init();
+  recommend->SetBanners(std::move(banners));
+  components.push_back(recommend);
+}
+
+Routine HomeQuestPage::InitBanners() {
+  // TODO(story): HomeBannerCtrl::Init with HomeBanner::SamplePublished(HomeRotation), or DisableBanner.
+  co_return;
+}
+
+void HomeQuestPage::AddEventComponent(EventTermType eventType) {
+  const std::string_view path = EventTemplate(eventType);
+  const Template source = path.empty() ? nullptr : Template::Find(path);
+  if (!source) return;
+
+  const auto component = source.Instantiate<HomeQuestComponentBase>(Root());
+  component->Init();
+  components.push_back(component);
+  // TODO(capture): CaptureEventComponent::InitAssetBundle with the event's textures.
+}
+
+Routine HomeQuestPage::AfterInits(Data data) {
+  // Hosted here, since a component may be hidden, or hide itself.
+  for (const Ref<HomeQuestComponentBase>& component : components) co_await component->AfterInit(data).HostOn(this);
+}
+
+Routine HomeQuestPage::AlwaysUpdates() {
+  while (true) {
+    for (const Ref<HomeQuestComponentBase>& component : components) component->AlwaysUpdate();
+    co_await Seconds(COMPONENT_BEAT);
+  }
+}
+
+void HomeQuestPage::SyncComponents() {
+  for (const Ref<HomeQuestComponentBase>& component : components) component->Sync();
+}
+
+void HomeQuestPage::PostSyncComponents(const Data& answer) {
+  for (const Ref<HomeQuestComponentBase>& component : components) component->PostSync(answer);
+}
+
+HomeFieldHud HomeQuestPage::Hud() {
+  return {.root = Root(),
+          .expAsyncChanger = expAsyncChanger,
+          .expBarAsyncChanger = expBarAsyncChanger,
+          .pennyAsyncChanger = pennyAsyncChanger,
+          .gachaPAsyncChanger = gachaPAsyncChanger,
+          .powderCountLabel = powderCountLabel,
+          .PowderButton = PowderButton,
+          .MaxSlimeCountBalloon = MaxSlimeCountBalloon};
+}
+
+void HomeQuestPage::FieldFocus(bool isFocus) { homeFieldAnimator->SetBool("is_focus", isFocus); }
+
+void HomeQuestPage::ChangeBanner(const Rec<Banner>& banner) {
+  // TODO(story): homeBannerCtrl->ChangeBanner(banner);
+}
+
+Ref<HomeDozuzuCtrl> HomeQuestPage::Dozuzu() const { return Get<HomeDozuzuCtrl>(); }
+
+Ref<ExpFrameCtrl> HomeQuestPage::ExpFrame() const { return Get<ExpFrameCtrl>(); }
+
+bool HomeQuestPage::ShowExpFrame() { return ExpFrame()->Show(); }
+
+bool HomeQuestPage::HideExpFrame() { return ExpFrame()->Hide(); }
+
+bool HomeQuestPage::IsExpFrameVisible() { return ExpFrame()->IsVisible(); }
+
+void HomeQuestPage::ShowLevelup(const Rec<Present>& reward) {
+  Dozuzu()->LevelupCutin();
+  Dozuzu()->LevelupDozuzu(reward);
+}
+
+}  // namespace olvane

@@ -1,0 +1,130 @@
+// The home page's buttons, its powder badges and the rookie frame.
+
+#include "engine/widgets/label.h"
+#include "framework/badge_ctrl.h"
+#include "framework/ks_const.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/home_quest_page.h"
+#include "model/campaigns/user_bingo_mission_board.h"
+#include "model/masters/global_setting.h"
+#include "model/user/user.h"
+#include "shell/chrome/common_header_ctrl.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr float ROOKIE_EXP_LINE_HEIGHT = 35;
+
+int FreePowderCount(const User& me) {
+  if (me.UsableFreeSlimePowderByCampaign()) return me.FreePowderRestCountByCampaign();
+  return me.UsableFreeSlimePowder() ? 1 : 0;
+}
+
+}  // namespace
+
+bool HomeQuestPage::IsUIActionBlock() const {
+  // TODO(field): if (!field || field->IsUIActionBlock()) return true;
+  return !FinishedAfterInit();
+}
+
+void HomeQuestPage::OnClickBoss() {
+  if (IsUIActionBlock()) return;
+  PageManager::GoScene("NewHomeBossMap", "Page/DragonMapPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void HomeQuestPage::OnClickDevil() {
+  if (IsUIActionBlock()) return;
+  PageManager::GoScene("CountdownPresent", "Page/CountdownPresentPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void HomeQuestPage::OnClickHomeMission() {
+  if (IsUIActionBlock()) return;
+  PopupManager::CreatePopup(User::Me()->UserBingoMissionBoards.Any() ? BINGO_PANEL
+                                                                     : "HomeQuest/Popup/HomeMissionListPopup");
+}
+
+void HomeQuestPage::OnClickGuildBattle() {
+  if (IsUIActionBlock()) return;
+  const PageOptions options{.refreshType = REFRESH_TYPE::ForcePage};
+  if (DetectEventTerm::GetEventTermType() != EventTermType::Event_King) {
+    PageManager::GoScene("01_Home", "Page/GuildBattlePreparePage", {}, options);
+  } else if (User::Me()->InBattle()) {
+    CommonHeaderCtrl::GoGuildBattleEventKing();
+  } else {
+    PageManager::GoScene("01_Home", "Page/WebViewPage",
+                         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}},
+                         options);
+  }
+}
+
+void HomeQuestPage::OnClickNews() {
+  if (!IsUIActionBlock()) PopupManager::CreatePopup("HomeQuest/Popup/NewsPopup");
+}
+
+void HomeQuestPage::OnClickPowder() {
+  if (IsUIActionBlock()) return;
+  BlockManager::UnloadUnusedAssetsWithBlock();
+  powderImpl();
+}
+
+Routine HomeQuestPage::powderImpl() {
+  co_await NextFrame();
+  const Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
+  // TODO(field): param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT, std::function<bool()>([field = field] { return field && field->IsSlimeCountOverLimit(); }));
+  PopupManager::CreatePopup("HomeQuest/Popup/UseSlimePowderPopup", param);
+}
+
+void HomeQuestPage::OnPowderUsed() {
+  if (!Alive()) return;
+  // TODO(field): field->PostUseSlimePowder();
+  setFreePowderBadge();
+}
+
+void HomeQuestPage::ActiveFooterButton() {
+  BossButton->SetActive(true);
+  DevilButton->SetActive(true);
+  MissionButton->SetActive(true);
+}
+
+Routine HomeQuestPage::initFreePowderBadge() {
+  while (true) {
+    setFreePowderBadge();
+    co_await Seconds(1);
+  }
+}
+
+void HomeQuestPage::setFreePowderBadge() {
+  const Rec<User> me = User::Me();
+  const bool isRookieFree = me->UsableFreeSlimePowderForRookie();
+  rookieFreeBadge->SetActive(isRookieFree);
+  if (isRookieFree) rookieFreeCountLavel->SetText(std::to_string(me->FreePowderRestCountForRookie()));
+  freePowderBadgeCtrl->Init(isRookieFree ? 0 : FreePowderCount(*me));
+}
+
+Routine HomeQuestPage::initFrame() {
+  rookieFrame->SetActive(User::Me()->IsRookie && GlobalSetting::IsRookieSupportStart());
+  bool isShrunk = false;
+  while (rookieFrame->ActiveSelf()) {
+    const Rec<User> me = User::Me();
+    const TimeSpan remaining = me->RookieLimitTime() - Times::Now();
+    if (remaining < TimeSpan()) break;
+
+    const bool hasExpBonus = me->Level < GlobalSetting::instance()->RookieExpSupportLevelEnd;
+    rookieExpLabel->SetActive(hasExpBonus);
+    if (!hasExpBonus && !std::exchange(isShrunk, true)) {
+      rookieFrameBg->SetHeight(rookieFrameBg->Size().y - ROOKIE_EXP_LINE_HEIGHT);
+      rookieBonusLimit->SetLocalY(rookieBonusLimit->LocalPosition().y + ROOKIE_EXP_LINE_HEIGHT);
+    }
+    rookieLimitLabel->SetText(KsCommon::RemainTimeFormatDHM(remaining));
+    co_await Seconds(1);
+  }
+  rookieFrame->SetActive(false);
+}
+
+}  // namespace olvane

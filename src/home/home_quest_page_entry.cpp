@@ -1,0 +1,128 @@
+// What the home page fetches before it is built, its seasonal skins and its music.
+
+#include "assets/assets_factory.h"
+#include "base/sequences.h"
+#include "framework/debug.h"
+#include "framework/exception_handle_manager.h"
+// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/home_quest_page.h"
+#include "model/campaigns/collabo.h"
+#include "model/campaigns/makeover.h"
+#include "model/capture/user_capture.h"
+#include "model/home/home_api.h"
+#include "model/raid/guild_raid.h"
+#include "model/raid/raid_event.h"
+#include "model/raid/raid_event_fever_bonus.h"
+#include "model/scout/user_scout.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/movies/movie_util.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+using BGM = AudioManager::BGM;
+
+void DecreptMovie(const Rec<Movie>& movie) {
+  try {
+    MovieUtil::DecryptMovie(movie);
+  } catch (const std::exception&) {
+    // It would fail again at every entry.
+    MovieUtil::MarkPlayed(movie);
+  }
+}
+
+// Empty while no event calls for its own.
+std::string FeverBgm() {
+  const Rec<User> me = User::Me();
+  if (const Rec<UserCapture> capture = me->UserCapture; capture && capture->IsFever()) return BGM::HomeFever;
+  if (const Rec<UserScout> scout = me->UserScout; scout && scout->IsTicketFever()) return BGM::ScoutRushEventTicketFever;
+  if (!RaidEvent::CurrentEvent()) return {};
+
+  const Rec<GuildRaid> raid = GuildRaid::GetGuildRaid();
+  if (raid && (raid->IsRareBossFever() || raid->AppearingRareRaid)) return BGM::RaidEventHomeRareBoss;
+  return RaidEventFeverBonus::GetTimeFever() ? BGM::RaidEventHomeTimeFever : "";
+}
+
+}  // namespace
+
+Coroutine<bool> HomeQuestPage::BeforeInit(Params param) {
+  if (TutorialManager::NowTutorial()) co_return true;
+
+  UnloadAssetsOnError.clear();
+  if (!co_await LoadMakeovers(param) || !co_await RequestHomeData(param)) {
+    DisposeAssets();
+    co_return false;
+  }
+  UnloadAssetsOnError.clear();
+
+  ExceptionHandleManager::Instance()->SetUserId(User::Me()->Id);
+  // Deciphering is slow, so the others wait for later entries.
+  if (const Rec<Movie> movie = Seq::FirstOrNull(MovieUtil::NeedDecreptMovies())) DecreptMovie(movie);
+  co_return true;
+}
+
+Coroutine<bool> HomeQuestPage::LoadMakeovers(Params param) {
+  param.Set(PARAM_KEY_MAKEOVER_LIST, Makeover::FindsInTerm());
+  // TODO(makeover): load each skin's assets, and find the set that dresses the backgrounds.
+  co_return true;
+}
+
+Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
+  // TODO(scout): during Event_Scout, load the event's bundle into "param_scout_assets_key"; redirect on failure.
+  if (!param.Contains(PARAM_KEY_FROM_BOSS)) {
+    const Data answer = co_await HomeApi::Init();
+    if (ApiCommon::HasError(answer)) {
+      co_await RedirectIfFromScoutScene(param);
+      co_return false;
+    }
+    param.Set(ParamKeyBeforeInitValue, answer);
+    // TODO(scout): during Event_Scout, reset the saved chain unless ScoutEventComponent::VerifyAppearedAt.
+  }
+
+  if (co_await Collabo::SendReward()) co_return true;
+  Debug::Log("通信エラー: SendReward");
+  co_return false;
+}
+
+// The scout event's scene cannot be stayed in.
+Routine HomeQuestPage::RedirectIfFromScoutScene(Params param) {
+  if (!param.GetValueOrDefault<bool>(PARAM_FROM_EVENTSCOUT_SCENE_KEY)) co_return;
+  param.Set(ParamKeyIsRedirect, true);
+  co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void HomeQuestPage::DisposeAssets() {
+  for (const std::shared_ptr<IAssets>& assets : std::exchange(UnloadAssetsOnError, {})) assets->Dispose();
+}
+
+void HomeQuestPage::DressField(const Params& param) {
+  // TODO(field): field->slimeDic = HomeQuestCtrl::BuiltInSlimeTemplates();
+  // TODO(makeover): the skins' slimes and backgrounds.
+  // TODO(scout): slime 95 from ScoutEventComponent::GetSlimeSceneObject.
+}
+
+void HomeQuestPage::StartBGM() {
+  if (TutorialManager::NowTutorial()) return AudioManager::PlayBGM(BGM::HomeNormal);
+  if (const std::string fever = FeverBgm(); !fever.empty()) return AudioManager::PlayBGM(fever);
+
+  const std::string seasonal = Makeover::FindBgmFileName().value_or("");
+  if (!seasonal.empty() && AudioManager::CheckBGMExists(seasonal)) return AudioManager::PlayBGM(seasonal);
+  PlayNormalBGM();
+}
+
+void HomeQuestPage::PlayNormalBGM() {
+  switch (BackGroundUtil::TimeZone()) {
+    case TimeZoneType::Noon: return AudioManager::PlayBGM(BGM::HomeNormal);
+    case TimeZoneType::Evening: return AudioManager::PlayBGM(BGM::HomeEvening);
+    case TimeZoneType::Night: return AudioManager::PlayBGM(BGM::HomeNight);
+    case TimeZoneType::Now: return;
+  }
+}
+
+void HomeQuestPage::StartExit() { MovieUtil::DeletePlayedMovies(); }
+
+}  // namespace olvane

@@ -1,0 +1,75 @@
+#include "home/hud/exp_frame_ctrl.h"
+
+#include "engine/animation/tweener.h"
+#include "framework/scene_operations.h"
+// TODO(field): #include "home/field/home_me_ctrl.h"
+// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/home_quest_page.h"
+
+namespace olvane {
+namespace {
+
+constexpr float HIDE_DELAY = 3;
+
+// The frame lies at the hero's feet, but goes over his head when he is too near the buttons.
+[[maybe_unused]] float LiftAt(float heroZ) { return (heroZ < -3 ? 45.0f : -10.0f) * (2 - heroZ); }
+
+}  // namespace
+
+DEFINE_COMPONENT(ExpFrameCtrl, ACTIONS(EndHide));
+
+bool ExpFrameCtrl::Show() {
+  if (isAnimating) return false;
+  if (isVisible) {
+    RestartCountdown();
+    for (const Ref<SceneObject>& frame : {ItemFrame(), Ref<SceneObject>(expFrame)}) {
+      frame->GetAll<Tweener>().at(VISIBLE)->PlayForward();
+    }
+    return false;
+  }
+  isVisible = true;
+  followHero();
+  Replay(VISIBLE);
+  return true;
+}
+
+bool ExpFrameCtrl::Hide() {
+  if (isAnimating || !isVisible) return false;
+  RestartCountdown();
+  return true;
+}
+
+void ExpFrameCtrl::LateUpdate() {
+  if (isVisible) followHero();
+}
+
+void ExpFrameCtrl::followHero() {
+  // TODO(field): const Ref<HomeQuestCtrl> field = Get<HomeQuestPage>()->Field();
+  // TODO(field): if (!field || !field->MeCtrl()) return;
+  // TODO(field): const Ref<SceneObject> hero = field->MeCtrl()->Object();
+  // TODO(field): const Vec3 feet = KsCommon::DetectUiPositionFromWorldPosition(field->QuestCamera(), hero->Position());
+  // TODO(field): expFrame->SetLocalPosition({feet.x, feet.y + LiftAt(hero->LocalPosition().z), 0});
+}
+
+void ExpFrameCtrl::RestartCountdown() {
+  hideCountdown.Stop();
+  hideCountdown = HideAfterWait();
+}
+
+Routine ExpFrameCtrl::HideAfterWait() {
+  co_await Seconds(HIDE_DELAY);
+  isAnimating = true;
+  Replay(INVISIBLE);
+}
+
+void ExpFrameCtrl::EndHide() {
+  isAnimating = false;
+  isVisible = false;
+}
+
+void ExpFrameCtrl::Replay(int tween) {
+  expFrame->GetAll<Tweener>().at(tween)->Replay();
+  itemFrame->GetAll<Tweener>().at(tween)->Replay();
+}
+
+}  // namespace olvane

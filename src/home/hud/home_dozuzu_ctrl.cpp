@@ -1,0 +1,62 @@
+#include "home/hud/home_dozuzu_ctrl.h"
+
+#include "base/format.h"
+#include "framework/scene_operations.h"
+#include "framework/times.h"
+// TODO(field): #include "home/field/home_quest_setting.h"
+#include "model/items/present.h"
+#include "model/user/user.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr double MESSAGE_INTERVAL = 6.5;
+constexpr int COST_POINTS_PER_LEVEL = 3;
+
+}  // namespace
+
+DEFINE_COMPONENT(HomeDozuzuCtrl);
+
+void HomeDozuzuCtrl::PublishMessage(std::string message, float delay, bool overwrite) {
+  if (overwrite) lastShowDozuzuMessage.reset();
+  messageQueue.insert(overwrite ? messageQueue.begin() : messageQueue.end(), {std::move(message), delay, overwrite});
+}
+
+void HomeDozuzuCtrl::AlwaysUpdate() {
+  if (messageQueue.empty()) return;
+  const DateTime now = Times::Now();
+  const MessageInfo next = messageQueue.front();
+  if (lastShowDozuzuMessage && (now - *lastShowDozuzuMessage).TotalSeconds() - next.delay <= MESSAGE_INTERVAL) return;
+
+  lastShowDozuzuMessage = now;
+  messageQueue.pop_front();
+  PlayHomeStory(next);
+}
+
+void HomeDozuzuCtrl::PlayHomeStory(const MessageInfo& info) {
+  if (info.overwrite && homeStory) homeStory->Destroy();
+  // TODO(story): make the template HomeStory under root, keep it in homeStory, and Play(info.message, info.delay, false).
+}
+
+Routine HomeDozuzuCtrl::LevelupCutin() {
+  // TODO(field): const Ref<HomeQuestSetting> setting = HomeQuestSetting::Instance();
+  // TODO(field): co_await Seconds(setting->LEVELUP_CUTIN_DELEY);
+  const Ref<SceneObject> cutin = Template::Load("HomeQuest/Cutin/LevelUp2/LevelUp").Instantiate(root);
+  // TODO(field): cutin->SetLocalPosition(0, setting->LEVELUP_CUTIN_POSITION_Y);
+  AudioManager::PlayHomeSE(HOME_SE::LevelUp);
+  // TODO(field): cutin->Destroy(setting->LEVELUP_CUTIN_DURATION);
+  co_return;
+}
+
+void HomeDozuzuCtrl::LevelupDozuzu(const Rec<Present>& reward) {
+  const int level = User::Me()->Level;
+  const std::string message =
+      reward ? Format("Lv{0}達成おめでとう！\n10レベルUP達成報酬の\n{1}{2}が届いたよ♪", level, reward->ItemName(),
+                      reward->DispAmountWithUnit())
+             : Format("Lv{0}になったね！\nふりわけPを{1}獲得したよ♪\nMPが回復したからドラゴン討伐に行こ♪", level,
+                      COST_POINTS_PER_LEVEL);
+  // TODO(field): PublishMessage(message, HomeQuestSetting::Instance()->LEVELUP_DOZUZU_DELEY, true);
+}
+
+}  // namespace olvane

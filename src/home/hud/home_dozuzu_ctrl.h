@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "base/date_time.h"
+#include "home/home_quest_component_base.h"
+
+namespace olvane {
+
+struct Present;
+
+// The guide's voice at home: what any part of the screen publishes is spoken one message at a time.
+class HomeDozuzuCtrl : public HomeQuestComponentBase {
+  COMPONENT(HomeDozuzuCtrl, HomeQuestComponentBase);
+
+ public:
+  struct MessageInfo {
+    std::string message;
+    float delay = 0;
+    bool overwrite = false;
+  };
+
+  // With `overwrite` it jumps the queue and replaces the balloon on screen.
+  void PublishMessage(std::string message, float delay, bool overwrite);
+  void AlwaysUpdate() override;
+  void PlayHomeStory(const MessageInfo& info);
+
+  Routine LevelupCutin();
+  // The reward may be null.
+  void LevelupDozuzu(const Rec<Present>& reward);
+
+ private:
+  Wired<SceneObject> root{this, "Root"};
+  Ref<SceneObject> homeStory;
+  std::optional<DateTime> lastShowDozuzuMessage;
+  std::deque<MessageInfo> messageQueue;
+};
+
+}  // namespace olvane
