@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "common/banners/banner_ctrl.h"
+#include "common/banners/home_banner_ctrl.h"
 #include "engine/animation/animator.h"
+#include "engine/content/template.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
@@ -140,8 +143,9 @@ void HomeQuestPage::initForTutorial() {
   CommonHeaderCtrl::Hide();
   CommonFooterCtrl::Hide();
   for (const Ref<SceneObject>& part : std::initializer_list<Ref<SceneObject>>{
-           freePowderBadgeCtrl->Object(), campaignBanner, newsButton->Object(), BattleButton, marquee, BossButton,
-           DevilButton, MissionButton, PowderButton->Object(), ButtonLeft, ButtonRight, fieldChangeTrigger}) {
+           freePowderBadgeCtrl->Object(), campaignBanner->Object(), newsButton->Object(), BattleButton, marquee,
+           BossButton, DevilButton, MissionButton, PowderButton->Object(), ButtonLeft, ButtonRight,
+           fieldChangeTrigger}) {
     part->SetActive(false);
   }
 
@@ -160,8 +164,12 @@ void HomeQuestPage::initRecommendComponent(RecList<Banner> banners) {
 }
 
 Routine HomeQuestPage::InitBanners() {
-  // TODO(story): HomeBannerCtrl::Init with HomeBanner::SamplePublished(HomeRotation), or DisableBanner.
-  co_return;
+  campaignBanner->UpdateBanner(HomeBanner::UserBanners());
+  if (const Rec<Banner> banner = HomeBanner::SamplePublished(Banner::KIND::HomeRotation)) {
+    co_await homeBannerCtrl->Init(banner);
+  } else {
+    homeBannerCtrl->DisableBanner();
+  }
 }
 
 void HomeQuestPage::AddEventComponent(EventTermType eventType) {
@@ -208,9 +216,7 @@ HomeFieldHud HomeQuestPage::Hud() {
 
 void HomeQuestPage::FieldFocus(bool isFocus) { homeFieldAnimator->SetBool("is_focus", isFocus); }
 
-void HomeQuestPage::ChangeBanner(const Rec<Banner>& banner) {
-  // TODO(story): homeBannerCtrl->ChangeBanner(banner);
-}
+void HomeQuestPage::ChangeBanner(const Rec<Banner>& banner) { homeBannerCtrl->ChangeBanner(banner); }
 
 Ref<HomeDozuzuCtrl> HomeQuestPage::Dozuzu() const { return Get<HomeDozuzuCtrl>(); }
 

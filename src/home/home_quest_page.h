@@ -14,16 +14,16 @@ namespace olvane {
 
 class Animator;
 class BadgeCtrl;
+class BannerCtrl;
 class ExpFrameCtrl;
+class HomeBannerCtrl;
 class HomeDozuzuCtrl;
 class HomeFooterMenuCtrl;
 class HomeQuestComponentBase;
 class HomeQuestCtrl;
 class IAssets;
 class NewsButtonCtrl;
-struct Guild;
-struct Makeover;
-struct UserGuildBattleStamp;
+class MakeoverAssets;
 
 // The hub of the game: the buttons and counters over the slime field, and all that greets the player on the way in.
 // Every entry builds a new one.
@@ -37,7 +37,6 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   static constexpr char PARAM_FROM_EVENTSCOUT_SCENE_KEY[] = "ParamFromEventScoutScene";
   static constexpr char PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY[] = "ParamScoutEventHomeReward";
   // What one step of the entry leaves for the next.
-  static constexpr char PARAM_KEY_MAKEOVER_LIST[] = "makeover_list";
   static constexpr char PARAM_KEY_ASSETS_LIST[] = "param_assets_list_key";
   static constexpr char PARAM_KEY_MAKEOVER_ASSETS_FOR_BG[] = "makeover_assets";
   static constexpr char PARAM_KEY_NATIVE_LANDING_PAGES[] = "native_landing_pages";
@@ -105,6 +104,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   void FindField();
   void InitCounters();
   void DressField(const Params& param);
+  void initSlime(const std::vector<std::shared_ptr<MakeoverAssets>>& skins);
+  void init2dbgForMakeover(MakeoverAssets& skin);
   Routine InitForPlay(Params param, Data answer);
   void initForTutorial();
   void initRecommendComponent(RecList<Banner> banners);
@@ -141,7 +142,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Wired<Animator> homeFieldAnimator{this, "fieldControls"};
   Wired<NewsButtonCtrl> newsButton{this, "news"};
   Wired<SceneObject> marquee{this, "marqueeWindow"};
-  Wired<SceneObject> campaignBanner{this, "campaignBanner"};
+  Wired<BannerCtrl> campaignBanner{this, "campaignBanner"};
+  Wired<HomeBannerCtrl> homeBannerCtrl{this, "homeBanner"};
   Wired<SceneObject> BossButton{this, "bossButton"};
   Wired<SceneObject> DevilButton{this, "countdownPresentButton"};
   Wired<SceneObject> MissionButton{this, "missionButton"};

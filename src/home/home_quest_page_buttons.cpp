@@ -76,8 +76,9 @@ void HomeQuestPage::OnClickPowder() {
 Routine HomeQuestPage::powderImpl() {
   co_await NextFrame();
   const Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
-  // TODO(field): param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT, std::function<bool()>([field = field] { return field && field->IsSlimeCountOverLimit(); }));
-  PopupManager::CreatePopup("HomeQuest/Popup/UseSlimePowderPopup", param);
+  // TODO(field): param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT, std::function<bool()>([field = field] { return field &&
+  // field->IsSlimeCountOverLimit(); }));
+  PopupManager::CreatePopup("Popup/UseSlimePowderPopup", param);
 }
 
 void HomeQuestPage::OnPowderUsed() {

@@ -1,9 +1,13 @@
 // What the home page fetches before it is built, its seasonal skins and its music.
 
 #include "assets/assets_factory.h"
+#include "assets/makeover_assets.h"
+#include "base/format.h"
 #include "base/sequences.h"
 #include "framework/debug.h"
 #include "framework/exception_handle_manager.h"
+#include "framework/ks_const.h"
+#include "framework/scene_operations.h"
 // TODO(field): #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "model/campaigns/collabo.h"
@@ -26,6 +30,8 @@ namespace {
 
 using BGM = AudioManager::BGM;
 
+constexpr int SKINNABLE_SLIME_IDS[] = {1, 2, 3, 90, 91};
+
 void DecreptMovie(const Rec<Movie>& movie) {
   try {
     MovieUtil::DecryptMovie(movie);
@@ -38,8 +44,9 @@ void DecreptMovie(const Rec<Movie>& movie) {
 // Empty while no event calls for its own.
 std::string FeverBgm() {
   const Rec<User> me = User::Me();
-  if (const Rec<UserCapture> capture = me->UserCapture; capture && capture->IsFever()) return BGM::HomeFever;
-  if (const Rec<UserScout> scout = me->UserScout; scout && scout->IsTicketFever()) return BGM::ScoutRushEventTicketFever;
+  if (const Rec<UserCapture> capture = me->UserCapture(); capture && capture->IsFever()) return BGM::HomeFever;
+  if (const Rec<UserScout> scout = me->UserScout(); scout && scout->IsTicketFever())
+    return BGM::ScoutRushEventTicketFever;
   if (!RaidEvent::CurrentEvent()) return {};
 
   const Rec<GuildRaid> raid = GuildRaid::GetGuildRaid();
@@ -66,8 +73,14 @@ Coroutine<bool> HomeQuestPage::BeforeInit(Params param) {
 }
 
 Coroutine<bool> HomeQuestPage::LoadMakeovers(Params param) {
-  param.Set(PARAM_KEY_MAKEOVER_LIST, Makeover::FindsInTerm());
-  // TODO(makeover): load each skin's assets, and find the set that dresses the backgrounds.
+  const std::optional<MakeoverAssets::List> skins = co_await MakeoverAssets::LoadAllInTerm();
+  if (!skins) {
+    if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) co_await RedirectIfFromScoutScene(param);
+    co_return false;
+  }
+  UnloadAssetsOnError.assign(skins->begin(), skins->end());
+  param.Set(PARAM_KEY_ASSETS_LIST, *skins);
+  param.Set(PARAM_KEY_MAKEOVER_ASSETS_FOR_BG, MakeoverAssets::CheckBgResourceForMakeover(*skins));
   co_return true;
 }
 
@@ -99,10 +112,37 @@ void HomeQuestPage::DisposeAssets() {
   for (const std::shared_ptr<IAssets>& assets : std::exchange(UnloadAssetsOnError, {})) assets->Dispose();
 }
 
+// The tutorial's entry loads no skin.
 void HomeQuestPage::DressField(const Params& param) {
+  const auto skins = param.GetValueOrDefault<MakeoverAssets::List>(PARAM_KEY_ASSETS_LIST);
+  const auto backgroundSkin = param.GetValueOrDefault<MakeoverAssets::Ptr>(PARAM_KEY_MAKEOVER_ASSETS_FOR_BG);
+  HomeSkin::SetMakeoverForBg(backgroundSkin ? backgroundSkin->Makeover : nullptr);
+  HomeSkin::SetTimeZoneType(BackGroundUtil::TimeZone());
+
+  initSlime(skins);
+  if (backgroundSkin) init2dbgForMakeover(*backgroundSkin);
+  MakeoverAssets::DisposeAssetsList(skins);
+}
+
+void HomeQuestPage::initSlime(const MakeoverAssets::List& skins) {
   // TODO(field): field->slimeDic = HomeQuestCtrl::BuiltInSlimeTemplates();
-  // TODO(makeover): the skins' slimes and backgrounds.
+  for (const int id : SKINNABLE_SLIME_IDS) {
+    const Template model = MakeoverAssets::LoadSceneObjectImmediately(Format("EnSlime{0:00}", id), skins);
+    // TODO(field): if (model) field->slimeDic[id] = model;
+  }
   // TODO(scout): slime 95 from ScoutEventComponent::GetSlimeSceneObject.
+}
+
+void HomeQuestPage::init2dbgForMakeover(MakeoverAssets& skin) {
+  for (int partition = 0; partition < KsConst::HOME_PARTITION_COUNT; ++partition) {
+    const std::string name = Format("Bg_{0}_{1}", partition, EnumName(HomeSkin::TimeZoneType()));
+    const Template background = skin.LoadSceneObjectImmediately(name);
+    if (!background) return Debug::Log("Not " + name + " for Makeover ");
+
+    // TODO(field): Ref<SceneObject>& shown = field->HomeBgs.at(partition);
+    // TODO(field): shown->SetActive(false);
+    // TODO(field): shown = KsCommon::AddChild(shown->Parent(), background);
+  }
 }
 
 void HomeQuestPage::StartBGM() {

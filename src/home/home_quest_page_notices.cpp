@@ -2,12 +2,14 @@
 
 #include "assets/assets_factory.h"
 #include "base/sequences.h"
+#include "common/story/story_manager.h"
 #include "framework/times.h"
 // TODO(field): #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/notification_urge_permission_popup.h"
 #include "home/param_from_title.h"
 #include "home/popups/home_effect_grade_popup.h"
+#include "home/popups/home_info_popup.h"
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/capture/capture_event.h"
 #include "model/events/event_story.h"
@@ -54,8 +56,8 @@ RecList<EventStory> TakeEventStory() {
   using enum EventTermType;
   switch (DetectEventTerm::GetEventTermType()) {
     case Event_Capture:
-      return TakeStory(CaptureEvent::CurrentEvent(), &CaptureEvent::Stories, Setting::CaptureEvent::ShowedStoryEventId(),
-                       Setting::CaptureEvent::SetShowedStoryEventId);
+      return TakeStory(CaptureEvent::CurrentEvent(), &CaptureEvent::Stories,
+                       Setting::CaptureEvent::ShowedStoryEventId(), Setting::CaptureEvent::SetShowedStoryEventId);
     case Event_NormalGrandprix:
     case Event_RyugekiGrandprix:
       return TakeStory(GuildRankingBattle::CurrentEvent(), &GuildRankingBattle::Stories,
@@ -117,7 +119,8 @@ Routine HomeQuestPage::AfterInit(Params param) {
 
 // Those that may lead the player elsewhere, in which case the result is false.
 Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
-  // TODO(login): if (const auto bonus = Get<LoginBonusPopupCtrl>(); bonus->HasReward()) co_await bonus->ShowLoginBonusPopup();
+  // TODO(login): if (const auto bonus = Get<LoginBonusPopupCtrl>(); bonus->HasReward()) co_await
+  // bonus->ShowLoginBonusPopup();
   if (co_await playMovieIfExist(true)) co_return false;
 
   if (User::Me()->UserBingoMissionBoards.Any() && !Setting::HomeMission::ShowedBingoPanelMission()) {
@@ -125,7 +128,8 @@ Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
     PopupManager::CreatePopup(BINGO_PANEL, param);
     co_return false;
   }
-  if (param.GetValueOrDefault<bool>(PARAM_KEY_FORCE_OPEN_PANEL_MISSION)) co_await ShowPopupUntilGone(BINGO_PANEL, param);
+  if (param.GetValueOrDefault<bool>(PARAM_KEY_FORCE_OPEN_PANEL_MISSION))
+    co_await ShowPopupUntilGone(BINGO_PANEL, param);
 
   if (param.GetValueOrDefault<ParamFromTitle>(ParamFromTitle::KEY).IsGuildResign) {
     // TODO(field): co_await field->ShowResignPopup();
@@ -154,7 +158,7 @@ Routine HomeQuestPage::ShowEventStory() {
   const RecList<EventStory> lines = TakeEventStory();
   if (lines.empty()) co_return;
   // TODO(field): field->IsEffectPlaying = true;
-  // TODO(story): wait for StoryManager::StartStories with the lines.
+  co_await StoryManager::StartStories(Story::FromRecords(lines));
   // TODO(field): field->IsEffectPlaying = false;
 }
 
@@ -173,7 +177,7 @@ Routine HomeQuestPage::ShowHomeInfoPopups(RecList<Banner> landingPages) {
 Routine HomeQuestPage::ShowHomeInfoPopup(Rec<Banner> banner) {
   const auto isClosed = std::make_shared<bool>(false);
   const std::function<void()> showNext = [isClosed] { *isClosed = true; };
-  PopupManager::CreatePopup("HomeQuest/Popup/HomeInfoPopup", {{"banner", banner}, {"showNext", showNext}});
+  PopupManager::CreatePopup(HomeInfoPopup::PATH, {{"banner", banner}, {"showNext", showNext}});
   while (!*isClosed) co_await NextFrame();
 }
 
@@ -188,7 +192,7 @@ Routine HomeQuestPage::ShowGradeEffect() {
   const Rec<Guild> guild = User::Me()->JoinedGuild();
   if (!guild) co_return;
 
-  const Rec<Grade> grade = guild->Grade;
+  const Rec<Grade> grade = guild->Grade();
   const int lastGuildId = Home::LastGuildId();
   const int lastGradeId = Home::LastGradeId();
   Home::SetLastGuildId(static_cast<int>(guild->Id));
@@ -197,8 +201,8 @@ Routine HomeQuestPage::ShowGradeEffect() {
   if (lastGuildId != static_cast<int>(guild->Id)) co_return;
   if (!grade || !Grade::Find(lastGradeId) || grade->Id == lastGradeId) co_return;
 
-  const Ref<SceneObject> popup = PopupManager::CreatePopup("HomeQuest/Popup/HomeEffectGradePopup",
-                                                           {{"lastGradeId", lastGradeId}, {"currentGradeId", grade->Id}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(
+      "HomeQuest/Popup/HomeEffectGradePopup", {{"lastGradeId", lastGradeId}, {"currentGradeId", grade->Id}});
   co_await Ended(popup->Get<HomeEffectGradePopup>()->ShowEffect());
 }
 
@@ -229,9 +233,11 @@ Routine HomeQuestPage::registerRestoreDataAndroid() {
 
 Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
   // TODO(field): using WIN_KIND = HomeQuestCtrl::WIN_KIND;
-  // TODO(field): const WIN_KIND winKind = answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
+  // TODO(field): const WIN_KIND winKind =
+  // answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
   BlockManager::Show();
-  // TODO(field): co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(), winKind));
+  // TODO(field): co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(),
+  // winKind));
   BlockManager::Hide();
 
   if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {

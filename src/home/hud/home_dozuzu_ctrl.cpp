@@ -1,7 +1,8 @@
 #include "home/hud/home_dozuzu_ctrl.h"
 
 #include "base/format.h"
-#include "framework/scene_operations.h"
+#include "common/story/home_story_ctrl.h"
+#include "engine/content/template.h"
 #include "framework/times.h"
 // TODO(field): #include "home/field/home_quest_setting.h"
 #include "model/items/present.h"
@@ -36,7 +37,8 @@ void HomeDozuzuCtrl::AlwaysUpdate() {
 
 void HomeDozuzuCtrl::PlayHomeStory(const MessageInfo& info) {
   if (info.overwrite && homeStory) homeStory->Destroy();
-  // TODO(story): make the template HomeStory under root, keep it in homeStory, and Play(info.message, info.delay, false).
+  homeStory = Template::Load("Story/HomeStory").Instantiate(root);
+  homeStory->Get<HomeStoryCtrl>()->Play(info.message, info.delay, false);
 }
 
 Routine HomeDozuzuCtrl::LevelupCutin() {

@@ -161,7 +161,7 @@ void HomeFooterMenuCtrl::UpdateMissionButton(const User& me) {
 }
 
 void HomeFooterMenuCtrl::UpdateCountdownPresent(const User& me) {
-  const Rec<UserTreasureBox> box = me.UserTreasureBox;
+  const Rec<UserTreasureBox> box = me.UserTreasureBox();
   const bool canOpen = box && box->IsReceive();
   countdownPresentBadge->SetActive(canOpen);
   countdownPresentTimeLimit->SetActive(box && !canOpen);

@@ -28,8 +28,8 @@ constexpr float ANIME_DELAY_BEFORE_BUTTON_BALLOON_EXIT = 4;
 
 bool IsPlayerBusy() {
   const Rec<User> me = User::Me();
-  const Rec<UserCapture> capture = me->UserCapture;
-  const Rec<UserScout> scout = me->UserScout;
+  const Rec<UserCapture> capture = me->UserCapture();
+  const Rec<UserScout> scout = me->UserScout();
   return me->InBattle() || (capture && capture->IsFever()) || (scout && (scout->IsFever() || scout->IsSpecial()));
 }
 

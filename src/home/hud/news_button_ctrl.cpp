@@ -17,7 +17,7 @@ DEFINE_COMPONENT(NewsButtonCtrl, ACTIONS(OnClickNewsButton, OnEndStop));
 
 bool NewsButtonCtrl::HasUnseenRaidResult() {
   const Rec<User> me = User::Me();
-  const Rec<UserRaidBossBattle> battle = me->UserRaidBossBattle;
+  const Rec<UserRaidBossBattle> battle = me->UserRaidBossBattle();
   return RaidEvent::CurrentEvent() && battle && battle->Defeated && battle->LastComboUserId != me->Id &&
          battle->Id > Setting::RaidEvent::ShowResultUserRaidBossBattleId();
 }

@@ -67,7 +67,8 @@ Coroutine<Template> HomeEffectGradePopup::LoadEffect() {
 
   // The better grade has the smaller id.
   const bool isUp = currentGradeId < lastGradeId;
-  const Template effect = assets->LoadSceneObjectImmediately(isUp ? EFFECT_UP_TEMPLATE_NAME : EFFECT_DOWN_TEMPLATE_NAME);
+  const Template effect =
+      assets->LoadSceneObjectImmediately(isUp ? EFFECT_UP_TEMPLATE_NAME : EFFECT_DOWN_TEMPLATE_NAME);
   assets->Dispose();
   co_return effect;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/template.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {

@@ -1,0 +1,55 @@
+#include "home/popups/home_info_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "common/banners/home_banner_popup_button_component.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "model/home/banner.h"
+#include "shell/overlays/ks_loading_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(HomeInfoPopup);
+
+void HomeInfoPopup::Init(Params param) {
+  banner = param.Get<Rec<Banner>>("banner");
+  showNext = param.GetValueOrDefault<std::function<void()>>("showNext");
+  linkLayout->SetActive(!banner->IsNoLink());
+  noLinkLayout->SetActive(banner->IsNoLink());
+  // The indicator must go even if the popup is closed first.
+  LoadPicture().HostOn(KsLoadingManager::Instance());
+  if (banner->IsNoLink()) return;
+
+  HomeBannerPopupButtonComponent::CreateDecideButton(decideButtonRoot, banner);
+  lastSpurtBalloon->SetActive(banner->BeforeEnd);
+}
+
+Routine HomeInfoPopup::LoadPicture() {
+  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  const TexturePtr picture = co_await ImageDownloadManager::LoadTexture(banner, bannerTexture);
+  KsLoadingManager::Hide();
+  if (picture && Alive() && banner->EndAt) showEventTimeLimit();
+}
+
+Routine HomeInfoPopup::showEventTimeLimit() {
+  limitTimeLabel->SetActive(true);
+  limitTimeLabel->Object()->SetLocalPosition(banner->PosX, banner->PosY);
+  if (banner->FontSize > 0) limitTimeLabel->SetFontSize(banner->FontSize);
+  while (true) {
+    const TimeSpan remaining = std::max(banner->EndAt.value() - Times::Now(), TimeSpan());
+    limitTimeLabel->SetText(Format("あと {0}", KsCommon::RemainTimeFormatDayToHMS(remaining)));
+    if (remaining == TimeSpan()) co_return;
+    co_await Seconds(1);
+  }
+}
+
+void HomeInfoPopup::OnClickClose() {
+  // TODO(analytics): AnalyticsManager::FlurryTrackEvent with the banner and Cancel.
+  showNext();
+  BasePopup::OnClickClose();
+}
+
+}  // namespace olvane

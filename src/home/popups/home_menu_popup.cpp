@@ -1,0 +1,78 @@
+#include "home/popups/home_menu_popup.h"
+
+#include "common/banners/banner_ctrl.h"
+#include "engine/widgets/label.h"
+#include "framework/badge_ctrl.h"
+#include "framework/ks_const.h"
+#include "framework/web_page_urls.h"
+#include "model/store/sell_term.h"
+#include "model/user/user.h"
+#include "shell/chrome/common_footer_ctrl.h"
+#include "shell/pages/page_manager.h"
+#include "shell/web/web_view_page.h"
+
+namespace olvane {
+namespace {
+
+constexpr std::string_view WEB_PAGE = "Page/WebViewPage";
+constexpr std::string_view SHOP_PAGE = "Page/ShopPage";
+constexpr std::string_view PROFILE_PAGE = "Page/ProfilePage";
+
+Params WithUrl(const std::string& url) { return {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}; }
+
+bool IsShowing(std::string_view page, const Params& param) {
+  if (!PageManager::IsCurrentPage(page)) return false;
+  if (page == WEB_PAGE) {
+    return PageManager::GetCurrentPage()->Get<WebViewPage>()->WebViewUrl() ==
+           param.Get<std::string>(KsConst::WEB_PAGE_PARAM_URL_STRING);
+  }
+  // TODO(profile): a profile page that already shows "user_id" counts too.
+  return page != PROFILE_PAGE;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(HomeMenuPopup, ACTIONS(OnClickProfile, OnClickPresent, OnClickShop, OnClickNotification, OnClickHelp,
+                                        OnClickGuildSearch, OnSkillDictionary, OnClickSettings, OnClickRecommend,
+                                        OnClickFriend, OnClickExchange));
+
+void HomeMenuPopup::Init(Params param) {
+  const Rec<User> me = User::Me();
+  presentBadgeCtrl->Init(me->PresentsCount);
+  medalLabel->SetText(me->AmountWithUnit(Item::Types::Medal));
+  saleBadge->SetActive(SellTerm::IsSell());
+  bannerCtrl->UpdateBanner();
+}
+
+void HomeMenuPopup::OnClickProfile() { goSceneOrReload(PROFILE_PAGE, {{"user_id", User::Me()->Id}}); }
+
+void HomeMenuPopup::OnClickPresent() {
+  // What they show depends on what the player owns.
+  if (PageManager::IsCurrentPage("Page/GachaPage") || PageManager::IsCurrentPage("Page/PowerupPage")) {
+    CommonFooterCtrl::SetBackPageForceInitOnce();
+  }
+  goSceneOrReload("Page/PresentPage");
+}
+
+void HomeMenuPopup::OnClickShop() { goSceneOrReload(SHOP_PAGE, WithUrl(KsConst::WEB_PAGE_URL_SHOP())); }
+
+void HomeMenuPopup::OnClickNotification() { goSceneOrReload(WEB_PAGE, WithUrl(KsConst::WEB_PAGE_URL_NEWS())); }
+
+void HomeMenuPopup::OnClickHelp() { goSceneOrReload(WEB_PAGE, WithUrl(KsConst::WEB_PAGE_URL_HELP())); }
+
+void HomeMenuPopup::OnClickRecommend() { goSceneOrReload(WEB_PAGE, WithUrl(KsConst::WEB_PAGE_URL_RECOMMEND())); }
+
+void HomeMenuPopup::OnClickExchange() { goSceneOrReload(WEB_PAGE, WithUrl(KsConst::WEB_PAGE_URL_EXCHANGE())); }
+
+void HomeMenuPopup::goSceneOrReload(std::string_view page, const Params& param) {
+  Close();
+  if (IsShowing(page, param)) {
+    PageManager::ReloadPage();
+    return;
+  }
+  const bool leavesWebView = PageManager::GetCurrentPage()->IsWebViewPage() && page != WEB_PAGE && page != SHOP_PAGE;
+  PageManager::GoScene("01_Home", page, param,
+                       {.refreshType = leavesWebView ? REFRESH_TYPE::Force : REFRESH_TYPE::ForcePage});
+}
+
+}  // namespace olvane

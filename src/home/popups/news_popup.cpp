@@ -1,0 +1,62 @@
+#include "home/popups/news_popup.h"
+
+#include "common/banners/banner_ctrl.h"
+#include "engine/animation/tweener.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "home/hud/news_button_ctrl.h"
+#include "model/raid/raid_api.h"
+#include "model/raid/user_raid_boss_battle.h"
+#include "model/social/iletter.h"
+#include "model/social/letter.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/links/page_link_util.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(NewsListItemCtrl, ACTIONS(OnClickLetter));
+
+void NewsListItemCtrl::Init(const std::string& text, std::function<void()> action) {
+  label->SetText(text);
+  onClick = std::move(action);
+}
+
+DEFINE_COMPONENT(NewsPopup, FIELDS(itemTemplate), ACTIONS(EndFadeOut));
+
+Routine NewsPopup::Fill() {
+  co_await NextFrame();
+  if (NewsButtonCtrl::HasUnseenRaidResult()) {
+    AddItem("召喚した英霊が討伐されました", Bind(this, &NewsPopup::OnClickGoRaidBattleResult));
+  }
+  for (const Rec<ILetter>& letter : User::MyLetters()) AddItem(letter->Label, [letter] { OnClickLetter(letter); });
+  table->Reposition();
+  Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
+  bannerCtrl->UpdateBanner();
+}
+
+void NewsPopup::AddItem(const std::string& text, std::function<void()> action) {
+  itemTemplate.Instantiate<NewsListItemCtrl>(table->Object())->Init(text, std::move(action));
+}
+
+void NewsPopup::OnClickLetter(const Rec<ILetter>& letter) {
+  Letter::Read(letter);
+  PageLinkUtil::Open(*letter);
+}
+
+Routine NewsPopup::OnClickGoRaidBattleResult() {
+  const Data answer = co_await RaidApi::BattleResult(User::Me()->UserRaidBossBattle()->Id, LoadingType::None);
+  if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
+  PageManager::GoScene("EventRaidBattle", "Page/RaidEventBattlePage", {{"battleData", answer}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void NewsPopup::FadeOut() {
+  const Ref<Tweener> fade = Object()->GetAll<Tweener>().at(INVISIBLE);
+  if (!fade->IsPlaying()) fade->Replay();
+  PopupManager::FadeOutPopupLetterBox();
+}
+
+}  // namespace olvane
