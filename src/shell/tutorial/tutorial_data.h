@@ -9,7 +9,7 @@
 
 namespace olvane {
 
-struct Story;
+class Story;
 
 // One step of a tutorial.
 struct TutorialData {
