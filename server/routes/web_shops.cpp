@@ -1,6 +1,7 @@
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/web_pages.h"
+#include "server/monthly_packs.h"
 
 namespace olvane::server {
 namespace {
@@ -15,6 +16,12 @@ std::int64_t TimesLeft(Request& request, const Row& goods) {
 bool IsOnSale(Request& request, const Row& goods) { return goods["limit"].IsNull() || TimesLeft(request, goods) > 0; }
 
 Row DescribeContent(World& world, const Row& goods) {
+  if (const Row* pack = world["monthly_packs"].Find(goods["monthly_pack_id"])) {
+    const Row& daily = world["items"].At((*pack)["_item_id"]);
+    return {{"label", (*pack)["label"]},
+            {"text", fmt::format("{}日間、毎日{}が届きます。", (*pack)["valid_days"].Int(), daily["label"].Text())},
+            {"picture", ItemPicture(world, daily)}};
+  }
   if (const Row* item = world["items"].Find(goods["item_id"])) {
     return {{"label", fmt::format("{}×{}", (*item)["label"].Text(), goods["amount"].Int())},
             {"text", (*item)["flavor_text"]},
@@ -92,7 +99,11 @@ PAGE("shops/buy") {
   const Row& shop = world["shops"].At(goods["shop_id"]);
   Require(IsOnSale(request, goods), "この商品は売り切れです。");
   SpendItem(world, request.Me().Id(), shop["currency_id"].Int(), goods["price"].Int());
-  Grant(world, request.userId, goods);
+  if (goods["monthly_pack_id"].IsNull()) {
+    Grant(world, request.userId, goods);
+  } else {
+    StartMonthlyPack(world, request.userId, goods["monthly_pack_id"].Int());
+  }
   world["shop_sales"].Insert({{"user_id", request.userId}, {"goods_id", goods.Id()}});
   request.redirect = fmt::format("{}&bought={}", ShopUrl(request, shop), goods.Id());
 }

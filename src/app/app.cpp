@@ -8,14 +8,32 @@
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "model/analytics/analytics_manager.h"
+#include "framework/track_button_click.h"
+#include "shell/pages/page_manager.h"
 
 namespace olvane {
+namespace {
+
+class ButtonTracker final : public TrackButtonClick::Tracker {
+  std::optional<std::string> CurrentPageClassName() const override {
+    const Ref<BasePage> page = PageManager::GetCurrentPage();
+    return page ? std::optional<std::string>(page->Class().name) : std::nullopt;
+  }
+
+  void ReportButtonEvent(const std::string& eventName, const std::string& buttonName) override {
+    AnalyticsManager::UsageTrackEventButton(eventName, buttonName);
+  }
+};
+
+}  // namespace
 
 App::App(Window& window, std::string_view settings) : engine(window) {
   LocalSetting::Override(settings);
   UserKeyUtil::AdoptStartUserKey();
   TableSync::Use(std::make_unique<ModelTableSync>());
   ShellFeatures::Use(MakeShellFeatures());
+  TrackButtonClick::SetTracker(std::make_unique<ButtonTracker>());
   RequestUi::Use(MakeShellRequestUi());
   DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
 

@@ -2,6 +2,7 @@
 
 #include "common/notifications/notification_manager.h"
 #include "common/story/story_manager.h"
+#include "store/purchase/purchase_manager.h"
 
 namespace olvane {
 namespace {
@@ -26,7 +27,11 @@ class AppShellFeatures final : public ShellFeatures {
     return {};
   }
   void ShowPurchasePopup(Action onPurchased, Action onFailed, Action onCancel) override {
-    // TODO(store): PurchaseManager::ShowPurchasePopup, without callbacks.
+    const auto withProduct = [](Action action) -> PurchaseManager::PurchaseAction {
+      if (!action) return nullptr;
+      return [action](Rec<Purchase>) { action(); };
+    };
+    PurchaseManager::ShowPurchasePopup({withProduct(onPurchased), withProduct(onFailed), onCancel});
   }
 };
 

@@ -7,6 +7,7 @@
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/web_view_manager.h"
+#include "store/purchase/purchase_manager.h"
 
 namespace olvane {
 namespace {
@@ -42,8 +43,7 @@ class ShellRequestUi final : public RequestUi {
   }
 
   std::string CountryCode() override {
-    // TODO(store): the store's country.
-    return "";
+    return PurchaseManager::Instance()->CountryCode;
   }
 };
 

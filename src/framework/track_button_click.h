@@ -24,7 +24,6 @@ class TrackButtonClick : public Component, public TouchListener {
   };
 
   // For this run. Nothing is reported without one.
-  // TODO(analytics): the app sets a tracker over PageManager and AnalyticsManager
   static void SetTracker(std::unique_ptr<Tracker> value);
 
   void OnClick() override;

@@ -9,6 +9,7 @@
 #include "model/preferences/prefs_x.h"
 #include "net/api_common.h"
 #include "platform/bridges.h"
+#include "model/analytics/analytics_manager.h"
 
 namespace olvane {
 namespace {
@@ -28,7 +29,7 @@ bool WasRefused(const Data& answer) {
 void Collabo::SchemeSave() {
   if (!Scheme::hasHostValue()) return;
   const std::string host = Scheme::GetHost();
-  // TODO(analytics): report the host.
+  AnalyticsManager::UsageTrackEventScheme();
   std::vector<std::string> hosts = PendingHosts();
   if (Seq::Contains(hosts, host)) return;
   hosts.push_back(host);

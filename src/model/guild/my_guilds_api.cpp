@@ -2,6 +2,7 @@
 
 #include "framework/times.h"
 #include "model/preferences/setting.h"
+#include "model/analytics/analytics_manager.h"
 
 namespace olvane {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 void ReportFirstTalkOfTheDay() {
   const DateTime now = Times::Now();
   if (now.Date() <= Setting::Attribution::GuildChatLastSentDate().Date()) return;
-  // TODO(analytics): send KsConst::Attribution::GUILD_TALK with USER_ID set to the player's id
+  AnalyticsManager::TrackEvent(KsConst::Attribution::GUILD_TALK);
   Setting::Attribution::SetGuildChatLastSentDate(now);
 }
 

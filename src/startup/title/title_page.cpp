@@ -19,6 +19,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "startup/permissions/android_runtime_permission_requester.h"
+#include "model/analytics/analytics_manager.h"
 
 namespace olvane {
 namespace {
@@ -49,7 +50,8 @@ std::string TitlePage::bgm() const { return AudioManager::BGM::Title; }
 float TitlePage::BgTextureHeight() const { return bgTexture->Object()->Size().y; }
 
 void TitlePage::Awake() {
-  // TODO(store): AnalyticsManager::Init, then AnalyticsManager::TrackUrlScheme.
+  AnalyticsManager::Init();
+  AnalyticsManager::TrackUrlScheme();
   ShowUrlPatterns();
 }
 

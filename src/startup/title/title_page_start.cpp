@@ -19,6 +19,8 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/account/privacy_policy_confirm_popup.h"
 #include "startup/title/title_page.h"
+#include "model/analytics/analytics_manager.h"
+#include "store/purchase/purchase_manager.h"
 
 namespace olvane {
 namespace {
@@ -43,7 +45,7 @@ Routine TitlePage::normalStartImpl(bool idSelected) {
 }
 
 Routine TitlePage::StartAsNewPlayer() {
-  // TODO(store): AnalyticsManager::TrackEvent of the start-up, with user_id "0".
+  AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH, KsConst::Attribution::USER_ID, "0");
   if (co_await userRegister()) TutorialManager::StartTutorial(isTutorialSkip);
 }
 
@@ -55,7 +57,8 @@ Coroutine<bool> TitlePage::userRegister() {
   }
   UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
   co_await OpenSession();
-  // TODO(store): AnalyticsManager::StartUsageSession, then TrackTutorialStatus(BeforeDlStart).
+  AnalyticsManager::UsageStartSession();
+  AnalyticsManager::UsageTrackEvent(AnalyticsManager::TutorialStatus::BeforeDlStart);
   co_return co_await downloadInitialResources();
 }
 
@@ -95,7 +98,9 @@ Coroutine<bool> TitlePage::AssignInitialCard() {
 
 Routine TitlePage::OpenSession() {
   co_await InitApi::SessionReissue();
-  // TODO(store): under the touch blocker, wait for PurchaseManager::PreParePurchase.
+  BlockManager::Show();
+  co_await Ended(PurchaseManager::PreParePurchase());
+  BlockManager::Hide();
 }
 
 Routine TitlePage::EnterHome(bool justKicked) {
@@ -110,10 +115,11 @@ Routine TitlePage::EnterHome(bool justKicked) {
   KsLoadingManager::Hide();
   BlockManager::Hide();
 
-  // TODO(store): AnalyticsManager::TrackEvent of the start-up, with the player's id as user_id.
+  AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH);
   PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", {{ParamFromTitle::KEY, ParamFromTitle{justKicked}}},
                        {.refreshType = REFRESH_TYPE::Force});
-  // TODO(store): AnalyticsManager::StartUsageSession, then TrackNotificationPermission.
+  AnalyticsManager::UsageStartSession();
+  AnalyticsManager::UsageTrackEventNotificationPermission();
 }
 
 Routine TitlePage::LoadThumbImages() {

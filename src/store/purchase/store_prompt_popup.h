@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+
+// Stands for the payment sheet that a phone's store would show.
+class StorePromptPopup : public BasePopup {
+  COMPONENT(StorePromptPopup, BasePopup);
+
+ public:
+  // Answers once, however the popup ends.
+  static void Ask(const std::string& productId, std::function<void(bool confirmed)> answer);
+
+  void Init(Params param) override;
+
+ private:
+  void OnClickPay();
+
+  Wired<Label> productLabel{this, "productLabel"};
+  Params shared;
+};
+
+}  // namespace olvane

@@ -1,0 +1,63 @@
+#include "store/sharing/share_managers.h"
+
+#include "base/text.h"
+#include "framework/debug.h"
+#include "net/local_setting.h"
+#include "platform/device.h"
+#include "platform/twitter_bridge.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char LINE_SHARE_URL[] = "http://line.me/R/msg/text/?";
+
+void ShowPostPopup(const char* title, int maxLength, const std::string& text) {
+  // Neither service is posted to.
+  const std::function<void(std::string)> post = [](const std::string&) {};
+  PopupManager::CreatePopup(
+      "SNS/SNSPostPopup",
+      {{"maxMessageLength", maxLength}, {"defaultMessage", text}, {"postAction", post}, {"title", title}});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(TwitterManager);
+
+void TwitterManager::Start() {
+  TwitterBridge::Current().Init(
+      LocalSetting::Get(TWITTER_CONSUMER_KEY), LocalSetting::Get(TWITTER_CONSUMER_SECRET),
+      {.onInitialized = [] { Debug::Log("On Init twitter"); },
+       .onAuthenticated = ShowPostTwitterPopup,
+       .onPosted = [] { Debug::Log("Congrats, you just postet something to twitter"); },
+       .onPostFailed = [] { Debug::Log("Opps, post failed, something was wrong twitter"); }});
+}
+
+void TwitterManager::SendTwitterMessage(std::string text) {
+  Instance()->message = std::move(text);
+  TwitterBridge::Current().IsAuthorized() ? ShowPostTwitterPopup() : TwitterBridge::Current().Authenticate();
+}
+
+void TwitterManager::ShowPostTwitterPopup() {
+  ShowPostPopup("Twitterに投稿しよう！", MAX_TWITTER_MESSAGE_LENGH, Instance()->message);
+}
+
+DEFINE_COMPONENT(FacebookManager);
+
+void FacebookManager::ShowPostFacebookPopup() {
+  ShowPostPopup("Facebookに投稿しよう！", MAX_FACEBOOK_MESSAGE_LENGTH, Instance()->message);
+}
+
+DEFINE_COMPONENT(LineManager);
+
+void LineManager::SendLineMessage(const std::string& text) {
+  Device::Current().OpenUrl(LINE_SHARE_URL + Replace(PercentEncode(text), "%20", "+"));
+}
+
+DEFINE_COMPONENT(MailManager);
+
+void MailManager::SendMailMessage(const std::string& subject, const std::string& text) {
+  Device::Current().OpenUrl("mailto:?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(text));
+}
+
+}  // namespace olvane

@@ -1,0 +1,41 @@
+#include "engine/controls/input.h"
+#include "engine/widgets/label.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+// Lets the player edit a post. Parameters: "title", "maxMessageLength", "defaultMessage" and "postAction".
+class SNSPostPopup : public BasePopup {
+  COMPONENT(SNSPostPopup, BasePopup);
+
+ public:
+  void Init(Params param) override {
+    titleLabel->SetText(param.Get<std::string>("title"));
+    messageInput->SetLimit(param.Get<int>("maxMessageLength"));
+    messageInput->SetValue(param.Get<std::string>("defaultMessage"));
+    postAction = param.Get<std::function<void(std::string)>>("postAction");
+  }
+
+ private:
+  void OnClickPost() {
+    if (messageInput->Value().empty()) {
+      KsDialogManager::ShowAlertDialog("文章が入力されていません。");
+    } else {
+      postAction(messageInput->Value());
+    }
+  }
+
+  Wired<Label> titleLabel{this, "titleLabel"};
+  Wired<Input> messageInput{this, "messageInput"};
+  Callback<void(std::string)> postAction{this};
+};
+DEFINE_COMPONENT(SNSPostPopup, ACTIONS(OnClickPost));
+
+// A notice about posting, which can only be closed.
+class TwitterSendMessagePopup : public BasePopup {
+  COMPONENT(TwitterSendMessagePopup, BasePopup);
+};
+DEFINE_COMPONENT(TwitterSendMessagePopup);
+
+}  // namespace olvane

@@ -1,0 +1,63 @@
+#include "engine/widgets/label.h"
+#include "model/account/my_api.h"
+#include "model/account/user_setting.h"
+#include "model/user/user.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+// Asks for the player's age before the list of jewel packs, and a minor for a parent's consent.
+class PurchaseAgreementPopupCtrl : public BasePopup {
+  COMPONENT(PurchaseAgreementPopupCtrl, BasePopup);
+
+ public:
+  void Init(Params param) override {
+    _showPurchaseListAction = param.GetValueOrDefault<std::function<void()>>("showPurchaseListAction");
+    _cancelPurchaseListAction = param.GetValueOrDefault<std::function<void()>>("cancelPurchaseListAction");
+    AgeConfirmPanel->SetActive(true);
+    DocumentForChildPanel->SetActive(false);
+  }
+
+  void OnClickClose() override { EndWith(_cancelPurchaseListAction); }
+
+ private:
+  static constexpr float PANEL_CHANGE_SECONDS = 0.3f;
+
+  void OnOver20() {
+    const Rec<UserSetting> setting = User::Me()->UserSetting();
+    if (setting && setting->Adult) return ShowPurchaseList();
+    MyApi::SetAdult(Bind(this, &PurchaseAgreementPopupCtrl::ShowPurchaseList));
+  }
+
+  Routine OnUnder20() {
+    Title->SetText("20歳未満の方へ");
+    const Vec3 scale = Object()->LocalScale();
+    Object()->SetLocalScale(0);
+    co_await Seconds(PANEL_CHANGE_SECONDS);
+    AgeConfirmPanel->SetActive(false);
+    DocumentForChildPanel->SetActive(true);
+    Object()->SetLocalScale(scale);
+  }
+
+  void OnParrentsPermit() { ShowPurchaseList(); }
+  void OnWithoutParentsPermit() { OnClickClose(); }
+
+  void ShowPurchaseList() {
+    if (Alive()) EndWith(_showPurchaseListAction);
+  }
+
+  void EndWith(Callback<void()>& action) {
+    action();
+    PopupManager::DestroyPopup(Object());
+  }
+
+  Wired<Label> Title{this, "titleLabel"};
+  Wired<SceneObject> AgeConfirmPanel{this, "AgeConfirmPanel"};
+  Wired<SceneObject> DocumentForChildPanel{this, "DocumentForChildPanel"};
+  Callback<void()> _showPurchaseListAction{this};
+  Callback<void()> _cancelPurchaseListAction{this};
+};
+
+DEFINE_COMPONENT(PurchaseAgreementPopupCtrl, ACTIONS(OnOver20, OnUnder20, OnParrentsPermit, OnWithoutParentsPermit));
+
+}  // namespace olvane

@@ -1,0 +1,96 @@
+#include "store/shop/purchase_popup_ctrl.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/content/scenes.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "framework/ks_const.h"
+#include "framework/web_page_urls.h"
+#include "model/items/item.h"
+#include "model/user/user.h"
+#include "net/local_setting.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "store/purchase/purchase_manager.h"
+
+namespace olvane {
+namespace {
+
+// From each of these amounts on, a product shows a larger pile.
+constexpr int PILE_STEPS[] = {20, 100, 300};
+
+}  // namespace
+
+DEFINE_COMPONENT(PurchaseItemCtrl, ACTIONS(OnPurchaseSubmit));
+
+void PurchaseItemCtrl::Init(const Ref<PurchasePopupCtrl>& parent, const Rec<Purchase>& purchase) {
+  _parent = parent;
+  _purchase = purchase;
+  DispCtrl();
+}
+
+void PurchaseItemCtrl::DispCtrl() {
+  JewelNumLabel->SetText(Concat(Item::Jewel()->Label, _purchase->Jewel, Item::Jewel()->Unit));
+  priceLabel->SetText(" ￥" + PurchaseManager::PriceText(*_purchase));
+  sealLabel->SetText(_purchase->Seal);
+  pile->SetSprite(Concat("jewel_pile_", std::ranges::upper_bound(PILE_STEPS, _purchase->Jewel) - PILE_STEPS));
+}
+
+void PurchaseItemCtrl::OnPurchaseSubmit() { _parent->OnSubmitPuchase(_purchase); }
+
+DEFINE_COMPONENT(PurchasePopupCtrl, FIELDS(PurchaseItemTemplate),
+                 ACTIONS(OnAggreement, OnClickInformation, OnShowLocalReceipt));
+
+void PurchasePopupCtrl::Init(Params param) {
+  _purchaseAction = param.GetValueOrDefault<PurchaseManager::PurchaseAction>("purchaseAction");
+  _cancelAction = param.GetValueOrDefault<PurchaseManager::Action>("cancelPurchaseListAction");
+  receiptButton->SetActive(LocalSetting::GetShowDebugInfo());
+  DispCtrl();
+}
+
+void PurchasePopupCtrl::DispCtrl() {
+  HasJewelLable->SetText(ToText(User::Me()->Amount(Item::Types::Jewel)));
+  int number = 0;
+  for (const Rec<Purchase>& product : PurchaseManager::PurchaseItemList()) {
+    const Ref<PurchaseItemCtrl> row = PurchaseItemTemplate.Instantiate<PurchaseItemCtrl>(ListItemTable->Object());
+    row->Object()->SetName(Format("01_{0}_PurchaseItem", ++number));
+    row->Init(this, product);
+  }
+  ListItemTable->Reposition();
+}
+
+void PurchasePopupCtrl::OnSubmitPuchase(const Rec<Purchase>& purchase) {
+  LogPurchase(Concat("call purchase id:", purchase->Id), "PurchasePopup");
+  SetActive(false);
+  _purchaseAction(purchase);
+  _isSelectedPurchase = true;
+  OnClickClose();
+}
+
+void PurchasePopupCtrl::OnClickClose() {
+  if (!_isSelectedPurchase) _cancelAction();
+  BasePopup::OnClickClose();
+}
+
+void PurchasePopupCtrl::OnAggreement() { LeaveFor("Page/AgreementsGemPage", KsConst::WEB_PAGE_URL_AGREEMENTS_GEM()); }
+
+void PurchasePopupCtrl::OnClickInformation() {
+  LeaveFor("Page/GemInformationPage", KsConst::WEB_PAGE_URL_INFORMATION_GEM());
+}
+
+void PurchasePopupCtrl::LeaveFor(std::string_view pageName, const std::string& url) {
+  // On the purchase page, cancelling would go back a page at the same time.
+  Scenes::ActiveName() == "Purchase" ? BasePopup::OnClickClose() : OnClickClose();
+  PageManager::GoScene("01_Home", pageName, {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void PurchasePopupCtrl::OnShowLocalReceipt() {
+  const std::optional<PurchaseReceiptObject> receipt = KeptReceipt::GetStoredPerchasedReceipt();
+  KsDialogManager::ShowDialog(receipt ? receipt->ToInspect() : "レシートナシ");
+}
+
+}  // namespace olvane

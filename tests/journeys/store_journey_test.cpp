@@ -1,0 +1,207 @@
+#include <nlohmann/json.hpp>
+
+#include "base/text.h"
+#include "framework/web_page_urls.h"
+#include "model/analytics/analytics_manager.h"
+#include "model/home/banner.h"
+#include "model/user/user.h"
+#include "net/local_setting.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "shell/links/page_link_util.h"
+#include "store/purchase/purchase_manager.h"
+#include "store/sharing/share_managers.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char SUCCEEDED[] = "購入処理に成功しました。";
+constexpr char WILL_RETRY[] = "次回起動時にリトライ処理されます。";
+constexpr char RETRIED[] = "前回失敗した購入処理をリトライしました。";
+
+struct BrowsingDevice final : Device {
+  std::string OperatingSystem() const override { return "Linux 6.1 / x86_64"; }
+  std::string AppVersion() const override { return "1.10.0"; }
+  std::string LaunchUrl() const override { return "olvane://summerFes"; }
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  void ChooseAccount(std::function<void(std::string)>) override {}
+
+  std::vector<std::string> opened;
+};
+
+class StoreJourney : public JourneyTest {
+ protected:
+  void OnLaunched() override {
+    auto made = std::make_unique<BrowsingDevice>();
+    device = made.get();
+    Device::Use(std::move(made));
+  }
+
+  Player& OpenLink(const std::string& key) {
+    player.Wait(1);
+    PageLinkUtil::Open(AcceptedPageLink(key));
+    return player;
+  }
+  Player& OpenStoreFromShop() {
+    SignIn();
+    return OpenPage("Page/ShopPage", {{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("ジェムを購入");
+  }
+  Player& Buy() { return player.Tap(" ￥480").Sees("21ジェムを480円で購入します。").Tap("決定").Tap("テスト購入"); }
+  void SetAdult(bool adult) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = adult; }
+
+  std::int64_t Jewels() { return server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31}})["amount"].Int(); }
+  static bool IsReceiptKept() { return KeptReceipt::ExistsStorePurchasedData(); }
+  static std::filesystem::path Orders() { return PrivateDataFolder() / "store"; }
+
+  // As the store keeps a purchase that the game has not called complete.
+  static void LeaveOrder(const std::string& id, int state = 0) {
+    const nlohmann::json data{{"orderId", id}, {"productId", "olvane.gem.5"}, {"purchaseState", state}};
+    const nlohmann::json payload{{"json", data.dump()}, {"signature", id}};
+    std::filesystem::create_directories(Orders());
+    WriteAllBytes(Orders() / (id + ".order"), "olvane.gem.5\n" + nlohmann::json{{"Payload", payload.dump()}}.dump());
+  }
+
+  BrowsingDevice* device = nullptr;
+  const std::int64_t jewelsAtStart = Jewels();
+};
+
+TEST_F(StoreJourney, AnAdultBuysJewels) {
+  SetAdult(false);
+  OpenStoreFromShop().Sees("年齢の確認").Shot("store/age").Tap("20歳以上").Sees("ジェム21個").Shot("store/list");
+  player.Tap("ジェム利用規約").Sees("販売の条件").Tap("backButton");
+  player.Tap(" ￥480").Shot("store/confirm").Tap("決定").Sees("実際のお金は一切かかりません").Shot("store/prompt");
+  player.Tap("テスト購入").Sees(SUCCEEDED).Tap("閉じる");
+  WaitForPage("Page/ShopPage").Sees(fmt::format("{}個", jewelsAtStart + 21));
+
+  EXPECT_EQ(server.Count("my/set_adult"), 1);
+  EXPECT_EQ(User::Me()->Amount(Item::Types::Jewel), jewelsAtStart + 21);
+  EXPECT_FALSE(IsReceiptKept());
+  EXPECT_TRUE(std::filesystem::is_empty(Orders()));
+  EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), HasSubstr("c5tyqd user_id=1"));
+  EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), HasSubstr("tc3hvy 480 JPY user_id=1"));
+}
+
+TEST_F(StoreJourney, AMinorIsAskedEachTimeAndMayBackOut) {
+  SetAdult(false);
+  OpenStoreFromShop().Tap("20歳未満").Sees("保護者の方の同意").Shot("store/minor").Tap("同意がない");
+  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入").Tap("20歳未満").Tap("同意がある");
+  player.Tap(" ￥120").Tap("キャンセル").Sees("購入処理をキャンセルしました。").Tap("閉じる");
+  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入").Tap("20歳未満").Tap("同意がある");
+  player.Tap(" ￥120").Tap("決定").Tap("やめる").Sees("購入処理はキャンセルされました。").Tap("閉じる");
+  WaitForPage("Page/ShopPage");
+  EXPECT_EQ(server.Count("my/set_adult") + server.Count("purchases/verify"), 0);
+}
+
+TEST_F(StoreJourney, AFailedVerificationIsRetriedAndCreditedOnce) {
+  SetAdult(true);
+  server.Next("purchases/verify").Errors("混み合っています。");
+  OpenStoreFromShop();
+  Buy().Sees("混み合っています。").Tap("閉じる").Sees(WILL_RETRY).Shot("store/failed").Tap("閉じる");
+  player.Sees(WILL_RETRY).Tap("閉じる");
+  EXPECT_TRUE(IsReceiptKept());
+
+  // This time the server credits it, but the game is closed before the answer.
+  server.Next("purchases/verify").Delay(5);
+  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入");
+  player.WaitFor([&] { return server.Count("purchases/verify") == 2; }).DoesNotSee("ジェム21個").Restart();
+
+  player.Tap("startButton").Sees(RETRIED).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+  EXPECT_EQ(Jewels(), jewelsAtStart + 21);
+  OpenLink("popup_purchase").Sees("ジェム21個");
+}
+
+TEST_F(StoreJourney, ASecondReportNeitherErasesTheKeptReceiptNorIsLost) {
+  Launch();
+  LeaveOrder("a");
+  LeaveOrder("b");
+  server.Next("purchases/verify").Delay(5);
+  player.Tap("startButton").WaitFor([&] { return server.Count("purchases/verify") == 1; });
+  EXPECT_EQ(KeptReceipt::GetStoredPerchasedReceipt().value().TransactionId, "a");
+
+  player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる").Sees(RETRIED).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+  EXPECT_EQ(Jewels(), jewelsAtStart + 10);
+
+  player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+  EXPECT_EQ(Jewels(), jewelsAtStart + 10);
+  EXPECT_FALSE(IsReceiptKept());
+  EXPECT_TRUE(std::filesystem::is_empty(Orders()));
+}
+
+TEST_F(StoreJourney, ReportsThatAreNoPurchaseAreNotVerified) {
+  Launch();
+  PurchaseManager::PreParePurchase();  // The products are not known yet, which must not spoil the run.
+  LeaveOrder("refunded", 2);
+  SignIn();
+  PurchaseManager::PreParePurchase();
+  player.Sees("購入処理をキャンセルしました。").Restart();
+
+  WriteAllBytes(Orders() / "cut.order", "olvane.gem.5\n{\"Payl");
+  player.Tap("startButton").Sees("購入処理はキャンセルされました。");
+  EXPECT_EQ(server.Count("purchases/verify"), 0);
+}
+
+TEST_F(StoreJourney, AServerFaultLeavesTheStoreUsable) {
+  SetAdult(true);
+  server.Next("purchases/verify").Status(500);
+  OpenStoreFromShop();
+  Buy().Tap("閉じる");
+  WaitForPage("Page/TitlePage").Tap("startButton").Sees(RETRIED).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+  server.Next("purchases/verify").Garble();
+  OpenLink("popup_purchase");
+  Buy().Sees(WILL_RETRY);
+  EXPECT_TRUE(IsReceiptKept());
+}
+
+TEST_F(StoreJourney, TheMockNeedsNoVerification) {
+  settings = "PurchaseService,Mock";
+  SetAdult(true);
+  OpenStoreFromShop().Tap(" ￥120").Tap("決定").Sees("※Mock版ダミー決済");
+  EXPECT_EQ(server.Count("purchases/transactions"), 1);
+  EXPECT_EQ(server.Count("purchases/verify"), 0);
+}
+
+TEST_F(StoreJourney, LinkingTwitterAndSharing) {
+  SignIn();
+  OpenPage("Page/ShopPage", {{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}});
+  OpenLink("popup_twitter_pincode").Wait(1).Shot("store/pin").Tap("PINコードを取得");
+  player.WaitFor([&] { return device->opened.size() == 1; });
+  player.Type("PinCodeInput", "abc").Tap("送信").Sees("正しくありません").Tap("閉じる");
+  player.Type("PinCodeInput", "1234567").Tap("送信").Sees("認証が完了しました。").Tap("閉じる");
+  OpenLink("popup_twitter_pincode").Sees("認証が完了しました。").DoesNotSee("PINコードを取得").Tap("閉じる");
+
+  TwitterManager::SendTwitterMessage("竜を倒した！");
+  player.Sees("竜を倒した！").Shot("store/post").Type("messageInput", "").Tap("投稿する").Sees("文章が入力されていません。");
+  LineManager::SendLineMessage("a b+");
+  MailManager::SendMailMessage("a&bcc=x", "竜 #1");
+  EXPECT_THAT(device->opened, testing::ElementsAre(HasSubstr("oauth"), testing::EndsWith("/R/msg/text/?a+b%2B"),
+                                                   "mailto:?subject=a%26bcc%3Dx&body=%E7%AB%9C%20%231"));
+}
+
+TEST_F(StoreJourney, UsageIsReportedOnlyInASessionWithTheProductionServer) {
+  StartGame();
+  EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), HasSubstr("xg4pqa user_id=1"));
+  LocalSetting::Override("UrlType,Release");
+  AnalyticsManager::UsageTrackEventScout();
+  EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), Not(HasSubstr("usage")));
+
+  AnalyticsManager::UsageStartSession();
+  AnalyticsManager::UsageTrackEventScheme();
+  AnalyticsManager::UsageTrackEvent(AnalyticsManager::TutorialStatus::AfterDlAlreadyFinished);
+  AnalyticsManager::UsageTrackEvent(Banner::Make([](Banner& banner) { banner.Kind = 99; }),
+                                    AnalyticsManager::ClickType::OK);
+  const std::string log = ReadAllBytes(AnalyticsLogFile());
+  EXPECT_EQ(Split(log, "scheme/summer_fes time=").size(), 2u);
+  EXPECT_THAT(log, HasSubstr("tutorial/after_dl_already_finished time="));
+  EXPECT_THAT(log, HasSubstr("banner/none/ok banner_id=0 time="));
+}
+
+}  // namespace
+}  // namespace olvane
