@@ -1,5 +1,6 @@
 // The entry to the home page, and the gains of its field.
 
+#include "server/monthly_packs.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
@@ -39,6 +40,7 @@ void LevelUp(World& world, Row& user, std::int64_t levelBefore, Row& answer) {
 
 ROUTE("home/init") {
   answer["informations"] = world["informations"].All();
+  GrantMonthlyPackItems(request);
   answer["native_banners"] = world["native_banners"].All();
   answer["native_landing_pages"] = world["native_landing_pages"].All();
   answer["latest_guild_message"] = LatestGuildMessage(world, request.userId);

@@ -11,7 +11,8 @@ ROUTE("purchases/verify") {
   const nlohmann::json receipt = nlohmann::json::parse(request.Field("receipt"), nullptr, false);
   const auto productId = receipt.find("productId");
   const bool isReadable = productId != receipt.end() && productId->is_string();
-  const Row* product = isReadable ? world["purchases"].FindBy({{"product_id", productId->get<std::string>()}}) : nullptr;
+  const Row* product =
+      isReadable ? world["purchases"].FindBy({{"product_id", productId->get<std::string>()}}) : nullptr;
   Require(product != nullptr, "レシートを確認できませんでした。");
 
   const Row sale{{"transaction_id", request.Field("transaction_id")}};
@@ -21,6 +22,8 @@ ROUTE("purchases/verify") {
   GrantItem(world, request.userId, item::kJewel, (*product)["jewel"].Int());
 }
 
-ROUTE("purchases/transactions") { answer["transaction_ids"] = request.Mine("credited_receipts").Pluck("transaction_id"); }
+ROUTE("purchases/transactions") {
+  answer["transaction_ids"] = request.Mine("credited_receipts").Pluck("transaction_id");
+}
 
 }  // namespace olvane::server

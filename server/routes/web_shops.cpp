@@ -1,7 +1,7 @@
+#include "server/monthly_packs.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/web_pages.h"
-#include "server/monthly_packs.h"
 
 namespace olvane::server {
 namespace {

@@ -3,14 +3,14 @@
 #include "app/app_shell_features.h"
 #include "app/shell_request_ui.h"
 #include "engine/content/scenes.h"
+#include "framework/track_button_click.h"
+#include "model/analytics/analytics_manager.h"
 #include "model/core/model_table_sync.h"
 #include "model/events/detect_event_term.h"
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
-#include "shell/tutorial/tutorial_manager.h"
-#include "model/analytics/analytics_manager.h"
-#include "framework/track_button_click.h"
 #include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {

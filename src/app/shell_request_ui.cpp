@@ -42,9 +42,7 @@ class ShellRequestUi final : public RequestUi {
     if (const Ref<XRuntimeInfo> info = XRuntimeInfo::Instance()) info->SetXRuntime(apiName, seconds);
   }
 
-  std::string CountryCode() override {
-    return PurchaseManager::Instance()->CountryCode;
-  }
+  std::string CountryCode() override { return PurchaseManager::Instance()->CountryCode; }
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "home/hud/home_dozuzu_ctrl.h"
 #include "home/hud/home_footer_menu_ctrl.h"
 #include "home/hud/home_recommend_component.h"
+#include "home/hud/monthly_pack_manager.h"
 #include "home/hud/news_button_ctrl.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/home/home_banner.h"
@@ -119,7 +120,9 @@ Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
   if (const Data pages = answer[PARAM_KEY_NATIVE_LANDING_PAGES]; pages.HasValue()) {
     param.Set(PARAM_KEY_NATIVE_LANDING_PAGES, pages.AsList<Banner>());
   }
-  // TODO(store): MonthlyPackManager::Init with Dozuzu(), and add it to the components.
+  const auto monthlyPack = SceneObject::Create("MonthlyPackManager", Root())->AddComponent<MonthlyPackManager>();
+  monthlyPack->Init(Dozuzu());
+  components.push_back(monthlyPack);
 
   // TODO(field): co_await field->InitHeroAndBg();
   newsButton->Init();

@@ -19,13 +19,10 @@ namespace fs = std::filesystem;
 constexpr char ORDER_EXTENSION[] = ".order";
 
 std::string MakeReceipt(const std::string& productId, const std::string& orderId, std::int64_t milliseconds) {
-  const std::string data = nlohmann::json{{"orderId", orderId},
-                                          {"packageName", "olvane"},
-                                          {"productId", productId},
-                                          {"purchaseTime", milliseconds},
-                                          {"purchaseState", 0},
-                                          {"purchaseToken", Md5Hex(orderId)}}
-                               .dump();
+  const std::string data =
+      nlohmann::json{{"orderId", orderId},           {"packageName", "olvane"}, {"productId", productId},
+                     {"purchaseTime", milliseconds}, {"purchaseState", 0},      {"purchaseToken", Md5Hex(orderId)}}
+          .dump();
   // A digest stands where a real store puts its signature.
   const std::string payload = nlohmann::json{{"json", data}, {"signature", Md5Hex(data)}}.dump();
   return nlohmann::json{{"Store", "Desktop"}, {"TransactionID", orderId}, {"Payload", payload}}.dump();

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
+#include "engine/widgets/sprite.h"
 #include "framework/web_page_urls.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/home/banner.h"
@@ -8,6 +9,7 @@
 #include "net/local_setting.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/notifications.h"
 #include "shell/links/page_link_util.h"
 #include "store/purchase/purchase_manager.h"
 #include "store/sharing/share_managers.h"
@@ -178,7 +180,11 @@ TEST_F(StoreJourney, LinkingTwitterAndSharing) {
   OpenLink("popup_twitter_pincode").Sees("認証が完了しました。").DoesNotSee("PINコードを取得").Tap("閉じる");
 
   TwitterManager::SendTwitterMessage("竜を倒した！");
-  player.Sees("竜を倒した！").Shot("store/post").Type("messageInput", "").Tap("投稿する").Sees("文章が入力されていません。");
+  player.Sees("竜を倒した！")
+      .Shot("store/post")
+      .Type("messageInput", "")
+      .Tap("投稿する")
+      .Sees("文章が入力されていません。");
   LineManager::SendLineMessage("a b+");
   MailManager::SendMailMessage("a&bcc=x", "竜 #1");
   EXPECT_THAT(device->opened, testing::ElementsAre(HasSubstr("oauth"), testing::EndsWith("/R/msg/text/?a+b%2B"),
@@ -201,6 +207,32 @@ TEST_F(StoreJourney, UsageIsReportedOnlyInASessionWithTheProductionServer) {
   EXPECT_EQ(Split(log, "scheme/summer_fes time=").size(), 2u);
   EXPECT_THAT(log, HasSubstr("tutorial/after_dl_already_finished time="));
   EXPECT_THAT(log, HasSubstr("banner/none/ok banner_id=0 time="));
+}
+
+struct MonthlyPackJourney : JourneyTest {
+  MonthlyPackJourney() : JourneyTest("monthly_pack") {}
+
+  static std::vector<int> PlannedIds() {
+    std::vector<int> ids;
+    for (const Notifications::Planned& plan : Notifications::Current().Pending()) ids.push_back(plan.id);
+    return ids;
+  }
+};
+
+TEST_F(MonthlyPackJourney, TheDaysItemIsAnnouncedAndRemindersArePlanned) {
+  StartGame().Sees("ハッピーパック3日目のアイテムを獲得したよ♪").Shot("store/monthly_pack");
+  EXPECT_THAT(PlannedIds(), testing::IsSupersetOf({20001, 20002, 20003, 70001, 70005}));
+  EXPECT_EQ(server.Last("my/update_push_info").Field("device_type"), "2");
+
+  const std::int64_t now = server["user_monthly_packs"].At(1)["_granted_at"].Int();
+  server["capture_events"].Insert({{"term_from", now - 60}, {"term_to", now + 3600}, {"label", "メダルパニック"}});
+  player.Restart();
+  OpenPage("Page/SettingsPage").Tap("battleStartSprite").Tap("monthlyPackSprite");
+  EXPECT_THAT(PlannedIds(), testing::Each(testing::Gt(1'000'000)));
+  player.Tap("homeEventSprite").WaitFor([&] {
+    return player.Find("homeEventSprite")->Get<Sprite>()->SpriteName() == "btn_off";
+  });
+  EXPECT_EQ(server.Last("notification_setting/set").Field("enabled"), "0");
 }
 
 }  // namespace

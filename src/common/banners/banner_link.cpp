@@ -1,11 +1,13 @@
 #include "common/banners/banner_link.h"
 
+#include "model/analytics/analytics_manager.h"
 #include "shell/links/page_link_util.h"
 
 namespace olvane {
 
 void OpenBanner(const Rec<Banner>& banner, BannerClick click) {
-  // TODO(analytics): AnalyticsManager::FlurryTrackEvent with the banner and the kind of click.
+  using ClickType = AnalyticsManager::ClickType;
+  AnalyticsManager::UsageTrackEvent(banner, click == BannerClick::OK ? ClickType::OK : ClickType::Click);
   PageLinkUtil::Open(*banner);
 }
 

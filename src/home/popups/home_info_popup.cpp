@@ -7,6 +7,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
+#include "model/analytics/analytics_manager.h"
 #include "model/home/banner.h"
 #include "shell/overlays/ks_loading_manager.h"
 
@@ -47,7 +48,7 @@ Routine HomeInfoPopup::showEventTimeLimit() {
 }
 
 void HomeInfoPopup::OnClickClose() {
-  // TODO(analytics): AnalyticsManager::FlurryTrackEvent with the banner and Cancel.
+  AnalyticsManager::UsageTrackEvent(banner, AnalyticsManager::ClickType::Cancel);
   showNext();
   BasePopup::OnClickClose();
 }

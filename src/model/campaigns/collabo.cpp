@@ -5,11 +5,11 @@
 
 #include "base/sequences.h"
 #include "framework/debug.h"
+#include "model/analytics/analytics_manager.h"
 #include "model/campaigns/collaborations_api.h"
 #include "model/preferences/prefs_x.h"
 #include "net/api_common.h"
 #include "platform/bridges.h"
-#include "model/analytics/analytics_manager.h"
 
 namespace olvane {
 namespace {

@@ -1,8 +1,8 @@
 #include "model/guild/my_guilds_api.h"
 
 #include "framework/times.h"
-#include "model/preferences/setting.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/preferences/setting.h"
 
 namespace olvane {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/singleton_ui_root.h"
 #include "framework/web_page_urls.h"
+#include "model/analytics/analytics_manager.h"
 #include "model/campaigns/collabo.h"
 #include "model/core/data_manager.h"
 #include "model/core/model_loader.h"
@@ -19,7 +20,6 @@
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "startup/permissions/android_runtime_permission_requester.h"
-#include "model/analytics/analytics_manager.h"
 
 namespace olvane {
 namespace {

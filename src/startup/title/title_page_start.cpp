@@ -4,6 +4,7 @@
 #include "home/param_from_title.h"
 #include "model/account/init_api.h"
 #include "model/account/users_api.h"
+#include "model/analytics/analytics_manager.h"
 #include "model/core/data_manager.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
@@ -19,7 +20,6 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/account/privacy_policy_confirm_popup.h"
 #include "startup/title/title_page.h"
-#include "model/analytics/analytics_manager.h"
 #include "store/purchase/purchase_manager.h"
 
 namespace olvane {

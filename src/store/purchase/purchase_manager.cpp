@@ -49,7 +49,9 @@ void PurchaseManager::Awake() {
 
 RecList<Purchase> PurchaseManager::PurchaseItemList() { return Seq::OrderBy(Purchase::ByOS(), &Purchase::Currency); }
 
-std::string PurchaseManager::PriceText(const Purchase& product) { return Format("{0:####}", product.Currency.value_or(0)); }
+std::string PurchaseManager::PriceText(const Purchase& product) {
+  return Format("{0:####}", product.Currency.value_or(0));
+}
 
 const std::vector<std::string>& PurchaseManager::ProductIds() {
   if (_productIds.empty()) {
@@ -149,8 +151,9 @@ void PurchaseManager::OnConfirmed() {
 
 void PurchaseManager::FailedPurchase(const std::string& error) {
   LogPurchase("Failed to perchase product. [" + error + "]");
-  FinishPurchase({"購入処理に失敗しました。\n購入処理はキャンセルされました。\n時間を置いてもう一度お試し下さい。", true},
-                 WithCurrentPurchase(_purchaseFailedCallback.Get()));
+  FinishPurchase(
+      {"購入処理に失敗しました。\n購入処理はキャンセルされました。\n時間を置いてもう一度お試し下さい。", true},
+      WithCurrentPurchase(_purchaseFailedCallback.Get()));
 }
 
 void PurchaseManager::CanceledPurchase(const std::string& error) {

@@ -22,7 +22,8 @@ constexpr char RETRY_FAILED[] =
     "それでも成功しない場合、大変お手数ですがお問い合わせからご連絡下さい。";
 
 Rec<Purchase> ProductOf(const PurchaseReceiptObject& receipt) {
-  return Purchase::First([&](const Purchase& product) { return product.IsAnd() && product.ProductId == receipt.ProductId; });
+  return Purchase::First(
+      [&](const Purchase& product) { return product.IsAnd() && product.ProductId == receipt.ProductId; });
 }
 
 void TrackRevenue(const PurchaseReceiptObject& receipt) {

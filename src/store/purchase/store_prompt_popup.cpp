@@ -9,7 +9,8 @@ DEFINE_COMPONENT(StorePromptPopup, ACTIONS(OnClickPay));
 
 void StorePromptPopup::Ask(const std::string& productId, std::function<void(bool)> answer) {
   const Params param{{"productId", productId}};
-  PopupManager::CreatePopup("Purchase/StorePromptPopup", param, [param, answer] { answer(param.Contains("confirmed")); });
+  PopupManager::CreatePopup("Purchase/StorePromptPopup", param,
+                            [param, answer] { answer(param.Contains("confirmed")); });
 }
 
 void StorePromptPopup::Init(Params param) {

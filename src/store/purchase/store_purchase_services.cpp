@@ -25,12 +25,11 @@ DEFINE_COMPONENT(BaseStorePurchaseService);
 void BaseStorePurchaseService::RequestPurchaseProducts() {
   // The store is set up once a run, so never with an empty list.
   if (isInitialized || manager->ProductIds().empty()) return manager->ReceivedtPurchaseProductListForStore();
-  Store::Current().Initialize(
-      {.publicKey = LocalSetting::GOOGLE_PUBLIC_KEY(), .consumableIds = manager->ProductIds()},
-      {.onInitialized = Bind(this, &BaseStorePurchaseService::OnInitialized),
-       .onInitializeFailed = [](const std::string& reason) { LogPurchase(reason); },
-       .processPurchase = Bind(this, &BaseStorePurchaseService::ProcessPurchase),
-       .onPurchaseFailed = Bind(this, &BaseStorePurchaseService::OnPurchaseFailed)});
+  Store::Current().Initialize({.publicKey = LocalSetting::GOOGLE_PUBLIC_KEY(), .consumableIds = manager->ProductIds()},
+                              {.onInitialized = Bind(this, &BaseStorePurchaseService::OnInitialized),
+                               .onInitializeFailed = [](const std::string& reason) { LogPurchase(reason); },
+                               .processPurchase = Bind(this, &BaseStorePurchaseService::ProcessPurchase),
+                               .onPurchaseFailed = Bind(this, &BaseStorePurchaseService::OnPurchaseFailed)});
 }
 
 void BaseStorePurchaseService::OnInitialized() {

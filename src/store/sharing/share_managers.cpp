@@ -25,12 +25,11 @@ void ShowPostPopup(const char* title, int maxLength, const std::string& text) {
 DEFINE_COMPONENT(TwitterManager);
 
 void TwitterManager::Start() {
-  TwitterBridge::Current().Init(
-      LocalSetting::Get(TWITTER_CONSUMER_KEY), LocalSetting::Get(TWITTER_CONSUMER_SECRET),
-      {.onInitialized = [] { Debug::Log("On Init twitter"); },
-       .onAuthenticated = ShowPostTwitterPopup,
-       .onPosted = [] { Debug::Log("Congrats, you just postet something to twitter"); },
-       .onPostFailed = [] { Debug::Log("Opps, post failed, something was wrong twitter"); }});
+  TwitterBridge::Current().Init(LocalSetting::Get(TWITTER_CONSUMER_KEY), LocalSetting::Get(TWITTER_CONSUMER_SECRET),
+                                {.onInitialized = [] { Debug::Log("On Init twitter"); },
+                                 .onAuthenticated = ShowPostTwitterPopup,
+                                 .onPosted = [] { Debug::Log("Congrats, you just postet something to twitter"); },
+                                 .onPostFailed = [] { Debug::Log("Opps, post failed, something was wrong twitter"); }});
 }
 
 void TwitterManager::SendTwitterMessage(std::string text) {
