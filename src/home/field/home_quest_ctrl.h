@@ -1,0 +1,243 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/template.h"
+#include "engine/scene/component.h"
+#include "framework/ks_const.h"
+#include "home/field/ihome_field_page.h"
+#include "model/home/home_reward.h"
+#include "model/home/slime.h"
+#include "model/livebattle/guild_battle_match.h"
+#include "shell/sound/sound_effects.h"
+
+namespace olvane {
+
+class BasePage;
+class Camera;
+class HomeMeCtrl;
+class HomeMonsterCtrl;
+class TouchCtrl;
+struct MySlime;
+
+// The field behind the home page: four partitions in a ring, of which one is shown, a hero, and slimes that appear on
+// timers and are hunted by touch. Its template is "HomeQuest/HomeCtrl2".
+class HomeQuestCtrl : public Component {
+  COMPONENT(HomeQuestCtrl, Component);
+
+ public:
+  using Monsters = std::vector<Ref<HomeMonsterCtrl>>;
+  using SlimeTemplates = std::map<std::int64_t, Template>;
+  using WIN_KIND = GuildBattleMatch::WIN_KIND;
+
+  static constexpr int HomeBgCount = KsConst::HOME_PARTITION_COUNT;
+
+  // The models that ship with the client, by the id of their slime.
+  static SlimeTemplates BuiltInSlimeTemplates();
+
+  void StartQuest();
+  Routine InitHeroAndBg();
+  void PlayHeroWalkAround();
+
+  Ref<SceneObject> Root3D() const { return root3D; }
+  Ref<SceneObject> SlimeRoot(int partitionId) const;
+  Ref<HomeMeCtrl> MeCtrl() const;
+  Ref<Camera> QuestCamera() const;
+  Ref<Camera> UiCamera();
+  int CurrentPartitionId() const { return currentPartitionId; }
+  // The free slimes of each partition. A slime is in one of these lists, or dying.
+  const std::array<Monsters, HomeBgCount>& AllFieldMonsterCtrls() const { return allFieldMonsterCtrls; }
+  const Monsters& LockonMonsterCtrls() const { return lockonMonsterCtrls; }
+  const Monsters& AttackMonsters() const { return attackMonsters; }
+
+  // Spawning. Neither operation minds the caps.
+  void CreateMonster(int partitionId, bool isSpawn);
+  Routine AddMonsters(int partitionId, int addCount);
+  void AddTutorialSlimes();
+  // With all that are locked on or under attack.
+  int GetMonsterCount(int partitionId) const;
+  bool IsSlimeCountOverLimit() const;
+  Vec3 CreateMonsterPosition(int partitionId) const;
+  bool CanAddMonster(int partitionId, Vec3 position, int execCount) const;
+  static bool IsInArea(Vec3 position);
+
+  // Hunting.
+  void EnableTouchCtrl();
+  void DisableTouchCtrl();
+  void AttackHit();
+  bool IsHeroAttacking() const;
+  bool IsUIActionBlock() const;
+  bool IsBlock3D() const;
+  static Ref<HomeMonsterCtrl> searchCtrlInParent(const Ref<SceneObject>& object);
+  static void ShotSE(HOME_SE sound);
+
+  // The numbers that rise from a place in the world.
+  void GetExp(int exp, Vec3 position);
+  void GetAp(int ap, Vec3 position);
+  void GetCaptureP(int captureP, Vec3 position);
+  Vec3 SlimePosToUIPos(Vec3 position) const;
+  Vec3 SlimePosToUIPosForRaid(Vec3 position) const;
+
+  // Gains. Every refresh moves the EXP bar, whose arrival decides whether they are sent.
+  void UpdateUserParams(bool isForceSync);
+  void OnEndExpGaugeChange();
+  void LevelUp();
+  // From the moment that the EXP reaches the next level until its presentation has ended.
+  bool IsLevelupAnimating() const { return isLevelupAnimating; }
+  void ShowFrames();
+  void HideFrames();
+  void ExtensionFrames();
+  Routine ShowResignPopup();
+
+  // Powder.
+  void checkCanUsePowder();
+  void PostUseSlimePowder();
+  Routine ShowPowderEffect();
+  Routine AddMonstersPowder(int partitionId);
+
+  // Treasure.
+  Routine AppearTreasureBox(HomeReward homeReward);
+  Routine GuildBattleRewards(RecList<ItemAmount> rewards, WIN_KIND winKind);
+  Template SelectTresure(HomeTreasureType type) const;
+  static void ShowBattle();
+
+  // Turning.
+  void TurnBGLeft();
+  void TurnBGRight();
+
+  SlimeTemplates slimeDic;
+  // The backdrops, each 720 x 1280 under a flat camera. A skin puts its own beside them and into this list.
+  std::array<Ref<SceneObject>, HomeBgCount> HomeBgs;
+  // Stops spawning and input.
+  bool IsEffectPlaying = false;
+
+  Event<> ShowBossBattleRewardCutin{this};
+  Event<WIN_KIND> ShowGuildBattleRewardCutin{this};
+  Callback<Routine(std::vector<HomeRewardModel>)> PlayGetTreasure{this};
+  Callback<Routine()> PlayGetTreasureForTutorial{this};
+  Callback<Routine(RecList<ItemAmount>)> PlayGetTreasureForGuildBattle{this};
+
+ private:
+  enum class ATTACK_STATUS { Nothing, Attack, Hit, Cancel };
+
+  void Awake() override;
+  void OnDisable() override;
+  Ref<BasePage> PageComponent() const;
+  IHomeFieldPage& Page() const;
+  Routine HomeUpdate();
+  Routine SlimeUpdate();
+  Routine SpecialSlimeUpdate();
+  Routine DyingSlimeUpdate();
+  void UpdateMonsters();
+  void AddDefaultBgEffects();
+
+  Routine initMonster();
+  bool RecreateMonster(int partitionId, bool isSpawn, const Rec<Slime>& slimeMaster);
+  bool createMonsterImpl(int partitionId, bool isSpawn, const Rec<MySlime>& slime);
+  void SpawnAndRecord(int partitionId, bool isSpawn, const Rec<MySlime>& slime);
+  Ref<HomeMonsterCtrl> CreateHolder(int partitionId, Vec3 position) const;
+  void AddMonster();
+  static void AppointMonster();
+  void anothorPartSpawnSE(int partitionId);
+
+  void OnTouchStart(Vec2 position);
+  void OnTouchMoved(Vec2 position);
+  void OnTouchEnd(Vec2 position) { OnTouchMoved(position); }
+  void ShowNotConnectedAlert();
+  Routine HeroUpdate();
+  Routine attackPhase();
+  Routine waitHitOrCancel();
+  void CountTutorialDefeat();
+  void GainExp(const HomeMonsterCtrl& monster);
+  void cancelTouchSlime();
+  void Release(Monsters& monsters);
+
+  Routine CreateItem(Ref<HomeMonsterCtrl> monster);
+  std::string_view GainDrop(const HomeMonsterCtrl& monster);
+  static int CapturePoints(const HomeMonsterCtrl& monster);
+  void GainCapturePoints(const HomeMonsterCtrl& monster);
+  void GainPenny(int amount);
+  void GainGachaP(int amount);
+  int PennyMaxAmount();
+  int GachapMaxAmount();
+  void apRegain(const HomeMonsterCtrl& monster);
+  void rewardEffect(const HomeMonsterCtrl& monster);
+  void lotteryEffect();
+  void effectRewardCallBack(const Data& answer);
+  void effectRewardCallBackOnError();
+  void effectLotteryCallBackOnError();
+  Routine effectEXPImpl(int exp, Vec3 position);
+  Routine effectCapturePImpl(int captureP, Vec3 position);
+  Routine effectAPImpl(int ap, Vec3 position);
+  Routine ShowNumber(std::string path, Vec3 uiPosition, std::string text);
+
+  std::function<void()> OnTrySendItemsToServer();
+  Routine ShowLoadingLate();
+  void SendGains(bool isLevelUp);
+  void OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewardToken);
+  void GiveUpPendingLevelup();
+  Routine levelupSlimeSpawn();
+
+  void SetPowderButtonStatus(bool canUse);
+  Routine powderEffectImpl();
+
+  Routine WalkUpToBox();
+  Ref<SceneObject> PlaceBox(const Template& box) const;
+
+  Routine turnBg(bool isRight);
+  Routine moveHeroStart(bool isRight);
+  Routine moveHeroEnd(bool isRight);
+  void focusActivePart();
+  void ChangeBg(int partitionId);
+  void ChangeBanner();
+
+  Wired<SceneObject> root3D{this, "Root3D"};
+  WiredList<SceneObject> slimeRoots{this, "slimeRoot"};
+  WiredList<SceneObject> backdrops{this, "backdrop"};
+  Wired<TouchCtrl> touchCtrl{this, "touchCtrl"};
+  Wired<Camera> questCamera{this, "questCamera"};
+  Wired<HomeMeCtrl> meCtrl{this, "hero"};
+  Wired<SceneObject> leftIn{this, "leftIn"};
+  Wired<SceneObject> leftOut{this, "leftOut"};
+  Wired<SceneObject> rightIn{this, "rightIn"};
+  Wired<SceneObject> rightOut{this, "rightOut"};
+  Template blackoutTemplate;
+  Template powderTemplate;
+  Template treasureBoxTemplate;
+  Template eggRTemplate;
+  Template eggSRTemplate;
+
+  mutable Ref<BasePage> page;
+  Ref<Camera> uiCamera;
+  Rec<Item> penny;
+  Rec<Item> gachap;
+
+  std::array<Monsters, HomeBgCount> allFieldMonsterCtrls;
+  Monsters lockonMonsterCtrls;
+  Monsters attackMonsters;
+  Monsters dyingMonsters;
+  std::vector<Ref<SceneObject>> itemEffects;
+  int currentPartitionId = 0;
+  int turnBgCount = 0;
+  std::int64_t lastAnothorPartSpawnSEAt = 0;
+
+  ATTACK_STATUS attackStatus = ATTACK_STATUS::Nothing;
+  bool isAttachPhase = false;
+  int _unloadTimingCounter = 0;
+  int destroyCountForTutorial = 0;
+  // As they were when the touch began.
+  bool isConnected = true;
+  bool isAlertShowing = false;
+
+  bool isLevelupAnimating = false;
+  bool isLevelupSending = false;
+  bool isShowFrames = false;
+  int bonusSpawnsRunning = 0;
+};
+
+}  // namespace olvane
