@@ -125,6 +125,9 @@ class HomeQuestCtrl : public Component {
  private:
   enum class ATTACK_STATUS { Nothing, Attack, Hit, Cancel };
 
+  // Between two slimes of a batch, in seconds.
+  static constexpr float MAX_BATCH_INTERVAL = 0.1f;
+
   void Awake() override;
   void OnDisable() override;
   Ref<BasePage> PageComponent() const;
@@ -174,7 +177,7 @@ class HomeQuestCtrl : public Component {
   Routine effectEXPImpl(int exp, Vec3 position);
   Routine effectCapturePImpl(int captureP, Vec3 position);
   Routine effectAPImpl(int ap, Vec3 position);
-  Routine ShowNumber(std::string path, Vec3 uiPosition, std::string text);
+  void ShowNumber(std::string_view path, Vec3 uiPosition, const std::string& text);
 
   std::function<void()> OnTrySendItemsToServer();
   Routine ShowLoadingLate();
@@ -186,7 +189,7 @@ class HomeQuestCtrl : public Component {
   void SetPowderButtonStatus(bool canUse);
   Routine powderEffectImpl();
 
-  Routine WalkUpToBox();
+  void TakeTreasureStance();
   Ref<SceneObject> PlaceBox(const Template& box) const;
 
   Routine turnBg(bool isRight);
@@ -228,7 +231,6 @@ class HomeQuestCtrl : public Component {
 
   ATTACK_STATUS attackStatus = ATTACK_STATUS::Nothing;
   bool isAttachPhase = false;
-  int _unloadTimingCounter = 0;
   int destroyCountForTutorial = 0;
   // As they were when the touch began.
   bool isConnected = true;

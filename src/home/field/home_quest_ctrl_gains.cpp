@@ -1,0 +1,179 @@
+#include "base/bind.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "common/notifications/notification_manager.h"
+#include "engine/widgets/label.h"
+#include "framework/async_changer.h"
+#include "home/field/home_quest_ctrl.h"
+#include "home/field/home_quest_setting.h"
+#include "model/core/data_manager.h"
+#include "model/home/home_setting.h"
+#include "model/home/hunted_tokens.h"
+#include "model/items/present.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "shell/application/application_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/base_page.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+using Setting::Home;
+
+constexpr float LOADING_DELAY = 4;
+constexpr float PAUSE_AFTER_BONUS_SPAWN = 0.5f;
+
+bool ReachesNextLevel() {
+  const Rec<User> me = User::Me();
+  return me->Exp + Home::SavedExp() >= me->NextLevelExp;
+}
+
+}  // namespace
+
+void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
+  const Rec<User> me = User::Me();
+  const HomeFieldHud hud = Page().Hud();
+  hud.powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
+  // While a level-up is pending, the bar stays at the level's end.
+  if (!isLevelupAnimating || isForceSync) {
+    if (ReachesNextLevel()) isLevelupAnimating = true;
+    hud.expAsyncChanger->SetValueInt(FloorToInt(me->ExpProgressValue() * 100));
+    hud.expBarAsyncChanger->SetValueFloatForce(me->ExpProgressValue());
+  }
+  hud.pennyAsyncChanger->SetValueInt(me->Amount(Item::Types::Penny) + Home::SavedPenny());
+  hud.gachaPAsyncChanger->SetValueInt(me->Amount(Item::Types::Gachap) + Home::SavedGachaP());
+  Page().SyncComponents();
+}
+
+void HomeQuestCtrl::OnEndExpGaugeChange() {
+  // TODO(scout): do nothing while ScoutEventComponent::IsEncounted.
+  if (!ReachesNextLevel()) {
+    GiveUpPendingLevelup();
+    if (!IsHeroAttacking()) SendGains(false);
+    return;
+  }
+  if (TutorialManager::NowTutorial()) return LevelUp();
+  // One level-up is asked for once; only a hunted token, which someone waits on, is worth a second sending.
+  if (isLevelupSending && !HuntedTokens::RewardSlime() && !HuntedTokens::LotterySlime()) return;
+
+  const HomeFieldHud hud = Page().Hud();
+  hud.expAsyncChanger->ChangeNow(0);
+  hud.expBarAsyncChanger->ChangeNow(0.f);
+  SendGains(true);
+}
+
+// The EXP may have gone out with another sending, whose answer does not come here.
+void HomeQuestCtrl::GiveUpPendingLevelup() {
+  if (bonusSpawnsRunning == 0 && !isLevelupSending) isLevelupAnimating = false;
+}
+
+void HomeQuestCtrl::SendGains(bool isLevelUp) {
+  if (isLevelUp) isLevelupSending = true;
+  const bool hadRewardToken = HuntedTokens::RewardSlime().has_value();
+  const auto finish = Bind(this, [this, isLevelUp, stopLoading = OnTrySendItemsToServer()] {
+    if (isLevelUp) isLevelupSending = false;
+    stopLoading();
+  });
+  const auto onSuccess = Bind(this, [=, this](const Data& answer) {
+    finish();
+    if (Alive() && PageComponent()) OnGainsSent(answer, isLevelUp, hadRewardToken);
+    NotificationManager::UpdateCaptureEventRareNotifications();
+  });
+  const auto onError = Bind(this, [=, this] {
+    finish();
+    if (isLevelUp) isLevelupAnimating = false;
+    if (!Alive() || !PageComponent()) return;
+    effectRewardCallBackOnError();
+    effectLotteryCallBackOnError();
+  });
+  const auto onNotSent = Bind(this, [=, this] {
+    finish();
+    GiveUpPendingLevelup();
+  });
+  ApplicationManager::GetItems(isLevelUp, onSuccess, onError, onNotSent);
+}
+
+void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewardToken) {
+  if (isLevelUp) {
+    LevelUp();
+    const float progress = User::Me()->ExpProgressValue();
+    const HomeFieldHud hud = Page().Hud();
+    hud.expAsyncChanger->ChangeNow(RoundToInt(progress * 100));
+    hud.expBarAsyncChanger->ChangeNow(progress);
+  }
+  if (answer["reward_slime_reward"].HasValue()) {
+    effectRewardCallBack(answer);
+  } else if (hadRewardToken) {
+    // Nothing else would lower the touch block that the lock-on raised.
+    effectRewardCallBackOnError();
+  }
+  // TODO(lottery slime): LotterySlimeCtrl::LotterySlimeEffect when the answer holds "lottery_slime_reward".
+  Page().PostSyncComponents(answer);
+}
+
+std::function<void()> HomeQuestCtrl::OnTrySendItemsToServer() {
+  return [waiting = ShowLoadingLate()] {
+    Routine(waiting).Stop();
+    KsLoadingManager::Hide();
+  };
+}
+
+Routine HomeQuestCtrl::ShowLoadingLate() {
+  KsLoadingManager::Hide();
+  co_await Seconds(LOADING_DELAY);
+  KsLoadingManager::Show(LoadingType::Loading);
+}
+
+void HomeQuestCtrl::LevelUp() {
+  const Rec<User> me = User::Me();
+  if (me->Id != Home::BeforeUserId()) {
+    Home::SetBeforeUserId(me->Id);
+    Home::SetLastLevelup(0);
+  }
+  if (Home::LastLevelup() < me->Level) {
+    Home::SetLastLevelup(me->Level);
+    levelupSlimeSpawn();
+  } else {
+    isLevelupAnimating = false;
+  }
+  NotificationManager::CancelLocalNotification(NotificationManager::LOCAL_NOTIFICATION_TYPE::MaxMP);
+  const Param reward = DataManager::Instance()->PopStoredData("home_levelup_reward");
+  Page().ShowLevelup(reward.HasValue() ? reward.As<Rec<Present>>() : nullptr);
+  ShowFrames();
+}
+
+Routine HomeQuestCtrl::levelupSlimeSpawn() {
+  ++bonusSpawnsRunning;
+  co_await Seconds(HomeQuestSetting::Instance()->LEVELUP_SLIME_SPAWN_DELEY);
+  AddMonsters(Home::CurrentPartitionId(), HomeSetting::instance()->SlimeCountByLevelup);
+  co_await Seconds(PAUSE_AFTER_BONUS_SPAWN);
+  --bonusSpawnsRunning;
+  isLevelupAnimating = false;
+  ShowFrames();
+}
+
+void HomeQuestCtrl::ShowFrames() {
+  if (!isShowFrames && Page().ShowExpFrame()) isShowFrames = true;
+}
+
+void HomeQuestCtrl::HideFrames() {
+  if (isShowFrames && Page().HideExpFrame()) isShowFrames = false;
+}
+
+void HomeQuestCtrl::ExtensionFrames() {
+  if (Page().IsExpFrameVisible()) ShowFrames();
+}
+
+Routine HomeQuestCtrl::ShowResignPopup() {
+  const std::function<void()> goToGuild = Bind(this, [this] {
+    if (Alive()) Page().SetIsResignAndGotoGuildPage(true);
+  });
+  const Ref<SceneObject> popup =
+      PopupManager::CreatePopup("Popup/ResignPopup", {{"SetIsResiginAndGOtoGuildPageToTrue", goToGuild}});
+  while (popup) co_await NextFrame();
+}
+
+}  // namespace olvane

@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/render/camera.h"
+#include "engine/scene/clock.h"
+#include "engine/world3d/collider.h"
+#include "framework/debug.h"
+#include "home/field/home_me_ctrl.h"
+#include "home/field/home_monster_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
+#include "model/events/event_slime.h"
+#include "model/home/slime_prefs.h"
+#include "model/preferences/setting_home.h"
+#include "shell/application/application_util.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/base_page.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/touch/touch_ctrl.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+using Setting::Home;
+
+constexpr float RAY_LENGTH = 100;
+constexpr float CHAIN_TIME_SCALE = 1.5f;
+constexpr float FIRST_DEFEAT_PAUSE = 2;
+
+}  // namespace
+
+void HomeQuestCtrl::EnableTouchCtrl() { touchCtrl->SetEnabled(true); }
+
+void HomeQuestCtrl::DisableTouchCtrl() { touchCtrl->SetEnabled(false); }
+
+void HomeQuestCtrl::ShotSE(HOME_SE sound) { AudioManager::PlayHomeSE(sound); }
+
+Ref<HomeMonsterCtrl> HomeQuestCtrl::searchCtrlInParent(const Ref<SceneObject>& object) {
+  return object->GetInParent<HomeMonsterCtrl>();
+}
+
+bool HomeQuestCtrl::IsHeroAttacking() const {
+  return !lockonMonsterCtrls.empty() || !attackMonsters.empty() || meCtrl->IsAttackingTreasure();
+}
+
+bool HomeQuestCtrl::IsUIActionBlock() const {
+  return IsEffectPlaying || meCtrl->IsRun() || IsHeroAttacking() || isLevelupAnimating || !PageComponent() ||
+         !PageComponent()->FinishedAfterInit();
+}
+
+bool HomeQuestCtrl::IsBlock3D() const {
+  return PopupManager::IsPopupShowing() || KsDialogManager::IsAlertShowing() || KsDialogManager::IsDialogShowing() ||
+         BlockManager::IsBlock() || IsEffectPlaying || meCtrl->IsRun();
+}
+
+void HomeQuestCtrl::OnTouchStart(Vec2) {
+  isAlertShowing = KsDialogManager::IsAlertShowing();
+  isConnected = ApplicationUtil::IsNetworkConnected();
+  Debug::Log(Concat("isConnected ", isConnected));
+}
+
+void HomeQuestCtrl::OnTouchMoved(Vec2 position) {
+  if (IsBlock3D()) return;
+  const std::optional<RayHit> hit = Collider::Raycast(questCamera->ScreenRay(position), RAY_LENGTH);
+  const Ref<HomeMonsterCtrl> monster = hit ? searchCtrlInParent(hit->collider->Object()) : nullptr;
+  if (!monster || !monster->IsSpawned()) return;
+  if (!isConnected) return ShowNotConnectedAlert();
+
+  ShotSE(HOME_SE::Slime_001);
+  monster->Lockon();
+  lockonMonsterCtrls.push_back(monster);
+  std::erase(allFieldMonsterCtrls.at(monster->PartitionId()), monster);
+}
+
+void HomeQuestCtrl::ShowNotConnectedAlert() {
+  if (std::exchange(isAlertShowing, true)) return;
+  KsDialogManager::ShowAlertDialog("通信エラーが発生しました。\n通信環境の良い場所で再度お試しください。");
+}
+
+Routine HomeQuestCtrl::HeroUpdate() {
+  while (true) {
+    // The last slime of a chain is struck at the chain's speed.
+    const std::size_t targets = lockonMonsterCtrls.size() + attackMonsters.size();
+    if (targets != 1) Clock::SetTimeScale(targets > 1 ? CHAIN_TIME_SCALE : 1);
+    if (!isAttachPhase && !lockonMonsterCtrls.empty()) {
+      Debug::Log("start attackPhase");
+      attackPhase();
+    }
+    co_await NextFrame();
+  }
+}
+
+Routine HomeQuestCtrl::attackPhase() {
+  isAttachPhase = true;
+  while (!lockonMonsterCtrls.empty()) {
+    attackMonsters.push_back(lockonMonsterCtrls.front());
+    lockonMonsterCtrls.erase(lockonMonsterCtrls.begin());
+    co_await waitHitOrCancel();
+  }
+  isAttachPhase = false;
+}
+
+Routine HomeQuestCtrl::waitHitOrCancel() {
+  attackStatus = ATTACK_STATUS::Attack;
+  while (attackStatus == ATTACK_STATUS::Attack) co_await NextFrame();
+}
+
+void HomeQuestCtrl::AttackHit() {
+  if (meCtrl->ClearWaitForAttackTresure() || attackStatus != ATTACK_STATUS::Attack) return;
+  attackStatus = ATTACK_STATUS::Hit;
+  const auto target = std::ranges::find_if(attackMonsters, [](const auto& monster) { return !monster->IsDamaged(); });
+  if (target == attackMonsters.end()) return Debug::Log("AttackHit 攻撃対象スライムなし");
+
+  const Ref<HomeMonsterCtrl> monster = *target;
+  monster->setDamaged();
+  attackMonsters.erase(target);
+  dyingMonsters.push_back(monster);
+
+  if (TutorialManager::NowTutorial()) CountTutorialDefeat();
+  Home::SetSavedSlimeHuntCount(Home::SavedSlimeHuntCount() + 1);
+  GainExp(*monster);
+  CreateItem(monster);
+
+  const Rec<Slime> master = monster->UserSlime()->Slime();
+  if (master && !master->IsIn(Slime::Group::Scout)) SlimePrefs::RemoveSlime(master, monster->PartitionId());
+  checkCanUsePowder();
+  // TODO(scout): after the last slime of a chain, a scout slime that has just been encountered leads to the event.
+}
+
+void HomeQuestCtrl::CountTutorialDefeat() {
+  const int before = destroyCountForTutorial++;
+  if (before == 0) TutorialManager::Resume(FIRST_DEFEAT_PAUSE);
+  if (before == TutorialManager::SECOND_AREA_SLIME_COUNT) TutorialManager::Resume(0);
+}
+
+void HomeQuestCtrl::GainExp(const HomeMonsterCtrl& monster) {
+  const int exp = monster.Exp();
+  const Vec3 position = monster.Object()->Position();
+  if (monster.UserSlime().As<EventSlime>()) {
+    // TODO(capture): CaptureEventComponent::ShowFeverChainEffect for a rare slime.
+    Home::SetSavedExp(Home::SavedExp() + exp);
+    GetCaptureP(CapturePoints(monster), position);
+  } else if (exp > 0) {
+    Home::SetSavedExp(Home::SavedExp() + exp);
+    GetExp(exp, position);
+  }
+}
+
+void HomeQuestCtrl::cancelTouchSlime() {
+  meCtrl->AttackCancel();
+  Release(attackMonsters);
+  for (const Ref<HomeMonsterCtrl>& monster : std::exchange(dyingMonsters, {})) {
+    Debug::Log("destroy dyingMonsters:" + monster->Object()->Name());
+    monster->Object()->Destroy();
+  }
+  Release(lockonMonsterCtrls);
+  if (attackStatus == ATTACK_STATUS::Attack) attackStatus = ATTACK_STATUS::Cancel;
+}
+
+void HomeQuestCtrl::Release(Monsters& monsters) {
+  for (const Ref<HomeMonsterCtrl>& monster : std::exchange(monsters, {})) {
+    monster->ClearLockon();
+    allFieldMonsterCtrls.at(monster->PartitionId()).push_back(monster);
+  }
+}
+
+}  // namespace olvane

@@ -1,0 +1,191 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/random.h"
+#include "framework/debug.h"
+#include "framework/scene_operations.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "home/field/home_me_ctrl.h"
+#include "home/field/home_monster_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
+#include "home/field/home_quest_setting.h"
+#include "model/capture/lottery_slime.h"
+#include "model/events/detect_event_term.h"
+#include "model/events/event_slime.h"
+#include "model/home/home_setting.h"
+#include "model/home/reward_slime.h"
+#include "model/home/slime_prefs.h"
+#include "model/home/user_slime.h"
+#include "model/preferences/setting_home.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr int MAX_PARTITION_DRAWS = 50;
+constexpr float SPECIAL_SLIME_INTERVAL = 1;
+constexpr float SPAWN_SOUND_INTERVAL = 2;
+constexpr int TUTORIAL_SLIME_ID = 1;
+constexpr Vec3 FIRST_TUTORIAL_SLIME_POSITION{0.5f, 0, -2.5f};
+
+// `depth` is 0 at the front of the area and 1 at its back.
+float HalfWidthAt(const HomeQuestSetting& setting, float depth) {
+  return (depth * setting.MONSTER_BACK_X_RATE + 1) * setting.MONSTER_FRONT_X_RANGE;
+}
+
+}  // namespace
+
+int HomeQuestCtrl::GetMonsterCount(int partitionId) const {
+  return static_cast<int>(allFieldMonsterCtrls.at(partitionId).size() + lockonMonsterCtrls.size() +
+                          attackMonsters.size());
+}
+
+bool HomeQuestCtrl::IsSlimeCountOverLimit() const {
+  return GetMonsterCount(currentPartitionId) > HomeSetting::instance()->MaxSlimeCountArea;
+}
+
+Routine HomeQuestCtrl::initMonster() {
+  while (IsEffectPlaying) co_await NextFrame();
+  const SlimePrefs::Partitions saved = SlimePrefs::PartitionSlimeIds();
+  for (int partitionId = 0; partitionId < HomeBgCount; ++partitionId) {
+    for (const int id : saved.at(partitionId)) {
+      const Rec<Slime> master = Slime::Find(id);
+      if (!master) {
+        SlimePrefs::RemoveSlimeId(id, partitionId);
+      } else if (!RecreateMonster(partitionId, false, master)) {
+        SlimePrefs::RemoveSlime(master, partitionId);
+      }
+    }
+  }
+}
+
+bool HomeQuestCtrl::RecreateMonster(int partitionId, bool isSpawn, const Rec<Slime>& slimeMaster) {
+  const Rec<MySlime> slime = UserSlime::ReCreateSlime(slimeMaster);
+  return slime && createMonsterImpl(partitionId, isSpawn, slime);
+}
+
+void HomeQuestCtrl::CreateMonster(int partitionId, bool isSpawn) {
+  SpawnAndRecord(partitionId, isSpawn, UserSlime::SelectAppearSlime());
+}
+
+void HomeQuestCtrl::SpawnAndRecord(int partitionId, bool isSpawn, const Rec<MySlime>& slime) {
+  if (slime && createMonsterImpl(partitionId, isSpawn, slime)) SlimePrefs::AddSlime(slime->Slime(), partitionId);
+}
+
+Ref<HomeMonsterCtrl> HomeQuestCtrl::CreateHolder(int partitionId, Vec3 position) const {
+  const Template holder = Template::Load("HomeQuest/HomeMonsterCtrl");
+  return KsCommon::AddChild(SlimeRoot(partitionId), holder, position)->Get<HomeMonsterCtrl>();
+}
+
+bool HomeQuestCtrl::createMonsterImpl(int partitionId, bool isSpawn, const Rec<MySlime>& slime) {
+  const Ref<HomeMonsterCtrl> monster = CreateHolder(partitionId, CreateMonsterPosition(partitionId));
+  monster->Init(partitionId, slime, isSpawn, slimeDic);
+  if (!monster->IsInitialized()) {
+    monster->Object()->Destroy();
+    return false;
+  }
+  allFieldMonsterCtrls.at(partitionId).push_back(monster);
+  checkCanUsePowder();
+  return true;
+}
+
+Vec3 HomeQuestCtrl::CreateMonsterPosition(int partitionId) const {
+  const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
+  for (int attempt = 1;; ++attempt) {
+    const float across = Random::Range(-1.f, 1.f);
+    const float depth = Random::Range(0.f, 1.f);
+    const Vec3 position{across * HalfWidthAt(setting, depth), setting.MONSTER_Y,
+                        glm::mix(setting.MONSTER_MIN_Z, setting.MONSTER_MAX_Z, depth)};
+    if (CanAddMonster(partitionId, position, attempt) || attempt >= setting.EXEC_LOOP_COUNT_MAX) return position;
+  }
+}
+
+bool HomeQuestCtrl::CanAddMonster(int partitionId, Vec3 position, int execCount) const {
+  const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
+  const bool strict = execCount <= setting.EXEC_HARD_LOOP_COUNT;
+  const float fromSlimes = strict ? setting.MONSTER_MONSTER_DISTANCE_MAX : setting.MONSTER_MONSTER_DISTANCE_MIN;
+  const float fromHero = strict ? setting.MONSTER_ME_DISTANCE_MAX : setting.MONSTER_ME_DISTANCE_MIN;
+  const auto isNear = [&](const Ref<HomeMonsterCtrl>& monster) {
+    return glm::distance(monster->CenterPosition(), position) < fromSlimes;
+  };
+  return IsInArea(position) && std::ranges::none_of(allFieldMonsterCtrls.at(partitionId), isNear) &&
+         std::ranges::none_of(lockonMonsterCtrls, isNear) &&
+         glm::distance(meCtrl->Object()->LocalPosition(), position) >= fromHero;
+}
+
+bool HomeQuestCtrl::IsInArea(Vec3 position) {
+  const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
+  if (position.z < setting.MONSTER_MIN_Z || position.z > setting.MONSTER_MAX_Z) return false;
+  const float depth = (position.z - setting.MONSTER_MIN_Z) / (setting.MONSTER_MAX_Z - setting.MONSTER_MIN_Z);
+  return std::abs(position.x) <= HalfWidthAt(setting, depth);
+}
+
+void HomeQuestCtrl::AddMonster() {
+  if (IsEffectPlaying) return;
+  const Rec<HomeSetting> caps = HomeSetting::instance();
+  if (SlimePrefs::AllCount() >= caps->MaxSlimeCount) return SlimePrefs::RemoveAllReserve();
+  if (!SlimePrefs::IsBornTime()) return;
+
+  for (int draw = 0; draw < MAX_PARTITION_DRAWS; ++draw) {
+    const int partitionId = Random::Range(0, HomeBgCount);
+    if (std::ssize(SlimePrefs::PartitionSlimeIds().at(partitionId)) >= caps->MaxSlimeCountArea) continue;
+    SlimePrefs::RemoveReserve();
+    CreateMonster(partitionId, true);
+    anothorPartSpawnSE(partitionId);
+    return;
+  }
+}
+
+void HomeQuestCtrl::AppointMonster() {
+  const Rec<HomeSetting> caps = HomeSetting::instance();
+  if (std::ssize(SlimePrefs::Reserves()) + SlimePrefs::AllCount() >= caps->MaxSlimeCount) return;
+  const float delay = caps->MakeSlimeBornTime();
+  Debug::Log(Concat("スライム出現を予約：", delay, "秒後"));
+  SlimePrefs::AddReserve(delay);
+}
+
+void HomeQuestCtrl::anothorPartSpawnSE(int partitionId) {
+  if (KsCommon::FromNow(lastAnothorPartSpawnSEAt) <= SPAWN_SOUND_INTERVAL) return;
+  lastAnothorPartSpawnSEAt = Times::Now().Ticks();
+  const int apart = std::abs(partitionId - currentPartitionId);
+  if (apart > 0) AudioManager::PlayHomeSE(HOME_SE::Slime_003, apart == 1 ? 0.7f : 0.3f);
+}
+
+Routine HomeQuestCtrl::AddMonsters(int partitionId, int addCount) {
+  for (; addCount > 0; --addCount) {
+    CreateMonster(partitionId, true);
+    co_await Seconds(Random::Range(0.f, MAX_BATCH_INTERVAL));
+  }
+  SlimePrefs::Save();
+}
+
+Routine HomeQuestCtrl::SpecialSlimeUpdate() {
+  if (TutorialManager::NowTutorial()) co_return;
+  if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Capture) EventSlime::ResetAppearedRareSlimeToken();
+  RewardSlime::ResetAppearedRewardSlimeToken();
+  LotterySlime::ResetLotterySlimeToken();
+
+  while (PageComponent()) {
+    for (const auto appear :
+         {UserSlime::SelectAppearSpecialSlime, UserSlime::AppearRewardlSlime, UserSlime::AppearLotterylSlime}) {
+      if (const Rec<MySlime> slime = appear()) createMonsterImpl(currentPartitionId, true, slime);
+    }
+    co_await Seconds(SPECIAL_SLIME_INTERVAL);
+  }
+}
+
+void HomeQuestCtrl::AddTutorialSlimes() {
+  const Rec<MySlime> slime = UserSlime::FindBySlime(Slime::Find(TUTORIAL_SLIME_ID));
+  currentPartitionId = Setting::Home::CurrentPartitionId();
+
+  const Ref<HomeMonsterCtrl> first = CreateHolder(currentPartitionId, FIRST_TUTORIAL_SLIME_POSITION);
+  first->Init(currentPartitionId, slime, false, {{TUTORIAL_SLIME_ID, Template::Load("HomeQuest/Enemy/EnSlime01")}});
+  allFieldMonsterCtrls.at(currentPartitionId).push_back(first);
+
+  const int left = HomeQuestSetting::NextPartId(false, currentPartitionId);
+  for (int i = 0; i < TutorialManager::SECOND_AREA_SLIME_COUNT; ++i) createMonsterImpl(left, false, slime);
+}
+
+}  // namespace olvane

@@ -1,0 +1,16 @@
+#include "home/field/time_of_day_switch.h"
+
+#include "assets/background_util.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(TimeOfDaySwitch);
+
+void TimeOfDaySwitch::OnLoaded() {
+  const TimeZoneType now = BackGroundUtil::TimeZone();
+  for (const TimeZoneType zone : {TimeZoneType::Noon, TimeZoneType::Evening, TimeZoneType::Night}) {
+    if (const Ref<SceneObject> child = Object()->Find(EnumName(zone))) child->SetActive(zone == now);
+  }
+}
+
+}  // namespace olvane
