@@ -12,7 +12,7 @@
 #include "engine/widgets/label.h"
 #include "framework/async_changer.h"
 #include "framework/badge_ctrl.h"
-// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/hud/exp_frame_ctrl.h"
 #include "home/hud/home_dozuzu_ctrl.h"
 #include "home/hud/home_footer_menu_ctrl.h"
@@ -92,9 +92,9 @@ Routine HomeQuestPage::Init(Params param) {
 }
 
 void HomeQuestPage::FindField() {
-  // TODO(field): field = World::FindComponent<HomeQuestCtrl>();
-  // TODO(field): if (!field) field = Template::Load("HomeQuest/HomeCtrl2").Instantiate<HomeQuestCtrl>();
-  // TODO(field): field->Object()->SetName("HomeCtrl2");
+  field = World::FindComponent<HomeQuestCtrl>();
+  if (!field) field = Template::Load("HomeQuest/HomeCtrl2").Instantiate<HomeQuestCtrl>();
+  field->Object()->SetName("HomeCtrl2");
   // TODO(homeextra): bind the field's four treasure events to HomeTreasureCtrl.
 }
 
@@ -103,7 +103,7 @@ void HomeQuestPage::InitCounters() {
   const float progress = me->ExpProgressValue();
   expAsyncChanger->InitInt(static_cast<int>(std::floor(progress * 100)), COUNTER_SECONDS, ShowExpPercent);
   expBarAsyncChanger->InitFloat(progress, COUNTER_SECONDS, ShowProgress);
-  // TODO(field): expBarAsyncChanger->onEndChange = Bind(&*field, &HomeQuestCtrl::OnEndExpGaugeChange);
+  expBarAsyncChanger->onEndChange = Bind(&*field, &HomeQuestCtrl::OnEndExpGaugeChange);
   pennyAsyncChanger->InitInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny(), COUNTER_SECONDS, ShowNumber);
   gachaPAsyncChanger->InitInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP(), COUNTER_SECONDS,
                               ShowNumber);
@@ -124,15 +124,15 @@ Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
   monthlyPack->Init(Dozuzu());
   components.push_back(monthlyPack);
 
-  // TODO(field): co_await field->InitHeroAndBg();
+  co_await field->InitHeroAndBg();
   newsButton->Init();
   if (!hasLoginRewards && answer[PARAM_KEY_GUILD_BATTLE_REWARDS].Length() > 0) {
     showGuildBattleRewards(answer);
   } else {
-    // TODO(field): field->PlayHeroWalkAround();
+    field->PlayHeroWalkAround();
   }
   // TODO(guild battle): with a current GuildBattleStamp and no home event, show and add the BattleJoinStampComponent.
-  // TODO(field): field->StartQuest();
+  field->StartQuest();
   co_return;
 }
 
@@ -152,11 +152,11 @@ void HomeQuestPage::initForTutorial() {
     part->SetActive(false);
   }
 
-  // TODO(field): field->DisableTouchCtrl();
-  // TODO(field): field->InitHeroAndBg();
-  // TODO(field): field->StartQuest();
-  // TODO(field): field->PlayHeroWalkAround();
-  // TODO(field): field->AddTutorialSlimes();
+  field->DisableTouchCtrl();
+  field->InitHeroAndBg();
+  field->StartQuest();
+  field->PlayHeroWalkAround();
+  field->AddTutorialSlimes();
 }
 
 void HomeQuestPage::initRecommendComponent(RecList<Banner> banners) {

@@ -6,7 +6,7 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
-// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/masters/global_setting.h"
@@ -29,8 +29,7 @@ int FreePowderCount(const User& me) {
 }  // namespace
 
 bool HomeQuestPage::IsUIActionBlock() const {
-  // TODO(field): if (!field || field->IsUIActionBlock()) return true;
-  return !FinishedAfterInit();
+  return !field || field->IsUIActionBlock();
 }
 
 void HomeQuestPage::OnClickBoss() {
@@ -76,14 +75,14 @@ void HomeQuestPage::OnClickPowder() {
 Routine HomeQuestPage::powderImpl() {
   co_await NextFrame();
   const Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
-  // TODO(field): param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT, std::function<bool()>([field = field] { return field &&
-  // field->IsSlimeCountOverLimit(); }));
+  param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT, std::function<bool()>([field = field] { return field &&
+  field->IsSlimeCountOverLimit(); }));
   PopupManager::CreatePopup("Popup/UseSlimePowderPopup", param);
 }
 
 void HomeQuestPage::OnPowderUsed() {
   if (!Alive()) return;
-  // TODO(field): field->PostUseSlimePowder();
+  field->PostUseSlimePowder();
   setFreePowderBadge();
 }
 

@@ -8,7 +8,7 @@
 #include "framework/exception_handle_manager.h"
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
-// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "model/campaigns/collabo.h"
 #include "model/campaigns/makeover.h"
@@ -125,10 +125,10 @@ void HomeQuestPage::DressField(const Params& param) {
 }
 
 void HomeQuestPage::initSlime(const MakeoverAssets::List& skins) {
-  // TODO(field): field->slimeDic = HomeQuestCtrl::BuiltInSlimeTemplates();
+  field->slimeDic = HomeQuestCtrl::BuiltInSlimeTemplates();
   for (const int id : SKINNABLE_SLIME_IDS) {
     const Template model = MakeoverAssets::LoadSceneObjectImmediately(Format("EnSlime{0:00}", id), skins);
-    // TODO(field): if (model) field->slimeDic[id] = model;
+    if (model) field->slimeDic[id] = model;
   }
   // TODO(scout): slime 95 from ScoutEventComponent::GetSlimeSceneObject.
 }
@@ -139,9 +139,9 @@ void HomeQuestPage::init2dbgForMakeover(MakeoverAssets& skin) {
     const Template background = skin.LoadSceneObjectImmediately(name);
     if (!background) return Debug::Log("Not " + name + " for Makeover ");
 
-    // TODO(field): Ref<SceneObject>& shown = field->HomeBgs.at(partition);
-    // TODO(field): shown->SetActive(false);
-    // TODO(field): shown = KsCommon::AddChild(shown->Parent(), background);
+    Ref<SceneObject>& shown = field->HomeBgs.at(partition);
+    shown->SetActive(false);
+    shown = KsCommon::AddChild(shown->Parent(), background);
   }
 }
 

@@ -4,7 +4,7 @@
 #include "base/sequences.h"
 #include "common/story/story_manager.h"
 #include "framework/times.h"
-// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/notification_urge_permission_popup.h"
 #include "home/param_from_title.h"
@@ -132,7 +132,7 @@ Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
     co_await ShowPopupUntilGone(BINGO_PANEL, param);
 
   if (param.GetValueOrDefault<ParamFromTitle>(ParamFromTitle::KEY).IsGuildResign) {
-    // TODO(field): co_await field->ShowResignPopup();
+    co_await field->ShowResignPopup();
     if (isResignAndGotoGuildPage) co_return false;
   }
   co_return !co_await playMovieIfExist(false);
@@ -157,9 +157,9 @@ Routine HomeQuestPage::ShowPopupUntilGone(std::string path, Params param) {
 Routine HomeQuestPage::ShowEventStory() {
   const RecList<EventStory> lines = TakeEventStory();
   if (lines.empty()) co_return;
-  // TODO(field): field->IsEffectPlaying = true;
+  field->IsEffectPlaying = true;
   co_await StoryManager::StartStories(Story::FromRecords(lines));
-  // TODO(field): field->IsEffectPlaying = false;
+  field->IsEffectPlaying = false;
 }
 
 Routine HomeQuestPage::ShowHomeInfoPopups(RecList<Banner> landingPages) {
@@ -232,29 +232,29 @@ Routine HomeQuestPage::registerRestoreDataAndroid() {
 }
 
 Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
-  // TODO(field): using WIN_KIND = HomeQuestCtrl::WIN_KIND;
-  // TODO(field): const WIN_KIND winKind =
-  // answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
+  using WIN_KIND = HomeQuestCtrl::WIN_KIND;
+  const WIN_KIND winKind =
+  answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
   BlockManager::Show();
-  // TODO(field): co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(),
-  // winKind));
+  co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(),
+  winKind));
   BlockManager::Hide();
 
   if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
     co_await ShowPopupUntilGone("HomeQuest/BattleJoinStamp/BattleJoinStampPopup", {{"user_battle_stamp", stamp}});
   }
-  // TODO(field): field->PlayHeroWalkAround();
+  field->PlayHeroWalkAround();
 }
 
 Routine HomeQuestPage::openTreasureBox(HomeReward homeReward) {
   BlockManager::Show();
-  // TODO(field): co_await Ended(field->AppearTreasureBox(homeReward));
+  co_await Ended(field->AppearTreasureBox(homeReward));
   BlockManager::Hide();
 
   if (TutorialManager::NowTutorial()) {
     TutorialManager::Resume();
   } else {
-    // TODO(field): field->PlayHeroWalkAround();
+    field->PlayHeroWalkAround();
   }
   co_return;
 }

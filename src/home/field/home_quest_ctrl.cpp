@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "assets/background_util.h"
+#include "assets/makeover_assets.h"
 #include "base/bind.h"
+#include "framework/debug.h"
+#include "model/events/detect_event_term.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -24,6 +28,12 @@ constexpr float SWEEP_INTERVAL = 0.5f;
 constexpr std::array MAP_EFFECTS{
     "HomeQuest/HomeCtrl_MapEffect/EfRoot1_Bush", "HomeQuest/HomeCtrl_MapEffect/EfRoot4_Foorest",
     "HomeQuest/HomeCtrl_MapEffect/EfRoot2_Lake", "HomeQuest/HomeCtrl_MapEffect/EfRoot3_Wasteland"};
+
+// The wait keeps a request from being started while the whole app is being taken down.
+Routine SendLastGains(Host) {
+  co_await EndOfFrame();
+  if (User::Me()) ApplicationManager::GetItems(false);
+}
 
 }  // namespace
 
@@ -49,8 +59,7 @@ void HomeQuestCtrl::Awake() {
 void HomeQuestCtrl::OnDisable() {
   Clock::SetTimeScale(1);
   const Ref<ApplicationManager> application = ApplicationManager::InstanceOrNull();
-  // When the whole app is being taken down, nothing can be sent any more.
-  if (application && application->ActiveAndEnabled() && User::Me()) ApplicationManager::GetItems(false);
+  if (application && application->ActiveAndEnabled()) SendLastGains(application);
 }
 
 Ref<SceneObject> HomeQuestCtrl::SlimeRoot(int partitionId) const {
@@ -92,15 +101,24 @@ void HomeQuestCtrl::StartQuest() {
 
 Routine HomeQuestCtrl::InitHeroAndBg() {
   meCtrl->Object()->SetLocalPosition(HomeQuestSetting::Instance()->ME_POSITION);
-  // TODO(makeover): a skin's "Bg_{0}_{1}_Effect" objects in place of the default effects.
-  AddDefaultBgEffects();
+  MakeoverAssets::Ptr skin;
+  if (HomeSkin::MakeoverForBg() && DetectEventTerm::GetEventTermType() != EventTermType::Event_TutorialInProgress) {
+    skin = co_await MakeoverAssets::LoadFromCacheOrDownload(HomeSkin::MakeoverForBg(), true);
+    if (!skin) Debug::LogError("The skin's effects for the home field cannot be loaded");
+  }
+  MakeoverOrDefaultBgEffect(skin);
+  if (skin) MakeoverAssets::DisposeAssetsList({skin});
   currentPartitionId = std::clamp(Setting::Home::CurrentPartitionId(), 0, HomeBgCount - 1);
   focusActivePart();
-  co_return;
 }
 
-void HomeQuestCtrl::AddDefaultBgEffects() {
-  for (int i = 0; i < HomeBgCount; ++i) Template::Load(MAP_EFFECTS.at(i)).Instantiate(SlimeRoot(i));
+void HomeQuestCtrl::MakeoverOrDefaultBgEffect(const std::shared_ptr<MakeoverAssets>& skin) {
+  for (int i = 0; i < HomeBgCount; ++i) {
+    const std::string name = fmt::format("Bg_{}_{}_Effect", i, EnumName(BackGroundUtil::TimeZone()));
+    const Template effect = skin ? skin->LoadSceneObjectImmediately(name) : Template::Load(MAP_EFFECTS.at(i));
+    if (!effect) return Debug::Log("Not " + name + " for Makeover");
+    effect.Instantiate(SlimeRoot(i));
+  }
 }
 
 void HomeQuestCtrl::PlayHeroWalkAround() { meCtrl->PlayWalkAround(); }

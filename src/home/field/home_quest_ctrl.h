@@ -22,6 +22,7 @@ class BasePage;
 class Camera;
 class HomeMeCtrl;
 class HomeMonsterCtrl;
+class MakeoverAssets;
 class TouchCtrl;
 struct MySlime;
 
@@ -137,7 +138,7 @@ class HomeQuestCtrl : public Component {
   Routine SpecialSlimeUpdate();
   Routine DyingSlimeUpdate();
   void UpdateMonsters();
-  void AddDefaultBgEffects();
+  void MakeoverOrDefaultBgEffect(const std::shared_ptr<MakeoverAssets>& skin);
 
   Routine initMonster();
   bool RecreateMonster(int partitionId, bool isSpawn, const Rec<Slime>& slimeMaster);

@@ -2,8 +2,8 @@
 
 #include "engine/animation/tweener.h"
 #include "framework/scene_operations.h"
-// TODO(field): #include "home/field/home_me_ctrl.h"
-// TODO(field): #include "home/field/home_quest_ctrl.h"
+#include "home/field/home_me_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 
 namespace olvane {
@@ -12,7 +12,7 @@ namespace {
 constexpr float HIDE_DELAY = 3;
 
 // The frame lies at the hero's feet, but goes over his head when he is too near the buttons.
-[[maybe_unused]] float LiftAt(float heroZ) { return (heroZ < -3 ? 45.0f : -10.0f) * (2 - heroZ); }
+float LiftAt(float heroZ) { return (heroZ < -3 ? 45.0f : -10.0f) * (2 - heroZ); }
 
 }  // namespace
 
@@ -44,11 +44,11 @@ void ExpFrameCtrl::LateUpdate() {
 }
 
 void ExpFrameCtrl::followHero() {
-  // TODO(field): const Ref<HomeQuestCtrl> field = Get<HomeQuestPage>()->Field();
-  // TODO(field): if (!field || !field->MeCtrl()) return;
-  // TODO(field): const Ref<SceneObject> hero = field->MeCtrl()->Object();
-  // TODO(field): const Vec3 feet = KsCommon::DetectUiPositionFromWorldPosition(field->QuestCamera(), hero->Position());
-  // TODO(field): expFrame->SetLocalPosition({feet.x, feet.y + LiftAt(hero->LocalPosition().z), 0});
+  const Ref<HomeQuestCtrl> field = Get<HomeQuestPage>()->Field();
+  if (!field || !field->MeCtrl()) return;
+  const Ref<SceneObject> hero = field->MeCtrl()->Object();
+  const Vec3 feet = KsCommon::DetectUiPositionFromWorldPosition(field->QuestCamera(), hero->Position());
+  expFrame->SetLocalPosition({feet.x, feet.y + LiftAt(hero->LocalPosition().z), 0});
 }
 
 void ExpFrameCtrl::RestartCountdown() {

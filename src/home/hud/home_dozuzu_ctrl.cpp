@@ -4,7 +4,7 @@
 #include "common/story/home_story_ctrl.h"
 #include "engine/content/template.h"
 #include "framework/times.h"
-// TODO(field): #include "home/field/home_quest_setting.h"
+#include "home/field/home_quest_setting.h"
 #include "model/items/present.h"
 #include "model/user/user.h"
 #include "shell/sound/audio_manager.h"
@@ -42,12 +42,12 @@ void HomeDozuzuCtrl::PlayHomeStory(const MessageInfo& info) {
 }
 
 Routine HomeDozuzuCtrl::LevelupCutin() {
-  // TODO(field): const Ref<HomeQuestSetting> setting = HomeQuestSetting::Instance();
-  // TODO(field): co_await Seconds(setting->LEVELUP_CUTIN_DELEY);
+  const Ref<HomeQuestSetting> setting = HomeQuestSetting::Instance();
+  co_await Seconds(setting->LEVELUP_CUTIN_DELEY);
   const Ref<SceneObject> cutin = Template::Load("HomeQuest/Cutin/LevelUp2/LevelUp").Instantiate(root);
-  // TODO(field): cutin->SetLocalPosition(0, setting->LEVELUP_CUTIN_POSITION_Y);
+  cutin->SetLocalPosition(0, setting->LEVELUP_CUTIN_POSITION_Y);
   AudioManager::PlayHomeSE(HOME_SE::LevelUp);
-  // TODO(field): cutin->Destroy(setting->LEVELUP_CUTIN_DURATION);
+  cutin->Destroy(setting->LEVELUP_CUTIN_DURATION);
   co_return;
 }
 
@@ -58,7 +58,7 @@ void HomeDozuzuCtrl::LevelupDozuzu(const Rec<Present>& reward) {
                       reward->DispAmountWithUnit())
              : Format("Lv{0}になったね！\nふりわけPを{1}獲得したよ♪\nMPが回復したからドラゴン討伐に行こ♪", level,
                       COST_POINTS_PER_LEVEL);
-  // TODO(field): PublishMessage(message, HomeQuestSetting::Instance()->LEVELUP_DOZUZU_DELEY, true);
+  PublishMessage(message, HomeQuestSetting::Instance()->LEVELUP_DOZUZU_DELEY, true);
 }
 
 }  // namespace olvane

@@ -1,0 +1,225 @@
+#include "engine/render/camera.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "home/field/home_me_ctrl.h"
+#include "home/field/home_monster_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
+#include "model/home/home_setting.h"
+#include "model/home/slime_prefs.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "platform/device.h"
+#include "shell/application/application_manager.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+using Setting::Home;
+
+constexpr char GET_ITEMS[] = "home/get_items";
+constexpr int GACHA_SLIME = 1;
+constexpr int GIL_SLIME = 2;
+
+class HomeFieldJourney : public JourneyTest {
+ protected:
+  // No slime comes by itself, so a test knows all that there are.
+  HomeFieldJourney() { server["home_settings"].First()["max_slime_count"] = 0; }
+
+  static Ref<HomeQuestCtrl> Field() { return World::FindComponent<HomeQuestCtrl>(); }
+  static HomeQuestCtrl::Monsters Slimes() { return Field()->AllFieldMonsterCtrls().at(Field()->CurrentPartitionId()); }
+  static int Owned(Item::Types type) { return User::Me()->Amount(type); }
+  static Vec2 PointOf(const Ref<HomeMonsterCtrl>& slime) {
+    return Field()->QuestCamera()->WorldToScreen(slime->Object()->Position() + Vec3(0, 0.3f, 0));
+  }
+
+  void EnterWith(std::initializer_list<int> savedSlimes) {
+    SignIn();
+    SkipMiniTutorials();
+    for (const int id : savedSlimes) SlimePrefs::AddSlime(Slime::Find(id), 0);
+    StartGame();
+    WaitUntilFree();
+  }
+  void WaitUntilFree() {
+    player.WaitFor([] { return !Field()->IsUIActionBlock() && !Field()->IsBlock3D(); });
+  }
+  void Defeat(const Ref<HomeMonsterCtrl>& slime) {
+    player.TapAt(PointOf(slime)).WaitFor([&] { return slime->IsDamaged(); });
+  }
+  void WaitForSendings(int count) {
+    player.WaitFor([&] { return server.Count(GET_ITEMS) == count; }).Wait(0.2f);
+  }
+  void CloseAlert() {
+    player.WaitFor(KsDialogManager::IsAlertShowing, 60).Wait(0.5f).Back();
+    player.WaitFor([] { return !KsDialogManager::IsAlertShowing(); }).Wait(0.5f);
+  }
+  void StandJustUnderTheNextLevel() { server.Me()["exp"] = server.Me()["next_level_exp"].Int() - 1; }
+};
+
+TEST_F(HomeFieldJourney, ASlideHuntsThreeSlimesInOrderAndSendsTheGainsOnce) {
+  EnterWith({GACHA_SLIME, GIL_SLIME, GACHA_SLIME});
+  const int exp = User::Me()->Exp;
+  const int gil = Owned(Item::Types::Penny);
+  const int gachaPoints = Owned(Item::Types::Gachap);
+  const HomeQuestCtrl::Monsters slimes = Slimes();
+  ASSERT_EQ(slimes.size(), 3u);
+  // On one steep line, as a level slide would turn the field.
+  slimes[0]->Object()->SetLocalPosition({-1.2f, 0, -3.6f});
+  slimes[1]->Object()->SetLocalPosition({-1.6f, 0, -2});
+  slimes[2]->Object()->SetLocalPosition({-0.6f, 0, 0.4f});
+
+  player.Press(PointOf(slimes[0]));
+  for (const auto& slime : slimes) player.MoveTo(PointOf(slime) + Vec2(2), 0.05f);
+  player.Release().Shot("field/hunt_1", 0);
+  EXPECT_EQ(Clock::TimeScale(), 1.5f);
+  EXPECT_FALSE(slimes[1]->IsDamaged());
+  player.WaitFor([&] { return slimes[1]->IsDamaged(); }).Shot("field/hunt_2", 0.02f);
+  EXPECT_TRUE(slimes[0]->IsDamaged());
+  EXPECT_FALSE(slimes[2]->IsDamaged());
+  player.WaitFor([&] { return slimes[2]->IsDamaged(); }).Shot("field/hunt_3", 0.1f).Shot("field/hunt_4", 0.35f);
+
+  WaitForSendings(1);
+  player.Wait(3);
+  EXPECT_EQ(server.Count(GET_ITEMS), 1);
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("slime_p"), "3");
+  EXPECT_GT(User::Me()->Exp, exp);
+  EXPECT_GT(Owned(Item::Types::Penny), gil);
+  EXPECT_GT(Owned(Item::Types::Gachap), gachaPoints);
+  EXPECT_EQ(Home::SavedExp() + Home::SavedPenny() + Home::SavedGachaP() + Home::SavedSlimeHuntCount(), 0);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_EQ(SlimePrefs::AllCount(), 0);
+}
+
+TEST_F(HomeFieldJourney, ALevelUpBringsSlimesAndATurnSurvivesARestart) {
+  StandJustUnderTheNextLevel();
+  EnterWith({GACHA_SLIME});
+  const int level = User::Me()->Level;
+  const std::size_t bonus = HomeSetting::instance()->SlimeCountByLevelup;
+
+  Defeat(Slimes().at(0));
+  WaitForSendings(1);
+  player.Shot("field/level_up", 0.8f).Sees(fmt::format("Lv{}", level + 1));
+  WaitUntilFree();
+  EXPECT_EQ(Slimes().size(), bonus);
+  EXPECT_EQ(server.Count(GET_ITEMS), 1);
+
+  player.Tap("rightArrow").Shot("field/run", 0.1f);
+  WaitUntilFree();
+  player.Restart();
+  StartGame();
+  WaitUntilFree();
+  EXPECT_EQ(Field()->CurrentPartitionId(), 1);
+  EXPECT_TRUE(Slimes().empty());
+
+  // A perfectly level swipe counts, either way.
+  player.DragAt({500, 800}, {200, 800});
+  WaitUntilFree();
+  EXPECT_EQ(Slimes().size(), bonus);
+  player.DragAt({200, 800}, {500, 800});
+  EXPECT_EQ(Field()->CurrentPartitionId(), 1);
+}
+
+TEST_F(HomeFieldJourney, GainsOutliveARefusalAndATimeOutAndCountOnce) {
+  StandJustUnderTheNextLevel();
+  EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME});
+  const int level = User::Me()->Level;
+  const int gil = Owned(Item::Types::Penny);
+  int dropped = 0;
+  for (const auto& slime : Slimes()) dropped += slime->ItemAmount();
+
+  server.Next(GET_ITEMS).Errors("ただいま受け取れません。");
+  Defeat(Slimes().at(0));
+  player.Sees("ただいま受け取れません。");
+  CloseAlert();
+  EXPECT_EQ(User::Me()->Level, level);
+  EXPECT_EQ(Home::SavedSlimeHuntCount(), 1);
+  EXPECT_FALSE(Field()->IsUIActionBlock());
+
+  server.Next(GET_ITEMS).Drop().Delay(600);
+  Defeat(Slimes().at(0));
+  player.Wait(3);
+  EXPECT_FALSE(KsLoadingManager::IsShowing());
+  player.WaitFor(KsLoadingManager::IsShowing).WaitFor([] { return !KsLoadingManager::IsShowing(); }, 60);
+  WaitUntilFree();
+  EXPECT_EQ(Home::SavedSlimeHuntCount(), 2);
+
+  Defeat(Slimes().at(0));
+  WaitForSendings(3);
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("slime_p"), "3");
+  EXPECT_EQ(Owned(Item::Types::Penny), gil + dropped);
+  EXPECT_EQ(User::Me()->Level, level + 1);
+  EXPECT_EQ(Home::SavedPenny(), 0);
+}
+
+TEST_F(HomeFieldJourney, ALevelUpThatAnotherSendingCarriedDoesNotBlockThePage) {
+  StandJustUnderTheNextLevel();
+  EnterWith({GACHA_SLIME});
+  Defeat(Slimes().at(0));
+  ASSERT_TRUE(Field()->IsLevelupAnimating());
+  ApplicationManager::GetItems(false);
+  WaitUntilFree();
+  EXPECT_EQ(server.Count(GET_ITEMS), 1);
+}
+
+TEST_F(HomeFieldJourney, WithoutANetworkATouchGivesOneAlertAndNoLockOn) {
+  struct OfflineDevice : Device {
+    bool IsNetworkConnected() const override { return false; }
+    std::string OperatingSystem() const override { return "Linux"; }
+    std::string AppVersion() const override { return "1.10.0"; }
+    void OpenUrl(const std::string&) override {}
+    void ChooseAccount(std::function<void(std::string)>) override {}
+  };
+  EnterWith({GACHA_SLIME});
+  Device::Use(std::make_unique<OfflineDevice>());
+  const Vec2 point = PointOf(Slimes().at(0));
+  player.Press(point).MoveTo(point + Vec2(10)).Release().Sees("通信エラーが発生しました。");
+  CloseAlert();
+  EXPECT_FALSE(KsDialogManager::IsAlertShowing());
+  EXPECT_EQ(Slimes().size(), 1u);
+}
+
+TEST_F(HomeFieldJourney, PowderFillsThePartitionUntilItsButtonDims) {
+  EnterWith({1, 1, 1, 2, 2, 3});
+  player.Shot("field/meadow");
+  Field()->PostUseSlimePowder();
+  EXPECT_TRUE(BlockManager::IsBlock());
+  player.Shot("field/powder", 1.2f).Wait(4);
+  EXPECT_EQ(std::ssize(Slimes()), 6 + HomeSetting::instance()->SlimeCountByPowder);
+  player.Tap("powderButton").Shot("field/full").Sees("スライムがいっぱいだよ！");
+}
+
+TEST_F(HomeFieldJourney, TheHeroStrikesATreasureBoxAndNoSlime) {
+  EnterWith({GACHA_SLIME});
+  bool struck = false;
+  Field()->ShowBossBattleRewardCutin.Set([&] { struck = true; });
+  Field()->PlayGetTreasure = nullptr;
+  const Routine opening = Field()->AppearTreasureBox({});
+  player.WaitFor([&] { return struck; }).Shot("field/treasure", 0.8f);
+  player.WaitFor([&] { return !opening.IsRunning(); });
+  EXPECT_EQ(Slimes().size(), 1u);
+  EXPECT_FALSE(Field()->IsUIActionBlock());
+}
+
+TEST_F(HomeFieldJourney, SlimesComeByThemselvesUpToTheCapAtAnyHour) {
+  server["home_settings"].First()["max_slime_count"] = 16;
+  SkipTime(TimeSpan(0, 12, 0, 0));
+  EnterWith({});
+  player.Wait(1);
+  SkipTime(TimeSpan(0, 0, 1, 0));
+  player.Wait(2);
+  EXPECT_EQ(SlimePrefs::AllCount(), 16);
+  EXPECT_TRUE(SlimePrefs::Reserves().empty());
+  for (int partition = 0; partition < HomeQuestCtrl::HomeBgCount; ++partition) {
+    EXPECT_EQ(Slimes().size(), SlimePrefs::PartitionSlimeIds().at(partition).size());
+    player.Shot(fmt::format("field/night_{}", partition)).Tap("rightArrow");
+    WaitUntilFree();
+  }
+  EXPECT_EQ(Field()->CurrentPartitionId(), 0);
+}
+
+}  // namespace
+}  // namespace olvane
