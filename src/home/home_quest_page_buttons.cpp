@@ -28,9 +28,7 @@ int FreePowderCount(const User& me) {
 
 }  // namespace
 
-bool HomeQuestPage::IsUIActionBlock() const {
-  return !field || field->IsUIActionBlock();
-}
+bool HomeQuestPage::IsUIActionBlock() const { return !field || field->IsUIActionBlock(); }
 
 void HomeQuestPage::OnClickBoss() {
   if (IsUIActionBlock()) return;
@@ -75,8 +73,8 @@ void HomeQuestPage::OnClickPowder() {
 Routine HomeQuestPage::powderImpl() {
   co_await NextFrame();
   const Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
-  param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT, std::function<bool()>([field = field] { return field &&
-  field->IsSlimeCountOverLimit(); }));
+  param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT,
+            std::function<bool()>([field = field] { return field && field->IsSlimeCountOverLimit(); }));
   PopupManager::CreatePopup("Popup/UseSlimePowderPopup", param);
 }
 

@@ -234,10 +234,9 @@ Routine HomeQuestPage::registerRestoreDataAndroid() {
 Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
   using WIN_KIND = HomeQuestCtrl::WIN_KIND;
   const WIN_KIND winKind =
-  answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
+      answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
   BlockManager::Show();
-  co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(),
-  winKind));
+  co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(), winKind));
   BlockManager::Hide();
 
   if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {

@@ -1,7 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
-#include "home/field/home_me_ctrl.h"
+#include "framework/web_page_urls.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "model/home/home_setting.h"
@@ -163,6 +163,14 @@ TEST_F(HomeFieldJourney, ALevelUpThatAnotherSendingCarriedDoesNotBlockThePage) {
   ApplicationManager::GetItems(false);
   WaitUntilFree();
   EXPECT_EQ(server.Count(GET_ITEMS), 1);
+}
+
+TEST_F(HomeFieldJourney, LeavingTheFieldSendsWhatIsLeft) {
+  EnterWith({GIL_SLIME});
+  Defeat(Slimes().at(0));
+  OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_HELP()}});
+  WaitForSendings(1);
+  EXPECT_EQ(Home::SavedPenny(), 0);
 }
 
 TEST_F(HomeFieldJourney, WithoutANetworkATouchGivesOneAlertAndNoLockOn) {

@@ -1,6 +1,7 @@
 #include "home/field/drop_shower.h"
 
 #include <numbers>
+
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"

@@ -136,20 +136,16 @@ Vec3 HomeMonsterCtrl::CalcRandomPosition(float distance) {
 void HomeMonsterCtrl::UpdateMonster() {
   const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
   switch (aliveState) {
-    case ALIVE_STATE::Walk:
-      return Move(setting.MONSTER_ANIM_WALK_DISTANCE * WALK_PACE);
-    case ALIVE_STATE::Jump:
-      return Move(setting.MONSTER_ANIM_JUMP_DISTANCE);
-    case ALIVE_STATE::Spawn:
-      return Move(setting.MONSTER_ANIM_WALK_DISTANCE * SPAWN_PACE);
+    case ALIVE_STATE::Walk: return Move(setting.MONSTER_ANIM_WALK_DISTANCE * WALK_PACE);
+    case ALIVE_STATE::Jump: return Move(setting.MONSTER_ANIM_JUMP_DISTANCE);
+    case ALIVE_STATE::Spawn: return Move(setting.MONSTER_ANIM_WALK_DISTANCE * SPAWN_PACE);
     case ALIVE_STATE::Lockon:
       FaceHero();
       lockOnBillboad->SetRotation(
           LookRotation(lockOnBillboad->Position() - Field()->QuestCamera()->Object()->Position()));
       return;
     case ALIVE_STATE::None:
-    case ALIVE_STATE::Idle:
-      return;
+    case ALIVE_STATE::Idle: return;
   }
 }
 

@@ -5,16 +5,15 @@
 #include "assets/background_util.h"
 #include "assets/makeover_assets.h"
 #include "base/bind.h"
-#include "framework/debug.h"
-#include "model/events/detect_event_term.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "framework/debug.h"
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_setting.h"
+#include "model/events/detect_event_term.h"
 #include "model/preferences/setting_home.h"
-#include "model/user/user.h"
 #include "shell/application/application_manager.h"
 #include "shell/pages/base_page.h"
 #include "shell/touch/touch_ctrl.h"
@@ -28,12 +27,6 @@ constexpr float SWEEP_INTERVAL = 0.5f;
 constexpr std::array MAP_EFFECTS{
     "HomeQuest/HomeCtrl_MapEffect/EfRoot1_Bush", "HomeQuest/HomeCtrl_MapEffect/EfRoot4_Foorest",
     "HomeQuest/HomeCtrl_MapEffect/EfRoot2_Lake", "HomeQuest/HomeCtrl_MapEffect/EfRoot3_Wasteland"};
-
-// The wait keeps a request from being started while the whole app is being taken down.
-Routine SendLastGains(Host) {
-  co_await EndOfFrame();
-  if (User::Me()) ApplicationManager::GetItems(false);
-}
 
 }  // namespace
 
@@ -59,7 +52,7 @@ void HomeQuestCtrl::Awake() {
 void HomeQuestCtrl::OnDisable() {
   Clock::SetTimeScale(1);
   const Ref<ApplicationManager> application = ApplicationManager::InstanceOrNull();
-  if (application && application->ActiveAndEnabled()) SendLastGains(application);
+  if (application) application->GetItemsSoon();
 }
 
 Ref<SceneObject> HomeQuestCtrl::SlimeRoot(int partitionId) const {

@@ -69,14 +69,10 @@ void HomeQuestCtrl::GainCapturePoints(const HomeMonsterCtrl& monster) {
 
 Routine HomeQuestCtrl::CreateItem(Ref<HomeMonsterCtrl> monster) {
   switch (monster->ItemType()) {
-    case HOME_ITEM_TYPE::AP:
-      co_return apRegain(*monster);
-    case HOME_ITEM_TYPE::REWARD_ITEM:
-      co_return rewardEffect(*monster);
-    case HOME_ITEM_TYPE::LOTTERY_ITEM:
-      co_return lotteryEffect();
-    default:
-      break;
+    case HOME_ITEM_TYPE::AP: co_return apRegain(*monster);
+    case HOME_ITEM_TYPE::REWARD_ITEM: co_return rewardEffect(*monster);
+    case HOME_ITEM_TYPE::LOTTERY_ITEM: co_return lotteryEffect();
+    default: break;
   }
   const std::string_view effectPath = GainDrop(*monster);
   UpdateUserParams(false);
@@ -94,19 +90,12 @@ Routine HomeQuestCtrl::CreateItem(Ref<HomeMonsterCtrl> monster) {
 // Gives the template of the drop's effect, if it has one.
 std::string_view HomeQuestCtrl::GainDrop(const HomeMonsterCtrl& monster) {
   switch (monster.ItemType()) {
-    case HOME_ITEM_TYPE::PENNY:
-      GainPenny(monster.ItemAmount());
-      return "HomeQuest/Effect/EfCoin/EfCoin";
-    case HOME_ITEM_TYPE::GACHA_P:
-      GainGachaP(monster.ItemAmount());
-      return "HomeQuest/Effect/EfGachaP/EfGachaP2";
-    case HOME_ITEM_TYPE::CAPTURE_P:
-      GainCapturePoints(monster);
-      return "HomeQuest/Effect/EfGachaP/EfMedalP";
+    case HOME_ITEM_TYPE::PENNY: GainPenny(monster.ItemAmount()); return "HomeQuest/Effect/EfCoin/EfCoin";
+    case HOME_ITEM_TYPE::GACHA_P: GainGachaP(monster.ItemAmount()); return "HomeQuest/Effect/EfGachaP/EfGachaP2";
+    case HOME_ITEM_TYPE::CAPTURE_P: GainCapturePoints(monster); return "HomeQuest/Effect/EfGachaP/EfMedalP";
     // TODO(scout): SCOUT_P gives the slime's gacha points and a gate point.
     // TODO(raid): the four RAID_*_P give the slime's gacha points, raid points and the orb effect.
-    default:
-      return {};
+    default: return {};
   }
 }
 

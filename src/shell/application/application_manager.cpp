@@ -88,6 +88,10 @@ void ApplicationManager::Start() {
   std::ofstream(GetAppExtenalResourcesRootPath() / ".nomedia", std::ios::app);
 }
 
+void ApplicationManager::LateUpdate() {
+  if (std::exchange(isSendingDue, false) && User::Me()) GetItems(false);
+}
+
 void ApplicationManager::OnApplicationPause(bool paused) {
   Debug::Log(Concat("paused: ", paused));
   if (!paused) {

@@ -28,9 +28,12 @@ class ApplicationManager : public KsSingletonComponent<ApplicationManager> {
   // caller does not want to wait for those.
   static void GetItems(bool waitLastConnection, OnSuccess onSuccess = {}, OnError onError = {},
                        std::function<void()> onNotConnected = {});
+  // Sends them in the next late update, which never comes when the whole app is being taken down.
+  void GetItemsSoon() { isSendingDue = true; }
 
  private:
   void Start() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused);
   void Resume();
   Routine SendGains(OnSuccess onSuccess, OnError onError);
@@ -39,6 +42,7 @@ class ApplicationManager : public KsSingletonComponent<ApplicationManager> {
   bool restoreEnabled = false;
   bool isPausedOnce = false;
   bool isConnecting = false;
+  bool isSendingDue = false;
 };
 
 }  // namespace olvane
