@@ -3,6 +3,7 @@
 #include "common/notifications/notification_manager.h"
 #include "common/story/story_manager.h"
 #include "store/purchase/purchase_manager.h"
+#include "units/display/unit_detail_popup.h"
 
 namespace olvane {
 namespace {
@@ -14,14 +15,8 @@ class AppShellFeatures final : public ShellFeatures {
 
   void DeleteAllPastNotifications() override { NotificationManager::DeleteAllPastNotifications(); }
 
-  Param UnitDetailParam(const Rec<IUserUnit>& owned) override {
-    // TODO(unit detail): the UnitDetailPopup::Param of an owned unit.
-    return {};
-  }
-  Param UnitDetailParam(const Rec<IUnit>& master) override {
-    // TODO(unit detail): the UnitDetailPopup::Param of a master unit.
-    return {};
-  }
+  Param UnitDetailParam(const Rec<IUserUnit>& owned) override { return UnitDetailPopup::Param(owned); }
+  Param UnitDetailParam(const Rec<IUnit>& master) override { return UnitDetailPopup::Param(master); }
   Param DragonDropRateListParam() override {
     // TODO(dragon battle): a new DragonDropRateListPopup::Param.
     return {};

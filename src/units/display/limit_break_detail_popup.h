@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/wired.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+// Lists the limit-break steps of the owned unit in "userUnit", a `Rec<IUserUnit>`.
+class LimitBreakDetailPopup : public BasePopup {
+  COMPONENT(LimitBreakDetailPopup, BasePopup);
+
+ public:
+  static constexpr char TEMPLATE[] = "Powerup/LimitBreakDetailPopup";
+  static constexpr char PARAM_KEY_USER_UNIT[] = "userUnit";
+
+  void Init(Params param) override;
+
+ private:
+  Wired<SceneObject> limitBreakLayout{this, "limitBreakLayout"};
+  Wired<SceneObject> limitBreak10Layout{this, "limitBreak10Layout"};
+  Wired<SceneObject> limitBreakLayoutInfo{this, "limitBreakLayoutInfo"};
+  Wired<SceneObject> limitBreak10LayoutInfo{this, "limitBreak10LayoutInfo"};
+};
+
+}  // namespace olvane

@@ -1,0 +1,239 @@
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_beast_heart.h"
+#include "model/owned/user_beast_subbreak.h"
+#include "model/owned/user_card.h"
+#include "model/units/beast_heart.h"
+#include "model/units/heart.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+#include "units/display/beast_skill_item_ctrl.h"
+#include "units/display/card_item_layout_ctrl.h"
+#include "units/display/card_status_ctrl.h"
+#include "units/display/limit_break_info_ctrl.h"
+#include "units/display/list_item_heart_ctrl.h"
+#include "units/display/list_item_skill_ctrl.h"
+#include "units/display/sphere_skill_item_ctrl.h"
+#include "units/display/thumb_beast_ctrl.h"
+#include "units/display/thumb_card_ctrl.h"
+#include "units/display/unit_detail_popup.h"
+
+namespace olvane {
+namespace {
+
+using FOOTER_TYPE = CardItemLayoutCtrl::FOOTER_TYPE;
+using DECK_ICON = ThumbCtrl::DECK_ICON;
+
+// The ready-made player's units.
+constexpr int kLockedLeader = 1;
+constexpr int kInheritor = 2;
+constexpr int kEvolvable = 3;
+constexpr int kSpareOrb = 22;
+constexpr int kMainDragon = 1;
+constexpr int kSubDragon = 3;
+
+class UnitDisplayJourney : public JourneyTest {
+ protected:
+  // An empty popup on which to lay out the pieces that screens are made of.
+  void OpenBoard() {
+    StartGame();
+    board = PopupManager::CreatePopup(Template::FromText(
+        R"(<Panel component="BasePopup" size="720 1280"><ColorBox anchor="fill" color="night"/></Panel>)", "Board"));
+  }
+
+  Ref<SceneObject> At(float x, float y) {
+    const Ref<SceneObject> place = SceneObject::Create("place", board);
+    place->SetLocalPosition(x, y);
+    return place;
+  }
+
+  template <class T>
+  Ref<T> Add(const Ref<SceneObject>& parent) {
+    return Template::Load(T::TEMPLATE).template Instantiate<T>(parent);
+  }
+
+  static Ref<SceneObject> Part(const Ref<Component>& of, std::string_view id) { return of->Object()->FindById(id); }
+  static std::string SpriteOf(const Ref<Component>& of, std::string_view id) {
+    return Part(of, id)->Get<Sprite>()->SpriteName();
+  }
+  static std::string TextOf(const Ref<Component>& of, std::string_view id) {
+    return Part(of, id)->Get<Label>()->Text();
+  }
+
+  Ref<SceneObject> board;
+};
+
+TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
+  OpenBoard();
+  int count = 0;
+  const auto next = [&] {
+    const int index = count++;
+    return At(index % 4 * 172 - 258, 540 - index / 4 * 172);
+  };
+  std::vector<Ref<ThumbCardCtrl>> orbs;
+  for (const int id : {1, 2, 3, 4, 6, 9, 22, 28, 37, 5, 8, 11}) {
+    orbs.push_back(ThumbCardCtrl::Create(next()));
+    orbs.back()->Init(UserCard::Find(id), static_cast<ThumbCardCtrl::DISPLAY_TYPE>((count - 1) / 4),
+                      static_cast<DECK_ICON>(count % 3), true);
+  }
+  for (const int id : {1, 2, 4, 6}) {
+    ThumbBeastCtrl::Create(next())->Init(UserBeast::Find(id), ThumbBeastCtrl::DISPLAY_TYPE::Boost, DECK_ICON::None);
+  }
+  const auto orphan = ThumbCardCtrl::Create(next());
+  orphan->Init(UserCard::Make([](UserCard& orb) { orb.CardId = -1; }));
+  const auto fed = ThumbCardCtrl::Create(next());
+  fed->InitCardInfo(Card::Find(21), ThumbCardCtrl::DISPLAY_TYPE::Skill, {}, DECK_ICON::None, 100);
+  fed->SetSelectedLeaderIcon();
+  EXPECT_EQ(TextOf(fed, "evolFeedCountText"), "×99+");
+  EXPECT_EQ(SpriteOf(fed, "skillSprite"), "skill_000_r1_r3");
+  orbs.at(7)->SetSelected(true, 3);
+  orbs.at(8)->SetSelected(true, 0);
+
+  Add<CardStatusCtrl>(At(40, -190))->InitSynch(UserCard::Find(kEvolvable));
+  Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(kEvolvable)->UserCardSkills().at(0));
+  Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(kSubDragon)->UserBeastSubbreak());
+  player.Shot("units/thumbnails");
+
+  const Ref<ThumbCardCtrl> spare = orbs.at(6);
+  spare->SetIsMaskedWhenLocked(true);
+  UnitDetailPopup::Open(UserCard::Find(kSpareOrb));
+  player.Tap("ロックする").Sees("ロックしました。").Wait(1);
+  EXPECT_TRUE(Part(spare, "blackMaskSprite")->ActiveSelf());
+}
+
+TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
+  OpenBoard();
+  int closed = 0;
+  const auto feed = CardItemLayoutCtrl::Create(At(0, 630));
+  feed->Init(UserCard::Find(kLockedLeader), FOOTER_TYPE::LimitBreak,
+             {.showDetail = true,
+              .showDeckSprite = true,
+              .showLimitBreakDetailBtn = true,
+              .showLockInfo = true,
+              .onCloseDetailPopup = [&] { ++closed; }});
+  CardItemLayoutCtrl::Create(At(0, -90))->Init(UserBeast::Find(kMainDragon), FOOTER_TYPE::ChangRemove);
+  player.Shot("units/panels");
+  EXPECT_TRUE(feed->IsLockUnit());
+  EXPECT_FALSE(player.CanTap("限界突破する"));
+
+  player.Tap("limitBreakDetailButton").Sees("限界突破の効果").Shot("units/limit_break_popup").Tap("閉じる");
+  player.Tap("ロック解除").Sees("ロックを解除しました。");
+  EXPECT_EQ(server.Last("cards/toggle_lock").Field("lock"), "0");
+  EXPECT_EQ(closed, 0);
+  player.Back().WaitFor([&] { return closed == 1; });
+}
+
+TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
+  OpenBoard();
+  const Rec<UserCard> orb = UserCard::Find(kInheritor);
+  const auto marked = CardItemLayoutCtrl::Create(At(0, 636));
+  marked->Init(orb, FOOTER_TYPE::None,
+               {.fixHeight = true,
+                .showParamName = true,
+                .showSkillBar = true,
+                .limitSkillList = {orb->UserCardSkills().at(0)}});
+  const auto dragon = CardItemLayoutCtrl::Create(At(0, 178));
+  dragon->Init(UserBeast::Find(kMainDragon), FOOTER_TYPE::None, {.fixHeight = true, .showSkillBar = true});
+  const auto orphan = CardItemLayoutCtrl::Create(At(0, -280));
+  orphan->Init(UserCard::Make([](UserCard& card) { card.CardId = -1; }));
+  for (const auto& panel : {marked, dragon, orphan}) EXPECT_EQ(panel->bgSprite->Height(), 455);
+  player.Shot("units/fixed_panels");
+}
+
+TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
+  using enum ListItemSkillCtrl::BUTTON_TYPE;
+  OpenBoard();
+  const Rec<UserCard> orb = UserCard::Find(kEvolvable);
+  const Rec<UserCardSkill> owned = orb->UserCardSkills().at(0);
+  const Rec<Skill> skill = owned->Skill()->With([](Skill& changed) {
+    changed.AvailableNum = 2;
+    changed.MaxAvailableNum = 5;
+  });
+  int decided = 0;
+  const auto select = Add<ListItemSkillCtrl>(At(0, 636));
+  select->Init(skill, {owned, owned, owned}, Select, [&](const Rec<Skill>&) { ++decided; });
+  Add<ListItemSkillCtrl>(At(0, 170))->Init(skill, {owned}, SelectInheritSkill, {}, nullptr, orb);
+  const auto scrolling = Add<ListItemSkillCtrl>(At(0, -215));
+  scrolling->Init(skill->With([](Skill& changed) { changed.Text = "一\n二\n三\n四\n五\n六\n七"; }), {owned},
+                  ConfirmInheritSkill);
+  player.Tap("deckSelect").Shot("units/skill_rows");
+  EXPECT_TRUE(select->IsSelect());
+  EXPECT_EQ(decided, 1);
+  EXPECT_EQ(TextOf(select, "sumAvailableNumLabel"), "5");
+  EXPECT_EQ(TextOf(scrolling, "sumAvailableNumLabel"), "-");
+  EXPECT_TRUE(Part(scrolling, "skillDetailLabelScrollView")->ActiveSelf());
+}
+
+TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
+  using enum ListItemHeartCtrl::BUTTON_TYPE;
+  OpenBoard();
+  const Ref<Table> table = At(0, 630)->AddComponent<Table>();
+  table->Object()->SetPivot({0.5f, 1});
+  const Rec<Beast> beast = UserBeast::Find(kMainDragon)->Beast();
+  const Rec<Heart> heart = beast->BeastHearts().at(0)->Heart()->With([](Heart& changed) {
+    changed.LatencySecs = 125;
+    changed.ReactionSecs = 0;
+  });
+  const auto normal = Add<ListItemHeartCtrl>(table->Object());
+  normal->Init(beast, heart, HeartDictionary);
+  const auto folded = Add<ListItemHeartCtrl>(table->Object());
+  folded->Init(beast, heart, HeartDictionary);
+  folded->SetActive(false);
+  folded->SetLimitHeartLayout(normal, 0, true);
+  normal->SetNormalHeartLayout({folded->Object()}, table, true);
+  EXPECT_EQ(TextOf(normal, "latencyTimeLabel"), "2:05");
+  EXPECT_EQ(TextOf(normal, "reactionTimeLabel"), "---");
+
+  Rec<UserBeastSubbreak> changed;
+  const Rec<UserBeastSubbreak> subbreak = UserBeast::Find(kSubDragon)->UserBeastSubbreak();
+  Add<ListItemHeartCtrl>(table->Object())
+      ->Init(
+          subbreak, Deck_ChangeRemove,
+          {{"remove_action", ListItemHeartCtrl::RemoveSubbreak()},
+           {"change_action", ListItemHeartCtrl::ChangeSubbreak([&](Rec<UserBeastSubbreak> row) { changed = row; })}});
+
+  const float closedHeight = normal->BgHeight();
+  player.Tap("label_heart").Shot("units/break_rows").Tap("変更");
+  EXPECT_EQ(normal->BgHeight(), closedHeight + 244);
+  EXPECT_EQ(changed, subbreak);
+  player.Tap("label_heart");
+  EXPECT_EQ(normal->BgHeight(), closedHeight);
+}
+
+TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
+  StartGame();
+  UnitDetailPopup::Open(UserCard::Find(kEvolvable));
+  player.Shot("units/detail").Tap("ステータス").Sees("最終進化後に解放されます").Shot("units/detail_status");
+  player.Tap("スキル").Shot("units/detail_skills").ScrollTo("▼ 【秘技】最終進化で解放  ▼");
+  player.Tap("プロフィール").Shot("units/detail_profile").Tap("セリフ3").Sees("2回進化すると読めるようになります。");
+
+  server.Next("cards/toggle_lock").Errors("ロックできません。");
+  player.Tap("ロックする").Sees("ロックできません。").Back().DoesNotSee("ロック中");
+  player.Tap("ロックする").Sees("ロックしました。").Back().Sees("ロック中");
+  EXPECT_TRUE(UserCard::Find(kEvolvable)->IsLocked());
+  player.Tap("閉じる").DoesNotSee("ステータス");
+
+  UnitDetailPopup::Open(UserCard::Find(kLockedLeader));
+  player.Tap("scaleUpButton")
+      .DoesNotSee("ステータス")
+      .Tap("タップで戻る")
+      .Tap("限界突破")
+      .Shot("units/detail_limit_break");
+}
+
+TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
+  StartGame();
+  UnitDetailPopup::Open(UserBeast::Find(kMainDragon));
+  player.Tap("スキル").Sees("ブースト").Shot("units/detail_dragon").Tap("ロック中").Sees("ロックを解除しました。");
+  player.Back().Tap("閉じる");
+
+  for (const Rec<IUnit>& master : RecList<IUnit>{Card::Find(10008), Beast::Find(30005)}) {
+    UnitDetailPopup::Open(master);
+    player.Tap("ステータス").Sees(master->Label).DoesNotSee("ロックする").Tap("閉じる");
+  }
+}
+
+}  // namespace
+}  // namespace olvane
