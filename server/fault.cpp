@@ -22,6 +22,11 @@ Fault& Fault::Garble() {
   return *this;
 }
 
+Fault& Fault::Mistype() {
+  mistypes = true;
+  return *this;
+}
+
 Fault& Fault::Replace(Row answer) {
   instead = Reply{.answer = std::move(answer)};
   return *this;

@@ -15,6 +15,7 @@ struct Fault {
   Fault& Cut();     // the connection breaks half way through the body
   Fault& Garble();  // the transfer succeeds, but its bytes cannot be read
 
+  Fault& Mistype();  // every value outside the envelope is of another type
   // With these it does not run.
   Fault& Replace(Row answer);
   Fault& Errors(std::string message);
@@ -25,6 +26,7 @@ struct Fault {
   double delay = 0;
   Row added;
   bool garbles = false;
+  bool mistypes = false;
   Reply::Delivery delivery = Reply::Delivery::Whole;
   std::optional<Reply> instead;
 };

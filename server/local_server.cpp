@@ -20,10 +20,18 @@ LocalServer::Options WithBuildFolder(LocalServer::Options options) {
   return options;
 }
 
+void Mistype(Row& answer) {
+  for (const auto& [key, value] : answer.Columns()) {
+    const bool isNested = std::holds_alternative<Row>(value.Variant()) || std::holds_alternative<List>(value.Variant());
+    if (!key.starts_with('_')) answer[key] = isNested ? Value("wrong") : Value(Row{{"wrong", 1}});
+  }
+}
+
 void Finish(Reply& reply, const Fault& fault, Time now) {
   if (reply.answer) {
     (*reply.answer)["_now"] = now;
     reply.answer->Set(fault.added);
+    if (fault.mistypes) Mistype(*reply.answer);
     reply.body = ToMessagePack(std::move(*reply.answer));
     reply.contentType = "application/x-msgpack";
   }

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-TIME_LIMIT = 1200
+TIME_LIMIT = 3600 if "OLVANE_FULL" in os.environ else 1200
 SLOW = 60
 
 

@@ -5,8 +5,12 @@
 #include <array>
 #include <utility>
 
+#include "base/per_run.h"
+
 namespace olvane::Log {
 namespace {
+
+PerRun<int> errorCount;
 
 Sink& CurrentSink() {
   static Sink sink;
@@ -16,10 +20,13 @@ Sink& CurrentSink() {
 }  // namespace
 
 void Write(Level level, std::string_view text) {
+  if (level == Level::Error) ++*errorCount;
   if (CurrentSink()) return CurrentSink()(level, text);
   constexpr std::array names{"info", "warning", "error"};
   fmt::print(stderr, "{}: {}\n", names.at(static_cast<int>(level)), text);
 }
+
+int ErrorCount() { return *errorCount; }
 
 Sink SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 

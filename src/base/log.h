@@ -13,6 +13,9 @@ inline void Warning(std::string_view text) { Write(Level::Warning, text); }
 // Fails any test that did not expect it.
 inline void Error(std::string_view text) { Write(Level::Error, text); }
 
+// How many errors have been logged in this run.
+int ErrorCount();
+
 // Sends the lines elsewhere than to standard error, and returns the sink that it replaces. Outlives a run.
 using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);

@@ -1,0 +1,125 @@
+#include "base/enum.h"
+#include "base/text.h"
+#include "framework/ks_log_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "tests/resilience/resilience_test.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes);
+
+// Some taps from the home page, or from the title, and the requests that they make. A feature joins by adding a row.
+struct Errand {
+  std::vector<std::string> paths;
+  void (*steps)(Player&);
+  bool fromTitle = false;
+};
+
+const Errand ERRANDS[] = {
+    {{"init/reload", "init/session_reissue", "home/init"}, [](Player& p) { p.Tap("startButton"); }, true},
+    {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
+};
+
+struct Case {
+  const Errand* errand;
+  std::string path;
+  Mishap mishap;
+};
+
+// The short form gives each request one mishap, in turn.
+std::vector<Case> Cases() {
+  const std::vector<Mishap> mishaps = EnumValues<Mishap>();
+  std::vector<Case> cases;
+  std::size_t turn = 0;
+  for (const Errand& errand : ERRANDS) {
+    for (const std::string& path : errand.paths) {
+      const Mishap inTurn = mishaps[turn++ % mishaps.size()];
+      for (const Mishap mishap : IsFullRun() ? mishaps : std::vector{inTurn}) cases.push_back({&errand, path, mishap});
+    }
+  }
+  return cases;
+}
+
+class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterface<Case> {
+ protected:
+  // Leaves the errand's steps, which know nothing of the mishap.
+  struct Struck {};
+
+  void Arm() {
+    const auto& [errand, path, mishap] = GetParam();
+    server.ClearLog();
+    isArmed = true;
+    switch (mishap) {
+      case Mishap::Refused: break;
+      case Mishap::TimeOut: server.Next(path).Delay(40); break;
+      case Mishap::Status500: server.Next(path).Status(500); break;
+      case Mishap::CutBody: server.Next(path).Cut(); break;
+      case Mishap::Errors: server.Next(path).Errors("ただいま混み合っています。"); break;
+      case Mishap::EmptyMap: server.Next(path).Body("\x80"); break;
+      case Mishap::WrongTypes: server.Next(path).Mistype(); break;
+    }
+  }
+
+  // A transfer that has been started leaves the client only in the next frame.
+  void RunFrame() override {
+    const auto& [errand, path, mishap] = GetParam();
+    const bool refuses = isArmed && mishap == Mishap::Refused && IsBeingSent(path);
+    if (refuses) server.GoOffline();
+    ResilienceTest::RunFrame();
+    if (refuses) server.GoOnline();
+    if (!isArmed || (!refuses && server.Count(path) == 0)) return;
+    isArmed = false;
+    throw Struck();
+  }
+
+  bool IsBeingSent(const std::string& path) {
+    const std::vector<std::string>& lines = LoggedLines();
+    return std::any_of(lines.begin() + std::exchange(linesRead, lines.size()), lines.end(), [&](const std::string& line) {
+      return line.find("request api >> ") != line.npos && line.find("/" + path + "?") != line.npos;
+    });
+  }
+
+  void OnLaunched() override {
+    ResilienceTest::OnLaunched();
+    KsLogManager::Instance()->_LogFlag = true;
+  }
+
+  bool isArmed = false;
+  std::size_t linesRead = 0;
+};
+
+TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
+  if (!GetParam().errand->fromTitle) {
+    StartGame();
+    ASSERT_TRUE(FindsTheWayHome());
+  }
+  linesRead = LoggedLines().size();
+  AllowLoggedError("");
+  Arm();
+  try {
+    GetParam().errand->steps(player);
+    player.Wait(Player::PATIENCE);
+    FAIL() << "The errand never asked for " << GetParam().path;
+  } catch (const Struck&) {
+    EXPECT_TRUE(FindsTheWayHome());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, BadAnswersJourney, testing::ValuesIn(Cases()), [](const auto& info) {
+  return Replace(info.param.path, "/", "_") + "_" + EnumName(info.param.mishap);
+});
+
+using StallJourney = ResilienceTest;
+
+TEST_F(StallJourney, AnErrorThatLeavesTheBlockerUpEndsAtTheTitle) {
+  StartGame();
+  ExpectLoggedError("nobody handles this");
+  BlockManager::Show();
+  Log::Error("nobody handles this");
+  player.Sees("通信中にエラーが発生しました。").Tap("閉じる").Sees("TAP TO START");
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "platform/paths.h"
+#include "tests/resilience/resilience_test.h"
+#include "tests/support/downloads.h"
+
+namespace olvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+// A child process, which is killed by its id when this goes out of scope.
+class Process {
+ public:
+  explicit Process(std::vector<std::string> words, int signal = SIGKILL) : signal(signal) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&id, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+      throw std::runtime_error("cannot start " + words[0]);
+    }
+  }
+  Process(const Process&) = delete;
+  ~Process() {
+    if (!IsRunning()) return;
+    kill(id, signal);
+    waitpid(id, nullptr, 0);
+  }
+
+  bool IsRunning() { return running = running && waitpid(id, nullptr, WNOHANG) == 0; }
+
+ private:
+  pid_t id = 0;
+  int signal;
+  bool running = true;
+};
+
+std::filesystem::path ScratchFile(const std::string& name) {
+  std::filesystem::create_directories(Paths::Data() / "test");
+  return Paths::Data() / "test" / name;
+}
+
+// The real program, in a real window on a display of its own, in real time.
+class KilledJourney : public testing::Test {
+ protected:
+  KilledJourney() {
+    std::ofstream(settingsFile) << server.ClientSettings();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string number;
+    for (const auto limit = Steady::now() + 30s; number.empty() && Steady::now() < limit;) {
+      std::this_thread::sleep_for(50ms);
+      std::ifstream(displayFile) >> number;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+  }
+
+  // Starts the game, taps about its middle, and kills it at a random moment within `window` after that request.
+  bool PlayAndKill(const std::string& path, std::chrono::milliseconds window) {
+    server.ClearLog();
+    Process game({Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings", settingsFile});
+    bool wasAsked = false;
+    for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
+      server.SetNow(TestServer::kStart + std::chrono::duration<double>(Steady::now() - start).count());
+      if (!game.IsRunning()) return false;
+      if (server.Count(path) > 0 && !std::exchange(wasAsked, true)) end = Steady::now() + random() % window.count() * 1ms;
+      if (tap && tap->IsRunning()) continue;
+      const std::string x = std::to_string(200 + random() % 200), y = std::to_string(380 + random() % 200);
+      tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
+    }
+    return wasAsked;
+  }
+
+  const Steady::time_point start = Steady::now();
+  const std::filesystem::path settingsFile = ScratchFile("settings.txt");
+  const std::filesystem::path displayFile = ScratchFile("display.txt");
+  Process display{{"sh", "-c", "exec Xvfb -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile}, SIGTERM};
+  TestServer server;
+  std::optional<Process> tap;
+  std::mt19937 random{1};
+};
+
+// Each round kills it twice: while it starts or downloads, and then in play.
+TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
+  InstallDownloads(server);
+  std::set<std::string> keys;
+  for (int round = 0; round < (IsFullRun() ? 26 : 1); ++round) {
+    const bool downloads = round % 2 == 0;
+    if (downloads) std::filesystem::remove_all(Paths::Data() / "asset_bundle/images/atlas");
+    ASSERT_TRUE(PlayAndKill(downloads ? "asset_bundle/*" : "init/reload", 1000ms)) << "round " << round;
+    keys.insert(server.Last("init/reload").Field("@"));
+
+    ASSERT_TRUE(PlayAndKill("home/init", 6000ms)) << "round " << round;
+    keys.insert(server.Last("home/init").Field("@"));
+    ASSERT_EQ(keys.size(), 1u) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,55 @@
+#include <random>
+
+#include "tests/resilience/resilience_test.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+constexpr int STEPS_BETWEEN_CHECKS = 125;
+
+int Seeds() { return IsFullRun() ? 40 : 2; }
+int StepsPerSeed() { return IsFullRun() ? 500 : 250; }
+
+// The parameter is the seed: `./check --full 'Seeds/RandomTapsJourney.*/7'` plays the same taps again.
+class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterface<int> {
+ protected:
+  int Below(int limit) { return random() % limit; }
+  Vec2 AnyPoint() { return {Below(720), Below(1280)}; }
+
+  void Step() {
+    const int roll = Below(100);
+    const std::vector<Vec2> controls = TappablePoints();
+    if (roll < 72 && !controls.empty()) {
+      player.TapAt(controls[Below(controls.size())]);
+    } else if (roll < 86) {
+      player.TapAt(AnyPoint());
+    } else if (roll < 95) {
+      player.Press(AnyPoint()).MoveTo(AnyPoint(), 0.1f).Release();
+    } else {
+      player.Back();
+    }
+    // Mostly at a player's pace, sometimes faster than the screen can follow.
+    player.Wait(Below(4) == 0 ? 0.02f : 0.3f);
+    RestartIfQuit();
+  }
+
+  std::mt19937 random{static_cast<unsigned>(GetParam())};
+};
+
+TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
+  // The pages and popups that the game does not have yet.
+  AllowLoggedError("is not a template");
+  AllowLoggedError("there is no scene");
+  StartGame();
+  for (int step = 1; step <= StepsPerSeed(); ++step) {
+    Step();
+    if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
+    ASSERT_FALSE(HasFailure()) << "seed " << GetParam() << ", step " << step;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsJourney, testing::Range(0, Seeds()));
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,83 @@
+#include "tests/resilience/resilience_test.h"
+
+#include <cstdlib>
+
+#include "base/text.h"
+#include "engine/input/app_events.h"
+#include "engine/input/touch_area.h"
+#include "engine/render/placement.h"
+#include "platform/device.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/shots.h"
+
+namespace olvane {
+namespace {
+
+constexpr int ATTEMPTS = 150;
+constexpr float SECONDS_PER_ATTEMPT = 0.7f;
+
+// Stray taps must open no browser.
+class SealedDevice final : public Device {
+  std::string OperatingSystem() const override { return "Test"; }
+  std::string AppVersion() const override { return "1.10.0"; }
+  void OpenUrl(const std::string&) override {}
+  void ChooseAccount(std::function<void(std::string)> onChosen) override { onChosen("player@example.com"); }
+};
+
+bool IsAsking() { return KsDialogManager::IsAlertShowing() || KsDialogManager::IsDialogShowing(); }
+bool IsBusy() { return BlockManager::IsBlock() || KsLoadingManager::IsShowing() || PageManager::IsLoading(); }
+
+}  // namespace
+
+bool IsFullRun() { return std::getenv("OLVANE_FULL") != nullptr; }
+
+void ResilienceTest::OnLaunched() { Device::Use(std::make_unique<SealedDevice>()); }
+
+void ResilienceTest::RestartIfQuit() {
+  if (AppEvents::IsQuitRequested()) Restart();
+}
+
+std::vector<Vec2> ResilienceTest::TappablePoints() {
+  std::vector<Vec2> points;
+  for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
+    const Rect bounds = Placement(*area->Object()).VisibleBounds();
+    if (!bounds.Empty() && TouchArea::At(bounds.Center()) == area) points.push_back(bounds.Center());
+  }
+  return points;
+}
+
+testing::AssertionResult ResilienceTest::FindsTheWayHome() {
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    player.Wait(SECONDS_PER_ATTEMPT);
+    RestartIfQuit();
+    const bool isIdle = !IsBusy() && !IsAsking() && !PopupManager::IsPopupShowing();
+    if (isIdle && PageManager::IsCurrentPage("Page/HomeQuestPage") && player.CanTap("ユニット")) {
+      return testing::AssertionSuccess();
+    }
+    TryToGetOn(attempt);
+  }
+  Draw();
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  return testing::AssertionFailure() << "A dead end on " << PageManager::CurrentPageName() << (IsBusy() ? ", busy" : "")
+                                     << "\nOn the screen: " << Join(" | ", player.VisibleTexts()) << "\nShot: "
+                                     << SaveShot(window, "failed/" + Replace(test.name(), "/", "_")).string();
+}
+
+void ResilienceTest::TryToGetOn(int attempt) {
+  if (IsAsking()) {
+    player.Back();
+    if (!IsAsking()) return;
+  }
+  for (const char* wayOut : {"キャンセル", "閉じる", "startButton", "ホーム"}) {
+    if (attempt % 3 != 2 && player.CanTap(wayOut)) return void(player.TapAt(Placement(*player.Find(wayOut)).Bounds().Center()));
+  }
+  const std::vector<Vec2> points = TappablePoints();
+  if (attempt % 2 == 0 || points.empty()) return void(player.Back());
+  player.TapAt(points[attempt / 2 % points.size()]);
+}
+
+}  // namespace olvane
