@@ -76,9 +76,10 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 
   bool IsBeingSent(const std::string& path) {
     const std::vector<std::string>& lines = LoggedLines();
-    return std::any_of(lines.begin() + std::exchange(linesRead, lines.size()), lines.end(), [&](const std::string& line) {
-      return line.find("request api >> ") != line.npos && line.find("/" + path + "?") != line.npos;
-    });
+    return std::any_of(lines.begin() + std::exchange(linesRead, lines.size()), lines.end(),
+                       [&](const std::string& line) {
+                         return line.find("request api >> ") != line.npos && line.find("/" + path + "?") != line.npos;
+                       });
   }
 
   void OnLaunched() override {

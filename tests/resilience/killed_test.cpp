@@ -70,7 +70,8 @@ class KilledJourney : public testing::Test {
     for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
       server.SetNow(TestServer::kStart + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
-      if (server.Count(path) > 0 && !std::exchange(wasAsked, true)) end = Steady::now() + random() % window.count() * 1ms;
+      if (server.Count(path) > 0 && !std::exchange(wasAsked, true))
+        end = Steady::now() + random() % window.count() * 1ms;
       if (tap && tap->IsRunning()) continue;
       const std::string x = std::to_string(200 + random() % 200), y = std::to_string(380 + random() % 200);
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
@@ -81,7 +82,8 @@ class KilledJourney : public testing::Test {
   const Steady::time_point start = Steady::now();
   const std::filesystem::path settingsFile = ScratchFile("settings.txt");
   const std::filesystem::path displayFile = ScratchFile("display.txt");
-  Process display{{"sh", "-c", "exec Xvfb -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile}, SIGTERM};
+  Process display{{"sh", "-c", "exec Xvfb -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile},
+                  SIGTERM};
   TestServer server;
   std::optional<Process> tap;
   std::mt19937 random{1};
