@@ -1,11 +1,219 @@
+#include "home/anniversary/base_anniversary_popup.h"
+#include "home/home_quest_page.h"
+#include "home/hud/exp_frame_ctrl.h"
+#include "home/hud/home_dozuzu_ctrl.h"
+#include "model/login/login_reward.h"
+#include "model/login/user_login_reward.h"
+#include "model/preferences/setting_home.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
 
 namespace olvane {
 namespace {
 
-using HomePageJourney = JourneyTest;
+using Setting::Home;
 
-TEST_F(HomePageJourney, Looks) { StartGame().Wait(2).Shot("home/page"); }
+class HomePageJourney : public JourneyTest {
+ protected:
+  using JourneyTest::JourneyTest;
+  HomePageJourney() = default;
+
+  static Ref<HomeQuestPage> Page() { return PageManager::GetCurrentPage()->Get<HomeQuestPage>(); }
+
+  Player& WaitUntilFree() {
+    return WaitForPage("Page/HomeQuestPage").WaitFor([] { return !Page()->IsUIActionBlock(); });
+  }
+
+  Player& EnterAgain() {
+    PageManager::GoHome();
+    return WaitForPage("Page/HomeQuestPage");
+  }
+
+  static void Gain(int exp, int penny) {
+    Home::SetSavedExp(exp);
+    Home::SetSavedPenny(penny);
+    Home::SetSavedSlimeHuntCount(1);
+  }
+};
+
+class BusyHomeJourney : public HomePageJourney {
+ protected:
+  BusyHomeJourney() : HomePageJourney("busy_home") {}
+};
+
+TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
+  StartGame();
+  // TREASURE
+  player.Sees("ラストスパート！").Sees("あと 47:59").Shot("home/info_link").Tap("閉じる");
+  player.DoesNotSee("ラストスパート！").Shot("home/info_plain").Tap("閉じる");
+  player.Sees("星まつりガチャが").Shot("home/recommend_balloon");
+  player.Sees("ミナモ：バトルおつかれさま！ 次もみんなでがんばって勝とう...").Shot("home/marquee");
+
+  WaitUntilFree().Tap("menuButton").Sees("所持メダル").Shot("home/menu").Tap("ヘルプ");
+  WaitForPage("Page/WebViewPage");
+  EXPECT_EQ(server.Count("web/helps/index"), 1);
+  player.Tap("backButton");
+  WaitUntilFree().Wait(1);
+  EXPECT_EQ(server.Count("home/init"), 2);
+  EXPECT_FALSE(PopupManager::IsPopupShowing());
+  EXPECT_FALSE(player.CanSee("ミナモ"));
+
+  player.Tap("newsButton").Sees("icon_mail").Shot("home/news").Back();
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+TEST_F(HomePageJourney, TheMenuLeadsToTheSettingsAndTheBackKeyAsksBeforeQuitting) {
+  StartGame().Shot("home/page", 2).Tap("menuButton").Tap("設定");
+  WaitForPage("Page/SettingsPage").Tap("backButton");
+  WaitUntilFree().DoesNotSee("backButton");
+  EXPECT_EQ(server.Count("home/init"), 2);
+  player.Back().Sees("アプリを終了します。よろしいですか？").Back().DoesNotSee("アプリを終了します。").Tap("menuButton");
+}
+
+TEST_F(HomePageJourney, ARefusedEntryKeepsThePreviousPage) {
+  OpenPage("Page/SettingsPage");
+  server.Next("home/init").Errors("ただいま混み合っています。");
+  player.Tap("buttonHome").Sees("ただいま混み合っています。").Back();
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/SettingsPage"));
+  player.Tap("buttonHome");
+  WaitUntilFree();
+}
+
+TEST_F(HomePageJourney, ComingBackFromTheBackgroundSendsTheGainsOnlyAtHome) {
+  StartGame().Wait(1);
+  const std::int64_t expBefore = server.Me()["exp"].Int();
+  Gain(7, 30);
+  player.Minimize().Restore().WaitFor([] { return Home::SavedExp() == 0; });
+  EXPECT_EQ(server.Last("home/get_items").Field("penny"), "30");
+  EXPECT_EQ(server.Me()["exp"].Int(), expBefore + 7);
+  EXPECT_EQ(Home::SavedPenny(), 0);
+
+  OpenPage("Page/SettingsPage");
+  const int resumes = server.Count("init/resume");
+  player.Minimize().Restore().WaitFor([&] { return server.Count("init/resume") == resumes + 1; });
+  EXPECT_EQ(server.Count("home/get_items"), 1);
+}
+
+TEST_F(HomePageJourney, TheRecommendationsHideForTheDayOrUntilThereAreNewOnes) {
+  const auto hide = [&] {
+    player.Tap("recommendButton").Tap("今日はおすすめボタンを表示しない").Shot("home/recommend").Tap("closeButton");
+    player.Wait(1);
+    EXPECT_FALSE(player.CanSee("recommendButton"));
+  };
+  StartGame();
+  hide();
+  // The same day of the next month.
+  Setting::HomeRecommend::SetLastInvisibleCheckedRecommendButtondAt(
+      Setting::HomeRecommend::LastInvisibleCheckedRecommendButtondAt()->AddDays(-31));
+  hide();
+
+  server["native_banners"].Insert({{"page_name", "deck"}, {"image_url", "/banners/missing.png"}});
+  EnterAgain();
+  WaitUntilFree().Tap("recommendButton").Sees("mission_02");
+  EXPECT_FALSE(player.CanSee("mission_03"));
+}
+
+TEST_F(HomePageJourney, AChangeOfGradeIsCelebratedUnlessAGradeIsMissing) {
+  const auto enterWithGrade = [&](server::Value gradeId) {
+    server["guilds"].At(1)["grade_id"] = gradeId;
+    EnterAgain();
+  };
+  server["guilds"].At(1)["grade_id"] = 30;
+  StartGame();
+  enterWithGrade(20);
+  player.Sees("ギルドのグレードが上がりました！").Sees("grade_icon_a").Shot("home/grade_up").Back();
+  WaitUntilFree();
+  enterWithGrade(40);
+  player.Sees("ギルドのグレードが下がりました").Shot("home/grade_down");
+  WaitUntilFree();
+
+  for (const server::Value& gradeId : {server::Value(), server::Value(20)}) {
+    enterWithGrade(gradeId);
+    player.WaitFor([] { return Page()->FinishedAfterInit(); }, 1);
+  }
+}
+
+TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButton) {
+  server.Me().Set({{"is_rookie", true},
+                   {"birthday", TestServer::kStart - 86400},
+                   {"tutorial_finished_at", TestServer::kStart - 3600},
+                   {"battle_start_at", TestServer::kStart - 60},
+                   {"battle_end_at", TestServer::kStart + 600},
+                   {"battle_loss_time", 120}});
+  StartGame().Sees("ルーキー応援中").Sees("無料あと").Sees("btn_battle_sword").Shot("home/rookie_in_battle");
+  EXPECT_FALSE(player.CanSee("獲得EXPアップ!"));
+  EXPECT_FALSE(player.CanSee("recommendButton"));
+  SkipTime(TimeSpan::FromSeconds(600));
+  player.Sees("延長中");
+}
+
+TEST_F(HomePageJourney, TheGuideSpeaksInTurnAndTheGainFramesLinger) {
+  StartGame();
+  const Ref<HomeDozuzuCtrl> guide = Page()->Dozuzu();
+  guide->PublishMessage("ひとつめ", 0, false);
+  guide->PublishMessage("ふたつめ", 0, false);
+  player.Sees("ひとつめ").Wait(2);
+  guide->PublishMessage("わりこみ", 0, true);
+  player.WaitFor("わりこみ", 1.5f).Shot("home/guide").Wait(5);
+  EXPECT_FALSE(player.CanSee("ふたつめ"));
+  player.WaitFor("ふたつめ", 3);
+
+  const Ref<ExpFrameCtrl> frames = Page()->ExpFrame();
+  EXPECT_TRUE(frames->Show());
+  EXPECT_TRUE(frames->Hide());
+  player.Wait(2);
+  EXPECT_FALSE(frames->Show());
+  player.Wait(2.5f);
+  EXPECT_TRUE(frames->IsVisible());
+  player.WaitFor([&] { return !frames->IsVisible(); }, 1);
+}
+
+class AnniversaryJourney : public JourneyTest {
+ protected:
+  // Opens the sheet as it is on that day.
+  Ref<SceneObject> Open(int sheetId, int day) {
+    server["user_login_rewards"].Insert({{"id", 900}, {"user_id", 1}, {"login_reward_id", sheetId}, {"counter", day}});
+    OpenPage("Page/SettingsPage");
+    const Rec<UserLoginReward> row = UserLoginReward::Find(900);
+    const auto popup = PopupManager::CreatePopup(BaseAnniversaryPopup::TemplateFor(*row->LoginReward()));
+    popup->Get<BaseAnniversaryPopup>()->Init(row);
+    return popup;
+  }
+};
+
+TEST_F(AnniversaryJourney, ADoubleBonusShowsTodayTomorrowAndTheMilestone) {
+  const Ref<SceneObject> popup = Open(3, 3);
+  player.Sees("3日目の報酬だよ！").Sees("ダブルボーナス").Shot("home/anniversary_today").Tap("anniversarySkip");
+  player.Sees("明日はこれ").Wait(1).Tap("anniversarySkip");
+  player.Sees("あと4回のログインで").Shot("home/anniversary_milestone").Tap("anniversarySkip");
+  player.WaitFor([&] { return !popup; });
+}
+
+TEST_F(AnniversaryJourney, ALoopOfTwentyDaysGoesRoundUnderHastyTaps) {
+  server["login_rewards"].At(3)["loop"] = true;
+  server["login_reward_items"].EraseWhere({{"login_reward_id", 3}});
+  for (int day = 1; day <= 20; ++day) {
+    server["login_reward_items"].Insert({{"id", 9000 + day},
+                                         {"login_reward_id", 3},
+                                         {"counter", day},
+                                         {day % 5 ? "item_id" : "card_id", day % 5 ? 41 : 10008},
+                                         {"amount", day % 5 ? 1000 * day : 1},
+                                         {"milestone_login_reward_item_id", 9005}});
+  }
+  const Ref<SceneObject> popup = Open(3, 12);
+  player.Wait(0.8f).TapAt({360, 640}).Sees("12日目の報酬だよ！").Shot("home/anniversary_loop");
+  player.TapAt({360, 640}).TapAt({360, 640}).TapAt({360, 640}).Sees("あと5回のログインで");
+  player.TapAt({360, 640}).TapAt({360, 640}).WaitFor([&] { return !popup; });
+}
+
+TEST_F(AnniversaryJourney, ASheetWithoutABoardStillEndsOnItsLastDay) {
+  const Ref<SceneObject> popup = Open(4, 3);
+  player.Sees("3日目のプレゼントだよ！").DoesNotSee("開催期間").Wait(1).Tap("anniversarySkip");
+  player.WaitFor([&] { return !popup; });
+}
 
 }  // namespace
 }  // namespace olvane

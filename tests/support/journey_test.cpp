@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "base/random.h"
+#include "common/story/story_manager.h"
 #include "engine/content/scenes.h"
 #include "model/account/init_api.h"
 #include "model/core/data_manager.h"
@@ -35,7 +36,10 @@ void JourneyTest::Launch() {
 
 Player& JourneyTest::StartGame() {
   player.Tap("startButton");
-  return WaitForPage("Page/HomeQuestPage");
+  return WaitForPage("Page/HomeQuestPage").WaitFor([] {
+    const bool greets = PopupManager::IsPopupShowing() || StoryManager::IsShowRoot() || PageManager::IsLoading();
+    return greets || PageManager::GetCurrentPage()->FinishedAfterInit();
+  });
 }
 
 void JourneyTest::SignIn() {

@@ -23,7 +23,7 @@ class JourneyTest : public testing::Test, protected Playable {
   explicit JourneyTest(const std::string& scenario = "");
   ~JourneyTest() override;
 
-  // Taps start on the title and waits until the home page is up.
+  // Taps start on the title and waits until the home page takes taps, or shows a popup or a story.
   Player& StartGame();
   // These skip the way to a screen. On the title they first sign the player in, without visiting the home page.
   Player& OpenPage(const std::string& path, Params param = {}, const std::string& scene = "01_Home");
