@@ -76,7 +76,7 @@ TEST_F(HomePageJourney, TheMenuLeadsToTheSettingsAndTheBackKeyAsksBeforeQuitting
 TEST_F(HomePageJourney, ARefusedEntryKeepsThePreviousPage) {
   OpenPage("Page/SettingsPage");
   server.Next("home/init").Errors("ただいま混み合っています。");
-  player.Tap("buttonHome").Sees("ただいま混み合っています。").Back();
+  player.Tap("buttonHome").Sees("ただいま混み合っています。").Tap("閉じる");
   EXPECT_TRUE(PageManager::IsCurrentPage("Page/SettingsPage"));
   player.Tap("buttonHome");
   WaitUntilFree();
