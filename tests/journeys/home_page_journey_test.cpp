@@ -70,7 +70,11 @@ TEST_F(HomePageJourney, TheMenuLeadsToTheSettingsAndTheBackKeyAsksBeforeQuitting
   WaitForPage("Page/SettingsPage").Tap("backButton");
   WaitUntilFree().DoesNotSee("backButton");
   EXPECT_EQ(server.Count("home/init"), 2);
-  player.Back().Sees("アプリを終了します。よろしいですか？").Back().DoesNotSee("アプリを終了します。").Tap("menuButton");
+  player.Back()
+      .Sees("アプリを終了します。よろしいですか？")
+      .Back()
+      .DoesNotSee("アプリを終了します。")
+      .Tap("menuButton");
 }
 
 TEST_F(HomePageJourney, ARefusedEntryKeepsThePreviousPage) {

@@ -42,7 +42,8 @@ class LoginBonusAnniversaryPopup : public BaseAnniversaryPopup {
     const Ref<Picture> frame = boardFrame->GetInChildren<Picture>();
     boardFrame->SetLocalY(POS_Y_BOARD_FRAME_TEXTURE);
     frame->SetSize(LOOP_BOARD_FRAME_SIZE);
-    frame->SetUvRect(Rect::FromSize({RECT_X_BOARD_FRAME_TEXTURE, frame->UvRect().min.y}, RECT_SIZE_BOARD_FRAME_TEXTURE));
+    frame->SetUvRect(
+        Rect::FromSize({RECT_X_BOARD_FRAME_TEXTURE, frame->UvRect().min.y}, RECT_SIZE_BOARD_FRAME_TEXTURE));
     if (const auto daily = Seq::FirstOrNull(sheet.LoginRewardDailyItems())) {
       ShowDailyItem(*daily, loginRewardDailyItemIcon, loginRewardDailyItemAmountLabel);
     }

@@ -29,6 +29,7 @@ void HomeInfoPopup::Init(Params param) {
 }
 
 Routine HomeInfoPopup::LoadPicture() {
+  bannerTexture->UseNaturalSize();
   KsLoadingManager::Show(LoadingType::LoadingSmall);
   const TexturePtr picture = co_await ImageDownloadManager::LoadTexture(banner, bannerTexture);
   KsLoadingManager::Hide();
