@@ -1,0 +1,104 @@
+#include "units/grid/base_grid_page.h"
+
+#include "model/decks/user_deck.h"
+#include "model/items/item.h"
+#include "model/items/user_item.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "shell/chrome/common_header_ctrl.h"
+#include "shell/labels/custom_label.h"
+#include "shell/pages/page_manager.h"
+#include "units/display/thumb_ctrl.h"
+#include "units/display/unit_detail_popup.h"
+
+namespace olvane {
+namespace {
+
+constexpr char kSelectedKey[] = "selectUserCards";
+constexpr float kContentYWithoutHeader = -50;
+
+RecList<IUserUnit> UnitsOf(const Param& list) {
+  if (list.Is<RecList<UserCard>>()) return ListOf<IUserUnit>(list.As<RecList<UserCard>>());
+  if (list.Is<RecList<UserBeast>>()) return ListOf<IUserUnit>(list.As<RecList<UserBeast>>());
+  return list.HasValue() ? list.As<RecList<IUserUnit>>() : RecList<IUserUnit>{};
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(BaseGridPage);
+DEFINE_COMPONENT(ConsumingGridPage);
+
+void BaseGridPage::Awake() {
+  gridSelectCtrl = Template::Load("Prefab/Card/GridSelectCtrl").Instantiate<GridSelectCtrl>(Root());
+  gridSelectCtrl->Object()->SetName("gridSelectCtrl");
+  gridSelectCtrl->onClickCancel.Add(Bind(this, &BaseGridPage::OnClickCancel));
+  gridSelectCtrl->onClickDecide.Add(Bind(this, &BaseGridPage::OnClickDecide));
+}
+
+Routine BaseGridPage::Init(Params param) {
+  co_await Base::Init(param);
+  pageParam = param;
+  userItem = param.GetValueOrDefault<Rec<UserItem>>("userItem");
+  RecList<IUserUnit> selected;
+  if (param[kSelectedKey].Is<RecList<IUserUnit>>()) selected = UnitsOf(param[kSelectedKey]);
+  std::erase(selected, nullptr);
+
+  co_await gridSelectCtrl->Init(UnitsOf(param["selectableUserCards"]), selected, this);
+  OnSelectedUserUnitChanged();
+  hideHeader();
+}
+
+Routine BaseGridPage::AfterInit(Params param) {
+  hideHeader();
+  co_await Base::AfterInit(param);
+}
+
+void BaseGridPage::StartExit() { CommonHeaderCtrl::Show(); }
+
+void BaseGridPage::hideHeader() {
+  if (!pageParam.GetValueOrDefault("hideHeader", true)) return;
+  gridSelectCtrl->Object()->Child(0)->SetLocalY(kContentYWithoutHeader);
+  CommonHeaderCtrl::Hide();
+}
+
+void BaseGridPage::OnSelectedUserUnitChanged() {
+  UpdateLabels();
+  UpdateItemLabel();
+}
+
+void BaseGridPage::UpdateItemLabel() {
+  if (!userItem || !userItem->Item()) return;
+  gridSelectCtrl->itemLayout->SetActive(true);
+  gridSelectCtrl->itemNameLabel->SetText(userItem->Item()->Label);
+  gridSelectCtrl->itemAmountLabel->SetText(std::to_string(userItem->Amount));
+}
+
+void BaseGridPage::OnClickCancel() { PageManager::Back(); }
+
+void BaseGridPage::Back() { PageManager::Back(pageParam.Set(kSelectedKey, Selected()), REFRESH_TYPE::Force); }
+
+int BaseGridPage::userDeckSumFromSrotType(const Rec<UserDeck>& userDeck) const {
+  switch (gridSelectCtrl->SortOption().sortRule) {
+    case SORT_RULE::AssaultAtk: return userDeck->AssaultAtkSum();
+    case SORT_RULE::AssaultDfn: return userDeck->AssaultDfnSum();
+    case SORT_RULE::MagicAtk: return userDeck->MagicAtkSum();
+    case SORT_RULE::MagicDfn: return userDeck->MagicDfnSum();
+    default: return userDeck->AtkDfnSum();
+  }
+}
+
+void BaseGridPage::ShowAgainstLimit(const Ref<Label>& label, std::int64_t value, std::int64_t limit) {
+  label->SetText(std::to_string(value));
+  label->SetColor(CustomLabelSetting::TextColor(value > limit ? COLOR_TYPE::PINK : COLOR_TYPE::WHITE));
+}
+
+bool ConsumingGridPage::OnThumbBeforeClick(const Rec<IUserUnit>& userUnit, const Ref<SceneObject>&) {
+  if (userUnit->IsLocked()) UnitDetailPopup::Open(userUnit);
+  return !userUnit->IsLocked();
+}
+
+void ConsumingGridPage::OnThumbAfterInit(const Rec<IUserUnit>&, const Ref<SceneObject>& thumb) {
+  thumb->Get<ThumbCtrl>()->SetIsMaskedWhenLocked(true);
+}
+
+}  // namespace olvane

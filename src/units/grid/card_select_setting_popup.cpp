@@ -1,0 +1,64 @@
+#include "units/grid/card_select_setting_popup.h"
+
+#include "base/format.h"
+#include "base/sequences.h"
+#include "framework/debug.h"
+#include "shell/pickers/picker.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(CardSelectSettingPopup,
+                 ACTIONS(OnClickOrder, OnClickLevel1, OnClickIndeck, OnClickDecide, OnClickCancel));
+
+std::string CardSelectSettingPopup::CardOrderDisplayName(CARD_ORDER order) {
+  static const std::vector<std::string> names{
+      "並び替え", "新着順", "コスト高い順", "コスト低い順", "レア度高い順", "レア度低い順", "Lv.高い順", "Lv.低い順",
+      "物理攻撃高い順", "物理攻撃低い順", "物理防御高い順", "物理防御低い順",
+      "魔法攻撃高い順", "魔法攻撃低い順", "魔法防御高い順", "魔法防御低い順"};
+  return Seq::AtOrNull(names, static_cast<int>(order));
+}
+
+void CardSelectSettingPopup::Init(Params param) {
+  useCardOrders = param.GetValueOrDefault("useCardOrders", EnumValues<CARD_ORDER>());
+  level1 = param.Get<bool>("level1");
+  inDeck = param.Get<bool>("inDeck");
+  cardOrder = param.Get<CARD_ORDER>("cardOrder");
+  onDecideAction = param.Get<OnDecide>("onDecideAction");
+  level1Button->SetActive(param.Get<bool>("showLevel1"));
+  inDeckButton->SetActive(param.Get<bool>("showInDeck"));
+  UpdateCheck();
+  UpdateCardOrderLabel();
+}
+
+void CardSelectSettingPopup::UpdateCheck() {
+  level1Check->SetActive(level1);
+  inDeckCheck->SetActive(inDeck);
+}
+
+void CardSelectSettingPopup::OnClickOrder() {
+  Picker::show(Seq::Select(useCardOrders, CardOrderDisplayName), Seq::IndexOf(useCardOrders, cardOrder),
+               Bind(this, &CardSelectSettingPopup::OnPickOrder));
+}
+
+void CardSelectSettingPopup::OnPickOrder(std::int64_t position) {
+  Debug::Log(Concat("callback ", position));
+  cardOrder = useCardOrders.at(position);
+  if (Alive()) UpdateCardOrderLabel();
+}
+
+void CardSelectSettingPopup::OnClickLevel1() {
+  level1 = !level1;
+  UpdateCheck();
+}
+
+void CardSelectSettingPopup::OnClickIndeck() {
+  inDeck = !inDeck;
+  UpdateCheck();
+}
+
+void CardSelectSettingPopup::OnClickDecide() {
+  onDecideAction(level1, inDeck, cardOrder);
+  Close();
+}
+
+}  // namespace olvane
