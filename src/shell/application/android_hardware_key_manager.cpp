@@ -18,7 +18,6 @@
 namespace olvane {
 namespace {
 
-constexpr char SORT_POPUP_NAME[] = "Prefab/Card/SortPopup";
 constexpr char AGREEMENTS_PAGE[] = "Page/AgreementsPage";
 
 bool IsForbiddenByTutorial() {
@@ -32,14 +31,6 @@ bool IsBusy() {
   if (KsLoadingManager::IsShowing()) return true;
   ShellFeatures& features = ShellFeatures::Current();
   return !features.IsShowMiniTutorialInfo() && (BlockManager::IsBlock() || features.IsShowStory());
-}
-
-void ClosePopup(const Ref<SceneObject>& popup) {
-  // These two pages make their sort popup once and show it again.
-  const bool isKept =
-      popup->Name() == SORT_POPUP_NAME && (PageManager::IsCurrentPage("Page/GridPowerupBeastBasePage") ||
-                                           PageManager::IsCurrentPage("Page/GridLimitBreakBeastBasePage"));
-  isKept ? popup->SetActive(false) : PopupManager::ClickCloseFrontPopup();
 }
 
 }  // namespace
@@ -61,8 +52,8 @@ void AndroidHardwareKeyManager::OnBackPressed() {
     KsDialogManager::CancelDialog();
   } else if (ShellFeatures::Current().IsShowMiniTutorialInfo()) {
     ShellFeatures::Current().TapStory();
-  } else if (const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj()) {
-    ClosePopup(popup);
+  } else if (PopupManager::FindFrontPopupObj()) {
+    PopupManager::ClickCloseFrontPopup();
   } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage("Page/HomeQuestPage")) {
     KsDialogManager::ShowAlertDialog(KsStrings::QUIT_APP, AppEvents::RequestQuit, {});
   } else if (PageManager::IsCurrentPage(AGREEMENTS_PAGE)) {

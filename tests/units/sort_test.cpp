@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/sequences.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/preferences/save_store.h"
+#include "model/preferences/setting_growth.h"
+#include "tests/support/tables.h"
+#include "units/sort/sort_option_dto.h"
+#include "units/sort/sort_popup.h"
+#include "units/sort/sort_profile.h"
+#include "units/sort/unit_sorting.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using Ids = std::vector<std::int64_t>;
+using RARITY = IUnit::RARITY;
+using RESONANCE = Heart::RESONANCE_KIND;
+using enum SORT_TYPE;
+
+TEST(SortOption, EveryKindOfListReadsBackWhatItSaved) {
+  for (const SORT_TYPE type : EnumValues<SORT_TYPE>()) {
+    ASSERT_EQ(SortProfile::Of(type).type, type);
+    SortOption option = SortOption::Defaults(type);
+    option.boostMarks = {Card::MARK_KIND::Blue};
+    option.sortRule = SORT_RULE::MagicDfn;
+    option.sortOrderBoostTab = SORT_ORDER::Asc;
+    option.searchWord = "竜";
+    if (SortProfile::Of(type).HasDetail()) option.detail.maxCost = 12;
+    EXPECT_TRUE(SortOptionDTO::Read(SortOptionDTO::Write(option, type), type) == option) << EnumName(type);
+  }
+}
+
+TEST(SortOption, AnOlderTextIsFilledInAndABrokenOneGivesTheDefaults) {
+  auto saved = nlohmann::json::parse(SortOptionDTO::Write(SortOption::Defaults(DeckBeast), DeckBeast));
+  saved["DetailSortDeckBeastMinCost"] = "7";
+  saved["SortOrderBaseTab"] = nullptr;
+  ASSERT_EQ(saved.erase("DetailSortDeckBeastResonanceKinds"), 1u);
+  SaveStore::Save(saved.dump(), "sort_DeckBeast");
+  const SortOption option = SortPopup::CreateSortOptionInstance(DeckBeast);
+  EXPECT_EQ(option.detail.minCost, 7);
+  EXPECT_EQ(option.detail.resonanceKinds.size(), 5u);
+  EXPECT_EQ(option.boostMarks.size(), 3u);
+  EXPECT_EQ(option.sortOrderBaseTab, SORT_ORDER::Desc);
+
+  saved["SortCheckBoxesValues"] = {true};
+  for (const std::string& broken : {saved.dump(), std::string("not json"), std::string("{}")}) {
+    SaveStore::Save(broken, "sort_DeckBeast");
+    EXPECT_TRUE(SortPopup::CreateSortOptionInstance(DeckBeast) == SortOption::Defaults(DeckBeast)) << broken;
+  }
+}
+
+class UnitSorting : public testing::Test {
+ protected:
+  UnitSorting() {
+    LoadTable("cards", {{"id", "rarity", "kind", "cost", "evol_origin", "evol_step"},
+                        {1, 1, 1, 3, 1, 1},
+                        {2, 2, 2, 5, 2, 1},
+                        {3, 3, 2, 5, 2, 2},
+                        {4, 4, 3, 9, 4, 1}});
+    // The last one has no master row.
+    LoadTable("user_cards", {{"id", "card_id", "rarity", "level", "magic_atk", "locked"},
+                             {11, 1, 1, 1, 50, 0},
+                             {12, 1, 1, 4, 20, 0},
+                             {13, 2, 2, 1, 10, 0},
+                             {14, 3, 3, 1, 90, 0},
+                             {15, 4, 4, 1, 70, 1},
+                             {16, 99, 1, 1, 0, 0}});
+    LoadTable("beasts", {{"id", "rarity", "evol_origin", "evol_step"}, {1, 3, 1, 1}, {2, 2, 2, 1}, {3, 3, 2, 2}});
+    LoadTable("user_beasts",
+              {{"id", "beast_id", "rarity", "level", "boost_level"}, {21, 1, 3, 1, 1}, {22, 2, 2, 5, 9}, {23, 3, 3, 1, 4}});
+    LoadTable("hearts", {{"id", "resonance_kind"}, {1, 2}, {2, 3}});
+    LoadTable("user_beast_hearts", {{"id", "user_beast_id", "heart_id"}, {1, 21, 1}, {2, 22, 2}});
+    LoadTable("user_beast_subbreaks", {{"id", "user_beast_id"}, {1, 23}});
+  }
+
+  static RecList<IUserUnit> Orbs() { return ListOf<IUserUnit>(UserCard::All()); }
+  static RecList<IUserUnit> Dragons() { return ListOf<IUserUnit>(UserBeast::All()); }
+
+  static Ids Listed(const RecList<IUserUnit>& units, SORT_TYPE type, const std::function<void(SortOption&)>& change) {
+    SortOption option = SortOption::Defaults(type);
+    change(option);
+    return Seq::Select(FilterAndSort(units, option, type), &IUserUnit::Id);
+  }
+};
+
+TEST_F(UnitSorting, TiesGoToTheHigherIdsInEitherDirection) {
+  EXPECT_THAT(Listed(Orbs(), SellCard, [](SortOption& o) { o.sortRule = SORT_RULE::Cost; }),
+              ElementsAre(15, 14, 13, 12, 11, 16));
+  const auto byRisingCost = [](SortOption& o) {
+    o.sortRule = SORT_RULE::Cost;
+    o.sortOrder = SORT_ORDER::Asc;
+  };
+  EXPECT_THAT(Listed(Orbs(), SellCard, byRisingCost), ElementsAre(16, 12, 11, 14, 13, 15));
+  // Dragons of one rarity go by that of their first forms.
+  EXPECT_THAT(Listed(Dragons(), SellBeast, [](SortOption& o) { o.sortRule = SORT_RULE::Rarity; }),
+              ElementsAre(21, 23, 22));
+}
+
+TEST_F(UnitSorting, OrbsAreFiltered) {
+  const auto onlyGods = [](SortOption& o) { o.cardKinds = {Card::KIND::God}; };
+  EXPECT_THAT(Listed(Orbs(), SellCard, onlyGods), ElementsAre(16, 14, 13));
+  EXPECT_EQ(Listed(Orbs(), PowerupCardBase, onlyGods).size(), 6u);
+  EXPECT_THAT(Listed(Orbs(), DeckCard, [](SortOption& o) { o.detail.minCost = o.detail.maxCost = 5; }),
+              ElementsAre(16, 14, 13));
+  EXPECT_THAT(Listed(Orbs(), BurstBase, [](SortOption& o) { o.burstItemCardRarities = {RARITY::R}; }),
+              ElementsAre(16, 14, 13));
+  const auto untouched = [](SortOption& o) { o.sortCheckBoxes = {{CHECK_BOX::Lv1, true}, {CHECK_BOX::Evol, false}}; };
+  EXPECT_THAT(Listed(Orbs(), DeckCard, untouched), ElementsAre(16, 15, 13, 11));
+  EXPECT_THAT(Listed(Orbs(), DeckCard, [](SortOption& o) { o.sortCheckBoxes[CHECK_BOX::HasNoSkills] = false; }),
+              ElementsAre());
+}
+
+TEST_F(UnitSorting, ASubDragonHasNoResonanceAndTheBoostTabIgnoresTheBaseTab) {
+  const auto ground = [](SortOption& o) { o.detail.resonanceKinds = {RESONANCE::Ground}; };
+  EXPECT_THAT(Listed(Dragons(), PowerupBeastFeed, ground), ElementsAre(21));
+  EXPECT_THAT(Listed(Dragons(), DeckBeast, ground), ElementsAre(23, 21));
+  EXPECT_THAT(Listed(Dragons(), SellBeast, [](SortOption& o) { o.beastKinds = {BeastSkill::KIND::Sub}; }),
+              ElementsAre(23));
+
+  const auto boostTab = [&](SortOption& o) {
+    ground(o);
+    o.sortCheckBoxes[CHECK_BOX::Lv1] = true;
+    o.boostMarks.clear();
+    o.IsBoostTabInPowerupBeastBase = true;
+    o.boostSortRule = SORT_RULE::BoostLv;
+    o.sortOrderBoostTab = SORT_ORDER::Asc;
+  };
+  EXPECT_THAT(Listed(Dragons(), PowerupBeastBase, boostTab), ElementsAre(21, 23, 22));
+}
+
+TEST_F(UnitSorting, TheAutomaticPickTakesTheCheapestThatTheSettingsAllow) {
+  const auto picked = [](const RecList<IUserUnit>& units) {
+    return Seq::Select(AutoSellCandidates(units), &IUserUnit::Id);
+  };
+  EXPECT_THAT(picked(Orbs()), ElementsAre(12, 11));
+  EXPECT_THAT(picked(Dragons()), ElementsAre(22));
+  Setting::UnitSellSelectAuto::SetR2(true);
+  Setting::UnitSellSelectAuto::SetLevel1(true);
+  EXPECT_THAT(picked(Orbs()), ElementsAre(11, 13));
+  LoadTable("user_card_skills", {{"id", "user_card_id"}, {1, 13}});
+  EXPECT_THAT(picked(Orbs()), ElementsAre(11));
+}
+
+}  // namespace
+}  // namespace olvane
