@@ -39,7 +39,7 @@ class UnitGridJourney : public JourneyTest {
   }
 
   void LockLastPick() {
-    player.Tap("detailButton").Tap("LockOffButton").Sees("LockOnButton").Back();
+    player.Tap("detailButton").Tap("LockOffButton").Sees("LockOnButton").Tap("閉じる");
     player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   }
 };
