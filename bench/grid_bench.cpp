@@ -38,7 +38,8 @@ class Collector : public JourneyTest {
 };
 
 void OpenGrid(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / ("olvane-bench-" + std::to_string(std::random_device()()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("olvane-bench-" + std::to_string(std::random_device()()));
   Paths::SetData(folder);
   {
     Collector collector(static_cast<int>(state.range(0)));

@@ -3,6 +3,7 @@
 #include "base/sequences.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -40,6 +41,7 @@ class UnitGridJourney : public JourneyTest {
 
   void LockLastPick() {
     player.Tap("detailButton").Tap("LockOffButton").Sees("LockOnButton").Tap("閉じる");
+    player.WaitFor([] { return !KsDialogManager::IsDialogShowing(); }).Tap("閉じる");
     player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   }
 };

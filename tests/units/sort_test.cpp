@@ -71,8 +71,9 @@ class UnitSorting : public testing::Test {
                              {15, 4, 4, 1, 70, 1},
                              {16, 99, 1, 1, 0, 0}});
     LoadTable("beasts", {{"id", "rarity", "evol_origin", "evol_step"}, {1, 3, 1, 1}, {2, 2, 2, 1}, {3, 3, 2, 2}});
-    LoadTable("user_beasts",
-              {{"id", "beast_id", "rarity", "level", "boost_level"}, {21, 1, 3, 1, 1}, {22, 2, 2, 5, 9}, {23, 3, 3, 1, 4}});
+    LoadTable(
+        "user_beasts",
+        {{"id", "beast_id", "rarity", "level", "boost_level"}, {21, 1, 3, 1, 1}, {22, 2, 2, 5, 9}, {23, 3, 3, 1, 4}});
     LoadTable("hearts", {{"id", "resonance_kind"}, {1, 2}, {2, 3}});
     LoadTable("user_beast_hearts", {{"id", "user_beast_id", "heart_id"}, {1, 21, 1}, {2, 22, 2}});
     LoadTable("user_beast_subbreaks", {{"id", "user_beast_id"}, {1, 23}});

@@ -11,10 +11,10 @@ DEFINE_COMPONENT(CardSelectSettingPopup,
                  ACTIONS(OnClickOrder, OnClickLevel1, OnClickIndeck, OnClickDecide, OnClickCancel));
 
 std::string CardSelectSettingPopup::CardOrderDisplayName(CARD_ORDER order) {
-  static const std::vector<std::string> names{
-      "並び替え", "新着順", "コスト高い順", "コスト低い順", "レア度高い順", "レア度低い順", "Lv.高い順", "Lv.低い順",
-      "物理攻撃高い順", "物理攻撃低い順", "物理防御高い順", "物理防御低い順",
-      "魔法攻撃高い順", "魔法攻撃低い順", "魔法防御高い順", "魔法防御低い順"};
+  static const std::vector<std::string> names{"並び替え",       "新着順",         "コスト高い順",   "コスト低い順",
+                                              "レア度高い順",   "レア度低い順",   "Lv.高い順",      "Lv.低い順",
+                                              "物理攻撃高い順", "物理攻撃低い順", "物理防御高い順", "物理防御低い順",
+                                              "魔法攻撃高い順", "魔法攻撃低い順", "魔法防御高い順", "魔法防御低い順"};
   return Seq::AtOrNull(names, static_cast<int>(order));
 }
 

@@ -54,7 +54,8 @@ void GridSellPage::UpdateLabels() {
 
 bool GridSellPage::CheckSelection() const {
   if (!Selected().empty()) return true;
-  KsDialogManager::ShowAlertDialog(_isBeastSell ? "売却するドラゴンを選んでください。" : "売却するオーブを選んでください。");
+  KsDialogManager::ShowAlertDialog(_isBeastSell ? "売却するドラゴンを選んでください。"
+                                                : "売却するオーブを選んでください。");
   return false;
 }
 

@@ -161,7 +161,8 @@ RecList<IUserUnit> AutoSellCandidates(const RecList<IUserUnit>& units) {
     const IUnit::RARITY limit = unit->IsBeast() || takesRareOrbs ? IUnit::RARITY::R : IUnit::RARITY::N;
     return unit->Rarity <= static_cast<int>(limit) && (unit->IsBeast() || takesSkills || !unit->HasSkill());
   });
-  return Seq::OrderBy(allowed, [](const Rec<IUserUnit>& unit) { return std::pair(unit->Rarity, unit->TotalStrength()); });
+  return Seq::OrderBy(allowed,
+                      [](const Rec<IUserUnit>& unit) { return std::pair(unit->Rarity, unit->TotalStrength()); });
 }
 
 }  // namespace olvane
