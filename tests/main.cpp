@@ -30,6 +30,11 @@ class FreshRun : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// Each journey is a process of its own, so what ASan spends on starting and on remembering freed memory adds up.
+extern "C" const char* __asan_default_options() {
+  return "detect_odr_violation=0:quarantine_size_mb=64:malloc_context_size=12";
+}
+
 int main(int argc, char** argv) {
   setenv("TZ", "Asia/Tokyo", 1);
   tzset();

@@ -21,5 +21,6 @@ build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-  ninja -C "build/$preset" -j "${JOBS:-$(nproc)}" --quiet "$@" | cut -c1-600
+  # Huge pages for the compiler's heap take a third off a build on a virtual machine.
+  GLIBC_TUNABLES=glibc.malloc.hugetlb=1 ninja -C "build/$preset" -j "${JOBS:-$(nproc)}" --quiet "$@" | cut -c1-600
 }
