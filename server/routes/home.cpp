@@ -52,6 +52,7 @@ ROUTE("home/get_items") {
   Row& user = world["users"].At(request.userId);
   const std::int64_t hunted = request.Int("slime_p");
   user["slime_p"] += hunted;
+  GrantItem(world, user.Id(), item::kHomePoint, hunted);
   GrantItem(world, user.Id(), item::kGachap, request.Int("gachap"));
   GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
 

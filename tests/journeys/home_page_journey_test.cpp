@@ -1,11 +1,11 @@
 #include "home/anniversary/base_anniversary_popup.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/hud/exp_frame_ctrl.h"
 #include "home/hud/home_dozuzu_ctrl.h"
 #include "model/login/login_reward.h"
 #include "model/login/user_login_reward.h"
 #include "model/preferences/setting_home.h"
-#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -173,6 +173,25 @@ TEST_F(HomePageJourney, TheGuideSpeaksInTurnAndTheGainFramesLinger) {
   player.Wait(2.5f);
   EXPECT_TRUE(frames->IsVisible());
   player.WaitFor([&] { return !frames->IsVisible(); }, 1);
+}
+
+TEST_F(HomePageJourney, EveryTenthLevelBringsAPresentThatTheGuideAnnounces) {
+  server.Me().Set({{"level", 49}, {"exp", 122499}, {"prev_level_exp", 117600}, {"next_level_exp", 122500}});
+  StartGame().Wait(1);
+  Gain(5, 0);
+  Page()->Field()->UpdateUserParams(false);
+  player.Sees("hud_level_up").Sees("Lv50達成おめでとう！").Sees("が届いたよ♪").Shot("home/level_present");
+}
+
+class UnitMovieJourney : public HomePageJourney {
+ protected:
+  UnitMovieJourney() : HomePageJourney("unit_movie") {}
+};
+
+TEST_F(UnitMovieJourney, AMovieThatIsDueInterruptsTheEntry) {
+  player.Tap("startButton");
+  WaitForPage("Page/MovieIntroduceNewUnitsPage");
+  EXPECT_EQ(server.Count("home/init"), 1);
 }
 
 class AnniversaryJourney : public JourneyTest {

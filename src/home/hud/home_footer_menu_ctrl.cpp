@@ -42,7 +42,7 @@ namespace {
 // Makes room for the battle button, or for an event's.
 constexpr float SHIFTED_ROW_X = -85;
 
-// The front of the battle button during a battle event; empty in an ordinary battle. All have the same size.
+// The front of the battle button during a battle event; empty in an ordinary battle.
 std::string_view EventBattleEmblem() {
   if (GuildBattleEvent::InTerm()) return "btn_special_rule_battle_sword";
   if (SpecialRewardGuildBattleTerm::InTerm()) return "btn_reward_battle_sword";
