@@ -4,6 +4,7 @@
 #include "model/owned/iuser_unit.h"
 #include "model/owned/user_card_skill.h"
 #include "shell/popups/base_popup.h"
+#include "engine/content/template.h"
 
 namespace olvane {
 

@@ -1,0 +1,102 @@
+#include "server/missions.h"
+
+#include "server/rewards.h"
+#include "server/route.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr Time kRenewalHour = 16 * kHour;
+constexpr int kDaily = 0;
+constexpr int kWeekly = 1;
+// The kinds from here on are cleared by clearing the others of their term.
+constexpr int kFirstAllClearKind = 601;
+
+Rows Running(World& world, std::string_view table, const Row& pattern) {
+  return world[table].Where(pattern).Filter([&](const Row& row) { return row["expired_at"] > world.Now(); });
+}
+
+Rows GeneralMissions(World& world, Id userId, std::int64_t term) {
+  return Running(world, "user_general_missions", {{"user_id", userId}, {"term_kind", term}});
+}
+
+Rows SeasonMissions(World& world, Id userId) { return Running(world, "user_season_missions", {{"user_id", userId}}); }
+
+// Gives whether that cleared it.
+bool Advance(World& world, Row& mission, std::int64_t amount) {
+  if (!mission["cleared_at"].IsNull()) return false;
+  mission["amount"] = std::min(mission["amount"].Int() + amount, mission["goal"].Int());
+  if (mission["amount"] < mission["goal"]) return false;
+  mission["cleared_at"] = world.Now();
+  return true;
+}
+
+void AdvanceTerm(World& world, const Rows& missions, MissionKind kind, std::int64_t amount) {
+  int cleared = 0;
+  for (Row& mission : missions) {
+    if (mission["kind"] == static_cast<int>(kind) && Advance(world, mission, amount)) ++cleared;
+  }
+  for (Row& mission : missions) {
+    if (mission["kind"] >= kFirstAllClearKind) Advance(world, mission, cleared);
+  }
+}
+
+void RenewTerm(World& world, Id userId, int term, int days) {
+  if (!GeneralMissions(world, userId, term).empty()) return;
+  const Time expiry = StartOfDay(world.Now() - kRenewalHour) + days * kDay + kRenewalHour;
+  const Row owner{{"user_id", userId}, {"term_kind", term}};
+  world["user_general_missions"].EraseWhere(owner);
+  for (const Row& mission : world["general_missions"].Where({{"_term_kind", term}})) {
+    const Row start = owner.With({{"general_mission_id", mission.Id()}, {"expired_at", expiry}});
+    world["user_general_missions"].Insert(mission.Only({"kind", "goal"}).With(start));
+  }
+}
+
+void JoinSeason(World& world, Id userId) {
+  for (const Row& mission : world["season_missions"].All()) {
+    const Row key{{"user_id", userId}, {"season_mission_id", mission.Id()}};
+    const bool isOpen = mission["term_from"] <= world.Now() && mission["term_to"] > world.Now();
+    if (!isOpen || world["user_season_missions"].FindBy(key)) continue;
+    const Row start = key.With({{"amount", 0}, {"expired_at", mission["term_to"]}});
+    world["user_season_missions"].Insert(mission.Only({"kind", "goal"}).With(start));
+  }
+}
+
+// `family` is "general_mission" or "season_mission", which mark a paid row in different columns.
+void Pay(World& world, const Rows& missions, const std::string& family, std::string_view paidColumn) {
+  const std::string idColumn = family + "_id";
+  for (Row& mission : missions) {
+    if (mission["cleared_at"].IsNull() || !mission[paidColumn].IsNull()) continue;
+    mission[paidColumn] = world.Now();
+    const std::string reason = "「" + world[family + "s"].At(mission[idColumn])["label"].Text() + "」の達成報酬です。";
+    for (const Row& reward : world[family + "_rewards"].Where({{idColumn, mission[idColumn]}})) {
+      SendPresent(world, mission["user_id"].Int(), reward, reason);
+    }
+  }
+}
+
+}  // namespace
+
+void AdvanceMissions(World& world, Id userId, MissionKind kind, std::int64_t amount) {
+  AdvanceTerm(world, GeneralMissions(world, userId, kDaily), kind, amount);
+  AdvanceTerm(world, GeneralMissions(world, userId, kWeekly), kind, amount);
+  AdvanceTerm(world, SeasonMissions(world, userId), kind, amount);
+}
+
+ROUTE("my/remake_missions") {
+  RenewTerm(world, request.userId, kDaily, 1);
+  RenewTerm(world, request.userId, kWeekly, 7);
+  JoinSeason(world, request.userId);
+}
+
+GET_ROUTE("home/valid_season_missions") { answer["valid_season_missions"] = SeasonMissions(world, request.userId); }
+
+GET_ROUTE("home/accept_mission_rewards") {
+  if (const auto term = request.OptionalInt("term_kind")) {
+    Pay(world, GeneralMissions(world, request.userId, *term), "general_mission", "received_at");
+  } else {
+    Pay(world, SeasonMissions(world, request.userId), "season_mission", "deleted_at");
+  }
+}
+
+}  // namespace olvane::server

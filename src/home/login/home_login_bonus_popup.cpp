@@ -1,0 +1,73 @@
+#include "home/login/home_login_bonus_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "base/sequences.h"
+#include "engine/content/template.h"
+#include "framework/ks_strings.h"
+#include "home/login/login_bonus_popup.h"
+#include "home/login/login_bonus_popup_ctrl.h"
+#include "model/login/login_reward.h"
+#include "shell/application/application_util.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+namespace {
+
+constexpr float OPENING_DELAY = 0.5f;
+constexpr float DARKENING_TIME = 0.5f;
+constexpr float CLEARING_TIME = 1;
+
+}  // namespace
+
+DEFINE_COMPONENT(HomeLoginBonusPopup);
+
+void HomeLoginBonusPopup::Init(Params param) {
+  Base::Init(param);
+  const auto rewards = param.Get<RecList<UserLoginReward>>(LoginBonusPopupCtrl::PARAM_KEY_USER_LOGIN_REWARDS);
+  // Tables that lag behind the server may lack a sheet or a day.
+  Show(Seq::Where(rewards, [](const auto& reward) { return reward->LoginReward() && reward->CurrentLoginRewardItem(); }));
+}
+
+void HomeLoginBonusPopup::OnClickClose() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
+
+Routine HomeLoginBonusPopup::Show(RecList<UserLoginReward> rewards) {
+  co_await Seconds(OPENING_DELAY);
+  co_await DownloadBanners(rewards);
+  blackAnimator->SetActive(true);
+  co_await Seconds(DARKENING_TIME);
+
+  rewards = Seq::OrderBy(rewards, [](const auto& reward) { return reward->LoginReward()->SortOrder; });
+  for (const Rec<UserLoginReward>& reward : rewards) {
+    const Ref<SceneObject> presentation = AddPresentation(reward);
+    while (presentation) co_await NextFrame();
+  }
+
+  blackAnimator->SetTrigger("Clear");
+  if (const Ref<SceneObject> block = Object()->Find("PopupBlock(Clone)")) block->SetActive(false);
+  co_await Seconds(CLEARING_TIME);
+  PopupManager::DestroyPopup(Object());
+}
+
+Routine HomeLoginBonusPopup::DownloadBanners(RecList<UserLoginReward> rewards) {
+  for (const Rec<UserLoginReward>& reward : rewards) {
+    if (ImageDownloadManager::IsImageExist(reward->LoginReward(), LOGIN_PING_TYPE::Banner)) continue;
+    KsLoadingManager::Show(LoadingType::Loading);
+    co_await ImageDownloadManager::DownloadTexture(reward->LoginReward(), LOGIN_PING_TYPE::Banner);
+  }
+  KsLoadingManager::Hide();
+}
+
+Ref<SceneObject> HomeLoginBonusPopup::AddPresentation(const Rec<UserLoginReward>& reward) {
+  const Rec<LoginReward> sheet = reward->LoginReward();
+  if (sheet->IsNormal() || sheet->IsCampaign()) {
+    const auto presentation = Template::Load("HomeQuest/LoginBonus/LoginBonus").Instantiate<LoginBonusPopup>(root);
+    presentation->Init({reward});
+    return presentation->Object();
+  }
+  // TODO(anniversary): show anniversary and comeback sheets
+  return nullptr;
+}
+
+}  // namespace olvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "model/login/user_login_reward.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+// Darkens the screen, shows the sheets of this login one after another, and then closes itself.
+class HomeLoginBonusPopup : public BasePopup {
+  COMPONENT(HomeLoginBonusPopup, BasePopup);
+
+ public:
+  void Init(Params param) override;
+  void OnClickClose() override;
+
+ private:
+  Routine Show(RecList<UserLoginReward> rewards);
+  Routine DownloadBanners(RecList<UserLoginReward> rewards);
+  // Null for a sheet of an unknown kind. The presentation removes itself.
+  Ref<SceneObject> AddPresentation(const Rec<UserLoginReward>& reward);
+
+  Wired<SceneObject> root{this, "root"};
+  Wired<Animator> blackAnimator{this, "blackAnimator"};
+};
+
+}  // namespace olvane

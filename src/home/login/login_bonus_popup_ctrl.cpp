@@ -1,0 +1,19 @@
+#include "home/login/login_bonus_popup_ctrl.h"
+
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(LoginBonusPopupCtrl);
+
+void LoginBonusPopupCtrl::SetLoginRewards(const Data& answer) {
+  loginRewards = answer[PARAM_KEY_USER_LOGIN_REWARDS].AsList<UserLoginReward>();
+}
+
+Routine LoginBonusPopupCtrl::ShowLoginBonusPopup() {
+  const Ref<SceneObject> popup =
+      PopupManager::CreatePopup("HomeQuest/HomeLoginBonusPopup", {{PARAM_KEY_USER_LOGIN_REWARDS, loginRewards}});
+  while (popup) co_await NextFrame();
+}
+
+}  // namespace olvane

@@ -1,0 +1,220 @@
+#include "home/missions/home_mission_list_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "base/sequences.h"
+#include "engine/animation/tweener.h"
+#include "framework/times.h"
+#include "model/account/my_api.h"
+#include "model/campaigns/season_mission.h"
+#include "model/home/home_api.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+namespace {
+
+// Among the popup's tweeners.
+constexpr int VISIBLE = 0;
+constexpr int INVISIBLE = 1;
+
+constexpr float PAUSE_BEFORE_REWARDS = 0.1f;
+constexpr MissionType TABS[] = {MissionType::DAILY, MissionType::WEEKLY, MissionType::EVENT};
+
+int LastCheckedId(MissionType tab) {
+  if (tab == MissionType::DAILY) return Setting::Home::LastCheckedUserGeneralDailyMissionId();
+  if (tab == MissionType::WEEKLY) return Setting::Home::LastCheckedUserGeneralWeeklyMissionId();
+  return Setting::Home::LastCheckedUserSeasonMissionId();
+}
+
+void SetLastCheckedId(MissionType tab, int id) {
+  if (tab == MissionType::DAILY) return Setting::Home::SetLastCheckedUserGeneralDailyMissionId(id);
+  if (tab == MissionType::WEEKLY) return Setting::Home::SetLastCheckedUserGeneralWeeklyMissionId(id);
+  Setting::Home::SetLastCheckedUserSeasonMissionId(id);
+}
+
+void startLoadingEffects() {
+  BlockManager::Show();
+  KsLoadingManager::Show();
+}
+
+void finishLoadingEffects() {
+  KsLoadingManager::Hide();
+  BlockManager::Hide();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(HomeMissionListPopup, FIELDS(rowTemplate, delayForAllEffect, waitTimeForStampEffect),
+                 ACTIONS(OnClickDailyButton, OnClickWeeklyButton, OnClickEventButton, OnClickGoPresent,
+                         OnClickGoBingoMission, EndFadeOut));
+
+void HomeMissionListPopup::Init(Params param) {
+  Base::Init(param);
+  // The screen must be freed even if the popup goes first.
+  Open(param).HostOn(BlockManager::Instance());
+}
+
+Routine HomeMissionListPopup::Open(Params param) {
+  startLoadingEffects();
+  co_await Ended(FetchAndShow(param));
+  finishLoadingEffects();
+  isInitDone = true;
+  if (!tabBar) Close();
+}
+
+Routine HomeMissionListPopup::FetchAndShow(Params param) {
+  if (ApiCommon::HasError(co_await MyApi::RemakeMissions())) co_return;
+  const Data answer = co_await HomeApi::ValidSeasonMissions();
+  if (ApiCommon::HasError(answer)) co_return;
+
+  ReadMissions(answer["valid_season_missions"].AsList<UserSeasonMission>());
+  const bool existBingoMission = User::Me()->UserBingoMissionBoards.Any();
+  if (existBingoMission) {
+    tabBar = isInEvent ? objectForEventAndBingo : objectForBingo;
+  } else {
+    tabBar = isInEvent ? objectForEvent : objectForUsual;
+  }
+  countUnreceivedMissions();
+  checkNewMissions();
+  if (const auto openTab = param.Find<MissionType>(OPEN_TAB)) {
+    applyValues(*openTab);
+  } else {
+    initFirstPage();
+  }
+  applyExpireDateLabels();
+  applyObjectsActivity();
+  Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
+  co_await showChallengeList();
+}
+
+void HomeMissionListPopup::ReadMissions(const RecList<UserSeasonMission>& seasonMissions) {
+  const auto add = [this](const std::optional<MissionEntry>& entry) {
+    if (entry) Tab(entry->tab).missions.push_back(*entry);
+  };
+  for (const Rec<UserGeneralMission>& mission : User::Me()->UserGeneralMissions()) {
+    if (mission->ExpiredAt > Times::Now()) add(MissionEntry::From(*mission));
+  }
+  for (const Rec<UserSeasonMission>& mission : seasonMissions) add(MissionEntry::From(*mission));
+
+  const std::vector<MissionEntry>& season = Tab(MissionType::EVENT).missions;
+  isInEvent = !season.empty();
+  if (isInEvent) ImageDownloadManager::LoadTexture(SeasonMission::Find(season.front().definitionId), headerTextureAtEvent);
+}
+
+void HomeMissionListPopup::countUnreceivedMissions() {
+  for (TabState& tab : tabs) {
+    tab.unreceivedCount = static_cast<int>(std::ranges::count_if(tab.missions, &MissionEntry::IsWaiting));
+  }
+}
+
+void HomeMissionListPopup::checkNewMissions() {
+  for (const MissionType type : TABS) {
+    TabState& tab = Tab(type);
+    if (tab.missions.empty()) continue;
+    const std::int64_t newest = std::ranges::max_element(tab.missions, {}, &MissionEntry::id)->id;
+    if (newest > LastCheckedId(type)) tab.newMissionId = static_cast<int>(newest);
+  }
+}
+
+void HomeMissionListPopup::initFirstPage() {
+  for (const MissionType type : TABS) {
+    if (Tab(type).unreceivedCount > 0) return applyValues(type);
+  }
+  applyValues(MissionType::DAILY);
+}
+
+void HomeMissionListPopup::applyValues(MissionType type) {
+  currentMissionType = type;
+  waitCountForComplete = Tab(type).unreceivedCount;
+}
+
+void HomeMissionListPopup::applyObjectsActivity() {
+  saveNewMissionId();
+  tabBar->SetActive(true);
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    tabObjects[i]->SetActive(i == TabIndex());
+    tabBar->ShowTab(i, i == TabIndex(), tabs[i].unreceivedCount, tabs[i].newMissionId.has_value());
+  }
+}
+
+void HomeMissionListPopup::saveNewMissionId() {
+  if (const auto id = std::exchange(Tab(currentMissionType).newMissionId, std::nullopt)) {
+    SetLastCheckedId(currentMissionType, *id);
+  }
+}
+
+void HomeMissionListPopup::applyExpireDateLabels() {
+  const auto label = [this](MissionType type) { return expiredTimeLabels[static_cast<std::size_t>(type)]; };
+  label(MissionType::DAILY)->SetText("毎日16:00");
+  if (const auto& weekly = Tab(MissionType::WEEKLY).missions; !weekly.empty()) {
+    label(MissionType::WEEKLY)->SetText(fmt::format("{0} 16:00", weekly.front().expiredAt.ToString("MM/dd")));
+  }
+  if (isInEvent) {
+    label(MissionType::EVENT)->SetText(Tab(MissionType::EVENT).missions.front().expiredAt.ToString("MM/dd HH:mm"));
+  }
+}
+
+Routine HomeMissionListPopup::showChallengeList() {
+  if (std::exchange(Tab(currentMissionType).isBuilt, true)) {
+    challengeTables[TabIndex()]->Reposition();
+    co_return;
+  }
+  const bool isAllGone =
+      currentMissionType == MissionType::EVENT ? !isInEvent : User::Me()->UserGeneralMissionsWithoutBingoMission().empty();
+  ShowCompleteReward();
+  BuildRows();
+  // A change of tab during the pause would leave this one's rewards unasked for.
+  isInEffect = true;
+  co_await Seconds(PAUSE_BEFORE_REWARDS);
+  isInEffect = false;
+  co_await checkRewards();
+  if (isAllGone) showCompleteDozuzu();
+}
+
+void HomeMissionListPopup::BuildRows() {
+  TabState& tab = Tab(currentMissionType);
+  const Ref<Table> table = challengeTables[TabIndex()];
+  const auto order = [](const MissionEntry& mission) { return std::pair(mission.isReceived, mission.definitionId); };
+  int position = 0;
+  for (const MissionEntry& mission : Seq::OrderBy(tab.missions, order)) {
+    if (mission.isAllClear || mission.isBingoPanel) continue;
+    const auto row = rowTemplate.Instantiate<HomeMissionListItemCtrl>(table->Object());
+    row->Object()->SetName(fmt::format("mission_{:03}", position++));
+    row->Init(mission);
+    if (mission.IsWaiting()) tab.rewardPanes.push_back(row);
+  }
+  table->Reposition();
+}
+
+void HomeMissionListPopup::OnClickTab(MissionType type) {
+  if (isInEffect || !isInitDone) return;
+  applyValues(type);
+  applyObjectsActivity();
+  showChallengeList();
+}
+
+void HomeMissionListPopup::OnClickGoPresent() {
+  if (!isInitDone) return;
+  PageManager::GoScene("01_Home", "Page/PresentPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  FadeOut();
+}
+
+void HomeMissionListPopup::OnClickGoBingoMission() {
+  if (!isInitDone) return;
+  PopupManager::CreatePopup("HomeBingoMission/HomeBingoRoot");
+  Close();
+}
+
+void HomeMissionListPopup::FadeOut() {
+  if (!isInitDone || std::exchange(isWaitingForFadeOut, true)) return;
+  Object()->GetAll<Tweener>().at(INVISIBLE)->Replay();
+  PopupManager::FadeOutPopupLetterBox();
+}
+
+}  // namespace olvane

@@ -1,0 +1,235 @@
+#include "home/presents/present_page.h"
+
+#include "engine/controls/grid.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
+#include "framework/badge_ctrl.h"
+#include "home/presents/accepted_present_ctrl.h"
+#include "home/presents/present_item_ctrl.h"
+#include "home/presents/present_sort_popup.h"
+#include "model/preferences/setting_social.h"
+#include "model/social/user_letter.h"
+#include "net/api_common.h"
+#include "shell/chrome/pager_footer_anchor.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/links/page_links.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+
+namespace {
+
+using Kind = MyApi::PresentKind;
+
+constexpr std::optional<Kind> STATE_TO_KIND_MAP[] = {std::nullopt, Kind::Unit, Kind::Item,
+                                                     std::nullopt, Kind::Unit, Kind::Item};
+constexpr float ACCEPTED_PANEL_TRIM = 20;
+
+PresentPage::SORT_ORDER StoredSortOrder() { return static_cast<PresentPage::SORT_ORDER>(Setting::Present::SortOrder()); }
+
+void MarkSelected(const Ref<SceneObject>& button, bool selected) { button->Find("Selected")->SetActive(selected); }
+
+// At once, so that the list can be measured without them.
+void RemoveRows(const Ref<SceneObject>& list) {
+  for (const Ref<SceneObject>& row : list->Children()) row->SetActive(false);
+  list->DestroyChildren();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(PresentPage, FIELDS(presentItemCtrl, acceptedPresentCtrl),
+                 ACTIONS(OnClickChangeTabNormal, OnClickChangeTabHistory, ChangeTabNormalAll, ChangeTabNormalSphere,
+                         ChangeTabNormalEtc, ChangeTabHistoryAll, ChangeTabHistorySphere, ChangeTabHistoryEtc,
+                         OnClickAcceptAllPresentButton, OnClickSortPopup));
+
+Coroutine<bool> PresentPage::BeforeInit(Params param) {
+  const Data answer = co_await MyApi::Presents(1, std::nullopt, StoredSortOrder());
+  if (ApiCommon::HasError(answer)) co_return false;
+  param.Set(ParamKeyBeforeInitValue, answer);
+  co_return true;
+}
+
+Routine PresentPage::Init(Params param) {
+  co_await Base::Init(param);
+  presentLists = {};
+  tabState = TAB_STATE::Normal;
+  tabNormalState = TAB_NORMAL_STATE::All;
+  tabHistoryState = TAB_HISTORY_STATE::All;
+  sortOrder = StoredSortOrder();
+  if (const auto answer = param.Find<Data>(ParamKeyBeforeInitValue)) Store(*answer);
+  tabChange(TAB_STATE::Normal);
+  UserLetter::ReadByPageName(PageLinks::PRESENT);
+}
+
+void PresentPage::Awake() {
+  tabButtonMarginSpaceHeight = tabButtonMarginSpace->Size().y;
+  acceptedPresentGridBGHeight = acceptedPresentBGSprite->Size().y;
+}
+
+int PresentPage::CurrentView() const {
+  return IsHistory() ? static_cast<int>(tabHistoryState) : static_cast<int>(tabNormalState);
+}
+
+std::optional<Kind> PresentPage::CurrentKind() const { return STATE_TO_KIND_MAP[CurrentView()]; }
+
+int PresentPage::StoredPageNum() const {
+  const auto& stored = presentLists.at(CurrentView());
+  return stored ? stored->CurrentPage : 1;
+}
+
+void PresentPage::ChangeView(TAB_NORMAL_STATE view) {
+  tabNormalState = view;
+  tabChange(TAB_STATE::Normal);
+}
+
+void PresentPage::ChangeView(TAB_HISTORY_STATE view) {
+  tabHistoryState = view;
+  tabChange(TAB_STATE::History);
+}
+
+void PresentPage::tabChange(TAB_STATE tab) {
+  tabState = tab;
+  normalPresentView->SetActive(!IsHistory());
+  historyPresentView->SetActive(IsHistory());
+  MarkSelected(tabNormalButton, !IsHistory());
+  MarkSelected(tabHistoryButton, IsHistory());
+  for (int view = 0; view < VIEW_COUNT; ++view) {
+    contentView[view]->SetActive(view == CurrentView());
+    MarkSelected(tabButton[view], view == CurrentView());
+  }
+  // Until the view is displayed, which a failed request prevents.
+  allAcceptedButton->SetActive(false);
+  allAcceptedButtonOff->SetActive(!IsHistory());
+
+  isDispAcceptedPresent = false;
+  pageNum = StoredPageNum();
+  updateNormalPresentBadgeView();
+  presentTable->Reposition();
+  presentData();
+}
+
+void PresentPage::ChangePage(int page) {
+  pageNum = page;
+  presentLists.at(CurrentView()).reset();
+  presentData();
+}
+
+void PresentPage::OnClickSortPopup() {
+  const PresentSortPopup::UpdateDelegate update = Bind(this, &PresentPage::updateSortPresent);
+  PopupManager::CreatePopup("Present/PresentSortPopup", {{PresentSortPopup::PARAM_SORT_ORDER, sortOrder},
+                                                         {PresentSortPopup::PARAM_UPDATE_TABLE_DELEGATE, update}});
+}
+
+void PresentPage::updateSortPresent(SORT_ORDER order) {
+  for (int view = 0; order != sortOrder && view < VIEWS_PER_TAB; ++view) reloadTabIDs.insert(view);
+  sortOrder = order;
+  presentData();
+}
+
+void PresentPage::presentData() {
+  const bool wasStale = reloadTabIDs.erase(CurrentView()) > 0;
+  if (presentLists.at(CurrentView()) && !wasStale) {
+    displayView();
+  } else if (IsHistory()) {
+    MyApi::PresentLogs(pageNum, CurrentKind(), Bind(this, &PresentPage::OnListed));
+  } else {
+    MyApi::Presents(pageNum, CurrentKind(), sortOrder, Bind(this, &PresentPage::OnListed));
+  }
+}
+
+void PresentPage::OnListed(const Data& answer) {
+  if (!Alive()) return;
+  Store(answer);
+  displayView();
+}
+
+void PresentPage::Store(const Data& answer) {
+  auto& stored = presentLists.at(CurrentView());
+  stored = answer["presents"].IsNull() ? std::nullopt : std::optional(answer["presents"].As<Pager<Present>>());
+  pageNum = StoredPageNum();
+  if (IsHistory()) return;
+  sphereAcceptableNum = answer["sphere_num"].ToInt();
+  etcAcceptableNum = answer["etc_num"].ToInt();
+}
+
+void PresentPage::displayView() {
+  const auto& page = presentLists.at(CurrentView());
+  if (!page) return;
+
+  const Ref<SceneObject> table = contentView[CurrentView()];
+  RemoveRows(table);
+  int position = 0;
+  for (const Rec<Present>& present : page->List) {
+    const auto row = presentItemCtrl.Instantiate<PresentItemCtrl>(table);
+    row->Init(present, !IsHistory());
+    row->Object()->SetName(fmt::format("present_item_{:03}", ++position));
+  }
+
+  const bool isEmpty = page->List.empty();
+  allAcceptedButton->SetActive(!IsHistory() && !isEmpty);
+  allAcceptedButtonOff->SetActive(!IsHistory() && isEmpty);
+  defaultSpace->SetActive(isEmpty);
+  acceptedPresentsView->SetActive(isDispAcceptedPresent);
+  presentItemCtrlBotttomSpace->SetActive(isDispAcceptedPresent);
+  updateNormalPresentBadgeView();
+  pagerFooterAnchor->Show(pageNum, page->TotalPages, Bind(this, &PresentPage::ChangePage));
+  presentTable->Reposition();
+  scrollPanel->ResetPosition();
+}
+
+void PresentPage::updateNormalPresentBadgeView() {
+  const bool hasBadges = !IsHistory() && (sphereAcceptableNum > 0 || etcAcceptableNum > 0);
+  tabButtonMarginSpace->SetHeight(hasBadges ? 0 : tabButtonMarginSpaceHeight);
+  normalPresentBadgeView->SetActive(hasBadges);
+  allBadge->Init(sphereAcceptableNum + etcAcceptableNum);
+  sphereBadge->Init(sphereAcceptableNum);
+  etcBadge->Init(etcAcceptableNum);
+}
+
+void PresentPage::OnClickAcceptButton(const Rec<Present>& present) {
+  MyApi::AcceptPresent(present->Id, CurrentKind(), StoredPageNum(), sortOrder,
+                       Bind(this, &PresentPage::updateAccesptedView));
+}
+
+void PresentPage::OnClickAcceptAllPresentButton() {
+  MyApi::AcceptPresents(CurrentKind(), 1, sortOrder, Bind(this, &PresentPage::updateAccesptedView));
+}
+
+void PresentPage::updateAccesptedView(const Data& answer) {
+  if (!Alive()) return;
+  AudioManager::PlayHomeSE(HOME_SE::Item_006);
+  const RecList<AcceptedPresent> accepted = answer["accepted"].AsList<AcceptedPresent>();
+  isDispAcceptedPresent = !accepted.empty();
+  Store(answer);
+  markNormalPresentTabUpdate(accepted);
+  reloadTabIDs.erase(CurrentView());
+  drawAcceptPresentView(accepted);
+  displayView();
+}
+
+void PresentPage::markNormalPresentTabUpdate(const RecList<AcceptedPresent>& accepted) {
+  const auto isListedUnder = [](const AcceptedPresent& present, std::optional<Kind> kind) {
+    return !kind || (*kind == Kind::Unit) == (present.Kind() == Present::KIND::Unit);
+  };
+  for (int view = 0; view < VIEW_COUNT; ++view) {
+    const bool isAffected = std::ranges::any_of(
+        accepted, [&](const auto& present) { return isListedUnder(*present, STATE_TO_KIND_MAP[view]); });
+    if (isAffected || !CurrentKind()) reloadTabIDs.insert(view);
+  }
+}
+
+void PresentPage::drawAcceptPresentView(const RecList<AcceptedPresent>& accepted) {
+  RemoveRows(acceptedPresentGrid->Object());
+  std::size_t position = 0;
+  for (const Rec<AcceptedPresent>& present : accepted) {
+    const auto row = acceptedPresentCtrl.Instantiate<AcceptedPresentCtrl>(acceptedPresentGrid->Object());
+    row->Object()->SetName(fmt::format("id_{:03}", ++position));
+    row->Init(present, position < accepted.size());
+  }
+  const float rowsHeight = std::trunc(acceptedPresentGrid->CellSize().y * static_cast<float>(accepted.size()));
+  acceptedPresentBGSprite->SetHeight(acceptedPresentGridBGHeight + rowsHeight - ACCEPTED_PANEL_TRIM);
+  if (accepted.empty()) KsDialogManager::ShowAlertDialog("所持数上限をオーバーしてしまうため\n受け取れませんでした。");
+}
+
+}  // namespace olvane
