@@ -1,6 +1,8 @@
 // The entry to the home page, and the gains of its field.
 
 #include "server/monthly_packs.h"
+#include "server/login_rewards.h"
+#include "server/missions.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
@@ -44,6 +46,7 @@ ROUTE("home/init") {
   answer["native_banners"] = world["native_banners"].All();
   answer["native_landing_pages"] = world["native_landing_pages"].All();
   answer["latest_guild_message"] = LatestGuildMessage(world, request.userId);
+  answer["user_login_rewards"] = GrantLoginRewards(world, request.userId);
   // The client passes over battle rewards that come with login rewards.
   if (answer["user_login_rewards"].Items().empty()) ClaimBattleRewards(world, request.userId, answer);
 }
@@ -53,6 +56,7 @@ ROUTE("home/get_items") {
   const std::int64_t hunted = request.Int("slime_p");
   user["slime_p"] += hunted;
   GrantItem(world, user.Id(), item::kHomePoint, hunted);
+  AdvanceMissions(world, user.Id(), MissionKind::Slime, hunted);
   GrantItem(world, user.Id(), item::kGachap, request.Int("gachap"));
   GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
 

@@ -89,9 +89,9 @@ ROUTE("my/remake_missions") {
   JoinSeason(world, request.userId);
 }
 
-GET_ROUTE("home/valid_season_missions") { answer["valid_season_missions"] = SeasonMissions(world, request.userId); }
+ROUTE("home/valid_season_missions") { answer["valid_season_missions"] = SeasonMissions(world, request.userId); }
 
-GET_ROUTE("home/accept_mission_rewards") {
+ROUTE("home/accept_mission_rewards") {
   if (const auto term = request.OptionalInt("term_kind")) {
     Pay(world, GeneralMissions(world, request.userId, *term), "general_mission", "received_at");
   } else {

@@ -1,5 +1,6 @@
 // Other players: their profiles, blocks, greetings and messages. And the pairing with Twitter.
 
+#include "server/missions.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
@@ -86,6 +87,7 @@ Row& TodaysHello(Request& request, Id userId) {
 
 Row Greet(Request& request, Id userId) {
   World& world = request.world;
+  AdvanceMissions(world, request.userId, MissionKind::Hello);
   Row& hello = TodaysHello(request, userId);
   const int points = hello["at"].IsNull() ? kHelloGachap : 0;
   hello.Set({{"at", world.Now()}, {"user_gachap", points}, {"from_user_gachap", points}});

@@ -19,6 +19,7 @@
 #include "home/hud/home_recommend_component.h"
 #include "home/hud/monthly_pack_manager.h"
 #include "home/hud/news_button_ctrl.h"
+#include "home/login/login_bonus_popup_ctrl.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/home/home_banner.h"
 #include "model/preferences/setting_home.h"
@@ -112,8 +113,8 @@ void HomeQuestPage::InitCounters() {
 Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
   initFreePowderBadge();
   // One entry hands out either the login rewards or those of the guild battle.
-  const bool hasLoginRewards = answer["user_login_rewards"].Length() > 0;
-  // TODO(login): if (hasLoginRewards) Get<LoginBonusPopupCtrl>()->SetLoginRewards(answer);
+  const bool hasLoginRewards = LoginBonusPopupCtrl::CheckData(answer);
+  if (hasLoginRewards) Get<LoginBonusPopupCtrl>()->SetLoginRewards(answer);
   if (const Data banners = answer[HomeRecommendComponent::NATIVE_BANNERS]; banners.HasValue()) {
     initRecommendComponent(banners.AsList<Banner>());
   }

@@ -10,6 +10,7 @@
 #include "home/param_from_title.h"
 #include "home/popups/home_effect_grade_popup.h"
 #include "home/popups/home_info_popup.h"
+#include "home/login/login_bonus_popup_ctrl.h"
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/capture/capture_event.h"
 #include "model/events/event_story.h"
@@ -119,8 +120,7 @@ Routine HomeQuestPage::AfterInit(Params param) {
 
 // Those that may lead the player elsewhere, in which case the result is false.
 Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
-  // TODO(login): if (const auto bonus = Get<LoginBonusPopupCtrl>(); bonus->HasReward()) co_await
-  // bonus->ShowLoginBonusPopup();
+  if (const auto bonus = Get<LoginBonusPopupCtrl>(); bonus->HasReward()) co_await bonus->ShowLoginBonusPopup();
   if (co_await playMovieIfExist(true)) co_return false;
 
   if (User::Me()->UserBingoMissionBoards.Any() && !Setting::HomeMission::ShowedBingoPanelMission()) {

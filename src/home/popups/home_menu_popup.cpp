@@ -38,7 +38,7 @@ DEFINE_COMPONENT(HomeMenuPopup, ACTIONS(OnClickProfile, OnClickPresent, OnClickS
 
 void HomeMenuPopup::Init(Params param) {
   const Rec<User> me = User::Me();
-  presentBadgeCtrl->Init(me->PresentsCount);
+  presentBadgeCtrl->SetNum(me->PresentsCount);
   medalLabel->SetText(me->AmountWithUnit(Item::Types::Medal));
   saleBadge->SetActive(SellTerm::IsSell());
   bannerCtrl->UpdateBanner();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/presents/present_badge_ctrl.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -30,7 +31,7 @@ class HomeMenuPopup : public BasePopup {
 
   void goSceneOrReload(std::string_view page, const Params& param = {});
 
-  Wired<BadgeCtrl> presentBadgeCtrl{this, "presentBadge"};
+  Wired<PresentBadgeCtrl> presentBadgeCtrl{this, "presentBadge"};
   Wired<Label> medalLabel{this, "medalLabel"};
   Wired<BannerCtrl> bannerCtrl{this, "banner"};
   Wired<SceneObject> saleBadge{this, "saleBadge"};

@@ -1,0 +1,123 @@
+#include "home/missions/home_mission_list_popup.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+constexpr char MISSION_POPUP[] = "HomeQuest/Popup/HomeMissionListPopup";
+
+class LoginBonusJourney : public JourneyTest {
+ protected:
+  LoginBonusJourney() : JourneyTest({.scenario = "login_bonus"}) {}
+
+  Player& TapOn() { return player.Sees("タップして次へ").TapAt({360, 640}).Wait(0.6f); }
+  void WaitUntilClosed() { player.WaitFor([] { return !PopupManager::IsPopupShowing(); }); }
+};
+
+TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
+  server["login_rewards"].At(1)["sort_order"] = 9;
+  server["login_reward_items"].At(205).Set({{"item_id", nullptr}, {"card_id", 10005}});
+  server["login_reward_items"].At(204)["milestone_login_reward_item_id"] = 203;
+
+  StartGame().Sees("ありがとう！3日目の報酬だよ♪").Sees("あと2回でGET!!").Sees("暁の勇者アルテア");
+  player.Sees("タップして次へ").Shot("login/campaign").Back().Sees("バックキーが使用できない画面です");
+  TapOn().Sees("EventLoginBonusInfoTextTexture").Shot("login/information", 3);
+  TapOn().Sees("ログインありがとうございます！").Sees("星のかけら").Sees("竜のキバ").Sees("あと3回でGET!!");
+  player.Shot("login/normal");
+  TapOn();
+  WaitUntilClosed();
+  EXPECT_EQ(User::Me()->PresentsCount, 6);
+  player.Tap("missionButton").Sees("デイリー");
+}
+
+TEST_F(LoginBonusJourney, LastDaysAndRowsThatTheTablesLack) {
+  const auto granted = [](int sheet, int day) { return server::Row{{"id", day}, {"login_reward_id", sheet}, {"counter", day}}; };
+  server["login_reward_items"].At(104)["counter"] = 40;
+  server.Next("home/init").Add({{"user_login_rewards", server::List{granted(99, 1), granted(1, 4), granted(1, 3), granted(2, 5)}}});
+
+  StartGame().Sees("スライムパウダー").Sees("タップして次へ").DoesNotSee("次回のプレゼント").DoesNotSee("回でGET!!");
+  TapOn().Sees("最後までよくがんばったね！").Sees("login_sheet_complete").Shot("login/complete");
+  TapOn();
+  WaitUntilClosed();
+}
+
+using MissionJourney = JourneyTest;
+
+TEST_F(MissionJourney, ClearedMissionsAreStampedAndPaidIntoThePresentBox) {
+  server["general_mission_rewards"].EraseWhere({{"general_mission_id", 204}});
+  StartGame().Tap("missionButton");
+  ReadStory(player).Sees("達成おめでとう〜♪").Sees("mission_stamp_clear").Sees("毎日16:00").Shot("missions/daily", 1);
+  EXPECT_EQ(server.Last("home/accept_mission_rewards").Field("term_kind"), "0");
+  EXPECT_EQ(Setting::Home::LastCheckedUserGeneralWeeklyMissionId(), 0);
+
+  player.Tap("ウィークリー").Sees("06/16 16:00").Sees("mission_stamp_clear").Wait(1.5f);
+  EXPECT_EQ(server.Last("home/accept_mission_rewards").Field("term_kind"), "1");
+  EXPECT_GT(Setting::Home::LastCheckedUserGeneralWeeklyMissionId(), 0);
+  player.Tap("イベント").Sees("花の歌姫フローラ 1体").Shot("missions/event");
+  EXPECT_FALSE(server.Last("home/accept_mission_rewards").Has("term_kind"));
+  player.Tap("デイリー").Wait(0.5f);
+  EXPECT_EQ(server.Count("home/accept_mission_rewards"), 3);
+
+  player.Tap("presentButtonObject");
+  WaitForPage("Page/PresentPage");
+  player.Sees("「あいさつを1回しよう」の達成報酬です。").Sees("「ガチャを10回引こう」の達成報酬です。");
+}
+
+TEST_F(MissionJourney, ARefusalFreesTheScreenAndAMissingWeekDoesNoHarm) {
+  SkipMiniTutorials();
+  server.Next("my/remake_missions").Errors({"更新できません。"});
+  StartGame().Tap("missionButton").Sees("更新できません。").Tap("OK");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing() && !BlockManager::IsBlock(); });
+
+  server["user_general_missions"].EraseWhere({{"term_kind", 1}});
+  server["general_missions"].EraseWhere({{"_term_kind", 1}});
+  server["season_missions"].Clear();
+  for (server::Row& mission : server["user_general_missions"].All()) {
+    mission.Set({{"amount", mission["goal"]}, {"cleared_at", mission["expired_at"]}});
+  }
+  OpenPopup(MISSION_POPUP, {{HomeMissionListPopup::OPEN_TAB, MissionType::WEEKLY}});
+  player.Sees("ウィークリーコンプリート報酬").DoesNotSee("イベント").Tap("デイリー").Sees("mission_stamp_complete");
+  player.Shot("missions/all_clear", 1.5f).Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+using PresentJourney = JourneyTest;
+
+TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
+  StartGame().Tap("menuButton").Tap("PresentButton").Sees("氷の魔術師ノーラ").Shot("presents/list");
+  EXPECT_EQ(server.Last("my/presents").Field("sort_order"), "Desc");
+  const int powder = User::Me()->Amount(Item::Types::Potion);
+  player.Tap("受け取る").Sees("btn_go_home");
+  EXPECT_EQ(User::Me()->Amount(Item::Types::Potion), powder + 2);
+
+  player.Tap("並び替え").Tap("古い順").Shot("presents/sort").Tap("決定");
+  player.WaitFor([&] { return server.Last("my/presents").Field("sort_order") == "Asc"; });
+  player.Tap("一括受け取り").Sees("btn_go_unit").DoesNotSee("normalPresentBadgeView").Shot("presents/received");
+
+  player.Tap("受け取り履歴").Sees("メンテナンスのお詫びです。").DoesNotSee("一括受け取り").Shot("presents/history");
+  player.Tap("プレゼント").Sees("プレゼントはありません。").DoesNotSee("btn_go_unit");
+  EXPECT_EQ(server.Count("my/presents"), 2);
+}
+
+TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
+  const server::Row first = server["presents"].At(2);
+  for (int id = 100; id < 110; ++id) server["presents"].Insert(first.With({{"id", id}, {"item_id", 777}}));
+  server.Me().Set({{"limit_cards_count", 0}, {"limit_beasts_count", 0}});
+
+  OpenPage("Page/PresentPage").Sees("存在しないアイテムです。").Shot("presents/paged").Tap("ユニット").Tap("一括受け取り");
+  player.Sees("所持数上限をオーバーしてしまうため\n受け取れませんでした。").Tap("OK");
+  player.Sees("氷の魔術師ノーラ").DoesNotSee("present_received");
+  EXPECT_EQ(server.Last("my/accept_presents").Field("kind"), "Unit");
+
+  player.Tap("すべて").Tap(Target("2").In("pagerFooterAnchor"));
+  player.WaitFor([&] { return server.Last("my/presents").Field("page") == "2"; });
+  player.Tap("一括受け取り").Sees("present_received").Sees("存在しないアイテムです。");
+  EXPECT_EQ(server.Last("my/accept_presents").Field("current_page"), "1");
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,37 @@
+#include "model/items/item.h"
+#include "model/owned/user_card.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+#include "units/items/use_item_ctrl.h"
+#include "units/items/use_item_popup.h"
+
+namespace olvane {
+namespace {
+
+TEST(UseItemCtrl, OffersEverFewerAmountsAndAlwaysTheMost) {
+  EXPECT_EQ(UseItemCtrl::AmountChoices(3), (std::vector{1, 2, 3}));
+  EXPECT_EQ(UseItemCtrl::AmountChoices(33),
+            (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 25, 30, 33}));
+}
+
+using UseItemJourney = JourneyTest;
+
+TEST_F(UseItemJourney, DecidesOnlyWithEnoughGold) {
+  StartGame();
+  const Rec<UserCard> orb = UserCard::First();
+  const Rec<UserItem> item = UserItem::First([](const UserItem& held) { return held.Item()->IsPowerup(); });
+  const int affordable = User::Me()->Amount(Item::Types::Penny) / orb->PowerupPenny;
+  int used = 0;
+  const auto onDecide = [&](Rec<UserItem>, int amount, std::int64_t) { used = amount; };
+
+  UseItemPopup::Open(orb, item, affordable + 1, onDecide);
+  player.Shot("items/use").Tap("決定").Sees("所持ギルが足りません。").Tap("OK").Tap("やめる").DoesNotSee("決定");
+  EXPECT_EQ(used, 0);
+  UseItemPopup::Open(orb, item, affordable, onDecide);
+  player.Tap("決定").WaitFor([&] { return used == affordable; });
+}
+
+}  // namespace
+}  // namespace olvane
