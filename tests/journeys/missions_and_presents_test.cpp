@@ -13,7 +13,7 @@ constexpr char MISSION_POPUP[] = "HomeQuest/Popup/HomeMissionListPopup";
 
 class LoginBonusJourney : public JourneyTest {
  protected:
-  LoginBonusJourney() : JourneyTest({.scenario = "login_bonus"}) {}
+  LoginBonusJourney() : JourneyTest("login_bonus") {}
 
   Player& TapOn() { return player.Sees("タップして次へ").TapAt({360, 640}).Wait(0.6f); }
   void WaitUntilClosed() { player.WaitFor([] { return !PopupManager::IsPopupShowing(); }); }

@@ -2,7 +2,6 @@
 
 #include "common/banners/banner_ctrl.h"
 #include "engine/widgets/label.h"
-#include "framework/badge_ctrl.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "model/store/sell_term.h"

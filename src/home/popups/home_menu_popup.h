@@ -5,7 +5,6 @@
 
 namespace olvane {
 
-class BadgeCtrl;
 class BannerCtrl;
 class Label;
 

@@ -1,5 +1,6 @@
 #include "home/presents/accepted_present_ctrl.h"
 
+#include "model/analytics/analytics_manager.h"
 #include "model/items/item.h"
 #include "shell/links/page_links.h"
 
@@ -29,6 +30,12 @@ constexpr std::pair<std::string_view, std::string_view> GO_SPRITES[] = {
     {"web_proof_card_shop", "btn_go_proof"},
 };
 
+bool IsGachaTicket(const Present& present) {
+  const auto type = static_cast<Item::Types>(present.ItemId.value_or(0));
+  return type == Item::Types::TicketPremium || type == Item::Types::TicketSuperPremium ||
+         type == Item::Types::TicketSuperPremium13Cost;
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(AcceptedPresentCtrl, ACTIONS(OnClickGoPageButton));
@@ -46,6 +53,7 @@ void AcceptedPresentCtrl::Init(const Rec<AcceptedPresent>& received, bool isLine
   nameLabel->SetText(item ? item->Label : present->ItemName());
   amountLabel->SetText(item ? fmt::format("{0}{1}", present->Amount, item->Unit) : present->DispAmountWithUnit());
   separator->SetActive(isLineDisp);
+  if (IsGachaTicket(*present)) AnalyticsManager::DynalystTrackGachaTicketData(true);
 
   const std::string sprite(GoSpriteName(mkLink().PageName));
   goButton->SetActive(!sprite.empty());

@@ -146,7 +146,7 @@ void PresentPage::OnListed(const Data& answer) {
 
 void PresentPage::Store(const Data& answer) {
   auto& stored = presentLists.at(CurrentView());
-  stored = answer["presents"].IsNull() ? std::nullopt : std::optional(answer["presents"].As<Pager<Present>>());
+  stored = !answer["presents"].HasValue() ? std::nullopt : std::optional(answer["presents"].As<Pager<Present>>());
   pageNum = StoredPageNum();
   if (IsHistory()) return;
   sphereAcceptableNum = answer["sphere_num"].ToInt();
