@@ -32,7 +32,7 @@ TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
   TapOn();
   WaitUntilClosed();
   EXPECT_EQ(User::Me()->PresentsCount, 6);
-  player.Tap("missionButton").Sees("デイリー");
+  player.Wait(2).Tap("missionButton").Sees("デイリー");
 }
 
 TEST_F(LoginBonusJourney, LastDaysAndRowsThatTheTablesLack) {
@@ -43,6 +43,17 @@ TEST_F(LoginBonusJourney, LastDaysAndRowsThatTheTablesLack) {
   StartGame().Sees("スライムパウダー").Sees("タップして次へ").DoesNotSee("次回のプレゼント").DoesNotSee("回でGET!!");
   TapOn().Sees("最後までよくがんばったね！").Sees("login_sheet_complete").Shot("login/complete");
   TapOn();
+  WaitUntilClosed();
+}
+
+TEST_F(LoginBonusJourney, ALongAbsenceBringsTheComebackSheet) {
+  server::Row& visit = server["last_visits"].First();
+  visit["day"] -= 20 * server::kDay;
+  server["login_rewards"].EraseWhere({{"kind", 1}});
+  server["login_rewards"].EraseWhere({{"kind", 2}});
+
+  StartGame().Sees("スライムパウダー");
+  for (int taps = 0; taps < 20 && PopupManager::IsPopupShowing(); ++taps) player.TapAt({360, 640}).Wait(0.5f);
   WaitUntilClosed();
 }
 
@@ -71,7 +82,7 @@ TEST_F(MissionJourney, ClearedMissionsAreStampedAndPaidIntoThePresentBox) {
 TEST_F(MissionJourney, ARefusalFreesTheScreenAndAMissingWeekDoesNoHarm) {
   SkipMiniTutorials();
   server.Next("my/remake_missions").Errors({"更新できません。"});
-  StartGame().Tap("missionButton").Sees("更新できません。").Tap("OK");
+  StartGame().Tap("missionButton").Sees("更新できません。").Tap("閉じる");
   player.WaitFor([] { return !PopupManager::IsPopupShowing() && !BlockManager::IsBlock(); });
 
   server["user_general_missions"].EraseWhere({{"term_kind", 1}});
@@ -109,7 +120,7 @@ TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
   server.Me().Set({{"limit_cards_count", 0}, {"limit_beasts_count", 0}});
 
   OpenPage("Page/PresentPage").Sees("存在しないアイテムです。").Shot("presents/paged").Tap("ユニット").Tap("一括受け取り");
-  player.Sees("所持数上限をオーバーしてしまうため\n受け取れませんでした。").Tap("OK");
+  player.Sees("所持数上限をオーバーしてしまうため\n受け取れませんでした。").Tap("閉じる");
   player.Sees("氷の魔術師ノーラ").DoesNotSee("present_received");
   EXPECT_EQ(server.Last("my/accept_presents").Field("kind"), "Unit");
 

@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "engine/content/template.h"
 #include "framework/ks_strings.h"
+#include "home/anniversary/base_anniversary_popup.h"
 #include "home/login/login_bonus_popup.h"
 #include "home/login/login_bonus_popup_ctrl.h"
 #include "model/login/login_reward.h"
@@ -66,8 +67,10 @@ Ref<SceneObject> HomeLoginBonusPopup::AddPresentation(const Rec<UserLoginReward>
     presentation->Init({reward});
     return presentation->Object();
   }
-  // TODO(anniversary): show anniversary and comeback sheets
-  return nullptr;
+  if (!sheet->IsAnniversary() && !sheet->IsComeback()) return nullptr;
+  const auto presentation = Template::Load(BaseAnniversaryPopup::TemplateFor(*sheet)).Instantiate<BaseAnniversaryPopup>(root);
+  presentation->Init(reward);
+  return presentation->Object();
 }
 
 }  // namespace olvane

@@ -27,7 +27,7 @@ TEST_F(UseItemJourney, DecidesOnlyWithEnoughGold) {
   const auto onDecide = [&](Rec<UserItem>, int amount, std::int64_t) { used = amount; };
 
   UseItemPopup::Open(orb, item, affordable + 1, onDecide);
-  player.Shot("items/use").Tap("決定").Sees("所持ギルが足りません。").Tap("OK").Tap("やめる").DoesNotSee("決定");
+  player.Shot("items/use").Tap("決定").Sees("所持ギルが足りません。").Tap("閉じる").Tap("やめる").DoesNotSee("決定");
   EXPECT_EQ(used, 0);
   UseItemPopup::Open(orb, item, affordable, onDecide);
   player.Tap("決定").WaitFor([&] { return used == affordable; });
