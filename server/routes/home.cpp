@@ -1,8 +1,8 @@
 // The entry to the home page, and the gains of its field.
 
-#include "server/monthly_packs.h"
 #include "server/login_rewards.h"
 #include "server/missions.h"
+#include "server/monthly_packs.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"

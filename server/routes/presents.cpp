@@ -10,9 +10,14 @@ constexpr Time kKeptInHistory = 7 * kDay;
 
 // The page where an item is used, by the start of its name.
 constexpr std::pair<std::string_view, const char*> kPageLinks[] = {
-    {"ticket_premium", "web_gacha_rare"}, {"powerup", "powerup_card"}, {"skillup", "powerup_card"},
-    {"beastup", "powerup_beast"},         {"medal", "web_medal"},      {"potion", "home"},
-    {"brave_point", "web_brave_point_shop"}, {"potential_point", "status_allocate"},
+    {"ticket_premium", "web_gacha_rare"},
+    {"powerup", "powerup_card"},
+    {"skillup", "powerup_card"},
+    {"beastup", "powerup_beast"},
+    {"medal", "web_medal"},
+    {"potion", "home"},
+    {"brave_point", "web_brave_point_shop"},
+    {"potential_point", "status_allocate"},
 };
 
 bool IsUnit(const Row& present) { return present["item_id"].IsNull(); }
@@ -33,7 +38,10 @@ Row PageOf(const Rows& presents, std::int64_t page) {
   const std::int64_t count = std::ssize(presents);
   const std::int64_t pages = std::max<std::int64_t>(1, (count + kPresentsPerPage - 1) / kPresentsPerPage);
   page = std::clamp<std::int64_t>(page, 1, pages);
-  return {{"list", presents.Page(page, kPresentsPerPage)}, {"total_pages", pages}, {"total_count", count}, {"current_page", page}};
+  return {{"list", presents.Page(page, kPresentsPerPage)},
+          {"total_pages", pages},
+          {"total_count", count},
+          {"current_page", page}};
 }
 
 void ListWaiting(Request& request, std::int64_t page) {
@@ -41,7 +49,8 @@ void ListWaiting(Request& request, std::int64_t page) {
   Rows listed = OfAskedKind(request, waiting).SortBy("created_at");
   if (request.Field("sort_order") == "Desc") std::ranges::reverse(listed);
   const std::int64_t units = std::ssize(waiting.Filter(IsUnit));
-  request.answer.Set({{"presents", PageOf(listed, page)}, {"sphere_num", units}, {"etc_num", std::ssize(waiting) - units}});
+  request.answer.Set(
+      {{"presents", PageOf(listed, page)}, {"sphere_num", units}, {"etc_num", std::ssize(waiting) - units}});
   request.Me()["presents_count"] = waiting.size();
 }
 
@@ -80,8 +89,9 @@ void Accept(Request& request, const Rows& presents) {
 ROUTE("my/presents") { ListWaiting(request, request.Int("page")); }
 
 ROUTE("my/present_logs") {
-  const Rows received = request.Mine("presents").Filter(
-      [&](const Row& present) { return present["deleted_at"] > world.Now() - kKeptInHistory; });
+  const Rows received = request.Mine("presents").Filter([&](const Row& present) {
+    return present["deleted_at"] > world.Now() - kKeptInHistory;
+  });
   answer["presents"] = PageOf(OfAskedKind(request, received).SortByDescending("deleted_at"), request.Int("page"));
 }
 

@@ -16,7 +16,9 @@ class LoginBonusJourney : public JourneyTest {
   LoginBonusJourney() : JourneyTest("login_bonus") {}
 
   Player& TapOn() { return player.Sees("タップして次へ").TapAt({360, 640}).Wait(0.6f); }
-  void WaitUntilClosed() { player.WaitFor([] { return !PopupManager::IsPopupShowing(); }); }
+  void WaitUntilClosed() {
+    player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  }
 };
 
 TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
@@ -36,9 +38,12 @@ TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
 }
 
 TEST_F(LoginBonusJourney, LastDaysAndRowsThatTheTablesLack) {
-  const auto granted = [](int sheet, int day) { return server::Row{{"id", day}, {"login_reward_id", sheet}, {"counter", day}}; };
+  const auto granted = [](int sheet, int day) {
+    return server::Row{{"id", day}, {"login_reward_id", sheet}, {"counter", day}};
+  };
   server["login_reward_items"].At(104)["counter"] = 40;
-  server.Next("home/init").Add({{"user_login_rewards", server::List{granted(99, 1), granted(1, 4), granted(1, 3), granted(2, 5)}}});
+  server.Next("home/init")
+      .Add({{"user_login_rewards", server::List{granted(99, 1), granted(1, 4), granted(1, 3), granted(2, 5)}}});
 
   StartGame().Sees("スライムパウダー").Sees("タップして次へ").DoesNotSee("次回のプレゼント").DoesNotSee("回でGET!!");
   TapOn().Sees("最後までよくがんばったね！").Sees("login_sheet_complete").Shot("login/complete");
@@ -119,7 +124,11 @@ TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
   for (int id = 100; id < 110; ++id) server["presents"].Insert(first.With({{"id", id}, {"item_id", 777}}));
   server.Me().Set({{"limit_cards_count", 0}, {"limit_beasts_count", 0}});
 
-  OpenPage("Page/PresentPage").Sees("存在しないアイテムです。").Shot("presents/paged").Tap("ユニット").Tap("一括受け取り");
+  OpenPage("Page/PresentPage")
+      .Sees("存在しないアイテムです。")
+      .Shot("presents/paged")
+      .Tap("ユニット")
+      .Tap("一括受け取り");
   player.Sees("所持数上限をオーバーしてしまうため\n受け取れませんでした。").Tap("閉じる");
   player.Sees("氷の魔術師ノーラ").DoesNotSee("present_received");
   EXPECT_EQ(server.Last("my/accept_presents").Field("kind"), "Unit");

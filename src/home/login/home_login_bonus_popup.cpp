@@ -28,7 +28,8 @@ void HomeLoginBonusPopup::Init(Params param) {
   Base::Init(param);
   const auto rewards = param.Get<RecList<UserLoginReward>>(LoginBonusPopupCtrl::PARAM_KEY_USER_LOGIN_REWARDS);
   // Tables that lag behind the server may lack a sheet or a day.
-  Show(Seq::Where(rewards, [](const auto& reward) { return reward->LoginReward() && reward->CurrentLoginRewardItem(); }));
+  Show(Seq::Where(rewards,
+                  [](const auto& reward) { return reward->LoginReward() && reward->CurrentLoginRewardItem(); }));
 }
 
 void HomeLoginBonusPopup::OnClickClose() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
@@ -68,7 +69,8 @@ Ref<SceneObject> HomeLoginBonusPopup::AddPresentation(const Rec<UserLoginReward>
     return presentation->Object();
   }
   if (!sheet->IsAnniversary() && !sheet->IsComeback()) return nullptr;
-  const auto presentation = Template::Load(BaseAnniversaryPopup::TemplateFor(*sheet)).Instantiate<BaseAnniversaryPopup>(root);
+  const auto presentation =
+      Template::Load(BaseAnniversaryPopup::TemplateFor(*sheet)).Instantiate<BaseAnniversaryPopup>(root);
   presentation->Init(reward);
   return presentation->Object();
 }

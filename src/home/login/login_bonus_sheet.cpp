@@ -47,7 +47,8 @@ void LoginBonusSheet::ShowGreeting(const UserLoginReward& reward) {
   }
   const bool isLast = reward.CurrentLoginRewardItem()->IsLast();
   balloonLabel->SetText(fmt::format("[3c2500]ありがとう！[-][ef4847]{0}日目[-][3c2500]の報酬だよ♪[-]", reward.Counter));
-  balloonNextLabel->SetText(isLast ? "[3c2500]最後までよくがんばったね！[-]" : "[3c2500]毎日ログインで最終進化させよ♪[-]");
+  balloonNextLabel->SetText(isLast ? "[3c2500]最後までよくがんばったね！[-]"
+                                   : "[3c2500]毎日ログインで最終進化させよ♪[-]");
   nextItemHeading->SetActive(!isLast);
   congratulations->SetActive(isLast);
 }

@@ -16,7 +16,8 @@ DEFINE_COMPONENT(HomeMissionListItemCtrl);
 
 void HomeMissionListItemCtrl::Init(const MissionEntry& mission) {
   missionLabel->SetText(mission.label);
-  mission.ShowReward({rewardIconTexture, rewardAmountLabel, missionRewardLabel, UNIT_TEXTURE_SCALE, BEAST_TEXTURE_SCALE});
+  mission.ShowReward(
+      {rewardIconTexture, rewardAmountLabel, missionRewardLabel, UNIT_TEXTURE_SCALE, BEAST_TEXTURE_SCALE});
   missionProgressBar->SetValue(mission.Progress());
   progressTextLabel->SetText(mission.ProgressText());
   archievedBgSprite->SetActive(mission.isReceived);

@@ -104,7 +104,8 @@ void HomeMissionListPopup::ReadMissions(const RecList<UserSeasonMission>& season
 
   const std::vector<MissionEntry>& season = Tab(MissionType::EVENT).missions;
   isInEvent = !season.empty();
-  if (isInEvent) ImageDownloadManager::LoadTexture(SeasonMission::Find(season.front().definitionId), headerTextureAtEvent);
+  if (isInEvent)
+    ImageDownloadManager::LoadTexture(SeasonMission::Find(season.front().definitionId), headerTextureAtEvent);
 }
 
 void HomeMissionListPopup::countUnreceivedMissions() {
@@ -165,8 +166,9 @@ Routine HomeMissionListPopup::showChallengeList() {
     challengeTables[TabIndex()]->Reposition();
     co_return;
   }
-  const bool isAllGone =
-      currentMissionType == MissionType::EVENT ? !isInEvent : User::Me()->UserGeneralMissionsWithoutBingoMission().empty();
+  const bool isAllGone = currentMissionType == MissionType::EVENT
+                             ? !isInEvent
+                             : User::Me()->UserGeneralMissionsWithoutBingoMission().empty();
   ShowCompleteReward();
   BuildRows();
   // A change of tab during the pause would leave this one's rewards unasked for.

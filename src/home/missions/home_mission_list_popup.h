@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "common/makeover_popup.h"
 #include "engine/content/template.h"
 #include "engine/controls/bar.h"

@@ -1,7 +1,6 @@
-#include "home/missions/home_mission_list_popup.h"
-
 #include "common/story/home_story_ctrl.h"
 #include "common/story/story_manager.h"
+#include "home/missions/home_mission_list_popup.h"
 #include "model/home/home_api.h"
 #include "net/api_common.h"
 #include "shell/overlays/block_manager.h"
@@ -90,7 +89,9 @@ void HomeMissionListPopup::repositionTables() {
   for (const Ref<Table>& table : challengeTables) table->Reposition();
 }
 
-void HomeMissionListPopup::showAchieveDozuzu() { ShowDozuzu("達成おめでとう〜♪報酬は\nプレゼントから受け取ろう♪", true); }
+void HomeMissionListPopup::showAchieveDozuzu() {
+  ShowDozuzu("達成おめでとう〜♪報酬は\nプレゼントから受け取ろう♪", true);
+}
 
 void HomeMissionListPopup::showCompleteDozuzu() { ShowDozuzu("全て達成おめでとう〜♪\n次の更新まで待っててね♪", false); }
 

@@ -26,7 +26,9 @@ constexpr std::optional<Kind> STATE_TO_KIND_MAP[] = {std::nullopt, Kind::Unit, K
                                                      std::nullopt, Kind::Unit, Kind::Item};
 constexpr float ACCEPTED_PANEL_TRIM = 20;
 
-PresentPage::SORT_ORDER StoredSortOrder() { return static_cast<PresentPage::SORT_ORDER>(Setting::Present::SortOrder()); }
+PresentPage::SORT_ORDER StoredSortOrder() {
+  return static_cast<PresentPage::SORT_ORDER>(Setting::Present::SortOrder());
+}
 
 void MarkSelected(const Ref<SceneObject>& button, bool selected) { button->Find("Selected")->SetActive(selected); }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <set>
+
 #include "engine/content/template.h"
 #include "model/account/my_api.h"
 #include "model/core/pager.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/content/template.h"
 #include "model/items/user_item.h"
 #include "model/owned/iuser_unit.h"
 #include "model/owned/user_card_skill.h"
 #include "shell/popups/base_popup.h"
-#include "engine/content/template.h"
 
 namespace olvane {
 

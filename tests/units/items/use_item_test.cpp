@@ -2,7 +2,7 @@
 #include "model/owned/user_card.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
-#include "shell/popups/popup_manager.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 #include "units/items/use_item_ctrl.h"
 #include "units/items/use_item_popup.h"
@@ -18,13 +18,19 @@ TEST(UseItemCtrl, OffersEverFewerAmountsAndAlwaysTheMost) {
 
 using UseItemJourney = JourneyTest;
 
-TEST_F(UseItemJourney, DecidesOnlyWithEnoughGold) {
-  StartGame();
+TEST_F(UseItemJourney, ChoosesAnAmountAndDecidesOnlyWithEnoughGold) {
+  OpenPage("Page/SettingsPage");
   const Rec<UserCard> orb = UserCard::First();
   const Rec<UserItem> item = UserItem::First([](const UserItem& held) { return held.Item()->IsPowerup(); });
   const int affordable = User::Me()->Amount(Item::Types::Penny) / orb->PowerupPenny;
   int used = 0;
   const auto onDecide = [&](Rec<UserItem>, int amount, std::int64_t) { used = amount; };
+
+  const auto row = Template::Load(UseItemCtrl::TEMPLATE).Instantiate<UseItemCtrl>(PageManager::GetCurrentPageObject());
+  int chosen = 0;
+  row->InitParams(item, [&](int amount) { chosen = amount; }, 2);
+  player.Shot("items/row").Tap("SelectAmountButton").Sees("個数選択").Tap("2").Tap("使用する");
+  EXPECT_EQ(chosen, 2);
 
   UseItemPopup::Open(orb, item, affordable + 1, onDecide);
   player.Shot("items/use").Tap("決定").Sees("所持ギルが足りません。").Tap("閉じる").Tap("やめる").DoesNotSee("決定");
