@@ -12,7 +12,7 @@
 #include "units/display/beast_skill_item_ctrl.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/card_status_ctrl.h"
-#include "units/display/limit_break_info_ctrl.h"
+#include "units/display/list_item_card_ctrl.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/display/sphere_skill_item_ctrl.h"
@@ -33,6 +33,8 @@ constexpr int kEvolvable = 3;
 constexpr int kSpareOrb = 22;
 constexpr int kMainDragon = 1;
 constexpr int kSubDragon = 3;
+
+constexpr int kTenStepCard = 10128;
 
 class UnitDisplayJourney : public JourneyTest {
  protected:
@@ -140,6 +142,46 @@ TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
   orphan->Init(UserCard::Make([](UserCard& card) { card.CardId = -1; }));
   for (const auto& panel : {marked, dragon, orphan}) EXPECT_EQ(panel->bgSprite->Height(), 455);
   player.Shot("units/fixed_panels");
+}
+
+TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
+  OpenBoard();
+  const auto orbAt = [](int step) {
+    return UserCard::Make([&](UserCard& orb) {
+      orb.CardId = kTenStepCard;
+      orb.EvolStep = 4;
+      orb.LimitbreakStep = step;
+    });
+  };
+  for (const auto [step, lit] : {std::pair{5, 0}, {9, 4}, {10, 5}}) {
+    const auto panel = CardItemLayoutCtrl::Create(At(0, 630));
+    panel->Init(orbAt(step));
+    const auto stars = Part(panel, "limitBreakBarRainbow")->GetAllInChildren<Sprite>();
+    EXPECT_EQ(std::ranges::count(stars, "star_on10", [](const auto& star) { return star->SpriteName(); }), lit) << step;
+    EXPECT_EQ(TextOf(panel, "limitBreakEveryFiveStepLabel"), "5") << step;
+  }
+  player.Shot("units/rainbow_stars");
+  UnitDetailPopup::Open(orbAt(7));
+  player.Tap("限界突破").Sees("text10_7").Sees("txt_8_off").Shot("units/detail_ten_steps");
+}
+
+TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
+  OpenBoard();
+  const auto row = Add<ListItemCardCtrl>(At(0, 300));
+  row->Init(0, UserCard::Find(kSpareOrb), [](int, Ref<ListItemCardCtrl> tapped, bool) { tapped->Select(); }, true);
+  player.Wait(0.1f).Tap("selectButton").Sees("selectedSp").Shot("units/orb_row");
+  row->Object()->SetLocalY(2000);
+  player.WaitFor([&] { return !row->IsShowing(); });
+  row->Object()->SetLocalY(0);
+  player.WaitFor([&] { return row->IsShowing(); });
+}
+
+TEST_F(UnitDisplayJourney, TheSkillsWhoseCapCanRiseAreOffered) {
+  SignIn();
+  const Rec<UserCard> orb = UserCard::Find(kInheritor);
+  OpenPopup("Powerup/SelectSkillLimitPopup",
+            {{"userCard", Rec<IUserUnit>(orb)}, {"unSelectedLimitSkills", orb->FrontSkillListUsableLimitLevelItem()}});
+  player.Sees("雷光突き").Sees("紅蓮斬").Shot("units/skill_limit");
 }
 
 TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {

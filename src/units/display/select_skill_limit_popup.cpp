@@ -14,7 +14,7 @@ DEFINE_COMPONENT(SelectSkillLimitPopup, FIELDS(skilItemTemplate));
 
 void SelectSkillLimitPopup::Init(Params param) {
   popupParam = param;
-  userCardSkillsList = param.Get<Rec<UserCard>>("userCard")->UserCardSkills();
+  userCardSkillsList = param.Get<Rec<IUserUnit>>("userCard").As<UserCard>()->UserCardSkills();
   addSkills(param.Get<RecList<UserCardSkill>>("unSelectedLimitSkills"));
 }
 

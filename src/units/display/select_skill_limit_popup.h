@@ -12,7 +12,7 @@ struct Skill;
 struct UserCardSkill;
 
 // Asks which of an orb's skills an item is to raise the cap of, and hands its own parameters on to the item's popup.
-// It reads "userCard" (`Rec<UserCard>`) and "unSelectedLimitSkills", and writes "selectedLimitSkill" (both
+// It reads "userCard" (`Rec<IUserUnit>`) and "unSelectedLimitSkills", and writes "selectedLimitSkill" (both
 // `RecList<UserCardSkill>`).
 class SelectSkillLimitPopup : public BasePopup {
   COMPONENT(SelectSkillLimitPopup, BasePopup);
