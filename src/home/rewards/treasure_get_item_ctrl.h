@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "model/home/home_reward.h"
+
+namespace olvane {
+
+class Label;
+class Picture;
+
+// What a treasure box held: gil and gacha points as two totals, and each other item in a slot.
+class TreasureGetItemCtrl : public Component {
+  COMPONENT(TreasureGetItemCtrl, Component);
+
+ public:
+  // Leaves out what is no item, and what finds no free slot.
+  void SetItem(const std::vector<HomeRewardModel>& rewards);
+  int ItemCount() const { return itemIndex; }
+
+ private:
+  WiredList<SceneObject> itemObjArray{this, "itemObj"};
+  WiredList<Picture> itemTextureArray{this, "itemTexture"};
+  WiredList<Label> itemNumLabelArray{this, "itemNumLabel"};
+  Wired<Label> pennyNumLabel{this, "pennyNumLabel"};
+  Wired<Label> gachaPointNumLabel{this, "gachaPointNumLabel"};
+  int itemIndex = 0;
+};
+
+}  // namespace olvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Grid;
+class Label;
+class OutFrameCtrl;
+class Sprite;
+
+// One value before and after a purchase.
+class ConfirmUseHomePointListItemCtrl : public Component {
+  COMPONENT(ConfirmUseHomePointListItemCtrl, Component);
+
+ public:
+  enum class TO_NUM_COLOR { Up, Down };
+  struct Param {
+    std::string title;
+    std::string fromNumStr;
+    std::string toNumStr;
+    TO_NUM_COLOR toNumColor = TO_NUM_COLOR::Up;
+  };
+
+  void Init(const Param& param);
+
+ private:
+  Wired<Label> titleLabel{this, "titleLabel"};
+  Wired<Label> fromNumLabel{this, "fromNumLabel"};
+  Wired<Label> toNumUpLabel{this, "toNumUpLabel"};
+  Wired<Label> toNumDownLabel{this, "toNumDownLabel"};
+  Wired<SceneObject> arrowUp{this, "arrowUp"};
+  Wired<SceneObject> arrowDown{this, "arrowDown"};
+};
+
+// Asks before fangs are spent. Its parameter is "Param". Deciding leaves it open: its opener closes it on success.
+class ConfirmUseHomePointPopup : public BasePopup {
+  COMPONENT(ConfirmUseHomePointPopup, BasePopup);
+
+ public:
+  struct Param {
+    std::string title;
+    std::string name;
+    // The decide button's sprite.
+    std::string buttonName;
+    std::vector<ConfirmUseHomePointListItemCtrl::Param> listParams;
+    std::function<void()> onUseHomePoint;
+  };
+
+  void Init(Params param) override;
+
+ private:
+  void OnClickUseHomePoint() { onUseHomePoint(); }
+
+  Wired<Label> titleLabel{this, "titleLabel"};
+  Wired<Label> nameLabel{this, "nameLabel"};
+  Wired<Grid> grid{this, "grid"};
+  Wired<OutFrameCtrl> outFrameCtrl{this, "outFrame"};
+  Wired<Sprite> decideButton{this, "decideButton"};
+  Callback<void()> onUseHomePoint{this};
+};
+
+}  // namespace olvane
