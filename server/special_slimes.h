@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/call.h"
+#include "server/request.h"
 #include "server/world.h"
 
 namespace olvane::server {

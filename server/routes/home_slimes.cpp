@@ -18,7 +18,7 @@ std::int64_t FreeUsesPerDay(World& world, const Row& user) {
 }
 
 std::int64_t FreeUsesToday(World& world, const Row& user) {
-  const Time dayChange = world["global_settings"].First()["app_change_day_hour"].Int() * kHour;
+  const Time dayChange = world["global_settings"].First()["switch_day_hour"].Int() * kHour;
   const bool usedToday =
       StartOfDay(user["free_powder_used_at"].Int() - dayChange) == StartOfDay(world.Now() - dayChange);
   return usedToday ? user["free_powder_used_count"].Int() : 0;

@@ -26,7 +26,7 @@ void ConfirmUseHomePointPopup::Init(Params param) {
   decideButton->SetSprite(popupParam.buttonName);
   onUseHomePoint = popupParam.onUseHomePoint;
 
-  const Template rowTemplate = Template::Load("HomeQuest/Popup/ConfirmUseHomePointListItemCtrl");
+  const Template rowTemplate = Template::Load("Popup/ConfirmUseHomePointListItemCtrl");
   int rowCount = 0;
   for (const auto& rowParam : popupParam.listParams) {
     const auto row = rowTemplate.Instantiate<ConfirmUseHomePointListItemCtrl>(grid->Object());

@@ -99,7 +99,7 @@ void InfoItemSlimeCtrl::SetBodyShown(bool shown) {
 void InfoItemSlimeCtrl::OnClickPowerup() {
   if (forceClosePopupFlag || OwnedFangs() < userSlime->PointCost || OwnedPenny() < userSlime->PennyCost) return;
   HideSlime();
-  confirmPopup = PopupManager::CreatePopup("HomeQuest/Popup/ConfirmUseHomePointPopup", {{"Param", Confirmation()}},
+  confirmPopup = PopupManager::CreatePopup("Popup/ConfirmUseHomePointPopup", {{"Param", Confirmation()}},
                                            Bind(this, &InfoItemSlimeCtrl::ShowSlime));
 }
 

@@ -98,7 +98,7 @@ void UseSlimePowderPopup::OnClickBuyButton() {
 void UseSlimePowderPopup::OnClickSlimeLevelupButton() {
   if (canceled) return;
   FadeOut();
-  PopupManager::CreatePopup("HomeQuest/Popup/SlimeLevelupPopup");
+  PopupManager::CreatePopup("Popup/SlimeLevelupPopup");
 }
 
 void UseSlimePowderPopup::OnClickCancel() {
