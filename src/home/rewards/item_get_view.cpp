@@ -1,9 +1,6 @@
 #include "home/rewards/item_get_view.h"
 
 #include "assets/image_download_manager.h"
-#include "engine/widgets/label.h"
-#include "engine/widgets/picture.h"
-#include "model/items/item.h"
 
 namespace olvane {
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "base/rec.h"
-#include "engine/scene/component.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "model/items/item.h"
 
 namespace olvane {
-
-class Label;
-class Picture;
-struct Item;
 
 // The base of the effects that show the one item which a special slime has given.
 class ItemGetView : public Component {

@@ -1,0 +1,148 @@
+#include "assets/makeover_assets.h"
+#include "common/story/home_story_ctrl.h"
+#include "engine/widgets/picture.h"
+#include "home/rewards/treasure_get_item_ctrl.h"
+#include "model/home/home_api.h"
+#include "model/home/user_slime.h"
+#include "shell/pages/page_manager.h"
+#include "model/home/home_setting.h"
+#include "model/home/hunted_tokens.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/field_journey_test.h"
+
+namespace olvane {
+namespace {
+
+constexpr char POWDER_BUTTON[] = "btn_slime_powder";
+
+class HomeSlimesJourney : public FieldJourneyTest {
+ protected:
+  using FieldJourneyTest::FieldJourneyTest;
+
+  void Own(Item::Types type, int amount) {
+    server["user_items"].EraseWhere({{"user_id", 1}, {"item_id", static_cast<int>(type)}});
+    server["user_items"].Insert({{"user_id", 1}, {"item_id", static_cast<int>(type)}, {"amount", amount}});
+  }
+  void DefeatTheNextSlime() {
+    player.WaitFor([] { return !Slimes().empty(); }).Wait(5);
+    Defeat(Slimes().at(0));
+  }
+};
+
+TEST_F(HomeSlimesJourney, PowderIsFreeOnceThenCostsOneThenLeadsToTheShop) {
+  Own(Item::Types::Potion, 1);
+  EnterWith({});
+  const std::size_t batch = HomeSetting::instance()->SlimeCountByPowder;
+
+  player.Tap(POWDER_BUTTON).Sees("◆1日1回スライムパウダーを消費なしで使用できます。").Shot("slimes/powder");
+  server.Next("home/use_free_powder").Errors("いまは使えません。");
+  player.Tap("useButton");
+  CloseAlert();
+  EXPECT_TRUE(Slimes().empty());
+  player.Tap("useButton").WaitFor([&] { return Slimes().size() == batch; });
+  WaitUntilFree();
+  EXPECT_EQ(Owned(Item::Types::Potion), 1);
+
+  player.Tap(POWDER_BUTTON).Sees("◆スライムパウダーを1個使用します。").Tap("useButton");
+  player.WaitFor([&] { return Slimes().size() > batch; });
+  WaitUntilFree();
+  EXPECT_EQ(server.Last("home/use_powder").Field("item_id"), "21");
+  EXPECT_EQ(server.Last("home/use_powder").Field("amount"), "1");
+
+  // The field's own button is off while the field is full.
+  player.Tap("rightArrow");
+  WaitUntilFree();
+  player.Tap(POWDER_BUTTON).Sees("◆スライムパウダーを所持していません。").DoesNotSee("useButton").Tap("ショップへ");
+  player.WaitFor([&] { return server.Count("web/shops/index") == 1; });
+}
+
+TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {
+  server["user_slimes"].Where({{"user_id", 1}, {"slime_id", 3}}).at(0).get()["level"] = 10;
+  Own(Item::Types::HomePoint, 65);
+  Own(Item::Types::Penny, 3800);
+  StartGame().Tap(POWDER_BUTTON).Tap("スライム強化").Sees("オマエにイイ話があるのニャ。").Shot("slimes/tutorial");
+  ReadStory(player).Sees("ガチャPを稼ぎたいニャら\nこいつのレベルを上げるのニャ").Sees("1 / 3").Shot("slimes/card");
+
+  server.Next("home/powerup_slime").Errors("いまは強化できません。");
+  player.Tap("powerupButton").Sees("獲得ガチャP").Shot("slimes/confirm").Tap("decideButton");
+  CloseAlert();
+  player.Tap("decideButton").Shot("slimes/level_up", 0.4f).Sees("ドラゴンの牙とギルが足りません");
+  EXPECT_EQ(UserSlime::FindBySlime(Slime::Find(1))->Level, 13);
+  EXPECT_EQ(Owned(Item::Types::HomePoint) + Owned(Item::Types::Penny), 0);
+  EXPECT_EQ(PopupManager::GetPopupCount(), 1);
+
+  player.Wait(1).Swipe(Toward::Left).Sees("ギルをもっと稼ぎたいニャら").Shot("slimes/short").Tap("arrowRight");
+  player.Sees("3 / 3").Sees("レベルMAX！").DoesNotSee("arrowRight").Shot("slimes/max").Tap("closeButton");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+TEST_F(HomeSlimesJourney, ARewardSlimeGivesItsItemAndFreesTheScreenEvenWithoutOne) {
+  server["user_reward_slime_modes"].First()["token"] = 77;
+  EnterWith({});
+  DefeatTheNextSlime();
+  EXPECT_TRUE(BlockManager::IsBlock());
+  WaitForSendings(1);
+  EXPECT_EQ(server.Last("home/get_items").Field("reward_slime_token"), "77");
+  player.Shot("slimes/reward_box", 0.8f).Sees("itemLabel").Shot("slimes/reward");
+  WaitUntilFree();
+  player.DoesNotSee("itemLabel").Wait(1);
+
+  server["user_reward_slime_modes"].First()["token"] = 78;
+  HomeApi::RecoverAp(0);
+  server.Next("home/get_items").Add({{"reward_slime_reward", server::Row{{"item_id", 0}}}});
+  DefeatTheNextSlime();
+  WaitForSendings(2);
+  WaitUntilFree();
+  EXPECT_FALSE(BlockManager::IsBlock());
+  EXPECT_FALSE(HuntedTokens::RewardSlime());
+}
+
+TEST_F(HomeSlimesJourney, ACaptureEventTellsItsStoryAndItsLotterySlimePays) {
+  const server::Time now = TestServer::kStart;
+  server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
+  server["user_captures"].Insert({{"user_id", 1}, {"event_id", 1}, {"lottery_token", 5}});
+  server["event_stories"].Insert(
+      {{"event_id", 1}, {"story_name", "capture"}, {"face", 2}, {"position", 1}, {"text", "お祭りだよ♪"}});
+  ReadStory(StartGame().Sees("お祭りだよ♪"));
+  DefeatTheNextSlime();
+  player.Sees("タップして閉じる").Shot("slimes/lottery").TapAt({360, 1000}).DoesNotSee("itemLabel");
+  EXPECT_EQ(server.Last("home/get_items").Field("lottery_slime_token"), "5");
+  EXPECT_FALSE(HuntedTokens::LotterySlime());
+}
+
+TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) {
+  const auto reward = [&](const char* column, int id, int amount) {
+    server["unclaimed_battle_rewards"].Insert({{"user_id", 1}, {column, id}, {"amount", amount}, {"win_kind", 1}});
+  };
+  reward("card_id", 1, 1);
+  reward("item_id", 41, 1200);
+  for (const int id : {11, 11, 21, 31, 51, 81, 91, 101, 102, 103, 111}) reward("item_id", id, 50);
+
+  StartGame().Sees("x50").TapAt({360, 300}).Wait(2).Sees("1200").Sees("100").Shot("slimes/treasure");
+  EXPECT_EQ(World::FindComponent<TreasureGetItemCtrl>()->ItemCount(), 8);
+  player.TapAt({360, 300}).DoesNotSee("x50");
+  WaitUntilFree();
+}
+
+class WinterJourney : public HomeSlimesJourney {
+ protected:
+  WinterJourney() : HomeSlimesJourney("winter") {}
+};
+
+TEST_F(WinterJourney, TheSkinDressesTheFieldAndItsPopups) {
+  EnterWith({1, 2, 3, 1});
+  ASSERT_TRUE(HomeSkin::MakeoverForBg());
+  Template::Load("Story/HomeStory").Instantiate<HomeStoryCtrl>(PageManager::RootPanel())->Play("雪だ〜♪\nスライムたちも冬じたくだね♪", 0, false);
+  player.Shot("slimes/winter", 2).Tap(POWDER_BUTTON).Tap("スライム強化").Sees("1 / 3").Shot("slimes/winter_card", 1);
+
+  const auto skin = MakeoverAssets::LoadFromCacheOrDownload(HomeSkin::MakeoverForBg(), false);
+  player.WaitFor([&] { return !skin.IsRunning(); });
+  const auto background = PopupManager::FindFrontPopupObj()->Find("BG")->Get<Picture>();
+  EXPECT_EQ(background->GetTexture()->Width(), HomeSkin::HeaderPicture(*skin.Value())->Width());
+  EXPECT_THROW(skin.Value()->LoadTextureImmediately("hat"), std::invalid_argument);
+  EXPECT_FALSE(MakeoverAssets::LoadSceneObjectImmediately("EnSlime90", {skin.Value()}));
+}
+
+}  // namespace
+}  // namespace olvane
