@@ -6,6 +6,7 @@
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
+#include "server/special_slimes.h"
 
 namespace olvane::server {
 namespace {
@@ -59,6 +60,7 @@ ROUTE("home/get_items") {
   AdvanceMissions(world, user.Id(), MissionKind::Slime, hunted);
   GrantItem(world, user.Id(), item::kGachap, request.Int("gachap"));
   GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
+  SettleSpecialSlimes(world, request, answer);
 
   const std::int64_t levelBefore = user["level"].Int();
   if (GrantExp(world, user.Id(), request.Int("exp")) > 0) LevelUp(world, user, levelBefore, answer);

@@ -34,7 +34,9 @@ Routine MakeoverPopup::LoadBgImpl(std::function<void()> onLoaded) {
 
 Ref<Picture> MakeoverPopup::Background() {
   if (const Ref<SceneObject> own = Object()->Find("BG")) return own->Get<Picture>();
-  return Template::Load("Prefab/Common/MakeoverPopupBG").Instantiate<Picture>(Object());
+  const Ref<SceneObject> added = Template::Load("Prefab/Common/MakeoverPopupBG").Instantiate(Object());
+  added->SetName("BG");
+  return added->Get<Picture>();
 }
 
 }  // namespace olvane

@@ -27,6 +27,7 @@
 #include "shell/application/application_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/chrome/common_header_ctrl.h"
+#include "home/rewards/home_treasure_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -96,7 +97,7 @@ void HomeQuestPage::FindField() {
   field = World::FindComponent<HomeQuestCtrl>();
   if (!field) field = Template::Load("HomeQuest/HomeCtrl2").Instantiate<HomeQuestCtrl>();
   field->Object()->SetName("HomeCtrl2");
-  // TODO(homeextra): bind the field's four treasure events to HomeTreasureCtrl.
+  Get<HomeTreasureCtrl>()->Serve(*field);
 }
 
 void HomeQuestPage::InitCounters() {

@@ -13,7 +13,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
-#include "tests/support/journey_test.h"
+#include "tests/support/field_journey_test.h"
 #include "tests/support/story_steps.h"
 
 namespace olvane {
@@ -21,44 +21,10 @@ namespace {
 
 using Setting::Home;
 
-constexpr char GET_ITEMS[] = "home/get_items";
 constexpr int GACHA_SLIME = 1;
 constexpr int GIL_SLIME = 2;
 
-class HomeFieldJourney : public JourneyTest {
- protected:
-  // No slime comes by itself, so a test knows all that there are.
-  HomeFieldJourney() { server["home_settings"].First()["max_slime_count"] = 0; }
-
-  static Ref<HomeQuestCtrl> Field() { return World::FindComponent<HomeQuestCtrl>(); }
-  static HomeQuestCtrl::Monsters Slimes() { return Field()->AllFieldMonsterCtrls().at(Field()->CurrentPartitionId()); }
-  static int Owned(Item::Types type) { return User::Me()->Amount(type); }
-  static Vec2 PointOf(const Ref<HomeMonsterCtrl>& slime) {
-    return Field()->QuestCamera()->WorldToScreen(slime->Object()->Position() + Vec3(0, 0.3f, 0));
-  }
-
-  void EnterWith(std::initializer_list<int> savedSlimes) {
-    SignIn();
-    SkipMiniTutorials();
-    for (const int id : savedSlimes) SlimePrefs::AddSlime(Slime::Find(id), 0);
-    StartGame();
-    WaitUntilFree();
-  }
-  void WaitUntilFree() {
-    player.WaitFor([] { return !Field()->IsUIActionBlock() && !Field()->IsBlock3D(); });
-  }
-  void Defeat(const Ref<HomeMonsterCtrl>& slime) {
-    player.TapAt(PointOf(slime)).WaitFor([&] { return slime->IsDamaged(); });
-  }
-  void WaitForSendings(int count) {
-    player.WaitFor([&] { return server.Count(GET_ITEMS) == count; }).Wait(0.2f);
-  }
-  void CloseAlert() {
-    player.WaitFor(KsDialogManager::IsAlertShowing, 60).Wait(0.5f).Back();
-    player.WaitFor([] { return !KsDialogManager::IsAlertShowing(); }).Wait(0.5f);
-  }
-  void StandJustUnderTheNextLevel() { server.Me()["exp"] = server.Me()["next_level_exp"].Int() - 1; }
-};
+using HomeFieldJourney = FieldJourneyTest;
 
 TEST_F(HomeFieldJourney, ASlideHuntsThreeSlimesInOrderAndSendsTheGainsOnce) {
   EnterWith({GACHA_SLIME, GIL_SLIME, GACHA_SLIME});

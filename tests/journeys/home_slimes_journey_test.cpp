@@ -1,8 +1,10 @@
 #include "assets/makeover_assets.h"
 #include "common/story/home_story_ctrl.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/picture.h"
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "model/home/home_api.h"
+#include "model/home/home_banner.h"
 #include "model/home/user_slime.h"
 #include "shell/pages/page_manager.h"
 #include "model/home/home_setting.h"
@@ -61,7 +63,9 @@ TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {
   server["user_slimes"].Where({{"user_id", 1}, {"slime_id", 3}}).at(0).get()["level"] = 10;
   Own(Item::Types::HomePoint, 65);
   Own(Item::Types::Penny, 3800);
-  StartGame().Tap(POWDER_BUTTON).Tap("スライム強化").Sees("オマエにイイ話があるのニャ。").Shot("slimes/tutorial");
+  StartGame();
+  WaitUntilFree();
+  player.Tap(POWDER_BUTTON).Tap("スライム強化").Sees("オマエにイイ話があるのニャ。").Shot("slimes/tutorial");
   ReadStory(player).Sees("ガチャPを稼ぎたいニャら\nこいつのレベルを上げるのニャ").Sees("1 / 3").Shot("slimes/card");
 
   server.Next("home/powerup_slime").Errors("いまは強化できません。");
@@ -83,14 +87,14 @@ TEST_F(HomeSlimesJourney, ARewardSlimeGivesItsItemAndFreesTheScreenEvenWithoutOn
   DefeatTheNextSlime();
   EXPECT_TRUE(BlockManager::IsBlock());
   WaitForSendings(1);
-  EXPECT_EQ(server.Last("home/get_items").Field("reward_slime_token"), "77");
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("reward_slime_token"), "77");
   player.Shot("slimes/reward_box", 0.8f).Sees("itemLabel").Shot("slimes/reward");
   WaitUntilFree();
   player.DoesNotSee("itemLabel").Wait(1);
 
   server["user_reward_slime_modes"].First()["token"] = 78;
   HomeApi::RecoverAp(0);
-  server.Next("home/get_items").Add({{"reward_slime_reward", server::Row{{"item_id", 0}}}});
+  server.Next(GET_ITEMS).Add({{"reward_slime_reward", server::Row{{"item_id", 0}}}});
   DefeatTheNextSlime();
   WaitForSendings(2);
   WaitUntilFree();
@@ -107,7 +111,7 @@ TEST_F(HomeSlimesJourney, ACaptureEventTellsItsStoryAndItsLotterySlimePays) {
   ReadStory(StartGame().Sees("お祭りだよ♪"));
   DefeatTheNextSlime();
   player.Sees("タップして閉じる").Shot("slimes/lottery").TapAt({360, 1000}).DoesNotSee("itemLabel");
-  EXPECT_EQ(server.Last("home/get_items").Field("lottery_slime_token"), "5");
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("lottery_slime_token"), "5");
   EXPECT_FALSE(HuntedTokens::LotterySlime());
 }
 
@@ -123,6 +127,21 @@ TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) 
   EXPECT_EQ(World::FindComponent<TreasureGetItemCtrl>()->ItemCount(), 8);
   player.TapAt({360, 300}).DoesNotSee("x50");
   WaitUntilFree();
+}
+
+TEST_F(HomeSlimesJourney, TheSignboardChangesAfterThreeTurnsAndOpensItsNewLink) {
+  server["banners"].At(2)["kind"] = 0;
+  server["banners"].At(3)["kind"] = 0;
+  EnterWith({});
+  HomeBanner::ReplaceUserBanners({Banner::Find(3)->With([](Banner& own) {
+    own.Kind = static_cast<int>(Banner::KIND::HomeRotation);
+    own.Weight = 1'000'000;
+  })});
+  for (int turn = 0; turn < 3; ++turn) {
+    player.Tap("rightArrow");
+    WaitUntilFree();
+  }
+  player.Wait(1.5f).Tap("bannerObject").Sees("所持数");
 }
 
 class WinterJourney : public HomeSlimesJourney {

@@ -18,6 +18,9 @@
 #include "model/items/item.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
+#include "home/rewards/lottery_slime_ctrl.h"
+#include "home/rewards/reward_slime_ctrl.h"
+#include "shell/pages/base_page.h"
 
 namespace olvane {
 namespace {
@@ -114,27 +117,27 @@ void HomeQuestCtrl::rewardEffect(const HomeMonsterCtrl& monster) {
     Debug::LogError("RewardSlime Token is Null!");
     return effectRewardCallBackOnError();
   }
-  // TODO(reward slime): RewardSlimeCtrl::AppearRewardBox under SlimeRoot(monster.PartitionId()), at its local position.
+  PageComponent()->Get<RewardSlimeCtrl>()->AppearRewardBox(SlimeRoot(monster.PartitionId()), monster.Object()->LocalPosition());
   UpdateUserParams(true);
 }
 
 void HomeQuestCtrl::effectRewardCallBack(const Data& answer) {
-  // TODO(reward slime): RewardSlimeCtrl::RewardSlimeEffect(answer).
+  PageComponent()->Get<RewardSlimeCtrl>()->RewardSlimeEffect(answer);
 }
 
 void HomeQuestCtrl::effectRewardCallBackOnError() {
-  // TODO(reward slime): RewardSlimeCtrl::Reset.
+  PageComponent()->Get<RewardSlimeCtrl>()->Reset();
 }
 
 void HomeQuestCtrl::lotteryEffect() {
   const Rec<UserCapture> capture = User::Me()->UserCapture();
   if (!capture || !capture->LotteryToken) return effectLotteryCallBackOnError();
-  // TODO(lottery slime): LotterySlimeCtrl::SetHuntedToken.
+  PageComponent()->Get<LotterySlimeCtrl>()->SetHuntedToken();
   UpdateUserParams(true);
 }
 
 void HomeQuestCtrl::effectLotteryCallBackOnError() {
-  // TODO(lottery slime): LotterySlimeCtrl::Reset.
+  PageComponent()->Get<LotterySlimeCtrl>()->Reset();
 }
 
 void HomeQuestCtrl::GetExp(int exp, Vec3 position) { effectEXPImpl(exp, position); }

@@ -17,6 +17,8 @@
 #include "shell/pages/base_page.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "home/rewards/lottery_slime_ctrl.h"
+#include "shell/pages/base_page.h"
 
 namespace olvane {
 namespace {
@@ -110,7 +112,7 @@ void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewa
     // Nothing else would lower the touch block that the lock-on raised.
     effectRewardCallBackOnError();
   }
-  // TODO(lottery slime): LotterySlimeCtrl::LotterySlimeEffect when the answer holds "lottery_slime_reward".
+  PageComponent()->Get<LotterySlimeCtrl>()->LotterySlimeEffect(answer);
   Page().PostSyncComponents(answer);
 }
 

@@ -5,6 +5,7 @@
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "home/rewards/treasure_get_mask_ctrl.h"
 #include "model/items/item_amount.h"
+#include "home/field/home_quest_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -15,6 +16,20 @@ constexpr float CLOSING_SECONDS = 1;
 }  // namespace
 
 DEFINE_COMPONENT(HomeTreasureCtrl);
+
+void HomeTreasureCtrl::Serve(HomeQuestCtrl& field) {
+  servedField = &field;
+  field.ShowBossBattleRewardCutin.Add(this, Bind(this, &HomeTreasureCtrl::ShowBossBattleRewardCutin));
+  field.ShowGuildBattleRewardCutin.Add(this, Bind(this, &HomeTreasureCtrl::ShowGuildBattleRewardCutin));
+  field.PlayGetTreasure = Bind(this, &HomeTreasureCtrl::PlayGetTreasure);
+  field.PlayGetTreasureForGuildBattle = Bind(this, &HomeTreasureCtrl::PlayGetTreasureForGuildBattle);
+}
+
+void HomeTreasureCtrl::OnDestroy() {
+  if (!servedField) return;
+  servedField->PlayGetTreasure = nullptr;
+  servedField->PlayGetTreasureForGuildBattle = nullptr;
+}
 
 void HomeTreasureCtrl::ShowBossBattleRewardCutin() { showRewardCutin(Template::Load("HomeQuest/Treasure/TreasureCutin")); }
 
