@@ -1,5 +1,6 @@
 // Slime powder, and the levels of the player's slimes.
 
+#include "server/missions.h"
 #include "server/rewards.h"
 #include "server/route.h"
 
@@ -32,11 +33,13 @@ ROUTE("home/use_free_powder") {
   Require(used < FreeUsesPerDay(world, user), "本日の無料分は使用済みです。");
   user["free_powder_used_count"] = used + 1;
   user["free_powder_used_at"] = world.Now();
+  AdvanceMissions(world, request.userId, MissionKind::SlimePowder);
 }
 
 ROUTE("home/use_powder") {
   Require(request.Int("item_id") == item::kPotion && request.Int("amount") > 0, "このアイテムは使用できません。");
   SpendItem(world, request.userId, item::kPotion, request.Int("amount"));
+  AdvanceMissions(world, request.userId, MissionKind::SlimePowder, request.Int("amount"));
 }
 
 ROUTE("home/powerup_slime") {

@@ -20,6 +20,7 @@
 #include "home/hud/monthly_pack_manager.h"
 #include "home/hud/news_button_ctrl.h"
 #include "home/login/login_bonus_popup_ctrl.h"
+#include "home/rewards/home_treasure_ctrl.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/home/home_banner.h"
 #include "model/preferences/setting_home.h"
@@ -27,7 +28,6 @@
 #include "shell/application/application_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/chrome/common_header_ctrl.h"
-#include "home/rewards/home_treasure_ctrl.h"
 
 namespace olvane {
 namespace {

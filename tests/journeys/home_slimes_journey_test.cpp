@@ -5,11 +5,11 @@
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "model/home/home_api.h"
 #include "model/home/home_banner.h"
-#include "model/home/user_slime.h"
-#include "shell/pages/page_manager.h"
 #include "model/home/home_setting.h"
 #include "model/home/hunted_tokens.h"
+#include "model/home/user_slime.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/field_journey_test.h"
 
@@ -152,7 +152,9 @@ class WinterJourney : public HomeSlimesJourney {
 TEST_F(WinterJourney, TheSkinDressesTheFieldAndItsPopups) {
   EnterWith({1, 2, 3, 1});
   ASSERT_TRUE(HomeSkin::MakeoverForBg());
-  Template::Load("Story/HomeStory").Instantiate<HomeStoryCtrl>(PageManager::RootPanel())->Play("雪だ〜♪\nスライムたちも冬じたくだね♪", 0, false);
+  Template::Load("Story/HomeStory")
+      .Instantiate<HomeStoryCtrl>(PageManager::RootPanel())
+      ->Play("雪だ〜♪\nスライムたちも冬じたくだね♪", 0, false);
   player.Shot("slimes/winter", 2).Tap(POWDER_BUTTON).Tap("スライム強化").Sees("1 / 3").Shot("slimes/winter_card", 1);
 
   const auto skin = MakeoverAssets::LoadFromCacheOrDownload(HomeSkin::MakeoverForBg(), false);

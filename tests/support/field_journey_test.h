@@ -18,7 +18,9 @@ class FieldJourneyTest : public JourneyTest {
   static constexpr char GET_ITEMS[] = "home/get_items";
 
   // No slime comes by itself, so a test knows all that there are.
-  explicit FieldJourneyTest(const std::string& scenario = "") : JourneyTest(scenario) { server["home_settings"].First()["max_slime_count"] = 0; }
+  explicit FieldJourneyTest(const std::string& scenario = "") : JourneyTest(scenario) {
+    server["home_settings"].First()["max_slime_count"] = 0;
+  }
 
   static Ref<HomeQuestCtrl> Field() { return World::FindComponent<HomeQuestCtrl>(); }
   static HomeQuestCtrl::Monsters Slimes() { return Field()->AllFieldMonsterCtrls().at(Field()->CurrentPartitionId()); }

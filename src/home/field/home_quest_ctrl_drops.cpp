@@ -11,6 +11,8 @@
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
+#include "home/rewards/lottery_slime_ctrl.h"
+#include "home/rewards/reward_slime_ctrl.h"
 #include "model/capture/user_capture.h"
 #include "model/events/event_slime.h"
 #include "model/home/home_api.h"
@@ -18,8 +20,6 @@
 #include "model/items/item.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
-#include "home/rewards/lottery_slime_ctrl.h"
-#include "home/rewards/reward_slime_ctrl.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -117,7 +117,8 @@ void HomeQuestCtrl::rewardEffect(const HomeMonsterCtrl& monster) {
     Debug::LogError("RewardSlime Token is Null!");
     return effectRewardCallBackOnError();
   }
-  PageComponent()->Get<RewardSlimeCtrl>()->AppearRewardBox(SlimeRoot(monster.PartitionId()), monster.Object()->LocalPosition());
+  PageComponent()->Get<RewardSlimeCtrl>()->AppearRewardBox(SlimeRoot(monster.PartitionId()),
+                                                           monster.Object()->LocalPosition());
   UpdateUserParams(true);
 }
 
@@ -125,9 +126,7 @@ void HomeQuestCtrl::effectRewardCallBack(const Data& answer) {
   PageComponent()->Get<RewardSlimeCtrl>()->RewardSlimeEffect(answer);
 }
 
-void HomeQuestCtrl::effectRewardCallBackOnError() {
-  PageComponent()->Get<RewardSlimeCtrl>()->Reset();
-}
+void HomeQuestCtrl::effectRewardCallBackOnError() { PageComponent()->Get<RewardSlimeCtrl>()->Reset(); }
 
 void HomeQuestCtrl::lotteryEffect() {
   const Rec<UserCapture> capture = User::Me()->UserCapture();
@@ -136,9 +135,7 @@ void HomeQuestCtrl::lotteryEffect() {
   UpdateUserParams(true);
 }
 
-void HomeQuestCtrl::effectLotteryCallBackOnError() {
-  PageComponent()->Get<LotterySlimeCtrl>()->Reset();
-}
+void HomeQuestCtrl::effectLotteryCallBackOnError() { PageComponent()->Get<LotterySlimeCtrl>()->Reset(); }
 
 void HomeQuestCtrl::GetExp(int exp, Vec3 position) { effectEXPImpl(exp, position); }
 

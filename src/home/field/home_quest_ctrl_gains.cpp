@@ -6,6 +6,7 @@
 #include "framework/async_changer.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
+#include "home/rewards/lottery_slime_ctrl.h"
 #include "model/core/data_manager.h"
 #include "model/home/home_setting.h"
 #include "model/home/hunted_tokens.h"
@@ -17,8 +18,6 @@
 #include "shell/pages/base_page.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
-#include "home/rewards/lottery_slime_ctrl.h"
-#include "shell/pages/base_page.h"
 
 namespace olvane {
 namespace {

@@ -1,11 +1,11 @@
 #include "home/rewards/home_treasure_ctrl.h"
 
 #include "engine/animation/animator.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "home/rewards/treasure_get_mask_ctrl.h"
 #include "model/items/item_amount.h"
-#include "home/field/home_quest_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -31,7 +31,9 @@ void HomeTreasureCtrl::OnDestroy() {
   servedField->PlayGetTreasureForGuildBattle = nullptr;
 }
 
-void HomeTreasureCtrl::ShowBossBattleRewardCutin() { showRewardCutin(Template::Load("HomeQuest/Treasure/TreasureCutin")); }
+void HomeTreasureCtrl::ShowBossBattleRewardCutin() {
+  showRewardCutin(Template::Load("HomeQuest/Treasure/TreasureCutin"));
+}
 
 void HomeTreasureCtrl::ShowGuildBattleRewardCutin(GuildBattleMatch::WIN_KIND winKind) {
   const bool won = winKind == GuildBattleMatch::WIN_KIND::Win;

@@ -22,7 +22,9 @@ void LotterySlimeCtrl::SetHuntedToken() { HuntedTokens::SetLotterySlime(User::Me
 void LotterySlimeCtrl::LotterySlimeEffect(const Data& answer) {
   const auto reward = answer[PARAM_LOTTERY_SLIME_REWARD_KEY].As<ParamLotterySlimeReward>();
   if (!reward || !reward->Item()) return;
-  Template::Load("HomeQuest/Enemy/GachaSlime/Effect/ItemGet").Instantiate<LotterySlimeEffectCtrl>(Object())->Init(*reward);
+  Template::Load("HomeQuest/Enemy/GachaSlime/Effect/ItemGet")
+      .Instantiate<LotterySlimeEffectCtrl>(Object())
+      ->Init(*reward);
   Reset();
 }
 
