@@ -1,0 +1,219 @@
+#include "units/growth/card_base_tab_ctrl.h"
+
+#include "model/core/data_manager.h"
+#include "model/owned/user_beast_heart.h"
+#include "model/owned/user_beast_subbreak.h"
+#include "model/units/beast.h"
+#include "model/units/card.h"
+#include "model/units/skill.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "units/growth/powerup_page.h"
+
+namespace olvane {
+namespace {
+
+// The result of a power-up has stands for so many feeds.
+constexpr std::size_t MAX_SHOWN_FEEDS = 8;
+constexpr int UNRAISED_SKILL_CAP = 20;
+
+template <class Master>
+RecList<Master> MastersOf(const RecList<IUserUnit>& units, std::size_t most = SIZE_MAX) {
+  RecList<Master> masters;
+  for (std::size_t i = 0; i < std::min(units.size(), most); ++i) masters.push_back(units[i]->Unit().As<Master>());
+  return masters;
+}
+
+Rec<UserCardSkill> FindSame(const RecList<UserCardSkill>& rows, const Rec<UserCardSkill>& wanted) {
+  const auto found = std::ranges::find(rows, wanted);
+  return found == rows.end() ? nullptr : *found;
+}
+
+Params AsTable(const PowerupEffectParam& result) { return {{CardBaseTabCtrl::EFFECT_PARAM_KEY, result}}; }
+
+}  // namespace
+
+DEFINE_COMPONENT(CardBaseTabCtrl, ACTIONS(OnClickSelectBase));
+
+void CardBaseTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
+  selectType = openedWith;
+  powerupPage = page;
+  baseUserUnit = page->BaseOf(TabState());
+}
+
+Params CardBaseTabCtrl::CreateCardSelectParam(SELECT_TYPE kind) const {
+  return CreateBaseParam().Set("selectType", kind).Set("beforePage", Object()->Name());
+}
+
+Params CardBaseTabCtrl::CreateAfterEffectParam(SELECT_TYPE kind) const {
+  return CreateBaseParam().Set("selectType", kind).Set("selectUserCards", RecList<IUserUnit>{NewUserCard()});
+}
+
+void CardBaseTabCtrl::GoSelect(std::string_view page, SELECT_TYPE kind, RecList<IUserUnit> selected,
+                               RecList<IUserUnit> selectable, const Params& more) const {
+  const Params param = CreateCardSelectParam(kind);
+  param.Set("selectUserCards", std::move(selected)).Set("selectableUserCards", std::move(selectable));
+  for (const auto& [key, value] : more) param.Set(key, value);
+  PageManager::Go(page, param, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void CardBaseTabCtrl::ShowResult(const Params& result, const Params& back, bool skipEffect) {
+  PopupManager::DestroyAllPopup();
+  if (skipEffect) {
+    PopupManager::CreatePopup("Powerup/PowerupSkipPopup", result, [back] { PageManager::ReloadPage(back); });
+    return;
+  }
+  DataManager::Instance()->SetBeforeSceneParam(PowerupPage::TEMPLATE, back);
+  PageManager::GoScene("04_PowerupEffect", "Page/PowerupEffectPage", result,
+                       {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+}
+
+RecList<IUserUnit> CardBaseTabCtrl::BaseAsList() const {
+  if (!baseUserUnit) return {};
+  return {baseUserUnit};
+}
+
+int CardBaseTabCtrl::PennyHeld() { return User::Me()->Amount(Item::Types::Penny); }
+
+int CardBaseTabCtrl::MedalsHeld() { return User::Me()->Amount(Item::Types::Medal); }
+
+std::optional<int> CardBaseTabCtrl::BreakLevel() const {
+  const Rec<UserBeast> dragon = BaseUserBeast();
+  if (dragon->IsSubBeast()) return dragon->UserBeastSubbreak()->Level;
+  if (dragon->IsMainBeast()) return dragon->UserBeastHeart()->Level;
+  return std::nullopt;
+}
+
+std::optional<HeartUp> CardBaseTabCtrl::Heartup(std::optional<int> oldBreakLevel) const {
+  const std::optional<int> level = BreakLevel();
+  if (!level || !oldBreakLevel) return std::nullopt;
+  const Rec<UserBeast> dragon = NewUserBeast();
+  const int gain = *level - *oldBreakLevel;
+  if (dragon->IsSubBeast()) return HeartUp{.UserBeastSubbreak = dragon->UserBeastSubbreak(), .LevelUp = gain};
+  return HeartUp{.UserBeastHeart = dragon->UserBeastHeart(), .LevelUp = gain};
+}
+
+std::vector<SkillUp> CardBaseTabCtrl::SkillUps(const Skills& oldSkills, const Skills& newSkills) {
+  std::vector<SkillUp> gains;
+  for (const Rec<UserCardSkill>& row : newSkills) {
+    const Rec<UserCardSkill> old = FindSame(oldSkills, row);
+    if (old && old->Level != row->Level) gains.push_back({row, row->Level - old->Level});
+  }
+  return gains;
+}
+
+std::vector<SkillUp> CardBaseTabCtrl::SkillLimitUps(const Skills& oldSkills, const Skills& newSkills) {
+  std::vector<SkillUp> gains;
+  const auto add = [&](const Rec<UserCardSkill>& row, int oldCap) {
+    if (row->MaxLevel > oldCap) gains.push_back({row, row->MaxLevel - oldCap});
+  };
+  for (const Rec<UserCardSkill>& row : newSkills) {
+    const Rec<UserCardSkill> old = FindSame(oldSkills, row);
+    if (old && !old->IsPlaceholder()) add(row, old->MaxLevel);
+  }
+  for (const Rec<UserCardSkill>& row : newSkills) {
+    if (!FindSame(oldSkills, row) && !row->IsPlaceholder()) add(row, UNRAISED_SKILL_CAP);
+  }
+  return gains;
+}
+
+PowerupEffectParam::LevelGain CardBaseTabCtrl::LevelGain() const {
+  return {LevelUpCount(), baseUserUnit->ExpSliderValue(), BeforeStatus(), AfterStatus()};
+}
+
+PowerupEffectParam::EvolGain CardBaseTabCtrl::EvolGain() const {
+  return {BaseUserBeast()->Beast(), NewUserBeast()->Beast(), BeastEvolCount(), BaseUserBeast()->EvolStepExpSliderValue()};
+}
+
+Params CardBaseTabCtrl::CreatePowerupByCardEffectParam(const Feeds& feeds, const Skills& oldSkills, int oldMedals, bool bigSuccess) const {
+  PowerupEffectParam result;
+  result.InitPowerupByCard(NewUserCard(), MastersOf<Card>(feeds, MAX_SHOWN_FEEDS), bigSuccess, LevelGain(), SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreatePowerupByItemEffectParam(const Rec<Item>& item, bool bigSuccess) const {
+  PowerupEffectParam result;
+  result.InitPowerupByItem(NewUserCard(), item, bigSuccess, LevelGain());
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateSkillupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const {
+  PowerupEffectParam result;
+  result.InitSkillup(NewUserCard(), item, SkillUps(oldSkills, NewSkills()));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateSkillLimitupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const {
+  PowerupEffectParam result;
+  result.InitSkillLimitup(NewUserCard(), item, SkillLimitUps(oldSkills, NewSkills()));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill, int oldMedals) const {
+  PowerupEffectParam result;
+  result.InitInherit(NewUserCard(), item, skill, baseUserUnit->ExpSliderValue(), MedalCount(oldMedals));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateReInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill) const {
+  PowerupEffectParam result;
+  result.InitReInherit(NewUserCard(), item, skill, baseUserUnit->ExpSliderValue());
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateEvolEffectParam(const Skills& oldSkills, const Feeds& feeds, int oldMedals) const {
+  PowerupEffectParam result;
+  result.InitEvol(NewUserCard(), BaseUserCard()->Card(), NewUserCard()->Card(), MastersOf<Card>(feeds), LevelGain(), SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateBurstCardEffectParam(int oldMaxLevel) const {
+  PowerupEffectParam result;
+  result.InitBurstCard(NewUserCard(), oldMaxLevel, baseUserUnit->ExpSliderValue());
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateLimitBreakCardEffectParam(const Feeds& feeds, int oldStep, const Skills& oldSkills, int oldMedals) const {
+  PowerupEffectParam result;
+  result.InitLimitBreakCard(NewUserCard(), MastersOf<Card>(feeds), oldStep, LevelGain(), SkillUps(oldSkills, NewSkills()), SkillLimitUps(oldSkills, NewSkills()), MedalCount(oldMedals));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateBeastupByBeastEffectParam(std::optional<int> oldBreakLevel, const Feeds& feeds, bool bigSuccess, int oldMedals) const {
+  PowerupEffectParam result;
+  result.InitDragonByDragon(NewUserBeast(), MastersOf<Beast>(feeds, MAX_SHOWN_FEEDS), bigSuccess, EvolGain(), LevelGain(), Heartup(oldBreakLevel), MedalCount(oldMedals));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateBeastupByItemEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item, bool bigSuccess) const {
+  PowerupEffectParam result;
+  result.InitDragonByItem(NewUserBeast(), item, bigSuccess, EvolGain(), LevelGain(), item->IsSkillup() ? Heartup(oldBreakLevel) : std::nullopt);
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateBeastHeartUpEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item) const {
+  PowerupEffectParam result;
+  result.InitDragonHeartUp(NewUserBeast(), BaseUserBeast()->Beast(), item, Heartup(oldBreakLevel));
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateBeastBoostUpEffectParam(const Rec<Item>& item) const {
+  PowerupEffectParam result;
+  result.InitDragonBoostUp(NewUserBeast(), BaseUserBeast(), item);
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateBurstBeastEffectParam(int oldMaxLevel) const {
+  PowerupEffectParam result;
+  result.InitBurstDragon(NewUserBeast(), oldMaxLevel, baseUserUnit->ExpSliderValue(), BaseUserBeast()->EvolStepExpSliderValue());
+  return AsTable(result);
+}
+
+Params CardBaseTabCtrl::CreateLimitBreakBeastEffectParam(const Feeds& feeds, int oldStep, std::optional<int> oldBreakLevel, int oldMedals) const {
+  PowerupEffectParam result;
+  result.InitLimitBreakBeast(NewUserBeast(), MastersOf<Beast>(feeds), oldStep, LevelGain(), Heartup(oldBreakLevel), MedalCount(oldMedals), BaseUserBeast()->EvolStepExpSliderValue());
+  return AsTable(result);
+}
+
+}  // namespace olvane

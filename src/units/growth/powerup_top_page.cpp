@@ -1,0 +1,99 @@
+#include "units/growth/powerup_top_page.h"
+
+#include "engine/widgets/label.h"
+#include "model/guild/guild_user.h"
+#include "model/masters/global_setting.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "units/growth/powerup_page.h"
+
+namespace olvane {
+namespace {
+
+constexpr char SELL_PAGE[] = "Page/GridSelectSellPage";
+constexpr char DICTIONARY_PAGE[] = "Page/DictionaryCardPage";
+constexpr int ORB_DICTIONARY = 0;
+constexpr int DRAGON_DICTIONARY = 1;
+
+void Open(std::string_view page, Params param = {}) {
+  PageManager::Go(page, param, {.refreshType = REFRESH_TYPE::Force});
+}
+
+std::string TextOf(std::optional<int> number) { return number ? std::to_string(*number) : ""; }
+
+}  // namespace
+
+DEFINE_COMPONENT(PowerupTopPage,
+                 ACTIONS(OnClickPowerupCard, OnClickPowerupBeast, OnClickSellCard, OnClickSellBeast,
+                         OnClickDictionaryCard, OnClickDictionaryBeast, OnClickDictionarySkill, OnClickDeck,
+                         OnClickAllocate));
+
+Routine PowerupTopPage::Init(Params param) {
+  UpdateUserInfo();
+  co_await NextFrame();
+}
+
+Routine PowerupTopPage::AfterInit(Params param) {
+  co_await Base::AfterInit(param);
+  if (std::exchange(initialized, true)) UpdateUserInfo();
+}
+
+void PowerupTopPage::UpdateUserInfo() {
+  const Rec<User> me = User::Me();
+  const bool isRookie = me->IsRookiePowerBonus();
+  defaultGroup->SetActive(!isRookie);
+  rookieGroup->SetActive(isRookie);
+  if (isRookie) {
+    rookieSumLabel->SetText(TextOf(me->AtkDfnSum));
+    rookieBonusLabel->SetText(TextOf(me->AtkDfnSumAdd()));
+    rookieLimitLabel->SetText(fmt::format("(上限{0})", GlobalSetting::RookieAtkDfnUpLimitStringIn1stUpdate()));
+  } else {
+    const Rec<GuildUser> member = me->GuildUser();
+    sumLabel->SetText(TextOf(me->AtkDfnSum));
+    rankLabel->SetText(member ? TextOf(member->AtkDfnRank()) + "位" : "");
+    rankUpLabel->SetText(member ? TextOf(member->AtkDfnDelta()) : "");
+    rankUpFrame->SetActive(!member || member->AtkDfnRank() != 1);
+  }
+  allocateLabel->SetText(fmt::format("[fffaae]{}[-]", me->UpCost));
+  allocateOn->SetActive(me->UpCost > 0);
+  allocateOff->SetActive(me->UpCost <= 0);
+}
+
+void PowerupTopPage::OnClickPowerupCard() { Open(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::Powerup}}); }
+
+void PowerupTopPage::OnClickPowerupBeast() {
+  Open(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
+}
+
+void PowerupTopPage::OnClickSellCard() {
+  const auto orbs = ListOf<IUserUnit>(UserCard::SellableUserCards());
+  if (orbs.empty()) {
+    KsDialogManager::ShowDialog("売却できるオーブがありません。");
+    return;
+  }
+  Open(SELL_PAGE, {{"selectableUserCards", orbs}});
+}
+
+void PowerupTopPage::OnClickSellBeast() {
+  const auto dragons = ListOf<IUserUnit>(UserBeast::SellableUserBeasts());
+  if (dragons.empty()) {
+    KsDialogManager::ShowDialog("売却できるドラゴンがありません。");
+    return;
+  }
+  Open(SELL_PAGE, {{"selectableUserCards", dragons}, {"isBeastView", true}});
+}
+
+void PowerupTopPage::OnClickDictionaryCard() { Open(DICTIONARY_PAGE, {{"dictionaryType", ORB_DICTIONARY}}); }
+
+void PowerupTopPage::OnClickDictionaryBeast() { Open(DICTIONARY_PAGE, {{"dictionaryType", DRAGON_DICTIONARY}}); }
+
+void PowerupTopPage::OnClickDictionarySkill() { Open("Page/DictionarySkillPage"); }
+
+void PowerupTopPage::OnClickDeck() { Open("Page/DeckPage"); }
+
+void PowerupTopPage::OnClickAllocate() { Open("Page/StatusAllocatePage"); }
+
+}  // namespace olvane
