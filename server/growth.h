@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <vector>
 
-#include "server/request.h"
 #include "server/world.h"
 
 namespace olvane::server {
-
-// "card" or "beast", by which the tables and columns of an owned unit are named.
-std::string KindOf(const Row& unit);
 
 // The owner's other units of that kind which are neither locked nor in a deck.
 Rows SpareUnits(World& world, const Row& base);

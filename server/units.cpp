@@ -21,9 +21,6 @@ constexpr int kBoostExp = 100;
 
 std::int64_t ExpAtStartOf(std::int64_t step, int firstStepExp) { return firstStepExp * step * (step - 1) / 2; }
 
-// "card" or "beast": their tables and columns are named alike.
-std::string KindOf(const Row& unit) { return unit["card_id"].IsNull() ? "beast" : "card"; }
-
 // The gauge "<prefix>level" and "<prefix>exp", with the bounds of its current level.
 void RefreshLevel(Row& unit, const std::string& prefix, std::int64_t cap, int firstStepExp) {
   const auto startOf = [&](std::int64_t level) { return ExpAtStartOf(level, firstStepExp); };
@@ -92,6 +89,8 @@ Row& GrantUnit(World& world, Id userId, const std::string& kind, Id masterId) {
 }
 
 }  // namespace
+
+std::string KindOf(const Row& unit) { return unit["card_id"].IsNull() ? "beast" : "card"; }
 
 const Row& MasterOf(World& world, const Row& unit) {
   const std::string kind = KindOf(unit);

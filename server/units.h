@@ -8,6 +8,9 @@ namespace olvane::server {
 Row& GrantCard(World& world, Id userId, Id cardId);
 Row& GrantBeast(World& world, Id userId, Id beastId);
 
+// "card" or "beast": their tables and columns are named alike.
+std::string KindOf(const Row& unit);
+
 // The row of "cards" or "beasts" for an owned orb or dragon.
 const Row& MasterOf(World& world, const Row& unit);
 
