@@ -1,6 +1,7 @@
 #include <array>
 
 #include "server/growth.h"
+#include "server/missions.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/units.h"
@@ -36,7 +37,8 @@ Rows UsableSkills(World& world, const Row& card) {
   };
   return world["user_card_skills"].Where({{"user_card_id", card.Id()}}).Filter([&](const Row& owned) {
     constexpr int kEmptySlot = 2;
-    return owned["inherited"].Bool() || (world["skills"].At(owned["skill_id"])["marker"] != kEmptySlot && !isLocked(owned));
+    return owned["inherited"].Bool() ||
+           (world["skills"].At(owned["skill_id"])["marker"] != kEmptySlot && !isLocked(owned));
   });
 }
 
@@ -61,6 +63,7 @@ void GiveExp(Request& request, World& world, Row& unit, std::int64_t exp) {
   if (isBig) request.Say("大成功！");
   unit["exp"] += static_cast<std::int64_t>(exp * rate);
   RefreshUnit(world, unit);
+  AdvanceMissions(world, request.userId, MissionKind::Powerup);
 }
 
 bool CanEvolve(World& world, const Row& beast) { return !MasterOf(world, beast)["next_beast_id"].IsNull(); }
@@ -114,7 +117,9 @@ struct ItemUse {
     Require(item["name"].Text().starts_with(use), "このアイテムは使えません。");
   }
 
-  void Pay(std::int64_t goldEach) const { PayWithItems(world, unit["user_id"].Int(), goldEach * amount, item.Id(), amount); }
+  void Pay(std::int64_t goldEach) const {
+    PayWithItems(world, unit["user_id"].Int(), goldEach * amount, item.Id(), amount);
+  }
   bool IsFor(const std::string& word) const {
     return item["name"].Text().ends_with("_" + word) || item["name"].Text().ends_with("_all");
   }
@@ -212,7 +217,8 @@ ROUTE("cards/feed_select2") {
     if (IsSameLine(world, base, card)) return false;
     const Rows skills = UsableSkills(world, card);
     if (skills.empty()) return request.Flag("include_none_skill");
-    return std::ranges::any_of(skills, [&](const Row& skill) { return request.Flag("has_" + GroupOf(world, skill) + "_skill"); });
+    return std::ranges::any_of(
+        skills, [&](const Row& skill) { return request.Flag("has_" + GroupOf(world, skill) + "_skill"); });
   });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/controls/grid.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/component_class.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "model/decks/user_deck_card.h"
@@ -32,6 +33,7 @@
 #include "units/display/thumb_card_ctrl.h"
 #include "units/display/unit_detail_popup.h"
 #include "units/display/unit_display_util.h"
+#include "units/growth/powerup_page.h"
 
 namespace olvane {
 namespace {
@@ -61,8 +63,9 @@ bool IsAmong(const Rec<IUserUnit>& unit, const RecList<T>& units) {
 
 // A locked orb may give a skill by re-inheritance, which does not use it up.
 bool IsReInheriting() {
-  // TODO(powerup): whether PowerupPage is on its ReInherit tab.
-  return false;
+  return std::ranges::any_of(World::FindComponents<PowerupPage>(), [](const Ref<PowerupPage>& page) {
+    return page->TabState() == POWERUP_CARD_TAB_STATE::ReInherit;
+  });
 }
 
 }  // namespace

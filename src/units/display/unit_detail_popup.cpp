@@ -26,6 +26,7 @@
 #include "shell/popups/popup_manager.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/limit_break_info_list_ctrl.h"
+#include "units/growth/growth_kinds.h"
 
 namespace olvane {
 namespace {
@@ -215,7 +216,12 @@ void UnitDetailPopup::OnClickPowerup() {
   if (!userUnit) return;
   PopupManager::RemoveOnCloseCallback(Object());
   OnClickClose();
-  // TODO(powerup): go to PowerupPage with this unit as the base.
+  const bool isBeast = userUnit->IsBeast();
+  PageManager::GoScene("01_Home", "Page/PowerupPage",
+                       {{"selectUserCards", RecList<IUserUnit>{userUnit}},
+                        {"tabState", isBeast ? POWERUP_CARD_TAB_STATE::BeastPowerup : POWERUP_CARD_TAB_STATE::Powerup},
+                        {"selectType", isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane

@@ -123,12 +123,15 @@ PowerupEffectParam::LevelGain CardBaseTabCtrl::LevelGain() const {
 }
 
 PowerupEffectParam::EvolGain CardBaseTabCtrl::EvolGain() const {
-  return {BaseUserBeast()->Beast(), NewUserBeast()->Beast(), BeastEvolCount(), BaseUserBeast()->EvolStepExpSliderValue()};
+  return {BaseUserBeast()->Beast(), NewUserBeast()->Beast(), BeastEvolCount(),
+          BaseUserBeast()->EvolStepExpSliderValue()};
 }
 
-Params CardBaseTabCtrl::CreatePowerupByCardEffectParam(const Feeds& feeds, const Skills& oldSkills, int oldMedals, bool bigSuccess) const {
+Params CardBaseTabCtrl::CreatePowerupByCardEffectParam(const Feeds& feeds, const Skills& oldSkills, int oldMedals,
+                                                       bool bigSuccess) const {
   PowerupEffectParam result;
-  result.InitPowerupByCard(NewUserCard(), MastersOf<Card>(feeds, MAX_SHOWN_FEEDS), bigSuccess, LevelGain(), SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
+  result.InitPowerupByCard(NewUserCard(), MastersOf<Card>(feeds, MAX_SHOWN_FEEDS), bigSuccess, LevelGain(),
+                           SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
   return AsTable(result);
 }
 
@@ -164,7 +167,8 @@ Params CardBaseTabCtrl::CreateReInheritEffectParam(const Rec<Item>& item, const 
 
 Params CardBaseTabCtrl::CreateEvolEffectParam(const Skills& oldSkills, const Feeds& feeds, int oldMedals) const {
   PowerupEffectParam result;
-  result.InitEvol(NewUserCard(), BaseUserCard()->Card(), NewUserCard()->Card(), MastersOf<Card>(feeds), LevelGain(), SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
+  result.InitEvol(NewUserCard(), BaseUserCard()->Card(), NewUserCard()->Card(), MastersOf<Card>(feeds), LevelGain(),
+                  SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
   return AsTable(result);
 }
 
@@ -174,21 +178,28 @@ Params CardBaseTabCtrl::CreateBurstCardEffectParam(int oldMaxLevel) const {
   return AsTable(result);
 }
 
-Params CardBaseTabCtrl::CreateLimitBreakCardEffectParam(const Feeds& feeds, int oldStep, const Skills& oldSkills, int oldMedals) const {
+Params CardBaseTabCtrl::CreateLimitBreakCardEffectParam(const Feeds& feeds, int oldStep, const Skills& oldSkills,
+                                                        int oldMedals) const {
   PowerupEffectParam result;
-  result.InitLimitBreakCard(NewUserCard(), MastersOf<Card>(feeds), oldStep, LevelGain(), SkillUps(oldSkills, NewSkills()), SkillLimitUps(oldSkills, NewSkills()), MedalCount(oldMedals));
+  result.InitLimitBreakCard(NewUserCard(), MastersOf<Card>(feeds), oldStep, LevelGain(),
+                            SkillUps(oldSkills, NewSkills()), SkillLimitUps(oldSkills, NewSkills()),
+                            MedalCount(oldMedals));
   return AsTable(result);
 }
 
-Params CardBaseTabCtrl::CreateBeastupByBeastEffectParam(std::optional<int> oldBreakLevel, const Feeds& feeds, bool bigSuccess, int oldMedals) const {
+Params CardBaseTabCtrl::CreateBeastupByBeastEffectParam(std::optional<int> oldBreakLevel, const Feeds& feeds,
+                                                        bool bigSuccess, int oldMedals) const {
   PowerupEffectParam result;
-  result.InitDragonByDragon(NewUserBeast(), MastersOf<Beast>(feeds, MAX_SHOWN_FEEDS), bigSuccess, EvolGain(), LevelGain(), Heartup(oldBreakLevel), MedalCount(oldMedals));
+  result.InitDragonByDragon(NewUserBeast(), MastersOf<Beast>(feeds, MAX_SHOWN_FEEDS), bigSuccess, EvolGain(),
+                            LevelGain(), Heartup(oldBreakLevel), MedalCount(oldMedals));
   return AsTable(result);
 }
 
-Params CardBaseTabCtrl::CreateBeastupByItemEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item, bool bigSuccess) const {
+Params CardBaseTabCtrl::CreateBeastupByItemEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item,
+                                                       bool bigSuccess) const {
   PowerupEffectParam result;
-  result.InitDragonByItem(NewUserBeast(), item, bigSuccess, EvolGain(), LevelGain(), item->IsSkillup() ? Heartup(oldBreakLevel) : std::nullopt);
+  result.InitDragonByItem(NewUserBeast(), item, bigSuccess, EvolGain(), LevelGain(),
+                          item->IsSkillup() ? Heartup(oldBreakLevel) : std::nullopt);
   return AsTable(result);
 }
 
@@ -206,13 +217,16 @@ Params CardBaseTabCtrl::CreateBeastBoostUpEffectParam(const Rec<Item>& item) con
 
 Params CardBaseTabCtrl::CreateBurstBeastEffectParam(int oldMaxLevel) const {
   PowerupEffectParam result;
-  result.InitBurstDragon(NewUserBeast(), oldMaxLevel, baseUserUnit->ExpSliderValue(), BaseUserBeast()->EvolStepExpSliderValue());
+  result.InitBurstDragon(NewUserBeast(), oldMaxLevel, baseUserUnit->ExpSliderValue(),
+                         BaseUserBeast()->EvolStepExpSliderValue());
   return AsTable(result);
 }
 
-Params CardBaseTabCtrl::CreateLimitBreakBeastEffectParam(const Feeds& feeds, int oldStep, std::optional<int> oldBreakLevel, int oldMedals) const {
+Params CardBaseTabCtrl::CreateLimitBreakBeastEffectParam(const Feeds& feeds, int oldStep,
+                                                         std::optional<int> oldBreakLevel, int oldMedals) const {
   PowerupEffectParam result;
-  result.InitLimitBreakBeast(NewUserBeast(), MastersOf<Beast>(feeds), oldStep, LevelGain(), Heartup(oldBreakLevel), MedalCount(oldMedals), BaseUserBeast()->EvolStepExpSliderValue());
+  result.InitLimitBreakBeast(NewUserBeast(), MastersOf<Beast>(feeds), oldStep, LevelGain(), Heartup(oldBreakLevel),
+                             MedalCount(oldMedals), BaseUserBeast()->EvolStepExpSliderValue());
   return AsTable(result);
 }
 

@@ -22,7 +22,8 @@ void PowerupEffectParam::Take(const EvolGain& evolution) {
   beforeEvolSliderValue = evolution.beforeEvolSliderValue;
 }
 
-void PowerupEffectParam::InitPowerupByCard(Rec<UserCard> orb, RecList<Card> feeds, bool bigSuccess, const LevelGain& gain, SkillUps skills, int medals) {
+void PowerupEffectParam::InitPowerupByCard(Rec<UserCard> orb, RecList<Card> feeds, bool bigSuccess,
+                                           const LevelGain& gain, SkillUps skills, int medals) {
   powerupType = POWERUP_TYPE::PowerupByCard;
   powerupCard = std::move(orb);
   feedCards = std::move(feeds);
@@ -71,7 +72,8 @@ void PowerupEffectParam::InitReInherit(Rec<UserCard> orb, Rec<Item> item, Rec<Sk
   beforeExpSliderValue = expGauge;
 }
 
-void PowerupEffectParam::InitEvol(Rec<UserCard> orb, Rec<Card> before, Rec<Card> after, RecList<Card> feeds, const LevelGain& gain, SkillUps skills, int medals) {
+void PowerupEffectParam::InitEvol(Rec<UserCard> orb, Rec<Card> before, Rec<Card> after, RecList<Card> feeds,
+                                  const LevelGain& gain, SkillUps skills, int medals) {
   powerupType = POWERUP_TYPE::Evol;
   powerupCard = std::move(orb);
   evolCardBefore = std::move(before);
@@ -89,7 +91,8 @@ void PowerupEffectParam::InitBurstCard(Rec<UserCard> orb, int oldMaxLevel, float
   beforeExpSliderValue = expGauge;
 }
 
-void PowerupEffectParam::InitLimitBreakCard(Rec<UserCard> orb, RecList<Card> feeds, int oldStep, const LevelGain& gain, SkillUps skills, SkillUps caps, int medals) {
+void PowerupEffectParam::InitLimitBreakCard(Rec<UserCard> orb, RecList<Card> feeds, int oldStep, const LevelGain& gain,
+                                            SkillUps skills, SkillUps caps, int medals) {
   powerupType = POWERUP_TYPE::LimitBreakCard;
   powerupCard = std::move(orb);
   feedCards = std::move(feeds);
@@ -101,7 +104,9 @@ void PowerupEffectParam::InitLimitBreakCard(Rec<UserCard> orb, RecList<Card> fee
   isSkillLimitUp = !skillLimitUps.empty();
 }
 
-void PowerupEffectParam::InitDragonByDragon(Rec<UserBeast> dragon, RecList<Beast> feeds, bool bigSuccess, const EvolGain& evolution, const LevelGain& gain, std::optional<HeartUp> heart, int medals) {
+void PowerupEffectParam::InitDragonByDragon(Rec<UserBeast> dragon, RecList<Beast> feeds, bool bigSuccess,
+                                            const EvolGain& evolution, const LevelGain& gain,
+                                            std::optional<HeartUp> heart, int medals) {
   powerupType = POWERUP_TYPE::DragonByDragon;
   powerupBeast = std::move(dragon);
   feedBeasts = std::move(feeds);
@@ -112,7 +117,9 @@ void PowerupEffectParam::InitDragonByDragon(Rec<UserBeast> dragon, RecList<Beast
   medalCount = medals;
 }
 
-void PowerupEffectParam::InitDragonByItem(Rec<UserBeast> dragon, Rec<Item> item, bool bigSuccess, const EvolGain& evolution, const LevelGain& gain, std::optional<HeartUp> heart) {
+void PowerupEffectParam::InitDragonByItem(Rec<UserBeast> dragon, Rec<Item> item, bool bigSuccess,
+                                          const EvolGain& evolution, const LevelGain& gain,
+                                          std::optional<HeartUp> heart) {
   powerupType = POWERUP_TYPE::DragonByItem;
   powerupBeast = std::move(dragon);
   feedItem = std::move(item);
@@ -122,7 +129,8 @@ void PowerupEffectParam::InitDragonByItem(Rec<UserBeast> dragon, Rec<Item> item,
   heartUp = std::move(heart);
 }
 
-void PowerupEffectParam::InitDragonHeartUp(Rec<UserBeast> dragon, Rec<Beast> before, Rec<Item> item, std::optional<HeartUp> heart) {
+void PowerupEffectParam::InitDragonHeartUp(Rec<UserBeast> dragon, Rec<Beast> before, Rec<Item> item,
+                                           std::optional<HeartUp> heart) {
   powerupType = POWERUP_TYPE::DragonHeartUp;
   powerupBeast = std::move(dragon);
   beastBefore = std::move(before);
@@ -147,7 +155,9 @@ void PowerupEffectParam::InitBurstDragon(Rec<UserBeast> dragon, int oldMaxLevel,
   beforeEvolSliderValue = evolGauge;
 }
 
-void PowerupEffectParam::InitLimitBreakBeast(Rec<UserBeast> dragon, RecList<Beast> feeds, int oldStep, const LevelGain& gain, std::optional<HeartUp> heart, int medals, float evolGauge) {
+void PowerupEffectParam::InitLimitBreakBeast(Rec<UserBeast> dragon, RecList<Beast> feeds, int oldStep,
+                                             const LevelGain& gain, std::optional<HeartUp> heart, int medals,
+                                             float evolGauge) {
   powerupType = POWERUP_TYPE::LimitBreakDragon;
   powerupBeast = std::move(dragon);
   feedBeasts = std::move(feeds);

@@ -18,8 +18,8 @@ struct Skill;
 struct UserBeast;
 struct UserCard;
 
-NAMED_ENUM(POWERUP_TYPE, PowerupByCard, PowerupByItem, SkillupItem, SkillupLimitItem, Inherit, ReInherit, Evol, BurstCard,
-           LimitBreakCard, DragonByDragon, DragonByItem, DragonHeartUp, BurstDragon, LimitBreakDragon,
+NAMED_ENUM(POWERUP_TYPE, PowerupByCard, PowerupByItem, SkillupItem, SkillupLimitItem, Inherit, ReInherit, Evol,
+           BurstCard, LimitBreakCard, DragonByDragon, DragonByItem, DragonHeartUp, BurstDragon, LimitBreakDragon,
            DragonBoostUpByItem);
 
 // A unit's assault attack and defence, and its magic attack and defence, at one moment.

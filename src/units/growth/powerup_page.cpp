@@ -50,8 +50,9 @@ void DropLockedFeeds(SELECT_TYPE kind, RecList<IUserUnit> feeds) {
 
 }  // namespace
 
-DEFINE_COMPONENT(PowerupPage, ACTIONS(ChangeTabPowerup, ChangeTabEvolution, ChangeTabBurst, ChangeTabInherit,
-                                      ChangeTabReInherit, ChangeTabLimitBreak, ChangeTabBeast, ChangeTabBeastLimitBreak));
+DEFINE_COMPONENT(PowerupPage,
+                 ACTIONS(ChangeTabPowerup, ChangeTabEvolution, ChangeTabBurst, ChangeTabInherit, ChangeTabReInherit,
+                         ChangeTabLimitBreak, ChangeTabBeast, ChangeTabBeastLimitBreak));
 
 void PowerupPage::GoWith(POWERUP_CARD_TAB_STATE state, SELECT_TYPE kind, const Rec<IUserUnit>& unit) {
   const Params param{{"tabState", state}, {"selectType", kind}, {"selectUserCards", RecList<IUserUnit>{unit}}};

@@ -26,10 +26,9 @@ std::string TextOf(std::optional<int> number) { return number ? std::to_string(*
 
 }  // namespace
 
-DEFINE_COMPONENT(PowerupTopPage,
-                 ACTIONS(OnClickPowerupCard, OnClickPowerupBeast, OnClickSellCard, OnClickSellBeast,
-                         OnClickDictionaryCard, OnClickDictionaryBeast, OnClickDictionarySkill, OnClickDeck,
-                         OnClickAllocate));
+DEFINE_COMPONENT(PowerupTopPage, ACTIONS(OnClickPowerupCard, OnClickPowerupBeast, OnClickSellCard, OnClickSellBeast,
+                                         OnClickDictionaryCard, OnClickDictionaryBeast, OnClickDictionarySkill,
+                                         OnClickDeck, OnClickAllocate));
 
 Routine PowerupTopPage::Init(Params param) {
   UpdateUserInfo();
@@ -62,7 +61,9 @@ void PowerupTopPage::UpdateUserInfo() {
   allocateOff->SetActive(me->UpCost <= 0);
 }
 
-void PowerupTopPage::OnClickPowerupCard() { Open(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::Powerup}}); }
+void PowerupTopPage::OnClickPowerupCard() {
+  Open(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::Powerup}});
+}
 
 void PowerupTopPage::OnClickPowerupBeast() {
   Open(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/rec.h"
+#include "engine/scene/callback.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+struct IUserUnit;
+
+// Warns that a feed dragon could limit-break the base instead, and offers both ways.
+class AlertLimitFeedPopup : public BasePopup {
+  COMPONENT(AlertLimitFeedPopup, BasePopup);
+
+ public:
+  // What the parameter "param" holds.
+  struct Param {
+    Rec<IUserUnit> UserUnit;
+    std::function<void()> showRarityCoutionPopup;
+  };
+
+  static constexpr char TEMPLATE[] = "Powerup/AlertLimitFeedPopup";
+
+  static void Open(const Param& param);
+
+  void Init(Params param) override;
+
+ private:
+  void OnClickPowerUp();
+  void OnClickLimitBreak();
+
+  Wired<SceneObject> beastThumbRoot{this, "beastThumbRoot"};
+  Wired<Label> beastNameLabel{this, "beastNameLabel"};
+  Rec<IUserUnit> userUnit;
+  Callback<void()> showRarityCoutionPopup{this};
+};
+
+}  // namespace olvane

@@ -1,0 +1,97 @@
+#include "units/growth/auto_powerup_page.h"
+
+#include "base/sequences.h"
+#include "engine/controls/bar.h"
+#include "engine/widgets/label.h"
+#include "model/account/my_api.h"
+#include "model/owned/user_card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "units/display/thumb_card_ctrl.h"
+#include "units/display/unit_detail_popup.h"
+#include "units/growth/growth_tab_button.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(AutoPowerupPage, ACTIONS(switchConfigR1, switchConfigR2, OnClickRejectHasSkill, OnClickSelectOrb,
+                                          OnClickThumbCard, OnClickDecide));
+DEFINE_COMPONENT(AutoPowerupPopup, ACTIONS(OnClickGacha));
+
+AutoPowerupPage::ConfigData AutoPowerupPage::ConfigData::Stored() {
+  const Rec<UserSetting> setting = User::Me()->UserSetting();
+  if (!setting) return {};
+  return {setting->BaseUserCard(), setting->GachaAutoRare1Enum(), setting->GachaAutoRare2Enum(),
+          setting->RejectHasSkill.value_or(true)};
+}
+
+Routine AutoPowerupPage::Init(Params param) {
+  configData = param.GetValueOrDefault(CONFIG_DATA, ConfigData::Stored());
+  if (const auto chosen = param.Find<RecList<IUserUnit>>(SELECT_USER_CARDS)) {
+    configData.baseCard = Seq::FirstOrNull(*chosen).As<UserCard>();
+  }
+  initBaseCard();
+  ShowChoices();
+  co_return;
+}
+
+void AutoPowerupPage::initBaseCard() {
+  const Rec<UserCard> orb = configData.baseCard;
+  thumbCard->SetActive(orb != nullptr);
+  thumbBg->SetActive(!orb);
+  if (!orb) return;
+  orbName->SetText(orb->Card()->Label);
+  cost->SetText(std::to_string(orb->Cost()));
+  lv->SetText(fmt::format("{}/{}", orb->Level, orb->MaxLevel()));
+  exp->SetText(fmt::format("{}%", static_cast<int>(orb->ExpSliderValue() * 100)));
+  expSlider->SetValue(orb->ExpSliderValue());
+  ThumbCardCtrl::Create(thumbCard)->Init(orb);
+}
+
+void AutoPowerupPage::ShowChoices() {
+  for (int i = 0; i < std::ssize(r1); ++i) {
+    r1[i]->SetChosen(i == static_cast<int>(configData.r1Type));
+    r2[i]->SetChosen(i == static_cast<int>(configData.r2Type));
+  }
+  check->SetActive(configData.rejectHasSkill);
+}
+
+void AutoPowerupPage::switchConfigR1(int type) {
+  configData.r1Type = static_cast<UserSetting::GACHA_AUTO_RARE1>(type);
+  ShowChoices();
+}
+
+void AutoPowerupPage::switchConfigR2(int type) {
+  configData.r2Type = static_cast<UserSetting::GACHA_AUTO_RARE2>(type);
+  ShowChoices();
+}
+
+void AutoPowerupPage::OnClickRejectHasSkill() {
+  configData.rejectHasSkill = !configData.rejectHasSkill;
+  ShowChoices();
+}
+
+void AutoPowerupPage::OnClickSelectOrb() {
+  const Params param{{CONFIG_DATA, configData}, {"selectableUserCards", ListOf<IUserUnit>(User::Me()->UserCards())}};
+  if (configData.baseCard) param.Set(SELECT_USER_CARDS, RecList<IUserUnit>{configData.baseCard});
+  PageManager::Go("Page/GridAutoPowerupCardBasePage", param, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void AutoPowerupPage::OnClickThumbCard() { UnitDetailPopup::Open(Rec<IUserUnit>(configData.baseCard)); }
+
+void AutoPowerupPage::OnClickDecide() {
+  const auto baseId = configData.baseCard ? std::optional(configData.baseCard->Id) : std::nullopt;
+  MyApi::ChangeAutoSettings(static_cast<int>(configData.r1Type), static_cast<int>(configData.r2Type), baseId,
+                            configData.rejectHasSkill, [](const Data& answer) {
+                              if (!ApiCommon::HasMessage(answer)) return;
+                              PopupManager::CreatePopup("Powerup/AutoPowerupPopup",
+                                                        {{"message", ApiCommon::Messages(answer).front()}});
+                            });
+}
+
+void AutoPowerupPopup::Init(Params param) { label->SetText(param.GetValueOrDefault("message", "設定を反映しました")); }
+
+void AutoPowerupPopup::OnClickGacha() { PageManager::Go("Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+
+}  // namespace olvane

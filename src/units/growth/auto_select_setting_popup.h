@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/callback.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+
+// Edits the filters by which the server chooses feeds. Until the player decides, they exist only as what is shown.
+class AutoSelectSettingPopup : public BasePopup {
+  COMPONENT(AutoSelectSettingPopup, BasePopup);
+
+ public:
+  static constexpr char TEMPLATE[] = "Powerup/AutoSelectSettingPopup";
+
+  // `action` runs once the filters are stored.
+  static void Open(bool isOrb, std::function<void()> action);
+
+  void Init(Params param) override;
+
+ private:
+  // Of the shown panel. A filter is on while its mark shows.
+  Ref<SceneObject> Control(std::string_view id) const { return (isOrbSetting ? orbUI : beastUI)->FindById(id); }
+  Ref<SceneObject> Mark(std::string_view filterId) const { return Control(filterId)->FindById("on"); }
+  void ShowCosts(int lowest, int highest);
+  void PickCost(std::string title, Ref<Label> label);
+  std::vector<std::string> CostChoices() const;
+
+  void OnClickFilter();
+  void OnClickMinCost() { PickCost("最小コスト", costMinLabel); }
+  void OnClickMaxCost() { PickCost("最大コスト", costMaxLabel); }
+  void OnClickReset();
+  void OnClickDecide();
+  void OnClickCancel() { Close(); }
+
+  Wired<SceneObject> orbUI{this, "orbUI"};
+  Wired<SceneObject> beastUI{this, "beastUI"};
+  Wired<Label> costMinLabel{this, "costMinLabel"};
+  Wired<Label> costMaxLabel{this, "costMaxLabel"};
+  Callback<void()> actionDecide{this};
+  bool isOrbSetting = true;
+};
+
+}  // namespace olvane

@@ -1,0 +1,34 @@
+#include "units/growth/no_feed_popup.h"
+
+#include "engine/widgets/label.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(NoFeedPopup, ACTIONS(OnClickGacha, OnClickBoss));
+
+void NoFeedPopup::Open(bool isBeast) {
+  PopupManager::CreatePopup(
+      TEMPLATE, {{"noFeedLabel", isBeast ? "選択できるドラゴンがありません。" : "選択できるオーブがありません。"},
+                 {"goGachaLabel", isBeast ? "ドラゴン討伐へ行こう！" : "ガチャでオーブを手に入れよう！"},
+                 {"goGachaBtnOn", !isBeast}});
+}
+
+void NoFeedPopup::Init(Params param) {
+  if (param.Empty()) return;
+  noFeedLabel->SetText(param.Get<std::string>("noFeedLabel"));
+  goGachaLabel->SetText(param.Get<std::string>("goGachaLabel"));
+  const bool toGacha = param.Get<bool>("goGachaBtnOn");
+  gachaButton->SetActive(toGacha);
+  bossButton->SetActive(!toGacha);
+}
+
+void NoFeedPopup::OnClickGacha() { PageManager::Go("Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+
+void NoFeedPopup::OnClickBoss() {
+  PageManager::GoScene("NewHomeBossMap", "Page/DragonMapPage", {},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+}
+
+}  // namespace olvane
