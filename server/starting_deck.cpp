@@ -1,6 +1,7 @@
 // The orbs, the dragon and the deck with which a new player begins. The tutorial needs an attack skill and a dragon
 // break to be set.
 
+#include "server/decks.h"
 #include "server/route.h"
 #include "server/units.h"
 
@@ -10,22 +11,12 @@ namespace {
 constexpr Id kDeckCardIds[] = {9, 12, 3};  // the leader first
 constexpr Id kSpareCardIds[] = {1, 1, 5};
 constexpr Id kBeastId = 20001;
-constexpr int kMainDragon = 1;
 
 struct SetSkill {
   Id skillId;
   int line;
 };
 constexpr SetSkill kSkills[] = {{1, 1}, {101, 1}, {201, 1}, {301, 1}, {2, 2}, {401, 2}};
-
-std::int64_t PowerInDeck(World& world, const Row& unit, bool isLeader) {
-  const double rate = isLeader ? world["global_settings"].First()["leader_increase_rate"].Real() : 1;
-  std::int64_t power = 0;
-  for (const char* stat : {"assault_atk", "assault_dfn", "magic_atk", "magic_dfn"}) {
-    power += static_cast<std::int64_t>(unit[stat].Real() * rate);
-  }
-  return power;
-}
 
 }  // namespace
 
@@ -38,7 +29,6 @@ ON_NEW_PLAYER {
     const Row& card = GrantCard(world, user.Id(), cardId);
     const bool isLeader = cardId == kDeckCardIds[0];
     world["user_deck_cards"].Insert(slot.With({{"user_card_id", card.Id()}, {"leader", isLeader}}));
-    user["atk_dfn_sum"] += PowerInDeck(world, card, isLeader);
   }
   for (const Id cardId : kSpareCardIds) GrantCard(world, user.Id(), cardId);
   for (const auto& [skillId, line] : kSkills) {
@@ -47,9 +37,9 @@ ON_NEW_PLAYER {
 
   const Row& beast = GrantBeast(world, user.Id(), kBeastId);
   const Row& heart = world["user_beast_hearts"].AtBy({{"user_beast_id", beast.Id()}});
-  world["user_deck_beasts"].Insert(slot.With({{"user_beast_id", beast.Id()}, {"kind", kMainDragon}, {"leader", true}}));
+  world["user_deck_beasts"].Insert(
+      slot.With({{"user_beast_id", beast.Id()}, {"kind", kMainDragons.kind}, {"leader", true}}));
   world["user_deck_hearts"].Insert(slot.With(heart.Only({"user_beast_id", "heart_id"})));
-  user["atk_dfn_sum"] += PowerInDeck(world, beast, true);
 }
 
 }  // namespace olvane::server

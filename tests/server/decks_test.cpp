@@ -1,0 +1,62 @@
+#include "model/decks/deck_hearts_api.h"
+#include "model/decks/deck_skills_api.h"
+#include "model/decks/decks_api.h"
+#include "model/decks/user_deck.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "tests/support/road_test.h"
+
+namespace olvane {
+namespace {
+
+using LINE = UserDeckSkill::LINE;
+
+class ServerDecks : public RoadTest {
+ protected:
+  void SetUp() override { SignIn(); }
+  bool Accepts(const Request& request) { return !ApiCommon::HasError(Await(request)); }
+  static Rec<UserDeck> Deck() { return User::Me()->UsedDeck(); }
+};
+
+TEST_F(ServerDecks, EveryDeckHasItsLeadersAndKeepsToTheLimits) {
+  server.Me()["max_deck_cost"] = 70;
+  ASSERT_TRUE(Accepts(DecksApi::Init()));
+  ASSERT_TRUE(Accepts(DecksApi::Use(4)));
+  EXPECT_EQ(Deck()->UserDeckCards().size(), 1);
+  EXPECT_TRUE(Deck()->LeaderCard() && Deck()->LeaderBeast());
+
+  ASSERT_TRUE(Accepts(DecksApi::AutoEdit(4)));
+  EXPECT_GT(Deck()->UserDeckCards().size(), 1);
+  EXPECT_GE(Deck()->RemainCardCost(), 0);
+  EXPECT_TRUE(Deck()->LeaderCard() && Deck()->LeaderBeast());
+  EXPECT_GT(Deck()->SkillCostSum(LINE::Front), 0);
+  EXPECT_FALSE(Deck()->SelectedUserBeastSubbreaks().empty());
+  EXPECT_EQ(User::Me()->AtkDfnSum, Deck()->AtkDfnSum());
+}
+
+TEST_F(ServerDecks, BoostsSkillsAndBreaksFollowTheMembers) {
+  const int power = User::Me()->AtkDfnSum;
+  ASSERT_TRUE(Accepts(DecksApi::AddBoostCard(2, {6, 9})));
+  EXPECT_GT(User::Me()->AtkDfnSum, power);
+  EXPECT_EQ(User::Me()->AtkDfnSum, Deck()->AtkDfnSum());
+
+  ASSERT_TRUE(Accepts(DecksApi::RemoveCard(2)));
+  EXPECT_EQ(Deck()->BoostUserBeasts().size(), 1);
+  EXPECT_EQ(server["user_deck_skills"].Count({{"user_deck_id", 1}, {"skill_id", 103}}), 0);
+
+  ASSERT_TRUE(Accepts(DeckHeartsApi::Replace(0, 6, 2)));
+  ASSERT_TRUE(Accepts(DecksApi::RemoveBeast(2)));
+  EXPECT_EQ(Deck()->UserDeckHearts().at(0)->HeartId, 6);
+}
+
+TEST_F(ServerDecks, RefusesWhatTheRulesForbid) {
+  EXPECT_FALSE(Accepts(DecksApi::RemoveCard(1))) << "the leader";
+  EXPECT_FALSE(Accepts(DecksApi::MultiAddCard(0, {13}))) << "the leader's line";
+  EXPECT_FALSE(Accepts(DecksApi::MultiAddCard(0, {39}))) << "another player's";
+  EXPECT_FALSE(Accepts(DecksApi::MultiAddBeast(0, {9}, true))) << "no sub break";
+  EXPECT_FALSE(Accepts(DeckSkillsApi::MultiAdd(0, {106}, LINE::Back))) << "a front skill";
+  EXPECT_TRUE(Accepts(DeckSkillsApi::MultiAdd(0, {106}, LINE::Front)));
+}
+
+}  // namespace
+}  // namespace olvane
