@@ -1,6 +1,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "model/items/user_item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
@@ -19,6 +20,7 @@
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 #include "units/display/unit_detail_popup.h"
+#include "units/items/use_item_popup.h"
 
 namespace olvane {
 namespace {
@@ -35,6 +37,7 @@ constexpr int kMainDragon = 1;
 constexpr int kSubDragon = 3;
 
 constexpr int kTenStepCard = 10128;
+constexpr int kFrontCapItem = 211;
 
 class UnitDisplayJourney : public JourneyTest {
  protected:
@@ -176,12 +179,23 @@ TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
   player.WaitFor([&] { return row->IsShowing(); });
 }
 
-TEST_F(UnitDisplayJourney, TheSkillsWhoseCapCanRiseAreOffered) {
+TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
   SignIn();
   const Rec<UserCard> orb = UserCard::Find(kInheritor);
-  OpenPopup("Powerup/SelectSkillLimitPopup",
-            {{"userCard", Rec<IUserUnit>(orb)}, {"unSelectedLimitSkills", orb->FrontSkillListUsableLimitLevelItem()}});
-  player.Sees("雷光突き").Sees("紅蓮斬").Shot("units/skill_limit");
+  const Params param{{"userCard", Rec<IUserUnit>(orb)},
+                     {"unSelectedLimitSkills", orb->FrontSkillListUsableLimitLevelItem()},
+                     {"userItem", UserItem::Make([](UserItem& item) {
+                        item.ItemId = kFrontCapItem;
+                        item.Amount = 1;
+                      })},
+                     {"amount", 1},
+                     {"onClickDecide", UseItemPopup::OnDecide()}};
+  OpenPopup("Powerup/SelectSkillLimitPopup", param);
+  player.Shot("units/skill_limit").Tap("決定").DoesNotSee("スキル選択").Back();
+  player.Tap(Target("決定").Nth(1)).DoesNotSee("スキル選択");
+  const auto chosen = param.Get<RecList<UserCardSkill>>("selectedLimitSkill");
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen.front()->Skill()->Label, "紅蓮斬");
 }
 
 TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
