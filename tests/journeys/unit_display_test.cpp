@@ -20,6 +20,7 @@
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 #include "units/display/unit_detail_popup.h"
+#include "units/growth/powerup_page.h"
 #include "units/items/use_item_popup.h"
 
 namespace olvane {
@@ -281,14 +282,18 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
 
 TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   StartGame();
-  UnitDetailPopup::Open(UserBeast::Find(kMainDragon));
-  player.Tap("スキル").Sees("ブースト").Shot("units/detail_dragon").Tap("ロック中").Sees("ロックを解除しました。");
-  player.Back().Tap("閉じる");
-
   for (const Rec<IUnit>& master : RecList<IUnit>{Card::Find(10008), Beast::Find(30005)}) {
     UnitDetailPopup::Open(master);
     player.Tap("ステータス").Sees(master->Label).DoesNotSee("ロックする").Tap("閉じる");
   }
+
+  bool closeActionRan = false;
+  UnitDetailPopup::Open(UserBeast::Find(kMainDragon), [&] { closeActionRan = true; });
+  player.Tap("スキル").Sees("ブースト").Shot("units/detail_dragon").Tap("ロック中").Sees("ロックを解除しました。");
+  player.Back().Tap("ドラゴン強化");
+  WaitForPage(PowerupPage::TEMPLATE);
+  EXPECT_EQ(PowerupPage::PowerupBaseBeast(), UserBeast::Find(kMainDragon));
+  EXPECT_FALSE(closeActionRan);
 }
 
 }  // namespace
