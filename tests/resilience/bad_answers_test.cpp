@@ -4,6 +4,7 @@
 #include "shell/overlays/block_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/story_steps.h"
 
 namespace olvane {
 namespace {
@@ -20,6 +21,12 @@ struct Errand {
 const Errand ERRANDS[] = {
     {{"init/reload", "init/session_reissue", "home/init"}, [](Player& p) { p.Tap("startButton"); }, true},
     {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
+    {{"cards/feed_select2", "cards/powerup"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
+       p.Tap("おまかせ").Tap("RareUR").Tap("決定").Wait(1).Tap("強化する").Tap("決定").Wait(1);
+     }},
 };
 
 struct Case {
