@@ -1,0 +1,131 @@
+#include "deck/boost/user_deck_boost_ctrl.h"
+
+#include "base/bind.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "deck/boost/deck_boost_list_item_card_ctrl.h"
+#include "deck/deck_page.h"
+#include "deck/deck_util.h"
+#include "framework/web_page_urls.h"
+#include "model/decks/decks_api.h"
+#include "model/units/boost_setting.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+
+namespace {
+
+bool HasBoost(const Rec<UserDeckCard>& slot) { return slot->UserDeckCardBeasts.Any(); }
+
+// Neither picker enters the history, so that the dragon picker goes back to the deck past the orb picker.
+void OpenPicker(bool isOrbChange, const Params& param) {
+  PageManager::Go(isOrbChange ? "Page/GridDeckBoostCardPage" : "Page/GridDeckBoostBeastPage", param,
+                  {.refreshType = REFRESH_TYPE::ForcePage, .addHistory = false});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(UserDeckBoostCtrl, FIELDS(itemTemplate), ACTIONS(OpenCardSelect, OnClickHelp, OnClickBoostList));
+
+Params UserDeckBoostCtrl::BaseParam(const Rec<UserDeck>& deck, bool isBeast) {
+  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE},
+          {DeckPage::DECK_PARAM_KEY_USER_DECK, deck},
+          {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, deck->No},
+          {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Boost},
+          {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast}};
+}
+
+void UserDeckBoostCtrl::Init(const Rec<UserDeck>& deck, const Params& param) {
+  isEditLock = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_IS_EDIT_LOCK, false);
+  userDeck = deck;
+  deckBoosts = Seq::OrderByDescending(Seq::Where(deck->UserDeckCards(), HasBoost), &UserDeckCard::AtkDfnSum);
+  setButtonState();
+  initDeckCards();
+}
+
+void UserDeckBoostCtrl::setButtonState() {
+  for (const Ref<SceneObject>& button : addButtons) button->SetActive(!isEditLock);
+}
+
+void UserDeckBoostCtrl::initDeckCards() {
+  int num = 0;
+  for (const Rec<UserDeckCard>& slot : deckBoosts) {
+    if (DeckUtil::CanShow(slot)) addChildCard(slot, ++num);
+  }
+  countLabel->SetText(Concat(num, "/", BoostSetting::instance()->MaxSetBoostByDeck));
+  // With nothing between them, one add button is enough.
+  if (num == 0) addButtons.back()->SetActive(false);
+  Get<Table>()->Reposition();
+}
+
+void UserDeckBoostCtrl::addChildCard(const Rec<UserDeckCard>& slot, int num) {
+  using enum CardItemLayoutCtrl::FOOTER_TYPE;
+  const auto item = itemTemplate.Instantiate<DeckBoostListItemCardCtrl>(Object());
+  item->Object()->SetName(Format("04_card_{0:0000}_{1:00}_{2:0000}", num, 100 - slot->UserCard()->Rarity, slot->Id));
+  item->Init(slot, Bind(this, &UserDeckBoostCtrl::changeBoostCard, slot, true),
+             Bind(this, &UserDeckBoostCtrl::changeBoostCard, slot, false),
+             Bind(this, &UserDeckBoostCtrl::removeBoostCard, slot), isEditLock ? None : ChangRemove);
+  item->InitBoostUI(slot);
+}
+
+void UserDeckBoostCtrl::OpenCardSelect() {
+  if (DeckUtil::RefuseIfLocked(isEditLock)) return;
+  if (Seq::Count(deckBoosts) >= BoostSetting::instance()->MaxSetBoostByDeck) {
+    KsDialogManager::ShowAlertDialog(
+        "ドラゴンブースト編成枠の\n上限に達しています。\nこれ以上ドラゴンブーストを編成に追加できません。");
+    return;
+  }
+  if (const auto param = createSelectPageParam(true, nullptr)) OpenPicker(true, *param);
+}
+
+void UserDeckBoostCtrl::changeBoostCard(const Rec<UserDeckCard>& slot, bool isOrbChange) {
+  if (DeckUtil::RefuseIfLocked(isEditLock)) return;
+  const std::optional<Params> param = createSelectPageParam(isOrbChange, slot);
+  if (!param) return;
+  param->Set(DeckPage::DECK_PARAM_KEY_AFTER_USER_CARD_ID, slot->Id);
+  param->Set(DeckPage::DECK_PARAM_KEY_BEFORE_USER_CARD_ID, slot->Id);
+  param->Set(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD, slot);
+  OpenPicker(isOrbChange, *param);
+}
+
+std::optional<Params> UserDeckBoostCtrl::createSelectPageParam(bool isOrbChange, const Rec<UserDeckCard>& slot) const {
+  RecList<IUserUnit> selection;
+  RecList<IUserUnit> candidates;
+  if (isOrbChange) {
+    if (slot) selection.push_back(slot->UserCard());
+    candidates = selection;
+    for (const Rec<UserDeckCard>& other : userDeck->UserDeckCards()) {
+      if (!HasBoost(other)) candidates.push_back(other->UserCard());
+    }
+  } else {
+    selection = ListOf<IUserUnit>(slot->UserDeckCardBeastUserBeasts());
+    candidates = Seq::Concat(ListOf<IUserUnit>(userDeck->RemainUserCardBeasts()), selection);
+  }
+  std::erase(candidates, nullptr);
+  if (candidates.empty()) {
+    KsDialogManager::ShowAlertDialog(DeckUtil::NO_CANDIDATES_TEXT);
+    return std::nullopt;
+  }
+  const Params param = BaseParam(userDeck, !isOrbChange);
+  param.Set(DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, selection);
+  param.Set(DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, candidates);
+  return param;
+}
+
+void UserDeckBoostCtrl::removeBoostCard(const Rec<UserDeckCard>& slot) {
+  if (DeckUtil::RefuseIfLocked(isEditLock)) return;
+  DecksApi::RemoveBoostCard(slot->Id, [no = userDeck->No] {
+    KsDialogManager::ShowAlertDialog("ユニットをドラゴンブースト編成からはずしました。");
+    PageManager::ReloadPage(Params{{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, no},
+                                   {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Boost}});
+  });
+}
+
+void UserDeckBoostCtrl::OnClickHelp() { DeckUtil::OpenHelp(KsConst::WEB_PAGE_URL_DORAGON_BOOST()); }
+
+void UserDeckBoostCtrl::OnClickBoostList() {
+  DeckUtil::OpenHelp(KsConst::WEB_PAGE_URL_DORAGON_BOOST(), KsConst::WEB_PAGE_URL_DORAGON_BOOST_LIST());
+}
+
+}  // namespace olvane

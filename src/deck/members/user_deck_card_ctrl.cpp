@@ -1,0 +1,214 @@
+#include "deck/members/user_deck_card_ctrl.h"
+
+#include "base/bind.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "deck/deck_page.h"
+#include "deck/deck_util.h"
+#include "deck/members/deck_main_card_ctrl.h"
+#include "model/decks/decks_api.h"
+#include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+
+namespace {
+
+constexpr char CARD_PICKER[] = "Page/GridDeckCardPage";
+constexpr char BEAST_PICKER[] = "Page/GridDeckBeastPage";
+
+template <class Slot>
+RecList<Slot> LeaderThenStrongest(const RecList<Slot>& slots) {
+  return Seq::OrderByDescending(slots, [](const auto& slot) { return std::pair(slot->Leader, slot->AtkDfnSum()); });
+}
+
+void Open(std::string_view page, const std::optional<Params>& param) {
+  if (param) PageManager::Go(page, *param, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(UserDeckCardCtrl, FIELDS(leaderTemplate, memberTemplate),
+                 ACTIONS(ShowCardTable, ShowBeastTable, ShowSubBeastTable, OpenCardSelect, OpenBeastSelect,
+                         OpenSelectFromSkill));
+
+void UserDeckCardCtrl::Init(const Rec<UserDeck>& deck, const Params& param) {
+  userDeck = deck;
+  _isEditLock = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_IS_EDIT_LOCK, false);
+  deckCards = LeaderThenStrongest(deck->UserDeckCards());
+  deckBeasts = LeaderThenStrongest(deck->UserMainBeasts());
+  deckSubBeasts = Seq::OrderByDescending(deck->UserSubBeasts(), &UserDeckBeast::AtkDfnSum);
+
+  // The skill pickers come back with a tab of their own view under this key.
+  const TAB wanted = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_TAB, TAB::CARD);
+  ShowTab(wanted <= TAB::SUBBEAST ? wanted : TAB::CARD);
+  SetButtonState();
+  InitTables();
+}
+
+void UserDeckCardCtrl::OnDestroy() {
+  for (const Routine& builder : builders) builder.Stop();
+}
+
+void UserDeckCardCtrl::Show() {
+  SetActive(true);
+  Get<Table>()->Reposition();
+}
+
+void UserDeckCardCtrl::ShowTab(TAB newTab) {
+  tab = newTab;
+  tabCtrl->setSelectTabChangeLayout(static_cast<int>(tab));
+  if (tab == TAB::CARD) cardTable->hint->Show(Hint::PAGE::DeckCard);
+  if (tab == TAB::BEAST) beastTable->hint->Show(Hint::PAGE::DeckBeast);
+  Get<Table>()->Reposition();
+}
+
+void UserDeckCardCtrl::SetButtonState() {
+  cardTable->ShowAddButtons(!_isEditLock);
+  beastTable->ShowAddButtons(!_isEditLock);
+  subBeastTable->ShowAddButtons(!_isEditLock);
+}
+
+void UserDeckCardCtrl::InitTables() {
+  const Rec<User> me = User::Me();
+  cardTable->ShowLimits(Seq::Count(deckCards), me->MaxDeckCardCount, userDeck->CardCostSum(), me->MaxDeckCost);
+  beastTable->ShowLimits(Seq::Count(deckBeasts), me->MaxDeckBeastCount, userDeck->BeastCostSum(), me->MaxDeckCostBeast);
+  subBeastTable->ShowLimits(Seq::Count(deckSubBeasts), me->MaxDeckSubBeastCount, userDeck->SubBeastCostSum(),
+                            me->MaxDeckCostSubBeast);
+
+  // They go on while this view is hidden.
+  builders = {BuildTable(deckCards, cardTable), BuildTable(deckBeasts, beastTable),
+              BuildTable(deckSubBeasts, subBeastTable)};
+  for (const Routine& builder : builders) builder.HostOn(PageManager::Instance());
+}
+
+template <class Slot>
+Routine UserDeckCardCtrl::BuildTable(RecList<Slot> slots, Ref<DeckMemberTable> table) {
+  int num = 0;
+  for (const Rec<Slot>& slot : slots) {
+    if (!DeckUtil::CanShow(slot)) continue;
+    AddChild(slot, table->Object(), ++num);
+    co_await NextFrame();
+    table->Reposition();
+  }
+}
+
+template <class Slot>
+Ref<DeckItemCtrl> UserDeckCardCtrl::AddItem(const Rec<Slot>& slot, const Rec<IUserUnit>& unit,
+                                            const Ref<SceneObject>& table, int num, std::function<void()> onChange,
+                                            std::function<void()> onRemove) {
+  using enum CardItemLayoutCtrl::FOOTER_TYPE;
+  if (slot->Leader) {
+    const auto leader = leaderTemplate.Instantiate<DeckMainCardCtrl>(table);
+    leader->Object()->SetName(Format("03_card_{0:0000}", num));
+    leader->Init(slot, std::move(onChange), _isEditLock ? None : Change);
+    return leader;
+  }
+  const auto member = memberTemplate.Instantiate<DeckListItemCardCtrl>(table);
+  member->Object()->SetName(Format("04_card_{0:0000}_{1:00}_{2:00}", num, 100 - unit->Rarity, slot->Id));
+  member->Object()->SetLocalX(DeckUtil::UNPLACED_X);
+  member->Init(unit, std::move(onChange), std::move(onRemove), _isEditLock ? None : ChangRemove);
+  return member;
+}
+
+void UserDeckCardCtrl::AddChild(const Rec<UserDeckCard>& slot, const Ref<SceneObject>& table, int num) {
+  const auto item = AddItem(slot, slot->UserCard(), table, num, Bind(this, &UserDeckCardCtrl::ChangeDeckCard, slot),
+                            Bind(this, &UserDeckCardCtrl::RemoveDeckCard, slot));
+  item->InitBoostUI(slot);
+}
+
+void UserDeckCardCtrl::AddChild(const Rec<UserDeckBeast>& slot, const Ref<SceneObject>& table, int num) {
+  AddItem(slot, slot->UserBeast(), table, num, Bind(this, &UserDeckCardCtrl::ChangeDeckBeast, slot),
+          Bind(this, &UserDeckCardCtrl::RemoveDeckBeast, slot));
+}
+
+void UserDeckCardCtrl::OpenCardSelect() {
+  if (Seq::Count(deckCards) == User::Me()->MaxDeckCardCount) {
+    KsDialogManager::ShowAlertDialog("オーブ編成枠の上限に達しています。\nこれ以上オーブをデッキに追加できません。");
+  } else {
+    SelectDeckCard(false);
+  }
+}
+
+void UserDeckCardCtrl::OpenBeastSelect() {
+  if (tab == TAB::SUBBEAST && Seq::Count(deckSubBeasts) == User::Me()->MaxDeckSubBeastCount) {
+    KsDialogManager::ShowAlertDialog(
+        "サブドラゴン編成枠の上限に達しています。\nこれ以上サブドラゴンをデッキに追加できません。");
+  } else if (tab == TAB::BEAST && Seq::Count(deckBeasts) == User::Me()->MaxDeckBeastCount) {
+    KsDialogManager::ShowAlertDialog(
+        "ドラゴン編成枠の上限に達しています。\nこれ以上ドラゴンをデッキに追加できません。");
+  } else {
+    SelectDeckCard(true);
+  }
+}
+
+void UserDeckCardCtrl::SelectDeckCard(bool isBeast) {
+  Open(isBeast ? BEAST_PICKER : CARD_PICKER, createSelectPageParam(isBeast));
+}
+
+void UserDeckCardCtrl::OpenSelectFromSkill() { Open("Page/SelectFromSkillPage", createSelectPageParam(false)); }
+
+void UserDeckCardCtrl::ChangeDeckCard(const Rec<UserDeckCard>& slot) {
+  Open(CARD_PICKER, createSelectPageParam(false, slot));
+}
+
+void UserDeckCardCtrl::ChangeDeckBeast(const Rec<UserDeckBeast>& slot) {
+  Open(BEAST_PICKER, createSelectPageParam(true, nullptr, slot));
+}
+
+UserDeckCardCtrl::Choice UserDeckCardCtrl::ChoiceFor(const Rec<UserDeckCard>& cardSlot,
+                                                     const Rec<UserDeckBeast>& beastSlot) const {
+  const UserDeck& deck = *userDeck;
+  if (tab == TAB::CARD) {
+    if (!cardSlot) return {ListOf<IUserUnit>(deck.RemainUserCards()), deck.RemainCardCost()};
+    return {ListOf<IUserUnit>(deck.RemainUserCardsToReplace(cardSlot)),
+            deck.RemainCardCost() + cardSlot->UserCard()->Cost(), cardSlot->Leader};
+  }
+  const int freed = beastSlot ? beastSlot->UserBeast()->Cost() : 0;
+  if (tab == TAB::BEAST) {
+    return {ListOf<IUserUnit>(beastSlot ? deck.RemainUserBeastsToReplace(beastSlot) : deck.RemainUserBeasts()),
+            deck.RemainBeastCost() + freed, beastSlot && beastSlot->Leader};
+  }
+  return {ListOf<IUserUnit>(beastSlot ? deck.RemainUserSubBeastsToReplace(beastSlot) : deck.RemainUserSubBeasts()),
+          deck.RemainSubBeastCost() + freed};
+}
+
+std::optional<Params> UserDeckCardCtrl::createSelectPageParam(bool isBeast, const Rec<UserDeckCard>& cardSlot,
+                                                              const Rec<UserDeckBeast>& beastSlot) const {
+  const Choice choice = ChoiceFor(cardSlot, beastSlot);
+  if (choice.candidates.empty() || choice.freeCost <= 0) {
+    KsDialogManager::ShowAlertDialog(choice.candidates.empty() ? DeckUtil::NO_CANDIDATES_TEXT
+                                                               : DeckUtil::OVER_COST_TEXT);
+    return std::nullopt;
+  }
+  const Params param{{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE},
+                     {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
+                     {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
+                     {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
+                     {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
+                     {DeckPage::DECK_PARAM_KEY_TAB, tab},
+                     {DeckPage::DECK_PARAM_KEY_IS_LEADER_SELECT, choice.isLeader},
+                     {DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, choice.candidates},
+                     {"remainCost", choice.freeCost}};
+  if (cardSlot) param.Set(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD, cardSlot);
+  if (beastSlot) param.Set(DeckPage::DECK_PARAM_KEY_FROM_USER_BEAST, beastSlot);
+  return param;
+}
+
+void UserDeckCardCtrl::RemoveDeckCard(const Rec<UserDeckCard>& slot) {
+  DecksApi::RemoveCard(slot->Id, Bind(this, [this] { OnRemoved("オーブをデッキからはずしました。"); }));
+}
+
+void UserDeckCardCtrl::RemoveDeckBeast(const Rec<UserDeckBeast>& slot) {
+  DecksApi::RemoveBeast(slot->Id, Bind(this, [this] { OnRemoved("ドラゴンをデッキからはずしました。"); }));
+}
+
+void UserDeckCardCtrl::OnRemoved(const std::string& message) {
+  KsDialogManager::ShowAlertDialog(message);
+  PageManager::ReloadPage(Params{{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
+                                 {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Card},
+                                 {DeckPage::DECK_PARAM_KEY_TAB, tab}});
+}
+
+}  // namespace olvane

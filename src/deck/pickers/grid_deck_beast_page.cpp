@@ -1,0 +1,59 @@
+#include "deck/pickers/grid_deck_beast_page.h"
+
+#include "base/bind.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "deck/deck_page.h"
+#include "deck/members/user_deck_card_ctrl.h"
+#include "model/decks/decks_api.h"
+#include "model/user/user.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(GridDeckBeastPage);
+
+void GridDeckBeastPage::ReadLimits(const Params& param) {
+  using TAB = UserDeckCardCtrl::TAB;
+  fromUserDeckBeast = param.GetValueOrDefault<Rec<UserDeckBeast>>(DeckPage::DECK_PARAM_KEY_FROM_USER_BEAST);
+  isSub = param.Find<TAB>(DeckPage::DECK_PARAM_KEY_TAB) == TAB::SUBBEAST;
+  const Rec<User> me = User::Me();
+  selectLimitCount = me->MaxDeckBeastCount;
+  remainCost = isSub ? me->MaxDeckCostSubBeast : me->MaxDeckCostBeast;
+  remainCount = isSub ? me->MaxDeckSubBeastCount : me->MaxDeckBeastCount;
+}
+
+std::optional<GridDeckCardPage::Member> GridDeckBeastPage::Replaced() const {
+  if (!fromUserDeckBeast) return std::nullopt;
+  return Member{fromUserDeckBeast->UserBeast(), PowerInDeck(*fromUserDeckBeast)};
+}
+
+int GridDeckBeastPage::DeckCost() const {
+  return isSub ? EditingUserDeck->SubBeastCostSum() : EditingUserDeck->BeastCostSum();
+}
+
+int GridDeckBeastPage::DeckCount() const {
+  return Seq::Count(isSub ? EditingUserDeck->UserSubBeasts() : EditingUserDeck->UserMainBeasts());
+}
+
+void GridDeckBeastPage::ShowLimits() {
+  ShowAgainstLimit(gridSelectCtrl->deckBeastCurrentCostLabel, Cost(), remainCost);
+  ShowAgainstLimit(gridSelectCtrl->deckBeastCurrentCountLabel, Count(), remainCount);
+  gridSelectCtrl->deckBeastMaxCostLabel->SetText(ToText(remainCost));
+  gridSelectCtrl->deckBeastMaxCountLabel->SetText(ToText(remainCount));
+}
+
+void GridDeckBeastPage::UpdateDeck(const Rec<IUserUnit>& selectedUserUnit) {
+  const int no = EditingUserDeck->No;
+  const auto onDone = Bind(this, [this] {
+    if (Alive()) Back();
+  });
+  if (!fromUserDeckBeast) {
+    if (const auto ids = IdsToAdd()) DecksApi::MultiAddBeast(no, *ids, isSub, onDone);
+  } else if (fromUserDeckBeast->Leader) {
+    DecksApi::UpdateLeaderBeast(no, selectedUserUnit->Id, onDone);
+  } else {
+    DecksApi::ReplaceBeast(fromUserDeckBeast->Id, selectedUserUnit->Id, onDone);
+  }
+}
+
+}  // namespace olvane

@@ -1,0 +1,50 @@
+#include "deck/pickers/grid_deck_boost_beast_page.h"
+
+#include "base/bind.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "deck/deck_page.h"
+#include "deck/deck_util.h"
+#include "model/decks/decks_api.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(GridDeckBoostBeastPage);
+
+Routine GridDeckBoostBeastPage::Init(Params param) {
+  selectUserDeckCardId = param.GetValueOrDefault<std::int64_t>(DeckPage::DECK_PARAM_KEY_AFTER_USER_CARD_ID);
+  beforeUserDeckCardId = param.GetValueOrDefault<std::int64_t>(DeckPage::DECK_PARAM_KEY_BEFORE_USER_CARD_ID);
+  co_await Base::Init(param);
+  gridSelectCtrl->PageSortUpdate.Add(Bind(this, &GridDeckBoostBeastPage::SortUpdate));
+}
+
+void GridDeckBoostBeastPage::UpdateLabels() {
+  ShowAgainstLimit(gridSelectCtrl->deckBoostBeastCurrentCountLabel, Seq::Count(Selected()), SelectableCount());
+  gridSelectCtrl->deckBoostBeastMaxCountLabel->SetText(ToText(SelectableCount()));
+}
+
+void GridDeckBoostBeastPage::OnClickDecide() {
+  if (Selected().empty()) {
+    KsDialogManager::ShowAlertDialog(DeckUtil::NOTHING_PICKED_TEXT);
+  } else if (DeckUtil::HasTwoOfALine(Selected())) {
+    KsDialogManager::ShowAlertDialog(
+        "ドラゴンブーストの編成で\n同じ名前のユニット(進化後を含む)は\n1体までしか入れられません。");
+  } else {
+    UpdateDeck();
+  }
+}
+
+void GridDeckBoostBeastPage::UpdateDeck() {
+  const DecksApi::Ids ids = Seq::Select(Selected(), &IUserUnit::Id);
+  const auto onDone = Bind(this, [this] {
+    if (Alive()) Back();
+  });
+  if (beforeUserDeckCardId != 0) {
+    DecksApi::ChangeBoostCard(selectUserDeckCardId, beforeUserDeckCardId, ids, onDone);
+  } else {
+    DecksApi::AddBoostCard(selectUserDeckCardId, ids, onDone);
+  }
+}
+
+}  // namespace olvane

@@ -1,0 +1,141 @@
+#include "deck/pickers/grid_deck_card_page.h"
+
+#include "base/bind.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/sequences.h"
+#include "deck/deck_page.h"
+#include "deck/deck_util.h"
+#include "model/decks/decks_api.h"
+#include "model/masters/global_setting.h"
+#include "model/preferences/setting_skill_order.h"
+#include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "units/display/thumb_ctrl.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(GridDeckCardPage);
+
+Routine GridDeckCardPage::Init(Params param) {
+  EditingUserDeck = param.Get<Rec<UserDeck>>(DeckPage::DECK_PARAM_KEY_USER_DECK);
+  IsLeaderSelect = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_IS_LEADER_SELECT, false);
+  ReadLimits(param);
+  co_await Base::Init(param);
+  lastSelectedUserUnit = Seq::FirstOrNull(Selected());
+  gridSelectCtrl->PageSortUpdate.Add(Bind(this, &GridDeckCardPage::SortUpdate));
+}
+
+void GridDeckCardPage::ReadLimits(const Params& param) {
+  fromUserDeckCard = param.GetValueOrDefault<Rec<UserDeckCard>>(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD);
+  selectLimitCount = User::Me()->MaxDeckCardCount;
+  remainCost = User::Me()->MaxDeckCost;
+  remainCount = User::Me()->MaxDeckCardCount;
+}
+
+void GridDeckCardPage::OnThumbAfterInit(const Rec<IUserUnit>& userUnit, const Ref<SceneObject>& thumb) {
+  thumb->Get<ThumbCtrl>()->SetLockIcon(userUnit->IsLocked());
+}
+
+std::optional<GridDeckCardPage::Member> GridDeckCardPage::Replaced() const {
+  if (!fromUserDeckCard) return std::nullopt;
+  return Member{fromUserDeckCard->UserCard(), PowerInDeck(*fromUserDeckCard)};
+}
+
+int GridDeckCardPage::FollowedStat(int assaultAtk, int assaultDfn, int magicAtk, int magicDfn) const {
+  switch (gridSelectCtrl->SortOption().sortRule) {
+    case SORT_RULE::AssaultAtk: return assaultAtk;
+    case SORT_RULE::AssaultDfn: return assaultDfn;
+    case SORT_RULE::MagicAtk: return magicAtk;
+    case SORT_RULE::MagicDfn: return magicDfn;
+    default: return assaultAtk + assaultDfn + magicAtk + magicDfn;
+  }
+}
+
+int GridDeckCardPage::PowerOf(const IUserUnit& unit) const {
+  return FollowedStat(unit.AssaultAtk, unit.AssaultDfn, unit.MagicAtk, unit.MagicDfn);
+}
+
+// A member that becomes the leader only changes places with the old one.
+bool GridDeckCardPage::KeepsMembers() const {
+  return Selected().empty() || (IsLeaderSelect && EditingUserDeck->IsInDeck(Selected().front()));
+}
+
+int GridDeckCardPage::Cost() const {
+  if (KeepsMembers()) return DeckCost();
+  const std::optional<Member> replaced = Replaced();
+  return DeckCost() + Seq::Sum(Selected(), &IUserUnit::Cost) - (replaced ? replaced->unit->Cost() : 0);
+}
+
+int GridDeckCardPage::Count() const {
+  return KeepsMembers() ? DeckCount() : DeckCount() + Seq::Count(Selected()) - (Replaced() ? 1 : 0);
+}
+
+int GridDeckCardPage::AtkDfnSum() const {
+  if (Selected().empty()) return 0;
+  const std::optional<Member> replaced = Replaced();
+  return Seq::Sum(Selected(), [this](const auto& unit) { return PowerOf(*unit); }) - (replaced ? replaced->power : 0);
+}
+
+int GridDeckCardPage::AtkDfnSumIsLeaderSelect() const {
+  const std::optional<Member> leader = Replaced();
+  if (Selected().size() != 1 || !leader) return 0;
+  const int picked = PowerOf(*Selected().front());
+  const int asLeader = Truncate<int>(static_cast<float>(picked) * GlobalSetting::instance()->LeaderIncreaseRate);
+  const int changeOfPlaces = KeepsMembers() ? PowerOf(*leader->unit) - picked : 0;
+  return changeOfPlaces - leader->power + asLeader;
+}
+
+void GridDeckCardPage::UpdateLabels() {
+  ShowLimits();
+  const int base = userDeckSumFromSrotType(EditingUserDeck);
+  const int change = IsLeaderSelect ? AtkDfnSumIsLeaderSelect() : AtkDfnSum();
+  gridSelectCtrl->deckAtkDfnSumLabel->SetText(
+      Format("{0} → {1} [FFAAAA]({3}{2})[-]", base, base + change, change, change >= 0 ? "+" : ""));
+}
+
+void GridDeckCardPage::ShowLimits() {
+  ShowAgainstLimit(gridSelectCtrl->deckCardCurrentCostLabel, Cost(), remainCost);
+  ShowAgainstLimit(gridSelectCtrl->deckCardCurrentCountLabel, Count(), remainCount);
+  gridSelectCtrl->deckCardMaxCostLabel->SetText(ToText(remainCost));
+  gridSelectCtrl->deckCardMaxCountLabel->SetText(ToText(remainCount));
+}
+
+void GridDeckCardPage::OnClickDecide() {
+  const Rec<IUserUnit> first = Seq::FirstOrNull(Selected());
+  if (!first) {
+    KsDialogManager::ShowAlertDialog(DeckUtil::NOTHING_PICKED_TEXT);
+  } else if (first == lastSelectedUserUnit) {
+    Back();
+  } else if (Cost() > remainCost) {
+    KsDialogManager::ShowAlertDialog(DeckUtil::OVER_COST_TEXT);
+  } else if (Count() > remainCount) {
+    KsDialogManager::ShowAlertDialog(
+        "ユニット編成枠の上限に達しています。\nこれ以上ユニットをデッキに追加できません。");
+  } else {
+    UpdateDeck(first);
+  }
+}
+
+std::optional<std::vector<std::int64_t>> GridDeckCardPage::IdsToAdd() const {
+  if (!DeckUtil::HasTwoOfALine(Selected())) return Seq::Select(Selected(), &IUserUnit::Id);
+  KsDialogManager::ShowAlertDialog("同じ名前のユニット(進化後を含む)は\n1デッキに1体までしか入れられません。");
+  return std::nullopt;
+}
+
+void GridDeckCardPage::UpdateDeck(const Rec<IUserUnit>& selectedUserUnit) {
+  const int no = EditingUserDeck->No;
+  const auto onDone = Bind(this, [this, no] {
+    if (fromUserDeckCard) Setting::GuildBattle::ResetNoSkillSort(no, EditingUserDeck->UserDeckSkills());
+    if (Alive()) Back();
+  });
+  if (!fromUserDeckCard) {
+    if (const auto ids = IdsToAdd()) DecksApi::MultiAddCard(no, *ids, onDone);
+  } else if (fromUserDeckCard->Leader) {
+    DecksApi::UpdateLeaderCard(no, selectedUserUnit->Id, onDone);
+  } else {
+    DecksApi::ReplaceCard(fromUserDeckCard->Id, selectedUserUnit->Id, onDone);
+  }
+}
+
+}  // namespace olvane

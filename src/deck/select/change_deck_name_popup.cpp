@@ -1,0 +1,49 @@
+#include "deck/select/change_deck_name_popup.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "deck/deck_page.h"
+#include "deck/deck_util.h"
+#include "framework/string_util.h"
+#include "model/decks/decks_api.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+
+namespace olvane {
+
+namespace {
+
+constexpr int MAX_FULL_WIDTH_COUNT = DeckPage::DECK_NAME_MAX_COUNT / 2;
+
+}  // namespace
+
+DEFINE_COMPONENT(ChangeDeckNamePopup, ACTIONS(OnClickChangeDeckName));
+
+void ChangeDeckNamePopup::Init(Params param) {
+  updateNameCallback = param.Get<OnRenamed>(PARAM_KEY_UPDATE_NAME_CALLBACK);
+  deckNo = param.Get<int>(PARAM_KEY_DECK_NO);
+  currentName = DeckUtil::MyDeck(deckNo)->DisplayName;
+  cautionLabel->SetText(Format("全角{0}文字まで入力できます。", MAX_FULL_WIDTH_COUNT));
+  nameInput->SetValue(currentName);
+}
+
+void ChangeDeckNamePopup::OnClickChangeDeckName() {
+  const std::string name = Trim(nameInput->Value());
+  if (name != currentName) Rename(name);
+  Close();
+}
+
+void ChangeDeckNamePopup::Rename(const std::string& name) {
+  if (name.empty()) {
+    KsDialogManager::ShowDialog("文字が入力されていません。");
+  } else if (StringUtil::IsOverwrapSize(name, DeckPage::DECK_NAME_MAX_COUNT)) {
+    KsDialogManager::ShowDialog(Format("デッキ名が全角{0}文字を超えています。", MAX_FULL_WIDTH_COUNT));
+  } else {
+    // The popup is gone when the answer comes.
+    DecksApi::UpdateName(deckNo, name, [name, onRenamed = updateNameCallback.Get()](const Data& answer) {
+      if (onRenamed) onRenamed(name);
+      DeckUtil::AlertFirstMessage(answer);
+    });
+  }
+}
+
+}  // namespace olvane

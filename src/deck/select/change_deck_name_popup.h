@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/controls/input.h"
+#include "engine/widgets/label.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+// Renames a deck.
+class ChangeDeckNamePopup : public BasePopup {
+  COMPONENT(ChangeDeckNamePopup, BasePopup);
+
+ public:
+  using OnRenamed = std::function<void(const std::string&)>;
+
+  static constexpr char TEMPLATE[] = "Deck/ChangeDeckNamePopup";
+  static constexpr char PARAM_KEY_DECK_NO[] = "deck";
+  static constexpr char PARAM_KEY_UPDATE_NAME_CALLBACK[] = "updateNameCallback";
+
+  void Init(Params param) override;
+
+ private:
+  void OnClickChangeDeckName();
+  void Rename(const std::string& name);
+
+  Wired<Input> nameInput{this, "nameInput"};
+  Wired<Label> cautionLabel{this, "cautionLabel"};
+  int deckNo = 0;
+  std::string currentName;
+  Callback<void(const std::string&)> updateNameCallback{this};
+};
+
+}  // namespace olvane

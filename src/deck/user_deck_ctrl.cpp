@@ -1,0 +1,32 @@
+#include "deck/user_deck_ctrl.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(UserDeckCtrl, ACTIONS(OnClickCardTab, OnClickSkillTab, OnClickBoostTab));
+
+void UserDeckCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& skillAtlas, const Params& param) {
+  if (!userDeck) {
+    deckPage = Object()->GetInParent<DeckPage>();
+    userDeck = deck;
+    userDeckCardCtrl->Init(deck, param);
+    // TODO(deck skills): userDeckSkillCtrl->Init(deck, skillAtlas, param);
+    userDeckBoostCtrl->Init(deck, param);
+  }
+  changeView();
+}
+
+void UserDeckCtrl::Select(DECK_STATE state) {
+  deckPage->DeckState = state;
+  changeView();
+}
+
+void UserDeckCtrl::changeView() {
+  const DECK_STATE state = deckPage->DeckState;
+  viewTabs->setSelectTab(static_cast<int>(state));
+  state == DECK_STATE::Card ? userDeckCardCtrl->Show() : userDeckCardCtrl->Hide();
+  // TODO(deck skills): state == DECK_STATE::Skill ? userDeckSkillCtrl->Show() : userDeckSkillCtrl->Hide();
+  state == DECK_STATE::Boost ? userDeckBoostCtrl->Show() : userDeckBoostCtrl->Hide();
+  Get<Table>()->Reposition();
+}
+
+}  // namespace olvane

@@ -1,0 +1,240 @@
+#include "base/format.h"
+#include "base/sequences.h"
+#include "deck/deck_util.h"
+#include "deck/members/deck_list_item_card_boost_info_ctrl.h"
+#include "model/preferences/setting_skill_order.h"
+#include "model/user/user.h"
+#include "shell/labels/custom_label.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+#include "units/display/thumb_ctrl.h"
+#include "units/grid/base_grid_page.h"
+#include "units/grid/grid_unit_item_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr char LOCKED[] = "召喚バトル中は、\nデッキ編成できません。";
+
+class DeckJourney : public JourneyTest {
+ protected:
+  Player& OpenDeck() {
+    SignIn();
+    SkipMiniTutorials();
+    OpenPage("Page/DeckPage");
+    return Settle();
+  }
+
+  // Until the page has all its cards and its popup is built.
+  Player& Settle() { return WaitForPage("Page/DeckPage").Wait(0.5f); }
+  Player& Alerts(const std::string& text) { return player.Sees(text).Tap("閉じる").DoesNotSee(text); }
+  static Rec<UserDeck> Deck(int no = 0) { return DeckUtil::MyDeck(no); }
+
+  // Beside those in decks, so that a picker has one page.
+  void OwnOnlyOrbs(const std::vector<int>& kept) {
+    for (int id = 11; id <= 38; ++id) {
+      if (!Seq::Contains(kept, id)) server["user_cards"].Erase(id);
+    }
+  }
+
+  Player& Pick(std::int64_t unitId) {
+    Ref<SceneObject> found;
+    player.WaitFor([&] {
+      const auto page = PageManager::GetCurrentPageObject()->Get<BaseGridPage>();
+      if (!page) return false;
+      for (const auto& cell : page->GridCtrl()->UnitItemCtrlList()) {
+        const auto thumb = cell ? cell->Object()->GetInChildren<ThumbCtrl>() : nullptr;
+        if (thumb && thumb->UserUnit() && thumb->UserUnit()->Id == unitId) found = cell->Object();
+      }
+      return found != nullptr;
+    });
+    return player.Tap(found);
+  }
+
+  Ref<Label> LabelOf(const char* id) { return player.Find(id)->Get<Label>(); }
+};
+
+TEST_F(DeckJourney, TheFirstVisitRemovingAnOrbAndTheAutomaticEdit) {
+  StartGame();
+  for (const auto type : EnumValues<MiniTutorialType>()) {
+    if (type != MiniTutorialType::Deck) Setting::User::SaveShowedMinitutorial(type);
+  }
+  ReadStory(player.Tap("ユニット").Tap("デッキ編成"));
+  EXPECT_EQ(server.Count("decks/init"), 1);
+  player.Sees("デッキ1").Sees(ToText(Deck()->AtkDfnSum())).Shot("deck/page");
+  player.ScrollTo("はずす").Shot("deck/members").Tap("はずす");
+  Alerts("オーブをデッキからはずしました。");
+  EXPECT_EQ(server.Last("decks/replace_card").FieldNames(), std::vector<std::string>{"from_user_deck_card_id"});
+  EXPECT_EQ(Deck()->UserDeckCards().size(), 7);
+
+  Setting::GuildBattle::SaveSkillSort(0, {202, 102});
+  Settle().Tap("ブースト").Tap("おすすめ編成").Sees("スキルを含めたデッキ全てを").Tap("決定");
+  Alerts("おすすめ編成に設定しました。");
+  Settle().Sees("ブースト編成").Sees(ToText(Deck()->AtkDfnSum()));
+  EXPECT_GT(Deck()->UserDeckCards().size(), 7);
+  EXPECT_TRUE(Setting::GuildBattle::LoadSkillSort(0).empty());
+  EXPECT_EQ(server.Count("decks/init"), 1);
+
+  player.Back();
+  WaitForPage("Page/PowerupTopPage");
+}
+
+TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {
+  OpenDeck();
+  Setting::GuildBattle::SaveSkillSort(0, {202, 102});
+  player.Tap("デッキ選択")
+      .Sees("コピー")
+      .Shot("deck/select")
+      .Tap("コピー")
+      .Tap("魔法デッキ")
+      .Sees("上書きコピー")
+      .Tap("決定");
+  Alerts("デッキをコピーしました。").Tap("useButton");
+  Alerts("メインデッキに設定しました。").Tap("編成する");
+  Settle().Sees("デッキ2").Sees("deck_main_badge");
+  EXPECT_EQ(Deck(1)->UserCards(), Deck(0)->UserCards());
+  EXPECT_EQ(Setting::GuildBattle::LoadSkillSort(1), Setting::GuildBattle::LoadSkillSort(0));
+
+  player.Tap("nameButton").Type("nameInput", "　").Tap("決定");
+  Alerts("文字が入力されていません。")
+      .Tap("nameButton")
+      .Type("nameInput", "あいうえおかきくけこさしすせそた")
+      .Tap("決定");
+  Alerts("デッキ名が全角15文字を超えています。").Tap("nameButton").Type("nameInput", " 魔法デッキ ").Tap("決定");
+  player.Tap("nameButton").Type("nameInput", "炎のデッキ").Shot("deck/rename").Tap("決定");
+  Alerts("デッキ名を変更しました。").Sees("炎のデッキ");
+  EXPECT_EQ(server.Count("decks/update_name"), 1);
+}
+
+TEST_F(DeckJourney, ClearingTheShownDeckAndThenAnotherStillRebuildsThePage) {
+  OpenDeck().Tap("デッキ選択").Tap("クリア").Tap("決定");
+  Alerts("デッキをクリアしました。").Tap(Target("IndexButton").In("index_01")).Tap("クリア").Tap("決定");
+  Alerts("デッキをクリアしました。").Tap("footerButtons").Wait(1);
+  Settle().Sees("デッキ1");
+  EXPECT_EQ(LabelOf("countLabel")->PlainText(), "1");
+}
+
+TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
+  OwnOnlyOrbs({18, 19, 28});
+  OpenDeck();
+  const int cost = Deck()->CardCostSum();
+  const int added = UserCard::Find(18)->Cost() + UserCard::Find(28)->Cost();
+  const int power = Deck()->AtkDfnSum();
+  const int gain = UserCard::Find(18)->TotalStrength() + UserCard::Find(28)->TotalStrength();
+  player.Tap("オーブを追加").Tap("決定");
+  Alerts("何も選択していません。");
+  Pick(18), Pick(19).Tap("決定");
+  Alerts("同じ名前のユニット(進化後を含む)は");
+  Pick(28).Tap("決定");
+  Alerts("ユニット編成枠の上限に達しています。");
+  Pick(19).Sees(Format("{0} → {1} (+{2})", power, power + gain, gain)).Shot("deck/picker");
+  EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost + added));
+  EXPECT_EQ(server.Count("decks/multi_add_card"), 0);
+  player.Tap("決定");
+  Settle().Sees(ToText(power + gain)).Tap("オーブを追加");
+  Alerts("オーブ編成枠の上限に達しています。");
+  EXPECT_EQ(server.Last("decks/multi_add_card").Ints("user_card_ids"), (std::vector<std::int64_t>{18, 28}));
+
+  server.Me()["max_deck_cost"] = cost;
+  player.Tap("はずす");
+  Alerts("オーブをデッキからはずしました。");
+  Settle().Tap("変更");
+  Pick(9).Tap("決定");
+  EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::PINK));
+  Alerts("コストが足りません。").Tap("キャンセル");
+  Settle().ScrollTo("デッキ1");
+}
+
+TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
+  OwnOnlyOrbs({});
+  server["user_deck_cards"].Erase(8);
+  server["user_deck_cards"].Erase(7);
+  server["user_deck_cards"].Erase(6);
+  server["user_cards"].Erase(7);
+  OpenDeck();
+  const int cost = Deck()->CardCostSum();
+  player.Tap("leader_change").Sees("リーダー選択");
+  Pick(2).Shot("deck/leader_picker");
+  EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost));
+  player.Tap("決定");
+  Settle();
+  EXPECT_EQ(Deck()->LeaderCard()->UserCardId, 2);
+  EXPECT_EQ(Deck()->CardCostSum(), cost);
+
+  player.Tap("ドラゴン").Shot("deck/dragons").Tap("サブドラゴン").Tap("サブドラゴンを追加");
+  Pick(12).Shot("deck/dragon_picker").Tap("決定");
+  Settle().Tap("サブドラゴンを追加");
+  Alerts("サブドラゴン編成枠の上限に達しています。");
+  EXPECT_EQ(server.Last("decks/multi_add_beast").Field("kind"), "2");
+}
+
+TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
+  for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
+  OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");
+  Pick(2).Shot("deck/boost_orb_picker").Tap("longDecideBtn");
+  WaitForPage("Page/GridDeckBoostBeastPage");
+  Pick(9), Pick(10), Pick(11).Shot("deck/boost_dragon_picker").Tap("決定");
+  Settle().Sees("2/3").Shot("deck/boost").ScrollTo("3/3");
+  const Ref<SceneObject> item = player.Find("3/3")->GetInParent<DeckListItemCardBoostInfoCtrl>()->Object();
+  EXPECT_EQ(item->Get<DeckListItemCardBoostInfoCtrl>()->LineHeight(), 4 * 26 + 2 * 15);
+  player.ScrollTo(Target("変更").In(item->Name())).Shot("deck/boost_item").Tap(Target("変更").In(item->Name()));
+
+  Pick(3).Tap("longDecideBtn");
+  WaitForPage("Page/GridDeckBoostBeastPage").Tap("決定");
+  Settle().Sees("2/3");
+  EXPECT_EQ(server.Last("deck_card_beasts/replace").Int("remove_user_deck_card_id"), 2);
+  EXPECT_EQ(UserDeckCard::Find(3)->UserDeckCardBeasts().size(), 3);
+
+  player.Tap("全てはずす");
+  Alerts("ユニットをドラゴンブースト編成からはずしました。");
+  Settle().Tap("ブースト一覧");
+  WaitForPage("Page/WebViewPage");
+}
+
+TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {
+  const auto now = server.World().Now();
+  server.Me().Set({{"battle_start_at", now - 60}, {"battle_end_at", now + 600}});
+  server["user_cards"].Erase(8);
+  OpenDeck();
+  Alerts(LOCKED).DoesNotSee("オーブを追加").DoesNotSee("はずす").ScrollTo("ドラゴンブースト").Shot("deck/locked");
+  for (const char* button : {"nameButton", "おすすめ編成"}) player.Tap(button), Alerts(LOCKED);
+  player.Tap("ブースト").DoesNotSee("ブーストを追加");
+  for (const char* button : {"ドラゴン変更", "全てはずす"}) player.Tap(button), Alerts(LOCKED);
+  player.Tap("デッキ選択");
+  for (const char* button : {"コピー", "クリア"}) player.Tap(button), Alerts(LOCKED);
+  EXPECT_EQ(server.Paths().back(), "decks/init");
+}
+
+TEST_F(DeckJourney, ARefusedCreationOfDecksLeavesThePage) {
+  server.Next("decks/init").Errors("混み合っています。");
+  SignIn();
+  SkipMiniTutorials();
+  OpenPage("Page/DeckPage");
+  Alerts("混み合っています。");
+  WaitForPage("Page/PowerupTopPage");
+}
+
+TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
+  server["user_deck_card_beasts"].Insert({{"user_id", 2}, {"user_deck_card_id", 14}, {"user_beast_id", 18}});
+  SignIn();
+  const Rec<User> other = User::Make([](User& user) {
+    user.Id = 2;
+    user.Label = "ミナモ";
+    user.MaxDeckCardCount = 10;
+    user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
+  });
+  OpenPage("Page/OpenDeckPage", {{"user", other}}).Sees("5 / 10").Sees("ドラゴンブースト").Shot("deck/open_orbs");
+  player.Tap("ドラゴン")
+      .Sees("1 / 3")
+      .Sees("紅蓮の竜陣")
+      .Shot("deck/open_dragons")
+      .Tap("サブドラゴン")
+      .Sees("氷結の息吹");
+  player.Tap("スキル").DoesNotSee("はずす").Shot("deck/open_skills").Tap("後衛").Tap("ドラブレ").Sees("紅蓮の竜陣");
+  player.Tap("サブドラブレ").Sees("氷結の息吹").DoesNotSee("変更").Shot("deck/open_breaks");
+  EXPECT_EQ(server.Count("users/used_deck"), 1);
+}
+
+}  // namespace
+}  // namespace olvane
