@@ -3,10 +3,14 @@
 #include "base/sequences.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
+#include "model/user/user.h"
+#include "server/units.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+#include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
 #include "units/grid/card_select_setting_popup.h"
 #include "units/grid/grid_unit_item_ctrl.h"
@@ -17,6 +21,8 @@ namespace {
 
 using testing::ElementsAre;
 using Ids = std::vector<std::int64_t>;
+
+constexpr std::int64_t kRareMedal = 51;
 
 class UnitGridJourney : public JourneyTest {
  protected:
@@ -45,6 +51,73 @@ class UnitGridJourney : public JourneyTest {
     player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   }
 };
+
+TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
+  SkipMiniTutorials();
+  OpenPage("Page/PowerupTopPage").Tap("オーブ売却");
+  const int pennyBefore = User::Me()->Amount(Item::Types::Penny);
+  const int medalsBefore = User::Me()->Amount(kRareMedal);
+  player.Tap(Cell(3)).Tap(Cell(1)).Tap(Cell(2)).Tap("rightArrow").Tap(Cell(11)).Tap("leftArrow").Tap(Cell(1));
+  EXPECT_THAT((std::vector{NumberOn(3), NumberOn(1), NumberOn(2), NumberOn(11)}), ElementsAre("1", "", "2", "3"));
+  const int price = Seq::Sum(Grid()->SelectedUserUnitList(), &IUserUnit::SellPenny);
+  EXPECT_EQ(Grid()->SoldPennyLabel->Text(), std::to_string(price));
+  EXPECT_EQ(Grid()->soldRareMedalLabel->Text(), "1");
+
+  player.Shot("units/sell").Tap("売却する").Sees("選択されたオーブを全て売却します。").Shot("units/sell_confirm");
+  player.Tap("決定").Sees("オーブを3体売却しました。").Shot("units/sell_done").Tap("閉じる");
+  EXPECT_THAT(server.Last("cards/sell").Ints("user_card_ids"), ElementsAre(35, 36, 27));
+  EXPECT_THAT(Seq::Take(Listed(), 3), ElementsAre(38, 37, 34));
+  EXPECT_THAT(Picked(), ElementsAre());
+  EXPECT_EQ(Grid()->HasUnitLabel->Text(), "  35");
+  EXPECT_EQ(User::Me()->Amount(Item::Types::Penny), pennyBefore + price);
+  EXPECT_EQ(User::Me()->Amount(kRareMedal), medalsBefore + 1);
+
+  player.Tap("戻る").Tap("ドラゴン売却").Tap("一括選択").Tap("決定").Shot("units/sell_dragons");
+  player.Tap("売却する").Tap("決定").Sees("ドラゴンを4体売却しました。");
+}
+
+TEST_F(UnitGridJourney, ARefusedSaleChangesNothing) {
+  server["user_cards"].At(35)["card_id"] = 999;  // an orb that this client's masters lack
+  OpenOrbSale().Tap("売却する").Sees("売却するオーブを選んでください。").Tap("閉じる");
+  EXPECT_EQ(server.Count("cards/sell"), 0);
+
+  const Ids listed = Listed();
+  server.Next("cards/sell").Errors("売却できませんでした。");
+  player.Tap(Cell(1)).Tap(Cell(3)).Tap("売却する").Tap("決定").Sees("売却できませんでした。").Tap("閉じる");
+  EXPECT_THAT(Picked(), ElementsAre(37, 35));
+  EXPECT_EQ(Listed(), listed);
+}
+
+TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
+  for (int i = 0; i < 8; ++i) server::GrantCard(server.World(), 1, 9 + i);
+  SkipMiniTutorials();
+  const auto openFeedPicker = [&] {
+    OpenPage("Page/PowerupTopPage").Tap("オーブ強化").Tap("オーブ選択").Tap(Cell(0)).Tap("longDecideBtn");
+    WaitForPage("Page/PowerupPage").Tap("emptyCard");
+    WaitForPage("Page/GridPowerupCardFeedPage");
+  };
+
+  openFeedPicker();
+  const std::size_t requests = server.Paths().size();
+  player.Tap("sortButton").Tap("コスト").Tap("昇順").Tap("rarityN").Shot("units/sort_feed").Tap("決定");
+  player.Swipe(Cell(0), Toward::Left).Swipe(Cell(8), Toward::Left).Tap(Cell(16)).Tap(Cell(17)).Shot("units/feed");
+  const Ids order = Seq::Take(Listed(), 16);
+  const auto units = Seq::Select(order, [](std::int64_t id) { return UserCard::Find(id); });
+  EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(units, &UserCard::Cost)));
+  EXPECT_GT(Seq::Min(units, &UserCard::Rarity), 1);
+
+  const RecList<IUserUnit> feeds = Grid()->SelectedUserUnitList();
+  player.Tap("決定");
+  WaitForPage("Page/PowerupPage").Shot("units/feeds_picked");
+  const auto thumbs = PageManager::GetCurrentPageObject()->GetAllInChildren<ThumbCtrl>();
+  EXPECT_THAT(Seq::Select(thumbs, &ThumbCtrl::UserUnit), testing::IsSupersetOf(feeds));
+  EXPECT_EQ(server.Paths().size(), requests);
+
+  player.Restart();
+  openFeedPicker();
+  player.Sees("sort_cost");
+  EXPECT_EQ(Listed(), order);
+}
 
 TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
   OpenOrbSale().Tap("一括選択").Tap("Lv.1のみ").Shot("units/auto_sell").Tap("決定");

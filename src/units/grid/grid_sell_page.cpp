@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/format.h"
 #include "base/sequences.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
@@ -10,7 +11,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
-#include "shell/popups/popup_manager.h"
+#include "units/growth/powerup_confirm_popup.h"
 
 namespace olvane {
 namespace {
@@ -61,7 +62,13 @@ bool GridSellPage::CheckSelection() const {
 
 void GridSellPage::OnClickDecide() {
   if (!CheckSelection()) return;
-  // TODO(powerup): confirm with PowerupConfirmPopup, whose decide action is OnSellCards.
+  PowerupConfirmPopup::Open({
+      .IsBeast = _isBeastSell,
+      .Type = PowerupConfirmPopup::CautionType::Sell,
+      .ConfirmTexts = {Format("選択された{0}を全て売却します。", _isBeastSell ? "ドラゴン" : "オーブ")},
+      .FeedUnits = Selected(),
+      .onClickDecide = Bind(this, &GridSellPage::OnSellCards),
+  });
 }
 
 void GridSellPage::OnSellCards() {
