@@ -92,11 +92,11 @@ TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
   for (int i = 0; i < 8; ++i) server::GrantCard(server.World(), 1, 9 + i);
   SkipMiniTutorials();
   const auto openFeedPicker = [&] {
-    OpenPage("Page/PowerupTopPage").Tap("オーブ強化").Tap("オーブ選択").Tap(Cell(0)).Tap("longDecideBtn");
     WaitForPage("Page/PowerupPage").Tap("emptyCard");
     WaitForPage("Page/GridPowerupCardFeedPage");
   };
 
+  OpenPage("Page/PowerupTopPage").Tap("オーブ強化").Tap("オーブ選択").Tap(Cell(0)).Tap("longDecideBtn");
   openFeedPicker();
   const std::size_t requests = server.Paths().size();
   player.Tap("sortButton").Tap("コスト").Tap("昇順").Tap("rarityN").Shot("units/sort_feed").Tap("決定");
@@ -114,6 +114,7 @@ TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
   EXPECT_EQ(server.Paths().size(), requests);
 
   player.Restart();
+  OpenPage("Page/PowerupTopPage").Tap("オーブ強化");
   openFeedPicker();
   player.Sees("sort_cost");
   EXPECT_EQ(Listed(), order);
