@@ -29,6 +29,10 @@ class DeckJourney : public JourneyTest {
   // Until the page has all its cards and its popup is built.
   Player& Settle() { return WaitForPage("Page/DeckPage").Wait(0.5f); }
   Player& Alerts(const std::string& text) { return player.Sees(text).Tap("閉じる").DoesNotSee(text); }
+  void IsRefused(const char* button) {
+    player.Tap(button);
+    Alerts(LOCKED);
+  }
   static Rec<UserDeck> Deck(int no = 0) { return DeckUtil::MyDeck(no); }
 
   // Beside those in decks, so that a picker has one page.
@@ -124,7 +128,8 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   const int gain = UserCard::Find(18)->TotalStrength() + UserCard::Find(28)->TotalStrength();
   player.Tap("オーブを追加").Tap("決定");
   Alerts("何も選択していません。");
-  Pick(18), Pick(19).Tap("決定");
+  Pick(18);
+  Pick(19).Tap("決定");
   Alerts("同じ名前のユニット(進化後を含む)は");
   Pick(28).Tap("決定");
   Alerts("ユニット編成枠の上限に達しています。");
@@ -174,7 +179,8 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");
   Pick(2).Shot("deck/boost_orb_picker").Tap("longDecideBtn");
   WaitForPage("Page/GridDeckBoostBeastPage");
-  Pick(9), Pick(10), Pick(11).Shot("deck/boost_dragon_picker").Tap("決定");
+  for (const int id : {9, 10, 11}) Pick(id);
+  player.Shot("deck/boost_dragon_picker").Tap("決定");
   Settle().Sees("2/3").Shot("deck/boost").ScrollTo("3/3");
   const Ref<SceneObject> item = player.Find("3/3")->GetInParent<DeckListItemCardBoostInfoCtrl>()->Object();
   EXPECT_EQ(item->Get<DeckListItemCardBoostInfoCtrl>()->LineHeight(), 4 * 26 + 2 * 15);
@@ -186,7 +192,11 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   EXPECT_EQ(server.Last("deck_card_beasts/replace").Int("remove_user_deck_card_id"), 2);
   EXPECT_EQ(UserDeckCard::Find(3)->UserDeckCardBeasts().size(), 3);
 
-  player.Tap("全てはずす");
+  player.Tap(Target("ユニット").In("viewTabs"))
+      .ScrollTo("3/3")
+      .Shot("deck/boosted_member")
+      .Tap("ブースト")
+      .Tap("全てはずす");
   Alerts("ユニットをドラゴンブースト編成からはずしました。");
   Settle().Tap("ブースト一覧");
   WaitForPage("Page/WebViewPage");
@@ -198,11 +208,11 @@ TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {
   server["user_cards"].Erase(8);
   OpenDeck();
   Alerts(LOCKED).DoesNotSee("オーブを追加").DoesNotSee("はずす").ScrollTo("ドラゴンブースト").Shot("deck/locked");
-  for (const char* button : {"nameButton", "おすすめ編成"}) player.Tap(button), Alerts(LOCKED);
+  for (const char* button : {"nameButton", "おすすめ編成"}) IsRefused(button);
   player.Tap("ブースト").DoesNotSee("ブーストを追加");
-  for (const char* button : {"ドラゴン変更", "全てはずす"}) player.Tap(button), Alerts(LOCKED);
+  for (const char* button : {"ドラゴン変更", "全てはずす"}) IsRefused(button);
   player.Tap("デッキ選択");
-  for (const char* button : {"コピー", "クリア"}) player.Tap(button), Alerts(LOCKED);
+  for (const char* button : {"コピー", "クリア"}) IsRefused(button);
   EXPECT_EQ(server.Paths().back(), "decks/init");
 }
 

@@ -29,6 +29,11 @@ const Errand ERRANDS[] = {
      }},
     {{"cards/sell"},
      [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
+    {{"decks/init", "decks/replace_card", "decks/auto"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Tap("はずす").Tap("閉じる").Tap("おすすめ編成").Tap("決定");
+     }},
 };
 
 struct Case {
