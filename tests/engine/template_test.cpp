@@ -119,9 +119,20 @@ TEST(Templates, LayOutRowsColumnsAndAnchors) {
   }
 }
 
+void CollectIncludes(const TemplateNode& node, std::set<std::string>& paths) {
+  if (node.name == "Include") paths.insert(Template::NormalizePath(node.Value("template")));
+  for (const auto& child : node.children) CollectIncludes(*child, paths);
+}
+
 // A fault in any of them is logged, and so fails the test.
 TEST(Content, EveryTemplateLoads) {
-  for (const std::string& path : Template::AllPaths()) EXPECT_NO_THROW(Template::Load(path).Prototype()) << path;
+  // These are loaded inside the templates that include them, whose actions they may call.
+  std::set<std::string> included;
+  for (const auto& file : ContentFiles("templates")) CollectIncludes(*TemplateNode::Load(file), included);
+
+  for (const std::string& path : Template::AllPaths()) {
+    if (!included.contains(path)) EXPECT_NO_THROW(Template::Load(path).Prototype()) << path;
+  }
 }
 
 }  // namespace

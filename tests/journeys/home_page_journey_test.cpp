@@ -46,7 +46,7 @@ class BusyHomeJourney : public HomePageJourney {
 
 TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   StartGame();
-  // TREASURE
+  player.Sees("タップして閉じる").Shot("home/battle_rewards", 1.5f).TapAt({360, 640}).DoesNotSee("タップして閉じる");
   player.Sees("ラストスパート！").Sees("あと 47:59").Shot("home/info_link").Tap("閉じる");
   player.DoesNotSee("ラストスパート！").Shot("home/info_plain").Tap("閉じる");
   player.Sees("星まつりガチャが").Shot("home/recommend_balloon");

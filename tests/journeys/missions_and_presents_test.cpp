@@ -29,7 +29,7 @@ TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
   StartGame().Sees("ありがとう！3日目の報酬だよ♪").Sees("あと2回でGET!!").Sees("暁の勇者アルテア");
   player.Sees("タップして次へ").Shot("login/campaign").Back().Sees("バックキーが使用できない画面です");
   TapOn().Sees("EventLoginBonusInfoTextTexture").Shot("login/information", 3);
-  TapOn().Sees("ログインありがとうございます！").Sees("星のかけら").Sees("竜のキバ").Sees("あと3回でGET!!");
+  TapOn().Sees("ログインありがとうございます！").Sees("星のかけら").Sees("ドラゴンの牙").Sees("あと3回でGET!!");
   player.Shot("login/normal");
   TapOn();
   WaitUntilClosed();

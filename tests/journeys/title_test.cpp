@@ -73,8 +73,8 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
 }
 
 TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
-  settings = "ForceDownloadSizeDisplay,True";
   StartGame();
+  settings = "ForceDownloadSizeDisplay,True";
   player.Restart().Tap("キャッシュクリア").Shot("title/clear_cache").Tap("決定");
   player.Sees("キャッシュクリアに成功しました。").Tap("閉じる");
 
