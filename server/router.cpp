@@ -50,6 +50,7 @@ Reply Router::Answer(const Call& call) {
 Reply Router::Dispatch(const Call& call) {
   const Route* route = Route::Find(call.path);
   const bool isPage = call.path.starts_with(kWeb) || call.path.ends_with(".html");
+  if (!route && !isPage && call.isPost) return Problem(404, call, "has no route");
   if (!route && !isPage) return FileReply(files.Locate(call.path));
   Request request(call, world, settings, files);
   request.userId = Identify(call);

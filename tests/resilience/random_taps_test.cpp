@@ -7,6 +7,8 @@ namespace olvane {
 namespace {
 
 constexpr int STEPS_BETWEEN_CHECKS = 125;
+constexpr float FOOTER_TOP = 130;
+constexpr float HEADER_BOTTOM = 1160;
 
 int Seeds() { return IsFullRun() ? 40 : 2; }
 int StepsPerSeed() { return IsFullRun() ? 500 : 250; }
@@ -19,12 +21,14 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
 
   void Step() {
     const int roll = Below(100);
-    const std::vector<Vec2> controls = TappablePoints();
-    if (roll < 72 && !controls.empty()) {
+    std::vector<Vec2> controls = TappablePoints();
+    // Header and footer are always there, and would keep it from ever getting deep into a screen.
+    if (Below(12) != 0) std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
+    if (roll < 78 && !controls.empty()) {
       player.TapAt(controls[Below(controls.size())]);
-    } else if (roll < 86) {
+    } else if (roll < 88) {
       player.TapAt(AnyPoint());
-    } else if (roll < 95) {
+    } else if (roll < 97) {
       player.Press(AnyPoint()).MoveTo(AnyPoint(), 0.1f).Release();
     } else {
       player.Back();
@@ -42,7 +46,10 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   AllowLoggedError("is not a template");
   AllowLoggedError("there is no scene");
   StartGame();
+  ASSERT_TRUE(FindsTheWayHome());
   for (int step = 1; step <= StepsPerSeed(); ++step) {
+    // Every other stretch begins among the unit screens, which are most of the game.
+    if (step % (2 * STEPS_BETWEEN_CHECKS) == 1) player.Tap("ユニット");
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
     ASSERT_FALSE(HasFailure()) << "seed " << GetParam() << ", step " << step;

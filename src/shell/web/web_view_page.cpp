@@ -54,18 +54,18 @@ BG_KIND WebViewPage::GetBgKind() const {
 
 std::string WebViewPage::bgm() const {
   if (isGuildRankingBattleWithEventKing || webViewUrl == WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()) {
-    return "GuildBattleEventKingWeb";
+    return BgmNames::GuildBattleEventKingWeb;
   }
   if (IsOneOf({WEB_PAGE_URL_OPERATION(), WEB_PAGE_URL_GUILD_SHOP(), WEB_PAGE_URL_BATTLE_LESSON1(),
                WEB_PAGE_URL_BATTLE_LESSON2()})) {
-    return "GuildTop";
+    return BgmNames::GuildTop;
   }
   if (IsOneOf({WEB_PAGE_URL_GUILD_REGION_BATTLE_INDEX(), WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT(),
                WEB_PAGE_URL_GUILD_REGION_BATTLE_RANKING(), WEB_PAGE_URL_GUILD_REGION_BATTLE_REWARDS(),
                WEB_PAGE_URL_GUILD_REGION_BATTLE_TACTIC()})) {
-    return "GuildRegionBattlePage";
+    return BgmNames::GuildRegionBattlePage;
   }
-  return beforeBGM.empty() || IsOneOf({"", WEB_PAGE_URL_RATING_RANKINGS()}) ? "HomeNormal" : beforeBGM;
+  return beforeBGM.empty() || IsOneOf({"", WEB_PAGE_URL_RATING_RANKINGS()}) ? BgmNames::HomeNormal : beforeBGM;
 }
 
 void WebViewPage::SetWebViewActive(bool isActive) {
