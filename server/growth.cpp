@@ -22,6 +22,11 @@ bool IsInDeck(World& world, const Row& unit) {
 
 }  // namespace
 
+std::string GroupOf(World& world, const Row& ownedSkill) {
+  const std::int64_t kind = world["skills"].At(ownedSkill["skill_id"])["kind"].Int();
+  return kind <= 3 ? "front" : kind <= 6 ? "back" : "reactive";
+}
+
 Rows SpareUnits(World& world, const Row& base) {
   return world["user_" + KindOf(base) + "s"].Where(base.Only({"user_id"})).Filter([&](const Row& unit) {
     return unit.Id() != base.Id() && unit["locked"].Int() == 0 && !IsInDeck(world, unit);

@@ -6,6 +6,9 @@
 
 namespace olvane::server {
 
+// "front", "back" or "reactive", for a row with a "skill_id".
+std::string GroupOf(World& world, const Row& ownedSkill);
+
 // The owner's other units of that kind which are neither locked nor in a deck.
 Rows SpareUnits(World& world, const Row& base);
 

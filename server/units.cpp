@@ -11,7 +11,7 @@ namespace {
 // In the order of the limit-break effect kinds 1 to 4.
 constexpr std::array kStats{"assault_atk", "assault_dfn", "magic_atk", "magic_dfn"};
 constexpr int kAllStatsEffect = 5;
-constexpr int kLowestAwakeningRarity = 3;
+constexpr int kLowestAwakeningRarity = 2;
 constexpr int kAwakenings = 4;
 
 // The experience that the first step of each gauge takes. Every further step takes that much more than the last.

@@ -18,11 +18,6 @@ constexpr int kBoostExpPerItem = 150;
 constexpr std::array kResonances{"none", "all", "ground", "angel", "darkness"};
 constexpr std::array kRarities{"", "n", "r", "sr", "ur", "lg"};
 
-std::string GroupOf(World& world, const Row& ownedSkill) {
-  const std::int64_t kind = world["skills"].At(ownedSkill["skill_id"])["kind"].Int();
-  return kind <= 3 ? "front" : kind <= 6 ? "back" : "reactive";
-}
-
 // Leaves out empty inherit slots, and the skills that a later form unlocks.
 Rows UsableSkills(World& world, const Row& card) {
   const Row& master = MasterOf(world, card);

@@ -27,6 +27,12 @@ const Errand ERRANDS[] = {
        p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
        p.Tap("おまかせ").Tap("RareUR").Tap("決定").Wait(1).Tap("強化する").Tap("決定").Wait(1);
      }},
+    {{"cards/evol_by_feeds"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("オーブ選択").Tap("00000_Unit").Wait(1);
+       p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("まとめて進化").Tap("決定").Wait(1);
+     }},
     {{"cards/sell"},
      [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
     {{"decks/init", "decks/replace_card", "decks/auto"},

@@ -47,7 +47,8 @@ Params CardBaseTabCtrl::CreateCardSelectParam(SELECT_TYPE kind) const {
 }
 
 Params CardBaseTabCtrl::CreateAfterEffectParam(SELECT_TYPE kind) const {
-  return CreateBaseParam().Set("selectType", kind).Set("selectUserCards", RecList<IUserUnit>{NewUserCard()});
+  const RecList<IUserUnit> grown{baseUserUnit->GetReloadedUserUnit()};
+  return CreateBaseParam().Set("selectType", kind).Set("selectUserCards", grown);
 }
 
 void CardBaseTabCtrl::GoSelect(std::string_view page, SELECT_TYPE kind, RecList<IUserUnit> selected,

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "units/growth/skip_confirm_popup.h"
+
+namespace olvane {
+
+// Asks before an evolution. For one in bulk it also names the price.
+class EvolConfirmPopup : public SkipConfirmPopup {
+  COMPONENT(EvolConfirmPopup, SkipConfirmPopup);
+
+ public:
+  static constexpr char TEMPLATE[] = "Powerup/EvolConfirmPopup";
+
+  static void Open(std::function<void()> onDecide);
+  static void OpenBulk(std::function<void()> onDecide, int needPenny);
+
+  void Init(Params param) override;
+
+ private:
+  bool LoadSkip() const override;
+  void SaveSkip(bool skip) const override;
+
+  Wired<Label> label{this, "label"};
+};
+
+}  // namespace olvane

@@ -1,0 +1,72 @@
+#include "units/growth/evol_tab_ctrl.h"
+
+#include "base/sequences.h"
+#include "model/owned/cards_api.h"
+#include "model/preferences/setting_growth.h"
+#include "units/growth/evol_confirm_popup.h"
+
+namespace olvane {
+namespace {
+
+constexpr char NO_BASE[] = "進化するオーブを選んでください。";
+
+}  // namespace
+
+DEFINE_COMPONENT(EvolTabCtrl, ACTIONS(OnClickEvolutionBulk));
+
+void EvolTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
+  Base::Init(openedWith, page);
+  ShowBase(SELECT_TYPE::Evol, Hint::PAGE::CardEvol);
+  ShowCaution("◆デッキに設定中のオーブは素材として選択できません。");
+  if (!baseUserUnit) return;
+
+  if (!BaseUserCard()->IsEvolable()) {
+    finalEvolLabel->Show("最終進化に到達しました。これ以上進化できません。");
+  } else if (const RecList<UserCard> feeds = BaseUserCard()->EvolFeeds(); !feeds.empty()) {
+    ShowFeeds(ListOf<IUserUnit>(feeds));
+  } else {
+    ShowCaution("◆進化素材となるオーブがありません。\n◆デッキに設定中のオーブは素材として選択できません。",
+                TWO_LINE_CAUTION_HEIGHT);
+  }
+}
+
+void EvolTabCtrl::OnClickSelectBase() {
+  const auto candidates = ListOf<IUserUnit>(UserCard::StrongestInEvolUserCards());
+  if (!Check(!candidates.empty(), "進化できるオーブを所持していません。")) return;
+  GoSelect("Page/GridEvolCardPage", SELECT_TYPE::Evol, Seq::Intersect(BaseAsList(), candidates), candidates);
+}
+
+void EvolTabCtrl::OnClickEvolution(Rec<IUserUnit> feed) {
+  if (!Check(bool(baseUserUnit), NO_BASE) || !CheckPenny(baseUserUnit->EvolPenny)) return;
+  if (!Check(!IsInAnyDeck(feed), ORB_IN_DECK)) return;
+  EvolConfirmPopup::Open(Bind(this, &EvolTabCtrl::Evol, feed));
+}
+
+void EvolTabCtrl::OnClickEvolutionBulk() {
+  if (!Check(bool(baseUserUnit), NO_BASE)) return;
+  const Rec<Card> master = BaseUserCard()->Card();
+  Feeds feeds = Seq::Where(CurrentFeeds(), [](const auto& feed) { return !feed->IsLocked() && !IsInAnyDeck(feed); });
+  feeds = Seq::OrderBy(feeds, [](const auto& feed) { return std::pair(feed->EvolStep, feed->Exp); });
+  feeds = Seq::Take(feeds, master->MaxEvolStep - master->EvolStep);
+
+  const int needPenny = baseUserUnit->EvolPenny * Seq::Count(feeds);
+  if (!Check(!feeds.empty(), ORB_IN_DECK) || !CheckPenny(needPenny)) return;
+  EvolConfirmPopup::OpenBulk(Bind(this, &EvolTabCtrl::EvolBulk, feeds), needPenny);
+}
+
+void EvolTabCtrl::Evol(Rec<IUserUnit> feed) {
+  CardsApi::Evol(baseUserUnit->Id, feed->Id,
+                 Bind(this, &EvolTabCtrl::EndEvol, Feeds{feed}, BaseUserCard()->UserCardSkills(), MedalsHeld()));
+}
+
+void EvolTabCtrl::EvolBulk(Feeds feeds) {
+  CardsApi::EvolByFeeds(baseUserUnit->Id, IdsOf(feeds),
+                        Bind(this, &EvolTabCtrl::EndEvol, feeds, BaseUserCard()->UserCardSkills(), MedalsHeld()));
+}
+
+void EvolTabCtrl::EndEvol(Feeds feeds, Skills oldSkills, int oldMedals, const Data&) {
+  ShowResult(CreateEvolEffectParam(oldSkills, feeds, oldMedals), CreateAfterEffectParam(SELECT_TYPE::Evol),
+             Setting::Powerup::IsSkipEffectEvol());
+}
+
+}  // namespace olvane

@@ -1,0 +1,222 @@
+#include "units/growth/inherit_tab_ctrl.h"
+
+#include "assets/image_download_manager.h"
+#include "framework/ks_const.h"
+#include "framework/web_page_urls.h"
+#include "model/masters/global_setting.h"
+#include "model/owned/cards_api.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "units/growth/inherit_popups.h"
+#include "units/growth/powerup_page.h"
+
+namespace olvane {
+namespace {
+
+// Closing the confirmation would bring back the popup behind it.
+void KeepSlotChoiceHidden() {
+  if (const Ref<SceneObject> confirmation = PopupManager::FindFrontPopupObj()) {
+    PopupManager::RemoveOnCloseCallback(confirmation);
+  }
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(BaseInheritTabCtrl, ACTIONS(OnClickSkillDictionary, OnClickExchangePage));
+DEFINE_COMPONENT(InheritTabCtrl);
+DEFINE_COMPONENT(ReInheritTabCtrl);
+
+void BaseInheritTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
+  Base::Init(openedWith, page);
+  ShowBase(GetSubject().baseSelectType, GetSubject().hint);
+  ShowRules();
+  ShowItem();
+  if (baseUserUnit) ShowFeed();
+}
+
+void BaseInheritTabCtrl::ShowItem() {
+  const Rec<Item> item = Item::FindItem(GetSubject().item);
+  const Rec<UserItem> held = InheritUserItem();
+  itemCountLabel->SetText(fmt::format("{}{}", held ? held->Amount : 0, item->Unit));
+  itemNameLabel->SetText(item->Label);
+  ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::LargeNoFrame, itemTexture);
+}
+
+void BaseInheritTabCtrl::ShowFeed() {
+  const Subject& subject = GetSubject();
+  inheritFeedUserCard = subject.keptFeed();
+  feedBelt->SetActive(true);
+  skillBelt->SetActive(bool(inheritFeedUserCard));
+
+  const auto panel = Template::Load(SelectCardCtrl::TEMPLATE).Instantiate<SelectCardCtrl>(table->Object());
+  panel->Object()->SetName(fmt::format("05_{}FeedCard", EnumName(TabState())));
+  panel->Init(Bind(this, &BaseInheritTabCtrl::OpenInheritFeedCardSelect), /*showParamName=*/false,
+              subject.feedSelectType, inheritFeedUserCard, Bind(this, [this] { Reposition(); }));
+  feedRows = {panel->Object()};
+  if (!inheritFeedUserCard) return;
+
+  int index = 0;
+  for (const Rec<UserCardSkill>& skill : std::invoke(subject.skillsOf, *BaseUserCard(), inheritFeedUserCard)) {
+    const auto row = Template::Load(ListItemSkillCtrl::TEMPLATE).Instantiate<ListItemSkillCtrl>(table->Object());
+    row->Object()->SetName(fmt::format("07_skill_{:02}", index++));
+    row->Init(skill->Skill(), {skill}, subject.kind.selectRow,
+              Bind(this, [this, skill](Rec<Skill>) { OnClickInherit(skill); }), nullptr, BaseUserCard());
+    if (subject.usesUpFeed) row->SwitchSelectButtonEnabled(!inheritFeedUserCard->IsLocked());
+    feedRows.push_back(row->Object());
+  }
+}
+
+Routine BaseInheritTabCtrl::Reposition() {
+  co_await NextFrame();
+  for (const Ref<SceneObject>& row : feedRows) {
+    row->SetActive(false);
+    row->Destroy();
+  }
+  ShowFeed();
+  table->Reposition();
+}
+
+void BaseInheritTabCtrl::OnClickSelectBase() {
+  const auto candidates = ListOf<IUserUnit>(UserCard::InheritableUserCards());
+  if (!CheckItem() || !Check(!candidates.empty(), NO_SELECTABLE_UNIT)) return;
+  GoSelect(GetSubject().baseSelectPage, GetSubject().baseSelectType, BaseAsList(), candidates,
+           {{InheritKind::PARAM_USER_ITEM, InheritUserItem()}});
+}
+
+void BaseInheritTabCtrl::OpenInheritFeedCardSelect() {
+  const Subject& subject = GetSubject();
+  if (!CheckItem() || !Check(bool(baseUserUnit), subject.noBaseText)) return;
+  const auto candidates = ListOf<IUserUnit>(std::invoke(subject.feeds, *BaseUserCard()));
+  if (!Check(!candidates.empty(), NO_SELECTABLE_UNIT)) return;
+
+  RecList<IUserUnit> selected;
+  if (inheritFeedUserCard) selected.push_back(inheritFeedUserCard);
+  const Params more;
+  if (subject.usesUpFeed) more.Set("userCard", baseUserUnit).Set("items", InheritUserItem());
+  GoSelect(subject.feedSelectPage, subject.feedSelectType, selected, candidates, more);
+}
+
+void BaseInheritTabCtrl::OnClickInherit(Rec<UserCardSkill> skill) {
+  const Subject& subject = GetSubject();
+  const InheritKind& kind = subject.kind;
+  const Rec<UserCard> base = BaseUserCard();
+  if (!CheckItem() || !Check(bool(base), subject.noBaseText) || !Check(bool(skill), subject.noSkillText)) return;
+  if (!CheckDeckLock() || !CheckPenny((*base).*kind.penny)) return;
+
+  const InheritKind::OnDecide onDecide = Bind(this, &BaseInheritTabCtrl::Inherit, skill);
+  const Params param{{kind.baseKey, base},
+                     {kind.skillKey, skill},
+                     {InheritKind::PARAM_USER_ITEM, InheritUserItem()},
+                     {InheritKind::PARAM_ON_DECIDE, onDecide}};
+  if (base->IsAllInherited(skill->Skill()->DisplayKind())) {
+    PopupManager::CreatePopup(kind.slotPopup, param);
+  } else {
+    param.Set(InheritKind::PARAM_SLOT, base->OverridablePriorUserCardSkill(skill));
+    PopupManager::CreatePopup(kind.confirmPopup, param);
+  }
+}
+
+void BaseInheritTabCtrl::OnClickSkillDictionary() {
+  PageManager::Go("Page/DictionarySkillPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void BaseInheritTabCtrl::OnClickExchangePage() {
+  PageManager::GoScene("01_Home", "Page/WebViewPage",
+                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_EXCHANGE()}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+const BaseInheritTabCtrl::Subject& InheritTabCtrl::GetSubject() const {
+  static constexpr Subject SUBJECT{.kind = INHERIT,
+                                   .item = Item::Types::Inherit,
+                                   .baseSelectType = SELECT_TYPE::Inherit,
+                                   .feedSelectType = SELECT_TYPE::InheritFeed,
+                                   .hint = Hint::PAGE::CardInherit,
+                                   .baseSelectPage = "Page/GridInheritCardPage",
+                                   .feedSelectPage = "Page/GridInheritFeedPage",
+                                   .noBaseText = "継承されるオーブを選んでください。",
+                                   .noSkillText = "継承するスキルを選んでください。",
+                                   .usesUpFeed = true,
+                                   .keptFeed = PowerupPage::InheritFeedCard,
+                                   .findItem = UserItem::FindInheritItem,
+                                   .feeds = &UserCard::InheritFeeds,
+                                   .skillsOf = &UserCard::InheritableSkillsByFeedUserCard};
+  return SUBJECT;
+}
+
+void InheritTabCtrl::ShowRules() {
+  constexpr float BG_HEIGHT = 234;
+  const std::string rules =
+      "◆デッキに設定中のオーブは素材として選択できません。\n"
+      "◆継承されるオーブが習得済みのスキル、または、進化や\n限界突破で習得する可能性があるスキルは継承できません。\n"
+      "◆究極秘技は継承できません。";
+  constexpr char SKILL_CAP_RULES[] =
+      "\n◆アイテムによって上昇したスキルのレベル上限は引き継がれます。"
+      "\n◆限界突破によって上昇したスキルのレベル上限は引き継がれません。";
+  if (GlobalSetting::IsGainSkillLevelStart()) {
+    ShowCaution(rules + SKILL_CAP_RULES, BG_HEIGHT);
+  } else {
+    ShowCaution(rules);
+  }
+}
+
+bool InheritTabCtrl::CheckDeckLock() const {
+  return Check(!IsInLockedDeck(baseUserUnit),
+               "召喚バトル中は\nメインデッキに編成しているオーブに\nスキルを継承することはできません。");
+}
+
+void InheritTabCtrl::Inherit(Rec<UserCardSkill> skill, Rec<UserCardSkill> slot) {
+  const auto onDone = [this, item = InheritUserItem()->Item(), skill, medals = MedalsHeld()](const Data&) {
+    KeepSlotChoiceHidden();
+    ShowResult(CreateInheritEffectParam(item, skill->Skill(), medals), CreateBaseParam());
+  };
+  CardsApi::Inherit(slot->UserCardId, slot->Id, skill->UserCardId, skill->Id, Bind(this, onDone));
+}
+
+const BaseInheritTabCtrl::Subject& ReInheritTabCtrl::GetSubject() const {
+  static constexpr Subject SUBJECT{.kind = RE_INHERIT,
+                                   .item = Item::Types::ReInherit,
+                                   .baseSelectType = SELECT_TYPE::ReInherit,
+                                   .feedSelectType = SELECT_TYPE::ReInheritFeed,
+                                   .hint = Hint::PAGE::CardReInherit,
+                                   .baseSelectPage = "Page/GridReInheritCardPage",
+                                   .feedSelectPage = "Page/GridReInheritFeedPage",
+                                   .noBaseText = "再継承されるオーブを選んでください。",
+                                   .noSkillText = "再継承するスキルを選んでください。",
+                                   .usesUpFeed = false,
+                                   .keptFeed = PowerupPage::ReInheritFeedCard,
+                                   .findItem = UserItem::FindReInheritItem,
+                                   .feeds = &UserCard::ReInheritFeeds,
+                                   .skillsOf = &UserCard::ReInheritableSkillsByFeedUserCard};
+  return SUBJECT;
+}
+
+void ReInheritTabCtrl::ShowRules() {
+  ShowCaution(
+      "◆素材にしたオーブは無くなりません。\n◆再継承したスキルはLv.1になります。\n"
+      "◆再継承されるオーブが習得済みのスキル、または、進化や\n限界突破で習得する可能性があるスキルは再継承できません。\n"
+      "◆究極秘技は再継承できません。\n◆アイテムによって上昇したスキルのレベル上限は引き継がれます。");
+}
+
+std::string ReInheritTabCtrl::NoItemText() const {
+  return fmt::format("{0}がありません。", Item::FindItem(Item::Types::ReInherit)->Label);
+}
+
+bool ReInheritTabCtrl::CheckDeckLock() const {
+  return Check(!IsInLockedDeck(baseUserUnit),
+               "召喚バトル中は\nメインデッキに編成しているオーブに\nスキルを再継承することはできません。") &&
+         Check(!IsInLockedDeck(inheritFeedUserCard),
+               "召喚バトル中は\nメインデッキに編成しているオーブの\nスキルを再継承することはできません。");
+}
+
+void ReInheritTabCtrl::Inherit(Rec<UserCardSkill> skill, Rec<UserCardSkill> slot) {
+  // A battle may have begun while the popups were open.
+  if (!CheckDeckLock()) return;
+  const auto onDone = [this, item = InheritUserItem()->Item(), skill](const Data&) {
+    KeepSlotChoiceHidden();
+    ShowResult(CreateReInheritEffectParam(item, skill->Skill()), CreateBaseParam());
+  };
+  CardsApi::ReInherit(slot->UserCardId, slot->Id, skill->UserCardId, skill->Id, Bind(this, onDone));
+}
+
+}  // namespace olvane

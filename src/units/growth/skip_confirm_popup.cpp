@@ -1,0 +1,22 @@
+#include "units/growth/skip_confirm_popup.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(SkipConfirmPopup, ACTIONS(OnClickSkip, OnClickDecide));
+
+void SkipConfirmPopup::Init(Params param) {
+  OnDecide = param.Get<std::function<void()>>(PARAM_KEY_ON_DECIDE);
+  ShowSkip(LoadSkip());
+}
+
+void SkipConfirmPopup::ShowSkip(bool skip) {
+  skipsEffect = skip;
+  for (const Ref<SceneObject>& mark : checkSkip) mark->SetActive(skip);
+}
+
+void SkipConfirmPopup::OnClickDecide() {
+  SaveSkip(skipsEffect);
+  OnDecide();
+}
+
+}  // namespace olvane

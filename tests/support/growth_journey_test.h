@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/sequences.h"
+#include "model/items/item.h"
+#include "model/owned/iuser_unit.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/journey_test.h"
+#include "units/grid/base_grid_page.h"
+#include "units/grid/grid_unit_item_ctrl.h"
+#include "units/growth/powerup_page.h"
+
+namespace olvane {
+
+// Steps that lead away from the growth page and back to it.
+class GrowthJourneyTest : public JourneyTest {
+ protected:
+  using Ids = std::vector<std::int64_t>;
+
+  static int Gold() { return User::Me()->Amount(Item::Types::Penny); }
+
+  void PickInGrid(const std::string& page, const Ids& ids) {
+    WaitForPage(page);
+    const auto grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
+    for (const std::int64_t id : ids) {
+      const auto cell = [&] {
+        return Seq::FirstOrNull(grid->UnitItemCtrlList(), [&](const auto& each) { return each->UserUnit()->Id == id; });
+      };
+      while (!cell() || !player.CanTap(cell()->Object())) player.Tap("rightArrow").Wait(1);
+      player.Tap(cell()->Object());
+    }
+    player.Tap(player.CanSee("longDecideBtn") ? "longDecideBtn" : "決定");
+    WaitForPage(PowerupPage::TEMPLATE);
+  }
+
+  void TapThroughResult() {
+    WaitForPage("Page/PowerupEffectPage");
+    for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage(PowerupPage::TEMPLATE); ++taps) {
+      player.TapAt({360, 1100}).Wait(0.4f);
+    }
+    WaitForPage(PowerupPage::TEMPLATE);
+  }
+};
+
+}  // namespace olvane
