@@ -9,7 +9,7 @@ void UserDeckCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>&
     deckPage = Object()->GetInParent<DeckPage>();
     userDeck = deck;
     userDeckCardCtrl->Init(deck, param);
-    // TODO(deck skills): userDeckSkillCtrl->Init(deck, skillAtlas, param);
+    userDeckSkillCtrl->Init(deck, skillAtlas, param);
     userDeckBoostCtrl->Init(deck, param);
   }
   changeView();
@@ -24,7 +24,7 @@ void UserDeckCtrl::changeView() {
   const DECK_STATE state = deckPage->DeckState;
   viewTabs->setSelectTab(static_cast<int>(state));
   state == DECK_STATE::Card ? userDeckCardCtrl->Show() : userDeckCardCtrl->Hide();
-  // TODO(deck skills): state == DECK_STATE::Skill ? userDeckSkillCtrl->Show() : userDeckSkillCtrl->Hide();
+  state == DECK_STATE::Skill ? userDeckSkillCtrl->Show() : userDeckSkillCtrl->Hide();
   state == DECK_STATE::Boost ? userDeckBoostCtrl->Show() : userDeckBoostCtrl->Hide();
   Get<Table>()->Reposition();
 }

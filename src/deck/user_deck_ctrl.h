@@ -3,6 +3,7 @@
 #include "deck/boost/user_deck_boost_ctrl.h"
 #include "deck/deck_page.h"
 #include "deck/members/user_deck_card_ctrl.h"
+#include "deck/skills/user_deck_skill_ctrl.h"
 #include "shell/lists/tab_ctrl.h"
 
 namespace olvane {
@@ -26,7 +27,7 @@ class UserDeckCtrl : public Component {
 
   Wired<TabCtrl> viewTabs{this, "viewTabs"};
   Wired<UserDeckCardCtrl> userDeckCardCtrl{this, "userDeckCardCtrl"};
-  // TODO(deck skills): Wired<UserDeckSkillCtrl> userDeckSkillCtrl{this, "userDeckSkillCtrl"};
+  Wired<UserDeckSkillCtrl> userDeckSkillCtrl{this, "userDeckSkillCtrl"};
   Wired<UserDeckBoostCtrl> userDeckBoostCtrl{this, "userDeckBoostCtrl"};
   Ref<DeckPage> deckPage;
   Rec<UserDeck> userDeck;

@@ -40,6 +40,12 @@ const Errand ERRANDS[] = {
        SkipMiniTutorials();
        p.Tap("ユニット").Tap("デッキ編成").Tap("はずす").Tap("閉じる").Tap("おすすめ編成").Tap("決定");
      }},
+    {{"deck_skills/remove", "my/cost_up"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Tap("スキル").Tap("はずす").Tap("閉じる");
+       p.Tap("コストアップ").Tap("自動ふりわけ").Tap("決定");
+     }},
 };
 
 struct Case {

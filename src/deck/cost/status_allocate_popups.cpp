@@ -1,0 +1,184 @@
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "deck/cost/allocate_point.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "model/account/my_api.h"
+#include "model/items/item.h"
+#include "model/items/user_item.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+namespace {
+
+using ALLOCATE_TYPE = AllocatePoint::ALLOCATE_TYPE;
+
+constexpr char PARAM_KEY_AUTO[] = "autoAllocate";
+constexpr char PARAM_KEY_POINT[] = "point";
+constexpr char PARAM_KEY_ACTION[] = "initImpl";
+
+}  // namespace
+
+// The four cost ceilings and the free points, as they are or as they would change. See <CostTable>.
+class CostTableCtrl : public Component {
+  COMPONENT(CostTableCtrl, Component);
+
+ public:
+  void ShowCost(ALLOCATE_TYPE type, bool changes, const std::string& after) {
+    ShowRow(static_cast<std::size_t>(type), AllocatePoint::GetCostBefore(type), changes, after);
+  }
+
+  void ShowRemainCost(bool changes, const std::string& after) {
+    ShowRow(AllocatePoint::KIND_COUNT, AllocatePoint::RemainCostBefore(), changes, after);
+  }
+
+ private:
+  void ShowRow(std::size_t row, int before, bool changes, const std::string& after) {
+    beforeLabels[row]->SetText(ToText(before));
+    beforeLabels[row]->SetActive(changes);
+    arrows[row]->SetActive(changes);
+    afterLabels[row]->SetText(after);
+  }
+
+  WiredList<Label> beforeLabels{this, "CostBefore"};
+  WiredList<SceneObject> arrows{this, "Arrow"};
+  WiredList<Label> afterLabels{this, "CostAfter"};
+};
+
+DEFINE_COMPONENT(CostTableCtrl);
+
+// Previews an allocation, by hand or automatic, and sends it.
+class StatusAllocateConfirmPopup : public BasePopup {
+  COMPONENT(StatusAllocateConfirmPopup, BasePopup);
+
+ public:
+  void Init(Params param) override {
+    point = param.Get<AllocatePoint>(PARAM_KEY_POINT);
+    InitImpl = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
+    const bool isAuto = param.GetValueOrDefault<bool>(PARAM_KEY_AUTO);
+    HeadlineLabel->SetText(isAuto ? "自動ふりわけ確認" : "ふりわけ確認");
+    if (isAuto) ShowAutoMessage();
+    for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
+      costTable->ShowCost(type, point.GetCost(type) != 0, point.GetCostAfterWithDiff(type));
+    }
+    costTable->ShowRemainCost(true, Format("[ff787c]{0}[-]", point.RemainCost()));
+  }
+
+ private:
+  static constexpr float HELP_UI_ADD_HEIGHT = 40;
+
+  void ShowAutoMessage() {
+    AutoMessageText->SetActive(true);
+    BgSprite->SetHeight(BgSprite->Height() + HELP_UI_ADD_HEIGHT);
+    BgSprite->Object()->SetLocalY(BgSprite->Object()->LocalPosition().y - HELP_UI_ADD_HEIGHT / 2);
+    ButtonUIRoot->SetLocalY(ButtonUIRoot->LocalPosition().y - HELP_UI_ADD_HEIGHT);
+  }
+
+  void OnClickDecide() {
+    using enum ALLOCATE_TYPE;
+    MyApi::CostUp(point.GetCost(ORB), point.GetCost(BEAST), point.GetCost(SUBBEAST), point.GetCost(SKILL),
+                  Bind(this, &StatusAllocateConfirmPopup::OnAllocated));
+  }
+
+  void OnAllocated() {
+    if (!Alive()) return;
+    InitImpl();
+    Close();
+    AudioManager::PlayHomeSE(HOME_SE::LevelUp);
+    PopupManager::CreatePopup("StatusAllocate/StatusAllocateFinishPopup");
+  }
+
+  void OnClickCancel() { Close(); }
+
+  Wired<Label> HeadlineLabel{this, "titleLabel"};
+  Wired<CostTableCtrl> costTable{this, "costTable"};
+  Wired<SceneObject> AutoMessageText{this, "AutoMessageText"};
+  Wired<Sprite> BgSprite{this, "frame"};
+  Wired<SceneObject> ButtonUIRoot{this, "ButtonUIRoot"};
+  AllocatePoint point;
+  Callback<void()> InitImpl{this};
+};
+
+DEFINE_COMPONENT(StatusAllocateConfirmPopup, ACTIONS(OnClickDecide, OnClickCancel));
+
+// Previews a reset and the item that it uses up, and sends it. The player must hold that item.
+class StatusResetConfirmPopup : public BasePopup {
+  COMPONENT(StatusResetConfirmPopup, BasePopup);
+
+ public:
+  void Init(Params param) override {
+    InitImpl = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
+    for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
+      costTable->ShowCost(type, AllocatePoint::GetCostBefore(type) != AllocatePoint::GetCostAfterReset(type),
+                          AllocatePoint::GetCostAfterResetWithDiff(type));
+    }
+    costTable->ShowRemainCost(true, AllocatePoint::GetRemainCostAfterReset());
+    ShowItem(*UserItem::FindResetItem());
+  }
+
+ private:
+  void ShowItem(const UserItem& owned) {
+    const Rec<Item> item = owned.Item();
+    ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, ItemIcon);
+    ResetItemCountBefore->SetText(Format("{0}個", owned.Amount));
+    ResetItemCountAfter->SetText(Format("[ff787c]{0}個[-]", owned.Amount - 1));
+    ResetItemName->SetText(item->Label);
+    ResetItenNameTop->SetText(Format("[ff787c]{0}を使って\nふりわけPをリセットします[-]", item->Label));
+  }
+
+  void OnClickReset() { MyApi::CostReset(Bind(this, &StatusResetConfirmPopup::OnReset)); }
+
+  void OnReset() {
+    if (!Alive()) return;
+    InitImpl();
+    Close();
+    PopupManager::CreatePopup("StatusAllocate/StatusResetFinishPopup");
+  }
+
+  void OnClickCancel() { Close(); }
+
+  Wired<CostTableCtrl> costTable{this, "costTable"};
+  Wired<Picture> ItemIcon{this, "ItemIcon"};
+  Wired<Label> ResetItemCountBefore{this, "ResetItemCountBefore"};
+  Wired<Label> ResetItemCountAfter{this, "ResetItemCountAfter"};
+  Wired<Label> ResetItemName{this, "ResetItemName"};
+  Wired<Label> ResetItenNameTop{this, "ResetItenNameTop"};
+  Callback<void()> InitImpl{this};
+};
+
+DEFINE_COMPONENT(StatusResetConfirmPopup, ACTIONS(OnClickReset, OnClickCancel));
+
+// Shows the ceilings and the free points as the server now has them.
+class StatusResetFinishPopup : public BasePopup {
+  COMPONENT(StatusResetFinishPopup, BasePopup);
+
+ public:
+  void Init(Params) override {
+    for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
+      costTable->ShowCost(type, false, ToText(AllocatePoint::GetCostBefore(type)));
+    }
+    costTable->ShowRemainCost(false, ToText(AllocatePoint::RemainCostBefore()));
+  }
+
+ private:
+  Wired<CostTableCtrl> costTable{this, "costTable"};
+};
+
+DEFINE_COMPONENT(StatusResetFinishPopup);
+
+// The same after an allocation, with a way to the deck that can now hold more.
+class StatusAllocateFinishPopup : public StatusResetFinishPopup {
+  COMPONENT(StatusAllocateFinishPopup, StatusResetFinishPopup);
+
+  void GoDeckPage() {
+    Close();
+    PageManager::GoScene("01_Home", "Page/DeckPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  }
+};
+
+DEFINE_COMPONENT(StatusAllocateFinishPopup, ACTIONS(GoDeckPage));
+
+}  // namespace olvane

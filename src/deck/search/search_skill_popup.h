@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/label.h"
+#include "model/units/skill.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+// Asks for the cost and the order of a list of skills, and shows its kind. The parameter "iSearchSkillPopup" is the
+// receiver, as a `Ref<Component>`.
+class SearchSkillPopup : public BasePopup {
+  COMPONENT(SearchSkillPopup, BasePopup);
+
+ public:
+  NESTED_ENUM(SKILL_ORDER, NONE, HIGH_SKILL_COST, LOW_SKILL_COST, HIGH_AP, LOW_AP, HIGH_USE_COUNT, LOW_USE_COUNT,
+              HIGH_MAX_USE_COUNT, LOW_MAX_USE_COUNT);
+
+  class ISearchSkillPopup {
+   public:
+    virtual ~ISearchSkillPopup() = default;
+    // No category, and a cost of 0, stand for all.
+    virtual void OnSearchSkill(std::optional<Skill::KIND> category, int cost, SKILL_ORDER order) = 0;
+  };
+
+  static std::string SkillOrederDisplayName(SKILL_ORDER order);
+
+  void Init(Params param) override;
+
+ private:
+  void UpdateLabels();
+  void OnSkillCostClicked();
+  void OnCostPicked(std::int64_t index);
+  void OnSkillOrderClicked();
+  void OnOrderPicked(std::int64_t index);
+  void OnSearchClicked();
+  void OnCancelClicked() { Close(); }
+
+  Wired<Label> skillCategoryLabel{this, "skillCategoryLabel"};
+  Wired<Label> skillCostLabel{this, "skillCostLabel"};
+  Wired<Label> skillOrderLabel{this, "skillOrderLabel"};
+
+  Ref<Component> iSearchSkillPopup;
+  std::vector<int> skillCosts;
+  std::optional<Skill::KIND> selectedSkillKind;
+  int selectedSkillCost = 0;
+  SKILL_ORDER selectedSkillOrder = SKILL_ORDER::NONE;
+};
+
+}  // namespace olvane

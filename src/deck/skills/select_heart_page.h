@@ -1,0 +1,41 @@
+#pragma once
+
+#include "deck/skills/user_deck_skill_ctrl.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "shell/pages/base_page.h"
+#include "units/display/list_item_heart_ctrl.h"
+
+namespace olvane {
+
+// Lists the dragon breaks, or the sub breaks, that a deck can still take. The tapped one is added, or takes the place
+// of the first of the "selected" list when there is one.
+class SelectHeartPage : public BasePage, public IHeartSelectPage {
+  COMPONENT(SelectHeartPage, BasePage);
+
+ public:
+  static constexpr char TEMPLATE[] = "Page/SelectHeartPage";
+  static constexpr char SELECTED_HEART[] = "selectedHearts";
+  static constexpr char SELECTABLE_HEART[] = "selectableHearts";
+  static constexpr char SELECTED_SUBBREAK[] = "selectedSubbreaks";
+  static constexpr char SELECTABLE_SUBBREAK[] = "selectableSubbreaks";
+
+  Routine Init(Params received) override;
+  void SelectHeart(Rec<UserBeastHeart> heart) override;
+  void SelectHeart(Rec<UserBeastSubbreak> subbreak) override;
+
+ private:
+  void InitTable();
+  Ref<ListItemHeartCtrl> AddRow(std::string name);
+  void ReturnTo(UserDeckSkillCtrl::TAB tab);
+  void Hide();
+
+  Wired<Label> titleLabel{this, "titleLabel"};
+  Wired<Table> table{this, "table"};
+  Template listItemHeartTemplate;
+
+  Params param;
+  Rec<UserDeck> userDeck;
+};
+
+}  // namespace olvane

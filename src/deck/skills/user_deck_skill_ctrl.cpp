@@ -1,0 +1,247 @@
+#include "deck/skills/user_deck_skill_ctrl.h"
+
+#include "base/format.h"
+#include "base/sequences.h"
+#include "common/hints/hint_ctrl.h"
+#include "deck/deck_page.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "model/masters/global_setting.h"
+#include "model/owned/user_beast_heart.h"
+#include "model/owned/user_beast_subbreak.h"
+#include "model/user/user.h"
+#include "shell/lists/tab_ctrl.h"
+#include "shell/pages/page_manager.h"
+#include "units/books/dictionary_skill_page.h"
+#include "units/display/list_item_heart_ctrl.h"
+#include "units/sort/sort_popup.h"
+
+namespace olvane {
+namespace {
+
+std::string RowName(const UserBeastHeart& heart) { return Format("05_heart_{0:00000}", heart.HeartId); }
+std::string RowName(const UserBeastSubbreak& subbreak) { return Format("05_subbreak_{0:00000}", subbreak.SubbreakId); }
+
+}  // namespace
+
+DEFINE_COMPONENT(UserDeckSkillCtrl, FIELDS(listItemSkillCtrlTemplate, listItemHeartTemplate),
+                 ACTIONS(OnClickSkillFront, OnClickSkillBack, OnClickHeart, OnClickSubBreak, AddSkill, AddHeart,
+                         RemoveAllSkillConfirm, AutoEdit, AutoEditHeart, OnClickSort, OnClickSkillFormation,
+                         OnClickSkillDictionary));
+
+UserDeckSkillCtrl::UserDeckSkillCtrl()
+    : tabCtrl(this, "skillTabCtrl"),
+      skillTable(this, "skillTable"),
+      heartTable(this, "heartTable"),
+      skillHint(this, "skillHint"),
+      skillCostLabel(this, "lineCostLabel"),
+      sortButtonLabelSprite(this, "sortButtonLabel"),
+      beastHint(this, "beastHint"),
+      heartNumLabel(this, "heartNumLabel"),
+      heartNumChildLabel(this, "heartNumChildLabel") {}
+
+UserDeckSkillCtrl::~UserDeckSkillCtrl() = default;
+
+void UserDeckSkillCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& atlas, const Params& param) {
+  userDeck = deck;
+  skillAtlas = atlas;
+  selectedHearts = Seq::OrderBy(deck->SelectedUserBeastHearts(), &UserBeastHeart::HeartId);
+  selectedSubBreaks = Seq::OrderBy(deck->SelectedUserBeastSubbreaks(), &UserBeastSubbreak::SubbreakId);
+
+  isEditLock = param.GetValueOrDefault<bool>(DeckPage::DECK_PARAM_KEY_IS_EDIT_LOCK);
+  tab = param.GetValueOrDefault(PARAM_NAME_VIEW_SKILL_TAB, TAB::SkillFront);
+  tab = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_TAB, tab);
+  skillTabFrontKind = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_FRONT_TAB, skillTabFrontKind);
+  skillTabBackKind = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_BACK_TAB, skillTabBackKind);
+  for (const auto& kindTab : skillCategoryTabCtrls) {
+    kindTab->OnClickAction = Bind(this, &UserDeckSkillCtrl::OnClickTabButton);
+  }
+  sortOption = SortPopup::CreateSortOptionInstance(SORT_TYPE::DeckSkillEdit);
+
+  SetActive(true);
+  ChangeButtonState();
+  // On the page manager, because the building must go on while this panel is hidden.
+  rowTasks = {BuildSkillRows(LINE::Front), BuildSkillRows(LINE::Back), BuildHeartRows(), BuildSubbreakRows()};
+  for (const Routine& task : rowTasks) task.HostOn(PageManager::Instance());
+  ChangeTab(tab);
+}
+
+void UserDeckSkillCtrl::OnDestroy() {
+  for (const Routine& task : std::exchange(rowTasks, {})) task.Stop();
+}
+
+void UserDeckSkillCtrl::Show() {
+  SetActive(true);
+  skillLayout->SetActive(IsSkillTab());
+  heartLayout->SetActive(!IsSkillTab());
+  Relayout();
+}
+
+UserDeckSkillCtrl::LINE UserDeckSkillCtrl::selectedLine() const {
+  if (!IsSkillTab()) return LINE::All;
+  return tab == TAB::SkillFront ? LINE::Front : LINE::Back;
+}
+
+Params UserDeckSkillCtrl::CreateBaseParams() const {
+  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE},
+          {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
+          {DeckPage::DECK_PARAM_KEY_SKILL_TAB, tab},
+          {DeckPage::DECK_PARAM_KEY_SKILL_FRONT_TAB, skillTabFrontKind},
+          {DeckPage::DECK_PARAM_KEY_SKILL_BACK_TAB, skillTabBackKind},
+          {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
+          {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Skill}};
+}
+
+void UserDeckSkillCtrl::ChangeButtonState() {
+  for (const auto& button : editButtons) button->SetActive(!isEditLock);
+  const bool canSort = GlobalSetting::IsSkillSortStart();
+  skillSortButton->SetActive(!isEditLock && canSort);
+  if (canSort) return;
+  skillRecommentButtonFront->SetLocalX(0);
+  skillRecommentButtonBack->SetLocalX(0);
+}
+
+Routine UserDeckSkillCtrl::BuildSkillRows(LINE line) {
+  using enum ListItemSkillCtrl::BUTTON_TYPE;
+  const auto skills =
+      Seq::OrderBy(userDeck->SelectedSkillsByLine(line), [](const auto& entry) { return entry.first->Id; });
+  for (const auto& [skill, holders] : skills) {
+    const auto row = listItemSkillCtrlTemplate.Instantiate<ListItemSkillCtrl>(skillTable->Object());
+    row->Object()->SetName(Format("06_skill_{0:00000}_{1}", skill->Id, static_cast<int>(line)));
+    row->InitFromUserDeck(skill, holders, isEditLock ? None : Deck, Bind(this, &UserDeckSkillCtrl::RemoveSkill),
+                          skillAtlas, Bind(this, &UserDeckSkillCtrl::ChangeSkill));
+    row->SetActive(false);
+    (line == LINE::Front ? frontSkillListCtrls : backSkillListCtrls).push_back(row);
+  }
+  co_await NextFrame();
+  sortItemSkills();
+  setActiveSkillTable();
+  Relayout();
+}
+
+template <class OwnedBreak>
+Routine UserDeckSkillCtrl::BuildBreakRows(TAB rowsTab, RecList<OwnedBreak> breaks, bool canRemove, Params actions) {
+  using enum ListItemHeartCtrl::BUTTON_TYPE;
+  const auto editButtonType = canRemove ? Deck_ChangeRemove : Deck_Change;
+  for (const Rec<OwnedBreak>& owned : breaks) {
+    const auto row = listItemHeartTemplate.Instantiate<ListItemHeartCtrl>(heartTable->Object());
+    row->Object()->SetName(RowName(*owned));
+    row->Init(owned, isEditLock ? None : editButtonType, actions);
+    row->SetActive(false);
+    (rowsTab == TAB::Heart ? heartList : subbreakList).push_back(row->Object());
+    co_await NextFrame();
+    row->SetActive(tab == rowsTab);
+    Relayout();
+  }
+}
+
+// A deck keeps at least one dragon break.
+Routine UserDeckSkillCtrl::BuildHeartRows() {
+  using Row = ListItemHeartCtrl;
+  return BuildBreakRows(TAB::Heart, selectedHearts, selectedHearts.size() > 1,
+                        {{Row::PARAM_REMOVE_ACTION, Row::RemoveHeart(Bind(this, &UserDeckSkillCtrl::RemoveHeart))},
+                         {Row::PARAM_CHANGE_ACTION, Row::ChangeHeart(Bind(this, &UserDeckSkillCtrl::ChangeHeart))}});
+}
+
+Routine UserDeckSkillCtrl::BuildSubbreakRows() {
+  using Row = ListItemHeartCtrl;
+  return BuildBreakRows(
+      TAB::SubBreak, selectedSubBreaks, true,
+      {{Row::PARAM_REMOVE_ACTION, Row::RemoveSubbreak(Bind(this, &UserDeckSkillCtrl::RemoveSubbreak))},
+       {Row::PARAM_CHANGE_ACTION, Row::ChangeSubbreak(Bind(this, &UserDeckSkillCtrl::ChangeSubbreak))}});
+}
+
+void UserDeckSkillCtrl::ChangeTab(TAB newTab) {
+  tab = newTab;
+  if (IsSkillTab()) {
+    ShowSkillTab();
+  } else if (tab == TAB::Heart || tab == TAB::SubBreak) {
+    ShowBreakTab();
+  }
+  tabCtrl->setSelectTab(static_cast<int>(tab));
+}
+
+void UserDeckSkillCtrl::ShowSkillTab() {
+  const bool isFront = tab == TAB::SkillFront;
+  skillCostLabel->SetText(Format("{0}/{1}", userDeck->SkillCostSum(selectedLine()), User::Me()->MaxSkillCost));
+  skillFrontTabsUI->SetActive(isFront);
+  skillBackTabsUI->SetActive(!isFront);
+  skillRecommentButtonFront->SetActive(!isEditLock && isFront);
+  skillRecommentButtonBack->SetActive(!isEditLock && !isFront);
+  skillHint->Show(isFront ? Hint::PAGE::SkillFront : Hint::PAGE::SkillBack);
+  sortItemSkills();
+  changeSkillKindTab(isFront ? skillTabFrontKind : skillTabBackKind);
+  Show();
+}
+
+void UserDeckSkillCtrl::ShowBreakTab() {
+  const bool isHeart = tab == TAB::Heart;
+  heartNumLabel->SetText(ToText(GlobalSetting::instance()->MaxHeartCount));
+  heartNumChildLabel->SetText(ToText(isHeart ? selectedHearts.size() : selectedSubBreaks.size()));
+  heartAotoButton->SetActive(isHeart);
+  dozuzuHintpRoot->SetActive(isHeart);
+  subbreakAotoButton->SetActive(!isHeart);
+  subbreakHelpButton->SetActive(!isHeart);
+  if (isHeart) beastHint->Show(Hint::PAGE::SkillDragon);
+  for (const auto& row : heartList) row->SetActive(isHeart);
+  for (const auto& row : subbreakList) row->SetActive(!isHeart);
+  Show();
+}
+
+void UserDeckSkillCtrl::changeSkillKindTab(TAB_KIND kind) {
+  for (const auto& kindTab : skillCategoryTabCtrls) kindTab->UpdateSelected(kind);
+  setActiveSkillTable();
+}
+
+void UserDeckSkillCtrl::setActiveSkillTable() {
+  const bool isFront = tab == TAB::SkillFront;
+  for (const auto& row : frontSkillListCtrls) row->SetActive(isFront && row->CheckSkillKind(skillTabFrontKind));
+  for (const auto& row : backSkillListCtrls) row->SetActive(!isFront && row->CheckSkillKind(skillTabBackKind));
+}
+
+void UserDeckSkillCtrl::sortItemSkills() {
+  sortButtonLabelSprite->SetSprite(SkillSortSpriteName(sortOption.skillSortRule));
+  PlaceSkillRows(SortedSkillRows(tab == TAB::SkillFront ? frontSkillListCtrls : backSkillListCtrls, sortOption), "06_");
+}
+
+// From the list outward, since each table's height moves what follows it in the next.
+void UserDeckSkillCtrl::Relayout() {
+  const Ref<Table> list = IsSkillTab() ? skillTable : heartTable;
+  for (Ref<SceneObject> object = list->Object(); object; object = object->Parent()) {
+    if (const Ref<Table> table = object->Get<Table>()) table->Reposition();
+  }
+}
+
+void UserDeckSkillCtrl::OnClickTabButton(TAB_KIND kind) {
+  TAB_KIND& filter = tab == TAB::SkillFront ? skillTabFrontKind : skillTabBackKind;
+  if (!IsSkillTab() || kind == filter) return;
+  filter = kind;
+  changeSkillKindTab(kind);
+  Relayout();
+}
+
+void UserDeckSkillCtrl::OnClickSort() {
+  SortPopup::Open(SORT_TYPE::DeckSkillEdit, sortOption, Bind(this, &UserDeckSkillCtrl::OnSortDecided));
+}
+
+void UserDeckSkillCtrl::OnSortDecided(const SortOption& option) {
+  sortOption = option;
+  sortItemSkills();
+  Relayout();
+}
+
+void UserDeckSkillCtrl::OnClickSkillFormation() {
+  PageManager::Go("Page/DeckSkillChangeFormationPage", {{"userDeck", userDeck}, {"tsb", tab}},
+                  {.refreshType = REFRESH_TYPE::Force});
+}
+
+void UserDeckSkillCtrl::OnClickSkillDictionary() {
+  using Book = DictionarySkillPage;
+  const Book::TAB skillsTab = tab == TAB::SkillFront ? Book::TAB::FrontSkills : Book::TAB::BackSkills;
+  const Params param{{Book::PARAM_INITIAL_TAB, IsSkillTab() ? skillsTab : Book::TAB::Hearts}};
+  if (tab == TAB::SubBreak) param.Set(Book::PARAM_INITIAL_BEAST_TAB, Book::TAB_BEAST::Sub);
+  PageManager::Go("Page/DictionarySkillPage", param, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane

@@ -1,0 +1,45 @@
+#include "units/books/unit_book_page.h"
+
+namespace olvane {
+
+// The player's collection book of orbs or of dragons, as the parameter "dictionaryType" says.
+class DictionaryCardPage : public UnitBookPage {
+  COMPONENT(DictionaryCardPage, UnitBookPage);
+
+ public:
+  NESTED_ENUM(DICTIONARY_TYPE, Card = 0, Beast = 1);
+
+  Routine Init(Params param) override {
+    const auto dictionaryType = param.GetValueOrDefault<DICTIONARY_TYPE>("dictionaryType");
+    return Open(dictionaryType == DICTIONARY_TYPE::Beast ? DragonBook() : OrbBook());
+  }
+
+ private:
+  static constexpr int PAGE_MAX_CARD_ITEM = 16;
+  static constexpr int PAGE_MAX_BEAST_ITEM = 12;
+
+  static Book OrbBook() {
+    const UnitCollection orbs = UnitCollection::Orbs();
+    const RecList<IUnit> entries = orbs.BookEntries();
+    return {.sortType = SORT_TYPE::CardDictionary,
+            .collection = orbs,
+            .entries = entries,
+            .counted = entries,
+            .cellsPerPage = PAGE_MAX_CARD_ITEM,
+            .caution = "◆これまでに獲得したオーブを閲覧することができます。"};
+  }
+
+  static Book DragonBook() {
+    const UnitCollection dragons = UnitCollection::Dragons();
+    return {.sortType = SORT_TYPE::BeastDictionary,
+            .collection = dragons,
+            .entries = dragons.All(),
+            .counted = dragons.All(),
+            .cellsPerPage = PAGE_MAX_BEAST_ITEM,
+            .caution = "◆これまでに獲得したドラゴンを閲覧することができます。"};
+  }
+};
+
+DEFINE_COMPONENT(DictionaryCardPage);
+
+}  // namespace olvane

@@ -1,0 +1,68 @@
+#include "base/sequences.h"
+#include "engine/content/template.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+#include "units/display/list_item_skill_ctrl.h"
+
+namespace olvane {
+namespace {
+
+class BooksJourney : public JourneyTest {
+ protected:
+  void OnLaunched() override {
+    // TODO(profile): use the real page.
+    Template::Provide(Template::FromText("<Page component='BasePage'/>", "Page/ProfilePage"));
+  }
+
+  Player& OpenGrowthTop() {
+    SignIn();
+    SkipMiniTutorials();
+    return OpenPage("Page/PowerupTopPage");
+  }
+};
+
+TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
+  OpenGrowthTop().Tap("growth_book_orb").Sees("grid_orb_last_evol").Shot("books/orbs");
+  player.Tap("00000_Unit").Sees("unitNameLabel").DoesNotSee("ロックする").Tap("閉じる");
+
+  player.Tap("絞り込み").Type("searchWordInput", "どこにもいない").Tap("決定");
+  player.Sees("ソート条件にあてはまるオーブがありません。").Tap("閉じる").Sees("grid_orb_last_evol");
+  player.Tap("絞り込み").Type("searchWordInput", Card::Find(21)->Label).Tap("決定").Wait(1);
+  player.Sees("00000_Unit").DoesNotSee("00001_Unit").DoesNotSee("grid_orb_last_evol");
+
+  player.Back().Tap("growth_book_dragon").Sees("elm_beast_num").Sees("grid_beast").Shot("books/dragons");
+}
+
+TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
+  const auto rowCount = [] { return PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>().size(); };
+  OpenGrowthTop().Tap("growth_book_skill").Sees("所持オーブ").Shot("books/skills");
+  EXPECT_EQ(rowCount(), 10);
+  player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);
+  EXPECT_EQ(rowCount(), 1);
+  player.Tap("所持オーブ").Sees("物攻").Shot("books/orb_list").Tap("閉じる");
+
+  player.Tap("魔法").Tap("検索").Sees("キーワードにあてはまるスキルがありません。").Tap("閉じる");
+  player.Tap("後衛スキル").Sees("極・凱歌");
+  player.Tap("ドラゴンブレイク").DoesNotSee("SortButton").Tap("limitHeartButton");
+  player.ScrollTo("heartLimitBreakLearnStepLabel").Shot("books/breaks");
+}
+
+TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
+  OpenPage("Page/LeaderIconPage").Tap("リーダーオーブに戻す").Sees("すでにリーダーオーブを設定中です。").Tap("閉じる");
+  const OptionalId leader = User::Me()->LeaderCardId;
+  player.Tap("00000_Unit").Shot("books/icon_confirm").Tap("決定");
+  WaitForPage("Page/ProfilePage");
+  EXPECT_EQ(server.Last("my/change_leader_card").Field("card_id"), "1");
+
+  OpenPage("Page/LeaderIconPage").Sees(Card::Find(1)->Label).Shot("books/icon");
+  EXPECT_FALSE(player.CanTap("00000_Unit"));
+  player.Tap("リーダーオーブに戻す").Sees("アイコンに設定しますか？").Tap("決定");
+  WaitForPage("Page/ProfilePage");
+  EXPECT_EQ(User::Me()->LeaderCardId, leader);
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,156 @@
+#include "base/sequences.h"
+#include "deck/deck_util.h"
+#include "model/preferences/setting_skill_order.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+#include "units/display/list_item_skill_ctrl.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+
+class DeckSkillsJourney : public JourneyTest {
+ protected:
+  Player& OpenDeck() {
+    SignIn();
+    SkipMiniTutorials();
+    OpenPage("Page/DeckPage");
+    return BackOnDeck();
+  }
+
+  Player& BackOnDeck() { return WaitForPage("Page/DeckPage").Wait(0.5f); }
+  Player& Alerts(const std::string& text) { return player.Sees(text).Tap("閉じる").DoesNotSee(text); }
+  Player& Sent(const std::string& path) {
+    return player.WaitFor([&] { return server.Count(path) == 1; }).Wait(1);
+  }
+
+  static std::vector<Ref<ListItemSkillCtrl>> Rows() {
+    return PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>();
+  }
+  static RecList<Skill> Listed() { return Seq::Select(Rows(), &ListItemSkillCtrl::Skill); }
+  static std::vector<std::int64_t> ListedIds() { return Seq::Select(Listed(), &Skill::Id); }
+
+  // A button of that skill's row, by its id.
+  Player& TapOn(std::int64_t skillId, const char* button) {
+    return player.Tap(Rows().at(Seq::IndexOf(ListedIds(), skillId))->Object()->FindById(button));
+  }
+};
+
+TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
+  server.Me()["max_skill_cost"] = 30;
+  OpenDeck().Tap("スキル").Sees("23/30").ScrollTo("はずす").Shot("deck_skills/panel");
+  EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 202, 701, 301));
+
+  player.Tap("物理").Tap("スキルを追加");
+  WaitForPage("Page/SelectSkillPage").Tap("決定");
+  Alerts("何も選択していません。");
+  for (const int skillId : {702, 704, 101}) TapOn(skillId, "deckSelect");
+  player.Sees("35/  30").Shot("deck_skills/add").Tap("決定");
+  Alerts("コストが足りません。");
+  TapOn(704, "deckSelectOn").Tap("決定");
+  Sent("deck_skills/multi_add");
+  BackOnDeck().Sees("30/30");
+  EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 101));
+
+  player.Tap("スキルを追加");
+  Alerts("コストが足りません。").Tap("変更");
+  WaitForPage("Page/SelectSkillPage").Shot("deck_skills/change");
+  TapOn(106, "changeButtons");
+  Alerts("コストが足りません。");
+  TapOn(704, "changeButtons");
+  Sent("deck_skills/replace");
+  BackOnDeck().Sees("29/30").Tap("はずす");
+  Alerts("スキルをデッキからはずしました。");
+  EXPECT_THAT(ListedIds(), ElementsAre(101));
+
+  BackOnDeck().Tap("後衛スキル").Tap("全てはずす").Tap("決定");
+  Alerts("スキルをデッキからはずしました。").Sees("0/30");
+  BackOnDeck().Tap("後衛おすすめ").Sees("後衛スキルのみを").Tap("決定");
+  Alerts("おすすめ編成に設定しました。").WaitFor([] { return !Rows().empty(); });
+  EXPECT_TRUE(Seq::All(Listed(), &Skill::IsBack));
+}
+
+TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
+  OpenDeck().Tap("スキル").Tap("ドラゴンブレイク").ScrollTo("変更").Shot("deck_skills/breaks");
+  player.DoesNotSee("はずす").Tap("変更").Sees("ドラゴンブレイク選択").Shot("deck_skills/select_break").Tap("選択");
+  Sent("deck_hearts/replace");
+  BackOnDeck().Tap("ブレイクを追加").Tap("選択");
+  Sent("deck_hearts/add");
+  BackOnDeck().Tap("ブレイクを追加");
+  Alerts("選択できるドラゴンブレイクがありません。").Tap("はずす");
+  Alerts("ドラゴンブレイクを外しました。");
+
+  BackOnDeck().Tap("サブドラブレ").ScrollTo("変更").Shot("deck_skills/sub_breaks").Tap("変更");
+  player.Sees("サブドラブレ選択").Tap("選択");
+  Sent("deck_subbreaks/replace");
+  BackOnDeck().Tap("はずす");
+  Alerts("サブドラブレを外しました。");
+  EXPECT_TRUE(DeckUtil::MyDeck(0)->UserDeckSubbreaks().empty());
+  BackOnDeck().Tap("スキル図鑑").Sees("メインドラゴン").Shot("books/sub_breaks");
+}
+
+TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
+  const auto leftOf = [&](const char* a, const char* b) {
+    return player.Find(a)->Position().x < player.Find(b)->Position().x;
+  };
+  OpenDeck().Tap("スキル").Tap("配置変更").Sees("入れ替えはできません").Tap("物理");
+  player.LongPress("紅蓮斬").Tap("雷光突き").Shot("deck_skills/formation").Tap("紅蓮斬");
+  server.ClearLog();
+  player.Tap("回復").Shot("deck_skills/unsaved").Tap("保存しない").Tap("物理");
+  EXPECT_TRUE(leftOf("紅蓮斬", "雷光突き"));
+  player.Tap("雷光突き").Tap("紅蓮斬").Tap("Skill_Btn_Fix_On");
+  Alerts("スキルの配置を変更しました");
+  EXPECT_TRUE(server.Paths().empty());
+
+  player.Restart();
+  OpenDeck().Tap("スキル").Tap("配置変更");
+  WaitForPage("Page/DeckSkillChangeFormationPage").Tap("物理");
+  EXPECT_TRUE(leftOf("雷光突き", "紅蓮斬"));
+  player.Press({200, 720}).Wait(1).Sees(Skill::Find(103)->Text).Shot("deck_skills/explanation").Release();
+  player.Tap("resetButton").Tap("決定").Wait(0.5f);
+  EXPECT_TRUE(leftOf("紅蓮斬", "雷光突き"));
+  EXPECT_TRUE(Setting::GuildBattle::LoadSkillSort(0).empty());
+}
+
+TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
+  OpenDeck().Tap("スキルから探す").Tap("検索条件").Tap("並び替え").Tap("消費APが大きい順").Shot("deck_skills/search");
+  player.Tap("検索").Shot("deck_skills/from_skill");
+  EXPECT_GT(Listed().size(), 10);
+  EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(Listed(), &Skill::Ap), std::greater()));
+  player.Tap("検索条件").Sees("消費APが大きい順").Back().Wait(0.5f);
+
+  TapOn(101, "selectFromSkillButtons").Tap("00000_Unit").Tap("決定");
+  Sent("decks/multi_add_card");
+  WaitForPage("Page/SelectFromSkillPage").Tap("キャンセル");
+  BackOnDeck();
+}
+
+TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
+  OpenDeck().Tap("コストアップ").LongPress("PlusButtonOn", 1).Tap(Target("PlusButtonOn").Nth(2));
+  player.Shot("cost/page").Tap("ふりわける").Sees("153(+3)").Shot("cost/confirm").Tap("キャンセル");
+  player.Tap("自動ふりわけ").Sees("自動ふりわけ確認").Shot("cost/auto").Tap("決定");
+  player.Sees("ふりわけ完了").Shot("cost/finish").Tap("閉じる");
+  const Rec<User> raised = User::Me();
+  EXPECT_THAT((std::array{raised->MaxDeckCost, raised->MaxDeckCostBeast, raised->MaxDeckCostSubBeast,
+                          raised->MaxSkillCost, raised->UpCost}),
+              ElementsAre(152, 61, 50, 63, 0));
+
+  player.Tap("リセット").Sees("60(-92)").Shot("cost/reset").Tap("リセットする").Sees("リセット完了").Tap("閉じる");
+  player.Sees("0個").DoesNotSee("ResetButton");
+  EXPECT_EQ(User::Me()->MaxDeckCost, 60);
+}
+
+TEST_F(DeckSkillsJourney, ABattleLocksSkillsAndCosts) {
+  server.Me().Set({{"battle_start_at", TestServer::kStart - 60}, {"battle_end_at", TestServer::kStart + 600}});
+  OpenDeck().Tap("閉じる").Tap("スキル").ScrollTo("紅蓮斬");
+  for (const char* button : {"スキルを追加", "はずす", "前衛おすすめ", "skillSortButton"}) player.DoesNotSee(button);
+  player.Tap("コストアップ").Tap("自動ふりわけ");
+  Alerts("召喚バトル中はふりわけることができません。").Tap("リセット");
+  Alerts("召喚バトル中はリセットできません。");
+}
+
+}  // namespace
+}  // namespace olvane
