@@ -16,6 +16,8 @@ void UserDeckCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>&
 }
 
 void UserDeckCtrl::Select(DECK_STATE state) {
+  // The tabs show a moment before the views are built.
+  if (!deckPage) return;
   deckPage->DeckState = state;
   changeView();
 }

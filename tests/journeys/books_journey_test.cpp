@@ -37,7 +37,9 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
 }
 
 TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
-  const auto rowCount = [] { return PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>().size(); };
+  const auto rowCount = [] {
+    return PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>().size();
+  };
   OpenGrowthTop().Tap("growth_book_skill").Sees("所持オーブ").Shot("books/skills");
   EXPECT_EQ(rowCount(), 10);
   player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);

@@ -43,7 +43,7 @@ const Errand ERRANDS[] = {
     {{"deck_skills/remove", "my/cost_up"},
      [](Player& p) {
        SkipMiniTutorials();
-       p.Tap("ユニット").Tap("デッキ編成").Tap("スキル").Tap("はずす").Tap("閉じる");
+       p.Tap("ユニット").Tap("デッキ編成").Wait(2).Tap("スキル").Tap("はずす").Tap("閉じる");
        p.Tap("コストアップ").Tap("自動ふりわけ").Tap("決定");
      }},
 };

@@ -44,7 +44,9 @@ class SelectSkillPage : public BasePage {
 
   void ChangeSkill(Rec<Skill> skill);
   void OnClickDecide();
-  void OnClickSort() { SortPopup::Open(SORT_TYPE::DeckSkill, sortOption, Bind(this, &SelectSkillPage::sortItemSkills)); }
+  void OnClickSort() {
+    SortPopup::Open(SORT_TYPE::DeckSkill, sortOption, Bind(this, &SelectSkillPage::sortItemSkills));
+  }
   void Hide() { PageManager::Back(); }
 
   Wired<SceneObject> frontTabs{this, "skillFrontTabsUI"};

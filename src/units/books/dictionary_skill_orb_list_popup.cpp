@@ -81,7 +81,8 @@ class DictionarySkillOrbListPopup : public BasePopup {
 
  private:
   void AddItem(const Rec<Card>& card, const Skill& skill, int index) {
-    const auto item = dictionarySkillOrbListItemCtrlTemplate.Instantiate<DictionarySkillOrbListItemCtrl>(table->Object());
+    const auto item =
+        dictionarySkillOrbListItemCtrlTemplate.Instantiate<DictionarySkillOrbListItemCtrl>(table->Object());
     item->Object()->SetName(Format("{0:000000000000000000000000}", index));
     item->Init(card, skill);
   }

@@ -37,7 +37,8 @@ void DictionaryUnitItemCtrl::Describe(const PFF_DictionaryUnit& description) {
   isInDictionary = description.isUnlocked;
   isLeaderIconPage = description.isLeaderIconPage;
   isSetLeader = description.isSetLeader;
-  if (!unit->IsBeast()) notGetSprite->SetSprite(unit->EvolStep == unit->MaxEvolStep ? "grid_orb_last_evol" : "grid_orb");
+  if (!unit->IsBeast())
+    notGetSprite->SetSprite(unit->EvolStep == unit->MaxEvolStep ? "grid_orb_last_evol" : "grid_orb");
   notGetSprite->SetActive(!isInDictionary);
   buttonDetail->SetActive(!isInDictionary);
 }

@@ -48,8 +48,8 @@ Routine UnitBookPage::UpdateGrid(RecList<IUnit> units) {
   grid->SetLocalY(OUT_OF_VIEW_Y);
   co_await Seconds(WAIT_BEFORE_BUILD);
 
-  const Template pageTemplate =
-      Template::Load(IsBeastBook() ? "Dictionary/GridDictionaryBeastItemData" : "Dictionary/GridDictionaryCardItemData");
+  const Template pageTemplate = Template::Load(IsBeastBook() ? "Dictionary/GridDictionaryBeastItemData"
+                                                             : "Dictionary/GridDictionaryCardItemData");
   const auto cells = Seq::Select(Seq::OrderBy(units, &IUnit::Id), [&](const auto& unit) { return Describe(unit); });
   for (const auto& page : GridUnitContainerCtrl::AddPages(galleryView, pageTemplate, cells, book.cellsPerPage)) {
     // The cells hang from the top of the gallery, however many rows it has room for.
@@ -63,7 +63,9 @@ Routine UnitBookPage::UpdateGrid(RecList<IUnit> units) {
   KsLoadingManager::Hide();
 }
 
-void UnitBookPage::OnClickSort() { SortPopup::Open(book.sortType, sortOption, Bind(this, &UnitBookPage::SortUserUnit)); }
+void UnitBookPage::OnClickSort() {
+  SortPopup::Open(book.sortType, sortOption, Bind(this, &UnitBookPage::SortUserUnit));
+}
 
 void UnitBookPage::SortUserUnit(const SortOption& option) {
   sortOption = option;
