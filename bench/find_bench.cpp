@@ -11,7 +11,7 @@
 namespace olvane {
 namespace {
 
-/// Loads that many icons and gives their ids in random order.
+// Loads that many icons and gives their ids in random order.
 std::vector<std::int64_t> LoadIcons(std::int64_t rows) {
   std::vector<std::int64_t> ids;
   std::vector<Data> table = {2, "id", "image_number"};

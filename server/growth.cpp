@@ -1,6 +1,5 @@
 #include "server/growth.h"
 
-#include <array>
 #include <set>
 
 #include "server/refusal.h"
@@ -8,19 +7,6 @@
 #include "server/units.h"
 
 namespace olvane::server {
-namespace {
-
-// By the rarity with which a feed's line begins.
-constexpr std::array kMedalsByRarity{0, 0, 1, 10, 50, 50};
-
-bool IsInDeck(World& world, const Row& unit) {
-  const std::string kind = KindOf(unit);
-  const Row member{{"user_" + kind + "_id", unit.Id()}};
-  return world["user_deck_" + kind + "s"].FindBy(member) ||
-         (kind == "beast" && world["user_deck_card_beasts"].FindBy(member));
-}
-
-}  // namespace
 
 std::string GroupOf(World& world, const Row& ownedSkill) {
   const std::int64_t kind = world["skills"].At(ownedSkill["skill_id"])["kind"].Int();
@@ -43,17 +29,8 @@ Rows FeedsOf(World& world, const Row& base, const std::vector<Id>& ids) {
 
 void ConsumeFeeds(World& world, const Rows& feeds) {
   for (const Row& feed : feeds) {
-    const std::string kind = KindOf(feed);
-    const Row& origin = world[kind + "s"].At(MasterOf(world, feed)["evol_origin"]);
-    GrantItem(world, feed["user_id"].Int(), item::kMedal, kMedalsByRarity.at(origin["rarity"].Int()));
-    const Row part{{"user_" + kind + "_id", feed.Id()}};
-    if (kind == "card") {
-      world["user_card_skills"].EraseWhere(part);
-    } else {
-      world["user_beast_hearts"].EraseWhere(part);
-      world["user_beast_subbreaks"].EraseWhere(part);
-    }
-    world["user_" + kind + "s"].Erase(feed.Id());
+    GrantItem(world, feed["user_id"].Int(), item::kMedal, MedalsFor(world, feed));
+    RemoveUnit(world, feed);
   }
 }
 

@@ -20,6 +20,7 @@ class View {
     guildId = member ? (*member)["guild_id"].Int() : 0;
   }
 
+  // All of a master table, else the player's own or their guild's.
   Rows RowsOf(std::string_view table) {
     if (!world.Has(table)) return {};
     if (table == "users") return world[table].Where({{"id", userId}});
@@ -88,8 +89,6 @@ std::map<std::string_view, std::string> ReportedVersions(const Call& call) {
 }
 
 }  // namespace
-
-Rows VisibleRows(World& world, std::string_view table, Id userId) { return View(world, userId).RowsOf(table); }
 
 void Reloads::AddTo(Row& answer, const Call& call, Id userId, World& world, const Settings& settings) {
   if (call.path == "init/reload" || call.path == "init/master") sent.erase(userId);

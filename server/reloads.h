@@ -10,9 +10,6 @@
 
 namespace olvane::server {
 
-// The rows of a table that a player is sent: all of a master table, else their own or their guild's.
-Rows VisibleRows(World& world, std::string_view table, Id userId);
-
 // Adds to an answer the tables in which the client is behind. A version is a digest of the rows that the player
 // sees, so no handler has to say what it changed, and versions hold across restarts.
 class Reloads {

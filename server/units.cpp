@@ -145,4 +145,30 @@ Row& GrantBeast(World& world, Id userId, Id beastId) {
 ON_ROW_READ("user_cards") { RefreshUnit(world, row); }
 ON_ROW_READ("user_beasts") { RefreshUnit(world, row); }
 
+bool IsInDeck(World& world, const Row& unit) {
+  const std::string kind = KindOf(unit);
+  const Row member{{"user_" + kind + "_id", unit.Id()}};
+  return world["user_deck_" + kind + "s"].FindBy(member) ||
+         (kind == "beast" && world["user_deck_card_beasts"].FindBy(member));
+}
+
+std::int64_t MedalsFor(World& world, const Row& unit) {
+  // By the rarity with which its line begins.
+  constexpr std::array kMedalsByRarity{0, 0, 1, 10, 50, 50};
+  const Row& origin = world[KindOf(unit) + "s"].At(MasterOf(world, unit)["evol_origin"]);
+  return kMedalsByRarity.at(origin["rarity"].Int());
+}
+
+void RemoveUnit(World& world, const Row& unit) {
+  const std::string kind = KindOf(unit);
+  const Row part{{"user_" + kind + "_id", unit.Id()}};
+  if (kind == "card") {
+    world["user_card_skills"].EraseWhere(part);
+  } else {
+    world["user_beast_hearts"].EraseWhere(part);
+    world["user_beast_subbreaks"].EraseWhere(part);
+  }
+  world["user_" + kind + "s"].Erase(unit.Id());
+}
+
 }  // namespace olvane::server

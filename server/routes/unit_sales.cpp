@@ -4,53 +4,32 @@
 
 #include "server/rewards.h"
 #include "server/route.h"
+#include "server/units.h"
 
 namespace olvane::server {
 namespace {
 
-// What differs between selling orbs and selling dragons.
-struct Goods {
-  std::string kind;
-  const char* label;
-  // The tables that keep a unit from being sold, and those whose rows go with it.
-  std::vector<const char*> deckTables;
-  std::vector<const char*> ownTables;
-};
-
-// By the rarity with which its line begins.
-std::int64_t MedalsFor(World& world, const Goods& goods, const Row& unit) {
-  constexpr std::array kMedalsByRarity{0, 0, 1, 10, 50, 50};
-  const Row& origin = world[goods.kind + "s"].At(MasterOf(world, unit)["evol_origin"]);
-  return kMedalsByRarity.at(origin["rarity"].Int());
-}
-
-void Sell(Request& request, World& world, const Goods& goods) {
-  const std::string table = "user_" + goods.kind + "s";
-  const std::string key = "user_" + goods.kind + "_id";
-  const std::vector<Id> sent = request.Ints(key + "s");
+void Sell(Request& request, World& world, const std::string& kind, std::string_view label) {
+  const std::string table = "user_" + kind + "s";
+  const std::vector<Id> sent = request.Ints("user_" + kind + "_ids");
   const std::set<Id> ids(sent.begin(), sent.end());
-  Require(!ids.empty(), fmt::format("{}が選ばれていません。", goods.label));
+  Require(!ids.empty(), fmt::format("{}が選ばれていません。", label));
 
   std::int64_t penny = 0;
   std::int64_t medals = 0;
   for (const Id id : ids) {
     const Row& unit = request.Mine(table, id);
-    Require(unit["locked"].Int() == 0, fmt::format("ロック中の{}は売却できません。", goods.label));
-    for (const char* deckTable : goods.deckTables) {
-      Require(!world[deckTable].FindBy({{key, id}}), fmt::format("デッキ編成中の{}は売却できません。", goods.label));
-    }
+    Require(unit["locked"].Int() == 0, fmt::format("ロック中の{}は売却できません。", label));
+    Require(!IsInDeck(world, unit), fmt::format("デッキ編成中の{}は売却できません。", label));
     penny += unit["sell_penny"].Int();
-    medals += MedalsFor(world, goods, unit);
+    medals += MedalsFor(world, unit);
   }
 
-  for (const Id id : ids) {
-    for (const char* ownTable : goods.ownTables) world[ownTable].EraseWhere({{key, id}});
-    world[table].Erase(id);
-  }
+  for (const Id id : ids) RemoveUnit(world, world[table].At(id));
   GrantItem(world, request.userId, item::kPenny, penny);
   if (medals > 0) GrantItem(world, request.userId, item::kMedal, medals);
 
-  std::string message = fmt::format("{}を{}体売却しました。\n{} +{}", goods.label, ids.size(),
+  std::string message = fmt::format("{}を{}体売却しました。\n{} +{}", label, ids.size(),
                                     world["items"].At(item::kPenny)["label"].Text(), penny);
   if (medals > 0) message += fmt::format("\nレアメダル +{}", medals);
   request.Say(message);
@@ -58,14 +37,7 @@ void Sell(Request& request, World& world, const Goods& goods) {
 
 }  // namespace
 
-ROUTE("cards/sell") { Sell(request, world, {"card", "オーブ", {"user_deck_cards"}, {"user_card_skills"}}); }
-
-ROUTE("beasts/sell") {
-  Sell(request, world,
-       {"beast",
-        "ドラゴン",
-        {"user_deck_beasts", "user_deck_card_beasts"},
-        {"user_beast_hearts", "user_beast_subbreaks"}});
-}
+ROUTE("cards/sell") { Sell(request, world, "card", "オーブ"); }
+ROUTE("beasts/sell") { Sell(request, world, "beast", "ドラゴン"); }
 
 }  // namespace olvane::server

@@ -1,6 +1,7 @@
 #include "assets/makeover_assets.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <stdexcept>
 
@@ -29,53 +30,55 @@ std::vector<std::string> BackgroundNames() {
   return names;
 }
 
+constexpr std::array FIXED_NAMES{
+    "Export",
+    "Prefab",
+    "Texture",
+    "EnSlime01",
+    "EnSlime02",
+    "EnSlime03",
+    "EnSlime90",
+    "EnSlime91",
+    "EnSlime95",
+    "Hero01",
+    "ScoutAttack",
+    "ScoutBonusTimer",
+    "ScoutCharacter",
+    "ScoutCriticalRush",
+    "ScoutDamageCritical",
+    "ScoutDamageNormal",
+    "ScoutDropView",
+    "ScoutFail",
+    "ScoutFallItem",
+    "ScoutGetItem",
+    "ScoutGetSP",
+    "ScoutGionCritical",
+    "ScoutGionNormal",
+    "ScoutGreatSuccess",
+    "ScoutHomeBlocker",
+    "ScoutInfoRoot",
+    "ScoutOnemore",
+    "ScoutPopupCancel",
+    "ScoutPopupInfoBuy",
+    "ScoutPopupStamina",
+    "ScoutPopupTutorial",
+    "ScoutSuccess",
+    "ScoutTalkView",
+    "ScoutTouchdownView",
+    "ScoutUIRoot",
+    "ScoutResultReward",
+    "Slime_kieru",
+    "SlimeWipe",
+    "SlimeWipeHome",
+    "TalksUIContainer",
+    "WastelanMap_Reverse",
+    "scout_tutorial_popup",
+    "capture_info_under_button",
+    "capture_event_fever_gauge_icon"  //
+};
+
 std::set<std::string> ResourceNames() {
-  std::set<std::string> names = {
-      "Export",
-      "Prefab",
-      "Texture",
-      "EnSlime01",
-      "EnSlime02",
-      "EnSlime03",
-      "EnSlime90",
-      "EnSlime91",
-      "EnSlime95",
-      "Hero01",
-      "ScoutAttack",
-      "ScoutBonusTimer",
-      "ScoutCharacter",
-      "ScoutCriticalRush",
-      "ScoutDamageCritical",
-      "ScoutDamageNormal",
-      "ScoutDropView",
-      "ScoutFail",
-      "ScoutFallItem",
-      "ScoutGetItem",
-      "ScoutGetSP",
-      "ScoutGionCritical",
-      "ScoutGionNormal",
-      "ScoutGreatSuccess",
-      "ScoutHomeBlocker",
-      "ScoutInfoRoot",
-      "ScoutOnemore",
-      "ScoutPopupCancel",
-      "ScoutPopupInfoBuy",
-      "ScoutPopupStamina",
-      "ScoutPopupTutorial",
-      "ScoutSuccess",
-      "ScoutTalkView",
-      "ScoutTouchdownView",
-      "ScoutUIRoot",
-      "ScoutResultReward",
-      "Slime_kieru",
-      "SlimeWipe",
-      "SlimeWipeHome",
-      "TalksUIContainer",
-      "WastelanMap_Reverse",
-      "scout_tutorial_popup",
-      "capture_info_under_button",
-      "capture_event_fever_gauge_icon"  //
-  };
+  std::set<std::string> names(FIXED_NAMES.begin(), FIXED_NAMES.end());
   for (const std::string& name : BackgroundNames()) names.insert(name);
   for (const char* voice : {"female_full", "female_normal", "male_full", "male_normal"}) {
     for (const char* word : {"01", "02", "03", "04"}) {

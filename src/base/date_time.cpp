@@ -13,26 +13,26 @@
 namespace olvane {
 namespace {
 
-constexpr int MaxYear = 9999;
-constexpr int FractionDigits = 7;
-constexpr std::int64_t UnixEpochDay = DateTime::UnixEpoch().Ticks() / TimeSpan::TicksPerDay;
-constexpr int KindShift = 62;
-constexpr std::array<std::string_view, 7> Weekdays = {"日", "月", "火", "水", "木", "金", "土"};
+constexpr int MAX_YEAR = 9999;
+constexpr int FRACTION_DIGITS = 7;
+constexpr std::int64_t UNIX_EPOCH_DAY = DateTime::UnixEpoch().Ticks() / TimeSpan::TicksPerDay;
+constexpr int KIND_SHIFT = 62;
+constexpr std::array<std::string_view, 7> WEEKDAYS = {"日", "月", "火", "水", "木", "金", "土"};
 
 TimeSpan FromUnits(double count, std::int64_t ticksPerUnit) {
-  constexpr std::int64_t MaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
+  constexpr std::int64_t MAX_MILLISECONDS = INT64_MAX / TimeSpan::TicksPerMillisecond;
   const std::int64_t millisecondsPerUnit = ticksPerUnit / TimeSpan::TicksPerMillisecond;
   const double milliseconds = std::round(count * static_cast<double>(millisecondsPerUnit));
-  if (!(std::abs(milliseconds) <= MaxMilliseconds)) throw std::overflow_error("the time span is too long");
+  if (!(std::abs(milliseconds) <= MAX_MILLISECONDS)) throw std::overflow_error("the time span is too long");
   return TimeSpan(static_cast<std::int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
 }
 
 std::chrono::year_month_day CalendarDate(DateTime moment) {
-  return std::chrono::sys_days(std::chrono::days(moment.Ticks() / TimeSpan::TicksPerDay - UnixEpochDay));
+  return std::chrono::sys_days(std::chrono::days(moment.Ticks() / TimeSpan::TicksPerDay - UNIX_EPOCH_DAY));
 }
 
 bool IsDate(int year, int month, int day) {
-  return year >= 1 && year <= MaxYear && month >= 1 && month <= 12 && day >= 1 &&
+  return year >= 1 && year <= MAX_YEAR && month >= 1 && month <= 12 && day >= 1 &&
          day <= DateTime::DaysInMonth(year, month);
 }
 
@@ -124,12 +124,12 @@ std::string PatternField(DateTime moment, char letter, std::size_t count) {
     case 'M': return padded(moment.Month());
     case 'd':
       if (count <= 2) return padded(moment.Day());
-      return fmt::format("{}{}", Weekdays.at(static_cast<int>(moment.DayOfWeek())), count == 3 ? "" : "曜日");
+      return fmt::format("{}{}", WEEKDAYS.at(static_cast<int>(moment.DayOfWeek())), count == 3 ? "" : "曜日");
     case 'H': return padded(moment.Hour());
     case 'h': return padded((moment.Hour() + 11) % 12 + 1);
     case 'm': return padded(moment.Minute());
     case 's': return padded(moment.Second());
-    case 'f': return fmt::format("{:0{}}", moment.Ticks() % TimeSpan::TicksPerSecond, FractionDigits).substr(0, count);
+    case 'f': return fmt::format("{:0{}}", moment.Ticks() % TimeSpan::TicksPerSecond, FRACTION_DIGITS).substr(0, count);
     default: return std::string(count, letter);
   }
 }
@@ -143,12 +143,12 @@ TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, Ticks
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
 
 std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
-  constexpr int MaxDayDigits = 7;
+  constexpr int MAX_DAY_DIGITS = 7;
   Scanner scanner(text);
   const bool negative = scanner.Take("-");
   std::optional<TimeSpan> span = scanner.TimeOfDay();
   if (!span) {
-    const auto days = scanner.Number(MaxDayDigits);
+    const auto days = scanner.Number(MAX_DAY_DIGITS);
     const auto time = scanner.Take(".") ? scanner.TimeOfDay() : TimeSpan();
     if (!days || !time) return std::nullopt;
     span = TimeSpan(*days, 0, 0, 0) + *time;
@@ -166,7 +166,7 @@ std::string TimeSpan::ToString() const {
   std::string text = ticks < 0 ? "-" : "";
   if (Days() != 0) text += fmt::format("{}.", std::abs(Days()));
   text += fmt::format("{:02}:{:02}:{:02}", std::abs(Hours()), std::abs(Minutes()), std::abs(Seconds()));
-  if (const auto fraction = std::abs(ticks % TicksPerSecond)) text += fmt::format(".{:0{}}", fraction, FractionDigits);
+  if (const auto fraction = std::abs(ticks % TicksPerSecond)) text += fmt::format(".{:0{}}", fraction, FRACTION_DIGITS);
   return text;
 }
 
@@ -175,8 +175,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     throw std::out_of_range(fmt::format("{}-{}-{} {}:{}:{} does not exist", year, month, day, hour, minute, second));
   }
   const std::chrono::sys_days date = std::chrono::year(year) / month / day;
-  ticks =
-      (date.time_since_epoch().count() + UnixEpochDay) * TimeSpan::TicksPerDay + TimeSpan(hour, minute, second).Ticks();
+  ticks = (date.time_since_epoch().count() + UNIX_EPOCH_DAY) * TimeSpan::TicksPerDay +
+          TimeSpan(hour, minute, second).Ticks();
 }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
@@ -206,13 +206,13 @@ int DateTime::DaysInMonth(int year, int month) {
 
 std::int64_t DateTime::ToBinary() const {
   const std::int64_t stored = kind == DateTimeKind::Local ? ToUniversalTime().ticks : ticks;
-  return stored | static_cast<std::int64_t>(static_cast<std::uint64_t>(kind) << KindShift);
+  return stored | static_cast<std::int64_t>(static_cast<std::uint64_t>(kind) << KIND_SHIFT);
 }
 
 DateTime DateTime::FromBinary(std::int64_t binary) {
-  const std::int64_t stored = binary & ((std::int64_t{1} << KindShift) - 1);
+  const std::int64_t stored = binary & ((std::int64_t{1} << KIND_SHIFT) - 1);
   if (binary < 0) return DateTime(stored).ToLocalTime();
-  return DateTime(stored, static_cast<DateTimeKind>(binary >> KindShift));
+  return DateTime(stored, static_cast<DateTimeKind>(binary >> KIND_SHIFT));
 }
 
 int DateTime::Year() const { return static_cast<int>(CalendarDate(*this).year()); }

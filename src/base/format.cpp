@@ -13,8 +13,8 @@ namespace olvane {
 namespace {
 
 // The digits that a float and a double are good for. Rounding starts from these, so 0.15f shows as "0.2".
-constexpr int FloatDigits = 7;
-constexpr int DoubleDigits = 15;
+constexpr int FLOAT_DIGITS = 7;
+constexpr int DOUBLE_DIGITS = 15;
 
 // A number as decimal digits: `whole` has no leading zero and `fraction` no trailing one.
 struct Decimal {
@@ -157,8 +157,8 @@ struct ArgWriter {
   std::string operator()(std::string_view text) const { return std::string(text); }
   std::string operator()(std::int64_t number) const { return WriteInteger(number, pattern); }
   std::string operator()(std::uint64_t number) const { return WriteInteger(number, pattern); }
-  std::string operator()(float number) const { return WriteReal(number, FloatDigits, pattern); }
-  std::string operator()(double number) const { return WriteReal(number, DoubleDigits, pattern); }
+  std::string operator()(float number) const { return WriteReal(number, FLOAT_DIGITS, pattern); }
+  std::string operator()(double number) const { return WriteReal(number, DOUBLE_DIGITS, pattern); }
   std::string operator()(DateTime moment) const {
     return pattern.empty() ? moment.ToString() : moment.ToString(pattern);
   }
@@ -166,14 +166,14 @@ struct ArgWriter {
 
 // Fills "index[,width][:pattern]"; none when it is malformed.
 std::optional<std::string> FillPlaceholder(std::string_view placeholder, std::initializer_list<FormatArg> args) {
-  constexpr int MaxWidth = 1000;
+  constexpr int MAX_WIDTH = 1000;
   const std::size_t colon = placeholder.find(':');
   const std::string_view head = placeholder.substr(0, colon);
   const std::size_t comma = head.find(',');
   const std::optional<int> index = TryParseInt(head.substr(0, comma));
   const std::optional<int> width = comma == head.npos ? 0 : TryParseInt(head.substr(comma + 1));
   if (!index || *index < 0 || *index >= std::ssize(args)) return std::nullopt;
-  if (!width || *width < -MaxWidth || *width > MaxWidth) return std::nullopt;
+  if (!width || *width < -MAX_WIDTH || *width > MAX_WIDTH) return std::nullopt;
 
   const std::string text = args.begin()[*index].Text(colon == placeholder.npos ? "" : placeholder.substr(colon + 1));
   return *width < 0 ? PadRight(text, -*width) : PadLeft(text, *width);

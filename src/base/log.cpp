@@ -12,6 +12,7 @@ namespace {
 
 PerRun<int> errorCount;
 
+// Not a PerRun: a test listens across the restarts of its journey.
 Sink& CurrentSink() {
   static Sink sink;
   return sink;

@@ -24,8 +24,8 @@ int Range(int min, int max) {
 float Range(float min, float max) { return min + (max - min) * Value(); }
 
 float Value() {
-  constexpr int MantissaBits = 24;
-  return static_cast<float>(Generator()() >> (64 - MantissaBits)) / (1 << MantissaBits);
+  constexpr int MANTISSA_BITS = 24;
+  return static_cast<float>(Generator()() >> (64 - MANTISSA_BITS)) / (1 << MANTISSA_BITS);
 }
 
 }  // namespace olvane::Random

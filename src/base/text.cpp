@@ -46,10 +46,10 @@ std::string_view WithoutTrailingSpace(std::string_view text) {
 
 // Lower case, with ASCII punctuation moved in front of the digits.
 std::u32string CollationKey(std::string_view text) {
-  constexpr char32_t AsciiEnd = 0x80;
+  constexpr char32_t ASCII_END = 0x80;
   std::u32string key = ToUtf32(ToLower(text));
   for (char32_t& codePoint : key) {
-    if (codePoint >= AsciiEnd || IsAsciiDigit(codePoint) || IsAsciiLetter(codePoint)) codePoint += AsciiEnd;
+    if (codePoint >= ASCII_END || IsAsciiDigit(codePoint) || IsAsciiLetter(codePoint)) codePoint += ASCII_END;
   }
   return key;
 }
@@ -160,8 +160,8 @@ int TextElementCount(std::string_view text) {
 }
 
 bool IsWhiteSpace(char32_t codePoint) {
-  constexpr char32_t NextLine = 0x85;
-  if ((codePoint >= '\t' && codePoint <= '\r') || codePoint == NextLine) return true;
+  constexpr char32_t NEXT_LINE = 0x85;
+  if ((codePoint >= '\t' && codePoint <= '\r') || codePoint == NEXT_LINE) return true;
   const utf8proc_category_t category = CategoryOf(codePoint);
   return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }

@@ -13,41 +13,41 @@ namespace {
 class SubtractiveGenerator {
  public:
   explicit SubtractiveGenerator(int seed) {
-    int mj = SeedBase - (seed < 0 ? -seed : seed);
-    int mk = 1;
-    state[Size] = mj;
-    for (int i = 1; i < Size; ++i) {
-      const int slot = 21 * i % Size;
-      state[slot] = mk;
-      mk = Subtract(mj, mk);
-      mj = state[slot];
+    int previous = SEED_BASE - (seed < 0 ? -seed : seed);
+    int current = 1;
+    state[SIZE] = previous;
+    for (int i = 1; i < SIZE; ++i) {
+      const int slot = 21 * i % SIZE;
+      state[slot] = current;
+      current = Subtract(previous, current);
+      previous = state[slot];
     }
     for (int round = 0; round < 4; ++round) {
-      for (int i = 1; i <= Size; ++i) state[i] = Subtract(state[i], state[1 + (i + 30) % Size]);
+      for (int i = 1; i <= SIZE; ++i) state[i] = Subtract(state[i], state[1 + (i + 30) % SIZE]);
     }
   }
 
   // From 0 to n - 1.
   int Next(int n) {
-    inext = inext % Size + 1;
-    inextp = inextp % Size + 1;
-    state[inext] = Subtract(state[inext], state[inextp]);
-    return std::clamp(static_cast<int>(state[inext] * (1.0 / Modulus) * n), 0, n - 1);
+    cursor = cursor % SIZE + 1;
+    partner = partner % SIZE + 1;
+    state[cursor] = Subtract(state[cursor], state[partner]);
+    return std::clamp(static_cast<int>(state[cursor] * (1.0 / MODULUS) * n), 0, n - 1);
   }
 
  private:
-  static constexpr int Size = 55;
-  static constexpr int SeedBase = 161'803'398;
-  static constexpr int Modulus = INT32_MAX;
+  static constexpr int SIZE = 55;
+  static constexpr int SEED_BASE = 161'803'398;
+  static constexpr int MODULUS = INT32_MAX;
 
   static int Subtract(int a, int b) {
     const int difference = a - b;
-    return difference < 0 ? difference + Modulus : difference;
+    return difference < 0 ? difference + MODULUS : difference;
   }
 
-  std::array<int, Size + 1> state{};
-  int inext = 0;
-  int inextp = 31;
+  std::array<int, SIZE + 1> state{};
+  int cursor = 0;
+  int partner = 31;
 };
 
 }  // namespace

@@ -27,15 +27,15 @@ int WithPercentage(int num, int rate) {
 namespace olvane::KsCommon {
 namespace {
 
-constexpr std::size_t StartColorCodeLength = 8;
+constexpr std::size_t START_COLOR_CODE_LENGTH = 8;
 
 // The length of the colour tag at the start of the text, or 0.
 std::size_t ColorCodeLength(std::string_view text) {
   if (text.starts_with(END_COLOR_CODE)) return END_COLOR_CODE.size();
-  constexpr std::size_t Close = StartColorCodeLength - 1;
+  constexpr std::size_t CLOSE = START_COLOR_CODE_LENGTH - 1;
   const bool isStart =
-      text.starts_with('[') && text.find_first_not_of("0123456789abcdef", 1) == Close && text[Close] == ']';
-  return isStart ? StartColorCodeLength : 0;
+      text.starts_with('[') && text.find_first_not_of("0123456789abcdef", 1) == CLOSE && text[CLOSE] == ']';
+  return isStart ? START_COLOR_CODE_LENGTH : 0;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string ToAccessTimeString(DateTime time, DateTime baseTime) {
 namespace olvane::KsCommon {
 namespace {
 
-constexpr float TicksPerSecond = TimeSpan::TicksPerSecond;
+constexpr float TICKS_PER_SECOND = TimeSpan::TicksPerSecond;
 
 int MinutesOfDay(TimeSpan span) { return span.Hours() * 60 + span.Minutes(); }
 std::string DaysText(TimeSpan span) { return Format("{0}日", span.Days()); }
@@ -67,7 +67,7 @@ std::string RemainTimeFormatDorH(TimeSpan span) {
 
 float FromNow(std::int64_t fromTime) { return NanoSecToSec(Times::Now().Ticks() - fromTime); }
 std::int64_t TicksAddSeconds(float seconds) { return Times::Now().Ticks() + SecToNanoSec(seconds); }
-std::int64_t SecToNanoSec(float seconds) { return TruncateToLong(seconds * TicksPerSecond); }
-float NanoSecToSec(std::int64_t ticks) { return static_cast<float>(ticks) / TicksPerSecond; }
+std::int64_t SecToNanoSec(float seconds) { return TruncateToLong(seconds * TICKS_PER_SECOND); }
+float NanoSecToSec(std::int64_t ticks) { return static_cast<float>(ticks) / TICKS_PER_SECOND; }
 
 }  // namespace olvane::KsCommon

@@ -9,13 +9,13 @@
 namespace olvane {
 namespace {
 
-/// What a container made in memory points into.
+// What a container made in memory points into.
 struct BuiltContainer {
   std::vector<Data> children;
   std::vector<DataNode> nodes;
 };
 
-/// Texts are checked when they are read, not when decoded: most cells of a table are never read at all.
+// Texts are checked when they are read, not when decoded: most cells of a table are never read at all.
 std::string ValidUtf8(std::string_view bytes) {
   return IsValidUtf8(bytes) ? std::string(bytes) : ToUtf8(ToUtf32(bytes));
 }
@@ -30,7 +30,7 @@ T Require(const std::optional<T>& parsed, const Data& text, const char* target) 
   throw DataError(fmt::format("An array, a map or a binary cannot be converted to {}", target));
 }
 
-/// `whole` has no fraction.
+// `whole` has no fraction.
 std::int64_t CheckedLong(double whole) {
   constexpr double LIMIT = 0x1p63;
   if (!(whole >= -LIMIT && whole < LIMIT)) throw DataError(fmt::format("{} is out of range", whole));

@@ -9,7 +9,7 @@
 namespace olvane {
 namespace {
 
-/// What the nodes of one decode point into.
+// What the nodes of one decode point into.
 struct Document {
   std::shared_ptr<const std::string> bytes;
   std::pmr::monotonic_buffer_resource nodes;
@@ -30,7 +30,7 @@ class Decoder {
         end(next + document.bytes->size()),
         nodesLeft(document.bytes->size()) {}
 
-  /// Inlined into the container loops, with the formats that fill tables first.
+  // Inlined into the container loops, with the formats that fill tables first.
   [[gnu::always_inline]] DataNode ReadValue() {
     const auto type = Read<std::uint8_t>();
     if (type <= 0x7f) return Integer(type);
@@ -99,8 +99,8 @@ class Decoder {
     return {};
   }
 
-  /// Every value takes at least a byte, so a sound document never declares more values than it has bytes. Counting
-  /// over the whole document stops nested containers from each claiming the same remaining bytes.
+  // Every value takes at least a byte, so a sound document never declares more values than it has bytes. Counting
+  // over the whole document stops nested containers from each claiming the same remaining bytes.
   DataNode* EnterContainer(std::size_t count) {
     if (++depth > MessagePackReader::MAX_DEPTH) Fail("the document is nested too deeply");
     if (count > static_cast<std::size_t>(end - next) || count > nodesLeft) Fail("a count exceeds the document");

@@ -13,6 +13,7 @@ std::filesystem::path DefaultData() {
   return std::filesystem::path(home ? home : ".") / ".local/share/olvane";
 }
 
+// Not a PerRun: the data folder is the one thing that a restart keeps.
 std::filesystem::path& DataFolder() {
   static std::filesystem::path folder = DefaultData();
   return folder;

@@ -35,7 +35,7 @@ void UseTable(const RecordType& type) {
   for (int row = 0; row < table->Count(); ++row) Attempt([&] { UseRecord(*table->Create(row)); });
 }
 
-/// The class's own keys over cells from the input, since a fuzzer would take long to spell a column's name.
+// The class's own keys over cells from the input, since a fuzzer would take long to spell a column's name.
 void FillFromCells(const RecordType& type, const Data& cells) {
   std::vector<Data> table = {type.Properties().size()};
   std::vector<std::pair<std::string, Data>> entries;
@@ -65,7 +65,7 @@ void Run(const RecordType& type, const std::string& bytes) {
 }  // namespace
 }  // namespace olvane
 
-/// The first two bytes pick the record class, and the rest is the document.
+// The first two bytes pick the record class, and the rest is the document.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace olvane;
   if (size < 2) return 0;

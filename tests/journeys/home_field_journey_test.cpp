@@ -8,13 +8,13 @@
 #include "model/home/slime_prefs.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
-#include "platform/device.h"
 #include "shell/application/application_manager.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/story_steps.h"
+#include "tests/support/test_device.h"
 
 namespace olvane {
 namespace {
@@ -140,15 +140,8 @@ TEST_F(HomeFieldJourney, LeavingTheFieldSendsWhatIsLeft) {
 }
 
 TEST_F(HomeFieldJourney, WithoutANetworkATouchGivesOneAlertAndNoLockOn) {
-  struct OfflineDevice : Device {
-    bool IsNetworkConnected() const override { return false; }
-    std::string OperatingSystem() const override { return "Linux"; }
-    std::string AppVersion() const override { return "1.10.0"; }
-    void OpenUrl(const std::string&) override {}
-    void ChooseAccount(std::function<void(std::string)>) override {}
-  };
   EnterWith({GACHA_SLIME});
-  Device::Use(std::make_unique<OfflineDevice>());
+  TestDevice::Install().isOnline = false;
   const Vec2 point = PointOf(Slimes().at(0));
   player.Press(point).MoveTo(point + Vec2(10)).Release().Sees("通信エラーが発生しました。");
   CloseAlert();

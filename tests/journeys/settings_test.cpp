@@ -4,6 +4,7 @@
 #include "shell/debug/debug_console_options.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/planned_notifications.h"
 
 namespace olvane {
 namespace {
@@ -11,12 +12,6 @@ namespace {
 class SettingsJourney : public JourneyTest {
  protected:
   bool IsOn(const std::string& id) { return player.Find(id)->Get<Sprite>()->SpriteName() == "btn_on"; }
-
-  static std::vector<int> PlannedIds() {
-    std::vector<int> ids;
-    for (const Notifications::Planned& plan : Notifications::Current().Pending()) ids.push_back(plan.id);
-    return ids;
-  }
 };
 
 TEST_F(SettingsJourney, VolumeAndSwitchesSurviveARestart) {

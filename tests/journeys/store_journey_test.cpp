@@ -7,13 +7,14 @@
 #include "model/home/banner.h"
 #include "model/user/user.h"
 #include "net/local_setting.h"
-#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/notifications.h"
 #include "shell/links/page_link_util.h"
 #include "store/purchase/purchase_manager.h"
 #include "store/sharing/share_managers.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/planned_notifications.h"
+#include "tests/support/test_device.h"
 
 namespace olvane {
 namespace {
@@ -25,22 +26,11 @@ constexpr char SUCCEEDED[] = "購入処理に成功しました。";
 constexpr char WILL_RETRY[] = "次回起動時にリトライ処理されます。";
 constexpr char RETRIED[] = "前回失敗した購入処理をリトライしました。";
 
-struct BrowsingDevice final : Device {
-  std::string OperatingSystem() const override { return "Linux 6.1 / x86_64"; }
-  std::string AppVersion() const override { return "1.10.0"; }
-  std::string LaunchUrl() const override { return "olvane://summerFes"; }
-  void OpenUrl(const std::string& url) override { opened.push_back(url); }
-  void ChooseAccount(std::function<void(std::string)>) override {}
-
-  std::vector<std::string> opened;
-};
-
 class StoreJourney : public JourneyTest {
  protected:
   void OnLaunched() override {
-    auto made = std::make_unique<BrowsingDevice>();
-    device = made.get();
-    Device::Use(std::move(made));
+    device = &TestDevice::Install();
+    device->launchUrl = "olvane://summerFes";
   }
 
   Player& OpenLink(const std::string& key) {
@@ -67,7 +57,7 @@ class StoreJourney : public JourneyTest {
     WriteAllBytes(Orders() / (id + ".order"), "olvane.gem.5\n" + nlohmann::json{{"Payload", payload.dump()}}.dump());
   }
 
-  BrowsingDevice* device = nullptr;
+  TestDevice* device = nullptr;
   const std::int64_t jewelsAtStart = Jewels();
 };
 
@@ -211,12 +201,6 @@ TEST_F(StoreJourney, UsageIsReportedOnlyInASessionWithTheProductionServer) {
 
 struct MonthlyPackJourney : JourneyTest {
   MonthlyPackJourney() : JourneyTest("monthly_pack") {}
-
-  static std::vector<int> PlannedIds() {
-    std::vector<int> ids;
-    for (const Notifications::Planned& plan : Notifications::Current().Pending()) ids.push_back(plan.id);
-    return ids;
-  }
 };
 
 TEST_F(MonthlyPackJourney, TheDaysItemIsAnnouncedAndRemindersArePlanned) {

@@ -30,15 +30,15 @@ using FOOTER_TYPE = CardItemLayoutCtrl::FOOTER_TYPE;
 using DECK_ICON = ThumbCtrl::DECK_ICON;
 
 // The ready-made player's units.
-constexpr int kLockedLeader = 1;
-constexpr int kInheritor = 2;
-constexpr int kEvolvable = 3;
-constexpr int kSpareOrb = 22;
-constexpr int kMainDragon = 1;
-constexpr int kSubDragon = 3;
+constexpr int LOCKED_LEADER = 1;
+constexpr int INHERITOR = 2;
+constexpr int EVOLVABLE = 3;
+constexpr int SPARE_ORB = 22;
+constexpr int MAIN_DRAGON = 1;
+constexpr int SUB_DRAGON = 3;
 
-constexpr int kTenStepCard = 10128;
-constexpr int kFrontCapItem = 211;
+constexpr int TEN_STEP_CARD = 10128;
+constexpr int FRONT_CAP_ITEM = 211;
 
 class UnitDisplayJourney : public JourneyTest {
  protected:
@@ -97,14 +97,14 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   orbs.at(7)->SetSelected(true, 3);
   orbs.at(8)->SetSelected(true, 0);
 
-  Add<CardStatusCtrl>(At(40, -190))->InitSynch(UserCard::Find(kEvolvable));
-  Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(kEvolvable)->UserCardSkills().at(0));
-  Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(kSubDragon)->UserBeastSubbreak());
+  Add<CardStatusCtrl>(At(40, -190))->InitSynch(UserCard::Find(EVOLVABLE));
+  Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(EVOLVABLE)->UserCardSkills().at(0));
+  Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak());
   player.Shot("units/thumbnails");
 
   const Ref<ThumbCardCtrl> spare = orbs.at(6);
   spare->SetIsMaskedWhenLocked(true);
-  UnitDetailPopup::Open(UserCard::Find(kSpareOrb));
+  UnitDetailPopup::Open(UserCard::Find(SPARE_ORB));
   player.Tap("ロックする").Sees("ロックしました。").Wait(1);
   EXPECT_TRUE(Part(spare, "blackMaskSprite")->ActiveSelf());
 }
@@ -113,13 +113,13 @@ TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
   OpenBoard();
   int closed = 0;
   const auto feed = CardItemLayoutCtrl::Create(At(0, 630));
-  feed->Init(UserCard::Find(kLockedLeader), FOOTER_TYPE::LimitBreak,
+  feed->Init(UserCard::Find(LOCKED_LEADER), FOOTER_TYPE::LimitBreak,
              {.showDetail = true,
               .showDeckSprite = true,
               .showLimitBreakDetailBtn = true,
               .showLockInfo = true,
               .onCloseDetailPopup = [&] { ++closed; }});
-  CardItemLayoutCtrl::Create(At(0, -90))->Init(UserBeast::Find(kMainDragon), FOOTER_TYPE::ChangRemove);
+  CardItemLayoutCtrl::Create(At(0, -90))->Init(UserBeast::Find(MAIN_DRAGON), FOOTER_TYPE::ChangRemove);
   player.Shot("units/panels");
   EXPECT_TRUE(feed->IsLockUnit());
   EXPECT_FALSE(player.CanTap("限界突破する"));
@@ -133,7 +133,7 @@ TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
 
 TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
   OpenBoard();
-  const Rec<UserCard> orb = UserCard::Find(kInheritor);
+  const Rec<UserCard> orb = UserCard::Find(INHERITOR);
   const auto marked = CardItemLayoutCtrl::Create(At(0, 636));
   marked->Init(orb, FOOTER_TYPE::None,
                {.fixHeight = true,
@@ -141,7 +141,7 @@ TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
                 .showSkillBar = true,
                 .limitSkillList = {orb->UserCardSkills().at(0)}});
   const auto dragon = CardItemLayoutCtrl::Create(At(0, 178));
-  dragon->Init(UserBeast::Find(kMainDragon), FOOTER_TYPE::None, {.fixHeight = true, .showSkillBar = true});
+  dragon->Init(UserBeast::Find(MAIN_DRAGON), FOOTER_TYPE::None, {.fixHeight = true, .showSkillBar = true});
   const auto orphan = CardItemLayoutCtrl::Create(At(0, -280));
   orphan->Init(UserCard::Make([](UserCard& card) { card.CardId = -1; }));
   for (const auto& panel : {marked, dragon, orphan}) EXPECT_EQ(panel->bgSprite->Height(), 455);
@@ -152,7 +152,7 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
   OpenBoard();
   const auto orbAt = [](int step) {
     return UserCard::Make([&](UserCard& orb) {
-      orb.CardId = kTenStepCard;
+      orb.CardId = TEN_STEP_CARD;
       orb.EvolStep = 4;
       orb.LimitbreakStep = step;
     });
@@ -172,7 +172,7 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
 TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
   OpenBoard();
   const auto row = Add<ListItemCardCtrl>(At(0, 300));
-  row->Init(0, UserCard::Find(kSpareOrb), [](int, Ref<ListItemCardCtrl> tapped, bool) { tapped->Select(); }, true);
+  row->Init(0, UserCard::Find(SPARE_ORB), [](int, Ref<ListItemCardCtrl> tapped, bool) { tapped->Select(); }, true);
   player.Wait(0.1f).Tap("selectButton").Sees("selectedSp").Shot("units/orb_row");
   row->Object()->SetLocalY(2000);
   player.WaitFor([&] { return !row->IsShowing(); });
@@ -182,11 +182,11 @@ TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
 
 TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
   SignIn();
-  const Rec<UserCard> orb = UserCard::Find(kInheritor);
+  const Rec<UserCard> orb = UserCard::Find(INHERITOR);
   const Params param{{"userCard", Rec<IUserUnit>(orb)},
                      {"unSelectedLimitSkills", orb->FrontSkillListUsableLimitLevelItem()},
                      {"userItem", UserItem::Make([](UserItem& item) {
-                        item.ItemId = kFrontCapItem;
+                        item.ItemId = FRONT_CAP_ITEM;
                         item.Amount = 1;
                       })},
                      {"amount", 1},
@@ -202,7 +202,7 @@ TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
 TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
   using enum ListItemSkillCtrl::BUTTON_TYPE;
   OpenBoard();
-  const Rec<UserCard> orb = UserCard::Find(kEvolvable);
+  const Rec<UserCard> orb = UserCard::Find(EVOLVABLE);
   const Rec<UserCardSkill> owned = orb->UserCardSkills().at(0);
   const Rec<Skill> skill = owned->Skill()->With([](Skill& changed) {
     changed.AvailableNum = 2;
@@ -228,7 +228,7 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
   OpenBoard();
   const Ref<Table> table = At(0, 630)->AddComponent<Table>();
   table->Object()->SetPivot({0.5f, 1});
-  const Rec<Beast> beast = UserBeast::Find(kMainDragon)->Beast();
+  const Rec<Beast> beast = UserBeast::Find(MAIN_DRAGON)->Beast();
   const Rec<Heart> heart = beast->BeastHearts().at(0)->Heart()->With([](Heart& changed) {
     changed.LatencySecs = 125;
     changed.ReactionSecs = 0;
@@ -244,7 +244,7 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
   EXPECT_EQ(TextOf(normal, "reactionTimeLabel"), "---");
 
   Rec<UserBeastSubbreak> changed;
-  const Rec<UserBeastSubbreak> subbreak = UserBeast::Find(kSubDragon)->UserBeastSubbreak();
+  const Rec<UserBeastSubbreak> subbreak = UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak();
   Add<ListItemHeartCtrl>(table->Object())
       ->Init(
           subbreak, Deck_ChangeRemove,
@@ -261,7 +261,7 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
 
 TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
   StartGame();
-  UnitDetailPopup::Open(UserCard::Find(kEvolvable));
+  UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
   player.Shot("units/detail").Tap("ステータス").Sees("最終進化後に解放されます").Shot("units/detail_status");
   player.Tap("スキル").Shot("units/detail_skills").ScrollTo("▼ 【秘技】最終進化で解放  ▼");
   player.Tap("プロフィール").Shot("units/detail_profile").Tap("セリフ3").Sees("2回進化すると読めるようになります。");
@@ -269,10 +269,10 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
   server.Next("cards/toggle_lock").Errors("ロックできません。");
   player.Tap("ロックする").Sees("ロックできません。").Back().DoesNotSee("ロック中");
   player.Tap("ロックする").Sees("ロックしました。").Back().Sees("ロック中");
-  EXPECT_TRUE(UserCard::Find(kEvolvable)->IsLocked());
+  EXPECT_TRUE(UserCard::Find(EVOLVABLE)->IsLocked());
   player.Tap("閉じる").DoesNotSee("ステータス");
 
-  UnitDetailPopup::Open(UserCard::Find(kLockedLeader));
+  UnitDetailPopup::Open(UserCard::Find(LOCKED_LEADER));
   player.Tap("scaleUpButton")
       .DoesNotSee("ステータス")
       .Tap("タップで戻る")
@@ -288,11 +288,11 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   }
 
   bool closeActionRan = false;
-  UnitDetailPopup::Open(UserBeast::Find(kMainDragon), [&] { closeActionRan = true; });
+  UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON), [&] { closeActionRan = true; });
   player.Tap("スキル").Sees("ブースト").Shot("units/detail_dragon").Tap("ロック中").Sees("ロックを解除しました。");
   player.Back().Tap("ドラゴン強化");
   WaitForPage(PowerupPage::TEMPLATE);
-  EXPECT_EQ(PowerupPage::PowerupBaseBeast(), UserBeast::Find(kMainDragon));
+  EXPECT_EQ(PowerupPage::PowerupBaseBeast(), UserBeast::Find(MAIN_DRAGON));
   EXPECT_FALSE(closeActionRan);
 }
 

@@ -22,7 +22,7 @@ namespace {
 using testing::ElementsAre;
 using Ids = std::vector<std::int64_t>;
 
-constexpr std::int64_t kRareMedal = 51;
+constexpr std::int64_t RARE_MEDAL = 51;
 
 class UnitGridJourney : public JourneyTest {
  protected:
@@ -56,7 +56,7 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   SkipMiniTutorials();
   OpenPage("Page/PowerupTopPage").Tap("オーブ売却");
   const int pennyBefore = User::Me()->Amount(Item::Types::Penny);
-  const int medalsBefore = User::Me()->Amount(kRareMedal);
+  const int medalsBefore = User::Me()->Amount(RARE_MEDAL);
   player.Tap(Cell(3)).Tap(Cell(1)).Tap(Cell(2)).Tap("rightArrow").Tap(Cell(11)).Tap("leftArrow").Tap(Cell(1));
   EXPECT_THAT((std::vector{NumberOn(3), NumberOn(1), NumberOn(2), NumberOn(11)}), ElementsAre("1", "", "2", "3"));
   const int price = Seq::Sum(Grid()->SelectedUserUnitList(), &IUserUnit::SellPenny);
@@ -70,7 +70,7 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   EXPECT_THAT(Picked(), ElementsAre());
   EXPECT_EQ(Grid()->HasUnitLabel->Text(), "  35");
   EXPECT_EQ(User::Me()->Amount(Item::Types::Penny), pennyBefore + price);
-  EXPECT_EQ(User::Me()->Amount(kRareMedal), medalsBefore + 1);
+  EXPECT_EQ(User::Me()->Amount(RARE_MEDAL), medalsBefore + 1);
 
   player.Tap("戻る").Tap("ドラゴン売却").Tap("一括選択").Tap("決定").Shot("units/sell_dragons");
   player.Tap("売却する").Tap("決定").Sees("ドラゴンを4体売却しました。");

@@ -6,27 +6,19 @@
 #include "engine/input/app_events.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
-#include "platform/device.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/shots.h"
+#include "tests/support/test_device.h"
 
 namespace olvane {
 namespace {
 
 constexpr int ATTEMPTS = 150;
 constexpr float SECONDS_PER_ATTEMPT = 0.7f;
-
-// Stray taps must open no browser.
-class SealedDevice final : public Device {
-  std::string OperatingSystem() const override { return "Test"; }
-  std::string AppVersion() const override { return "1.10.0"; }
-  void OpenUrl(const std::string&) override {}
-  void ChooseAccount(std::function<void(std::string)> onChosen) override { onChosen("player@example.com"); }
-};
 
 bool IsAsking() { return KsDialogManager::IsAlertShowing() || KsDialogManager::IsDialogShowing(); }
 bool IsBusy() { return BlockManager::IsBlock() || KsLoadingManager::IsShowing() || PageManager::IsLoading(); }
@@ -35,7 +27,7 @@ bool IsBusy() { return BlockManager::IsBlock() || KsLoadingManager::IsShowing() 
 
 bool IsFullRun() { return std::getenv("OLVANE_FULL") != nullptr; }
 
-void ResilienceTest::OnLaunched() { Device::Use(std::make_unique<SealedDevice>()); }
+void ResilienceTest::OnLaunched() { TestDevice::Install(); }
 
 void ResilienceTest::RestartIfQuit() {
   if (AppEvents::IsQuitRequested()) Restart();

@@ -8,7 +8,7 @@
 namespace olvane::server {
 namespace {
 
-constexpr Time kNow = 1'700'000'000;
+constexpr Time NOW = 1'700'000'000;
 
 TEST(TableFileTest, ReadsCellsDefaultsAndOverlays) {
   Table table;
@@ -21,10 +21,10 @@ id | a     | b
 
 id | c
 1  | true)",
-                "t.txt", kNow, table);
-  ReadTableFile("id | a\n2 | json:[1]\n9 | -4", "overlay.txt", kNow, table);
+                "t.txt", NOW, table);
+  ReadTableFile("id | a\n2 | json:[1]\n9 | -4", "overlay.txt", NOW, table);
 
-  EXPECT_EQ(Value(table.All()), (List{Row{{"id", 1}, {"a", 1.5}, {"b", kNow - 26 * kHour + 30}, {"c", true}},
+  EXPECT_EQ(Value(table.All()), (List{Row{{"id", 1}, {"a", 1.5}, {"b", NOW - 26 * kHour + 30}, {"c", true}},
                                       Row{{"id", 2}, {"a", List{1}}, {"b", "nowhere\nelse"}}, Row{{"id", 3}, {"a", 7}},
                                       Row{{"id", 9}, {"a", -4}, {"b", 7}}}));
 }
@@ -32,7 +32,7 @@ id | c
 TEST(TableFileTest, NamesTheLineOfAMistake) {
   for (const char* text : {"id\n1 | 2", "id | at\n1 | now-3", "id\n@unknown"}) {
     Table table;
-    EXPECT_THAT([&] { ReadTableFile(text, "t.txt", kNow, table); },
+    EXPECT_THAT([&] { ReadTableFile(text, "t.txt", NOW, table); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("t.txt:2:")));
   }
 }
@@ -40,12 +40,12 @@ TEST(TableFileTest, NamesTheLineOfAMistake) {
 TEST(WorldTest, EveryTableOfEveryScenarioLoads) {
   const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
   for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    World world(folder, scenario.path().filename().string(), kNow, 1);
+    World world(folder, scenario.path().filename().string(), NOW, 1);
     for (const auto& file : std::filesystem::directory_iterator(scenario)) {
       EXPECT_NO_THROW(world[file.path().stem().string()]);
     }
   }
-  World world(folder, "", kNow, 1);
+  World world(folder, "", NOW, 1);
   for (const std::string& name : world.TableNames()) EXPECT_NO_THROW(world[name]);
   for (const Row& guild : world["guilds"].All()) {
     EXPECT_EQ(guild["users_count"], world["guild_users"].Count({{"guild_id", guild.Id()}}));

@@ -11,8 +11,8 @@
 #include "net/request_ui.h"
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
-#include "platform/device.h"
 #include "platform/http.h"
+#include "tests/support/test_device.h"
 
 namespace olvane {
 namespace {
@@ -56,15 +56,13 @@ class RecordingUi final : public RequestUi {
   RoadScreens& screens;
 };
 
-class RecordingDevice final : public Device {
+class RecordingDevice final : public TestDevice {
  public:
   explicit RecordingDevice(RoadScreens& screens) : screens(screens) {}
 
   // With characters that must be escaped in a URL.
   std::string OperatingSystem() const override { return "Test OS 1&2#% / details"; }
-  std::string AppVersion() const override { return "1.10.0"; }
   void OpenUrl(const std::string& url) override { screens.events.push_back("open " + url); }
-  void ChooseAccount(std::function<void(std::string)> onChosen) override { onChosen("player@example.com"); }
 
  private:
   RoadScreens& screens;

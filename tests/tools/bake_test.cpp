@@ -35,11 +35,11 @@ class BakeTest : public testing::Test {
   const fs::path root = Paths::Data() / "bake";
 };
 
-constexpr const char* kTile = R"(<sheet><let red="#ff0000"/>
+constexpr const char* TILE = R"(<sheet><let red="#ff0000"/>
   <shape id="Tile" w="8" h="{w/2}" tint="{red}"><rect width="{w}" height="{h}" fill="{tint}"/></shape></sheet>)";
 
 TEST_F(BakeTest, PacksVariantsOfAShapeWithTheirEdgesRepeated) {
-  Write("content/art/defs.svg", kTile);
+  Write("content/art/defs.svg", TILE);
   Write("content/art/builtin/a.svg", R"(<sheet><Tile name="plain"/><Tile name="wide" w="20" border="3 2" tint="#00f"/>
     <glyphs prefix="n_" chars="1+位" words="max=MAX" shape="Tile"/></sheet>)");
   ASSERT_TRUE(Bake()) << Log();
@@ -55,7 +55,7 @@ TEST_F(BakeTest, PacksVariantsOfAShapeWithTheirEdgesRepeated) {
 }
 
 TEST_F(BakeTest, ServedPicturesFollowTheWorldsRows) {
-  Write("content/art/defs.svg", kTile);
+  Write("content/art/defs.svg", TILE);
   Write("content/pictures/a.svg",
         R"(<sheet><rows table="cards"><Tile path="{pad(id,3)}_{version}.png"/></rows></sheet>)");
   Write("world/tables/cards.txt", "@default version = 1\nid | version\n7\n8 | 2\n");
@@ -73,7 +73,7 @@ TEST_F(BakeTest, ServedPicturesFollowTheWorldsRows) {
 TEST_F(BakeTest, ABadFileNamesItself) {
   const struct {
     const char *File, *Text, *Error;
-  } kCases[] = {
+  } CASES[] = {
       {"art/Other/b.svg", "<sheet>\n<Tile name='taken'/></sheet>",
        "b.svg:2: sprite \"taken\" is already at content/art/builtin/a.svg:1"},
       {"art/Other/b.svg", "<sheet>\n\n<Nothing name='x'/></sheet>", "b.svg:3: no shape \"Nothing\""},
@@ -83,9 +83,9 @@ TEST_F(BakeTest, ABadFileNamesItself) {
       {"sounds/b.txt", "# one\nse_x = c5 h5", "b.txt:2: \"h5\" is not a note"},
       {"sounds/b.txt", "bgm_x = chords C | G + tune c5 d5 | e5 + melody", "b.txt:1: bar 2 has the wrong length"},
   };
-  Write("content/art/defs.svg", kTile);
+  Write("content/art/defs.svg", TILE);
   Write("content/art/builtin/a.svg", "<sheet><Tile name='taken'/></sheet>");
-  for (const auto& [file, text, error] : kCases) {
+  for (const auto& [file, text, error] : CASES) {
     Write(std::string("content/") + file, text);
     EXPECT_FALSE(Bake()) << text;
     EXPECT_THAT(Log(), HasSubstr(error));
@@ -95,7 +95,7 @@ TEST_F(BakeTest, ABadFileNamesItself) {
 }
 
 TEST_F(BakeTest, ABundleHoldsItsFilesAndItsSpritesAsPictures) {
-  Write("content/art/defs.svg", kTile);
+  Write("content/art/defs.svg", TILE);
   Write("content/local_setting.txt", "AssetBundleFolder,v7\nAssetBundleExtension,.zip\n");
   Write("content/bundles/event/fair_1/Stall.xml", "<Object/>");
   Write("content/bundles/event/fair_1/art.svg", "<sheet><Tile name='flag'/></sheet>");

@@ -8,7 +8,7 @@
 namespace olvane {
 namespace {
 
-constexpr int kStoryEventId = 1;
+constexpr int STORY_EVENT_ID = 1;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ TABLE(BingoMissionBoard, "bingo_mission_boards", COLUMNS(Id, ParentId, ImageVers
       LINK_BY(BingoMissionBoardRewards, BingoMissionBoardId));
 
 RecList<EventStory> BingoMissionBoard::Stories() {
-  return EventStory::Lines(kStoryEventId, EventStory::StoryNameEnum::Bingo_Panel);
+  return EventStory::Lines(STORY_EVENT_ID, EventStory::StoryNameEnum::Bingo_Panel);
 }
 
 RecList<Mission> BingoMissionBoard::BoardLocationMissions() const {

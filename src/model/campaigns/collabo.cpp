@@ -14,9 +14,9 @@
 namespace olvane {
 namespace {
 
-constexpr auto kPendingHostsKey = "SchemeData";
+constexpr auto PENDING_HOSTS_KEY = "SchemeData";
 
-std::vector<std::string> PendingHosts() { return PrefsX::GetStringArray(kPendingHostsKey); }
+std::vector<std::string> PendingHosts() { return PrefsX::GetStringArray(PENDING_HOSTS_KEY); }
 
 // The server turns a request away without `_errors` too.
 bool WasRefused(const Data& answer) {
@@ -33,7 +33,7 @@ void Collabo::SchemeSave() {
   std::vector<std::string> hosts = PendingHosts();
   if (Seq::Contains(hosts, host)) return;
   hosts.push_back(host);
-  PrefsX::SetStringArray(kPendingHostsKey, hosts);
+  PrefsX::SetStringArray(PENDING_HOSTS_KEY, hosts);
 }
 
 Coroutine<bool> Collabo::SendReward() {
@@ -50,8 +50,8 @@ Coroutine<bool> Collabo::SendReward() {
 
   // Another link may have opened the game while the reports were on their way.
   const std::vector<std::string> newcomers = Seq::Except(PendingHosts(), hosts);
-  PrefsX::DeleteKey(kPendingHostsKey);
-  if (!newcomers.empty()) PrefsX::SetStringArray(kPendingHostsKey, newcomers);
+  PrefsX::DeleteKey(PENDING_HOSTS_KEY);
+  if (!newcomers.empty()) PrefsX::SetStringArray(PENDING_HOSTS_KEY, newcomers);
   co_return true;
 }
 

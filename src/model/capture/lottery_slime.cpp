@@ -8,7 +8,7 @@
 namespace olvane {
 namespace {
 
-constexpr int kLotterySlimeId = 92;
+constexpr int LOTTERY_SLIME_ID = 92;
 
 PerRun<std::optional<int>> appearedToken;
 
@@ -18,7 +18,7 @@ RECORD(LotterySlime, COLUMNS(Id));
 RECORD(ParamLotterySlimeReward, COLUMNS(ItemId, Amount), LINK(Item, ItemId));
 
 Rec<LotterySlime> LotterySlime::Instance() {
-  return Make([](LotterySlime& slime) { slime.Id = kLotterySlimeId; });
+  return Make([](LotterySlime& slime) { slime.Id = LOTTERY_SLIME_ID; });
 }
 
 Rec<LotterySlime> LotterySlime::ReCreateSlime() {

@@ -31,7 +31,7 @@ const std::string* ShortNameOf(std::string_view longName) {
   return nullptr;
 }
 
-/// The bytes go first: a stop between the two writes leaves an old version, and the server sends the table again.
+// The bytes go first: a stop between the two writes leaves an old version, and the server sends the table again.
 void SaveTable(const std::string& longName, std::string& bytes, const ModelLoader::Versions& versions) {
   const std::string* shortName = ShortNameOf(longName);
   if (!shortName || !versions.contains(*shortName)) return;

@@ -19,7 +19,7 @@ std::shared_ptr<RecordTable>& PlaceOf(const RecordType& type) {
   return tables[type.Number()];
 }
 
-/// The server writes a missing value as a text of the one character U+0000.
+// The server writes a missing value as a text of the one character U+0000.
 bool IsNullMarker(const Data& cell) {
   return cell.Kind() == DataKind::String && cell.ToString() == std::string_view("\0", 1);
 }

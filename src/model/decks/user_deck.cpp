@@ -8,7 +8,7 @@ namespace olvane {
 
 namespace {
 
-constexpr int kBossBattleOrbCount = 4;
+constexpr int BOSS_BATTLE_ORB_COUNT = 4;
 
 template <class T>
 RecList<T> OfOtherLines(const RecList<T>& owned, const RecList<T>& members) {
@@ -69,7 +69,7 @@ bool UserDeck::IsInDeck(const Rec<IUserUnit>& unit) const {
 }
 
 RecList<UserCard> UserDeck::FindBossBattleUserCards() const {
-  return Seq::Take(Seq::OrderByDescending(UserCards(), &UserCard::TotalStrength), kBossBattleOrbCount);
+  return Seq::Take(Seq::OrderByDescending(UserCards(), &UserCard::TotalStrength), BOSS_BATTLE_ORB_COUNT);
 }
 
 RecList<UserCard> UserDeck::RemainUserCards() const { return OfOtherLines(User::Me()->UserCards(), UserCards()); }

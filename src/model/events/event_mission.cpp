@@ -10,7 +10,7 @@ namespace olvane {
 namespace {
 
 // Fixed, unlike the hour at which the game day changes.
-constexpr int kDayChangeHour = 4;
+constexpr int DAY_CHANGE_HOUR = 4;
 
 struct RunningEvent {
   std::int64_t id = 0;
@@ -29,7 +29,7 @@ std::optional<RunningEvent> FindRunning(std::string_view eventName) {
 
 // The first day ends on the date after the start, however early that was. A boundary belongs to the day before it.
 int DayIndex(DateTime from, DateTime now) {
-  const DateTime firstBoundary = from.Date().AddDays(1).AddHours(kDayChangeHour);
+  const DateTime firstBoundary = from.Date().AddDays(1).AddHours(DAY_CHANGE_HOUR);
   return now <= firstBoundary ? 0 : (now.AddTicks(-1) - firstBoundary).Days() + 1;
 }
 

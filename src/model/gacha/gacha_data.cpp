@@ -7,7 +7,7 @@
 namespace olvane {
 namespace {
 
-constexpr auto kAssetFolder = "gacha/";
+constexpr auto ASSET_FOLDER = "gacha/";
 
 struct Variant {
   const char* key;
@@ -15,7 +15,7 @@ struct Variant {
 };
 
 // In order of precedence.
-constexpr Variant kVariants[] = {
+constexpr Variant VARIANTS[] = {
     {GachaData::GACHA_TYPE_TREASURE, "gacha/gacha_treasure"},
     {GachaData::GACHA_TYPE_SCRATCH, BundleAsset::GACHA_SCRATCH_PATH},
     {GachaData::GACHA_TYPE_WONDER, nullptr},
@@ -34,7 +34,7 @@ RECORD(GachaNormalLotsParam, COLUMNS(unit_id, amount));
 
 GachaData::GachaData(const Data& answer)
     : BackgroundImageData(answer["bg"]["file_name"]), AssetBundleFileNameData(answer["asset"]["file_name"]) {
-  for (const Variant& variant : kVariants) {
+  for (const Variant& variant : VARIANTS) {
     if (!answer[variant.key].HasValue()) continue;
     SpecialGachaType = variant.key;
     SpecialGachaData = answer[variant.key];
@@ -43,11 +43,11 @@ GachaData::GachaData(const Data& answer)
 }
 
 std::optional<std::string> GachaData::SpecialAssetName() const {
-  for (const Variant& variant : kVariants) {
+  for (const Variant& variant : VARIANTS) {
     if (SpecialGachaType != variant.key) continue;
-    return variant.assetName ? variant.assetName : kAssetFolder + AssetBundleFileNameData.ToString();
+    return variant.assetName ? variant.assetName : ASSET_FOLDER + AssetBundleFileNameData.ToString();
   }
-  if (IsChangeBackgroundImage()) return kAssetFolder + BackgroundImageData.ToString();
+  if (IsChangeBackgroundImage()) return ASSET_FOLDER + BackgroundImageData.ToString();
   return std::nullopt;
 }
 

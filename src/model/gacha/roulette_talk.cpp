@@ -14,9 +14,9 @@ using Grade = RoulettePanelData::GRADE;
 using Panels = RecList<RoulettePanelData>;
 
 // The first start texts are greetings that fit any board.
-constexpr int kGreetingCount = 4;
-constexpr int kGreetingFace = 1;
-constexpr MahoTextAndFaceData kDefaultEndTalk{.TextID = 11, .FaceID = 1};
+constexpr int GREETING_COUNT = 4;
+constexpr int GREETING_FACE = 1;
+constexpr MahoTextAndFaceData DEFAULT_END_TALK{.TextID = 11, .FaceID = 1};
 
 struct Remark {
   bool fits;
@@ -48,7 +48,7 @@ MahoTextAndFaceData RouletteGachaMahoTextPatternManager::FindStartMahoPattern(
       {severalRemain, {4, 0}},
   };
   if (const auto talk = Choose(weights.startWeights, remarks)) return *talk;
-  return {Random::Range(0, kGreetingCount), kGreetingFace};
+  return {Random::Range(0, GREETING_COUNT), GREETING_FACE};
 }
 
 MahoTextAndFaceData RouletteGachaMahoTextPatternManager::FindEndMahoPattern(
@@ -74,7 +74,7 @@ MahoTextAndFaceData RouletteGachaMahoTextPatternManager::FindEndMahoPattern(
       {bronze && AreLatestWinsBronze(panels, 3) && !Seq::Any(panels, &RoulettePanelData::IsGold), {3, 2}},
       {bronze && AreLatestWinsBronze(panels, 2), {1, 2}},
   };
-  return Choose(weights.endWeights, remarks).value_or(kDefaultEndTalk);
+  return Choose(weights.endWeights, remarks).value_or(DEFAULT_END_TALK);
 }
 
 }  // namespace olvane

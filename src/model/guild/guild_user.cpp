@@ -15,9 +15,9 @@
 namespace olvane {
 namespace {
 
-constexpr std::array AttendFlags{&GuildUser::Attend0, &GuildUser::Attend1, &GuildUser::Attend2, &GuildUser::Attend3,
-                                 &GuildUser::Attend4, &GuildUser::Attend5, &GuildUser::Attend6, &GuildUser::Attend7,
-                                 &GuildUser::Attend8, &GuildUser::Attend9};
+constexpr std::array ATTEND_FLAGS{&GuildUser::Attend0, &GuildUser::Attend1, &GuildUser::Attend2, &GuildUser::Attend3,
+                                  &GuildUser::Attend4, &GuildUser::Attend5, &GuildUser::Attend6, &GuildUser::Attend7,
+                                  &GuildUser::Attend8, &GuildUser::Attend9};
 
 // The members of the guild whose score is strictly higher than that of `member`.
 template <class Score>
@@ -64,10 +64,10 @@ std::optional<int> GuildUser::AtkDfnDelta() const {
 
 bool GuildUser::IsAce() const { return givenIsAce ? *givenIsAce : Guild() && Guild()->Ace() == Self(); }
 
-bool GuildUser::Attend(int index) const { return this->*AttendFlags.at(index); }
+bool GuildUser::Attend(int index) const { return this->*ATTEND_FLAGS.at(index); }
 
 int GuildUser::CurrentAttendRate() const {
-  const int battles = std::min(CurrentBattlesCount, Seq::Count(AttendFlags));
+  const int battles = std::min(CurrentBattlesCount, Seq::Count(ATTEND_FLAGS));
   if (battles < 1) return 0;
   return Seq::Count(Seq::Range(0, battles), [&](int index) { return Attend(index); }) * 100 / battles;
 }

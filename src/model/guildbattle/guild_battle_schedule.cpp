@@ -9,7 +9,7 @@ namespace olvane {
 
 namespace {
 
-constexpr int kMaxLossTimeSeconds = 60;
+constexpr int MAX_LOSS_TIME_SECONDS = 60;
 
 DateTime TodayAt(DateTime timeOfDay) { return Times::Now().Date() + timeOfDay.TimeOfDay(); }
 
@@ -33,6 +33,6 @@ DateTime GuildBattleSchedule::JoinBlockAt() const {
   return StartAt().AddSeconds(-GlobalSetting::instance()->GuildBattlePreSeconds);
 }
 
-DateTime GuildBattleSchedule::MaxLossTimeEndAt() const { return EndAt().AddSeconds(kMaxLossTimeSeconds); }
+DateTime GuildBattleSchedule::MaxLossTimeEndAt() const { return EndAt().AddSeconds(MAX_LOSS_TIME_SECONDS); }
 
 }  // namespace olvane

@@ -15,12 +15,12 @@
 namespace olvane {
 namespace {
 
-constexpr DateTime Never;
+constexpr DateTime NEVER;
 
 PerRun<std::optional<DateTime>> lastChecked;
 
 DateTime LoadTime(std::string_view key, DateTime ifUnreadable) {
-  return DateTime(SaveStore::LoadOrDefault(key, ifUnreadable.Ticks(), Never.Ticks()));
+  return DateTime(SaveStore::LoadOrDefault(key, ifUnreadable.Ticks(), NEVER.Ticks()));
 }
 
 // The number that stands in for the read state of some kinds of letter.
@@ -60,8 +60,8 @@ bool Letter::IsUnRead(const Rec<ILetter>& letter) {
   if (!letter) return false;
   if (const std::optional<int> counter = CounterOf(letter)) return *counter > 0;
   if (IsMyDoing(letter.As<GuildLetter>())) return false;
-  if (!letter->ReadAt) letter->ReadAt = LoadTime(SaveKey(letter), Never);
-  return *letter->ReadAt == Never || *letter->ReadAt < letter->LetteredAt;
+  if (!letter->ReadAt) letter->ReadAt = LoadTime(SaveKey(letter), NEVER);
+  return *letter->ReadAt == NEVER || *letter->ReadAt < letter->LetteredAt;
 }
 
 void Letter::Read(const Rec<ILetter>& letter) {
@@ -79,7 +79,7 @@ bool Letter::IsUnChecked() {
   const std::optional<DateTime> newest = Seq::Max(UnRead(), &ILetter::LetteredAt);
   if (!newest) return false;
   if (!*lastChecked) *lastChecked = LoadTime(checkedKey, Times::Now());
-  return *lastChecked == Never || *lastChecked < newest;
+  return *lastChecked == NEVER || *lastChecked < newest;
 }
 
 void Letter::Checked() {

@@ -4,13 +4,13 @@ namespace olvane {
 namespace {
 
 // Tells the server which purchasing package made the receipt.
-constexpr auto kPurchaseLibrary = "olvane_billing";
+constexpr auto PURCHASE_LIBRARY = "olvane_billing";
 
 }  // namespace
 
 Request PurchasesApi::Verify(const std::string& receipt, const std::string& transactionId, OnSuccess ok, OnError fail) {
   return Post("purchases/verify",
-              {{"receipt", receipt}, {"transaction_id", transactionId}, {"client_ios_purchase_lib", kPurchaseLibrary}},
+              {{"receipt", receipt}, {"transaction_id", transactionId}, {"client_ios_purchase_lib", PURCHASE_LIBRARY}},
               ok, fail);
 }
 

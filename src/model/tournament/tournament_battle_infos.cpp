@@ -13,12 +13,12 @@ namespace {
 using enum BATTLE_PHASE;
 
 // By match number, from 1.
-constexpr std::array kBracket{
+constexpr std::array BRACKET{
     FIRST,       FIRST, FIRST, FIRST, SECOND, SECOND, FIRST_LOSE, FIRST_LOSE, FIRST_SECOND_LOSE, FIRST_LOSE_SECOND_WIN,
     SECOND_LOSE, THIRD,
 };
 
-bool InBracket(int no) { return no >= 1 && no <= std::ssize(kBracket); }
+bool InBracket(int no) { return no >= 1 && no <= std::ssize(BRACKET); }
 
 }  // namespace
 
@@ -27,6 +27,6 @@ RECORD(TournamentBattleInfos,
 
 int TournamentBattleInfos::BattleNum() const { return InBracket(No) ? (No - 1) / DataName::BATTLE_COUNT + 1 : 0; }
 
-BATTLE_PHASE TournamentBattleInfos::BattlePhase() const { return InBracket(No) ? kBracket[No - 1] : START; }
+BATTLE_PHASE TournamentBattleInfos::BattlePhase() const { return InBracket(No) ? BRACKET[No - 1] : START; }
 
 }  // namespace olvane

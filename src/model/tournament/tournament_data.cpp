@@ -13,7 +13,7 @@ using TournamentEnum::BATTLE_END_COUNT;
 namespace {
 
 // The matches for first, third, fifth and seventh place.
-constexpr std::array kPlacingMatches{12, 11, 10, 9};
+constexpr std::array PLACING_MATCHES{12, 11, 10, 9};
 
 }  // namespace
 
@@ -46,7 +46,7 @@ Rec<TournamentBattleInfos> TournamentData::GetNextBattle(std::int64_t guildId) c
 std::vector<std::int64_t> TournamentData::FinalResultGuildIds() const {
   if (CurrentBattlePhase() != BATTLE_END_COUNT::THIRD_END) return {};
   std::vector<std::int64_t> places;
-  for (const int no : kPlacingMatches) {
+  for (const int no : PLACING_MATCHES) {
     const auto match = Seq::FirstOrNull(BattleInfos, [no](const auto& each) { return each->No == no; });
     places.push_back(match->WinGuildId);
     places.push_back(match->LoseGuildId);

@@ -10,7 +10,7 @@ namespace olvane {
 
 namespace {
 
-constexpr int kDragonBattleMemberCount = 5;
+constexpr int DRAGON_BATTLE_MEMBER_COUNT = 5;
 
 template <class T>
 RecList<T> MembersOf(const RecList<UserDeck>& decks, RecList<T> (UserDeck::*members)() const) {
@@ -91,7 +91,7 @@ std::int64_t User::IdealDeckMaxPower() const {
   return raised - leaders + StrengthOf(orbs) + StrengthOf(dragons) + StrengthOf(IdealDeckSubBeasts());
 }
 
-RecList<UserCard> User::DragonBattleMembers() const { return Strongest(UserCards(), kDragonBattleMemberCount); }
+RecList<UserCard> User::DragonBattleMembers() const { return Strongest(UserCards(), DRAGON_BATTLE_MEMBER_COUNT); }
 
 float User::DragonBattleEstimateDamage() const {
   return static_cast<float>(StrengthOf(DragonBattleMembers())) * DragonBattleCardsPowerRookieRate();

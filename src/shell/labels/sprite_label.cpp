@@ -7,11 +7,11 @@
 namespace olvane {
 namespace {
 
-constexpr float kWidestRow = 700;
+constexpr float WIDEST_ROW = 700;
 // Sorts behind every slot that is in use.
-constexpr char kUnusedSlotName[] = "xxx";
+constexpr char UNUSED_SLOT_NAME[] = "xxx";
 
-constexpr std::pair<std::string_view, std::string_view> kCharacterWords[] = {
+constexpr std::pair<std::string_view, std::string_view> CHARACTER_WORDS[] = {
     {":", "colon"},          {",", "comma"},  {"/", "slash"},   {".", "dot"},
     {"%", "percent"},        {"万", "man"},   {"億", "oku"},    {"#", "combo"},
     {"+", "plus"},           {"$", "medalp"}, {"'", "seconds"}, {"(", "extension_front"},
@@ -69,7 +69,7 @@ void SpriteLabel::SetText(std::string value) {
     const Ref<SceneObject>& slot = slots[IsSortAsc ? i : slots.size() - 1 - i];
     const bool used = i < characters.size();
     if (used) ShowGlyph(slot, getSpriteName(characters[i]));
-    slot->SetName(used ? fmt::format("{:02}", IsSortAsc ? i : length - 1 - i) : kUnusedSlotName);
+    slot->SetName(used ? fmt::format("{:02}", IsSortAsc ? i : length - 1 - i) : UNUSED_SLOT_NAME);
     slot->SetActive(used);
   }
   RePosition();
@@ -81,8 +81,8 @@ void SpriteLabel::SetFontType(FontType value) {
 }
 
 std::string SpriteLabel::getSpriteName(std::string_view character) const {
-  const auto word = std::ranges::find(kCharacterWords, character, [](const auto& entry) { return entry.first; });
-  return fmt::format("{}_{}", EnumName(fontType), word == std::end(kCharacterWords) ? character : word->second);
+  const auto word = std::ranges::find(CHARACTER_WORDS, character, [](const auto& entry) { return entry.first; });
+  return fmt::format("{}_{}", EnumName(fontType), word == std::end(CHARACTER_WORDS) ? character : word->second);
 }
 
 void SpriteLabel::RePosition() {
@@ -111,7 +111,7 @@ void SpriteLabel::OnLoaded() {
   SetText(text);
 }
 
-void KsCommon::ChangeLocalScaleAndReposition(const Ref<SpriteLabel>& label) { label->FitWidth(kWidestRow); }
+void KsCommon::ChangeLocalScaleAndReposition(const Ref<SpriteLabel>& label) { label->FitWidth(WIDEST_ROW); }
 
 // For trying glyphs out: gives the sprite label beside it a text, a second after the start.
 class SpriteLabelSetterForTest : public Component {

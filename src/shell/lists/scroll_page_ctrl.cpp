@@ -3,7 +3,7 @@
 namespace olvane {
 namespace {
 
-constexpr float kSnapDistance = 1;
+constexpr float SNAP_DISTANCE = 1;
 
 }  // namespace
 
@@ -55,8 +55,8 @@ void ScrollPageCtrl::UpdateTargetPositions() {
 }
 
 void ScrollPageCtrl::OnMove() {
-  const bool reachedPrevious = Scrolled() <= prevX + kSnapDistance;
-  if (isFlung && (reachedPrevious || Scrolled() >= nextX - kSnapDistance)) {
+  const bool reachedPrevious = Scrolled() <= prevX + SNAP_DISTANCE;
+  if (isFlung && (reachedPrevious || Scrolled() >= nextX - SNAP_DISTANCE)) {
     scrollView->SetPosition({reachedPrevious ? prevX : nextX, 0});
     OnStop();
   }

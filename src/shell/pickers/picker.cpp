@@ -8,24 +8,24 @@
 namespace olvane {
 namespace {
 
-constexpr char kPopupPath[] = "Prefab/Picker/PickerPopup";
-constexpr char kItemList[] = "itemList";
-constexpr char kCallback[] = "callback";
-constexpr char kTitle[] = "titlelabel";
-constexpr char kSelectedItem[] = "selectedItem";
+constexpr char POPUP_PATH[] = "Prefab/Picker/PickerPopup";
+constexpr char ITEM_LIST[] = "itemList";
+constexpr char CALLBACK[] = "callback";
+constexpr char TITLE[] = "titlelabel";
+constexpr char SELECTED_ITEM[] = "selectedItem";
 
 }  // namespace
 
 void Picker::show(std::vector<std::string> itemList, OnPick callback, std::optional<std::string> title,
                   std::function<void()> onClose) {
-  PopupManager::CreatePopup(kPopupPath, {{kItemList, itemList}, {kCallback, callback}, {kTitle, title}},
+  PopupManager::CreatePopup(POPUP_PATH, {{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}},
                             std::move(onClose));
 }
 
 void Picker::show(std::vector<std::string> itemList, int selectedItem, OnPick callback,
                   std::optional<std::string> title) {
   PopupManager::CreatePopup(
-      kPopupPath, {{kItemList, itemList}, {kCallback, callback}, {kTitle, title}, {kSelectedItem, selectedItem}});
+      POPUP_PATH, {{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}, {SELECTED_ITEM, selectedItem}});
 }
 
 // One choice of the picker.
@@ -54,11 +54,11 @@ class PickerPopup : public BasePopup {
  public:
   void Init(Params param) override {
     if (std::exchange(initialized, true)) return;
-    callback = param.GetValueOrDefault<Picker::OnPick>(kCallback);
-    if (const auto title = param.Find<std::string>(kTitle)) titleLabel->SetText(*title);
+    callback = param.GetValueOrDefault<Picker::OnPick>(CALLBACK);
+    if (const auto title = param.Find<std::string>(TITLE)) titleLabel->SetText(*title);
 
-    const auto texts = param.GetValueOrDefault<std::vector<std::string>>(kItemList);
-    const std::optional<int> selected = param.Find<int>(kSelectedItem);
+    const auto texts = param.GetValueOrDefault<std::vector<std::string>>(ITEM_LIST);
+    const std::optional<int> selected = param.Find<int>(SELECTED_ITEM);
     Ref<SceneObject> selectedRow;
     for (int i = 0; i < std::ssize(texts); ++i) {
       const Ref<PickerItem> item = itemTemplate.Instantiate<PickerItem>(PickerTable->Object());

@@ -15,7 +15,7 @@ namespace olvane {
 namespace {
 
 // The loop of a piece with an intro leaves out this much of the file's end, which an encoder pads with silence.
-constexpr int kLoopTailSamples = 4410;
+constexpr int LOOP_TAIL_SAMPLES = 4410;
 
 std::string MusicPath(const std::string& name) { return fmt::format("{}{}.mp3", AudioManager::BGM_PATH, name); }
 
@@ -94,7 +94,7 @@ Routine AudioManager::LoopWithIntro() {
     if (!bgmAudioSource->IsPlaying()) continue;
     const int position = bgmAudioSource->TimeSamples();
     if (position >= bgmIntroEndSamples) introPassed = true;
-    const bool nearEnd = position > bgmAudioSource->GetClip()->Samples() - kLoopTailSamples;
+    const bool nearEnd = position > bgmAudioSource->GetClip()->Samples() - LOOP_TAIL_SAMPLES;
     const bool wrapped = introPassed && position < bgmIntroEndSamples;
     if (nearEnd || wrapped) bgmAudioSource->SetTimeSamples(bgmIntroEndSamples);
   }

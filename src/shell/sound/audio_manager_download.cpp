@@ -19,24 +19,24 @@ namespace {
 // By file name, the version that was last written to the device.
 using Versions = std::map<std::string, int>;
 
-constexpr char kVersionsKey[] = "soundsVersion.txt?tag=versionTag";
-constexpr int kAttempts = 3;
-constexpr float kPauseBetweenFiles = 0.1f;
+constexpr char VERSIONS_KEY[] = "soundsVersion.txt?tag=versionTag";
+constexpr int ATTEMPTS = 3;
+constexpr float PAUSE_BETWEEN_FILES = 0.1f;
 
 // Files that were on the device before there was a table count as version 1.
 Versions LoadVersions() {
   SaveFile& store = SaveFile::Default();
-  if (store.Exists(kVersionsKey)) return store.Load<Versions>(kVersionsKey);
+  if (store.Exists(VERSIONS_KEY)) return store.Load<Versions>(VERSIONS_KEY);
   Versions versions;
   for (const Rec<Sound>& sound : Sound::All()) versions[sound->FileName] = 1;
-  store.Save(kVersionsKey, versions);
+  store.Save(VERSIONS_KEY, versions);
   return versions;
 }
 
 void SaveVersion(const Sound& sound) {
   Versions versions = LoadVersions();
   versions[sound.FileName] = sound.Version;
-  SaveFile::Default().Save(kVersionsKey, versions);
+  SaveFile::Default().Save(VERSIONS_KEY, versions);
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -107,7 +107,7 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
       std::filesystem::remove(local);
 
       bool fetched = false;
-      for (int attempt = 0; attempt < kAttempts && !fetched; ++attempt) {
+      for (int attempt = 0; attempt < ATTEMPTS && !fetched; ++attempt) {
         const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(remote);
         const double deadline = Clock::RealTime() + network->TIMEOUT_LIMIT_SECONDS;
         co_await Until([&] { return transfer->isDone || Clock::RealTime() > deadline; });
@@ -121,7 +121,7 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
         Debug::Log("download error!! path: " + remote + "\n");
         co_return DOWNLOAD_ERROR::ConnectinonError;
       }
-      co_await Seconds(kPauseBetweenFiles);
+      co_await Seconds(PAUSE_BETWEEN_FILES);
       if (onProgress) onProgress();
     }
   } catch (const std::system_error& error) {

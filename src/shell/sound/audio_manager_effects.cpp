@@ -9,9 +9,9 @@
 namespace olvane {
 namespace {
 
-constexpr int kTrimmedSeCount = 11;
+constexpr int TRIMMED_SE_COUNT = 11;
 // What a button's `sound` says when its handler plays something of its own.
-constexpr std::string_view kSilentButton = "None";
+constexpr std::string_view SILENT_BUTTON = "None";
 
 template <NamedEnum Effect>
 std::string perseEnumToSeFileName(Effect se) {
@@ -54,7 +54,7 @@ void AudioManager::CacheSE(const std::string& name, ClipPointer clip) {
   // Another load of the same file may have finished first.
   TakeCachedSE(name);
   cachedSes.emplace_back(name, std::move(clip));
-  if (CachedSECount() >= MAX_CACHE_SE_COUNT) cachedSes.erase(cachedSes.begin(), cachedSes.begin() + kTrimmedSeCount);
+  if (CachedSECount() >= MAX_CACHE_SE_COUNT) cachedSes.erase(cachedSes.begin(), cachedSes.begin() + TRIMMED_SE_COUNT);
 }
 
 void AudioManager::StartEffect(const Effect& effect, const ClipPointer& clip) {
@@ -71,7 +71,7 @@ void AudioManager::StartEffect(const Effect& effect, const ClipPointer& clip) {
 }
 
 void AudioManager::PlayButtonSound(const Button& button) {
-  if (button.Sound() == kSilentButton) return;
+  if (button.Sound() == SILENT_BUTTON) return;
   PlayUiSE(button.Sound().empty() ? UI_SE::OK : ParseValue<UI_SE>(button.Sound()));
 }
 

@@ -92,10 +92,10 @@ Routine PurchaseManager::Open(Callbacks callbacks) {
   co_await RequestPurchaseProductList();
 
   if (HasYetPurchaseReceipt()) {
-    co_await FixStoredPurchase([this, callbacks](bool verified, Rec<Purchase> product) {
+    co_await FixStoredPurchase(Bind(this, [this, callbacks](bool verified, Rec<Purchase> product) {
       EndOpening();
       if (const PurchaseAction& callback = verified ? callbacks.onSuccess : callbacks.onFailure) callback(product);
-    });
+    }));
     KsLoadingManager::Hide();
     co_return EndOpening();
   }

@@ -14,8 +14,8 @@
 namespace olvane {
 namespace {
 
-constexpr char kSelectedKey[] = "selectUserCards";
-constexpr float kContentYWithoutHeader = -50;
+constexpr char SELECTED_KEY[] = "selectUserCards";
+constexpr float CONTENT_YWITHOUT_HEADER = -50;
 
 RecList<IUserUnit> UnitsOf(const Param& list) {
   if (list.Is<RecList<UserCard>>()) return ListOf<IUserUnit>(list.As<RecList<UserCard>>());
@@ -40,7 +40,7 @@ Routine BaseGridPage::Init(Params param) {
   pageParam = param;
   userItem = param.GetValueOrDefault<Rec<UserItem>>("userItem");
   RecList<IUserUnit> selected;
-  if (param[kSelectedKey].Is<RecList<IUserUnit>>()) selected = UnitsOf(param[kSelectedKey]);
+  if (param[SELECTED_KEY].Is<RecList<IUserUnit>>()) selected = UnitsOf(param[SELECTED_KEY]);
   std::erase(selected, nullptr);
 
   co_await gridSelectCtrl->Init(UnitsOf(param["selectableUserCards"]), selected, this);
@@ -57,7 +57,7 @@ void BaseGridPage::StartExit() { CommonHeaderCtrl::Show(); }
 
 void BaseGridPage::hideHeader() {
   if (!pageParam.GetValueOrDefault("hideHeader", true)) return;
-  gridSelectCtrl->Object()->Child(0)->SetLocalY(kContentYWithoutHeader);
+  gridSelectCtrl->Object()->Child(0)->SetLocalY(CONTENT_YWITHOUT_HEADER);
   CommonHeaderCtrl::Hide();
 }
 
@@ -75,7 +75,7 @@ void BaseGridPage::UpdateItemLabel() {
 
 void BaseGridPage::OnClickCancel() { PageManager::Back(); }
 
-void BaseGridPage::Back() { PageManager::Back(pageParam.Set(kSelectedKey, Selected()), REFRESH_TYPE::Force); }
+void BaseGridPage::Back() { PageManager::Back(pageParam.Set(SELECTED_KEY, Selected()), REFRESH_TYPE::Force); }
 
 int BaseGridPage::userDeckSumFromSrotType(const Rec<UserDeck>& userDeck) const {
   switch (gridSelectCtrl->SortOption().sortRule) {

@@ -21,7 +21,7 @@
 namespace olvane {
 namespace {
 
-constexpr float kSettleSeconds = 0.3f;
+constexpr float SETTLE_SECONDS = 0.3f;
 
 // Tells each cell's deck badge, having read the decks once. For units of one kind.
 class DeckBadges {
@@ -128,7 +128,7 @@ Routine GridSelectCtrl::UpdateGrid(RecList<IUserUnit> userUnitList) {
     AddPages(userUnitList);
     galleryView->ResetPosition();
     galleryView->SetUpdateActiveEnabled(true);
-    co_await Seconds(kSettleSeconds);
+    co_await Seconds(SETTLE_SECONDS);
   }
   KsLoadingManager::Hide();
 }

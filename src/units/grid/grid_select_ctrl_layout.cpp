@@ -4,8 +4,8 @@
 namespace olvane {
 namespace {
 
-constexpr float kDeckLabelsExtraHeight = 42;
-constexpr float kSaleLabelsExtraHeight = 22;
+constexpr float DECK_LABELS_EXTRA_HEIGHT = 42;
+constexpr float SALE_LABELS_EXTRA_HEIGHT = 22;
 
 struct RuleLook {
   const char* caption;
@@ -66,7 +66,7 @@ void GridSelectCtrl::SetLayoutActive() {
   SoldLayout->SetActive(isSale);
   HasUnitViewObject->SetActive(isSale);
   guideLayout->SetActive(!hasShortButtons && !isSale);
-  LabelBG->SetHeight(LabelBGHightDefault + (isDeck ? kDeckLabelsExtraHeight : isSale ? kSaleLabelsExtraHeight : 0));
+  LabelBG->SetHeight(LabelBGHightDefault + (isDeck ? DECK_LABELS_EXTRA_HEIGHT : isSale ? SALE_LABELS_EXTRA_HEIGHT : 0));
 
   shortButtonsLayout->SetActive(hasShortButtons);
   longButtonsLayout->SetActive(!hasShortButtons && !isSale);

@@ -6,7 +6,7 @@ namespace olvane {
 namespace {
 
 // The first page and its neighbour.
-constexpr int kPagesAtStart = 2;
+constexpr int PAGES_AT_START = 2;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ std::vector<Ref<GridUnitContainerCtrl>> GridUnitContainerCtrl::AddPages(const Re
     if (i % perPage == 0) {
       const auto page = pageTemplate.Instantiate<GridUnitContainerCtrl>(gallery->ScrollObject());
       page->Object()->SetName(fmt::format("{:05}_UnitData", i));
-      page->SetActive(std::ssize(pages) < kPagesAtStart);
+      page->SetActive(std::ssize(pages) < PAGES_AT_START);
       pages.push_back(page);
     }
     pages.back()->pffUnits.emplace_back(cells[i]).unitTag = fmt::format("{:05}_Unit", i);
@@ -33,7 +33,7 @@ std::vector<Ref<GridUnitContainerCtrl>> GridUnitContainerCtrl::AddPages(const Re
 void GridUnitContainerCtrl::Init(int pageNum, OnThumb onThumb, Param sort) {
   onThumbAfterInit = std::move(onThumb);
   if (sort.HasValue()) sortType = sort.As<SORT_TYPE>();
-  if (pageNum < kPagesAtStart) LoadCards();
+  if (pageNum < PAGES_AT_START) LoadCards();
 }
 
 void GridUnitContainerCtrl::LoadCards() {

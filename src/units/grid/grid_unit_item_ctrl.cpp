@@ -16,10 +16,10 @@ GridUnitItemCtrl::~GridUnitItemCtrl() = default;
 
 void GridUnitItemCtrl::Describe(const PFF_DictionaryUnit& description) {
   // By `DECK_ICON`.
-  constexpr std::array kDeckSprites{"label_deck_main", "label_deck_sub", "label_deck_in"};
+  constexpr std::array DECK_SPRITES{"label_deck_main", "label_deck_sub", "label_deck_in"};
   userUnit = description.userUnit;
   deckSprite->SetActive(description.deckIcon != DECK_ICON::None);
-  if (deckSprite->ActiveSelf()) deckSprite->SetSprite(kDeckSprites.at(static_cast<std::size_t>(description.deckIcon)));
+  if (deckSprite->ActiveSelf()) deckSprite->SetSprite(DECK_SPRITES.at(static_cast<std::size_t>(description.deckIcon)));
   if (userUnit->IsBeast()) {
     thumb = ThumbBeastCtrl::Create(thumbRoot);
   } else {

@@ -11,10 +11,10 @@ namespace olvane {
 class GridPowerupCardFeedPage : public ConsumingGridPage {
   COMPONENT(GridPowerupCardFeedPage, ConsumingGridPage);
 
-  static constexpr int kMaxFeeds = 20;
+  static constexpr int MAX_FEEDS = 20;
 
   SORT_TYPE SortType() const override { return SORT_TYPE::PowerupCardFeed; }
-  int SelectableCount() const override { return kMaxFeeds; }
+  int SelectableCount() const override { return MAX_FEEDS; }
 
   Routine Init(Params param) override {
     baseUserUnit = param.Get<Rec<IUserUnit>>("userCard");

@@ -6,7 +6,7 @@
 namespace olvane {
 namespace {
 
-constexpr char kAny[] = "指定無し";
+constexpr char ANY[] = "指定無し";
 
 }  // namespace
 
@@ -14,7 +14,7 @@ DEFINE_COMPONENT(SortBoostPickSelect, ACTIONS(OnClickCategory, OnClickKind));
 
 std::vector<std::string> SortBoostPickSelect::getLabels(Boost::TYPE type) {
   if (type == Boost::TYPE::CATEGORY) return Boost::CategoryLabelNames();
-  return Seq::Concat(std::vector<std::string>{kAny}, Boost::KindLabelNames());
+  return Seq::Concat(std::vector<std::string>{ANY}, Boost::KindLabelNames());
 }
 
 void SortBoostPickSelect::SetSelected(Boost::TYPE type, int number) {
@@ -23,7 +23,7 @@ void SortBoostPickSelect::SetSelected(Boost::TYPE type, int number) {
 
 void SortBoostPickSelect::Reset() {
   boostPickNum = 0;
-  boostPickName->SetText(kAny);
+  boostPickName->SetText(ANY);
 }
 
 void SortBoostPickSelect::openPick(Boost::TYPE type, std::string title) {

@@ -16,15 +16,15 @@ namespace {
 
 using enum SortProfile::Section;
 
-constexpr unsigned kBoostTabSections = BoostRule | BoostMark | BeastBoost;
-constexpr unsigned kRuleSections = UnitRule | BoostRule | SkillRule | DictionarySkillRule;
+constexpr unsigned BOOST_TAB_SECTIONS = BoostRule | BoostMark | BeastBoost;
+constexpr unsigned RULE_SECTIONS = UnitRule | BoostRule | SkillRule | DictionarySkillRule;
 
 // The frame's room for the title above the sections, and for the buttons below them.
-constexpr float kTitleRoom = 96;
-constexpr float kButtonRoom = 140;
+constexpr float TITLE_ROOM = 96;
+constexpr float BUTTON_ROOM = 140;
 // A popup with tabs keeps one size, so that the tabs stay under the finger.
-constexpr float kTabbedHeight = 1154;
-constexpr float kTabbedY = 50;
+constexpr float TABBED_HEIGHT = 1154;
+constexpr float TABBED_Y = 50;
 
 // No bound, and then every cost within the range of the player's units.
 std::vector<std::string> CostChoices(SORT_TYPE type) {
@@ -79,7 +79,7 @@ SortOption SortPopup::CreateSortOptionInstance(SORT_TYPE type) {
 void SortPopup::Init(Params param) {
   sortType = param.Get<SORT_TYPE>("sortType");
   onClickDecide = param.Get<OnDecide>("onClickDecide");
-  contentsRoot->SetLocalY(Profile().HasTabs() ? kTabbedY : param.GetValueOrDefault(PARAM_KEY_LOCAL_POSITION_Y, 0.0f));
+  contentsRoot->SetLocalY(Profile().HasTabs() ? TABBED_Y : param.GetValueOrDefault(PARAM_KEY_LOCAL_POSITION_Y, 0.0f));
   SetLayout();
   RepairSortButtons(param.GetValueOrDefault("lastOption", SortOption::Defaults(sortType)));
 }
@@ -87,7 +87,7 @@ void SortPopup::Init(Params param) {
 const SortProfile& SortPopup::Profile() const { return SortProfile::Of(sortType); }
 
 bool SortPopup::Shows(unsigned sections) const {
-  if (Profile().HasTabs()) sections &= IsBoostTab() ? kBoostTabSections : ~kBoostTabSections;
+  if (Profile().HasTabs()) sections &= IsBoostTab() ? BOOST_TAB_SECTIONS : ~BOOST_TAB_SECTIONS;
   return Profile().Has(sections);
 }
 
@@ -116,15 +116,15 @@ void SortPopup::tabChange(TAB_STATE tab) {
 }
 
 void SortPopup::ShowSections() {
-  ruleHeading->SetActive(Shows(kRuleSections));
+  ruleHeading->SetActive(Shows(RULE_SECTIONS));
   sortRuleCtrls->SetActive(Shows(UnitRule));
   boostSortRuleCtrls->SetActive(Shows(BoostRule));
   skillSortRuleCtrls->SetActive(Shows(SkillRule));
   dictionarySkillSortRuleCtrls->SetActive(Shows(DictionarySkillRule));
-  sortOrderCtrls->SetActive(Shows(kRuleSections) && !IsBoostTab());
+  sortOrderCtrls->SetActive(Shows(RULE_SECTIONS) && !IsBoostTab());
   boostTabOrderCtrls->SetActive(IsBoostTab());
 
-  filterHeading->SetActive(Shows(~kRuleSections));
+  filterHeading->SetActive(Shows(~RULE_SECTIONS));
   sortCardKindCtrls->SetActive(Shows(CardKind));
   sortBeastKindCtrls->SetActive(Shows(BeastKind));
   sortCardBoostKindCtrls->SetActive(Shows(BoostMark));
@@ -144,10 +144,10 @@ void SortPopup::ShowSections() {
 }
 
 void SortPopup::FitFrame() {
-  const float height = Profile().HasTabs() ? kTabbedHeight : kTitleRoom + table->Object()->Size().y + kButtonRoom;
+  const float height = Profile().HasTabs() ? TABBED_HEIGHT : TITLE_ROOM + table->Object()->Size().y + BUTTON_ROOM;
   bgSprite->SetHeight(height);
   titleBar->SetLocalY(height / 2);
-  table->Object()->SetLocalY(height / 2 - kTitleRoom);
+  table->Object()->SetLocalY(height / 2 - TITLE_ROOM);
   buttons->SetLocalY(-height / 2);
 }
 

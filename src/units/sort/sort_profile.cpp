@@ -5,30 +5,30 @@ namespace olvane {
 const std::vector<SortProfile>& SortProfile::All() {
   using Type = SORT_TYPE;
   using enum CHECK_BOX;
-  constexpr unsigned kOrbs = UnitRule | DetailSkillKind | DetailRarity;
-  constexpr unsigned kDragons = UnitRule | DetailBeastRarity | DetailResonance;
-  constexpr unsigned kBoosts = BoostRule | BoostMark | BeastBoost;
+  constexpr unsigned ORBS = UnitRule | DetailSkillKind | DetailRarity;
+  constexpr unsigned DRAGONS = UnitRule | DetailBeastRarity | DetailResonance;
+  constexpr unsigned BOOSTS = BoostRule | BoostMark | BeastBoost;
 
   // clang-format off
   static const std::vector<SortProfile> profiles{
-      {Type::PowerupCardBase, kOrbs, "DetailSortPowerupCardBase", {Lv1, Deck, Evol}},
-      {Type::PowerupCardFeed, kOrbs, "DetailSortPowerupCardFeed", {Lv1, Evol, HasNoSkills}},
+      {Type::PowerupCardBase, ORBS, "DetailSortPowerupCardBase", {Lv1, Deck, Evol}},
+      {Type::PowerupCardFeed, ORBS, "DetailSortPowerupCardFeed", {Lv1, Evol, HasNoSkills}},
       {Type::AutoPowerupCardBase, UnitRule | CardKind, "", {}},
-      {Type::EvolBase, kOrbs, "DetailSortEvolCardBase", {Lv1, Deck}},
+      {Type::EvolBase, ORBS, "DetailSortEvolCardBase", {Lv1, Deck}},
       {Type::BurstBase, UnitRule | DetailSkillKind | BurstItems, "DetailSortBurstCardBase", {Lv1, Deck}},
       {Type::InheritBase, UnitRule | InheritSkillKind | DetailRarity, "DetailSortInheritCardBase",
        {Lv1, Deck, Evol, InheritSkill}},
-      {Type::InheritFeed, kOrbs, "DetailSortInheritCardFeed", {Lv1, Deck, Evol}},
+      {Type::InheritFeed, ORBS, "DetailSortInheritCardFeed", {Lv1, Deck, Evol}},
       {Type::ReInheritBase, UnitRule | ReInheritSkillKind | DetailRarity, "DetailSortReInheritCardBase",
        {Lv1, Deck, Evol, InheritSkill}},
-      {Type::ReInheritFeed, kOrbs, "DetailSortReInheritCardFeed", {Lv1, Deck, Evol}},
-      {Type::LimitBreakBase, kOrbs, "DetailSortLimitBreakCardBase", {Evol, Deck}},
+      {Type::ReInheritFeed, ORBS, "DetailSortReInheritCardFeed", {Lv1, Deck, Evol}},
+      {Type::LimitBreakBase, ORBS, "DetailSortLimitBreakCardBase", {Evol, Deck}},
       {Type::LimitBreakFeed, UnitRule | CardKind, "", {}},
-      {Type::PowerupBeastBase, kDragons | BeastKind | kBoosts, "DetailSortPowerupBeastBase", {Lv1, Deck, Evol}},
-      {Type::LimitBreakBeastBase, kDragons | BeastKind | kBoosts, "DetailSortLimitBreakBeastBase", {Lv1, Deck, Evol}},
-      {Type::PowerupBeastFeed, kDragons | BeastKind, "DetailSortPowerupBeastFeed", {Lv1, Evol}},
-      {Type::DeckCard, kOrbs, "DetailSortDeck", {Lv1, Evol, HasNoSkills}},
-      {Type::DeckBeast, kDragons, "DetailSortDeckBeast", {Lv1, Evol}},
+      {Type::PowerupBeastBase, DRAGONS | BeastKind | BOOSTS, "DetailSortPowerupBeastBase", {Lv1, Deck, Evol}},
+      {Type::LimitBreakBeastBase, DRAGONS | BeastKind | BOOSTS, "DetailSortLimitBreakBeastBase", {Lv1, Deck, Evol}},
+      {Type::PowerupBeastFeed, DRAGONS | BeastKind, "DetailSortPowerupBeastFeed", {Lv1, Evol}},
+      {Type::DeckCard, ORBS, "DetailSortDeck", {Lv1, Evol, HasNoSkills}},
+      {Type::DeckBeast, DRAGONS, "DetailSortDeckBeast", {Lv1, Evol}},
       {Type::SellCard, UnitRule | CardKind, "", {}},
       {Type::SellBeast, UnitRule | BeastKind, "", {}},
       {Type::CardDictionary, CardKind | CardRarity | NameSearch, "", {}},
@@ -36,7 +36,7 @@ const std::vector<SortProfile>& SortProfile::All() {
       {Type::DeckSkill, SkillRule, "", {}},
       {Type::SkillDictionary, DictionarySkillRule, "", {}},
       {Type::BoostCardBase, UnitRule | CardKind | BoostMark, "", {}},
-      {Type::BoostBeastBase, kBoosts, "", {}},
+      {Type::BoostBeastBase, BOOSTS, "", {}},
       {Type::DeckSubBeast, UnitRule | DetailBeastRarity, "DetailSortDeckSubBeast", {Lv1, Evol}},
       {Type::DeckSkillEdit, SkillRule, "", {}},
   };

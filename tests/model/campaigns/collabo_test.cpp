@@ -4,9 +4,9 @@
 
 #include "base/sequences.h"
 #include "model/preferences/prefs_x.h"
-#include "platform/device.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/road_test.h"
+#include "tests/support/test_device.h"
 
 namespace olvane {
 namespace {
@@ -14,24 +14,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct OpenedDevice : Device {
-  explicit OpenedDevice(std::string url) : url(std::move(url)) {}
-
-  std::string OperatingSystem() const override { return "Linux 6.1"; }
-  std::string AppVersion() const override { return "1.10.0"; }
-  std::string LaunchUrl() const override { return url; }
-  void OpenUrl(const std::string&) override {}
-  void ChooseAccount(std::function<void(std::string)>) override {}
-
-  std::string url;
-};
-
 class CollaboTest : public RoadTest {
  protected:
-  static constexpr auto kPath = "collaborations/archive_mission";
+  static constexpr auto PATH = "collaborations/archive_mission";
 
   static void OpenWith(std::string url) {
-    Device::Use(std::make_unique<OpenedDevice>(std::move(url)));
+    TestDevice::Install().launchUrl = std::move(url);
     Collabo::SchemeSave();
   }
 
@@ -43,7 +31,7 @@ class CollaboTest : public RoadTest {
   }
 
   std::vector<std::string> Reported() {
-    return Seq::Select(server.Calls(kPath), [](const server::Call& call) { return call.Field("url_scheme"); });
+    return Seq::Select(server.Calls(PATH), [](const server::Call& call) { return call.Field("url_scheme"); });
   }
 };
 
@@ -69,7 +57,7 @@ TEST_F(CollaboTest, ARefusedReportKeepsEveryHost) {
   const server::Row refusals[] = {{{"_errors", server::List{"だめ"}}},
                                   {{"_session_expired", server::Row{{"message", "時間切れ"}}}}};
   for (const server::Row& refusal : refusals) {
-    server.Next(kPath).Replace(refusal);
+    server.Next(PATH).Replace(refusal);
     EXPECT_FALSE(Finish(Collabo::SendReward()));
     EXPECT_THAT(Pending(), ElementsAre("moon", "star"));
   }

@@ -8,6 +8,7 @@
 #include "model/core/model_loader.h"
 #include "model/core/table.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -52,13 +53,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
-
-template <class T>
-std::vector<std::int64_t> Ids(const RecList<T>& records) {
-  std::vector<std::int64_t> ids;
-  for (const Rec<T>& record : records) ids.push_back(record->Id);
-  return ids;
-}
 
 void LoadLibrary() {
   LoadTable("test_shelves", {{"id", "label"}, {0, "zero"}, {1, "one"}, {2, "two"}});

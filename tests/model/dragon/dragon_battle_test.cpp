@@ -12,6 +12,7 @@
 #include "model/dragon/user_dragon_battle.h"
 #include "model/homeboss/boss.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -22,9 +23,6 @@ using testing::ElementsAre;
 class DragonModelTest : public testing::Test {
  protected:
   static DateTime At(int hour, int minute = 0, int second = 0) { return {2024, 6, 1, hour, minute, second}; }
-  static std::vector<std::int64_t> Ids(const auto& records) {
-    return Seq::Select(records, [](const auto& record) { return record->Id; });
-  }
 
   ManualWallClock clock{At(12)};
 };

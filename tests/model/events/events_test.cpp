@@ -16,6 +16,7 @@
 #include "model/events/user_event_mission.h"
 #include "model/home/user_slime.h"
 #include "model/preferences/setting_home.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -31,9 +32,6 @@ class EventsTest : public testing::Test {
     LoadTable("users", {{"id"}, {1}});
     LoadTable("capture_events", {{"id", "term_from", "term_to"}, {5, Cell(start), Cell(end)}});
   }
-
-  static DateTime June(int day, int hour = 0, int minute = 0) { return {2024, 6, day, hour, minute}; }
-  static auto Ids(const auto& records) { return Seq::Select(records, &IModel::Id); }
 
   void Open(std::string_view table) {
     LoadTable(table, {{"id", "open_at", "start_at", "end_at", "close_at"},

@@ -18,17 +18,13 @@
 #include "model/guildbattle/guild_battle_reward_item.h"
 #include "model/user/user.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
 namespace {
 
 using testing::ElementsAre;
-
-template <class T>
-std::vector<std::int64_t> Ids(const RecList<T>& records) {
-  return Seq::Select(records, &T::Id);
-}
 
 class GuildTest : public testing::Test {
  protected:

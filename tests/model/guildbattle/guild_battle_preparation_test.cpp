@@ -15,6 +15,7 @@
 #include "model/guildbattle/user_guild_battle_stamp.h"
 #include "model/items/item_amount.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -24,8 +25,6 @@ using testing::ElementsAre;
 
 class GuildBattlePreparationTest : public testing::Test {
  protected:
-  static DateTime June(int day, int hour = 0, int minute = 0) { return {2024, 6, day, hour, minute}; }
-
   ManualWallClock clock{June(5, 10)};
 };
 

@@ -7,6 +7,7 @@
 #include "model/units/boost.h"
 #include "model/user/user.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -16,8 +17,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Kind = Skill::DISPLAY_KIND;
 using LINE = UserDeck::LINE;
-
-std::vector<std::int64_t> Ids(const auto& records) { return Seq::Select(records, &IModel::Id); }
 
 // Orb line 10 has the forms 10 to 12, the base skill 1, the secret skill 2 and the ultimate skill 3. Skill 4 is a
 // front inherit slot, 5 and 6 are front skills of line 20, and 7 is its back skill.

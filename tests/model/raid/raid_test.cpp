@@ -9,6 +9,7 @@
 #include "model/raid/raid_event.h"
 #include "model/raid/user_raid.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -26,7 +27,6 @@ class RaidModelTest : public testing::Test {
   }
 
   static DateTime At(int hour, int minute = 0, int second = 0) { return {2024, 6, 5, hour, minute, second}; }
-  static std::int64_t IdOf(const auto& record) { return record ? record->Id : 0; }
   static Rec<UserRaid> WithPoints(int points) {
     return Data::Map({{"raid_event_id", 1}, {"point", points}, {"defeated_count", 2}}).As<UserRaid>();
   }

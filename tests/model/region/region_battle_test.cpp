@@ -6,6 +6,7 @@
 #include "model/region/guild_region_battle_featured_guild.h"
 #include "model/region/region_data.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -21,8 +22,6 @@ class RegionBattleTest : public testing::Test {
     LoadTable("guild_battle_schedules", {{"id", "guild_battle_text_id", "start_at_time", "end_at_time"},
                                          {3, 7, Cell(June(1, 22).AddSeconds(40)), Cell(June(1, 22, 30))}});
   }
-
-  static DateTime June(int day, int hour = 0, int minute = 0) { return {2024, 6, day, hour, minute}; }
 
   ManualWallClock clock{June(5, 10)};
 };

@@ -10,6 +10,7 @@
 #include "model/scout/user_scout_card.h"
 #include "model/units/card.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -18,7 +19,6 @@ namespace {
 class ScoutModelTest : public testing::Test {
  protected:
   static DateTime At(int hour, int minute = 0, int second = 0) { return {2024, 6, 5, hour, minute, second}; }
-  static std::int64_t IdOf(const auto& record) { return record ? record->Id : 0; }
 
   ManualWallClock clock{At(10)};
 };

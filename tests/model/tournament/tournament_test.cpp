@@ -9,6 +9,7 @@
 #include "model/tournament/top_qualifying_data.h"
 #include "model/tournament/tournament_data.h"
 #include "tests/support/json_data.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -44,8 +45,6 @@ class TournamentTest : public testing::Test {
     }
     return data;
   }
-
-  static DateTime June(int day, int hour = 0, int minute = 0) { return {2024, 6, day, hour, minute}; }
 
   ManualWallClock clock{June(5, 10)};
 };

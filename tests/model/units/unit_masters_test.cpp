@@ -6,6 +6,7 @@
 #include "model/units/beast_skill.h"
 #include "model/units/card.h"
 #include "model/units/user_potential.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -14,12 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-template <class T>
-std::vector<std::int64_t> Ids(const RecList<T>& records) {
-  return Seq::Select(records, &IModel::Id);
-}
-
-/// The line 1, 2, 3, out of order in its table.
+// The line 1, 2, 3, out of order in its table.
 void LoadOrbLine() {
   LoadTable("cards", {{"id", "evol_origin", "evol_step", "next_card_id", "evolution_up", "base_magic_dfn", "rarity"},
                       {3, 1, 3, 0, 100, 7, 3},
