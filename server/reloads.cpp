@@ -82,8 +82,9 @@ List Grid(const Rows& rows) {
 std::map<std::string_view, std::string> ReportedVersions(const Call& call) {
   std::map<std::string_view, std::string> versions;
   for (const auto& [key, version] : call.query) {
-    if (key.starts_with("_[") && key.ends_with(']'))
+    if (key.starts_with("_[") && key.ends_with(']')) {
       versions[std::string_view(key).substr(2, key.size() - 3)] = version;
+    }
   }
   return versions;
 }

@@ -85,8 +85,9 @@ PAGE("bravery_ranking/index") {
 
 PAGE("gachas/index") {
   const std::size_t tab = ShowTabs(request, {{"rare", "レア"}, {"gachaken", "ガチャ剣"}, {"normal", "ノーマル"}});
-  if (tab == 0)
+  if (tab == 0) {
     ShowLineup(request, "レアガチャ", "ジェムで引けるガチャです。R以上のオーブが登場します。", kRare, kLegend);
+  }
   if (tab == 1) ShowLineup(request, "ガチャ剣", "ガチャ剣を1本使って引けるガチャです。", kRare, kUltraRare);
   if (tab == 2) ShowLineup(request, "ノーマルガチャ", "ためたガチャPで引けるガチャです。", kNormal, kRare);
 }

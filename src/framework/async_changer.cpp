@@ -65,8 +65,9 @@ template <class T>
 void AsyncChanger::Advance(Number<T>& number) {
   if (number.goal != number.current) {
     const float seconds = Clock::DeltaTime();
-    if (seconds > 0)
+    if (seconds > 0) {
       number.current = Stepped(number.current, number.goal, seconds * static_cast<float>(number.velocity));
+    }
     number.report(Object(), number.current);
   } else if (isChanging && onEndChange) {
     isChanging = false;

@@ -45,8 +45,9 @@ void DecreptMovie(const Rec<Movie>& movie) {
 std::string FeverBgm() {
   const Rec<User> me = User::Me();
   if (const Rec<UserCapture> capture = me->UserCapture(); capture && capture->IsFever()) return BGM::HomeFever;
-  if (const Rec<UserScout> scout = me->UserScout(); scout && scout->IsTicketFever())
+  if (const Rec<UserScout> scout = me->UserScout(); scout && scout->IsTicketFever()) {
     return BGM::ScoutRushEventTicketFever;
+  }
   if (!RaidEvent::CurrentEvent()) return {};
 
   const Rec<GuildRaid> raid = GuildRaid::GetGuildRaid();

@@ -128,8 +128,9 @@ Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
     PopupManager::CreatePopup(BINGO_PANEL, param);
     co_return false;
   }
-  if (param.GetValueOrDefault<bool>(PARAM_KEY_FORCE_OPEN_PANEL_MISSION))
+  if (param.GetValueOrDefault<bool>(PARAM_KEY_FORCE_OPEN_PANEL_MISSION)) {
     co_await ShowPopupUntilGone(BINGO_PANEL, param);
+  }
 
   if (param.GetValueOrDefault<ParamFromTitle>(ParamFromTitle::KEY).IsGuildResign) {
     co_await field->ShowResignPopup();

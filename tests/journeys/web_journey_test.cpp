@@ -77,11 +77,11 @@ TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
 
 TEST_F(WebJourney, ThePopupsViewGoesWithThePopup) {
   OpenWeb("news/index").Sees("ハッピーパック販売中").Shot("web/news");
-  OpenPopup("Popup/WebViewPopup", {{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}});
+  OpenPopup("WebView/WebViewPopup", {{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}});
   player.Sees("限界をこえて").DoesNotSee("ハッピーパック販売中").Shot("web/popup");
   player.Back().DoesNotSee("限界をこえて").Sees("ハッピーパック販売中");
 
-  OpenPopup("Popup/WebViewPopup", {{"HtmlString", "<p>説明<a href='olvane://close'>おわり</a>"}});
+  OpenPopup("WebView/WebViewPopup", {{"HtmlString", "<p>説明<a href='olvane://close'>おわり</a>"}});
   player.Tap("おわり").DoesNotSee("説明").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 

@@ -13,8 +13,9 @@ using testing::Pair;
 
 std::string FromHex(std::string_view hex) {
   std::string bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 3)
+  for (std::size_t i = 0; i < hex.size(); i += 3) {
     bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  }
   return bytes;
 }
 

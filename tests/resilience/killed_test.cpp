@@ -70,8 +70,9 @@ class KilledJourney : public testing::Test {
     for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
       server.SetNow(TestServer::kStart + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
-      if (server.Count(path) > 0 && !std::exchange(wasAsked, true))
+      if (server.Count(path) > 0 && !std::exchange(wasAsked, true)) {
         end = Steady::now() + random() % window.count() * 1ms;
+      }
       if (tap && tap->IsRunning()) continue;
       const std::string x = std::to_string(200 + random() % 200), y = std::to_string(380 + random() % 200);
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});

@@ -65,8 +65,9 @@ void ResilienceTest::TryToGetOn(int attempt) {
     if (!IsAsking()) return;
   }
   for (const char* wayOut : {"キャンセル", "閉じる", "startButton", "ホーム"}) {
-    if (attempt % 3 != 2 && player.CanTap(wayOut))
+    if (attempt % 3 != 2 && player.CanTap(wayOut)) {
       return void(player.TapAt(Placement(*player.Find(wayOut)).Bounds().Center()));
+    }
   }
   const std::vector<Vec2> points = TappablePoints();
   if (attempt % 2 == 0 || points.empty()) return void(player.Back());

@@ -51,8 +51,9 @@ class TutorialJourney : public JourneyTest {
 };
 
 TEST_F(TutorialJourney, TheRunnerGoesOnFromTheSavedProgress) {
-  if (!server["dragon_battle_settings"].Find(1))
+  if (!server["dragon_battle_settings"].Find(1)) {
     server["dragon_battle_settings"].Insert({{"dragon_battle_active", true}});
+  }
   SignIn();
   EXPECT_EQ(Play(), "1 2 3 practice advice practice 4 5 6 recommend ");
   Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::HomeQuest));

@@ -174,8 +174,9 @@ bool Player::CanTap(const Target& target) const { return TapPoint(BestMatches(ta
 std::vector<std::string> Player::VisibleTexts() const {
   std::vector<std::string> texts;
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
-    if (label->Enabled() && !label->Text().empty() && Sight::Shows(*label->Object()))
+    if (label->Enabled() && !label->Text().empty() && Sight::Shows(*label->Object())) {
       texts.push_back(label->PlainText());
+    }
   }
   return texts;
 }

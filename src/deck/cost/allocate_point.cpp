@@ -77,8 +77,9 @@ std::string AllocatePoint::GetCostAfterResetWithDiff(ALLOCATE_TYPE type) {
 
 std::string AllocatePoint::GetRemainCostAfterReset() {
   int returned = 0;
-  for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>())
+  for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
     returned += GetCostBefore(type) - GetCostAfterReset(type);
+  }
   return Format(returned != 0 ? "[fff481]{0}[-]" : "{0}", RemainCostBefore() + returned);
 }
 

@@ -19,8 +19,9 @@ struct Loaded {
 
   bool Add(const TemplateNode::Pointer& entry) {
     const std::string name = entry->Value("name");
-    if (entry->name == "Style")
+    if (entry->name == "Style") {
       return styles.emplace(entry->ValueOr<std::string>("for", "") + "." + name, entry).second;
+    }
     const std::optional<Color> color = Color::FromHex(entry->Value("value"));
     if (entry->name != "Color" || !color) throw ContentError(entry->place, "expected a <Style>, or a <Color> in hex");
     return colors.emplace(name, *color).second;

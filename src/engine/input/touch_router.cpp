@@ -92,8 +92,9 @@ void TouchRouter::Cancel() {
 }
 
 void TouchRouter::SetOver(bool value) {
-  if (std::exchange(over, value) != value)
+  if (std::exchange(over, value) != value) {
     Tell(pressed, value ? &TouchListener::OnDragOver : &TouchListener::OnDragOut);
+  }
 }
 
 void TouchRouter::TellPress(bool down) {

@@ -19,8 +19,9 @@ constexpr std::size_t LOOK_AHEAD = 6;
 
 void Prefetch(const Drawable* drawable) {
   constexpr int CACHE_LINE = 64, LINES = 5;
-  for (int line = 0; line < LINES; ++line)
+  for (int line = 0; line < LINES; ++line) {
     __builtin_prefetch(reinterpret_cast<const char*>(drawable) + line * CACHE_LINE);
+  }
 }
 
 void Sort(auto first, auto last) {

@@ -36,8 +36,9 @@ Routine LoginBonusPopup::PresentCampaign(Rec<UserLoginReward> reward) {
   co_await PresentSheet(EventLoginBonusRoot, reward);
 
   const Rec<LoginRewardItem> today = reward->CurrentLoginRewardItem();
-  if (!today->IsLast() && (today->Counter == 1 || today->IsMilestoneLoginRewardItem()))
+  if (!today->IsLast() && (today->Counter == 1 || today->IsMilestoneLoginRewardItem())) {
     co_await PresentInformation(sheet);
+  }
 }
 
 Routine LoginBonusPopup::PresentInformation(Rec<LoginReward> sheet) {

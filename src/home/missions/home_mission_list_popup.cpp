@@ -104,8 +104,9 @@ void HomeMissionListPopup::ReadMissions(const RecList<UserSeasonMission>& season
 
   const std::vector<MissionEntry>& season = Tab(MissionType::EVENT).missions;
   isInEvent = !season.empty();
-  if (isInEvent)
+  if (isInEvent) {
     ImageDownloadManager::LoadTexture(SeasonMission::Find(season.front().definitionId), headerTextureAtEvent);
+  }
 }
 
 void HomeMissionListPopup::countUnreceivedMissions() {

@@ -25,8 +25,9 @@ EventTermType DetectEventTerm::GetEventTermType() {
   if (*tutorialTest && (*tutorialTest)()) return Event_TutorialInProgress;
   if (GuildBattleEvent::InTerm()) return Event_SpecialRuleBattle;
   if (SpecialRewardGuildBattleTerm::InTerm()) return Event_SpecialRewardBattle;
-  if (GuildRankingBattle::InTerm())
+  if (GuildRankingBattle::InTerm()) {
     return GuildBattleEventKing::IsOpen() ? Event_RyugekiGrandprix : Event_NormalGrandprix;
+  }
   if (GuildBattleEventKing::InTerm()) return Event_King;
   if (GuildBattleEventLeague::InTerm()) return Event_League;
   if (CaptureEvent::CurrentEvent()) return Event_Capture;

@@ -22,8 +22,9 @@ std::string PartitionKey(int partitionId) { return Concat("slimeIds", partitionI
 // Loaded as a whole: the tags depend on the player's experience, which may have moved on by a later first use.
 struct SavedField {
   SavedField() {
-    for (int id = 0; id < KsConst::HOME_PARTITION_COUNT; ++id)
+    for (int id = 0; id < KsConst::HOME_PARTITION_COUNT; ++id) {
       partitions[id] = TaggedPrefs::GetListInt(PartitionKey(id));
+    }
   }
 
   std::vector<std::int64_t> reserves = TaggedPrefs::GetListLong(RESERVES_KEY);

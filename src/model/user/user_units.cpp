@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "framework/collections.h"
+#include "framework/ks_const.h"
 #include "model/decks/user_deck.h"
 #include "model/dragon/dragon_battle_setting.h"
 #include "model/masters/global_setting.h"
@@ -9,8 +10,6 @@
 namespace olvane {
 
 namespace {
-
-constexpr int DRAGON_BATTLE_MEMBER_COUNT = 5;
 
 template <class T>
 RecList<T> MembersOf(const RecList<UserDeck>& decks, RecList<T> (UserDeck::*members)() const) {
@@ -91,7 +90,9 @@ std::int64_t User::IdealDeckMaxPower() const {
   return raised - leaders + StrengthOf(orbs) + StrengthOf(dragons) + StrengthOf(IdealDeckSubBeasts());
 }
 
-RecList<UserCard> User::DragonBattleMembers() const { return Strongest(UserCards(), DRAGON_BATTLE_MEMBER_COUNT); }
+RecList<UserCard> User::DragonBattleMembers() const {
+  return Strongest(UserCards(), KsConst::DRAGON_BATTLE_MEMBER_COUNT);
+}
 
 float User::DragonBattleEstimateDamage() const {
   return static_cast<float>(StrengthOf(DragonBattleMembers())) * DragonBattleCardsPowerRookieRate();

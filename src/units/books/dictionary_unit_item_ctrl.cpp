@@ -37,8 +37,9 @@ void DictionaryUnitItemCtrl::Describe(const PFF_DictionaryUnit& description) {
   isInDictionary = description.isUnlocked;
   isLeaderIconPage = description.isLeaderIconPage;
   isSetLeader = description.isSetLeader;
-  if (!unit->IsBeast())
+  if (!unit->IsBeast()) {
     notGetSprite->SetSprite(unit->EvolStep == unit->MaxEvolStep ? "grid_orb_last_evol" : "grid_orb");
+  }
   notGetSprite->SetActive(!isInDictionary);
   buttonDetail->SetActive(!isInDictionary);
 }

@@ -76,8 +76,9 @@ void UnitDetailPopup::AddBreakRow(const Rec<Beast>& beast) {
   if (beast->IsSubBeast()) {
     const Rec<UserBeastSubbreak> owned = userBeast ? userBeast->UserBeastSubbreak() : nullptr;
     if (!owned) return addRow()->Init(beast, beast->BeastSubbreaks().front()->Subbreak(), KIND);
-    if (owned->IsLimitbreakSubbreak())
+    if (owned->IsLimitbreakSubbreak()) {
       addSkillInfoLabel(normalHeartTable, "【サブドラブレ進化】", "band2_subdra", BAND_NAME);
+    }
     addRow()->Init(owned, KIND);
   } else if (const Rec<UserBeastHeart> owned = userBeast ? userBeast->UserBeastHeart() : nullptr) {
     if (owned->IsLimitbreakHeart()) addSkillInfoLabel(normalHeartTable, "【ドラブレ進化】", "band2_dragon_", BAND_NAME);

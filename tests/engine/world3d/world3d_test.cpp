@@ -72,8 +72,9 @@ TEST(World3dTest, DrawsAFieldWithEffectsInAndOverIt) {
     </Object>)");
   Bitmap checks(64, 64);
   for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x)
+    for (int x = 0; x < 64; ++x) {
       checks.Row(y)[x] = (x < 32) == (y < 32) ? Pixel{50, 110, 70, 255} : Pixel{40, 90, 60, 255};
+    }
   }
   field->FindById("ground")->Get<Quad>()->SetTexture(Texture::FromPixels(checks));
 

@@ -44,8 +44,9 @@ TEST(GachaModel, TheFirstVariantChoosesTheBundle) {
       {R"({"bg": {"file_name": "summer"}})", "gacha/summer"},
       {R"({"bg": {}})", "none"},
   };
-  for (const auto& [answer, asset] : cases)
+  for (const auto& [answer, asset] : cases) {
     EXPECT_EQ(GachaData(JsonData(answer)).SpecialAssetName().value_or("none"), asset);
+  }
 }
 
 TEST(GachaModel, LotsRepeatTheirUnits) {
