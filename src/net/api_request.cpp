@@ -149,10 +149,13 @@ Routine ApiRequest::AwaitDelay(Host, double delay) {
   }
 }
 
+Data ApiRequest::FailureAnswer(NetWork_ErrorType type) {
+  const char* message = type == NetWork_ErrorType::Error_TimeOut ? TIMEOUT_TEXT : CONNECTION_ERROR_TEXT;
+  return Data::Map({{KsConst::ERRORS, Data::Array({message})}, {KsConst::ERRORTYPE, EnumName(type)}});
+}
+
 Request ApiRequest::HandleFailure(Host) {
-  const char* message = transfer ? CONNECTION_ERROR_TEXT : TIMEOUT_TEXT;
-  const auto type = transfer ? NetWork_ErrorType::Error_Other : NetWork_ErrorType::Error_TimeOut;
-  const Data answer = Data::Map({{KsConst::ERRORS, Data::Array({message})}, {KsConst::ERRORTYPE, EnumName(type)}});
+  const Data answer = FailureAnswer(transfer ? NetWork_ErrorType::Error_Other : NetWork_ErrorType::Error_TimeOut);
 
   if (transfer && (transfer->status == 500 || transfer->status == 404)) {
     if (order.options.ignoreAlert) {
@@ -165,7 +168,7 @@ Request ApiRequest::HandleFailure(Host) {
   LogFailure();
   if (manager->IgnoreConnectError) co_return answer;
 
-  if (!order.options.ignoreAlert) co_await Ended(Alert(message));
+  if (!order.options.ignoreAlert) co_await Ended(Alert(FirstText(answer[KsConst::ERRORS])));
   Routine handling;
   try {
     handling = order.onError(answer);

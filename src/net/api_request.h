@@ -23,6 +23,8 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   };
 
   static Request Start(Ref<KsNetworkApiManagerBase> manager, Order order);
+  // What stands for the answer that a failed transfer did not bring.
+  static Data FailureAnswer(NetWork_ErrorType type);
   static void Log(const std::string& line);
   static void LogError(const std::string& line);
 

@@ -23,6 +23,7 @@ using Setting::Home;
 
 constexpr int GACHA_SLIME = 1;
 constexpr int GIL_SLIME = 2;
+constexpr int AP_SLIME = 3;
 
 using HomeFieldJourney = FieldJourneyTest;
 
@@ -119,6 +120,48 @@ TEST_F(HomeFieldJourney, GainsOutliveARefusalAndATimeOutAndCountOnce) {
   EXPECT_EQ(Owned(Item::Types::Penny), gil + dropped);
   EXPECT_EQ(User::Me()->Level, level + 1);
   EXPECT_EQ(Home::SavedPenny(), 0);
+}
+
+TEST_F(HomeFieldJourney, GainsThatTheServerCountedWithoutAnsweringAreNotSentAgain) {
+  EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME});
+  const int gil = Owned(Item::Types::Penny);
+  const std::int64_t hunted = User::Me()->SlimeP;
+  int dropped = 0;
+  const auto hunt = [&] {
+    const Ref<HomeMonsterCtrl> slime = Slimes().at(0);
+    dropped += slime->ItemAmount();
+    Defeat(slime);
+    player.Wait(2);
+    player.WaitFor([] { return !BlockManager::IsBlock(); }, 60);
+  };
+
+  server.Next(GET_ITEMS).Delay(40);
+  hunt();
+  // While the player's record cannot be had either, the gains wait.
+  server.Next("init/resume").Drop();
+  hunt();
+  EXPECT_EQ(server.Count(GET_ITEMS), 1);
+  server.Next(GET_ITEMS).Garble();
+  hunt();
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("slime_p"), "2");
+
+  // Any answer that brings the record settles it.
+  player.Tap("missionButton").Tap("閉じる").Wait(1);
+  EXPECT_EQ(Home::SavedSlimeHuntCount(), 0);
+  hunt();
+  EXPECT_EQ(server.Count("init/resume"), 2);
+  EXPECT_EQ(User::Me()->SlimeP, hunted + 4);
+  EXPECT_EQ(Owned(Item::Types::Penny), gil + dropped);
+}
+
+TEST_F(HomeFieldJourney, AnApSlimeRestoresApAtOnce) {
+  server.Me()["ap"] = 0;
+  EnterWith({AP_SLIME});
+  const int ap = Slimes().at(0)->UserSlime()->Ap();
+  Defeat(Slimes().at(0));
+  player.Sees(fmt::format("#{}", ap)).Shot("field/ap", 0.3f);
+  EXPECT_EQ(User::Me()->Ap, ap);
+  EXPECT_EQ(SlimePrefs::ApSlimeCount(), 0);
 }
 
 TEST_F(HomeFieldJourney, ALevelUpThatAnotherSendingCarriedDoesNotBlockThePage) {

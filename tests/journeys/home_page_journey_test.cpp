@@ -77,6 +77,45 @@ TEST_F(HomePageJourney, TheMenuLeadsToTheSettingsAndTheBackKeyAsksBeforeQuitting
       .Tap("menuButton");
 }
 
+TEST_F(HomePageJourney, BackLeadsFromTheDeckThroughTheUnitMenuToHome) {
+  SkipMiniTutorials();
+  StartGame().Tap("ユニット");
+  WaitForPage("Page/PowerupTopPage").Sees("LightUnitStay").Tap("デッキ編成");
+  WaitForPage("Page/DeckPage").Wait(0.5f).Tap("backButton");
+  WaitForPage("Page/PowerupTopPage").Tap("backButton");
+  WaitUntilFree().DoesNotSee("backButton");
+  EXPECT_EQ(server.Count("home/init"), 2);
+}
+
+TEST_F(HomePageJourney, ARemovedMemberIsToldOfTheNewGuildOnce) {
+  server.Me()["_just_kicked"] = true;
+  StartGame().Sees(server["guilds"].At(1)["label"].Text()).Sees("平均レベル").Shot("home/resign").Back();
+  WaitUntilFree().Restart();
+  StartGame();
+  EXPECT_FALSE(PopupManager::IsPopupShowing());
+}
+
+TEST_F(HomePageJourney, EachNewHundredOfRatingIsCelebratedOnce) {
+  const auto enterWithRating = [&](int before, int now) -> Player& {
+    server["guilds"].At(1).Set(
+        {{"before_term_max_rating", before}, {"term_max_rating", now}, {"term_max_rating_updated", true}});
+    return EnterAgain();
+  };
+  StartGame();
+  enterWithRating(1610, 1690);
+  WaitUntilFree();
+
+  enterWithRating(1690, 1710).Sees("1600").Shot("home/rating_before").Back();
+  player.Sees("Rtが1700に\n到達しました！").Shot("home/rating_up").TapAt({360, 640});
+  WaitUntilFree();
+  enterWithRating(1690, 1710);
+  WaitUntilFree();
+
+  server["rating_settings"].Clear();
+  enterWithRating(1710, 1850);
+  WaitUntilFree();
+}
+
 TEST_F(HomePageJourney, ARefusedEntryKeepsThePreviousPage) {
   OpenPage("Page/SettingsPage");
   server.Next("home/init").Errors("ただいま混み合っています。");

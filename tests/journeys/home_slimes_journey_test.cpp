@@ -165,5 +165,16 @@ TEST_F(WinterJourney, TheSkinDressesTheFieldAndItsPopups) {
   EXPECT_FALSE(MakeoverAssets::LoadSceneObjectImmediately("EnSlime90", {skin.Value()}));
 }
 
+TEST_F(WinterJourney, TheSkinIsAlsoBehindOtherPages) {
+  EnterWith({});
+  player.Tap("menuButton").Tap("PresentButton");
+  WaitForPage("Page/PresentPage").Shot("slimes/winter_page");
+
+  const auto skin = MakeoverAssets::LoadFromCacheOrDownload(HomeSkin::MakeoverForBg(), false);
+  player.WaitFor([&] { return !skin.IsRunning(); });
+  const TexturePtr shown = player.Find("CommonBG")->Get<Picture>()->GetTexture();
+  EXPECT_EQ(shown->Width(), HomeSkin::HeaderPicture(*skin.Value())->Width());
+}
+
 }  // namespace
 }  // namespace olvane

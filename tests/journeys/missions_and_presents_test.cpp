@@ -119,6 +119,12 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   EXPECT_EQ(server.Count("my/presents"), 2);
 }
 
+TEST_F(PresentJourney, AReceivedUnitLeadsToTheUnitMenu) {
+  SkipMiniTutorials();
+  OpenPage("Page/PresentPage").Tap("ユニット").Tap("一括受け取り").Tap("btn_go_unit");
+  WaitForPage("Page/PowerupTopPage");
+}
+
 TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
   const server::Row first = server["presents"].At(2);
   for (int id = 100; id < 110; ++id) server["presents"].Insert(first.With({{"id", id}, {"item_id", 777}}));

@@ -1,8 +1,11 @@
 #include "base/enum.h"
 #include "base/text.h"
 #include "framework/ks_log_manager.h"
+#include "model/home/slime_prefs.h"
+#include "shell/links/page_link_util.h"
 #include "shell/overlays/block_manager.h"
 #include "tests/resilience/resilience_test.h"
+#include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
 
@@ -16,11 +19,64 @@ struct Errand {
   std::vector<std::string> paths;
   void (*steps)(Player&);
   bool fromTitle = false;
+  void (*arrange)(TestServer&) = [](TestServer&) {};
 };
 
+// Enters the field again with one more slime of that kind, and hunts it.
+void Hunt(Player& p, int slimeId) {
+  using Field = FieldJourneyTest;
+  SlimePrefs::AddSlime(Slime::Find(slimeId), 0);
+  p.Tap("menuButton").Tap("設定").Tap("backButton").Sees("powderButton").Wait(2);
+  p.TapAt(Field::PointOf(Field::Slimes().at(0)));
+}
+
+void EmptyTheField(TestServer& server) { server["home_settings"].First()["max_slime_count"] = 0; }
+
+void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)); }
+
 const Errand ERRANDS[] = {
-    {{"init/reload", "init/session_reissue", "home/init"}, [](Player& p) { p.Tap("startButton"); }, true},
+    {{"init/reload", "init/session_reissue", "my/update_push_info", "home/init"},
+     [](Player& p) { p.Tap("startButton"); },
+     true},
     {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
+    {.paths = {"home/get_items"},
+     .steps = [](Player& p) { Hunt(p, 1); },
+     .arrange =
+         [](TestServer& server) {
+           EmptyTheField(server);
+           server.Me()["exp"] = server.Me()["next_level_exp"].Int() - 1;
+         }},
+    {.paths = {"home/recover_ap"}, .steps = [](Player& p) { Hunt(p, 3); }, .arrange = EmptyTheField},
+    {.paths = {"home/use_free_powder", "home/use_powder"},
+     .steps = [](Player& p) { p.Tap("powderButton").Tap("useButton").Wait(6).Tap("powderButton").Tap("useButton"); },
+     .arrange = EmptyTheField},
+    {{"home/powerup_slime"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("powderButton").Tap("スライム強化").Tap("powerupButton").Tap("decideButton");
+     }},
+    {{"my/remake_missions", "home/valid_season_missions", "home/accept_mission_rewards"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("missionButton");
+     }},
+    {{"my/presents", "my/accept_present", "my/accept_presents", "my/present_logs"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("PresentButton").Tap("受け取る").Tap("一括受け取り").Tap("受け取り履歴");
+     }},
+    {{"notification_setting/set"}, [](Player& p) { p.Tap("menuButton").Tap("設定").Tap("countdownPresentSprite"); }},
+    {.paths = {"my/set_adult", "purchases/verify"},
+     .steps =
+         [](Player& p) {
+           OpenLink("popup_purchase");
+           p.Tap("20歳以上").Tap(" ￥480").Tap("決定").Tap("テスト購入");
+         },
+     .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = false; }},
+    {{"users/get_pin_code_url", "users/register_pin_code_for_twitter"},
+     [](Player& p) {
+       OpenLink("popup_twitter_pincode");
+       p.Tap("PINコードを取得").Wait(1).Type("PinCodeInput", "1234567").Tap("送信");
+     }},
     {{"cards/feed_select2", "cards/powerup"},
      [](Player& p) {
        SkipMiniTutorials();
@@ -118,6 +174,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 };
 
 TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
+  GetParam().errand->arrange(server);
   if (!GetParam().errand->fromTitle) {
     StartGame();
     ASSERT_TRUE(FindsTheWayHome());
@@ -130,7 +187,8 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     player.Wait(Player::PATIENCE);
     FAIL() << "The errand never asked for " << GetParam().path;
   } catch (const Struck&) {
-    EXPECT_TRUE(FindsTheWayHome());
+    ASSERT_TRUE(FindsTheWayHome());
+    player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });
   }
 }
 

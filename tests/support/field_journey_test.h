@@ -14,19 +14,20 @@ namespace olvane {
 
 // For journeys on the home field.
 class FieldJourneyTest : public JourneyTest {
+ public:
+  static Ref<HomeQuestCtrl> Field() { return World::FindComponent<HomeQuestCtrl>(); }
+  static HomeQuestCtrl::Monsters Slimes() { return Field()->AllFieldMonsterCtrls().at(Field()->CurrentPartitionId()); }
+  static int Owned(Item::Types type) { return User::Me()->Amount(type); }
+  static Vec2 PointOf(const Ref<HomeMonsterCtrl>& slime) {
+    return Field()->QuestCamera()->WorldToScreen(slime->Object()->Position() + Vec3(0, 0.3f, 0));
+  }
+
  protected:
   static constexpr char GET_ITEMS[] = "home/get_items";
 
   // No slime comes by itself, so a test knows all that there are.
   explicit FieldJourneyTest(const std::string& scenario = "") : JourneyTest(scenario) {
     server["home_settings"].First()["max_slime_count"] = 0;
-  }
-
-  static Ref<HomeQuestCtrl> Field() { return World::FindComponent<HomeQuestCtrl>(); }
-  static HomeQuestCtrl::Monsters Slimes() { return Field()->AllFieldMonsterCtrls().at(Field()->CurrentPartitionId()); }
-  static int Owned(Item::Types type) { return User::Me()->Amount(type); }
-  static Vec2 PointOf(const Ref<HomeMonsterCtrl>& slime) {
-    return Field()->QuestCamera()->WorldToScreen(slime->Object()->Position() + Vec3(0, 0.3f, 0));
   }
 
   void EnterWith(std::initializer_list<int> savedSlimes) {

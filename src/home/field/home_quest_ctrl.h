@@ -25,6 +25,7 @@ class HomeMonsterCtrl;
 class MakeoverAssets;
 class TouchCtrl;
 struct MySlime;
+struct RaidSlime;
 
 // The field behind the home page: four partitions in a ring, of which one is shown, a hero, and slimes that appear on
 // timers and are hunted by touch. Its template is "HomeQuest/HomeCtrl2".
@@ -165,6 +166,10 @@ class HomeQuestCtrl : public Component {
   std::string_view GainDrop(const HomeMonsterCtrl& monster);
   static int CapturePoints(const HomeMonsterCtrl& monster);
   void GainCapturePoints(const HomeMonsterCtrl& monster);
+  void GainGatePoint(const HomeMonsterCtrl& monster);
+  void EnterGateIfDue();
+  void GainRaidOrbs(const HomeMonsterCtrl& monster);
+  Routine effectOrbImpl(Rec<RaidSlime> slime, Vec3 position, int count);
   void GainPenny(int amount);
   void GainGachaP(int amount);
   int PennyMaxAmount();

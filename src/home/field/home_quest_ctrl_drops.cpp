@@ -96,8 +96,11 @@ std::string_view HomeQuestCtrl::GainDrop(const HomeMonsterCtrl& monster) {
     case HOME_ITEM_TYPE::PENNY: GainPenny(monster.ItemAmount()); return "HomeQuest/Effect/EfCoin/EfCoin";
     case HOME_ITEM_TYPE::GACHA_P: GainGachaP(monster.ItemAmount()); return "HomeQuest/Effect/EfGachaP/EfGachaP2";
     case HOME_ITEM_TYPE::CAPTURE_P: GainCapturePoints(monster); return "HomeQuest/Effect/EfGachaP/EfMedalP";
-    // TODO(scout): SCOUT_P gives the slime's gacha points and a gate point.
-    // TODO(raid): the four RAID_*_P give the slime's gacha points, raid points and the orb effect.
+    case HOME_ITEM_TYPE::SCOUT_P: GainGatePoint(monster); return "HomeQuest/Effect/EfGachaP/EfGachaP2";
+    case HOME_ITEM_TYPE::RAID_RED_P:
+    case HOME_ITEM_TYPE::RAID_YELLOW_P:
+    case HOME_ITEM_TYPE::RAID_GREEN_P:
+    case HOME_ITEM_TYPE::RAID_BLUE_P: GainRaidOrbs(monster); return {};
     default: return {};
   }
 }

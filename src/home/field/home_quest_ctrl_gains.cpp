@@ -12,6 +12,7 @@
 #include "model/home/hunted_tokens.h"
 #include "model/items/present.h"
 #include "model/preferences/setting_home.h"
+#include "model/scout/scout_slime.h"
 #include "model/user/user.h"
 #include "shell/application/application_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -50,7 +51,7 @@ void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
 }
 
 void HomeQuestCtrl::OnEndExpGaugeChange() {
-  // TODO(scout): do nothing while ScoutEventComponent::IsEncounted.
+  if (ScoutSlime::IsEncounted()) return;
   if (!ReachesNextLevel()) {
     GiveUpPendingLevelup();
     if (!IsHeroAttacking()) SendGains(false);
@@ -173,7 +174,7 @@ Routine HomeQuestCtrl::ShowResignPopup() {
     if (Alive()) Page().SetIsResignAndGotoGuildPage(true);
   });
   const Ref<SceneObject> popup =
-      PopupManager::CreatePopup("Popup/ResignPopup", {{"SetIsResiginAndGOtoGuildPageToTrue", goToGuild}});
+      PopupManager::CreatePopup("Resign/ResignPopup", {{"SetIsResiginAndGOtoGuildPageToTrue", goToGuild}});
   while (popup) co_await NextFrame();
 }
 

@@ -126,7 +126,8 @@ void HomeQuestCtrl::AttackHit() {
   const Rec<Slime> master = monster->UserSlime()->Slime();
   if (master && !master->IsIn(Slime::Group::Scout)) SlimePrefs::RemoveSlime(master, monster->PartitionId());
   checkCanUsePowder();
-  // TODO(scout): after the last slime of a chain, a scout slime that has just been encountered leads to the event.
+  // Whichever slime ends the chain: the touch blocker has been up since the gate opened.
+  EnterGateIfDue();
 }
 
 void HomeQuestCtrl::CountTutorialDefeat() {

@@ -12,6 +12,8 @@
 #include "model/home/slime_prefs.h"
 #include "model/home/user_slime.h"
 #include "model/king/guild_battle_event_king.h"
+#include "model/raid/raid_event.h"
+#include "model/raid/raid_slime.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -31,6 +33,13 @@ bool IsApSlimeDue() {
 Rec<MySlime> ApSlime() {
   const Rec<Slime> master = Slime::First([](const Slime& slime) { return slime.IsIn(Slime::Group::Ap); });
   return master ? UserSlime::FindBySlime(master) : nullptr;
+}
+
+// The last of a batch makes up for a kind that is due and has not come by chance.
+Rec<MySlime> LastOfBatch(bool apSlimeAppeared, bool raidSlimeAppeared) {
+  if (!apSlimeAppeared && IsApSlimeDue()) return ApSlime();
+  if (!raidSlimeAppeared && RaidEvent::CurrentEvent() && !User::Me()->InBattle()) return UserSlime::SelectRaidSlime();
+  return UserSlime::SelectAppearSlime();
 }
 
 }  // namespace
@@ -79,10 +88,11 @@ Routine HomeQuestCtrl::powderEffectImpl() {
 
 Routine HomeQuestCtrl::AddMonstersPowder(int partitionId) {
   bool apSlimeAppeared = false;
+  bool raidSlimeAppeared = false;
   for (int count = HomeSetting::instance()->SlimeCountByPowder; count > 0; --count) {
-    // TODO(raid): outside a guild battle, the last of a batch without a raid slime is one, drawn by weight.
-    const bool wantsAp = count == 1 && !apSlimeAppeared && IsApSlimeDue();
-    const Rec<MySlime> slime = wantsAp ? ApSlime() : UserSlime::SelectAppearSlime();
+    const Rec<MySlime> slime =
+        count == 1 ? LastOfBatch(apSlimeAppeared, raidSlimeAppeared) : UserSlime::SelectAppearSlime();
+    if (slime.As<RaidSlime>()) raidSlimeAppeared = true;
     if (slime && slime->Slime()->IsIn(Slime::Group::Ap)) apSlimeAppeared = true;
     SpawnAndRecord(partitionId, true, slime);
     co_await Seconds(Random::Range(0.f, MAX_BATCH_INTERVAL));

@@ -37,6 +37,10 @@ Request InitApi::Master(OnSuccess ok) { return Post("init/master", {}, ok); }
 
 Request InitApi::Resume(OnSuccess ok) { return Post("init/resume", {}, ok); }
 
+Request InitApi::CatchUp() {
+  return Post("init/resume", {}, {}, {}, {.loading = LoadingType::None, .ignoreAlert = true});
+}
+
 Request InitApi::SessionReissue() { return Post("init/session_reissue", {}, ApiCommon::UpdateSessionToken); }
 
 Request InitApi::AssetSize(const std::string& files, OnSuccess ok) {

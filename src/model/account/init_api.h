@@ -10,6 +10,8 @@ struct InitApi {
   static Request Sync(OnSuccess ok = {});
   static Request Master(OnSuccess ok = {});
   static Request Resume(OnSuccess ok = {});
+  // The same request without indicator or alert, only for the tables that its answer brings.
+  static Request CatchUp();
   static Request SessionReissue();
   static Request AssetSize(const std::string& files, OnSuccess ok = {});
   static Request AgreeTOS(int version, OnSuccess ok = {});

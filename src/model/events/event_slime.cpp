@@ -7,7 +7,6 @@
 #include "model/capture/capture_event.h"
 #include "model/capture/user_capture.h"
 #include "model/core/table.h"
-#include "model/home/user_slime.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -40,10 +39,5 @@ std::optional<int> EventSlime::AppearedRareSlimeToken() { return *appearedRareTo
 void EventSlime::ResetAppearedRareSlimeToken() { appearedRareToken->reset(); }
 
 bool EventSlime::InTerm() const { return Extentions::InBetween(Times::Now(), TermFrom, TermTo); }
-
-int EventSlime::GachaP() const {
-  const Rec<UserSlime> normal = UserSlime::NormalSlime();
-  return normal ? MySlimeBehavior::GachapRandomized(normal->Gachap) : 0;
-}
 
 }  // namespace olvane

@@ -35,8 +35,6 @@ struct EventSlime : Record<EventSlime, MySlime> {
   ENUM_COLUMN(Kind, KIND, Normal, Rare, Lottery);
   /// Both ends are included, and both are needed.
   bool InTerm() const;
-  /// Varies from call to call.
-  int GachaP() const;
 
   Rec<olvane::Slime> Slime() const override { return olvane::Slime::Find(SlimeId); }
   SlimeDrop DropItem() const override { return {HOME_ITEM_TYPE::CAPTURE_P, Point}; }

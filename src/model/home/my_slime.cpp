@@ -25,6 +25,11 @@ int MySlime::Ap() const {
   return normal ? normal->Ap() : 0;
 }
 
+int MySlime::GachaP() const {
+  const Rec<UserSlime> normal = UserSlime::NormalSlime();
+  return normal ? MySlimeBehavior::GachapRandomized(normal->Gachap) : 0;
+}
+
 int MySlimeBehavior::ExpRandomized(const MySlime& slime) {
   return Randomized(slime.Exp().value_or(0), User::PositionSlimeExpRate());
 }

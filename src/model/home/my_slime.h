@@ -21,6 +21,8 @@ struct MySlime : IModel {
   /// Unless overridden, those of the player's normal slime.
   virtual std::optional<int> Exp() const;
   virtual int Ap() const;
+  /// What a slime of an event gives besides its drop, after the normal slime. Varies from call to call.
+  int GachaP() const;
   /// Among the candidates of its group.
   virtual int Weight() const { return 0; }
 

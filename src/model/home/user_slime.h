@@ -34,6 +34,8 @@ struct UserSlime : Record<UserSlime, MySlime> {
 
   /// Draws the next slime of the field; null when the drawn group has no candidate.
   static Rec<MySlime> SelectAppearSlime();
+  /// Draws among the raid slimes alone; null outside a raid event.
+  static Rec<MySlime> SelectRaidSlime();
   /// Turns a saved kind back into a slime; null when it is gone, as after its event.
   static Rec<MySlime> ReCreateSlime(const Rec<olvane::Slime>& slime);
   // Each gives its slime once for each token of the server, and null otherwise.

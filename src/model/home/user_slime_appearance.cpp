@@ -10,6 +10,10 @@
 #include "model/home/slime_prefs.h"
 #include "model/home/user_slime.h"
 #include "model/king/guild_battle_event_king.h"
+#include "model/raid/raid_event.h"
+#include "model/raid/raid_slime.h"
+#include "model/scout/scout_event.h"
+#include "model/scout/scout_slime.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -31,21 +35,31 @@ bool AllowsApSlimes(const User& me, const HomeSetting& setting) {
   return SlimePrefs::ApSlimeCount() < setting.MaxApSlimeCount;
 }
 
+std::vector<SpawnGroup> RaidGroups() {
+  if (!RaidEvent::CurrentEvent()) return {};
+  return Seq::Select(RaidSlime::List(), [](const Rec<RaidSlime>& one) { return SpawnGroup{one->WeightBase(), {one}}; });
+}
+
 std::vector<SpawnGroup> EventGroups(const User& me) {
   std::vector<SpawnGroup> groups;
   if (me.InBattle()) return groups;
   if (CaptureEvent::CurrentEvent() && me.UserCapture.Any()) {
     groups.push_back({EventSlime::TotalWeight(), ListOf<MySlime>(EventSlime::InTerms())});
   }
-  // TODO(scout): the group of the running scout event.
-  // TODO(raid): the four groups of the running raid event.
-  return groups;
+  if (const Rec<ScoutEvent> scout = ScoutEvent::CurrentEvent(); scout && ScoutEvent::AssetBundleDownloaded()) {
+    groups.push_back({scout->SlimeWeight, {ScoutSlime::Instance()}});
+  }
+  return Seq::Concat(groups, RaidGroups());
 }
 
 template <class T, class Weight>
 T Draw(const std::vector<T>& candidates, Weight weight) {
   const auto weights = Seq::Select(candidates, [&](const T& one) { return std::optional(std::invoke(weight, one)); });
   return Seq::AtOrNull(candidates, Extentions::WeightedPosition(weights));
+}
+
+Rec<MySlime> DrawSlime(const std::vector<SpawnGroup>& groups) {
+  return Draw(Draw(groups, &SpawnGroup::weight).candidates, &MySlime::Weight);
 }
 
 }  // namespace
@@ -61,16 +75,17 @@ Rec<MySlime> UserSlime::SelectAppearSlime() {
       {setting->SlimeGroup2Weight, OwnSlimes(Group::Penny)},
       {AllowsApSlimes(*me, *setting) ? setting->SlimeGroup3Weight : 0, OwnSlimes(Group::Ap)},
   };
-  return Draw(Draw(Seq::Concat(own, events), &SpawnGroup::weight).candidates, &MySlime::Weight);
+  return DrawSlime(Seq::Concat(own, events));
 }
+
+Rec<MySlime> UserSlime::SelectRaidSlime() { return DrawSlime(RaidGroups()); }
 
 Rec<MySlime> UserSlime::ReCreateSlime(const Rec<olvane::Slime>& slime) {
   if (!slime) return nullptr;
   if (const auto own = FindBySlime(slime)) return own;
   if (const auto capture = EventSlime::ReCreateSlime(slime)) return capture;
-  // TODO(scout): ask ScoutSlime.
-  // TODO(raid): ask the four raid slimes in turn.
-  return nullptr;
+  if (const auto scout = ScoutSlime::ReCreateSlime(slime)) return scout;
+  return RaidSlime::ReCreateSlime(slime);
 }
 
 Rec<MySlime> UserSlime::AppearRewardlSlime() { return RewardSlime::ReCreateSlime(); }

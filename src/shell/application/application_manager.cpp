@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "engine/input/app_events.h"
 #include "framework/debug.h"
+#include "framework/ks_const.h"
 #include "model/account/init_api.h"
 #include "model/campaigns/collabo.h"
 #include "model/capture/capture_api.h"
@@ -18,6 +19,7 @@
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "net/api_request.h"
 #include "platform/paths.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pages/page_roles.h"
@@ -67,7 +69,35 @@ void TakeOff(const HomeApi::Gains& sent, int capturePoints) {
   if (sent.lotterySlimeToken) HuntedTokens::SetLotterySlime(std::nullopt);
 }
 
+// Only the answers that the request road makes up have an error type.
+bool IsLost(const Data& answer) { return answer[KsConst::ERRORTYPE].HasValue(); }
+
+bool IsRefused(const Data& answer) {
+  return ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer) || ApiCommon::IsMaintenance(answer);
+}
+
+// An answer that cannot be read, which the request road has logged, is as good as lost.
+Coroutine<Data> AnswerOf(Host, Request request) {
+  try {
+    co_return co_await request;
+  } catch (const std::exception&) {
+    co_return ApiRequest::FailureAnswer(NetWork_ErrorType::Error_Other);
+  }
+}
+
 }  // namespace
+
+struct ApplicationManager::Sending {
+  HomeApi::Gains gains = SavedGains();
+  int capturePoints = Home::SavedCaptureP();
+  Rec<User> userBefore = User::Me();
+
+  // The player's record totals the hunted slimes, and nothing but a sending raises that.
+  bool WasCounted() const {
+    const Rec<User> me = User::Me();
+    return me && me->Id == userBefore->Id && gains.slimeP > 0 && me->SlimeP == userBefore->SlimeP + gains.slimeP;
+  }
+};
 
 DEFINE_COMPONENT(ApplicationManager);
 
@@ -89,6 +119,7 @@ void ApplicationManager::Start() {
 }
 
 void ApplicationManager::LateUpdate() {
+  SettleUnanswered();
   if (std::exchange(isSendingDue, false) && User::Me()) GetItems(false);
 }
 
@@ -132,22 +163,43 @@ void ApplicationManager::GetItems(bool waitLastConnection, OnSuccess onSuccess, 
 Routine ApplicationManager::SendGains(OnSuccess onSuccess, OnError onError) {
   while (isConnecting) co_await NextFrame();
   isConnecting = true;
-  const HomeApi::Gains sent = SavedGains();
-  const int capturePoints = Home::SavedCaptureP();
-  const Request request = HomeApi::GetItems(sent);
-  co_await request.Wait();
+  const Coroutine<Data> delivery = Deliver();
+  co_await delivery.Wait();
   isConnecting = false;
 
-  const Data answer = request.Value();
-  if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer) || ApiCommon::IsMaintenance(answer)) {
+  const Data answer = delivery.Value();
+  if (IsRefused(answer)) {
     onError(answer);
     co_return;
   }
   if (const Rec<Present> reward = answer["levelup_reward"].As<Present>()) {
     DataManager::Instance()->PushStoredData("home_levelup_reward", reward);
   }
-  TakeOff(sent, capturePoints);
   onSuccess(answer);
+}
+
+// The request has no id by which the server could tell a repeat. So after a lost answer nothing is sent until the
+// player's record has shown what became of that sending.
+Coroutine<Data> ApplicationManager::Deliver() {
+  if (unanswered) {
+    const Data tables = co_await AnswerOf(this, InitApi::CatchUp());
+    if (IsRefused(tables)) co_return tables;
+    SettleUnanswered();
+    unanswered.reset();
+    if (!HasGains()) co_return tables;
+  }
+
+  const auto sending = std::make_shared<const Sending>();
+  const Data answer = co_await AnswerOf(this, HomeApi::GetItems(sending->gains));
+  if (IsLost(answer)) unanswered = sending;
+  if (!IsRefused(answer)) TakeOff(sending->gains, sending->capturePoints);
+  co_return answer;
+}
+
+void ApplicationManager::SettleUnanswered() {
+  if (!unanswered || !unanswered->WasCounted()) return;
+  TakeOff(unanswered->gains, unanswered->capturePoints);
+  unanswered.reset();
 }
 
 }  // namespace olvane

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "framework/ks_singleton_component.h"
 #include "net/api_callback.h"
@@ -32,12 +33,18 @@ class ApplicationManager : public KsSingletonComponent<ApplicationManager> {
   void GetItemsSoon() { isSendingDue = true; }
 
  private:
+  struct Sending;
+
   void Start() override;
   void LateUpdate() override;
   void OnApplicationPause(bool paused);
   void Resume();
   Routine SendGains(OnSuccess onSuccess, OnError onError);
+  Coroutine<Data> Deliver();
+  void SettleUnanswered();
 
+  // A sending whose answer never came, so that the server may or may not have counted it.
+  std::shared_ptr<const Sending> unanswered;
   bool inReview = false;
   bool restoreEnabled = false;
   bool isPausedOnce = false;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "home/home_quest_component_base.h"
+#include "model/home/slime.h"
+
+// The field's side of the events that have slimes on it. An event derives its home component from one of these.
+namespace olvane {
+
+// Shows the way to the scout event's gate.
+class ScoutGateComponent : public HomeQuestComponentBase {
+  COMPONENT(ScoutGateComponent, HomeQuestComponentBase);
+
+ public:
+  // The slime that opened the gate has fallen. The touch blocker is up.
+  virtual Routine GoEventSceneForSlime() = 0;
+};
+
+// Holds the raid orbs that the slimes drop.
+class RaidOrbComponent : public HomeQuestComponentBase {
+  COMPONENT(RaidOrbComponent, HomeQuestComponentBase);
+
+ public:
+  // Where the orbs of each colour fly to, from red to blue.
+  virtual std::vector<Ref<SceneObject>> OrbSprites() const = 0;
+  // Asked as the orbs set off. A yes raises the touch blocker, which the component has to lower.
+  virtual bool IsGetOrbCanSummon(HOME_ITEM_TYPE type, int count) = 0;
+  // They have arrived.
+  virtual void GetOrb(HOME_ITEM_TYPE type, int count) = 0;
+};
+
+}  // namespace olvane
