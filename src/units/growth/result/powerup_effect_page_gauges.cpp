@@ -1,0 +1,205 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/clock.h"
+#include "engine/widgets/sprite.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/units/boost_setting.h"
+#include "shell/sound/audio_manager.h"
+#include "units/growth/result/powerup_effect_page.h"
+#include "units/growth/result/powerup_stage.h"
+#include "units/growth/result/ui_fr_skill.h"
+
+namespace olvane {
+
+namespace {
+
+constexpr float MAX_MARK_DELAY = 0.5f;
+// A dragon's second gauge needs room.
+constexpr float EVOL_GAUGE_DROP = 30;
+constexpr float DRAGON_STATUS_Y = -50;
+
+constexpr std::pair<const char*, int PowerupStatus::*> STATUS_ROWS[] = {{"RootAT", &PowerupStatus::AT}, {"RootDF", &PowerupStatus::DF}, {"RootMA", &PowerupStatus::MA}, {"RootMD", &PowerupStatus::MD}};
+
+Ref<Sprite> TakeGauge(const Ref<SceneObject>& frame, std::string_view path, float value) {
+  const Ref<Sprite> gauge = frame->Find(path)->Get<Sprite>();
+  gauge->SetFillAmount(value);
+  return gauge;
+}
+
+}  // namespace
+
+Routine PowerupEffectPage::phaseGauge() {
+  const Rec<UserCard> orb = result.powerupCard;
+  co_await OpenExpGauge();
+  co_await Seconds(Time_ExpGaugeEffect_FromLabelStatus);
+  co_await expGaugeEffect({orb->Level, orb->MaxLevel(), orb->ExpSliderValue()});
+  if (result.levelupCount > 0) OpenStatusFrame(result.stBefore, result.stAfter);
+  co_await MarkLevelCap();
+  co_await SuggestTouchAfter(Time_SuggestTouch_FromExpGaugeEffectEnd);
+}
+
+Routine PowerupEffectPage::phaseGauge_Dragon() {
+  const Rec<UserBeast> dragon = result.powerupBeast;
+  co_await OpenExpGauge();
+  co_await Seconds(Time_EvolGaugeIn_FromExpGaugeIn);
+  uiFrEvolEXP = AddFrame("Powerup/UIFrEvolEXP");
+  uiFrEvolEXP->SetLocalY(uiFrEvolEXP->LocalPosition().y - EVOL_GAUGE_DROP);
+  evolGauge = TakeGauge(uiFrEvolEXP, "Frame/GaugeRed", result.beforeEvolSliderValue);
+  co_await Seconds(Time_ExpGaugeEffect_FromLabelStatus);
+
+  const Routine evolution = evolGaugeEffect_Dragon();
+  co_await expGaugeEffect({dragon->Level, dragon->MaxLevel(), dragon->ExpSliderValue()});
+  co_await evolution;
+
+  if (result.levelupCount > 0) {
+    co_await Seconds(Time_StatusIn_FromExpGaugeIn);
+    OpenStatusFrame(result.stBefore, result.stAfter);
+    uiFrStatus->SetLocalY(DRAGON_STATUS_Y);
+  }
+  co_await MarkLevelCap();
+
+  Ref<SceneObject> uiFrSub;
+  if (result.dragonEvolCount > 0) {
+    co_await AnnounceDragonEvolution();
+    if (result.beastAfter && result.beastAfter->EvolStep == result.beastAfter->MaxEvolStep) {
+      Remove({uiFrStatus});
+      uiFrSub = AddFrame("Powerup/UIFrSub");
+      SetLabel(uiFrSub, "Frame/Label", "進化度が最大になりました！");
+    }
+  }
+  co_await SuggestTouchAfter(Time_SuggestTouch_FromExpGaugeEffectEnd);
+  Remove({uiFrSub});
+}
+
+Routine PowerupEffectPage::phaseGauge_DragonBoost() {
+  const Rec<UserBeast> dragon = result.powerupBeast;
+  stage->Trigger("window");
+  uiFrLevel = AddFrame(UIFrSkill::TEMPLATE);
+  ShowLevelsGained(0);
+  co_await Seconds(Time_ExpGaugeIn_FromLvUpStart);
+  uiFrExp = AddFrame("Powerup/UIFrEvolEXP");
+  SetLabel(uiFrExp, "Frame/Caption", "EXP");
+  uiFrExp->Find("Bonus")->SetActive(result.isBigSuccess);
+  expGauge = TakeGauge(uiFrExp, "Frame/GaugeRed", result.beforeExpSliderValue);
+  co_await Seconds(Time_ExpGaugeEffect_FromLabelStatus);
+
+  co_await expGaugeEffect({dragon->BoostLevel, BoostSetting::instance()->MaxBoostLevel, dragon->BoostExpSliderValue()});
+  if (result.levelupCount > 0) {
+    co_await Seconds(Time_StatusIn_FromExpGaugeIn);
+    AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_05);
+  }
+  co_await SuggestTouchAfter(Time_SuggestTouch_FromExpGaugeEffectEnd);
+}
+
+Routine PowerupEffectPage::OpenExpGauge() {
+  stage->Trigger("window");
+  uiFrLevel = AddFrame("Powerup/UIFrLevel");
+  ShowLevelsGained(0);
+  co_await Seconds(Time_ExpGaugeIn_FromLvUpStart);
+  uiFrExp = AddFrame("Powerup/UIFrEXP");
+  uiFrExp->Find("Bonus")->SetActive(result.isBigSuccess);
+  expGauge = TakeGauge(uiFrExp, "Frame/Gauge", result.beforeExpSliderValue);
+}
+
+Routine PowerupEffectPage::MarkLevelCap() {
+  if (GrownUnit()->Level != GrownUnit()->MaxLevel()) co_return;
+  co_await Seconds(MAX_MARK_DELAY);
+  uiFrLevel->Find("Fr_Level/MAX")->SetActive(true);
+}
+
+Routine PowerupEffectPage::AnnounceDragonEvolution() {
+  Clock::SetTimeScale(1);
+  co_await Seconds(Time_UIDragonEvolUp_FromExpGaugeEffectEnd);
+  Remove({uiLevelUp});
+  uiDragonEvolUp = AddFrame("Powerup/UIDragonEvolUp");
+  co_await Seconds(Time_EfDragonEvolUp_FromUIDragonEvolUp);
+  stage->AddEffect("Powerup/EfDragonEvolUp");
+  stage->Trigger("chara_flash");
+}
+
+// Fills the gauge once for each level, an orb's, a dragon's or a boost's, and then to what is left.
+Routine PowerupEffectPage::expGaugeEffect(GaugeGoal goal) {
+  const int levels = result.levelupCount;
+  for (int gained = 1; gained <= levels; ++gained) {
+    if (Clock::TimeScale() > 1) {
+      ShowLevelsGained(levels);
+      break;
+    }
+    AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_03);
+    co_await RunGauge(expGauge, 1, DURATION_EXP_GAUGE);
+    CelebrateLevelUp(gained);
+    if (goal.level - levels + gained == goal.maxLevel) co_return;
+    expGauge->SetFillAmount(0);
+  }
+  co_await SettleGauge(expGauge, goal.value, 2 * DURATION_EXP_GAUGE);
+}
+
+Routine PowerupEffectPage::evolGaugeEffect_Dragon() {
+  const Rec<UserBeast> dragon = result.powerupBeast;
+  AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_03);
+  for (int gained = 1; gained <= result.dragonEvolCount; ++gained) {
+    co_await RunGauge(evolGauge, 1, 2 * DURATION_EXP_GAUGE);
+    stage->AddEffect("Powerup/EfEvolGauge");
+    stage->Trigger("chara_flash");
+    if (dragon->EvolStep - result.dragonEvolCount + gained == dragon->Beast()->MaxEvolStep) co_return;
+    evolGauge->SetFillAmount(0);
+  }
+  co_await SettleGauge(evolGauge, dragon->EvolStepExpSliderValue(), 4 * DURATION_EXP_GAUGE);
+}
+
+Routine PowerupEffectPage::SettleGauge(Ref<Sprite> gauge, float value, float secondsWhenWhole) {
+  if (gauge->FillAmount() < value) AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_03);
+  co_await RunGauge(gauge, value, secondsWhenWhole);
+}
+
+Routine PowerupEffectPage::RunGauge(Ref<Sprite> gauge, float value, float secondsWhenWhole) {
+  // Counted apart from the sprite, which stops at 1 whatever the server says.
+  for (float fill = gauge->FillAmount(); fill < value;) {
+    fill += Clock::DeltaTime() / secondsWhenWhole;
+    gauge->SetFillAmount(std::min(fill, value));
+    co_await NextFrame();
+  }
+  gauge->SetFillAmount(value);
+}
+
+void PowerupEffectPage::CelebrateLevelUp(int gained) {
+  const bool isBoost = Is(POWERUP_TYPE::DragonBoostUpByItem);
+  ShowLevelsGained(gained);
+  if (!isBoost) uiFrLevel->Find("Fr_Level/Level")->Get<Animation>()->Play("LVIncrement");
+  Remove({uiLevelUp});
+  uiLevelUp = AddFrame(isBoost ? "Powerup/UISkillLevelUp" : "Powerup/UILevelUp");
+  stage->AddEffect("Powerup/EfEXPGauge");
+  stage->AddEffect("Powerup/EfLevelUp");
+  stage->Trigger("chara_flash");
+  AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_04);
+}
+
+void PowerupEffectPage::ShowLevelsGained(int gained) {
+  if (Is(POWERUP_TYPE::DragonBoostUpByItem)) return uiFrLevel->Get<UIFrSkill>()->InitBoost(fromLevel, gained);
+  setUIFrLevel(fromLevel, gained);
+}
+
+void PowerupEffectPage::setUIFrLevel(int from, int diff) {
+  SetLabel(uiFrLevel, "Fr_Level/Level", ToText(from + diff));
+  SetLabel(uiFrLevel, "Fr_Level/Diff", diff != 0 ? Concat("(+", diff, ")") : "");
+}
+
+void PowerupEffectPage::OpenStatusFrame(const PowerupStatus& before, const PowerupStatus& after) {
+  uiFrStatus = AddFrame("Powerup/UIFrStatus");
+  setLabelStatus(uiFrStatus, before, after);
+}
+
+void PowerupEffectPage::setLabelStatus(const Ref<SceneObject>& frame, const PowerupStatus& before,
+                                       const PowerupStatus& after) {
+  for (const auto& [name, value] : STATUS_ROWS) {
+    const Ref<SceneObject> row = frame->FindDeep(name);
+    SetLabel(row, "Tx_Before", ToText(before.*value));
+    SetLabel(row, "Tx_After", ToText(after.*value));
+    SetLabel(row, "Tx_Diff", Concat("(+", after.*value - before.*value, ")"));
+  }
+}
+
+}  // namespace olvane

@@ -1,0 +1,150 @@
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "model/items/item.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "tests/support/journey_test.h"
+#include "units/growth/result/powerup_effect_page.h"
+#include "units/growth/result/powerup_skip_popup.h"
+
+namespace olvane {
+namespace {
+
+constexpr char PROMPT[] = "画面をタップ";
+constexpr char GROWTH_PAGE[] = "Page/PowerupTopPage";
+constexpr Vec2 CENTRE{360, 640};
+const PowerupEffectParam::LevelGain THREE_LEVELS{3, 0.2f, {1200, 900, 1000, 800}, {1290, 960, 1075, 845}};
+
+// Plays made-up outcomes, so that every phase is reached without the growth that leads to it.
+class GrowthResultJourney : public JourneyTest {
+ protected:
+  void SetUp() override { OpenPage(GROWTH_PAGE); }
+
+  Player& Play() { return OpenPage(PowerupEffectPage::TEMPLATE, {{"Param", outcome}}, PowerupEffectPage::SCENE); }
+  Player& Summarise() { return OpenPopup(PowerupSkipPopup::TEMPLATE, {{"Param", outcome}}); }
+
+  // Fast-forwards to the next wait for a tap.
+  Player& Hurry() {
+    const Ref<PowerupEffectPage> page = World::FindComponent<PowerupEffectPage>();
+    for (int taps = 0; taps < 100 && !page->IsWaitingForTap(); ++taps) {
+      if (Clock::TimeScale() == 1) player.TapAt(CENTRE);
+      player.Wait(0.1f);
+    }
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    return player;
+  }
+  void Phase(const std::string& text, const std::string& shot) {
+    Hurry().Sees(text).Shot("growth_result/" + shot, 0.3f).TapAt(CENTRE);
+  }
+
+  static PowerupEffectParam::SkillUps SkillsOf(const Rec<UserCard>& orb) {
+    PowerupEffectParam::SkillUps skillUps;
+    for (const Rec<UserCardSkill>& skill : orb->UserCardSkills()) {
+      if (skill->IsUseable()) skillUps.push_back({skill, 1});
+    }
+    return skillUps;
+  }
+
+  PowerupEffectParam outcome;
+};
+
+TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
+  const Rec<UserCard> orb = UserCard::Find(4);
+  const RecList<Card> cards = Card::All();
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 8}, true, THREE_LEVELS, SkillsOf(orb), 3);
+  Play().Shot("growth_result/feeds", 0.7f).Sees("result_big_success").Shot("growth_result/big_success", 0.3f);
+  player.Sees("(+3)").Sees("(+90)").Sees("result_max").Shot("growth_result/gauges", 0.3f);
+  Hurry().TapAt(CENTRE);
+  Phase("(+1)", "skills");
+  Phase("レアメダルを 3 枚獲得しました。", "medals");
+  WaitForPage(GROWTH_PAGE);
+
+  Summarise().Sees("強化に大成功しました！").Sees("70(+3)/70").Sees("レアメダルを3枚獲得しました");
+  player.Shot("growth_result/summary_orb");
+}
+
+TEST_F(GrowthResultJourney, LeavingDuringAFastForwardRestoresTheSpeed) {
+  outcome.InitSkillup(UserCard::Find(2), Item::First(), {});
+  Play().TapAt(CENTRE).Wait(0.05f);
+  EXPECT_EQ(Clock::TimeScale(), 10);
+  OpenPage(GROWTH_PAGE);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+
+  Play();
+  Hurry().Sees("スキルアップしませんでした。").Sees(PROMPT);
+}
+
+TEST_F(GrowthResultJourney, AnOrbEvolvesAndAwakens) {
+  const Rec<UserCard> orb = UserCard::Find(3);
+  outcome.InitEvol(orb, orb->Card(), orb->Card()->NextCard(), {orb->Card(), orb->Card()}, {0, 1}, {}, 0);
+  Play().Shot("growth_result/evol_orb", 4).Sees("result_evol").Shot("growth_result/evolved", 0.4f);
+  Phase(outcome.evolCardAfter->TalkAppear, "words");
+  WaitForPage(GROWTH_PAGE);
+
+  outcome = {};
+  outcome.InitBurstCard(orb, orb->MaxLevel() - 5, 1);
+  Play().Shot("growth_result/awakening", 3.5f).Sees("result_burst").Shot("growth_result/awakened", 0.4f);
+  Phase("レベル上限", "level_cap");
+  WaitForPage(GROWTH_PAGE);
+}
+
+TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
+  const Rec<UserBeast> dragon = UserBeast::Find(2);
+  const HeartUp heartUp{dragon->UserBeastHeart(), nullptr, 1};
+  outcome.InitDragonByItem(dragon, Item::First(), false, {dragon->Beast()->Origin(), dragon->Beast(), 1, 0.5f},
+                           THREE_LEVELS, heartUp);
+  Play();
+  Phase("result_dragon_evol", "dragon_gauges");
+  Phase("icon_dorabure", "dragon_break");
+  player.Shot("growth_result/dragon_evolving", 3);
+  Phase("成体に進化", "dragon_evolved");
+  WaitForPage(GROWTH_PAGE);
+
+  outcome.powerupType = POWERUP_TYPE::DragonByDragon;
+  Summarise().Shot("growth_result/summary_dragon").Tap("閉じる");
+
+  const Rec<UserBeast> boosted = dragon->With([](UserBeast& after) { after.BoostLevel += 2; });
+  outcome = {};
+  outcome.InitDragonBoostUp(boosted, dragon, Item::First());
+  Play();
+  Phase("(+2)", "boost");
+}
+
+TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
+  const Rec<Card> tenSteps = Card::First([](const Card& card) { return card.MaxLimitbreakStep == 10; });
+  const Rec<UserCard> orb = UserCard::Find(1)->With([&](UserCard& after) {
+    after.CardId = tenSteps->Id;
+    after.LimitbreakStep = 7;
+  });
+  PowerupEffectParam::LevelGain gain = THREE_LEVELS;
+  gain.levelupCount = 0;
+  gain.beforeExpSliderValue = 1;
+  outcome.InitLimitBreakCard(orb, {}, 4, gain, SkillsOf(orb), SkillsOf(orb), 0);
+  Play().Sees("result_limit_break").Shot("growth_result/limit_break", 0.4f);
+  Phase("！", "step_skill");
+  Phase("(+120)", "step_all");
+  Phase("1320", "step_one_value");  // from where the step before has left it
+  Phase("result_skill_limit", "skill_caps");
+  Hurry().Sees("result_skill_up").TapAt(CENTRE);
+  WaitForPage(GROWTH_PAGE);
+  Summarise().Sees("限界突破結果").Sees("(+3)").Shot("growth_result/summary_limit_break");
+}
+
+TEST_F(GrowthResultJourney, AStepWithoutAnEffectStillLeadsOut) {
+  const Rec<UserBeast> dragon = UserBeast::Find(5)->With([](UserBeast& after) { after.LimitbreakStep = 6; });
+  outcome.InitLimitBreakBeast(dragon, {}, 5, {0, 1}, std::nullopt, 0, 1);
+  Play();
+  Hurry().TapAt(CENTRE);
+  Phase("%)", "step_boosts");
+  WaitForPage(GROWTH_PAGE);
+  Summarise().Sees("(+1)").DoesNotSee("bgHighlightSprite");
+}
+
+TEST_F(GrowthResultJourney, TheDevelopersPanelPlaysAMadeUpOutcome) {
+  OpenPage("Page/PowerupEffectTestPage", {}, "PowerupEffectTest").Tap("大成功").Sees("success_Big");
+  player.Tap("継承").Sees("success_Normal").Shot("growth_result/test_panel").Tap("実行");
+  Phase("を継承しました", "inherit");
+}
+
+}  // namespace
+}  // namespace olvane
