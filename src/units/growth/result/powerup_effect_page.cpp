@@ -38,10 +38,21 @@ int SkillUpCount(const std::vector<SkillUp>& skillUps) {
 }  // namespace
 
 DEFINE_COMPONENT(PowerupEffectPage, FIELDS(SKIP_TIME_SCALE, DRAGON_BABY_SCALE, DURATION_EXP_GAUGE),
-FIELDS(Time_Start_FromPageTrans, Time_Effect3D_FromStart, Time_Effect2D_FromEffect3D, Time_LvUp_FromEffect2D, Time_ExpGaugeIn_FromLvUpStart, Time_StatusIn_FromExpGaugeIn, Time_ExpGaugeEffect_FromLabelStatus, Time_SuggestTouch_FromExpGaugeEffectEnd),
-FIELDS(Time_UISkillLvUp_FromTap, Time_EfSkillLvUp_FromUISkillLvUp, Time_SuggestTouch_FromLabelSkill, Time_SuggestTouch_FromLabelText, Time_EvolOrbBurst_FromStart, Time_EvolOrb_FromEvolOrbBurst, Time_EvolUIFlash_FromEvolOrb, Time_DeleteOrb_FromEvolUIFlash),
-FIELDS(Time_UISuccess04Evol_FromDeleteOrb, Time_BurstEffect_FromBurstStart, Time_BurstUnitAppear_FromBurstEffect, Time_BurstText_FromBurstUnitAppear, Time_BurstAfter_FromBurstText, Time_LimitBreak_Effect3D_FromStart, Time_LimitBreak_Effect2D_FromEffect3D, Time_LimitBreak_LvUp_FromEffect2D),
-FIELDS(Time_EvolGaugeIn_FromExpGaugeIn, Time_UIDragonEvolUp_FromExpGaugeEffectEnd, Time_EfDragonEvolUp_FromUIDragonEvolUp, Time_AnimDragonEvol_FromTap, Time_EvolUIFlash_FromAnimDragonEvol, Time_EvolAfterDragon_FromEvolUIFlash, Time_UIFrDragonAfter_FromEvolAfterDragon, Time_SuggestTouch_FromUIFrDragonAfter), ACTIONS(OnTap, OnClickSkip));
+                 FIELDS(Time_Start_FromPageTrans, Time_Effect3D_FromStart, Time_Effect2D_FromEffect3D,
+                        Time_LvUp_FromEffect2D, Time_ExpGaugeIn_FromLvUpStart, Time_StatusIn_FromExpGaugeIn,
+                        Time_ExpGaugeEffect_FromLabelStatus, Time_SuggestTouch_FromExpGaugeEffectEnd),
+                 FIELDS(Time_UISkillLvUp_FromTap, Time_EfSkillLvUp_FromUISkillLvUp, Time_SuggestTouch_FromLabelSkill,
+                        Time_SuggestTouch_FromLabelText, Time_EvolOrbBurst_FromStart, Time_EvolOrb_FromEvolOrbBurst,
+                        Time_EvolUIFlash_FromEvolOrb, Time_DeleteOrb_FromEvolUIFlash),
+                 FIELDS(Time_UISuccess04Evol_FromDeleteOrb, Time_BurstEffect_FromBurstStart,
+                        Time_BurstUnitAppear_FromBurstEffect, Time_BurstText_FromBurstUnitAppear,
+                        Time_BurstAfter_FromBurstText, Time_LimitBreak_Effect3D_FromStart,
+                        Time_LimitBreak_Effect2D_FromEffect3D, Time_LimitBreak_LvUp_FromEffect2D),
+                 FIELDS(Time_EvolGaugeIn_FromExpGaugeIn, Time_UIDragonEvolUp_FromExpGaugeEffectEnd,
+                        Time_EfDragonEvolUp_FromUIDragonEvolUp, Time_AnimDragonEvol_FromTap,
+                        Time_EvolUIFlash_FromAnimDragonEvol, Time_EvolAfterDragon_FromEvolUIFlash,
+                        Time_UIFrDragonAfter_FromEvolAfterDragon, Time_SuggestTouch_FromUIFrDragonAfter),
+                 ACTIONS(OnTap, OnClickSkip));
 
 Routine PowerupEffectPage::Init(Params param) {
   result = param.Get<Param>("Param");

@@ -21,7 +21,10 @@ constexpr float MAX_MARK_DELAY = 0.5f;
 constexpr float EVOL_GAUGE_DROP = 30;
 constexpr float DRAGON_STATUS_Y = -50;
 
-constexpr std::pair<const char*, int PowerupStatus::*> STATUS_ROWS[] = {{"RootAT", &PowerupStatus::AT}, {"RootDF", &PowerupStatus::DF}, {"RootMA", &PowerupStatus::MA}, {"RootMD", &PowerupStatus::MD}};
+constexpr std::pair<const char*, int PowerupStatus::*> STATUS_ROWS[] = {{"RootAT", &PowerupStatus::AT},
+                                                                        {"RootDF", &PowerupStatus::DF},
+                                                                        {"RootMA", &PowerupStatus::MA},
+                                                                        {"RootMD", &PowerupStatus::MD}};
 
 Ref<Sprite> TakeGauge(const Ref<SceneObject>& frame, std::string_view path, float value) {
   const Ref<Sprite> gauge = frame->Find(path)->Get<Sprite>();

@@ -7,7 +7,6 @@
 #include "base/random.h"
 #include "engine/controls/button.h"
 #include "engine/scene/component_class.h"
-#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/debug.h"
 #include "model/items/item.h"
@@ -38,8 +37,8 @@ Rec<UserCardSkill> SearchSkill() {
   constexpr std::array kinds = {Assault, Magic, Heal, Backup, Shoot, Yell, FrontReactive};
   for (int draw = 0; draw < MAX_SKILL_DRAWS; ++draw) {
     const Skill::KIND kind = kinds[std::min<std::size_t>(Random::Range(0, 100) / 10, kinds.size() - 1)];
-    const Rec<UserCardSkill> found =
-        UserCardSkill::First([kind](const UserCardSkill& row) { return row.Skill() && row.Skill()->KindEnum() == kind; });
+    const Rec<UserCardSkill> found = UserCardSkill::First(
+        [kind](const UserCardSkill& row) { return row.Skill() && row.Skill()->KindEnum() == kind; });
     if (found) return found;
   }
   Debug::LogError("スキルがないよ！");
@@ -99,7 +98,7 @@ void PowerupEffectTest::ShowChoices() {
 }
 
 Routine PowerupEffectTest::OnClickRun() {
-  const Ref<SceneObject> pageObject = World::Find("UIRoot")->Find("UIMain2DCamera/RootPanel/PowerupEffectPage");
+  const Ref<SceneObject> pageObject = Object()->Parent()->Find("PowerupEffectPage");
   pageObject->SetActive(true);
   const Ref<PowerupEffectPage> page = pageObject->Get<PowerupEffectPage>();
 

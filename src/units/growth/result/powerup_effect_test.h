@@ -10,8 +10,8 @@ class Button;
 class Label;
 class Widget;
 
-// A developer's panel in the scene "PowerupEffectTest", which plays the result page with a made-up outcome. It needs the
-// player's tables, and sends nothing.
+// A developer's panel in the scene "PowerupEffectTest", which plays the result page with a made-up outcome. It needs
+// the player's tables, and sends nothing.
 class PowerupEffectTest : public Component {
   COMPONENT(PowerupEffectTest, Component);
 
