@@ -1,0 +1,184 @@
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/preferences/setting_growth.h"
+#include "server/units.h"
+#include "tests/support/growth_journey_test.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Tab = POWERUP_CARD_TAB_STATE;
+
+class EvolutionJourney : public GrowthJourneyTest {
+ protected:
+  Player& OpenTab(Tab tab) {
+    SignIn();
+    SkipMiniTutorials();
+    return OpenPage(PowerupPage::TEMPLATE, {{"tabState", tab}});
+  }
+
+  Player& OpenTab(Tab tab, SELECT_TYPE kind, std::int64_t orbId) {
+    SignIn();
+    const RecList<IUserUnit> chosen{UserCard::Find(orbId)};
+    return OpenPage(PowerupPage::TEMPLATE, {{"tabState", tab}, {"selectType", kind}, {"selectUserCards", chosen}});
+  }
+
+  // The base unit of the tab that shows, which must be that one.
+  static Rec<IUserUnit> BaseOn(Tab tab) {
+    const auto page = PageManager::GetCurrentPage()->Get<PowerupPage>();
+    EXPECT_EQ(page->TabState(), tab);
+    return page->BaseOf(tab);
+  }
+
+  // Taps through the result, which must show that text on the way.
+  void TapThroughResultSeeing(const std::string& text, const std::string& shot) {
+    WaitForPage("Page/PowerupEffectPage");
+    for (int step = 1; step < 400 && !player.CanSee(text); ++step) {
+      if (step % 20 == 0) player.TapAt({360, 1100});
+      player.Wait(0.1f);
+    }
+    player.Sees(text).Shot(shot, 0.2f);
+    TapThroughResult();
+  }
+
+  std::int64_t GiveOrb(std::int64_t cardId) { return server::GrantCard(server.World(), 1, cardId).Id(); }
+  static std::int64_t SkillInSlot(std::int64_t slotId) { return UserCardSkill::Find(slotId)->SkillId; }
+};
+
+TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
+  constexpr int SAGE = 10057;
+  const Ids more{GiveOrb(SAGE), GiveOrb(SAGE), GiveOrb(SAGE)};
+  server["user_cards"].At(15)["locked"] = 1;
+  OpenTab(Tab::Evol).Shot("growth/evol_empty").Tap("オーブ選択");
+  PickInGrid("Page/GridEvolCardPage", {3});
+  const int goldAfter = Gold() - 3 * UserCard::Find(3)->EvolPenny;
+  player.Shot("growth/evol").Tap("まとめて進化").Sees("6000ギルが必要です。").Shot("growth/evol_confirm").Tap("決定");
+  TapThroughResultSeeing("これが真の力。", "growth/evol_result");
+  EXPECT_EQ(server.Last("cards/evol_by_feeds").Ints("feed_user_card_ids"), more);
+  EXPECT_EQ(BaseOn(Tab::Evol)->EvolStep, 4);
+  EXPECT_EQ(Gold(), goldAfter);
+  EXPECT_THAT(UserCard::FindByIds(more), IsEmpty());
+
+  player.Sees("最終進化に到達しました。").Tap("tabLimitBreak").Tap("オーブ選択");
+  PickInGrid("Page/GridLimitBreakCardPage", {3});
+  player.Tap("まとめて限界突破").Sees("選択素材オーブ数 1").Tap("やめる");
+  player.Tap("ロック解除").Tap("閉じる").DoesNotSee("ロック解除").Shot("growth/limit_break");
+  player.Tap("まとめて限界突破").Sees("200000ギルが必要です。").Shot("growth/limit_break_bulk").Tap("決定");
+  TapThroughResult();
+  EXPECT_THAT(server.Last("cards/limitbreak").Ints("feed_user_card_ids"), ElementsAre(15, 16));
+  EXPECT_EQ(BaseOn(Tab::LimitBreak)->LimitbreakStep, 2);
+  player.Sees("限界突破の素材となるオーブを所持していません。").Shot("growth/limit_break_no_feed");
+}
+
+TEST_F(EvolutionJourney, ARefusedEvolutionChangesNothing) {
+  OpenTab(Tab::Evol, SELECT_TYPE::Evol, 3);
+  const int gold = Gold();
+  player.Tap("進化する").Tap("演出をスキップする").Tap("やめる");
+  EXPECT_FALSE(Setting::Powerup::IsSkipEffectEvol());
+
+  server.Next("cards/evol").Errors("ただいま進化できません。");
+  player.Tap("進化する")
+      .Tap("演出をスキップする")
+      .Tap("決定")
+      .Sees("ただいま進化できません。")
+      .Tap("閉じる")
+      .Sees("進化させますか？");
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(UserCard::Find(3)->EvolStep, 1);
+  EXPECT_TRUE(UserCard::Find(15));
+
+  player.Tap("決定").DoesNotSee("進化させますか？").Wait(2).Back();
+  player.WaitFor([] { return PageManager::IsCurrentPage(PowerupPage::TEMPLATE); }).Wait(2);
+  EXPECT_EQ(BaseOn(Tab::Evol)->EvolStep, 2);
+}
+
+TEST_F(EvolutionJourney, ALimitBrokenDragonIsFedOnlyAfterATick) {
+  server["user_beasts"].At(7)["limitbreak_step"] = 2;
+  server["user_beasts"].Erase(8);
+  OpenTab(Tab::BeastLimitBreak).Tap("ドラゴン選択");
+  PickInGrid("Page/GridLimitBreakBeastBasePage", {1});
+  player.ScrollTo("450000").Shot("growth/limit_break_dragon").Tap("限界突破する").Shot("growth/limit_break_tick");
+  EXPECT_FALSE(player.CanTap("決定"));
+  player.Tap("確認しました").Tap("決定");
+  TapThroughResult();
+  EXPECT_EQ(BaseOn(Tab::BeastLimitBreak)->LimitbreakStep, 3);
+  EXPECT_EQ(UserBeast::Find(1)->UserBeastHeart()->HeartId, 8);
+  player.Tap("footerChangeButtonSprite").Sees("最終進化に達したドラゴン").Shot("growth/limit_break_no_unit");
+}
+
+TEST_F(EvolutionJourney, FailedChecksSendNothing) {
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 1999;
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 351}})["amount"] = 0;
+  const auto isRefused = [&](const char* text) { player.Sees(text).Tap("閉じる").DoesNotSee(text); };
+  OpenTab(Tab::Evol, SELECT_TYPE::Evol, 3).Tap("進化する");
+  isRefused("所持ギルが足りません。");
+  player.Tap("inheritGroupTab").Sees("0個").Tap("オーブ選択");
+  isRefused("継承の指輪がありません。");
+  OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1).Tap("まとめて限界突破");
+  isRefused("所持ギルが足りません。");
+  OpenTab(Tab::Burst, SELECT_TYPE::Burst, 3).Tap("使用する").Tap("決定");
+  isRefused("所持ギルが足りません。");
+
+  // The deck in use is locked during a guild battle.
+  server.Me().Set({{"battle_start_at", TestServer::kStart}, {"battle_end_at", TestServer::kStart + 1200}});
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 100000;
+  player.Restart();
+  OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1)
+      .Tap("限界突破する")
+      .Shot("growth/limit_break_confirm")
+      .Tap("決定");
+  isRefused("限界突破はできません");
+  PowerupPage::Keep(SELECT_TYPE::ReInheritFeed, {UserCard::Find(2)});
+  OpenTab(Tab::ReInherit, SELECT_TYPE::ReInherit, 13).Tap("selectButtonEnable");
+  isRefused("メインデッキに編成しているオーブの");
+  for (const std::string& path : server.Paths()) EXPECT_FALSE(path.starts_with("cards/")) << path;
+}
+
+TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
+  OpenTab(Tab::Inherit).Shot("growth/inherit_empty").Tap("オーブ選択");
+  PickInGrid("Page/GridInheritCardPage", {2});
+  player.Tap("オーブ選択");
+  PickInGrid("Page/GridInheritFeedPage", {28});
+  player.ScrollTo("selectButtonEnable").Shot("growth/inherit").Tap("selectButtonEnable").Shot("growth/inherit_slots");
+  player.Tap("決定").Tap("やめる").Tap(Target("決定").Nth(1));
+  player.Shot("growth/inherit_confirm");
+  EXPECT_FALSE(player.CanTap("inheritButton"));
+  player.Tap("確認しました").Tap("inheritButton");
+  TapThroughResultSeeing("スラッシュを継承しました", "growth/inherit_result");
+  EXPECT_EQ(BaseOn(Tab::Inherit)->Id, 2);
+  EXPECT_EQ(SkillInSlot(server.Last("cards/inherit").Int("override_user_card_skill_id")), 101);
+  EXPECT_EQ(SkillInSlot(7), 102);
+  EXPECT_FALSE(UserCard::Find(28));
+
+  player.Tap("tabReInherit").Tap("オーブ選択");
+  PickInGrid("Page/GridReInheritCardPage", {1});
+  player.Tap("オーブ選択");
+  PickInGrid("Page/GridReInheritFeedPage", {2});
+  player.Shot("growth/re_inherit").Tap("selectButtonEnable").Shot("growth/re_inherit_confirm").Tap("再継承する");
+  TapThroughResult();
+  EXPECT_EQ(SkillInSlot(3), 101);
+  EXPECT_TRUE(UserCardSkill::Find(8)->IsNotLearnInherits());
+  player.Tap("footerChangeButtonSprite").Sees("再継承の指輪がありません。").Tap("閉じる").Tap("スキル図鑑");
+  WaitForPage("Page/DictionarySkillPage");
+}
+
+TEST_F(EvolutionJourney, AwakeningRaisesTheCapWithTheItemsThatFit) {
+  server["items"].Insert({{"name", "burst_card_r4_for#10077"}, {"label", "夜の覚醒石"}, {"icon_id", 1031}});
+  OpenTab(Tab::Burst, SELECT_TYPE::Burst, 20).Sees("専用アイテムを所持していません。").DoesNotSee("所持数");
+  player.Shot("growth/burst_no_item").Tap("detailButtonOn").Shot("growth/burst_items").Tap("閉じる");
+  player.Tap("footerChangeButtonSprite");
+  PickInGrid("Page/GridBurstCardPage", {3});
+  const int cap = BaseOn(Tab::Burst)->MaxLevel();
+  player.Sees("小さな金の覚醒石").Shot("growth/burst").Tap("SelectAmountButton");
+  player.Tap(Target("2").In("Prefab/Picker/PickerPopup")).Tap("使用する").Shot("growth/burst_confirm").Tap("決定");
+  TapThroughResult();
+  EXPECT_EQ(server.Last("cards/burst").Int("item_id"), 304);
+  EXPECT_EQ(BaseOn(Tab::Burst)->MaxLevel(), cap + 2 * 5);
+  player.ScrollTo("金の覚醒石").DoesNotSee("小さな金の覚醒石");
+}
+
+}  // namespace
+}  // namespace olvane
