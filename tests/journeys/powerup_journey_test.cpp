@@ -12,6 +12,7 @@ namespace olvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Ids = std::vector<std::int64_t>;
 
 class PowerupJourney : public GrowthJourneyTest {
@@ -32,6 +33,48 @@ class PowerupJourney : public GrowthJourneyTest {
   }
 };
 
+TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
+  StartGame().Tap("footer_icon_unit").Sees("オーブ強化").Shot("growth/top").Tap("オーブ強化");
+  ReadStory(player);
+  player.Shot("growth/powerup_empty").Tap("強化する").Sees("強化するオーブを選んでください。").Tap("閉じる");
+  player.Tap("オーブ選択");
+  PickInGrid("Page/GridPowerupCardBasePage", {20});
+  player.Tap("強化する").Sees("素材オーブを選んでください。").Tap("閉じる");
+
+  // The last option of a group stays on.
+  player.Tap("おまかせ").Tap("RareLG").Tap("RareUR").Tap("RareSR").Tap("RareN").Tap("RareR").Tap("RareN");
+  player.Tap("CheckNoSkill").Shot("growth/auto_select").Tap("決定").WaitFor([] { return !FeedIds().empty(); });
+  EXPECT_TRUE(server.Last("cards/feed_select2").Flag("rarity_r"));
+  EXPECT_FALSE(server.Last("cards/feed_select2").Flag("rarity_sr"));
+
+  const Ids feeds = FeedIds();
+  const int goldAfter = Gold() - UserCard::Find(20)->PowerupPenny * Seq::Count(feeds);
+  player.Shot("growth/powerup_feeds").Tap("強化する").Shot("growth/powerup_confirm").Tap("決定");
+  TapThroughResult();
+  EXPECT_EQ(server.Last("cards/powerup").Ints("feed_user_card_ids"), feeds);
+  EXPECT_GT(PowerupPage::PowerupBaseCard()->Level, 1);
+  EXPECT_THAT(UserCard::FindByIds(feeds), IsEmpty());
+  EXPECT_EQ(Gold(), goldAfter);
+  player.Sees("素材にするオーブを");
+}
+
+TEST_F(PowerupJourney, AnUltraRareFeedNeedsATickAndTheSceneCanBeSkipped) {
+  // 38 is locked and 5 stands in a deck.
+  OpenTab<UserCard>(3, {5, 38});
+  EXPECT_THAT(FeedIds(), IsEmpty());
+  player.Tap("feed_slot_orb");
+  PickInGrid("Page/GridPowerupCardFeedPage", {21, 20});
+  EXPECT_THAT(FeedIds(), ElementsAre(21, 20));
+
+  player.Tap("強化する").Tap("演出をスキップする").Shot("growth/powerup_confirm_ur");
+  EXPECT_FALSE(player.CanTap("決定"));
+  player.Tap("urConfirmButton").Tap("決定");
+  player.WaitFor([] { return !UserCard::Find(20); }).Shot("growth/powerup_skipped", 2).Back();
+  player.Sees("素材にするオーブを");
+  EXPECT_TRUE(Setting::Powerup::IsSkipEffect());
+  EXPECT_GT(UserCard::Find(3)->Level, 30);
+}
+
 TEST_F(PowerupJourney, OneGoldShortSendsNothingAndARefusalChangesNothing) {
   const auto price = server["user_cards"].At(11)["powerup_penny"].Int();
   auto& gold = server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"];
@@ -49,6 +92,49 @@ TEST_F(PowerupJourney, OneGoldShortSendsNothingAndARefusalChangesNothing) {
   player.Tap("強化する").Sees("混み合っています。").Tap("閉じる");
   EXPECT_THAT(FeedIds(), ElementsAre(28, 29));
   EXPECT_EQ(Gold(), 2 * price);
+}
+
+TEST_F(PowerupJourney, ItemsRaiseAnOrbsLevelAndItsSkillsCap) {
+  OpenTab<UserCard>(3).Tap("強化アイテム").Shot("growth/powerup_items");
+  player.Tap(Target("Button").In("powerup_item_002")).Tap("決定");
+  TapThroughResult();
+  EXPECT_GT(UserCard::Find(3)->Level, 30);
+
+  const auto caps = [] { return Seq::Sum(UserCard::Find(3)->UserCardSkills(), &UserCardSkill::MaxLevel); };
+  const int capsBefore = caps();
+  player.Tap("スキル強化").ScrollTo("skillup_item_002").Shot("growth/skill_items");
+  player.Tap(Target("Button").In("skillup_item_007")).Tap("決定");
+  TapThroughResult();
+  EXPECT_GT(caps(), capsBefore);
+}
+
+TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
+  OpenTab<UserBeast>(7, {8}).Shot("growth/dragon").Tap("育成アイテム").ScrollTo("成長の卵").Shot("growth/dragon_items");
+  player.Tap(Target("SelectAmountButton").Beside("成長の卵")).Tap(Target("3").In("Prefab/Picker/PickerPopup"));
+  player.Tap(Target("Button").Beside("成長の卵")).Tap("決定");
+  TapThroughResult();
+  EXPECT_EQ(UserBeast::Find(7)->EvolStep, 3);
+  EXPECT_EQ(User::Me()->Amount(251), 2);
+
+  player.Tap("おまかせ").Shot("growth/auto_select_dragon").Tap("やめる");
+  player.Tap("育成する")
+      .Shot("growth/limit_feed_alert")
+      .Tap("このまま強化")
+      .Sees("これ以上進化できません")
+      .Tap("やめる");
+  player.Tap("育成する").Tap("限界突破へ").DoesNotSee("育成する");
+  WaitForPage(PowerupPage::TEMPLATE);
+  const auto page = PageManager::GetCurrentPage()->Get<PowerupPage>();
+  EXPECT_EQ(page->TabState(), POWERUP_CARD_TAB_STATE::BeastLimitBreak);
+  EXPECT_EQ(page->BaseOf(page->TabState())->Id, 7);
+}
+
+TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFed) {
+  server["user_beast_hearts"].EraseWhere({{"user_beast_id", 13}});
+  OpenTab<UserBeast>(13, {15, 16}).Tap("育成する");
+  TapThroughResult();
+  EXPECT_GT(UserBeast::Find(13)->Level, 1);
+  EXPECT_FALSE(UserBeast::Find(15));
 }
 
 TEST_F(PowerupJourney, TheAutomaticSettingsSurviveTheChoiceOfTheirOrb) {
