@@ -40,6 +40,7 @@ TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Broken(text, 40), expected);
   EXPECT_EQ(Broken("あい", 0), "あ|い");
+  EXPECT_EQ(Broken("ログインボーナスの報酬です。", 120), "ログインボーナスの|報酬です。");
 }
 
 TEST(Markup, ColoursNestAndOtherBracketsStay) {

@@ -12,6 +12,8 @@ namespace {
 constexpr float MIN_FONT_SIZE = 8;
 // Forgives rounding, so that a text fits the box that was measured from it.
 constexpr float SLACK = 0.05f;
+// A paragraph's last line of so few characters takes the rest of its phrase from the line above.
+constexpr int LONGEST_STRAY_ENDING = 4;
 
 constexpr std::u32string_view NEVER_STARTS_A_LINE =
     U"、。，．・：；？！゛゜ヽヾゝゞ々ー～〜…‥’”）〕］｝〉》」』】％℃♪"
@@ -26,6 +28,13 @@ bool IsPartOfWord(char32_t code) { return (code > U' ' && code < 0x250) || (code
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsIn(NEVER_STARTS_A_LINE, after) || IsIn(NEVER_ENDS_A_LINE, before)) return false;
   return !IsPartOfWord(before) || !IsPartOfWord(after);
+}
+
+bool IsHiragana(char32_t code) { return code >= U'ぁ' && code <= U'ゖ'; }
+
+// A Japanese phrase ends in a particle or an inflection, both written in hiragana, or in punctuation.
+bool StartsPhrase(char32_t before, char32_t after) {
+  return MayBreakBetween(before, after) && (IsIn(U"、。！？♪", before) || (IsHiragana(before) && !IsHiragana(after)));
 }
 
 // Control codes, joiners and variation selectors, which the typeface would show as boxes.
@@ -144,7 +153,19 @@ int TextLayout::EndOfLine(int begin, float width) const {
   }
   if (end == std::ssize(characters) || characters[end].code == U' ') return end;
   for (int at = end; at > begin; --at) {
-    if (MayBreakBetween(characters[at - 1].code, characters[at].code)) return at;
+    if (MayBreakBetween(characters[at - 1].code, characters[at].code)) return AvoidStrayEnding(begin, at);
+  }
+  return end;
+}
+
+// The last line never grows longer than the one above it, so the paragraph keeps its number of lines.
+int TextLayout::AvoidStrayEnding(int begin, int end) const {
+  int paragraphEnd = end;
+  for (; paragraphEnd < std::ssize(characters) && characters[paragraphEnd].code != U'\n'; ++paragraphEnd) {
+    if (paragraphEnd - end == LONGEST_STRAY_ENDING) return end;
+  }
+  for (int at = end; at > begin && WidthOf(at, paragraphEnd) <= WidthOf(begin, at); --at) {
+    if (StartsPhrase(characters[at - 1].code, characters[at].code)) return at;
   }
   return end;
 }

@@ -76,6 +76,7 @@ class TextLayout {
   float WidthOf(int begin, int end) const;
   void BreakLines(float width);
   int EndOfLine(int begin, float width) const;
+  int AvoidStrayEnding(int begin, int end) const;
   int LinesAllowed(const TextLimits& limits) const;
   void EndWithEllipsis(float width);
 
