@@ -158,13 +158,13 @@ int TextLayout::EndOfLine(int begin, float width) const {
   return end;
 }
 
-// The last line never grows longer than the one above it, so the paragraph keeps its number of lines.
+// The line keeps a third of its length, and the paragraph its number of lines.
 int TextLayout::AvoidStrayEnding(int begin, int end) const {
   int paragraphEnd = end;
   for (; paragraphEnd < std::ssize(characters) && characters[paragraphEnd].code != U'\n'; ++paragraphEnd) {
     if (paragraphEnd - end == LONGEST_STRAY_ENDING) return end;
   }
-  for (int at = end; at > begin && WidthOf(at, paragraphEnd) <= WidthOf(begin, at); --at) {
+  for (int at = end; at > begin + (end - begin) / 3 && WidthOf(at, paragraphEnd) <= WidthOf(begin, end); --at) {
     if (StartsPhrase(characters[at - 1].code, characters[at].code)) return at;
   }
   return end;
