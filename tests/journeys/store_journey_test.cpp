@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
@@ -55,6 +57,17 @@ class StoreJourney : public JourneyTest {
     const nlohmann::json payload{{"json", data.dump()}, {"signature", id}};
     std::filesystem::create_directories(Orders());
     WriteAllBytes(Orders() / (id + ".order"), "olvane.gem.5\n" + nlohmann::json{{"Payload", payload.dump()}}.dump());
+  }
+
+  // From now on the save file takes the first three texts of a receipt, and refuses the last.
+  static void SpoilReceiptWrites() {
+    sqlite3* file = nullptr;
+    sqlite3_open((PrivateDataFolder() / "save.db").c_str(), &file);
+    const std::string trigger =
+        fmt::format("CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key = '{}' BEGIN SELECT RAISE(ABORT, ''); END",
+ KeptReceipt::PLATFORM_PURCHASED_PRODUCT_ID_KEY);
+    EXPECT_EQ(sqlite3_exec(file, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
   }
 
   TestDevice* device = nullptr;
@@ -124,6 +137,20 @@ TEST_F(StoreJourney, ASecondReportNeitherErasesTheKeptReceiptNorIsLost) {
   EXPECT_EQ(Jewels(), jewelsAtStart + 10);
   EXPECT_FALSE(IsReceiptKept());
   EXPECT_TRUE(std::filesystem::is_empty(Orders()));
+}
+
+TEST_F(StoreJourney, APurchaseWhoseReceiptCannotBeSavedStaysWithTheStore) {
+  SetAdult(true);
+  server.Next("purchases/verify").Errors("混み合っています。");
+  OpenStoreFromShop();
+  SpoilReceiptWrites();
+  Buy().Sees("混み合っています。").Tap("閉じる").Sees(WILL_RETRY);
+  EXPECT_FALSE(IsReceiptKept());
+  EXPECT_EQ(Jewels(), jewelsAtStart);
+
+  player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+  EXPECT_EQ(Jewels(), jewelsAtStart + 21);
 }
 
 TEST_F(StoreJourney, ReportsThatAreNoPurchaseAreNotVerified) {
