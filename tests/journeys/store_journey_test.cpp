@@ -63,9 +63,9 @@ class StoreJourney : public JourneyTest {
   static void SpoilReceiptWrites() {
     sqlite3* file = nullptr;
     sqlite3_open((PrivateDataFolder() / "save.db").c_str(), &file);
-    const std::string trigger =
-        fmt::format("CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key = '{}' BEGIN SELECT RAISE(ABORT, ''); END",
- KeptReceipt::PLATFORM_PURCHASED_PRODUCT_ID_KEY);
+    const std::string trigger = fmt::format(
+        "CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key = '{}' BEGIN SELECT RAISE(ABORT, ''); END",
+        KeptReceipt::PLATFORM_PURCHASED_PRODUCT_ID_KEY);
     EXPECT_EQ(sqlite3_exec(file, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(file);
   }

@@ -143,6 +143,11 @@ class NewPlayerJourney : public JourneyTest {
   NewPlayerJourney() : JourneyTest("new_player") {}
 };
 
+TEST_F(NewPlayerJourney, ComingBackBeforeRegisteringAsksTheServerNothing) {
+  player.Sees("TAP TO START").Minimize().Restore().Wait(1);
+  EXPECT_EQ(server.Count("init/resume"), 0);
+}
+
 TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersAgain) {
   server.Next("init/tutorial_start2").Errors("混み合っています。");
   player.Tap("startButton")

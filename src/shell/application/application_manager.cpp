@@ -20,6 +20,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "net/api_request.h"
+#include "net/user_key_util.h"
 #include "platform/paths.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pages/page_roles.h"
@@ -145,7 +146,8 @@ void ApplicationManager::Resume() {
   } else if (RoleOf<IHomePage>(page)) {
     if (CaptureEvent::CurrentEvent()) CaptureApi::AppearRare();
     GetItems(false, {}, {}, [] { InitApi::Resume(); });
-  } else {
+  } else if (User::Me() || UserKeyUtil::ExistsUserKey()) {
+    // A new install has no player to name, and would get an error on the title or in the middle of a transfer.
     InitApi::Resume();
   }
 }

@@ -1,6 +1,7 @@
 #include "shell/movies/unit_movie_ctrl.h"
 
 #include "shell/links/page_link_util.h"
+#include "shell/links/page_links.h"
 #include "shell/movies/movie_util.h"
 #include "shell/sound/audio_manager.h"
 
@@ -31,7 +32,7 @@ void UnitMovieCtrl::EndEvent() {
   if (PageLinkUtil::LeadsSomewhere(m_Movie->PageName)) {
     PageLinkUtil::Open(*m_Movie);
   } else {
-    PageLinkUtil::Open(AcceptedPageLink("home"));
+    PageLinkUtil::Open(AcceptedPageLink(PageLinks::HOME));
   }
   Object()->Destroy();
 }
