@@ -178,8 +178,10 @@ Routine HomeQuestPage::ShowHomeInfoPopups(RecList<Banner> landingPages) {
 Routine HomeQuestPage::ShowHomeInfoPopup(Rec<Banner> banner) {
   const auto isClosed = std::make_shared<bool>(false);
   const std::function<void()> showNext = [isClosed] { *isClosed = true; };
-  PopupManager::CreatePopup(HomeInfoPopup::PATH, {{"banner", banner}, {"showNext", showNext}});
-  while (!*isClosed) co_await NextFrame();
+  const Ref<SceneObject> popup =
+      PopupManager::CreatePopup(HomeInfoPopup::PATH, {{"banner", banner}, {"showNext", showNext}});
+  // A link may take the popup away without leaving the page.
+  while (!*isClosed && (popup || PageManager::IsLoading())) co_await NextFrame();
 }
 
 Routine HomeQuestPage::notificationUrgePermissionPopupForIOS() {

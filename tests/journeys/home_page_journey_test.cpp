@@ -65,6 +65,14 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 
+TEST_F(BusyHomeJourney, ANoticeWhoseLinkStaysAtHomeDoesNotHoldUpTheEntry) {
+  for (server::Row& notice : server["native_landing_pages"].Where({}))
+    notice.Set({{"page_name", "popup_slime_powder"}, {"link_url", ""}});
+  StartGame().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640}).DoesNotSee("タップして閉じる");
+  player.Sees("ラストスパート！").Tap("くわしく見る").DoesNotSee("ラストスパート！").Tap("閉じる");
+  WaitUntilFree();
+}
+
 TEST_F(HomePageJourney, TheMenuLeadsToTheSettingsAndTheBackKeyAsksBeforeQuitting) {
   StartGame().Shot("home/page", 2).Tap("menuButton").Tap("設定");
   WaitForPage("Page/SettingsPage").Tap("backButton");

@@ -102,6 +102,23 @@ TEST_F(HomeSlimesJourney, ARewardSlimeGivesItsItemAndFreesTheScreenEvenWithoutOn
   EXPECT_FALSE(HuntedTokens::RewardSlime());
 }
 
+TEST_F(HomeSlimesJourney, ARewardSlimeHuntedDuringALevelUpPaysAfterOneCelebration) {
+  StandJustUnderTheNextLevel();
+  server["user_reward_slime_modes"].First()["token"] = 77;
+  EnterWith({1});
+  player.WaitFor([] { return Slimes().size() == 2; }).Wait(5);
+  const HomeQuestCtrl::Monsters slimes = Slimes();
+  server.Next(GET_ITEMS).Delay(3);
+  Defeat(slimes.at(0));
+  player.Wait(0.4f);
+  Defeat(slimes.at(1));
+  WaitForSendings(2);
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("reward_slime_token"), "77");
+  EXPECT_TRUE(Field()->IsLevelupAnimating()) << "a second presentation has cut the first one short";
+  player.Sees("itemLabel");
+  WaitUntilFree();
+}
+
 TEST_F(HomeSlimesJourney, ACaptureEventTellsItsStoryAndItsLotterySlimePays) {
   const server::Time now = TestServer::kStart;
   server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});

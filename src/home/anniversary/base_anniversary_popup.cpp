@@ -110,13 +110,15 @@ void BaseAnniversaryPopup::Update() {
   if (!std::exchange(isTouched, false) || state == STATE::Start || state == STATE::End) return;
 
   loginBonusAnimator->SetTrigger(TAP_TRIGGERS.at(static_cast<int>(state) - static_cast<int>(STATE::TodayEnter)));
-  if (state == STATE::TodayEnter) ShowStamp();
+  if (state == STATE::TodayEnter) {
+    ShowStamp();
+    AudioManager::PlayHomeSE(HOME_SE::Item_006);
+  }
   state = static_cast<STATE>(static_cast<int>(state) + 1);
 }
 
 void BaseAnniversaryPopup::ShowStamp() {
   if (todayItemCtrl) todayItemCtrl->StartStampAnimation();
-  AudioManager::PlayHomeSE(HOME_SE::Item_006);
 }
 
 }  // namespace olvane

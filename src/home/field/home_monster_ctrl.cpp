@@ -15,6 +15,7 @@
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
 #include "home/field/home_quest_util.h"
+#include "model/capture/lottery_slime.h"
 #include "model/masters/global_setting.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
@@ -58,6 +59,7 @@ void HomeMonsterCtrl::Init(int partition, const Rec<MySlime>& slime, bool isSpaw
   const auto model = models.find(master ? master->Id : FALLBACK_MODEL_ID);
   if (model == models.end()) return Debug::LogError(Concat("No model for the slime ", Object()->Name()));
   CreateModel(model->second);
+  if (slime.As<LotterySlime>()) HomeQuestCtrl::ShotSE(HOME_SE::Slime_003);
 
   if (isSpawn && ActiveInHierarchy()) {
     spawn();

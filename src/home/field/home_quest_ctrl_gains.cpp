@@ -58,8 +58,8 @@ void HomeQuestCtrl::OnEndExpGaugeChange() {
     return;
   }
   if (TutorialManager::NowTutorial()) return LevelUp();
-  // One level-up is asked for once; only a hunted token, which someone waits on, is worth a second sending.
-  if (isLevelupSending && !HuntedTokens::RewardSlime() && !HuntedTokens::LotterySlime()) return;
+  // One level-up is asked for, and presented, once.
+  if (isLevelupSending) return;
 
   const HomeFieldHud hud = Page().Hud();
   hud.expAsyncChanger->ChangeNow(0);
@@ -95,7 +95,8 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
     finish();
     GiveUpPendingLevelup();
   });
-  ApplicationManager::GetItems(isLevelUp, onSuccess, onError, onNotSent);
+  // The touch block of a reward slime stays up until an answer comes here.
+  ApplicationManager::GetItems(isLevelUp || hadRewardToken, onSuccess, onError, onNotSent);
 }
 
 void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewardToken) {
@@ -114,6 +115,8 @@ void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewa
   }
   PageComponent()->Get<LotterySlimeCtrl>()->LotterySlimeEffect(answer);
   Page().PostSyncComponents(answer);
+  // A token that was hunted while this sending ran needs one of its own.
+  if (HuntedTokens::RewardSlime() || HuntedTokens::LotterySlime()) UpdateUserParams(true);
 }
 
 std::function<void()> HomeQuestCtrl::OnTrySendItemsToServer() {

@@ -19,7 +19,11 @@ namespace olvane {
 
 DEFINE_COMPONENT(NewsListItemCtrl, ACTIONS(OnClickLetter));
 
-void NewsListItemCtrl::Init(const std::string& text, std::function<void()> action) {
+void NewsListItemCtrl::Init(const Rec<ILetter>& letter, std::function<void(Rec<ILetter>)> action) {
+  InitCustom(letter->Label, [letter, action] { action(letter); });
+}
+
+void NewsListItemCtrl::InitCustom(const std::string& text, std::function<void()> action) {
   label->SetText(text);
   onClick = std::move(action);
 }
@@ -29,17 +33,15 @@ DEFINE_COMPONENT(NewsPopup, FIELDS(itemTemplate), ACTIONS(EndFadeOut));
 Routine NewsPopup::Fill() {
   co_await NextFrame();
   if (NewsButtonCtrl::HasUnseenRaidResult()) {
-    AddItem("召喚した英霊が討伐されました", Bind(this, &NewsPopup::OnClickGoRaidBattleResult));
+    AddItem()->InitCustom("召喚した英霊が討伐されました", Bind(this, &NewsPopup::OnClickGoRaidBattleResult));
   }
-  for (const Rec<ILetter>& letter : User::MyLetters()) AddItem(letter->Label, [letter] { OnClickLetter(letter); });
+  for (const Rec<ILetter>& letter : User::MyLetters()) AddItem()->Init(letter, OnClickLetter);
   table->Reposition();
   Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
   bannerCtrl->UpdateBanner();
 }
 
-void NewsPopup::AddItem(const std::string& text, std::function<void()> action) {
-  itemTemplate.Instantiate<NewsListItemCtrl>(table->Object())->Init(text, std::move(action));
-}
+Ref<NewsListItemCtrl> NewsPopup::AddItem() { return itemTemplate.Instantiate<NewsListItemCtrl>(table->Object()); }
 
 void NewsPopup::OnClickLetter(const Rec<ILetter>& letter) {
   Letter::Read(letter);

@@ -16,7 +16,8 @@ class NewsListItemCtrl : public Component {
   COMPONENT(NewsListItemCtrl, Component);
 
  public:
-  void Init(const std::string& text, std::function<void()> action);
+  void Init(const Rec<ILetter>& letter, std::function<void(Rec<ILetter>)> action);
+  void InitCustom(const std::string& text, std::function<void()> action);
 
  private:
   void OnClickLetter() { onClick(); }
@@ -38,7 +39,7 @@ class NewsPopup : public MakeoverPopup {
   static constexpr int INVISIBLE = 1;
 
   Routine Fill();
-  void AddItem(const std::string& text, std::function<void()> action);
+  Ref<NewsListItemCtrl> AddItem();
   static void OnClickLetter(const Rec<ILetter>& letter);
   Routine OnClickGoRaidBattleResult();
   void FadeOut();
