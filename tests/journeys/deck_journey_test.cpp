@@ -174,6 +174,50 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
   EXPECT_EQ(server.Last("decks/multi_add_beast").Field("kind"), "2");
 }
 
+TEST_F(DeckJourney, MembersAreReplacedAndADragonIsRemoved) {
+  OwnOnlyOrbs({28});
+  for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
+  OpenDeck().Tap("変更");
+  Pick(28).Tap("決定");
+  Settle();
+  EXPECT_EQ(server.Count("decks/replace_card"), 1);
+  EXPECT_TRUE(Deck()->IsInDeck(UserCard::Find(28)));
+  EXPECT_EQ(Deck()->UserDeckCards().size(), 8);
+
+  player.Tap("ドラゴン").Tap("変更");
+  Pick(11).Tap("決定");
+  Settle().Tap("leader_change").Sees("リーダー選択");
+  EXPECT_EQ(UserDeckBeast::Find(2)->UserBeastId, 11);
+  Pick(11).Tap("決定");
+  Settle().Tap("はずす");
+  Alerts("ドラゴンをデッキからはずしました。");
+  EXPECT_EQ(Deck()->LeaderBeast()->UserBeastId, 11);
+  EXPECT_EQ(Deck()->UserMainBeasts().size(), 1);
+  EXPECT_EQ(Deck()->UserDeckHearts().size(), 1);
+
+  Settle().Tap("サブドラゴン").Tap("変更");
+  Pick(12).Tap("決定");
+  Settle().ScrollTo("サブドラゴンを追加");
+  EXPECT_TRUE(Deck()->IsInDeck(UserBeast::Find(12)));
+  EXPECT_EQ(Deck()->UserSubBeasts().size(), 2);
+}
+
+TEST_F(DeckJourney, CancellingAPickerReturnsToTheDeckBeingEdited) {
+  OpenDeck().Tap("デッキ選択").Tap(Target("IndexButton").In("index_01")).Tap("編成する");
+  const auto isOnSecondDeck = [&] {
+    Settle().ScrollTo("デッキ2").Tap("デッキ選択").Sees("コピー").Back().DoesNotSee("コピー");
+  };
+  Settle().Tap("オーブを追加").Tap("キャンセル");
+  isOnSecondDeck();
+  player.Tap("ブースト").Tap("ブーストを追加");
+  Pick(3).Tap("longDecideBtn");
+  WaitForPage("Page/GridDeckBoostBeastPage").Tap("キャンセル");
+  isOnSecondDeck();
+  player.Tap(Target("ユニット").In("viewTabs")).Tap("スキルから探す");
+  WaitForPage("Page/SelectFromSkillPage").Tap("キャンセル");
+  isOnSecondDeck();
+}
+
 TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
   OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");

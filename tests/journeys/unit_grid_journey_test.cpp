@@ -41,20 +41,21 @@ class UnitGridJourney : public JourneyTest {
 
   // Newest first: 38 (locked), 37, 36 and so on down to 11.
   Player& OpenOrbSale() {
-    SignIn();
-    return OpenPage("Page/GridSelectSellPage", {{"selectableUserCards", UserCard::SellableUserCards()}});
+    SkipMiniTutorials();
+    return OpenPage("Page/PowerupTopPage").Tap("オーブ売却");
   }
 
   void LockLastPick() {
-    player.Tap("detailButton").Tap("LockOffButton").Sees("LockOnButton").Tap("閉じる");
+    player.Tap("detailButton");
+    for (const char* tab : {"プロフィール", "限界突破", "スキル", "ステータス"}) player.Tap(tab);
+    player.Tap("LockOffButton").Sees("LockOnButton").Tap("閉じる");
     player.WaitFor([] { return !KsDialogManager::IsDialogShowing(); }).Tap("閉じる");
     player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   }
 };
 
 TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
-  SkipMiniTutorials();
-  OpenPage("Page/PowerupTopPage").Tap("オーブ売却");
+  OpenOrbSale();
   const int pennyBefore = User::Me()->Amount(Item::Types::Penny);
   const int medalsBefore = User::Me()->Amount(RARE_MEDAL);
   player.Tap(Cell(3)).Tap(Cell(1)).Tap(Cell(2)).Tap("rightArrow").Tap(Cell(11)).Tap("leftArrow").Tap(Cell(1));
