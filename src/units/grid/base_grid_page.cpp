@@ -15,7 +15,7 @@ namespace olvane {
 namespace {
 
 constexpr char SELECTED_KEY[] = "selectUserCards";
-constexpr float CONTENT_YWITHOUT_HEADER = -50;
+constexpr float CONTENT_Y_WITHOUT_HEADER = -50;
 
 RecList<IUserUnit> UnitsOf(const Param& list) {
   if (list.Is<RecList<UserCard>>()) return ListOf<IUserUnit>(list.As<RecList<UserCard>>());
@@ -57,7 +57,7 @@ void BaseGridPage::StartExit() { CommonHeaderCtrl::Show(); }
 
 void BaseGridPage::hideHeader() {
   if (!pageParam.GetValueOrDefault("hideHeader", true)) return;
-  gridSelectCtrl->Object()->Child(0)->SetLocalY(CONTENT_YWITHOUT_HEADER);
+  gridSelectCtrl->Object()->Child(0)->SetLocalY(CONTENT_Y_WITHOUT_HEADER);
   CommonHeaderCtrl::Hide();
 }
 
