@@ -102,7 +102,8 @@ void RefreshUnit(World& world, Row& unit) {
   unit.Set(master.Only({"rarity", "evol_step"}));
   unit.Set({{"addon_level", unit["addon_level"].Int()}, {"limitbreak_step", unit["limitbreak_step"].Int()}});
   if (unit["burst_potential"].IsNull()) {
-    unit["burst_potential"] = master["rarity"] >= kLowestAwakeningRarity ? kAwakenings : 0;
+    const Row& origin = world[KindOf(unit) + "s"].At(master["evol_origin"]);
+    unit["burst_potential"] = origin["rarity"] >= kLowestAwakeningRarity ? kAwakenings : 0;
   }
   const std::int64_t cap = master["pre_max_level"].Int() + unit["addon_level"].Int();
   RefreshLevel(unit, "", cap, kLevelExp);

@@ -79,7 +79,7 @@ OPEN_ROUTE("init/tutorial_start2") {
 
 ROUTE("init/tutorial_assign_initial_card") {
   if (world["user_cards"].Count({{"user_id", request.userId}, {"rarity", kUltraRare}}) > 0) return;
-  GrantCard(world, request.userId, world["cards"].AtBy({{"rarity", kUltraRare}}).Id());
+  GrantCard(world, request.userId, world["cards"].AtBy({{"rarity", kUltraRare}, {"evol_step", 1}}).Id());
 }
 
 ROUTE("init/register_user_label_and_invite_code") {
