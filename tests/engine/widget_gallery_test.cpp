@@ -33,7 +33,7 @@ constexpr const char* GALLERY = R"xml(
     </Row>
     <Row gap="20">
       <Sprite sprite="gauge_frame" width="260"><Sprite sprite="gauge_green" width="252" fillAmount="0.62"/></Sprite>
-      <Sprite sprite="icon_heart" fill="vertical" fillAmount="0.6"/>
+      <Sprite sprite="icon_love" fill="vertical" fillAmount="0.6"/>
       <Sprite sprite="button_round" fill="radial" fillAmount="0.7"/>
       <Sprite sprite="icon_dragon" flipX="true"/>
       <Sprite sprite="icon_slime"><Sprite sprite="glow" width="110" color="orange" additive="true"/></Sprite>

@@ -1,9 +1,12 @@
+#include "engine/widgets/sprite.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
 #include "server/units.h"
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/growth/result/limit_break_effect_ctrl.h"
+#include "units/growth/result/powerup_effect_page.h"
 
 namespace olvane {
 namespace {
@@ -33,14 +36,16 @@ class EvolutionJourney : public GrowthJourneyTest {
     return page->BaseOf(tab);
   }
 
-  // Taps through the result, which must show that text on the way.
-  void TapThroughResultSeeing(const std::string& text, const std::string& shot) {
-    WaitForPage("Page/PowerupEffectPage");
-    for (int step = 1; step < 400 && !player.CanSee(text); ++step) {
-      if (step % 20 == 0) player.TapAt({360, 1100});
-      player.Wait(0.1f);
+  // The result lights one more star, and goes no further until it is tapped.
+  void TapThroughLimitBreak(int steps) {
+    WaitForPage(PowerupEffectPage::TEMPLATE);
+    const Ref<PowerupEffectPage> page = World::FindComponent<PowerupEffectPage>();
+    for (int step = 1; step <= steps; ++step) {
+      player.WaitFor([&] { return page->IsWaitingForTap(); }).Wait(2);
+      const auto parts = World::FindComponent<LimitBreakEffectCtrl>()->Object()->GetAllInChildren<Sprite>();
+      EXPECT_EQ(std::ranges::count(parts, "yellowStar", [](const auto& part) { return part->Object()->Id(); }), step);
+      player.TapAt({360, 1100}).Wait(0.1f);
     }
-    player.Sees(text).Shot(shot, 0.2f);
     TapThroughResult();
   }
 
@@ -59,6 +64,7 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   TapThroughResultSeeing("これが真の力。", "growth/evol_result");
   EXPECT_EQ(server.Last("cards/evol_by_feeds").Ints("feed_user_card_ids"), more);
   EXPECT_EQ(BaseOn(Tab::Evol)->EvolStep, 4);
+  EXPECT_EQ(BaseOn(Tab::Evol)->Unit()->RarityEnum(), IUnit::RARITY::LG);
   EXPECT_EQ(Gold(), goldAfter);
   EXPECT_THAT(UserCard::FindByIds(more), IsEmpty());
 
@@ -66,8 +72,8 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   PickInGrid("Page/GridLimitBreakCardPage", {3});
   player.Tap("まとめて限界突破").Sees("選択素材オーブ数 1").Tap("やめる");
   player.Tap("ロック解除").Tap("閉じる").DoesNotSee("ロック解除").Shot("growth/limit_break");
-  player.Tap("まとめて限界突破").Sees("200000ギルが必要です。").Shot("growth/limit_break_bulk").Tap("決定");
-  TapThroughResult();
+  player.Tap("まとめて限界突破").Sees("1000000ギルが必要です。").Shot("growth/limit_break_bulk").Tap("決定");
+  TapThroughLimitBreak(2);
   EXPECT_THAT(server.Last("cards/limitbreak").Ints("feed_user_card_ids"), ElementsAre(15, 16));
   EXPECT_EQ(BaseOn(Tab::LimitBreak)->LimitbreakStep, 2);
   player.Sees("限界突破の素材となるオーブを所持していません。").Shot("growth/limit_break_no_feed");
@@ -100,7 +106,7 @@ TEST_F(EvolutionJourney, ALimitBrokenDragonIsFedOnlyAfterATick) {
   server["user_beasts"].Erase(8);
   OpenTab(Tab::BeastLimitBreak).Tap("ドラゴン選択");
   PickInGrid("Page/GridLimitBreakBeastBasePage", {1});
-  player.ScrollTo("450000").Shot("growth/limit_break_dragon").Tap("限界突破する").Shot("growth/limit_break_tick");
+  player.ScrollTo("2250000").Shot("growth/limit_break_dragon").Tap("限界突破する").Shot("growth/limit_break_tick");
   EXPECT_FALSE(player.CanTap("決定"));
   player.Tap("確認しました").Tap("決定");
   TapThroughResult();
@@ -124,7 +130,7 @@ TEST_F(EvolutionJourney, FailedChecksSendNothing) {
 
   // The deck in use is locked during a guild battle.
   server.Me().Set({{"battle_start_at", TestServer::kStart}, {"battle_end_at", TestServer::kStart + 1200}});
-  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 100000;
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 500000;
   player.Restart();
   OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1)
       .Tap("限界突破する")

@@ -95,7 +95,7 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
                            THREE_LEVELS, heartUp);
   Play();
   Phase("result_dragon_evol", "dragon_gauges");
-  Phase("icon_dorabure", "dragon_break");
+  Phase("icon_heart", "dragon_break");
   player.Shot("growth_result/dragon_evolving", 3);
   Phase("成体に進化", "dragon_evolved");
   WaitForPage(GROWTH_PAGE);

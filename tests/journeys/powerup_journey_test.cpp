@@ -112,8 +112,9 @@ TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
   OpenTab<UserBeast>(7, {8}).Shot("growth/dragon").Tap("育成アイテム").ScrollTo("成長の卵").Shot("growth/dragon_items");
   player.Tap(Target("SelectAmountButton").Beside("成長の卵")).Tap(Target("3").In("Prefab/Picker/PickerPopup"));
   player.Tap(Target("Button").Beside("成長の卵")).Tap("決定");
-  TapThroughResult();
+  TapThroughResultSeeing("完全体に進化", "growth/dragon_result");
   EXPECT_EQ(UserBeast::Find(7)->EvolStep, 3);
+  player.Sees("badge_evol").DoesNotSee("badge_evol_off");
   EXPECT_EQ(User::Me()->Amount(251), 2);
 
   player.Tap("おまかせ").Shot("growth/auto_select_dragon").Tap("やめる");
@@ -127,6 +128,39 @@ TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
   const auto page = PageManager::GetCurrentPage()->Get<PowerupPage>();
   EXPECT_EQ(page->TabState(), POWERUP_CARD_TAB_STATE::BeastLimitBreak);
   EXPECT_EQ(page->BaseOf(page->TabState())->Id, 7);
+
+  player.Tap("限界突破する").Tap("決定");
+  TapThroughResult();
+  EXPECT_EQ(UserBeast::Find(7)->LimitbreakStep, 1);
+  EXPECT_FALSE(UserBeast::Find(8));
+}
+
+TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
+  OpenTab<UserBeast>(3).Tap("育成アイテム");
+  const int cap = UserBeast::Find(3)->MaxLevel();
+  player.Tap(Target("SelectAmountButton").Beside("銀の竜魂")).Tap(Target("2").In("Prefab/Picker/PickerPopup"));
+  player.Tap(Target("Button").Beside("銀の竜魂")).Shot("growth/dragon_burst_confirm").Tap("決定");
+  TapThroughResultSeeing("レベル上限", "growth/dragon_burst_result");
+  EXPECT_EQ(UserBeast::Find(3)->MaxLevel(), cap + 2 * 5);
+  EXPECT_EQ(User::Me()->Amount(311), 1);
+
+  player.Tap("育成アイテム").Tap(Target("Button").Beside("竜技の書")).Tap("決定");
+  TapThroughResultSeeing("icon_subdrabure", "growth/sub_break_result");
+}
+
+TEST_F(PowerupJourney, WithoutADragonTheCostPickerOffersNoCosts) {
+  server["user_beasts"].EraseWhere({{"user_id", 1}});
+  OpenPopup("Powerup/AutoSelectSettingPopup", {{"isOrb", false}});
+  player.Tap("costMinButton").Sees("指定なし");
+  EXPECT_FALSE(player.CanSee(Target("0").In("Prefab/Picker/PickerPopup")));
+  player.Tap("指定なし");
+}
+
+TEST_F(PowerupJourney, ACapItemAsksWhichOfSeveralSkillsToRaise) {
+  OpenTab<UserCard>(2).Tap("スキル強化").Tap(Target("Button").Beside("前衛の秘伝書"));
+  player.Sees("Lv上限を上げるスキルを選んでください。").Tap("決定").Sees("1個消費します。").Tap("決定");
+  TapThroughResultSeeing("result_skill_limit", "growth/skill_cap_result");
+  EXPECT_NE(server.Last("cards/max_skillup_by_item").Int("skill_id"), 0);
 }
 
 TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFed) {

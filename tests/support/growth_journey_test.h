@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/sequences.h"
+#include "engine/scene/clock.h"
 #include "model/items/item.h"
 #include "model/owned/iuser_unit.h"
 #include "model/user/user.h"
@@ -39,6 +40,18 @@ class GrowthJourneyTest : public JourneyTest {
       player.TapAt({360, 1100}).Wait(0.4f);
     }
     WaitForPage(PowerupPage::TEMPLATE);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+  }
+
+  // Taps through the result, which must show that text on the way.
+  void TapThroughResultSeeing(const std::string& text, const std::string& shot) {
+    WaitForPage("Page/PowerupEffectPage");
+    for (int step = 1; step < 400 && !player.CanSee(text); ++step) {
+      if (step % 20 == 0) player.TapAt({360, 1100});
+      player.Wait(0.1f);
+    }
+    player.Sees(text).Shot(shot, 0.2f);
+    TapThroughResult();
   }
 };
 

@@ -55,7 +55,7 @@ void UIFrSkill::Init(const Rec<UserCardSkill>& skill, int gain, bool showCap) {
 void UIFrSkill::Init(const HeartUp& heartUp) {
   skillNameLabel->Object()->SetLocalX(BREAK_NAME_X);
   if (heartUp.isMain()) {
-    skillIconSprite->SetSprite("icon_dorabure");
+    skillIconSprite->SetSprite("icon_heart");
     UnitDisplayUtil::ShowName(skillNameLabel, heartResoIconSprite, *heartUp.UserBeastHeart->Heart());
     ShowLevel(heartUp.UserBeastHeart->Level, heartUp.LevelUp);
   } else {
