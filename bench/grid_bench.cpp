@@ -1,14 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
-#include "base/per_run.h"
+#include "bench/bench_journey.h"
 #include "model/owned/user_card.h"
-#include "platform/paths.h"
 #include "server/units.h"
 #include "shell/pages/page_manager.h"
-#include "tests/support/journey_test.h"
 #include "units/grid/base_grid_page.h"
 
 namespace olvane {
@@ -17,7 +12,7 @@ namespace {
 constexpr char kPicker[] = "Page/GridPowerupCardBasePage";
 
 // The whole client, signed in as a player with that many orbs.
-class Collector : public JourneyTest {
+class Collector : public BenchJourney {
  public:
   explicit Collector(int orbs) {
     constexpr int kKindsOfOrb = 28;
@@ -32,23 +27,13 @@ class Collector : public JourneyTest {
     OpenPage(kPicker, {{"selectableUserCards", UserCard::All()}});
     return PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->UnitItemCtrlList().size();
   }
-
- private:
-  void TestBody() override {}
 };
 
 void OpenGrid(benchmark::State& state) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("olvane-bench-" + std::to_string(std::random_device()()));
-  Paths::SetData(folder);
-  {
-    Collector collector(static_cast<int>(state.range(0)));
-    std::size_t cells = collector.OpenPicker();  // also loads the scene
-    for (auto _ : state) cells = collector.OpenPicker();
-    state.counters["cells"] = static_cast<double>(cells);
-  }
-  EndRun();
-  std::filesystem::remove_all(folder);
+  Collector collector(static_cast<int>(state.range(0)));
+  std::size_t cells = collector.OpenPicker();  // also loads the scene
+  for (auto _ : state) cells = collector.OpenPicker();
+  state.counters["cells"] = static_cast<double>(cells);
 }
 
 BENCHMARK(OpenGrid)->Name("Grid/open")->Arg(100)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "platform/http.h"
+#include "platform/memory.h"
 
 namespace olvane {
 namespace {
@@ -25,11 +26,24 @@ PerRun<Event<>> beforeFrame;
 
 float SecondsOf(Pace::duration span) { return std::chrono::duration<float>(span).count(); }
 
+// A transfer has several legs, and would otherwise take a frame for each.
+void AdvanceTransfersUntil(Pace::time_point due) {
+  HttpClient& http = HttpClient::Current();
+  while (http.InFlight() > 0) {
+    const auto left = std::chrono::floor<std::chrono::milliseconds>(due - Pace::now());
+    if (left.count() <= 0) return;
+    http.WaitForProgress(left);
+  }
+}
+
 }  // namespace
 
 Event<>& Engine::BeforeFrame() { return *beforeFrame; }
 
-Engine::Engine(Window& window) : window(window), input(window) { Font::Load(); }
+Engine::Engine(Window& window) : window(window), input(window) {
+  ReturnLargeBlocksWhenFreed();
+  Font::Load();
+}
 
 Engine::RunScope::~RunScope() { EndRun(); }
 
@@ -60,11 +74,13 @@ double Engine::Run() {
   while (!AppEvents::IsQuitRequested()) {
     const Pace::time_point now = Pace::now();
     Step(std::min(SecondsOf(now - last), LONGEST_STEP));
+    HttpClient::Current().Poll();  // What this frame has asked for travels while it is drawn.
     if (!AppEvents::IsPaused()) Draw();
     last = now;
     ++frames;
     // A late frame is not made up for by hurrying the next ones.
     due = std::max(due + SECOND / FrameRate::Target(), Pace::now());
+    AdvanceTransfersUntil(due);
     std::this_thread::sleep_until(due);
   }
   return static_cast<double>(frames) / SecondsOf(Pace::now() - began);

@@ -15,6 +15,9 @@ namespace {
 
 constexpr float MAX_SHARE_OF_DISPLAY = 0.92f;
 constexpr PixelSize MIN_SIZE{180, 320};
+// An image that has just appeared is often growing, and asks for another level in a moment.
+constexpr std::int64_t FRAMES_TO_KEEP_PIXELS = 120;
+constexpr std::int64_t FRAMES_TO_KEEP_UNSEEN = 3600;
 
 template <auto Free>
 struct FreeWith {
@@ -91,11 +94,12 @@ class DesktopWindow : public Window {
   DesktopWindow(const std::string& title, PixelSize wanted) {
     const PixelSize size = FitToDisplay(wanted);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                  size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                  size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) FailToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), MIN_SIZE.width, MIN_SIZE.height);
     renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) FailToOpen(SDL_GetError());
+    SDL_ShowWindow(window.get());  // Only now, because making the renderer can replace the window.
     accelerated = SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied) == 0;
     SDL_StopTextInput();
   }
@@ -123,7 +127,8 @@ class DesktopWindow : public Window {
       SDL_RenderCopy(renderer.get(), Upload(Rasterize(list, Size())).get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer.get());
-    std::erase_if(uploads, [](const auto& entry) { return entry.second.IsStale(); });
+    FreeIdleImages();
+    ++frame;
   }
 
   std::string ClipboardText() const override { return SdlText(SDL_GetClipboardText()).get(); }
@@ -145,7 +150,8 @@ class DesktopWindow : public Window {
   struct Uploaded {
     std::weak_ptr<const DrawImage> image;
     std::uint64_t revision = 0;
-    SdlTexture texture;
+    std::map<int, SdlTexture> levels;
+    std::int64_t uploadedIn = 0, drawnIn = 0;  // frames
 
     bool IsStale() const {
       const auto alive = image.lock();
@@ -219,11 +225,25 @@ class DesktopWindow : public Window {
   }
 
   SDL_Texture* TextureOf(const DrawBatch& batch) {
-    Uploaded& uploaded = uploads[{batch.image.get(), batch.level}];
-    if (uploaded.IsStale()) {
-      uploaded = {batch.image, batch.image->Revision(), Upload(batch.image->DrawPixels(batch.level))};
+    Uploaded& uploaded = uploads[batch.image.get()];
+    if (uploaded.IsStale()) uploaded = {batch.image, batch.image->Revision()};
+    const auto [level, isNew] = uploaded.levels.try_emplace(batch.level);
+    if (isNew) {
+      level->second = Upload(batch.image->DrawPixels(batch.level));
+      uploaded.uploadedIn = frame;
     }
-    return uploaded.texture.get();
+    uploaded.drawnIn = frame;
+    return level->second.get();
+  }
+
+  // An image on the card needs no second copy in memory, and one that has long been out of sight needs neither.
+  void FreeIdleImages() {
+    std::erase_if(uploads, [this](const auto& entry) {
+      return entry.second.IsStale() || frame - entry.second.drawnIn > FRAMES_TO_KEEP_UNSEEN;
+    });
+    for (const auto& [image, uploaded] : uploads) {
+      if (frame - uploaded.uploadedIn == FRAMES_TO_KEEP_PIXELS) image->ForgetPixels();
+    }
   }
 
   SdlTexture Upload(const Bitmap& pixels) const {
@@ -241,7 +261,8 @@ class DesktopWindow : public Window {
   Video video;
   SdlWindow window;
   SdlRenderer renderer;
-  std::map<std::pair<const DrawImage*, int>, Uploaded> uploads;  // by image and level
+  std::map<const DrawImage*, Uploaded> uploads;
+  std::int64_t frame = 0;
   bool accelerated = false;  // false when SDL has only its software renderer, which cannot blend our way
   bool minimized = false;
 };

@@ -15,6 +15,8 @@ class DrawImage : public std::enable_shared_from_this<DrawImage> {
 
   // With premultiplied alpha. Each level is half the size of the one before.
   virtual const Bitmap& DrawPixels(int level) const = 0;
+  // Frees the pixels, if `DrawPixels` can make them again.
+  virtual void ForgetPixels() const {}
   // Changes whenever the pixels do.
   virtual std::uint64_t Revision() const = 0;
 };

@@ -41,6 +41,7 @@ class Texture : public DrawImage {
   const TexturePtr& Grey() const;
 
   const Bitmap& DrawPixels(int level) const override;
+  void ForgetPixels() const override { levels.clear(); }
   std::uint64_t Revision() const override { return revision; }
 
  private:

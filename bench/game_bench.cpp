@@ -1,0 +1,111 @@
+// What the assembled game costs to start, and what it holds on to.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <fstream>
+
+#include "bench/bench_journey.h"
+#include "engine/render/renderer.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+constexpr double MEGABYTE = 1 << 20;
+
+// These two count the local server as well, which runs in this process.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+}
+
+double ResidentMegabytes() {
+  double allPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
+}
+
+// Does all that a frame in a window does, short of filling its triangles: glyphs are made and pictures decoded.
+class DrawnGame : public BenchJourney {
+ public:
+  using JourneyTest::Quit;
+  using JourneyTest::StartGame;
+
+  // Goes round the game by its taps, ten pages to a round, and comes to rest at home.
+  void ChangePages(int count) {
+    constexpr int CHANGES_PER_ROUND = 10;
+    SkipMiniTutorials();
+    for (int round = 0; round < count / CHANGES_PER_ROUND; ++round) {
+      Visit("ユニット", "Page/PowerupTopPage");
+      Visit("オーブ売却", "Page/GridSelectSellPage");
+      GoBack("Page/PowerupTopPage");
+      Visit("オーブ強化", "Page/PowerupPage");
+      Visit("オーブ選択", "Page/GridPowerupCardBasePage");
+      Visit("ホーム", "Page/HomeQuestPage");
+      Visit("presentButtonObject", "Page/PresentPage");
+      GoBack("Page/HomeQuestPage");
+      player.Tap("メニュー");
+      Visit("ショップ", "Page/ShopPage");
+      Visit("ホーム", "Page/HomeQuestPage");
+    }
+    server.ClearLog();
+  }
+
+  // Long enough for the field to fill with slimes.
+  void Linger() { player.Wait(60); }
+
+ private:
+  void RunFrame() override {
+    JourneyTest::RunFrame();
+    for (const DrawBatch& batch : Renderer::Get().Draw(window.Size()).batches) {
+      if (batch.image) batch.image->DrawPixels(batch.level);
+    }
+  }
+
+  void Visit(const char* button, const char* page) {
+    player.Tap(button);
+    WaitForPage(page).Wait(1);
+  }
+
+  void GoBack(const char* page) {
+    player.Back();
+    WaitForPage(page).Wait(1);
+  }
+};
+
+// The waits take virtual time, and the server has threads of its own: the CPU column is the client's work. Limit: 1 s.
+void StartToHome(benchmark::State& state) {
+  DrawnGame game;
+  game.StartGame();
+  for (auto _ : state) {
+    game.Quit();
+    game.StartGame();
+  }
+}
+
+// Limits: 300 MB at home, and 5% more after 200 page changes than after 20.
+void MemoryOverPageChanges(benchmark::State& state) {
+  constexpr int FEW = 20, MANY = 200;
+  malloc_trim(0);  // What earlier benchmarks have freed is not the game's.
+  DrawnGame game;
+  for (auto _ : state) {
+    game.StartGame();
+    game.Linger();
+    state.counters["home_MB"] = ResidentMegabytes();
+    game.ChangePages(FEW);
+    const double resident = ResidentMegabytes(), heap = HeapMegabytes();
+    game.ChangePages(MANY - FEW);
+    state.counters["after_20_MB"] = resident;
+    state.counters["after_200_MB"] = ResidentMegabytes();
+    state.counters["growth_%"] = 100 * (ResidentMegabytes() / resident - 1);
+    state.counters["heap_growth_%"] = 100 * (HeapMegabytes() / heap - 1);
+  }
+}
+
+BENCHMARK(StartToHome)->Name("Game/start_to_home")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverPageChanges)->Name("Game/memory")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace olvane
