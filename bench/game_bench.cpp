@@ -44,10 +44,11 @@ class DrawnGame : public BenchJourney {
       Visit("オーブ強化", "Page/PowerupPage");
       Visit("オーブ選択", "Page/GridPowerupCardBasePage");
       Visit("ホーム", "Page/HomeQuestPage");
-      Visit("presentButtonObject", "Page/PresentPage");
+      player.Tap("menuButton");
+      Visit("PresentButton", "Page/PresentPage");
       GoBack("Page/HomeQuestPage");
-      player.Tap("メニュー");
-      Visit("ショップ", "Page/ShopPage");
+      player.Tap("menuButton");
+      Visit("ShopButton", "Page/ShopPage");
       Visit("ホーム", "Page/HomeQuestPage");
     }
     server.ClearLog();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,11 +11,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/memory.h"
+
 namespace olvane {
 namespace {
 
 // Larger than any picture of the game; keeps a forged header from asking for gigabytes.
 constexpr std::uint32_t MAX_SIDE = 8192;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -31,8 +35,8 @@ std::optional<PixelSize> Plausible(std::uint32_t width, std::uint32_t height) {
 
 // Whether every chunk, up to the closing one, is there and matches its checksum.
 bool HasWholeChunks(std::string_view png) {
-  constexpr std::size_t SIGNATURE = 8, FIELD = 4;
-  for (png.remove_prefix(SIGNATURE); png.size() >= 3 * FIELD;) {
+  constexpr std::size_t FIELD = 4;
+  for (png.remove_prefix(PNG_SIGNATURE.size()); png.size() >= 3 * FIELD;) {
     const std::size_t length = BigEndian(png, 0, FIELD);
     if (length > png.size() - 3 * FIELD) return false;
     const std::string_view chunk = png.substr(FIELD, FIELD + length);
@@ -60,6 +64,35 @@ std::optional<PixelSize> JpegSize(std::string_view bytes) {
     }
   }
   return std::nullopt;
+}
+
+// Straight into the bitmap: touching fresh memory costs more than the decoding itself.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&png, png_image_free);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  const std::optional<PixelSize> size = Plausible(png.width, png.height);
+  if (!size) return std::nullopt;
+
+  Bitmap bitmap(size->width, size->height);
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  if (!png_image_finish_read(&png, nullptr, bitmap.Row(0), 0, nullptr)) return std::nullopt;
+  return bitmap;
+}
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                        SDL_FreeSurface);
+  if (!decoded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y) {
+    SDL_memcpy(bitmap.Row(y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
+  }
+  return bitmap;
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -94,28 +127,21 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : size{width, height} {
   if (width < 0 || height < 0) throw std::invalid_argument(fmt::format("a bitmap of {} x {}", width, height));
-  pixels.assign(static_cast<std::size_t>(width) * height, fill);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  pixels.reserve(count);
+  PreferHugePages(pixels.data(), count * sizeof(Pixel));
+  pixels.assign(count, fill);
 }
 
 std::optional<PixelSize> Bitmap::PeekSize(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return PngSize(bytes);
+  if (bytes.starts_with(PNG_SIGNATURE)) return PngSize(bytes);
   if (bytes.starts_with("\xFF\xD8")) return JpegSize(bytes);
   return std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (!PeekSize(bytes)) return std::nullopt;
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                        SDL_FreeSurface);
-  if (!decoded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    SDL_memcpy(bitmap.Row(y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
-  }
-  return bitmap;
+  return bytes.starts_with(PNG_SIGNATURE) ? DecodePng(bytes) : DecodeJpeg(bytes);
 }
 
 std::string Bitmap::EncodePng() const {

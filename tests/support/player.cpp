@@ -241,9 +241,10 @@ Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
 }
 
 void Player::Fail(const std::string& problem, Where where) {
-  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "benchmark";
   game.Draw();
-  const auto shot = SaveShot(game.window, fmt::format("failed/{}.{}", test.test_suite_name(), test.name()));
+  const auto shot = SaveShot(game.window, "failed/" + name);
   const std::string message = fmt::format("{}\nOn the screen: {}\nShot: {}", problem,
                                           Replace(Join(" | ", VisibleTexts()), "\n", "\\n"), shot.string());
   const int line = static_cast<int>(where.line());
