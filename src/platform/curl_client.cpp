@@ -12,6 +12,7 @@ namespace olvane {
 namespace {
 
 constexpr long MAX_REDIRECTS = 8;
+constexpr int MAX_ROUNDS_PER_POLL = 4;
 constexpr const char* PROTOCOLS = "http,https";
 
 std::string_view Trimmed(std::string_view text) {
@@ -178,6 +179,8 @@ class CurlClient final : public HttpClient {
     if (jobs.empty()) return;
     int count = 0;
     curl_multi_perform(multi, &count);
+    // One round may only connect, and leave the request unsent until the next frame.
+    for (int round = 1; round < MAX_ROUNDS_PER_POLL && IsAnySocketReady(); ++round) curl_multi_perform(multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
       void* job = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
@@ -194,6 +197,12 @@ class CurlClient final : public HttpClient {
   }
 
  private:
+  bool IsAnySocketReady() {
+    int ready = 0;
+    curl_multi_wait(multi, nullptr, 0, 0, &ready);
+    return ready > 0;
+  }
+
   void DropEndedJobs() {
     jobs.remove_if([](const Job& job) { return !job.IsRunning(); });
   }

@@ -83,8 +83,8 @@ class KilledJourney : public testing::Test {
   const Steady::time_point start = Steady::now();
   const std::filesystem::path settingsFile = ScratchFile("settings.txt");
   const std::filesystem::path displayFile = ScratchFile("display.txt");
-  Process display{{"sh", "-c", "exec Xvfb -noreset -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile},
-                  SIGTERM};
+  Process display{
+      {"sh", "-c", "exec Xvfb -noreset -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile}, SIGTERM};
   TestServer server;
   std::optional<Process> tap;
   std::mt19937 random{1};
