@@ -9,22 +9,22 @@
 namespace olvane {
 namespace {
 
-constexpr char kPicker[] = "Page/GridPowerupCardBasePage";
+constexpr char PICKER[] = "Page/GridPowerupCardBasePage";
 
 // The whole client, signed in as a player with that many orbs.
 class Collector : public BenchJourney {
  public:
   explicit Collector(int orbs) {
-    constexpr int kKindsOfOrb = 28;
+    constexpr int KINDS_OF_ORB = 28;
     for (auto owned = server["user_cards"].Count({{"user_id", 1}}); owned < orbs; ++owned) {
-      server::GrantCard(server.World(), 1, owned % kKindsOfOrb + 1);
+      server::GrantCard(server.World(), 1, owned % KINDS_OF_ORB + 1);
     }
     SignIn();
   }
 
   // All the frames from the tap until the page is up, without their drawing. Gives the number of cells made.
   std::size_t OpenPicker() {
-    OpenPage(kPicker, {{"selectableUserCards", UserCard::All()}});
+    OpenPage(PICKER, {{"selectableUserCards", UserCard::All()}});
     return PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->UnitItemCtrlList().size();
   }
 };

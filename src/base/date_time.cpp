@@ -15,20 +15,20 @@ namespace {
 
 constexpr int MAX_YEAR = 9999;
 constexpr int FRACTION_DIGITS = 7;
-constexpr std::int64_t UNIX_EPOCH_DAY = DateTime::UnixEpoch().Ticks() / TimeSpan::TicksPerDay;
+constexpr std::int64_t UNIX_EPOCH_DAY = DateTime::UnixEpoch().Ticks() / TimeSpan::TICKS_PER_DAY;
 constexpr int KIND_SHIFT = 62;
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"日", "月", "火", "水", "木", "金", "土"};
 
 TimeSpan FromUnits(double count, std::int64_t ticksPerUnit) {
-  constexpr std::int64_t MAX_MILLISECONDS = INT64_MAX / TimeSpan::TicksPerMillisecond;
-  const std::int64_t millisecondsPerUnit = ticksPerUnit / TimeSpan::TicksPerMillisecond;
+  constexpr std::int64_t MAX_MILLISECONDS = INT64_MAX / TimeSpan::TICKS_PER_MILLISECOND;
+  const std::int64_t millisecondsPerUnit = ticksPerUnit / TimeSpan::TICKS_PER_MILLISECOND;
   const double milliseconds = std::round(count * static_cast<double>(millisecondsPerUnit));
   if (!(std::abs(milliseconds) <= MAX_MILLISECONDS)) throw std::overflow_error("the time span is too long");
-  return TimeSpan(static_cast<std::int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
+  return TimeSpan(static_cast<std::int64_t>(milliseconds) * TimeSpan::TICKS_PER_MILLISECOND);
 }
 
 std::chrono::year_month_day CalendarDate(DateTime moment) {
-  return std::chrono::sys_days(std::chrono::days(moment.Ticks() / TimeSpan::TicksPerDay - UNIX_EPOCH_DAY));
+  return std::chrono::sys_days(std::chrono::days(moment.Ticks() / TimeSpan::TICKS_PER_DAY - UNIX_EPOCH_DAY));
 }
 
 bool IsDate(int year, int month, int day) {
@@ -109,7 +109,7 @@ class Scanner {
   TimeSpan Fraction() {
     if (!Take(".")) return {};
     std::int64_t ticks = 0;
-    for (std::int64_t unit = TimeSpan::TicksPerSecond / 10; AtDigit(); unit /= 10) ticks += TakeDigit() * unit;
+    for (std::int64_t unit = TimeSpan::TICKS_PER_SECOND / 10; AtDigit(); unit /= 10) ticks += TakeDigit() * unit;
     return TimeSpan(ticks);
   }
 
@@ -129,18 +129,19 @@ std::string PatternField(DateTime moment, char letter, std::size_t count) {
     case 'h': return padded((moment.Hour() + 11) % 12 + 1);
     case 'm': return padded(moment.Minute());
     case 's': return padded(moment.Second());
-    case 'f': return fmt::format("{:0{}}", moment.Ticks() % TimeSpan::TicksPerSecond, FRACTION_DIGITS).substr(0, count);
+    case 'f':
+      return fmt::format("{:0{}}", moment.Ticks() % TimeSpan::TICKS_PER_SECOND, FRACTION_DIGITS).substr(0, count);
     default: return std::string(count, letter);
   }
 }
 
 }  // namespace
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TICKS_PER_DAY); }
+TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TICKS_PER_HOUR); }
+TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TICKS_PER_MINUTE); }
+TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TICKS_PER_SECOND); }
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TICKS_PER_MILLISECOND); }
 
 std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
   constexpr int MAX_DAY_DIGITS = 7;
@@ -166,7 +167,8 @@ std::string TimeSpan::ToString() const {
   std::string text = ticks < 0 ? "-" : "";
   if (Days() != 0) text += fmt::format("{}.", std::abs(Days()));
   text += fmt::format("{:02}:{:02}:{:02}", std::abs(Hours()), std::abs(Minutes()), std::abs(Seconds()));
-  if (const auto fraction = std::abs(ticks % TicksPerSecond)) text += fmt::format(".{:0{}}", fraction, FRACTION_DIGITS);
+  if (const auto fraction = std::abs(ticks % TICKS_PER_SECOND))
+    text += fmt::format(".{:0{}}", fraction, FRACTION_DIGITS);
   return text;
 }
 
@@ -175,7 +177,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     throw std::out_of_range(fmt::format("{}-{}-{} {}:{}:{} does not exist", year, month, day, hour, minute, second));
   }
   const std::chrono::sys_days date = std::chrono::year(year) / month / day;
-  ticks = (date.time_since_epoch().count() + UNIX_EPOCH_DAY) * TimeSpan::TicksPerDay +
+  ticks = (date.time_since_epoch().count() + UNIX_EPOCH_DAY) * TimeSpan::TICKS_PER_DAY +
           TimeSpan(hour, minute, second).Ticks();
 }
 

@@ -11,17 +11,18 @@ namespace olvane {
 // A signed length of time in ticks of 100 ns. Its components are truncated toward zero and share its sign.
 class TimeSpan {
  public:
-  static constexpr std::int64_t TicksPerMillisecond = 10'000;
-  static constexpr std::int64_t TicksPerSecond = 1000 * TicksPerMillisecond;
-  static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
-  static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
-  static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
+  static constexpr std::int64_t TICKS_PER_MILLISECOND = 10'000;
+  static constexpr std::int64_t TICKS_PER_SECOND = 1000 * TICKS_PER_MILLISECOND;
+  static constexpr std::int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
+  static constexpr std::int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
+  static constexpr std::int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(std::int64_t ticks) : ticks(ticks) {}
   constexpr TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds) {}
   constexpr TimeSpan(int days, int hours, int minutes, int seconds)
-      : ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+      : ticks(days * TICKS_PER_DAY + hours * TICKS_PER_HOUR + minutes * TICKS_PER_MINUTE + seconds * TICKS_PER_SECOND) {
+  }
 
   static constexpr TimeSpan Zero() { return {}; }
 
@@ -37,17 +38,17 @@ class TimeSpan {
   static TimeSpan Parse(std::string_view text);
 
   constexpr std::int64_t Ticks() const { return ticks; }
-  constexpr int Days() const { return static_cast<int>(ticks / TicksPerDay); }
-  constexpr int Hours() const { return static_cast<int>(ticks / TicksPerHour % 24); }
-  constexpr int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
-  constexpr int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
-  constexpr int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
+  constexpr int Days() const { return static_cast<int>(ticks / TICKS_PER_DAY); }
+  constexpr int Hours() const { return static_cast<int>(ticks / TICKS_PER_HOUR % 24); }
+  constexpr int Minutes() const { return static_cast<int>(ticks / TICKS_PER_MINUTE % 60); }
+  constexpr int Seconds() const { return static_cast<int>(ticks / TICKS_PER_SECOND % 60); }
+  constexpr int Milliseconds() const { return static_cast<int>(ticks / TICKS_PER_MILLISECOND % 1000); }
 
-  constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
-  constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
-  constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
-  constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-  constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
+  constexpr double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
+  constexpr double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
+  constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
+  constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
+  constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TICKS_PER_MILLISECOND; }
 
   // "[-][d.]hh:mm:ss[.fffffff]"
   std::string ToString() const;
@@ -72,14 +73,14 @@ class DateTime {
  public:
   constexpr DateTime() = default;
   constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-      : ticks(ticks < 0 ? 0 : (ticks > MaxTicks ? MaxTicks : ticks)), kind(kind) {}
+      : ticks(ticks < 0 ? 0 : (ticks > MAX_TICKS ? MAX_TICKS : ticks)), kind(kind) {}
   // Throws std::out_of_range for a date or a time of day that does not exist.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
            DateTimeKind kind = DateTimeKind::Unspecified);
 
   static constexpr DateTime MinValue() { return {}; }
-  static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }
-  static constexpr DateTime UnixEpoch() { return DateTime(719'162 * TimeSpan::TicksPerDay, DateTimeKind::Utc); }
+  static constexpr DateTime MaxValue() { return DateTime(MAX_TICKS); }
+  static constexpr DateTime UnixEpoch() { return DateTime(719'162 * TimeSpan::TICKS_PER_DAY, DateTimeKind::Utc); }
 
   // The device's clock. Game rules read the server's clock, Times::Now, instead.
   static DateTime Now();
@@ -105,12 +106,11 @@ class DateTime {
   constexpr int Hour() const { return TimeOfDay().Hours(); }
   constexpr int Minute() const { return TimeOfDay().Minutes(); }
   constexpr int Second() const { return TimeOfDay().Seconds(); }
-  constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
   constexpr olvane::DayOfWeek DayOfWeek() const {
-    return static_cast<olvane::DayOfWeek>((ticks / TimeSpan::TicksPerDay + 1) % 7);
+    return static_cast<olvane::DayOfWeek>((ticks / TimeSpan::TICKS_PER_DAY + 1) % 7);
   }
   constexpr DateTime Date() const { return *this - TimeOfDay(); }
-  constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
+  constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TICKS_PER_DAY); }
 
   DateTime AddMonths(int months) const;
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
@@ -137,7 +137,7 @@ class DateTime {
   constexpr DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
 
  private:
-  static constexpr std::int64_t MaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;
+  static constexpr std::int64_t MAX_TICKS = 3'652'059 * TimeSpan::TICKS_PER_DAY - 1;
 
   std::int64_t ticks = 0;
   DateTimeKind kind = DateTimeKind::Unspecified;

@@ -30,14 +30,6 @@ inline double RoundHalfToEven(double value, int decimals) {
   return std::nearbyint(value * scale) / scale;
 }
 inline int RoundToInt(double value) { return TruncateToInt(RoundHalfToEven(value)); }
-inline std::int64_t RoundToLong(double value) { return TruncateToLong(RoundHalfToEven(value)); }
-
-// Throws std::overflow_error when the value does not fit.
-template <std::integral To, std::integral From>
-constexpr To CheckedCast(From value) {
-  if (!std::in_range<To>(value)) throw std::overflow_error("the number is out of range");
-  return static_cast<To>(value);
-}
 
 // Rounds halves to even, and throws std::overflow_error for NaN or a value that does not fit.
 template <std::integral To>

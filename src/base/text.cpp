@@ -99,11 +99,11 @@ char32_t NextCodePoint(std::string_view text, std::size_t& position) {
   const auto length = utf8proc_iterate(reinterpret_cast<const std::uint8_t*>(text.data() + position),
                                        static_cast<utf8proc_ssize_t>(text.size() - position), &codePoint);
   position += length > 0 ? length : 1;
-  return length > 0 ? codePoint : ReplacementCharacter;
+  return length > 0 ? codePoint : REPLACEMENT_CHARACTER;
 }
 
 void AppendUtf8(std::string& text, char32_t codePoint) {
-  if (!utf8proc_codepoint_valid(static_cast<std::int32_t>(codePoint))) codePoint = ReplacementCharacter;
+  if (!utf8proc_codepoint_valid(static_cast<std::int32_t>(codePoint))) codePoint = REPLACEMENT_CHARACTER;
   std::uint8_t bytes[4];
   text.append(bytes, bytes + utf8proc_encode_char(static_cast<std::int32_t>(codePoint), bytes));
 }
@@ -123,7 +123,7 @@ std::string ToUtf8(std::u32string_view text) {
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t start = at;
-    if (NextCodePoint(text, at) == ReplacementCharacter && at == start + 1) return false;
+    if (NextCodePoint(text, at) == REPLACEMENT_CHARACTER && at == start + 1) return false;
   }
   return true;
 }
@@ -168,7 +168,6 @@ bool IsWhiteSpace(char32_t codePoint) {
 
 bool IsBlank(std::string_view text) { return WithoutLeadingSpace(text).empty(); }
 std::string Trim(std::string_view text) { return TrimEnd(WithoutLeadingSpace(text)); }
-std::string TrimStart(std::string_view text) { return std::string(WithoutLeadingSpace(text)); }
 std::string TrimEnd(std::string_view text) { return std::string(WithoutTrailingSpace(text)); }
 
 std::string PadLeft(std::string_view text, int width, char fill) {
@@ -180,8 +179,6 @@ std::string PadRight(std::string_view text, int width, char fill) {
 }
 
 std::string ToLower(std::string_view text) { return MapCharacters(text, utf8proc_tolower); }
-std::string ToUpper(std::string_view text) { return MapCharacters(text, utf8proc_toupper); }
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
 
 int CompareText(std::string_view a, std::string_view b) {
   const int order = CollationKey(a).compare(CollationKey(b));
@@ -242,18 +239,12 @@ std::optional<float> TryParseFloat(std::string_view text) { return TryParseNumbe
 std::optional<double> TryParseDouble(std::string_view text) { return TryParseNumber<double>(text); }
 int ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::int64_t ParseLong(std::string_view text) { return ParseNumber<std::int64_t>(text); }
-float ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 double ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
 std::optional<bool> TryParseBool(std::string_view text) {
   const std::string word = ToLower(Trim(text));
   if (word != "true" && word != "false") return std::nullopt;
   return word == "true";
-}
-
-bool ParseBool(std::string_view text) {
-  if (const auto value = TryParseBool(text)) return *value;
-  throw std::invalid_argument(fmt::format("\"{}\" is neither true nor false", text));
 }
 
 std::string PercentEncode(std::string_view text) {

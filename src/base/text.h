@@ -9,9 +9,9 @@
 // Texts are UTF-8. Lengths and positions that a player or the server sees count UTF-16 units.
 namespace olvane {
 
-constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
-// Reads the character at a byte position and moves past it. A damaged byte reads as ReplacementCharacter.
+// Reads the character at a byte position and moves past it. A damaged byte reads as REPLACEMENT_CHARACTER.
 char32_t NextCodePoint(std::string_view text, std::size_t& position);
 void AppendUtf8(std::string& text, char32_t codePoint);
 std::u32string ToUtf32(std::string_view text);
@@ -30,14 +30,11 @@ int TextElementCount(std::string_view text);
 bool IsWhiteSpace(char32_t codePoint);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
-std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 std::string PadRight(std::string_view text, int width, char fill = ' ');
 
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Dictionary order, as negative, zero or positive: punctuation, digits, then letters; case only breaks ties.
 int CompareText(std::string_view a, std::string_view b);
 // "next_level_exp" gives "NextLevelExp". A leading underscore stays.
@@ -61,11 +58,9 @@ std::optional<float> TryParseFloat(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
 int ParseInt(std::string_view text);
 std::int64_t ParseLong(std::string_view text);
-float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
 // "true" or "false" in any case.
 std::optional<bool> TryParseBool(std::string_view text);
-bool ParseBool(std::string_view text);
 
 // Escapes everything but letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);

@@ -6,7 +6,7 @@
 namespace olvane {
 namespace {
 
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TICKS_PER_SECOND>>;
 
 // Stands for the device rather than the game, so it is not a PerRun: time goes on across a restart.
 std::atomic<ManualWallClock*> manualClock = nullptr;
@@ -30,10 +30,10 @@ TimeSpan WallClock::Monotonic() {
 
 TimeSpan WallClock::UtcOffset(DateTime utc) {
   if (const ManualWallClock* manual = manualClock) return manual->UtcOffset();
-  const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
+  const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::TICKS_PER_SECOND;
   std::tm local{};
   if (!localtime_r(&seconds, &local)) return {};
-  return TimeSpan(local.tm_gmtoff * TimeSpan::TicksPerSecond);
+  return TimeSpan(local.tm_gmtoff * TimeSpan::TICKS_PER_SECOND);
 }
 
 ManualWallClock::ManualWallClock(DateTime start, TimeSpan utcOffset) : utcOffset(utcOffset), previous(manualClock) {

@@ -20,10 +20,10 @@ TimeSpan UtcOffset(DateTime utc);
 // Replaces the device's clock and zone while it lives, and moves only when told to. Any thread may read it.
 class ManualWallClock {
  public:
-  static constexpr TimeSpan JapanOffset{9, 0, 0};
+  static constexpr TimeSpan JAPAN_OFFSET{9, 0, 0};
 
   // A start that is not marked UTC is local time in the given zone.
-  explicit ManualWallClock(DateTime start, TimeSpan utcOffset = JapanOffset);
+  explicit ManualWallClock(DateTime start, TimeSpan utcOffset = JAPAN_OFFSET);
   ~ManualWallClock();
   ManualWallClock(const ManualWallClock&) = delete;
   ManualWallClock& operator=(const ManualWallClock&) = delete;
@@ -48,7 +48,7 @@ class Stopwatch {
  public:
   void Restart() { start = WallClock::Monotonic(); }
   TimeSpan Elapsed() const { return WallClock::Monotonic() - start; }
-  std::int64_t ElapsedMilliseconds() const { return Elapsed().Ticks() / TimeSpan::TicksPerMillisecond; }
+  std::int64_t ElapsedMilliseconds() const { return Elapsed().Ticks() / TimeSpan::TICKS_PER_MILLISECOND; }
 
  private:
   TimeSpan start = WallClock::Monotonic();

@@ -22,8 +22,6 @@ constexpr Pace::duration SECOND = std::chrono::seconds(1);
 // After a stall the game goes on from where it was, and does not leap.
 constexpr float LONGEST_STEP = 1.0f / 3;
 
-PerRun<Event<>> beforeFrame;
-
 float SecondsOf(Pace::duration span) { return std::chrono::duration<float>(span).count(); }
 
 // A transfer has several legs, and would otherwise take a frame for each.
@@ -37,8 +35,6 @@ void AdvanceTransfersUntil(Pace::time_point due) {
 }
 
 }  // namespace
-
-Event<>& Engine::BeforeFrame() { return *beforeFrame; }
 
 Engine::Engine(Window& window) : window(window), input(window) {
   ReturnLargeBlocksWhenFreed();
@@ -55,7 +51,6 @@ void Engine::Step(float seconds) {
     Log::Error(ErrorText(std::current_exception()) + " in the handling of input");
   }
   if (AppEvents::IsPaused()) return;
-  (*beforeFrame)();
   World::Step(seconds);
 }
 

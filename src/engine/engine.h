@@ -12,9 +12,6 @@ class Engine {
   static constexpr int FRAME_RATE = FrameRate::DEFAULT;
   static constexpr float FRAME_SECONDS = 1.0f / FRAME_RATE;
 
-  // Raised at the start of every frame, for what must be polled and is no component.
-  static Event<>& BeforeFrame();
-
   // Throws with one line for the player when the font is missing.
   explicit Engine(Window& window);
 

@@ -2,7 +2,7 @@
 
 namespace olvane {
 
-/// The number of frames a second that the frame loop aims for.
+// The number of frames a second that the frame loop aims for.
 class FrameRate {
  public:
   static constexpr int DEFAULT = 60;

@@ -10,11 +10,11 @@ namespace olvane::DateTimeUtil {
 inline constexpr DateTime dtUnixEpoch = DateTime::UnixEpoch();
 
 inline std::int64_t UnixTime(DateTime dt) {
-  return (dt.ToUniversalTime() - dtUnixEpoch).Ticks() / TimeSpan::TicksPerSecond;
+  return (dt.ToUniversalTime() - dtUnixEpoch).Ticks() / TimeSpan::TICKS_PER_SECOND;
 }
 
 inline std::int64_t UnixTimeMilliseconds(DateTime dt) {
-  return (dt.ToUniversalTime() - dtUnixEpoch).Ticks() / TimeSpan::TicksPerMillisecond;
+  return (dt.ToUniversalTime() - dtUnixEpoch).Ticks() / TimeSpan::TICKS_PER_MILLISECOND;
 }
 
 // By the device's clock, not the server's.

@@ -22,7 +22,7 @@ std::string ToAccessTimeString(DateTime time, DateTime baseTime) {
 namespace olvane::KsCommon {
 namespace {
 
-constexpr float TICKS_PER_SECOND = TimeSpan::TicksPerSecond;
+constexpr float TICKS_PER_SECOND = TimeSpan::TICKS_PER_SECOND;
 
 int MinutesOfDay(TimeSpan span) { return span.Hours() * 60 + span.Minutes(); }
 std::string DaysText(TimeSpan span) { return Format("{0}日", span.Days()); }

@@ -18,7 +18,7 @@ PerRun<ServerClock> serverClock;
 }  // namespace
 
 DateTime Now() {
-  return serverClock->serverTime.AddTicks(serverClock->sw.ElapsedMilliseconds() * TimeSpan::TicksPerMillisecond);
+  return serverClock->serverTime.AddTicks(serverClock->sw.ElapsedMilliseconds() * TimeSpan::TICKS_PER_MILLISECOND);
 }
 
 void SetServerTime(DateTime serverTime) {

@@ -67,7 +67,7 @@ void ShowProgress(const Ref<SceneObject>& bar, float value) { bar->Get<Bar>()->S
 DEFINE_COMPONENT(HomeQuestPage, ACTIONS(OnClickBoss, OnClickDevil, OnClickHomeMission, OnClickGuildBattle));
 
 Routine HomeQuestPage::Init(Params param) {
-  const Data answer = param.GetValueOrDefault<Data>(ParamKeyBeforeInitValue);
+  const Data answer = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
   const EventTermType eventType = DetectEventTerm::GetEventTermType();
 
   FindField();

@@ -93,7 +93,7 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
       co_await RedirectIfFromScoutScene(param);
       co_return false;
     }
-    param.Set(ParamKeyBeforeInitValue, answer);
+    param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
     // TODO(scout): during Event_Scout, reset the saved chain unless ScoutEventComponent::VerifyAppearedAt.
   }
 
@@ -105,7 +105,7 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
 // The scout event's scene cannot be stayed in.
 Routine HomeQuestPage::RedirectIfFromScoutScene(Params param) {
   if (!param.GetValueOrDefault<bool>(PARAM_FROM_EVENTSCOUT_SCENE_KEY)) co_return;
-  param.Set(ParamKeyIsRedirect, true);
+  param.Set(PARAM_KEY_IS_REDIRECT, true);
   co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
 }
 

@@ -114,7 +114,7 @@ Routine HomeQuestPage::AfterInit(Params param) {
   co_await showRatingEffect();
   co_await registerRestoreDataAndroid();
 
-  co_await AfterInits(param.GetValueOrDefault<Data>(ParamKeyBeforeInitValue));
+  co_await AfterInits(param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE));
   AlwaysUpdates();
 }
 

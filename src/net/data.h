@@ -18,7 +18,7 @@
 
 namespace olvane {
 
-/// A value could not be decoded or converted: wrong kind, unreadable text, or a number out of range.
+// A value could not be decoded or converted: wrong kind, unreadable text, or a number out of range.
 class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -26,7 +26,7 @@ class DataError : public std::runtime_error {
 
 enum class DataKind : std::uint8_t { Nil, Boolean, Integer, Double, String, Binary, Array, Map };
 
-/// One decoded value. It owns nothing: text and children lie in the document that a `Data` keeps alive.
+// One decoded value. It owns nothing: text and children lie in the document that a `Data` keeps alive.
 struct DataNode {
   DataKind kind;
   std::uint32_t size;  // bytes of a string or binary, elements of an array, entries of a map
@@ -43,8 +43,8 @@ static_assert(sizeof(DataNode) == 16);
 
 class DataGrid;
 
-/// An answer of the server, or any value inside one. Immutable and cheap to copy; a child shares its parent's document.
-/// A missing key is no failure: it gives the empty value, which equals `nullptr` and converts to 0, false or "".
+// An answer of the server, or any value inside one. Immutable and cheap to copy; a child shares its parent's document.
+// A missing key is no failure: it gives the empty value, which equals `nullptr` and converts to 0, false or "".
 class Data {
  public:
   class Iterator;
@@ -59,7 +59,7 @@ class Data {
   Data(const char* text) : Data(std::string(text)) {}
   Data(const DataNode& node, std::shared_ptr<const void> document) : node(node), document(std::move(document)) {}
 
-  /// Values made in memory: `Data::Map({{"_errors", Data::Array({message})}})`.
+  // Values made in memory: `Data::Map({{"_errors", Data::Array({message})}})`.
   static Data Array(std::vector<Data> elements);
   static Data Map(std::vector<std::pair<std::string, Data>> entries);
 
@@ -71,35 +71,34 @@ class Data {
   bool IsNumeric() const { return node.kind == DataKind::Integer || node.kind == DataKind::Double; }
 
   Data operator[](std::string_view key) const;
-  /// Throws `std::out_of_range` beyond the end of an array; any other kind gives the empty value.
+  // Throws `std::out_of_range` beyond the end of an array; any other kind gives the empty value.
   Data operator[](std::int64_t position) const;
 
-  /// The number of keys of a map. An array counts 0: ask its `Length`.
+  // The number of keys of a map. An array counts 0: ask its `Length`.
   int Count() const { return IsObject() ? static_cast<int>(node.size) : 0; }
   int Length() const { return IsArray() ? static_cast<int>(node.size) : 0; }
   std::vector<std::string> Keys() const;
-  /// The entries of a map in their order; none for any other kind.
+  // The entries of a map in their order; none for any other kind.
   std::vector<std::pair<std::string, Data>> ToObject() const;
 
-  /// The elements of an array; none for any other kind.
+  // The elements of an array; none for any other kind.
   Iterator begin() const;
   Iterator end() const;
 
-  /// Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`.
+  // Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`.
   int ToInt() const;
   std::int64_t ToLong() const;
   double ToDouble() const;
-  float ToFloat() const { return static_cast<float>(ToDouble()); }
   bool ToBool() const;
-  /// Containers give JSON and the empty value "": use `As<std::optional<std::string>>` to tell it from an empty text.
+  // Containers give JSON and the empty value "": use `As<std::optional<std::string>>` to tell it from an empty text.
   std::string ToString() const;
-  /// Local time, from a date text or Unix seconds. The empty value throws.
+  // Local time, from a date text or Unix seconds. The empty value throws.
   DateTime ToDateTime() const;
-  /// A table in either layout in which tables travel: rows as arrays, or a column count followed by all cells.
+  // A table in either layout in which tables travel: rows as arrays, or a column count followed by all cells.
   DataGrid To2DArray() const;
 
-  /// Converts to a scalar, an enumeration, an optional, a vector, or a record: `As<Card>()` gives `Rec<Card>`.
-  /// The empty value gives null, `nullopt`, an empty vector or zero.
+  // Converts to a scalar, an enumeration, an optional, a vector, or a record: `As<Card>()` gives `Rec<Card>`.
+  // The empty value gives null, `nullopt`, an empty vector or zero.
   template <class T>
   auto As() const;
   template <class T>
@@ -133,7 +132,7 @@ class Data::Iterator {
 inline Data::Iterator Data::begin() const { return {this, 0}; }
 inline Data::Iterator Data::end() const { return {this, Length()}; }
 
-/// A rectangular view of a table as it was sent. Row 0 holds the column names.
+// A rectangular view of a table as it was sent. Row 0 holds the column names.
 class DataGrid {
  public:
   DataGrid() = default;
@@ -150,7 +149,7 @@ class DataGrid {
   bool compact = false;
 };
 
-/// How `Data::As` makes a T. Specialise it to teach answers, and record columns, a new type.
+// How `Data::As` makes a T. Specialise it to teach answers, and record columns, a new type.
 template <class T>
 struct DataConverter {
   static auto Convert(const Data& data) {
@@ -198,7 +197,7 @@ struct DataConverter<std::optional<T>> {
   }
 };
 
-/// Throws the `DataError` for a value that is neither empty nor an array.
+// Throws the `DataError` for a value that is neither empty nor an array.
 void RequireArray(const Data& data, std::string_view targetName = "List");
 
 template <class T>

@@ -60,7 +60,7 @@ class DesktopStore final : public Store {
 
  private:
   void Buy(const Product& product) {
-    const std::int64_t now = (WallClock::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerMillisecond;
+    const std::int64_t now = (WallClock::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::TICKS_PER_MILLISECOND;
     const std::string orderId = fmt::format("DEV-{}-{:04}", now, Random::Range(0, 10000));
     const fs::path order = folder / (orderId + ORDER_EXTENSION);
     try {

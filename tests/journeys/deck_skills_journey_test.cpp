@@ -144,7 +144,7 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
 }
 
 TEST_F(DeckSkillsJourney, ABattleLocksSkillsAndCosts) {
-  server.Me().Set({{"battle_start_at", TestServer::kStart - 60}, {"battle_end_at", TestServer::kStart + 600}});
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
   OpenDeck().Tap("閉じる").Tap("スキル").ScrollTo("紅蓮斬");
   for (const char* button : {"スキルを追加", "はずす", "前衛おすすめ", "skillSortButton"}) player.DoesNotSee(button);
   player.Tap("コストアップ").Tap("自動ふりわけ");

@@ -43,7 +43,7 @@ DEFINE_COMPONENT(Gate);
 class EventSlimesJourney : public FieldJourneyTest {
  protected:
   void Hold(const char* table) {
-    const server::Time now = TestServer::kStart;
+    const server::Time now = TestServer::START;
     server[table].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
   }
 };

@@ -129,7 +129,7 @@ TEST_F(EvolutionJourney, FailedChecksSendNothing) {
   isRefused("所持ギルが足りません。");
 
   // The deck in use is locked during a guild battle.
-  server.Me().Set({{"battle_start_at", TestServer::kStart}, {"battle_end_at", TestServer::kStart + 1200}});
+  server.Me().Set({{"battle_start_at", TestServer::START}, {"battle_end_at", TestServer::START + 1200}});
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 500000;
   player.Restart();
   OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1)

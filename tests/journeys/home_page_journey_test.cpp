@@ -189,10 +189,10 @@ TEST_F(HomePageJourney, AChangeOfGradeIsCelebratedUnlessAGradeIsMissing) {
 
 TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButton) {
   server.Me().Set({{"is_rookie", true},
-                   {"birthday", TestServer::kStart - 86400},
-                   {"tutorial_finished_at", TestServer::kStart - 3600},
-                   {"battle_start_at", TestServer::kStart - 60},
-                   {"battle_end_at", TestServer::kStart + 600},
+                   {"birthday", TestServer::START - 86400},
+                   {"tutorial_finished_at", TestServer::START - 3600},
+                   {"battle_start_at", TestServer::START - 60},
+                   {"battle_end_at", TestServer::START + 600},
                    {"battle_loss_time", 120}});
   StartGame().Sees("ルーキー応援中").Sees("無料あと").Sees("btn_battle_sword").Shot("home/rookie_in_battle");
   EXPECT_FALSE(player.CanSee("獲得EXPアップ!"));

@@ -120,7 +120,7 @@ TEST_F(HomeSlimesJourney, ARewardSlimeHuntedDuringALevelUpPaysAfterOneCelebratio
 }
 
 TEST_F(HomeSlimesJourney, ACaptureEventTellsItsStoryAndItsLotterySlimePays) {
-  const server::Time now = TestServer::kStart;
+  const server::Time now = TestServer::START;
   server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
   server["user_captures"].Insert({{"user_id", 1}, {"event_id", 1}, {"lottery_token", 5}});
   server["event_stories"].Insert(

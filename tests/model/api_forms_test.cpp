@@ -141,7 +141,7 @@ TEST_F(ApiForms, ScoutRaidAndDragonBattle) {
 }
 
 TEST_F(ApiForms, NoTwoRaidAttacksAreAlike) {
-  server.Always("raid_event/attack").Replace({{"_now", TestServer::kStart}});
+  server.Always("raid_event/attack").Replace({{"_now", TestServer::START}});
   std::set<std::string> tokens;
   for (int i = 0; i < 2; ++i) {
     Await(RaidApi::Attack(9, RAID_ATTACK_KIND::FULL, 0));

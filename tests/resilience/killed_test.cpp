@@ -68,7 +68,7 @@ class KilledJourney : public testing::Test {
     Process game({Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings", settingsFile});
     bool wasAsked = false;
     for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
-      server.SetNow(TestServer::kStart + std::chrono::duration<double>(Steady::now() - start).count());
+      server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
       if (server.Count(path) > 0 && !std::exchange(wasAsked, true)) {
         end = Steady::now() + random() % window.count() * 1ms;

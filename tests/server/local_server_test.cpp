@@ -120,7 +120,7 @@ TEST_F(LocalServerTest, HoldsAPollUntilItsChannelHasAMessage) {
   EXPECT_EQ(FromMessagePack(client.Get("sub/b").body)["n"], 1);
 
   server.Publish("a", {{"n", 3}});
-  server.SetNow(TestServer::kStart + 60);
+  server.SetNow(TestServer::START + 60);
   poll = GetHeld("sub/a");
   server.GoOffline();
   EXPECT_EQ(poll.get().status, 0);
@@ -132,9 +132,9 @@ TEST_F(LocalServerTest, HoldsAPollUntilItsChannelHasAMessage) {
 TEST_F(LocalServerTest, SpoilsOneAnswerForEachFault) {
   server.Next("web/*").Delay(2);
   auto delayed = GetHeld("web/refused");
-  server.SetNow(TestServer::kStart + 1.9);
+  server.SetNow(TestServer::START + 1.9);
   EXPECT_EQ(server.Holding(), 1);
-  server.SetNow(TestServer::kStart + 2);
+  server.SetNow(TestServer::START + 2);
   EXPECT_EQ(delayed.get().status, 200);
 
   server.Next("web/*").Status(500);

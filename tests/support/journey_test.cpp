@@ -82,7 +82,7 @@ void JourneyTest::Restart() {
 
 void JourneyTest::SkipTime(TimeSpan span) {
   clock.Advance(span);
-  server.SetNow(TestServer::kStart + clock.Elapsed().TotalSeconds());
+  server.SetNow(TestServer::START + clock.Elapsed().TotalSeconds());
 }
 
 void JourneyTest::RunFrame() {

@@ -140,7 +140,7 @@ Data RoadTest::Await(const Request& request) {
 void RoadTest::ExpectForms(std::initializer_list<FormCase> cases) {
   // Nothing has left the client yet: transfers advance only in frames.
   server.ClearLog();
-  server.Always("*").Replace({{"_now", TestServer::kStart}});
+  server.Always("*").Replace({{"_now", TestServer::START}});
   std::vector<std::string> expected;
   for (const FormCase& row : cases) {
     Await(row.request);

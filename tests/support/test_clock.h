@@ -5,7 +5,7 @@
 
 namespace olvane::TestClock {
 
-inline constexpr TimeSpan FRAME{TimeSpan::TicksPerSecond / Engine::FRAME_RATE + 1};
+inline constexpr TimeSpan FRAME{TimeSpan::TICKS_PER_SECOND / Engine::FRAME_RATE + 1};
 
 // A Wednesday morning in Tokyo: the moment at which the test server starts too.
 inline DateTime Start() { return DateTime(2024, 6, 12, 10, 0, 0); }

@@ -24,11 +24,11 @@ class LocalServer;
 class TestServer {
  public:
   // Wednesday 2024-06-12 10:00:00 in Asia/Tokyo.
-  static constexpr double kStart = 1718154000;
+  static constexpr double START = 1718154000;
 
   struct Options {
     std::string scenario;
-    double now = kStart;
+    double now = START;
     std::uint64_t seed = 1;
     std::filesystem::path stateFile;
   };

@@ -38,12 +38,6 @@ bool Exists(const std::string& name) {
   return name.find('/') == std::string::npos && std::filesystem::is_regular_file(FileOf(name), unreadable);
 }
 
-std::vector<std::string> AllNames() {
-  std::vector<std::string> names;
-  for (const std::filesystem::path& file : ContentFiles("scenes")) names.push_back(file.stem());
-  return names;
-}
-
 Routine Load(std::string name) {
   co_await NextFrame();
   LoadNow(name);

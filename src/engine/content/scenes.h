@@ -10,7 +10,6 @@
 namespace olvane::Scenes {
 
 bool Exists(const std::string& name);
-std::vector<std::string> AllNames();
 
 // In the next frame, replaces every object that is not kept across scenes by those of that scene. The routine has no
 // host, and ends a frame later, when the new objects have started. An unknown name is logged and changes nothing.

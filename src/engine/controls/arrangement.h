@@ -21,10 +21,8 @@ class Arrangement : public Component {
   // At the end of this frame, or of the next in which it is shown.
   void RepositionLater() { stale = true; }
 
-  int Columns() const { return columns; }
   // 0 for a single row.
-  void SetColumns(int count) { columns = count; }
-  void SetSorted(bool value) { sorted = value; }
+  int Columns() const { return columns; }
 
   Event<> onReposition{this};
 

@@ -40,7 +40,6 @@ class ScrollView : public TouchArea {
   // Whether a drag ends with a cell in the middle, and at most one view further.
   void SetCenterOnChild(bool value) { centerOnChild = value; }
 
-  bool IsDragging() const { return dragging; }
   bool IsMoving() const { return dragging || goal || velocity != Vec2(0); }
   void StopMoving();
 

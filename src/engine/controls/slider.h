@@ -10,15 +10,13 @@ class Slider : public Bar, public TouchListener {
   COMPONENT(Slider, Bar);
 
  public:
-  // The number of places where it can rest, both ends included; 0 for anywhere.
-  void SetSteps(int count) { steps = count; }
-
   void OnPress(bool down) override;
   void OnDrag(Vec2) override { FollowFinger(); }
 
  private:
   void FollowFinger();
 
+  // The number of places where it can rest, both ends included; 0 for anywhere.
   int steps = 0;
 };
 

@@ -22,8 +22,6 @@ class TouchArea : public Component, public TouchListener {
   bool Contains(Vec2 screen) const;
   bool IsPressed() const { return pressed; }
 
-  // Drags that way are this area's, even those that begin on a control inside it, and end in no click.
-  void SetDrags(Drags value) { drags = value; }
   bool TakesDrag(Vec2 movement) const;
   // Whether it takes a new touch away from the controls inside it, as a list does while it flies.
   virtual bool CatchesTouches() const { return false; }
@@ -48,6 +46,7 @@ class TouchArea : public Component, public TouchListener {
   // Runs the handlers with this as the current area.
   void Raise(Event<>& handlers);
 
+  // Drags that way are this area's, even those that begin on a control inside it, and end in no click.
   Drags drags = Drags::None;
 
  private:

@@ -41,9 +41,6 @@ class Camera : public Component {
   // From top to bottom, in degrees.
   float FieldOfView() const { return fieldOfView; }
   void SetFieldOfView(float degrees) { fieldOfView = degrees; }
-  // Half the height that a flat camera sees, in world units.
-  float HalfHeight() const { return halfHeight; }
-  void SetHalfHeight(float value) { halfHeight = value; }
   // Only a perspective camera hides what is nearer.
   float NearPlane() const { return nearPlane; }
   // The part of the screen to draw on, from 0 to 1.
@@ -52,7 +49,6 @@ class Camera : public Component {
   Rect ScreenArea() const { return {Viewport().min * Screen::SIZE, Viewport().max * Screen::SIZE}; }
   // Painted over the viewport first; transparent by default.
   Color ClearColor() const { return clearColor; }
-  void SetClearColor(Color color) { clearColor = color; }
 
   // A screen point's z is its distance in front of the camera.
   Vec3 WorldToScreen(Vec3 world) const;
@@ -76,6 +72,7 @@ class Camera : public Component {
   std::optional<std::uint32_t> layerMask;
   bool perspective = false;
   float fieldOfView = 60;
+  // Half the height that a flat camera sees, in world units.
   float halfHeight = Screen::HEIGHT / 2.f;
   float nearPlane = 0.1f;
   Vec4 viewport{0, 0, 1, 1};  // x, y, width, height

@@ -43,6 +43,11 @@ const ActionInfo* ComponentClass::FindAction(std::string_view wanted) const {
   return FindMember(this, &ComponentClass::actions, wanted);
 }
 
+void ComponentClass::CopyFields(Component& to, const Component& from) const {
+  if (base) base->CopyFields(to, from);
+  for (const FieldInfo& field : fields) field.copy(to, from);
+}
+
 ComponentClass detail::Describe(std::string_view name, const ComponentClass& base, ComponentClass::Factory create,
                                 std::initializer_list<Members> groups) {
   ComponentClass described{name, &base, create};

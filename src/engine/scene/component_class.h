@@ -76,6 +76,8 @@ struct ComponentClass {
   static const ComponentClass* Find(std::string_view name);
   const FieldInfo* FindField(std::string_view wanted) const;
   const ActionInfo* FindAction(std::string_view wanted) const;
+  // Those of the base classes too.
+  void CopyFields(Component& to, const Component& from) const;
 
   void Add(const FieldInfo& field) { fields.push_back(field); }
 

@@ -19,11 +19,6 @@ void CollectById(SceneObject& object, const std::string& id, int depth, std::vec
   for (const auto& child : object.OwnedChildren()) CollectById(*child, id, depth + 1, matches);
 }
 
-void CopyFields(const ComponentClass& described, Component& to, const Component& from) {
-  if (described.base) CopyFields(*described.base, to, from);
-  for (const FieldInfo& field : described.fields) field.copy(to, from);
-}
-
 }  // namespace
 
 void Wiring::Connect(Component& owner, SceneObject& top) {
@@ -107,7 +102,7 @@ std::shared_ptr<SceneObject> Wiring::CopyTree(const SceneObject& original) {
   ComponentPairs pairs;
   const std::shared_ptr<SceneObject> tree = CopyObjects(original, copies, pairs);
   for (const auto& [from, to] : pairs) {
-    CopyFields(to->Class(), *to, *from);
+    to->Class().CopyFields(*to, *from);
     const Wiring wiring(*to, tree.get(), &copies);
     for (std::size_t i = 0; i < to->parts.size(); ++i) to->parts[i]->CopyFrom(*from->parts.at(i), wiring);
     to->CopyFrom(*from);

@@ -61,12 +61,9 @@ class Label : public Widget {
   float MaxWidth() const { return maxWidth; }
   void SetMaxWidth(float value) { Change(maxWidth, value); }
   void SetAlign(Align value) { align = value; }
-  void SetVerticalAlign(VerticalAlign value) { valign = value; }
 
   // A transparent colour turns these off.
-  Color OutlineColor() const { return outline; }
   void SetOutlineColor(Color value) { outline = value; }
-  void SetOutlineWidth(float value) { outlineWidth = value; }
   void SetShadow(Color value, Vec2 offset);
   // Multiplies each line from top to bottom; white and white is none.
   void SetGradient(Color top, Color bottom);

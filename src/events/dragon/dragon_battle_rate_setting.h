@@ -7,15 +7,15 @@ namespace olvane::DragonBattle::DragonBattleRateSetting {
 // The dice of a dragon battle, which the client plays out by itself. They are tuned by `DragonBattleSetting`, and
 // take a fixed course in a tutorial.
 
-/// The damage of one orb's attack.
+// The damage of one orb's attack.
 int DamageRate(int chainCount, TargetStateKind targetKind, PowerLevel attackPowerLevel, float orbPower,
                float bonusRate);
-/// The power for the next turn, which never falls.
+// The power for the next turn, which never falls.
 PowerLevel PowerLevelUpLot(PowerLevel attackPowerLevel, int attackTurnCount);
-/// Whether the player attacks again, after `attackCount` true hits in this turn.
+// Whether the player attacks again, after `attackCount` true hits in this turn.
 bool IsAttackChanceLot(int attackCount, int attackTurnCount, int playerPhaseCountForTutorial);
 ATTACK_DRAGON_LEVELl DragonAttackLot();
-/// Whether the dragon's attack defeats the player.
+// Whether the dragon's attack defeats the player.
 bool TrueDragonAttackLot(ATTACK_DRAGON_LEVELl attackLevel, int playerPhaseCountForTutorial);
 
 }  // namespace olvane::DragonBattle::DragonBattleRateSetting

@@ -48,7 +48,7 @@ DEFINE_COMPONENT(PresentPage, FIELDS(presentItemCtrl, acceptedPresentCtrl),
 Coroutine<bool> PresentPage::BeforeInit(Params param) {
   const Data answer = co_await MyApi::Presents(1, std::nullopt, StoredSortOrder());
   if (ApiCommon::HasError(answer)) co_return false;
-  param.Set(ParamKeyBeforeInitValue, answer);
+  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
   co_return true;
 }
 
@@ -59,7 +59,7 @@ Routine PresentPage::Init(Params param) {
   tabNormalState = TAB_NORMAL_STATE::All;
   tabHistoryState = TAB_HISTORY_STATE::All;
   sortOrder = StoredSortOrder();
-  if (const auto answer = param.Find<Data>(ParamKeyBeforeInitValue)) Store(*answer);
+  if (const auto answer = param.Find<Data>(PARAM_KEY_BEFORE_INIT_VALUE)) Store(*answer);
   tabChange(TAB_STATE::Normal);
   UserLetter::ReadByPageName(PageLinks::PRESENT);
 }

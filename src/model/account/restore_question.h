@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A secret question with which an account can be restored.
+// A secret question with which an account can be restored.
 struct RestoreQuestion : Record<RestoreQuestion> {
   std::string Label;
 };

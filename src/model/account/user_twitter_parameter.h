@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// Whether the player has linked a Twitter account.
+// Whether the player has linked a Twitter account.
 struct UserTwitterParameter : Record<UserTwitterParameter> {
   OptionalId UserId;
   std::optional<DateTime> RecoverAt;

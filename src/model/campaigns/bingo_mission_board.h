@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A grid of mission panels. Each completed line pays a reward, and the whole board another.
+// A grid of mission panels. Each completed line pays a reward, and the whole board another.
 struct BingoMissionBoard : Record<BingoMissionBoard> {
   std::int64_t ParentId = 0;
   int ImageVersion = 0;  // of the panels' pictures
@@ -15,10 +15,10 @@ struct BingoMissionBoard : Record<BingoMissionBoard> {
   Many<struct GeneralMission> GeneralMissions;
   Many<struct BingoMissionBoardReward> BingoMissionBoardRewards;
 
-  /// The introduction, which all boards share.
+  // The introduction, which all boards share.
   static RecList<struct EventStory> Stories();
 
-  /// The panels in board order. The server numbers them from 1.
+  // The panels in board order. The server numbers them from 1.
   RecList<Mission> BoardLocationMissions() const;
 };
 

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// What a bingo board pays for each line, or for its completion.
+// What a bingo board pays for each line, or for its completion.
 struct BingoMissionBoardReward : Record<BingoMissionBoardReward, IReward> {
   std::int64_t BingoMissionBoardId = 0;
   std::optional<int> Bingo;

@@ -6,9 +6,9 @@
 
 namespace olvane {
 
-/// The request of the collaboration campaigns.
+// The request of the collaboration campaigns.
 struct CollaborationsApi {
-  /// Reports the host of a link that opened the game. The server takes a repeated report.
+  // Reports the host of a link that opened the game. The server takes a repeated report.
   static Request ArchiveMission(const std::string& host);
 };
 

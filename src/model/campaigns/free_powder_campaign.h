@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A period in which players get more free uses of slime powder each game day.
+// A period in which players get more free uses of slime powder each game day.
 struct FreePowderCampaign : Record<FreePowderCampaign> {
   int UsageCount = 0;
   int RookieUsageCount = 0;
@@ -13,11 +13,11 @@ struct FreePowderCampaign : Record<FreePowderCampaign> {
 
   static Rec<FreePowderCampaign> CurrentCampaign();
   static bool InTerm() { return static_cast<bool>(CurrentCampaign()); }
-  /// The player's last free use lies inside the running campaign.
+  // The player's last free use lies inside the running campaign.
   static bool IsUsedAtInCampaign();
 
  private:
-  /// Neither end is included.
+  // Neither end is included.
   bool Covers(DateTime moment) const { return StartAt && EndAt && *StartAt < moment && moment < *EndAt; }
 };
 

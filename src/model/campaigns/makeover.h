@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A seasonal skin of the home screen. Its pictures and templates come in a bundle.
+// A seasonal skin of the home screen. Its pictures and templates come in a bundle.
 struct Makeover : Record<Makeover> {
   std::string Label;
   DateTime StartAt;
@@ -19,12 +19,12 @@ struct Makeover : Record<Makeover> {
 
   Many<struct BundleAsset> BundleAssets;
 
-  /// In table order. Both ends of a term are included.
+  // In table order. Both ends of a term are included.
   static RecList<Makeover> FindsInTerm();
-  /// The first skin's music for this time of day; none unless that skin names all three.
+  // The first skin's music for this time of day; none unless that skin names all three.
   static std::optional<std::string> FindBgmFileName();
 
-  /// The newest of its bundles that this version of the game supports, or null.
+  // The newest of its bundles that this version of the game supports, or null.
   Rec<BundleAsset> FindBundleAsset() const;
 };
 

@@ -6,9 +6,9 @@
 
 namespace olvane {
 
-/// The true-or-false questions that clear a panel of a bingo board. The client checks the answers itself.
+// The true-or-false questions that clear a panel of a bingo board. The client checks the answers itself.
 struct MissionQuiz : Record<MissionQuiz> {
-  /// The battle lesson that goes with a quiz.
+  // The battle lesson that goes with a quiz.
   NESTED_ENUM(LESSON_KIND, BattleLessonBase = 10, BattleLessonVan = 11, BattleLessonRear = 12, BattleLessonDragon = 13,
               BattleSecretCom = 20);
 
@@ -26,9 +26,9 @@ struct MissionQuiz : Record<MissionQuiz> {
               BattleSecretCom);
 };
 
-/// One question of a quiz.
+// One question of a quiz.
 struct MissionQuizQuestion : Record<MissionQuizQuestion> {
-  /// ○ and ×.
+  // ○ and ×.
   NESTED_ENUM(ANSWER, Maru, Batsu);
 
   std::int64_t MissionQuizId = 0;

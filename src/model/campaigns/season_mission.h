@@ -7,9 +7,9 @@
 
 namespace olvane {
 
-/// A goal that runs for an event season. The one of kind CompleteSeasonMission is reached by finishing the others.
+// A goal that runs for an event season. The one of kind CompleteSeasonMission is reached by finishing the others.
 struct SeasonMission : Record<SeasonMission>, IPageLink {
-  /// What the mission counts.
+  // What the mission counts.
   NESTED_ENUM(KIND, Slime = 10, Boss = 20, BattleJoin = 40, BattleJoinChain = 41, BattleWin = 45, Combo = 50,
               ComboFront = 51, ComboBack = 52, Defeat = 60, DefeatAsFront = 61, DefeatAsBack = 62, DeckChange = 70,
               DeckChangeCardManually = 71, DeckChangeDragonManually = 72, DeckChangeSkillManually = 73, UserLevel = 80,
@@ -39,7 +39,7 @@ struct SeasonMission : Record<SeasonMission>, IPageLink {
 
   Many<struct SeasonMissionReward> SeasonMissionRewards;
 
-  /// A term includes its start but not its end.
+  // A term includes its start but not its end.
   static bool ExistCurrentMission();
 
   ENUM_COLUMN(Kind, KIND, Slime, Boss, BattleJoin, BattleJoinChain, BattleWin, Combo, ComboFront, ComboBack, Defeat,

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// What a season mission pays.
+// What a season mission pays.
 struct SeasonMissionReward : Record<SeasonMissionReward, IReward> {
   std::int64_t SeasonMissionId = 0;
   std::optional<int> Level;

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A countdown present: a box that opens after a wait and pays one of its reward groups.
+// A countdown present: a box that opens after a wait and pays one of its reward groups.
 struct TreasureBox : Record<TreasureBox> {
   NESTED_ENUM(KIND, Normal = 1, Silver, Gold, Rainbow);
 
@@ -24,7 +24,7 @@ struct TreasureBox : Record<TreasureBox> {
   ENUM_COLUMN(Kind, KIND, Normal, Silver, Gold, Rainbow);
 };
 
-/// One of the possible contents of a box.
+// One of the possible contents of a box.
 struct TreasureBoxRewardGroup : Record<TreasureBoxRewardGroup> {
   std::int64_t TreasureBoxId = 0;
 
@@ -32,7 +32,7 @@ struct TreasureBoxRewardGroup : Record<TreasureBoxRewardGroup> {
   Many<struct TreasureBoxReward> TreasureBoxRewards;
 };
 
-/// One item of such a group.
+// One item of such a group.
 struct TreasureBoxReward : Record<TreasureBoxReward> {
   std::int64_t TreasureBoxRewardGroupId = 0;
   std::int64_t ItemId = 0;

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The bingo board that the player is on, and which of its eight lines are complete.
+// The bingo board that the player is on, and which of its eight lines are complete.
 struct UserBingoMissionBoard : Record<UserBingoMissionBoard> {
   std::int64_t UserId = 0;
   std::int64_t BingoMissionBoardId = 0;

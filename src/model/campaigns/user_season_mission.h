@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The player's progress in one season mission. A newer row has a higher id.
+// The player's progress in one season mission. A newer row has a higher id.
 struct UserSeasonMission : Record<UserSeasonMission> {
   std::int64_t UserId = 0;
   std::int64_t SeasonMissionId = 0;
@@ -20,7 +20,7 @@ struct UserSeasonMission : Record<UserSeasonMission> {
   One<struct User> User;
   One<struct SeasonMission> SeasonMission;
 
-  /// Cleared, with its reward still to be received. The mission badges count these.
+  // Cleared, with its reward still to be received. The mission badges count these.
   bool IsUnreceived() const { return ClearedAt && !DeletedAt; }
 };
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The player's countdown present. Opening it replaces this row with that of the next box.
+// The player's countdown present. Opening it replaces this row with that of the next box.
 struct UserTreasureBox : Record<UserTreasureBox> {
   std::int64_t UserId = 0;
   std::int64_t TreasureBoxId = 0;
@@ -18,11 +18,11 @@ struct UserTreasureBox : Record<UserTreasureBox> {
   One<struct User> User;
   One<struct TreasureBox> TreasureBox;
 
-  /// The box can be opened.
+  // The box can be opened.
   bool IsReceive() const;
-  /// Until then; never negative.
+  // Until then; never negative.
   TimeSpan LimitTime() const;
-  /// The box of that kind in the same term as the player's, or null.
+  // The box of that kind in the same term as the player's, or null.
   Rec<olvane::TreasureBox> getTreasureBoxByKind(olvane::TreasureBox::KIND kind) const;
 };
 

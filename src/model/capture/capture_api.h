@@ -4,9 +4,9 @@
 
 namespace olvane {
 
-/// The capture event's request.
+// The capture event's request.
 struct CaptureApi {
-  /// Lets the server hand out a rare slime's token, which arrives in `UserCapture`.
+  // Lets the server hand out a rare slime's token, which arrives in `UserCapture`.
   static Request AppearRare(OnSuccess ok = {}, OnError fail = {});
 };
 

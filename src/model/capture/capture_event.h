@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A term in which event slimes roam the home field and give medal points.
+// A term in which event slimes roam the home field and give medal points.
 struct CaptureEvent : Record<CaptureEvent> {
   DateTime TermFrom;
   DateTime TermTo;
@@ -16,12 +16,12 @@ struct CaptureEvent : Record<CaptureEvent> {
   Many<struct CaptureReward> CaptureRewards;
   Many<struct EventSlime> EventSlimes;
 
-  /// Neither end of a term is included. Where terms overlap, the first row wins.
+  // Neither end of a term is included. Where terms overlap, the first row wins.
   static Rec<CaptureEvent> CurrentEvent();
 
-  /// The player's one-time rewards, which the server lists by ascending points.
+  // The player's one-time rewards, which the server lists by ascending points.
   RecList<CaptureReward> CaptureRewardsOfUser() const;
-  /// The reward that repeats after those; null when there is none.
+  // The reward that repeats after those; null when there is none.
   Rec<CaptureReward> CaptureRewardOfUserLoop() const;
   RecList<struct EventStory> Stories() const;
 };

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// What a capture event pays for medal points.
+// What a capture event pays for medal points.
 struct CaptureReward : Record<CaptureReward, IReward> {
   NESTED_ENUM(KIND, User = 1, Guild, UserLoop, GuildLoop);
 

@@ -7,10 +7,10 @@
 
 namespace olvane {
 
-/// The slime that a capture event grants by a token. The server draws its reward once the token has been reported.
+// The slime that a capture event grants by a token. The server draws its reward once the token has been reported.
 struct LotterySlime : Record<LotterySlime, MySlime> {
   static Rec<LotterySlime> Instance();
-  /// The slime, once for each token until the next reset; null without a token and during a guild battle.
+  // The slime, once for each token until the next reset; null without a token and during a guild battle.
   static Rec<LotterySlime> ReCreateSlime();
   static std::optional<int> AppearedLotterySlimeToken();
   static void ResetLotterySlimeToken();
@@ -19,7 +19,7 @@ struct LotterySlime : Record<LotterySlime, MySlime> {
   SlimeDrop DropItem() const override { return {HOME_ITEM_TYPE::LOTTERY_ITEM, 0}; }
 };
 
-/// What the server gives for a lottery slime.
+// What the server gives for a lottery slime.
 struct ParamLotterySlimeReward : Record<ParamLotterySlimeReward> {
   int ItemId = 0;
   int Amount = 0;

@@ -6,9 +6,9 @@
 
 namespace olvane {
 
-/// The player's state in the running capture event.
+// The player's state in the running capture event.
 struct UserCapture : Record<UserCapture> {
-  /// From one rare slime to the next.
+  // From one rare slime to the next.
   static constexpr int RARE_APPEAR_HOURS = 6;
 
   std::optional<DateTime> FeverAt;
@@ -34,7 +34,7 @@ struct UserCapture : Record<UserCapture> {
 
   One<struct User> User;
 
-  /// With the points that the home field has not sent yet.
+  // With the points that the home field has not sent yet.
   int CapturePoint() const;
   // Past the one-time rewards, both give the repeating one. Null without a running event.
   Rec<struct CaptureReward> PrevCaptureReward() const;
@@ -43,7 +43,7 @@ struct UserCapture : Record<UserCapture> {
   bool IsFever() const;
   float ActualPointScale() const { return IsFever() ? PointScale : 1.0f; }
   bool IsRestLotteryCount() const { return RestLotteryCount > 0; }
-  /// Put off until after a guild battle. None while a rare slime is already due, or when the event ends first.
+  // Put off until after a guild battle. None while a rare slime is already due, or when the event ends first.
   std::optional<DateTime> NextRareCaptureAt() const;
 };
 

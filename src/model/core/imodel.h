@@ -13,7 +13,7 @@ namespace olvane {
 
 class RecordType;
 
-/// The base of every record: a row of a table, or an object inside an answer.
+// The base of every record: a row of a table, or an object inside an answer.
 struct IModel : std::enable_shared_from_this<IModel> {
   using BaseRecord = IModel;
 
@@ -22,22 +22,22 @@ struct IModel : std::enable_shared_from_this<IModel> {
   virtual ~IModel();
 
   virtual const RecordType& Class() const = 0;
-  /// Runs once the columns are set: by a table, an answer, `Make` or `With`.
+  // Runs once the columns are set: by a table, an answer, `Make` or `With`.
   virtual void OnFilled() {}
 
-  /// The same exact class and id. Records of a class without an `Id` column equal only themselves.
+  // The same exact class and id. Records of a class without an `Id` column equal only themselves.
   bool Equals(const IModel& other) const;
   bool operator==(const IModel& other) const { return Equals(other); }
   std::size_t GetHashCode() const;
-  /// "[Grade: Id=1, Name=a, Label=A]"
+  // "[Grade: Id=1, Name=a, Label=A]"
   std::string ToString() const;
 };
 
 using ModelPtr = std::shared_ptr<const IModel>;
 using OptionalId = std::optional<std::int64_t>;
 
-/// Where `TABLE` or `RECORD` leaves a class's description. It exists for a forward-declared class too, so that a link
-/// needs neither the header nor the object file of its target.
+// Where `TABLE` or `RECORD` leaves a class's description. It exists for a forward-declared class too, so that a link
+// needs neither the header nor the object file of its target.
 struct RecordSlot {
   const RecordType* type = nullptr;
 

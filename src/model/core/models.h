@@ -10,7 +10,7 @@
 
 namespace olvane {
 
-/// A table of T as it was when asked for: a reload does not disturb a loop over it. Makes records as it is walked.
+// A table of T as it was when asked for: a reload does not disturb a loop over it. Makes records as it is walked.
 template <class T>
 class Models {
  public:
@@ -47,7 +47,7 @@ class Models {
   std::shared_ptr<RecordTable> table;
 };
 
-/// Two tables as one list of the interface that their classes share.
+// Two tables as one list of the interface that their classes share.
 template <class Interface, class A, class B>
 RecList<Interface> ConcatModels(const Models<A>& first, const Models<B>& second) {
   RecList<Interface> all;
@@ -56,7 +56,7 @@ RecList<Interface> ConcatModels(const Models<A>& first, const Models<B>& second)
   return all;
 }
 
-/// Applies a test that takes the handle (as any `auto` lambda does) or the record, or that is one of its members.
+// Applies a test that takes the handle (as any `auto` lambda does) or the record, or that is one of its members.
 template <class T, class Predicate>
 bool RecordMatches(const Rec<T>& record, Predicate& predicate) {
   if constexpr (std::is_invocable_v<Predicate&, const Rec<T>&>)

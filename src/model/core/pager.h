@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// One page of a list that the server sends in pages: `answer["guilds"].As<Pager<Guild>>()`. A missing one is empty.
+// One page of a list that the server sends in pages: `answer["guilds"].As<Pager<Guild>>()`. A missing one is empty.
 template <class T>
 struct Pager {
   RecList<T> List;

@@ -11,8 +11,8 @@
 
 namespace olvane {
 
-/// The base of a record class T: `struct Grade : Record<Grade>`, or `Record<Card, IUnit>` to derive from another.
-/// Its columns are listed once, by `TABLE` or `RECORD` in its .cpp. See docs/records.md.
+// The base of a record class T: `struct Grade : Record<Grade>`, or `Record<Card, IUnit>` to derive from another.
+// Its columns are listed once, by `TABLE` or `RECORD` in its .cpp. See docs/records.md.
 template <class T, class Base = IModel>
 struct Record : Base {
   using BaseRecord = Base;
@@ -24,7 +24,7 @@ struct Record : Base {
 
   static Rec<T> Find(OptionalId id) { return DownCast<T>(CurrentTable()->Find(id)); }
   static RecList<T> All() { return DownCast<T>(CurrentTable()->All()); }
-  /// The rows whose id column of that name holds `id`, from an index: `UserCard::AllBy("CardId", id)`.
+  // The rows whose id column of that name holds `id`, from an index: `UserCard::AllBy("CardId", id)`.
   static RecList<T> AllBy(std::string_view column, OptionalId id) {
     return DownCast<T>(CurrentTable()->Many(column, id));
   }
@@ -52,10 +52,10 @@ struct Record : Base {
     return nullptr;
   }
 
-  /// What `data.As<T>()` calls.
+  // What `data.As<T>()` calls.
   static Rec<T> FromData(const Data& data) { return DownCast<T>(recordSlot<T>.Get().FromData(data)); }
 
-  /// A record that belongs to no table: `Card::Make([](Card& card) { card.Label = "x"; })`.
+  // A record that belongs to no table: `Card::Make([](Card& card) { card.Label = "x"; })`.
   template <class Fill>
   static Rec<T> Make(Fill fill) {
     return Finish(recordSlot<T>.Get().Create(), fill);
@@ -65,13 +65,13 @@ struct Record : Base {
     return Make([](T&) {});
   }
 
-  /// A changed copy.
+  // A changed copy.
   template <class Change>
   Rec<T> With(Change change) const {
     return Finish(Class().Copy(*this), change);
   }
 
-  /// This record as a handle, for a rule that returns or lists it.
+  // This record as a handle, for a rule that returns or lists it.
   Rec<T> Self() const { return DownCast<T>(this->shared_from_this()); }
 
  private:

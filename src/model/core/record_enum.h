@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A column as its enumeration: 0 when it is unset or names no member.
+// A column as its enumeration: 0 when it is unset or names no member.
 template <NamedEnum E>
 E MemberOrZero(std::optional<int> column) {
   for (const auto& member : detail::TableOf<E>().members) {
@@ -18,8 +18,8 @@ E MemberOrZero(std::optional<int> column) {
 
 }  // namespace olvane
 
-/// Inside a record, after its column `Kind`: `ENUM_COLUMN(Kind, KIND, Human, God)` defines `KindEnum()`, `IsHuman()`
-/// and `IsGod()`. The tests read the raw column, so they are all false for an unset or unknown value.
+// Inside a record, after its column `Kind`: `ENUM_COLUMN(Kind, KIND, Human, God)` defines `KindEnum()`, `IsHuman()`
+// and `IsGod()`. The tests read the raw column, so they are all false for an unset or unknown value.
 #define ENUM_COLUMN(Column, Type, ...)                                  \
   Type Column##Enum() const { return MemberOrZero<Type>(Column); }      \
   __VA_OPT__(FOR_EACH_SCAN1(ENUM_TEST_STEP(Column, Type, __VA_ARGS__))) \

@@ -10,22 +10,20 @@ namespace olvane {
 
 struct RecordProperty;
 
-/// A relation of a record. It gives what was assigned to it, and otherwise looks in the target's current table.
+// A relation of a record. It gives what was assigned to it, and otherwise looks in the target's current table.
 class RecordLink {
  public:
   RecordLink() = default;
   RecordLink(const RecordLink&) = default;
   RecordLink& operator=(const RecordLink&) = delete;
 
-  /// An answer or `Make` gave the link its value, or the target holds this record.
-  bool IsAssigned() const { return assigned || !parent.expired(); }
-  /// The link leads to at least one record.
+  // The link leads to at least one record.
   bool Any() const { return First() != nullptr; }
 
  protected:
   ModelPtr First() const;
   const std::vector<ModelPtr>& All() const;
-  /// Takes the records and points their link back, if they have one, at this link's owner.
+  // Takes the records and points their link back, if they have one, at this link's owner.
   void Assign(std::vector<ModelPtr> records);
   void AssignParent(std::weak_ptr<const IModel> record);
   void Clear() { AssignParent({}); }
@@ -41,7 +39,7 @@ class RecordLink {
   std::weak_ptr<const IModel> parent;
 };
 
-/// A link to one record, or none: `stamp->StampGroup()`.
+// A link to one record, or none: `stamp->StampGroup()`.
 template <class T>
 class One : public RecordLink {
  public:
@@ -49,13 +47,13 @@ class One : public RecordLink {
 
   Rec<T> operator()() const { return DownCast<T>(First()); }
 
-  /// Null hands the link back to the table.
+  // Null hands the link back to the table.
   void operator=(const Rec<T>& record) { record ? Assign({record->shared_from_this()}) : Clear(); }
-  /// Points at a record that holds this one, without keeping it alive.
+  // Points at a record that holds this one, without keeping it alive.
   void AssignWeak(const IModel& holder) { AssignParent(holder.weak_from_this()); }
 };
 
-/// A link to a list of records, in table order: `card->CardSkills()`.
+// A link to a list of records, in table order: `card->CardSkills()`.
 template <class T>
 class Many : public RecordLink {
  public:

@@ -13,24 +13,24 @@ namespace olvane {
 
 struct RecordProperty;
 
-/// One version of a server table, whatever its class. A row becomes a record when it is first used.
+// One version of a server table, whatever its class. A row becomes a record when it is first used.
 class RecordTable {
  public:
   RecordTable(const RecordType& type, DataGrid grid);
   ~RecordTable();
 
-  /// Empty until the first `Reload`.
+  // Empty until the first `Reload`.
   static const std::shared_ptr<RecordTable>& Current(const RecordType& type);
   static void Reload(const RecordType& type, DataGrid grid);
 
   int Count() const { return static_cast<int>(instances.size()); }
-  /// How many rows have become records.
+  // How many rows have become records.
   int CreatedCount() const { return created; }
 
   const ModelPtr& Create(int position);
   const ModelPtr& Find(OptionalId id);
   const std::vector<ModelPtr>& All();
-  /// The records whose id column of that name holds `id`, in table order.
+  // The records whose id column of that name holds `id`, in table order.
   const std::vector<ModelPtr>& Many(std::string_view column, OptionalId id);
 
  private:

@@ -14,7 +14,7 @@ namespace olvane {
 class Data;
 class RecordLink;
 
-/// What can be done with a column of one C++ type, given its address.
+// What can be done with a column of one C++ type, given its address.
 struct ColumnCodec {
   void (*set)(void* column, const Data& value);
   std::string (*print)(const void* column);
@@ -22,7 +22,7 @@ struct ColumnCodec {
   std::size_t size;
 };
 
-/// How a link finds its records in the target's table.
+// How a link finds its records in the target's table.
 struct LinkRule {
   const RecordSlot* target = nullptr;
   bool many = false;
@@ -30,7 +30,7 @@ struct LinkRule {
   const char* ownColumn = nullptr;     // null: this record's id; with both null the link is only ever assigned
 };
 
-/// One entry of a record's list: something that a column of a table or a key of an answer can set.
+// One entry of a record's list: something that a column of a table or a key of an answer can set.
 struct RecordProperty {
   enum class Role { Column, Extra, Slots, Setter, Link };
 
@@ -47,10 +47,10 @@ struct RecordProperty {
   RecordLink& LinkIn(IModel& record) const;
 };
 
-/// Describes one record class: how to make it, its table's name, and its properties by name.
+// Describes one record class: how to make it, its table's name, and its properties by name.
 class RecordType {
  public:
-  /// Makes a blank record, or a copy of `source`. Null for an abstract base.
+  // Makes a blank record, or a copy of `source`. Null for an abstract base.
   using Factory = IModel* (*)(const IModel* source);
 
   RecordType(RecordSlot& slot, const RecordSlot& base, Factory factory, const char* name, const char* tableName,
@@ -58,30 +58,30 @@ class RecordType {
   ~RecordType();
 
   static const std::vector<const RecordType*>& All();
-  /// The class whose table has this long name, or null.
+  // The class whose table has this long name, or null.
   static const RecordType* OfTable(std::string_view tableName);
 
   std::string_view Name() const { return name; }
   std::string_view TableName() const { return tableName; }
-  /// The class's position in `All`.
+  // The class's position in `All`.
   std::size_t Number() const { return number; }
   bool IsA(const RecordType& other) const;
 
-  /// Inherited properties first.
+  // Inherited properties first.
   const std::vector<RecordProperty>& Properties() const;
   const RecordProperty* GetProperty(std::string_view propertyName) const;
-  /// The property that a server key sets: of that very name, else of the name in Pascal case, else null.
+  // The property that a server key sets: of that very name, else of the name in Pascal case, else null.
   const RecordProperty* PropertyForKey(std::string_view key) const;
-  /// The id column of that name. Throws when there is none.
+  // The id column of that name. Throws when there is none.
   const RecordProperty& Column(std::string_view columnName) const;
-  /// The link of this class that leads back to an `owner` which reached it by `rule`, or null.
+  // The link of this class that leads back to an `owner` which reached it by `rule`, or null.
   const RecordProperty* BackLink(const LinkRule& rule, const RecordType& owner) const;
 
   std::shared_ptr<IModel> Create() const;
   std::shared_ptr<IModel> Copy(const IModel& source) const;
-  /// Null for the empty value; throws unless the value is a map.
+  // Null for the empty value; throws unless the value is a map.
   ModelPtr FromData(const Data& data) const;
-  /// An empty value leaves the property as it is.
+  // An empty value leaves the property as it is.
   static void Set(IModel& record, const RecordProperty& property, const Data& value);
 
  private:

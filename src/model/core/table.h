@@ -11,7 +11,7 @@
 #include "model/core/record.h"
 #include "net/data.h"
 
-/// Describes a record class and enters it in the model loader under its table's long name. Goes in `namespace olvane`.
+// Describes a record class and enters it in the model loader under its table's long name. Goes in `namespace olvane`.
 #define TABLE(Type, tableName, ...)                                                                         \
   _Pragma("GCC diagnostic push")                                                                            \
       _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") template <>                                  \
@@ -20,17 +20,17 @@
           {__VA_ARGS__}};                                                                                   \
   _Pragma("GCC diagnostic pop") static_assert(true)
 
-/// Describes a record class that has no table: one that only answers fill, or a base of other records.
+// Describes a record class that has no table: one that only answers fill, or a base of other records.
 #define RECORD(Type, ...) TABLE(Type, "", __VA_ARGS__)
 
-/// Members that the key of the same name, or of that name in snake case, sets.
+// Members that the key of the same name, or of that name in snake case, sets.
 #define COLUMNS(...) FOR_EACH_SCAN1(RECORD_LIST_STEP(Column, __VA_ARGS__))
-/// A column whose key is spelled otherwise.
+// A column whose key is spelled otherwise.
 #define COLUMN(member, serverKey) RECORD_VALUE(Column, member, serverKey)
-/// Like `COLUMNS`, for members that only answers carry and `ToString` leaves out.
+// Like `COLUMNS`, for members that only answers carry and `ToString` leaves out.
 #define EXTRAS(...) FOR_EACH_SCAN1(RECORD_LIST_STEP(Extra, __VA_ARGS__))
 
-/// A `std::array` whose elements have numbered names, from 0: `SLOTS(hp, "Hp{}")` takes "hp0", "hp1" and so on.
+// A `std::array` whose elements have numbered names, from 0: `SLOTS(hp, "Hp{}")` takes "hp0", "hp1" and so on.
 #define SLOTS(member, namePattern)                                                     \
   RecordProperty {                                                                     \
     RecordProperty::Role::Slots, #member, offsetof(Self, member),                      \
@@ -38,7 +38,7 @@
         std::tuple_size_v<decltype(Self::member)>                                      \
   }
 
-/// A key whose value goes, converted to the parameter's type, to a method: `SETTER("damages", SetDamages)`.
+// A key whose value goes, converted to the parameter's type, to a method: `SETTER("damages", SetDamages)`.
 #define SETTER(serverKey, method)                                                                              \
   RecordProperty {                                                                                             \
     .role = RecordProperty::Role::Setter, .name = serverKey, .setter = [](IModel& record, const Data& value) { \
@@ -46,10 +46,10 @@
     }                                                                                                          \
   }
 
-/// `LINK(Card, CardId)`: the row whose id is this record's `CardId`. `LINK(Card)`: only ever what was assigned.
+// `LINK(Card, CardId)`: the row whose id is this record's `CardId`. `LINK(Card)`: only ever what was assigned.
 #define LINK(member, ...) RECORD_LINK(member, nullptr __VA_OPT__(, #__VA_ARGS__))
-/// `LINK_BY(UserCards, UserId)`: the rows (for a `One`, the first row) whose `UserId` is this record's id.
-/// `LINK_BY(CardIllust, EvolOrigin, EvolOrigin)`: whose `EvolOrigin` is this record's `EvolOrigin`.
+// `LINK_BY(UserCards, UserId)`: the rows (for a `One`, the first row) whose `UserId` is this record's id.
+// `LINK_BY(CardIllust, EvolOrigin, EvolOrigin)`: whose `EvolOrigin` is this record's `EvolOrigin`.
 #define LINK_BY(member, targetColumn, ...) RECORD_LINK(member, #targetColumn __VA_OPT__(, #__VA_ARGS__))
 
 #define RECORD_LINK(member, ...) \
@@ -65,7 +65,7 @@
 
 namespace olvane {
 
-/// Gives the list of a record a scope in which `Self` is its class.
+// Gives the list of a record a scope in which `Self` is its class.
 template <class T>
 struct RecordDefinition {
   using Self = T;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The requests that change a deck's dragon breaks and sub breaks. `no` is `UserDeck::No`.
+// The requests that change a deck's dragon breaks and sub breaks. `no` is `UserDeck::No`.
 struct DeckHeartsApi {
   static Request AutoEdit(int no, OnSuccess ok = {}, OnError fail = {});
   static Request Add(int no, std::int64_t userBeastId, OnSuccess ok = {}, OnError fail = {});

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The requests that change the skills on one line of a deck. `no` is `UserDeck::No`; the ids are of master skills.
+// The requests that change the skills on one line of a deck. `no` is `UserDeck::No`; the ids are of master skills.
 struct DeckSkillsApi {
   using LINE = UserDeckSkill::LINE;
   using Ids = std::vector<std::int64_t>;

@@ -4,11 +4,11 @@
 
 namespace olvane {
 
-/// The requests that change a deck and its orbs and dragons. `no` is `UserDeck::No`.
+// The requests that change a deck and its orbs and dragons. `no` is `UserDeck::No`.
 struct DecksApi {
   using Ids = std::vector<std::int64_t>;
 
-  /// Creates the decks that the player lacks.
+  // Creates the decks that the player lacks.
   static Request Init(OnSuccess ok = {}, OnError fail = {});
   static Request UpdateName(int no, const std::string& name, OnSuccess ok = {}, OnError fail = {});
   static Request Use(int no, OnSuccess ok = {}, OnError fail = {});

@@ -9,11 +9,11 @@
 
 namespace olvane {
 
-/// One of a player's numbered decks. It holds at most one orb, one dragon and one boost dragon of each evolution line.
-/// Every rule reads the current tables, so a deck kept across a request shows its new members.
+// One of a player's numbered decks. It holds at most one orb, one dragon and one boost dragon of each evolution line.
+// Every rule reads the current tables, so a deck kept across a request shows its new members.
 struct UserDeck : Record<UserDeck> {
   using LINE = UserDeckSkill::LINE;
-  /// Each master skill or break with the owned ones that carry it, in the order of first occurrence.
+  // Each master skill or break with the owned ones that carry it, in the order of first occurrence.
   using SkillGroups = OrderedMap<Rec<Skill>, RecList<UserCardSkill>>;
   using HeartGroups = OrderedMap<Rec<Heart>, RecList<UserBeastHeart>>;
 
@@ -40,9 +40,9 @@ struct UserDeck : Record<UserDeck> {
   RecList<UserCard> UserCards() const;
   RecList<UserBeast> UserBeasts() const;
   RecList<UserBeast> BoostUserBeasts() const;
-  /// A boost dragon does not count.
+  // A boost dragon does not count.
   bool IsInDeck(const Rec<IUserUnit>& unit) const;
-  /// The four strongest orbs by their own stats.
+  // The four strongest orbs by their own stats.
   RecList<UserCard> FindBossBattleUserCards() const;
 
   // The player's units that may be added: those of other lines.
@@ -72,10 +72,10 @@ struct UserDeck : Record<UserDeck> {
 
   RecList<UserDeckSkill> UserDeckSkillsByLine(LINE line) const;
   RecList<UserDeckSkill> UserDeckSkillsByKind(Skill::KIND kind) const;
-  /// The skills of one of the six action kinds, without the default ones, by AP.
+  // The skills of one of the six action kinds, without the default ones, by AP.
   RecList<UserDeckSkill> ActiveSkillsKind(Skill::KIND kind) const;
   int SkillCostSum() const;
-  /// Counts a skill that is set twice only once.
+  // Counts a skill that is set twice only once.
   int SkillCostSum(LINE line) const;
 
   // The skills of the deck's orbs that are set, and those that may still be. Locked secret skills are in neither.
@@ -83,7 +83,7 @@ struct UserDeck : Record<UserDeck> {
   SkillGroups SelectedSkillsByLine(LINE line) const;
   SkillGroups SelectableSkills() const;
   SkillGroups SelectableSkills(LINE line) const;
-  /// The skills that adding an orb could bring.
+  // The skills that adding an orb could bring.
   SkillGroups NotAsignCardSkills() const;
 
   // A break counts as set on every dragon of the deck that has it.
@@ -91,7 +91,7 @@ struct UserDeck : Record<UserDeck> {
   RecList<UserBeastSubbreak> SelectedUserBeastSubbreaks() const;
   RecList<UserBeastHeart> SelectableHearts() const;
   RecList<UserBeastSubbreak> SelectableSubbreaks() const;
-  /// The dragon breaks that adding a main dragon could bring.
+  // The dragon breaks that adding a main dragon could bring.
   HeartGroups NotAsignCardHearts() const;
 
  private:

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A main or sub dragon's slot in a deck.
+// A main or sub dragon's slot in a deck.
 struct UserDeckBeast : Record<UserDeckBeast> {
   NESTED_ENUM(KIND, Main = 1, Sub = 2);
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// An orb's slot in a deck.
+// An orb's slot in a deck.
 struct UserDeckCard : Record<UserDeckCard> {
   // What its boost dragons add, as the server works it out.
   int BoostAssaultAtk = 0;
@@ -21,7 +21,7 @@ struct UserDeckCard : Record<UserDeckCard> {
   One<struct UserCard> UserCard;
   Many<UserDeckCardBeast> UserDeckCardBeasts;
 
-  /// Null for a dragon that is not in the table.
+  // Null for a dragon that is not in the table.
   RecList<struct UserBeast> UserDeckCardBeastUserBeasts() const;
 
   // The orb's stats in this slot. The leader's rate does not apply to the boost.

@@ -4,9 +4,9 @@
 
 namespace olvane {
 
-/// A dragon that boosts one orb of a deck.
+// A dragon that boosts one orb of a deck.
 struct UserDeckCardBeast : Record<UserDeckCardBeast> {
-  /// The most dragons on one orb.
+  // The most dragons on one orb.
   static constexpr int CARD_BEAST_MAX_SET_NUM = 3;
 
   std::int64_t UserId = 0;

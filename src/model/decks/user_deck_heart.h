@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A dragon break that a deck has set.
+// A dragon break that a deck has set.
 struct UserDeckHeart : Record<UserDeckHeart> {
   std::int64_t UserId = 0;
   std::int64_t HeartId = 0;
@@ -16,7 +16,7 @@ struct UserDeckHeart : Record<UserDeckHeart> {
   One<struct UserDeck> UserDeck;
   One<struct Heart> Heart;
 
-  /// This break on the deck's dragons: the highest level first, then the rarest dragon.
+  // This break on the deck's dragons: the highest level first, then the rarest dragon.
   RecList<struct UserBeastHeart> HeartHolders() const;
   Rec<UserBeastHeart> MaxUserBeastHeart() const;
 };

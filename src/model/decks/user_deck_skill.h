@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A skill that a deck has set on one of its lines.
+// A skill that a deck has set on one of its lines.
 struct UserDeckSkill : Record<UserDeckSkill> {
   NESTED_ENUM(LINE, All = 0, Front = 1, Back = 2);
 
@@ -24,7 +24,7 @@ struct UserDeckSkill : Record<UserDeckSkill> {
   bool IsLineBack() const { return IsBack(); }
   void SetUsableNum(int count) const { UsableNum = count; }
 
-  /// This skill on the deck's orbs: the highest level first, then the rarest orb.
+  // This skill on the deck's orbs: the highest level first, then the rarest orb.
   RecList<struct UserCardSkill> SkillHolders() const;
   Rec<UserCardSkill> MaxUserCardSkill() const;
 };

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A sub break that a deck has set.
+// A sub break that a deck has set.
 struct UserDeckSubbreak : Record<UserDeckSubbreak> {
   std::int64_t UserId = 0;
   std::int64_t SubbreakId = 0;

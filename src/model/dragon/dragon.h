@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A dragon that can be met, chased and fought. Its name, rarity and pictures are those of its `Beast`.
+// A dragon that can be met, chased and fought. Its name, rarity and pictures are those of its `Beast`.
 struct Dragon : Record<Dragon>, IEventTerm {
   OptionalId OriginBeastId;
   std::int64_t ParameterSetId = 0;
@@ -25,7 +25,7 @@ struct Dragon : Record<Dragon>, IEventTerm {
   bool IsHighCostSr() const;
 };
 
-/// The strength and the points of the dragons of one parameter set at one level.
+// The strength and the points of the dragons of one parameter set at one level.
 struct DragonParameter : Record<DragonParameter> {
   std::int64_t ParameterSetId = 0;
   int Level = 0;
@@ -33,7 +33,7 @@ struct DragonParameter : Record<DragonParameter> {
   int DragonMissionP = 0;
 };
 
-/// What a win over a dragon of one reward set can give, for a range of levels.
+// What a win over a dragon of one reward set can give, for a range of levels.
 struct DragonReward : Record<DragonReward> {
   NESTED_ENUM(KIND, Win = 1, WinWithChase = 2);
 

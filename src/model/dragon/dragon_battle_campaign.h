@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A period in which the dragon battle shows its campaign mark. It excludes both its ends.
+// A period in which the dragon battle shows its campaign mark. It excludes both its ends.
 struct DragonBattleCampaign : Record<DragonBattleCampaign> {
   DateTime StartAt;
   DateTime EndAt;

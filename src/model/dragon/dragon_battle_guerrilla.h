@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A period in which a limited number of one dragon can be met in one area.
+// A period in which a limited number of one dragon can be met in one area.
 struct DragonBattleGuerrilla : Record<DragonBattleGuerrilla>, IEventTerm {
   std::int64_t DragonId = 0;
   std::int64_t DragonBattleMapId = 0;
@@ -17,13 +17,13 @@ struct DragonBattleGuerrilla : Record<DragonBattleGuerrilla>, IEventTerm {
   One<struct DragonBattleMap> DragonBattleMap;
   One<struct Dragon> Dragon;
 
-  /// Unlike other terms, an appearance needs both its ends and excludes them.
+  // Unlike other terms, an appearance needs both its ends and excludes them.
   static RecList<DragonBattleGuerrilla> GetGuerrillasByDateTime(DateTime time);
   static bool IsGuerrillaTimeNow();
   static Rec<DragonBattleGuerrilla> NextGuerrilla();
 };
 
-/// A running appearance as an answer reports it.
+// A running appearance as an answer reports it.
 struct DragonBattleGuerrillaInfo {
   Rec<DragonBattleGuerrilla> Guerrilla;  // null when the table lacks it
   std::optional<int> RemainAmount;
@@ -31,7 +31,7 @@ struct DragonBattleGuerrillaInfo {
 
 namespace ApiCommon {
 
-/// Every appearance of the answer's "guerrilla", whatever its area and however many are left.
+// Every appearance of the answer's "guerrilla", whatever its area and however many are left.
 std::vector<DragonBattleGuerrillaInfo> GetGuerrillaInfos(const Data& answer);
 
 }  // namespace ApiCommon

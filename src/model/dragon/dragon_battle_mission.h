@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A day mission: to defeat a number of dragons within its period.
+// A day mission: to defeat a number of dragons within its period.
 struct DragonBattleMission : Record<DragonBattleMission>, IEventTerm {
   NESTED_ENUM(KIND, DefeatSpecificDragon = 1, DefeatRDragon = 2, DefeatSrDragon = 3);
 
@@ -24,7 +24,7 @@ struct DragonBattleMission : Record<DragonBattleMission>, IEventTerm {
   ENUM_COLUMN(Kind, KIND, DefeatSpecificDragon, DefeatRDragon, DefeatSrDragon);
 };
 
-/// What a day mission gives.
+// What a day mission gives.
 struct DragonBattleMissionReward : Record<DragonBattleMissionReward, IReward> {
   std::int64_t DragonBattleMissionId = 0;
   int Amount = 0;
@@ -33,7 +33,7 @@ struct DragonBattleMissionReward : Record<DragonBattleMissionReward, IReward> {
   One<struct DragonBattleMission> DragonBattleMission;
 };
 
-/// The player's progress on a day mission. A mission without such a row has been achieved.
+// The player's progress on a day mission. A mission without such a row has been achieved.
 struct UserDragonBattleMission : Record<UserDragonBattleMission> {
   using KIND = olvane::DragonBattleMission::KIND;
 
@@ -48,7 +48,7 @@ struct UserDragonBattleMission : Record<UserDragonBattleMission> {
   One<struct User> User;
   One<struct DragonBattleMission> DragonBattleMission;
 
-  /// The unfinished ones.
+  // The unfinished ones.
   static RecList<UserDragonBattleMission> GetCurrentMissions();
   static Rec<UserDragonBattleMission> GetMissionInProgress();
 

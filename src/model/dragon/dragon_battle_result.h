@@ -4,14 +4,14 @@
 
 namespace olvane::DragonBattle {
 
-/// An item won in a battle: an entry of the answer's "defeat_rewards".
+// An item won in a battle: an entry of the answer's "defeat_rewards".
 struct DefeatReward : Record<DefeatReward> {
   std::int64_t ItemId = 0;
   int Amount = 0;
   int Rarity = 0;  // the glow of its tile
 };
 
-/// A dropped egg: an entry of the answer's "drops".
+// A dropped egg: an entry of the answer's "drops".
 struct DragonDrop : Record<DragonDrop> {
   std::int64_t BeastId = 0;
   int Amount = 0;

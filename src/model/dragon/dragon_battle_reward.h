@@ -6,7 +6,7 @@ namespace olvane {
 
 struct UserDragonBattle;
 
-/// A reward for the dragon points of a term: one of its steps, or the one that repeats after them.
+// A reward for the dragon points of a term: one of its steps, or the one that repeats after them.
 struct DragonBattleReward : Record<DragonBattleReward, IReward> {
   NESTED_ENUM(KIND, User = 1, Guild = 2, UserLoop = 3, GuildLoop = 4);
 
@@ -22,13 +22,13 @@ struct DragonBattleReward : Record<DragonBattleReward, IReward> {
   One<struct Position> Position;
   One<struct DragonBattleTerm> DragonBattleTerm;
 
-  /// Empty outside a term.
+  // Empty outside a term.
   static RecList<DragonBattleReward> CurrentDragonBattleRewards();
-  /// The player's next step, else the repeating reward.
+  // The player's next step, else the repeating reward.
   static Rec<DragonBattleReward> GetRewardInProgress();
 
   ENUM_COLUMN(Kind, KIND, User, Guild, UserLoop, GuildLoop);
-  /// The points of the goal before this one, where its gauge starts.
+  // The points of the goal before this one, where its gauge starts.
   int GetLastGoaledRewardPoint(const Rec<UserDragonBattle>& progress) const;
   int GetGoalPoint(const Rec<UserDragonBattle>& progress) const;
 };

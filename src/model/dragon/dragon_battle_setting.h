@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The one row of numbers that tune the battle against a chased dragon. Rates are in percent.
+// The one row of numbers that tune the battle against a chased dragon. Rates are in percent.
 struct DragonBattleSetting : Record<DragonBattleSetting> {
   std::string Initial;          // the initialisation vector with which the result is encrypted
   int ActiveUnitedMinutes = 0;  // how long after their last battle another player counts as united
@@ -41,7 +41,7 @@ struct DragonBattleSetting : Record<DragonBattleSetting> {
   int DragonAttackYellowContinueRate = 0;
   int DragonAttackRedContinueRate = 0;
 
-  /// Null until the table has arrived.
+  // Null until the table has arrived.
   static Rec<DragonBattleSetting> Instance() { return First(); }
   float GetTrueTargetDamageFactorData(TargetStateKind targetKind) const;
   float GetPowerLevelDamageFactorData(PowerLevel attackPowerLevel) const;

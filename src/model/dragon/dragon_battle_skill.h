@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A skill, at a level, attached to a deck.
+// A skill, at a level, attached to a deck.
 struct DragonBattleSkill : Record<DragonBattleSkill> {
   std::int64_t SkillId = 0;
   int Level = 0;

@@ -5,16 +5,16 @@
 
 namespace olvane {
 
-/// A term in which dragon points are gathered for its rewards.
+// A term in which dragon points are gathered for its rewards.
 struct DragonBattleTerm : Record<DragonBattleTerm>, IEventTerm {
   Many<struct DragonBattleReward> DragonBattleRewards;
   Many<struct UserDragonBattle> UserDragonBattles;
 
-  /// Where terms overlap, the first row wins.
+  // Where terms overlap, the first row wins.
   static Rec<DragonBattleTerm> GetTermByDateTime(DateTime time);
   static Rec<DragonBattleTerm> CurrentTerm();
 
-  /// Negative after the end, and zero for a term without one.
+  // Negative after the end, and zero for a term without one.
   TimeSpan GetRemainTime() const;
 };
 

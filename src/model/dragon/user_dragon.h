@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The player's record of a dragon that they have met.
+// The player's record of a dragon that they have met.
 struct UserDragon : Record<UserDragon> {
   std::int64_t UserId = 0;
   std::int64_t DragonId = 0;
@@ -31,14 +31,14 @@ struct UserDragon : Record<UserDragon> {
   One<struct Dragon> Dragon;
   One<struct DragonBattleMap> DragonBattleMap;
 
-  /// The rows whose dragon can be met now.
+  // The rows whose dragon can be met now.
   static RecList<UserDragon> GetCurrentEnableList();
 
-  /// The row stays marked after the dragon has escaped: ask `IsChased` too.
+  // The row stays marked after the dragon has escaped: ask `IsChased` too.
   static Rec<UserDragon> ChasedDragon() { return First(&UserDragon::Chased); }
-  /// Until the chase's time limit or the end of the dragon's term. Negative afterwards, and zero without a chase.
+  // Until the chase's time limit or the end of the dragon's term. Negative afterwards, and zero without a chase.
   static TimeSpan ChasedDragonEscapeTime();
-  /// At least a second of a chase is left.
+  // At least a second of a chase is left.
   static bool IsChased();
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The player's dragon points in one term.
+// The player's dragon points in one term.
 struct UserDragonBattle : Record<UserDragonBattle> {
   std::int64_t UserId = 0;
   std::int64_t DragonBattleTermId = 0;
@@ -16,7 +16,7 @@ struct UserDragonBattle : Record<UserDragonBattle> {
   One<struct User> User;
   One<struct DragonBattleTerm> DragonBattleTerm;
 
-  /// The server sends the current term's row first.
+  // The server sends the current term's row first.
   static Rec<UserDragonBattle> CurrentUserDragonBattle() { return First(); }
 };
 

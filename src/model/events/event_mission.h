@@ -8,7 +8,7 @@
 
 namespace olvane {
 
-/// A daily mission of a capture or raid event. Those of one day are done in the order of their ids.
+// A daily mission of a capture or raid event. Those of one day are done in the order of their ids.
 struct EventMission : Record<EventMission> {
   NESTED_ENUM(KIND, CaptureNormal = 10, CaptureRare = 11);
 
@@ -33,14 +33,14 @@ struct EventMission : Record<EventMission> {
   One<EventMission> Parent;
   One<EventMission> Child;
 
-  /// None, rather than an empty list, when no such event runs.
+  // None, rather than an empty list, when no such event runs.
   static std::optional<RecList<EventMission>> TodayMissionList(std::string_view eventName);
   static std::optional<RecList<EventMission>> TodayMissionListForCapture() {
     return TodayMissionList(EVENT_NAME_CAPTURE);
   }
   static std::optional<RecList<EventMission>> TodayMissionListForRaid() { return TodayMissionList(EVENT_NAME_RAID); }
   static Rec<EventMission> TodayLastMission(std::string_view eventName);
-  /// Of all the days of the running event.
+  // Of all the days of the running event.
   static Rec<EventMission> LastMission(std::string_view eventName);
 
   ENUM_COLUMN(Kind, KIND, CaptureNormal, CaptureRare);

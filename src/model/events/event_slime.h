@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A slime that an event puts on the home field. It gives capture points besides what a normal slime gives.
+// A slime that an event puts on the home field. It gives capture points besides what a normal slime gives.
 struct EventSlime : Record<EventSlime, MySlime> {
   NESTED_ENUM(KIND, Normal = 1, Rare, Lottery);
 
@@ -24,16 +24,16 @@ struct EventSlime : Record<EventSlime, MySlime> {
   One<struct CaptureEvent> CaptureEvent;
   One<struct ScoutEvent> ScoutEvent;
 
-  /// Whichever event they belong to.
+  // Whichever event they belong to.
   static RecList<EventSlime> InTerms() { return Where(&EventSlime::InTerm); }
   static int TotalWeight();
-  /// The running capture event's slime of that kind. A rare one comes once for each token until the next reset.
+  // The running capture event's slime of that kind. A rare one comes once for each token until the next reset.
   static Rec<EventSlime> ReCreateSlime(const Rec<olvane::Slime>& slime);
   static std::optional<int> AppearedRareSlimeToken();
   static void ResetAppearedRareSlimeToken();
 
   ENUM_COLUMN(Kind, KIND, Normal, Rare, Lottery);
-  /// Both ends are included, and both are needed.
+  // Both ends are included, and both are needed.
   bool InTerm() const;
 
   Rec<olvane::Slime> Slime() const override { return olvane::Slime::Find(SlimeId); }

@@ -7,12 +7,12 @@
 
 namespace olvane {
 
-/// Who speaks a line of the story overlay.
+// Who speaks a line of the story overlay.
 NAMED_ENUM(STORY_CHARA, Hero, Arena, Dozuzu, Devil);
 
-/// One line of the short story that an event shows once.
+// One line of the short story that an event shows once.
 struct EventStory : Record<EventStory> {
-  /// `StoryName` holds one of these in lower case.
+  // `StoryName` holds one of these in lower case.
   NESTED_ENUM(StoryNameEnum, Capture, Guild_Ranking_Battle, Scout_Home, Scout_Gate, Bingo_Panel, Raid);
   NESTED_ENUM(CHARA, Arena = 1, Dozuzu, Devil);
   NESTED_ENUM(FACE, Normal = 1, Smiling, Smiling2, Sorry, Serious);
@@ -29,7 +29,7 @@ struct EventStory : Record<EventStory> {
   std::string StoryName;
   std::string CharaNameFromServer;  // shown in place of the character's own name
 
-  /// One story of an event, in the order in which it is told.
+  // One story of an event, in the order in which it is told.
   static RecList<EventStory> Lines(std::int64_t eventId, StoryNameEnum story);
 
   ENUM_COLUMN(Chara, CHARA, Arena, Dozuzu, Devil);

@@ -6,13 +6,13 @@
 
 namespace olvane {
 
-/// The columns of a record that holds for a time. An unset end is open.
+// The columns of a record that holds for a time. An unset end is open.
 struct IEventTerm {
   std::optional<DateTime> StartAt;
   std::optional<DateTime> EndAt;
 };
 
-/// The general test of such a term. Both ends are included.
+// The general test of such a term. Both ends are included.
 struct EventTerm {
   static bool InTerm(const IEventTerm& term, DateTime time) {
     return (!term.StartAt || *term.StartAt <= time) && (!term.EndAt || time <= *term.EndAt);

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The player's progress in one event mission.
+// The player's progress in one event mission.
 struct UserEventMission : Record<UserEventMission> {
   NESTED_ENUM(STATE, Started = 0, Cleared = 10, Rewarded = 20);
   NESTED_ENUM(KIND, CaptureNormal = 10, CaptureRare = 11, FeverCombo = 12, RaidSummon = 100, RaidRareAttend = 101,
@@ -20,7 +20,7 @@ struct UserEventMission : Record<UserEventMission> {
   One<struct User> User;
   One<struct EventMission> EventMission;
 
-  /// The newest row for the kind of event that owns the home screen, even if it is left from an earlier event.
+  // The newest row for the kind of event that owns the home screen, even if it is left from an earlier event.
   static Rec<UserEventMission> NowUserEventMission();
 
   ENUM_COLUMN(State, STATE, Started, Cleared, Rewarded);

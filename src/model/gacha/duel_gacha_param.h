@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// What the units of a duel share. Members are named as the answers' keys.
+// What the units of a duel share. Members are named as the answers' keys.
 struct IDuelUnit : IModel {
   int card_id = 0;
   int beast_id = 0;
@@ -15,13 +15,13 @@ struct IDuelUnit : IModel {
   int position = 0;          // from 1; the first enemy stands in the centre
   int duel_break_gauge = 0;  // what it adds to the gauge: the player's at the start, an enemy when it falls
 
-  /// The orb, else the dragon; null when the id is unknown.
+  // The orb, else the dragon; null when the id is unknown.
   Rec<struct IUnit> GetUnit() const;
 };
 
-/// The duel as it stands when its page opens.
+// The duel as it stands when its page opens.
 struct DuelGachaParam : Record<DuelGachaParam> {
-  /// A normal attack hits so many enemies at most.
+  // A normal attack hits so many enemies at most.
   static constexpr int MAX_ATTACK_TARGETS = 3;
   static constexpr int FULL_GAUGE = 100;
 
@@ -53,7 +53,7 @@ struct DuelGachaParam : Record<DuelGachaParam> {
     int defeat = 0;
   };
 
-  /// One picture of the help and tutorial popups.
+  // One picture of the help and tutorial popups.
   struct tutorial_param : Record<tutorial_param> {
     int page = 0;
     std::string folderpath;
@@ -74,18 +74,18 @@ struct DuelGachaParam : Record<DuelGachaParam> {
   bool is_tutorial = false;
 
   int SurvivorCount() const;
-  /// Magic hits every enemy, so it is offered only while a normal attack would not.
+  // Magic hits every enemy, so it is offered only while a normal attack would not.
   bool CanUseMagic() const { return SurvivorCount() > MAX_ATTACK_TARGETS; }
   // Whom each choice hits, as the choice popup words it.
   std::string AttackTargetText() const;
   std::string MagicTargetText() const;
-  /// What a duel break makes of that damage; none while no break can be used.
+  // What a duel break makes of that damage; none while no break can be used.
   std::optional<int> BreakDamage(int damage) const;
-  /// What the player's units add at the start, as far as the gauge has room.
+  // What the player's units add at the start, as far as the gauge has room.
   int StartGaugePoints() const;
 };
 
-/// The outcome of one turn.
+// The outcome of one turn.
 struct DuelGachaAttackedParam : Record<DuelGachaAttackedParam> {
   struct enemy_unit : Record<enemy_unit, IDuelUnit> {
     int hp = 0;  // after the turn

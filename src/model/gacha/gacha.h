@@ -8,7 +8,7 @@
 
 namespace olvane {
 
-/// One way of drawing units. The server decides every draw, and a web page shows the line-up.
+// One way of drawing units. The server decides every draw, and a web page shows the line-up.
 struct Gacha : Record<Gacha>, IEventTerm {
   NESTED_ENUM(FUNC, Normal = 0, Extra = 1, Extream = 2, Rare = 100, Stepup = 200, Point = 300, Slot = 400, Ticket = 500,
               Panel = 600, Wonder = 700, Scratch = 800, Lottery = 900, Dart = 1000, Stamp = 1100, Beginner = 1200,
@@ -29,7 +29,7 @@ struct Gacha : Record<Gacha>, IEventTerm {
   std::optional<int> SortOrder;
   std::optional<DateTime> ExtendAt;
 
-  /// Stricter than `EventTerm::InTerm`: it needs both ends, and includes neither.
+  // Stricter than `EventTerm::InTerm`: it needs both ends, and includes neither.
   static bool IsGachaTerm(const Gacha& gacha);
   // The first such gacha that is in its term, or null.
   static Rec<Gacha> GetCollaboGacha();

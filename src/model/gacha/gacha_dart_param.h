@@ -8,9 +8,9 @@
 
 namespace olvane {
 
-/// The darts variant of a draw: each throw adds an effect to the player's card.
+// The darts variant of a draw: each throw adds an effect to the player's card.
 struct GachaDartParam {
-  /// One field of the board.
+  // One field of the board.
   struct BoardEffect : Record<BoardEffect> {
     int Rarity = 0;
     int EffectId = 0;

@@ -8,7 +8,7 @@
 
 namespace olvane {
 
-/// What a draw's answer asks for besides the normal presentation: a special variant, or a campaign's background.
+// What a draw's answer asks for besides the normal presentation: a special variant, or a campaign's background.
 struct GachaData {
   // The keys under which an answer carries a variant.
   static constexpr auto GACHA_TYPE_TREASURE = "panel_gacha";
@@ -22,7 +22,7 @@ struct GachaData {
   static constexpr auto GACHA_TYPE_COLLABO_SCRATCH = "collabo_scratch_gacha";
   static constexpr auto GACHA_TYPE_TICKET_ROULETTE = "ur_ticket";
 
-  /// The tutorial's draw has no answer: pass the empty value.
+  // The tutorial's draw has no answer: pass the empty value.
   explicit GachaData(const Data& answer);
 
   std::string SpecialGachaType;  // the first of those keys that has a value
@@ -32,16 +32,16 @@ struct GachaData {
 
   bool IsSpecialGacha() const { return SpecialGachaData.HasValue(); }
   bool IsChangeBackgroundImage() const { return BackgroundImageData.HasValue(); }
-  /// The asset name of the variant's bundle, else of the background's; none for a plain draw.
+  // The asset name of the variant's bundle, else of the background's; none for a plain draw.
   std::optional<std::string> SpecialAssetName() const;
 };
 
-/// One entry of a draw's "lots".
+// One entry of a draw's "lots".
 struct GachaNormalLotsParam : Record<GachaNormalLotsParam> {
   std::int64_t unit_id = 0;
   int amount = 0;
 
-  /// The orbs and dragons won, each as often as it was won, in the answer's order. Unknown ids are left out.
+  // The orbs and dragons won, each as often as it was won, in the answer's order. Unknown ids are left out.
   static RecList<struct IUnit> UnitsOf(const Data& answer);
 };
 

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// One level of the duel's break gauge.
+// One level of the duel's break gauge.
 struct GachaDuelBreakGain : Record<GachaDuelBreakGain> {
   int Level = 0;
   std::string Label;

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// An effect that a field of the darts board gives.
+// An effect that a field of the darts board gives.
 struct GachaGroupDartEffect : Record<GachaGroupDartEffect> {
   std::string Label;
   std::string FlavorText;

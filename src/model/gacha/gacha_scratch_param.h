@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The scratch variant of a draw, a collaboration's too: a sheet whose points add up towards a fever.
+// The scratch variant of a draw, a collaboration's too: a sheet whose points add up towards a fever.
 struct GachaScratchParam {
   // Both as they were before this draw.
   int HasPoint = 0;

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// The stamp variant of a draw: a card that pays rewards at some of its steps.
+// The stamp variant of a draw: a card that pays rewards at some of its steps.
 struct GachaStampParam : Record<GachaStampParam> {
   struct StampReward : Record<StampReward, IReward> {
     int Rank = 0;
@@ -22,13 +22,13 @@ struct GachaStampParam : Record<GachaStampParam> {
   int CurrentStep = 0;  // reached with this draw
   RecList<StampReward> Rewards;
 
-  /// The card in a draw's answer, or null.
+  // The card in a draw's answer, or null.
   static Rec<GachaStampParam> StampGachaData(const Data& answer);
 
-  /// By step. Of two rewards at one step, the first counts.
+  // By step. Of two rewards at one step, the first counts.
   const std::map<int, Rec<StampReward>>& RewardWithIndexSet() const { return rewardsByStep; }
   Rec<StampReward> CurrentGetReward() const;
-  /// Those of the earlier steps, in order.
+  // Those of the earlier steps, in order.
   RecList<StampReward> ReceivedRewards() const;
 
   void OnFilled() override;

@@ -8,13 +8,13 @@
 
 namespace olvane {
 
-/// The prize under one panel of the treasure board.
+// The prize under one panel of the treasure board.
 struct GachaTreasureSheetParam {
   std::optional<std::int64_t> item_id;
   int rare = 0;
 };
 
-/// The treasure variant of a draw: a board of panels, of which the draw opens one.
+// The treasure variant of a draw: a board of panels, of which the draw opens one.
 struct GachaTreasureParam {
   int Hit_mum = 0;  // the number of that panel
   int Hit_Rare = 0;
@@ -23,7 +23,7 @@ struct GachaTreasureParam {
   std::vector<GachaTreasureSheetParam> Sheet1;
   std::vector<GachaTreasureSheetParam> Sheet2;
 
-  /// A missing sheet stays empty, and a cell that cannot be read is a panel without a prize.
+  // A missing sheet stays empty, and a cell that cannot be read is a panel without a prize.
   void setParseData(const Data& answer);
 };
 

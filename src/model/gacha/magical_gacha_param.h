@@ -8,7 +8,7 @@ namespace olvane {
 
 namespace MagicalGacha {
 
-/// The magical variant of a draw: bonuses won out of a stock that the server keeps.
+// The magical variant of a draw: bonuses won out of a stock that the server keeps.
 struct Param : Record<Param> {
   NESTED_ENUM(MagicalGacha_Rank, Sixth = 1, Fifth, Fourth, Third, Second, First, Special);
 
@@ -24,7 +24,7 @@ struct Param : Record<Param> {
     int image_version_number = 0;
   };
 
-  /// One kind of bonus in the stock.
+  // One kind of bonus in the stock.
   struct remain_magical_bonuses_param : Record<remain_magical_bonuses_param> {
     int magical_bonus_id = 0;
     MagicalGacha_Rank rank{};
@@ -40,7 +40,7 @@ struct Param : Record<Param> {
 
   int RemainBonusCount() const;
   int TotalBonusCount() const;
-  /// An empty stock counts as full.
+  // An empty stock counts as full.
   float CulcRemainBonusRate() const;
 
   // The two most prominent kinds; null when the stock has fewer.

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// One panel of the UR ticket's roulette.
+// One panel of the UR ticket's roulette.
 struct RoulettePanelData : Record<RoulettePanelData> {
   NESTED_ENUM(GRADE, Gold = 1, Silver, Bronze);
 
@@ -17,7 +17,7 @@ struct RoulettePanelData : Record<RoulettePanelData> {
   bool IsGold() const { return Is(GRADE::Gold); }
 };
 
-/// The board, and where this draw stops on it.
+// The board, and where this draw stops on it.
 struct RouletteData : Record<RouletteData> {
   int receive_panel_index = 0;
   bool cut_in = false;
@@ -25,13 +25,13 @@ struct RouletteData : Record<RouletteData> {
 
   RecList<RoulettePanelData> GetRemainPanelList() const;
   int GetRemainPanelCount() const { return static_cast<int>(GetRemainPanelList().size()); }
-  /// The light passes a gold panel just before it stops. The remaining panels form a ring.
+  // The light passes a gold panel just before it stops. The remaining panels form a ring.
   bool IsRareBeforeHitPanel() const;
 };
 
-/// Reads the roulette variant from a draw's answer.
+// Reads the roulette variant from a draw's answer.
 struct RouletteGachaParam {
-  /// The player's UR rate bonus before this draw.
+  // The player's UR rate bonus before this draw.
   static int GetCurrentRate(const Data& answer);
   static Rec<RouletteData> GetRouletteData(const Data& answer);
 };

@@ -6,13 +6,13 @@
 
 namespace olvane {
 
-/// The chance, 0 to 1, that the demon king makes a remark when it fits the board. Each is at the index of its text.
+// The chance, 0 to 1, that the demon king makes a remark when it fits the board. Each is at the index of its text.
 struct RouletteGachaTextPatternSObj {
   std::array<float, 7> startWeights{};
   std::array<float, 12> endWeights{};
 };
 
-/// Which of his messages and faces to show.
+// Which of his messages and faces to show.
 struct MahoTextAndFaceData {
   int TextID = 0;
   int FaceID = 0;
@@ -20,7 +20,7 @@ struct MahoTextAndFaceData {
   bool operator==(const MahoTextAndFaceData&) const = default;
 };
 
-/// Chooses what the demon king says before and after the roulette.
+// Chooses what the demon king says before and after the roulette.
 struct RouletteGachaMahoTextPatternManager {
   static MahoTextAndFaceData FindStartMahoPattern(const RecList<RoulettePanelData>& panels, int hitIndex,
                                                   const RouletteGachaTextPatternSObj& weights);

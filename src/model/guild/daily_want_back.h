@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A member's wishes for the back line on one day. An unset slot keeps the member's standing wish.
+// A member's wishes for the back line on one day. An unset slot keeps the member's standing wish.
 struct DailyWantBack : Record<DailyWantBack> {
   // The day that a registration names.
   static constexpr int TODAY = 0;

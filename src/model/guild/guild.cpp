@@ -72,10 +72,10 @@ RecList<GuildPosition> Guild::GetSortedGuildPositions(const Rec<PositionSearchOr
     });
   };
   switch (order ? order->Id : 0) {
-    case PositionSearchOrder::ByGainDay: return Seq::OrderByDescending(seats, &GuildPosition::GainDay);
-    case PositionSearchOrder::ByExp: return byBonus(&Position::SlimeExpRate, &Position::SlimeExpCoopRate);
-    case PositionSearchOrder::ByGachap: return byBonus(&Position::SlimeGachapRate, &Position::SlimeGachapCoopRate);
-    case PositionSearchOrder::ByPenny: return byBonus(&Position::SlimePennyRate, &Position::SlimePennyCoopRate);
+    case PositionSearchOrder::BY_GAIN_DAY: return Seq::OrderByDescending(seats, &GuildPosition::GainDay);
+    case PositionSearchOrder::BY_EXP: return byBonus(&Position::SlimeExpRate, &Position::SlimeExpCoopRate);
+    case PositionSearchOrder::BY_GACHAP: return byBonus(&Position::SlimeGachapRate, &Position::SlimeGachapCoopRate);
+    case PositionSearchOrder::BY_PENNY: return byBonus(&Position::SlimePennyRate, &Position::SlimePennyCoopRate);
     default: return seats;
   }
 }

@@ -9,7 +9,7 @@ namespace olvane {
 struct GuildMessage;
 struct PositionSearchOrder;
 
-/// A guild. The table holds the player's own; answers describe the others.
+// A guild. The table holds the player's own; answers describe the others.
 struct Guild : Record<Guild> {
   static constexpr int MAX_FORWARDS_COUNT = 5;
 
@@ -62,21 +62,21 @@ struct Guild : Record<Guild> {
   One<struct Grade> Grade;
 
   bool IsMyGuild() const;
-  /// The founding day is day 1.
+  // The founding day is day 1.
   int PassDays() const;
   int RemainMembersConnt() const { return Capacity - UsersCount; }
   bool HasRemainMembers() const { return RemainMembersConnt() > 0; }
 
-  /// The strongest member; of equals, the one with the lower user id.
+  // The strongest member; of equals, the one with the lower user id.
   Rec<GuildUser> Ace() const;
   int AtkDfnAvg() const;
   Rec<GuildUser> GuildUserFromUserId(std::int64_t userId) const;
-  /// The order of battle: the five strongest who do not want the back line, then the others by power.
+  // The order of battle: the five strongest who do not want the back line, then the others by power.
   RecList<GuildUser> RankedGuildUsers(const std::function<bool(const GuildUser&)>& wantBack) const;
-  /// The seats other than the master's.
+  // The seats other than the master's.
   RecList<GuildPosition> GetSortedGuildPositions(const Rec<PositionSearchOrder>& order) const;
 
-  /// Null when the guild has no grade, or its grade no borders.
+  // Null when the guild has no grade, or its grade no borders.
   Rec<struct GuildGradeBorder> GuildGradeBorder() const;
   float GradeBorderRate() const;
   Rec<GuildTrophy> RepresentGuildTrophy() const;

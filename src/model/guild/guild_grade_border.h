@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// Where, on a grade's scale of 100 points, a guild goes down or up a grade.
+// Where, on a grade's scale of 100 points, a guild goes down or up a grade.
 struct GuildGradeBorder : Record<GuildGradeBorder> {
   std::int64_t GradeId = 0;
   int DemotionBorder = 0;   // 0 or less: no demotion

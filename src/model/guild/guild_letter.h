@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A notice about something that happened in the guild.
+// A notice about something that happened in the guild.
 struct GuildLetter : Record<GuildLetter, ILetter> {
   NESTED_ENUM(KIND, Talk = 1, Request = 2, Tactics = 3, NewCommer = 4);
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A line or a stamp of the guild chat. A later message has a greater id.
+// A line or a stamp of the guild chat. A later message has a greater id.
 struct GuildMessage : Record<GuildMessage> {
   DateTime CreatedAt;
   std::string Text;
@@ -17,12 +17,12 @@ struct GuildMessage : Record<GuildMessage> {
   One<struct User> User;
   One<struct Guild> Guild;
 
-  /// A line of text may carry the stamp id 0.
+  // A line of text may carry the stamp id 0.
   bool IsStamp() const { return StampId >= 1; }
-  /// The time alone for a message of today, by the device's clock.
+  // The time alone for a message of today, by the device's clock.
   std::string TimeString() const { return TimeStringOf(CreatedAt); }
   static std::string TimeStringOf(DateTime createdAt);
-  /// The sender, while they are in the guild.
+  // The sender, while they are in the guild.
   Rec<struct GuildUser> GuildUser() const;
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A seat: one position of one guild, held by a member or vacant.
+// A seat: one position of one guild, held by a member or vacant.
 struct GuildPosition : Record<GuildPosition> {
   DateTime GainDay;
   std::int64_t GuildId = 0;
@@ -16,7 +16,7 @@ struct GuildPosition : Record<GuildPosition> {
   One<struct GuildUser> GuildUser;
 
   bool HasLeaderRole() const;
-  /// The position under which the pages list the seat: its own position's parent, where that has one.
+  // The position under which the pages list the seat: its own position's parent, where that has one.
   Rec<struct Position> ShownPosition() const;
 };
 

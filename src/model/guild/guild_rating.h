@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A guild's figures in one rating term.
+// A guild's figures in one rating term.
 struct GuildRating : Record<GuildRating> {
   std::int64_t GuildId = 0;
   std::int64_t RatingSettingId = 0;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A guild's battle statistics: since its founding, in the current period, and this week.
+// A guild's battle statistics: since its founding, in the current period, and this week.
 struct GuildSummary : Record<GuildSummary> {
   static constexpr auto DEFAULT_RATING = "----";
 
@@ -29,7 +29,7 @@ struct GuildSummary : Record<GuildSummary> {
 
   One<struct Guild> Guild;
 
-  /// As shown; dashes while the guild's rating is provisional.
+  // As shown; dashes while the guild's rating is provisional.
   std::string GetMaxRating() const;
 };
 

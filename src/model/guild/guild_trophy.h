@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A medal that a guild has won.
+// A medal that a guild has won.
 struct GuildTrophy : Record<GuildTrophy> {
   std::int64_t GuildId = 0;
   std::int64_t TrophyId = 0;

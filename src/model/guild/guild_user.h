@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A member of a guild. Days have three battle slots, numbered from 1.
+// A member of a guild. Days have three battle slots, numbered from 1.
 struct GuildUser : Record<GuildUser> {
   std::string Label;
   int Level = 0;
@@ -45,7 +45,7 @@ struct GuildUser : Record<GuildUser> {
   Many<struct DailyWantBack> DailyWantBacks;
   One<struct Card> LeaderCard;
 
-  /// The power with the rookie bonus, by which members are listed and ranked.
+  // The power with the rookie bonus, by which members are listed and ranked.
   int AtkDfnSumAdd() const;
   bool IsRookiePowerBonus() const;
 
@@ -53,7 +53,7 @@ struct GuildUser : Record<GuildUser> {
   // outright, for a member whose guild mates it leaves out.
   std::optional<int> AtkDfnRank() const;
   std::optional<int> ServePRank() const;
-  /// What is lacking to the next stronger member.
+  // What is lacking to the next stronger member.
   std::optional<int> AtkDfnDelta() const;
   bool IsAce() const;
   void SetAtkDfnRank(int rank) { givenAtkDfnRank = rank; }
@@ -62,12 +62,12 @@ struct GuildUser : Record<GuildUser> {
   void SetIsAce(bool isAce) { givenIsAce = isAce; }
 
   bool Attend(int index) const;
-  /// In percent.
+  // In percent.
   int CurrentAttendRate() const;
 
-  /// A master must first hand over a guild that has other members.
+  // A master must first hand over a guild that has other members.
   bool IsMoveableOtherGuild() const;
-  /// The master or a sub-master.
+  // The master or a sub-master.
   bool HasGuildMasterRole() const;
 
   // Since the start of the player's current battle.

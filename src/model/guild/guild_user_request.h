@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A player's request to join a guild.
+// A player's request to join a guild.
 struct GuildUserRequest : Record<GuildUserRequest> {
   std::int64_t GuildId = 0;
   std::int64_t UserId = 0;

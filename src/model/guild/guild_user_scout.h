@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A guild's invitation to a player.
+// A guild's invitation to a player.
 struct GuildUserScout : Record<GuildUserScout> {
   std::int64_t GuildId = 0;
   std::int64_t UserId = 0;

@@ -10,7 +10,7 @@ namespace olvane {
 
 struct GuildUser;
 
-/// The orders in which the lists of members can be shown.
+// The orders in which the lists of members can be shown.
 class GuildUserSortOrder {
  public:
   NESTED_ENUM(ORDER, AtkDfnSumDesc, AtkDfnSumAsc, GuildPDesc, GuildPAsc, GuildJoinDateDesc, GuildJoinDateAsc,
@@ -21,9 +21,9 @@ class GuildUserSortOrder {
     std::string label;
   };
 
-  /// For the picker: an entry's position is the value of its order.
+  // For the picker: an entry's position is the value of its order.
   static const std::vector<SortOrder>& SortOrders();
-  /// Ties go by the power without the rookie bonus, and then keep their order.
+  // Ties go by the power without the rookie bonus, and then keep their order.
   static RecList<GuildUser> SortGuildUsers(const RecList<GuildUser>& guildUsers, ORDER order);
 };
 

@@ -10,7 +10,7 @@ namespace olvane {
 
 struct GuildBattleRewardItem;
 
-/// The answer of `MyGuildsApi::Histories`: a page of past battles, and what each paid.
+// The answer of `MyGuildsApi::Histories`: a page of past battles, and what each paid.
 struct HistoryBattleDataContainer {
   struct HistoryRewardSet : Record<HistoryRewardSet> {
     std::int64_t HistoryId = 0;
@@ -19,11 +19,11 @@ struct HistoryBattleDataContainer {
 
   explicit HistoryBattleDataContainer(const Data& answer = {});
 
-  /// In the order of their ids.
+  // In the order of their ids.
   RecList<GuildBattleRewardItem> GetBattleRewardByHistory(const Rec<GuildBattleHistory>& history) const;
 
   Pager<GuildBattleHistory> History;
-  /// The ids of the reward sets, by the id of the history.
+  // The ids of the reward sets, by the id of the history.
   std::map<std::int64_t, std::vector<std::int64_t>> RewardIdSet;
 };
 

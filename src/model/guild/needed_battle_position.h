@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A battle line that a recruitment or a search asks for.
+// A battle line that a recruitment or a search asks for.
 struct NeededBattlePosition : Record<NeededBattlePosition> {
   std::string Label;
 };

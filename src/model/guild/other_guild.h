@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A guild as the guild page is sent it, the player's own included.
+// A guild as the guild page is sent it, the player's own included.
 struct OtherGuild : Record<OtherGuild, Guild> {
   One<GuildBattleHistory> LatestHistory;
 };

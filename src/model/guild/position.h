@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A role in a guild, with what its holder gains from the slimes of the home field.
+// A role in a guild, with what its holder gains from the slimes of the home field.
 struct Position : Record<Position> {
   std::string Name;
   std::string Label;
@@ -30,7 +30,7 @@ struct Position : Record<Position> {
 
   bool IsLeader() const { return Name.starts_with("leader"); }
   bool IsSubLeader() const { return Name.starts_with("sub_leader"); }
-  /// Its icon, or else the first one.
+  // Its icon, or else the first one.
   Rec<struct Icon> ShownIcon() const;
 };
 

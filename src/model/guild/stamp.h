@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A picture that a player posts in a chat instead of text.
+// A picture that a player posts in a chat instead of text.
 struct Stamp : Record<Stamp> {
   std::string Label;
   std::int64_t StampGroupId = 0;
@@ -12,7 +12,7 @@ struct Stamp : Record<Stamp> {
 
   One<struct StampGroup> StampGroup;
 
-  /// Its place in its group by id, from 1.
+  // Its place in its group by id, from 1.
   int StampNumber() const;
   std::string SpriteName() const;
 };

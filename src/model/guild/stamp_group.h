@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A tab of stamps. Of a shop group a guild may use only the stamps that it has obtained.
+// A tab of stamps. Of a shop group a guild may use only the stamps that it has obtained.
 struct StampGroup : Record<StampGroup> {
   static constexpr std::int64_t SHOP_ID = 100;
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A term in which a member's contribution to a guild battle earns an item on top of the guild's reward.
+// A term in which a member's contribution to a guild battle earns an item on top of the guild's reward.
 struct BravePointCampaign : Record<BravePointCampaign, IBattleRewardItem> {
   int ExchangeRate = 0;
   float FrontApBonus = 0;
@@ -14,7 +14,7 @@ struct BravePointCampaign : Record<BravePointCampaign, IBattleRewardItem> {
   std::optional<DateTime> StartAt;
   std::optional<DateTime> EndAt;
 
-  /// The running campaign of the highest priority, or null. Both ends of a term count.
+  // The running campaign of the highest priority, or null. Both ends of a term count.
   static Rec<BravePointCampaign> FindInTerm();
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A term of the special-rule event, which changes the rules of some of the daily slots.
+// A term of the special-rule event, which changes the rules of some of the daily slots.
 struct GuildBattleEvent : EventTermRecord<GuildBattleEvent> {
   std::string Label;
   std::string Description;
@@ -13,7 +13,7 @@ struct GuildBattleEvent : EventTermRecord<GuildBattleEvent> {
 
   Many<struct GuildBattleEventSchedule> GuildBattleEventSchedules;
 
-  /// Null for a slot that keeps the usual rules.
+  // Null for a slot that keeps the usual rules.
   Rec<GuildBattleEventSchedule> GuildBattleEventScheduleFromGuildBattleScheduleId(
       std::int64_t guildBattleScheduleId) const;
 };

@@ -4,10 +4,10 @@
 
 namespace olvane {
 
-/// A term of the bravery event, which ranks players by the damage that they deal.
+// A term of the bravery event, which ranks players by the damage that they deal.
 struct GuildBattleEventBravery : EventTermRecord<GuildBattleEventBravery> {};
 
-/// A range of ranks in that event. The server sends no table of these.
+// A range of ranks in that event. The server sends no table of these.
 struct BraveryGrade : Record<BraveryGrade> {
   int Kind = 0;
   int RankFrom = 0;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A term of the league event, in which guilds meet others of their `LeagueGrade`.
+// A term of the league event, in which guilds meet others of their `LeagueGrade`.
 struct GuildBattleEventLeague : EventTermRecord<GuildBattleEventLeague> {
   std::string Label;
   std::string Description;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// What the special-rule event gives at a number of points.
+// What the special-rule event gives at a number of points.
 struct GuildBattleEventReward : Record<GuildBattleEventReward> {
   int Point = 0;
   OptionalId ItemId;

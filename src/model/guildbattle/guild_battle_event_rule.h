@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A rule that a special-rule event can put on a battle. The server applies it.
+// A rule that a special-rule event can put on a battle. The server applies it.
 struct GuildBattleEventRule : Record<GuildBattleEventRule> {
   NESTED_ENUM(KIND, ApControl = 1, InitSkillCount = 2, InitHpAmount = 3, AllFront = 4, ComboPlusAssaultYell = 5,
               FullRecoverOnRevival = 6, IncreaseYell = 7, DecreaseDragonBrakeWaitingTime = 8, RevengeBonus = 9,

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The rules of one daily slot during a special-rule event.
+// The rules of one daily slot during a special-rule event.
 struct GuildBattleEventSchedule : Record<GuildBattleEventSchedule> {
   std::int64_t GuildBattleEventId = 0;
   std::int64_t GuildBattleScheduleId = 0;

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The result of one guild battle, as one of its two guilds saw it.
+// The result of one guild battle, as one of its two guilds saw it.
 struct GuildBattleHistory : Record<GuildBattleHistory> {
   NESTED_ENUM(JUDGE, Draw = 0, Win = 1, Lose = 2);
   static constexpr int ITEM_SLOT_COUNT = 7;
@@ -46,10 +46,10 @@ struct GuildBattleHistory : Record<GuildBattleHistory> {
   Many<struct UserGuildBattleHistory> UserGuildBattleHistories;
 
   ENUM_COLUMN(Judge, JUDGE, Draw, Win, Lose);
-  /// The slots that have a known item and an amount.
+  // The slots that have a known item and an amount.
   RecList<struct ItemAmount> Items() const;
 
-  /// The figures of the one who plays.
+  // The figures of the one who plays.
   Rec<UserGuildBattleHistory> CurrentUserGuildBattleHistory() const;
   // The figures of the two MVPs; null unless exactly one member row is theirs.
   Rec<UserGuildBattleHistory> FrontUserGuildBattleHistory() const;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// Which set of items a guild battle pays for one result, during one term.
+// Which set of items a guild battle pays for one result, during one term.
 struct GuildBattleReward : Record<GuildBattleReward> {
   NESTED_ENUM(WIN_KIND, Draw = 0, Win = 1, Lose = 2);
   NESTED_ENUM(EVENT_CATEGORY, Normal = 0, Rookie = 99);
@@ -18,7 +18,7 @@ struct GuildBattleReward : Record<GuildBattleReward> {
   DateTime EndAt;
   std::int64_t SetId = 0;
 
-  /// The rows that are valid now. Both ends of a term count.
+  // The rows that are valid now. Both ends of a term count.
   static RecList<GuildBattleReward> FindsInTerm();
 
   ENUM_COLUMN(WinKind, WIN_KIND, Draw, Win, Lose);

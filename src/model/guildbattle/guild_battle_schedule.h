@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// One of the day's guild battle slots.
+// One of the day's guild battle slots.
 struct GuildBattleSchedule : Record<GuildBattleSchedule> {
   static constexpr int FIRST_BATTLE = 1;
   static constexpr int SECOND_BATTLE = 2;
@@ -16,8 +16,8 @@ struct GuildBattleSchedule : Record<GuildBattleSchedule> {
   DateTime StartAtTime;
   DateTime EndAtTime;
 
-  /// The slot that starts next, or with `includeAlredyStarted` the one that ends next. After the day's last it is the
-  /// first again. Null without a table.
+  // The slot that starts next, or with `includeAlredyStarted` the one that ends next. After the day's last it is the
+  // first again. Null without a table.
   static Rec<GuildBattleSchedule> NextBattle(bool includeAlredyStarted);
 
   // These carry today's date, even for a slot that is next due tomorrow.

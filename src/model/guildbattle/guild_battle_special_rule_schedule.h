@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The special rules of the battle in one slot of one calendar day.
+// The special rules of the battle in one slot of one calendar day.
 struct GuildBattleSpecialRuleSchedule : Record<GuildBattleSpecialRuleSchedule> {
   DateTime Date;
   std::int64_t GuildBattleScheduleId = 0;
@@ -35,15 +35,15 @@ struct GuildBattleSpecialRuleSchedule : Record<GuildBattleSpecialRuleSchedule> {
   One<GuildBattleSpecialRule> GuildBattleSpecialRule9;
   One<GuildBattleSpecialRule> GuildBattleSpecialRule10;
 
-  /// Of the battle that starts at `time`; null when it has the usual rules.
+  // Of the battle that starts at `time`; null when it has the usual rules.
   static Rec<GuildBattleSpecialRuleSchedule> GetGuildBattleSpecialRuleSchedule(DateTime time,
                                                                                std::int64_t guildBattleScheduleId);
-  /// The rules that have a picture.
+  // The rules that have a picture.
   static int GuildBattleSpecialRuleCount(const Rec<GuildBattleSpecialRuleSchedule>& schedule);
-  /// The positions that hold an id, known or not.
+  // The positions that hold an id, known or not.
   static int GuildBattleSpecialRuleCountAll(const Rec<GuildBattleSpecialRuleSchedule>& schedule);
 
-  /// The rules that exist, in the order of their positions.
+  // The rules that exist, in the order of their positions.
   RecList<GuildBattleSpecialRule> Rules() const;
   bool IsApControl() const { return FirstRule(KIND::ApControl) != nullptr; }
   bool IsInitSkillCount() const { return FirstRule(KIND::InitSkillCount) != nullptr; }
@@ -53,9 +53,9 @@ struct GuildBattleSpecialRuleSchedule : Record<GuildBattleSpecialRuleSchedule> {
   bool IsExtendMagic() const { return FirstRule(KIND::ExtendMagic) != nullptr; }
   bool IsDecreaseDragonBrakeWaitingTime() const { return FirstRule(KIND::DecreaseDragonBrakeWaitingTime) != nullptr; }
 
-  /// 1 without such a rule; unset when the rule has no factor.
+  // 1 without such a rule; unset when the rule has no factor.
   std::optional<float> DecreaseDragonBreakeWaitingTimeRate() const;
-  /// How long a dragon break takes to prepare in this battle.
+  // How long a dragon break takes to prepare in this battle.
   int CalculationLatencySecs(int latencySecs) const;
 
  private:

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A stamp card that rewards taking part in guild battles during its term.
+// A stamp card that rewards taking part in guild battles during its term.
 struct GuildBattleStamp : Record<GuildBattleStamp> {
   std::string Label;
   DateTime StartAt;
@@ -12,7 +12,7 @@ struct GuildBattleStamp : Record<GuildBattleStamp> {
 
   Many<struct GuildBattleStampReward> GuildBattleStampRewards;
 
-  /// The running card, or null. Neither end of a term counts.
+  // The running card, or null. Neither end of a term counts.
   static Rec<GuildBattleStamp> CurrentGuildBattleStamp();
 };
 

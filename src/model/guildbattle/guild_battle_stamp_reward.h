@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// One box of a stamp card.
+// One box of a stamp card.
 struct GuildBattleStampReward : Record<GuildBattleStampReward, IReward> {
   std::int64_t GuildBattleStampId = 0;
   int Counter = 0;  // the number of joined battles that earns it

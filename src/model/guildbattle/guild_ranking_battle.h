@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A term of the ranking battle, which may run together with a king dragon event.
+// A term of the ranking battle, which may run together with a king dragon event.
 struct GuildRankingBattle : EventTermRecord<GuildRankingBattle> {
   OptionalId GuildBattleEventKingId;
   std::string Label;
@@ -12,7 +12,7 @@ struct GuildRankingBattle : EventTermRecord<GuildRankingBattle> {
   std::optional<int> Kind;
   std::optional<float> Factor;
 
-  /// The king event that names this battle, whatever `GuildBattleEventKingId` says.
+  // The king event that names this battle, whatever `GuildBattleEventKingId` says.
   One<struct GuildBattleEventKing> GuildBattleEventKing;
 
   RecList<struct EventStory> Stories() const;

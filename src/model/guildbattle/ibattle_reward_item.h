@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The base of a record that the list of guild battle rewards can show.
+// The base of a record that the list of guild battle rewards can show.
 struct IBattleRewardItem : IModel {
   std::int64_t ItemId = 0;
   int Amount = 0;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// One of the leagues of a league event.
+// One of the leagues of a league event.
 struct LeagueGrade : Record<LeagueGrade> {
   static constexpr auto LEAGUE_Z = "z";
   static constexpr auto LEAGUE_S = "s";

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A term in which guild battles pay special rewards.
+// A term in which guild battles pay special rewards.
 struct SpecialRewardGuildBattleTerm : EventTermRecord<SpecialRewardGuildBattleTerm> {};
 
 }  // namespace olvane

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// One member's figures in one guild battle. Each has a rank: the member's place in the guild for that figure.
+// One member's figures in one guild battle. Each has a rank: the member's place in the guild for that figure.
 struct UserGuildBattleHistory : Record<UserGuildBattleHistory> {
   static constexpr int FRONT_SLOT_COUNT = 5;
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The player's progress on a stamp card.
+// The player's progress on a stamp card.
 struct UserGuildBattleStamp : Record<UserGuildBattleStamp> {
   std::int64_t UserId = 0;
   std::int64_t GuildBattleStampId = 0;
@@ -12,10 +12,10 @@ struct UserGuildBattleStamp : Record<UserGuildBattleStamp> {
 
   One<struct GuildBattleStamp> GuildBattleStamp;
 
-  /// Null until the player has joined a battle in the card's term.
+  // Null until the player has joined a battle in the card's term.
   static Rec<UserGuildBattleStamp> TargetUserGuildBattleStamp(const Rec<struct GuildBattleStamp>& card);
 
-  /// The reward that the latest battle earned, or null.
+  // The reward that the latest battle earned, or null.
   Rec<struct GuildBattleStampReward> CurrentGuildBattleStampReward() const;
 };
 

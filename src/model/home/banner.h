@@ -9,7 +9,7 @@
 
 namespace olvane {
 
-/// What the picture download needs of a banner.
+// What the picture download needs of a banner.
 struct IBanner {
   virtual std::string ComplementedImageUrl() const = 0;
 
@@ -17,7 +17,7 @@ struct IBanner {
   ~IBanner() = default;
 };
 
-/// A picture with a link, published for one place in the game.
+// A picture with a link, published for one place in the game.
 struct Banner : Record<Banner>, IPublishTerm, IPageLink, IBanner {
   NESTED_ENUM(KIND, None = 0, HomeRotation = 10, HomeNews, HomeBanner, DragonBattleTop = 20, DragonBattleLesson,
               DragonBattleNewTop, DragonBattleNewDragonList, DragonBattleCpDetail, BattlePrepareRotation = 30,
@@ -36,7 +36,7 @@ struct Banner : Record<Banner>, IPublishTerm, IPageLink, IBanner {
   std::optional<DateTime> EndAt;  // of the advertised event
   bool BeforeEnd = false;         // the event is in its last spurt
 
-  /// Those that are published for the player, in table order.
+  // Those that are published for the player, in table order.
   static RecList<Banner> FindByKind(KIND kind);
   static Rec<Banner> SamplePublished(KIND kind);
   static Rec<Banner> DragonBattle();

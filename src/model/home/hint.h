@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A piece of advice that a guide speaks at the top of a deck or growth tab.
+// A piece of advice that a guide speaks at the top of a deck or growth tab.
 struct Hint : Record<Hint> {
   NESTED_ENUM(CHARA, Arena = 1, Dozuzu, Devil);
   NESTED_ENUM(FACE, Normal = 1, Smiling, Smiling2, Sorry, Serious);
@@ -21,7 +21,7 @@ struct Hint : Record<Hint> {
   int Page = 0;
   std::string Text;
 
-  /// Null when the page has no hint.
+  // Null when the page has no hint.
   static Rec<Hint> Sample(PAGE page);
 
   ENUM_COLUMN(Chara, CHARA, Arena, Dozuzu, Devil);
@@ -30,10 +30,10 @@ struct Hint : Record<Hint> {
               CardPowerupSkill, CardEvol, CardBurst, CardInherit, DragonPowerupFeed, DragonPowerupItem, Status,
               LimitbreakCard, LimitbreakBeast, CardReInherit);
 
-  /// The story player numbers its characters and faces alike.
+  // The story player numbers its characters and faces alike.
   int StoryChara() const { return Chara; }
   int StoryFace() const { return Face; }
-  /// The paths of the built-in pictures of the speaker and of the speech bubble.
+  // The paths of the built-in pictures of the speaker and of the speech bubble.
   std::string MainTexture() const;
   std::string FukidashiTexture() const;
 

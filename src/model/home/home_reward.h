@@ -14,7 +14,7 @@ struct Item;
 struct ItemAmount;
 struct Present;
 
-/// One orb, dragon or item that a treasure box on the field gives.
+// One orb, dragon or item that a treasure box on the field gives.
 struct HomeRewardModel {
   OptionalId CardId;
   OptionalId BeastId;
@@ -37,7 +37,7 @@ struct HomeRewardModel {
 
 enum class HomeTreasureType { Box, EggR, EggSR };
 
-/// What one treasure box on the field gives.
+// What one treasure box on the field gives.
 struct HomeReward {
   HomeReward() = default;
   explicit HomeReward(const RecList<Present>& presents) : rewardModels(HomeRewardModel::CreateFromPresents(presents)) {}

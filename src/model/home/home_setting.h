@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The one row of numbers that tune the home field and the player's stamina.
+// The one row of numbers that tune the home field and the player's stamina.
 struct HomeSetting : Record<HomeSetting> {
   int RecoverInterval = 0;  // seconds for each point of stamina
   int MaxStamina = 0;
@@ -29,10 +29,10 @@ struct HomeSetting : Record<HomeSetting> {
   int SlimeGroup2Weight = 0;
   int SlimeGroup3Weight = 0;
 
-  /// Null until the table has arrived.
+  // Null until the table has arrived.
   static Rec<HomeSetting> instance() { return First(); }
 
-  /// Draws the seconds until the next slime is due.
+  // Draws the seconds until the next slime is due.
   float MakeSlimeBornTime() const;
 };
 

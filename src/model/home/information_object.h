@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A news notice in the answer of the home page's entry.
+// A news notice in the answer of the home page's entry.
 struct InformationObject : Record<InformationObject> {
   DateTime CreatedAt;
   DateTime UpdatedAt;

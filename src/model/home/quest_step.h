@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The outcome of one step of a quest.
+// The outcome of one step of a quest.
 struct QuestStep : Record<QuestStep> {
   int Progress = 0;
   int Penny = 0;

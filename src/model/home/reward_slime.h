@@ -6,10 +6,10 @@
 
 namespace olvane {
 
-/// The slime that the server grants by a token. It leaves a treasure box, whose item comes with the next answer.
+// The slime that the server grants by a token. It leaves a treasure box, whose item comes with the next answer.
 struct RewardSlime : Record<RewardSlime, MySlime> {
   static Rec<RewardSlime> Instance();
-  /// The slime, once for each token until the next reset; null without a token and during a guild battle.
+  // The slime, once for each token until the next reset; null without a token and during a guild battle.
   static Rec<RewardSlime> ReCreateSlime();
   static std::optional<int> AppearedRewardSlimeToken();
   static void ResetAppearedRewardSlimeToken();
@@ -19,7 +19,7 @@ struct RewardSlime : Record<RewardSlime, MySlime> {
   bool BlocksTouchesOnLockon() const override;
 };
 
-/// What the server gives for a reward slime.
+// What the server gives for a reward slime.
 struct ParamRewardSlimeReward : Record<ParamRewardSlimeReward> {
   std::int64_t ItemId = 0;
   int Amount = 0;

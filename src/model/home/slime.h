@@ -6,13 +6,13 @@
 
 namespace olvane {
 
-/// The kind of a drop on the field.
+// The kind of a drop on the field.
 NAMED_ENUM(HOME_ITEM_TYPE, Unknown, NO_ITEM, AP, PENNY, GACHA_P, PREMIUM_TICKET, CAPTURE_P, SCOUT_P, REWARD_ITEM,
            RAID_RED_P, RAID_YELLOW_P, RAID_GREEN_P, RAID_BLUE_P, LOTTERY_ITEM);
 
-/// A kind of slime. The bases and factors are the server's: it sends what follows from them in `UserSlime`.
+// A kind of slime. The bases and factors are the server's: it sends what follows from them in `UserSlime`.
 struct Slime : Record<Slime> {
-  /// The values of `SlimeGroupId`. The first three are the player's own kinds.
+  // The values of `SlimeGroupId`. The first three are the player's own kinds.
   enum class Group { Gachap = 1, Penny, Ap, Capture, Scout, Reward, RaidRed, RaidYellow, RaidGreen, RaidBlue };
 
   static constexpr int RARE_CAPTURE_SLIME_ID = 91;
@@ -43,7 +43,7 @@ struct Slime : Record<Slime> {
   std::string FlavorText;
 
   bool IsIn(Group group) const { return SlimeGroupId == static_cast<int>(group); }
-  /// Draws the kind of one drop by the three rates; NO_ITEM when all are 0.
+  // Draws the kind of one drop by the three rates; NO_ITEM when all are 0.
   HOME_ITEM_TYPE ChooseItemType() const;
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// One of the weighted drops of a raid slime.
+// One of the weighted drops of a raid slime.
 struct SlimeDropItem : Record<SlimeDropItem> {
   std::int64_t SlimeId = 0;
   std::int64_t ItemId = 0;
@@ -14,7 +14,7 @@ struct SlimeDropItem : Record<SlimeDropItem> {
   One<struct Slime> Slime;
   One<struct Item> Item;
 
-  /// Draws one row of that slime; null when it has none.
+  // Draws one row of that slime; null when it has none.
   static Rec<SlimeDropItem> GetSlimeDropItem(std::int64_t slimeId);
 };
 

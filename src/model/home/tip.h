@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A piece of advice on the loading screen.
+// A piece of advice on the loading screen.
 struct Tip : Record<Tip> {
   std::string Text;
 };

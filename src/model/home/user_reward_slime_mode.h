@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The player's right to a reward slime.
+// The player's right to a reward slime.
 struct UserRewardSlimeMode : Record<UserRewardSlimeMode> {
   std::int64_t UserId = 0;
   std::optional<int> Token;  // while it has a value, one reward slime may be on the field

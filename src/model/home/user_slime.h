@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A kind of slime that the player owns, with what it gives at its level and at the next.
+// A kind of slime that the player owns, with what it gives at its level and at the next.
 struct UserSlime : Record<UserSlime, MySlime> {
   OptionalId UserId;
   OptionalId SlimeId;
@@ -29,14 +29,14 @@ struct UserSlime : Record<UserSlime, MySlime> {
 
   static Rec<UserSlime> FindBySlime(const Rec<olvane::Slime>& slime);
   static bool IsBought(const Rec<olvane::Slime>& slime) { return FindBySlime(slime) != nullptr; }
-  /// The player's first gacha-point slime, which sets what event slimes give.
+  // The player's first gacha-point slime, which sets what event slimes give.
   static Rec<UserSlime> NormalSlime();
 
-  /// Draws the next slime of the field; null when the drawn group has no candidate.
+  // Draws the next slime of the field; null when the drawn group has no candidate.
   static Rec<MySlime> SelectAppearSlime();
-  /// Draws among the raid slimes alone; null outside a raid event.
+  // Draws among the raid slimes alone; null outside a raid event.
   static Rec<MySlime> SelectRaidSlime();
-  /// Turns a saved kind back into a slime; null when it is gone, as after its event.
+  // Turns a saved kind back into a slime; null when it is gone, as after its event.
   static Rec<MySlime> ReCreateSlime(const Rec<olvane::Slime>& slime);
   // Each gives its slime once for each token of the server, and null otherwise.
   static Rec<MySlime> AppearRewardlSlime();

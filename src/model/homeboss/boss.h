@@ -7,7 +7,7 @@ namespace olvane {
 
 // The home boss has given way to the dragon battle. Its tables still arrive, but no screen reads them.
 
-/// A home boss.
+// A home boss.
 struct Boss : Record<Boss> {
   std::int64_t BeastId = 0;
   std::string Label;
@@ -38,7 +38,7 @@ struct Boss : Record<Boss> {
   Many<struct BossReward> BossRewards;
 };
 
-/// What a home boss gives within a range of levels.
+// What a home boss gives within a range of levels.
 struct BossReward : Record<BossReward, IReward> {
   NESTED_ENUM(KIND, Normal = 1, Drop = 2);
 
@@ -56,16 +56,16 @@ struct BossReward : Record<BossReward, IReward> {
   ENUM_COLUMN(Kind, KIND, Normal, Drop);
 };
 
-/// The attack rate at one length of chain. The table holds the chains from 1 on.
+// The attack rate at one length of chain. The table holds the chains from 1 on.
 struct BossChainAttackFactor : Record<BossChainAttackFactor> {
   int Chain = 0;
   float AttackRate = 0;
 
-  /// A chain beyond the table counts as its longest; one that it lacks gives 0.
+  // A chain beyond the table counts as its longest; one that it lacks gives 0.
   static float AttackRateByChain(int chain);
 };
 
-/// A home boss of the second kind, with a barrier.
+// A home boss of the second kind, with a barrier.
 struct NewBoss : Record<NewBoss> {
   std::int64_t BeastId = 0;
   int Hp = 0;

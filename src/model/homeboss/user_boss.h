@@ -6,7 +6,7 @@ namespace olvane {
 
 struct Beast;
 
-/// A home boss that the player has met.
+// A home boss that the player has met.
 struct UserBoss : Record<UserBoss> {
   int Level = 0;
   int Hp = 0;
@@ -25,11 +25,11 @@ struct UserBoss : Record<UserBoss> {
 
   static Rec<UserBoss> FindByBoss(const Rec<struct Boss>& boss);
   static bool IsBought(const Rec<struct Boss>& boss) { return FindByBoss(boss) != nullptr; }
-  /// Those whose boss has both ends of its period, with now strictly between them.
+  // Those whose boss has both ends of its period, with now strictly between them.
   static RecList<UserBoss> CurrentUserBosses();
   static Rec<UserBoss> HighestRarityUserBoss();
 
-  /// The form before the boss's own.
+  // The form before the boss's own.
   Rec<Beast> DropBeast() const;
 };
 

@@ -6,9 +6,9 @@
 
 namespace olvane {
 
-/// The base of a record that gives an item, an orb or a dragon. Its list names the three ids and the three links.
+// The base of a record that gives an item, an orb or a dragon. Its list names the three ids and the three links.
 struct IReward : IModel {
-  /// The counting word of orbs and dragons.
+  // The counting word of orbs and dragons.
   static constexpr auto UNIT_COUNTING_WORD = "体";
 
   OptionalId ItemId;
@@ -23,7 +23,7 @@ struct IReward : IModel {
   bool IsCard() const { return CardId.has_value(); }
   bool IsBeast() const { return BeastId.has_value(); }
 
-  /// Of the item, else the orb, else the dragon; empty when there is none.
+  // Of the item, else the orb, else the dragon; empty when there is none.
   std::string Label() const;
   std::string Unit() const;
 };

@@ -7,9 +7,9 @@
 
 namespace olvane {
 
-/// Anything that is counted: currencies, growth items, tickets and event items. Its name tells what it is for.
+// Anything that is counted: currencies, growth items, tickets and event items. Its name tells what it is for.
 struct Item : Record<Item> {
-  /// The ids of the items with a fixed role. Card and Beast stand for a unit where a reward needs an item.
+  // The ids of the items with a fixed role. Card and Beast stand for a unit where a reward needs an item.
   NESTED_ENUM(Types, Card = 1, Beast = 2, Gachap = 11, Potion = 21, SmallPotion = 22, Jewel = 31, Penny = 41,
               Medal = 51, Coin = 61, GuildPenny = 71, HomePoint = 81, MpElixir = 91, Inherit = 351, ReInherit = 352,
               ResetItem = 401, PointItem = 402, TicketPremium = 1001, TicketSuperPremium = 1002,
@@ -74,10 +74,10 @@ struct Item : Record<Item> {
   bool IsBurstLimitedItem() const;
   bool IsCostLimitBurstItem() const;
   bool IsBurstForUnitEvolOrigin() const;
-  /// The id of the first unit of the line; 0 when the item has no such limit or it cannot be read.
+  // The id of the first unit of the line; 0 when the item has no such limit or it cannot be read.
   int BurstForUnitEvolOrigin() const;
   bool IsBurstItemCostOverUnitCost(int unitCost) const;
-  /// Reads the number that ends the name as a cost, whatever kind of limit it is.
+  // Reads the number that ends the name as a cost, whatever kind of limit it is.
   bool IsBurstItemCostOverBeastCost(int cost) const;
   std::optional<std::string> GetBurstForBeastLabel() const;
 };

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// An item or an orb with an amount, as the rewards of a guild battle list them.
+// An item or an orb with an amount, as the rewards of a guild battle list them.
 struct ItemAmount : Record<ItemAmount> {
   int Amount = 0;
   OptionalId ItemId;

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// An entry of the present box. An orb counts before a dragon, and a dragon before an item.
+// An entry of the present box. An orb counts before a dragon, and a dragon before an item.
 struct Present : Record<Present, IReward> {
   enum class KIND { Unit, Item };
 
@@ -22,15 +22,15 @@ struct Present : Record<Present, IReward> {
   One<struct User> User;
 
   KIND Kind() const { return IsCard() || IsBeast() ? KIND::Unit : KIND::Item; }
-  /// It names something that the client's tables lack.
+  // It names something that the client's tables lack.
   bool IsInvalid() const;
-  /// The item given, or the one that stands for orbs or for dragons.
+  // The item given, or the one that stands for orbs or for dragons.
   Rec<struct Item> GetItem() const;
   std::string ItemName() const;
   std::string DispAmountWithUnit() const;
 };
 
-/// A present that has just been received.
+// A present that has just been received.
 struct AcceptedPresent : Record<AcceptedPresent, Present> {
   std::string PageLinkName;  // the link key of the page where it can be used
 };

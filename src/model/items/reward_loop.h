@@ -4,8 +4,8 @@
 
 namespace olvane {
 
-/// The repeating end of a ladder of rewards: one at every `step` points past `start`, the last fixed reward.
-/// A step of 0 or less never pays.
+// The repeating end of a ladder of rewards: one at every `step` points past `start`, the last fixed reward.
+// A step of 0 or less never pays.
 struct RewardLoop {
   std::int64_t start = 0;
   std::int64_t step = 0;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A term in which guilds fight a king dragon instead of each other.
+// A term in which guilds fight a king dragon instead of each other.
 struct GuildBattleEventKing : EventTermRecord<GuildBattleEventKing> {
   std::int64_t GuildRankingBattleId = 0;
   std::string Label;
@@ -15,7 +15,7 @@ struct GuildBattleEventKing : EventTermRecord<GuildBattleEventKing> {
   One<struct GuildRankingBattle> GuildRankingBattle;
 
   static bool IsOpen(DateTime time = Times::Now());
-  /// The running event's AP ceiling, or else the player's own.
+  // The running event's AP ceiling, or else the player's own.
   static int MaxAp();
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// One reward of a king event, for a king at a level. The server grants it.
+// One reward of a king event, for a king at a level. The server grants it.
 struct GuildBattleEventKingReward : Record<GuildBattleEventKingReward> {
   std::int64_t GuildBattleEventKingId = 0;
   std::int64_t KingId = 0;

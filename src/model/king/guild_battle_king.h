@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The king dragon of a running battle, as last reported. Each push brings a new one.
+// The king dragon of a running battle, as last reported. Each push brings a new one.
 struct GuildBattleKing : Record<GuildBattleKing, GuildBattleEnemy> {
   NESTED_ENUM(KING_KIND, vuvevu = 1, atlas = 2);
   NESTED_ENUM(STATUS, Normal = 1, Angry = 2, Broken = 3, Weak = 4);
@@ -81,7 +81,7 @@ struct GuildBattleKing : Record<GuildBattleKing, GuildBattleEnemy> {
   ENUM_COLUMN(NextBarrierKind, NEXT_BARRIER_KIND, NextAssault, NextMagic);
   ENUM_COLUMN(BattlePhase, BATTLE_PHASE, Default, Meteor, Defend, Defeat);
 
-  /// 0 for an id that names neither king.
+  // 0 for an id that names neither king.
   static KING_KIND KindOf(OptionalId kingId);
   KING_KIND KingKindEnum() const { return KindOf(KingId); }
   bool IsVuvevu() const { return KingKindEnum() == KING_KIND::vuvevu; }

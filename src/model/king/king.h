@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A king dragon that guilds fight.
+// A king dragon that guilds fight.
 struct King : Record<King> {
   int FinisherAttackSec = 0;
   std::string Name;

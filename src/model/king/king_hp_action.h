@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// What a king does within a band of its remaining HP.
+// What a king does within a band of its remaining HP.
 struct KingHpAction : Record<KingHpAction> {
   std::int64_t KingId = 0;
   int PatternKind = 0;  // applies while it equals GuildBattleKing::AiPattern
@@ -14,7 +14,7 @@ struct KingHpAction : Record<KingHpAction> {
 
   One<struct King> King;
 
-  /// For the king's HP in whole percent. Both edges lie outside the band.
+  // For the king's HP in whole percent. Both edges lie outside the band.
   bool IsInBand(int hpRate) const { return HpRateTo < hpRate && hpRate < HpRateFrom; }
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A king's values at one level.
+// A king's values at one level.
 struct KingParameter : Record<KingParameter> {
   std::int64_t KingId = 0;
   int Level = 0;

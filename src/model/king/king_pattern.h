@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A king's behaviour over a range of its levels.
+// A king's behaviour over a range of its levels.
 struct KingPattern : Record<KingPattern> {
   std::int64_t KingId = 0;
   int LevelFrom = 0;

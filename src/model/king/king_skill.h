@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The skill that a king uses for a command.
+// The skill that a king uses for a command.
 struct KingSkill : Record<KingSkill> {
   std::int64_t KingId = 0;
   std::int64_t SkillId = 0;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The hero whose special attack any member may call against a king.
+// The hero whose special attack any member may call against a king.
 struct Special : Record<Special> {
   std::string Name;
   std::string Label;

@@ -7,8 +7,8 @@
 
 namespace olvane {
 
-/// The player's side of a battle. Unlike other records it has live parts, which `GuildDataManager` replaces as pushes
-/// arrive.
+// The player's side of a battle. Unlike other records it has live parts, which `GuildDataManager` replaces as pushes
+// arrive.
 struct GuildBattle : Record<GuildBattle, GuildBattleMatch> {
   static constexpr int FRONT_COUNT = 5;
 
@@ -22,7 +22,7 @@ struct GuildBattle : Record<GuildBattle, GuildBattleMatch> {
 
   void SetEnemyMatch(const Rec<GuildBattleMatch>& match) { Enemy = match; }
   void SetEnemyKing(const Rec<GuildBattleKing>& king);
-  /// Tells each status whose positions number its slots. A king's status gets no match.
+  // Tells each status whose positions number its slots. A king's status gets no match.
   void LinkStatuses() const;
   void OnFilled() override { LinkStatuses(); }
 };

@@ -9,18 +9,18 @@ namespace olvane {
 
 struct Skill;
 
-/// An amount for each member, in the server's order. Members whom neither guild knew on arrival are left out.
+// An amount for each member, in the server's order. Members whom neither guild knew on arrival are left out.
 using GuildUserAmounts = OrderedMap<Rec<GuildUser>, std::int64_t>;
-/// For each member, the `Gain::Kind2Int` of every stat that changed.
+// For each member, the `Gain::Kind2Int` of every stat that changed.
 using GuildUserGainKinds = OrderedMap<Rec<GuildUser>, std::vector<int>>;
 
-/// A main effect of a logged action.
+// A main effect of a logged action.
 struct MainEffect : Record<MainEffect> {
   std::int64_t Betrayer = 0;  // the guild user whom it turned against their own side, or 0
   int Level = 0;
 };
 
-/// The server's account of one thing that happened in a battle.
+// The server's account of one thing that happened in a battle.
 struct GuildBattleLog : Record<GuildBattleLog> {
   NESTED_ENUM(KIND, Assault = 1, Magic = 2, Heal = 3, Backup = 4, Shoot = 5, Yell = 6, Reactive = 10,
               FrontReactive = 11, BackReactive = 12, Heart = 100, BuffHeart = 101, AttackBuffHeart = 102, Limit = 200,
@@ -33,7 +33,7 @@ struct GuildBattleLog : Record<GuildBattleLog> {
               FinisherAttack = 300, FinisherAttackFail = 301, Defeat = 302);
   using KING_KIND = GuildBattleKing::KING_KIND;
 
-  /// A reactive skill that answered the action.
+  // A reactive skill that answered the action.
   struct ReactiveSkill : Record<ReactiveSkill> {
     std::int64_t GuildUserId = 0;
     int Level = 0;
@@ -111,7 +111,7 @@ struct GuildBattleLog : Record<GuildBattleLog> {
   bool IsSelf() const;
   bool IsAlly() const;
   bool IsEnemy() const { return !IsAlly(); }
-  /// The member who acted, of either guild.
+  // The member who acted, of either guild.
   Rec<olvane::GuildUser> GuildUser() const;
 
   GuildUserAmounts GuildUserGainVolumes() const;

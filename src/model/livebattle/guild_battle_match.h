@@ -6,8 +6,8 @@
 
 namespace olvane {
 
-/// One side of a guild battle: its guild, times and positions. Columns that `GuildBattleStatus` also has are live only
-/// there.
+// One side of a guild battle: its guild, times and positions. Columns that `GuildBattleStatus` also has are live only
+// there.
 struct GuildBattleMatch : Record<GuildBattleMatch, GuildBattleEnemy> {
   NESTED_ENUM(SIDE, A = 1, B = 2);
   NESTED_ENUM(WIN_KIND, Win = 1, Lose = 2, Draw = 0);
@@ -89,24 +89,24 @@ struct GuildBattleMatch : Record<GuildBattleMatch, GuildBattleEnemy> {
   bool IsEnemyDecided() const;
   bool IsBattling() const;
   bool IsBattlingWithoutLossTime() const;
-  /// From five minutes before the end, and ever after.
+  // From five minutes before the end, and ever after.
   bool IsHurrying() const;
-  /// Within a minute of the end, on either side of it.
+  // Within a minute of the end, on either side of it.
   bool InLastOneMinute() const;
   bool IsBattleEnd() const;
   bool IsTotaling() const { return IsBattleEnd(); }
 
   int ForwardsCount() const;
   int ForwardsViewCount() const;
-  /// The member's position, or -1 for one who is not on this side.
+  // The member's position, or -1 for one who is not on this side.
   int No(const Rec<olvane::GuildUser>& gu) const;
   bool IsFront(const Rec<olvane::GuildUser>& gu) const { return No(gu) < FrontCount; }
-  /// The position within the member's own row.
+  // The position within the member's own row.
   int NoInLine(const Rec<olvane::GuildUser>& gu) const;
   Rec<olvane::GuildUser> GuildUser(int no) const;
-  /// By position, as of the first call; null for a member whom neither guild's table knows.
+  // By position, as of the first call; null for a member whom neither guild's table knows.
   const RecList<olvane::GuildUser>& MatchedGuildUsers() const;
-  /// Not on this side.
+  // Not on this side.
   bool IsEnemy(const Rec<olvane::GuildUser>& gu) const;
 
  private:

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// Places a guild member on one side of a battle. The live values are in `GuildBattleStatus`, not here.
+// Places a guild member on one side of a battle. The live values are in `GuildBattleStatus`, not here.
 struct GuildBattleMember : Record<GuildBattleMember> {
   DateTime CreatedAt;
   std::int64_t GuildBattleMatchId = 0;

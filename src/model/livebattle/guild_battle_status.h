@@ -8,7 +8,7 @@ namespace olvane {
 
 struct GuildUser;
 
-/// The live state of one side of a battle, as last reported. Its time rules read the clock at every call.
+// The live state of one side of a battle, as last reported. Its time rules read the clock at every call.
 struct GuildBattleStatus : Record<GuildBattleStatus> {
   static constexpr int COMBO_ENABLE_SECS = 300;
   static constexpr int SLOT_COUNT = 31;
@@ -82,7 +82,7 @@ struct GuildBattleStatus : Record<GuildBattleStatus> {
   float DefaultMagicNoComboApReduceRate = 0;
   float SkillMagicNoComboApReduceRate = 0;
 
-  /// The side that numbers the slots. The battle sets it; a king's status has none.
+  // The side that numbers the slots. The battle sets it; a king's status has none.
   mutable One<struct GuildBattleMatch> GuildBattleMatch;
 
   // These throw for a number that is no slot, and for a member of the other side.
@@ -103,18 +103,18 @@ struct GuildBattleStatus : Record<GuildBattleStatus> {
   int LimitPointRate(const Rec<GuildUser>& gu) const { return LPRATE(SlotOf(gu)); }
   int FreeSkillCount(const Rec<GuildUser>& gu) const { return FreeSkillCount(SlotOf(gu)); }
   std::optional<DateTime> ApRecoveredAt(const Rec<GuildUser>& gu) const { return ApRecoveredAt(SlotOf(gu)); }
-  /// 0 without a maximum.
+  // 0 without a maximum.
   float HpRatio(const Rec<GuildUser>& gu) const;
 
-  /// When the dragon break stops waiting.
+  // When the dragon break stops waiting.
   std::optional<DateTime> HeartReactAt() const;
   std::optional<DateTime> HeartEndAt() const;
   bool isUnknownHeartReaction() const { return HeartReactionSecs == 1; }
-  /// The dragon break still waits, but it is too late to add a sub break.
+  // The dragon break still waits, but it is too late to add a sub break.
   bool IsHeartLimitTerm() const;
-  /// The sub break belongs to the last dragon break, not to an earlier one.
+  // The sub break belongs to the last dragon break, not to an earlier one.
   bool IsSubbreakAdded() const { return HeartStartAt && HeartStartAt < SubbreakStartAt; }
-  /// The player may add a sub break now. Ask the player's own side.
+  // The player may add a sub break now. Ask the player's own side.
   bool CanSubbreakStart() const;
 
   // The break is one that its dragon gains by limit breaks; "Second" is the second of exactly two.

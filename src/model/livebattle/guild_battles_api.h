@@ -7,9 +7,9 @@
 
 namespace olvane {
 
-/// The requests of a guild battle, against a guild or a king dragon.
+// The requests of a guild battle, against a guild or a king dragon.
 struct GuildBattlesApi {
-  /// The entries that a page of the log shows.
+  // The entries that a page of the log shows.
   struct LogFilter {
     bool magic = false;
     bool attack = false;

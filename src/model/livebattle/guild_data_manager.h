@@ -13,9 +13,9 @@ namespace olvane {
 struct Heart;
 struct Subbreak;
 
-/// The live state of the running battle, kept current by the guild's channel and by the answers to the player's
-/// actions. It is placed in the battle scenes and ends with them. Screens read through it at every update and keep no
-/// copies.
+// The live state of the running battle, kept current by the guild's channel and by the answers to the player's
+// actions. It is placed in the battle scenes and ends with them. Screens read through it at every update and keep no
+// copies.
 class GuildDataManager : public Component {
   COMPONENT(GuildDataManager, Component);
 
@@ -58,16 +58,16 @@ class GuildDataManager : public Component {
   int KingMaxBarrier = 0;
   int KingBarrier = 0;
 
-  /// Null outside the battle scenes.
+  // Null outside the battle scenes.
   static Ref<GuildDataManager> Instance();
 
-  /// Starts from an answer of `GuildBattlesApi::Init` that has a battle, and follows the channel from then on.
+  // Starts from an answer of `GuildBattlesApi::Init` that has a battle, and follows the channel from then on.
   void Init(const Data& answer, bool isKingBattle);
-  /// In place of `Init`: there is then no battle, and the questions below give the tutorial's answers.
+  // In place of `Init`: there is then no battle, and the questions below give the tutorial's answers.
   void InitForTutorial();
-  /// Takes the statuses of an action's answer, unless something newer has arrived.
+  // Takes the statuses of an action's answer, unless something newer has arrived.
   void StatusRefresh(const Data& answer);
-  /// Works out again all that follows from `GuildBattle`.
+  // Works out again all that follows from `GuildBattle`.
   void SetResponseBattleData();
 
   void UpdateLastMessageUnixTime(std::int64_t time);
@@ -77,18 +77,18 @@ class GuildDataManager : public Component {
   void UpdateLastDragonBreakUnixTime(std::int64_t time);
   void UpdateHeartInvokedGuildUserIds(std::int64_t guildUserId);
   void UpdateSubbreakInvokedGuildUserIds(std::int64_t guildUserId);
-  /// The cut-in has not been played yet.
+  // The cut-in has not been played yet.
   bool CanHeartEffect(std::int64_t guildUserId) const;
   bool CanSpecialEffect() const;
 
-  /// Holds an action back for a random while in the battle's first seconds, when every member acts at once.
+  // Holds an action back for a random while in the battle's first seconds, when every member acts at once.
   static Routine WaitApiRequestIfNeed();
   static bool NeedWaitApiRequest();
   static float WaitApiSecs();
 
   static int MaxAp();
   void UpdateAp(int value, int maxAp);
-  /// Gives back an automatic recovery that happened while the request was on its way, and that its answer lacks.
+  // Gives back an automatic recovery that happened while the request was on its way, and that its answer lacks.
   void RecoverApForEventKing(const Data& answer);
   void SetBarrierHpToMax() { KingBarrier = KingMaxBarrier; }
 
@@ -96,16 +96,16 @@ class GuildDataManager : public Component {
   bool IsFront() const { return Line() == FRONT_LINE; }
   bool IsBack() const { return Line() == BACK_LINE; }
   const RecList<GuildUser>& AllyFrontGuildUsers() const;
-  /// Empty against a king.
+  // Empty against a king.
   const RecList<GuildUser>& EnemyFrontGuildUsers() const;
-  /// The member's panel. A player of the front line always has the first.
+  // The member's panel. A player of the front line always has the first.
   int DisplayNo(const Rec<GuildUser>& gu) const;
 
   bool AllyAllAlive() const { return AliveAllyFrontCount == AllyFrontSize(); }
   bool AllyAllStun() const { return AliveAllyFrontCount == 0; }
   bool EnemyAllAlive() const { return AliveEnemyFrontCount == EnemyFrontSize(); }
   bool EnemyAllStun() const { return AliveEnemyFrontCount == 0; }
-  /// More than half of both front rows together.
+  // More than half of both front rows together.
   bool IsHalfAlive() const;
   bool ExistAliveAllyWithLessThanHalfHp() const;
   bool IsAdvantage() const { return GuildBattle->Status->BattleP >= GuildBattle->EnemyStatus->BattleP; }
@@ -129,7 +129,7 @@ class GuildDataManager : public Component {
   Rec<Heart> EnemyHeartInvoked() const;
   Rec<Subbreak> AllySubbreakInvoked() const;
   Rec<Subbreak> EnemySubbreakInvoked() const;
-  /// The dragon break that has fired, over or not.
+  // The dragon break that has fired, over or not.
   Rec<Heart> AllyHeartInvokedForGuildBattleEventKing() const;
 
   Rec<struct GuildBattleEventSchedule> GuildBattleEventSchedule() const;
@@ -145,13 +145,13 @@ class GuildDataManager : public Component {
   bool IsMagicChainCombo() const;
   bool IsExtendMagic() const;
   bool IsDragonBrakeLimitTimeForEventSchedule() const;
-  /// The seconds in which a sub break can be added.
+  // The seconds in which a sub break can be added.
   std::int64_t SubDragonBrakeLimitTimeForEventSchedule() const;
 
  private:
   Routine Subscribe();
   void ApplyPush(const Data& push);
-  /// Whether the message is an error or calls the battle off, and so holds no state.
+  // Whether the message is an error or calls the battle off, and so holds no state.
   bool HandleRefusal(const Data& message);
   void TakeStatuses(const Data& message);
   void TakeKing(const Rec<olvane::GuildBattleKing>& king);

@@ -4,9 +4,9 @@
 
 namespace olvane {
 
-/// One row of a battle's member lists, of either guild.
+// One row of a battle's member lists, of either guild.
 struct GuildMemberListItem : Record<GuildMemberListItem> {
-  /// One of the member's dragon breaks.
+  // One of the member's dragon breaks.
   struct HeartInfo : Record<HeartInfo> {
     int Level = 0;
     std::int64_t UserId = 0;
@@ -17,7 +17,7 @@ struct GuildMemberListItem : Record<GuildMemberListItem> {
     std::int64_t BeastId = 0;
   };
 
-  /// One of the member's sub breaks.
+  // One of the member's sub breaks.
   struct SubbreakInfo : Record<SubbreakInfo> {
     int Level = 0;
     std::int64_t UserBeastId = 0;

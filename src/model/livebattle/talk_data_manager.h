@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// Follows the chat of the running battle without the rest of its state.
+// Follows the chat of the running battle without the rest of its state.
 class TalkDataManager : public KsSingletonComponent<TalkDataManager> {
   COMPONENT(TalkDataManager, KsSingletonComponent);
 

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A sheet of login bonuses, which the server hands out a day at a time.
+// A sheet of login bonuses, which the server hands out a day at a time.
 struct LoginReward : Record<LoginReward> {
   NESTED_ENUM(KIND, Normal = 1, Campaign, Anniversary, Comeback);
 

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// An extra reward that an anniversary sheet gives every day.
+// An extra reward that an anniversary sheet gives every day.
 struct LoginRewardDailyItem : Record<LoginRewardDailyItem, IReward> {
   OptionalId LoginRewardId;
   std::optional<int> Amount;

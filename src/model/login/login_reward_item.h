@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The reward of one day of a sheet.
+// The reward of one day of a sheet.
 struct LoginRewardItem : Record<LoginRewardItem, IReward> {
   OptionalId LoginRewardId;
   int Counter = 0;  // the day, from 1
@@ -17,9 +17,9 @@ struct LoginRewardItem : Record<LoginRewardItem, IReward> {
   One<struct LoginReward> LoginReward;
   One<LoginRewardItem> NextMilestoneLoginRewardItem;
 
-  /// The last day of a cycle. The cycle's length is the sheet's number of rows, not of days.
+  // The last day of a cycle. The cycle's length is the sheet's number of rows, not of days.
   bool IsLast() const;
-  /// The sheet's number of days.
+  // The sheet's number of days.
   int TotalCount() const;
   Rec<LoginRewardItem> NextLoginRewardItem(bool isLoop) const;
   bool IsMilestoneLoginRewardItem() const;

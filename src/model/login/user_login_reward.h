@@ -8,7 +8,7 @@ namespace olvane {
 
 struct LoginRewardItem;
 
-/// The player's progress on one sheet. The home answer also lists the rows that this login has advanced.
+// The player's progress on one sheet. The home answer also lists the rows that this login has advanced.
 struct UserLoginReward : Record<UserLoginReward> {
   OptionalId UserId;
   OptionalId LoginRewardId;
@@ -21,7 +21,7 @@ struct UserLoginReward : Record<UserLoginReward> {
   One<struct User> User;
   One<struct LoginReward> LoginReward;
 
-  /// The reward of the day reached; null when the sheet or the day is unknown.
+  // The reward of the day reached; null when the sheet or the day is unknown.
   Rec<LoginRewardItem> CurrentLoginRewardItem() const;
 };
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The five moments of a limited-time event. A term excludes both its ends, and one that lacks an end never runs.
+// The five moments of a limited-time event. A term excludes both its ends, and one that lacks an end never runs.
 struct IEventMoments : IModel {
   std::optional<DateTime> OpenAt;  // from here to CloseAt the event's pages can be viewed
   std::optional<DateTime> StartAt;
@@ -17,7 +17,7 @@ struct IEventMoments : IModel {
   bool IsOpenAt(DateTime time) const { return OpenAt && CloseAt && *OpenAt < time && time < *CloseAt; }
 };
 
-/// The base of a table with one row for each term of an event. Where terms overlap, the first row wins.
+// The base of a table with one row for each term of an event. Where terms overlap, the first row wins.
 template <class T>
 struct EventTermRecord : Record<T, IEventMoments> {
   static Rec<T> CurrentEvent(DateTime time = Times::Now()) {

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The one row of game-wide limits, factors and opening dates.
+// The one row of game-wide limits, factors and opening dates.
 struct GlobalSetting : Record<GlobalSetting> {
   DateTime RookieSupport1stUpdatedAt;
   float RookieAtkdfnUpRate = 0;
@@ -52,10 +52,10 @@ struct GlobalSetting : Record<GlobalSetting> {
   DateTime NotifyBattleJoinOpenAt;
   int BattleCurrentLogLimit = 0;
 
-  /// Null until the table has arrived; of the rules below only `AppChangeDayHour` works without it.
+  // Null until the table has arrived; of the rules below only `AppChangeDayHour` works without it.
   static Rec<GlobalSetting> instance() { return First(); }
 
-  /// The hour at which the game day begins.
+  // The hour at which the game day begins.
   static int AppChangeDayHour();
 
   // A feature is open once its moment lies strictly in the past.
@@ -67,7 +67,7 @@ struct GlobalSetting : Record<GlobalSetting> {
   static bool IsFollowersOpenStart();
   static bool IsSkillSortStart();
   static bool IsNotifyBattleJoinOpenAt();
-  /// Also needs the player to have a treasure box.
+  // Also needs the player to have a treasure box.
   static bool IsTreasureBoxStart();
 
   // The rookie values in force: the revised ones once the first revision has begun.

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A guild rank.
+// A guild rank.
 struct Grade : Record<Grade> {
   std::string Name;  // short, for sprite names
   std::string Label;

@@ -4,10 +4,10 @@
 
 namespace olvane {
 
-/// The times of day that scenery and music follow.
+// The times of day that scenery and music follow.
 NAMED_ENUM(TimeZoneType, Noon, Evening, Night, Now);
 
-/// By the server's clock; never `Now`.
+// By the server's clock; never `Now`.
 TimeZoneType CurrentTimeZone();
 
 }  // namespace olvane

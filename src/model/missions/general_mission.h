@@ -7,9 +7,9 @@
 
 namespace olvane {
 
-/// The definition of a daily or weekly mission, or of a panel of a bingo board.
+// The definition of a daily or weekly mission, or of a panel of a bingo board.
 struct GeneralMission : Record<GeneralMission>, IPageLink {
-  /// What the mission counts.
+  // What the mission counts.
   NESTED_ENUM(KIND, Slime = 10, Boss = 20, BattleJoin = 40, BattleJoinChain = 41, BattleWin = 45, Combo = 50,
               ComboFront = 51, ComboBack = 52, Defeat = 60, DefeatAsFront = 61, DefeatAsBack = 62, DeckChange = 70,
               DeckChangeCardManually = 71, DeckChangeDragonManually = 72, DeckChangeSkillManually = 73, UserLevel = 80,

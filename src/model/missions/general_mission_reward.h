@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// One reward of a general mission.
+// One reward of a general mission.
 struct GeneralMissionReward : Record<GeneralMissionReward, IReward> {
   std::int64_t GeneralMissionId = 0;
   std::optional<int> Level;

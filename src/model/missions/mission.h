@@ -8,9 +8,9 @@
 
 namespace olvane {
 
-/// The definition of a rookie mission, or of a panel or quiz of an event board.
+// The definition of a rookie mission, or of a panel or quiz of an event board.
 struct Mission : Record<Mission>, IPageLink {
-  /// What the mission counts.
+  // What the mission counts.
   NESTED_ENUM(KIND, Slime = 10, Boss = 20, BattleJoin = 40, BattleJoinChain = 41, BattleWin = 45, Combo = 50,
               ComboFront = 51, ComboBack = 52, Defeat = 60, DefeatAsFront = 61, DefeatAsBack = 62, DeckChange = 70,
               DeckChangeCardManually = 71, DeckChangeDragonManually = 72, DeckChangeSkillManually = 73, UserLevel = 80,
@@ -44,7 +44,7 @@ struct Mission : Record<Mission>, IPageLink {
   One<struct MissionQuiz> MissionQuiz;
   One<struct BingoMissionBoard> BingoMissionBoard;
 
-  /// When the next mission starts, if one is still to come.
+  // When the next mission starts, if one is still to come.
   static std::optional<DateTime> NextMissionDateTime();
 
   ENUM_COLUMN(Kind, KIND, Slime, Boss, BattleJoin, BattleJoinChain, BattleWin, Combo, ComboFront, ComboBack, Defeat,

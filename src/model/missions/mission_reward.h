@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// One reward of a rookie or board mission.
+// One reward of a rookie or board mission.
 struct MissionReward : Record<MissionReward, IReward> {
   std::int64_t MissionId = 0;
   std::optional<int> Level;

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// The player's progress on a general mission. Newer missions have larger ids.
+// The player's progress on a general mission. Newer missions have larger ids.
 struct UserGeneralMission : Record<UserGeneralMission> {
   NESTED_ENUM(TERM_KIND, Daily, Weekly, BingoPanel);
 
@@ -25,7 +25,7 @@ struct UserGeneralMission : Record<UserGeneralMission> {
   One<struct GeneralMission> GeneralMission;
 
   static Rec<UserGeneralMission> FindByGeneralMissionId(std::int64_t generalMissionId);
-  /// True once the server has removed the row, whatever its `ClearedAt`.
+  // True once the server has removed the row, whatever its `ClearedAt`.
   static bool IsCleared(std::int64_t generalMissionId) { return !FindByGeneralMissionId(generalMissionId); }
 
   ENUM_COLUMN(TermKind, TERM_KIND, Daily, Weekly, BingoPanel);

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A mission that the player has yet to clear: the server removes the row when it is done.
+// A mission that the player has yet to clear: the server removes the row when it is done.
 struct UserMission : Record<UserMission> {
   std::int64_t UserId = 0;
   std::int64_t MissionId = 0;

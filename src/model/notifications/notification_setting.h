@@ -7,14 +7,14 @@
 
 namespace olvane {
 
-/// A notification switch that the server keeps, rather than the device.
+// A notification switch that the server keeps, rather than the device.
 struct NotificationSetting : Record<NotificationSetting> {
   NESTED_ENUM(KIND, Capture = 1, Scout, Raid, TreasureBox, BattleJoin);
 
   int Kind = 0;
   std::string Label;
 
-  /// The switch of the running capture, scout or raid event, in that order of precedence.
+  // The switch of the running capture, scout or raid event, in that order of precedence.
   static std::optional<KIND> GetCurrentEventKind();
 
   ENUM_COLUMN(Kind, KIND, Capture, Scout, Raid, TreasureBox, BattleJoin);

@@ -5,9 +5,9 @@
 
 namespace olvane {
 
-/// Flips a notification switch. `UserNotificationSetting` shows the change once the answer has come.
+// Flips a notification switch. `UserNotificationSetting` shows the change once the answer has come.
 struct NotificationSettingApi {
-  /// Throws for a kind that the server does not describe.
+  // Throws for a kind that the server does not describe.
   static Request Set(NotificationSetting::KIND kind, bool enabled, OnSuccess ok = {}, OnError fail = {});
 };
 

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// The player's choice for one notification switch.
+// The player's choice for one notification switch.
 struct UserNotificationSetting : Record<UserNotificationSetting> {
   std::int64_t UserId = 0;
   std::int64_t NotificationSettingId = 0;
@@ -16,7 +16,7 @@ struct UserNotificationSetting : Record<UserNotificationSetting> {
   One<struct User> User;
   One<struct NotificationSetting> NotificationSetting;
 
-  /// A switch that the player has never set is on.
+  // A switch that the player has never set is on.
   static bool IsEnabled(std::optional<olvane::NotificationSetting::KIND> kind);
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The requests that change the player's dragons. The changed dragons come back as tables.
+// The requests that change the player's dragons. The changed dragons come back as tables.
 struct BeastsApi {
   using Ids = std::vector<std::int64_t>;
 
@@ -21,7 +21,7 @@ struct BeastsApi {
                                OnError fail = {});
   static Request Limitbreak(std::int64_t userBeastId, const Ids& feedUserBeastIds, OnSuccess ok = {},
                             OnError fail = {});
-  /// The server chooses feeds by the saved filter and answers with "selected_user_beast_ids".
+  // The server chooses feeds by the saved filter and answers with "selected_user_beast_ids".
   static Request FeedSelect(std::int64_t userBeastId, int limit, OnSuccess ok = {}, OnError fail = {});
 
   static Request Sell(const Ids& userBeastIds, OnSuccess ok = {}, OnError fail = {});

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The requests that change the player's orbs. The changed orbs come back as tables.
+// The requests that change the player's orbs. The changed orbs come back as tables.
 struct CardsApi {
   using Ids = std::vector<std::int64_t>;
 
@@ -16,7 +16,7 @@ struct CardsApi {
                                OnError fail = {});
   static Request MaxSkillupByItem(std::int64_t userCardId, std::int64_t itemId, int amount, std::int64_t skillId,
                                   OnSuccess ok = {}, OnError fail = {});
-  /// The server chooses feeds by the saved filter and answers with "selected_user_card_ids".
+  // The server chooses feeds by the saved filter and answers with "selected_user_card_ids".
   static Request FeedSelect(std::int64_t userCardId, int limit, OnSuccess ok = {}, OnError fail = {});
 
   static Request Evol(std::int64_t evolUserCardId, std::int64_t feedUserCardId, OnSuccess ok = {}, OnError fail = {});

@@ -8,7 +8,7 @@
 
 namespace olvane {
 
-/// An orb (`UserCard`) or a dragon (`UserBeast`) that a player owns: the columns and rules that the two share.
+// An orb (`UserCard`) or a dragon (`UserBeast`) that a player owns: the columns and rules that the two share.
 struct IUserUnit : IModel {
   int Level = 0;
   int AddonLevel = 0;  // added to the master's level cap
@@ -38,20 +38,20 @@ struct IUserUnit : IModel {
   One<struct User> User;
 
   virtual bool IsBeast() const = 0;
-  /// The master record.
+  // The master record.
   virtual Rec<IUnit> Unit() const = 0;
   virtual bool HasSkill() const = 0;
   virtual bool IsMaxAllSkillLevel() const = 0;
-  /// For each step.
+  // For each step.
   virtual int LimitBreakPenny() const = 0;
-  /// The same unit in the current table; null once it has been sold or fed.
+  // The same unit in the current table; null once it has been sold or fed.
   virtual Rec<IUserUnit> GetReloadedUserUnit() const = 0;
 
   int TotalStrength() const { return AssaultAtk + AssaultDfn + MagicAtk + MagicDfn; }
   bool IsLocked() const { return Locked == 1; }
   // These two are 0 without a master.
   int Cost() const;
-  /// Equal for all units of one evolution line.
+  // Equal for all units of one evolution line.
   std::int64_t EvolOrigin() const;
 
   int MaxLevel() const;
@@ -67,7 +67,7 @@ struct IUserUnit : IModel {
   bool IsMaxLimitbreak() const;
 
  protected:
-  /// The owner's items that pass the test, by item id.
+  // The owner's items that pass the test, by item id.
   RecList<struct UserItem> OwnerItems(const std::function<bool(const struct Item&, int amount)>& keep) const;
   bool IsOtherOfLine(const IUserUnit& other) const { return other.Id != Id && other.EvolOrigin() == EvolOrigin(); }
 

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A dragon that a player owns. Unlike an orb it evolves by an experience of its own, and it can boost an orb.
+// A dragon that a player owns. Unlike an orb it evolves by an experience of its own, and it can boost an orb.
 struct UserBeast : Record<UserBeast, IUserUnit> {
   NESTED_ENUM(DELETED_REASON, Powerup = 1, Sell = 3, Limitbreak = 5);
 
@@ -30,7 +30,7 @@ struct UserBeast : Record<UserBeast, IUserUnit> {
   One<struct UserBeastHeart> UserBeastHeart;
   One<struct UserBeastSubbreak> UserBeastSubbreak;
 
-  /// In table order.
+  // In table order.
   static RecList<UserBeast> FindByIds(const std::vector<std::int64_t>& ids);
 
   bool IsBeast() const override { return true; }
@@ -46,14 +46,14 @@ struct UserBeast : Record<UserBeast, IUserUnit> {
   float EvolStepExpSliderValue() const;
   float BoostExpSliderValue() const;
 
-  /// The first form of its line, on which the boosts hang.
+  // The first form of its line, on which the boosts hang.
   Rec<struct Beast> BoostOriginBeast() const { return Beast() ? Beast()->Origin() : nullptr; }
   RecList<struct Boost> Boosts() const;
-  /// In percent. `sameMark` says that the boosted orb's mark is among this dragon's.
+  // In percent. `sameMark` says that the boosted orb's mark is among this dragon's.
   float BoostPower(const Rec<Boost>& boost, bool sameMark) const;
-  /// Rounded down to one decimal.
+  // Rounded down to one decimal.
   float BoostPowerFloor(const Rec<Boost>& boost, bool sameMark) const;
-  /// 0 for a dragon without boosts.
+  // 0 for a dragon without boosts.
   float BoostPowerMax() const;
 
   static RecList<UserBeast> PowerupableUserBeasts();
@@ -63,9 +63,9 @@ struct UserBeast : Record<UserBeast, IUserUnit> {
   static RecList<UserBeast> HasSubbreakBeasts();
   RecList<UserBeast> PowerupFeeds() const;
   RecList<UserBeast> LimitbreakFeeds() const;
-  /// Every kind of growth item for dragons; only boost items drop out when none is left.
+  // Every kind of growth item for dragons; only boost items drop out when none is left.
   RecList<UserItem> BeastupAllItems() const;
-  /// The items that can still act on this dragon.
+  // The items that can still act on this dragon.
   RecList<UserItem> BeastupItems() const;
 };
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The dragon break of an owned main dragon.
+// The dragon break of an owned main dragon.
 struct UserBeastHeart : Record<UserBeastHeart> {
   int Level = 0;
   int MaxLevel = 0;  // no rule reads it: the master's cap holds
@@ -20,7 +20,7 @@ struct UserBeastHeart : Record<UserBeastHeart> {
   One<struct Heart> Heart;
 
   bool IsMaxLevel() const { return !Heart() || Level >= Heart()->MaxLevel; }
-  /// The dragon gained it by limit break.
+  // The dragon gained it by limit break.
   bool IsLimitbreakHeart() const;
 };
 

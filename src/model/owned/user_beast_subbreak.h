@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The sub break of an owned sub dragon.
+// The sub break of an owned sub dragon.
 struct UserBeastSubbreak : Record<UserBeastSubbreak> {
   std::int64_t UserId = 0;
   std::int64_t UserBeastId = 0;
@@ -18,7 +18,7 @@ struct UserBeastSubbreak : Record<UserBeastSubbreak> {
   One<struct Subbreak> Subbreak;
 
   bool IsMaxLevel() const { return !Subbreak() || Level >= Subbreak()->MaxLevel; }
-  /// The dragon gained it by limit break.
+  // The dragon gained it by limit break.
   bool IsLimitbreakSubbreak() const;
 };
 

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// An orb that a player owns. Its candidate lists only narrow what is offered: the server checks every request again.
+// An orb that a player owns. Its candidate lists only narrow what is offered: the server checks every request again.
 struct UserCard : Record<UserCard, IUserUnit> {
   NESTED_ENUM(DELETED_REASON, Powerup = 1, Evol = 2, Sell = 3, Inherit = 4, Limitbreak = 5);
   using SkillKind = Skill::DISPLAY_KIND;
@@ -23,7 +23,7 @@ struct UserCard : Record<UserCard, IUserUnit> {
   One<struct Card> Card;
   Many<UserCardSkill> UserCardSkills;
 
-  /// In table order.
+  // In table order.
   static RecList<UserCard> FindByIds(const std::vector<std::int64_t>& ids);
 
   bool IsBeast() const override { return false; }
@@ -34,7 +34,7 @@ struct UserCard : Record<UserCard, IUserUnit> {
   Rec<IUserUnit> GetReloadedUserUnit() const override { return Find(Id); }
 
   ENUM_COLUMN(DeletedReason, DELETED_REASON, Powerup, Evol, Sell, Inherit, Limitbreak);
-  /// The master form has a next step.
+  // The master form has a next step.
   bool IsEvolable() const { return Card() && Card()->EvolStep < Card()->MaxEvolStep; }
 
   // Summaries of the usable skills. The tests are all true for an orb without one of that kind.
@@ -58,7 +58,7 @@ struct UserCard : Record<UserCard, IUserUnit> {
 
   // The bases that each kind of growth offers.
   static RecList<UserCard> PowerupableUserCards(const RecList<UserCard>& chosenFeeds = {});
-  /// The most grown orb of every line that has two or more that can still evolve.
+  // The most grown orb of every line that has two or more that can still evolve.
   static RecList<UserCard> StrongestInEvolUserCards();
   static RecList<UserCard> LimitbreakableUserCards();
   static RecList<UserCard> BurstableUserCards();
@@ -66,31 +66,31 @@ struct UserCard : Record<UserCard, IUserUnit> {
   static RecList<UserCard> AllUserCardInDeck();
   static RecList<UserCard> SellableUserCards();
 
-  /// Spares the orb's own line while evolution or limit break still needs it.
+  // Spares the orb's own line while evolution or limit break still needs it.
   RecList<UserCard> PowerupFeeds() const;
-  /// Includes orbs that stand in a deck, which `EvolFeedCount` does not count.
+  // Includes orbs that stand in a deck, which `EvolFeedCount` does not count.
   RecList<UserCard> EvolFeeds() const;
   int EvolFeedCount() const;
   RecList<UserCard> LimitbreakFeeds() const;
   RecList<UserItem> powerupItems() const;
   RecList<UserItem> skillupItems() const;
 
-  /// The limit-break skills of its line that this orb lacks.
+  // The limit-break skills of its line that this orb lacks.
   RecList<CardLimitbreakSkill> notGetlimitBreakSkillList() const;
   Skills InheritableSkillsByFeedUserCard(const Rec<UserCard>& feed) const;
   Skills ReInheritableSkillsByFeedUserCard(const Rec<UserCard>& feed) const;
   RecList<UserCard> InheritFeeds() const;
-  /// Includes orbs that stand in a deck, because re-inheritance does not use up its feed.
+  // Includes orbs that stand in a deck, because re-inheritance does not use up its feed.
   RecList<UserCard> ReInheritFeeds() const;
-  /// The inherit slots of that kind.
+  // The inherit slots of that kind.
   Skills OverridableUserCardSkills(SkillKind kind) const;
-  /// The slot that `inheriting` takes when the player is not asked: an empty one first. Null without a slot.
+  // The slot that `inheriting` takes when the player is not asked: an empty one first. Null without a slot.
   Rec<UserCardSkill> OverridablePriorUserCardSkill(const Rec<UserCardSkill>& inheriting) const;
-  /// Two or more slots of that kind, all filled: the player has to choose one.
+  // Two or more slots of that kind, all filled: the player has to choose one.
   bool IsAllInherited(SkillKind kind) const;
 
  private:
-  /// Of all kinds when none is given.
+  // Of all kinds when none is given.
   Skills UsableSkills(std::optional<SkillKind> kind) const;
   Skills CapRaisableSkills(std::optional<SkillKind> kind) const;
   bool IsSkillMax(std::optional<SkillKind> kind) const;

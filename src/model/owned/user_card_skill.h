@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// One skill slot of an owned orb: a skill of its line, an inherited skill, or an empty slot for one.
+// One skill slot of an owned orb: a skill of its line, an inherited skill, or an empty slot for one.
 struct UserCardSkill : Record<UserCardSkill> {
   int RemainSkillupCount = 0;  // how often the cap can still be raised
   int Level = 0;
@@ -18,35 +18,35 @@ struct UserCardSkill : Record<UserCardSkill> {
   One<struct Skill> Skill;
   One<struct UserCard> UserCard;
 
-  /// An empty inherit slot.
+  // An empty inherit slot.
   bool IsNotLearnInherits() const { return IsPlaceholder() && !Inherited; }
   bool IsLearnedInherits() const { return !IsNotLearnInherits(); }
-  /// An inherit slot, empty or filled.
+  // An inherit slot, empty or filled.
   bool IsInherits() const { return IsPlaceholder() || Inherited; }
   bool IsPlaceholder() const { return Skill() && Skill()->IsInherit(); }
 
-  /// Locked until the orb reaches its final form.
+  // Locked until the orb reaches its final form.
   bool IsSecret() const;
   bool IsLearnedSecret() const;
   bool IsLimitbreakSecret() const;
   bool IsUseable() const { return !IsNotLearnInherits() && !IsSecret(); }
 
   bool IsMaxLevel() const { return Level >= MaxLevel; }
-  /// The cap can still rise.
+  // The cap can still rise.
   bool IsNotLimitLevelMax() const { return (Skill() && MaxLevel < Skill()->MaxLevel) || RemainSkillupCount > 0; }
 
-  /// Null without a master skill.
+  // Null without a master skill.
   std::optional<olvane::Skill::DISPLAY_KIND> DisplayKind() const;
-  /// The text by which lists order an orb's skills.
+  // The text by which lists order an orb's skills.
   static std::string SkillSort(const Rec<UserCardSkill>& row);
 
  private:
   Rec<struct Card> MasterCard() const;
-  /// Neither inherited nor a skill of the line's first form.
+  // Neither inherited nor a skill of the line's first form.
   bool IsBeyondFirstForm(const struct Card& master) const;
 };
 
-/// A skill whose level, or whose cap, a growth step has raised.
+// A skill whose level, or whose cap, a growth step has raised.
 struct SkillUp {
   Rec<struct UserCardSkill> UserCardSkill;
   int LevelUp = 0;

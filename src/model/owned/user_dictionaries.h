@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// An orb form that a player has owned at some time.
+// An orb form that a player has owned at some time.
 struct UserCardDictionary : Record<UserCardDictionary> {
   OptionalId UserId;
   OptionalId CardId;
@@ -14,7 +14,7 @@ struct UserCardDictionary : Record<UserCardDictionary> {
   static RecList<UserCardDictionary> GetMyDictionaries();
 };
 
-/// A dragon form that a player has owned at some time.
+// A dragon form that a player has owned at some time.
 struct UserBeastDictionary : Record<UserBeastDictionary> {
   OptionalId UserId;
   OptionalId BeastId;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The owned orbs and dragons seen as one table, orbs first.
+// The owned orbs and dragons seen as one table, orbs first.
 class UserUnit {
  public:
   static RecList<IUserUnit> Models();

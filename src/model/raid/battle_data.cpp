@@ -23,7 +23,7 @@ RECORD(Raid::DefeatReward, COLUMNS(ItemId, CardId, BeastId, Amount, Rarity), LIN
 
 TimeSpan Raid::BattleData::GetRescueSpan() const {
   const std::int64_t elapsed = TruncateToLong((Times::Now() - LastRescueAt).TotalSeconds());
-  return TimeSpan(std::max<std::int64_t>(RESCUE_INTERVAL_SECONDS - elapsed, 0) * TimeSpan::TicksPerSecond);
+  return TimeSpan(std::max<std::int64_t>(RESCUE_INTERVAL_SECONDS - elapsed, 0) * TimeSpan::TICKS_PER_SECOND);
 }
 
 int Raid::MemberData::SupportAttackAmount() const {

@@ -5,7 +5,7 @@
 
 namespace olvane::Raid {
 
-/// The live state of the battle on screen.
+// The live state of the battle on screen.
 struct BattleData : Record<BattleData, UserRaidBossBattle> {
   static constexpr int RESCUE_INTERVAL_SECONDS = 300;
 
@@ -13,11 +13,11 @@ struct BattleData : Record<BattleData, UserRaidBossBattle> {
   DateTime CreatedAt;
   DateTime LastRescueAt;
 
-  /// The wait before the owner may call for help again.
+  // The wait before the owner may call for help again.
   TimeSpan GetRescueSpan() const;
 };
 
-/// One attack in a battle's log. A later one has a greater id.
+// One attack in a battle's log. A later one has a greater id.
 struct BattleLogData : Record<BattleLogData> {
   NESTED_ENUM(ATTACK_KIND, NORMAL = 1, FULL = 2);
 
@@ -36,7 +36,7 @@ struct BattleLogData : Record<BattleLogData> {
   DateTime CreatedAt;
 };
 
-/// One participant of a battle.
+// One participant of a battle.
 struct MemberData : Record<MemberData> {
   std::int64_t UserId = 0;
   std::string UserLabel;
@@ -56,19 +56,19 @@ struct MemberData : Record<MemberData> {
   DateTime FullAttackAt;
   DateTime CreatedAt;
 
-  /// The bonus attacks left, which may be negative. Outside an event none are allowed.
+  // The bonus attacks left, which may be negative. Outside an event none are allowed.
   int SupportAttackAmount() const;
   bool IsSupportAttack() const { return SupportAttackAmount() > 0; }
-  /// The full attack is still to be had.
+  // The full attack is still to be had.
   bool IsFullAttack() const { return FullAttackAt == DateTime::MinValue(); }
 };
 
-/// The player's own share in a battle of the rescue list.
+// The player's own share in a battle of the rescue list.
 struct RescueDataInMe : Record<RescueDataInMe> {
   int DefaultAttackCount = 0;
 };
 
-/// A battle that asks for help.
+// A battle that asks for help.
 struct RescueData : Record<RescueData, UserRaidBossBattle> {
   std::int64_t OwnerLeaderCardId = 0;
   std::string OwnerLabel;
@@ -78,7 +78,7 @@ struct RescueData : Record<RescueData, UserRaidBossBattle> {
   bool isJoined = false;  // not in the answer: a list marks its copies with `With`
 };
 
-/// A battle of the list of defeated bosses.
+// A battle of the list of defeated bosses.
 struct DefeatedData : Record<DefeatedData, UserRaidBossBattle> {
   std::int64_t OwnerLeaderCardId = 0;
   std::string OwnerLabel;
@@ -86,7 +86,7 @@ struct DefeatedData : Record<DefeatedData, UserRaidBossBattle> {
   DateTime DefeatedAt;
 };
 
-/// One reward for a defeated boss.
+// One reward for a defeated boss.
 struct DefeatReward : Record<DefeatReward, IReward> {
   int Amount = 0;
   int Rarity = 0;

@@ -6,7 +6,7 @@ namespace olvane {
 
 struct User;
 
-/// What the members of a guild share in a raid event: its two fevers and its calls for help.
+// What the members of a guild share in a raid event: its two fevers and its calls for help.
 struct GuildRaid : Record<GuildRaid> {
   std::optional<DateTime> FeverUsedAt;
   OptionalId FeverUsedUserId;
@@ -28,14 +28,14 @@ struct GuildRaid : Record<GuildRaid> {
 
   static Rec<GuildRaid> GetGuildRaid() { return First(); }
 
-  /// Neither fever has an end, or runs, outside an event.
+  // Neither fever has an end, or runs, outside an event.
   std::optional<DateTime> ItemFeverEndAt() const;
   bool IsItemFever() const;
   std::optional<DateTime> RareBossFeverEndAt() const;
-  /// False once the rare boss has appeared.
+  // False once the rare boss has appeared.
   bool IsRareBossFever() const;
 
-  /// Another member's boss waits for help. The flag leaves out one more: the battle on screen.
+  // Another member's boss waits for help. The flag leaves out one more: the battle on screen.
   bool IsGuildMemberRescue(bool isGuildMemberRescueBattle) const;
 };
 

@@ -6,9 +6,9 @@ namespace olvane {
 
 enum class RAID_ATTACK_KIND { NORMAL = 1, FULL = 2 };
 
-/// The requests of a raid battle. Their answers hold the records of `battle_data.h` under the keys of `data_name.h`.
+// The requests of a raid battle. Their answers hold the records of `battle_data.h` under the keys of `data_name.h`.
 struct RaidApi {
-  /// What the player takes into a battle.
+  // What the player takes into a battle.
   struct Party {
     std::vector<std::int64_t> userCardIds;
     std::vector<std::int64_t> userBeastIds;
@@ -21,13 +21,13 @@ struct RaidApi {
   static Request Attack(std::int64_t battleId, RAID_ATTACK_KIND kind, int usePowderCount, OnSuccess ok = {},
                         OnError fail = {});
   static Request BattleResult(std::int64_t battleId, LoadingType loading, OnSuccess ok = {}, OnError fail = {});
-  /// `rescueType` is a `UserRaidBossBattle::RESCUE_TYPE`: the sum of the chosen audiences.
+  // `rescueType` is a `UserRaidBossBattle::RESCUE_TYPE`: the sum of the chosen audiences.
   static Request SendSupport(std::int64_t battleId, int rescueType, OnSuccess ok = {}, OnError fail = {});
   static Request GetRescueList(OnSuccess ok = {}, OnError fail = {});
   static Request GetDefeatedList(OnSuccess ok = {}, OnError fail = {});
   static Request ItemFever(OnSuccess ok = {}, OnError fail = {});
 
-  /// Waits for the battle's next message.
+  // Waits for the battle's next message.
   static Request Sub(const std::string& battleSecret, OnSuccess ok = {});
 };
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A boss that can be summoned in a raid event.
+// A boss that can be summoned in a raid event.
 struct RaidBoss : Record<RaidBoss> {
   NESTED_ENUM(KIND, Normal = 1, Rare = 2);
   NESTED_ENUM(RARITY, N = 1, R = 2, Sr = 3, Ur = 4, Lg = 5);
@@ -27,18 +27,18 @@ struct RaidBoss : Record<RaidBoss> {
   One<struct RaidEvent> RaidEvent;
   Many<struct RaidBossCountReward> RaidBossCountRewards;
 
-  /// The first of the whole table, whatever its event.
+  // The first of the whole table, whatever its event.
   static Rec<RaidBoss> GetRareBoss() { return First(&RaidBoss::IsRare); }
   static std::string RarityDisplayName(int rarity);
 
   ENUM_COLUMN(Kind, KIND, Normal, Rare);
   ENUM_COLUMN(Rarity, RARITY, N, R, Sr, Ur, Lg);
-  /// The flavour texts with real line breaks.
+  // The flavour texts with real line breaks.
   std::string AppearedFlavorReplace() const;
   std::string DefeatedFlavorReplace() const;
 };
 
-/// A reward for defeating a boss a number of times. The server sends no table of these.
+// A reward for defeating a boss a number of times. The server sends no table of these.
 struct RaidBossCountReward : Record<RaidBossCountReward, IReward> {
   NESTED_ENUM(KIND, Once = 1, Loop = 2);
 

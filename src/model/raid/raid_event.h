@@ -7,7 +7,7 @@ namespace olvane {
 
 struct EventStory;
 
-/// One term of the raid event, with the prices of its attacks in RP. The term excludes both its ends.
+// One term of the raid event, with the prices of its attacks in RP. The term excludes both its ends.
 struct RaidEvent : Record<RaidEvent> {
   DateTime TermFrom;
   DateTime TermTo;
@@ -33,21 +33,21 @@ struct RaidEvent : Record<RaidEvent> {
   Many<struct RaidBoss> RaidBosses;
   Many<RaidEventReward> RaidEventRewards;
 
-  /// Where terms overlap, the first row wins.
+  // Where terms overlap, the first row wins.
   static Rec<RaidEvent> CurrentEvent();
 
   RecList<EventStory> Stories() const;
-  /// Negative after the end.
+  // Negative after the end.
   TimeSpan GetRemainTime() const;
 
-  /// The price of an attack after `attackCount` earlier ones. `isSupport` says that it is a rescuer's bonus attack.
+  // The price of an attack after `attackCount` earlier ones. `isSupport` says that it is a rescuer's bonus attack.
   int AssaultRpTimeFeverAndBonus(int attackCount, bool isFullAttack, bool isSupport, bool isGuildMember) const;
-  /// The price of a bonus attack outside a time fever.
+  // The price of a bonus attack outside a time fever.
   int AssaultSupportRp() const;
 
   RecList<RaidEventReward> SelectedKindRewards(RaidEventReward::KIND kind) const;
   Rec<RaidEventReward> SelectedKindLoopReward(RaidEventReward::KIND loopKind) const;
-  /// The one with the most points.
+  // The one with the most points.
   Rec<RaidEventReward> SelectedKindLastReward(RaidEventReward::KIND kind) const;
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The rates of a raid fever: a daily window, or the boost that a guild member starts with an item (see `GuildRaid`).
+// The rates of a raid fever: a daily window, or the boost that a guild member starts with an item (see `GuildRaid`).
 struct RaidEventFeverBonus : Record<RaidEventFeverBonus> {
   NESTED_ENUM(KIND, Time = 1, Item = 2);
 
@@ -18,12 +18,12 @@ struct RaidEventFeverBonus : Record<RaidEventFeverBonus> {
   float CriticalUpRate = 0;
   float SlimeWeightUpRate = 0;
 
-  /// The window that is open now; none while the player is in a guild battle.
+  // The window that is open now; none while the player is in a guild battle.
   static Rec<RaidEventFeverBonus> GetTimeFever();
   static Rec<RaidEventFeverBonus> GetItemFever() { return First(&RaidEventFeverBonus::IsItem); }
 
   ENUM_COLUMN(Kind, KIND, Time, Item);
-  /// Today's window.
+  // Today's window.
   std::optional<DateTime> StartAt() const;
   std::optional<DateTime> EndAt() const;
   float PointRate() const { return PointUpRate + 1; }

@@ -4,9 +4,9 @@
 
 namespace olvane {
 
-/// A rung of a raid event's reward ladders. Each fixed kind has a loop kind that repeats past its highest rung.
+// A rung of a raid event's reward ladders. Each fixed kind has a loop kind that repeats past its highest rung.
 struct RaidEventReward : Record<RaidEventReward, IReward> {
-  /// The score kinds count defeated bosses, the others contribution points.
+  // The score kinds count defeated bosses, the others contribution points.
   NESTED_ENUM(KIND, User = 1, Guild = 2, UserLoop = 3, GuildLoop = 4, UserScore = 5, UserScoreLoop = 6);
 
   int Kind = 0;
@@ -19,7 +19,7 @@ struct RaidEventReward : Record<RaidEventReward, IReward> {
   One<struct Position> Position;
   One<struct RaidEvent> RaidEvent;
 
-  /// These give 0 for a kind without such a partner.
+  // These give 0 for a kind without such a partner.
   static KIND GetLoopKind(KIND onceKind);
   static KIND GetOnceKind(KIND loopKind);
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The player's record in one raid event: RP, raid orbs and the place on each reward ladder of that event.
+// The player's record in one raid event: RP, raid orbs and the place on each reward ladder of that event.
 struct UserRaid : Record<UserRaid> {
   using KIND = RaidEventReward::KIND;
 
@@ -26,17 +26,17 @@ struct UserRaid : Record<UserRaid> {
   One<struct RaidEvent> RaidEvent;
   One<struct User> User;
 
-  /// Nothing is regained without an event that names an interval.
+  // Nothing is regained without an event that names an interval.
   int GetRPWithRegain() const;
-  /// Until the next RP; zero when none is coming.
+  // Until the next RP; zero when none is coming.
   TimeSpan GetRegainRPSpan() const;
 
-  /// What the ladder of that kind measures.
+  // What the ladder of that kind measures.
   std::int64_t SelectedKindPont(KIND kind) const;
   Rec<RaidEventReward> NextReward(KIND kind) const;
   std::int64_t NextRewardNeedPoint(const Rec<RaidEventReward>& nextReward) const;
   Rec<RaidEventReward> PrevReward(KIND kind) const;
-  /// The reward that the last `getPoint` of the measure reached.
+  // The reward that the last `getPoint` of the measure reached.
   Rec<RaidEventReward> GotReward(KIND kind, std::int64_t getPoint) const;
   Rec<RaidEventReward> GotLoopReward(KIND kind, std::int64_t getPoint) const;
   Rec<RaidEventReward> GetLastReward(KIND kind) const;

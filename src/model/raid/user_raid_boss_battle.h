@@ -4,9 +4,9 @@
 
 namespace olvane {
 
-/// A battle against a summoned raid boss. Its id is the "raid_battle_id" of the requests.
+// A battle against a summoned raid boss. Its id is the "raid_battle_id" of the requests.
 struct UserRaidBossBattle : Record<UserRaidBossBattle> {
-  /// Whom the owner asked for help, one decimal digit for each audience.
+  // Whom the owner asked for help, one decimal digit for each audience.
   NESTED_ENUM(RESCUE_TYPE, None = 0, Guild = 1, Followers = 10, GuildAndFollowers = 11, Other = 100,
               OtherAndGuild = 101, OtherAndFollowers = 110, All = 111);
 
@@ -28,7 +28,7 @@ struct UserRaidBossBattle : Record<UserRaidBossBattle> {
 
   One<struct User> User;
 
-  /// By the boss's kind, not by `Rare`.
+  // By the boss's kind, not by `Rare`.
   bool IsRareBattle() const;
 
   ENUM_COLUMN(RescueType, RESCUE_TYPE, None, Guild, Followers, GuildAndFollowers, Other, OtherAndGuild,

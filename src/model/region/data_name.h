@@ -1,6 +1,6 @@
 #pragma once
 
-/// The keys of the region battle's answers, and of the parameters of its page and popups.
+// The keys of the region battle's answers, and of the parameters of its page and popups.
 namespace olvane::RegionBattle::DataName {
 
 inline constexpr auto DATA_UNION_SCORES = "union_scores";

@@ -4,7 +4,7 @@
 
 namespace olvane::RegionBattle {
 
-/// The server's paths of the region battle.
+// The server's paths of the region battle.
 struct GuildRegionBattleApi {
   // The kinds of `Message`.
   static constexpr int UNION_TALK = 1;
@@ -12,7 +12,7 @@ struct GuildRegionBattleApi {
 
   static Request Index(OnSuccess ok = {}, OnError fail = {});
   static Request DecideAttack(std::int64_t regionId, OnSuccess ok = {}, OnError fail = {});
-  /// `date` is written "yyyy-MM-dd".
+  // `date` is written "yyyy-MM-dd".
   static Request RegionHistory(const std::string& date, std::int64_t guildBattleScheduleId, OnSuccess ok = {},
                                OnError fail = {});
   static Request FeaturedGuilds(OnSuccess ok = {}, OnError fail = {});

@@ -7,14 +7,14 @@
 
 namespace olvane::RegionBattle {
 
-/// A guild that stood out in a battle.
+// A guild that stood out in a battle.
 struct Feature : Record<Feature> {
   Rec<olvane::Guild> Guild;
   Rec<RegionBattle::GuildRegionBattleGuildScore> GuildRegionBattleGuildScore;
   Rec<olvane::GuildBattleHistory> GuildBattleHistory;
 };
 
-/// The featured guilds of the latest battle.
+// The featured guilds of the latest battle.
 struct GuildRegionBattleFeaturedGuild {
   explicit GuildRegionBattleFeaturedGuild(const Data& answer);
 

@@ -4,12 +4,12 @@
 
 namespace olvane {
 
-/// One of the sides that contest the map. Ids run from 1 without gaps.
+// One of the sides that contest the map. Ids run from 1 without gaps.
 struct GuildRegionBattleUnion : Record<GuildRegionBattleUnion> {
   std::string Label;
 };
 
-/// One region of the map. The table lists them by id, from 1 without gaps.
+// One region of the map. The table lists them by id, from 1 without gaps.
 struct GuildRegionBattleRegion : Record<GuildRegionBattleRegion> {
   std::string Label;
   std::optional<int> DisplayNumber;
@@ -22,7 +22,7 @@ struct GuildRegionBattleRegion : Record<GuildRegionBattleRegion> {
   One<GuildRegionBattleUnion> HomeUnion;
 };
 
-/// A union's order of the regions. Only the server uses it.
+// A union's order of the regions. Only the server uses it.
 struct GuildRegionBattleRegionOrder : Record<GuildRegionBattleRegionOrder> {
   OptionalId UnionId;
   std::string RegionOrder;

@@ -6,7 +6,7 @@
 
 namespace olvane::RegionBattle {
 
-/// The state of the region battle, as its page receives it.
+// The state of the region battle, as its page receives it.
 struct RegionData {
   explicit RegionData(const Data& answer);
 

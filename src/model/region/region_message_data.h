@@ -7,7 +7,7 @@
 
 namespace olvane::RegionBattle {
 
-/// A line or a stamp of the union talk or of the union masters' talk. A later message has a greater id.
+// A line or a stamp of the union talk or of the union masters' talk. A later message has a greater id.
 struct GuildRegionBattleUnionMessage : Record<GuildRegionBattleUnionMessage> {
   std::int64_t UserId = 0;
   std::string Text;
@@ -17,11 +17,11 @@ struct GuildRegionBattleUnionMessage : Record<GuildRegionBattleUnionMessage> {
   One<olvane::User> User;
   One<olvane::Stamp> Stamp;
 
-  /// The time alone for a message of today, by the device's clock.
+  // The time alone for a message of today, by the device's clock.
   std::string TimeString() const;
 };
 
-/// The three talks, newest first, as the answer to reading or posting carries them.
+// The three talks, newest first, as the answer to reading or posting carries them.
 struct RegionMessageData {
   explicit RegionMessageData(const Data& answer);
 

@@ -5,7 +5,7 @@
 
 namespace olvane::RegionBattle {
 
-/// A union's standing.
+// A union's standing.
 struct GuildRegionBattleUnionScore : Record<GuildRegionBattleUnionScore> {
   std::int64_t GuildRegionbattleId = 0;
   std::int64_t UnionId = 0;
@@ -15,7 +15,7 @@ struct GuildRegionBattleUnionScore : Record<GuildRegionBattleUnionScore> {
   std::string Tactics;
 };
 
-/// A guild's standing, and the region that it attacks next.
+// A guild's standing, and the region that it attacks next.
 struct GuildRegionBattleGuildScore : Record<GuildRegionBattleGuildScore> {
   std::int64_t GuildRegionBattleId = 0;
   std::int64_t GuildId = 0;
@@ -29,17 +29,17 @@ struct GuildRegionBattleGuildScore : Record<GuildRegionBattleGuildScore> {
   OptionalId AttackRegionId;
 };
 
-/// Who holds a region, and how hard each union contests it.
+// Who holds a region, and how hard each union contests it.
 struct GuildRegionBattleRegionStatus : Record<GuildRegionBattleRegionStatus> {
   std::int64_t GuildRegionBattleRegionId = 0;
   OptionalId OwningUnionId;
   Data UnionContestP;  // points by union id in decimal
 
-  /// 0 for a union that is not listed.
+  // 0 for a union that is not listed.
   std::int64_t ContestPOf(std::int64_t unionId) const;
 };
 
-/// A union's line while a screen ranks the unions.
+// A union's line while a screen ranks the unions.
 struct UnionScore {
   UnionScore() = default;
   UnionScore(int unionId, std::int64_t contestP) : Id(unionId), ContestP(contestP) {}

@@ -8,13 +8,13 @@
 
 namespace olvane {
 
-/// An atlas picture on the server. The versions that the client downloads come from its own list, not from here.
+// An atlas picture on the server. The versions that the client downloads come from its own list, not from here.
 struct AtlasImage : Record<AtlasImage> {
   std::string FileName;
   std::optional<int> VersionAndroid;
   std::optional<int> VersionIos;
 
-  /// Null unless exactly one row has that name.
+  // Null unless exactly one row has that name.
   static Rec<AtlasImage> FindByName(std::string_view name);
 };
 

@@ -8,7 +8,7 @@
 
 namespace olvane {
 
-/// A bundle that the server publishes. An asset may have several, each for the game from some version on.
+// A bundle that the server publishes. An asset may have several, each for the game from some version on.
 struct BundleAsset : Record<BundleAsset> {
   static constexpr auto EVENT_SCOUT_PATH = "event/event_scout";
   static constexpr auto EVENT_KING_FOR_VUVEVU_PATH = "event/event_king_for_vuvevu";
@@ -32,12 +32,12 @@ struct BundleAsset : Record<BundleAsset> {
 
   One<struct Makeover> Makeover;
 
-  /// The newest bundle of that asset which this version of the game supports, or null.
+  // The newest bundle of that asset which this version of the game supports, or null.
   static Rec<BundleAsset> FindBundleAssetByString(std::string_view assetName);
-  /// The bundles to download in advance.
+  // The bundles to download in advance.
   static RecList<BundleAsset> FindBundleAssetListByClientVersion(bool isOnlyInitialResource);
 
-  /// The version under which it is requested and cached.
+  // The version under which it is requested and cached.
   int Version() const { return VersionAndroid; }
   std::string FileNameWithExtension() const;
   std::string AssetName() const { return FileName.substr(0, FileName.rfind('_')); }

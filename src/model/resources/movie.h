@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A movie that introduces new units, once on each device. Its link opens when it ends.
+// A movie that introduces new units, once on each device. Its link opens when it ends.
 struct Movie : Record<Movie>, IPageLink {
   NESTED_ENUM(OS, AllOs, Ios, And);
 
@@ -20,7 +20,7 @@ struct Movie : Record<Movie>, IPageLink {
 
   ENUM_COLUMN(Os, OS, AllOs, Ios, And);
   bool IsPlayOs() const { return IsAllOs() || IsAnd(); }
-  /// Both periods include their ends, and an unset end is open.
+  // Both periods include their ends, and an unset end is open.
   bool InPublish() const;
   bool IsDownload() const;
 };

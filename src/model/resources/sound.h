@@ -8,7 +8,7 @@
 
 namespace olvane {
 
-/// A music or effect file on the server.
+// A music or effect file on the server.
 struct Sound : Record<Sound> {
   NESTED_ENUM(KIND, Bgm, Se);
 
@@ -18,11 +18,11 @@ struct Sound : Record<Sound> {
   int Version = 0;
   std::optional<int> IntroSamples;  // where the looping part of a piece of music begins
 
-  /// By its name without the extension.
+  // By its name without the extension.
   static Rec<Sound> GetBgmByFileName(std::string_view name);
 
   ENUM_COLUMN(Kind, KIND, Bgm, Se);
-  /// The name of the file's folder.
+  // The name of the file's folder.
   std::string GetKindName() const;
 };
 

@@ -11,19 +11,19 @@ struct Present;
 struct ScoutWord;
 struct UserScoutCard;
 
-/// The requests of the scout scene. A failed answer that carries "gohome" ends the scene.
+// The requests of the scout scene. A failed answer that carries "gohome" ends the scene.
 struct ScoutApi {
-  /// `Best` is the negotiation with full force.
+  // `Best` is the negotiation with full force.
   enum class ScoutKind { Normal = 1, Best = 2 };
 
-  /// The "result" of `Encounter`.
+  // The "result" of `Encounter`.
   struct EncounterResult : Record<EncounterResult> {
     bool DoBest = false;
     int ExpectedDamage = 0;
     Rec<olvane::UserScoutCard> UserScoutCard;
   };
 
-  /// The "result" of `Scout`.
+  // The "result" of `Scout`.
   struct ScoutResult : Record<ScoutResult> {
     bool Continuous = false;  // the talk goes on with the same orb
     bool Strike = false;      // the orb was won outright
@@ -36,11 +36,11 @@ struct ScoutApi {
     std::vector<int> ScoutWordIds;
     Rec<olvane::UserScoutCard> UserScoutCard;
 
-    /// With a null for each id that names no word.
+    // With a null for each id that names no word.
     RecList<ScoutWord> ScoutWords() const;
   };
 
-  /// Shows no alert for a failed connection.
+  // Shows no alert for a failed connection.
   static Request Encounter(OnSuccess ok = {}, OnError fail = {});
   static Request Scout(std::int64_t userScoutCardId, ScoutKind kind, OnSuccess ok = {}, OnError fail = {});
   static Request GiveUp(OnSuccess ok = {}, OnError fail = {});

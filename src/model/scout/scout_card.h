@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// An orb that can be met in a scout event.
+// An orb that can be met in a scout event.
 struct ScoutCard : Record<ScoutCard> {
   std::int64_t ScoutEventId = 0;
   std::int64_t CardId = 0;
@@ -17,7 +17,7 @@ struct ScoutCard : Record<ScoutCard> {
   One<struct Card> Card;
   One<struct ScoutEvent> ScoutEvent;
 
-  /// The orb whose picture stands for this one at that level.
+  // The orb whose picture stands for this one at that level.
   Rec<struct Card> GetTextureCard(int level) const;
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A reward for the points of a scout event. Only the player's kinds are ever shown.
+// A reward for the points of a scout event. Only the player's kinds are ever shown.
 struct ScoutReward : Record<ScoutReward, IScoutRewardItem> {
   NESTED_ENUM(KIND, User = 1, Guild = 2, UserLoop = 3, GuildLoop = 4);
 
@@ -15,7 +15,7 @@ struct ScoutReward : Record<ScoutReward, IScoutRewardItem> {
   One<struct Position> Position;
   One<struct ScoutEvent> ScoutEvent;
 
-  /// The rewards of the running event; none while no event runs.
+  // The rewards of the running event; none while no event runs.
   static std::optional<RecList<ScoutReward>> Current();
   static Rec<ScoutReward> CurrentFirst();
 

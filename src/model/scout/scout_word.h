@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A phrase of the negotiation with an orb, shown as a picture.
+// A phrase of the negotiation with an orb, shown as a picture.
 struct ScoutWord : Record<ScoutWord> {
   NESTED_ENUM(SEX, Male = 1, Female = 2);
   NESTED_ENUM(KIND, Normal = 1, Best = 2);

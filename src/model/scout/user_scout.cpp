@@ -32,7 +32,7 @@ int UserScout::SpNow() const {
   if (!SpUpdatedAt) return Sp;
   if (Sp >= MaxSp || SpRecoverInterval <= 0) return MaxSp;
   const TimeSpan elapsed = std::max(Times::Now() - *SpUpdatedAt, TimeSpan::Zero());
-  const std::int64_t regained = elapsed.Ticks() / (SpRecoverInterval * TimeSpan::TicksPerSecond);
+  const std::int64_t regained = elapsed.Ticks() / (SpRecoverInterval * TimeSpan::TICKS_PER_SECOND);
   return static_cast<int>(std::min<std::int64_t>(Sp + regained, MaxSp));
 }
 

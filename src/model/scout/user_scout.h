@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The player's side of the scout event: SP, points, the fever and the guild's power-up.
+// The player's side of the scout event: SP, points, the fever and the guild's power-up.
 struct UserScout : Record<UserScout> {
   NESTED_ENUM(FEVER_KIND, Critical = 1, Ticket = 2);
 
@@ -49,17 +49,17 @@ struct UserScout : Record<UserScout> {
   bool SpecialUserMyself() const;
   std::optional<std::string> SpecialUserName() const;
 
-  /// A fixed reward is still ahead.
+  // A fixed reward is still ahead.
   bool isOnceReward(const Rec<ScoutEvent>& event) const;
-  /// The reward that lies exactly at the player's points.
+  // The reward that lies exactly at the player's points.
   Rec<ScoutReward> GotReward(const Rec<ScoutEvent>& event) const;
   Rec<ScoutReward> GotLoopReward(const Rec<ScoutEvent>& event) const;
-  /// These two give null without an event.
+  // These two give null without an event.
   Rec<ScoutReward> PrevReward(const Rec<ScoutEvent>& event = ScoutEvent::CurrentEvent()) const;
   Rec<ScoutReward> NextReward(const Rec<ScoutEvent>& event = ScoutEvent::CurrentEvent()) const;
-  /// The points still needed.
+  // The points still needed.
   int NextRewardCount(const Rec<ScoutEvent>& event) const;
-  /// The points at which `PrevReward` was reached.
+  // The points at which `PrevReward` was reached.
   int PrevRewardCount(const Rec<ScoutEvent>& event) const;
 };
 

@@ -6,7 +6,7 @@ namespace olvane {
 
 struct ScoutCardCountReward;
 
-/// The orb met in a scout encounter, as each answer reports it anew.
+// The orb met in a scout encounter, as each answer reports it anew.
 struct UserScoutCard : Record<UserScoutCard> {
   OptionalId UserId;
   OptionalId UserScoutId;
@@ -32,15 +32,15 @@ struct UserScoutCard : Record<UserScoutCard> {
 
   bool IsSuccess() const { return Hp == 0; }
 
-  /// A fixed reward is still ahead.
+  // A fixed reward is still ahead.
   bool isOnceReward() const;
-  /// The reward that lies exactly at `ScoutCount`.
+  // The reward that lies exactly at `ScoutCount`.
   Rec<ScoutCardCountReward> GotReward() const;
   Rec<ScoutCardCountReward> GotLoopReward() const;
   Rec<ScoutCardCountReward> NextReward() const;
-  /// The scouts still needed.
+  // The scouts still needed.
   int NextRewardCount() const;
-  /// The count at which the reward last passed was reached.
+  // The count at which the reward last passed was reached.
   int PrevRewardCount() const;
 
  private:

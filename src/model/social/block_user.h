@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// An entry of the list of blocked players.
+// An entry of the list of blocked players.
 struct BlockUser : Record<BlockUser, User> {
   DateTime BlockedAt;
 };

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// An entry of the lists of follows and followers.
+// An entry of the lists of follows and followers.
 struct FavUser : Record<FavUser, User> {
   DateTime FavedAt;
   bool Silent = false;

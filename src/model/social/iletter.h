@@ -6,11 +6,11 @@
 
 namespace olvane {
 
-/// A short notice, to the player or to their guild, that opens a page when tapped.
+// A short notice, to the player or to their guild, that opens a page when tapped.
 struct ILetter : IModel, IPageLink {
   std::string Label;
   DateTime LetteredAt;
-  /// Kept by `Letter`, as a copy of what the device has stored.
+  // Kept by `Letter`, as a copy of what the device has stored.
   mutable std::optional<DateTime> ReadAt;
 };
 

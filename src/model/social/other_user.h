@@ -6,7 +6,7 @@ namespace olvane {
 
 struct UserMessage;
 
-/// A player as their profile is shown to another, with their relation to the viewer and the messages left for them.
+// A player as their profile is shown to another, with their relation to the viewer and the messages left for them.
 struct OtherUser : Record<OtherUser, User> {
   bool Cheered = false;
   bool Faved = false;

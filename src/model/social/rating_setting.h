@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A term over which guilds are rated, and the texts with which ratings and ranks are written.
+// A term over which guilds are rated, and the texts with which ratings and ranks are written.
 struct RatingSetting : Record<RatingSetting> {
   static constexpr auto PATH_RATING_FONT_PROFILE = "Atlas/Profile/BitmapFont/RatingFont_Profile_Num02";
   static constexpr auto PATH_RATING_FONT_GUILD = "Atlas/Guild/BitmapFont/RatingFont_Guild_Num02";
@@ -33,10 +33,10 @@ struct RatingSetting : Record<RatingSetting> {
   DateTime StartAt;
   DateTime EndAt;
 
-  /// The term in force, whose ends are both excluded, or null.
+  // The term in force, whose ends are both excluded, or null.
   static Rec<RatingSetting> GetCurrent();
   static bool HasCurrentModel() { return GetCurrent() != nullptr; }
-  /// A rating this high is written in the gradation font.
+  // A rating this high is written in the gradation font.
   static bool UsesGradationFont(int rating);
 };
 

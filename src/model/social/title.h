@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A medal that a player can win.
+// A medal that a player can win.
 struct Title : Record<Title> {
   NESTED_ENUM(KIND, Others, League, Bravery, Region, Ranking, RescueRanking, Tournament);
 

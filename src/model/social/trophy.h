@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A medal that a guild can win.
+// A medal that a guild can win.
 struct Trophy : Record<Trophy> {
   NESTED_ENUM(KIND, Others, League, Bravery, Region, Ranking, Tournament = 6);
 
@@ -23,7 +23,7 @@ struct Trophy : Record<Trophy> {
   ENUM_COLUMN(Kind, KIND, Others, League, Bravery, Region, Ranking, Tournament);
   std::int64_t PictureNumber() const { return ImageId.value_or(Id); }
 
-  /// The `ImageId` of the tournament medal for a placing; 0 when it wins none.
+  // The `ImageId` of the tournament medal for a placing; 0 when it wins none.
   static std::int64_t GetTournamentImageID(int placing);
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A block of one player by another.
+// A block of one player by another.
 struct UserBlock : Record<UserBlock> {
   // The limits that hold when the server's settings give 0.
   static constexpr int MAX_BLOCKS_COUNT = 20;
@@ -16,7 +16,7 @@ struct UserBlock : Record<UserBlock> {
 
   One<struct User> User;
 
-  /// How many blocks a player may hold, and may make on one calendar day.
+  // How many blocks a player may hold, and may make on one calendar day.
   static int Limit();
   static int DailyLimit();
 };

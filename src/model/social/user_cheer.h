@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A cheer from one player to another.
+// A cheer from one player to another.
 struct UserCheer : Record<UserCheer> {
   std::optional<int> Ap;
   DateTime At;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A follow. The followed player is not shown a silent one.
+// A follow. The followed player is not shown a silent one.
 struct UserFav : Record<UserFav> {
   std::int64_t UserId = 0;
   std::int64_t FavUserId = 0;

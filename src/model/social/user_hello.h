@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A greeting, with the gacha points that it earned each side.
+// A greeting, with the gacha points that it earned each side.
 struct UserHello : Record<UserHello> {
   std::optional<int> UserGachap;
   std::optional<int> FromUserGachap;

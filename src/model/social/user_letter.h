@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// A notice to the player.
+// A notice to the player.
 struct UserLetter : Record<UserLetter, ILetter> {
   NESTED_ENUM(KIND, Present = 1, Status, Hello, News, Scouted, LevelupReward, RecommendNewMember, ReceiveCollaboEvent);
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A comment that one player has left on another's profile. A later one has a greater id.
+// A comment that one player has left on another's profile. A later one has a greater id.
 struct UserMessage : Record<UserMessage> {
   DateTime AtTime;  // the time shown
   bool Faved = false;

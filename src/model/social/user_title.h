@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// A medal that a player has won.
+// A medal that a player has won.
 struct UserTitle : Record<UserTitle> {
   std::int64_t UserId = 0;
   std::int64_t TitleId = 0;

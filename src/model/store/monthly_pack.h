@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A pack that is bought once and then grants an item on each game day.
+// A pack that is bought once and then grants an item on each game day.
 struct MonthlyPack : Record<MonthlyPack> {
   std::int64_t JewelShopId = 0;
   std::string Label;

@@ -6,12 +6,12 @@
 
 namespace olvane {
 
-/// The requests that turn a store's receipt into jewels.
+// The requests that turn a store's receipt into jewels.
 struct PurchasesApi {
-  /// The server also accepts a receipt that it has already credited, without crediting it again.
+  // The server also accepts a receipt that it has already credited, without crediting it again.
   static Request Verify(const std::string& receipt, const std::string& transactionId, OnSuccess ok = {},
                         OnError fail = {});
-  /// The answer's "transaction_ids" are those that have been credited. It shows neither an indicator nor an alert.
+  // The answer's "transaction_ids" are those that have been credited. It shows neither an indicator nor an alert.
   static Request Transactions();
 };
 

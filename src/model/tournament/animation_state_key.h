@@ -1,6 +1,6 @@
 #pragma once
 
-/// The states of the tournament's animators.
+// The states of the tournament's animators.
 namespace olvane::TournamentBattle::AnimationStateKey {
 
 inline constexpr auto QYALIFYING_RESULT_02_MAIN = "EventTournamentBattle_Qualifying_Result_02_Main";

@@ -2,7 +2,7 @@
 
 #include "base/color.h"
 
-/// The tournament's numbers, formats and keys.
+// The tournament's numbers, formats and keys.
 namespace olvane::TournamentBattle::DataName {
 
 inline constexpr int GUILD_COUNT = 8;

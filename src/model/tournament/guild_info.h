@@ -4,7 +4,7 @@
 
 namespace olvane::TournamentBattle {
 
-/// A member of a guild in the bracket.
+// A member of a guild in the bracket.
 struct GuildMember : Record<GuildMember> {
   std::int64_t GuildUserId = 0;
   std::string Label;
@@ -16,7 +16,7 @@ struct GuildMember : Record<GuildMember> {
   std::int64_t LeaderCardId = 0;
 };
 
-/// One of the eight guilds in the bracket. The server sends its figures ready to show.
+// One of the eight guilds in the bracket. The server sends its figures ready to show.
 struct GuildInfo : Record<GuildInfo> {
   std::int64_t GuildId = 0;
   std::string Label;
@@ -28,7 +28,7 @@ struct GuildInfo : Record<GuildInfo> {
   std::int64_t LeaderCardId = 0;
   RecList<GuildMember> GuildMembers;
 
-  /// The first member who has the master's name, or null.
+  // The first member who has the master's name, or null.
   Rec<GuildMember> LeaderMember() const;
 };
 

@@ -4,8 +4,8 @@
 
 namespace olvane {
 
-/// A guild tournament. Its term holds three stretches, qualifying, prediction and the main battle, each of which
-/// includes its start and excludes its end.
+// A guild tournament. Its term holds three stretches, qualifying, prediction and the main battle, each of which
+// includes its start and excludes its end.
 struct GuildTournamentBattle : EventTermRecord<GuildTournamentBattle> {
   std::string Label;
   std::string Description;

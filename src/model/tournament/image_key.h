@@ -1,6 +1,6 @@
 #pragma once
 
-/// The sprites of the tournament's atlas that code chooses among.
+// The sprites of the tournament's atlas that code chooses among.
 namespace olvane::TournamentBattle::ImageKey {
 
 // Prefixes, to which a place from 1 to 8 is appended.

@@ -2,7 +2,7 @@
 
 namespace olvane::TournamentBattle {
 
-/// Which results of the open tournament the player has already been shown.
+// Which results of the open tournament the player has already been shown.
 struct PrefsKeyCtrl {
   static bool PlayedQualifyingResurt();
   static bool PlayedFirstResurt();

@@ -6,7 +6,7 @@
 
 namespace olvane::TournamentBattle {
 
-/// A guild of the qualifying top eight.
+// A guild of the qualifying top eight.
 struct TopQualifyingGuildInfos : Record<TopQualifyingGuildInfos> {
   std::string RankStatus;
   std::string Label;
@@ -16,16 +16,16 @@ struct TopQualifyingGuildInfos : Record<TopQualifyingGuildInfos> {
   TournamentEnum::RANK_STATUS_BADGE RankStatusBadge() const;
 };
 
-/// Names the latest qualifying battle.
+// Names the latest qualifying battle.
 struct TopQualifyingScheduleInfo : Record<TopQualifyingScheduleInfo> {
   int GuildBattleScheduleId = 0;
   DateTime GuildBattleDate;
 
-  /// It was the third battle of the last day of the running event's qualifying.
+  // It was the third battle of the last day of the running event's qualifying.
   bool IsLastBattleResult() const;
 };
 
-/// The top eight after the latest qualifying battle, and before it.
+// The top eight after the latest qualifying battle, and before it.
 struct TopQualifyingData {
   explicit TopQualifyingData(const Data& answer);
 

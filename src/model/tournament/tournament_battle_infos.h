@@ -5,7 +5,7 @@
 
 namespace olvane::TournamentBattle {
 
-/// One of the bracket's twelve matches.
+// One of the bracket's twelve matches.
 struct TournamentBattleInfos : Record<TournamentBattleInfos> {
   int No = 0;  // 1 to 12
   std::int64_t SideAGuildId = 0;
@@ -17,7 +17,7 @@ struct TournamentBattleInfos : Record<TournamentBattleInfos> {
   std::int64_t SideBGuildBattleP = 0;
 
   bool IsEndBattle() const { return WinGuildId > 0; }
-  /// The stage, 1 to 3; 0 for a number outside the bracket.
+  // The stage, 1 to 3; 0 for a number outside the bracket.
   int BattleNum() const;
   TournamentEnum::BATTLE_PHASE BattlePhase() const;
 };

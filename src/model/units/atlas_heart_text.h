@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The texts of a dragon break in the battle against the Atlas king.
+// The texts of a dragon break in the battle against the Atlas king.
 struct AtlasHeartText : Record<AtlasHeartText> {
   std::string AtlasTextPopup;
   std::string Phase1TextFire;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The texts of a sub break in the battle against the Atlas king.
+// The texts of a sub break in the battle against the Atlas king.
 struct AtlasSubbreakText : Record<AtlasSubbreakText> {
   std::string AtlasTextPopup;
   std::string Phase1TextFire;

@@ -11,13 +11,13 @@
 
 namespace olvane {
 
-/// One form of a dragon. Forms are chained into evolution lines.
+// One form of a dragon. Forms are chained into evolution lines.
 struct Beast : Record<Beast, IUnit> {
   NESTED_ENUM(BeastEvolState, Child = 0, Adult = 1, Perfect = 2);
 
   struct LimitbreakEffectInfo {
-    /// The two records only tell that the step brings one: they are always the line's first. The n-th such step
-    /// brings the n-th row of `BeastLimitbreakHearts` or `BeastLimitbreakSubbreaks`.
+    // The two records only tell that the step brings one: they are always the line's first. The n-th such step
+    // brings the n-th row of `BeastLimitbreakHearts` or `BeastLimitbreakSubbreaks`.
     struct LimitbreakEffect : LimitbreakStepEffect {
       Rec<Heart> ExchangeHeart;
       Rec<Subbreak> ExchangeSubbreak;
@@ -53,7 +53,7 @@ struct Beast : Record<Beast, IUnit> {
   Rec<IUnit> EvolOriginUnit() const override { return Origin(); }
   std::string IllustratorName() const override;
 
-  /// From the first form up to this one.
+  // From the first form up to this one.
   RecList<Beast> PrevBeasts() const;
   BeastEvolState EvolState() const;
 
@@ -61,11 +61,11 @@ struct Beast : Record<Beast, IUnit> {
   bool IsMainBeast() const { return BeastHearts.Any(); }
   bool IsSubBeast() const { return BeastSubbreaks.Any(); }
 
-  /// The orb marks (`Card::MARK_KIND`) that this dragon's boost matches; a lone 0 when there is none.
+  // The orb marks (`Card::MARK_KIND`) that this dragon's boost matches; a lone 0 when there is none.
   std::vector<int> BoostMarks() const;
   bool HaveBoostMark(const std::vector<int>& marks) const;
 
-  /// The steps that this form can reach. Built once for each record.
+  // The steps that this form can reach. Built once for each record.
   LimitbreakEffectInfo LimitbreakInfo() const;
 
  private:

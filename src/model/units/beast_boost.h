@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A boost that a dragon line gives. The rows hang on its first form.
+// A boost that a dragon line gives. The rows hang on its first form.
 struct BeastBoost : Record<BeastBoost> {
   std::int64_t BeastId = 0;
   std::int64_t BoostId = 0;

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A dragon break that a dragon form carries.
+// A dragon break that a dragon form carries.
 struct BeastHeart : Record<BeastHeart> {
   OptionalId BeastId;
   OptionalId HeartId;

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// Who drew a dragon line.
+// Who drew a dragon line.
 struct BeastIllust : Record<BeastIllust> {
   std::int64_t EvolOrigin = 0;
   std::int64_t IllustratorId = 0;

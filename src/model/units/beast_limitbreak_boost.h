@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A boost that a dragon line gains by limit break. The server sends no table of these.
+// A boost that a dragon line gains by limit break. The server sends no table of these.
 struct BeastLimitbreakBoost : Record<BeastLimitbreakBoost> {
   std::int64_t EvolOrigin = 0;
   std::int64_t BoostId = 0;

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A dragon break that a dragon line gains by limit break. A line's rows stand in the order of gain.
+// A dragon break that a dragon line gains by limit break. A line's rows stand in the order of gain.
 struct BeastLimitbreakHeart : Record<BeastLimitbreakHeart> {
   std::int64_t EvolOrigin = 0;
   std::int64_t HeartId = 0;

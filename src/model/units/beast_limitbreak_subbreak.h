@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A sub break that a dragon line gains by limit break. A line's rows stand in the order of gain.
+// A sub break that a dragon line gains by limit break. A line's rows stand in the order of gain.
 struct BeastLimitbreakSubbreak : Record<BeastLimitbreakSubbreak> {
   std::int64_t EvolOrigin = 0;
   std::int64_t SubbreakId = 0;

@@ -4,14 +4,14 @@
 
 namespace olvane {
 
-/// The dragon breaks and the sub breaks seen as one table, dragon breaks first.
+// The dragon breaks and the sub breaks seen as one table, dragon breaks first.
 class BeastSkill {
  public:
-  /// The kind of dragon, for the filters of the dragon lists.
+  // The kind of dragon, for the filters of the dragon lists.
   NESTED_ENUM(KIND, Main = 0, Sub = 1);
 
   static RecList<IBeastSkill> Models();
-  /// A dragon break and a sub break that share an id resolve to the dragon break.
+  // A dragon break and a sub break that share an id resolve to the dragon break.
   static Rec<IBeastSkill> Find(std::int64_t id);
 
   template <class Predicate>

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A sub break that a dragon form carries.
+// A sub break that a dragon form carries.
 struct BeastSubbreak : Record<BeastSubbreak> {
   std::int64_t BeastId = 0;
   std::int64_t SubbreakId = 0;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The one row of rules for dragon boosts.
+// The one row of rules for dragon boosts.
 struct BoostSetting : Record<BoostSetting> {
   float SameMarkFactor = 0;  // applies when the orb's mark is among the dragon's
   int MaxBoostLevel = 0;

@@ -8,7 +8,7 @@
 
 namespace olvane {
 
-/// One form of an orb. Forms are chained into evolution lines.
+// One form of an orb. Forms are chained into evolution lines.
 struct Card : Record<Card, IUnit> {
   NESTED_ENUM(KIND, Human = 1, God = 2, Daemon = 3);
   NESTED_ENUM(MARK_KIND, Red = 1, Blue = 2, Green = 3);
@@ -54,20 +54,20 @@ struct Card : Record<Card, IUnit> {
   bool IsNpc() const { return Id >= NPC_ID_FROM; }
   RARITY EvolOriginRarity() const;
 
-  /// This form and every later one.
+  // This form and every later one.
   RecList<Card> NextCards() const;
-  /// From the first form up to this one.
+  // From the first form up to this one.
   RecList<Card> PrevCards() const;
-  /// The whole line in the order of evolution; `EvolCards` has it in table order.
+  // The whole line in the order of evolution; `EvolCards` has it in table order.
   RecList<Card> CardsInEvol() const;
-  /// The line's form of that step, or this form when there is none.
+  // The line's form of that step, or this form when there is none.
   Rec<Card> CardInEvol(int evolStep) const;
 
-  /// The skills learned up to this form. One that a later form repeats keeps its earlier row.
+  // The skills learned up to this form. One that a later form repeats keeps its earlier row.
   RecList<CardSkill> SkillsInCurrentEvol() const;
-  /// The skills of the line's final form.
+  // The skills of the line's final form.
   RecList<CardSkill> SecretSkills() const;
-  /// The steps that this form can reach. Built once for each record.
+  // The steps that this form can reach. Built once for each record.
   LimitbreakEffectInfo LimitbreakInfo() const;
 
  private:

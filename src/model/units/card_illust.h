@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// Who drew an orb line.
+// Who drew an orb line.
 struct CardIllust : Record<CardIllust> {
   std::int64_t EvolOrigin = 0;
   std::int64_t IllustratorId = 0;

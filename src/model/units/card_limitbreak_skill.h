@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The skill that an orb line gains at a limit-break step.
+// The skill that an orb line gains at a limit-break step.
 struct CardLimitbreakSkill : Record<CardLimitbreakSkill> {
   std::int64_t EvolOrigin = 0;
   int Step = 0;
@@ -14,7 +14,7 @@ struct CardLimitbreakSkill : Record<CardLimitbreakSkill> {
 
   One<struct Skill> Skill;
 
-  /// The text that orders this skill among those of `CardSkill::librarySkillSort`.
+  // The text that orders this skill among those of `CardSkill::librarySkillSort`.
   static std::string limitBreakSkillSort(const Rec<CardLimitbreakSkill>& row);
 };
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A skill that one form of an orb has.
+// A skill that one form of an orb has.
 struct CardSkill : Record<CardSkill> {
   OptionalId CardId;
   OptionalId SkillId;
@@ -13,12 +13,12 @@ struct CardSkill : Record<CardSkill> {
   One<struct Card> Card;
   One<struct Skill> Skill;
 
-  /// This is a row of the line's final form.
+  // This is a row of the line's final form.
   bool IsSecretInLibrary() const;
   bool IsSecret() const;
   bool IsLearnedSecret() const;
 
-  /// The text by which the dictionary orders an orb's skills.
+  // The text by which the dictionary orders an orb's skills.
   static std::string librarySkillSort(const Rec<CardSkill>& row);
 };
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// Whom an effect of a skill or a dragon break reaches, and how strongly. Only the server computes with these.
+// Whom an effect of a skill or a dragon break reaches, and how strongly. Only the server computes with these.
 struct EffectTargeting {
   NESTED_ENUM(SELF_FLAG, WithMe = 0, WithoutMe = 1, OnlyMe = 2);
 

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A dragon break: the special move that a main dragon brings into a guild battle.
+// A dragon break: the special move that a main dragon brings into a guild battle.
 struct Heart : Record<Heart, IBeastSkill>, EffectTargeting {
   NESTED_ENUM(ATTACK_KIND, None = 0, Assault = 1, Magic = 2, AssaultMagic = 3);
 

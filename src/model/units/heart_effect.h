@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// One of the up to three effects of a dragon break.
+// One of the up to three effects of a dragon break.
 struct HeartEffect : Record<HeartEffect>, EffectTargeting {
   NESTED_ENUM(TIMING, Boot = 1, Flush = 2, Term = 3);
 

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The level factor range of a dragon break for one role.
+// The level factor range of a dragon break for one role.
 struct HeartParam : Record<HeartParam> {
   std::int64_t HeartId = 0;
   std::string Role;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The levels that a power-up gave to an owned dragon break, or else to an owned sub break.
+// The levels that a power-up gave to an owned dragon break, or else to an owned sub break.
 struct HeartUp {
   Rec<struct UserBeastHeart> UserBeastHeart;
   Rec<struct UserBeastSubbreak> UserBeastSubbreak;

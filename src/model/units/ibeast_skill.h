@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A dragon break (`Heart`) or a sub break (`Subbreak`): the columns and rules that the two masters share.
+// A dragon break (`Heart`) or a sub break (`Subbreak`): the columns and rules that the two masters share.
 struct IBeastSkill : IModel, Resonance {
   std::string Label;
   std::string Text;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// Someone who is credited for the pictures of orbs and dragons.
+// Someone who is credited for the pictures of orbs and dragons.
 struct Illustrator : Record<Illustrator> {
   std::string Name;
 };

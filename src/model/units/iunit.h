@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-/// One form of an orb (`Card`) or of a dragon (`Beast`): the columns and rules that the two masters share.
+// One form of an orb (`Card`) or of a dragon (`Beast`): the columns and rules that the two masters share.
 struct IUnit : IModel {
   NESTED_ENUM(RARITY, N = 1, R = 2, SR = 3, UR = 4, LG = 5);
 
@@ -46,14 +46,14 @@ struct IUnit : IModel {
   std::optional<DateTime> PublishAt;
 
   virtual bool IsBeast() const = 0;
-  /// The lowest rarity that a unit of this kind can have.
+  // The lowest rarity that a unit of this kind can have.
   virtual int LowestRarity() const = 0;
   virtual Unit::UnitStandViewScale StandViewScale() const = 0;
   virtual bool CanEvolution() const = 0;
   virtual bool CanLimitbreak() const = 0;
-  /// The first form of the line, or null.
+  // The first form of the line, or null.
   virtual Rec<IUnit> EvolOriginUnit() const = 0;
-  /// Empty when nobody is credited.
+  // Empty when nobody is credited.
   virtual std::string IllustratorName() const = 0;
 
   ENUM_COLUMN(Rarity, RARITY);
@@ -63,14 +63,14 @@ struct IUnit : IModel {
   bool IsUltraRare() const { return RarityEnum() == RARITY::UR; }
   bool IsLegend() const { return RarityEnum() == RARITY::LG; }
   bool IsGERare() const { return Rarity > static_cast<int>(RARITY::N); }
-  /// Feeding this unit to another earns medals: its line starts above N.
+  // Feeding this unit to another earns medals: its line starts above N.
   bool IsGetableMedal() const;
-  /// "N" to "LG"; empty for any other value.
+  // "N" to "LG"; empty for any other value.
   static std::string RarityDisplayName(RARITY rarity);
   std::string RarityDisplayName() const { return RarityDisplayName(RarityEnum()); }
   bool IsPublishing() const;
 
-  /// The bonuses of all forms up to and including this one. Worked out once for each record.
+  // The bonuses of all forms up to and including this one. Worked out once for each record.
   int EvolutionUpSum() const;
   // The stats of this form at level 1.
   int BaseEvolAssaultAtk() const { return BaseAssaultAtk + EvolutionUpSum(); }
@@ -81,7 +81,7 @@ struct IUnit : IModel {
  protected:
   virtual RecList<IUnit> FormsUpToThis() const = 0;
 
-  /// `start` and every form that `link` leads on to. A line that loops ends before its first repeat.
+  // `start` and every form that `link` leads on to. A line that loops ends before its first repeat.
   template <class T>
   static RecList<T> Follow(const Rec<T>& start, One<T> T::* link) {
     RecList<T> forms;

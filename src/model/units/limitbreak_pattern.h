@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// What one limit-break step gives. Orbs and dragons each have a table of these.
+// What one limit-break step gives. Orbs and dragons each have a table of these.
 struct LimitbreakPattern : Record<LimitbreakPattern> {
   NESTED_ENUM(EFFECT_KIND, AssaultAtk = 1, AssaultDfn = 2, MagicAtk = 3, MagicDfn = 4, All = 5, GiveSkill = 10,
               MaxSkillup = 20);
@@ -18,13 +18,13 @@ struct LimitbreakPattern : Record<LimitbreakPattern> {
 };
 
 struct CardLimitbreakPattern : Record<CardLimitbreakPattern, LimitbreakPattern> {
-  /// The steps that are drawn as one group of stars.
+  // The steps that are drawn as one group of stars.
   static constexpr int DEFAULT_STEP5 = 5;
 };
 
 struct BeastLimitbreakPattern : Record<BeastLimitbreakPattern, LimitbreakPattern> {};
 
-/// One entry of a unit's list of limit-break effects; each kind of unit adds what its `GiveSkill` step brings.
+// One entry of a unit's list of limit-break effects; each kind of unit adds what its `GiveSkill` step brings.
 struct LimitbreakStepEffect {
   Rec<LimitbreakPattern> Pattern;
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A growth node of the player, into which points are put.
+// A growth node of the player, into which points are put.
 struct Potential : Record<Potential, PotentialRaise> {
   int Level = 0;
   std::int64_t ParentId = 0;
@@ -13,7 +13,7 @@ struct Potential : Record<Potential, PotentialRaise> {
 
   Many<struct PotentialStep> PotentialSteps;
 
-  /// The points of the highest step; 0 without steps.
+  // The points of the highest step; 0 without steps.
   int GetMaxPoint() const;
 };
 

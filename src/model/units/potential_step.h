@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A threshold of points at which a potential raises a limit.
+// A threshold of points at which a potential raises a limit.
 struct PotentialStep : Record<PotentialStep, PotentialRaise> {
   OptionalId PotentialId;
 

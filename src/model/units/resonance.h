@@ -8,14 +8,14 @@
 
 namespace olvane {
 
-/// The resonance column of a skill, a dragon break or a sub break.
+// The resonance column of a skill, a dragon break or a sub break.
 struct Resonance {
   NESTED_ENUM(RESONANCE_KIND, None = 0, All = 1, Ground = 2, Angel = 3, Darkness = 4);
 
   std::optional<int> ResonanceKind;
 
   ENUM_COLUMN(ResonanceKind, RESONANCE_KIND);
-  /// False for an unset column too, unlike `ResonanceKindEnum() == None`.
+  // False for an unset column too, unlike `ResonanceKindEnum() == None`.
   bool IsResonanceNone() const { return Has(RESONANCE_KIND::None); }
   bool IsResonanceAll() const { return Has(RESONANCE_KIND::All); }
   bool IsResonanceGround() const { return Has(RESONANCE_KIND::Ground); }

@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-/// A skill that orbs carry and guild battles use.
+// A skill that orbs carry and guild battles use.
 struct Skill : Record<Skill>, Resonance {
   NESTED_ENUM(KIND, Assault = 1, Magic = 2, Heal = 3, Backup = 4, Shoot = 5, Yell = 6, Reactive = 10,
               FrontReactive = 11, BackReactive = 12, Heart = 100, Limit = 200);
@@ -84,14 +84,14 @@ struct Skill : Record<Skill>, Resonance {
   bool IsFront() const { return IsAssault() || IsMagic() || IsHeal() || IsReactive() || IsFrontReactive(); }
   bool IsBack() const { return IsBackup() || IsShoot() || IsYell() || IsReactive() || IsBackReactive(); }
 
-  /// The list that shows the skill: all but the six action kinds count as reactive.
+  // The list that shows the skill: all but the six action kinds count as reactive.
   DISPLAY_KIND DisplayKind() const;
   bool IsDisplayFront() const { return DisplayKind() == DISPLAY_KIND::Front; }
   bool IsDisplayBack() const { return DisplayKind() == DISPLAY_KIND::Back; }
   bool IsDisplayReactive() const { return DisplayKind() == DISPLAY_KIND::Reactive; }
   int DisplayKindSortDetail() const;
   std::string DisplayKindLabel() const;
-  /// The text that skill lists sort by, such as "_01_03_02". An ordinary skill is of group 0.
+  // The text that skill lists sort by, such as "_01_03_02". An ordinary skill is of group 0.
   std::string SortKey(DISPLAY_KIND_SECONDSORT group) const;
 
   bool IsTargetCanExtend() const;
@@ -100,11 +100,11 @@ struct Skill : Record<Skill>, Resonance {
 
   std::int64_t Get2DEffectId() const { return Effect2dId.value_or(Id); }
   std::int64_t Get3DEffectId() const { return Effect3dId.value_or(Id); }
-  /// -1 for a skill without a battle effect.
+  // -1 for a skill without a battle effect.
   std::int64_t GetEffectId() const;
   std::int64_t GetSEId() const { return SeId.value_or(GetEffectId()); }
   std::string GetSkillEffectNamePrefix() const { return IsEffect3d() ? "3D" : "2D"; }
-  /// "2D_00012"
+  // "2D_00012"
   std::string GetSkillEffectName() const;
 };
 

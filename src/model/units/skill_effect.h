@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The main effect of a skill.
+// The main effect of a skill.
 struct SkillEffect : Record<SkillEffect>, EffectTargeting {
   NESTED_ENUM(FIRE_KIND, Assault = 1, Magic = 2, Heal = 3, Backup = 4, Shoot = 5, Yell = 6, InternalFire = 10,
               InternalFire2 = 11, AssaultMaxBuffed = 20, BackupNoCombo = 21, AssaultMaxSum = 22, BackupHighHp = 23,

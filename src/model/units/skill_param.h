@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-/// The factor ranges of a skill for one role.
+// The factor ranges of a skill for one role.
 struct SkillParam : Record<SkillParam> {
   std::int64_t SkillId = 0;
   std::string Role;

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// An effect that comes before or after the main one of a skill.
+// An effect that comes before or after the main one of a skill.
 struct SkillSideEffect : Record<SkillSideEffect>, EffectTargeting {
   NESTED_ENUM(TIMING, BeforePrepare = 50, BeforeMain = 1, AfterMain = 2, BeforeKnocked = 11, AfterKnocked = 12,
               Always = 20);

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A sub break: the move that a sub dragon brings into a guild battle.
+// A sub break: the move that a sub dragon brings into a guild battle.
 struct Subbreak : Record<Subbreak, IBeastSkill> {
   NESTED_ENUM(EFFECTIV_KIND, NONE = 0, HAVE = 1, UNKNOW = 2);
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// The points that the player has put into one potential.
+// The points that the player has put into one potential.
 struct UserPotential : Record<UserPotential> {
   OptionalId UserId;
   OptionalId PotentialId;
@@ -16,11 +16,11 @@ struct UserPotential : Record<UserPotential> {
   One<struct Potential> Potential;
 
   bool IsGainedStep(const Rec<PotentialStep>& step) const { return Point >= step->Point; }
-  /// Lowest first.
+  // Lowest first.
   RecList<PotentialStep> GetGainedSteps() const;
-  /// Null once all are gained.
+  // Null once all are gained.
   Rec<PotentialStep> GetNextStep() const;
-  /// Exactly the points of the highest step.
+  // Exactly the points of the highest step.
   bool IsLevelMax() const;
 
  private:

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-/// A player. The table's only row is the one who plays; answers describe other players with the same class.
+// A player. The table's only row is the one who plays; answers describe other players with the same class.
 struct User : Record<User> {
   NESTED_ENUM(OS, Ios = 1, And = 2, AuMarket = 3, Amazon = 4);
   NESTED_ENUM(DECK_OPEN_TYPE, Close = 0, GuildOnly = 1, Free = 2);
@@ -107,9 +107,9 @@ struct User : Record<User> {
   One<struct UserBeast> EvolUserBeast;
   One<User> InvitedUser;
 
-  /// Null until the table has arrived. Ask again after each request: a reload makes a new record.
+  // Null until the table has arrived. Ask again after each request: a reload makes a new record.
   static Rec<User> Me() { return First(); }
-  /// The platform that requests name.
+  // The platform that requests name.
   static constexpr OS AppOSType() { return OS::And; }
 
   ENUM_COLUMN(Os, OS, Ios, And, AuMarket, Amazon);
@@ -117,23 +117,23 @@ struct User : Record<User> {
   bool IsTutorialFinished() const { return TutorialFinishedAt.has_value(); }
   bool IsDragonBattleTutorialFinished() const { return DragonBattleTutorialFinishedAt.has_value(); }
   int PlayDays() const;
-  /// A match of the player's guild is running, its loss time included.
+  // A match of the player's guild is running, its loss time included.
   bool InBattle() const;
   bool InBattleWithoutLossTime() const;
-  /// Within a minute of the match's end, on either side.
+  // Within a minute of the match's end, on either side.
   bool InBattleLastOneMinute() const;
   // Of the match until it is over, then of the next slot, dated today. The earliest moment when there is no slot.
   DateTime BattleStartAtWithNext() const;
   DateTime BattleEndAtWithoutLossTime() const;
-  /// The current or last match, with nothing but its times; null without one.
+  // The current or last match, with nothing but its times; null without one.
   Rec<struct GuildBattleMatch> MatchOnlyTimes() const;
   bool IsDeckLocked() const { return InBattle(); }
-  /// Membership cannot change from the time that joining closes until the battle is over.
+  // Membership cannot change from the time that joining closes until the battle is over.
   bool IsJoinLocked() const;
 
   bool IsGuildJoined() const { return GuildUser.Any(); }
   Rec<struct Guild> JoinedGuild() const;
-  /// The one who plays holds a position that applies at their level.
+  // The one who plays holds a position that applies at their level.
   static bool IsValidPosition();
   // What that position multiplies the gains from slimes by; 1 without one.
   static float PositionSlimeExpRate();
@@ -141,15 +141,15 @@ struct User : Record<User> {
   static float PositionSlimeGachapRate();
   static float PositionSlimeHomePointRate();
 
-  /// The one who plays blocks this player.
+  // The one who plays blocks this player.
   bool IsBlockedByMe() const;
-  /// This player blocks that one.
+  // This player blocks that one.
   bool IsBlockedTarget(std::int64_t userId) const;
   bool IsBlockedTarget(const Rec<User>& target) const { return IsBlockedTarget(target->Id); }
   bool IsBlocksLimit() const;
   bool IsBlocksLimitToday() const;
   bool IsFavsLimit() const;
-  /// The follow by which the one who plays follows this player, or null.
+  // The follow by which the one who plays follows this player, or null.
   Rec<struct UserFav> UserFav() const;
   RecList<struct UserFav> UserFavFollows() const;
   RecList<struct UserFav> UserFavSilents() const;
@@ -161,17 +161,17 @@ struct User : Record<User> {
   std::string AmountWithUnit(std::int64_t itemId) const;
   std::string AmountWithUnit(Item::Types type) const { return AmountWithUnit(static_cast<int>(type)); }
   RecList<UserMission> UserMissionsWithoutBingoMission() const;
-  /// Leaves out the expired ones too.
+  // Leaves out the expired ones too.
   RecList<UserGeneralMission> UserGeneralMissionsWithoutBingoMission() const;
-  /// The packs of the one who plays that have not expired.
+  // The packs of the one who plays that have not expired.
   static RecList<struct UserMonthlyPack> MonthlyPacks();
 
   int GetStaminaWithRegain() const;
-  /// Until the next point; zero when none is pending.
+  // Until the next point; zero when none is pending.
   TimeSpan GetRegainStaminaSpan() const;
   DateTime GetFullRegainStaminaAt() const;
   DateTime NextUpdateStaminaTime() const;
-  /// The completed share of the level, with the experience that the home field has not sent yet.
+  // The completed share of the level, with the experience that the home field has not sent yet.
   float ExpProgressValue() const;
 
   // Free uses of slime powder: one a day, or a rookie's allowance, or else a campaign's.
@@ -185,10 +185,10 @@ struct User : Record<User> {
   int FreePowderRestCountByCampaign() const;
 
   DateTime RookieLimitTime() const;
-  /// Despite its name, true while the rookie period has not ended.
+  // Despite its name, true while the rookie period has not ended.
   bool IsRookieLimitOver() const;
   bool IsRookiePowerBonus() const;
-  /// The power that is shown, with the rookie bonus.
+  // The power that is shown, with the rookie bonus.
   int AtkDfnSumAdd() const;
 
   Rec<UserDeck> UsedDeck() const;
@@ -200,13 +200,13 @@ struct User : Record<User> {
   RecList<UserBeast> UserBeastsInMainDeck() const;
   RecList<UserBeast> UserBeastsInDeckBoost() const;
   RecList<UserBeast> UserBeastsInMainDeckBoost() const;
-  /// Neither in a slot nor boosting an orb.
+  // Neither in a slot nor boosting an orb.
   RecList<UserBeast> UserBeastsNotInDeck() const;
   RecList<struct IUserUnit> UserUnits() const;
   RecList<IUserUnit> UserUnitsNotInDeck() const;
   RecList<UserBeast> UserMainBeasts() const;
   RecList<UserBeast> UserSubBeasts() const;
-  /// The dragons that can boost an orb.
+  // The dragons that can boost an orb.
   RecList<UserBeast> UserBeastBoosts() const;
   // 0 for a player without such units.
   int UserCardsMaxCost() const;
@@ -224,7 +224,7 @@ struct User : Record<User> {
 
   RecList<UserCard> DragonBattleMembers() const;
   float DragonBattleCardsPowerRookieRate() const { return IsRookie ? 2.0f : 1.0f; }
-  /// Without the bonus for guild members, which is `DragonBattleDamageRate`.
+  // Without the bonus for guild members, which is `DragonBattleDamageRate`.
   float DragonBattleEstimateDamage() const;
   static float DragonBattleDamageRate(int guildMemberCount);
 

@@ -10,15 +10,10 @@
 namespace olvane {
 namespace {
 
-void CopyFields(const ComponentClass& described, Component& to, const Component& from) {
-  if (described.base) CopyFields(*described.base, to, from);
-  for (const FieldInfo& field : described.fields) field.copy(to, from);
-}
-
 Ref<Component> AddCopy(const Ref<SceneObject>& object, const Component& original) {
   const std::shared_ptr<Component> copy = original.Class().create();
   object->AddComponent(copy);
-  CopyFields(original.Class(), *copy, original);
+  original.Class().CopyFields(*copy, original);
   return copy.get();
 }
 

@@ -5,6 +5,7 @@
 #include "assets/background_util.h"
 #include "base/params.h"
 #include "engine/scene/component.h"
+#include "framework/ks_const.h"
 #include "shell/sound/bgm_names.h"
 
 namespace olvane {
@@ -16,10 +17,10 @@ class BasePage : public Component {
 
  public:
   // Where `BeforeInit` leaves what it fetched for `Init`.
-  static constexpr char ParamKeyBeforeInitValue[] = "ParamKeyBeforeInitValue";
-  static constexpr char ParamKeyBeforeInitValue2[] = "ParamKeyBeforeInitValue2";
+  static constexpr auto PARAM_KEY_BEFORE_INIT_VALUE = KsConst::PARAM_KEY_BEFORE_INIT_VALUE;
+  static constexpr auto PARAM_KEY_BEFORE_INIT_VALUE2 = KsConst::PARAM_KEY_BEFORE_INIT_VALUE2;
   // Set by a `BeforeInit` that has started another change before refusing.
-  static constexpr char ParamKeyIsRedirect[] = "ParamKeyIsRedirect";
+  static constexpr auto PARAM_KEY_IS_REDIRECT = KsConst::PARAM_KEY_IS_REDIRECT;
 
   // Runs on the template's prototype, before the page exists, so it hands things on only through `param`. False
   // refuses the change.

@@ -42,8 +42,8 @@ class ChromeJourney : public JourneyTest {
 
 TEST_F(ChromeJourney, TheHeaderFollowsTheBattleAndComesBackAfterHiding) {
   OpenPage("Page/SettingsPage").Sees("1:59:5");
-  server.Me()["battle_start_at"] = TestServer::kStart - 60;
-  server.Me()["battle_end_at"] = TestServer::kStart + 600;
+  server.Me()["battle_start_at"] = TestServer::START - 60;
+  server.Me()["battle_end_at"] = TestServer::START + 600;
   player.Minimize().Restore().Sees("header_btn_battle_now").Shot("shell/in_battle");
   EXPECT_EQ(server.Count("init/resume"), 1);
 
@@ -75,7 +75,7 @@ TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {
 
 TEST_F(ChromeJourney, ACollaborationGachaTellsItsEndUntilItIsOver) {
   server["gachas"].Insert(
-      {{"has_collabo", true}, {"start_at", TestServer::kStart - 60}, {"end_at", TestServer::kStart + 65 * 60}});
+      {{"has_collabo", true}, {"start_at", TestServer::START - 60}, {"end_at", TestServer::START + 65 * 60}});
   OpenPage("Page/SettingsPage", {}, "HomeQuest").Sees("6/12").Sees("11:05まで").Shot("shell/collabo");
   SkipTime(TimeSpan::FromMinutes(70));
   player.Sees("buttonGachaIcon").DoesNotSee("11:05まで");
