@@ -17,10 +17,10 @@ PerRun<Renderer> renderer;
 // Components lie scattered in memory, so a large scene would spend much of its time waiting for the next one.
 constexpr std::size_t LOOK_AHEAD = 6;
 
-void Prefetch(const Drawable* drawable) {
+void Prefetch(const void* address) {
   constexpr int CACHE_LINE = 64, LINES = 5;
   for (int line = 0; line < LINES; ++line) {
-    __builtin_prefetch(reinterpret_cast<const char*>(drawable) + line * CACHE_LINE);
+    __builtin_prefetch(static_cast<const char*>(address) + line * CACHE_LINE);
   }
 }
 
@@ -36,6 +36,8 @@ const DrawList& Renderer::Draw(PixelSize window) {
   Font::TrimPages();
   items.clear();
   turns.clear();
+  std::swap(walk, lastWalk);
+  walk.clear();
   for (const auto& root : World::Roots()) Collect(*root, {});
   Sort(turns.begin(), turns.end());
 
@@ -46,6 +48,7 @@ const DrawList& Renderer::Draw(PixelSize window) {
 
 void Renderer::Collect(const SceneObject& object, Inherited inherited) {
   if (!object.ActiveSelf()) return;
+  LookAhead(object);
   const Panel* outerPanel = inherited.panel;
   inherited.Enter(object);
   if (inherited.alpha <= 0) return;
@@ -61,6 +64,17 @@ void Renderer::Collect(const SceneObject& object, Inherited inherited) {
   }
   for (const auto& child : object.OwnedChildren()) Collect(*child, inherited);
   if (inherited.panel != outerPanel) SortFrom(first, inherited.panelDepth);
+}
+
+// One frame's walk is nearly always the last one's, which therefore tells what memory is needed next.
+void Renderer::LookAhead(const SceneObject& object) {
+  if (const std::size_t ahead = walk.size() + LOOK_AHEAD; ahead < lastWalk.size()) {
+    Prefetch(lastWalk[ahead].object);
+    __builtin_prefetch(lastWalk[ahead].componentList);
+    Prefetch(lastWalk[ahead].firstComponent);
+  }
+  const auto& components = object.OwnedComponents();
+  walk.push_back({&object, components.data(), components.empty() ? nullptr : components.front().get()});
 }
 
 // Settles the order within a panel, and makes its contents one run for the sort of the panel round it.

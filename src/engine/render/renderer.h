@@ -40,12 +40,21 @@ class Renderer {
     auto operator<=>(const Turn&) const = default;
   };
 
+  // Addresses that are only ever prefetched, so they may dangle.
+  struct Visit {
+    const void* object;
+    const void* componentList;
+    const void* firstComponent;
+  };
+
   void Collect(const SceneObject& object, Inherited inherited);
+  void LookAhead(const SceneObject& object);
   void SortFrom(std::size_t first, int depthOfAll);
   void DrawThrough(const Camera& camera);
 
   Canvas canvas;
   // Kept from frame to frame for their capacity.
+  std::vector<Visit> walk, lastWalk;
   std::vector<Item> items;
   std::vector<Turn> turns, cameraTurns;
 };

@@ -132,21 +132,19 @@ void Lifecycle::StartNewcomers() {
   state->hasNewcomers = false;
 }
 
-void Lifecycle::Update() {
+void Lifecycle::CallOnAll(void (Component::*hook)(), const char* hookName) {
+  constexpr std::size_t LOOK_AHEAD = 24;
   StartNewcomers();
   const std::vector<Component*>& updated = state->updated;
   for (std::size_t i = 0, count = updated.size(); i < count; ++i) {
-    if (updated[i]) Call(*updated[i], &Component::Update, "Update");
+    if (i + LOOK_AHEAD < count) __builtin_prefetch(updated[i + LOOK_AHEAD]);
+    if (updated[i]) Call(*updated[i], hook, hookName);
   }
 }
 
-void Lifecycle::LateUpdate() {
-  StartNewcomers();
-  const std::vector<Component*>& updated = state->updated;
-  for (std::size_t i = 0, count = updated.size(); i < count; ++i) {
-    if (updated[i]) Call(*updated[i], &Component::LateUpdate, "LateUpdate");
-  }
-}
+void Lifecycle::Update() { CallOnAll(&Component::Update, "Update"); }
+
+void Lifecycle::LateUpdate() { CallOnAll(&Component::LateUpdate, "LateUpdate"); }
 
 void Lifecycle::DestroyLater(SceneObject& object, float delay) {
   object.doomed |= delay <= 0;

@@ -42,6 +42,7 @@ class Lifecycle {
   using Components = std::vector<std::shared_ptr<Component>>;
 
   static void Call(Component& component, void (Component::*hook)(), const char* hookName);
+  static void CallOnAll(void (Component::*hook)(), const char* hookName);
   static void SpreadActivity(SceneObject& object, Components& affected);
   static void SetRunning(Component& component, bool running);
   static void StartNewcomers();
