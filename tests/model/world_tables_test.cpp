@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "model/account/users_api.h"
+#include "model/core/record_type.h"
 #include "model/decks/user_deck.h"
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/dragon_battle_setting.h"
 #include "model/owned/user_dictionaries.h"
 #include "model/user/user.h"
 #include "server/table_names.h"
+#include "server/value.h"
 #include "tests/support/road_test.h"
 #include "tests/support/tables.h"
 
@@ -15,8 +20,108 @@ namespace {
 
 using WorldTables = RoadTest;
 
+// What the client would drop of the rows that no single player is sent, such as other players' own rows.
+std::vector<std::string> UnknownInTheWholeWorld(TestServer& server) {
+  std::vector<std::string> unknown;
+  for (const auto& [shortName, table] : server::ClientTables()) {
+    const RecordType* type = RecordType::OfTable(table);
+    std::set<std::string> columns;
+    for (const server::Row& row : server[table].All()) {
+      for (const auto& [column, value] : row.Columns()) {
+        if (!value.IsNull() && !server::IsHiddenColumn(column)) columns.insert(column);
+      }
+    }
+    for (const std::string& column : columns) {
+      if (!type || !type->PropertyForKey(column)) unknown.push_back(std::string(table) + "." + column);
+    }
+  }
+  return unknown;
+}
+
 TEST_F(WorldTables, TheClientKnowsEveryTableAndColumn) {
   EXPECT_THAT(UnknownTablesAndColumns(SignIn()["_reloads"]), testing::IsEmpty());
+  EXPECT_THAT(UnknownInTheWholeWorld(server), testing::IsEmpty());
+}
+
+// The tables whose rows come with the screens that show them: events, battles and what only a request fills.
+constexpr std::string_view FILLED_LATER =
+    " apply_bot_rules bingo_mission_board_rewards bingo_mission_boards boss_chain_attack_factors boss_rewards "
+    "bosses brave_point_campaigns capture_events capture_rewards dragon_battle_campaigns dragon_battle_guerrillas "
+    "dragon_battle_mission_rewards dragon_battle_missions dragon_battle_rewards dragon_battle_skills "
+    "dragon_battle_terms dragon_parameters dragon_rewards event_missions event_slimes event_stories "
+    "free_powder_campaigns gacha_duel_break_gains gacha_group_dart_effects gachas guild_battle_event_braveries "
+    "guild_battle_event_king_rewards guild_battle_event_kings guild_battle_event_leagues "
+    "guild_battle_event_rewards guild_battle_event_rules guild_battle_event_schedules guild_battle_events "
+    "guild_battle_histories guild_battle_special_rule_schedules guild_battle_special_rules "
+    "guild_battle_stamp_rewards guild_battle_stamps guild_raids guild_ranking_battles "
+    "guild_region_battle_region_orders guild_region_battle_regions guild_region_battle_unions "
+    "guild_region_battles guild_tournament_battles king_hp_actions king_parameters king_patterns king_skills "
+    "kings league_grades makeovers mission_quiz_questions mission_quizzes new_bosses raid_bosses "
+    "raid_event_fever_bonuses raid_event_rewards raid_events scout_card_count_rewards scout_cards scout_events "
+    "scout_rewards scout_words sell_terms special_reward_guild_battle_terms specials treasure_box_reward_groups "
+    "treasure_box_rewards user_bingo_mission_boards user_bosses user_captures user_dragon_battle_missions "
+    "user_dragon_battles user_dragons user_event_missions user_guild_battle_histories user_guild_battle_stamps "
+    "user_mission_rewards user_missions user_monthly_packs user_notification_settings user_raid_boss_battles "
+    "user_raids user_scouts user_season_missions ";
+
+// An empty table would let its columns pass the test above unseen.
+TEST_F(WorldTables, EveryOtherTableHasRows) {
+  for (const auto& [shortName, table] : server::ClientTables()) {
+    if (FILLED_LATER.find(" " + std::string(table) + " ") != std::string_view::npos) continue;
+    EXPECT_GT(server[table].Count(), 0) << table;
+  }
+}
+
+bool IsJapanese(const std::string& text) {
+  return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// What every screen can count on finding, without a scenario of its own.
+TEST_F(WorldTables, HoldsEnoughToPlay) {
+  const auto countOf = [&](const char* table, const server::Row& pattern = {}) { return server[table].Count(pattern); };
+  const auto distinct = [&](const char* table, const char* column) {
+    std::set<std::int64_t> values;
+    for (const server::Row& row : server[table].All()) values.insert(row[column].Int());
+    return std::ssize(values);
+  };
+
+  EXPECT_GE(countOf("cards"), 60);
+  EXPECT_GE(countOf("beasts"), 20);
+  for (int rarity = 1; rarity <= 5; ++rarity) EXPECT_GT(countOf("cards", {{"rarity", rarity}}), 0) << rarity;
+  for (int rarity = 2; rarity <= 5; ++rarity) EXPECT_GT(countOf("beasts", {{"rarity", rarity}}), 0) << rarity;
+  for (const auto& [units, next] : {std::pair{"cards", "next_card_id"}, std::pair{"beasts", "next_beast_id"}}) {
+    for (const server::Row& unit : server[units].All()) {
+      const server::Value& origin = unit["evol_origin"];
+      EXPECT_TRUE(server[units].Find(origin)) << units << unit.Id();
+      EXPECT_TRUE(unit[next].IsNull() || server[units].Find(unit[next])) << units << unit.Id();
+      EXPECT_GE(countOf(units, {{"evol_origin", origin}}), 2) << units << unit.Id() << " stands alone";
+      EXPECT_TRUE(IsJapanese(unit["label"].Text())) << units << unit.Id();
+    }
+  }
+  EXPECT_GE(distinct("card_skills", "skill_id"), 20);
+  EXPECT_GE(distinct("card_limitbreak_patterns", "step"), 3);
+  EXPECT_GE(distinct("beast_hearts", "heart_id"), 5);
+  EXPECT_GE(distinct("beast_subbreaks", "subbreak_id"), 3);
+  EXPECT_GE(distinct("beast_boosts", "boost_id"), 3);
+  EXPECT_GE(distinct("beast_limitbreak_patterns", "step"), 3);
+  EXPECT_GE(countOf("items"), 20);
+  EXPECT_GE(countOf("slimes"), 10);
+  EXPECT_GE(countOf("missions") + countOf("general_missions") + countOf("season_missions"), 10);
+
+  EXPECT_EQ(countOf("users"), 30);
+  EXPECT_EQ(countOf("guilds"), 10);
+  for (const server::Row& guild : server["guilds"].All()) {
+    EXPECT_GT(countOf("guild_users", {{"guild_id", guild.Id()}}), 0) << guild.Id();
+    EXPECT_TRUE(IsJapanese(guild["label"].Text())) << guild.Id();
+  }
+  for (server::Id user = 1; user <= 30; ++user) {
+    EXPECT_TRUE(IsJapanese(server["users"].At(user)["label"].Text())) << user;
+    EXPECT_EQ(countOf("guild_users", {{"user_id", user}}), 1) << user;
+    const server::Row* deck = server["user_decks"].FindBy({{"user_id", user}, {"used", true}});
+    ASSERT_TRUE(deck) << user;
+    EXPECT_EQ(countOf("user_deck_cards", {{"user_deck_id", deck->Id()}, {"leader", true}}), 1) << user;
+    EXPECT_EQ(countOf("user_deck_beasts", {{"user_deck_id", deck->Id()}, {"leader", true}}), 1) << user;
+  }
 }
 
 TEST_F(WorldTables, DragonsCanBeChasedSomewhere) {
