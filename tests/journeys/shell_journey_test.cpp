@@ -1,0 +1,154 @@
+#include "engine/input/app_events.h"
+#include "engine/scene/world.h"
+#include "engine/web/web_view.h"
+#include "engine/widgets/sprite.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "shell/links/page_link_util.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "tests/support/field_journey_test.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+using Setting::Home;
+
+constexpr int GIL_SLIME = 2;
+
+// The frame of every screen, played from the home page with the pages that there are.
+class ShellPlayJourney : public FieldJourneyTest {
+ protected:
+  Player& OpenLink(const std::string& key) {
+    PageLinkUtil::Open(AcceptedPageLink(key));
+    return player;
+  }
+  Player& WaitUntilHome() {
+    WaitForPage("Page/HomeQuestPage");
+    WaitUntilFree();
+    return player;
+  }
+  static Ref<WebView> PageWebView() { return World::FindComponent<WebView>(); }
+  static bool ShowsWebPage() { return PageWebView() && PageWebView()->IsShown(); }
+  bool IsOn(const std::string& id) { return player.Find(id)->Get<Sprite>()->SpriteName() == "btn_on"; }
+  Player& OpenSettingsFromTheMenu() {
+    player.Tap("menuButton").Sees("所持メダル").Tap("設定");
+    return WaitForPage("Page/SettingsPage");
+  }
+};
+
+TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
+  SkipMiniTutorials();
+  StartGame().Tap("ユニット");
+  WaitForPage("Page/PowerupTopPage").Sees("LightUnitStay").Shot("shell/journey_unit_top").Tap("デッキ編成");
+  WaitForPage("Page/DeckPage").Wait(0.5f).Shot("shell/journey_deck").Tap("backButton");
+  WaitForPage("Page/PowerupTopPage").Sees("LightUnitStay").Tap("backButton");
+  WaitUntilHome().DoesNotSee("backButton");
+  EXPECT_EQ(server.Count("home/init"), 2);
+
+  player.Back().Sees("アプリを終了します。よろしいですか？").Shot("shell/journey_quit").Tap("キャンセル");
+  player.DoesNotSee("アプリを終了します。よろしいですか？").Tap("menuButton").Sees("所持メダル");
+  EXPECT_FALSE(AppEvents::IsQuitRequested());
+}
+
+TEST_F(ShellPlayJourney, TheShopsWebPageKeepsItsOwnHistoryAndLeadsOn) {
+  StartGame();
+  OpenLink("web_shop");
+  WaitForPage("Page/WebViewPage").Sees("エリクサー×1").Shot("shell/journey_shop");
+  EXPECT_EQ(server.Last("web/shops/index").Field("@"), server.Me()["_key"].Text());
+  EXPECT_EQ(server.Last("web/shops/index").Field("__wb_w"), "720");
+  EXPECT_TRUE(player.CanTap("menuButton") && player.CanTap("ホーム"));
+
+  player.Tap("購入").Sees("購入の確認").Tap("backButton").Sees("エリクサー×1");
+  EXPECT_EQ(server.Count("web/shops/index"), 2);
+  EXPECT_EQ(server.Last("web/shops/index").Field("__wb_noback"), "true");
+
+  // The profile page comes later: until then the link is refused and the shop stays in use.
+  ExpectLoggedError("Cannot open Prefab/Page/ProfilePage");
+  server.Next("web/shops/index").Body("<p>ショップ</p><a href='olvane://profile?user_id=42'>ミナモのプロフィール</a>");
+  player.Wait(1);
+  OpenLink("web_shop")
+      .Sees("ミナモのプロフィール")
+      .Wait(1)
+      .Tap("ミナモのプロフィール")
+      .Wait(1)
+      .Sees("ミナモのプロフィール");
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/WebViewPage"));
+  EXPECT_FALSE(PageManager::IsLoading());
+  player.Tap("backButton").Sees("エリクサー×1").Tap("backButton");
+  WaitUntilHome();
+}
+
+TEST_F(ShellPlayJourney, ARefusedPageLeavesTheWebPageAndItsBackButtonWorking) {
+  StartGame();
+  OpenLink("web_shop");
+  WaitForPage("Page/WebViewPage").Sees("エリクサー×1");
+  server.Next("home/init").Errors("ただいま混み合っています。");
+  player.Tap("ホーム").Sees("ただいま混み合っています。").DoesNotSee("エリクサー×1").Tap("閉じる");
+  player.Sees("エリクサー×1").Shot("shell/journey_refused");
+  EXPECT_FALSE(PageManager::IsLoading());
+  EXPECT_TRUE(ShowsWebPage());
+  player.Tap("backButton");
+  WaitUntilHome();
+}
+
+TEST_F(ShellPlayJourney, TheSettingsFromTheMenuSurviveARestart) {
+  StartGame();
+  OpenSettingsFromTheMenu().Shot("shell/journey_settings");
+  player.Tap("bgmSlider").Tap("battleStartSprite").Tap("countdownPresentSprite");
+  player.WaitFor([&] { return server.Count("notification_setting/set") == 1 && !IsOn("countdownPresentSprite"); });
+  EXPECT_EQ(server.Last("notification_setting/set").Field("enabled"), "0");
+  EXPECT_FALSE(IsOn("battleStartSprite"));
+  const float volume = AudioManager::getBGMVolume();
+  EXPECT_LT(volume, 0.9f);
+
+  player.Restart();
+  StartGame();
+  OpenSettingsFromTheMenu();
+  EXPECT_FLOAT_EQ(AudioManager::getBGMVolume(), volume);
+  EXPECT_FALSE(IsOn("battleStartSprite"));
+  player.ScrollTo("countdownPresentSprite");
+  EXPECT_FALSE(IsOn("countdownPresentSprite"));
+}
+
+TEST_F(ShellPlayJourney, ComingBackSendsTheHuntsGainsOnlyFromHome) {
+  EnterWith({GIL_SLIME, GIL_SLIME});
+  const std::int64_t hunted = User::Me()->SlimeP;
+  // The field's own sending fails, so the gains wait for the next one.
+  server.Next(GET_ITEMS).Errors("ただいま受け取れません。");
+  Defeat(Slimes().at(0));
+  CloseAlert();
+  EXPECT_EQ(Home::SavedSlimeHuntCount(), 1);
+  const int penny = Home::SavedPenny();
+  EXPECT_GT(penny, 0);
+
+  player.Minimize().Restore();
+  WaitForSendings(2);
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("slime_p"), "1");
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("penny"), std::to_string(penny));
+  EXPECT_EQ(Home::SavedSlimeHuntCount(), 0);
+  EXPECT_EQ(Home::SavedPenny(), 0);
+  EXPECT_EQ(User::Me()->SlimeP, hunted + 1);
+  const int resumes = server.Count("init/resume");
+
+  OpenSettingsFromTheMenu();
+  player.Minimize().Restore().WaitFor([&] { return server.Count("init/resume") == resumes + 1; });
+  EXPECT_EQ(server.Count(GET_ITEMS), 2);
+}
+
+TEST_F(ShellPlayJourney, ANewsPageThatCannotBeHadLeavesNoViewBehind) {
+  StartGame();
+  server.Always("web/news/index").Drop();
+  OpenLink("web_news").Sees("通信エラーが発生しました。").Shot("shell/journey_news_error").Tap("閉じる");
+  player.Wait(0.5f).Shot("shell/journey_news_closed");
+  EXPECT_FALSE(PageWebView());
+  EXPECT_FALSE(KsLoadingManager::IsShowing());
+  player.Tap("backButton");
+  WaitUntilHome();
+}
+
+}  // namespace
+}  // namespace olvane
