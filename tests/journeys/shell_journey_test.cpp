@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/sprite.h"
+#include "model/owned/user_beast.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
 #include "shell/links/page_link_util.h"
@@ -52,6 +53,14 @@ TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
   player.Back().Sees("アプリを終了します。よろしいですか？").Shot("shell/journey_quit").Tap("キャンセル");
   player.DoesNotSee("アプリを終了します。よろしいですか？").Tap("menuButton").Sees("所持メダル");
   EXPECT_FALSE(AppEvents::IsQuitRequested());
+}
+
+TEST_F(ShellPlayJourney, TheBackKeyPutsTheDragonSortAwayWithoutClosingIt) {
+  SignIn();
+  OpenPage("Page/GridPowerupBeastBasePage", {{"selectableUserCards", UserBeast::PowerupableUserBeasts()}});
+  player.Tap("sortButton").Tap("ブースト").Sees("ブースト効果").Back().DoesNotSee("ブースト効果").Wait(0.5f);
+  EXPECT_EQ(PopupManager::GetPopupCount(), 1);
+  player.Tap("sortButton").Sees("ブースト効果");
 }
 
 TEST_F(ShellPlayJourney, TheShopsWebPageKeepsItsOwnHistoryAndLeadsOn) {

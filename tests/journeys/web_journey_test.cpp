@@ -6,6 +6,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 
 namespace olvane {
 namespace {
@@ -68,6 +69,8 @@ TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
   OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}, "Transfer");
   player.Type("code", "MINAMO22").Type("label", name).Shot("web/transfer").Tap("引き継ぐ").Wait(1);
   EXPECT_EQ(server.Count("init/transfer"), 0);
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("dropped a transfer message")));
+  EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("MINAMO22"))));
 
   OpenLink("transfer").Wait(1).Type("code", "MINAMO22").Type("label", name).Tap("引き継ぐ").Tap("閉じる");
   WaitForPage("Page/TitlePage");

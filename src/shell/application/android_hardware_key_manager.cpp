@@ -1,5 +1,8 @@
 #include "shell/application/android_hardware_key_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/content/scenes.h"
 #include "engine/input/app_events.h"
 #include "engine/web/web_view.h"
@@ -19,6 +22,9 @@ namespace olvane {
 namespace {
 
 constexpr char AGREEMENTS_PAGE[] = "Page/AgreementsPage";
+constexpr char SORT_POPUP_NAME[] = "Prefab/Card/SortPopup";
+// These pages keep their sort popup to show it again with its tabs as they were left.
+constexpr std::array SORT_KEEPING_PAGES{"Page/GridPowerupBeastBasePage", "Page/GridLimitBreakBeastBasePage"};
 
 bool IsForbiddenByTutorial() {
   if (!TutorialManager::NowTutorial()) return false;
@@ -31,6 +37,12 @@ bool IsBusy() {
   if (KsLoadingManager::IsShowing()) return true;
   ShellFeatures& features = ShellFeatures::Current();
   return !features.IsShowMiniTutorialInfo() && (BlockManager::IsBlock() || features.IsShowStory());
+}
+
+void ClosePopup(const Ref<SceneObject>& popup) {
+  const bool isKept =
+      popup->Name() == SORT_POPUP_NAME && std::ranges::any_of(SORT_KEEPING_PAGES, &PageManager::IsCurrentPage);
+  isKept ? popup->SetActive(false) : PopupManager::ClickCloseFrontPopup();
 }
 
 }  // namespace
@@ -52,8 +64,8 @@ void AndroidHardwareKeyManager::OnBackPressed() {
     KsDialogManager::CancelDialog();
   } else if (ShellFeatures::Current().IsShowMiniTutorialInfo()) {
     ShellFeatures::Current().TapStory();
-  } else if (PopupManager::FindFrontPopupObj()) {
-    PopupManager::ClickCloseFrontPopup();
+  } else if (const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj()) {
+    ClosePopup(popup);
   } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage("Page/HomeQuestPage")) {
     KsDialogManager::ShowAlertDialog(KsStrings::QUIT_APP, AppEvents::RequestQuit, {});
   } else if (PageManager::IsCurrentPage(AGREEMENTS_PAGE)) {
