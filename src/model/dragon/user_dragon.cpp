@@ -22,8 +22,9 @@ RecList<UserDragon> UserDragon::GetCurrentEnableList() {
 
 TimeSpan UserDragon::ChasedDragonEscapeTime() {
   const auto chased = ChasedDragon();
-  if (!chased || !chased->EncounteredAt || !chased->Dragon.Any()) return TimeSpan::Zero();
-  const DateTime limit = chased->EncounteredAt->AddMinutes(DragonBattleSetting::Instance()->ChaseLimitMinutes);
+  const auto setting = DragonBattleSetting::Instance();
+  if (!chased || !chased->EncounteredAt || !chased->Dragon.Any() || !setting) return TimeSpan::Zero();
+  const DateTime limit = chased->EncounteredAt->AddMinutes(setting->ChaseLimitMinutes);
   return std::min(limit, chased->Dragon()->EndAt.value_or(DateTime::MaxValue())) - Times::Now();
 }
 

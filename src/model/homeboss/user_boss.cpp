@@ -19,7 +19,7 @@ TABLE(UserBoss, "user_bosses",
       LINK(Boss, BossId), LINK(User, UserId));
 
 Rec<UserBoss> UserBoss::FindByBoss(const Rec<olvane::Boss>& boss) {
-  return Seq::FirstOrNull(AllBy("BossId", boss->Id));
+  return boss ? Seq::FirstOrNull(AllBy("BossId", boss->Id)) : nullptr;
 }
 
 RecList<UserBoss> UserBoss::CurrentUserBosses() {

@@ -18,7 +18,7 @@ RecList<RaidSlime> RaidSlime::List() {
 }
 
 Rec<RaidSlime> RaidSlime::ReCreateSlime(const Rec<olvane::Slime>& slime) {
-  if (!RaidEvent::CurrentEvent()) return nullptr;
+  if (!slime || !RaidEvent::CurrentEvent()) return nullptr;
   return Seq::FirstOrNull(List(), [&](const Rec<RaidSlime>& one) { return one->Id == slime->Id; });
 }
 

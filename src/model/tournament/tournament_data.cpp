@@ -47,9 +47,10 @@ std::vector<std::int64_t> TournamentData::FinalResultGuildIds() const {
   if (CurrentBattlePhase() != BATTLE_END_COUNT::THIRD_END) return {};
   std::vector<std::int64_t> places;
   for (const int no : PLACING_MATCHES) {
+    // A match that the answer lacks leaves its two places to no guild.
     const auto match = Seq::FirstOrNull(BattleInfos, [no](const auto& each) { return each->No == no; });
-    places.push_back(match->WinGuildId);
-    places.push_back(match->LoseGuildId);
+    places.push_back(match ? match->WinGuildId : 0);
+    places.push_back(match ? match->LoseGuildId : 0);
   }
   return places;
 }

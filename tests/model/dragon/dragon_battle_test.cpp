@@ -11,6 +11,7 @@
 #include "model/dragon/user_dragon.h"
 #include "model/dragon/user_dragon_battle.h"
 #include "model/homeboss/boss.h"
+#include "model/homeboss/user_boss.h"
 #include "tests/support/json_data.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
@@ -84,9 +85,11 @@ TEST_F(DragonModelTest, TheGuerrillaReportTellsUncountedFromGone) {
 
 TEST_F(DragonModelTest, AChaseRunsWhileAWholeSecondIsLeft) {
   EXPECT_FALSE(UserDragon::IsChased());
-  LoadTable("dragon_battle_settings", {{"id", "chase_limit_minutes"}, {1, 120}});
   LoadTable("dragons", {{"id"}, {1}});
   LoadTable("user_dragons", {{"id", "dragon_id", "chased", "encountered_at"}, {1, 1, true, Cell(At(12))}});
+  // Before the settings arrive no limit is known, so no chase is shown.
+  EXPECT_FALSE(UserDragon::IsChased());
+  LoadTable("dragon_battle_settings", {{"id", "chase_limit_minutes"}, {1, 120}});
   for (const auto& [now, runs] : {std::pair{At(12), true},
                                   {At(13), true},
                                   {At(13, 59, 59), true},
@@ -129,6 +132,7 @@ TEST_F(DragonModelTest, AHomeBossChainStopsGrowingAtTheTablesEnd) {
   LoadTable("boss_chain_attack_factors", {{"id", "chain", "attack_rate"}, {1, 1, 1.0}, {2, 2, 1.5}});
   EXPECT_EQ(BossChainAttackFactor::AttackRateByChain(7), 1.5f);
   EXPECT_EQ(BossChainAttackFactor::AttackRateByChain(0), 0);
+  EXPECT_FALSE(UserBoss::IsBought(nullptr));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/social/proxy_user.h"
 #include "model/social/rating_setting.h"
 #include "model/social/trophy.h"
+#include "model/social/user_block.h"
 #include "model/social/user_fav.h"
 #include "model/social/user_letter.h"
 #include "model/social/user_message.h"
@@ -75,6 +76,8 @@ TEST_F(SocialTest, BlockLimitsGoByTheCalendarDay) {
                             {1, 1, 7, MinutesAgo(30)},
                             {2, 1, 8, MinutesAgo(31)},
                             {3, 9, 1, MinutesAgo(0)}});
+  EXPECT_EQ(UserBlock::Limit(), UserBlock::MAX_BLOCKS_COUNT);
+  EXPECT_EQ(UserBlock::DailyLimit(), UserBlock::MAX_TODAY_BLOCKS_COUNT);
   LoadTable("global_settings", {{"id"}, {1}});
   EXPECT_FALSE(User::Me()->IsBlocksLimit() || User::Me()->IsBlocksLimitToday());
   EXPECT_TRUE(User::Me()->IsFavsLimit());

@@ -57,6 +57,12 @@ TEST_F(TournamentTest, FollowsAGuildThroughTheBracket) {
   EXPECT_THAT(BracketAfter(8).FinalResultGuildIds(), ElementsAre());
   EXPECT_FALSE(BracketAfter(12).GetNextBattle(6));
   EXPECT_THAT(BracketAfter(12).FinalResultGuildIds(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+
+  // Twelve results, but the final is listed under another number: its places stay empty.
+  TournamentData renumbered = BracketAfter(12);
+  renumbered.BattleInfos.back() =
+      renumbered.BattleInfos.back()->With([](TournamentBattleInfos& match) { match.No = 13; });
+  EXPECT_THAT(renumbered.FinalResultGuildIds(), ElementsAre(0, 0, 3, 4, 5, 6, 7, 8));
 }
 
 TEST_F(TournamentTest, ReadsAnIndexWithoutAPrediction) {
