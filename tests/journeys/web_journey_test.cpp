@@ -1,10 +1,12 @@
 #include "base/text.h"
+#include "engine/scene/world.h"
 #include "framework/web_page_urls.h"
 #include "model/user/user.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/web_view_popup.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -86,6 +88,11 @@ TEST_F(WebJourney, ThePopupsViewGoesWithThePopup) {
 
   OpenPopup("WebView/WebViewPopup", {{"HtmlString", "<p>説明<a href='olvane://close'>おわり</a>"}});
   player.Tap("おわり").DoesNotSee("説明").WaitFor([] { return !PopupManager::IsPopupShowing(); });
+
+  // A page change takes every popup away, and the view that lies outside this one goes too.
+  OpenPopup("WebView/WebViewPopup", {{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}}).Sees("限界をこえて");
+  OpenPage("Page/SettingsPage").DoesNotSee("限界をこえて").Wait(0.1f);
+  EXPECT_FALSE(World::FindComponent<WebViewPopupCtrl>());
 }
 
 TEST_F(WebJourney, MaintenanceLeadsBackToTheTitle) {
