@@ -3,10 +3,12 @@
 #include "base/wall_clock.h"
 #include "framework/times.h"
 #include "model/events/detect_event_term.h"
+#include "model/home/slime.h"
 #include "model/raid/battle_data.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/raid_boss.h"
 #include "model/raid/raid_event.h"
+#include "model/raid/raid_slime.h"
 #include "model/raid/user_raid.h"
 #include "tests/support/json_data.h"
 #include "tests/support/shorthands.h"
@@ -132,6 +134,13 @@ TEST_F(RaidModelTest, LiveBattlesCarryTheColumnsOfTheTable) {
   EXPECT_EQ(Raid::BattleData::Make()->GetRescueSpan(), TimeSpan::Zero());
   const auto battle = Raid::BattleData::Make([](auto& made) { made.LastRescueAt = At(10).AddSeconds(-299.9); });
   EXPECT_EQ(battle->GetRescueSpan().TotalSeconds(), 1);
+}
+
+TEST_F(RaidModelTest, OnlyTheFourColouredSlimesAreRaidSlimes) {
+  LoadTable("slimes", {{"id"}, {1}, {102}});
+  EXPECT_EQ(RaidSlime::ReCreateSlime(Slime::Find(102))->ColorIndex(), 2);
+  EXPECT_FALSE(RaidSlime::ReCreateSlime(Slime::Find(1)));
+  EXPECT_FALSE(RaidSlime::ReCreateSlime(nullptr));
 }
 
 }  // namespace
