@@ -41,7 +41,8 @@ void LevelUp(World& world, Row& user, std::int64_t levelBefore, Row& answer) {
 
 }  // namespace
 
-ROUTE("home/init") {
+// The client asks for this one without a form.
+GET_ROUTE("home/init") {
   answer["informations"] = world["informations"].All();
   GrantMonthlyPackItems(request);
   answer["native_banners"] = world["native_banners"].All();

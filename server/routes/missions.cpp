@@ -89,9 +89,11 @@ ROUTE("my/remake_missions") {
   JoinSeason(world, request.userId);
 }
 
-ROUTE("home/valid_season_missions") { answer["valid_season_missions"] = SeasonMissions(world, request.userId); }
+// Without a form, as the client asks for it.
+GET_ROUTE("home/valid_season_missions") { answer["valid_season_missions"] = SeasonMissions(world, request.userId); }
 
-ROUTE("home/accept_mission_rewards") {
+// The season's rewards are asked for without a form, those of a term with a signed one.
+GET_ROUTE("home/accept_mission_rewards") {
   if (const auto term = request.OptionalInt("term_kind")) {
     Pay(world, GeneralMissions(world, request.userId, *term), "general_mission", "received_at");
   } else {

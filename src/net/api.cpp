@@ -15,6 +15,10 @@ Request Post(std::string path, Form form, OnSuccess ok, OnError fail, RequestOpt
                                                          std::move(ok), std::move(fail), options);
 }
 
+Request PostWithoutForm(std::string path, OnSuccess ok, OnError fail, LoadingType loading) {
+  return KsNetworkApiManager::Instance()->GetApiConnect(std::move(path), std::move(ok), std::move(fail), loading);
+}
+
 Request PollGuildChannel(const std::string& secret, OnSuccess ok) {
   return PubSubManager::Instance()->GetApiConnect(ChannelPath(secret), std::move(ok), {}, LoadingType::None);
 }

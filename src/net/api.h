@@ -23,6 +23,10 @@ struct RequestOptions {
 
 // Posts the signed form to the game server.
 Request Post(std::string path, Form form = {}, OnSuccess ok = {}, OnError fail = {}, RequestOptions options = {});
+// Sends no form at all, so neither fields nor a signature: it goes out as a GET, whose address still names the player
+// and the tables' versions. For the few paths that the server takes so.
+Request PostWithoutForm(std::string path, OnSuccess ok = {}, OnError fail = {},
+                        LoadingType loading = LoadingType::Loading);
 
 // Each waits for the next message of the channel that the secret opens.
 Request PollGuildChannel(const std::string& secret, OnSuccess ok = {});

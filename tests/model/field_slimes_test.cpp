@@ -50,6 +50,18 @@ TEST_F(FieldSlimesTest, GachaPointsVaryAndApDoesNot) {
   EXPECT_FALSE(UserSlime::ReCreateSlime(Slime::Find(4)));
 }
 
+// 15 × 1.1 is 16.5000004 in double precision, but exactly 16.5 in single precision, which rounds to 16; the spread
+// of 16 reaches down to 15, that of 17 only to 16.
+TEST_F(FieldSlimesTest, APositionsBonusIsRoundedInSinglePrecisionAndHalvesToEven) {
+  LoadTable("user_slimes", {{"id", "user_id", "slime_id", "gachap"}, {11, 1, 1, 15}});
+  LoadTable("guild_users", {{"id", "user_id", "guild_id"}, {1, 1, 1}});
+  LoadTable("guild_positions", {{"id", "guild_id", "position_id", "guild_user_id"}, {1, 1, 1, 1}});
+  LoadTable("positions", {{"id", "level_from", "level_to", "slime_gachap_rate"}, {1, 0, 99, 0.1}});
+  std::set<int> amounts;
+  for (int draw = 0; draw < 500; ++draw) amounts.insert(UserSlime::Find(11)->DropItem().itemAmount);
+  EXPECT_THAT(amounts, ElementsAre(15, 16, 17));
+}
+
 TEST_F(FieldSlimesTest, EachTokenGivesOneRewardSlime) {
   EXPECT_FALSE(UserSlime::AppearRewardlSlime());
   for (const int token : {7, 8}) {

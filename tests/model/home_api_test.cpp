@@ -6,6 +6,7 @@
 #include "model/home/user_slime.h"
 #include "model/items/item.h"
 #include "model/social/letter.h"
+#include "net/api_common.h"
 #include "platform/preferences.h"
 #include "tests/support/road_test.h"
 #include "tests/support/tables.h"
@@ -28,6 +29,29 @@ TEST_F(HomeApiTest, TheEntryKeepsItsBannersAndTheNewestNoticesTime) {
   EXPECT_EQ(HomeBanner::UserBanners().size(), 1u);
   EXPECT_EQ(Preferences::GetString(Letter::KEY_NEWS_LETTER_LASETEST_UPDATE_AT),
             std::to_string(DateTime(2024, 6, 2).Ticks()));
+}
+
+TEST_F(HomeApiTest, SomePathsGoWithoutAnyFormOrSignature) {
+  SignIn();
+  const struct {
+    Request (*request)();
+    const char* path;
+    bool hasForm;
+  } cases[] = {
+      {[] { return HomeApi::Init(); }, "home/init", false},
+      {[] { return HomeApi::ValidSeasonMissions(); }, "home/valid_season_missions", false},
+      {[] { return HomeApi::AcceptSeasonMissionReward(); }, "home/accept_mission_rewards", false},
+      {[] { return HomeApi::AcceptWeeklyMissionReward(); }, "home/accept_mission_rewards", true},
+      {[] { return HomeApi::UseFreePowder(); }, "home/use_free_powder", true},
+  };
+  for (const auto& one : cases) {
+    const Data answer = Await(one.request());
+    EXPECT_FALSE(ApiCommon::HasError(answer)) << one.path;
+    const server::Call sent = server.Last(one.path);
+    EXPECT_EQ(sent.isPost, one.hasForm) << one.path;
+    EXPECT_EQ(sent.Has("_sign"), one.hasForm) << one.path;
+    EXPECT_TRUE(sent.Has("@")) << one.path;
+  }
 }
 
 TEST_F(HomeApiTest, TheWorldHasWhatTheFieldNeeds) {

@@ -19,14 +19,14 @@ void KeepBannersAndNews(const Data& answer) {
 
 // Without a term, those of the season missions.
 Request AcceptMissionRewards(std::optional<UserGeneralMission::TERM_KIND> term, OnSuccess ok, OnError fail) {
-  Form form;
-  if (term) form.push_back({"term_kind", static_cast<int>(*term)});
-  return Post("home/accept_mission_rewards", form, ok, fail, NO_INDICATOR);
+  constexpr auto PATH = "home/accept_mission_rewards";
+  if (!term) return PostWithoutForm(PATH, ok, fail, LoadingType::None);
+  return Post(PATH, {{"term_kind", static_cast<int>(*term)}}, ok, fail, NO_INDICATOR);
 }
 
 }  // namespace
 
-Request HomeApi::Init() { return Post("home/init", {}, &KeepBannersAndNews); }
+Request HomeApi::Init() { return PostWithoutForm("home/init", &KeepBannersAndNews); }
 
 Request HomeApi::GetItems(const Gains& gains, OnSuccess ok, OnError fail) {
   const Form form = {
@@ -65,18 +65,20 @@ Request HomeApi::PurchaseBoss(std::int64_t bossId, OnSuccess ok, OnError fail) {
   return Post("home/purchase_boss", {{"boss_id", bossId}}, ok, fail);
 }
 
-Request HomeApi::SearchBoss(OnSuccess ok, OnError fail) { return Post("home/seek_boss", {}, ok, fail); }
-Request HomeApi::ChaseBoss(OnSuccess ok, OnError fail) { return Post("home/chase_boss", {}, ok, fail); }
-Request HomeApi::CancelChase(OnSuccess ok, OnError fail) { return Post("home/cancel_chase", {}, ok, fail); }
+Request HomeApi::SearchBoss(OnSuccess ok, OnError fail) { return PostWithoutForm("home/seek_boss", ok, fail); }
+Request HomeApi::ChaseBoss(OnSuccess ok, OnError fail) { return PostWithoutForm("home/chase_boss", ok, fail); }
+Request HomeApi::CancelChase(OnSuccess ok, OnError fail) { return PostWithoutForm("home/cancel_chase", ok, fail); }
 
-Request HomeApi::CompletedMissions(OnSuccess ok, OnError fail) { return Post("home/completed_missions", {}, ok, fail); }
+Request HomeApi::CompletedMissions(OnSuccess ok, OnError fail) {
+  return PostWithoutForm("home/completed_missions", ok, fail);
+}
 
 Request HomeApi::ValidSeasonMissions(OnSuccess ok, OnError fail) {
-  return Post("home/valid_season_missions", {}, ok, fail, NO_INDICATOR);
+  return PostWithoutForm("home/valid_season_missions", ok, fail, LoadingType::None);
 }
 
 Request HomeApi::AcceptAllMissionReward(OnSuccess ok, OnError fail) {
-  return Post("home/accept_all_mission_rewards", {}, ok, fail);
+  return PostWithoutForm("home/accept_all_mission_rewards", ok, fail);
 }
 
 Request HomeApi::AcceptDailyMissionReward(OnSuccess ok, OnError fail) {
@@ -91,7 +93,9 @@ Request HomeApi::AcceptSeasonMissionReward(OnSuccess ok, OnError fail) {
   return AcceptMissionRewards(std::nullopt, ok, fail);
 }
 
-Request HomeApi::UpdateBingoMission(OnSuccess ok, OnError fail) { return Post("bingo_missions/update", {}, ok, fail); }
+Request HomeApi::UpdateBingoMission(OnSuccess ok, OnError fail) {
+  return PostWithoutForm("bingo_missions/update", ok, fail);
+}
 
 Request HomeApi::ClearQuizMission(std::int64_t missionId, OnSuccess ok, OnError fail) {
   return Post("bingo_missions/done", {{"mission_id", missionId}}, ok, fail);

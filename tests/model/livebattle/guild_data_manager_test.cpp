@@ -149,5 +149,36 @@ TEST_F(LiveBattle, TheChatIsFollowedEvenWhenTheStartFails) {
   EXPECT_EQ(EnemyGuildUser::Models().Count(), 1);
 }
 
+TEST_F(LiveBattle, BothListenersEndWithTheirScene) {
+  const auto endsWithItsObject = [&](Ref<Component> listener) {
+    RunUntil([&] { return server.Holding() == 1; });
+    listener->Object()->Destroy();
+    RunFrame();
+    const int polls = server.Count("sub/*");
+    server.Publish(User::Me()->JoinedGuild()->Secret, {{"messages", WithIds({20})}});
+    for (int frame = 0; frame < 30; ++frame) RunFrame();
+    EXPECT_FALSE(listener);
+    EXPECT_EQ(server.Count("sub/*"), polls);
+  };
+  Enter(ENEMY_GUILD);
+  endsWithItsObject(live);
+  EXPECT_FALSE(GuildDataManager::Instance());
+
+  server.Next("guild_battles/init").Replace({});
+  const auto talk = SceneObject::Create("Talk")->AddComponent<TalkDataManager>();
+  talk->enableSubscribe = true;
+  endsWithItsObject(talk);
+}
+
+TEST_F(LiveBattle, TheChatStartsEmptyWithoutABattle) {
+  server.Next("guild_battles/init").Replace({{"enemy_guild_users", server::List{}}});
+  const auto talk = SceneObject::Create("Talk")->AddComponent<TalkDataManager>();
+  RunUntil([&] { return server.Count("guild_battles/init") == 1; });
+  for (int frame = 0; frame < 10; ++frame) RunFrame();
+  EXPECT_TRUE(talk->Messages.empty());
+  EXPECT_EQ(EnemyGuildUser::Models().Count(), 1);
+  EXPECT_EQ(server.Count("sub/*"), 0);
+}
+
 }  // namespace
 }  // namespace olvane
