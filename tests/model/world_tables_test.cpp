@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "model/account/users_api.h"
@@ -12,6 +13,7 @@
 #include "model/user/user.h"
 #include "server/table_names.h"
 #include "server/value.h"
+#include "server/world.h"
 #include "tests/support/road_test.h"
 #include "tests/support/tables.h"
 
@@ -21,12 +23,13 @@ namespace {
 using WorldTables = RoadTest;
 
 // What the client would drop of the rows that no single player is sent, such as other players' own rows.
-std::vector<std::string> UnknownInTheWholeWorld(TestServer& server) {
+template <class World>
+std::vector<std::string> UnknownInTheWholeWorld(World& world) {
   std::vector<std::string> unknown;
   for (const auto& [shortName, table] : server::ClientTables()) {
     const RecordType* type = RecordType::OfTable(table);
     std::set<std::string> columns;
-    for (const server::Row& row : server[table].All()) {
+    for (const server::Row& row : world[table].All()) {
       for (const auto& [column, value] : row.Columns()) {
         if (!value.IsNull() && !server::IsHiddenColumn(column)) columns.insert(column);
       }
@@ -41,6 +44,14 @@ std::vector<std::string> UnknownInTheWholeWorld(TestServer& server) {
 TEST_F(WorldTables, TheClientKnowsEveryTableAndColumn) {
   EXPECT_THAT(UnknownTablesAndColumns(SignIn()["_reloads"]), testing::IsEmpty());
   EXPECT_THAT(UnknownInTheWholeWorld(server), testing::IsEmpty());
+}
+
+TEST(WorldScenarios, TheClientKnowsEveryColumnTheyBring) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    server::World world(folder, scenario.path().filename().string(), static_cast<server::Time>(TestServer::START), 1);
+    EXPECT_THAT(UnknownInTheWholeWorld(world), testing::IsEmpty()) << scenario.path().filename();
+  }
 }
 
 // The tables whose rows come with the screens that show them: events, battles and what only a request fills.
