@@ -22,8 +22,10 @@ RecList<Dragon> Dragon::GetDragonsByDateTime(DateTime time) {
 }
 
 bool Dragon::IsHighCostSr() const {
+  // Without the settings there is no border to reach.
   const auto beast = Beast();
-  return beast && beast->IsSuperRare() && beast->Cost >= GlobalSetting::instance()->DragonBattleHighCostSrBorder;
+  const auto setting = GlobalSetting::instance();
+  return beast && setting && beast->IsSuperRare() && beast->Cost >= setting->DragonBattleHighCostSrBorder;
 }
 
 }  // namespace olvane

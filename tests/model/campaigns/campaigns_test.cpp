@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "base/sequences.h"
 #include "base/wall_clock.h"
 #include "model/campaigns/makeover.h"
 #include "model/campaigns/season_mission.h"
 #include "model/campaigns/user_treasure_box.h"
 #include "model/notifications/user_notification_setting.h"
 #include "model/resources/bundle_asset.h"
+#include "model/store/purchase.h"
 #include "model/store/sell_term.h"
 #include "model/store/user_monthly_pack.h"
 #include "net/app_version.h"
+#include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -92,6 +95,20 @@ TEST_F(CampaignsTest, MonthlyPacksCountToTheLatestEndWhileOneHasDaysLeft) {
     EXPECT_EQ(UserMonthlyPack::HasValidPack(), hoursLeft > 0);
     EXPECT_EQ(UserMonthlyPack::GetRemainDays(), hoursLeft > 0 ? 2 : 0);
   }
+}
+
+TEST_F(CampaignsTest, TheStoreListsItsPlatformsProducts) {
+  LoadTable("purchases", {{"id", "type", "jewel", "os"},
+                          {1, "PlayStore", 50, 2},
+                          {2, "AppStore", 10, 1},
+                          {3, "PlayPack", 10, nullptr},
+                          {4, "Player", 30, 7},
+                          {5, "Play", 10, 2}});
+  EXPECT_THAT(Ids(Purchase::ByOS()), testing::ElementsAre(1, 5));
+  EXPECT_THAT(Ids(Purchase::ByPlatform()), testing::ElementsAre(3, 5, 4, 1));
+  EXPECT_THAT(
+      Seq::Select(Purchase::All(), &Purchase::OsEnum),
+      testing::ElementsAre(Purchase::OS::And, Purchase::OS::Ios, Purchase::OS{}, Purchase::OS{}, Purchase::OS::And));
 }
 
 TEST_F(CampaignsTest, ANotificationSwitchIsOnUntilItsFirstRowSaysOtherwise) {

@@ -3,15 +3,20 @@
 #include "base/sequences.h"
 #include "base/wall_clock.h"
 #include "framework/times.h"
+#include "model/dragon/dragon.h"
+#include "model/dragon/dragon_battle_campaign.h"
 #include "model/dragon/dragon_battle_encount_pattern.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
+#include "model/dragon/dragon_battle_setting.h"
+#include "model/dragon/dragon_battle_term.h"
 #include "model/dragon/user_dragon.h"
 #include "model/dragon/user_dragon_battle.h"
 #include "model/homeboss/boss.h"
 #include "model/homeboss/user_boss.h"
+#include "model/units/beast.h"
 #include "tests/support/json_data.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
@@ -45,6 +50,53 @@ TEST_F(DragonModelTest, AScheduleOfHigherPrecedenceCutsTheUsualOne) {
                                    {At(16, 30), "[6/1 16:00 〜 6/2 02:00]"}}) {
     Times::SetServerTime(now);
     EXPECT_EQ(DragonBattleMap::Find(1)->GetTermLabel(), label);
+  }
+}
+
+TEST_F(DragonModelTest, AHighCostSrReachesTheBorderAndADragonsTermIncludesItsEnds) {
+  EXPECT_TRUE(Dragon::GetDragonsByDateTime(At(12)).empty());
+  LoadTable("beasts", {{"id", "rarity", "cost"}, {1, 3, 20}, {2, 3, 19}, {3, 4, 99}});
+  LoadTable("dragons", {{"id", "origin_beast_id", "start_at", "end_at"},
+                        {1, 1, Cell(At(12)), nullptr},
+                        {2, 2, nullptr, Cell(At(12))},
+                        {3, 3, Cell(At(12, 0, 1)), nullptr},
+                        {4, nullptr, nullptr, nullptr}});
+  EXPECT_FALSE(Dragon::Find(1)->IsHighCostSr());
+  LoadTable("global_settings", {{"id", "dragon_battle_high_cost_sr_border"}, {1, 20}});
+  EXPECT_THAT(Seq::Select(Dragon::All(), &Dragon::IsHighCostSr), ElementsAre(true, false, false, false));
+  EXPECT_THAT(Ids(Dragon::GetDragonsByDateTime(At(12))), ElementsAre(1, 2, 4));
+
+  LoadTable("user_dragons", {{"id", "dragon_id"}, {7, 3}, {8, 2}, {9, 99}});
+  EXPECT_THAT(Ids(UserDragon::GetCurrentEnableList()), ElementsAre(8));
+}
+
+TEST_F(DragonModelTest, TheSettingsWeighTargetsPowerAndUnitedMembers) {
+  LoadTable("dragon_battle_settings",
+            {{"id", "miss_damage_factor", "power_level_2_damage_factor", "power_level_3_damage_factor",
+              "friend_bonus_0_damage_factor", "friend_bonus_1_damage_factor", "friend_bonus_2_damage_factor",
+              "friend_bonus_3_damage_factor"},
+             {1, 0.3, 1.5, 2.0, 1.0, 1.1, 1.2, 1.3}});
+  const auto setting = DragonBattleSetting::Instance();
+  EXPECT_THAT(Seq::Select(std::vector{TargetStateKind::Null, TargetStateKind::False, TargetStateKind::True},
+                          [&](TargetStateKind kind) { return setting->GetTrueTargetDamageFactorData(kind); }),
+              ElementsAre(0.3f, 0.3f, 1.0f));
+  EXPECT_THAT(Seq::Select(std::vector{PowerLevel::FIRST, PowerLevel::SECOND, PowerLevel::MAX, PowerLevel::MISS},
+                          [&](PowerLevel level) { return setting->GetPowerLevelDamageFactorData(level); }),
+              ElementsAre(1.0f, 1.5f, 2.0f, 1.0f));
+  EXPECT_THAT(Seq::Select(std::vector{-1, 0, 1, 2, 3, 5},
+                          [&](int members) { return setting->GetBonusDamageFactorData(members); }),
+              ElementsAre(1.3f, 1.0f, 1.1f, 1.2f, 1.3f, 1.3f));
+}
+
+TEST_F(DragonModelTest, ACampaignExcludesItsEndsWhereATermIncludesThem) {
+  LoadTable("dragon_battle_campaigns", {{"id", "start_at", "end_at"}, {1, Cell(At(12)), Cell(At(13))}});
+  LoadTable("dragon_battle_terms",
+            {{"id", "start_at", "end_at"}, {1, Cell(At(12)), Cell(At(13))}, {2, nullptr, nullptr}});
+  for (const auto& [now, campaign, term] :
+       {std::tuple{At(12), false, 1}, {At(12, 30), true, 1}, {At(13), false, 1}, {At(13, 0, 1), false, 2}}) {
+    Times::SetServerTime(now);
+    EXPECT_EQ(DragonBattleCampaign::IsDragonBattleCampaignTimeNow(), campaign) << now.ToString();
+    EXPECT_EQ(IdOf(DragonBattleTerm::CurrentTerm()), term) << now.ToString();
   }
 }
 
@@ -135,6 +187,20 @@ TEST_F(DragonModelTest, AHomeBossChainStopsGrowingAtTheTablesEnd) {
   EXPECT_EQ(BossChainAttackFactor::AttackRateByChain(7), 1.5f);
   EXPECT_EQ(BossChainAttackFactor::AttackRateByChain(0), 0);
   EXPECT_FALSE(UserBoss::IsBought(nullptr));
+}
+
+TEST_F(DragonModelTest, AHomeBossIsCurrentStrictlyInsideItsPeriod) {
+  LoadTable("beasts", {{"id", "rarity", "next_beast_id"}, {1, 2, 2}, {2, 3, nullptr}, {3, 4, nullptr}});
+  LoadTable("bosses", {{"id", "beast_id", "start_at", "end_at"},
+                       {1, 2, Cell(At(11)), Cell(At(13))},
+                       {2, 3, Cell(At(12)), Cell(At(13))},
+                       {3, 1, nullptr, Cell(At(13))}});
+  LoadTable("user_bosses", {{"id", "boss_id"}, {10, 1}, {20, 2}, {30, 3}, {40, 99}});
+  EXPECT_THAT(Ids(UserBoss::CurrentUserBosses()), ElementsAre(10));
+  EXPECT_EQ(IdOf(UserBoss::HighestRarityUserBoss()), 20);
+  EXPECT_EQ(IdOf(UserBoss::Find(10)->DropBeast()), 1);
+  EXPECT_FALSE(UserBoss::Find(40)->DropBeast());
+  EXPECT_EQ(IdOf(UserBoss::FindByBoss(Boss::Find(2))), 20);
 }
 
 }  // namespace

@@ -99,6 +99,23 @@ TEST_F(RaidModelTest, TheLadderLoopsPastItsHighestRung) {
   EXPECT_FALSE(raid->GotReward(KIND::Guild, 500));
 }
 
+TEST_F(RaidModelTest, EachFixedKindPairsWithItsLoop) {
+  std::vector<KIND> loops, onces;
+  for (int kind = 0; kind <= 7; ++kind) {
+    loops.push_back(RaidEventReward::GetLoopKind(static_cast<KIND>(kind)));
+    onces.push_back(RaidEventReward::GetOnceKind(static_cast<KIND>(kind)));
+  }
+  const KIND none{};
+  EXPECT_THAT(loops,
+              testing::ElementsAre(none, KIND::UserLoop, KIND::GuildLoop, none, none, KIND::UserScoreLoop, none, none));
+  EXPECT_THAT(onces, testing::ElementsAre(none, none, none, KIND::User, KIND::Guild, none, KIND::UserScore, none));
+
+  LoadTable("raid_event_rewards", {{"id", "raid_event_id", "kind", "point"}, {1, 1, 7, 100}});
+  EXPECT_EQ(RaidEventReward::Find(1)->KindEnum(), none);
+  EXPECT_FALSE(RaidEventReward::Find(1)->IsLoop());
+  EXPECT_TRUE(RaidEvent::Find(1)->SelectedKindRewards(none).empty());
+}
+
 TEST_F(RaidModelTest, TheGuildsFeversEndWithTheClockOrTheRareBoss) {
   LoadTable("guild_raids", {{"id", "fever_used_at", "rare_rate_up_start_at", "in_rare_rate_up_term"},
                             {1, Cell(At(10)), Cell(At(10)), true}});
@@ -134,6 +151,27 @@ TEST_F(RaidModelTest, LiveBattlesCarryTheColumnsOfTheTable) {
   EXPECT_EQ(Raid::BattleData::Make()->GetRescueSpan(), TimeSpan::Zero());
   const auto battle = Raid::BattleData::Make([](auto& made) { made.LastRescueAt = At(10).AddSeconds(-299.9); });
   EXPECT_EQ(battle->GetRescueSpan().TotalSeconds(), 1);
+}
+
+TEST_F(RaidModelTest, AMemberKeepsTheFullAttackUntilItIsUsed) {
+  LoadTable("raid_events",
+            {{"id", "term_from", "term_to", "rp_bonus_attack_count"}, {1, Cell(At(9)), Cell(At(20)), 3}});
+  const struct {
+    const char* json;
+    int bonusLeft;
+    bool fullAttack;
+  } cases[] = {
+      {R"({"default_attack_count": 1})", 2, true},
+      {R"({"default_attack_count": 3, "full_attack_at": null})", 0, true},
+      {R"({"default_attack_count": 5, "full_attack_at": "2024-06-05 09:30:00"})", -2, false},
+  };
+  for (const auto& each : cases) {
+    const auto member = JsonData(each.json).As<Raid::MemberData>();
+    EXPECT_EQ(member->SupportAttackAmount(), each.bonusLeft) << each.json;
+    EXPECT_EQ(member->IsSupportAttack(), each.bonusLeft > 0) << each.json;
+    EXPECT_EQ(member->IsFullAttack(), each.fullAttack) << each.json;
+  }
+  EXPECT_FALSE(JsonData(R"({"id": 9, "is_joined": true})").As<Raid::RescueData>()->isJoined);
 }
 
 TEST_F(RaidModelTest, OnlyTheFourColouredSlimesAreRaidSlimes) {

@@ -30,6 +30,10 @@ TEST(Search, AChoiceIsInTermUpToTheMomentOfItsExpiry) {
   EXPECT_EQ(search->FirstMoodStr(), "指定無し");
   EXPECT_EQ(search->NeedUserCountStr(), "");
   EXPECT_EQ(JsonData(R"({"needed_users_count_id": 1})").As<GuildSearch>()->NeedUserCountStr(), "今");
+
+  LoadTable("guild_searches", {{"id", "auto_approval", "guild_id"}, {1, nullptr, 5}, {2, false, 6}});
+  EXPECT_FALSE(GuildSearch::Find(1)->AutoApproval.has_value());
+  EXPECT_EQ(GuildSearch::Find(2)->AutoApproval, false);
 }
 
 TEST(Search, ARookieRowWithoutItsPlayerHasNoBonus) {

@@ -71,6 +71,19 @@ TEST_F(SocialTest, ALetterStaysReadUntilItIsRenewed) {
   EXPECT_TRUE(Letter::IsUnChecked());
 }
 
+TEST_F(SocialTest, ReadingByPageLeavesCountedLettersAlone) {
+  LoadTable("user_letters", {{"id", "kind", "page_name", "lettered_at"},
+                             {1, 1, "present", MinutesAgo(9)},
+                             {2, 6, "present", MinutesAgo(5)},
+                             {3, 3, "hello", MinutesAgo(1)},
+                             {4, 3, "hello", MinutesAgo(1)}});
+  UserLetter::ReadByPageName("present");
+  EXPECT_THAT(Unread(), ElementsAre("UserLetter1"));
+  UserLetter::ReadHello();
+  EXPECT_FALSE(Letter::IsUnRead(UserLetter::Find(3)));
+  EXPECT_TRUE(Letter::IsUnRead(UserLetter::Find(4)));
+}
+
 TEST_F(SocialTest, BlockLimitsGoByTheCalendarDay) {
   LoadTable("user_blocks", {{"id", "user_id", "target_user_id", "at"},
                             {1, 1, 7, MinutesAgo(30)},

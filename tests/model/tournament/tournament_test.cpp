@@ -103,6 +103,14 @@ TEST_F(TournamentTest, QualifyingEndsWithTheThirdBattleOfItsLastDay) {
   EXPECT_FALSE(event->InQualifyingTerm() || event->BeforePredictTerm() || event->InPredictTerm());
 }
 
+TEST_F(TournamentTest, AGuildWithoutAKnownMoveIsNew) {
+  const TopQualifyingData data(JsonData(R"({"current_top8_guilds": [{"rank_status": "up"}, {"rank_status": "stay"},
+      {"rank_status": "down"}, {"rank_status": "new"}, {"rank_status": "NEW"}, {}]})"));
+  EXPECT_THAT(Seq::Select(data.CurrentGuildInfos, &TopQualifyingGuildInfos::RankStatusBadge),
+              ElementsAre(RANK_STATUS_BADGE::UP, RANK_STATUS_BADGE::STAY, RANK_STATUS_BADGE::DOWN,
+                          RANK_STATUS_BADGE::NEW, RANK_STATUS_BADGE::NEW, RANK_STATUS_BADGE::NEW));
+}
+
 TEST_F(TournamentTest, AResultCountsAsSeenOnlyForTheOpenEvent) {
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_BATTLE_FIRST_RESULT_ID, 7);
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_BATTLE_FINAL_RESULT_ID, 6);
