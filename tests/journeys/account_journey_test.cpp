@@ -4,6 +4,7 @@
 #include "model/user/user.h"
 #include "net/user_key_util.h"
 #include "platform/paths.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -74,8 +75,13 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
       .Tap("やめる")
       .Tap("アカウントで復旧");
   FillRestoreForm("みかん").Tap("復旧する").Sees("正しくありません").Tap("閉じる");
-  player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。").Tap("閉じる");
-  WaitForPage("Page/TitlePage");
+  player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。");
+  const int transferPages = server.Count("web/transfer/index");
+  player.Tap("閉じる");
+  WaitForPage("Page/TitlePage").Wait(2);
+  // Only the change to the title ran: the page that held the form did not go back to the transfer page as well.
+  EXPECT_EQ(server.Count("web/transfer/index"), transferPages);
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/TitlePage"));
   StartGame();
   EXPECT_EQ(User::Me()->Id, 1);
   EXPECT_EQ(server.Count("init/restored"), 1);

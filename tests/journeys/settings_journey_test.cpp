@@ -52,6 +52,9 @@ TEST_F(SettingsJourney, TheDebugConsoleRunsItsOptions) {
   player.Tap(Target("実行").Beside("キャッシュ削除:曲"));
   EXPECT_FALSE(std::filesystem::exists(sounds / "bgm"));
   EXPECT_TRUE(std::filesystem::exists(sounds / "se"));
+  player.Tap(Target("実行").Beside("キャッシュ削除:効果音"));
+  EXPECT_FALSE(std::filesystem::exists(sounds / "se"));
+  player.Tap(Target("実行").Beside("キャッシュ削除:効果音"));
 
   player.Tap(Target("flag").Beside("最終結果演出を強制表示"));
   EXPECT_FALSE(DebugConsoleOptions::Current().Region_IsShowFinalResult());

@@ -36,6 +36,12 @@ class TitleJourney : public JourneyTest {
     }
     return places;
   }
+
+  // The number of tables whose versions the last reload named: the server sends all others.
+  std::size_t TableVersionsSent() const {
+    return std::ranges::count_if(server.Last("init/reload").query,
+                                 [](const auto& pair) { return pair.first.starts_with("_["); });
+  }
 };
 
 TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged) {
@@ -52,12 +58,13 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
                      "/android/", "/mini_tutorial/", "/chara/", "/icon/"})));
   EXPECT_EQ(server.Count("asset_bundle/images/background/*"), 30);
   EXPECT_EQ(server.Count("asset_bundle/images/mini_tutorial/*"), 9);
-  WaitForPage(HOME);
+  WaitForPage(HOME).Shot("title/home_after_download", 2);
 
   server.ClearLog();
   player.Restart();
   StartGame();
   EXPECT_THAT(server.Paths("asset_bundle/*"), IsEmpty());
+  EXPECT_GT(TableVersionsSent(), 0);
 
   const Rec<Card> orb = User::Me()->LeaderCard();
   const auto oldFile = ImageDownloadManager::GetLocalFilePath(CreateImageInfo(orb, CARD_PING_TYPE::Combined));
@@ -80,6 +87,7 @@ TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
 
   server.ClearLog();
   player.Tap("startButton").Sees("のデータをダウンロードします").Shot("title/download_size");
+  EXPECT_EQ(TableVersionsSent(), 0);
   const std::string files = server.Last("init/asset_size").Field("files");
   EXPECT_THAT(files, EndsWith(","));
   const std::string third = Split(files, ',').at(2);
@@ -91,6 +99,7 @@ TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
   player.Tap("startButton").Sees("のデータをダウンロードします").Tap("閉じる");
   WaitForPage(HOME);
   EXPECT_EQ(server.Paths("asset_bundle/*").at(0), third);
+  EXPECT_EQ(server.Count(ATLASES), 53);
   EXPECT_EQ(User::Me()->Id, 1);
 }
 

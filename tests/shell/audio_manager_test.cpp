@@ -1,5 +1,7 @@
 #include "shell/sound/audio_manager.h"
 
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/template.h"
@@ -8,6 +10,7 @@
 #include "platform/paths.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -120,11 +123,17 @@ TEST_F(SoundJourney, DownloadsRetryKeepVersionsAndStayInTheirFolder) {
                          {1, 1, "se_ok.mp3", version},
                          {2, 1, "../../../save", 1},
                          {3, 1, "..", 1},
+                         {5, 1, ".", 1},
+                         {6, 1, "", 1},
+                         {7, 0, "music/bgm_02.mp3", 1},
                          {4, 1, "se_cancel.mp3", 1}});
   };
   const std::string ok = "asset_bundle/sounds/se/se_ok.mp3";
   listSounds(1);
   EXPECT_EQ(AudioManager::GetAllSoundsDownloadPath(), ok + ",asset_bundle/sounds/se/se_cancel.mp3,");
+  for (const int id : {2, 3, 5, 6, 7}) {
+    EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr(fmt::format("Sound {} is left out", id))));
+  }
   server.Next(ok).Status(500);
   server.Next(ok).Body("<html>");
   EXPECT_EQ(Download(true), DOWNLOAD_ERROR::None);
