@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "framework/ks_strings.h"
 
 namespace olvane::Extentions {
 
@@ -54,7 +55,7 @@ std::string CamelToSnake(std::string_view text) {
 bool IncludeEmoji(std::string_view text) { return TextElementCount(text) < Utf16Length(text); }
 
 std::string CurrentMaxGaugeText(std::int64_t current, std::int64_t max) {
-  return Format(current < 1 ? "[FF0000]{0}[-] / {1}" : "{0} / {1}", current, max);
+  return Format(current < 1 ? "[FF0000]{0}[-] / {1}" : KsStrings::UNIT_DIVIDE_COUNT_AND_MAX, current, max);
 }
 
 std::vector<std::string> GetStoryTexts(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "deck/deck_util.h"
+#include "framework/ks_strings.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
 #include "model/units/beast.h"
@@ -21,7 +22,7 @@ DEFINE_COMPONENT(OpenDeckBeastListItemCtrl, FIELDS(SkillTemplate));
 
 void OpenDeckBeastListCtrl::Init(const Rec<UserDeck>& deck, int maxBeastsNum, bool isSub) {
   const RecList<UserDeckBeast> all = isSub ? deck->UserSubBeasts() : deck->UserMainBeasts();
-  BeastsNumLabel->SetText(Format("{0} / {1}", all.size(), maxBeastsNum));
+  BeastsNumLabel->SetText(Format(KsStrings::UNIT_DIVIDE_COUNT_AND_MAX, all.size(), maxBeastsNum));
   const auto slots = Seq::Where(all, [](const auto& slot) { return DeckUtil::CanShow(slot); });
   const auto rank = [isSub](const auto& slot) {
     return std::tuple(!isSub && slot->Leader, slot->UserBeast()->Rarity, slot->AtkDfnSum());

@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
+#include "framework/ks_strings.h"
 #include "model/owned/user_card_skill.h"
 #include "model/units/card.h"
 #include "units/display/sphere_skill_item_ctrl.h"
@@ -23,7 +24,7 @@ DEFINE_COMPONENT(OpenDeckSphereListCtrl, FIELDS(ItemTemplate));
 DEFINE_COMPONENT(OpenDeckSphereListItemCtrl, FIELDS(CardItemTemplate, SkillTemplate));
 
 void OpenDeckSphereListCtrl::Init(const Rec<UserDeck>& deck, int maxSphereNum) {
-  SphereNumLabel->SetText(Format("{0} / {1}", deck->UserCards().size(), maxSphereNum));
+  SphereNumLabel->SetText(Format(KsStrings::UNIT_DIVIDE_COUNT_AND_MAX, deck->UserCards().size(), maxSphereNum));
   const auto slots = Seq::Where(deck->UserDeckCards(), [](const auto& slot) { return DeckUtil::CanShow(slot); });
   const auto rank = [](const auto& slot) {
     return std::tuple(slot->Leader, slot->UserCard()->Rarity, slot->AtkDfnSum());

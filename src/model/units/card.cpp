@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/ks_strings.h"
 #include "model/core/table.h"
 #include "model/units/card_illust.h"
 
@@ -23,9 +24,9 @@ RecList<Card> Card::PublishingCards() { return Where(&Card::IsPublishing); }
 
 std::string Card::KindDisplayName(KIND kind) {
   switch (kind) {
-    case KIND::Human: return "人";
-    case KIND::God: return "神";
-    case KIND::Daemon: return "魔";
+    case KIND::Human: return KsStrings::CARD_KIND_HUMAN;
+    case KIND::God: return KsStrings::CARD_KIND_GOD;
+    case KIND::Daemon: return KsStrings::CARD_KIND_DAEMON;
   }
   return {};
 }

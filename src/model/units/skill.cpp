@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/ks_strings.h"
 #include "model/core/table.h"
 #include "model/masters/publish_term.h"
 #include "model/units/skill_effect.h"
@@ -34,8 +35,8 @@ int Skill::DisplayKindSortDetail() const {
 }
 
 std::string Skill::DisplayKindLabel() const {
-  if (IsDisplayFront()) return "前衛";
-  return IsDisplayBack() ? "後衛" : "特性";
+  if (IsDisplayFront()) return KsStrings::SKILL_FRONT;
+  return IsDisplayBack() ? KsStrings::SKILL_BACK : KsStrings::SKILL_REACTIVE;
 }
 
 std::string Skill::SortKey(DISPLAY_KIND_SECONDSORT group) const {

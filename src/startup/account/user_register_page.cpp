@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "engine/controls/input.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/account/users_api.h"
 #include "net/api_common.h"
@@ -36,9 +37,9 @@ Routine UserRegisterPage::Init(Params param) {
 Routine UserRegisterPage::OnRegisterButtonClick() {
   const std::string name = Trim(input->Value());
   if (!checkSprite->Enabled()) {
-    KsDialogManager::ShowDialog("利用規約に同意していません");
+    KsDialogManager::ShowDialog(KsStrings::USER_REGISTER_NOT_CONFIRM);
   } else if (name.empty()) {
-    KsDialogManager::ShowDialog("プレイヤー名が空です");
+    KsDialogManager::ShowDialog(KsStrings::USER_REGISTER_EMPTY_CONTENT);
   } else if (!ApiCommon::HasError(co_await UsersApi::RegisterUser(name, ""))) {
     TutorialManager::Resume();
   }

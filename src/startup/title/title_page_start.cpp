@@ -1,6 +1,7 @@
 #include "assets/image_download_manager.h"
 #include "common/notifications/notification_manager.h"
 #include "engine/content/asset_bundle.h"
+#include "framework/ks_strings.h"
 #include "home/param_from_title.h"
 #include "model/account/init_api.h"
 #include "model/account/users_api.h"
@@ -25,7 +26,6 @@
 namespace olvane {
 namespace {
 
-constexpr char FIRST_CONTACT_FAILED[] = "初期通信に失敗しました。アプリを再起動してください";
 constexpr float PAUSE_BEFORE_HOME = 0.4f;
 
 }  // namespace
@@ -52,7 +52,7 @@ Routine TitlePage::StartAsNewPlayer() {
 Coroutine<bool> TitlePage::userRegister() {
   const Data answer = co_await UsersApi::TutorialStart2(UsersApi::OSType::And);
   if (ApiCommon::HasError(answer) || !answer["key"].HasValue()) {
-    KsDialogManager::ShowAlertDialog(FIRST_CONTACT_FAILED);
+    KsDialogManager::ShowAlertDialog(KsStrings::TITLE_CONNECTION_ERROR_MESSAGE);
     co_return false;
   }
   UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
@@ -92,7 +92,7 @@ Routine TitlePage::ConfirmTerms(Data answer) {
 Coroutine<bool> TitlePage::AssignInitialCard() {
   if (User::Me()->IsTutorialFinished() || User::TutorialUrOrb()) co_return true;
   if (!ApiCommon::HasError(co_await UsersApi::TutorialAssignInitialCard())) co_return true;
-  KsDialogManager::ShowAlertDialog(FIRST_CONTACT_FAILED);
+  KsDialogManager::ShowAlertDialog(KsStrings::TITLE_CONNECTION_ERROR_MESSAGE);
   co_return false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/component_class.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/units/card_limitbreak_skill.h"
 #include "model/units/skill.h"
 #include "shell/labels/custom_label.h"
@@ -19,11 +20,11 @@ constexpr float DECREASE_BG_WIDTH_INPOPUP = 40;
 // Null for an effect that raises no stat.
 const char* StatName(EFFECT_KIND kind) {
   switch (kind) {
-    case EFFECT_KIND::AssaultAtk: return "物攻";
-    case EFFECT_KIND::AssaultDfn: return "物防";
-    case EFFECT_KIND::MagicAtk: return "魔攻";
-    case EFFECT_KIND::MagicDfn: return "魔防";
-    case EFFECT_KIND::All: return "全能力";
+    case EFFECT_KIND::AssaultAtk: return KsStrings::STATUS_ASSAULT_ATK;
+    case EFFECT_KIND::AssaultDfn: return KsStrings::STATUS_ASSAULT_DFN;
+    case EFFECT_KIND::MagicAtk: return KsStrings::STATUS_MAGIC_ATK;
+    case EFFECT_KIND::MagicDfn: return KsStrings::STATUS_MAGIC_DFN;
+    case EFFECT_KIND::All: return KsStrings::STATUS_ALL;
     default: return nullptr;
   }
 }
@@ -36,7 +37,7 @@ void LimitBreakInfoCtrl::Init(const CardEffect& effect, bool learned, bool inPop
   if (effect.EffectKind() == EFFECT_KIND::GiveSkill) {
     ShowGivenSkill(effect.GiveSkill);
   } else if (effect.EffectKind() == EFFECT_KIND::MaxSkillup) {
-    kindLabel->SetText("スキル");
+    kindLabel->SetText(KsStrings::SKILL);
     descriptionLabel->SetText(Format("{0}+{1}", "スキルLv上限", effect.Value()));
   } else {
     ShowStatEffect(effect);
@@ -49,7 +50,7 @@ void LimitBreakInfoCtrl::Init(const BeastEffect& effect, bool learned, bool inPo
   if (effect.EffectKind() == EFFECT_KIND::GiveSkill) {
     bgSprite->SetSprite("bg_heart");
     kindBgSprite->SetSprite(isSubBeast ? "band_sub" : "band_heart");
-    kindLabel->SetText(isSubBeast ? "サブドラ" : "ドラブレ");
+    kindLabel->SetText(isSubBeast ? KsStrings::SUBBREAK_SHORT : KsStrings::HEART_SHORT);
     descriptionLabel->SetText(isSubBeast ? "サブドラブレ進化" : "ドラゴンブレイク進化");
   } else {
     ShowStatEffect(effect);

@@ -12,6 +12,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "model/items/item.h"
 #include "model/items/user_item.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -244,7 +245,7 @@ void ListItemSkillCtrl::InitCardList() {
       continue;
     }
     holders.push_back(card->Label);
-    titles.push_back("スキルLv.");
+    titles.push_back(KsStrings::SKILL_LVEL);
     levels.push_back(HolderLevelText(*owned));
     maxLevel = std::max(maxLevel, owned->Level);
   }

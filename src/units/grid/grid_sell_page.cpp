@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
 #include "model/owned/user_beast.h"
@@ -65,7 +66,8 @@ void GridSellPage::OnClickDecide() {
   PowerupConfirmPopup::Open({
       .IsBeast = _isBeastSell,
       .Type = PowerupConfirmPopup::CautionType::Sell,
-      .ConfirmTexts = {Format("選択された{0}を全て売却します。", _isBeastSell ? "ドラゴン" : "オーブ")},
+      .ConfirmTexts = {Format("選択された{0}を全て売却します。",
+                              _isBeastSell ? KsStrings::DRAGON_TEXT : KsStrings::CARD_TEXT)},
       .FeedUnits = Selected(),
       .onClickDecide = Bind(this, &GridSellPage::OnSellCards),
   });

@@ -5,6 +5,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/owned/iuser_unit.h"
 #include "model/preferences/setting_growth.h"
 #include "shell/popups/popup_manager.h"
@@ -63,7 +64,7 @@ void PowerupConfirmPopup::Init(Params param) {
 
 void PowerupConfirmPopup::initLabel() {
   const bool isSale = cautionData.IsSellFeed();
-  const std::string_view unit = cautionData.IsBeast ? "ドラゴン" : "オーブ";
+  const std::string_view unit = cautionData.IsBeast ? KsStrings::DRAGON_TEXT : KsStrings::CARD_TEXT;
   overRareText->SetText(fmt::format("{0}に{1}以上のレアリティが含まれています。", isSale ? "売却候補" : "強化素材",
                                     cautionData.IsBeast ? "SR" : "R"));
   cautionTextTop->SetText(fmt::format("{}", fmt::join(cautionData.ConfirmTexts, "\n")));
