@@ -106,8 +106,22 @@ TEST_F(WorldTables, HoldsEnoughToPlay) {
       EXPECT_TRUE(server[units].Find(origin)) << units << unit.Id();
       EXPECT_TRUE(unit[next].IsNull() || server[units].Find(unit[next])) << units << unit.Id();
       EXPECT_GE(countOf(units, {{"evol_origin", origin}}), 2) << units << unit.Id() << " stands alone";
-      EXPECT_TRUE(IsJapanese(unit["label"].Text())) << units << unit.Id();
     }
+  }
+  // Orb lines bring skills (one of them, a feed, none), and every dragon line a break.
+  const auto linesWith = [&](const char* units, const char* links, const char* unitColumn) {
+    std::set<std::int64_t> lines;
+    for (const server::Row& link : server[links].All()) {
+      if (const server::Row* unit = server[units].Find(link[unitColumn])) lines.insert((*unit)["evol_origin"].Int());
+    }
+    return lines;
+  };
+  const std::set<std::int64_t> orbLines = linesWith("cards", "card_skills", "card_id");
+  std::set<std::int64_t> dragonLines = linesWith("beasts", "beast_hearts", "beast_id");
+  dragonLines.merge(linesWith("beasts", "beast_subbreaks", "beast_id"));
+  EXPECT_GE(std::ssize(orbLines), distinct("cards", "evol_origin") - 1);
+  for (const server::Row& dragon : server["beasts"].All()) {
+    EXPECT_TRUE(dragonLines.contains(dragon["evol_origin"].Int())) << dragon.Id();
   }
   EXPECT_GE(distinct("card_skills", "skill_id"), 20);
   EXPECT_GE(distinct("card_limitbreak_patterns", "step"), 3);
@@ -119,14 +133,19 @@ TEST_F(WorldTables, HoldsEnoughToPlay) {
   EXPECT_GE(countOf("slimes"), 10);
   EXPECT_GE(countOf("missions") + countOf("general_missions") + countOf("season_missions"), 10);
 
+  for (const char* named : {"cards", "beasts", "skills", "hearts", "subbreaks", "boosts", "items", "slimes", "missions",
+                            "general_missions", "titles", "users", "guilds"}) {
+    for (const server::Row& row : server[named].All()) {
+      EXPECT_TRUE(IsJapanese(row["label"].Text())) << named << row.Id();
+    }
+  }
+
   EXPECT_EQ(countOf("users"), 30);
   EXPECT_EQ(countOf("guilds"), 10);
   for (const server::Row& guild : server["guilds"].All()) {
     EXPECT_GT(countOf("guild_users", {{"guild_id", guild.Id()}}), 0) << guild.Id();
-    EXPECT_TRUE(IsJapanese(guild["label"].Text())) << guild.Id();
   }
   for (server::Id user = 1; user <= 30; ++user) {
-    EXPECT_TRUE(IsJapanese(server["users"].At(user)["label"].Text())) << user;
     EXPECT_EQ(countOf("guild_users", {{"user_id", user}}), 1) << user;
     const server::Row* deck = server["user_decks"].FindBy({{"user_id", user}, {"used", true}});
     ASSERT_TRUE(deck) << user;
