@@ -3,6 +3,7 @@
 #include "model/account/init_api.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
+#include "model/capture/capture_api.h"
 #include "model/decks/deck_hearts_api.h"
 #include "model/decks/deck_skills_api.h"
 #include "model/decks/decks_api.h"
@@ -71,6 +72,8 @@ TEST_F(ApiForms, GachaAndStore) {
       {GachaApi::lots({{"skipped", "True"}, {"gacha_id", "7"}}), "gachas/lots?skipped=True&gacha_id=7"},
       {DuelGachaAPI::Attack(true), "gachas/duel_attack?with_duel_break=1"},
       {DuelGachaAPI::Magic(false), "gachas/duel_magic?with_duel_break=0"},
+      {DuelGachaAPI::Restart(), "gachas/duel_restart"},
+      {CaptureApi::AppearRare(), "capture/appear_rare"},
       {PurchasesApi::Verify("{}", "t1"),
        "purchases/verify?receipt={}&transaction_id=t1&client_ios_purchase_lib=olvane_billing"},
       {NotificationSettingApi::Set(NotificationSetting::KIND::TreasureBox, false),
@@ -99,7 +102,10 @@ TEST_F(ApiForms, RegionBattleAndTournament) {
       {Region::GuildMessage("やあ", none, none, 20), "guild_region_battle/guild_message?text=やあ&limit=20"},
       {Region::RegionHistory("2024-06-04", 3),
        "guild_region_battle/region_history?date=2024-06-04&guild_battle_schedule_id=3"},
+      {Region::DecideAttack(5), "guild_region_battle/decide_attack?region_id=5"},
+      {Region::FeaturedGuilds(), "guild_region_battle/featured_guilds"},
       {TournamentBattle::GuildTournamentBattleApi::PostBet({9, 4}), "tournament/bet?guild_ids[]=9&guild_ids[]=4"},
+      {TournamentBattle::GuildTournamentBattleApi::Qualifying(), "tournament/qualifying"},
   });
 }
 
@@ -133,7 +139,13 @@ TEST_F(ApiForms, ScoutRaidAndDragonBattle) {
       {RaidApi::Entry(9, {{1, 2}, {3}, {4}, 500}),
        "raid_event/entry?raid_battle_id=9&user_card_ids[]=1&user_card_ids[]=2&user_beast_ids[]=3"
        "&sub_user_beast_ids[]=4&reference_atk_dfn_sum=500"},
+      {RaidApi::Summon({{1}, {}, {3}, 500}),
+       "raid_event/summon?user_card_ids[]=1&sub_user_beast_ids[]=3&reference_atk_dfn_sum=500"},
       {RaidApi::SendSupport(9, 101), "raid_event/rescue_request?raid_battle_id=9&rescue_type=101"},
+      {RaidApi::BattleResult(9, LoadingType::None), "raid_event/result?raid_battle_id=9"},
+      {RaidApi::GetDefeatedList(), "raid_event/defeated_list"},
+      {DragonBattleApi::SeekDragon(3), "dragon_battles/seek_dragon?map_id=3"},
+      {DragonBattleApi::ActiveDragons(3), "dragon_battles/active_dragons?map_id=3"},
       {DragonBattleApi::AttackDragon("a+b="), "dragon_battles/attack_dragon?encrypted_token=a+b=&api_version=2"},
       {DragonBattleApi::RaiseDropRate(3, 2), "dragon_battles/raise_drop_rate?dragon_id=3&up_count=2&api_version=2"},
       {DragonBattleApi::ActivateAutoRaiseDropRate(false), "dragon_battles/activate_auto_raise_drop_rate?active=0"},
