@@ -129,7 +129,7 @@ Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
   co_await field->InitHeroAndBg();
   newsButton->Init();
   if (!hasLoginRewards && answer[PARAM_KEY_GUILD_BATTLE_REWARDS].Length() > 0) {
-    showGuildBattleRewards(answer);
+    guildBattleRewards = showGuildBattleRewards(answer);
   } else {
     field->PlayHeroWalkAround();
   }

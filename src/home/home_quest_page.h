@@ -165,6 +165,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
 
   Ref<HomeQuestCtrl> field;
   std::vector<Ref<HomeQuestComponentBase>> components;
+  // The box of a finished guild battle, which the notices wait for.
+  Routine guildBattleRewards;
   // Of the prototype, while its `BeforeInit` runs.
   std::vector<std::shared_ptr<IAssets>> UnloadAssetsOnError;
   bool initialized = false;

@@ -164,6 +164,8 @@ Routine HomeQuestPage::ShowEventStory() {
 }
 
 Routine HomeQuestPage::ShowHomeInfoPopups(RecList<Banner> landingPages) {
+  // One thing at a time: a notice would open under the box's rewards.
+  while (guildBattleRewards.IsRunning()) co_await NextFrame();
   std::vector<int> shownIds = Home::DisplayedHomeInfoIds();
   const RecList<Banner> banners = Seq::Concat(landingPages, Banner::FindByKind(Banner::KIND::HomeNews));
   for (const Rec<Banner>& banner : Seq::OrderByDescending(banners, &Banner::Weight)) {

@@ -12,6 +12,8 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/sound/bgm_names.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/story_steps.h"
 #include "tests/support/test_device.h"
@@ -212,6 +214,15 @@ TEST_F(HomeFieldJourney, TheHeroStrikesATreasureBoxAndNoSlime) {
   player.WaitFor([&] { return !opening.IsRunning(); });
   EXPECT_EQ(Slimes().size(), 1u);
   EXPECT_FALSE(Field()->IsUIActionBlock());
+}
+
+TEST_F(HomeFieldJourney, TheEveningHasItsOwnLightAndMusic) {
+  SkipTime(TimeSpan(0, 7, 0, 0));
+  EnterWith({1, 2, 3, 1, 2});
+  player.Shot("field/evening", 1);
+  EXPECT_EQ(AudioManager::CurrenBGMName(), BgmNames::HomeEvening);
+  Defeat(Slimes().at(0));
+  player.Shot("field/evening_hunt", 0.3f);
 }
 
 TEST_F(HomeFieldJourney, SlimesComeByThemselvesUpToTheCapAtAnyHour) {

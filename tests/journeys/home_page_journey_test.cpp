@@ -42,11 +42,18 @@ class HomePageJourney : public JourneyTest {
 class BusyHomeJourney : public HomePageJourney {
  protected:
   BusyHomeJourney() : HomePageJourney("busy_home") {}
+
+  // The notices wait until the box of the guild battle has been opened.
+  Player& EnterToTheBox() {
+    player.Tap("startButton");
+    return WaitForPage("Page/HomeQuestPage");
+  }
 };
 
 TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
-  StartGame();
-  player.Sees("タップして閉じる").Shot("home/battle_rewards", 1.5f).TapAt({360, 640}).DoesNotSee("タップして閉じる");
+  EnterToTheBox().Sees("タップして閉じる").Shot("home/battle_rewards", 1.5f);
+  EXPECT_FALSE(player.CanSee("ラストスパート！"));
+  player.TapAt({360, 640}).DoesNotSee("タップして閉じる");
   player.Sees("ラストスパート！").Sees("あと 47:59").Shot("home/info_link").Tap("閉じる");
   player.DoesNotSee("ラストスパート！").Shot("home/info_plain").Tap("閉じる");
   player.Sees("星まつりガチャが").Shot("home/recommend_balloon");
@@ -68,7 +75,7 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
 TEST_F(BusyHomeJourney, ANoticeWhoseLinkStaysAtHomeDoesNotHoldUpTheEntry) {
   for (server::Row& notice : server["native_landing_pages"].Where({}))
     notice.Set({{"page_name", "popup_slime_powder"}, {"link_url", ""}});
-  StartGame().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640}).DoesNotSee("タップして閉じる");
+  EnterToTheBox().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640}).DoesNotSee("タップして閉じる");
   player.Sees("ラストスパート！").Tap("くわしく見る").DoesNotSee("ラストスパート！").Tap("閉じる");
   WaitUntilFree();
 }

@@ -100,6 +100,18 @@ TEST_F(HomeSlimesJourney, ARewardSlimeGivesItsItemAndFreesTheScreenEvenWithoutOn
   WaitUntilFree();
   EXPECT_FALSE(BlockManager::IsBlock());
   EXPECT_FALSE(HuntedTokens::RewardSlime());
+
+  // A token that the server no longer holds brings no reward at all.
+  server["user_reward_slime_modes"].First()["token"] = 79;
+  HomeApi::RecoverAp(0);
+  player.WaitFor([] { return !Slimes().empty(); }).Wait(5);
+  server["user_reward_slime_modes"].First()["token"] = 80;
+  Defeat(Slimes().at(0));
+  WaitForSendings(3);
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("reward_slime_token"), "79");
+  WaitUntilFree();
+  EXPECT_FALSE(BlockManager::IsBlock());
+  EXPECT_FALSE(HuntedTokens::RewardSlime());
 }
 
 TEST_F(HomeSlimesJourney, ARewardSlimeHuntedDuringALevelUpPaysAfterOneCelebration) {
@@ -140,7 +152,14 @@ TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) 
   reward("item_id", 41, 1200);
   for (const int id : {11, 11, 21, 31, 51, 81, 91, 101, 102, 103, 111}) reward("item_id", id, 50);
 
-  StartGame().Sees("x50").TapAt({360, 300}).Wait(2).Sees("1200").Sees("100").Shot("slimes/treasure");
+  player.Tap("startButton");
+  WaitForPage("Page/HomeQuestPage")
+      .Sees("x50")
+      .TapAt({360, 300})
+      .Wait(2)
+      .Sees("1200")
+      .Sees("100")
+      .Shot("slimes/treasure");
   EXPECT_EQ(World::FindComponent<TreasureGetItemCtrl>()->ItemCount(), 8);
   player.TapAt({360, 300}).DoesNotSee("x50");
   WaitUntilFree();

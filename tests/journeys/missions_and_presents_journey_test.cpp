@@ -117,6 +117,20 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   player.Tap("受け取り履歴").Sees("メンテナンスのお詫びです。").DoesNotSee("一括受け取り").Shot("presents/history");
   player.Tap("プレゼント").Sees("プレゼントはありません。").DoesNotSee("btn_go_unit");
   EXPECT_EQ(server.Count("my/presents"), 2);
+
+  // A received present whose date the server did not keep.
+  const server::Row undated{{"id", 500},
+                            {"user_id", 1},
+                            {"item_id", 31},
+                            {"amount", 3},
+                            {"created_at", TestServer::START - server::kDay},
+                            {"reason", "日付のない記録です。"}};
+  server.Next("my/present_logs")
+      .Add({{"presents",
+             server::Row{
+                 {"list", server::List{undated}}, {"total_pages", 1}, {"total_count", 1}, {"current_page", 1}}}});
+  player.Tap("受け取り履歴").Tap("アイテム").Sees("日付のない記録です。");
+  EXPECT_FALSE(player.CanSee("06/11 10:00"));
 }
 
 TEST_F(PresentJourney, AReceivedUnitLeadsToTheUnitMenu) {
