@@ -58,6 +58,11 @@ TEST_F(UserAllowances, LevelProgressCountsUnsentExperience) {
   EXPECT_EQ(User::Me()->ExpProgressValue(), 0.4f);
   Setting::Home::SetSavedExp(500);
   EXPECT_EQ(User::Me()->ExpProgressValue(), 1);
+  // A level whose two ends coincide is full once anything is gained.
+  LoadTable("users", {{"id", "exp", "prev_level_exp", "next_level_exp"}, {1, 100, 100, 100}});
+  EXPECT_EQ(User::Me()->ExpProgressValue(), 1);
+  Setting::Home::SetSavedExp(0);
+  EXPECT_EQ(User::Me()->ExpProgressValue(), 0);
 }
 
 TEST_F(UserAllowances, FreePowderComesBackWithTheGameDay) {

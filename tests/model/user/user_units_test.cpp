@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "model/decks/user_deck.h"
 #include "model/user/user.h"
 #include "tests/support/shorthands.h"
@@ -108,6 +110,13 @@ TEST_F(UserUnits, TheLeadersRateIsASinglePrecisionProduct) {
   LoadTable("user_cards", {{"id", "user_id", "card_id", "assault_atk"}, {1, 1, 10, 15}});
   LoadTable("user_beasts", {{"id", "user_id", "beast_id", "assault_atk"}, {1, 1, 1, 5}});
   EXPECT_EQ(Me()->IdealDeckMaxPower(), 23);
+}
+
+TEST_F(UserUnits, ARateThatIsNoNumberCountsTheLeadersAsNothing) {
+  LoadTable("global_settings", {{"id", "leader_increase_rate"}, {1, std::numeric_limits<double>::quiet_NaN()}});
+  EXPECT_EQ(Me()->IdealDeckMaxPower(), 0 - 1400 + 1500 + 600 + 50);
+  EXPECT_EQ(Me()->UsedDeck()->LeaderCard()->AssaultAtk(), 0);
+  EXPECT_EQ(Me()->UsedDeck()->LeaderBeast()->AssaultAtk(), 0);
 }
 
 TEST_F(UserUnits, FriendBonusesAndTutorialPicks) {
