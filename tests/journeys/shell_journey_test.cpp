@@ -136,6 +136,7 @@ TEST_F(ShellPlayJourney, ComingBackSendsTheHuntsGainsOnlyFromHome) {
 
   player.Minimize().Restore();
   WaitForSendings(2);
+  player.Shot("shell/journey_resumed");
   EXPECT_EQ(server.Last(GET_ITEMS).Field("slime_p"), "1");
   EXPECT_EQ(server.Last(GET_ITEMS).Field("penny"), std::to_string(penny));
   EXPECT_EQ(Home::SavedSlimeHuntCount(), 0);
