@@ -165,6 +165,21 @@ TEST_F(ApiForms, NoTwoRaidAttacksAreAlike) {
   EXPECT_EQ(tokens.size(), 2u);
 }
 
+TEST_F(ApiForms, NoTwoKingActionsAreAlike) {
+  server.Always("guild_battles/action_king").Replace({{"_now", TestServer::START}});
+  std::set<std::string> tokens;
+  for (int i = 0; i < 2; ++i) {
+    Await(GuildBattlesApi::ActionForGuildBattleEventKing(Skill::KIND::Magic, 7, GuildBattleKing::BATTLE_PHASE::Meteor));
+    const auto sent = server.Last("guild_battles/action_king");
+    EXPECT_EQ(sent.Field("kind"), "Magic");
+    EXPECT_EQ(sent.Field("phase"), "Meteor");
+    const float token = std::stof(sent.Field("dummy_param_token"));
+    EXPECT_TRUE(token >= 0 && token <= 1) << token;
+    tokens.insert(sent.Field("dummy_param_token"));
+  }
+  EXPECT_EQ(tokens.size(), 2u);
+}
+
 TEST_F(ApiForms, Account) {
   ExpectForms({
       {InitApi::RestoreAndroid("me", 0, "答"),
