@@ -133,6 +133,8 @@ class DesktopWindow : public Window {
 
   std::string ClipboardText() const override { return SdlText(SDL_GetClipboardText()).get(); }
   void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+  bool IsFullScreen() const override { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN; }
+  void LeaveFullScreen() override { SDL_SetWindowFullscreen(window.get(), 0); }
 
   void StartTextInput(PixelRect field) override {
     const auto toPoints = [density = Density()](int pixels) { return static_cast<int>(pixels / density); };

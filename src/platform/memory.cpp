@@ -12,6 +12,8 @@ void ReturnLargeBlocksWhenFreed() {
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
+void ReturnFreedMemory() { malloc_trim(0); }
+
 void PreferHugePages(void* block, std::size_t size) {
   constexpr std::size_t HUGE_PAGE = 2 << 20;
   if (std::align(HUGE_PAGE, HUGE_PAGE, block, size)) madvise(block, size - size % HUGE_PAGE, MADV_HUGEPAGE);

@@ -20,10 +20,14 @@ class OffscreenWindow : public Window {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void StartTextInput(PixelRect) override { takesText = true; }
   void StopTextInput() override { takesText = false; }
+  bool IsFullScreen() const override { return fullScreen; }
+  void LeaveFullScreen() override { fullScreen = false; }
 
   void Post(WindowEvent event) { events.push_back(std::move(event)); }
   void Resize(PixelSize newSize) { size = newSize; }
   bool TakesText() const { return takesText; }
+  // As the window manager would.
+  void EnterFullScreen() { fullScreen = true; }
   // The frame last presented.
   const Bitmap& Frame() const { return frame; }
   // Makes the folder if need be.
@@ -34,6 +38,7 @@ class OffscreenWindow : public Window {
   std::deque<WindowEvent> events;
   std::string clipboard;
   bool takesText = false;
+  bool fullScreen = false;
   Bitmap frame;
 };
 

@@ -52,6 +52,10 @@ class Window {
   // Turns on Text and Composition events; the input method opens its candidates beside `field`. Call again to move it.
   virtual void StartTextInput(PixelRect field) = 0;
   virtual void StopTextInput() = 0;
+
+  // The window manager may make the window cover the display; the game then asks for its window back.
+  virtual bool IsFullScreen() const = 0;
+  virtual void LeaveFullScreen() = 0;
 };
 
 // A resizable window of the given size, or smaller if the display is. Throws std::runtime_error with one line for the

@@ -2,6 +2,10 @@
 
 #include "engine/scene/callback.h"
 
+namespace olvane {
+class Window;
+}
+
 // What happens to the app as a whole. Subscribe with `Add(this, handler)`.
 namespace olvane::AppEvents {
 
@@ -17,7 +21,12 @@ bool IsPaused();
 void RequestQuit();
 bool IsQuitRequested();
 
+// The game plays in a window: the window manager may make it cover the display, and the game may leave that again.
+bool IsFullScreen();
+void LeaveFullScreen();
+
 // For the engine.
 void SetPaused(bool paused);
+void Attach(Window* window);
 
 }  // namespace olvane::AppEvents

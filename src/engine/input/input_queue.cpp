@@ -8,8 +8,15 @@
 
 namespace olvane {
 
-InputQueue::InputQueue(Window& window) : window(window) { Keyboard::Attach(&window); }
-InputQueue::~InputQueue() { Keyboard::Attach(nullptr); }
+InputQueue::InputQueue(Window& window) : window(window) {
+  Keyboard::Attach(&window);
+  AppEvents::Attach(&window);
+}
+
+InputQueue::~InputQueue() {
+  Keyboard::Attach(nullptr);
+  AppEvents::Attach(nullptr);
+}
 
 void InputQueue::Dispatch() {
   Touches::BeginFrame();
