@@ -1,5 +1,6 @@
 #include <set>
 
+#include "framework/times.h"
 #include "model/account/init_api.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
@@ -12,6 +13,7 @@
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
 #include "model/home/home_api.h"
+#include "model/home/quests_api.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/notifications/notification_setting_api.h"
 #include "model/owned/beasts_api.h"
@@ -22,7 +24,9 @@
 #include "model/scout/scout_api.h"
 #include "model/store/purchases_api.h"
 #include "model/tournament/guild_tournament_battle_api.h"
+#include "platform/analytics.h"
 #include "platform/crypto.h"
+#include "platform/files.h"
 #include "tests/support/road_test.h"
 #include "tests/support/tables.h"
 
@@ -88,8 +92,12 @@ TEST_F(ApiForms, Home) {
        "home/get_items?exp=1&gachap=2&penny=3&slime_p=4&capture_p=0&reward_slime_token=5"
        "&red_orb=0&yellow_orb=0&green_orb=6&blue_orb=0"},
       {HomeApi::AcceptDailyMissionReward(), "home/accept_mission_rewards?term_kind=0"},
+      {HomeApi::AcceptWeeklyMissionReward(), "home/accept_mission_rewards?term_kind=1"},
       {HomeApi::AcceptSeasonMissionReward(), "home/accept_mission_rewards"},
       {HomeApi::BannerTracker({"id", "7", "odd"}), "campaign/banner_tracker?id=7"},
+      {HomeApi::BannerTracker({}), "campaign/banner_tracker"},
+      {HomeApi::UsePowder(21, 1), "home/use_powder?item_id=21&amount=1"},
+      {QuestsApi::Step(3), "quests/step?area_id=3"},
   });
 }
 
@@ -130,12 +138,37 @@ TEST_F(ApiForms, Guilds) {
       {MyGuildsApi::Message("やあ", none, none, none), "my_guilds/message?text=やあ"},
       {MyGuildsApi::RegisterDailyWantBack(1, false, 3), "my_guilds/register_daily_want_back?at=1&want_back=0&number=3"},
       {MyGuildsApi::DeleteRegistMyGuild(), "my_guilds/hide_guild"},
+      {MyGuildsApi::MemberRank(2, 5), "my_guilds/member_rank?days=2&guild_battle_schedule_id=5"},
+      {MyGuildsApi::GuildMessages(none, 30), "my_guilds/guild_messages?limit=30"},
   });
+}
+
+TEST_F(ApiForms, TheFirstGuildTalkOfEachCalendarDayIsReported) {
+  SignIn();
+  AttributionService::Current().Start({});
+  server.Always("my_guilds/message").Replace({});
+  const auto reports = [] {
+    const std::string log = ReadAllBytes(AnalyticsLogFile());
+    int count = 0;
+    for (std::size_t at = log.find("u8rgcx"); at != std::string::npos; at = log.find("u8rgcx", at + 1)) ++count;
+    return count;
+  };
+  const std::pair<DateTime, int> talks[] = {{DateTime(2024, 6, 30, 23, 0), 1},
+                                            {DateTime(2024, 6, 30, 23, 59), 1},
+                                            {DateTime(2024, 7, 1, 0, 1), 2},
+                                            {DateTime(2024, 7, 1, 22, 0), 2},
+                                            {DateTime(2025, 7, 1, 8, 0), 3}};
+  for (const auto& [at, reported] : talks) {
+    Times::SetServerTime(at);
+    Await(MyGuildsApi::Message("やあ", none, none, none));
+    EXPECT_EQ(reports(), reported) << at.ToString();
+  }
 }
 
 TEST_F(ApiForms, ScoutRaidAndDragonBattle) {
   ExpectForms({
       {ScoutApi::Scout(7, ScoutApi::ScoutKind::Best), "scout/scout?user_scout_card_id=7&kind=2"},
+      {ScoutApi::RecoverSp(2), "scout/recover_sp?amount=2"},
       {RaidApi::Entry(9, {{1, 2}, {3}, {4}, 500}),
        "raid_event/entry?raid_battle_id=9&user_card_ids[]=1&user_card_ids[]=2&user_beast_ids[]=3"
        "&sub_user_beast_ids[]=4&reference_atk_dfn_sum=500"},
