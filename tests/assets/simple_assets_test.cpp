@@ -54,12 +54,20 @@ TEST_F(AssetSets, ATemplateKeepsItsPicturesClipsAndPartsAfterDisposal) {
   EXPECT_EQ(server.Count("*"), 1);
 }
 
-TEST_F(AssetSets, ABundleWithADamagedEntryIsNotKept) {
-  std::string garbled = Zip({{"Field.xml", "<Object/>"}});
+TEST_F(AssetSets, ABundleThatIsMissingCutOrDamagedIsNotKept) {
+  const std::string whole = Zip({{"Field.xml", "<Object/>"}});
+  std::string garbled = whole;
   garbled[garbled.find("<Object")] = '?';
-  server.Always("*").Body(garbled);
-  EXPECT_FALSE(Load(false));
+  using server::Fault;
+  for (const Fault& fault : {Fault().Status(404), Fault().Body("<html>"), Fault().Body(whole).Cut(),
+                             Fault().Body(whole.substr(0, whole.size() / 2)), Fault().Body(garbled)}) {
+    server.Next("*") = fault;
+    EXPECT_FALSE(Load(false));
+    EXPECT_FALSE(AssetsFactory::IsCached(BundleAsset::Find(1)));
+  }
   EXPECT_TRUE(screens.events.empty());
+
+  server.Always("*").Body(garbled);
   EXPECT_FALSE(Load());
   EXPECT_EQ(screens.events.size(), 1u);
   EXPECT_FALSE(AssetsFactory::IsCached(BundleAsset::Find(1)));
