@@ -54,6 +54,20 @@ TEST_F(HomeApiTest, SomePathsGoWithoutAnyFormOrSignature) {
   }
 }
 
+TEST_F(HomeApiTest, SendingGainsAlertsALostConnectionOnlyWithBothSlimeTokens) {
+  SignIn();
+  const struct {
+    std::optional<int> rewardToken, lotteryToken;
+    bool alerts;
+  } cases[] = {{{}, {}, false}, {5, {}, false}, {{}, 6, false}, {5, 6, true}};
+  for (const auto& one : cases) {
+    screens.events.clear();
+    server.Next("home/get_items").Drop();
+    Await(HomeApi::GetItems({.rewardSlimeToken = one.rewardToken, .lotterySlimeToken = one.lotteryToken}));
+    EXPECT_EQ(!screens.events.empty(), one.alerts) << testing::PrintToString(screens.events);
+  }
+}
+
 TEST_F(HomeApiTest, TheWorldHasWhatTheFieldNeeds) {
   EXPECT_THAT(UnknownTablesAndColumns(SignIn()["_reloads"]), testing::IsEmpty());
   for (const Item::Types type : EnumValues<Item::Types>()) EXPECT_TRUE(Item::FindItem(type)->Icon.Any());
