@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/sequences.h"
+#include "framework/date_time_util.h"
 #include "framework/times.h"
 #include "model/guild/guild.h"
 #include "model/livebattle/enemy_guild_user.h"
@@ -137,6 +138,52 @@ TEST_F(LiveBattle, ADragonBreakWaitsAndThenActs) {
   live->GuildBattle->Status = live->GuildBattle->Status->With([](auto& status) { status.HeartReactionSecs = 1; });
   EXPECT_EQ(phaseAt(500), "acts");
   EXPECT_FALSE(live->AllyHeartForReactive());
+}
+
+TEST_F(LiveBattle, TheOpeningRushIsHeldBackOnlyInsideItsTerm) {
+  Enter(ENEMY_GUILD);
+  const DateTime start = Times::Now();
+  live->GuildBattle = live->GuildBattle->With([&](GuildBattle& battle) { battle.StartAt = start; });
+  Times::SetServerTime(start.AddSeconds(30));
+  EXPECT_FALSE(GuildDataManager::NeedWaitApiRequest());
+  EXPECT_EQ(GuildDataManager::WaitApiSecs(), 0);
+
+  LoadTable("global_settings",
+            {{"id", "guild_battle_initial_latency_term", "guild_battle_initial_latency_wait"}, {1, 60, 10}});
+  for (const auto& [seconds, waits] : {std::pair(-1, false), {0, false}, {1, true}, {59, true}, {60, false}}) {
+    Times::SetServerTime(start.AddSeconds(seconds));
+    EXPECT_EQ(GuildDataManager::NeedWaitApiRequest(), waits) << seconds;
+  }
+  for (int draw = 0; draw < 100; ++draw) {
+    const float wait = GuildDataManager::WaitApiSecs();
+    EXPECT_TRUE(wait >= 0 && wait <= 10) << wait;
+  }
+}
+
+TEST_F(LiveBattle, APointsAndTheHerosAttackCountOnlyWhatIsNew) {
+  Enter(ATLAS);
+  live->ActionPoint = 90;
+  live->UpdateAp(30, 100);
+  EXPECT_EQ(live->ActionPoint, 100);
+  live->UpdateAp(-200, 100);
+  EXPECT_EQ(live->ActionPoint, 0);
+
+  // An answer to a request that began before the last recovery lacks it.
+  live->GuildBattleKing = live->GuildBattleKing->With([](GuildBattleKing& king) { king.ApRecoverAmount = 7; });
+  live->UpdateLastApRecoverUnixTime(1000);
+  for (const auto* answer : {R"({"_beginning_of_request": 1000})", "{}", R"({"_beginning_of_request": 999})"}) {
+    live->RecoverApForEventKing(JsonData(answer));
+  }
+  EXPECT_EQ(live->ActionPoint, 7);
+
+  EXPECT_FALSE(live->CanSpecialEffect());
+  const DateTime shown = Times::Now();
+  live->UpdateLastSpecialInvokedUnixTime(DateTimeUtil::UnixTime(shown));
+  for (const auto [seconds, plays] : {std::pair(30, false), {31, true}}) {
+    live->GuildBattleKing =
+        live->GuildBattleKing->With([&](GuildBattleKing& king) { king.SpecialInvokedAt = shown.AddSeconds(seconds); });
+    EXPECT_EQ(live->CanSpecialEffect(), plays) << seconds;
+  }
 }
 
 TEST_F(LiveBattle, TheChatIsFollowedEvenWhenTheStartFails) {
