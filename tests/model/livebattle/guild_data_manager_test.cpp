@@ -6,6 +6,7 @@
 #include "framework/date_time_util.h"
 #include "framework/times.h"
 #include "model/guild/guild.h"
+#include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/talk_data_manager.h"
 #include "model/units/heart.h"
@@ -184,6 +185,35 @@ TEST_F(LiveBattle, APointsAndTheHerosAttackCountOnlyWhatIsNew) {
         live->GuildBattleKing->With([&](GuildBattleKing& king) { king.SpecialInvokedAt = shown.AddSeconds(seconds); });
     EXPECT_EQ(live->CanSpecialEffect(), plays) << seconds;
   }
+}
+
+TEST_F(LiveBattle, ABattlesRulesAreFixedOnceFound) {
+  Enter(ENEMY_GUILD);
+  const DateTime start = Times::Now();
+  live->GuildBattle = live->GuildBattle->With([&](GuildBattle& battle) { battle.StartAt = start; });
+  live->GuildBattleScheduleId = 2;
+  LoadTable("global_settings", {{"id", "always_magic_chain_start_at"}, {1, Cell(start.AddDays(1))}});
+  EXPECT_FALSE(live->GuildBattleSpecialRuleSchedule());
+
+  // Shorter dragon breaks, and everyone in front.
+  LoadTable("guild_battle_special_rules", {{"id", "kind"}, {1, 8}, {2, 4}});
+  LoadTable("guild_battle_special_rule_schedules", {{"id", "date", "guild_battle_schedule_id",
+                                                     "guild_battle_special_rule3_id", "guild_battle_special_rule7_id"},
+                                                    {1, Cell(start.Date()), 1, 1, 2},
+                                                    {2, Cell(start.Date().AddHours(23)), 2, 1, 2}});
+  EXPECT_EQ(live->GuildBattleSpecialRuleSchedule()->Id, 2);
+  EXPECT_EQ(live->SubDragonBrakeLimitTimeForEventSchedule(), 15);
+  EXPECT_TRUE(live->IsAllFront());
+  EXPECT_FALSE(live->IsMagicChainCombo() || live->IsExtendMagic());
+
+  LoadTable("guild_battle_special_rules", {{"id", "kind"}});
+  EXPECT_EQ(live->SubDragonBrakeLimitTimeForEventSchedule(), 15);
+  EXPECT_TRUE(live->IsAllFront());
+
+  LoadTable("global_settings", {{"id", "always_magic_chain_start_at"}, {1, Cell(start.AddDays(-1))}});
+  Enter(ENEMY_GUILD);
+  EXPECT_TRUE(live->IsMagicChainCombo() && live->IsExtendMagic());
+  EXPECT_EQ(live->SubDragonBrakeLimitTimeForEventSchedule(), 30);
 }
 
 TEST_F(LiveBattle, TheChatIsFollowedEvenWhenTheStartFails) {
