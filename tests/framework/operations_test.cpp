@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 
+#include "base/format.h"
 #include "framework/collections.h"
+#include "framework/ks_strings.h"
 #include "framework/sampling.h"
 #include "framework/text_operations.h"
 
@@ -86,6 +88,14 @@ TEST(TextOperationsTest, NamesAndNumbers) {
   EXPECT_FALSE(KsCommon::IncludeEmoji("がんばる"));
   EXPECT_TRUE(KsCommon::IncludeEmoji("竜🐉"));
   EXPECT_TRUE(KsCommon::IncludeEmoji("か\u3099"));
+}
+
+TEST(TextOperationsTest, SharedTextsFillTheirPlaceholders) {
+  EXPECT_EQ(Format(KsStrings::FAV_COUNT, 12, 50), "12/50");
+  EXPECT_EQ(Format(KsStrings::FAV_FOLLOWER_START, 4, 5, 9, 0), "4月05日09:00解放");
+  EXPECT_EQ(KsStrings::GACHA_EFFECT_EVOL_LABEL(2), std::string("成体"));
+  EXPECT_EQ(KsStrings::GACHA_EFFECT_EVOL_LABEL(3), KsStrings::GACHA_EFFECT_EVOL_LABEL(0));
+  EXPECT_EQ(KsStrings::GACHA_EFFECT_EVOL_LABEL(-1), std::string("完全体"));
 }
 
 TEST(TextOperationsTest, TheTypewriterKeepsLowerCaseColourTagsWhole) {
