@@ -79,13 +79,15 @@ TEST_F(ScoutModelTest, PointsClimbTheFixedRewardsAndThenTheLoop) {
 }
 
 TEST_F(ScoutModelTest, ScoutsOfOneOrbClimbItsOwnRewards) {
-  LoadTable("scout_cards", {{"id"}, {7}, {8}});
+  LoadTable("scout_cards", {{"id"}, {7}, {8}, {9}});
   LoadTable("scout_card_count_rewards", {{"id", "scout_card_id", "kind", "point"},
                                          {1, 7, 1, 1},
                                          {2, 7, 1, 5},
                                          {3, 7, 1, 10},
                                          {4, 7, 2, 5},
-                                         {5, 8, 2, 0}});
+                                         {5, 8, 2, 0},
+                                         {6, 9, 1, 1},
+                                         {7, 9, 2, 5}});
   const auto met = [](int scoutCardId, int count) {
     return Data::Map({{"scout_card_id", scoutCardId}, {"scout_count", count}}).As<UserScoutCard>();
   };
@@ -97,6 +99,10 @@ TEST_F(ScoutModelTest, ScoutsOfOneOrbClimbItsOwnRewards) {
     EXPECT_EQ(orb->NextRewardCount(), rung.needed);
     EXPECT_EQ(orb->PrevRewardCount(), rung.reachedAt);
   }
+  // Below the loop's own start the remainder is negative: its first round pays at 10.
+  EXPECT_EQ(IdOf(met(9, 3)->NextReward()), 7);
+  EXPECT_EQ(met(9, 3)->NextRewardCount(), 7);
+  EXPECT_EQ(met(9, 3)->PrevRewardCount(), 1);
   EXPECT_FALSE(met(8, 3)->GotReward()) << "a loop without an interval";
   EXPECT_EQ(met(99, 3)->NextRewardCount(), 0) << "an unknown orb";
 }
