@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/widgets/sprite.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -14,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Tab = POWERUP_CARD_TAB_STATE;
+constexpr char ORB_IN_DECK_ALERT[] = "デッキ編成中のオーブを素材とすることはできません。";
 
 class EvolutionJourney : public GrowthJourneyTest {
  protected:
@@ -99,6 +102,25 @@ TEST_F(EvolutionJourney, ARefusedEvolutionChangesNothing) {
   player.Tap("決定").DoesNotSee("進化させますか？").Wait(2).Back();
   player.WaitFor([] { return PageManager::IsCurrentPage(PowerupPage::TEMPLATE); }).Wait(2);
   EXPECT_EQ(BaseOn(Tab::Evol)->EvolStep, 2);
+}
+
+// The panels keep the records that the tab was built with; a lock set since then must still keep its orb.
+TEST_F(EvolutionJourney, AnOrbLockedOnTheTabIsNoFeedOfABulkEvolution) {
+  OpenTab(Tab::Evol, SELECT_TYPE::Evol, 3);
+  const Ids listed = Seq::Select(UserCard::Find(3)->EvolFeeds(), &UserCard::Id);
+  ASSERT_THAT(listed, ElementsAre(15, 16));
+  const auto lock = [&](int at) {
+    const Target details = Target("詳細").In(fmt::format("05_card_{:03}", at));
+    player.ScrollTo(details).Tap(details).Tap("ロックする").Sees("ロックしました。").Tap("閉じる");
+    player.DoesNotSee("ロックしました。").Tap("closeButton").DoesNotSee("LockOnButton");
+  };
+
+  lock(0);
+  player.ScrollTo("まとめて進化").Tap("まとめて進化").Sees("2000ギルが必要です。").Tap("やめる");
+  lock(1);
+  player.ScrollTo("まとめて進化").Tap("まとめて進化").Sees(ORB_IN_DECK_ALERT).Tap("閉じる");
+  EXPECT_EQ(server.Count("cards/evol_by_feeds"), 0);
+  EXPECT_TRUE(UserCard::Find(15)->IsLocked() && UserCard::Find(16)->IsLocked());
 }
 
 TEST_F(EvolutionJourney, ALimitBrokenDragonIsFedOnlyAfterATick) {

@@ -50,7 +50,13 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
   const Ids feeds = FeedIds();
   const int goldAfter = Gold() - UserCard::Find(20)->PowerupPenny * Seq::Count(feeds);
   player.Shot("growth/powerup_feeds").Tap("強化する").Shot("growth/powerup_confirm").Tap("決定");
+  WaitForPage("Page/PowerupEffectPage");
+  player.Shot("growth/powerup_result_feeds", 0.7f).Shot("growth/powerup_result_flash", 1.6f);
+  player.Shot("growth/powerup_result_gauges", 2);
   TapThroughResult();
+  const auto page = PageManager::GetCurrentPage()->Get<PowerupPage>();
+  EXPECT_EQ(page->TabState(), POWERUP_CARD_TAB_STATE::Powerup);
+  EXPECT_EQ(page->BaseOf(page->TabState())->Id, 20);
   EXPECT_EQ(server.Last("cards/powerup").Ints("feed_user_card_ids"), feeds);
   EXPECT_GT(PowerupPage::PowerupBaseCard()->Level, 1);
   EXPECT_THAT(UserCard::FindByIds(feeds), IsEmpty());
@@ -163,12 +169,28 @@ TEST_F(PowerupJourney, ACapItemAsksWhichOfSeveralSkillsToRaise) {
   EXPECT_NE(server.Last("cards/max_skillup_by_item").Int("skill_id"), 0);
 }
 
-TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFed) {
+// Neither a break nor a sub break: each growth still shows its result.
+TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFedRaisedAndLimitBroken) {
   server["user_beast_hearts"].EraseWhere({{"user_beast_id", 13}});
+  server["user_beast_hearts"].EraseWhere({{"user_beast_id", 1}});
   OpenTab<UserBeast>(13, {15, 16}).Tap("育成する");
   TapThroughResult();
   EXPECT_GT(UserBeast::Find(13)->Level, 1);
   EXPECT_FALSE(UserBeast::Find(15));
+
+  const int level = UserBeast::Find(13)->Level;
+  player.Tap("育成アイテム").Tap(Target("Button").Beside("竜の木の実")).Tap("決定");
+  TapThroughResult();
+  EXPECT_GT(UserBeast::Find(13)->Level, level);
+
+  using enum POWERUP_CARD_TAB_STATE;
+  OpenPage(PowerupPage::TEMPLATE, {{"tabState", BeastLimitBreak},
+                                   {"selectType", SELECT_TYPE::BeastLimitBreak},
+                                   {"selectUserCards", RecList<IUserUnit>{UserBeast::Find(1)}}});
+  player.Tap(Target("限界突破する").Nth(0)).Tap("演出をスキップする").Tap("決定");
+  player.Sees("限界突破結果").Shot("growth/limit_break_dragon_no_break").Tap("閉じる");
+  EXPECT_EQ(UserBeast::Find(1)->LimitbreakStep, 1);
+  EXPECT_FALSE(UserBeast::Find(1)->IsMainBeast());
 }
 
 TEST_F(PowerupJourney, TheAutomaticSettingsSurviveTheChoiceOfTheirOrb) {

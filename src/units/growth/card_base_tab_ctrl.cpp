@@ -32,6 +32,13 @@ Rec<UserCardSkill> FindSame(const RecList<UserCardSkill>& rows, const Rec<UserCa
 
 Params AsTable(const PowerupEffectParam& result) { return {{CardBaseTabCtrl::EFFECT_PARAM_KEY, result}}; }
 
+// Of the dragon's sub break or dragon break; none if it has neither.
+std::optional<int> BreakLevelOf(const UserBeast& dragon) {
+  if (dragon.IsSubBeast()) return dragon.UserBeastSubbreak()->Level;
+  if (dragon.IsMainBeast()) return dragon.UserBeastHeart()->Level;
+  return std::nullopt;
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(CardBaseTabCtrl, ACTIONS(OnClickSelectBase));
@@ -79,17 +86,13 @@ int CardBaseTabCtrl::PennyHeld() { return User::Me()->Amount(Item::Types::Penny)
 
 int CardBaseTabCtrl::MedalsHeld() { return User::Me()->Amount(Item::Types::Medal); }
 
-std::optional<int> CardBaseTabCtrl::BreakLevel() const {
-  const Rec<UserBeast> dragon = BaseUserBeast();
-  if (dragon->IsSubBeast()) return dragon->UserBeastSubbreak()->Level;
-  if (dragon->IsMainBeast()) return dragon->UserBeastHeart()->Level;
-  return std::nullopt;
-}
+std::optional<int> CardBaseTabCtrl::BreakLevel() const { return BreakLevelOf(*BaseUserBeast()); }
 
+// A dragon with neither break, before or after, gains nothing to show.
 std::optional<HeartUp> CardBaseTabCtrl::Heartup(std::optional<int> oldBreakLevel) const {
-  const std::optional<int> level = BreakLevel();
-  if (!level || !oldBreakLevel) return std::nullopt;
   const Rec<UserBeast> dragon = NewUserBeast();
+  const std::optional<int> level = dragon ? BreakLevelOf(*dragon) : std::nullopt;
+  if (!level || !oldBreakLevel) return std::nullopt;
   const int gain = *level - *oldBreakLevel;
   if (dragon->IsSubBeast()) return HeartUp{.UserBeastSubbreak = dragon->UserBeastSubbreak(), .LevelUp = gain};
   return HeartUp{.UserBeastHeart = dragon->UserBeastHeart(), .LevelUp = gain};
