@@ -3,6 +3,7 @@
 #include "base/sequences.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
+#include "model/units/card.h"
 #include "model/user/user.h"
 #include "server/units.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -87,6 +88,25 @@ TEST_F(UnitGridJourney, ARefusedSaleChangesNothing) {
   player.Tap(Cell(1)).Tap(Cell(3)).Tap("売却する").Tap("決定").Sees("売却できませんでした。").Tap("閉じる");
   EXPECT_THAT(Picked(), ElementsAre(37, 35));
   EXPECT_EQ(Listed(), listed);
+}
+
+TEST_F(UnitGridJourney, AnOrbWithoutItsPictureOrItsMasterStaysInTheList) {
+  server["cards"].At(11)["image_number"] = 99999;  // a picture that the server does not have
+  server["user_cards"].At(36)["card_id"] = 999;    // a master that this client lacks
+  const std::int64_t pictureless = server::GrantCard(server.World(), 1, 11).Id();
+  OpenOrbSale().WaitFor([] { return Listed().size() == 16; });
+  EXPECT_THAT(Seq::Take(Listed(), 4), ElementsAre(pictureless, 38, 37, 36));
+
+  player.Tap(Cell(3)).Tap(Cell(0)).Sees(Card::Find(11)->Label).Tap("detailButton");
+  player.Sees("ステータス").Shot("units/detail_without_picture").Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); }).Shot("units/sell_without_picture");
+  EXPECT_THAT(Picked(), ElementsAre(36, pictureless));
+
+  // The server knows no master of that number either, and refuses the orb.
+  player.Tap("売却する").Tap("決定").Sees("対象が見つかりませんでした。").Tap("閉じる").Tap(Cell(3));
+  player.Tap("売却する").Tap("決定").Sees("オーブを1体売却しました。").Tap("閉じる");
+  player.WaitFor([] { return !Listed().empty(); });
+  EXPECT_THAT(Seq::Take(Listed(), 3), ElementsAre(38, 37, 36));
 }
 
 TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
