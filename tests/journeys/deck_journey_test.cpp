@@ -145,9 +145,13 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   player.Tap("はずす");
   Alerts("オーブをデッキからはずしました。");
   Settle().Tap("変更");
+  const std::size_t requests = server.Paths().size();
   Pick(9).Tap("決定");
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::PINK));
-  Alerts("コストが足りません。").Tap("キャンセル");
+  Alerts("コストが足りません。");
+  EXPECT_EQ(server.Paths().size(), requests);
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/GridDeckCardPage"));
+  player.Tap("キャンセル");
   Settle().ScrollTo("デッキ1");
 }
 
@@ -164,6 +168,7 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost));
   player.Tap("決定");
   Settle();
+  EXPECT_EQ(server.Last("decks/update_leader_card").Int("user_card_id"), 2);
   EXPECT_EQ(Deck()->LeaderCard()->UserCardId, 2);
   EXPECT_EQ(Deck()->CardCostSum(), cost);
 

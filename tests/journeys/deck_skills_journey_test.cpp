@@ -116,11 +116,14 @@ TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
 }
 
 TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
-  OpenDeck().Tap("スキルから探す").Tap("検索条件").Tap("並び替え").Tap("消費APが大きい順").Shot("deck_skills/search");
+  OpenDeck().Tap("スキルから探す");
+  const std::size_t requests = server.Paths().size();
+  player.Tap("検索条件").Tap("並び替え").Tap("消費APが大きい順").Shot("deck_skills/search");
   player.Tap("検索").Shot("deck_skills/from_skill");
   EXPECT_GT(Listed().size(), 10);
   EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(Listed(), &Skill::Ap), std::greater()));
   player.Tap("検索条件").Sees("消費APが大きい順").Back().Wait(0.5f);
+  EXPECT_EQ(server.Paths().size(), requests);
 
   TapOn(101, "selectFromSkillButtons").Tap("00000_Unit").Tap("決定");
   Sent("decks/multi_add_card");
