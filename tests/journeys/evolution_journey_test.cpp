@@ -93,6 +93,7 @@ TEST_F(EvolutionJourney, ARefusedEvolutionChangesNothing) {
       .Tap("演出をスキップする")
       .Tap("決定")
       .Sees("ただいま進化できません。")
+      .Shot("growth/evol_refused")
       .Tap("閉じる")
       .Sees("進化させますか？");
   EXPECT_EQ(Gold(), gold);
@@ -202,7 +203,7 @@ TEST_F(EvolutionJourney, AwakeningRaisesTheCapWithTheItemsThatFit) {
   const int cap = BaseOn(Tab::Burst)->MaxLevel();
   player.Sees("小さな金の覚醒石").Shot("growth/burst").Tap("SelectAmountButton");
   player.Tap(Target("2").In("Prefab/Picker/PickerPopup")).Tap("使用する").Shot("growth/burst_confirm").Tap("決定");
-  TapThroughResult();
+  TapThroughResultSeeing("レベル上限", "growth/burst_result");
   EXPECT_EQ(server.Last("cards/burst").Int("item_id"), 304);
   EXPECT_EQ(BaseOn(Tab::Burst)->MaxLevel(), cap + 2 * 5);
   player.ScrollTo("金の覚醒石").DoesNotSee("小さな金の覚醒石");

@@ -85,7 +85,11 @@ TEST_F(PowerupJourney, OneGoldShortSendsNothingAndARefusalChangesNothing) {
   const auto price = server["user_cards"].At(11)["powerup_penny"].Int();
   auto& gold = server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"];
   gold = 2 * price - 1;
-  OpenTab<UserCard>(11, {28, 29}).Tap("強化する").Sees("所持ギルが足りません。").Tap("閉じる");
+  OpenTab<UserCard>(11, {28, 29})
+      .Tap("強化する")
+      .Sees("所持ギルが足りません。")
+      .Shot("growth/gold_short")
+      .Tap("閉じる");
   EXPECT_EQ(server.Count("cards/powerup"), 0);
 
   gold = 2 * price;
@@ -117,7 +121,9 @@ TEST_F(PowerupJourney, ItemsRaiseAnOrbsLevelAndItsSkillsCap) {
 TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
   OpenTab<UserBeast>(7, {8}).Shot("growth/dragon").Tap("育成アイテム").ScrollTo("成長の卵").Shot("growth/dragon_items");
   player.Tap(Target("SelectAmountButton").Beside("成長の卵")).Tap(Target("3").In("Prefab/Picker/PickerPopup"));
-  player.Tap(Target("Button").Beside("成長の卵")).Tap("決定");
+  player.Tap(Target("Button").Beside("成長の卵")).Shot("growth/dragon_use_item").Tap("決定");
+  WaitForPage("Page/PowerupEffectPage");
+  player.Sees("result_dragon_evol").Shot("growth/dragon_result_gauges", 0.5f);
   TapThroughResultSeeing("完全体に進化", "growth/dragon_result");
   EXPECT_EQ(UserBeast::Find(7)->EvolStep, 3);
   player.Sees("badge_evol").DoesNotSee("badge_evol_off");
