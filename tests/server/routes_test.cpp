@@ -47,5 +47,25 @@ TEST_F(RoutesTest, AGreetingEarnsPointsOnceADay) {
   EXPECT_TRUE(user["guild_user"]["guild"]["secret"].IsNull());
 }
 
+TEST_F(RoutesTest, AReceiptIsCreditedOnceHoweverOftenItComes) {
+  const Pairs receipt{{"receipt", R"({"orderId":"GPA.1","productId":"olvane.gem.5","purchaseState":0})"},
+                      {"transaction_id", "signature-1"},
+                      {"client_ios_purchase_lib", "olvane_billing"}};
+  const std::int64_t before = AmountOf(server.World(), 1, item::kJewel);
+  for (int sent = 0; sent < 2; ++sent) EXPECT_TRUE(client.Post("purchases/verify", receipt)["_errors"].IsNull());
+  EXPECT_EQ(AmountOf(server.World(), 1, item::kJewel), before + 5);
+  EXPECT_EQ(client.Post("purchases/transactions")["transaction_ids"].Items().size(), 1u);
+
+  for (const char* unreadable : {"{\"Payl", R"({"productId":"olvane.gem.unknown"})", R"({"productId":5})"}) {
+    EXPECT_FALSE(client
+                     .Post("purchases/verify", {{"receipt", unreadable},
+                                                {"transaction_id", unreadable},
+                                                {"client_ios_purchase_lib", "olvane_billing"}})["_errors"]
+                     .IsNull())
+        << unreadable;
+  }
+  EXPECT_EQ(AmountOf(server.World(), 1, item::kJewel), before + 5);
+}
+
 }  // namespace
 }  // namespace olvane::server

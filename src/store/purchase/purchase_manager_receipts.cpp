@@ -43,7 +43,14 @@ bool PurchaseManager::SuccessPurchased(const PurchaseReceiptObject& receipt) {
     return true;
   }
   TrackRevenue(receipt);
-  const bool isKept = KeptReceipt::StorePurechasedReceipt(receipt);
+  bool isKept = true;
+  try {
+    KeptReceipt::StorePurechasedReceipt(receipt);
+  } catch (const OlvanePurchaseException& error) {
+    // The store reports it again at the next start, so it is verified even if this run ends now.
+    LogPurchase(Concat(error.what(), " ", error.inner));
+    isKept = false;
+  }
   LogPurchase(Format("## Start at {0}. ##", DateTime::Now()), "VerifyPurchase");
   VerifyReported(receipt);
   return isKept;

@@ -17,6 +17,11 @@ std::string PurchaseReceiptObject::ToInspect() const {
                 PercentEncode(Receipt), OrderId, ProductId);
 }
 
+OlvanePurchaseException::OlvanePurchaseException(const PurchaseReceiptObject& receipt, const std::exception& inner)
+    : std::runtime_error(Format("決済失敗後のレシート保持処理に失敗。TransactionID=[{0}] Receipt=[{1}]",
+                                receipt.TransactionId, receipt.Receipt)),
+      inner(inner.what()) {}
+
 namespace KeptReceipt {
 namespace {
 
@@ -62,20 +67,25 @@ std::optional<PurchaseReceiptObject> GetStoredPerchasedReceipt() {
   }
 }
 
-bool StorePurechasedReceipt(const PurchaseReceiptObject& receipt) {
+void StorePurechasedReceipt(const PurchaseReceiptObject& receipt) {
+  StorageError lastError("");
   for (int attempt = 0; attempt < WRITE_ATTEMPTS; ++attempt) {
     try {
-      if (const auto kept = Read()) return kept->TransactionId == receipt.TransactionId;
+      if (const auto kept = Read()) {
+        if (kept->TransactionId == receipt.TransactionId) return;
+        throw OlvanePurchaseException(receipt, std::runtime_error("another purchase's receipt is kept"));
+      }
       // What an interrupted run has left must not mix with the new texts.
       DeleteKeys();
       for (const auto& [key, text] : KEYS) SaveFile::Default().Save(key, receipt.*text);
       LogPurchase("Saved purchase receipt");
-      return true;
+      return;
     } catch (const StorageError& error) {
       LogPurchase(error.what());
+      lastError = error;
     }
   }
-  return false;
+  throw OlvanePurchaseException(receipt, lastError);
 }
 
 void ClearStoredPurchacedReceipt(const PurchaseReceiptObject& receipt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace olvane {
@@ -17,6 +18,15 @@ struct PurchaseReceiptObject {
   bool IsSuccessed = false;
 };
 
+// A receipt that the store reported and the game could not keep. The store must then hold on to the purchase.
+class OlvanePurchaseException : public std::runtime_error {
+ public:
+  OlvanePurchaseException(const PurchaseReceiptObject& receipt, const std::exception& inner);
+
+  // Why it could not be kept.
+  const std::string inner;
+};
+
 // The one receipt that the save file holds from the store's report until the server has accepted it.
 namespace KeptReceipt {
 
@@ -27,8 +37,9 @@ inline constexpr char PLATFORM_PURCHASED_PRODUCT_ID_KEY[] = "last_purchasing_pro
 
 bool ExistsStorePurchasedData();
 std::optional<PurchaseReceiptObject> GetStoredPerchasedReceipt();
-// False when it cannot be written, and when another purchase's receipt is still kept.
-bool StorePurechasedReceipt(const PurchaseReceiptObject& receipt);
+// Throws OlvanePurchaseException when it cannot be written, and when another purchase's receipt is still kept, which
+// it leaves alone.
+void StorePurechasedReceipt(const PurchaseReceiptObject& receipt);
 // Leaves another purchase's receipt alone.
 void ClearStoredPurchacedReceipt(const PurchaseReceiptObject& receipt);
 

@@ -1,7 +1,10 @@
 #include "store/purchase/store_prompt_popup.h"
 
+#include "base/format.h"
 #include "engine/widgets/label.h"
+#include "model/items/item.h"
 #include "shell/popups/popup_manager.h"
+#include "store/purchase/purchase_manager.h"
 
 namespace olvane {
 
@@ -15,7 +18,13 @@ void StorePromptPopup::Ask(const std::string& productId, std::function<void(bool
 
 void StorePromptPopup::Init(Params param) {
   shared = param;
-  productLabel->SetText(param.Get<std::string>("productId"));
+  const std::string productId = param.Get<std::string>("productId");
+  const Rec<Purchase> product =
+      Purchase::First([&](const Purchase& row) { return row.IsAnd() && row.ProductId == productId; });
+  // A phone's store names the product as its listing does; this one knows only what the game sells.
+  productLabel->SetText(product ? Concat(Item::Jewel()->Label, product->Jewel, Item::Jewel()->Unit, "  ￥",
+                                         PurchaseManager::PriceText(*product))
+                                : productId);
 }
 
 void StorePromptPopup::OnClickPay() {

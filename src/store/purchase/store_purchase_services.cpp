@@ -58,8 +58,12 @@ Store::Processing BaseStorePurchaseService::Report(const PurchaseReceiptObject& 
 }
 
 // It may have been paid for, so it stays with the store.
-Store::Processing BaseStorePurchaseService::ReportUnreadable() {
-  manager->FailedPurchase("unreadable receipt");
+Store::Processing BaseStorePurchaseService::ReportUnreadable(const Store::Product& product,
+                                                             const std::string& transactionId) {
+  const OlvanePurchaseException error(
+      {.Receipt = product.receipt, .TransactionId = transactionId, .ProductId = product.id},
+      std::runtime_error("unreadable receipt"));
+  manager->FailedPurchase(error.what());
   return Store::Processing::Pending;
 }
 
@@ -69,7 +73,7 @@ Store::Processing GooglePlayPurchaseService::ProcessPurchase(const Store::Produc
   const std::string payload = Member(product.receipt, "Payload");
   const std::string data = Member(payload, "json");
   const std::optional<int> number = TryParseInt(Member(data, "purchaseState"));
-  if (!number) return ReportUnreadable();
+  if (!number) return ReportUnreadable(product, Member(payload, "signature"));
 
   if (const auto state = static_cast<purchaseState>(*number); state != purchaseState::Purchased) {
     manager->CanceledPurchase(Concat("status:", state));
@@ -86,7 +90,7 @@ DEFINE_COMPONENT(IosPurchaseService);
 
 Store::Processing IosPurchaseService::ProcessPurchase(const Store::Product& product) {
   const std::string payload = Member(product.receipt, "Payload"), id = Member(product.receipt, "TransactionID");
-  if (payload.empty()) return ReportUnreadable();
+  if (payload.empty()) return ReportUnreadable(product, id);
   return Report({.Receipt = payload, .TransactionId = id, .OrderId = id, .ProductId = product.id, .IsSuccessed = true});
 }
 

@@ -23,7 +23,7 @@ class BaseStorePurchaseService : public Component, public IPurchaseService {
  protected:
   // A purchase is complete only once its receipt is in the save file; until then the store must remember it.
   Store::Processing Report(const PurchaseReceiptObject& receipt);
-  Store::Processing ReportUnreadable();
+  Store::Processing ReportUnreadable(const Store::Product& product, const std::string& transactionId);
 
   Ref<PurchaseManager> manager;
 
