@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "engine/widgets/sprite.h"
+#include "framework/date_time_util.h"
 #include "framework/web_page_urls.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/home/banner.h"
@@ -11,10 +13,12 @@
 #include "net/local_setting.h"
 #include "platform/files.h"
 #include "platform/notifications.h"
+#include "platform/twitter_bridge.h"
 #include "shell/links/page_link_util.h"
 #include "store/purchase/purchase_manager.h"
 #include "store/sharing/share_managers.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/planned_notifications.h"
 #include "tests/support/test_device.h"
 
@@ -114,10 +118,10 @@ TEST_F(StoreJourney, AFailedVerificationIsRetriedAndCreditedOnce) {
   WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入");
   player.WaitFor([&] { return server.Count("purchases/verify") == 2; }).DoesNotSee("ジェム21個").Restart();
 
-  player.Tap("startButton").Sees(RETRIED).Tap("閉じる");
+  player.Tap("startButton").Sees(RETRIED).Shot("store/retried").Tap("閉じる");
   WaitForPage("Page/HomeQuestPage");
   EXPECT_EQ(Jewels(), jewelsAtStart + 21);
-  OpenLink("popup_purchase").Sees("ジェム21個");
+  OpenLink("popup_purchase").Sees("ジェム21個").Shot("store/list_again");
 }
 
 TEST_F(StoreJourney, ASecondReportNeitherErasesTheKeptReceiptNorIsLost) {
@@ -127,6 +131,7 @@ TEST_F(StoreJourney, ASecondReportNeitherErasesTheKeptReceiptNorIsLost) {
   server.Next("purchases/verify").Delay(5);
   player.Tap("startButton").WaitFor([&] { return server.Count("purchases/verify") == 1; });
   EXPECT_EQ(KeptReceipt::GetStoredPerchasedReceipt().value().TransactionId, "a");
+  EXPECT_THAT(LoggedLines(), testing::Contains(HasSubstr("レシート保持処理に失敗。TransactionID=[b]")));
 
   player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる").Sees(RETRIED).Tap("閉じる");
   WaitForPage("Page/HomeQuestPage");
@@ -139,6 +144,80 @@ TEST_F(StoreJourney, ASecondReportNeitherErasesTheKeptReceiptNorIsLost) {
   EXPECT_TRUE(std::filesystem::is_empty(Orders()));
 }
 
+// The places where the game can stop after the store has reported a purchase and before the server has answered. Within
+// one frame the game cannot be stopped, so a test leaves the store and the save file as stopping there would.
+class StoppedPurchaseJourney;
+
+struct StopPoint {
+  const char* name;
+  void (StoppedPurchaseJourney::*stopThere)();
+  // What the next start shows of it.
+  const char* shown;
+};
+
+class StoppedPurchaseJourney : public StoreJourney, public testing::WithParamInterface<StopPoint> {
+ public:
+  // The store has the order, and the game has not kept its receipt.
+  void ReportedButNotKept() {
+    Launch();
+    LeaveOrder("stopped");
+  }
+  // The receipt is kept, and the store has not been told that the purchase is complete.
+  void KeptButNotAnswered() {
+    ReportedButNotKept();
+    const nlohmann::json data{{"orderId", "stopped"}, {"productId", "olvane.gem.5"}, {"purchaseState", 0}};
+    KeptReceipt::StorePurechasedReceipt(
+        {.Receipt = data.dump(), .TransactionId = "stopped", .OrderId = "stopped", .ProductId = "olvane.gem.5"});
+  }
+  // The request is on its way, and never reaches the server.
+  void SentButNotReceived() {
+    server.Next("purchases/verify").Drop();
+    BuyAndStop();
+  }
+  // The server has credited it, and its answer has not come back.
+  void CreditedButNotAnswered() {
+    server.Next("purchases/verify").Delay(5);
+    BuyAndStop();
+  }
+
+ private:
+  void BuyAndStop() {
+    SetAdult(true);
+    OpenStoreFromShop();
+    Buy().WaitFor([&] { return server.Count("purchases/verify") == 1; });
+    EXPECT_TRUE(IsReceiptKept());
+    EXPECT_TRUE(std::filesystem::is_empty(Orders()));
+  }
+};
+
+TEST_P(StoppedPurchaseJourney, APurchaseIsCreditedOnceWhereverTheGameStops) {
+  (this->*GetParam().stopThere)();
+  player.Restart().Tap("startButton").Sees(GetParam().shown).Shot(Concat("store/stopped_", GetParam().name));
+  player.Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+
+  const server::Rows credited = server["credited_receipts"].All();
+  ASSERT_EQ(credited.size(), 1u);
+  const std::int64_t bought = credited.front().get()["jewel"].Int();
+  EXPECT_EQ(Jewels(), jewelsAtStart + bought);
+  EXPECT_FALSE(IsReceiptKept());
+  EXPECT_TRUE(std::filesystem::is_empty(Orders()));
+
+  const int verified = server.Count("purchases/verify");
+  player.Restart().Tap("startButton");
+  WaitForPage("Page/HomeQuestPage");
+  EXPECT_EQ(server.Count("purchases/verify"), verified);
+  EXPECT_EQ(Jewels(), jewelsAtStart + bought);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoppedPurchaseJourney,
+                         testing::Values(StopPoint{"reported", &StoppedPurchaseJourney::ReportedButNotKept, SUCCEEDED},
+                                         StopPoint{"kept", &StoppedPurchaseJourney::KeptButNotAnswered, SUCCEEDED},
+                                         StopPoint{"sent", &StoppedPurchaseJourney::SentButNotReceived, RETRIED},
+                                         StopPoint{"credited", &StoppedPurchaseJourney::CreditedButNotAnswered,
+                                                   RETRIED}),
+                         [](const testing::TestParamInfo<StopPoint>& point) { return std::string(point.param.name); });
+
 TEST_F(StoreJourney, APurchaseWhoseReceiptCannotBeSavedStaysWithTheStore) {
   SetAdult(true);
   server.Next("purchases/verify").Errors("混み合っています。");
@@ -146,6 +225,7 @@ TEST_F(StoreJourney, APurchaseWhoseReceiptCannotBeSavedStaysWithTheStore) {
   SpoilReceiptWrites();
   Buy().Sees("混み合っています。").Tap("閉じる").Sees(WILL_RETRY);
   EXPECT_FALSE(IsReceiptKept());
+  EXPECT_THAT(LoggedLines(), testing::Contains(HasSubstr("レシート保持処理に失敗。TransactionID=[")));
   EXPECT_EQ(Jewels(), jewelsAtStart);
 
   player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる");
@@ -162,8 +242,12 @@ TEST_F(StoreJourney, ReportsThatAreNoPurchaseAreNotVerified) {
   player.Sees("購入処理をキャンセルしました。").Restart();
 
   WriteAllBytes(Orders() / "cut.order", "olvane.gem.5\n{\"Payl");
-  player.Tap("startButton").Sees("購入処理はキャンセルされました。");
+  player.Tap("startButton").Sees("購入処理はキャンセルされました。").Shot("store/unreadable");
   EXPECT_EQ(server.Count("purchases/verify"), 0);
+  EXPECT_THAT(LoggedLines(), testing::Contains(HasSubstr("決済失敗後のレシート保持処理に失敗。TransactionID=[] "
+                                                         "Receipt=[{\"Payl]")));
+  // It may have been paid for, so the store keeps it.
+  EXPECT_TRUE(std::filesystem::exists(Orders() / "cut.order"));
 }
 
 TEST_F(StoreJourney, AServerFaultLeavesTheStoreUsable) {
@@ -193,7 +277,11 @@ TEST_F(StoreJourney, LinkingTwitterAndSharing) {
   OpenLink("popup_twitter_pincode").Wait(1).Shot("store/pin").Tap("PINコードを取得");
   player.WaitFor([&] { return device->opened.size() == 1; });
   player.Type("PinCodeInput", "abc").Tap("送信").Sees("正しくありません").Tap("閉じる");
-  player.Type("PinCodeInput", "1234567").Tap("送信").Sees("認証が完了しました。").Tap("閉じる");
+  player.Type("PinCodeInput", "1234567")
+      .Tap("送信")
+      .Sees("認証が完了しました。")
+      .Shot("store/authorized")
+      .Tap("閉じる");
   OpenLink("popup_twitter_pincode").Sees("認証が完了しました。").DoesNotSee("PINコードを取得").Tap("閉じる");
 
   TwitterManager::SendTwitterMessage("竜を倒した！");
@@ -226,6 +314,41 @@ TEST_F(StoreJourney, UsageIsReportedOnlyInASessionWithTheProductionServer) {
   EXPECT_THAT(log, HasSubstr("banner/none/ok banner_id=0 time="));
 }
 
+// Remembers what the game hands the device's own sign-in to Twitter.
+struct RecordingTwitterBridge final : TwitterBridge {
+  using Keys = std::pair<std::string, std::string>;
+
+  explicit RecordingTwitterBridge(Keys& given) : given(given) {}
+  void Init(const std::string& key, const std::string& secret, Handlers) override { given = {key, secret}; }
+  bool IsAuthorized() const override { return false; }
+  void Authenticate() override {}
+
+  Keys& given;
+};
+
+class TwitterKeysJourney : public StoreJourney {
+ protected:
+  void OnLaunched() override {
+    StoreJourney::OnLaunched();
+    TwitterBridge::Use(std::make_unique<RecordingTwitterBridge>(given));
+  }
+
+  RecordingTwitterBridge::Keys given{"unset", "unset"};
+};
+
+TEST_F(TwitterKeysJourney, TheAppsKeysComeOnlyFromTheBuildsSettingsAndAreNeverLogged) {
+  player.Wait(1);
+  EXPECT_EQ(given, RecordingTwitterBridge::Keys("", ""));
+
+  settings = "TwitterConsumerKey,k3yOfTheBuild\nTwitterConsumerSecret,s3cretOfTheBuild";
+  player.Restart().Wait(1);
+  EXPECT_EQ(given, RecordingTwitterBridge::Keys("k3yOfTheBuild", "s3cretOfTheBuild"));
+  StartGame();
+  EXPECT_THAT(LoggedLines(), testing::Each(Not(HasSubstr("3cretOfTheBuild"))));
+  EXPECT_THAT(LoggedLines(), testing::Each(Not(HasSubstr("k3yOfTheBuild"))));
+  EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), Not(HasSubstr("3cretOfTheBuild")));
+}
+
 struct MonthlyPackJourney : JourneyTest {
   MonthlyPackJourney() : JourneyTest("monthly_pack") {}
 };
@@ -244,6 +367,21 @@ TEST_F(MonthlyPackJourney, TheDaysItemIsAnnouncedAndRemindersArePlanned) {
     return player.Find("homeEventSprite")->Get<Sprite>()->SpriteName() == "btn_off";
   });
   EXPECT_EQ(server.Last("notification_setting/set").Field("enabled"), "0");
+  player.Shot("store/settings");
+}
+
+TEST_F(MonthlyPackJourney, AReminderIsKeptWhileTheGameIsClosedAndShownWhenDue) {
+  StartGame();
+  const std::vector<Notifications::Planned> plans = Notifications::Current().Pending();
+  const auto reminder = std::ranges::find(plans, 70001, &Notifications::Planned::id);
+  ASSERT_NE(reminder, plans.end());
+  const std::int64_t wait = reminder->fireAt - DateTimeUtil::NowUnixTime();
+
+  Quit();
+  SkipTime(TimeSpan::FromSeconds(static_cast<double>(wait - 5)));
+  player.Wait(3).DoesNotSee("ハッピーパックのアイテムが未獲得だよ！");
+  player.Sees("ハッピーパックのアイテムが未獲得だよ！").Shot("store/reminder", 0.3f);
+  EXPECT_THAT(PlannedIds(), Not(testing::Contains(70001)));
 }
 
 }  // namespace
