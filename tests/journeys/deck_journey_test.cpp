@@ -265,6 +265,29 @@ TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {
   EXPECT_EQ(server.Paths().back(), "decks/init");
 }
 
+// Their in-deck stats are 0, so the members can be ordered before the missing ones are left out.
+TEST_F(DeckJourney, MembersWhoseUnitsAreGoneAreLeftOut) {
+  server["user_cards"].Erase(5);
+  server["user_beasts"].Erase(4);  // a sub dragon
+  server["user_beasts"].Erase(5);  // the leader's boost
+  OpenDeck().Sees(ToText(Deck()->AtkDfnSum())).Wait(0.5f);
+  EXPECT_EQ(LabelOf("countLabel")->PlainText(), "8");
+  const auto shown = [] {
+    std::vector<std::int64_t> ids;
+    for (const auto& thumb : PageManager::GetCurrentPageObject()->GetAllInChildren<ThumbCtrl>()) {
+      if (thumb->UserUnit() && !thumb->UserUnit()->IsBeast()) ids.push_back(thumb->UserUnit()->Id);
+    }
+    return ids;
+  };
+  EXPECT_THAT(shown(), testing::IsSupersetOf({1, 2, 3, 4, 6, 7, 8}));
+  EXPECT_THAT(shown(), testing::Not(testing::Contains(5)));
+
+  player.Tap("ドラゴン").Tap("サブドラゴン").Sees("サブドラゴンを追加").Shot("deck/sub_dragon_unit_gone");
+  player.Tap("ブースト").Sees("1/3").ScrollTo("ドラゴンブースト").Shot("deck/boost_unit_gone");
+  player.Tap("スキル").Sees("前衛スキル").Tap(Target("ユニット").In("viewTabs")).Tap("オーブ");
+  Settle().Sees("オーブを追加");
+}
+
 TEST_F(DeckJourney, ARefusedCreationOfDecksLeavesThePage) {
   server.Next("decks/init").Errors("混み合っています。");
   SignIn();
