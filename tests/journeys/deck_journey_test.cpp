@@ -2,6 +2,7 @@
 #include "base/sequences.h"
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
+#include "deck/select/deck_select_popup.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
 #include "shell/labels/custom_label.h"
@@ -109,6 +110,19 @@ TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {
   player.Tap("nameButton").Type("nameInput", "炎のデッキ").Shot("deck/rename").Tap("決定");
   Alerts("デッキ名を変更しました。").Sees("炎のデッキ");
   EXPECT_EQ(server.Count("decks/update_name"), 1);
+}
+
+TEST_F(DeckJourney, TenDecksTakeASecondRowOfIndexButtons) {
+  server["global_settings"].First()["max_deck_types_count"] = 10;
+  OpenDeck();
+  EXPECT_EQ(server.Count("decks/init"), 1);
+  player.Tap("デッキ選択").Tap(Target("IndexButton").In("index_09")).Sees("デッキ10").Shot("deck/select_ten");
+  const auto y = [&](const char* index) { return player.Find(index)->Position().y; };
+  EXPECT_EQ(y("index_07"), y("index_00"));
+  EXPECT_FLOAT_EQ(y("index_00") - y("index_08"),
+                  DeckSelectPopup::DECK_INDEX_ITEM_HEIGHT + DeckSelectPopup::DECK_INDEX_ITEM_INTERVAL_POS_Y);
+  player.Tap("編成する");
+  Settle().Sees("デッキ10");
 }
 
 TEST_F(DeckJourney, ClearingTheShownDeckAndThenAnotherStillRebuildsThePage) {
