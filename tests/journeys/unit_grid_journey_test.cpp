@@ -97,10 +97,14 @@ TEST_F(UnitGridJourney, AnOrbWithoutItsPictureOrItsMasterStaysInTheList) {
   OpenOrbSale().WaitFor([] { return Listed().size() == 16; });
   EXPECT_THAT(Seq::Take(Listed(), 4), ElementsAre(pictureless, 38, 37, 36));
 
-  player.Tap(Cell(3)).Tap(Cell(0)).Sees(Card::Find(11)->Label).Tap("detailButton");
+  player.Tap(Cell(0)).Tap(Cell(3)).Shot("units/sell_without_master");
+  if (player.CanTap("detailButton")) player.Tap("detailButton").Wait(0.5f).Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+
+  player.Tap(Cell(3)).Sees(Card::Find(11)->Label).Tap("detailButton");
   player.Sees("ステータス").Shot("units/detail_without_picture").Tap("閉じる");
-  player.WaitFor([] { return !PopupManager::IsPopupShowing(); }).Shot("units/sell_without_picture");
-  EXPECT_THAT(Picked(), ElementsAre(36, pictureless));
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); }).Tap(Cell(3)).Shot("units/sell_without_picture");
+  EXPECT_THAT(Picked(), ElementsAre(pictureless, 36));
 
   // The server knows no master of that number either, and refuses the orb.
   player.Tap("売却する").Tap("決定").Sees("対象が見つかりませんでした。").Tap("閉じる").Tap(Cell(3));
