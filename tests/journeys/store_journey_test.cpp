@@ -11,6 +11,7 @@
 #include "model/home/banner.h"
 #include "model/user/user.h"
 #include "net/local_setting.h"
+#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/notifications.h"
 #include "platform/twitter_bridge.h"
@@ -87,6 +88,10 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
   WaitForPage("Page/ShopPage").Sees(fmt::format("{}個", jewelsAtStart + 21));
 
   EXPECT_EQ(server.Count("my/set_adult"), 1);
+  // The purchase data goes as the store delivered it, with its signature.
+  const server::Call verify = server.Last("purchases/verify");
+  EXPECT_EQ(verify.Field("transaction_id"), Md5Hex(verify.Field("receipt")));
+  EXPECT_EQ(nlohmann::json::parse(verify.Field("receipt")).at("productId"), "olvane.gem.21");
   EXPECT_EQ(User::Me()->Amount(Item::Types::Jewel), jewelsAtStart + 21);
   EXPECT_FALSE(IsReceiptKept());
   EXPECT_TRUE(std::filesystem::is_empty(Orders()));
@@ -240,6 +245,7 @@ TEST_F(StoreJourney, ReportsThatAreNoPurchaseAreNotVerified) {
   SignIn();
   PurchaseManager::PreParePurchase();
   player.Sees("購入処理をキャンセルしました。").Restart();
+  EXPECT_THAT(LoggedLines(), testing::Contains(HasSubstr("Canceled perchase product. [status:Refunded]")));
 
   WriteAllBytes(Orders() / "cut.order", "olvane.gem.5\n{\"Payl");
   player.Tap("startButton").Sees("購入処理はキャンセルされました。").Shot("store/unreadable");
@@ -361,7 +367,10 @@ TEST_F(MonthlyPackJourney, TheDaysItemIsAnnouncedAndRemindersArePlanned) {
   const std::int64_t now = server["user_monthly_packs"].At(1)["_granted_at"].Int();
   server["capture_events"].Insert({{"term_from", now - 60}, {"term_to", now + 3600}, {"label", "メダルパニック"}});
   player.Restart();
-  OpenPage("Page/SettingsPage").Tap("battleStartSprite").Tap("monthlyPackSprite");
+  OpenPage("Page/SettingsPage").Tap("battleStartSprite");
+  EXPECT_THAT(PlannedIds(), testing::AllOf(Not(testing::Contains(20001)), Not(testing::Contains(20002)),
+                                           Not(testing::Contains(20003)), testing::Contains(70001)));
+  player.Tap("monthlyPackSprite");
   EXPECT_THAT(PlannedIds(), testing::Each(testing::Gt(1'000'000)));
   player.Tap("homeEventSprite").WaitFor([&] {
     return player.Find("homeEventSprite")->Get<Sprite>()->SpriteName() == "btn_off";

@@ -1,0 +1,151 @@
+#include "common/notifications/notification_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "base/wall_clock.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
+#include "model/preferences/save_store.h"
+#include "platform/notifications.h"
+#include "tests/support/shorthands.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Type = NotificationManager::LOCAL_NOTIFICATION_TYPE;
+
+// What the game asks of the device, in order.
+struct RecordingNotifications final : Notifications {
+  void Schedule(const Planned& notification) override { scheduled.push_back(notification); }
+  void Cancel(int id) override { cancelled.push_back(id); }
+  void DeleteAllPast(std::int64_t) override {}
+  std::vector<Planned> Pending() override { return scheduled; }
+  std::vector<std::string> TakeDue(std::int64_t) override { return {}; }
+  void RequestPushToken(std::function<void(std::string)>) override {}
+
+  std::vector<Planned> scheduled;
+  std::vector<int> cancelled;
+};
+
+class NotificationManagerTest : public testing::Test {
+ protected:
+  NotificationManagerTest() {
+    auto made = std::make_unique<RecordingNotifications>();
+    device = made.get();
+    Notifications::Use(std::move(made));
+    SetNow(June(12, 12));
+    LoadTable("users", {{"id"}, {1}});
+  }
+
+  void SetNow(DateTime now) {
+    clock.Set(now);
+    Times::SetServerTime(now);
+  }
+
+  std::vector<int> ScheduledIds() const {
+    std::vector<int> ids;
+    for (const auto& plan : device->scheduled) ids.push_back(plan.id);
+    return ids;
+  }
+  // Device-local times, as the player would read them.
+  std::vector<DateTime> ScheduledTimes() const {
+    std::vector<DateTime> times;
+    for (const auto& plan : device->scheduled) times.push_back(June(1).AddSeconds(plan.fireAt - Unix(June(1))));
+    return times;
+  }
+  static std::int64_t Unix(DateTime local) { return DateTimeUtil::UnixTime(local); }
+
+  ManualWallClock clock{June(12, 12)};
+  RecordingNotifications* device = nullptr;
+};
+
+TEST_F(NotificationManagerTest, AFirstReadStoresTheDefaultAndPlansOnlyTheKindsThatAreOn) {
+  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"},
+                                       {1, Cell(June(1, 13)), Cell(June(1, 14))},
+                                       {2, Cell(June(1, 21)), Cell(June(1, 22))}});
+  EXPECT_FALSE(NotificationManager::GetNotificationEnabled(Type::BeforeGuildBattleStart));
+  EXPECT_TRUE(SaveStore::Exists("BeforeGuildBattleStart"));
+  EXPECT_THAT(device->scheduled, IsEmpty());
+
+  EXPECT_TRUE(NotificationManager::GetNotificationEnabled(Type::GuildBattleStart));
+  EXPECT_THAT(ScheduledIds(), ElementsAre(20001, 20002));
+  EXPECT_THAT(ScheduledTimes(), ElementsAre(June(12, 13), June(12, 21)));
+  EXPECT_TRUE(device->scheduled.at(0).isRepeat);
+  EXPECT_EQ(device->scheduled.at(0).message, "召喚バトル開始！仲間が続々と参戦中！！スタートダッシュに乗り遅れるな！");
+
+  // Planned again, each id is withdrawn once and stored once.
+  device->scheduled.clear();
+  NotificationManager::UpdateGuildBattleLocalNotifications();
+  EXPECT_THAT(device->cancelled, ElementsAre(20001, 20002));
+  NotificationManager::SetNotificationEnabled(Type::GuildBattleStart, false);
+  EXPECT_THAT(device->cancelled, ElementsAre(20001, 20002, 20001, 20002));
+  NotificationManager::CancelLocalNotification(Type::GuildBattleStart);
+  EXPECT_EQ(device->cancelled.size(), 4u);
+}
+
+TEST_F(NotificationManagerTest, ADailyReminderThatHasPassedTodayIsPlannedForTomorrow) {
+  NotificationManager::GetNotificationEnabled(Type::GuildBattleStart);
+  NotificationManager::SetNotificationEnabled(Type::BeforeGuildBattleStart, true);
+  NotificationManager::SetNotificationEnabled(Type::BeforeGuildBattleEnd, true);
+  NotificationManager::SetNotificationEnabled(Type::GuildBattleEnd, true);
+  device->scheduled.clear();
+  // Its reminder before the end falls exactly a minute from now, which the device can still fire.
+  LoadTable("guild_battle_schedules",
+            {{"id", "start_at_time", "end_at_time"}, {1, Cell(June(1, 0, 5)), Cell(June(1, 12, 11))}});
+  NotificationManager::UpdateGuildBattleLocalNotifications();
+  EXPECT_THAT(ScheduledIds(), ElementsAre(20001, 10001, 40001, 30001));
+  EXPECT_THAT(ScheduledTimes(), ElementsAre(June(13, 0, 5), June(12, 23, 55), June(12, 12, 12), June(12, 12, 1)));
+}
+
+TEST_F(NotificationManagerTest, MonthlyPackRemindersStartTheEveningOfThePacksDay) {
+  NotificationManager::GetNotificationEnabled(Type::MonthlyPack);
+  LoadTable("user_monthly_packs", {{"id", "user_id", "monthly_pack_id", "counter", "max_counter", "expired_at"},
+                                   {1, 1, 1, 3, 30, Cell(June(22, 4))}});
+  const struct {
+    DateTime now;
+    int firstDay;
+  } cases[] = {{June(12, 3, 59), 12}, {June(12, 4), 13}};
+  for (const auto& [now, firstDay] : cases) {
+    device->scheduled.clear();
+    SetNow(now);
+    NotificationManager::UpdateMonthlyPackNotifications();
+    EXPECT_THAT(ScheduledIds(), ElementsAre(70001, 70002, 70003, 70004, 70005)) << now.ToString();
+    EXPECT_EQ(ScheduledTimes().front(), June(firstDay, 21)) << now.ToString();
+    EXPECT_EQ(ScheduledTimes().back(), June(firstDay + 4, 21)) << now.ToString();
+  }
+
+  // Fully granted: nothing is planned, and what was is withdrawn.
+  LoadTable("user_monthly_packs", {{"id", "user_id", "monthly_pack_id", "counter", "max_counter", "expired_at"},
+                                   {1, 1, 1, 30, 30, Cell(June(22, 4))}});
+  device->scheduled.clear();
+  device->cancelled.clear();
+  NotificationManager::UpdateMonthlyPackNotifications();
+  EXPECT_THAT(device->scheduled, IsEmpty());
+  EXPECT_EQ(device->cancelled.size(), 5u);
+}
+
+TEST_F(NotificationManagerTest, OnlyTheNextFifteenGuerrillaDragonsAreAnnounced) {
+  NotificationManager::GetNotificationEnabled(Type::DragonGuerrilla);
+  LoadTable("beasts", {{"id", "label", "rarity", "evol_origin"}, {1, "炎竜", 4, 1}, {2, "紅蓮竜", 5, 1}});
+  LoadTable("dragons", {{"id", "origin_beast_id"}, {1, 2}});
+  LoadTable("dragon_battle_guerrillas",
+            {{"id", "dragon_id", "start_at"}, {100, 1, Cell(June(12, 12))}, {101, 1, nullptr},
+             {1, 1, Cell(June(12, 13))},      {2, 1, Cell(June(12, 14))},   {3, 1, Cell(June(12, 15))},
+             {4, 1, Cell(June(12, 16))},      {5, 1, Cell(June(12, 17))},   {6, 1, Cell(June(12, 18))},
+             {7, 1, Cell(June(12, 19))},      {8, 1, Cell(June(12, 20))},   {9, 1, Cell(June(12, 21))},
+             {10, 1, Cell(June(12, 22))},     {11, 1, Cell(June(12, 23))},  {12, 1, Cell(June(13, 0))},
+             {13, 1, Cell(June(13, 1))},      {14, 1, Cell(June(13, 2))},   {15, 1, Cell(June(13, 3))},
+             {16, 1, Cell(June(13, 4))},      {17, 1, Cell(June(13, 5))}});
+  NotificationManager::UpdateDragonGuerrillaNotifications();
+  ASSERT_EQ(device->scheduled.size(), 15u);
+  EXPECT_EQ(device->scheduled.front().id, 1'000'001);
+  EXPECT_EQ(device->scheduled.back().id, 1'000'015);
+  EXPECT_FALSE(device->scheduled.front().isRepeat);
+  EXPECT_EQ(device->scheduled.front().message, "UR炎竜出現！出現数限定だから急いで！");
+}
+
+}  // namespace
+}  // namespace olvane
