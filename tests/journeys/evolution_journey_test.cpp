@@ -78,7 +78,9 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   player.Tap("まとめて限界突破").Sees("1000000ギルが必要です。").Shot("growth/limit_break_bulk").Tap("決定");
   TapThroughLimitBreak(2);
   EXPECT_THAT(server.Last("cards/limitbreak").Ints("feed_user_card_ids"), ElementsAre(15, 16));
+  EXPECT_EQ(BaseOn(Tab::LimitBreak)->Id, 3);
   EXPECT_EQ(BaseOn(Tab::LimitBreak)->LimitbreakStep, 2);
+  EXPECT_THAT(UserCard::FindByIds({15, 16}), IsEmpty());
   player.Sees("限界突破の素材となるオーブを所持していません。").Shot("growth/limit_break_no_feed");
 }
 
