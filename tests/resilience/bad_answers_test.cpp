@@ -20,6 +20,8 @@ struct Errand {
   void (*steps)(Player&);
   bool fromTitle = false;
   void (*arrange)(TestServer&) = [](TestServer&) {};
+  // The server's world.
+  const char* scenario = "";
 };
 
 // Enters the field again with one more slime of that kind, and hunts it.
@@ -34,10 +36,15 @@ void EmptyTheField(TestServer& server) { server["home_settings"].First()["max_sl
 
 void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)); }
 
+void TapStart(Player& p) { p.Tap("startButton"); }
+
 const Errand ERRANDS[] = {
-    {{"init/reload", "init/session_reissue", "my/update_push_info", "home/init"},
-     [](Player& p) { p.Tap("startButton"); },
-     true},
+    {{"init/reload", "init/session_reissue", "my/update_push_info", "home/init"}, TapStart, true},
+    {.paths = {"init/tutorial_start2"}, .steps = TapStart, .fromTitle = true, .scenario = "new_player"},
+    {.paths = {"init/tutorial_assign_initial_card"},
+     .steps = [](Player& p) { p.Tap("startButton").Sees("ユニット").Restart().Tap("startButton"); },
+     .fromTitle = true,
+     .scenario = "new_player"},
     {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
     {.paths = {"home/get_items"},
      .steps = [](Player& p) { Hunt(p, 1); },
@@ -89,12 +96,28 @@ const Errand ERRANDS[] = {
        p.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("オーブ選択").Tap("00000_Unit").Wait(1);
        p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("まとめて進化").Tap("決定").Wait(1);
      }},
+    {{"cards/toggle_lock"},
+     [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("detailButton").Tap("LockOffButton"); }},
     {{"cards/sell"},
      [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
+    {{"beasts/feed_select2", "beasts/powerup"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("ドラゴン育成").Tap("ドラゴン選択").Tap("00000_Unit").Wait(1);
+       p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("おまかせ").Tap("決定").Wait(1);
+       p.Tap("育成する").Tap("urConfirmButton").Tap("決定");
+     }},
+    {{"beasts/sell"},
+     [](Player& p) { p.Tap("ユニット").Tap("ドラゴン売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
     {{"decks/init", "decks/replace_card", "decks/auto"},
      [](Player& p) {
        SkipMiniTutorials();
        p.Tap("ユニット").Tap("デッキ編成").Tap("はずす").Tap("閉じる").Tap("おすすめ編成").Tap("決定");
+     }},
+    {{"decks/update_name"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("nameButton").Type("nameInput", "炎のデッキ").Tap("決定");
      }},
     {{"deck_skills/remove", "my/cost_up"},
      [](Player& p) {
@@ -109,6 +132,8 @@ struct Case {
   std::string path;
   Mishap mishap;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.path << " " << EnumName(c.mishap); }
 
 // The short form gives each request one mishap, in turn.
 std::vector<Case> Cases() {
@@ -126,6 +151,8 @@ std::vector<Case> Cases() {
 
 class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterface<Case> {
  protected:
+  BadAnswersJourney() : ResilienceTest(GetParam().errand->scenario) {}
+
   // Leaves the errand's steps, which know nothing of the mishap.
   struct Struck {};
 

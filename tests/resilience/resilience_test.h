@@ -10,6 +10,8 @@ bool IsFullRun();
 // A journey on which anything may go wrong, as long as the player can carry on.
 class ResilienceTest : public JourneyTest {
  protected:
+  using JourneyTest::JourneyTest;
+
   // Gets back to an idle home page with what any player would try: the buttons on the screen, taps and the back key.
   testing::AssertionResult FindsTheWayHome();
 
