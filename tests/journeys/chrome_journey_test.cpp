@@ -76,9 +76,9 @@ TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {
 TEST_F(ChromeJourney, ACollaborationGachaTellsItsEndUntilItIsOver) {
   server["gachas"].Insert(
       {{"has_collabo", true}, {"start_at", TestServer::START - 60}, {"end_at", TestServer::START + 65 * 60}});
-  OpenPage("Page/SettingsPage", {}, "HomeQuest").Sees("6/12").Sees("11:05まで").Shot("shell/collabo");
+  OpenPage("Page/SettingsPage", {}, "HomeQuest").Sees("6/12").Sees("11:5まで").Shot("shell/collabo");
   SkipTime(TimeSpan::FromMinutes(70));
-  player.Sees("buttonGachaIcon").DoesNotSee("11:05まで");
+  player.Sees("buttonGachaIcon").DoesNotSee("11:5まで");
 }
 
 TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {

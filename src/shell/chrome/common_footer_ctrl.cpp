@@ -29,7 +29,7 @@ namespace {
 
 constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
 constexpr char UPPER_DATE_FORMAT[] = "M/d";
-constexpr char LOWER_DATE_FORMAT[] = "H:mm";
+constexpr char LOWER_DATE_FORMAT[] = "H:m";
 
 constexpr std::array unitPages{
     "Prefab/Page/PowerupTopPage",           "Prefab/Page/DeckPage",
