@@ -36,7 +36,7 @@ class ShellJourney : public JourneyTest {
  protected:
   ShellJourney() {
     Launch();
-    for (const std::string name : {"A", "B", "C"}) {
+    for (const std::string name : {"A", "B", "C", "D", "E", "F", "G"}) {
       Template::Provide(Template::FromText("<Page component='ObedientPage'><Label text='page " + name + "'/></Page>",
                                            "Page/" + name));
     }
@@ -88,6 +88,22 @@ TEST_F(ShellJourney, AChangeThatIsRefusedOrFailsLeavesThePlayerFree) {
   ExpectLoggedError("broken Init");
   Await(PageManager::Go("Page/B", {{"failInit", true}}));
   EXPECT_TRUE(PageManager::CanGoBack());
+}
+
+TEST_F(ShellJourney, EveryFifthPageOfTheHistoryFreesTheHiddenOnes) {
+  const auto exists = [](const std::string& name) { return World::Find("Prefab/Page/" + name) != nullptr; };
+  Await(PageManager::Go("Page/B", {}, {.clearHistory = true}));
+  for (const std::string name : {"C", "D", "E", "F"}) Await(PageManager::Go("Page/" + name));
+  EXPECT_TRUE(exists("A") && exists("B") && exists("E"));
+
+  // The history held five pages when this change began.
+  Await(PageManager::Go("Page/G"));
+  for (const std::string name : {"A", "B", "C", "D", "E", "F"}) EXPECT_FALSE(exists(name)) << name;
+  player.Sees("page G");
+
+  Await(PageManager::Back());
+  player.Sees("page F").DoesNotSee("page G");
+  EXPECT_TRUE(exists("F"));
 }
 
 TEST_F(ShellJourney, CloseCallbacksRunOnceHoweverThePopupsEnd) {
