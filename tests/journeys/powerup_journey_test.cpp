@@ -1,4 +1,5 @@
 #include "base/sequences.h"
+#include "engine/scene/world.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
@@ -7,6 +8,7 @@
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/growth/powerup_page.h"
+#include "units/growth/result/powerup_effect_page.h"
 
 namespace olvane {
 namespace {
@@ -52,7 +54,8 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
   player.Shot("growth/powerup_feeds").Tap("強化する").Shot("growth/powerup_confirm").Tap("決定");
   WaitForPage("Page/PowerupEffectPage");
   player.Shot("growth/powerup_result_feeds", 0.7f).Shot("growth/powerup_result_flash", 1.6f);
-  player.Shot("growth/powerup_result_gauges", 2);
+  const Ref<PowerupEffectPage> result = World::FindComponent<PowerupEffectPage>();
+  player.WaitFor([&] { return result->IsWaitingForTap(); }).Shot("growth/powerup_result_gauges", 0.2f);
   TapThroughResult();
   const auto page = PageManager::GetCurrentPage()->Get<PowerupPage>();
   EXPECT_EQ(page->TabState(), POWERUP_CARD_TAB_STATE::Powerup);
