@@ -20,10 +20,12 @@ constexpr char ORB_IN_DECK_ALERT[] = "デッキ編成中のオーブを素材と
 
 class EvolutionJourney : public GrowthJourneyTest {
  protected:
-  Player& OpenTab(Tab tab) {
+  // From the footer, through the top page and the tab's own button.
+  Player& WalkToTab(const std::string& button, const std::string& growth = "オーブ強化") {
     SignIn();
     SkipMiniTutorials();
-    return OpenPage(PowerupPage::TEMPLATE, {{"tabState", tab}});
+    StartGame().Tap("footer_icon_unit").Tap(growth);
+    return WaitForPage(PowerupPage::TEMPLATE).Tap(button);
   }
 
   Player& OpenTab(Tab tab, SELECT_TYPE kind, std::int64_t orbId) {
@@ -60,7 +62,7 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   constexpr int SAGE = 10057;
   const Ids more{GiveOrb(SAGE), GiveOrb(SAGE), GiveOrb(SAGE)};
   server["user_cards"].At(15)["locked"] = 1;
-  OpenTab(Tab::Evol).Shot("growth/evol_empty").Tap("オーブ選択");
+  WalkToTab("evolGroupTab").Sees("進化するオーブを選択してください。").Shot("growth/evol_empty").Tap("オーブ選択");
   PickInGrid("Page/GridEvolCardPage", {3});
   const int goldAfter = Gold() - 3 * UserCard::Find(3)->EvolPenny;
   player.Shot("growth/evol").Tap("まとめて進化").Sees("6000ギルが必要です。").Shot("growth/evol_confirm").Tap("決定");
@@ -129,7 +131,7 @@ TEST_F(EvolutionJourney, AnOrbLockedOnTheTabIsNoFeedOfABulkEvolution) {
 TEST_F(EvolutionJourney, ALimitBrokenDragonIsFedOnlyAfterATick) {
   server["user_beasts"].At(7)["limitbreak_step"] = 2;
   server["user_beasts"].Erase(8);
-  OpenTab(Tab::BeastLimitBreak).Tap("ドラゴン選択");
+  WalkToTab("tabBeastLimitBreak", "ドラゴン育成").Tap("ドラゴン選択");
   PickInGrid("Page/GridLimitBreakBeastBasePage", {1});
   player.ScrollTo("2250000").Shot("growth/limit_break_dragon").Tap("限界突破する").Shot("growth/limit_break_tick");
   EXPECT_FALSE(player.CanTap("決定"));
@@ -169,7 +171,8 @@ TEST_F(EvolutionJourney, FailedChecksSendNothing) {
 }
 
 TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
-  OpenTab(Tab::Inherit).Shot("growth/inherit_empty").Tap("オーブ選択");
+  WalkToTab("inheritGroupTab").Sees("スキル継承するオーブを選択してください。").Shot("growth/inherit_empty");
+  player.Tap("オーブ選択");
   PickInGrid("Page/GridInheritCardPage", {2});
   player.Tap("オーブ選択");
   PickInGrid("Page/GridInheritFeedPage", {28});

@@ -122,7 +122,13 @@ TEST_F(PowerupJourney, ItemsRaiseAnOrbsLevelAndItsSkillsCap) {
 }
 
 TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
-  OpenTab<UserBeast>(7, {8}).Shot("growth/dragon").Tap("育成アイテム").ScrollTo("成長の卵").Shot("growth/dragon_items");
+  SignIn();
+  SkipMiniTutorials();
+  PowerupPage::Keep(SELECT_TYPE::BeastPowerup, {UserBeast::Find(7)});
+  PowerupPage::Keep(SELECT_TYPE::BeastPowerupFeed, {UserBeast::Find(8)});
+  StartGame().Tap("footer_icon_unit").Tap("ドラゴン育成");
+  WaitForPage(PowerupPage::TEMPLATE).Sees("素材ドラゴン").Shot("growth/dragon");
+  player.Tap("育成アイテム").ScrollTo("成長の卵").Shot("growth/dragon_items");
   player.Tap(Target("SelectAmountButton").Beside("成長の卵")).Tap(Target("3").In("Prefab/Picker/PickerPopup"));
   player.Tap(Target("Button").Beside("成長の卵")).Shot("growth/dragon_use_item").Tap("決定");
   WaitForPage("Page/PowerupEffectPage");
