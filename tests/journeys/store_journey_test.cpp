@@ -243,6 +243,7 @@ TEST_F(StoreJourney, ReportsThatAreNoPurchaseAreNotVerified) {
   PurchaseManager::PreParePurchase();  // The products are not known yet, which must not spoil the run.
   LeaveOrder("refunded", 2);
   SignIn();
+  EXPECT_EQ(PurchaseManager::Instance()->ProductIds().size(), 6u);
   PurchaseManager::PreParePurchase();
   player.Sees("購入処理をキャンセルしました。").Restart();
   EXPECT_THAT(LoggedLines(), testing::Contains(HasSubstr("Canceled perchase product. [status:Refunded]")));
