@@ -107,6 +107,18 @@ TEST_F(PowerupJourney, OneGoldShortSendsNothingAndARefusalChangesNothing) {
   EXPECT_EQ(Gold(), 2 * price);
 }
 
+TEST_F(PowerupJourney, ADragonsChecksSendNothing) {
+  const auto price = server["user_beasts"].At(13)["powerup_penny"].Int();
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 2 * price - 1;
+  OpenTab<UserBeast>(13);
+  PowerupPage::Keep(SELECT_TYPE::BeastPowerup, {});
+  OpenPage(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
+  player.Tap("育成する").Sees("育成するドラゴンを選んでください。").Tap("閉じる");
+  OpenTab<UserBeast>(13).Tap("育成する").Sees("素材ドラゴンを選んでください。").Tap("閉じる");
+  OpenTab<UserBeast>(13, {15, 16}).Tap("育成する").Sees("所持ギルが足りません。").Tap("閉じる");
+  for (const std::string& path : server.Paths()) EXPECT_FALSE(path.starts_with("beasts/")) << path;
+}
+
 TEST_F(PowerupJourney, ItemsRaiseAnOrbsLevelAndItsSkillsCap) {
   OpenTab<UserCard>(3).Tap("強化アイテム").Shot("growth/powerup_items");
   player.Tap(Target("Button").In("powerup_item_002")).Tap("決定");
