@@ -84,8 +84,8 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
   OpenStoreFromShop().Sees("年齢の確認").Shot("store/age").Tap("20歳以上").Sees("ジェム21個").Shot("store/list");
   player.Tap("ジェム利用規約").Sees("販売の条件").Tap("backButton");
   player.Tap(" ￥480").Shot("store/confirm").Tap("決定").Sees("実際のお金は一切かかりません").Shot("store/prompt");
-  player.Tap("テスト購入").Sees(SUCCEEDED).Tap("閉じる");
-  WaitForPage("Page/ShopPage").Sees(fmt::format("{}個", jewelsAtStart + 21));
+  player.Tap("テスト購入").Sees(SUCCEEDED).Shot("store/succeeded").Tap("閉じる");
+  WaitForPage("Page/ShopPage").Sees(fmt::format("{}個", jewelsAtStart + 21)).Shot("store/shop_after");
 
   EXPECT_EQ(server.Count("my/set_adult"), 1);
   // The purchase data goes as the store delivered it, with its signature.
