@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "base/enum.h"
 #include "framework/times.h"
 #include "model/login/login_reward_item.h"
 #include "model/login/user_login_reward.h"
+#include "model/missions/general_mission.h"
 #include "model/missions/mission.h"
+#include "model/missions/user_general_mission.h"
 #include "model/missions/user_mission.h"
 #include "model/missions/user_mission_reward.h"
 #include "tests/support/json_data.h"
@@ -50,6 +53,34 @@ TEST(MissionTest, SkipsMissionsThatAreUnknownOrHaveStarted) {
   LoadTable("user_missions", {{"id", "user_id", "mission_id"}, {1, 1, 1}, {2, 1, 2}, {3, 1, 99}});
   EXPECT_EQ(Mission::NextMissionDateTime(), now.AddDays(1));
   EXPECT_EQ(UserMission::MyRookieMissions().size(), 1u);
+}
+
+TEST(GeneralMissionTest, UnknownNumbersNameNoKindCategoryOrTerm) {
+  LoadTable("general_missions", {{"id", "kind", "category"}, {1, 209, 5}, {2, 0, 1}, {3, 45, 2}});
+  for (const std::int64_t id : {1, 2}) {
+    const auto mission = GeneralMission::Find(id);
+    EXPECT_EQ(mission->KindEnum(), GeneralMission::KIND{}) << id;
+    EXPECT_EQ(EnumName(mission->KindEnum()), "0") << "no kind is numbered 0";
+    EXPECT_FALSE(mission->IsSlime() || mission->IsBattleMission()) << id;
+  }
+  EXPECT_EQ(GeneralMission::Find(1)->CategoryEnum(), GeneralMission::CATEGORY::Normal);
+  EXPECT_FALSE(GeneralMission::Find(1)->IsNormal());
+  EXPECT_TRUE(GeneralMission::Find(2)->IsRookie());
+  EXPECT_TRUE(GeneralMission::Find(3)->IsBattleWin() && GeneralMission::Find(3)->IsBattleMission());
+  EXPECT_TRUE(GeneralMission::Find(3)->IsBingoPanel());
+
+  LoadTable("user_general_missions", {{"id", "general_mission_id", "term_kind", "cleared_at"},
+                                      {1, 1, nullptr, 1000},
+                                      {2, 3, 1, nullptr},
+                                      {3, 3, 7, nullptr}});
+  const auto open = UserGeneralMission::Find(1);
+  EXPECT_EQ(open->TermKindEnum(), UserGeneralMission::TERM_KIND::Daily);
+  EXPECT_FALSE(open->IsDaily()) << "an absent term is no term";
+  EXPECT_TRUE(UserGeneralMission::Find(2)->IsWeekly());
+  EXPECT_EQ(UserGeneralMission::Find(3)->TermKindEnum(), UserGeneralMission::TERM_KIND::Daily);
+  EXPECT_EQ(UserGeneralMission::FindByGeneralMissionId(3)->Id, 2);
+  EXPECT_FALSE(UserGeneralMission::IsCleared(1)) << "a row is held, cleared or not";
+  EXPECT_TRUE(UserGeneralMission::IsCleared(2));
 }
 
 }  // namespace

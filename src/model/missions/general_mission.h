@@ -22,7 +22,7 @@ struct GeneralMission : Record<GeneralMission>, IPageLink {
               CountGachalotExtream = 262, CountGachalotRareGacha = 263, CountGachalotSrGacha = 264,
               CountGachalotSr13Gacha = 265, CountGachalotUr10Gacha = 266, CountGachalotUr30Gacha = 267,
               CountReview = 300, Quiz = 400, ReachLevelupSlimeAp = 501, DailyMissionCount = 600,
-              CompleteDailyMission = 601, CompleteWeeklyMission = 602, CompleteSeasonMission = 603, member = 0);
+              CompleteDailyMission = 601, CompleteWeeklyMission = 602, CompleteSeasonMission = 603);
   NESTED_ENUM(CATEGORY, Normal, Rookie, BingoPanel);
 
   std::string Label;
@@ -47,7 +47,7 @@ struct GeneralMission : Record<GeneralMission>, IPageLink {
               CountBeatDragonSr, CountGachalotNormal, CountGachalotExtra, CountGachalotExtream, CountGachalotRareGacha,
               CountGachalotSrGacha, CountGachalotSr13Gacha, CountGachalotUr10Gacha, CountGachalotUr30Gacha, CountReview,
               Quiz, ReachLevelupSlimeAp, DailyMissionCount, CompleteDailyMission, CompleteWeeklyMission,
-              CompleteSeasonMission, member);
+              CompleteSeasonMission);
   ENUM_COLUMN(Category, CATEGORY, Normal, Rookie, BingoPanel);
   bool IsBattleMission() const { return IsBattleJoin() || IsBattleJoinChain() || IsBattleWin(); }
 };
