@@ -83,6 +83,9 @@ TEST_F(ApiForms, GachaAndStore) {
       {NotificationSettingApi::Set(NotificationSetting::KIND::TreasureBox, false),
        "notification_setting/set?notification_setting_id=20&enabled=0"},
   });
+  const server::Call restart = server.Last("gachas/duel_restart");
+  EXPECT_FALSE(restart.isPost || restart.Has("_sign")) << "an unfinished duel is taken up without a form";
+  EXPECT_TRUE(server.Last("capture/appear_rare").Has("_sign")) << "a request without fields still signs its form";
 }
 
 TEST_F(ApiForms, Home) {

@@ -14,6 +14,6 @@ Request DuelGachaAPI::Magic(bool withDuelBreak, OnSuccess ok, OnError fail) {
   return Post("gachas/duel_magic", {{"with_duel_break", withDuelBreak}}, ok, fail);
 }
 
-Request DuelGachaAPI::Restart() { return Post("gachas/duel_restart"); }
+Request DuelGachaAPI::Restart() { return PostWithoutForm("gachas/duel_restart"); }
 
 }  // namespace olvane

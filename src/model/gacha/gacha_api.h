@@ -18,7 +18,7 @@ struct DuelGachaAPI {
   // "duel_gacha" is a `DuelGachaAttackedParam`.
   static Request Attack(bool withDuelBreak, OnSuccess ok = {}, OnError fail = {});
   static Request Magic(bool withDuelBreak, OnSuccess ok = {}, OnError fail = {});
-  // Takes up the unfinished duel: "duel_gacha" is a `DuelGachaParam`.
+  // Takes up the unfinished duel: "duel_gacha" is a `DuelGachaParam`. The server takes it without a form.
   static Request Restart();
 };
 
