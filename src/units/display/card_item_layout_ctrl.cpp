@@ -78,7 +78,8 @@ Ref<CardItemLayoutCtrl> CardItemLayoutCtrl::Create(const Ref<SceneObject>& paren
 }
 
 void CardItemLayoutCtrl::Init(const Rec<IUserUnit>& userUnit, FOOTER_TYPE footerType, Options options) {
-  if (!userUnit || !userUnit->Unit()) return InitEmpty(userUnit && userUnit->IsBeast());
+  if (!userUnit) return InitEmpty(false);
+  if (!userUnit->Unit()) return InitUnknown(userUnit);
   this->userUnit = userUnit;
   Init(userUnit->Unit(), footerType, std::move(options));
 }
@@ -122,6 +123,18 @@ void CardItemLayoutCtrl::InitEmpty(bool isBeast) {
   statusBgSprite->SetSprite("status_text");
   SetEmptyText(Object());
   expSlider->SetValue(0);
+}
+
+// An owned unit whose master this client lacks: it was picked, so it shows as an unknown unit, not as no unit.
+void CardItemLayoutCtrl::InitUnknown(const Rec<IUserUnit>& userUnit) {
+  InitEmpty(userUnit->IsBeast());
+  cardEmpty->SetActive(false);
+  beastEmpty->SetActive(false);
+  if (userUnit->IsBeast()) {
+    ThumbBeastCtrl::Create(thumbRoot)->Init(userUnit.As<UserBeast>());
+  } else {
+    ThumbCardCtrl::Create(thumbRoot)->Init(userUnit.As<UserCard>());
+  }
 }
 
 void CardItemLayoutCtrl::Place() { Object()->SetLocalY(-std::trunc(bgSprite->Height() / 2)); }

@@ -62,7 +62,7 @@ class CardItemLayoutCtrl : public Component {
 
   static Ref<CardItemLayoutCtrl> Create(const Ref<SceneObject>& parent);
 
-  // A unit whose master is missing shows as an empty slot.
+  // An owned unit whose master is missing shows as an unknown unit.
   void Init(const Rec<IUserUnit>& userUnit, FOOTER_TYPE footerType = FOOTER_TYPE::None, Options options = {});
   void Init(const Rec<IUnit>& unit, FOOTER_TYPE footerType = FOOTER_TYPE::None, Options options = {});
   void InitEmpty(bool isBeast);
@@ -96,6 +96,7 @@ class CardItemLayoutCtrl : public Component {
   Wired<Sprite> footerChangeButtonSprite{this, "footerChangeButtonSprite"};
 
  private:
+  void InitUnknown(const Rec<IUserUnit>& userUnit);
   void Place();
   // Makes room above the footer.
   void Extend(float height);
