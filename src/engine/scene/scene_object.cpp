@@ -161,7 +161,12 @@ Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * lo
 void SceneObject::MarkMatrixStale() {
   if (matrixStale) return;
   matrixStale = true;
-  for (const auto& child : children) child->MarkMatrixStale();
+  // A list moves hundreds of rows at once, and each row is a miss of the cache unless it is asked for ahead.
+  constexpr std::size_t LOOK_AHEAD = 8;
+  for (std::size_t i = 0, count = children.size(); i < count; ++i) {
+    if (i + LOOK_AHEAD < count) __builtin_prefetch(&children[i + LOOK_AHEAD]->matrixStale);
+    children[i]->MarkMatrixStale();
+  }
 }
 
 void SceneObject::RefreshMatrix() const {
