@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "deck/deck_util.h"
 #include "deck/select/change_deck_name_popup.h"
+#include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -65,7 +66,7 @@ void DeckHeaderCtrl::OnClickSetMain(std::function<void(int)> onSet) {
                     if (onSet) onSet(userDeck->No);
                     SwitchMainButton(true);
                   }
-                  KsDialogManager::ShowAlertDialog("メインデッキに設定しました。");
+                  KsDialogManager::ShowAlertDialog(KsStrings::CARD_SET_MAIN_DECK);
                 }));
 }
 

@@ -10,6 +10,7 @@
 #include "deck/select/deck_select_popup.h"
 #include "deck/user_deck_ctrl.h"
 #include "engine/controls/scroll_view.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/decks/decks_api.h"
 #include "model/user/user.h"
@@ -102,9 +103,7 @@ void DeckPage::OnClickSubbreakHelp() { DeckUtil::OpenHelp(KsConst::WEB_PAGE_URL_
 
 void DeckPage::OnClickAutoEdit() {
   if (DeckUtil::RefuseIfLocked(User::Me()->IsDeckLocked())) return;
-  KsDialogManager::ShowDialog(
-      "おすすめ編成に設定しますか？\n[FFABAB]スキルを含めたデッキ全てを\nおすすめ編成します。[-]",
-      Bind(this, &DeckPage::AutoEdit), {});
+  KsDialogManager::ShowDialog(KsStrings::CARD_DECK_AUTO_SELECT_CARD, Bind(this, &DeckPage::AutoEdit), {});
 }
 
 void DeckPage::AutoEdit() {
@@ -113,7 +112,7 @@ void DeckPage::AutoEdit() {
                        PageManager::ReloadPage(Params{{DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
                                                       {DECK_PARAM_KEY_DISPLAY_STATE, DeckState}});
                        DeckUtil::ForgetSkillOrder(userDeck->No);
-                       DeckUtil::AlertFirstMessage(answer, "おすすめ編成に設定しました。");
+                       DeckUtil::AlertFirstMessage(answer, KsStrings::CARD_DECK_AUTO_SELECT_CARD_DONE);
                      }));
 }
 

@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "framework/ks_const.h"
 #include "framework/ks_log_manager.h"
+#include "framework/ks_strings.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/units/beast.h"
 #include "model/units/card.h"
@@ -18,7 +19,7 @@ Rec<UserDeck> DeckUtil::MyDeck(int no) {
   return Seq::FirstOrNull(User::Me()->UserDecks(), [&](const auto& deck) { return deck->No == no; });
 }
 
-void DeckUtil::AlertEditLock() { KsDialogManager::ShowAlertDialog("召喚バトル中は、\nデッキ編成できません。"); }
+void DeckUtil::AlertEditLock() { KsDialogManager::ShowAlertDialog(KsStrings::DECK_EDIT_LOCKED_BY_IN_BATTLE_TIME); }
 
 bool DeckUtil::RefuseIfLocked(bool isLocked) {
   if (isLocked) AlertEditLock();

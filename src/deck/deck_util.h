@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ks_strings.h"
 #include "model/decks/user_deck.h"
 #include "net/data.h"
 
@@ -8,9 +9,6 @@ namespace olvane {
 // What the deck screens have in common.
 namespace DeckUtil {
 
-inline constexpr char NO_CANDIDATES_TEXT[] = "選択できるユニットがありません。";
-inline constexpr char NOTHING_PICKED_TEXT[] = "何も選択していません。";
-inline constexpr char OVER_COST_TEXT[] = "コストが足りません。";
 // A new row waits there, out of view, until its table places it.
 inline constexpr float UNPLACED_X = 10000;
 

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "framework/times.h"
 #include "model/account/my_api.h"
 #include "model/capture/user_capture.h"
@@ -42,13 +43,13 @@ struct LocalNotificationInfo {
 
 const char* GetDefaultMessage(Type type) {
   switch (type) {
-    case Type::BeforeGuildBattleStart: return "あと10分で召喚バトル開始！勝利のために準備しよう！";
-    case Type::GuildBattleStart: return "召喚バトル開始！仲間が続々と参戦中！！スタートダッシュに乗り遅れるな！";
-    case Type::BeforeGuildBattleEnd: return "召喚バトル終了10分前！ラストスパート！";
-    case Type::GuildBattleEnd: return "召喚バトル終了！結果はどうかな？";
-    case Type::MaxMP: return "MPが全回復したよ♪ドラゴン討伐に行こう！";
-    case Type::CaptureEvent: return "メダルキングが出現しているニャ！このチャンスを見逃さないニャ！";
-    case Type::MonthlyPack: return "ハッピーパックのアイテムが未獲得だよ！急いでログインして忘れずに受け取ってね♪";
+    case Type::BeforeGuildBattleStart: return KsStrings::LOCAL_NOTIFICATION_BEFORE_BATTLE_START;
+    case Type::GuildBattleStart: return KsStrings::LOCAL_NOTIFICATION_BATTLE_START;
+    case Type::BeforeGuildBattleEnd: return KsStrings::LOCAL_NOTIFICATION_BEFORE_BATTLE_END;
+    case Type::GuildBattleEnd: return KsStrings::LOCAL_NOTIFICATION_BATTLE_END;
+    case Type::MaxMP: return KsStrings::LOCAL_NOTIFICATION_MAX_BP;
+    case Type::CaptureEvent: return KsStrings::LOCAL_NOTIFICATION_CAPTURE_EVENT;
+    case Type::MonthlyPack: return KsStrings::LOCAL_NOTIFICATION_MONTHLY_PACK;
     default: return "";
   }
 }
@@ -144,8 +145,9 @@ void NotificationManager::UpdateDragonGuerrillaNotifications() {
     if (!guerrilla->StartAt || *guerrilla->StartAt <= now) continue;
     if (!guerrilla->Dragon() || !guerrilla->Dragon()->Beast()) continue;
     const Rec<IUnit> origin = guerrilla->Dragon()->Beast()->EvolOriginUnit();
-    ScheduleNotification({Type::DragonGuerrilla, static_cast<int>(guerrilla->Id), *guerrilla->StartAt,
-                          Format("{0}{1}出現！出現数限定だから急いで！", origin->RarityDisplayName(), origin->Label)});
+    ScheduleNotification(
+        {Type::DragonGuerrilla, static_cast<int>(guerrilla->Id), *guerrilla->StartAt,
+         Format(KsStrings::LOCAL_NOTIFICATION_DRAGON_GUERRILLA, origin->RarityDisplayName(), origin->Label)});
     if (++planned == DRAGON_BATTLE_GUERRILLA_SCHEDULE_LIMIT) break;
   }
 }

@@ -6,6 +6,7 @@
 #include "deck/boost/deck_boost_list_item_card_ctrl.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/decks/decks_api.h"
 #include "model/units/boost_setting.h"
@@ -72,8 +73,7 @@ void UserDeckBoostCtrl::addChildCard(const Rec<UserDeckCard>& slot, int num) {
 void UserDeckBoostCtrl::OpenCardSelect() {
   if (DeckUtil::RefuseIfLocked(isEditLock)) return;
   if (Seq::Count(deckBoosts) >= BoostSetting::instance()->MaxSetBoostByDeck) {
-    KsDialogManager::ShowAlertDialog(
-        "ドラゴンブースト編成枠の\n上限に達しています。\nこれ以上ドラゴンブーストを編成に追加できません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MORE_ADD_BOOST);
     return;
   }
   if (const auto param = createSelectPageParam(true, nullptr)) OpenPicker(true, *param);
@@ -104,7 +104,7 @@ std::optional<Params> UserDeckBoostCtrl::createSelectPageParam(bool isOrbChange,
   }
   std::erase(candidates, nullptr);
   if (candidates.empty()) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::NO_CANDIDATES_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return std::nullopt;
   }
   const Params param = BaseParam(userDeck, !isOrbChange);
@@ -116,7 +116,7 @@ std::optional<Params> UserDeckBoostCtrl::createSelectPageParam(bool isOrbChange,
 void UserDeckBoostCtrl::removeBoostCard(const Rec<UserDeckCard>& slot) {
   if (DeckUtil::RefuseIfLocked(isEditLock)) return;
   DecksApi::RemoveBoostCard(slot->Id, [no = userDeck->No] {
-    KsDialogManager::ShowAlertDialog("ユニットをドラゴンブースト編成からはずしました。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_REMOVED_BOOST);
     PageManager::ReloadPage(Params{{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, no},
                                    {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Boost}});
   });

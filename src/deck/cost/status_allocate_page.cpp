@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/items/item.h"
 #include "model/items/user_item.h"
@@ -174,7 +175,7 @@ void StatusAllocatePage::OnClickAuto() {
 
 void StatusAllocatePage::Confirm(const AllocatePoint& point, bool isAuto) {
   if (User::Me()->IsDeckLocked()) {
-    KsDialogManager::ShowAlertDialog("召喚バトル中はふりわけることができません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::ALLOCATE_INBATTLE);
     return;
   }
   PopupManager::CreatePopup("StatusAllocate/StatusAllocateConfirmPopup",
@@ -183,7 +184,7 @@ void StatusAllocatePage::Confirm(const AllocatePoint& point, bool isAuto) {
 
 void StatusAllocatePage::OnClickReset() {
   if (User::Me()->IsDeckLocked()) {
-    KsDialogManager::ShowAlertDialog("召喚バトル中はリセットできません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::RESET_INBATTLE);
     return;
   }
   PopupManager::CreatePopup("StatusAllocate/StatusResetConfirmPopup", {{"initImpl", Rebuilder()}});

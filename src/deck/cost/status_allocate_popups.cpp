@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/account/my_api.h"
 #include "model/items/item.h"
 #include "model/items/user_item.h"
@@ -59,7 +60,7 @@ class StatusAllocateConfirmPopup : public BasePopup {
     point = param.Get<AllocatePoint>(PARAM_KEY_POINT);
     InitImpl = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
     const bool isAuto = param.GetValueOrDefault<bool>(PARAM_KEY_AUTO);
-    HeadlineLabel->SetText(isAuto ? "自動ふりわけ確認" : "ふりわけ確認");
+    HeadlineLabel->SetText(isAuto ? KsStrings::AUTO_ALLOCATE_TEXT : KsStrings::ALLOCATE_TEXT);
     if (isAuto) ShowAutoMessage();
     for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
       costTable->ShowCost(type, point.GetCost(type) != 0, point.GetCostAfterWithDiff(type));
@@ -126,7 +127,7 @@ class StatusResetConfirmPopup : public BasePopup {
     ResetItemCountBefore->SetText(Format("{0}個", owned.Amount));
     ResetItemCountAfter->SetText(Format("[ff787c]{0}個[-]", owned.Amount - 1));
     ResetItemName->SetText(item->Label);
-    ResetItenNameTop->SetText(Format("[ff787c]{0}を使って\nふりわけPをリセットします[-]", item->Label));
+    ResetItenNameTop->SetText(Format(KsStrings::RESET_CONFIRM, item->Label));
   }
 
   void OnClickReset() { MyApi::CostReset(Bind(this, &StatusResetConfirmPopup::OnReset)); }

@@ -6,6 +6,7 @@
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
 #include "deck/members/deck_main_card_ctrl.h"
+#include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -125,7 +126,7 @@ void UserDeckCardCtrl::AddChild(const Rec<UserDeckBeast>& slot, const Ref<SceneO
 
 void UserDeckCardCtrl::OpenCardSelect() {
   if (Seq::Count(deckCards) == User::Me()->MaxDeckCardCount) {
-    KsDialogManager::ShowAlertDialog("オーブ編成枠の上限に達しています。\nこれ以上オーブをデッキに追加できません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MORE_ADD_CARD);
   } else {
     SelectDeckCard(false);
   }
@@ -133,11 +134,9 @@ void UserDeckCardCtrl::OpenCardSelect() {
 
 void UserDeckCardCtrl::OpenBeastSelect() {
   if (tab == TAB::SUBBEAST && Seq::Count(deckSubBeasts) == User::Me()->MaxDeckSubBeastCount) {
-    KsDialogManager::ShowAlertDialog(
-        "サブドラゴン編成枠の上限に達しています。\nこれ以上サブドラゴンをデッキに追加できません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MORE_ADD_SUBBEAST);
   } else if (tab == TAB::BEAST && Seq::Count(deckBeasts) == User::Me()->MaxDeckBeastCount) {
-    KsDialogManager::ShowAlertDialog(
-        "ドラゴン編成枠の上限に達しています。\nこれ以上ドラゴンをデッキに追加できません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MORE_ADD_BEAST);
   } else {
     SelectDeckCard(true);
   }
@@ -178,8 +177,8 @@ std::optional<Params> UserDeckCardCtrl::createSelectPageParam(bool isBeast, cons
                                                               const Rec<UserDeckBeast>& beastSlot) const {
   const Choice choice = ChoiceFor(cardSlot, beastSlot);
   if (choice.candidates.empty() || choice.freeCost <= 0) {
-    KsDialogManager::ShowAlertDialog(choice.candidates.empty() ? DeckUtil::NO_CANDIDATES_TEXT
-                                                               : DeckUtil::OVER_COST_TEXT);
+    KsDialogManager::ShowAlertDialog(choice.candidates.empty() ? KsStrings::CARD_NO_SELECTABLE_CARDS
+                                                               : KsStrings::CARD_NO_COST);
     return std::nullopt;
   }
   const Params param{{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE},
@@ -197,11 +196,11 @@ std::optional<Params> UserDeckCardCtrl::createSelectPageParam(bool isBeast, cons
 }
 
 void UserDeckCardCtrl::RemoveDeckCard(const Rec<UserDeckCard>& slot) {
-  DecksApi::RemoveCard(slot->Id, Bind(this, [this] { OnRemoved("オーブをデッキからはずしました。"); }));
+  DecksApi::RemoveCard(slot->Id, Bind(this, [this] { OnRemoved(KsStrings::CARD_REMOVED_ORB_CARD); }));
 }
 
 void UserDeckCardCtrl::RemoveDeckBeast(const Rec<UserDeckBeast>& slot) {
-  DecksApi::RemoveBeast(slot->Id, Bind(this, [this] { OnRemoved("ドラゴンをデッキからはずしました。"); }));
+  DecksApi::RemoveBeast(slot->Id, Bind(this, [this] { OnRemoved(KsStrings::CARD_REMOVED_BEAST_CARD); }));
 }
 
 void UserDeckCardCtrl::OnRemoved(const std::string& message) {

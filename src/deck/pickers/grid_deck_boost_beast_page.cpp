@@ -5,6 +5,7 @@
 #include "base/sequences.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 
@@ -26,10 +27,9 @@ void GridDeckBoostBeastPage::UpdateLabels() {
 
 void GridDeckBoostBeastPage::OnClickDecide() {
   if (Selected().empty()) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::NOTHING_PICKED_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_ONE_SELECT);
   } else if (DeckUtil::HasTwoOfALine(Selected())) {
-    KsDialogManager::ShowAlertDialog(
-        "ドラゴンブーストの編成で\n同じ名前のユニット(進化後を含む)は\n1体までしか入れられません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_EVOL_UNIT_BOOST);
   } else {
     UpdateDeck();
   }

@@ -24,7 +24,7 @@ void GridDeckBoostCardPage::OnThumbAfterInit(const Rec<IUserUnit>& userUnit, con
 
 void GridDeckBoostCardPage::OnClickDecide() {
   if (Selected().empty()) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::NOTHING_PICKED_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_ONE_SELECT);
   } else if (const auto param = createSelectPageParam(Selected().front())) {
     goSelectBoostBeasts(*param);
   }
@@ -41,7 +41,7 @@ std::optional<Params> GridDeckBoostCardPage::createSelectPageParam(const Rec<IUs
   }
   const RecList<IUserUnit> candidates = Seq::Concat(moving, ListOf<IUserUnit>(userDeck->RemainUserCardBeasts()));
   if (candidates.empty()) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::NO_CANDIDATES_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return std::nullopt;
   }
   const auto slot =

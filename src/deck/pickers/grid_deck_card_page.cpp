@@ -6,6 +6,7 @@
 #include "base/sequences.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
 #include "model/masters/global_setting.h"
 #include "model/preferences/setting_skill_order.h"
@@ -104,14 +105,13 @@ void GridDeckCardPage::ShowLimits() {
 void GridDeckCardPage::OnClickDecide() {
   const Rec<IUserUnit> first = Seq::FirstOrNull(Selected());
   if (!first) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::NOTHING_PICKED_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_ONE_SELECT);
   } else if (first == lastSelectedUserUnit) {
     Back();
   } else if (Cost() > remainCost) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::OVER_COST_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_COST);
   } else if (Count() > remainCount) {
-    KsDialogManager::ShowAlertDialog(
-        "ユニット編成枠の上限に達しています。\nこれ以上ユニットをデッキに追加できません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MORE_ADD);
   } else {
     UpdateDeck(first);
   }
@@ -119,7 +119,7 @@ void GridDeckCardPage::OnClickDecide() {
 
 std::optional<std::vector<std::int64_t>> GridDeckCardPage::IdsToAdd() const {
   if (!DeckUtil::HasTwoOfALine(Selected())) return Seq::Select(Selected(), &IUserUnit::Id);
-  KsDialogManager::ShowAlertDialog("同じ名前のユニット(進化後を含む)は\n1デッキに1体までしか入れられません。");
+  KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_EVOL_UNIT);
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "shell/pickers/picker.h"
 
 namespace olvane {
@@ -12,15 +13,15 @@ constexpr char ANY[] = "ALL";
 
 // By `SKILL_ORDER`.
 std::vector<std::string> OrderNames() {
-  return {"並び替え",
-          "スキルコストが大きい順",
-          "スキルコストが小さい順",
-          "消費APが大きい順",
-          "消費APが小さい順",
-          "使用可能回数が多い順",
-          "使用可能回数が少ない順",
-          "最大使用可能回数が多い順",
-          "最大使用可能回数が少ない順"};
+  return {KsStrings::SKILL_SORT_ORDER,
+          KsStrings::SKILL_SORT_ORDER_HIGH_SKILL_COST,
+          KsStrings::SKILL_SORT_ORDER_LOW_SKILL_COST,
+          KsStrings::SKILL_SORT_ORDER_HIGH_AP,
+          KsStrings::SKILL_SORT_ORDER_LOW_AP,
+          KsStrings::SKILL_SORT_ORDER_HIGH_USE_COUNT,
+          KsStrings::SKILL_SORT_ORDER_LOW_USE_COUNT,
+          KsStrings::SKILL_SORT_ORDER_HIGH_MAX_USE_COUNT,
+          KsStrings::SKILL_SORT_ORDER_LOW_MAX_USE_COUNT};
 }
 
 std::string CostText(int cost) { return Format("{0} Pt", cost); }

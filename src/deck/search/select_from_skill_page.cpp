@@ -149,7 +149,7 @@ void SelectFromSkillPage::GoSelectCard(const Rec<Skill>& skill) {
   const RecList<UserCard> candidates =
       Seq::Where(userDeck->RemainUserCards(), [&](const auto& orb) { return !skill || Holds(*orb, skill); });
   if (candidates.empty()) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::NO_CANDIDATES_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return;
   }
   PageManager::Go("Page/GridDeckCardPage",

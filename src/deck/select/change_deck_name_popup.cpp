@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "framework/ks_strings.h"
 #include "framework/string_util.h"
 #include "model/decks/decks_api.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -22,7 +23,7 @@ void ChangeDeckNamePopup::Init(Params param) {
   updateNameCallback = param.Get<OnRenamed>(PARAM_KEY_UPDATE_NAME_CALLBACK);
   deckNo = param.Get<int>(PARAM_KEY_DECK_NO);
   currentName = DeckUtil::MyDeck(deckNo)->DisplayName;
-  cautionLabel->SetText(Format("全角{0}文字まで入力できます。", MAX_FULL_WIDTH_COUNT));
+  cautionLabel->SetText(Format(KsStrings::DECK_NAME_CAUTION, MAX_FULL_WIDTH_COUNT));
   nameInput->SetValue(currentName);
 }
 
@@ -34,9 +35,9 @@ void ChangeDeckNamePopup::OnClickChangeDeckName() {
 
 void ChangeDeckNamePopup::Rename(const std::string& name) {
   if (name.empty()) {
-    KsDialogManager::ShowDialog("文字が入力されていません。");
+    KsDialogManager::ShowDialog(KsStrings::DECK_NO_TEXT);
   } else if (StringUtil::IsOverwrapSize(name, DeckPage::DECK_NAME_MAX_COUNT)) {
-    KsDialogManager::ShowDialog(Format("デッキ名が全角{0}文字を超えています。", MAX_FULL_WIDTH_COUNT));
+    KsDialogManager::ShowDialog(Format(KsStrings::DECK_NAME_COUNT_OVER, MAX_FULL_WIDTH_COUNT));
   } else {
     // The popup is gone when the answer comes.
     DecksApi::UpdateName(deckNo, name, [name, onRenamed = updateNameCallback.Get()](const Data& answer) {

@@ -6,6 +6,7 @@
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
 #include "model/masters/global_setting.h"
 #include "model/preferences/setting_skill_order.h"
@@ -157,11 +158,10 @@ void DeckSelectPopup::OnClickCopy(int fromNo) {
   if (DeckUtil::RefuseIfLocked(User::Me()->InBattle())) return;
   const RecList<UserDeck> targets = Seq::Where(DecksByNumber(), [&](const auto& deck) { return deck->No != fromNo; });
   const auto confirm = Bind(this, [this, fromNo, targets](std::int64_t index) {
-    KsDialogManager::ShowDialog(
-        "このデッキに上書きコピーしても\nよろしいですか？\n[FFABAB]上書きされたデッキの編成は削除されます。\nこの操作は取り消せません。[-]",
-        Bind(this, &DeckSelectPopup::Copy, fromNo, targets.at(index)->No), {});
+    KsDialogManager::ShowDialog(KsStrings::CARD_DECK_COPY,
+                                Bind(this, &DeckSelectPopup::Copy, fromNo, targets.at(index)->No), {});
   });
-  Picker::show(Seq::Select(targets, &UserDeck::DisplayName), confirm, "コピー先を選択してください");
+  Picker::show(Seq::Select(targets, &UserDeck::DisplayName), confirm, KsStrings::DECK_COPY_POPUP_TITLE);
 }
 
 void DeckSelectPopup::Copy(int fromNo, int toNo) {
@@ -175,9 +175,7 @@ void DeckSelectPopup::Copy(int fromNo, int toNo) {
 
 void DeckSelectPopup::OnClickClear(int no) {
   if (DeckUtil::RefuseIfLocked(User::Me()->InBattle())) return;
-  KsDialogManager::ShowDialog(
-      "このデッキをクリアしても\nよろしいですか？\n[FFABAB]リーダー以外のユニットが全て外されます。\nこの操作は取り消せません。[-]",
-      Bind(this, &DeckSelectPopup::Clear, no), {});
+  KsDialogManager::ShowDialog(KsStrings::CARD_DECK_CLEAR, Bind(this, &DeckSelectPopup::Clear, no), {});
 }
 
 void DeckSelectPopup::Clear(int no) {

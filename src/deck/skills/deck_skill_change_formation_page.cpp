@@ -5,6 +5,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "framework/collections.h"
+#include "framework/ks_strings.h"
 #include "model/preferences/setting_skill_order.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/lists/tab_ctrl.h"
@@ -46,7 +47,7 @@ class DeckSkillChangeFormationSheet : public Component {
 
  public:
   void Init(int page, int pages, bool canSwap) {
-    pageLabel->SetText(Format("{0} / {1}", page, pages));
+    pageLabel->SetText(Format(KsStrings::UNIT_DIVIDE_COUNT_AND_MAX, page, pages));
     noSwapSkillText->SetActive(!canSwap);
     longTapExplainRoot->SetActive(page == 1);
   }
@@ -164,10 +165,7 @@ Routine DeckSkillChangeFormationPage::Init(Params param) {
   userDeck = param.Get<Rec<UserDeck>>(PARAM_USER_DECK);
   const bool isFront = param.GetValueOrDefault<UserDeckSkillCtrl::TAB>(PARAM_TAB) == UserDeckSkillCtrl::TAB::SkillFront;
   SkillOrder::ResetNoSkillSort(userDeck->No, userDeck->UserDeckSkills());
-  helpLabel->SetText(
-      "[FFAAAA]◆スキル同士を入れ替えて、配置をカスタマイズできます。\n◆リセットすると消費AP昇順の状態に戻ります。\n"
-      "◆一度も並び替えをしていない状態で、スキル編成によって新たなスキルが追加された場合は、"
-      "同じ消費APのスキル内の一番後ろに配置されます。[-]");
+  helpLabel->SetText(KsStrings::DECK_SKILL_SORT_HELP);
   changeTab(isFront ? TAB_KIND::FrontMagic : TAB_KIND::Backup);
   co_await NextFrame();
 }
@@ -279,14 +277,12 @@ void DeckSkillChangeFormationPage::ForgetOrder() const {
 void DeckSkillChangeFormationPage::OnClickSaveButton() {
   seveSkills();
   UpdateButtons();
-  KsDialogManager::ShowDialog("\n\nスキルの配置を変更しました\n\n");
+  KsDialogManager::ShowDialog(KsStrings::DECK_SKILL_SORT_DECIDE);
 }
 
 void DeckSkillChangeFormationPage::OnClickResetButton() {
-  KsDialogManager::ShowDialog(
-      "[FFABAB]◆リセットを行うと、スキルの配置が\n消費AP昇順の並びになります[-]\n\n"
-      "本当にリセットしてもよろしいですか？",
-      Bind(this, &DeckSkillChangeFormationPage::ResetOrder), {});
+  KsDialogManager::ShowDialog(KsStrings::DECK_SKILL_SORT_RESET, Bind(this, &DeckSkillChangeFormationPage::ResetOrder),
+                              {});
 }
 
 void DeckSkillChangeFormationPage::ResetOrder() {

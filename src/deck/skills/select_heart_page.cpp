@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "model/decks/deck_hearts_api.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
@@ -15,7 +16,8 @@ Routine SelectHeartPage::Init(Params received) {
   co_await Base::Init(received);
   param = received;
   userDeck = param.GetValueOrDefault<Rec<UserDeck>>("userDeck");
-  titleLabel->SetText(param.Contains(SELECTABLE_HEART) ? "ドラゴンブレイク選択" : "サブドラブレ選択");
+  titleLabel->SetText(param.Contains(SELECTABLE_HEART) ? KsStrings::CARD_HEART_SELECT
+                                                       : KsStrings::CARD_SUBBREAK_SELECT);
   InitTable();
 }
 

@@ -156,7 +156,7 @@ void SelectSkillPage::changeTab(TAB_KIND kind) {
 void SelectSkillPage::ChangeSkill(Rec<Skill> skill) {
   if (!changeSkill) return selectSkill();
   if (User::Me()->MaxSkillCost - KeptCost() < skill->Cost) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::OVER_COST_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_COST);
     return;
   }
   DeckSkillsApi::Replace(userDeck->No, changeSkill->Id, skill->Id, line,
@@ -166,9 +166,9 @@ void SelectSkillPage::ChangeSkill(Rec<Skill> skill) {
 void SelectSkillPage::OnClickDecide() {
   const DeckSkillsApi::Ids ids = Seq::Select(MarkedSkills(), &Skill::Id);
   if (ids.empty()) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::NOTHING_PICKED_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_ONE_SELECT);
   } else if (User::Me()->MaxSkillCost < TotalCost()) {
-    KsDialogManager::ShowAlertDialog(DeckUtil::OVER_COST_TEXT);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_COST);
   } else {
     DeckSkillsApi::MultiAdd(userDeck->No, ids, line, Bind(this, &SelectSkillPage::decideGoBeforePage));
   }

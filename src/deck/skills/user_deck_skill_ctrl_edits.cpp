@@ -2,6 +2,7 @@
 #include "deck/deck_util.h"
 #include "deck/skills/select_heart_page.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
+#include "framework/ks_strings.h"
 #include "model/decks/deck_hearts_api.h"
 #include "model/decks/deck_skills_api.h"
 #include "model/masters/global_setting.h"
@@ -16,7 +17,6 @@
 namespace olvane {
 namespace {
 
-constexpr char SKILL_REMOVED[] = "スキルをデッキからはずしました。";
 constexpr PageOptions REBUILT{.refreshType = REFRESH_TYPE::Force};
 
 void ShowAlert(const std::string& message) { KsDialogManager::ShowAlertDialog(message); }
@@ -25,13 +25,13 @@ void ShowAlert(const std::string& message) { KsDialogManager::ShowAlertDialog(me
 
 bool UserDeckSkillCtrl::CheckSelectableSkills() const {
   const bool hasAny = !userDeck->SelectableSkills(selectedLine()).empty();
-  if (!hasAny) ShowAlert("選択できるスキルがありません。");
+  if (!hasAny) ShowAlert(KsStrings::CARD_NO_SELECTABLE_SKILLS);
   return hasAny;
 }
 
 void UserDeckSkillCtrl::AddSkill() {
   if (!CheckSelectableSkills()) return;
-  if (userDeck->SkillCostSum(selectedLine()) >= User::Me()->MaxSkillCost) return ShowAlert(DeckUtil::OVER_COST_TEXT);
+  if (userDeck->SkillCostSum(selectedLine()) >= User::Me()->MaxSkillCost) return ShowAlert(KsStrings::CARD_NO_COST);
   GoSelectSkill(nullptr);
 }
 
@@ -49,17 +49,17 @@ void UserDeckSkillCtrl::GoSelectSkill(const Rec<Skill>& replaced) {
 void UserDeckSkillCtrl::AddHeart() {
   const int limit = GlobalSetting::instance()->MaxHeartCount;
   if (tab == TAB::SubBreak) {
-    if (std::ssize(selectedSubBreaks) == limit) return ShowAlert("これ以上サブドラブレを追加できません。");
+    if (std::ssize(selectedSubBreaks) == limit) return ShowAlert(KsStrings::CARD_MAX_SUBBREAK);
     GoSelectSubbreak(nullptr);
   } else {
-    if (std::ssize(selectedHearts) == limit) return ShowAlert("これ以上ドラゴンブレイクを追加できません。");
+    if (std::ssize(selectedHearts) == limit) return ShowAlert(KsStrings::CARD_MAX_HEARTS);
     GoSelectHeart(nullptr);
   }
 }
 
 void UserDeckSkillCtrl::GoSelectHeart(const Rec<UserBeastHeart>& replaced) {
   const RecList<UserBeastHeart> candidates = userDeck->SelectableHearts();
-  if (candidates.empty()) return ShowAlert("選択できるドラゴンブレイクがありません。");
+  if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_HEARTS);
   const Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_HEART, candidates);
   if (replaced) param.Set(SelectHeartPage::SELECTED_HEART, RecList<UserBeastHeart>{replaced});
   PageManager::Go(SelectHeartPage::TEMPLATE, param, REBUILT);
@@ -67,7 +67,7 @@ void UserDeckSkillCtrl::GoSelectHeart(const Rec<UserBeastHeart>& replaced) {
 
 void UserDeckSkillCtrl::GoSelectSubbreak(const Rec<UserBeastSubbreak>& replaced) {
   const RecList<UserBeastSubbreak> candidates = userDeck->SelectableSubbreaks();
-  if (candidates.empty()) return ShowAlert("選択できるサブドラブレがありません。");
+  if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_SUBBREAK);
   const Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_SUBBREAK, candidates);
   if (replaced) param.Set(SelectHeartPage::SELECTED_SUBBREAK, RecList<UserBeastSubbreak>{replaced});
   PageManager::Go(SelectHeartPage::TEMPLATE, param, REBUILT);
@@ -79,25 +79,25 @@ void UserDeckSkillCtrl::RemoveSkill(Rec<Skill> skill) {
 
 void UserDeckSkillCtrl::OnSkillRemoved() {
   Setting::GuildBattle::ResetNoSkillSort(userDeck->No, userDeck->UserDeckSkills());
-  OnRemoved(SKILL_REMOVED);
+  OnRemoved(KsStrings::CARD_REMOVED_SKILL);
 }
 
 void UserDeckSkillCtrl::RemoveHeart(Rec<Heart> heart) {
   DeckHeartsApi::Remove(userDeck->No, heart->Id,
-                        Bind(this, &UserDeckSkillCtrl::OnRemoved, "ドラゴンブレイクを外しました。"));
+                        Bind(this, &UserDeckSkillCtrl::OnRemoved, KsStrings::CARD_REMOVED_HEART));
 }
 
 void UserDeckSkillCtrl::RemoveSubbreak(Rec<Subbreak> subbreak) {
   const auto slot =
       Seq::First(userDeck->UserDeckSubbreaks(), [&](const auto& set) { return set->SubbreakId == subbreak->Id; });
   DeckHeartsApi::RemoveSubBreak(userDeck->No, slot->Id,
-                                Bind(this, &UserDeckSkillCtrl::OnRemoved, "サブドラブレを外しました。"));
+                                Bind(this, &UserDeckSkillCtrl::OnRemoved, KsStrings::CARD_REMOVED_SUBBREAK));
 }
 
 void UserDeckSkillCtrl::RemoveAllSkillConfirm() {
-  if (userDeck->SelectedSkillsByLine(selectedLine()).empty()) return ShowAlert("何も設定されていません。");
-  KsDialogManager::ShowDialog("スキルを全てはずします。よろしいですか。",
-                              Bind(this, &UserDeckSkillCtrl::RemoveAllSkill), {});
+  if (userDeck->SelectedSkillsByLine(selectedLine()).empty()) return ShowAlert(KsStrings::CARD_NO_SKILL_TO_REMOVE);
+  KsDialogManager::ShowDialog(KsStrings::CARD_REMOVED_CONFIRM_SKILL, Bind(this, &UserDeckSkillCtrl::RemoveAllSkill),
+                              {});
 }
 
 void UserDeckSkillCtrl::RemoveAllSkill() {
@@ -106,7 +106,7 @@ void UserDeckSkillCtrl::RemoveAllSkill() {
 
 void UserDeckSkillCtrl::OnAllSkillsRemoved() {
   ForgetLineOrder();
-  OnRemoved(SKILL_REMOVED);
+  OnRemoved(KsStrings::CARD_REMOVED_SKILL);
 }
 
 void UserDeckSkillCtrl::OnRemoved(const std::string& message) {
@@ -116,16 +116,14 @@ void UserDeckSkillCtrl::OnRemoved(const std::string& message) {
 
 void UserDeckSkillCtrl::AutoEdit() {
   if (!CheckSelectableSkills()) return;
-  KsDialogManager::ShowDialog(tab == TAB::SkillFront
-                                  ? "現在編成されているオーブから\n[FFABAB]前衛スキルのみを\nおすすめ編成します。[-]"
-                                  : "現在編成されているオーブから\n[FFABAB]後衛スキルのみを\nおすすめ編成します。[-]",
+  KsDialogManager::ShowDialog(tab == TAB::SkillFront ? KsStrings::CARD_DECK_AUTO_SELECT_SKILL_FRONT
+                                                     : KsStrings::CARD_DECK_AUTO_SELECT_SKILL_BACK,
                               Bind(this, &UserDeckSkillCtrl::SendAutoEdit), {});
 }
 
 void UserDeckSkillCtrl::AutoEditHeart() {
   KsDialogManager::ShowDialog(
-      tab == TAB::SubBreak ? "現在編成されているサブドラゴンから\n[FFABAB]サブドラブレのみを\nおすすめ編成します。[-]"
-                           : "現在編成されているドラゴンから\n[FFABAB]ドラゴンブレイクのみを\nおすすめ編成します。[-]",
+      tab == TAB::SubBreak ? KsStrings::CARD_DECK_AUTO_SELECT_SUBHEART : KsStrings::CARD_DECK_AUTO_SELECT_HEART,
       Bind(this, &UserDeckSkillCtrl::SendAutoEdit), {});
 }
 
@@ -143,7 +141,7 @@ void UserDeckSkillCtrl::SendAutoEdit() {
 void UserDeckSkillCtrl::OnAutoEdited() {
   if (IsSkillTab()) ForgetLineOrder();
   if (Alive()) PageManager::ReloadPage(CreateBaseParams());
-  KsDialogManager::ShowDialog("おすすめ編成に設定しました。");
+  KsDialogManager::ShowDialog(KsStrings::CARD_DECK_AUTO_SELECT_SKILL_DONE);
 }
 
 void UserDeckSkillCtrl::ForgetLineOrder() const {

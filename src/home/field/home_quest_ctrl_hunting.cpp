@@ -5,6 +5,7 @@
 #include "engine/scene/clock.h"
 #include "engine/world3d/collider.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
@@ -76,7 +77,7 @@ void HomeQuestCtrl::OnTouchMoved(Vec2 position) {
 
 void HomeQuestCtrl::ShowNotConnectedAlert() {
   if (std::exchange(isAlertShowing, true)) return;
-  KsDialogManager::ShowAlertDialog("通信エラーが発生しました。\n通信環境の良い場所で再度お試しください。");
+  KsDialogManager::ShowAlertDialog(KsStrings::HOME_QUEST_CONNECTION_ERROR);
 }
 
 Routine HomeQuestCtrl::HeroUpdate() {

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "common/story/home_story_ctrl.h"
 #include "engine/content/template.h"
+#include "framework/ks_strings.h"
 #include "framework/times.h"
 #include "home/field/home_quest_setting.h"
 #include "model/items/present.h"
@@ -53,11 +54,9 @@ Routine HomeDozuzuCtrl::LevelupCutin() {
 
 void HomeDozuzuCtrl::LevelupDozuzu(const Rec<Present>& reward) {
   const int level = User::Me()->Level;
-  const std::string message =
-      reward ? Format("Lv{0}達成おめでとう！\n10レベルUP達成報酬の\n{1}{2}が届いたよ♪", level, reward->ItemName(),
-                      reward->DispAmountWithUnit())
-             : Format("Lv{0}になったね！\nふりわけPを{1}獲得したよ♪\nMPが回復したからドラゴン討伐に行こ♪", level,
-                      COST_POINTS_PER_LEVEL);
+  const std::string message = reward ? Format(KsStrings::DOZUZU_BALLOON_LEVELUP_WITH_REWARD, level, reward->ItemName(),
+                                              reward->DispAmountWithUnit())
+                                     : Format(KsStrings::DOZUZU_BALLOON_LEVELUP, level, COST_POINTS_PER_LEVEL);
   PublishMessage(message, HomeQuestSetting::Instance()->LEVELUP_DOZUZU_DELEY, true);
 }
 

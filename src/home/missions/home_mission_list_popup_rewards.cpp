@@ -1,5 +1,6 @@
 #include "common/story/home_story_ctrl.h"
 #include "common/story/story_manager.h"
+#include "framework/ks_strings.h"
 #include "home/missions/home_mission_list_popup.h"
 #include "model/home/home_api.h"
 #include "net/api_common.h"
@@ -89,11 +90,9 @@ void HomeMissionListPopup::repositionTables() {
   for (const Ref<Table>& table : challengeTables) table->Reposition();
 }
 
-void HomeMissionListPopup::showAchieveDozuzu() {
-  ShowDozuzu("達成おめでとう〜♪報酬は\nプレゼントから受け取ろう♪", true);
-}
+void HomeMissionListPopup::showAchieveDozuzu() { ShowDozuzu(KsStrings::DOZUZU_BALLOON_MISSION_CLEAR, true); }
 
-void HomeMissionListPopup::showCompleteDozuzu() { ShowDozuzu("全て達成おめでとう〜♪\n次の更新まで待っててね♪", false); }
+void HomeMissionListPopup::showCompleteDozuzu() { ShowDozuzu(KsStrings::DOZUZU_BALLOON_MISSION_ALL_CLEAR, false); }
 
 Routine HomeMissionListPopup::ShowDozuzu(std::string message, bool offersPresents) {
   if (std::exchange(isDozuzuAldeadyThere, true)) co_return;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "framework/scene_operations.h"
 #include "home/field/anim_monster_event.h"
 #include "home/slimes/slime_levelup_popup.h"
@@ -29,9 +30,11 @@ struct Gain {
 };
 
 std::optional<Gain> GainOf(const Slime& master, const UserSlime& own) {
-  if (master.IsIn(Slime::Group::Gachap)) return Gain{"elm_gachap", "獲得ガチャP", own.Gachap, own.NextGachap};
-  if (master.IsIn(Slime::Group::Penny)) return Gain{"elm_gill", "獲得ギル", own.Penny, own.NextPenny};
-  if (master.IsIn(Slime::Group::Ap)) return Gain{"elm_ap", "獲得AP", own.Ap(), own.NextAp};
+  if (master.IsIn(Slime::Group::Gachap))
+    return Gain{"elm_gachap", KsStrings::HOME_QUEST_SLIME_GACHAP_TITLE, own.Gachap, own.NextGachap};
+  if (master.IsIn(Slime::Group::Penny))
+    return Gain{"elm_gill", KsStrings::HOME_QUEST_SLIME_PENNY_TITLE, own.Penny, own.NextPenny};
+  if (master.IsIn(Slime::Group::Ap)) return Gain{"elm_ap", KsStrings::HOME_QUEST_SLIME_AP_TITLE, own.Ap(), own.NextAp};
   return std::nullopt;
 }
 
@@ -106,12 +109,13 @@ void InfoItemSlimeCtrl::OnClickPowerup() {
 ConfirmUseHomePointPopup::Param InfoItemSlimeCtrl::Confirmation() {
   std::vector<Row> rows = {{"Lv", std::to_string(userSlime->Level), std::to_string(userSlime->Level + 1), Up}};
   if (const std::optional<Gain> gain = GainOf(*slime, *userSlime)) {
-    rows.push_back({"獲得EXP", ExpText(*userSlime), std::to_string(userSlime->NextExp), Up});
+    rows.push_back(
+        {KsStrings::HOME_QUEST_SLIME_EXP_TITLE, ExpText(*userSlime), std::to_string(userSlime->NextExp), Up});
     rows.push_back({gain->title, std::to_string(gain->now), std::to_string(gain->next), Up});
   }
-  rows.push_back(PriceRow("ドラゴンの牙", OwnedFangs(), userSlime->PointCost));
-  rows.push_back(PriceRow("ギル", OwnedPenny(), userSlime->PennyCost));
-  return {.title = "スライム強化",
+  rows.push_back(PriceRow(KsStrings::HOME_QUEST_CONFIRM_FANG_LABEL, OwnedFangs(), userSlime->PointCost));
+  rows.push_back(PriceRow(KsStrings::HOME_QUEST_CONFIRM_PENNY_LABEL, OwnedPenny(), userSlime->PennyCost));
+  return {.title = KsStrings::HOME_QUEST_CONFIRM_SLIME_POWERUP_TITLE,
           .name = slime->Label,
           .buttonName = "btn_confirm_slime_powerup",
           .listParams = rows,

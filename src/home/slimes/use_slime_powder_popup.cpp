@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/home/home_api.h"
 #include "model/user/user.h"
@@ -59,11 +60,11 @@ void UseSlimePowderPopup::ShowOffer(const User& me) {
   } else if (me.UsableFreeSlimePowderByCampaign()) {
     ShowFreeUses(freePowderBonusBadge, me.FreePowderMaxUsageCountByCampaign(), me.FreePowderRestCountByCampaign());
   } else if (me.UsableFreeSlimePowder()) {
-    descriptionLabel->SetText("◆1日1回スライムパウダーを消費なしで使用できます。");
+    descriptionLabel->SetText(KsStrings::HOME_QUEST_USE_FREE_SLIME_POWDER);
   } else if (me.Amount(Item::Types::Potion) < 1) {
-    descriptionLabel->SetText("[ff9daf]◆スライムパウダーを所持していません。[-]");
+    descriptionLabel->SetText(KsStrings::HOME_QUEST_NO_SLIME_POWDER);
   } else {
-    descriptionLabel->SetText("◆スライムパウダーを1個使用します。");
+    descriptionLabel->SetText(KsStrings::HOME_QUEST_USE_SLIME_POWDER);
   }
 }
 
@@ -76,7 +77,7 @@ void UseSlimePowderPopup::ShowFreeUses(const Ref<SceneObject>& badge, int perDay
 void UseSlimePowderPopup::OnClickUseButton() {
   if (canceled) return;
   if (IsSlimeCountOverLimit()) {
-    KsDialogManager::ShowAlertDialog("これ以上スライムを呼べません");
+    KsDialogManager::ShowAlertDialog(KsStrings::HOME_QUEST_SLIME_COUNT_OVER);
   } else if (HasFreeUse(*User::Me())) {
     HomeApi::UseFreePowder(Bind(this, &UseSlimePowderPopup::OnUsed));
   } else {

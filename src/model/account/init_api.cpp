@@ -1,5 +1,6 @@
 #include "model/account/init_api.h"
 
+#include "framework/ks_strings.h"
 #include "net/api_common.h"
 #include "net/google_account_util.h"
 #include "net/request_ui.h"
@@ -8,8 +9,7 @@
 namespace olvane {
 namespace {
 
-constexpr const char* TRANSFER_SUCCEEDED =
-    "引き継ぎが成功しました。\nタイトル画面でスタートを押すとゲームが開始されます。";
+constexpr const char* TRANSFER_SUCCEEDED = KsStrings::TRANSFER_SUCCESS;
 
 void CompleteTransfer(const std::string& code, const Data& answer) {
   if (ApiCommon::HasError(answer)) return;

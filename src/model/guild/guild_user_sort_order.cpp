@@ -1,22 +1,23 @@
 #include "model/guild/guild_user_sort_order.h"
 
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "model/guild/guild_user.h"
 
 namespace olvane {
 
 const std::vector<GuildUserSortOrder::SortOrder>& GuildUserSortOrder::SortOrders() {
   static const std::vector<SortOrder> orders{
-      {ORDER::AtkDfnSumDesc, "総戦力高い順"},
-      {ORDER::AtkDfnSumAsc, "総戦力低い順"},
-      {ORDER::GuildPDesc, "ギルド貢献P高い順"},
-      {ORDER::GuildPAsc, "ギルド貢献P低い順"},
-      {ORDER::GuildJoinDateDesc, "ギルド加入日新しい順"},
-      {ORDER::GuildJoinDateAsc, "ギルド加入日古い順"},
-      {ORDER::LastLoginDesc, "最終ログイン新しい順"},
-      {ORDER::LastLoginAsc, "最終ログイン古い順"},
-      {ORDER::UserLvDesc, "プレイヤーLv高い順"},
-      {ORDER::UserLvAsc, "プレイヤーLv低い順"},
+      {ORDER::AtkDfnSumDesc, KsStrings::GUILD_MEMBER_SORT_ATK_DFN_SUM_DESC},
+      {ORDER::AtkDfnSumAsc, KsStrings::GUILD_MEMBER_SORT_ATK_DFN_SUM_ASC},
+      {ORDER::GuildPDesc, KsStrings::GUILD_MEMBER_SORT_GUILD_P_DESC},
+      {ORDER::GuildPAsc, KsStrings::GUILD_MEMBER_SORT_GUILD_P_ASC},
+      {ORDER::GuildJoinDateDesc, KsStrings::GUILD_MEMBER_SORT_JOIN_DATE_DESC},
+      {ORDER::GuildJoinDateAsc, KsStrings::GUILD_MEMBER_SORT_JOIN_DATE_ASC},
+      {ORDER::LastLoginDesc, KsStrings::GUILD_MEMBER_SORT_LAST_LOGIN_DESC},
+      {ORDER::LastLoginAsc, KsStrings::GUILD_MEMBER_SORT_LAST_LOGIN_ASC},
+      {ORDER::UserLvDesc, KsStrings::GUILD_MEMBER_SORT_USER_LV_DESC},
+      {ORDER::UserLvAsc, KsStrings::GUILD_MEMBER_SORT_USER_LV_ASC},
   };
   return orders;
 }

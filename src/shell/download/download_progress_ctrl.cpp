@@ -25,8 +25,6 @@ DEFINE_COMPONENT(DownloadProgressCtrl);
 namespace {
 
 constexpr char DATA_TOTAL_SIZE[] = "total_size";
-constexpr char SIZE_NOTICE[] =
-    "約{0}のデータをダウンロードします\nデータ通信が発生しますのでWiFi回線での\nダウンロードをオススメします";
 
 constexpr char UNIT_KB[] = "KB", UNIT_MB[] = "MB", UNIT_GB[] = "GB";
 constexpr float SIZE_1KB = 1 << 10, SIZE_1MB = 1 << 20, SIZE_1GB = 1 << 30;
@@ -144,7 +142,8 @@ Coroutine<bool> DownloadProgressCtrl::ShowDownloadSize() {
 
   co_await Seconds(BEFORE_NOTICE_SECONDS);
   KsLoadingManager::Hide();
-  co_await KsDialogManager::ShowDialog(fmt::format(SIZE_NOTICE, displaySize(*size)));
+  co_await KsDialogManager::ShowDialog(
+      fmt::format(KsStrings::TITLE_CONNECTION_PRE_DOWNLOAD_TOTAL_SIZE_CONFIRM, displaySize(*size)));
   co_return true;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/links/link_table.h"
 
 #include "base/text.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/account/user_twitter_parameter.h"
 #include "model/core/pager.h"
@@ -142,7 +143,7 @@ void OpenDragonDropRates() {
 void OpenTwitterPinCode() {
   const Rec<UserTwitterParameter> twitter = User::Me()->UserTwitterParameter();
   if (twitter && twitter->IsAuthorized) {
-    KsDialogManager::ShowAlertDialog("認証が完了しました。");
+    KsDialogManager::ShowAlertDialog(KsStrings::TWEET_PIN_CODE_AUTHENTICATION);
   } else {
     OpenNativePopup("Twitter/TwitterPinCodePopup");
   }

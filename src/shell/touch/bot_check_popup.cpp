@@ -40,7 +40,7 @@ class BotCheckPopup : public BasePopup {
 
   void OnClickDecide() {
     if (inputLabel->Value() != questionLabel->Text()) {
-      KsDialogManager::ShowAlertDialog("入力された文字列が間違っています");
+      KsDialogManager::ShowAlertDialog(KsStrings::BOT_CHECK_POPUP_INPUT_STRING_ERROR);
       return;
     }
     BotUtil::ClearBotFlag();

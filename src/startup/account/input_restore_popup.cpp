@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "framework/text_operations.h"
 #include "model/account/init_api.h"
 #include "model/account/restore_question.h"
@@ -27,8 +28,10 @@ void InputRestorePopup::Init(Params param) {
   if (type != TYPE::Register && type != TYPE::Restore) return;
 
   const bool registers = type == TYPE::Register;
-  titleLabel->SetText(registers ? "ゲームデータ引き継ぎ" : "ゲームデータ復旧");
-  emailAddressLabel->SetText(registers ? "設定するGoogleアカウント" : "設定したGoogleアカウント");
+  titleLabel->SetText(registers ? KsStrings::RESTORE_DATA_ANDROID_TITLE_REGISTER
+                                : KsStrings::RESTORE_DATA_ANDROID_TITLE_RESTORE);
+  emailAddressLabel->SetText(registers ? KsStrings::RESTORE_DATA_ANDROID_REGISTER_EMAIL_ADDRESS
+                                       : KsStrings::RESTORE_DATA_ANDROID_RESTORE_EMAIL_ADDRESS);
   registerButton->SetActive(registers);
   restoreButton->SetActive(!registers);
 }
@@ -39,8 +42,7 @@ void InputRestorePopup::OnClickSelectGoogleAccount() {
 
 void InputRestorePopup::OnAccountChosen(std::string account) {
   if (account.empty()) {
-    KsDialogManager::ShowAlertDialog(
-        "端末にGoogleアカウントが登録されていません。端末設定画面でGoogleアカウントを追加してください。");
+    KsDialogManager::ShowAlertDialog(KsStrings::RESTORE_DATA_ANDROID_NO_SELECTABLE_EMAIL_ADDRESS);
     return;
   }
   googleAccount = std::move(account);
@@ -53,7 +55,8 @@ void InputRestorePopup::OnClickSelectRestoreQuestion() {
     restoreQuestion = questions.at(index);
     restoreQuestionLabel->SetText(restoreQuestion->Label);
   });
-  Picker::show(Seq::Select(questions, [](const auto& question) { return question->Label; }), onPick, "秘密の質問");
+  Picker::show(Seq::Select(questions, [](const auto& question) { return question->Label; }), onPick,
+               KsStrings::RESTORE_DATA_ANDROID_RESTORE_QUESTION);
 }
 
 std::string InputRestorePopup::restoreAnswer() const { return restoreAnwserInput->Value(); }
@@ -62,14 +65,14 @@ std::vector<std::string> InputRestorePopup::Problems() {
   const std::string answer = restoreAnswer();
   const int limit = restoreAnwserInput->Limit();
   std::vector<std::string> problems;
-  if (googleAccount.empty()) problems.push_back("Googleアカウントを選択してください。");
-  if (!restoreQuestion) problems.push_back("秘密の質問を選択してください。");
-  if (answer.empty()) problems.push_back("秘密の質問の回答を入力してください。");
+  if (googleAccount.empty()) problems.push_back(KsStrings::RESTORE_DATA_ANDROID_NO_EMAIL_ADDRESS);
+  if (!restoreQuestion) problems.push_back(KsStrings::RESTORE_DATA_ANDROID_NO_RESTORE_QUESTION);
+  if (answer.empty()) problems.push_back(KsStrings::RESTORE_DATA_ANDROID_NO_RESTORE_ANSWER);
   if (Utf16Length(answer) > limit) {
-    problems.push_back(Format("秘密の質問の回答に入力できる文字数は{0}文字までです。", limit));
+    problems.push_back(Format(KsStrings::RESTORE_DATA_ANDROID_TOO_LONG_RESTORE_ANSWER, limit));
   }
   if (KsCommon::IncludeEmoji(answer)) {
-    problems.push_back("秘密の質問の回答に入力できない文字が含まれています。");
+    problems.push_back(KsStrings::RESTORE_DATA_ANDROID_DONT_USE_EMOJI);
     restoreAnwserInput->SetValue("");
   }
   return problems;
@@ -79,9 +82,8 @@ bool InputRestorePopup::check() {
   const std::vector<std::string> problems = Problems();
   if (problems.empty()) return true;
 
-  std::string message = type == TYPE::Register
-                            ? "登録できませんでした。\n以下の点を確認して\nもう一度お試しください。\n"
-                            : "復旧できませんでした。\n以下の点を確認して\nもう一度お試しください。\n";
+  std::string message = type == TYPE::Register ? KsStrings::RESTORE_DATA_ANDROID_REGISTER_FAILURE
+                                               : KsStrings::RESTORE_DATA_ANDROID_RESTORE_FAILURE;
   for (const std::string& problem : problems) message += "\n" + problem;
   KsDialogManager::ShowDialog(message);
   return false;
@@ -92,10 +94,9 @@ void InputRestorePopup::OnClickRegister() {
   const bool isRewardDue = User::Me() && !User::Me()->Restore;
   InitApi::RegisterRestoreDataAndroid(
       googleAccount, restoreQuestion->Id, restoreAnswer(), [isRewardDue, popup = Object()] {
-        KsDialogManager::ShowDialog(
-            isRewardDue ? "アカウントの登録が\n完了いたしました。\nアイテムはプレゼントへお送りしました。"
-                        : "アカウントの登録が\n完了いたしました。",
-            [popup] { PopupManager::DestroyPopup(popup); });
+        KsDialogManager::ShowDialog(isRewardDue ? KsStrings::RESTORE_DATA_ANDROID_REGISTER_SUCCESS_WITH_REWARD
+                                                : KsStrings::RESTORE_DATA_ANDROID_REGISTER_SUCCESS,
+                                    [popup] { PopupManager::DestroyPopup(popup); });
       });
 }
 
@@ -109,8 +110,7 @@ void InputRestorePopup::OnRestored(const Data& answer) {
   WebViewManager::HideCurrentPageWebView();
   UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
   InitApi::RestoredAndroid(googleAccount);
-  KsDialogManager::ShowAlertDialog("引き継ぎが成功しました。\nタイトル画面でスタートを押すとゲームが開始されます。",
-                                   Bind(this, &InputRestorePopup::ReturnToTitle));
+  KsDialogManager::ShowAlertDialog(KsStrings::TRANSFER_SUCCESS, Bind(this, &InputRestorePopup::ReturnToTitle));
 }
 
 void InputRestorePopup::ReturnToTitle() {

@@ -4,6 +4,7 @@
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "framework/ks_strings.h"
 #include "framework/singleton_ui_root.h"
 #include "framework/web_page_urls.h"
 #include "model/analytics/analytics_manager.h"
@@ -26,16 +27,6 @@ namespace {
 
 using Requester = AndroidRuntimePermissionRequester;
 constexpr auto STORAGE = Requester::Permission::WRITE_EXTERNAL_STRAGE;
-
-constexpr char CONFIRM_CLEAR_CACHE[] =
-    "キャッシュクリアを行いますか？\n\n"
-    "・画像が正常に表示されない場合、アプリが一時的に不安定な場合などにお試しください。\n"
-    "・キャッシュクリアを行うとデータの再ダウンロードが発生し、完了まで時間がかかる場合がございます。\n"
-    "・Wi-Fi環境でのダウンロードを推奨します。\n"
-    "・キャッシュのクリアを行っても、ゲームデータは消えませんのでご安心ください。";
-constexpr char CONFIRM_STORAGE[] =
-    "データの保存にSDカードをご利用の場合\n「端末上の写真、メディア、ファイルへのアクセス」の許可が必要です。\n"
-    "保存先変更の設定をしますか？";
 
 }  // namespace
 
@@ -94,18 +85,19 @@ Routine TitlePage::transfer() {
 }
 
 void TitlePage::OnClickClearCache() {
-  KsDialogManager::ShowAlertDialog(CONFIRM_CLEAR_CACHE, Bind(this, &TitlePage::clearCache), {});
+  KsDialogManager::ShowAlertDialog(KsStrings::APPLICATION_CACHE_CLEAR, Bind(this, &TitlePage::clearCache), {});
 }
 
 void TitlePage::clearCache() {
   ModelLoader::ClearVersions();
   AssetBundleCache::Clear();
   ApplicationManager::DeleteAllResources();
-  KsDialogManager::ShowDialog("キャッシュクリアに成功しました。");
+  KsDialogManager::ShowDialog(KsStrings::APPLICATION_CACHE_CLEAR_SUCCESSED);
 }
 
 void TitlePage::OnClickAppInfo() {
-  KsDialogManager::ShowAlertDialog(CONFIRM_STORAGE, Bind(this, &TitlePage::RequestStoragePermission), {});
+  KsDialogManager::ShowAlertDialog(KsStrings::APPLICATION_INFO_SETTING,
+                                   Bind(this, &TitlePage::RequestStoragePermission), {});
 }
 
 void TitlePage::RequestStoragePermission() {

@@ -1,5 +1,6 @@
 #include "assets/image_download_manager.h"
 #include "engine/content/bundle_contents.h"
+#include "framework/ks_strings.h"
 #include "model/decks/user_deck.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/owned/user_beast.h"
@@ -21,10 +22,6 @@
 namespace olvane {
 namespace {
 
-constexpr char CONFIRM_STORAGE[] =
-    "データのダウンロードを行います。\nデータの保存にSDカードをご利用の場合\n"
-    "「端末上の写真、メディア、ファイルへのアクセス」の許可が必要です。\n保存先変更の設定をしますか？";
-constexpr char STORAGE_LATER[] = "以降、タイトル画面内の「アプリ情報ボタン」から権限の変更が可能となります。";
 constexpr int MINI_TUTORIAL_VERSION = 1;
 
 // The tutorial can do without any of its pictures, so one whose record the server lacks is left out.
@@ -89,10 +86,11 @@ Routine TitlePage::AskForStorageOnce() {
   if (isSettled) co_return;
 
   const Ref<Requester> requester = Object()->GetOrAdd<Requester>();
-  co_await KsDialogManager::ShowAlertDialog(CONFIRM_STORAGE, [requester] { requester->ShowPermissionPopup(STORAGE); },
-                                            {});
+  co_await KsDialogManager::ShowAlertDialog(KsStrings::ANDROID_RUNTIME_PERMISSION_BEFORE_DOWNLOAD_RESOURCES,
+                                            [requester] { requester->ShowPermissionPopup(STORAGE); }, {});
   co_await While([&] { return requester->IsBusy(); });
-  if (!Requester::IsPermissionGranted(STORAGE)) co_await KsDialogManager::ShowDialog(STORAGE_LATER);
+  if (!Requester::IsPermissionGranted(STORAGE))
+    co_await KsDialogManager::ShowDialog(KsStrings::ANDROID_RUNTIME_PERMISSION_BEFORE_DOWNLOAD_RESOURCES_HELP);
 }
 
 Coroutine<bool> TitlePage::DownloadMissingResources() {

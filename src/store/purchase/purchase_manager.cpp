@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "base/wall_clock.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "model/account/user_setting.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/items/item.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int PRODUCT_LIST_TIMEOUT_SECONDS = 10;
 constexpr float CALLBACK_DELAY = 0.2f;
-
-constexpr char UNCREDITED_WARNING[] =
-    "ご利用のアカウントに反映されていないジェム購入処理があります。\n\n"
-    "しばらく時間をおいて再起動しても反映されない場合や、購入に心当たりが無い場合はお手数ですがヘルプからお問い合わせください。\n";
-constexpr char CONFIRMATION[] =
-    "{0}{1}を[FFA290]{2}[-]{3}で購入します。\nよろしいですか？\n\n[FFA290]◆必ず、通信状況の良い所でご購入下さい。[-]";
 
 }  // namespace
 
@@ -82,7 +77,7 @@ Routine PurchaseManager::Prepare() {
 
 Coroutine<bool> PurchaseManager::WarnOfUncreditedPurchase() {
   if (!_service->IsShowWarningForRetry() || !Setting::Purchase::IsPurchasing()) co_return false;
-  co_await KsDialogManager::ShowAlertDialog(UNCREDITED_WARNING);
+  co_await KsDialogManager::ShowAlertDialog(KsStrings::PURCHASE_PURCHASE_RESTORE_DELAY);
   co_return true;
 }
 
@@ -129,7 +124,7 @@ void PurchaseManager::OpenListOrAgreement(const Callbacks& callbacks) {
 
 void PurchaseManager::StartPurchase(const Rec<Purchase>& product, Callbacks callbacks) {
   if (!Debug::isDebugBuild() && !_service->CanPurchasing()) {
-    KsDialogManager::ShowAlertDialog("購入処理が開始できません。\n端末の決済機能が有効か確認してください。");
+    KsDialogManager::ShowAlertDialog(KsStrings::PURCHASE_PURCHASE_BILLING_NOT_SUPPORT);
     return;
   }
   if (std::exchange(_purchasingFlg, true)) {
@@ -140,8 +135,9 @@ void PurchaseManager::StartPurchase(const Rec<Purchase>& product, Callbacks call
   _purchaseFailedCallback = std::move(callbacks.onFailure);
   _purchaseCanselCallback = std::move(callbacks.onCancel);
   _currentPurchase = product;
-  KsDialogManager::ShowDialog(Format(CONFIRMATION, product->Jewel, Item::Jewel()->Label, PriceText(*product), "円"),
-                              Bind(this, &PurchaseManager::OnConfirmed), [] { Instance()->CanceledPurchase(""); });
+  KsDialogManager::ShowDialog(
+      Format(KsStrings::PURCHASE_PURCHASE_CONFIRM, product->Jewel, Item::Jewel()->Label, PriceText(*product), "円"),
+      Bind(this, &PurchaseManager::OnConfirmed), [] { Instance()->CanceledPurchase(""); });
 }
 
 void PurchaseManager::OnConfirmed() {
@@ -151,14 +147,12 @@ void PurchaseManager::OnConfirmed() {
 
 void PurchaseManager::FailedPurchase(const std::string& error) {
   LogPurchase("Failed to perchase product. [" + error + "]");
-  FinishPurchase(
-      {"購入処理に失敗しました。\n購入処理はキャンセルされました。\n時間を置いてもう一度お試し下さい。", true},
-      WithCurrentPurchase(_purchaseFailedCallback.Get()));
+  FinishPurchase({KsStrings::PURCHASE_PURCHASE_FAILED, true}, WithCurrentPurchase(_purchaseFailedCallback.Get()));
 }
 
 void PurchaseManager::CanceledPurchase(const std::string& error) {
   LogPurchase("Canceled perchase product. [" + error + "]");
-  FinishPurchase({"購入処理をキャンセルしました。", true}, _purchaseCanselCallback.Get());
+  FinishPurchase({KsStrings::PURCHASE_PURCHASE_CANCEL, true}, _purchaseCanselCallback.Get());
 }
 
 void PurchaseManager::FailedReceivedProducts(const std::string& error) {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/store/purchases_api.h"
 #include "model/user/user.h"
@@ -12,14 +13,6 @@
 
 namespace olvane {
 namespace {
-
-constexpr char VERIFY_FAILED[] =
-    "購入処理に失敗しました。\n次回起動時にリトライ処理されます。\n\nお手数ですが、端末の再起動をお試し下さい。\n"
-    "それでも成功しない場合、大変お手数ですがお問い合わせからご連絡下さい。";
-constexpr char RETRY_SUCCEEDED[] = "前回失敗した購入処理をリトライしました。\n購入処理に成功しました。";
-constexpr char RETRY_FAILED[] =
-    "購入処理のリトライに失敗しました。\n時間を置いてもう一度お試し下さい。\n"
-    "それでも成功しない場合、大変お手数ですがお問い合わせからご連絡下さい。";
 
 Rec<Purchase> ProductOf(const PurchaseReceiptObject& receipt) {
   return Purchase::First(
@@ -33,7 +26,7 @@ void TrackRevenue(const PurchaseReceiptObject& receipt) {
                                   KsConst::Attribution::USER_ID, ToText(User::Me()->Id));
 }
 
-Routine FailedVerityOnServer() { return KsDialogManager::ShowAlertDialog(VERIFY_FAILED); }
+Routine FailedVerityOnServer() { return KsDialogManager::ShowAlertDialog(KsStrings::PURCHASE_PURCHASE_VERIFY_ERROR); }
 
 }  // namespace
 
@@ -58,10 +51,11 @@ bool PurchaseManager::SuccessPurchased(const PurchaseReceiptObject& receipt) {
 
 Routine PurchaseManager::FinishMockPurchase() {
   if (PurchaseMockSetting::MockCase() == PurchaseMockSetting::PurchaseMockCase::ServerFailed) {
-    return FinishPurchase({VERIFY_FAILED, true}, WithCurrentPurchase(_purchaseFailedCallback.Get()));
+    return FinishPurchase({KsStrings::PURCHASE_PURCHASE_VERIFY_ERROR, true},
+                          WithCurrentPurchase(_purchaseFailedCallback.Get()));
   }
   LogPurchase("purchase mock mode end");
-  return FinishPurchase({"購入処理に成功しました。\n\n※Mock版ダミー決済"},
+  return FinishPurchase({KsStrings::PURCHASE_PURCHASE_DEVELOPMENT_BUILD},
                         WithCurrentPurchase(_purchaseSuccessCallback.Get()));
 }
 
@@ -69,9 +63,11 @@ Routine PurchaseManager::VerifyReported(PurchaseReceiptObject receipt) {
   ++reportsUnderWay;
   const Verdict verdict = co_await VerifyServer(receipt);
   if (verdict == Verdict::Accepted) {
-    co_await Ended(FinishPurchase({"購入処理に成功しました。"}, WithCurrentPurchase(_purchaseSuccessCallback.Get())));
+    co_await Ended(
+        FinishPurchase({KsStrings::PURCHASE_PURCHASE_SUCCESS}, WithCurrentPurchase(_purchaseSuccessCallback.Get())));
   } else if (verdict == Verdict::Refused) {
-    co_await Ended(FinishPurchase({VERIFY_FAILED, true}, WithCurrentPurchase(_purchaseFailedCallback.Get())));
+    co_await Ended(FinishPurchase({KsStrings::PURCHASE_PURCHASE_VERIFY_ERROR, true},
+                                  WithCurrentPurchase(_purchaseFailedCallback.Get())));
   } else {
     _purchasingFlg = false;
   }
@@ -110,9 +106,9 @@ Routine PurchaseManager::FixStoredPurchase(std::function<void(bool, Rec<Purchase
     if (verdict == Verdict::Interrupted) co_return;
     if (verdict == Verdict::Accepted) {
       FinishRestoreTransaction(*receipt);
-      co_await KsDialogManager::ShowDialog(RETRY_SUCCEEDED);
+      co_await KsDialogManager::ShowDialog(KsStrings::PURCHASE_PURCHASE_RESTORE);
     } else {
-      co_await KsDialogManager::ShowAlertDialog(RETRY_FAILED);
+      co_await KsDialogManager::ShowAlertDialog(KsStrings::PURCHASE_PURCHASE_RESTORE_FAILED);
     }
     if (callback) callback(verdict == Verdict::Accepted, product);
   }

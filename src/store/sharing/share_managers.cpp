@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "net/local_setting.h"
 #include "platform/device.h"
 #include "platform/twitter_bridge.h"
@@ -38,13 +39,13 @@ void TwitterManager::SendTwitterMessage(std::string text) {
 }
 
 void TwitterManager::ShowPostTwitterPopup() {
-  ShowPostPopup("Twitterに投稿しよう！", MAX_TWITTER_MESSAGE_LENGH, Instance()->message);
+  ShowPostPopup(KsStrings::SNS_TITLE_POST_TWITTER, MAX_TWITTER_MESSAGE_LENGH, Instance()->message);
 }
 
 DEFINE_COMPONENT(FacebookManager);
 
 void FacebookManager::ShowPostFacebookPopup() {
-  ShowPostPopup("Facebookに投稿しよう！", MAX_FACEBOOK_MESSAGE_LENGTH, Instance()->message);
+  ShowPostPopup(KsStrings::SNS_TITLE_POST_FACEBOOK, MAX_FACEBOOK_MESSAGE_LENGTH, Instance()->message);
 }
 
 DEFINE_COMPONENT(LineManager);

@@ -1,5 +1,6 @@
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/popups/base_popup.h"
 
@@ -20,7 +21,7 @@ class SNSPostPopup : public BasePopup {
  private:
   void OnClickPost() {
     if (messageInput->Value().empty()) {
-      KsDialogManager::ShowAlertDialog("文章が入力されていません。");
+      KsDialogManager::ShowAlertDialog(KsStrings::SNS_NO_MESSAGE);
     } else {
       postAction(messageInput->Value());
     }

@@ -1,5 +1,6 @@
 #include "engine/controls/input.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "model/account/users_api.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -37,7 +38,7 @@ class TwitterPinCodePopup : public BasePopup {
 
   void OnAuthorized() {
     if (Alive()) Close();
-    KsDialogManager::ShowAlertDialog("認証が完了しました。");
+    KsDialogManager::ShowAlertDialog(KsStrings::TWEET_PIN_CODE_AUTHENTICATION);
   }
 
   void OnClickCancel() { Close(); }

@@ -1,4 +1,5 @@
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "model/account/my_api.h"
 #include "model/account/user_setting.h"
 #include "model/user/user.h"
@@ -30,7 +31,7 @@ class PurchaseAgreementPopupCtrl : public BasePopup {
   }
 
   Routine OnUnder20() {
-    Title->SetText("20歳未満の方へ");
+    Title->SetText(KsStrings::PURCHASE_AGREEMENT_TITLE_FOR_CHILDREN);
     const Vec3 scale = Object()->LocalScale();
     Object()->SetLocalScale(0);
     co_await Seconds(PANEL_CHANGE_SECONDS);

@@ -1,5 +1,6 @@
 #include "units/books/change_leader_popup.h"
 
+#include "framework/ks_strings.h"
 #include "model/account/my_api.h"
 #include "model/account/user_setting.h"
 #include "model/units/card.h"
@@ -21,20 +22,19 @@ void ChangeLeaderPopup::Init(Params param) {
   iunit = param.Get<Rec<IUnit>>("unit");
   reverts = param.GetValueOrDefault<bool>("isRevertButton") && User::Me()->UserSetting()->LeaderCardSet;
   if (reverts) {
-    TitleLabel->SetText("メインデッキのリーダーオーブを\nアイコンに設定しますか？");
-    RevertCautionLabel->SetText("◆メインデッキを変更しリーダーオーブが\n変更されるとアイコンも変更されます。");
+    TitleLabel->SetText(KsStrings::CHANGE_REVERT_LEADER_CARD);
+    RevertCautionLabel->SetText(KsStrings::CAUTION_REVERT_LEADER_CARD);
   } else {
-    TitleLabel->SetText("アイコンをこのオーブに設定します。\nよろしいですか？");
+    TitleLabel->SetText(KsStrings::CHANGE_LEADER_CARD);
   }
-  CautionLabel->SetText("◆ギルドやバトル等、全てのアイコンがこのオーブに設定されます。");
+  CautionLabel->SetText(KsStrings::CAUTION_LEADER_CARD);
   LeaderLabel->SetText(iunit->Label);
   ThumbCardCtrl::Create(LeaderOrb)->Init(iunit.As<Card>());
 }
 
 void ChangeLeaderPopup::OnClickDecide() {
   if (User::Me()->IsDeckLocked()) {
-    KsDialogManager::ShowAlertDialog(
-        "召喚バトル中はこちらの操作を\n行うことはできません。\n\n召喚バトル終了後にもう一度お試しください。");
+    KsDialogManager::ShowAlertDialog(KsStrings::ICON_EDIT_LOCKED_BY_IN_BATTLE_TIME);
   } else if (reverts) {
     MyApi::RevertLeaderCard(Bind(this, &ChangeLeaderPopup::OnChanged));
   } else {

@@ -1,3 +1,4 @@
+#include "framework/ks_strings.h"
 #include "units/books/unit_book_page.h"
 
 namespace olvane {
@@ -26,7 +27,7 @@ class DictionaryCardPage : public UnitBookPage {
             .entries = entries,
             .counted = entries,
             .cellsPerPage = PAGE_MAX_CARD_ITEM,
-            .caution = "◆これまでに獲得したオーブを閲覧することができます。"};
+            .caution = KsStrings::DICTIONARY_CARD_ITEMS};
   }
 
   static Book DragonBook() {
@@ -36,7 +37,7 @@ class DictionaryCardPage : public UnitBookPage {
             .entries = dragons.All(),
             .counted = dragons.All(),
             .cellsPerPage = PAGE_MAX_BEAST_ITEM,
-            .caution = "◆これまでに獲得したドラゴンを閲覧することができます。"};
+            .caution = KsStrings::DICTIONARY_BEAST_ITEMS};
   }
 };
 

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "framework/collections.h"
 #include "framework/ks_log_manager.h"
+#include "framework/ks_strings.h"
 #include "model/units/subbreak.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "units/display/list_item_heart_ctrl.h"
@@ -153,7 +154,7 @@ void DictionarySkillPage::OnClickKeyWordSearch() {
   OnSubmitKeyWordSearchValue();
   const std::string keyword = SearchKeyWordInput->Value();
   if (tab == TAB::Hearts ? MatchingBreaks(keyword).empty() : MatchingSkills(keyword).empty()) {
-    KsDialogManager::ShowAlertDialog("キーワードにあてはまるスキルがありません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::DICTIONARY_SEARCH_NO_MATCH_SKILL);
     return;
   }
   searchKeyWord = keyword;

@@ -1,3 +1,4 @@
+#include "framework/ks_strings.h"
 #include "model/account/user_setting.h"
 #include "model/decks/user_deck.h"
 #include "model/owned/user_card.h"
@@ -51,7 +52,7 @@ PFF_DictionaryUnit LeaderIconPage::Describe(const Rec<IUnit>& unit) const {
 
 void LeaderIconPage::OnClickRevertLeaderIcon() {
   if (!User::Me()->UserSetting()->LeaderCardSet) {
-    KsDialogManager::ShowAlertDialog("すでにリーダーオーブを設定中です。");
+    KsDialogManager::ShowAlertDialog(KsStrings::ALREADY_CHANGE_LEADER_CARD);
     return;
   }
   ChangeLeaderPopup::Open(User::Me()->UsedDeck()->LeaderCard()->UserCard()->Card(), true);

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "units/grid/grid_unit_container_ctrl.h"
@@ -72,8 +73,8 @@ void UnitBookPage::SortUserUnit(const SortOption& option) {
   const RecList<IUnit> kept =
       Seq::Where(book.collection.OwnedOf(book.entries), [&](const auto& unit) { return Passes(unit, option); });
   if (kept.empty()) {
-    KsDialogManager::ShowAlertDialog(IsBeastBook() ? "ソート条件にあてはまるドラゴンがありません。"
-                                                   : "ソート条件にあてはまるオーブがありません。");
+    KsDialogManager::ShowAlertDialog(IsBeastBook() ? KsStrings::CARD_SORT_NO_MATCH_BEAST
+                                                   : KsStrings::CARD_SORT_NO_MATCH_CARD);
   } else {
     UpdateGrid(kept);
   }

@@ -6,6 +6,7 @@
 #include "engine/scene/component_class.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/masters/global_setting.h"
 #include "model/owned/user_card_skill.h"
 #include "model/units/card_skill.h"
@@ -87,7 +88,8 @@ void ElmSKillCtrl::Init(const Rec<Skill>& skill, int limitBreakSkillLearnStep, b
   if (isLimitSkillDisplayMode) changeLimitSkillDisplayMode(false);
   ChangeBg(*skill);
   if (limitBreakSkillLearnStep == 0) return;
-  UnitDisplayUtil::ShowName(nameLabel, resoIconSprite, Format("[FFABAB]限界突破★{0}で解放", limitBreakSkillLearnStep));
+  UnitDisplayUtil::ShowName(nameLabel, resoIconSprite,
+                            Format(KsStrings::CARD_SKILL_LIMITBREAK, limitBreakSkillLearnStep));
   ShowBadge(skill->IsInherit() ? Badge::Inherit : Badge::LimitBreak);
 }
 
@@ -115,10 +117,10 @@ void ElmSKillCtrl::ChangeBg(const Skill& skill) {
 
 void ElmSKillCtrl::ShowName(const Skill& skill, bool isSecret) {
   if (skill.IsInherit()) {
-    UnitDisplayUtil::ShowName(nameLabel, resoIconSprite, UnitDisplayUtil::INHERIT_SLOT_TEXT,
+    UnitDisplayUtil::ShowName(nameLabel, resoIconSprite, KsStrings::CARD_SKILL_INHERT,
                               Skill::SkillResonanceIconSpriteName(skill.ResonanceKindEnum()));
   } else if (isSecret) {
-    UnitDisplayUtil::ShowName(nameLabel, resoIconSprite, UnitDisplayUtil::SECRET_SKILL_TEXT);
+    UnitDisplayUtil::ShowName(nameLabel, resoIconSprite, KsStrings::CARD_SKILL_SECRET);
   } else {
     UnitDisplayUtil::ShowName(nameLabel, resoIconSprite, skill);
   }

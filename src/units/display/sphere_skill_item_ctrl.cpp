@@ -29,10 +29,10 @@ int SphereSkillItemCtrl::GetHeght() const { return static_cast<int>(BGSprite->He
 
 void SphereSkillItemCtrl::DispSkillName(const Rec<UserCardSkill>& skill) {
   if (skill->IsNotLearnInherits()) {
-    UnitDisplayUtil::ShowName(SkillNameLabel, resoIconSprite, UnitDisplayUtil::INHERIT_SLOT_TEXT,
+    UnitDisplayUtil::ShowName(SkillNameLabel, resoIconSprite, KsStrings::CARD_SKILL_INHERT,
                               Skill::SkillResonanceIconSpriteName(skill->Skill()->ResonanceKindEnum()));
   } else if (skill->IsSecret()) {
-    UnitDisplayUtil::ShowName(SkillNameLabel, resoIconSprite, UnitDisplayUtil::SECRET_SKILL_TEXT);
+    UnitDisplayUtil::ShowName(SkillNameLabel, resoIconSprite, KsStrings::CARD_SKILL_SECRET);
   } else {
     UnitDisplayUtil::ShowName(SkillNameLabel, resoIconSprite, *skill->Skill());
     SkillLevelLabel->SetText(Format("Lv.{0,2}", skill->Level));

@@ -14,6 +14,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
 #include "model/owned/iuser_unit.h"
@@ -168,7 +169,7 @@ void UnitDetailPopup::switchFlavorText(FLAVOR_TEXT_STATE state) {
   } else if (isReadable) {
     flavorTextCardLabel->SetText(unit.As<Card>()->CardInEvol(step)->TalkAppear);
   } else {
-    flavorTextCardLabel->SetText(Format("{0}回進化すると読めるようになります。", step - 1));
+    flavorTextCardLabel->SetText(Format(KsStrings::CARD_EVOL_TO_READ_FLAVOR_TEXT, step - 1));
   }
   flavorTextCardLabel->SetColor(CustomLabelSetting::TextColor(isReadable ? COLOR_TYPE::WHITE : COLOR_TYPE::PINK));
   flavorTextCardLabel->SetLetterSpacing(isIntroduction ? INTRODUCTION_LETTER_SPACING : 0);

@@ -5,6 +5,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
@@ -137,14 +138,14 @@ void UnitDetailPopup::AddLockedSkillRows(const Card& card, const RecList<Skill>&
     if (!link->Skill()) continue;
     const std::string stem = NameStem(SECRET, CardSkill::librarySkillSort(link), link->Id);
     AddSkillRow(stem + "1", link->Skill(), {}, false);
-    addSkillInfoLabel(skillTable, "▼ 【秘技】最終進化で解放  ▼", SECRET.band, stem + "0");
+    addSkillInfoLabel(skillTable, KsStrings::CARD_SECRET_SKILL_INFO, SECRET.band, stem + "0");
   }
   for (const auto& coming : card.CardLimitbreakSkills()) {
     const Rec<Skill> skill = coming->Skill();
     if (!skill || skill->IsInherit() || std::ranges::count(learnedSkills, skill) > 0) continue;
     const std::string stem = Format("{0}_{1:00}_", ULTIMATE.prefix, coming->Step);
     AddSkillRow(stem + "1", skill, {}, false);
-    addSkillInfoLabel(skillTable, Format("▼ 【究極秘技】限界突破★{0}で解放  ▼", coming->Step), ULTIMATE.band,
+    addSkillInfoLabel(skillTable, Format(KsStrings::CARD_LIMITBREAK_SKILL_INFO, coming->Step), ULTIMATE.band,
                       stem + "0");
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "framework/ks_strings.h"
 
 namespace olvane {
 
@@ -18,8 +19,6 @@ struct Skill;
 // What the rows and panels that show units and their skills have in common.
 namespace UnitDisplayUtil {
 
-inline constexpr char INHERIT_SLOT_TEXT[] = "[FFABAB]継承で追加";
-inline constexpr char SECRET_SKILL_TEXT[] = "[FFABAB]最終進化で解放";
 // A text box is made for this many lines, and grows with more.
 inline constexpr int MIN_TEXT_LINES = 2;
 

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "shell/pickers/picker.h"
 
 namespace olvane {
@@ -11,10 +12,22 @@ DEFINE_COMPONENT(CardSelectSettingPopup,
                  ACTIONS(OnClickOrder, OnClickLevel1, OnClickIndeck, OnClickDecide, OnClickCancel));
 
 std::string CardSelectSettingPopup::CardOrderDisplayName(CARD_ORDER order) {
-  static const std::vector<std::string> names{"並び替え",       "新着順",         "コスト高い順",   "コスト低い順",
-                                              "レア度高い順",   "レア度低い順",   "Lv.高い順",      "Lv.低い順",
-                                              "物理攻撃高い順", "物理攻撃低い順", "物理防御高い順", "物理防御低い順",
-                                              "魔法攻撃高い順", "魔法攻撃低い順", "魔法防御高い順", "魔法防御低い順"};
+  static const std::vector<std::string> names{KsStrings::CARD_SORT_ORDER,
+                                              KsStrings::CARD_SORT_ORDER_NEW,
+                                              KsStrings::CARD_SORT_ORDER_HIGH_COST,
+                                              KsStrings::CARD_SORT_ORDER_LOW_COST,
+                                              KsStrings::CARD_SORT_ORDER_HIGH_RARITY,
+                                              KsStrings::CARD_SORT_ORDER_LOW_RARITY,
+                                              KsStrings::CARD_SORT_ORDER_HIGH_LVEL,
+                                              KsStrings::CARD_SORT_ORDER_LOW_LEVEL,
+                                              KsStrings::CARD_SORT_ORDER_HIGH_ASSAULT_ATTACK,
+                                              KsStrings::CARD_SORT_ORDER_LOW_ASSAULT_ATTACK,
+                                              KsStrings::CARD_SORT_ORDER_HIGH_ASSAULT_DEFENSE,
+                                              KsStrings::CARD_SORT_ORDER_LOW_ASSAULT_DEFENSE,
+                                              KsStrings::CARD_SORT_ORDER_HIGH_MAGIC_ATTACK,
+                                              KsStrings::CARD_SORT_ORDER_LOW_MAGIC_ATTACK,
+                                              KsStrings::CARD_SORT_ORDER_HIGH_MAGIC_DEFENSE,
+                                              KsStrings::CARD_SORT_ORDER_LOW_MAGIC_DEFENSE};
   return Seq::AtOrNull(names, static_cast<int>(order));
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "model/decks/user_deck.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -100,8 +101,8 @@ Routine GridSelectCtrl::DispUserUnits(bool isUserDataChangedUpdate) {
   const RecList<IUserUnit> listed = Seq::Concat(Seq::Except(selectedUserUnitList, sorted), sorted);
   co_await UpdateGrid(listed);
   if (listed.empty() && !isUserDataChangedUpdate) {
-    KsDialogManager::ShowAlertDialog(ListsBeasts() ? "ソート条件にあてはまるドラゴンがありません。"
-                                                   : "ソート条件にあてはまるオーブがありません。");
+    KsDialogManager::ShowAlertDialog(ListsBeasts() ? KsStrings::CARD_SORT_NO_MATCH_BEAST
+                                                   : KsStrings::CARD_SORT_NO_MATCH_CARD);
   }
   galleryView->PostInit();
 }
@@ -162,7 +163,7 @@ void GridSelectCtrl::OnClickItem(const Ref<GridUnitItemCtrl>& cell) {
   } else if (isToggleGroup() || Seq::Count(selectedUserUnitList) < selectableCount) {
     Select(cell, unit);
   } else {
-    KsDialogManager::ShowAlertDialog("これ以上選択できません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MORE_SELECT);
     return;
   }
 

@@ -56,8 +56,7 @@ void GridSellPage::UpdateLabels() {
 
 bool GridSellPage::CheckSelection() const {
   if (!Selected().empty()) return true;
-  KsDialogManager::ShowAlertDialog(_isBeastSell ? "売却するドラゴンを選んでください。"
-                                                : "売却するオーブを選んでください。");
+  KsDialogManager::ShowAlertDialog(_isBeastSell ? KsStrings::CARD_SELECT_SELL_BEAST : KsStrings::CARD_SELECT_SELL_CARD);
   return false;
 }
 
@@ -66,8 +65,7 @@ void GridSellPage::OnClickDecide() {
   PowerupConfirmPopup::Open({
       .IsBeast = _isBeastSell,
       .Type = PowerupConfirmPopup::CautionType::Sell,
-      .ConfirmTexts = {Format("選択された{0}を全て売却します。",
-                              _isBeastSell ? KsStrings::DRAGON_TEXT : KsStrings::CARD_TEXT)},
+      .ConfirmTexts = {Format(KsStrings::CARD_SELL_ALL, _isBeastSell ? KsStrings::DRAGON_TEXT : KsStrings::CARD_TEXT)},
       .FeedUnits = Selected(),
       .onClickDecide = Bind(this, &GridSellPage::OnSellCards),
   });

@@ -5,6 +5,7 @@
 #include "base/sequences.h"
 #include "engine/input/touch_area.h"
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "model/preferences/setting_growth.h"
 #include "model/user/user.h"
 #include "shell/pickers/picker.h"
@@ -104,7 +105,7 @@ void AutoSelectSettingPopup::OnClickFilter() {
 
 std::vector<std::string> AutoSelectSettingPopup::CostChoices() const {
   const Rec<User> me = User::Me();
-  std::vector<std::string> choices{"指定なし"};
+  std::vector<std::string> choices{KsStrings::UNIT_SORT_COST_NOT_SELECT_BUTTON_LABEL};
   if (!(isOrbSetting ? me->UserCards.Any() : me->UserBeasts.Any())) return choices;
   const int lowest = isOrbSetting ? me->UserCardsMinCost() : me->UserBeastsMinCost();
   const int highest = isOrbSetting ? me->UserCardsMaxCost() : me->UserBeastsMaxCost();

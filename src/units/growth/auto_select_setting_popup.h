@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/callback.h"
+#include "framework/ks_strings.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -28,8 +29,8 @@ class AutoSelectSettingPopup : public BasePopup {
   std::vector<std::string> CostChoices() const;
 
   void OnClickFilter();
-  void OnClickMinCost() { PickCost("最小コスト", costMinLabel); }
-  void OnClickMaxCost() { PickCost("最大コスト", costMaxLabel); }
+  void OnClickMinCost() { PickCost(KsStrings::UNIT_SORT_COST_MIN, costMinLabel); }
+  void OnClickMaxCost() { PickCost(KsStrings::UNIT_SORT_COST_MAX, costMaxLabel); }
   void OnClickReset();
   void OnClickDecide();
   void OnClickCancel() { Close(); }

@@ -3,6 +3,7 @@
 #include "base/sequences.h"
 #include "engine/controls/bar.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/items/user_item.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/user_beast_heart.h"
@@ -32,11 +33,11 @@ const PowerupTabCtrl::Subject& BeastPowerupTabCtrl::GetSubject() const {
                                    .FeedSelectPagePath = "Page/GridPowerupBeastFeedPage",
                                    .feedHint = Hint::PAGE::DragonPowerupFeed,
                                    .itemHint = Hint::PAGE::DragonPowerupItem,
-                                   .noCandidateText = "選択できるドラゴンがありません。",
-                                   .noBaseText = "育成するドラゴンを選んでください。",
-                                   .noFeedText = "素材ドラゴンを選んでください。",
-                                   .noBaseForItemText = "育成するドラゴンを選択してください。",
-                                   .noBaseInItemRowText = "ドラゴンを選択して下さい。"};
+                                   .noCandidateText = KsStrings::CARD_NO_SELECTABLE_BEASTS,
+                                   .noBaseText = KsStrings::CARD_SELECT_POWERUP_BEAST_BASE,
+                                   .noFeedText = KsStrings::CARD_SELECT_FEED_BEAST,
+                                   .noBaseForItemText = KsStrings::CARD_SELECT_POWERUP_BEAST,
+                                   .noBaseInItemRowText = KsStrings::CARD_SELECT_BASE_DRAGON};
   return DRAGONS;
 }
 
@@ -82,13 +83,14 @@ void BeastPowerupTabCtrl::UpdateEvolExpInfo() {
 }
 
 std::vector<std::string> BeastPowerupTabCtrl::Cautions() const {
-  constexpr char AT_MAX_SKILL_LEVEL[] = "[fff579]◆育成するドラゴンのスキルLv.が最大です。[-]";
   const Rec<UserBeast> dragon = BaseUserBeast();
   const auto isAtMax = [](const auto& ownedBreak) { return ownedBreak && ownedBreak->IsMaxLevel(); };
   std::vector<std::string> lines;
-  if (dragon->IsMaxLevel()) lines.emplace_back("[fff579]◆育成するドラゴンのLv.が最大です。[-]");
-  if (dragon->Beast()->IsMainBeast() && isAtMax(dragon->UserBeastHeart())) lines.emplace_back(AT_MAX_SKILL_LEVEL);
-  if (dragon->Beast()->IsSubBeast() && isAtMax(dragon->UserBeastSubbreak())) lines.emplace_back(AT_MAX_SKILL_LEVEL);
+  if (dragon->IsMaxLevel()) lines.emplace_back(KsStrings::CARD_CAUTION_LV_MAX_DRAGON);
+  if (dragon->Beast()->IsMainBeast() && isAtMax(dragon->UserBeastHeart()))
+    lines.emplace_back(KsStrings::CARD_CAUTION_SKILL_LV_MAX_DRAGON);
+  if (dragon->Beast()->IsSubBeast() && isAtMax(dragon->UserBeastSubbreak()))
+    lines.emplace_back(KsStrings::CARD_CAUTION_SKILL_LV_MAX_DRAGON);
   if (dragon->IsMaxEvol()) lines.emplace_back("[fff579]◆最終進化に到達しているため、これ以上進化できません。[-]");
   return lines;
 }

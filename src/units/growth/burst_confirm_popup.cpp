@@ -27,7 +27,7 @@ void BurstConfirmPopup::Init(Params param) {
 
 void BurstConfirmPopup::OnClickDecide() {
   if (User::Me()->Amount(Item::Types::Penny) < std::int64_t{userUnit->BurstPenny} * amount) {
-    KsDialogManager::ShowAlertDialog(CardBaseTabCtrl::NOT_ENOUGH_PENNY);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MONEY);
     return;
   }
   OnDecide(userItem, amount, 0);

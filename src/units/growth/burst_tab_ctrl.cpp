@@ -3,6 +3,7 @@
 #include "assets/image_download_manager.h"
 #include "base/sequences.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "model/owned/cards_api.h"
 #include "shell/popups/popup_manager.h"
 #include "units/growth/burst_confirm_popup.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int RARITY_R = static_cast<int>(IUnit::RARITY::R);
 constexpr int RARITY_UR = static_cast<int>(IUnit::RARITY::UR);
-constexpr char NO_ITEM[] = "覚醒に使用するアイテムを所持していません。";
 
 RecList<Item> BurstItems() { return Seq::Where(Item::All(), &Item::IsBurstCard); }
 
@@ -75,11 +75,11 @@ void BurstTabCtrl::ShowStocks() {
 }
 
 void BurstTabCtrl::OfferItems() {
-  if (baseUserUnit->BurstPotential < 1) return showNoBurstItem("最終覚醒に達しています。これ以上覚醒できません。");
+  if (baseUserUnit->BurstPotential < 1) return showNoBurstItem(KsStrings::CARD_NO_MORE_BURST);
   const int rarity = OriginRarity(BaseUserCard());
   if (rarity < RARITY_R || rarity > RARITY_UR) {
     Debug::LogError("該当するレアリティの覚醒秘宝がありません。");
-    return showNoBurstItem(NO_ITEM);
+    return showNoBurstItem(KsStrings::CARD_NO_BURST_ITEM);
   }
 
   // A line that has an item of its own takes no other.
@@ -90,8 +90,7 @@ void BurstTabCtrl::OfferItems() {
   if (rarity != RARITY_R && Seq::Any(BurstItems(), isOwn)) {
     const Rec<UserItem> own = Seq::FirstOrNull(stock.limited, [&](const auto& row) { return isOwn(row->Item()); });
     if (own) return showBurstItem(own, BurstKindOrder::Unique);
-    return showNoBurstItem(
-        fmt::format("{0}の\n覚醒に使用する専用アイテムを所持していません。", BaseUserCard()->Card()->Label));
+    return showNoBurstItem(fmt::format(KsStrings::CARD_NO_UNIQUE_BURST_ITEM, BaseUserCard()->Card()->Label));
   }
 
   const RecList<UserItem> byCost = Seq::Where(stock.limited, [&](const auto& row) {
@@ -99,7 +98,7 @@ void BurstTabCtrl::OfferItems() {
   });
   for (const Rec<UserItem>& row : byCost) showBurstItem(row, BurstKindOrder::Cost);
   if (stock.general) showBurstItem(stock.general, BurstKindOrder::Free);
-  if (byCost.empty() && !stock.general) showNoBurstItem(NO_ITEM);
+  if (byCost.empty() && !stock.general) showNoBurstItem(KsStrings::CARD_NO_BURST_ITEM);
 }
 
 void BurstTabCtrl::showBurstItem(const Rec<UserItem>& userItem, BurstKindOrder kind) {
@@ -118,7 +117,7 @@ void BurstTabCtrl::showNoBurstItem(const std::string& message) {
 
 void BurstTabCtrl::OnClickSelectBase() {
   const RecList<UserCard> burstable = UserCard::BurstableUserCards();
-  if (!Check(!burstable.empty(), NO_SELECTABLE_UNIT)) return;
+  if (!Check(!burstable.empty(), KsStrings::CARD_NO_SELECTABLE_CARDS)) return;
   const RecList<UserCard> candidates = Seq::Where(burstable, [](const Rec<UserCard>& orb) {
     return UserItem::IsAvailableBurstItem(orb->EvolOrigin(), OriginRarity(orb), orb->Cost());
   });

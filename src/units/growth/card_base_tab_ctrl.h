@@ -6,6 +6,7 @@
 #include "base/params.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wired.h"
+#include "framework/ks_strings.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -26,7 +27,6 @@ class CardBaseTabCtrl : public Component {
   using Skills = RecList<UserCardSkill>;
 
   static constexpr char EFFECT_PARAM_KEY[] = "Param";
-  static constexpr char NOT_ENOUGH_PENNY[] = "所持ギルが足りません。";
 
   virtual POWERUP_CARD_TAB_STATE TabState() const = 0;
   // Takes the base unit that the page has for this tab.

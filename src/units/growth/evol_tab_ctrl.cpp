@@ -1,16 +1,12 @@
 #include "units/growth/evol_tab_ctrl.h"
 
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "model/owned/cards_api.h"
 #include "model/preferences/setting_growth.h"
 #include "units/growth/evol_confirm_popup.h"
 
 namespace olvane {
-namespace {
-
-constexpr char NO_BASE[] = "進化するオーブを選んでください。";
-
-}  // namespace
 
 DEFINE_COMPONENT(EvolTabCtrl, ACTIONS(OnClickEvolutionBulk));
 
@@ -21,7 +17,7 @@ void EvolTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
   if (!baseUserUnit) return;
 
   if (!BaseUserCard()->IsEvolable()) {
-    finalEvolLabel->Show("最終進化に到達しました。これ以上進化できません。");
+    finalEvolLabel->Show(KsStrings::CARD_NO_MORE_EVOL);
   } else if (const RecList<UserCard> feeds = BaseUserCard()->EvolFeeds(); !feeds.empty()) {
     ShowFeeds(ListOf<IUserUnit>(feeds));
   } else {
@@ -37,20 +33,20 @@ void EvolTabCtrl::OnClickSelectBase() {
 }
 
 void EvolTabCtrl::OnClickEvolution(Rec<IUserUnit> feed) {
-  if (!Check(bool(baseUserUnit), NO_BASE) || !CheckPenny(baseUserUnit->EvolPenny)) return;
-  if (!Check(!IsInAnyDeck(feed), ORB_IN_DECK)) return;
+  if (!Check(bool(baseUserUnit), KsStrings::CARD_SELECT_EVOL_CARD_BASE) || !CheckPenny(baseUserUnit->EvolPenny)) return;
+  if (!Check(!IsInAnyDeck(feed), KsStrings::CARD_IN_DECK)) return;
   EvolConfirmPopup::Open(Bind(this, &EvolTabCtrl::Evol, feed));
 }
 
 void EvolTabCtrl::OnClickEvolutionBulk() {
-  if (!Check(bool(baseUserUnit), NO_BASE)) return;
+  if (!Check(bool(baseUserUnit), KsStrings::CARD_SELECT_EVOL_CARD_BASE)) return;
   const Rec<Card> master = BaseUserCard()->Card();
   Feeds feeds = Seq::Where(CurrentFeeds(), [](const auto& feed) { return !feed->IsLocked() && !IsInAnyDeck(feed); });
   feeds = Seq::OrderBy(feeds, [](const auto& feed) { return std::pair(feed->EvolStep, feed->Exp); });
   feeds = Seq::Take(feeds, master->MaxEvolStep - master->EvolStep);
 
   const int needPenny = baseUserUnit->EvolPenny * Seq::Count(feeds);
-  if (!Check(!feeds.empty(), ORB_IN_DECK) || !CheckPenny(needPenny)) return;
+  if (!Check(!feeds.empty(), KsStrings::CARD_IN_DECK) || !CheckPenny(needPenny)) return;
   EvolConfirmPopup::OpenBulk(Bind(this, &EvolTabCtrl::EvolBulk, feeds), needPenny);
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "framework/ks_const.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/masters/global_setting.h"
 #include "model/owned/cards_api.h"
@@ -78,7 +79,7 @@ Routine BaseInheritTabCtrl::Reposition() {
 
 void BaseInheritTabCtrl::OnClickSelectBase() {
   const auto candidates = ListOf<IUserUnit>(UserCard::InheritableUserCards());
-  if (!CheckItem() || !Check(!candidates.empty(), NO_SELECTABLE_UNIT)) return;
+  if (!CheckItem() || !Check(!candidates.empty(), KsStrings::CARD_NO_SELECTABLE_CARDS)) return;
   GoSelect(GetSubject().baseSelectPage, GetSubject().baseSelectType, BaseAsList(), candidates,
            {{InheritKind::PARAM_USER_ITEM, InheritUserItem()}});
 }
@@ -87,7 +88,7 @@ void BaseInheritTabCtrl::OpenInheritFeedCardSelect() {
   const Subject& subject = GetSubject();
   if (!CheckItem() || !Check(bool(baseUserUnit), subject.noBaseText)) return;
   const auto candidates = ListOf<IUserUnit>(std::invoke(subject.feeds, *BaseUserCard()));
-  if (!Check(!candidates.empty(), NO_SELECTABLE_UNIT)) return;
+  if (!Check(!candidates.empty(), KsStrings::CARD_NO_SELECTABLE_CARDS)) return;
 
   RecList<IUserUnit> selected;
   if (inheritFeedUserCard) selected.push_back(inheritFeedUserCard);
@@ -134,8 +135,8 @@ const BaseInheritTabCtrl::Subject& InheritTabCtrl::GetSubject() const {
                                    .hint = Hint::PAGE::CardInherit,
                                    .baseSelectPage = "Page/GridInheritCardPage",
                                    .feedSelectPage = "Page/GridInheritFeedPage",
-                                   .noBaseText = "継承されるオーブを選んでください。",
-                                   .noSkillText = "継承するスキルを選んでください。",
+                                   .noBaseText = KsStrings::CARD_SELECT_INHERIT_CARD_BASE,
+                                   .noSkillText = KsStrings::CARD_SELECT_INHERIT_CARD_FEED,
                                    .usesUpFeed = true,
                                    .keptFeed = PowerupPage::InheritFeedCard,
                                    .findItem = UserItem::FindInheritItem,
@@ -146,23 +147,16 @@ const BaseInheritTabCtrl::Subject& InheritTabCtrl::GetSubject() const {
 
 void InheritTabCtrl::ShowRules() {
   constexpr float BG_HEIGHT = 234;
-  const std::string rules =
-      "◆デッキに設定中のオーブは素材として選択できません。\n"
-      "◆継承されるオーブが習得済みのスキル、または、進化や\n限界突破で習得する可能性があるスキルは継承できません。\n"
-      "◆究極秘技は継承できません。";
-  constexpr char SKILL_CAP_RULES[] =
-      "\n◆アイテムによって上昇したスキルのレベル上限は引き継がれます。"
-      "\n◆限界突破によって上昇したスキルのレベル上限は引き継がれません。";
   if (GlobalSetting::IsGainSkillLevelStart()) {
-    ShowCaution(rules + SKILL_CAP_RULES, BG_HEIGHT);
+    ShowCaution(std::string(KsStrings::CARD_INHERIT_COUTION_TEXT) + KsStrings::CARD_INHERIT_COUTION_SKILL_LIMIT_TEXT,
+                BG_HEIGHT);
   } else {
-    ShowCaution(rules);
+    ShowCaution(KsStrings::CARD_INHERIT_COUTION_TEXT);
   }
 }
 
 bool InheritTabCtrl::CheckDeckLock() const {
-  return Check(!IsInLockedDeck(baseUserUnit),
-               "召喚バトル中は\nメインデッキに編成しているオーブに\nスキルを継承することはできません。");
+  return Check(!IsInLockedDeck(baseUserUnit), KsStrings::CARD_BATTLE_DECK_ORB_CANT_INHERIT);
 }
 
 void InheritTabCtrl::Inherit(Rec<UserCardSkill> skill, Rec<UserCardSkill> slot) {
@@ -181,8 +175,8 @@ const BaseInheritTabCtrl::Subject& ReInheritTabCtrl::GetSubject() const {
                                    .hint = Hint::PAGE::CardReInherit,
                                    .baseSelectPage = "Page/GridReInheritCardPage",
                                    .feedSelectPage = "Page/GridReInheritFeedPage",
-                                   .noBaseText = "再継承されるオーブを選んでください。",
-                                   .noSkillText = "再継承するスキルを選んでください。",
+                                   .noBaseText = KsStrings::CARD_SELECT_RE_INHERIT_CARD_BASE,
+                                   .noSkillText = KsStrings::CARD_SELECT_RE_INHERIT_CARD_FEED,
                                    .usesUpFeed = false,
                                    .keptFeed = PowerupPage::ReInheritFeedCard,
                                    .findItem = UserItem::FindReInheritItem,
@@ -191,22 +185,15 @@ const BaseInheritTabCtrl::Subject& ReInheritTabCtrl::GetSubject() const {
   return SUBJECT;
 }
 
-void ReInheritTabCtrl::ShowRules() {
-  ShowCaution(
-      "◆素材にしたオーブは無くなりません。\n◆再継承したスキルはLv.1になります。\n"
-      "◆再継承されるオーブが習得済みのスキル、または、進化や\n限界突破で習得する可能性があるスキルは再継承できません。\n"
-      "◆究極秘技は再継承できません。\n◆アイテムによって上昇したスキルのレベル上限は引き継がれます。");
-}
+void ReInheritTabCtrl::ShowRules() { ShowCaution(KsStrings::CARD_RE_INHERIT_COUTION_TEXT); }
 
 std::string ReInheritTabCtrl::NoItemText() const {
   return fmt::format("{0}がありません。", Item::FindItem(Item::Types::ReInherit)->Label);
 }
 
 bool ReInheritTabCtrl::CheckDeckLock() const {
-  return Check(!IsInLockedDeck(baseUserUnit),
-               "召喚バトル中は\nメインデッキに編成しているオーブに\nスキルを再継承することはできません。") &&
-         Check(!IsInLockedDeck(inheritFeedUserCard),
-               "召喚バトル中は\nメインデッキに編成しているオーブの\nスキルを再継承することはできません。");
+  return Check(!IsInLockedDeck(baseUserUnit), KsStrings::CARD_BATTLE_DECK_ORB_CANT_RE_INHERIT_BASE) &&
+         Check(!IsInLockedDeck(inheritFeedUserCard), KsStrings::CARD_BATTLE_DECK_ORB_CANT_RE_INHERIT_FEED);
 }
 
 void ReInheritTabCtrl::Inherit(Rec<UserCardSkill> skill, Rec<UserCardSkill> slot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/picture.h"
+#include "framework/ks_strings.h"
 #include "model/items/user_item.h"
 #include "units/growth/list_tab_ctrl.h"
 
@@ -75,7 +76,7 @@ class InheritTabCtrl : public BaseInheritTabCtrl {
  private:
   const Subject& GetSubject() const override;
   void ShowRules() override;
-  std::string NoItemText() const override { return "継承の指輪がありません。"; }
+  std::string NoItemText() const override { return KsStrings::CARD_NO_INHERIT_ITEM; }
   bool CheckDeckLock() const override;
   void Inherit(Rec<UserCardSkill> skill, Rec<UserCardSkill> slot) override;
 };

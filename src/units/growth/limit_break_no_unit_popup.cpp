@@ -1,6 +1,7 @@
 #include "units/growth/limit_break_no_unit_popup.h"
 
 #include "framework/ks_const.h"
+#include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "shell/pages/page_manager.h"
 
@@ -16,11 +17,11 @@ void LimitBreakNoUnitPopup::GoHelp() {
 
 void LimitBreakNoUnitPopup::Init(Params param) {
   if (param.Get<bool>("isOrbLimitBreak")) {
-    limitBreakNoUnitLabel->SetText("限界突破できるオーブがありません。");
-    dozuzuLabel->SetText("最終進化に達したオーブは\n限界突破ができるようにな\nるよ♪");
+    limitBreakNoUnitLabel->SetText(KsStrings::CARD_NO_LIMITBREAK_CARD_DIALOG);
+    dozuzuLabel->SetText(KsStrings::DOZUZU_BALLOON_LIMITBREAK_NO_UNIT);
   } else {
-    limitBreakNoUnitLabel->SetText("限界突破できるドラゴンがありません。");
-    dozuzuLabel->SetText("最終進化に達したドラゴン\nは限界突破ができるように\nなるよ♪");
+    limitBreakNoUnitLabel->SetText(KsStrings::CARD_NO_LIMITBREAK_BEAST_DIALOG);
+    dozuzuLabel->SetText(KsStrings::DOZUZU_BALLOON_LIMITBREAK_NO_BEAST);
   }
 }
 

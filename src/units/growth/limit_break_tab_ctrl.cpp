@@ -2,6 +2,7 @@
 
 #include "base/sequences.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
 #include "model/preferences/setting_growth.h"
@@ -31,7 +32,7 @@ void BaseLimitBreakTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>&
   if (!baseUserUnit) return;
 
   if (baseUserUnit->IsMaxLimitbreak()) {
-    ShowCaution("◆限界突破の上限回数に到達しました。\n◆これ以上限界突破できません。", TWO_LINE_CAUTION_HEIGHT);
+    ShowCaution(KsStrings::CARD_NO_MORE_LIMITBREAK, TWO_LINE_CAUTION_HEIGHT);
   } else if (const Feeds feeds = FeedCandidates(); !feeds.empty()) {
     ShowFeeds(feeds);
   } else {
@@ -60,9 +61,7 @@ void BaseLimitBreakTabCtrl::OnClickLimitBreak(Rec<IUserUnit> feed) {
 }
 
 void BaseLimitBreakTabCtrl::OnDecide(Rec<IUserUnit> feed) {
-  if (!Check(!IsInLockedDeck(baseUserUnit),
-             "召喚バトル中は、メインデッキに編成している\nユニットの、限界突破はできません"))
-    return;
+  if (!Check(!IsInLockedDeck(baseUserUnit), KsStrings::CARD_LIMITBREAKT_LOCKED_BY_BATTLE_TIME)) return;
   LimitBreak(feed);
 }
 
@@ -74,9 +73,9 @@ const BaseLimitBreakTabCtrl::Subject& LimitBreakTabCtrl::GetSubject() const {
                                 .selectPage = "Page/GridLimitBreakCardPage",
                                 .confirmPopup = LimitBreakConfirmPopup::TEMPLATE,
                                 .deckCaution = "◆デッキに設定中のオーブは素材として選択できません。",
-                                .noFeedCaution = "◆限界突破の素材となるオーブを所持していません。",
-                                .noBaseText = "限界突破するオーブを選んでください。",
-                                .feedInDeckText = ORB_IN_DECK};
+                                .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_FEED,
+                                .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_CARD_BASE,
+                                .feedInDeckText = KsStrings::CARD_IN_DECK};
   return ORBS;
 }
 
@@ -95,9 +94,7 @@ int LimitBreakTabCtrl::StepsToAfford(const IUserUnit& feed) const {
 void LimitBreakTabCtrl::OnClickLimitBreakeBulk() {
   const auto isSpare = [](const auto& feed) { return !feed->IsLocked() && feed->Unit()->Id == feed->EvolOrigin(); };
   const Feeds feeds = Seq::Take(Seq::Where(CurrentFeeds(), isSpare), baseUserUnit->LimitbreakRemainCount());
-  if (!Check(!feeds.empty(),
-             "まとめて限界突破に使用可能な素材オーブを所持していません。\n\n"
-             "[FFABAB]まとめて限界突破における素材オーブは\n未進化のみ選択されます。[-]")) {
+  if (!Check(!feeds.empty(), KsStrings::CARD_NO_LIMITBREAK_BULK_FEED)) {
     return;
   }
   if (!CheckPenny(Seq::Count(feeds) * baseUserUnit->LimitBreakPenny())) return;
@@ -121,10 +118,10 @@ const BaseLimitBreakTabCtrl::Subject& BeastLimitbreakTabCtrl::GetSubject() const
                                    .hint = Hint::PAGE::LimitbreakBeast,
                                    .selectPage = "Page/GridLimitBreakBeastBasePage",
                                    .confirmPopup = LimitBreakBeastConfirmPopup::TEMPLATE,
-                                   .deckCaution = "◆デッキ編成中のドラゴンは素材として選択できません。",
+                                   .deckCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST_IN_DECK,
                                    .noFeedCaution = "◆限界突破できるドラゴンがありません。",
-                                   .noBaseText = "限界突破するドラゴンを選んでください。",
-                                   .feedInDeckText = "デッキ編成中のドラゴンを素材とすることはできません。"};
+                                   .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_BEAST_BASE,
+                                   .feedInDeckText = KsStrings::CARD_IN_DECK_BEAST};
   return DRAGONS;
 }
 

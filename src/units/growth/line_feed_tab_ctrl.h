@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ks_strings.h"
 #include "units/growth/list_tab_ctrl.h"
 
 namespace olvane {
@@ -12,8 +13,6 @@ class LineFeedTabCtrl : public ListTabCtrl {
   Routine RefreshFeedUnits();
 
  protected:
-  static constexpr char ORB_IN_DECK[] = "デッキ編成中のオーブを素材とすることはできません。";
-
   // Asks whether to use that one feed.
   virtual void OnClickFeed(Rec<IUserUnit> feed) = 0;
 

@@ -4,6 +4,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "units/growth/card_base_tab_ctrl.h"
 #include "units/growth/select_card_ctrl.h"
 
@@ -18,7 +19,6 @@ class ListTabCtrl : public CardBaseTabCtrl {
   void SetTabActive(bool active) override;
 
  protected:
-  static constexpr char NO_SELECTABLE_UNIT[] = "選択できるユニットがありません。";
   static constexpr float TWO_LINE_CAUTION_HEIGHT = 100;
 
   void ShowBase(SELECT_TYPE kind, Hint::PAGE hintPage);
@@ -27,7 +27,7 @@ class ListTabCtrl : public CardBaseTabCtrl {
 
   // Shows `complaint` unless the condition is met, and tells whether it is.
   static bool Check(bool condition, const std::string& complaint);
-  static bool CheckPenny(std::int64_t needed) { return Check(PennyHeld() >= needed, NOT_ENOUGH_PENNY); }
+  static bool CheckPenny(std::int64_t needed) { return Check(PennyHeld() >= needed, KsStrings::CARD_NO_MONEY); }
   // The deck in use cannot change during a guild battle.
   static bool IsInLockedDeck(const Rec<IUserUnit>& unit);
 

@@ -1,6 +1,7 @@
 #include "units/growth/no_feed_popup.h"
 
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -10,8 +11,8 @@ DEFINE_COMPONENT(NoFeedPopup, ACTIONS(OnClickGacha, OnClickBoss));
 
 void NoFeedPopup::Open(bool isBeast) {
   PopupManager::CreatePopup(
-      TEMPLATE, {{"noFeedLabel", isBeast ? "選択できるドラゴンがありません。" : "選択できるオーブがありません。"},
-                 {"goGachaLabel", isBeast ? "ドラゴン討伐へ行こう！" : "ガチャでオーブを手に入れよう！"},
+      TEMPLATE, {{"noFeedLabel", isBeast ? KsStrings::CARD_NO_SELECTABLE_BEASTS : KsStrings::CARD_NO_SELECTABLE_ORB},
+                 {"goGachaLabel", isBeast ? KsStrings::CARD_NO_DRAGON_TO_BOSS : KsStrings::CARD_NO_ORB_TO_GACHA},
                  {"goGachaBtnOn", !isBeast}});
 }
 

@@ -68,15 +68,15 @@ void PowerupConfirmPopup::initLabel() {
   overRareText->SetText(fmt::format("{0}に{1}以上のレアリティが含まれています。", isSale ? "売却候補" : "強化素材",
                                     cautionData.IsBeast ? "SR" : "R"));
   cautionTextTop->SetText(fmt::format("{}", fmt::join(cautionData.ConfirmTexts, "\n")));
-  cautionTextBottom->SetText(fmt::format("本当に{0}してよろしいですか？", isSale ? "売却" : "強化"));
+  cautionTextBottom->SetText(fmt::format(KsStrings::CARD_QUESTION_REALLY, isSale ? "売却" : "強化"));
   if (isSale) {
-    urConfirmCautionText->SetText(fmt::format("[fff579]UR以上の{0}を売却しますか？[-]", unit));
+    urConfirmCautionText->SetText(fmt::format(KsStrings::CARD_FEED_QUESTION_SELL, unit));
     urConfirmButtonLabel->SetSprite(cautionData.IsBeast ? "text_d_sale" : "text_o_sale");
-    cautionTextCenter->SetText("[ff787c]◆スキルを所持しているオーブが選択されています。[-]");
+    cautionTextCenter->SetText(KsStrings::CARD_CAUTION_SKILL_ORB);
   } else {
-    urConfirmCautionText->SetText(fmt::format("[fff579]UR以上の{0}を強化素材にしますか？[-]", unit));
+    urConfirmCautionText->SetText(fmt::format(KsStrings::CARD_FEED_QUESTION_POWERUP, unit));
     urConfirmButtonLabel->SetSprite("text_Material");
-    cautionTextCenter->SetText(fmt::format("[ff787c]◆素材にした{0}はなくなります。[-]", unit));
+    cautionTextCenter->SetText(fmt::format(KsStrings::CARD_LOST_FEED, unit));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/owned/cards_api.h"
 #include "model/owned/powerup.h"
 #include "model/preferences/setting_growth.h"
@@ -46,11 +47,11 @@ const PowerupTabCtrl::Subject& PowerupTabCtrl::GetSubject() const {
                                 .FeedSelectPagePath = "Page/GridPowerupCardFeedPage",
                                 .feedHint = Hint::PAGE::CardPowerupFeed,
                                 .itemHint = Hint::PAGE::CardPowerupItem,
-                                .noCandidateText = "選択できるユニットがありません。",
-                                .noBaseText = "強化するオーブを選んでください。",
-                                .noFeedText = "素材オーブを選んでください。",
-                                .noBaseForItemText = "強化するオーブを選択してください。",
-                                .noBaseInItemRowText = "オーブを選択して下さい。"};
+                                .noCandidateText = KsStrings::CARD_NO_SELECTABLE_CARDS,
+                                .noBaseText = KsStrings::CARD_SELECT_POWERUP_CARD_BASE,
+                                .noFeedText = KsStrings::CARD_SELECT_FEED_CARD,
+                                .noBaseForItemText = KsStrings::CARD_SELECT_POWERUP_CARD,
+                                .noBaseInItemRowText = KsStrings::CARD_SELECT_BASE_ORB};
   return ORBS;
 }
 
@@ -175,7 +176,7 @@ void PowerupTabCtrl::OnClickPowerup() {
   if (powerupFeedUserUnits.empty()) {
     KsDialogManager::ShowAlertDialog(GetSubject().noFeedText);
   } else if (PennyHeld() < PennyNeeded()) {
-    KsDialogManager::ShowAlertDialog(NOT_ENOUGH_PENNY);
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MONEY);
   } else {
     ConfirmPowerup();
   }
@@ -187,7 +188,7 @@ void PowerupTabCtrl::ConfirmPowerup() {
     return feed->EvolOrigin() == plan.Target->EvolOrigin() && !feed->IsMaxEvol();
   };
   std::vector<std::string> cautions;
-  if (plan.Target->IsMaxLevel()) cautions.emplace_back("[fff579]◆強化するオーブのLv.が最大です。[-]");
+  if (plan.Target->IsMaxLevel()) cautions.emplace_back(KsStrings::CARD_CAUTION_LV_MAX);
   if (plan.Target->Card()->CanEvolution() && Seq::Any(plan.Feeds, isEvolMaterial)) {
     cautions.emplace_back("[fff579]◆強化素材にベースオーブの進化素材が含まれています。[-]");
   }

@@ -1,6 +1,7 @@
 #include "units/growth/powerup_top_page.h"
 
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "model/guild/guild_user.h"
 #include "model/masters/global_setting.h"
 #include "model/owned/user_beast.h"
@@ -72,7 +73,7 @@ void PowerupTopPage::OnClickPowerupBeast() {
 void PowerupTopPage::OnClickSellCard() {
   const auto orbs = ListOf<IUserUnit>(UserCard::SellableUserCards());
   if (orbs.empty()) {
-    KsDialogManager::ShowDialog("売却できるオーブがありません。");
+    KsDialogManager::ShowDialog(KsStrings::CARD_SELL_CARD_NOT_FOUND);
     return;
   }
   Open(SELL_PAGE, {{"selectableUserCards", orbs}});
@@ -81,7 +82,7 @@ void PowerupTopPage::OnClickSellCard() {
 void PowerupTopPage::OnClickSellBeast() {
   const auto dragons = ListOf<IUserUnit>(UserBeast::SellableUserBeasts());
   if (dragons.empty()) {
-    KsDialogManager::ShowDialog("売却できるドラゴンがありません。");
+    KsDialogManager::ShowDialog(KsStrings::CARD_SELL_BEAST_NOT_FOUND);
     return;
   }
   Open(SELL_PAGE, {{"selectableUserCards", dragons}, {"isBeastView", true}});

@@ -1,22 +1,23 @@
 #include "units/growth/select_card_ctrl.h"
 
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 
 namespace olvane {
 namespace {
 
 const char* PromptFor(SELECT_TYPE kind) {
   switch (kind) {
-    case SELECT_TYPE::Powerup: return "強化するオーブを選択してください。";
-    case SELECT_TYPE::Evol: return "進化するオーブを選択してください。";
-    case SELECT_TYPE::Burst: return "覚醒するオーブを選択してください。";
-    case SELECT_TYPE::Inherit: return "スキル継承するオーブを選択してください。";
-    case SELECT_TYPE::InheritFeed: return "スキル継承させたいスキルを持った\n素材オーブを選択してください。";
-    case SELECT_TYPE::ReInherit: return "スキル再継承するオーブを選択してください。";
-    case SELECT_TYPE::ReInheritFeed: return "スキル再継承させたいスキルを持った\n素材オーブを選択してください。";
-    case SELECT_TYPE::LimitBreak: return "限界突破するオーブを選択してください。";
-    case SELECT_TYPE::BeastPowerup: return "育成するドラゴンを選択してください。";
-    case SELECT_TYPE::BeastLimitBreak: return "限界突破するドラゴンを選択してください。";
+    case SELECT_TYPE::Powerup: return KsStrings::CARD_SELECT_POWERUP_CARD;
+    case SELECT_TYPE::Evol: return KsStrings::CARD_SELECT_EVOL_CARD;
+    case SELECT_TYPE::Burst: return KsStrings::CARD_SELECT_BURST_CARD_BASE;
+    case SELECT_TYPE::Inherit: return KsStrings::CARD_SELECT_INHERIT_CARD;
+    case SELECT_TYPE::InheritFeed: return KsStrings::CARD_SELECT_INHERIT_FEED_SKILL;
+    case SELECT_TYPE::ReInherit: return KsStrings::CARD_SELECT_RE_INHERIT_CARD;
+    case SELECT_TYPE::ReInheritFeed: return KsStrings::CARD_SELECT_RE_INHERIT_FEED_SKILL;
+    case SELECT_TYPE::LimitBreak: return KsStrings::CARD_SELECT_LIMITBREAK_CARD;
+    case SELECT_TYPE::BeastPowerup: return KsStrings::CARD_SELECT_POWERUP_BEAST;
+    case SELECT_TYPE::BeastLimitBreak: return KsStrings::CARD_SELECT_LIMITBREAK_BEAST_CARD;
     default: return nullptr;
   }
 }

@@ -1,5 +1,6 @@
 #include "units/items/use_item_popup.h"
 
+#include "framework/ks_strings.h"
 #include "model/items/item.h"
 #include "model/units/iunit.h"
 #include "model/user/user.h"
@@ -84,7 +85,7 @@ Ref<SceneObject> UseItemPopup::AddUnitPanel(const Item& item) {
 
 void UseItemPopup::OnClickDecide() {
   if (User::Me()->Amount(Item::Types::Penny) < std::int64_t{usePenny} * amount) {
-    KsDialogManager::ShowAlertDialog("所持ギルが足りません。");
+    KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MONEY);
     return;
   }
   onClickDecide(userItem, amount, limitSkillId);

@@ -2,6 +2,7 @@
 
 #include "engine/controls/input.h"
 #include "engine/controls/table.h"
+#include "framework/ks_strings.h"
 #include "model/preferences/save_store.h"
 #include "model/user/user.h"
 #include "shell/pickers/picker.h"
@@ -38,7 +39,7 @@ std::vector<std::string> CostChoices(SORT_TYPE type) {
     range = {me->UserCardsMinCost(), me->UserCardsMaxCost()};
   }
 
-  std::vector<std::string> choices{"指定なし"};
+  std::vector<std::string> choices{KsStrings::UNIT_SORT_COST_NOT_SELECT_BUTTON_LABEL};
   const bool ownsNone = range.second == 0;
   for (int cost = range.first; !ownsNone && cost <= range.second; ++cost) choices.push_back(std::to_string(cost));
   return choices;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/ks_strings.h"
 #include "shell/popups/base_popup.h"
 #include "units/sort/sort_option.h"
 
@@ -72,8 +73,8 @@ class SortPopup : public BasePopup {
   void OnClickResetButton();
   void OnClickChangeTabBase() { tabChange(TAB_STATE::Base); }
   void OnClickChangeTabBoost() { tabChange(TAB_STATE::Boost); }
-  void OnClickMinCost() { PickCost(minCostLabel, "最小コスト"); }
-  void OnClickMaxCost() { PickCost(maxCostLabel, "最大コスト"); }
+  void OnClickMinCost() { PickCost(minCostLabel, KsStrings::UNIT_SORT_COST_MIN); }
+  void OnClickMaxCost() { PickCost(maxCostLabel, KsStrings::UNIT_SORT_COST_MAX); }
 
   Wired<SceneObject> contentsRoot{this, "contentsRoot"};
   Wired<SceneObject> bgSprite{this, "bgSprite"};

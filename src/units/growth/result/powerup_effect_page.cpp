@@ -8,6 +8,7 @@
 #include "engine/scene/component_class.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -21,7 +22,6 @@ namespace {
 
 using enum POWERUP_TYPE;
 
-constexpr char NO_SKILL_UP_TEXT[] = "スキルアップしませんでした。";
 constexpr float TEXT_FRAME_MARGIN = 50;
 
 template <class T, class Kind>
@@ -121,7 +121,7 @@ Routine PowerupEffectPage::startEffect() {
     co_await startWaitTap();
     Remove({uiFrDragonAfter});
   }
-  if (result.medalCount > 0) co_await ReportText(Format("レアメダルを {0} 枚獲得しました。", result.medalCount));
+  if (result.medalCount > 0) co_await ReportText(Format(KsStrings::POWERUP_EFFECT_MEDAL_GET_TEXT, result.medalCount));
   if (Is(Evol)) {
     co_await phaseTalkEvol();
     co_await startWaitTap();
@@ -160,7 +160,8 @@ Routine PowerupEffectPage::ReportSkills() {
     co_await startWaitTap();
     deletePhaseSkillUp();
   } else if (Is(SkillupItem) || Is(SkillupLimitItem)) {
-    co_await phaseText(Is(SkillupItem) ? NO_SKILL_UP_TEXT : "スキルレベル上限解放しませんでした。");
+    co_await phaseText(Is(SkillupItem) ? KsStrings::POWERUP_EFFECT_NOT_SKILLUP_TEXT
+                                       : KsStrings::POWERUP_EFFECT_NOT_SKILLLIMITUP_TEXT);
     co_await startWaitTap();
   }
 }
@@ -172,7 +173,7 @@ Routine PowerupEffectPage::ReportHeart() {
     co_await startWaitTap();
     deletePhaseSkillUp();
   } else if (Is(DragonHeartUp)) {
-    co_await phaseText(NO_SKILL_UP_TEXT);
+    co_await phaseText(KsStrings::POWERUP_EFFECT_NOT_SKILLUP_TEXT);
     co_await startWaitTap();
   }
 }

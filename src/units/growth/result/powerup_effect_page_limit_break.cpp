@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "framework/ks_strings.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/units/heart.h"
@@ -30,8 +31,8 @@ PowerupStatus Raised(PowerupStatus status, const LimitbreakStepEffect& effect) {
 }
 
 std::string LearnedText(const Skill& skill) {
-  return skill.IsInherit() ? Format("{0}継承枠が解放された！", skill.DisplayKindLabel())
-                           : Format("{0}を習得した！", skill.Label);
+  return skill.IsInherit() ? Format(KsStrings::POWERUP_EFFECT_LIMITBREAK_INHERIT, skill.DisplayKindLabel())
+                           : Format(KsStrings::POWERUP_EFFECT_LIMITBREAK_SKILL, skill.Label);
 }
 
 Rec<IBeastSkill> BreakOf(const UserBeast& dragon) {
@@ -76,7 +77,7 @@ Routine PowerupEffectPage::showText(int step) {
       return phaseShowLimitBreakStatusText(Raised(result.stBefore, *effect));
     }
     const Rec<IBeastSkill> evolved = BreakOf(*result.powerupBeast);
-    return evolved ? phaseText(Format("{0}に進化した！", evolved->Label)) : Routine{};
+    return evolved ? phaseText(Format(KsStrings::POWERUP_EFFECT_LIMITBREAK_HEART, evolved->Label)) : Routine{};
   }
 
   const auto effect = LimitBreakEffectAt(*result.powerupCard->Card(), step);

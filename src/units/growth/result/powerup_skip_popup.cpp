@@ -10,6 +10,7 @@
 #include "engine/scene/component_class.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/units/heart.h"
@@ -68,7 +69,7 @@ void PowerupSkipPopup::Init(Params param) {
   ShowLevel();
   ShowStatus();
   medalFrameSprite->Object()->SetActive(unitParam.medalCount > 0);
-  medalLabel->SetText(Format("レアメダルを{0}枚獲得しました", unitParam.medalCount));
+  medalLabel->SetText(Format(KsStrings::CARD_POWERUP_SKIP_MEDAL, unitParam.medalCount));
   FitUnitFrame();
   FitPopupFrame();
 }
@@ -78,10 +79,11 @@ void PowerupSkipPopup::ShowTitle() {
   isLimitBrake = type == LimitBreakCard || type == LimitBreakDragon;
   limitBrakeArea->Object()->SetActive(isLimitBrake);
   if (type == PowerupByCard || type == DragonByDragon) {
-    titleLabel->SetText("強化結果");
-    resultLabel->SetText(unitParam.isBigSuccess ? "強化に[d2d134]大成功[-]しました！" : "強化に成功しました！");
+    titleLabel->SetText(KsStrings::CARD_POWERUP_SKIP_RESULT);
+    resultLabel->SetText(unitParam.isBigSuccess ? KsStrings::CARD_POWERUP_SKIP_BIG_SUCCESS
+                                                : KsStrings::CARD_POWERUP_SKIP_SUCCESS);
   } else if (type == Evol || isLimitBrake) {
-    titleLabel->SetText(isLimitBrake ? "限界突破結果" : "進化結果");
+    titleLabel->SetText(isLimitBrake ? KsStrings::CARD_LIMITBRAKE_SKIP_RESULT : KsStrings::CARD_EVOL_SKIP_RESULT);
     resultLabel->Object()->SetActive(false);
   }
 }
