@@ -104,6 +104,10 @@ TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
     keys.insert(server.Last("home/init").Field("@"));
     ASSERT_EQ(keys.size(), 1u) << "round " << round;
   }
+  // The start after the last kill comes home too.
+  ASSERT_TRUE(PlayAndKill("home/init", 1ms));
+  keys.insert(server.Last("home/init").Field("@"));
+  EXPECT_EQ(keys.size(), 1u);
 }
 
 }  // namespace
