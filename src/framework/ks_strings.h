@@ -43,6 +43,8 @@ inline constexpr auto UNIT_SORT_COST_NOT_SELECT_BUTTON_LABEL = "指定なし";
 inline constexpr auto UNIT_SORT_COST_MAX = "最大コスト";
 inline constexpr auto UNIT_SORT_COST_MIN = "最小コスト";
 
+inline constexpr auto ITEM_ALLOCATE_COUNT = "{0}個";
+
 inline constexpr auto CARD_SELECT_POWERUP_CARD = "強化するオーブを選択してください。";
 inline constexpr auto CARD_SELECT_POWERUP_BEAST = "育成するドラゴンを選択してください。";
 inline constexpr auto CARD_SELECT_SELL_CARD = "売却するオーブを選んでください。";
@@ -64,6 +66,7 @@ inline constexpr auto CARD_NO_SELECTABLE_BEASTS = "選択できるドラゴン�
 inline constexpr auto CARD_NO_SELECTABLE_SKILLS = "選択できるスキルがありません。";
 inline constexpr auto CARD_NO_SELECTABLE_HEARTS = "選択できるドラゴンブレイクがありません。";
 inline constexpr auto CARD_NO_SELECTABLE_SUBBREAK = "選択できるサブドラブレがありません。";
+inline constexpr auto CARD_NO_LIMITBREAK_BEAST = "◆限界突破できるドラゴンがありません。";
 inline constexpr auto CARD_NO_LIMITBREAK_CARD_DIALOG = "限界突破できるオーブがありません。";
 inline constexpr auto CARD_NO_LIMITBREAK_BEAST_DIALOG = "限界突破できるドラゴンがありません。";
 inline constexpr auto CARD_IN_DECK = "デッキ編成中のオーブを素材とすることはできません。";
@@ -110,6 +113,9 @@ inline constexpr auto CARD_NO_LIMITBREAK_FEED = "◆限界突破の素材とな�
 inline constexpr auto CARD_NO_LIMITBREAK_BULK_FEED =
     "まとめて限界突破に使用可能な素材オーブを所持していません。\n\n"
     "[FFABAB]まとめて限界突破における素材オーブは\n未進化のみ選択されます。[-]";
+inline constexpr auto CARD_NO_EVOL_MAINCARD = "進化できるオーブを所持していません。";
+inline constexpr auto CARD_NO_EVOL_IN_DECK = "◆デッキに設定中のオーブは素材として選択できません。";
+inline constexpr auto CARD_NO_LIMITBREAK_IN_DECK = "◆デッキに設定中のオーブは素材として選択できません。";
 inline constexpr auto CARD_NO_LIMITBREAK_BEAST_IN_DECK = "◆デッキ編成中のドラゴンは素材として選択できません。";
 inline constexpr auto CARD_NO_MORE_BURST = "最終覚醒に達しています。これ以上覚醒できません。";
 inline constexpr auto CARD_NO_MORE_LIMITBREAK = "◆限界突破の上限回数に到達しました。\n◆これ以上限界突破できません。";
@@ -220,6 +226,7 @@ inline constexpr auto CARD_LIMITBRAKE_SKIP_RESULT = "限界突破結果";
 inline constexpr auto CARD_POWERUP_SKIP_BIG_SUCCESS = "強化に[d2d134]大成功[-]しました！";
 inline constexpr auto CARD_POWERUP_SKIP_SUCCESS = "強化に成功しました！";
 inline constexpr auto CARD_POWERUP_SKIP_MEDAL = "レアメダルを{0}枚獲得しました";
+inline constexpr auto CARD_AUTO_POWERUP_DECIDE = "設定を反映しました";
 
 inline constexpr auto DRAGON_TEXT = "ドラゴン";
 
@@ -254,6 +261,7 @@ inline constexpr auto GUILD_MEMBER_SORT_LAST_LOGIN_DESC = "最終ログイン新
 inline constexpr auto GUILD_MEMBER_SORT_LAST_LOGIN_ASC = "最終ログイン古い順";
 inline constexpr auto GUILD_MEMBER_SORT_USER_LV_DESC = "プレイヤーLv高い順";
 inline constexpr auto GUILD_MEMBER_SORT_USER_LV_ASC = "プレイヤーLv低い順";
+inline constexpr auto GUILD_BATTLE_PREPARE_NO_BATTLE_LOGS = "戦況履歴がありません。";
 
 inline constexpr auto FAV_FOLLOWER_START = "{0:D1}月{1:D2}日{2:D2}:{3:D2}解放";
 inline constexpr auto FAV_COUNT = "{0}/{1}";
@@ -273,6 +281,8 @@ inline constexpr auto FAV_USER_SORT_ORDER_LOW_UPDATE = "登録日古い順";
 
 inline constexpr auto STAMP_NO_HISTORY = "スタンプの使用履歴がありません";
 inline constexpr auto STAMP_NO_USE_STAMP = "使用可能なスタンプがありません";
+
+inline constexpr auto PRESENT_COUTION = "所持数上限をオーバーしてしまうため\n受け取れませんでした。";
 
 inline constexpr auto PURCHASE_AGREEMENT_TITLE_FOR_CHILDREN = "20歳未満の方へ";
 inline constexpr auto PURCHASE_PURCHASE_BILLING_NOT_SUPPORT =
@@ -363,6 +373,8 @@ inline constexpr auto DOZUZU_BALLOON_LIMITBREAK_NO_UNIT = "最終進化に達し
 inline constexpr auto DOZUZU_BALLOON_LIMITBREAK_NO_BEAST =
     "最終進化に達したドラゴン\nは限界突破ができるように\nなるよ♪";
 
+inline constexpr auto UPDATE_APP_ANDROID = "\n\nGooglePlayストアへ移動します。";
+
 inline constexpr auto TRANSFER_SUCCESS =
     "引き継ぎが成功しました。\nタイトル画面でスタートを押すとゲームが開始されます。";
 
@@ -401,6 +413,8 @@ inline constexpr auto ANDROID_RUNTIME_PERMISSION_BEFORE_DOWNLOAD_RESOURCES =
     "「端末上の写真、メディア、ファイルへのアクセス」の許可が必要です。\n保存先変更の設定をしますか？";
 inline constexpr auto ANDROID_RUNTIME_PERMISSION_BEFORE_DOWNLOAD_RESOURCES_HELP =
     "以降、タイトル画面内の「アプリ情報ボタン」から権限の変更が可能となります。";
+inline constexpr auto ANDROID_RUNTIME_PERMISSION_APP_INFO_DOWNLOAD_RESOURCES =
+    "アプリ情報画面から、\nアプリの権限設定を変更可能です。\n\n権限の設定のため、\nアプリ情報画面を開きますか？";
 
 inline constexpr auto APPLICATION_INFO_SETTING =
     "データの保存にSDカードをご利用の場合\n「端末上の写真、メディア、ファイルへのアクセス」の許可が必要です。\n"

@@ -5,6 +5,7 @@
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "framework/ks_log_manager.h"
+#include "framework/ks_strings.h"
 #include "framework/times.h"
 #include "net/local_setting.h"
 #include "net/request_ui.h"
@@ -20,7 +21,6 @@ constexpr int LOGGED_ANSWER_LENGTH = 10000;
 constexpr const char* NO_PATH_TEXT = "サーバーに接続できませんでした";
 constexpr const char* TIMEOUT_TEXT = "タイムアウトが発生しました。時間をおいてから再度お試しください。";
 constexpr const char* BACK_TO_TITLE_TEXT = "通信中にエラーが発生しました。タイトル画面に戻ります。";
-constexpr const char* TO_STORE_TEXT = "\n\nGooglePlayストアへ移動します。";
 
 Data ErrorAnswer(const char* message) { return Data::Map({{KsConst::ERRORS, Data::Array({message})}}); }
 
@@ -125,7 +125,8 @@ Request ApiRequest::HandleAnswer(Host, Data answer) {
   } else if (ApiCommon::IsForceUpdate(answer)) {
     const Data update = answer[KsConst::FORCE_UPDATE];
     const auto toStore = [url = update["url"].ToString()] { KsNetworkApiManagerBase::GoStoreApp(url); };
-    co_await Ended(RequestUi::Current().ShowAlertUpDateDialog(update["message"].ToString() + TO_STORE_TEXT, toStore));
+    co_await Ended(RequestUi::Current().ShowAlertUpDateDialog(
+        update["message"].ToString() + KsStrings::UPDATE_APP_ANDROID, toStore));
     answer = ErrorAnswer("");
     order.onError(answer);
   } else if (answer[KsConst::ERRORS].HasValue()) {

@@ -119,7 +119,7 @@ void StatusAllocatePage::ShowItems() {
 
   const Rec<UserItem> owned = UserItem::FindResetItem();
   const std::int64_t count = owned ? owned->Amount : 0;
-  ResetItemCount->SetText(Format("{0}個", count));
+  ResetItemCount->SetText(Format(KsStrings::ITEM_ALLOCATE_COUNT, count));
   ShowTwin(ResetButton, GoExchangeButtonBottom, count > 0);
 }
 

@@ -124,7 +124,7 @@ class StatusResetConfirmPopup : public BasePopup {
   void ShowItem(const UserItem& owned) {
     const Rec<Item> item = owned.Item();
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, ItemIcon);
-    ResetItemCountBefore->SetText(Format("{0}個", owned.Amount));
+    ResetItemCountBefore->SetText(Format(KsStrings::ITEM_ALLOCATE_COUNT, owned.Amount));
     ResetItemCountAfter->SetText(Format("[ff787c]{0}個[-]", owned.Amount - 1));
     ResetItemName->SetText(item->Label);
     ResetItenNameTop->SetText(Format(KsStrings::RESET_CONFIRM, item->Label));

@@ -4,6 +4,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "framework/badge_ctrl.h"
+#include "framework/ks_strings.h"
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/present_sort_popup.h"
@@ -231,7 +232,7 @@ void PresentPage::drawAcceptPresentView(const RecList<AcceptedPresent>& accepted
   }
   const float rowsHeight = std::trunc(acceptedPresentGrid->CellSize().y * static_cast<float>(accepted.size()));
   acceptedPresentBGSprite->SetHeight(acceptedPresentGridBGHeight + rowsHeight - ACCEPTED_PANEL_TRIM);
-  if (accepted.empty()) KsDialogManager::ShowAlertDialog("所持数上限をオーバーしてしまうため\n受け取れませんでした。");
+  if (accepted.empty()) KsDialogManager::ShowAlertDialog(KsStrings::PRESENT_COUTION);
 }
 
 }  // namespace olvane

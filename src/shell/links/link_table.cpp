@@ -82,7 +82,7 @@ void OpenKingBattleLog(const std::string& text) {
   GuildBattlesApi::Logs(battleId, 1, ROWS, [battleId](const Data& answer) {
     const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
     if (pager.TotalCount < 1) {
-      KsDialogManager::ShowAlertDialog("戦況履歴がありません。");
+      KsDialogManager::ShowAlertDialog(KsStrings::GUILD_BATTLE_PREPARE_NO_BATTLE_LOGS);
       return;
     }
     OpenNativePage(MAIN_SCENE, "Page/GuildBattleLogPage",

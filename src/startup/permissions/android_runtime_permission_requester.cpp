@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "model/preferences/prefs_x.h"
 #include "platform/permissions.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -77,9 +78,8 @@ void AndroidRuntimePermissionRequester::OnPermissionRefused(const std::string& n
 }
 
 void AndroidRuntimePermissionRequester::OnPermissionRefusedPersistent() {
-  settingsOffer = KsDialogManager::ShowAlertDialog(
-      "アプリ情報画面から、\nアプリの権限設定を変更可能です。\n\n権限の設定のため、\nアプリ情報画面を開きますか？",
-      GoApplicationDetailsSettings, {});
+  settingsOffer = KsDialogManager::ShowAlertDialog(KsStrings::ANDROID_RUNTIME_PERMISSION_APP_INFO_DOWNLOAD_RESOURCES,
+                                                   GoApplicationDetailsSettings, {});
   isRequesting = false;
 }
 

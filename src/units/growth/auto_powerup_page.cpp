@@ -3,6 +3,7 @@
 #include "base/sequences.h"
 #include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
+#include "framework/ks_strings.h"
 #include "model/account/my_api.h"
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
@@ -90,7 +91,9 @@ void AutoPowerupPage::OnClickDecide() {
                             });
 }
 
-void AutoPowerupPopup::Init(Params param) { label->SetText(param.GetValueOrDefault("message", "設定を反映しました")); }
+void AutoPowerupPopup::Init(Params param) {
+  label->SetText(param.GetValueOrDefault("message", KsStrings::CARD_AUTO_POWERUP_DECIDE));
+}
 
 void AutoPowerupPopup::OnClickGacha() { PageManager::Go("Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
 

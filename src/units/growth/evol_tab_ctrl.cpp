@@ -13,7 +13,7 @@ DEFINE_COMPONENT(EvolTabCtrl, ACTIONS(OnClickEvolutionBulk));
 void EvolTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
   Base::Init(openedWith, page);
   ShowBase(SELECT_TYPE::Evol, Hint::PAGE::CardEvol);
-  ShowCaution("◆デッキに設定中のオーブは素材として選択できません。");
+  ShowCaution(KsStrings::CARD_NO_EVOL_IN_DECK);
   if (!baseUserUnit) return;
 
   if (!BaseUserCard()->IsEvolable()) {
@@ -28,7 +28,7 @@ void EvolTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
 
 void EvolTabCtrl::OnClickSelectBase() {
   const auto candidates = ListOf<IUserUnit>(UserCard::StrongestInEvolUserCards());
-  if (!Check(!candidates.empty(), "進化できるオーブを所持していません。")) return;
+  if (!Check(!candidates.empty(), KsStrings::CARD_NO_EVOL_MAINCARD)) return;
   GoSelect("Page/GridEvolCardPage", SELECT_TYPE::Evol, Seq::Intersect(BaseAsList(), candidates), candidates);
 }
 

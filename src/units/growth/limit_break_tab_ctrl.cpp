@@ -72,7 +72,7 @@ const BaseLimitBreakTabCtrl::Subject& LimitBreakTabCtrl::GetSubject() const {
                                 .hint = Hint::PAGE::LimitbreakCard,
                                 .selectPage = "Page/GridLimitBreakCardPage",
                                 .confirmPopup = LimitBreakConfirmPopup::TEMPLATE,
-                                .deckCaution = "◆デッキに設定中のオーブは素材として選択できません。",
+                                .deckCaution = KsStrings::CARD_NO_LIMITBREAK_IN_DECK,
                                 .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_FEED,
                                 .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_CARD_BASE,
                                 .feedInDeckText = KsStrings::CARD_IN_DECK};
@@ -119,7 +119,7 @@ const BaseLimitBreakTabCtrl::Subject& BeastLimitbreakTabCtrl::GetSubject() const
                                    .selectPage = "Page/GridLimitBreakBeastBasePage",
                                    .confirmPopup = LimitBreakBeastConfirmPopup::TEMPLATE,
                                    .deckCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST_IN_DECK,
-                                   .noFeedCaution = "◆限界突破できるドラゴンがありません。",
+                                   .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST,
                                    .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_BEAST_BASE,
                                    .feedInDeckText = KsStrings::CARD_IN_DECK_BEAST};
   return DRAGONS;
