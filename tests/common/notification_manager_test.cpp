@@ -127,6 +127,30 @@ TEST_F(NotificationManagerTest, MonthlyPackRemindersStartTheEveningOfThePacksDay
   EXPECT_EQ(device->cancelled.size(), 5u);
 }
 
+TEST_F(NotificationManagerTest, FullStaminaIsAnnouncedOnceWhileItRegains) {
+  LoadTable("home_settings", {{"id", "max_stamina", "recover_interval"}, {1, 100, 300}});
+  // 43 points by now, the last one 1,000 s after the stored 40: full in 17,000 s.
+  LoadTable("users", {{"id", "stamina", "last_update_stamina"}, {1, 40, Cell(June(12, 12).AddSeconds(-1000))}});
+  NotificationManager::SetNotificationEnabled(Type::MaxMP, true);
+  ASSERT_THAT(ScheduledIds(), ElementsAre(50001));
+  EXPECT_THAT(ScheduledTimes(), ElementsAre(June(12, 16, 43).AddSeconds(20)));
+  EXPECT_FALSE(device->scheduled.front().isRepeat);
+  EXPECT_EQ(device->scheduled.front().message, "MPが全回復したよ♪ドラゴン討伐に行こう！");
+
+  // Already full: the plan is withdrawn and none is made.
+  LoadTable("users", {{"id", "stamina", "last_update_stamina"}, {1, 100, Cell(June(12, 11))}});
+  device->scheduled.clear();
+  NotificationManager::UpdateMPLocalNotifications();
+  EXPECT_THAT(device->cancelled, ElementsAre(50001));
+  EXPECT_THAT(device->scheduled, IsEmpty());
+
+  // Switched off, a regaining player is not told either.
+  LoadTable("users", {{"id", "stamina", "last_update_stamina"}, {1, 40, Cell(June(12, 12))}});
+  NotificationManager::SetNotificationEnabled(Type::MaxMP, false);
+  NotificationManager::UpdateMPLocalNotifications();
+  EXPECT_THAT(device->scheduled, IsEmpty());
+}
+
 TEST_F(NotificationManagerTest, OnlyTheNextFifteenGuerrillaDragonsAreAnnounced) {
   NotificationManager::GetNotificationEnabled(Type::DragonGuerrilla);
   LoadTable("beasts", {{"id", "label", "rarity", "evol_origin"}, {1, "炎竜", 4, 1}, {2, "紅蓮竜", 5, 1}});
