@@ -107,6 +107,7 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   UnitDetailPopup::Open(UserCard::Find(SPARE_ORB));
   player.Tap("ロックする").Sees("ロックしました。").Wait(1);
   EXPECT_TRUE(Part(spare, "blackMaskSprite")->ActiveSelf());
+  EXPECT_FALSE(player.CanSee("noPictureFigure"));
 }
 
 TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {

@@ -102,7 +102,7 @@ TEST_F(UnitGridJourney, AnOrbWithoutItsPictureOrItsMasterStaysInTheList) {
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 
   player.Tap(Cell(3)).Sees(Card::Find(11)->Label).Tap("detailButton");
-  player.Sees("ステータス").Shot("units/detail_without_picture").Tap("閉じる");
+  player.Sees("ステータス").Sees("noPictureFigure").Shot("units/detail_without_picture").Tap("閉じる");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); }).Tap(Cell(3)).Shot("units/sell_without_picture");
   EXPECT_THAT(Picked(), ElementsAre(pictureless, 36));
 

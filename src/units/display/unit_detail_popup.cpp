@@ -105,12 +105,12 @@ void UnitDetailPopup::OnClickClose() {
 void UnitDetailPopup::initImage() {
   ImageDownloadManager::LoadTexture(BG_KIND::Unit_Detail, bgTexture);
   if (unit->IsBeast()) {
-    ImageDownloadManager::LoadTexture(unit, BEAST_PING_TYPE::Stand, beastTexture);
+    ShowStandPicture(CreateImageInfo(unit, BEAST_PING_TYPE::Stand), beastTexture);
     const bool isNormal = unit->StandViewScale() == Unit::UnitStandViewScale::Normal;
     const float scale = isNormal ? BEAST_NORMAL_SCALE : BEAST_LARGE_SCALE;
     beastTexture->Object()->SetLocalScale({scale, scale, 1});
   } else {
-    ImageDownloadManager::LoadTexture(unit, CARD_PING_TYPE::Stand, cardTexture);
+    ShowStandPicture(CreateImageInfo(unit, CARD_PING_TYPE::Stand), cardTexture);
   }
   unitNameLabel->SetText(unit->Label);
   unitRaritySprite->SetSprite("rarity_" + ToLower(unit->RarityDisplayName()));
@@ -124,6 +124,11 @@ void UnitDetailPopup::initImage() {
   illustratorNameLabel->SetText(Format("Illust : {0}", illustrator));
   illustratorNameBG->SetWidth(illustratorNameLabel->Width() + ILLUSTRATOR_NAME_BG_BASE_WIDTH);
   illustratorNameBG->SetActive(!illustrator.empty());
+}
+
+Routine UnitDetailPopup::ShowStandPicture(ImageInfo info, Ref<Picture> picture) {
+  const bool isShown = co_await ImageDownloadManager::LoadTextureWithExist(std::move(info), picture);
+  noPictureFigure->SetActive(!isShown);
 }
 
 void UnitDetailPopup::initStatus() {

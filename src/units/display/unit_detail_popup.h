@@ -20,6 +20,7 @@ class Sprite;
 class Table;
 struct Beast;
 struct Card;
+struct ImageInfo;
 struct CardLimitbreakSkill;
 struct IUnit;
 struct IUserUnit;
@@ -55,6 +56,8 @@ class UnitDetailPopup : public BasePopup {
 
  private:
   void initImage();
+  // A figure stands in for a picture that cannot be had.
+  Routine ShowStandPicture(ImageInfo info, Ref<Picture> picture);
   void initStatus();
   void initHeart(const Rec<Beast>& beast);
   void AddBreakRow(const Rec<Beast>& beast);
@@ -91,6 +94,7 @@ class UnitDetailPopup : public BasePopup {
   Wired<Picture> bgTexture{this, "bgTexture"};
   Wired<Picture> cardTexture{this, "cardTexture"};
   Wired<Picture> beastTexture{this, "beastTexture"};
+  Wired<SceneObject> noPictureFigure{this, "noPictureFigure"};
   Wired<Label> unitNameLabel{this, "unitNameLabel"};
   Wired<Sprite> unitRaritySprite{this, "unitRaritySprite"};
   Wired<Label> illustratorNameLabel{this, "illustratorNameLabel"};
