@@ -142,5 +142,27 @@ TEST_F(ShellJourney, DialogsTakeTouchesAboveTheBlocker) {
   player.Shot("shell/transition");
 }
 
+TEST_F(ShellJourney, AMessageWindowGrowsWithItsTextAndKeepsItsButtonsBelowIt) {
+  const std::string longText = "一行目\n二行目\n三行目\n四行目\n五行目\n六行目\n七行目";
+  for (const bool twoButtons : {false, true}) {
+    for (const std::string& text : {std::string("短い知らせ"), longText}) {
+      twoButtons ? KsDialogManager::ShowDialog(text, {}, {}) : KsDialogManager::ShowDialog(text);
+      player.Wait(0.1f);
+      const Ref<SceneObject> frame = player.Find(Target("Frame").In("30_DialogPanel"));
+      const float textHeight = player.Find(Target("contentLabel").In("30_DialogPanel"))->Size().y;
+      const float height = frame->Size().y;
+      const float top = frame->LocalPosition().y;
+      SCOPED_TRACE(text + (twoButtons ? ", two buttons" : ", one button"));
+      EXPECT_EQ(height, std::max(272.0f, std::floor(textHeight) + (twoButtons ? 272 : 100)));
+      if (twoButtons) {
+        EXPECT_EQ(player.Find(Target("decideCancelRoot").In("30_DialogPanel"))->LocalPosition().y, top - height + 100);
+      } else {
+        EXPECT_EQ(player.Find(Target("closeRoot").In("30_DialogPanel"))->LocalPosition().y, 440 - height);
+      }
+      KsDialogManager::CloseDialog();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace olvane

@@ -4,6 +4,7 @@
 #include "base/wall_clock.h"
 #include "framework/times.h"
 #include "model/account/apply_bot_rule.h"
+#include "model/account/bot_util.h"
 #include "model/capture/capture_event.h"
 #include "model/capture/capture_reward.h"
 #include "model/capture/lottery_slime.h"
@@ -123,6 +124,29 @@ TEST_F(EventsTest, TheCurrentMissionAndTheBotRulesFollowTheOwnerOfTheHomeScreen)
   Open("guild_battle_events");
   EXPECT_FALSE(UserEventMission::NowUserEventMission());
   EXPECT_THAT(ApplyBotRule::getCurrentEventApplyBotRuleList(), IsEmpty());
+}
+
+TEST_F(EventsTest, OnlyTheSameSpotPressedOftenEnoughAmongTheLastTenMarksTheDevice) {
+  LoadTable("apply_bot_rules", {{"id", "event_category", "event_id", "kind", "check_count"},
+                                {7, 1, 5, 1, 3},
+                                {8, 1, 5, 2, 11},
+                                {9, 3, 5, 2, 1}});
+  using enum ApplyBotRule::KIND;
+  const auto press = [](ApplyBotRule::KIND kind, Vec2 at) {
+    BotUtil::SaveTouchPos(at, kind, ApplyBotRule::GetBotRuleIdDictionary().at(kind));
+  };
+  for (const Vec2 at : {Vec2{100, 200}, {100, 200}, {101, 200}}) press(RaidAttackButton, at);
+  EXPECT_FALSE(BotUtil::IsBot());
+  press(RaidAttackButton, {100, 200});
+  EXPECT_EQ(BotUtil::ApplyBotRuleID(), 7);
+
+  // Clearing forgets the presses too; eleven at one spot leave ten in the history, short of eleven.
+  BotUtil::ClearBotFlag();
+  press(RaidAttackButton, {100, 200});
+  for (int i = 0; i < 11; ++i) press(RaidRescueListButton, {5, 5});
+  EXPECT_FALSE(BotUtil::IsBot());
+  for (int i = 0; i < 10; ++i) press(RaidAttackButton, {static_cast<float>(i), 0});
+  EXPECT_FALSE(BotUtil::IsBot());
 }
 
 TEST_F(EventsTest, AStoryIsItsExactlyNamedLinesById) {
