@@ -94,6 +94,22 @@ TEST_F(SoundJourney, MusicLoopsBehindItsIntroFadesAndSurvivesAMissingFile) {
   EXPECT_FALSE(Music()->IsPlaying());
 }
 
+// Music and effects are also named by the templates of bundles.
+TEST_F(SoundJourney, ANameThatLeavesTheSoundFoldersIsNeverPlayed) {
+  player.Wait(1);
+  WriteAllBytes(Paths::Data() / "outside.mp3", ReadAllBytes(Paths::Data() / AudioManager::BGM_PATH / "bgm_02.mp3"));
+  AudioManager::PlayBGM(BGM::Title);
+  const AudioClipPtr title = Music()->GetClip();
+  for (const char* name : {"../../../outside", "..", "", "bgm/../../../../outside"}) {
+    AudioManager::PlayBGM(name);
+    AudioManager::PlaySE(name);
+    player.Wait(0.1f);
+    EXPECT_FALSE(AudioManager::CheckBGMExists(name)) << name;
+  }
+  EXPECT_EQ(Music()->GetClip(), title);
+  EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(SoundJourney, ButtonsAndClipsSoundUnlessTheVolumeIsZero) {
   player.Wait(1);
   KsDialogManager::ShowAlertDialog("お知らせ");

@@ -47,9 +47,10 @@ void AudioManager::Awake() {
 
 // Decodes on another thread, so that a long piece holds up no frame. A run without speakers does wait for it, and so
 // is the same every time.
-Coroutine<AudioManager::ClipPointer> AudioManager::LoadClip(std::string relativePath) {
+Coroutine<AudioManager::ClipPointer> AudioManager::LoadClip(std::string folder, std::string name) {
+  if (!IsPlainFileName(name)) co_return nullptr;
   const std::launch policy = Mixer::Get().IsSilent() ? std::launch::deferred : std::launch::async;
-  std::future<ClipPointer> clip = std::async(policy, &AudioClip::Load, Paths::Data() / relativePath);
+  std::future<ClipPointer> clip = std::async(policy, &AudioClip::Load, Paths::Data() / folder / (name + ".mp3"));
   do {
     co_await NextFrame();
   } while (clip.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
@@ -76,7 +77,7 @@ void AudioManager::PlayBGM(const std::string& fileName) {
 }
 
 Routine AudioManager::LoadAndPlayBGM(std::string fileName) {
-  const ClipPointer clip = co_await LoadClip(MusicPath(fileName));
+  const ClipPointer clip = co_await LoadClip(BGM_PATH, fileName);
   if (!clip) {
     Debug::Log("Cannot load " + MusicPath(fileName));
     co_return;
@@ -145,7 +146,12 @@ void AudioManager::StopBGM() {
 
 bool AudioManager::CheckBGMExists(const std::string& name) {
   std::error_code ignored;
-  return std::filesystem::exists(Paths::Data() / MusicPath(name), ignored);
+  return IsPlainFileName(name) && std::filesystem::exists(Paths::Data() / MusicPath(name), ignored);
+}
+
+bool AudioManager::IsPlainFileName(std::string_view name) {
+  using namespace std::string_view_literals;
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
 std::string AudioManager::CurrenBGMName() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -109,7 +110,10 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
 
   void Awake() override;
   static void PlayButtonSound(const Button& button);
-  Coroutine<ClipPointer> LoadClip(std::string relativePath);
+  // Names come from the server and from the templates of bundles too: one that is no plain file name stays unheard.
+  static bool IsPlainFileName(std::string_view name);
+  // The file `name` with ".mp3", in that folder of the data folder.
+  Coroutine<ClipPointer> LoadClip(std::string folder, std::string name);
 
   Routine LoadAndPlayBGM(std::string fileName);
   Routine LoopWithIntro();

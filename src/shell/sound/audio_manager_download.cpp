@@ -39,11 +39,6 @@ void SaveVersion(const Sound& sound) {
   SaveFile::Default().Save(VERSIONS_KEY, versions);
 }
 
-bool IsPlainFileName(std::string_view name) {
-  using namespace std::string_view_literals;
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
-}
-
 // The same below the server's address and below the data folder.
 std::string CommonPath(const Sound& sound) {
   return fmt::format("{}{}/{}", AudioManager::ROOT_SOUND_PATH, sound.GetKindName(), sound.FileName);

@@ -33,7 +33,7 @@ void AudioManager::PlaySE(const std::string& fileName, float volumeFactor, float
 
 Routine AudioManager::LoadAndPlaySE(Effect effect) {
   ClipPointer clip = TakeCachedSE(effect.name);
-  if (!clip) clip = co_await LoadClip(fmt::format("{}{}.mp3", SE_PATH, effect.name));
+  if (!clip) clip = co_await LoadClip(SE_PATH, effect.name);
   if (!clip) {
     Debug::Log("AudioClipがダウンロードできない〜〜〜〜" + effect.name);
     co_return;
