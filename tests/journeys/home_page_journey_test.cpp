@@ -5,7 +5,9 @@
 #include "home/hud/home_dozuzu_ctrl.h"
 #include "model/login/login_reward.h"
 #include "model/login/user_login_reward.h"
+#include "model/missions/user_general_mission.h"
 #include "model/preferences/setting_home.h"
+#include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -206,6 +208,25 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButton) {
   EXPECT_FALSE(player.CanSee("recommendButton"));
   SkipTime(TimeSpan::FromSeconds(600));
   player.Sees("延長中");
+}
+
+TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
+  server["raid_events"].Insert(
+      {{"id", 1}, {"term_from", TestServer::START - server::kDay}, {"term_to", TestServer::START + server::kDay}});
+  server.Me().Set({{"dragon_battle_tutorial_finished_at", nullptr}});
+  server["season_missions"].Clear();
+
+  // Without a season mission the badge tells of the daily ones not looked at yet.
+  StartGame().Sees("missionNewBadge").Sees("bossGuerrillaBadge");
+  EXPECT_FALSE(player.CanSee("missionSpecialBadge"));
+  EXPECT_FALSE(player.CanSee("homeBattleButton"));
+  EXPECT_EQ(player.Find("mainRoot")->LocalPosition().x, -85);
+
+  int newest = 0;
+  for (const auto& mission : User::Me()->UserGeneralMissions())
+    newest = std::max(newest, static_cast<int>(mission->Id));
+  Home::SetLastCheckedUserGeneralDailyMissionId(newest);
+  player.Wait(1.5f).DoesNotSee("missionNewBadge");
 }
 
 TEST_F(HomePageJourney, TheGuideSpeaksInTurnAndTheGainFramesLinger) {
