@@ -27,6 +27,20 @@ class Witness : public Component {
 
 class Manager : public KsSingletonComponent<Manager> {};
 
+// Hears of its activity, but has nothing to do in a frame.
+class Quiet : public Component {
+  void OnEnable() override { *hooks += "enable "; }
+  void OnDisable() override { *hooks += "disable "; }
+};
+
+class LateOnly : public Component {
+ public:
+  void LateUpdate() override { *hooks += "late "; }
+};
+
+static_assert(!Component::HasFrameHooks<Quiet>());
+static_assert(Component::HasFrameHooks<Witness>() && Component::HasFrameHooks<LateOnly>());
+
 TEST(Scene, HooksFollowTheInheritedActiveState) {
   const Ref<SceneObject> parent = SceneObject::Create("Parent");
   parent->SetActive(false);
@@ -44,6 +58,19 @@ TEST(Scene, HooksFollowTheInheritedActiveState) {
 
   EXPECT_FALSE(witness);
   EXPECT_EQ(*hooks, "awake enable start update late disable enable update late disable destroy ");
+}
+
+TEST(Scene, OneWithoutFrameHooksStaysOutOfTheFramesWalksAndStillHearsOfItsActivity) {
+  const Ref<SceneObject> object = SceneObject::Create("Object");
+  object->AddComponent<Quiet>();
+  object->AddComponent<LateOnly>();
+  StepFrames();
+  object->SetActive(false);
+  object->SetActive(true);
+  StepFrames();
+  object->Destroy();
+  StepFrames();
+  EXPECT_EQ(*hooks, "enable late disable enable late late disable ");
 }
 
 TEST(Scene, AnObjectMayBeDestroyedInsideItsOwnHandlerAndLeavesNoCycle) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/bind.h"
@@ -38,6 +39,23 @@ class Component : public Destroyable {
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
   bool ActiveAndEnabled() const { return running; }
+
+  // Whether `T` has a Start, Update or LateUpdate of its own, or may have one. A component of a class without any is
+  // left out of the frame's walks, which a list of thousands of widgets would otherwise spend its time in.
+  template <class T>
+  static constexpr bool HasFrameHooks() {
+    if constexpr (requires {
+                    &T::Start;
+                    &T::Update;
+                    &T::LateUpdate;
+                  }) {
+      using Hook = void (Component::*)();
+      return !std::is_same_v<decltype(&T::Start), Hook> || !std::is_same_v<decltype(&T::Update), Hook> ||
+             !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+    } else {
+      return true;  // one of them is its own, and out of reach here
+    }
+  }
 
   // Removes this component, and not its object, at the end of the frame.
   void DestroyComponent();
@@ -78,6 +96,7 @@ class Component : public Destroyable {
   friend class TemplateBuilder;
   friend class Wiring;
   friend struct detail::Task;
+  friend std::shared_ptr<Component> detail::Share(Component* made, bool hasFrameHooks);
 
   Ref<SceneObject> object;
   std::vector<ComponentPart*> parts;
@@ -90,6 +109,7 @@ class Component : public Destroyable {
   bool running = false;
   bool dying = false;
   bool hostsRoutines = false;
+  bool hasFrameHooks = true;
 };
 
 }  // namespace olvane

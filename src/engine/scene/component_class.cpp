@@ -59,6 +59,9 @@ ComponentClass detail::Describe(std::string_view name, const ComponentClass& bas
   return described;
 }
 
-std::shared_ptr<Component> detail::Share(Component* made) { return std::shared_ptr<Component>(made); }
+std::shared_ptr<Component> detail::Share(Component* made, bool hasFrameHooks) {
+  made->hasFrameHooks = hasFrameHooks;
+  return std::shared_ptr<Component>(made);
+}
 
 }  // namespace olvane

@@ -103,12 +103,12 @@ using Members = std::initializer_list<Member>;
 ComponentClass Describe(std::string_view name, const ComponentClass& base, ComponentClass::Factory create,
                         std::initializer_list<Members> groups);
 
-std::shared_ptr<Component> Share(Component* made);
+std::shared_ptr<Component> Share(Component* made, bool hasFrameHooks);
 
 template <class T>
 ComponentClass::Factory FactoryOf() {
   if constexpr (std::is_default_constructible_v<T>) {
-    return [] { return Share(new T()); };
+    return [] { return Share(new T(), T::template HasFrameHooks<T>()); };
   } else {
     return nullptr;
   }

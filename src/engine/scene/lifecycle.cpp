@@ -112,13 +112,17 @@ void Lifecycle::SetRunning(Component& component, bool running) {
   component.running = running;
   NoteTreeChange();
   if (running) {
-    component.updateSlot = state->updated.size();
-    state->updated.push_back(&component);
-    state->hasNewcomers |= !component.started;
+    if (component.hasFrameHooks) {
+      component.updateSlot = state->updated.size();
+      state->updated.push_back(&component);
+      state->hasNewcomers |= !component.started;
+    }
     Call(component, &Component::OnEnable, "OnEnable");
   } else {
-    state->updated[component.updateSlot] = nullptr;
-    state->hasGaps = true;
+    if (component.hasFrameHooks) {
+      state->updated[component.updateSlot] = nullptr;
+      state->hasGaps = true;
+    }
     Call(component, &Component::OnDisable, "OnDisable");
   }
 }

@@ -112,6 +112,7 @@ class SceneObject final : public Destroyable {
   template <class T>
   Ref<T> AddComponent() {
     const std::shared_ptr<T> component = std::make_shared<T>();
+    component->hasFrameHooks = T::template HasFrameHooks<T>();
     AddComponent(component);
     return component.get();
   }
