@@ -90,6 +90,18 @@ const Errand ERRANDS[] = {
        p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
        p.Tap("おまかせ").Tap("RareUR").Tap("決定").Wait(1).Tap("強化する").Tap("決定").Wait(1);
      }},
+    {{"cards/powerup_by_item"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
+       p.Tap("強化アイテム").Tap(Target("Button").In("powerup_item_002")).Tap("決定");
+     }},
+    {{"cards/burst"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("オーブ強化").Tap("覚醒").Tap("オーブ選択").Tap("00000_Unit").Wait(1);
+       p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("使用する").Tap("決定");
+     }},
     {{"cards/evol_by_feeds"},
      [](Player& p) {
        SkipMiniTutorials();
@@ -98,6 +110,12 @@ const Errand ERRANDS[] = {
      }},
     {{"cards/toggle_lock"},
      [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("detailButton").Tap("LockOffButton"); }},
+    {{"cards/limitbreak"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("tabLimitBreak").Tap("オーブ選択").Tap("00000_Unit");
+       p.Wait(1).Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("限界突破する").Tap("決定");
+     }},
     {{"cards/sell"},
      [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
     {{"beasts/feed_select2", "beasts/powerup"},
