@@ -69,9 +69,11 @@ void WriteAllBytes(const fs::path& file, std::string_view bytes) {
   output.Commit();
 }
 
+// Also a folder that an older build or the player made: it holds the user key.
 fs::path PrivateDataFolder() {
   const fs::path folder = Paths::Data() / "private";
-  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+  fs::create_directories(folder);
+  if (fs::status(folder).permissions() != fs::perms::owner_all) fs::permissions(folder, fs::perms::owner_all);
   return folder;
 }
 

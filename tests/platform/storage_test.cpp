@@ -32,6 +32,14 @@ TEST(Storage, WritesSurviveAKilledProcess) {
   EXPECT_EQ(fs::status(PrivateDataFolder()).permissions(), fs::perms::owner_all);
 }
 
+TEST(Storage, AnOpenPrivateFolderIsClosedToOthers) {
+  const fs::path folder = Paths::Data() / "private";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(fs::status(PrivateDataFolder()).permissions(), fs::perms::owner_all);
+}
+
 TEST(Storage, AValueOfAnotherTypeIsNotRead) {
   Preferences::SetString("key", "5");
   EXPECT_EQ(Preferences::GetInt("key", 7), 7);

@@ -87,6 +87,21 @@ TEST(Record, RowsBecomeRecordsOnlyWhenReached) {
   EXPECT_EQ(TestBook::First([](const auto& book) { return book->Pages > 5; })->Id, 11);
 }
 
+TEST(Record, FindsEveryIdOfALargeTableAndTheLatestMadeOfARepeatedOne) {
+  std::vector<Data> cells = {2, "id", "pages"};
+  constexpr std::int64_t COUNT = 3000;
+  constexpr std::int64_t STEP = std::int64_t{1} << 32;  // ids alike in their low bits
+  for (std::int64_t row = 0; row < COUNT; ++row) cells.insert(cells.end(), {(row - COUNT / 2) * STEP, row});
+  cells.insert(cells.end(), {7 * STEP, -1});
+  TestBook::Reload(Data::Array(cells).To2DArray());
+  EXPECT_EQ(TestBook::Find(7 * STEP)->Pages, COUNT / 2 + 7);
+  EXPECT_FALSE(TestBook::Find(1));
+  for (std::int64_t row = COUNT - 1; row >= 0; --row) {
+    if (row != COUNT / 2 + 7) ASSERT_EQ(TestBook::Find((row - COUNT / 2) * STEP)->Pages, row);
+  }
+  EXPECT_EQ(TestBook::Find(7 * STEP)->Pages, -1) << "the last row has been made since";
+}
+
 TEST(Record, ABadCellFailsEveryUseOfItsRowAndNoEarlierOne) {
   LoadTable("test_books", {{"id", "pages"}, {1, 5}, {2, "many"}});
   EXPECT_THROW(TestBook::Find(2), DataError);
