@@ -1,23 +1,15 @@
 #include "model/core/record_table.h"
 
 #include <algorithm>
+#include <bit>
 
-#include "base/per_run.h"
 #include "model/core/record_type.h"
 
 namespace olvane {
 namespace {
 
-PerRun<std::vector<std::shared_ptr<RecordTable>>> currentTables;
-
 const ModelPtr noRecord;
 const std::vector<ModelPtr> noRecords;
-
-std::shared_ptr<RecordTable>& PlaceOf(const RecordType& type) {
-  auto& tables = *currentTables;
-  if (tables.empty()) tables.resize(RecordType::All().size());
-  return tables[type.Number()];
-}
 
 // The server writes a missing value as a text of the one character U+0000.
 bool IsNullMarker(const Data& cell) {
@@ -25,6 +17,22 @@ bool IsNullMarker(const Data& cell) {
 }
 
 }  // namespace
+
+IdIndex::IdIndex() = default;
+IdIndex::~IdIndex() = default;
+
+void IdIndex::Set(std::size_t rows, const ModelPtr& record) {
+  if (!slots) {
+    // At most half full, so that a probe ends soon.
+    const int bits = std::bit_width(std::max<std::size_t>(rows, 1)) + 1;
+    slots = std::make_unique<Slot[]>(std::size_t{1} << bits);
+    mask = (std::size_t{1} << bits) - 1;
+    shift = 64 - bits;
+  }
+  std::size_t place = Home(record->Id);
+  while (slots[place].record && slots[place].id != record->Id) place = (place + 1) & mask;
+  slots[place] = {record->Id, record};
+}
 
 RecordTable::RecordTable(const RecordType& type, DataGrid sent)
     : type(type), grid(std::move(sent)), instances(std::max(grid.Rows() - 1, 0)) {
@@ -36,15 +44,8 @@ RecordTable::RecordTable(const RecordType& type, DataGrid sent)
 
 RecordTable::~RecordTable() = default;
 
-const std::shared_ptr<RecordTable>& RecordTable::Current(const RecordType& type) {
-  std::shared_ptr<RecordTable>& table = PlaceOf(type);
-  if (!table) [[unlikely]]
-    Reload(type, {});
-  return table;
-}
-
 void RecordTable::Reload(const RecordType& type, DataGrid grid) {
-  PlaceOf(type) = std::make_shared<RecordTable>(type, std::move(grid));
+  type.CurrentTable() = std::make_shared<RecordTable>(type, std::move(grid));
 }
 
 const ModelPtr& RecordTable::Create(int position) {
@@ -58,14 +59,14 @@ const ModelPtr& RecordTable::Create(int position) {
     if (!IsNullMarker(cell)) RecordType::Set(*record, *columns[column], cell);
   }
   record->OnFilled();
-  instance = index[record->Id] = record;
+  instance = record;
+  index.Set(instances.size(), record);
   if (++created == Count()) grid = {};  // lets go of the answer that the cells lie in
   return instance;
 }
 
-const ModelPtr& RecordTable::Find(OptionalId id) {
+const ModelPtr& RecordTable::Search(OptionalId id) {
   if (!id) return noRecord;
-  if (const auto known = index.find(*id); known != index.end()) return known->second;
   for (; searched < Count(); ++searched) {
     if (const ModelPtr& record = Create(searched); record->Id == *id) return record;
   }

@@ -7,11 +7,53 @@
 #include <vector>
 
 #include "model/core/imodel.h"
+#include "model/core/record_type.h"
 #include "net/data.h"
 
 namespace olvane {
 
 struct RecordProperty;
+
+// The made records of a table by id, in one flat block: a look-up reads a slot and then the record, with no chain of
+// nodes between. It holds at most one entry for each row, so its room is fixed when the first arrives, and what `Find`
+// hands out stays where it is.
+class IdIndex {
+ public:
+  IdIndex();
+  ~IdIndex();
+  IdIndex(const IdIndex&) = delete;
+  IdIndex& operator=(const IdIndex&) = delete;
+
+  // The record of that id, or null. Inline, since it is most of every `Find`.
+  const ModelPtr* Find(std::int64_t id) const {
+    if (!slots) return nullptr;
+    for (std::size_t place = Home(id);; place = (place + 1) & mask) {
+      const Slot& slot = slots[place];
+      if (!slot.record) return nullptr;
+      if (slot.id == id) return &slot.record;
+    }
+  }
+
+  // Enters a record in place of one with the same id, in a table of that many rows.
+  void Set(std::size_t rows, const ModelPtr& record);
+
+ private:
+  // The id beside the record, so that a look-up reads one slot and then only the record that it finds.
+  struct Slot {
+    std::int64_t id = 0;
+    ModelPtr record;  // null while the slot is free
+  };
+
+  // Fibonacci hashing spreads ids that count up by any step over the whole block.
+  std::size_t Home(std::int64_t id) const {
+    constexpr std::uint64_t GOLDEN = 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * GOLDEN) >> shift);
+  }
+
+  std::unique_ptr<Slot[]> slots;
+  std::size_t mask = 0;
+  int shift = 64;
+};
 
 // One version of a server table, whatever its class. A row becomes a record when it is first used.
 class RecordTable {
@@ -20,7 +62,12 @@ class RecordTable {
   ~RecordTable();
 
   // Empty until the first `Reload`.
-  static const std::shared_ptr<RecordTable>& Current(const RecordType& type);
+  static const std::shared_ptr<RecordTable>& Current(const RecordType& type) {
+    const std::shared_ptr<RecordTable>& table = type.CurrentTable();
+    if (!table) [[unlikely]]
+      Reload(type, {});
+    return table;
+  }
   static void Reload(const RecordType& type, DataGrid grid);
 
   int Count() const { return static_cast<int>(instances.size()); }
@@ -28,7 +75,10 @@ class RecordTable {
   int CreatedCount() const { return created; }
 
   const ModelPtr& Create(int position);
-  const ModelPtr& Find(OptionalId id);
+  const ModelPtr& Find(OptionalId id) {
+    const ModelPtr* known = id ? index.Find(*id) : nullptr;
+    return known ? *known : Search(id);
+  }
   const std::vector<ModelPtr>& All();
   // The records whose id column of that name holds `id`, in table order.
   const std::vector<ModelPtr>& Many(std::string_view column, OptionalId id);
@@ -36,13 +86,16 @@ class RecordTable {
  private:
   using Groups = std::unordered_map<std::int64_t, std::vector<ModelPtr>>;
 
+  // Makes records up to the one with that id.
+  const ModelPtr& Search(OptionalId id);
+
   const RecordType& type;
   DataGrid grid;
   std::vector<const RecordProperty*> columns;  // null where the class does not know the column
   std::vector<ModelPtr> instances;
   int created = 0;
   int searched = 0;  // the rows before this one are all in the index, so no miss is searched twice
-  std::unordered_map<std::int64_t, ModelPtr> index;
+  IdIndex index;
   std::unordered_map<const RecordProperty*, Groups> references;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/per_run.h"
 #include "model/core/imodel.h"
 
 namespace olvane {
@@ -47,6 +48,8 @@ struct RecordProperty {
   RecordLink& LinkIn(IModel& record) const;
 };
 
+class RecordTable;
+
 // Describes one record class: how to make it, its table's name, and its properties by name.
 class RecordType {
  public:
@@ -65,6 +68,8 @@ class RecordType {
   std::string_view TableName() const { return tableName; }
   // The class's position in `All`.
   std::size_t Number() const { return number; }
+  // The table that `RecordTable::Current` hands out; held here, so that a look-up reaches it in a step.
+  std::shared_ptr<RecordTable>& CurrentTable() const { return *table; }
   bool IsA(const RecordType& other) const;
 
   // Inherited properties first.
@@ -96,6 +101,7 @@ class RecordType {
   std::vector<RecordProperty> declared;
   // Built on first use, because a base class in another file may not have been described yet at start-up.
   mutable std::unique_ptr<const PropertyCache> cache;
+  PerRun<std::shared_ptr<RecordTable>> table;
 };
 
 }  // namespace olvane
