@@ -126,6 +126,29 @@ TEST(Scene, ReparentingKeepsThePoseThatIsAskedFor) {
   EXPECT_THROW(parent->SetParent(parent), std::logic_error);
 }
 
+// Matrices are made when asked for, so each read must see every move above it since the last one.
+TEST(Scene, AWorldPoseFollowsEveryMoveAboveItWhenItIsReadAgain) {
+  const Ref<SceneObject> list = SceneObject::Create("List"), row = SceneObject::Create("Row", list);
+  const Ref<SceneObject> icon = SceneObject::Create("Icon", row), other = SceneObject::Create("Other");
+  row->SetLocalPosition(0, 10);
+  icon->SetLocalPosition(5, 0);
+  EXPECT_EQ(icon->Position(), Vec3(5, 10, 0));
+
+  list->SetLocalPosition(0, 100);
+  EXPECT_EQ(row->Position(), Vec3(0, 110, 0));  // the middle one is made anew before the one below it asks
+  EXPECT_EQ(icon->Position(), Vec3(5, 110, 0));
+  list->SetLocalScale(2);
+  EXPECT_EQ(icon->Position(), Vec3(10, 120, 0));
+  EXPECT_EQ(icon->Position(), Vec3(10, 120, 0));
+
+  other->SetLocalPosition(-50, 0);
+  row->SetParent(other);
+  EXPECT_EQ(icon->Position(), Vec3(-45, 10, 0));
+  other->SetLocalPosition(50, 0);
+  list->SetLocalPosition(0, 0);
+  EXPECT_EQ(icon->Position(), Vec3(55, 10, 0));
+}
+
 TEST(Singleton, TheFirstStaysAndNoneIsMadeOnDemand) {
   const Ref<Manager> first = SceneObject::Create("First")->AddComponent<Manager>();
   const Ref<SceneObject> home = first->Object(), second = SceneObject::Create("Second");

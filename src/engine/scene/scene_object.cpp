@@ -157,24 +157,24 @@ void SceneObject::SetRotation(Quat value) {
 }
 Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
 
-// A fresh matrix has only fresh ones above it, so a stale one has only stale ones below it.
+// Marks only the object itself: those below it see at their next look that the matrix above them was made anew.
 void SceneObject::MarkMatrixStale() {
-  if (matrixStale) return;
   matrixStale = true;
-  // A list moves hundreds of rows at once, and each row is a miss of the cache unless it is asked for ahead.
-  constexpr std::size_t LOOK_AHEAD = 8;
-  for (std::size_t i = 0, count = children.size(); i < count; ++i) {
-    if (i + LOOK_AHEAD < count) __builtin_prefetch(&children[i + LOOK_AHEAD]->matrixStale);
-    children[i]->MarkMatrixStale();
-  }
+  ++poseEpoch;
 }
 
 void SceneObject::RefreshMatrix() const {
-  Mat4 local = glm::mat4_cast(localRotation);
-  for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
-  local[3] = Vec4(localPosition, 1);
-  worldMatrix = parent ? parent->WorldMatrix() * local : local;
-  matrixStale = false;
+  const std::uint64_t parentVersion = parent ? (parent->WorldMatrix(), parent->matrixVersion) : 0;
+  if (matrixStale || parentVersion != parentVersionUsed) {
+    Mat4 local = glm::mat4_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
+    local[3] = Vec4(localPosition, 1);
+    worldMatrix = parent ? parent->worldMatrix * local : local;
+    parentVersionUsed = parentVersion;
+    ++matrixVersion;
+    matrixStale = false;
+  }
+  matrixCheckedAt = poseEpoch;
 }
 
 void SceneObject::SetSize(Vec2 value) {

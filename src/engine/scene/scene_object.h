@@ -95,7 +95,7 @@ class SceneObject final : public Destroyable {
   Vec3 LocalToWorld(Vec3 point) const { return WorldMatrix() * Vec4(point, 1); }
   Vec3 WorldToLocal(Vec3 point) const { return glm::inverse(WorldMatrix()) * Vec4(point, 1); }
   const Mat4& WorldMatrix() const {
-    if (matrixStale) RefreshMatrix();
+    if (matrixCheckedAt != poseEpoch) RefreshMatrix();
     return worldMatrix;
   }
 
@@ -208,7 +208,6 @@ class SceneObject final : public Destroyable {
   bool persistent = false;
   bool doomed = false;
   bool dying = false;
-  mutable bool matrixStale = true;
 
   SceneObject* parent = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children;
@@ -220,6 +219,13 @@ class SceneObject final : public Destroyable {
   Vec2 size{0};
   Vec2 pivot{0.5f};
   mutable Mat4 worldMatrix{1};
+  // Rises with every change of a local pose or a parent anywhere. A matrix checked since then needs no look upward, and
+  // one whose own pose and parent's matrix are unchanged is kept, so that moving a list touches no row until it draws.
+  static inline std::uint64_t poseEpoch = 1;
+  mutable std::uint64_t matrixCheckedAt = 0;
+  // Counts the times that the matrix was made, and holds the parent's count at the last of them.
+  mutable std::uint64_t matrixVersion = 0, parentVersionUsed = 0;
+  mutable bool matrixStale = true;  // its own pose changed
 };
 
 }  // namespace olvane
