@@ -29,6 +29,11 @@ class TextMesh {
   // The characters of a sprite font, whose texture the caller has put in use.
   void DrawSprites(Canvas& canvas, Vec2 anchor, Color color) const;
   int SpriteLevel() const { return spriteLevel; }
+  // Asks for the quads ahead of drawing: in a large scene they have left the processor's cache since the last frame.
+  void Prefetch() const {
+    __builtin_prefetch(faces.data());
+    __builtin_prefetch(outlines.data());
+  }
 
  private:
   struct Inputs {

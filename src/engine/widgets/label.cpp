@@ -130,8 +130,9 @@ void Label::Draw(Canvas& canvas) {
   const float overhang = static_cast<float>(fontSize);
   if (!canvas.MayShow({box.min - overhang, box.max + overhang})) return;
 
-  const TextLayout& layout = Layout();
   TextMesh& mesh = cache->mesh;
+  mesh.Prefetch();
+  const TextLayout& layout = Layout();
   mesh.Update(layout, Alignment(), outline.a > 0 ? outlineWidth : 0, canvas);
   const Vec2 anchor = mesh.Snap(canvas, Anchor());
   const Color fade = Color::White().WithAlpha(GetColor().a);
