@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "server/codec.h"
+#include "server/population.h"
 #include "server/route.h"
 #include "server/text.h"
 
@@ -89,6 +90,7 @@ void LocalServer::SetNow(double unixSeconds) {
   now = unixSeconds;
   if (const auto second = static_cast<Time>(now); second != world.Now()) {
     world.SetNow(second);
+    Population::Run(world, std::bind_front(&LocalServer::Report, this));
     for (const auto tick : Hooks::Registered().onTick) {
       try {
         tick(world);
@@ -100,9 +102,25 @@ void LocalServer::SetNow(double unixSeconds) {
   DeliverPushes();
 }
 
-void LocalServer::Publish(std::string channel, Row message) {
+void LocalServer::Publish(std::string channel, Row message, bool isStamped) {
   const Lock lock(mutex);
-  world.Publish(std::move(channel), std::move(message));
+  world.Publish(std::move(channel), std::move(message), isStamped);
+  DeliverPushes();
+}
+
+void LocalServer::PlanPush(std::string channel, PushFault fault) {
+  const Lock lock(mutex);
+  world.PlanPush(std::move(channel), fault);
+}
+
+void LocalServer::PauseActors(bool isPaused) {
+  const Lock lock(mutex);
+  world.actorsPaused = isPaused;
+}
+
+void LocalServer::StepActors() {
+  const Lock lock(mutex);
+  Population::StepAll(world, std::bind_front(&LocalServer::Report, this));
   DeliverPushes();
 }
 
@@ -156,7 +174,8 @@ bool LocalServer::IsWaiting(const Hold& hold) const { return hold.channel.empty(
 
 void LocalServer::DeliverPushes() {
   world.Outbox().remove_if([this](const Push& push) {
-    if (world.Now() - push.publishedAt > kPushLifetime) return true;
+    if (world.Now() < push.deliverAt) return false;
+    if (world.Now() - push.deliverAt > kPushLifetime) return true;
     bool isTaken = false;
     for (Hold* hold : holds) {
       if (hold->channel != push.channel || hold->push || hold->peer.HasHungUp()) continue;

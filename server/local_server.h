@@ -40,7 +40,11 @@ class LocalServer {
   std::string ClientSettings();
 
   void SetNow(double unixSeconds);
-  void Publish(std::string channel, Row message);
+  void Publish(std::string channel, Row message, bool isStamped);
+  void PlanPush(std::string channel, PushFault fault);
+  // The other players act on the clock unless paused; StepActors has each act once, now.
+  void PauseActors(bool isPaused);
+  void StepActors();
 
   // How many live requests wait for a push or for the clock. Any other request is being worked on.
   int Holding();

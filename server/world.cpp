@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -12,7 +13,7 @@
 namespace olvane::server {
 
 World::World(const std::filesystem::path& folder, std::string_view scenarios, Time now, std::uint64_t seed)
-    : generator(seed), startedAt(now), now(now) {
+    : seed(seed), generator(seed), startedAt(now), bornAt(now), now(now) {
   AddFiles(folder / "tables");
   for (std::string_view scenario : Split(scenarios, ',')) {
     if (scenario.empty() || scenario == "default") continue;
@@ -79,8 +80,43 @@ std::string World::RandomToken() {
   return fmt::format("{:016x}{:016x}", first, generator());
 }
 
-void World::Publish(std::string channel, Row message) {
-  outbox.push_back({std::move(channel), std::move(message), now});
+void World::Publish(std::string channel, Row message, bool isStamped) {
+  if (isStamped && !message.Columns().contains("sended_at")) message["sended_at"] = NextStamp();
+  Push push{.channel = std::move(channel), .message = std::move(message), .deliverAt = now};
+  const auto planned = plannedPushes.find(push.channel);
+  if (planned == plannedPushes.end() || planned->second.empty()) return Enqueue(std::move(push));
+
+  const PushFault fault = planned->second.front();
+  planned->second.pop_front();
+  switch (fault.kind) {
+    case PushFault::Kind::Drop: return;
+    case PushFault::Kind::Repeat: Enqueue(push); return Enqueue(std::move(push));
+    case PushFault::Kind::Delay: push.deliverAt += fault.seconds; return Enqueue(std::move(push));
+    case PushFault::Kind::Reorder: heldBack.insert_or_assign(push.channel, std::move(push)); return;
+  }
+}
+
+void World::Enqueue(Push push) {
+  const std::string channel = push.channel;
+  outbox.push_back(std::move(push));
+  if (const auto held = heldBack.find(channel); held != heldBack.end()) {
+    outbox.push_back(std::move(held->second));
+    heldBack.erase(held);
+  }
+}
+
+std::int64_t World::NextStamp() {
+  constexpr std::int64_t kMillisecondsPerSecond = 1000;
+  lastStamp = std::max(lastStamp + 1, now * kMillisecondsPerSecond);
+  return lastStamp;
+}
+
+void World::PlanPush(std::string channel, PushFault fault) { plannedPushes[std::move(channel)].push_back(fault); }
+
+std::mt19937_64& World::Stream(std::string_view name) {
+  if (const auto found = streams.find(name); found != streams.end()) return found->second;
+  const std::uint64_t nameHash = std::hash<std::string_view>()(name);
+  return streams.emplace(std::string(name), std::mt19937_64(seed ^ nameHash)).first->second;
 }
 
 Row World::Changes() {

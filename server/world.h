@@ -14,11 +14,18 @@
 
 namespace olvane::server {
 
-// A message for the long polls of a channel.
+// A message for the long polls of a channel. It is not handed out before `deliverAt`.
 struct Push {
   std::string channel;
   Row message;
-  Time publishedAt = 0;
+  Time deliverAt = 0;
+};
+
+// What a test makes happen to the next push of a channel.
+struct PushFault {
+  enum class Kind { Drop, Repeat, Delay, Reorder };
+  Kind kind = Kind::Drop;
+  Time seconds = 0;  // of a delay
 };
 
 // Everything the server knows: the tables of all players, the time, and its luck.
@@ -33,6 +40,8 @@ class World {
   std::vector<std::string> TableNames() const;
 
   Time Now() const { return now; }
+  // When this world was made, which the actors' schedules count from.
+  Time BornAt() const { return bornAt; }
   Time Today() const { return StartOfDay(now); }
   void SetNow(Time time) { now = time; }
 
@@ -43,8 +52,20 @@ class World {
   Row& PickWeighted(const Rows& rows, std::string_view weightColumn);
   std::string RandomToken();
 
-  void Publish(std::string channel, Row message);
+  // Queues the message for the channel's polls, stamping its "sended_at" unless it has one or `isStamped` is false.
+  void Publish(std::string channel, Row message, bool isStamped = true);
   std::list<Push>& Outbox() { return outbox; }
+  // Rising with every call, in milliseconds of the clock: the stamp of a push, and of an answer that a push may race.
+  std::int64_t NextStamp();
+  // The next push of `channel` is dropped, sent twice, held back, or sent after the one that follows it.
+  void PlanPush(std::string channel, PushFault fault);
+
+  // A generator of its own for each name, seeded by the world's seed and the name, so that one actor's draws leave
+  // another's schedule alone.
+  std::mt19937_64& Stream(std::string_view name);
+  // When each actor acts next, by name; see population.h.
+  std::map<std::string, Time, std::less<>>& ActorSchedule() { return actorSchedule; }
+  bool actorsPaused = false;
 
   // The tables that differ from their files, by name. The others are left out, so that they follow their files
   // and their dates stay relative to the day of play.
@@ -61,9 +82,18 @@ class World {
 
   std::map<std::string, std::vector<std::filesystem::path>, std::less<>> files;
   std::map<std::string, Loaded, std::less<>> tables;
+  void Enqueue(Push push);
+
   std::list<Push> outbox;
+  std::map<std::string, std::list<PushFault>, std::less<>> plannedPushes;
+  std::map<std::string, Push, std::less<>> heldBack;
+  std::map<std::string, std::mt19937_64, std::less<>> streams;
+  std::map<std::string, Time, std::less<>> actorSchedule;
+  std::int64_t lastStamp = 0;
+  std::uint64_t seed;
   std::mt19937_64 generator;
   Time startedAt;
+  Time bornAt;
   Time now;
 };
 

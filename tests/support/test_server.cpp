@@ -47,9 +47,29 @@ void TestServer::GoOnline() { local->GoOnline(); }
 server::World& TestServer::World() { return local->World(); }
 server::Row& TestServer::Me() { return World()["users"].At(World()["scenario"].First()["start_user_id"]); }
 
-void TestServer::Publish(std::string channel, server::Row message) {
-  local->Publish(std::move(channel), std::move(message));
+void TestServer::Publish(std::string channel, server::Row message, bool isStamped) {
+  local->Publish(std::move(channel), std::move(message), isStamped);
 }
+
+void TestServer::DropNextPush(std::string channel) {
+  local->PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Drop});
+}
+
+void TestServer::RepeatNextPush(std::string channel) {
+  local->PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Repeat});
+}
+
+void TestServer::DelayNextPush(std::string channel, double seconds) {
+  local->PlanPush(std::move(channel),
+                  {.kind = server::PushFault::Kind::Delay, .seconds = static_cast<server::Time>(seconds)});
+}
+
+void TestServer::SwapNextPushes(std::string channel) {
+  local->PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Reorder});
+}
+
+void TestServer::PauseActors(bool isPaused) { local->PauseActors(isPaused); }
+void TestServer::StepActors() { local->StepActors(); }
 
 std::vector<server::Call> TestServer::Calls(std::string_view path) const {
   const std::scoped_lock lock(mutex);

@@ -67,7 +67,16 @@ class TestServer {
   server::Table& operator[](std::string_view table) { return World()[table]; }
   // The ready-made player's row of "users".
   server::Row& Me();
-  void Publish(std::string channel, server::Row message);
+  // As given: a push that the server's own features publish is stamped "sended_at" unless `isStamped` is false.
+  void Publish(std::string channel, server::Row message, bool isStamped = false);
+  // The next push of the channel is dropped, sent twice, delayed by `seconds` of the clock, or sent after the next.
+  void DropNextPush(std::string channel);
+  void RepeatNextPush(std::string channel);
+  void DelayNextPush(std::string channel, double seconds);
+  void SwapNextPushes(std::string channel);
+  // The other players act on the clock by themselves; paused, they act only when stepped, each once.
+  void PauseActors(bool isPaused = true);
+  void StepActors();
 
   // Hands over the problems so far, which then do not fail the test.
   std::vector<std::string> TakeProblems();

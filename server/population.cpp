@@ -1,0 +1,82 @@
+#include "server/population.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+namespace olvane::server {
+namespace {
+
+constexpr int kMostCatchUp = 100;
+
+std::vector<Actor>& Actors() {
+  static std::vector<Actor> actors;
+  return actors;
+}
+
+Time NextInterval(World& world, const Actor& actor) {
+  const Time mean = std::max<Time>(actor.meanSeconds, 1);
+  return std::max<Time>(1, Draw(world, actor.name, mean / 2, mean + mean / 2));
+}
+
+void Act(World& world, const Actor& actor, Time at, const std::function<void(const std::string&)>& report) {
+  try {
+    actor.act(world, at);
+  } catch (const std::exception& error) {
+    report(fmt::format("actor {}: {}", actor.name, error.what()));
+  }
+}
+
+}  // namespace
+
+bool Population::Add(Actor actor) {
+  Actors().push_back(actor);
+  return true;
+}
+
+void Population::Run(World& world, const std::function<void(const std::string&)>& report) {
+  if (world.actorsPaused) return;
+  auto& schedule = world.ActorSchedule();
+  for (const Actor& actor : Actors()) {
+    auto [due, isNew] = schedule.try_emplace(std::string(actor.name), 0);
+    // The first moment falls anywhere in the first interval, so that actors of one mean do not move in step.
+    if (isNew) due->second = world.BornAt() + Draw(world, actor.name, 0, std::max<Time>(actor.meanSeconds, 1));
+    int acts = 0;
+    for (; due->second <= world.Now() && acts < kMostCatchUp; ++acts) {
+      Act(world, actor, due->second, report);
+      due->second += NextInterval(world, actor);
+    }
+    if (due->second <= world.Now()) due->second = world.Now() + NextInterval(world, actor);
+  }
+}
+
+void Population::StepAll(World& world, const std::function<void(const std::string&)>& report) {
+  for (const Actor& actor : Actors()) Act(world, actor, world.Now(), report);
+}
+
+Rows MembersOf(World& world, const Value& guildId) {
+  if (guildId.IsNull()) return {};
+  return world["guild_users"].Where({{"guild_id", guildId}}).SortBy("id");
+}
+
+Rows PlayersOf(World& world, const Value& guildId) {
+  Rows players;
+  for (const Row& member : MembersOf(world, guildId)) {
+    if (Row* player = world["users"].Find(member["user_id"])) players.push_back(*player);
+  }
+  return players;
+}
+
+Row* PickMember(World& world, const Value& guildId, std::string_view stream, const Value& exceptUserId) {
+  const Rows members =
+      MembersOf(world, guildId).Filter([&](const Row& member) { return !(member["user_id"] == exceptUserId); });
+  if (members.empty()) return nullptr;
+  return &members[Draw(world, stream, 0, std::ssize(members) - 1)].get();
+}
+
+std::int64_t Draw(World& world, std::string_view stream, std::int64_t low, std::int64_t high) {
+  if (high <= low) return low;
+  return low + static_cast<std::int64_t>(world.Stream(stream)() % static_cast<std::uint64_t>(high - low + 1));
+}
+
+}  // namespace olvane::server

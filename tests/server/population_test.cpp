@@ -1,0 +1,129 @@
+#include "server/population.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
+
+#include "server/codec.h"
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+using testing::ElementsAre;
+
+// Acts only in worlds that hold the table "population_test", so that no other test meets it.
+ACTOR("population test", 10) {
+  if (!world.Has("population_test")) return;
+  world["population_test"].Insert({{"at", at}, {"now", world.Now()}});
+  world.Publish("population", {{"at", at}});
+}
+
+class PopulationTest : public testing::Test {
+ protected:
+  std::int64_t NextPush(const std::string& channel, const char* key = "n") {
+    const int before = server.Holding();
+    auto poll = std::async(std::launch::async, [this, channel] { return client.Get("sub/" + channel); });
+    // A push already waiting answers at once; otherwise the poll is held until the next one.
+    while (poll.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready && server.Holding() == before) {
+    }
+    if (poll.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) return -1;
+    const PlainClient::Response response = poll.get();
+    return response.status == 200 ? FromMessagePack(response.body)[key].Int() : -1;
+  }
+
+  std::vector<std::int64_t> ActMoments() {
+    std::vector<std::int64_t> moments;
+    for (const Row& row : server["population_test"].All()) moments.push_back(row["at"].Int());
+    return moments;
+  }
+
+  TestServer server;
+  PlainClient client{server};
+};
+
+TEST_F(PopulationTest, StampsEveryPushLaterThanTheLastEvenWithinOneSecond) {
+  std::int64_t last = 0;
+  for (int n = 0; n < 3; ++n) {
+    server.Publish("a", {{"n", n}}, true);
+    const std::int64_t stamp = NextPush("a", "sended_at");
+    EXPECT_GT(stamp, last);
+    last = stamp;
+  }
+  EXPECT_GT(server.World().NextStamp(), last);
+  server.Publish("a", {{"n", 9}, {"sended_at", 5}}, true);
+  EXPECT_EQ(NextPush("a", "sended_at"), 5) << "a stamp given by the publisher is kept";
+}
+
+TEST_F(PopulationTest, TestsCanDropRepeatDelayAndReorderPushes) {
+  server.DropNextPush("a");
+  server.RepeatNextPush("a");
+  for (int n = 1; n <= 2; ++n) server.Publish("a", {{"n", n}});
+  EXPECT_EQ(NextPush("a"), 2);
+  EXPECT_EQ(NextPush("a"), 2);
+
+  server.SwapNextPushes("a");
+  for (int n = 3; n <= 4; ++n) server.Publish("a", {{"n", n}});
+  EXPECT_EQ(NextPush("a"), 4);
+  EXPECT_EQ(NextPush("a"), 3);
+
+  server.DelayNextPush("a", 3);
+  server.Publish("a", {{"n", 5}});
+  const int before = server.Holding();
+  auto poll = std::async(std::launch::async, [this] { return client.Get("sub/a"); });
+  while (server.Holding() == before) std::this_thread::yield();
+  server.SetNow(TestServer::START + 2);
+  EXPECT_EQ(server.Holding(), before + 1) << "a delayed push waits for its moment";
+  server.SetNow(TestServer::START + 3);
+  EXPECT_EQ(FromMessagePack(poll.get().body)["n"], 5);
+}
+
+TEST_F(PopulationTest, ActorsActOnASeededScheduleAndCatchUpAfterAJump) {
+  server["population_test"].Insert({{"at", 0}, {"now", 0}});
+  server["population_test"].Clear();
+  for (int second = 1; second <= 60; ++second) server.SetNow(TestServer::START + second);
+  const std::vector<std::int64_t> moments = ActMoments();
+  ASSERT_GE(moments.size(), 4U);
+  ASSERT_LE(moments.size(), 13U);
+  for (std::size_t i = 1; i < moments.size(); ++i) {
+    EXPECT_GE(moments[i] - moments[i - 1], 5);
+    EXPECT_LE(moments[i] - moments[i - 1], 15);
+  }
+
+  TestServer again;
+  again["population_test"].Insert({{"at", 0}, {"now", 0}});
+  again["population_test"].Clear();
+  again.SetNow(TestServer::START + 60);  // one jump: each missed moment is acted for, at its own time
+  std::vector<std::int64_t> replayed;
+  for (const Row& row : again["population_test"].All()) replayed.push_back(row["at"].Int());
+  EXPECT_EQ(replayed, moments) << "the same seed gives the same schedule";
+}
+
+TEST_F(PopulationTest, PausedActorsActOnlyWhenStepped) {
+  server["population_test"].Insert({{"at", 0}, {"now", 0}});
+  server["population_test"].Clear();
+  server.PauseActors();
+  server.SetNow(TestServer::START + 120);
+  EXPECT_TRUE(ActMoments().empty());
+  server.StepActors();
+  EXPECT_THAT(ActMoments(), ElementsAre(static_cast<std::int64_t>(TestServer::START) + 120));
+  EXPECT_EQ(NextPush("population", "at"), static_cast<std::int64_t>(TestServer::START) + 120);
+}
+
+TEST_F(PopulationTest, FindsAGuildsMembersAndPicksAmongTheOthers) {
+  World& world = server.World();
+  const Rows members = MembersOf(world, 1);
+  ASSERT_GE(members.size(), 2U);
+  EXPECT_EQ(PlayersOf(world, 1).size(), members.size());
+  for (int draw = 0; draw < 20; ++draw) {
+    const Row* picked = PickMember(world, 1, "population test", members[0].get()["user_id"]);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_FALSE((*picked)["user_id"] == members[0].get()["user_id"]);
+  }
+  EXPECT_EQ(PickMember(world, 999, "population test"), nullptr);
+  EXPECT_TRUE(MembersOf(world, nullptr).empty());
+}
+
+}  // namespace
+}  // namespace olvane::server
