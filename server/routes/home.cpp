@@ -29,6 +29,12 @@ void ClaimBattleRewards(World& world, Id userId, Row& answer) {
     answer["guild_battle_win_kind"] = reward["win_kind"];
   }
   unclaimed.EraseWhere({{"user_id", userId}});
+  // The stamp card's progress that the same battle made, which the client shows after the rewards.
+  Table& stamps = world["unshown_battle_stamps"];
+  for (const Row& stamp : stamps.Where({{"user_id", userId}})) {
+    answer["user_guild_battle_stamp"] = world["user_guild_battle_stamps"].Find(stamp["user_guild_battle_stamp_id"]);
+  }
+  stamps.EraseWhere({{"user_id", userId}});
 }
 
 void LevelUp(World& world, Row& user, std::int64_t levelBefore, Row& answer) {

@@ -1,0 +1,425 @@
+// Guild battles before and after they are fought: the match of the next slot, the planned places and want-back
+// wishes, the histories with their figures and rewards, the logs, and the totalling of a battle that has ended.
+//
+// A battle is a row of "guild_battles" (its slot and times); each side is a row of "guild_battle_matches", and each
+// member in its line-up a row of "guild_battle_members". The live routes change these while the battle runs; once it
+// has ended and the totalling time has passed, the tick below turns it into "guild_battle_histories".
+
+#include <algorithm>
+
+#include "server/players.h"
+#include "server/rewards.h"
+#include "server/route.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr int kFrontCount = 5;
+constexpr int kSlots = 3;
+// How long the server counts after the end and the loss time before the result is known.
+constexpr Time kTotalingSeconds = 2 * kMinute;
+constexpr std::int64_t kRatingStep = 16;
+
+Row& MemberOf(World& world, const Request& request) {
+  Row* member = MembershipOf(world, request.userId);
+  Require(member != nullptr, "ギルドに所属していません。");
+  return *member;
+}
+
+Time EndWithLossTime(const Row& battle) { return battle["end_at"].Int() + battle["loss_time"].Int(); }
+
+Row* MatchOf(World& world, const Value& battleId, const Value& guildId) {
+  return world["guild_battle_matches"].FindBy({{"guild_battle_id", battleId}, {"guild_id", guildId}});
+}
+
+Row* EnemyMatchOf(World& world, const Row& match) {
+  for (Row& other : world["guild_battle_matches"].Where({{"guild_battle_id", match["guild_battle_id"]}})) {
+    if (other.Id() != match.Id()) return &other;
+  }
+  return nullptr;
+}
+
+// The battle of the guild that has not been totalled yet, the earliest first.
+Row* CurrentBattleOf(World& world, const Value& guildId) {
+  Row* current = nullptr;
+  for (const Row& match : world["guild_battle_matches"].Where({{"guild_id", guildId}})) {
+    Row* battle = world["guild_battles"].Find(match["guild_battle_id"]);
+    if (!battle || (*battle)["totaled"].Bool()) continue;
+    if (!current || (*battle)["start_at"].Int() < (*current)["start_at"].Int()) current = battle;
+  }
+  return current;
+}
+
+Rows LineUp(World& world, const Row& match) {
+  return world["guild_battle_members"].Where({{"guild_battle_match_id", match.Id()}}).SortBy("index");
+}
+
+// A match as the client's records of a side read it, with its line-up.
+Row DescribeMatch(World& world, const Row& battle, const Row& match) {
+  Row described = match.With({{"label", battle["label"]},
+                              {"start_at", battle["start_at"]},
+                              {"end_at", battle["end_at"]},
+                              {"loss_time", battle["loss_time"]},
+                              {"front_count", battle["front_count"]},
+                              {"users_count", static_cast<std::int64_t>(LineUp(world, match).size())},
+                              {"guild", DescribeGuild(world, match["guild_id"])}});
+  described["guild_battle_members"] = LineUp(world, match);
+  return described;
+}
+
+List Grid(const Rows& rows, std::initializer_list<const char*> columns) {
+  List header;
+  for (const char* column : columns) header.emplace_back(column);
+  List grid{Value(header)};
+  for (const Row& row : rows) {
+    List cells;
+    for (const char* column : columns) cells.push_back(row[column]);
+    grid.emplace_back(cells);
+  }
+  return grid;
+}
+
+bool WantsBack(World& world, const Row& member, Time day, int number) {
+  const std::string side = fmt::format("want_back_side{}", number);
+  if (const Row* daily = world["daily_want_backs"].FindBy({{"guild_user_id", member.Id()}, {"at", day}})) {
+    return (*daily)[side].Bool();
+  }
+  return member[side].Bool();
+}
+
+// The place, from 0, that the player would take in slot `number` of `day`: those who wish to fight in front come
+// first, each group by power.
+std::int64_t PlannedPlace(World& world, const Row& me, Time day, int number) {
+  Rows members = world["guild_users"].Where({{"guild_id", me["guild_id"]}}).SortByDescending("atk_dfn_sum");
+  std::stable_partition(members.begin(), members.end(),
+                        [&](const Row& member) { return !WantsBack(world, member, day, number); });
+  const auto found = std::find_if(members.begin(), members.end(), [&](const Row& m) { return m.Id() == me.Id(); });
+  return found - members.begin();
+}
+
+List Ranks(World& world, const Row& me) {
+  List ranks;
+  for (int day = 0; day < 2; ++day) {
+    for (int number = 1; number <= kSlots; ++number) {
+      ranks.emplace_back(PlannedPlace(world, me, world.Today() + day * kDay, number));
+    }
+  }
+  return ranks;
+}
+
+Row DescribeHistory(World& world, const Row& history) {
+  Row described = history.With({{"guild", DescribeGuild(world, history["guild_id"])},
+                                {"enemy_guild", DescribeGuild(world, history["enemy_guild_id"])}});
+  described["user_guild_battle_histories"] =
+      world["user_guild_battle_histories"].Where({{"guild_battle_history_id", history.Id()}}).Map([&](const Row& row) {
+        return Value(row.With({{"user", DescribePlayer(world, row["user_id"])}}));
+      });
+  return described;
+}
+
+// The reward sets that a result pays: the regular one, and the rookies' on top.
+List RewardSetsFor(World& world, const Row& history) {
+  List sets;
+  for (const Row& reward : world["guild_battle_rewards"].Where({{"win_kind", history["judge"]}, {"from", 1}})) {
+    const bool rookie = reward["event_category"].Int() == 99;
+    if (rookie && !history["is_rookie_joined"].Bool()) continue;
+    if (reward["start_at"].Int() > history["start_at"].Int() || reward["end_at"].Int() < history["start_at"].Int()) {
+      continue;
+    }
+    sets.push_back(reward["set_id"]);
+  }
+  return sets;
+}
+
+bool IsSkill(std::int64_t kind) { return (kind >= 1 && kind <= 6) || (kind >= 10 && kind <= 12); }
+bool IsHeart(std::int64_t kind) { return (kind >= 100 && kind <= 102) || kind == 600; }
+
+// Whether the filter of `request` keeps a log entry, as the guild `guildId` of player `userId` sees it. A switch that
+// was not sent is on.
+bool Keeps(const Request& request, const Row& log, Id userId, const Value& guildId) {
+  const auto on = [&](const char* name) { return !request.Has(name) || request.Flag(name); };
+  const std::int64_t kind = log["kind"].Int();
+  const char* whose = log["user_id"].Int() == userId ? "owner" : log["guild_id"] == guildId ? "ally" : "enemy";
+  if (IsHeart(kind)) return on(fmt::format("{}_heart", whose).c_str());
+  if (!IsSkill(kind)) return true;
+  if (!on(fmt::format("{}_skill", whose).c_str())) return false;
+  switch (kind) {
+    case 1: return on("attack");
+    case 2: return on("magic");
+    case 3: return on("heal");
+    case 4: return on("backup");
+    case 5: return on("shoot");
+    case 6: return on("yell");
+    default: return true;
+  }
+}
+
+// Each member's place in the guild for one figure, from 1.
+void Rank(Rows& rows, const char* figure) {
+  const std::string rank = fmt::format("{}_rank", figure);
+  for (Row& row : rows) {
+    if (!row["joined_at"].IsNull() && row[figure].Int() > 0) {
+      row[rank] = 1 + std::count_if(rows.begin(), rows.end(),
+                                    [&](const Row& other) { return other[figure].Int() > row[figure].Int(); });
+    } else {
+      row[rank] = 0;
+    }
+  }
+}
+
+Value Best(const Rows& members, const char* figure, bool front) {
+  const Row* best = nullptr;
+  for (const Row& member : members) {
+    if ((member["index"].Int() < kFrontCount) != front || member[figure].Int() <= 0) continue;
+    if (!best || member[figure].Int() > (*best)[figure].Int()) best = &member;
+  }
+  return best ? (*best)["user_id"] : Value();
+}
+
+std::int64_t Sum(const Rows& rows, const char* figure) {
+  std::int64_t sum = 0;
+  for (const Row& row : rows) sum += row[figure].Int();
+  return sum;
+}
+
+std::int64_t Max(const Rows& rows, const char* figure) {
+  std::int64_t max = 0;
+  for (const Row& row : rows) max = std::max(max, row[figure].Int());
+  return max;
+}
+
+void PayJoinedMembers(World& world, const Row& history, const Rows& members) {
+  const List sets = RewardSetsFor(world, history);
+  const Row* card = nullptr;
+  for (Row& stamp : world["guild_battle_stamps"].All()) {
+    if (stamp["start_at"].Int() < history["start_at"].Int() && history["start_at"].Int() < stamp["end_at"].Int()) {
+      card = &stamp;
+    }
+  }
+  for (const Row& member : members) {
+    if (member["joined_at"].IsNull()) continue;
+    for (const Value& set : sets) {
+      for (const Row& item : world["guild_battle_reward_items"].Where({{"set_id", set}})) {
+        const std::int64_t rate = history["is_rookie_joined"].Bool() && !item["rookie_support_bonus_rate"].IsNull()
+                                      ? item["rookie_support_bonus_rate"].Int()
+                                      : 1;
+        world["unclaimed_battle_rewards"].Insert({{"user_id", member["user_id"]},
+                                                  {"win_kind", history["judge"]},
+                                                  {"item_id", item["item_id"]},
+                                                  {"amount", item["amount"].Int() * rate}});
+      }
+    }
+    if (card) {
+      Row& progress = world["user_guild_battle_stamps"].FindOrInsert(
+          {{"user_id", member["user_id"]}, {"guild_battle_stamp_id", card->Id()}});
+      progress["counter"] = progress["counter"].Int() + 1;
+      // Shown with the rewards at the member's next entry to the home screen.
+      world["unshown_battle_stamps"].Insert(
+          {{"user_id", member["user_id"]}, {"user_guild_battle_stamp_id", progress.Id()}});
+    }
+  }
+}
+
+void Total(World& world, Row& battle) {
+  battle["totaled"] = true;
+  if (battle["cancelled"].Bool()) return;
+  const Rows matches = world["guild_battle_matches"].Where({{"guild_battle_id", battle.Id()}});
+  if (matches.size() != 2) return;
+  const Row* slot = world["guild_battle_schedules"].Find(battle["guild_battle_schedule_id"]);
+  for (int side = 0; side < 2; ++side) {
+    const Row& own = matches[side];
+    const Row& enemy = matches[1 - side];
+    Rows members = LineUp(world, own);
+    const std::int64_t ownP = own["battle_p"].Int();
+    const std::int64_t enemyP = enemy["battle_p"].Int();
+    const std::int64_t judge = ownP > enemyP ? 1 : ownP < enemyP ? 2 : 0;
+    Row& guild = world["guilds"].At(own["guild_id"]);
+    const std::int64_t change = judge == 1 ? kRatingStep : judge == 2 ? -kRatingStep : 0;
+    guild["before_rating"] = guild["rating"];
+    guild["rating"] = guild["rating"].Int() + change;
+    guild["diff_rating"] = change;
+    bool rookieJoined = false;
+    std::int64_t attended = 0;
+    for (const Row& member : members) {
+      if (member["joined_at"].IsNull()) continue;
+      ++attended;
+      if (const Row* user = world["users"].Find(member["user_id"])) rookieJoined |= (*user)["is_rookie"].Bool();
+    }
+    Row& history = world["guild_battle_histories"].Insert(
+        {{"label", slot ? (*slot)["label"] : battle["label"]},
+         {"guild_battle_id", battle.Id()},
+         {"guild_battle_schedule_id", battle["guild_battle_schedule_id"]},
+         {"start_at", battle["start_at"]},
+         {"battle_p", ownP},
+         {"enemy_battle_p", enemyP},
+         {"judge", judge},
+         {"guild_id", own["guild_id"]},
+         {"enemy_guild_id", enemy["guild_id"]},
+         {"max_damage", Max(members, "max_damage")},
+         {"max_yell", Max(members, "max_yell")},
+         {"max_assault_combo", own["max_assault_combo"].Int()},
+         {"max_yell_combo", own["max_yell_combo"].Int()},
+         {"stun_count", Sum(members, "given_stun_count")},
+         {"critical_count", Sum(members, "critical_count")},
+         {"attend_count", attended},
+         {"members_count", static_cast<std::int64_t>(members.size())},
+         {"front_mvp_user_id", Best(members, "given_damage", true)},
+         {"back_mvp_user_id", Best(members, "given_yell", false)},
+         {"is_rookie_joined", rookieJoined},
+         {"_rating", guild["rating"]},
+         {"_enemy_rating", world["guilds"].At(enemy["guild_id"])["rating"].Int() + (judge == 0 ? 0 : -change)}});
+    for (const char* figure :
+         {"given_damage", "received_damage", "max_damage", "given_stun_count", "assault_count", "magic_count",
+          "yell_count", "max_yell", "given_yell", "shoot_count", "heal_count", "backup_count", "critical_count"}) {
+      Rank(members, figure);
+    }
+    for (const Row& member : members) {
+      Row figures = member.With({{"id", nullptr},
+                                 {"guild_battle_history_id", history.Id()},
+                                 {"guild_battle_match_id", nullptr},
+                                 {"guild_user_id", nullptr}});
+      world["user_guild_battle_histories"].Insert(figures);
+    }
+    PayJoinedMembers(world, history, members);
+  }
+}
+
+}  // namespace
+
+ON_TICK {
+  for (Row& battle : world["guild_battles"].Where({{"totaled", false}})) {
+    if (world.Now() >= EndWithLossTime(battle) + kTotalingSeconds) Total(world, battle);
+  }
+}
+
+// The player record tells when the guild fights next, which the header and the battle buttons follow.
+BEFORE_ANSWER {
+  const Row* member = MembershipOf(world, user.Id());
+  const Row* battle = member ? CurrentBattleOf(world, (*member)["guild_id"]) : nullptr;
+  user["battle_start_at"] = battle ? (*battle)["start_at"] : Value();
+  user["battle_end_at"] = battle ? (*battle)["end_at"] : Value();
+  user["battle_loss_time"] = battle ? (*battle)["loss_time"] : Value();
+}
+
+ROUTE("guild_battles/match") {
+  const Row& me = MemberOf(world, request);
+  answer["ranks"] = Ranks(world, me);
+  Row* battle = CurrentBattleOf(world, me["guild_id"]);
+  if (!battle) return;
+  if ((*battle)["cancelled"].Bool()) {
+    answer["_cancel_guild_battle"] = true;
+    return;
+  }
+  Row* own = MatchOf(world, battle->Id(), me["guild_id"]);
+  Row* enemy = own ? EnemyMatchOf(world, *own) : nullptr;
+  if (!own || !enemy) return;
+  answer["guild_battle_schedule_id"] = (*battle)["guild_battle_schedule_id"];
+  if ((*battle)["extra_balloon_text"].Text() != "") answer["extra_balloon_text"] = (*battle)["extra_balloon_text"];
+  // The enemy is known from the moment that joining closes.
+  const Time decided = (*battle)["start_at"].Int() - world["global_settings"].First()["guild_battle_pre_seconds"].Int();
+  Row match = DescribeMatch(world, *battle, *own);
+  if (world.Now() < decided) {
+    match["users_count"] = 0;
+    match["guild_battle_members"] = List{};
+    answer["guild_battle"] = match;
+    return;
+  }
+  match["enemy_match"] = DescribeMatch(world, *battle, *enemy);
+  answer["guild_battle"] = match;
+  answer["enemy_guild"] = DescribeGuild(world, (*enemy)["guild_id"]);
+  answer["enemy_guild_users"] =
+      Grid(world["guild_users"].Where({{"guild_id", (*enemy)["guild_id"]}}),
+           {"id", "user_id", "guild_id", "label", "level", "atk_dfn_sum", "leader_card_id", "is_rookie", "login_at"});
+}
+
+ROUTE("my_guilds/histories") {
+  const std::int64_t rows = std::clamp<std::int64_t>(request.Int("rows"), 1, 50);
+  const Value guildId = request.Int("guild_id");
+  Require(world["guilds"].Find(guildId) != nullptr, "ギルドが見つかりません。");
+  const Rows all = world["guild_battle_histories"].Where({{"guild_id", guildId}}).SortByDescending("start_at");
+  const Rows page = all.Page(std::max<std::int64_t>(request.Int("page"), 1), rows);
+  const std::int64_t total = static_cast<std::int64_t>(all.size());
+  answer["histories"] =
+      Row{{"list", page.Map([&](const Row& history) { return Value(DescribeHistory(world, history)); })},
+          {"current_page", std::max<std::int64_t>(request.Int("page"), 1)},
+          {"total_pages", (total + rows - 1) / rows},
+          {"total_count", total}};
+  answer["history_reward_set"] = page.Map([&](const Row& history) {
+    return Value(Row{{"history_id", history.Id()}, {"reward_ids", RewardSetsFor(world, history)}});
+  });
+  answer["history_rating_list"] = page.Pluck("_rating");
+  // Today's battles, the earliest first, numbered as the prepare page's grid numbers its rows.
+  Row daily;
+  int number = 0;
+  for (const Row& history : all.SortBy("start_at")) {
+    if (StartOfDay(history["start_at"].Int()) != world.Today()) continue;
+    daily[std::to_string(++number)] = Row{{"ally", history["_rating"]}, {"enemy", history["_enemy_rating"]}};
+  }
+  answer["daily_rating_hash"] = daily;
+}
+
+ROUTE("my_guilds/register_want_back") {
+  const std::int64_t number = request.Int("number");
+  Require(number >= 1 && number <= kSlots, "不正なバトルです。");
+  Row& me = MemberOf(world, request);
+  me[fmt::format("want_back_side{}", number)] = request.Flag("want_back");
+}
+
+ROUTE("my_guilds/register_daily_want_back") {
+  const std::int64_t number = request.Int("number");
+  const std::int64_t at = request.Int("at");
+  Require(number >= 1 && number <= kSlots && (at == 0 || at == 1), "不正なバトルです。");
+  Row& me = MemberOf(world, request);
+  const Time day = world.Today() + at * kDay;
+  Row* daily = world["daily_want_backs"].FindBy({{"guild_user_id", me.Id()}, {"at", day}});
+  if (!daily) {
+    daily = &world["daily_want_backs"].Insert({{"guild_user_id", me.Id()},
+                                               {"guild_id", me["guild_id"]},
+                                               {"at", day},
+                                               {"want_back_side1", me["want_back_side1"]},
+                                               {"want_back_side2", me["want_back_side2"]},
+                                               {"want_back_side3", me["want_back_side3"]}});
+  }
+  (*daily)[fmt::format("want_back_side{}", number)] = request.Flag("want_back");
+  answer["ranks"] = Ranks(world, me);
+}
+
+ROUTE("my_guilds/member_rank") {
+  const std::int64_t number = request.Int("guild_battle_schedule_id");
+  const std::int64_t days = request.Int("days");
+  Require(number >= 1 && number <= kSlots && (days == 0 || days == 1), "不正なバトルです。");
+  const Row& me = MemberOf(world, request);
+  const Time day = world.Today() + days * kDay;
+  if (const Row* battle = CurrentBattleOf(world, me["guild_id"])) {
+    const Time decided =
+        (*battle)["start_at"].Int() - world["global_settings"].First()["guild_battle_pre_seconds"].Int();
+    if ((*battle)["guild_battle_schedule_id"].Int() == number && days == 0 && world.Now() >= decided) {
+      answer["fixed"] = true;
+      return;
+    }
+  }
+  Rows members = world["guild_users"].Where({{"guild_id", me["guild_id"]}}).SortByDescending("atk_dfn_sum");
+  std::stable_partition(members.begin(), members.end(),
+                        [&](const Row& member) { return !WantsBack(world, member, day, static_cast<int>(number)); });
+  answer["fixed"] = false;
+  answer["guild_users"] = members.Map([&](const Row& member) { return Value(DescribeMember(world, member)); });
+}
+
+ROUTE("guild_battles/filtered_logs") {
+  const Row& me = MemberOf(world, request);
+  const Value battleId = request.Int("guild_battle_id");
+  Require(MatchOf(world, battleId, me["guild_id"]) != nullptr, "このバトルの戦況は見られません。");
+  const std::int64_t rows = std::clamp<std::int64_t>(request.Int("rows"), 1, 50);
+  const std::int64_t page = std::max<std::int64_t>(request.Int("page"), 1);
+  const Rows kept = world["guild_battle_logs"]
+                        .Where({{"guild_battle_id", battleId}})
+                        .Filter([&](const Row& log) { return Keeps(request, log, request.userId, me["guild_id"]); })
+                        .SortByDescending("created_at");
+  const std::int64_t total = static_cast<std::int64_t>(kept.size());
+  answer["logs"] = Row{{"list", kept.Page(page, rows)},
+                       {"current_page", page},
+                       {"total_pages", (total + rows - 1) / rows},
+                       {"total_count", total}};
+}
+
+}  // namespace olvane::server
