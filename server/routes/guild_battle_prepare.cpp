@@ -292,13 +292,15 @@ ON_TICK {
   }
 }
 
-// The player record tells when the guild fights next, which the header and the battle buttons follow.
+// The player record tells when the guild fights next, which the header and the battle buttons follow. Without a
+// battle to come the columns keep what they last said.
 BEFORE_ANSWER {
   const Row* member = MembershipOf(world, user.Id());
   const Row* battle = member ? CurrentBattleOf(world, (*member)["guild_id"]) : nullptr;
-  user["battle_start_at"] = battle ? (*battle)["start_at"] : Value();
-  user["battle_end_at"] = battle ? (*battle)["end_at"] : Value();
-  user["battle_loss_time"] = battle ? (*battle)["loss_time"] : Value();
+  if (!battle || (*battle)["cancelled"].Bool()) return;
+  user["battle_start_at"] = (*battle)["start_at"];
+  user["battle_end_at"] = (*battle)["end_at"];
+  user["battle_loss_time"] = (*battle)["loss_time"];
 }
 
 ROUTE("guild_battles/match") {
