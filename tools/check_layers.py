@@ -5,7 +5,7 @@ import re
 import sys
 
 # From the top down.
-LAYERS = ["app", "startup", "events", "gacha", "guildbattle", "home", "store", "guild", "deck", "units", "common",
+LAYERS = ["app", "startup", "events", "gacha", "guildbattle", "home", "store", "guild", "social", "deck", "units", "common",
           "shell", "assets", "model", "net", "framework", "engine", "platform", "base"]
 WITHOUT_WIDGETS = ("model", "net")
 WIDGETS = ("engine/widgets/", "engine/controls/")

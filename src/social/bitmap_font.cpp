@@ -1,0 +1,7 @@
+#include "social/bitmap_font.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(BitmapFont, FIELDS(font));
+
+}  // namespace olvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "base/enum.h"
+#include "model/user/user.h"
+#include "net/data.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+
+// Asks before a follow, and offers a silent one once the open follows are full.
+class FavActionPopup : public BasePopup {
+  COMPONENT(FavActionPopup, BasePopup);
+
+ public:
+  static constexpr auto USER_KEY = "users";
+  static constexpr auto SUCCESS_ACTION = "action";
+  static constexpr auto BLOCK_ACTION = "block_action";
+  static constexpr auto FOLLOW_COUNT = "followCount";
+  static constexpr auto SILENT_COUNT = "silentCount";
+
+  // 1 and 10 are flags, as in the server's `_error_code` of a refused follow.
+  NESTED_ENUM(UI_TYPE, NORMAL = 0, FOLLOW_MAX = 1, SILENT_MAX = 10, FOLLOW_SILENT_MAX = 11, BLOCK = 100);
+  static bool IsUiType(int value);
+
+  static constexpr float btnDefaultY = -240;
+  static constexpr float btnAddY = -320;
+
+  void Init(Params param) override;
+  UI_TYPE UiType() const { return uiType; }
+  bool IsSilent() const { return isSilent; }
+
+ private:
+  void ShowLayout();
+  void OnClickSilentCheck();
+  void OnClickFollow();
+  void OnFollowed(const Data& answer);
+  void OnRefused(const Data& answer);
+
+  Wired<Label> mainLabel{this, "mainLabel"};
+  Wired<Label> silentCountLabel{this, "silentCountLabel"};
+  Wired<Label> silentFrameCountLabel{this, "silentFrameCountLabel"};
+  Wired<SceneObject> followView{this, "followView"};
+  Wired<SceneObject> silentView{this, "silentView"};
+  Wired<SceneObject> noSilentView{this, "noSilentView"};
+  Wired<SceneObject> closeOnlyView{this, "closeOnlyView"};
+  Wired<SceneObject> buttonRow{this, "buttonRow"};
+  Wired<SceneObject> silentCheckMark{this, "silentCheckMark"};
+
+  Rec<User> user;
+  std::function<void(const Rec<User>&)> successAction;
+  std::function<void()> blockAction;
+  int followCount = 0;
+  int silentFollowCount = 0;
+  bool isSilent = false;
+  UI_TYPE uiType = UI_TYPE::NORMAL;
+};
+
+}  // namespace olvane

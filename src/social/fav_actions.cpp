@@ -1,0 +1,144 @@
+#include "social/fav_actions.h"
+
+#include "base/format.h"
+#include "model/account/users_api.h"
+#include "model/guild/guild_user.h"
+#include "model/social/proxy_user.h"
+#include "model/social/user_block.h"
+#include "model/social/user_fav.h"
+#include "model/social/user_hello.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "social/fav_action_popup.h"
+
+namespace olvane {
+namespace {
+
+constexpr auto CANNOT_HELLO_SELF = "自分自身に、あいさつすることはできません。";
+constexpr auto CANNOT_HELLO = "あいさつできませんでした。";
+constexpr auto CANNOT_BLOCK_SELF = "自分自身はブロックできません。";
+constexpr auto ALREADY_BLOCKED = "すでにブロック済みです。";
+constexpr auto BLOCKS_LIMIT = "ブロック数が上限に達しているため\nブロックできませんでした。";
+constexpr auto BLOCKS_LIMIT_TODAY = "ブロックは一日に５人までしかできません。";
+constexpr auto NOT_BLOCKED = "ブロックしていません。";
+constexpr auto CANNOT_FOLLOW_SELF = "自分自身はフォローできません。";
+constexpr auto CANNOT_FOLLOW_BLOCKING = "ブロック中のため\nフォロー設定できませんでした。";
+constexpr auto CANNOT_FOLLOW = "フォローできませんでした。";
+constexpr auto CONFIRM_UNFOLLOW = "[FFA290]{0}[-]をフォローからはずしますか？";
+
+constexpr auto HELLO_ALL_POINT_POPUP = "Prefab/Hello/HelloAllPointPopup";
+constexpr auto HELLO_COMMENT_POINT_POPUP = "Prefab/Hello/HelloCommentPointPopup";
+constexpr auto HELLO_NO_POINT_POPUP = "Prefab/Hello/HelloNoPointPopup";
+constexpr auto ADD_BLOCK_POPUP = "Prefab/Block/AddBlockPopup";
+constexpr auto REMOVE_BLOCK_POPUP = "Prefab/Block/RemoveBlockPopup";
+constexpr auto FAV_ACTION_POPUP = "Prefab/Friend/FavActionPopup";
+
+bool IsMe(const Rec<User>& user) { return user->Id == User::Me()->Id; }
+
+void Say(const std::string& message) { KsDialogManager::ShowDialog(message); }
+
+void SayFirstMessage(const Data& answer) {
+  if (ApiCommon::HasMessage(answer)) Say(ApiCommon::Messages(answer).front());
+}
+
+}  // namespace
+
+void FavActions::Hello(std::int64_t userId, const std::string& name, AnswerCallback callback,
+                       Action commentedCallback) {
+  Hello(ProxyUser::Of(userId, name).As<User>(), std::move(callback), std::move(commentedCallback));
+}
+
+void FavActions::Hello(const Rec<User>& user, AnswerCallback callback, Action commentedCallback) {
+  if (IsMe(user)) return Say(CANNOT_HELLO_SELF);
+  if (User::Me()->IsBlockedTarget(user)) return Say(CANNOT_HELLO);
+  UsersApi::Hello(user->Id, [user, callback, commentedCallback](const Data& answer) {
+    const Rec<UserHello> hello = answer["hello"].As<UserHello>();
+    const int commentGachap = answer["comment_gachap"].ToInt();
+    const int notYetComments = answer["not_yet_comments"].ToInt();
+    const Params read{{"hello", hello}, {"comment_gachap", commentGachap}, {"not_yet_comments", notYetComments}};
+    if (hello) ShowHelloPopup({user}, {hello}, commentGachap, notYetComments, commentedCallback, false);
+    if (callback) callback(answer, read);
+  });
+}
+
+void FavActions::Hellos(const RecList<GuildUser>& members, AnswerCallback callback, Action commentedCallback,
+                        bool isSelect) {
+  RecList<User> users;
+  for (const Rec<GuildUser>& member : members) users.push_back(ProxyUser::Of(member->UserId, member->Label).As<User>());
+  Hellos(users, std::move(callback), std::move(commentedCallback), isSelect);
+}
+
+void FavActions::Hellos(const RecList<User>& users, AnswerCallback callback, Action commentedCallback, bool isSelect) {
+  std::vector<std::int64_t> ids;
+  for (const Rec<User>& user : users) ids.push_back(user->Id);
+  UsersApi::HelloAll(ids, [users, callback, commentedCallback, isSelect](const Data& answer) {
+    const RecList<UserHello> hellos = answer["hellos"].AsList<UserHello>();
+    const int commentGachap = answer["comment_gachap"].ToInt();
+    const int notYetComments = answer["not_yet_comments"].ToInt();
+    const Params read{{"hellos", hellos}, {"comment_gachap", commentGachap}, {"not_yet_comments", notYetComments}};
+    if (!hellos.empty()) ShowHelloPopup(users, hellos, commentGachap, notYetComments, commentedCallback, isSelect);
+    if (callback) callback(answer, read);
+  });
+}
+
+void FavActions::ShowHelloPopup(const RecList<User>& users, const RecList<UserHello>& hellos, int commentGachap,
+                                int notYetComments, Action commentedCallback, bool isSelect) {
+  const bool earned =
+      std::ranges::any_of(hellos, [](const Rec<UserHello>& hello) { return hello->FromUserGachap.value_or(0) > 0; });
+  Params param{{"helloUsers", users},
+               {"hellos", hellos},
+               {"comment_gachap", commentGachap},
+               {"not_yet_comments", notYetComments},
+               {"isSelect", isSelect}};
+  if (commentedCallback) param.Set("commented_callback", commentedCallback);
+  const char* path = earned && notYetComments > 0 ? HELLO_ALL_POINT_POPUP
+                     : notYetComments > 0         ? HELLO_COMMENT_POINT_POPUP
+                                                  : HELLO_NO_POINT_POPUP;
+  PopupManager::CreatePopup(path, param);
+}
+
+void FavActions::ShowAddBlockPopup(const Rec<User>& target, UserCallback refreshAction) {
+  const Rec<User> me = User::Me();
+  if (IsMe(target)) return Say(CANNOT_BLOCK_SELF);
+  if (target->IsBlockedByMe()) return Say(ALREADY_BLOCKED);
+  if (me->IsBlocksLimit()) return Say(BLOCKS_LIMIT);
+  if (me->IsBlocksLimitToday()) return Say(BLOCKS_LIMIT_TODAY);
+  PopupManager::CreatePopup(ADD_BLOCK_POPUP, {{"user", target}, {"refreshAction", refreshAction}});
+}
+
+void FavActions::ShowRemoveBlockPopup(const Rec<User>& target, UserCallback refreshAction) {
+  if (!target->IsBlockedByMe()) return Say(NOT_BLOCKED);
+  PopupManager::CreatePopup(REMOVE_BLOCK_POPUP, {{"user", target}, {"refreshAction", refreshAction}});
+}
+
+void FavActions::ShowFavRegisterPopup(const Rec<User>& target, UserCallback successAction, Action blockAction) {
+  const Rec<User> me = User::Me();
+  if (IsMe(target)) return Say(CANNOT_FOLLOW_SELF);
+  if (target->IsBlockedByMe()) return Say(CANNOT_FOLLOW_BLOCKING);
+  if (target->IsBlockedTarget(me)) return Say(CANNOT_FOLLOW);
+  const UserCallback onFollowed = [successAction](const Rec<User>& user) {
+    PopupManager::DestroyAllPopup();
+    if (successAction) successAction(user);
+  };
+  Params param{{FavActionPopup::USER_KEY, target},
+               {FavActionPopup::SUCCESS_ACTION, onFollowed},
+               {FavActionPopup::FOLLOW_COUNT, static_cast<int>(me->UserFavFollows().size())},
+               {FavActionPopup::SILENT_COUNT, static_cast<int>(me->UserFavSilents().size())}};
+  if (blockAction) param.Set(FavActionPopup::BLOCK_ACTION, blockAction);
+  PopupManager::CreatePopup(FAV_ACTION_POPUP, param);
+}
+
+void FavActions::ShowRemoveFavPopup(const Rec<User>& target, Action callback) {
+  const auto unfollow = [target, callback] {
+    UsersApi::RemoveFollow(target->Id, [callback](const Data& answer) {
+      PopupManager::DestroyAllPopup();
+      if (!ApiCommon::HasMessage(answer)) return;
+      KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front(), callback ? callback : Action([] {}));
+    });
+  };
+  KsDialogManager::ShowAlertDialog(Format(CONFIRM_UNFOLLOW, target->Label), unfollow, [] {});
+}
+
+}  // namespace olvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/params.h"
+#include "base/rec.h"
+#include "net/data.h"
+
+namespace olvane {
+
+struct GuildUser;
+struct User;
+struct UserHello;
+
+// The one way into greeting, following, unfollowing, blocking and unblocking another player. It refuses what the
+// player's own tables already forbid, with its message, and reports the outcome through the callbacks it is given.
+struct FavActions {
+  // The answer, and what was read from it: "hello" or "hellos", "comment_gachap" and "not_yet_comments".
+  using AnswerCallback = std::function<void(const Data&, const Params&)>;
+  using UserCallback = std::function<void(const Rec<User>&)>;
+  using Action = std::function<void()>;
+
+  static void Hello(std::int64_t userId, const std::string& name, AnswerCallback callback = {},
+                    Action commentedCallback = {});
+  static void Hello(const Rec<User>& user, AnswerCallback callback = {}, Action commentedCallback = {});
+  // The server decides whom of them it greets.
+  static void Hellos(const RecList<GuildUser>& members, AnswerCallback callback, Action commentedCallback,
+                     bool isSelect);
+  static void Hellos(const RecList<User>& users, AnswerCallback callback, Action commentedCallback, bool isSelect);
+  static void ShowHelloPopup(const RecList<User>& users, const RecList<UserHello>& hellos, int commentGachap,
+                             int notYetComments, Action commentedCallback, bool isSelect);
+
+  static void ShowAddBlockPopup(const Rec<User>& target, UserCallback refreshAction);
+  static void ShowRemoveBlockPopup(const Rec<User>& target, UserCallback refreshAction);
+  // `blockAction` runs when the server answers that the follow is blocked.
+  static void ShowFavRegisterPopup(const Rec<User>& target, UserCallback successAction, Action blockAction = {});
+  // `callback` runs when the player closes the server's message.
+  static void ShowRemoveFavPopup(const Rec<User>& target, Action callback);
+};
+
+}  // namespace olvane

@@ -1,0 +1,86 @@
+#include "social/hello_popup.h"
+
+#include <numeric>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/controls/input.h"
+#include "engine/widgets/label.h"
+#include "framework/string_util.h"
+#include "model/account/users_api.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr auto POINT = "[FFA290]{0}[-]にガチャP +{1}";
+constexpr auto OTHERS_POINT = "[FFA290]他のユーザー[-]にガチャP +{0}";
+constexpr auto SELECTED_USERS = "チェックしたユーザー";
+constexpr auto ALL_USERS = "全員";
+constexpr auto NO_COMMENT = "コメントが入力されていません。";
+constexpr auto BLANK_COMMENT = "空白でのコメントはできません。";
+constexpr auto TOO_LONG_COMMENT = "{0}文字を超えています。\n全角{0}文字以内で入力してください。";
+constexpr auto COMMENTED = "コメントしました。";
+
+void Fill(const Ref<Label>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(HelloPopup, ACTIONS(OnSendComment, OnClose));
+
+void HelloPopup::Init(Params param) {
+  helloUsers = param.GetValueOrDefault<RecList<User>>("helloUsers");
+  _hellos = param.GetValueOrDefault<RecList<UserHello>>("hellos");
+  _commentGachaP = param.GetValueOrDefault<int>("comment_gachap");
+  _notYetComments = param.GetValueOrDefault<int>("not_yet_comments");
+  const bool isSelect = param.GetValueOrDefault<bool>("isSelect");
+  _commentedCallback = param.GetValueOrDefault<std::function<void()>>("commented_callback");
+  if (helloUsers.empty()) return;
+
+  const auto sum = [this](auto points) {
+    return std::accumulate(_hellos.begin(), _hellos.end(), 0,
+                           [&](int total, const Rec<UserHello>& hello) { return total + points(*hello).value_or(0); });
+  };
+  const int myTotal = sum([](const UserHello& hello) { return hello.FromUserGachap; });
+  const int giftTotal = sum([](const UserHello& hello) { return hello.UserGachap; });
+  const bool isOne = helloUsers.size() == 1;
+  const std::string& me = User::Me()->Label;
+
+  Fill(helloTitleLabel, isSelect ? SELECTED_USERS : isOne ? helloUsers.front()->Label : ALL_USERS);
+  Fill(helloMyPointLabel, Format(POINT, me, myTotal));
+  if (helloOtherPointLabel) {
+    helloOtherPointLabel->SetText(Format(POINT, helloUsers.front()->Label, giftTotal));
+    helloOtherPointLabel->Object()->SetActive(isOne);
+  }
+  const std::string myComment = Format(POINT, me, _commentGachaP * _notYetComments * 2);
+  Fill(commentMyPointLabel1, myComment);
+  Fill(commentMyPointLabel2, myComment);
+  const std::string otherComment =
+      isOne ? Format(POINT, helloUsers.front()->Label, _commentGachaP) : Format(OTHERS_POINT, _commentGachaP);
+  Fill(commentOtherPointLabel1, otherComment);
+  Fill(commentOtherPointLabel2, otherComment);
+}
+
+void HelloPopup::OnSendComment() {
+  const std::string text = newCommentLabel ? newCommentLabel->GetLabel()->Text() : std::string();
+  if (text.empty()) return void(KsDialogManager::ShowAlertDialog(NO_COMMENT));
+  if (Trim(text).empty()) return void(KsDialogManager::ShowAlertDialog(BLANK_COMMENT));
+  if (StringUtil::IsOverwrapSize(text, MAX_COMMENT_STRING_SIZE)) {
+    return void(KsDialogManager::ShowAlertDialog(Format(TOO_LONG_COMMENT, MAX_COMMENT_STRING_SIZE / 2)));
+  }
+  std::vector<std::int64_t> ids;
+  for (const Rec<User>& user : helloUsers) ids.push_back(user->Id);
+  UsersApi::PostMessageAll(ids, text, Bind(this, &HelloPopup::OnCommented));
+}
+
+void HelloPopup::OnCommented(const Data& answer) {
+  PopupManager::DestroyFrontPopup();
+  KsDialogManager::ShowDialog(ApiCommon::HasMessage(answer) ? ApiCommon::Messages(answer).front() : COMMENTED);
+  if (_commentedCallback) _commentedCallback();
+}
+
+}  // namespace olvane
