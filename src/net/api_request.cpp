@@ -1,5 +1,6 @@
 #include "net/api_request.h"
 
+#include "base/errors.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/scene/clock.h"
@@ -198,7 +199,8 @@ void ApiRequest::LogFailure() const {
 }
 
 void ApiRequest::LogException(const std::exception& error) const {
-  LogError(Concat("Message:", error.what(), " >> ", loggedUrl));
+  // An exception carries no stack; its type tells where in the road it was thrown.
+  LogError(Concat("Message:", error.what(), " StackTrace:", TypeName(typeid(error)), " >> ", loggedUrl));
 }
 
 void ApiRequest::Log(const std::string& line) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/clock.h"
+#include "framework/ks_log_manager.h"
 #include "framework/times.h"
 #include "model/core/model_loader.h"
 #include "net/api_common.h"
 #include "net/user_key_util.h"
 #include "server/codec.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/road_test.h"
 
 namespace olvane {
@@ -123,6 +125,19 @@ TEST_F(Envelope, ADelayCountsFromTheSending) {
   RunUntil([&] { return !screens.loading; });
   Await(request);
   EXPECT_NEAR(Clock::Time() - start, 2, 0.1);
+}
+
+TEST_F(Envelope, AnAnswerThatCannotBeReadIsLoggedWithItsKindAndPath) {
+  SignIn();
+  KsLogManager::Instance()->_LogErrorFlag = true;
+  ExpectLoggedError(" StackTrace:");
+  server.Next("init/sync").Garble();
+  const Request request = Post("init/sync");
+  RunUntil([&] { return !request.IsRunning(); });
+  EXPECT_TRUE(request.Exception());
+  EXPECT_THAT(
+      LoggedLines(),
+      testing::Contains(testing::ContainsRegex("KsNetworkApiManager : Message:.+ StackTrace:.+ >> http.*init/sync")));
 }
 
 }  // namespace

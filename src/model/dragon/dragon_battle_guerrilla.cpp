@@ -27,9 +27,9 @@ Rec<DragonBattleGuerrilla> DragonBattleGuerrilla::NextGuerrilla() {
 std::vector<DragonBattleGuerrillaInfo> ApiCommon::GetGuerrillaInfos(const Data& answer) {
   std::vector<DragonBattleGuerrillaInfo> infos;
   for (const Data& event : answer["guerrilla"]["guerrilla_events"]) {
-    // An amount that is missing, null or an empty text says that the dragons are not counted.
+    // Only an empty text says that the dragons are not counted; a missing amount says none are left.
     const Data amount = event["amount"];
-    const bool isUncounted = amount.ToString().empty();
+    const bool isUncounted = amount.Kind() == DataKind::String && amount.ToString().empty();
     infos.push_back({DragonBattleGuerrilla::Find(event["guerrilla_id"].ToInt()),
                      isUncounted ? std::nullopt : std::optional(amount.ToInt())});
   }

@@ -19,8 +19,8 @@ RewardLoop LoopOf(const Rec<RaidEventReward>& lastFixed, const Rec<RaidEventRewa
   return {lastFixed ? lastFixed->Point : 0, loop ? loop->Point : 0};
 }
 
-// Never negative: the estimate of the server's clock may lag behind a fresh stamp.
-double SecondsSince(DateTime stamp) { return std::max((Times::Now() - stamp).TotalSeconds(), 0.0); }
+// Negative while the estimate of the server's clock lags behind a fresh stamp.
+double SecondsSince(DateTime stamp) { return (Times::Now() - stamp).TotalSeconds(); }
 
 }  // namespace
 
@@ -34,7 +34,8 @@ int UserRaid::RegainInterval() const { return RaidEvent.Any() ? RaidEvent()->RpR
 int UserRaid::GetRPWithRegain() const {
   const int interval = RegainInterval();
   if (Rp >= MaxRp || !RpUpdatedAt || interval <= 0) return Rp;
-  const std::int64_t regained = TruncateToLong(SecondsSince(*RpUpdatedAt) / interval);
+  // A clock that lags behind the stamp regains nothing, and takes back nothing the server wrote.
+  const std::int64_t regained = std::max<std::int64_t>(TruncateToLong(SecondsSince(*RpUpdatedAt) / interval), 0);
   return static_cast<int>(std::min<std::int64_t>(MaxRp, Rp + regained));
 }
 

@@ -131,8 +131,7 @@ TEST_F(DragonModelTest, TheGuerrillaReportTellsUncountedFromGone) {
   const auto infos = ApiCommon::GetGuerrillaInfos(JsonData(R"({"guerrilla": {"guerrilla_events": [
       {"guerrilla_id": 1, "amount": 4}, {"guerrilla_id": 1, "amount": ""}, {"guerrilla_id": 1, "amount": 0},
       {"guerrilla_id": 9}]}})"));
-  EXPECT_THAT(Seq::Select(infos, &DragonBattleGuerrillaInfo::RemainAmount),
-              ElementsAre(4, std::nullopt, 0, std::nullopt));
+  EXPECT_THAT(Seq::Select(infos, &DragonBattleGuerrillaInfo::RemainAmount), ElementsAre(4, std::nullopt, 0, 0));
   EXPECT_TRUE(infos.at(0).Guerrilla);
   EXPECT_FALSE(infos.at(3).Guerrilla);
 }

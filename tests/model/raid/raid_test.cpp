@@ -65,7 +65,7 @@ TEST_F(RaidModelTest, RpComesBackWithTheClock) {
   const struct {
     DateTime now;
     int rp, secondsToNext;
-  } cases[] = {{At(9, 58), 3, 60}, {At(10, 2), 5, 60}, {At(10, 2, 30), 5, 30}, {At(11), 10, 0}};
+  } cases[] = {{At(9, 58), 3, 60}, {At(9, 59, 30), 3, 90}, {At(10, 2), 5, 60}, {At(10, 2, 30), 5, 30}, {At(11), 10, 0}};
   for (const auto& each : cases) {
     Times::SetServerTime(each.now);
     EXPECT_EQ(UserRaid::Find(1)->GetRPWithRegain(), each.rp) << each.now.ToString();
