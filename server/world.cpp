@@ -119,8 +119,12 @@ std::mt19937_64& World::Stream(std::string_view name) {
   return streams.emplace(std::string(name), std::mt19937_64(seed ^ nameHash)).first->second;
 }
 
+namespace {
+constexpr std::string_view kDatesFrom = "_dates_from";
+}
+
 Row World::Changes() {
-  Row changes;
+  Row changes{{kDatesFrom, startedAt}};
   for (auto& [name, loaded] : tables) {
     const Rows rows = loaded.table.All();
     if (Fingerprint(rows, true) != loaded.fingerprintOfFiles) changes[name] = rows;
@@ -129,7 +133,9 @@ Row World::Changes() {
 }
 
 void World::ApplyChanges(const Row& changes) {
+  if (const Value& datesFrom = changes[kDatesFrom]; !datesFrom.IsNull()) startedAt = datesFrom.Int();
   for (const auto& [name, rows] : changes.Columns()) {
+    if (name == kDatesFrom) continue;
     Table& table = (*this)[name];
     table.Clear();
     for (const Value& row : rows.Items()) table.Insert(row.Fields());

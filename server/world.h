@@ -67,9 +67,10 @@ class World {
   std::map<std::string, Time, std::less<>>& ActorSchedule() { return actorSchedule; }
   bool actorsPaused = false;
 
-  // The tables that differ from their files, by name. The others are left out, so that they follow their files
-  // and their dates stay relative to the day of play.
+  // The tables that differ from their files, by name, and the moment from which the files' dates count. The other
+  // tables are left out, so that they follow their files; their dates stay those of the first start.
   Row Changes();
+  // Before any table is read.
   void ApplyChanges(const Row& changes);
 
  private:
@@ -92,7 +93,7 @@ class World {
   std::int64_t lastStamp = 0;
   std::uint64_t seed;
   std::mt19937_64 generator;
-  Time startedAt;
+  Time startedAt;  // "now" and "today" in the files count from here
   Time bornAt;
   Time now;
 };

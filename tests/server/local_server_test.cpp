@@ -174,5 +174,24 @@ TEST(LocalServerStateTest, ARegisteredPlayerSurvivesARestart) {
   EXPECT_THAT(Column(answer, "guilds", "users_count"), ElementsAre(1));
 }
 
+TEST(LocalServerStateTest, TheWorldsDatesAreThoseOfItsFirstStart) {
+  constexpr Time kHour = 3600;
+  const auto opensAt = [](TestServer& server) { return server["user_treasure_boxes"].At(1)["acceptable_at"].Int(); };
+  TestServer::Options options{.stateFile = Paths::Data() / "state"};
+  {
+    TestServer server(options);
+    PlainClient(server).Post("init/sync");
+    EXPECT_EQ(opensAt(server), TestServer::START + 3 * kHour);
+  }
+  options.now += 2 * kHour;
+  {
+    TestServer server(options);
+    EXPECT_EQ(opensAt(server), TestServer::START + 3 * kHour) << "restarted on the same state";
+  }
+  options.stateFile.clear();
+  TestServer fresh(options);
+  EXPECT_EQ(opensAt(fresh), TestServer::START + 5 * kHour) << "a new world counts from the clock";
+}
+
 }  // namespace
 }  // namespace olvane::server
