@@ -1,5 +1,6 @@
 #include "server/decks.h"
 
+#include "server/missions.h"
 #include "server/players.h"
 #include "server/route.h"
 
@@ -18,17 +19,32 @@ Deck DeckOf(Request& request, const Row& slot) {
   return {request.world, request.Mine("user_decks", slot["user_deck_id"])};
 }
 
+// Counts the change towards the missions; `by` is the kind of a change made one unit or skill at a time.
+void CountChange(Request& request, std::optional<MissionKind> by = std::nullopt) {
+  AdvanceMissions(request.world, request.userId, MissionKind::DeckChange);
+  if (by) AdvanceMissions(request.world, request.userId, *by);
+}
+
+constexpr MissionKind kByOrb = MissionKind::DeckChangeCardManually;
+constexpr MissionKind kByDragon = MissionKind::DeckChangeDragonManually;
+constexpr MissionKind kBySkill = MissionKind::DeckChangeSkillManually;
+
 const MemberKind& DragonKind(const Value& kind) { return kind == kSubDragons.kind ? kSubDragons : kMainDragons; }
 
 void ChangeLeader(Request& request, const MemberKind& kind) {
   Row& slot = request.world[kind.slots].AtBy({{"user_deck_id", NumberedRow(request).Id()}, {"leader", true}});
   NumberedDeck(request).Replace(kind, slot, request.Int(kind.unitColumn));
+  CountChange(request, &kind == &kOrbs ? kByOrb : kByDragon);
 }
 
 void ReplaceOrRemove(Request& request, const MemberKind& kind, Row& slot, std::optional<Id> unitId) {
-  if (unitId) return DeckOf(request, slot).Replace(kind, slot, *unitId);
-  Require(!slot["leader"].Bool(), "リーダーははずせません。");
-  DeckOf(request, slot).Remove(kind, slot);
+  if (unitId) {
+    DeckOf(request, slot).Replace(kind, slot, *unitId);
+  } else {
+    Require(!slot["leader"].Bool(), "リーダーははずせません。");
+    DeckOf(request, slot).Remove(kind, slot);
+  }
+  CountChange(request, &kind == &kOrbs ? kByOrb : kByDragon);
 }
 
 int LineOf(const Request& request) {
@@ -78,25 +94,32 @@ ROUTE("decks/auto") {
   for (const MemberKind& kind : {kOrbs, kMainDragons, kSubDragons}) deck.AutoEditMembers(kind);
   for (const int line : {kFrontLine, kBackLine}) deck.AutoEditSkills(line);
   for (const MemberKind& kind : {kMainDragons, kSubDragons}) deck.AutoEditBreaks(kind);
+  CountChange(request);
 }
 
 ROUTE("decks/clear") {
   NumberedDeck(request).Clear();
+  CountChange(request);
   request.Say("デッキをクリアしました。");
 }
 
 ROUTE("decks/copy") {
   Require(request.Int("from_no") != request.Int("to_no"), "同じデッキにはコピーできません。");
   NumberedDeck(request, "to_no").CopyFrom(NumberedDeck(request, "from_no"));
+  CountChange(request);
   request.Say("デッキをコピーしました。");
 }
 
 ROUTE("decks/update_leader_card") { ChangeLeader(request, kOrbs); }
 ROUTE("decks/update_leader_beast") { ChangeLeader(request, kMainDragons); }
-ROUTE("decks/multi_add_card") { NumberedDeck(request).Add(kOrbs, request.Ints("user_card_ids")); }
+ROUTE("decks/multi_add_card") {
+  NumberedDeck(request).Add(kOrbs, request.Ints("user_card_ids"));
+  CountChange(request, kByOrb);
+}
 
 ROUTE("decks/multi_add_beast") {
   NumberedDeck(request).Add(DragonKind(request.Int("kind")), request.Ints("user_beast_ids"));
+  CountChange(request, kByDragon);
 }
 
 ROUTE("decks/replace_card") {
@@ -112,69 +135,98 @@ ROUTE("decks/replace_beast") {
 ROUTE("deck_card_beasts/add") {
   const Row& slot = request.Mine("user_deck_cards", request.Int("user_deck_card_id"));
   DeckOf(request, slot).SetBoosts(slot, slot, request.Ints("user_beast_ids"));
+  CountChange(request, kByDragon);
 }
 
 ROUTE("deck_card_beasts/replace") {
   const Row& to = request.Mine("user_deck_cards", request.Int("add_user_deck_card_id"));
   const Row& from = request.Mine("user_deck_cards", request.Int("remove_user_deck_card_id"));
   DeckOf(request, to).SetBoosts(to, from, request.Ints("user_beast_ids"));
+  CountChange(request, kByDragon);
 }
 
 ROUTE("deck_card_beasts/remove_all") {
   const Row& slot = request.Mine("user_deck_cards", request.Int("user_deck_card_id"));
   DeckOf(request, slot).RemoveBoosts(slot);
+  CountChange(request, kByDragon);
 }
 
-ROUTE("deck_skills/multi_add") { NumberedDeck(request).AddSkills(LineOf(request), request.Ints("skill_ids")); }
+ROUTE("deck_skills/multi_add") {
+  NumberedDeck(request).AddSkills(LineOf(request), request.Ints("skill_ids"));
+  CountChange(request, kBySkill);
+}
 
 ROUTE("deck_skills/replace") {
   NumberedDeck(request).AddSkills(LineOf(request), {request.Int("to_skill_id")}, request.Int("from_skill_id"));
+  CountChange(request, kBySkill);
 }
 
 ROUTE("deck_skills/remove") {
   for (const int line : LinesOf(request)) {
     NumberedDeck(request).RemoveSkills({{"line", line}, {"skill_id", request.Int("skill_id")}});
   }
+  CountChange(request, kBySkill);
 }
 
 ROUTE("deck_skills/remove_all") {
   for (const int line : LinesOf(request)) NumberedDeck(request).RemoveSkills({{"line", line}});
+  CountChange(request, kBySkill);
 }
 
 ROUTE("deck_skills/auto") {
   for (const int line : LinesOf(request)) NumberedDeck(request).AutoEditSkills(line);
+  CountChange(request);
 }
 
-ROUTE("deck_hearts/add") { NumberedDeck(request).AddBreak(kMainDragons, request.Int("user_beast_id")); }
-ROUTE("deck_hearts/auto") { NumberedDeck(request).AutoEditBreaks(kMainDragons); }
-ROUTE("deck_hearts/remove_all") { NumberedDeck(request).RemoveBreaks(kMainDragons); }
+ROUTE("deck_hearts/add") {
+  NumberedDeck(request).AddBreak(kMainDragons, request.Int("user_beast_id"));
+  CountChange(request, kByDragon);
+}
+
+ROUTE("deck_hearts/auto") {
+  NumberedDeck(request).AutoEditBreaks(kMainDragons);
+  CountChange(request);
+}
+
+ROUTE("deck_hearts/remove_all") {
+  NumberedDeck(request).RemoveBreaks(kMainDragons);
+  CountChange(request, kByDragon);
+}
 
 ROUTE("deck_hearts/replace") {
   Deck deck = NumberedDeck(request);
   const Row& replaced = deck.SetBreak(kMainDragons, {{"heart_id", request.Int("heart_id")}});
   deck.AddBreak(kMainDragons, request.Int("user_beast_id"), &replaced);
+  CountChange(request, kByDragon);
 }
 
 ROUTE("deck_hearts/remove") {
   const Row& set = NumberedDeck(request).SetBreak(kMainDragons, {{"heart_id", request.Int("heart_id")}});
   world["user_deck_hearts"].Erase(set.Id());
+  CountChange(request, kByDragon);
 }
 
-ROUTE("deck_subbreaks/auto") { NumberedDeck(request).AutoEditBreaks(kSubDragons); }
+ROUTE("deck_subbreaks/auto") {
+  NumberedDeck(request).AutoEditBreaks(kSubDragons);
+  CountChange(request);
+}
 
 ROUTE("deck_subbreaks/add") {
   NumberedDeck(request).AddBreak(kSubDragons, DragonOfSubbreak(request, "user_beast_subbreak_id"));
+  CountChange(request, kByDragon);
 }
 
 ROUTE("deck_subbreaks/replace") {
   Deck deck = NumberedDeck(request);
   const Row& replaced = deck.SetBreak(kSubDragons, {{"id", request.Int("from_user_deck_subbreak_id")}});
   deck.AddBreak(kSubDragons, DragonOfSubbreak(request, "to_user_beast_subbreak_id"), &replaced);
+  CountChange(request, kByDragon);
 }
 
 ROUTE("deck_subbreaks/remove") {
   const Row& set = NumberedDeck(request).SetBreak(kSubDragons, {{"id", request.Int("user_deck_subbreak_id")}});
   world["user_deck_subbreaks"].Erase(set.Id());
+  CountChange(request, kByDragon);
 }
 
 }  // namespace olvane::server

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "server/growth.h"
+#include "server/missions.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/units.h"
@@ -39,6 +40,7 @@ void Evolve(Request& request, World& world, const std::vector<Id>& feedIds) {
     EvolveUnit(world, base);
   }
   ConsumeFeeds(world, feeds);
+  AdvanceMissions(world, request.userId, MissionKind::Evolution, std::ssize(feeds));
 }
 
 bool IsEmptySlot(World& world, const Row& owned) {
@@ -113,6 +115,7 @@ void Awaken(Request& request, World& world, const std::string& kind) {
   Require(amount <= unit["burst_potential"].Int(), "これ以上覚醒できません。");
   PayWithItems(world, request.userId, unit["burst_penny"].Int() * amount, item.Id(), amount);
   unit["burst_potential"] -= amount;
+  if (kind == "card") AdvanceMissions(world, request.userId, MissionKind::CardBurst, amount);
   unit["addon_level"] += amount * world["global_settings"].First()["burst_level"].Int();
   RefreshUnit(world, unit);
 }

@@ -66,6 +66,7 @@ ROUTE("home/get_items") {
   GrantItem(world, user.Id(), item::kHomePoint, hunted);
   AdvanceMissions(world, user.Id(), MissionKind::Slime, hunted);
   GrantItem(world, user.Id(), item::kGachap, request.Int("gachap"));
+  AdvanceMissions(world, user.Id(), MissionKind::Gachap, request.Int("gachap"));
   GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
   SettleSpecialSlimes(world, request, answer);
 

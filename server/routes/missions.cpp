@@ -9,6 +9,7 @@ namespace {
 constexpr Time kRenewalHour = 16 * kHour;
 constexpr int kDaily = 0;
 constexpr int kWeekly = 1;
+constexpr int kBingoPanel = 2;
 // The kinds from here on are cleared by clearing the others of their term.
 constexpr int kFirstAllClearKind = 601;
 
@@ -31,11 +32,17 @@ bool Advance(World& world, Row& mission, std::int64_t amount) {
   return true;
 }
 
-void AdvanceTerm(World& world, const Rows& missions, MissionKind kind, std::int64_t amount) {
+// Gives how many that cleared.
+int AdvanceKind(World& world, const Rows& missions, MissionKind kind, std::int64_t amount) {
   int cleared = 0;
   for (Row& mission : missions) {
     if (mission["kind"] == static_cast<int>(kind) && Advance(world, mission, amount)) ++cleared;
   }
+  return cleared;
+}
+
+void AdvanceTerm(World& world, const Rows& missions, MissionKind kind, std::int64_t amount) {
+  const int cleared = AdvanceKind(world, missions, kind, amount);
   for (Row& mission : missions) {
     if (mission["kind"] >= kFirstAllClearKind) Advance(world, mission, cleared);
   }
@@ -78,9 +85,19 @@ void Pay(World& world, const Rows& missions, const std::string& family, std::str
 }  // namespace
 
 void AdvanceMissions(World& world, Id userId, MissionKind kind, std::int64_t amount) {
+  if (amount <= 0) return;
+  RenewTerm(world, userId, kDaily, 1);
+  RenewTerm(world, userId, kWeekly, 7);
+  JoinSeason(world, userId);
   AdvanceTerm(world, GeneralMissions(world, userId, kDaily), kind, amount);
   AdvanceTerm(world, GeneralMissions(world, userId, kWeekly), kind, amount);
   AdvanceTerm(world, SeasonMissions(world, userId), kind, amount);
+  AdvanceKind(world, world["user_general_missions"].Where({{"user_id", userId}, {"term_kind", kBingoPanel}}), kind,
+              amount);
+  // Rookie and bingo missions are done once their amount reaches the goal.
+  for (Row& mission : world["user_missions"].Where({{"user_id", userId}, {"kind", static_cast<int>(kind)}})) {
+    mission["amount"] = std::min(mission["amount"].Int() + amount, mission["goal"].Int());
+  }
 }
 
 ROUTE("my/remake_missions") {

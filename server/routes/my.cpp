@@ -1,5 +1,6 @@
 // The player's own profile, settings and cost points.
 
+#include "server/missions.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
@@ -32,6 +33,7 @@ ROUTE("my/cost_up") {
   }
   for (const CostLimit& limit : kCostLimits) me[limit.column] += request.Int(limit.field);
   me["up_cost"] -= total;
+  AdvanceMissions(world, request.userId, MissionKind::CostUp, total > 0 ? 1 : 0);
   request.Say("ふりわけPをふりわけました。");
 }
 

@@ -59,6 +59,7 @@ void GiveExp(Request& request, World& world, Row& unit, std::int64_t exp) {
   unit["exp"] += static_cast<std::int64_t>(exp * rate);
   RefreshUnit(world, unit);
   AdvanceMissions(world, request.userId, MissionKind::Powerup);
+  if (KindOf(unit) == "beast") AdvanceMissions(world, request.userId, MissionKind::PowerupDragon);
 }
 
 bool CanEvolve(World& world, const Row& beast) { return !MasterOf(world, beast)["next_beast_id"].IsNull(); }
