@@ -1,0 +1,201 @@
+#include "guildbattle/effect/battle_effect_ctrl.h"
+
+#include "base/per_run.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/world.h"
+#include "guildbattle/effect/battle_effect_behaviours.h"
+#include "guildbattle/effect/skill_effect_timing_setting.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/skill.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(BattleEffectCtrl,
+                 FIELDS(WaitCutinFaceLoad, DragonPrepareTemplate, SubDragonPrepareTemplate, SkillNameTemplate,
+                        SkillCutinChainTemplate, SkillCutinComboTemplates, DamagePlayerSkillTemplate,
+                        _2DEffectMaskTemplate),
+                 FIELDS(EnemyBuffEffectTemplate_L, EnemyBuffEffectTemplate_S, PlayerBuffEffectTemplate_L,
+                        PlayerBuffEffectTemplate_S, EnemyDeBuffEffectTemplate_L, EnemyDeBuffEffectTemplate_S,
+                        PlayerDeBuffEffectTemplate_L, PlayerDeBuffEffectTemplate_S));
+
+namespace {
+
+PerRun<bool> skillEffectWaiting;
+
+// Which of the five hit slots play, by the number of enemies hit.
+constexpr std::array<std::array<bool, 5>, 5> HIT_PATTERN{{
+    {true, false, false, false, false},
+    {true, false, false, true, false},
+    {true, false, true, false, true},
+    {true, true, true, true, false},
+    {true, true, true, true, true},
+}};
+
+}  // namespace
+
+Ref<BattleEffectCtrl> BattleEffectCtrl::Find() {
+  for (const Ref<BattleEffectCtrl>& found : World::FindComponents<BattleEffectCtrl>()) {
+    if (found->Object()->Name() == "3DObjRoot") return found;
+  }
+  return nullptr;
+}
+
+bool BattleEffectCtrl::SkillEffectWaiting() { return *skillEffectWaiting; }
+
+void BattleEffectCtrl::SetSkillEffectWaiting(bool waiting) { *skillEffectWaiting = waiting; }
+
+void BattleEffectCtrl::Awake() {
+  hitEffectActiveIndexes = HIT_PATTERN;
+  if (SkillCutinComboTemplates.size() < 5) SkillCutinComboTemplates.resize(5);
+}
+
+void BattleEffectCtrl::AttachScreen(BattleScreenParts parts) { screen = std::move(parts); }
+
+void BattleEffectCtrl::setEnableUIUpdate(bool enabled) const {
+  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = enabled;
+}
+
+void BattleEffectCtrl::playRoot(const char* state) const {
+  if (!screen.RootAnimator) return;
+  screen.RootAnimator->SetEnabled(true);
+  screen.RootAnimator->Play(state, 0);
+}
+
+Routine BattleEffectCtrl::startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock) {
+  return startEffectImpl(std::move(ep), std::move(cancelBlock));
+}
+
+Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock) {
+  // The caller's block goes, and the screen updates again, once: at the step below that lets the player back in, or
+  // when this sequence ends in any other way.
+  const ReleaseOnce release(Bind(this, [this, cancelBlock = std::move(cancelBlock)] {
+    if (cancelBlock) cancelBlock();
+    setEnableUIUpdate(true);
+  }));
+
+  // Loaded pictures and templates are shared: what the last action made goes with its objects.
+  if (skillName) std::exchange(skillName, nullptr)->Destroy();
+  if (_2DEffectMask) std::exchange(_2DEffectMask, nullptr)->Destroy();
+  for (Routine* task : {&_3DEffectEnumerator, &_2DEffectEnumerator, &buffEffectEnumerator, &buffEffectImplEnumerator}) {
+    std::exchange(*task, Routine()).Stop();
+  }
+  _13UISkillEffectRoot->DestroyChildren();
+  _13UIBuffEffectRoot->DestroyChildren();
+  reset3DStatus();
+
+  const Template effect = ep->GetSkillEffectTemplate();
+  CameraRoot->SetActive(!effect || !effect.Get<DontEnableCameraRoot>());
+  DataRoot->SetActive(true);
+  // An all-front battle puts the pictures on the figures as it places them, by the order of the hits.
+  bool pictured = false;
+  if (!effect || !effect.Get<PlayDamageReactionAnimation>()) pictured = co_await placeTargets(ep);
+
+  HidesBPandVSEffect(false);
+  moveScrollViewHome();
+
+  const Rec<Skill> skill = ep->GetSkill();
+  if (!skill || !skill->IsHeal()) co_await phase1(ep);
+
+  if (!skill || !skill->IsEffect3d()) {
+    const bool has2D = skill && skill->IsEffect2d();
+    ShowBPandVSEffect();
+    release();
+    if (has2D) {
+      _2DEffectMask = show2DEffectMask();
+      const auto test = std::dynamic_pointer_cast<EffectParameterForTest>(ep);
+      _2DEffectEnumerator = test ? effect2DPhase1ForTest(test) : effect2DPhase1(ep);
+      co_await _2DEffectEnumerator;
+      hideSkillName(Timing().DelayHideSkillNameFor2D);
+    } else {
+      co_await Seconds(0.5f);
+      hideSkillName(0);
+    }
+    setEnableUIUpdate(true);
+  } else {
+    if (!TutorialManager::NowTutorial() && !pictured) co_await setStgEnemiesTexture();
+    Wait3DEffectEnumerator = true;
+    _3DEffectEnumerator = phase2Impl(ep);
+    co_await While([this] { return Wait3DEffectEnumerator; });
+
+    const ReleaseOnce enableUI(Bind(this, [this, release] {
+      ShowBPandVSEffect();
+      release();
+    }));
+    if (ep->GetTotalDamage() < 1) {
+      playRoot("RootUIReturn");
+      co_await Seconds(Timing().DelayBuffHealEffectForNoDamage);
+      delayAction(0.3f, [enableUI] { enableUI(); });
+    } else {
+      playRoot("RootUIReturnWithoutCharaView");
+      co_await Seconds(Timing().DelayShowDamageCount);
+      showBP(ep, enableUI);
+      co_await Seconds(Timing().DelayBuffHealEffect);
+    }
+  }
+
+  buffEffectEnumerator = showBuffEffect(ep);
+  co_await buffEffectEnumerator;
+  reset3DStatus();
+}
+
+Coroutine<bool> BattleEffectCtrl::placeTargets(std::shared_ptr<EffectParameter> ep) {
+  const std::vector<EffectParameter::DamageTarget> targets = ep->DamageTargetList();
+  if (targets.empty()) co_return false;
+  const auto test = std::dynamic_pointer_cast<EffectParameterForTest>(ep);
+  const Rec<Skill> skill = ep->GetSkill();
+  const bool innerFire = skill && skill->IsInternalFire();
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (state && state->GuildBattle && state->IsAllFront()) {
+    co_await appearTargetEnemiesForAllFront(targets);
+    co_return true;
+  }
+  if (test && !innerFire) {
+    co_await appearTargetEnemiesForTest(test->GetTargetCount(), test->GetTargetCardIds());
+  } else if (test) {
+    appearTargetEnemiesForTestAndInnerFire();
+  } else if (innerFire) {
+    apperTargetEnemiesForInnerFire(targets.front().first, ep->GetBetrayer());
+  } else {
+    appearTargetEnemies(targets);
+  }
+  co_return false;
+}
+
+void BattleEffectCtrl::moveScrollViewHome() const {
+  const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
+  if (view) view->SetLocalY(0);
+}
+
+void BattleEffectCtrl::Skip3DEffect() {
+  if (!enable3DSkillEffectSKip) return;
+  enable3DSkillEffectSKip = false;
+  std::exchange(_3DEffectEnumerator, Routine()).Stop();
+  if (skillName) std::exchange(skillName, nullptr)->Destroy();
+  Wait3DEffectEnumerator = false;
+}
+
+void BattleEffectCtrl::ShowBPandVSEffect() {
+  if (screen.BPEffect) screen.BPEffect->SetActive(true);
+  if (screen.VSEffect) screen.VSEffect->SetActive(true);
+}
+
+void BattleEffectCtrl::HidesBPandVSEffect(bool onlyVSHide) {
+  if (screen.VSEffect) screen.VSEffect->SetActive(false);
+  if (!onlyVSHide && screen.BPEffect) screen.BPEffect->SetActive(false);
+}
+
+void BattleEffectCtrl::reset3DStatus() {
+  hideTargetEnemies();
+  if (cameraReset) cameraReset.Take()();
+  CameraRoot->SetActive(false);
+  DataRoot->SetActive(false);
+  stgBGRoot->SetActive(true);
+}
+
+Routine BattleEffectCtrl::delayAction(float seconds, Action action) {
+  co_await Seconds(seconds);
+  if (action) action();
+}
+
+}  // namespace olvane

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/rec.h"
+#include "common/stage/release_once.h"
+#include "engine/content/template.h"
+#include "engine/scene/component.h"
+#include "guildbattle/effect/effect_parameter.h"
+
+namespace olvane {
+
+class Animator;
+class SkillEffectTimingSetting;
+struct Beast;
+struct Heart;
+struct UserBeastHeart;
+
+// The battle page's objects that a presentation moves. The page hands them over once its template is made; an
+// action without them plays on the stage alone.
+struct BattleScreenParts {
+  // Plays "RootUIEscape", "RootUIReturn", "RootUIReturnWithoutCharaView", "RootUIReturnCharaView",
+  // "RootUIBPPlayerCountUp", "RootUIDragonPrepareOpen" and "RootUIDragonPrepareClose".
+  Ref<Animator> RootAnimator;
+  // The ally figures by display number, each with a `BlinkCtrl`.
+  std::vector<Ref<SceneObject>> Players;
+  // Where a member's 2D effect and labels stand, by display number; the stage's own anchors when empty.
+  std::vector<Ref<SceneObject>> PlayerEfGenes;
+  std::vector<Ref<SceneObject>> EnemyEfGenes;
+  // The page's scroll view: the 2D mask and the dragon-break cut-in go under it.
+  Ref<SceneObject> ScrollView;
+  Ref<SceneObject> BPEffect;
+  Ref<SceneObject> VSEffect;
+  Ref<SceneObject> PlayerDragonButtonEffect;
+  Ref<SceneObject> EnemyDragonButtonEffect;
+};
+
+// Presents one battle action after the server has decided it: the combo cut-in, the skill's 2D or 3D effect on the
+// enemy figures of the stage, the damage count and the battle-point light, the buff labels, and the dragon-break
+// cut-ins. It decides nothing; it reads the parameter and the battle state. It sits on the scene object "3DObjRoot".
+class BattleEffectCtrl : public Component {
+  COMPONENT(BattleEffectCtrl, Component);
+
+ public:
+  using Action = std::function<void()>;
+
+  static constexpr char SKILL_NAME_TRANSFORM_PATH[] = "SkillName/Name";
+  static constexpr char SKILL_NAME_PLUS_TRANSFORM_PATH[] = "SkillName/NamePlus";
+  static constexpr char SKILL_NAME_PLUS2_TRANSFORM_PATH[] = "SkillName/NamePlus2";
+  static constexpr char SKILL_NAME_SUB_TRANSFORM_PATH[] = "SkillName_Sub/Name";
+  static constexpr char SKILL_NAME_SUB_PLUS_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus";
+  static constexpr char SKILL_NAME_SUB_PLUS2_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus2";
+  static constexpr char ANIMATOR_KIND_ENEMY_INSTANT_SUB[] = "DragonInvokeEnemy_Instant_02";
+  static constexpr char ANIMATOR_KIND_ENEMY_INSTANT[] = "DragonInvokeEnemy_Instant_01";
+  static constexpr char ANIMATOR_KIND_PLAYER_INSTANT_SUB[] = "DragonInvokePlayer_Instant_02";
+  static constexpr char ANIMATOR_KIND_PLAYER_INSTANT[] = "DragonInvokePlayer_Instant_01";
+  static constexpr char ANIMATOR_KIND_ENEMY_REACTIVATE[] = "DragonInvokeEnemy_Activate";
+  static constexpr char ANIMATOR_KIND_PLAYER_REACTIVATE[] = "DragonInvokePlayer_Activate";
+
+  // The one on "3DObjRoot" of the battle scene, or null.
+  static Ref<BattleEffectCtrl> Find();
+
+  // One skill effect plays at a time: true while a 3D skill animation has not yet given the sequence back.
+  static bool SkillEffectWaiting();
+  static void SetSkillEffectWaiting(bool waiting);
+
+  void AttachScreen(BattleScreenParts parts);
+
+  // Plays the action and returns at once. `cancelBlock` lifts the caller's input block; it runs exactly once, also
+  // when the sequence is cut short, and the screen's updates resume with it.
+  Routine startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock);
+  // Skips the rest of a running 3D skill animation: its remaining hits do not play.
+  void Skip3DEffect();
+  bool CanSkip3DEffect() const { return enable3DSkillEffectSKip; }
+
+  void ShowBPandVSEffect();
+  void HidesBPandVSEffect(bool onlyVSHide);
+  // Parks the figures, drops the skill effect and turns the stage back to rest.
+  void reset3DStatus();
+  Routine delayAction(float seconds, Action action);
+
+  // The preparation of a dragon break or a sub break: asks the server unless `isTest`, then shows it for 4 s.
+  Routine InvokeHeartReady(std::int64_t id, bool isTest, bool isSub, Action onEnd);
+  Routine InvokeHeartReadyImpl(std::int64_t id, bool isTest, bool isSub, Action onEnd);
+  // The cut-in of a dragon break that takes effect; without a record, of the side's invoked break.
+  void HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEnemy, Action onEnd);
+  Routine heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd);
+  // The figures' pictures for the tutorial battle.
+  Routine BeforeInitForTutorial();
+
+  bool WaitCutinFaceLoad = true;
+
+ private:
+  friend class BattleEffectCtrlTestAccess;
+
+  void Awake() override;
+
+  Routine startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock);
+  // Whether the figures got their pictures on the way.
+  Coroutine<bool> placeTargets(std::shared_ptr<EffectParameter> ep);
+  void moveScrollViewHome() const;
+  void setEnableUIUpdate(bool enabled) const;
+
+  // Combo cut-in and skill name.
+  Routine phase1(std::shared_ptr<EffectParameter> ep);
+  Routine setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic);
+  Template getCutinComboTemplate(int count) const;
+  float getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const;
+  void showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay);
+  void hideSkillName(float delay);
+
+  // Enemy figures.
+  void appearTargetEnemies(const std::vector<EffectParameter::DamageTarget>& targets);
+  Routine appearTargetEnemiesForAllFront(std::vector<EffectParameter::DamageTarget> targets);
+  Routine appearTargetEnemiesForTest(int count, std::vector<std::int64_t> cardIds);
+  void apperTargetEnemiesForInnerFire(int target, const Rec<GuildUser>& betrayer);
+  void appearTargetEnemiesForTestAndInnerFire();
+  void hideTargetEnemies();
+  Routine setStgEnemiesTexture();
+  void placeFigure(int figure, const std::vector<Ref<SceneObject>>& slots, int slot, float z, bool resetPose);
+  Routine loadFigurePicture(int figure, Rec<Card> card, int size);
+
+  // 3D skill phase.
+  Routine phase2Impl(std::shared_ptr<EffectParameter> ep);
+
+  // 2D effects and labels.
+  Routine effect2DPhase1(std::shared_ptr<EffectParameter> ep);
+  Routine effect2DPhase1ForTest(std::shared_ptr<EffectParameterForTest> ep);
+  Routine showBuffEffect(std::shared_ptr<EffectParameter> ep);
+  Routine effect2DPhase3(std::shared_ptr<EffectParameter> ep);
+  Routine effect2DPhase3ForTest(std::shared_ptr<EffectParameterForTest> ep);
+  float delayBuffHealFor2D(const Template& effect) const;
+  void showLabels(const GuildUserGainKinds& kinds, bool isBuff, int sound);
+  void setBuffEffectItem(const Ref<SceneObject>& label, std::vector<int> kinds) const;
+  Vec3 buffEffectPosition(bool isEnemy, int no) const;
+  Template getBuffEffectTemplate(bool isBuff, bool isEnemy, int no) const;
+  Ref<SceneObject> show2DEffectMask();
+
+  // Damage count and battle-point light.
+  void showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI);
+  Routine returnCharaView();
+  Routine showBPGainLight(ReleaseOnce enableUI);
+
+  void playRoot(const char* state) const;
+
+  const SkillEffectTimingSetting& Timing() const { return *_SkillEffectTimingSetting; }
+
+  Wired<SkillEffectTimingSetting> _SkillEffectTimingSetting{this, "SkillEffectTimingSetting"};
+  Wired<SceneObject> CameraRoot{this, "CameraRoot"};
+  Wired<SceneObject> DataRoot{this, "DataRoot"};
+  Wired<SceneObject> stgBGRoot{this, "stgBGRoot"};
+  Wired<SceneObject> enemyShelter{this, "enemyShelter"};
+  WiredList<SceneObject> stgEnemies{this, "stgEnemies"};
+  WiredList<SceneObject> oddEnemyPositions{this, "oddEnemyPositions"};
+  WiredList<SceneObject> evenEnemyPositions{this, "evenEnemyPositions"};
+  WiredList<SceneObject> stagePlayerEfGenes{this, "PlayerEfGenes"};
+  WiredList<SceneObject> stageEnemyEfGenes{this, "EnemyEfGenes"};
+  WiredList<SceneObject> PlayerGaugeEfGenes{this, "PlayerGaugeEfGenes", Need::Optional};
+  WiredList<SceneObject> EnemyGaugeEfGenes{this, "EnemyGaugeEfGenes", Need::Optional};
+  Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
+  Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
+  Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};
+  // Stands in for the page's scroll view until one is attached.
+  Wired<SceneObject> stageScrollView{this, "StageScrollView"};
+
+  BattleScreenParts screen;
+
+  Template DragonPrepareTemplate;
+  Template SubDragonPrepareTemplate;
+  Template SkillNameTemplate;
+  Template SkillCutinChainTemplate;
+  std::vector<Template> SkillCutinComboTemplates = std::vector<Template>(5);
+  Template DamagePlayerSkillTemplate;
+  Template _2DEffectMaskTemplate;
+  Template EnemyBuffEffectTemplate_L;
+  Template EnemyBuffEffectTemplate_S;
+  Template PlayerBuffEffectTemplate_L;
+  Template PlayerBuffEffectTemplate_S;
+  Template EnemyDeBuffEffectTemplate_L;
+  Template EnemyDeBuffEffectTemplate_S;
+  Template PlayerDeBuffEffectTemplate_L;
+  Template PlayerDeBuffEffectTemplate_S;
+
+  bool enable3DSkillEffectSKip = false;
+  Routine _3DEffectEnumerator;
+  Routine _2DEffectEnumerator;
+  Routine buffEffectEnumerator;
+  Routine buffEffectImplEnumerator;
+  Ref<SceneObject> skillName;
+  Ref<SceneObject> _2DEffectMask;
+  bool Wait3DEffectEnumerator = false;
+  Callback<void()> cameraReset{this};
+  std::array<std::array<bool, 5>, 5> hitEffectActiveIndexes{};
+};
+
+}  // namespace olvane

@@ -1,0 +1,219 @@
+#include "assets/image_download_manager.h"
+#include "assets/resource_util.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "framework/ks_const.h"
+#include "framework/scene_operations.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/skill_effect_timing_setting.h"
+#include "model/livebattle/guild_battle_status.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_beast_heart.h"
+#include "model/units/beast.h"
+#include "model/units/heart.h"
+#include "model/units/subbreak.h"
+#include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/sound/audio_manager.h"
+
+// The dragon breaks: the preparation when the player invokes one, and the cut-in when one of either side fires.
+namespace olvane {
+
+namespace {
+
+constexpr float PREPARE_SECONDS = 4;
+constexpr float PREPARE_CLOSE_SECONDS = 0.5f;
+constexpr float PREPARE_SCALE = 0.006f;
+constexpr float REACTION_POLL_SECONDS = 0.3f;
+constexpr float REACTION_POLL_LIMIT = 5;
+constexpr char PLAYER_CUTIN[] = "Battle/Cutin/Dragon/DragonInvokePlayer";
+constexpr char ENEMY_CUTIN[] = "Battle/Cutin/Dragon/DragonInvokeEnemy";
+
+void PlayCommonSE(int id) { AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, id); }
+
+Rec<GuildBattleStatus> SideStatus(bool isEnemy) {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (!state || !state->GuildBattle) return nullptr;
+  return isEnemy ? state->GuildBattle->EnemyStatus : state->GuildBattle->Status;
+}
+
+const char* NamePath(const Rec<GuildBattleStatus>& status, bool sub) {
+  if (sub) {
+    if (status && status->IsLimitBreakSubbreakSecond()) return BattleEffectCtrl::SKILL_NAME_SUB_PLUS2_TRANSFORM_PATH;
+    if (status && status->IsLimitBreakSubbreak()) return BattleEffectCtrl::SKILL_NAME_SUB_PLUS_TRANSFORM_PATH;
+    return BattleEffectCtrl::SKILL_NAME_SUB_TRANSFORM_PATH;
+  }
+  if (status && status->IsLimitBreakHeartSecond()) return BattleEffectCtrl::SKILL_NAME_PLUS2_TRANSFORM_PATH;
+  if (status && status->IsLimitBreakHeart()) return BattleEffectCtrl::SKILL_NAME_PLUS_TRANSFORM_PATH;
+  return BattleEffectCtrl::SKILL_NAME_TRANSFORM_PATH;
+}
+
+void ShowName(const Ref<SceneObject>& cutin, const char* path, const std::string& label, int level) {
+  const Ref<SceneObject> name = cutin->Find(path);
+  if (!name) return;
+  name->SetActive(true);
+  name->Get<Label>()->SetText(Replace(label, "+", ""));
+  if (const Ref<SceneObject> lv = name->Find("Lv")) lv->Get<Label>()->SetText(Format("Lv.{0}", level));
+}
+
+void ShowDragon(const Ref<SceneObject>& cutin, const char* path, const Rec<Beast>& beast, bool isEnemy) {
+  const Ref<SceneObject> texture = cutin->Find(path);
+  if (texture && beast) {
+    ImageDownloadManager::LoadTexture(CreateImageInfo(beast, BEAST_PING_TYPE::Cutin, isEnemy), texture->Get<Picture>());
+  }
+}
+
+}  // namespace
+
+Routine BattleEffectCtrl::InvokeHeartReady(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
+  return InvokeHeartReadyImpl(id, isTest, isSub, std::move(onEnd));
+}
+
+Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
+  setEnableUIUpdate(false);
+  BlockManager::Show();
+  // However this ends, the screen is given back.
+  ReleaseOnce unblock([] {
+    BlockManager::Hide();
+    if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
+  });
+  moveScrollViewHome();
+  if (screen.VSEffect) screen.VSEffect->SetActive(false);
+
+  if (!isTest) {
+    const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreak(id) : GuildBattlesApi::ActionHeart(id));
+    if (answer[KsConst::ERRORS].HasValue() || !answer.HasValue()) co_return;
+  }
+
+  playRoot("RootUIDragonPrepareOpen");
+  hideTargetEnemies();
+  DataRoot->SetActive(true);
+  const Ref<SceneObject> prepare =
+      KsCommon::AddChild(Object(), isSub ? SubDragonPrepareTemplate : DragonPrepareTemplate);
+  prepare->SetLocalScale(PREPARE_SCALE);
+  delayAction(Timing().DelayPlayDragonReadySE, [] { PlayCommonSE(7); });
+  co_await Seconds(PREPARE_SECONDS);
+  playRoot("RootUIDragonPrepareClose");
+  co_await Seconds(PREPARE_CLOSE_SECONDS);
+
+  ShowBPandVSEffect();
+  DataRoot->SetActive(false);
+  prepare->Destroy();
+  unblock();
+  if (onEnd) onEnd();
+}
+
+void BattleEffectCtrl::HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEnemy, Action onEnd) {
+  Rec<Beast> beast;
+  Rec<Heart> heart;
+  int level = 1;
+  if (userBeastHeart) {
+    const Rec<UserBeast> userBeast = userBeastHeart->UserBeast();
+    beast = userBeast ? userBeast->Beast() : nullptr;
+    heart = userBeastHeart->Heart();
+    level = userBeastHeart->Level;
+  } else {
+    const Ref<GuildDataManager> state = GuildDataManager::Instance();
+    const Rec<GuildBattleStatus> status = SideStatus(isEnemy);
+    if (!status) return;
+    beast = Beast::Find(status->HeartBootBeastId);
+    heart = isEnemy ? state->EnemyHeartInvoked() : state->AllyHeartInvoked();
+    level = status->HeartLevel.value_or(1);
+  }
+  heartEffectImpl(beast, heart, level, isEnemy, std::move(onEnd));
+}
+
+Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd) {
+  setEnableUIUpdate(false);
+  BlockManager::Show();
+  ReleaseOnce unblock(Bind(this, [this, onEnd] {
+    setEnableUIUpdate(true);
+    BlockManager::Hide();
+    ShowBPandVSEffect();
+    if (onEnd) onEnd();
+    for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {
+      if (effect) effect->SetActive(true);
+    }
+  }));
+  for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {
+    if (effect) effect->SetActive(false);
+  }
+  moveScrollViewHome();
+  if (screen.VSEffect) screen.VSEffect->SetActive(false);
+
+  Rec<GuildBattleStatus> status;
+  Rec<Subbreak> subbreak;
+  bool unknownReaction = false;
+  const char* namePath = SKILL_NAME_TRANSFORM_PATH;
+  const Rec<User> me = User::Me();
+  if (me && me->IsTutorialFinished()) {
+    status = SideStatus(isEnemy);
+    const Ref<GuildDataManager> state = GuildDataManager::Instance();
+    unknownReaction = status && status->isUnknownHeartReaction();
+    namePath = NamePath(status, false);
+    if (state && state->GuildBattle) subbreak = isEnemy ? state->EnemySubbreakInvoked() : state->AllySubbreakInvoked();
+  }
+
+  Rec<Beast> subBeast;
+  int subLevel = 1;
+  if (beast)
+    co_await Ended(ImageDownloadManager::DownloadTexture(CreateImageInfo(beast, BEAST_PING_TYPE::Cutin, isEnemy)));
+  if (subbreak && status) {
+    subBeast = Beast::Find(status->SubbreakBeastId);
+    subLevel = status->SubbreakLevel.value_or(1);
+    if (subBeast) {
+      co_await Ended(ImageDownloadManager::DownloadTexture(CreateImageInfo(subBeast, BEAST_PING_TYPE::Cutin, isEnemy)));
+    }
+  }
+
+  const Template resource = ResourceUtil::LoadTemplate(isEnemy ? ENEMY_CUTIN : PLAYER_CUTIN);
+  const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
+  const Ref<SceneObject> cutin = KsCommon::AddChild(view, resource);
+  cutin->SetLocalScale(resource.Prototype()->LocalScale());
+  ShowName(cutin, namePath, heart ? heart->Label : "", level);
+  ShowDragon(cutin, "Dragon/Texture", beast, isEnemy);
+  if (subbreak) {
+    ShowName(cutin, NamePath(status, true), subbreak->Label, subLevel);
+    ShowDragon(cutin, "Dragon_Sub/Texture_Sub", subBeast, isEnemy);
+  }
+
+  const int evolStep = beast ? beast->EvolStep : 0;
+  if (evolStep == 1) delayAction(Timing().DelayPlayDragonSizeSSE, [] { PlayCommonSE(9); });
+  if (evolStep == 2) delayAction(Timing().DelayPlayDragonSizeMSE, [] { PlayCommonSE(10); });
+  if (evolStep == 3) delayAction(Timing().DelayPlayDragonSizeLSE, [] { PlayCommonSE(11); });
+
+  const Ref<Animator> animator = cutin->Get<Animator>();
+  const char* kind = isEnemy ? (subbreak ? ANIMATOR_KIND_ENEMY_INSTANT_SUB : ANIMATOR_KIND_ENEMY_INSTANT)
+                             : (subbreak ? ANIMATOR_KIND_PLAYER_INSTANT_SUB : ANIMATOR_KIND_PLAYER_INSTANT);
+  const char* reaction = isEnemy ? ANIMATOR_KIND_ENEMY_REACTIVATE : ANIMATOR_KIND_PLAYER_REACTIVATE;
+  if (animator) {
+    animator->SetEnabled(true);
+    animator->Play(kind, 0);
+  }
+  co_await Seconds(Timing().DelayDragonInvokeInstantTime);
+  unblock();
+
+  if (unknownReaction) {
+    const std::int64_t booter = status->HeartBootGuildUserId;
+    for (float elapsed = 0; elapsed < REACTION_POLL_LIMIT; elapsed += REACTION_POLL_SECONDS) {
+      const Rec<GuildBattleStatus> now = SideStatus(isEnemy);
+      if (now && !now->isUnknownHeartReaction() && now->HeartBootGuildUserId == booter) {
+        if (animator) animator->Play(reaction, 0);
+        co_await Seconds(Timing().DelayDragonInvokePeiodTime);
+        break;
+      }
+      co_await Seconds(REACTION_POLL_SECONDS);
+    }
+  } else if (heart && !heart->IsImmidiate()) {
+    if (animator) animator->Play(reaction, 0);
+    co_await Seconds(Timing().DelayDragonInvokePeiodTime);
+  }
+  cutin->Destroy();
+}
+
+}  // namespace olvane
