@@ -12,11 +12,6 @@ namespace {
 
 class BooksJourney : public JourneyTest {
  protected:
-  void OnLaunched() override {
-    // TODO(profile): use the real page.
-    Template::Provide(Template::FromText("<Page component='BasePage'/>", "Page/ProfilePage"));
-  }
-
   Player& OpenGrowthTop() {
     SignIn();
     SkipMiniTutorials();

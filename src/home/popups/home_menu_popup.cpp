@@ -9,6 +9,7 @@
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/web_view_page.h"
+#include "social/profile/profile_page.h"
 
 namespace olvane {
 namespace {
@@ -25,8 +26,11 @@ bool IsShowing(std::string_view page, const Params& param) {
     return PageManager::GetCurrentPage()->Get<WebViewPage>()->WebViewUrl() ==
            param.Get<std::string>(KsConst::WEB_PAGE_PARAM_URL_STRING);
   }
-  // TODO(profile): a profile page that already shows "user_id" counts too.
-  return page != PROFILE_PAGE;
+  if (page == PROFILE_PAGE) {
+    const Ref<ProfilePage> profile = PageManager::GetCurrentPage()->Get<ProfilePage>();
+    return profile && profile->ShowUser() && profile->ShowUser()->Id == param.Get<std::int64_t>("user_id");
+  }
+  return true;
 }
 
 }  // namespace

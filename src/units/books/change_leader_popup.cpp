@@ -43,7 +43,6 @@ void ChangeLeaderPopup::OnClickDecide() {
 }
 
 void ChangeLeaderPopup::OnChanged() {
-  // TODO(profile): the profile page does not exist yet.
   PageManager::GoScene("01_Home", "Page/ProfilePage", {{"user_id", User::Me()->Id}},
                        {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace olvane {
+
+// The kinds of messages on a profile: by sender on one's own, all together on another's.
+enum class MESSAGE_KIND { Guild = 0, Friend = 1, Other = 2, Fav = 3, None = 4 };
+
+// Rows are named so that the table, which orders by name, puts the newest first.
+std::string MessageRowName(std::int64_t messageId);
+
+}  // namespace olvane

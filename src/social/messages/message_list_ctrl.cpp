@@ -1,0 +1,165 @@
+#include "social/messages/message_list_ctrl.h"
+
+#include <limits>
+
+#include "base/format.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/sprite.h"
+#include "model/account/users_api.h"
+#include "model/social/other_user.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "social/messages/message_list_item_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr int FAV_BG_ADD = 80;
+constexpr auto NO_HISTORY = "あいさつ履歴はありません。";
+constexpr auto CONFIRM_UNFAV = "お気に入り登録を解除しますか？";
+constexpr auto CONFIRM_DELETE = "このメッセージを削除しますか？";
+
+}  // namespace
+
+std::string MessageRowName(std::int64_t messageId) {
+  return Format("01_Comment_{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - messageId);
+}
+
+DEFINE_COMPONENT(MessageListCtrl, FIELDS(rowTemplate), ACTIONS(OnShowMoreButtonClick));
+
+void MessageListCtrl::Init(std::int64_t ownerId, const RecList<UserMessage>& messages, std::function<void()> callback,
+                           MESSAGE_KIND kind) {
+  userId = ownerId;
+  viewMessageList.insert(viewMessageList.end(), messages.begin(), messages.end());
+  listUpdatedActionCallback = std::move(callback);
+  messageKind = kind;
+  defaultMessageTableBGHeight = static_cast<int>(tableBg->Size().y) + (kind == MESSAGE_KIND::Fav ? FAV_BG_ADD : 0);
+  defaultMessageTableInnerBGHeight = isOwnView() && tableInnerBg ? static_cast<int>(tableInnerBg->Size().y) : 0;
+  dispControl();
+}
+
+bool MessageListCtrl::isOwnView() const { return userId == User::Me()->Id; }
+
+void MessageListCtrl::dispControl() {
+  dispList();
+  UpdateFooter();
+  if (listUpdatedActionCallback) listUpdatedActionCallback();
+}
+
+void MessageListCtrl::dispList() {
+  for (const Ref<SceneObject>& row : messageObjectList) {
+    if (row) row->Destroy();
+  }
+  messageObjectList.clear();
+  viewingMessageControlHeightSet.clear();
+  const bool own = isOwnView();
+  for (const Rec<UserMessage>& message : viewMessageList) {
+    const Ref<MessageListItemCtrl> row = rowTemplate.Instantiate<MessageListItemCtrl>(table->Object());
+    row->Object()->SetName(MessageRowName(message->Id));
+    row->Init({{MessageListItemCtrl::PARAM_KEY_MESSAGES, message},
+               {MessageListItemCtrl::PARAM_KEY_SHOW_DELETE, own || message->FromUserId == User::Me()->Id},
+               {MessageListItemCtrl::PARAM_KEY_FAV, messageKind == MESSAGE_KIND::Fav}},
+              Bind(this, &MessageListCtrl::OnMessageDelete));
+    viewingMessageControlHeightSet[message->Id] = row->GetHeight();
+    messageObjectList.push_back(row->Object());
+  }
+  if (viewMessageList.empty()) viewingMessageControlHeightSet[0] = static_cast<int>(noMessage->Size().y);
+  switchMessageExist();
+  int added = 0;
+  for (const auto& [id, height] : viewingMessageControlHeightSet) added += height;
+  const Vec2 bg = tableBg->Size();
+  tableBg->SetSize({bg.x, static_cast<float>(defaultMessageTableBGHeight + added)});
+  if (isOwnView() && tableInnerBg) {
+    const Vec2 inner = tableInnerBg->Size();
+    tableInnerBg->SetSize({inner.x, static_cast<float>(defaultMessageTableInnerBGHeight + added)});
+  }
+  TableReposition();
+}
+
+void MessageListCtrl::UpdateFooter() {
+  const bool isFav = messageKind == MESSAGE_KIND::Fav;
+  moreButton->SetActive(!isFav && static_cast<int>(viewMessageList.size()) < MAX_MESSAGE_NUM);
+  favView->SetActive(isFav);
+}
+
+void MessageListCtrl::UpdateInit(const RecList<UserMessage>& messages) {
+  viewMessageList = messages;
+  favMoreButton->SetActive(true);
+  RedrawLater();
+}
+
+Routine MessageListCtrl::RedrawLater() {
+  co_await Seconds(0.1f);
+  dispControl();
+}
+
+Routine MessageListCtrl::OnShowMoreButtonClick() {
+  const bool isFav = messageKind == MESSAGE_KIND::Fav;
+  Data answer;
+  switch (messageKind) {
+    case MESSAGE_KIND::Guild: answer = co_await UsersApi::UserMessagesFromGuildMember(userId); break;
+    case MESSAGE_KIND::Friend: answer = co_await UsersApi::UserMessagesFromFriend(userId); break;
+    case MESSAGE_KIND::Other: answer = co_await UsersApi::UserMessagesFromOther(userId); break;
+    case MESSAGE_KIND::Fav:
+      answer = co_await UsersApi::UserMessagesFavProfile(static_cast<int>(viewMessageList.size()),
+                                                         FAV_MESSAGES_ADD_INDEX_NUM);
+      break;
+    case MESSAGE_KIND::None: answer = co_await UsersApi::UserMessages(userId); break;
+  }
+  if (ApiCommon::HasError(answer)) co_return;
+  const RecList<UserMessage> received =
+      answer[isFav ? "faved_user_message_list" : "user_messages"].AsList<UserMessage>();
+  if (received.empty()) {
+    KsDialogManager::ShowDialog(NO_HISTORY);
+    favMoreButton->SetActive(false);
+    co_return;
+  }
+  if (isFav) {
+    viewMessageList.insert(viewMessageList.end(), received.begin(), received.end());
+  } else {
+    viewMessageList = received;
+  }
+  dispControl();
+}
+
+void MessageListCtrl::UpdateOtherMessages() {
+  UsersApi::Show(userId, Bind(this, [this](const Data& answer) {
+                   const Rec<OtherUser> user = answer["user"].As<OtherUser>();
+                   const RecList<UserMessage> all = user ? user->UserMessagesAllKind : RecList<UserMessage>();
+                   if (all.empty()) return void(KsDialogManager::ShowDialog(NO_HISTORY));
+                   if (!Alive()) return;
+                   viewMessageList = all;
+                   dispControl();
+                 }));
+}
+
+void MessageListCtrl::OnMessageDelete(const Rec<UserMessage>& message, const Ref<SceneObject>& row) {
+  const auto onDeleted = Bind(this, [this, message, row](const Data& answer) { OnDeleted(answer, message, row); });
+  if (messageKind == MESSAGE_KIND::Fav) {
+    KsDialogManager::ShowAlertDialog(
+        CONFIRM_UNFAV, [message, onDeleted] { UsersApi::DestroyFavMessages(message->Id, onDeleted); }, [] {});
+    return;
+  }
+  KsDialogManager::ShowAlertDialog(
+      CONFIRM_DELETE, [message, onDeleted] { UsersApi::DestroyMessages(User::Me()->Id, {message->Id}, onDeleted); },
+      [] {});
+}
+
+void MessageListCtrl::OnDeleted(const Data& answer, Rec<UserMessage> message, Ref<SceneObject> row) {
+  if (ApiCommon::HasMessage(answer)) KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front());
+  if (!Alive()) return;
+  if (row) {
+    row->SetActive(false);
+    row->Destroy();
+  }
+  std::erase(viewMessageList, message);
+  viewingMessageControlHeightSet.erase(message->Id);
+  dispControl();
+}
+
+void MessageListCtrl::TableReposition() { table->Reposition(); }
+
+void MessageListCtrl::switchMessageExist() { noMessage->SetActive(viewMessageList.empty()); }
+
+}  // namespace olvane

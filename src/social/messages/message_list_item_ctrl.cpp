@@ -1,0 +1,96 @@
+#include "social/messages/message_list_item_ctrl.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/controls/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/ks_log_manager.h"
+#include "framework/scene_operations.h"
+#include "framework/time_texts.h"
+#include "model/account/users_api.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "social/fav_actions.h"
+
+namespace olvane {
+namespace {
+
+constexpr Color DELETED_TEXT = Color::Gray();
+constexpr auto NO_LEADER = "リーダーカード情報が取得できない。leader_card_id=[{0}]";
+
+}  // namespace
+
+DEFINE_COMPONENT(MessageListItemCtrl, ACTIONS(OnMessageDeleteButtonClick, OnMessageFavButtonClick,
+                                              OnMoveProfileButtonClick, OnHelloButtonClick));
+
+void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
+  message = param.Get<Rec<UserMessage>>(PARAM_KEY_MESSAGES);
+  isShowDeleteButton = param.GetValueOrDefault<bool>(PARAM_KEY_SHOW_DELETE);
+  const bool isFav = param.GetValueOrDefault<bool>(PARAM_KEY_FAV);
+  onDelete = std::move(callback);
+
+  const Rec<User> sender = message->FromUser();
+  nameLabel->SetText(sender ? sender->Label : "");
+  timeLabel->SetText(Extentions::ToShortGameTimeString(message->AtTime, message->IsTodayMessage()));
+  messageLabel->SetText(message->Text);
+  if (isFav && message->Text == DELETE_MESSAGES) messageLabel->SetColor(DELETED_TEXT);
+
+  const bool fromMe = message->FromUserId == User::Me()->Id;
+  favButtonSprite->Object()->SetActive(!isFav && !fromMe);
+  favButtonSprite->SetSprite(message->Faved ? SPRITE_NAME_FAV_DESABLE : SPRITE_NAME_FAV_ADD);
+  favButtonSprite->Object()->Get<Button>()->SetInteractable(!message->Faved);
+  deleteButtonSprite->SetSprite(isFav ? SPRITE_NAME_DELETE_FAV : PARAM_KEY_DELETE_MESSAGES);
+
+  if (const Rec<Card> leader = sender ? sender->LeaderCard() : nullptr) {
+    ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, iconTexture);
+  } else {
+    KsLogManager::Instance()->LogWarning("Message", Format(NO_LEADER, sender ? sender->LeaderCardId : std::nullopt));
+  }
+
+  const int extra = KsCommon::CalcAddTextHeight(messageLabel, message->Text, 1);
+  Vec2 rowSize = heightWidget->Size();
+  if (isShowDeleteButton) {
+    buttonPanel->SetLocalY(buttonPanel->LocalPosition().y - extra);
+  } else {
+    rowSize.y -= deleteButton->Size().y + 10;
+  }
+  buttonPanel->SetActive(isShowDeleteButton);
+  const Vec2 bgSize = messageBg->Size();
+  messageBg->SetSize({bgSize.x, bgSize.y + extra});
+  heightWidget->SetSize({rowSize.x, rowSize.y + extra});
+  Object()->SetSize(heightWidget->Size());
+}
+
+int MessageListItemCtrl::GetHeight() const { return static_cast<int>(heightWidget->Size().y); }
+
+void MessageListItemCtrl::OnMessageDeleteButtonClick() {
+  if (onDelete) onDelete(message, Object());
+}
+
+void MessageListItemCtrl::OnMessageFavButtonClick() {
+  UsersApi::UserMessagesFav(message->Id, Bind(this, [this](const Data& answer) {
+                              if (ApiCommon::HasMessage(answer)) {
+                                KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front());
+                              }
+                              if (!Alive()) return;
+                              favButtonSprite->SetSprite(SPRITE_NAME_FAV_DESABLE);
+                              favButtonSprite->Object()->Get<Button>()->SetInteractable(false);
+                            }));
+}
+
+void MessageListItemCtrl::OnMoveProfileButtonClick() {
+  if (message->FromUserId == User::Me()->Id) return;
+  PageManager::GoScene("01_Home", "Page/ProfilePage", {{"user_id", message->FromUserId}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void MessageListItemCtrl::OnHelloButtonClick() {
+  if (const Rec<User> sender = message->FromUser()) FavActions::Hello(sender);
+}
+
+}  // namespace olvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+#include "base/params.h"
+#include "engine/scene/component.h"
+#include "model/social/user_message.h"
+#include "net/data.h"
+
+namespace olvane {
+
+class Label;
+class Picture;
+class Sprite;
+
+// One message left on a profile: its sender, time and text, with buttons to delete, keep, greet or visit the sender.
+class MessageListItemCtrl : public Component {
+  COMPONENT(MessageListItemCtrl, Component);
+
+ public:
+  static constexpr auto PARAM_KEY_MESSAGES = "messages";
+  static constexpr auto PARAM_KEY_SHOW_DELETE = "showDeleteButton";
+  static constexpr auto PARAM_KEY_FAV = "fav";
+  static constexpr auto SPRITE_NAME_FAV_ADD = "btn_favorite_add";
+  static constexpr auto SPRITE_NAME_FAV_DESABLE = "btn_favorite_desable";
+  static constexpr auto SPRITE_NAME_DELETE_FAV = "btn_favorite_remove";
+  static constexpr auto PARAM_KEY_DELETE_MESSAGES = "btn_remove";
+  static constexpr auto DELETE_MESSAGES = "削除済みのメッセージです。";
+
+  using DeleteCallback = std::function<void(const Rec<UserMessage>&, const Ref<SceneObject>&)>;
+
+  void Init(Params param, DeleteCallback onDelete);
+  int GetHeight() const;
+  bool IsShowDeleteButton() const { return isShowDeleteButton; }
+  void SetIsShowDeleteButton(bool value) { isShowDeleteButton = value; }
+
+ private:
+  void OnMessageDeleteButtonClick();
+  void OnMessageFavButtonClick();
+  void OnMoveProfileButtonClick();
+  void OnHelloButtonClick();
+
+  Wired<Label> nameLabel{this, "nameLabel"};
+  Wired<Label> timeLabel{this, "timeLabel"};
+  Wired<Label> messageLabel{this, "messageLabel"};
+  Wired<Sprite> messageBg{this, "messageBg"};
+  Wired<Picture> iconTexture{this, "iconTexture"};
+  Wired<SceneObject> heightWidget{this, "heightWidget"};
+  Wired<SceneObject> buttonPanel{this, "buttonPanel"};
+  Wired<SceneObject> deleteButton{this, "deleteButton"};
+  Wired<Sprite> deleteButtonSprite{this, "deleteButtonSprite"};
+  Wired<Sprite> favButtonSprite{this, "favButtonSprite"};
+
+  Rec<UserMessage> message;
+  bool isShowDeleteButton = false;
+  DeleteCallback onDelete;
+};
+
+}  // namespace olvane

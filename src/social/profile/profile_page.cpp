@@ -1,0 +1,376 @@
+#include "social/profile/profile_page.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/content/template.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "model/account/users_api.h"
+#include "model/decks/user_deck.h"
+#include "model/decks/user_deck_beast.h"
+#include "model/decks/user_deck_card.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_position.h"
+#include "model/guild/guild_user.h"
+#include "model/masters/global_setting.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/social/rating_setting.h"
+#include "model/social/user_block.h"
+#include "model/social/user_fav.h"
+#include "model/social/user_title.h"
+#include "model/units/beast.h"
+#include "model/units/card.h"
+#include "net/api_common.h"
+#include "social/decoration_ctrl.h"
+#include "social/messages/message_kind_ctrl.h"
+#include "social/rating_font.h"
+#include "units/display/thumb_card_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr auto USER_ID = "user_id";
+constexpr auto SHOW_USER = "showUser";
+constexpr float TITLE_SHIFT = 120;
+constexpr float ROOKIE_HEADER_ADD = 110;
+constexpr float LARGE_DRAGON_SCALE = 1.15f;
+constexpr float ICON_THUMB_X = -244;
+
+struct GradeLook {
+  std::int64_t gradeId;
+  const char* sprite;
+  const char* icon;
+};
+
+constexpr GradeLook GRADE_LOOKS[] = {
+    {50, "guild_grade_d", nullptr},
+    {40, "guild_grade_c", nullptr},
+    {30, "guild_grade_b", nullptr},
+    {20, "guild_grade_a", nullptr},
+    {10, nullptr, "Prefab/GradeIcon/GradeIconS"},
+    {7, nullptr, "Prefab/GradeIcon/GradeIconZ"},
+};
+
+}  // namespace
+
+DEFINE_COMPONENT(ProfilePage, FIELDS(LeaderAnimationLockTime, titlelabel),
+                 ACTIONS(OnLeaderViewAnimationLeft, OnLeaderViewAnimationRight, OnClickTitle, OnClickDamageRanking,
+                         OnClickRookieInfo, ShowChat, OnGuildName, OnUserTextEdit, OnBattleDataButton,
+                         OnBlockListButton, OnFavListButton, OnHelloButton, OnFavButton, OnInviteGuildButton,
+                         OnBlockUser, OnOpenDeckSelect, OnChangeOpenDeck, OnShowOpenDeck, OnClickLeaderIconPage,
+                         OnClickShowDetail));
+
+Coroutine<bool> ProfilePage::BeforeInit(Params param) {
+  const Data answer = co_await UsersApi::Show(param.Get<std::int64_t>(USER_ID));
+  if (ApiCommon::HasError(answer)) co_return false;
+  param.Set(SHOW_USER, answer["user"].As<OtherUser>());
+  co_return true;
+}
+
+Routine ProfilePage::Init(Params param) {
+  co_await Base::Init(param);
+  _deckOpenTypeSelectorSet = {{User::DECK_OPEN_TYPE::Free, "全体に公開"},
+                              {User::DECK_OPEN_TYPE::GuildOnly, "ギルドのみ公開"},
+                              {User::DECK_OPEN_TYPE::Close, "非公開"}};
+  _showUser = param.GetValueOrDefault<Rec<OtherUser>>(SHOW_USER);
+  _isOwnView = _showUser->Id == User::Me()->Id;
+  _summary = _showUser->UserSummary();
+  _selectedDeckOpenType = _showUser->DeckOpenTypeEnum();
+  DispPage();
+  ShowLeaderViewLater();
+}
+
+Routine ProfilePage::ShowLeaderViewLater() {
+  co_await Seconds(0.1f);
+  for (const Ref<SceneObject>& part : {LeaderViewAnimator.Get(), EffectMask.Get(), InputController.Get()}) {
+    part->SetActive(true);
+  }
+}
+
+Routine ProfilePage::AfterInit(Params param) {
+  co_await Base::AfterInit(param);
+  // The view starts with the orb in front.
+  if (!OrbInFront()) SwapLeaderDepths();
+  ShowFrontIndicator();
+  tableRepositionCoroutine = RepositionLater();
+}
+
+Routine ProfilePage::RepositionLater() {
+  co_await Seconds(0.5f);
+  TableReposition();
+}
+
+std::string_view ProfilePage::RatingFontPath() const { return RatingSetting::PATH_RATING_FONT_PROFILE; }
+
+bool ProfilePage::IsBlockedUser() const {
+  const RecList<UserBlock> blocks = User::Me()->UserBlocks();
+  return std::ranges::any_of(blocks, [&](const Rec<UserBlock>& block) { return block->TargetUserId == _showUser->Id; });
+}
+
+void ProfilePage::DispPage() {
+  DispGuildRankHeader();
+  DispShowLeader();
+  DispUserText();
+  DispDeckOpen();
+  DispMyCode();
+  DispButtons();
+  DispMessages();
+  DispLeaderIcon();
+  DispHeader();
+  DispBlock();
+  TableReposition();
+}
+
+void ProfilePage::DispGuildRankHeader() {
+  const Rec<GuildUser> member = _showUser->GuildUser();
+  const Rec<Guild> guild = member ? member->Guild() : nullptr;
+  GuildRank->SetActive(guild != nullptr);
+  if (!guild) return;
+  GuildNameRankHeaderLabel->SetText(guild->Label);
+  for (const GradeLook& look : GRADE_LOOKS) {
+    if (guild->GradeId != look.gradeId) continue;
+    if (look.sprite) {
+      GuildRankSprite->SetSprite(look.sprite);
+    } else {
+      GuildRankSprite->SetEnabled(false);
+      GuildRankSprite->Object()->SetLocalY(-2);
+      if (const Template icon = Template::Find(look.icon)) icon.Instantiate(GuildRankSprite->Object());
+    }
+  }
+  if (guild->ApplyDummyRating) return;
+  rtDefaultLabel->Object()->SetActive(false);
+  rtLabel->SetText(std::to_string(guild->Rating));
+  RatingFont::ChangeFont(guild->Rating, rtLabel);
+  rtLabel->Object()->SetActive(true);
+}
+
+void ProfilePage::DispShowLeader() {
+  const Rec<UserDeck> deck = _showUser->UsedDeck();
+  const Rec<UserDeckCard> leader = deck ? deck->LeaderCard() : nullptr;
+  const Rec<UserDeckBeast> beast = deck ? deck->LeaderBeast() : nullptr;
+  const Rec<UserCard> userCard = leader ? leader->UserCard() : nullptr;
+  const Rec<UserBeast> userBeast = beast ? beast->UserBeast() : nullptr;
+  if (const Rec<Card> orb = userCard ? userCard->Card() : nullptr) {
+    ImageDownloadManager::LoadTexture(orb, CARD_PING_TYPE::Stand, SphereTexture);
+  }
+  if (const Rec<Beast> dragon = userBeast ? userBeast->Beast() : nullptr) {
+    ImageDownloadManager::LoadTexture(CreateImageInfo(dragon, BEAST_PING_TYPE::Stand, false), DragonTexture);
+    const auto scale = dragon->StandViewScale();
+    if (scale == Unit::UnitStandViewScale::Large || scale == Unit::UnitStandViewScale::ExLarge) {
+      const Vec2 size = DragonTexture->Size();
+      DragonTexture->SetSize({std::floor(size.x * LARGE_DRAGON_SCALE), std::floor(size.y * LARGE_DRAGON_SCALE)});
+    }
+  }
+  ShowLeaderPanel->SetActive(true);
+}
+
+void ProfilePage::DispUserText() {
+  if (_isOwnView) {
+    UserCommentEditInput->SetValue(_showUser->Caption);
+  } else {
+    UserCommentLabel->SetText(_showUser->Caption);
+    const Vec2 size = UserCommentPanel->Size();
+    UserCommentPanel->SetSize({size.x, size.y + KsCommon::CalcAddTextHeight(UserCommentLabel, _showUser->Caption, 1)});
+  }
+  UserCommentPanel->Object()->SetActive(!_isOwnView);
+  UserCommentEditPanel->SetActive(_isOwnView);
+}
+
+void ProfilePage::DispDeckOpen() {
+  OpenDeckEditPanel->SetActive(_isOwnView);
+  for (const auto& [type, text] : _deckOpenTypeSelectorSet) {
+    if (type == _selectedDeckOpenType) OpenDeckSelectLabel->SetText(text);
+  }
+  if (const Rec<UserTitle> title = _showUser->RepresentUserTitle()) {
+    TitleRoot->SetActive(true);
+    DecorationCtrl::Create(TitleRoot)->Init(title, false);
+    DeckOpenRootTransform->SetLocalY(DeckOpenRootTransform->LocalPosition().y - TITLE_SHIFT);
+  }
+  const bool isMe = _showUser->Id == User::Me()->Id;
+  TitleButton->SetActive(isMe);
+  if (isMe && GlobalSetting::IsDamageRankingStart()) {
+    DamageRankingButton->SetActive(true);
+    UpdateUserTitleButton->SetLocalX(-180);
+    DamageRankingButton->SetLocalX(180);
+  }
+  const Rec<GuildUser> mine = User::Me()->GuildUser();
+  const Rec<GuildUser> theirs = _showUser->GuildUser();
+  const bool sameGuild = mine && theirs && mine->GuildId == theirs->GuildId;
+  switch (_showUser->DeckOpenTypeEnum()) {
+    case User::DECK_OPEN_TYPE::Free: OpenDeckShowPanel->SetActive(!_isOwnView); break;
+    case User::DECK_OPEN_TYPE::GuildOnly: OpenDeckShowPanel->SetActive(!_isOwnView && sameGuild); break;
+    default: OpenDeckShowPanel->SetActive(false); break;
+  }
+}
+
+void ProfilePage::DispMyCode() {
+  MyCodePanal->SetActive(_isOwnView);
+  if (_isOwnView) MyCodeLabel->SetText(User::Me()->InviteCode);
+}
+
+void ProfilePage::DispButtons() {
+  OwnButtonsPanel->SetActive(_isOwnView);
+  OtherButtonsPanel->SetActive(!_isOwnView);
+  if (_isOwnView) return;
+  const bool follows = _showUser->UserFav() != nullptr;
+  FavButton->SetSprite(follows ? "btn_green" : "btn_orange");
+  FavSettingButtonLabel->Object()->SetActive(follows);
+  FavButtonLabel->Object()->SetActive(!follows);
+
+  const Rec<GuildUser> mine = User::Me()->GuildUser();
+  const Rec<GuildUser> theirs = _showUser->GuildUser();
+  const Rec<Guild> myGuild = User::Me()->JoinedGuild();
+  const bool otherGuild = !mine || !theirs || mine->GuildId != theirs->GuildId;
+  if (otherGuild && _showUser->IsNotInvited() && myGuild && myGuild->HasRemainMembers()) {
+    return EnableInviteGuildButton();
+  }
+  InviteGuildButton->SetInteractable(false);
+  if (_showUser->IsInvited()) {
+    DisableInviteGuildButton();
+  } else if (_showUser->IsInvitedByGuildMember()) {
+    DisableInviteGuildButtonByGuildMember();
+  }
+}
+
+void ProfilePage::EnableInviteGuildButton() { InviteGuildButton->SetInteractable(true); }
+
+void ProfilePage::DisableInviteGuildButton() {
+  InviteGuildButton->SetInteractable(false);
+  InvitedBalloon->SetActive(true);
+  InvitedBalloonByGuildMember->SetActive(false);
+}
+
+void ProfilePage::DisableInviteGuildButtonByGuildMember() {
+  InviteGuildButton->SetInteractable(false);
+  InvitedBalloon->SetActive(false);
+  InvitedBalloonByGuildMember->SetActive(true);
+}
+
+void ProfilePage::DispMessages() { MessageKindCtrl->Init(_showUser, Bind(this, &ProfilePage::TableReposition)); }
+
+void ProfilePage::DispLeaderIcon() {
+  IconPanel->SetActive(_isOwnView);
+  if (!_isOwnView) return;
+  const Rec<Card> icon = _showUser->LeaderCard();
+  if (!icon) return;
+  IconName->SetText(icon->Label);
+  const Ref<ThumbCardCtrl> thumb = ThumbCardCtrl::Create(IconPanel);
+  thumb->Init(icon, ThumbCardCtrl::DISPLAY_TYPE::CardKind, ThumbCardCtrl::DECK_ICON::None);
+  thumb->Object()->SetLocalX(ICON_THUMB_X);
+}
+
+void ProfilePage::DispHeader() {
+  const Rec<GuildUser> member = _showUser->GuildUser();
+  if (const Rec<Card> icon = _showUser->LeaderCard()) {
+    ImageDownloadManager::LoadTexture(icon, CARD_PING_TYPE::FaceUp, LeaderIcon);
+  }
+  if (member && member->IsAce()) Badge->SetSprite("badge_ace");
+  const Rec<GuildPosition> position = member ? member->GuildPosition() : nullptr;
+  if (position && position->PositionId == 1) Badge->SetSprite("badge_master");
+  if (position && position->PositionId == 2) Badge->SetSprite("badge_sub_master");
+  Badge->Object()->SetActive(Badge->HasSprite() && Badge->SpriteName() != "badge_none");
+  UserNameLabel->SetText(_showUser->Label);
+  UserLevelLabel->SetText(std::to_string(_showUser->Level));
+  UserStatusLabel->SetText(std::to_string(_showUser->AtkDfnSum));
+  const std::string rate = Format("{0}%", member ? member->CurrentAttendRate() : 0);
+  BattlesRateLabel->SetText(rate);
+  RookieBattlesRateLabel->SetText(rate);
+  HeaderInfo->SetActive(true);
+  dispHeaderRookie();
+}
+
+void ProfilePage::dispHeaderRookie() {
+  if (!_showUser->IsRookie || !GlobalSetting::IsRookieSupportStart()) return;
+  const Vec2 size = HeaderBg->Size();
+  HeaderBg->SetSize({size.x, size.y + ROOKIE_HEADER_ADD});
+  RookieLimitLabel->SetText(KsCommon::RemainTimeFormatD(_showUser->RookieLimitTime() - Times::Now()));
+  RookieMyInfo->SetActive(true);
+  RookieCountdown();
+  const bool bonus = _showUser->IsRookiePowerBonus();
+  HeaderNormal->SetActive(!bonus);
+  RookieBonus->SetActive(bonus);
+  if (bonus) {
+    RookieStatusLabel->SetText(std::to_string(_showUser->AtkDfnSum));
+    RookieBonusStatusLabel->SetText(std::to_string(_showUser->AtkDfnSumAdd()));
+  }
+}
+
+Routine ProfilePage::RookieCountdown() {
+  while (true) {
+    const TimeSpan remaining = _showUser->RookieLimitTime() - Times::Now();
+    if (remaining < TimeSpan()) break;
+    RookieLimitLabel->SetText(KsCommon::RemainTimeFormatD(remaining));
+    co_await Seconds(1);
+  }
+  RookieLimitMessageLabel->SetText("新人ボーナス");
+  RookieLimitLabel->SetText("期間終了");
+}
+
+void ProfilePage::DispBlock() {
+  BlockButton->SetSprite(IsBlockedUser() ? "btn_blacklist_ban" : "btn_blacklist_add");
+  BlockButtonPanel->SetActive(!_isOwnView);
+}
+
+void ProfilePage::TableReposition() {
+  if (!Alive()) return;
+  PageTable->Reposition();
+}
+
+bool ProfilePage::OrbInFront() const { return SphereTexture->Depth() > DragonTexture->Depth(); }
+
+void ProfilePage::SwapLeaderDepths() {
+  const int sphere = SphereTexture->Depth();
+  SphereTexture->SetDepth(DragonTexture->Depth());
+  DragonTexture->SetDepth(sphere);
+}
+
+void ProfilePage::ShowFrontIndicator() {
+  const bool orb = OrbInFront();
+  FrontOrbSprite->SetActive(orb);
+  FrontDragonSprite->SetActive(!orb);
+  // The picture behind steps back and dims.
+  SphereTexture->SetAlpha(orb ? 1.0f : 0.55f);
+  DragonTexture->SetAlpha(orb ? 0.55f : 1.0f);
+  SphereTexture->Object()->SetLocalScale(orb ? 1.0f : 0.8f);
+  DragonTexture->Object()->SetLocalScale(orb ? 0.8f : 1.0f);
+}
+
+void ProfilePage::StartShowLeaderAnimation(LeaderRotateAnimationState state) {
+  if (_isLeaderViewAnimation) return;
+  _isLeaderViewAnimation = true;
+  const bool orbInFront = OrbInFront();
+  switch (state) {
+    case LeaderRotateAnimationState::Right: _prevAnimatorTrigger = orbInFront ? "Right2" : "Right1"; break;
+    case LeaderRotateAnimationState::Left: _prevAnimatorTrigger = orbInFront ? "Left1" : "Left2"; break;
+    case LeaderRotateAnimationState::None: _prevAnimatorTrigger.clear(); break;
+  }
+  // The two pictures trade places: the front one slides out to the side of the trigger and the other comes forward.
+  const float side = state == LeaderRotateAnimationState::Right ? 1.0f : -1.0f;
+  SphereCenter->SetLocalX(orbInFront ? 120 * side : 0);
+  DragonCenter->SetLocalX(orbInFront ? 0 : 120 * side);
+  SwapDepthsLater(LeaderAnimationLockTime * 0.5f);
+  UnlockLeaderViewLater();
+}
+
+Routine ProfilePage::SwapDepthsLater(float delay) {
+  co_await Seconds(delay);
+  SwapLeaderDepths();
+  ShowFrontIndicator();
+  SphereCenter->SetLocalX(0);
+  DragonCenter->SetLocalX(0);
+}
+
+Routine ProfilePage::UnlockLeaderViewLater() {
+  co_await Seconds(LeaderAnimationLockTime);
+  _isLeaderViewAnimation = false;
+}
+
+}  // namespace olvane

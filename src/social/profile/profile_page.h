@@ -1,0 +1,181 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/routine.h"
+#include "model/account/user_summary.h"
+#include "model/social/other_user.h"
+#include "shell/pages/base_page.h"
+#include "social/rating_font.h"
+
+namespace olvane {
+
+class Button;
+class Input;
+class Label;
+class MessageKindCtrl;
+class Picture;
+class Sprite;
+class Table;
+
+// One player: the viewer himself, who edits his comment, his deck's visibility, his medal and his icon; or another, who
+// can be followed, greeted, blocked, invited or whose open deck can be seen.
+class ProfilePage : public BasePage, public IRatingFontPage {
+  COMPONENT(ProfilePage, BasePage);
+
+ public:
+  enum class LeaderRotateAnimationState { None, Left, Right };
+
+  Coroutine<bool> BeforeInit(Params param) override;
+  Routine Init(Params param) override;
+  Routine AfterInit(Params param) override;
+  BG_KIND GetBgKind() const override { return BG_KIND::None; }
+  std::string_view RatingFontPath() const override;
+
+  // The viewer blocks the shown player.
+  bool IsBlockedUser() const;
+  const Rec<OtherUser>& ShowUser() const { return _showUser; }
+
+  void DispPage();
+  void DispGuildRankHeader();
+  void DispShowLeader();
+  void DispUserText();
+  void DispDeckOpen();
+  void DispMyCode();
+  void DispButtons();
+  void DispMessages();
+  void DispLeaderIcon();
+  void DispHeader();
+  void DispBlock();
+  void TableReposition();
+  void EnableInviteGuildButton();
+  void DisableInviteGuildButton();
+  void DisableInviteGuildButtonByGuildMember();
+
+  void StartShowLeaderAnimation(LeaderRotateAnimationState state);
+  const std::string& PrevAnimatorTrigger() const { return _prevAnimatorTrigger; }
+  bool OrbInFront() const;
+
+ private:
+  void dispHeaderRookie();
+  Routine RookieCountdown();
+  Routine ShowLeaderViewLater();
+  Routine RepositionLater();
+  Routine SwapDepthsLater(float delay);
+  Routine UnlockLeaderViewLater();
+  void OnLeaderViewAnimationLeft() { StartShowLeaderAnimation(LeaderRotateAnimationState::Right); }
+  void OnLeaderViewAnimationRight() { StartShowLeaderAnimation(LeaderRotateAnimationState::Left); }
+  void SwapLeaderDepths();
+  void ShowFrontIndicator();
+
+  // The controls' actions (profile_page_actions.cpp).
+  void OnClickTitle();
+  void OnClickDamageRanking();
+  void OnClickRookieInfo();
+  void ShowChat();
+  void OnGuildName();
+  void OnUserTextEdit();
+  void OnBattleDataButton();
+  void OpenBattleRecord();
+  void OnBlockListButton();
+  void OnFavListButton();
+  void OnHelloButton();
+  void OnFavButton();
+  void Follow(bool isFollow);
+  void FollowBlock();
+  void AfterFollowChange();
+  void OnInviteGuildButton();
+  void OnBlockUser();
+  void OnOpenDeckSelect();
+  void OnChangeOpenDeck();
+  void OnShowOpenDeck();
+  void OnClickLeaderIconPage();
+  void OnClickShowDetail();
+
+  // layout
+  Wired<Table> PageTable{this, "PageTable"};
+  Wired<SceneObject> BlockButtonPanel{this, "BlockButtonPanel"};
+  Wired<SceneObject> EffectMask{this, "EffectMask"};
+  // guild header
+  Wired<SceneObject> GuildRank{this, "GuildRank"};
+  Wired<Label> GuildNameRankHeaderLabel{this, "GuildNameRankHeaderLabel"};
+  Wired<Label> rtDefaultLabel{this, "rtDefaultLabel"};
+  Wired<Label> rtLabel{this, "rtLabel"};
+  Wired<Sprite> GuildRankSprite{this, "GuildRankSprite"};
+  // player header
+  Wired<Label> UserNameLabel{this, "UserNameLabel"};
+  Wired<Label> UserLevelLabel{this, "UserLevelLabel"};
+  Wired<Label> UserStatusLabel{this, "UserStatusLabel"};
+  Wired<Label> BattlesRateLabel{this, "BattlesRateLabel"};
+  Wired<Picture> LeaderIcon{this, "LeaderIcon"};
+  Wired<Sprite> Badge{this, "Badge"};
+  Wired<SceneObject> HeaderInfo{this, "HeaderInfo"};
+  Wired<Sprite> HeaderBg{this, "HeaderBg"};
+  Wired<SceneObject> HeaderNormal{this, "HeaderNormal"};
+  // rookie header
+  Wired<SceneObject> RookieBonus{this, "RookieBonus"};
+  Wired<SceneObject> RookieMyInfo{this, "RookieMyInfo"};
+  Wired<Label> RookieStatusLabel{this, "RookieStatusLabel"};
+  Wired<Label> RookieBonusStatusLabel{this, "RookieBonusStatusLabel"};
+  Wired<Label> RookieBattlesRateLabel{this, "RookieBattlesRateLabel"};
+  Wired<Label> RookieLimitMessageLabel{this, "RookieLimitMessageLabel"};
+  Wired<Label> RookieLimitLabel{this, "RookieLimitLabel"};
+  // leader view
+  Wired<SceneObject> ShowLeaderPanel{this, "ShowLeaderPanel"};
+  Wired<Picture> SphereTexture{this, "SphereTexture"};
+  Wired<Picture> DragonTexture{this, "DragonTexture"};
+  Wired<SceneObject> InputController{this, "InputController"};
+  Wired<SceneObject> FrontOrbSprite{this, "FrontOrbSprite"};
+  Wired<SceneObject> FrontDragonSprite{this, "FrontDragonSprite"};
+  Wired<SceneObject> SphereCenter{this, "SphereCenter"};
+  Wired<SceneObject> DragonCenter{this, "DragonCenter"};
+  Wired<SceneObject> LeaderViewAnimator{this, "LeaderViewAnimator"};
+  // comment
+  Wired<Sprite> UserCommentPanel{this, "UserCommentPanel"};
+  Wired<Label> UserCommentLabel{this, "UserCommentLabel"};
+  Wired<SceneObject> UserCommentEditPanel{this, "UserCommentEditPanel"};
+  Wired<Input> UserCommentEditInput{this, "UserCommentEditInput"};
+  // deck publication
+  Wired<SceneObject> OpenDeckEditPanel{this, "OpenDeckEditPanel"};
+  Wired<SceneObject> OpenDeckShowPanel{this, "OpenDeckShowPanel"};
+  Wired<Label> OpenDeckSelectLabel{this, "OpenDeckSelectLabel"};
+  Wired<SceneObject> DeckOpenRootTransform{this, "DeckOpenRootTransform"};
+  // invite code
+  Wired<SceneObject> MyCodePanal{this, "MyCodePanal"};
+  Wired<Label> MyCodeLabel{this, "MyCodeLabel"};
+  // buttons
+  Wired<SceneObject> OwnButtonsPanel{this, "OwnButtonsPanel"};
+  Wired<SceneObject> OtherButtonsPanel{this, "OtherButtonsPanel"};
+  Wired<Sprite> FavButton{this, "FavButton"};
+  Wired<Sprite> FavButtonLabel{this, "FavButtonLabel"};
+  Wired<Sprite> FavSettingButtonLabel{this, "FavSettingButtonLabel"};
+  Wired<Sprite> BlockButton{this, "BlockButton"};
+  Wired<Button> InviteGuildButton{this, "InviteGuildButton"};
+  Wired<SceneObject> InvitedBalloon{this, "InvitedBalloon"};
+  Wired<SceneObject> InvitedBalloonByGuildMember{this, "InvitedBalloonByGuildMember"};
+  // messages
+  Wired<MessageKindCtrl> MessageKindCtrl{this, "MessageKindCtrl"};
+  // leader icon
+  Wired<SceneObject> IconPanel{this, "IconPanel"};
+  Wired<Label> IconName{this, "IconName"};
+  // title
+  Wired<SceneObject> TitleRoot{this, "TitleRoot"};
+  Wired<SceneObject> TitleButton{this, "TitleButton"};
+  Wired<SceneObject> UpdateUserTitleButton{this, "UpdateUserTitleButton"};
+  Wired<SceneObject> DamageRankingButton{this, "DamageRankingButton"};
+
+  Rec<OtherUser> _showUser;
+  Rec<UserSummary> _summary;
+  bool _isOwnView = false;
+  std::vector<std::pair<User::DECK_OPEN_TYPE, std::string>> _deckOpenTypeSelectorSet;
+  User::DECK_OPEN_TYPE _selectedDeckOpenType = User::DECK_OPEN_TYPE::Close;
+  float LeaderAnimationLockTime = 0.3f;
+  bool _isLeaderViewAnimation = false;
+  std::string _prevAnimatorTrigger;
+  Routine tableRepositionCoroutine;
+  std::string titlelabel;
+};
+
+}  // namespace olvane
