@@ -67,6 +67,15 @@ const Errand ERRANDS[] = {
        SkipMiniTutorials();
        p.Tap("missionButton");
      }},
+    {.paths = {"bingo_missions/update", "bingo_missions/done"},
+     .steps =
+         [](Player& p) {
+           p.Tap("missionButton").Wait(10).Tap("BingoPanel5").Tap("クイズに挑戦").Wait(1.5f);
+           for (const char* answer : {"MaruButton", "次の問題へ", "BatuButton", "次の問題へ", "MaruButton"}) {
+             p.Tap(answer).Wait(0.6f);
+           }
+         },
+     .scenario = "bingo"},
     {{"my/presents", "my/accept_present", "my/accept_presents", "my/present_logs"},
      [](Player& p) {
        p.Tap("menuButton").Tap("PresentButton").Tap("受け取る").Tap("一括受け取り").Tap("受け取り履歴");

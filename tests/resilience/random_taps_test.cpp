@@ -10,12 +10,37 @@ constexpr int STEPS_BETWEEN_CHECKS = 125;
 constexpr float FOOTER_TOP = 130;
 constexpr float HEADER_BOTTOM = 1160;
 
-int Seeds() { return IsFullRun() ? 40 : 2; }
+// The worlds to play in: the ready-made one, and those of features that only some worlds have. A feature whose
+// screens need a world of their own adds it here.
+constexpr const char* SCENARIOS[] = {"default", "bingo"};
+
+int Seeds(std::string_view scenario) {
+  if (scenario == "default") return IsFullRun() ? 40 : 2;
+  return IsFullRun() ? 10 : 1;
+}
 int StepsPerSeed() { return IsFullRun() ? 500 : 250; }
 
-// The parameter is the seed: `./check --full 'Seeds/RandomTapsJourney.*/7'` plays the same taps again.
-class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterface<int> {
+struct Run {
+  std::string scenario;
+  int seed = 0;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.scenario << " " << run.seed; }
+
+std::vector<Run> Runs() {
+  std::vector<Run> runs;
+  for (const char* scenario : SCENARIOS) {
+    for (int seed = 0; seed < Seeds(scenario); ++seed) runs.push_back({scenario, seed});
+  }
+  return runs;
+}
+
+// The parameter is the world and the seed: `./check --full 'Seeds/RandomTapsJourney.*/default_7'` plays the same
+// taps again.
+class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterface<Run> {
  protected:
+  RandomTapsJourney() : ResilienceTest(GetParam().scenario) {}
+
   int Below(int limit) { return random() % limit; }
   Vec2 AnyPoint() { return {Below(720), Below(1280)}; }
 
@@ -38,7 +63,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     RestartIfQuit();
   }
 
-  std::mt19937 random{static_cast<unsigned>(GetParam())};
+  std::mt19937 random{static_cast<unsigned>(GetParam().seed)};
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
@@ -52,11 +77,12 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
     if (step % (2 * STEPS_BETWEEN_CHECKS) == 1) player.Tap("ユニット");
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
-    ASSERT_FALSE(HasFailure()) << "seed " << GetParam() << ", step " << step;
+    ASSERT_FALSE(HasFailure()) << GetParam().scenario << " seed " << GetParam().seed << ", step " << step;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsJourney, testing::Range(0, Seeds()));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsJourney, testing::ValuesIn(Runs()),
+                         [](const auto& info) { return info.param.scenario + "_" + std::to_string(info.param.seed); });
 
 }  // namespace
 }  // namespace olvane

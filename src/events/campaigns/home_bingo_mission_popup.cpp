@@ -1,0 +1,337 @@
+#include "events/campaigns/home_bingo_mission_popup.h"
+
+#include <fmt/format.h>
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "common/banners/banner_ctrl.h"
+#include "common/story/story_manager.h"
+#include "engine/animation/tweener.h"
+#include "engine/controls/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/badge_ctrl.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "home/missions/home_mission_list_popup.h"
+#include "model/campaigns/bingo_mission_board.h"
+#include "model/campaigns/mission_quiz.h"
+#include "model/campaigns/user_season_mission.h"
+#include "model/home/banner.h"
+#include "model/home/home_api.h"
+#include "model/items/item.h"
+#include "model/missions/mission.h"
+#include "model/missions/mission_reward.h"
+#include "model/missions/user_general_mission.h"
+#include "model/missions/user_mission.h"
+#include "model/missions/user_mission_reward.h"
+#include "model/preferences/setting_home.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/links/page_link_util.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr float BATTLE_PANEL_INTERVAL = 0.5f;
+constexpr float PAUSE_BEFORE_EFFECTS = 0.2f;
+constexpr Color BG_TINT{100 / 255.f, 100 / 255.f, 100 / 255.f, 1};
+constexpr char MISSION_LIST_POPUP[] = "Prefab/HomeQuest/Popup/HomeMissionListPopup";
+
+int CountClearedUnreceived(UserGeneralMission::TERM_KIND term) {
+  return static_cast<int>(std::ranges::count_if(UserGeneralMission::All(), [term](const Rec<UserGeneralMission>& row) {
+    return row->TermKind == static_cast<int>(term) && row->ClearedAt && !row->ReceivedAt;
+  }));
+}
+
+std::optional<std::string> BattleLessonUrl(int lessonKind) {
+  using LESSON = MissionQuiz::LESSON_KIND;
+  switch (static_cast<LESSON>(lessonKind)) {
+    case LESSON::BattleLessonBase: return KsConst::WEB_PAGE_URL_BATTLE_LESSON1BASE();
+    case LESSON::BattleLessonVan: return KsConst::WEB_PAGE_URL_BATTLE_LESSON1VAN();
+    case LESSON::BattleLessonRear: return KsConst::WEB_PAGE_URL_BATTLE_LESSON1REAR();
+    case LESSON::BattleLessonDragon: return KsConst::WEB_PAGE_URL_BATTLE_LESSON1DRAGON();
+    case LESSON::BattleSecretCom: return KsConst::WEB_PAGE_URL_BATTLE_LESSON2COM();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(HomeBingoMissionPopup,
+                 FIELDS(BingoPanelTemplate, ItemGetMissionClearBeltTemplate, ItemGetMissionClearIconTemplate,
+                        ItemGetBingoClearTemplate, ItemGetBingoCompleteTemplate, BingoPanelSwitchTemplates),
+                 ACTIONS(GotoPresent, GotoQuizScene, OpenDailyMission, OpenWeeklyMission, OpenEventMission, GoHome,
+                         CloseDetailPopup));
+
+void HomeBingoMissionPopup::Init(Params param) {
+  Base::Init(param);
+  LineEffects = {HorizontalTop,  HorizontalCenter, HorizontalBottom, VerticalLeft,
+                 VerticalCenter, VerticalRight,    DiagonalLeft,     DiagonalRight};
+  initImpl(param);
+}
+
+void HomeBingoMissionPopup::OnClickClose() {
+  ReleaseBlock();
+  Close();
+}
+
+void HomeBingoMissionPopup::ReleaseBlock() {
+  if (std::exchange(isBlocking, false)) BlockManager::Hide();
+}
+
+Routine HomeBingoMissionPopup::initImpl(Params param) {
+  Request bingoRequest = HomeApi::UpdateBingoMission();
+  Request seasonRequest = HomeApi::ValidSeasonMissions();
+  const Data answer = co_await bingoRequest;
+  const Data seasonAnswer = co_await seasonRequest;
+  if (ApiCommon::HasError(answer) || ApiCommon::HasError(seasonAnswer)) co_return Close();
+
+  timezoneType = param.GetValueOrDefault<TimeZoneType>(PARAM_MAKEOVER_TIMEZONE, TimeZoneType::Now);
+  BG->SetColor(BG_TINT);
+  for (const Data entry : answer[DATA_KEY_BOARDS]) boards.push_back(entry);
+  currentBoard = boards.empty() ? Data() : boards.front();
+  ShowCompleteRewardObject();
+
+  currentUserSeasonMissions = seasonAnswer[SEASON_MISSIONS];
+  const bool hasSeason = currentUserSeasonMissions.Length() > 0;
+  buttonUI->SetActive(!hasSeason);
+  buttonEventUI->SetActive(hasSeason);
+  ShowBadges();
+  initBingoPanels();
+  bannerCtrl->UpdateBanner(answer[DATA_KEY_BANNERS].AsList<Banner>());
+  Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
+  updateBattleMissionPanelLoop();
+
+  if (isExistClearedPanel) Setting::HomeMission::SetIsShowedBingoStory(true);
+  if (!Setting::HomeMission::IsShowedBingoStory()) {
+    Setting::HomeMission::SetIsShowedBingoStory(true);
+    if (const std::vector<Story> stories = Story::FromRecords(BingoMissionBoard::Stories()); !stories.empty()) {
+      co_await StoryManager::StartStories(stories);
+    }
+  }
+
+  Block->SetActive(true);
+  isBlocking = true;
+  BlockManager::Show();
+  co_await Seconds(PAUSE_BEFORE_EFFECTS);
+  co_await Ended(showClearEffectImpl());
+  Block->SetActive(false);
+  ReleaseBlock();
+}
+
+void HomeBingoMissionPopup::ShowBadges() {
+  const int daily = CountClearedUnreceived(UserGeneralMission::TERM_KIND::Daily);
+  const int weekly = CountClearedUnreceived(UserGeneralMission::TERM_KIND::Weekly);
+  const int event = static_cast<int>(std::ranges::count_if(
+      UserSeasonMission::All(), [](const Rec<UserSeasonMission>& row) { return row->ClearedAt && !row->DeletedAt; }));
+  for (const Ref<BadgeCtrl>& badge : dailyBadgeCtrls) badge->Init(daily);
+  for (const Ref<BadgeCtrl>& badge : weeklyBadgeCtrls) badge->Init(weekly);
+  for (const Ref<BadgeCtrl>& badge : eventBadgeCtrls) badge->Init(event);
+}
+
+std::int64_t HomeBingoMissionPopup::currentBoardId() const { return currentBoard[DATA_KEY_BOARD_ID].ToLong(); }
+
+void HomeBingoMissionPopup::ShowCompleteRewardObject() {
+  for (std::size_t i = 1; i < CompleteRewardObjects.size(); ++i) {
+    CompleteRewardObjects[i]->SetActive(static_cast<std::int64_t>(i) == currentBoardId());
+  }
+}
+
+HomeBingoMissionPopup::PanelStatus HomeBingoMissionPopup::getPanelStatus(const Mission& mission, bool isListed) {
+  const bool isCleared = UserMission::IsCleared(mission.Id);
+  if (isListed || !isCleared) return isCleared ? PanelStatus::ClearNow : PanelStatus::NotClear;
+  isExistClearedPanel = true;
+  return PanelStatus::Cleared;
+}
+
+void HomeBingoMissionPopup::initBingoPanels() {
+  nowClearedPanels.clear();
+  nowClearedMissionRewards.clear();
+  std::vector<std::int64_t> listed;
+  for (const Data place : currentBoard["panel"]) listed.push_back(place.ToLong());
+  const Rec<BingoMissionBoard> board = BingoMissionBoard::Find(currentBoardId());
+  if (!board) return;
+
+  const RecList<Mission> missions = board->BoardLocationMissions();
+  for (std::size_t i = 0; i < missions.size() && i < PanelRoots.size(); ++i) {
+    const bool isListed = std::ranges::find(listed, static_cast<std::int64_t>(i + 1)) != listed.end();
+    InitPanel(missions[i], static_cast<int>(i), getPanelStatus(*missions[i], isListed));
+  }
+}
+
+Routine HomeBingoMissionPopup::InitPanel(Rec<Mission> mission, int index, PanelStatus status) {
+  co_await NextFrame();
+  const Rec<BingoMissionBoard> board = mission->BingoMissionBoard();
+  const Ref<SceneObject> panel = BingoPanelTemplate.Instantiate(PanelRoots[index]);
+  panel->SetName(Format("BingoPanel{0}", index + 1));
+  panel->SetLocalPosition({});
+  panel->SetLocalScale({1, 1, 1});
+  const auto textOf = [&](std::string_view path) { return panel->Find(path)->Get<Picture>(); };
+  if (board->Id >= PANEL_RESIZE_BOARD_NUMBER) {
+    for (const char* path : {"Clear/Text", "NotClear/Text", "NotClearBattle/Text"}) {
+      textOf(path)->SetHeight(PANEL_TEXT_TEXTURE_SIZE);
+    }
+  }
+  ImageDownloadManager::LoadTexture(CreateImageInfo(mission, board, BINGO_PING_TYPE::Text), textOf("Clear/Text"));
+
+  const Ref<SceneObject> notClear = panel->Find("NotClear");
+  const Ref<SceneObject> notClearBattle = panel->Find("NotClearBattle");
+  const Ref<SceneObject> clear = panel->Find("Clear");
+  if (status == PanelStatus::Cleared) {
+    notClear->SetActive(false);
+    clear->SetActive(true);
+  } else if (mission->IsBattleMission()) {
+    ImageDownloadManager::LoadTexture(CreateImageInfo(mission, board, BINGO_PING_TYPE::Not_Clear_Text_For_Battle),
+                                      textOf("NotClearBattle/Text"));
+    notClearBattle->SetActive(true);
+    notClear->SetActive(false);
+    clear->SetActive(false);
+    battleMissionPanelOpen = notClearBattle->Find("Open");
+    battleMissionPanelClose = notClearBattle->Find("Close");
+    battleMissionPanelLabel = notClearBattle->Find("Close/Time")->Get<Label>();
+    updateBattleMissionPanel();
+  } else {
+    ImageDownloadManager::LoadTexture(CreateImageInfo(mission, board, BINGO_PING_TYPE::Text), textOf("NotClear/Text"));
+    notClearBattle->SetActive(false);
+    notClear->SetActive(true);
+    clear->SetActive(false);
+    notClear->Get<Sprite>()->SetSprite(mission->IsQuiz() ? "panel_base_quiz" : "panel_base_normal");
+  }
+  if (status == PanelStatus::ClearNow) {
+    nowClearedPanels.push_back(panel);
+    nowClearedMissionRewards.push_back(MissionReward::FindByMissionId(mission->Id));
+  }
+
+  panel->Get<Button>()->onClick.Set([this, mission] {
+    AudioManager::PlayUiSE(UI_SE::OK, 1);
+    if (mission->IsQuiz()) {
+      initDetailQuizPopup(mission);
+      DetailPopupQuiz->SetActive(true);
+    } else {
+      initDetailPopup(mission);
+      DetailPopup->SetActive(true);
+    }
+  });
+}
+
+Routine HomeBingoMissionPopup::updateBattleMissionPanelLoop() {
+  while (true) {
+    if (battleMissionPanelLabel) updateBattleMissionPanel();
+    co_await Seconds(BATTLE_PANEL_INTERVAL);
+  }
+}
+
+void HomeBingoMissionPopup::updateBattleMissionPanel() {
+  if (!battleMissionPanelLabel) return;
+  const bool inBattle = User::Me()->InBattle();
+  battleMissionPanelOpen->SetActive(inBattle);
+  battleMissionPanelClose->SetActive(!inBattle);
+  if (inBattle) return;
+  const DateTime now = Times::Now();
+  DateTime start = User::Me()->BattleStartAtWithNext();
+  // Only the times of day are compared: a start earlier in the day is tomorrow's.
+  if (start.TimeOfDay() < now.TimeOfDay()) start = start.AddDays(1);
+  battleMissionPanelLabel->SetText(KsCommon::RemainTimeFormatHMS(start - now));
+}
+
+void HomeBingoMissionPopup::ShowRewardOf(const Rec<Mission>& mission, const Ref<Picture>& icon,
+                                         const Ref<Picture>& name) {
+  icon->SetTexture(nullptr);
+  name->SetTexture(nullptr);
+  const Rec<olvane::MissionReward> reward = MissionReward::FindByMissionId(mission->Id);
+  if (reward && reward->Item()) ImageDownloadManager::LoadTexture(reward->Item(), ICON_PING_TYPE::Large, icon);
+  if (const Rec<BingoMissionBoard> board = mission->BingoMissionBoard()) {
+    ImageDownloadManager::LoadTexture(CreateImageInfo(mission, board, BINGO_PING_TYPE::Reward), name);
+  }
+}
+
+void HomeBingoMissionPopup::initDetailPopup(const Rec<Mission>& mission) {
+  MainRoot->SetActive(false);
+  MissionTitle->SetText(mission->Label);
+  MissionDescription->SetText(mission->Description);
+  ShowRewardOf(mission, MissionReward, MissionRewardName);
+
+  const bool isAccepted = UserMissionReward::IsUserMissionRewardAccepted(mission->Id);
+  MissionRewardAccept->SetActive(isAccepted);
+  GotoMissionSceneButton->SetActive(!isAccepted);
+  GotoMissionSceneButtonDisable->SetActive(isAccepted);
+  if (isAccepted) return MissionStatus->SetText("ミッション達成済み！");
+
+  // A mission whose row is gone but whose reward still waits is done as far as the player can do anything.
+  const Rec<UserMission> open = UserMission::FindByMissionId(mission->Id);
+  const int left = open ? open->Goal - open->Amount : 0;
+  MissionStatus->SetText(Format("達成まであと{0}{1}", left, mission->Unit));
+  GotoMissionSceneButton->Get<Button>()->onClick.Set([mission] { PageLinkUtil::Open(*mission); });
+}
+
+void HomeBingoMissionPopup::initDetailQuizPopup(const Rec<Mission>& mission) {
+  MainRoot->SetActive(false);
+  const Rec<MissionQuiz> quiz = mission->MissionQuiz();
+  MissionSubTitle->SetText(quiz ? quiz->Panel : mission->Label);
+  ShowRewardOf(mission, MissionQuizReward, MissionQuizRewardName);
+  selectedMission = mission;
+
+  const bool isAccepted = UserMissionReward::IsUserMissionRewardAccepted(mission->Id);
+  MissionQuizRewardAccept->SetActive(isAccepted);
+  GotoMissionQuizSceneButton->SetActive(quiz != nullptr);
+  if (isAccepted) {
+    MissionQuizStatus->SetText("ミッション達成済み！");
+  } else {
+    const std::int64_t saved = Setting::HomeMission::QuizProgression(mission->Id);
+    const auto questions = quiz ? quiz->MissionQuizQuestions().size() : 0;
+    MissionQuizStatus->SetText(Format("{0}/{1}問正解！", std::max<std::int64_t>(saved, 0), questions));
+  }
+
+  const int lessonKind = quiz ? quiz->LessonKind : 0;
+  BattleLessonBanner->SetSprite(lessonKind == static_cast<int>(MissionQuiz::LESSON_KIND::BattleSecretCom)
+                                    ? "home_button_battle_secret"
+                                    : "home_button_battle_lesson");
+  BattleLessonBanner->Object()->Get<Button>()->onClick.Set([lessonKind] {
+    Params param;
+    if (const auto url = BattleLessonUrl(lessonKind)) param.Set("UrlString", *url);
+    PageManager::GoScene("01_Home", "Prefab/Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::ForcePage});
+  });
+}
+
+void HomeBingoMissionPopup::CloseDetailPopup() {
+  DetailPopup->SetActive(false);
+  DetailPopupQuiz->SetActive(false);
+  MainRoot->SetActive(true);
+}
+
+void HomeBingoMissionPopup::GotoPresent() {
+  OnClickClose();
+  PageManager::GoScene("01_Home", "Prefab/Page/PresentPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void HomeBingoMissionPopup::GotoQuizScene() {
+  if (!selectedMission) return;
+  OnClickClose();
+  PageManager::GoScene("Quiz", "Prefab/Page/QuizPage", {{"mission", selectedMission}},
+                       {.refreshType = REFRESH_TYPE::Force});
+}
+
+void HomeBingoMissionPopup::OpenMissionList(int tab) {
+  OnClickClose();
+  PopupManager::CreatePopup(MISSION_LIST_POPUP, {{HomeMissionListPopup::OPEN_TAB, static_cast<MissionType>(tab)},
+                                                 {PARAM_MAKEOVER_TIMEZONE, timezoneType}});
+}
+
+void HomeBingoMissionPopup::OpenDailyMission() { OpenMissionList(static_cast<int>(MissionType::DAILY)); }
+void HomeBingoMissionPopup::OpenWeeklyMission() { OpenMissionList(static_cast<int>(MissionType::WEEKLY)); }
+void HomeBingoMissionPopup::OpenEventMission() { OpenMissionList(static_cast<int>(MissionType::EVENT)); }
+
+void HomeBingoMissionPopup::GoHome() {
+  ReleaseBlock();
+  PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane

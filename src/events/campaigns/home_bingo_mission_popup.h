@@ -1,0 +1,134 @@
+#pragma once
+
+#include <vector>
+
+#include "base/rec.h"
+#include "common/makeover_popup.h"
+#include "engine/content/template.h"
+#include "model/masters/time_zone.h"
+#include "net/data.h"
+
+namespace olvane {
+
+class BadgeCtrl;
+class BannerCtrl;
+class Label;
+class Picture;
+class Sprite;
+struct Mission;
+struct MissionReward;
+
+// The player's bingo boards: nine mission panels each, of which the server says, on every opening, which this
+// update cleared, which lines that completed and whether the board is done. The popup celebrates each in turn and
+// moves on to the next board of the answer.
+class HomeBingoMissionPopup : public MakeoverPopup {
+  COMPONENT(HomeBingoMissionPopup, MakeoverPopup);
+
+ public:
+  static constexpr char PARAM_MAKEOVER_TIMEZONE[] = "makeover_timezone";
+
+  // Of a panel at this opening: still open, cleared by the update this opening made, or cleared before.
+  enum class PanelStatus { NotClear = 0, ClearNow = 1, Cleared = 2 };
+
+  void Init(Params param) override;
+  void OnClickClose() override;
+  void GotoPresent();
+  void GotoQuizScene();
+  void OpenDailyMission();
+  void OpenWeeklyMission();
+  void OpenEventMission();
+  void GoHome();
+  void CloseDetailPopup();
+
+ private:
+  static constexpr int VISIBLE = 0;
+  static constexpr int PANEL_RESIZE_BOARD_NUMBER = 4;
+  static constexpr float PANEL_TEXT_TEXTURE_SIZE = 152;
+  static constexpr char SEASON_MISSIONS[] = "valid_season_missions";
+  static constexpr char DATA_KEY_BOARDS[] = "boards";
+  static constexpr char DATA_KEY_BANNERS[] = "banners";
+  static constexpr char DATA_KEY_BOARD_ID[] = "bingo_mission_board_id";
+
+  Routine initImpl(Params param);
+  void ShowBadges();
+  std::int64_t currentBoardId() const;
+  void ShowCompleteRewardObject();
+  PanelStatus getPanelStatus(const Mission& mission, bool isListed);
+  void initBingoPanels();
+  Routine InitPanel(Rec<Mission> mission, int index, PanelStatus status);
+  Routine updateBattleMissionPanelLoop();
+  void updateBattleMissionPanel();
+  void OpenMissionList(int tab);
+  void initDetailPopup(const Rec<Mission>& mission);
+  void initDetailQuizPopup(const Rec<Mission>& mission);
+  void ShowRewardOf(const Rec<Mission>& mission, const Ref<Picture>& icon, const Ref<Picture>& name);
+  void ReleaseBlock();
+
+  // The effects, in home_bingo_mission_popup_effects.cpp.
+  Routine showClearEffectImpl();
+  Routine showPanelClearEffect();
+  Routine showBingoClearEffect();
+  Routine showBingoCompleteEffect();
+  Ref<SceneObject> MakeEffect(const Template& effect);
+
+  Wired<SceneObject> MainRoot{this, "MainRoot"};
+  Wired<Picture> BG{this, "BG"};
+  Wired<SceneObject> Block{this, "Block"};
+  Template BingoPanelTemplate;
+  WiredList<SceneObject> PanelRoots{this, "PanelRoots"};
+  Wired<SceneObject> DetailPopup{this, "DetailPopup"};
+  Wired<SceneObject> DetailPopupQuiz{this, "DetailPopupQuiz"};
+  Wired<SceneObject> HorizontalTop{this, "HorizontalTop"};
+  Wired<SceneObject> HorizontalCenter{this, "HorizontalCenter"};
+  Wired<SceneObject> HorizontalBottom{this, "HorizontalBottom"};
+  Wired<SceneObject> VerticalLeft{this, "VerticalLeft"};
+  Wired<SceneObject> VerticalCenter{this, "VerticalCenter"};
+  Wired<SceneObject> VerticalRight{this, "VerticalRight"};
+  Wired<SceneObject> DiagonalLeft{this, "DiagonalLeft"};
+  Wired<SceneObject> DiagonalRight{this, "DiagonalRight"};
+  Template ItemGetMissionClearBeltTemplate;
+  Template ItemGetMissionClearIconTemplate;
+  Template ItemGetBingoClearTemplate;
+  Template ItemGetBingoCompleteTemplate;
+  // Indexed by board id; the first entry stands for no board.
+  std::vector<Template> BingoPanelSwitchTemplates;
+  WiredList<SceneObject> CompleteRewardObjects{this, "CompleteRewardObjects"};
+  Wired<SceneObject> AllClearText{this, "AllClearText"};
+  Wired<BannerCtrl> bannerCtrl{this, "bannerCtrl"};
+  Wired<Label> MissionTitle{this, "MissionTitle"};
+  Wired<Label> MissionDescription{this, "MissionDescription"};
+  Wired<Picture> MissionReward{this, "MissionReward"};
+  Wired<Picture> MissionRewardName{this, "MissionRewardName"};
+  Wired<SceneObject> MissionRewardAccept{this, "MissionRewardAccept"};
+  Wired<Label> MissionStatus{this, "MissionStatus"};
+  Wired<SceneObject> GotoMissionSceneButton{this, "GotoMissionSceneButton"};
+  Wired<SceneObject> GotoMissionSceneButtonDisable{this, "GotoMissionSceneButtonDisable"};
+  Wired<Label> MissionSubTitle{this, "MissionSubTitle"};
+  Wired<Picture> MissionQuizReward{this, "MissionQuizReward"};
+  Wired<Picture> MissionQuizRewardName{this, "MissionQuizRewardName"};
+  Wired<SceneObject> MissionQuizRewardAccept{this, "MissionQuizRewardAccept"};
+  Wired<Label> MissionQuizStatus{this, "MissionQuizStatus"};
+  Wired<SceneObject> GotoMissionQuizSceneButton{this, "GotoMissionQuizSceneButton"};
+  Wired<Sprite> BattleLessonBanner{this, "BattleLessonBanner"};
+  Wired<SceneObject> buttonUI{this, "buttonUI"};
+  Wired<SceneObject> buttonEventUI{this, "buttonEventUI"};
+  WiredList<BadgeCtrl> dailyBadgeCtrls{this, "dailyBadgeCtrls"};
+  WiredList<BadgeCtrl> weeklyBadgeCtrls{this, "weeklyBadgeCtrls"};
+  WiredList<BadgeCtrl> eventBadgeCtrls{this, "eventBadgeCtrls"};
+
+  std::vector<Ref<SceneObject>> LineEffects;
+  std::vector<Data> boards;
+  Data currentBoard;
+  std::vector<Ref<SceneObject>> nowClearedPanels;
+  std::vector<Rec<olvane::MissionReward>> nowClearedMissionRewards;
+  Data currentUserSeasonMissions;
+  Ref<SceneObject> battleMissionPanelOpen;
+  Ref<SceneObject> battleMissionPanelClose;
+  Ref<Label> battleMissionPanelLabel;
+  TimeZoneType timezoneType = TimeZoneType::Now;
+  Rec<Mission> selectedMission;
+  bool isExistClearedPanel = false;
+  bool isBlocking = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,83 @@
+#include "model/preferences/setting_home.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+constexpr std::int64_t QUIZ_MISSION = 200105;
+constexpr char QUIZ_PANEL[] = "BingoPanel5";
+
+class BingoJourney : public JourneyTest {
+ protected:
+  BingoJourney() : JourneyTest("bingo") {}
+
+  // The board opens by itself on the first home visit; its effects end with the popup's blocker gone.
+  Player& OpenBoard() {
+    StartGame().Sees("bingo_board");
+    return player.WaitFor("bingo_word", 8).Wait(4);
+  }
+
+  Player& Answer(const char* button) { return player.Tap(button).Wait(0.6f); }
+};
+
+TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
+  StartGame().Sees("bingo_board").Sees("panel_base_clear");
+  player.WaitFor("bingo_mission_clear", 4).Shot("bingo/panels_cleared", 0.2f);
+  player.WaitFor("bingo_word", 6)
+      .Sees("icon_number_6")
+      .Sees("home_bingo_beginner_clear_num_1")
+      .Shot("bingo/line", 0.3f);
+  player.Wait(3).Sees("デイリー").Shot("bingo/board");
+
+  EXPECT_EQ(server.Count("home/valid_season_missions"), 1);
+  EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200104}}), 0) << "a cleared panel is paid";
+  EXPECT_TRUE(server["user_bingo_mission_boards"].At(1)["bingo4"].Bool());
+  EXPECT_TRUE(Setting::HomeMission::IsShowedBingoStory()) << "a panel cleared before means the story was seen";
+}
+
+TEST_F(BingoJourney, AQuizIsAnsweredToItsEndAndClearsItsPanelAtTheNextOpening) {
+  OpenBoard().Tap(QUIZ_PANEL).Sees("ギルドバトルの基本").Sees("0/3問正解！").Sees("home_button_battle_lesson");
+  player.Shot("bingo/quiz_detail").Tap("クイズに挑戦").Wait(1.5f).Sees("(1/3問)").Shot("quiz/question");
+
+  Answer("MaruButton").Sees("そのとおり！朝・昼・夜の\n3回行われるよ。").Shot("quiz/right");
+  EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 1);
+  Answer("次の問題へ").Sees("(2/3問)");
+  Answer("MaruButton").Sees("もう一度答える").Shot("quiz/wrong");
+  EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 1);
+  Answer("もう一度答える").Sees("(2/3問)");
+  Answer("BatuButton");
+  Answer("次の問題へ").Sees("(3/3問)");
+  EXPECT_EQ(server.Count("bingo_missions/done"), 0);
+  Answer("MaruButton").Sees("quiz_all_correct").Sees("ビンゴにもどる").Shot("quiz/all_correct");
+  EXPECT_EQ(server.Last("bingo_missions/done").Field("mission_id"), std::to_string(QUIZ_MISSION));
+  EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 0);
+
+  player.Tap("ビンゴにもどる").Sees("bingo_board").WaitFor("bingo_mission_clear", 8);
+  EXPECT_EQ(server.Count("bingo_missions/update"), 2);
+  EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", QUIZ_MISSION}}), 0);
+}
+
+TEST_F(BingoJourney, AFailedLastAnswerKeepsTheQuestionAndIsSentAgain) {
+  Setting::HomeMission::SaveQuizProgression(QUIZ_MISSION, 2);
+  OpenBoard().Tap(QUIZ_PANEL).Sees("2/3問正解！").Tap("クイズに挑戦").Wait(1.5f).Sees("(3/3問)");
+  server.Next("bingo_missions/done").Errors("ただいま混み合っています。");
+  player.Tap("MaruButton").Sees("ただいま混み合っています。").Tap("閉じる").Wait(0.5f);
+  player.Sees("MaruButton").DoesNotSee("ビンゴにもどる");
+  EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 2);
+  Answer("MaruButton").Sees("ビンゴにもどる");
+  EXPECT_EQ(server.Count("bingo_missions/done"), 2);
+}
+
+TEST_F(BingoJourney, ACompletedBoardHandsOverToTheNextOne) {
+  for (server::Row& row : server["user_missions"].Where({{"user_id", 1}})) row["amount"] = row["goal"];
+  StartGame().Sees("bingo_board").WaitFor("bingo_complete", 20).Shot("bingo/complete", 0.5f);
+  player.WaitFor("bingo_next_board", 6).Shot("bingo/next_board", 0.2f).Wait(3);
+  EXPECT_FALSE(server["user_bingo_mission_boards"].At(1)["deleted_at"].IsNull());
+  EXPECT_EQ(server["user_bingo_mission_boards"].Count({{"user_id", 1}, {"bingo_mission_board_id", 2}}), 1);
+  EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200201}}), 1);
+  player.Sees("コンプリート報酬：ジェム×100").Shot("bingo/second_board");
+}
+
+}  // namespace
+}  // namespace olvane
