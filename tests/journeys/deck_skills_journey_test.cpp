@@ -1,5 +1,6 @@
 #include "base/sequences.h"
 #include "deck/deck_util.h"
+#include "engine/widgets/picture.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
@@ -97,7 +98,12 @@ TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
     return player.Find(a)->Position().x < player.Find(b)->Position().x;
   };
   OpenDeck().Tap("スキル").Tap("配置変更").Sees("入れ替えはできません").Tap("物理");
-  player.LongPress("紅蓮斬").Tap("雷光突き").Shot("deck_skills/formation").Tap("紅蓮斬");
+  player.LongPress("紅蓮斬").Tap("雷光突き").Shot("deck_skills/formation");
+  EXPECT_EQ(std::ranges::count_if(Target("Skill_Btn_Fix_Off").Matches(),
+                                  [](const Ref<SceneObject>& button) { return Sight::Shows(*button); }),
+            1)
+      << "one save button for a list that fits";
+  player.Tap("紅蓮斬");
   server.ClearLog();
   player.Tap("回復").Shot("deck_skills/unsaved").Tap("保存しない").Tap("物理");
   EXPECT_TRUE(leftOf("紅蓮斬", "雷光突き"));
@@ -133,7 +139,11 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
 
 TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   OpenDeck().Tap("コストアップ").LongPress("PlusButtonOn", 1).Tap(Target("PlusButtonOn").Nth(2));
-  player.Shot("cost/page").Tap("ふりわける").Sees("153(+3)").Shot("cost/confirm").Tap("キャンセル");
+  player.Shot("cost/page").Tap("ふりわける").Sees("153(+3)").Shot("cost/confirm");
+  const auto pictureOf = [&](const Target& target) { return player.Find(target)->Get<Picture>()->GetTexture(); };
+  EXPECT_NE(pictureOf("ResetItemIconTop"), nullptr);
+  EXPECT_EQ(pictureOf(Target("CostPicture").Nth(4)), pictureOf("ResetItemIconTop")) << "the points look alike";
+  player.Tap("キャンセル");
   player.Tap("自動ふりわけ").Sees("自動ふりわけ確認").Shot("cost/auto").Tap("決定");
   player.Sees("ふりわけ完了").Shot("cost/finish").Tap("閉じる");
   const Rec<User> raised = User::Me();

@@ -37,6 +37,12 @@ class CostTableCtrl : public Component {
   }
 
  private:
+  // The same picture of the points as on the allocation page.
+  void Start() override {
+    ImageDownloadManager::LoadTexture(Item::FindItem(Item::Types::PointItem), ICON_PING_TYPE::Small,
+                                      pictures.at(AllocatePoint::KIND_COUNT));
+  }
+
   void ShowRow(std::size_t row, int before, bool changes, const std::string& after) {
     beforeLabels[row]->SetText(ToText(before));
     beforeLabels[row]->SetActive(changes);
@@ -47,6 +53,7 @@ class CostTableCtrl : public Component {
   WiredList<Label> beforeLabels{this, "CostBefore"};
   WiredList<SceneObject> arrows{this, "Arrow"};
   WiredList<Label> afterLabels{this, "CostAfter"};
+  WiredList<Picture> pictures{this, "CostPicture"};
 };
 
 DEFINE_COMPONENT(CostTableCtrl);

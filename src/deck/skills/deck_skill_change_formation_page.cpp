@@ -214,6 +214,12 @@ void DeckSkillChangeFormationPage::Rebuild() {
   UpdateButtons();
   skillsRoot->Reposition();
   skillSheetTable->Reposition();
+  // The lower button is for a list that has to be scrolled to its end; beside one that fits it would be a second
+  // copy of the button above.
+  if (decideButtonUnder->Object()->ActiveSelf() && scrollView->Range().y <= 0) {
+    decideButtonUnder->SetActive(false);
+    skillSheetTable->Reposition();
+  }
 }
 
 void DeckSkillChangeFormationPage::AddSheets() {
