@@ -297,7 +297,8 @@ TEST_F(DeckJourney, MembersWhoseUnitsAreGoneAreLeftOut) {
   EXPECT_THAT(shown(), testing::Not(testing::Contains(5)));
 
   player.Tap("ドラゴン").Tap("サブドラゴン").Sees("サブドラゴンを追加").Shot("deck/sub_dragon_unit_gone");
-  player.Tap("ブースト").Sees("1/3").ScrollTo("ドラゴンブースト").Shot("deck/boost_unit_gone");
+  player.Tap("ブースト").Sees("0/3").Shot("deck/boost_unit_gone");
+  EXPECT_FALSE(player.CanSee("ドラゴン変更")) << "no boost is listed without its dragons";
   player.Tap("スキル").Sees("前衛スキル").Tap(Target("ユニット").In("viewTabs")).Tap("オーブ");
   Settle().Sees("オーブを追加");
 }

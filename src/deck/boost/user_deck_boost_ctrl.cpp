@@ -17,7 +17,10 @@ namespace olvane {
 
 namespace {
 
-bool HasBoost(const Rec<UserDeckCard>& slot) { return slot->UserDeckCardBeasts.Any(); }
+// A boost whose dragon is gone, sold or given up, boosts nothing: the orb is free for boost dragons again.
+bool HasBoost(const Rec<UserDeckCard>& slot) {
+  return Seq::Any(slot->UserDeckCardBeasts(), [](const auto& boost) { return boost->UserBeast() != nullptr; });
+}
 
 // Neither picker enters the history, so that the dragon picker goes back to the deck past the orb picker.
 void OpenPicker(bool isOrbChange, const Params& param) {
