@@ -180,8 +180,10 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
   player.Tap("leader_change").Sees("リーダー選択");
   Pick(2).Shot("deck/leader_picker");
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost));
+  const std::string preview = LabelOf("deckAtkDfnSumLabel")->PlainText();
   player.Tap("決定");
   Settle();
+  EXPECT_THAT(preview, testing::HasSubstr(Format("→ {0} ", Deck()->AtkDfnSum()))) << "the preview is the result";
   EXPECT_EQ(server.Last("decks/update_leader_card").Int("user_card_id"), 2);
   EXPECT_EQ(Deck()->LeaderCard()->UserCardId, 2);
   EXPECT_EQ(Deck()->CardCostSum(), cost);

@@ -27,6 +27,13 @@ std::optional<GridDeckCardPage::Member> GridDeckBeastPage::Replaced() const {
   return Member{fromUserDeckBeast->UserBeast(), PowerInDeck(*fromUserDeckBeast)};
 }
 
+std::optional<GridDeckCardPage::Member> GridDeckBeastPage::MemberOf(const IUserUnit& unit) const {
+  for (const Rec<UserDeckBeast>& slot : EditingUserDeck->UserDeckBeasts()) {
+    if (slot->UserBeastId == unit.Id) return Member{slot->UserBeast(), PowerInDeck(*slot)};
+  }
+  return std::nullopt;
+}
+
 int GridDeckBeastPage::DeckCost() const {
   return isSub ? EditingUserDeck->SubBeastCostSum() : EditingUserDeck->BeastCostSum();
 }

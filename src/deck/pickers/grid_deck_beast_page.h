@@ -14,6 +14,7 @@ class GridDeckBeastPage : public GridDeckCardPage {
  private:
   void ReadLimits(const Params& param) override;
   std::optional<Member> Replaced() const override;
+  std::optional<Member> MemberOf(const IUserUnit& unit) const override;
   int DeckCost() const override;
   int DeckCount() const override;
   void ShowLimits() override;

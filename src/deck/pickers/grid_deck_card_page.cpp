@@ -2,13 +2,11 @@
 
 #include "base/bind.h"
 #include "base/format.h"
-#include "base/numbers.h"
 #include "base/sequences.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
 #include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
-#include "model/masters/global_setting.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -40,7 +38,18 @@ void GridDeckCardPage::OnThumbAfterInit(const Rec<IUserUnit>& userUnit, const Re
 
 std::optional<GridDeckCardPage::Member> GridDeckCardPage::Replaced() const {
   if (!fromUserDeckCard) return std::nullopt;
-  return Member{fromUserDeckCard->UserCard(), PowerInDeck(*fromUserDeckCard)};
+  return Member{fromUserDeckCard->UserCard(), PowerInDeck(*fromUserDeckCard), BoostOf(*fromUserDeckCard)};
+}
+
+GridDeckCardPage::Boost GridDeckCardPage::BoostOf(const UserDeckCard& slot) {
+  return {slot.BoostAssaultAtk, slot.BoostAssaultDfn, slot.BoostMagicAtk, slot.BoostMagicDfn};
+}
+
+std::optional<GridDeckCardPage::Member> GridDeckCardPage::MemberOf(const IUserUnit& unit) const {
+  for (const Rec<UserDeckCard>& slot : EditingUserDeck->UserDeckCards()) {
+    if (slot->UserCardId == unit.Id) return Member{slot->UserCard(), PowerInDeck(*slot), BoostOf(*slot)};
+  }
+  return std::nullopt;
 }
 
 int GridDeckCardPage::FollowedStat(int assaultAtk, int assaultDfn, int magicAtk, int magicDfn) const {
@@ -78,13 +87,22 @@ int GridDeckCardPage::AtkDfnSum() const {
   return Seq::Sum(Selected(), [this](const auto& unit) { return PowerOf(*unit); }) - (replaced ? replaced->power : 0);
 }
 
+int GridDeckCardPage::PowerWith(const IUserUnit& unit, const Boost& boost, bool isLeader) const {
+  const auto stat = [&](int own, int added) { return UserDeckCard::StatOf(own, added, isLeader); };
+  return FollowedStat(stat(unit.AssaultAtk, boost.assaultAtk), stat(unit.AssaultDfn, boost.assaultDfn),
+                      stat(unit.MagicAtk, boost.magicAtk), stat(unit.MagicDfn, boost.magicDfn));
+}
+
+// Worked out as the deck's total will be: a member who becomes the leader changes places with the old one, and each
+// keeps the boosts of their own slot; a unit from outside takes the leader's slot and its boosts.
 int GridDeckCardPage::AtkDfnSumIsLeaderSelect() const {
   const std::optional<Member> leader = Replaced();
-  if (Selected().size() != 1 || !leader) return 0;
-  const int picked = PowerOf(*Selected().front());
-  const int asLeader = Truncate<int>(static_cast<float>(picked) * GlobalSetting::instance()->LeaderIncreaseRate);
-  const int changeOfPlaces = KeepsMembers() ? PowerOf(*leader->unit) - picked : 0;
-  return changeOfPlaces - leader->power + asLeader;
+  if (Selected().size() != 1 || !leader || !leader->unit) return 0;
+  const IUserUnit& picked = *Selected().front();
+  const std::optional<Member> member = MemberOf(picked);
+  if (!member || member->unit->Id == leader->unit->Id) return PowerWith(picked, leader->boost, true) - leader->power;
+  return PowerWith(picked, member->boost, true) - member->power + PowerWith(*leader->unit, leader->boost, false) -
+         leader->power;
 }
 
 void GridDeckCardPage::UpdateLabels() {

@@ -17,12 +17,18 @@ class GridDeckCardPage : public BaseGridPage {
   void OnThumbAfterInit(const Rec<IUserUnit>& userUnit, const Ref<SceneObject>& thumb) override;
 
  protected:
+  // What the boost dragons of an orb's slot add; a dragon's slot has none.
+  struct Boost {
+    int assaultAtk = 0, assaultDfn = 0, magicAtk = 0, magicDfn = 0;
+  };
   // The member that the pick replaces.
   struct Member {
     Rec<IUserUnit> unit;
     // The followed stat as it counts in its slot.
     int power = 0;
+    Boost boost;
   };
+  static Boost BoostOf(const UserDeckCard& slot);
 
   // The stat by which the grid is ordered, or else the sum of all four.
   int PowerOf(const IUserUnit& unit) const;
@@ -39,6 +45,8 @@ class GridDeckCardPage : public BaseGridPage {
   // What the dragon picker does in its own way.
   virtual void ReadLimits(const Params& param);
   virtual std::optional<Member> Replaced() const;
+  // The unit as a member of the deck, if it is one.
+  virtual std::optional<Member> MemberOf(const IUserUnit& unit) const;
   virtual int DeckCost() const { return EditingUserDeck->CardCostSum(); }
   virtual int DeckCount() const { return static_cast<int>(EditingUserDeck->UserDeckCards().size()); }
   virtual void ShowLimits();
@@ -56,6 +64,7 @@ class GridDeckCardPage : public BaseGridPage {
   // By how much the followed stat would change.
   int AtkDfnSum() const;
   int AtkDfnSumIsLeaderSelect() const;
+  int PowerWith(const IUserUnit& unit, const Boost& boost, bool isLeader) const;
   void UpdateLabels() override;
   void SortUpdate() { UpdateLabels(); }
   void OnClickDecide() override;

@@ -20,8 +20,11 @@ RecList<UserBeast> UserDeckCard::UserDeckCardBeastUserBeasts() const {
 int UserDeckCard::Stat(int IUserUnit::* column, int boost) const {
   const auto orb = UserCard();
   if (!orb) return 0;
-  const int own = (*orb).*column;
-  if (!Leader) return own + boost;
+  return StatOf((*orb).*column, boost, Leader);
+}
+
+int UserDeckCard::StatOf(int own, int boost, bool isLeader) {
+  if (!isLeader) return own + boost;
   const float rate = GlobalSetting::instance()->LeaderIncreaseRate;
   return Truncate<int>(static_cast<float>(own) * rate + static_cast<float>(boost));
 }

@@ -31,6 +31,9 @@ struct UserDeckCard : Record<UserDeckCard> {
   int MagicDfn() const { return Stat(&IUserUnit::MagicDfn, BoostMagicDfn); }
   int AtkDfnSum() const { return AssaultAtk() + AssaultDfn() + MagicAtk() + MagicDfn(); }
 
+  // One stat of an orb with that boost, as a member or as the leader. Each stat is rounded down on its own.
+  static int StatOf(int own, int boost, bool isLeader);
+
  private:
   int Stat(int IUserUnit::* column, int boost) const;
 };
