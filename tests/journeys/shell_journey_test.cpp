@@ -75,18 +75,14 @@ TEST_F(ShellPlayJourney, TheShopsWebPageKeepsItsOwnHistoryAndLeadsOn) {
   EXPECT_EQ(server.Count("web/shops/index"), 2);
   EXPECT_EQ(server.Last("web/shops/index").Field("__wb_noback"), "true");
 
-  // The profile page comes later: until then the link is refused and the shop stays in use.
-  ExpectLoggedError("Cannot open Prefab/Page/ProfilePage");
-  server.Next("web/shops/index").Body("<p>ショップ</p><a href='olvane://profile?user_id=42'>ミナモのプロフィール</a>");
+  // A link of the page leads to another screen, from which the back button returns to the shop.
+  server.Next("web/shops/index").Body("<p>ショップ</p><a href='olvane://profile?user_id=2'>ミナモのプロフィール</a>");
   player.Wait(1);
-  OpenLink("web_shop")
-      .Sees("ミナモのプロフィール")
-      .Wait(1)
-      .Tap("ミナモのプロフィール")
-      .Wait(1)
-      .Sees("ミナモのプロフィール");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/WebViewPage"));
-  EXPECT_FALSE(PageManager::IsLoading());
+  OpenLink("web_shop").Sees("ミナモのプロフィール").Wait(1).Tap("ミナモのプロフィール");
+  WaitForPage("Page/ProfilePage");
+  EXPECT_EQ(server.Last("users/show").Field("user_id"), "2");
+  player.Tap("backButton");
+  WaitForPage("Page/WebViewPage");
   player.Tap("backButton").Sees("エリクサー×1").Tap("backButton");
   WaitUntilHome();
 }
