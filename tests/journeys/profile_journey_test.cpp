@@ -27,3 +27,82 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+class PopularProfileJourney : public JourneyTest {
+ protected:
+  PopularProfileJourney() : JourneyTest("popular") {}
+};
+
+TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheServer) {
+  OpenPage("Page/FavListPage").Sees("フォロー数").Shot("profile/follows");
+  player.Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索").Sees("レイヴン").Shot("profile/id_search");
+  EXPECT_EQ(server.Last("users/find").Field("id"), "100000005");
+  player.Tap(Target("フォロー").In("followButton")).Sees("フォローしますか").Shot("profile/follow_confirm");
+  player.Tap(Target("フォロー").In("buttonRow"));
+  player.WaitFor([&] { return server.Count("friends/follow") == 1; });
+  EXPECT_EQ(server.Last("friends/follow").Field("silent"), "0");
+  player.Tap("閉じる").Sees("fav_mark_followed");
+
+  player.Back().Sees("フォロー数").Tap("一括あいさつ").Sees("選択数").Shot("profile/select_hello");
+  player.Tap("全選択/解除").Tap("あいさつする");
+  player.WaitFor([&] { return server.Count("users/hello_all") == 1; });
+  player.Sees("コメントを送るとさらにガチャPがもらえます").Shot("profile/hello_result");
+  player.Type("newCommentLabel", "いつもありがとう！").Tap("コメントする");
+  player.WaitFor([&] { return server.Count("users/post_message_all") == 1; });
+  EXPECT_EQ(server.Last("users/post_message_all").Field("text"), "いつもありがとう！");
+  player.Sees("コメントしました。").Tap("閉じる");
+
+  player.Tap("フォロワー").Sees("フォロワー数").Shot("profile/followers");
+  EXPECT_EQ(server.Last("friends/followers").Field("page"), "1");
+  for (const char* page : {"2", "3", "4", "5"}) player.Tap(Target(page).In("pagerFooter"));
+  EXPECT_EQ(server.Count("friends/followers"), 1);
+  player.Tap(Target("rightButton").In("pagerFooter")).Tap(Target("6").In("pagerFooter"));
+  player.WaitFor([&] { return server.Count("friends/followers") == 2; });
+  EXPECT_EQ(server.Last("friends/followers").Field("page"), "2");
+  player.Sees("04_user_120").Shot("profile/followers_page6");
+}
+
+TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
+  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{5}}}).ScrollTo("ギルドに勧誘");
+  server.Next("friends/follow").Errors("フォロー数が上限に達しています。").Add({{"_error_code", 1}});
+  player.Tap("FavButton").Tap(Target("フォロー").In("buttonRow")).Sees("フォロー数が上限に達しています。");
+  player.Tap("閉じる").Sees("サイレントフォロー数").Shot("profile/follow_silent_layout");
+  server.Next("friends/follow").Errors("フォローできませんでした。").Add({{"_error_code", 100}});
+  player.Tap(Target("フォロー").In("buttonRow")).Sees("フォローできませんでした。").Tap("閉じる");
+  player.DoesNotSee("サイレントフォロー数").Shot("profile/follow_blocked");
+  EXPECT_FALSE(player.CanTap("FavButton"));
+}
+
+TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheList) {
+  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{7}}}).ScrollTo("ギルドに勧誘");
+  player.Tap("BlockButton")
+      .Sees("このプレイヤーをブロックしますか？")
+      .Shot("profile/block_confirm")
+      .Tap("ブロックする");
+  player.WaitFor([&] { return server.Count("users/block_user") == 1; });
+  player.Sees("ユズリハをブロックリストに入れました").Tap("閉じる");
+  player.Tap("あいさつ").Sees("あいさつできませんでした。").Tap("閉じる");
+  EXPECT_EQ(server.Count("users/hello"), 0);
+
+  OpenPage("Page/ProfilePage", {{"user_id", User::Me()->Id}}).ScrollTo("ブロック").Tap("ブロック");
+  player.Sees("ユズリハ").Sees("ブロックが古い順").Shot("profile/block_list");
+  player.Tap(Target("解除").Beside("ユズリハ")).Sees("ブロックを解除しますか？").Tap("解除する");
+  player.WaitFor([&] { return server.Count("users/unblock_user") == 1; });
+  player.Sees("ユズリハをブロックリストから外しました").Tap("閉じる").DoesNotSee("ユズリハ");
+  player.Tap("解除").Tap("解除する").Tap("閉じる").Sees("ブロックしていません。").Shot("profile/block_list_empty");
+  EXPECT_TRUE(User::Me()->UserBlocks().empty());
+}
+
+TEST_F(PopularProfileJourney, AFailedUnblockKeepsThePlayerOnTheBlockList) {
+  server["user_blocks"].Insert({{"user_id", 1}, {"target_user_id", 7}, {"at", TestServer::START - 3600}});
+  OpenPage("Page/BlockListPage").Sees("ユズリハ");
+  server.Next("users/unblock_user").Errors("解除できませんでした。");
+  player.Tap("解除").Tap("解除する").Sees("解除できませんでした。").Tap("閉じる");
+  player.Sees("ブロックを解除しますか？").Tap("キャンセル").Sees("ユズリハ").DoesNotSee("ブロックしていません。");
+}
+
+}  // namespace
+}  // namespace olvane

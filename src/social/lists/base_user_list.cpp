@@ -1,0 +1,65 @@
+#include "social/lists/base_user_list.h"
+
+#include "base/format.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user.h"
+#include "model/units/card.h"
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(BaseUserListPage, FIELDS(userListItemTemplate));
+DEFINE_COMPONENT(BaseUserListItemCtrl, ACTIONS(OnShowDetail));
+
+Routine BaseUserListPage::Init(Params param) {
+  co_await Base::Init(param);
+  Refresh();
+}
+
+void BaseUserListPage::OnGetUsers() {
+  for (const Ref<SceneObject>& child : userTable->Object()->Children()) {
+    if (!child->Name().starts_with(ROW_PREFIX)) continue;
+    child->SetActive(false);
+    child->Destroy();
+  }
+  for (std::size_t index = 0; index < users.size(); ++index) {
+    CreateChild(users[index])->SetName(Format("04_user_{0:000}", index));
+  }
+  userTable->Reposition();
+}
+
+void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
+  if (!shown) return;
+  user = shown;
+  userNameLabel->SetText(user->Label);
+  if (levelLabel) levelLabel->SetText("Lv." + std::to_string(user->Level));
+  if (user->LoginAt) {
+    playDateCountLabel->SetText(Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()));
+  } else {
+    playDateCountLabel->Object()->SetActive(false);
+  }
+  if (const Rec<GuildUser> member = user->GuildUser()) {
+    if (const Rec<Guild> guild = member->Guild()) guildNameLabel->SetText(guild->Label);
+  }
+  RookieBadge->SetActive(user->IsRookie);
+  if (user->IsRookie)
+    userNameLabel->Object()->SetLocalX(userNameLabel->Object()->LocalPosition().x + ROOKIE_NAME_SHIFT);
+  RookieBonusBadge->SetActive(user->IsRookiePowerBonus());
+  atkDfnSumLabel->SetText(Format(user->IsRookiePowerBonus() ? "[FFFD51]{0}[-]" : "{0}", user->AtkDfnSumAdd()));
+  if (RarityImage) {
+    if (const Rec<Card> leader = user->LeaderCard()) {
+      RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, static_cast<int>(leader->Rarity)));
+    }
+  }
+}
+
+void BaseUserListItemCtrl::OnShowDetail() {
+  PageManager::Go("Page/ProfilePage", {{"user_id", user->Id}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane
