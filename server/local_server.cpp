@@ -63,6 +63,8 @@ void LocalServer::GoOnline() {
   if (isOnline) return;
   listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this));
   options.port = listener->Port();
+  // Answers that name a page of this server give its whole address.
+  settings.Set("ServerUrl", Url());
   isOnline = true;
 }
 

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "server/gacha_draws.h"
+#include "server/rewards.h"
 #include "server/route.h"
 #include "server/text.h"
 #include "server/web_pages.h"
@@ -47,10 +51,24 @@ void ListUnits(Request& request, std::string_view table, const char* key, int lo
   }
 }
 
-// TODO(gacha): the forms that send the "gacha" message.
-void ShowLineup(Request& request, const char* title, const char* lead, int lowest, int highest) {
+// The gachas of a tab, each with the forms that draw it: their message "gacha" carries its id.
+void ListGachas(Request& request, std::string_view tab) {
+  World& world = request.world;
+  for (const Row& gacha : world["gachas"].Where({{"_tab", std::string(tab)}}).SortBy("sort_order")) {
+    if (!IsOnSale(world, gacha)) continue;
+    const std::int64_t count = gacha["lot_count"].Int();
+    request.answer["gachas"].Add(gacha.Only({"id", "label", "description"})
+                                     .With({{"price", PriceOf(world, gacha)},
+                                            {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
+                                            {"caption", count > 1 ? fmt::format("{}回引く", count) : "1回引く"}}));
+  }
+}
+
+void ShowLineup(Request& request, const char* title, const char* lead, int lowest, int highest,
+                std::string_view tab = "") {
   request.page = "gachas/lineup";
   request.answer.Set({{"title", title}, {"lead", lead}, {"banner", lowest == kNormal ? "gacha_normal" : "gacha_rare"}});
+  if (!tab.empty()) ListGachas(request, tab);
   ListUnits(request, "cards", "card_id", lowest, highest);
 }
 
@@ -86,10 +104,10 @@ PAGE("bravery_ranking/index") {
 PAGE("gachas/index") {
   const std::size_t tab = ShowTabs(request, {{"rare", "レア"}, {"gachaken", "ガチャ剣"}, {"normal", "ノーマル"}});
   if (tab == 0) {
-    ShowLineup(request, "レアガチャ", "ジェムで引けるガチャです。R以上のオーブが登場します。", kRare, kLegend);
+    ShowLineup(request, "レアガチャ", "ジェムで引けるガチャです。R以上のオーブが登場します。", kRare, kLegend, "rare");
   }
-  if (tab == 1) ShowLineup(request, "ガチャ剣", "ガチャ剣を1本使って引けるガチャです。", kRare, kUltraRare);
-  if (tab == 2) ShowLineup(request, "ノーマルガチャ", "ためたガチャPで引けるガチャです。", kNormal, kRare);
+  if (tab == 1) ShowLineup(request, "ガチャ剣", "ガチャ剣を1本使って引けるガチャです。", kRare, kUltraRare, "gachaken");
+  if (tab == 2) ShowLineup(request, "ノーマルガチャ", "ためたガチャPで引けるガチャです。", kNormal, kRare, "normal");
 }
 PAGE("gachas/step_up") {
   ShowLineup(request, "ステップアップガチャ", "引くたびにステップが進み、特典が豪華になります。", kSuperRare, kLegend);

@@ -1,0 +1,65 @@
+#include "server/gacha_draws.h"
+
+#include <fmt/format.h>
+
+#include "server/settings.h"
+#include "server/units.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr std::int64_t kLegend = 5;
+
+Rows FirstForms(World& world, std::string_view table, std::int64_t rarity) {
+  return world[table].Where({{"evol_step", 1}, {"rarity", rarity}});
+}
+
+}  // namespace
+
+std::string PriceOf(World& world, const Row& gacha) {
+  const Row& item = world["items"].At(gacha["pay_item_id"]);
+  return fmt::format("{}×{}", item["label"].Text(), gacha["pay_amount"].Int());
+}
+
+bool IsOnSale(World& world, const Row& gacha) {
+  return gacha["start_at"].Int() <= world.Now() && world.Now() <= gacha["end_at"].Int();
+}
+
+Row& DrawUnit(World& world, const Row& gacha, std::int64_t leastRarity) {
+  const Rows rates = world["gacha_rates"].Where({{"gacha_id", gacha.Id()}}).Filter([&](const Row& rate) {
+    return rate["rarity"].Int() >= leastRarity;
+  });
+  std::int64_t rarity = rates.empty() ? std::max<std::int64_t>(leastRarity, 1) : world.PickWeighted(rates, "weight")["rarity"].Int();
+  for (; rarity <= kLegend; ++rarity) {
+    const bool wantsDragon = world.Chance(gacha["_beast_share"].Real());
+    Rows units = FirstForms(world, wantsDragon ? "beasts" : "cards", rarity);
+    if (units.empty()) units = FirstForms(world, wantsDragon ? "cards" : "beasts", rarity);
+    if (!units.empty()) return world.Pick(units);
+  }
+  throw std::runtime_error(fmt::format("gacha {} has no unit to give", gacha.Id()));
+}
+
+Row GrantDrawn(World& world, Id userId, const Row& master) {
+  const bool isCard = world["cards"].Find(master.Id()) == &master;
+  if (isCard) {
+    GrantCard(world, userId, master.Id());
+  } else {
+    GrantBeast(world, userId, master.Id());
+  }
+  return Row{{"unit_id", master.Id()}, {"amount", 1}};
+}
+
+std::string ResultUrl(const Request& request, Id drawId) {
+  return fmt::format("{}web/gachas/result?draw_id={}", request.settings.Get("ServerUrl"), drawId);
+}
+
+std::string RecordDraw(Request& request, const Row& gacha, const List& units, Id duelId) {
+  const Row& draw = request.world["gacha_draws"].Insert({{"user_id", request.userId},
+                                                         {"gacha_id", gacha.Id()},
+                                                         {"units", units},
+                                                         {"duel_id", duelId},
+                                                         {"drawn_at", request.world.Now()}});
+  return ResultUrl(request, draw.Id());
+}
+
+}  // namespace olvane::server

@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+
+#include "server/gacha_draws.h"
+#include "server/gacha_duel.h"
+#include "server/rewards.h"
+#include "server/route.h"
+#include "server/web_pages.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr const char* kRarities[] = {"", "N", "R", "SR", "UR", "LG"};
+
+Row& GachaOf(Request& request) {
+  Require(request.Has("gacha_id"), "ガチャが選ばれていません。");
+  Row* gacha = request.world["gachas"].Find(request.Int("gacha_id"));
+  Require(gacha && IsOnSale(request.world, *gacha), "このガチャは終了しました。");
+  return *gacha;
+}
+
+// The units of a draw; the last one makes sure of the gacha's promise when the others have not.
+Rows DrawAll(World& world, const Row& gacha) {
+  Rows drawn;
+  const std::int64_t count = std::max<std::int64_t>(1, gacha["lot_count"].Int());
+  const std::int64_t promise = gacha["rarity"].Int();
+  bool kept = false;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const bool isLast = i == count - 1;
+    Row& unit = DrawUnit(world, gacha, isLast && !kept ? promise : 0);
+    kept = kept || unit["rarity"].Int() >= promise;
+    drawn.push_back(unit);
+  }
+  return drawn;
+}
+
+void AnswerTurn(Request& request, bool isMagic) {
+  Row* duel = OpenDuel(request);
+  Require(duel != nullptr, "決闘はすでに終わっています。");
+  Row turn = PlayTurn(request, *duel, isMagic, request.Has("with_duel_break") && request.Flag("with_duel_break"));
+  const List won = turn["won"].IsNull() ? List{} : turn["won"].Items();
+  const Row& gacha = request.world["gachas"].At((*duel)["gacha_id"]);
+  turn["won"] = nullptr;
+  request.answer["duel_gacha"] = turn;
+  request.answer["url"] = RecordDraw(request, gacha, won, duel->Id());
+}
+
+Row DescribeUnit(World& world, const Value& unitId) {
+  const Row* master = world["cards"].Find(unitId);
+  if (!master) master = world["beasts"].Find(unitId);
+  if (!master) return Row{{"label", "？？？"}, {"rarity", ""}};
+  return master->Only({"id", "label", "cost"})
+      .With({{"rarity", kRarities[master->operator[]("rarity").Int()]}, {"picture", UnitPicture(*master)}});
+}
+
+}  // namespace
+
+ROUTE("gachas/lots") {
+  Row& gacha = GachaOf(request);
+  const Id payItem = gacha["pay_item_id"].Int();
+  const std::int64_t price = gacha["pay_amount"].Int();
+  const std::string variant = gacha["_variant"].IsNull() ? "" : gacha["_variant"].Text();
+  Require(variant != "duel_gacha" || OpenDuel(request) == nullptr, "決闘の途中です。先に決闘を終えてください。");
+  Require(AmountOf(world, request.userId, payItem) >= price,
+          fmt::format("{}が足りません。", world["items"].At(payItem)["label"].Text()));
+
+  const Rows drawn = DrawAll(world, gacha);
+  SpendItem(world, request.userId, payItem, price);
+  List units;
+  for (const Row& master : drawn) {
+    answer["lots"].Add(GrantDrawn(world, request.userId, master));
+    units.push_back(master.Id());
+  }
+  if (variant == "duel_gacha") {
+    answer["duel_gacha"] = StartDuel(request, gacha, drawn);
+    answer["url"] = RecordDraw(request, gacha, units, OpenDuel(request)->Id());
+  } else {
+    answer["url"] = RecordDraw(request, gacha, units);
+  }
+}
+
+ROUTE("gachas/duel_attack") { AnswerTurn(request, false); }
+ROUTE("gachas/duel_magic") { AnswerTurn(request, true); }
+
+ROUTE("gachas/duel_restart") {
+  Row* duel = OpenDuel(request);
+  Require(duel != nullptr, "決闘はすでに終わっています。");
+  answer["duel_gacha"] = DescribeDuel(world, *duel);
+  const Row* last = world["gacha_draws"].FindBy({{"user_id", request.userId}, {"duel_id", duel->Id()}});
+  answer["url"] = last ? ResultUrl(request, last->Id()) : PageUrl(request, "gachas/index", "tab=rare");
+}
+
+PAGE("gachas/result") {
+  const Row& draw = request.Mine("gacha_draws", request.Int("draw_id"));
+  const Row& gacha = world["gachas"].At(draw["gacha_id"]);
+  answer["title"] = gacha["label"];
+  for (const Value& unitId : draw["units"].Items()) answer["units"].Add(DescribeUnit(world, unitId));
+  answer["count"] = draw["units"].Items().size();
+  answer["gacha_id"] = gacha.Id();
+  answer["price"] = PriceOf(world, gacha);
+  answer["tab"] = gacha["_tab"];
+  if (draw["duel_id"].Int() != 0) {
+    const Row& duel = world["gacha_duels"].At(draw["duel_id"]);
+    answer["is_duel"] = true;
+    answer["duel_goes_on"] = !duel["over"].Bool();
+    answer["defeat"] = duel["defeat"];
+  } else {
+    answer["can_draw_again"] = true;
+  }
+}
+
+}  // namespace olvane::server

@@ -1,0 +1,188 @@
+#include "gacha/gacha_page.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "base/per_run.h"
+#include "base/text.h"
+#include "framework/async_manager.h"
+#include "framework/debug.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "model/analytics/analytics_manager.h"
+#include "model/core/data_manager.h"
+#include "model/core/table.h"
+#include "model/events/event_term.h"
+#include "model/gacha/gacha.h"
+#include "model/gacha/gacha_api.h"
+#include "model/items/user_item.h"
+#include "net/api_common.h"
+#include "net/local_setting.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/pickers/picker.h"
+#include "shell/sound/bgm_names.h"
+
+namespace olvane {
+namespace {
+
+constexpr char MAGICAL_KEY[] = "magical_gacha";
+constexpr char EFFECT_SCENE[] = "GachaEffect";
+constexpr char EFFECT_PAGE[] = "Page/GachaEffectPage";
+constexpr char MAGICAL_SCENE[] = "GachaEffect_Magical";
+constexpr char MAGICAL_PAGE[] = "Page/MagicalGachaPage";
+constexpr char BEFORE_SCENE_KEY[] = "GachaEffect";
+// The tickets whose use the analytics hear of.
+constexpr std::int64_t REPORTED_TICKETS[] = {1001, 1002, 1006};
+
+struct DebugSwitches {
+  bool isGachaSelectDebug = false;
+  bool isGachaEffectDebug = false;
+};
+PerRun<DebugSwitches> debugSwitches;
+
+std::optional<std::int64_t> ParseId(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> ParseFlag(const std::string& text) {
+  const std::string lower = ToLower(text);
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return std::nullopt;
+}
+
+void ReportTicketUse(const Rec<Gacha>& gacha) {
+  if (!gacha || !gacha->PayItemId) return;
+  for (const Rec<UserItem>& ticket : UserItem::GachaTicket()) {
+    if (ticket->ItemId != *gacha->PayItemId) continue;
+    if (std::ranges::find(REPORTED_TICKETS, ticket->ItemId) != std::end(REPORTED_TICKETS)) {
+      AnalyticsManager::DynalystTrackGachaTicketData(false);
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GachaWebViewCtrl);
+
+Params GachaWebViewCtrl::PresentationParams(const std::string& url, const Data& answer, const Rec<Gacha>& gacha) {
+  return Params{{KEY_DATA, answer}, {KEY_URLSTRING, url}, {KEY_GACHA, gacha}};
+}
+
+void GachaWebViewCtrl::OnReceivedMessage(const WebMessage& message) {
+  if (message.path != MESSAGE_PATH) return WebViewCtrl::OnReceivedMessage(message);
+  checkRecivedMessage(message);
+}
+
+Routine GachaWebViewCtrl::checkRecivedMessage(WebMessage message) {
+  co_await NextFrame();
+  const auto idText = message.args.find(KEY_GACHA_ID);
+  const std::optional<std::int64_t> gachaId = idText == message.args.end() ? std::nullopt : ParseId(idText->second);
+  if (!gachaId) co_return Debug::Log("gacha: a draw without a valid gacha_id is dropped");
+  Debug::Log(fmt::format("gacha_id: {}", *gachaId));
+  const Rec<Gacha> gacha = Gacha::Find(*gachaId);
+
+  bool isSkipped = false;
+  if (const auto skipped = message.args.find(KEY_SKIPPED); skipped != message.args.end()) {
+    const std::optional<bool> flag = ParseFlag(skipped->second);
+    if (!flag) co_return Debug::Log("gacha: a draw whose skipped is not a flag is dropped");
+    isSkipped = *flag;
+  }
+
+  OrderedMap<std::string, std::string> arguments;
+  for (const auto& [key, value] : message.args) arguments.Set(key, value);
+  GachaApi::lots(arguments, Bind(this, &GachaWebViewCtrl::OnLots, gacha, isSkipped),
+                 Bind(this, &GachaWebViewCtrl::OnLotsFailed));
+}
+
+void GachaWebViewCtrl::OnLots(Rec<Gacha> gacha, bool isSkipped, Data answer) {
+  ReportTicketUse(gacha);
+  const std::string url = answer[KEY_URL].ToString();
+  if (isSkipped) return SkipGachaEffect(url);
+  if (answer[MAGICAL_KEY].HasValue()) return showMagicalGacha(url, answer, gacha);
+  ShowGachaEffect(this, url, answer, gacha);
+}
+
+void GachaWebViewCtrl::OnLotsFailed() {
+  if (Alive()) ReloadWebView();
+}
+
+void GachaWebViewCtrl::SkipGachaEffect(const std::string& url) {
+  PageManager::Go(GachaPage::TEMPLATE, {{KEY_URLSTRING, url}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GachaWebViewCtrl::showMagicalGacha(const std::string& url, const Data& answer, const Rec<Gacha>& gacha) {
+  const Params param = PresentationParams(url, answer, gacha);
+  DataManager::Instance()->SetBeforeSceneParam(BEFORE_SCENE_KEY, param);
+  PageManager::GoScene(MAGICAL_SCENE, MAGICAL_PAGE, param, {.refreshType = REFRESH_TYPE::Force});
+}
+
+Routine GachaWebViewCtrl::ShowGachaEffect(Host host, std::string url, Data answer, Rec<Gacha> gacha) {
+  const Params param = PresentationParams(url, answer, gacha);
+  DataManager::Instance()->SetBeforeSceneParam(BEFORE_SCENE_KEY, param);
+  PageManager::GoScene(EFFECT_SCENE, EFFECT_PAGE, param,
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false,
+                        .useTransition = false});
+  co_await NextFrame();
+}
+
+DEFINE_COMPONENT(GachaPage);
+
+bool GachaPage::IsGachaSelectDebug() { return debugSwitches->isGachaSelectDebug; }
+bool GachaPage::IsGachaEffectDebug() { return debugSwitches->isGachaEffectDebug; }
+
+std::string GachaPage::bgm() const { return BgmNames::GachaTop; }
+
+Coroutine<bool> GachaPage::BeforeInit(Params param) {
+  co_await showGachaDebugDialog().HostOn(AsyncManager::Instance());
+  co_return true;
+}
+
+Routine GachaPage::Init(Params param) {
+  co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_GACHA_RARE());
+}
+
+Routine GachaPage::AfterInit(Params param) {
+  co_await WebViewPage::AfterInit(param);
+  co_await gachaDebug();
+}
+
+Routine GachaPage::showGachaDebugDialog() {
+  if (!LocalSetting::GetGachaEffectDebug()) co_return;
+  if (PageManager::IsCurrentPage("Page/GachaEffectPage") || PageManager::IsCurrentPage("Page/DuelGachaPage")) co_return;
+  co_await KsDialogManager::ShowDialog(
+      "ガチャを一覧から選択して実行できるようにしますか？", [] { debugSwitches->isGachaSelectDebug = true; },
+      [] { debugSwitches->isGachaSelectDebug = false; });
+  co_await KsDialogManager::ShowDialog(
+      "ガチャの逆転演出を選択できるようにしますか？", [] { debugSwitches->isGachaEffectDebug = true; },
+      [] { debugSwitches->isGachaEffectDebug = false; });
+}
+
+Routine GachaPage::gachaDebug() {
+  if (!IsGachaSelectDebug()) co_return;
+  const RecList<Gacha> gachas = Gacha::Where([](const Gacha& gacha) { return EventTerm::InTerm(gacha, Times::Now()); });
+  std::vector<std::string> labels;
+  for (const Rec<Gacha>& gacha : gachas) labels.push_back(gacha->Label);
+  auto chosen = std::make_shared<std::optional<std::int64_t>>();
+  auto closed = std::make_shared<bool>(false);
+  Picker::show(
+      labels, [=](std::int64_t index) { *chosen = index; }, "ガチャ選択してください", [=] { *closed = true; });
+  while (!*closed && !*chosen) co_await NextFrame();
+  if (!*chosen) co_return;
+
+  const Rec<Gacha> gacha = gachas.at(**chosen);
+  OrderedMap<std::string, std::string> arguments;
+  arguments.Set(GachaWebViewCtrl::KEY_GACHA_ID, std::to_string(gacha->Id));
+  const Data answer = co_await GachaApi::lots(arguments);
+  if (ApiCommon::HasError(answer)) co_return;
+  co_await GachaWebViewCtrl::ShowGachaEffect(this, answer[GachaWebViewCtrl::KEY_URL].ToString(), answer, gacha);
+}
+
+}  // namespace olvane

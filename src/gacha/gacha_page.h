@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "base/rec.h"
+#include "net/data.h"
+#include "shell/web/web_view_ctrl.h"
+#include "shell/web/web_view_page.h"
+
+namespace olvane {
+
+struct Gacha;
+
+// The line-up is a page of the server. Its draw buttons send the message "gacha", whose arguments become the fields of
+// the draw; the answer goes to the draw's presentation, or straight to its result page.
+class GachaWebViewCtrl : public WebViewCtrl {
+  COMPONENT(GachaWebViewCtrl, WebViewCtrl);
+
+ public:
+  static constexpr char KEY_DATA[] = "data";
+  static constexpr char KEY_URLSTRING[] = "UrlString";
+  static constexpr char KEY_GACHA[] = "gacha";
+  static constexpr char KEY_GACHA_ID[] = "gacha_id";
+  static constexpr char KEY_SKIPPED[] = "skipped";
+  static constexpr char KEY_URL[] = "url";
+  static constexpr char MESSAGE_PATH[] = "gacha";
+
+  // The parameters of a presentation, which it hands back to the gacha page at its end.
+  static Params PresentationParams(const std::string& url, const Data& answer, const Rec<Gacha>& gacha);
+  static Routine ShowGachaEffect(Host host, std::string url, Data answer, Rec<Gacha> gacha);
+  static void SkipGachaEffect(const std::string& url);
+
+ protected:
+  void OnReceivedMessage(const WebMessage& message) override;
+
+ private:
+  Routine checkRecivedMessage(WebMessage message);
+  void OnLots(Rec<Gacha> gacha, bool isSkipped, Data answer);
+  void OnLotsFailed();
+  void showMagicalGacha(const std::string& url, const Data& answer, const Rec<Gacha>& gacha);
+};
+
+class GachaPage : public WebViewPage {
+  COMPONENT(GachaPage, WebViewPage);
+
+ public:
+  static constexpr char TEMPLATE[] = "Page/GachaPage";
+  static constexpr char SCENE[] = "01_Home";
+
+  // Development switches, for the life of the program.
+  static bool IsGachaSelectDebug();
+  static bool IsGachaEffectDebug();
+
+  std::string bgm() const override;
+  Coroutine<bool> BeforeInit(Params param) override;
+  Routine Init(Params param) override;
+  Routine AfterInit(Params param) override;
+
+ private:
+  Routine showGachaDebugDialog();
+  Routine gachaDebug();
+};
+
+}  // namespace olvane

@@ -1,0 +1,208 @@
+#include "gacha/presentation/gacha_effect_page.h"
+
+#include <array>
+
+#include "assets/assets_factory.h"
+#include "assets/simple_assets.h"
+#include "engine/scene/component_class.h"
+#include "gacha/presentation/base_gacha_main.h"
+#include "gacha/presentation/normal_gacha_main.h"
+#include "model/core/data_manager.h"
+#include "model/gacha/gacha.h"
+#include "model/gacha/gacha_data.h"
+#include "model/resources/bundle_asset.h"
+#include "shell/overlays/transition_effect.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char KEY_DATA[] = "data";
+constexpr char KEY_URL[] = "UrlString";
+constexpr char KEY_GACHA[] = "gacha";
+constexpr char KEY_MAGICAL_ASSETS[] = "IAssets";
+constexpr char KEY_NORMAL_ASSETS[] = "GachaEffectPage.NormalAssets";
+constexpr char KEY_SPECIAL_ASSETS[] = "GachaEffectPage.SpecialAssets";
+constexpr char KEY_CHANGE_BACKGROUND[] = "GachaEffectPage.IsChangeBackground";
+constexpr char BEFORE_SCENE_KEY[] = "GachaEffect";
+constexpr char MAGICAL_BUNDLE[] = "gacha/gacha_magical";
+constexpr char EVENT_FOLDER_PREFIX[] = "GachaRemake/";
+constexpr char NORMAL_TEMPLATE[] = "NormalGachaReference";
+constexpr char SPECIAL_TEMPLATE[] = "SpecialGachaReference";
+constexpr char SPECIAL_BG_TEMPLATE[] = "SpecialGachaBGRoot";
+
+struct Variant {
+  const char* kind;
+  const char* className;
+  // On the bundle's "SpecialGachaReference", else on an object of its own.
+  bool onReference;
+};
+
+// A variant whose class this build lacks is played as a failed bundle: the result page shows at once.
+constexpr std::array VARIANTS{
+    Variant{GachaData::GACHA_TYPE_TREASURE, "TreasureGachaMain", true},
+    Variant{GachaData::GACHA_TYPE_SCRATCH, "ScratchGachaMain", true},
+    Variant{GachaData::GACHA_TYPE_COLLABO_SCRATCH, "ScratchGachaMain", true},
+    Variant{GachaData::GACHA_TYPE_DARTS, "DartsGachaMain", true},
+    Variant{GachaData::GACHA_TYPE_STAMP, "StampGachaMain", true},
+    Variant{GachaData::GACHA_TYPE_DUEL, "DuelGachaMain", false},
+    Variant{GachaData::GACHA_TYPE_MAGICAL, "MagicalGachaMain", false},
+    Variant{GachaData::GACHA_TYPE_WONDER, "CollaboGachaWoMain", true},
+    Variant{GachaData::GACHA_TYPE_COLLABO_WONDER, "CollaboGachaWoMain", true},
+    Variant{GachaData::GACHA_TYPE_TICKET_ROULETTE, "RouletteGachaMain", true},
+};
+
+const Variant* FindVariant(const std::string& kind) {
+  for (const Variant& variant : VARIANTS) {
+    if (kind == variant.kind) return &variant;
+  }
+  return nullptr;
+}
+
+bool HasPresentation(const std::string& kind) {
+  const Variant* variant = FindVariant(kind);
+  return variant && ComponentClass::Find(variant->className);
+}
+
+std::shared_ptr<IAssets> AssetsIn(const Params& param, std::string_view key) {
+  const Param& stored = param[key];
+  return stored.HasValue() ? stored.As<std::shared_ptr<IAssets>>() : nullptr;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GachaEffectPage);
+
+std::string GachaEffectPage::bgm() const { return BgmNames::GachaStart; }
+
+Coroutine<std::shared_ptr<IAssets>> GachaEffectPage::LoadBundle(Rec<BundleAsset> row) {
+  co_return co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(row);
+}
+
+Rec<BundleAsset> GachaEffectPage::findSpecialGachaAsset(const GachaData& data) {
+  const std::optional<std::string> name = data.SpecialAssetName();
+  return name ? BundleAsset::FindBundleAssetByString(*name) : nullptr;
+}
+
+Coroutine<bool> GachaEffectPage::BeforeInit(Params param) {
+  const Data data = param.Find<Data>(KEY_DATA).value_or(Data());
+  if (const Ref<TransitionEffect> transition = PageManager::GetTransitionEffect()) transition->Show();
+
+  const std::shared_ptr<IAssets> normal =
+      co_await LoadBundle(BundleAsset::FindBundleAssetByString(NORMAL_BUNDLE));
+  bool isSpecialFailed = false;
+  std::shared_ptr<IAssets> special;
+  const GachaData gachaData(data);
+  if (const Rec<BundleAsset> row = findSpecialGachaAsset(gachaData)) {
+    if (row->FileName.find(MAGICAL_BUNDLE) != std::string::npos) {
+      special = AssetsIn(param, KEY_MAGICAL_ASSETS);
+    } else {
+      special = co_await LoadBundle(row);
+    }
+    isSpecialFailed = !special;
+  } else {
+    isSpecialFailed = gachaData.IsSpecialGacha() || gachaData.IsChangeBackgroundImage();
+  }
+  if (gachaData.IsSpecialGacha() && !HasPresentation(gachaData.SpecialGachaType)) isSpecialFailed = true;
+
+  if (!normal || isSpecialFailed) {
+    if (normal) normal->Dispose();
+    if (special) special->Dispose();
+    SkipGachaEffect(param[KEY_URL].ToString());
+    co_return false;
+  }
+  normal->EventFolderName = EVENT_FOLDER_PREFIX + normal->EventFolderName;
+  if (special) special->EventFolderName = EVENT_FOLDER_PREFIX + special->EventFolderName;
+  param.Set(KEY_NORMAL_ASSETS, normal);
+  param.Set(KEY_SPECIAL_ASSETS, special);
+  // This runs on the template: the page takes the flag from its parameters.
+  param.Set(KEY_CHANGE_BACKGROUND, !gachaData.IsSpecialGacha() && gachaData.IsChangeBackgroundImage());
+  co_return true;
+}
+
+Routine GachaEffectPage::Init(Params param) {
+  co_await BasePage::Init(param);
+  if (param.Contains(KEY_DATA)) {
+    Gacha = param.Find<Rec<struct Gacha>>(KEY_GACHA).value_or(nullptr);
+    ResultUrl = param[KEY_URL].ToString();
+  }
+  IsChangeBackground = param.Find<bool>(KEY_CHANGE_BACKGROUND).value_or(false);
+  showAnimation(param);
+  co_await NextFrame();
+}
+
+Ref<NormalGachaMain> GachaEffectPage::createNormalGachaMain(const std::shared_ptr<IAssets>& normalAssets) {
+  const Ref<SceneObject> reference = normalAssets->LoadSceneObjectImmediately(NORMAL_TEMPLATE).Instantiate();
+  reference->SetLocalScale(1);
+  return reference->AddComponent<NormalGachaMain>();
+}
+
+Ref<BaseGachaMain> GachaEffectPage::createSpecialGachaMain(const Data& data,
+                                                           const std::shared_ptr<IAssets>& specialAssets) {
+  const GachaData gachaData(data);
+  const Variant* variant = FindVariant(gachaData.SpecialGachaType);
+  if (!variant) {
+    const Ref<SceneObject> holder = SceneObject::Create(gachaData.IsChangeBackgroundImage() ? "CampaignGacha" : "EmptyGacha");
+    if (gachaData.IsChangeBackgroundImage()) return holder->AddComponent<CampaignGachaMain>();
+    return holder->AddComponent<EmptyGachaMain>();
+  }
+  Ref<SceneObject> holder;
+  if (variant->onReference) {
+    holder = specialAssets->LoadSceneObjectImmediately(SPECIAL_TEMPLATE).Instantiate();
+    holder->SetLocalScale(1);
+  } else {
+    holder = SceneObject::Create(variant->className);
+  }
+  holder->AddComponent(ComponentClass::Find(variant->className)->create());
+  return holder->Get<BaseGachaMain>();
+}
+
+Ref<GachaBG> GachaEffectPage::loadSpecialBgIfNeeded(const Ref<BaseGachaMain>& main,
+                                                    const std::shared_ptr<IAssets>& specialAssets) {
+  if (!main->HasSpecialBg() || !specialAssets) return nullptr;
+  const Template background = specialAssets->LoadSceneObjectImmediately(SPECIAL_BG_TEMPLATE);
+  return background ? background.Instantiate()->Get<GachaBG>() : nullptr;
+}
+
+Routine GachaEffectPage::showAnimation(Params param) {
+  // In the tutorial the normal presentation shows the tutorial orb, which it finds itself.
+  const Data data = TutorialManager::NowTutorial() ? Data() : param.Find<Data>(KEY_DATA).value_or(Data());
+  const std::shared_ptr<IAssets> normalAssets = AssetsIn(param, KEY_NORMAL_ASSETS);
+  const std::shared_ptr<IAssets> specialAssets = AssetsIn(param, KEY_SPECIAL_ASSETS);
+
+  NormalGacha = createNormalGachaMain(normalAssets);
+  const Ref<BaseGachaMain> special = createSpecialGachaMain(data, specialAssets);
+  const Ref<GachaBG> specialBg = loadSpecialBgIfNeeded(special, specialAssets);
+  NormalGacha->DataSetInit(this, data, normalAssets, specialBg);
+  special->DataSetInit(this, data, specialAssets);
+
+  co_await NormalGacha->Init();
+  co_await special->Init();
+
+  NormalGacha->Enter();
+  while (!NormalGacha->IsExit) co_await NextFrame();
+  NormalGacha->Exit();
+
+  special->Enter();
+  while (!special->IsExit) co_await NextFrame();
+  special->Exit();
+
+  if (TutorialManager::NowTutorial()) {
+    TutorialManager::Resume();
+  } else {
+    GachaEffectEnd();
+  }
+}
+
+void GachaEffectPage::SkipGachaEffect(const std::string& resultUrl) {
+  PageManager::Go("Page/GachaPage", {{KEY_URL, resultUrl}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GachaEffectPage::GachaEffectEnd() {
+  const std::optional<Params> stored = DataManager::Instance()->GetBeforeSceneParam(BEFORE_SCENE_KEY);
+  PageManager::GoScene("01_Home", "Page/GachaPage", stored.value_or(Params{{KEY_URL, ResultUrl}}),
+                       {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane
