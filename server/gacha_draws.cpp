@@ -29,7 +29,8 @@ Row& DrawUnit(World& world, const Row& gacha, std::int64_t leastRarity) {
   const Rows rates = world["gacha_rates"].Where({{"gacha_id", gacha.Id()}}).Filter([&](const Row& rate) {
     return rate["rarity"].Int() >= leastRarity;
   });
-  std::int64_t rarity = rates.empty() ? std::max<std::int64_t>(leastRarity, 1) : world.PickWeighted(rates, "weight")["rarity"].Int();
+  std::int64_t rarity =
+      rates.empty() ? std::max<std::int64_t>(leastRarity, 1) : world.PickWeighted(rates, "weight")["rarity"].Int();
   for (; rarity <= kLegend; ++rarity) {
     const bool wantsDragon = world.Chance(gacha["_beast_share"].Real());
     Rows units = FirstForms(world, wantsDragon ? "beasts" : "cards", rarity);

@@ -18,7 +18,9 @@ bool IsCard(World& world, const Row& master) { return world["cards"].Find(master
 
 Row UnitIds(World& world, const Row& master) {
   const bool isCard = IsCard(world, master);
-  return Row{{"card_id", isCard ? master.Id() : 0}, {"beast_id", isCard ? 0 : master.Id()}, {"kind", isCard ? "card" : "beast"}};
+  return Row{{"card_id", isCard ? master.Id() : 0},
+             {"beast_id", isCard ? 0 : master.Id()},
+             {"kind", isCard ? "card" : "beast"}};
 }
 
 Row& MasterOf(World& world, const Value& unit) {
@@ -34,10 +36,15 @@ const Row& LevelOf(World& world, std::int64_t gauge) {
 
 Row BreakOf(World& world, const Row& duel) {
   const Row& level = LevelOf(world, duel["gauge"].Int());
-  return Row{{"level", level["level"]}, {"gauge", duel["gauge"]}, {"gain", level["value"]}, {"prev_gauge", duel["prev_gauge"]}};
+  return Row{{"level", level["level"]},
+             {"gauge", duel["gauge"]},
+             {"gain", level["value"]},
+             {"prev_gauge", duel["prev_gauge"]}};
 }
 
-std::int64_t AddGauge(std::int64_t gauge, std::int64_t points) { return std::min<std::int64_t>(kFullGauge, gauge + points); }
+std::int64_t AddGauge(std::int64_t gauge, std::int64_t points) {
+  return std::min<std::int64_t>(kFullGauge, gauge + points);
+}
 
 }  // namespace
 
@@ -49,9 +56,9 @@ Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
   for (const Row& master : drawn) {
     const std::int64_t rarity = master["rarity"].Int();
     const std::int64_t points = rarity * 4;
-    players.push_back(UnitIds(world, master).With({{"position", std::ssize(players) + 1},
-                                                   {"power", 1000 * rarity},
-                                                   {"duel_break_gauge", points}}));
+    players.push_back(
+        UnitIds(world, master)
+            .With({{"position", std::ssize(players) + 1}, {"power", 1000 * rarity}, {"duel_break_gauge", points}}));
     power += 30 * rarity;
     gauge += points;
   }
@@ -59,13 +66,14 @@ Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
   for (int position = 1; position <= kEnemies; ++position) {
     const Row& master = DrawUnit(world, gacha);
     const std::int64_t hp = 60 * master["rarity"].Int() + 20 * position;
-    enemies.push_back(UnitIds(world, master).With({{"position", position},
-                                                   {"hp", hp},
-                                                   {"max_hp", hp},
-                                                   {"scale", position == 1 ? 1.4 : 1.0},
-                                                   {"duel_break_gauge", 10 + 5 * master["rarity"].Int()},
-                                                   {"face_center_point_x", 0},
-                                                   {"face_center_point_y", 40}}));
+    enemies.push_back(UnitIds(world, master)
+                          .With({{"position", position},
+                                 {"hp", hp},
+                                 {"max_hp", hp},
+                                 {"scale", position == 1 ? 1.4 : 1.0},
+                                 {"duel_break_gauge", 10 + 5 * master["rarity"].Int()},
+                                 {"face_center_point_x", 0},
+                                 {"face_center_point_y", 40}}));
   }
   Row& duel = world["gacha_duels"].Insert({{"user_id", request.userId},
                                            {"gacha_id", gacha.Id()},
@@ -97,7 +105,8 @@ Row DescribeDuel(World& world, const Row& duel) {
                 {"tutorial_version", 1},
                 {"is_tutorial", false}};
   for (int page = 1; page <= 2; ++page) {
-    described["tutorials"].Add(Row{{"page", page}, {"folderpath", "duel_help"}, {"filename", fmt::format("help_{}", page)}, {"version", 1}});
+    described["tutorials"].Add(
+        Row{{"page", page}, {"folderpath", "duel_help"}, {"filename", fmt::format("help_{}", page)}, {"version", 1}});
   }
   return described;
 }
@@ -137,7 +146,11 @@ Row PlayTurn(Request& request, Row& duel, bool isMagic, bool withBreak) {
     turn["enemy_units"].Add(enemy.With({{"damage", dealt}, {"chase", chase}}));
   }
   const bool isOver = std::ranges::all_of(enemies, [](const Value& enemy) { return enemy["hp"].Int() <= 0; });
-  duel.Set({{"enemy_units", enemies}, {"prev_gauge", before}, {"gauge", gauge}, {"turn", duel["turn"].Int() + 1}, {"over", isOver}});
+  duel.Set({{"enemy_units", enemies},
+            {"prev_gauge", before},
+            {"gauge", gauge},
+            {"turn", duel["turn"].Int() + 1},
+            {"over", isOver}});
   const Row after = BreakOf(world, duel);
   turn["duel_break"] = after.Only({"level", "gauge", "gain"});
   return turn;

@@ -57,10 +57,11 @@ void ListGachas(Request& request, std::string_view tab) {
   for (const Row& gacha : world["gachas"].Where({{"_tab", std::string(tab)}}).SortBy("sort_order")) {
     if (!IsOnSale(world, gacha)) continue;
     const std::int64_t count = gacha["lot_count"].Int();
-    request.answer["gachas"].Add(gacha.Only({"id", "label", "description"})
-                                     .With({{"price", PriceOf(world, gacha)},
-                                            {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
-                                            {"caption", count > 1 ? fmt::format("{}回引く", count) : "1回引く"}}));
+    request.answer["gachas"].Add(
+        gacha.Only({"id", "label", "description"})
+            .With({{"price", PriceOf(world, gacha)},
+                   {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
+                   {"caption", count > 1 ? fmt::format("{}回引く", count) : "1回引く"}}));
   }
 }
 

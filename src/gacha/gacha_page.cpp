@@ -1,9 +1,9 @@
 #include "gacha/gacha_page.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
-
-#include <fmt/format.h>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -127,9 +127,9 @@ void GachaWebViewCtrl::showMagicalGacha(const std::string& url, const Data& answ
 Routine GachaWebViewCtrl::ShowGachaEffect(Host host, std::string url, Data answer, Rec<Gacha> gacha) {
   const Params param = PresentationParams(url, answer, gacha);
   DataManager::Instance()->SetBeforeSceneParam(BEFORE_SCENE_KEY, param);
-  PageManager::GoScene(EFFECT_SCENE, EFFECT_PAGE, param,
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false,
-                        .useTransition = false});
+  PageManager::GoScene(
+      EFFECT_SCENE, EFFECT_PAGE, param,
+      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false, .useTransition = false});
   co_await NextFrame();
 }
 
@@ -145,9 +145,7 @@ Coroutine<bool> GachaPage::BeforeInit(Params param) {
   co_return true;
 }
 
-Routine GachaPage::Init(Params param) {
-  co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_GACHA_RARE());
-}
+Routine GachaPage::Init(Params param) { co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_GACHA_RARE()); }
 
 Routine GachaPage::AfterInit(Params param) {
   co_await WebViewPage::AfterInit(param);
@@ -172,8 +170,7 @@ Routine GachaPage::gachaDebug() {
   for (const Rec<Gacha>& gacha : gachas) labels.push_back(gacha->Label);
   auto chosen = std::make_shared<std::optional<std::int64_t>>();
   auto closed = std::make_shared<bool>(false);
-  Picker::show(
-      labels, [=](std::int64_t index) { *chosen = index; }, "ガチャ選択してください", [=] { *closed = true; });
+  Picker::show(labels, [=](std::int64_t index) { *chosen = index; }, "ガチャ選択してください", [=] { *closed = true; });
   while (!*closed && !*chosen) co_await NextFrame();
   if (!*chosen) co_return;
 

@@ -122,7 +122,8 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   EXPECT_EQ(Held(JEWEL), jewels);
 
   server.Next("web/gachas/index")
-      .Body("<a href='olvane://gacha?gacha_id=abc'>壊れたリンク</a> <a href='olvane://gacha?gacha_id=1&skipped=maybe'>変なリンク</a>");
+      .Body(
+          "<a href='olvane://gacha?gacha_id=abc'>壊れたリンク</a> <a href='olvane://gacha?gacha_id=1&skipped=maybe'>変なリンク</a>");
   player.Tap("ガチャ剣").Sees("壊れたリンク").Tap("壊れたリンク").Tap("変なリンク").Wait(1);
   EXPECT_EQ(server.Count("gachas/lots"), 1);
 

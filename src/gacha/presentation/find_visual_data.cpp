@@ -7,8 +7,8 @@
 #include "base/random.h"
 #include "gacha/gacha_page.h"
 #include "model/units/iunit.h"
-#include "shell/pages/page_manager.h"
 #include "shell/overlays/transition_effect.h"
+#include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 
 namespace olvane::FindVisualData {
@@ -64,82 +64,95 @@ static_assert(LABELS.size() == static_cast<std::size_t>(Tutorial) + 1);
 
 // The tables of the UR rows, by promise, cost band and kind.
 const WeightTable& UltraRareTable(bool isPromissSR, int cost, bool isBeast) {
-  static const WeightTable promisedHighOrb{{Normal_UR, 5},         {Normal_UR_Fire, 15},       {Dozuzu_FromSR_ToUR, 5},
-                                           {LightPole_FromSR_ToUR, 5}, {Maoh_FromSR_ToUR, 5}, {Maoh_FromSR_ToUR_Fire, 15},
-                                           {Arena_FromSR_ToUR, 10}, {Arena_FromSR_ToUR_Fire, 40}};
-  static const WeightTable promisedHighBeast{
-      {Normal_UR, 1},           {Normal_UR_Fire, 200},          {Normal_UR_DRAGON, 100},
-      {Normal_UR_DRAGON_Fire, 1300}, {Dozuzu_FromSR_ToUR, 1},   {LightPole_FromSR_ToUR, 1},
-      {Arena_FromN_ToUR, 100},  {Arena_FromN_ToUR_Fire, 200},   {Arena_FromN_ToUR_DRAGON, 500},
-      {Arena_FromN_ToUR_DRAGON_Fire, 3000}, {Maoh_FromSR_ToUR, 100}, {Maoh_FromSR_ToUR_Fire, 100},
-      {Maoh_FromSR_ToUR_DRAGON, 200}, {Maoh_FromSR_ToUR_DRAGON_Fire, 800}, {Arena_FromSR_ToUR, 200},
-      {Arena_FromSR_ToUR_Fire, 200}, {Arena_FromSR_ToUR_DRAGON, 500}, {Arena_FromSR_ToUR_DRAGON_Fire, 2497}};
-  static const WeightTable promisedMiddleOrb{{Normal_UR, 7},        {Dozuzu_FromSR_ToUR, 7}, {LightPole_FromSR_ToUR, 7},
-                                             {Maoh_FromSR_ToUR, 7}, {Arena_FromSR_ToUR, 72}};
+  static const WeightTable promisedHighOrb{
+      {Normal_UR, 5},        {Normal_UR_Fire, 15},        {Dozuzu_FromSR_ToUR, 5}, {LightPole_FromSR_ToUR, 5},
+      {Maoh_FromSR_ToUR, 5}, {Maoh_FromSR_ToUR_Fire, 15}, {Arena_FromSR_ToUR, 10}, {Arena_FromSR_ToUR_Fire, 40}};
+  static const WeightTable promisedHighBeast{{Normal_UR, 1},
+                                             {Normal_UR_Fire, 200},
+                                             {Normal_UR_DRAGON, 100},
+                                             {Normal_UR_DRAGON_Fire, 1300},
+                                             {Dozuzu_FromSR_ToUR, 1},
+                                             {LightPole_FromSR_ToUR, 1},
+                                             {Arena_FromN_ToUR, 100},
+                                             {Arena_FromN_ToUR_Fire, 200},
+                                             {Arena_FromN_ToUR_DRAGON, 500},
+                                             {Arena_FromN_ToUR_DRAGON_Fire, 3000},
+                                             {Maoh_FromSR_ToUR, 100},
+                                             {Maoh_FromSR_ToUR_Fire, 100},
+                                             {Maoh_FromSR_ToUR_DRAGON, 200},
+                                             {Maoh_FromSR_ToUR_DRAGON_Fire, 800},
+                                             {Arena_FromSR_ToUR, 200},
+                                             {Arena_FromSR_ToUR_Fire, 200},
+                                             {Arena_FromSR_ToUR_DRAGON, 500},
+                                             {Arena_FromSR_ToUR_DRAGON_Fire, 2497}};
+  static const WeightTable promisedMiddleOrb{{Normal_UR, 7},
+                                             {Dozuzu_FromSR_ToUR, 7},
+                                             {LightPole_FromSR_ToUR, 7},
+                                             {Maoh_FromSR_ToUR, 7},
+                                             {Arena_FromSR_ToUR, 72}};
   static const WeightTable promisedMiddleBeast{
       {Normal_UR, 2},        {Normal_UR_DRAGON, 7},   {Dozuzu_FromSR_ToUR, 2},       {LightPole_FromSR_ToUR, 2},
       {Maoh_FromSR_ToUR, 2}, {Arena_FromSR_ToUR, 21}, {Maoh_FromSR_ToUR_DRAGON, 15}, {Arena_FromSR_ToUR_DRAGON, 49}};
   static const WeightTable promisedLowOrb{
       {Normal_UR, 55}, {Dozuzu_FromSR_ToUR, 15}, {LightPole_FromSR_ToUR, 15}, {Maoh_FromSR_ToUR, 15}};
-  static const WeightTable promisedLowBeast{{Normal_UR, 6},           {Normal_UR_DRAGON, 70},
-                                            {Dozuzu_FromSR_ToUR, 6},  {LightPole_FromSR_ToUR, 6},
-                                            {Maoh_FromSR_ToUR, 6},    {Maoh_FromSR_ToUR_DRAGON, 6}};
+  static const WeightTable promisedLowBeast{{Normal_UR, 6},          {Normal_UR_DRAGON, 70},
+                                            {Dozuzu_FromSR_ToUR, 6}, {LightPole_FromSR_ToUR, 6},
+                                            {Maoh_FromSR_ToUR, 6},   {Maoh_FromSR_ToUR_DRAGON, 6}};
   static const WeightTable openHighOrb{
-      {Normal_UR, 2},           {Normal_UR_Fire, 14},    {Dozuzu_FromSR_ToUR, 2},      {LightPole_FromSR_ToUR, 2},
-      {Maoh_FromN_ToUR, 2},     {Maoh_FromN_ToUR_Fire, 6}, {Arena_FromN_ToUR, 4},      {Arena_FromN_ToUR_Fire, 16},
-      {Maoh_FromR_ToUR, 2},     {Maoh_FromR_ToUR_Fire, 6}, {Arena_FromR_ToUR, 2},      {Arena_FromR_ToUR_Fire, 15},
-      {Maoh_FromSR_ToUR, 2},    {Maoh_FromSR_ToUR_Fire, 6}, {Arena_FromSR_ToUR, 4},    {Arena_FromSR_ToUR_Fire, 15}};
-  static const WeightTable openHighBeast{
-      {Normal_UR, 1},
-      {Normal_UR_Fire, 200},
-      {Normal_UR_DRAGON, 100},
-      {Normal_UR_DRAGON_Fire, 243},
-      {Dozuzu_FromSR_ToUR, 1},
-      {LightPole_FromSR_ToUR, 1},
-      {Maoh_FromN_ToUR, 1},
-      {Maoh_FromN_ToUR_Fire, 3},
-      {Maoh_FromN_ToUR_DRAGON, 300},
-      {Maoh_FromN_ToUR_DRAGON_Fire, 750},
-      {Arena_FromN_ToUR, 100},
-      {Arena_FromN_ToUR_Fire, 200},
-      {Arena_FromN_ToUR_DRAGON, 400},
-      {Arena_FromN_ToUR_DRAGON_Fire, 1800},
-      {Maoh_FromR_ToUR, 100},
-      {Maoh_FromR_ToUR_Fire, 100},
-      {Maoh_FromR_ToUR_DRAGON, 100},
-      {Maoh_FromR_ToUR_DRAGON_Fire, 500},
-      {Arena_FromR_ToUR, 200},
-      {Arena_FromR_ToUR_Fire, 200},
-      {Arena_FromR_ToUR_DRAGON, 300},
-      {Arena_FromR_ToUR_DRAGON_Fire, 1350},
-      {Maoh_FromSR_ToUR, 100},
-      {Maoh_FromSR_ToUR_Fire, 100},
-      {Maoh_FromSR_ToUR_DRAGON, 200},
-      {Maoh_FromSR_ToUR_DRAGON_Fire, 500},
-      {Arena_FromSR_ToUR, 200},
-      {Arena_FromSR_ToUR_Fire, 200},
-      {Arena_FromSR_ToUR_DRAGON, 400},
-      {Arena_FromSR_ToUR_DRAGON_Fire, 1350}};
-  static const WeightTable openMiddleOrb{{Normal_UR, 4},       {Dozuzu_FromSR_ToUR, 4}, {LightPole_FromSR_ToUR, 4},
-                                         {Maoh_FromN_ToUR, 4}, {Arena_FromN_ToUR, 50},  {Maoh_FromR_ToUR, 4},
-                                         {Arena_FromR_ToUR, 22}, {Maoh_FromSR_ToUR, 4}, {Arena_FromSR_ToUR, 4}};
+      {Normal_UR, 2},        {Normal_UR_Fire, 14},       {Dozuzu_FromSR_ToUR, 2}, {LightPole_FromSR_ToUR, 2},
+      {Maoh_FromN_ToUR, 2},  {Maoh_FromN_ToUR_Fire, 6},  {Arena_FromN_ToUR, 4},   {Arena_FromN_ToUR_Fire, 16},
+      {Maoh_FromR_ToUR, 2},  {Maoh_FromR_ToUR_Fire, 6},  {Arena_FromR_ToUR, 2},   {Arena_FromR_ToUR_Fire, 15},
+      {Maoh_FromSR_ToUR, 2}, {Maoh_FromSR_ToUR_Fire, 6}, {Arena_FromSR_ToUR, 4},  {Arena_FromSR_ToUR_Fire, 15}};
+  static const WeightTable openHighBeast{{Normal_UR, 1},
+                                         {Normal_UR_Fire, 200},
+                                         {Normal_UR_DRAGON, 100},
+                                         {Normal_UR_DRAGON_Fire, 243},
+                                         {Dozuzu_FromSR_ToUR, 1},
+                                         {LightPole_FromSR_ToUR, 1},
+                                         {Maoh_FromN_ToUR, 1},
+                                         {Maoh_FromN_ToUR_Fire, 3},
+                                         {Maoh_FromN_ToUR_DRAGON, 300},
+                                         {Maoh_FromN_ToUR_DRAGON_Fire, 750},
+                                         {Arena_FromN_ToUR, 100},
+                                         {Arena_FromN_ToUR_Fire, 200},
+                                         {Arena_FromN_ToUR_DRAGON, 400},
+                                         {Arena_FromN_ToUR_DRAGON_Fire, 1800},
+                                         {Maoh_FromR_ToUR, 100},
+                                         {Maoh_FromR_ToUR_Fire, 100},
+                                         {Maoh_FromR_ToUR_DRAGON, 100},
+                                         {Maoh_FromR_ToUR_DRAGON_Fire, 500},
+                                         {Arena_FromR_ToUR, 200},
+                                         {Arena_FromR_ToUR_Fire, 200},
+                                         {Arena_FromR_ToUR_DRAGON, 300},
+                                         {Arena_FromR_ToUR_DRAGON_Fire, 1350},
+                                         {Maoh_FromSR_ToUR, 100},
+                                         {Maoh_FromSR_ToUR_Fire, 100},
+                                         {Maoh_FromSR_ToUR_DRAGON, 200},
+                                         {Maoh_FromSR_ToUR_DRAGON_Fire, 500},
+                                         {Arena_FromSR_ToUR, 200},
+                                         {Arena_FromSR_ToUR_Fire, 200},
+                                         {Arena_FromSR_ToUR_DRAGON, 400},
+                                         {Arena_FromSR_ToUR_DRAGON_Fire, 1350}};
+  static const WeightTable openMiddleOrb{{Normal_UR, 4},         {Dozuzu_FromSR_ToUR, 4}, {LightPole_FromSR_ToUR, 4},
+                                         {Maoh_FromN_ToUR, 4},   {Arena_FromN_ToUR, 50},  {Maoh_FromR_ToUR, 4},
+                                         {Arena_FromR_ToUR, 22}, {Maoh_FromSR_ToUR, 4},   {Arena_FromSR_ToUR, 4}};
   static const WeightTable openMiddleBeast{
-      {Normal_UR, 2},           {Normal_UR_DRAGON, 2},   {Dozuzu_FromSR_ToUR, 2},      {LightPole_FromSR_ToUR, 2},
-      {Maoh_FromN_ToUR, 2},     {Maoh_FromN_ToUR_DRAGON, 15}, {Arena_FromN_ToUR, 2},   {Arena_FromN_ToUR_DRAGON, 35},
-      {Maoh_FromR_ToUR, 2},     {Maoh_FromR_ToUR_DRAGON, 2}, {Arena_FromR_ToUR, 7},    {Arena_FromR_ToUR_DRAGON, 8},
-      {Maoh_FromSR_ToUR, 2},    {Maoh_FromSR_ToUR_DRAGON, 2}, {Arena_FromSR_ToUR, 7},  {Arena_FromSR_ToUR_DRAGON, 8}};
+      {Normal_UR, 2},        {Normal_UR_DRAGON, 2},        {Dozuzu_FromSR_ToUR, 2}, {LightPole_FromSR_ToUR, 2},
+      {Maoh_FromN_ToUR, 2},  {Maoh_FromN_ToUR_DRAGON, 15}, {Arena_FromN_ToUR, 2},   {Arena_FromN_ToUR_DRAGON, 35},
+      {Maoh_FromR_ToUR, 2},  {Maoh_FromR_ToUR_DRAGON, 2},  {Arena_FromR_ToUR, 7},   {Arena_FromR_ToUR_DRAGON, 8},
+      {Maoh_FromSR_ToUR, 2}, {Maoh_FromSR_ToUR_DRAGON, 2}, {Arena_FromSR_ToUR, 7},  {Arena_FromSR_ToUR_DRAGON, 8}};
   static const WeightTable openLowOrb{{Normal_UR, 19},      {Dozuzu_FromSR_ToUR, 19}, {LightPole_FromSR_ToUR, 19},
                                       {Maoh_FromN_ToUR, 5}, {Maoh_FromR_ToUR, 19},    {Maoh_FromSR_ToUR, 19}};
   static const WeightTable openLowBeast{
-      {Normal_UR, 3},        {Normal_UR_DRAGON, 65},       {Dozuzu_FromSR_ToUR, 3}, {LightPole_FromSR_ToUR, 3},
-      {Maoh_FromN_ToUR, 11}, {Maoh_FromN_ToUR_DRAGON, 3},  {Maoh_FromR_ToUR, 3},    {Maoh_FromR_ToUR_DRAGON, 3},
+      {Normal_UR, 3},        {Normal_UR_DRAGON, 65},      {Dozuzu_FromSR_ToUR, 3}, {LightPole_FromSR_ToUR, 3},
+      {Maoh_FromN_ToUR, 11}, {Maoh_FromN_ToUR_DRAGON, 3}, {Maoh_FromR_ToUR, 3},    {Maoh_FromR_ToUR_DRAGON, 3},
       {Maoh_FromSR_ToUR, 3}, {Maoh_FromSR_ToUR_DRAGON, 3}};
 
   const int band = cost >= UR_COST_LIMIT ? 0 : cost >= UR_COST_MIDDLE ? 1 : 2;
-  const std::array<const WeightTable*, 6> promised{&promisedHighOrb,   &promisedHighBeast, &promisedMiddleOrb,
-                                                   &promisedMiddleBeast, &promisedLowOrb,  &promisedLowBeast};
-  const std::array<const WeightTable*, 6> open{&openHighOrb, &openHighBeast, &openMiddleOrb,
-                                               &openMiddleBeast, &openLowOrb, &openLowBeast};
+  const std::array<const WeightTable*, 6> promised{&promisedHighOrb,     &promisedHighBeast, &promisedMiddleOrb,
+                                                   &promisedMiddleBeast, &promisedLowOrb,    &promisedLowBeast};
+  const std::array<const WeightTable*, 6> open{&openHighOrb,     &openHighBeast, &openMiddleOrb,
+                                               &openMiddleBeast, &openLowOrb,    &openLowBeast};
   return *(isPromissSR ? promised : open)[band * 2 + (isBeast ? 1 : 0)];
 }
 
@@ -232,11 +245,20 @@ NormalGachaVisualData getVisualData(EffectType effectType, const RecList<IUnit>&
     case Normal_UR_Fire: SetStart(visual, urStart, L::UR); break;
     case Normal_UR_DRAGON:
     case Normal_UR_DRAGON_Fire: SetStart(visual, {S::UR_DRAGON, urStart.bg, urStart.circle}, L::UR); break;
-    case Dozuzu_FromR_ToSR: SetStart(visual, FROM_R, L::NorR); markFairy(highestIndex); break;
-    case Dozuzu_FromSR_ToUR: SetStart(visual, FROM_SR, L::SR); markFairy(highestIndex); break;
+    case Dozuzu_FromR_ToSR:
+      SetStart(visual, FROM_R, L::NorR);
+      markFairy(highestIndex);
+      break;
+    case Dozuzu_FromSR_ToUR:
+      SetStart(visual, FROM_SR, L::SR);
+      markFairy(highestIndex);
+      break;
     case LightPole_FromR_ToSR: SetStart(visual, FROM_R, L::SR); break;
     case LightPole_FromSR_ToUR: SetStart(visual, FROM_SR, L::UR); break;
-    case Tutorial: SetStart(visual, FROM_SR, L::SR); markFairy(0); break;
+    case Tutorial:
+      SetStart(visual, FROM_SR, L::SR);
+      markFairy(0);
+      break;
     default: break;
   }
   if (effectType == Normal_UR_Fire || effectType == Normal_UR_DRAGON_Fire) {
@@ -270,9 +292,8 @@ Coroutine<NormalGachaVisualData> GetNormalGachaVisualData(Host host, RecList<IUn
                                                           bool isTutorial) {
   const int highestIndex = HighestIndex(unitList);
   const WeightTable table = getEffectTypes(*unitList.at(highestIndex), isPromissSR, isTutorial);
-  const int total = std::accumulate(table.begin(), table.end(), 0, [](int sum, const auto& entry) {
-    return sum + entry.second;
-  });
+  const int total =
+      std::accumulate(table.begin(), table.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
   EffectType choice = Pick(table, Random::Range(0, total));
   if (GachaPage::IsGachaEffectDebug()) {
     std::vector<EffectType> types;

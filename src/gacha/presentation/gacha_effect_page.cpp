@@ -89,8 +89,7 @@ Coroutine<bool> GachaEffectPage::BeforeInit(Params param) {
   const Data data = param.Find<Data>(KEY_DATA).value_or(Data());
   if (const Ref<TransitionEffect> transition = PageManager::GetTransitionEffect()) transition->Show();
 
-  const std::shared_ptr<IAssets> normal =
-      co_await LoadBundle(BundleAsset::FindBundleAssetByString(NORMAL_BUNDLE));
+  const std::shared_ptr<IAssets> normal = co_await LoadBundle(BundleAsset::FindBundleAssetByString(NORMAL_BUNDLE));
   bool isSpecialFailed = false;
   std::shared_ptr<IAssets> special;
   const GachaData gachaData(data);
@@ -143,7 +142,8 @@ Ref<BaseGachaMain> GachaEffectPage::createSpecialGachaMain(const Data& data,
   const GachaData gachaData(data);
   const Variant* variant = FindVariant(gachaData.SpecialGachaType);
   if (!variant) {
-    const Ref<SceneObject> holder = SceneObject::Create(gachaData.IsChangeBackgroundImage() ? "CampaignGacha" : "EmptyGacha");
+    const Ref<SceneObject> holder =
+        SceneObject::Create(gachaData.IsChangeBackgroundImage() ? "CampaignGacha" : "EmptyGacha");
     if (gachaData.IsChangeBackgroundImage()) return holder->AddComponent<CampaignGachaMain>();
     return holder->AddComponent<EmptyGachaMain>();
   }

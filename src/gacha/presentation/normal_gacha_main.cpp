@@ -21,10 +21,10 @@
 #include "gacha/presentation/normal_gacha_reference.h"
 #include "model/gacha/gacha.h"
 #include "model/gacha/gacha_data.h"
+#include "model/owned/user_card.h"
 #include "model/units/iunit.h"
 #include "model/units/unit.h"
 #include "model/user/user.h"
-#include "model/owned/user_card.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -182,8 +182,8 @@ void NormalGachaMain::setSkipButtonDelegate() {
 Routine NormalGachaMain::decideEffects() {
   const Rec<struct Gacha>& gacha = m_Manager->Gacha;
   const bool isPromissSR = gacha && gacha->Rarity && *gacha->Rarity > static_cast<int>(IUnit::RARITY::R);
-  visualData = co_await FindVisualData::GetNormalGachaVisualData(this, unitList, isPromissSR,
-                                                                  TutorialManager::NowTutorial());
+  visualData =
+      co_await FindVisualData::GetNormalGachaVisualData(this, unitList, isPromissSR, TutorialManager::NowTutorial());
   if (m_Manager->IsChangeBackground) {
     visualData.startEffectRank = NormalGachaVisualData::EFFECT_RANK::None;
     visualData.swordEvolutionAfterEffectRank = NormalGachaVisualData::EFFECT_RANK::None;
@@ -325,9 +325,7 @@ Routine NormalGachaMain::mainLoop() {
         co_await displayUnit();
         phaseChanger.Change(GPhase::WAITING_TAP);
         break;
-      case GPhase::WAITING_TAP:
-        co_await NextFrame();
-        break;
+      case GPhase::WAITING_TAP: co_await NextFrame(); break;
       case GPhase::PREPARE_NEXT_UNIT:
         if (unitIndex < std::ssize(unitList) - 1) {
           co_await prepareNextUnit();
@@ -384,8 +382,8 @@ void NormalGachaMain::EndFromSkipBtnStart() { EndFromSkipBtn(); }
 
 void NormalGachaMain::onTap() {
   const GPhase phase = phaseChanger.GachaPhase;
-  isEachOrbSkip = !isSingleGacha() && (phase == GPhase::DISP_ORB || phase == GPhase::LIGHTING_ORB ||
-                                       phase == GPhase::DISPLAY_UNIT);
+  isEachOrbSkip =
+      !isSingleGacha() && (phase == GPhase::DISP_ORB || phase == GPhase::LIGHTING_ORB || phase == GPhase::DISPLAY_UNIT);
   phaseChanger.Change(GPhase::PREPARE_NEXT_UNIT);
 }
 
@@ -400,12 +398,20 @@ void NormalGachaMain::PlayState(const Ref<SceneObject>& piece, std::string_view 
 
 void NormalGachaMain::setObjectsInactive() {
   NormalGachaReference& reference = *normalGachaReference;
-  const std::initializer_list<Ref<SceneObject>> pieces{
-      reference.ScriptCtrl,          reference.GachaCharaRoot,        reference.GachaDragonRoot,
-      reference.ShelterRoot,         reference.OrbAnimRootSceneObject, reference.CutinRoot,
-      reference.RarityRoot,          reference.GachaUIBalloon,        reference.GachaUISuggestTouch,
-      reference.SwipeAlertUI->Object(), reference.GachaSkipButton->Object(), reference.LightRoot,
-      reference.CutinDozuzuEffectSr, reference.CutinDozuzuEffectUr};
+  const std::initializer_list<Ref<SceneObject>> pieces{reference.ScriptCtrl,
+                                                       reference.GachaCharaRoot,
+                                                       reference.GachaDragonRoot,
+                                                       reference.ShelterRoot,
+                                                       reference.OrbAnimRootSceneObject,
+                                                       reference.CutinRoot,
+                                                       reference.RarityRoot,
+                                                       reference.GachaUIBalloon,
+                                                       reference.GachaUISuggestTouch,
+                                                       reference.SwipeAlertUI->Object(),
+                                                       reference.GachaSkipButton->Object(),
+                                                       reference.LightRoot,
+                                                       reference.CutinDozuzuEffectSr,
+                                                       reference.CutinDozuzuEffectUr};
   for (const Ref<SceneObject>& piece : pieces) {
     piece->SetActive(false);
   }

@@ -7,8 +7,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/controls/button.h"
-#include "engine/widgets/label.h"
 #include "engine/render/drawable.h"
+#include "engine/widgets/label.h"
 #include "gacha/presentation/base_gacha_main.h"
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/gacha_scene_parts.h"
@@ -176,7 +176,8 @@ Routine NormalGachaMain::displayOrbs() {
   co_await Seconds(0.1f);
   constexpr std::array APPEARS{"OrbRootAppearA", "OrbRootAppearB", "OrbRootAppearC"};
   reference.OrbAnimRoot->SetEnabled(true);
-  reference.OrbAnimRoot->Play(isSingleGacha() ? "OrbRootAppearSingle" : APPEARS.at(static_cast<int>(visualData.lightRank)), 0);
+  reference.OrbAnimRoot->Play(
+      isSingleGacha() ? "OrbRootAppearSingle" : APPEARS.at(static_cast<int>(visualData.lightRank)), 0);
   for (int i = 0; i < std::ssize(instantiatedUnitList); ++i) {
     instantiatedUnitList[i]->SetActive(true);
     EnableAnimator(instantiatedUnitList[i]);
@@ -276,8 +277,9 @@ Routine NormalGachaMain::displayUnit() {
   }
   co_await waitSkip(0.3f);
   if (!isSkip) {
-    PlaySE(unit->IsSuperRare() ? GACHA_SE::Gacha_SR : unit->IsUltraRare() || unit->IsLegend() ? GACHA_SE::Gacha_UR
-                                                                                                : GACHA_SE::Gacha_N_R);
+    PlaySE(unit->IsSuperRare()                       ? GACHA_SE::Gacha_SR
+           : unit->IsUltraRare() || unit->IsLegend() ? GACHA_SE::Gacha_UR
+                                                     : GACHA_SE::Gacha_N_R);
   }
   co_await waitSkip(0.1f);
 
