@@ -67,6 +67,10 @@ const Errand ERRANDS[] = {
        SkipMiniTutorials();
        p.Tap("missionButton");
      }},
+    {.paths = {"my/accept_treasure_box"},
+     .steps = [](Player& p) { p.Tap("countdownPresentButton").Wait(60); },
+     .arrange =
+         [](TestServer& server) { server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 40; }},
     {.paths = {"bingo_missions/update", "bingo_missions/done"},
      .steps =
          [](Player& p) {

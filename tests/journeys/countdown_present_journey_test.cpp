@@ -1,0 +1,40 @@
+#include "model/campaigns/user_treasure_box.h"
+#include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+using CountdownPresentJourney = JourneyTest;
+
+TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace) {
+  server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 50;
+  StartGame().Tap("countdownPresentButton");
+  WaitForPage("Page/CountdownPresentPage").Sees("開封まで").Sees("開けた数").Shot("countdown/waiting", 1);
+
+  player.Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)").Sees("・ギル ×3000").Sees("　スライムパウダー ×1");
+  player.Sees("◆虹のラッキーボックス(開封まで48時間)").Shot("countdown/detail").Tap("閉じる");
+
+  player.WaitFor("GET!", 60).Sees("GET!").Sees("ギル 3000ギル").Shot("countdown/item", 0.2f);
+  player.Wait(3).Sees("スライムパウダー 1個");
+  EXPECT_EQ(server.Count("my/accept_treasure_box"), 1);
+  player.WaitFor([] { return !BlockManager::IsBlock(); }, 10);
+  const Rec<UserTreasureBox> next = User::Me()->UserTreasureBox();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->AcceptedCount, 1);
+  EXPECT_FALSE(next->IsReceive());
+  player.Shot("countdown/next_box");
+}
+
+TEST_F(CountdownPresentJourney, AFailedOpeningLeavesForHome) {
+  server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() - 60;
+  server.Next("my/accept_treasure_box").Errors("ただいま混み合っています。");
+  StartGame().Tap("countdownPresentButton").Sees("ただいま混み合っています。").Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+  EXPECT_TRUE(User::Me()->UserTreasureBox()->IsReceive());
+}
+
+}  // namespace
+}  // namespace olvane
