@@ -15,6 +15,27 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.WaitFor([&] { return server.Count("my/update_caption") == 1; });
   EXPECT_EQ(server.Last("my/update_caption").Field("caption"), "今日も元気にスライム狩り");
   player.Tap("閉じる");
+
+  player.Tap("OpenDeckSelector").Tap("ギルドのみ公開").Sees("ギルドのみ公開").Tap("保存");
+  player.WaitFor([&] { return server.Count("my/update_deck_open_type") == 1; });
+  EXPECT_EQ(server.Last("my/update_deck_open_type").Field("type"), "1");
+  player.Tap("閉じる");
+
+  player.Tap("個人勲章");
+  WaitForPage("Page/SelectDecorationPage");
+  player.Sees("Sリーグ入賞 第2位").Shot("profile/medals");
+  player.Tap(Target("選択").Beside("Zリーグ覇者 第1位"));
+  player.WaitFor([&] { return server.Count("my/update_user_title") == 1; });
+  player.Sees("個人勲章を変更しました。").Tap("閉じる");
+  WaitForPage("Page/ProfilePage");
+  player.Sees("個人勲章").Shot("profile/own_new_medal");
+
+  player.ScrollTo("アイコン変更").Tap("アイコン変更");
+  WaitForPage("Page/LeaderIconPage");
+  player.Tap("00000_Unit").Tap("決定");
+  player.WaitFor([&] { return server.Count("my/change_leader_card") == 1; });
+  WaitForPage("Page/ProfilePage");
+  player.ScrollTo("アイコン変更").Shot("profile/own_new_icon");
 }
 
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
