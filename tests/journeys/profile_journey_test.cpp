@@ -10,7 +10,7 @@ using ProfileJourney = JourneyTest;
 TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   StartGame().Tap("menuButton").Tap("プロフィール");
   WaitForPage("Page/ProfilePage");
-  player.Sees("個人勲章").Shot("profile/own").ScrollTo("招待コード").Shot("profile/own_lower");
+  player.Sees("アルト").Shot("profile/own").ScrollTo("招待コード").Shot("profile/own_lower");
   player.Type("UserCommentEditInput", "今日も元気にスライム狩り").Tap("コメント保存");
   player.WaitFor([&] { return server.Count("my/update_caption") == 1; });
   EXPECT_EQ(server.Last("my/update_caption").Field("caption"), "今日も元気にスライム狩り");
@@ -28,7 +28,7 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.WaitFor([&] { return server.Count("my/update_user_title") == 1; });
   player.Sees("個人勲章を変更しました。").Tap("閉じる");
   WaitForPage("Page/ProfilePage");
-  player.Sees("個人勲章").Shot("profile/own_new_medal");
+  player.ScrollTo("個人勲章").Shot("profile/own_new_medal");
 
   player.ScrollTo("アイコン変更").Tap("アイコン変更");
   WaitForPage("Page/LeaderIconPage");
