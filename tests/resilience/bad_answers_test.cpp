@@ -156,6 +156,12 @@ const Errand ERRANDS[] = {
        p.Tap("ユニット").Tap("デッキ編成").Wait(2).Tap("スキル").Tap("はずす").Tap("閉じる");
        p.Tap("コストアップ").Tap("自動ふりわけ").Tap("決定");
      }},
+    {{"guilds/show", "my_guilds/guild_messages", "my_guilds/message"},
+     [](Player& p) {
+       p.Tap("buttonGuild").Tap("トーク").Wait(1).Type("messageInput", "よろしく").Tap("送信");
+       p.Wait(1).Tap("stampButton").Tap(Target("00001").In("stampGroupGrid")).Tap(Target("00000").In("stampGrid"));
+       p.Tap(Target("00000").In("stampGrid"));
+     }},
 };
 
 struct Case {

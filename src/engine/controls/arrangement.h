@@ -23,6 +23,10 @@ class Arrangement : public Component {
 
   // 0 for a single row.
   int Columns() const { return columns; }
+  void SetColumns(int count) {
+    columns = count;
+    stale = true;
+  }
 
   Event<> onReposition{this};
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "server/world.h"
+
+namespace olvane::server {
+
+// The guilds as the guild screens are told about them, and the changes of membership that several paths make.
+
+// A sender or applicant as a chat line or a request nests them: name, rookie flag, leader orb and membership.
+Row DescribeSender(World& world, const Value& userId);
+// A guild with its members, seats, summary, medals and the newest lines of its chat.
+Row DescribeGuildPage(World& world, const Value& guildId);
+// The newest lines of a guild's chat, newest first.
+List GuildMessages(World& world, const Value& guildId, std::int64_t offset, std::int64_t limit);
+// The shop stamps that a guild has obtained.
+List GuildStampIds(World& world, const Value& guildId);
+
+// A guild's master, or null.
+Row* MasterOf(World& world, const Value& guildId);
+// True for the master and the sub-masters.
+bool HasMasterRole(World& world, const Row& member);
+// A master must first hand over a guild that has other members.
+bool MayLeave(World& world, const Row& member);
+// Takes the player out of their guild, closing it when nobody is left, and puts them into `guild`.
+Row& MoveIntoGuild(World& world, const Value& userId, Row& guild);
+// Takes the member out of their guild, and out of their seat.
+void RemoveMember(World& world, const Row& member);
+
+// Measured as the game does: a half-width character counts 1, anything else 2.
+std::int64_t NameSize(const std::string& name);
+
+}  // namespace olvane::server

@@ -1,0 +1,235 @@
+#include "guild/chat/guild_chat_ctrl.h"
+
+#include <algorithm>
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "base/text.h"
+#include "engine/controls/input.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/date_time_util.h"
+#include "framework/ks_const.h"
+#include "framework/scene_operations.h"
+#include "framework/ui_input_custom_hook.h"
+#include "model/guild/guild_letter.h"
+#include "model/guild/guild_message.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/guild/stamp.h"
+#include "model/guild/stamp_group.h"
+#include "model/masters/global_setting.h"
+#include "model/preferences/setting.h"
+#include "model/preferences/setting_home.h"
+#include "model/preferences/setting_social.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char EMPTY_TEXT[] = "文字が入力されていません。";
+constexpr std::int64_t LARGEST_ID = 9223372036854775807;
+
+bool IsMine(const GuildMessage& message) {
+  const Rec<User> me = User::Me();
+  return me && message.UserId == me->Id;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(ListGuildChatCtrl, ACTIONS(OnClickMemberInfoButton));
+
+void ListGuildChatCtrl::Init(const Rec<GuildMessage>& message) {
+  guildMessage = message;
+  const Rec<User> sender = message->User();
+  timeLabel->SetText(message->TimeString());
+  userNameLabel->SetText(sender ? sender->Label : "");
+
+  const bool isRookie = sender && sender->IsRookie;
+  rookieBadge->SetActive(isRookie);
+  if (isRookie && IsMine(*message)) {
+    const auto characters = static_cast<float>(TextElementCount(userNameLabel->Text()));
+    rookieBadge->SetLocalPosition(rookieBadge->LocalPosition() + Vec3(ROOKIE_BADGE_STEP * characters, 0, 0));
+  } else if (isRookie) {
+    userNameLabel->Object()->SetLocalPosition(userNameLabel->Object()->LocalPosition() + Vec3(ROOKIE_NAME_SHIFT, 0, 0));
+  }
+
+  if (message->IsStamp()) {
+    stampImage->SetActive(true);
+    messageLabel->SetActive(false);
+    messageBGSprite->SetActive(false);
+    const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1.0f;
+    const float height = std::floor(stampImage->Height() * rate);
+    stampImage->SetSize(Vec2(std::floor(stampImage->Width() * rate), height));
+    if (const Rec<Stamp> stamp = message->Stamp()) {
+      ImageDownloadManager::LoadTexture(CreateImageInfo(stamp), stampImage);
+    }
+    heightWidget->SetHeight(height + PADDING_MESSAGE_HEIGHT);
+  } else {
+    stampImage->SetActive(false);
+    messageLabel->SetActive(true);
+    messageBGSprite->SetActive(true);
+    messageLabel->SetText(message->Text);
+    const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, message->Text, 1));
+    messageBGSprite->SetHeight(messageBGSprite->Height() + static_cast<float>(extra));
+    heightWidget->SetHeight(std::max(heightWidget->Height(), messageBGSprite->Height() + PADDING_MESSAGE_HEIGHT));
+  }
+
+  if (const Rec<Card> leader = sender ? sender->LeaderCard() : nullptr) {
+    ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, userThumb);
+  }
+}
+
+float ListGuildChatCtrl::GetHeight() const { return heightWidget->Height(); }
+
+void ListGuildChatCtrl::OnClickMemberInfoButton() {
+  const Rec<User> sender = guildMessage->User();
+  if (!sender || IsMine(*guildMessage)) return;
+  if (const Rec<Card> leader = sender->LeaderCard(); leader && leader->IsNpc()) return;
+  PageManager::GoScene("01_Home", "Page/ProfilePage", {{KsConst::PROFILE_PARAM_USER_ID, sender->Id}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+DEFINE_COMPONENT(GuildChatCtrl, FIELDS(ListGuildChatCtrlMeTemplate, ListGuildChatCtrlOthersTemplate),
+                 ACTIONS(OnClickShowMore, OnClickSendMessage, OnClickShowStamps));
+
+void GuildChatCtrl::Start() {
+  if (messageInput && !messageInput->Object()->Get<UIInputCustomHook>()) {
+    messageInput->Object()->AddComponent<UIInputCustomHook>();
+  }
+}
+
+int GuildChatCtrl::MaxTalkCount() const {
+  const Rec<GlobalSetting> settings = GlobalSetting::First();
+  return settings ? settings->MaxTalkCount : 0;
+}
+
+void GuildChatCtrl::Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject,
+                         std::vector<int> stampIds) {
+  guildMessages = std::move(messages);
+  badgeLabel = std::move(badge);
+  badgeObj = std::move(badgeObject);
+  guildStampIds = std::move(stampIds);
+  chatBGSpriteHeight = chatBGSprite->Height();
+  ShowList(0, DEFAULT_COUNT - 1, false);
+  SetFooterActive(std::ssize(guildMessages) > DEFAULT_COUNT);
+  stampButton->SetActive(StampGroup::ShowSelectStampButton());
+}
+
+void GuildChatCtrl::GrowBackground(float by) { chatBGSprite->SetHeight(chatBGSprite->Height() + by); }
+
+void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
+  if (clear) {
+    for (const Ref<ListGuildChatCtrl>& row : listGuildChatCtrls) {
+      if (row) row->Object()->Destroy();
+    }
+    listGuildChatCtrls.clear();
+    chatBGSprite->SetHeight(chatBGSpriteHeight);
+  }
+  const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
+  std::int64_t lastId = Setting::Home::LastCheckedUserTalkId();
+  int unread = 0;
+  float added = 0;
+  for (int i = 0; i < std::ssize(guildMessages); ++i) {
+    const Rec<GuildMessage>& message = guildMessages[i];
+    const bool mine = IsMine(*message);
+    if (DateTimeUtil::UnixTime(message->CreatedAt) > lastRead && !mine) ++unread;
+    if (startIndex <= i && i <= lastIndex) {
+      const Template& source = mine ? ListGuildChatCtrlMeTemplate : ListGuildChatCtrlOthersTemplate;
+      const Ref<ListGuildChatCtrl> row = source.Instantiate<ListGuildChatCtrl>(chatTable->Object());
+      row->Object()->SetName(Format("01_Chat_{0:000000000000000000000000}", LARGEST_ID - message->Id));
+      row->Init(message);
+      listGuildChatCtrls.push_back(row);
+      added += row->GetHeight();
+    }
+    lastId = std::max(lastId, message->Id);
+  }
+  Setting::Home::SetLastCheckedUserTalkId(lastId);
+  GrowBackground(added);
+  chatTable->Reposition();
+
+  if (!guildMessages.empty()) {
+    const Rec<GuildMessage> newest = Seq::MaxBy(guildMessages, [](const auto& m) { return m->CreatedAt; });
+    const std::int64_t newestTime = DateTimeUtil::UnixTime(newest->CreatedAt);
+    if (newestTime > lastRead) Setting::Guild::SetLastCheckedGuildMessageUnixTime(newestTime);
+  }
+  if (badgeLabel) badgeLabel->SetText(std::to_string(unread));
+  if (badgeObj) badgeObj->SetActive(unread > 0);
+  if (noMessageTextUI) noMessageTextUI->SetActive(guildMessages.empty());
+  GuildLetter::ReadTalk();
+}
+
+void GuildChatCtrl::SetFooterActive(bool isActive) {
+  if (moreButton->ActiveSelf() == isActive) return;
+  GrowBackground(isActive ? FOOTER_HEIGHT : -FOOTER_HEIGHT);
+  moreButton->SetActive(isActive);
+  chatTable->Reposition();
+}
+
+void GuildChatCtrl::OnClickShowMore() {
+  showMaxMessages = true;
+  ShowList(DEFAULT_COUNT, MaxTalkCount() - 1, false);
+  SetFooterActive(false);
+}
+
+void GuildChatCtrl::OnClickSendMessage() {
+  const std::string text = Trim(messageInput->Value());
+  if (text.empty()) {
+    KsDialogManager::ShowAlertDialog(EMPTY_TEXT);
+    return;
+  }
+  MyGuildsApi::Message(text, 0, 0, MaxTalkCount(), Bind(this, &GuildChatCtrl::OnTextSent));
+}
+
+void GuildChatCtrl::OnTextSent(const Data& answer) {
+  messageInput->SetValue("");
+  AfterSned(answer);
+}
+
+void GuildChatCtrl::OnClickShowStamps() {
+  std::function<void(Rec<Stamp>)> onPost = Bind(this, &GuildChatCtrl::OnPostStamp);
+  PopupManager::CreatePopup("Stamp/StampPopup",
+                            {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
+}
+
+void GuildChatCtrl::OnPostStamp(const Rec<Stamp>& stamp) {
+  MyGuildsApi::Message("", stamp->Id, 0, MaxTalkCount(), Bind(this, &GuildChatCtrl::OnStampSent));
+}
+
+void GuildChatCtrl::OnStampSent(const Data& answer) {
+  AfterSned(answer);
+  scrollViewResetPosition();
+}
+
+void GuildChatCtrl::AfterSned(const Data& answer) {
+  if (answer["messages"].HasValue()) {
+    int inserted = 0;
+    for (const Rec<GuildMessage>& message : answer["messages"].AsList<GuildMessage>()) {
+      if (Seq::Contains(guildMessages, message)) continue;
+      guildMessages.insert(guildMessages.begin(), message);
+      ++inserted;
+    }
+    if (inserted > 0 && showMaxMessages) {
+      ShowList(0, MaxTalkCount() - 1, true);
+      SetFooterActive(false);
+    } else if (inserted > 0) {
+      ShowList(0, DEFAULT_COUNT - 1, true);
+      SetFooterActive(std::ssize(guildMessages) > DEFAULT_COUNT);
+    }
+  }
+  scrollViewResetPosition();
+  GuildLetter::ReadTalk();
+}
+
+void GuildChatCtrl::scrollViewResetPosition() {
+  if (scrollView) scrollView->ResetPosition();
+}
+
+}  // namespace olvane

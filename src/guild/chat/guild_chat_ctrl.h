@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "engine/scene/component.h"
+#include "net/data.h"
+
+namespace olvane {
+
+class Input;
+class Label;
+class Picture;
+class ScrollView;
+class Sprite;
+class Table;
+class Widget;
+struct GuildMessage;
+struct Stamp;
+
+// One line of the guild chat: who wrote it, when, and the text or the stamp.
+class ListGuildChatCtrl : public Component {
+  COMPONENT(ListGuildChatCtrl, Component);
+
+ public:
+  static constexpr int PADDING_MESSAGE_HEIGHT = 60;
+  static constexpr float ROOKIE_BADGE_STEP = -23;
+  static constexpr float ROOKIE_NAME_SHIFT = 25;
+
+  void Init(const Rec<GuildMessage>& message);
+  float GetHeight() const;
+  void OnClickMemberInfoButton();
+
+ private:
+  Wired<Label> timeLabel{this, "timeLabel"};
+  Wired<Label> userNameLabel{this, "userNameLabel"};
+  Wired<Label> messageLabel{this, "messageLabel"};
+  Wired<Sprite> messageBGSprite{this, "messageBGSprite"};
+  Wired<Picture> userThumb{this, "userThumb"};
+  Wired<Widget> heightWidget{this, "heightWidget"};
+  Wired<Picture> stampImage{this, "stampImage"};
+  Wired<SceneObject> rookieBadge{this, "rookieBadge"};
+  Rec<GuildMessage> guildMessage;
+};
+
+// The guild chat: the newest lines with a footer that shows the rest, an unread badge that the host owns, and the
+// input with its send and stamp buttons. The host fetches the lines and makes a new one for each fetch.
+class GuildChatCtrl : public Component {
+  COMPONENT(GuildChatCtrl, Component);
+
+ public:
+  static constexpr int DEFAULT_COUNT = 5;
+  static constexpr float FOOTER_HEIGHT = 70;
+
+  void Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject, std::vector<int> stampIds);
+  void ShowList(int startIndex, int lastIndex, bool clear);
+  void SetFooterActive(bool isActive);
+  void OnClickShowMore();
+  void OnClickSendMessage();
+  void OnClickShowStamps();
+  void OnPostStamp(const Rec<Stamp>& stamp);
+  void AfterSned(const Data& answer);
+  void scrollViewResetPosition();
+
+  const RecList<GuildMessage>& Messages() const { return guildMessages; }
+
+ private:
+  void Start() override;
+  void OnStampSent(const Data& answer);
+  void OnTextSent(const Data& answer);
+  void GrowBackground(float by);
+  int MaxTalkCount() const;
+
+  Template ListGuildChatCtrlMeTemplate;
+  Template ListGuildChatCtrlOthersTemplate;
+  Wired<Table> chatTable{this, "chatTable"};
+  Wired<Sprite> chatBGSprite{this, "chatBGSprite"};
+  Wired<SceneObject> moreButton{this, "moreButton"};
+  Wired<Input> messageInput{this, "messageInput"};
+  Wired<SceneObject> stampButton{this, "stampButton"};
+  Wired<SceneObject> noMessageTextUI{this, "noMessageTextUI", Need::Optional};
+  Wired<ScrollView> scrollView{this, "scrollView", Need::Optional};
+
+  RecList<GuildMessage> guildMessages;
+  std::vector<int> guildStampIds;
+  Ref<Label> badgeLabel;
+  Ref<SceneObject> badgeObj;
+  float chatBGSpriteHeight = 0;
+  bool showMaxMessages = false;
+  std::vector<Ref<ListGuildChatCtrl>> listGuildChatCtrls;
+};
+
+}  // namespace olvane

@@ -1,0 +1,311 @@
+#include "guild/guild_page.h"
+
+#include <algorithm>
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "common/banners/banner_ctrl.h"
+#include "engine/controls/grid.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "framework/ks_const.h"
+#include "guild/chat/guild_chat_ctrl.h"
+#include "guild/grade/guild_grade_border_ctrl.h"
+#include "guild/member/list_item_member_ctrl.h"
+#include "model/guild/guild_letter.h"
+#include "model/guild/guild_message.h"
+#include "model/guild/guild_summary.h"
+#include "model/guild/guild_trophy.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/guilds_api.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/guild/other_guild.h"
+#include "model/masters/global_setting.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/pages/page_manager.h"
+#include "shell/pickers/picker.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(GuildPage,
+                 FIELDS(MemberLoopCtrlTemplate, guildGradeBorderCtrlTemplate, guildChatCtrlTemplate,
+                        ListItemMemberCtrlTemplate),
+                 ACTIONS(ChangeTabGuildInfo, ChangeTabTalk, ChangeTabMember, OnClickBattleHistory,
+                         OnClickGuildMissionButton, OnClickPositionButton, OnClickGuildSearchButton, OnClickUserSearch,
+                         OnPushNotification, OnClickGuildShop, OnClickChangeGuildNamePopup,
+                         OnClickApprovalSelectedButton, OnClickGuildMasterChangeButton, OnClickTrophy, OnClickHelloAll,
+                         OnClickStandUpButton, ApplyToOtherGuild, OnClickGuildJoinGrayBtn, OnClickUserSearchOrder));
+
+Rec<GuildUser> GuildPage::MyMember() const {
+  const Rec<User> me = User::Me();
+  return me ? me->GuildUser() : nullptr;
+}
+
+bool GuildPage::isMyGuild() const {
+  const Rec<GuildUser> mine = MyMember();
+  return _otherGuild && mine && mine->GuildId == _otherGuild->Id;
+}
+
+bool GuildPage::HasRepresentTrophy() const { return _otherGuild && _otherGuild->RepresentGuildTrophy(); }
+
+BG_KIND GuildPage::GetBgKind() const { return HasRepresentTrophy() ? BG_KIND::Guild_Trophy : BG_KIND::Guild; }
+
+Coroutine<bool> GuildPage::BeforeInit(Params param) {
+  const std::optional<std::int64_t> guildId = param.Find<std::int64_t>(KsConst::GUILD_PARAM_GUILD_ID);
+  const Data answer = co_await GuildsApi::Show(guildId);
+  if (ApiCommon::HasError(answer)) co_return false;
+  param.Set(KsConst::PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  co_return true;
+}
+
+Routine GuildPage::Init(Params param) {
+  tabState = static_cast<TAB_STATE>(param.GetValueOrDefault<std::int64_t>("tabState", 0));
+  basePositionX = 50;
+  diffFromPreFrame = 0;
+  isAutoLoop = true;
+  // Outside any guild there is no member row: the player then has no guild to compare with.
+  if (const Rec<GuildUser> mine = MyMember()) _prevMyGuildId = mine->GuildId;
+  bannerCtrl->UpdateBanner();
+  data = param.Get<Data>(KsConst::PARAM_KEY_BEFORE_INIT_VALUE);
+  LoadGuild();
+  if (isMyGuild()) {
+    trophyMyGuildPadding->SetActive(HasRepresentTrophy());
+    if (tabState != TAB_STATE::Talk) DispTalk();
+  }
+  MemberScroll->SetActive(false);
+  MainTable->Object()->SetActive(false);
+  co_await Base::Init(param);
+}
+
+Routine GuildPage::AfterInit(Params param) {
+  co_await Base::AfterInit(param);
+  if (HasRepresentTrophy()) {
+    if (const Ref<SceneObject> background = Root()->Find("CommonBG")) {
+      co_await ImageDownloadManager::LoadTexture(BG_KIND::Guild_Trophy, background->Get<Picture>());
+      if (!isMyGuild()) {
+        const Vec3 at = background->LocalPosition();
+        background->SetLocalPosition({at.x, 35, at.z});
+      }
+    }
+  }
+  MemberScroll->SetActive(true);
+  MainTable->Object()->SetActive(true);
+  Reposition();
+}
+
+void GuildPage::LoadGuild() {
+  _otherGuild = data["guild"].As<OtherGuild>();
+  MemberNum = static_cast<int>(_otherGuild->GuildUsers().size());
+  MemberMaxNum = std::max(_otherGuild->Capacity, MemberNum);
+  isAutoLoop = isMyGuild();
+  DispCommonInfo();
+  DispGuildInfo();
+  tab2->SetActive(!isMyGuild());
+  tab3->SetActive(isMyGuild());
+  ChangeTab(tabState);
+  if (tabState == TAB_STATE::Talk) DispTalk();
+  if (tabState == TAB_STATE::Member) DispMember();
+}
+
+void GuildPage::DispCommonInfo() {
+  const bool mine = isMyGuild();
+  OthorGuildName->SetActive(!mine);
+  MyGuildNameSpaceA->SetActive(mine);
+  MyGuildNameSpaceZ->SetActive(mine);
+  MyGuildNameSpaceZ2->SetActive(false);
+  ZZ_OtherGuild->SetActive(!mine);
+  GuildNameLabel->SetText(_otherGuild->Label);
+  MyGuildNameLabel->SetText(_otherGuild->Label);
+  if (HasRepresentTrophy()) {
+    MyGuildNameSpaceZ->SetActive(false);
+    MyGuildNameSpaceZ2->SetActive(mine);
+    trophieRoot->SetActive(true);
+    // TODO(profile): add SelectDecoration/DecorationCtrl under trophieRoot, set to the represented trophy.
+  }
+
+  RecList<GuildUser> members = _otherGuild->GuildUsers();
+  std::ranges::stable_sort(members, [](const auto& a, const auto& b) {
+    return std::pair(a->AtkDfnSumAdd(), a->AtkDfnSum) > std::pair(b->AtkDfnSumAdd(), b->AtkDfnSum);
+  });
+  for (int i = 0; i < MemberMaxNum; ++i) {
+    const Ref<class MemberLoopCtrl> cell = MemberLoopCtrlTemplate.Instantiate<class MemberLoopCtrl>(MemberScroll);
+    cell->Init(i < std::ssize(members) ? members[i] : nullptr, mine);
+    cell->Object()->SetName(Format("member_loop_id_{0:000}", i));
+    MemberLoopCtrlIns.push_back(cell);
+  }
+  PlaceCells();
+}
+
+void GuildPage::DispGuildInfo() {
+  guildGradeBorderCtrlTemplate.Instantiate<GuildGradeBorderCtrl>(guildGradeBorderRoot)->Init(_otherGuild);
+  const Rec<GuildSummary> summary = _otherGuild->GuildSummary();
+  usersCountLabel->SetText(std::to_string(_otherGuild->UsersCount));
+  maxUsersCountLabel->SetText(std::to_string(_otherGuild->Capacity));
+  passDaysLabel->SetText(Format("{0}日", _otherGuild->PassDays()));
+  medalCountLabel->SetText(std::to_string(_otherGuild->GuildTrophiesCount));
+  atkDfnAvgLabel->SetText(std::to_string(_otherGuild->AtkDfnAvg()));
+  maxRatingLabel->SetText(summary ? summary->GetMaxRating() : GuildSummary::DEFAULT_RATING);
+  totalWinLabel->SetText(std::to_string(summary ? summary->WinsCount : 0));
+  totalLoseLabel->SetText(std::to_string(summary ? summary->LosesCount : 0));
+  totalDrawLabel->SetText(std::to_string(summary ? summary->DrawsCount : 0));
+  currentWinLabel->SetText(std::to_string(summary ? summary->CurrentWinsCount : 0));
+  currentLoseLabel->SetText(std::to_string(summary ? summary->CurrentLosesCount : 0));
+  currentDrawLabel->SetText(std::to_string(summary ? summary->CurrentDrawsCount : 0));
+  maxGetBpLabel->SetText(std::to_string(summary ? summary->MaxGainedBp : 0));
+  maxDamageLabel->SetText(std::to_string(summary ? summary->MaxDamage : 0));
+  guildMoneyLabel->SetText(std::to_string(_otherGuild->GuildPenny));
+  isAutoApproval = _otherGuild->AutoApproval;
+  isAutoApprovalTop = _otherGuild->AcceptRequestAtTop;
+
+  const std::vector<Ref<SceneObject>> menus{GuildMissionFrame, GuildMissionFrameZz, GuildMenuFrame,    GuildMenuFrameZz,
+                                            MasterMenuAuthor,  FriendMenuAuthor,    MasterMenuAuthorZz};
+  if (isMyGuild()) {
+    const Rec<GuildUser> mine = MyMember();
+    PushNotification->SetActive(false);
+    for (const Ref<SceneObject>& menu : menus) menu->SetActive(true);
+    MasterMenuAuthor->SetActive(mine->HasGuildMasterRole());
+    MasterMenuAuthorZz->SetActive(mine->HasGuildMasterRole());
+    GuildMasterChangeButtonInMasterMenu->SetActive(mine->Leader);
+    if (!mine->Leader) {
+      GuildMasterChangeButton->SetActive(false);
+      ChangeGuildNameButtonInMasterMenu->SetActive(true);
+      const Vec3 at = ChangeGuildNameButtonInMasterMenu->LocalPosition();
+      ChangeGuildNameButtonInMasterMenu->SetLocalPosition({0, at.y, at.z});
+    }
+    StandUpInFriendMenuButton->SetActive(!mine->Leader);
+    JoinButtons->SetActive(false);
+  } else {
+    for (const Ref<SceneObject>& menu : menus) menu->SetActive(false);
+    JoinButtons->SetActive(true);
+    const bool allowed = _otherGuild->AcceptRequestAtTop;
+    const bool automatic = _otherGuild->AutoApproval;
+    AutoJoinButton->SetActive(allowed && automatic);
+    ApprovalJoinButton->SetActive(allowed && !automatic);
+    AutoJoinButtonOff->SetActive(!allowed && automatic);
+    ApprovalJoinButtonOff->SetActive(!allowed && !automatic);
+  }
+  Reposition();
+}
+
+void GuildPage::Reposition() {
+  MemberGrid->Reposition();
+  MemberTable->Reposition();
+  GuildInfoTable->Reposition();
+  MainTable->Reposition();
+}
+
+void GuildPage::SetTab(TAB_STATE state, bool on) {
+  switch (state) {
+    case TAB_STATE::GuildInfo:
+      guildInfoTab->SetActive(on);
+      guildInfoSelected->SetActive(on);
+      guildInfoSelected2Tub->SetActive(on);
+      return;
+    case TAB_STATE::Talk:
+      talkTab->SetActive(on);
+      talkSelected->SetActive(on);
+      if (on) GuildLetter::ReadTalk();
+      return;
+    case TAB_STATE::Member:
+      memberTab->SetActive(on);
+      memberSelected->SetActive(on);
+      memberSelected2Tub->SetActive(on);
+      return;
+  }
+}
+
+void GuildPage::ChangeTab(TAB_STATE state) {
+  tabState = state;
+  for (const TAB_STATE tab : {TAB_STATE::GuildInfo, TAB_STATE::Talk, TAB_STATE::Member}) SetTab(tab, tab == state);
+  Reposition();
+}
+
+void GuildPage::ChangeTabTalk() {
+  ChangeTab(TAB_STATE::Talk);
+  DispTalk();
+}
+
+void GuildPage::ChangeTabMember() {
+  ChangeTab(TAB_STATE::Member);
+  DispMember();
+}
+
+void GuildPage::DispTalk() {
+  if (isFirstShow) {
+    isFirstShow = false;
+    ShowTalk(data["guild"]["guild_messages"].AsList<GuildMessage>(), {});
+    return;
+  }
+  const int limit = GlobalSetting::First() ? GlobalSetting::First()->MaxTalkCount : 0;
+  MyGuildsApi::GuildMessages(0, limit, [self = Ref<GuildPage>(this)](const Data& answer) {
+    if (!self) return;
+    self->ShowTalk(answer["messages"].AsList<GuildMessage>(), answer["guild_stamp_ids"].As<std::vector<int>>());
+  });
+}
+
+void GuildPage::ShowTalk(RecList<GuildMessage> messages, std::vector<int> stampIds) {
+  for (const auto& child : chatRoot->OwnedChildren()) child->Destroy();
+  const Ref<GuildChatCtrl> chat = guildChatCtrlTemplate.Instantiate<GuildChatCtrl>(chatRoot);
+  chat->Init(std::move(messages), chatBadgeLabel, chatBadgeObj, std::move(stampIds));
+  Reposition();
+}
+
+void GuildPage::DispMember() {
+  CurrentUserCount->SetText(std::to_string(_otherGuild->UsersCount));
+  MaxUserCount->SetText(std::to_string(_otherGuild->Capacity));
+  searchMemberButton->SetActive(isMyGuild());
+  for (const auto& child : MemberGrid->Object()->OwnedChildren()) child->Destroy();
+  const RecList<GuildUser> members = GuildUserSortOrder::SortGuildUsers(_otherGuild->GuildUsers(), sortOrder);
+  ElmUserSearchOrder->SetText(GuildUserSortOrder::SortOrders().at(static_cast<int>(sortOrder)).label);
+  int n = 1;
+  for (const Rec<GuildUser>& member : members) {
+    const Ref<ListItemMemberCtrl> row =
+        ListItemMemberCtrlTemplate.Instantiate<ListItemMemberCtrl>(MemberGrid->Object());
+    row->Init(member, ListItemMemberCtrl::DISPLAY_TYPE::Normal);
+    row->Object()->SetName(Format("member_id_{0:000}", n++));
+  }
+  Reposition();
+}
+
+void GuildPage::OnClickUserSearchOrder() {
+  std::vector<std::string> labels;
+  for (const auto& order : GuildUserSortOrder::SortOrders()) labels.push_back(order.label);
+  Picker::show(labels, static_cast<int>(sortOrder), [self = Ref<GuildPage>(this)](std::int64_t index) {
+    if (!self) return;
+    self->sortOrder = GuildUserSortOrder::SortOrders().at(index).order;
+    self->DispMember();
+  });
+}
+
+void GuildPage::DispPersonalInfo(const Rec<GuildUser>& member) {
+  if (member == shownMember && (member || showsEmptyCell)) return;
+  shownMember = member;
+  showsEmptyCell = !member;
+  if (!member) {
+    RookieBonusBadge->SetActive(false);
+    for (Label* label : {&*AtkdfnLabel, &*UserLabel, &*LevelLabel}) label->SetText("-");
+    return;
+  }
+  RookieBonusBadge->SetActive(member->IsRookiePowerBonus());
+  AtkdfnLabel->SetText(PowerText(*member));
+  UserLabel->SetText(member->Label);
+  LevelLabel->SetText(std::to_string(member->Level));
+  const Rec<User> me = User::Me();
+  if (me && member->UserId == me->Id) isAutoLoop = false;
+}
+
+DEFINE_COMPONENT(GuildMemberPane);
+
+void GuildMemberPane::Init(const Rec<User>& user) {
+  NameLabel->SetText(user->Label);
+  if (const Rec<Card> leader = user->LeaderCard()) {
+    ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Combined, IconTexture);
+  }
+}
+
+}  // namespace olvane

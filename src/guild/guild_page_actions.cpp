@@ -1,0 +1,146 @@
+// What the guild page's buttons do: its menus, the master's actions, and joining another guild.
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/sequences.h"
+#include "engine/content/template.h"
+#include "framework/ks_const.h"
+#include "framework/web_page_urls.h"
+#include "guild/guild_page.h"
+#include "model/guild/guild_letter.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/guilds_api.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/guild/other_guild.h"
+#include "model/masters/grade.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr PageOptions FORCE{.refreshType = REFRESH_TYPE::Force};
+
+void OpenGuildPage(Params param = {}) { PageManager::Go("Page/GuildPage", std::move(param), FORCE); }
+
+void OpenWebView(const std::string& url) {
+  PageManager::Go("Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}, FORCE);
+}
+
+}  // namespace
+
+void GuildPage::OnClickBattleHistory() {
+  PageManager::Go("Page/GuildBattleHistoryPage", {{"guildId", _otherGuild->Id}}, FORCE);
+}
+
+void GuildPage::OnClickGuildMissionButton() {
+  GuildLetter::ReadTactics();
+  OpenWebView(KsConst::WEB_PAGE_URL_OPERATION());
+}
+
+void GuildPage::OnClickPositionButton() { PageManager::Go("Page/PositionPage", {}, FORCE); }
+void GuildPage::OnClickGuildSearchButton() { PageManager::Go("Page/GuildSearchTopPage", {}, FORCE); }
+void GuildPage::OnClickUserSearch() { PageManager::Go("Page/UserSearchPage", {}, FORCE); }
+void GuildPage::OnPushNotification() { PageManager::Go("Page/SettingsPushPage", {}, FORCE); }
+void GuildPage::OnClickGuildShop() { OpenWebView(KsConst::WEB_PAGE_URL_GUILD_SHOP()); }
+void GuildPage::OnClickChangeGuildNamePopup() { PopupManager::CreatePopup("GuildTop/ChangeGuildNamePopup"); }
+
+void GuildPage::OnClickApprovalSelectedButton() {
+  const Rec<GuildUser> mine = MyMember();
+  const bool master = mine && mine->HasGuildMasterRole();
+  PopupManager::CreatePopup(master ? "GuildTop/ApprovalPopup" : "GuildTop/ApprovalNoAuthorPopup",
+                            {{"approval", isAutoApproval}, {"approvalTop", isAutoApprovalTop}});
+}
+
+void GuildPage::OnClickGuildMasterChangeButton() {
+  const Rec<User> me = User::Me();
+  const Rec<Guild> mine = me ? me->JoinedGuild() : nullptr;
+  if (mine && mine->UsersCount == 1) {
+    KsDialogManager::ShowAlertDialog("引き継ぐメンバーがいません。");
+    return;
+  }
+  PageManager::Go("Page/ChangeGuildMasterPage", {}, FORCE);
+}
+
+void GuildPage::OnClickTrophy() {
+  if (!isMyGuild()) return;
+  if (_otherGuild->GuildTrophiesCount <= 0) {
+    KsDialogManager::ShowAlertDialog("ギルド勲章を獲得していません。");
+    return;
+  }
+  PageManager::Go("Page/SelectDecorationPage", {{"decorationType", 1}}, FORCE);
+}
+
+void GuildPage::OnClickHelloAll() {
+  // TODO(profile): greet every member but the player through FavActions::Hellos, not as a selection.
+}
+
+void GuildPage::OnClickStandUpButton() {
+  RecList<Grade> grades = Grade::All();
+  std::ranges::sort(grades, [](const auto& a, const auto& b) { return a->Id < b->Id; });
+  const std::string gradeLabel = grades.size() >= 2 ? grades[grades.size() - 2]->Label : "-";
+  const Ref<SceneObject> button = Template::Load("Button/GuildMakeButton").Instantiate();
+  KsDialogManager::ShowCustomBtnDialog(
+      Format("{0}から独立して新しいギルドを設立します。\n\n独立後のギルドランク : {1}", _otherGuild->Label, gradeLabel),
+      button, true, [] { PopupManager::CreatePopup("GuildTop/MakeGuildDialogPopup"); });
+}
+
+void GuildPage::MakeGuild(const std::string& name) {
+  MyGuildsApi::Standup(
+      name, [](const Data&) { KsDialogManager::ShowDialog("新しいギルドを設立しました。 ", [] { OpenGuildPage(); }); });
+}
+
+void GuildPage::ChangeGuildName(const std::string& name) {
+  GuildsApi::UpdateLabel(
+      name, [](const Data&) { KsDialogManager::ShowDialog("ギルド名を変更しました。 ", [] { OpenGuildPage(); }); });
+}
+
+void GuildPage::removeButtonPushed(const Rec<GuildUser>& member) {
+  const std::int64_t userId = member->UserId;
+  KsDialogManager::ShowDialog("このメンバーを除名しますか？",
+                              [userId] {
+                                MyGuildsApi::Expel(userId, [](const Data&) {
+                                  KsDialogManager::ShowDialog("除名しました。",
+                                                              [] { OpenGuildPage({{"tabState", TAB_STATE::Member}}); });
+                                });
+                              },
+                              {});
+}
+
+void GuildPage::OnClickGuildJoinGrayBtn() {
+  KsDialogManager::ShowAlertDialog("ギルド画面からの加入申請が\n許可されていません。");
+}
+
+void GuildPage::ApplyToOtherGuild() {
+  const char* pattern = _otherGuild->AutoApproval ? "[FFFAAE]{0}[-]に[FFA290]加入[-]しますか？"
+                                                  : "[FFFAAE]{0}[-]に[FFA290]加入申請[-]しますか？";
+  KsDialogManager::ShowDialog(Format(pattern, _otherGuild->Label), Bind(this, &GuildPage::Join), {});
+}
+
+void GuildPage::Join() { GuildsApi::Join(_otherGuild->Id, std::nullopt, Bind(this, &GuildPage::OnJoined)); }
+
+void GuildPage::OnJoined(const Data& answer) {
+  const std::vector<std::string> messages = ApiCommon::Messages(answer);
+  if (messages.empty()) return;
+  const Rec<GuildUser> mine = MyMember();
+  const std::optional<std::int64_t> now = mine ? std::optional(mine->GuildId) : std::nullopt;
+  // Still in the same guild, or still in none: the request waits for the master.
+  if (now == _prevMyGuildId) {
+    const Rec<User> leader = answer["leader_user"].As<User>();
+    const Ref<SceneObject> button = Template::Load("Button/GuildHelloButton").Instantiate();
+    KsDialogManager::ShowCustomBtnDialog(Format("{0}\nギルドマスターにあいさつしますか？", messages.front()), button,
+                                         true, [leader] {
+                                           // TODO(profile): greet `leader` through FavActions::Hello.
+                                         });
+    return;
+  }
+  KsDialogManager::ShowDialog(messages.front(), [] {
+    PageManager::Go("Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  });
+}
+
+}  // namespace olvane
