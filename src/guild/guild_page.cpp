@@ -24,11 +24,13 @@
 #include "model/guild/my_guilds_api.h"
 #include "model/guild/other_guild.h"
 #include "model/masters/global_setting.h"
+#include "model/social/rating_setting.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
+#include "social/decoration_ctrl.h"
 
 namespace olvane {
 
@@ -52,6 +54,8 @@ bool GuildPage::isMyGuild() const {
 }
 
 bool GuildPage::HasRepresentTrophy() const { return _otherGuild && _otherGuild->RepresentGuildTrophy(); }
+
+std::string_view GuildPage::RatingFontPath() const { return RatingSetting::PATH_RATING_FONT_GUILD; }
 
 BG_KIND GuildPage::GetBgKind() const { return HasRepresentTrophy() ? BG_KIND::Guild_Trophy : BG_KIND::Guild; }
 
@@ -125,7 +129,7 @@ void GuildPage::DispCommonInfo() {
     MyGuildNameSpaceZ->SetActive(false);
     MyGuildNameSpaceZ2->SetActive(mine);
     trophieRoot->SetActive(true);
-    // TODO(profile): add SelectDecoration/DecorationCtrl under trophieRoot, set to the represented trophy.
+    DecorationCtrl::Create(trophieRoot)->Init(_otherGuild->RepresentGuildTrophy(), false);
   }
 
   RecList<GuildUser> members = _otherGuild->GuildUsers();

@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "model/guild/guild_user_sort_order.h"
 #include "net/data.h"
+#include "social/rating_font.h"
 
 namespace olvane {
 
@@ -22,7 +23,7 @@ struct OtherGuild;
 
 // One guild, the player's own or another, on the tabs of its information, its talk (own guild only) and its members,
 // under a strip of member cards that wraps round and snaps to the card in the middle.
-class GuildPage : public GuildBasePage {
+class GuildPage : public GuildBasePage, public IRatingFontPage {
   COMPONENT(GuildPage, GuildBasePage);
 
  public:
@@ -36,6 +37,7 @@ class GuildPage : public GuildBasePage {
   Coroutine<bool> BeforeInit(Params param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
+  std::string_view RatingFontPath() const override;
 
   void MakeGuild(const std::string& name);
   void ChangeGuildName(const std::string& name);

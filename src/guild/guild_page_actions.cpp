@@ -19,6 +19,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/fav_actions.h"
 
 namespace olvane {
 namespace {
@@ -76,7 +77,10 @@ void GuildPage::OnClickTrophy() {
 }
 
 void GuildPage::OnClickHelloAll() {
-  // TODO(profile): greet every member but the player through FavActions::Hellos, not as a selection.
+  const Rec<User> me = User::Me();
+  RecList<GuildUser> others = _otherGuild->GuildUsers();
+  std::erase_if(others, [&](const auto& member) { return me && member->UserId == me->Id; });
+  FavActions::Hellos(others, {}, {}, false);
 }
 
 void GuildPage::OnClickStandUpButton() {
@@ -134,7 +138,7 @@ void GuildPage::OnJoined(const Data& answer) {
     const Ref<SceneObject> button = Template::Load("Button/GuildHelloButton").Instantiate();
     KsDialogManager::ShowCustomBtnDialog(Format("{0}\nギルドマスターにあいさつしますか？", messages.front()), button,
                                          true, [leader] {
-                                           // TODO(profile): greet `leader` through FavActions::Hello.
+                                           if (leader) FavActions::Hello(leader->Id, leader->Label);
                                          });
     return;
   }

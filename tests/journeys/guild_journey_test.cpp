@@ -8,8 +8,8 @@ namespace {
 using GuildJourney = JourneyTest;
 
 TEST_F(GuildJourney, TalkingWithTextAndStamps) {
-  StartGame().Tap("buttonGuild").Sees("ギルドデータ").Shot("guild/info");
-  player.Tap("トーク").Sees("入ります！").Shot("guild/talk");
+  StartGame().Tap("buttonGuild").Sees("ギルドランク").Shot("guild/info");
+  player.Tap("トーク").Sees("レイヴン").Shot("guild/talk");
   EXPECT_EQ(server.Count("my_guilds/guild_messages"), 1);
 
   player.Type("messageInput", "  今夜もよろしく！  ").Tap("送信");

@@ -16,6 +16,7 @@
 #include "model/social/rating_setting.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
+#include "social/rating_font.h"
 
 namespace olvane {
 namespace {
@@ -85,7 +86,7 @@ void GuildGradeBorderCtrl::ShowRating(const Rec<Guild>& guild) {
   if (guild->ApplyDummyRating) return;
   ratingDefaultLabel->SetActive(false);
   ratingLabel->SetText(std::to_string(guild->Rating));
-  // TODO(profile): let RatingFont::ChangeFont choose the gradation font for the rating.
+  RatingFont::ChangeFont(guild->Rating, ratingLabel);
   if (Guild::IsDiffRating(guild)) {
     arrowSprite->SetSprite(guild->DiffRating < 1 ? KEY_ICO_RT_DOWN : KEY_ICO_RT_UP);
     ratingDiffLabel->SetText(Guild::GetDiffRatingWithSign(guild));

@@ -1,5 +1,7 @@
 #include "guild/member/list_item_member_ctrl.h"
 
+#include <algorithm>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/controls/button.h"
@@ -22,6 +24,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/fav_actions.h"
 
 namespace olvane {
 namespace {
@@ -47,7 +50,8 @@ void OpenProfile(std::int64_t userId) {
 
 std::string GuildEvolSpriteName(const GuildUser& member) {
   const Rec<Card> leader = member.LeaderCard();
-  return Format("guild_evol_{0}_r{1}", leader ? leader->EvolStep : 0, leader ? leader->Rarity : 1);
+  return Format("guild_evol_{0}_r{1}", leader ? std::clamp(leader->EvolStep, 0, 4) : 0,
+                leader ? std::clamp(leader->Rarity, 1, 5) : 1);
 }
 
 std::string RankSpriteName(int rank) { return Format("rank_{0}", rank); }
@@ -178,9 +182,7 @@ void ListItemMemberCtrl::OnClickProfileButton() {
   OpenProfile(member->UserId);
 }
 
-void ListItemMemberCtrl::OnClickHelloButton() {
-  // TODO(profile): greet the member through FavActions::Hello with their user id and name.
-}
+void ListItemMemberCtrl::OnClickHelloButton() { FavActions::Hello(member->UserId, member->Label); }
 
 void ListItemMemberCtrl::OnClickRequetApprovalButton() {
   KsDialogManager::ShowDialog(Format("{0}からの加入申請を承認しますか？", member->Label),
