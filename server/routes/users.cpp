@@ -114,7 +114,10 @@ ROUTE("users/show") {
 ROUTE("users/find") {
   const Row* user = world["users"].FindBy({{"invite_code", std::string(Trim(request.Field("id")))}});
   if (!user) return request.Say("該当するプレイヤーが見つかりませんでした。");
-  answer["user"] = DescribePlayer(world, user->Id());
+  Row found = DescribePlayer(world, user->Id());
+  // The player search shows only a player whose registration on the recruiting board stands.
+  found["user_search"] = world["user_searches"].FindBy({{"user_id", user->Id()}, {"hide", false}});
+  answer["user"] = std::move(found);
 }
 
 ROUTE("users/used_deck") {

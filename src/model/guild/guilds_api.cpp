@@ -23,7 +23,7 @@ Request GuildsApi::SearchGuilds(int page, int rookie, std::optional<std::int64_t
                                 std::int64_t guildSearchOrderId, std::int64_t grade, std::int64_t neededRatingId,
                                 int autoApproval, int limit, std::int64_t neededUsersCountId,
                                 std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId,
-                                std::int64_t stayTermId, OnSuccess ok) {
+                                std::int64_t stayTermId, OnSuccess ok, OnError fail) {
   return Post("guilds/search_guilds",
               {{"page", page},
                {"rookie", rookie},
@@ -39,7 +39,7 @@ Request GuildsApi::SearchGuilds(int page, int rookie, std::optional<std::int64_t
                {"needed_atk_dfn_sum_id", neededAtkDfnSumId},
                {"needed_battle_position_id", neededBattlePositionId},
                {"stay_term_id", stayTermId}},
-              ok);
+              ok, fail);
 }
 
 Request GuildsApi::SearchUsers(int page, std::int64_t neededLevelId, std::int64_t userSearchOrderId, int limit,
@@ -47,7 +47,7 @@ Request GuildsApi::SearchUsers(int page, std::int64_t neededLevelId, std::int64_
                                std::int64_t secondAppealId, std::int64_t neededUsersCountId,
                                std::optional<std::int64_t> neededAtkDfnSumId, std::int64_t neededBattlePositionId,
                                std::int64_t stayTermId, bool highAttend1, bool highAttend2, bool highAttend3,
-                               OnSuccess ok) {
+                               OnSuccess ok, OnError fail) {
   return Post("guilds/search_users",
               {{"page", page},
                {"needed_level_id", neededLevelId},
@@ -64,11 +64,12 @@ Request GuildsApi::SearchUsers(int page, std::int64_t neededLevelId, std::int64_
                {"high_attend1", highAttend1},
                {"high_attend2", highAttend2},
                {"high_attend3", highAttend3}},
-              ok);
+              ok, fail);
 }
 
 Request GuildsApi::SearchRookieUsers(int page, int limit, int level, int attendCount, int maxAtkDfnSum, int maxDamage,
-                                     int maxYell, int maxYellCount, const std::string& order, OnSuccess ok) {
+                                     int maxYell, int maxYellCount, const std::string& order, OnSuccess ok,
+                                     OnError fail) {
   return Post("guilds/search_rookies",
               {{"page", page},
                {"limit", limit},
@@ -79,7 +80,7 @@ Request GuildsApi::SearchRookieUsers(int page, int limit, int level, int attendC
                {"max_yell", maxYell},
                {"max_yell_count", maxYellCount},
                {"order", order}},
-              ok);
+              ok, fail);
 }
 
 Request GuildsApi::RecommendedGuild(int page, OnSuccess ok, OnError fail) {

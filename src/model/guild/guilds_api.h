@@ -17,15 +17,16 @@ struct GuildsApi {
                               std::int64_t guildSearchOrderId, std::int64_t grade, std::int64_t neededRatingId,
                               int autoApproval, int limit, std::int64_t neededUsersCountId,
                               std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId,
-                              std::int64_t stayTermId, OnSuccess ok = {});
+                              std::int64_t stayTermId, OnSuccess ok = {}, OnError fail = {});
   static Request SearchUsers(int page, std::int64_t neededLevelId, std::int64_t userSearchOrderId, int limit,
                              std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t firstAppealId,
                              std::int64_t secondAppealId, std::int64_t neededUsersCountId,
                              std::optional<std::int64_t> neededAtkDfnSumId, std::int64_t neededBattlePositionId,
                              std::int64_t stayTermId, bool highAttend1, bool highAttend2, bool highAttend3,
-                             OnSuccess ok = {});
+                             OnSuccess ok = {}, OnError fail = {});
   static Request SearchRookieUsers(int page, int limit, int level, int attendCount, int maxAtkDfnSum, int maxDamage,
-                                   int maxYell, int maxYellCount, const std::string& order, OnSuccess ok = {});
+                                   int maxYell, int maxYellCount, const std::string& order, OnSuccess ok = {},
+                                   OnError fail = {});
   static Request RecommendedGuild(int page, OnSuccess ok = {}, OnError fail = {});
 
   // Without a target the player joins or applies; with one, a master approves that player's request.

@@ -1,0 +1,175 @@
+#include "guild/search/guild_search_item.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
+#include "guild/search/guild_search_page.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_summary.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/guild/needed_battle_position.h"
+#include "model/masters/grade.h"
+#include "model/search/guild_search.h"
+#include "model/search/mood.h"
+#include "model/search/needed_atk_dfn_sum.h"
+#include "model/search/stay_term.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr int COMMENT_LINES = 2;
+constexpr int SCOUT_BUTTONS_HEIGHT = 88;
+constexpr int MEMBER_BUTTONS_HEIGHT = 84;
+constexpr char JOIN_AUTO_SPRITE[] = "btn_join_auto";
+constexpr char JOIN_APPROVAL_SPRITE[] = "btn_join_approval";
+constexpr char CANNOT_LEAVE[] = "マスターを引き継がないと他のギルドに加入できません。";
+
+template <class T>
+std::string LabelOf(OptionalId id) {
+  const Rec<T> row = T::Find(id);
+  return row ? row->Label : "";
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildSearchCard, ACTIONS(OnClickGuildInfoButton));
+DEFINE_COMPONENT(GuildSearchItem, ACTIONS(PushApplyButton, OnClickApprove, OnClickDeny));
+DEFINE_COMPONENT(InfoGuildSearchItem, ACTIONS(OnClickRecruit, DelegateRegistMyGuild));
+
+void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, bool isCenterApplyButton,
+                                bool loadOnManager) {
+  shownGuildId = guild->Id;
+  const Rec<GuildSearch> search = guild->GuildSearch();
+  GuildName->SetText(guild->Label);
+  const Rec<Grade> grade = Grade::Find(guild->GradeId);
+  GradeLabel->SetText("ギルドランク：" + (grade ? grade->Label : ""));
+  AverageLevel->SetText(search ? std::to_string(search->AvgLevel) : "-");
+  MemberAmount->SetText(Format("{0}/{1}", guild->UsersCount, guild->Capacity));
+  GuildInfoButton->SetActive(isShowInfoButton);
+  if (isCenterApplyButton) ApplyButton->SetLocalX(0);
+
+  firstRecruitFirstLabel->SetText(search && search->Rookie ? "初心者OK" : "初心者NG");
+  if (!guild->ApplyDummyRating) ratingLabel->SetText(std::to_string(guild->Rating));
+  firstRecruitSecondLabel->SetText(search ? LabelOf<NeededAtkDfnSum>(search->NeededAtkDfnSumId) : "");
+  secondRecruitFirstLabel->SetText(search ? LabelOf<NeededBattlePosition>(search->NeededBattlePositionId) : "");
+  secondRecruitSecondLabel->SetText(search ? LabelOf<StayTerm>(search->StayTermId) : "");
+  multiMemberLabel->SetText(search ? search->NeedUserCountStr() : "");
+
+  // A single atmosphere always shows in the first place.
+  const std::string firstMood = search ? LabelOf<Mood>(search->FirstMoodId) : "";
+  const std::string secondMood = search ? LabelOf<Mood>(search->SecondMoodId) : "";
+  firstMoodLabel->SetText(firstMood.empty() ? secondMood : firstMood);
+  secondMoodLabel->SetText(firstMood.empty() ? "" : secondMood);
+
+  const std::string appeal = search ? search->Appeal : "";
+  CommentLabel->SetText(appeal);
+  AverageJoinLabel->SetText(Format("{0}%", guild->AttendRate));
+  const Rec<GuildSummary> summary = guild->GuildSummary();
+  RecentResultlLabel->SetText(Format("{0}勝{1}負{2}分", summary ? summary->CurrentWinsCount : 0,
+                                     summary ? summary->CurrentLosesCount : 0,
+                                     summary ? summary->CurrentDrawsCount : 0));
+
+  const Rec<Card> leader = Card::Find(guild->LeaderCardId);
+  if (leader) {
+    auto load = ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, IconTexture);
+    if (!loadOnManager) load.HostOn(this);
+  }
+  GrowWithComment(KsCommon::CalcAddTextHeight(CommentLabel, appeal, COMMENT_LINES));
+  // A guild without a leader orb keeps the plain frame of the template.
+  if (leader) RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, leader->Rarity));
+}
+
+void GuildSearchCard::GrowWithComment(int extra) {
+  if (extra <= 0) return;
+  BottomButtons->SetLocalY(BottomButtons->LocalPosition().y - extra);
+  commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
+  bGSprite->SetHeight(bGSprite->Height() + extra);
+}
+
+void GuildSearchCard::OnClickGuildInfoButton() {
+  PageManager::Go("Page/GuildPage", {{"guild_id", shownGuildId}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, OnApply onClickApplyBtn,
+                           bool isShowInfoButton, bool isCenterApplyButton) {
+  _execMode = mode;
+  _guild = guild;
+  _onClickApplyBtn = std::move(onClickApplyBtn);
+  ShowGuild(guild, isShowInfoButton, isCenterApplyButton, false);
+  const char* joinSprite = guild->AutoApproval ? JOIN_AUTO_SPRITE : JOIN_APPROVAL_SPRITE;
+  for (const Ref<SceneObject>& button : {Ref<SceneObject>(ApplyButton), Ref<SceneObject>(JoinButton)}) {
+    if (const Ref<Sprite> sprite = button->Get<Sprite>()) sprite->SetSprite(joinSprite);
+  }
+  switch (mode) {
+    case EXECUTE_MODE::search:
+    case EXECUTE_MODE::recommend:
+      ApplyButtons->SetActive(false);
+      ScoutButtons->SetActive(false);
+      SearchButtons->SetActive(true);
+      break;
+    case EXECUTE_MODE::scouted:
+      ApplyButtons->SetActive(false);
+      SearchButtons->SetActive(false);
+      ScoutButtons->SetActive(true);
+      bGSprite->SetHeight(bGSprite->Height() + SCOUT_BUTTONS_HEIGHT);
+      break;
+    case EXECUTE_MODE::unkwon: break;
+  }
+}
+
+void GuildSearchItem::PushApplyButton() {
+  const Rec<GuildUser> member = User::Me()->GuildUser();
+  if (member && !member->IsMoveableOtherGuild()) return void(KsDialogManager::ShowAlertDialog(CANNOT_LEAVE));
+  if (_onClickApplyBtn) _onClickApplyBtn(_guild);
+}
+
+void GuildSearchItem::OnClickApprove() {
+  if (_onClickApplyBtn) _onClickApplyBtn(_guild);
+}
+
+void GuildSearchItem::OnClickDeny() {
+  KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]からの勧誘を[FFA290]否認[-]しますか？", _guild->Label),
+                              Bind(this, &GuildSearchItem::Deny), {});
+}
+
+void GuildSearchItem::Deny() {
+  if (const Ref<GuildSearchPage> page = World::FindComponent<GuildSearchPage>()) page->ScoutDeny(_guild->Id);
+}
+
+void InfoGuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, bool isShowInfoButton,
+                               bool isCenterApplyButton) {
+  _execMode = mode;
+  ShowGuild(guild, isShowInfoButton, isCenterApplyButton, true);
+  if (mode == EXECUTE_MODE::search) SearchButtons->SetActive(true);
+}
+
+void InfoGuildSearchItem::OnClickRecruit() { PopupManager::CreatePopup("Guild/RecruitPopup"); }
+
+void InfoGuildSearchItem::DelegateRegistMyGuild() {
+  KsDialogManager::ShowDialog("登録を取り消しますか？", Bind(this, [this] { Withdraw(); }), {});
+}
+
+Routine InfoGuildSearchItem::Withdraw() {
+  const Data answer = co_await MyGuildsApi::DeleteRegistMyGuild();
+  if (ApiCommon::HasError(answer)) co_return;
+  PageManager::Go("Page/GuildSearchTopPage", {{"tab_member_search", true}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void InfoGuildSearchItem::hideButtonMember() {
+  BottomButtons->SetActive(false);
+  SearchButtons->SetActive(false);
+  bGSprite->SetHeight(bGSprite->Height() - MEMBER_BUTTONS_HEIGHT);
+}
+
+}  // namespace olvane

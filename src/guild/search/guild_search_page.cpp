@@ -1,0 +1,249 @@
+#include "guild/search/guild_search_page.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "framework/sampling.h"
+#include "guild/search/guild_search_item.h"
+#include "guild/search/guild_search_sort_popup.h"
+#include "guild/search/search_greeting.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/guilds_api.h"
+#include "model/preferences/setting_search.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char ROW_NAME[] = "21GuildSearchItem_";
+constexpr char NO_RESULT[] = "対象ギルドが見つかりませんでした。";
+constexpr char GUILD_PAGE[] = "Page/GuildPage";
+constexpr char SEARCH_POPUP[] = "Guild/GuildSearchPopup";
+constexpr char SORT_POPUP[] = "GuildSearch/GuildSortPopup";
+
+using Saved = Setting::GuildSearch;
+
+std::optional<std::int64_t> GuildIdOf(const Rec<User>& user) {
+  const Rec<GuildUser> member = user ? user->GuildUser() : nullptr;
+  return member ? std::optional(member->GuildId) : std::nullopt;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildSearchPage, FIELDS(GuildsearchItem),
+                 ACTIONS(OnClickMoreButton, SearchSettingButton, OnClickSortButton, PushOtherRecommendButton,
+                         OnClickSearchGuildTopButton));
+
+Routine GuildSearchPage::Init(Params param) {
+  if (const auto mode = param.Find<EXECUTE_MODE>("executeMode")) executeMode = *mode;
+  sortButtonSprite->SetSprite(Saved::SortButtonSpriteName());
+  rookie = Saved::Rookie();
+  auto_approval = Saved::AutoApproval();
+  needed_atk_dfn_sum_id = Saved::NeededAtkDfnSumId();
+  needed_battle_position_id = Saved::NeededBattlePositionId();
+  stay_term_id = Saved::StayTermId();
+  needed_users_count_id = Saved::NeededUsersCountId();
+  grade_id = Saved::GradeId();
+  first_mood_id = Saved::FirstMoodId();
+  second_mood_id = Saved::SecondMoodId();
+  guild_search_order_id = Saved::SearchOrderId();
+  guild_rating = Saved::RatingId();
+  page = 1;
+  _prevMyGuildId = GuildIdOf(User::Me());
+  SearchGuilds();
+  co_await Base::Init(param);
+}
+
+void GuildSearchPage::ShowModeWidgets() {
+  switch (executeMode) {
+    case EXECUTE_MODE::scouted:
+      SettingButtons->SetActive(false);
+      AttentionLabel->SetActive(false);
+      title->SetText("他ギルドからの勧誘");
+      break;
+    case EXECUTE_MODE::recommend:
+      SettingButtons->SetActive(false);
+      title->SetText("おすすめギルド");
+      dozuzu->SetActive(true);
+      otherGuildButtonHeaderZ->SetActive(true);
+      otherGuildButton->SetActive(true);
+      GuildSearchTable->Object()->SetActive(false);
+      break;
+    case EXECUTE_MODE::search:
+      SettingButtons->SetActive(true);
+      title->SetText("ギルド検索");
+      break;
+    case EXECUTE_MODE::unkwon: break;
+  }
+}
+
+void GuildSearchPage::SearchGuilds() {
+  ShowModeWidgets();
+  const auto ok = Bind(this, &GuildSearchPage::OnAnswer, page);
+  const auto fail = Bind(this, &GuildSearchPage::OnSearchFailed, page);
+  switch (executeMode) {
+    case EXECUTE_MODE::scouted: GuildsApi::Scouted(page, ok); break;
+    case EXECUTE_MODE::recommend: GuildsApi::RecommendedGuild(page, ok); break;
+    case EXECUTE_MODE::search:
+      GuildsApi::SearchGuilds(page, rookie, NEEDED_LV_ID_ZERO, first_mood_id.value_or(0), second_mood_id.value_or(0),
+                              guild_search_order_id, grade_id, guild_rating, auto_approval, ITEM_COUNT_IN_PAGE,
+                              needed_users_count_id, needed_atk_dfn_sum_id, needed_battle_position_id, stay_term_id, ok,
+                              fail);
+      break;
+    case EXECUTE_MODE::unkwon: break;
+  }
+}
+
+void GuildSearchPage::OnAnswer(int requestedPage, const Data& answer) {
+  if (!Alive()) return;
+  addItem(requestedPage, answer[KEY_GUILDS].As<Pager<Guild>>());
+}
+
+// A page that could not be had is asked for again by the next tap, rather than skipped.
+void GuildSearchPage::OnSearchFailed(int requestedPage) {
+  if (Alive() && page == requestedPage && requestedPage > 1) page = requestedPage - 1;
+}
+
+void GuildSearchPage::addItem(int requestedPage, const Pager<Guild>& pager) {
+  if (isTableItemDestroy) {
+    const auto rows = GuildSearchTable->Object()->Children();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+      if (Contains((*row)->Name(), ROW_NAME)) (*row)->Destroy();
+    }
+  }
+  if (executeMode == EXECUTE_MODE::recommend) {
+    GuildSearchTable->Object()->SetActive(true);
+    moreButton->SetActive(false);
+    if (!pager.List.empty()) {
+      AddRow(Extentions::Sample(pager.List), 1);
+    } else {
+      noResultLabelChild->SetText(NO_RESULT);
+      noResultLabel->SetActive(true);
+      dozuzu->SetActive(false);
+      otherGuildButton->SetActive(false);
+    }
+  } else {
+    for (const Rec<Guild>& guild : pager.List) AddRow(guild, ++i);
+    moreButton->SetActive(!pager.IsLastPage() && pager.CurrentPage < MAX_PAGE);
+  }
+  const bool empty = requestedPage == 1 && pager.List.empty();
+  if (empty) noResultLabelChild->SetText(NO_RESULT);
+  noResultLabel->SetActive(empty);
+  GuildSearchTable->Reposition();
+  isTableItemDestroy = false;
+}
+
+void GuildSearchPage::AddRow(const Rec<Guild>& guild, int number) {
+  const Ref<GuildSearchItem> row = GuildsearchItem.Instantiate<GuildSearchItem>(GuildSearchTable->Object());
+  row->Init(guild, executeMode, Bind(this, &GuildSearchPage::ApplyToGuild), true, false);
+  row->Object()->SetName(Format("{0}{1}", ROW_NAME, PadLeft(std::to_string(number), 5, '0')));
+}
+
+void GuildSearchPage::OnClickMoreButton() {
+  page += 1;
+  SearchGuilds();
+}
+
+void GuildSearchPage::SearchSettingButton() {
+  PopupManager::CreatePopup(SEARCH_POPUP, {{"rookie", Saved::Rookie()},
+                                           {"auto_approval", Saved::AutoApproval()},
+                                           {"needed_atk_dfn_sum_id", Saved::NeededAtkDfnSumId()},
+                                           {"needed_battle_position_id", Saved::NeededBattlePositionId()},
+                                           {"stay_term_id", Saved::StayTermId()},
+                                           {"needed_users_count_id", Saved::NeededUsersCountId()},
+                                           {"guild_rank", Saved::GradeId()},
+                                           {"needed_rating_id", Saved::RatingId()},
+                                           {"first_mood_id", Saved::FirstMoodId()},
+                                           {"second_mood_id", Saved::SecondMoodId()},
+                                           {"guild_search_order_id", Saved::SearchOrderId()}});
+}
+
+void GuildSearchPage::ReturnSettingPopup(int newPage, int newRookie, std::int64_t /*neededLevelId*/,
+                                         std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t orderId,
+                                         int autoApproval, std::int64_t gradeId, std::int64_t ratingId,
+                                         std::int64_t atkDfnSumId, std::int64_t battlePositionId,
+                                         std::int64_t stayTermId, std::int64_t usersCountId) {
+  page = newPage;
+  rookie = newRookie;
+  first_mood_id = firstMoodId;
+  second_mood_id = secondMoodId;
+  guild_search_order_id = orderId;
+  auto_approval = autoApproval;
+  grade_id = gradeId;
+  guild_rating = ratingId;
+  needed_atk_dfn_sum_id = atkDfnSumId;
+  needed_battle_position_id = battlePositionId;
+  stay_term_id = stayTermId;
+  needed_users_count_id = usersCountId;
+  isTableItemDestroy = true;
+  SearchGuilds();
+}
+
+void GuildSearchPage::OnClickSortButton() {
+  if (guildSortPopup) return guildSortPopup->SetActive(true);
+  guildSortPopup = PopupManager::CreatePopup(
+      SORT_POPUP, {{"OnDecide", GuildSearchSortPopup::OnDecideCallback(Bind(this, &GuildSearchPage::OnSortDecided))},
+                   {"isUserSort", false}});
+}
+
+void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t orderId) {
+  if (!Alive()) return;
+  sortButtonSprite->SetSprite(spriteName);
+  page = 1;
+  guild_search_order_id = orderId;
+  isTableItemDestroy = true;
+  SearchGuilds();
+}
+
+void GuildSearchPage::PushOtherRecommendButton() {
+  PageManager::Go("Page/GuildSearchPage", {{"executeMode", EXECUTE_MODE::recommend}},
+                  {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildSearchPage::OnClickSearchGuildTopButton() {
+  PageManager::Go("Page/GuildSearchTopPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildSearchPage::ApplyToGuild(Rec<Guild> guild) {
+  const char* format = guild->AutoApproval ? "[FFFAAE]{0}[-]に[FFA290]加入[-]しますか？"
+                                           : "[FFFAAE]{0}[-]に[FFA290]加入申請[-]しますか？";
+  KsDialogManager::ShowDialog(Format(format, guild->Label), Bind(this, &GuildSearchPage::Join, guild), {});
+}
+
+void GuildSearchPage::Join(Rec<Guild> guild) {
+  GuildsApi::Join(guild->Id, std::nullopt, Bind(this, &GuildSearchPage::OnJoined));
+}
+
+void GuildSearchPage::OnJoined(const Data& answer) {
+  if (!ApiCommon::HasMessage(answer)) return;
+  const std::string message = ApiCommon::Messages(answer).at(0);
+  if (GuildIdOf(User::Me()) == _prevMyGuildId) {
+    // Still where the player was: the guild holds the application for its master.
+    const Rec<User> leader = answer["leader_user"].As<User>();
+    if (!leader) return void(KsDialogManager::ShowDialog(message));
+    SearchGreeting::ShowDialog(Format("{0}\nギルドマスターにあいさつしますか？", message), leader->Id, leader->Label);
+    return;
+  }
+  KsDialogManager::ShowDialog(message, [] {
+    PageManager::Go(GUILD_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  });
+}
+
+void GuildSearchPage::ScoutDeny(std::int64_t guildId) { GuildsApi::DenyScout(guildId, Bind(this, &GuildSearchPage::OnDenied)); }
+
+void GuildSearchPage::OnDenied(const Data& answer) {
+  if (!ApiCommon::HasMessage(answer)) return;
+  KsDialogManager::ShowDialog(ApiCommon::Messages(answer).at(0), [] {
+    PageManager::Go("Page/GuildSearchPage", {{"executeMode", EXECUTE_MODE::scouted}},
+                    {.refreshType = REFRESH_TYPE::Force});
+  });
+}
+
+}  // namespace olvane

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/scene/wired.h"
+#include "net/data.h"
+#include "guild/search/base_search_popup.h"
+
+namespace olvane {
+
+class Input;
+
+// Registers the conditions under which the player's guild recruits, and its appeal.
+class RecruitPopup : public BaseSearchPopup {
+  COMPONENT(RecruitPopup, BaseSearchPopup);
+
+ public:
+  static constexpr int MAX_LABEL_NUMBER = 100;
+  static constexpr std::int64_t NEEDED_LV_ID = 0;
+
+  void Init(Params param) override;
+
+  void OnTextChanged();
+  void OnClickRookie();
+  void OnClickAtkDfnSum();
+  void OnClickBattlePosition();
+  void OnClickStayTerm();
+  void OnClickUsersCount();
+  void OnClickFirstMood();
+  void OnClickSecondMood();
+  void OnClickRecruitExecute();
+  void OnClickRecruitCancel() { Close(); }
+
+ private:
+  void ShowLabels();
+  void OnRegistered();
+  void Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
+             bool removeNone = false);
+
+  Wired<Label> RookieLabel{this, "RookieLabel"};
+  Wired<Label> atkDfnSumLabel{this, "atkDfnSumLabel"};
+  Wired<Label> battlePositionLabel{this, "battlePositionLabel"};
+  Wired<Label> stayTermLabel{this, "stayTermLabel"};
+  Wired<Label> usersCountLabel{this, "usersCountLabel"};
+  Wired<Label> FirstMoodLabel{this, "FirstMoodLabel"};
+  Wired<Label> SecondMoodLabel{this, "SecondMoodLabel"};
+  Wired<Input> AppealInput{this, "AppealInput"};
+  Wired<Label> TextNumLabel{this, "TextNumLabel"};
+
+  bool rookie = true;
+  std::int64_t needed_atk_dfn_sum_id = 0;
+  std::int64_t needed_battle_position_id = 0;
+  std::int64_t stay_term_id = 0;
+  std::int64_t needed_users_count_id = 0;
+  std::int64_t first_mood_id = 0;
+  std::int64_t second_mood_id = 0;
+  std::string appealStr;
+};
+
+// Registers the player as one who looks for a guild: appeals, wishes, attendance and a comment.
+class RegistUserSearchPopup : public BaseSearchPopup {
+  COMPONENT(RegistUserSearchPopup, BaseSearchPopup);
+
+ public:
+  static constexpr int MAX_LABEL_NUMBER = 100;
+  static constexpr float DEFAULT_POPUP_POSITION = 98;
+
+  void Init(Params param) override;
+
+  void OnTextChanged();
+  void OnClickFirstBattle();
+  void OnClickSecondBattle();
+  void OnClickThirdBattle();
+  void OnClickFirstAppeal();
+  void OnClickSecondAppeal();
+  void OnClickMood();
+  void OnClickSecondMood();
+  void OnClickAtkDfnSum();
+  void OnClickBattlePosition();
+  void OnClickStayTerm();
+  void OnClickUsersCount();
+  void OnClickRegistExec();
+  void OnClickRegistCancel() { Close(); }
+
+ private:
+  void ShowChecks();
+  void OnRegistered(const Data& answer);
+  void Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
+             bool removeNone = false);
+
+  Wired<Label> FirstAppealLabel{this, "FirstAppealLabel"};
+  Wired<Label> SecondAppealLabel{this, "SecondAppealLabel"};
+  Wired<Label> MoodLabel{this, "MoodLabel"};
+  Wired<Label> MoodSecondLabel{this, "MoodSecondLabel"};
+  Wired<Label> atkDfnSumLabel{this, "atkDfnSumLabel"};
+  Wired<Label> battlePositionLabel{this, "battlePositionLabel"};
+  Wired<Label> stayTermLabel{this, "stayTermLabel"};
+  Wired<Label> usersCountLabel{this, "usersCountLabel"};
+  Wired<Input> AppealInput{this, "AppealInput"};
+  Wired<Label> TextNumLabel{this, "TextNumLabel"};
+  Wired<SceneObject> checkFirstBattleSprite{this, "checkFirstBattleSprite"};
+  Wired<SceneObject> checkSecondBattleSprite{this, "checkSecondBattleSprite"};
+  Wired<SceneObject> checkThirdBattleSprite{this, "checkThirdBattleSprite"};
+
+  std::int64_t first_appeal_id = 0;
+  std::int64_t second_appeal_id = 0;
+  std::int64_t first_mood_id = 0;
+  std::int64_t second_mood_id = 0;
+  std::int64_t needed_atk_dfn_sum_id = 0;
+  std::int64_t needed_battle_position_id = 0;
+  std::int64_t stay_term_id = 0;
+  std::int64_t needed_users_count_id = 0;
+  bool high_attend1 = true;
+  bool high_attend2 = true;
+  bool high_attend3 = true;
+};
+
+}  // namespace olvane

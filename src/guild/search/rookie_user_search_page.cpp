@@ -1,0 +1,251 @@
+#include "guild/search/rookie_user_search_page.h"
+
+#include <span>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "guild/search/rookie_user_search_item_ctrl.h"
+#include "model/core/pager.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/guilds_api.h"
+#include "model/masters/global_setting.h"
+#include "model/preferences/setting_search.h"
+#include "model/search/rookie_sesrch_seting.h"
+#include "model/search/user_rookie_search.h"
+#include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+namespace Rules = RookieSesrchSeting;
+using Saved = Setting::RookieSearch;
+
+constexpr char ROW_NAME[] = "23UserSearchItem_";
+constexpr char SAME_GUILD[] = "すでに同じギルドに所属しています。";
+constexpr char GUILD_FULL[] = "ギルドの定員に達しているため、\n勧誘できませんでした。";
+constexpr char ROOKIE_UPDATE_SPRITE[] = "rookie_bonus_update";
+
+// A saved position outside its table, as after the table changed, asks for nothing.
+template <class Table>
+auto ValueAt(const Table& table, int position) {
+  return position >= 0 && position < static_cast<int>(table.size()) ? table[position] : table[0];
+}
+
+std::span<const int> PowerTable() {
+  if (GlobalSetting::IsRookieSupport1stUpdateStart()) return Rules::MaxAtkDfnSum1stUpdateAfter;
+  return Rules::MaxAtkDfnSum;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(RookieUserSearchPage, FIELDS(UserSearchItemCtrlTemplate),
+                 ACTIONS(MoreSearchButtonPush, OnClickRookieSearchSettingButton));
+DEFINE_COMPONENT(RookieUserSearchPopup,
+                 ACTIONS(OnClickRookieAttendCount, OnClickRookieLevel, OnClickRookieMaxAtkDfnSum,
+                         OnClickRookieMaxDamage, OnClickRookieMaxYell, OnClickRookieMaxYellCount, OnClickRookieOrder,
+                         OnClickSearchExecute, OnClickSearchCancel));
+
+Routine RookieUserSearchPage::Init(Params param) {
+  RookieBanner->SetActive(GlobalSetting::IsRookieSupportStart());
+  if (GlobalSetting::IsRookieSupport1stUpdateStart()) {
+    RookieBannerSprite->SetSprite(ROOKIE_UPDATE_SPRITE);
+    RookieBannerSprite->UseNaturalSize();
+  }
+  page = 1;
+  rookieAttendCount = Saved::AttendCount();
+  rookieLevel = Saved::Level();
+  rookieMaxAtkDfnSum = Saved::MaxAtkDfnSum();
+  rookieMaxDamage = Saved::MaxDamage();
+  rookieMaxYell = Saved::MaxYell();
+  rookieMaxYellCount = Saved::MaxYellCount();
+  rookieSearchOrder = Saved::SearchOrder();
+  SearchUser();
+  co_await Base::Init(param);
+}
+
+void RookieUserSearchPage::SearchUser() {
+  GuildsApi::SearchRookieUsers(page, ITEM_COUNT_IN_PAGE, ValueAt(Rules::Level, rookieLevel),
+                               ValueAt(Rules::AttendCount, rookieAttendCount), ValueAt(PowerTable(), rookieMaxAtkDfnSum),
+                               ValueAt(Rules::MaxDamage, rookieMaxDamage), ValueAt(Rules::MaxYell, rookieMaxYell),
+                               ValueAt(Rules::MaxYellCount, rookieMaxYellCount),
+                               ValueAt(Rules::OrderKey, rookieSearchOrder),
+                               Bind(this, &RookieUserSearchPage::OnAnswer, page),
+                               Bind(this, &RookieUserSearchPage::OnSearchFailed, page));
+}
+
+// A page that could not be had is asked for again by the next tap, rather than skipped.
+void RookieUserSearchPage::OnSearchFailed(int requestedPage) {
+  if (Alive() && page == requestedPage && requestedPage > 1) page = requestedPage - 1;
+}
+
+void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
+  if (!Alive()) return;
+  const auto pager = answer["rookie_searches"].As<Pager<UserRookieSearch>>();
+  if (requestedPage == 1) {
+    const auto rows = SearchTabTable->Object()->Children();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+      if (Contains((*row)->Name(), ROW_NAME)) (*row)->Destroy();
+    }
+  }
+  for (const Rec<UserRookieSearch>& rookie : pager.List) {
+    const Rec<User> user = rookie->User();
+    if (!user) continue;
+    const Rec<GuildUser> member = user->GuildUser();
+    const auto row = UserSearchItemCtrlTemplate.Instantiate<RookieUserSearchItemCtrl>(SearchTabTable->Object());
+    row->Init(rookie, user, member, RookieUserSearchItemCtrl::DISPLAY_TYPE::SearchResult,
+              Bind(this, &RookieUserSearchPage::UserScout, rookie, user, member),
+              Bind(this, &RookieUserSearchPage::UserProfile, user));
+    row->Object()->SetName(Format("{0}{1}", ROW_NAME, PadLeft(std::to_string(++i), 4, '0')));
+  }
+  noResultLabel->SetActive(requestedPage == 1 && pager.List.empty());
+  isShowMoreButton = !pager.IsLastPage() && pager.CurrentPage < MAX_PAGE;
+  UpdateMoreButton();
+  SearchTabTable->Reposition();
+  UserSearchTable->Reposition();
+}
+
+void RookieUserSearchPage::MoreSearchButtonPush() {
+  page += 1;
+  SearchUser();
+}
+
+void RookieUserSearchPage::OnClickRookieSearchSettingButton() {
+  PopupManager::CreatePopup("GuildSearch/RookieUserSearchPopup",
+                            {{"pagename", Ref<RookieUserSearchPage>(this)},
+                             {"rookieAttendCount", Saved::AttendCount()},
+                             {"rookieLevel", Saved::Level()},
+                             {"rookieMaxAtkDfnSum", Saved::MaxAtkDfnSum()},
+                             {"rookieMaxDamage", Saved::MaxDamage()},
+                             {"rookieMaxYell", Saved::MaxYell()},
+                             {"rookieMaxYellCount", Saved::MaxYellCount()},
+                             {"rookieSearchOrder", Saved::SearchOrder()}});
+}
+
+void RookieUserSearchPage::UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {
+  const Rec<Guild> myGuild = User::Me()->JoinedGuild();
+  if (guildUser && myGuild && guildUser->GuildId == myGuild->Id) {
+    return void(KsDialogManager::ShowAlertDialog(SAME_GUILD));
+  }
+  if (myGuild && myGuild->RemainMembersConnt() == 0) return void(KsDialogManager::ShowAlertDialog(GUILD_FULL));
+  PopupManager::CreatePopup("GuildSearch/ConfirmScoutPopup",
+                            {{"userRookieSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
+}
+
+void RookieUserSearchPage::UserProfile(Rec<User> user) {
+  PageManager::Go("Page/ProfilePage", {{"user_id", user->Id}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void RookieUserSearchPage::ReturnRookieSettingPopup(int newPage, int attendCount, int level, int maxAtkDfnSum,
+                                                    int maxDamage, int maxYell, int maxYellCount, int searchOrder) {
+  page = newPage;
+  rookieAttendCount = attendCount;
+  rookieLevel = level;
+  rookieMaxAtkDfnSum = maxAtkDfnSum;
+  rookieMaxDamage = maxDamage;
+  rookieMaxYell = maxYell;
+  rookieMaxYellCount = maxYellCount;
+  rookieSearchOrder = searchOrder;
+  SearchUser();
+}
+
+void RookieUserSearchPage::UpdateMoreButton() { MoreButton->SetActive(isShowMoreButton); }
+
+void RookieUserSearchPage::TableReposition() {
+  UserSearchTable->Reposition();
+  UserSearchTable->Reposition();
+}
+
+std::vector<std::string> RookieUserSearchPopup::AttendCountTexts() {
+  return {Rules::STATUS_BATTLE_LABEL.begin(), Rules::STATUS_BATTLE_LABEL.end()};
+}
+
+std::vector<std::string> RookieUserSearchPopup::MaxAtkDfnSumTexts() {
+  if (GlobalSetting::IsRookieSupport1stUpdateStart()) {
+    return {Rules::MaxAtkDfnSumDisp1stUpdateAfter.begin(), Rules::MaxAtkDfnSumDisp1stUpdateAfter.end()};
+  }
+  return {Rules::MaxAtkDfnSumDisp.begin(), Rules::MaxAtkDfnSumDisp.end()};
+}
+
+std::vector<std::string> RookieUserSearchPopup::OrderTexts() { return {Rules::Order.begin(), Rules::Order.end()}; }
+
+std::vector<std::string> RookieUserSearchPopup::AtLeastTexts(const RookieSearchItems& items) {
+  std::vector<std::string> texts;
+  for (const auto& [position, value] : items) texts.push_back(Rules::StringFormat(value, Rules::STATUS_LABEL));
+  return texts;
+}
+
+std::string RookieUserSearchPopup::TextAt(const std::vector<std::string>& texts, int position) {
+  return position >= 0 && position < static_cast<int>(texts.size()) ? texts[position] : texts.at(0);
+}
+
+void RookieUserSearchPopup::Init(Params param) {
+  page = param.GetValueOrDefault<Ref<RookieUserSearchPage>>("pagename");
+  if (param.Contains("rookieAttendCount")) {
+    rookieAttendCount = param.GetValueOrDefault<int>("rookieAttendCount");
+    rookieLevel = param.GetValueOrDefault<int>("rookieLevel");
+    rookieMaxAtkDfnSum = param.GetValueOrDefault<int>("rookieMaxAtkDfnSum");
+    rookieMaxDamage = param.GetValueOrDefault<int>("rookieMaxDamage");
+    rookieMaxYell = param.GetValueOrDefault<int>("rookieMaxYell");
+    rookieMaxYellCount = param.GetValueOrDefault<int>("rookieMaxYellCount");
+    rookieSearchOrder = param.GetValueOrDefault<int>("rookieSearchOrder");
+  }
+  rookieAttendCountLabel->SetText(TextAt(AttendCountTexts(), rookieAttendCount));
+  rookieLevelLabel->SetText(TextAt(AtLeastTexts(RookieSearchLevelItems()), rookieLevel));
+  rookieMaxAtkDfnSumLabel->SetText(TextAt(MaxAtkDfnSumTexts(), rookieMaxAtkDfnSum));
+  rookieMaxDamageLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxDamageItems()), rookieMaxDamage));
+  rookieMaxYellLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxYellItems()), rookieMaxYell));
+  rookieMaxYellCountLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxYellCountItems()), rookieMaxYellCount));
+  rookieSearchOrderLabel->SetText(TextAt(OrderTexts(), rookieSearchOrder));
+}
+
+void RookieUserSearchPopup::OfferAt(std::vector<std::string> texts, int titleIndex, const Ref<Label>& label,
+                                    int& field) {
+  OfferPositions(std::move(texts), Rules::Title.at(titleIndex), label,
+                 Bind(this, [&field](int position) { field = position; }));
+}
+
+void RookieUserSearchPopup::OnClickRookieLevel() {
+  OfferAt(AtLeastTexts(RookieSearchLevelItems()), 0, rookieLevelLabel, rookieLevel);
+}
+void RookieUserSearchPopup::OnClickRookieAttendCount() {
+  OfferAt(AttendCountTexts(), 1, rookieAttendCountLabel, rookieAttendCount);
+}
+void RookieUserSearchPopup::OnClickRookieMaxAtkDfnSum() {
+  OfferAt(MaxAtkDfnSumTexts(), 2, rookieMaxAtkDfnSumLabel, rookieMaxAtkDfnSum);
+}
+void RookieUserSearchPopup::OnClickRookieMaxDamage() {
+  OfferAt(AtLeastTexts(RookieSearchMaxDamageItems()), 3, rookieMaxDamageLabel, rookieMaxDamage);
+}
+void RookieUserSearchPopup::OnClickRookieMaxYell() {
+  OfferAt(AtLeastTexts(RookieSearchMaxYellItems()), 4, rookieMaxYellLabel, rookieMaxYell);
+}
+void RookieUserSearchPopup::OnClickRookieMaxYellCount() {
+  OfferAt(AtLeastTexts(RookieSearchMaxYellCountItems()), 5, rookieMaxYellCountLabel, rookieMaxYellCount);
+}
+void RookieUserSearchPopup::OnClickRookieOrder() {
+  OfferAt(OrderTexts(), 6, rookieSearchOrderLabel, rookieSearchOrder);
+}
+
+void RookieUserSearchPopup::OnClickSearchExecute() {
+  Saved::SetAttendCount(rookieAttendCount);
+  Saved::SetLevel(rookieLevel);
+  Saved::SetMaxAtkDfnSum(rookieMaxAtkDfnSum);
+  Saved::SetMaxDamage(rookieMaxDamage);
+  Saved::SetMaxYell(rookieMaxYell);
+  Saved::SetMaxYellCount(rookieMaxYellCount);
+  Saved::SetSearchOrder(rookieSearchOrder);
+  if (page) {
+    page->ReturnRookieSettingPopup(FIRST_PAGE, rookieAttendCount, rookieLevel, rookieMaxAtkDfnSum, rookieMaxDamage,
+                                   rookieMaxYell, rookieMaxYellCount, rookieSearchOrder);
+  }
+  Close();
+}
+
+}  // namespace olvane

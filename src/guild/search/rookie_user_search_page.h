@@ -1,0 +1,111 @@
+#pragma once
+
+#include "common/guild_base_page.h"
+#include "engine/content/template.h"
+#include "engine/scene/wired.h"
+#include "guild/search/base_search_popup.h"
+#include "net/data.h"
+
+namespace olvane {
+
+class Label;
+class Sprite;
+class Table;
+struct GuildUser;
+struct User;
+struct UserRookieSearch;
+
+// The rookies that the server finds for seven conditions, five a request and ten pages at most, to scout.
+class RookieUserSearchPage : public GuildBasePage {
+  COMPONENT(RookieUserSearchPage, GuildBasePage);
+
+ public:
+  static constexpr int MAX_PAGE = 10;
+  static constexpr int ITEM_COUNT_IN_PAGE = 5;
+
+  Routine Init(Params param) override;
+
+  void SearchUser();
+  void MoreSearchButtonPush();
+  void OnClickRookieSearchSettingButton();
+  void UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser);
+  void UserProfile(Rec<User> user);
+  void ReturnRookieSettingPopup(int newPage, int attendCount, int level, int maxAtkDfnSum, int maxDamage, int maxYell,
+                                int maxYellCount, int searchOrder);
+  void UpdateMoreButton();
+  void TableReposition();
+
+  // Each a position in its table of choices; 0 asks for nothing.
+  int page = 1;
+  int rookieAttendCount = 0;
+  int rookieLevel = 0;
+  int rookieMaxAtkDfnSum = 0;
+  int rookieMaxDamage = 0;
+  int rookieMaxYell = 0;
+  int rookieMaxYellCount = 0;
+  int rookieSearchOrder = 0;
+
+ private:
+  void OnAnswer(int requestedPage, const Data& answer);
+  void OnSearchFailed(int requestedPage);
+
+  Wired<Table> UserSearchTable{this, "UserSearchTable"};
+  Wired<Table> SearchTabTable{this, "SearchTabTable"};
+  Wired<SceneObject> noResultLabel{this, "noResultLabel"};
+  Wired<SceneObject> MoreButton{this, "MoreButton"};
+  Wired<SceneObject> RookieBanner{this, "RookieBanner"};
+  Wired<Sprite> RookieBannerSprite{this, "RookieBannerSprite"};
+  Template UserSearchItemCtrlTemplate;
+
+  bool isShowMoreButton = false;
+  int i = 0;
+};
+
+// The seven conditions of the rookie search, kept as positions in the fixed tables of choices.
+class RookieUserSearchPopup : public BaseSearchPopup {
+  COMPONENT(RookieUserSearchPopup, BaseSearchPopup);
+
+ public:
+  static constexpr int FIRST_PAGE = 1;
+
+  void Init(Params param) override;
+
+  void OnClickRookieAttendCount();
+  void OnClickRookieLevel();
+  void OnClickRookieMaxAtkDfnSum();
+  void OnClickRookieMaxDamage();
+  void OnClickRookieMaxYell();
+  void OnClickRookieMaxYellCount();
+  void OnClickRookieOrder();
+  void OnClickSearchExecute();
+  void OnClickSearchCancel() { Close(); }
+
+  // The texts shown for the positions of each condition.
+  static std::vector<std::string> AttendCountTexts();
+  static std::vector<std::string> MaxAtkDfnSumTexts();
+  static std::vector<std::string> OrderTexts();
+  static std::vector<std::string> AtLeastTexts(const RookieSearchItems& items);
+  static std::string TextAt(const std::vector<std::string>& texts, int position);
+
+ private:
+  void OfferAt(std::vector<std::string> texts, int titleIndex, const Ref<Label>& label, int& field);
+
+  Wired<Label> rookieAttendCountLabel{this, "rookieAttendCountLabel"};
+  Wired<Label> rookieLevelLabel{this, "rookieLevelLabel"};
+  Wired<Label> rookieMaxAtkDfnSumLabel{this, "rookieMaxAtkDfnSumLabel"};
+  Wired<Label> rookieMaxDamageLabel{this, "rookieMaxDamageLabel"};
+  Wired<Label> rookieMaxYellLabel{this, "rookieMaxYellLabel"};
+  Wired<Label> rookieMaxYellCountLabel{this, "rookieMaxYellCountLabel"};
+  Wired<Label> rookieSearchOrderLabel{this, "rookieSearchOrderLabel"};
+
+  int rookieAttendCount = 0;
+  int rookieLevel = 0;
+  int rookieMaxAtkDfnSum = 0;
+  int rookieMaxDamage = 0;
+  int rookieMaxYell = 0;
+  int rookieMaxYellCount = 0;
+  int rookieSearchOrder = 0;
+  Ref<RookieUserSearchPage> page;
+};
+
+}  // namespace olvane

@@ -1,0 +1,165 @@
+#include "guild/search/user_search_item_ctrl.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "guild/search/base_search_popup.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/needed_battle_position.h"
+#include "model/search/needed_atk_dfn_sum.h"
+#include "model/search/stay_term.h"
+#include "model/search/user_rookie_search.h"
+#include "model/search/user_search.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+
+namespace olvane {
+namespace {
+
+constexpr int COMMENT_LINES = 2;
+constexpr float ROOKIE_NAME_SHIFT = 28;
+constexpr float ROOKIE_STATS_HEIGHT = 225;
+constexpr float NO_BONUS_POWER_DROP = 13;
+
+template <class T>
+std::string LabelOf(OptionalId id) {
+  const Rec<T> row = T::Find(id);
+  return row ? row->Label : "";
+}
+
+// Two choices packed to the front; "指定無し" is never left on a row.
+void ShowPair(const Ref<Label>& first, const Ref<Label>& second, const std::string& a, const std::string& b) {
+  const auto shown = [](const std::string& text) { return text == BaseSearchPopup::NO_CONDITION ? "" : text; };
+  first->SetText(shown(a).empty() ? shown(b) : shown(a));
+  second->SetText(shown(a).empty() ? "" : shown(b));
+}
+
+void MoveDown(const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y - by); }
+
+}  // namespace
+
+DEFINE_COMPONENT(UserSearchCard, ACTIONS(OnClickDecide, OnClickCancel));
+DEFINE_COMPONENT(UserSearchItemCtrl);
+DEFINE_COMPONENT(InfoUserSearchItemCtrl);
+
+void UserSearchCard::OnClickDecide() {
+  if (onClickDecide) onClickDecide();
+}
+
+void UserSearchCard::OnClickCancel() {
+  if (onClickCancel) onClickCancel();
+}
+
+void UserSearchCard::SetActions(Action decide, Action cancel) {
+  onClickDecide = std::move(decide);
+  onClickCancel = std::move(cancel);
+}
+
+void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const Rec<User>& user,
+                                      const Rec<GuildUser>& member) {
+  const std::string none = BaseSearchPopup::NO_CONDITION;
+  ShowPair(appealLabel1, appealLabel2, registration ? registration->FirstAppealStr() : none,
+           registration ? registration->SecondAppealStr() : none);
+  ShowPair(moodsLabel1, moodsLabel2, registration ? registration->FirstMoodStr() : none,
+           registration ? registration->SecondMoodStr() : none);
+  firstRecruitFirstLabel->SetText(registration ? LabelOf<NeededAtkDfnSum>(registration->NeededAtkDfnSumId) : "");
+  firstRecruitSecondLabel->SetText(registration ? LabelOf<NeededBattlePosition>(registration->NeededBattlePositionId)
+                                                : "");
+  secondRecruitLabel->SetText(registration ? LabelOf<StayTerm>(registration->StayTermId) : "");
+  multiMemberLabel->SetText(registration ? registration->NeedUserCountStr() : "");
+  joinBattleFirstLabel->SetText(registration && registration->HighAttend1 ? "第一試合" : "-");
+  joinBattleSecondLabel->SetText(registration && registration->HighAttend2 ? "第二試合" : "-");
+  joinBattleThirdLabel->SetText(registration && registration->HighAttend3 ? "第三試合" : "-");
+
+  commentLabel->SetText(user->SearchedCaption);
+  const int extra = KsCommon::CalcAddTextHeight(commentLabel, user->SearchedCaption, COMMENT_LINES);
+  if (extra > 0) {
+    MoveDown(buttonArea, extra);
+    commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
+    bGSprite->SetHeight(bGSprite->Height() + extra);
+  }
+  if (const Rec<Card> face = Card::Find(user->LeaderCardId)) {
+    ImageDownloadManager::LoadTexture(face, CARD_PING_TYPE::Face256, iconTexture).HostOn(this);
+  }
+  if (const Rec<Card> leader = member ? member->LeaderCard() : nullptr) {
+    RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, leader->Rarity));
+  }
+}
+
+void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>& user,
+                              const Rec<GuildUser>& guildUser, DISPLAY_TYPE type, Action onClickDecide,
+                              Action onClickCancel, HeightCallback callbackAddFrameHight) {
+  userNameLabel->SetText(user->Label);
+  levelLabel->SetText(Format("Lv.{0}", user->Level));
+  atkDfnSumLabel->SetText(std::to_string(user->AtkDfnSum));
+  servePLabel->SetText(guildUser ? std::to_string(guildUser->ServeP) : "-");
+  battleRateLabel->SetText(guildUser ? Format("{0}％", guildUser->CurrentAttendRate()) : "-");
+  lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
+  rookieBadge->SetActive(user->IsRookie);
+  if (user->IsRookie) userNameLabel->Object()->SetLocalX(userNameLabel->Object()->LocalPosition().x + ROOKIE_NAME_SHIFT);
+  rookieBonusBadge->SetActive(user->IsRookiePowerBonus());
+  if (user->IsRookiePowerBonus()) atkDfnSumLabel->SetText(Format("[FFFD51]{0}[-]", user->AtkDfnSumAdd()));
+  ShowRegistration(userSearch, user, guildUser);
+  SetActions(std::move(onClickDecide), std::move(onClickCancel));
+  profileButton->SetActive(type == DISPLAY_TYPE::SearchResult);
+  cancelButton->SetActive(type == DISPLAY_TYPE::ConfirmScout);
+  scoutButton->SetActive(true);
+  if (callbackAddFrameHight) callbackAddFrameHight(bGSprite->Height());
+}
+
+void InfoUserSearchItemCtrl::Init(DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel) {
+  const Rec<User> me = User::Me();
+  const Rec<GuildUser> member = me->GuildUser();
+  userNameLabel->SetText(me->Label);
+  levelLabel->SetText(Format("Lv.{0}", me->Level));
+  commonUI->SetActive(!me->IsRookie);
+  rookieUI->SetActive(me->IsRookie);
+  if (me->IsRookie) {
+    ShowRookie(me, member);
+  } else {
+    atkDfnSumLabel->SetText(std::to_string(me->AtkDfnSum));
+    servePLabel->SetText(member ? std::to_string(member->ServeP) : "-");
+    battleRateLabel->SetText(member ? Format("{0}％", member->CurrentAttendRate()) : "-");
+  }
+  ShowRegistration(me->UserSearch(), me, member);
+  // Here the profile button edits the registration and the scout button withdraws it.
+  SetActions(std::move(onClickDecide), std::move(onClickCancel));
+  profileButton->SetActive(type == DISPLAY_TYPE::SearchResult);
+}
+
+void InfoUserSearchItemCtrl::ShowRookie(const Rec<User>& me, const Rec<GuildUser>& member) {
+  rookieBattleRateLabel->SetText(Format("{0}％", member ? member->CurrentAttendRate() : 0));
+  if (me->TutorialFinishedAt) {
+    const DateTime start = *me->TutorialFinishedAt;
+    rookieStartLabel->SetText(Format("{0}/{1}/{2}", start.Year(), start.Month(), start.Day()));
+  }
+  if (const Rec<UserRookieSearch> stats = me->UserRookieSearch()) {
+    rookiepowerLabel->SetText(std::to_string(stats->MaxAtkDfnSum));
+    rookiebattlePowerLabel->SetText(Format("[FFFD51]バトル時 {0}[-]", stats->AtkDfnSumAdd()));
+    rookiemaxAtkLabel->SetText(std::to_string(stats->MaxDamage));
+    rookiemaxBuffLabel->SetText(std::to_string(stats->MaxYell));
+    rookiebuffCountLabel->SetText(std::to_string(stats->MaxYellCount));
+    rankPowerLabel->SetText(Format("{0}位", stats->MaxAtkDfnSumRanking));
+    rankMaxAtkLabel->SetText(Format("{0}位", stats->MaxDamageRanking));
+    rankMaxBuffLabel->SetText(Format("{0}位", stats->MaxYellRanking));
+    rankBuffCountLabel->SetText(Format("{0}位", stats->MaxYellCountRanking));
+    if (stats->SummarizedDate) {
+      rookieDayLabel->SetText(
+          Format("ランキング集計日 {0}/{1}", stats->SummarizedDate->Month(), stats->SummarizedDate->Day()));
+    }
+  }
+  MoveDown(underUI, ROOKIE_STATS_HEIGHT);
+  bGSprite->SetHeight(bGSprite->Height() + ROOKIE_STATS_HEIGHT);
+  if (!me->IsRookiePowerBonus()) {
+    rookieBonusBadge->SetActive(false);
+    rookiebattlePowerLabel->Object()->SetActive(false);
+    MoveDown(rookiepowerLabel->Object(), NO_BONUS_POWER_DROP);
+  }
+}
+
+}  // namespace olvane

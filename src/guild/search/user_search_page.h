@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/guild_base_page.h"
+#include "engine/content/template.h"
+#include "engine/scene/wired.h"
+#include "net/data.h"
+
+namespace olvane {
+
+class Input;
+class Label;
+class Sprite;
+class Table;
+class UserSearchItemCtrl;
+struct GuildUser;
+struct User;
+struct UserSearch;
+
+// The players registered on the recruiting board, five at a time for the saved conditions, or one by player ID; each
+// can be scouted into the player's guild.
+class UserSearchPage : public GuildBasePage {
+  COMPONENT(UserSearchPage, GuildBasePage);
+
+ public:
+  NESTED_ENUM(TAB_STATE, Search = 0, PlayerID = 1);
+  static constexpr int MAX_PAGE = 10;
+  static constexpr int ITEM_COUNT_IN_PAGE = 5;
+
+  Routine Init(Params param) override;
+
+  void SearchUser();
+  void MoreSearchButtonPush();
+  void ReturnSettingPopup(int newPage, std::int64_t firstAppealId, std::int64_t secondAppealId,
+                          std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t userSearchOrderId,
+                          std::int64_t atkDfnSumId, std::int64_t battlePositionId, std::int64_t stayTermId,
+                          std::int64_t usersCountId, bool highAttend1, bool highAttend2, bool highAttend3);
+  void OnClickSearchSettingButton();
+  void OnClickSortButton();
+  void OnClickPlayerIdSearchButton();
+  void UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser);
+  void UserProfile(Rec<User> user);
+  void TabChange(TAB_STATE state);
+  void UpdateMoreButton();
+  void TableReposition();
+
+  // The condition popup writes these and `page` before it calls `SearchUser`.
+  int page = 1;
+  std::int64_t first_appeal_id = 0;
+  std::int64_t second_appeal_id = 0;
+  std::int64_t first_mood_id = 0;
+  std::int64_t second_mood_id = 0;
+  std::int64_t needed_users_count_id = 0;
+  std::int64_t needed_atk_dfn_sum_id = 0;
+  std::int64_t needed_battle_position_id = 0;
+  std::int64_t stay_term_id = 0;
+  bool high_attend1 = false;
+  bool high_attend2 = false;
+  bool high_attend3 = false;
+  std::int64_t user_search_order_id = 1;
+
+ private:
+  void OnAnswer(int requestedPage, const Data& answer);
+  void OnSearchFailed(int requestedPage);
+  void OnFound(const Data& answer);
+  void OnSortDecided(std::string spriteName, std::int64_t orderId);
+  Ref<UserSearchItemCtrl> AddRow(const Ref<Table>& table, const Rec<UserSearch>& registration, const Rec<User>& user);
+  void OnClickSearchTab() { TabChange(TAB_STATE::Search); }
+  void OnClickPlayerIdTab() { TabChange(TAB_STATE::PlayerID); }
+
+  Wired<SceneObject> SearchButton{this, "SearchButton"};
+  Wired<SceneObject> PlayerIdButton{this, "PlayerIdButton"};
+  Wired<SceneObject> SearchView{this, "SearchView"};
+  Wired<SceneObject> PlayerIdView{this, "PlayerIdView"};
+  Wired<Table> UserSearchTable{this, "UserSearchTable"};
+  Wired<Table> SearchTabTable{this, "SearchTabTable"};
+  Wired<Table> PlayerIdTabTable{this, "PlayerIdTabTable"};
+  Wired<SceneObject> noResultLabel{this, "noResultLabel"};
+  Wired<SceneObject> MoreButton{this, "MoreButton"};
+  Wired<Label> MyPlayerIdLabel{this, "MyPlayerIdLabel"};
+  Wired<Input> SearchUserIdInput{this, "SearchUserIdInput"};
+  Wired<SceneObject> PlayerIdSearchResult{this, "PlayerIdSearchResult"};
+  Wired<Sprite> sortButtonSprite{this, "sortButtonSprite"};
+  Template UserSearchItemCtrlTemplate;
+
+  TAB_STATE tabState = TAB_STATE::Search;
+  Ref<SceneObject> userSortPopup;
+  bool isShowMoreButton = false;
+  int i = 0;
+  Ref<UserSearchItemCtrl> userSearchItemCtrl;
+};
+
+}  // namespace olvane
