@@ -17,7 +17,8 @@ std::int64_t Condition(const Request& request, std::string_view field) {
   return request.Has(field) ? request.OptionalInt(field).value_or(0) : 0;
 }
 
-Row PageOf(const Rows& rows, std::int64_t page, std::int64_t perPage, const std::function<Value(const Row&)>& describe) {
+Row PageOf(const Rows& rows, std::int64_t page, std::int64_t perPage,
+           const std::function<Value(const Row&)>& describe) {
   const std::int64_t count = std::ssize(rows);
   perPage = std::max<std::int64_t>(1, perPage);
   const std::int64_t pages = std::max<std::int64_t>(1, (count + perPage - 1) / perPage);
@@ -85,7 +86,8 @@ bool MatchesGuildConditions(World& world, const Request& request, const Row& sea
   const Row* rating = world["needed_ratings"].Find(Condition(request, "needed_rating_id"));
   return (rookie == 0 || search["rookie"].Bool() == (rookie == 1)) &&
          (approval == 0 || guild["auto_approval"].Bool() == (approval == 1)) &&
-         HasMood(search, Condition(request, "first_mood_id")) && HasMood(search, Condition(request, "second_mood_id")) &&
+         HasMood(search, Condition(request, "first_mood_id")) &&
+         HasMood(search, Condition(request, "second_mood_id")) &&
          (Condition(request, "grade") == 0 || guild["grade_id"] == Condition(request, "grade")) &&
          (!rating || guild["rating"] >= (*rating)["rating_from"]) &&
          Matches(search, "needed_users_count_id", Condition(request, "needed_users_count_id")) &&
@@ -99,8 +101,8 @@ void OrderGuildSearches(World& world, Rows& searches, std::int64_t order) {
   const bool descending = order % 2 == 1;
   switch ((order + 1) / 2) {
     case 2:  // A lower grade id is a higher rank.
-      return SortRows(searches, [&](const Row& row) { return -world["guilds"].At(row["guild_id"])["grade_id"].Int(); },
-                      descending);
+      return SortRows(
+          searches, [&](const Row& row) { return -world["guilds"].At(row["guild_id"])["grade_id"].Int(); }, descending);
     case 3: return SortRows(searches, [](const Row& row) { return row["avg_level"].Int(); }, descending);
     case 4: return SortRows(searches, [](const Row& row) { return row["users_count"].Int(); }, descending);
     default: return SortRows(searches, [](const Row& row) { return row.Id(); }, descending || order == 0);
@@ -158,8 +160,9 @@ void Apply(Request& request, Row& guild) {
   World& world = request.world;
   const Row* member = MembershipOf(world, request.userId);
   Require(!member || (*member)["guild_id"] != guild.Id(), "すでにこのギルドに所属しています。");
-  Require(!member || !(*member)["leader"].Bool() || world["guild_users"].Count({{"guild_id", (*member)["guild_id"]}}) < 2,
-          "マスターを引き継がないと他のギルドに加入できません。");
+  Require(
+      !member || !(*member)["leader"].Bool() || world["guild_users"].Count({{"guild_id", (*member)["guild_id"]}}) < 2,
+      "マスターを引き継がないと他のギルドに加入できません。");
   Require(guild["users_count"] < guild["capacity"], "ギルドの定員に達しています。");
   request.answer["leader_user"] = LeaderOf(world, guild.Id());
   const bool invited =
@@ -168,7 +171,8 @@ void Apply(Request& request, Row& guild) {
     MoveInto(world, guild, request.userId);
     return request.Say(fmt::format("{}に加入しました。", guild["label"].Text()));
   }
-  world["guild_user_requests"].FindOrInsert({{"guild_id", guild.Id()}, {"user_id", request.userId}})["at"] = world.Now();
+  world["guild_user_requests"].FindOrInsert({{"guild_id", guild.Id()}, {"user_id", request.userId}})["at"] =
+      world.Now();
   guild["requests_count"] = world["guild_user_requests"].Count({{"guild_id", guild.Id()}});
   request.Say(fmt::format("{}に加入申請しました。", guild["label"].Text()));
 }
@@ -187,8 +191,8 @@ bool MatchesUserConditions(const Request& request, const Row& registration) {
          HasMood(registration, Condition(request, "second_mood_id")) &&
          HasAppeal(registration, Condition(request, "first_appeal_id")) &&
          HasAppeal(registration, Condition(request, "second_appeal_id")) &&
-         (count == 0 || (!registration["needed_users_count_id"].IsNull() &&
-                         registration["needed_users_count_id"].Int() <= count)) &&
+         (count == 0 ||
+          (!registration["needed_users_count_id"].IsNull() && registration["needed_users_count_id"].Int() <= count)) &&
          Matches(registration, "needed_atk_dfn_sum_id", Condition(request, "needed_atk_dfn_sum_id")) &&
          Matches(registration, "needed_battle_position_id", Condition(request, "needed_battle_position_id")) &&
          Matches(registration, "stay_term_id", Condition(request, "stay_term_id"));
@@ -202,8 +206,8 @@ void OrderUserSearches(World& world, Rows& registrations, std::int64_t order) {
     return SortRows(registrations, [&](const Row& row) { return user(row)["atk_dfn_sum"].Int(); }, descending);
   }
   if (order == 7 || order == 8) {  // An earlier start is more days of play.
-    return SortRows(registrations, [&](const Row& row) { return -user(row)["tutorial_finished_at"].Int(); },
-                    descending);
+    return SortRows(
+        registrations, [&](const Row& row) { return -user(row)["tutorial_finished_at"].Int(); }, descending);
   }
   SortRows(registrations, [](const Row& row) { return row["start_at"].Int(); }, order != 2);
 }
@@ -213,7 +217,8 @@ Value WithPlayer(World& world, const Row& row) { return row.With({{"user", Descr
 }  // namespace
 
 ROUTE("guilds/search_guilds") {
-  const Value myGuild = MembershipOf(world, request.userId) ? (*MembershipOf(world, request.userId))["guild_id"] : Value();
+  const Value myGuild =
+      MembershipOf(world, request.userId) ? (*MembershipOf(world, request.userId))["guild_id"] : Value();
   Rows found = world["guild_searches"].Where({{"hide", false}}).Filter([&](const Row& search) {
     return search["guild_id"] != myGuild && world["guilds"].Find(search["guild_id"]) &&
            MatchesGuildConditions(world, request, search);
@@ -226,7 +231,8 @@ ROUTE("guilds/search_guilds") {
 
 // Guilds with room that take newcomers at once; the client shows one of them.
 ROUTE("guilds/recommended_guild") {
-  const Value myGuild = MembershipOf(world, request.userId) ? (*MembershipOf(world, request.userId))["guild_id"] : Value();
+  const Value myGuild =
+      MembershipOf(world, request.userId) ? (*MembershipOf(world, request.userId))["guild_id"] : Value();
   const Rows open = world["guild_searches"].Where({{"hide", false}}).Filter([&](const Row& search) {
     const Row* guild = world["guilds"].Find(search["guild_id"]);
     return guild && search["guild_id"] != myGuild && (*guild)["auto_approval"].Bool() &&
@@ -251,7 +257,8 @@ ROUTE("guilds/deny_scout") {
 
 ROUTE("guilds/join") {
   Row& guild = world["guilds"].At(request.Int("guild_id"));
-  if (request.Has("target_user_id")) return Admit(request, guild, world["users"].At(request.Int("target_user_id")).Id());
+  if (request.Has("target_user_id"))
+    return Admit(request, guild, world["users"].At(request.Int("target_user_id")).Id());
   Apply(request, guild);
 }
 

@@ -159,9 +159,7 @@ BaseSearchPopup::RookieSearchItems BaseSearchPopup::CreatRookieSearchItems(std::
   return items;
 }
 
-std::string BaseSearchPopup::TextOf(const TextItems& items, std::int64_t id) {
-  return items.ValueOr(id, NO_CONDITION);
-}
+std::string BaseSearchPopup::TextOf(const TextItems& items, std::int64_t id) { return items.ValueOr(id, NO_CONDITION); }
 
 std::string BaseSearchPopup::DecoratedText(const TextItems& items, std::int64_t id, const std::string& suffix) {
   const std::string text = TextOf(items, id);

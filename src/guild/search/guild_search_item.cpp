@@ -101,8 +101,8 @@ void GuildSearchCard::OnClickGuildInfoButton() {
   PageManager::Go("Page/GuildPage", {{"guild_id", shownGuildId}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void GuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, OnApply onClickApplyBtn,
-                           bool isShowInfoButton, bool isCenterApplyButton) {
+void GuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, OnApply onClickApplyBtn, bool isShowInfoButton,
+                           bool isCenterApplyButton) {
   _execMode = mode;
   _guild = guild;
   _onClickApplyBtn = std::move(onClickApplyBtn);

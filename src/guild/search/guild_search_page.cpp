@@ -231,12 +231,13 @@ void GuildSearchPage::OnJoined(const Data& answer) {
     SearchGreeting::ShowDialog(Format("{0}\nギルドマスターにあいさつしますか？", message), leader->Id, leader->Label);
     return;
   }
-  KsDialogManager::ShowDialog(message, [] {
-    PageManager::Go(GUILD_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
-  });
+  KsDialogManager::ShowDialog(
+      message, [] { PageManager::Go(GUILD_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true}); });
 }
 
-void GuildSearchPage::ScoutDeny(std::int64_t guildId) { GuildsApi::DenyScout(guildId, Bind(this, &GuildSearchPage::OnDenied)); }
+void GuildSearchPage::ScoutDeny(std::int64_t guildId) {
+  GuildsApi::DenyScout(guildId, Bind(this, &GuildSearchPage::OnDenied));
+}
 
 void GuildSearchPage::OnDenied(const Data& answer) {
   if (!ApiCommon::HasMessage(answer)) return;

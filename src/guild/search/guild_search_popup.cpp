@@ -62,9 +62,7 @@ void GuildSearchPopup::OnClickApproval() { Offer(AutoApprovalItems(), "承認設
 void GuildSearchPopup::OnClickRookie() { Offer(RookieItems(), "初心者", RookieLabel, rookie); }
 void GuildSearchPopup::OnClickFirstMood() { Offer(MoodItems(), "ギルドの雰囲気", FirstMoodLabel, first_mood_id); }
 void GuildSearchPopup::OnClickSecondMood() { Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, second_mood_id); }
-void GuildSearchPopup::OnClickOrder() {
-  Offer(GuildSearchOrderItems(), "並び順", OrderLabel, guild_search_order_id);
-}
+void GuildSearchPopup::OnClickOrder() { Offer(GuildSearchOrderItems(), "並び順", OrderLabel, guild_search_order_id); }
 void GuildSearchPopup::OnClickAtkDfnSum() {
   Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, needed_atk_dfn_sum_id);
 }

@@ -5,13 +5,13 @@
 #include "engine/widgets/sprite.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/user_search_item_ctrl.h"
+#include "model/account/my_api.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guild_user_request.h"
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
-#include "model/account/my_api.h"
 #include "model/masters/global_setting.h"
 #include "model/search/guild_search.h"
 #include "model/search/user_search.h"
@@ -115,8 +115,8 @@ void GuildSearchTopPage::TabChange(TAB_STATE state) {
 
 // From the innermost table out, so that each measures the one inside it as it now is.
 void GuildSearchTopPage::RepositionAll() {
-  for (const Ref<Table>& table : std::initializer_list<Ref<Table>>{registeredTable, afterRecruitTable,
-                                                                    guildSearchTable, userSearchTable}) {
+  for (const Ref<Table>& table :
+       std::initializer_list<Ref<Table>>{registeredTable, afterRecruitTable, guildSearchTable, userSearchTable}) {
     table->Reposition();
   }
   for (const Ref<SceneObject>& view : std::initializer_list<Ref<SceneObject>>{guildSearchView, memberSearchView}) {
@@ -148,9 +148,7 @@ void GuildSearchTopPage::OnClickRegisterSearch() { PopupManager::CreatePopup("Gu
 
 void GuildSearchTopPage::OnClickRecruit() { PopupManager::CreatePopup("Guild/RecruitPopup"); }
 
-void GuildSearchTopPage::OnClickRequesteds() {
-  MyGuildsApi::Requests(0, Bind(this, &GuildSearchTopPage::OnRequests));
-}
+void GuildSearchTopPage::OnClickRequesteds() { MyGuildsApi::Requests(0, Bind(this, &GuildSearchTopPage::OnRequests)); }
 
 void GuildSearchTopPage::OnRequests(const Data& answer) {
   const auto requests = answer["requests"].As<Pager<GuildUserRequest>>();
@@ -167,7 +165,8 @@ void GuildSearchTopPage::OnClickRookieUserSearch() { PageManager::Go("Page/Rooki
 
 void GuildSearchTopPage::SearchMe() {
   if (infoUserSearchItemCtrl) infoUserSearchItemCtrl->Object()->Destroy();
-  infoUserSearchItemCtrl = InfoUserSearchItemCtrlTemplate.Instantiate<InfoUserSearchItemCtrl>(registeredTable->Object());
+  infoUserSearchItemCtrl =
+      InfoUserSearchItemCtrlTemplate.Instantiate<InfoUserSearchItemCtrl>(registeredTable->Object());
   infoUserSearchItemCtrl->Init(InfoUserSearchItemCtrl::DISPLAY_TYPE::SearchResult,
                                Bind(this, &GuildSearchTopPage::DelegateRegistMySelf),
                                Bind(this, &GuildSearchTopPage::OnClickRegisterSearch));

@@ -89,9 +89,7 @@ void RecruitPopup::OnClickRookie() {
               Bind(this, [this](std::int64_t key) { rookie = key == 1; }));
 }
 
-void RecruitPopup::OnClickAtkDfnSum() {
-  Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, needed_atk_dfn_sum_id);
-}
+void RecruitPopup::OnClickAtkDfnSum() { Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, needed_atk_dfn_sum_id); }
 void RecruitPopup::OnClickBattlePosition() {
   Offer(NeededBattlePositions(), "前衛・後衛", battlePositionLabel, needed_battle_position_id);
 }
@@ -217,9 +215,9 @@ void RegistUserSearchPopup::OnClickRegistExec() {
     KsDialogManager::ShowDialog(Format(TOO_LONG, MAX_LABEL_NUMBER));
     return;
   }
-  MyApi::RegisterSearch(first_mood_id, second_mood_id, first_appeal_id, second_appeal_id, text,
-                        needed_atk_dfn_sum_id, needed_battle_position_id, stay_term_id, needed_users_count_id,
-                        high_attend1, high_attend2, high_attend3, Bind(this, &RegistUserSearchPopup::OnRegistered));
+  MyApi::RegisterSearch(first_mood_id, second_mood_id, first_appeal_id, second_appeal_id, text, needed_atk_dfn_sum_id,
+                        needed_battle_position_id, stay_term_id, needed_users_count_id, high_attend1, high_attend2,
+                        high_attend3, Bind(this, &RegistUserSearchPopup::OnRegistered));
 }
 
 void RegistUserSearchPopup::OnRegistered(const Data& answer) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/wired.h"
-#include "net/data.h"
 #include "guild/search/base_search_popup.h"
+#include "net/data.h"
 
 namespace olvane {
 

@@ -44,8 +44,8 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
     startLabel->SetText(Format("{0}/{1}/{2}", start.Year(), start.Month(), start.Day()));
   }
   if (userSearch->SummarizedDate) {
-    dayLabel->SetText(Format("ランキング集計日 {0}/{1}", userSearch->SummarizedDate->Month(),
-                             userSearch->SummarizedDate->Day()));
+    dayLabel->SetText(
+        Format("ランキング集計日 {0}/{1}", userSearch->SummarizedDate->Month(), userSearch->SummarizedDate->Day()));
   }
   commentLabel->SetText(user->SearchedCaption);
   if (const Rec<Card> face = Card::Find(user->LeaderCardId)) {

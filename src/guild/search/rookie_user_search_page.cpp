@@ -47,10 +47,9 @@ std::span<const int> PowerTable() {
 
 DEFINE_COMPONENT(RookieUserSearchPage, FIELDS(UserSearchItemCtrlTemplate),
                  ACTIONS(MoreSearchButtonPush, OnClickRookieSearchSettingButton));
-DEFINE_COMPONENT(RookieUserSearchPopup,
-                 ACTIONS(OnClickRookieAttendCount, OnClickRookieLevel, OnClickRookieMaxAtkDfnSum,
-                         OnClickRookieMaxDamage, OnClickRookieMaxYell, OnClickRookieMaxYellCount, OnClickRookieOrder,
-                         OnClickSearchExecute, OnClickSearchCancel));
+DEFINE_COMPONENT(RookieUserSearchPopup, ACTIONS(OnClickRookieAttendCount, OnClickRookieLevel, OnClickRookieMaxAtkDfnSum,
+                                                OnClickRookieMaxDamage, OnClickRookieMaxYell, OnClickRookieMaxYellCount,
+                                                OnClickRookieOrder, OnClickSearchExecute, OnClickSearchCancel));
 
 Routine RookieUserSearchPage::Init(Params param) {
   RookieBanner->SetActive(GlobalSetting::IsRookieSupportStart());
@@ -71,13 +70,12 @@ Routine RookieUserSearchPage::Init(Params param) {
 }
 
 void RookieUserSearchPage::SearchUser() {
-  GuildsApi::SearchRookieUsers(page, ITEM_COUNT_IN_PAGE, ValueAt(Rules::Level, rookieLevel),
-                               ValueAt(Rules::AttendCount, rookieAttendCount), ValueAt(PowerTable(), rookieMaxAtkDfnSum),
-                               ValueAt(Rules::MaxDamage, rookieMaxDamage), ValueAt(Rules::MaxYell, rookieMaxYell),
-                               ValueAt(Rules::MaxYellCount, rookieMaxYellCount),
-                               ValueAt(Rules::OrderKey, rookieSearchOrder),
-                               Bind(this, &RookieUserSearchPage::OnAnswer, page),
-                               Bind(this, &RookieUserSearchPage::OnSearchFailed, page));
+  GuildsApi::SearchRookieUsers(
+      page, ITEM_COUNT_IN_PAGE, ValueAt(Rules::Level, rookieLevel), ValueAt(Rules::AttendCount, rookieAttendCount),
+      ValueAt(PowerTable(), rookieMaxAtkDfnSum), ValueAt(Rules::MaxDamage, rookieMaxDamage),
+      ValueAt(Rules::MaxYell, rookieMaxYell), ValueAt(Rules::MaxYellCount, rookieMaxYellCount),
+      ValueAt(Rules::OrderKey, rookieSearchOrder), Bind(this, &RookieUserSearchPage::OnAnswer, page),
+      Bind(this, &RookieUserSearchPage::OnSearchFailed, page));
 }
 
 // A page that could not be had is asked for again by the next tap, rather than skipped.
@@ -117,15 +115,14 @@ void RookieUserSearchPage::MoreSearchButtonPush() {
 }
 
 void RookieUserSearchPage::OnClickRookieSearchSettingButton() {
-  PopupManager::CreatePopup("GuildSearch/RookieUserSearchPopup",
-                            {{"pagename", Ref<RookieUserSearchPage>(this)},
-                             {"rookieAttendCount", Saved::AttendCount()},
-                             {"rookieLevel", Saved::Level()},
-                             {"rookieMaxAtkDfnSum", Saved::MaxAtkDfnSum()},
-                             {"rookieMaxDamage", Saved::MaxDamage()},
-                             {"rookieMaxYell", Saved::MaxYell()},
-                             {"rookieMaxYellCount", Saved::MaxYellCount()},
-                             {"rookieSearchOrder", Saved::SearchOrder()}});
+  PopupManager::CreatePopup("GuildSearch/RookieUserSearchPopup", {{"pagename", Ref<RookieUserSearchPage>(this)},
+                                                                  {"rookieAttendCount", Saved::AttendCount()},
+                                                                  {"rookieLevel", Saved::Level()},
+                                                                  {"rookieMaxAtkDfnSum", Saved::MaxAtkDfnSum()},
+                                                                  {"rookieMaxDamage", Saved::MaxDamage()},
+                                                                  {"rookieMaxYell", Saved::MaxYell()},
+                                                                  {"rookieMaxYellCount", Saved::MaxYellCount()},
+                                                                  {"rookieSearchOrder", Saved::SearchOrder()}});
 }
 
 void RookieUserSearchPage::UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {

@@ -91,9 +91,9 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
   }
 }
 
-void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>& user,
-                              const Rec<GuildUser>& guildUser, DISPLAY_TYPE type, Action onClickDecide,
-                              Action onClickCancel, HeightCallback callbackAddFrameHight) {
+void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>& user, const Rec<GuildUser>& guildUser,
+                              DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel,
+                              HeightCallback callbackAddFrameHight) {
   userNameLabel->SetText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
   atkDfnSumLabel->SetText(std::to_string(user->AtkDfnSum));
@@ -101,7 +101,8 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
   battleRateLabel->SetText(guildUser ? Format("{0}％", guildUser->CurrentAttendRate()) : "-");
   lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
   rookieBadge->SetActive(user->IsRookie);
-  if (user->IsRookie) userNameLabel->Object()->SetLocalX(userNameLabel->Object()->LocalPosition().x + ROOKIE_NAME_SHIFT);
+  if (user->IsRookie)
+    userNameLabel->Object()->SetLocalX(userNameLabel->Object()->LocalPosition().x + ROOKIE_NAME_SHIFT);
   rookieBonusBadge->SetActive(user->IsRookiePowerBonus());
   if (user->IsRookiePowerBonus()) atkDfnSumLabel->SetText(Format("[FFFD51]{0}[-]", user->AtkDfnSumAdd()));
   ShowRegistration(userSearch, user, guildUser);

@@ -8,11 +8,11 @@
 #include "engine/widgets/sprite.h"
 #include "guild/search/guild_search_sort_popup.h"
 #include "guild/search/user_search_item_ctrl.h"
+#include "model/account/users_api.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guilds_api.h"
-#include "model/account/users_api.h"
 #include "model/preferences/setting_search.h"
 #include "model/search/user_search.h"
 #include "model/social/other_user.h"
@@ -63,7 +63,8 @@ void UserSearchPage::SearchUser() {
   GuildsApi::SearchUsers(page, 0, user_search_order_id, ITEM_COUNT_IN_PAGE, first_mood_id, second_mood_id,
                          first_appeal_id, second_appeal_id, needed_users_count_id, needed_atk_dfn_sum_id,
                          needed_battle_position_id, stay_term_id, high_attend1, high_attend2, high_attend3,
-                         Bind(this, &UserSearchPage::OnAnswer, page), Bind(this, &UserSearchPage::OnSearchFailed, page));
+                         Bind(this, &UserSearchPage::OnAnswer, page),
+                         Bind(this, &UserSearchPage::OnSearchFailed, page));
 }
 
 // A page that could not be had is asked for again by the next tap, rather than skipped.

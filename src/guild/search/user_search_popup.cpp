@@ -17,11 +17,10 @@ std::int64_t InTermOr0(std::int64_t id, const std::vector<std::int64_t>& inTerm)
 
 }  // namespace
 
-DEFINE_COMPONENT(UserSearchPopup,
-                 ACTIONS(OnClickNeedUserCount, OnClickSecondNeedUserCount, OnClickMood, OnClickSecondMood,
-                         OnClickAtkDfnSum, OnClickBattlePosition, OnClickStayTerm, OnClickUsersCount, OnClickOrder,
-                         OnClickFirstBattle, OnClickSecondBattle, OnClickThirdBattle, OnClickSearchExecute,
-                         OnClickSearchCancel));
+DEFINE_COMPONENT(UserSearchPopup, ACTIONS(OnClickNeedUserCount, OnClickSecondNeedUserCount, OnClickMood,
+                                          OnClickSecondMood, OnClickAtkDfnSum, OnClickBattlePosition, OnClickStayTerm,
+                                          OnClickUsersCount, OnClickOrder, OnClickFirstBattle, OnClickSecondBattle,
+                                          OnClickThirdBattle, OnClickSearchExecute, OnClickSearchCancel));
 
 void UserSearchPopup::Init(Params param) {
   page = param.GetValueOrDefault<Ref<UserSearchPage>>("pagename");
