@@ -9,6 +9,7 @@
 #include "guild/search/guild_search_item.h"
 #include "guild/search/guild_search_sort_popup.h"
 #include "guild/search/search_greeting.h"
+#include "guild/search/search_rows.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guilds_api.h"
@@ -108,15 +109,12 @@ void GuildSearchPage::OnAnswer(int requestedPage, const Data& answer) {
 
 // A page that could not be had is asked for again by the next tap, rather than skipped.
 void GuildSearchPage::OnSearchFailed(int requestedPage) {
-  if (Alive() && page == requestedPage && requestedPage > 1) page = requestedPage - 1;
+  if (Alive()) page = SearchRows::PageAfterFailure(page, requestedPage);
 }
 
 void GuildSearchPage::addItem(int requestedPage, const Pager<Guild>& pager) {
   if (isTableItemDestroy) {
-    const auto rows = GuildSearchTable->Object()->Children();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-      if (Contains((*row)->Name(), ROW_NAME)) (*row)->Destroy();
-    }
+    SearchRows::DestroyRows(GuildSearchTable, ROW_NAME);
   }
   if (executeMode == EXECUTE_MODE::recommend) {
     GuildSearchTable->Object()->SetActive(true);
@@ -143,7 +141,7 @@ void GuildSearchPage::addItem(int requestedPage, const Pager<Guild>& pager) {
 void GuildSearchPage::AddRow(const Rec<Guild>& guild, int number) {
   const Ref<GuildSearchItem> row = GuildsearchItem.Instantiate<GuildSearchItem>(GuildSearchTable->Object());
   row->Init(guild, executeMode, Bind(this, &GuildSearchPage::ApplyToGuild), true, false);
-  row->Object()->SetName(Format("{0}{1}", ROW_NAME, PadLeft(std::to_string(number), 5, '0')));
+  row->Object()->SetName(SearchRows::Name(ROW_NAME, number, 5));
 }
 
 void GuildSearchPage::OnClickMoreButton() {

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/search/rookie_user_search_item_ctrl.h"
+#include "guild/search/search_rows.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -28,8 +29,6 @@ namespace Rules = RookieSesrchSeting;
 using Saved = Setting::RookieSearch;
 
 constexpr char ROW_NAME[] = "23UserSearchItem_";
-constexpr char SAME_GUILD[] = "すでに同じギルドに所属しています。";
-constexpr char GUILD_FULL[] = "ギルドの定員に達しているため、\n勧誘できませんでした。";
 constexpr char ROOKIE_UPDATE_SPRITE[] = "rookie_bonus_update";
 
 // A saved position outside its table, as after the table changed, asks for nothing.
@@ -80,17 +79,14 @@ void RookieUserSearchPage::SearchUser() {
 
 // A page that could not be had is asked for again by the next tap, rather than skipped.
 void RookieUserSearchPage::OnSearchFailed(int requestedPage) {
-  if (Alive() && page == requestedPage && requestedPage > 1) page = requestedPage - 1;
+  if (Alive()) page = SearchRows::PageAfterFailure(page, requestedPage);
 }
 
 void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
   const auto pager = answer["rookie_searches"].As<Pager<UserRookieSearch>>();
   if (requestedPage == 1) {
-    const auto rows = SearchTabTable->Object()->Children();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-      if (Contains((*row)->Name(), ROW_NAME)) (*row)->Destroy();
-    }
+    SearchRows::DestroyRows(SearchTabTable, ROW_NAME);
   }
   for (const Rec<UserRookieSearch>& rookie : pager.List) {
     const Rec<User> user = rookie->User();
@@ -100,7 +96,7 @@ void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
     row->Init(rookie, user, member, RookieUserSearchItemCtrl::DISPLAY_TYPE::SearchResult,
               Bind(this, &RookieUserSearchPage::UserScout, rookie, user, member),
               Bind(this, &RookieUserSearchPage::UserProfile, user));
-    row->Object()->SetName(Format("{0}{1}", ROW_NAME, PadLeft(std::to_string(++i), 4, '0')));
+    row->Object()->SetName(SearchRows::Name(ROW_NAME, ++i, 4));
   }
   noResultLabel->SetActive(requestedPage == 1 && pager.List.empty());
   isShowMoreButton = !pager.IsLastPage() && pager.CurrentPage < MAX_PAGE;
@@ -126,11 +122,7 @@ void RookieUserSearchPage::OnClickRookieSearchSettingButton() {
 }
 
 void RookieUserSearchPage::UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {
-  const Rec<Guild> myGuild = User::Me()->JoinedGuild();
-  if (guildUser && myGuild && guildUser->GuildId == myGuild->Id) {
-    return void(KsDialogManager::ShowAlertDialog(SAME_GUILD));
-  }
-  if (myGuild && myGuild->RemainMembersConnt() == 0) return void(KsDialogManager::ShowAlertDialog(GUILD_FULL));
+  if (!SearchRows::CanScout(guildUser)) return;
   PopupManager::CreatePopup("GuildSearch/ConfirmScoutPopup",
                             {{"userRookieSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
 }

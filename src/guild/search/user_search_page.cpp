@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/search/guild_search_sort_popup.h"
+#include "guild/search/search_rows.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/account/users_api.h"
 #include "model/core/pager.h"
@@ -25,8 +26,6 @@ namespace olvane {
 namespace {
 
 constexpr char ROW_NAME[] = "23UserSearchItem_";
-constexpr char SAME_GUILD[] = "すでに同じギルドに所属しています。";
-constexpr char GUILD_FULL[] = "ギルドの定員に達しているため、\n勧誘できませんでした。";
 constexpr char NOT_REGISTERED[] = "案内所へ登録していないプレイヤーのため、\n見つかりませんでした。";
 
 using Saved = Setting::UserSearch;
@@ -69,21 +68,18 @@ void UserSearchPage::SearchUser() {
 
 // A page that could not be had is asked for again by the next tap, rather than skipped.
 void UserSearchPage::OnSearchFailed(int requestedPage) {
-  if (Alive() && page == requestedPage && requestedPage > 1) page = requestedPage - 1;
+  if (Alive()) page = SearchRows::PageAfterFailure(page, requestedPage);
 }
 
 void UserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
   const auto pager = answer["user_searches"].As<Pager<UserSearch>>();
   if (requestedPage == 1) {
-    const auto rows = SearchTabTable->Object()->Children();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-      if (Contains((*row)->Name(), ROW_NAME)) (*row)->Destroy();
-    }
+    SearchRows::DestroyRows(SearchTabTable, ROW_NAME);
   }
   for (const Rec<UserSearch>& registration : pager.List) {
     const Ref<UserSearchItemCtrl> row = AddRow(SearchTabTable, registration, registration->User());
-    row->Object()->SetName(Format("{0}{1}", ROW_NAME, PadLeft(std::to_string(++i), 4, '0')));
+    row->Object()->SetName(SearchRows::Name(ROW_NAME, ++i, 4));
   }
   noResultLabel->SetActive(requestedPage == 1 && pager.List.empty());
   isShowMoreButton = !pager.IsLastPage() && pager.CurrentPage < MAX_PAGE;
@@ -184,11 +180,7 @@ void UserSearchPage::UserProfile(Rec<User> user) {
 }
 
 void UserSearchPage::UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {
-  const Rec<Guild> myGuild = User::Me()->JoinedGuild();
-  if (guildUser && myGuild && guildUser->GuildId == myGuild->Id) {
-    return void(KsDialogManager::ShowAlertDialog(SAME_GUILD));
-  }
-  if (myGuild && myGuild->RemainMembersConnt() == 0) return void(KsDialogManager::ShowAlertDialog(GUILD_FULL));
+  if (!SearchRows::CanScout(guildUser)) return;
   PopupManager::CreatePopup("GuildSearch/ConfirmScoutPopup",
                             {{"userSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/rec.h"
+#include "base/ref.h"
+
+namespace olvane {
+
+class Table;
+struct GuildUser;
+
+// What the result pages of the recruiting board do alike with their rows.
+namespace SearchRows {
+
+// Tables order rows by name, so a row's number is padded to keep the order of arrival.
+std::string Name(std::string_view prefix, int number, int digits);
+// From the last to the first, as a table expects.
+void DestroyRows(const Ref<Table>& table, std::string_view prefix);
+// Refuses, with its alert, a player of the scouting player's own guild, or any while that guild is full.
+bool CanScout(const Rec<GuildUser>& member);
+// The page to ask for next after a request for `requested` failed: the same one again.
+int PageAfterFailure(int current, int requested);
+
+}  // namespace SearchRows
+}  // namespace olvane
