@@ -69,6 +69,8 @@ void ResilienceTest::TryToGetOn(int attempt) {
       return void(player.TapAt(Placement(*player.Find(wayOut)).Bounds().Center()));
     }
   }
+  // Some screens go on only when swiped, as a presentation that asks the player to draw a sword.
+  if (attempt % 4 == 3) return void(player.Swipe(Toward::Up));
   const std::vector<Vec2> points = TappablePoints();
   if (attempt % 2 == 0 || points.empty()) return void(player.Back());
   player.TapAt(points[attempt / 2 % points.size()]);

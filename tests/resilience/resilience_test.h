@@ -12,7 +12,8 @@ class ResilienceTest : public JourneyTest {
  protected:
   using JourneyTest::JourneyTest;
 
-  // Gets back to an idle home page with what any player would try: the buttons on the screen, taps and the back key.
+  // Gets back to an idle home page with what any player would try: the buttons on the screen, taps, swipes and the
+  // back key.
   testing::AssertionResult FindsTheWayHome();
 
   // The points at which a touch would reach a control.
