@@ -54,3 +54,43 @@ TEST_F(GuildJourney, MembersAndAnotherGuild) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, ARenameThatIsTooLongOrRefused) {
+  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更").Tap("ギルド名変更");
+  player.Type("nameInput", "あいうえおかきくけこさ").Tap("決定").Sees("ギルド名が全角10文字を超えています。");
+  player.Shot("guild/rename_too_long").Tap("閉じる");
+  EXPECT_EQ(server.Count("guilds/update_label"), 0);
+  EXPECT_TRUE(player.CanSee("nameInput"));
+
+  server.Next("guilds/update_label").Errors("このギルド名は使用できません。");
+  player.Type("nameInput", "星の旅団").Tap("決定").Sees("このギルド名は使用できません。").Tap("閉じる");
+  EXPECT_EQ(server.Count("guilds/update_label"), 1);
+  EXPECT_FALSE(player.CanSee("nameInput"));
+  player.Sees("暁の旅団");
+}
+
+TEST_F(GuildJourney, RenamingTheGuild) {
+  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", " 星の旅団 ").Tap("決定");
+  player.Sees("ギルド名を変更しました。").Tap("閉じる").Sees("星の旅団");
+  EXPECT_EQ(server.Last("guilds/update_label").Field("text"), "星の旅団");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, SettingTheApprovalPolicy) {
+  OpenPage("Page/GuildPage").ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Shot("guild/approval");
+  player.Tap("approvalTopButton").Tap("許可しない").Tap("決定");
+  player.Sees("ギルドTOPからの加入申請： 許可しない").Shot("guild/approval_done").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
+  EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("accept_request_at_top"), "0");
+}
+
+}  // namespace
+}  // namespace olvane
