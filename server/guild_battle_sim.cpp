@@ -1,0 +1,624 @@
+// The rules of a guild battle, small but real: hit points, AP, points, combos, stuns and revivals, dragon breaks with
+// their waiting and their effect, and sub breaks added to them.
+
+#include "server/guild_battle_sim.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "server/players.h"
+#include "server/population.h"
+#include "server/refusal.h"
+
+namespace olvane::server::battle {
+namespace {
+
+constexpr int kKindAssault = 1;
+constexpr int kKindMagic = 2;
+constexpr int kKindHeal = 3;
+constexpr int kKindBackup = 4;
+constexpr int kKindShoot = 5;
+constexpr int kKindYell = 6;
+constexpr int kKindHeart = 100;
+constexpr int kKindSubbreak = 600;
+constexpr int kTimingBoot = 1;
+constexpr int kTimingFire = 2;
+constexpr int kTimingFinish = 3;
+constexpr int kSlotCount = 31;
+constexpr int kLogsOnEntry = 30;
+constexpr int kMessagesOnEntry = 30;
+
+const char* ComboWord(int kind) {
+  switch (kind) {
+    case kKindAssault: return "assault";
+    case kKindMagic: return "magic";
+    case kKindShoot: return "shoot";
+    case kKindYell: return "yell";
+    default: return nullptr;
+  }
+}
+
+std::string Comma(std::int64_t number) {
+  std::string digits = std::to_string(number < 0 ? -number : number);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return number < 0 ? "-" + digits : digits;
+}
+
+Row& MemberOf(World& world, const Row& seat) { return world["guild_users"].At(seat["guild_user_id"]); }
+
+std::string NameOf(World& world, const Row& seat) { return MemberOf(world, seat)["label"].Text(); }
+
+std::int64_t PowerOf(World& world, const Row& seat) { return MemberOf(world, seat)["atk_dfn_sum"].Int(); }
+
+bool IsFront(const Row& seat) { return seat["index"].Int() < kFrontCount; }
+
+bool IsStunned(const Row& seat) { return seat["hp"].Int() <= 0; }
+
+// Draws from the world's own luck, so that a journey plays the same battle every time.
+double Spread(World& world) { return 0.85 + 0.3 * static_cast<double>(world.Random(0, 1000)) / 1000.0; }
+
+// How many the skill reaches: its tag says one, some or the whole row; some is the count its text names.
+int ReachOf(const Row& skill) {
+  const std::string tag = skill["tag"].Text();
+  if (tag == "全体") return kFrontCount;
+  if (tag == "複数") return skill["text"].Text().find("3体") != std::string::npos ? 3 : 2;
+  return 1;
+}
+
+Rows Standing(const Rows& seats, bool front) {
+  return seats.Filter([front](const Row& seat) { return IsFront(seat) == front && !IsStunned(seat); });
+}
+
+Row NewLog(World& world, const Row& match, Row& seat, int kind) {
+  const Row& member = MemberOf(world, seat);
+  return {{"guild_battle_id", match["guild_battle_id"]},
+          {"guild_id", match["guild_id"]},
+          {"user_id", seat["user_id"]},
+          {"_guild_user_id", seat["guild_user_id"]},
+          {"kind", kind},
+          {"card_id", member["leader_card_id"]},
+          {"created_at", world.Now()},
+          {"display_combo", false},
+          {"has_combo", false},
+          {"max_damage", false},
+          {"max_yell", false},
+          {"magic_chain_count", 0}};
+}
+
+Row& Keep(World& world, Row log) { return world["guild_battle_logs"].Insert(std::move(log)); }
+
+void Score(Row& match, std::int64_t points) { match["battle_p"] = match["battle_p"].Int() + points; }
+
+// Counts the action into its kind's combo: a different member within the window carries it on.
+int CountCombo(World& world, Row& match, const Row& seat, int kind) {
+  const char* word = ComboWord(kind);
+  if (!word) return 0;
+  const std::string count = fmt::format("{}_combos", word), at = fmt::format("{}_combo_at", word),
+                    by = fmt::format("{}_combo_guild_user_id", word), cards = fmt::format("_{}_combo_cards", word);
+  const bool open = !match[at].IsNull() && world.Now() < match[at].Int() + kComboSeconds && match[count].Int() > 0;
+  const Value leaderCard = MemberOf(world, seat)["leader_card_id"];
+  if (!open) {
+    match[count] = 1;
+    match[cards] = List{leaderCard};
+  } else if (match[by] != seat["guild_user_id"]) {
+    match[count] = match[count].Int() + 1;
+    List chain = match[cards].IsNull() ? List{} : match[cards].Items();
+    chain.insert(chain.begin(), leaderCard);
+    if (chain.size() > 5) chain.resize(5);
+    match[cards] = chain;
+  }
+  match[at] = world.Now();
+  match[by] = seat["guild_user_id"];
+  if (kind == kKindMagic) match["magic_chain_count"] = match[count].Int() > 1 ? match[count].Int() : 0;
+  return static_cast<int>(match[count].Int());
+}
+
+void Stun(World& world, Row& seat) {
+  seat["hp"] = 0;
+  seat["stun_at"] = world.Now();
+  seat["received_stun_count"] = seat["received_stun_count"].Int() + 1;
+}
+
+// Strikes `targets` with `amount` each, in seat order; gives the total.
+std::int64_t Strike(World& world, Row& log, Rows targets, std::int64_t amount, std::string& text) {
+  Row damages;
+  List defeated;
+  std::int64_t total = 0;
+  for (Row& target : targets) {
+    const std::int64_t hit = std::max<std::int64_t>(1, static_cast<std::int64_t>(amount * Spread(world)));
+    const std::int64_t taken = std::min(hit, target["hp"].Int());
+    damages[target["guild_user_id"].Text()] = hit;
+    target["hp"] = target["hp"].Int() - taken;
+    target["received_damage"] = target["received_damage"].Int() + hit;
+    total += hit;
+    text += fmt::format("{}に{}のダメージ！\n", NameOf(world, target), Comma(hit));
+    if (IsStunned(target)) {
+      Stun(world, target);
+      defeated.push_back(target["guild_user_id"]);
+      text += fmt::format("{}は気絶した！\n", NameOf(world, target));
+    }
+  }
+  log["damages"] = damages;
+  log["defeated"] = defeated;
+  return total;
+}
+
+Rows Pick(World& world, Rows candidates, int count) {
+  Rows picked;
+  while (!candidates.empty() && static_cast<int>(picked.size()) < count) {
+    const auto at = candidates.begin() + world.Random(0, static_cast<std::int64_t>(candidates.size()) - 1);
+    picked.push_back(*at);
+    candidates.erase(at);
+  }
+  return picked;
+}
+
+void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int combos) {
+  Row* enemy = EnemyMatchOf(world, match);
+  Require(enemy != nullptr, "相手がいません。");
+  const Rows enemySeats = SeatsOf(world, *enemy);
+  Rows targets = Standing(enemySeats, true);
+  if (targets.empty()) targets = Standing(enemySeats, false);
+  targets = Pick(world, targets, ReachOf(skill));
+  const double comboRate = 1.0 + 0.1 * std::max(0, combos - 1);
+  const auto amount = static_cast<std::int64_t>(
+      (skill["ap"].Int() * 70 + 300 + PowerOf(world, seat) / 90) * comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 1.5);
+  std::string text;
+  const std::int64_t total = targets.empty() ? amount / 2 : Strike(world, log, targets, amount, text);
+  if (targets.empty()) text = "相手の隙を突いた追撃！\n";
+  Score(match, total);
+  seat["max_damage"] = std::max(seat["max_damage"].Int(), total);
+  log["max_damage"] = total > 0 && total >= match["_max_damage"].Int();
+  match["_max_damage"] = std::max(match["_max_damage"].Int(), total);
+  log["short_text"] = targets.size() == 1 ? fmt::format("{}に{}のダメージ！", NameOf(world, targets.front()), Comma(total))
+                                          : fmt::format("合計{}のダメージ！", Comma(total));
+  log["text"] = text.empty() ? text : text.substr(0, text.size() - 1);
+}
+
+void Heal(World& world, Row& match, Row& seat, const Row& skill, Row& log) {
+  Rows front = SeatsOf(world, match).Filter([](const Row& one) { return IsFront(one); });
+  std::sort(front.begin(), front.end(), [](const Row& a, const Row& b) {
+    return a["hp"].Int() * b["max_hp"].Int() < b["hp"].Int() * a["max_hp"].Int();
+  });
+  if (ReachOf(skill) < kFrontCount && front.size() > 1) front.erase(front.begin() + 1, front.end());
+  const std::int64_t amount = skill["ap"].Int() * 90 + 400 + PowerOf(world, seat) / 200;
+  Row recovers;
+  std::string text;
+  bool revived = false;
+  for (Row& ally : front) {
+    const std::int64_t healed = std::min(amount, ally["max_hp"].Int() - ally["hp"].Int());
+    if (IsStunned(ally)) {
+      revived = true;
+      text += fmt::format("{}が立ち上がった！\n", NameOf(world, ally));
+    }
+    ally["hp"] = ally["hp"].Int() + healed;
+    recovers[ally["guild_user_id"].Text()] = healed;
+    text += fmt::format("{}のHPが{}回復！\n", NameOf(world, ally), Comma(healed));
+  }
+  log["recovers"] = recovers;
+  log["revival"] = revived;
+  Score(match, amount / 3);
+  log["short_text"] = front.size() == 1 ? fmt::format("{}のHPを回復！", NameOf(world, front.front()))
+                                        : std::string("味方前衛のHPを回復！");
+  log["text"] = text.empty() ? text : text.substr(0, text.size() - 1);
+}
+
+void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, int kind) {
+  const bool revives = skill["tag"].Text() == "復活";
+  Rows front = SeatsOf(world, match).Filter([](const Row& one) { return IsFront(one); });
+  if (revives) {
+    Rows stunned = front.Filter([](const Row& one) { return IsStunned(one); });
+    if (!stunned.empty()) {
+      Row& ally = stunned.front();
+      ally["hp"] = ally["max_hp"].Int() / 2;
+      ally["revived_at"] = world.Now();
+      log["revival"] = true;
+      log["recovers"] = Row{{ally["guild_user_id"].Text(), ally["hp"]}};
+      log["short_text"] = fmt::format("{}が立ち上がった！", NameOf(world, ally));
+      log["text"] = log["short_text"];
+      Score(match, 300);
+      return;
+    }
+  }
+  if (kind == kKindBackup && front.size() > 1) front = Pick(world, front, 1);
+  const bool attack = kind == kKindYell || skill["tag"].Text() == "攻撃";
+  List gains;
+  std::int64_t yell = 0;
+  for (const Row& ally : front) {
+    const std::int64_t value = skill["ap"].Int() * 40 + 100;
+    yell += value;
+    gains.push_back(Row{{"name", attack ? "assault_atk" : "assault_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
+    gains.push_back(Row{{"name", attack ? "magic_atk" : "magic_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
+  }
+  log["gains"] = gains;
+  seat["given_yell"] = seat["given_yell"].Int() + yell;
+  Score(match, yell);
+  log["max_yell"] = kind == kKindYell && yell >= match["_max_yell"].Int();
+  match["_max_yell"] = std::max(match["_max_yell"].Int(), yell);
+  log["short_text"] = attack ? std::string("味方の攻撃力が上がった！") : std::string("味方の守りが固くなった！");
+  log["text"] = fmt::format("{}の力で{}人の能力が上がった！", NameOf(world, seat), front.size());
+}
+
+std::int64_t LevelOf(World& world, std::string_view table, std::string_view idColumn, const Value& userId,
+                     const Value& id) {
+  const Row* owned = world[table].FindBy({{"user_id", userId}, {idColumn, id}});
+  return owned ? (*owned)["level"].Int() : 1;
+}
+
+// The dragon of a break: the one the member owns, else the first whose line can take it.
+Value BeastOf(World& world, std::string_view ownedTable, std::string_view linkTable, std::string_view idColumn,
+              const Value& userId, const Value& id) {
+  if (const Row* owned = world[ownedTable].FindBy({{"user_id", userId}, {idColumn, id}})) {
+    if (const Row* beast = world["user_beasts"].Find((*owned)["user_beast_id"])) return (*beast)["beast_id"];
+  }
+  const Row* link = world[linkTable].FindBy({{idColumn, id}});
+  return link ? (*link)["beast_id"] : Value();
+}
+
+bool HeartRuns(const Row& match) { return !match["heart_start_at"].IsNull() && !match["_heart_finished"].Bool(); }
+
+Row Slots(const Rows& seats, std::string_view column, const char* key, Value none) {
+  Row slots;
+  for (int at = 0; at < kSlotCount; ++at) slots[fmt::format("{}_{}", key, at)] = none;
+  for (const Row& seat : seats) slots[fmt::format("{}_{}", key, seat["index"].Int())] = seat[column];
+  return slots;
+}
+
+void FireHeart(World& world, Row& match, List& logs) {
+  match["_heart_fired"] = true;
+  const Row& heart = world["hearts"].At(match["heart_id"]);
+  Row& seat = world["guild_battle_members"].AtBy(
+      {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
+  Row log = NewLog(world, match, seat, kKindHeart);
+  log.Set({{"heart_id", match["heart_id"]}, {"heart_timing", kTimingFire}, {"card_id", match["heart_boot_beast_id"]},
+           {"level", match["heart_level"]}, {"subbreak_beast_id", match["subbreak_beast_id"]}});
+  const bool sub = !match["subbreak_id"].IsNull();
+  std::string text;
+  if (heart["attack_kind"].Int() > 0) {
+    Row* enemy = EnemyMatchOf(world, match);
+    const std::int64_t amount = (2500 + match["heart_level"].Int() * 300) * (sub ? 13 : 10) / 10;
+    const std::int64_t total = enemy ? Strike(world, log, Standing(SeatsOf(world, *enemy), true), amount, text) : 0;
+    Score(match, total + 1000);
+    log["short_text"] = fmt::format("敵前衛に合計{}のダメージ！", Comma(total));
+  } else {
+    for (Row& ally : SeatsOf(world, match)) {
+      if (IsFront(ally)) ally["hp"] = ally["max_hp"];
+    }
+    Score(match, 1500);
+    log["short_text"] = std::string("味方前衛のHPが全回復した！");
+    text = heart["flavor_text_fire"].Text();
+  }
+  log["text"] = text.empty() ? heart["flavor_text_fire"].Text() : text.substr(0, text.size() - 1);
+  logs.push_back(DescribeLog(Keep(world, std::move(log))));
+}
+
+}  // namespace
+
+bool IsRunning(World& world, const Row& match) {
+  return match["start_at"].Int() <= world.Now() && world.Now() < match["end_at"].Int() + match["loss_time"].Int();
+}
+
+Row* CurrentMatch(World& world, const Value& guildId) {
+  for (Row& match : world["guild_battle_matches"].Where({{"guild_id", guildId}})) {
+    if (IsRunning(world, match)) return &match;
+  }
+  return nullptr;
+}
+
+Row* EnemyMatchOf(World& world, const Row& match) {
+  for (Row& other : world["guild_battle_matches"].Where({{"guild_battle_id", match["guild_battle_id"]}})) {
+    if (other.Id() != match.Id()) return &other;
+  }
+  return nullptr;
+}
+
+Rows SeatsOf(World& world, Row& match) {
+  Table& seats = world["guild_battle_members"];
+  if (seats.Count({{"guild_battle_match_id", match.Id()}}) == 0) {
+    Rows members = MembersOf(world, match["guild_id"]).SortByDescending("atk_dfn_sum");
+    int index = 0;
+    for (const Row& member : members) {
+      if (index == kSeats) break;
+      const std::int64_t maxHp = 4000 + member["atk_dfn_sum"].Int() / 40;
+      seats.Insert({{"guild_battle_match_id", match.Id()},
+                    {"index", index++},
+                    {"guild_user_id", member.Id()},
+                    {"user_id", member["user_id"]},
+                    {"hp", maxHp},
+                    {"max_hp", maxHp},
+                    {"ap", kMaxAp},
+                    {"created_at", match["start_at"]}});
+    }
+    match["users_count"] = index;
+  }
+  return seats.Where({{"guild_battle_match_id", match.Id()}}).SortBy("index");
+}
+
+Row* SeatOf(World& world, Row& match, const Value& userId) {
+  SeatsOf(world, match);
+  return world["guild_battle_members"].FindBy({{"guild_battle_match_id", match.Id()}, {"user_id", userId}});
+}
+
+Row DescribeStatus(World& world, Row& match) {
+  const Rows seats = SeatsOf(world, match);
+  Row status = match.Only({"battle_p", "heart_id", "heart_start_at", "heart_latency_secs", "heart_boot_guild_user_id",
+                           "heart_boot_beast_id", "heart_reaction_secs", "heart_level", "subbreak_id",
+                           "subbreak_start_at", "subbreak_limit_at", "subbreak_boot_guild_user_id",
+                           "subbreak_beast_id", "subbreak_level", "magic_chain_count"});
+  for (const char* word : {"assault", "magic", "yell", "shoot"}) {
+    status[fmt::format("{}_combos", word)] = match[fmt::format("{}_combos", word)].Int();
+    status[fmt::format("{}_combo_at", word)] = match[fmt::format("{}_combo_at", word)];
+    status[fmt::format("{}_combo_guild_user_id", word)] = match[fmt::format("{}_combo_guild_user_id", word)];
+  }
+  status["id"] = match.Id();
+  status["battle_p"] = match["battle_p"].Int();
+  status["heart_latency_secs"] = match["heart_latency_secs"].Int();
+  status["heart_reaction_secs"] = match["heart_reaction_secs"].Int();
+  status["heart_boot_guild_user_id"] = match["heart_boot_guild_user_id"].Int();
+  status["heart_boot_beast_id"] = match["heart_boot_beast_id"].Int();
+  status["subbreak_boot_guild_user_id"] = match["subbreak_boot_guild_user_id"].Int();
+  status["subbreak_beast_id"] = match["subbreak_beast_id"].Int();
+  status["heart_effective_waiting"] = false;
+  for (const auto& [key, value] : Slots(seats, "hp", "hp", 0).Columns()) status[key] = value;
+  for (const auto& [key, value] : Slots(seats, "max_hp", "max_hp", 0).Columns()) status[key] = value;
+  return status;
+}
+
+Row DescribeLog(const Row& log) {
+  Row shown;
+  for (const auto& [column, value] : log.Columns()) {
+    if (!IsHiddenColumn(column)) shown[column] = value;
+  }
+  return shown;
+}
+
+namespace {
+
+Row DescribeMatch(World& world, Row& match) {
+  Row shown;
+  for (const auto& [column, value] : match.Columns()) {
+    if (!IsHiddenColumn(column) && !column.ends_with("combos") && !column.ends_with("combo_at")) shown[column] = value;
+  }
+  shown["front_count"] = kFrontCount;
+  shown["guild_battle_members"] = SeatsOf(world, match).Map([](const Row& seat) { return DescribeLog(seat); });
+  shown["guild"] = DescribeGuild(world, match["guild_id"]);
+  return shown;
+}
+
+}  // namespace
+
+Row DescribeBattle(World& world, Row& match) {
+  Row battle = DescribeMatch(world, match);
+  Row* enemy = EnemyMatchOf(world, match);
+  Require(enemy != nullptr, "相手のギルドが決まっていません。");
+  battle["enemy_match"] = DescribeMatch(world, *enemy);
+  battle["status"] = DescribeStatus(world, match);
+  battle["enemy_status"] = DescribeStatus(world, *enemy);
+  const Rows logs = world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}});
+  battle["logs"] = logs.SortByDescending("id").Slice(0, kLogsOnEntry).SortBy("id").Map(DescribeLog);
+  battle["heart_logs"] = logs.Filter([&](const Row& log) {
+                               return log["kind"].Int() == kKindHeart && log["guild_id"] == match["guild_id"];
+                             }).Map(DescribeLog);
+  const Rows messages = world["guild_messages"].Where({{"guild_id", match["guild_id"]}});
+  battle["messages"] = messages.SortByDescending("id").Slice(0, kMessagesOnEntry).SortBy("id");
+  return battle;
+}
+
+List EnemyGuildUsersGrid(World& world, const Row& enemyMatch) {
+  static constexpr std::string_view kColumns[] = {"id",           "user_id",   "guild_id",       "label", "level",
+                                                  "atk_dfn_sum",  "leader_card_id", "is_rookie",  "login_at",
+                                                  "last_hearted_at", "last_subbreak_boot_at"};
+  List header;
+  for (std::string_view column : kColumns) header.push_back(std::string(column));
+  List grid{header};
+  for (const Row& member : MembersOf(world, enemyMatch["guild_id"])) {
+    List cells;
+    for (std::string_view column : kColumns) cells.push_back(member[column]);
+    grid.push_back(cells);
+  }
+  return grid;
+}
+
+namespace {
+
+List HeartsOf(World& world, const Value& userId) {
+  const Row* deck = UsedDeckOf(world, userId);
+  if (!deck) return {};
+  return world["user_deck_hearts"].Where({{"user_deck_id", deck->Id()}}).Map([&](const Row& slot) {
+    const Row* heart = world["hearts"].Find(slot["heart_id"]);
+    return Row{{"level", LevelOf(world, "user_beast_hearts", "heart_id", userId, slot["heart_id"])},
+               {"user_id", userId},
+               {"user_beast_id", slot["user_beast_id"]},
+               {"heart_id", slot["heart_id"]},
+               {"actual_latency_secs", heart ? (*heart)["latency_secs"] : Value(60)},
+               {"actual_reaction_secs", heart ? (*heart)["reaction_secs"] : Value(0)},
+               {"beast_id", BeastOf(world, "user_beast_hearts", "beast_hearts", "heart_id", userId, slot["heart_id"])}};
+  });
+}
+
+List SubbreaksOf(World& world, const Value& userId) {
+  const Row* deck = UsedDeckOf(world, userId);
+  if (!deck) return {};
+  return world["user_deck_subbreaks"].Where({{"user_deck_id", deck->Id()}}).Map([&](const Row& slot) {
+    return Row{{"level", LevelOf(world, "user_beast_subbreaks", "subbreak_id", userId, slot["subbreak_id"])},
+               {"user_beast_id", slot["user_beast_id"]},
+               {"subbreak_id", slot["subbreak_id"]},
+               {"beast_id", BeastOf(world, "user_beast_subbreaks", "beast_subbreaks", "subbreak_id", userId,
+                                    slot["subbreak_id"])}};
+  });
+}
+
+List ListOf(World& world, Row& match, Id userId) {
+  return SeatsOf(world, match).Map([&](const Row& seat) {
+    const Row& member = MemberOf(world, seat);
+    const bool cheered = world["guild_battle_cheers"].Count(
+                             {{"guild_battle_id", match["guild_battle_id"]}, {"user_id", userId},
+                              {"target_user_id", seat["user_id"]}}) > 0;
+    const Row& mine = world["users"].At(userId);
+    const bool isMe = seat["user_id"].Int() == userId;
+    return Row{{"guild_user_id", member.Id()},
+               {"leader_card_id", member["leader_card_id"]},
+               {"label", member["label"]},
+               {"access_at", member["login_at"]},
+               {"ap", isMe ? mine["ap"] : seat["ap"]},
+               {"max_ap", kMaxAp},
+               {"total_atk_dfn", member["atk_dfn_sum"]},
+               {"joined", !seat["joined_at"].IsNull()},
+               {"hearted", seat["_hearted"].Bool()},
+               {"subbreaked", seat["_subbreaked"].Bool()},
+               {"cheered", cheered},
+               {"index", seat["index"]},
+               {"is_rookie", member["is_rookie"]},
+               {"want_back", member["want_back_side1"]},
+               {"hearts", HeartsOf(world, seat["user_id"])},
+               {"subbreaks", SubbreaksOf(world, seat["user_id"])}};
+  });
+}
+
+}  // namespace
+
+Row DescribeMemberLists(World& world, Row& match, Id userId) {
+  Row* enemy = EnemyMatchOf(world, match);
+  const std::int64_t given =
+      world["guild_battle_cheers"].Count({{"guild_battle_id", match["guild_battle_id"]}, {"user_id", userId}});
+  return {{"users", Row{{"ally", ListOf(world, match, userId)}, {"enemy", enemy ? ListOf(world, *enemy, userId) : List{}}}},
+          {"remain_cheers", std::max<std::int64_t>(0, kCheersPerBattle - given)},
+          {"notified", match["_notified"].Bool()}};
+}
+
+Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
+  const int kind = static_cast<int>(skill["kind"].Int());
+  const bool stunned = IsStunned(seat);
+  Require(!stunned || skill["fire_status"].Int() != 1, "気絶中のため使用できません。");
+  Require(stunned || skill["fire_status"].Int() != 2, "対象の相手がいません。");
+  if (seat["joined_at"].IsNull()) seat["joined_at"] = world.Now();
+  Row log = NewLog(world, match, seat, kind);
+  log.Set({{"skill_id", skill.Id()}, {"level", 10}});
+  const int combos = CountCombo(world, match, seat, kind == kKindBackup ? 0 : kind);
+  if (combos > 0) {
+    log["combos"] = combos;
+    log["has_combo"] = combos >= 2;
+    log["display_combo"] = combos >= 2;
+    const char* word = ComboWord(kind);
+    log["combo_card_ids"] = match[fmt::format("_{}_combo_cards", word)];
+    if (kind == kKindMagic) log["magic_chain_count"] = match["magic_chain_count"];
+  } else {
+    log["combo_card_ids"] = List{MemberOf(world, seat)["leader_card_id"]};
+  }
+  if (kind == kKindAssault || kind == kKindMagic || kind == kKindShoot) {
+    Attack(world, match, seat, skill, log, combos);
+  } else if (kind == kKindHeal) {
+    Heal(world, match, seat, skill, log);
+  } else {
+    Support(world, match, seat, skill, log, kind);
+  }
+  seat[fmt::format("_count_{}", kind)] = seat[fmt::format("_count_{}", kind)].Int() + 1;
+  return Keep(world, std::move(log));
+}
+
+Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
+  Require(!HeartRuns(match), "ほかのドラゴンブレイクが発動中です。");
+  Require(!seat["_hearted"].Bool(), "ドラゴンブレイクはバトル中に1回しか使えません。");
+  const Row* heart = world["hearts"].Find(heartId);
+  Require(heart != nullptr, "ドラゴンブレイクが見つかりません。");
+  Row& member = MemberOf(world, seat);
+  const Value beast = BeastOf(world, "user_beast_hearts", "beast_hearts", "heart_id", seat["user_id"], heartId);
+  const std::int64_t latency = (*heart)["latency_secs"].Int();
+  match.Set({{"heart_id", heartId},
+             {"heart_start_at", world.Now()},
+             {"heart_latency_secs", latency},
+             {"heart_reaction_secs", (*heart)["reaction_secs"]},
+             {"heart_boot_guild_user_id", member.Id()},
+             {"heart_boot_beast_id", beast},
+             {"heart_level", LevelOf(world, "user_beast_hearts", "heart_id", seat["user_id"], heartId)},
+             {"subbreak_id", nullptr},
+             {"subbreak_start_at", nullptr},
+             {"subbreak_limit_at", world.Now() + std::max<std::int64_t>(0, latency - kSubbreakLeadSeconds)},
+             {"subbreak_boot_guild_user_id", 0},
+             {"subbreak_beast_id", 0},
+             {"subbreak_level", nullptr},
+             {"_heart_fired", false},
+             {"_heart_finished", false}});
+  seat["_hearted"] = true;
+  if (seat["joined_at"].IsNull()) seat["joined_at"] = world.Now();
+  member["last_hearted_at"] = world.Now();
+  Row log = NewLog(world, match, seat, kKindHeart);
+  log.Set({{"heart_id", heartId}, {"heart_timing", kTimingBoot}, {"card_id", beast}, {"level", match["heart_level"]}});
+  log["short_text"] = fmt::format("{}がドラゴンブレイクを発動！", member["label"].Text());
+  log["text"] = (*heart)["flavor_text_boot"].Text();
+  Score(match, 500);
+  return Keep(world, std::move(log));
+}
+
+Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId) {
+  Require(!match["heart_start_at"].IsNull() && !match["_heart_fired"].Bool(), "ドラゴンブレイクが発動していません。");
+  Require(match["subbreak_id"].IsNull(), "サブドラはもう召喚されています。");
+  Require(world.Now() < match["subbreak_limit_at"].Int(), "サブドラを召喚できる時間を過ぎました。");
+  Require(!seat["_subbreaked"].Bool(), "サブドラはバトル中に1回しか召喚できません。");
+  Require(seat["guild_user_id"] != match["heart_boot_guild_user_id"], "自分のドラゴンブレイクには召喚できません。");
+  const Row* subbreak = world["subbreaks"].Find(subbreakId);
+  Require(subbreak != nullptr, "サブドラが見つかりません。");
+  Row& member = MemberOf(world, seat);
+  const Value beast =
+      BeastOf(world, "user_beast_subbreaks", "beast_subbreaks", "subbreak_id", seat["user_id"], subbreakId);
+  match.Set({{"subbreak_id", subbreakId},
+             {"subbreak_start_at", world.Now()},
+             {"subbreak_boot_guild_user_id", member.Id()},
+             {"subbreak_beast_id", beast},
+             {"subbreak_level", LevelOf(world, "user_beast_subbreaks", "subbreak_id", seat["user_id"], subbreakId)}});
+  seat["_subbreaked"] = true;
+  member["last_subbreak_boot_at"] = world.Now();
+  Row log = NewLog(world, match, seat, kKindSubbreak);
+  log.Set({{"subbreak_id", subbreakId}, {"card_id", beast}, {"level", match["subbreak_level"]}});
+  log["short_text"] = fmt::format("{}がサブドラを召喚！", member["label"].Text());
+  log["text"] = (*subbreak)["flavor_text_boot"].Text();
+  Score(match, 300);
+  return Keep(world, std::move(log));
+}
+
+void Advance(World& world, Row& match, Time at) {
+  List logs;
+  for (Row& seat : SeatsOf(world, match)) {
+    if (IsStunned(seat) && !seat["stun_at"].IsNull() && seat["stun_at"].Int() + kReviveSeconds <= at) {
+      seat["hp"] = seat["max_hp"].Int() / 2;
+      seat["revived_at"] = at;
+    }
+  }
+  if (!match["heart_start_at"].IsNull()) {
+    const Time reactAt = match["heart_start_at"].Int() + match["heart_latency_secs"].Int();
+    if (!match["_heart_fired"].Bool() && reactAt <= at) FireHeart(world, match, logs);
+    const Time endAt = reactAt + match["heart_reaction_secs"].Int();
+    if (match["_heart_fired"].Bool() && !match["_heart_finished"].Bool() && endAt <= at) {
+      match["_heart_finished"] = true;
+      if (match["heart_reaction_secs"].Int() > 0) {
+        Row& seat = world["guild_battle_members"].AtBy(
+            {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
+        Row log = NewLog(world, match, seat, kKindHeart);
+        log.Set({{"heart_id", match["heart_id"]}, {"heart_timing", kTimingFinish},
+                 {"card_id", match["heart_boot_beast_id"]}, {"level", match["heart_level"]},
+                 {"short_text", "ドラゴンブレイクの効果が切れた。"}});
+        log["text"] = world["hearts"].At(match["heart_id"])["flavor_text_finish"];
+        logs.push_back(DescribeLog(Keep(world, std::move(log))));
+      }
+    }
+  }
+  if (!logs.empty()) PublishLogs(world, match, logs);
+}
+
+void PublishLogs(World& world, Row& match, const List& logs) {
+  Row* enemy = EnemyMatchOf(world, match);
+  if (!enemy) return;
+  for (Row* side : {&match, enemy}) {
+    Row* other = side == &match ? enemy : &match;
+    const Row& guild = world["guilds"].At((*side)["guild_id"]);
+    world.Publish(guild["secret"].Text(),
+                  {{"status", DescribeStatus(world, *side)}, {"enemy_status", DescribeStatus(world, *other)}, {"logs", logs}});
+  }
+}
+
+void PublishMessage(World& world, const Value& guildId, const Row& message) {
+  const Row& guild = world["guilds"].At(guildId);
+  world.Publish(guild["secret"].Text(), {{"messages", List{message}}});
+}
+
+}  // namespace olvane::server::battle

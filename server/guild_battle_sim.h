@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "server/world.h"
+
+namespace olvane::server::battle {
+
+// A running guild battle: two rows of "guild_battle_matches" with the same "guild_battle_id", one for each guild, and
+// their seats in "guild_battle_members" (made from the guilds' members, strongest first, at the first look). The
+// match rows carry the live status of their side: points, combos, the dragon break and its sub break. Every action
+// becomes a row of "guild_battle_logs" and goes out to both guilds' channels.
+
+inline constexpr int kFrontCount = 5;
+inline constexpr int kSeats = 10;
+inline constexpr int kMaxAp = 100;
+inline constexpr int kCheersPerBattle = 5;
+inline constexpr int kCheerAp = 5;
+inline constexpr int kComboSeconds = 300;
+inline constexpr int kReviveSeconds = 60;
+inline constexpr int kSubbreakLeadSeconds = 30;
+
+// The match of the guild that is under way now, loss time included; null when there is none.
+Row* CurrentMatch(World& world, const Value& guildId);
+// The other guild's side of the same battle.
+Row* EnemyMatchOf(World& world, const Row& match);
+// Seats of a match by position; made at the first call.
+Rows SeatsOf(World& world, Row& match);
+Row* SeatOf(World& world, Row& match, const Value& userId);
+bool IsRunning(World& world, const Row& match);
+
+// What "guild_battles/init" and a match answer nest under "guild_battle", seen from `match`'s guild.
+Row DescribeBattle(World& world, Row& match);
+// The live status of a side, with one slot of each kind for every position.
+Row DescribeStatus(World& world, Row& match);
+// The enemy guild's members as a table, the first row naming the columns.
+List EnemyGuildUsersGrid(World& world, const Row& enemyMatch);
+Row DescribeLog(const Row& log);
+// The member lists of both sides, as the player sees them.
+Row DescribeMemberLists(World& world, Row& match, Id userId);
+
+// One skill of a seated member, of either guild. Refuses what the rules forbid; returns the log row.
+Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill);
+Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId);
+Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId);
+// Moves the battle on to `at`: stunned members stand up again, dragon breaks take effect and end.
+void Advance(World& world, Row& match, Time at);
+// Both guilds hear of what happened: their statuses and the new log rows, or a chat message.
+void PublishLogs(World& world, Row& match, const List& logs);
+void PublishMessage(World& world, const Value& guildId, const Row& message);
+
+}  // namespace olvane::server::battle

@@ -1,0 +1,255 @@
+// The live guild battle: entering it, the player's actions, AP, the member lists and cheers. The members of both
+// guilds act on their own on the clock, so that a battle goes on whether the player acts or not.
+
+#include <fmt/format.h>
+
+#include "server/guild_battle_sim.h"
+#include "server/players.h"
+#include "server/population.h"
+#include "server/route.h"
+
+namespace olvane::server {
+namespace {
+
+using namespace battle;
+
+constexpr int kDailyRecovery = 50;
+constexpr int kBattleRecovery = 80;
+constexpr int kMarkerDefault = 1;
+
+struct Kind {
+  std::string_view name;
+  int value;
+};
+constexpr Kind kKinds[] = {{"Assault", 1}, {"Magic", 2}, {"Heal", 3}, {"Backup", 4},
+                           {"Shoot", 5},   {"Yell", 6},  {"Limit", 200}};
+
+Row& MyGuildMember(Request& request) {
+  Row* member = MembershipOf(request.world, request.userId);
+  Require(member != nullptr, "ギルドに所属していません。");
+  return *member;
+}
+
+Row& MyMatch(Request& request) {
+  Row* match = CurrentMatch(request.world, MyGuildMember(request)["guild_id"]);
+  Require(match != nullptr, "ギルドバトルは開催されていません。");
+  return *match;
+}
+
+Row& MySeat(Request& request, Row& match) {
+  Row* seat = SeatOf(request.world, match, request.userId);
+  Require(seat != nullptr, "このバトルには参加していません。");
+  (*seat)["_real"] = true;
+  return *seat;
+}
+
+// A battle gives each of the player's skills its full count again.
+void RefillSkills(Request& request) {
+  const Row* deck = UsedDeckOf(request.world, request.userId);
+  if (!deck) return;
+  for (Row& slot : request.world["user_deck_skills"].Where({{"user_deck_id", deck->Id()}})) {
+    if (const Row* skill = request.world["skills"].Find(slot["skill_id"])) slot["usable_num"] = (*skill)["max_available_num"];
+  }
+}
+
+void AnswerStatuses(Request& request, Row& match) {
+  Row* enemy = EnemyMatchOf(request.world, match);
+  request.answer["status"] = DescribeStatus(request.world, match);
+  if (enemy) request.answer["enemy_status"] = DescribeStatus(request.world, *enemy);
+  request.answer["sended_at"] = request.world.NextStamp();
+}
+
+int KindNamed(const std::string& name) {
+  for (const Kind& kind : kKinds) {
+    if (kind.name == name) return kind.value;
+  }
+  throw Refusal(fmt::format("スキルの種類が正しくありません: {}", name));
+}
+
+// What the skill costs the player now; the match's reductions apply to every kind, and to magic and shoot again.
+std::int64_t CostOf(const Row& match, const Row& skill) {
+  auto reduce = [](std::int64_t cost, double rate) {
+    return cost - static_cast<std::int64_t>(static_cast<float>(cost) * static_cast<float>(rate));
+  };
+  std::int64_t cost = reduce(skill["ap"].Int(), match["global_ap_reduce_rate"].Real());
+  if (skill["kind"].Int() == 2) cost = reduce(cost, match["magic_ap_reduce_rate"].Real());
+  if (skill["kind"].Int() == 5) cost = reduce(cost, match["shoot_ap_reduce_rate"].Real());
+  return cost;
+}
+
+Row& UsableDeckSkill(Request& request, const Row& skill, const Row& seat) {
+  const Row* deck = UsedDeckOf(request.world, request.userId);
+  Require(deck != nullptr, "デッキがありません。");
+  const int line = seat["index"].Int() < kFrontCount ? 1 : 2;
+  Row* slot = request.world["user_deck_skills"].FindBy(
+      {{"user_deck_id", deck->Id()}, {"skill_id", skill.Id()}, {"line", line}});
+  Require(slot != nullptr, "このスキルは使えません。");
+  const bool unlimited = skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4;
+  Require(unlimited || (*slot)["usable_num"].Int() > 0, "残数0のため使用できません。");
+  return *slot;
+}
+
+void Act(Request& request) {
+  World& world = request.world;
+  Row& match = MyMatch(request);
+  Advance(world, match, world.Now());
+  Row& seat = MySeat(request, match);
+  const std::string kind = request.Field("kind");
+  Row* log = nullptr;
+  if (kind == "heart") {
+    Require(!(seat["index"].Int() < kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
+    log = &InvokeHeart(world, match, seat, request.Int("heart_id"));
+  } else if (kind == "subbreak") {
+    Require(!(seat["index"].Int() < kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
+    log = &InvokeSubbreak(world, match, seat, request.Int("subbreak_id"));
+  } else {
+    KindNamed(kind);
+    const Row& skill = world["skills"].At(request.Int("skill_id"));
+    Row& slot = UsableDeckSkill(request, skill, seat);
+    Row& me = request.Me();
+    const std::int64_t cost = CostOf(match, skill);
+    Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
+    log = &FireSkill(world, match, seat, skill);
+    me["ap"] = me["ap"].Int() - cost;
+    if (!(skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4)) slot["usable_num"] = slot["usable_num"].Int() - 1;
+  }
+  const Row shown = DescribeLog(*log);
+  AnswerStatuses(request, match);
+  request.answer["log"] = shown;
+  PublishLogs(world, match, List{shown});
+}
+
+void Recover(Request& request, std::string_view column, bool isAvailable, int amount) {
+  Require(isAvailable, "本日はすでに回復しています。");
+  Row& me = request.Me();
+  Require(me["ap"].Int() < me["max_ap"].Int(), "APは現在MAXです。");
+  me["ap"] = std::min(me["max_ap"].Int(), me["ap"].Int() + amount);
+  me[column] = request.world.Now();
+}
+
+}  // namespace
+
+ROUTE("guild_battles/init") {
+  Row* member = MembershipOf(world, request.userId);
+  Row* match = member ? CurrentMatch(world, (*member)["guild_id"]) : nullptr;
+  if (!match) return;
+  Advance(world, *match, world.Now());
+  if ((*match)["_cancelled"].Bool()) {
+    answer["_cancel_guild_battle"] = true;
+    return;
+  }
+  Row& seat = MySeat(request, *match);
+  const bool isFirst = seat["joined_at"].IsNull();
+  if (isFirst) {
+    seat["joined_at"] = world.Now();
+    RefillSkills(request);
+  }
+  Row* enemy = EnemyMatchOf(world, *match);
+  Require(enemy != nullptr, "相手のギルドが決まっていません。");
+  answer["enemy_guild_users"] = EnemyGuildUsersGrid(world, *enemy);
+  answer["guild_battle"] = DescribeBattle(world, *match);
+  answer["is_first"] = isFirst;
+  answer["guild_battle_schedule_id"] = (*match)["guild_battle_schedule_id"];
+  answer["guild_stamp_ids"] = world["stamps"].All().Pluck("id");
+  answer["remain_cheers"] = DescribeMemberLists(world, *match, request.userId)["remain_cheers"];
+}
+
+ROUTE("guild_battles/action") { Act(request); }
+
+ROUTE("guild_battles/recover_ap_daily") {
+  const Value last = request.Me()["last_recovered_daily_ap_at"];
+  Recover(request, "last_recovered_daily_ap_at", last.IsNull() || last.Int() < world.Today(), kDailyRecovery);
+}
+
+ROUTE("guild_battles/recover_ap_battle") {
+  Row& match = MyMatch(request);
+  const Value last = request.Me()["last_recovered_battle_ap_at"];
+  Recover(request, "last_recovered_battle_ap_at", last.IsNull() || last.Int() < match["start_at"].Int(),
+          kBattleRecovery);
+}
+
+ROUTE("guild_battles/users") { answer.Set(DescribeMemberLists(world, MyMatch(request), request.userId)); }
+
+ROUTE("guild_battles/cheer") {
+  Row& match = MyMatch(request);
+  const std::int64_t target = request.Int("user_id");
+  Require(target != request.userId, "自分にはエールを送れません。");
+  Row* seat = SeatOf(world, match, target);
+  Require(seat != nullptr, "バトルに参加していないメンバーです。");
+  const Row cheer{{"guild_battle_id", match["guild_battle_id"]}, {"user_id", request.userId}, {"target_user_id", target}};
+  Require(world["guild_battle_cheers"].Count(cheer) == 0, "すでにエールを送りました。");
+  Require(DescribeMemberLists(world, match, request.userId)["remain_cheers"].Int() > 0, "エールの残り回数がありません。");
+  world["guild_battle_cheers"].Insert(cheer);
+  Row& me = request.Me();
+  me["ap"] = std::min(me["max_ap"].Int(), me["ap"].Int() + kCheerAp);
+  (*seat)["ap"] = std::min<std::int64_t>(kMaxAp, (*seat)["ap"].Int() + kCheerAp);
+  answer.Set(DescribeMemberLists(world, match, request.userId));
+}
+
+ROUTE("guild_battles/notify") {
+  Row& match = MyMatch(request);
+  Require(!match["_notified"].Bool(), "通知はすでに送られています。");
+  match["_notified"] = true;
+}
+
+// Times of the player's battle, which the client reads off its own row.
+BEFORE_ANSWER {
+  Row* member = MembershipOf(world, user.Id());
+  Row* match = member ? CurrentMatch(world, (*member)["guild_id"]) : nullptr;
+  if (!match) return;
+  user.Set({{"battle_start_at", (*match)["start_at"]},
+            {"battle_end_at", (*match)["end_at"]},
+            {"battle_loss_time", (*match)["loss_time"]}});
+}
+
+ON_TICK {
+  for (Row& match : world["guild_battle_matches"].All()) {
+    if (IsRunning(world, match)) Advance(world, match, world.Now());
+  }
+}
+
+namespace {
+
+constexpr int kFrontKinds[] = {1, 1, 1, 2, 2, 3};
+constexpr int kBackKinds[] = {4, 5, 5, 6, 6, 6};
+
+// A member of the simulated crowd picks a kind that suits the line, then one of its skills.
+const Row* ChooseSkill(World& world, const Row& seat) {
+  const bool front = seat["index"].Int() < kFrontCount;
+  const std::int64_t pick = Draw(world, "guild battle skills", 0, 5);
+  const int kind = front ? kFrontKinds[pick] : kBackKinds[pick];
+  const Rows skills = world["skills"].Where({{"kind", kind}}).Filter([](const Row& skill) {
+    return skill["marker"].Int() != 2 && skill["fire_status"].Int() != 2;
+  });
+  if (skills.empty()) return nullptr;
+  return &skills[Draw(world, "guild battle skills", 0, static_cast<std::int64_t>(skills.size()) - 1)].get();
+}
+
+void ActForSomeone(World& world, Row& match) {
+  Rows idle = SeatsOf(world, match).Filter([](const Row& seat) { return !seat["_real"].Bool() && seat["hp"].Int() > 0; });
+  if (idle.empty()) return;
+  Row& seat = idle[Draw(world, "guild battle members", 0, static_cast<std::int64_t>(idle.size()) - 1)];
+  List logs;
+  const bool breaks = match["heart_start_at"].IsNull() && !seat["_hearted"].Bool() && Draw(world, "guild battle breaks", 0, 40) == 0;
+  if (breaks && !world["hearts"].All().empty()) {
+    const Rows hearts = world["hearts"].All();
+    const Row& heart = hearts[Draw(world, "guild battle breaks", 0, static_cast<std::int64_t>(hearts.size()) - 1)];
+    logs.push_back(DescribeLog(InvokeHeart(world, match, seat, heart.Id())));
+  } else if (const Row* skill = ChooseSkill(world, seat)) {
+    logs.push_back(DescribeLog(FireSkill(world, match, seat, *skill)));
+  }
+  if (!logs.empty()) PublishLogs(world, match, logs);
+}
+
+}  // namespace
+
+// Both guilds of every running battle: about one action every few seconds, now of this side, now of that.
+ACTOR("guild battle members", 6) {
+  for (Row& match : world["guild_battle_matches"].All()) {
+    if (!IsRunning(world, match) || world.Now() >= match["end_at"].Int() || match["_cancelled"].Bool()) continue;
+    Advance(world, match, at);
+    if (Draw(world, "guild battle sides", 0, 1) == match["side"].Int() % 2) ActForSomeone(world, match);
+  }
+}
+
+}  // namespace olvane::server
