@@ -162,11 +162,13 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
   targets = Pick(world, targets, ReachOf(skill));
   const double comboRate = 1.0 + 0.1 * std::max(0, combos - 1);
   const auto amount = static_cast<std::int64_t>(
-      (skill["ap"].Int() * 70 + 300 + PowerOf(world, seat) / 90) * comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 1.5);
+      (skill["ap"].Int() * 280 + 1200 + PowerOf(world, seat) / 25) * comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 1.5);
   std::string text;
   const std::int64_t total = targets.empty() ? amount / 2 : Strike(world, log, targets, amount, text);
   if (targets.empty()) text = "相手の隙を突いた追撃！\n";
   Score(match, total);
+  seat["given_damage"] = seat["given_damage"].Int() + total;
+  seat["given_stun_count"] = seat["given_stun_count"].Int() + static_cast<std::int64_t>(log["defeated"].IsNull() ? 0 : log["defeated"].Items().size());
   seat["max_damage"] = std::max(seat["max_damage"].Int(), total);
   log["max_damage"] = total > 0 && total >= match["_max_damage"].Int();
   match["_max_damage"] = std::max(match["_max_damage"].Int(), total);
@@ -181,7 +183,7 @@ void Heal(World& world, Row& match, Row& seat, const Row& skill, Row& log) {
     return a["hp"].Int() * b["max_hp"].Int() < b["hp"].Int() * a["max_hp"].Int();
   });
   if (ReachOf(skill) < kFrontCount && front.size() > 1) front.erase(front.begin() + 1, front.end());
-  const std::int64_t amount = skill["ap"].Int() * 90 + 400 + PowerOf(world, seat) / 200;
+  const std::int64_t amount = skill["ap"].Int() * 360 + 1600 + PowerOf(world, seat) / 50;
   Row recovers;
   std::string text;
   bool revived = false;
@@ -225,13 +227,14 @@ void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, in
   List gains;
   std::int64_t yell = 0;
   for (const Row& ally : front) {
-    const std::int64_t value = skill["ap"].Int() * 40 + 100;
+    const std::int64_t value = skill["ap"].Int() * 160 + 400;
     yell += value;
     gains.push_back(Row{{"name", attack ? "assault_atk" : "assault_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
     gains.push_back(Row{{"name", attack ? "magic_atk" : "magic_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
   }
   log["gains"] = gains;
   seat["given_yell"] = seat["given_yell"].Int() + yell;
+  seat["max_yell"] = std::max(seat["max_yell"].Int(), yell);
   Score(match, yell);
   log["max_yell"] = kind == kKindYell && yell >= match["_max_yell"].Int();
   match["_max_yell"] = std::max(match["_max_yell"].Int(), yell);
@@ -276,7 +279,7 @@ void FireHeart(World& world, Row& match, List& logs) {
   std::string text;
   if (heart["attack_kind"].Int() > 0) {
     Row* enemy = EnemyMatchOf(world, match);
-    const std::int64_t amount = (2500 + match["heart_level"].Int() * 300) * (sub ? 13 : 10) / 10;
+    const std::int64_t amount = (10000 + match["heart_level"].Int() * 1200) * (sub ? 13 : 10) / 10;
     const std::int64_t total = enemy ? Strike(world, log, Standing(SeatsOf(world, *enemy), true), amount, text) : 0;
     Score(match, total + 1000);
     log["short_text"] = fmt::format("敵前衛に合計{}のダメージ！", Comma(total));
@@ -294,8 +297,17 @@ void FireHeart(World& world, Row& match, List& logs) {
 
 }  // namespace
 
+Row& BattleOf(World& world, const Row& match) { return world["guild_battles"].At(match["guild_battle_id"]); }
+
 bool IsRunning(World& world, const Row& match) {
-  return match["start_at"].Int() <= world.Now() && world.Now() < match["end_at"].Int() + match["loss_time"].Int();
+  const Row* battle = world["guild_battles"].Find(match["guild_battle_id"]);
+  if (!battle || (*battle)["cancelled"].Bool() || (*battle)["totaled"].Bool()) return false;
+  const Time now = world.Now();
+  return (*battle)["start_at"].Int() <= now && now < (*battle)["end_at"].Int() + (*battle)["loss_time"].Int();
+}
+
+bool IsFighting(World& world, const Row& match) {
+  return IsRunning(world, match) && world.Now() < BattleOf(world, match)["end_at"].Int();
 }
 
 Row* CurrentMatch(World& world, const Value& guildId) {
@@ -319,7 +331,7 @@ Rows SeatsOf(World& world, Row& match) {
     int index = 0;
     for (const Row& member : members) {
       if (index == kSeats) break;
-      const std::int64_t maxHp = 4000 + member["atk_dfn_sum"].Int() / 40;
+      const std::int64_t maxHp = 8000 + member["atk_dfn_sum"].Int() / 20;
       seats.Insert({{"guild_battle_match_id", match.Id()},
                     {"index", index++},
                     {"guild_user_id", member.Id()},
@@ -327,9 +339,8 @@ Rows SeatsOf(World& world, Row& match) {
                     {"hp", maxHp},
                     {"max_hp", maxHp},
                     {"ap", kMaxAp},
-                    {"created_at", match["start_at"]}});
+                    {"created_at", world.Now()}});
     }
-    match["users_count"] = index;
   }
   return seats.Where({{"guild_battle_match_id", match.Id()}}).SortBy("index");
 }
@@ -379,8 +390,11 @@ Row DescribeMatch(World& world, Row& match) {
   for (const auto& [column, value] : match.Columns()) {
     if (!IsHiddenColumn(column) && !column.ends_with("combos") && !column.ends_with("combo_at")) shown[column] = value;
   }
-  shown["front_count"] = kFrontCount;
-  shown["guild_battle_members"] = SeatsOf(world, match).Map([](const Row& seat) { return DescribeLog(seat); });
+  const Row& battle = BattleOf(world, match);
+  for (const char* column : {"label", "start_at", "end_at", "loss_time", "front_count"}) shown[column] = battle[column];
+  const Rows seats = SeatsOf(world, match);
+  shown["users_count"] = static_cast<std::int64_t>(seats.size());
+  shown["guild_battle_members"] = seats.Map([](const Row& seat) { return DescribeLog(seat); });
   shown["guild"] = DescribeGuild(world, match["guild_id"]);
   return shown;
 }
@@ -512,7 +526,9 @@ Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
   } else {
     Support(world, match, seat, skill, log, kind);
   }
-  seat[fmt::format("_count_{}", kind)] = seat[fmt::format("_count_{}", kind)].Int() + 1;
+  static constexpr const char* kCounts[] = {"", "assault_count", "magic_count", "heal_count",
+                                            "backup_count", "shoot_count", "yell_count"};
+  if (kind >= kKindAssault && kind <= kKindYell) seat[kCounts[kind]] = seat[kCounts[kind]].Int() + 1;
   return Keep(world, std::move(log));
 }
 

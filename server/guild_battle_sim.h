@@ -6,9 +6,9 @@
 
 namespace olvane::server::battle {
 
-// A running guild battle: two rows of "guild_battle_matches" with the same "guild_battle_id", one for each guild, and
-// their seats in "guild_battle_members" (made from the guilds' members, strongest first, at the first look). The
-// match rows carry the live status of their side: points, combos, the dragon break and its sub break. Every action
+// A running guild battle: a row of "guild_battles" (its times), two rows of "guild_battle_matches", one for each guild,
+// and their seats in "guild_battle_members" (made from the guilds' members, strongest first, when a side has none).
+// The match rows carry the live status of their side: points, combos, the dragon break and its sub break. Every action
 // becomes a row of "guild_battle_logs" and goes out to both guilds' channels.
 
 inline constexpr int kFrontCount = 5;
@@ -27,7 +27,11 @@ Row* EnemyMatchOf(World& world, const Row& match);
 // Seats of a match by position; made at the first call.
 Rows SeatsOf(World& world, Row& match);
 Row* SeatOf(World& world, Row& match, const Value& userId);
+Row& BattleOf(World& world, const Row& match);
+// From the start to the end of the loss time, unless called off.
 bool IsRunning(World& world, const Row& match);
+// Before the end: the members still act.
+bool IsFighting(World& world, const Row& match);
 
 // What "guild_battles/init" and a match answer nest under "guild_battle", seen from `match`'s guild.
 Row DescribeBattle(World& world, Row& match);

@@ -127,21 +127,35 @@ void Recover(Request& request, std::string_view column, bool isAvailable, int am
   me[column] = request.world.Now();
 }
 
+// The guild's battle of the current slot has been called off.
+bool IsCalledOff(World& world, const Value& guildId) {
+  for (const Row& match : world["guild_battle_matches"].Where({{"guild_id", guildId}})) {
+    const Row* battle = world["guild_battles"].Find(match["guild_battle_id"]);
+    if (battle && (*battle)["cancelled"].Bool() && !(*battle)["totaled"].Bool() &&
+        world.Now() < (*battle)["end_at"].Int() + (*battle)["loss_time"].Int()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ROUTE("guild_battles/init") {
   Row* member = MembershipOf(world, request.userId);
-  Row* match = member ? CurrentMatch(world, (*member)["guild_id"]) : nullptr;
-  if (!match) return;
-  Advance(world, *match, world.Now());
-  if ((*match)["_cancelled"].Bool()) {
+  if (member && IsCalledOff(world, (*member)["guild_id"])) {
     answer["_cancel_guild_battle"] = true;
     return;
   }
+  Row* match = member ? CurrentMatch(world, (*member)["guild_id"]) : nullptr;
+  if (!match) return;
+  Advance(world, *match, world.Now());
   Row& seat = MySeat(request, *match);
-  const bool isFirst = seat["joined_at"].IsNull();
+  // The first entry of the battle; a member of the line-up may have joined it from another device.
+  const bool isFirst = !seat["_entered"].Bool();
   if (isFirst) {
-    seat["joined_at"] = world.Now();
+    seat["_entered"] = true;
+    if (seat["joined_at"].IsNull()) seat["joined_at"] = world.Now();
     RefillSkills(request);
   }
   Row* enemy = EnemyMatchOf(world, *match);
@@ -149,7 +163,7 @@ ROUTE("guild_battles/init") {
   answer["enemy_guild_users"] = EnemyGuildUsersGrid(world, *enemy);
   answer["guild_battle"] = DescribeBattle(world, *match);
   answer["is_first"] = isFirst;
-  answer["guild_battle_schedule_id"] = (*match)["guild_battle_schedule_id"];
+  answer["guild_battle_schedule_id"] = BattleOf(world, *match)["guild_battle_schedule_id"];
   answer["guild_stamp_ids"] = world["stamps"].All().Pluck("id");
   answer["remain_cheers"] = DescribeMemberLists(world, *match, request.userId)["remain_cheers"];
 }
@@ -164,7 +178,7 @@ ROUTE("guild_battles/recover_ap_daily") {
 ROUTE("guild_battles/recover_ap_battle") {
   Row& match = MyMatch(request);
   const Value last = request.Me()["last_recovered_battle_ap_at"];
-  Recover(request, "last_recovered_battle_ap_at", last.IsNull() || last.Int() < match["start_at"].Int(),
+  Recover(request, "last_recovered_battle_ap_at", last.IsNull() || last.Int() < BattleOf(world, match)["start_at"].Int(),
           kBattleRecovery);
 }
 
@@ -190,16 +204,6 @@ ROUTE("guild_battles/notify") {
   Row& match = MyMatch(request);
   Require(!match["_notified"].Bool(), "通知はすでに送られています。");
   match["_notified"] = true;
-}
-
-// Times of the player's battle, which the client reads off its own row.
-BEFORE_ANSWER {
-  Row* member = MembershipOf(world, user.Id());
-  Row* match = member ? CurrentMatch(world, (*member)["guild_id"]) : nullptr;
-  if (!match) return;
-  user.Set({{"battle_start_at", (*match)["start_at"]},
-            {"battle_end_at", (*match)["end_at"]},
-            {"battle_loss_time", (*match)["loss_time"]}});
 }
 
 ON_TICK {
@@ -230,7 +234,7 @@ void ActForSomeone(World& world, Row& match) {
   if (idle.empty()) return;
   Row& seat = idle[Draw(world, "guild battle members", 0, static_cast<std::int64_t>(idle.size()) - 1)];
   List logs;
-  const bool breaks = match["heart_start_at"].IsNull() && !seat["_hearted"].Bool() && Draw(world, "guild battle breaks", 0, 40) == 0;
+  const bool breaks = (match["heart_start_at"].IsNull() || match["_heart_finished"].Bool()) && !seat["_hearted"].Bool() && Draw(world, "guild battle breaks", 0, 40) == 0;
   if (breaks && !world["hearts"].All().empty()) {
     const Rows hearts = world["hearts"].All();
     const Row& heart = hearts[Draw(world, "guild battle breaks", 0, static_cast<std::int64_t>(hearts.size()) - 1)];
@@ -246,7 +250,7 @@ void ActForSomeone(World& world, Row& match) {
 // Both guilds of every running battle: about one action every few seconds, now of this side, now of that.
 ACTOR("guild battle members", 6) {
   for (Row& match : world["guild_battle_matches"].All()) {
-    if (!IsRunning(world, match) || world.Now() >= match["end_at"].Int() || match["_cancelled"].Bool()) continue;
+    if (!IsFighting(world, match)) continue;
     Advance(world, match, at);
     if (Draw(world, "guild battle sides", 0, 1) == match["side"].Int() % 2) ActForSomeone(world, match);
   }
