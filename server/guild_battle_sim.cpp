@@ -3,8 +3,9 @@
 
 #include "server/guild_battle_sim.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "server/players.h"
 #include "server/population.h"
@@ -161,19 +162,21 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
   if (targets.empty()) targets = Standing(enemySeats, false);
   targets = Pick(world, targets, ReachOf(skill));
   const double comboRate = 1.0 + 0.1 * std::max(0, combos - 1);
-  const auto amount = static_cast<std::int64_t>(
-      (skill["ap"].Int() * 280 + 1200 + PowerOf(world, seat) / 25) * comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 1.5);
+  const auto amount = static_cast<std::int64_t>((skill["ap"].Int() * 280 + 1200 + PowerOf(world, seat) / 25) *
+                                                comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 1.5);
   std::string text;
   const std::int64_t total = targets.empty() ? amount / 2 : Strike(world, log, targets, amount, text);
   if (targets.empty()) text = "相手の隙を突いた追撃！\n";
   Score(match, total);
   seat["given_damage"] = seat["given_damage"].Int() + total;
-  seat["given_stun_count"] = seat["given_stun_count"].Int() + static_cast<std::int64_t>(log["defeated"].IsNull() ? 0 : log["defeated"].Items().size());
+  seat["given_stun_count"] = seat["given_stun_count"].Int() +
+                             static_cast<std::int64_t>(log["defeated"].IsNull() ? 0 : log["defeated"].Items().size());
   seat["max_damage"] = std::max(seat["max_damage"].Int(), total);
   log["max_damage"] = total > 0 && total >= match["_max_damage"].Int();
   match["_max_damage"] = std::max(match["_max_damage"].Int(), total);
-  log["short_text"] = targets.size() == 1 ? fmt::format("{}に{}のダメージ！", NameOf(world, targets.front()), Comma(total))
-                                          : fmt::format("合計{}のダメージ！", Comma(total));
+  log["short_text"] = targets.size() == 1
+                          ? fmt::format("{}に{}のダメージ！", NameOf(world, targets.front()), Comma(total))
+                          : fmt::format("合計{}のダメージ！", Comma(total));
   log["text"] = text.empty() ? text : text.substr(0, text.size() - 1);
 }
 
@@ -229,8 +232,10 @@ void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, in
   for (const Row& ally : front) {
     const std::int64_t value = skill["ap"].Int() * 160 + 400;
     yell += value;
-    gains.push_back(Row{{"name", attack ? "assault_atk" : "assault_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
-    gains.push_back(Row{{"name", attack ? "magic_atk" : "magic_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
+    gains.push_back(Row{
+        {"name", attack ? "assault_atk" : "assault_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
+    gains.push_back(
+        Row{{"name", attack ? "magic_atk" : "magic_dfn"}, {"guild_user_id", ally["guild_user_id"]}, {"value", value}});
   }
   log["gains"] = gains;
   seat["given_yell"] = seat["given_yell"].Int() + yell;
@@ -273,8 +278,11 @@ void FireHeart(World& world, Row& match, List& logs) {
   Row& seat = world["guild_battle_members"].AtBy(
       {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
   Row log = NewLog(world, match, seat, kKindHeart);
-  log.Set({{"heart_id", match["heart_id"]}, {"heart_timing", kTimingFire}, {"card_id", match["heart_boot_beast_id"]},
-           {"level", match["heart_level"]}, {"subbreak_beast_id", match["subbreak_beast_id"]}});
+  log.Set({{"heart_id", match["heart_id"]},
+           {"heart_timing", kTimingFire},
+           {"card_id", match["heart_boot_beast_id"]},
+           {"level", match["heart_level"]},
+           {"subbreak_beast_id", match["subbreak_beast_id"]}});
   const bool sub = !match["subbreak_id"].IsNull();
   std::string text;
   if (heart["attack_kind"].Int() > 0) {
@@ -354,8 +362,8 @@ Row DescribeStatus(World& world, Row& match) {
   const Rows seats = SeatsOf(world, match);
   Row status = match.Only({"battle_p", "heart_id", "heart_start_at", "heart_latency_secs", "heart_boot_guild_user_id",
                            "heart_boot_beast_id", "heart_reaction_secs", "heart_level", "subbreak_id",
-                           "subbreak_start_at", "subbreak_limit_at", "subbreak_boot_guild_user_id",
-                           "subbreak_beast_id", "subbreak_level", "magic_chain_count"});
+                           "subbreak_start_at", "subbreak_limit_at", "subbreak_boot_guild_user_id", "subbreak_beast_id",
+                           "subbreak_level", "magic_chain_count"});
   for (const char* word : {"assault", "magic", "yell", "shoot"}) {
     status[fmt::format("{}_combos", word)] = match[fmt::format("{}_combos", word)].Int();
     status[fmt::format("{}_combo_at", word)] = match[fmt::format("{}_combo_at", word)];
@@ -370,8 +378,10 @@ Row DescribeStatus(World& world, Row& match) {
   status["subbreak_boot_guild_user_id"] = match["subbreak_boot_guild_user_id"].Int();
   status["subbreak_beast_id"] = match["subbreak_beast_id"].Int();
   status["heart_effective_waiting"] = false;
-  for (const auto& [key, value] : Slots(seats, "hp", "hp", 0).Columns()) status[key] = value;
-  for (const auto& [key, value] : Slots(seats, "max_hp", "max_hp", 0).Columns()) status[key] = value;
+  for (const char* column : {"hp", "max_hp"}) {
+    const Row slots = Slots(seats, column, column, 0);
+    for (const auto& [key, value] : slots.Columns()) status[key] = value;
+  }
   return status;
 }
 
@@ -412,23 +422,32 @@ Row DescribeBattle(World& world, Row& match) {
   battle["logs"] = logs.SortByDescending("id").Slice(0, kLogsOnEntry).SortBy("id").Map(DescribeLog);
   battle["heart_logs"] = logs.Filter([&](const Row& log) {
                                return log["kind"].Int() == kKindHeart && log["guild_id"] == match["guild_id"];
-                             }).Map(DescribeLog);
+                             })
+                             .Map(DescribeLog);
   const Rows messages = world["guild_messages"].Where({{"guild_id", match["guild_id"]}});
   battle["messages"] = messages.SortByDescending("id").Slice(0, kMessagesOnEntry).SortBy("id");
   return battle;
 }
 
 List EnemyGuildUsersGrid(World& world, const Row& enemyMatch) {
-  static constexpr std::string_view kColumns[] = {"id",           "user_id",   "guild_id",       "label", "level",
-                                                  "atk_dfn_sum",  "leader_card_id", "is_rookie",  "login_at",
-                                                  "last_hearted_at", "last_subbreak_boot_at"};
+  static constexpr std::string_view kColumns[] = {"id",
+                                                  "user_id",
+                                                  "guild_id",
+                                                  "label",
+                                                  "level",
+                                                  "atk_dfn_sum",
+                                                  "leader_card_id",
+                                                  "is_rookie",
+                                                  "login_at",
+                                                  "last_hearted_at",
+                                                  "last_subbreak_boot_at"};
   List header;
   for (std::string_view column : kColumns) header.push_back(std::string(column));
-  List grid{header};
+  List grid{Value(header)};
   for (const Row& member : MembersOf(world, enemyMatch["guild_id"])) {
     List cells;
     for (std::string_view column : kColumns) cells.push_back(member[column]);
-    grid.push_back(cells);
+    grid.push_back(Value(cells));
   }
   return grid;
 }
@@ -457,17 +476,17 @@ List SubbreaksOf(World& world, const Value& userId) {
     return Row{{"level", LevelOf(world, "user_beast_subbreaks", "subbreak_id", userId, slot["subbreak_id"])},
                {"user_beast_id", slot["user_beast_id"]},
                {"subbreak_id", slot["subbreak_id"]},
-               {"beast_id", BeastOf(world, "user_beast_subbreaks", "beast_subbreaks", "subbreak_id", userId,
-                                    slot["subbreak_id"])}};
+               {"beast_id",
+                BeastOf(world, "user_beast_subbreaks", "beast_subbreaks", "subbreak_id", userId, slot["subbreak_id"])}};
   });
 }
 
 List ListOf(World& world, Row& match, Id userId) {
   return SeatsOf(world, match).Map([&](const Row& seat) {
     const Row& member = MemberOf(world, seat);
-    const bool cheered = world["guild_battle_cheers"].Count(
-                             {{"guild_battle_id", match["guild_battle_id"]}, {"user_id", userId},
-                              {"target_user_id", seat["user_id"]}}) > 0;
+    const bool cheered = world["guild_battle_cheers"].Count({{"guild_battle_id", match["guild_battle_id"]},
+                                                             {"user_id", userId},
+                                                             {"target_user_id", seat["user_id"]}}) > 0;
     const Row& mine = world["users"].At(userId);
     const bool isMe = seat["user_id"].Int() == userId;
     return Row{{"guild_user_id", member.Id()},
@@ -495,9 +514,10 @@ Row DescribeMemberLists(World& world, Row& match, Id userId) {
   Row* enemy = EnemyMatchOf(world, match);
   const std::int64_t given =
       world["guild_battle_cheers"].Count({{"guild_battle_id", match["guild_battle_id"]}, {"user_id", userId}});
-  return {{"users", Row{{"ally", ListOf(world, match, userId)}, {"enemy", enemy ? ListOf(world, *enemy, userId) : List{}}}},
-          {"remain_cheers", std::max<std::int64_t>(0, kCheersPerBattle - given)},
-          {"notified", match["_notified"].Bool()}};
+  return {
+      {"users", Row{{"ally", ListOf(world, match, userId)}, {"enemy", enemy ? ListOf(world, *enemy, userId) : List{}}}},
+      {"remain_cheers", std::max<std::int64_t>(0, kCheersPerBattle - given)},
+      {"notified", match["_notified"].Bool()}};
 }
 
 Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
@@ -526,8 +546,8 @@ Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
   } else {
     Support(world, match, seat, skill, log, kind);
   }
-  static constexpr const char* kCounts[] = {"", "assault_count", "magic_count", "heal_count",
-                                            "backup_count", "shoot_count", "yell_count"};
+  static constexpr const char* kCounts[] = {
+      "", "assault_count", "magic_count", "heal_count", "backup_count", "shoot_count", "yell_count"};
   if (kind >= kKindAssault && kind <= kKindYell) seat[kCounts[kind]] = seat[kCounts[kind]].Int() + 1;
   return Keep(world, std::move(log));
 }
@@ -610,8 +630,10 @@ void Advance(World& world, Row& match, Time at) {
         Row& seat = world["guild_battle_members"].AtBy(
             {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
         Row log = NewLog(world, match, seat, kKindHeart);
-        log.Set({{"heart_id", match["heart_id"]}, {"heart_timing", kTimingFinish},
-                 {"card_id", match["heart_boot_beast_id"]}, {"level", match["heart_level"]},
+        log.Set({{"heart_id", match["heart_id"]},
+                 {"heart_timing", kTimingFinish},
+                 {"card_id", match["heart_boot_beast_id"]},
+                 {"level", match["heart_level"]},
                  {"short_text", "ドラゴンブレイクの効果が切れた。"}});
         log["text"] = world["hearts"].At(match["heart_id"])["flavor_text_finish"];
         logs.push_back(DescribeLog(Keep(world, std::move(log))));
@@ -627,8 +649,9 @@ void PublishLogs(World& world, Row& match, const List& logs) {
   for (Row* side : {&match, enemy}) {
     Row* other = side == &match ? enemy : &match;
     const Row& guild = world["guilds"].At((*side)["guild_id"]);
-    world.Publish(guild["secret"].Text(),
-                  {{"status", DescribeStatus(world, *side)}, {"enemy_status", DescribeStatus(world, *other)}, {"logs", logs}});
+    world.Publish(
+        guild["secret"].Text(),
+        {{"status", DescribeStatus(world, *side)}, {"enemy_status", DescribeStatus(world, *other)}, {"logs", logs}});
   }
 }
 

@@ -21,7 +21,7 @@ struct Kind {
   std::string_view name;
   int value;
 };
-constexpr Kind kKinds[] = {{"Assault", 1}, {"Magic", 2}, {"Heal", 3}, {"Backup", 4},
+constexpr Kind kKinds[] = {{"Assault", 1}, {"Magic", 2}, {"Heal", 3},   {"Backup", 4},
                            {"Shoot", 5},   {"Yell", 6},  {"Limit", 200}};
 
 Row& MyGuildMember(Request& request) {
@@ -48,7 +48,8 @@ void RefillSkills(Request& request) {
   const Row* deck = UsedDeckOf(request.world, request.userId);
   if (!deck) return;
   for (Row& slot : request.world["user_deck_skills"].Where({{"user_deck_id", deck->Id()}})) {
-    if (const Row* skill = request.world["skills"].Find(slot["skill_id"])) slot["usable_num"] = (*skill)["max_available_num"];
+    if (const Row* skill = request.world["skills"].Find(slot["skill_id"]))
+      slot["usable_num"] = (*skill)["max_available_num"];
   }
 }
 
@@ -111,7 +112,8 @@ void Act(Request& request) {
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
     log = &FireSkill(world, match, seat, skill);
     me["ap"] = me["ap"].Int() - cost;
-    if (!(skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4)) slot["usable_num"] = slot["usable_num"].Int() - 1;
+    if (!(skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4))
+      slot["usable_num"] = slot["usable_num"].Int() - 1;
   }
   const Row shown = DescribeLog(*log);
   AnswerStatuses(request, match);
@@ -178,8 +180,8 @@ ROUTE("guild_battles/recover_ap_daily") {
 ROUTE("guild_battles/recover_ap_battle") {
   Row& match = MyMatch(request);
   const Value last = request.Me()["last_recovered_battle_ap_at"];
-  Recover(request, "last_recovered_battle_ap_at", last.IsNull() || last.Int() < BattleOf(world, match)["start_at"].Int(),
-          kBattleRecovery);
+  Recover(request, "last_recovered_battle_ap_at",
+          last.IsNull() || last.Int() < BattleOf(world, match)["start_at"].Int(), kBattleRecovery);
 }
 
 ROUTE("guild_battles/users") { answer.Set(DescribeMemberLists(world, MyMatch(request), request.userId)); }
@@ -190,9 +192,11 @@ ROUTE("guild_battles/cheer") {
   Require(target != request.userId, "自分にはエールを送れません。");
   Row* seat = SeatOf(world, match, target);
   Require(seat != nullptr, "バトルに参加していないメンバーです。");
-  const Row cheer{{"guild_battle_id", match["guild_battle_id"]}, {"user_id", request.userId}, {"target_user_id", target}};
+  const Row cheer{
+      {"guild_battle_id", match["guild_battle_id"]}, {"user_id", request.userId}, {"target_user_id", target}};
   Require(world["guild_battle_cheers"].Count(cheer) == 0, "すでにエールを送りました。");
-  Require(DescribeMemberLists(world, match, request.userId)["remain_cheers"].Int() > 0, "エールの残り回数がありません。");
+  Require(DescribeMemberLists(world, match, request.userId)["remain_cheers"].Int() > 0,
+          "エールの残り回数がありません。");
   world["guild_battle_cheers"].Insert(cheer);
   Row& me = request.Me();
   me["ap"] = std::min(me["max_ap"].Int(), me["ap"].Int() + kCheerAp);
@@ -230,11 +234,13 @@ const Row* ChooseSkill(World& world, const Row& seat) {
 }
 
 void ActForSomeone(World& world, Row& match) {
-  Rows idle = SeatsOf(world, match).Filter([](const Row& seat) { return !seat["_real"].Bool() && seat["hp"].Int() > 0; });
+  Rows idle =
+      SeatsOf(world, match).Filter([](const Row& seat) { return !seat["_real"].Bool() && seat["hp"].Int() > 0; });
   if (idle.empty()) return;
   Row& seat = idle[Draw(world, "guild battle members", 0, static_cast<std::int64_t>(idle.size()) - 1)];
   List logs;
-  const bool breaks = (match["heart_start_at"].IsNull() || match["_heart_finished"].Bool()) && !seat["_hearted"].Bool() && Draw(world, "guild battle breaks", 0, 40) == 0;
+  const bool breaks = (match["heart_start_at"].IsNull() || match["_heart_finished"].Bool()) &&
+                      !seat["_hearted"].Bool() && Draw(world, "guild battle breaks", 0, 40) == 0;
   if (breaks && !world["hearts"].All().empty()) {
     const Rows hearts = world["hearts"].All();
     const Row& heart = hearts[Draw(world, "guild battle breaks", 0, static_cast<std::int64_t>(hearts.size()) - 1)];

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "base/rec.h"
+#include "engine/content/asset_bundle.h"
+#include "engine/scene/routine.h"
+#include "net/data.h"
+
+namespace olvane {
+
+struct UserBeastHeart;
+
+// The battle page's calls into the stage that plays each action, in one place.
+namespace BattleEffectLink {
+
+using Done = std::function<void()>;
+
+Routine BeforeInitForTutorial(Host host);
+// Plays the action of an answer's log entry with the skill's effect bundle (none for a skill without one). `lift`
+// runs once the screen may take touches again; the stage lets the controls update again when it is over.
+void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift);
+void Skip3DEffect();
+// Waits out the preparation of a dragon break, or of a sub break, and sends it.
+Routine InvokeHeartReady(Host host, std::int64_t id, bool isSub, Done onEnd);
+// The cut-in of a dragon break that has started to act.
+void HeartEffect(const Rec<UserBeastHeart>& owned, bool isEnemy, Done onEnd);
+
+}  // namespace BattleEffectLink
+
+}  // namespace olvane

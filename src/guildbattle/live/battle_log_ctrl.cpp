@@ -1,0 +1,263 @@
+#include "guildbattle/live/battle_log_ctrl.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/controls/button.h"
+#include "engine/controls/table.h"
+#include "engine/input/touches.h"
+#include "engine/widgets/label.h"
+#include "framework/date_time_util.h"
+#include "framework/time_texts.h"
+#include "framework/transform_util.h"
+#include "guildbattle/live/footer_ctrl.h"
+#include "guildbattle/live/player_enemies_ctrl.h"
+#include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/masters/global_setting.h"
+#include "model/units/beast.h"
+#include "model/units/card.h"
+#include "model/units/heart.h"
+#include "model/units/skill.h"
+#include "model/units/subbreak.h"
+#include "model/user/user.h"
+#include "units/display/thumb_beast_ctrl.h"
+#include "units/display/thumb_card_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr float FOLD_PAD = 150;
+constexpr float DRAGON_ROW_TRIM = 30;
+constexpr float ONE_LINE = 30;
+constexpr float CARD_THUMB_SCALE = 0.71f;
+constexpr float BEAST_THUMB_SCALE = 0.6f;
+
+std::string RowName(std::int64_t id) {
+  return Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - id);
+}
+
+std::string Invoked(const GuildBattleLog& log) {
+  if (log.Heart()) return log.Heart()->Label;
+  if (log.Skill()) return log.Skill()->Label;
+  if (log.IsSubbreak()) {
+    if (const Rec<Subbreak> subbreak = Subbreak::Find(log.SubbreakId)) return subbreak->Label;
+  }
+  return "";
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(BattleLogItemCtrl, ACTIONS(OnTapFold));
+DEFINE_COMPONENT(BattleLogCtrl, FIELDS(BattleLogTemplate));
+
+void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& parentTable, TYPE type) {
+  table = parentTable;
+  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  const Rec<GuildUser> member = type == TYPE::CurrentLogs ? log->GuildUser() : nullptr;
+  nameLabel->SetText(member ? member->Label : log->User() ? log->User()->Label : "");
+
+  if (log->Heart()) {
+    combo->SetActive(false);
+    comboNum->Object()->SetActive(false);
+    chain->SetActive(false);
+  } else if (log->Skill() && log->Skill()->IsMagic()) {
+    combo->SetActive(false);
+    const bool chained = log->DisplayCombo && log->MagicChainCount >= 1;
+    comboNum->Object()->SetActive(chained);
+    if (chained) comboNum->SetText(std::to_string(log->MagicChainCount));
+    chain->SetActive(log->DisplayCombo);
+  } else if (log->Skill()) {
+    chain->SetActive(false);
+    const bool shown = log->DisplayCombo && log->Combos.value_or(0) >= 2;
+    combo->SetActive(shown);
+    comboNum->Object()->SetActive(shown);
+    if (shown) comboNum->SetText(std::to_string(*log->Combos));
+  } else if (log->IsSubbreak()) {
+    combo->SetActive(false);
+    comboNum->Object()->SetActive(false);
+    chain->SetActive(false);
+  }
+  shortTextLabel->SetText(log->ShortText);
+  textLabel->SetText(log->Text);
+
+  const Rec<Card> card = Card::Find(log->CardId);
+  const Rec<Beast> beast = Beast::Find(log->CardId);
+  const std::string unit = log->Skill() ? (card ? card->Label : "") : (beast ? beast->Label : "");
+  const std::string level = std::to_string(log->Level.value_or(1));
+  bool orb = false;
+  using TIMING = GuildBattleLog::HEART_TIMING;
+  if (log->SpecialId) {
+    actionLabel->SetText("英雄召喚!!");
+    orb = log->Skill() != nullptr;
+  } else if (log->Skill() && log->Skill()->IsDefault()) {
+    actionLabel->SetText(Format("[fff55b]{0}[-]の[66ff43]{1}[-]が発動！", unit, Invoked(*log)));
+    orb = true;
+  } else if (log->Skill()) {
+    actionLabel->SetText(Format("[fff55b]{0}[-]の[66ff43]{1}Lv.{2}[-]が発動！", unit, Invoked(*log), level));
+    orb = true;
+  } else if (log->IsSubbreak()) {
+    actionLabel->SetText(Format("[eabf16][サブドラ][-][fff55b]{0}[-]を呼んだ！", unit));
+    if (Utf16Length(textLabel->Text()) == 1) textLabel->SetText(" ");
+  } else if (log->HeartTimingEnum() == TIMING::Boot) {
+    actionLabel->SetText(Format("[5ecdff][ドラブレ][-][fff55b]{0}[-]を呼んだ！", unit));
+  } else if (log->HeartTimingEnum() == TIMING::Fire) {
+    actionLabel->SetText(
+        Format("[5ecdff][ドラブレ][-][fff55b]{0}[-]の[66ff43]{1}Lv.{2}[-]が発動！", unit, Invoked(*log), level));
+  } else if (log->HeartTimingEnum() == TIMING::Finish) {
+    actionLabel->SetText(
+        Format("[5ecdff][ドラブレ][-][fff55b]{0}[-]の[66ff43]{1}Lv.{2}[-]の効果が切れた", unit, Invoked(*log), level));
+    textLabel->SetText(textLabel->Text() + (log->IsAndSubBreak() ? "\n\n" : "\n"));
+  }
+  if (orb && card) {
+    const Ref<ThumbCardCtrl> thumb = ThumbCardCtrl::Create(thumbRoot);
+    thumb->Object()->SetLocalScale(CARD_THUMB_SCALE);
+    thumb->Init(card, ThumbCardCtrl::DISPLAY_TYPE::None, ThumbCardCtrl::DECK_ICON::None);
+  } else if (!orb && beast) {
+    const Ref<ThumbBeastCtrl> thumb = ThumbBeastCtrl::Create(thumbRoot);
+    thumb->Object()->SetLocalScale(BEAST_THUMB_SCALE);
+    thumb->Init(beast);
+  }
+
+  const float under = actionLabel->Object()->LocalPosition().y - actionLabel->Height();
+  shortTextLabel->Object()->SetLocalY(under);
+  textLabel->Object()->SetLocalY(under);
+  const char* frameName = log->IsEnemy() ? "FrameEnemy" : log->IsSelf() ? "FrameSelf" : "FrameFriend";
+  for (const char* name : {"FrameEnemy", "FrameSelf", "FrameFriend"})
+    Object()->Find(name)->SetActive(name == frameName);
+  frame = Object()->Find(frameName);
+  maxHeight = textLabel->Measure(textLabel->Text()).y + FOLD_PAD;
+  if (!orb) {
+    maxHeight -= DRAGON_ROW_TRIM;
+    logOpen();
+    openButton->SetActive(false);
+    closeButton->SetActive(false);
+    return;
+  }
+  if (shortTextLabel->Measure(log->Text).y < ONE_LINE) {
+    shortTextLabel->SetText(log->Text);
+    openButton->SetActive(false);
+    closeButton->SetActive(false);
+    textLabel->Object()->SetActive(false);
+    frame->SetHeight(SHORT_LOG_HEIGHT);
+    return;
+  }
+  foldable = true;
+  const Rec<GuildUser> me = User::Me()->GuildUser();
+  const bool mine = log->UserId == User::Me()->Id ||
+                    (me && std::find(log->Defeated.begin(), log->Defeated.end(), me->Id) != log->Defeated.end()) ||
+                    log->MaxDamage || log->MaxYell;
+  type == TYPE::CurrentLogs&& mine ? logOpen() : logClose();
+}
+
+void BattleLogItemCtrl::logOpen() {
+  openButton->SetActive(false);
+  closeButton->SetActive(true);
+  frame->SetHeight(maxHeight);
+  Object()->SetHeight(maxHeight);
+  textLabel->Object()->SetActive(true);
+  shortTextLabel->Object()->SetActive(false);
+}
+
+void BattleLogItemCtrl::logClose() {
+  openButton->SetActive(true);
+  closeButton->SetActive(false);
+  frame->SetHeight(SHORT_LOG_HEIGHT);
+  Object()->SetHeight(SHORT_LOG_HEIGHT);
+  textLabel->Object()->SetActive(false);
+  shortTextLabel->Object()->SetActive(true);
+}
+
+void BattleLogItemCtrl::OnTapFold() {
+  if (!foldable) return;
+  closeButton->ActiveSelf() ? logClose() : logOpen();
+  if (table) table->Reposition();
+}
+
+void BattleLogItemCtrl::LoadTexture(const Rec<GuildBattleLog>& log) {}
+
+void BattleLogCtrl::Init() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const auto& logs = state->BattleLogs;
+  while (lastIndex < static_cast<int>(logs.size())) {
+    const Rec<GuildBattleLog>& log = logs[lastIndex];
+    const std::int64_t at = DateTimeUtil::UnixTime(log->CreatedAt);
+    if (at > state->LastBattleLogUnixTime) {
+      state->UpdateLastBattleLogUnixTime(at);
+      addShowBalloonLogs(log);
+    }
+    addBattleLogItem(log);
+    ++lastIndex;
+  }
+  if (needShowBalloonLogs.size() > MAX_BALLOON_LOG_COUNT) {
+    needShowBalloonLogs.erase(needShowBalloonLogs.begin(), needShowBalloonLogs.end() - MAX_BALLOON_LOG_COUNT);
+  }
+  BattleLogTable->Reposition();
+}
+
+void BattleLogCtrl::AlwaysUpdate() {
+  const int waiting = static_cast<int>(GuildDataManager::Instance()->BattleLogs.size()) - lastIndex;
+  const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
+  const bool heldBack = footer && footer->FooterStatus != FooterCtrl::FOOTER_STATUS::Chat &&
+                        footer->ScrollY() >= BattleLogSetting::UPDATE_STOP_POSITION_Y;
+  if (!heldBack) {
+    updateLog(waiting <= BattleLogSetting::LOG_COUNT_BORDER ? BattleLogSetting::NORMAL_UPDATE_COUNT
+                                                            : BattleLogSetting::MAX_UPDATE_COUNT);
+  } else if (Touches::Count() == 0 && updateDelayCount > BattleLogSetting::MAX_UPDATE_DELAY_COUNT) {
+    updateLog(BattleLogSetting::NORMAL_UPDATE_COUNT);
+  }
+  ++updateDelayCount;
+}
+
+void BattleLogCtrl::updateLog(int count) {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const auto& logs = state->BattleLogs;
+  if (lastIndex >= static_cast<int>(logs.size())) return;
+  Rec<GuildBattleLog> last;
+  for (int at = 0; at < count && lastIndex < static_cast<int>(logs.size()); ++at) {
+    last = logs[lastIndex];
+    addBattleLogItem(last);
+    ++lastIndex;
+  }
+  const std::int64_t time = DateTimeUtil::UnixTime(last->CreatedAt);
+  if (time > state->LastBattleLogUnixTime) {
+    state->UpdateLastBattleLogUnixTime(time);
+    needShowBalloonLogs.push_back(last);
+  }
+  updateDelayCount = 0;
+}
+
+void BattleLogCtrl::addBattleLogItem(const Rec<GuildBattleLog>& log) {
+  const Ref<SceneObject> row = BattleLogTemplate.Instantiate(BattleLogTable->Object());
+  row->SetName(RowName(log->Id));
+  const Ref<BattleLogItemCtrl> item = row->Get<BattleLogItemCtrl>();
+  item->Init(log, BattleLogTable, BattleLogItemCtrl::TYPE::CurrentLogs);
+  item->LoadTexture(log);
+  const int limit = GlobalSetting::instance()->BattleCurrentLogLimit;
+  if (BattleLogTable->Object()->ChildCount() > limit + 1) {
+    const auto children = TransformExt::GetChildren(BattleLogTable->Object(), true);
+    const Ref<SceneObject> oldest = children[children.size() - 2];
+    oldest->SetParent(BattleLogTable->Object()->Parent());
+    oldest->Destroy();
+  }
+  BattleLogTable->Reposition();
+  if (const auto footer = Object()->Get<FooterCtrl>()) footer->UpdateHeight();
+}
+
+void BattleLogCtrl::addShowBalloonLogs(const Rec<GuildBattleLog>& log) {
+  const auto same = std::find_if(needShowBalloonLogs.begin(), needShowBalloonLogs.end(),
+                                 [&](const auto& queued) { return queued->UserId == log->UserId; });
+  if (same != needShowBalloonLogs.end()) needShowBalloonLogs.erase(same);
+  needShowBalloonLogs.push_back(log);
+}
+
+void BattleLogCtrl::SyncUpdate() {
+  if (needShowBalloonLogs.empty()) return;
+  const Rec<GuildBattleLog> log = needShowBalloonLogs.front();
+  needShowBalloonLogs.erase(needShowBalloonLogs.begin());
+  if (const auto members = Object()->Get<PlayerEnemiesCtrl>()) members->ShowActionBalloon(log);
+}
+
+}  // namespace olvane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+class Label;
+class Table;
+struct GuildBattleLog;
+
+// How fast the battle log takes its rows.
+struct BattleLogSetting {
+  static constexpr int LOG_COUNT_BORDER = 5;
+  static constexpr int MAX_UPDATE_COUNT = 4;
+  static constexpr int NORMAL_UPDATE_COUNT = 1;
+  static constexpr float UPDATE_STOP_POSITION_Y = 600;
+  static constexpr int MAX_UPDATE_DELAY_COUNT = 3;
+};
+
+// One row of a battle log.
+class BattleLogItemCtrl : public Component {
+  COMPONENT(BattleLogItemCtrl, Component);
+
+ public:
+  NESTED_ENUM(TYPE, CurrentLogs = 0, PastLogs = 1);
+  static constexpr float SHORT_LOG_HEIGHT = 160;
+
+  void Init(const Rec<GuildBattleLog>& log, const Ref<Table>& table, TYPE type);
+  void LoadTexture(const Rec<GuildBattleLog>& log);
+  void OnTapFold();
+
+ private:
+  void logOpen();
+  void logClose();
+
+  Wired<Label> timeLabel{this, "timeLabel"};
+  Wired<Label> nameLabel{this, "PlayerNameLabel"};
+  Wired<Label> actionLabel{this, "ActionLabel"};
+  Wired<Label> shortTextLabel{this, "ShortTextLabel"};
+  Wired<Label> textLabel{this, "TextLabel"};
+  Wired<SceneObject> combo{this, "combo"};
+  Wired<Label> comboNum{this, "comboNum"};
+  Wired<SceneObject> chain{this, "chain"};
+  Wired<SceneObject> thumbRoot{this, "thumbRoot"};
+  Wired<SceneObject> openButton{this, "Open"};
+  Wired<SceneObject> closeButton{this, "Close"};
+  Ref<SceneObject> frame;
+  Ref<Table> table;
+  float maxHeight = SHORT_LOG_HEIGHT;
+  bool foldable = false;
+};
+
+// The log of the battle in the footer, newest first, taken from the state holder at a measured pace.
+class BattleLogCtrl : public GuildBattleCtrlBase {
+  COMPONENT(BattleLogCtrl, GuildBattleCtrlBase);
+
+ public:
+  static constexpr int MAX_BALLOON_LOG_COUNT = 3;
+
+  void Init() override;
+  void AlwaysUpdate() override;
+  void SyncUpdate() override;
+  void updateLog(int count);
+
+  Template BattleLogTemplate;
+
+ private:
+  void addBattleLogItem(const Rec<GuildBattleLog>& log);
+  void addShowBalloonLogs(const Rec<GuildBattleLog>& log);
+
+  Wired<Table> BattleLogTable{this, "BattleLogTable"};
+  int lastIndex = 0;
+  int updateDelayCount = 0;
+  RecList<GuildBattleLog> needShowBalloonLogs;
+};
+
+}  // namespace olvane

@@ -1,0 +1,157 @@
+#include "guildbattle/live/chat_log_ctrl.h"
+
+#include <limits>
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/controls/input.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/date_time_util.h"
+#include "framework/transform_util.h"
+#include "guildbattle/live/footer_ctrl.h"
+#include "model/guild/guild_letter.h"
+#include "model/guild/guild_message.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/guild/stamp.h"
+#include "model/guild/stamp_group.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/masters/global_setting.h"
+#include "model/preferences/setting.h"
+#include "model/preferences/setting_home.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char STAMP_POPUP[] = "Stamp/StampPopup";
+constexpr float READ_SCROLL_Y = 85;
+constexpr float FRAME_PAD = 15;
+constexpr float ROOKIE_SHIFT_PER_CHAR = -23;
+constexpr float BG_TOP = 100;
+constexpr int SENT_SOUND = 16;
+
+std::string WithLineBreaks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  return text;
+}
+
+bool IsStamp(const GuildMessage& message) { return message.StampId && *message.StampId > 0; }
+
+}  // namespace
+
+DEFINE_COMPONENT(ChatLogCtrl, FIELDS(ChatContentTemplate), ACTIONS(ShowChat, SendChatMessage, OnClickShowStamps));
+
+void ChatLogCtrl::Awake() { ChatLogBadge->SetActive(false); }
+
+void ChatLogCtrl::Init() { stampButton->SetActive(StampGroup::ShowSelectStampButton() && Template::Find(STAMP_POPUP)); }
+
+void ChatLogCtrl::AlwaysUpdate() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (lastIndex < static_cast<int>(state->Messages.size())) {
+    const Rec<GuildMessage> message = state->Messages[lastIndex];
+    if (message->GuildUser()) {
+      const std::int64_t at = DateTimeUtil::UnixTime(message->CreatedAt);
+      if (at > state->LastMessageUnixTime) {
+        state->UpdateLastMessageUnixTime(at);
+        ChatLogBadge->SetActive(true);
+      }
+      ShowChatMessage(message);
+    }
+    ++lastIndex;
+  }
+  const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
+  if (footer && footer->FooterStatus == FooterCtrl::FOOTER_STATUS::Chat && footer->ScrollY() > READ_SCROLL_Y) {
+    ChatLogBadge->SetActive(false);
+    GuildLetter::ReadTalk();
+  }
+}
+
+void ChatLogCtrl::ShowChatMessage(const Rec<GuildMessage>& message) {
+  if (message->Id > Setting::Home::LastCheckedUserTalkId()) Setting::Home::SetLastCheckedUserTalkId(message->Id);
+  const Ref<SceneObject> content = ChatContentTemplate.Instantiate(Table->Object());
+  int height = 0;
+  if (!IsStamp(*message)) {
+    CalcMessageHeightLabel->SetText(WithLineBreaks(message->Text));
+    height = static_cast<int>(CalcMessageHeightLabel->PrintedSize().y);
+  }
+  setContent(content, message, height);
+  const int limit = GlobalSetting::instance()->MaxBattleTalkCount;
+  if (Table->Object()->ChildCount() > limit + 1) {
+    const auto children = TransformExt::GetChildren(Table->Object(), true);
+    const Ref<SceneObject> oldest = children[children.size() - 2];
+    oldest->SetParent(Table->Object()->Parent());
+    oldest->Destroy();
+  }
+  Table->Reposition();
+  if (const auto footer = Object()->Get<FooterCtrl>()) footer->UpdateHeight();
+  Stretch();
+}
+
+void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMessage>& message, int textHeight) {
+  content->SetName(Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - message->Id));
+  const bool mine = message->UserId == User::Me()->Id;
+  const Ref<SceneObject> bubble = content->Find(mine ? "CommentPlayer" : "CommentOther");
+  content->Find(mine ? "CommentOther" : "CommentPlayer")->SetActive(false);
+  bubble->SetActive(true);
+  const Rec<GuildUser> sender = message->GuildUser();
+  if (sender->LeaderCard()) {
+    ImageDownloadManager::LoadTexture(sender->LeaderCard(), CARD_PING_TYPE::FaceUp,
+                                      bubble->Find("Face")->Get<Picture>());
+  }
+  bubble->Find("Name")->Get<Label>()->SetText(sender->Label);
+  const Ref<SceneObject> rookie = bubble->Find("Rookie");
+  rookie->SetActive(sender->IsRookie);
+  if (sender->IsRookie && mine) {
+    rookie->SetLocalX(rookie->LocalPosition().x + ROOKIE_SHIFT_PER_CHAR * Utf16Length(sender->Label));
+  }
+  bubble->Find("Time")->Get<Label>()->SetText(message->CreatedAt.ToLocalTime().ToString("H:mm"));
+  const Ref<SceneObject> stamp = bubble->Find("Stamp");
+  if (IsStamp(*message)) {
+    bubble->Find("Frame")->SetActive(false);
+    bubble->Find("Comment")->SetActive(false);
+    if (message->Stamp()) ImageDownloadManager::LoadTexture(message->Stamp(), stamp->Get<Picture>());
+    const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1;
+    stamp->SetSize(stamp->Size() * rate);
+  } else {
+    stamp->SetActive(false);
+    bubble->Find("Comment")->Get<Label>()->SetText(WithLineBreaks(message->Text));
+    bubble->Find("Frame")->Get<Sprite>()->SetHeight(static_cast<float>(textHeight) + FRAME_PAD);
+  }
+}
+
+void ChatLogCtrl::Stretch() {
+  const auto children = TransformExt::GetChildren(Table->Object(), true);
+  if (children.empty()) return;
+  const float wanted = BG_TOP - static_cast<float>(static_cast<int>(children.back()->LocalPosition().y));
+  BG->SetHeight(std::max(wanted, MIN_FRAME_HIGHT));
+}
+
+void ChatLogCtrl::ShowChat() { chatInput->Focus(); }
+
+void ChatLogCtrl::OnClickShowStamps() {
+  const std::function<void(Rec<Stamp>)> onPost = Bind(this, [this](Rec<Stamp> stamp) { OnPostStamp(stamp); });
+  PopupManager::CreatePopup(
+      STAMP_POPUP, {{"onPostStamp", onPost}, {"guild_stamp_ids", GuildDataManager::Instance()->GuildStampIds}});
+}
+
+Routine ChatLogCtrl::sendMessageImpl(Rec<Stamp> stamp) {
+  const std::int64_t stampId = stamp ? stamp->Id : 0;
+  const std::string text = stampId < 1 ? chatInput->Value() : "";
+  if (text.empty() && stampId == 0) co_return;
+  const Data answer = co_await MyGuildsApi::Message(text, stampId, std::nullopt, std::nullopt);
+  if (answer["_errors"].HasValue()) co_return;
+  if (stampId == 0 && Alive()) chatInput->SetValue("");
+  AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, SENT_SOUND);
+}
+
+}  // namespace olvane

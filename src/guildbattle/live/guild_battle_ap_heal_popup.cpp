@@ -1,0 +1,60 @@
+#include "guildbattle/live/guild_battle_ap_heal_popup.h"
+
+#include "engine/widgets/label.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(GuildBattleApHealPopup,
+                 ACTIONS(OnClickAp50Heal, OnClickAp80Heal, OnClickYell, OnClickGoHome, OnClickClose));
+
+void GuildBattleApHealPopup::Init(Params param) { popupCtrl = param.Get<Ref<PopupCtrl>>(PARAM_POPUP_CTRL); }
+
+void GuildBattleApHealPopup::ShowPair(bool daily, bool available) {
+  (daily ? ap50HealButton : ap80HealButton)->SetActive(available);
+  (daily ? ap50HealDisableButton : ap80HealDisableButton)->SetActive(!available);
+}
+
+void GuildBattleApHealPopup::ShowInit() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  remainYellNumLabel->SetText(std::to_string(state->RemainCheers));
+  popupCtrl->Gauges->SetParent(headerGaugeRoot);
+  popupCtrl->Gauges->SetLocalPosition({0, 0, 0});
+  const Rec<User> me = User::Me();
+  // The day of the device's own calendar.
+  const DateTime today = DateTime::Today();
+  ShowPair(true, !me->LastRecoveredDailyApAt || me->LastRecoveredDailyApAt->ToLocalTime() < today);
+  ShowPair(false, !me->LastRecoveredBattleApAt || *me->LastRecoveredBattleApAt < state->GuildBattle->StartAt);
+}
+
+void GuildBattleApHealPopup::Recover(bool daily) {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (state->ActionPoint == state->MaxActionPoint) {
+    KsDialogManager::ShowDialog("APは現在MAXです。");
+    return;
+  }
+  RecoverImpl(daily).HostOn(popupCtrl);
+}
+
+Routine GuildBattleApHealPopup::RecoverImpl(bool daily) {
+  const Data answer = co_await (daily ? GuildBattlesApi::RecoverApDaily() : GuildBattlesApi::RecoverApBattle());
+  if (ApiCommon::HasError(answer)) co_return;
+  if (const auto state = GuildDataManager::Instance()) state->ActionPoint = User::Me()->Ap;
+  if (Alive()) ShowPair(daily, false);
+}
+
+void GuildBattleApHealPopup::OnClickYell() { popupCtrl->ShowAllyMemberListPopup(); }
+
+void GuildBattleApHealPopup::OnClickGoHome() {
+  if (TutorialManager::NowTutorial()) return;
+  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane

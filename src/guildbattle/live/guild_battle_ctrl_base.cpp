@@ -1,0 +1,7 @@
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(GuildBattleCtrlBase);
+
+}  // namespace olvane

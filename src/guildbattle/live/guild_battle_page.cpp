@@ -1,0 +1,202 @@
+#include "guildbattle/live/guild_battle_page.h"
+
+#include "base/format.h"
+#include "framework/debug.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "guildbattle/live/action_buttons_ctrl.h"
+#include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/guild_battle_bg_ctrl.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "guildbattle/live/header_ctrl.h"
+#include "guildbattle/live/player_enemies_ctrl.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/analytics/analytics_manager.h"
+#include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/preferences/setting.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "net/local_setting.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/sound/bgm_names.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char JOIN_EVENT[] = "join_guild_battle";
+constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
+constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
+constexpr char HOME_SCENE[] = "01_Home";
+constexpr int TUTORIAL_OWN_POINTS = 301923;
+constexpr int TUTORIAL_ENEMY_POINTS = 613291;
+constexpr int TUTORIAL_COMBO = 74;
+constexpr int TUTORIAL_AP = 100;
+constexpr int TUTORIAL_USABLE = 2;
+
+Params CancelPageParams() {
+  return {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}};
+}
+
+const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattlePage, ACTIONS(GoHome, RequestPublish));
+
+Coroutine<bool> GuildBattlePage::BeforeInit(Params param) {
+  if (TutorialManager::NowTutorial()) co_return true;
+  const Data answer = co_await GuildBattlesApi::Init();
+  if (ApiCommon::HasError(answer)) {
+    if (param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) {
+      param.Set(PARAM_KEY_IS_REDIRECT, true);
+      co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+    }
+    co_return false;
+  }
+  if (answer[KsConst::CANCEL_GUILD_BATTLE].ToBool()) {
+    Debug::LogError("バトル中止");
+    param.Set(PARAM_KEY_IS_REDIRECT, true);
+    co_await PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE, CancelPageParams(),
+                                  {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    co_return false;
+  }
+  if (ApiCommon::IsSessionExpired(answer)) co_return false;
+  if (answer["guild_battle"].HasValue()) {
+    param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+    co_return true;
+  }
+  param.Set(PARAM_KEY_IS_REDIRECT, true);
+  co_await PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  co_return false;
+}
+
+void GuildBattlePage::Start() { _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton()); }
+
+Routine GuildBattlePage::Init(Params param) {
+  co_await Base::Init(param);
+  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton());
+  const bool tutorial = TutorialManager::NowTutorial();
+  if (const auto bg = Object()->Get<GuildBattleBGCtrl>()) {
+    bg->Replace(tutorial ? TimeZoneType::Noon : BackGroundUtil::TimeZone());
+  }
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (tutorial) {
+    state->InitForTutorial();
+    co_await Object()->Get<PlayerEnemiesCtrl>()->BeforeInitForTutorial();
+    co_await BattleEffectLink::BeforeInitForTutorial(this);
+  } else {
+    const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
+    EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
+    state->Init(answer, false);
+  }
+  ctrls.clear();
+  for (const Ref<GuildBattleCtrlBase>& ctrl : Object()->GetAll<GuildBattleCtrlBase>()) {
+    if (ctrl->Enabled()) ctrls.push_back(ctrl);
+  }
+  for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->Init();
+  if (tutorial) {
+    Object()->Get<HeaderCtrl>()->ManualUpdateForTutorial(TUTORIAL_OWN_POINTS, TUTORIAL_ENEMY_POINTS);
+    Object()->Get<ActionButtonsCtrl>()->ManualUpdateForTutorial(true, TUTORIAL_COMBO);
+    Object()->Get<PopupCtrl>()->ManualUpdateForTutorial(TUTORIAL_AP, TUTORIAL_USABLE);
+  }
+  KsLoadingManager::Hide();
+}
+
+Routine GuildBattlePage::AfterInit(Params param) {
+  co_await Base::AfterInit(param);
+  if (TutorialManager::NowTutorial()) co_return;
+  TrackAnalysis();
+  AlwaysUpdates();
+  SyncUpdates();
+}
+
+std::string GuildBattlePage::bgm() const {
+  hurryBgmPlayed = IsHurry();
+  return hurryBgmPlayed ? BgmNames::GuildBattleHurry : BgmNames::GuildBattleNormal;
+}
+
+bool GuildBattlePage::IsHurry() const {
+  if (TutorialManager::NowTutorial()) return false;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  return state && Battle() && Battle()->IsHurrying();
+}
+
+void GuildBattlePage::TrackAnalysis() {
+  const Rec<GuildBattleMatch> slot = User::Me()->MatchOnlyTimes();
+  if (!slot || slot->StartAt < Setting::Attribution::GuildBattleLastSentDate()) return;
+  AnalyticsManager::TrackEvent(JOIN_EVENT, "user_id", std::to_string(User::Me()->Id));
+  Setting::Attribution::SetGuildBattleLastSentDate(Times::Now());
+}
+
+void GuildBattlePage::AlwaysUpdate() {
+  if (IsNeedCancelBattle()) return CancelBattle();
+  if (!hurryBgmPlayed && Battle()->IsHurrying()) {
+    AudioManager::PlayBgmWithFade(BgmNames::GuildBattleHurry, HURRY_FADE_SPEED);
+    hurryBgmPlayed = true;
+  }
+}
+
+Routine GuildBattlePage::AlwaysUpdates() {
+  while (true) {
+    AlwaysUpdate();
+    if (ended) co_return;
+    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->AlwaysUpdate();
+    co_await Seconds(TICK_SECONDS);
+  }
+}
+
+Routine GuildBattlePage::SyncUpdates() {
+  while (true) {
+    if (IsNeedExitBattle()) co_return ExitBattle();
+    if (ended) co_return;
+    if (!GuildDataManager::Instance()->EnableUIUpdate) {
+      co_await NextFrame();
+      continue;
+    }
+    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->SyncUpdate();
+    co_await Seconds(TICK_SECONDS);
+  }
+}
+
+bool GuildBattlePage::IsNeedCancelBattle() const { return !ended && GuildDataManager::Instance()->IsCanceled; }
+
+bool GuildBattlePage::IsNeedExitBattle() const {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  return !ended && state && Battle() && Battle()->IsBattleEnd();
+}
+
+void GuildBattlePage::CancelBattle() {
+  ended = true;
+  BlockManager::HideAll();
+  PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE, CancelPageParams(),
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+}
+
+void GuildBattlePage::ExitBattle() {
+  ended = true;
+  BlockManager::HideAll();
+  PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+}
+
+void GuildBattlePage::Reload() {
+  ended = true;
+  PageManager::GoScene(SCENE, TEMPLATE, {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}},
+                       {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildBattlePage::GoHome() {
+  if (TutorialManager::NowTutorial()) return;
+  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildBattlePage::RequestPublish() { GuildBattlesApi::RequestPublish(); }
+
+}  // namespace olvane

@@ -1,0 +1,462 @@
+#include "guildbattle/live/guild_battle_skill_select_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/controls/button.h"
+#include "engine/scene/clock.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/decks/user_deck.h"
+#include "model/decks/user_deck_skill.h"
+#include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "net/asset_bundle_or_error.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_setting.h"
+
+namespace olvane {
+namespace {
+
+using KIND = Skill::KIND;
+constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal, KIND::Backup, KIND::Shoot, KIND::Yell};
+constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal", "backup", "shoot", "yell"};
+const Color GREY = Color::Rgb(0xBCBCBC);
+const Color ALARM = Color::Rgb(0xED3737);
+constexpr float REFRESH_SECONDS = 1.0f;
+constexpr float BANNER_X_WITH_BALLOON = 30;
+
+Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+bool InKind(const Skill& skill, KIND kind) {
+  switch (kind) {
+    case KIND::Assault: return skill.IsAssault();
+    case KIND::Magic: return skill.IsMagic() || skill.IsShoot();
+    case KIND::Heal: return skill.IsHeal();
+    case KIND::Backup: return skill.IsBackup();
+    case KIND::Shoot: return skill.IsShoot();
+    default: return skill.IsYell();
+  }
+}
+
+void SetColor(const Ref<SceneObject>& item, std::string_view child, Color color) {
+  if (const auto found = item->Find(child)) found->Get<Label>()->SetColor(color);
+}
+
+void Activate(const Ref<SceneObject>& item, std::string_view child, bool shown) {
+  if (const auto found = item->Find(child)) found->SetActive(shown);
+}
+
+// Whether anything is left for the skill to act on.
+bool FailsProperty(const Skill& skill, int hp) {
+  using ASK = Skill::ACTIVATE_SWITCH_KIND;
+  const Ref<GuildDataManager> s = State();
+  const bool extendable = skill.IsTargetCanExtend() || (skill.IsMagic() && s->IsExtendMagic());
+  const int ap = User::Me()->Ap;
+  switch (skill.ActivateSwitchKindEnum()) {
+    case ASK::ForAliveEnemy: return s->EnemyAllStun() && (!extendable || s->IsAdvantage());
+    case ASK::ForStunEnemy: return s->EnemyAllAlive();
+    case ASK::ForAliveAlly: return s->AllyAllStun();
+    case ASK::ForStunAlly: return s->AllyAllAlive();
+    case ASK::ForTwoEnemy: return s->AliveEnemyFrontCount < 2;
+    case ASK::ForThreeEnemy: return s->AliveEnemyFrontCount < 3;
+    case ASK::ForOneOfAllyOrEnemy: return s->EnemyAllStun() && s->AllyAllStun();
+    case ASK::StunAndForLiveEnemy: return hp > 0 || s->EnemyAllStun();
+    case ASK::ForOneOfAllyAndEnemy: return s->EnemyAllStun() || s->AllyAllStun();
+    case ASK::ForLiveAllyAndStunEnemy: return s->EnemyAllAlive() && s->AllyAllStun();
+    case ASK::ForStunAllyOrStunEnemy: return s->EnemyAllAlive() && s->AllyAllAlive();
+    case ASK::ForStunAllyOrLiveEnemy: return s->EnemyAllStun() && s->AllyAllAlive();
+    case ASK::ForAliveAndStunEnemyIfTotalStunningCountMoreThanOrEqualHalf:
+      return s->EnemyAllStun() && s->IsHalfAlive() && (!skill.IsTargetCanExtend() || s->IsAdvantage());
+    case ASK::ForAliveAllyWithLessThanHalfHp: return !s->ExistAliveAllyWithLessThanHalfHp();
+    case ASK::ForAliveEnemyOrOver50Ap: return s->EnemyAllStun() && (s->IsAdvantage() ? ap < 50 : ap < skill.Ap);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattleSkillSelectPopup, FIELDS(skillItemTemplate, skillItemPageTemplate),
+                 ACTIONS(ShowAssaultPopup, ShowMagicPopup, ShowHealPopup, ShowBackupPopup, ShowShootPopup,
+                         ShowYellPopup, OnClickLeft, OnClickRight, OnClickApHeal, OnClickSkillDetailButton,
+                         OnClickBattleLesson, OnClickClose));
+
+void GuildBattleSkillSelectPopup::Awake() {
+  for (int at = 0; at < KIND_COUNT; ++at) {
+    const std::string name = KIND_NAMES[at];
+    KindView& view = views[at];
+    view.pagesRoot = Object()->FindById(name + "PagesRoot");
+    view.title = Object()->FindById(name + "Title");
+    view.defaultItem = Object()->FindById(name + "DefaultItem");
+    view.pageLabel = Object()->FindById(name + "PageLabel");
+  }
+  for (int side = 0; side < 2; ++side) {
+    const std::string prefix = side ? "enemy" : "ally";
+    HeartView& heart = hearts[side];
+    heart.mainHeart = Object()->FindById(prefix + "MainHeart")->Get<Sprite>();
+    heart.subbreak = Object()->FindById(prefix + "Subbreak")->Get<Sprite>();
+    heart.textRoot = Object()->FindById(prefix + "HeartTextRoot");
+    heart.active = Object()->FindById(prefix + "HeartActive");
+    heart.prepare = Object()->FindById(prefix + "HeartPrepare");
+    heart.effective = Object()->FindById(prefix + "HeartEffective");
+    heart.time = Object()->FindById(prefix + "HeartTime")->Get<Label>();
+  }
+}
+
+void GuildBattleSkillSelectPopup::Init(Params param) {
+  popupCtrl = param.Get<Ref<PopupCtrl>>(PARAM_POPUP_CTRL);
+  Rec<UserDeck> deck;
+  for (const Rec<UserDeck>& one : User::Me()->UserDecks()) {
+    if (one->Used) {
+      deck = one;
+      break;
+    }
+  }
+  if (!deck) return;
+  userDeckSkills =
+      PopupCtrl::ToPopupViewSkills(deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(State()->Line())));
+  battleLessonBanner->SetActive(true);
+}
+
+void GuildBattleSkillSelectPopup::Show(KIND kind) {
+  if (!views[Index(kind)].built) Build(kind);
+  currentSkillPopupKind = kind;
+  setSkillKind(kind);
+}
+
+void GuildBattleSkillSelectPopup::ShowHealPopup() {
+  if (!views[Index(KIND::Heal)].built) Build(KIND::Heal);
+  currentSkillPopupKind = KIND::Heal;
+  comboInfoLabel->SetText("HPを回復しよう");
+  comboInfoLabel->Object()->SetLocalX(0);
+  comboChanceBalloon->SetActive(false);
+  chainChanceBalloon->SetActive(false);
+  chainChanceBalloonWait->SetActive(false);
+  setSkillKind(KIND::Heal);
+}
+
+void GuildBattleSkillSelectPopup::Build(KIND kind) {
+  KindView& view = views[Index(kind)];
+  view.built = true;
+  RecList<UserDeckSkill> list;
+  for (const Rec<UserDeckSkill>& deckSkill : userDeckSkills) {
+    if (deckSkill->Skill() && InKind(*deckSkill->Skill(), kind)) list.push_back(deckSkill);
+  }
+  int counter = 0;
+  Ref<SceneObject> page;
+  for (const Rec<UserDeckSkill>& deckSkill : list) {
+    if (deckSkill->Skill()->IsDefault()) continue;
+    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
+      page = skillItemPageTemplate.Instantiate(view.pagesRoot);
+      page->SetName(Format("{0:D2}", counter));
+      view.pages.push_back(page);
+    }
+    const Ref<SceneObject> item = skillItemTemplate.Instantiate(page->Find("Grid"));
+    if (TutorialManager::NowTutorial() && kind == KIND::Assault) {
+      item->AddComponent<TutorialSetting>()->ActionType = TutorialActionType::InvokeSkill;
+    }
+    Fill(item, deckSkill);
+    ++counter;
+  }
+  for (const Rec<UserDeckSkill>& deckSkill : list) {
+    if (deckSkill->Skill()->IsDefault()) {
+      Fill(view.defaultItem, deckSkill);
+      break;
+    }
+  }
+  const bool single = list.size() == 1;
+  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
+  view.page = 0;
+  ShowPage(view);
+}
+
+void GuildBattleSkillSelectPopup::ShowPage(KindView& view) {
+  for (std::size_t at = 0; at < view.pages.size(); ++at) view.pages[at]->SetActive(static_cast<int>(at) == view.page);
+  if (const auto current = view.pageLabel->Find("Current")) {
+    current->Get<Label>()->SetText(std::to_string(view.page + 1));
+  }
+  if (const auto max = view.pageLabel->Find("Max")) {
+    max->Get<Label>()->SetText(std::to_string(std::max<std::size_t>(1, view.pages.size())));
+  }
+}
+
+void GuildBattleSkillSelectPopup::TurnPage(int step) {
+  if (!currentSkillPopupKind) return;
+  KindView& view = views[Index(*currentSkillPopupKind)];
+  if (view.pages.empty()) return;
+  const int count = static_cast<int>(view.pages.size());
+  view.page = (view.page + step + count) % count;
+  ShowPage(view);
+}
+
+void GuildBattleSkillSelectPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
+  const Rec<Skill> skill = deckSkill->Skill();
+  const bool isDefault = skill->IsDefault();
+  const Ref<Label> name = item->Find("LabelSkillName")->Get<Label>();
+  name->SetText(skill->Label);
+  if (!isDefault) {
+    if (const auto badge = item->Find("LabelSkillName/ResonanceBadge")) {
+      const std::string sprite = Skill::SkillResonanceIconSpriteName(skill->ResonanceKindEnum());
+      badge->SetActive(!sprite.empty());
+      if (!sprite.empty()) {
+        badge->Get<Sprite>()->SetSprite(sprite);
+        name->Object()->SetLocalX(-badge->Size().x * 0.5f);
+        badge->SetLocalPosition({name->PrintedSize().x * 0.5f + 4, 1, 0});
+      }
+    }
+  }
+  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
+  if (!isDefault) {
+    for (const char* icon : {"IconActive", "IconDisable"}) {
+      if (const auto picture = item->Find(icon)) {
+        ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());
+      }
+    }
+  }
+  if (isDefault && skill->IsBackup()) Activate(item, "LabelHeadLineUsage", true);
+  if (!isDefault) {
+    if (const auto button = item->Find("ButtonActive")) {
+      button->Get<Sprite>()->SetSprite(State()->Line() == GuildDataManager::BACK_LINE ? "popup_button_back"
+                                                                                      : "popup_button_front");
+    }
+  }
+  if (const auto area = item->Get<Button>()) {
+    area->onClick.Set(Bind(this, &GuildBattleSkillSelectPopup::OnTapItem, deckSkill->Id));
+  }
+  item2userDeckSkillId.emplace_back(item, deckSkill->Id);
+  RefreshItem(item, deckSkill->Id);
+}
+
+void GuildBattleSkillSelectPopup::setSkillKind(KIND kind) {
+  const Ref<SceneObject> gauges = popupCtrl->Gauges;
+  gauges->SetParent(headerGaugeRoot);
+  gauges->SetLocalPosition({0, 0, 0});
+  Refresh(true);
+  for (int at = 0; at < KIND_COUNT; ++at) {
+    const bool shown = KINDS[at] == kind;
+    KindView& view = views[at];
+    for (const Ref<SceneObject>* part : {&view.title, &view.defaultItem, &view.pagesRoot, &view.pageLabel}) {
+      if (*part) (*part)->SetActive(shown);
+    }
+  }
+}
+
+void GuildBattleSkillSelectPopup::Refresh(bool force) {
+  if (TutorialManager::NowTutorial()) return;
+  const float now = static_cast<float>(Clock::RealTime());
+  if (!force && (!Object()->ActiveInHierarchy() || now < prevSkillPopupUpdateTime + REFRESH_SECONDS)) return;
+  prevSkillPopupUpdateTime = now;
+  for (const auto& [item, id] : item2userDeckSkillId) RefreshItem(item, id);
+  if (!currentSkillPopupKind || *currentSkillPopupKind == KIND::Heal) return;
+  DrawComboBanner(*currentSkillPopupKind == KIND::Backup ? KIND::Assault : *currentSkillPopupKind);
+}
+
+void GuildBattleSkillSelectPopup::RefreshItem(const Ref<SceneObject>& item, std::int64_t deckSkillId) {
+  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
+  if (!deckSkill || !currentSkillPopupKind || deckSkill->Skill()->KindEnum() != *currentSkillPopupKind) return;
+  const Rec<Skill> skill = deckSkill->Skill();
+  const bool isDefault = skill->IsDefault();
+  const int state = getSkillState(deckSkill);
+  const int usable = PopupCtrl::SkillUsableNum(deckSkill);
+  item->Find("LabelNumUsageCount")->Get<Label>()->SetText(PopupCtrl::SkillUsableDisplayNum(usable));
+  const Ref<Label> cost = item->Find("LabelNumCost")->Get<Label>();
+  const std::string costText = Format("{0}", PopupCtrl::ActualApCost(skill));
+  cost->SetText(state & STATE_NOT_AP_ENOUGH ? Format("[FF0000]{0}[-]", costText) : costText);
+  cost->SetColor(state == STATE_AVAILABLE || (state & STATE_NOT_AP_ENOUGH) ? Color::White() : GREY);
+  const auto known = item2state.find(&*item);
+  if (known != item2state.end() && known->second == state) return;
+  item2state[&*item] = state;
+
+  const bool usableNow = state == STATE_AVAILABLE;
+  for (const char* label :
+       {"LabelSkillName", "LabelNumCost", "LabelHeadLineUsage", "LabelNumUsageCount", "LabelUnit"}) {
+    SetColor(item, label, usableNow ? Color::White() : GREY);
+  }
+  Activate(item, "ButtonActive", usableNow);
+  if (isDefault) {
+    Activate(item, "DisableBackground", !usableNow);
+  } else {
+    Activate(item, "ButtonDisable", !usableNow);
+    Activate(item, "IconActive", usableNow);
+    Activate(item, "IconDisable", !usableNow);
+  }
+  const Ref<SceneObject> reason = item->Find("LabelDisable");
+  if (state & STATE_NOT_REMAIN_NUM) {
+    if (!isDefault && reason) reason->Get<Label>()->Show("◆残り回数が0です。");
+    SetColor(item, "LabelNumUsageCount", ALARM);
+  } else if (state & STATE_NOT_AP_ENOUGH) {
+    if (!isDefault && reason) reason->Get<Label>()->Show("◆AP不足です。");
+  } else if (!isDefault && reason) {
+    reason->SetActive(false);
+  }
+}
+
+int GuildBattleSkillSelectPopup::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
+  if (TutorialManager::NowTutorial()) return STATE_AVAILABLE;
+  if (PopupCtrl::SkillUsableNum(deckSkill) == 0) return STATE_NOT_REMAIN_NUM;
+  const Rec<Skill> skill = deckSkill->Skill();
+  const int hp = State()->GuildBattle->Status->HP(User::Me()->GuildUser());
+  using FIRE = Skill::FIRE_STATUS;
+  if (hp == 0 && skill->FireStatusEnum() == FIRE::Alive) return STATE_NOT_HP_ENOUGH;
+  if (User::Me()->Ap < PopupCtrl::ActualApCost(skill)) return STATE_NOT_AP_ENOUGH;
+  if (hp >= 1 && skill->FireStatusEnum() == FIRE::Stun) return STATE_NOT_PROPERTY_CHECK_PASS;
+  return FailsProperty(*skill, hp) ? STATE_NOT_PROPERTY_CHECK_PASS : STATE_AVAILABLE;
+}
+
+void GuildBattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
+  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
+  if (!deckSkill) return;
+  const int state = getSkillState(deckSkill);
+  if (state == STATE_AVAILABLE) {
+    startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
+    return;
+  }
+  const char* reason = state & STATE_NOT_REMAIN_NUM  ? "残数0のため使用できません。"
+                       : state & STATE_NOT_HP_ENOUGH ? "気絶中のため使用できません。"
+                       : state & STATE_NOT_AP_ENOUGH ? "AP不足のため使用できません。"
+                                                     : "対象の相手がいません。";
+  KsDialogManager::ShowAlertDialog(reason);
+}
+
+void GuildBattleSkillSelectPopup::DrawComboBanner(KIND kind) {
+  const Rec<GuildBattleStatus> own = State()->GuildBattle->Status;
+  struct Combo {
+    std::optional<DateTime> endAt;
+    std::int64_t by;
+    int count;
+    const char* word;
+    const char* hint;
+  };
+  const Combo combo = kind == KIND::Magic   ? Combo{own->MagicComboEndAt(), own->MagicComboGuildUserId.value_or(0),
+                                                  own->MagicCombos, "魔法", "仲間と協力して連携魔法のチャンス！"}
+                      : kind == KIND::Shoot ? Combo{own->ShootComboEndAt(), own->ShootComboGuildUserId.value_or(0),
+                                                    own->ShootCombos, "遠距離", "遠距離で相手を気絶させよう！"}
+                      : kind == KIND::Yell  ? Combo{own->YellComboEndAt(), own->YellComboGuildUserId.value_or(0),
+                                                   own->YellCombos, "応援", "応援で仲間を援護しよう！"}
+                                            : Combo{own->AssaultComboEndAt(), own->AssaultComboGuildUserId.value_or(0),
+                                                   own->AssaultCombos, "攻撃", "攻撃を繋いでコンボを極めよう！"};
+  const DateTime now = Times::Now();
+  const Rec<GuildUser> me = User::Me()->GuildUser();
+  const std::int64_t myId = me ? me->Id : 0;
+  if (combo.count != 0 && combo.endAt && now < *combo.endAt && combo.by != myId) {
+    const TimeSpan left = *combo.endAt - now;
+    const bool magic = kind == KIND::Magic;
+    comboInfoLabel->SetText(Format(
+        magic ? "[FFFF00]{0}分{1:00}秒[-]以内に{2}で連携発動！" : "[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！",
+        left.Minutes(), left.Seconds(), combo.word));
+    comboChanceBalloon->SetActive(!magic);
+    chainChanceBalloon->SetActive(magic);
+    chainChanceBalloonWait->SetActive(false);
+  } else {
+    chainChanceBalloonWait->SetActive(combo.count >= 1 && kind == KIND::Magic && combo.endAt && now < *combo.endAt);
+    comboChanceBalloon->SetActive(false);
+    chainChanceBalloon->SetActive(false);
+    if (combo.by != 0 && (!combo.endAt || !(now > *combo.endAt))) {
+      comboInfoLabel->SetText(Format("仲間の{0}を待とう！", combo.word));
+    } else {
+      comboInfoLabel->SetText(combo.hint);
+    }
+  }
+  const bool balloon =
+      comboChanceBalloon->ActiveSelf() || chainChanceBalloon->ActiveSelf() || chainChanceBalloonWait->ActiveSelf();
+  comboInfoLabel->Object()->SetLocalX(balloon ? BANNER_X_WITH_BALLOON : 0);
+}
+
+void GuildBattleSkillSelectPopup::UpdateHeartInfo(bool isEnemy, bool emptyMain, bool emptySub, bool isActive,
+                                                  bool isEffective, std::optional<TimeSpan> time) {
+  HeartView& heart = hearts[isEnemy ? 1 : 0];
+  const Color dim{0.5f, 0.5f, 0.5f, 1};
+  heart.mainHeart->SetColor(emptyMain ? dim : Color::White());
+  heart.subbreak->SetColor(emptySub ? dim : Color::White());
+  heart.textRoot->SetActive(!emptyMain);
+  heart.active->SetActive(!emptyMain && isActive);
+  heart.prepare->SetActive(!emptyMain && !isActive && !isEffective);
+  heart.effective->SetActive(!emptyMain && isEffective && !isActive);
+  heart.time->SetText(emptyMain || !time ? "" : Format("{0}:{1:00}", time->Minutes(), time->Seconds()));
+}
+
+void GuildBattleSkillSelectPopup::ManualUpdateForTutorial(int usableNum) {
+  if (!views[Index(KIND::Assault)].built) Build(KIND::Assault);
+  for (const auto& [item, id] : item2userDeckSkillId) {
+    const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(id);
+    if (deckSkill && !deckSkill->Skill()->IsDefault()) {
+      item->Find("LabelNumUsageCount")->Get<Label>()->SetText(PopupCtrl::SkillUsableDisplayNum(usableNum));
+    }
+  }
+  comboChanceBalloon->SetActive(true);
+  chainChanceBalloon->SetActive(false);
+  comboInfoLabel->SetText(Format("[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！", 5, 0, "攻撃"));
+  comboInfoLabel->Object()->SetLocalX(BANNER_X_WITH_BALLOON);
+}
+
+void GuildBattleSkillSelectPopup::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
+
+// The detail of each skill is shown where it is listed here.
+void GuildBattleSkillSelectPopup::OnClickSkillDetailButton() {}
+
+void GuildBattleSkillSelectPopup::OnClickBattleLesson() {
+  PageManager::GoScene("01_Home", "Page/WebViewPage",
+                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_BATTLE_LESSON1()}},
+                       {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildBattleSkillSelectPopup::HidePopup() {
+  if (currentSkillPopupKind) {
+    if (const auto root = views[Index(*currentSkillPopupKind)].pagesRoot) root->SetActive(false);
+  }
+  currentSkillPopupKind.reset();
+  popupCtrl->AllPopupClose();
+}
+
+Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitBreak) {
+  const Ref<PopupCtrl> owner = popupCtrl;
+  BlockManager::Show();
+  State()->EnableUIUpdate = false;
+  co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
+  std::shared_ptr<AssetBundle> effect;
+  if (!skill->IsNone()) {
+    const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
+    if (bundle.Error()) {
+      BlockManager::Hide();
+      if (const auto state = State()) state->EnableUIUpdate = true;
+      co_await Ended(KsDialogManager::ShowAlertDialog(*bundle.Error()));
+      co_return;
+    }
+    effect = bundle.AssetBundle();
+  }
+  const Data answer = co_await GuildBattlesApi::Action(isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id);
+  const Ref<GuildDataManager> state = State();
+  if (ApiCommon::HasError(answer)) {
+    BlockManager::Hide();
+    if (state) state->EnableUIUpdate = true;
+    co_return;
+  }
+  const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
+  for (std::size_t at = 0; log && at < log->ComboCardIds.size(); ++at) {
+    const Rec<Card> card = Card::Find(log->ComboCardIds[at]);
+    if (!card) continue;
+    const bool cutin = at == 0 || (at == 1 && skill->IsMagic() && log->ComboCardIds.size() >= 2);
+    co_await ImageDownloadManager::DownloadTexture(card, cutin ? CARD_PING_TYPE::SkillCutin : CARD_PING_TYPE::Upper);
+  }
+  owner->AllPopupClose();
+  state->StatusRefresh(answer);
+  state->ActionPoint = User::Me()->Ap;
+  BlockManager::Hide();
+  owner->DisplayBlock->SetActive(true);
+  BattleEffectLink::StartEffect(answer["log"], effect, Bind(&*owner, [owner] {
+                                  if (owner) owner->DisplayBlock->SetActive(false);
+                                }));
+}
+
+}  // namespace olvane

@@ -1,0 +1,154 @@
+#include "guildbattle/live/heart_ctrl.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "framework/times.h"
+#include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/decks/user_deck.h"
+#include "model/guild/guild_user.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_beast_heart.h"
+#include "model/units/beast.h"
+#include "model/units/heart.h"
+#include "model/units/subbreak.h"
+#include "model/user/user.h"
+
+namespace olvane {
+namespace {
+
+const Color WARNING{1, 0.47f, 0.53f, 1};
+constexpr float ALLY_TIME_X = -44;
+constexpr float ENEMY_TIME_X = 44;
+
+void ShowLeft(const Ref<Label>& label, TimeSpan left) {
+  label->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(HeartCtrl);
+
+void HeartCtrl::Awake() {
+  for (int at = 0; at < 2; ++at) {
+    const std::string prefix = at ? "Enemy" : "Player";
+    Side& side = sides[at];
+    const auto find = [&](const char* name) { return Object()->FindById(prefix + name); };
+    side.buttonRoot = find("ButtonRoot");
+    side.dragonRoot = find("DragonRoot");
+    side.prepareBadge = find("DragonPrepareBadge");
+    side.effectivePrepareBadge = find("DragonEffectivePrepareBadge");
+    side.reactionBadge = find("DragonReactionBadge");
+    side.subDragonRoot = find("SubDragonRoot");
+    side.prepareEffect = find("DragonPrepareEffect");
+    side.activeEffect = find("DragonActiveEffect");
+    side.canSubFrame = at ? nullptr : find("CanSubDragonFrame");
+    side.dragonActive = find("DragonActive")->Get<Picture>();
+    side.dragonSkill = find("DragonSkill")->Get<Picture>();
+    side.subDragonActive = find("SubDragonActive")->Get<Picture>();
+    side.timeLabel = find("DragonTimeLabel")->Get<Label>();
+    side.dragonName = find("DragonName")->Get<Label>();
+  }
+}
+
+void HeartCtrl::Init() {
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
+  hasSubBreak = deck && !deck->SelectedUserBeastSubbreaks().empty();
+  popupCtrl = Object()->Get<PopupCtrl>();
+}
+
+void HeartCtrl::SyncUpdate() {
+  UpdateSide(sides[0], false);
+  UpdateSide(sides[1], true);
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
+  const Rec<GuildBattleStatus> enemy = state->GuildBattle->EnemyStatus;
+  if (state->AllyHeartInvoked() && state->CanHeartEffect(own->HeartBootGuildUserId)) {
+    popupCtrl->AllPopupClose();
+    BattleEffectLink::HeartEffect(nullptr, false, nullptr);
+    state->UpdateHeartInvokedGuildUserIds(own->HeartBootGuildUserId);
+  } else if (state->EnemyHeartInvoked() && state->CanHeartEffect(enemy->HeartBootGuildUserId)) {
+    BattleEffectLink::HeartEffect(nullptr, true, nullptr);
+    state->UpdateHeartInvokedGuildUserIds(enemy->HeartBootGuildUserId);
+  }
+}
+
+void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattleStatus> status = isEnemy ? state->GuildBattle->EnemyStatus : state->GuildBattle->Status;
+  const Rec<Heart> waiting = isEnemy ? state->EnemyHeartForLatency() : state->AllyHeartForLatency();
+  const Rec<Heart> acting = isEnemy ? state->EnemyHeartForReactive() : state->AllyHeartForReactive();
+  const bool subRuns = isEnemy ? (state->EnemySubbreakForLatency() || state->EnemySubbreakForReactive())
+                               : (state->AllySubbreakForLatency() || state->AllySubbreakForReactive());
+  const bool effectiveWaiting = status->HeartEffectiveWaiting.value_or(false);
+  const DateTime now = Times::Now();
+  std::optional<TimeSpan> reported;
+  Rec<Beast> newDragon;
+  if (waiting || acting) {
+    if (side.dragonId != status->HeartBootBeastId || !status->HeartId || *status->HeartId != side.heartId) {
+      side.heartId = status->HeartId.value_or(0);
+      side.dragonId = status->HeartBootBeastId;
+      newDragon = Beast::Find(side.dragonId);
+      if (newDragon) {
+        ImageDownloadManager::LoadTexture(CreateImageInfo(newDragon, BEAST_PING_TYPE::BattleFaceMain, isEnemy),
+                                          side.dragonActive);
+        side.dragonName->SetText(newDragon->Label);
+      }
+      if (const Rec<Heart> heart = Heart::Find(status->HeartId))
+        ImageDownloadManager::LoadTexture(heart, side.dragonSkill);
+    }
+    const TimeSpan left = (waiting ? *status->HeartReactAt() : *status->HeartEndAt()) - now;
+    ShowLeft(side.timeLabel, left);
+    const bool late =
+        waiting && left.Minutes() == 0 && left.Seconds() < state->SubDragonBrakeLimitTimeForEventSchedule();
+    side.timeLabel->SetColor(late ? WARNING : Color::White());
+    reported = left;
+  } else {
+    side.timeLabel->SetText("");
+  }
+  if (subRuns && (status->SubbreakBeastId != side.subDragonId || status->SubbreakId.value_or(0) != side.subbreakId)) {
+    side.subDragonId = status->SubbreakBeastId;
+    side.subbreakId = status->SubbreakId.value_or(0);
+    if (const Rec<Beast> sub = Beast::Find(side.subDragonId)) {
+      ImageDownloadManager::LoadTexture(CreateImageInfo(sub, BEAST_PING_TYPE::BattleFaceSub, isEnemy),
+                                        side.subDragonActive);
+    }
+  }
+  const bool emptyMain = !waiting && !acting;
+  const bool emptySub = emptyMain || !subRuns;
+  if (side.canSubFrame) side.canSubFrame->SetActive(hasSubBreak && status->CanSubbreakStart());
+  side.buttonRoot->SetActive(emptyMain);
+  side.dragonRoot->SetActive(!emptyMain);
+  side.subDragonRoot->SetActive(!emptySub);
+  side.prepareEffect->SetActive(status->IsHeartLimitTerm());
+  side.activeEffect->SetActive(acting != nullptr);
+  side.prepareBadge->SetActive(waiting && !effectiveWaiting);
+  side.reactionBadge->SetActive(acting != nullptr);
+  side.effectivePrepareBadge->SetActive(waiting && effectiveWaiting);
+  side.timeLabel->Object()->SetLocalX(waiting && effectiveWaiting ? 0 : isEnemy ? ENEMY_TIME_X : ALLY_TIME_X);
+  if (!isEnemy && emptyMain) {
+    const Rec<GuildUser> me = User::Me()->GuildUser();
+    const bool used = me && me->LastHeartedAt && !(state->GuildBattle->StartAt > *me->LastHeartedAt);
+    side.buttonRoot->Find("Button")->SetActive(!used);
+    side.buttonRoot->Find("Button_Empty")->SetActive(used);
+  }
+  popupCtrl->UpdateSkillSelectPopupHeart(isEnemy, emptyMain, emptySub, acting != nullptr, effectiveWaiting, reported);
+}
+
+void HeartCtrl::ManualUpdateForTutorial(bool ready, const Rec<UserBeastHeart>& userBeastHeart) {
+  Side& side = sides[0];
+  side.buttonRoot->SetActive(!ready);
+  side.dragonRoot->SetActive(true);
+  side.prepareBadge->SetActive(ready);
+  side.reactionBadge->SetActive(!ready);
+  side.effectivePrepareBadge->SetActive(false);
+  const int seconds =
+      ready ? userBeastHeart->ActualLatencySecs.value_or(0) : userBeastHeart->ActualReactionSecs.value_or(0);
+  side.timeLabel->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
+  side.timeLabel->SetColor(Color::White());
+}
+
+}  // namespace olvane

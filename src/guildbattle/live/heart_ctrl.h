@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "base/date_time.h"
+#include "base/rec.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+class Label;
+class Picture;
+class PopupCtrl;
+struct GuildBattleStatus;
+struct UserBeastHeart;
+
+// Each side's dragon break and the sub break added to it: the dragon's face, the countdown to its effect or its end,
+// the badges of its phase, and on the player's side, while none runs, the way to invoke one.
+class HeartCtrl : public GuildBattleCtrlBase {
+  COMPONENT(HeartCtrl, GuildBattleCtrlBase);
+
+ public:
+  void Init() override;
+  void SyncUpdate() override;
+  void ManualUpdateForTutorial(bool ready, const Rec<UserBeastHeart>& userBeastHeart);
+
+ private:
+  struct Side {
+    Ref<SceneObject> buttonRoot, dragonRoot, prepareBadge, effectivePrepareBadge, reactionBadge, subDragonRoot,
+        prepareEffect, activeEffect, canSubFrame;
+    Ref<Picture> dragonActive, dragonSkill, subDragonActive;
+    Ref<Label> timeLabel, dragonName;
+    std::int64_t heartId = 0, dragonId = 0, subbreakId = 0, subDragonId = 0;
+  };
+  void Awake() override;
+  void UpdateSide(Side& side, bool isEnemy);
+
+  std::array<Side, 2> sides;
+  Ref<PopupCtrl> popupCtrl;
+  bool hasSubBreak = false;
+};
+
+}  // namespace olvane

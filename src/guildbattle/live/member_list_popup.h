@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "net/data.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Button;
+class Label;
+class Table;
+class TabCtrl;
+struct GuildBattle;
+struct GuildMemberListItem;
+struct GuildUser;
+
+// One member's row in the battle's member lists.
+class MemberListItemCtrl : public Component {
+  COMPONENT(MemberListItemCtrl, Component);
+
+ public:
+  using Cheer = std::function<void(std::int64_t)>;
+
+  void Init(const Rec<GuildBattle>& battle, const Rec<GuildUser>& member, bool isEnemy, Cheer cheer);
+  void UpdateState(const Rec<GuildMemberListItem>& record);
+  void ChangeUI(bool isHeartsUI, bool isSubbreaksUI, bool isState);
+
+  Rec<GuildUser> guildUser;
+
+ private:
+  Wired<Label> nameLabel{this, "nameLabel"};
+  Wired<Label> atkDfnSumLabel{this, "atkDfnSumLabel"};
+  Wired<SceneObject> frontBadge{this, "frontBadge"};
+  Wired<SceneObject> backBadge{this, "backBadge"};
+  Wired<SceneObject> frame{this, "frame"};
+  Wired<SceneObject> selfFrame{this, "selfFrame"};
+  Wired<SceneObject> youMark{this, "youMark"};
+  Wired<SceneObject> rookieBadge{this, "rookieBadge"};
+  Cheer cheer;
+};
+
+// The members of both sides: their lines, AP, power and marks, with cheers for the player's mates and the
+// notification that calls the guild to the battle.
+class MemberListPopup : public BasePopup {
+  COMPONENT(MemberListPopup, BasePopup);
+
+ public:
+  NESTED_ENUM(MEMBER_LIST_TYPE, GuildBattle = 0, GuildBattlePrepare = 1);
+  NESTED_ENUM(TAB_STATE, StatusInfo = 0, Hearts = 1, Subbreaks = 2);
+  static constexpr char PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN[] = "callback_notified_battle_join";
+  static constexpr char SPRITE_NAME_BATTLE_JOIN_NOTIFIED_BUTTON[] = "btn_notification_disable";
+
+  void InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER_LIST_TYPE type, Ref<SceneObject> gauges,
+                           std::function<void()> close);
+  void GrayOutTapped(std::function<void()> action);
+  Routine ShowMemberListPopupWithConnect(bool isEnemy);
+  void showMemberListPopup(const Data& answer);
+  static RecList<GuildMemberListItem> ReOrderGuildMemberListItems(const RecList<GuildMemberListItem>& items);
+  void TurnToAllyMemberList();
+  void TurnToEnemyMemberList();
+  void TurnToStatusMemberListUI() { TurnMemberUI(TAB_STATE::StatusInfo); }
+  void TurnToHeartsMemberListUI() { TurnMemberUI(TAB_STATE::Hearts); }
+  void TurnToSubbreaksMemberListUI() { TurnMemberUI(TAB_STATE::Subbreaks); }
+  void TurnMemberUI(TAB_STATE tab);
+  void CenterGuildName();
+  void cheer(std::int64_t userId);
+  void updateBattleJoinNotification(bool notified);
+  void OnClickNotifyBattleJoin();
+  void OnClickClose() override;
+
+  Template MemberListItemTemplate;
+  float HeartsPositionX = 150;
+  float HeartsJoinedX = 250;
+  float StatusPositionX = 150;
+  float StatusJoinedX = 250;
+
+ private:
+  Routine cheerImpl(std::int64_t userId);
+  void showBattleJoinNotification();
+  void setHeartInfoOpen(const Rec<GuildMemberListItem>& record, const Ref<SceneObject>& button, bool isSub);
+  void EachRow(const std::function<void(const Ref<SceneObject>&)>& act) const;
+
+  Wired<TabCtrl> tabCtrl{this, "tabCtrl"};
+  Wired<SceneObject> MemberListPopupRoot{this, "MemberListPopupRoot"};
+  Wired<SceneObject> MemberListHeaderGaugeRoot{this, "MemberListHeaderGaugeRoot"};
+  Wired<Label> AllyMemberListInfoLabel{this, "AllyMemberListInfoLabel"};
+  Wired<SceneObject> AllyGuildNameLabelRoot{this, "AllyGuildNameLabelRoot"};
+  Wired<Label> AllyGuildNameLabel{this, "AllyGuildNameLabel"};
+  Wired<SceneObject> EnemyGuildNameLabelRoot{this, "EnemyGuildNameLabelRoot"};
+  Wired<Label> EnemyGuildNameLabel{this, "EnemyGuildNameLabel"};
+  Wired<SceneObject> ShowAllyMemberListButton{this, "ShowAllyMemberListButton"};
+  Wired<SceneObject> ShowEnemyMemberListButton{this, "ShowEnemyMemberListButton"};
+  Wired<SceneObject> TabButtonsRoot{this, "TabButtonsRoot"};
+  Wired<SceneObject> AllyListRoot{this, "AllyListRoot"};
+  Wired<Table> AllyListTable{this, "AllyListTable"};
+  Wired<SceneObject> EnemyListRoot{this, "EnemyListRoot"};
+  Wired<Table> EnemyListTable{this, "EnemyListTable"};
+  Wired<SceneObject> battleJoinNotificationRoot{this, "battleJoinNotificationRoot"};
+  Wired<Button> battleJoinNotificationButtonSprite{this, "battleJoinNotificationButtonSprite"};
+  Wired<Button> GrayOut{this, "GrayOut"};
+
+  std::map<std::int64_t, Ref<SceneObject>> GuildUserId2MemberListItem;
+  Rec<GuildBattle> guildBattle;
+  MEMBER_LIST_TYPE memberListType = MEMBER_LIST_TYPE::GuildBattle;
+  Ref<SceneObject> gauges;
+  Callback<void()> onClose{this};
+  TAB_STATE tabState = TAB_STATE::StatusInfo;
+};
+
+// Asks whether to call the guild's members to the battle, once for the guild.
+class GuildBattleJoinNotificationPopup : public BasePopup {
+  COMPONENT(GuildBattleJoinNotificationPopup, BasePopup);
+
+ public:
+  void Init(Params param) override;
+  void OnClickNotifyBattleJoin();
+
+ private:
+  Wired<Label> descriptionLabel{this, "descriptionLabel"};
+  std::function<void(bool)> callbackNotifiedBattleJoin;
+};
+
+}  // namespace olvane

@@ -1,0 +1,169 @@
+#include "guildbattle/live/player_enemies_ctrl.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/controls/bar.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/async_changer.h"
+#include "framework/times.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/card.h"
+#include "model/units/skill.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr int HINT_PAUSE_SECONDS = 30;
+constexpr int BALLOON_STEP = 4;
+constexpr float FRONT_BALLOON_PAD = 65;
+constexpr float BACK_BALLOON_PAD = 60;
+constexpr int BALLOON_SOUND = 17;
+
+const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
+
+}  // namespace
+
+DEFINE_COMPONENT(PlayerEnemiesCtrl, FIELDS(HPGaugeDuration, BalloonFrontTemplate, BalloonBackTemplate),
+                 ACTIONS(OnTapAdditionalAttackInfo));
+
+void PlayerEnemiesCtrl::Awake() {
+  for (int side = 0; side < 2; ++side) {
+    const std::string prefix = side ? "Enemy" : "Player";
+    Side& s = sides[side];
+    for (int at = 0; at < SLOTS; ++at) {
+      s.slots[at] = Object()->FindById(Format("{0}{1}", prefix, at));
+      s.knocked[at] = s.slots[at]->Find("Knocked");
+      s.bars[at] = s.slots[at]->Find("GaugeFrame/Bar")->Get<AsyncChanger>();
+      s.balloons[at] = Object()->FindById(Format("{0}Balloon{1}", prefix, at));
+    }
+    for (int at = 0; at < BACK_ANCHORS; ++at)
+      s.backBalloons[at] = Object()->FindById(Format("{0}BalloonBack{1}", prefix, at));
+  }
+}
+
+void PlayerEnemiesCtrl::SetFainted(const Ref<SceneObject>& slot, bool fainted) {
+  if (const auto face = slot->Find("Face")) face->Get<Picture>()->SetGrey(fainted);
+}
+
+void PlayerEnemiesCtrl::Init() {
+  for (Side& side : sides) {
+    for (const Ref<AsyncChanger>& bar : side.bars) {
+      bar->InitFloat(1, HPGaugeDuration,
+                     [](Ref<SceneObject> shown, float value) { shown->Get<Bar>()->SetValue(value); });
+    }
+  }
+  if (TutorialManager::NowTutorial()) return;
+  ShowFaces(sides[0], false);
+  ShowFaces(sides[1], true);
+  YouMark->SetActive(GuildDataManager::Instance()->IsFront());
+}
+
+void PlayerEnemiesCtrl::ShowFaces(Side& side, bool isEnemy) {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const auto& members = isEnemy ? state->EnemyFrontGuildUsers() : state->AllyFrontGuildUsers();
+  const Rec<GuildBattleStatus> status = isEnemy ? Battle()->EnemyStatus : Battle()->Status;
+  for (int at = 0; at < SLOTS; ++at) side.slots[at]->SetActive(false);
+  for (const Rec<GuildUser>& member : members) {
+    if (!member) continue;
+    const int no = state->DisplayNo(member);
+    if (no < 0 || no >= SLOTS) continue;
+    const Ref<SceneObject>& slot = side.slots[no];
+    slot->SetActive(true);
+    side.bars[no]->ChangeNow(status->HpRatio(member));
+    if (const auto name = slot->Find("Name")) name->Get<Label>()->SetText(member->Label);
+    if (const Rec<Card> card = member->LeaderCard()) {
+      ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, slot->Find("Face")->Get<Picture>());
+    }
+  }
+}
+
+void PlayerEnemiesCtrl::UpdateSide(Side& side, bool isEnemy) {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const auto& members = isEnemy ? state->EnemyFrontGuildUsers() : state->AllyFrontGuildUsers();
+  const Rec<GuildBattleStatus> status = isEnemy ? Battle()->EnemyStatus : Battle()->Status;
+  for (const Rec<GuildUser>& member : members) {
+    if (!member) continue;
+    const int no = state->DisplayNo(member);
+    if (no < 0 || no >= SLOTS) continue;
+    side.bars[no]->SetValueFloat(status->HpRatio(member));
+    const bool fainted = status->HP(member) == 0;
+    SetFainted(side.slots[no], fainted);
+    side.knocked[no]->SetActive(fainted);
+  }
+}
+
+void PlayerEnemiesCtrl::SyncUpdate() {
+  if (TutorialManager::NowTutorial()) return;
+  UpdateSide(sides[0], false);
+  UpdateSide(sides[1], true);
+  if (Times::Now() - lastCloseAdditionalAttackInfo > TimeSpan::FromSeconds(HINT_PAUSE_SECONDS)) {
+    AdditionalAttackInfo->SetActive(GuildDataManager::Instance()->CanAdditionalAttack());
+  }
+}
+
+void PlayerEnemiesCtrl::OnTapAdditionalAttackInfo() {
+  lastCloseAdditionalAttackInfo = Times::Now();
+  AdditionalAttackInfo->SetActive(false);
+  if (GuildDataManager::Instance()->IsFront()) Object()->Get<PopupCtrl>()->ShowAssaultPopup();
+}
+
+void PlayerEnemiesCtrl::ShowActionBalloon(const Rec<GuildBattleLog>& log) {
+  if (!log->SkillId || log->IsSelf()) return;
+  const Rec<GuildUser> member = log->GuildUser();
+  if (!member) return;
+  const int no = GuildDataManager::Instance()->DisplayNo(member);
+  Side& side = sides[log->IsEnemy() ? 1 : 0];
+  const bool front = no >= 0 && no < SLOTS;
+  Ref<SceneObject> anchor;
+  if (front) {
+    anchor = side.balloons[no];
+  } else {
+    for (const Ref<SceneObject>& back : side.backBalloons) {
+      if (back->ChildCount() == 0) {
+        anchor = back;
+        break;
+      }
+    }
+  }
+  if (!anchor) return;
+  balloonDepth = balloonDepth + BALLOON_STEP <= maxBalloonDepth ? balloonDepth + BALLOON_STEP : initBalloonDepth;
+  const Ref<SceneObject> balloon = (front ? BalloonFrontTemplate : BalloonBackTemplate).Instantiate(anchor);
+  const Ref<Label> label = balloon->Find("Label")->Get<Label>();
+  label->SetText(log->Skill() ? log->Skill()->Label : "");
+  label->SetDepth(balloonDepth + 3);
+  const Ref<Sprite> back = balloon->Find("Sprite")->Get<Sprite>();
+  back->SetDepth(balloonDepth + 2);
+  back->SetWidth(label->PrintedSize().x + (front ? FRONT_BALLOON_PAD : BACK_BALLOON_PAD));
+  if (!front) {
+    if (log->IsEnemy()) {
+      balloon->SetLocalScale({-1, 1, 1});
+      label->Object()->SetLocalScale({-1, 1, 1});
+      balloon->Find("Texture")->SetLocalScale({-1, 1, 1});
+    }
+    const Ref<Picture> face = balloon->Find("Texture")->Get<Picture>();
+    face->SetDepth(balloonDepth + 1);
+    if (member->LeaderCard()) ImageDownloadManager::LoadTexture(member->LeaderCard(), CARD_PING_TYPE::FaceUp, face);
+  }
+  AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, BALLOON_SOUND);
+}
+
+Routine PlayerEnemiesCtrl::BeforeInitForTutorial() {
+  YouMark->SetActive(true);
+  co_return;
+}
+
+void PlayerEnemiesCtrl::ManualUpdateForTutorial(std::array<float, SLOTS> ratios) {
+  for (int at = 0; at < SLOTS; ++at) {
+    sides[1].bars[at]->SetValueFloat(ratios[at]);
+    if (ratios[at] == 0) SetFainted(sides[1].slots[at], true);
+  }
+}
+
+}  // namespace olvane

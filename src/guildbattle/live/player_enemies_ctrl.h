@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "base/date_time.h"
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+class AsyncChanger;
+struct GuildBattleLog;
+
+// The five front-line members of each side with their faces and HP, the player's mark, the balloons of the skills
+// just used, and the hint that a further attack is possible.
+class PlayerEnemiesCtrl : public GuildBattleCtrlBase {
+  COMPONENT(PlayerEnemiesCtrl, GuildBattleCtrlBase);
+
+ public:
+  static constexpr int initBalloonDepth = 300;
+  static constexpr int maxBalloonDepth = 900;
+  static constexpr int SLOTS = 5;
+  static constexpr int BACK_ANCHORS = 3;
+
+  void Init() override;
+  void SyncUpdate() override;
+  void ShowActionBalloon(const Rec<GuildBattleLog>& log);
+  void OnTapAdditionalAttackInfo();
+  Routine BeforeInitForTutorial();
+  void ManualUpdateForTutorial(std::array<float, SLOTS> ratios);
+
+  float HPGaugeDuration = 0.5f;
+  Template BalloonFrontTemplate;
+  Template BalloonBackTemplate;
+
+ private:
+  struct Side {
+    std::array<Ref<SceneObject>, SLOTS> slots;
+    std::array<Ref<SceneObject>, SLOTS> knocked;
+    std::array<Ref<AsyncChanger>, SLOTS> bars;
+    std::array<Ref<SceneObject>, SLOTS> balloons;
+    std::array<Ref<SceneObject>, BACK_ANCHORS> backBalloons;
+  };
+  void Awake() override;
+  void ShowFaces(Side& side, bool isEnemy);
+  void UpdateSide(Side& side, bool isEnemy);
+  static void SetFainted(const Ref<SceneObject>& slot, bool fainted);
+
+  std::array<Side, 2> sides;
+  Wired<SceneObject> YouMark{this, "YouMark"};
+  Wired<SceneObject> AdditionalAttackInfo{this, "AdditionalAttackInfo"};
+  DateTime lastCloseAdditionalAttackInfo = DateTime::MinValue();
+  int balloonDepth = initBalloonDepth;
+};
+
+}  // namespace olvane
