@@ -158,16 +158,4 @@ ROUTE("my_guilds/requests") {
                            {"current_page", page}};
 }
 
-ROUTE("my_guilds/scout") {
-  const Row& me = MyMembership(request);
-  const Id targetId = world["users"].At(request.Int("user_id")).Id();
-  const Row* target = MembershipOf(world, targetId);
-  Require(!target || (*target)["guild_id"] != me["guild_id"], "すでに同じギルドに所属しています。");
-  world["guild_user_scouts"].FindOrInsert(
-      {{"guild_id", me["guild_id"]}, {"user_id", request.userId}, {"scouted_user_id", targetId}});
-  world["users"].At(targetId)["guild_user_scouts_count"] =
-      world["guild_user_scouts"].Count({{"scouted_user_id", targetId}});
-  request.Say("勧誘しました。");
-}
-
 }  // namespace olvane::server
