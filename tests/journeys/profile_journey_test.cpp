@@ -127,3 +127,32 @@ TEST_F(PopularProfileJourney, AFailedUnblockKeepsThePlayerOnTheBlockList) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+using TalkJourney = JourneyTest;
+
+TEST_F(TalkJourney, TheInboxMarksNewMessagesUntilEveryTabIsSeen) {
+  StartGame().Tap("homeTalkButton");
+  player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
+  player.Tap("メッセージ");
+  player.WaitFor([&] { return server.Count("home/get_latest_messages") == 1; });
+  player.Sees("今夜のバトルもがんばろうね。").Shot("profile/talk_messages");
+  EXPECT_FALSE(server.Last("home/get_latest_messages").Field("count").empty());
+
+  player.Tap("favButtonSprite");
+  player.WaitFor([&] { return server.Count("users/fav_user_message") == 1; });
+  player.Tap("deleteButtonSprite").Sees("このメッセージを削除しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("users/user_messages_from_guild_member") == 1; });
+  EXPECT_EQ(server.Count("users/destroy_messages"), 1);
+
+  for (const char* tab : {"フォロー", "その他", "お気に入り", "ギルメン"})
+    player.Tap(Target(tab).In("messageUI")).Wait(0.2f);
+  player.Shot("profile/talk_all_seen");
+  EXPECT_FALSE(player.CanSee("tabBadge"));
+  EXPECT_FALSE(player.CanSee("messageBadge"));
+}
+
+}  // namespace
+}  // namespace olvane

@@ -11,24 +11,6 @@
 namespace olvane {
 namespace {
 
-using Saved = Setting::MesseageComment;
-
-std::int64_t SavedId(MESSAGE_KIND kind) {
-  switch (kind) {
-    case MESSAGE_KIND::Guild: return Saved::LastCheckedGuildMemberMessageId();
-    case MESSAGE_KIND::Friend: return Saved::LastCheckedFriendMemberMessageId();
-    default: return Saved::LastCheckedOtherMemberMessageId();
-  }
-}
-
-void SaveId(MESSAGE_KIND kind, std::int64_t id) {
-  switch (kind) {
-    case MESSAGE_KIND::Guild: return Saved::SetLastCheckedGuildMemberMessageId(id);
-    case MESSAGE_KIND::Friend: return Saved::SetLastCheckedFriendMemberMessageId(id);
-    default: return Saved::SetLastCheckedOtherMemberMessageId(id);
-  }
-}
-
 int Index(MESSAGE_KIND kind) { return static_cast<int>(kind); }
 
 }  // namespace
@@ -76,7 +58,8 @@ void MessageKindCtrl::Init(const Rec<OtherUser>& user, std::function<void()> cal
 }
 
 void MessageKindCtrl::OnReceivedTab(MESSAGE_KIND kind) {
-  if (SavedId(kind) < lastCheckedIds[Index(kind)]) SaveId(kind, lastCheckedIds[Index(kind)]);
+  if (LastCheckedMessageId(kind) < lastCheckedIds[Index(kind)])
+    SaveLastCheckedMessageId(kind, lastCheckedIds[Index(kind)]);
   switchDisplayKindfromFav(kind);
 }
 
@@ -117,7 +100,7 @@ void MessageKindCtrl::switchDisplayKind(MESSAGE_KIND kind) {
 // A kind read meanwhile in the home talk popup leaves a higher id saved, and the greeting letter unread.
 void MessageKindCtrl::CheckReadState() {
   for (const MESSAGE_KIND kind : {MESSAGE_KIND::Guild, MESSAGE_KIND::Friend, MESSAGE_KIND::Other}) {
-    if (SavedId(kind) != lastCheckedIds[Index(kind)]) return;
+    if (LastCheckedMessageId(kind) != lastCheckedIds[Index(kind)]) return;
   }
   UserLetter::ReadHello();
 }

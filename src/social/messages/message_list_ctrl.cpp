@@ -22,10 +22,6 @@ constexpr auto CONFIRM_DELETE = "このメッセージを削除しますか？";
 
 }  // namespace
 
-std::string MessageRowName(std::int64_t messageId) {
-  return Format("01_Comment_{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - messageId);
-}
-
 DEFINE_COMPONENT(MessageListCtrl, FIELDS(rowTemplate), ACTIONS(OnShowMoreButtonClick));
 
 void MessageListCtrl::Init(std::int64_t ownerId, const RecList<UserMessage>& messages, std::function<void()> callback,
