@@ -45,5 +45,20 @@ TEST_F(SearchJourney, JoiningAGuildFoundByItsMoodAfterPagingThroughTheResults) {
   EXPECT_EQ(server.Last("guilds/join").Field("guild_id"), "11");
 }
 
+TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {
+  OpenPage("Page/GuildSearchPage", {{"executeMode", 0}});
+  player.Tap(Target("ApplyButton").In("21GuildSearchItem_00001"));
+  player.Sees("マスターを引き継がないと他のギルドに加入できません。").Shot("search/master_refused").Tap("閉じる");
+  EXPECT_EQ(server.Count("guilds/join"), 0);
+
+  server.Next("guilds/search_guilds").Errors("ただいま混み合っています。");
+  player.Tap("もっと見る").Sees("ただいま混み合っています。").Tap("閉じる");
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("page"), "2");
+  player.Sees("21GuildSearchItem_00005");
+  player.Tap("もっと見る");
+  player.WaitFor([&] { return server.Count("guilds/search_guilds") == 3; });
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("page"), "2");
+}
+
 }  // namespace
 }  // namespace olvane

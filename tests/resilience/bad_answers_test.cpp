@@ -131,6 +131,23 @@ const Errand ERRANDS[] = {
      }},
     {{"cards/sell"},
      [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
+    {.paths = {"guilds/search_guilds", "guilds/join"},
+     .steps =
+         [](Player& p) {
+           p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す");
+           p.Tap(Target("ApplyButton").In("21GuildSearchItem_00001")).Tap("決定");
+         },
+     .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; }},
+    {{"guilds/scouted", "guilds/deny_scout"},
+     [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定"); }},
+    {{"guilds/recommended_guild"}, [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("おすすめギルド"); }},
+    {{"guilds/search_users", "my_guilds/scout"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す");
+       p.Tap(Target("scoutButton").In("23UserSearchItem_0001")).Tap(Target("scoutButton").In("userRoot"));
+     }},
+    {{"guilds/search_rookies"},
+     [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す"); }},
     {{"beasts/feed_select2", "beasts/powerup"},
      [](Player& p) {
        SkipMiniTutorials();
