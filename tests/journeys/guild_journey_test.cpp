@@ -1,11 +1,15 @@
 #include "engine/controls/input.h"
+#include "engine/widgets/label.h"
 #include "model/preferences/setting_social.h"
+#include "shell/links/page_link_util.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
 namespace {
 
 using GuildJourney = JourneyTest;
+
+void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)); }
 
 TEST_F(GuildJourney, TalkingWithTextAndStamps) {
   StartGame().Tap("buttonGuild").Sees("ギルドランク").Shot("guild/info");
@@ -90,6 +94,35 @@ TEST_F(GuildJourney, SettingTheApprovalPolicy) {
   player.Sees("ギルドTOPからの加入申請： 許可しない").Shot("guild/approval_done").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
   EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("accept_request_at_top"), "0");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, AdmittingAJoinRequest) {
+  OpenPage("Page/GuildPage").ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Tap("決定").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
+  OpenLink("requests_page");
+  player.Sees("ひなた").Sees("ネロ").Shot("guild/requests");
+  EXPECT_EQ(server.Last("my_guilds/requests").Field("page"), "0");
+  player.Tap(Target("承認").In("request_000")).Sees("ひなたからの加入申請を承認しますか？").Tap("決定");
+  player.Sees("承認しました。").Tap("閉じる");
+  EXPECT_EQ(server.Last("guilds/join").Field("target_user_id"), "29");
+  player.Sees("ギルドランク").Tap("メンバー").Sees("総戦力高い順");
+  EXPECT_EQ(player.Find("CurrentUserCount")->Get<Label>()->Text(), "9");
+}
+
+TEST_F(GuildJourney, DenyingTheLastRequestAsksForTheFirstPageAgain) {
+  server["guild_user_requests"].EraseWhere({{"user_id", 30}});
+  StartGame();
+  OpenLink("requests_page");
+  player.Tap(Target("拒否").In("request_000")).Tap("決定").Sees("否認しました。").Tap("閉じる");
+  player.WaitFor([&] { return server.Count("my_guilds/requests") == 2; });
+  EXPECT_EQ(server.Last("my_guilds/requests").Field("page"), "1");
+  EXPECT_EQ(server.Last("guilds/refuse_request").Field("target_user_id"), "29");
 }
 
 }  // namespace

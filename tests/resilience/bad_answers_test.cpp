@@ -179,6 +179,18 @@ const Errand ERRANDS[] = {
        p.Wait(1).Tap("stampButton").Tap(Target("00001").In("stampGroupGrid")).Tap(Target("00000").In("stampGrid"));
        p.Tap(Target("00000").In("stampGrid"));
      }},
+    {{"my_guilds/update_approval_accept", "guilds/update_label"},
+     [](Player& p) {
+       p.Tap("buttonGuild").ScrollTo("承認設定").Tap("承認設定").Tap("決定").Wait(1).Tap("閉じる");
+       p.ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", "星の旅団").Tap("決定");
+     }},
+    {{"my_guilds/requests", "guilds/join", "guilds/refuse_request"},
+     [](Player& p) {
+       p.Tap("buttonGuild").Sees("ギルドランク");
+       OpenLink("requests_page");
+       p.Tap(Target("拒否").In("request_001")).Tap("決定").Wait(1).Tap("閉じる");
+       p.Tap(Target("承認").In("request_000")).Tap("決定");
+     }},
 };
 
 struct Case {
