@@ -92,10 +92,15 @@ class BattleEffectCtrl : public Component {
   // The figures' pictures for the tutorial battle.
   Routine BeforeInitForTutorial();
 
+  // Its "stgBGNoon" and "stgBGNight" are the two times of the day.
+  const Ref<SceneObject>& StageBackground() const { return stgBGRoot; }
+
   bool WaitCutinFaceLoad = true;
 
  private:
   friend class BattleEffectCtrlTestAccess;
+  // The stand-alone player of the test screen plays on this stage.
+  friend class BattleEffectCtrl_Debug;
 
   void Awake() override;
 

@@ -118,7 +118,7 @@ Routine CutinComboCtrl::PlayAnimaton(int endCombo, int cutinCount, std::function
   const int firstGroup = std::min(GetDigit(first + 1), static_cast<int>(Digits.size()));
   for (const Ref<Label>& label : Group(firstGroup)->ComboLabels()) label->SetText("");
   Digits.at(GetDigit(first) - 1)->SetActive(true);
-  if (animator) animator->SetEnabled(true);
+  if (const Ref<Animator> own = animator ? Ref<Animator>(animator) : Get<Animator>()) own->SetEnabled(true);
   co_await Seconds(CUTIN_COMBO_ANIMATION_FIRST_HALF_WAIT_TIME);
   ComboLabelUpdate(Group(GetDigit(first))->ComboLabels(), first);
   co_await Seconds(CUTIN_COMBO_ANIMATION_LATTER_HALF_WAIT_TIME);
