@@ -127,3 +127,29 @@ TEST_F(GuildJourney, DenyingTheLastRequestAsksForTheFirstPageAgain) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, AppointingAndRemovingAMember) {
+  OpenPage("Page/GuildPage").ScrollTo("役職").Tap("役職").Sees("任命済み").Shot("guild/positions");
+  EXPECT_EQ(server.Count("init/sync"), 1);
+  player.Tap("未任命の役職").Sees("金庫番").Shot("guild/positions_vacant");
+  player.Tap(Target("任命").In("21_position_001")).Sees("役職のないメンバー").Shot("guild/position_select");
+  player.Tap(Target("任命").In("user_001"))
+      .Sees("ユズリハを金庫番に任命しますか？")
+      .Shot("guild/appoint_confirm")
+      .Tap("決定");
+  player.Sees("任命しました。").Tap("閉じる").Sees("任命済み");
+  EXPECT_EQ(server.Last("my_guilds/attach_position").Field("user_id"), "7");
+  EXPECT_EQ(server.Last("my_guilds/attach_position").Field("guild_position_id"), "5");
+  player.Sees("ユズリハ").Shot("guild/positions_filled");
+
+  player.Tap(Target("解任").Beside("ユズリハ")).Sees("ユズリハを解任しますか？").Tap("決定");
+  player.Sees("ユズリハを解任しました。").Tap("閉じる").Sees("任命済み");
+  EXPECT_EQ(server.Last("my_guilds/detach_position").Field("user_id"), "7");
+  player.DoesNotSee("ユズリハ");
+}
+
+}  // namespace
+}  // namespace olvane

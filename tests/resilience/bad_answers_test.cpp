@@ -191,6 +191,12 @@ const Errand ERRANDS[] = {
        p.Tap(Target("拒否").In("request_001")).Tap("決定").Wait(1).Tap("閉じる");
        p.Tap(Target("承認").In("request_000")).Tap("決定");
      }},
+    {{"init/sync", "my_guilds/attach_position", "my_guilds/detach_position"},
+     [](Player& p) {
+       p.Tap("buttonGuild").ScrollTo("役職").Tap("役職").Tap("未任命の役職");
+       p.Tap(Target("任命").In("21_position_001")).Tap(Target("任命").In("user_001")).Tap("決定").Wait(1).Tap("閉じる");
+       p.Tap(Target("解任").In("21_position_001")).Tap("決定");
+     }},
 };
 
 struct Case {
