@@ -2,6 +2,7 @@
 
 #include "base/per_run.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_behaviours.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
@@ -22,6 +23,10 @@ DEFINE_COMPONENT(BattleEffectCtrl,
 namespace {
 
 PerRun<bool> skillEffectWaiting;
+
+// The stage camera draws below the page, and above it while the page's interface makes way.
+constexpr int STAGE_ORDER = 2;
+constexpr int STAGE_OVER_PAGE_ORDER = 12;
 
 // Which of the five hit slots play, by the number of enemies hit.
 constexpr std::array<std::array<bool, 5>, 5> HIT_PATTERN{{
@@ -57,9 +62,17 @@ void BattleEffectCtrl::setEnableUIUpdate(bool enabled) const {
 }
 
 void BattleEffectCtrl::playRoot(const char* state) const {
-  if (!screen.RootAnimator) return;
-  screen.RootAnimator->SetEnabled(true);
-  screen.RootAnimator->Play(state, 0);
+  if (screen.RootAnimator) {
+    screen.RootAnimator->SetEnabled(true);
+    screen.RootAnimator->Play(state, 0);
+    return;
+  }
+  // A page whose interface cannot step aside is covered by the stage while a 3D effect plays.
+  const std::string_view name = state;
+  const Ref<Camera> camera = CameraRoot->GetInChildren<Camera>(Inactive::Include);
+  if (!camera) return;
+  if (name == "RootUIEscape") camera->SetOrder(STAGE_OVER_PAGE_ORDER);
+  if (name.starts_with("RootUIReturn")) camera->SetOrder(STAGE_ORDER);
 }
 
 Routine BattleEffectCtrl::startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock) {
@@ -191,6 +204,7 @@ void BattleEffectCtrl::reset3DStatus() {
   CameraRoot->SetActive(false);
   DataRoot->SetActive(false);
   stgBGRoot->SetActive(true);
+  if (!screen.RootAnimator) playRoot("RootUIReturn");
 }
 
 Routine BattleEffectCtrl::delayAction(float seconds, Action action) {

@@ -1,36 +1,72 @@
 #include "guildbattle/live/battle_effect_link.h"
 
-#include "model/livebattle/guild_battles_api.h"
+#include <string>
+
+#include "engine/content/bundle_contents.h"
+#include "engine/scene/world.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/live/guild_battle_page.h"
+#include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
-#include "net/api_common.h"
-#include "shell/overlays/block_manager.h"
 
 namespace olvane::BattleEffectLink {
 
-// TODO(guildbattle): hand these to BattleEffectCtrl on "3DObjRoot" once the stage is in the scene; until then each
-// action only releases the screen and the state holder shows its result.
+namespace {
 
-Routine BeforeInitForTutorial(Host host) { co_return; }
+constexpr int SLOTS = 5;
 
-void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift) {
-  if (lift) lift();
-  if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
+// The stage of the scene, with the page's members as the places where each member's effects stand.
+Ref<BattleEffectCtrl> Stage() {
+  const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find();
+  const Ref<GuildBattlePage> page = World::FindComponent<GuildBattlePage>();
+  if (!stage || !page) return stage;
+  BattleScreenParts parts;
+  for (int i = 0; i < SLOTS; i++) {
+    if (const Ref<SceneObject> ally = page->Object()->FindById("Player" + std::to_string(i))) {
+      parts.Players.push_back(ally);
+      parts.PlayerEfGenes.push_back(ally);
+    }
+    if (const Ref<SceneObject> enemy = page->Object()->FindById("Enemy" + std::to_string(i))) {
+      parts.EnemyEfGenes.push_back(enemy);
+    }
+  }
+  parts.BPEffect = page->Object()->FindById("BPEffect");
+  stage->AttachScreen(std::move(parts));
+  return stage;
 }
 
-void Skip3DEffect() {}
+}  // namespace
+
+Routine BeforeInitForTutorial(Host host) {
+  if (const Ref<BattleEffectCtrl> stage = Stage()) co_await stage->BeforeInitForTutorial();
+}
+
+void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift) {
+  const Ref<BattleEffectCtrl> stage = Stage();
+  const Rec<GuildBattleLog> entry = log.As<GuildBattleLog>();
+  if (!stage || !entry) {
+    if (lift) lift();
+    if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
+    return;
+  }
+  const Template skillEffect = effect ? BundleContents::LoadMainTemplate(*effect) : Template();
+  stage->startEffect(std::make_shared<EffectParameter>(entry, skillEffect), std::move(lift));
+}
+
+void Skip3DEffect() {
+  if (const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find()) stage->Skip3DEffect();
+}
 
 Routine InvokeHeartReady(Host host, std::int64_t id, bool isSub, Done onEnd) {
-  BlockManager::Show();
-  const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreak(id) : GuildBattlesApi::ActionHeart(id));
-  BlockManager::Hide();
-  if (!ApiCommon::HasError(answer)) {
-    if (const auto state = GuildDataManager::Instance()) state->StatusRefresh(answer);
-  }
-  if (onEnd) onEnd();
+  if (const Ref<BattleEffectCtrl> stage = Stage()) co_await Ended(stage->InvokeHeartReadyImpl(id, false, isSub, onEnd));
 }
 
 void HeartEffect(const Rec<UserBeastHeart>& owned, bool isEnemy, Done onEnd) {
-  if (onEnd) onEnd();
+  if (const Ref<BattleEffectCtrl> stage = Stage()) {
+    stage->HeartEffect(owned, isEnemy, std::move(onEnd));
+  } else if (onEnd) {
+    onEnd();
+  }
 }
 
 }  // namespace olvane::BattleEffectLink
