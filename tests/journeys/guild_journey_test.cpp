@@ -153,3 +153,32 @@ TEST_F(GuildJourney, AppointingAndRemovingAMember) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, HandingOverAndStandingUp) {
+  OpenPage("Page/GuildPage")
+      .ScrollTo("マスター引き継ぎ")
+      .Tap("マスター引き継ぎ")
+      .Sees("ユズリハ")
+      .Shot("guild/master_change");
+  player.Tap(Target("引き継ぐ").In("member_item000")).Sees("ユズリハにマスターを引き継ぎますか？");
+  player.Shot("guild/master_change_popup").Tap(Target("引き継ぐ").In("rowRoot"));
+  player.Sees("ユズリハにマスターを引き継ぎました。").Tap("閉じる").Sees("ギルドランク");
+  EXPECT_EQ(server.Last("my_guilds/pass_leader").Field("user_id"), "7");
+
+  player.ScrollTo("独立する").Tap("独立する").Sees("暁の旅団から独立して新しいギルドを設立します。");
+  player.Shot("guild/standup_dialog").Tap("設立する").Type("nameInput", "").Tap(Target("設立する").In("Window"));
+  player.Sees("文字が入力されていません。").Tap("閉じる");
+  player.Type("nameInput", "星の旅団")
+      .Tap(Target("設立する").In("Window"))
+      .Sees("新しいギルドを設立しました。")
+      .Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/standup").Field("label"), "星の旅団");
+  player.Sees("星の旅団").Tap("メンバー").Sees("総戦力高い順").Shot("guild/one_member");
+  EXPECT_EQ(player.Find("CurrentUserCount")->Get<Label>()->Text(), "1");
+}
+
+}  // namespace
+}  // namespace olvane

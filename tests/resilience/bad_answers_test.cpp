@@ -197,6 +197,14 @@ const Errand ERRANDS[] = {
        p.Tap(Target("任命").In("21_position_001")).Tap(Target("任命").In("user_001")).Tap("決定").Wait(1).Tap("閉じる");
        p.Tap(Target("解任").In("21_position_001")).Tap("決定");
      }},
+    {{"my_guilds/expel", "my_guilds/pass_leader", "my_guilds/standup"},
+     [](Player& p) {
+       p.Tap("buttonGuild").Tap("メンバー").Tap(Target("除名").In("member_id_008")).Tap("決定").Wait(1).Tap("閉じる");
+       p.Tap("ギルド情報").ScrollTo("マスター引き継ぎ").Tap("マスター引き継ぎ");
+       p.Tap(Target("引き継ぐ").In("member_item000")).Tap(Target("引き継ぐ").In("rowRoot")).Wait(1).Tap("閉じる");
+       p.ScrollTo("独立する").Tap("独立する").Tap("設立する").Type("nameInput", "星の旅団");
+       p.Tap(Target("設立する").In("Window"));
+     }},
 };
 
 struct Case {
