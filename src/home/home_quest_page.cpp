@@ -22,6 +22,7 @@
 #include "home/login/login_bonus_popup_ctrl.h"
 #include "home/rewards/home_treasure_ctrl.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
+#include "model/guildbattle/guild_battle_stamp.h"
 #include "model/home/home_banner.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
@@ -133,7 +134,11 @@ Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
   } else {
     field->PlayHeroWalkAround();
   }
-  // TODO(guild battle): with a current GuildBattleStamp and no home event, show and add the BattleJoinStampComponent.
+  if (GuildBattleStamp::CurrentGuildBattleStamp() && !DetectEventTerm::IsHomeEventTerm()) {
+    battleJoinStampComponent->Object()->SetActive(true);
+    battleJoinStampComponent->Init();
+    components.push_back(battleJoinStampComponent);
+  }
   field->StartQuest();
   co_return;
 }

@@ -143,6 +143,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Wired<NewsButtonCtrl> newsButton{this, "news"};
   Wired<SceneObject> marquee{this, "marqueeWindow"};
   Wired<BannerCtrl> campaignBanner{this, "campaignBanner"};
+  Wired<HomeQuestComponentBase> battleJoinStampComponent{this, "battleJoinStampComponent"};
   Wired<HomeBannerCtrl> homeBannerCtrl{this, "homeBanner"};
   Wired<SceneObject> BossButton{this, "bossButton"};
   Wired<SceneObject> DevilButton{this, "countdownPresentButton"};

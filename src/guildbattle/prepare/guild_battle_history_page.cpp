@@ -1,0 +1,70 @@
+#include <fmt/format.h>
+
+#include "common/guild_base_page.h"
+#include "engine/content/template.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/sprite.h"
+#include "guildbattle/prepare/battle_result_items.h"
+#include "guildbattle/prepare/prepare_links.h"
+#include "model/guild/history_battle_data_container.h"
+#include "model/guild/my_guilds_api.h"
+#include "net/api_common.h"
+
+namespace olvane {
+
+// The latest battles of one guild, the player's own or another's.
+class GuildBattleHistoryPage : public GuildBasePage {
+  COMPONENT(GuildBattleHistoryPage, GuildBasePage);
+
+ public:
+  static constexpr int HISTORY_COUNT = 10;
+  static constexpr int RESULT_MARGIN = 10;
+  static constexpr int TABLE_HEAD_MARGIN = 73;
+  static constexpr auto KEY_HISTORY_RATING_LIST = "history_rating_list";
+
+  Coroutine<bool> BeforeInit(Params param) override {
+    const auto guildId = param.GetValueOrDefault<std::int64_t>("guildId", 0);
+    const Data answer = co_await MyGuildsApi::Histories(1, guildId, HISTORY_COUNT);
+    if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return false;
+    param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+    co_return true;
+  }
+
+  Routine Init(Params param) override {
+    co_await Base::Init(param);
+    const Data answer = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
+    const HistoryBattleDataContainer container(answer);
+    std::vector<std::optional<int>> ratings;
+    for (const Data& entry : answer[KEY_HISTORY_RATING_LIST]) {
+      ratings.push_back(entry.HasValue() ? std::optional(entry.ToInt()) : std::nullopt);
+    }
+    const auto& histories = container.History.List;
+    int bgHeight = BgHeight;
+    for (std::size_t i = 0; i < histories.size(); ++i) {
+      const auto row = BattleResultItemCtrlTemplate.Instantiate<BattleResultItemCtrl>(HistoryTable->Object());
+      row->Init(histories[i], container.GetBattleRewardByHistory(histories[i]), BattleResultItemCtrl::TYPE::HistoryList,
+                i < ratings.size() ? ratings[i] : std::nullopt);
+      row->Object()->SetName(fmt::format("21BattleResultItemCtrl_{:03}", i));
+      bgHeight += static_cast<int>(row->BG->Size().y) + RESULT_MARGIN;
+    }
+    NoHistoryLabel->SetActive(histories.empty());
+    HistoryGridBG->SetHeight(histories.empty() ? 300 : bgHeight + TABLE_HEAD_MARGIN);
+    HistoryTable->Reposition();
+    BattleHistoryTable->Reposition();
+  }
+
+  void OnClickGuildBattleTopButton() { GuildBattlePrepareLinks::GoPage("Page/GuildPage"); }
+
+ private:
+  Wired<Table> BattleHistoryTable{this, "BattleHistoryTable"};
+  Wired<Table> HistoryTable{this, "HistoryTable"};
+  Wired<SceneObject> NoHistoryLabel{this, "NoHistoryLabel"};
+  Wired<Sprite> HistoryGridBG{this, "HistoryGridBG"};
+  Template BattleResultItemCtrlTemplate;
+  int BgHeight = 0;
+};
+
+DEFINE_COMPONENT(GuildBattleHistoryPage, FIELDS(BattleResultItemCtrlTemplate, BgHeight),
+                 ACTIONS(OnClickGuildBattleTopButton));
+
+}  // namespace olvane

@@ -1,0 +1,528 @@
+#include "guildbattle/prepare/guild_battle_prepare_page.h"
+
+#include <fmt/format.h>
+
+#include "assets/image_download_manager.h"
+#include "base/log.h"
+#include "base/sequences.h"
+#include "common/banners/banner_ctrl.h"
+#include "engine/controls/arrangement.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "guildbattle/prepare/guild_battle_event_header_ctrl.h"
+#include "guildbattle/prepare/prepare_links.h"
+#include "guildbattle/prepare/schedule_items.h"
+#include "model/events/detect_event_term.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_letter.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/guildbattle/guild_battle_event_bravery.h"
+#include "model/guildbattle/guild_battle_event_league.h"
+#include "model/guildbattle/guild_battle_event_schedule.h"
+#include "model/guildbattle/guild_ranking_battle.h"
+#include "model/guildbattle/special_reward_guild_battle_term.h"
+#include "model/home/banner.h"
+#include "model/king/guild_battle_event_king.h"
+#include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/preferences/prefs_x.h"
+#include "model/region/guild_region_battle.h"
+#include "model/region/region_scores.h"
+#include "model/tournament/guild_tournament_battle.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+namespace Links = GuildBattlePrepareLinks;
+
+namespace {
+
+constexpr int SHOW_RESULT_SECONDS = 86'400;
+constexpr auto RANK_FORMAT = "{}位";
+constexpr auto NO_RANK = "- ";
+constexpr auto HISTORY_COUNT = 10;
+
+std::string SlotTime(const std::string& label, DateTime start) { return label + "  " + start.ToString("H:mm"); }
+
+void MoveDown(const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y - by); }
+
+std::string RankText(const Data& rank) { return fmt::format(RANK_FORMAT, rank.HasValue() ? rank.ToString() : NO_RANK); }
+
+template <class T>
+ListItemBattleScheduleCtrl* RowOf(const Ref<SceneObject>& row) {
+  return row->Get<ListItemBattleScheduleCtrl>().Get();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattlePrepareBasePage);
+
+DEFINE_COMPONENT(GuildBattlePreparePage,
+                 FIELDS(matchGuildItemCtrlTemplate, listItemMvpUserCtrlTemplate, listItemBattleScheduleCtrlTemplate),
+                 ACTIONS(OnClickOperation, OnClickGoHome, OnClickTalk, OnClickPresentDetail, OnClickBattleHistory,
+                         OnClickHopeBackAll, OnClickScheduleToday, OnClickScheduleTommorow,
+                         OnClickBattleResultDetailCount, OnClickBattleLesson1, OnClickBattleLesson2, OnClickMedal,
+                         OnClickEnemyGuildButton, OnClickShowBattleLog, OnClickSpecialRuleDetail));
+
+Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
+  const Rec<User> me = User::Me();
+  if (me->InBattle()) {
+    if (GuildBattleEventKing::InTerm()) {
+      co_await PageManager::GoScene("GuildBattleEventKing", "Page/GuildBattleEventKingPage", {},
+                                    {.refreshType = REFRESH_TYPE::Force});
+      co_return false;
+    }
+    param.Set(PARAM_KEY_IS_REDIRECT, true);
+    co_await PageManager::GoScene(
+        "GuildBattle", "Page/GuildBattlePage",
+        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, param.Contains(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)}},
+        {.refreshType = REFRESH_TYPE::Force});
+    co_return false;
+  }
+
+  const Data match = co_await GuildBattlesApi::Match();
+  if (ApiCommon::HasError(match) || !match.HasValue()) {
+    if (param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, false)) {
+      param.Set(PARAM_KEY_IS_REDIRECT, true);
+      PageManager::GoTitle();
+    }
+    co_return false;
+  }
+  if (match["_cancel_guild_battle"].ToBool()) {
+    PageManager::GoScene("01_Home", "Page/WebViewPage",
+                         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
+                         {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    co_return false;
+  }
+  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, match);
+
+  const Rec<Guild> guild = me->JoinedGuild();
+  const Data histories = co_await MyGuildsApi::Histories(1, guild ? guild->Id : 0, HISTORY_COUNT);
+  if (!histories[KEY_HISTORY_HISTORIES].HasValue()) co_return false;
+  param.Set(KEY_HISTORY_HISTORIES, histories);
+  co_return true;
+}
+
+Routine GuildBattlePreparePage::Init(Params param) {
+  reorderTableCount = 0;
+  goHopeBackPage = false;
+  if (GuildBattleEventKing::InTerm()) {
+    bannerCtrl->UpdateBanner();
+    bannerCtrl2->UpdateBanner();
+    UpdateViews(BATTLE_STATE::Count, {});
+  } else {
+    const Data answer = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
+    beforeBattleRankList = answer["ranks"].As<std::vector<int>>();
+    enemy = answer["enemy_guild"].As<Guild>();
+    state = BATTLE_STATE::Normal;
+    if (const auto histories = param.Find<Data>(KEY_HISTORY_HISTORIES)) {
+      historyData = *histories;
+      _guildBattleResultData = HistoryBattleDataContainer(historyData);
+      hasResultData = true;
+      guildBattleHistories = _guildBattleResultData.History.List;
+    }
+    if (answer["guild_battle"].HasValue()) {
+      EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
+      guildBattle = answer["guild_battle"].As<GuildBattle>();
+      guildBattleScheduleId = answer["guild_battle_schedule_id"].ToLong();
+      if (guildBattle->IsEnemyDecided()) {
+        state = BATTLE_STATE::Before;
+      } else if (guildBattle->IsBattling()) {
+        state = BATTLE_STATE::Normal;
+      } else if (guildBattle->IsTotaling()) {
+        state = BATTLE_STATE::Count;
+      }
+    } else if (!guildBattleHistories.empty()) {
+      const Rec<GuildBattleHistory>& h = guildBattleHistories.front();
+      if ((Times::Now() - h->StartAt).TotalSeconds() < SHOW_RESULT_SECONDS && !IsAlreadyShowResult(*h) &&
+          h->CurrentUserGuildBattleHistory()) {
+        state = BATTLE_STATE::After;
+      }
+    }
+    if (answer["extra_balloon_text"].HasValue()) threeBattleLosingText = answer["extra_balloon_text"].ToString();
+    const Data league = answer["league_grade_id"];
+    updateGuildBattleEventHeaderInfo(league.HasValue() ? std::optional(league.ToLong()) : std::nullopt);
+    bannerCtrl->UpdateBanner();
+    bannerCtrl2->UpdateBanner();
+    UpdateViews(state, answer);
+  }
+  table->Reposition();
+  co_await Base::Init(param);
+}
+
+Routine GuildBattlePreparePage::AfterInit(Params param) {
+  co_await Base::AfterInit(param);
+  if (goHopeBackPage) Links::GoPage("Page/GuildBattlePreparePage");
+}
+
+bool GuildBattlePreparePage::IsAlreadyShowResult(const GuildBattleHistory& history) {
+  const std::int64_t start = DateTimeUtil::UnixTime(history.StartAt);
+  if (PrefsX::GetLong(BATTLE_HISTORY_START_AT_KEY, 0) >= start) return true;
+  PrefsX::SetLong(BATTLE_HISTORY_START_AT_KEY, start);
+  return false;
+}
+
+Rec<GuildBattleHistory> GuildBattlePreparePage::currentGuildBattleHistory() const {
+  Rec<GuildBattleHistory> latest;
+  for (const auto& h : guildBattleHistories) {
+    if (!latest || DateTimeUtil::UnixTime(h->StartAt) > DateTimeUtil::UnixTime(latest->StartAt)) latest = h;
+  }
+  return latest;
+}
+
+void GuildBattlePreparePage::UpdateViews(BATTLE_STATE s, const Data& answer) {
+  const Rec<GuildBattleHistory> current = currentGuildBattleHistory();
+  const bool won = s == BATTLE_STATE::After && current && current->IsWin();
+  winEffect->SetActive(won);
+  winEffectObj->SetActive(won);
+  normalLayout->SetActive(s == BATTLE_STATE::Normal);
+  beforeLayout->SetActive(s == BATTLE_STATE::Before);
+  countLayout->SetActive(s == BATTLE_STATE::Count);
+  afterLayout->SetActive(s == BATTLE_STATE::After);
+  normalTalkLayout->SetActive(s != BATTLE_STATE::Count);
+  countTalkLayout->SetActive(s == BATTLE_STATE::Count);
+  switch (s) {
+    case BATTLE_STATE::Normal: UpdateNormalView(); break;
+    case BATTLE_STATE::Before: UpdateBeforeView(answer); break;
+    case BATTLE_STATE::Count: UpdateCountView(); break;
+    case BATTLE_STATE::After: UpdateAfterView(); break;
+  }
+  if (GuildBattleEventKing::InTerm()) return;
+
+  const auto banners = Banner::FindByKind(Banner::KIND::BattlePrepareReward);
+  if (!banners.empty()) ImageDownloadManager::LoadTexture(Rec<IBanner>(banners.front()), medalInfoImage);
+  guildBattleSchedules = GuildBattleSchedule::All();
+  CreateScheduleGrid();
+  ShowTab(SCHEDULE_TAB_STATE::Today);
+  if (Times::DaysFrom(User::Me()->TutorialFinishedAt.value_or(Times::Now())) >= BEGINNER_DAYS) {
+    ReorderTable(battleLessonLayout);
+  }
+}
+
+void GuildBattlePreparePage::UpdateNormalView() {
+  const Rec<GuildBattleSchedule> slot = GuildBattleSchedule::NextBattle(false);
+  if (!slot) return;
+  normalBattleTimeLabel->SetText(SlotTime(slot->Label, slot->StartAt()));
+  DateTime date = slot->StartAt();
+  if (date < Times::Now()) date = date.AddDays(1);
+  // The slot's rules are those of the day on which it is fought: tomorrow's first battle is not under an event that
+  // ends tonight.
+  if (GuildBattleEvent::CurrentEvent()) {
+    if (const Rec<GuildBattleEvent> event = GuildBattleEvent::CurrentEvent(date)) {
+      const auto schedule = event->GuildBattleEventScheduleFromGuildBattleScheduleId(slot->Id);
+      updateGuildBattleEventRuleBalloon(event, schedule, BATTLE_STATE::Normal);
+      ReorderTable(normalTalkLayout);
+      ReorderTable(Present);
+      return;
+    }
+  }
+  const auto special = GuildBattleSpecialRuleSchedule::GetGuildBattleSpecialRuleSchedule(date, slot->Id);
+  if (special && isTomorrowBattleEvent(date)) updateGuildBattleSpecialRuleBalloon(special, BATTLE_STATE::Normal);
+  ReorderTable(normalTalkLayout);
+  ReorderTable(Present);
+}
+
+bool GuildBattlePreparePage::isTomorrowBattleEvent(DateTime time) {
+  if (SpecialRewardGuildBattleTerm::InTerm(time)) return SpecialRewardGuildBattleTerm::InTerm();
+  if (GuildRankingBattle::InTerm(time)) return GuildRankingBattle::InTerm();
+  if (GuildBattleEventLeague::InTerm(time)) return GuildBattleEventLeague::InTerm();
+  return true;
+}
+
+void GuildBattlePreparePage::UpdateBeforeView(const Data& answer) {
+  beforeBattleTimeLabel->SetText(SlotTime(guildBattle->Label, guildBattle->StartAt));
+  const Rec<GuildUser> me = User::Me()->GuildUser();
+  const bool front = guildBattle->IsFront(me);
+  beforeFrontLabel->SetActive(front);
+  beforeBackLabel->SetActive(!front);
+  beforeRankingLabel->SetText(fmt::format(RANK_FORMAT, guildBattle->NoInLine(me) + 1));
+  matchGuildItemCtrlTemplate.Instantiate<MatchGuildItemCtrl>(myRoot)->Init(guildBattle, User::Me()->JoinedGuild(),
+                                                                           false);
+  matchGuildItemCtrlTemplate.Instantiate<MatchGuildItemCtrl>(enemyRoot)->Init(guildBattle, enemy, true);
+
+  const auto showRanks = [&](const std::string& own, const std::string& other) {
+    beforeEventOurRankLabel->Show(own);
+    beforeEventEnemyRankLabel->Show(other);
+    ourRankFrame->Object()->SetActive(true);
+    enemyRankFrame->Object()->SetActive(true);
+  };
+  if (GuildRankingBattle::InTerm()) {
+    if (answer["rank"].HasValue() || answer["enemy_rank"].HasValue()) {
+      showRanks(RankText(answer["rank"]), RankText(answer["enemy_rank"]));
+    }
+  } else if (GuildRegionBattle::InTerm()) {
+    const auto a = answer["guild_region_battle_guild_score"].As<RegionBattle::GuildRegionBattleGuildScore>();
+    const auto b = answer["enemy_guild_region_battle_guild_score"].As<RegionBattle::GuildRegionBattleGuildScore>();
+    if (a && b) {
+      allyRegionUnionSprite->Object()->SetActive(true);
+      enemyRegionUnionSprite->Object()->SetActive(true);
+      allyRegionUnionSprite->SetSprite(fmt::format("region_battle_emblem_{}", a->UnionId));
+      enemyRegionUnionSprite->SetSprite(fmt::format("region_battle_emblem_{}", b->UnionId));
+      if (a->Rank != 0 || b->Rank != 0) {
+        const auto rank = [](int r) {
+          return r == 0 ? fmt::format(RANK_FORMAT, NO_RANK) : fmt::format(RANK_FORMAT, r);
+        };
+        showRanks(rank(a->Rank), rank(b->Rank));
+        ourRankFrame->SetSprite(fmt::format("region_battle_flag_{}", a->UnionId));
+        enemyRankFrame->SetSprite(fmt::format("region_battle_flag_{}", b->UnionId));
+      }
+    }
+  }
+
+  if (const Rec<GuildBattleEvent> event = GuildBattleEvent::CurrentEvent(guildBattle->StartAt)) {
+    updateGuildBattleEventRuleBalloon(
+        event, event->GuildBattleEventScheduleFromGuildBattleScheduleId(guildBattleScheduleId), BATTLE_STATE::Before);
+  } else if (const auto special = GuildBattleSpecialRuleSchedule::GetGuildBattleSpecialRuleSchedule(
+                 guildBattle->StartAt, guildBattleScheduleId)) {
+    updateGuildBattleSpecialRuleBalloon(special, BATTLE_STATE::Before);
+  }
+}
+
+void GuildBattlePreparePage::UpdateCountView() {
+  if (!GuildBattleEventKing::InTerm()) return;
+  for (const Ref<SceneObject>& section :
+       std::initializer_list<Ref<SceneObject>>{Present, Weekly, Belt, Tabs, Schedule, Caution})
+    section->SetActive(false);
+}
+
+void GuildBattlePreparePage::UpdateAfterView() {
+  const Rec<GuildBattleHistory> h = currentGuildBattleHistory();
+  if (!h) return;
+  winImageObj->SetActive(h->IsWin());
+  loseImageObj->SetActive(h->IsLose());
+  drawImageObj->SetActive(h->IsDraw());
+  afterTitleLabel->SetText(h->Label);
+  const Rec<Guild> own = h->Guild();
+  const Rec<Guild> other = h->EnemyGuild();
+  afterEnemyGuildNameLabel->SetText(other ? other->Label : "");
+  allyBpLabel->SetText(std::to_string(h->BattleP));
+  enemyBpLabel->SetText(std::to_string(h->EnemyBattleP));
+  const Rec<Guild> mine = User::Me()->JoinedGuild();
+  if (mine && !mine->ApplyDummyRating && own) {
+    allyDefaultRatingLabel->SetActive(false);
+    Links::ShowRating(allyRatingLabel, own->Rating);
+  }
+  if (other && !other->ApplyDummyRating) {
+    enemyDefaultRatingLabel->SetActive(false);
+    Links::ShowRating(enemyRatingLabel, other->Rating);
+  }
+  if (Guild::IsDiffRating(own)) allyRatingDiffLabel->SetText(fmt::format("({})", Guild::GetDiffRatingWithSign(own)));
+  if (Guild::IsDiffRating(other)) {
+    enemyRatingDiffLabel->SetText(fmt::format("({})", Guild::GetDiffRatingWithSign(other)));
+  }
+  allyRatingTable->Reposition();
+  enemyRatingTable->Reposition();
+
+  const auto frontRow = h->FrontUserGuildBattleHistory();
+  if (h->FrontMvpUserId && frontRow && frontRow->GivenDamage > 0) {
+    frontMvpRoot->SetActive(true);
+    listItemMvpUserCtrlTemplate.Instantiate<ListItemMvpUserCtrl>(frontMvpRoot)->InitFront(frontRow);
+  }
+  const auto backRow = h->BackUserGuildBattleHistory();
+  if (h->BackMvpUserId && backRow && backRow->GivenYell > 0) {
+    backMvpRoot->SetActive(true);
+    listItemMvpUserCtrlTemplate.Instantiate<ListItemMvpUserCtrl>(backMvpRoot)->InitBack(backRow);
+  }
+  if (!h->FrontMvpUserId && !h->BackMvpUserId) mvpTitle->SetActive(false);
+
+  if (const Rec<GuildBattleEvent> event = GuildBattleEvent::CurrentEvent(h->StartAt)) {
+    updateGuildBattleEventRuleBalloon(
+        event, event->GuildBattleEventScheduleFromGuildBattleScheduleId(h->GuildBattleScheduleId), BATTLE_STATE::After);
+  } else if (const auto special = GuildBattleSpecialRuleSchedule::GetGuildBattleSpecialRuleSchedule(
+                 h->StartAt, h->GuildBattleScheduleId)) {
+    guildBattleSpecialRuleSchedule = special;
+  }
+}
+
+void GuildBattlePreparePage::ReorderTable(const Ref<SceneObject>& section) {
+  section->SetName(fmt::format("{}{:02}{}", TABLE_ORDER_LOWER_STRING, reorderTableCount++, section->Name()));
+}
+
+void GuildBattlePreparePage::updateGuildBattleEventRuleBalloon(const Rec<GuildBattleEvent>& event,
+                                                               const Rec<GuildBattleEventSchedule>& schedule,
+                                                               BATTLE_STATE s) {
+  const Ref<SceneObject> parent = s == BATTLE_STATE::After    ? afterLayout
+                                  : s == BATTLE_STATE::Before ? beforeLayout
+                                                              : normalLayout;
+  const Ref<SceneObject> balloon = Template::Load("SpecialRuleBattle/RuleInfoBalloon").Instantiate(parent);
+  if (s == BATTLE_STATE::After) balloon->SetLocalPosition({0, 20, 0});
+  if (s == BATTLE_STATE::Before) beforeLayoutRulesDetailButton->SetActive(false);
+  if (s == BATTLE_STATE::Normal) normalLayoutRulesDetailButton->SetActive(false);
+
+  const Ref<SceneObject> banner =
+      Template::Load("SpecialRuleBattle/BannerForGuildBattlePrepare").Instantiate(table->Object());
+  if (const auto picture = banner->GetInChildren<Picture>(); picture && event) {
+    ImageDownloadManager::LoadTexture(event, picture);
+  }
+  banner->SetName("01_banner");
+
+  if (threeBattleLosingText.empty()) {
+    balloon->SetActive(false);
+  } else if (const Ref<SceneObject> text = balloon->Find("Root/Label")) {
+    text->Get<Label>()->SetText(threeBattleLosingText);
+  }
+
+  // Without a schedule for the slot the event keeps its usual rules: there is no rule box to show.
+  if (!schedule) return;
+  const auto parts = Links::SplitRules(schedule->Label);
+  const int n = static_cast<int>(parts.size());
+  normalLayoutRules->Object()->SetActive(true);
+  std::string text;
+  for (const auto& part : parts) text += part + "\n";
+  normalLayoutRulesText->SetText(text);
+  normalLayoutRules->SetHeight(normalLayoutRules->Size().y + RULE_HEIGHT * n - RULE_HEIGHT);
+  normalLayoutRulesTitle->SetLocalY(-15.0f * n - 10);
+  guildInfoBg->SetHeight(guildInfoBg->Size().y + normalLayoutRules->Size().y + 10);
+}
+
+void GuildBattlePreparePage::updateGuildBattleSpecialRuleBalloon(const Rec<GuildBattleSpecialRuleSchedule>& schedule,
+                                                                 BATTLE_STATE s) {
+  guildBattleSpecialRuleSchedule = schedule;
+  if (s != BATTLE_STATE::Normal && s != BATTLE_STATE::Before) return;
+  const auto parts = Links::SplitRules(schedule->Label);
+  const int n = static_cast<int>(parts.size());
+  const int m = std::max(n, 2);
+  const bool before = s == BATTLE_STATE::Before;
+  const Ref<Sprite> box = before ? beforeLayoutRules : normalLayoutRules;
+  const Ref<SceneObject> title = before ? beforeLayoutRulesTitle : normalLayoutRulesTitle;
+  const Ref<SceneObject> detail = before ? beforeLayoutRulesDetailButton : normalLayoutRulesDetailButton;
+  const Ref<Sprite> background = before ? beforeGuildInfoBg : guildInfoBg;
+  const WiredList<Label>& lines = before ? beforeLayoutRulesTexts : normalLayoutRulesTexts;
+  if (!before) normalLayoutRulesText->Object()->SetActive(false);
+  for (int i = 0; i < n && i < static_cast<int>(lines.size()); ++i) lines[i]->Show(parts[i]);
+  box->Object()->SetActive(true);
+  box->SetHeight(box->Size().y + RULE_HEIGHT * (m - 1));
+  if (n > 2) detail->SetLocalY(detail->LocalPosition().y - (RULE_HEIGHT * m - 60) / 2);
+  title->SetLocalY(-15.0f * (m - 1) - 25);
+  background->SetHeight(background->Size().y + box->Size().y + 10);
+  if (before) {
+    const float by = box->Size().y + 10;
+    for (const Ref<SceneObject>& part :
+         std::initializer_list<Ref<SceneObject>>{beforeVs, beforeLine, myRoot, enemyRoot})
+      MoveDown(part, by);
+  }
+}
+
+void GuildBattlePreparePage::updateGuildBattleEventHeaderInfo(std::optional<std::int64_t> leagueGradeId) {
+  std::string name;
+  std::optional<DateTime> start;
+  std::optional<DateTime> end;
+  const auto take = [&](const char* header, const auto& event) {
+    name = header;
+    if (event) {
+      start = event->StartAt;
+      end = event->EndAt;
+    }
+  };
+  const EventTermType type = DetectEventTerm::GetEventTermType();
+  switch (type) {
+    case EventTermType::Event_SpecialRewardBattle:
+      take("special_reward", SpecialRewardGuildBattleTerm::CurrentEvent());
+      break;
+    case EventTermType::Event_RyugekiGrandprix: take("ranking_with_king", GuildRankingBattle::CurrentEvent()); break;
+    case EventTermType::Event_League: take("league", GuildBattleEventLeague::CurrentEvent()); break;
+    case EventTermType::Event_DamageRanking: take("bravery", GuildBattleEventBravery::CurrentEvent()); break;
+    case EventTermType::Event_Region:
+      if (GuildRegionBattle::PrepareEvent()) return;
+      take("region", GuildRegionBattle::CurrentEvent());
+      break;
+    case EventTermType::Event_Tournament: take("tournament", GuildTournamentBattle::CurrentEvent()); break;
+    default: return;
+  }
+  if (name.empty() || !start || !end) {
+    Log::Error("開催中のイベント名またはイベント期間が不正です。");
+    return;
+  }
+  const Ref<SceneObject> header =
+      Template::Load("GuildBattlePrepare/GuildBattleEventHeader").Instantiate(table->Object());
+  const Ref<GuildBattleEventHeaderCtrl> ctrl = header->Get<GuildBattleEventHeaderCtrl>();
+  if (!ctrl) {
+    Log::Error("GuildBattleEventHeaderCtrlのComponentが見つかりません。");
+    header->Destroy();
+    return;
+  }
+  ctrl->Init(name, *start, *end);
+  if (type == EventTermType::Event_League) ctrl->SetLeagueInfo(leagueGradeId);
+  header->SetName(fmt::format("01_guild_battle_event_{}", name));
+}
+
+void GuildBattlePreparePage::showResultDetail(Params param) {
+  const auto history = param.GetValueOrDefault<Rec<GuildBattleHistory>>("GuildBattleHistory");
+  const RecList<GuildBattleRewardItem> rewards = hasResultData && history
+                                                     ? _guildBattleResultData.GetBattleRewardByHistory(history)
+                                                     : RecList<GuildBattleRewardItem>{};
+  param.Set("ItemRewards", rewards);
+  PopupManager::CreatePopup("GuildBattlePrepare/BattleResultDetailCountPopup", param);
+}
+
+void GuildBattlePreparePage::OnClickOperation() {
+  GuildLetter::ReadTactics();
+  Links::GoWebPage(KsConst::WEB_PAGE_URL_OPERATION());
+}
+
+void GuildBattlePreparePage::OnClickGoHome() {
+  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildBattlePreparePage::OnClickTalk() { Links::GoPage("Page/GuildPage", {{"tabState", 1}}); }
+
+void GuildBattlePreparePage::OnClickPresentDetail() {
+  PopupManager::CreatePopup("GuildBattlePrepare/BattleRewardPopup");
+}
+
+void GuildBattlePreparePage::OnClickBattleHistory() {
+  const Rec<Guild> guild = User::Me()->JoinedGuild();
+  Links::GoPage("Page/GuildBattleHistoryPage", {{"guildId", guild ? guild->Id : 0}});
+}
+
+void GuildBattlePreparePage::OnClickHopeBackAll() {
+  goHopeBackPage = true;
+  Links::GoPage("Page/HopeBackPage");
+}
+
+void GuildBattlePreparePage::OnClickBattleResultDetailCount() {
+  showResultDetail({{"GuildBattleHistory", currentGuildBattleHistory()}, {"MvpView", false}, {"AddButtons", false}});
+}
+
+void GuildBattlePreparePage::OnClickBattleLesson1() { Links::GoWebPage(KsConst::WEB_PAGE_URL_BATTLE_LESSON1()); }
+void GuildBattlePreparePage::OnClickBattleLesson2() { Links::GoWebPage(KsConst::WEB_PAGE_URL_BATTLE_LESSON2()); }
+void GuildBattlePreparePage::OnClickMedal() { Links::GoWebPage(KsConst::WEB_PAGE_URL_EXCHANGE()); }
+
+void GuildBattlePreparePage::OnClickEnemyGuildButton() {
+  const auto h = currentGuildBattleHistory();
+  if (h && h->EnemyGuild()) Links::GoGuildPage(h->EnemyGuild()->Id);
+}
+
+void GuildBattlePreparePage::OnClickShowBattleLog() {
+  if (const auto h = currentGuildBattleHistory()) Links::ShowBattleLog(this, h->GuildBattleId);
+}
+
+void GuildBattlePreparePage::OnClickSpecialRuleDetail() {
+  Links::ShowSpecialRuleDetail(guildBattleSpecialRuleSchedule);
+}
+
+void GuildBattlePreparePage::ShowTab(SCHEDULE_TAB_STATE tab) {
+  const bool today = tab == SCHEDULE_TAB_STATE::Today;
+  scheduleTodayTabCollider->SetEnabled(!today);
+  scheduleTodayTabSprite->Object()->SetActive(today);
+  scheduleTodayTable->Object()->SetActive(today);
+  scheduleTommorowTabCollider->SetEnabled(today);
+  scheduleTommorowTabSprite->Object()->SetActive(!today);
+  scheduleTommorowTable->Object()->SetActive(!today);
+  scheduleBGSpriteToday->Object()->SetActive(today);
+  scheduleBGSpriteTommorow->Object()->SetActive(!today);
+  if (const auto column = Schedule->Get<Arrangement>()) column->Reposition();
+  table->Reposition();
+}
+
+}  // namespace olvane

@@ -1,0 +1,93 @@
+#include "model/preferences/prefs_x.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+using GuildBattlePrepareJourney = JourneyTest;
+
+struct SoonBattleJourney : JourneyTest {
+  SoonBattleJourney() : JourneyTest("guild_battle_soon") {}
+};
+
+struct EndedBattleJourney : JourneyTest {
+  EndedBattleJourney() : JourneyTest("guild_battle_ended") {}
+};
+
+struct CancelledBattleJourney : JourneyTest {
+  CancelledBattleJourney() : JourneyTest("guild_battle_cancelled") {}
+};
+
+constexpr auto PREPARE_PAGE = "Page/GuildBattlePreparePage";
+
+TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {
+  StartGame().Tap("battleButton").Sees("次のバトル").Sees("第1試合  12:00").Shot("guildbattle/prepare_normal");
+  EXPECT_TRUE(PageManager::IsCurrentPage(PREPARE_PAGE));
+  EXPECT_EQ(server.Count("guild_battles/match"), 1);
+  EXPECT_EQ(server.Last("my_guilds/histories").Field("guild_id"), "1");
+
+  // The player, fifth by power, would fight fifth in front; wishing to be in the back moves them to the back line.
+  player.Tap("scheduleTommorowTabCollider").Sees("4位で参加予定");
+  player.Tap(Target("hopeBackButtons").In("scheduleTommorowTable").Nth(1));
+  player.WaitFor([&] { return server.Count("my_guilds/register_daily_want_back") == 1; });
+  const auto sent = server.Last("my_guilds/register_daily_want_back");
+  EXPECT_EQ(sent.Field("at"), "1");
+  EXPECT_EQ(sent.Field("number"), "2");
+  EXPECT_EQ(sent.Field("want_back"), "1");
+  player.Sees("3位で参加予定").Sees("hopeBackChecked").Shot("guildbattle/prepare_tomorrow");
+
+  player.Tap("後衛希望設定").Sees("後衛希望設定").DoesNotSee("on");
+  player.Tap("hopeBackToggle1");
+  player.WaitFor([&] { return server.Count("my_guilds/register_want_back") == 1; });
+  EXPECT_EQ(server.Last("my_guilds/register_want_back").Field("number"), "1");
+  player.Sees("on").Shot("guildbattle/hope_back");
+}
+
+TEST_F(GuildBattlePrepareJourney, ARefusedMatchKeepsThePreviousPage) {
+  StartGame();
+  server.Next("guild_battles/match").Errors("ただいま混み合っています。");
+  player.Tap("battleButton").Sees("ただいま混み合っています。").Tap("閉じる");
+  EXPECT_FALSE(PageManager::IsCurrentPage(PREPARE_PAGE));
+  EXPECT_EQ(server.Count("my_guilds/histories"), 0);
+}
+
+TEST_F(GuildBattlePrepareJourney, TheHistoryListsPastBattlesWithTheirDetails) {
+  StartGame().Tap("battleButton").Tap("バトル履歴").Sees("最近の10試合");
+  player.Sees("対戦相手：蒼穹騎士団").Sees("1516").Shot("guildbattle/history");
+  player.Tap(Target("詳細").In("HistoryTable"));
+  player.Sees("バトル結果詳細").Sees("ギルド記録").Shot("guildbattle/history_detail");
+  player.ScrollTo("label_best_forward").Shot("guildbattle/history_detail_mvp");
+}
+
+TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
+  StartGame().Tap("battleButton").Sees("暁の旅団").Sees("蒼穹騎士団").Sees("AP消費軽減").Sees("ドラブレ待機短縮");
+  player.Sees("label_enemy_decide").Sees("label_front_line").Shot("guildbattle/prepare_before");
+  player.Tap(Target("詳細").In("beforeLayout")).Sees("特殊ルール").Wait(1);
+  player.Shot("guildbattle/special_rule_detail").Tap("閉じる");
+  player.Tap("バトル報酬").Sees("勝利報酬").Shot("guildbattle/rewards");
+  player.ScrollTo("敗北報酬").Sees("負けてもレアメダルとガチャPをGET！").ScrollTo("引き分け報酬");
+}
+
+TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
+  player.Tap("startButton");
+  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  player.Sees("今回はコイツをやるのニャ!!").Sees("3000ギル").Wait(3).Shot("guildbattle/join_stamp");
+  player.TapAt({360, 640}).WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+
+  player.Tap("battleButton").Sees("result_win").Sees("label_best_forward").Sees("label_best_back").Sees("蒼穹騎士団");
+  player.Shot("guildbattle/prepare_after");
+  player.Tap(Target("詳細").In("afterLayout")).Sees("ギルド記録").Sees("個人記録").ScrollTo("獲得報酬");
+  player.Shot("guildbattle/result_detail").Back();
+  EXPECT_GT(PrefsX::GetLong("battle_history_start_at_key"), 0);
+
+  player.Tap("battleButton").Sees("次のバトル");
+}
+
+TEST_F(CancelledBattleJourney, OpensTheNoContestPage) {
+  StartGame().Tap("battleButton");
+  player.WaitFor([] { return PageManager::IsCurrentPage("Page/WebViewPage"); });
+}
+
+}  // namespace
+}  // namespace olvane
