@@ -43,6 +43,85 @@ TEST_F(SearchJourney, JoiningAGuildFoundByItsMoodAfterPagingThroughTheResults) {
   player.Tap(Target("ApplyButton").In("21GuildSearchItem_00011")).Sees("に加入しますか？").Tap("決定");
   player.Sees("に加入しました。").Shot("search/joined");
   EXPECT_EQ(server.Last("guilds/join").Field("guild_id"), "11");
+  player.Tap("閉じる");
+  WaitForPage("Page/GuildPage").Sees("風見鶏の宿").Shot("search/joined_guild");
+  // The history was cleared: back leads home, not to the search.
+  player.Back();
+  WaitForPage("Page/HomeQuestPage");
+}
+
+TEST_F(SearchJourney, AMasterOfAGuildWithMembersCannotRegisterAsLookingForAGuild) {
+  OpenPage(TOP_PAGE).Tap("メンバー登録する").Tap("登録する");
+  player.Sees("マスターを引き継がないと、メンバー登録できません。").Tap("閉じる");
+  EXPECT_EQ(server.Count("my/register_search"), 0);
+}
+
+TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWithdrawing) {
+  StepDownAsMaster();
+  OpenPage(TOP_PAGE);
+  player.Tap("メンバー登録する").Tap("FirstAppealLabel").Tap("バトル皆勤");
+  player.Tap("AppealInput").Type("AppealInput", "夜の試合に\n毎日出られます！").Shot("search/register");
+  player.Sees("14").Tap("登録する").Sees("登録しました。").Shot("search/registered_message").Tap("閉じる");
+  EXPECT_EQ(server.Last("my/register_search").Field("text"), "夜の試合に 毎日出られます！");
+  EXPECT_EQ(server.Last("my/register_search").Field("first_appeal_id"), "2");
+  WaitForPage(TOP_PAGE).Sees("25UserSearchItem_1").Sees("バトル皆勤").Shot("search/registered");
+
+  player.Tap("他ギルドからの勧誘");
+  WaitForPage("Page/GuildSearchPage").Sees("他ギルドからの勧誘").Sees("スライム同好会").Shot("search/scouted");
+  EXPECT_EQ(server.Count("guilds/scouted"), 2);
+  player.Tap(Target("否認する").In("21GuildSearchItem_00001")).Sees("からの勧誘を否認しますか？").Tap("決定");
+  player.Sees("勧誘を否認しました。").Tap("閉じる");
+  WaitForPage("Page/GuildSearchPage").Sees("21GuildSearchItem_00001").DoesNotSee("21GuildSearchItem_00002");
+  EXPECT_EQ(server.Count("guilds/deny_scout"), 1);
+
+  player.Tap("トップ");
+  WaitForPage(TOP_PAGE).ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
+  WaitForPage(TOP_PAGE).Sees("メンバー登録する").DoesNotSee("25UserSearchItem_1");
+  EXPECT_EQ(server.Count("my/hide_search"), 1);
+}
+
+TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
+  OpenPage(TOP_PAGE).Tap("メンバーを集める").Tap("メンバーを募集する");
+  player.Tap("FirstMoodLabel").Tap("わいわい").Type("AppealInput", "毎晩みんなで作戦会議！").Tap("登録する");
+  player.Sees("メンバー募集条件を登録しました。").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/register_guild").Field("first_mood_id"), "2");
+  EXPECT_EQ(server.Last("my_guilds/register_guild").Field("needed_level_id"), "0");
+  WaitForPage(TOP_PAGE).Sees("21GuildSearchItem_1").Sees("毎晩みんなで作戦会議！").Shot("search/recruiting");
+
+  player.Tap("プレイヤーを探す");
+  WaitForPage("Page/UserSearchPage").Sees("23UserSearchItem_0001").Shot("search/users");
+  player.Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
+  player.ScrollTo("25UserSearchItem_1").Sees("ルリ").Shot("search/user_by_id");
+  EXPECT_EQ(server.Last("users/find").Field("id"), "100000021");
+
+  player.Tap(Target("scoutButton").In("25UserSearchItem_1")).Sees("ルリを勧誘しますか？").Shot("search/confirm_scout");
+  player.Tap(Target("scoutButton").In("userRoot"));
+  player.Sees("ルリを勧誘しました。").Shot("search/scouted_player");
+  EXPECT_EQ(server.Last("my_guilds/scout").Field("user_id"), "21");
+  player.Tap("あいさつする");
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  EXPECT_EQ(server.Last("users/hello").Field("user_id"), "21");
+  player.Wait(1).Shot("search/greeted");
+}
+
+TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
+  OpenPage(TOP_PAGE).Tap("メンバーを集める").Tap("初心者を探す");
+  WaitForPage("Page/RookieUserSearchPage").Sees("23UserSearchItem_0001").Shot("search/rookies");
+  EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "0");
+  EXPECT_EQ(server.Last("guilds/search_rookies").Field("order"), "");
+
+  player.Tap("条件を変更").Tap("rookieLevelLabel").Shot("search/rookie_level_picker").Tap("30以上");
+  player.Shot("search/rookie_conditions").Tap("検索");
+  player.WaitFor([&] { return server.Count("guilds/search_rookies") == 2; });
+  EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");
+  player.Sees("ナナセ").DoesNotSee("イチカ").Shot("search/rookies_level30");
+
+  // Rows go on counting from the five of the first search.
+  player.Tap(Target("profileButton").In("23UserSearchItem_0006"));
+  WaitForPage("Page/ProfilePage").Sees("ナナセ");
+  OpenPage("Page/RookieUserSearchPage");
+  player.WaitFor([&] { return server.Count("guilds/search_rookies") == 3; });
+  EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");
 }
 
 TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {

@@ -159,7 +159,7 @@ void UserSearchPage::OnSortDecided(std::string spriteName, std::int64_t orderId)
 }
 
 void UserSearchPage::OnClickPlayerIdSearchButton() {
-  UsersApi::Find(SearchUserIdInput->GetLabel()->Text(), Bind(this, &UserSearchPage::OnFound));
+  UsersApi::Find(SearchUserIdLable->GetLabel()->Text(), Bind(this, &UserSearchPage::OnFound));
 }
 
 void UserSearchPage::OnFound(const Data& answer) {
@@ -190,6 +190,8 @@ void UserSearchPage::TabChange(TAB_STATE state) {
   UpdateMoreButton();
   SearchView->SetActive(state == TAB_STATE::Search);
   PlayerIdView->SetActive(state == TAB_STATE::PlayerID);
+  SearchTabTable->Object()->SetActive(state == TAB_STATE::Search);
+  PlayerIdTabTable->Object()->SetActive(state == TAB_STATE::PlayerID);
   SearchButton->Find("Selected")->SetActive(state == TAB_STATE::Search);
   PlayerIdButton->Find("Selected")->SetActive(state == TAB_STATE::PlayerID);
   TableReposition();

@@ -77,7 +77,8 @@ class UserSearchPage : public GuildBasePage {
   Wired<SceneObject> noResultLabel{this, "noResultLabel"};
   Wired<SceneObject> MoreButton{this, "MoreButton"};
   Wired<Label> MyPlayerIdLabel{this, "MyPlayerIdLabel"};
-  Wired<Input> SearchUserIdInput{this, "SearchUserIdInput"};
+  // The player ID typed in; its label holds only what was typed, never the placeholder.
+  Wired<Input> SearchUserIdLable{this, "SearchUserIdLable"};
   Wired<SceneObject> PlayerIdSearchResult{this, "PlayerIdSearchResult"};
   Wired<Sprite> sortButtonSprite{this, "sortButtonSprite"};
   Template UserSearchItemCtrlTemplate;
