@@ -20,7 +20,8 @@ constexpr SortRule SORT_RULES[] = {
     {true, 0, std::nullopt, Popup::ICON_REGIST_DAY_SPRITENAME, Popup::REGIST_DAY_ASC_ID, Popup::REGIST_DAY_DESC_ID},
     {true, 1, true, Popup::ICON_POWER_SUM_SPRITENAME, Popup::POWER_SUM_ASC_ID, Popup::POWER_SUM_DESC_ID},
     {true, 2, true, Popup::ICON_PLAY_DAY_SPRITENAM, Popup::PLAY_DAY_ASC_ID, Popup::PLAY_DAY_DESC_ID},
-    {false, 1, false, Popup::ICON_GUILD_RANK_SPRITENAME, Popup::GRADE_ASC_ID, Popup::GRADE_DESC_ID},
+    // The rank goes the other way from its ids: ascending asks for 4.
+    {false, 1, false, Popup::ICON_GUILD_RANK_SPRITENAME, Popup::GRADE_DESC_ID, Popup::GRADE_ASC_ID},
     {false, 2, false, Popup::ICON_AVERAGE_LV_SPRITENAM, Popup::AVG_LV_ASC_ID, Popup::AVG_LV_DESC_ID},
     {false, 3, false, Popup::ICON_MEMBER_COUNT_SPRITENAM, Popup::MEMBER_COUNT_ASC_ID, Popup::MEMBER_COUNT_DESC_ID},
 };

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "model/account/my_api.h"
+#include "model/core/pager.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/guilds_api.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/search/guild_search.h"
+#include "model/search/user_rookie_search.h"
+#include "model/search/user_search.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "tests/support/road_test.h"
+
+namespace olvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// The recruiting board of the world with a dozen more guilds, all of the atmosphere まったり.
+class SearchRoutes : public RoadTest {
+ protected:
+  SearchRoutes() : RoadTest({.scenario = "recruiting"}) {}
+
+  Pager<Guild> Guilds(const Request& request) { return Await(request)["guilds"].As<Pager<Guild>>(); }
+  Pager<Guild> Search(int page, int rookie, std::int64_t mood, std::int64_t order, int approval, int limit = 5) {
+    return Guilds(GuildsApi::SearchGuilds(page, rookie, 0, mood, 0, order, 0, 0, approval, limit, 0, 0, 0, 0));
+  }
+  static std::vector<std::int64_t> Ids(const Pager<Guild>& pager) {
+    std::vector<std::int64_t> ids;
+    for (const auto& guild : pager.List) ids.push_back(guild->Id);
+    return ids;
+  }
+};
+
+TEST_F(SearchRoutes, AGuildSearchFiltersByEveryConditionSentAndPagesByTheLimit) {
+  SignIn();
+  const Pager<Guild> first = Search(1, 0, 1, 1, 0);
+  EXPECT_EQ(first.TotalCount, 14);  // the twelve, and two of the world's own; never the player's guild
+  EXPECT_EQ(first.TotalPages, 3);
+  EXPECT_EQ(first.List.size(), 5u);
+  EXPECT_EQ(Search(3, 0, 1, 1, 0).List.size(), 4u);
+
+  for (const auto& guild : Search(1, 0, 1, 1, 2, 20).List) EXPECT_FALSE(guild->AutoApproval) << guild->Label;
+  for (const auto& guild : Search(1, 2, 0, 1, 0, 20).List) EXPECT_FALSE(guild->GuildSearch()->Rookie) << guild->Label;
+  EXPECT_EQ(Search(1, 0, 4, 1, 0, 20).TotalCount, 3);  // 無言OK, as the first or the second atmosphere
+}
+
+TEST_F(SearchRoutes, AGuildSearchListsInTheOrderAskedFor) {
+  SignIn();
+  const auto byMembers = [&](std::int64_t order) {
+    std::vector<int> counts;
+    for (const auto& guild : Search(1, 0, 1, order, 0, 20).List) counts.push_back(guild->GuildSearch()->UsersCount);
+    return counts;
+  };
+  const std::vector<int> fewest = byMembers(8);
+  EXPECT_TRUE(std::is_sorted(fewest.begin(), fewest.end()));
+  const std::vector<int> most = byMembers(7);
+  EXPECT_TRUE(std::is_sorted(most.rbegin(), most.rend()));
+  EXPECT_EQ(Ids(Search(1, 0, 1, 1, 0, 3)), std::vector<std::int64_t>({22, 21, 20}));  // newest registration first
+}
+
+TEST_F(SearchRoutes, DenyingAnInvitationTakesItOffTheListAndTheCount) {
+  SignIn();
+  EXPECT_EQ(User::Me()->GuildUserScoutsCount, 2);
+  EXPECT_THAT(Ids(Guilds(GuildsApi::Scouted(0))), ElementsAre(6, 3));
+  const Data denied = Await(GuildsApi::DenyScout(6));
+  EXPECT_THAT(ApiCommon::Messages(denied), ElementsAre("勧誘を否認しました。"));
+  EXPECT_THAT(Ids(Guilds(GuildsApi::Scouted(1))), ElementsAre(3));
+  EXPECT_EQ(User::Me()->GuildUserScoutsCount, 1);
+}
+
+TEST_F(SearchRoutes, JoiningMovesIntoAGuildThatTakesAllAndFilesARequestWithOneThatApproves) {
+  server["guild_users"].At(1)["leader"] = false;
+  server["guild_users"].At(2)["leader"] = true;
+  SignIn();
+  const Data asked = Await(GuildsApi::Join(12, std::nullopt));
+  EXPECT_THAT(ApiCommon::Messages(asked), ElementsAre("白銀の翼に加入申請しました。"));
+  EXPECT_EQ(asked["leader_user"]["id"].ToInt(), 32);
+  EXPECT_EQ(User::Me()->GuildUser()->GuildId, 1);
+
+  // An invitation lets the player in without the master's approval.
+  server["guild_user_scouts"].Insert({{"guild_id", 14}, {"user_id", 34}, {"scouted_user_id", 1}});
+  Await(GuildsApi::Join(14, std::nullopt));
+  EXPECT_EQ(User::Me()->GuildUser()->GuildId, 14);
+
+  Await(GuildsApi::Join(11, std::nullopt));
+  EXPECT_EQ(User::Me()->GuildUser()->GuildId, 11);
+  EXPECT_EQ(User::Me()->JoinedGuild()->UsersCount, 2);
+}
+
+TEST_F(SearchRoutes, ARegisteredGuildIsFoundUntilItsRecruitmentIsWithdrawn) {
+  SignIn();
+  Await(MyGuildsApi::RegisterGuild(true, "毎晩作戦会議！", 20, 0, 4, 0, 0, 0, 0, 5));
+  ASSERT_TRUE(User::Me()->JoinedGuild()->GuildSearch());
+  EXPECT_EQ(User::Me()->JoinedGuild()->GuildSearch()->Appeal, "毎晩作戦会議！");
+  server["guild_users"].At(1)["guild_id"] = 2;  // seen from another guild
+  server["guild_users"].At(9)["guild_id"] = 1;
+  EXPECT_EQ(Search(1, 0, 4, 1, 0, 20).TotalCount, 4);
+  server["guild_users"].At(1)["guild_id"] = 1;
+  Await(MyGuildsApi::DeleteRegistMyGuild());
+  EXPECT_TRUE(User::Me()->JoinedGuild()->GuildSearch()->Hide);
+}
+
+TEST_F(SearchRoutes, PlayerAndRookieSearchesFilterByTheirConditions) {
+  SignIn();
+  const auto players = [&](std::int64_t usersCount, bool attendSecond) {
+    const Data answer = Await(GuildsApi::SearchUsers(1, 0, 1, 20, 0, 0, 0, 0, usersCount, 0, 0, 0, false,
+                                                     attendSecond, false));
+    std::vector<std::int64_t> ids;
+    for (const auto& row : answer["user_searches"].As<Pager<UserSearch>>().List) ids.push_back(row->UserId);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  EXPECT_THAT(players(0, false), ElementsAreArray({21, 22, 23, 43, 44, 45, 46}));
+  EXPECT_THAT(players(0, true), ElementsAre(44, 45));
+  EXPECT_THAT(players(5, false), ElementsAreArray({21, 22, 23, 43, 44, 46}));  // 1人 or fewer
+
+  const Data rookies = Await(GuildsApi::SearchRookieUsers(1, 5, 30, 0, 0, 0, 0, 0, "level"));
+  std::vector<std::int64_t> ids;
+  for (const auto& row : rookies["rookie_searches"].As<Pager<UserRookieSearch>>().List) ids.push_back(row->UserId);
+  EXPECT_THAT(ids, ElementsAre(45, 44));
+}
+
+}  // namespace
+}  // namespace olvane
