@@ -131,13 +131,7 @@ const Errand ERRANDS[] = {
      }},
     {{"cards/sell"},
      [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
-    {.paths = {"guilds/search_guilds", "guilds/join"},
-     .steps =
-         [](Player& p) {
-           p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す");
-           p.Tap(Target("ApplyButton").In("21GuildSearchItem_00001")).Tap("決定");
-         },
-     .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; }},
+    {{"guilds/search_guilds"}, [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); }},
     {{"guilds/scouted", "guilds/deny_scout"},
      [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定"); }},
     {{"guilds/recommended_guild"}, [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("おすすめギルド"); }},
@@ -148,6 +142,23 @@ const Errand ERRANDS[] = {
      }},
     {{"guilds/search_rookies"},
      [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す"); }},
+    {.paths = {"my/register_search", "my/hide_search"},
+     .steps =
+         [](Player& p) {
+           p.Tap("menuButton").Tap("ギルド検索").Tap("メンバー登録する").Tap("登録する").Tap("閉じる");
+           p.ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
+         },
+     .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; }},
+    {{"my_guilds/register_guild", "my_guilds/hide_guild"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("メンバーを募集する").Tap("登録する");
+       p.Tap("閉じる").ScrollTo("取り消し").Tap("取り消し").Tap("決定");
+     }},
+    {{"users/find"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す").Tap("IDで探す");
+       p.Type("SearchUserIdLable", "100000021").Tap("検索");
+     }},
     {{"beasts/feed_select2", "beasts/powerup"},
      [](Player& p) {
        SkipMiniTutorials();
