@@ -99,6 +99,8 @@ ROUTE("init/finish_tutorial2") {
 }
 
 ROUTE("init/setting_for_tutorial_finish2") {
+  Value& finishedAt = request.Me()["tutorial_finished_at"];
+  if (finishedAt.IsNull()) finishedAt = world.Now();
   if (request.Flag("is_dragon_battle")) request.Me()["dragon_battle_tutorial_finished_at"] = world.Now();
 }
 

@@ -182,3 +182,20 @@ TEST_F(GuildJourney, HandingOverAndStandingUp) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, FoundingAGuildAtTheEndOfTheTutorial) {
+  StartGame();
+  OpenPage("Page/TutorialGuildPage", {{"changeSceneFlag", true}}, "SceneForTutorialGuild").Sees("ギルドを作る");
+  player.Shot("guild/tutorial_guild");
+  EXPECT_EQ(server.Last("guilds/recommended_guild").Field("page"), "1");
+  player.Tap("ギルドを作る").Sees("はじめる").Shot("guild/tutorial_end");
+  EXPECT_EQ(server.Last("guilds/update_label").Field("text"), "アルト団");
+  EXPECT_EQ(server.Last("my_guilds/update_approval").Field("auto_approval"), "0");
+  player.Tap("はじめる").Sees("buttonGuild");
+}
+
+}  // namespace
+}  // namespace olvane

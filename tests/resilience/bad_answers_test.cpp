@@ -4,6 +4,7 @@
 #include "model/home/slime_prefs.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -216,6 +217,14 @@ const Errand ERRANDS[] = {
        p.ScrollTo("独立する").Tap("独立する").Tap("設立する").Type("nameInput", "星の旅団");
        p.Tap(Target("設立する").In("Window"));
      }},
+    {.paths = {"guilds/recommended_guild", "my_guilds/update_approval", "init/setting_for_tutorial_finish2"},
+     .steps =
+         [](Player& p) {
+           p.Sees("buttonGuild");
+           PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
+           p.Tap("ギルドを作る").Tap("はじめる");
+         },
+     .arrange = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
 };
 
 struct Case {

@@ -1,0 +1,141 @@
+#include "base/sequences.h"
+#include "engine/scene/routine.h"
+#include "model/account/users_api.h"
+#include "model/analytics/analytics_manager.h"
+#include "model/core/pager.h"
+#include "model/guild/guild.h"
+#include "model/guild/guilds_api.h"
+#include "model/guild/my_guilds_api.h"
+#include "model/home/slime_prefs.h"
+#include "model/preferences/setting.h"
+#include "model/preferences/setting_events.h"
+#include "model/search/guild_search.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/download/download_progress_ctrl.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/base_page.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char CHANGE_SCENE_FLAG[] = "changeSceneFlag";
+constexpr char GUILDS[] = "guilds";
+constexpr char DISP_BTN_FLAG[] = "dispBtnFlag";
+constexpr int FINISH_RESERVE_SLIMES = 10;
+constexpr int FIRST_PAGE = 1;
+
+using TutorialStatus = AnalyticsManager::TutorialStatus;
+
+}  // namespace
+
+// At the end of the first tutorial: found a guild named after oneself, or look at guilds that take rookies.
+class TutorialGuildPage : public BasePage {
+  COMPONENT(TutorialGuildPage, BasePage);
+
+ public:
+  BG_KIND GetBgKind() const override { return BG_KIND::Guild_Battle_Prepare_1; }
+
+  Coroutine<bool> BeforeInit(Params param) override {
+    if (!param.GetValueOrDefault<bool>(CHANGE_SCENE_FLAG)) co_return true;
+    const Data answer = co_await GuildsApi::RecommendedGuild(FIRST_PAGE);
+    if (ApiCommon::HasError(answer)) co_return false;
+    const auto guilds = answer[GUILDS].As<Pager<Guild>>();
+    const bool takesRookies = Seq::Any(guilds.List, [](const auto& guild) {
+      const Rec<GuildSearch> search = guild->GuildSearch();
+      return search && search->Rookie;
+    });
+    param.Set(DISP_BTN_FLAG, takesRookies);
+    param.Set(GUILDS, guilds);
+    co_return true;
+  }
+
+  Routine Init(Params param) override {
+    const bool changedScene = param.GetValueOrDefault<bool>(CHANGE_SCENE_FLAG);
+    recommendButton->SetActive(changedScene && param.GetValueOrDefault<bool>(DISP_BTN_FLAG));
+    if (changedScene) guilds = param.GetValueOrDefault<Pager<Guild>>(GUILDS);
+    co_await Base::Init(param);
+  }
+
+  void OnClickRecommend() {
+    // TODO(tutorial): the recommended-guild page and its scene come with the new player's tutorial.
+    AnalyticsManager::UsageTrackEvent(TutorialStatus::GuildSelectRecommend);
+    PageManager::GoScene("SceneForTutorialRecommend", "Page/TutorialRecommendPage", {{GUILDS, guilds}},
+                         {.refreshType = REFRESH_TYPE::Force});
+  }
+
+  void OnClickMakeGuild() {
+    AnalyticsManager::UsageTrackEvent(TutorialStatus::GuildSelectAlone);
+    GuildsApi::UpdateLabel(User::Me()->Label + "団", [](const Data&) {
+      MyGuildsApi::UpdateApproval(false, [](const Data&) {
+        Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::MakeGuild));
+        PageManager::GoScene("SceneForTutorialMakeGuildEnd", "Page/TutorialMakeGuildEndPage", {},
+                             {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+      });
+    });
+  }
+
+ private:
+  Wired<SceneObject> recommendButton{this, "recommendButton"};
+  Pager<Guild> guilds;
+};
+
+DEFINE_COMPONENT(TutorialGuildPage, ACTIONS(OnClickRecommend, OnClickMakeGuild));
+
+// Closes the choice of a guild: the tutorial says its last lines, and the prompt registers the end, fetches the
+// game's files and goes home.
+class TutorialMakeGuildEndPage : public BasePage {
+  COMPONENT(TutorialMakeGuildEndPage, BasePage);
+
+ public:
+  BG_KIND GetBgKind() const override { return BG_KIND::Guild_Battle_Prepare_1; }
+
+  Routine Init(Params param) override {
+    TutorialManager::Resume(0);
+    // Without a running tutorial nobody else shows the prompt.
+    if (!TutorialManager::NowTutorial()) ShowPrompt();
+    co_await Base::Init(param);
+  }
+
+  void ShowPrompt() { prompt->SetActive(true); }
+  void HidePrompt() { prompt->SetActive(false); }
+  void OnUserRegister() { Finish(); }
+
+ private:
+  Routine Finish() {
+    HidePrompt();
+    if (!User::Me()->TutorialFinishedAt) {
+      BlockManager::Show();
+      const Data answer =
+          co_await UsersApi::SettingForTutorialFinish2(Setting::DragonBattle::IsNewUserTutorialFinished());
+      BlockManager::Hide();
+      if (ApiCommon::HasError(answer)) {
+        ShowPrompt();
+        co_return;
+      }
+      for (int i = 0; i < FINISH_RESERVE_SLIMES; ++i) SlimePrefs::AddReserve(0);
+    }
+    BlockManager::Show();
+    AudioManager::CancelDownloading();
+    const bool downloaded = co_await downloadCtrl->DownloadResources(false, false);
+    BlockManager::Hide();
+    if (!downloaded) {
+      ShowPrompt();
+      co_return;
+    }
+    TutorialManager::Resume(0);
+    PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
+                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  }
+
+  Wired<SceneObject> prompt{this, "prompt"};
+  Wired<SceneObject> touchBlock{this, "touchBlock"};
+  Wired<DownloadProgressCtrl> downloadCtrl{this, "downloadCtrl"};
+};
+
+DEFINE_COMPONENT(TutorialMakeGuildEndPage, ACTIONS(OnUserRegister));
+
+}  // namespace olvane
