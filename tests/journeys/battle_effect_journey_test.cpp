@@ -1,7 +1,15 @@
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/check_battle_effect.h"
+#include "guildbattle/live/battle_effect_link.h"
+#include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/beast.h"
+#include "model/units/beast_heart.h"
+#include "model/units/heart.h"
+#include "model/units/skill.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 
 namespace olvane {
 namespace {
@@ -26,6 +34,168 @@ TEST_F(BattleEffectJourney, AThreeDimensionalComboPlaysEachPhaseAndGivesTheScree
   player.Wait(1.6f).Shot("battle_effect/3d_labels", 0);
   player.WaitFor([&] { return !Bench()->Playing().IsRunning(); });
   player.DoesNotSee("DisplayBlock");
+}
+
+constexpr std::int64_t ASSAULT_3D = 104;
+constexpr std::int64_t HEAL_2D = 301;
+constexpr std::int64_t WITHOUT_EFFECT = 701;
+
+// Actions presented in a running battle, with logs made up by the test.
+class BattleStageJourney : public JourneyTest {
+ protected:
+  explicit BattleStageJourney(bool allFront = false) : JourneyTest("guild_battle_running") {
+    if (allFront) server["guild_battle_special_rule_schedules"].At(1)["guild_battle_special_rule1_id"] = 1;
+  }
+
+  void SetUp() override {
+    SignIn();
+    OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+    server.PauseActors();
+    state = GuildDataManager::Instance();
+    stage = BattleEffectLink::Stage();
+    ASSERT_TRUE(state && stage);
+  }
+
+  // The enemies by their display numbers, the front line first.
+  RecList<GuildUser> Enemies() const {
+    RecList<GuildUser> enemies = EnemyGuildUser::Models().ToList();
+    std::erase_if(enemies, [&](const auto& member) { return state->DisplayNo(member) < 0; });
+    std::sort(enemies.begin(), enemies.end(),
+              [&](const auto& a, const auto& b) { return state->DisplayNo(a) < state->DisplayNo(b); });
+    return enemies;
+  }
+
+  static Rec<GuildBattleLog> Log(Rec<Skill> skill, const RecList<GuildUser>& hit, std::int64_t damage = 1000) {
+    return GuildBattleLog::Make([&](GuildBattleLog& log) {
+      log.Skill = skill;
+      log.CardId = 5;
+      for (const auto& member : hit) log.Damages.Set(member, damage);
+    });
+  }
+
+  static Template EffectOf(const Rec<Skill>& skill) {
+    return Template::Find("GuildBattle/Effect/Skill/" + skill->GetSkillEffectName());
+  }
+
+  // Plays it to its end, and tells how often the screen was given back.
+  int Present(const Rec<GuildBattleLog>& log, Template effect, bool skip = false) {
+    int released = 0;
+    state->EnableUIUpdate = false;
+    const Routine sequence =
+        stage->startEffect(std::make_shared<EffectParameter>(log, effect), [&released] { released++; });
+    if (skip) {
+      player.WaitFor([&] { return stage->CanSkip3DEffect(); });
+      stage->Skip3DEffect();
+    }
+    // The battle-point light may still be on its way when the sequence has ended.
+    player.WaitFor([&] { return !sequence.IsRunning() && released > 0; }).Wait(2);
+    EXPECT_TRUE(state->EnableUIUpdate);
+    return released;
+  }
+
+  Ref<GuildDataManager> state;
+  Ref<BattleEffectCtrl> stage;
+};
+
+TEST_F(BattleStageJourney, EveryKindOfActionGivesTheScreenBackExactlyOnce) {
+  const RecList<GuildUser> enemies = Enemies();
+  ASSERT_GE(enemies.size(), 3u);
+  const RecList<GuildUser> three(enemies.begin(), enemies.begin() + 3);
+  const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
+  const Rec<Skill> heal = Skill::Find(HEAL_2D);
+  const Rec<Skill> none = Skill::Find(WITHOUT_EFFECT);
+  ASSERT_TRUE(assault->IsEffect3d() && heal->IsEffect2d() && none->IsNone());
+
+  EXPECT_EQ(Present(Log(assault, three), EffectOf(assault)), 1) << "a 3D assault";
+  EXPECT_EQ(Present(Log(assault, {}), EffectOf(assault)), 1) << "a 3D skill that hit nobody";
+  EXPECT_EQ(Present(Log(assault, three), EffectOf(assault), true), 1) << "a skipped 3D assault";
+  EXPECT_EQ(Present(Log(heal, {}), EffectOf(heal)), 1) << "a 2D heal";
+  EXPECT_EQ(Present(Log(none, {}), Template()), 1) << "a skill without effect";
+  EXPECT_FALSE(stage->StageBackground()->Parent()->Find("CameraRoot")->ActiveSelf()) << "the stage is at rest";
+}
+
+TEST_F(BattleStageJourney, TargetsWithoutAFigureAreLeftOutAndTheActionStillEnds) {
+  const RecList<GuildUser> enemies = Enemies();
+  ASSERT_GE(enemies.size(), 7u);
+  ExpectLoggedError("ダメージターゲットに相手の後衛が入っている");
+  ExpectLoggedError("ダメージターゲットが前衛の数より多い");
+  const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
+  EXPECT_EQ(Present(Log(assault, enemies), EffectOf(assault)), 1);
+}
+
+TEST_F(BattleStageJourney, AnInternalFireWithoutAKnownBetrayerShowsOnlyItsTarget) {
+  const Rec<Skill> betrayal = Skill::Make([](Skill& skill) {
+    skill.Kind = static_cast<int>(Skill::KIND::Assault);
+    skill.EffectType = static_cast<int>(Skill::EFFECT_TYPE::Effect3d);
+    skill.Effect3dId = 1;
+    skill.Refactored = true;
+    skill.InternalFire = true;
+    skill.Label = "裏切りの刃";
+  });
+  const RecList<GuildUser> enemies = Enemies();
+  const Rec<GuildBattleLog> log = Log(betrayal, {enemies.at(1)});
+  EXPECT_EQ(Present(log, EffectOf(betrayal)), 1);
+}
+
+TEST_F(BattleStageJourney, AHealMarksEachHealedAllyAndRevivesTheFainted) {
+  const RecList<GuildUser>& allies = state->AllyFrontGuildUsers();
+  ASSERT_GE(allies.size(), 3u);
+  const Rec<Skill> heal = Skill::Find(HEAL_2D);
+  const Rec<GuildBattleLog> log = GuildBattleLog::Make([&](GuildBattleLog& entry) {
+    entry.Skill = heal;
+    entry.CardId = 5;
+    entry.Recovers.Set(allies[0], 1200);
+    entry.Recovers.Set(allies[1], -1);
+    entry.Recovers.Set(allies[2], 800);
+  });
+  int released = 0;
+  state->EnableUIUpdate = false;
+  const Routine sequence =
+      stage->startEffect(std::make_shared<EffectParameter>(log, EffectOf(heal)), [&released] { released++; });
+  EXPECT_EQ(released, 1) << "a heal lets the screen go before its effect";
+  player.Wait(0.45f).Shot("battle_effect/2d_heal", 0);
+  player.WaitFor([&] { return !sequence.IsRunning(); });
+  EXPECT_EQ(released, 1);
+}
+
+TEST_F(BattleStageJourney, ADragonBreakIsPreparedAndThenCutsIn) {
+  const Rec<Beast> dragon = Beast::Find(20001);
+  ASSERT_TRUE(dragon);
+  const Rec<Heart> heart = dragon->BeastHearts().at(0)->Heart();
+  const Routine ready = stage->InvokeHeartReadyImpl(heart->Id, true, false, {});
+  player.Wait(2).Shot("battle_effect/dragon_prepare", 0);
+  player.WaitFor([&] { return !ready.IsRunning(); });
+  bool ended = false;
+  const Routine cutin = stage->heartEffectImpl(dragon, heart, 3, false, [&ended] { ended = true; });
+  player.Wait(0.8f).Shot("battle_effect/dragon_cutin", 0);
+  player.WaitFor([&] { return ended; });
+  EXPECT_TRUE(state->EnableUIUpdate);
+  player.WaitFor([&] { return !cutin.IsRunning(); });
+}
+
+class AllFrontStageJourney : public BattleStageJourney {
+ protected:
+  AllFrontStageJourney() : BattleStageJourney(true) {}
+};
+
+TEST_F(AllFrontStageJourney, SevenTargetsPutFiveFiguresInListOrderAndTheActionEnds) {
+  ASSERT_TRUE(state->IsAllFront());
+  const RecList<GuildUser> enemies = Enemies();
+  ASSERT_GE(enemies.size(), 7u);
+  const RecList<GuildUser> seven(enemies.rbegin(), enemies.rbegin() + 7);
+  const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
+  int released = 0;
+  state->EnableUIUpdate = false;
+  const Routine sequence = stage->startEffect(std::make_shared<EffectParameter>(Log(assault, seven), EffectOf(assault)),
+                                              [&released] { released++; });
+  player.WaitFor([] { return BattleEffectCtrl::SkillEffectWaiting(); });
+  for (int figure = 0; figure < 5; figure++) {
+    const Ref<SceneObject> placed = World::Find("stgEnemy" + std::to_string(figure));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->Parent()->Name(), "odd" + std::to_string(figure)) << "odd slots, in the order of the hits";
+  }
+  player.WaitFor([&] { return !sequence.IsRunning() && released > 0; }).Wait(2);
+  EXPECT_EQ(released, 1);
 }
 
 }  // namespace

@@ -12,10 +12,9 @@
 namespace olvane::BattleEffectLink {
 
 namespace {
-
 constexpr int SLOTS = 5;
+}  // namespace
 
-// The stage of the scene, with the page's members as the places where each member's effects stand.
 Ref<BattleEffectCtrl> Stage() {
   const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find();
   const Ref<GuildBattlePage> page = World::FindComponent<GuildBattlePage>();
@@ -34,8 +33,6 @@ Ref<BattleEffectCtrl> Stage() {
   stage->AttachScreen(std::move(parts));
   return stage;
 }
-
-}  // namespace
 
 Routine BeforeInitForTutorial(Host host) {
   if (const Ref<BattleEffectCtrl> stage = Stage()) co_await stage->BeforeInitForTutorial();

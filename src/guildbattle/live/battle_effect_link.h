@@ -5,18 +5,23 @@
 #include <memory>
 
 #include "base/rec.h"
+#include "base/ref.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/scene/routine.h"
 #include "net/data.h"
 
 namespace olvane {
 
+class BattleEffectCtrl;
 struct UserBeastHeart;
 
 // The battle page's calls into the stage that plays each action, in one place.
 namespace BattleEffectLink {
 
 using Done = std::function<void()>;
+
+// The scene's stage, told where the page's members stand; null outside the battle scenes.
+Ref<BattleEffectCtrl> Stage();
 
 Routine BeforeInitForTutorial(Host host);
 // Plays the action of an answer's log entry with the skill's effect bundle (none for a skill without one). `lift`
