@@ -1,3 +1,4 @@
+#include "model/missions/mission.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -137,6 +138,26 @@ TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {
   player.Tap("もっと見る");
   player.WaitFor([&] { return server.Count("guilds/search_guilds") == 3; });
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("page"), "2");
+}
+
+TEST_F(SearchJourney, ARookieMissionIsDescribedAndLeadsToWhereItIsDone) {
+  SignIn();
+  OpenPopup("RookieMission/RookieMissionDescriptionPopup", {{"mission", Mission::Find(1003)}, {"isCompleted", false}});
+  player.Sees("デッキを編成しよう").Sees("挑戦する").DoesNotSee("達成済みです！").Shot("search/rookie_mission");
+  player.Tap("挑戦する");
+  WaitForPage("Page/DeckPage");
+
+  OpenPopup("RookieMission/RookieMissionDescriptionPopup", {{"mission", Mission::Find(1001)}, {"isCompleted", true}});
+  player.Sees("達成済みです！").DoesNotSee("挑戦する");
+}
+
+TEST_F(SearchJourney, RecommendationsShowOneGuildAndDrawAgain) {
+  StepDownAsMaster();
+  OpenPage(TOP_PAGE).Tap("おすすめギルド");
+  WaitForPage("Page/GuildSearchPage").Sees("おすすめギルド").Sees("21GuildSearchItem_00001").Shot("search/recommend");
+  player.DoesNotSee("21GuildSearchItem_00002").Tap("別のギルドを見る");
+  player.WaitFor([&] { return server.Count("guilds/recommended_guild") == 2; });
+  WaitForPage("Page/GuildSearchPage").Sees("21GuildSearchItem_00001");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "guild/search/guild_search_page.h"
+#include "guild/search/search_rows.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_summary.h"
 #include "model/guild/guild_user.h"
@@ -69,8 +70,8 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
   // A single atmosphere always shows in the first place.
   const std::string firstMood = search ? LabelOf<Mood>(search->FirstMoodId) : "";
   const std::string secondMood = search ? LabelOf<Mood>(search->SecondMoodId) : "";
-  firstMoodLabel->SetText(firstMood.empty() ? secondMood : firstMood);
-  secondMoodLabel->SetText(firstMood.empty() ? "" : secondMood);
+  SearchRows::SetPlated(firstMoodLabel, firstMood.empty() ? secondMood : firstMood);
+  SearchRows::SetPlated(secondMoodLabel, firstMood.empty() ? "" : secondMood);
 
   const std::string appeal = search ? search->Appeal : "";
   CommentLabel->SetText(appeal);

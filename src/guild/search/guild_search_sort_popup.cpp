@@ -92,7 +92,10 @@ void GuildSearchSortPopup::OnClickDecideButton() {
 
 void GuildSearchSortPopup::OnClickCloseButtonForDisable() { Object()->SetActive(false); }
 
-Ref<GuildSearchSortPopup> GuildSearchSortButton::Popup() const { return Object()->GetInParent<GuildSearchSortPopup>(); }
+Ref<GuildSearchSortPopup> GuildSearchSortButton::Popup() {
+  if (!guildSearchSortPopupScript) guildSearchSortPopupScript = Object()->GetInParent<GuildSearchSortPopup>();
+  return guildSearchSortPopupScript;
+}
 
 void GuildSearchSortButton::OnClickSortButton() {
   if (const auto popup = Popup()) popup->SetSortButtonFrame(Object()->Name());

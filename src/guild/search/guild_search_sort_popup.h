@@ -69,7 +69,10 @@ class GuildSearchSortButton : public Component {
   void OnClickDescButton();
 
  private:
-  Ref<GuildSearchSortPopup> Popup() const;
+  Ref<GuildSearchSortPopup> Popup();
+
+  // Found above the button at its first use.
+  Ref<GuildSearchSortPopup> guildSearchSortPopupScript;
 };
 
 }  // namespace olvane

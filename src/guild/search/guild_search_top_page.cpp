@@ -1,5 +1,6 @@
 #include "guild/search/guild_search_top_page.h"
 
+#include "engine/controls/button.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -38,8 +39,7 @@ PageOptions Forced() { return {.refreshType = REFRESH_TYPE::Force}; }
 
 DEFINE_COMPONENT(GuildSearchTopPage, FIELDS(InfoUserSearchItemCtrlTemplate, InfoGuildsearchItem),
                  ACTIONS(OnClickRecommend, OnClickGuildSearch, OnClickScouteds, OnClickRegisterSearch, OnClickRecruit,
-                         OnClickRequesteds, OnClickUserSearch, OnClickRookieUserSearch, OnClickGuildSearchTab,
-                         OnClickMemberSearchTab));
+                         OnClickRequesteds, OnClickUserSearch, OnClickRookieUserSearch));
 
 Routine GuildSearchTopPage::Init(Params param) {
   const Rec<GuildUser> member = User::Me()->GuildUser();
@@ -49,6 +49,8 @@ Routine GuildSearchTopPage::Init(Params param) {
   ShowRequestsButton(hasAuthority);
   ShowScoutedsButton();
   ShowRegistrations(hasAuthority);
+  guildSearchButton->Get<Button>()->onClick.Set(TabEvent(TAB_STATE::GuildSearch));
+  memberSearchButton->Get<Button>()->onClick.Set(TabEvent(TAB_STATE::MemberSearch));
   TabChange(isMemberTab ? TAB_STATE::MemberSearch : TAB_STATE::GuildSearch);
   ShowRookieSupport();
   RepositionAll();
@@ -102,6 +104,10 @@ void GuildSearchTopPage::ShowRookieSupport() {
   // Without the banner the tables below it take its place.
   rookieUI->SetActive(started);
   commonUI->SetActive(!started);
+}
+
+std::function<void()> GuildSearchTopPage::TabEvent(TAB_STATE state) {
+  return Bind(this, &GuildSearchTopPage::TabChange, state);
 }
 
 void GuildSearchTopPage::TabChange(TAB_STATE state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
 #include "engine/scene/wired.h"
@@ -25,6 +27,8 @@ class GuildSearchTopPage : public GuildBasePage {
 
   Routine Init(Params param) override;
 
+  // The click handler of a tab button.
+  std::function<void()> TabEvent(TAB_STATE state);
   void TabChange(TAB_STATE state);
   void OnClickRecommend();
   void OnClickGuildSearch();
@@ -47,8 +51,6 @@ class GuildSearchTopPage : public GuildBasePage {
   void OnScouted(const Data& answer);
   void OnRequests(const Data& answer);
   Routine WithdrawMySelf();
-  void OnClickGuildSearchTab() { TabChange(TAB_STATE::GuildSearch); }
-  void OnClickMemberSearchTab() { TabChange(TAB_STATE::MemberSearch); }
 
   Wired<SceneObject> guildSearchView{this, "guildSearchView"};
   Wired<SceneObject> memberSearchView{this, "memberSearchView"};

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/controls/table.h"
+#include "engine/widgets/label.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/user/user.h"
@@ -31,6 +32,11 @@ bool CanScout(const Rec<GuildUser>& member) {
     return false;
   }
   return true;
+}
+
+void SetPlated(const Ref<Label>& label, const std::string& text) {
+  label->SetText(text);
+  if (const Ref<SceneObject> plate = label->Object()->Parent()) plate->SetActive(!text.empty());
 }
 
 int PageAfterFailure(int current, int requested) {

@@ -8,6 +8,7 @@
 
 namespace olvane {
 
+class Label;
 class Table;
 struct GuildUser;
 
@@ -20,6 +21,8 @@ std::string Name(std::string_view prefix, int number, int digits);
 void DestroyRows(const Ref<Table>& table, std::string_view prefix);
 // Refuses, with its alert, a player of the scouting player's own guild, or any while that guild is full.
 bool CanScout(const Rec<GuildUser>& member);
+// Sets a label that lies on a plate of its own, and hides the plate while the label is empty.
+void SetPlated(const Ref<Label>& label, const std::string& text);
 // The page to ask for next after a request for `requested` failed: the same one again.
 int PageAfterFailure(int current, int requested);
 

@@ -9,6 +9,7 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guild/search/base_search_popup.h"
+#include "guild/search/search_rows.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/needed_battle_position.h"
 #include "model/search/needed_atk_dfn_sum.h"
@@ -35,8 +36,8 @@ std::string LabelOf(OptionalId id) {
 // Two choices packed to the front; "指定無し" is never left on a row.
 void ShowPair(const Ref<Label>& first, const Ref<Label>& second, const std::string& a, const std::string& b) {
   const auto shown = [](const std::string& text) { return text == BaseSearchPopup::NO_CONDITION ? "" : text; };
-  first->SetText(shown(a).empty() ? shown(b) : shown(a));
-  second->SetText(shown(a).empty() ? "" : shown(b));
+  SearchRows::SetPlated(first, shown(a).empty() ? shown(b) : shown(a));
+  SearchRows::SetPlated(second, shown(a).empty() ? "" : shown(b));
 }
 
 void MoveDown(const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y - by); }

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -34,7 +35,7 @@ using Saved = Setting::UserSearch;
 
 DEFINE_COMPONENT(UserSearchPage, FIELDS(UserSearchItemCtrlTemplate),
                  ACTIONS(MoreSearchButtonPush, OnClickSearchSettingButton, OnClickSortButton,
-                         OnClickPlayerIdSearchButton, OnClickSearchTab, OnClickPlayerIdTab));
+                         OnClickPlayerIdSearchButton));
 
 Routine UserSearchPage::Init(Params param) {
   page = 1;
@@ -52,6 +53,8 @@ Routine UserSearchPage::Init(Params param) {
   user_search_order_id = Saved::SearchOrderId();
   sortButtonSprite->SetSprite(Saved::SortButtonSpriteName());
   MyPlayerIdLabel->SetText(User::Me()->InviteCode);
+  SearchButton->Get<Button>()->onClick.Set(TabEvent(TAB_STATE::Search));
+  PlayerIdButton->Get<Button>()->onClick.Set(TabEvent(TAB_STATE::PlayerID));
   PlayerIdSearchResult->SetActive(false);
   TabChange(TAB_STATE::Search);
   SearchUser();
@@ -183,6 +186,10 @@ void UserSearchPage::UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<G
   if (!SearchRows::CanScout(guildUser)) return;
   PopupManager::CreatePopup("GuildSearch/ConfirmScoutPopup",
                             {{"userSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
+}
+
+std::function<void()> UserSearchPage::TabEvent(TAB_STATE state) {
+  return Bind(this, &UserSearchPage::TabChange, state);
 }
 
 void UserSearchPage::TabChange(TAB_STATE state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
 #include "engine/scene/wired.h"
@@ -39,6 +41,8 @@ class UserSearchPage : public GuildBasePage {
   void OnClickPlayerIdSearchButton();
   void UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser);
   void UserProfile(Rec<User> user);
+  // The click handler of a tab button.
+  std::function<void()> TabEvent(TAB_STATE state);
   void TabChange(TAB_STATE state);
   void UpdateMoreButton();
   void TableReposition();
@@ -64,8 +68,6 @@ class UserSearchPage : public GuildBasePage {
   void OnFound(const Data& answer);
   void OnSortDecided(std::string spriteName, std::int64_t orderId);
   Ref<UserSearchItemCtrl> AddRow(const Ref<Table>& table, const Rec<UserSearch>& registration, const Rec<User>& user);
-  void OnClickSearchTab() { TabChange(TAB_STATE::Search); }
-  void OnClickPlayerIdTab() { TabChange(TAB_STATE::PlayerID); }
 
   Wired<SceneObject> SearchButton{this, "SearchButton"};
   Wired<SceneObject> PlayerIdButton{this, "PlayerIdButton"};
