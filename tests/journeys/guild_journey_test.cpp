@@ -199,3 +199,22 @@ TEST_F(GuildJourney, FoundingAGuildAtTheEndOfTheTutorial) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, AMatePostsWhileThePlayerWatches) {
+  OpenPage("Page/GuildPage", {{"tabState", 1}}).Sees("レイヴン");
+  const std::int64_t before = server["guild_messages"].Count({{"guild_id", 1}});
+  server.StepActors();
+  EXPECT_EQ(server["guild_messages"].Count({{"guild_id", 1}}), before + 1);
+  const server::Row posted = server["guild_messages"].All().back();
+  EXPECT_NE(posted["user_id"].Int(), 1);
+  player.Tap("ギルド情報").Tap("トーク");
+  player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
+  if (posted["stamp_id"].Int() == 0) player.Sees(posted["text"].Text());
+  player.Shot("guild/talk_posted");
+}
+
+}  // namespace
+}  // namespace olvane
