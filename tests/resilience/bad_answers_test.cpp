@@ -135,7 +135,6 @@ const Errand ERRANDS[] = {
     {{"guilds/search_guilds"}, [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); }},
     {{"guilds/scouted", "guilds/deny_scout"},
      [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定"); }},
-    {{"guilds/recommended_guild"}, [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("おすすめギルド"); }},
     {{"guilds/search_users", "my_guilds/scout"},
      [](Player& p) {
        p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す");

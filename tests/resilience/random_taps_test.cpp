@@ -12,7 +12,7 @@ constexpr float HEADER_BOTTOM = 1160;
 
 // The worlds to play in: the ready-made one, and those of features that only some worlds have. A feature whose
 // screens need a world of their own adds it here.
-constexpr const char* SCENARIOS[] = {"default", "bingo"};
+constexpr const char* SCENARIOS[] = {"default", "bingo", "recruiting"};
 
 int Seeds(std::string_view scenario) {
   if (scenario == "default") return IsFullRun() ? 40 : 2;
@@ -75,6 +75,9 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   for (int step = 1; step <= StepsPerSeed(); ++step) {
     // Every other stretch begins among the unit screens, which are most of the game.
     if (step % (2 * STEPS_BETWEEN_CHECKS) == 1) player.Tap("ユニット");
+    // On the recruiting board's world, the other stretches begin on the board.
+    const bool isBoardStretch = step % (2 * STEPS_BETWEEN_CHECKS) == STEPS_BETWEEN_CHECKS + 1;
+    if (isBoardStretch && GetParam().scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
     ASSERT_FALSE(HasFailure()) << GetParam().scenario << " seed " << GetParam().seed << ", step " << step;
