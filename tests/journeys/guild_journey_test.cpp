@@ -1,5 +1,7 @@
 #include "engine/controls/input.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "guild/member/list_item_member_ctrl.h"
 #include "model/preferences/setting_social.h"
 #include "shell/links/page_link_util.h"
 #include "tests/support/journey_test.h"
@@ -214,6 +216,35 @@ TEST_F(GuildJourney, AMatePostsWhileThePlayerWatches) {
   player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
   if (posted["stamp_id"].Int() == 0) player.Sees(posted["text"].Text());
   player.Shot("guild/talk_posted");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, APlayerWithoutAGuildSeesEveryGuildAsAnother) {
+  server["guild_users"].EraseWhere({{"user_id", 1}});
+  server["guilds"].At(1)["users_count"] = 7;
+  StartGame();
+  OpenPage("Page/GuildPage", {{"guild_id", 4}})
+      .Sees("紅蓮の牙")
+      .Tap("メンバー")
+      .Sees("ちどり")
+      .Shot("guild/no_guild_members");
+  for (const char* mark : {"RemoveButton", "PositionUnderline", "newIcon", "meIcon"}) {
+    for (const auto& row : World::FindComponents<ListItemMemberCtrl>()) {
+      EXPECT_FALSE(row->Object()->FindById(mark)->ActiveSelf()) << mark;
+    }
+  }
+  player.Tap("ギルド情報")
+      .ScrollTo("加入申請する")
+      .Tap("加入申請する")
+      .Sees("紅蓮の牙に加入申請しますか？")
+      .Tap("決定");
+  player.Sees("紅蓮の牙に加入申請しました。\nギルドマスターにあいさつしますか？").Shot("guild/applied");
+  EXPECT_EQ(server["guild_user_requests"].Count({{"guild_id", 4}, {"user_id", 1}}), 1);
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "base/format.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "guild/chat/guild_chat_ctrl.h"
+#include "model/guild/guild_message.h"
+#include "model/preferences/setting_social.h"
+#include "tests/support/json_data.h"
+#include "tests/support/screen_test.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+constexpr std::int64_t BASE_TIME = 1718150000;
+
+// Newest first, as the server lists them: ids from `newest` down, by member 2, or by the player where marked.
+RecList<GuildMessage> Messages(int count, int newest, std::set<int> mine = {}) {
+  std::string list = "[";
+  for (int id = newest; id > newest - count; --id) {
+    const int sender = mine.contains(id) ? 1 : 2;
+    list += Format(R"({0}{{"id": {1}, "text": "line {1}", "user_id": {2}, "created_at": {3},
+                    "user": {{"id": {2}, "label": "member{2}"}}}})",
+                   list.size() > 1 ? "," : "", id, sender, BASE_TIME + id * 60);
+  }
+  return JsonData(list + "]").AsList<GuildMessage>();
+}
+
+class GuildChatTest : public ScreenTest {
+ protected:
+  GuildChatTest() {
+    LoadTable("users", {{"id", "label"}, {1, "アルト"}});
+    LoadTable("global_settings", {{"id", "max_talk_count"}, {1, 30}});
+    Show("GuildTop/GuildChatCtrl");
+    ShowXml(R"(<Object><Label id="badgeLabel"/><Object id="badgeObj" hidden="true"/></Object>)");
+    chat = World::FindComponent<GuildChatCtrl>();
+  }
+
+  void Init(RecList<GuildMessage> messages) {
+    chat->Init(std::move(messages), Get<Label>("badgeLabel"), root->FindById("badgeObj"), {});
+  }
+  static std::vector<std::int64_t> ShownIds() {
+    std::vector<std::pair<std::string, std::int64_t>> rows;
+    for (const auto& row : World::FindComponents<ListGuildChatCtrl>()) {
+      if (row->Object()->ActiveInHierarchy()) rows.emplace_back(row->Object()->Name(), 0);
+    }
+    std::ranges::sort(rows);
+    std::vector<std::int64_t> ids;
+    for (const auto& [name, unused] : rows) ids.push_back(9223372036854775807 - std::stoll(name.substr(8)));
+    return ids;
+  }
+  bool FooterShown() const { return root->FindById("moreButton")->ActiveSelf(); }
+
+  Ref<GuildChatCtrl> chat;
+};
+
+TEST_F(GuildChatTest, ShowsFiveNewestAndTheRestOnMore) {
+  Init(Messages(7, 7));
+  RunFrame();
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{7, 6, 5, 4, 3}));
+  EXPECT_TRUE(FooterShown());
+  chat->OnClickShowMore();
+  RunFrame();
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_FALSE(FooterShown());
+}
+
+TEST_F(GuildChatTest, FiveMessagesHaveNoFooter) {
+  Init(Messages(5, 5));
+  EXPECT_FALSE(FooterShown());
+}
+
+TEST_F(GuildChatTest, CountsUnreadLinesOfOthersOnceAndRemembersTheNewest) {
+  Init(Messages(4, 4, {4}));
+  EXPECT_EQ(Get<Label>("badgeLabel")->Text(), "3");
+  EXPECT_TRUE(root->FindById("badgeObj")->ActiveSelf());
+  EXPECT_EQ(Setting::Guild::LastCheckedGuildMessageUnixTime(), BASE_TIME + 4 * 60);
+  chat->OnClickShowMore();
+  EXPECT_EQ(Get<Label>("badgeLabel")->Text(), "0");
+  EXPECT_FALSE(root->FindById("badgeObj")->ActiveSelf());
+}
+
+TEST_F(GuildChatTest, MergesASendsAnswerNewestFirst) {
+  Init(Messages(2, 2));
+  // The answer of a send lists its window oldest first.
+  chat->AfterSned(JsonData(R"({"messages": [
+      {"id": 2, "text": "old", "user_id": 2, "created_at": 1718150120},
+      {"id": 3, "text": "m1", "user_id": 2, "created_at": 1718150180},
+      {"id": 4, "text": "m2", "user_id": 2, "created_at": 1718150240},
+      {"id": 5, "text": "m3", "user_id": 1, "created_at": 1718150300}]})"));
+  RunFrame();
+  std::vector<std::int64_t> ids;
+  for (const auto& message : chat->Messages()) ids.push_back(message->Id);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
+
+  const auto before = World::FindComponents<ListGuildChatCtrl>();
+  chat->AfterSned(JsonData(R"({"messages": [{"id": 5, "text": "m3", "user_id": 1, "created_at": 1718150300}]})"));
+  EXPECT_EQ(World::FindComponents<ListGuildChatCtrl>(), before);
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,70 @@
+#include "guild/stamp/stamp_popup.h"
+
+#include "engine/scene/world.h"
+#include "model/guild/stamp.h"
+#include "model/preferences/setting_social.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+class StampPickerJourney : public JourneyTest {
+ protected:
+  Player& Open(std::vector<int> guildStampIds, std::function<void(Rec<Stamp>)> onPost = {}) {
+    StartGame();
+    return OpenPopup("Stamp/StampPopup", {{"onPostStamp", onPost}, {"guild_stamp_ids", guildStampIds}});
+  }
+  static int ShownSlots() {
+    int shown = 0;
+    for (const auto& slot : World::FindComponents<StampItemCtrl>())
+      shown += slot->Object()->ActiveInHierarchy() && slot->Item();
+    return shown;
+  }
+};
+
+// The largest group has ten stamps, and a history may hold sixteen.
+TEST_F(StampPickerJourney, AHistoryLongerThanTheLargestGroupHasASlotForEachStamp) {
+  Setting::Stamp::SetStampHistoryIds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25, 26});
+  Open({}).Sees("履歴");
+  player.WaitFor([] { return ShownSlots() == 16; });
+  EXPECT_EQ(World::FindComponents<StampItemCtrl>().size(), 16u);
+  player.Shot("guild/stamp_long_history");
+}
+
+TEST_F(StampPickerJourney, TheHistoryForgetsShopStampsThatTheGuildLacks) {
+  Setting::Stamp::SetStampHistoryIds({1004, 21, 1003});
+  Open({1003}).Sees("履歴");
+  EXPECT_EQ(Setting::Stamp::StampHistoryIds(), (std::vector<std::int64_t>{21, 1003}));
+  player.WaitFor([] { return ShownSlots() == 2; });
+}
+
+TEST_F(StampPickerJourney, EmptyTabsSayWhy) {
+  Open({}).Sees("スタンプの使用履歴がありません");
+  player.Tap(Target("00100").In("stampGroupGrid")).Sees("使用可能なスタンプがありません");
+  player.Tap(Target("00000").In("stampGroupGrid")).Sees("スタンプの使用履歴がありません");
+}
+
+TEST_F(StampPickerJourney, PostingPutsTheStampFirstInTheHistory) {
+  Setting::Stamp::SetStampHistoryIds({5, 2, 9});
+  std::vector<std::int64_t> posted;
+  Open({}, [&](const Rec<Stamp>& stamp) { posted.push_back(stamp->Id); }).Sees("履歴");
+  const Target second = Target("00001").In("stampGrid");
+  player.Tap(second).Tap(Target("送信").In("previewView"));
+  player.WaitFor([&] { return !posted.empty(); });
+  EXPECT_EQ(posted, std::vector<std::int64_t>{2});
+  EXPECT_EQ(Setting::Stamp::StampHistoryIds(), (std::vector<std::int64_t>{2, 5, 9}));
+}
+
+TEST(StampHistory, KeepsTheSixteenNewest) {
+  std::vector<std::int64_t> full;
+  for (int id = 1; id <= 16; ++id) full.push_back(id);
+  Setting::Stamp::SetStampHistoryIds(full);
+  StampPopup::newStampHistory(99);
+  const std::vector<std::int64_t> kept = Setting::Stamp::StampHistoryIds();
+  ASSERT_EQ(kept.size(), 16u);
+  EXPECT_EQ(kept.front(), 99);
+  EXPECT_EQ(kept.back(), 15);
+}
+
+}  // namespace
+}  // namespace olvane
