@@ -1,5 +1,6 @@
 // The entry to the home page, and the gains of its field.
 
+#include "server/capture.h"
 #include "server/login_rewards.h"
 #include "server/missions.h"
 #include "server/monthly_packs.h"
@@ -69,6 +70,7 @@ ROUTE("home/get_items") {
   AdvanceMissions(world, user.Id(), MissionKind::Gachap, request.Int("gachap"));
   GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
   SettleSpecialSlimes(world, request, answer);
+  SettleCapture(world, request, answer);
 
   const std::int64_t levelBefore = user["level"].Int();
   if (GrantExp(world, user.Id(), request.Int("exp")) > 0) LevelUp(world, user, levelBefore, answer);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/makeover_assets.h"
 #include "base/format.h"
 #include "common/banners/banner_ctrl.h"
 #include "common/banners/home_banner_ctrl.h"
@@ -75,7 +76,10 @@ Routine HomeQuestPage::Init(Params param) {
   homeFooterMenuCtrl->Init(ApiCommon::GetGuerrillaInfos(answer));
   InitCounters();
   // TODO(scout): during Event_Scout, make the ScoutEventComponent from "param_scout_assets_key" and add it first.
-  // TODO(capture): during Event_Capture, take the event's textures from the skins before they are disposed.
+  if (eventType == EventTermType::Event_Capture) {
+    captureTextures = CaptureFieldComponent::GetAssetBundleTextures(
+        param.GetValueOrDefault<MakeoverAssets::List>(PARAM_KEY_ASSETS_LIST));
+  }
   DressField(param);
   initFrame();
 
@@ -189,8 +193,10 @@ void HomeQuestPage::AddEventComponent(EventTermType eventType) {
 
   const auto component = source.Instantiate<HomeQuestComponentBase>(Root());
   component->Init();
+  if (const Ref<CaptureFieldComponent> capture = component->Object()->Get<CaptureFieldComponent>()) {
+    capture->InitAssetBundle(captureTextures);
+  }
   components.push_back(component);
-  // TODO(capture): CaptureEventComponent::InitAssetBundle with the event's textures.
 }
 
 Routine HomeQuestPage::AfterInits(Data data) {

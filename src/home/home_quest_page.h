@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "home/field/event_components.h"
 #include "home/field/ihome_field_page.h"
 #include "model/events/detect_event_term.h"
 #include "model/home/home_reward.h"
@@ -165,6 +166,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Wired<Label> rookieLimitLabel{this, "rookieLimitLabel"};
 
   Ref<HomeQuestCtrl> field;
+  // The capture event's seasonal pictures, taken before the skins are let go.
+  CaptureFieldComponent::Textures captureTextures;
   std::vector<Ref<HomeQuestComponentBase>> components;
   // The box of a finished guild battle, which the notices wait for.
   Routine guildBattleRewards;

@@ -68,6 +68,9 @@ const Errand ERRANDS[] = {
        SkipMiniTutorials();
        p.Tap("missionButton");
      }},
+    {.paths = {"capture/appear_rare"},
+     .steps = [](Player& p) { p.Wait(1).Minimize().Wait(1).Restore().Wait(2); },
+     .scenario = "capture"},
     {.paths = {"my/accept_treasure_box"},
      .steps = [](Player& p) { p.Tap("countdownPresentButton").Wait(60); },
      .arrange =

@@ -11,8 +11,13 @@ constexpr float FOOTER_TOP = 130;
 constexpr float HEADER_BOTTOM = 1160;
 
 // The worlds to play in: the ready-made one, and those of features that only some worlds have. A feature whose
-// screens need a world of their own adds it here.
-constexpr const char* SCENARIOS[] = {"default", "bingo", "recruiting"};
+// screens need a world of their own adds it here, on a line of its own.
+constexpr const char* SCENARIOS[] = {
+    "default",
+    "bingo",
+    "recruiting",
+    "capture",
+};
 
 int Seeds(std::string_view scenario) {
   if (scenario == "default") return IsFullRun() ? 40 : 2;

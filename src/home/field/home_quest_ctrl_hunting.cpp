@@ -3,9 +3,11 @@
 #include "base/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "engine/world3d/collider.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
+#include "home/field/event_components.h"
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
@@ -140,8 +142,12 @@ void HomeQuestCtrl::CountTutorialDefeat() {
 void HomeQuestCtrl::GainExp(const HomeMonsterCtrl& monster) {
   const int exp = monster.Exp();
   const Vec3 position = monster.Object()->Position();
-  if (monster.UserSlime().As<EventSlime>()) {
-    // TODO(capture): CaptureEventComponent::ShowFeverChainEffect for a rare slime.
+  if (const auto eventSlime = monster.UserSlime().As<EventSlime>()) {
+    if (eventSlime->IsRare()) {
+      if (const Ref<CaptureFieldComponent> capture = World::FindComponent<CaptureFieldComponent>()) {
+        capture->ShowFeverChainEffect();
+      }
+    }
     Home::SetSavedExp(Home::SavedExp() + exp);
     GetCaptureP(CapturePoints(monster), position);
   } else if (exp > 0) {

@@ -1,0 +1,145 @@
+#include "events/campaigns/event_daily_mission_list_popup.h"
+
+#include <fmt/format.h>
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tweener.h"
+#include "engine/content/template.h"
+#include "engine/controls/bar.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "model/capture/user_capture.h"
+#include "model/events/event_mission.h"
+#include "model/events/user_event_mission.h"
+#include "model/items/item.h"
+#include "model/preferences/setting_events.h"
+#include "model/user/user.h"
+
+namespace olvane {
+namespace {
+
+constexpr char GUIDE_LINE[] = "ここにあるのが今日のミッションだよ♪\n豪華報酬が手に入るから順番に達成して行ってね♪";
+constexpr float GUIDE_ENTRY = 0.5f;
+constexpr float TYPING_STEP = 0.02f;
+
+using STATUS = EventDailyMissionListItem::MISSION_STATUS;
+
+STATUS StatusOf(const EventMission& mission, const UserEventMission& row) {
+  if (mission.Id == row.EventMissionId && row.Amount != mission.Goal) return STATUS::Target;
+  if (mission.Id > row.EventMissionId) return STATUS::NotClear;
+  return STATUS::Clear;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(EventDailyMissionListItem);
+DEFINE_COMPONENT(EventDailyMissionListPopup);
+DEFINE_COMPONENT(CaptureEventDailyMissionListPopup);
+
+void EventDailyMissionListItem::Init(const EventMission& eventMission, const UserEventMission& userEventMission,
+                                     MISSION_STATUS missionStatus) {
+  nowMissionIcon->SetActive(missionStatus == STATUS::Target);
+  clearIcon->SetActive(missionStatus == STATUS::Clear);
+  notClearIcon->SetActive(missionStatus != STATUS::Clear);
+  const int goal = eventMission.Goal;
+  switch (missionStatus) {
+    case STATUS::NotClear:
+      bgSprite->SetSprite("mission_list_bg_other");
+      missionProgressSlider->SetValue(0);
+      missionProgressCountLabel->SetText(Format("{0}/{1}", 0, goal));
+      break;
+    case STATUS::Target:
+      bgSprite->SetSprite("mission_list_bg_focus");
+      missionProgressSlider->SetValue(goal > 0 ? static_cast<float>(userEventMission.Amount) / goal : 0);
+      missionProgressCountLabel->SetText(Format("{0}/{1}", userEventMission.Amount, goal));
+      break;
+    case STATUS::Clear:
+      bgSprite->SetSprite("mission_list_bg_clear");
+      missionProgressSlider->SetValue(1);
+      missionProgressCountLabel->SetText(Format("{0}/{1}", goal, goal));
+      break;
+  }
+
+  const Rec<Item> item = eventMission.ItemId ? Item::Find(*eventMission.ItemId) : nullptr;
+  rewardItemTexture->SetTexture(nullptr);
+  if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, rewardItemTexture);
+  rewardItemAmountLabel->Object()->SetActive(eventMission.ItemAmount > 1);
+  rewardItemAmountLabel->SetText("×" + std::to_string(eventMission.ItemAmount));
+  rewardItemNameLabel->SetText(Format("報酬:{0}×{1}", item ? item->Label : "", eventMission.ItemAmount));
+  missionNameLabel->SetText(eventMission.Label);
+}
+
+void EventDailyMissionListPopup::Init(Params param) {
+  Base::Init(param);
+  dailyMissionUpdateDateTimeLabel->SetText("毎日 4:00");
+}
+
+void EventDailyMissionListPopup::CleateMissionList(const RecList<EventMission>& missions,
+                                                   const std::string& rowTemplate) {
+  if (missions.empty()) return;
+  // Before the first mission of the event, a row of the player's that has not begun.
+  UserEventMission provisional;
+  provisional.EventMissionId = missions.front()->Id;
+  const Rec<UserEventMission> now = UserEventMission::NowUserEventMission();
+  const UserEventMission& row = now ? *now : provisional;
+
+  const Template source = Template::Load(rowTemplate);
+  int count = 0;
+  for (const Rec<EventMission>& mission : Seq::OrderBy(missions, &EventMission::Id)) {
+    const auto item = source.Instantiate<EventDailyMissionListItem>(listRoot);
+    item->Object()->SetName(fmt::format("{:024}", count++));
+    item->Init(*mission, row, StatusOf(*mission, row));
+  }
+  if (const Ref<Table> table = listRoot->Get<Table>()) table->Reposition();
+}
+
+std::vector<Ref<Tweener>> EventDailyMissionListPopup::TweenBalloon() {
+  if (tweenBalloon.empty()) tweenBalloon = balloon->GetAll<Tweener>();
+  return tweenBalloon;
+}
+
+Routine EventDailyMissionListPopup::PlayDozuzuStory() {
+  label->SetText("");
+  dozuzuTalkRoot->SetActive(true);
+  dozuzuAnimator->Object()->SetActive(true);
+  co_await Seconds(GUIDE_ENTRY);
+  if (const std::vector<Ref<Tweener>> tweens = TweenBalloon(); !tweens.empty()) tweens.front()->Replay();
+  const std::vector<std::string> characters = Characters(GUIDE_LINE);
+  std::string shown;
+  for (const std::string& character : characters) {
+    shown += character;
+    label->SetText(shown);
+    co_await Seconds(TYPING_STEP);
+  }
+}
+
+void CaptureEventDailyMissionListPopup::Init(Params param) {
+  const RecList<EventMission> today = EventMission::TodayMissionListForCapture().value_or(RecList<EventMission>());
+  CleateMissionList(today, ROW_TEMPLATE);
+  if (!today.empty()) {
+    const int day = today.front()->Day;
+    if (Setting::EventMission::ShowPopupEventMissionDay() < day + 1) {
+      Setting::EventMission::SetShowPopupEventMissionDay(day + 1);
+      PlayDozuzuStory();
+    }
+  }
+  const Rec<UserCapture> capture = User::Me()->UserCapture();
+  if (capture && capture->IsRestLotteryCount()) {
+    remainLotterySlimeLabel->SetText("本日あと       出現！");
+    remainLotterySlimeCountLabel->SetText(Format("{0}体", capture->RestLotteryCount));
+    remainLotterySlimeBanner->SetSprite("info_gachaken_slime");
+  } else {
+    remainLotterySlimeLabel->SetText("本日全て討伐済み");
+    remainLotterySlimeCountLabel->SetText("");
+    remainLotterySlimeBanner->SetSprite("info_gachaken_slime_comp");
+  }
+  Base::Init(param);
+}
+
+}  // namespace olvane

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "base/rec.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Animator;
+class Bar;
+class Label;
+class Picture;
+class Sprite;
+class Tweener;
+struct EventMission;
+struct UserEventMission;
+
+// One mission of the event day, cleared, in hand or still ahead, with its progress and reward.
+class EventDailyMissionListItem : public Component {
+  COMPONENT(EventDailyMissionListItem, Component);
+
+ public:
+  enum class MISSION_STATUS { Clear = 0, Target = 1, NotClear = 2 };
+
+  void Init(const EventMission& eventMission, const UserEventMission& userEventMission, MISSION_STATUS missionStatus);
+
+ private:
+  Wired<Sprite> bgSprite{this, "bgSprite"};
+  Wired<SceneObject> nowMissionIcon{this, "nowMissionIcon"};
+  Wired<SceneObject> clearIcon{this, "clearIcon"};
+  Wired<SceneObject> notClearIcon{this, "notClearIcon"};
+  Wired<Picture> rewardItemTexture{this, "rewardItemTexture"};
+  Wired<Label> rewardItemAmountLabel{this, "rewardItemAmountLabel"};
+  Wired<Label> rewardItemNameLabel{this, "rewardItemNameLabel"};
+  Wired<Label> missionNameLabel{this, "missionNameLabel"};
+  Wired<Label> missionProgressCountLabel{this, "missionProgressCountLabel"};
+  Wired<SceneObject> missionProgressRoot{this, "missionProgressRoot"};
+  Wired<Bar> missionProgressSlider{this, "missionProgressSlider"};
+};
+
+// The missions of the event day in the order in which they are cleared, renewed every day at 04:00. On the first
+// opening of a day the guide explains them. Each event derives its own, which gives the list and the row template.
+class EventDailyMissionListPopup : public BasePopup {
+  COMPONENT(EventDailyMissionListPopup, BasePopup);
+
+ public:
+  void Init(Params param) override;
+
+ protected:
+  void CleateMissionList(const RecList<EventMission>& missions, const std::string& rowTemplate);
+  Routine PlayDozuzuStory();
+
+ private:
+  std::vector<Ref<Tweener>> TweenBalloon();
+
+  Wired<Label> dailyMissionUpdateDateTimeLabel{this, "dailyMissionUpdateDateTimeLabel"};
+  Wired<SceneObject> listRoot{this, "listRoot"};
+  Wired<SceneObject> dozuzuTalkRoot{this, "dozuzuTalkRoot"};
+  Wired<Animator> dozuzuAnimator{this, "dozuzuAnimator"};
+  Wired<SceneObject> balloon{this, "balloon"};
+  Wired<Label> label{this, "label"};
+  std::vector<Ref<Tweener>> tweenBalloon;
+};
+
+// The capture event's daily missions, and how many lottery slimes are still to come today.
+class CaptureEventDailyMissionListPopup : public EventDailyMissionListPopup {
+  COMPONENT(CaptureEventDailyMissionListPopup, EventDailyMissionListPopup);
+
+ public:
+  static constexpr char ROW_TEMPLATE[] = "CaptureEvent/CaptureEventDailyMissionListItem";
+
+  void Init(Params param) override;
+
+ private:
+  Wired<Label> remainLotterySlimeLabel{this, "remainLotterySlimeLabel"};
+  Wired<Label> remainLotterySlimeCountLabel{this, "remainLotterySlimeCountLabel"};
+  Wired<Sprite> remainLotterySlimeBanner{this, "remainLotterySlimeBanner"};
+};
+
+}  // namespace olvane

@@ -1,0 +1,60 @@
+#include "model/capture/user_capture.h"
+#include "model/events/user_event_mission.h"
+#include "model/preferences/setting_events.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/field_journey_test.h"
+
+namespace olvane {
+namespace {
+
+constexpr int MEDAL_SLIME = 90;
+
+class CaptureEventJourney : public FieldJourneyTest {
+ protected:
+  CaptureEventJourney() : FieldJourneyTest("capture") {}
+
+  void HuntAll() {
+    for (const Ref<HomeMonsterCtrl>& slime : Slimes()) Defeat(slime);
+  }
+};
+
+TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) {
+  EnterWith({MEDAL_SLIME, MEDAL_SLIME});
+  player.Sees("capture_medal").Sees("90").Sees("今日のミッション").Sees("残り").Shot("capture/home");
+
+  HuntAll();
+  WaitForSendings(1);
+  EXPECT_EQ(server.Last(GET_ITEMS).Field("capture_p"), "2");
+  EXPECT_EQ(server["user_captures"].At(1)["point"].Int(), 100);
+  player.Sees("100メダルP達成！\nジェムをGET♪\nこの調子でガンバロー！！").Shot("capture/reward_reached");
+  EXPECT_EQ(server["user_event_missions"].At(1)["amount"].Int(), 30);
+  player.WaitFor("メダル30P\n達成おめでとう〜♪\n報酬はプレゼントから受け取れるよ♪", 12);
+
+  player.Tap("デイリー").Sees("本日のミッション").Sees("毎日 4:00").Sees("メダルPを30ためよう");
+  player.Sees("報酬:ギル×3000").Sees("本日あと       出現！").Sees("3体").Wait(3);
+  player.Sees("ここにあるのが今日のミッションだよ♪\n豪華報酬が手に入るから順番に達成して行ってね♪")
+      .Shot("capture/missions");
+  EXPECT_EQ(Setting::EventMission::ShowPopupEventMissionDay(), 3);
+  player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
+}
+
+TEST_F(CaptureEventJourney, AFeverOfTheGuildShowsItsCombosAndScale) {
+  server.PauseActors();
+  EnterWith({MEDAL_SLIME});
+  server.StepActors();
+  HuntAll();
+  WaitForSendings(1);
+  const Rec<UserCapture> capture = User::Me()->UserCapture();
+  ASSERT_TRUE(capture && capture->IsFever());
+  player.WaitFor("capture_fever_time", 3).Shot("capture/fever_start", 0.3f);
+  player.Wait(3)
+      .Sees("capture_fever_title")
+      .Sees("コンボ")
+      .Sees("倍率")
+      .Sees("capture_combo_wait")
+      .Shot("capture/fever");
+  EXPECT_GE(capture->Combo, 2);
+}
+
+}  // namespace
+}  // namespace olvane
