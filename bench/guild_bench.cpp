@@ -1,0 +1,133 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "bench/bench_journey.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/scene/world.h"
+#include "guild/chat/guild_chat_ctrl.h"
+#include "guild/guild_page.h"
+#include "shell/pages/page_manager.h"
+
+// Counts the allocations of the whole program, so that a frame that makes none can be told.
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace olvane {
+namespace {
+
+constexpr int MEMBERS = 50;
+constexpr int MESSAGES = 300;
+
+// The player's guild, full to fifty, with three hundred lines in its chat.
+class CrowdedGuild : public BenchJourney {
+ public:
+  CrowdedGuild() {
+    server["guilds"].At(1).Set({{"capacity", MEMBERS}, {"users_count", MEMBERS}});
+    server["global_settings"].First()["max_talk_count"] = MESSAGES;
+    const auto present = server["guild_users"].Count({{"guild_id", 1}});
+    for (auto n = present; n < MEMBERS; ++n) {
+      const server::Row& user = server["users"].Insert({{"label", "団員" + std::to_string(n)},
+                                                        {"level", 10 + n},
+                                                        {"leader_card_id", 10008},
+                                                        {"atk_dfn_sum", 40000 + n * 1000}});
+      server["guild_users"].Insert({{"user_id", user.Id()},
+                                    {"guild_id", 1},
+                                    {"label", user["label"]},
+                                    {"level", user["level"]},
+                                    {"leader_card_id", 10008},
+                                    {"atk_dfn_sum", user["atk_dfn_sum"]},
+                                    {"joinday", server.World().Now() - 86400 * 30},
+                                    {"login_at", server.World().Now() - 3600}});
+    }
+    for (int i = 0; i < MESSAGES; ++i) {
+      server["guild_messages"].Insert({{"guild_id", 1},
+                                       {"user_id", 2 + i % 7},
+                                       {"created_at", server.World().Now() - (MESSAGES - i) * 60},
+                                       {"stamp_id", i % 5 == 0 ? 1 + i % 10 : 0},
+                                       {"text", i % 5 == 0 ? "" : "今日もよろしくお願いします " + std::to_string(i)}});
+    }
+    server.PauseActors();
+    StartGame();
+  }
+
+  // From the tap on the footer to the first frame in which the page holds still.
+  void Open() {
+    OpenPage("Page/GuildPage", {{"tabState", 1}});
+    player.Sees("今日もよろしくお願いします 299");
+  }
+
+  // Shows every line, then scrolls from top to bottom and back, a step a frame. Gives the most allocations a frame.
+  std::size_t ScrollThroughTheChat() {
+    player.Tap("もっと見る").Wait(1);
+    const Ref<ScrollView> view = PageManager::GetCurrentPage()->Object()->FindById("ScrollPanel")->Get<ScrollView>();
+    std::size_t most = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      most = 0;
+      for (float amount = 0; amount <= 1.0f; amount += 0.01f) {
+        view->SetAmount(pass == 0 ? amount : 1 - amount);
+        const std::size_t before = allocations.load();
+        RunFrame();
+        most = std::max(most, allocations.load() - before);
+      }
+    }
+    return most;
+  }
+
+  std::size_t StillFramesElsewhere() {
+    OpenPage("Page/SettingsTopPage");
+    player.Wait(1);
+    return StillFrames();
+  }
+
+  // The same frames without moving: what the frame costs whatever the list does.
+  std::size_t StillFrames() {
+    std::size_t most = 0;
+    for (int i = 0; i < 50; ++i) {
+      const std::size_t before = allocations.load();
+      RunFrame();
+      most = std::max(most, allocations.load() - before);
+    }
+    return most;
+  }
+};
+
+// Limit: 50 ms of CPU.
+void OpenGuild(benchmark::State& state) {
+  CrowdedGuild guild;
+  guild.Open();  // the first also fetches the pictures
+  for (auto _ : state) guild.Open();
+}
+
+// Limit: none once the rows exist, beyond what an idle frame of another page makes (the harness's own).
+void ScrollGuildChat(benchmark::State& state) {
+  CrowdedGuild guild;
+  guild.Open();
+  for (auto _ : state) {
+    const auto scrolling = static_cast<double>(guild.ScrollThroughTheChat());
+    const auto idle = static_cast<double>(guild.StillFramesElsewhere());
+    state.counters["allocations_per_frame"] = scrolling;
+    state.counters["idle_frame_allocations"] = idle;
+    state.counters["allocations_of_the_chat"] = scrolling - idle;
+  }
+}
+
+BENCHMARK(OpenGuild)->Name("Guild/open")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollGuildChat)->Name("Guild/chat_scroll")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olvane
