@@ -181,6 +181,10 @@ const Errand ERRANDS[] = {
        SkipMiniTutorials();
        p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("nameButton").Type("nameInput", "炎のデッキ").Tap("決定");
      }},
+    {{"gachas/lots"},
+     [](Player& p) {
+       p.Tap("buttonGacha").Tap("1回引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
+     }},
     {{"deck_skills/remove", "my/cost_up"},
      [](Player& p) {
        SkipMiniTutorials();

@@ -178,6 +178,8 @@ Routine GachaEffectPage::showAnimation(Params param) {
   special->DataSetInit(this, data, specialAssets);
 
   co_await NormalGacha->Init();
+  // An answer that names no unit known here, or a set-up that failed, has nothing to show: its result page does.
+  if (!NormalGacha->IsReady()) co_return GachaEffectEnd();
   co_await special->Init();
 
   NormalGacha->Enter();

@@ -155,9 +155,11 @@ Routine NormalGachaMain::Init() {
   normalGachaReference = Object()->Get<NormalGachaReference>();
   perseUnitData();
   setSkipButtonDelegate();
+  if (unitList.empty()) co_return;
   co_await decideEffects();
   setBackgroundImages();
   co_await loadUnitImages();
+  isReady = true;
 }
 
 void NormalGachaMain::perseUnitData() {

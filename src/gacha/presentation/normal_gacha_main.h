@@ -84,6 +84,8 @@ class NormalGachaMain : public BaseGachaMain {
   void ActiveSwipeAlert();
   void EndFromSkipBtnStart();
 
+  // Set-up has ended with something to show.
+  bool IsReady() const { return isReady; }
   bool isSingleGacha() const { return unitList.size() == 1; }
   GACHA_PHASE Phase() const { return phaseChanger.GachaPhase; }
   const RecList<IUnit>& Units() const { return unitList; }
@@ -144,6 +146,7 @@ class NormalGachaMain : public BaseGachaMain {
   int unitIndex = 0;
   Ref<GachaBG> specialGachaBg;
   Ref<SceneObject> flash;
+  bool isReady = false;
 };
 
 }  // namespace olvane

@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+
+#include "bench/bench_journey.h"
+#include "engine/content/template.h"
+#include "engine/render/atlas.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "gacha/presentation/normal_gacha_main.h"
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr PixelSize WINDOW{720, 1280};
+const Vec2 CENTRE{360, 560};
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The whole client at the line-up, drawing ten at a time; each frame of a presentation is timed, update and vertices.
+class TenDraw : public BenchJourney {
+ public:
+  TenDraw() { StartGame().Tap("buttonGacha").Sees("レアガチャ10連"); }
+
+  struct Figures {
+    double longestFrame = 0;
+    int frames = 0;
+    std::size_t newAtlases = 0;
+    std::size_t newTemplates = 0;
+    int downloads = 0;
+  };
+
+  // From the draw's answer to its result page.
+  Figures PlayTenDraw() {
+    const std::size_t atlases = Atlases::All().size();
+    const std::size_t templates = Template::AllPaths().size();
+    server.ClearLog();
+    figures = {};
+    player.Tap("10回引く");
+    player.WaitFor([&] { return server.Count("gachas/lots") == 1; });
+    measuring = true;
+    player.WaitFor([&] { return IsIn(NormalGachaMain::GACHA_PHASE::START_WAIT_SWORD); }, 30).Swipe(Toward::Up);
+    for (int unit = 0; unit < 10; ++unit) {
+      player.WaitFor([&] { return IsIn(NormalGachaMain::GACHA_PHASE::WAITING_TAP) || IsAtResult(); }, 60);
+      if (IsAtResult()) break;
+      player.TapAt(CENTRE);
+      player.WaitFor([&] { return !IsIn(NormalGachaMain::GACHA_PHASE::WAITING_TAP); }, 30);
+    }
+    player.WaitFor([&] { return IsAtResult(); }, 60).Sees("10体の仲間が加わりました");
+    measuring = false;
+    figures.newAtlases = Atlases::All().size() - atlases;
+    figures.newTemplates = Template::AllPaths().size() - templates;
+    for (const std::string& path : server.Paths()) {
+      if (path.find(".zip") != std::string::npos || path.find("atlas") != std::string::npos) {
+        ++figures.downloads;
+      }
+    }
+    player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
+    return figures;
+  }
+
+ private:
+  bool IsIn(NormalGachaMain::GACHA_PHASE phase) {
+    const Ref<NormalGachaMain> presentation = World::FindComponent<NormalGachaMain>();
+    return presentation && presentation->Phase() == phase;
+  }
+  bool IsAtResult() { return PageManager::IsCurrentPage("Page/GachaPage") && !PageManager::IsLoading(); }
+
+  void RunFrame() override {
+    const double start = ThreadSeconds();
+    JourneyTest::RunFrame();
+    Renderer::Get().Draw(WINDOW);
+    if (!measuring) return;
+    const double spent = ThreadSeconds() - start;
+    if (getenv("GACHA_BENCH_TRACE") && spent > 0.003) {
+      const Ref<NormalGachaMain> presentation = World::FindComponent<NormalGachaMain>();
+      fprintf(stderr, "frame %d: %.2f ms, page %s, phase %d\n", figures.frames, spent * 1000,
+              PageManager::CurrentPageName().c_str(), presentation ? static_cast<int>(presentation->Phase()) : -1);
+    }
+    figures.longestFrame = std::max(figures.longestFrame, spent);
+    ++figures.frames;
+  }
+
+  bool measuring = false;
+  Figures figures;
+};
+
+void GachaTenDraw(benchmark::State& state) {
+  TenDraw game;
+  TenDraw::Figures first, second;
+  for (auto _ : state) {
+    first = game.PlayTenDraw();
+    second = game.PlayTenDraw();
+  }
+  state.counters["first_longest_ms"] = first.longestFrame * 1000;
+  state.counters["second_longest_ms"] = second.longestFrame * 1000;
+  state.counters["second_frames"] = second.frames;
+  state.counters["second_new_atlases"] = static_cast<double>(second.newAtlases);
+  state.counters["second_new_templates"] = static_cast<double>(second.newTemplates);
+  state.counters["second_downloads"] = second.downloads;
+}
+
+BENCHMARK(GachaTenDraw)->Name("Gacha/ten_draw")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olvane
