@@ -27,15 +27,16 @@ Row& MasterOf(World& world, const Value& unit) {
   return unit["card_id"].Int() > 0 ? world["cards"].At(unit["card_id"]) : world["beasts"].At(unit["beast_id"]);
 }
 
-const Row& LevelOf(World& world, std::int64_t gauge) {
+// Level 0, with no factor, below the first row.
+Row LevelOf(World& world, std::int64_t gauge) {
   for (const Row& level : world["gacha_duel_break_gains"].All().SortBy("from")) {
     if (gauge >= level["from"].Int() && gauge < level["to"].Int()) return level;
   }
-  return world["gacha_duel_break_gains"].All().SortBy("from").front();
+  return Row{{"level", 0}, {"value", 1.0}};
 }
 
 Row BreakOf(World& world, const Row& duel) {
-  const Row& level = LevelOf(world, duel["gauge"].Int());
+  const Row level = LevelOf(world, duel["gauge"].Int());
   return Row{{"level", level["level"]},
              {"gauge", duel["gauge"]},
              {"gain", level["value"]},
@@ -106,7 +107,7 @@ Row DescribeDuel(World& world, const Row& duel) {
                 {"is_tutorial", false}};
   for (int page = 1; page <= 2; ++page) {
     described["tutorials"].Add(
-        Row{{"page", page}, {"folderpath", "duel_help"}, {"filename", fmt::format("help_{}", page)}, {"version", 1}});
+        Row{{"page", page}, {"folderpath", "duel_help_"}, {"filename", fmt::format("help_{}.png", page)}, {"version", 1}});
   }
   return described;
 }

@@ -81,7 +81,7 @@ ROUTE("gachas/lots") {
 ROUTE("gachas/duel_attack") { AnswerTurn(request, false); }
 ROUTE("gachas/duel_magic") { AnswerTurn(request, true); }
 
-ROUTE("gachas/duel_restart") {
+GET_ROUTE("gachas/duel_restart") {
   Row* duel = OpenDuel(request);
   Require(duel != nullptr, "決闘はすでに終わっています。");
   answer["duel_gacha"] = DescribeDuel(world, *duel);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
+#include "gacha/duel/duel_gacha_page.h"
+#include "model/preferences/setting.h"
+#include "shell/sound/audio_manager.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "model/units/iunit.h"
 #include "tests/support/journey_test.h"
@@ -132,6 +135,112 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   player.Restart();
   StartGame().Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Sees("決闘の状況");
   EXPECT_EQ(Held(JEWEL), jewels - 30);
+}
+
+class DuelGachaJourney : public GachaJourney {
+ protected:
+  using DuelState = DuelGachaPage::State;
+
+  bool DuelIsIn(DuelState state) {
+    const Ref<DuelGachaPage> page = World::FindComponent<DuelGachaPage>();
+    return page && page->CurrentState() == state;
+  }
+
+  // From the line-up to the duel's first choice.
+  Player& DrawTheDuel() {
+    OpenLineup().ScrollTo("5回引く").Tap("5回引く");
+    PullSword();
+    WaitFor(Phase::WAITING_TAP).Tap("スキップ");
+    return WaitForChoice();
+  }
+
+  Player& WaitForChoice() {
+    player.WaitFor([&] { return DuelIsIn(DuelState::Wait_State) && player.CanTap("攻撃"); }, 40);
+    return player;
+  }
+
+  server::Row& Duel() { return *server["gacha_duels"].FindBy({{"user_id", PLAYER}}); }
+
+  // Every enemy still standing falls to one blow.
+  void WeakenEveryEnemy() {
+    server::List enemies;
+    for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+      enemies.push_back(enemy["hp"].Int() > 0 ? enemy.Fields().With({{"hp", 1}}) : enemy.Fields());
+    }
+    Duel()["enemy_units"] = enemies;
+    Duel()["gauge"] = 100;
+  }
+};
+
+TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
+  const std::int64_t jewels = Held(JEWEL);
+  const std::int64_t units = OwnedUnits();
+  DrawTheDuel().Shot("gacha/duel_turn");
+  // One stand picture for each enemy, so that each keeps its own in the attack.
+  EXPECT_EQ(World::FindComponent<DuelGachaPage>()->EnemyStandPictures().size(), 6u);
+  EXPECT_EQ(Held(JEWEL), jewels - 30);
+  EXPECT_EQ(OwnedUnits(), units + 5);
+
+  player.Tap("攻撃").Sees("通常攻撃").Shot("gacha/duel_choice").Tap("攻撃する");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
+  EXPECT_EQ(server.Last("gachas/duel_attack").Field("with_duel_break"), "0");
+  player.Wait(2.2f).Shot("gacha/duel_damage");
+  player.WaitFor("タップで結果へ", 30).Shot("gacha/duel_goes_on").TapAt(CENTRE);
+  player.Sees("決闘の状況").Sees("決闘を続ける");
+  const std::int64_t defeated = Duel()["defeat"].Int();
+  EXPECT_EQ(OwnedUnits(), units + 5 + defeated);
+
+  WeakenEveryEnemy();
+  player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
+  WaitForChoice().Shot("gacha/duel_restart");
+  EXPECT_EQ(server.Count("gachas/duel_restart"), 1);
+  // Magic hits them all, and is offered while more stand than an attack reaches.
+  const bool magic = 6 - defeated > DuelGachaParam::MAX_ATTACK_TARGETS;
+  player.Tap(magic ? "魔法" : "攻撃").Sees(magic ? "魔法攻撃" : "通常攻撃").Tap("ブレイク攻撃");
+  const char* path = magic ? "gachas/duel_magic" : "gachas/duel_attack";
+  player.WaitFor([&] { return server.Count(path) == 1 + (magic ? 0 : 1); });
+  EXPECT_EQ(server.Last(path).Field("with_duel_break"), "1");
+  player.WaitFor("すべての敵を倒しました！", 40).Shot("gacha/duel_complete").Wait(4).TapAt(CENTRE);
+  player.Sees("すべての敵を倒しました！").DoesNotSee("決闘を続ける");
+  EXPECT_EQ(OwnedUnits(), units + 5 + 6);
+  EXPECT_EQ(Held(JEWEL), jewels - 30);
+}
+
+TEST_F(DuelGachaJourney, ATimedOutTurnLeavesTheChoiceOpenForASecondTry) {
+  DrawTheDuel();
+  server.Next("gachas/duel_attack").Delay(40);
+  player.Tap("攻撃").Tap("攻撃する").Wait(45);
+  if (player.CanTap("閉じる")) player.Tap("閉じる");
+  player.Sees("攻撃する").Tap("攻撃する");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 2; });
+  player.WaitFor([&] { return player.CanSee("タップで結果へ") || player.CanSee("すべての敵を倒しました！"); }, 40);
+  player.Wait(4).TapAt(CENTRE).Sees("決闘の状況");
+}
+
+TEST_F(DuelGachaJourney, AnErrorEndsTheVisitAndAFailedRestartStaysOnTheResult) {
+  DrawTheDuel();
+  server.Next("gachas/duel_attack").Errors("ただいま混み合っています。");
+  player.Tap("攻撃").Tap("攻撃する").Sees("ただいま混み合っています。").Tap("閉じる").Sees("決闘の状況");
+
+  server.Next("gachas/duel_restart").Errors("決闘はすでに終わっています。");
+  player.ScrollTo("決闘を続ける").Tap("決闘を続ける").Sees("決闘はすでに終わっています。").Tap("閉じる");
+  player.Sees("決闘の状況");
+  EXPECT_EQ(server.Count("gachas/duel_attack"), 1);
+}
+
+// The music drops during the UR cut-ins, but the player's own volume is never stored lowered.
+TEST_F(DuelGachaJourney, TheMusicLoweredForTheCutInsIsNotKeptAfterAKill) {
+  OnlyRarity(3, 4);
+  DrawTheDuel();
+  const float stored = Setting::Audio::BGMVolume();
+  player.Tap("攻撃").Tap("攻撃する");
+  player.WaitFor([&] { return DuelIsIn(DuelState::GetUR_State) && AudioManager::getBGMVolume() < stored; }, 40);
+  player.Shot("gacha/duel_ur_cutin");
+  EXPECT_FLOAT_EQ(Setting::Audio::BGMVolume(), stored);
+  player.Restart();
+  StartGame();
+  EXPECT_FLOAT_EQ(Setting::Audio::BGMVolume(), stored);
+  EXPECT_FLOAT_EQ(AudioManager::getBGMVolume(), stored);
 }
 
 }  // namespace

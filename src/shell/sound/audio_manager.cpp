@@ -180,6 +180,10 @@ void AudioManager::saveBGMVolume(float volume) {
   ResetBGMVolume();
 }
 
+void AudioManager::ApplyBGMVolume(float volume) {
+  if (const Ref<AudioManager> self = InstanceOrNull()) self->SetBGMVolume(volume);
+}
+
 void AudioManager::ResetSEVolume() {
   if (const Ref<AudioManager> self = InstanceOrNull()) self->SetSEVolume(loadSEVolume());
 }

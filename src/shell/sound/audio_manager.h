@@ -53,6 +53,8 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
 
   static void saveSEVolume(float volume);
   static void saveBGMVolume(float volume);
+  // Changes the volume in force only; the player's setting stays, and `ResetBGMVolume` brings it back.
+  static void ApplyBGMVolume(float volume);
   static void ResetSEVolume();
   static void ResetBGMVolume();
   // In force, which a fade may have lowered.
