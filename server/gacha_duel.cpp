@@ -106,8 +106,8 @@ Row DescribeDuel(World& world, const Row& duel) {
                 {"tutorial_version", 1},
                 {"is_tutorial", false}};
   for (int page = 1; page <= 2; ++page) {
-    described["tutorials"].Add(
-        Row{{"page", page}, {"folderpath", "duel_help_"}, {"filename", fmt::format("help_{}.png", page)}, {"version", 1}});
+    described["tutorials"].Add(Row{
+        {"page", page}, {"folderpath", "duel_help_"}, {"filename", fmt::format("help_{}.png", page)}, {"version", 1}});
   }
   return described;
 }

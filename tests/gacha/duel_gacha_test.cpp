@@ -23,9 +23,14 @@ TEST(DuelGachaPage, TheChoiceTellsHowManyItHits) {
 // The answer names the help pictures' folder and file: none may lead outside the picture cache.
 TEST(DuelGachaPage, AHelpPictureNameStaysInThePictureCache) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"duel_help_", "help_1.png", true},     {"mini/duel_", "help.png", true},   {"../config_", "a.png", false},
-      {"duel_help_", "../../settings.db", false}, {"/etc/", "passwd", false},  {"duel/../../x_", "a.png", false},
-      {"", "a.png", false},                   {"duel_", "sub/a.png", false},
+      {"duel_help_", "help_1.png", true},
+      {"mini/duel_", "help.png", true},
+      {"../config_", "a.png", false},
+      {"duel_help_", "../../settings.db", false},
+      {"/etc/", "passwd", false},
+      {"duel/../../x_", "a.png", false},
+      {"", "a.png", false},
+      {"duel_", "sub/a.png", false},
   };
   for (const auto& [folder, file, safe] : cases) {
     EXPECT_EQ(DuelGachaPage::IsSafePictureName(folder, file), safe) << folder << " " << file;

@@ -2,10 +2,10 @@
 
 #include "engine/scene/world.h"
 #include "gacha/duel/duel_gacha_page.h"
-#include "model/preferences/setting.h"
-#include "shell/sound/audio_manager.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "model/preferences/setting.h"
 #include "model/units/iunit.h"
+#include "shell/sound/audio_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {

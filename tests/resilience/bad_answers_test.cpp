@@ -185,6 +185,17 @@ const Errand ERRANDS[] = {
      [](Player& p) {
        p.Tap("buttonGacha").Tap("1回引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
      }},
+    {{"gachas/duel_magic"},
+     [](Player& p) {
+       p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");
+       p.Wait(10).Tap("魔法").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
+     }},
+    {{"gachas/duel_attack", "gachas/duel_restart"},
+     [](Player& p) {
+       p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");
+       p.Wait(10).Tap("攻撃").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
+       p.ScrollTo("決闘を続ける").Tap("決闘を続ける").Wait(8);
+     }},
     {{"deck_skills/remove", "my/cost_up"},
      [](Player& p) {
        SkipMiniTutorials();

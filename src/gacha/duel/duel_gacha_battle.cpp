@@ -98,8 +98,8 @@ Routine DuelGachaPage::RunState() {
       break;
     case S::GetUR_State: co_await GetUR(); break;
     case S::CheckBranch_State: {
-      const bool anyStanding = std::ranges::any_of(m_DuelGachaAttackedParam->enemy_units,
-                                                   [](const auto& enemy) { return enemy->hp >= 1; });
+      const bool anyStanding =
+          std::ranges::any_of(m_DuelGachaAttackedParam->enemy_units, [](const auto& enemy) { return enemy->hp >= 1; });
       m_State = anyStanding ? S::Continue_State : S::AllUp_State;
       break;
     }
@@ -159,8 +159,8 @@ Routine DuelGachaPage::FirstRoundEffect() {
 void DuelGachaPage::BindButtons() {
   DuelGachaReferenceLayer12UI& layer12 = *m_UIReferenceLayer12;
   DuelGachaReferenceLayer13UI& layer13 = *m_UIReferenceLayer13;
-  SetAction(layer12.MagicBtn, m_AssultAttackNum >= GetSurviveCount() ? std::function<void()>()
-                                                                       : Bind(this, &DuelGachaPage::MagicBtn));
+  SetAction(layer12.MagicBtn,
+            m_AssultAttackNum >= GetSurviveCount() ? std::function<void()>() : Bind(this, &DuelGachaPage::MagicBtn));
   SetAction(layer12.AttackBtn, Bind(this, &DuelGachaPage::AttackBtn));
   layer12.AttackCenterBtn->onClick.Clear();
   layer12.AttackCenterBtn->onClick.Add(Bind(this, &DuelGachaPage::AttackCenterBtn));
@@ -195,7 +195,8 @@ Routine DuelGachaPage::PlayerEnterAnimation() {
 void DuelGachaPage::StartCutIn() { m_UIReferenceLayer13->StartText->SetActive(true); }
 
 Routine DuelGachaPage::ApiResponsWait() {
-  const Data answer = m_IsMagic ? co_await DuelGachaAPI::Magic(m_IsDuelBreak) : co_await DuelGachaAPI::Attack(m_IsDuelBreak);
+  const Data answer =
+      m_IsMagic ? co_await DuelGachaAPI::Magic(m_IsDuelBreak) : co_await DuelGachaAPI::Attack(m_IsDuelBreak);
   if (ApiCommon::HasError(answer)) {
     if (ApiCommon::IsTimeOut(answer)) {
       Debug::Log(" ERROR   ----------    TIME OUT    ----------");

@@ -139,7 +139,8 @@ void DuelGachaPage::DuelBreakEffectsOff() {
 }
 
 void DuelGachaPage::DuelBreakLevelUpDispUpdate(int level) {
-  for (const auto* levels : {&m_UIReferenceLayer12->DuelBreakGaugeLevels, &m_UIReferenceLayer13->PopUpDuelBreakGaugeLevels}) {
+  for (const auto* levels :
+       {&m_UIReferenceLayer12->DuelBreakGaugeLevels, &m_UIReferenceLayer13->PopUpDuelBreakGaugeLevels}) {
     for (const Ref<SceneObject>& each : *levels) each->SetActive(false);
     if (level >= 0 && level < std::ssize(*levels)) levels->at(level)->SetActive(true);
   }

@@ -36,7 +36,6 @@ constexpr char KEY_RESULT_URL[] = "result_url";
 constexpr char KEY_TRANSITION[] = "transition_obj";
 constexpr char KEY_RESTART[] = "DuelGachaRestart";
 constexpr char KEY_ASSETS[] = "IAssets";
-constexpr char UI_ROOT_PATH[] = "UIRoot/UIMain2DCamera/RootPanel";
 constexpr char TIME_OUT_TEXT[] = "タイムアウトエラーが発生しました";
 
 // Every picture named by an answer is kept below this folder of the cache.
@@ -99,11 +98,12 @@ Routine DuelGachaPage::Init(Params param) {
   m_HelpTextureRes = m_Asset->LoadSceneObjectImmediately("GachaDuelHelpTexture");
   m_HelpPagerRes = m_Asset->LoadSceneObjectImmediately("DuelHelpPager");
 
-  const Ref<SceneObject> uiRoot = World::Find("UIRoot");
+  // The scene's own interface, not one that outlives it.
+  m_2DRoot = PageManager::RootPanel();
+  const Ref<SceneObject> uiRoot = m_2DRoot->Parent()->Parent();
   const Ref<SceneObject> cameras = m_Asset->LoadSceneObjectImmediately("GachaDuelUICameras").Instantiate(uiRoot);
   cameras->SetName("GachaDuelUICameras");
   m_UICameraReference = cameras->Get<DuelGachaCameraReference>();
-  m_2DRoot = World::Find(UI_ROOT_PATH);
   const Ref<SceneObject> layer12 = m_Asset->LoadSceneObjectImmediately("GachaDuelUIRootL12").Instantiate(m_2DRoot);
   layer12->SetName("GachaDuelUIRootL12");
   m_UIReferenceLayer12 = layer12->Get<DuelGachaReferenceLayer12UI>();
@@ -223,11 +223,11 @@ Routine DuelGachaPage::LoadHelpPictures() {
       pictures.push_back(nullptr);
       continue;
     }
-    pictures.push_back(co_await ImageDownloadManager::LoadTexture(
-        CreateImageInfo(page->folderpath, page->filename, page->version)));
+    pictures.push_back(
+        co_await ImageDownloadManager::LoadTexture(CreateImageInfo(page->folderpath, page->filename, page->version)));
   }
-  for (const Ref<DuelGachaHelpPopUp>& popup :
-       {Ref<DuelGachaHelpPopUp>(m_UIReferenceLayer13->HelpPopUp), Ref<DuelGachaHelpPopUp>(m_UIReferenceLayer13->TutorialPopUp)}) {
+  for (const Ref<DuelGachaHelpPopUp>& popup : {Ref<DuelGachaHelpPopUp>(m_UIReferenceLayer13->HelpPopUp),
+                                               Ref<DuelGachaHelpPopUp>(m_UIReferenceLayer13->TutorialPopUp)}) {
     popup->SetTexture(pictures, m_HelpTextureRes, m_HelpPagerRes);
   }
   m_UIReferenceLayer13->HelpPopUp->SetBtnEvent(Bind(this, &DuelGachaPage::CloseHelpPopUp));
@@ -285,7 +285,8 @@ void DuelGachaPage::GoResultPage() {
 
 int DuelGachaPage::GetSurviveCount() const {
   if (!m_DuelGachaParam) return 0;
-  return static_cast<int>(std::ranges::count_if(m_DuelGachaParam->enemy_units, [](const auto& e) { return e->hp > 0; }));
+  return static_cast<int>(
+      std::ranges::count_if(m_DuelGachaParam->enemy_units, [](const auto& e) { return e->hp > 0; }));
 }
 
 const DuelGachaParam::enemy_unit* DuelGachaPage::StartEnemyAt(int position) const {

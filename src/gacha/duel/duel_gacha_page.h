@@ -35,9 +35,9 @@ class DuelGachaPage : public BasePage {
   NESTED_ENUM(State, Wait_State = 0, FirstRoundInitialize_State, FirstRoundEffect_State,
               AfterSecondRoundInitialize_State, AfterSecondRoundEffect_State, PlayerEnterAnimation_State,
               ShowTutorialPopUp_State, ShowHelpPopUp_State, ApiResponsWait_State, InputIdlePopUp_State,
-              ExitAnimation_State, SkillEffect_State, SkillEffectWait_State, EnterAnimation_State,
-              DamageEffect_Stete, ChaseDamageEffect_State, DefeatEffect_State, GetEffect_State, GetUR_State,
-              CheckBranch_State, Continue_State, AllUp_State, End_State);
+              ExitAnimation_State, SkillEffect_State, SkillEffectWait_State, EnterAnimation_State, DamageEffect_Stete,
+              ChaseDamageEffect_State, DefeatEffect_State, GetEffect_State, GetUR_State, CheckBranch_State,
+              Continue_State, AllUp_State, End_State);
 
   struct EnemySortData {
     int index = 0;
