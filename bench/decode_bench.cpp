@@ -1,4 +1,4 @@
-// Decoding a first full download: 10 MB in 20 tables of mixed numbers and Japanese text.
+// Decoding a first full download: 10 MB in 20 tables of mixed numbers and Japanese text; and a run of small maps.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +36,39 @@ std::shared_ptr<const std::string> MakeAnswer() {
   return std::make_shared<const std::string>(buffer.data(), buffer.size());
 }
 
+// Pushes and nested answers: many small maps, each with its own keys.
+constexpr int MAPS = 50'000;
+const std::vector<std::string> MAP_KEYS = {"id",   "user_id", "guild_id", "kind", "label",     "text",
+                                           "rate", "point",   "locked",   "mark", "sended_at", "order"};
+
+std::shared_ptr<const std::string> MakeMaps() {
+  std::mt19937 random(1);
+  msgpack::sbuffer buffer;
+  msgpack::packer packer(buffer);
+  packer.pack_array(MAPS);
+  for (int id = 1; id <= MAPS; ++id) {
+    packer.pack_map(MAP_KEYS.size());
+    packer.pack(MAP_KEYS[0]).pack(id).pack(MAP_KEYS[1]).pack(random() % 100'000);
+    packer.pack(MAP_KEYS[2]).pack(random() % 1000).pack(MAP_KEYS[3]).pack(random() % 5);
+    packer.pack(MAP_KEYS[4])
+        .pack(LABELS[random() % LABELS.size()])
+        .pack(MAP_KEYS[5])
+        .pack(TEXTS[random() % TEXTS.size()]);
+    packer.pack(MAP_KEYS[6]).pack(random() % 1000 / 7.0).pack(MAP_KEYS[7]).pack(random() % 30'000);
+    packer.pack(MAP_KEYS[8]).pack(random() % 2 == 0).pack(MAP_KEYS[9]).pack_nil();
+    packer.pack(MAP_KEYS[10]).pack(1'700'000'000'000 + random() % 10'000'000).pack(MAP_KEYS[11]).pack(id % 40);
+  }
+  return std::make_shared<const std::string>(buffer.data(), buffer.size());
+}
+
+template <class Decoder>
+void DecodeMaps(benchmark::State& state, Decoder decode) {
+  const auto answer = MakeMaps();
+  for (auto _ : state) benchmark::DoNotOptimize(decode(answer));
+  state.SetBytesProcessed(state.iterations() * answer->size());
+  state.counters["MB"] = answer->size() / 1e6;
+}
+
 template <class Decoder>
 void Decode(benchmark::State& state, Decoder decode) {
   const auto answer = MakeAnswer();
@@ -48,6 +81,11 @@ BENCHMARK_CAPTURE(Decode, ours, [](const auto& bytes) { return MessagePackReader
     -> Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decode, msgpack_cxx, [](const auto& bytes) { return msgpack::unpack(bytes->data(), bytes->size()); })
     -> Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeMaps, ours, [](const auto& bytes) { return MessagePackReader::Unpack(bytes); })
+    -> Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeMaps, msgpack_cxx, [](const auto& bytes) {
+  return msgpack::unpack(bytes->data(), bytes->size());
+}) -> Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

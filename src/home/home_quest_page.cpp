@@ -22,6 +22,7 @@
 #include "home/hud/news_button_ctrl.h"
 #include "home/login/login_bonus_popup_ctrl.h"
 #include "home/rewards/home_treasure_ctrl.h"
+#include "model/core/model_loader.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/guildbattle/guild_battle_stamp.h"
 #include "model/home/home_banner.h"
@@ -114,6 +115,16 @@ void HomeQuestPage::InitCounters() {
   pennyAsyncChanger->InitInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny(), COUNTER_SECONDS, ShowNumber);
   gachaPAsyncChanger->InitInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP(), COUNTER_SECONDS,
                               ShowNumber);
+  // Gold and gacha points spent or won on a popup or another page are counted here at once.
+  ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { FollowHoldings(); });
+}
+
+void HomeQuestPage::FollowHoldings() {
+  const Rec<User> me = User::Me();
+  if (!me) return;
+  pennyAsyncChanger->SetValueInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny());
+  gachaPAsyncChanger->SetValueInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP());
+  powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
 }
 
 Routine HomeQuestPage::InitForPlay(Params param, Data answer) {

@@ -104,6 +104,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   // Setting up.
   void FindField();
   void InitCounters();
+  void FollowHoldings();
   void DressField(const Params& param);
   void initSlime(const std::vector<std::shared_ptr<MakeoverAssets>>& skins);
   void init2dbgForMakeover(MakeoverAssets& skin);

@@ -144,7 +144,24 @@ class Decoder {
     return value;
   }
 
+  // Up to this many keys, comparing each with those before it is cheaper than sorting them.
+  static constexpr std::size_t FEW_KEYS = 16;
+
+  // Keys of one length mostly differ in their first byte already.
+  static bool SameKey(const DataNode& a, const DataNode& b) {
+    if (a.size != b.size) return false;
+    return a.size == 0 || (a.bytes[0] == b.bytes[0] && std::memcmp(a.bytes + 1, b.bytes + 1, a.size - 1) == 0);
+  }
+
   void RefuseRepeatedKeys(const DataNode* items, std::size_t count) {
+    if (count <= FEW_KEYS) {
+      for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          if (SameKey(items[2 * i], items[2 * j])) Fail("a map repeats a key");
+        }
+      }
+      return;
+    }
     sortedKeys.clear();
     for (std::size_t i = 0; i < count; ++i) sortedKeys.push_back(items[2 * i].Bytes());
     std::ranges::sort(sortedKeys);

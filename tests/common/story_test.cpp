@@ -49,13 +49,13 @@ TEST_F(StoryJourney, AMiniTutorialCountsOnlyWhenReadToItsEnd) {
 TEST_F(StoryJourney, AStoryOfTheServerMayHaveItsOwnSpeakerAnEmptyLineAndNoEnding) {
   OpenAnyPage();
   const Routine story = StoryManager::StartStories({
-      Story(Dozuzu, Smiling2, Right, "ひとこと目"),
-      Story(Hero, Smiling, Right, "ふたこと目", false, false, {.CharaNameFromServer = "winter_arena"}),
+      Story(Dozuzu, Smiling2, Right, "今日もいっしょにがんばろう♪"),
+      Story(Hero, Smiling, Right, "雪の闘技場へようこそ！", false, false, {.CharaNameFromServer = "winter_arena"}),
       Story(Devil, Serious, Left, ""),
   });
-  player.Sees("ひとこと目").Shot("story/dozuzu").TapAt({360, 1000});
-  player.Sees("ふたこと目").Shot("story/downloaded").TapAt({360, 1000});
-  player.Sees("maou_serious").DoesNotSee("ふたこと目").Wait(1);
+  player.Sees("今日もいっしょにがんばろう♪").Shot("story/dozuzu").TapAt({360, 1000});
+  player.Sees("雪の闘技場へようこそ！").Shot("story/downloaded").TapAt({360, 1000});
+  player.Sees("maou_serious").DoesNotSee("雪の闘技場へようこそ！").Wait(1);
   EXPECT_TRUE(story.IsRunning());
   ReadStory(player);
 }

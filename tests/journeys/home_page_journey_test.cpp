@@ -1,3 +1,5 @@
+#include "base/format.h"
+#include "framework/ks_strings.h"
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
@@ -232,13 +234,16 @@ TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
 TEST_F(HomePageJourney, TheGuideSpeaksInTurnAndTheGainFramesLinger) {
   StartGame();
   const Ref<HomeDozuzuCtrl> guide = Page()->Dozuzu();
-  guide->PublishMessage("ひとつめ", 0, false);
-  guide->PublishMessage("ふたつめ", 0, false);
-  player.Sees("ひとつめ").Wait(2);
-  guide->PublishMessage("わりこみ", 0, true);
-  player.WaitFor("わりこみ", 1.5f).Shot("home/guide").Wait(5);
-  EXPECT_FALSE(player.CanSee("ふたつめ"));
-  player.WaitFor("ふたつめ", 3);
+  const std::string first = KsStrings::DOZUZU_BALLOON_MISSION_CLEAR;
+  const std::string second = KsStrings::DOZUZU_BALLOON_MISSION_ALL_CLEAR;
+  const std::string interruption = Format(KsStrings::DOZUZU_BALLOON_LEVELUP, 43, 3);
+  guide->PublishMessage(first, 0, false);
+  guide->PublishMessage(second, 0, false);
+  player.Sees(first).Wait(2);
+  guide->PublishMessage(interruption, 0, true);
+  player.WaitFor(interruption, 3).Shot("home/guide").Wait(5);
+  EXPECT_FALSE(player.CanSee(second));
+  player.WaitFor(second, 3);
 
   const Ref<ExpFrameCtrl> frames = Page()->ExpFrame();
   EXPECT_TRUE(frames->Show());

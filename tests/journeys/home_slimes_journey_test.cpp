@@ -1,6 +1,7 @@
 #include "assets/makeover_assets.h"
 #include "common/story/home_story_ctrl.h"
 #include "engine/render/texture.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "model/home/home_api.h"
@@ -79,6 +80,8 @@ TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {
   player.Wait(1).Swipe(Toward::Left).Sees("ギルをもっと稼ぎたいニャら").Shot("slimes/short").Tap("arrowRight");
   player.Sees("3 / 3").Sees("レベルMAX！").DoesNotSee("arrowRight").Shot("slimes/max").Tap("closeButton");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  player.WaitFor([&] { return player.Find("pennyLabel")->Get<Label>()->PlainText() == "0"; }, 3);
+  player.Shot("slimes/after_power_up");
 }
 
 TEST_F(HomeSlimesJourney, ARewardSlimeGivesItsItemAndFreesTheScreenEvenWithoutOne) {

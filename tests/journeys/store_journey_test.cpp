@@ -362,6 +362,7 @@ struct MonthlyPackJourney : JourneyTest {
 
 TEST_F(MonthlyPackJourney, TheDaysItemIsAnnouncedAndRemindersArePlanned) {
   StartGame().Sees("ハッピーパック3日目のアイテムを獲得したよ♪").Shot("store/monthly_pack");
+  EXPECT_TRUE(player.CanSee("アイテムはプレゼントから受け取ってね♪")) << "the shot waits for the whole text";
   EXPECT_THAT(PlannedIds(), testing::IsSupersetOf({20001, 20002, 20003, 70001, 70005}));
   EXPECT_EQ(server.Last("my/update_push_info").Field("device_type"), "2");
 

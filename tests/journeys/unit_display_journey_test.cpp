@@ -1,3 +1,4 @@
+#include "base/sequences.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -101,6 +102,17 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(EVOLVABLE)->UserCardSkills().at(0));
   Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak());
   player.Shot("units/thumbnails");
+  // The face fills the middle of the picture, down to the chin.
+  const Rect face = Rect::FromSize({-36, -48}, {72, 96});
+  int counted = 0;
+  for (const Ref<ThumbCardCtrl>& orb : Seq::Concat(orbs, std::vector{fed})) {
+    const Ref<SceneObject> badge = Part(orb, "evolFeedCountRoot");
+    if (!badge->ActiveSelf()) continue;
+    ++counted;
+    const Rect box = Rect::FromSize(Vec2(badge->LocalPosition()) - badge->Size() / 2.f, badge->Size());
+    EXPECT_TRUE(box.Intersect(face).Empty()) << "the count covers the face of " << orb->Object()->Name();
+  }
+  EXPECT_GT(counted, 4);
 
   const Ref<ThumbCardCtrl> spare = orbs.at(6);
   spare->SetIsMaskedWhenLocked(true);

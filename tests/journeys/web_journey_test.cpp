@@ -40,6 +40,13 @@ TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
   player.Back().Sees("エリクサー×1").Back().Sees("もくじ");
 }
 
+TEST_F(WebJourney, WhatAPageSpendsIsCountedOnTheGamesOwnScreens) {
+  StartGame().Tap("menuButton").Sees("85枚").Tap("交換所");
+  player.Tap("レアメダル交換所").Tap(Target("交換").Nth(0)).Tap("交換する").Sees("交換しました。");
+  player.Tap("menuButton").Sees("35枚").Shot("web/menu_after_exchange");
+  EXPECT_EQ(server.Count("web/shops/buy"), 1);
+}
+
 TEST_F(WebJourney, AnchorsFormsAndMessages) {
   OpenWeb("helps/index", "#trouble").Sees("画像が表示されない").DoesNotSee("もくじ");
   player.Tap("オーブとドラゴン").Sees("限界突破について").DoesNotSee("もくじ").Shot("web/help");

@@ -51,6 +51,41 @@ TEST(MessagePackReader, RefusesHostileDocuments) {
   EXPECT_THROW(MessagePackReader::Unpack(nested(513)), DataError);
 }
 
+// A map of those keys, each with the value 1.
+std::string MapOf(const std::vector<std::string>& keys) {
+  std::string bytes = {'\xde', static_cast<char>(keys.size() >> 8), static_cast<char>(keys.size() & 0xff)};
+  for (const std::string& key : keys) bytes += static_cast<char>(0xa0 | key.size()) + key + '\x01';
+  return bytes;
+}
+
+TEST(MessagePackReader, RefusesARepeatedKeyInMapsOfEverySize) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 40; ++i) many.push_back("key" + std::to_string(i));
+  const struct {
+    std::vector<std::string> keys;
+    bool isRefused;
+  } cases[] = {
+      {{"a", "ab", "b", "ba"}, false},
+      {{"ab", "a", "ab"}, true},
+      {{"", "x", ""}, true},
+      {many, false},
+      {[&] {
+         auto keys = many;
+         keys.push_back("key7");
+         return keys;
+       }(),
+       true},
+  };
+  for (const auto& each : cases) {
+    const std::string bytes = MapOf(each.keys);
+    if (each.isRefused) {
+      EXPECT_THROW(MessagePackReader::Unpack(bytes), DataError) << each.keys.size();
+    } else {
+      EXPECT_EQ(MessagePackReader::Unpack(bytes).Count(), std::ssize(each.keys));
+    }
+  }
+}
+
 TEST(MessagePackReader, HandsOverTheExactBytesOfCapturedEntriesInnerFirst) {
   struct CaptureUnderA : MapCapture {
     bool Capture(Levels levels) override { return levels[0] == "a"; }

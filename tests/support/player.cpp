@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "common/story/typing.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/engine.h"
@@ -158,8 +159,9 @@ Player& Player::Wait(float seconds) {
   return *this;
 }
 
-Player& Player::Shot(const std::string& name, float settle) {
+Player& Player::Shot(const std::string& name, float settle, Where where) {
   Wait(settle);
+  if (!RunUntil([] { return TextsBeingTyped() == 0; }, PATIENCE)) Fail("A text is still being typed.", where);
   game.Draw();
   SaveShot(game.window, name);
   return *this;

@@ -75,8 +75,9 @@ class Player {
   Player& WaitFor(const Target& target, float seconds, Where where = Where::current());
   Player& WaitFor(const std::function<bool()>& condition, float seconds = PATIENCE, Where where = Where::current());
   Player& Wait(float seconds);
-  // Lets `settle` seconds pass first, so that what has just opened is in place.
-  Player& Shot(const std::string& name, float settle = 0.6f);
+  // Lets `settle` seconds pass first, so that what has just opened is in place, and then waits for the texts that
+  // are being typed out to be whole.
+  Player& Shot(const std::string& name, float settle = 0.6f, Where where = Where::current());
 
   // These three answer at once.
   bool CanSee(const Target& target) const;

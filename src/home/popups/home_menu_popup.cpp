@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
+#include "model/core/model_loader.h"
 #include "model/store/sell_term.h"
 #include "model/user/user.h"
 #include "shell/chrome/common_footer_ctrl.h"
@@ -40,11 +41,16 @@ DEFINE_COMPONENT(HomeMenuPopup, ACTIONS(OnClickProfile, OnClickPresent, OnClickS
                                         OnClickFriend, OnClickExchange));
 
 void HomeMenuPopup::Init(Params param) {
+  ShowHoldings();
+  ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { ShowHoldings(); });
+  saleBadge->SetActive(SellTerm::IsSell());
+  bannerCtrl->UpdateBanner();
+}
+
+void HomeMenuPopup::ShowHoldings() {
   const Rec<User> me = User::Me();
   presentBadgeCtrl->SetNum(me->PresentsCount);
   medalLabel->SetText(me->AmountWithUnit(Item::Types::Medal));
-  saleBadge->SetActive(SellTerm::IsSell());
-  bannerCtrl->UpdateBanner();
 }
 
 void HomeMenuPopup::OnClickProfile() { goSceneOrReload(PROFILE_PAGE, {{"user_id", User::Me()->Id}}); }

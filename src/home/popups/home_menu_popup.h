@@ -16,6 +16,7 @@ class HomeMenuPopup : public BasePopup {
   void Init(Params param) override;
 
  private:
+  void ShowHoldings();
   void OnClickProfile();
   void OnClickPresent();
   void OnClickShop();

@@ -11,6 +11,7 @@ constexpr std::string_view RELOADS = "_reloads";
 constexpr std::string_view VERSIONS = "_versions";
 
 PerRun<ModelLoader::Versions> loadedVersions;
+PerRun<Event<const std::vector<std::string>&>> reloaded;
 
 }  // namespace
 
@@ -30,8 +31,11 @@ std::vector<std::string> ModelLoader::LoadFrom(const Data& answer) {
     for (const auto& [shortName, version] : answer[VERSIONS].ToObject()) versions[shortName] = version.ToString();
     SetLoadedVersions(std::move(versions));
   }
+  if (!loaded.empty()) Reloaded()(loaded);
   return loaded;
 }
+
+Event<const std::vector<std::string>&>& ModelLoader::Reloaded() { return *reloaded; }
 
 bool ModelLoader::Load(std::string_view longName, const DataGrid& grid) {
   const RecordType* type = RecordType::OfTable(longName);

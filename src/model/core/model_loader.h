@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "engine/scene/callback.h"
 #include "engine/scene/routine.h"
 #include "net/message_pack_reader.h"
 
@@ -31,6 +32,9 @@ class ModelLoader {
 
   // Replaces every table that the answer carries and takes over its versions. Gives the long names loaded.
   static std::vector<std::string> LoadFrom(const Data& answer);
+  // Raised with the long names of the tables that an answer has just replaced, so that what a screen shows of the
+  // player's record follows it wherever it was changed.
+  static Event<const std::vector<std::string>&>& Reloaded();
   // False when no record class has that table.
   static bool Load(std::string_view longName, const DataGrid& grid);
   static const Versions& LoadedVersions();

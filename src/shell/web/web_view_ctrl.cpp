@@ -135,9 +135,16 @@ void WebViewCtrl::OnLoadComplete(bool success, std::string errorMessage) {
     return ShowConnectionErrorDialog();
   }
   isLoading = false;
+  ++pagesSinceAsked;
   WebViewManager::ShowCurrentPageWebView();
   if (!Contains(queryString, NO_BACK) && !IsLastHistory(loadingUrl)) urlHistories.push_back(loadingUrl);
   CommonFooterCtrl::SetBackButtonEnabled();
+}
+
+bool WebViewCtrl::TakeHasNavigated() {
+  if (pagesSinceAsked <= 1) return false;
+  pagesSinceAsked = 1;
+  return true;
 }
 
 void WebViewCtrl::ShowConnectionErrorDialog() {

@@ -39,6 +39,9 @@ class WebViewCtrl : public Component {
   void ReloadWebView();
   void ReloadIfNeeded();
   bool WebDialogOpened() const;
+  // Whether a page has been loaded since the first one, or since the last time this was asked: a page may have
+  // changed the player's record, which then has to be fetched.
+  bool TakeHasNavigated();
 
  protected:
   virtual void OnLoadBegin(std::string url);
@@ -60,6 +63,7 @@ class WebViewCtrl : public Component {
   bool isLoading = false;
   bool showsIndicator = false;
   bool reloadNeeded = false;
+  int pagesSinceAsked = 0;
   // Oldest first.
   std::vector<std::string> urlHistories;
   int adjustedWidth = 0;

@@ -4,6 +4,7 @@
 
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
+#include "model/account/init_api.h"
 #include "shell/web/web_view_ctrl.h"
 
 namespace olvane {
@@ -69,7 +70,10 @@ std::string WebViewPage::bgm() const {
 }
 
 void WebViewPage::SetWebViewActive(bool isActive) {
-  if (webViewCtrl) webViewCtrl->SetWebViewEnabled(isActive);
+  if (!webViewCtrl) return;
+  webViewCtrl->SetWebViewEnabled(isActive);
+  // What a web page bought or exchanged reaches the game's own screens with the answer of this.
+  if (!isActive && webViewCtrl->TakeHasNavigated()) InitApi::Sync();
 }
 
 bool WebViewPage::GoBackWebView() { return webViewCtrl && webViewCtrl->GoBackWebView(); }
