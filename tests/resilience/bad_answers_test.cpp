@@ -23,6 +23,8 @@ struct Errand {
   void (*arrange)(TestServer&) = [](TestServer&) {};
   // The server's world.
   const char* scenario = "";
+  // Tells apart the cases of a path that more than one errand makes.
+  const char* label = "";
 };
 
 // Enters the field again with one more slime of that kind, and hunts it.
@@ -242,6 +244,13 @@ const Errand ERRANDS[] = {
            p.Tap("ギルドを作る").Tap("はじめる");
          },
      .arrange = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
+    {.paths = {"init/sync"},
+     .steps =
+         [](Player& p) {
+           p.Tap("menuButton").Tap("交換所").Tap("レアメダル交換所").Tap(Target("交換").Nth(0)).Tap("交換する");
+           p.Sees("交換しました。").Tap("menuButton");
+         },
+     .label = "after_a_web_page"},
 };
 
 struct Case {
@@ -337,7 +346,8 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, BadAnswersJourney, testing::ValuesIn(Cases()), [](const auto& info) {
-  return Replace(info.param.path, "/", "_") + "_" + EnumName(info.param.mishap);
+  const std::string label = info.param.errand->label;
+  return Replace(info.param.path, "/", "_") + (label.empty() ? "" : "_" + label) + "_" + EnumName(info.param.mishap);
 });
 
 using StallJourney = ResilienceTest;
