@@ -83,7 +83,10 @@ TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWit
 
 TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   OpenPage(TOP_PAGE).Tap("メンバーを集める").Tap("メンバーを募集する");
-  player.Tap("FirstMoodLabel").Tap("わいわい").Type("AppealInput", "毎晩みんなで作戦会議！").Tap("登録する");
+  player.Tap("FirstMoodLabel").Tap("わいわい").Type("AppealInput", std::string(101, 'a')).Tap("登録する");
+  player.Sees("アピールポイントが100文字を超えています。").Tap("閉じる");
+  EXPECT_EQ(server.Count("my_guilds/register_guild"), 0);
+  player.Type("AppealInput", "毎晩みんなで作戦会議！").Tap("登録する");
   player.Sees("メンバー募集条件を登録しました。").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/register_guild").Field("first_mood_id"), "2");
   EXPECT_EQ(server.Last("my_guilds/register_guild").Field("needed_level_id"), "0");

@@ -33,8 +33,6 @@ std::int64_t InTermOr(OptionalId id, const std::vector<std::int64_t>& inTerm, st
   return id && Seq::Contains(inTerm, *id) ? *id : fallback;
 }
 
-std::string OneLine(std::string_view text) { return Replace(text, "\n", " "); }
-
 }  // namespace
 
 DEFINE_COMPONENT(RecruitPopup, ACTIONS(OnTextChanged, OnClickRookie, OnClickAtkDfnSum, OnClickBattlePosition,
@@ -76,7 +74,11 @@ void RecruitPopup::ShowLabels() {
   SecondMoodLabel->SetText(TextOf(MoodItems(), second_mood_id));
 }
 
-void RecruitPopup::OnTextChanged() { TextNumLabel->SetText(std::to_string(Utf16Length(Trim(AppealInput->Value())))); }
+std::string RecruitPopup::CleanAppeal(std::string_view text) { return Trim(Replace(Trim(text), "\n", " ")); }
+
+int RecruitPopup::AppealLength(std::string_view text) { return Utf16Length(CleanAppeal(text)); }
+
+void RecruitPopup::OnTextChanged() { TextNumLabel->SetText(std::to_string(AppealLength(AppealInput->Value()))); }
 
 void RecruitPopup::Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
                          bool removeNone) {
@@ -101,7 +103,7 @@ void RecruitPopup::OnClickFirstMood() { Offer(MoodItems(), "ギルドの雰囲�
 void RecruitPopup::OnClickSecondMood() { Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, second_mood_id); }
 
 void RecruitPopup::OnClickRecruitExecute() {
-  const std::string appeal = Trim(OneLine(AppealInput->Value()));
+  const std::string appeal = CleanAppeal(AppealInput->Value());
   if (Utf16Length(appeal) > MAX_LABEL_NUMBER) {
     KsDialogManager::ShowDialog(Format(TOO_LONG, MAX_LABEL_NUMBER));
     return;
@@ -161,7 +163,7 @@ void RegistUserSearchPopup::ShowChecks() {
 }
 
 void RegistUserSearchPopup::OnTextChanged() {
-  TextNumLabel->SetText(std::to_string(Utf16Length(Trim(AppealInput->Value()))));
+  TextNumLabel->SetText(std::to_string(RecruitPopup::AppealLength(AppealInput->Value())));
 }
 
 void RegistUserSearchPopup::OnClickFirstBattle() {
@@ -210,7 +212,7 @@ void RegistUserSearchPopup::OnClickRegistExec() {
     KsDialogManager::ShowAlertDialog("マスターを引き継がないと、メンバー登録できません。");
     return;
   }
-  const std::string text = Trim(OneLine(Trim(AppealInput->Value())));
+  const std::string text = RecruitPopup::CleanAppeal(AppealInput->Value());
   if (Utf16Length(text) > MAX_LABEL_NUMBER) {
     KsDialogManager::ShowDialog(Format(TOO_LONG, MAX_LABEL_NUMBER));
     return;

@@ -18,6 +18,11 @@ class RecruitPopup : public BaseSearchPopup {
 
   void Init(Params param) override;
 
+  // An appeal as it is checked and sent: on one line, without white space at either end.
+  static std::string CleanAppeal(std::string_view text);
+  // Its length in 16-bit text units, as the counter shows it and the check counts it.
+  static int AppealLength(std::string_view text);
+
   void OnTextChanged();
   void OnClickRookie();
   void OnClickAtkDfnSum();

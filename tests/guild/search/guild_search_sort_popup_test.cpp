@@ -18,9 +18,8 @@ class GuildSearchSortPopupTest : public ScreenTest, public testing::WithParamInt
   Ref<GuildSearchSortPopup> Open(bool isUserSort) {
     const Ref<SceneObject> shown = Show(isUserSort ? "GuildSearch/UserSortPopup" : "GuildSearch/GuildSortPopup");
     const Ref<GuildSearchSortPopup> popup = shown->GetInChildren<GuildSearchSortPopup>();
-    popup->Init({{"OnDecide", GuildSearchSortPopup::OnDecideCallback([this](std::string sprite, std::int64_t id) {
-                    decided = {sprite, id};
-                  })},
+    popup->Init({{"OnDecide", GuildSearchSortPopup::OnDecideCallback(
+                                  [this](std::string sprite, std::int64_t id) { decided = {sprite, id}; })},
                  {"isUserSort", isUserSort}});
     RunFrame();
     return popup;
@@ -39,16 +38,17 @@ TEST_P(GuildSearchSortPopupTest, ReportsTheIconAndOrderOfTheChosenSortAndDirecti
   EXPECT_EQ(decided->second, sort.orderId);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, GuildSearchSortPopupTest,
-    testing::Values(SortCase{false, {}, "Icon_regist_day", 1}, SortCase{false, {"昇順"}, "Icon_regist_day", 2},
-                    SortCase{false, {"ギルドランク", "昇順"}, "icon_guild_rank", 4},
-                    SortCase{false, {"ギルドランク", "降順"}, "icon_guild_rank", 3},
-                    SortCase{false, {"平均Lv"}, "icon_average_lv", 5},
-                    SortCase{false, {"メンバー数", "昇順"}, "icon_member_count", 8},
-                    SortCase{true, {}, "Icon_regist_day", 1}, SortCase{true, {"総戦力"}, "icon_power_sum", 3},
-                    SortCase{true, {"総戦力", "昇順"}, "icon_power_sum", 4},
-                    SortCase{true, {"プレイ日数", "昇順"}, "icon_play_day", 8}));
+INSTANTIATE_TEST_SUITE_P(Orders, GuildSearchSortPopupTest,
+                         testing::Values(SortCase{false, {}, "Icon_regist_day", 1},
+                                         SortCase{false, {"昇順"}, "Icon_regist_day", 2},
+                                         SortCase{false, {"ギルドランク", "昇順"}, "icon_guild_rank", 4},
+                                         SortCase{false, {"ギルドランク", "降順"}, "icon_guild_rank", 3},
+                                         SortCase{false, {"平均Lv"}, "icon_average_lv", 5},
+                                         SortCase{false, {"メンバー数", "昇順"}, "icon_member_count", 8},
+                                         SortCase{true, {}, "Icon_regist_day", 1},
+                                         SortCase{true, {"総戦力"}, "icon_power_sum", 3},
+                                         SortCase{true, {"総戦力", "昇順"}, "icon_power_sum", 4},
+                                         SortCase{true, {"プレイ日数", "昇順"}, "icon_play_day", 8}));
 
 using GuildSearchSortPopupKeys = GuildSearchSortPopupTest;
 

@@ -107,8 +107,8 @@ TEST_F(SearchRoutes, ARegisteredGuildIsFoundUntilItsRecruitmentIsWithdrawn) {
 TEST_F(SearchRoutes, PlayerAndRookieSearchesFilterByTheirConditions) {
   SignIn();
   const auto players = [&](std::int64_t usersCount, bool attendSecond) {
-    const Data answer = Await(GuildsApi::SearchUsers(1, 0, 1, 20, 0, 0, 0, 0, usersCount, 0, 0, 0, false,
-                                                     attendSecond, false));
+    const Data answer =
+        Await(GuildsApi::SearchUsers(1, 0, 1, 20, 0, 0, 0, 0, usersCount, 0, 0, 0, false, attendSecond, false));
     std::vector<std::int64_t> ids;
     for (const auto& row : answer["user_searches"].As<Pager<UserSearch>>().List) ids.push_back(row->UserId);
     std::sort(ids.begin(), ids.end());
