@@ -1,4 +1,7 @@
+#include <random>
+
 #include "model/missions/mission.h"
+#include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -161,6 +164,43 @@ TEST_F(SearchJourney, RecommendationsShowOneGuildAndDrawAgain) {
   player.DoesNotSee("21GuildSearchItem_00002").Tap("別のギルドを見る");
   player.WaitFor([&] { return server.Count("guilds/recommended_guild") == 2; });
   WaitForPage("Page/GuildSearchPage").Sees("21GuildSearchItem_00001");
+}
+
+// Random taps on the recruiting board's pages and popups, each stretch starting again on one of its tabs.
+class SearchRandomTapsJourney : public ResilienceTest {
+ protected:
+  SearchRandomTapsJourney() : ResilienceTest("recruiting") {}
+
+  static constexpr float FOOTER_TOP = 130;
+  static constexpr float HEADER_BOTTOM = 1160;
+
+  int Below(int limit) { return static_cast<int>(random() % limit); }
+
+  void Step() {
+    std::vector<Vec2> controls = TappablePoints();
+    std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
+    if (Below(10) < 9 && !controls.empty()) {
+      player.TapAt(controls[Below(static_cast<int>(controls.size()))]);
+    } else {
+      player.Back();
+    }
+    player.Wait(0.3f);
+    RestartIfQuit();
+  }
+
+  std::mt19937 random{7};
+};
+
+TEST_F(SearchRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
+  server["guild_users"].At(1)["leader"] = false;
+  server["guild_users"].At(2)["leader"] = true;
+  const int stretches = IsFullRun() ? 40 : 6;
+  for (int stretch = 0; stretch < stretches; ++stretch) {
+    OpenPage(TOP_PAGE, {{"tab_member_search", stretch % 2 == 1}}).Wait(1);
+    for (int step = 0; step < 30; ++step) Step();
+    ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
+  }
+  EXPECT_TRUE(FindsTheWayHome());
 }
 
 }  // namespace
