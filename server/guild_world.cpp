@@ -4,6 +4,7 @@
 
 #include "server/players.h"
 #include "server/refusal.h"
+#include "server/request.h"
 
 namespace olvane::server {
 namespace {
@@ -89,15 +90,16 @@ void RemoveMember(World& world, const Row& member) {
   world["guilds"].Erase(guildId);
 }
 
-Row& MoveIntoGuild(World& world, const Value& userId, Row& guild) {
-  if (const Row* member = MembershipOf(world, userId)) {
-    Require(MayLeave(world, *member), "マスターを引き継がないと他のギルドに加入できません。");
-    RemoveMember(world, *member);
-  }
-  world["guild_user_requests"].EraseWhere({{"user_id", userId}});
-  Row& joined = AddMember(world, guild, world["users"].At(userId));
-  guild["requests_count"] = world["guild_user_requests"].Count({{"guild_id", guild.Id()}});
-  return joined;
+Row& MyMembership(Request& request) {
+  Row* member = MembershipOf(request.world, request.userId);
+  Require(member != nullptr, "ギルドに所属していません。");
+  return *member;
+}
+
+Row& MyMasterMembership(Request& request) {
+  Row& member = MyMembership(request);
+  Require(HasMasterRole(request.world, member), "ギルドマスターまたはサブマスターのみ操作できます。");
+  return member;
 }
 
 std::int64_t NameSize(const std::string& name) {

@@ -6,6 +6,8 @@
 
 namespace olvane::server {
 
+struct Request;
+
 // The guilds as the guild screens are told about them, and the changes of membership that several paths make.
 
 // A sender or applicant as a chat line or a request nests them: name, rookie flag, leader orb and membership.
@@ -17,14 +19,17 @@ List GuildMessages(World& world, const Value& guildId, std::int64_t offset, std:
 // The shop stamps that a guild has obtained.
 List GuildStampIds(World& world, const Value& guildId);
 
+// The asking player's row of "guild_users"; refuses a player outside any guild.
+Row& MyMembership(Request& request);
+// The same, of a master or sub-master only.
+Row& MyMasterMembership(Request& request);
+
 // A guild's master, or null.
 Row* MasterOf(World& world, const Value& guildId);
 // True for the master and the sub-masters.
 bool HasMasterRole(World& world, const Row& member);
 // A master must first hand over a guild that has other members.
 bool MayLeave(World& world, const Row& member);
-// Takes the player out of their guild, closing it when nobody is left, and puts them into `guild`.
-Row& MoveIntoGuild(World& world, const Value& userId, Row& guild);
 // Takes the member out of their guild, and out of their seat.
 void RemoveMember(World& world, const Row& member);
 

@@ -1,4 +1,4 @@
-// Any guild: its page, its name, and joining it.
+// Any guild: its page, its name, and the requests to join it that a master refuses.
 
 #include "server/guild_world.h"
 #include "server/players.h"
@@ -9,18 +9,6 @@ namespace olvane::server {
 namespace {
 
 constexpr std::int64_t kMaxNameSize = 20;
-
-Row& MyMembership(Request& request) {
-  Row* member = MembershipOf(request.world, request.userId);
-  Require(member != nullptr, "ギルドに所属していません。");
-  return *member;
-}
-
-Row& MyMasterMembership(Request& request) {
-  Row& member = MyMembership(request);
-  Require(HasMasterRole(request.world, member), "ギルドマスターまたはサブマスターのみ操作できます。");
-  return member;
-}
 
 void CheckName(const std::string& name) {
   Require(!name.empty(), "文字が入力されていません。");

@@ -13,18 +13,6 @@ namespace {
 constexpr std::int64_t kRequestsPerPage = 10;
 constexpr std::int64_t kMaxNameSize = 20;
 
-Row& MyMembership(Request& request) {
-  Row* member = MembershipOf(request.world, request.userId);
-  Require(member != nullptr, "ギルドに所属していません。");
-  return *member;
-}
-
-Row& MyMasterMembership(Request& request) {
-  Row& member = MyMembership(request);
-  Require(HasMasterRole(request.world, member), "ギルドマスターまたはサブマスターのみ操作できます。");
-  return member;
-}
-
 Row& MemberOfMyGuild(Request& request, const Row& me, const Value& userId) {
   Row* member = MembershipOf(request.world, userId);
   Require(member && (*member)["guild_id"] == me["guild_id"], "このメンバーはギルドにいません。");

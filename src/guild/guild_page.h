@@ -32,6 +32,8 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   static constexpr float LEFT_BORDER_X = -420;
   static constexpr float CELL_WIDTH = 141;
   static constexpr float MEMBER_LIST_Y = 200;
+  // A cell closer to the middle than this is the middle card.
+  static constexpr float HALF_CELL = 70;
 
   BG_KIND GetBgKind() const override;
   Coroutine<bool> BeforeInit(Params param) override;

@@ -16,7 +16,6 @@ constexpr float AUTO_STEP = -18;
 constexpr float DRAG_THRESHOLD = 20;
 constexpr float SNAP_NONE = 1;
 constexpr float SNAP_MAX_STEP = 5;
-constexpr float HALF_CELL = 70;
 constexpr Vec2 SCREEN_CENTRE{360, 640};
 
 }  // namespace

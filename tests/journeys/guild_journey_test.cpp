@@ -1,9 +1,15 @@
+#include <cmath>
+
+#include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "model/guild/guild_user.h"
 #include "model/preferences/setting_social.h"
 #include "shell/links/page_link_util.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -245,6 +251,44 @@ TEST_F(GuildJourney, APlayerWithoutAGuildSeesEveryGuildAsAnother) {
       .Tap("決定");
   player.Sees("紅蓮の牙に加入申請しました。\nギルドマスターにあいさつしますか？").Shot("guild/applied");
   EXPECT_EQ(server["guild_user_requests"].Count({{"guild_id", 4}, {"user_id", 1}}), 1);
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+Ref<GuildPage> ShownGuildPage() { return PageManager::GetCurrentPage()->Get<GuildPage>(); }
+
+// The card in the middle of the strip, by where the cells stand.
+Rec<GuildUser> MiddleMember() {
+  for (const auto& cell : ShownGuildPage()->Cells()) {
+    const float x = cell->Object()->LocalPosition().x;
+    if (-GuildPage::HALF_CELL < x && x < GuildPage::HALF_CELL) return cell->guildUser();
+  }
+  return nullptr;
+}
+
+TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
+  OpenPage("Page/GuildPage").Sees("ギルドランク");
+  player.Wait(4);
+  ASSERT_TRUE(MiddleMember());
+  EXPECT_EQ(MiddleMember()->UserId, 1);
+  const float offset = std::fmod(ShownGuildPage()->BasePositionX() - GuildPage::LEFT_BORDER_X, GuildPage::CELL_WIDTH);
+  EXPECT_LE(std::abs(offset), 1.0f);
+  EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
+}
+
+TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
+  OpenPage("Page/GuildPage", {{"guild_id", 10}}).Sees("黒猫商会").Shot("guild/other_single");
+  EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
+  ASSERT_TRUE(MiddleMember());
+  EXPECT_EQ(MiddleMember()->UserId, 30);
+  player.Sees("ネロ");
+  const Ref<SceneObject> empty = ShownGuildPage()->Cells().at(1)->Object();
+  EXPECT_EQ(empty->FindById("emptyLabel")->Get<Label>()->Text(), "メンバー\nが\nいません");
+  EXPECT_FALSE(empty->FindById("emptyButton")->Get<Button>()->Interactable());
 }
 
 }  // namespace

@@ -61,6 +61,20 @@ void RemoveRows(const Table& table, std::string_view prefix) {
   }
 }
 
+bool ShowFilledSeats(Table& table, const Template& rowTemplate, const Rec<PositionSearchOrder>& order,
+                     POSITION_VIEW_STATE state) {
+  RemoveRows(table, SEAT_ROW);
+  const Rec<Guild> guild = MyGuild();
+  const RecList<GuildPosition> seats = guild ? FilledSeats(*guild, order) : RecList<GuildPosition>{};
+  int n = 1;
+  for (const Rec<GuildPosition>& seat : seats) {
+    const auto row = rowTemplate.Instantiate<ListItemPositionUserCtrl>(table.Object());
+    row->Object()->SetName(Format("21_position_{0:000}", n++));
+    row->Init(seat, seat->GuildUser(), state);
+  }
+  return !seats.empty();
+}
+
 DEFINE_COMPONENT(PositionPage, FIELDS(positionItemTemplate, positionUserItemTemplate),
                  ACTIONS(ChangeTabAppointment, ChangeTabNoAppointment, OnClickPickerForAppoint,
                          OnClickPickerForNoAppoint, OnClickGuildShop));
@@ -123,17 +137,9 @@ void PositionPage::ChangeTabNoAppointment() {
 void PositionPage::InitAppointment(const Rec<PositionSearchOrder>& order) {
   if (appointOrder && *appointOrder == order) return;
   appointOrder = order;
-  RemoveRows(*appointTable, SEAT_ROW);
-  const Rec<Guild> guild = MyGuild();
-  const RecList<GuildPosition> seats = guild ? FilledSeats(*guild, order) : RecList<GuildPosition>{};
-  int n = 1;
-  for (const Rec<GuildPosition>& seat : seats) {
-    const auto row = positionUserItemTemplate.Instantiate<ListItemPositionUserCtrl>(appointTable->Object());
-    row->Object()->SetName(Format("21_position_{0:000}", n++));
-    row->Init(seat, seat->GuildUser(), POSITION_VIEW_STATE::remove);
-  }
-  appointEmpty->SetActive(seats.empty());
-  appointPullDown->SetActive(!seats.empty());
+  const bool any = ShowFilledSeats(*appointTable, positionUserItemTemplate, order, POSITION_VIEW_STATE::remove);
+  appointEmpty->SetActive(!any);
+  appointPullDown->SetActive(any);
   appointTable->Reposition();
   mainTable->Reposition();
   PickerForAppointLabel->SetText(order ? order->Label : "");

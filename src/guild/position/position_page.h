@@ -4,6 +4,7 @@
 
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
+#include "guild/position/position_rows.h"
 #include "model/guild/guild_user_sort_order.h"
 
 namespace olvane {
@@ -23,6 +24,9 @@ std::vector<std::string> PositionOrderLabels();
 Rec<PositionSearchOrder> PositionOrderAt(std::int64_t index);
 // Removes the rows whose names begin so.
 void RemoveRows(const Table& table, std::string_view prefix);
+// Lists the filled seats of the player's guild in the table, in that order, as rows in that state; gives whether any.
+bool ShowFilledSeats(Table& table, const Template& row, const Rec<PositionSearchOrder>& order,
+                     POSITION_VIEW_STATE state);
 
 // The player's own seat, the filled seats and the vacant kinds of position; managers appoint and remove here.
 class PositionPage : public GuildBasePage {

@@ -24,7 +24,6 @@
 namespace olvane {
 namespace {
 
-constexpr char SEAT_ROW[] = "21_position_";
 constexpr char USER_ROW[] = "user_";
 
 Rec<Guild> MyGuild() { return User::Me() ? User::Me()->JoinedGuild() : nullptr; }
@@ -64,17 +63,9 @@ void PositionSelectPage::ChangeTabAppointment() { ShowTab(true); }
 void PositionSelectPage::ChangeTabNoAppointment() { ShowTab(false); }
 
 void PositionSelectPage::InitAppointment(const Rec<PositionSearchOrder>& order) {
-  RemoveRows(*appointTable, SEAT_ROW);
-  const Rec<Guild> guild = MyGuild();
-  const RecList<GuildPosition> seats = guild ? FilledSeats(*guild, order) : RecList<GuildPosition>{};
-  int n = 1;
-  for (const Rec<GuildPosition>& seat : seats) {
-    const auto row = positionUserItemTemplate.Instantiate<ListItemPositionUserCtrl>(appointTable->Object());
-    row->Object()->SetName(Format("21_position_{0:000}", n++));
-    row->Init(seat, seat->GuildUser(), POSITION_VIEW_STATE::appoint);
-  }
-  appointEmpty->SetActive(seats.empty());
-  appointPullDown->SetActive(!seats.empty());
+  const bool any = ShowFilledSeats(*appointTable, positionUserItemTemplate, order, POSITION_VIEW_STATE::appoint);
+  appointEmpty->SetActive(!any);
+  appointPullDown->SetActive(any);
   PickerForAppointLabel->SetText(order ? order->Label : "");
   appointTable->Reposition();
   mainTable->Reposition();
