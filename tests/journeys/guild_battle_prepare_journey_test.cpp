@@ -35,7 +35,7 @@ TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {
   EXPECT_EQ(sent.Field("at"), "1");
   EXPECT_EQ(sent.Field("number"), "2");
   EXPECT_EQ(sent.Field("want_back"), "1");
-  player.Sees("3位で参加予定").Sees("hopeBackChecked").Shot("guildbattle/prepare_tomorrow");
+  player.Sees("3位で参加予定").ScrollTo("hopeBackChecked").Shot("guildbattle/prepare_tomorrow");
 
   player.Tap("後衛希望設定").Sees("後衛希望設定").DoesNotSee("on");
   player.Tap("hopeBackToggle1");
@@ -58,6 +58,38 @@ TEST_F(GuildBattlePrepareJourney, TheHistoryListsPastBattlesWithTheirDetails) {
   player.Tap(Target("詳細").In("HistoryTable"));
   player.Sees("バトル結果詳細").Sees("ギルド記録").Shot("guildbattle/history_detail");
   player.ScrollTo("label_best_forward").Shot("guildbattle/history_detail_mvp");
+}
+
+TEST_F(GuildBattlePrepareJourney, ALogIsNarrowedAndKeepsItsFilterFromPageToPage) {
+  StartGame().Tap("battleButton").Tap("バトル履歴").Sees("対戦相手：蒼穹騎士団");
+  player.Tap(Target("詳細").In("21BattleResultItemCtrl_001")).Tap("戦況履歴").Sees("戦況履歴").Sees("絞り込み");
+  EXPECT_EQ(server.Last("guild_battles/filtered_logs").Field("page"), "1");
+  EXPECT_FALSE(server.Last("guild_battles/filtered_logs").Has("enemy_skill"));
+  player.Sees("log_000").Shot("guildbattle/log");
+
+  // Three targets cannot all be turned off: the last one stays.
+  player.Tap("絞り込み").Tap("skillOwnTargetCollider").Tap("skillAllyTargetCollider").Tap("skillEnemyTargetCollider");
+  player.Tap("リセット").Tap("skillEnemyTargetCollider").Shot("guildbattle/log_filter").Tap("決定");
+  player.WaitFor([&] { return server.Last("guild_battles/filtered_logs").Has("enemy_skill"); });
+  auto sent = server.Last("guild_battles/filtered_logs");
+  EXPECT_EQ(sent.Field("enemy_skill"), "0");
+  EXPECT_EQ(sent.Field("owner_skill"), "1");
+  EXPECT_EQ(sent.Field("page"), "1");
+  player.DoesNotSee("ヴェルデのアサルト").Shot("guildbattle/log_filtered");
+
+  const int before = server.Count("guild_battles/filtered_logs");
+  player.Tap(Target("2").In("pagerFooterAnchor"));
+  player.WaitFor([&] { return server.Count("guild_battles/filtered_logs") == before + 1; });
+  sent = server.Last("guild_battles/filtered_logs");
+  EXPECT_EQ(sent.Field("page"), "2");
+  EXPECT_EQ(sent.Field("enemy_skill"), "0");
+}
+
+TEST_F(GuildBattlePrepareJourney, ABattleWithoutLogIsOnlyTold) {
+  server["guild_battle_logs"].Clear();
+  StartGame().Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_000"));
+  player.Tap("戦況履歴").Sees("戦況履歴がありません。").Tap("閉じる");
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/GuildBattleHistoryPage"));
 }
 
 TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {

@@ -251,6 +251,18 @@ const Errand ERRANDS[] = {
            p.Sees("交換しました。").Tap("menuButton");
          },
      .label = "after_a_web_page"},
+    {{"guild_battles/match", "my_guilds/histories", "my_guilds/register_daily_want_back"},
+     [](Player& p) {
+       p.Tap("battleButton").Tap("scheduleTommorowTabCollider");
+       p.Tap(Target("hopeBackButtons").In("scheduleTommorowTable").Nth(1));
+     }},
+    {{"my_guilds/register_want_back"},
+     [](Player& p) { p.Tap("battleButton").Tap("後衛希望設定").Tap("hopeBackToggle1").Wait(1); }},
+    {{"guild_battles/filtered_logs"},
+     [](Player& p) {
+       p.Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_001"));
+       p.Tap("戦況履歴").Tap("絞り込み").Tap("決定").Wait(1);
+     }},
 };
 
 struct Case {

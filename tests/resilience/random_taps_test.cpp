@@ -17,6 +17,7 @@ constexpr const char* SCENARIOS[] = {
     "bingo",
     "recruiting",
     "capture",
+    "guild_battle_soon",
 };
 
 int Seeds(std::string_view scenario) {

@@ -15,6 +15,7 @@
 #include "framework/date_time_util.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
+#include "guild/grade/guild_grade_border_ctrl.h"
 #include "guildbattle/prepare/guild_battle_event_header_ctrl.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "guildbattle/prepare/schedule_items.h"
@@ -68,7 +69,8 @@ ListItemBattleScheduleCtrl* RowOf(const Ref<SceneObject>& row) {
 DEFINE_COMPONENT(GuildBattlePrepareBasePage);
 
 DEFINE_COMPONENT(GuildBattlePreparePage,
-                 FIELDS(matchGuildItemCtrlTemplate, listItemMvpUserCtrlTemplate, listItemBattleScheduleCtrlTemplate),
+                 FIELDS(matchGuildItemCtrlTemplate, listItemMvpUserCtrlTemplate, listItemBattleScheduleCtrlTemplate,
+                        guildGradeBorderCtrlTemplate),
                  ACTIONS(OnClickOperation, OnClickGoHome, OnClickTalk, OnClickPresentDetail, OnClickBattleHistory,
                          OnClickHopeBackAll, OnClickScheduleToday, OnClickScheduleTommorow,
                          OnClickBattleResultDetailCount, OnClickBattleLesson1, OnClickBattleLesson2, OnClickMedal,
@@ -199,6 +201,9 @@ void GuildBattlePreparePage::UpdateViews(BATTLE_STATE s, const Data& answer) {
   }
   if (GuildBattleEventKing::InTerm()) return;
 
+  if (const Rec<Guild> guild = User::Me()->JoinedGuild()) {
+    guildGradeBorderCtrlTemplate.Instantiate<GuildGradeBorderCtrl>(guildGradeBorderRoot)->Init(guild);
+  }
   const auto banners = Banner::FindByKind(Banner::KIND::BattlePrepareReward);
   if (!banners.empty()) ImageDownloadManager::LoadTexture(Rec<IBanner>(banners.front()), medalInfoImage);
   guildBattleSchedules = GuildBattleSchedule::All();

@@ -9,6 +9,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
+#include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/guild_battle_prepare_page.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "model/guild/guild.h"
@@ -256,7 +257,11 @@ void MatchGuildItemCtrl::Init(const Rec<GuildBattle>& match, const Rec<Guild>& g
 }
 
 void MatchGuildItemCtrl::OnClickMember() {
-  PopupManager::CreatePopup("GuildBattle/UI/MemberListPopup", {{"guildBattle", guildBattle}, {"listType", 1}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup("GuildBattle/UI/MemberListPopup");
+  const Ref<MemberListPopup> members = popup ? popup->Get<MemberListPopup>() : nullptr;
+  if (!members) return;
+  members->InitMemberListPopup(guildBattle, MemberListPopup::MEMBER_LIST_TYPE::GuildBattlePrepare, nullptr, {});
+  members->ShowMemberListPopupWithConnect(false);
 }
 
 void MatchGuildItemCtrl::OnClickEnemyGuild() {

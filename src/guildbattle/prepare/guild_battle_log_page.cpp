@@ -1,0 +1,121 @@
+#include "guildbattle/prepare/guild_battle_log_page.h"
+
+#include <fmt/format.h>
+
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
+#include "guildbattle/live/battle_log_ctrl.h"
+#include "net/api_common.h"
+#include "shell/chrome/pager_footer_anchor.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+
+namespace {
+
+GuildBattlesApi::LogFilter ToForm(const GuildBattleLogPage::FilterParam& f) {
+  return {.magic = f.FrontMagic,
+          .attack = f.FrontAssault,
+          .heal = f.FrontHeal,
+          .backup = f.BackAssault,
+          .yell = f.BackYell,
+          .shoot = f.BackShoot,
+          .ownerSkill = f.OwnSkill,
+          .allySkill = f.AllySkill,
+          .enemySkill = f.EnemySkill,
+          .ownerHeart = f.OwnHeart,
+          .allyHeart = f.AllyHeart,
+          .enemyHeart = f.EnemyHeart};
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattleLogPage, FIELDS(battleLogItemCtrl), ACTIONS(OnClickFilterPopup));
+
+Coroutine<bool> GuildBattleLogPage::BeforeInit(Params param) {
+  if (param.Contains("pager")) co_return true;
+  const Data answer =
+      co_await GuildBattlesApi::Logs(param.GetValueOrDefault<std::int64_t>("guildBattleId", 0), 1, MAX_ITEM);
+  if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return false;
+  param.Set("pager", answer["logs"].As<Pager<GuildBattleLog>>());
+  co_return true;
+}
+
+Routine GuildBattleLogPage::Init(Params param) {
+  co_await Base::Init(param);
+  filter = {};
+  filterPopup = nullptr;
+  guildBattleId = param.GetValueOrDefault<std::int64_t>("guildBattleId", 0);
+  type = param.GetValueOrDefault<TYPE>("type", TYPE::Normal);
+  const auto pager = param.GetValueOrDefault<Pager<GuildBattleLog>>("pager");
+  filterRoot->SetActive(type != TYPE::King);
+  if (type == TYPE::King) {
+    UpdateTableForKing(pager);
+  } else {
+    UpdateTable(pager);
+  }
+}
+
+void GuildBattleLogPage::Fill(const Pager<GuildBattleLog>& pager, bool filtered) {
+  for (const Ref<SceneObject>& row : table->Object()->Children()) {
+    if (!row->Get<BattleLogItemCtrl>()) continue;
+    row->SetActive(false);
+    row->Destroy();
+  }
+  int position = 0;
+  for (const Rec<GuildBattleLog>& log : pager.List) {
+    const auto row = battleLogItemCtrl.Instantiate<BattleLogItemCtrl>(table->Object());
+    row->Object()->SetName(fmt::format("log_{:03}", position++));
+    row->Init(log, table, BattleLogItemCtrl::TYPE::PastLogs);
+    row->LoadTexture(log);
+  }
+  if (filtered) {
+    pagerFooterAnchor->Show(pager.CurrentPage, pager.TotalPages, Bind(this, &GuildBattleLogPage::filteringRequest));
+  } else {
+    pagerFooterAnchor->Show(pager.CurrentPage, pager.TotalPages, Bind(this, &GuildBattleLogPage::Request));
+  }
+  table->Reposition();
+  scrollView->ResetPosition();
+}
+
+void GuildBattleLogPage::UpdateTable(const Pager<GuildBattleLog>& pager) { Fill(pager, true); }
+
+// The king's own entries are written by the rows' common form.
+void GuildBattleLogPage::UpdateTableForKing(const Pager<GuildBattleLog>& pager) { Fill(pager, false); }
+
+void GuildBattleLogPage::OnFetched(const Data& answer, bool filtered) {
+  if (!Alive()) return;
+  const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
+  if (filtered || type != TYPE::King) {
+    UpdateTable(pager);
+  } else {
+    UpdateTableForKing(pager);
+  }
+}
+
+void GuildBattleLogPage::Request(int page) {
+  GuildBattlesApi::Logs(guildBattleId, page, MAX_ITEM,
+                        Bind(this, [this](const Data& answer) { OnFetched(answer, false); }));
+}
+
+void GuildBattleLogPage::filteringRequest(int page) {
+  GuildBattlesApi::FilteredLogs(guildBattleId, page, MAX_ITEM, ToForm(filter),
+                                Bind(this, [this](const Data& answer) { OnFetched(answer, true); }));
+}
+
+void GuildBattleLogPage::filteringDelegate(FilterParam decided) {
+  filter = decided;
+  filteringRequest(1);
+}
+
+void GuildBattleLogPage::OnClickFilterPopup() {
+  if (filterPopup) {
+    filterPopup->SetActive(true);
+    return;
+  }
+  const FilterDelegate delegate = Bind(this, &GuildBattleLogPage::filteringDelegate);
+  filterPopup = PopupManager::CreatePopup("GuildBattleHistory/GuildBattleLogFilterPopup",
+                                          {{PARAM_FILTER_POPUP_DELEGATE, delegate}});
+}
+
+}  // namespace olvane

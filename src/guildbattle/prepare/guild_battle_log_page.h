@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/guild_base_page.h"
+#include "engine/content/template.h"
+#include "model/core/pager.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battles_api.h"
+
+namespace olvane {
+
+class PagerFooterAnchor;
+class ScrollView;
+class Table;
+
+// The log of one past battle, ten entries to a page; an ordinary battle's can be narrowed by a filter.
+class GuildBattleLogPage : public GuildBasePage {
+  COMPONENT(GuildBattleLogPage, GuildBasePage);
+
+ public:
+  NESTED_ENUM(TYPE, Normal = 0, King = 1);
+  static constexpr int MAX_ITEM = 10;
+  static constexpr auto PARAM_FILTER_POPUP_DELEGATE = "filter_popup_delegate";
+
+  // What the player chose to see; everything at first.
+  struct FilterParam {
+    bool OwnSkill = true;
+    bool AllySkill = true;
+    bool EnemySkill = true;
+    bool FrontMagic = true;
+    bool FrontAssault = true;
+    bool FrontHeal = true;
+    bool BackAssault = true;
+    bool BackYell = true;
+    bool BackShoot = true;
+    bool OwnHeart = true;
+    bool AllyHeart = true;
+    bool EnemyHeart = true;
+  };
+  using FilterDelegate = std::function<void(FilterParam)>;
+
+  BG_KIND GetBgKind() const override {
+    return type == TYPE::King ? BG_KIND::Web_Guild_Battle_Event_king : BG_KIND::Guild;
+  }
+  Coroutine<bool> BeforeInit(Params param) override;
+  Routine Init(Params param) override;
+
+  void UpdateTable(const Pager<GuildBattleLog>& pager);
+  void UpdateTableForKing(const Pager<GuildBattleLog>& pager);
+  void Request(int page);
+  void filteringRequest(int page);
+  void filteringDelegate(FilterParam decided);
+  void OnClickFilterPopup();
+  const FilterParam& Filter() const { return filter; }
+
+ private:
+  void Fill(const Pager<GuildBattleLog>& pager, bool filtered);
+  void OnFetched(const Data& answer, bool filtered);
+
+  Wired<Table> table{this, "table"};
+  Wired<ScrollView> scrollView{this, "scrollView"};
+  Wired<SceneObject> filterRoot{this, "filterRoot"};
+  Wired<PagerFooterAnchor> pagerFooterAnchor{this, "pagerFooterAnchor"};
+  Template battleLogItemCtrl;
+
+  std::int64_t guildBattleId = 0;
+  TYPE type = TYPE::Normal;
+  FilterParam filter;
+  Ref<SceneObject> filterPopup;
+};
+
+}  // namespace olvane
