@@ -12,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/ks_const.h"
+#include "framework/scene_operations.h"
 #include "guild/chat/guild_chat_ctrl.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
 #include "guild/member/list_item_member_ctrl.h"
@@ -42,6 +43,10 @@ DEFINE_COMPONENT(GuildPage,
                          OnPushNotification, OnClickGuildShop, OnClickChangeGuildNamePopup,
                          OnClickApprovalSelectedButton, OnClickGuildMasterChangeButton, OnClickTrophy, OnClickHelloAll,
                          OnClickStandUpButton, ApplyToOtherGuild, OnClickGuildJoinGrayBtn, OnClickUserSearchOrder));
+
+NamedAction GuildPage::CreateCallbackList(std::string_view methodName) {
+  return KsCommon::CreateCallbackList(Ref<Component>(this), methodName);
+}
 
 Rec<GuildUser> GuildPage::MyMember() const {
   const Rec<User> me = User::Me();

@@ -47,6 +47,9 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   bool isAutoApproval = false;
   bool isAutoApprovalTop = false;
 
+  // For a control that calls one of this page's actions.
+  NamedAction CreateCallbackList(std::string_view methodName);
+
   void onTouchDownEvent(Vec2 position);
   void onTouchMoveEvent(Vec2 position);
   void onTouchUpEvent(Vec2) {}

@@ -44,6 +44,11 @@ TEST_F(GuildJourney, TalkingWithTextAndStamps) {
   EXPECT_TRUE(player.CanTap("00000"));
 }
 
+TEST_F(GuildJourney, TheHeadersGuildNameOpensTheGuildPage) {
+  StartGame().Tap("guildNameLabel").Sees("ギルドランク");
+  EXPECT_EQ(server.Count("guilds/show"), 1);
+}
+
 TEST_F(GuildJourney, AnEmptyLineIsNotSent) {
   OpenPage("Page/GuildPage", {{"tabState", 1}}).Type("messageInput", "\u3000 ").Tap("送信");
   player.Sees("文字が入力されていません。").Tap("閉じる");
