@@ -33,6 +33,30 @@ Rows DrawAll(World& world, const Row& gacha) {
   return drawn;
 }
 
+// One bonus a draw of ten, or one for each unit of a smaller one, out of the gacha's stock; each is given at once.
+Row DrawMagicalBonuses(Request& request, const Row& gacha) {
+  World& world = request.world;
+  Row magical{{"ichika_bachika", false}};
+  const std::int64_t count = std::min<std::int64_t>(10, std::max<std::int64_t>(1, gacha["lot_count"].Int()));
+  for (std::int64_t i = 0; i < count; ++i) {
+    const Rows stock = world["magical_bonuses"].Where({{"gacha_id", gacha.Id()}}).Filter([](const Row& bonus) {
+      return bonus["remain_num"].Int() > 0;
+    });
+    if (stock.empty()) break;
+    Row& bonus = world.PickWeighted(stock, "remain_num");
+    bonus["remain_num"] = bonus["remain_num"].Int() - 1;
+    Grant(world, request.userId, Row{{"item_id", bonus["item_id"]}, {"amount", bonus["amount"]}});
+    magical["get_magical_bonuses"].Add(Row{
+        {"bonus_id", bonus.Id()}, {"rank", bonus["rank"]}, {"image_version_number", bonus["image_version_number"]}});
+  }
+  for (const Row& bonus : world["magical_bonuses"].Where({{"gacha_id", gacha.Id()}})) {
+    magical["remain_magical_bonuses"].Add(
+        bonus.Only({"rank", "remain_num", "total_num", "order", "image_version_number"})
+            .With({{"magical_bonus_id", bonus.Id()}}));
+  }
+  return magical;
+}
+
 void AnswerTurn(Request& request, bool isMagic) {
   Row* duel = OpenDuel(request);
   Require(duel != nullptr, "決闘はすでに終わっています。");
@@ -70,6 +94,7 @@ ROUTE("gachas/lots") {
     answer["lots"].Add(GrantDrawn(world, request.userId, master));
     units.push_back(master.Id());
   }
+  if (variant == "magical_gacha") answer["magical_gacha"] = DrawMagicalBonuses(request, gacha);
   if (variant == "duel_gacha") {
     answer["duel_gacha"] = StartDuel(request, gacha, drawn);
     answer["url"] = RecordDraw(request, gacha, units, OpenDuel(request)->Id());

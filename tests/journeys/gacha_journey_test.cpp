@@ -3,10 +3,12 @@
 #include "engine/scene/world.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/variants/magical_gacha.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/target.h"
 
 namespace olvane {
 namespace {
@@ -135,6 +137,22 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   player.Restart();
   StartGame().Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Sees("決闘の状況");
   EXPECT_EQ(Held(JEWEL), jewels - 30);
+}
+
+TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) {
+  const std::int64_t jewels = Held(JEWEL);
+  OpenLineup().ScrollTo("マジカルガチャ10連").Tap(Target("10回引く").Nth(1));
+  player.WaitFor([&] { return World::FindComponent<MagicalGachaPage>() != nullptr; }).Wait(3.2f);
+  const Ref<MagicalGachaPage> machine = World::FindComponent<MagicalGachaPage>();
+  ASSERT_TRUE(machine);
+  EXPECT_EQ(machine->Param()->GetMagicalBonuses.size(), 10u);
+  EXPECT_EQ(machine->ShownFilling(), 0);
+  player.Sees("のこりボーナス").Shot("gacha/magical_machine");
+  EXPECT_EQ(Held(JEWEL), jewels - 50);
+
+  WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/magical_board");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).Tap("スキップ").Sees("10体の仲間が加わりました");
 }
 
 class DuelGachaJourney : public GachaJourney {
