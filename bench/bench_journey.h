@@ -33,6 +33,10 @@ class FreshRun {
 
 // The whole client and its server, for a benchmark to derive from.
 class BenchJourney : FreshRun, public JourneyTest {
+ public:
+  explicit BenchJourney(const std::string& scenario = "") : JourneyTest(scenario) {}
+
+ private:
   void TestBody() override {}
 };
 
