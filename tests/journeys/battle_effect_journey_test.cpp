@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/battle_effect_ctrl_debug.h"
 #include "guildbattle/effect/check_battle_effect.h"
 #include "guildbattle/live/battle_effect_link.h"
 #include "model/livebattle/enemy_guild_user.h"
@@ -34,6 +35,24 @@ TEST_F(BattleEffectJourney, AThreeDimensionalComboPlaysEachPhaseAndGivesTheScree
   player.Wait(1.6f).Shot("battle_effect/3d_labels", 0);
   player.WaitFor([&] { return !Bench()->Playing().IsRunning(); });
   player.DoesNotSee("DisplayBlock");
+}
+
+TEST_F(BattleEffectJourney, TheBenchPlaysEachSkillEffectAlone) {
+  OpenPage(BENCH, {}, BENCH_SCENE);
+  const auto debug = World::FindComponent<BattleEffectCtrl_Debug>();
+  for (const std::string name : {"3D_00002", "3D_00005", "2D_00004", "2D_00006"}) {
+    player.Tap("TemplatePopupList").Tap(name);
+    player.Tap("EnemyNumPopupList").Tap("3").Tap("再生");
+    if (name.starts_with("3D")) {
+      player.WaitFor([&] { return debug->State() == BattleEffectCtrl_Debug::EffectState::EffectWaitingEnd_State; });
+      player.Wait(1.2f).Shot("battle_effect/bench_" + name, 0);
+    } else {
+      player.WaitFor([&] { return debug->State() == BattleEffectCtrl_Debug::EffectState::Effect2D_State; });
+      player.Wait(1.1f).Shot("battle_effect/bench_" + name, 0);
+    }
+    player.WaitFor([&] { return debug->State() == BattleEffectCtrl_Debug::EffectState::Wait_State; });
+    player.Sees("再生");
+  }
 }
 
 constexpr std::int64_t ASSAULT_3D = 104;
@@ -171,6 +190,20 @@ TEST_F(BattleStageJourney, ADragonBreakIsPreparedAndThenCutsIn) {
   player.WaitFor([&] { return ended; });
   EXPECT_TRUE(state->EnableUIUpdate);
   player.WaitFor([&] { return !cutin.IsRunning(); });
+}
+
+TEST_F(BattleStageJourney, ARefusedDragonBreakPreparesNothingAndFreesTheScreen) {
+  const Rec<Heart> heart = Beast::Find(20001)->BeastHearts().at(0)->Heart();
+  server.Next("guild_battles/action").Errors("ドラゴンブレイクは発動できません。");
+  bool ended = false;
+  const Routine ready = stage->InvokeHeartReadyImpl(heart->Id, false, false, [&ended] { ended = true; });
+  player.Sees("ドラゴンブレイクは発動できません。").Tap("閉じる");
+  player.WaitFor([&] { return !ready.IsRunning(); });
+  EXPECT_FALSE(ended) << "no end of a preparation that never began";
+  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_FALSE(World::Find("DragonPrepare(Clone)"));
+  EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
+  EXPECT_TRUE(player.CanTap("攻撃")) << "the touch blocker is gone";
 }
 
 class AllFrontStageJourney : public BattleStageJourney {
