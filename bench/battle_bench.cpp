@@ -2,10 +2,8 @@
 #include <time.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "bench/allocations.h"
 #include "bench/bench_journey.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -14,19 +12,6 @@
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counts the allocations of every benchmark of the program; only this one reads them.
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace olvane {
 namespace {
@@ -130,19 +115,19 @@ void BattleFrame(benchmark::State& state) {
   }
   // A still frame between actions.
   battle.Settle(combo);
-  const long before = allocations.load();
+  const std::size_t before = AllocationCount();
   constexpr int STILL_FRAMES = 120;
   int allocatingFrames = 0;
   for (int frame = 0; frame < STILL_FRAMES; ++frame) {
-    const long start = allocations.load();
+    const std::size_t start = AllocationCount();
     battle.Frame();
-    if (allocations.load() != start) ++allocatingFrames;
+    if (AllocationCount() != start) ++allocatingFrames;
   }
   state.counters["worst_ms"] = worst;
   state.counters["worst_after_first_ms"] = worstAfterFirst;
   state.counters["combos"] = combos;
   state.counters["frames"] = static_cast<double>(frames);
-  state.counters["still_allocs_per_frame"] = static_cast<double>(allocations.load() - before) / STILL_FRAMES;
+  state.counters["still_allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / STILL_FRAMES;
   // The page re-reads the battle every 0.3 s; the frames between those ticks should allocate nothing.
   state.counters["still_frames_allocating"] = allocatingFrames;
   state.counters["log_rows"] = static_cast<double>(battle.state->BattleLogs.size());

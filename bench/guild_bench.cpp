@@ -1,31 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocations.h"
 #include "bench/bench_journey.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "guild/chat/guild_chat_ctrl.h"
 #include "guild/guild_page.h"
 #include "shell/pages/page_manager.h"
-
-// Counts the allocations of the whole program, so that a frame that makes none can be told.
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace olvane {
 namespace {
@@ -80,9 +61,9 @@ class CrowdedGuild : public BenchJourney {
       most = 0;
       for (float amount = 0; amount <= 1.0f; amount += 0.01f) {
         view->SetAmount(pass == 0 ? amount : 1 - amount);
-        const std::size_t before = allocations.load();
+        const std::size_t before = AllocationCount();
         RunFrame();
-        most = std::max(most, allocations.load() - before);
+        most = std::max(most, AllocationCount() - before);
       }
     }
     return most;
@@ -98,9 +79,9 @@ class CrowdedGuild : public BenchJourney {
   std::size_t StillFrames() {
     std::size_t most = 0;
     for (int i = 0; i < 50; ++i) {
-      const std::size_t before = allocations.load();
+      const std::size_t before = AllocationCount();
       RunFrame();
-      most = std::max(most, allocations.load() - before);
+      most = std::max(most, AllocationCount() - before);
     }
     return most;
   }
