@@ -85,6 +85,7 @@ Reply Router::AnswerApi(const Route& route, Request& request) {
   } catch (const Refusal& refusal) {
     answer = {{"_errors", List{refusal.what()}}};
     if (refusal.code) answer["_error_code"] = refusal.code;
+    answer.Set(refusal.keys);
   }
   if (request.userId != 0) {
     for (const auto hook : Hooks::Registered().beforeAnswer) hook(world, request.Me());

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+class ScoutRoutesTest : public testing::Test {
+ protected:
+  Value Encounter() { return client.Post("scout/encounter"); }
+  Value Scout(const Value& orb, int kind) {
+    return client.Post("scout/scout",
+                       {{"user_scout_card_id", std::to_string(orb["id"].Int())}, {"kind", std::to_string(kind)}});
+  }
+  Row& MyScout() { return server["user_scouts"].At(1); }
+
+  TestServer server{{.scenario = "scout"}};
+  PlainClient client{server};
+};
+
+TEST_F(ScoutRoutesTest, AnOrbMetStaysUntilItIsWonLostOrEscapes) {
+  const Value first = Encounter()["result"]["user_scout_card"];
+  ASSERT_FALSE(first.IsNull());
+  EXPECT_EQ(first["hp"], first["max_hp"]);
+  EXPECT_EQ(Encounter()["result"]["user_scout_card"]["id"], first["id"]) << "the orb waits for the player";
+  EXPECT_FALSE(MyScout()["last_appeared_at"].IsNull());
+
+  server.SetNow(TestServer::START + 11 * 60);
+  const Value escaped = Scout(first, 1);
+  EXPECT_EQ(escaped["_errors"].Items().size(), 1U);
+  EXPECT_TRUE(escaped["gohome"].Bool()) << "an orb that has gone ends the scene";
+  EXPECT_NE(Encounter()["result"]["user_scout_card"]["id"], first["id"]);
+}
+
+TEST_F(ScoutRoutesTest, AScoutSpendsSpAndEndsInOneOfItsOutcomes) {
+  Value orb = Encounter()["result"]["user_scout_card"];
+  int scouts = 0;
+  Value result;
+  do {
+    result = Scout(orb, 1)["result"];
+    ASSERT_FALSE(result.IsNull());
+    EXPECT_EQ(result["scout_word_ids"].Items().size(), 3U);
+    orb = result["user_scout_card"];
+    ++scouts;
+  } while (result["continuous"].Bool() && scouts < 8);
+  EXPECT_EQ(MyScout()["sp"].Int(), 8 - scouts);
+  EXPECT_GT(MyScout()["point"].Int(), 0);
+  const bool won = orb["hp"].Int() == 0;
+  EXPECT_EQ(won, !result["presents"].Items().empty());
+
+  MyScout()["sp"] = 0;
+  MyScout()["sp_updated_at"] = server.World().Now();
+  EXPECT_EQ(Scout(Encounter()["result"]["user_scout_card"], 1)["_errors"].Items().size(), 1U) << "no SP, no scout";
+}
+
+TEST_F(ScoutRoutesTest, PowderRestoresSpUpToTheMost) {
+  MyScout()["sp"] = 2;
+  server["user_items"].FindOrInsert({{"user_id", 1}, {"item_id", 21}})["amount"] = 3;
+  client.Post("scout/recover_sp", {{"amount", "1"}});
+  EXPECT_EQ(MyScout()["sp"].Int(), 7);
+  client.Post("scout/recover_sp", {{"amount", "2"}});
+  EXPECT_EQ(MyScout()["sp"].Int(), 10);
+  EXPECT_EQ(server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->operator[]("amount").Int(), 0);
+  EXPECT_EQ(client.Post("scout/recover_sp", {{"amount", "1"}})["_errors"].Items().size(), 1U);
+}
+
+}  // namespace
+}  // namespace olvane::server
