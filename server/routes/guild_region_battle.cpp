@@ -1,0 +1,296 @@
+// The region battle: three unions of guilds contest the regions of a map through their daily guild battles, and
+// each union talks in its own channels.
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <tuple>
+
+#include "server/guild_world.h"
+#include "server/players.h"
+#include "server/route.h"
+#include "server/text.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr int kNormalTalk = 1;
+constexpr int kMastersTalk = 2;
+constexpr std::int64_t kFeaturedGuilds = 4;
+
+// One guild battle of the event: its day (midnight) and its slot of that day.
+struct Battle {
+  Time date = 0;
+  std::int64_t slot = 0;
+  auto operator<=>(const Battle&) const = default;
+};
+
+Row& OpenEvent(World& world) {
+  Row* open = nullptr;
+  for (Row& event : world["guild_region_battles"].All()) {
+    if (event["open_at"] < world.Now() && world.Now() < event["close_at"]) {
+      open = &event;
+      break;
+    }
+  }
+  Require(open != nullptr, "領域戦は開催されていません。");
+  return *open;
+}
+
+Time TimeOfDay(const Value& time) { return time.Int() - StartOfDay(time.Int()); }
+
+// The battles that have ended by now, from the first day of the event on, oldest first.
+std::vector<Battle> EndedBattles(World& world, const Row& event) {
+  std::vector<Battle> ended;
+  const Rows slots = world["guild_battle_schedules"].All().SortBy("guild_battle_text_id");
+  for (Time day = StartOfDay(event["start_at"].Int()); day <= event["end_at"].Int(); day += kDay) {
+    for (const Row& slot : slots) {
+      if (day + TimeOfDay(slot["end_at_time"]) <= world.Now())
+        ended.push_back({day, slot["guild_battle_text_id"].Int()});
+    }
+  }
+  return ended;
+}
+
+Battle BattleOf(const Row& status) {
+  return {StartOfDay(status["date"].Int()), status["guild_battle_schedule_id"].Int()};
+}
+
+// Each region as the battle left it, in region order: the latest row of the region up to that battle, else its
+// first union and no contest points.
+List RegionStatuses(World& world, std::optional<Battle> battle) {
+  const Rows unions = world["guild_region_battle_unions"].All().SortBy("id");
+  const Rows changes = world["guild_region_battle_statuses"].All();
+  List statuses;
+  for (const Row& region : world["guild_region_battle_regions"].All().SortBy("id")) {
+    const Row* latest = nullptr;
+    for (const Row& change : changes) {
+      if (change["region_id"] != region.Id() || !battle || BattleOf(change) > *battle) continue;
+      if (!latest || BattleOf(*latest) < BattleOf(change)) latest = &change;
+    }
+    Row contests;
+    for (const Row& each : unions) {
+      const std::string key = std::to_string(each.Id());
+      contests[key] = latest ? (*latest)["contest_" + key].Int() : 0;
+    }
+    statuses.push_back(Row{{"guild_region_battle_region_id", region.Id()},
+                           {"owning_union_id", latest ? (*latest)["owning_union_id"] : region["default_union_id"]},
+                           {"union_contest_p", contests}});
+  }
+  return statuses;
+}
+
+std::optional<Battle> LastBattle(World& world, const Row& event) {
+  const std::vector<Battle> ended = EndedBattles(world, event);
+  if (ended.empty()) return std::nullopt;
+  return ended.back();
+}
+
+Row DescribeBattle(const Battle& battle) { return {{"date", battle.date}, {"guild_battle_schedule_id", battle.slot}}; }
+
+// The unions ranked by the regions they hold, then by their contest points; ties share a rank.
+List UnionScores(World& world, const Row& event, const List& statuses) {
+  struct Standing {
+    Id unionId;
+    std::int64_t regions = 0;
+    std::int64_t contest = 0;
+  };
+  std::vector<Standing> standings;
+  for (const Row& each : world["guild_region_battle_unions"].All().SortBy("id")) {
+    Standing standing{each.Id()};
+    for (const Value& status : statuses) {
+      if (status["owning_union_id"] == each.Id()) ++standing.regions;
+      standing.contest += status["union_contest_p"][std::to_string(each.Id())].Int();
+    }
+    standings.push_back(standing);
+  }
+  const auto ahead = [](const Standing& a, const Standing& b) {
+    return std::tie(a.regions, a.contest) > std::tie(b.regions, b.contest);
+  };
+  List scores;
+  for (const Standing& standing : standings) {
+    const auto rank =
+        1 + std::ranges::count_if(standings, [&](const Standing& other) { return ahead(other, standing); });
+    scores.push_back(Row{{"id", standing.unionId},
+                         {"guild_regionbattle_id", event.Id()},
+                         {"union_id", standing.unionId},
+                         {"region_count", standing.regions},
+                         {"total_contest_p", standing.contest},
+                         {"rank", rank},
+                         {"tactics", ""}});
+  }
+  return scores;
+}
+
+Row& GuildScoreOf(World& world, const Row& event, const Value& guildId) {
+  Row* score = world["guild_region_battle_guild_scores"].FindBy({{"guild_id", guildId}});
+  Require(score != nullptr, "このギルドは領域戦に参加していません。");
+  (*score)["guild_region_battle_id"] = event.Id();
+  return *score;
+}
+
+Row& MyMembership(Request& request) {
+  Row* member = MembershipOf(request.world, request.userId);
+  Require(member != nullptr, "ギルドに所属していません。");
+  return *member;
+}
+
+// A union may attack any region that it does not hold, except the other unions' homes.
+List AttackableRegions(World& world, const Value& unionId, const List& statuses) {
+  List attackable;
+  for (const Value& status : statuses) {
+    const Row& region = world["guild_region_battle_regions"].At(status["guild_region_battle_region_id"]);
+    if (status["owning_union_id"] == unionId || !region["home_union_id"].IsNull()) continue;
+    attackable.push_back(region.Id());
+  }
+  return attackable;
+}
+
+List UnionMessages(World& world, const Value& unionId, int kind, std::int64_t offset, std::int64_t limit) {
+  return world["guild_region_battle_union_messages"]
+      .Where({{"union_id", unionId}, {"kind", kind}})
+      .SortByDescending("id")
+      .Slice(offset, limit)
+      .Map([&](const Row& message) { return message.With({{"user", DescribeSender(world, message["user_id"])}}); });
+}
+
+// What every talk request answers with: the union's two channels and the guild's own, newest first, and the
+// guild's own stamps unless the page is only being entered.
+void AnswerTalk(Request& request, const Row& member, const Row& score, bool withStamps = true) {
+  World& world = request.world;
+  const std::int64_t offset = request.OptionalInt("offset").value_or(0);
+  const std::int64_t limit =
+      request.OptionalInt("limit").value_or(world["global_settings"].First()["max_talk_count"].Int());
+  request.answer["normal_union_messages"] = UnionMessages(world, score["union_id"], kNormalTalk, offset, limit);
+  request.answer["special_union_messages"] = UnionMessages(world, score["union_id"], kMastersTalk, offset, limit);
+  request.answer["guild_messages"] = GuildMessages(world, member["guild_id"], offset, limit);
+  if (withStamps) request.answer["guild_stamp_ids"] = GuildStampIds(world, member["guild_id"]);
+}
+
+// A stamp of the player's choice, or else a text that is not blank.
+std::pair<std::string, std::int64_t> PostOf(Request& request, const Row& member) {
+  const std::int64_t stampId = request.OptionalInt("stamp_id").value_or(0);
+  if (stampId > 0) {
+    const Row* stamp = request.world["stamps"].Find(stampId);
+    const List owned = GuildStampIds(request.world, member["guild_id"]);
+    const bool mayUse =
+        stamp && ((*stamp)["stamp_group_id"].Int() < 100 || std::ranges::find(owned, (*stamp)["id"]) != owned.end());
+    Require(mayUse, "このスタンプは使用できません。");
+    return {"", stampId};
+  }
+  const std::string text{Trim(request.Field("text"))};
+  Require(!text.empty(), "文字が入力されていません。");
+  return {text, 0};
+}
+
+// A day as "yyyy-MM-dd", at its midnight in the machine's zone.
+std::optional<Time> ParseDay(const std::string& text) {
+  std::tm fields{};
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &fields.tm_year, &fields.tm_mon, &fields.tm_mday, &rest) != 3) {
+    return std::nullopt;
+  }
+  fields.tm_year -= 1900;
+  fields.tm_mon -= 1;
+  fields.tm_isdst = -1;
+  return std::mktime(&fields);
+}
+
+}  // namespace
+
+ROUTE("guild_region_battle/index") {
+  const Row& event = OpenEvent(world);
+  const Row& member = MyMembership(request);
+  const Row& score = GuildScoreOf(world, event, member["guild_id"]);
+  const std::optional<Battle> last = LastBattle(world, event);
+  const List statuses = RegionStatuses(world, last);
+  answer["union_scores"] = UnionScores(world, event, statuses);
+  answer["guild_score"] = score;
+  answer["region_statuses"] = statuses;
+  answer["attackable_regions"] = AttackableRegions(world, score["union_id"], statuses);
+  if (last) answer["updated_battle_info"] = DescribeBattle(*last);
+  answer["event_changed"] = false;
+  answer["union_tactic_updated_at"] = event["start_at"];
+  AnswerTalk(request, member, score, false);
+}
+
+ROUTE("guild_region_battle/decide_attack") {
+  const Row& event = OpenEvent(world);
+  Require(event["start_at"] < world.Now() && world.Now() < event["end_at"], "領域戦の期間外です。");
+  const Row& member = MyMembership(request);
+  Require(HasMasterRole(world, member), "ギルドマスターまたはサブマスターのみ選択できます。");
+  Row& score = GuildScoreOf(world, event, member["guild_id"]);
+  const Id regionId = request.Int("region_id");
+  const List attackable = AttackableRegions(world, score["union_id"], RegionStatuses(world, LastBattle(world, event)));
+  Require(std::ranges::find(attackable, Value(regionId)) != attackable.end(), "このエリアは選択できません。");
+  score["attack_region_id"] = regionId;
+  request.Say("攻撃するエリアを決定しました。");
+}
+
+// The date comes as "yyyy-MM-dd".
+ROUTE("guild_region_battle/region_history") {
+  const Row& event = OpenEvent(world);
+  const std::optional<Time> date = ParseDay(request.Field("date"));
+  Require(date.has_value(), "日付が正しくありません。");
+  const Battle battle{StartOfDay(*date), request.Int("guild_battle_schedule_id")};
+  const std::optional<Battle> last = LastBattle(world, event);
+  Require(last && battle <= *last, "このバトルはまだ終わっていません。");
+  answer["region_statuses"] = RegionStatuses(world, battle);
+}
+
+ROUTE("guild_region_battle/union_messages") {
+  const Row& event = OpenEvent(world);
+  const Row& member = MyMembership(request);
+  AnswerTalk(request, member, GuildScoreOf(world, event, member["guild_id"]));
+}
+
+ROUTE("guild_region_battle/message") {
+  const Row& event = OpenEvent(world);
+  const Row& member = MyMembership(request);
+  const Row& score = GuildScoreOf(world, event, member["guild_id"]);
+  const std::int64_t kind = request.Int("kind");
+  Require(kind == kNormalTalk || kind == kMastersTalk, "送信先が正しくありません。");
+  Require(kind == kNormalTalk || HasMasterRole(world, member), "ギルドマスターのみ発言できます。");
+  const auto [text, stampId] = PostOf(request, member);
+  world["guild_region_battle_union_messages"].Insert({{"union_id", score["union_id"]},
+                                                      {"kind", kind},
+                                                      {"user_id", request.userId},
+                                                      {"text", text},
+                                                      {"stamp_id", stampId},
+                                                      {"created_at", world.Now()}});
+  AnswerTalk(request, member, score);
+}
+
+ROUTE("guild_region_battle/guild_message") {
+  const Row& event = OpenEvent(world);
+  const Row& member = MyMembership(request);
+  const Row& score = GuildScoreOf(world, event, member["guild_id"]);
+  const auto [text, stampId] = PostOf(request, member);
+  world["guild_messages"].Insert({{"guild_id", member["guild_id"]},
+                                  {"user_id", request.userId},
+                                  {"text", text},
+                                  {"stamp_id", stampId},
+                                  {"created_at", world.Now()}});
+  AnswerTalk(request, member, score);
+}
+
+// The best guilds of the event, by rank.
+ROUTE("guild_region_battle/featured_guilds") {
+  const Row& event = OpenEvent(world);
+  if (const std::optional<Battle> last = LastBattle(world, event))
+    answer["updated_battle_info"] = DescribeBattle(*last);
+  const Rows ranked = world["guild_region_battle_guild_scores"]
+                          .All()
+                          .Filter([](const Row& score) { return score["rank"].Int() > 0; })
+                          .SortBy("rank")
+                          .Slice(0, kFeaturedGuilds);
+  answer["features"] = ranked.Map([&](const Row& score) {
+    const Rows histories = world["guild_battle_histories"].Where({{"guild_id", score["guild_id"]}});
+    return Row{{"guild", DescribeGuild(world, score["guild_id"])},
+               {"guild_score", score.With({{"guild_region_battle_id", event.Id()}})},
+               {"guild_battle_history", histories.empty() ? Value() : Value(histories.SortByDescending("id").front())}};
+  });
+}
+
+}  // namespace olvane::server

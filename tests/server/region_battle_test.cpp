@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Time kTermDay = 24 * 3600;
+
+std::vector<std::int64_t> Ints(const Value& list, const char* key = nullptr) {
+  std::vector<std::int64_t> ints;
+  for (const Value& each : list.Items()) ints.push_back(key ? each[key].Int() : each.Int());
+  return ints;
+}
+
+// The owner of each region, 0 for none, in region order.
+std::vector<std::int64_t> Owners(const Value& answer) { return Ints(answer["region_statuses"], "owning_union_id"); }
+
+struct RegionRoutesTest : testing::Test {
+  explicit RegionRoutesTest(const char* scenario = "region_battle,region_battle_after_battle")
+      : server({.scenario = scenario}) {}
+  // The player is no longer his guild's master.
+  void Demote() {
+    server["guild_users"].At(1)["leader"] = false;
+    server["guild_positions"].Erase(1);
+  }
+
+  TestServer server;
+  PlainClient client{server};
+};
+
+struct RegionRoutesFirstDayTest : RegionRoutesTest {
+  RegionRoutesFirstDayTest() : RegionRoutesTest("region_battle") {}
+};
+
+struct RegionRoutesFinalTest : RegionRoutesTest {
+  RegionRoutesFinalTest() : RegionRoutesTest("region_battle,region_battle_final") {}
+};
+
+TEST_F(RegionRoutesFirstDayTest, BeforeTheFirstBattleEveryUnionHoldsWhatItWasDealt) {
+  const Value answer = client.Post("guild_region_battle/index");
+  EXPECT_TRUE(answer["updated_battle_info"].IsNull());
+  EXPECT_THAT(Owners(answer), ElementsAre(1, 2, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0));
+  for (const Value& status : answer["region_statuses"].Items()) {
+    EXPECT_EQ(status["union_contest_p"].Fields().Columns().size(), 3u) << "a key for every union";
+  }
+  EXPECT_THAT(Ints(answer["union_scores"], "region_count"), ElementsAre(3, 3, 3));
+  EXPECT_THAT(Ints(answer["union_scores"], "rank"), ElementsAre(1, 1, 1));
+  EXPECT_EQ(answer["guild_score"]["union_id"], 1);
+  EXPECT_THAT(Ints(answer["attackable_regions"]), ElementsAre(6, 7, 8, 9, 10, 11, 12));
+  EXPECT_THAT(Ints(answer["normal_union_messages"], "id"), ElementsAre(4, 2, 1)) << "its own union's, newest first";
+  EXPECT_THAT(Ints(answer["special_union_messages"], "id"), ElementsAre(3));
+  EXPECT_EQ(answer["normal_union_messages"].Items().at(1)["user"]["label"].Text().empty(), false);
+  EXPECT_TRUE(answer["guild_stamp_ids"].IsNull());
+}
+
+TEST_F(RegionRoutesTest, BattlesTurnRegionsAndTheHistoryKeepsEachStep) {
+  const Value answer = client.Post("guild_region_battle/index");
+  const Time yesterday = server["guild_region_battles"].At(1)["start_at"].Int();
+  EXPECT_EQ(answer["updated_battle_info"]["date"], yesterday);
+  EXPECT_EQ(answer["updated_battle_info"]["guild_battle_schedule_id"], 3);
+  EXPECT_THAT(Owners(answer), ElementsAre(1, 2, 3, 1, 3, 2, 2, 3, 3, 1, 3, 2));
+  EXPECT_THAT(Ints(answer["union_scores"], "region_count"), ElementsAre(3, 4, 5));
+  EXPECT_THAT(Ints(answer["union_scores"], "rank"), ElementsAre(3, 2, 1));
+
+  const std::string day = FormatTime(yesterday, "%Y-%m-%d");
+  const auto historyAt = [&](int slot) {
+    return client.Post("guild_region_battle/region_history",
+                       {{"date", day}, {"guild_battle_schedule_id", std::to_string(slot)}});
+  };
+  EXPECT_THAT(Owners(historyAt(1)), ElementsAre(1, 2, 3, 1, 1, 2, 2, 3, 3, 1, 0, 0));
+  EXPECT_EQ(historyAt(1)["region_statuses"].Items().at(9)["union_contest_p"]["2"], 800);
+  EXPECT_THAT(Owners(historyAt(2)), ElementsAre(1, 2, 3, 1, 1, 2, 2, 3, 3, 1, 3, 2));
+  const std::string today = FormatTime(yesterday + kTermDay, "%Y-%m-%d");
+  for (const Pairs& refused : {Pairs{{"date", today}, {"guild_battle_schedule_id", "1"}},
+                               Pairs{{"date", "昨日"}, {"guild_battle_schedule_id", "1"}}}) {
+    EXPECT_FALSE(client.Post("guild_region_battle/region_history", refused)["_errors"].IsNull());
+  }
+}
+
+TEST_F(RegionRoutesTest, OnlyAMasterChoosesARegionThatItsUnionMayAttack) {
+  EXPECT_FALSE(client.Post("guild_region_battle/decide_attack", {{"region_id", "4"}})["_errors"].IsNull()) << "its own";
+  EXPECT_FALSE(client.Post("guild_region_battle/decide_attack", {{"region_id", "2"}})["_errors"].IsNull()) << "a home";
+  EXPECT_TRUE(client.Post("guild_region_battle/decide_attack", {{"region_id", "5"}})["_errors"].IsNull());
+  EXPECT_EQ(client.Post("guild_region_battle/index")["guild_score"]["attack_region_id"], 5);
+
+  Demote();
+  EXPECT_FALSE(client.Post("guild_region_battle/decide_attack", {{"region_id", "6"}})["_errors"].IsNull());
+  EXPECT_EQ(server["guild_region_battle_guild_scores"].At(1)["attack_region_id"], 5);
+}
+
+TEST_F(RegionRoutesTest, EachUnionTalksInItsOwnChannelsAndTheGuildInItsOwn) {
+  const Value posted =
+      client.Post("guild_region_battle/message",
+                  {{"kind", "1"}, {"text", "古城跡は任せて！"}, {"stamp_id", "0"}, {"offset", "0"}, {"limit", "20"}});
+  EXPECT_EQ(posted["normal_union_messages"].Items().at(0)["text"], "古城跡は任せて！");
+  EXPECT_FALSE(posted["guild_stamp_ids"].IsNull());
+  EXPECT_EQ(client.Post("guild_region_battle/message", {{"kind", "2"}, {"text", "集合"}})["special_union_messages"]
+                .Items()
+                .at(0)["text"],
+            "集合");
+  const Value stamped = client.Post("guild_region_battle/guild_message", {{"text", ""}, {"stamp_id", "1"}});
+  EXPECT_EQ(stamped["guild_messages"].Items().at(0)["stamp_id"], 1);
+  EXPECT_EQ(server["guild_messages"].Count({{"guild_id", 1}, {"stamp_id", 1}, {"user_id", 1}}), 1);
+
+  const struct {
+    const char* path;
+    Pairs form;
+  } refused[] = {{"guild_region_battle/message", {{"kind", "1"}, {"text", "  "}}},
+                 {"guild_region_battle/message", {{"kind", "3"}, {"text", "やあ"}}},
+                 {"guild_region_battle/guild_message", {{"text", ""}, {"stamp_id", "99999"}}}};
+  for (const auto& each : refused) EXPECT_FALSE(client.Post(each.path, each.form)["_errors"].IsNull()) << each.path;
+  Demote();
+  EXPECT_FALSE(client.Post("guild_region_battle/message", {{"kind", "2"}, {"text", "集合"}})["_errors"].IsNull());
+
+  const Value window = client.Post("guild_region_battle/union_messages", {{"offset", "1"}, {"limit", "2"}});
+  EXPECT_THAT(Ints(window["normal_union_messages"], "id"), ElementsAre(4, 2));
+}
+
+TEST_F(RegionRoutesTest, TheFeaturedGuildsAreTheBestFourWithTheirScores) {
+  const Value answer = client.Post("guild_region_battle/featured_guilds");
+  EXPECT_EQ(answer["updated_battle_info"]["guild_battle_schedule_id"], 3);
+  EXPECT_EQ(answer["features"].Items().size(), 4u);
+  std::vector<std::int64_t> ranks;
+  for (const Value& feature : answer["features"].Items()) {
+    ranks.push_back(feature["guild_score"]["rank"].Int());
+    EXPECT_EQ(feature["guild"]["id"], feature["guild_score"]["guild_id"]);
+  }
+  EXPECT_THAT(ranks, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(RegionRoutesFinalTest, AfterTheLastBattleTheMapStaysOnViewButNothingIsChosen) {
+  const Value answer = client.Post("guild_region_battle/index");
+  EXPECT_EQ(answer["updated_battle_info"]["guild_battle_schedule_id"], 3);
+  EXPECT_EQ(answer["updated_battle_info"]["date"], StartOfDay(server["guild_region_battles"].At(1)["end_at"].Int()));
+  EXPECT_THAT(Owners(answer), ElementsAre(1, 2, 3, 1, 3, 2, 2, 3, 3, 1, 3, 1));
+  EXPECT_FALSE(client.Post("guild_region_battle/decide_attack", {{"region_id", "6"}})["_errors"].IsNull());
+  server["guild_region_battles"].At(1)["close_at"] = server.World().Now() - 1;
+  EXPECT_FALSE(client.Post("guild_region_battle/index")["_errors"].IsNull());
+}
+
+}  // namespace
+}  // namespace olvane::server
