@@ -130,12 +130,6 @@ Row& GuildScoreOf(World& world, const Row& event, const Value& guildId) {
   return *score;
 }
 
-Row& MyMembership(Request& request) {
-  Row* member = MembershipOf(request.world, request.userId);
-  Require(member != nullptr, "ギルドに所属していません。");
-  return *member;
-}
-
 // A union may attack any region that it does not hold, except the other unions' homes.
 List AttackableRegions(World& world, const Value& unionId, const List& statuses) {
   List attackable;
