@@ -55,6 +55,22 @@ TEST_F(BattleEffectJourney, TheBenchPlaysEachSkillEffectAlone) {
   }
 }
 
+TEST_F(BattleEffectJourney, TheBenchShowsBalloonsUntilItsAnchorsAreFullAndADragonsAttack) {
+  OpenPage(BENCH, {}, BENCH_SCENE);
+  for (int tap = 0; tap < 7; tap++) player.Tap("吹き出し");
+  const auto balloons = [] {
+    int count = 0;
+    for (const char* side : {"PlayerBalloonBackGenes", "EnemyBalloonBackGenes"}) {
+      for (const Ref<SceneObject>& anchor : World::FindComponent<BattleEffectTestSetting>()->Object()->Children()) {
+        if (anchor->Id() == side) count += anchor->ChildCount();
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(balloons(), 6) << "a seventh finds no empty anchor";
+  player.Tap("竜の攻撃").Wait(0.5f).Shot("battle_effect/bench_balloons_and_dragon", 0);
+}
+
 constexpr std::int64_t ASSAULT_3D = 104;
 constexpr std::int64_t HEAL_2D = 301;
 constexpr std::int64_t WITHOUT_EFFECT = 701;

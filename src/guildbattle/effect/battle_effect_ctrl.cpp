@@ -8,6 +8,7 @@
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
+#include "shell/sound/audio_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
@@ -45,6 +46,8 @@ Ref<BattleEffectCtrl> BattleEffectCtrl::Find() {
   }
   return nullptr;
 }
+
+void BattleEffectCtrl::PlayCommonSE(int id) { AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, id); }
 
 bool BattleEffectCtrl::SkillEffectWaiting() { return *skillEffectWaiting; }
 

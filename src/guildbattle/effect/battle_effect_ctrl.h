@@ -61,6 +61,9 @@ class BattleEffectCtrl : public Component {
   static constexpr char ANIMATOR_KIND_ENEMY_REACTIVATE[] = "DragonInvokeEnemy_Activate";
   static constexpr char ANIMATOR_KIND_PLAYER_REACTIVATE[] = "DragonInvokePlayer_Activate";
 
+  // The guild battle's common sound of that number.
+  static void PlayCommonSE(int id);
+
   // The one on "3DObjRoot" of the battle scene, or null.
   static Ref<BattleEffectCtrl> Find();
 

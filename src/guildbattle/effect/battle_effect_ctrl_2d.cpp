@@ -21,8 +21,6 @@ namespace {
 constexpr float EFFECT_LIFE = 2;
 constexpr float DEBUFF_HOLD = 1.3f;
 
-void PlayCommonSE(int id) { AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, id); }
-
 std::string buffKind2SpriteName(int kind) {
   switch (kind) {
     case 1: return "text_aa";

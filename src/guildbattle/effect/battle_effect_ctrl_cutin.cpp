@@ -18,8 +18,6 @@ namespace olvane {
 
 namespace {
 
-void PlayCommonSE(int id) { AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, id); }
-
 void EnableAnimator(const Ref<SceneObject>& object) {
   if (const Ref<Animator> animator = object->Get<Animator>()) animator->SetEnabled(true);
 }

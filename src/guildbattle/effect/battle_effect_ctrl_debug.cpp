@@ -26,7 +26,8 @@
 namespace olvane {
 
 DEFINE_COMPONENT(BattleEffectCtrl_Debug, FIELDS(m_EnemyTemplate, m_Is2DSkillForEnemy));
-DEFINE_COMPONENT(BattleEffectTestPage, ACTIONS(OnClickSkillTest, OnClickHeartReadyTest, OnClickHeartTest));
+DEFINE_COMPONENT(BattleEffectTestPage, ACTIONS(OnClickSkillTest, OnClickHeartReadyTest, OnClickHeartTest,
+                                               OnClickFriendAttackTest, OnClickDragonAttackTest));
 DEFINE_COMPONENT(Check_BattleEffectManager, FIELDS(m_Templates, m_SEs),
                  ACTIONS(ShowSelectUI, ShowSelectEnemyCount, OnTouchPlayBtn, StartEffect));
 
@@ -284,6 +285,15 @@ void Check_BattleEffectManager::StartEffect() {
 void BattleEffectTestPage::Start() {
   BasePage::Start();
   if (const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find()) stage->AttachScreen({.RootAnimator = rootAnimator});
+}
+
+void BattleEffectTestPage::OnClickFriendAttackTest() {
+  Object()->FindById("TestSetting")->Get<BattleEffectTestSetting>()->FriendAttackTest();
+}
+
+void BattleEffectTestPage::OnClickDragonAttackTest() {
+  Object()->FindById("Dragon3D")->SetActive(true);
+  Object()->FindById("TestSetting")->Get<BattleEffectTestSetting>()->DragonAttackTest();
 }
 
 Routine BattleEffectTestPage::Run(int test) {

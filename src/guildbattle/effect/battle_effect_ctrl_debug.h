@@ -118,6 +118,8 @@ class BattleEffectTestPage : public BasePage {
   void OnClickSkillTest() { Run(0); }
   void OnClickHeartReadyTest() { Run(1); }
   void OnClickHeartTest() { Run(2); }
+  void OnClickFriendAttackTest();
+  void OnClickDragonAttackTest();
   Routine Run(int test);
 
   Wired<Animator> rootAnimator{this, "RootAnimator"};

@@ -34,8 +34,6 @@ constexpr float REACTION_POLL_LIMIT = 5;
 constexpr char PLAYER_CUTIN[] = "Battle/Cutin/Dragon/DragonInvokePlayer";
 constexpr char ENEMY_CUTIN[] = "Battle/Cutin/Dragon/DragonInvokeEnemy";
 
-void PlayCommonSE(int id) { AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, id); }
-
 Rec<GuildBattleStatus> SideStatus(bool isEnemy) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   if (!state || !state->GuildBattle) return nullptr;

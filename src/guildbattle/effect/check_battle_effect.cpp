@@ -20,15 +20,13 @@
 
 namespace olvane {
 
-DEFINE_COMPONENT(Check_BattleEffect,
-                 FIELDS(ShowBuffAndDebuffEffect, EffectId, BeastId, TargetCount, TargetCardIds, DamageCount, ComboCount,
-                        CutinComboCount, m_SE1, m_SE2, m_EffectTemplate),
+DEFINE_COMPONENT(BattleEffectTestValues, FIELDS(ShowBuffAndDebuffEffect, EffectId, BeastId, TargetCount, TargetCardIds,
+                                                DamageCount, ComboCount, CutinComboCount));
+DEFINE_COMPONENT(Check_BattleEffect, FIELDS(m_SE1, m_SE2, m_EffectTemplate),
                  ACTIONS(SkillEffectTest, HeartReadyEffectTest, HeartEffectTest));
 DEFINE_COMPONENT(Dragon3DCtrl, ACTIONS(DragonAttackEnd));
 DEFINE_COMPONENT(BattleEffectTestSetting,
-                 FIELDS(ShowBuffAndDebuffEffect, EffectId, BeastId, TargetCount, TargetCardIds, DamageCount, ComboCount,
-                        CutinComboCount, BalloonBackTemplate, PAttackTemplate, DAttackTemplate, balloonDepth,
-                        skillNamesForTest),
+                 FIELDS(BalloonBackTemplate, PAttackTemplate, DAttackTemplate, balloonDepth, skillNamesForTest),
                  ACTIONS(SkillEffectTest, FriendAttackTest, DragonAttackTest, DragonAttackEnd));
 
 namespace {
@@ -58,8 +56,8 @@ Routine PlayTestSkillEffect(Host host, Ref<BattleEffectCtrl> sequencer, Ref<Scen
   if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = false;
   auto ep = std::make_shared<EffectParameterForTest>(
       GuildBattleLog::Make(), Template(), values.effectId, values.targetCount, values.targetCardIds,
-      std::vector<std::int64_t>(5, Check_BattleEffect::TEST_DAMAGE), values.showBuffAndDebuffEffect, values.damageCount,
-      values.comboCount, values.cutinComboCount, values.se1, values.se2, values.fallback);
+      std::vector<std::int64_t>(5, BattleEffectTestValues::TEST_DAMAGE), values.showBuffAndDebuffEffect,
+      values.damageCount, values.comboCount, values.cutinComboCount, values.se1, values.se2, values.fallback);
   BlockManager::Hide();
   if (displayBlock) displayBlock->SetActive(true);
   co_await Ended(sequencer->startEffect(ep, [displayBlock] {

@@ -11,19 +11,12 @@ namespace olvane {
 
 class BattleEffectCtrl;
 
-// A developer's way to play one skill effect, or a dragon break, through the battle's own sequencer with values typed
-// in beside it, outside any battle.
-class Check_BattleEffect : public Component {
-  COMPONENT(Check_BattleEffect, Component);
+// The values that the effect tests stand in for an action with.
+class BattleEffectTestValues : public Component {
+  COMPONENT(BattleEffectTestValues, Component);
 
  public:
   static constexpr std::int64_t TEST_DAMAGE = 100;
-
-  void SkillEffectTest();
-  void HeartReadyEffectTest();
-  void HeartEffectTest();
-  // What the last test started.
-  const Routine& Playing() const { return playing; }
 
   bool ShowBuffAndDebuffEffect = false;
   std::int64_t EffectId = 0;
@@ -33,6 +26,23 @@ class Check_BattleEffect : public Component {
   int DamageCount = 0;
   int ComboCount = 0;
   int CutinComboCount = 0;
+
+ protected:
+  Wired<SceneObject> DisplayBlock{this, "DisplayBlock", Need::Optional};
+};
+
+// A developer's way to play one skill effect, or a dragon break, through the battle's own sequencer with values typed
+// in beside it, outside any battle.
+class Check_BattleEffect : public BattleEffectTestValues {
+  COMPONENT(Check_BattleEffect, BattleEffectTestValues);
+
+ public:
+  void SkillEffectTest();
+  void HeartReadyEffectTest();
+  void HeartEffectTest();
+  // What the last test started.
+  const Routine& Playing() const { return playing; }
+
   std::string m_SE1;
   std::string m_SE2;
   // Plays when the skill's own effect is not given.
@@ -40,9 +50,6 @@ class Check_BattleEffect : public Component {
 
  private:
   Ref<BattleEffectCtrl> Sequencer() const;
-  Routine RunSkillEffectTest();
-
-  Wired<SceneObject> DisplayBlock{this, "DisplayBlock", Need::Optional};
   Routine playing;
 };
 
@@ -55,8 +62,8 @@ class Dragon3DCtrl : public Component {
 };
 
 // The tests of the battle's smaller effects: a member's speech balloon with a skill name, and a dragon's attack.
-class BattleEffectTestSetting : public Component {
-  COMPONENT(BattleEffectTestSetting, Component);
+class BattleEffectTestSetting : public BattleEffectTestValues {
+  COMPONENT(BattleEffectTestSetting, BattleEffectTestValues);
 
  public:
   static constexpr int FIRST_BALLOON_DEPTH = 300;
@@ -67,14 +74,6 @@ class BattleEffectTestSetting : public Component {
   void DragonAttackTest();
   void DragonAttackEnd();
 
-  bool ShowBuffAndDebuffEffect = false;
-  std::int64_t EffectId = 0;
-  std::int64_t BeastId = 0;
-  int TargetCount = 1;
-  std::vector<std::int64_t> TargetCardIds;
-  int DamageCount = 0;
-  int ComboCount = 0;
-  int CutinComboCount = 0;
   Template BalloonBackTemplate;
   Template PAttackTemplate;
   Template DAttackTemplate;
@@ -82,7 +81,6 @@ class BattleEffectTestSetting : public Component {
   std::vector<std::string> skillNamesForTest{"カオスゲート", "ヴィクトリーライジング", "高速スラッシュ"};
 
  private:
-  Wired<SceneObject> DisplayBlock{this, "DisplayBlock", Need::Optional};
   WiredList<SceneObject> PlayerBalloonBackGenes{this, "PlayerBalloonBackGenes", Need::Optional};
   WiredList<SceneObject> EnemyBalloonBackGenes{this, "EnemyBalloonBackGenes", Need::Optional};
   Wired<SceneObject> EffectRoot{this, "EffectRoot", Need::Optional};

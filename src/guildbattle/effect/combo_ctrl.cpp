@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
@@ -14,12 +15,6 @@ DEFINE_COMPONENT(ComboDigitCtrl);
 DEFINE_COMPONENT(BaseComboCtrl);
 DEFINE_COMPONENT(BattleComboCtrl);
 DEFINE_COMPONENT(CutinComboCtrl);
-
-namespace {
-
-void PlayCommonSE(int id) { AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, id); }
-
-}  // namespace
 
 int BaseComboCtrl::GetDigit(int num) {
   int digits = 1;
@@ -131,7 +126,7 @@ Routine CutinComboCtrl::PlayAnimaton(int endCombo, int cutinCount, std::function
       co_await Seconds(LAST_CUTIN_COMBO_WAIT_TIME);
     } else {
       co_await Seconds(CUTIN_COMBO_SE_WAIT_TIME);
-      PlayCommonSE(5);
+      BattleEffectCtrl::PlayCommonSE(5);
     }
     if (start < end) {
       Digits.at(end - 1)->SetActive(true);
@@ -144,7 +139,7 @@ Routine CutinComboCtrl::PlayAnimaton(int endCombo, int cutinCount, std::function
     if (last) {
       if (showSkillName) showSkillName();
       co_await Seconds(CUTIN_COMBO_LAST_SE_WAIT_TIME);
-      PlayCommonSE(6);
+      BattleEffectCtrl::PlayCommonSE(6);
     } else {
       co_await Seconds(CUTIN_COMBO_CHANGE_WAIT_TIME);
     }
