@@ -1,5 +1,8 @@
+#include "engine/widgets/label.h"
 #include "model/social/user_block.h"
 #include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "social/profile/profile_page.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -39,7 +42,16 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
 }
 
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
+  server["rating_settings"].First()["rating_gradietion_font_threshold"] = 1500;
   OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{2}}});
+  const auto page = [] { return PageManager::GetCurrentPage()->Get<ProfilePage>(); };
+  player.Tap("rotateRight").Tap("rotateRight").Wait(0.5f);
+  EXPECT_EQ(page()->PrevAnimatorTrigger(), "Left1");
+  EXPECT_FALSE(page()->OrbInFront());
+  player.Wait(0.5f).Tap("rotateRight").Wait(0.5f);
+  EXPECT_EQ(page()->PrevAnimatorTrigger(), "Left2");
+  EXPECT_TRUE(page()->OrbInFront());
+  EXPECT_EQ(player.Find("rtLabel")->Get<Label>()->FontName(), "rating_profile");
   player.Sees("ミナモ").Shot("profile/other").ScrollTo("ギルドに勧誘").Shot("profile/other_lower");
   player.Tap("戦績").Sees("参加回数").Shot("profile/battle_record").Tap("閉じる");
   player.Tap("戦績").Sees("参加回数").Tap("閉じる");

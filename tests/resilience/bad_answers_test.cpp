@@ -263,6 +263,51 @@ const Errand ERRANDS[] = {
        p.Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_001"));
        p.Tap("戦況履歴").Tap("絞り込み").Tap("決定").Wait(1);
      }},
+    {{"users/show", "my/update_caption", "my/update_deck_open_type"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("プロフィール").Type("UserCommentEditInput", "よろしく").Tap("コメント保存").Wait(1);
+       p.Tap("閉じる").Tap("OpenDeckSelector").Tap("非公開").Tap("保存");
+     }},
+    {{"users/faved_user_message_list", "users/unfav_user_message"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("プロフィール").Tap("お気に入り").Wait(1);
+       p.Tap("deleteButtonSprite").Tap("決定");
+     }},
+    {{"my/update_user_title"}, [](Player& p) { p.Tap("menuButton").Tap("プロフィール").Tap("個人勲章").Tap("選択"); }},
+    {{"friends/followings", "friends/follow"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("フレンド").Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索");
+       p.Tap(Target("フォロー").In("followButton")).Tap(Target("フォロー").In("buttonRow"));
+     }},
+    {{"users/hello_all", "users/post_message_all"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("フレンド").Tap("一括あいさつ").Tap("全選択/解除").Tap("あいさつする");
+       p.Type("newCommentLabel", "ありがとう").Tap("コメントする");
+     }},
+    {.paths = {"friends/followers"},
+     .steps =
+         [](Player& p) {
+           p.Tap("menuButton").Tap("フレンド").Tap("フォロワー").Tap(Target("rightButton").In("pagerFooter"));
+           p.Tap(Target("6").In("pagerFooter"));
+         },
+     .scenario = "popular"},
+    {{"users/user_summary"}, [](Player& p) { p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Tap("戦績"); }},
+    {{"friends/unfollow", "users/hello"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("フレンド").Tap("設定").Tap("フォローをはずす").Tap("決定").Wait(1);
+       p.Tap("閉じる").Tap("あいさつ");
+     }},
+    {{"users/block_user", "users/my_blocks", "users/unblock_user"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Tap("BlockButton").Tap("ブロックする").Wait(1);
+       p.Tap("閉じる").Tap("menuButton").Tap("プロフィール").Tap("ブロック").Tap("解除").Tap("解除する");
+     }},
+    {{"home/get_latest_messages", "users/fav_user_message", "users/destroy_messages",
+      "users/user_messages_from_guild_member"},
+     [](Player& p) {
+       p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("favButtonSprite").Wait(1);
+       p.Tap("deleteButtonSprite").Tap("決定");
+     }},
 };
 
 struct Case {

@@ -29,8 +29,9 @@ class UserIDSearchPage : public BasePage {
   Wired<SceneObject> searchIdTitle{this, "searchIdTitle"};
   Wired<Table> searchIdTable{this, "searchIdTable"};
   Wired<Label> myCodeLabel{this, "myCodeLabel"};
-  // What the field shows is what is searched.
   Wired<Input> inputSearchId{this, "inputSearchId"};
+  // What the field shows is what is searched.
+  const Ref<Label>& inputSearchIdLabel() const;
   Ref<SceneObject> child;
 };
 

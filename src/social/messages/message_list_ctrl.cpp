@@ -16,6 +16,8 @@ namespace olvane {
 namespace {
 
 constexpr int FAV_BG_ADD = 80;
+constexpr float LIST_TOP = 10;
+constexpr float FOOTER_GAP = 6;
 constexpr auto NO_HISTORY = "あいさつ履歴はありません。";
 constexpr auto CONFIRM_UNFAV = "お気に入り登録を解除しますか？";
 constexpr auto CONFIRM_DELETE = "このメッセージを削除しますか？";
@@ -39,7 +41,7 @@ bool MessageListCtrl::isOwnView() const { return userId == User::Me()->Id; }
 
 void MessageListCtrl::dispControl() {
   dispList();
-  UpdateFooter();
+  MoreShowButton();
   if (listUpdatedActionCallback) listUpdatedActionCallback();
 }
 
@@ -73,7 +75,7 @@ void MessageListCtrl::dispList() {
   TableReposition();
 }
 
-void MessageListCtrl::UpdateFooter() {
+void MessageListCtrl::MoreShowButton() {
   const bool isFav = messageKind == MESSAGE_KIND::Fav;
   moreButton->SetActive(!isFav && static_cast<int>(viewMessageList.size()) < MAX_MESSAGE_NUM);
   favView->SetActive(isFav);
@@ -154,7 +156,12 @@ void MessageListCtrl::OnDeleted(const Data& answer, Rec<UserMessage> message, Re
   dispControl();
 }
 
-void MessageListCtrl::TableReposition() { table->Reposition(); }
+// The footer follows the rows, or the notice of none.
+void MessageListCtrl::TableReposition() {
+  table->Reposition();
+  const float listHeight = viewMessageList.empty() ? noMessage->Size().y : table->Object()->Size().y;
+  footer->SetLocalY(-LIST_TOP - listHeight - footer->Size().y / 2 - FOOTER_GAP);
+}
 
 void MessageListCtrl::switchMessageExist() { noMessage->SetActive(viewMessageList.empty()); }
 

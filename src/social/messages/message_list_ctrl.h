@@ -31,7 +31,7 @@ class MessageListCtrl : public Component {
  private:
   void dispControl();
   void dispList();
-  void UpdateFooter();
+  void MoreShowButton();
   Routine RedrawLater();
   Routine OnShowMoreButtonClick();
   void OnMessageDelete(const Rec<UserMessage>& message, const Ref<SceneObject>& row);

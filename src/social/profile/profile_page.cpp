@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "engine/animation/tweener.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
@@ -98,8 +99,13 @@ Routine ProfilePage::ShowLeaderViewLater() {
 Routine ProfilePage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
   // The view starts with the orb in front.
-  if (!OrbInFront()) SwapLeaderDepths();
-  ShowFrontIndicator();
+  if (!OrbInFront()) {
+    SwapLeaderDepths();
+    PositionTween(FrontDragonSprite)->onFinished.Set(Bind(this, &ProfilePage::MoveOrbUp));
+    PositionTween(FrontOrbSprite)->onFinished.Clear();
+    MoveDragonDown();
+  }
+  ShowFrontPicture();
   tableRepositionCoroutine = RepositionLater();
 }
 
@@ -332,15 +338,41 @@ void ProfilePage::SwapLeaderDepths() {
   DragonTexture->SetDepth(sphere);
 }
 
-void ProfilePage::ShowFrontIndicator() {
+// The picture behind steps back and dims.
+void ProfilePage::ShowFrontPicture() {
   const bool orb = OrbInFront();
-  FrontOrbSprite->SetActive(orb);
-  FrontDragonSprite->SetActive(!orb);
-  // The picture behind steps back and dims.
   SphereTexture->SetAlpha(orb ? 1.0f : 0.55f);
   DragonTexture->SetAlpha(orb ? 0.55f : 1.0f);
   SphereTexture->Object()->SetLocalScale(orb ? 1.0f : 0.8f);
   DragonTexture->Object()->SetLocalScale(orb ? 0.8f : 1.0f);
+}
+
+Ref<TweenPosition> ProfilePage::PositionTween(const Ref<SceneObject>& indicator) {
+  return indicator->Get<TweenPosition>();
+}
+
+void ProfilePage::PlayIndicator(const Ref<SceneObject>& indicator, bool forward) {
+  for (const Ref<Tweener>& tween :
+       {Ref<Tweener>(PositionTween(indicator)), Ref<Tweener>(indicator->Get<TweenAlpha>())}) {
+    tween->SetEnabled(true);
+    tween->Play(forward);
+  }
+}
+
+void ProfilePage::MoveOrbDown() { PlayIndicator(FrontOrbSprite, true); }
+
+void ProfilePage::MoveDragonDown() { PlayIndicator(FrontDragonSprite, false); }
+
+void ProfilePage::MoveDragonUp() {
+  PlayIndicator(FrontDragonSprite, true);
+  FrontOrbSprite->SetActive(false);
+  FrontDragonSprite->SetActive(true);
+}
+
+void ProfilePage::MoveOrbUp() {
+  PlayIndicator(FrontOrbSprite, false);
+  FrontDragonSprite->SetActive(false);
+  FrontOrbSprite->SetActive(true);
 }
 
 void ProfilePage::StartShowLeaderAnimation(LeaderRotateAnimationState state) {
@@ -357,13 +389,27 @@ void ProfilePage::StartShowLeaderAnimation(LeaderRotateAnimationState state) {
   SphereCenter->SetLocalX(orbInFront ? 120 * side : 0);
   DragonCenter->SetLocalX(orbInFront ? 0 : 120 * side);
   SwapDepthsLater(LeaderAnimationLockTime * 0.5f);
+  if (!_TweenController) _TweenController = InputController->Get<TweenAlpha>();
+  if (_TweenController) {
+    _TweenController->ResetToBeginning();
+    _TweenController->PlayForward();
+  }
+  if (FrontOrbSprite->ActiveSelf()) {
+    PositionTween(FrontOrbSprite)->onFinished.Set(Bind(this, &ProfilePage::MoveDragonUp));
+    PositionTween(FrontDragonSprite)->onFinished.Clear();
+    MoveOrbDown();
+  } else {
+    PositionTween(FrontDragonSprite)->onFinished.Set(Bind(this, &ProfilePage::MoveOrbUp));
+    PositionTween(FrontOrbSprite)->onFinished.Clear();
+    MoveDragonDown();
+  }
   UnlockLeaderViewLater();
 }
 
 Routine ProfilePage::SwapDepthsLater(float delay) {
   co_await Seconds(delay);
   SwapLeaderDepths();
-  ShowFrontIndicator();
+  ShowFrontPicture();
   SphereCenter->SetLocalX(0);
   DragonCenter->SetLocalX(0);
 }

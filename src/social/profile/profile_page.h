@@ -68,7 +68,14 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   void OnLeaderViewAnimationLeft() { StartShowLeaderAnimation(LeaderRotateAnimationState::Right); }
   void OnLeaderViewAnimationRight() { StartShowLeaderAnimation(LeaderRotateAnimationState::Left); }
   void SwapLeaderDepths();
-  void ShowFrontIndicator();
+  void ShowFrontPicture();
+  // The indicators of the picture in front slide and fade; the one going down leaves, the one going up comes.
+  void MoveOrbDown();
+  void MoveDragonDown();
+  void MoveDragonUp();
+  void MoveOrbUp();
+  static void PlayIndicator(const Ref<SceneObject>& indicator, bool forward);
+  static Ref<class TweenPosition> PositionTween(const Ref<SceneObject>& indicator);
 
   // The controls' actions (profile_page_actions.cpp).
   void OnClickTitle();
@@ -137,6 +144,9 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   Wired<Label> UserCommentLabel{this, "UserCommentLabel"};
   Wired<SceneObject> UserCommentEditPanel{this, "UserCommentEditPanel"};
   Wired<Input> UserCommentEditInput{this, "UserCommentEditInput"};
+  // The field that `ShowChat` focuses; the comment is read from what it shows.
+  Wired<Input> _UIInput{this, "UserCommentEditInput"};
+  const Ref<Label>& UserCommentEditLabel() const;
   // deck publication
   Wired<SceneObject> OpenDeckEditPanel{this, "OpenDeckEditPanel"};
   Wired<SceneObject> OpenDeckShowPanel{this, "OpenDeckShowPanel"};
@@ -174,6 +184,7 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   float LeaderAnimationLockTime = 0.3f;
   bool _isLeaderViewAnimation = false;
   std::string _prevAnimatorTrigger;
+  Ref<class TweenAlpha> _TweenController;
   Routine tableRepositionCoroutine;
   std::string titlelabel;
 };

@@ -65,7 +65,9 @@ void ProfilePage::OnClickRookieInfo() {
                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
-void ProfilePage::ShowChat() { UserCommentEditInput->Focus(); }
+void ProfilePage::ShowChat() { _UIInput->Focus(); }
+
+const Ref<Label>& ProfilePage::UserCommentEditLabel() const { return UserCommentEditInput->GetLabel(); }
 
 void ProfilePage::OnGuildName() {
   if (const Rec<GuildUser> member = _showUser->GuildUser()) {
@@ -75,7 +77,7 @@ void ProfilePage::OnGuildName() {
 
 // The field's shown text is what is sent.
 void ProfilePage::OnUserTextEdit() {
-  const std::string text = Trim(WithBlanksForBreaks(UserCommentEditInput->GetLabel()->Text()));
+  const std::string text = Trim(WithBlanksForBreaks(UserCommentEditLabel()->Text()));
   if (text.empty()) return void(KsDialogManager::ShowDialog(NO_COMMENT));
   if (StringUtil::IsOverwrapSize(text, MAX_COMMENT_SIZE)) {
     return void(KsDialogManager::ShowDialog(Format(TOO_LONG_COMMENT, MAX_COMMENT_SIZE / 2)));
