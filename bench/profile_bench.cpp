@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/format.h"
 #include "bench/bench_journey.h"
 #include "shell/pages/page_manager.h"
 
@@ -60,7 +61,7 @@ class Socialite : public BenchJourney {
     timing = true;
     for (int page = 2; page <= FOLLOWER_PAGES; ++page) {
       if (page % 5 == 1) player.Tap(Target("rightButton").In("pagerFooter"));
-      player.Tap(Target(std::to_string(page)).In("pagerFooter")).Sees(Target("04_user_" + std::to_string(page * 20)));
+      player.Tap(Target(std::to_string(page)).In("pagerFooter")).Sees(Target(Format("04_user_{0:000}", page * 20)));
     }
     timing = false;
     state.counters["frames"] = frames;
