@@ -14,9 +14,11 @@
 #include "model/campaigns/makeover.h"
 #include "model/capture/user_capture.h"
 #include "model/home/home_api.h"
+#include "model/preferences/setting_scout.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/raid_event.h"
 #include "model/raid/raid_event_fever_bonus.h"
+#include "model/scout/scout_appearance_stamp.h"
 #include "model/scout/user_scout.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
@@ -94,7 +96,12 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
       co_return false;
     }
     param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
-    // TODO(scout): during Event_Scout, reset the saved chain unless ScoutEventComponent::VerifyAppearedAt.
+    // The chain saved on the device holds only while the server still has the same last appearance.
+    if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout &&
+        !ScoutAppearanceStamp::VerifyAppearedAt()) {
+      Setting::ScoutEvent::Reset();
+      ScoutAppearanceStamp::UpdateLastAppearedAt();
+    }
   }
 
   if (co_await Collabo::SendReward()) co_return true;
