@@ -84,6 +84,24 @@ TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWit
   EXPECT_EQ(server.Count("my/hide_search"), 1);
 }
 
+TEST_F(SearchJourney, ARookiesOwnCardShowsTheirStatisticsAndRankings) {
+  StepDownAsMaster();
+  server.Me()["is_rookie"] = true;
+  server["user_searches"].Insert({{"user_id", 1}, {"first_mood_id", 2}, {"first_appeal_id", 1}});
+  server["user_rookie_searches"].Insert({{"user_id", 1},
+                                         {"max_atk_dfn_sum", 12000},
+                                         {"max_atk_dfn_sum_ranking", 4},
+                                         {"max_damage", 30000},
+                                         {"max_damage_ranking", 7},
+                                         {"max_yell", 9000},
+                                         {"max_yell_ranking", 5},
+                                         {"max_yell_count", 12},
+                                         {"max_yell_count_ranking", 3},
+                                         {"attend_count", 2}});
+  // The deck's power is above the limit of the bonus: no battle power, and the plain power sits lower.
+  OpenPage(TOP_PAGE).ScrollTo("25UserSearchItem_1").Sees("4位").DoesNotSee("バトル時").Shot("search/rookie_card");
+}
+
 TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   OpenPage(TOP_PAGE).Tap("メンバーを集める").Tap("メンバーを募集する");
   player.Tap("FirstMoodLabel").Tap("わいわい").Type("AppealInput", std::string(101, 'a')).Tap("登録する");

@@ -61,6 +61,8 @@ void GuildSearchTopPage::ShowRequestsButton(bool hasAuthority) {
   if (!hasAuthority) {
     waitingSubmitButton->SetActive(false);
     waitingSubmitButtonOff->SetActive(false);
+    // Their place in the list goes too.
+    waitingSubmitButton->Parent()->SetActive(false);
     return;
   }
   const Rec<Guild> guild = User::Me()->GuildUser()->Guild();
