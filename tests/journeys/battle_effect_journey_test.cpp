@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/battle_effect_ctrl_debug.h"
 #include "guildbattle/effect/check_battle_effect.h"
 #include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/guild_battle_page.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
@@ -128,6 +130,13 @@ class BattleStageJourney : public JourneyTest {
     return released;
   }
 
+  // The stage's enemy figures, parked or placed.
+  std::vector<Ref<Animator>> Figures() const {
+    std::vector<Ref<Animator>> figures = stage->Object()->GetAllInChildren<Animator>(Inactive::Include);
+    std::erase_if(figures, [](const auto& figure) { return !figure->Object()->Name().starts_with("stgEnemy"); });
+    return figures;
+  }
+
   Ref<GuildDataManager> state;
   Ref<BattleEffectCtrl> stage;
 };
@@ -147,6 +156,34 @@ TEST_F(BattleStageJourney, EveryKindOfActionGivesTheScreenBackExactlyOnce) {
   EXPECT_EQ(Present(Log(heal, {}), EffectOf(heal)), 1) << "a 2D heal";
   EXPECT_EQ(Present(Log(none, {}), Template()), 1) << "a skill without effect";
   EXPECT_FALSE(stage->StageBackground()->Parent()->Find("CameraRoot")->ActiveSelf()) << "the stage is at rest";
+}
+
+TEST_F(BattleStageJourney, ATapOnTheDisplayBlockSkipsTheRestOfA3DEffect) {
+  const RecList<GuildUser> enemies = Enemies();
+  const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
+  const Ref<SceneObject> block = World::FindComponent<GuildBattlePage>()->Object()->FindById("DisplayBlock");
+  ASSERT_TRUE(block);
+  block->SetActive(true);
+  int released = 0;
+  state->EnableUIUpdate = false;
+  const Routine sequence = stage->startEffect(
+      std::make_shared<EffectParameter>(Log(assault, {enemies.begin(), enemies.begin() + 3}), EffectOf(assault)), [&] {
+        released++;
+        block->SetActive(false);
+      });
+  player.WaitFor([&] { return stage->CanSkip3DEffect(); }).Tap("DisplayBlock");
+  EXPECT_FALSE(stage->CanSkip3DEffect());
+  bool reacted = false;
+  player.WaitFor([&] {
+    for (const Ref<Animator>& figure : Figures()) {
+      if (figure->StateName().starts_with("Damage")) reacted = true;
+    }
+    return released > 0;
+  });
+  EXPECT_FALSE(reacted) << "no hit plays after the skip";
+  EXPECT_TRUE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count still shows";
+  player.WaitFor([&] { return !sequence.IsRunning(); });
+  EXPECT_EQ(Present(Log(assault, {enemies.front()}), EffectOf(assault)), 1) << "a second skill plays";
 }
 
 TEST_F(BattleStageJourney, TargetsWithoutAFigureAreLeftOutAndTheActionStillEnds) {
