@@ -27,6 +27,7 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.Tap("個人勲章");
   WaitForPage("Page/SelectDecorationPage");
   player.Sees("Sリーグ入賞 第2位").Shot("profile/medals");
+  player.Tap(Target("2").In("pagerFooterAnchor")).Sees("decoration_000").Tap(Target("1").In("pagerFooterAnchor"));
   player.Tap(Target("選択").Beside("Zリーグ覇者 第1位"));
   player.WaitFor([&] { return server.Count("my/update_user_title") == 1; });
   player.Sees("個人勲章を変更しました。").Tap("閉じる");
@@ -55,7 +56,42 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   player.Sees("ミナモ").Shot("profile/other").ScrollTo("ギルドに勧誘").Shot("profile/other_lower");
   player.Tap("戦績").Sees("参加回数").Shot("profile/battle_record").Tap("閉じる");
   player.Tap("戦績").Sees("参加回数").Tap("閉じる");
-  EXPECT_LE(server.Count("users/user_summary"), 1);
+  EXPECT_EQ(server.Count("users/user_summary"), 1);
+
+  player.Tap("デッキを見る");
+  WaitForPage("Page/OpenDeckPage");
+  player.Sees("ミナモ").Sees("使用中のデッキ").Shot("profile/open_deck");
+  EXPECT_EQ(server.Last("users/used_deck").Field("user_id"), "2");
+}
+
+TEST_F(ProfileJourney, CommentsAreCheckedBeforeTheyAreSent) {
+  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{1}}});
+  std::string full;
+  for (int i = 0; i < 50; ++i) full += "あ";
+  const struct {
+    std::string typed;
+    const char* refusal;
+    const char* sent;
+  } cases[] = {
+      {" \n　", "コメントが入力されていません。", nullptr},
+      {full + "い", "50文字を超えています。", nullptr},
+      {full, nullptr, nullptr},
+      {"一行目\n二行目", nullptr, "一行目 二行目"},
+  };
+  int sent = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    player.Type("UserCommentEditInput", c.typed).Tap("コメント保存");
+    if (c.refusal) {
+      player.Sees(c.refusal).Tap("閉じる");
+      EXPECT_EQ(server.Count("my/update_caption"), sent);
+      continue;
+    }
+    player.WaitFor([&] { return server.Count("my/update_caption") == sent + 1; });
+    ++sent;
+    if (c.sent) EXPECT_EQ(server.Last("my/update_caption").Field("caption"), c.sent);
+    player.Tap("閉じる");
+  }
 }
 
 }  // namespace
@@ -96,6 +132,46 @@ TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheS
   player.WaitFor([&] { return server.Count("friends/followers") == 2; });
   EXPECT_EQ(server.Last("friends/followers").Field("page"), "2");
   player.Sees("04_user_120").Shot("profile/followers_page6");
+}
+
+TEST_F(PopularProfileJourney, TheFollowConfirmationFollowsTheLimitsThatAreFull) {
+  // The player follows six players openly and two silently.
+  const struct {
+    int maxFollow, maxSilent;
+    const char* shown;
+    bool canFollow;
+  } cases[] = {{50, 20, "silentCountLabel", true},
+               {6, 20, "silentFrameCountLabel", true},
+               {50, 2, "noSilentView", true},
+               {6, 2, "closeOnlyView", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    server["global_settings"].First()["max_follow"] = c.maxFollow;
+    server["global_settings"].First()["max_silent_follow"] = c.maxSilent;
+    player.Restart();  // for the settings to come again
+    OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{5}}}).Tap("FavButton").Sees(c.shown);
+    EXPECT_EQ(player.CanTap(Target("フォロー").In("buttonRow")), c.canFollow);
+    player.Tap(c.canFollow ? "キャンセル" : "閉じる");
+  }
+}
+
+TEST_F(PopularProfileJourney, AGreetingsCommentIsCheckedBeforeItIsSent) {
+  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{5}}}).Tap("あいさつ");
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  std::string full;
+  for (int i = 0; i < 150; ++i) full += "あ";
+  player.Sees("レイヴン").Shot("profile/hello_one");
+  for (const auto& [typed, refusal] : {std::pair<std::string, const char*>{"", "コメントが入力されていません。"},
+                                       {"　 ", "空白でのコメントはできません。"},
+                                       {full + "い", "150文字を超えています。"}}) {
+    player.Type("newCommentLabel", typed).Tap("コメントする").Sees(refusal).Tap("閉じる");
+  }
+  EXPECT_EQ(server.Count("users/post_message_all"), 0);
+  // A blank is as wide as a full-width character; the blanks at the ends go as they were typed.
+  const std::string widest = " " + full.substr(6) + " ";
+  player.Type("newCommentLabel", widest).Tap("コメントする");
+  player.WaitFor([&] { return server.Count("users/post_message_all") == 1; });
+  EXPECT_EQ(server.Last("users/post_message_all").Field("text"), widest);
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
