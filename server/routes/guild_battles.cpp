@@ -210,9 +210,46 @@ ROUTE("guild_battles/notify") {
   match["_notified"] = true;
 }
 
+namespace {
+
+// The chat of a guild at battle reaches its members by push, whoever posted: once the post's answer is ready, or
+// within a second for one that no request of this guild brought.
+void PublishNewMessages(World& world, Row& match) {
+  const Rows fresh = world["guild_messages"].Where({{"guild_id", match["guild_id"]}}).Filter([&](const Row& message) {
+    return message.Id() > match["_last_published_message_id"].Int();
+  });
+  for (const Row& message : fresh.SortBy("id")) {
+    PublishMessage(world, match["guild_id"], DescribeLog(message));
+    match["_last_published_message_id"] = message.Id();
+  }
+}
+
+// A battle publishes only what is posted while it runs.
+void StartPublishingMessages(World& world, Row& match) {
+  if (!match["_last_published_message_id"].IsNull()) return;
+  std::int64_t last = 0;
+  for (const Row& message : world["guild_messages"].Where({{"guild_id", match["guild_id"]}})) {
+    last = std::max<std::int64_t>(last, message.Id());
+  }
+  match["_last_published_message_id"] = last;
+}
+
+}  // namespace
+
+BEFORE_ANSWER {
+  const Row* member = MembershipOf(world, user.Id());
+  if (Row* match = member ? CurrentMatch(world, (*member)["guild_id"]) : nullptr) {
+    StartPublishingMessages(world, *match);
+    PublishNewMessages(world, *match);
+  }
+}
+
 ON_TICK {
   for (Row& match : world["guild_battle_matches"].All()) {
-    if (IsRunning(world, match)) Advance(world, match, world.Now());
+    if (!IsRunning(world, match)) continue;
+    Advance(world, match, world.Now());
+    StartPublishingMessages(world, match);
+    PublishNewMessages(world, match);
   }
 }
 
@@ -251,7 +288,28 @@ void ActForSomeone(World& world, Row& match) {
   if (!logs.empty()) PublishLogs(world, match, logs);
 }
 
+constexpr const char* kCheers[] = {"攻撃つなぎます！", "回復まかせて！", "ドラブレ準備中です", "あと少し、がんばろう！",
+                                   "コンボ続けよう！", "応援いきます！"};
+
 }  // namespace
+
+// A mate says something in the chat now and then while the battle runs.
+ACTOR("guild battle chat", 45) {
+  for (Row& match : world["guild_battle_matches"].All()) {
+    if (!IsFighting(world, match)) continue;
+    Rows mates = SeatsOf(world, match).Filter([](const Row& seat) { return !seat["_real"].Bool(); });
+    if (mates.empty()) continue;
+    const Row& mate = mates[Draw(world, "guild battle chat", 0, static_cast<std::int64_t>(mates.size()) - 1)];
+    const std::int64_t line = Draw(world, "guild battle chat", 0, std::size(kCheers) - 1);
+    StartPublishingMessages(world, match);
+    world["guild_messages"].Insert({{"guild_id", match["guild_id"]},
+                                    {"user_id", mate["user_id"]},
+                                    {"text", kCheers[line]},
+                                    {"stamp_id", 0},
+                                    {"created_at", at}});
+    PublishNewMessages(world, match);
+  }
+}
 
 // Both guilds of every running battle: about one action every few seconds, now of this side, now of that.
 ACTOR("guild battle members", 6) {

@@ -19,6 +19,8 @@ Row& MemberOfMyGuild(Request& request, const Row& me, const Value& userId) {
   return *member;
 }
 
+constexpr std::int64_t kMessagesWithoutWindow = 30;
+
 bool MayUseStamp(World& world, const Value& guildId, const Row& stamp) {
   if (stamp["stamp_group_id"].Int() < 100) return true;
   const List ids = GuildStampIds(world, guildId);
@@ -49,7 +51,9 @@ ROUTE("my_guilds/message") {
                                   {"text", stampId > 0 ? "" : text},
                                   {"stamp_id", stampId},
                                   {"created_at", world.Now()}});
-  List window = GuildMessages(world, member["guild_id"], request.Int("offset"), request.Int("limit"));
+  // The battle's chat sends neither: it takes its messages from the guild's channel.
+  List window = GuildMessages(world, member["guild_id"], request.OptionalInt("offset").value_or(0),
+                              request.OptionalInt("limit").value_or(kMessagesWithoutWindow));
   std::ranges::reverse(window);
   answer["messages"] = window;
 }

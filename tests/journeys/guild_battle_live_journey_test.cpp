@@ -1,4 +1,7 @@
 #include "model/livebattle/guild_data_manager.h"
+#include "model/units/heart.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -10,19 +13,102 @@ class GuildBattleLiveJourney : public JourneyTest {
 
   Player& EnterBattle() {
     SignIn();
-    return OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+    return OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団");
+  }
+
+  static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+  static bool LogsHold(const std::string& shortText) {
+    for (const auto& log : State()->BattleLogs) {
+      if (log->ShortText == shortText) return true;
+    }
+    return false;
   }
 };
 
 TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReachesTheLogByPush) {
-  EnterBattle().Sees("暁の旅団").Sees("蒼穹騎士団");
+  EnterBattle().Sees("蒼穹騎士団");
   EXPECT_EQ(server.Count("guild_battles/init"), 1);
   player.Wait(40);
-  const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  ASSERT_TRUE(state);
-  EXPECT_GE(state->BattleLogs.size(), 2u);
-  EXPECT_GT(state->GuildBattle->Status->BattleP + state->GuildBattle->EnemyStatus->BattleP, 184200 + 152900);
+  ASSERT_TRUE(State());
+  EXPECT_GE(State()->BattleLogs.size(), 2u);
+  EXPECT_GT(State()->GuildBattle->Status->BattleP + State()->GuildBattle->EnemyStatus->BattleP, 184200 + 152900);
   player.Shot("guildbattle/live_mid_fight");
+}
+
+TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALogRow) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("guildbattle/skill_select");
+  const std::int64_t pointsBefore = State()->GuildBattle->Status->BattleP;
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  const server::Call sent = server.Last("guild_battles/action");
+  EXPECT_EQ(sent.Field("kind"), "Assault");
+  EXPECT_EQ(sent.Int("skill_id"), 102);
+  EXPECT_EQ(User::Me()->Ap, 50);
+  EXPECT_EQ(State()->ActionPoint, 50);
+  EXPECT_GT(State()->GuildBattle->Status->BattleP, pointsBefore);
+  player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 3);
+  player.Wait(1).Shot("guildbattle/after_assault");
+}
+
+TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
+  server.Me()["ap"] = 3;
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/action"), 0);
+}
+
+TEST_F(GuildBattleLiveJourney, ARefusedActionLeavesTheScreenFreeAndUpdating) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃");
+  server.Next("guild_battles/action").Errors("ただいま混み合っています。");
+  player.Tap("紅蓮斬").Sees("ただいま混み合っています。").Tap("閉じる");
+  EXPECT_TRUE(State()->EnableUIUpdate);
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  EXPECT_EQ(server.Count("guild_battles/action"), 2);
+  EXPECT_EQ(User::Me()->Ap, 50);
+}
+
+TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
+  server.PauseActors();
+  EnterBattle().Tap("AP回復").Sees("AP50回復").Shot("guildbattle/ap_heal").Tap("AP50回復");
+  player.WaitFor([] { return State()->ActionPoint == 100; }, 3).Sees("本日は回復済み");
+  EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
+  EXPECT_FALSE(player.CanTap("本日は回復済み"));
+}
+
+TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復").Shot("guildbattle/member_list");
+  player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
+  EXPECT_EQ(User::Me()->Ap, 65);
+  player.Tap("ドラゴン").Sees("仲間のドラゴンを確認").Shot("guildbattle/member_dragons");
+  player.Tap("battleJoinNotificationButtonSprite").Sees("以下の通知をギルドメンバーに送ります").Tap("送る");
+  player.Sees("通知を送りました").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/notify"), 1);
+  EXPECT_FALSE(player.CanTap("battleJoinNotificationButtonSprite"));
+}
+
+TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
+  server.PauseActors();
+  EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("guildbattle/heart_popup").Tap("発動する");
+  player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
+  player.WaitFor("待機中", 3).Shot("guildbattle/heart_waiting");
+  player.Wait(95).Sees("発動中").Shot("guildbattle/heart_acting");
+  EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
+}
+
+TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
+  server.PauseActors();
+  EnterBattle().Tap("チャット").Type("chatInput", "みんながんばろう！").Tap("送信");
+  player.WaitFor([] { return !State()->Messages.empty() && State()->Messages.back()->Text == "みんながんばろう！"; }, 5);
+  player.Wait(1).Sees("みんながんばろう！").Shot("guildbattle/chat");
+}
+
+TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {
+  EnterBattle();
+  server.Publish("dev-guild-1", {{"_cancel_guild_battle", true}}, true);
+  WaitForPage("Page/WebViewPage");
 }
 
 }  // namespace
