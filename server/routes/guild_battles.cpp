@@ -288,8 +288,8 @@ void ActForSomeone(World& world, Row& match) {
   if (!logs.empty()) PublishLogs(world, match, logs);
 }
 
-constexpr const char* kCheers[] = {"攻撃つなぎます！", "回復まかせて！", "ドラブレ準備中です", "あと少し、がんばろう！",
-                                   "コンボ続けよう！", "応援いきます！"};
+constexpr const char* kCheers[] = {"攻撃つなぎます！",       "回復まかせて！",   "ドラブレ準備中です",
+                                   "あと少し、がんばろう！", "コンボ続けよう！", "応援いきます！"};
 
 }  // namespace
 

@@ -101,7 +101,8 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
 TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
   server.PauseActors();
   EnterBattle().Tap("チャット").Type("chatInput", "みんながんばろう！").Tap("送信");
-  player.WaitFor([] { return !State()->Messages.empty() && State()->Messages.back()->Text == "みんながんばろう！"; }, 5);
+  player.WaitFor([] { return !State()->Messages.empty() && State()->Messages.back()->Text == "みんながんばろう！"; },
+                 5);
   player.Wait(1).Sees("みんながんばろう！").Shot("guildbattle/chat");
 }
 
