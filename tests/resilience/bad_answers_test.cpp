@@ -41,6 +41,11 @@ void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)
 
 void TapStart(Player& p) { p.Tap("startButton"); }
 
+void EnterBattle(Player& p) {
+  PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+  p.Sees("暁の旅団").Wait(1);
+}
+
 const Errand ERRANDS[] = {
     {{"init/reload", "init/session_reissue", "my/update_push_info", "home/init"}, TapStart, true},
     {.paths = {"init/tutorial_start2"}, .steps = TapStart, .fromTitle = true, .scenario = "new_player"},
@@ -49,6 +54,20 @@ const Errand ERRANDS[] = {
      .fromTitle = true,
      .scenario = "new_player"},
     {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
+    {.paths = {"guild_battles/init"}, .steps = EnterBattle, .scenario = "guild_battle_running"},
+    {.paths = {"guild_battles/action"},
+     .steps = [](Player& p) { EnterBattle(p), p.Tap("攻撃").Tap("紅蓮斬"); },
+     .scenario = "guild_battle_running"},
+    {.paths = {"guild_battles/recover_ap_daily"},
+     .steps = [](Player& p) { EnterBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
+     .scenario = "guild_battle_running"},
+    {.paths = {"guild_battles/users", "guild_battles/cheer", "guild_battles/notify"},
+     .steps =
+         [](Player& p) {
+           EnterBattle(p), p.Tap("味方").Tap("エール").Wait(1);
+           p.Tap("battleJoinNotificationButtonSprite").Tap("送る");
+         },
+     .scenario = "guild_battle_running"},
     {.paths = {"home/get_items"},
      .steps = [](Player& p) { Hunt(p, 1); },
      .arrange =

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "shell/pages/page_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -18,7 +19,9 @@ constexpr const char* SCENARIOS[] = {
     "recruiting",
     "capture",
     "guild_battle_soon",
+    "guild_battle_running",
 };
+constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
 int Seeds(std::string_view scenario) {
   if (scenario == "default") return IsFullRun() ? 40 : 2;
@@ -81,9 +84,13 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   for (int step = 1; step <= StepsPerSeed(); ++step) {
     // Every other stretch begins among the unit screens, which are most of the game.
     if (step % (2 * STEPS_BETWEEN_CHECKS) == 1) player.Tap("ユニット");
-    // On the recruiting board's world, the other stretches begin on the board.
+    // On the recruiting board's world, the other stretches begin on the board; on a running battle's, in the battle.
     const bool isBoardStretch = step % (2 * STEPS_BETWEEN_CHECKS) == STEPS_BETWEEN_CHECKS + 1;
     if (isBoardStretch && GetParam().scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
+    if (isBoardStretch && GetParam().scenario == BATTLE_SCENARIO) {
+      PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+      player.Sees("暁の旅団");
+    }
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
     ASSERT_FALSE(HasFailure()) << GetParam().scenario << " seed " << GetParam().seed << ", step " << step;

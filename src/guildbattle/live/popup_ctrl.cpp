@@ -147,7 +147,10 @@ Ref<MemberListPopup> PopupCtrl::memberListPopup() {
   if (!_memberListPopup) {
     const Ref<SceneObject> popup = PopupManager::CreatePopup(memberListPopupTemplate);
     SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
-    if (const auto block = popup->Find("PopupBlock(Clone)")) block->SetActive(false);
+    // The list has a grey cover of its own, inside the root that is shown and hidden.
+    for (const char* block : {"PopupBlock(Clone)", "PopupBlock"}) {
+      if (const auto found = popup->Find(block)) found->SetActive(false);
+    }
     _memberListPopup = popup->Get<MemberListPopup>();
     memberListPopupRoot = popup->FindDeep("MemberListPopupRoot");
     popups.push_back(memberListPopupRoot ? memberListPopupRoot : popup);
