@@ -263,6 +263,25 @@ Value BeastOf(World& world, std::string_view ownedTable, std::string_view linkTa
   return link ? (*link)["beast_id"] : Value();
 }
 
+constexpr int kShorterBreakWaitRule = 8;
+
+// A special rule of the battle's day and slot may shorten the waiting of dragon breaks.
+double LatencyRate(World& world, const Row& match) {
+  const Row& battle = BattleOf(world, match);
+  for (const Row& schedule : world["guild_battle_special_rule_schedules"].Where(
+           {{"guild_battle_schedule_id", battle["guild_battle_schedule_id"]}})) {
+    if (StartOfDay(schedule["date"].Int()) != StartOfDay(battle["start_at"].Int())) continue;
+    for (int slot = 1; slot <= 10; ++slot) {
+      const Value ruleId = schedule[fmt::format("guild_battle_special_rule{}_id", slot)];
+      const Row* rule = ruleId.IsNull() ? nullptr : world["guild_battle_special_rules"].Find(ruleId);
+      if (rule && (*rule)["kind"].Int() == kShorterBreakWaitRule && !(*rule)["factor"].IsNull()) {
+        return (*rule)["factor"].Real();
+      }
+    }
+  }
+  return 1;
+}
+
 bool HeartRuns(const Row& match) { return !match["heart_start_at"].IsNull() && !match["_heart_finished"].Bool(); }
 
 Row Slots(const Rows& seats, std::string_view column, const char* key, Value none) {
@@ -559,7 +578,7 @@ Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
   Require(heart != nullptr, "ドラゴンブレイクが見つかりません。");
   Row& member = MemberOf(world, seat);
   const Value beast = BeastOf(world, "user_beast_hearts", "beast_hearts", "heart_id", seat["user_id"], heartId);
-  const std::int64_t latency = (*heart)["latency_secs"].Int();
+  const std::int64_t latency = static_cast<std::int64_t>((*heart)["latency_secs"].Int() * LatencyRate(world, match));
   match.Set({{"heart_id", heartId},
              {"heart_start_at", world.Now()},
              {"heart_latency_secs", latency},

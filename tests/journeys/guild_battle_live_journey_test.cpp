@@ -2,7 +2,11 @@
 #include "model/units/heart.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "framework/times.h"
+#include "model/guildbattle/guild_battle_schedule.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/json_data.h"
+#include "tests/support/tables.h"
 
 namespace olvane {
 namespace {
@@ -110,6 +114,35 @@ TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {
   EnterBattle();
   server.Publish("dev-guild-1", {{"_cancel_guild_battle", true}}, true);
   WaitForPage("Page/WebViewPage");
+}
+
+TEST_F(GuildBattleLiveJourney, AMatesDragonBreaksOpenFromTheDragonTab) {
+  server.PauseActors();
+  EnterBattle().Tap("味方").Tap("ドラゴン").Tap("詳細").Sees("待機").Shot("guildbattle/member_hearts");
+  player.Tap("閉じる").Sees("仲間のドラゴンを確認");
+}
+
+TEST_F(GuildBattleLiveJourney, ADeckWithoutDragonBreaksOpensNothingFromTheDragonButton) {
+  server["user_deck_hearts"].EraseWhere({{"user_deck_id", 1}});
+  server.PauseActors();
+  SignIn();
+  LoadTable("user_deck_hearts", {{"id", "user_deck_id", "heart_id"}});
+  EnterBattle().Tap("ドラブレ").Wait(1).DoesNotSee("発動する");
+  player.Tap("攻撃").Sees("紅蓮斬");
+}
+
+TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithoutDragonBreaks) {
+  SignIn();
+  const Data answer = JsonData(R"({"users": {"ally": [
+      {"guild_user_id": 1, "label": "アルト", "index": 0, "total_atk_dfn": 95101, "leader_card_id": 10008,
+       "hearts": [{"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]},
+      {"guild_user_id": 2, "label": "ミナモ", "index": 5, "total_atk_dfn": 98824, "hearts": [], "subbreaks": []}]}})");
+  OpenPopup("GuildBattlePrepare/MemberRankPopup", {{"data", answer},
+                                                   {"guildBattleSchedule", GuildBattleSchedule::Find(2)},
+                                                   {"dateTime", Times::Now().AddDays(1)},
+                                                   {"days", 1}});
+  player.Sees("1位で参加予定").Sees("1位で参加予定").Sees("後衛希望なし").Shot("guildbattle/member_rank");
+  player.Tap("ドラゴン").Sees("ミナモ").Tap("詳細").Sees("0 : 30").Shot("guildbattle/member_rank_hearts");
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "guildbattle/live/member_hearts_popup.h"
 #include "model/guild/guild.h"
+#include "model/guildbattle/guild_battle_schedule.h"
+#include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/guild/guild_user.h"
 #include "model/king/guild_battle_event_king.h"
 #include "model/livebattle/guild_battle.h"
@@ -216,6 +219,8 @@ void MemberListPopup::showMemberListPopup(const Data& answer) {
       item->UpdateState(record);
       item->ChangeUI(tabState == TAB_STATE::Hearts, tabState == TAB_STATE::Subbreaks,
                      tabState == TAB_STATE::StatusInfo);
+      setHeartInfoOpen(record, row->Find("Status/HeartsRoot/DetailButton"), false);
+      setHeartInfoOpen(record, row->Find("Status/SubbreaksRoot/DetailButton"), true);
       if (record->GuildUserId != myId) {
         Activate(row, "Status/Yell/YellButton", !record->Cheered && remaining > 0);
         Activate(row, "Status/Yell/YellButtonAlready", record->Cheered);
@@ -294,6 +299,34 @@ void MemberListPopup::TurnMemberUI(TAB_STATE tab) {
   }
   AllyMemberListInfoLabel->SetText(state ? "エールでお互いにAP5回復" : "仲間のドラゴンを確認");
   AllyListTable->Reposition();
+}
+
+void MemberListPopup::setHeartInfoOpen(const Rec<GuildMemberListItem>& record, const Ref<SceneObject>& button,
+                                       bool isSub) {
+  if (!button) return;
+  const auto& members = guildBattle->MatchedGuildUsers();
+  const Rec<GuildUser> member =
+      record->Index >= 0 && record->Index < static_cast<int>(members.size()) ? members[record->Index] : nullptr;
+  if (!member) return;
+  const Rec<GuildBattleSchedule> next = GuildBattleSchedule::NextBattle(true);
+  const Rec<GuildBattleSpecialRuleSchedule> rule =
+      next ? GuildBattleSpecialRuleSchedule::GetGuildBattleSpecialRuleSchedule(next->StartAt(), next->Id) : nullptr;
+  const bool front = guildBattle->IsFront(member);
+  button->Get<Button>()->onClick.Set(Bind(this, [record, member, rule, front, isSub] {
+    Params param{{MemberHeartsPopup::PARAM_JOINED, record->Joined},
+                 {MemberHeartsPopup::PARAM_FRONT, front},
+                 {MemberHeartsPopup::PARAM_NAME, member->Label},
+                 {MemberHeartsPopup::PARAM_ICON, member->LeaderCard()},
+                 {MemberHeartsPopup::PARAM_RULE, rule}};
+    if (isSub) {
+      param.Set(MemberHeartsPopup::PARAM_SUBBREAKS, record->Subbreaks);
+      param.Set(MemberHeartsPopup::PARAM_SUBBREAKED, record->Subbreaked);
+    } else {
+      param.Set(MemberHeartsPopup::PARAM_HEARTS, record->Hearts);
+      param.Set(MemberHeartsPopup::PARAM_HEARTED, record->Hearted);
+    }
+    PopupManager::CreatePopup(MemberHeartsPopup::TEMPLATE, param);
+  }));
 }
 
 void MemberListPopup::CenterGuildName() { AllyGuildNameLabelRoot->SetLocalX(0); }

@@ -5,6 +5,7 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "base/date_time.h"
 #include "net/data.h"
 #include "shell/popups/base_popup.h"
 
@@ -15,6 +16,7 @@ class Label;
 class Table;
 class TabCtrl;
 struct GuildBattle;
+struct GuildBattleSchedule;
 struct GuildMemberListItem;
 struct GuildUser;
 
@@ -28,6 +30,11 @@ class MemberListItemCtrl : public Component {
   void Init(const Rec<GuildBattle>& battle, const Rec<GuildUser>& member, bool isEnemy, Cheer cheer);
   void UpdateState(const Rec<GuildMemberListItem>& record);
   void ChangeUI(bool isHeartsUI, bool isSubbreaksUI, bool isState);
+  // The rows of the planned order, before the members are matched.
+  void InitBeforeMatching(const Rec<GuildMemberListItem>& record);
+  void InitBeforeMatchingDragon(const Rec<GuildMemberListItem>& record, const Rec<GuildBattleSchedule>& schedule,
+                                DateTime dateTime, bool isSub);
+  Ref<SceneObject> IconTexture() const;
 
   Rec<GuildUser> guildUser;
 

@@ -1,0 +1,200 @@
+#include "guildbattle/live/member_hearts_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "model/events/detect_event_term.h"
+#include "model/guildbattle/guild_battle_special_rule_schedule.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/atlas_heart_text.h"
+#include "model/units/atlas_subbreak_text.h"
+#include "model/units/beast.h"
+#include "model/units/card.h"
+#include "model/units/heart.h"
+#include "model/units/subbreak.h"
+#include "units/display/thumb_beast_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr float SCROLL_SPRITE_WIDTH = 486;
+constexpr float SCROLL_LABEL_WIDTH = 470;
+constexpr float ADD_WIDTH_NON_SCROLL = 20;
+constexpr float BADGE_GAP = 4;
+constexpr float BADGE_Y = 2;
+
+bool IsKingTerm() { return DetectEventTerm::GetEventTermType() == EventTermType::Event_King; }
+
+Rec<GuildBattleKing> CurrentKing() {
+  const auto state = GuildDataManager::Instance();
+  return state ? state->GuildBattleKing : nullptr;
+}
+
+void Activate(const Ref<SceneObject>& item, std::string_view path, bool shown) {
+  if (const auto found = item->Find(path)) found->SetActive(shown);
+}
+
+Ref<Label> LabelAt(const Ref<SceneObject>& item, std::string_view path) { return item->Find(path)->Get<Label>(); }
+
+void ShowName(const Ref<SceneObject>& item, const std::string& name, const std::string& badgeSprite) {
+  const Ref<Label> label = LabelAt(item, "NameSkill/Name");
+  label->SetText(name);
+  const Ref<SceneObject> badge = item->Find("NameSkill/Name/ResonanceBadge");
+  badge->SetActive(!IsKingTerm() && !badgeSprite.empty());
+  if (IsKingTerm() || badgeSprite.empty()) return;
+  badge->Get<Sprite>()->SetSprite(badgeSprite);
+  badge->SetLocalPosition({label->PrintedSize().x + BADGE_GAP, BADGE_Y, 0});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(MemberHeartsPopup,
+                 FIELDS(HeartsMemberListItemTemplate, SingleHeartsPopupPositionSlideY,
+                        SingleHeartPopupCloseButtonPositionY, NoHeartPopupTitlePositionY,
+                        NoHeartPopupCloseButtonPositionY));
+
+std::string MemberHeartsPopup::ToStrigForHeartsSecs(int seconds) {
+  if (seconds == 0) return "-";
+  return Format("{0} : {1:00}", seconds / 60, seconds % 60);
+}
+
+void MemberHeartsPopup::Init(Params param) {
+  isJoined = param.GetValueOrDefault<bool>(PARAM_JOINED, isJoined);
+  hearted = param.GetValueOrDefault<bool>(PARAM_HEARTED, hearted);
+  hearted = param.GetValueOrDefault<bool>(PARAM_SUBBREAKED, hearted);
+  isFront = param.GetValueOrDefault<bool>(PARAM_FRONT, isFront);
+  userName = param.GetValueOrDefault<std::string>(PARAM_NAME, userName);
+  leaderCard = param.GetValueOrDefault<Rec<Card>>(PARAM_ICON, leaderCard);
+  isMemberRankPopup = param.GetValueOrDefault<bool>(PARAM_RANK, isMemberRankPopup);
+  guildBattleSpecialRuleSchedule = param.GetValueOrDefault<Rec<GuildBattleSpecialRuleSchedule>>(PARAM_RULE, nullptr);
+  InitMemberItem();
+
+  if (param.Contains(PARAM_HEARTS)) {
+    const auto list = param.Get<RecList<GuildMemberListItem::HeartInfo>>(PARAM_HEARTS);
+    const Rec<GuildBattleKing> king = CurrentKing();
+    for (const auto& info : list) {
+      const Ref<SceneObject> item = AddItem();
+      const Rec<Heart> heart = Heart::Find(info->HeartId);
+      LabelAt(item, "NameSkill/LV")->SetText(Format("Lv{0}", info->Level));
+      ShowName(item, heart ? heart->Label : "",
+               heart ? Heart::HeartResonanceIconSpriteName(heart->ResonanceKindEnum()) : "");
+      int waiting = info->ActualLatencySecs;
+      int effect = info->ActualReactionSecs;
+      std::string text = heart ? heart->FlavorTextPopup : "";
+      if (IsKingTerm()) {
+        effect = 0;
+        waiting = 0;
+        text = "";
+        if (king && king->IsVuvevu() && heart) {
+          waiting = heart->WaitSecForKing;
+          text = heart->TextForKing;
+        } else if (king && king->IsAtlas() && heart) {
+          waiting = heart->WaitSecForAtlas;
+          const Rec<AtlasHeartText> atlas = AtlasHeartText::Find(heart->AtlasHeartTextId);
+          text = atlas ? atlas->AtlasTextPopup : "";
+        }
+      }
+      if (guildBattleSpecialRuleSchedule) waiting = guildBattleSpecialRuleSchedule->CalculationLatencySecs(waiting);
+      LabelAt(item, "TimePrepare/Time")->SetText(ToStrigForHeartsSecs(waiting));
+      LabelAt(item, "TimeEffect/Time")->SetText(ToStrigForHeartsSecs(effect));
+      FillDescription(item, text);
+      FillDragon(item, info->BeastId);
+      Activate(item, "NameSkill/NameSkill_Yet", !hearted);
+      Activate(item, "NameSkill/NameSkill_Done", hearted);
+    }
+    if (list.size() == 1) SingleLayout();
+  }
+
+  if (param.Contains(PARAM_SUBBREAKS)) {
+    const auto list = param.Get<RecList<GuildMemberListItem::SubbreakInfo>>(PARAM_SUBBREAKS);
+    const Rec<GuildBattleKing> king = CurrentKing();
+    for (const auto& info : list) {
+      const Ref<SceneObject> item = AddItem();
+      const Rec<Subbreak> subbreak = Subbreak::Find(info->SubbreakId);
+      LabelAt(item, "NameSkill/LV")->SetText(Format("Lv{0}", info->Level));
+      ShowName(item, subbreak ? subbreak->Label : "",
+               subbreak ? Subbreak::HeartResonanceIconSpriteName(subbreak->ResonanceKindEnum()) : "");
+      std::string text = subbreak ? subbreak->FlavorTextPopup : "";
+      if (IsKingTerm()) {
+        text = "";
+        if (king && king->IsVuvevu() && subbreak) {
+          text = subbreak->TextForKing;
+        } else if (king && king->IsAtlas() && subbreak) {
+          const Rec<AtlasSubbreakText> atlas = AtlasSubbreakText::Find(subbreak->AtlasSubbreakTextId);
+          text = atlas ? atlas->AtlasTextPopup : "";
+        }
+      }
+      FillDescription(item, text);
+      FillDragon(item, info->BeastId);
+      Activate(item, "TimePrepare", false);
+      Activate(item, "TimeEffect", false);
+      item->Find("BeastUI")->SetLocalY(FIXED_SUB_UI_ADD_Y);
+      if (const auto frame = item->Get<Sprite>()) frame->SetHeight(frame->Height() - FIXED_SUB_UI_ADD_Y);
+      const Ref<SceneObject> yet = item->Find("NameSkill/NameSkill_Yet");
+      yet->Get<Sprite>()->SetSprite("dragon_popup_sub_headline");
+      yet->SetActive(!hearted);
+      const Ref<SceneObject> done = item->Find("NameSkill/NameSkill_Done");
+      done->Get<Sprite>()->SetSprite("popup_subhearted");
+      done->SetActive(hearted);
+    }
+    HeartIcon->SetSprite("popup_subdora_icon");
+    if (list.size() == 1) SingleLayout();
+    if (list.empty()) {
+      NoSubBreakUI->SetActive(true);
+      Headline->SetLocalY(NoHeartPopupTitlePositionY);
+      CloseButton->SetLocalY(NoHeartPopupCloseButtonPositionY);
+    }
+  }
+}
+
+void MemberHeartsPopup::InitMemberItem() {
+  HeartIconYet->SetActive(!hearted);
+  HeartIconDone->SetActive(hearted);
+  NotJoined->SetActive(!isJoined);
+  Joined->SetActive(isJoined);
+  PositionFront->SetActive(isFront);
+  PositionBack->SetActive(!isFront);
+  NameLabel->SetText(userName);
+  if (leaderCard) ImageDownloadManager::LoadTexture(leaderCard, CARD_PING_TYPE::FaceUp, CharaThumbnail->Get<Picture>());
+  if (isMemberRankPopup) {
+    baseJoined->SetActive(false);
+    hearts->SetActive(false);
+    position->SetActive(false);
+  }
+}
+
+Ref<SceneObject> MemberHeartsPopup::AddItem() {
+  const Ref<SceneObject> item = HeartsMemberListItemTemplate.Instantiate(HeartsTableRoot);
+  HeartsTableRoot->Get<Table>()->Reposition();
+  return item;
+}
+
+void MemberHeartsPopup::FillDescription(const Ref<SceneObject>& item, const std::string& text) {
+  const Ref<Label> label = LabelAt(item, "BeastUI/Detail/ScrollView/Table/Text");
+  label->SetText(text);
+  const bool scrolls = label->Measure(text).y > FIXED_HEART_LABEL_HEIGHT_UNDER_5_LINE;
+  for (const char* part : {"BeastUI/Detail/Padding", "BeastUI/Detail/ScrollBar", "BeastUI/Detail/SkillScrollBG"}) {
+    Activate(item, part, scrolls);
+  }
+  item->Find("BeastUI/Detail")->Get<Sprite>()->SetWidth(scrolls ? SCROLL_SPRITE_WIDTH
+                                                                 : SCROLL_SPRITE_WIDTH + ADD_WIDTH_NON_SCROLL);
+  label->Object()->SetWidth(scrolls ? SCROLL_LABEL_WIDTH : SCROLL_LABEL_WIDTH + ADD_WIDTH_NON_SCROLL);
+}
+
+void MemberHeartsPopup::FillDragon(const Ref<SceneObject>& item, std::int64_t beastId) {
+  const Rec<Beast> beast = Beast::Find(beastId);
+  LabelAt(item, "BeastUI/Beast/Name")->SetText(beast ? beast->Label : "");
+  if (beast) ThumbBeastCtrl::Create(item->Find("BeastUI/ThumbRoot"))->Init(beast);
+}
+
+void MemberHeartsPopup::SingleLayout() {
+  Headline->SetLocalY(Headline->LocalPosition().y + SingleHeartsPopupPositionSlideY);
+  HeartsTableRoot->SetLocalY(HeartsTableRoot->LocalPosition().y + SingleHeartsPopupPositionSlideY);
+  CloseButton->SetLocalY(SingleHeartPopupCloseButtonPositionY);
+}
+
+}  // namespace olvane

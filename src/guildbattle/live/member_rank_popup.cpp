@@ -1,0 +1,64 @@
+#include "guildbattle/live/member_rank_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "guildbattle/live/member_list_popup.h"
+#include "model/guildbattle/guild_battle_schedule.h"
+#include "model/livebattle/guild_member_list_item.h"
+#include "model/units/card.h"
+#include "shell/lists/tab_ctrl.h"
+
+namespace olvane {
+
+DEFINE_COMPONENT(MemberRankPopup, FIELDS(memberListItemTemplate),
+                 ACTIONS(SelectedStatusTab, SelectedDragonTab, SelectedSubdragonTab));
+
+void MemberRankPopup::Init(Params param) {
+  settingDisplayInit(param.Get<Data>("data"), param.Get<DateTime>("dateTime"),
+                     param.Get<Rec<GuildBattleSchedule>>("guildBattleSchedule"),
+                     static_cast<int>(param.GetValueOrDefault<std::int64_t>("days")));
+}
+
+void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,
+                                         const Rec<GuildBattleSchedule>& schedule, int days) {
+  titleLabel->SetText(Format("{0}  {1}  {2}", dateTime.ToLocalTime().ToString("M/d"), schedule ? schedule->Label : "",
+                             schedule ? schedule->StartAt().ToLocalTime().ToString("H:mm") : ""));
+  for (const Rec<GuildMemberListItem>& record : answer["users"]["ally"].AsList<GuildMemberListItem>()) {
+    const std::string suffix = Format("{0:D2}", record->Index);
+    const auto make = [&](const Ref<Table>& table) {
+      const Ref<SceneObject> row = memberListItemTemplate.Instantiate(table->Object());
+      row->SetName(row->Name() + suffix);
+      return row;
+    };
+    const Ref<SceneObject> status = make(allyListTable);
+    const Ref<SceneObject> dragon = make(dragonListTable);
+    const Ref<SceneObject> subDragon = make(subDragonListTable);
+    status->Get<MemberListItemCtrl>()->InitBeforeMatching(record);
+    dragon->Get<MemberListItemCtrl>()->InitBeforeMatchingDragon(record, schedule, dateTime, false);
+    subDragon->Get<MemberListItemCtrl>()->InitBeforeMatchingDragon(record, schedule, dateTime, true);
+    setIcon(record, status, dragon, subDragon);
+  }
+  for (const auto& table : {&allyListTable, &dragonListTable, &subDragonListTable}) (*table)->Reposition();
+  SelectedStatusTab();
+}
+
+void MemberRankPopup::Select(TAB_KIND tab) { TabCtrl_->setSelectTabChangeLayout(static_cast<int>(tab)); }
+
+Routine MemberRankPopup::setIcon(Rec<GuildMemberListItem> record, Ref<SceneObject> status, Ref<SceneObject> dragon,
+                                 Ref<SceneObject> subDragon) {
+  const Rec<Card> card = Card::Find(record->LeaderCardId);
+  if (!card) co_return;
+  const auto picture = [](const Ref<SceneObject>& row) {
+    return row->Get<MemberListItemCtrl>()->IconTexture()->Get<Picture>();
+  };
+  const TexturePtr texture = co_await ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceUp, picture(status));
+  if (!texture) co_return;
+  for (const Ref<SceneObject>& row : {dragon, subDragon}) {
+    if (row) picture(row)->SetTexture(texture);
+  }
+}
+
+}  // namespace olvane
