@@ -1,9 +1,9 @@
+#include "framework/times.h"
+#include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/heart.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
-#include "framework/times.h"
-#include "model/guildbattle/guild_battle_schedule.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "tests/support/tables.h"
@@ -97,8 +97,8 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("guildbattle/heart_popup").Tap("発動する");
   player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
-  player.WaitFor("待機中", 3).Shot("guildbattle/heart_waiting");
-  player.Wait(95).Sees("発動中").Shot("guildbattle/heart_acting");
+  player.WaitFor("待機中", 8).Shot("guildbattle/heart_waiting");
+  player.Wait(40).Sees("発動中").Shot("guildbattle/heart_acting");
   EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
 }
 

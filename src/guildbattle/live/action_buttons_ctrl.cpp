@@ -1,9 +1,9 @@
 #include "guildbattle/live/action_buttons_ctrl.h"
 
 #include "base/format.h"
-#include "engine/animation/animation.h"
 #include "engine/widgets/label.h"
 #include "framework/times.h"
+#include "guildbattle/effect/combo_ctrl.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -47,40 +47,52 @@ void ActionButtonsCtrl::Init() {
     buttonToLastComboNumUpdated[button] = now;
   }
   if (TutorialManager::NowTutorial()) {
-    countUp(AssaultButton, 0, false);
+    DisplayOf(AssaultButton)->Init(0);
     Activate(MagicButton, INFO, false);
+    for (const char* blur : {"Frame/ComboInfo/ComboCount/Num/Blur_01", "Frame/ComboInfo/ComboCount/Num/Blur_02"}) {
+      Activate(AssaultButton, blur, false);
+    }
     return;
   }
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
   FrontRoot->SetActive(state->IsFront());
   BackRoot->SetActive(!state->IsFront());
+  if (state->IsFront()) {
+    DisplayOf(AssaultButton)->Init(own->AssaultCombos);
+    DisplayOf(MagicButton)->Init(own->MagicCombos);
+  } else {
+    DisplayOf(BackupButton)->Init(own->AssaultCombos);
+    DisplayOf(ShootButton)->Init(own->ShootCombos);
+    DisplayOf(YellButton)->Init(own->YellCombos);
+  }
   AlwaysUpdate();
 }
 
-void ActionButtonsCtrl::countUp(const Ref<SceneObject>& button, int combo, bool isPlayBlur) {
-  if (const auto count = button->Find("Frame/ComboInfo/ComboCount/Num")) {
-    count->Get<Label>()->SetText(std::to_string(combo));
-    if (isPlayBlur) Animation::PlayOn(count, "pop");
-  }
+Ref<BattleComboCtrl> ActionButtonsCtrl::DisplayOf(const Ref<SceneObject>& button) {
+  return button->Find("Frame/ComboInfo/ComboCount/Num")->Get<BattleComboCtrl>();
+}
+
+void ActionButtonsCtrl::countUp(const Ref<SceneObject>& button, int combo, const Ref<BattleComboCtrl>& display,
+                                bool isPlayBlur) {
+  display->ComboUpdate(combo, isPlayBlur);
   buttonToComboCount[&*button] = combo;
 }
 
-void ActionButtonsCtrl::Reset(const Ref<SceneObject>& button) { Activate(button, COUNT, false); }
+void ActionButtonsCtrl::Reset(const Ref<SceneObject>& button) { DisplayOf(button)->ResetAndHideComboUIs(); }
 
 void ActionButtonsCtrl::Count(const Ref<SceneObject>& button, int combo, DateTime now) {
   const int shown = buttonToComboCount[&*button];
   Activate(button, COUNT, true);
   if (shown == -1) {
-    countUp(button, combo, false);
+    countUp(button, combo, DisplayOf(button), false);
   } else if (shown < combo) {
     if (now - buttonToLastComboNumUpdated[&*button] < TimeSpan::FromMilliseconds(COUNT_UP_GAP_MS)) return;
-    countUp(button, combo, true);
+    countUp(button, combo, DisplayOf(button), true);
     buttonToLastComboNumUpdated[&*button] = now;
   } else if (shown > combo) {
     Reset(button);
-    Activate(button, COUNT, true);
-    countUp(button, combo, false);
+    countUp(button, combo, DisplayOf(button), false);
   }
 }
 
@@ -149,7 +161,8 @@ void ActionButtonsCtrl::ManualUpdateForTutorial(bool active, int comboCount) {
   if (!active) return;
   if (const auto label = AssaultButton->Find(TIME)) label->Get<Label>()->SetText(Format("あと{0}:{1:00}", 5, 0));
   Activate(AssaultButton, BALLOON, true);
-  countUp(AssaultButton, comboCount, false);
+  Activate(AssaultButton, COUNT, true);
+  countUp(AssaultButton, comboCount, DisplayOf(AssaultButton), false);
 }
 
 }  // namespace olvane

@@ -8,6 +8,8 @@
 
 namespace olvane {
 
+class BattleComboCtrl;
+
 // The action buttons of the player's line, each with its side's running combo: the time left, the count and whether
 // the player's next action would carry it on or must wait for a mate.
 class ActionButtonsCtrl : public GuildBattleCtrlBase {
@@ -19,13 +21,14 @@ class ActionButtonsCtrl : public GuildBattleCtrlBase {
   void Init() override;
   void AlwaysUpdate() override;
   void ManualUpdateForTutorial(bool active, int comboCount);
-  void countUp(const Ref<SceneObject>& button, int combo, bool isPlayBlur);
+  void countUp(const Ref<SceneObject>& button, int combo, const Ref<BattleComboCtrl>& display, bool isPlayBlur);
 
  private:
   void UpdateButton(const Ref<SceneObject>& button, DateTime now, std::optional<DateTime> endAt, int count,
                     bool isMagic, std::int64_t lastMember);
   void UpdateMagicChain(DateTime now);
   void Count(const Ref<SceneObject>& button, int combo, DateTime now);
+  static Ref<BattleComboCtrl> DisplayOf(const Ref<SceneObject>& button);
   static void Reset(const Ref<SceneObject>& button);
 
   Wired<SceneObject> FrontRoot{this, "FrontRoot"};

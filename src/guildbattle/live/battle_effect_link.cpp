@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/content/bundle_contents.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
@@ -29,7 +30,12 @@ Ref<BattleEffectCtrl> Stage() {
       parts.EnemyEfGenes.push_back(enemy);
     }
   }
-  parts.BPEffect = page->Object()->FindById("BPEffect");
+  const Ref<SceneObject> root = page->Object();
+  parts.BPEffect = root->FindById("BPEffect");
+  if (const auto animator = root->FindById("RootAnimator")) parts.RootAnimator = animator->Get<Animator>();
+  parts.ScrollView = root->FindById("scrollRootUIScrollView");
+  parts.PlayerDragonButtonEffect = root->FindById("PlayerDragonActiveEffect");
+  parts.EnemyDragonButtonEffect = root->FindById("EnemyDragonActiveEffect");
   stage->AttachScreen(std::move(parts));
   return stage;
 }

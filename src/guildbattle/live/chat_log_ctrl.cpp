@@ -38,6 +38,8 @@ constexpr float FRAME_PAD = 15;
 constexpr float ROOKIE_SHIFT_PER_CHAR = -23;
 constexpr float BG_TOP = 100;
 constexpr int SENT_SOUND = 16;
+constexpr float ROW_MIN_HEIGHT = 100;
+constexpr float ROW_PAD = 56;
 
 std::string WithLineBreaks(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
@@ -122,11 +124,14 @@ void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMes
     if (message->Stamp()) ImageDownloadManager::LoadTexture(message->Stamp(), stamp->Get<Picture>());
     const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1;
     stamp->SetSize(stamp->Size() * rate);
+    textHeight = static_cast<int>(stamp->Size().y) - static_cast<int>(FRAME_PAD);
   } else {
     stamp->SetActive(false);
     bubble->Find("Comment")->Get<Label>()->SetText(WithLineBreaks(message->Text));
     bubble->Find("Frame")->Get<Sprite>()->SetHeight(static_cast<float>(textHeight) + FRAME_PAD);
   }
+  // The table measures the message by its root.
+  content->SetHeight(std::max(ROW_MIN_HEIGHT, static_cast<float>(textHeight) + ROW_PAD));
 }
 
 void ChatLogCtrl::Stretch() {

@@ -21,8 +21,8 @@ namespace olvane {
 namespace {
 
 const Color WARNING{1, 0.47f, 0.53f, 1};
-constexpr float ALLY_TIME_X = -44;
-constexpr float ENEMY_TIME_X = 44;
+constexpr float ALLY_TIME_X = -8;
+constexpr float ENEMY_TIME_X = 8;
 
 void ShowLeft(const Ref<Label>& label, TimeSpan left) {
   label->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
@@ -42,6 +42,7 @@ void HeartCtrl::Awake() {
     side.prepareBadge = find("DragonPrepareBadge");
     side.effectivePrepareBadge = find("DragonEffectivePrepareBadge");
     side.reactionBadge = find("DragonReactionBadge");
+    side.timeLabelHome = find("DragonTimeLabel")->LocalPosition().x;
     side.subDragonRoot = find("SubDragonRoot");
     side.prepareEffect = find("DragonPrepareEffect");
     side.activeEffect = find("DragonActiveEffect");
@@ -128,7 +129,9 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
   side.prepareBadge->SetActive(waiting && !effectiveWaiting);
   side.reactionBadge->SetActive(acting != nullptr);
   side.effectivePrepareBadge->SetActive(waiting && effectiveWaiting);
-  side.timeLabel->Object()->SetLocalX(waiting && effectiveWaiting ? 0 : isEnemy ? ENEMY_TIME_X : ALLY_TIME_X);
+  side.timeLabel->Object()->SetLocalX(side.timeLabelHome + (waiting && effectiveWaiting ? 0
+                                                            : isEnemy                   ? ENEMY_TIME_X
+                                                                                        : ALLY_TIME_X));
   if (!isEnemy && emptyMain) {
     const Rec<GuildUser> me = User::Me()->GuildUser();
     const bool used = me && me->LastHeartedAt && !(state->GuildBattle->StartAt > *me->LastHeartedAt);

@@ -52,10 +52,9 @@ void ShowName(const Ref<SceneObject>& item, const std::string& name, const std::
 
 }  // namespace
 
-DEFINE_COMPONENT(MemberHeartsPopup,
-                 FIELDS(HeartsMemberListItemTemplate, SingleHeartsPopupPositionSlideY,
-                        SingleHeartPopupCloseButtonPositionY, NoHeartPopupTitlePositionY,
-                        NoHeartPopupCloseButtonPositionY));
+DEFINE_COMPONENT(MemberHeartsPopup, FIELDS(HeartsMemberListItemTemplate, SingleHeartsPopupPositionSlideY,
+                                           SingleHeartPopupCloseButtonPositionY, NoHeartPopupTitlePositionY,
+                                           NoHeartPopupCloseButtonPositionY));
 
 std::string MemberHeartsPopup::ToStrigForHeartsSecs(int seconds) {
   if (seconds == 0) return "-";
@@ -180,8 +179,9 @@ void MemberHeartsPopup::FillDescription(const Ref<SceneObject>& item, const std:
   for (const char* part : {"BeastUI/Detail/Padding", "BeastUI/Detail/ScrollBar", "BeastUI/Detail/SkillScrollBG"}) {
     Activate(item, part, scrolls);
   }
-  item->Find("BeastUI/Detail")->Get<Sprite>()->SetWidth(scrolls ? SCROLL_SPRITE_WIDTH
-                                                                 : SCROLL_SPRITE_WIDTH + ADD_WIDTH_NON_SCROLL);
+  item->Find("BeastUI/Detail")
+      ->Get<Sprite>()
+      ->SetWidth(scrolls ? SCROLL_SPRITE_WIDTH : SCROLL_SPRITE_WIDTH + ADD_WIDTH_NON_SCROLL);
   label->Object()->SetWidth(scrolls ? SCROLL_LABEL_WIDTH : SCROLL_LABEL_WIDTH + ADD_WIDTH_NON_SCROLL);
 }
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "base/date_time.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
-#include "base/date_time.h"
 #include "net/data.h"
 #include "shell/popups/base_popup.h"
 

@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "common/stage/blink_ctrl.h"
 #include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -30,7 +31,8 @@ const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBat
 
 }  // namespace
 
-DEFINE_COMPONENT(PlayerEnemiesCtrl, FIELDS(HPGaugeDuration, BalloonFrontTemplate, BalloonBackTemplate),
+DEFINE_COMPONENT(PlayerEnemiesCtrl,
+                 FIELDS(MinWaitSecs, MaxWaitSecs, HPGaugeDuration, BalloonFrontTemplate, BalloonBackTemplate),
                  ACTIONS(OnTapAdditionalAttackInfo));
 
 void PlayerEnemiesCtrl::Awake() {
@@ -49,10 +51,15 @@ void PlayerEnemiesCtrl::Awake() {
 }
 
 void PlayerEnemiesCtrl::SetFainted(const Ref<SceneObject>& slot, bool fainted) {
-  if (const auto face = slot->Find("Face")) face->Get<Picture>()->SetGrey(fainted);
+  for (const char* face : {"FaceRoot/Face", "FaceRoot/Face1", "FaceRoot/Face2"}) {
+    if (const auto found = slot->Find(face)) found->Get<Picture>()->SetGrey(fainted);
+  }
+  const Ref<BlinkCtrl> blink = slot->Get<BlinkCtrl>();
+  fainted ? blink->Faint() : blink->Reborn();
 }
 
 void PlayerEnemiesCtrl::Init() {
+  BlinkCtrl::SetWaitSecs(MinWaitSecs, MaxWaitSecs);
   for (Side& side : sides) {
     for (const Ref<AsyncChanger>& bar : side.bars) {
       bar->InitFloat(1, HPGaugeDuration,
@@ -79,7 +86,10 @@ void PlayerEnemiesCtrl::ShowFaces(Side& side, bool isEnemy) {
     side.bars[no]->ChangeNow(status->HpRatio(member));
     if (const auto name = slot->Find("Name")) name->Get<Label>()->SetText(member->Label);
     if (const Rec<Card> card = member->LeaderCard()) {
-      ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, slot->Find("Face")->Get<Picture>());
+      ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, slot->Find("FaceRoot/Face")->Get<Picture>());
+      ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceHalfBlink,
+                                        slot->Find("FaceRoot/Face1")->Get<Picture>());
+      ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceBlink, slot->Find("FaceRoot/Face2")->Get<Picture>());
     }
   }
 }
@@ -156,7 +166,16 @@ void PlayerEnemiesCtrl::ShowActionBalloon(const Rec<GuildBattleLog>& log) {
 
 Routine PlayerEnemiesCtrl::BeforeInitForTutorial() {
   YouMark->SetActive(true);
-  co_return;
+  for (int side = 0; side < 2; ++side) {
+    const auto& ids = side ? TutorialManager::FORWARD_ENEMY_CARD_IDS : TutorialManager::FORWARD_PLAYER_CARD_IDS;
+    for (int at = 0; at < SLOTS; ++at) {
+      const Rec<Card> card = Card::Find(ids[at]);
+      if (!card) continue;
+      const Ref<SceneObject>& slot = sides[side].slots[at];
+      co_await ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256,
+                                                 slot->Find("FaceRoot/Face")->Get<Picture>());
+    }
+  }
 }
 
 void PlayerEnemiesCtrl::ManualUpdateForTutorial(std::array<float, SLOTS> ratios) {

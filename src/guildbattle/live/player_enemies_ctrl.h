@@ -30,6 +30,8 @@ class PlayerEnemiesCtrl : public GuildBattleCtrlBase {
   Routine BeforeInitForTutorial();
   void ManualUpdateForTutorial(std::array<float, SLOTS> ratios);
 
+  float MinWaitSecs = 2;
+  float MaxWaitSecs = 5;
   float HPGaugeDuration = 0.5f;
   Template BalloonFrontTemplate;
   Template BalloonBackTemplate;
