@@ -1,8 +1,11 @@
+#include <random>
+
 #include "engine/widgets/label.h"
 #include "model/social/user_block.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "social/profile/profile_page.h"
+#include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -240,6 +243,54 @@ TEST_F(TalkJourney, TheInboxMarksNewMessagesUntilEveryTabIsSeen) {
   player.Shot("profile/talk_all_seen");
   EXPECT_FALSE(player.CanSee("tabBadge"));
   EXPECT_FALSE(player.CanSee("messageBadge"));
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// Seeded taps and back keys over the social screens, each stretch starting on one of them.
+class ProfileRandomTapsJourney : public ResilienceTest {
+ protected:
+  ProfileRandomTapsJourney() : ResilienceTest("popular") {}
+
+  static constexpr float FOOTER_TOP = 130;
+  static constexpr float HEADER_BOTTOM = 1160;
+
+  int Below(int limit) { return static_cast<int>(random() % limit); }
+
+  void Step() {
+    std::vector<Vec2> controls = TappablePoints();
+    std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
+    if (Below(10) < 9 && !controls.empty()) {
+      player.TapAt(controls[Below(static_cast<int>(controls.size()))]);
+    } else {
+      player.Back();
+    }
+    player.Wait(0.3f);
+    RestartIfQuit();
+  }
+
+  std::mt19937 random{11};
+};
+
+TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
+  const std::pair<const char*, Params> starts[] = {{"Page/ProfilePage", {{"user_id", std::int64_t{1}}}},
+                                                   {"Page/ProfilePage", {{"user_id", std::int64_t{2}}}},
+                                                   {"Page/FavListPage", {{"tab", 1}}},
+                                                   {"Page/BlockListPage", {}},
+                                                   {"Page/SelectDecorationPage", {{"decorationType", 0}}},
+                                                   {"Page/FavListPage", {}}};
+  const int stretches = IsFullRun() ? 36 : 6;
+  for (int stretch = 0; stretch < stretches; ++stretch) {
+    const auto& [page, param] = starts[stretch % std::size(starts)];
+    OpenPage(page, param).Wait(1);
+    for (int step = 0; step < 30; ++step) Step();
+    ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
+  }
+  EXPECT_TRUE(FindsTheWayHome());
 }
 
 }  // namespace
