@@ -1,4 +1,6 @@
+#include "engine/widgets/label.h"
 #include "model/preferences/prefs_x.h"
+#include "server/value.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -92,6 +94,65 @@ TEST_F(GuildBattlePrepareJourney, ABattleWithoutLogIsOnlyTold) {
   EXPECT_TRUE(PageManager::IsCurrentPage("Page/GuildBattleHistoryPage"));
 }
 
+// An event that ends tonight: its rules hold for today's slots only.
+void AddEventEndingTonight(TestServer& server) {
+  constexpr double DAY_START = TestServer::START - 10 * 3600;
+  server["guild_battle_events"].Insert({{"id", 1},
+                                        {"label", "特殊ルールバトル"},
+                                        {"start_at", DAY_START - 86400},
+                                        {"end_at", DAY_START + 22 * 3600 + 50 * 60}});
+  server["guild_battle_event_schedules"].Insert(
+      {{"id", 1}, {"guild_battle_event_id", 1}, {"guild_battle_schedule_id", 1}, {"label", "全員前衛 AP半減"}});
+}
+
+TEST_F(GuildBattlePrepareJourney, AnEventEndingTonightLeavesTomorrowsFirstBattleWithItsUsualRules) {
+  AddEventEndingTonight(server);
+  StartGame().Tap("battleButton").Sees("第1試合  12:00").Sees("全員前衛");
+  player.Tap("buttonHome");
+  WaitForPage("Page/HomeQuestPage");
+  // Every slot of today has started: the next is tomorrow's first, after the event.
+  SkipTime(TimeSpan::FromMinutes(12 * 60 + 40));
+  player.Tap("battleButton").Sees("第1試合  12:00").Wait(1);
+  EXPECT_FALSE(player.CanSee("全員前衛"));
+}
+
+TEST_F(GuildBattlePrepareJourney, AnEventWithoutRulesForTheSlotShowsTheSlotAlone) {
+  AddEventEndingTonight(server);
+  server["guild_battle_event_schedules"].Clear();
+  StartGame().Tap("battleButton").Sees("第1試合  12:00").Wait(1);
+  EXPECT_FALSE(player.CanSee("normalLayoutRules"));
+}
+
+TEST_F(GuildBattlePrepareJourney, AWantBackAnswerWithoutPlacesOnlyMovesTheMark) {
+  StartGame().Tap("battleButton").Tap("scheduleTommorowTabCollider").Sees("4位で参加予定");
+  const auto place = [&] { return player.Find(Target("rankingLabel").In("01_schedule_002"))->Get<Label>()->Text(); };
+  const std::string before = place();
+  server.Next("my_guilds/register_daily_want_back").Add({{"ranks", server::List{}}});
+  player.Tap(Target("hopeBackButtons").In("scheduleTommorowTable").Nth(1));
+  player.WaitFor([&] { return server.Count("my_guilds/register_daily_want_back") == 1; });
+  player.ScrollTo("hopeBackChecked");
+  EXPECT_EQ(place(), before);
+}
+
+TEST_F(GuildBattlePrepareJourney, ComingFromTheBattleARefusedMatchGoesToTheTitle) {
+  SignIn();
+  server.Next("guild_battles/match").Errors("ただいま混み合っています。");
+  PageManager::GoScene("01_Home", PREPARE_PAGE, {{"ParamGoToTitleOnError", true}});
+  player.Sees("ただいま混み合っています。").Tap("閉じる");
+  WaitForPage("Page/TitlePage");
+}
+
+TEST_F(GuildBattlePrepareJourney, APlayerWithoutAGuildSeesNoDetailsOfAnotherGuildsHistory) {
+  server["guild_battle_histories"].At(2)["guild_id"] = 2;
+  server["guild_battle_histories"].At(2)["enemy_guild_id"] = 1;
+  server["guild_users"].Erase(1);
+  server["guilds"].At(1)["users_count"] = 7;
+  SignIn();
+  OpenPage("Page/GuildBattleHistoryPage", {{"guildId", 2}});
+  player.Sees("対戦相手：暁の旅団").Wait(1);
+  EXPECT_FALSE(player.CanSee("detailButton"));
+}
+
 TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   StartGame().Tap("battleButton").Sees("暁の旅団").Sees("蒼穹騎士団").Sees("AP消費軽減").Sees("ドラブレ待機短縮");
   player.Sees("label_enemy_decide").Sees("label_front_line").Shot("guildbattle/prepare_before");
@@ -114,6 +175,23 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   EXPECT_GT(PrefsX::GetLong("battle_history_start_at_key"), 0);
 
   player.Tap("battleButton").Sees("次のバトル");
+
+  // The card stays on the home screen while it runs.
+  player.Tap("buttonHome")
+      .Tap("btn_battle_join_stamp")
+      .Sees("バトル参加回数")
+      .Wait(1)
+      .Shot("guildbattle/join_stamp_card");
+}
+
+// A count that names no reward, and a reward that its board has no box for, still end in a popup that a tap closes.
+TEST_F(EndedBattleJourney, AStampWithoutItsRewardStillCloses) {
+  server["user_guild_battle_stamps"].At(1)["counter"] = 9;
+  server["guild_battle_stamp_rewards"].At(8)["counter"] = 20;
+  player.Tap("startButton");
+  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
+  player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
 }
 
 TEST_F(CancelledBattleJourney, OpensTheNoContestPage) {

@@ -2,6 +2,7 @@
 
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
+#include "engine/controls/arrangement.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/sprite.h"
 #include "guildbattle/prepare/battle_result_items.h"
@@ -50,6 +51,7 @@ class GuildBattleHistoryPage : public GuildBasePage {
     NoHistoryLabel->SetActive(histories.empty());
     HistoryGridBG->SetHeight(histories.empty() ? 300 : bgHeight + TABLE_HEAD_MARGIN);
     HistoryTable->Reposition();
+    if (const auto column = HistoryTable->Object()->Parent()->Get<Arrangement>()) column->Reposition();
     BattleHistoryTable->Reposition();
   }
 
