@@ -139,6 +139,28 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
 
+// The draw is the server's as soon as it answers: a kill at any moment of the show leaves the units owned, and
+// nothing is drawn or paid twice.
+TEST_F(GachaJourney, AKillDuringThePresentationKeepsTheUnitsAndChargesOnce) {
+  server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->operator[]("amount") = 300;
+  const std::int64_t jewels = Held(JEWEL);
+  const std::int64_t units = OwnedUnits();
+  const Phase moments[] = {Phase::START_WAIT_SWORD, Phase::DISP_ORB, Phase::LIGHTING_ORB, Phase::WAITING_TAP};
+  int draws = 0;
+  for (const Phase moment : moments) {
+    OpenLineup().Tap("10回引く");
+    ++draws;
+    if (moment != Phase::START_WAIT_SWORD) PullSword();
+    WaitFor(moment);
+    player.Restart();
+    StartGame().Tap("ユニット").Tap("buttonGacha").Sees("レアガチャ10連");
+    EXPECT_EQ(server.Count("gachas/lots"), draws) << EnumName(moment);
+    EXPECT_EQ(Held(JEWEL), jewels - 50 * draws) << EnumName(moment);
+    EXPECT_EQ(OwnedUnits(), units + 10 * draws) << EnumName(moment);
+    player.Restart();
+  }
+}
+
 TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) {
   const std::int64_t jewels = Held(JEWEL);
   OpenLineup().ScrollTo("マジカルガチャ10連").Tap(Target("10回引く").Nth(1));
