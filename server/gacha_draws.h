@@ -18,7 +18,8 @@ Row& DrawUnit(World& world, const Row& gacha, std::int64_t leastRarity = 0);
 Row GrantDrawn(World& world, Id userId, const Row& master);
 
 // Keeps a draw's units for its result page; gives the page's address, whole, as the client opens it.
-std::string RecordDraw(Request& request, const Row& gacha, const List& units, Id duelId = 0);
+// `extras` names what the draw gave besides its units.
+std::string RecordDraw(Request& request, const Row& gacha, const List& units, Id duelId = 0, const List& extras = {});
 std::string ResultUrl(const Request& request, Id drawId);
 
 }  // namespace olvane::server

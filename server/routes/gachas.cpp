@@ -57,6 +57,28 @@ Row DrawMagicalBonuses(Request& request, const Row& gacha) {
   return magical;
 }
 
+// A step of the darts card: the dart finds one prize of the board, which is given at once. After the last step the
+// card starts again.
+Row ThrowDart(Request& request, const Row& gacha) {
+  constexpr std::int64_t kMaxStep = 4;
+  World& world = request.world;
+  Row& card = world["gacha_dart_cards"].FindOrInsert({{"user_id", request.userId}, {"gacha_id", gacha.Id()}});
+  List stock = card["stock"].IsNull() ? List{} : card["stock"].Items();
+  if (std::ssize(stock) >= kMaxStep) stock.clear();
+  Row dart{{"premium", false}, {"max_step", kMaxStep}, {"stock_effect_ids", stock}};
+  Rows board = world["gacha_group_dart_effects"].All();
+  for (const Row& effect : board) {
+    dart["board_effects"].Add(
+        Row{{"rarity", effect["_rarity"]}, {"effect_id", effect.Id()}, {"sort_order", effect.Id()}});
+  }
+  const Row& hit = world.PickWeighted(board, "_weight");
+  dart["hit_effect_id"] = hit.Id();
+  Grant(world, request.userId, Row{{"item_id", hit["_item_id"]}, {"amount", hit["_amount"]}});
+  stock.push_back(hit.Id());
+  card["stock"] = stock;
+  return dart;
+}
+
 void AnswerTurn(Request& request, bool isMagic) {
   Row* duel = OpenDuel(request);
   Require(duel != nullptr, "決闘はすでに終わっています。");
@@ -66,6 +88,20 @@ void AnswerTurn(Request& request, bool isMagic) {
   turn["won"] = nullptr;
   request.answer["duel_gacha"] = turn;
   request.answer["url"] = RecordDraw(request, gacha, won, duel->Id());
+}
+
+// The labels of a magical draw's bonuses or of a dart's prize.
+List Extras(World& world, const Value& part) {
+  List labels;
+  if (!part["hit_effect_id"].IsNull()) {
+    labels.push_back(world["gacha_group_dart_effects"].At(part["hit_effect_id"])["label"]);
+  }
+  if (!part["get_magical_bonuses"].IsNull()) {
+    for (const Value& bonus : part["get_magical_bonuses"].Items()) {
+      labels.push_back(world["magical_bonuses"].At(bonus["bonus_id"])["label"]);
+    }
+  }
+  return labels;
 }
 
 Row DescribeUnit(World& world, const Value& unitId) {
@@ -95,11 +131,17 @@ ROUTE("gachas/lots") {
     units.push_back(master.Id());
   }
   if (variant == "magical_gacha") answer["magical_gacha"] = DrawMagicalBonuses(request, gacha);
+  if (variant == "dart_gacha") answer["dart_gacha"] = ThrowDart(request, gacha);
   if (variant == "duel_gacha") {
     answer["duel_gacha"] = StartDuel(request, gacha, drawn);
     answer["url"] = RecordDraw(request, gacha, units, OpenDuel(request)->Id());
   } else {
-    answer["url"] = RecordDraw(request, gacha, units);
+    List extras;
+    for (const char* key : {"magical_gacha", "dart_gacha"}) {
+      if (answer[key].IsNull()) continue;
+      extras = Extras(world, answer[key]);
+    }
+    answer["url"] = RecordDraw(request, gacha, units, 0, extras);
   }
 }
 
@@ -120,6 +162,10 @@ PAGE("gachas/result") {
   answer["title"] = gacha["label"];
   for (const Value& unitId : draw["units"].Items()) answer["units"].Add(DescribeUnit(world, unitId));
   answer["count"] = draw["units"].Items().size();
+  if (!draw["extras"].IsNull()) {
+    for (const Value& extra : draw["extras"].Items()) answer["extras"].Add(extra);
+    answer["has_extras"] = !draw["extras"].Items().empty();
+  }
   answer["gacha_id"] = gacha.Id();
   answer["price"] = PriceOf(world, gacha);
   answer["tab"] = gacha["_tab"];

@@ -3,7 +3,9 @@
 #include "engine/scene/world.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/variants/darts_gacha.h"
 #include "gacha/variants/magical_gacha.h"
+#include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
 #include "shell/sound/audio_manager.h"
@@ -175,6 +177,22 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
   WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/magical_board");
   PullSword();
   WaitFor(Phase::WAITING_TAP).Tap("スキップ").Sees("10体の仲間が加わりました");
+}
+
+TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
+  OpenLineup().ScrollTo("ダーツガチャ").Tap(Target("1回引く").Nth(1));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto darts = [] { return World::FindComponent<DartsGachaMain>(); };
+  player.WaitFor([&] { return darts() && darts()->State() == DartsGachaMain::StateType::Darts_WaitTouch; }, 30);
+  player.Shot("gacha/darts_board");
+  player.TapAt({300, 700});
+  player.WaitFor([&] { return darts()->State() == DartsGachaMain::StateType::Darts_End; }, 30).Shot("gacha/darts_hit");
+
+  const std::int64_t hit =
+      server["gacha_dart_cards"].FindBy({{"user_id", PLAYER}})->operator[]("stock").Items().back().Int();
+  EXPECT_EQ(darts()->HitNum(), hit);
+  player.TapAt(CENTRE).Sees("ごほうび").Sees(GachaGroupDartEffect::Find(hit)->Label);
 }
 
 class DuelGachaJourney : public GachaJourney {

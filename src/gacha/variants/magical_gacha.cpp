@@ -125,9 +125,11 @@ void MagicalGachaPage::setMachine() {
   if (!param->IchikaBachika) return;
   const std::array balls{&machine.largeRootUnderSecondBallList, &machine.middleRootUnderSecondBallList,
                          &machine.smallRootUnderSecondBallList};
-  for (const Ref<Quad>& ball : *balls.at(filling)) ball->SetSprite(machine.sixthMaterial);
-  if (filling == 0) machine.largeRootDummy->SetSprite(machine.sixthMaterialForDummy);
-  if (filling == 1) machine.middleRootDummy->SetSprite(machine.sixthMaterialForDummy);
+  const TexturePtr sixth = asset->LoadTextureImmediately(machine.sixthMaterial);
+  for (const Ref<Quad>& ball : *balls.at(filling)) ball->SetTexture(sixth);
+  const TexturePtr dummy = asset->LoadTextureImmediately(machine.sixthMaterialForDummy);
+  if (filling == 0) machine.largeRootDummy->SetTexture(dummy);
+  if (filling == 1) machine.middleRootDummy->SetTexture(dummy);
 }
 
 void MagicalGachaPage::addFallBall() {

@@ -53,8 +53,9 @@ class MagicalGachaThreeDimentionsReference : public Component {
   WiredList<Quad> smallRootUnderSecondBallList{this, "smallUnderSecondBall"};
   Wired<Quad> largeRootDummy{this, "largeRootDummy"};
   Wired<Quad> middleRootDummy{this, "middleRootDummy"};
-  std::string sixthMaterial = "./ball_sixth";
-  std::string sixthMaterialForDummy = "./ball_sixth_dummy";
+  // Of the bundle.
+  std::string sixthMaterial = "ball_sixth";
+  std::string sixthMaterialForDummy = "ball_sixth_dummy";
 };
 
 class MagicalGachaPage;
