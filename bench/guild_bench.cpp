@@ -2,9 +2,9 @@
 
 #include "bench/allocations.h"
 #include "bench/bench_journey.h"
+#include "common/chat/guild_chat_ctrl.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
-#include "guild/chat/guild_chat_ctrl.h"
 #include "guild/guild_page.h"
 #include "shell/pages/page_manager.h"
 

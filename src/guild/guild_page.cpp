@@ -13,7 +13,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
-#include "guild/chat/guild_chat_ctrl.h"
+#include "common/chat/guild_chat_ctrl.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "model/guild/guild_letter.h"

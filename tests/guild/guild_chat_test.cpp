@@ -1,7 +1,7 @@
 #include "base/format.h"
+#include "common/chat/guild_chat_ctrl.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
-#include "guild/chat/guild_chat_ctrl.h"
 #include "model/guild/guild_message.h"
 #include "model/preferences/setting_social.h"
 #include "tests/support/json_data.h"

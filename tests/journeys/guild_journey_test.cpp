@@ -298,3 +298,16 @@ TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, TheHomeTalkPopupShowsTheGuildChat) {
+  StartGame().Tap("homeTalkButton").Sees("トウマ").Shot("guild/home_talk");
+  player.Type("messageInput", "ただいま").Tap("送信");
+  player.WaitFor([&] { return server.Count("my_guilds/message") == 1; });
+  player.Sees("ただいま");
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,5 +1,6 @@
 #include "social/talk/home_talk_popup.h"
 
+#include "common/chat/guild_chat_ctrl.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -114,7 +115,8 @@ void HomeTalkPopup::checkButtonBadgeUI() {
 void HomeTalkPopup::updateTalkMessageUI() {
   talkListUI->DestroyChildren();
   GuildLetter::ReadTalk();
-  // TODO(guild): the guild chat control, which shows `guildMessages` with `guildStampIds`, and its badge label.
+  guildChatCtrlTemplate.Instantiate<GuildChatCtrl>(talkListUI)
+      ->Init(guildMessages, talkBadgeLabel, talkBadge, guildStampIds);
 }
 
 void HomeTalkPopup::OnClickTalk() {

@@ -1,4 +1,4 @@
-#include "guild/chat/guild_chat_ctrl.h"
+#include "common/chat/guild_chat_ctrl.h"
 
 #include <algorithm>
 
