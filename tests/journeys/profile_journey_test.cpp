@@ -4,6 +4,7 @@
 #include "model/social/user_block.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "social/fav/fav_list_page.h"
 #include "social/profile/profile_page.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
@@ -175,6 +176,28 @@ TEST_F(PopularProfileJourney, AGreetingsCommentIsCheckedBeforeItIsSent) {
   player.Type("newCommentLabel", widest).Tap("コメントする");
   player.WaitFor([&] { return server.Count("users/post_message_all") == 1; });
   EXPECT_EQ(server.Last("users/post_message_all").Field("text"), widest);
+}
+
+TEST_F(PopularProfileJourney, ARefusedFollowerPageKeepsThePageAndTheTabShown) {
+  OpenPage("Page/FavListPage").Sees("フォロー数");
+  const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
+  server.Next("friends/followers").Errors("ただいま混み合っています。");
+  player.Tap("フォロワー").Sees("ただいま混み合っています。").Tap("閉じる");
+  EXPECT_EQ(page()->CurrentTab(), FavListPage::TabType::FollowList);
+
+  player.Tap("フォロワー").Sees("フォロワー数");
+  player.Tap(Target("5").In("pagerFooter")).Sees("04_user_100");
+  server.Next("friends/followers").Errors("ただいま混み合っています。");
+  player.Tap(Target("rightButton").In("pagerFooter")).Tap(Target("6").In("pagerFooter"));
+  player.Sees("ただいま混み合っています。").Tap("閉じる");
+  EXPECT_EQ(page()->CurrentPage(), 5);
+  EXPECT_EQ(page()->CurrentTab(), FavListPage::TabType::FollowerList);
+  player.Sees("04_user_100");
+
+  const int asked = server.Count("friends/followers");
+  player.Tap(Target("rightButton").In("pagerFooter")).Tap(Target("6").In("pagerFooter")).Sees("04_user_120");
+  EXPECT_EQ(server.Count("friends/followers"), asked + 1);
+  EXPECT_EQ(server.Last("friends/followers").Field("page"), "2");
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
