@@ -6,6 +6,7 @@
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/gain.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
 #include "model/units/beast_heart.h"
@@ -156,6 +157,38 @@ TEST_F(BattleStageJourney, EveryKindOfActionGivesTheScreenBackExactlyOnce) {
   EXPECT_EQ(Present(Log(heal, {}), EffectOf(heal)), 1) << "a 2D heal";
   EXPECT_EQ(Present(Log(none, {}), Template()), 1) << "a skill without effect";
   EXPECT_FALSE(stage->StageBackground()->Parent()->Find("CameraRoot")->ActiveSelf()) << "the stage is at rest";
+}
+
+TEST_F(BattleStageJourney, AFiveCardComboPlaysEachPhaseOverTheBattlePage) {
+  const RecList<GuildUser> enemies = Enemies();
+  const RecList<GuildUser> five(enemies.begin(), enemies.begin() + 5);
+  const Rec<Skill> assault = Skill::Find(106);
+  const Rec<GuildBattleLog> log = GuildBattleLog::Make([&](GuildBattleLog& entry) {
+    entry.Skill = assault;
+    entry.CardId = 20;
+    entry.HasCombo = true;
+    entry.Combos = 23;
+    entry.ComboCardIds = {20, 21, 5, 18, 2};
+    for (const auto& member : five) entry.Damages.Set(member, 384'211);
+    for (const auto& member : RecList<GuildUser>{five[0], five[1]}) {
+      for (const char* stat : {"assault_dfn", "magic_dfn"}) {
+        entry.Gains.push_back(Gain::Make([&](Gain& gain) {
+          gain.Name = stat;
+          gain.GuildUserId = member->Id;
+          gain.Value = -120;
+        }));
+      }
+    }
+  });
+  stage->startEffect(std::make_shared<EffectParameter>(log, EffectOf(assault)), [] {});
+  player.Wait(1.1f).Shot("battle_effect/combo_cutin", 0);
+  player.WaitFor([] { return BattleEffectCtrl::SkillEffectWaiting(); }).Wait(0.8f).Shot("battle_effect/combo_skill", 0);
+  player.WaitFor([] { return !BattleEffectCtrl::SkillEffectWaiting(); })
+      .Wait(0.35f)
+      .Shot("battle_effect/combo_hits", 0);
+  player.Wait(1.3f).Shot("battle_effect/combo_damage", 0);
+  player.Wait(0.7f).Shot("battle_effect/combo_light", 0);
+  player.Wait(0.9f).Shot("battle_effect/combo_debuffs", 0);
 }
 
 TEST_F(BattleStageJourney, ATapOnTheDisplayBlockSkipsTheRestOfA3DEffect) {
