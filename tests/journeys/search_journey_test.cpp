@@ -164,6 +164,18 @@ TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("page"), "2");
 }
 
+TEST_F(SearchJourney, AClosedSortPopupKeepsItsTapsAndTheBackKeyPassesItBy) {
+  OpenPage(TOP_PAGE).Tap("ギルドを探す");
+  WaitForPage("Page/GuildSearchPage").Tap("並び替え").Tap("平均Lv").Tap("昇順").Tap("閉じる");
+  EXPECT_EQ(server.Count("guilds/search_guilds"), 1);
+  player.Tap("並び替え").Shot("search/sort_reopened").Tap("決定");
+  player.WaitFor([&] { return server.Count("guilds/search_guilds") == 2; });
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "6");
+  // The hidden popup is no front popup for the back key.
+  player.Sees("21GuildSearchItem_00006").Back();
+  WaitForPage(TOP_PAGE);
+}
+
 TEST_F(SearchJourney, ARookieMissionIsDescribedAndLeadsToWhereItIsDone) {
   SignIn();
   OpenPopup("RookieMission/RookieMissionDescriptionPopup", {{"mission", Mission::Find(1003)}, {"isCompleted", false}});
