@@ -250,6 +250,7 @@ using TalkJourney = JourneyTest;
 TEST_F(TalkJourney, TheInboxMarksNewMessagesUntilEveryTabIsSeen) {
   StartGame().Tap("homeTalkButton");
   player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
+  player.Sees("messageInput").Shot("profile/talk_guild");
   player.Tap("メッセージ");
   player.WaitFor([&] { return server.Count("home/get_latest_messages") == 1; });
   player.Sees("今夜のバトルもがんばろうね。").Shot("profile/talk_messages");
@@ -264,6 +265,9 @@ TEST_F(TalkJourney, TheInboxMarksNewMessagesUntilEveryTabIsSeen) {
   for (const char* tab : {"フォロー", "その他", "お気に入り", "ギルメン"})
     player.Tap(Target(tab).In("messageUI")).Wait(0.2f);
   player.Shot("profile/talk_all_seen");
+  player.Tap("ギルドトーク");
+  player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 2; });
+  player.Sees("messageInput");
   EXPECT_FALSE(player.CanSee("tabBadge"));
   EXPECT_FALSE(player.CanSee("messageBadge"));
 }
