@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kNormalTalk = 1;
 constexpr int kMastersTalk = 2;
-constexpr std::int64_t kFeaturedGuilds = 4;
+// The guild ranks Z, S, A and B, in the order in which the featured guilds are listed.
+constexpr std::int64_t kFeaturedGrades[] = {7, 10, 20, 30};
 
 // One guild battle of the event: its day (midnight) and its slot of that day.
 struct Battle {
@@ -178,6 +179,30 @@ std::pair<std::string, std::int64_t> PostOf(Request& request, const Row& member)
   return {text, 0};
 }
 
+Row DescribeLastBattle(World& world, const Value& guildId) {
+  const Rows histories = world["guild_battle_histories"].Where({{"guild_id", guildId}}).SortByDescending("id");
+  if (histories.empty()) return {};
+  const Row& battle = histories.front();
+  return battle.With(
+      {{"enemy_guild", DescribeGuild(world, battle["enemy_guild_id"])},
+       {"user_guild_battle_histories",
+        world["user_guild_battle_histories"]
+            .Where({{"guild_battle_history_id", battle.Id()}})
+            .Map([&](const Row& each) { return each.With({{"user", DescribeSender(world, each["user_id"])}}); })}});
+}
+
+Row DescribeFeature(World& world, const Row& event, const Row& score) {
+  const Value guildId = score["guild_id"];
+  Row guild = DescribeGuild(world, guildId);
+  guild["guild_users"] = world["guild_users"].Where({{"guild_id", guildId}}).Map([&](const Row& each) {
+    return DescribeMember(world, each);
+  });
+  const Row battle = DescribeLastBattle(world, guildId);
+  return {{"guild", guild},
+          {"guild_score", score.With({{"guild_region_battle_id", event.Id()}})},
+          {"guild_battle_history", battle.Columns().empty() ? Value() : Value(battle)}};
+}
+
 // A day as "yyyy-MM-dd", at its midnight in the machine's zone.
 std::optional<Time> ParseDay(const std::string& text) {
   std::tm fields{};
@@ -269,22 +294,24 @@ ROUTE("guild_region_battle/guild_message") {
   AnswerTalk(request, member, score);
 }
 
-// The best guilds of the event, by rank.
+// For each guild rank Z, S, A and B, the best guild of the player's union that holds it, or none.
 ROUTE("guild_region_battle/featured_guilds") {
   const Row& event = OpenEvent(world);
+  const Row& member = MyMembership(request);
+  const Value unionId = GuildScoreOf(world, event, member["guild_id"])["union_id"];
   if (const std::optional<Battle> last = LastBattle(world, event))
     answer["updated_battle_info"] = DescribeBattle(*last);
   const Rows ranked = world["guild_region_battle_guild_scores"]
-                          .All()
+                          .Where({{"union_id", unionId}})
                           .Filter([](const Row& score) { return score["rank"].Int() > 0; })
-                          .SortBy("rank")
-                          .Slice(0, kFeaturedGuilds);
-  answer["features"] = ranked.Map([&](const Row& score) {
-    const Rows histories = world["guild_battle_histories"].Where({{"guild_id", score["guild_id"]}});
-    return Row{{"guild", DescribeGuild(world, score["guild_id"])},
-               {"guild_score", score.With({{"guild_region_battle_id", event.Id()}})},
-               {"guild_battle_history", histories.empty() ? Value() : Value(histories.SortByDescending("id").front())}};
-  });
+                          .SortBy("rank");
+  List features;
+  for (const std::int64_t grade : kFeaturedGrades) {
+    const auto best = std::ranges::find_if(
+        ranked, [&](const Row& score) { return world["guilds"].At(score["guild_id"])["grade_id"] == grade; });
+    features.push_back(best == ranked.end() ? Value() : Value(DescribeFeature(world, event, *best)));
+  }
+  answer["features"] = features;
 }
 
 }  // namespace olvane::server

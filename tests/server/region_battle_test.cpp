@@ -119,16 +119,17 @@ TEST_F(RegionRoutesTest, EachUnionTalksInItsOwnChannelsAndTheGuildInItsOwn) {
   EXPECT_THAT(Ints(window["normal_union_messages"], "id"), ElementsAre(4, 2));
 }
 
-TEST_F(RegionRoutesTest, TheFeaturedGuildsAreTheBestFourWithTheirScores) {
+TEST_F(RegionRoutesTest, EachGuildRankHasTheBestGuildOfTheUnionThatHoldsIt) {
   const Value answer = client.Post("guild_region_battle/featured_guilds");
   EXPECT_EQ(answer["updated_battle_info"]["guild_battle_schedule_id"], 3);
-  EXPECT_EQ(answer["features"].Items().size(), 4u);
-  std::vector<std::int64_t> ranks;
-  for (const Value& feature : answer["features"].Items()) {
-    ranks.push_back(feature["guild_score"]["rank"].Int());
-    EXPECT_EQ(feature["guild"]["id"], feature["guild_score"]["guild_id"]);
-  }
-  EXPECT_THAT(ranks, ElementsAre(1, 2, 3, 4));
+  std::vector<std::int64_t> guilds;
+  for (const Value& feature : answer["features"].Items()) guilds.push_back(feature["guild"]["id"].Int());
+  EXPECT_THAT(guilds, ElementsAre(0, 4, 1, 0)) << "Z and B have none; guild 1 outranks guild 7 at A";
+  const Value& third = answer["features"].Items().at(2);
+  EXPECT_EQ(third["guild_score"]["rank"], 3);
+  EXPECT_EQ(third["guild"]["guild_users"].Items().size(), 8u);
+  EXPECT_EQ(third["guild_battle_history"]["enemy_guild"]["id"], third["guild_battle_history"]["enemy_guild_id"]);
+  EXPECT_FALSE(third["guild_battle_history"]["user_guild_battle_histories"].Items().empty());
 }
 
 TEST_F(RegionRoutesFinalTest, AfterTheLastBattleTheMapStaysOnViewButNothingIsChosen) {
