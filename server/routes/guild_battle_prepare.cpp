@@ -112,6 +112,8 @@ Row DescribeHistory(World& world, const Row& history) {
                                 {"enemy_guild", DescribeGuild(world, history["enemy_guild_id"])}});
   described["user_guild_battle_histories"] =
       world["user_guild_battle_histories"].Where({{"guild_battle_history_id", history.Id()}}).Map([&](const Row& row) {
+        // A member who has since left the game is shown without a name.
+        if (!world["users"].Find(row["user_id"])) return Value(row);
         return Value(row.With({{"user", DescribePlayer(world, row["user_id"])}}));
       });
   return described;

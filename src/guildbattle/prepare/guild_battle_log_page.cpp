@@ -70,12 +70,20 @@ void GuildBattleLogPage::Fill(const Pager<GuildBattleLog>& pager, bool filtered)
     row->LoadTexture(log);
   }
   if (filtered) {
-    pagerFooterAnchor->Show(pager.CurrentPage, pager.TotalPages, Bind(this, &GuildBattleLogPage::filteringRequest));
+    updatePagerForFilter(pager.CurrentPage, pager.TotalPages);
   } else {
-    pagerFooterAnchor->Show(pager.CurrentPage, pager.TotalPages, Bind(this, &GuildBattleLogPage::Request));
+    UpdatePager(pager.CurrentPage, pager.TotalPages);
   }
   table->Reposition();
   scrollView->ResetPosition();
+}
+
+void GuildBattleLogPage::UpdatePager(int currentPage, int totalPages) {
+  pagerFooterAnchor->Show(currentPage, totalPages, Bind(this, &GuildBattleLogPage::Request));
+}
+
+void GuildBattleLogPage::updatePagerForFilter(int currentPage, int totalPages) {
+  pagerFooterAnchor->Show(currentPage, totalPages, Bind(this, &GuildBattleLogPage::filteringRequest));
 }
 
 void GuildBattleLogPage::UpdateTable(const Pager<GuildBattleLog>& pager) { Fill(pager, true); }

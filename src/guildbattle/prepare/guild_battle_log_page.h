@@ -46,6 +46,8 @@ class GuildBattleLogPage : public GuildBasePage {
 
   void UpdateTable(const Pager<GuildBattleLog>& pager);
   void UpdateTableForKing(const Pager<GuildBattleLog>& pager);
+  void UpdatePager(int currentPage, int totalPages);
+  void updatePagerForFilter(int currentPage, int totalPages);
   void Request(int page);
   void filteringRequest(int page);
   void filteringDelegate(FilterParam decided);

@@ -271,15 +271,15 @@ void GuildBattlePreparePage::UpdateBeforeView(const Data& answer) {
     if (a && b) {
       allyRegionUnionSprite->Object()->SetActive(true);
       enemyRegionUnionSprite->Object()->SetActive(true);
-      allyRegionUnionSprite->SetSprite(fmt::format("region_battle_emblem_{}", a->UnionId));
-      enemyRegionUnionSprite->SetSprite(fmt::format("region_battle_emblem_{}", b->UnionId));
+      allyRegionUnionSprite->SetSprite(fmt::format(fmt::runtime(REGION_JOINED_UNION_SPRITE), a->UnionId));
+      enemyRegionUnionSprite->SetSprite(fmt::format(fmt::runtime(REGION_JOINED_UNION_SPRITE), b->UnionId));
       if (a->Rank != 0 || b->Rank != 0) {
         const auto rank = [](int r) {
           return r == 0 ? fmt::format(RANK_FORMAT, NO_RANK) : fmt::format(RANK_FORMAT, r);
         };
         showRanks(rank(a->Rank), rank(b->Rank));
-        ourRankFrame->SetSprite(fmt::format("region_battle_flag_{}", a->UnionId));
-        enemyRankFrame->SetSprite(fmt::format("region_battle_flag_{}", b->UnionId));
+        ourRankFrame->SetSprite(fmt::format(fmt::runtime(REGION_JOINED_UNION_RANK_SPRITE), a->UnionId));
+        enemyRankFrame->SetSprite(fmt::format(fmt::runtime(REGION_JOINED_UNION_RANK_SPRITE), b->UnionId));
       }
     }
   }

@@ -50,6 +50,8 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   static constexpr int TOMORROW_THIRD_BATTLE_ARRAY_NUM = 5;
   static constexpr int BEGINNER_DAYS = 30;
   static constexpr int RATING_LABEL_HEIGHT = 30;
+  static constexpr auto REGION_JOINED_UNION_SPRITE = "region_battle_emblem_{}";
+  static constexpr auto REGION_JOINED_UNION_RANK_SPRITE = "region_battle_flag_{}";
   static constexpr auto TABLE_ORDER_LOWER_STRING = "A";
   static constexpr auto BATTLE_HISTORY_START_AT_KEY = "battle_history_start_at_key";
   static constexpr auto KEY_HISTORY_ALLY = "ally";

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps) {
+  TestServer server({.scenario = "guild_battle_running"});
+  PlainClient client{server};
+  server["guild_battle_stamps"].Insert(
+      {{"id", 1}, {"start_at", TestServer::START - kDay}, {"end_at", TestServer::START + kDay}});
+  EXPECT_EQ(client.Post("guild_battles/match")["guild_battle"]["id"], 11);
+
+  // The battle ends in 15 minutes; a minute of loss time and the counting follow.
+  server.SetNow(TestServer::START + 15 * kMinute + kMinute + 2 * kMinute + 1);
+  const Value answer = client.Post("guild_battles/match");
+  EXPECT_TRUE(answer["guild_battle"].IsNull());
+  const Row& ours = server["guild_battle_histories"].AtBy({{"guild_battle_id", 11}, {"guild_id", 1}});
+  EXPECT_EQ(ours["judge"], 1);
+  EXPECT_EQ(server["guild_battle_histories"].AtBy({{"guild_battle_id", 11}, {"guild_id", 2}})["judge"], 2);
+  EXPECT_EQ(server["user_guild_battle_histories"].Count({{"guild_battle_history_id", ours.Id()}}),
+            server["guild_battle_members"].Count({{"guild_battle_match_id", 11}}));
+  EXPECT_GT(server["unclaimed_battle_rewards"].Count({{"user_id", 1}}), 0);
+  EXPECT_EQ(server["user_guild_battle_stamps"].AtBy({{"user_id", 1}})["counter"], 1);
+
+  const Value histories = client.Post("my_guilds/histories", {{"page", "1"}, {"guild_id", "1"}, {"rows", "10"}});
+  ASSERT_FALSE(histories["histories"]["list"].Items().empty());
+  EXPECT_EQ(histories["histories"]["list"].Items().front()["guild_battle_id"], 11);
+  EXPECT_EQ(histories["daily_rating_hash"]["1"]["ally"], server["guilds"].At(1)["rating"]);
+}
+
+TEST(GuildBattleRoutesTest, AFilteredLogKeepsWhatItsSwitchesLeaveOnAndOnlyForTheGuildsOwnBattles) {
+  TestServer server;
+  PlainClient client{server};
+  const Pairs page{{"guild_battle_id", "2"}, {"page", "1"}, {"rows", "50"}};
+  const auto count = [&](Pairs form) {
+    return client.Post("guild_battles/filtered_logs", form)["logs"]["total_count"];
+  };
+  const std::int64_t all = count(page).Int();
+  const std::int64_t enemies = server["guild_battle_logs"].Count({{"guild_battle_id", 2}, {"guild_id", 2}});
+  const std::int64_t enemyHearts =
+      server["guild_battle_logs"].Count({{"guild_battle_id", 2}, {"guild_id", 2}, {"kind", 100}});
+  Pairs withoutEnemySkills = page;
+  withoutEnemySkills.push_back({"enemy_skill", "0"});
+  EXPECT_EQ(count(withoutEnemySkills), all - enemies + enemyHearts);
+
+  server["guild_battle_matches"].At(3)["guild_id"] = 5;
+  EXPECT_FALSE(client.Post("guild_battles/filtered_logs", page)["_errors"].IsNull());
+}
+
+TEST(GuildBattleRoutesTest, AWishToFightInTheBackMovesThePlannedPlace) {
+  TestServer server;
+  PlainClient client{server};
+  const Value before = client.Post("guild_battles/match")["ranks"];
+  const Value after =
+      client.Post("my_guilds/register_daily_want_back", {{"at", "1"}, {"want_back", "1"}, {"number", "2"}})["ranks"];
+  EXPECT_LT(before.Items()[4].Int(), 5);
+  EXPECT_EQ(after.Items()[4], 7);
+  EXPECT_EQ(after.Items()[3], before.Items()[3]);
+  EXPECT_FALSE(client.Post("my_guilds/register_want_back", {{"want_back", "1"}, {"number", "4"}})["_errors"].IsNull());
+}
+
+}  // namespace
+}  // namespace olvane::server
