@@ -21,12 +21,6 @@ constexpr std::int64_t FIVE_HIT_ASSAULT = 106;
 constexpr int LOG_STEPS = 70;
 constexpr int CHATS = 40;
 
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // The battle page of a running battle, ten members a side, with its log and its chat full.
 class FullBattle : public BenchJourney {
  public:

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -29,6 +30,28 @@ class FreshRun {
  private:
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("olvane-bench-" + std::to_string(getpid()));
+};
+
+// The client's own work: the server answers on threads of its own, and a frame that waits for it sleeps.
+inline double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// What the frames cost the client while they are counted.
+struct FrameCosts {
+  static constexpr double BUDGET_MS = 1000.0 / 60;
+
+  void Add(double milliseconds) {
+    ++frames;
+    slowFrames += milliseconds > BUDGET_MS;
+    longest = std::max(longest, milliseconds);
+  }
+
+  int frames = 0;
+  int slowFrames = 0;
+  double longest = 0;
 };
 
 // The whole client and its server, for a benchmark to derive from.

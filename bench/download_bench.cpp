@@ -13,20 +13,12 @@ namespace olvane {
 namespace {
 
 constexpr double MEGABYTE = 1 << 20;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
 
 // The server runs in this process too, so this counts its memory as well.
 double ResidentMegabytes() {
   double allPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
-}
-
-// The client's own work: the server answers on threads of its own, and a frame that waits for it sleeps.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 class FirstStart : public BenchJourney {
@@ -49,9 +41,9 @@ class FirstStart : public BenchJourney {
     const double late = ResidentMegabytes();
 
     state.counters["files"] = files;
-    state.counters["frames"] = frames;
-    state.counters["frames_over_16ms"] = slowFrames;
-    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["frames"] = costs.frames;
+    state.counters["frames_over_16ms"] = costs.slowFrames;
+    state.counters["longest_frame_ms"] = costs.longest;
     state.counters["MB_at_quarter"] = early;
     state.counters["MB_at_end"] = late;
     state.counters["growth_%"] = 100 * (late / early - 1);
@@ -64,16 +56,11 @@ class FirstStart : public BenchJourney {
     const double start = ThreadMilliseconds();
     JourneyTest::RunFrame();
     if (!timing) return;
-    const double spent = ThreadMilliseconds() - start;
-    ++frames;
-    slowFrames += spent > FRAME_BUDGET_MS;
-    longestFrame = std::max(longestFrame, spent);
+    costs.Add(ThreadMilliseconds() - start);
   }
 
   bool timing = false;
-  int frames = 0;
-  int slowFrames = 0;
-  double longestFrame = 0;
+  FrameCosts costs;
 };
 
 // Limits: no frame over 50 ms of the client's time, and 5% more memory at the last file than at a quarter of them.

@@ -11,18 +11,10 @@
 namespace olvane {
 namespace {
 
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
 constexpr std::int64_t SHOWN = 2;
 constexpr int MEDALS = 40;
 constexpr int FOLLOWERS = 1000;
 constexpr int FOLLOWER_PAGES = FOLLOWERS / 20;
-
-// The client's own work: the server answers on threads of its own.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 class Socialite : public BenchJourney {
  public:
@@ -64,9 +56,9 @@ class Socialite : public BenchJourney {
       player.Tap(Target(std::to_string(page)).In("pagerFooter")).Sees(Target(Format("04_user_{0:000}", page * 20)));
     }
     timing = false;
-    state.counters["frames"] = frames;
-    state.counters["frames_over_16ms"] = slowFrames;
-    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["frames"] = costs.frames;
+    state.counters["frames_over_16ms"] = costs.slowFrames;
+    state.counters["longest_frame_ms"] = costs.longest;
     state.counters["server_pages"] = server.Count("friends/followers");
   }
 
@@ -75,16 +67,11 @@ class Socialite : public BenchJourney {
     const double start = ThreadMilliseconds();
     JourneyTest::RunFrame();
     if (!timing) return;
-    const double spent = ThreadMilliseconds() - start;
-    ++frames;
-    slowFrames += spent > FRAME_BUDGET_MS;
-    longestFrame = std::max(longestFrame, spent);
+    costs.Add(ThreadMilliseconds() - start);
   }
 
   bool timing = false;
-  int frames = 0;
-  int slowFrames = 0;
-  double longestFrame = 0;
+  FrameCosts costs;
 };
 
 // Limit: 40 ms of the client's time.

@@ -283,23 +283,6 @@ class ProfileRandomTapsJourney : public ResilienceTest {
  protected:
   ProfileRandomTapsJourney() : ResilienceTest("popular") {}
 
-  static constexpr float FOOTER_TOP = 130;
-  static constexpr float HEADER_BOTTOM = 1160;
-
-  int Below(int limit) { return static_cast<int>(random() % limit); }
-
-  void Step() {
-    std::vector<Vec2> controls = TappablePoints();
-    std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
-    if (Below(10) < 9 && !controls.empty()) {
-      player.TapAt(controls[Below(static_cast<int>(controls.size()))]);
-    } else {
-      player.Back();
-    }
-    player.Wait(0.3f);
-    RestartIfQuit();
-  }
-
   std::mt19937 random{11};
 };
 
@@ -314,7 +297,7 @@ TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   for (int stretch = 0; stretch < stretches; ++stretch) {
     const auto& [page, param] = starts[stretch % std::size(starts)];
     OpenPage(page, param).Wait(1);
-    for (int step = 0; step < 30; ++step) Step();
+    for (int step = 0; step < 30; ++step) TapOnThePage(random);
     ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
   }
   EXPECT_TRUE(FindsTheWayHome());

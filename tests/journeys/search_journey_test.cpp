@@ -201,23 +201,6 @@ class SearchRandomTapsJourney : public ResilienceTest {
  protected:
   SearchRandomTapsJourney() : ResilienceTest("recruiting") {}
 
-  static constexpr float FOOTER_TOP = 130;
-  static constexpr float HEADER_BOTTOM = 1160;
-
-  int Below(int limit) { return static_cast<int>(random() % limit); }
-
-  void Step() {
-    std::vector<Vec2> controls = TappablePoints();
-    std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
-    if (Below(10) < 9 && !controls.empty()) {
-      player.TapAt(controls[Below(static_cast<int>(controls.size()))]);
-    } else {
-      player.Back();
-    }
-    player.Wait(0.3f);
-    RestartIfQuit();
-  }
-
   std::mt19937 random{7};
 };
 
@@ -227,7 +210,7 @@ TEST_F(SearchRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   const int stretches = IsFullRun() ? 40 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {
     OpenPage(TOP_PAGE, {{"tab_member_search", stretch % 2 == 1}}).Wait(1);
-    for (int step = 0; step < 30; ++step) Step();
+    for (int step = 0; step < 30; ++step) TapOnThePage(random);
     ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
   }
   EXPECT_TRUE(FindsTheWayHome());

@@ -33,6 +33,21 @@ void ResilienceTest::RestartIfQuit() {
   if (AppEvents::IsQuitRequested()) Restart();
 }
 
+void ResilienceTest::TapOnThePage(std::mt19937& random) {
+  static constexpr float FOOTER_TOP = 130;
+  static constexpr float HEADER_BOTTOM = 1160;
+  const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+  std::vector<Vec2> controls = TappablePoints();
+  std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
+  if (below(10) < 9 && !controls.empty()) {
+    player.TapAt(controls[below(static_cast<int>(controls.size()))]);
+  } else {
+    player.Back();
+  }
+  player.Wait(0.3f);
+  RestartIfQuit();
+}
+
 std::vector<Vec2> ResilienceTest::TappablePoints() {
   std::vector<Vec2> points;
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {

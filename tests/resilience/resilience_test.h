@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -22,6 +24,8 @@ class ResilienceTest : public JourneyTest {
   void OnLaunched() override;
   // Starts the app again if the player has quit it.
   void RestartIfQuit();
+  // Nine times in ten a control of the page (not of the header or footer), else the back key; then a player's pause.
+  void TapOnThePage(std::mt19937& random);
 
  private:
   void TryToGetOn(int attempt);
