@@ -2,6 +2,7 @@
 #include "model/region/data_name.h"
 #include "model/region/guild_region_battle_api.h"
 #include "model/region/guild_region_battle_featured_guild.h"
+#include "model/region/region_scores.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -41,6 +42,52 @@ TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   player.Tap("B").Sees("勝利ギルドがいないニャ！").Tap("A").Tap("ギルド情報");
   WaitForPage("Page/GuildPage").Sees(server["guilds"].At(1)["label"].Text());
   EXPECT_FALSE(PopupManager::IsPopupShowing());
+}
+
+TEST_F(RegionBattleJourney, TheHistoryOffersTheFoughtBattlesOfEveryDayAndHandsOneOver) {
+  // A term of seven days that starts at noon: the popup holds six days, and counts each by its date alone.
+  const std::int64_t yesterday = server["guild_region_battles"].At(1)["start_at"].Int();
+  server["guild_region_battles"].At(1).Set(
+      {{"start_at", yesterday + 12 * 3600}, {"end_at", yesterday + 7 * 86400 - 60}});
+  SignIn();
+  const Rec<BattleInfo> last = BattleInfo::Make([&](BattleInfo& battle) {
+    battle.Date = Data(yesterday).ToDateTime();
+    battle.GuildBattleScheduleId = 2;
+  });
+  std::optional<std::pair<int, std::vector<std::int64_t>>> handed;
+  const std::function<void(const Rec<BattleInfo>&, const RecList<GuildRegionBattleRegionStatus>&)> initHistory =
+      [&](const Rec<BattleInfo>& battle, const RecList<GuildRegionBattleRegionStatus>& statuses) {
+        std::vector<std::int64_t> owners;
+        for (const auto& status : statuses) owners.push_back(status->OwningUnionId.value_or(0));
+        handed = {battle->GuildBattleScheduleId, owners};
+      };
+  OpenPopup("EventRegionBattle/GuildRegionBattleRegionHistoryPopup",
+            {{DataName::PARAM_LAST_BATTLE_INFO, last}, {DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
+  // A part of the popup by its path of names, from "dateRoot" or "scheduleRoot".
+  const auto part = [&](const char* root, const char* path) { return player.Find(root)->Find(path); };
+  const auto shows = [&](const char* root, const char* path) { return part(root, path)->ActiveInHierarchy(); };
+  player.Sees("6/11").Sees("6/16").Shot("region/history");
+  EXPECT_TRUE(shows("dateRoot", "Date_01/Btn_Date_Enable")) << "the first day, though it starts at noon";
+  EXPECT_TRUE(shows("dateRoot", "Date_02/Btn_Date_Disable"));
+  EXPECT_TRUE(shows("dateRoot", "Date_06/Btn_Date_Disable"));
+  EXPECT_TRUE(shows("scheduleRoot", "Select_02/Btn_Select_Enable/Base")) << "opens on the last battle";
+  EXPECT_TRUE(shows("scheduleRoot", "Select_03/Btn_Select_Disable"));
+
+  player.Tap(part("scheduleRoot", "Select_01/Btn_Select_Enable")).Tap("決定");
+  player.WaitFor([&] { return handed.has_value(); });
+  EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("date"), "2024-06-11");
+  EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("guild_battle_schedule_id"), "1");
+  EXPECT_EQ(handed->first, 1);
+  EXPECT_EQ(handed->second, (std::vector<std::int64_t>{1, 2, 3, 1, 1, 2, 2, 3, 3, 1, 0, 0}));
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+
+  // Before the first battle there is nothing to pick.
+  OpenPopup("EventRegionBattle/GuildRegionBattleRegionHistoryPopup",
+            {{DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
+  EXPECT_TRUE(shows("dateRoot", "Date_01/Btn_Date_Disable"));
+  player.Tap("決定").Sees("表示したい領地履歴を選択してください。").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_region_battle/region_history"), 1);
+  EXPECT_TRUE(PopupManager::IsPopupShowing());
 }
 
 }  // namespace
