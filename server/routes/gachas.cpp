@@ -79,6 +79,27 @@ Row ThrowDart(Request& request, const Row& gacha) {
   return dart;
 }
 
+// Five balls out of the wonder box, each by what is left of its kind; each prize is given at once.
+Row DrawWonderBalls(Request& request, const Row& gacha) {
+  World& world = request.world;
+  Row wonder;
+  for (std::int64_t i = 0; i < std::max<std::int64_t>(1, gacha["lot_count"].Int()); ++i) {
+    const Rows stock = world["wonder_boxes"].Where({{"gacha_id", gacha.Id()}}).Filter([](const Row& prize) {
+      return prize["remain_count"].Int() > 0;
+    });
+    if (stock.empty()) break;
+    Row& prize = world.PickWeighted(stock, "remain_count");
+    prize["remain_count"] = prize["remain_count"].Int() - 1;
+    Grant(world, request.userId, Row{{"item_id", prize["item_id"]}, {"amount", prize["amount"]}});
+    wonder["hit_items"].Add(prize.Only({"item_id", "rarity"}));
+  }
+  for (const Row& prize : world["wonder_boxes"].Where({{"gacha_id", gacha.Id()}})) {
+    wonder["box"].Add(
+        prize.Only({"item_id", "rarity", "sort_order", "cutin_effect_rate", "limit_count", "remain_count"}));
+  }
+  return wonder;
+}
+
 void AnswerTurn(Request& request, bool isMagic) {
   Row* duel = OpenDuel(request);
   Require(duel != nullptr, "決闘はすでに終わっています。");
@@ -95,6 +116,14 @@ List Extras(World& world, const Value& part) {
   List labels;
   if (!part["hit_effect_id"].IsNull()) {
     labels.push_back(world["gacha_group_dart_effects"].At(part["hit_effect_id"])["label"]);
+  }
+  if (!part["hit_items"].IsNull()) {
+    for (const Value& hit : part["hit_items"].Items()) {
+      const Row* prize = world["wonder_boxes"].FindBy({{"item_id", hit["item_id"]}, {"rarity", hit["rarity"]}});
+      if (prize)
+        labels.push_back(
+            fmt::format("{}×{}", world["items"].At(hit["item_id"])["label"].Text(), (*prize)["amount"].Int()));
+    }
   }
   if (!part["get_magical_bonuses"].IsNull()) {
     for (const Value& bonus : part["get_magical_bonuses"].Items()) {
@@ -132,12 +161,16 @@ ROUTE("gachas/lots") {
   }
   if (variant == "magical_gacha") answer["magical_gacha"] = DrawMagicalBonuses(request, gacha);
   if (variant == "dart_gacha") answer["dart_gacha"] = ThrowDart(request, gacha);
+  if (variant == "wonder_gacha") {
+    answer["wonder_gacha"] = DrawWonderBalls(request, gacha);
+    answer["asset"] = Row{{"file_name", "gacha_wonder"}};
+  }
   if (variant == "duel_gacha") {
     answer["duel_gacha"] = StartDuel(request, gacha, drawn);
     answer["url"] = RecordDraw(request, gacha, units, OpenDuel(request)->Id());
   } else {
     List extras;
-    for (const char* key : {"magical_gacha", "dart_gacha"}) {
+    for (const char* key : {"magical_gacha", "dart_gacha", "wonder_gacha"}) {
       if (answer[key].IsNull()) continue;
       extras = Extras(world, answer[key]);
     }

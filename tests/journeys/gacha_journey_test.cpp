@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/variants/collabo_gacha_wo.h"
 #include "gacha/variants/darts_gacha.h"
 #include "gacha/variants/magical_gacha.h"
 #include "model/gacha/gacha_group_dart_effect.h"
@@ -193,6 +195,23 @@ TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
       server["gacha_dart_cards"].FindBy({{"user_id", PLAYER}})->operator[]("stock").Items().back().Int();
   EXPECT_EQ(darts()->HitNum(), hit);
   player.TapAt(CENTRE).Sees("ごほうび").Sees(GachaGroupDartEffect::Find(hit)->Label);
+}
+
+TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
+  OpenLineup().ScrollTo("ワンダーガチャ").Tap(Target("5回引く").Nth(1));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).Tap("スキップ");
+  const auto wonder = [] { return World::FindComponent<CollaboGachaWoMain>(); };
+  player.WaitFor([&] { return wonder() != nullptr; }, 30);
+  // A full box: 75 ordinary balls, and one of each big class still in it.
+  EXPECT_EQ(wonder()->LotteryData().other, 75);
+  EXPECT_EQ(wonder()->LotteryData().special, 1);
+  player.WaitFor([&] { return wonder()->Object()->Get<Animator>()->Enabled(); }, 30).Wait(1.5f).Shot("gacha/wonder_drum");
+  player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
+  EXPECT_EQ(wonder()->BallCount(), 78);
+  const std::int64_t left = server["wonder_boxes"].Count();
+  EXPECT_EQ(left, 5);
+  player.TapAt(CENTRE).Sees("ごほうび").Sees("5体の仲間が加わりました");
 }
 
 class DuelGachaJourney : public GachaJourney {
