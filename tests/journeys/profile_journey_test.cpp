@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "engine/widgets/label.h"
@@ -178,6 +179,16 @@ TEST_F(PopularProfileJourney, AGreetingsCommentIsCheckedBeforeItIsSent) {
   EXPECT_EQ(server.Last("users/post_message_all").Field("text"), widest);
 }
 
+TEST_F(PopularProfileJourney, TheGreetingSelectionKeepsItsOrderAndTheLastGreetedTicks) {
+  OpenPage("Page/FavListPage").Tap("一括あいさつ").Sees("0/6");
+  player.Tap(Target("checkbox").Nth(1)).Sees("1/6").Tap("sortNameLabel").Tap("総戦力高い順").Sees("1/6");
+  player.Tap("あいさつする");
+  player.WaitFor([&] { return server.Count("users/hello_all") == 1; });
+  EXPECT_EQ(server.Last("users/hello_all").Fields("user_ids").size(), 1u);
+  player.Tap("閉じる");
+  player.Tap("一括あいさつ").Sees("1/6").Sees("総戦力高い順");
+}
+
 TEST_F(PopularProfileJourney, ARefusedFollowerPageKeepsThePageAndTheTabShown) {
   OpenPage("Page/FavListPage").Sees("フォロー数");
   const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
@@ -270,6 +281,19 @@ TEST_F(TalkJourney, TheInboxMarksNewMessagesUntilEveryTabIsSeen) {
   player.Sees("messageInput");
   EXPECT_FALSE(player.CanSee("tabBadge"));
   EXPECT_FALSE(player.CanSee("messageBadge"));
+}
+
+TEST_F(TalkJourney, GreetingAllFromTheInboxLeavesThePlayerOutOrAsksWhomToGreet) {
+  StartGame().Tap("homeTalkButton").Tap("メッセージ").Tap("一括あいさつ");
+  player.WaitFor([&] { return server.Count("users/hello_all") == 1; });
+  const std::vector<std::string> greeted = server.Last("users/hello_all").Fields("user_ids");
+  EXPECT_FALSE(greeted.empty());
+  EXPECT_EQ(std::ranges::count(greeted, "1"), 0);
+  player.Tap("閉じる");
+
+  player.Tap(Target("フォロー").In("messageUI")).Tap("一括あいさつ").Sees("選択数");
+  player.Tap(Target("閉じる").In("Window")).Tap("一括あいさつ").Sees("選択数");
+  EXPECT_EQ(server.Count("friends/followings"), 1);
 }
 
 }  // namespace
