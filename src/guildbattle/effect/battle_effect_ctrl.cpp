@@ -68,9 +68,8 @@ void BattleEffectCtrl::playRoot(const char* state) const {
   if (screen.RootAnimator) {
     screen.RootAnimator->SetEnabled(true);
     screen.RootAnimator->Play(state, 0);
-    return;
   }
-  // A page whose interface cannot step aside is covered by the stage while a 3D effect plays.
+  // While the interface makes way, the stage draws over the page: whatever the page leaves behind is covered.
   const std::string_view name = state;
   const Ref<Camera> camera = CameraRoot->GetInChildren<Camera>(Inactive::Include);
   if (!camera) return;
@@ -207,7 +206,7 @@ void BattleEffectCtrl::reset3DStatus() {
   CameraRoot->SetActive(false);
   DataRoot->SetActive(false);
   stgBGRoot->SetActive(true);
-  if (!screen.RootAnimator) playRoot("RootUIReturn");
+  if (const Ref<Camera> camera = CameraRoot->GetInChildren<Camera>(Inactive::Include)) camera->SetOrder(STAGE_ORDER);
 }
 
 Routine BattleEffectCtrl::delayAction(float seconds, Action action) {

@@ -33,7 +33,8 @@ Ref<BattleEffectCtrl> Stage() {
   const Ref<SceneObject> root = page->Object();
   parts.BPEffect = root->FindById("BPEffect");
   if (const auto animator = root->FindById("RootAnimator")) parts.RootAnimator = animator->Get<Animator>();
-  parts.ScrollView = root->FindById("scrollRootUIScrollView");
+  // The page does not scroll, and the footer's clipped list is no place for the mask and the dragon-break cut-ins:
+  // those stay on the stage's own layer over the whole page.
   parts.PlayerDragonButtonEffect = root->FindById("PlayerDragonActiveEffect");
   parts.EnemyDragonButtonEffect = root->FindById("EnemyDragonActiveEffect");
   stage->AttachScreen(std::move(parts));

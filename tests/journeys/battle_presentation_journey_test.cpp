@@ -1,0 +1,136 @@
+#include <filesystem>
+
+#include "engine/animation/animator.h"
+#include "engine/content/asset_bundle.h"
+#include "engine/scene/world.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/live/guild_battle_page.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "shell/labels/sprite_label.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+constexpr char ASSAULT[] = "紅蓮斬";
+constexpr char ASSAULT_BUNDLE[] = "skill/3D_00001";
+
+// The player's actions in a running battle, as the battle page presents them.
+class BattlePresentationJourney : public JourneyTest {
+ protected:
+  BattlePresentationJourney() : JourneyTest("guild_battle_running") {}
+
+  Player& EnterBattle() {
+    SignIn();
+    server.PauseActors();
+    return OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団");
+  }
+
+  static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+  static Ref<BattleEffectCtrl> Stage() { return BattleEffectCtrl::Find(); }
+
+  // Something that the presentation has made, by the start of its name.
+  static Ref<SceneObject> Made(std::string_view name) {
+    for (const auto& root : World::Roots()) {
+      if (const Ref<SceneObject> found = Below(root.get(), name)) return found;
+    }
+    return nullptr;
+  }
+  static Ref<SceneObject> Below(const Ref<SceneObject>& object, std::string_view name) {
+    if (!object->ActiveSelf()) return nullptr;
+    if (object->Name().starts_with(name) && object->Name().ends_with("(Clone)")) return object;
+    for (const Ref<SceneObject>& child : object->Children()) {
+      if (const Ref<SceneObject> found = Below(child, name)) return found;
+    }
+    return nullptr;
+  }
+  static bool Has(std::string_view name) { return static_cast<bool>(Made(name)); }
+
+  static bool AnyEnemyReacts() {
+    for (const Ref<Animator>& figure : Stage()->Object()->GetAllInChildren<Animator>(Inactive::Include)) {
+      if (figure->Object()->Name().starts_with("stgEnemy") && figure->StateName().starts_with("Damage")) return true;
+    }
+    return false;
+  }
+
+  static Ref<SceneObject> DisplayBlock() {
+    return World::FindComponent<GuildBattlePage>()->Object()->FindById("DisplayBlock");
+  }
+
+  void WaitUntilFree() {
+    player.WaitFor([] { return State()->EnableUIUpdate && !DisplayBlock()->ActiveSelf(); }, 15);
+  }
+};
+
+TEST_F(BattlePresentationJourney, AThreeDimensionalAssaultPlaysItsComboOnTheStage) {
+  EnterBattle();
+  server.StepActors();
+  player.Wait(1).Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Has("CutinCombo"); }).Wait(0.4f).Shot("battle_effect/live_cutin", 0);
+  player.WaitFor([] { return Has("SkillName"); });
+  player.WaitFor([] { return Stage()->CanSkip3DEffect(); }).Wait(0.9f).Shot("battle_effect/live_skill", 0);
+  player.WaitFor([] { return AnyEnemyReacts(); }).Shot("battle_effect/live_hits", 0);
+  player.WaitFor([] { return Has("DamagePlayerSkill"); }, 6);
+  const std::string damage = Made("DamagePlayerSkill")->GetInChildren<SpriteLabel>()->Text();
+  EXPECT_NE(damage.find(','), std::string::npos) << damage;
+  player.Wait(0.8f).Shot("battle_effect/live_damage", 0);
+  WaitUntilFree();
+  EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "Assault");
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
+TEST_F(BattlePresentationJourney, ATapDuringTheSkillSkipsItsHitsAndASecondSkillWorks) {
+  EnterBattle().Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Stage()->CanSkip3DEffect(); }).Tap("DisplayBlock");
+  bool reacted = false;
+  player.WaitFor([&] {
+    reacted = reacted || AnyEnemyReacts();
+    return Has("DamagePlayerSkill");
+  });
+  EXPECT_FALSE(reacted) << "no hit plays after the skip";
+  WaitUntilFree();
+  player.Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([this] { return server.Count("guild_battles/action") == 2; });
+  WaitUntilFree();
+}
+
+TEST_F(BattlePresentationJourney, AHealPlaysOverTheHealedWithoutACutin) {
+  EnterBattle().Tap("回復").Tap("ヒール");
+  player.WaitFor([] { return Has("EffectMask"); });
+  EXPECT_FALSE(Made("CutinCombo")) << "a heal has no cut-in";
+  const Ref<SceneObject> effects = World::Find("UISkillEffectRoot");
+  player.WaitFor([&] { return effects->ChildCount() > 0; }).Wait(0.4f).Shot("battle_effect/live_heal", 0);
+  EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "Heal");
+  player.WaitFor([] { return !Has("EffectMask"); }, 8);
+  WaitUntilFree();
+}
+
+TEST_F(BattlePresentationJourney, ADragonBreakIsPreparedAndCutsInOnceWhenItActs) {
+  EnterBattle().Tap("ドラブレ").Tap("発動する");
+  player.WaitFor([] { return Has("DragonPrepare"); }).Wait(1.5f).Shot("battle_effect/live_dragon_prepare", 0);
+  player.WaitFor([] { return !Has("DragonPrepare"); }, 8);
+  player.WaitFor([] { return Has("DragonInvokePlayer"); }, 60).Wait(0.8f).Shot("battle_effect/live_dragon_cutin", 0);
+  player.WaitFor([] { return !Has("DragonInvokePlayer"); }, 10);
+  OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Wait(3);
+  EXPECT_FALSE(Made("DragonInvokePlayer")) << "the cut-in played once";
+}
+
+TEST_F(BattlePresentationJourney, AFailedBundleOrARefusedDragonBreakLeavesTheScreenFree) {
+  EnterBattle();
+  std::filesystem::remove(AssetBundleCache::FileOf(ASSAULT_BUNDLE, 1));
+  server.Next("asset_bundle/*").Status(404);
+  player.Tap("攻撃").Tap(ASSAULT).Sees("通信中にエラーが発生しました").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/action"), 0);
+  WaitUntilFree();
+  player.Tap("閉じる");
+
+  server.Next("guild_battles/action").Errors("ドラゴンブレイクは発動できません。");
+  player.Tap("ドラブレ").Tap("発動する").Sees("ドラゴンブレイクは発動できません。").Tap("閉じる");
+  player.Wait(1);
+  EXPECT_FALSE(Made("DragonPrepare"));
+  WaitUntilFree();
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
+}  // namespace
+}  // namespace olvane
