@@ -156,7 +156,7 @@ TEST_F(GuildBattlePrepareJourney, APlayerWithoutAGuildSeesNoDetailsOfAnotherGuil
 TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   StartGame().Tap("battleButton").Sees("暁の旅団").Sees("蒼穹騎士団").Sees("AP消費軽減").Sees("ドラブレ待機短縮");
   player.Sees("label_enemy_decide").Sees("label_front_line").Shot("guildbattle/prepare_before");
-  player.Tap(Target("詳細").In("beforeLayout")).Sees("特殊ルール").Wait(1);
+  player.Tap(Target("詳細").In("beforeLayout")).Sees("特殊ルール").Sees(Target("picture").Nth(1)).Wait(1);
   player.Shot("guildbattle/special_rule_detail").Tap("閉じる");
   player.Tap("バトル報酬").Sees("勝利報酬").Shot("guildbattle/rewards");
   player.ScrollTo("敗北報酬").Sees("負けてもレアメダルとガチャPをGET！").ScrollTo("引き分け報酬");
