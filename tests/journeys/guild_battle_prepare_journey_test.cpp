@@ -153,6 +153,17 @@ TEST_F(GuildBattlePrepareJourney, APlayerWithoutAGuildSeesNoDetailsOfAnotherGuil
   EXPECT_FALSE(player.CanSee("detailButton"));
 }
 
+TEST_F(GuildBattlePrepareJourney, ALeagueShowsItsButtonAtHomeAndItsHeaderOnTheTopPage) {
+  constexpr double DAY_START = TestServer::START - 10 * 3600;
+  server["guild_battle_event_leagues"].Insert(
+      {{"id", 1}, {"label", "リーグ戦"}, {"start_at", DAY_START - 86400}, {"end_at", DAY_START + 3 * 86400}});
+  StartGame().Tap("_GuildBattleLeagueInfoButton");
+  WaitForPage("Page/WebViewPage");
+  player.Tap("battleButton").Sees("guild_battle_event_league_logo").Sees("開催期間 6/11 〜 6/15");
+  player.Shot("guildbattle/prepare_league");
+  EXPECT_FALSE(player.CanSee("leagueGradeSprite"));
+}
+
 TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   StartGame().Tap("battleButton").Sees("暁の旅団").Sees("蒼穹騎士団").Sees("AP消費軽減").Sees("ドラブレ待機短縮");
   player.Sees("label_enemy_decide").Sees("label_front_line").Shot("guildbattle/prepare_before");
