@@ -10,6 +10,7 @@
 #include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
+#include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/target.h"
@@ -206,12 +207,23 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   // A full box: 75 ordinary balls, and one of each big class still in it.
   EXPECT_EQ(wonder()->LotteryData().other, 75);
   EXPECT_EQ(wonder()->LotteryData().special, 1);
-  player.WaitFor([&] { return wonder()->Object()->Get<Animator>()->Enabled(); }, 30).Wait(1.5f).Shot("gacha/wonder_drum");
+  player.WaitFor([&] { return wonder()->Object()->Get<Animator>()->Enabled(); }, 30)
+      .Wait(1.5f)
+      .Shot("gacha/wonder_drum");
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
   EXPECT_EQ(wonder()->BallCount(), 78);
   const std::int64_t left = server["wonder_boxes"].Count();
   EXPECT_EQ(left, 5);
   player.TapAt(CENTRE).Sees("ごほうび").Sees("5体の仲間が加わりました");
+}
+
+TEST_F(GachaJourney, TheRecommendationLeadsToTheLessonsAndToPowerUp) {
+  SignIn();
+  OpenPopup("Popup/DevilRecommendGachaPopup").Sees("強くなる近道").DoesNotSee("bannerButton2").Shot("gacha/recommend");
+  player.Tap("強化へ");
+  player.WaitFor([] { return PageManager::IsCurrentPage("Page/PowerupTopPage"); });
+  OpenPopup("Popup/DevilRecommendGachaPopup").Tap("bannerButton1");
+  player.WaitFor([&] { return server.Count("web/lessons/battle_rule2") == 1; }).DoesNotSee("強くなる近道");
 }
 
 class DuelGachaJourney : public GachaJourney {
