@@ -45,7 +45,7 @@ List GuildStampIds(World& world, const Value& guildId) {
   return ids.IsNull() ? List{} : ids.Items();
 }
 
-Row DescribeGuildPage(World& world, const Value& guildId) {
+Row DescribeGuildPage(World& world, const Value& guildId, bool withChat) {
   const std::int64_t talkCount = world["global_settings"].First()["max_talk_count"].Int();
   const Row of{{"guild_id", guildId}};
   Row guild = DescribeGuild(world, guildId);
@@ -54,7 +54,7 @@ Row DescribeGuildPage(World& world, const Value& guildId) {
   guild["guild_positions"] = world["guild_positions"].Where(of);
   guild["guild_summary"] = world["guild_summaries"].FindBy(of);
   guild["guild_trophies"] = world["guild_trophies"].Where(of);
-  guild["guild_messages"] = GuildMessages(world, guildId, 0, talkCount);
+  guild["guild_messages"] = withChat ? GuildMessages(world, guildId, 0, talkCount) : List{};
   return guild;
 }
 

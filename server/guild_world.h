@@ -12,8 +12,8 @@ struct Request;
 
 // A sender or applicant as a chat line or a request nests them: name, rookie flag, leader orb and membership.
 Row DescribeSender(World& world, const Value& userId);
-// A guild with its members, seats, summary, medals and the newest lines of its chat.
-Row DescribeGuildPage(World& world, const Value& guildId);
+// A guild with its members, seats, summary and medals, and for its own members the newest lines of its chat.
+Row DescribeGuildPage(World& world, const Value& guildId, bool withChat);
 // The newest lines of a guild's chat, newest first.
 List GuildMessages(World& world, const Value& guildId, std::int64_t offset, std::int64_t limit);
 // The shop stamps that a guild has obtained.

@@ -21,7 +21,8 @@ ROUTE("guilds/show") {
   Value guildId = request.OptionalInt("guild_id");
   if (guildId.IsNull()) guildId = MyMembership(request)["guild_id"];
   Require(world["guilds"].Find(guildId) != nullptr, "ギルドが見つかりません。");
-  answer["guild"] = DescribeGuildPage(world, guildId);
+  const Row* mine = MembershipOf(world, request.userId);
+  answer["guild"] = DescribeGuildPage(world, guildId, mine && (*mine)["guild_id"] == guildId);
 }
 
 ROUTE("guilds/update_label") {

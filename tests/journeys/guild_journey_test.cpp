@@ -6,7 +6,9 @@
 #include "engine/widgets/label.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
+#include "model/guild/other_guild.h"
 #include "model/preferences/setting_social.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
@@ -307,6 +309,19 @@ TEST_F(GuildJourney, TheHomeTalkPopupShowsTheGuildChat) {
   player.Type("messageInput", "ただいま").Tap("送信");
   player.WaitFor([&] { return server.Count("my_guilds/message") == 1; });
   player.Sees("ただいま");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, AnotherGuildsChatStaysWithItsMembers) {
+  OpenPage("Page/GuildPage", {{"guild_id", 2}}).Sees("蒼穹騎士団");
+  EXPECT_EQ(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
+  OpenPage("Page/GuildPage").Sees("暁の旅団");
+  EXPECT_GT(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
 }
 
 }  // namespace
