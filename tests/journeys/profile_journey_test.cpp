@@ -139,6 +139,13 @@ TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheS
   player.Sees("04_user_120").Shot("profile/followers_page6");
 }
 
+TEST_F(PopularProfileJourney, APlayerWithoutGuildOrDeckStillHasAProfile) {
+  OpenPage("Page/FavListPage", {{"tab", 1}}).Tap("iconTexture");
+  WaitForPage("Page/ProfilePage");
+  player.Sees("あいさつ").Shot("profile/without_guild");
+  EXPECT_FALSE(player.CanSee("GuildRank"));
+}
+
 TEST_F(PopularProfileJourney, TheFollowConfirmationFollowsTheLimitsThatAreFull) {
   // The player follows six players openly and two silently.
   const struct {

@@ -175,7 +175,8 @@ void ProfilePage::DispShowLeader() {
       DragonTexture->SetSize({std::floor(size.x * LARGE_DRAGON_SCALE), std::floor(size.y * LARGE_DRAGON_SCALE)});
     }
   }
-  ShowLeaderPanel->SetActive(true);
+  // A player without a deck has nothing to turn.
+  ShowLeaderPanel->SetActive(userCard || userBeast);
 }
 
 void ProfilePage::DispUserText() {
@@ -210,11 +211,13 @@ void ProfilePage::DispDeckOpen() {
   const Rec<GuildUser> mine = User::Me()->GuildUser();
   const Rec<GuildUser> theirs = _showUser->GuildUser();
   const bool sameGuild = mine && theirs && mine->GuildId == theirs->GuildId;
+  const bool hasDeck = _showUser->UsedDeck() != nullptr;
   switch (_showUser->DeckOpenTypeEnum()) {
-    case User::DECK_OPEN_TYPE::Free: OpenDeckShowPanel->SetActive(!_isOwnView); break;
-    case User::DECK_OPEN_TYPE::GuildOnly: OpenDeckShowPanel->SetActive(!_isOwnView && sameGuild); break;
+    case User::DECK_OPEN_TYPE::Free: OpenDeckShowPanel->SetActive(hasDeck && !_isOwnView); break;
+    case User::DECK_OPEN_TYPE::GuildOnly: OpenDeckShowPanel->SetActive(hasDeck && !_isOwnView && sameGuild); break;
     default: OpenDeckShowPanel->SetActive(false); break;
   }
+  DeckOpenRootTransform->SetActive(_isOwnView || OpenDeckShowPanel->ActiveSelf());
 }
 
 void ProfilePage::DispMyCode() {
@@ -278,11 +281,14 @@ void ProfilePage::DispHeader() {
   if (const Rec<Card> icon = _showUser->LeaderCard()) {
     ImageDownloadManager::LoadTexture(icon, CARD_PING_TYPE::FaceUp, LeaderIcon);
   }
-  if (member && member->IsAce()) Badge->SetSprite("badge_ace");
+  const auto show = [this](const char* sprite) {
+    Badge->SetSprite(sprite);
+    Badge->Object()->SetActive(true);
+  };
+  if (member && member->IsAce()) show("badge_ace");
   const Rec<GuildPosition> position = member ? member->GuildPosition() : nullptr;
-  if (position && position->PositionId == 1) Badge->SetSprite("badge_master");
-  if (position && position->PositionId == 2) Badge->SetSprite("badge_sub_master");
-  Badge->Object()->SetActive(Badge->HasSprite() && Badge->SpriteName() != "badge_none");
+  if (position && position->PositionId == 1) show("badge_master");
+  if (position && position->PositionId == 2) show("badge_sub_master");
   UserNameLabel->SetText(_showUser->Label);
   UserLevelLabel->SetText(std::to_string(_showUser->Level));
   UserStatusLabel->SetText(std::to_string(_showUser->AtkDfnSum));
