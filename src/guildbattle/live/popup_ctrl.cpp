@@ -70,6 +70,8 @@ void PopupCtrl::FitHp() {
 }
 
 void PopupCtrl::AlwaysUpdate() {
+  // The gauges that a popup has borrowed go with it when the page is left while the popup is open.
+  if (!HpValue || !ApValue) return;
   const Ref<GuildDataManager> state = State();
   if (state->MaxHitPoint == prevMaxHitPoint) {
     HpValue->SetValueInt(state->HitPoint);
