@@ -146,6 +146,15 @@ TEST_F(PopularProfileJourney, APlayerWithoutGuildOrDeckStillHasAProfile) {
   EXPECT_FALSE(player.CanSee("GuildRank"));
 }
 
+TEST_F(PopularProfileJourney, APlayerOfAnotherGuildIsInvitedOnce) {
+  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{10}}}).ScrollTo("ギルドに勧誘").Tap("ギルドに勧誘");
+  player.Sees("勧誘しますか").Tap("決定");
+  player.WaitFor([&] { return server.Count("my_guilds/scout") == 1; });
+  EXPECT_EQ(server.Last("my_guilds/scout").Field("user_id"), "10");
+  player.Sees("かすみを勧誘しました。").Tap("閉じる").Sees("勧誘済み").Shot("profile/invited");
+  EXPECT_FALSE(player.CanTap("InviteGuildButton"));
+}
+
 TEST_F(PopularProfileJourney, TheFollowConfirmationFollowsTheLimitsThatAreFull) {
   // The player follows six players openly and two silently.
   const struct {
