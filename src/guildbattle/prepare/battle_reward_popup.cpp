@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/guildbattle/brave_point_campaign.h"
 #include "model/guildbattle/guild_battle_reward.h"
 #include "model/items/item.h"
@@ -30,13 +31,14 @@ class BattleRewardItemCtrl : public Component {
     const Rec<Item> item = entry->Item();
     if (!item) return;
     const std::string flavor = item->GuildBattleRewardFlavorText;
-    flavorLabel->SetText(flavor);
-    const float lineHeight = flavorLabel->Height() / std::max(flavorLabel->LineCount(), 1);
-    const float extra = std::max(0, flavorLabel->LineCount() - FLAVOR_LINES) * lineHeight;
+    const float extra = static_cast<float>(KsCommon::CalcAddTextHeight(flavorLabel, flavor, FLAVOR_LINES));
     itemLabel->SetText(fmt::format("{}{}", item->Label, filterDispItemAmount(entry)));
+    flavorLabel->SetText(flavor);
     flavorLabel->Object()->SetHeight(flavorLabel->Object()->Size().y + extra);
     frameBg->SetHeight(frameBg->Size().y + extra);
-    itemIcon->Object()->SetLocalY(static_cast<float>(-static_cast<int>(frameBg->Size().y) / 2) + frameBg->Size().y / 2);
+    // The line hangs from the top of its background; the icon sits halfway down it.
+    itemIcon->Object()->SetLocalY(frameBg->Object()->LocalPosition().y -
+                                  static_cast<float>(static_cast<int>(frameBg->Size().y) / 2));
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemIcon);
   }
 
