@@ -1,10 +1,14 @@
 #include "base/enum.h"
 #include "base/text.h"
 #include "framework/ks_log_manager.h"
+#include "framework/times.h"
 #include "model/home/slime_prefs.h"
+#include "model/region/battle_info.h"
+#include "model/region/data_name.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -267,6 +271,19 @@ const Errand ERRANDS[] = {
            p.Tap("ギルドを作る").Tap("はじめる");
          },
      .arrange = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
+    {.paths = {"guild_region_battle/region_history"},
+     .steps =
+         [](Player& p) {
+           // The page that opens it is to come; the popup is opened as the page will open it.
+           const auto last = RegionBattle::BattleInfo::Make([](RegionBattle::BattleInfo& battle) {
+             battle.Date = Times::Now().Date().AddDays(-1);
+             battle.GuildBattleScheduleId = 3;
+           });
+           PopupManager::CreatePopup("EventRegionBattle/GuildRegionBattleRegionHistoryPopup",
+                                     {{RegionBattle::DataName::PARAM_LAST_BATTLE_INFO, last}});
+           p.Tap("決定");
+         },
+     .scenario = "region_battle,region_battle_after_battle"},
     {.paths = {"init/sync"},
      .steps =
          [](Player& p) {
