@@ -305,9 +305,22 @@ BEFORE_ANSWER {
   user["battle_loss_time"] = (*battle)["loss_time"];
 }
 
+// The league of the running league event that the guild's grade puts it in.
+Value LeagueGradeOf(World& world, const Row& guild) {
+  for (const Row& league : world["guild_battle_event_leagues"].All()) {
+    if (league["start_at"].Int() >= world.Now() || world.Now() >= league["end_at"].Int()) continue;
+    for (const Row& grade : world["league_grades"].Where({{"guild_battle_event_league_id", league.Id()}})) {
+      const std::int64_t id = guild["grade_id"].Int();
+      if (grade["guild_grade_from"].Int() <= id && id <= grade["guild_grade_to"].Int()) return grade.Id();
+    }
+  }
+  return {};
+}
+
 ROUTE("guild_battles/match") {
   const Row& me = MemberOf(world, request);
   answer["ranks"] = Ranks(world, me);
+  answer["league_grade_id"] = LeagueGradeOf(world, world["guilds"].At(me["guild_id"]));
   Row* battle = CurrentBattleOf(world, me["guild_id"]);
   if (!battle) return;
   if ((*battle)["cancelled"].Bool()) {

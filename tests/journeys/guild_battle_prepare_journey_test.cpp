@@ -160,8 +160,8 @@ TEST_F(GuildBattlePrepareJourney, ALeagueShowsItsButtonAtHomeAndItsHeaderOnTheTo
   StartGame().Tap("_GuildBattleLeagueInfoButton");
   WaitForPage("Page/WebViewPage");
   player.Tap("battleButton").Sees("guild_battle_event_league_logo").Sees("開催期間 6/11 〜 6/15");
-  player.Shot("guildbattle/prepare_league");
-  EXPECT_FALSE(player.CanSee("leagueGradeSprite"));
+  // The guild's grade A puts it in league A.
+  player.Sees("no_frame_rank_a").Shot("guildbattle/prepare_league");
 }
 
 TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
