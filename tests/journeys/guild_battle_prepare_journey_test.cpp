@@ -17,6 +17,10 @@ struct EndedBattleJourney : JourneyTest {
   EndedBattleJourney() : JourneyTest("guild_battle_ended") {}
 };
 
+struct LastMinutesJourney : JourneyTest {
+  LastMinutesJourney() : JourneyTest("guild_battle_last_minutes") {}
+};
+
 struct CancelledBattleJourney : JourneyTest {
   CancelledBattleJourney() : JourneyTest("guild_battle_cancelled") {}
 };
@@ -203,6 +207,18 @@ TEST_F(EndedBattleJourney, AStampWithoutItsRewardStillCloses) {
   WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
   player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+}
+
+TEST_F(LastMinutesJourney, ABattleBeingCountedShowsTheCountAndThenItsResult) {
+  StartGame();
+  // Past the end and the minute of loss time, before the server has counted.
+  SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 30));
+  player.Tap("battleButton")
+      .Sees("バトルの結果を集計しています。")
+      .Sees("label_totaling")
+      .Shot("guildbattle/prepare_count");
+  SkipTime(TimeSpan::FromMinutes(2));
+  player.Tap("battleButton").Sees("afterTitleLabel").Sees("frontMvpRoot");
 }
 
 TEST_F(CancelledBattleJourney, OpensTheNoContestPage) {
