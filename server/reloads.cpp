@@ -27,7 +27,11 @@ class View {
     if (table == "guilds") return world[table].Where({{"id", guildId}});
     const Rows rows = world[table].All();
     if (table.starts_with("user_")) return rows.Filter([&](const Row& row) { return IsOwn(row, table); });
-    return rows.Filter([&](const Row& row) { return row["guild_id"].IsNull() || row["guild_id"] == guildId; });
+    // A table that the client reads without a guild column keeps it hidden, as "_guild_id".
+    return rows.Filter([&](const Row& row) {
+      const Value& owner = row["guild_id"].IsNull() ? row["_guild_id"] : row["guild_id"];
+      return owner.IsNull() || owner == guildId;
+    });
   }
 
  private:

@@ -5,6 +5,7 @@
 #include "server/missions.h"
 #include "server/monthly_packs.h"
 #include "server/players.h"
+#include "server/raid.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/special_slimes.h"
@@ -71,6 +72,7 @@ ROUTE("home/get_items") {
   GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
   SettleSpecialSlimes(world, request, answer);
   SettleCapture(world, request, answer);
+  SettleRaid(world, request, answer);
 
   const std::int64_t levelBefore = user["level"].Int();
   if (GrantExp(world, user.Id(), request.Int("exp")) > 0) LevelUp(world, user, levelBefore, answer);

@@ -1,0 +1,426 @@
+#include "server/raid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "server/players.h"
+#include "server/population.h"
+#include "server/rewards.h"
+#include "server/route.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr int kShownLogs = 10;
+constexpr int kFullAttackFactor = 3;
+constexpr std::int64_t kDamageDivisor = 100;  // of the deck's power
+constexpr std::int64_t kLeastDamage = 100;
+constexpr int kCriticalPercent = 15;
+constexpr double kCriticalFactor = 1.5;
+constexpr double kComboStep = 0.05;  // more damage for each link of the combo
+constexpr int kMostComboBonus = 20;
+constexpr Time kComboKeepSeconds = 10 * kMinute;
+constexpr std::int64_t kPointsPerDamage = 10;
+constexpr int kMostSupporters = 4;  // who come by themselves for one call
+constexpr std::int64_t kRaidMissionKind = 20;
+constexpr Id kPowderItem = 21;
+constexpr Id kFeverItem = 31002;
+constexpr Id kPenny = 41;
+constexpr Id kMagicStone = 31;
+constexpr int kGuildDigit = 1;
+constexpr int kFollowerDigit = 10;
+
+const std::array<std::string_view, 4> kOrbFields{"red_orb", "yellow_orb", "green_orb", "blue_orb"};
+const std::array<std::string_view, 4> kOrbColumns{"raid_orb_red", "raid_orb_yellow", "raid_orb_green", "raid_orb_blue"};
+
+bool IsSignedIn(World& world, const Value& userId) {
+  const Row* user = world["users"].Find(userId);
+  return user && !(*user)["_session"].Text().empty();
+}
+
+Time TimeOfDay(Time time) { return time - StartOfDay(time); }
+
+// A daily window that is open now.
+const Row* TimeFever(World& world) {
+  for (const Row& fever : world["raid_event_fever_bonuses"].Where({{"kind", 1}})) {
+    if (fever["start_at_time"].IsNull() || fever["end_at_time"].IsNull()) continue;
+    const Time now = TimeOfDay(world.Now());
+    if (TimeOfDay(fever["start_at_time"].Int()) < now && now < TimeOfDay(fever["end_at_time"].Int())) return &fever;
+  }
+  return nullptr;
+}
+
+Row* GuildRaidOf(World& world, const Value& userId) {
+  const Row* membership = MembershipOf(world, userId);
+  if (!membership) return nullptr;
+  return world["guild_raids"].FindBy({{"_guild_id", (*membership)["guild_id"]}});
+}
+
+// The horn's fever of the member's guild.
+const Row* ItemFever(World& world, const Row& event, const Value& userId) {
+  const Row* guildRaid = GuildRaidOf(world, userId);
+  if (!guildRaid || (*guildRaid)["fever_used_at"].IsNull()) return nullptr;
+  if (world.Now() >= (*guildRaid)["fever_used_at"].Int() + event["special_minutes"].Int() * kMinute) return nullptr;
+  return world["raid_event_fever_bonuses"].FindBy({{"kind", 2}});
+}
+
+// As the client rounds it: up, from a single-precision product.
+std::int64_t Discounted(std::int64_t rp, double rate) {
+  return static_cast<std::int64_t>(std::ceil(static_cast<float>(rp) * static_cast<float>(rate)));
+}
+
+Row DescribeLog(World& world, const Row& log) {
+  const Row& user = world["users"].At(log["user_id"]);
+  return log.With({{"user_label", user["label"]}, {"leader_card_id", user["leader_card_id"]}});
+}
+
+Row DescribeMemberRow(World& world, const Row& member) {
+  const Row& user = world["users"].At(member["user_id"]);
+  return member.With({{"user_label", user["label"]},
+                      {"user_level", user["level"]},
+                      {"leader_card_id", user["leader_card_id"]},
+                      {"atk_dfn_sum", user["atk_dfn_sum"]},
+                      {"rookie_bonus", user["is_rookie"]}});
+}
+
+List Ranked(World& world, const Row& battle) {
+  List ranked;
+  for (const Row& member : world["raid_battle_members"]
+                               .Where({{"user_raid_boss_battle_id", battle.Id()}})
+                               .SortByDescending("given_damage")) {
+    ranked.push_back(DescribeMemberRow(world, member));
+  }
+  return ranked;
+}
+
+List LatestLogs(World& world, const Row& battle) {
+  List logs;
+  const Rows latest = world["raid_battle_logs"]
+                          .Where({{"user_raid_boss_battle_id", battle.Id()}})
+                          .SortByDescending("id")
+                          .Slice(0, kShownLogs);
+  for (auto it = latest.rbegin(); it != latest.rend(); ++it) logs.push_back(DescribeLog(world, *it));
+  return logs;
+}
+
+std::int64_t BaseDamage(World& world, const Value& userId) {
+  return std::max(kLeastDamage, world["users"].At(userId)["atk_dfn_sum"].Int() / kDamageDivisor);
+}
+
+void AdvanceRaidMission(World& world, Id userId) {
+  for (Row& row : world["user_event_missions"].Where({{"user_id", userId}, {"state", 0}})) {
+    const Row* mission = world["event_missions"].Find(row["event_mission_id"]);
+    if (!mission || (*mission)["event_type"] != "RaidEvent" || (*mission)["kind"] != kRaidMissionKind) continue;
+    row["amount"] = std::min(row["amount"].Int() + 1, (*mission)["goal"].Int());
+    if (row["amount"] < (*mission)["goal"]) continue;
+    row["state"] = 10;
+    SendPresent(world, userId, {{"item_id", (*mission)["item_id"]}, {"amount", (*mission)["item_amount"]}},
+                "「" + (*mission)["label"].Text() + "」の達成報酬です。");
+  }
+}
+
+// What each member takes from a fallen boss, paid when they look at the result.
+void SettleDefeat(World& world, Row& battle, Row& last) {
+  battle["defeated"] = true;
+  battle["_defeated_at"] = world.Now();
+  const Rows members = world["raid_battle_members"].Where({{"user_raid_boss_battle_id", battle.Id()}});
+  const Row* mvp = nullptr;
+  for (const Row& member : members) {
+    if (!mvp || member["given_damage"] > (*mvp)["given_damage"]) mvp = &member;
+  }
+  battle["mvp_user_id"] = mvp ? (*mvp)["user_id"] : Value(last["user_id"]);
+  const Row* event = RunningRaidEvent(world);
+  const Row& boss = world["raid_bosses"].At(battle["raid_boss_id"]);
+  for (Row& member : members) {
+    member["defeated"] = true;
+    const Id userId = member["user_id"].Int();
+    const auto reward = [&](Id itemId, std::int64_t amount, std::int64_t rarity) {
+      world["raid_battle_rewards"].Insert(
+          {{"member_id", member.Id()}, {"item_id", itemId}, {"amount", amount}, {"rarity", rarity}});
+    };
+    reward(kPenny, 1000 * battle["level"].Int(), 1);
+    reward(kPowderItem, 1, 2);
+    if (member["user_id"] == battle["mvp_user_id"]) reward(kFeverItem, 1, 3);
+    if (member["user_id"] == battle["user_id"]) reward(kMagicStone, boss["rarity"].Int(), 3);
+    if (event && member["given_damage"].Int() > 0) {
+      Row& userRaid = UserRaidOf(world, userId, *event);
+      userRaid["point"] = userRaid["point"].Int() + member["point"].Int() + member["rescue_point"].Int();
+      userRaid["defeated_count"] = userRaid["defeated_count"].Int() + 1;
+      AdvanceRaidMission(world, userId);
+    }
+  }
+}
+
+void PublishBattle(World& world, const Row& battle) {
+  const std::string secret = battle["_secret"].Text();
+  if (secret.empty()) return;
+  world.Publish(secret, {{"raid_battle", DescribeRaidBattle(battle)},
+                         {"latest_logs", LatestLogs(world, battle)},
+                         {"mvp_members", Ranked(world, battle)}});
+}
+
+// Who may answer a call: the owner's guild mates and followers, as the call names them, but no player who is signed
+// in, who answers for themselves.
+std::vector<Id> Audience(World& world, const Row& battle) {
+  std::vector<Id> audience;
+  const Value owner = battle["user_id"];
+  const int type = static_cast<int>(battle["rescue_type"].Int());
+  const auto add = [&](const Value& userId) {
+    if (userId == owner || IsSignedIn(world, userId) || MemberOf(world, battle, userId)) return;
+    if (std::ranges::find(audience, userId.Int()) == audience.end()) audience.push_back(userId.Int());
+  };
+  if (type / kGuildDigit % 10 != 0) {
+    if (const Row* membership = MembershipOf(world, owner)) {
+      for (const Row& mate : MembersOf(world, (*membership)["guild_id"])) add(mate["user_id"]);
+    }
+  }
+  if (type / kFollowerDigit % 10 != 0) {
+    for (const Row& follow : world["user_favs"].Where({{"fav_user_id", owner}})) add(follow["user_id"]);
+  }
+  return audience;
+}
+
+}  // namespace
+
+Row* RunningRaidEvent(World& world) {
+  for (Row& event : world["raid_events"].All()) {
+    if (event["term_from"].Int() < world.Now() && world.Now() < event["term_to"].Int()) return &event;
+  }
+  return nullptr;
+}
+
+Row& RequireRaidEvent(World& world) {
+  Row* event = RunningRaidEvent(world);
+  if (!event) throw Refusal("イベントは終了しました", std::nullopt, Row{{"gohome", true}});
+  return *event;
+}
+
+std::int64_t RaidRpNow(const World& world, const Row& userRaid, const Row& event) {
+  const std::int64_t rp = userRaid["rp"].Int();
+  const std::int64_t most = userRaid["max_rp"].Int();
+  const std::int64_t interval = event["rp_recover_interval"].Int();
+  if (userRaid["rp_updated_at"].IsNull() || rp >= most || interval <= 0) return rp;
+  return std::min(most, rp + std::max<std::int64_t>(0, world.Now() - userRaid["rp_updated_at"].Int()) / interval);
+}
+
+Row& UserRaidOf(World& world, Id userId, const Row& event) {
+  Row& userRaid = world["user_raids"].FindOrInsert({{"user_id", userId}, {"raid_event_id", event.Id()}});
+  if (userRaid["max_rp"].IsNull()) {
+    userRaid.Set({{"rp", 100},
+                  {"max_rp", 100},
+                  {"rp_updated_at", world.Now()},
+                  {"point", 0},
+                  {"defeated_count", 0},
+                  {"checked_defeated_count", 0},
+                  {"summon_count", 0}});
+    for (std::string_view column : kOrbColumns) userRaid[column] = 0;
+  }
+  return userRaid;
+}
+
+Row* MemberOf(World& world, const Row& battle, const Value& userId) {
+  return world["raid_battle_members"].FindBy({{"user_raid_boss_battle_id", battle.Id()}, {"user_id", userId}});
+}
+
+Row& JoinBattle(World& world, Row& battle, Id userId) {
+  if (Row* member = MemberOf(world, battle, userId)) return *member;
+  battle["attend_count"] = battle["attend_count"].Int() + 1;
+  return world["raid_battle_members"].Insert({{"user_raid_boss_battle_id", battle.Id()},
+                                              {"user_id", userId},
+                                              {"use_rp", 0},
+                                              {"point", 0},
+                                              {"rescue_point", 0},
+                                              {"given_damage", 0},
+                                              {"max_damage", 0},
+                                              {"combo_count", 0},
+                                              {"default_attack_count", 0},
+                                              {"full_attack_at", nullptr},
+                                              {"defeated", false},
+                                              {"created_at", world.Now()}});
+}
+
+Row DescribeRaidBattle(const Row& battle) {
+  Row described = battle.Only({"id", "raid_boss_id", "user_id", "hp", "max_hp", "rare", "level", "combo",
+                               "last_combo_user_id", "rescue_type", "rare_rate_up_reserved", "defeated", "attend_count",
+                               "mvp_user_id", "last_attack_user_id", "rescue_point_factor"});
+  described["battle_secret"] = battle["_secret"];
+  described["created_at"] = battle["_created_at"];
+  described["last_rescue_at"] = battle["_last_rescue_at"];
+  return described;
+}
+
+Row BattleAnswer(World& world, const Row& battle, Id userId) {
+  Row answer{{"raid_battle", DescribeRaidBattle(battle)},
+             {"mvp_members", Ranked(world, battle)},
+             {"latest_logs", LatestLogs(world, battle)},
+             {"base_damage", BaseDamage(world, userId)}};
+  if (const Row* member = MemberOf(world, battle, userId)) answer["member"] = DescribeMemberRow(world, *member);
+  return answer;
+}
+
+std::int64_t RaidAttackRp(World& world, const Row& event, const Row& battle, const Row& member, RaidAttack kind) {
+  const bool isFull = kind == RaidAttack::Full;
+  const bool isSupport = !(battle["user_id"] == member["user_id"]) &&
+                         member["default_attack_count"].Int() < event["rp_bonus_attack_count"].Int();
+  const std::int64_t normal = isSupport ? Discounted(event["assault_rp"].Int(), event["rp_bonus_attack_rp_rate"].Real())
+                                        : event["assault_rp"].Int();
+  std::int64_t rp = isFull ? event["full_assault_rp"].Int() : normal;
+  if (const Row* fever = TimeFever(world)) rp = Discounted(rp, (*fever)["rp_reduce_rate"].Real());
+  if (const Row* fever = ItemFever(world, event, member["user_id"]))
+    rp = Discounted(rp, (*fever)["rp_reduce_rate"].Real());
+  return rp;
+}
+
+Row& DealRaidAttack(World& world, Row& battle, Row& member, RaidAttack kind, std::int64_t usedRp) {
+  const Row* event = RunningRaidEvent(world);
+  double factor = world.Random(90, 110) / 100.0;
+  if (kind == RaidAttack::Full) factor *= kFullAttackFactor;
+  double pointRate = 1;
+  int criticalPercent = kCriticalPercent;
+  for (const Row* fever : {TimeFever(world), event ? ItemFever(world, *event, member["user_id"]) : nullptr}) {
+    if (!fever) continue;
+    factor *= 1 + (*fever)["damage_up_rate"].Real();
+    pointRate += (*fever)["point_up_rate"].Real();
+    criticalPercent = static_cast<int>(criticalPercent * (1 + (*fever)["critical_up_rate"].Real()));
+  }
+  const bool critical = world.Random(1, 100) <= criticalPercent;
+  if (critical) factor *= kCriticalFactor;
+
+  // A combo goes on while different players take turns, and falls apart after a long pause.
+  const Rows lastLogs =
+      world["raid_battle_logs"].Where({{"user_raid_boss_battle_id", battle.Id()}}).SortByDescending("id").Slice(0, 1);
+  const Row* lastLog = lastLogs.empty() ? nullptr : &lastLogs.front().get();
+  const bool isPaused = !lastLog || world.Now() - (*lastLog)["created_at"].Int() > kComboKeepSeconds;
+  const bool chained = !isPaused && !(battle["last_combo_user_id"] == member["user_id"]);
+  if (isPaused) {
+    battle["combo"] = 1;
+  } else if (chained) {
+    battle["combo"] = battle["combo"].Int() + 1;
+  }
+  battle["last_combo_user_id"] = member["user_id"];
+  factor *= 1 + kComboStep * std::min<std::int64_t>(battle["combo"].Int() - 1, kMostComboBonus);
+
+  const std::int64_t damage =
+      std::min(battle["hp"].Int(), static_cast<std::int64_t>(BaseDamage(world, member["user_id"]) * factor));
+  const std::int64_t points = static_cast<std::int64_t>(damage / kPointsPerDamage * pointRate);
+  battle["hp"] = battle["hp"].Int() - damage;
+  battle["last_attack_user_id"] = member["user_id"];
+
+  const bool isOwner = battle["user_id"] == member["user_id"];
+  member["use_rp"] = member["use_rp"].Int() + usedRp;
+  member["given_damage"] = member["given_damage"].Int() + damage;
+  member["max_damage"] = std::max(member["max_damage"].Int(), damage);
+  member["point"] = member["point"].Int() + points;
+  if (!isOwner) member["rescue_point"] = member["rescue_point"].Int() + points / 2;
+  if (chained || isPaused) member["combo_count"] = member["combo_count"].Int() + 1;
+  if (kind == RaidAttack::Full) {
+    member["full_attack_at"] = world.Now();
+  } else {
+    member["default_attack_count"] = member["default_attack_count"].Int() + 1;
+  }
+
+  Row& log = world["raid_battle_logs"].Insert({{"user_raid_boss_battle_id", battle.Id()},
+                                               {"user_id", member["user_id"]},
+                                               {"raid_battle_skill_id", static_cast<int>(kind)},
+                                               {"use_rp", usedRp},
+                                               {"damage", damage},
+                                               {"gain_point", points},
+                                               {"combo", battle["combo"]},
+                                               {"combo_chained", chained},
+                                               {"critical", critical},
+                                               {"defeated", battle["hp"].Int() <= 0},
+                                               {"created_at", world.Now()}});
+  if (battle["hp"].Int() <= 0) SettleDefeat(world, battle, log);
+  PublishBattle(world, battle);
+  return log;
+}
+
+void SettleRaid(World& world, const Request& request, Row& answer) {
+  Row* event = RunningRaidEvent(world);
+  if (!event) return;
+  bool isAny = false;
+  for (std::string_view field : kOrbFields) isAny = isAny || request.Int(field) > 0;
+  if (!isAny) return;
+  Row& userRaid = UserRaidOf(world, request.userId, *event);
+  for (std::size_t color = 0; color < kOrbFields.size(); ++color) {
+    const std::int64_t gained = std::max<std::int64_t>(0, request.Int(kOrbFields[color]));
+    userRaid[kOrbColumns[color]] = userRaid[kOrbColumns[color]].Int() + gained;
+  }
+  answer["user_raid"] = userRaid;
+}
+
+// The guild mates and followers whom a battle has called come to fight it, one or two at a time.
+ACTOR("raid supporters", 20) {
+  if (!RunningRaidEvent(world)) return;
+  for (Row& battle : world["user_raid_boss_battles"].Where({{"defeated", false}})) {
+    if (battle["rescue_type"].Int() == 0 || battle["_secret"].IsNull()) continue;
+    const Rows members = world["raid_battle_members"].Where({{"user_raid_boss_battle_id", battle.Id()}});
+    if (std::ssize(members) > kMostSupporters) continue;
+    const std::vector<Id> audience = Audience(world, battle);
+    if (audience.empty()) continue;
+    const Id chosen = audience[Draw(world, "raid supporters", 0, std::ssize(audience) - 1)];
+    JoinBattle(world, battle, chosen);
+  }
+}
+
+// The supporters who have joined by themselves attack now and then; each attack is a push on the battle's channel.
+ACTOR("raid attacks", 6) {
+  if (!RunningRaidEvent(world)) return;
+  for (Row& battle : world["user_raid_boss_battles"].Where({{"defeated", false}})) {
+    if (battle["_secret"].IsNull()) continue;
+    const Rows others =
+        world["raid_battle_members"].Where({{"user_raid_boss_battle_id", battle.Id()}}).Filter([&](const Row& member) {
+          return !member["_player"].Bool();
+        });
+    if (others.empty()) continue;
+    Row& attacker = others[Draw(world, "raid attackers", 0, std::ssize(others) - 1)];
+    const bool full = attacker["full_attack_at"].IsNull() && Draw(world, "raid attack kinds", 0, 3) == 0;
+    DealRaidAttack(world, battle, attacker, full ? RaidAttack::Full : RaidAttack::Normal, 0);
+  }
+}
+
+// A guild mate summons a boss of their own now and then and calls the guild and the followers for help.
+ACTOR("raid calls", 15 * kMinute) {
+  const Row* event = RunningRaidEvent(world);
+  if (!event) return;
+  for (const Row& guild : world["guilds"].All()) {
+    const Rows players = PlayersOf(world, guild.Id());
+    const bool anyoneWatches =
+        std::ranges::any_of(players, [&](const Row& user) { return IsSignedIn(world, user.Id()); });
+    if (!anyoneWatches) continue;
+    const Rows calling = world["user_raid_boss_battles"].All().Filter([&](const Row& battle) {
+      const Row* membership = MembershipOf(world, battle["user_id"]);
+      return !battle["defeated"].Bool() && battle["rescue_type"].Int() != 0 && membership &&
+             (*membership)["guild_id"] == guild.Id();
+    });
+    if (!calling.empty()) continue;
+    const Rows idle = MembersOf(world, guild.Id()).Filter([&](const Row& mate) {
+      return !IsSignedIn(world, mate["user_id"]) &&
+             !world["user_raid_boss_battles"].FindBy({{"user_id", mate["user_id"]}, {"defeated", false}});
+    });
+    const Rows bosses = world["raid_bosses"].Where({{"raid_event_id", event->Id()}, {"kind", 1}});
+    if (idle.empty() || bosses.empty()) continue;
+    const Row& owner = idle[Draw(world, "raid calls", 0, std::ssize(idle) - 1)];
+    const Row& boss = bosses[Draw(world, "raid call bosses", 0, std::ssize(bosses) - 1)];
+    const std::int64_t level = Draw(world, "raid call levels", 1, 10);
+    const std::int64_t hp =
+        boss["hp_up_base"].Int() + static_cast<std::int64_t>(boss["hp_up_factor"].Real() * (level - 1));
+    Row& battle = world["user_raid_boss_battles"].Insert({{"user_id", owner["user_id"]},
+                                                          {"raid_boss_id", boss.Id()},
+                                                          {"hp", hp},
+                                                          {"max_hp", hp},
+                                                          {"level", level},
+                                                          {"combo", 0},
+                                                          {"rescue_type", kGuildDigit + kFollowerDigit},
+                                                          {"defeated", false},
+                                                          {"rare", false},
+                                                          {"attend_count", 0},
+                                                          {"_secret", world.RandomToken()},
+                                                          {"_created_at", at},
+                                                          {"_last_rescue_at", at}});
+    Row& member = JoinBattle(world, battle, owner["user_id"].Int());
+    DealRaidAttack(world, battle, member, RaidAttack::Normal, 0);
+  }
+}
+
+}  // namespace olvane::server
