@@ -101,6 +101,9 @@ void HeaderCtrl::ShowTime() {
   TimeLossTime->SetActive(lossTime);
   if (lossTime) return;
   const TimeSpan left = Battle()->EndAt - now;
+  const auto secondsLeft = static_cast<std::int64_t>(left.TotalSeconds());
+  if (secondsLeft == shownSecondsLeft) return;
+  shownSecondsLeft = secondsLeft;
   TimeMinutes->SetText(Format("{0:00}:", left.Minutes()));
   TimeSeconds->SetText(Format("{0:00}", left.Seconds()));
 }

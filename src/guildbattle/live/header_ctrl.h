@@ -51,6 +51,8 @@ class HeaderCtrl : public GuildBattleCtrlBase {
   Wired<MarqueeAnimation> _MarqueeAnimation{this, "_MarqueeAnimation"};
 
   std::int64_t lastMessageCreatedAt = -1;
+  // The whole seconds left that the clock shows, so that a re-read within the same second writes nothing.
+  std::int64_t shownSecondsLeft = -1;
   bool beforeMarqueeRule = false;
   Skill::KIND skillKind = Skill::KIND::Assault;
 };
