@@ -159,7 +159,8 @@ Data ApiRequest::FailureAnswer(NetWork_ErrorType type) {
 Request ApiRequest::HandleFailure(Host) {
   const Data answer = FailureAnswer(transfer ? NetWork_ErrorType::Error_Other : NetWork_ErrorType::Error_TimeOut);
 
-  if (transfer && (transfer->status == 500 || transfer->status == 404)) {
+  // A quiet manager's poll that the server refuses is only polled again, like one that was lost.
+  if (transfer && (transfer->status == 500 || transfer->status == 404) && !manager->IgnoreConnectError) {
     if (order.options.ignoreAlert) {
       HideDisplayBlock();
     } else {

@@ -1,0 +1,145 @@
+#include <set>
+
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+constexpr char CHANNEL[] = "dev-guild-1";
+
+class GuildBattlePushesJourney : public JourneyTest {
+ protected:
+  explicit GuildBattlePushesJourney(const std::string& scenario = "guild_battle_running") : JourneyTest(scenario) {}
+
+  Player& EnterBattle() {
+    SignIn();
+    return OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団");
+  }
+
+  static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+  static bool Holds(std::int64_t logId) {
+    for (const auto& log : State()->BattleLogs) {
+      if (log->Id == logId) return true;
+    }
+    return false;
+  }
+
+  Player& Assault() {
+    return player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  }
+
+  // Lets the actors act until the state holder has taken `count` more log entries.
+  void WaitForLogs(std::size_t count) {
+    const std::size_t before = State()->BattleLogs.size();
+    player.WaitFor([&] { return State()->BattleLogs.size() >= before + count; }, 60);
+  }
+};
+
+TEST_F(GuildBattlePushesJourney, APushOlderThanTheLastAppliedIsDroppedWhole) {
+  EnterBattle();
+  WaitForLogs(1);
+  const std::int64_t points = State()->GuildBattle->Status->BattleP;
+  server.Publish(CHANNEL,
+                 {{"sended_at", 1},
+                  {"status", server::Row{{"battle_p", 1}}},
+                  {"logs", server::List{server::Row{{"id", 999999}, {"kind", 1}, {"short_text", "古い"}}}}},
+                 false);
+  player.Wait(2);
+  EXPECT_FALSE(Holds(999999));
+  EXPECT_GE(State()->GuildBattle->Status->BattleP, points);
+}
+
+TEST_F(GuildBattlePushesJourney, ARepeatedPushAddsNoEntryTwice) {
+  server.PauseActors();
+  EnterBattle();
+  server.RepeatNextPush(CHANNEL);
+  Assault().Wait(2);
+  server.RepeatNextPush(CHANNEL);
+  server.StepActors();
+  player.Wait(2);
+  std::set<std::int64_t> ids;
+  for (const auto& log : State()->BattleLogs) EXPECT_TRUE(ids.insert(log->Id).second) << log->Id;
+  EXPECT_GE(ids.size(), 2u);
+}
+
+TEST_F(GuildBattlePushesJourney, ALostOrCutPollReconnectsAndNeverHoldsAnActionBack) {
+  server.PauseActors();
+  EnterBattle();
+  const int polls = server.Count("sub/*");
+  server.Next(std::string("sub/") + CHANNEL).Drop();
+  server.Next(std::string("sub/") + CHANNEL).Cut();
+  server.Next(std::string("sub/") + CHANNEL).Status(500);
+  Assault();
+  EXPECT_EQ(server.Count("guild_battles/action"), 1);
+  for (int push = 0; push < 3; ++push) {
+    server.Publish(CHANNEL, {{"messages", server::List{}}}, true);
+    player.Wait(2);
+  }
+  EXPECT_GE(server.Count("sub/*"), polls + 3);
+  // The channel is listened to again: the next push arrives.
+  server.Publish(CHANNEL, {{"logs", server::List{server::Row{{"id", 888888}, {"kind", 1}, {"short_text", "新しい"}}}}},
+                 true);
+  player.WaitFor([] { return Holds(888888); }, 10);
+}
+
+TEST_F(GuildBattlePushesJourney, AfterAKillTheNextStartComesBackToTheBattle) {
+  EnterBattle();
+  player.Restart();
+  StartGame();
+  player.Tap("battleButtonInBattle");
+  WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
+  EXPECT_EQ(server.Count("guild_battles/init"), 2);
+}
+
+TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnTheResultThatTheServerCounted) {
+  EnterBattle();
+  Assault();
+  SkipTime(TimeSpan::FromMinutes(12));
+  player.Wait(2).Tap("AP回復").Tap("AP50回復").Wait(1).Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
+  SkipTime(TimeSpan::FromMinutes(4));
+  WaitForPage("Page/GuildBattlePreparePage");
+  SkipTime(TimeSpan::FromMinutes(3));
+  player.Wait(1).Tap(player.CanSee("battleButton") ? "battleButton" : "battleButtonClosing");
+  WaitForPage("Page/GuildBattlePreparePage").Wait(1);
+  const server::Row* history = server["guild_battle_histories"].FindBy({{"guild_battle_id", 11}, {"guild_id", 1}});
+  ASSERT_NE(history, nullptr);
+  EXPECT_GT((*history)["battle_p"].Int(), 184200);
+  player.Sees(std::to_string((*history)["battle_p"].Int())).Shot("guildbattle/slot_result");
+}
+
+class GuildBattleLastMinutesJourney : public GuildBattlePushesJourney {
+ protected:
+  GuildBattleLastMinutesJourney() : GuildBattlePushesJourney("guild_battle_last_minutes") {}
+};
+
+TEST_F(GuildBattleLastMinutesJourney, TheMusicHurriesInTheLastFiveMinutes) {
+  EnterBattle().Wait(1);
+  EXPECT_EQ(AudioManager::CurrenBGMName(), "bgm_06");
+  SkipTime(TimeSpan::FromMinutes(1) + TimeSpan::FromSeconds(2));
+  player.WaitFor([] { return AudioManager::CurrenBGMName() == "bgm_07"; }, 10);
+}
+
+class GuildBattleCancelledJourney : public GuildBattlePushesJourney {
+ protected:
+  GuildBattleCancelledJourney() : GuildBattlePushesJourney("guild_battle_cancelled") {}
+};
+
+TEST_F(GuildBattleCancelledJourney, ACalledOffBattleOpensTheNoContestPage) {
+  server["guild_battles"].At(11)["start_at"] = server.World().Now() - 60;
+  ExpectLoggedError("バトル中止");
+  SignIn();
+  PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+  WaitForPage("Page/WebViewPage");
+  EXPECT_EQ(server.Count("guild_battles/init"), 1);
+}
+
+}  // namespace
+}  // namespace olvane
