@@ -26,6 +26,8 @@ class GuildBattlePage : public BasePage, public ILiveBattlePage {
   Routine AfterInit(Params param) override;
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override;
+  // Whatever page comes next, the loops stop: its popups, which hold some of the controls' parts, go first.
+  void StartExit() override { ended = true; }
 
   bool IsHurry() const;
   bool IsNeedCancelBattle() const;

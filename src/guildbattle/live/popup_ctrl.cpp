@@ -46,6 +46,8 @@ DEFINE_COMPONENT(PopupCtrl,
                          AllPopupClose, Skip3DEffect, TestUsersApi));
 
 void PopupCtrl::Init() {
+  gaugesHome = Gauges->Parent();
+  gaugesHomePosition = Gauges->LocalPosition();
   const Ref<GuildDataManager> state = State();
   ApValue->InitInt(gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
                      shown->Get<SpriteLabel>()->SetText(Format("{0}/100", value));
@@ -73,6 +75,7 @@ void PopupCtrl::AlwaysUpdate() {
   // The gauges that a popup has borrowed go with it when the page is left while the popup is open.
   if (!HpValue || !ApValue) return;
   const Ref<GuildDataManager> state = State();
+  if (gaugesHome && !Gauges->Parent()->ActiveInHierarchy()) AllPopupClose();
   if (state->MaxHitPoint == prevMaxHitPoint) {
     HpValue->SetValueInt(state->HitPoint);
   } else {
@@ -295,6 +298,11 @@ void PopupCtrl::InvokeSubbreakReady(std::int64_t subbreakId) {
 void PopupCtrl::AllPopupClose() {
   for (const Ref<SceneObject>& popup : popups) {
     if (popup) popup->SetActive(false);
+  }
+  // The gauges go back to the screen with the last popup that borrowed them.
+  if (gaugesHome && Gauges->Parent() != gaugesHome) {
+    Gauges->SetParent(gaugesHome);
+    Gauges->SetLocalPosition(gaugesHomePosition);
   }
 }
 

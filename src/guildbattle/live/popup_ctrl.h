@@ -107,6 +107,9 @@ class PopupCtrl : public GuildBattleCtrlBase {
   Ref<GuildBattleApHealPopup> _apHealPopup;
   Ref<GuildBattleHeartPopup> activeHeartPopup;
   std::vector<Ref<SceneObject>> popups;
+  // Where the gauges stand while no popup borrows them.
+  Ref<SceneObject> gaugesHome;
+  Vec3 gaugesHomePosition;
   int prevMaxHitPoint = 0;
 };
 

@@ -1,0 +1,104 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
+
+#include "bench/bench_journey.h"
+#include "engine/render/renderer.h"
+#include "model/livebattle/guild_data_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr PixelSize WINDOW{540, 960};
+constexpr int PUSHES = 1000;
+constexpr int ROWS_PER_PUSH = 10;
+constexpr int MEASURED_FROM = 100;
+constexpr float SECONDS_APART = 0.3f;
+constexpr double MEGABYTE = 1 << 20;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+}
+
+// The battle page while the guild's channel brings ten log rows every 0.3 s of the clock.
+class BusyChannel : public BenchJourney {
+ public:
+  BusyChannel() : BenchJourney("guild_battle_running") {
+    server.PauseActors();
+    SignIn();
+    OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+    player.Wait(2);
+    secret = server["guilds"].At(1)["secret"].Text();
+  }
+
+  void Push(int number) {
+    server::List logs;
+    for (int row = 0; row < ROWS_PER_PUSH; ++row) {
+      const std::int64_t id = 100000 + static_cast<std::int64_t>(number) * ROWS_PER_PUSH + row;
+      logs.push_back(server::Row{{"id", id},
+                                 {"guild_battle_id", 11},
+                                 {"guild_id", row % 2 ? 1 : 2},
+                                 {"user_id", row % 2 ? 2 + row % 6 : 9 + row % 5},
+                                 {"kind", 1},
+                                 {"skill_id", 101},
+                                 {"card_id", 10008},
+                                 {"level", 10},
+                                 {"combos", 1 + row},
+                                 {"display_combo", row > 0},
+                                 {"short_text", "ジンライに12,345のダメージ！"},
+                                 {"text", "ジンライに12,345のダメージ！\nジンライは気絶した！"},
+                                 {"created_at", server.World().Now()}});
+    }
+    server.Publish(secret, {{"logs", logs}}, true);
+  }
+
+  // Frames for 0.3 s of the clock; gives the slowest.
+  double Frames() {
+    double worst = 0;
+    const int frames = static_cast<int>(SECONDS_APART * 60);
+    for (int frame = 0; frame < frames; ++frame) {
+      const double start = ThreadMilliseconds();
+      RunFrame();
+      benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
+      worst = std::max(worst, ThreadMilliseconds() - start);
+    }
+    return worst;
+  }
+
+  std::string secret;
+};
+
+void BattlePushes(benchmark::State& state) {
+  for (auto _ : state) {
+    BusyChannel battle;
+    double worst = 0;
+    double heapAt100 = 0;
+    for (int push = 1; push <= PUSHES; ++push) {
+      battle.Push(push);
+      const double frames = battle.Frames();
+      // The first pushes also lay out glyphs and decode pictures for the first time.
+      if (push > 1) worst = std::max(worst, frames);
+      if (push == MEASURED_FROM) heapAt100 = HeapMegabytes();
+    }
+    const double heapAtEnd = HeapMegabytes();
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["heap_after_100_mb"] = heapAt100;
+    state.counters["heap_after_1000_mb"] = heapAtEnd;
+    state.counters["heap_growth_pct"] = (heapAtEnd - heapAt100) / heapAt100 * 100;
+    state.counters["log_entries"] = static_cast<double>(GuildDataManager::Instance()->BattleLogs.size());
+  }
+}
+
+BENCHMARK(BattlePushes)->Name("Battle/pushes")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace olvane
