@@ -55,6 +55,13 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   player.Wait(1).Shot("guildbattle/after_assault");
 }
 
+TEST_F(GuildBattleLiveJourney, TheDetailShowsEverySkillOfTheLineAndTheDescriptionOfTheOneTapped) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Tap("詳細").Sees("スキル詳細").Tap("雷光突き").Sees("敵1体に特大の物理ダメージを与える。");
+  player.Shot("guildbattle/skill_detail").Tap("魔法").Sees("アイスランス");
+  EXPECT_EQ(server.Count("guild_battles/action"), 0);
+}
+
 TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
   EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");

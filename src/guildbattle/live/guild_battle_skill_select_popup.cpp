@@ -10,6 +10,7 @@
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
@@ -402,8 +403,12 @@ void GuildBattleSkillSelectPopup::ManualUpdateForTutorial(int usableNum) {
 
 void GuildBattleSkillSelectPopup::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
 
-// The detail of each skill is shown where it is listed here.
-void GuildBattleSkillSelectPopup::OnClickSkillDetailButton() {}
+void GuildBattleSkillSelectPopup::OnClickSkillDetailButton() {
+  if (!currentSkillPopupKind) return;
+  const Ref<GuildBattleSkillDetailPopup> detail = popupCtrl->SkillDetailPopup();
+  detail->Object()->SetActive(true);
+  detail->ShowInit(*currentSkillPopupKind);
+}
 
 void GuildBattleSkillSelectPopup::OnClickBattleLesson() {
   PageManager::GoScene("01_Home", "Page/WebViewPage",

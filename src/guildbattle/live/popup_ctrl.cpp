@@ -9,6 +9,7 @@
 #include "guildbattle/live/guild_battle_ap_heal_popup.h"
 #include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/guild_battle_info_popup.h"
+#include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "model/decks/user_deck.h"
@@ -38,8 +39,8 @@ void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
 }  // namespace
 
 DEFINE_COMPONENT(PopupCtrl,
-                 FIELDS(gaugeDuration, skillSelectPopupTemplate, battleInfoPopupTemplate, apHealPopupTemplate,
-                        memberListPopupTemplate),
+                 FIELDS(gaugeDuration, skillSelectPopupTemplate, skillDetailPopupTemplate, battleInfoPopupTemplate,
+                        apHealPopupTemplate, memberListPopupTemplate),
                  ACTIONS(ShowAssaultPopup, ShowMagicPopup, ShowHealPopup, ShowBackupPopup, ShowShootPopup,
                          ShowYellPopup, ShowAllyMemberListPopup, ShowEnemyMemberListPopup, ShowBattleInfoPopup,
                          ShowApHealPopup, ShowHeartPopup, showAllyActiveHeartPopup, showEnemyActiveHeartPopup,
@@ -133,6 +134,12 @@ Ref<GuildBattleSkillSelectPopup> PopupCtrl::skillSelectPopup() {
   }
   ShowRemainingTime();
   return _skillSelectPopup;
+}
+
+Ref<GuildBattleSkillDetailPopup> PopupCtrl::SkillDetailPopup() {
+  if (!_skillDetailPopup)
+    _skillDetailPopup = MakePopup(skillDetailPopupTemplate, {})->Get<GuildBattleSkillDetailPopup>();
+  return _skillDetailPopup;
 }
 
 Ref<GuildBattleInfoPopup> PopupCtrl::BattleInfoPopup() {

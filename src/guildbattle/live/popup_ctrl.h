@@ -17,6 +17,7 @@ class Bar;
 class GuildBattleApHealPopup;
 class GuildBattleHeartPopup;
 class GuildBattleInfoPopup;
+class GuildBattleSkillDetailPopup;
 class GuildBattleSkillSelectPopup;
 class MemberListPopup;
 class SpriteAlign;
@@ -65,6 +66,7 @@ class PopupCtrl : public GuildBattleCtrlBase {
   void TestUsersApi();
 
   Ref<GuildBattleSkillSelectPopup> skillSelectPopup();
+  Ref<GuildBattleSkillDetailPopup> SkillDetailPopup();
   Ref<GuildBattleInfoPopup> BattleInfoPopup();
   Ref<GuildBattleApHealPopup> ApHealPopup();
   Ref<MemberListPopup> memberListPopup();
@@ -73,6 +75,7 @@ class PopupCtrl : public GuildBattleCtrlBase {
 
   float gaugeDuration = 1;
   Template skillSelectPopupTemplate;
+  Template skillDetailPopupTemplate;
   Template battleInfoPopupTemplate;
   Template apHealPopupTemplate;
   Template memberListPopupTemplate;
@@ -103,6 +106,7 @@ class PopupCtrl : public GuildBattleCtrlBase {
   Ref<MemberListPopup> _memberListPopup;
   Ref<SceneObject> memberListPopupRoot;
   Ref<GuildBattleSkillSelectPopup> _skillSelectPopup;
+  Ref<GuildBattleSkillDetailPopup> _skillDetailPopup;
   Ref<GuildBattleInfoPopup> _battleInfoPopup;
   Ref<GuildBattleApHealPopup> _apHealPopup;
   Ref<GuildBattleHeartPopup> activeHeartPopup;

@@ -1,0 +1,185 @@
+#include "guildbattle/live/guild_battle_skill_detail_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/controls/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/decks/user_deck.h"
+#include "model/decks/user_deck_skill.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "units/display/list_item_skill_ctrl.h"
+
+namespace olvane {
+namespace {
+
+using KIND = Skill::KIND;
+constexpr KIND KINDS_IN_ORDER[] = {KIND::Assault, KIND::Magic, KIND::Heal, KIND::Backup, KIND::Shoot, KIND::Yell};
+constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal", "backup", "shoot", "yell"};
+const Color ALARM = Color::Rgb(0xED3737);
+
+int Index(KIND kind) { return static_cast<int>(kind) - 1; }
+
+void Activate(const Ref<SceneObject>& item, std::string_view child, bool shown) {
+  if (const auto found = item->Find(child)) found->SetActive(shown);
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattleSkillDetailPopup, FIELDS(skillDetailTemplate, skillItemPageTemplate, skillItemTemplate),
+                 ACTIONS(OnClickAssaultTab, OnClickMagicTab, OnClickHealTab, OnClickBackupTab, OnClickShootTab,
+                         OnClickYellTab, OnClickLeft, OnClickRight, OnClickClose));
+
+void GuildBattleSkillDetailPopup::Awake() {
+  for (int at = 0; at < KINDS; ++at) {
+    const std::string name = KIND_NAMES[at];
+    views[at].grid = Object()->FindById(name + "GridObj");
+    views[at].pageLabel = Object()->FindById(name + "PageLabelRoot");
+    views[at].tab = Object()->FindById(name + "PageSelectTab");
+  }
+}
+
+void GuildBattleSkillDetailPopup::Init(Params param) {
+  Rec<UserDeck> deck;
+  for (const Rec<UserDeck>& one : User::Me()->UserDecks()) {
+    if (one->Used) {
+      deck = one;
+      break;
+    }
+  }
+  if (!deck) return;
+  const Ref<SceneObject> detail = skillDetailTemplate.Instantiate(skillDetailRoot);
+  listItemSkillCtrl = detail->Get<ListItemSkillCtrl>();
+  listItemSkillCtrl->InitEmpty();
+  const int line = GuildDataManager::Instance()->Line();
+  const RecList<UserDeckSkill> skills =
+      PopupCtrl::ToPopupViewSkills(deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(line)));
+  const auto of = [&](auto test) {
+    RecList<UserDeckSkill> list;
+    for (const auto& deckSkill : skills) {
+      if (deckSkill->Skill() && test(*deckSkill->Skill())) list.push_back(deckSkill);
+    }
+    return list;
+  };
+  if (const auto tabs = Object()->FindById("frontTabs")) tabs->SetActive(line == GuildDataManager::FRONT_LINE);
+  if (const auto tabs = Object()->FindById("backTabs")) tabs->SetActive(line == GuildDataManager::BACK_LINE);
+  if (line == GuildDataManager::FRONT_LINE) {
+    Build(KIND::Assault, of([](const Skill& skill) { return skill.IsAssault(); }));
+    Build(KIND::Magic, of([](const Skill& skill) { return skill.IsMagic() || skill.IsShoot(); }));
+    Build(KIND::Heal, of([](const Skill& skill) { return skill.IsHeal(); }));
+  } else if (line == GuildDataManager::BACK_LINE) {
+    Build(KIND::Backup, of([](const Skill& skill) { return skill.IsBackup(); }));
+    Build(KIND::Shoot, of([](const Skill& skill) { return skill.IsShoot(); }));
+    Build(KIND::Yell, of([](const Skill& skill) { return skill.IsYell(); }));
+  }
+}
+
+void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>& list) {
+  KindView& view = views[Index(kind)];
+  int counter = 0;
+  Ref<SceneObject> page;
+  for (const Rec<UserDeckSkill>& deckSkill : list) {
+    if (deckSkill->Skill()->IsDefault()) continue;
+    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
+      page = skillItemPageTemplate.Instantiate(view.grid);
+      page->SetName(Format("{0:D2}", counter));
+      view.pages.push_back(page);
+    }
+    Fill(skillItemTemplate.Instantiate(page->Find("Grid")), deckSkill);
+    ++counter;
+  }
+  const bool single = list.size() == 1;
+  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
+}
+
+void GuildBattleSkillDetailPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
+  const Rec<Skill> skill = deckSkill->Skill();
+  const Ref<Label> name = item->Find("LabelSkillName")->Get<Label>();
+  name->SetText(skill->Label);
+  if (const auto badge = item->Find("LabelSkillName/ResonanceBadge")) {
+    const std::string sprite = Skill::SkillResonanceIconSpriteName(skill->ResonanceKindEnum());
+    badge->SetActive(!sprite.empty());
+    if (!sprite.empty()) {
+      badge->Get<Sprite>()->SetSprite(sprite);
+      badge->SetLocalPosition({name->PrintedSize().x * 0.5f + 4, 1, 0});
+    }
+  }
+  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
+  for (const char* icon : {"IconActive", "IconDisable"}) {
+    if (const auto picture = item->Find(icon)) {
+      ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());
+    }
+  }
+  if (const auto button = item->Find("ButtonActive")) {
+    button->Get<Sprite>()->SetSprite(GuildDataManager::Instance()->Line() == GuildDataManager::BACK_LINE
+                                         ? "popup_button_back"
+                                         : "popup_button_front");
+  }
+  if (const auto area = item->Get<Button>()) {
+    area->onClick.Set(Bind(this, &GuildBattleSkillDetailPopup::OnTapItem, item, deckSkill->Id));
+  }
+  itemUserDeckSkillIds.emplace_back(item, deckSkill->Id);
+  Refresh(item, deckSkill->Id);
+}
+
+void GuildBattleSkillDetailPopup::OnTapItem(Ref<SceneObject> item, std::int64_t deckSkillId) {
+  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
+  if (!deckSkill) return;
+  listItemSkillCtrl->ResetTag();
+  listItemSkillCtrl->Init(deckSkill->Skill(), deckSkill->SkillHolders(),
+                          ListItemSkillCtrl::BUTTON_TYPE::GuildBattleSkillDetail);
+  if (selectingSkillDisp) selectingSkillDisp->SetActive(false);
+  selectingSkillDisp = item->Find("SkillDetailSelect");
+  if (selectingSkillDisp) selectingSkillDisp->SetActive(true);
+}
+
+void GuildBattleSkillDetailPopup::ShowInit(KIND kind) {
+  currentSkillPopupKind = kind;
+  setSkillKind(kind);
+}
+
+void GuildBattleSkillDetailPopup::setSkillKind(KIND kind) {
+  for (int at = 0; at < KINDS; ++at) {
+    const bool shown = KINDS_IN_ORDER[at] == kind;
+    for (const Ref<SceneObject>* part : {&views[at].grid, &views[at].pageLabel, &views[at].tab}) {
+      if (*part) (*part)->SetActive(shown);
+    }
+  }
+  for (const auto& [item, id] : itemUserDeckSkillIds) Refresh(item, id);
+  KindView& view = views[Index(kind)];
+  view.page = 0;
+  ShowPage(view);
+}
+
+void GuildBattleSkillDetailPopup::Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId) {
+  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
+  if (!deckSkill || !currentSkillPopupKind || deckSkill->Skill()->KindEnum() != *currentSkillPopupKind) return;
+  const int usable = PopupCtrl::SkillUsableNum(deckSkill);
+  const Ref<Label> uses = item->Find("LabelNumUsageCount")->Get<Label>();
+  uses->SetText(PopupCtrl::SkillUsableDisplayNum(usable));
+  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(deckSkill->Skill())));
+  if (usable == 0) uses->SetColor(ALARM);
+}
+
+void GuildBattleSkillDetailPopup::ShowPage(KindView& view) {
+  for (std::size_t at = 0; at < view.pages.size(); ++at) view.pages[at]->SetActive(static_cast<int>(at) == view.page);
+  if (const auto current = view.pageLabel->Find("Current"))
+    current->Get<Label>()->SetText(std::to_string(view.page + 1));
+  if (const auto max = view.pageLabel->Find("Max")) {
+    max->Get<Label>()->SetText(std::to_string(std::max<std::size_t>(1, view.pages.size())));
+  }
+}
+
+void GuildBattleSkillDetailPopup::TurnPage(int step) {
+  if (!currentSkillPopupKind) return;
+  KindView& view = views[Index(*currentSkillPopupKind)];
+  if (view.pages.empty()) return;
+  const int count = static_cast<int>(view.pages.size());
+  view.page = (view.page + step + count) % count;
+  ShowPage(view);
+}
+
+}  // namespace olvane

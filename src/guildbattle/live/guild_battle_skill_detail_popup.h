@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/content/template.h"
+#include "model/units/skill.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class ListItemSkillCtrl;
+struct UserDeckSkill;
+
+// Browses the battle skills of the player's line by kind and page, with their costs and uses left, and shows the
+// full description of the one tapped. It sends nothing.
+class GuildBattleSkillDetailPopup : public BasePopup {
+  COMPONENT(GuildBattleSkillDetailPopup, BasePopup);
+
+ public:
+  void Init(Params param) override;
+  void OnClickClose() override { Object()->SetActive(false); }
+  void ShowInit(Skill::KIND kind);
+  void OnClickAssaultTab() { ShowInit(Skill::KIND::Assault); }
+  void OnClickMagicTab() { ShowInit(Skill::KIND::Magic); }
+  void OnClickHealTab() { ShowInit(Skill::KIND::Heal); }
+  void OnClickBackupTab() { ShowInit(Skill::KIND::Backup); }
+  void OnClickShootTab() { ShowInit(Skill::KIND::Shoot); }
+  void OnClickYellTab() { ShowInit(Skill::KIND::Yell); }
+  void OnClickLeft() { TurnPage(-1); }
+  void OnClickRight() { TurnPage(1); }
+
+  Template skillDetailTemplate;
+  Template skillItemPageTemplate;
+  Template skillItemTemplate;
+
+ private:
+  static constexpr int KINDS = 6;
+  struct KindView {
+    Ref<SceneObject> grid;
+    Ref<SceneObject> pageLabel;
+    Ref<SceneObject> tab;
+    std::vector<Ref<SceneObject>> pages;
+    int page = 0;
+  };
+
+  void Awake() override;
+  void Build(Skill::KIND kind, const RecList<UserDeckSkill>& list);
+  void Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill);
+  void OnTapItem(Ref<SceneObject> item, std::int64_t deckSkillId);
+  void setSkillKind(Skill::KIND kind);
+  void Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId);
+  void TurnPage(int step);
+  void ShowPage(KindView& view);
+
+  Wired<SceneObject> skillDetailRoot{this, "skillDetailRoot"};
+  std::array<KindView, KINDS> views;
+  std::optional<Skill::KIND> currentSkillPopupKind;
+  Ref<ListItemSkillCtrl> listItemSkillCtrl;
+  Ref<SceneObject> selectingSkillDisp;
+  std::vector<std::pair<Ref<SceneObject>, std::int64_t>> itemUserDeckSkillIds;
+};
+
+}  // namespace olvane
