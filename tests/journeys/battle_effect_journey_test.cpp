@@ -191,6 +191,25 @@ TEST_F(BattleStageJourney, AFiveCardComboPlaysEachPhaseOverTheBattlePage) {
   player.Wait(0.9f).Shot("battle_effect/combo_debuffs", 0);
 }
 
+TEST_F(BattleStageJourney, AMagicChainCutsInWithItsPartnerAndCallsItsSpellDown) {
+  const RecList<GuildUser> enemies = Enemies();
+  const Rec<Skill> magic = Skill::Find(203);
+  const Rec<GuildBattleLog> log = GuildBattleLog::Make([&](GuildBattleLog& entry) {
+    entry.Skill = magic;
+    entry.CardId = 21;
+    entry.HasCombo = true;
+    entry.Combos = 4;
+    entry.ComboCardIds = {21, 12, 24};
+    for (int at = 0; at < 3; at++) entry.Damages.Set(enemies.at(at), 45'000);
+  });
+  int released = 0;
+  stage->startEffect(std::make_shared<EffectParameter>(log, EffectOf(magic)), [&released] { released++; });
+  player.Wait(0.7f).Shot("battle_effect/chain_cutin", 0);
+  player.WaitFor([] { return BattleEffectCtrl::SkillEffectWaiting(); }).Wait(0.7f).Shot("battle_effect/magic_spell", 0);
+  player.WaitFor([] { return !BattleEffectCtrl::SkillEffectWaiting(); }).Wait(0.1f).Shot("battle_effect/magic_hits", 0);
+  player.WaitFor([&] { return released > 0; });
+}
+
 TEST_F(BattleStageJourney, ATapOnTheDisplayBlockSkipsTheRestOfA3DEffect) {
   const RecList<GuildUser> enemies = Enemies();
   const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
