@@ -348,6 +348,12 @@ const Errand ERRANDS[] = {
        p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("favButtonSprite").Wait(1);
        p.Tap("deleteButtonSprite").Tap("決定");
      }},
+    {.paths = {"tournament/qualifying"},
+     .steps = [](Player& p) { p.Tap("tournamentBattleInfoButton"); },
+     .scenario = "tournament_qualifying"},
+    {.paths = {"tournament/index"},
+     .steps = [](Player& p) { p.Tap("tournamentBattleInfoButton"); },
+     .scenario = "tournament_prediction"},
 };
 
 struct Case {

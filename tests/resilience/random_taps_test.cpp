@@ -14,7 +14,7 @@ constexpr float HEADER_BOTTOM = 1160;
 // The worlds to play in: the ready-made one, and those of features that only some worlds have. A feature whose
 // screens need a world of their own adds it here, on a line of its own.
 constexpr const char* SCENARIOS[] = {
-    "default", "bingo", "recruiting", "capture", "guild_battle_soon", "guild_battle_running",
+    "default", "bingo", "recruiting", "capture", "guild_battle_soon", "guild_battle_running", "tournament_qualifying",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 

@@ -1,0 +1,171 @@
+#include "events/tournament/guild_tournament_battle_page.h"
+
+#include "assets/resource_util.h"
+#include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
+#include "framework/debug.h"
+#include "model/guild/guild.h"
+#include "model/preferences/prefs_x.h"
+#include "model/tournament/data_name.h"
+#include "model/tournament/guild_tournament_battle.h"
+#include "model/tournament/guild_tournament_battle_api.h"
+#include "model/tournament/prefs_key_ctrl.h"
+#include "model/tournament/top_qualifying_data.h"
+#include "model/tournament/tournament_data.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/chrome/common_footer_ctrl.h"
+#include "shell/chrome/common_header_ctrl.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/overlays/transition_effect.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/sound/bgm_names.h"
+
+namespace olvane::TournamentBattle {
+
+using namespace DataName;
+using TournamentEnum::BATTLE_END_COUNT;
+using TournamentEnum::RESULT_ANIMATOR_TYPE;
+
+namespace {
+
+constexpr char QUALIFYING_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_Qualifying";
+constexpr char MAIN_BATTLE_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_MainBattle";
+constexpr char FORECAST_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_Forecast";
+constexpr char TOP_QUALIFYING[] = "EventTournamentBattle/EventTournamentBattle_TopQualifying";
+constexpr char OPENING[] = "EventTournamentBattle/EventTournamentBattle_OP";
+constexpr float BG_CHANGE_WAIT = 0.1f;
+constexpr float BGM_FADE_SPEED = 0.05f;
+
+bool Failed(const Data& answer) { return !answer.HasValue() || ApiCommon::HasError(answer); }
+
+std::int64_t MyGuildId() {
+  const Rec<Guild> guild = User::Me()->JoinedGuild();
+  return guild ? guild->Id : 0;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildTournamentBattlePage);
+
+std::string GuildTournamentBattlePage::bgm() const {
+  return isBetBgm ? BgmNames::GuildTournamentBetPage : BgmNames::GuildTournamentBattlePage;
+}
+
+Coroutine<bool> GuildTournamentBattlePage::BeforeInit(Params param) {
+  // A rebuild after a production already holds its answers.
+  if (param.Contains(PARAM_DATA) || param.Contains(PARAM_DATA_QUALIFYING)) co_return true;
+  openEvent = GuildTournamentBattle::OpenEvent();
+  if (!openEvent) co_return false;
+
+  bool qualifying = openEvent->InQualifyingTerm();
+  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  if (qualifying) {
+    const Data answer = co_await GuildTournamentBattleApi::Qualifying();
+    if (Failed(answer)) {
+      KsLoadingManager::Hide();
+      co_return false;
+    }
+    param.Set(PARAM_DATA_QUALIFYING, answer);
+    const TopQualifyingData data(answer);
+    // After the last battle of the qualifying its result comes with the bracket.
+    if (data.TopQualifyingScheduleInfo && data.TopQualifyingScheduleInfo->IsLastBattleResult()) qualifying = false;
+  }
+  if (!qualifying) {
+    if (openEvent->BeforeEndTerm() && !param.Contains(PARAM_DATA_QUALIFYING) &&
+        !PrefsKeyCtrl::PlayedQualifyingResurt()) {
+      const Data answer = co_await GuildTournamentBattleApi::Qualifying();
+      if (Failed(answer)) {
+        KsLoadingManager::Hide();
+        co_return false;
+      }
+      param.Set(PARAM_DATA_QUALIFYING, answer);
+    }
+    const Data answer = co_await GuildTournamentBattleApi::Index();
+    if (Failed(answer)) {
+      Debug::Log("通信エラー！タイトル戻す");
+      KsLoadingManager::Hide();
+      co_return false;
+    }
+    PrefsX::DeleteKey(PREFS_KEY_TOURNAMENT_BET);
+    param.Set(PARAM_DATA, answer);
+    KsLoadingManager::Hide();
+  }
+  param.Set(PARAM_TERM, qualifying);
+  co_return true;
+}
+
+Ref<SceneObject> GuildTournamentBattlePage::makeBG(const std::string& name) {
+  return ResourceUtil::InstantiateTemplate(name, topBGTemplateCreateRoot);
+}
+
+Routine GuildTournamentBattlePage::Init(Params param) {
+  openEvent = GuildTournamentBattle::OpenEvent();
+  if (openEvent && openEvent->BeforePredictTerm() && openEvent->Id != PrefsX::GetLong(PREFS_KEY_TOURNAMENT_ID)) {
+    co_await playOpening();
+    PageManager::GetTransitionEffect()->Hide();
+  }
+
+  if (param.GetValueOrDefault<bool>(PARAM_TERM, false)) {
+    bgObj = makeBG(QUALIFYING_BG);
+    const Ref<SceneObject> top = ResourceUtil::InstantiateTemplate(TOP_QUALIFYING, topTemplateCreateRoot);
+    co_await top->Get<GuildTournamentBattleTopQualifyingCtrl>()->Init(param);
+    co_return;
+  }
+
+  const TournamentData data(param.Get<Data>(PARAM_DATA));
+  const std::optional<std::int64_t> openGuild = param.Find<std::int64_t>(PARAM_OPEN_GUILD);
+  std::string chosen = FORECAST_BG;
+  if (param.Contains(PARAM_DATA_QUALIFYING) && data.CurrentBattlePhase() == BATTLE_END_COUNT::START &&
+      !PrefsKeyCtrl::PlayedQualifyingResurt()) {
+    chosen = QUALIFYING_BG;
+  } else if (!openGuild || *openGuild != MyGuildId() || data.IsMyGuildJoinTournament()) {
+    chosen = MAIN_BATTLE_BG;
+  }
+
+  const RESULT_ANIMATOR_TYPE production = checkBattleResultPlay(data);
+  if (production != RESULT_ANIMATOR_TYPE::NONE) {
+    isBetBgm = production == RESULT_ANIMATOR_TYPE::FORECAST;
+    bgObj = makeBG(isBetBgm ? FORECAST_BG : MAIN_BATTLE_BG);
+    // TODO(tournament): play the stage, final and prediction results, then rebuild the page from the same table.
+    co_return;
+  }
+  isBetBgm = chosen == FORECAST_BG;
+  bgObj = makeBG(param.Contains(PARAM_OPEN_RESULT) ? MAIN_BATTLE_BG : chosen);
+  // TODO(tournament): the final-result page and the main battle top.
+}
+
+RESULT_ANIMATOR_TYPE GuildTournamentBattlePage::checkBattleResultPlay(const TournamentData& data) {
+  const BATTLE_END_COUNT phase = data.CurrentBattlePhase();
+  if (phase == BATTLE_END_COUNT::FIRST_END && !PrefsKeyCtrl::PlayedFirstResurt()) return RESULT_ANIMATOR_TYPE::FIRST;
+  if (phase == BATTLE_END_COUNT::SECOND_END && !PrefsKeyCtrl::PlayedSecondResurt()) return RESULT_ANIMATOR_TYPE::SECOND;
+  if (phase == BATTLE_END_COUNT::THIRD_END && !PrefsKeyCtrl::PlayedFinalResurt()) return RESULT_ANIMATOR_TYPE::THIRD;
+  if (data.IsBet() && phase == BATTLE_END_COUNT::THIRD_END && !PrefsKeyCtrl::PlayedForcastResurt())
+    return RESULT_ANIMATOR_TYPE::FORECAST;
+  return RESULT_ANIMATOR_TYPE::NONE;
+}
+
+Routine GuildTournamentBattlePage::playOpening() {
+  CommonHeaderCtrl::Hide();
+  CommonFooterCtrl::Hide();
+  PageManager::GetTransitionEffect()->Hide();
+  PrefsX::SetLong(PREFS_KEY_TOURNAMENT_ID, openEvent->Id);
+  AudioManager::PlayBGM(BgmNames::GuildTournamentBattlePage);
+  const Ref<SceneObject> opening = ResourceUtil::InstantiateTemplate(OPENING, topTemplateCreateRoot);
+  // The opening takes itself away at the end of its animation.
+  while (opening) co_await NextFrame();
+  co_await NextFrame();
+}
+
+Routine GuildTournamentBattlePage::ChangeBG(bool isMainBattleBG) {
+  if (isMainBattleBG == isBetBgm) {
+    AudioManager::PlayBgmWithFade(
+        isMainBattleBG ? BgmNames::GuildTournamentBattlePage : BgmNames::GuildTournamentBetPage, BGM_FADE_SPEED);
+  }
+  co_await Seconds(BG_CHANGE_WAIT);
+  if (bgObj) bgObj->Destroy();
+  co_await NextFrame();
+  bgObj = makeBG(isMainBattleBG ? MAIN_BATTLE_BG : FORECAST_BG);
+}
+
+}  // namespace olvane::TournamentBattle
