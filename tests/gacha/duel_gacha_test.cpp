@@ -37,5 +37,17 @@ TEST(DuelGachaPage, AHelpPictureNameStaysInThePictureCache) {
   }
 }
 
+TEST(DuelGachaPage, TheCentreDragonsFaceIsMovedToTheMiddle) {
+  Bitmap source(8, 8, {0, 0, 0, 255});
+  // Counted from the bottom, the middle is (4, 4) and the face (6, 7): the top row, two right of the middle.
+  source.Row(0)[6] = {255, 0, 0, 255};
+  const Bitmap moved = DuelGachaPage::CenterDragonPixels(source, 2, 3);
+  EXPECT_EQ(moved.At(4, 3), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(moved.At(7, 0).a, 0);  // the right and top borders are clear
+  EXPECT_EQ(moved.At(0, 7).a, 255);
+  // Beyond half the picture the offset is ignored.
+  EXPECT_EQ(DuelGachaPage::CenterDragonPixels(source, 5, std::nullopt), source);
+}
+
 }  // namespace
 }  // namespace olvane

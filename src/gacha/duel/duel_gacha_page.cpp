@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/controls/button.h"
 #include "engine/input/touches.h"
+#include "engine/render/texture.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -58,6 +59,19 @@ DEFINE_COMPONENT(DuelGachaPage,
 bool DuelGachaPage::IsSafePictureName(const std::string& folder, const std::string& file) {
   return StaysInside(folder) && StaysInside(file) && StaysInside(folder + "/" + file) &&
          file.find('/') == std::string::npos;
+}
+
+Bitmap DuelGachaPage::CenterDragonPixels(const Bitmap& source, std::optional<int> faceX, std::optional<int> faceY) {
+  const int width = source.Width();
+  const int height = source.Height();
+  int x = faceX.value_or(0);
+  int y = faceY.value_or(0);
+  if (std::abs(x) > width / 2) x = 0;
+  if (std::abs(y) > height / 2) y = 0;
+  Bitmap moved(width, height);
+  // Rows run downward here, so a face above the middle moves the picture down.
+  moved.Paste(source, -x, y);
+  return moved;
 }
 
 void DuelGachaPage::StartBGM() { AudioManager::PlayBGM(BgmNames::GuildBattleHurry); }
@@ -166,10 +180,14 @@ Routine DuelGachaPage::LoadEnemies() {
     slot->FrameR->SetActive(rarity <= 2);
     if (!unit) continue;
     if (isBeast) {
-      const BEAST_PING_TYPE kind = enemy->position == 1 ? BEAST_PING_TYPE::Cutin : BEAST_PING_TYPE::Face;
+      const bool isCentre = enemy->position == 1;
+      const BEAST_PING_TYPE kind = isCentre ? BEAST_PING_TYPE::Cutin : BEAST_PING_TYPE::Face;
       const Ref<Picture> face = slot->DragonFaceTexture;
-      co_await ImageDownloadManager::LoadTexture(unit, kind, [face](TexturePtr texture) {
-        if (texture && face) face->SetTexture(texture);
+      const std::optional<int> faceX = enemy->face_center_point_x;
+      const std::optional<int> faceY = enemy->face_center_point_y;
+      co_await ImageDownloadManager::LoadTexture(unit, kind, [face, isCentre, faceX, faceY](TexturePtr texture) {
+        if (!texture || !face) return;
+        face->SetTexture(isCentre ? Texture::FromPixels(CenterDragonPixels(texture->Pixels(), faceX, faceY)) : texture);
       });
     } else {
       const CARD_PING_TYPE kind = enemy->position == 1 ? CARD_PING_TYPE::Face512 : CARD_PING_TYPE::Face256;

@@ -6,6 +6,7 @@
 
 #include "engine/content/template.h"
 #include "model/gacha/duel_gacha_param.h"
+#include "platform/bitmap.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -84,6 +85,9 @@ class DuelGachaPage : public BasePage {
   static std::string TargetText(bool isMagic, int survivors, int attackTargets);
   static std::string BreakDamageText(int damage, const DuelGachaParam::duel_break_param* duelBreak);
   static std::string BalloonText(float factor);
+  // The centre dragon's picture moved so that its face, given from the middle with y upward, lies in the middle; the
+  // border it leaves is clear. An offset beyond half the picture is ignored.
+  static Bitmap CenterDragonPixels(const Bitmap& source, std::optional<int> faceX, std::optional<int> faceY);
   // A help picture's folder and file may name no folder outside the picture cache.
   static bool IsSafePictureName(const std::string& folder, const std::string& file);
 

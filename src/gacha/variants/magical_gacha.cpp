@@ -287,9 +287,14 @@ Routine MagicalGachaOption::phaseDrawSword() {
   co_await NextFrame();
 }
 
-DEFINE_COMPONENT(PlaySEForMagicalGacha, ACTIONS(PlayGachaSEHalfVolume, PlayHomeSEHalfVolume));
+DEFINE_COMPONENT(PlaySEForMagicalGacha, ACTIONS(PlayGachaSEHalfVolume, PlayHomeSEHalfVolume, PlayPowerupSEHalfVolume,
+                                                PlayScoutRushEventSEHalfVolume));
 
 void PlaySEForMagicalGacha::PlayGachaSEHalfVolume(GACHA_SE se) { AudioManager::PlayGachaSE(se, HALF, 1, false); }
 void PlaySEForMagicalGacha::PlayHomeSEHalfVolume(HOME_SE se) { AudioManager::PlayHomeSE(se, HALF); }
+void PlaySEForMagicalGacha::PlayPowerupSEHalfVolume(POWERUP_SE se) { AudioManager::PlayPowerupSE(se, HALF); }
+void PlaySEForMagicalGacha::PlayScoutRushEventSEHalfVolume(SCOUT_RUSH_EVENT_SE se) {
+  AudioManager::PlayScoutRushEventSE(se, HALF);
+}
 
 }  // namespace olvane

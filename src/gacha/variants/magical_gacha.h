@@ -188,6 +188,8 @@ class PlaySEForMagicalGacha : public PlaySE {
  public:
   void PlayGachaSEHalfVolume(GACHA_SE se);
   void PlayHomeSEHalfVolume(HOME_SE se);
+  void PlayPowerupSEHalfVolume(POWERUP_SE se);
+  void PlayScoutRushEventSEHalfVolume(SCOUT_RUSH_EVENT_SE se);
 };
 
 }  // namespace olvane
