@@ -2,6 +2,7 @@
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/heart.h"
+#include "model/units/subbreak.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
@@ -107,6 +108,38 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   player.WaitFor("待機中", 8).Shot("guildbattle/heart_waiting");
   player.Wait(40).Sees("発動中").Shot("guildbattle/heart_acting");
   EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
+}
+
+TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
+  const std::int64_t now = server.World().Now();
+  server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 60},
+                                             {"heart_reaction_secs", 0},
+                                             {"heart_boot_guild_user_id", 7},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 3},
+                                             {"subbreak_limit_at", now + 30},
+                                             {"subbreak_boot_guild_user_id", 0},
+                                             {"subbreak_beast_id", 0},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Shot("guildbattle/subbreak_select");
+  player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "subbreak");
+  player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10);
+  player.Wait(6).Shot("guildbattle/subbreak_added");
+}
+
+TEST_F(GuildBattleLiveJourney, AStampGoesOutAndComesBackAsABubble) {
+  server.PauseActors();
+  EnterBattle().Tap("チャット").Tap("スタンプ");
+  player.Tap(Target("00001").In("stampGroupGrid")).Tap(Target("00000").In("stampGrid"));
+  player.Tap(Target("00000").In("stampGrid"));
+  player.WaitFor([this] { return server.Count("my_guilds/message") == 1; }, 3);
+  EXPECT_GT(server.Last("my_guilds/message").Int("stamp_id"), 0);
+  player.WaitFor([] { return !State()->Messages.empty() && State()->Messages.back()->StampId > 0; }, 5);
 }
 
 TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {

@@ -18,6 +18,7 @@
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "units/display/thumb_beast_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -47,6 +48,18 @@ bool RefusedWhileFainted() {
 DEFINE_COMPONENT(GuildBattleHeartItemCtrl, ACTIONS(OnTapInvoke));
 DEFINE_COMPONENT(GuildBattleHeartPopup, ACTIONS(OnClickClose, OnClickSubInvoke));
 
+void GuildBattleHeartItemCtrl::ShowTimes(bool shown) {
+  for (const char* root : {"timePrepareLabecRoot", "timeEffectLabelRoot"}) {
+    if (const auto found = Object()->FindById(root)) found->SetActive(shown);
+  }
+}
+
+void GuildBattleHeartItemCtrl::ShowDragon(const Rec<Beast>& beast) {
+  const Ref<SceneObject> root = Object()->FindById("DragonThumbRoot");
+  root->DestroyChildren();
+  if (beast) ThumbBeastCtrl::Create(root)->Init(beast);
+}
+
 void GuildBattleHeartItemCtrl::Fill(const std::string& dragon, const std::string& name, int level, int waiting,
                                     int effect, const std::string& text) {
   DragonNameLabel->SetText(dragon);
@@ -71,6 +84,8 @@ void GuildBattleHeartItemCtrl::InitUserHeartInfo(const Rec<UserBeastHeart>& owne
   const Rec<Beast> dragon = beast ? beast->Beast() : nullptr;
   Fill(dragon ? dragon->Label : "", heart ? heart->Label : "", owned->Level, waiting, effect,
        heart ? heart->FlavorTextPopup : "");
+  ShowDragon(dragon);
+  ShowTimes(true);
   userHeartRoot->SetActive(true);
   activeHeartRoot->SetActive(false);
 }
@@ -92,6 +107,8 @@ void GuildBattleHeartItemCtrl::UpdateActiveHeartInfo(const Rec<GuildBattleStatus
   const Rec<Beast> dragon = Beast::Find(status->HeartBootBeastId);
   Fill(dragon ? dragon->Label : "", heart ? heart->Label : "", status->HeartLevel.value_or(1), status->HeartLatencySecs,
        status->HeartReactionSecs, heart ? heart->FlavorTextPopup : "");
+  ShowDragon(dragon);
+  ShowTimes(true);
   ShowBooter(booter);
 }
 
@@ -101,8 +118,8 @@ void GuildBattleHeartItemCtrl::UpdateActiveSubbreakInfo(const Rec<GuildBattleSta
   const Rec<Beast> dragon = Beast::Find(status->SubbreakBeastId);
   Fill(dragon ? dragon->Label : "", subbreak ? subbreak->Label : "", status->SubbreakLevel.value_or(1), 0, 0,
        subbreak ? subbreak->FlavorTextPopup : "");
-  TimePrepareLabel->Object()->SetActive(false);
-  TimeEffectLabel->Object()->SetActive(false);
+  ShowDragon(dragon);
+  ShowTimes(false);
   ShowBooter(booter);
 }
 
@@ -112,8 +129,8 @@ void GuildBattleHeartItemCtrl::UpdateSelectSubbreakInfo(const Rec<UserBeastSubbr
   const Rec<Beast> dragon = beast ? beast->Beast() : nullptr;
   Fill(dragon ? dragon->Label : "", subbreak ? subbreak->Label : "", owned->Level, 0, 0,
        subbreak ? subbreak->FlavorTextPopup : "");
-  TimePrepareLabel->Object()->SetActive(false);
-  TimeEffectLabel->Object()->SetActive(false);
+  ShowDragon(dragon);
+  ShowTimes(false);
   userHeartRoot->SetActive(false);
   activeHeartRoot->SetActive(false);
 }

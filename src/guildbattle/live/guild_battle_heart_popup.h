@@ -10,6 +10,7 @@ namespace olvane {
 
 class Button;
 class Label;
+struct Beast;
 struct GuildBattleStatus;
 struct GuildUser;
 struct UserBeastHeart;
@@ -29,6 +30,8 @@ class GuildBattleHeartItemCtrl : public Component {
   void Fill(const std::string& dragon, const std::string& name, int level, int waiting, int effect,
             const std::string& text);
   void ShowBooter(const Rec<GuildUser>& booter);
+  void ShowTimes(bool shown);
+  void ShowDragon(const Rec<Beast>& beast);
   void OnTapInvoke();
 
   Wired<Label> DragonNameLabel{this, "DragonNameLabel"};
