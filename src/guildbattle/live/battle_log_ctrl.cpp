@@ -13,6 +13,7 @@
 #include "framework/transform_util.h"
 #include "guildbattle/live/footer_ctrl.h"
 #include "guildbattle/live/player_enemies_ctrl.h"
+#include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -112,13 +113,20 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
     textLabel->SetText(textLabel->Text() + (log->IsAndSubBreak() ? "\n\n" : "\n"));
   }
   if (orb && card) {
-    const Ref<ThumbCardCtrl> thumb = ThumbCardCtrl::Create(thumbRoot);
-    thumb->Object()->SetLocalScale(CARD_THUMB_SCALE);
-    thumb->Init(card, ThumbCardCtrl::DISPLAY_TYPE::None, ThumbCardCtrl::DECK_ICON::None);
-  } else if (!orb && beast) {
-    const Ref<ThumbBeastCtrl> thumb = ThumbBeastCtrl::Create(thumbRoot);
-    thumb->Object()->SetLocalScale(BEAST_THUMB_SCALE);
-    thumb->Init(beast);
+    thumbCardCtrl = ThumbCardCtrl::Create(thumbRoot);
+    thumbCardCtrl->Object()->SetLocalScale(CARD_THUMB_SCALE);
+    thumbCardCtrl->Init(card, ThumbCardCtrl::DISPLAY_TYPE::None, ThumbCardCtrl::DECK_ICON::None);
+  } else if (!orb) {
+    ShowDragon(log);
+  }
+  if (!orb && log->IsAndSubBreak()) {
+    if (const Rec<Beast> sub = Beast::Find(log->SubbreakBeastId)) {
+      thumbSubBeastCtrl = ThumbBeastCtrl::Create(thumbSubRoot);
+      thumbSubBeastCtrl->Object()->SetLocalScale(BEAST_THUMB_SCALE);
+      thumbSubBeastCtrl->Init(sub);
+    }
+    draLabel->SetActive(true);
+    draLabelSub->SetActive(true);
   }
 
   const float under = actionLabel->Object()->LocalPosition().y - actionLabel->Height();
@@ -144,12 +152,120 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
     frame->SetHeight(SHORT_LOG_HEIGHT);
     return;
   }
-  foldable = true;
   const Rec<GuildUser> me = User::Me()->GuildUser();
   const bool mine = log->UserId == User::Me()->Id ||
                     (me && std::find(log->Defeated.begin(), log->Defeated.end(), me->Id) != log->Defeated.end()) ||
                     log->MaxDamage || log->MaxYell;
-  type == TYPE::CurrentLogs&& mine ? logOpen() : logClose();
+  SetFolding(type == TYPE::CurrentLogs && mine);
+}
+
+void BattleLogItemCtrl::SetFolding(bool startsOpen) {
+  foldable = true;
+  startsOpen ? logOpen() : logClose();
+}
+
+void BattleLogItemCtrl::HideBadges() {
+  combo->SetActive(false);
+  comboNum->Object()->SetActive(false);
+  chain->SetActive(false);
+}
+
+void BattleLogItemCtrl::ShowDragon(const Rec<GuildBattleLog>& log) {
+  const Rec<Beast> beast = Beast::Find(log->CardId);
+  if (!beast) return;
+  thumbBeastCtrl = ThumbBeastCtrl::Create(thumbRoot);
+  thumbBeastCtrl->Object()->SetLocalScale(BEAST_THUMB_SCALE);
+  thumbBeastCtrl->Init(beast);
+}
+
+std::string BattleLogItemCtrl::KingName(const Rec<GuildBattleLog>& log) const {
+  const Rec<Beast> beast = Beast::Find(log->CardId);
+  const Rec<IUnit> king = beast ? beast->EvolOriginUnit() : nullptr;
+  return Format("{0}Lv.{1}", king ? king->Label : std::string(), log->KingLevel.value_or(0));
+}
+
+void BattleLogItemCtrl::ShowFrame(const char* name) {
+  for (const char* each : {"FrameEnemy", "FrameSelf", "FrameFriend"}) Object()->Find(each)->SetActive(false);
+  frame = Object()->Find(name);
+  frame->SetActive(true);
+}
+
+void BattleLogItemCtrl::InitForApRecover(const Rec<GuildBattleLog>& log) {
+  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  const Rec<Guild> guild = User::Me()->JoinedGuild();
+  nameLabel->SetText(guild ? guild->Label : "");
+  HideBadges();
+  if (const Rec<Card> card = guild ? Card::Find(guild->LeaderCardId) : nullptr) {
+    thumbCardCtrl = ThumbCardCtrl::Create(thumbRoot);
+    thumbCardCtrl->Object()->SetLocalScale(CARD_THUMB_SCALE);
+    thumbCardCtrl->Init(card, ThumbCardCtrl::DISPLAY_TYPE::None, ThumbCardCtrl::DECK_ICON::None);
+  }
+  actionLabel->SetText("自動AP回復が発動!!");
+  ShowFrame("FrameFriend");
+  shortTextLabel->SetText(log->ShortText);
+  textLabel->Object()->SetActive(false);
+  openButton->SetActive(false);
+  closeButton->SetActive(false);
+}
+
+void BattleLogItemCtrl::InitForAttackFromKing(const Rec<GuildBattleLog>& log) {
+  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  nameLabel->SetText(KingName(log));
+  ShowDragon(log);
+  HideBadges();
+  const Rec<Beast> beast = Beast::Find(log->CardId);
+  const Rec<IUnit> king = beast ? beast->EvolOriginUnit() : nullptr;
+  actionLabel->SetText(Format("[fff55b]{0}[-]の[66ff43]{1}[-]が発動！", king ? king->Label : std::string(),
+                              log->Skill() ? log->Skill()->Label : ""));
+  std::string text = log->Text;
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  shortTextLabel->SetText(log->ShortText);
+  textLabel->SetText(text);
+  const float under = actionLabel->Object()->LocalPosition().y - actionLabel->Height();
+  shortTextLabel->Object()->SetLocalY(under);
+  textLabel->Object()->SetLocalY(under);
+  ShowFrame("FrameEnemy");
+  frame->SetHeight(SHORT_LOG_HEIGHT);
+  textLabel->Object()->SetActive(false);
+  maxHeight = textLabel->Measure(text).y + FOLD_PAD;
+  if (shortTextLabel->Measure(text).y < ONE_LINE) {
+    shortTextLabel->SetText(text);
+    openButton->SetActive(false);
+    closeButton->SetActive(false);
+    return;
+  }
+  SetFolding(true);
+}
+
+void BattleLogItemCtrl::InitForAngryKing(const Rec<GuildBattleLog>& log) {
+  InitForKingLog(Format("[fff55b]{0}[-]が激昂した！", KingName(log)), log);
+}
+
+void BattleLogItemCtrl::InitForBreakKingBarrier(const Rec<GuildBattleLog>& log) {
+  InitForKingLog(Format("[fff55b]{0}[-]のバリアをブレイク！", KingName(log)), log);
+}
+
+void BattleLogItemCtrl::InitForKingLog(const std::string& actionLabelValue, const Rec<GuildBattleLog>& log) {
+  using COMMAND = GuildBattleLog::KING_COMMANDS;
+  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  const auto command = log->KingCommandsEnum();
+  if (log->IsAtlas() && command == COMMAND::Revive) {
+    nameLabel->SetText(Format("隕石{0}個", log->MeteorsCount.value_or(0)));
+  } else if (log->IsAtlas() && (command == COMMAND::AssaultBarrier || command == COMMAND::MagicBarrier)) {
+    nameLabel->SetText(
+        Format("{0}バリアLv.{1}", command == COMMAND::AssaultBarrier ? "攻撃" : "魔法", log->BarrierLevel.value_or(0)));
+  } else {
+    nameLabel->SetText(KingName(log));
+  }
+  HideBadges();
+  actionLabel->SetText(actionLabelValue);
+  ShowDragon(log);
+  ShowFrame("FrameEnemy");
+  shortTextLabel->SetText(log->ShortText);
+  textLabel->Object()->SetActive(false);
+  openButton->SetActive(false);
+  closeButton->SetActive(false);
 }
 
 void BattleLogItemCtrl::logOpen() {

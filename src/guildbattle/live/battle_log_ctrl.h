@@ -7,6 +7,8 @@
 namespace olvane {
 
 class Label;
+class ThumbBeastCtrl;
+class ThumbCardCtrl;
 class Table;
 struct GuildBattleLog;
 
@@ -31,9 +33,40 @@ class BattleLogItemCtrl : public Component {
   void LoadTexture(const Rec<GuildBattleLog>& log);
   void OnTapFold();
 
+  // The rows of a battle against a king dragon, which pick their initialiser by the entry's kind and command.
+  void InitForApRecover(const Rec<GuildBattleLog>& log);
+  void InitForAttackFromKing(const Rec<GuildBattleLog>& log);
+  void InitForDefeatKing(const Rec<GuildBattleLog>& log) {
+    InitForKingLog("竜王のさらなる力を呼び起こしてしまったようだ!", log);
+  }
+  void InitForDefeatKingForAtlas(const Rec<GuildBattleLog>& log) {
+    InitForKingLog("天竜王のさらなる力を解放させてしまったようだ！", log);
+  }
+  void InitForAngryKing(const Rec<GuildBattleLog>& log);
+  void InitForBreakKingBarrier(const Rec<GuildBattleLog>& log);
+  void InitForFinisherAttackKingForAtlas(const Rec<GuildBattleLog>& log) {
+    InitForKingLog("バリアブレイク失敗！", log);
+  }
+  void InitForKingBarrierForAtlas(const Rec<GuildBattleLog>& log) {
+    InitForKingLog("天竜王がバリアを張り、強力なエネルギーを溜め始めた！", log);
+  }
+  void InitForAppearanceKingForAtlas(const Rec<GuildBattleLog>& log) {
+    InitForKingLog("天竜王自ら襲いかかってきた！", log);
+  }
+  void InitForKingLog(const std::string& actionLabelValue, const Rec<GuildBattleLog>& log);
+
+  const Ref<ThumbBeastCtrl>& GetThumbBeastCtrl() const { return thumbBeastCtrl; }
+  const Ref<ThumbBeastCtrl>& GetThumSubBeastCtrl() const { return thumbSubBeastCtrl; }
+  const Ref<ThumbCardCtrl>& GetThumbCardCtrl() const { return thumbCardCtrl; }
+
  private:
   void logOpen();
   void logClose();
+  void HideBadges();
+  void ShowDragon(const Rec<GuildBattleLog>& log);
+  std::string KingName(const Rec<GuildBattleLog>& log) const;
+  void SetFolding(bool startsOpen);
+  void ShowFrame(const char* name);
 
   Wired<Label> timeLabel{this, "timeLabel"};
   Wired<Label> nameLabel{this, "PlayerNameLabel"};
@@ -46,6 +79,12 @@ class BattleLogItemCtrl : public Component {
   Wired<SceneObject> thumbRoot{this, "thumbRoot"};
   Wired<SceneObject> openButton{this, "Open"};
   Wired<SceneObject> closeButton{this, "Close"};
+  Wired<SceneObject> thumbSubRoot{this, "thumbSubRoot"};
+  Wired<SceneObject> draLabel{this, "draLabel"};
+  Wired<SceneObject> draLabelSub{this, "draLabelSub"};
+  Ref<ThumbBeastCtrl> thumbBeastCtrl;
+  Ref<ThumbBeastCtrl> thumbSubBeastCtrl;
+  Ref<ThumbCardCtrl> thumbCardCtrl;
   Ref<SceneObject> frame;
   Ref<Table> table;
   float maxHeight = SHORT_LOG_HEIGHT;

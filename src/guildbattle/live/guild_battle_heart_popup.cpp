@@ -3,9 +3,11 @@
 #include "base/format.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
+#include "engine/controls/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
+#include "model/decks/user_deck.h"
 #include "model/guild/guild_user.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/guild_battle_status.h"
@@ -46,7 +48,7 @@ bool RefusedWhileFainted() {
 }  // namespace
 
 DEFINE_COMPONENT(GuildBattleHeartItemCtrl, ACTIONS(OnTapInvoke));
-DEFINE_COMPONENT(GuildBattleHeartPopup, ACTIONS(OnClickClose, OnClickSubInvoke));
+DEFINE_COMPONENT(GuildBattleHeartPopup, FIELDS(iconTemplate), ACTIONS(OnClickClose, OnClickSubInvoke));
 
 void GuildBattleHeartItemCtrl::ShowTimes(bool shown) {
   for (const char* root : {"timePrepareLabecRoot", "timeEffectLabelRoot"}) {
@@ -141,14 +143,23 @@ void GuildBattleHeartPopup::Init(Params param) {
   if (param.Contains(PARAM_USER_BEAST_SUBBREAK)) {
     userBeastSubbreaks = param.Get<RecList<UserBeastSubbreak>>(PARAM_USER_BEAST_SUBBREAK);
     subSelectAction = invoke;
-    if (!userBeastSubbreaks.empty()) {
-      currentSubSelect = userBeastSubbreaks.front();
-      Item("select")->UpdateSelectSubbreakInfo(currentSubSelect);
+    Ref<SceneObject> first;
+    for (const Rec<UserBeastSubbreak>& owned : userBeastSubbreaks) {
+      if (!iconTemplate || !selectSubbreakIconRoot) break;
+      const Ref<SceneObject> icon = iconTemplate.Instantiate(selectSubbreakIconRoot);
+      const Rec<UserBeast> beast = owned->UserBeast();
+      if (beast && beast->Beast()) ThumbBeastCtrl::Create(icon)->Init(beast->Beast());
+      icon->Get<Button>()->onClick.Set(Bind(this, &GuildBattleHeartPopup::OnClickSubSelect, owned, icon));
+      if (!first) first = icon;
+    }
+    if (!userBeastSubbreaks.empty()) OnClickSubSelect(userBeastSubbreaks.front(), first);
+    if (selectSubbreakIconRoot) {
+      if (const auto grid = selectSubbreakIconRoot->Get<Grid>()) grid->Reposition();
     }
     return;
   }
   if (!param.Contains(PARAM_USER_BEAST_HEART)) return;
-  if (dozuzuLabel) dozuzuLabel->SetText("[4F2507FF]ドラゴンブレイクは\n一つしか使えないから注意してね！[-]");
+  dozuzuUpdate(DOZUZU_KIND::HEART);
   const auto hearts = param.Get<RecList<UserBeastHeart>>(PARAM_USER_BEAST_HEART);
   for (const Rec<UserBeastHeart>& owned : hearts) {
     const Ref<SceneObject> item = Template::Load(ITEM_TEMPLATE).Instantiate(heartRoot);
@@ -156,6 +167,25 @@ void GuildBattleHeartPopup::Init(Params param) {
     item->SetName(Format("heart_{0:00000}", owned->HeartId));
   }
   if (hearts.size() == 1) heartRoot->SetLocalY(HEART_SINGLE_INVOKE_ROOT);
+}
+
+void GuildBattleHeartPopup::dozuzuUpdate(DOZUZU_KIND kind) {
+  const Ref<SceneObject> box = dozuzuLabel ? dozuzuLabel->Object()->Parent() : nullptr;
+  if (!box) return;
+  switch (kind) {
+    case DOZUZU_KIND::DEFAULT:
+    case DOZUZU_KIND::NO_DOZUZU: return box->SetActive(false);
+    case DOZUZU_KIND::HEART:
+      dozuzuLabel->SetText("[4F2507FF]ドラゴンブレイクは\n一つしか使えないから注意してね！[-]");
+      break;
+    case DOZUZU_KIND::SUBBREAK:
+      dozuzuLabel->SetText(Format(
+          "[4F2507FF]サブドラはドラブレ発動の[-]\n[FF0000]{0}秒前[-][4F2507FF]までしか召喚できないから注意してね！[-]",
+          GuildDataManager::Instance()->SubDragonBrakeLimitTimeForEventSchedule()));
+      break;
+    case DOZUZU_KIND::NO_SUBBREAK: dozuzuLabel->SetText("[4F2507FF]サブドラは\nデッキを編成して使おう♪[-]"); break;
+  }
+  box->SetActive(true);
 }
 
 Ref<GuildBattleHeartItemCtrl> GuildBattleHeartPopup::Item(const char* name) {
@@ -176,9 +206,17 @@ void GuildBattleHeartPopup::UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& 
     const Ref<GuildBattleHeartItemCtrl> sub = Item(SKILL_SUBBREAK_NAME);
     sub->Object()->SetActive(true);
     sub->UpdateActiveSubbreakInfo(status, subBooter);
-  } else if (const auto sub = heartRoot->Find(SKILL_SUBBREAK_NAME)) {
+    return dozuzuUpdate(DOZUZU_KIND::DEFAULT);
+  }
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
+  const DOZUZU_KIND kind = isEnemy                                               ? DOZUZU_KIND::NO_DOZUZU
+                           : !deck || deck->SelectedUserBeastSubbreaks().empty() ? DOZUZU_KIND::NO_SUBBREAK
+                                                                                 : DOZUZU_KIND::SUBBREAK;
+  if (const auto sub = heartRoot->Find(SKILL_SUBBREAK_NAME);
+      sub && (isEnemy || kind == DOZUZU_KIND::NO_SUBBREAK || !status->CanSubbreakStart())) {
     sub->SetActive(false);
   }
+  dozuzuUpdate(kind);
 }
 
 void GuildBattleHeartPopup::AlwaysUpdate() {
@@ -192,6 +230,16 @@ void GuildBattleHeartPopup::AlwaysUpdate() {
     if (const auto sprite = invocButton->Object()->Get<Sprite>()) {
       sprite->SetSprite(open ? "popup_button_summon" : "popup_button_summon_disable");
     }
+  }
+}
+
+void GuildBattleHeartPopup::OnClickSubSelect(const Rec<UserBeastSubbreak>& subbreak, const Ref<SceneObject>& anchor) {
+  currentSubSelect = subbreak;
+  Item("select")->UpdateSelectSubbreakInfo(subbreak);
+  if (selectmarker && anchor) {
+    selectmarker->SetParent(anchor);
+    selectmarker->SetLocalPosition({0, 0, 0});
+    selectmarker->SetActive(true);
   }
 }
 

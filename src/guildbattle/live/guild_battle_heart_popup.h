@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/rec.h"
+#include "engine/content/template.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -54,6 +55,7 @@ class GuildBattleHeartPopup : public BasePopup {
 
  public:
   using InvokeAction = std::function<void(std::int64_t)>;
+  NESTED_ENUM(DOZUZU_KIND, DEFAULT = 0, NO_DOZUZU = 1, HEART = 2, SUBBREAK = 3, NO_SUBBREAK = 4);
   static constexpr char PARAM_USER_BEAST_HEART[] = "user_beast_heart";
   static constexpr char PARAM_USER_BEAST_SUBBREAK[] = "user_beast_subbreak";
   static constexpr char PARAM_INVOKE_HEART_READY[] = "invoke_heart_ready";
@@ -65,15 +67,21 @@ class GuildBattleHeartPopup : public BasePopup {
   Ref<SceneObject> GaugeRoot() const { return gaugeRoot; }
   void AlwaysUpdate();
   void OnClickSubInvoke();
+  void OnClickSubSelect(const Rec<UserBeastSubbreak>& subbreak, const Ref<SceneObject>& anchor);
+
+  Template iconTemplate;
 
  private:
   Ref<GuildBattleHeartItemCtrl> Item(const char* name);
+  void dozuzuUpdate(DOZUZU_KIND kind);
 
   Wired<SceneObject> gaugeRoot{this, "gaugeRoot"};
   Wired<SceneObject> heartRoot{this, "heartRoot"};
   Wired<Label> limitTimer{this, "limitTimer", Need::Optional};
   Wired<Button> invocButton{this, "invocButton", Need::Optional};
   Wired<Label> dozuzuLabel{this, "dozuzuLabel", Need::Optional};
+  Wired<SceneObject> selectSubbreakIconRoot{this, "selectSubbreakIconRoot", Need::Optional};
+  Wired<SceneObject> selectmarker{this, "selectmarker", Need::Optional};
   RecList<UserBeastSubbreak> userBeastSubbreaks;
   InvokeAction subSelectAction;
   Rec<UserBeastSubbreak> currentSubSelect;
