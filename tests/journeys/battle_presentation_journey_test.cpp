@@ -1,9 +1,11 @@
 #include <filesystem>
 
+#include "common/stage/stage_cameras.h"
 #include "engine/animation/animator.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/guild_effect_manager.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/labels/sprite_label.h"
@@ -113,6 +115,17 @@ TEST_F(BattlePresentationJourney, ADragonBreakIsPreparedAndCutsInOnceWhenItActs)
   player.WaitFor([] { return !Has("DragonInvokePlayer"); }, 10);
   OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Wait(3);
   EXPECT_FALSE(Made("DragonInvokePlayer")) << "the cut-in played once";
+}
+
+TEST_F(BattlePresentationJourney, TheStageStaysWithItsSceneAndComesBackWithIt) {
+  EnterBattle().Tap("ホーム");
+  player.WaitFor([] { return !BattleEffectCtrl::Find(); });
+  OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団").Tap("攻撃").Tap(ASSAULT);
+  WaitUntilFree();
+  for (const Ref<SceneObject>& managers :
+       {World::FindComponent<CameraManager>()->Object(), World::FindComponent<GuildEffectManager>()->Object()}) {
+    EXPECT_FALSE(managers->IsKeptAcrossScenes()) << "nothing of the battle outlives its scene";
+  }
 }
 
 TEST_F(BattlePresentationJourney, AFailedBundleOrARefusedDragonBreakLeavesTheScreenFree) {
