@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
 #include "server/players.h"
 #include "server/population.h"
 #include "server/route.h"
@@ -160,6 +161,10 @@ ROUTE("guild_battles/init") {
     if (seat["joined_at"].IsNull()) seat["joined_at"] = world.Now();
     RefillSkills(request);
   }
+  if (king::KingOf(world, *match)) {
+    king::AnswerInit(request, *match, isFirst);
+    return;
+  }
   Row* enemy = EnemyMatchOf(world, *match);
   Require(enemy != nullptr, "相手のギルドが決まっていません。");
   answer["enemy_guild_users"] = EnemyGuildUsersGrid(world, *enemy);
@@ -314,7 +319,7 @@ ACTOR("guild battle chat", 45) {
 // Both guilds of every running battle: about one action every few seconds, now of this side, now of that.
 ACTOR("guild battle members", 6) {
   for (Row& match : world["guild_battle_matches"].All()) {
-    if (!IsFighting(world, match)) continue;
+    if (!IsFighting(world, match) || king::KingOf(world, match)) continue;
     Advance(world, match, at);
     if (Draw(world, "guild battle sides", 0, 1) == match["side"].Int() % 2) ActForSomeone(world, match);
   }

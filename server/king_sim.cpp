@@ -1,0 +1,412 @@
+// The king dragons: their HP, barrier, shield meteors and phases, the guild's mates who fight on by themselves, and
+// the hero who strikes once in a while.
+
+#include "server/king_sim.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/guild_battle_sim.h"
+#include "server/players.h"
+#include "server/population.h"
+#include "server/refusal.h"
+#include "server/request.h"
+
+namespace olvane::server::king {
+namespace {
+
+constexpr int kKindAssault = 1;
+constexpr int kKindMagic = 2;
+constexpr int kKindHeal = 3;
+constexpr int kKindShoot = 5;
+constexpr int kKindLimit = 200;
+constexpr int kKindSpecial = 300;
+constexpr int kKindFinisherAttack = 500;
+constexpr int kMarkerDefault = 1;
+
+constexpr int kCommandAssaultBarrierBreak = 61;
+constexpr int kCommandMagicBarrierBreak = 62;
+constexpr int kCommandGetBroken = 60;
+constexpr int kCommandFinisherAttack = 300;
+constexpr int kCommandDefeat = 302;
+
+constexpr int kDefaultFinisherSeconds = 180;
+constexpr std::int64_t kFallbackHp = 1'000'000;
+
+constexpr std::string_view kPhaseNames[] = {"Default", "Meteor", "Defend", "Defeat"};
+
+std::string Comma(std::int64_t number) {
+  std::string digits = std::to_string(number < 0 ? -number : number);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return number < 0 ? "-" + digits : digits;
+}
+
+bool IsAtlas(const Row& king) { return king["king_id"].Int() == kAtlas; }
+
+const Row* MasterOf(World& world, const Row& king) { return world["kings"].Find(king["king_id"]); }
+
+std::string LabelOf(World& world, const Row& king) {
+  const Row* master = MasterOf(world, king);
+  return master ? (*master)["label"].Text() : std::string("竜王");
+}
+
+// The king's HP at a level: its parameter row, else the highest row given a quarter more for each level above it.
+std::int64_t HpAt(World& world, const Value& kingId, std::int64_t level) {
+  const Rows rows = world["king_parameters"].Where({{"king_id", kingId}}).SortBy("level");
+  const Row* best = nullptr;
+  for (const Row& row : rows) {
+    if (row["level"].Int() <= level) best = &row;
+  }
+  if (!best) return rows.empty() ? kFallbackHp : rows.front().get()["hp"].Int();
+  const std::int64_t above = level - (*best)["level"].Int();
+  return (*best)["hp"].Int() + (*best)["hp"].Int() * above / 4;
+}
+
+int OtherBarrier(const Row& king) { return king["barrier_kind"].Int() == kKindAssault ? kKindMagic : kKindAssault; }
+
+Row& MemberOf(World& world, const Row& seat) { return world["guild_users"].At(seat["guild_user_id"]); }
+
+Row NewLog(World& world, const Row& match, const Row& seat, const Row& king, int kind) {
+  const Row& member = MemberOf(world, seat);
+  return {{"guild_battle_id", match["guild_battle_id"]},
+          {"guild_id", match["guild_id"]},
+          {"user_id", seat["user_id"]},
+          {"_guild_user_id", seat["guild_user_id"]},
+          {"kind", kind},
+          {"card_id", member["leader_card_id"]},
+          {"created_at", world.Now()},
+          {"king_id", king["king_id"]},
+          {"king_level", king["level"]},
+          {"damages", Row{}},
+          {"barrier_damages", Row{}},
+          {"meteors", Row{}},
+          {"main_effects", List{Row{{"level", king["level"]}}}},
+          {"display_combo", false},
+          {"has_combo", false},
+          {"max_damage", false},
+          {"max_yell", false},
+          {"magic_chain_count", 0}};
+}
+
+Row& Keep(World& world, Row log) { return world["guild_battle_logs"].Insert(std::move(log)); }
+
+std::int64_t Spread(World& world, std::int64_t amount) {
+  return std::max<std::int64_t>(1, amount * (85 + world.Random(0, 30)) / 100);
+}
+
+// What a member's attack takes off the king before the barrier or a break changes it.
+std::int64_t Power(World& world, const Row& seat, const Row& skill) {
+  const std::int64_t strength = MemberOf(world, seat)["atk_dfn_sum"].Int();
+  const std::int64_t base = 2000 + strength / 30;
+  return Spread(world, base + base * skill["ap"].Int() / 20);
+}
+
+void StartMeteors(Row& king) {
+  king.Set({{"battle_phase", kPhaseMeteor},
+            {"shield_count", kShields},
+            {"barrier_hp", 0},
+            {"status", kStatusNormal},
+            {"finisher_attack_at", nullptr}});
+}
+
+void StartDefend(World& world, Row& king) {
+  const Row* master = MasterOf(world, king);
+  const std::int64_t seconds = master && (*master)["finisher_attack_sec"].Int() > 0
+                                   ? (*master)["finisher_attack_sec"].Int()
+                                   : kDefaultFinisherSeconds;
+  king.Set({{"battle_phase", kPhaseDefend},
+            {"shield_count", 0},
+            {"barrier_kind", king["next_barrier_kind"].IsNull() ? Value(kKindAssault) : king["next_barrier_kind"]},
+            {"barrier_hp", king["max_barrier_hp"]},
+            {"finisher_attack_at", world.Now() + seconds}});
+  king["next_barrier_kind"] = OtherBarrier(king);
+}
+
+// The king falls and comes back a level higher.
+void Kill(World& world, Row& king, Row& log, std::string& text) {
+  text += fmt::format("{}Lv.{}を撃破した！\n", LabelOf(world, king), king["level"].Int());
+  log["king_commands"] = kCommandDefeat;
+  const std::int64_t level = king["level"].Int() + 1;
+  const std::int64_t hp = HpAt(world, king["king_id"], level);
+  king.Set({{"level", level}, {"hp", hp}, {"max_hp", hp}, {"down_count", king["down_count"].Int() + 1}});
+  if (IsAtlas(king)) {
+    StartMeteors(king);
+  } else {
+    king.Set({{"status", kStatusNormal},
+              {"barrier_kind", OtherBarrier(king)},
+              {"barrier_hp", king["max_barrier_hp"]},
+              {"barrier_broke_at", nullptr},
+              {"barrier_restore_at", nullptr}});
+  }
+}
+
+void HitHp(World& world, Row& king, Row& log, const std::string& who, std::int64_t amount, std::string& text) {
+  if (king["status"].Int() == kStatusBroken || king["status"].Int() == kStatusWeak) amount *= 2;
+  Row damages = log["damages"].Fields();
+  damages[who] = damages[who].Int() + amount;
+  log["damages"] = damages;
+  king["received_damage"] = king["received_damage"].Int() + amount;
+  king["hp"] = std::max<std::int64_t>(0, king["hp"].Int() - amount);
+  text += fmt::format("{}に{}のダメージ！\n", LabelOf(world, king), Comma(amount));
+  if (king["hp"].Int() == 0) Kill(world, king, log, text);
+}
+
+// The barrier takes the blow; one of the kind it invites hits it whole, the other kind by half.
+void HitBarrier(World& world, Row& king, Row& log, const std::string& who, int kind, std::int64_t amount,
+                std::string& text) {
+  if (kind != king["barrier_kind"].Int() && kind != kKindSpecial) amount = std::max<std::int64_t>(1, amount / 2);
+  const std::int64_t taken = std::min(amount, king["barrier_hp"].Int());
+  Row damages = log["barrier_damages"].Fields();
+  damages[who] = damages[who].Int() + taken;
+  log["barrier_damages"] = damages;
+  king["barrier_hp"] = king["barrier_hp"].Int() - taken;
+  text += fmt::format("バリアに{}のダメージ！\n", Comma(taken));
+  if (king["barrier_hp"].Int() > 0) return;
+  text += "バリアを破壊した！\n";
+  log["king_commands"] =
+      king["barrier_kind"].Int() == kKindMagic ? kCommandMagicBarrierBreak : kCommandAssaultBarrierBreak;
+  king["block_count"] = king["block_count"].Int() + 1;
+  if (IsAtlas(king)) {
+    king.Set({{"battle_phase", kPhaseDefeat}, {"status", kStatusWeak}, {"finisher_attack_at", nullptr}});
+  } else {
+    king.Set({{"status", kStatusBroken},
+              {"barrier_broke_at", world.Now()},
+              {"barrier_restore_at", world.Now() + kBarrierRestoreSeconds}});
+    log["king_commands"] = kCommandGetBroken;
+  }
+}
+
+void HitMeteors(Row& king, Row& log, const std::string& who, std::int64_t count, std::string& text) {
+  const std::int64_t taken = std::min(count, king["shield_count"].Int());
+  Row meteors = log["meteors"].Fields();
+  meteors[who] = meteors[who].Int() + taken;
+  log["meteors"] = meteors;
+  king["shield_count"] = king["shield_count"].Int() - taken;
+  log["meteors_count"] = king["shield_count"];
+  text += fmt::format("メテオを{}個破壊した！\n", taken);
+}
+
+void Hit(World& world, Row& king, Row& log, const Row& seat, int kind, std::int64_t amount, std::int64_t meteors,
+         std::string& text) {
+  const std::string who = seat["guild_user_id"].Text();
+  if (!IsAtlas(king)) {
+    if (king["barrier_hp"].Int() > 0) {
+      HitBarrier(world, king, log, who, kind, amount, text);
+    } else {
+      HitHp(world, king, log, who, amount, text);
+    }
+    return;
+  }
+  switch (king["battle_phase"].Int()) {
+    case kPhaseMeteor:
+      HitMeteors(king, log, who, meteors, text);
+      if (king["shield_count"].Int() == 0) {
+        text += "メテオをすべて破壊した！\n";
+        StartDefend(world, king);
+      }
+      break;
+    case kPhaseDefend: HitBarrier(world, king, log, who, kind, amount, text); break;
+    case kPhaseDefeat: HitHp(world, king, log, who, amount, text); break;
+    default: break;
+  }
+}
+
+std::string Finish(std::string text) {
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+Row* KingOf(World& world, const Row& match) {
+  return world["guild_battle_kings"].FindBy({{"guild_battle_match_id", match.Id()}});
+}
+
+Row* KingMatchOf(World& world, const Value& guildId) {
+  Row* match = battle::CurrentMatch(world, guildId);
+  return match && KingOf(world, *match) ? match : nullptr;
+}
+
+Row DescribeKing(World& world, const Row& king) {
+  Row shown = battle::DescribeLog(king);
+  shown["guild_battle_match_id"] = king["guild_battle_match_id"];
+  if (!IsAtlas(king)) shown["battle_phase"] = nullptr;
+  if (const Row* master = MasterOf(world, king)) shown["king_id"] = master->Id();
+  return shown;
+}
+
+Row DescribeKingBattle(World& world, Row& match) {
+  Row shown;
+  for (const auto& [column, value] : match.Columns()) {
+    if (!IsHiddenColumn(column) && !column.ends_with("combos") && !column.ends_with("combo_at")) shown[column] = value;
+  }
+  const Row& battle = battle::BattleOf(world, match);
+  for (const char* column : {"label", "start_at", "end_at", "loss_time", "front_count"}) shown[column] = battle[column];
+  const Rows seats = battle::SeatsOf(world, match);
+  shown["users_count"] = static_cast<std::int64_t>(seats.size());
+  shown["guild_battle_members"] = seats.Map(battle::DescribeLog);
+  shown["guild"] = DescribeGuild(world, match["guild_id"]);
+  shown["status"] = battle::DescribeStatus(world, match);
+  const Rows logs = world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}});
+  shown["logs"] = logs.SortByDescending("id").Slice(0, 30).SortBy("id").Map(battle::DescribeLog);
+  shown["heart_logs"] = logs.Filter([](const Row& log) { return log["kind"].Int() == 100; }).Map(battle::DescribeLog);
+  const Rows messages = world["guild_messages"].Where({{"guild_id", match["guild_id"]}});
+  shown["messages"] = messages.SortByDescending("id").Slice(0, 30).SortBy("id");
+  if (const Row* king = KingOf(world, match)) shown["enemy_king"] = DescribeKing(world, *king);
+  return shown;
+}
+
+void AnswerInit(Request& request, Row& match, bool isFirst) {
+  World& world = request.world;
+  request.answer["guild_battle"] = DescribeKingBattle(world, match);
+  request.answer["enemy_guild_users"] = List{List{"id"}};
+  request.answer["is_first"] = isFirst;
+  request.answer["guild_battle_schedule_id"] = battle::BattleOf(world, match)["guild_battle_schedule_id"];
+  request.answer["guild_stamp_ids"] = world["stamps"].All().Pluck("id");
+  request.answer["remain_cheers"] = battle::DescribeMemberLists(world, match, request.userId)["remain_cheers"];
+}
+
+int PhaseNamed(std::string_view name) {
+  for (int phase = 0; phase < static_cast<int>(std::size(kPhaseNames)); ++phase) {
+    if (kPhaseNames[phase] == name) return phase;
+  }
+  return -1;
+}
+
+bool IsFree(World& world, const Row& match, const Row& skill) {
+  const Row* king = KingOf(world, match);
+  const int kind = static_cast<int>(skill["kind"].Int());
+  return king && IsAtlas(*king) && (*king)["battle_phase"].Int() == kPhaseMeteor &&
+         skill["marker"].Int() == kMarkerDefault && (kind == kKindAssault || kind == kKindMagic);
+}
+
+Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
+  Row& king = *KingOf(world, match);
+  const int kind = static_cast<int>(skill["kind"].Int());
+  Row log = NewLog(world, match, seat, king, kind);
+  log["skill_id"] = skill.Id();
+  const std::string name = MemberOf(world, seat)["label"].Text();
+  log["short_text"] = fmt::format("{}の{}！", name, skill["label"].Text());
+  std::string text;
+  // An action sent for a phase that has just ended reaches nothing.
+  const bool isCurrent = !IsAtlas(king) || phase == king["battle_phase"].Int();
+  if (kind == kKindHeal) {
+    for (Row& ally : battle::SeatsOf(world, match)) {
+      if (ally["index"].Int() < battle::kFrontCount && ally["hp"].Int() > 0) ally["hp"] = ally["max_hp"];
+    }
+    text = "味方前衛のHPが回復した！\n";
+  } else if (isCurrent && (kind == kKindAssault || kind == kKindMagic || kind == kKindShoot || kind == kKindLimit)) {
+    Hit(world, king, log, seat, kind, Power(world, seat, skill), 1, text);
+  } else if (!isCurrent) {
+    text = "竜王の様子が変わった！\n";
+  } else {
+    text = fmt::format("{}の力が高まった！\n", name);
+  }
+  log["text"] = Finish(text);
+  log["king_level"] = king["level"];
+  if (seat["joined_at"].IsNull()) seat["joined_at"] = world.Now();
+  return Keep(world, std::move(log));
+}
+
+Row& CallHero(World& world, Row& match, Row& seat) {
+  Row& king = *KingOf(world, match);
+  Require(king["special_enabled_at"].IsNull() || king["special_enabled_at"].Int() <= world.Now(),
+          "勇者はまだ呼べません。");
+  Row log = NewLog(world, match, seat, king, kKindSpecial);
+  const Row* master = MasterOf(world, king);
+  log["special_id"] = master ? (*master)["special_id"] : Value();
+  const std::int64_t amount = Spread(world, 30000 + king["level"].Int() * 5000);
+  std::string text = fmt::format("{}が勇者を呼んだ！\n", MemberOf(world, seat)["label"].Text());
+  Hit(world, king, log, seat, kKindSpecial, amount, kShields, text);
+  log["text"] = Finish(text);
+  log["short_text"] = std::string("勇者の必殺技！");
+  king.Set({{"special_invoked_at", world.Now()},
+            {"special_enabled_at", world.Now() + kSpecialCoolSeconds},
+            {"special_last_damage", amount}});
+  return Keep(world, std::move(log));
+}
+
+void Advance(World& world, Row& match, Time at) {
+  battle::Advance(world, match, at);
+  Row* found = KingOf(world, match);
+  if (!found) return;
+  Row& king = *found;
+  // Rows that the dragon breaks wrote: a battle without an enemy guild has told nobody yet.
+  List logs;
+  for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}})) {
+    if (log.Id() > match["_king_told_log_id"].Int()) logs.push_back(battle::DescribeLog(log));
+  }
+  bool changed = false;
+  if (!IsAtlas(king) && king["barrier_hp"].Int() <= 0 && !king["barrier_restore_at"].IsNull() &&
+      king["barrier_restore_at"].Int() <= at) {
+    king.Set({{"barrier_kind", OtherBarrier(king)},
+              {"barrier_hp", king["max_barrier_hp"]},
+              {"status", kStatusNormal},
+              {"barrier_restore_at", nullptr}});
+    changed = true;
+  }
+  if (IsAtlas(king) && king["battle_phase"].Int() == kPhaseDefend && !king["finisher_attack_at"].IsNull() &&
+      king["finisher_attack_at"].Int() <= at) {
+    const Rows seats = battle::SeatsOf(world, match);
+    Row log = NewLog(world, match, seats.front(), king, kKindFinisherAttack);
+    log.Set({{"user_id", 0}, {"_guild_user_id", nullptr}, {"king_commands", kCommandFinisherAttack}});
+    Row damages;
+    for (Row& real : seats) {
+      if (real["index"].Int() >= battle::kFrontCount || real["hp"].Int() <= 0) continue;
+      const std::int64_t hit = real["max_hp"].Int() / 2;
+      damages[real["guild_user_id"].Text()] = hit;
+      real["hp"] = std::max<std::int64_t>(0, real["hp"].Int() - hit);
+      if (real["hp"].Int() == 0) real["stun_at"] = at;
+    }
+    log["damages"] = damages;
+    log["short_text"] = fmt::format("{}の必殺技！", LabelOf(world, king));
+    log["text"] = fmt::format("バリアを守りきった{}が必殺技を放った！", LabelOf(world, king));
+    logs.push_back(battle::DescribeLog(Keep(world, std::move(log))));
+    StartMeteors(king);
+    changed = true;
+  }
+  if (changed || !logs.empty()) Publish(world, match, logs);
+}
+
+void Publish(World& world, Row& match, const List& logs) {
+  for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}})) {
+    match["_king_told_log_id"] = std::max(match["_king_told_log_id"].Int(), log.Id());
+  }
+  const Row* king = KingOf(world, match);
+  const Row& guild = world["guilds"].At(match["guild_id"]);
+  Row message{{"status", battle::DescribeStatus(world, match)}, {"logs", logs}};
+  if (king) message["enemy_king"] = DescribeKing(world, *king);
+  world.Publish(guild["secret"].Text(), std::move(message));
+}
+
+}  // namespace olvane::server::king
+
+namespace {
+
+using namespace olvane::server;
+
+// The guild's other members fight the king by themselves: a default attack now and then, from a member who is up.
+ACTOR("king battle mates", 20) {
+  for (const Row& kingRow : world["guild_battle_kings"].All()) {
+    Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
+    if (!match || !battle::IsFighting(world, *match)) continue;
+    king::Advance(world, *match, at);
+    const Rows mates = battle::SeatsOf(world, *match).Filter([](const Row& seat) {
+      return !seat["_real"].Bool() && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
+    });
+    if (mates.empty()) continue;
+    const std::int64_t pick = Draw(world, "king battle mates", 0, static_cast<std::int64_t>(mates.size()) - 1);
+    Row& seat = mates[static_cast<std::size_t>(pick)].get();
+    const Rows attacks = world["skills"].Where({{"marker", 1}}).Filter([](const Row& skill) {
+      return skill["kind"].Int() == 1 || skill["kind"].Int() == 2;
+    });
+    if (attacks.empty()) continue;
+    const Row& skill = attacks[static_cast<std::size_t>(
+        Draw(world, "king battle skills", 0, static_cast<std::int64_t>(attacks.size()) - 1))];
+    const Row& log = king::Strike(world, *match, seat, skill, static_cast<int>(kingRow["battle_phase"].Int()));
+    king::Publish(world, *match, List{battle::DescribeLog(log)});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+#include "server/world.h"
+
+namespace olvane::server {
+struct Request;
+}
+
+namespace olvane::server::king {
+
+// A guild's battle against a king dragon. The guild's match has no enemy match; its opponent is one row of
+// "guild_battle_kings" for the match. The first king has a barrier over its HP; the second goes round three
+// phases: shield meteors that default attacks knock out without AP, a barrier to break before the finisher
+// comes, and the king itself. Each kill brings the king back one level higher.
+
+inline constexpr int kVuvevu = 1;
+inline constexpr int kAtlas = 2;
+
+inline constexpr int kPhaseDefault = 0;
+inline constexpr int kPhaseMeteor = 1;
+inline constexpr int kPhaseDefend = 2;
+inline constexpr int kPhaseDefeat = 3;
+
+inline constexpr int kStatusNormal = 1;
+inline constexpr int kStatusBroken = 3;
+inline constexpr int kStatusWeak = 4;
+
+inline constexpr int kShields = 5;
+inline constexpr int kBarrierRestoreSeconds = 60;
+inline constexpr int kSpecialCoolSeconds = 10 * 60;
+
+// The king of the match; null in a battle against a guild.
+Row* KingOf(World& world, const Row& match);
+// The match of the guild's battle against a king that runs now; null when there is none.
+Row* KingMatchOf(World& world, const Value& guildId);
+
+// What "enemy_king" carries.
+Row DescribeKing(World& world, const Row& king);
+// What "guild_battle" carries in the init answer of a king battle.
+Row DescribeKingBattle(World& world, Row& match);
+
+// The answer of "guild_battles/init" in a battle against a king.
+void AnswerInit(Request& request, Row& match, bool isFirst);
+
+// The phase name that an action names, or -1.
+int PhaseNamed(std::string_view name);
+// True when the skill costs nothing now: a default attack against the second king among its meteors.
+bool IsFree(World& world, const Row& match, const Row& skill);
+
+// One skill of a seated member against the king. `phase` is the phase that the member saw; an action sent for a
+// phase that is over does nothing to the king. Returns the log row.
+Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase);
+// The hero's special attack, once every ten minutes for the whole guild.
+Row& CallHero(World& world, Row& match, Row& seat);
+// Moves the king on to `at`: the first king's barrier comes back, the second king's finisher falls.
+void Advance(World& world, Row& match, Time at);
+// The guild hears of the new log rows and the king's state.
+void Publish(World& world, Row& match, const List& logs);
+
+}  // namespace olvane::server::king

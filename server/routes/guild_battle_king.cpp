@@ -1,0 +1,132 @@
+// The player's actions in a battle against a king dragon: skills, dragon breaks and the hero. The king and the
+// guild's other members go on by themselves on the clock.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
+#include "server/players.h"
+#include "server/route.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr int kMarkerDefault = 1;
+
+struct Kind {
+  std::string_view name;
+  int value;
+};
+constexpr Kind kKinds[] = {{"Assault", 1}, {"Magic", 2}, {"Heal", 3},   {"Backup", 4},
+                           {"Shoot", 5},   {"Yell", 6},  {"Limit", 200}};
+
+int KindNamed(const std::string& name) {
+  for (const Kind& kind : kKinds) {
+    if (kind.name == name) return kind.value;
+  }
+  throw Refusal(fmt::format("スキルの種類が正しくありません: {}", name));
+}
+
+Row& MyKingMatch(Request& request) {
+  Row* member = MembershipOf(request.world, request.userId);
+  Require(member != nullptr, "ギルドに所属していません。");
+  Row* match = king::KingMatchOf(request.world, (*member)["guild_id"]);
+  Require(match != nullptr, "竜王戦は開催されていません。");
+  Require(battle::IsFighting(request.world, *match), "竜王戦は終了しました。");
+  return *match;
+}
+
+Row& MySeat(Request& request, Row& match) {
+  Row* seat = battle::SeatOf(request.world, match, request.userId);
+  Require(seat != nullptr, "このバトルには参加していません。");
+  (*seat)["_real"] = true;
+  return *seat;
+}
+
+void RequireStanding(const Row& seat) {
+  Require(!(seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
+}
+
+// The king battle gives AP back every interval of the king, counted from the battle's start.
+void RecoverAp(Request& request, Row& match, Row& seat) {
+  const Row& king = *king::KingOf(request.world, match);
+  const std::int64_t interval = king["ap_recover_interval"].Int();
+  if (interval <= 0) return;
+  const Time start = seat["_ap_recovered_at"].IsNull() ? battle::BattleOf(request.world, match)["start_at"].Int()
+                                                       : seat["_ap_recovered_at"].Int();
+  const std::int64_t times = (request.world.Now() - start) / interval;
+  if (times <= 0) return;
+  Row& me = request.Me();
+  me["ap"] = std::min(me["max_ap"].Int(), me["ap"].Int() + times * king["ap_recover_amount"].Int());
+  seat["_ap_recovered_at"] = start + times * interval;
+}
+
+std::int64_t CostOf(World& world, const Row& match, const Row& skill) {
+  if (king::IsFree(world, match, skill)) return 0;
+  return skill["ap"].Int();
+}
+
+Row& UsableDeckSkill(Request& request, const Row& skill, const Row& seat) {
+  const Row* deck = UsedDeckOf(request.world, request.userId);
+  Require(deck != nullptr, "デッキがありません。");
+  const int line = seat["index"].Int() < battle::kFrontCount ? 1 : 2;
+  Row* slot = request.world["user_deck_skills"].FindBy(
+      {{"user_deck_id", deck->Id()}, {"skill_id", skill.Id()}, {"line", line}});
+  Require(slot != nullptr, "このスキルは使えません。");
+  const bool unlimited = skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4;
+  Require(unlimited || (*slot)["usable_num"].Int() > 0, "残数0のため使用できません。");
+  return *slot;
+}
+
+}  // namespace
+
+ROUTE("guild_battles/action_king") {
+  Row& match = MyKingMatch(request);
+  king::Advance(world, match, world.Now());
+  Row& seat = MySeat(request, match);
+  RecoverAp(request, match, seat);
+  const std::string kind = request.Field("kind");
+  Row* log = nullptr;
+  if (kind == "heart") {
+    RequireStanding(seat);
+    log = &battle::InvokeHeart(world, match, seat, request.Int("heart_id"));
+  } else if (kind == "subbreak") {
+    RequireStanding(seat);
+    log = &battle::InvokeSubbreak(world, match, seat, request.Int("subbreak_id"));
+  } else if (kind == "special") {
+    log = &king::CallHero(world, match, seat);
+  } else {
+    KindNamed(kind);
+    const int phase = king::PhaseNamed(request.Field("phase"));
+    Require(phase >= 0, "フェーズが正しくありません。");
+    const Row* skill = world["skills"].Find(request.Int("skill_id"));
+    Require(skill != nullptr, "このスキルは使えません。");
+    Require((*skill)["fire_status"].Int() != 1 || seat["hp"].Int() > 0 || seat["index"].Int() >= battle::kFrontCount,
+            "気絶中のため使用できません。");
+    Row& slot = UsableDeckSkill(request, *skill, seat);
+    Row& me = request.Me();
+    const std::int64_t cost = CostOf(world, match, *skill);
+    Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
+    log = &king::Strike(world, match, seat, *skill, phase);
+    me["ap"] = me["ap"].Int() - cost;
+    if (!((*skill)["marker"].Int() == kMarkerDefault && (*skill)["kind"].Int() != 4))
+      slot["usable_num"] = slot["usable_num"].Int() - 1;
+  }
+  const Row shown = battle::DescribeLog(*log);
+  answer["log"] = shown;
+  answer["status"] = battle::DescribeStatus(world, match);
+  answer["enemy_king"] = king::DescribeKing(world, *king::KingOf(world, match));
+  answer["sended_at"] = world.NextStamp();
+  king::Publish(world, match, List{shown});
+}
+
+ON_TICK {
+  for (const Row& kingRow : world["guild_battle_kings"].All()) {
+    Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
+    if (match && battle::IsFighting(world, *match)) king::Advance(world, *match, world.Now());
+  }
+}
+
+}  // namespace olvane::server

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr std::int64_t kMe = 1;
+constexpr const char* kDefaultAttack = "1";
+constexpr const char* kFireSlash = "102";  // an assault skill of 10 AP
+
+class KingRoutesTest : public testing::Test {
+ protected:
+  void Open(const char* scenario) {
+    server = std::make_unique<TestServer>(TestServer::Options{.scenario = scenario});
+    server->PauseActors();
+    client = std::make_unique<PlainClient>(*server);
+    entry = client->Post("guild_battles/init");
+    // The player fights in the front line, in its first seat.
+    Row& mine = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}});
+    Row& first = (*server)["guild_battle_members"].AtBy(
+        {{"guild_battle_match_id", mine["guild_battle_match_id"]}, {"index", 0}});
+    first["index"] = mine["index"];
+    mine["index"] = 0;
+    // AP has just come back.
+    mine["_ap_recovered_at"] = server->World().Now();
+    server->World().Outbox().clear();
+  }
+
+  Row& King() { return (*server)["guild_battle_kings"].At(1); }
+
+  Value Act(const char* skill, const char* phase, const char* kind = "Assault") {
+    return client->Post("guild_battles/action_king",
+                        {{"kind", kind}, {"skill_id", skill}, {"phase", phase}, {"dummy_param_token", "0.5"}});
+  }
+
+  // The last push of the king's state to the player's guild.
+  Row LastPush() {
+    const std::string secret = (*server)["guilds"].At(1)["secret"].Text();
+    Row last;
+    for (const Push& push : server->World().Outbox()) {
+      if (push.channel == secret && !push.message["enemy_king"].IsNull()) last = push.message;
+    }
+    return last;
+  }
+
+  std::unique_ptr<TestServer> server;
+  std::unique_ptr<PlainClient> client;
+  Value entry;
+};
+
+TEST_F(KingRoutesTest, TheFirstKingsBattleOpensWithTheKingAndTheTermAndWithoutAnEnemyGuild) {
+  Open("king_vuvevu");
+  ASSERT_TRUE(entry["_errors"].IsNull()) << entry;
+  const Value king = entry["guild_battle"]["enemy_king"];
+  EXPECT_EQ(king["king_id"], 1);
+  EXPECT_EQ(king["hp"], 60000);
+  EXPECT_EQ(king["barrier_hp"], 12000);
+  EXPECT_TRUE(king["battle_phase"].IsNull());
+  EXPECT_TRUE(entry["guild_battle"]["enemy_match"].IsNull());
+  EXPECT_EQ(entry["is_first"], true);
+  EXPECT_EQ((*server)["guild_battle_event_kings"].At(1)["limit_recover_ap"], 120);
+}
+
+TEST_F(KingRoutesTest, TheFirstKingsBarrierTakesTheBlowsThenBreaksAndItsHpFallsTillItReturnsALevelHigher) {
+  Open("king_vuvevu");
+  const Value first = Act(kDefaultAttack, "Default");
+  ASSERT_TRUE(first["_errors"].IsNull()) << first;
+  const std::int64_t dealt = first["log"]["barrier_damages"]["1"].Int();
+  EXPECT_GT(dealt, 0);
+  EXPECT_EQ(King()["barrier_hp"], 12000 - dealt);
+  EXPECT_EQ(King()["hp"], 60000);
+  EXPECT_EQ(LastPush()["enemy_king"]["barrier_hp"], 12000 - dealt);
+  EXPECT_EQ(LastPush()["logs"].Items().size(), 1u);
+
+  King()["barrier_hp"] = 1;
+  const Value breaking = Act(kDefaultAttack, "Default");
+  EXPECT_EQ(breaking["log"]["king_commands"], 60);
+  EXPECT_EQ(King()["status"], 3);
+
+  King()["hp"] = 1;
+  const Value kill = Act(kDefaultAttack, "Default");
+  EXPECT_EQ(kill["log"]["king_commands"], 302);
+  EXPECT_EQ(kill["enemy_king"]["level"], 2);
+  EXPECT_EQ(kill["enemy_king"]["hp"], 90000);
+  EXPECT_EQ(kill["enemy_king"]["barrier_hp"], 12000);
+  EXPECT_EQ(kill["enemy_king"]["barrier_kind"], 2);
+  EXPECT_EQ(kill["enemy_king"]["down_count"], 1);
+
+  // The broken barrier comes back by itself a minute after it fell.
+  King().Set({{"barrier_hp", 0}, {"status", 3}, {"barrier_restore_at", server->World().Now() + 60}});
+  server->SetNow(server->World().Now() + 61);
+  client->Post("guild_battles/init");
+  EXPECT_EQ(King()["barrier_hp"], 12000);
+  EXPECT_EQ(King()["status"], 1);
+}
+
+TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBackALevelHigher) {
+  Open("king_atlas");
+  EXPECT_EQ(entry["guild_battle"]["enemy_king"]["battle_phase"], 1);
+  // Among the meteors a default attack costs nothing.
+  server->Me()["ap"] = 0;
+  const Value meteor = Act(kDefaultAttack, "Meteor");
+  ASSERT_TRUE(meteor["_errors"].IsNull()) << meteor;
+  EXPECT_EQ(meteor["log"]["meteors"]["1"], 1);
+  EXPECT_EQ(King()["shield_count"], 4);
+  EXPECT_EQ(server->Me()["ap"], 0);
+
+  King()["shield_count"] = 1;
+  const Value last = Act(kDefaultAttack, "Meteor");
+  EXPECT_EQ(last["enemy_king"]["battle_phase"], 2);
+  EXPECT_EQ(last["enemy_king"]["barrier_hp"], 15000);
+  EXPECT_EQ(last["enemy_king"]["finisher_attack_at"], server->World().Now() + 180);
+  EXPECT_EQ(LastPush()["enemy_king"]["battle_phase"], 2);
+
+  // An action sent for the phase that just ended reaches nothing.
+  const Value stale = Act(kDefaultAttack, "Meteor");
+  EXPECT_TRUE(stale["log"]["barrier_damages"].Fields().Columns().empty());
+  EXPECT_EQ(King()["barrier_hp"], 15000);
+
+  King()["barrier_hp"] = 1;
+  EXPECT_EQ(Act(kDefaultAttack, "Defend")["enemy_king"]["battle_phase"], 3);
+  EXPECT_EQ(King()["status"], 4);
+  King()["hp"] = 1;
+  const Value kill = Act(kDefaultAttack, "Defeat");
+  EXPECT_EQ(kill["enemy_king"]["battle_phase"], 1);
+  EXPECT_EQ(kill["enemy_king"]["level"], 2);
+  EXPECT_EQ(kill["enemy_king"]["shield_count"], 5);
+  EXPECT_EQ(kill["enemy_king"]["hp"], 80000);
+}
+
+TEST_F(KingRoutesTest, TheSecondKingsFinisherFallsWhenItsBarrierHoldsTooLong) {
+  Open("king_atlas");
+  King()["shield_count"] = 1;
+  Act(kDefaultAttack, "Meteor");
+  const std::int64_t frontHp = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["hp"].Int();
+  server->SetNow(server->World().Now() + 181);
+  server->StepActors();
+  // The finisher sends the king back among its meteors; a mate may have hit one since.
+  bool finisher = false;
+  const std::string secret = (*server)["guilds"].At(1)["secret"].Text();
+  for (const Push& push : server->World().Outbox()) {
+    if (push.channel != secret || push.message["logs"].IsNull()) continue;
+    for (const Value& log : push.message["logs"].Items()) {
+      if (log["kind"] != 500) continue;
+      finisher = true;
+      EXPECT_EQ(push.message["enemy_king"]["battle_phase"], 1);
+      EXPECT_EQ(push.message["enemy_king"]["shield_count"], 5);
+    }
+  }
+  EXPECT_TRUE(finisher);
+  EXPECT_LT((*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["hp"].Int(), frontHp);
+}
+
+TEST_F(KingRoutesTest, TheGuildsMatesFightTheKingOnTheClockAndTheGuildHearsOfIt) {
+  Open("king_vuvevu");
+  server->StepActors();
+  const Row push = LastPush();
+  ASSERT_FALSE(push["logs"].IsNull());
+  const Value log = push["logs"].Items().back();
+  EXPECT_NE(log["user_id"], kMe);
+  EXPECT_EQ(log["king_id"], 1);
+  EXPECT_LT(push["enemy_king"]["barrier_hp"].Int(), 12000);
+}
+
+TEST_F(KingRoutesTest, AnActionAfterSomeMinutesBringsBackTheKingsAmountForEachIntervalPassed) {
+  Open("king_vuvevu");
+  server->Me()["ap"] = 0;
+  server->SetNow(server->World().Now() + 150);
+  Act(kDefaultAttack, "Default");
+  EXPECT_EQ(server->Me()["ap"], 10);
+  // The half interval left over counts towards the next recovery.
+  server->SetNow(server->World().Now() + 30);
+  Act(kDefaultAttack, "Default");
+  EXPECT_EQ(server->Me()["ap"], 15);
+}
+
+TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
+  Open("king_atlas");
+  const Value hero = client->Post("guild_battles/action_king", {{"kind", "special"}});
+  ASSERT_TRUE(hero["_errors"].IsNull()) << hero;
+  EXPECT_EQ(hero["log"]["kind"], 300);
+  EXPECT_EQ(hero["log"]["special_id"], 1);
+  EXPECT_EQ(hero["enemy_king"]["battle_phase"], 2);  // the hero knocks out every meteor
+  EXPECT_FALSE(hero["enemy_king"]["special_invoked_at"].IsNull());
+  EXPECT_FALSE(client->Post("guild_battles/action_king", {{"kind", "special"}})["_errors"].IsNull());
+}
+
+TEST_F(KingRoutesTest, WhatTheRulesForbidIsRefusedAndChangesNothing) {
+  Open("king_vuvevu");
+  server->Me()["ap"] = 5;
+  struct Case {
+    Pairs form;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{{"kind", "Assault"}, {"skill_id", kFireSlash}, {"phase", "Default"}}, "AP不足のため使用できません。"},
+      {{{"kind", "Assault"}, {"skill_id", kDefaultAttack}, {"phase", "Later"}}, "フェーズが正しくありません。"},
+      {{{"kind", "Kick"}, {"skill_id", kDefaultAttack}, {"phase", "Default"}}, "スキルの種類が正しくありません: Kick"},
+      {{{"kind", "Assault"}, {"skill_id", "999999"}, {"phase", "Default"}}, "このスキルは使えません。"},
+  };
+  for (const Case& one : cases) {
+    const Value answer = client->Post("guild_battles/action_king", one.form);
+    ASSERT_FALSE(answer["_errors"].IsNull()) << one.error;
+    EXPECT_THAT(answer["_errors"].Items().front().Text(), testing::HasSubstr(one.error));
+  }
+  EXPECT_EQ(server->Me()["ap"], 5);
+  EXPECT_EQ(King()["barrier_hp"], 12000);
+}
+
+TEST_F(KingRoutesTest, AGuildBattleWithoutAKingRefusesTheKingsAction) {
+  Open("guild_battle_running");
+  EXPECT_FALSE(entry["guild_battle"]["enemy_match"].IsNull());
+  EXPECT_TRUE(entry["guild_battle"]["enemy_king"].IsNull());
+  EXPECT_FALSE(Act(kDefaultAttack, "Default")["_errors"].IsNull());
+}
+
+}  // namespace
+}  // namespace olvane::server
