@@ -1,4 +1,5 @@
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "model/tournament/data_name.h"
 #include "platform/preferences.h"
 #include "tests/support/journey_test.h"
@@ -40,6 +41,55 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   WaitForPage("Page/EventTournamentBattlePage").Sees("蒼穹騎士団").DoesNotSee("召喚バトルの集計が終わりましたので");
   EXPECT_EQ(server.Count("tournament/qualifying"), 1) << "coming back, the page holds its answer";
   EXPECT_EQ(server.Count("tournament/index"), 0);
+}
+
+// The qualifying ended last night and the player's guild is not among the eight: the prediction runs today.
+struct TournamentPredictionJourney : JourneyTest {
+  TournamentPredictionJourney() : JourneyTest("tournament_prediction") {}
+
+  Player& TapThrough(int taps) {
+    for (int i = 0; i < taps; ++i) {
+      // A tap counts once the announcer has finished speaking.
+      player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); }).Tap("touchBlock");
+    }
+    return player;
+  }
+  // The touch area of the prediction's row that shows the guild.
+  Ref<SceneObject> Row(const std::string& guild) { return player.Find(guild)->Parent()->Find("rowTouch"); }
+};
+
+TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatTheServerTakes) {
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage("Page/EventTournamentBattlePage");
+  EXPECT_EQ(server.Paths("tournament/*"), (std::vector<std::string>{"tournament/qualifying", "tournament/index"}));
+  player.WaitFor("予選最後の集計が終わりました。", 5).Shot("tournament/qualifying_result_start");
+  TapThrough(1).WaitFor("こちらのギルドの方々です。", 5).Sees("蒼穹騎士団").Shot("tournament/qualifying_result_eight");
+  TapThrough(4).Wait(2);
+  player.Sees("予想期間").Sees("予想に参加して報酬ゲットしちゃお！");
+  player.Shot("tournament/main_top_prediction");
+
+  player.Tap("forecastButton").Sees("順位予想").Sees("オッズ:1.3").Shot("tournament/rank_select");
+  player.LongPress(Row("蒼穹騎士団"), 0.8f)
+      .Sees("予選1位 / 前回大会 優勝")
+      .Sees("ヴェルデ")
+      .Shot("tournament/guild_detail");
+  player.Back().Wait(0.5f);
+  player.Tap(Row("紅蓮の牙")).Tap(Row("はじまりの丘")).Wait(0.5f);
+  player.Shot("tournament/rank_select_swapped");
+  player.Tap("予想を確定する").Sees("予想に参加しました！").Shot("tournament/bet_done");
+  EXPECT_EQ(server.Last("tournament/bet").Fields("guild_ids"),
+            (std::vector<std::string>{"2", "9", "7", "3", "5", "6", "8", "4"}));
+  player.Tap("閉じる").Wait(1).Shot("tournament/main_top_balloons");
+  const auto sprite = [&](const char* id) { return player.Find(id)->Get<Sprite>()->SpriteName(); };
+  EXPECT_EQ(sprite("forecastButtonText"), "Label_Change");
+  // The balloon of each qualifying place names the place that the player gave its guild.
+  std::vector<std::string> balloons;
+  for (const auto& balloon : player.Find("forecastResultUI")->Children())
+    balloons.push_back(balloon->Get<Sprite>()->SpriteName());
+  EXPECT_EQ(balloons.at(1), "RankSelect_Icon_Balloon_08");
+  EXPECT_EQ(balloons.at(7), "RankSelect_Icon_Balloon_02");
+  EXPECT_EQ(balloons.at(0), "RankSelect_Icon_Balloon_01");
+  EXPECT_EQ(server.Count("tournament/index"), 1) << "nothing polls the server";
 }
 
 }  // namespace

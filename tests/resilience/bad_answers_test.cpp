@@ -3,8 +3,10 @@
 #include "framework/ks_log_manager.h"
 #include "framework/times.h"
 #include "model/home/slime_prefs.h"
+#include "model/preferences/prefs_x.h"
 #include "model/region/battle_info.h"
 #include "model/region/data_name.h"
+#include "model/tournament/data_name.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
@@ -353,6 +355,14 @@ const Errand ERRANDS[] = {
      .scenario = "tournament_qualifying"},
     {.paths = {"tournament/index"},
      .steps = [](Player& p) { p.Tap("tournamentBattleInfoButton"); },
+     .scenario = "tournament_prediction"},
+    {.paths = {"tournament/bet"},
+     .steps =
+         [](Player& p) {
+           // The eight guilds have been presented on this device before.
+           PrefsX::SetLong(TournamentBattle::DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+           p.Tap("tournamentBattleInfoButton").Tap("forecastButton").Tap("予想を確定する");
+         },
      .scenario = "tournament_prediction"},
 };
 

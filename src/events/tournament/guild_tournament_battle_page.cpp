@@ -1,6 +1,7 @@
 #include "events/tournament/guild_tournament_battle_page.h"
 
 #include "assets/resource_util.h"
+#include "events/tournament/guild_tournament_battle_main_ctrls.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "framework/debug.h"
 #include "model/guild/guild.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr char QUALIFYING_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_Qualifying";
 constexpr char MAIN_BATTLE_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_MainBattle";
 constexpr char FORECAST_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_Forecast";
+constexpr char TOP_MAIN_BATTLE[] = "EventTournamentBattle/EventTournamentBattle_TopMainBattle";
 constexpr char TOP_QUALIFYING[] = "EventTournamentBattle/EventTournamentBattle_TopQualifying";
 constexpr char OPENING[] = "EventTournamentBattle/EventTournamentBattle_OP";
 constexpr float BG_CHANGE_WAIT = 0.1f;
@@ -131,8 +133,15 @@ Routine GuildTournamentBattlePage::Init(Params param) {
     co_return;
   }
   isBetBgm = chosen == FORECAST_BG;
-  bgObj = makeBG(param.Contains(PARAM_OPEN_RESULT) ? MAIN_BATTLE_BG : chosen);
-  // TODO(tournament): the final-result page and the main battle top.
+  if (param.Contains(PARAM_OPEN_RESULT)) {
+    bgObj = makeBG(MAIN_BATTLE_BG);
+    // TODO(tournament): the final-result page.
+    co_return;
+  }
+  bgObj = makeBG(chosen);
+  const Ref<SceneObject> top = ResourceUtil::InstantiateTemplate(TOP_MAIN_BATTLE, topTemplateCreateRoot);
+  top->Get<GuildTournamentBattleTopMainBattleCtrl>()->Init(
+      param, topTemplateCreateRoot.Get(), Bind(this, [this](bool isMainBattleBG) { ChangeBG(isMainBattleBG); }));
 }
 
 RESULT_ANIMATOR_TYPE GuildTournamentBattlePage::checkBattleResultPlay(const TournamentData& data) {

@@ -59,8 +59,6 @@ std::string RandomRating(std::mt19937& random) {
 
 DEFINE_COMPONENT(GuildTournamentBattleTopQualifyingCtrl,
                  ACTIONS(OnClick, OnClickHowToPlay, OnClickRanking, OnClickRewardList));
-DEFINE_COMPONENT(GuildTournamentBattleAnimationEventCtrl,
-                 ACTIONS(PlayAnimationEventShowArenaSerifFirst, PlayAnimationEventShowArenaSerifSecond));
 
 void GuildTournamentBattleTopQualifyingCtrl::Awake() {
   for (int n = 0; n < GUILD_COUNT; ++n) {
@@ -254,17 +252,6 @@ void GuildTournamentBattleTopQualifyingCtrl::OnClickRewardList() {
 
 void GuildTournamentBattleTopQualifyingCtrl::OnClickGuild(std::int64_t guildId) {
   PageManager::GoScene("01_Home", "Page/GuildPage", {{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::ForcePage});
-}
-
-Ref<GuildTournamentBattleTopQualifyingCtrl> GuildTournamentBattleAnimationEventCtrl::topQualifyingCtrl() const {
-  return Object()->GetInParent<GuildTournamentBattleTopQualifyingCtrl>();
-}
-
-void GuildTournamentBattleAnimationEventCtrl::PlayAnimationEventShowArenaSerifFirst() {
-  if (const auto top = topQualifyingCtrl()) top->ArenaSerifFirstImple();
-}
-void GuildTournamentBattleAnimationEventCtrl::PlayAnimationEventShowArenaSerifSecond() {
-  if (const auto top = topQualifyingCtrl()) top->ArenaSerifSecondImple();
 }
 
 }  // namespace olvane::TournamentBattle

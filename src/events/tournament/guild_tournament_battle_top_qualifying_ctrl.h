@@ -75,17 +75,5 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   bool canClick = false;
 };
 
-// Lets the arena's clips start the announcer's speeches of the screen that holds them.
-class GuildTournamentBattleAnimationEventCtrl : public Component {
-  COMPONENT(GuildTournamentBattleAnimationEventCtrl, Component);
-
- public:
-  void PlayAnimationEventShowArenaSerifFirst();
-  void PlayAnimationEventShowArenaSerifSecond();
-
- private:
-  Ref<GuildTournamentBattleTopQualifyingCtrl> topQualifyingCtrl() const;
-};
-
 }  // namespace TournamentBattle
 }  // namespace olvane

@@ -50,4 +50,7 @@ inline constexpr auto MAIN_FORECAST_RESULT_JUDGE_TRUE = "EventTournamentBattle_P
 inline constexpr auto MAIN_FORECAST_RESULT_JUDGE_FALSE =
     "EventTournamentBattle_Production_ForecastResultJudge_InCorrect";
 
+// A row of the prediction that trades its guild with another.
+inline constexpr auto RANK_SELECT = "EventTournamentBattle_RankSelect_Change";
+
 }  // namespace olvane::TournamentBattle::AnimationStateKey
