@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "gacha/duel/duel_gacha_page.h"
@@ -12,6 +14,7 @@
 #include "model/units/iunit.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/target.h"
 
@@ -330,6 +333,27 @@ TEST_F(DuelGachaJourney, TheMusicLoweredForTheCutInsIsNotKeptAfterAKill) {
   StartGame();
   EXPECT_FLOAT_EQ(Setting::Audio::BGMVolume(), stored);
   EXPECT_FLOAT_EQ(AudioManager::getBGMVolume(), stored);
+}
+
+// Seeded taps from the line-up: they draw, and tap and swipe through the presentations and the duel.
+class GachaRandomTapsJourney : public ResilienceTest {
+ protected:
+  std::mt19937 random{18};
+};
+
+TEST_F(GachaRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
+  server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->operator[]("amount") = 5000;
+  const int stretches = IsFullRun() ? 24 : 4;
+  for (int stretch = 0; stretch < stretches; ++stretch) {
+    OpenPage("Page/GachaPage", {}).Wait(1);
+    for (int step = 0; step < 40; ++step) {
+      if (step % 7 == 3) player.Swipe(Toward::Up);
+      TapOnThePage(random);
+    }
+    ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
+  }
+  EXPECT_GT(server.Count("gachas/lots"), 0);
+  EXPECT_TRUE(FindsTheWayHome());
 }
 
 }  // namespace
