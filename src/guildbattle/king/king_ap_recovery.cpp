@@ -1,0 +1,47 @@
+#include "guildbattle/king/king_ap_recovery.h"
+
+#include "base/format.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+
+namespace olvane {
+
+std::optional<DateTime> KingApRecovery::RecoverAp(GuildDataManager& state, bool effectFlg,
+                                                  const std::function<void()>& showEffect) {
+  const Rec<GuildBattleKing> king = state.GuildBattleKing;
+  if (!king || !state.GuildBattle) return std::nullopt;
+  const int interval = king->ApRecoverInterval;
+  // Without a positive interval the moments never move on.
+  if (interval <= 0) return std::nullopt;
+  std::optional<DateTime> recoveredAt;
+  if (const Rec<GuildBattleStatus> status = state.GuildBattle->Status) {
+    if (const Rec<GuildUser> me = User::Me() ? User::Me()->GuildUser() : nullptr)
+      recoveredAt = status->ApRecoveredAt(me);
+  }
+  DateTime t = recoveredAt ? *recoveredAt : state.GuildBattle->StartAt;
+  const DateTime now = Times::Now();
+  while (t <= now) {
+    const std::int64_t u = DateTimeUtil::UnixTime(t);
+    if (u > state.LastApRecoverUnixTime) {
+      state.UpdateLastApRecoverUnixTime(u);
+      if (effectFlg) {
+        if (showEffect) showEffect();
+        state.UpdateAp(king->ApRecoverAmount, GuildDataManager::MaxAp());
+      }
+    }
+    t = t.AddSeconds(interval);
+  }
+  return t;
+}
+
+std::optional<std::string> KingApRecovery::CountdownText(std::optional<DateTime> next, DateTime now, int amount) {
+  if (!next) return std::nullopt;
+  const TimeSpan left = *next - now;
+  if (left.TotalSeconds() < 0) return std::nullopt;
+  return Format("[ea4165]{0}回復[-][451f00]まで[-][ea7900]{1}:{2:00}[-]", amount, left.Minutes(), left.Seconds());
+}
+
+}  // namespace olvane

@@ -1,0 +1,120 @@
+#include "guildbattle/king/king_ap_recovery.h"
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "tests/support/json_data.h"
+#include "tests/support/road_test.h"
+
+namespace olvane {
+namespace {
+
+// The player, member 1, in a battle against the first king that began ten minutes ago.
+class KingApRecoveryTest : public RoadTest {
+ protected:
+  KingApRecoveryTest() {
+    server.Me()["max_ap"] = 100;
+    SignIn();
+  }
+
+  void Enter(int interval, const std::string& recoveredAt = "null") {
+    start = DateTimeUtil::UnixTime(Times::Now()) - 600;
+    live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
+    live->Init(JsonData(Format(R"({{"guild_battle": {{"start_at": {0}, "users_count": 1, "front_count": 5,
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 1}}],
+        "status": {{"hp_0": 100, "ap_recovered_at_0": {2}}},
+        "enemy_king": {{"king_id": 1, "ap_recover_interval": {1}, "ap_recover_amount": 5}}}}}})",
+                               start, interval, recoveredAt)),
+               true);
+    live->LastApRecoverUnixTime = 0;
+    live->ActionPoint = 20;
+    live->MaxActionPoint = GuildDataManager::MaxAp();
+  }
+
+  std::optional<DateTime> Recover(bool effectFlg) {
+    return KingApRecovery::RecoverAp(*live, effectFlg, [this] { ++effects; });
+  }
+
+  static std::optional<std::int64_t> Unix(std::optional<DateTime> moment) {
+    if (!moment) return std::nullopt;
+    return DateTimeUtil::UnixTime(*moment);
+  }
+
+  Ref<GuildDataManager> live;
+  std::int64_t start = 0;
+  int effects = 0;
+};
+
+TEST_F(KingApRecoveryTest, EnteringMarksThePastMomentsWithoutAddingAndOnlyALaterMomentAdds) {
+  Enter(60);
+  const std::optional<DateTime> next = Recover(false);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(DateTimeUtil::UnixTime(*next), start + 660);
+  EXPECT_EQ(live->LastApRecoverUnixTime, start + 600);
+  EXPECT_EQ(live->ActionPoint, 20);
+  EXPECT_EQ(effects, 0);
+
+  clock.Advance(TimeSpan::FromSeconds(30));
+  Recover(true);
+  EXPECT_EQ(live->ActionPoint, 20);
+  clock.Advance(TimeSpan::FromSeconds(31));
+  EXPECT_EQ(Unix(Recover(true)), start + 720) << DateTimeUtil::UnixTime(Times::Now()) - start;
+  EXPECT_EQ(live->ActionPoint, 25);
+  EXPECT_EQ(effects, 1);
+
+  // A pause of three moments adds each of them, once.
+  clock.Advance(TimeSpan::FromSeconds(180));
+  Recover(true);
+  Recover(true);
+  EXPECT_EQ(live->ActionPoint, 40);
+  EXPECT_EQ(effects, 4);
+}
+
+TEST_F(KingApRecoveryTest, AMomentAppliedInAnEarlierRunAddsNothingAgain) {
+  Enter(60);
+  live->LastApRecoverUnixTime = start + 600;
+  Recover(true);
+  EXPECT_EQ(live->ActionPoint, 20);
+  EXPECT_EQ(effects, 0);
+}
+
+TEST_F(KingApRecoveryTest, TheMomentsCountFromThePlayersLastRecoveryWhenTheStatusHasOne) {
+  Enter(60, std::to_string(DateTimeUtil::UnixTime(Times::Now()) - 90));
+  EXPECT_EQ(Unix(Recover(false)), DateTimeUtil::UnixTime(Times::Now()) + 30);
+}
+
+TEST_F(KingApRecoveryTest, AKingWithoutAPositiveIntervalRecoversNothingAndShowsNoCountdown) {
+  for (const int interval : {0, -60}) {
+    Enter(interval);
+    EXPECT_EQ(Recover(true), std::nullopt) << interval;
+    EXPECT_EQ(live->ActionPoint, 20);
+    EXPECT_EQ(live->LastApRecoverUnixTime, 0);
+    EXPECT_EQ(KingApRecovery::CountdownText(Recover(true), Times::Now(), 5), std::nullopt);
+  }
+  EXPECT_EQ(effects, 0);
+}
+
+TEST_F(KingApRecoveryTest, TheCountdownShowsMinutesAndSecondsUntilItsMomentAndHidesOnceItIsPast) {
+  const DateTime now = Times::Now();
+  struct Case {
+    double secondsLeft;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {125, "[ea4165]5回復[-][451f00]まで[-][ea7900]2:05[-]"},
+      {0, "[ea4165]5回復[-][451f00]まで[-][ea7900]0:00[-]"},
+      {3725, "[ea4165]5回復[-][451f00]まで[-][ea7900]2:05[-]"},  // hours are not shown
+      {-1, std::nullopt},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(KingApRecovery::CountdownText(now.AddSeconds(one.secondsLeft), now, 5), one.text) << one.secondsLeft;
+  }
+  EXPECT_EQ(KingApRecovery::CountdownText(std::nullopt, now, 5), std::nullopt);
+}
+
+}  // namespace
+}  // namespace olvane
