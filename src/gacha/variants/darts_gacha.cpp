@@ -46,6 +46,7 @@ std::shared_ptr<Material> OwnMaterial(const Ref<Quad>& quad) {
 }  // namespace
 
 DEFINE_COMPONENT(DartsGachaLill);
+DEFINE_COMPONENT(DartsBoard3D);
 DEFINE_COMPONENT(DartsGacha3D);
 DEFINE_COMPONENT(PremiumDartsGacha3D);
 DEFINE_COMPONENT(DartsGetItemIcon);

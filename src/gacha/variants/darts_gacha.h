@@ -40,8 +40,9 @@ class IDartsGacha3D {
   virtual Ref<DartsGachaLill> StopPanelLillScript() const = 0;
 };
 
-class DartsGacha3D : public Component, public IDartsGacha3D {
-  COMPONENT(DartsGacha3D, Component);
+// The pieces of a board, which the standard and the premium board share.
+class DartsBoard3D : public Component, public IDartsGacha3D {
+  COMPONENT(DartsBoard3D, Component);
 
  public:
   Ref<SceneObject> DartsPanel() const override { return dartsPanel; }
@@ -66,31 +67,13 @@ class DartsGacha3D : public Component, public IDartsGacha3D {
   Wired<DartsGachaLill> stopPanelLillScript{this, "StopPanelLill"};
 };
 
+class DartsGacha3D : public DartsBoard3D {
+  COMPONENT(DartsGacha3D, DartsBoard3D);
+};
+
 // The premium board: the same pieces, dressed up.
-class PremiumDartsGacha3D : public Component, public IDartsGacha3D {
-  COMPONENT(PremiumDartsGacha3D, Component);
-
- public:
-  Ref<SceneObject> DartsPanel() const override { return dartsPanel; }
-  Ref<SceneObject> DartsPanelStop() const override { return dartsPanelStop; }
-  Ref<SceneObject> StopPanelLill() const override { return stopPanelLill; }
-  Ref<SceneObject> StartPanelLill() const override { return startPanelLill; }
-  Ref<SceneObject> StopPanelCenter() const override { return stopPanelCenter; }
-  Ref<SceneObject> StopPanelRotate() const override { return stopPanelRotateControl; }
-  Ref<Animator> DartsPanelAnimator() const override { return dartsPanelAnimator; }
-  Ref<DartsGachaLill> StartPanelLillScript() const override { return startPanelLillScript; }
-  Ref<DartsGachaLill> StopPanelLillScript() const override { return stopPanelLillScript; }
-
- private:
-  Wired<SceneObject> dartsPanel{this, "DartsPanel"};
-  Wired<SceneObject> dartsPanelStop{this, "DartsPanelStop"};
-  Wired<SceneObject> startPanelLill{this, "StartPanelLill"};
-  Wired<SceneObject> stopPanelLill{this, "StopPanelLill"};
-  Wired<SceneObject> stopPanelCenter{this, "StopPanelCenter"};
-  Wired<SceneObject> stopPanelRotateControl{this, "StopPanelRotate"};
-  Wired<Animator> dartsPanelAnimator{this, "DartsPanel"};
-  Wired<DartsGachaLill> startPanelLillScript{this, "StartPanelLill"};
-  Wired<DartsGachaLill> stopPanelLillScript{this, "StopPanelLill"};
+class PremiumDartsGacha3D : public DartsBoard3D {
+  COMPONENT(PremiumDartsGacha3D, DartsBoard3D);
 };
 
 class DartsGetItemIcon : public Component {
