@@ -162,7 +162,11 @@ ROUTE("scout/scout") {
   std::int64_t damage = ExpectedDamage(world, request.userId, orb) * (kind == kBest ? cost : 1);
   damage = damage * world.Random(80, 120) / 100 * (critical ? 2 : 1);
   const std::int64_t before = orb["hp"].Int();
-  const bool strike = world.Chance(kStrikeChance) || damage >= before;
+  // A test may settle the next outcome: "won", "continued" or "failed".
+  const std::string settled = scout["_next_outcome"].IsNull() ? "" : scout["_next_outcome"].Text();
+  scout["_next_outcome"] = nullptr;
+  if (!settled.empty() && settled != "won") damage = std::min(damage, std::max<std::int64_t>(0, before - 1));
+  const bool strike = settled == "won" || (settled.empty() && (world.Chance(kStrikeChance) || damage >= before));
   orb["hp"] = strike ? 0 : std::max<std::int64_t>(0, before - damage);
   const std::int64_t pointsBefore = scout["point"].Int();
   scout["point"] = pointsBefore + std::min(damage, before);
@@ -184,7 +188,7 @@ ROUTE("scout/scout") {
       criticalFevered = true;
     }
   } else {
-    continuous = world.Chance(kContinueChance);
+    continuous = settled.empty() ? world.Chance(kContinueChance) : settled == "continued";
     orb["continue_count"] = orb["continue_count"].Int() + (continuous ? 1 : 0);
     if (!continuous) {
       orb["_finished"] = true;

@@ -126,7 +126,7 @@ Routine ScoutDataBridge::EncounterTask(ApiCallback ok, ApiCallback fail) {
     m_userScoutCard = result->UserScoutCard;
   }
   m_escapeAt = EscapeAt();
-  m_scoutEvent = ScoutEvent::CurrentEvent();
+  if (const Rec<olvane::ScoutEvent> current = ScoutEvent::CurrentEvent()) m_scoutEvent = current;
   ScoutAppearanceStamp::UpdateLastAppearedAt();
   Setting::ScoutEvent::SetIsEncouted(false);
   Setting::ScoutEvent::SetBetweenEncountAndScout(true);

@@ -27,6 +27,8 @@
 namespace olvane {
 namespace {
 
+constexpr float REWARD_SPACING = 170;
+
 // One goal's figures, worked out from the reward just reached or the one ahead.
 struct Goal {
   const IScoutRewardItem* reward = nullptr;
@@ -112,11 +114,13 @@ void ScoutResultMissionItemCtrl::Init(const IScoutRewardItem& reward, bool achie
 }
 
 void ScoutResultCtrl::ShowReward(const RecList<Present>& presents) {
-  int index = 0;
-  for (const Rec<Present>& present : presents) {
+  const int count = static_cast<int>(presents.size());
+  for (int index = 0; index < count; ++index) {
     const Ref<SceneObject> item = rewardItemTemplate.Instantiate(rewardGrid);
-    item->SetName(Format("reward_{0}", index++));
-    if (const auto ctrl = item->Get<ScoutResultRewardItemCtrl>()) ctrl->Init(*present);
+    item->SetName(Format("reward_{0}", index));
+    // A row, centred on the grid.
+    item->SetLocalX((static_cast<float>(index) - static_cast<float>(count - 1) / 2) * REWARD_SPACING);
+    if (const auto ctrl = item->Get<ScoutResultRewardItemCtrl>()) ctrl->Init(*presents[index]);
   }
   reward->SetActive(true);
 }

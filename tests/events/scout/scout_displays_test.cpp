@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/template_expander.h"
+#include "engine/content/template_node.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/slider.h"
 #include "engine/scene/scene_object.h"
@@ -40,7 +42,11 @@ class ScoutDisplays : public ScreenTest {
   ScoutDisplays() {
     LoadTable("users", {{"id", "is_rookie"}, {1, false}});
     LoadTable("user_scouts", {{"id", "user_id", "sp", "max_sp", "fever_kind"}, {1, 1, 10, 10, 2}});
-    Template::Provide(Template::FromText(BundleText("ScoutResultRewardItem"), "ScoutBundle/ScoutResultRewardItem"));
+    // The bundle's templates that others include, as the download would make them known.
+    for (const char* name : {"ScoutResultRewardItem", "ScoutOrbStatus", "ScoutPopupFailed"}) {
+      const std::string path = std::string("ScoutBundle/") + name;
+      AddTemplateFile(Template::NormalizePath(path), TemplateNode::Parse(BundleText(name), path));
+    }
   }
 
   template <class T>

@@ -1,0 +1,283 @@
+#include "events/scout/scout_page.h"
+
+#include "assets/assets_factory.h"
+#include "assets/makeover_assets.h"
+#include "base/log.h"
+#include "engine/animation/animator.h"
+#include "engine/input/touches.h"
+#include "engine/scene/scene_object.h"
+#include "events/scout/scout_data_bridge.h"
+#include "events/scout/scout_drop_views.h"
+#include "events/scout/scout_keys.h"
+#include "events/scout/scout_talk_view.h"
+#include "framework/web_page_urls.h"
+#include "model/resources/bundle_asset.h"
+#include "model/scout/scout_event.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/sound/bgm_names.h"
+
+namespace olvane {
+namespace {
+
+constexpr float WIPE_IN_SECONDS = 0.8f;
+constexpr float TALK_ENTER_SECONDS = 1;
+constexpr float HOME_WIPE_SECONDS = 0.5f;
+constexpr char HOME_SCENE[] = "HomeQuest";
+constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
+
+const char* NameOf(ScoutPageState state) {
+  static constexpr const char* NAMES[] = {"Start",     "Drop", "Touchdown", "BeforeEncounter", "Encounter",
+                                          "BeforeTalk", "Talk", "Wait",      "End"};
+  return NAMES[static_cast<int>(state)];
+}
+
+Params FromScoutScene() { return Params{{ScoutKeys::PARAM_FROM_EVENT_SCOUT_SCENE, true}}; }
+
+template <class T>
+Ref<T> MakeController(const char* name) {
+  const Ref<SceneObject> object = SceneObject::Create(name);
+  return object->AddComponent<T>();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(ScoutPage, ACTIONS(PlayEnterEnemyBGM));
+
+const std::vector<std::string>& ScoutPage::TalkTemplateNames() {
+  static const std::vector<std::string> names = {ATTACK,         FAIL,          GREAT_SUCCESS, ONEMORE,
+                                                 SUCCESS,        UI_ROOT,       POPUP_TUTORIAL, POPUP_CANCEL,
+                                                 POPUP_STAMINA,  GION_NORMAL,   GION_CRITICAL, RESULT_REWARD};
+  return names;
+}
+
+Coroutine<bool> ScoutPage::BeforeInit(Params param) {
+  Log::Info("ScoutPage.BeforeInit() start ");
+  if (!ScoutEvent::CurrentEvent()) {
+    param.Set(PARAM_KEY_IS_REDIRECT, true);
+    co_await Ended(KsDialogManager::ShowDialog("イベントは終了しました"));
+    PageManager::GoScene(HOME_SCENE, HOME_PAGE, param,
+                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+    co_return false;
+  }
+  Log::Info(" ================= Event Scout AssetBundle Load Start ================= ");
+  const std::optional<MakeoverAssets::List> skins = co_await MakeoverAssets::LoadAllInTerm();
+  if (!skins) {
+    Log::Warning(" ============= AssetBundle For MakeOver  error   =========== ");
+    co_return false;
+  }
+  const Rec<BundleAsset> row = BundleAsset::FindBundleAssetByString(BundleAsset::EVENT_SCOUT_PATH);
+  const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(row);
+  if (!assets) {
+    Log::Warning(" ================= Event Scout AssetBundle Load Error ================= ");
+    MakeoverAssets::DisposeAssetsList(*skins);
+    co_return false;
+  }
+  param.Set(PARAM_ASSETBUNDLE_KEY, std::static_pointer_cast<IAssets>(assets));
+  param.Set(PARAM_ASSETS_LIST_KEY, *skins);
+  co_return true;
+}
+
+Routine ScoutPage::Init(Params param) {
+  Log::Info("ScoutPage.Init() start ");
+  co_await Base::Init(param);
+
+  m_DataBridge = MakeController<ScoutDataBridge>("ScoutDataBridge");
+  m_TalkViewCtrl = MakeController<ScoutTalkViewCtrl>("ScoutTalkViewCtrl");
+  m_TouchDownViewCtrl = MakeController<ScoutTouchDownViewCtrl>("ScoutTouchdownViewCtrl");
+  m_DropViewCtrl = MakeController<ScoutDropViewCtrl>("ScoutDropViewCtrl");
+  for (const Ref<SceneObject>& controller : {m_DataBridge->Object(), m_TalkViewCtrl->Object(),
+                                              m_TouchDownViewCtrl->Object(), m_DropViewCtrl->Object()}) {
+    controller->SetParent(Object());
+  }
+  m_DataBridge->Init();
+  m_DataBridge->m_goHome_delegate.Add(this, [this] { GoHomeWithFadeIn(); });
+  const std::vector<std::string> wordNames = ScoutDataBridge::GetAllScoutWordTextureNames();
+
+  const auto assets = param.Get<std::shared_ptr<IAssets>>(PARAM_ASSETBUNDLE_KEY);
+  const auto skins = param.GetValueOrDefault<MakeoverAssets::List>(PARAM_ASSETS_LIST_KEY);
+  const auto load = [&](ScoutTemplates& table, const std::string& name) {
+    Log::Info("ScoutPage: init for " + name);
+    table[name] = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(name, skins, assets);
+  };
+  for (const char* name : {DROP_VIEW, TOUCHDOWN_VIEW, TALK_VIEW, FALL_ITEM}) load(m_ViewTemplates, name);
+  for (const char* name : {GET_ITEM, GET_SP}) load(m_DropTemplates, name);
+  for (const std::string& name : TalkTemplateNames()) load(m_TalkTemplates, name);
+  for (const std::string& word : wordNames) {
+    if (word.empty()) continue;
+    for (const std::string& name : {word + "_s", word + "_l"}) {
+      if (const auto texture = MakeoverAssets::LoadTextureMakeoverOrDefault(name, skins, assets)) {
+        m_WordTextures[name] = texture;
+      }
+    }
+  }
+  const Template wipe = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(SLIME_WIPE, skins, assets);
+  if (wipe) {
+    const Ref<SceneObject> made = wipe.Instantiate(Object());
+    made->SetLocalScale(1);
+    made->SetLocalPosition(Vec3(0));
+    m_SlimeWipe = made->GetInChildren<Animator>(Inactive::Include);
+    if (const auto hook = made->GetInChildren<ScoutWipe>(Inactive::Include)) hook->Init(this);
+  }
+  m_PopupInfoBuy = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(POPUP_INFO_BUY, skins, assets);
+  Log::Info("========== Event Scout Assets Load Complete ==========");
+  assets->Dispose();
+  MakeoverAssets::DisposeAssetsList(skins);
+
+  m_DropViewCtrl->Init({{DROP_VIEW, m_ViewTemplates[DROP_VIEW]}, {FALL_ITEM, m_ViewTemplates[FALL_ITEM]}},
+                       m_DropTemplates, Object());
+  m_TouchDownViewCtrl->Init({{TOUCHDOWN_VIEW, m_ViewTemplates[TOUCHDOWN_VIEW]}}, nullptr, Object());
+  m_TalkViewCtrl->Init(m_ViewTemplates[TALK_VIEW], m_TalkTemplates, m_WordTextures, Object());
+
+  if (!m_DataBridge->IsNeedTalkTutorial() &&
+      (m_DataBridge->IsBetweenEncountAndScout() || !ScoutDataBridge::IsPickUpItemOrStamina())) {
+    m_pageState = ScoutPageState::Encounter;
+    AudioManager::PlayBGM(BgmNames::ScoutRushEventEnemyEnter);
+  }
+  MainLoop();
+  GoNext();
+}
+
+std::string ScoutPage::bgm() const {
+  return m_DataBridge && m_DataBridge->IsBetweenEncountAndScout() ? BgmNames::ScoutRushEventEnemyEnter
+                                                                  : BgmNames::ScoutRushEventHeroEnter;
+}
+
+void ScoutPage::GoNext() {
+  Log::Info(std::string("ScoutPage.GoNext () ") + NameOf(m_pageState));
+  switch (m_pageState) {
+    case ScoutPageState::Start:
+      if (!m_DataBridge->IsNeedTalkTutorial()) AddGestureSkipEffect();
+      AudioManager::StopBGM();
+      AudioManager::PlayBGM(BgmNames::ScoutRushEventHeroEnter);
+      m_DropViewCtrl->Enter();
+      m_pageState = ScoutPageState::Drop;
+      break;
+    case ScoutPageState::Drop:
+      m_DropViewCtrl->Exit();
+      m_TouchDownViewCtrl->Enter();
+      m_pageState = ScoutPageState::Touchdown;
+      break;
+    case ScoutPageState::Touchdown:
+      m_pageState = ScoutPageState::BeforeEncounter;
+      break;
+    case ScoutPageState::Encounter:
+      RemoveGestureSkipEffect();
+      m_DataBridge->EncountApi(Bind(this, [this] { m_pageState = ScoutPageState::BeforeTalk; }),
+                               Bind(this, [this](const Data& answer) { OnEncounterError(answer); }));
+      break;
+    case ScoutPageState::Talk: {
+      m_pageState = ScoutPageState::Start;
+      // A button of the talk may already have asked for a scene of its own; that one goes on.
+      if (PageManager::IsLoading()) break;
+      Params home = FromScoutScene();
+      if (m_DataBridge->GetResultType() == ScoutResultType::Failed) {
+        home.Set(ScoutKeys::PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY, true);
+      }
+      PageManager::GoScene(HOME_SCENE, HOME_PAGE, home, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ScoutPage::OnEncounterError(const Data& answer) {
+  if (answer["gohome"].ToBool()) return;  // the bridge sends the scene home
+  KsDialogManager::ShowDialog(
+      "通信中にエラーが発生しました。\nリトライしますか？", Bind(this, [this] { GoNext(); }), [] {
+        PageManager::GoScene("Title", "Prefab/Page/TitlePage", FromScoutScene(),
+                             {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+      });
+}
+
+Routine ScoutPage::MainLoop() {
+  m_Loop = true;
+  while (m_Loop) {
+    switch (m_pageState) {
+      case ScoutPageState::BeforeEncounter:
+        FadeIn();
+        co_await Seconds(WIPE_IN_SECONDS);
+        m_TouchDownViewCtrl->Exit();
+        m_pageState = ScoutPageState::Encounter;
+        GoNext();
+        break;
+      case ScoutPageState::BeforeTalk: {
+        const ScoutEnemy enemy = m_DataBridge->GetScoutEnemy();
+        AudioManager::PlayBGM(BgmNames::ScoutRushEventEnemyEnter);
+        co_await m_TalkViewCtrl->SetEnemyTexture(m_DataBridge->ScoutEvent(), enemy.textureCard, enemy.localPosition);
+        FadeOut();
+        m_TalkViewCtrl->Enter();
+        co_await Seconds(TALK_ENTER_SECONDS);
+        m_pageState = ScoutPageState::Talk;
+        break;
+      }
+      case ScoutPageState::End:
+        m_Loop = false;
+        break;
+      default:
+        co_await NextFrame();
+        break;
+    }
+  }
+}
+
+void ScoutPage::FadeIn() {
+  if (!m_SlimeWipe) return;
+  m_SlimeWipe->SetEnabled(true);
+  m_SlimeWipe->Play(ANIME_SLIME_FADEIN, 0);
+}
+
+void ScoutPage::FadeOut() {
+  if (!m_SlimeWipe) return;
+  m_SlimeWipe->SetEnabled(true);
+  m_SlimeWipe->Play(ANIME_SLIME_FADEOUT, 0);
+}
+
+void ScoutPage::PlayEnterEnemyBGM() { AudioManager::PlayBGM(BgmNames::ScoutRushEventEnemyEnter); }
+
+void ScoutPage::AddGestureSkipEffect() {
+  if (m_skipHandler) return;
+  m_skipHandler = Touches::Up().Add(this, [this](Vec2 position) { OnTouchUpSkipEffect(position); });
+}
+
+void ScoutPage::RemoveGestureSkipEffect() {
+  if (m_skipHandler) Touches::Up().Remove(*m_skipHandler);
+  m_skipHandler.reset();
+}
+
+void ScoutPage::OnTouchUpSkipEffect(Vec2) {
+  if (m_pageState != ScoutPageState::Drop && m_pageState != ScoutPageState::Touchdown) return;
+  if (ScoutDataBridge::IsPickUpItemOrStamina() && !m_DropViewCtrl->GetItemEffected()) return;
+  m_pageState = ScoutPageState::BeforeEncounter;
+  if (m_DropViewCtrl->Object()->ActiveSelf()) m_DropViewCtrl->Exit();
+  if (m_TouchDownViewCtrl->Object()->ActiveSelf()) m_TouchDownViewCtrl->Exit();
+}
+
+void ScoutPage::GoHomeWithFadeIn() {
+  BlockManager::Show();
+  GoHomeWithFadeInTask();
+}
+
+Routine ScoutPage::GoHomeWithFadeInTask() {
+  FadeIn();
+  co_await Seconds(HOME_WIPE_SECONDS);
+  PageManager::GoScene(HOME_SCENE, HOME_PAGE, FromScoutScene(),
+                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+  BlockManager::Hide();
+}
+
+void ScoutPage::GoHome() {
+  PageManager::GoScene(HOME_SCENE, HOME_PAGE, FromScoutScene(),
+                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+}
+
+void ScoutPage::GoShop() {
+  Params shop = FromScoutScene();
+  shop.Set("UrlString", KsConst::WEB_PAGE_URL_SHOP());
+  PageManager::GoScene("01_Home", "Prefab/Page/ShopPage", shop, {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+}  // namespace olvane
