@@ -136,12 +136,8 @@ Routine ScoutDropViewCtrl::MainLoop() {
         m_State = StateType::end_state;
         co_await NextFrame();
         break;
-      case StateType::end_state:
-        m_Loop = false;
-        break;
-      default:
-        co_await NextFrame();
-        break;
+      case StateType::end_state: m_Loop = false; break;
+      default: co_await NextFrame(); break;
     }
   }
   if (m_State == StateType::end_state && m_Page) m_Page->GoNext();
@@ -168,15 +164,18 @@ Routine ScoutDropViewCtrl::PickUp() {
   m_Icon->SetParent(m_Page->Object());
   m_Icon->SetLocalPosition(start);
   m_Icon->SetLocalScale(1);
-  Tween::MoveTo(m_Icon, Vec3(0), {.duration = m_View3D->m_IconPopToMoveEndDuration, .ease = Ease::OutCirc,
-                                  .onEnd = Bind(this, [this] { OnCompleteGetObjectMove(); })});
+  Tween::MoveTo(m_Icon, Vec3(0),
+                {.duration = m_View3D->m_IconPopToMoveEndDuration, .ease = Ease::OutCirc, .onEnd = Bind(this, [this] {
+                                                                                            OnCompleteGetObjectMove();
+                                                                                          })});
   m_State = StateType::wait_state;
 }
 
 void ScoutTouchDownView3D::StartAnimation() { m_HeroAnimator->Play(ANIME_NOTICE, 0); }
 void ScoutTouchDownView3D::StartCameraAnimation() { m_CameraAnimator->Play(ANIME_CAMERA_NOTICE, 0); }
 
-void ScoutTouchDownViewCtrl::Init(ScoutTemplates views, const Ref<SceneObject>& ui, const Ref<SceneObject>& pageObject) {
+void ScoutTouchDownViewCtrl::Init(ScoutTemplates views, const Ref<SceneObject>& ui,
+                                  const Ref<SceneObject>& pageObject) {
   m_Page = pageObject->Get<ScoutPage>();
   m_3DView = Place(views[ScoutPage::TOUCHDOWN_VIEW], nullptr, "ScoutTouchdownView3D");
   m_3DView->SetParent(Object()->Parent());
@@ -231,9 +230,7 @@ Routine ScoutTouchDownViewCtrl::MainLoop() {
         m_Loop = false;
         co_await NextFrame();
         break;
-      default:
-        co_await NextFrame();
-        break;
+      default: co_await NextFrame(); break;
     }
   }
 }

@@ -29,8 +29,8 @@ constexpr char HOME_SCENE[] = "HomeQuest";
 constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
 
 const char* NameOf(ScoutPageState state) {
-  static constexpr const char* NAMES[] = {"Start",     "Drop", "Touchdown", "BeforeEncounter", "Encounter",
-                                          "BeforeTalk", "Talk", "Wait",      "End"};
+  static constexpr const char* NAMES[] = {"Start", "Drop", "Touchdown", "BeforeEncounter", "Encounter", "BeforeTalk",
+                                          "Talk",  "Wait", "End"};
   return NAMES[static_cast<int>(state)];
 }
 
@@ -47,9 +47,9 @@ Ref<T> MakeController(const char* name) {
 DEFINE_COMPONENT(ScoutPage, ACTIONS(PlayEnterEnemyBGM));
 
 const std::vector<std::string>& ScoutPage::TalkTemplateNames() {
-  static const std::vector<std::string> names = {ATTACK,         FAIL,          GREAT_SUCCESS, ONEMORE,
-                                                 SUCCESS,        UI_ROOT,       POPUP_TUTORIAL, POPUP_CANCEL,
-                                                 POPUP_STAMINA,  GION_NORMAL,   GION_CRITICAL, RESULT_REWARD};
+  static const std::vector<std::string> names = {ATTACK,        FAIL,        GREAT_SUCCESS,  ONEMORE,
+                                                 SUCCESS,       UI_ROOT,     POPUP_TUTORIAL, POPUP_CANCEL,
+                                                 POPUP_STAMINA, GION_NORMAL, GION_CRITICAL,  RESULT_REWARD};
   return names;
 }
 
@@ -88,8 +88,8 @@ Routine ScoutPage::Init(Params param) {
   m_TalkViewCtrl = MakeController<ScoutTalkViewCtrl>("ScoutTalkViewCtrl");
   m_TouchDownViewCtrl = MakeController<ScoutTouchDownViewCtrl>("ScoutTouchdownViewCtrl");
   m_DropViewCtrl = MakeController<ScoutDropViewCtrl>("ScoutDropViewCtrl");
-  for (const Ref<SceneObject>& controller : {m_DataBridge->Object(), m_TalkViewCtrl->Object(),
-                                              m_TouchDownViewCtrl->Object(), m_DropViewCtrl->Object()}) {
+  for (const Ref<SceneObject>& controller :
+       {m_DataBridge->Object(), m_TalkViewCtrl->Object(), m_TouchDownViewCtrl->Object(), m_DropViewCtrl->Object()}) {
     controller->SetParent(Object());
   }
   m_DataBridge->Init();
@@ -160,9 +160,7 @@ void ScoutPage::GoNext() {
       m_TouchDownViewCtrl->Enter();
       m_pageState = ScoutPageState::Touchdown;
       break;
-    case ScoutPageState::Touchdown:
-      m_pageState = ScoutPageState::BeforeEncounter;
-      break;
+    case ScoutPageState::Touchdown: m_pageState = ScoutPageState::BeforeEncounter; break;
     case ScoutPageState::Encounter:
       RemoveGestureSkipEffect();
       m_DataBridge->EncountApi(Bind(this, [this] { m_pageState = ScoutPageState::BeforeTalk; }),
@@ -179,8 +177,7 @@ void ScoutPage::GoNext() {
       PageManager::GoScene(HOME_SCENE, HOME_PAGE, home, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -214,12 +211,8 @@ Routine ScoutPage::MainLoop() {
         m_pageState = ScoutPageState::Talk;
         break;
       }
-      case ScoutPageState::End:
-        m_Loop = false;
-        break;
-      default:
-        co_await NextFrame();
-        break;
+      case ScoutPageState::End: m_Loop = false; break;
+      default: co_await NextFrame(); break;
     }
   }
 }

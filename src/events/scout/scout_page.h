@@ -18,8 +18,17 @@ class ScoutTalkViewCtrl;
 class ScoutTouchDownViewCtrl;
 class Texture;
 
-enum class ScoutPageState { Start = 0, Drop = 1, Touchdown = 2, BeforeEncounter = 3, Encounter = 4, BeforeTalk = 5,
-                            Talk = 6, Wait = 7, End = 8 };
+enum class ScoutPageState {
+  Start = 0,
+  Drop = 1,
+  Touchdown = 2,
+  BeforeEncounter = 3,
+  Encounter = 4,
+  BeforeTalk = 5,
+  Talk = 6,
+  Wait = 7,
+  End = 8
+};
 
 using ScoutTemplates = std::map<std::string, Template>;
 using ScoutTextures = std::map<std::string, std::shared_ptr<Texture>>;

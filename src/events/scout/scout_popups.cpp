@@ -57,8 +57,8 @@ DEFINE_COMPONENT(ScoutPopupStamina, FIELDS(m_NoItemColor, m_ItemColor),
                          OnTouchUpRecovery, OnTcouUpCancel, OnTouchUpGotoShop));
 DEFINE_COMPONENT(ScoutPopupCancel, ACTIONS(OnTouchUpGiveUpBtn, OnTouchUpPutOffBtn, OnTouchUpCloseBtn));
 DEFINE_COMPONENT(ScoutPopupInfoBuy, ACTIONS(OnTouchUpBuyBtn, OnTouchUpCancelBtn));
-DEFINE_COMPONENT(ScoutPopupFailed, ACTIONS(OnTouchUpBuy, CallBackBuyDoneBtn, OnTouchUpCancel, OnTouchUpPowerUp,
-                                           OnTouchUpGacha, Close));
+DEFINE_COMPONENT(ScoutPopupFailed,
+                 ACTIONS(OnTouchUpBuy, CallBackBuyDoneBtn, OnTouchUpCancel, OnTouchUpPowerUp, OnTouchUpGacha, Close));
 DEFINE_COMPONENT(ScoutPopupTutorial, ACTIONS(OnCloseBtnAction));
 
 // --- SP
@@ -173,11 +173,12 @@ void ScoutPopupStamina::OnTouchUpRecovery() {
   m_CancelButton->SetInteractable(false);
   if (!m_Page || !m_Page->ScDataBridge()) return Exit();
   const Ref<ScoutDataBridge> bridge = m_Page->ScDataBridge();
-  bridge->RecoverSpApi(m_SelectedSpAmount, Bind(this,
-                                               [this, bridge] {
-                                                 bridge->UpdateSec();
-                                                 Exit();
-                                               }),
+  bridge->RecoverSpApi(m_SelectedSpAmount,
+                       Bind(this,
+                            [this, bridge] {
+                              bridge->UpdateSec();
+                              Exit();
+                            }),
                        Bind(this, [this] { Exit(); }));
 }
 
@@ -191,7 +192,9 @@ void ScoutPopupStamina::OnTouchUpGotoShop() {
   if (page) page->GoShop();
 }
 
-void ScoutPopupStamina::Exit() { CloseAfterExit(m_Animator, Bind(this, [this] { OnClickClose(); })); }
+void ScoutPopupStamina::Exit() {
+  CloseAfterExit(m_Animator, Bind(this, [this] { OnClickClose(); }));
+}
 
 void ScoutPopupStamina::OnClickClose() {
   if (m_Page && m_Page->ScDataBridge()) {
@@ -317,8 +320,7 @@ Routine ScoutPopupFailed::Init(Params param) {
         co_await ImageDownloadManager::LoadTexture(reward, ICON_PING_TYPE::Small, m_RewardIcon);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

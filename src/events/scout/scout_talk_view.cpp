@@ -120,7 +120,8 @@ void ScoutTalkViewCtrl::Init(const Template& view3D, std::map<std::string, Templ
 Routine ScoutTalkViewCtrl::SetEnemyTexture(Rec<olvane::ScoutEvent> event, Rec<Card> card, Vec3) {
   if (!event || !card) co_return;
   const std::string file = fmt::format("chara_{:05}.png", card->Id);
-  co_await ImageDownloadManager::LoadTexture(CreateImageInfo(event, file), ImageTarget(m_3D->m_EnemyMesh->GetMaterial()));
+  co_await ImageDownloadManager::LoadTexture(CreateImageInfo(event, file),
+                                             ImageTarget(m_3D->m_EnemyMesh->GetMaterial()));
 }
 
 void ScoutTalkViewCtrl::Enter() {
@@ -237,16 +238,14 @@ void ScoutTalkViewCtrl::Event_ResultUIActive() {
       show(ScoutPage::SUCCESS);
       m_UI->m_ScoutResultRewardCtrl->Success()->SetActive(true);
       break;
-    case ScoutResultType::Failed:
-      show(ScoutPage::FAIL);
-      break;
-    case ScoutResultType::Continued:
-      show(ScoutPage::ONEMORE);
-      break;
+    case ScoutResultType::Failed: show(ScoutPage::FAIL); break;
+    case ScoutResultType::Continued: show(ScoutPage::ONEMORE); break;
   }
 }
 
-void ScoutTalkViewCtrl::Event_OnActiveAttackBtnRigth() { m_UI->m_ScoutingFooter->RightBtn()->Object()->SetActive(true); }
+void ScoutTalkViewCtrl::Event_OnActiveAttackBtnRigth() {
+  m_UI->m_ScoutingFooter->RightBtn()->Object()->SetActive(true);
+}
 void ScoutTalkViewCtrl::Even_OnActiveAttackBtnLeft() { m_UI->m_ScoutingFooter->LeftBtn()->Object()->SetActive(true); }
 void ScoutTalkViewCtrl::WordExit() { Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT); }
 
@@ -296,14 +295,16 @@ void ScoutTalkViewCtrl::SubscribePrepare() {
   const Ref<ScoutVariousGaugeHeader> gauges = m_UI->m_GaugeHeader;
   const Ref<ScoutPrepareFooter> footer = m_UI->m_PrepareFooter;
   if (!m_escapeHandler) {
-    m_escapeHandler = bridge.m_escapeTime_delegate.Add(status, [status](DateTime left) { status->SetEscapeTime(left); });
+    m_escapeHandler =
+        bridge.m_escapeTime_delegate.Add(status, [status](DateTime left) { status->SetEscapeTime(left); });
   }
   m_feverHandler = bridge.m_feverTime_delegate.Add(
       gauges, [gauges](TimeSpan left, TimeSpan full) { gauges->OnUpdateFeverGauge(left, full); });
   m_powerHandler = bridge.m_scoutPowerupTime_delegate.Add(
-      gauges, [gauges](TimeSpan left, TimeSpan full, std::string name) { gauges->OnUpdateScoutPowGauge(left, full, name); });
-  m_staminaTimeHandler = bridge.m_staminaTime_delegate.Add(
-      footer, [footer](DateTime left) { footer->SetStaminaRecoverRemainTime(left); });
+      gauges,
+      [gauges](TimeSpan left, TimeSpan full, std::string name) { gauges->OnUpdateScoutPowGauge(left, full, name); });
+  m_staminaTimeHandler =
+      bridge.m_staminaTime_delegate.Add(footer, [footer](DateTime left) { footer->SetStaminaRecoverRemainTime(left); });
   m_staminaHandler = bridge.m_stamina_delegate.Add(footer, [footer](int sp) { footer->SetStamina(sp); });
 }
 
