@@ -61,6 +61,8 @@ EVENT_HOME_COMPONENT(GuildRankingBattleWithEventKingComponent, _GuildRankingBatt
                      KsConst::WEB_PAGE_URL_GUILD_RANKING_BATTLE_WITH_EVENT_KING());
 EVENT_HOME_COMPONENT(GuildBattleEventLeagueComponent, _GuildBattleLeagueInfoButton, OnGuildBattleLeagueInfoButton,
                      KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_LEAGUE());
+EVENT_HOME_COMPONENT(GuildBattleEventKingComponent, _GuildBattleKingInfoButton, OnGuildBattleKingInfoButton,
+                     KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX());
 EVENT_HOME_COMPONENT(GuildBattleEventBraveryComponent, guildBattleEventBraveryInfoButton,
                      OnGuilldBattleEventBraveryInfoButton, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_BRAVERY());
 
