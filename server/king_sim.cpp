@@ -24,6 +24,8 @@ constexpr int kKindLimit = 200;
 constexpr int kKindSpecial = 300;
 constexpr int kKindFinisherAttack = 500;
 constexpr int kMarkerDefault = 1;
+constexpr int kKindHeart = 100;
+constexpr int kTimingFire = 2;
 
 constexpr int kCommandAssaultBarrierBreak = 61;
 constexpr int kCommandMagicBarrierBreak = 62;
@@ -217,6 +219,33 @@ std::string Finish(std::string text) {
   return text;
 }
 
+// A fired dragon break that attacks hits the king once, in the row of its firing.
+void StrikeWithFiredHeart(World& world, Row& match, Row& king) {
+  if (!match["_heart_fired"].Bool() || match["_king_heart_struck"] == match["heart_start_at"]) return;
+  match["_king_heart_struck"] = match["heart_start_at"];
+  const Row* heart = world["hearts"].Find(match["heart_id"]);
+  if (!heart || (*heart)["attack_kind"].Int() <= 0) return;
+  Row* log = nullptr;
+  for (Row& row : world["guild_battle_logs"].Where(
+           {{"guild_battle_id", match["guild_battle_id"]}, {"kind", kKindHeart}, {"heart_timing", kTimingFire}})) {
+    log = &row;
+  }
+  Row* seat = world["guild_battle_members"].FindBy(
+      {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
+  if (!log || !seat) return;
+  const bool sub = !match["subbreak_id"].IsNull();
+  const std::int64_t amount = (10000 + match["heart_level"].Int() * 1200) * (sub ? 13 : 10) / 10;
+  log->Set({{"king_id", king["king_id"]},
+            {"king_level", king["level"]},
+            {"damages", Row{}},
+            {"barrier_damages", Row{}},
+            {"meteors", Row{}}});
+  std::string text;
+  Hit(world, king, *log, *seat, (*heart)["attack_kind"].Int() == kKindMagic ? kKindMagic : kKindAssault, amount,
+      kShields, text);
+  (*log)["text"] = Finish(text);
+}
+
 }  // namespace
 
 Row* KingOf(World& world, const Row& match) {
@@ -226,6 +255,15 @@ Row* KingOf(World& world, const Row& match) {
 Row* KingMatchOf(World& world, const Value& guildId) {
   Row* match = battle::CurrentMatch(world, guildId);
   return match && KingOf(world, *match) ? match : nullptr;
+}
+
+Row DescribeKingStatus(World& world, Row& match) {
+  Row status = battle::DescribeStatus(world, match);
+  for (const Row& seat : battle::SeatsOf(world, match)) {
+    if (!seat["_ap_recovered_at"].IsNull())
+      status[fmt::format("ap_recovered_at_{}", seat["index"].Int())] = seat["_ap_recovered_at"];
+  }
+  return status;
 }
 
 Row DescribeKing(World& world, const Row& king) {
@@ -247,7 +285,7 @@ Row DescribeKingBattle(World& world, Row& match) {
   shown["users_count"] = static_cast<std::int64_t>(seats.size());
   shown["guild_battle_members"] = seats.Map(battle::DescribeLog);
   shown["guild"] = DescribeGuild(world, match["guild_id"]);
-  shown["status"] = battle::DescribeStatus(world, match);
+  shown["status"] = DescribeKingStatus(world, match);
   const Rows logs = world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}});
   shown["logs"] = logs.SortByDescending("id").Slice(0, 30).SortBy("id").Map(battle::DescribeLog);
   shown["heart_logs"] = logs.Filter([](const Row& log) { return log["kind"].Int() == 100; }).Map(battle::DescribeLog);
@@ -259,6 +297,7 @@ Row DescribeKingBattle(World& world, Row& match) {
 
 void AnswerInit(Request& request, Row& match, bool isFirst) {
   World& world = request.world;
+  Advance(world, match, world.Now());
   request.answer["guild_battle"] = DescribeKingBattle(world, match);
   request.answer["enemy_guild_users"] = List{List{"id"}};
   request.answer["is_first"] = isFirst;
@@ -332,6 +371,7 @@ void Advance(World& world, Row& match, Time at) {
   Row* found = KingOf(world, match);
   if (!found) return;
   Row& king = *found;
+  StrikeWithFiredHeart(world, match, king);
   // Rows that the dragon breaks wrote: a battle without an enemy guild has told nobody yet.
   List logs;
   for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}})) {
@@ -375,7 +415,7 @@ void Publish(World& world, Row& match, const List& logs) {
   }
   const Row* king = KingOf(world, match);
   const Row& guild = world["guilds"].At(match["guild_id"]);
-  Row message{{"status", battle::DescribeStatus(world, match)}, {"logs", logs}};
+  Row message{{"status", DescribeKingStatus(world, match)}, {"logs", logs}};
   if (king) message["enemy_king"] = DescribeKing(world, *king);
   world.Publish(guild["secret"].Text(), std::move(message));
 }

@@ -38,6 +38,8 @@ Row* KingMatchOf(World& world, const Value& guildId);
 
 // What "enemy_king" carries.
 Row DescribeKing(World& world, const Row& king);
+// The status of the guild's side, as answers and pushes carry it.
+Row DescribeKingStatus(World& world, Row& match);
 // What "guild_battle" carries in the init answer of a king battle.
 Row DescribeKingBattle(World& world, Row& match);
 

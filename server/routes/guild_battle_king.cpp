@@ -116,7 +116,7 @@ ROUTE("guild_battles/action_king") {
   }
   const Row shown = battle::DescribeLog(*log);
   answer["log"] = shown;
-  answer["status"] = battle::DescribeStatus(world, match);
+  answer["status"] = king::DescribeKingStatus(world, match);
   answer["enemy_king"] = king::DescribeKing(world, *king::KingOf(world, match));
   answer["sended_at"] = world.NextStamp();
   king::Publish(world, match, List{shown});

@@ -173,6 +173,26 @@ TEST_F(KingRoutesTest, AnActionAfterSomeMinutesBringsBackTheKingsAmountForEachIn
   server->SetNow(server->World().Now() + 30);
   Act(kDefaultAttack, "Default");
   EXPECT_EQ(server->Me()["ap"], 15);
+  // The client counts its next recovery from the moment the status gives.
+  const Value status = Act(kDefaultAttack, "Default")["status"];
+  EXPECT_EQ(status["ap_recovered_at_0"], server->World().Now());
+}
+
+TEST_F(KingRoutesTest, AFiredDragonBreakHitsTheKingOnceInTheRowOfItsFiring) {
+  Open("king_vuvevu");
+  const Value boot = client->Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", "1"}});
+  ASSERT_TRUE(boot["_errors"].IsNull()) << boot;
+  server->SetNow(server->World().Now() + 61);
+  client->Post("guild_battles/init");
+  client->Post("guild_battles/init");
+  const Row fired = server->World()["guild_battle_logs"].AtBy({{"kind", 100}, {"heart_timing", 2}});
+  const std::int64_t dealt = fired["barrier_damages"]["1"].Int();
+  EXPECT_GT(dealt, 0);
+  EXPECT_EQ(King()["barrier_hp"], std::max<std::int64_t>(0, 12000 - dealt));
+  bool told = false;
+  const Row push = LastPush();
+  for (const Value& log : push["logs"].Items()) told |= log["heart_timing"] == 2;
+  EXPECT_TRUE(told);
 }
 
 TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
