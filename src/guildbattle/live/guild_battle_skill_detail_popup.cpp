@@ -38,6 +38,7 @@ void GuildBattleSkillDetailPopup::Awake() {
     const std::string name = KIND_NAMES[at];
     views[at].grid = Object()->FindById(name + "GridObj");
     views[at].pageLabel = Object()->FindById(name + "PageLabelRoot");
+    views[at].pages.SetLabel(views[at].pageLabel);
     views[at].tab = Object()->FindById(name + "PageSelectTab");
   }
 }
@@ -86,7 +87,7 @@ void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>&
     if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
       page = skillItemPageTemplate.Instantiate(view.grid);
       page->SetName(Format("{0:D2}", counter));
-      view.pages.push_back(page);
+      view.pages.Add(page);
     }
     Fill(skillItemTemplate.Instantiate(page->Find("Grid")), deckSkill);
     ++counter;
@@ -97,16 +98,7 @@ void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>&
 
 void GuildBattleSkillDetailPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
   const Rec<Skill> skill = deckSkill->Skill();
-  const Ref<Label> name = item->Find("LabelSkillName")->Get<Label>();
-  name->SetText(skill->Label);
-  if (const auto badge = item->Find("LabelSkillName/ResonanceBadge")) {
-    const std::string sprite = Skill::SkillResonanceIconSpriteName(skill->ResonanceKindEnum());
-    badge->SetActive(!sprite.empty());
-    if (!sprite.empty()) {
-      badge->Get<Sprite>()->SetSprite(sprite);
-      badge->SetLocalPosition({name->PrintedSize().x * 0.5f + 4, 1, 0});
-    }
-  }
+  ShowSkillName(item, *skill);
   item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
   for (const char* icon : {"IconActive", "IconDisable"}) {
     if (const auto picture = item->Find(icon)) {
@@ -150,8 +142,7 @@ void GuildBattleSkillDetailPopup::setSkillKind(KIND kind) {
   }
   for (const auto& [item, id] : itemUserDeckSkillIds) Refresh(item, id);
   KindView& view = views[Index(kind)];
-  view.page = 0;
-  ShowPage(view);
+  view.pages.ShowFirst();
 }
 
 void GuildBattleSkillDetailPopup::Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId) {
@@ -164,22 +155,8 @@ void GuildBattleSkillDetailPopup::Refresh(const Ref<SceneObject>& item, std::int
   if (usable == 0) uses->SetColor(ALARM);
 }
 
-void GuildBattleSkillDetailPopup::ShowPage(KindView& view) {
-  for (std::size_t at = 0; at < view.pages.size(); ++at) view.pages[at]->SetActive(static_cast<int>(at) == view.page);
-  if (const auto current = view.pageLabel->Find("Current"))
-    current->Get<Label>()->SetText(std::to_string(view.page + 1));
-  if (const auto max = view.pageLabel->Find("Max")) {
-    max->Get<Label>()->SetText(std::to_string(std::max<std::size_t>(1, view.pages.size())));
-  }
-}
-
 void GuildBattleSkillDetailPopup::TurnPage(int step) {
-  if (!currentSkillPopupKind) return;
-  KindView& view = views[Index(*currentSkillPopupKind)];
-  if (view.pages.empty()) return;
-  const int count = static_cast<int>(view.pages.size());
-  view.page = (view.page + step + count) % count;
-  ShowPage(view);
+  if (currentSkillPopupKind) views[Index(*currentSkillPopupKind)].pages.Turn(step);
 }
 
 }  // namespace olvane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/template.h"
+#include "guildbattle/live/skill_pages.h"
 #include "model/units/skill.h"
 #include "shell/popups/base_popup.h"
 
@@ -41,8 +42,7 @@ class GuildBattleSkillDetailPopup : public BasePopup {
     Ref<SceneObject> grid;
     Ref<SceneObject> pageLabel;
     Ref<SceneObject> tab;
-    std::vector<Ref<SceneObject>> pages;
-    int page = 0;
+    SkillPages pages;
   };
 
   void Awake() override;
@@ -52,7 +52,6 @@ class GuildBattleSkillDetailPopup : public BasePopup {
   void setSkillKind(Skill::KIND kind);
   void Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId);
   void TurnPage(int step);
-  void ShowPage(KindView& view);
 
   Wired<SceneObject> skillDetailRoot{this, "skillDetailRoot"};
   std::array<KindView, KINDS> views;

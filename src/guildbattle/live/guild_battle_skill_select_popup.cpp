@@ -101,6 +101,7 @@ void GuildBattleSkillSelectPopup::Awake() {
     view.title = Object()->FindById(name + "Title");
     view.defaultItem = Object()->FindById(name + "DefaultItem");
     view.pageLabel = Object()->FindById(name + "PageLabel");
+    view.pages.SetLabel(view.pageLabel);
   }
   for (int side = 0; side < 2; ++side) {
     const std::string prefix = side ? "enemy" : "ally";
@@ -161,7 +162,7 @@ void GuildBattleSkillSelectPopup::Build(KIND kind) {
     if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
       page = skillItemPageTemplate.Instantiate(view.pagesRoot);
       page->SetName(Format("{0:D2}", counter));
-      view.pages.push_back(page);
+      view.pages.Add(page);
     }
     const Ref<SceneObject> item = skillItemTemplate.Instantiate(page->Find("Grid"));
     if (TutorialManager::NowTutorial() && kind == KIND::Assault) {
@@ -178,44 +179,20 @@ void GuildBattleSkillSelectPopup::Build(KIND kind) {
   }
   const bool single = list.size() == 1;
   for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
-  view.page = 0;
-  ShowPage(view);
-}
-
-void GuildBattleSkillSelectPopup::ShowPage(KindView& view) {
-  for (std::size_t at = 0; at < view.pages.size(); ++at) view.pages[at]->SetActive(static_cast<int>(at) == view.page);
-  if (const auto current = view.pageLabel->Find("Current")) {
-    current->Get<Label>()->SetText(std::to_string(view.page + 1));
-  }
-  if (const auto max = view.pageLabel->Find("Max")) {
-    max->Get<Label>()->SetText(std::to_string(std::max<std::size_t>(1, view.pages.size())));
-  }
+  view.pages.ShowFirst();
 }
 
 void GuildBattleSkillSelectPopup::TurnPage(int step) {
-  if (!currentSkillPopupKind) return;
-  KindView& view = views[Index(*currentSkillPopupKind)];
-  if (view.pages.empty()) return;
-  const int count = static_cast<int>(view.pages.size());
-  view.page = (view.page + step + count) % count;
-  ShowPage(view);
+  if (currentSkillPopupKind) views[Index(*currentSkillPopupKind)].pages.Turn(step);
 }
 
 void GuildBattleSkillSelectPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
   const Rec<Skill> skill = deckSkill->Skill();
   const bool isDefault = skill->IsDefault();
-  const Ref<Label> name = item->Find("LabelSkillName")->Get<Label>();
-  name->SetText(skill->Label);
-  if (!isDefault) {
-    if (const auto badge = item->Find("LabelSkillName/ResonanceBadge")) {
-      const std::string sprite = Skill::SkillResonanceIconSpriteName(skill->ResonanceKindEnum());
-      badge->SetActive(!sprite.empty());
-      if (!sprite.empty()) {
-        badge->Get<Sprite>()->SetSprite(sprite);
-        name->Object()->SetLocalX(-badge->Size().x * 0.5f);
-        badge->SetLocalPosition({name->PrintedSize().x * 0.5f + 4, 1, 0});
-      }
-    }
+  if (isDefault) {
+    item->Find("LabelSkillName")->Get<Label>()->SetText(skill->Label);
+  } else {
+    ShowSkillName(item, *skill);
   }
   item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
   if (!isDefault) {

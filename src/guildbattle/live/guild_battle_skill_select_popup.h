@@ -7,6 +7,7 @@
 #include "base/date_time.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "guildbattle/live/skill_pages.h"
 #include "model/units/skill.h"
 #include "shell/popups/base_popup.h"
 
@@ -63,8 +64,7 @@ class GuildBattleSkillSelectPopup : public BasePopup {
     Ref<SceneObject> title;
     Ref<SceneObject> defaultItem;
     Ref<SceneObject> pageLabel;
-    std::vector<Ref<SceneObject>> pages;
-    int page = 0;
+    SkillPages pages;
     bool built = false;
   };
 
@@ -79,7 +79,6 @@ class GuildBattleSkillSelectPopup : public BasePopup {
   void RefreshItem(const Ref<SceneObject>& item, std::int64_t deckSkillId);
   void DrawComboBanner(Skill::KIND kind);
   void TurnPage(int step);
-  void ShowPage(KindView& view);
 
   Wired<SceneObject> headerGaugeRoot{this, "headerGaugeRoot"};
   Wired<SceneObject> comboChanceBalloon{this, "comboChanceBalloon"};
