@@ -44,13 +44,7 @@ void GuildBattleSkillDetailPopup::Awake() {
 }
 
 void GuildBattleSkillDetailPopup::Init(Params param) {
-  Rec<UserDeck> deck;
-  for (const Rec<UserDeck>& one : User::Me()->UserDecks()) {
-    if (one->Used) {
-      deck = one;
-      break;
-    }
-  }
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
   if (!deck) return;
   const Ref<SceneObject> detail = skillDetailTemplate.Instantiate(skillDetailRoot);
   listItemSkillCtrl = detail->Get<ListItemSkillCtrl>();

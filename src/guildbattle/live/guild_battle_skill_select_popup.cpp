@@ -118,13 +118,7 @@ void GuildBattleSkillSelectPopup::Awake() {
 
 void GuildBattleSkillSelectPopup::Init(Params param) {
   popupCtrl = param.Get<Ref<PopupCtrl>>(PARAM_POPUP_CTRL);
-  Rec<UserDeck> deck;
-  for (const Rec<UserDeck>& one : User::Me()->UserDecks()) {
-    if (one->Used) {
-      deck = one;
-      break;
-    }
-  }
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
   if (!deck) return;
   userDeckSkills =
       PopupCtrl::ToPopupViewSkills(deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(State()->Line())));
