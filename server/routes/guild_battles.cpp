@@ -189,7 +189,18 @@ ROUTE("guild_battles/recover_ap_battle") {
           last.IsNull() || last.Int() < BattleOf(world, match)["start_at"].Int(), kBattleRecovery);
 }
 
-ROUTE("guild_battles/users") { answer.Set(DescribeMemberLists(world, MyMatch(request), request.userId)); }
+// Also before the battle: the preparation lists the line-ups of the match to come.
+ROUTE("guild_battles/users") {
+  Row* match = CurrentMatch(world, MyGuildMember(request)["guild_id"]);
+  if (!match) {
+    for (Row& candidate : world["guild_battle_matches"].Where({{"guild_id", MyGuildMember(request)["guild_id"]}})) {
+      const Row* battle = world["guild_battles"].Find(candidate["guild_battle_id"]);
+      if (battle && !(*battle)["totaled"].Bool() && !(*battle)["cancelled"].Bool()) match = &candidate;
+    }
+  }
+  Require(match != nullptr, "ギルドバトルは開催されていません。");
+  answer.Set(DescribeMemberLists(world, *match, request.userId));
+}
 
 ROUTE("guild_battles/cheer") {
   Row& match = MyMatch(request);

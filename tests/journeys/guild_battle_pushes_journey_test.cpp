@@ -141,5 +141,21 @@ TEST_F(GuildBattleCancelledJourney, ACalledOffBattleOpensTheNoContestPage) {
   EXPECT_EQ(server.Count("guild_battles/init"), 1);
 }
 
+class GuildBattleSoonJourney : public GuildBattlePushesJourney {
+ protected:
+  GuildBattleSoonJourney() : GuildBattlePushesJourney("guild_battle_soon") {}
+};
+
+TEST_F(GuildBattleSoonJourney, ThePreparationListsTheLineUpToComeWithoutABattleState) {
+  SignIn();
+  OpenPage("Page/GuildBattlePreparePage")
+      .Tap("メンバー")
+      .Sees("エールでお互いにAP5回復")
+      .Shot("guildbattle/prepare_members");
+  EXPECT_EQ(server.Count("guild_battles/users"), 1);
+  EXPECT_FALSE(player.CanSee("battleJoinNotificationButtonSprite"));
+  player.Tap("閉じる").DoesNotSee("エールでお互いにAP5回復");
+}
+
 }  // namespace
 }  // namespace olvane

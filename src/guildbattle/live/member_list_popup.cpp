@@ -36,6 +36,8 @@ namespace {
 
 constexpr char NOTIFICATION_POPUP[] = "GuildBattle/UI/GuildBattleJoinNotificationPopup";
 constexpr float ROOKIE_NAME_SHIFT = 40;
+// Without the notification and the enemy's list the preparation's list has more room.
+constexpr float PREPARE_LIST_GROWTH = 60;
 
 void Activate(const Ref<SceneObject>& row, std::string_view path, bool shown) {
   if (const auto found = row->Find(path)) found->SetActive(shown);
@@ -116,7 +118,9 @@ void MemberListItemCtrl::Init(const Rec<GuildBattle>& battle, const Rec<GuildUse
 
 void MemberListItemCtrl::UpdateState(const Rec<GuildMemberListItem>& record) {
   const Ref<SceneObject> row = Object();
-  const int maxAp = GuildDataManager::Instance()->MaxActionPoint;
+  // The preparation shows the list without a battle's state.
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const int maxAp = state ? state->MaxActionPoint : record->MaxAp;
   SetText(row, "Status/AP/Current", std::to_string(record->Ap));
   SetText(row, "Status/AP/Max", std::to_string(maxAp));
   if (const auto gauge = row->Find("Status/AP/GaugeAP/Gauge")) {
@@ -177,7 +181,13 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
       addRows(enemy, EnemyListTable, true);
     }
   }
-  if (type == MEMBER_LIST_TYPE::GuildBattlePrepare) CenterGuildName();
+  if (type == MEMBER_LIST_TYPE::GuildBattlePrepare) {
+    CenterGuildName();
+    AllyListRoot->SetLocalY(AllyListRoot->LocalPosition().y + PREPARE_LIST_GROWTH / 2);
+    AllyListRoot->SetSize(AllyListRoot->Size() + Vec2(0, PREPARE_LIST_GROWTH));
+    TabButtonsRoot->SetLocalY(TabButtonsRoot->LocalPosition().y + PREPARE_LIST_GROWTH);
+    AllyListTable->Reposition();
+  }
   showBattleJoinNotification();
 }
 
