@@ -262,6 +262,7 @@ Row DescribeKingStatus(World& world, Row& match) {
   for (const Row& seat : battle::SeatsOf(world, match)) {
     if (!seat["_ap_recovered_at"].IsNull())
       status[fmt::format("ap_recovered_at_{}", seat["index"].Int())] = seat["_ap_recovered_at"];
+    status[fmt::format("free_skill_count_{}", seat["index"].Int())] = seat["_free_skill_count"].Int();
   }
   return status;
 }
@@ -313,6 +314,17 @@ int PhaseNamed(std::string_view name) {
   return -1;
 }
 
+std::int64_t ApCeiling(World& world, const Row& user) {
+  const Time now = world.Now();
+  for (const Row& event : world["guild_battle_event_kings"].All()) {
+    if (event["start_at"].IsNull() || event["end_at"].IsNull()) continue;
+    if (event["start_at"].Int() < now && now < event["end_at"].Int()) {
+      return event["limit_recover_ap"].IsNull() ? user["max_ap"].Int() : event["limit_recover_ap"].Int();
+    }
+  }
+  return user["max_ap"].Int();
+}
+
 bool IsFree(World& world, const Row& match, const Row& skill) {
   const Row* king = KingOf(world, match);
   const int kind = static_cast<int>(skill["kind"].Int());
@@ -360,6 +372,7 @@ Row& CallHero(World& world, Row& match, Row& seat) {
   Hit(world, king, log, seat, kKindSpecial, amount, kShields, text);
   log["text"] = Finish(text);
   log["short_text"] = std::string("勇者の必殺技！");
+  for (Row& member : battle::SeatsOf(world, match)) member["_free_skill_count"] = kHeroFreeSkills;
   king.Set({{"special_invoked_at", world.Now()},
             {"special_enabled_at", world.Now() + kSpecialCoolSeconds},
             {"special_last_damage", amount}});

@@ -30,6 +30,7 @@ inline constexpr int kStatusWeak = 4;
 inline constexpr int kShields = 5;
 inline constexpr int kBarrierRestoreSeconds = 60;
 inline constexpr int kSpecialCoolSeconds = 10 * 60;
+inline constexpr int kHeroFreeSkills = 3;
 
 // The king of the match; null in a battle against a guild.
 Row* KingOf(World& world, const Row& match);
@@ -48,13 +49,15 @@ void AnswerInit(Request& request, Row& match, bool isFirst);
 
 // The phase name that an action names, or -1.
 int PhaseNamed(std::string_view name);
+// The AP ceiling of the player in the king term that runs now, else the player's own.
+std::int64_t ApCeiling(World& world, const Row& user);
 // True when the skill costs nothing now: a default attack against the second king among its meteors.
 bool IsFree(World& world, const Row& match, const Row& skill);
 
 // One skill of a seated member against the king. `phase` is the phase that the member saw; an action sent for a
 // phase that is over does nothing to the king. Returns the log row.
 Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase);
-// The hero's special attack, once every ten minutes for the whole guild.
+// The hero's special attack, once every ten minutes for the whole guild; each member then has a few skills free.
 Row& CallHero(World& world, Row& match, Row& seat);
 // Moves the king on to `at`: the first king's barrier comes back, the second king's finisher falls.
 void Advance(World& world, Row& match, Time at);

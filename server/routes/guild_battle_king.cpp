@@ -59,12 +59,13 @@ void RecoverAp(Request& request, Row& match, Row& seat) {
   const std::int64_t times = (request.world.Now() - start) / interval;
   if (times <= 0) return;
   Row& me = request.Me();
-  me["ap"] = std::min(me["max_ap"].Int(), me["ap"].Int() + times * king["ap_recover_amount"].Int());
+  me["ap"] = std::min(king::ApCeiling(request.world, me), me["ap"].Int() + times * king["ap_recover_amount"].Int());
   seat["_ap_recovered_at"] = start + times * interval;
 }
 
-std::int64_t CostOf(World& world, const Row& match, const Row& skill) {
-  if (king::IsFree(world, match, skill)) return 0;
+// The hero's gift makes the next few skills free, whatever they cost.
+std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill) {
+  if (seat["_free_skill_count"].Int() > 0 || king::IsFree(world, match, skill)) return 0;
   return skill["ap"].Int();
 }
 
@@ -107,10 +108,11 @@ ROUTE("guild_battles/action_king") {
             "気絶中のため使用できません。");
     Row& slot = UsableDeckSkill(request, *skill, seat);
     Row& me = request.Me();
-    const std::int64_t cost = CostOf(world, match, *skill);
+    const std::int64_t cost = CostOf(world, match, seat, *skill);
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
     log = &king::Strike(world, match, seat, *skill, phase);
     me["ap"] = me["ap"].Int() - cost;
+    if (seat["_free_skill_count"].Int() > 0) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;
     if (!((*skill)["marker"].Int() == kMarkerDefault && (*skill)["kind"].Int() != 4))
       slot["usable_num"] = slot["usable_num"].Int() - 1;
   }

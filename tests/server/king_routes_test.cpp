@@ -173,8 +173,13 @@ TEST_F(KingRoutesTest, AnActionAfterSomeMinutesBringsBackTheKingsAmountForEachIn
   server->SetNow(server->World().Now() + 30);
   Act(kDefaultAttack, "Default");
   EXPECT_EQ(server->Me()["ap"], 15);
+  // Up to the term's ceiling, above the player's own.
+  server->Me()["ap"] = 118;
+  server->SetNow(server->World().Now() + 60);
+  Act(kDefaultAttack, "Default");
+  EXPECT_EQ(server->Me()["ap"], 120);
   // The client counts its next recovery from the moment the status gives.
-  const Value status = Act(kDefaultAttack, "Default")["status"];
+  const Value status = Act(kDefaultAttack, "Default")["status"];  // at the moment of the last recovery
   EXPECT_EQ(status["ap_recovered_at_0"], server->World().Now());
 }
 
@@ -204,6 +209,14 @@ TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   EXPECT_EQ(hero["enemy_king"]["battle_phase"], 2);  // the hero knocks out every meteor
   EXPECT_FALSE(hero["enemy_king"]["special_invoked_at"].IsNull());
   EXPECT_FALSE(client->Post("guild_battles/action_king", {{"kind", "special"}})["_errors"].IsNull());
+
+  // Then every member's next three skills cost nothing.
+  EXPECT_EQ(hero["status"]["free_skill_count_0"], 3);
+  server->Me()["ap"] = 0;
+  const Value free = Act(kFireSlash, "Defend");
+  ASSERT_TRUE(free["_errors"].IsNull()) << free;
+  EXPECT_EQ(free["status"]["free_skill_count_0"], 2);
+  EXPECT_EQ(server->Me()["ap"], 0);
 }
 
 TEST_F(KingRoutesTest, WhatTheRulesForbidIsRefusedAndChangesNothing) {
