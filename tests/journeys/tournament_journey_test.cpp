@@ -1,5 +1,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "model/preferences/prefs_x.h"
 #include "model/tournament/data_name.h"
 #include "platform/preferences.h"
 #include "tests/support/journey_test.h"
@@ -43,9 +44,8 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_EQ(server.Count("tournament/index"), 0);
 }
 
-// The qualifying ended last night and the player's guild is not among the eight: the prediction runs today.
-struct TournamentPredictionJourney : JourneyTest {
-  TournamentPredictionJourney() : JourneyTest("tournament_prediction") {}
+struct TournamentJourney : JourneyTest {
+  explicit TournamentJourney(const char* scenario) : JourneyTest(scenario) {}
 
   Player& TapThrough(int taps) {
     for (int i = 0; i < taps; ++i) {
@@ -54,8 +54,19 @@ struct TournamentPredictionJourney : JourneyTest {
     }
     return player;
   }
+  // Taps once the announcer has finished saying the text.
+  Player& TapAfter(const std::string& text) {
+    player.WaitFor(text, 8);
+    player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); });
+    return player.Tap("touchBlock");
+  }
   // The touch area of the prediction's row that shows the guild.
   Ref<SceneObject> Row(const std::string& guild) { return player.Find(guild)->Parent()->Find("rowTouch"); }
+};
+
+// The qualifying ended last night and the player's guild is not among the eight: the prediction runs today.
+struct TournamentPredictionJourney : TournamentJourney {
+  TournamentPredictionJourney() : TournamentJourney("tournament_prediction") {}
 };
 
 TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatTheServerTakes) {
@@ -90,6 +101,79 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   EXPECT_EQ(balloons.at(7), "RankSelect_Icon_Balloon_02");
   EXPECT_EQ(balloons.at(0), "RankSelect_Icon_Balloon_01");
   EXPECT_EQ(server.Count("tournament/index"), 1) << "nothing polls the server";
+}
+
+TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAndThePageReloads) {
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage("Page/EventTournamentBattlePage").Tap("forecastButton").Sees("順位予想");
+  const auto end = server["guild_tournament_battles"].At(1)["predict_end_at"].Int();
+  SkipTime(TimeSpan::FromSeconds(static_cast<double>(end - server.World().Now() + 1)));
+  player.Tap("予想を確定する").Sees("予想期間ではありません").Shot("tournament/term_over");
+  player.Tap("閉じる");
+  WaitForPage("Page/EventTournamentBattlePage").Sees("トーナメント");
+  EXPECT_EQ(server.Count("tournament/bet"), 0);
+  EXPECT_EQ(server.Count("tournament/index"), 2) << "the page is loaded again";
+}
+
+// The first stage was played yesterday.
+struct TournamentStageJourney : TournamentJourney {
+  TournamentStageJourney() : TournamentJourney("tournament_prediction,tournament_stage1") {}
+};
+
+TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatchesAndGuilds) {
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  StartGame().Tap("tournamentBattleInfoButton");
+  player.WaitFor("どのギルドが次に駒を進めたのか", 5).Shot("tournament/stage_result_start");
+  TapThrough(1).WaitFor("最後まで目が離せません！", 5).Shot("tournament/stage_result_winners");
+  EXPECT_TRUE(player.Find("brVictory")->ActiveInHierarchy()) << "the first qualifier won its match";
+  TapThrough(3);
+  WaitForPage("Page/EventTournamentBattlePage").Sees("決勝期間").Wait(1).Shot("tournament/main_top_stage1");
+  EXPECT_EQ(server.Count("tournament/index"), 1) << "the page was rebuilt from the answer it had";
+  EXPECT_EQ(server.Count("tournament/qualifying"), 0);
+
+  player.Tap("トーナメント表").Sees("トーナメント表").Shot("tournament/bracket_popup");
+  player.Tap("bp01").Sees("1,234,567").Sees("856,300").Shot("tournament/match_detail");
+  EXPECT_EQ(player.Find("battleNameSprite")->Get<Sprite>()->SpriteName(), "TournamentTablePopup_Title_MainBattle_01");
+  player.Back().Wait(0.5f);
+  player.Tap(Target("5位")).Wait(0.5f).Shot("tournament/bracket_losers");
+  player.Tap(player.Find("bracket5th")->Find("Object")->Find("guildInfoButton"));
+  WaitForPage("Page/GuildPage").Sees(server["guilds"].At(9)["label"].Text());
+  player.Back();
+  WaitForPage("Page/EventTournamentBattlePage").Wait(1);
+  EXPECT_TRUE(player.Find("bracket5th")->ActiveInHierarchy()) << "the bracket reopens on the losers' tab";
+  EXPECT_EQ(server.Count("tournament/index"), 1);
+}
+
+// The final was played last night, and the player had predicted the places.
+struct TournamentFinalJourney : TournamentJourney {
+  TournamentFinalJourney() : TournamentJourney("tournament_prediction,tournament_final") {}
+};
+
+TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardThenTheFinalPlaces) {
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  StartGame().Tap("tournamentBattleInfoButton");
+  player.WaitFor("最終結果発表です！", 5).Shot("tournament/final_result_start");
+  TapAfter("最終結果発表です！").WaitFor("本当におめでとうございます", 5).Sees("蒼穹騎士団");
+  player.Shot("tournament/final_result_winner");
+  TapAfter("本当におめでとうございます");
+  TapAfter("このようになりました。");
+  player.Shot("tournament/final_result_places");
+  TapAfter("楽しみに待っていてくださいね");
+  // The forecast: every guild judged, then the reward counted.
+  player.Wait(5).Shot("tournament/forecast_judged");
+  player.Tap("touchBlock").Wait(0.8f).Shot("tournament/forecast_counting", 0);
+  player.Wait(2);
+  EXPECT_EQ(player.Find("rewardCountLabel")->Get<Label>()->Text(), "9");
+  player.Shot("tournament/forecast_counted").Tap("touchBlock");
+  WaitForPage("Page/EventTournamentBattlePage").Wait(1).Sees("イベントは終了しました").Sees("9");
+  player.Shot("tournament/main_top_final");
+  EXPECT_EQ(server.Count("tournament/index"), 1);
+
+  player.Tap("最終結果");
+  WaitForPage("Page/EventTournamentBattlePage").Sees("蒼穹騎士団").Sees("はじまりの丘").Shot("tournament/final_places");
+  EXPECT_EQ(server.Count("tournament/index"), 2);
+  EXPECT_EQ(player.Find("rankGuildLabel")->Get<Label>()->Text(), "蒼穹騎士団");
 }
 
 }  // namespace

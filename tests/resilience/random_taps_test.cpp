@@ -1,5 +1,6 @@
 #include <random>
 
+#include "base/text.h"
 #include "shell/pages/page_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/logged_errors.h"
@@ -14,7 +15,16 @@ constexpr float HEADER_BOTTOM = 1160;
 // The worlds to play in: the ready-made one, and those of features that only some worlds have. A feature whose
 // screens need a world of their own adds it here, on a line of its own.
 constexpr const char* SCENARIOS[] = {
-    "default", "bingo", "recruiting", "capture", "guild_battle_soon", "guild_battle_running", "tournament_qualifying",
+    "default",
+    "bingo",
+    "recruiting",
+    "capture",
+    "guild_battle_soon",
+    "guild_battle_running",
+    "tournament_qualifying",
+    "tournament_prediction",
+    "tournament_prediction,tournament_stage1",
+    "tournament_prediction,tournament_final",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
@@ -92,8 +102,9 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsJourney, testing::ValuesIn(Runs()),
-                         [](const auto& info) { return info.param.scenario + "_" + std::to_string(info.param.seed); });
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsJourney, testing::ValuesIn(Runs()), [](const auto& info) {
+  return Replace(info.param.scenario, ",", "_") + "_" + std::to_string(info.param.seed);
+});
 
 }  // namespace
 }  // namespace olvane

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
+#include "events/tournament/guild_tournament_battle_results.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "framework/text_operations.h"
 #include "framework/typewriter.h"
@@ -11,7 +12,8 @@ namespace olvane::TournamentBattle {
 DEFINE_COMPONENT(GuildTournamentAnimatorBaseCtrl, ACTIONS(OnClick));
 DEFINE_COMPONENT(GuildTournamentBattleAnimationEventCtrl,
                  ACTIONS(PlayAnimationEventShowArenaSerifFirst, PlayAnimationEventShowArenaSerifSecond,
-                         PlayAnimationEventPlayArenaText));
+                         PlayAnimationEventPlayArenaText, PlayForecastGuildResult, PlayForecastGetReardResult,
+                         PlayWinTournamentSecondLine));
 
 Routine GuildTournamentAnimatorBaseCtrl::updateText(std::string text, bool waitFirst) {
   isWait = waitFirst;
@@ -57,6 +59,19 @@ void GuildTournamentBattleAnimationEventCtrl::PlayAnimationEventShowArenaSerifSe
 
 void GuildTournamentBattleAnimationEventCtrl::PlayAnimationEventPlayArenaText() {
   if (animatorBaseCtrl) animatorBaseCtrl->HideTextWait();
+}
+
+void GuildTournamentBattleAnimationEventCtrl::PlayForecastGuildResult() {
+  if (forecastResultCtrl) forecastResultCtrl->PlayForecastGuildResultView(forecastGuildResultPlayCount);
+  ++forecastGuildResultPlayCount;
+}
+
+void GuildTournamentBattleAnimationEventCtrl::PlayForecastGetReardResult() {
+  if (forecastResultCtrl) forecastResultCtrl->PlayForecastGetReardResult();
+}
+
+void GuildTournamentBattleAnimationEventCtrl::PlayWinTournamentSecondLine() {
+  if (battleResultCtrl) battleResultCtrl->PlayWinTournamentSecondLine();
 }
 
 }  // namespace olvane::TournamentBattle

@@ -38,6 +38,8 @@ class GuildTournamentAnimatorBaseCtrl : public Component {
 };
 
 class GuildTournamentBattleTopQualifyingCtrl;
+class GuildTournamentBattleForecastResultCtrl;
+class GuildTournamentBattleBattleResultCtrl;
 
 // Takes the events of the productions' clips to the controllers that they concern.
 class GuildTournamentBattleAnimationEventCtrl : public Component {
@@ -47,10 +49,16 @@ class GuildTournamentBattleAnimationEventCtrl : public Component {
   void PlayAnimationEventShowArenaSerifFirst();
   void PlayAnimationEventShowArenaSerifSecond();
   void PlayAnimationEventPlayArenaText();
+  void PlayForecastGuildResult();
+  void PlayForecastGetReardResult();
+  void PlayWinTournamentSecondLine();
 
  private:
   Ref<GuildTournamentBattleTopQualifyingCtrl> topQualifyingCtrl() const;
   Wired<GuildTournamentAnimatorBaseCtrl> animatorBaseCtrl{this, "animatorBaseCtrl", Need::Optional};
+  Wired<GuildTournamentBattleForecastResultCtrl> forecastResultCtrl{this, "forecastResultCtrl", Need::Optional};
+  Wired<GuildTournamentBattleBattleResultCtrl> battleResultCtrl{this, "battleResultCtrl", Need::Optional};
+  int forecastGuildResultPlayCount = 0;
 };
 
 }  // namespace TournamentBattle

@@ -19,6 +19,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/tournament/guild_tournament_battle_results.h"
+#include "events/tournament/tournament_helpers.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "model/guild/guild.h"
@@ -58,67 +60,10 @@ constexpr char TOURNAMENT_TABLE_POPUP[] = "Prefab/EventTournamentBattle/EventTou
 constexpr char RANK_SELECT_PAGE[] = "EventTournamentBattle/EventTournamentBattle_Page_RankSelect";
 constexpr char MEMBER_ROW[] = "EventTournamentBattle/EventTournamentBattle_Popup_GuildMemberListCtrl";
 constexpr char NOT_PREDICT_TERM[] = "予想期間ではありません";
-constexpr std::int64_t REWARD_ITEM_ID = 30102;
 constexpr int LINE_LEVELS = 4;
 constexpr float RANDOM_RATING_TIME = 5.0f;
 constexpr float PRESS_TIME = 0.5f;
 constexpr float FORECAST_CHECK_TIME = 1.0f;
-
-std::int64_t MyGuildId() {
-  const Rec<Guild> guild = User::Me()->JoinedGuild();
-  return guild ? guild->Id : 0;
-}
-
-Rec<GuildInfo> GuildById(const TournamentData& data, std::int64_t id) {
-  return Seq::FirstOrNull(data.GuildInfos, [id](const auto& guild) { return guild->GuildId == id; });
-}
-
-Rec<GuildInfo> GuildByPlace(const TournamentData& data, int place) {
-  return Seq::FirstOrNull(data.GuildInfos, [place](const auto& guild) { return guild->QualifyingRank == place; });
-}
-
-int IndexIn(const std::vector<std::int64_t>& ids, std::int64_t id) {
-  const auto found = std::ranges::find(ids, id);
-  return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
-}
-
-std::vector<std::int64_t> Winners(const TournamentData& data, BATTLE_PHASE phase) {
-  std::vector<std::int64_t> ids;
-  for (const auto& match : data.BattleInfos)
-    if (match->BattlePhase() == phase && match->WinGuildId > 0) ids.push_back(match->WinGuildId);
-  return ids;
-}
-
-std::vector<std::int64_t> Losers(const TournamentData& data, BATTLE_PHASE phase) {
-  std::vector<std::int64_t> ids;
-  for (const auto& match : data.BattleInfos)
-    if (match->BattlePhase() == phase && match->LoseGuildId > 0) ids.push_back(match->LoseGuildId);
-  return ids;
-}
-
-bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::ranges::find(ids, id) != ids.end(); }
-
-void OpenWebPage(const std::string& url, bool withBgm) {
-  Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
-  if (withBgm) param.Set("BGM", AudioManager::CurrenBGMName());
-  PageManager::GoScene("01_Home", "Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::ForcePage});
-}
-
-void ReloadTournamentPage() {
-  PageManager::GoScene("GuildTournamentBattle", "Page/EventTournamentBattlePage", {{PARAM_OPEN_GUILD, MyGuildId()}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
-}
-
-void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target) {
-  const Rec<GuildMember> leader = guild ? guild->LeaderMember() : nullptr;
-  const Rec<Card> card = leader ? Card::Find(leader->LeaderCardId) : nullptr;
-  if (card && target) ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, target);
-}
-
-void LoadRewardIcon(const Ref<Picture>& target) {
-  if (const Rec<Item> item = Item::Find(REWARD_ITEM_ID))
-    ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, target);
-}
 
 void ShowBalloon(const Ref<Sprite>& sprite, const std::string& prefix, int predicted) {
   sprite->SetSprite(prefix + std::to_string(predicted + 1));
@@ -434,7 +379,14 @@ void GuildTournamentBattleTopMainBattleCtrl::footerViewCtrl() {
   const bool ended = tournamentData->CurrentBattlePhase() == BATTLE_END_COUNT::THIRD_END;
   const bool joined = tournamentData->IsMyGuildJoinTournament();
   if (ended) {
-    // TODO(tournament): the result panels of the opened guild and of the player's prediction.
+    if (!joined && openGuildId == MyGuildId()) {
+      resultForecast->Init(tournamentData);
+      return;
+    }
+    tournamentUI->SetActive(false);
+    tournamentEffecrUI->SetActive(false);
+    topMainAnimator->SetEnabled(false);
+    resultBattleCtrl->Init(tournamentData, openGuildId);
     return;
   }
   if (joined) {

@@ -28,6 +28,8 @@ namespace TournamentBattle {
 struct GuildInfo;
 struct TopQualifyingData;
 struct TournamentData;
+class GuildTournamentBattleResultBattleCtrl;
+class GuildTournamentBattleResultForecast;
 
 using SharedData = std::shared_ptr<TournamentData>;
 
@@ -165,6 +167,8 @@ class GuildTournamentBattleTopMainBattleCtrl : public Component {
   Wired<GuildTournamentBattleOddsCtrl> oddsCtrl{this, "oddsUI"};
   Wired<GuildTournamentBattleNextBattleCtrl> battleNextBattleCtrl{this, "nextBattleUI"};
   Wired<GuildTournamentBattleQualifyingResultCtrl> qualifyingResultCtrl{this, "qualifyingResultCtrl"};
+  Wired<GuildTournamentBattleResultBattleCtrl> resultBattleCtrl{this, "resultBattleUI"};
+  Wired<GuildTournamentBattleResultForecast> resultForecast{this, "resultForecastUI"};
   Wired<Animator> topMainAnimator{this, "topMainAnimator"};
   Wired<Animator> oddsMainAnimator{this, "oddsUI"};
   Rec<GuildTournamentBattle> currentEvent;

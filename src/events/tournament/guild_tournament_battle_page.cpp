@@ -2,6 +2,7 @@
 
 #include "assets/resource_util.h"
 #include "events/tournament/guild_tournament_battle_main_ctrls.h"
+#include "events/tournament/guild_tournament_battle_results.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "framework/debug.h"
 #include "model/guild/guild.h"
@@ -33,6 +34,10 @@ namespace {
 constexpr char QUALIFYING_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_Qualifying";
 constexpr char MAIN_BATTLE_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_MainBattle";
 constexpr char FORECAST_BG[] = "EventTournamentBattle/EventTournamentBattle_Bg_Forecast";
+constexpr char FINAL_RESULT_PAGE[] = "EventTournamentBattle/EventTournamentBattle_Page_FinalResult";
+constexpr char RESULT_PRODUCTION[] = "EventTournamentBattle/EventTournamentBattle_Production_Result";
+constexpr char FINAL_RESULT_PRODUCTION[] = "EventTournamentBattle/EventTournamentBattle_Production_FinalResult";
+constexpr char FORECAST_RESULT_PRODUCTION[] = "EventTournamentBattle/EventTournamentBattle_Production_ForecastResult";
 constexpr char TOP_MAIN_BATTLE[] = "EventTournamentBattle/EventTournamentBattle_TopMainBattle";
 constexpr char TOP_QUALIFYING[] = "EventTournamentBattle/EventTournamentBattle_TopQualifying";
 constexpr char OPENING[] = "EventTournamentBattle/EventTournamentBattle_OP";
@@ -129,13 +134,15 @@ Routine GuildTournamentBattlePage::Init(Params param) {
   if (production != RESULT_ANIMATOR_TYPE::NONE) {
     isBetBgm = production == RESULT_ANIMATOR_TYPE::FORECAST;
     bgObj = makeBG(isBetBgm ? FORECAST_BG : MAIN_BATTLE_BG);
-    // TODO(tournament): play the stage, final and prediction results, then rebuild the page from the same table.
+    playResult(production, param);
     co_return;
   }
   isBetBgm = chosen == FORECAST_BG;
   if (param.Contains(PARAM_OPEN_RESULT)) {
     bgObj = makeBG(MAIN_BATTLE_BG);
-    // TODO(tournament): the final-result page.
+    ResourceUtil::InstantiateTemplate(FINAL_RESULT_PAGE, topTemplateCreateRoot)
+        ->Get<EventTournamentBattleFinalResult>()
+        ->Init(param);
     co_return;
   }
   bgObj = makeBG(chosen);
@@ -152,6 +159,44 @@ RESULT_ANIMATOR_TYPE GuildTournamentBattlePage::checkBattleResultPlay(const Tour
   if (data.IsBet() && phase == BATTLE_END_COUNT::THIRD_END && !PrefsKeyCtrl::PlayedForcastResurt())
     return RESULT_ANIMATOR_TYPE::FORECAST;
   return RESULT_ANIMATOR_TYPE::NONE;
+}
+
+Routine GuildTournamentBattlePage::playResult(RESULT_ANIMATOR_TYPE production, Params param) {
+  CommonHeaderCtrl::Hide();
+  CommonFooterCtrl::Hide();
+  PageManager::GetTransitionEffect()->Hide();
+  const auto data = std::make_shared<TournamentData>(param.Get<Data>(PARAM_DATA));
+  const std::int64_t eventId = openEvent ? openEvent->Id : 0;
+  // Marked before it plays, so that one cut short is not offered again.
+  switch (production) {
+    case RESULT_ANIMATOR_TYPE::FIRST:
+    case RESULT_ANIMATOR_TYPE::SECOND: {
+      const bool isFirst = production == RESULT_ANIMATOR_TYPE::FIRST;
+      PrefsX::SetLong(
+          isFirst ? PREFS_KEY_TOURNAMENT_BATTLE_FIRST_RESULT_ID : PREFS_KEY_TOURNAMENT_BATTLE_SECOND_RESULT_ID,
+          eventId);
+      const Ref<SceneObject> shown = ResourceUtil::InstantiateTemplate(RESULT_PRODUCTION, topTemplateCreateRoot);
+      co_await shown->GetInChildren<GuildTournamentBattleBattleResultCtrl>()->Init(data, isFirst);
+      break;
+    }
+    case RESULT_ANIMATOR_TYPE::THIRD: {
+      PrefsX::SetLong(PREFS_KEY_TOURNAMENT_BATTLE_FINAL_RESULT_ID, eventId);
+      const Ref<SceneObject> shown = ResourceUtil::InstantiateTemplate(FINAL_RESULT_PRODUCTION, topTemplateCreateRoot);
+      co_await shown->GetInChildren<GuildTournamentBattleBattleFinalResultCtrl>()->Init(data);
+      break;
+    }
+    case RESULT_ANIMATOR_TYPE::FORECAST: {
+      PrefsX::SetLong(PREFS_KEY_TOURNAMENT_FORECAST_RESULT_ID, eventId);
+      const Ref<SceneObject> shown =
+          ResourceUtil::InstantiateTemplate(FORECAST_RESULT_PRODUCTION, topTemplateCreateRoot);
+      co_await shown->GetInChildren<GuildTournamentBattleForecastResultCtrl>()->Init(data);
+      break;
+    }
+    default: break;
+  }
+  // The rebuilt page finds its answers in the same table and asks nothing.
+  PageManager::GoScene(SCENE, PAGE, param,
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 Routine GuildTournamentBattlePage::playOpening() {

@@ -34,6 +34,7 @@ class GuildTournamentBattlePage : public BasePage {
 
  private:
   Routine playOpening();
+  Routine playResult(TournamentEnum::RESULT_ANIMATOR_TYPE production, Params param);
   Ref<SceneObject> makeBG(const std::string& name);
 
   Wired<SceneObject> topBGTemplateCreateRoot{this, "topBGTemplateCreateRoot"};

@@ -1,0 +1,91 @@
+#include "events/tournament/tournament_helpers.h"
+
+#include <algorithm>
+
+#include "assets/image_download_manager.h"
+#include "base/params.h"
+#include "base/sequences.h"
+#include "engine/widgets/picture.h"
+#include "framework/ks_const.h"
+#include "model/guild/guild.h"
+#include "model/items/item.h"
+#include "model/tournament/data_name.h"
+#include "model/tournament/tournament_data.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane::TournamentBattle {
+
+using namespace DataName;
+using TournamentEnum::BATTLE_PHASE;
+
+namespace {
+
+constexpr std::int64_t REWARD_ITEM_ID = 30102;
+
+}  // namespace
+
+std::int64_t MyGuildId() {
+  const Rec<Guild> guild = User::Me()->JoinedGuild();
+  return guild ? guild->Id : 0;
+}
+
+Rec<GuildInfo> GuildById(const TournamentData& data, std::int64_t id) {
+  return Seq::FirstOrNull(data.GuildInfos, [id](const auto& guild) { return guild->GuildId == id; });
+}
+
+Rec<GuildInfo> GuildByPlace(const TournamentData& data, int place) {
+  return Seq::FirstOrNull(data.GuildInfos, [place](const auto& guild) { return guild->QualifyingRank == place; });
+}
+
+int IndexIn(const std::vector<std::int64_t>& ids, std::int64_t id) {
+  const auto found = std::ranges::find(ids, id);
+  return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+}
+
+std::vector<std::int64_t> Winners(const TournamentData& data, BATTLE_PHASE phase) {
+  std::vector<std::int64_t> ids;
+  for (const auto& match : data.BattleInfos)
+    if (match->BattlePhase() == phase && match->WinGuildId > 0) ids.push_back(match->WinGuildId);
+  return ids;
+}
+
+std::vector<std::int64_t> Losers(const TournamentData& data, BATTLE_PHASE phase) {
+  std::vector<std::int64_t> ids;
+  for (const auto& match : data.BattleInfos)
+    if (match->BattlePhase() == phase && match->LoseGuildId > 0) ids.push_back(match->LoseGuildId);
+  return ids;
+}
+
+bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::ranges::find(ids, id) != ids.end(); }
+
+void OpenWebPage(const std::string& url, bool withBgm) {
+  Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
+  if (withBgm) param.Set("BGM", AudioManager::CurrenBGMName());
+  PageManager::GoScene("01_Home", "Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void OpenFinalResultPage() {
+  PageManager::GoScene("GuildTournamentBattle", "Page/EventTournamentBattlePage", {{PARAM_OPEN_RESULT, true}},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+}
+
+void ReloadTournamentPage() {
+  PageManager::GoScene("GuildTournamentBattle", "Page/EventTournamentBattlePage", {{PARAM_OPEN_GUILD, MyGuildId()}},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+}
+
+void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target) {
+  const Rec<GuildMember> leader = guild ? guild->LeaderMember() : nullptr;
+  const Rec<Card> card = leader ? Card::Find(leader->LeaderCardId) : nullptr;
+  if (card && target) ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, target);
+}
+
+void LoadRewardIcon(const Ref<Picture>& target) {
+  if (const Rec<Item> item = Item::Find(REWARD_ITEM_ID))
+    ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, target);
+}
+
+}  // namespace olvane::TournamentBattle

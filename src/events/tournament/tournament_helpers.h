@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/rec.h"
+#include "base/ref.h"
+#include "model/tournament/tournament_enum.h"
+
+namespace olvane {
+
+class Picture;
+
+namespace TournamentBattle {
+
+struct GuildInfo;
+struct TournamentData;
+
+// What the tournament's screens share about the player, the bracket and the pages that they lead to.
+std::int64_t MyGuildId();
+Rec<GuildInfo> GuildById(const TournamentData& data, std::int64_t id);
+Rec<GuildInfo> GuildByPlace(const TournamentData& data, int place);
+// The place of the id in the list, from 0; -1 without it.
+int IndexIn(const std::vector<std::int64_t>& ids, std::int64_t id);
+std::vector<std::int64_t> Winners(const TournamentData& data, TournamentEnum::BATTLE_PHASE phase);
+std::vector<std::int64_t> Losers(const TournamentData& data, TournamentEnum::BATTLE_PHASE phase);
+bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id);
+void OpenWebPage(const std::string& url, bool withBgm);
+// The tournament's page again, on the player's own guild.
+void ReloadTournamentPage();
+void OpenFinalResultPage();
+void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target);
+void LoadRewardIcon(const Ref<Picture>& target);
+
+}  // namespace TournamentBattle
+}  // namespace olvane
