@@ -170,6 +170,17 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Shot("tournament/main_top_final");
   EXPECT_EQ(server.Count("tournament/index"), 1);
 
+  // After the final every guild keeps one place that the results have not ruled out: the one it finished in.
+  player.Tap("オッズ表").Wait(0.5f).Shot("tournament/odds_final");
+  for (const auto& row : player.Find("cols")->Children()) {
+    int open = 0;
+    for (const auto& cell : row->Children()) {
+      const Ref<SceneObject> odds = cell->Find("oddsValue");
+      if (odds && odds->Get<Label>()->GetColor() != DataName::LOSE_ODDS_COLOR) ++open;
+    }
+    EXPECT_EQ(open, 1) << row->Find("oddsGuild")->Get<Label>()->Text();
+  }
+
   player.Tap("最終結果");
   WaitForPage("Page/EventTournamentBattlePage").Sees("蒼穹騎士団").Sees("はじまりの丘").Shot("tournament/final_places");
   EXPECT_EQ(server.Count("tournament/index"), 2);
