@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "framework/times.h"
+#include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/skill.h"
+#include "tests/support/json_data.h"
+#include "tests/support/road_test.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+// The player, member 1, in the front row against a king.
+class KingSkillRules : public RoadTest {
+ protected:
+  KingSkillRules() {
+    SignIn();
+    LoadTable("skills", {{"id", "kind", "marker", "ap", "max_available_num"},
+                         {5, 1, 1, 8, 3},
+                         {101, 1, 0, 25, 3},
+                         {201, 2, 0, 30, 3},
+                         {202, 2, 1, 12, 3},
+                         {301, 3, 1, 6, 3}});
+    LoadTable("hearts", {{"id"}, {1}});
+  }
+
+  void Fight(int kingId, int phase, int freeSkills = 0) {
+    live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
+    live->Init(JsonData(Format(R"({{"guild_battle": {{"users_count": 1, "front_count": 5,
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 1}}],
+        "status": {{"hp_0": 100, "free_skill_count_0": {2}}},
+        "enemy_king": {{"king_id": {0}, "battle_phase": {1}}}}}}})",
+                               kingId, phase, freeSkills)),
+               true);
+  }
+
+  // A dragon break of the player's side in effect, with this reduction.
+  void BreakWith(float rate) {
+    const DateTime now = Times::Now();
+    live->GuildBattle->Status = live->GuildBattle->Status->With([&](GuildBattleStatus& status) {
+      status.HeartId = 1;
+      status.HeartStartAt = now.AddSeconds(-70);
+      status.HeartLatencySecs = 60;
+      status.HeartReactionSecs = 120;
+      status.ApReduceRate = rate;
+    });
+  }
+
+  static int Cost(std::int64_t skillId) { return PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(skillId)); }
+
+  Ref<GuildDataManager> live;
+};
+
+TEST_F(KingSkillRules, MagicCostsTenLessAndADragonBreakTakesItsShareOfWhatIsLeft) {
+  Fight(1, 0);
+  EXPECT_EQ(Cost(201), 20);
+  EXPECT_EQ(Cost(101), 25);
+  BreakWith(0.25f);
+  EXPECT_EQ(Cost(201), 15);  // 20 - floor(5.0)
+  EXPECT_EQ(Cost(101), 19);  // 25 - floor(6.25)
+}
+
+TEST_F(KingSkillRules, TheDefaultAttacksAreFreeOnlyAmongTheSecondKingsMeteors) {
+  struct Case {
+    int kingId;
+    int phase;
+    int assault;
+    int magic;
+  };
+  const Case cases[] = {{2, 1, 0, 0}, {2, 2, 8, 2}, {2, 3, 8, 2}, {1, 1, 8, 2}};
+  Fight(1, 0);
+  for (const Case& one : cases) {
+    live->GuildBattleKing = live->GuildBattleKing->With([&](GuildBattleKing& king) {
+      king.KingId = one.kingId;
+      king.BattlePhase = one.phase;
+    });
+    EXPECT_EQ(Cost(5), one.assault) << one.kingId << " " << one.phase;
+    EXPECT_EQ(Cost(202), one.magic) << one.kingId << " " << one.phase;
+    EXPECT_EQ(Cost(101), 25);
+  }
+}
+
+TEST_F(KingSkillRules, TheHerosGiftMakesEverySkillFree) {
+  Fight(1, 0, 1);
+  for (const std::int64_t skill : {5, 101, 201, 301}) EXPECT_EQ(Cost(skill), 0) << skill;
+}
+
+TEST_F(KingSkillRules, UsesAndOrderAreThoseOfTheGuildBattle) {
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(-1), "∞");
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(0), "[FF0000]0[-]");
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(3), "3");
+  EXPECT_TRUE(PopupCtrlForGuildBattleEventKing::ToPopupViewSkills({}).empty());
+}
+
+}  // namespace
+}  // namespace olvane
