@@ -11,6 +11,7 @@
 #include "engine/controls/button.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
+#include "engine/world3d/particles.h"
 #include "framework/ks_const.h"
 #include "framework/text_operations.h"
 #include "framework/typewriter.h"
@@ -70,6 +71,11 @@ void GuildTournamentBattleTopQualifyingCtrl::Awake() {
     slot.randomRatingTitleLabel = root->Find("randomRatingTitleLabel")->Get<Label>();
     slot.boxCollider = root->Find("boxCollider");
     slot.badgeBgSprite = root->Find("badgeBg");
+    slot.particleSystem = root->Find("particleSystem")->Get<Particles>();
+    slot.guildNameChangeParticle = root->Find("guildNameChangeParticle")->Get<Particles>();
+    slot.guildNameChangeShine = root->Find("guildNameChangeShine");
+    slot.ratingChangeParticle = root->Find("ratingChangeParticle")->Get<Particles>();
+    slot.ratingChangeFlash = root->Find("ratingChangeFlash");
     for (int badge = 0; badge < 4; ++badge)
       slot.badgeSprites[badge] = root->Find(fmt::format("badgeBg/Badge_{}", badge));
   }
@@ -138,6 +144,12 @@ void GuildTournamentBattleTopQualifyingCtrl::showMyGuild(bool before) {
 void GuildTournamentBattleTopQualifyingCtrl::hideGuildInfo(int n) {
   Slot& slot = slots[n];
   slot.badgeBgSprite->SetActive(false);
+  for (const Ref<Particles>& effect : {slot.guildNameChangeParticle, slot.ratingChangeParticle}) {
+    effect->emitting = false;
+    effect->SetEnabled(false);
+  }
+  slot.guildNameChangeShine->SetActive(false);
+  slot.ratingChangeFlash->SetActive(false);
   slot.randomRatingLabel->SetEnabled(false);
   slot.randomRatingTitleLabel->SetEnabled(false);
 }
@@ -177,7 +189,14 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   }
   const auto& current = topQualifyingData->CurrentGuildInfos;
   for (int n = 0; n < GUILD_COUNT && n < std::ssize(current); ++n) {
-    if (current[n]) slots[n].guildLabel->SetText(current[n]->Label);
+    if (!current[n]) continue;
+    Slot& slot = slots[n];
+    slot.guildLabel->SetText(current[n]->Label);
+    // The effect spans the new name.
+    const float width = slot.guildLabel->PrintedSize().x;
+    const Ref<SceneObject> effect = slot.particleSystem->Object();
+    effect->SetLocalScale({width / GUILD_LABEL_MAX_SIZE_X, 1, 1});
+    effect->SetLocalX(slot.guildLabel->Object()->LocalPosition().x);
   }
   randomRatingImpl(RANDOM_RATING_TIME);
   for (int n = 0; n < GUILD_COUNT && n < std::ssize(current); ++n) {

@@ -10,6 +10,7 @@
 namespace olvane {
 
 class Animator;
+class Particles;
 class Label;
 class Params;
 
@@ -47,6 +48,11 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
     Ref<SceneObject> boxCollider;
     std::array<Ref<SceneObject>, 4> badgeSprites;
     Ref<SceneObject> badgeBgSprite;
+    Ref<Particles> particleSystem;  // under the name while the new standings come in
+    Ref<Particles> guildNameChangeParticle;
+    Ref<SceneObject> guildNameChangeShine;
+    Ref<Particles> ratingChangeParticle;
+    Ref<SceneObject> ratingChangeFlash;
   };
 
   void Awake() override;
