@@ -66,6 +66,8 @@ void RecoverAp(Request& request, Row& match, Row& seat) {
 // The hero's gift makes the next few skills free, whatever they cost.
 std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill) {
   if (seat["_free_skill_count"].Int() > 0 || king::IsFree(world, match, skill)) return 0;
+  // Magic costs ten less against a king; a cheap spell costs nothing rather than giving AP.
+  if (skill["kind"].Int() == 2) return std::max<std::int64_t>(0, skill["ap"].Int() - 10);
   return skill["ap"].Int();
 }
 

@@ -219,6 +219,15 @@ TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   EXPECT_EQ(server->Me()["ap"], 0);
 }
 
+TEST_F(KingRoutesTest, MagicCostsTenAPLessAgainstAKing) {
+  Open("king_vuvevu");
+  server->Me()["ap"] = 50;
+  Row& mine = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}});
+  ASSERT_EQ(mine["index"], 0);
+  ASSERT_TRUE(Act("202", "Default", "Magic")["_errors"].IsNull());  // a spell of 10 AP
+  EXPECT_EQ(server->Me()["ap"], 50);
+}
+
 TEST_F(KingRoutesTest, WhatTheRulesForbidIsRefusedAndChangesNothing) {
   Open("king_vuvevu");
   server->Me()["ap"] = 5;
