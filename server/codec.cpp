@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace olvane::server {
@@ -75,6 +76,43 @@ std::string Md5Hex(std::string_view bytes) {
   std::array<unsigned char, 16> digest{};
   EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
   return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+  std::string bytes(text.size() / 4 * 3, '\0');
+  const int written =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (written < 0) return std::nullopt;
+  // The decoder keeps the bytes that the padding stands for; drop them.
+  const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+  if (text.find('=') < text.size() - padding) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(written) - padding);
+  return bytes;
+}
+
+std::optional<std::string> DecryptAesCbc(std::string_view key, std::string_view iv, std::string_view bytes) {
+  const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_cbc()
+                             : key.size() == 24 ? EVP_aes_192_cbc()
+                             : key.size() == 32 ? EVP_aes_256_cbc()
+                                                : nullptr;
+  if (cipher == nullptr || iv.size() != 16 || bytes.empty() || bytes.size() % 16 != 0) return std::nullopt;
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::string plain(bytes.size() + 16, '\0');
+  int written = 0;
+  int last = 0;
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  auto* out = reinterpret_cast<unsigned char*>(plain.data());
+  if (context == nullptr ||
+      EVP_DecryptInit_ex(context.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                         reinterpret_cast<const unsigned char*>(iv.data())) != 1 ||
+      EVP_DecryptUpdate(context.get(), out, &written, in, static_cast<int>(bytes.size())) != 1 ||
+      EVP_DecryptFinal_ex(context.get(), out + written, &last) != 1) {
+    return std::nullopt;
+  }
+  plain.resize(static_cast<std::size_t>(written + last));
+  return plain;
 }
 
 }  // namespace olvane::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,12 @@ std::string ToMessagePack(const Value& value);
 Value FromMessagePack(std::string_view bytes);
 
 std::string Md5Hex(std::string_view bytes);
+
+// Standard Base64 with "=" padding; nullopt when the text is not that.
+std::optional<std::string> FromBase64(std::string_view text);
+
+// AES in CBC mode with PKCS#7 padding, the key 16, 24 or 32 bytes long and the vector 16; nullopt when the bytes do not
+// decrypt, or the padding is wrong.
+std::optional<std::string> DecryptAesCbc(std::string_view key, std::string_view iv, std::string_view bytes);
 
 }  // namespace olvane::server

@@ -1,0 +1,399 @@
+// Dragon battles: the player seeks a dragon on an open map with MP, fights it on the client, and sends the result
+// encrypted with the key shared with the client. A dragon that survives can be chased until it escapes; a defeated one
+// may drop its egg, at a rate that the player raises with fangs.
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "server/codec.h"
+#include "server/players.h"
+#include "server/rewards.h"
+#include "server/route.h"
+#include "server/settings.h"
+#include "server/units.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr int kUltraRare = 5;
+constexpr int kRareDragon = 3;
+constexpr int kSuperRareDragon = 4;
+constexpr std::int64_t kApiVersion = 2;
+
+enum MissionKind { kDefeatSpecificDragon = 1, kDefeatRDragon = 2, kDefeatSrDragon = 3 };
+enum RewardKind { kStepReward = 1, kLoopReward = 3 };
+
+bool InTerm(const Row& row, Time now) {
+  return (row["start_at"].IsNull() || row["start_at"].Int() <= now) &&
+         (row["end_at"].IsNull() || now < row["end_at"].Int());
+}
+
+Rows Current(World& world, std::string_view table, const Row& pattern = {}) {
+  const Time now = world.Now();
+  return world[table].Where(pattern).Filter([now](const Row& row) { return InTerm(row, now); });
+}
+
+const Row& Setting(World& world) { return world["dragon_battle_settings"].First(); }
+
+int RarityOf(World& world, const Row& dragon) {
+  const Row* beast = world["beasts"].Find(dragon["origin_beast_id"]);
+  return beast != nullptr ? static_cast<int>((*beast)["rarity"].Int()) : 0;
+}
+
+Row& CurrentTerm(World& world) {
+  Rows terms = Current(world, "dragon_battle_terms");
+  Require(!terms.empty(), "ドラゴン討伐は開催されていません。");
+  return terms.front();
+}
+
+// The player's record of the running term, and a row for each mission of it.
+Row& TermRecord(Request& request) {
+  World& world = request.world;
+  Row& term = CurrentTerm(world);
+  Row& record =
+      world["user_dragon_battles"].FindOrInsert({{"user_id", request.userId}, {"dragon_battle_term_id", term.Id()}});
+  if (record["dragon_mission_p"].IsNull()) record.Set({{"dragon_mission_p", 0}, {"achieved_step", 0}});
+  for (const Row& mission : Current(world, "dragon_battle_missions")) {
+    Row& mine = world["user_dragon_battle_missions"].FindOrInsert(
+        {{"user_id", request.userId}, {"dragon_battle_mission_id", mission.Id()}});
+    if (mine["amount"].IsNull()) mine.Set({{"kind", mission["kind"]}, {"goal", mission["goal"]}, {"amount", 0}});
+  }
+  return record;
+}
+
+Row* ChasedRow(Request& request) {
+  for (Row& row : request.Mine("user_dragons")) {
+    if (row["chased"].Bool() && row["deleted_at"].IsNull()) return &row;
+  }
+  return nullptr;
+}
+
+// A chase ends when its minutes are up or its dragon leaves.
+void LetEscapedDragonsGo(Request& request) {
+  World& world = request.world;
+  Row* chased = ChasedRow(request);
+  if (chased == nullptr) return;
+  const Time limit = (*chased)["encountered_at"].Int() + Setting(world)["chase_limit_minutes"].Int() * 60;
+  const Row* dragon = world["dragons"].Find((*chased)["dragon_id"]);
+  if (world.Now() >= limit || dragon == nullptr || !InTerm(*dragon, world.Now())) (*chased)["chased"] = false;
+}
+
+// The player's row of a dragon, made with the dragon's own rates at first sight.
+Row& UserDragonOf(Request& request, const Row& dragon) {
+  Row& row = request.world["user_dragons"].FindOrInsert({{"user_id", request.userId}, {"dragon_id", dragon.Id()}});
+  if (row["drop_rate"].IsNull()) {
+    row.Set({{"level", 0},
+             {"hp", 0},
+             {"max_hp", 0},
+             {"drop_rate", dragon["drop_rate"]},
+             {"max_drop_rate", dragon["max_drop_rate"]},
+             {"battle_count", 0},
+             {"win_count", 0},
+             {"max_win_level", 0},
+             {"drop_count", 0},
+             {"chased", false},
+             {"not_drop_count", 0}});
+  }
+  return row;
+}
+
+void Upkeep(Request& request) {
+  TermRecord(request);
+  LetEscapedDragonsGo(request);
+  for (const Row& dragon : Current(request.world, "dragons")) UserDragonOf(request, dragon);
+}
+
+List GuerrillaEvents(World& world, const Row& pattern) {
+  List events;
+  for (const Row& guerrilla : Current(world, "dragon_battle_guerrillas", pattern)) {
+    events.push_back(Row{{"guerrilla_id", guerrilla.Id()}, {"amount", guerrilla["amount"]}});
+  }
+  return events;
+}
+
+Row Guerrilla(World& world, const Row& pattern) {
+  List events = GuerrillaEvents(world, pattern);
+  const bool open = !events.empty();
+  return {{"open", open}, {"guerrilla_events", std::move(events)}};
+}
+
+// The dragon's strength at the level the player meets it: one above the best level beaten, up to the last.
+const Row& ParameterFor(World& world, const Row& dragon, std::int64_t level) {
+  Rows levels = world["dragon_parameters"].Where({{"parameter_set_id", dragon["parameter_set_id"]}}).SortBy("level");
+  Require(!levels.empty(), "ドラゴンの情報がありません。");
+  for (Row& each : levels) {
+    if (each["level"].Int() >= level) return each;
+  }
+  return levels.back();
+}
+
+// MP grows by one every interval up to the ceiling, counted from the last update, as the client counts it.
+std::int64_t CurrentMp(Request& request, Time* counted = nullptr) {
+  const Row& rules = request.world["home_settings"].First();
+  Row& me = request.Me();
+  const std::int64_t full = rules["max_stamina"].Int();
+  const std::int64_t interval = rules["recover_interval"].Int();
+  const std::int64_t stored = me["stamina"].Int();
+  if (counted != nullptr) *counted = request.world.Now();
+  if (me["last_update_stamina"].IsNull() || interval <= 0 || stored >= full) return stored;
+  const std::int64_t gained =
+      std::max<std::int64_t>(0, (request.world.Now() - me["last_update_stamina"].Int()) / interval);
+  if (stored + gained >= full) return full;
+  // The running period keeps its start.
+  if (counted != nullptr) *counted = me["last_update_stamina"].Int() + gained * interval;
+  return stored + gained;
+}
+
+void SpendMp(Request& request, std::int64_t cost) {
+  Time counted = 0;
+  const std::int64_t mp = CurrentMp(request, &counted);
+  Require(mp >= cost, "MPが足りません。");
+  request.Me().Set({{"stamina", mp - cost}, {"last_update_stamina", counted}});
+}
+
+// A guerrilla of the map shows up at its rate in percent; otherwise a pattern of the map's current group, by weight.
+std::pair<const Row*, std::int64_t> Encounter(Request& request, Id mapId) {
+  World& world = request.world;
+  for (const Row& guerrilla : Current(world, "dragon_battle_guerrillas", {{"dragon_battle_map_id", mapId}})) {
+    if (world.Random(1, 100) <= guerrilla["rate"].Int()) return {&world["dragons"].At(guerrilla["dragon_id"]), 0};
+  }
+  Rows schedules = Current(world, "dragon_battle_map_schedules", {{"dragon_battle_map_id", mapId}});
+  Require(!schedules.empty(), "このエリアは現在探索できません。");
+  const Row& group = world["dragon_battle_encount_pattern_groups"].At(
+      schedules.front().get()["dragon_battle_encount_pattern_group_id"]);
+  Rows patterns = world["dragon_battle_encount_patterns"].Where(
+      {{"dragon_battle_encount_pattern_group_id", group.Id()}, {"dragon_battle_map_id", mapId}});
+  patterns = patterns.Filter([&world](const Row& pattern) {
+    const Row* dragon = world["dragons"].Find(pattern["dragon_id"]);
+    return dragon != nullptr && InTerm(*dragon, world.Now());
+  });
+  Require(!patterns.empty(), "ドラゴンが見つかりませんでした。");
+  return {&world["dragons"].At(world.PickWeighted(patterns, "weight")["dragon_id"]), group["mp"].Int()};
+}
+
+// The result as the client writes it: {"damage": D, "result": "101,011,", "combo": C, "token": "T"}.
+struct BattleResult {
+  std::int64_t damage = 0;
+  std::string hits;
+  std::int64_t combo = 0;
+  std::string token;
+};
+
+std::optional<BattleResult> ReadResult(const Request& request, World& world) {
+  const std::optional<std::string> cipher = FromBase64(request.Field("encrypted_token"));
+  if (!cipher) return std::nullopt;
+  const std::optional<std::string> plain =
+      DecryptAesCbc(request.settings.Get("DragonBattleKey"), Setting(world)["initial"].Text(), *cipher);
+  if (!plain) return std::nullopt;
+  Value json;
+  try {
+    json = FromJson(*plain);
+    BattleResult result{json["damage"].Int(), json["result"].Text(), json["combo"].Int(), json["token"].Text()};
+    static const std::regex kHits("([01]+,)*");
+    if (result.damage < 0 || result.combo < 0 || !std::regex_match(result.hits, kHits)) return std::nullopt;
+    // The longest chain cannot pass the number of hits.
+    if (result.combo > std::count(result.hits.begin(), result.hits.end(), '1')) return std::nullopt;
+    return result;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& record) {
+  World& world = request.world;
+  const int rarity = RarityOf(world, dragon);
+  for (Row& mine : request.Mine("user_dragon_battle_missions")) {
+    const Row* mission = world["dragon_battle_missions"].Find(mine["dragon_battle_mission_id"]);
+    if (mission == nullptr || !InTerm(*mission, world.Now()) || !mine["deleted_at"].IsNull()) continue;
+    const std::int64_t kind = (*mission)["kind"].Int();
+    const bool counts = (kind == kDefeatSpecificDragon && (*mission)["dragon_id"] == dragon.Id()) ||
+                        (kind == kDefeatRDragon && rarity >= kRareDragon) ||
+                        (kind == kDefeatSrDragon && rarity >= kSuperRareDragon);
+    if (!counts || mine["amount"].Int() >= mine["goal"].Int()) continue;
+    mine["amount"] += 1;
+    if (mine["amount"].Int() >= mine["goal"].Int()) {
+      for (const Row& reward :
+           world["dragon_battle_mission_rewards"].Where({{"dragon_battle_mission_id", mission->Id()}})) {
+        SendPresent(world, request.userId, reward, "ドラゴン討伐ミッション達成報酬");
+      }
+    }
+  }
+  // Step rewards in order, then the loop reward at each interval past the last step.
+  const std::int64_t before = record["dragon_mission_p"].Int();
+  record["dragon_mission_p"] += ParameterFor(world, dragon, level)["dragon_mission_p"].Int();
+  const std::int64_t points = record["dragon_mission_p"].Int();
+  Rows rewards = world["dragon_battle_rewards"].Where({{"dragon_battle_term_id", record["dragon_battle_term_id"]}});
+  std::int64_t top = 0;
+  for (const Row& reward : rewards.SortBy("step")) {
+    if (reward["kind"].Int() != kStepReward) continue;
+    top = std::max(top, reward["point"].Int());
+    if (reward["step"].Int() > record["achieved_step"].Int() && points >= reward["point"].Int()) {
+      record["achieved_step"] = reward["step"];
+      SendPresent(world, request.userId, reward, "ドラゴンP報酬");
+    }
+  }
+  for (const Row& loop : rewards) {
+    const std::int64_t every = loop["point"].Int();
+    if (loop["kind"].Int() != kLoopReward || every <= 0) continue;
+    const auto passed = [&](std::int64_t p) { return p <= top ? 0 : (p - top) / every; };
+    for (std::int64_t n = passed(before); n < passed(points); ++n)
+      SendPresent(world, request.userId, loop, "ドラゴンP報酬");
+  }
+}
+
+double StepOf(World& world, const Row& dragon) { return RarityOf(world, dragon) >= kUltraRare ? 0.1 : 1.0; }
+
+// Raises the drop rate by up to `steps`, as far as the fangs and the ceiling allow; gives the steps taken.
+std::int64_t Raise(Request& request, const Row& dragon, Row& mine, std::int64_t steps) {
+  World& world = request.world;
+  const double step = StepOf(world, dragon);
+  const std::int64_t cost = dragon["drop_rate_up_cost_v2"].Int();
+  std::int64_t taken = 0;
+  while (taken < steps && mine["drop_rate"].Real() + step <= mine["max_drop_rate"].Real() + 1e-9 &&
+         AmountOf(world, request.userId, item::kHomePoint) >= cost) {
+    SpendItem(world, request.userId, item::kHomePoint, cost);
+    mine["drop_rate"] = std::round((mine["drop_rate"].Real() + step) * 10) / 10;
+    ++taken;
+  }
+  return taken;
+}
+
+ROUTE("dragon_battles/init") {
+  Upkeep(request);
+  answer["guerrilla"] = Guerrilla(world, {});
+}
+
+ROUTE("dragon_battles/sync") { Upkeep(request); }
+
+ROUTE("dragon_battles/active_dragons") {
+  world["dragon_battle_maps"].At(request.Int("map_id"));
+  Upkeep(request);
+  answer["guerrilla"] = Guerrilla(world, {{"dragon_battle_map_id", request.Int("map_id")}});
+}
+
+ROUTE("dragon_battles/prepare_chase") {
+  LetEscapedDragonsGo(request);
+  Require(ChasedRow(request) != nullptr, "ドラゴンは逃げてしまいました。");
+  // The players who joined this chase: a few of the player's friends, or else anyone.
+  List members;
+  for (const Row& friendship : world["user_favs"].Where({{"user_id", request.userId}})) {
+    if (members.size() >= 3) break;
+    members.push_back(DescribePlayer(world, friendship["fav_user_id"]));
+  }
+  answer["co_members"] = std::move(members);
+}
+
+ROUTE("dragon_battles/seek_dragon") {
+  const Id mapId = request.Int("map_id");
+  world["dragon_battle_maps"].At(mapId);
+  Upkeep(request);
+  Row* chased = ChasedRow(request);
+  if (chased != nullptr) {
+    // Back to the chased dragon, wherever it was met.
+    SpendMp(request, (*chased)["cost_mp"].Int());
+    (*chased)["_united_count"] += 1;
+  } else {
+    const auto [dragon, cost] = Encounter(request, mapId);
+    SpendMp(request, cost);
+    Row& mine = UserDragonOf(request, *dragon);
+    const Row& strength = ParameterFor(world, *dragon, mine["max_win_level"].Int() + 1);
+    mine.Set({{"level", strength["level"]},
+              {"hp", strength["hp"]},
+              {"max_hp", strength["hp"]},
+              {"chased", true},
+              {"last_battle_map_id", mapId},
+              {"cost_mp", cost},
+              {"encountered_at", world.Now()},
+              {"_united_count", 0}});
+    chased = &mine;
+  }
+  (*chased)["token"] = world.RandomToken();
+  const std::int64_t united = (*chased)["_united_count"].Int();
+  answer["token"] = (*chased)["token"];
+  answer["united_count"] = united;
+  answer["united_bonus"] = std::min(0.5, 0.1 * static_cast<double>(united));
+}
+
+ROUTE("dragon_battles/attack_dragon") {
+  Require(request.Int("api_version") == kApiVersion, "アプリを最新版に更新してください。");
+  const std::optional<BattleResult> result = ReadResult(request, world);
+  Require(result.has_value(), "バトル結果を確認できませんでした。");
+  Row* fought = nullptr;
+  for (Row& row : request.Mine("user_dragons")) {
+    if (!row["token"].IsNull() && row["token"].Text() == result->token) fought = &row;
+  }
+  Require(fought != nullptr, "バトル結果を確認できませんでした。");
+  Row& mine = *fought;
+  if (mine["_counted_token"] == mine["token"]) {
+    answer["processed"] = true;
+    return;
+  }
+  Require(mine["chased"].Bool(), "ドラゴンは逃げてしまいました。");
+  mine["_counted_token"] = mine["token"];
+  const Row& dragon = world["dragons"].At(mine["dragon_id"]);
+  mine["battle_count"] += 1;
+  mine["hp"] = std::max<std::int64_t>(0, mine["hp"].Int() - result->damage);
+  answer["up_count"] = 0;
+  answer["drops"] = List{};
+  answer["defeat_rewards"] = List{};
+  if (mine["hp"].Int() > 0) return;
+
+  Row& record = TermRecord(request);
+  mine.Set({{"chased", false}, {"max_win_level", std::max(mine["max_win_level"].Int(), mine["level"].Int())}});
+  mine["win_count"] += 1;
+  CountDefeat(request, dragon, mine["level"].Int(), record);
+  GrantItem(world, request.userId, item::kPenny, dragon["reward_penny"].Int());
+  GrantItem(world, request.userId, item::kGachap, dragon["reward_gacha_p"].Int());
+  List rewards;
+  for (const Row& reward : world["dragon_rewards"].Where({{"reward_set_id", dragon["reward_set_id"]}})) {
+    const std::int64_t level = mine["level"].Int();
+    if (level < reward["level_from"].Int() || (!reward["level_to"].IsNull() && level > reward["level_to"].Int()))
+      continue;
+    if (world.Random(1, 100) > reward["rate"].Int()) continue;
+    const std::int64_t amount =
+        world.Random(reward["amount_from"].Int(), std::max(reward["amount_from"].Int(), reward["amount_to"].Int()));
+    GrantItem(world, request.userId, reward["item_id"].Int(), amount);
+    rewards.push_back(Row{{"item_id", reward["item_id"]}, {"amount", amount}, {"rarity", reward["rarity"]}});
+  }
+  answer["defeat_rewards"] = std::move(rewards);
+  // The egg: rates are percent with one decimal.
+  if (static_cast<double>(world.Random(1, 1000)) <= mine["drop_rate"].Real() * 10) {
+    GrantBeast(world, request.userId, dragon["origin_beast_id"].Int());
+    mine["drop_count"] += 1;
+    mine["not_drop_count"] = 0;
+    mine["drop_rate"] = dragon["drop_rate"];
+    answer["drops"] = List{Row{{"beast_id", dragon["origin_beast_id"]}, {"amount", 1}, {"level", 1}}};
+  } else {
+    mine["not_drop_count"] += 1;
+    const Row& settings = world["user_settings"].FindOrInsert({{"user_id", request.userId}});
+    if (settings["auto_raise_dragon_drop_rate"].Bool()) answer["up_count"] = Raise(request, dragon, mine, 1);
+  }
+}
+
+ROUTE("dragon_battles/cancel_chase") {
+  Row* chased = ChasedRow(request);
+  Require(chased != nullptr, "追跡中のドラゴンはいません。");
+  (*chased)["chased"] = false;
+}
+
+ROUTE("dragon_battles/raise_drop_rate") {
+  const std::int64_t steps = request.Int("up_count");
+  Require(steps > 0, "上げる回数を選んでください。");
+  const Row& dragon = world["dragons"].At(request.Int("dragon_id"));
+  Require(InTerm(dragon, world.Now()), "このドラゴンは現在出現しません。");
+  Row& mine = UserDragonOf(request, dragon);
+  const double step = StepOf(world, dragon);
+  Require(mine["drop_rate"].Real() + step * static_cast<double>(steps) <= mine["max_drop_rate"].Real() + 1e-9,
+          "獲得率の上限を超えています。");
+  Require(AmountOf(world, request.userId, item::kHomePoint) >= dragon["drop_rate_up_cost_v2"].Int() * steps,
+          "ドラゴンの牙が足りません。");
+  Raise(request, dragon, mine, steps);
+}
+
+ROUTE("dragon_battles/activate_auto_raise_drop_rate") {
+  request.MyRow("user_settings")["auto_raise_dragon_drop_rate"] = request.Flag("active");
+}
+
+}  // namespace
+}  // namespace olvane::server

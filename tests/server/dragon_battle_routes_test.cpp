@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "model/core/encryption_util.h"
+#include "platform/crypto.h"
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+constexpr std::int64_t kMe = 1;
+constexpr Id kFangs = 81;
+
+class DragonBattleRoutesTest : public testing::Test {
+ protected:
+  void Open(const char* scenario) {
+    server = std::make_unique<TestServer>(TestServer::Options{.scenario = scenario});
+    server->PauseActors();
+    client = std::make_unique<PlainClient>(*server);
+  }
+
+  // The result as the boss battle writes it, encrypted by the client's own cipher.
+  std::string Encrypted(std::int64_t damage, const std::string& hits, std::int64_t combo, const std::string& token) {
+    const std::string plain =
+        fmt::format(R"({{"damage": {}, "result": "{}", "combo": {}, "token": "{}"}})", damage, hits, combo, token);
+    const std::string initial = (*server)["dragon_battle_settings"].At(1)["initial"].Text();
+    return ToBase64(EncryptionUtil::EncryptAES(plain, DragonEncryptParam(initial)));
+  }
+
+  Value Attack(const std::string& encrypted) {
+    return client->Post("dragon_battles/attack_dragon", {{"encrypted_token", encrypted}, {"api_version", "2"}});
+  }
+
+  Row& Chased() { return (*server)["user_dragons"].AtBy({{"user_id", kMe}, {"chased", true}}); }
+  std::int64_t Mp() { return server->Me()["stamina"].Int(); }
+  std::int64_t Fangs() { return (*server)["user_items"].AtBy({{"user_id", kMe}, {"item_id", kFangs}})["amount"].Int(); }
+
+  std::unique_ptr<TestServer> server;
+  std::unique_ptr<PlainClient> client;
+};
+
+TEST_F(DragonBattleRoutesTest, TheMapOpensWithTheTermRecordMissionsAndTheGuerrillaOfTheHour) {
+  Open("dragon_battle");
+  const Value entry = client->Post("dragon_battles/init");
+  ASSERT_TRUE(entry["_errors"].IsNull()) << entry;
+  EXPECT_EQ(entry["guerrilla"]["open"], true);
+  ASSERT_EQ(entry["guerrilla"]["guerrilla_events"].Items().size(), 1u);
+  EXPECT_EQ(entry["guerrilla"]["guerrilla_events"].Items()[0]["guerrilla_id"], 1);
+  EXPECT_EQ(entry["guerrilla"]["guerrilla_events"].Items()[0]["amount"], 3);
+  EXPECT_EQ((*server)["user_dragon_battles"].AtBy({{"user_id", kMe}})["dragon_mission_p"], 150);
+  EXPECT_EQ((*server)["user_dragon_battle_missions"].Count({{"user_id", kMe}}), 3);
+  // Every dragon of the term has the player's rates for the drop rate list.
+  EXPECT_EQ((*server)["user_dragons"].Count({{"user_id", kMe}}), 6);
+
+  const Value hill = client->Post("dragon_battles/active_dragons", {{"map_id", "1"}});
+  EXPECT_EQ(hill["guerrilla"]["open"], false);
+  const Value desert = client->Post("dragon_battles/active_dragons", {{"map_id", "2"}});
+  EXPECT_EQ(desert["guerrilla"]["guerrilla_events"].Items().size(), 1u);
+}
+
+TEST_F(DragonBattleRoutesTest, ABattleWonWithTheClientsCipherIsCountedOnceAndRepeatsAreProcessed) {
+  Open("dragon_battle");
+  client->Post("dragon_battles/init");
+  const std::int64_t mpBefore = Mp();
+  const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
+  ASSERT_TRUE(seek["_errors"].IsNull()) << seek;
+  EXPECT_EQ(Mp(), mpBefore - 10);
+  Row& fought = Chased();
+  EXPECT_EQ(fought["token"], seek["token"]);
+  EXPECT_EQ(fought["hp"], 3000);
+  EXPECT_EQ(seek["united_count"], 0);
+
+  const std::string result = Encrypted(3000, "111,110,", 5, seek["token"].Text());
+  const Value won = Attack(result);
+  ASSERT_TRUE(won["_errors"].IsNull()) << won;
+  const Row& mine = (*server)["user_dragons"].At(fought.Id());
+  EXPECT_EQ(mine["hp"], 0);
+  EXPECT_EQ(mine["chased"], false);
+  EXPECT_EQ(mine["win_count"], 1);
+  const Row& record = (*server)["user_dragon_battles"].AtBy({{"user_id", kMe}});
+  EXPECT_EQ(record["dragon_mission_p"], 170);
+  EXPECT_FALSE(won["up_count"].IsNull());
+  EXPECT_FALSE(won["drops"].IsNull());
+
+  // The client sends the identical text again when it missed the answer.
+  const Value again = Attack(result);
+  EXPECT_EQ(again["processed"], true);
+  EXPECT_EQ((*server)["user_dragon_battles"].AtBy({{"user_id", kMe}})["dragon_mission_p"], 170);
+}
+
+TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothingIsCounted) {
+  Open("dragon_battle");
+  const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
+  const std::string token = seek["token"].Text();
+  std::string flipped = Encrypted(3000, "111,", 3, token);
+  flipped[5] = flipped[5] == 'A' ? 'B' : 'A';
+  struct Case {
+    const char* what;
+    std::string encrypted;
+  };
+  const std::vector<Case> cases = {
+      {"not Base64", "%%%"},
+      {"garbled", flipped},
+      {"another token", Encrypted(3000, "111,", 3, "someone-else")},
+      {"a chain longer than the hits", Encrypted(3000, "100,", 3, token)},
+      {"a malformed hit record", Encrypted(3000, "12,", 0, token)},
+      {"negative damage", Encrypted(-5, "111,", 3, token)},
+      {"not the result",
+       ToBase64(EncryptionUtil::EncryptAES(
+           "damage=3000", DragonEncryptParam((*server)["dragon_battle_settings"].At(1)["initial"].Text())))},
+  };
+  for (const Case& each : cases) {
+    const Value refused = Attack(each.encrypted);
+    EXPECT_FALSE(refused["_errors"].IsNull()) << each.what;
+    EXPECT_EQ(Chased()["hp"], 3000) << each.what;
+    EXPECT_EQ(Chased()["battle_count"], 0) << each.what;
+  }
+  // The good result still counts afterwards.
+  EXPECT_TRUE(Attack(Encrypted(3000, "111,", 3, token))["_errors"].IsNull());
+}
+
+TEST_F(DragonBattleRoutesTest, ALostBattleLeavesTheChaseWhichCostsItsOwnMpAndCanBeGivenUp) {
+  Open("dragon_battle,dragon_battle_chase");
+  const Value prepare = client->Post("dragon_battles/prepare_chase");
+  ASSERT_TRUE(prepare["_errors"].IsNull()) << prepare;
+  EXPECT_FALSE(prepare["co_members"].IsNull());
+
+  const std::int64_t mpBefore = Mp();
+  const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
+  ASSERT_TRUE(seek["_errors"].IsNull()) << seek;
+  EXPECT_EQ(Mp(), mpBefore - 10);  // the chase's cost, not the hill's search
+  EXPECT_EQ(Chased()["dragon_id"], 4);
+  EXPECT_EQ(seek["united_count"], 2);
+
+  const Value lost = Attack(Encrypted(0, "00000,", 0, seek["token"].Text()));
+  ASSERT_TRUE(lost["_errors"].IsNull()) << lost;
+  EXPECT_EQ(Chased()["hp"], 4000);
+  EXPECT_EQ(Chased()["battle_count"], 2);
+
+  EXPECT_TRUE(client->Post("dragon_battles/cancel_chase")["_errors"].IsNull());
+  EXPECT_EQ((*server)["user_dragons"].Count({{"user_id", kMe}, {"chased", true}}), 0);
+  EXPECT_FALSE(client->Post("dragon_battles/prepare_chase")["_errors"].IsNull());
+}
+
+TEST_F(DragonBattleRoutesTest, AChaseRunsOutAfterItsMinutesAndMpIsCountedWithItsRegain) {
+  Open("dragon_battle,dragon_battle_chase");
+  server->SetNow(server->World().Now() + 7 * 60);
+  client->Post("dragon_battles/sync");
+  EXPECT_EQ((*server)["user_dragons"].Count({{"user_id", kMe}, {"chased", true}}), 0);
+
+  server->Me().Set({{"stamina", 12}, {"last_update_stamina", server->World().Now() - 100}});
+  const Value castle = client->Post("dragon_battles/seek_dragon", {{"map_id", "3"}});
+  EXPECT_FALSE(castle["_errors"].IsNull());
+  EXPECT_EQ(Mp(), 12);
+
+  // Eight points come back in 40 minutes, one each 5 minutes, and the running period keeps its start.
+  server->SetNow(server->World().Now() + 40 * 60);
+  ASSERT_TRUE(client->Post("dragon_battles/seek_dragon", {{"map_id", "3"}})["_errors"].IsNull());
+  EXPECT_EQ(Mp(), 0);
+  EXPECT_EQ(server->Me()["last_update_stamina"], server->World().Now() - 100);
+}
+
+TEST_F(DragonBattleRoutesTest, RaisingTheDropRateSpendsFangsWithinTheCeilingAndTheAutoRaiseIsASetting) {
+  Open("dragon_battle");
+  client->Post("dragon_battles/sync");
+  const std::int64_t fangs = Fangs();
+  const Value raised =
+      client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "4"}, {"up_count", "3"}, {"api_version", "2"}});
+  ASSERT_TRUE(raised["_errors"].IsNull()) << raised;
+  const Row& sr = (*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 4}});
+  EXPECT_DOUBLE_EQ(sr["drop_rate"].Real(), 13);
+  EXPECT_EQ(Fangs(), fangs - 3 * 2);
+
+  // An ultra-rare dragon rises by tenths, and never past its ceiling.
+  client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "6"}, {"up_count", "5"}, {"api_version", "2"}});
+  EXPECT_DOUBLE_EQ((*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 6}})["drop_rate"].Real(), 1.0);
+  const Value over =
+      client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "6"}, {"up_count", "21"}, {"api_version", "2"}});
+  EXPECT_FALSE(over["_errors"].IsNull());
+
+  client->Post("dragon_battles/activate_auto_raise_drop_rate", {{"active", "1"}});
+  EXPECT_EQ((*server)["user_settings"].AtBy({{"user_id", kMe}})["auto_raise_dragon_drop_rate"], true);
+  client->Post("dragon_battles/activate_auto_raise_drop_rate", {{"active", "0"}});
+  EXPECT_EQ((*server)["user_settings"].AtBy({{"user_id", kMe}})["auto_raise_dragon_drop_rate"], false);
+}
+
+}  // namespace
+}  // namespace olvane::server
