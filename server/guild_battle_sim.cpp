@@ -588,7 +588,8 @@ Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
              {"heart_level", LevelOf(world, "user_beast_hearts", "heart_id", seat["user_id"], heartId)},
              {"subbreak_id", nullptr},
              {"subbreak_start_at", nullptr},
-             {"subbreak_limit_at", world.Now() + std::max<std::int64_t>(0, latency - kSubbreakLeadSeconds)},
+             // A shortened wait still leaves time to add a sub break.
+             {"subbreak_limit_at", world.Now() + latency - std::min<std::int64_t>(kSubbreakLeadSeconds, latency / 2)},
              {"subbreak_boot_guild_user_id", 0},
              {"subbreak_beast_id", 0},
              {"subbreak_level", nullptr},

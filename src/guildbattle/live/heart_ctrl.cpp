@@ -23,6 +23,8 @@ namespace {
 const Color WARNING{1, 0.47f, 0.53f, 1};
 constexpr float ALLY_TIME_X = -8;
 constexpr float ENEMY_TIME_X = 8;
+constexpr float ENEMY_SKILL_X_FIRST = 32;
+constexpr float ENEMY_SKILL_X_SECOND = 8;
 
 void ShowLeft(const Ref<Label>& label, TimeSpan left) {
   label->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
@@ -43,6 +45,11 @@ void HeartCtrl::Awake() {
     side.effectivePrepareBadge = find("DragonEffectivePrepareBadge");
     side.reactionBadge = find("DragonReactionBadge");
     side.timeLabelHome = find("DragonTimeLabel")->LocalPosition().x;
+    side.limitMark = find("DragonSkillLimitBreak");
+    side.limitMarkSecond = find("DragonSkillLimitBreakSecond");
+    side.frameR = find("DragonFrameR");
+    side.frameSR = find("DragonFrameSR");
+    side.frameUR = find("DragonFrameUR");
     side.subDragonRoot = find("SubDragonRoot");
     side.prepareEffect = find("DragonPrepareEffect");
     side.activeEffect = find("DragonActiveEffect");
@@ -119,6 +126,13 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
     }
   }
   const bool emptyMain = !waiting && !acting;
+  if (!emptyMain && newDragon && newDragon->IsMainBeast()) {
+    using RARITY = Beast::RARITY;
+    const RARITY rarity = newDragon->RarityEnum();
+    side.frameR->SetActive(rarity == RARITY::R);
+    side.frameSR->SetActive(rarity == RARITY::SR);
+    side.frameUR->SetActive(rarity == RARITY::UR || rarity == RARITY::LG);
+  }
   const bool emptySub = emptyMain || !subRuns;
   if (side.canSubFrame) side.canSubFrame->SetActive(hasSubBreak && status->CanSubbreakStart());
   side.buttonRoot->SetActive(emptyMain);

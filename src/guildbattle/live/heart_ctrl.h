@@ -27,6 +27,7 @@ class HeartCtrl : public GuildBattleCtrlBase {
 
  private:
   struct Side {
+    Ref<SceneObject> limitMark, limitMarkSecond, frameR, frameSR, frameUR;
     Ref<SceneObject> buttonRoot, dragonRoot, prepareBadge, effectivePrepareBadge, reactionBadge, subDragonRoot,
         prepareEffect, activeEffect, canSubFrame;
     Ref<Picture> dragonActive, dragonSkill, subDragonActive;

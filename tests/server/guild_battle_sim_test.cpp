@@ -1,0 +1,77 @@
+#include "server/guild_battle_sim.h"
+
+#include <gmock/gmock.h>
+
+#include "server/refusal.h"
+#include "tests/support/test_server.h"
+
+namespace olvane::server {
+namespace {
+
+// The running battle of the preparation's world: match 11 of the player's guild against match 12.
+class GuildBattleSim : public testing::Test {
+ protected:
+  GuildBattleSim() { server.PauseActors(); }
+
+  World& world() { return server.World(); }
+  Row& Match(Id id) { return world()["guild_battle_matches"].At(id); }
+  Row& Seat(Id match, int index) { return battle::SeatsOf(world(), Match(match))[index]; }
+  const Row& Skill(Id id) { return world()["skills"].At(id); }
+
+  TestServer server{{.scenario = "guild_battle_running"}};
+};
+
+TEST_F(GuildBattleSim, EachSideSeatsTenAndDescribesEverySlot) {
+  EXPECT_EQ(battle::SeatsOf(world(), Match(11)).size(), 10u);
+  EXPECT_EQ(battle::SeatsOf(world(), Match(12)).size(), 10u);
+  const Row status = battle::DescribeStatus(world(), Match(11));
+  EXPECT_EQ(status["hp_0"].Int(), Seat(11, 0)["hp"].Int());
+  EXPECT_EQ(status["max_hp_30"].Int(), 0);
+}
+
+TEST_F(GuildBattleSim, AComboGrowsOnlyWhenAnotherMemberCarriesItOn) {
+  const Row& first = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(101));
+  const Row& again = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(101));
+  const Row& mate = battle::FireSkill(world(), Match(11), Seat(11, 1), Skill(101));
+  EXPECT_EQ(first["combos"].Int(), 1);
+  EXPECT_EQ(again["combos"].Int(), 1);
+  EXPECT_EQ(mate["combos"].Int(), 2);
+  EXPECT_TRUE(mate["display_combo"].Bool());
+  world().SetNow(world().Now() + battle::kComboSeconds + 1);
+  EXPECT_EQ(battle::FireSkill(world(), Match(11), Seat(11, 1), Skill(101))["combos"].Int(), 1);
+}
+
+TEST_F(GuildBattleSim, AStunnedMemberStandsUpAMinuteLaterAndPointsCountTheDamage) {
+  Row& target = Seat(12, 0);
+  target["hp"] = 1;
+  for (int seat = 1; seat < 5; ++seat) Seat(12, seat)["hp"] = 0;
+  const std::int64_t before = Match(11)["battle_p"].Int();
+  const Row& log = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(101));
+  EXPECT_EQ(target["hp"].Int(), 0);
+  EXPECT_THAT(log["defeated"].Items(), testing::ElementsAre(target["guild_user_id"]));
+  EXPECT_EQ(Match(11)["battle_p"].Int() - before, log["damages"][target["guild_user_id"].Text()].Int());
+  battle::Advance(world(), Match(12), world().Now() + battle::kReviveSeconds - 1);
+  EXPECT_EQ(target["hp"].Int(), 0);
+  battle::Advance(world(), Match(12), world().Now() + battle::kReviveSeconds);
+  EXPECT_EQ(target["hp"].Int(), target["max_hp"].Int() / 2);
+}
+
+TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTwice) {
+  const Row& boot = battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1);
+  EXPECT_EQ(boot["heart_timing"].Int(), 1);
+  EXPECT_THROW(battle::InvokeHeart(world(), Match(11), Seat(11, 1), 1), Refusal);
+  EXPECT_THROW(battle::InvokeSubbreak(world(), Match(11), Seat(11, 0), 1), Refusal);
+  battle::InvokeSubbreak(world(), Match(11), Seat(11, 1), 1);
+  EXPECT_FALSE(Match(11)["subbreak_id"].IsNull());
+  const std::int64_t latency = Match(11)["heart_latency_secs"].Int();
+  const auto fires = [&] { return world()["guild_battle_logs"].Count({{"heart_timing", 2}, {"guild_id", 1}}); };
+  battle::Advance(world(), Match(11), Match(11)["heart_start_at"].Int() + latency - 1);
+  EXPECT_EQ(fires(), 0);
+  battle::Advance(world(), Match(11), Match(11)["heart_start_at"].Int() + latency);
+  battle::Advance(world(), Match(11), Match(11)["heart_start_at"].Int() + latency + 5);
+  EXPECT_EQ(fires(), 1);
+  EXPECT_THROW(battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1), Refusal);
+}
+
+}  // namespace
+}  // namespace olvane::server
