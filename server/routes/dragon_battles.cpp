@@ -200,7 +200,8 @@ std::optional<BattleResult> ReadResult(const Request& request, World& world) {
   }
 }
 
-void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& record) {
+// Counts a defeat for the missions and the dragon points; puts what it reached into the answer.
+void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& record, Row& answer) {
   World& world = request.world;
   const int rarity = RarityOf(world, dragon);
   for (Row& mine : request.Mine("user_dragon_battle_missions")) {
@@ -213,6 +214,7 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
     if (!counts || mine["amount"].Int() >= mine["goal"].Int()) continue;
     mine["amount"] += 1;
     if (mine["amount"].Int() >= mine["goal"].Int()) {
+      answer["cleared_daily_mission_ids"].Add(mission->Id());
       for (const Row& reward :
            world["dragon_battle_mission_rewards"].Where({{"dragon_battle_mission_id", mission->Id()}})) {
         SendPresent(world, request.userId, reward, "ドラゴン討伐ミッション達成報酬");
@@ -221,7 +223,9 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
   }
   // Step rewards in order, then the loop reward at each interval past the last step.
   const std::int64_t before = record["dragon_mission_p"].Int();
-  record["dragon_mission_p"] += ParameterFor(world, dragon, level)["dragon_mission_p"].Int();
+  const std::int64_t won = ParameterFor(world, dragon, level)["dragon_mission_p"].Int();
+  record["dragon_mission_p"] += won;
+  answer["mission_point"] = won;
   const std::int64_t points = record["dragon_mission_p"].Int();
   Rows rewards = world["dragon_battle_rewards"].Where({{"dragon_battle_term_id", record["dragon_battle_term_id"]}});
   std::int64_t top = 0;
@@ -230,6 +234,7 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
     top = std::max(top, reward["point"].Int());
     if (reward["step"].Int() > record["achieved_step"].Int() && points >= reward["point"].Int()) {
       record["achieved_step"] = reward["step"];
+      answer["achieved_monthly_reward_ids"].Add(reward.Id());
       SendPresent(world, request.userId, reward, "ドラゴンP報酬");
     }
   }
@@ -237,6 +242,7 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
     const std::int64_t every = loop["point"].Int();
     if (loop["kind"].Int() != kLoopReward || every <= 0) continue;
     const auto passed = [&](std::int64_t p) { return p <= top ? 0 : (p - top) / every; };
+    if (passed(points) > passed(before)) answer["achieved_monthly_reward_ids"].Add(loop.Id());
     for (std::int64_t n = passed(before); n < passed(points); ++n)
       SendPresent(world, request.userId, loop, "ドラゴンP報酬");
   }
@@ -334,15 +340,26 @@ ROUTE("dragon_battles/attack_dragon") {
   const Row& dragon = world["dragons"].At(mine["dragon_id"]);
   mine["battle_count"] += 1;
   mine["hp"] = std::max<std::int64_t>(0, mine["hp"].Int() - result->damage);
-  answer["up_count"] = 0;
-  answer["drops"] = List{};
-  answer["defeat_rewards"] = List{};
+  // The result screen reads these lists whatever happened.
+  answer.Set({{"up_count", 0},
+              {"drops", List{}},
+              {"defeat_rewards", List{}},
+              {"achieved_monthly_reward_ids", List{}},
+              {"cleared_daily_mission_ids", List{}},
+              {"mission_point", 0},
+              {"reward_penny", 0},
+              {"reward_gacha_p", 0},
+              {"is_perfect_defeated", false}});
   if (mine["hp"].Int() > 0) return;
 
   Row& record = TermRecord(request);
   mine.Set({{"chased", false}, {"max_win_level", std::max(mine["max_win_level"].Int(), mine["level"].Int())}});
   mine["win_count"] += 1;
-  CountDefeat(request, dragon, mine["level"].Int(), record);
+  CountDefeat(request, dragon, mine["level"].Int(), record, answer);
+  // Not one orb missed.
+  answer["is_perfect_defeated"] = result->hits.find('0') == std::string::npos;
+  answer["reward_penny"] = dragon["reward_penny"];
+  answer["reward_gacha_p"] = dragon["reward_gacha_p"];
   GrantItem(world, request.userId, item::kPenny, dragon["reward_penny"].Int());
   GrantItem(world, request.userId, item::kGachap, dragon["reward_gacha_p"].Int());
   List rewards;
@@ -362,7 +379,8 @@ ROUTE("dragon_battles/attack_dragon") {
     GrantBeast(world, request.userId, dragon["origin_beast_id"].Int());
     mine["drop_count"] += 1;
     mine["not_drop_count"] = 0;
-    mine["drop_rate"] = dragon["drop_rate"];
+    // A dropped egg starts the rate and its ceiling over.
+    mine.Set({{"drop_rate", dragon["drop_rate"]}, {"max_drop_rate", dragon["max_drop_rate"]}});
     answer["drops"] = List{Row{{"beast_id", dragon["origin_beast_id"]}, {"amount", 1}, {"level", 1}}};
   } else {
     mine["not_drop_count"] += 1;

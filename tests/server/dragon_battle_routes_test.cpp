@@ -87,6 +87,46 @@ TEST_F(DragonBattleRoutesTest, ABattleWonWithTheClientsCipherIsCountedOnceAndRep
   EXPECT_EQ((*server)["user_dragon_battles"].AtBy({{"user_id", kMe}})["dragon_mission_p"], 170);
 }
 
+TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggStartsTheRateOver) {
+  Open("dragon_battle");
+  client->Post("dragon_battles/init");
+  // Only the fire dragon lives on the hill.
+  (*server)["dragon_battle_encount_patterns"].Erase(2);
+  (*server)["dragon_battle_encount_patterns"].Erase(3);
+  struct Case {
+    std::int64_t points;
+    std::int64_t step;
+    std::vector<Id> rewards;
+  };
+  // 20 points a win; steps at 100, 300 and 600, then a loop reward every 200.
+  const std::vector<Case> cases = {{290, 1, {2}}, {250, 1, {}}, {790, 3, {4}}, {590, 2, {3}}};
+  for (const Case& each : cases) {
+    Row& record = (*server)["user_dragon_battles"].AtBy({{"user_id", kMe}});
+    record.Set({{"dragon_mission_p", each.points}, {"achieved_step", each.step}});
+    (*server)["user_dragon_battle_missions"].At(1)["amount"] = 2;
+    // Met again at its first level.
+    (*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 1}})["max_win_level"] = 0;
+    const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
+    Row& fought = Chased();
+    ASSERT_EQ(fought["dragon_id"], 1);
+    fought.Set({{"drop_rate", 100}, {"max_drop_rate", 100}});
+    const Value won = Attack(Encrypted(3000, "11,11,", 4, seek["token"].Text()));
+    ASSERT_TRUE(won["_errors"].IsNull()) << won;
+    std::vector<Id> reached;
+    for (const Value& id : won["achieved_monthly_reward_ids"].Items()) reached.push_back(id.Int());
+    EXPECT_EQ(reached, each.rewards) << each.points;
+    EXPECT_EQ(won["mission_point"], 20);
+    EXPECT_EQ(won["is_perfect_defeated"], true);
+    EXPECT_EQ(won["reward_penny"], 300);
+    ASSERT_EQ(won["cleared_daily_mission_ids"].Items().size(), 1u);
+    EXPECT_EQ(won["cleared_daily_mission_ids"].Items()[0], 1);
+    ASSERT_EQ(won["drops"].Items().size(), 1u);
+    EXPECT_EQ(won["drops"].Items()[0]["beast_id"], 20003);
+    EXPECT_EQ(fought["drop_rate"], 30);
+    EXPECT_EQ(fought["max_drop_rate"], 60);
+  }
+}
+
 TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothingIsCounted) {
   Open("dragon_battle");
   const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
