@@ -116,6 +116,19 @@ TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAnd
   EXPECT_EQ(server.Count("tournament/index"), 2) << "the page is loaded again";
 }
 
+TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMembers) {
+  server["tournament_entries"].At(8)["guild_id"] = 1;  // the player's guild came eighth
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage("Page/EventTournamentBattlePage").Sees("第一試合").Sees("12:00").Sees("VS").Wait(1);
+  player.Sees("暁の旅団").Sees("蒼穹騎士団").Shot("tournament/next_battle");
+  player.Tap("nbGuildName").Sees("メンバー").Sees("アルト").Shot("tournament/own_guild_detail");
+  player.DoesNotSee("予想順位ごとのオッズ");
+  player.Back().Wait(0.5f);
+  player.Tap(player.Find("nbGuildName")->Parent()->Parent()->Children().back()->Find("nbGuildName"));
+  WaitForPage("Page/GuildPage").Sees("蒼穹騎士団");
+}
+
 // The first stage was played yesterday.
 struct TournamentStageJourney : TournamentJourney {
   TournamentStageJourney() : TournamentJourney("tournament_prediction,tournament_stage1") {}
