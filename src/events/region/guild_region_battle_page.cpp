@@ -1,0 +1,93 @@
+#include "assets/resource_util.h"
+#include "events/region/guild_region_battle_ctrl.h"
+#include "events/region/guild_region_battle_time_zone.h"
+#include "framework/debug.h"
+#include "framework/web_page_urls.h"
+#include "home/home_quest_component_base.h"
+#include "model/region/data_name.h"
+#include "model/region/guild_region_battle.h"
+#include "model/region/guild_region_battle_api.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/bgm_names.h"
+
+namespace olvane {
+namespace RegionBattle {
+namespace {
+
+void OpenWebPage(const std::string& url) {
+  PageManager::GoScene("01_Home", "Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildRegionBattlePage,
+                 ACTIONS(OnClickShowAbout, OnClickShowRanking, OnClickShowReward, OnClickShowTalk,
+                         OnClickShowGuildFeature, OnClickUnionTactics, OnClickShowRegionDetail, OnClickShowHistory,
+                         OnClickGoTopPage, OnClickSwitchContestPBar));
+
+std::string GuildRegionBattlePage::bgm() const { return BgmNames::GuildRegionBattlePage; }
+
+Coroutine<bool> GuildRegionBattlePage::BeforeInit(Params param) {
+  const Data answer = co_await GuildRegionBattleApi::Index();
+  if (!answer.HasValue() || ApiCommon::HasError(answer)) {
+    Debug::LogError("通信エラー！タイトル戻す");
+    co_return false;
+  }
+  param.Set(DataName::PARAM_DATA, answer);
+  co_return true;
+}
+
+Routine GuildRegionBattlePage::Init(Params param) {
+  co_await guildRegionBattleCtrl->Init(param.GetValueOrDefault<Data>(DataName::PARAM_DATA));
+  co_await NextFrame();
+  if (const auto page = guildRegionBattlePageTimeZoneCtrl->Get<GuildRegionBattlePageTimeZoneCtrl>()) page->Init();
+  if (const auto loop = guildRegionBattleAnimationTimeZoneCtrl->Get<GuildRegionBattleAnimationTimeZoneCtrl>()) {
+    loop->Init();
+  }
+}
+
+Routine GuildRegionBattlePage::AfterInit(Params param) { co_await NextFrame(); }
+
+void GuildRegionBattlePage::StartExit() { ResourceUtil::CacheMaterialClear(); }
+
+void GuildRegionBattlePage::OnClickShowAbout() { OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT()); }
+void GuildRegionBattlePage::OnClickShowRanking() { OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_RANKING()); }
+void GuildRegionBattlePage::OnClickShowReward() { OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_REWARDS()); }
+void GuildRegionBattlePage::OnClickShowTalk() { guildRegionBattleCtrl->ShowTalkPopup(); }
+void GuildRegionBattlePage::OnClickShowGuildFeature() { guildRegionBattleCtrl->ShowFeatureGuildPopup(); }
+void GuildRegionBattlePage::OnClickUnionTactics() { guildRegionBattleCtrl->ShowTacticsPage(); }
+void GuildRegionBattlePage::OnClickShowRegionDetail() { guildRegionBattleCtrl->ShowRegionDetail(); }
+void GuildRegionBattlePage::OnClickShowHistory() { guildRegionBattleCtrl->ShowHistoryPopup(); }
+void GuildRegionBattlePage::OnClickGoTopPage() { guildRegionBattleCtrl->GoTop(); }
+void GuildRegionBattlePage::OnClickSwitchContestPBar() { guildRegionBattleCtrl->SwitchDisplayContestPBar(); }
+
+}  // namespace RegionBattle
+
+// The region battle's button on the home screen. Before the battles start it explains the event; then it opens the map.
+class GuildRegionBattleComponent : public HomeQuestComponentBase {
+  COMPONENT(GuildRegionBattleComponent, HomeQuestComponentBase);
+
+ public:
+  void Init() override { AlwaysUpdate(); }
+  void AlwaysUpdate() override {
+    const Rec<User> me = User::Me();
+    regionBattleInfoButton->SetActive(!(me && me->InBattle()));
+  }
+  void OnGuildRegionBattleInfoButton() {
+    if (GuildRegionBattle::PrepareEvent()) {
+      return RegionBattle::OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT());
+    }
+    PageManager::GoScene("GuildRegionBattle", "Page/EventRegionBattlePage", {},
+                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  }
+
+ private:
+  Wired<SceneObject> regionBattleInfoButton{this, "regionBattleInfoButton"};
+};
+
+DEFINE_COMPONENT(GuildRegionBattleComponent, ACTIONS(OnGuildRegionBattleInfoButton));
+
+}  // namespace olvane

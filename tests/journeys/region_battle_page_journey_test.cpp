@@ -1,0 +1,107 @@
+#include "base/format.h"
+#include "engine/scene/world.h"
+#include "events/region/guild_region_battle_ctrl.h"
+#include "model/preferences/setting_social.h"
+#include "model/region/guild_region_battle.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+using namespace RegionBattle;
+
+// The region battle page, entered from the home screen's button.
+struct RegionBattlePageJourney : JourneyTest {
+  explicit RegionBattlePageJourney(const std::string& scenario = "region_battle") : JourneyTest(scenario) {}
+
+  Player& Enter() {
+    StartGame();
+    player.Tap("regionBattleInfoButton");
+    return WaitForPage("Page/EventRegionBattlePage");
+  }
+
+  Ref<GuildRegionBattleCtrl> Ctrl() { return World::FindComponent<GuildRegionBattleCtrl>(); }
+
+  bool Shows(const std::string& name) {
+    const Ref<SceneObject> found = World::Find(name);
+    return found && found->ActiveInHierarchy();
+  }
+
+  // The first region that the guild may attack, by the cursors that the detail view shows.
+  std::int64_t FirstAttackable() {
+    const auto& bases = Ctrl()->Map()->Bases();
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+      if (bases[i]->Object()->Find("attackableCursor")->ActiveSelf()) return static_cast<std::int64_t>(i) + 1;
+    }
+    return 0;
+  }
+
+  Target RegionButton(std::int64_t id) { return Target(Format("Base_{0:00}", id)).In("baseRoot2D"); }
+};
+
+TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheMap) {
+  Enter();
+  EXPECT_EQ(server.Count("guild_region_battle/index"), 1);
+  player.WaitFor([] { return StoryManager::IsShowRoot(); });
+  player.Shot("region/distribution_story");
+  // Four stories, with the unions' names between them; the player's union is framed at the end.
+  const auto framed = [&] { return Shows("joinedUnionFrame"); };
+  for (int stories = 0; stories < 4 && !framed(); ++stories) {
+    player.WaitFor([&] { return StoryManager::IsShowRoot() || framed(); });
+    if (StoryManager::IsShowRoot()) ReadStory(player);
+  }
+  player.WaitFor(framed);
+  player.Shot("region/distribution_end");
+  EXPECT_TRUE(Shows("topRoot"));
+  EXPECT_EQ(Setting::GuildRegionBattle::ShowedDistributeEffectEventId(), 1);
+
+  // The next visit shows the top view at once, and asks only for the page's state.
+  server.ClearLog();
+  player.Tap("遊び方");
+  WaitForPage("Page/WebViewPage");
+  player.Back();
+  WaitForPage("Page/EventRegionBattlePage").Wait(1);
+  EXPECT_FALSE(StoryManager::IsShowRoot());
+  EXPECT_TRUE(Shows("topRoot"));
+  player.Shot("region/top");
+  EXPECT_EQ(server.Count("guild_region_battle/index"), 1);
+  EXPECT_EQ(server.Count("guild_region_battle/*"), 1) << "nothing else, and nothing again while the page stands";
+}
+
+struct RegionBattleAttackJourney : RegionBattlePageJourney {
+  void OnLaunched() override { Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1); }
+};
+
+TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
+  Enter().Sees("エリアを選択\nするニャ！");
+  player.Tap("エリア詳細").Wait(1);
+  const std::int64_t region = FirstAttackable();
+  ASSERT_NE(region, 0);
+  player.Shot("region/detail_view");
+
+  // A failed choice leaves the popup, the cursor and the saved choice as they were.
+  server.Next("guild_region_battle/decide_attack").Errors("このエリアは選択できません。");
+  player.Tap(RegionButton(region)).Sees("このエリアを選択しますか？").Shot("region/detail_popup");
+  player.Tap("決定").Sees("このエリアは選択できません。").Tap("閉じる");
+  EXPECT_TRUE(PopupManager::IsPopupShowing());
+  EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), 0);
+  EXPECT_EQ(Setting::GuildRegionBattle::ShowedAttackedRegionId(), 0);
+
+  player.Tap("決定").Sees("攻撃するエリアを決定しました。").Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  EXPECT_EQ(server.Last("guild_region_battle/decide_attack").Field("region_id"), std::to_string(region));
+  EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), region);
+  EXPECT_EQ(Setting::GuildRegionBattle::ShowedAttackedRegionId(), region);
+  player.Sees("バトル開始まで\n待つのニャ！").Shot("region/target_cursor");
+
+  // The chosen region says so, and the contest-point bars come up only in this view.
+  player.Tap(RegionButton(region)).Sees("このエリアを選択中です").Tap("closeButton");
+  player.Tap("争奪P").Wait(0.5f).Shot("region/contest_bars");
+  player.Tap("トップへ").Wait(0.6f);
+  EXPECT_TRUE(Shows("topRoot"));
+}
+
+}  // namespace
+}  // namespace olvane
