@@ -105,3 +105,82 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// Taps through the guide's stories until `ended` holds.
+void ReadStoriesUntil(Player& player, const std::function<bool()>& ended, int most) {
+  for (int stories = 0; stories < most && !ended(); ++stories) {
+    player.WaitFor([&] { return StoryManager::IsShowRoot() || ended(); });
+    if (StoryManager::IsShowRoot()) ReadStory(player);
+  }
+  player.WaitFor(ended);
+}
+
+// A day of battles later: the page tells the battles' result once, then shows the map as they left it.
+struct RegionBattleResultJourney : RegionBattlePageJourney {
+  RegionBattleResultJourney() : RegionBattlePageJourney("region_battle,region_battle_after_battle") {}
+  // The map as the distribution showed it: each region with its first union.
+  void OnLaunched() override {
+    Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1);
+    Setting::GuildRegionBattle::SetShowedOwningUnionIdList({1, 2, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0});
+    Setting::GuildRegionBattle::SetShowedUnionContestPointTotalList(std::vector<std::int64_t>(12, 0));
+  }
+};
+
+TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAgain) {
+  Enter();
+  player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("お待ちかねの結果発表ニャ！");
+  player.Shot("region/battle_result_start");
+  // Regions 5 and 10 changed hands; region 7 saw no fight.
+  const auto owner = [&](int region) { return Ctrl()->Map()->Bases()[region - 1]->OwningUnionId(); };
+  EXPECT_EQ(owner(5), 1) << "the owner as last seen, until the result turns it";
+  ReadStory(player);
+  player.WaitFor([&] { return owner(5) == 3; }).Shot("region/battle_result_turned");
+  EXPECT_EQ(owner(10), 1);
+  EXPECT_EQ(owner(7), 2);
+  player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("オマエ達のユニオンは3位だニャ！");
+  ReadStory(player);
+  player.WaitFor([&] { return Shows("battleResultPanel"); }).Wait(0.5f).Sees("×5").Shot("region/battle_result_panel");
+  ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
+
+  // The page comes back with the map as the battles left it, and tells nothing again.
+  WaitForPage("Page/EventRegionBattlePage").Wait(1);
+  EXPECT_FALSE(StoryManager::IsShowRoot());
+  EXPECT_EQ(owner(5), 3);
+  EXPECT_TRUE(Shows("topRoot"));
+
+  // The history shows an earlier battle on the map.
+  player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Tap("enableHistoryButton");
+  player.Sees("決定").Tap("決定");
+  player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").Shot("region/history_view");
+  EXPECT_EQ(server.Count("guild_region_battle/region_history"), 1);
+  player.Tap("戻る").Wait(0.5f);
+  EXPECT_TRUE(Shows("detailRoot"));
+  EXPECT_EQ(owner(5), 3);
+  EXPECT_EQ(server.Count("guild_region_battle/*"), 3) << "two entries and one history, nothing polled";
+}
+
+struct RegionBattleFinalJourney : RegionBattlePageJourney {
+  RegionBattleFinalJourney() : RegionBattlePageJourney("region_battle,region_battle_final") {}
+  void OnLaunched() override { Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1); }
+};
+
+TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
+  // The home screen no longer offers the event, whose results the page still shows.
+  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+  player.WaitFor([] { return StoryManager::IsShowRoot(); })
+      .Sees("最終結果の発表ニャ！\nどのユニオンが優勝するのか\nワガハイもドッキドキだニャ！");
+  ReadStory(player);
+  player.WaitFor([&] { return Shows("championPanel"); }).Wait(0.5f).Shot("region/final_champion");
+  ReadStory(player);
+  player.WaitFor([&] { return Shows("finalStandings"); }).Wait(0.6f).Shot("region/final_standings");
+  ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
+  WaitForPage("Page/EventRegionBattlePage").Wait(1);
+  EXPECT_FALSE(StoryManager::IsShowRoot());
+  player.Sees("イベントは終了しました").Sees("イベントは\nおしまいニャ！").Shot("region/after_final");
+}
+
+}  // namespace
+}  // namespace olvane

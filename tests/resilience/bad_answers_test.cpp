@@ -1,9 +1,13 @@
 #include "base/enum.h"
+#include "base/format.h"
 #include "base/text.h"
+#include "engine/scene/world.h"
+#include "events/region/guild_region_battle_ctrl.h"
 #include "framework/ks_log_manager.h"
 #include "framework/times.h"
 #include "model/home/slime_prefs.h"
 #include "model/preferences/prefs_x.h"
+#include "model/preferences/setting_social.h"
 #include "model/region/battle_info.h"
 #include "model/region/data_name.h"
 #include "model/tournament/data_name.h"
@@ -46,6 +50,13 @@ void EmptyTheField(TestServer& server) { server["home_settings"].First()["max_sl
 void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)); }
 
 void TapStart(Player& p) { p.Tap("startButton"); }
+
+// The region battle's page from the home screen, its productions already seen.
+void EnterRegionBattle(Player& p) {
+  Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1);
+  Setting::GuildRegionBattle::SetShowedBattleResultEffectBattleDateTime(DateTime::MaxValue());
+  p.Tap("regionBattleInfoButton").Sees("エリア詳細").Wait(1);
+}
 
 void EnterBattle(Player& p) {
   PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
@@ -276,14 +287,8 @@ const Errand ERRANDS[] = {
     {.paths = {"guild_region_battle/region_history"},
      .steps =
          [](Player& p) {
-           // The page that opens it is to come; the popup is opened as the page will open it.
-           const auto last = RegionBattle::BattleInfo::Make([](RegionBattle::BattleInfo& battle) {
-             battle.Date = Times::Now().Date().AddDays(-1);
-             battle.GuildBattleScheduleId = 3;
-           });
-           PopupManager::CreatePopup("EventRegionBattle/GuildRegionBattleRegionHistoryPopup",
-                                     {{RegionBattle::DataName::PARAM_LAST_BATTLE_INFO, last}});
-           p.Tap("決定");
+           EnterRegionBattle(p);
+           p.Tap("エリア詳細").Wait(1).Tap("enableHistoryButton").Tap("決定");
          },
      .scenario = "region_battle,region_battle_after_battle"},
     {.paths = {"init/sync"},
@@ -364,6 +369,29 @@ const Errand ERRANDS[] = {
            p.Tap("tournamentBattleInfoButton").Tap("forecastButton").Tap("予想を確定する");
          },
      .scenario = "tournament_prediction"},
+    {.paths = {"guild_region_battle/index"},
+     .steps = [](Player& p) { p.Tap("regionBattleInfoButton").Wait(1); },
+     .scenario = "region_battle"},
+    {.paths = {"guild_region_battle/decide_attack"},
+     .steps =
+         [](Player& p) {
+           EnterRegionBattle(p);
+           p.Tap("エリア詳細").Wait(1);
+           const auto& bases = World::FindComponent<RegionBattle::GuildRegionBattleCtrl>()->Map()->Bases();
+           for (std::size_t i = 0; i < bases.size(); ++i) {
+             if (!bases[i]->Object()->Find("attackableCursor")->ActiveSelf()) continue;
+             p.Tap(Target(Format("Base_{0:00}", i + 1)).In("baseRoot2D")).Tap("決定");
+             break;
+           }
+         },
+     .scenario = "region_battle"},
+    {.paths = {"guild_region_battle/featured_guilds"},
+     .steps =
+         [](Player& p) {
+           EnterRegionBattle(p);
+           p.Tap("活躍ギルド");
+         },
+     .scenario = "region_battle,region_battle_after_battle"},
 };
 
 struct Case {

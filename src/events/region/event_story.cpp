@@ -29,7 +29,8 @@ std::vector<Story> EventStory::GuildRegionBattleResultStory2(int rank) {
   return {Line(Format("オマエ達のユニオンは{0}位だニャ！", rank))};
 }
 std::vector<Story> EventStory::GuildRegionBattleResultStory3() {
-  return {Line("最終戦が終わるまで何が起こるか\nわからないのがユニオンバトルだニャ！\n次の召喚バトルもがんばるのニャ〜！")};
+  return {
+      Line("最終戦が終わるまで何が起こるか\nわからないのがユニオンバトルだニャ！\n次の召喚バトルもがんばるのニャ〜！")};
 }
 std::vector<Story> EventStory::GuildRegionFinalResultStory1() {
   return {Line("最終結果の発表ニャ！\nどのユニオンが優勝するのか\nワガハイもドッキドキだニャ！"),

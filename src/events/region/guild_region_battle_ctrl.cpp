@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -22,7 +23,6 @@
 #include "model/region/guild_region_battle_featured_guild.h"
 #include "model/region/guild_region_battle_region.h"
 #include "model/user/user.h"
-#include "common/story/story_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/debug/debug_console_options.h"
@@ -225,12 +225,12 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
                        lastBattleSchedule != Saved::ShowedBattleResultEffectBattleDateTime()))) {
     Saved::SetShowedDistributeEffectEventId(static_cast<int>(regionEvent->Id));
     Saved::SetShowedBattleResultEffectBattleDateTime(lastBattleSchedule);
-    const auto owners = guildRegionBattleRegionList->ConvertOwningUnionIdListToNullable(Saved::ShowedOwningUnionIdList());
+    const auto owners =
+        guildRegionBattleRegionList->ConvertOwningUnionIdListToNullable(Saved::ShowedOwningUnionIdList());
     Saved::SetShowedOwningUnionIdList(guildRegionBattleRegionList->GetOwningUnionIdListForSetting());
-    const OptionalUnionId attacked =
-        last && Saved::ShowedAttackedBattleDateTime() == last->GetBattleSchedule()
-            ? OptionalUnionId(Saved::ShowedAttackedRegionId())
-            : std::nullopt;
+    const OptionalUnionId attacked = last && Saved::ShowedAttackedBattleDateTime() == last->GetBattleSchedule()
+                                         ? OptionalUnionId(Saved::ShowedAttackedRegionId())
+                                         : std::nullopt;
     updateUI(last, std::nullopt, owners, regionData->AttackableRegionIdList, attacked, std::nullopt, false);
     hideHeaderFooter();
     for (int i = 0; i < UnionCount(); ++i) {
@@ -251,7 +251,8 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
               (isEventInTermCreatedUser && lastBattleSchedule > Saved::ShowedBattleResultEffectBattleDateTime()))) {
     Saved::SetShowedBattleResultEffectBattleDateTime(lastBattleSchedule);
     battleResultEffectDateLabel->SetText(battleDate(last));
-    const auto owners = guildRegionBattleRegionList->ConvertOwningUnionIdListToNullable(Saved::ShowedOwningUnionIdList());
+    const auto owners =
+        guildRegionBattleRegionList->ConvertOwningUnionIdListToNullable(Saved::ShowedOwningUnionIdList());
     const std::vector<std::int64_t> savedTotals = Saved::ShowedUnionContestPointTotalList();
     const std::vector<std::int64_t> totals = guildRegionBattleRegionList->GetContestPointTotalList();
     std::vector<std::int64_t> activity;
@@ -264,13 +265,13 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
       Saved::SetShowedOwningUnionIdList(guildRegionBattleRegionList->GetOwningUnionIdListForSetting());
       Saved::SetShowedUnionContestPointTotalList(totals);
     }
-    const OptionalUnionId attacked =
-        last && Saved::ShowedAttackedBattleDateTime() == last->GetBattleSchedule()
-            ? OptionalUnionId(Saved::ShowedAttackedRegionId())
-            : std::nullopt;
+    const OptionalUnionId attacked = last && Saved::ShowedAttackedBattleDateTime() == last->GetBattleSchedule()
+                                         ? OptionalUnionId(Saved::ShowedAttackedRegionId())
+                                         : std::nullopt;
     updateUI(last, std::nullopt, owners, regionData->AttackableRegionIdList, attacked, activity, false);
     hideHeaderFooter();
-    if (const auto* balloon = At(joinedUnionBalloons, static_cast<std::size_t>(std::max<std::int64_t>(unionId - 1, 0)))) {
+    if (const auto* balloon =
+            At(joinedUnionBalloons, static_cast<std::size_t>(std::max<std::int64_t>(unionId - 1, 0)))) {
       (*balloon)->SetActive(true);
     }
     play(Clip::SHOW_BATTLE_RESULT_01);
@@ -385,9 +386,8 @@ bool GuildRegionBattleCtrl::IsTacticalButtonBadgeUI() const {
   if (!regionData) return false;
   const Rec<User> me = User::Me();
   const std::int64_t updater = regionData->UnionTacticUpdateUserId.value_or(0);
-  return updater != (me ? me->Id : 0) &&
-         Setting::GuildRegionBattle::LastCheckedUnionTacticsUnixTime() <
-             DateTimeUtil::UnixTime(regionData->UnionTacticUpdatedAt);
+  return updater != (me ? me->Id : 0) && Setting::GuildRegionBattle::LastCheckedUnionTacticsUnixTime() <
+                                             DateTimeUtil::UnixTime(regionData->UnionTacticUpdatedAt);
 }
 
 void GuildRegionBattleCtrl::decideAttackRegion(OptionalUnionId regionId) {
@@ -404,7 +404,8 @@ void GuildRegionBattleCtrl::ShowRegionDetail() {
 }
 
 void GuildRegionBattleCtrl::AnimationShowRegionDetailFinished() {
-  if (const auto* balloon = At(joinedUnionBalloons, static_cast<std::size_t>(std::max<std::int64_t>(joinedUnionId - 1, 0)))) {
+  if (const auto* balloon =
+          At(joinedUnionBalloons, static_cast<std::size_t>(std::max<std::int64_t>(joinedUnionId - 1, 0)))) {
     if (joinedUnionId > 0) (*balloon)->SetActive(true);
   }
   guildRegionBattleRegionList->AddRegionButtons2d();
@@ -473,9 +474,10 @@ void GuildRegionBattleCtrl::ShowTalkPopup() {
 void GuildRegionBattleCtrl::ShowFeatureGuildPopup() {
   GuildRegionBattleApi::FeaturedGuilds(Bind(this, [this](const Data& answer) {
     if (!answer.HasValue()) return Debug::LogError("データがありません");
-    PopupManager::CreatePopup("EventRegionBattle/GuildRegionBattleFeatureGuildPopup",
-                              {{DataName::PARAM_FEATURED_JOINED_UNION_ID, joinedUnionId},
-                               {DataName::PARAM_FEATURED_GUILDS, std::make_shared<GuildRegionBattleFeaturedGuild>(answer)}});
+    PopupManager::CreatePopup(
+        "EventRegionBattle/GuildRegionBattleFeatureGuildPopup",
+        {{DataName::PARAM_FEATURED_JOINED_UNION_ID, joinedUnionId},
+         {DataName::PARAM_FEATURED_GUILDS, std::make_shared<GuildRegionBattleFeaturedGuild>(answer)}});
   }));
 }
 
@@ -561,12 +563,12 @@ Routine GuildRegionBattleCtrl::animationShowBattleResult1FinishedImpl() {
   co_await StoryManager::StartStories(EventStory::GuildRegionBattleResultStory2(rank));
 
   RecList<GuildRegionBattleUnionScore> scores = regionData->UnionScores;
-  std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) {
-    return a->Rank != b->Rank ? a->Rank < b->Rank : a->Id < b->Id;
-  });
+  std::stable_sort(scores.begin(), scores.end(),
+                   [](const auto& a, const auto& b) { return a->Rank != b->Rank ? a->Rank < b->Rank : a->Id < b->Id; });
   for (int i = 0; i < UnionCount() && i < static_cast<int>(scores.size()); ++i) {
     const auto& score = scores[i];
-    if (const auto* s = At(battleResultRankSpriteList, i)) SetSprite(*s, Format("RegionBattle_ResultRanking{0}", score->Rank));
+    if (const auto* s = At(battleResultRankSpriteList, i))
+      SetSprite(*s, Format("RegionBattle_ResultRanking{0}", score->Rank));
     if (const auto* s = At(battleResultUnionframeSpriteList, i)) {
       SetSprite(*s, Format("RegionBattle_Result_StatusFrame{0}_01", score->UnionId));
     }
@@ -599,7 +601,8 @@ Routine GuildRegionBattleCtrl::animationShowFinalResult1FinishedImpl() {
   } else {
     Debug::LogError("同盟情報が不明です。");
   }
-  SetSprite(finalResultChampionRegionNumUnionSymbolSprite, Format(SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, winner->UnionId));
+  SetSprite(finalResultChampionRegionNumUnionSymbolSprite,
+            Format(SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, winner->UnionId));
   finalResultChampionRegionNumLabel->SetText(Format("×{0}", winner->RegionCount));
   finalResultChampionContestPLabel->SetText(std::to_string(winner->TotalContestP));
   for (int i = 0; i < UnionCount() && i < static_cast<int>(scores.size()); ++i) {

@@ -213,7 +213,7 @@ class GuildRegionBattleCtrl : public Component {
   WiredList<Label> finalResultRegionNumLabelList{this, "finalResultRegionNumLabelList"};
   WiredList<Label> finalResultContestPLabelList{this, "finalResultContestPLabelList"};
   WiredList<SceneObject> finaltResultJoinedUnionBalloonForSymbolList{this,
-                                                                      "finaltResultJoinedUnionBalloonForSymbolList"};
+                                                                     "finaltResultJoinedUnionBalloonForSymbolList"};
   WiredList<SceneObject> finaltResultJoinedUnionBalloonForFrameList{this, "finaltResultJoinedUnionBalloonForFrameList"};
   Wired<Sprite> finalResultChampionRegionNumUnionSymbolSprite{this, "finalResultChampionRegionNumUnionSymbolSprite"};
   Wired<Label> finalResultChampionRegionNumLabel{this, "finalResultChampionRegionNumLabel"};

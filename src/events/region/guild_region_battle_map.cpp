@@ -253,7 +253,7 @@ void GuildRegionBattleRegionListItemCtrl::AnimationEventChangeRegion() {
 
 void GuildRegionBattleRegionListItemEffectCtrl::PlayAnimator(ANIMATOR_CLIP_NAME_FOR_ITEM clip) {
   animator->Play(clip == ANIMATOR_CLIP_NAME_FOR_ITEM::BATTLE_RESULT_CHANGE ? "EventRegionBattleBase_Result_Change"
-                                                                          : "EventRegionBattleBase_Result_Keep",
+                                                                           : "EventRegionBattleBase_Result_Keep",
                  0);
 }
 
@@ -263,8 +263,7 @@ void GuildRegionBattleRegionListItemEffectCtrl::AnimationEventChangeRegion() {
 
 // ---- the map ----
 
-bool GuildRegionBattleRegionListCtrl::Contains(const std::optional<std::vector<std::int64_t>>& list,
-                                               std::int64_t id) {
+bool GuildRegionBattleRegionListCtrl::Contains(const std::optional<std::vector<std::int64_t>>& list, std::int64_t id) {
   return list && std::find(list->begin(), list->end(), id) != list->end();
 }
 
@@ -332,7 +331,8 @@ Routine GuildRegionBattleRegionListCtrl::AnimationChangeRegion() {
   const std::vector<std::int64_t> activity = activityRegionIdList.value_or(std::vector<std::int64_t>{});
   for (const std::int64_t id : activity) {
     if (id < 1 || id > static_cast<std::int64_t>(regionItemCtrlList.size())) continue;
-    const bool changed = std::find(changeRegionIdList.begin(), changeRegionIdList.end(), id) != changeRegionIdList.end();
+    const bool changed =
+        std::find(changeRegionIdList.begin(), changeRegionIdList.end(), id) != changeRegionIdList.end();
     if (changed) {
       regionItemCtrlList[id - 1]->ChangeRegion();
     } else {

@@ -104,8 +104,7 @@ class GuildRegionBattleRegionListItemCtrl : public Component {
   Wired<SceneObject> attackableCursor{this, "attackableCursor"};
   Wired<SceneObject> targetCursor{this, "targetCursor"};
   Wired<Animator> animator{this, "animator"};
-  Wired<GuildRegionBattleBaseTimeZoneCtrl> guildRegionBattleBaseTimeZoneCtrl{this,
-                                                                              "guildRegionBattleBaseTimeZoneCtrl"};
+  Wired<GuildRegionBattleBaseTimeZoneCtrl> guildRegionBattleBaseTimeZoneCtrl{this, "guildRegionBattleBaseTimeZoneCtrl"};
 
   Rec<GuildRegionBattleRegion> region;
   Rec<GuildRegionBattleRegionStatus> regionStatus;

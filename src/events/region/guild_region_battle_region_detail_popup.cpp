@@ -138,8 +138,9 @@ class GuildRegionBattleRegionDetailPopup : public BasePopup {
       scores.emplace_back(u, status ? status->ContestPOf(u) : 0);
     }
     for (UnionScore& score : scores) {
-      score.Rank = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(),
-                                                      [&](const UnionScore& o) { return o.ContestP > score.ContestP; }));
+      score.Rank = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](const UnionScore& o) {
+                     return o.ContestP > score.ContestP;
+                   }));
     }
     std::stable_sort(scores.begin(), scores.end(), [](const UnionScore& a, const UnionScore& b) {
       return a.Rank != b.Rank ? a.Rank < b.Rank : a.Id < b.Id;

@@ -27,7 +27,8 @@ void ApplyTimeZone(const std::vector<Ref<Surface>>& list, std::string_view folde
     const std::string& name = surface->GetMaterial()->name;
     const std::size_t cut = name.rfind('_');
     const std::string base = cut == std::string::npos ? name : name.substr(0, cut);
-    const std::string path = std::string("EventRegionBattle/Material/") + std::string(folder) + base + "_" + EnumName(zone);
+    const std::string path =
+        std::string("EventRegionBattle/Material/") + std::string(folder) + base + "_" + EnumName(zone);
     if (auto material = load(path)) {
       material->name = base + "_" + EnumName(zone);
       surface->SetMaterial(material);
