@@ -184,3 +184,46 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+struct RegionBattleTalkJourney : RegionBattlePageJourney {
+  RegionBattleTalkJourney() : RegionBattlePageJourney("region_battle,region_battle_after_battle") {}
+  void OnLaunched() override {
+    Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1);
+    Setting::GuildRegionBattle::SetShowedBattleResultEffectBattleDateTime(DateTime::MaxValue());
+  }
+};
+
+TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLeadToAGuild) {
+  Enter();
+  EXPECT_TRUE(Shows("talkUnreadBadgeForTop")) << "others have talked since the player last read";
+  player.Tap("トーク").Sees("古城跡はうちのギルドが攻めます！").Shot("region/talk_union");
+  EXPECT_EQ(server.Count("guild_region_battle/union_messages"), 1);
+  EXPECT_FALSE(Shows("talkUnreadBadgeForTop"));
+
+  player.Type("messageInput", "  星見の塔へ向かいます  ").Tap("送信");
+  player.WaitFor([&] { return server.Count("guild_region_battle/message") == 1; });
+  EXPECT_EQ(server.Last("guild_region_battle/message").Field("kind"), "1");
+  EXPECT_EQ(server.Last("guild_region_battle/message").Field("text"), "星見の塔へ向かいます");
+  player.Sees("星見の塔へ向かいます");
+
+  // The masters' talk, which this master may write in; then the guild's, with a stamp.
+  player.Tap("マスター").Sees("今日は古城跡に集中しましょう。").Sees("送信");
+  player.Tap("ギルド").Wait(0.5f).Shot("region/talk_guild");
+  player.Tap("stampButton");
+  const Target stamp = Target("00001").In("stampGrid");
+  player.Tap(Target("00001").In("stampGroupGrid")).Tap(stamp).Tap(stamp);
+  player.WaitFor([&] { return server.Count("guild_region_battle/guild_message") == 1; });
+  EXPECT_EQ(server.Last("guild_region_battle/guild_message").Field("stamp_id"), "2");
+  player.Wait(0.5f).Shot("region/talk_guild_stamp");
+  EXPECT_EQ(server.Count("guild_region_battle/union_messages"), 3) << "one for each tab, none by itself";
+
+  player.Tap("closeButton").Tap("活躍ギルド").Sees("第3試合 22:00").Tap("S");
+  player.Tap("ギルド情報");
+  WaitForPage("Page/GuildPage");
+}
+
+}  // namespace
+}  // namespace olvane

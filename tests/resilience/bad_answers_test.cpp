@@ -392,6 +392,15 @@ const Errand ERRANDS[] = {
            p.Tap("活躍ギルド");
          },
      .scenario = "region_battle,region_battle_after_battle"},
+    {.paths = {"guild_region_battle/union_messages", "guild_region_battle/message",
+               "guild_region_battle/guild_message"},
+     .steps =
+         [](Player& p) {
+           EnterRegionBattle(p);
+           p.Tap("トーク").Type("messageInput", "よろしく").Tap("送信").Wait(1);
+           p.Tap("ギルド").Wait(1).Type("messageInput", "よろしく").Tap("送信");
+         },
+     .scenario = "region_battle,region_battle_after_battle"},
 };
 
 struct Case {

@@ -25,6 +25,7 @@ constexpr const char* SCENARIOS[] = {
     "tournament_prediction",
     "tournament_prediction,tournament_stage1",
     "tournament_prediction,tournament_final",
+    "region_battle,region_battle_after_battle",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 

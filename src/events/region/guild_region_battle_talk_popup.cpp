@@ -1,0 +1,440 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "common/chat/guild_chat_ctrl.h"
+#include "engine/content/template.h"
+#include "engine/controls/input.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
+#include "framework/date_time_util.h"
+#include "framework/debug.h"
+#include "framework/ks_const.h"
+#include "framework/scene_operations.h"
+#include "framework/ui_input_custom_hook.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_letter.h"
+#include "model/guild/guild_message.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/stamp.h"
+#include "model/guild/stamp_group.h"
+#include "model/masters/global_setting.h"
+#include "model/preferences/setting.h"
+#include "model/preferences/setting_home.h"
+#include "model/preferences/setting_social.h"
+#include "model/region/data_name.h"
+#include "model/region/guild_region_battle_api.h"
+#include "model/region/region_message_data.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane::RegionBattle {
+namespace {
+
+constexpr char EMPTY_TEXT[] = "文字が入力されていません。";
+constexpr std::int64_t LARGEST_ID = 9223372036854775807;
+constexpr int DEFAULT_SHOW_MESSAGE_COUNT = 5;
+constexpr float FOOTER_HEIGHT = 70;
+
+std::int64_t MyId() {
+  const Rec<User> me = User::Me();
+  return me ? me->Id : 0;
+}
+
+int MaxTalkCount() {
+  const Rec<GlobalSetting> settings = GlobalSetting::First();
+  return settings ? settings->MaxTalkCount : 0;
+}
+
+bool HasMasterRole() {
+  const Rec<User> me = User::Me();
+  const Rec<GuildUser> member = me ? me->GuildUser() : nullptr;
+  return member && member->HasGuildMasterRole();
+}
+
+using UpdateCallback = std::function<void(const Data&)>;
+
+}  // namespace
+
+// One message of a union's talk: the sender, the sender's guild, when, and the text or the stamp.
+class GuildRegionBattleUnionChatListItemCtrl : public Component {
+  COMPONENT(GuildRegionBattleUnionChatListItemCtrl, Component);
+
+ public:
+  static constexpr int PADDING_MESSAGE_HEIGHT = 60;
+
+  void Init(const Rec<GuildRegionBattleUnionMessage>& message) {
+    unionMessage = message;
+    const Rec<User> sender = message->User();
+    const Rec<Guild> guild = sender ? sender->JoinedGuild() : nullptr;
+    guildNameLabel->SetText(guild ? guild->Label : "");
+    timeLabel->SetText(message->TimeString());
+    userNameLabel->SetText(sender ? sender->Label : "");
+
+    const bool isRookie = sender && sender->IsRookie;
+    rookieBadge->SetActive(isRookie);
+    if (isRookie && message->UserId == MyId()) {
+      rookieBadge->SetLocalPosition(rookieBadge->LocalPosition() - Vec3(userNameWidget->Object()->Size().x, 0, 0));
+    } else if (isRookie) {
+      userNameLabel->Object()->SetLocalPosition(userNameLabel->Object()->LocalPosition() + Vec3(32, 0, 0));
+    }
+
+    if (message->StampId >= 1) {
+      stampImage->SetActive(true);
+      messageLabel->SetActive(false);
+      messageBGSprite->SetActive(false);
+      const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1.0f;
+      const float height = std::floor(stampImage->Height() * rate);
+      stampImage->SetSize(Vec2(std::floor(stampImage->Width() * rate), height));
+      if (const Rec<Stamp> stamp = message->Stamp())
+        ImageDownloadManager::LoadTexture(CreateImageInfo(stamp), stampImage);
+      messageRootWidget->SetHeight(height + PADDING_MESSAGE_HEIGHT);
+    } else {
+      stampImage->SetActive(false);
+      messageLabel->SetActive(true);
+      messageBGSprite->SetActive(true);
+      messageLabel->SetText(message->Text);
+      const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, message->Text, 1));
+      messageBGSprite->SetHeight(messageBGSprite->Height() + static_cast<float>(extra));
+      messageRootWidget->SetHeight(
+          std::max(messageRootWidget->Height(), messageBGSprite->Height() + PADDING_MESSAGE_HEIGHT));
+    }
+    if (const Rec<Card> leader = sender ? sender->LeaderCard() : nullptr) {
+      ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, userThumb);
+    }
+  }
+
+  float GetHeight() const { return messageRootWidget->Height(); }
+
+  void OnClickMemberInfoButton() {
+    const Rec<User> sender = unionMessage->User();
+    if (!sender || unionMessage->UserId == MyId()) return;
+    if (const Rec<Card> leader = sender->LeaderCard(); leader && leader->IsNpc()) return;
+    PageManager::GoScene("01_Home", "Page/ProfilePage", {{KsConst::PROFILE_PARAM_USER_ID, sender->Id}},
+                         {.refreshType = REFRESH_TYPE::ForcePage});
+  }
+
+ private:
+  Wired<Label> timeLabel{this, "timeLabel"};
+  Wired<Label> userNameLabel{this, "userNameLabel"};
+  Wired<Label> guildNameLabel{this, "guildNameLabel"};
+  Wired<Label> messageLabel{this, "messageLabel"};
+  Wired<Sprite> messageBGSprite{this, "messageBGSprite"};
+  Wired<Picture> userThumb{this, "userThumb"};
+  Wired<Widget> messageRootWidget{this, "messageRootWidget"};
+  Wired<Widget> userNameWidget{this, "userNameWidget"};
+  Wired<Picture> stampImage{this, "stampImage"};
+  Wired<SceneObject> rookieBadge{this, "rookieBadge"};
+  Rec<GuildRegionBattleUnionMessage> unionMessage;
+};
+
+DEFINE_COMPONENT(GuildRegionBattleUnionChatListItemCtrl, ACTIONS(OnClickMemberInfoButton));
+
+// What both talk lists share: the newest lines, a footer that shows the rest, and the input with its stamps.
+class GuildRegionBattleChatListBase : public Component {
+  COMPONENT(GuildRegionBattleChatListBase, Component);
+
+ public:
+  void setFooterActive(bool show) {
+    if (chatFooter->ActiveSelf() == show) return;
+    chatFooter->SetLocalY(chatFooter->LocalPosition().y + (show ? -FOOTER_HEIGHT : FOOTER_HEIGHT));
+    moreButton->SetActive(show);
+  }
+
+  void scrollViewResetPosition() {
+    if (scrollView) scrollView->ResetPosition();
+  }
+
+  void OnClickShowMore() {
+    showList(showCount, MaxTalkCount() - 1, false);
+    setFooterActive(false);
+  }
+
+  void OnClickSendMessage() {
+    const std::string text = Trim(messageInput->Value());
+    if (text.empty()) {
+      KsDialogManager::ShowAlertDialog(EMPTY_TEXT);
+      return;
+    }
+    Send(text, 0, Bind(this, [this](const Data& answer) {
+           messageInput->SetValue("");
+           if (answer.HasValue() && callbackUpdate) callbackUpdate(answer);
+         }));
+  }
+
+  void OnClickShowStamps() {
+    const std::function<void(Rec<Stamp>)> onPost = Bind(this, [this](Rec<Stamp> stamp) { OnPostStamp(stamp); });
+    PopupManager::CreatePopup("Stamp/StampPopup",
+                              {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
+  }
+
+  void OnPostStamp(const Rec<Stamp>& stamp) {
+    if (!stamp) return;
+    Send("", stamp->Id, Bind(this, [this](const Data& answer) {
+           if (answer.HasValue() && callbackUpdate) callbackUpdate(answer);
+         }));
+  }
+
+  virtual void showList(int start, int last, bool clear) = 0;
+
+ protected:
+  void Start() override {
+    if (messageInput && !messageInput->Object()->Get<UIInputCustomHook>()) {
+      messageInput->Object()->AddComponent<UIInputCustomHook>();
+    }
+  }
+
+  void SetUp(UpdateCallback update, std::vector<int> stampIds, int count) {
+    callbackUpdate = std::move(update);
+    guildStampIds = std::move(stampIds);
+    chatButtonY = chatFooter->LocalPosition().y;
+    showList(0, DEFAULT_SHOW_MESSAGE_COUNT - 1, false);
+    setFooterActive(count > DEFAULT_SHOW_MESSAGE_COUNT);
+    scrollViewResetPosition();
+    stampButton->SetActive(StampGroup::ShowSelectStampButton());
+  }
+
+  // Adds the rows of one showing: the footer goes down by their heights, and the newest stays on top.
+  template <class Row>
+  void Place(const std::vector<Ref<Row>>& rows, bool isEmpty) {
+    float added = 0;
+    for (const auto& row : rows) added += row->GetHeight();
+    chatFooter->SetLocalY(chatFooter->LocalPosition().y - added);
+    chatTable->Reposition();
+    if (noMessageTextUI) noMessageTextUI->SetActive(isEmpty);
+    GuildLetter::ReadTalk();
+  }
+
+  virtual void Send(const std::string& text, std::int64_t stampId, std::function<void(const Data&)> done) = 0;
+
+  Template chatListItemCtrlMeTemplate;
+  Template chatListItemCtrlOthersTemplate;
+  Wired<Table> chatTable{this, "chatTable"};
+  Wired<SceneObject> chatFooter{this, "chatFooter"};
+  Wired<SceneObject> moreButton{this, "moreButton"};
+  Wired<Input> messageInput{this, "messageInput"};
+  Wired<SceneObject> stampButton{this, "stampButton"};
+  Wired<SceneObject> noMessageTextUI{this, "noMessageTextUI", Need::Optional};
+  Wired<ScrollView> scrollView{this, "scrollView", Need::Optional};
+  Callback<void(const Data&)> callbackUpdate{this};
+  std::vector<int> guildStampIds;
+  float chatButtonY = 0;
+  int showCount = 0;
+};
+
+DEFINE_COMPONENT(GuildRegionBattleChatListBase, FIELDS(chatListItemCtrlMeTemplate, chatListItemCtrlOthersTemplate),
+                 ACTIONS(OnClickShowMore, OnClickSendMessage, OnClickShowStamps));
+
+// The talk of the player's union, or of its guild masters.
+class GuildRegionBattleUnionChatListCtrl : public GuildRegionBattleChatListBase {
+  COMPONENT(GuildRegionBattleUnionChatListCtrl, GuildRegionBattleChatListBase);
+
+ public:
+  void Init(int kind, RecList<GuildRegionBattleUnionMessage> messages, UpdateCallback update,
+            std::vector<int> stampIds) {
+    noAuthorityDescription->SetText("マスタートークはギルドのマスター権限を\n持ったプレイヤーのみがコメント可能です。");
+    messageKind = kind;
+    unionMessages = std::move(messages);
+    SetUp(std::move(update), std::move(stampIds), static_cast<int>(unionMessages.size()));
+  }
+
+  void showList(int start, int last, bool clear) override {
+    if (clear) {
+      for (const auto& row : unionChatListItemCtrls) row->Object()->Destroy();
+      unionChatListItemCtrls.clear();
+      chatFooter->SetLocalY(chatButtonY);
+    }
+    std::vector<Ref<GuildRegionBattleUnionChatListItemCtrl>> added;
+    for (int i = std::max(start, 0); i <= last && i < static_cast<int>(unionMessages.size()); ++i) {
+      const auto& message = unionMessages[i];
+      const Template& source = message->UserId == MyId() ? chatListItemCtrlMeTemplate : chatListItemCtrlOthersTemplate;
+      const auto row = source.Instantiate<GuildRegionBattleUnionChatListItemCtrl>(chatTable->Object());
+      row->Object()->SetName(
+          Format("01_Chat_{0:000000000000000000000000}", LARGEST_ID - DateTimeUtil::UnixTime(message->CreatedAt)));
+      row->Init(message);
+      unionChatListItemCtrls.push_back(row);
+      added.push_back(row);
+      ++showCount;
+    }
+    Place(added, unionMessages.empty());
+  }
+
+  const Ref<SceneObject>& AuthorityRoot() const { return authorityRoot; }
+  const Ref<SceneObject>& NoAuthorityRoot() const { return noAuthorityRoot; }
+
+ private:
+  void Send(const std::string& text, std::int64_t stampId, std::function<void(const Data&)> done) override {
+    GuildRegionBattleApi::Message(messageKind, text, stampId, 0, MaxTalkCount(), std::move(done));
+  }
+
+  Wired<SceneObject> authorityRoot{this, "authorityRoot"};
+  Wired<SceneObject> noAuthorityRoot{this, "noAuthorityRoot"};
+  Wired<Label> noAuthorityDescription{this, "noAuthorityDescription"};
+  int messageKind = GuildRegionBattleApi::UNION_TALK;
+  RecList<GuildRegionBattleUnionMessage> unionMessages;
+  std::vector<Ref<GuildRegionBattleUnionChatListItemCtrl>> unionChatListItemCtrls;
+};
+
+DEFINE_COMPONENT(GuildRegionBattleUnionChatListCtrl);
+
+// The talk of the player's own guild, sent through the region battle.
+class GuildRegionBattleGuildChatListCtrl : public GuildRegionBattleChatListBase {
+  COMPONENT(GuildRegionBattleGuildChatListCtrl, GuildRegionBattleChatListBase);
+
+ public:
+  void Init(RecList<GuildMessage> messages, UpdateCallback update, std::vector<int> stampIds) {
+    guildMessages = std::move(messages);
+    SetUp(std::move(update), std::move(stampIds), static_cast<int>(guildMessages.size()));
+  }
+
+  void showList(int start, int last, bool clear) override {
+    if (clear) {
+      for (const auto& row : guildChatListItemCtrls) row->Object()->Destroy();
+      guildChatListItemCtrls.clear();
+      chatFooter->SetLocalY(chatButtonY);
+    }
+    std::vector<Ref<ListGuildChatCtrl>> added;
+    std::int64_t lastId = Setting::Home::LastCheckedUserTalkId();
+    for (int i = 0; i < static_cast<int>(guildMessages.size()); ++i) {
+      const auto& message = guildMessages[i];
+      lastId = std::max(lastId, message->Id);
+      if (i < start || i > last) continue;
+      const Template& source = message->UserId == MyId() ? chatListItemCtrlMeTemplate : chatListItemCtrlOthersTemplate;
+      const auto row = source.Instantiate<ListGuildChatCtrl>(chatTable->Object());
+      row->Object()->SetName(Format("01_Chat_{0:000000000000000000000000}", LARGEST_ID - message->Id));
+      row->Init(message);
+      guildChatListItemCtrls.push_back(row);
+      added.push_back(row);
+      ++showCount;
+    }
+    Setting::Home::SetLastCheckedUserTalkId(lastId);
+    Place(added, guildMessages.empty());
+  }
+
+ private:
+  void Send(const std::string& text, std::int64_t stampId, std::function<void(const Data&)> done) override {
+    GuildRegionBattleApi::GuildMessage(text, stampId, 0, MaxTalkCount(), std::move(done));
+  }
+
+  RecList<GuildMessage> guildMessages;
+  std::vector<Ref<ListGuildChatCtrl>> guildChatListItemCtrls;
+};
+
+DEFINE_COMPONENT(GuildRegionBattleGuildChatListCtrl);
+
+// The union's talk, the union masters' talk and the guild's talk, each fetched only when the player asks.
+class GuildRegionBattleTalkPopup : public BasePopup {
+  COMPONENT(GuildRegionBattleTalkPopup, BasePopup);
+
+ public:
+  enum class MessageKind { UNION = 1, UNION_AUTHORITY = 2, GUILD = 3 };
+
+  void Init(Params param) override {
+    if (param.Empty()) {
+      Debug::LogError("Paramが存在しないため、ポップアップを閉じます。");
+      return Close();
+    }
+    selectMessageKind = MessageKind::UNION;
+    updateAllMessages(RegionMessageData(param.GetValueOrDefault<Data>(DataName::PARAM_MESSAGE_DATA)));
+  }
+
+  void OnClickUnionTalk() { addTalkMessages(MessageKind::UNION); }
+  void OnClickUnionTalkHasAuthority() { addTalkMessages(MessageKind::UNION_AUTHORITY); }
+  void OnClickGuildTalk() { addTalkMessages(MessageKind::GUILD); }
+  void OnClickTalkUpdate() { addTalkMessages(selectMessageKind); }
+
+ private:
+  void addTalkMessages(MessageKind kind) {
+    selectMessageKind = kind;
+    GuildRegionBattleApi::UnionMessages(0, MaxTalkCount(), Bind(this, [this](const Data& answer) {
+                                          if (answer.HasValue()) callbackUpdate(answer);
+                                        }));
+  }
+
+  void callbackUpdate(const Data& answer) {
+    updateAllMessages(RegionMessageData(answer));
+    for (int k = 1; k <= 3; ++k) {
+      const bool selected = static_cast<int>(selectMessageKind) == k;
+      if (k - 1 < static_cast<int>(onButtons.size())) onButtons[k - 1]->SetActive(selected);
+      if (k - 1 < static_cast<int>(offButtons.size())) offButtons[k - 1]->SetActive(!selected);
+    }
+    if (selectMessageKind == MessageKind::UNION_AUTHORITY && unionChatListCtrl) {
+      const bool master = HasMasterRole();
+      unionChatListCtrl->NoAuthorityRoot()->SetActive(!master);
+      unionChatListCtrl->AuthorityRoot()->SetActive(master);
+    }
+  }
+
+  void updateAllMessages(const RegionMessageData& data) {
+    const std::int64_t me = MyId();
+    using Saved = Setting::GuildRegionBattle;
+    const auto unread = [&](const RecList<GuildRegionBattleUnionMessage>& list, MessageKind kind, std::int64_t read) {
+      return !list.empty() && list.front()->UserId != me && selectMessageKind != kind && list.front()->Id > read;
+    };
+    SetBadge(0, unread(data.UnionMessages, MessageKind::UNION, Saved::LastCheckedUnionMessageId()));
+    SetBadge(1, unread(data.UnionAuthorityMessages, MessageKind::UNION_AUTHORITY,
+                       Saved::LastCheckedUnionAuthorityMessageId()));
+    SetBadge(2, !data.GuildMessages.empty() && data.GuildMessages.front()->UserId != me &&
+                    selectMessageKind != MessageKind::GUILD &&
+                    DateTimeUtil::UnixTime(data.GuildMessages.front()->CreatedAt) >
+                        Setting::Guild::LastCheckedGuildMessageUnixTime());
+    guildStampIds = data.GuildStampIds;
+
+    for (const Ref<SceneObject>& child : messageListUI->Children()) child->Destroy();
+    unionChatListCtrl = nullptr;
+    const UpdateCallback update = Bind(this, [this](const Data& answer) { callbackUpdate(answer); });
+    switch (selectMessageKind) {
+      case MessageKind::UNION:
+      case MessageKind::UNION_AUTHORITY: {
+        const bool isUnion = selectMessageKind == MessageKind::UNION;
+        const RecList<GuildRegionBattleUnionMessage>& list = isUnion ? data.UnionMessages : data.UnionAuthorityMessages;
+        unionChatListCtrl = unionChatListCtrlTemplate.Instantiate<GuildRegionBattleUnionChatListCtrl>(messageListUI);
+        unionChatListCtrl->Init(static_cast<int>(selectMessageKind), list, update, guildStampIds);
+        const std::int64_t newest = list.empty() ? 0 : list.front()->Id;
+        if (isUnion) {
+          Saved::SetLastCheckedUnionMessageId(newest);
+        } else {
+          Saved::SetLastCheckedUnionAuthorityMessageId(newest);
+        }
+        break;
+      }
+      case MessageKind::GUILD: {
+        const auto list = guildChatListCtrlTemplate.Instantiate<GuildRegionBattleGuildChatListCtrl>(messageListUI);
+        list->Init(data.GuildMessages, update, guildStampIds);
+        Setting::Guild::SetLastCheckedGuildMessageUnixTime(
+            data.GuildMessages.empty() ? 0 : DateTimeUtil::UnixTime(data.GuildMessages.front()->CreatedAt));
+        break;
+      }
+    }
+  }
+
+  void SetBadge(std::size_t index, bool shown) {
+    if (index < badges.size()) badges[index]->SetActive(shown);
+  }
+
+  Wired<SceneObject> messageListUI{this, "messageListUI"};
+  Template unionChatListCtrlTemplate;
+  Template guildChatListCtrlTemplate;
+  WiredList<SceneObject> onButtons{this, "onButtons"};
+  WiredList<SceneObject> offButtons{this, "offButtons"};
+  WiredList<SceneObject> badges{this, "badges"};
+  MessageKind selectMessageKind = MessageKind::UNION;
+  Ref<GuildRegionBattleUnionChatListCtrl> unionChatListCtrl;
+  std::vector<int> guildStampIds;
+};
+
+DEFINE_COMPONENT(GuildRegionBattleTalkPopup, FIELDS(unionChatListCtrlTemplate, guildChatListCtrlTemplate),
+                 ACTIONS(OnClickUnionTalk, OnClickUnionTalkHasAuthority, OnClickGuildTalk, OnClickTalkUpdate));
+
+}  // namespace olvane::RegionBattle
