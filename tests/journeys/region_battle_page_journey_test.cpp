@@ -1,3 +1,5 @@
+#include <array>
+
 #include "base/format.h"
 #include "engine/scene/world.h"
 #include "events/region/guild_region_battle_ctrl.h"
@@ -151,15 +153,55 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   EXPECT_EQ(owner(5), 3);
   EXPECT_TRUE(Shows("topRoot"));
 
-  // The history shows an earlier battle on the map.
+  // The history opens on the last battle, and the arrow steps back to the one before, with its owners and standing.
   player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Tap("enableHistoryButton");
   player.Sees("決定").Tap("決定");
-  player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").Shot("region/history_view");
-  EXPECT_EQ(server.Count("guild_region_battle/region_history"), 1);
+  player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").Sees("6/11 第3試合 22:00");
+  EXPECT_EQ(owner(5), 3);
+  EXPECT_FALSE(Shows("enableNextButton")) << "nothing after the last battle";
+  player.Tap("enablePrevButton").Sees("6/11 第2試合");
+  EXPECT_EQ(server.Count("guild_region_battle/region_history"), 2);
+  EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("guild_battle_schedule_id"), "2");
+  EXPECT_EQ(owner(5), 1);
+  EXPECT_TRUE(Shows("enableNextButton"));
+  player.Shot("region/history_view");
   player.Tap("戻る").Wait(0.5f);
   EXPECT_TRUE(Shows("detailRoot"));
   EXPECT_EQ(owner(5), 3);
-  EXPECT_EQ(server.Count("guild_region_battle/*"), 3) << "two entries and one history, nothing polled";
+  EXPECT_EQ(server.Count("guild_region_battle/*"), 4) << "two entries and two histories, nothing polled";
+}
+
+TEST_F(RegionBattleResultJourney, TheHistoryRanksByRegionsFirstAndPointsBreakTies) {
+  SignIn();
+  // Held regions per union and contest points per union, and the ranks that they give, union by union.
+  struct Case {
+    std::vector<int> owners;
+    std::vector<std::array<int, 3>> points;
+    std::vector<int> ranks;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 2, 2, 2, 3}, {{100, 200, 900}}, {2, 1, 3}},
+      {{1, 1, 2, 2}, {{800, 800, 0}}, {1, 1, 3}},
+      {{}, {{0, 0, 0}}, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    RecList<GuildRegionBattleRegionStatus> statuses;
+    for (int owner : c.owners) {
+      statuses.push_back(GuildRegionBattleRegionStatus::Make([&](GuildRegionBattleRegionStatus& status) {
+        status.OwningUnionId = owner;
+        status.UnionContestP = Data::Map({});
+      }));
+    }
+    statuses.push_back(GuildRegionBattleRegionStatus::Make([&](GuildRegionBattleRegionStatus& status) {
+      const auto& p = c.points.front();
+      status.UnionContestP = Data::Map({{"1", p[0]}, {"2", p[1]}, {"3", p[2]}});
+    }));
+    std::vector<int> ranks(3);
+    for (const UnionScore& score : GuildRegionBattleRegionHistoryCtrl::UnionRanking(statuses)) {
+      ranks[score.Id - 1] = score.Rank;
+    }
+    EXPECT_EQ(ranks, c.ranks);
+  }
 }
 
 struct RegionBattleFinalJourney : RegionBattlePageJourney {

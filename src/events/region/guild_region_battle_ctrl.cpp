@@ -42,7 +42,7 @@ DEFINE_COMPONENT(GuildRegionBattleRegionListEffectCtrl,
                          animationEventShowFinalResult, animationEventShowRegionDetailFinished));
 DEFINE_COMPONENT(GuildRegionBattleUnionInfoCtrl);
 DEFINE_COMPONENT(GuildRegionBattleGuildInfoCtrl);
-DEFINE_COMPONENT(GuildRegionBattleCtrl, ACTIONS(showRegionDetailNoAnimation));
+DEFINE_COMPONENT(GuildRegionBattleCtrl);
 
 namespace {
 
@@ -447,8 +447,23 @@ void GuildRegionBattleCtrl::initHistory(const Rec<BattleInfo>& battle,
   guildRegionBattleRegionList->HideAttackable();
   hideContestPBar();
   play(Clip::SHOW_HISTORY);
-  // The map shows the picked battle as it left the regions.
-  updateUI(battle, statuses, OwnersOf(statuses), std::nullopt, std::nullopt, std::nullopt, true);
+  guildRegionBattleRegionHistoryCtrl->Init(
+      regionEvent && regionEvent->StartAt ? *regionEvent->StartAt : DateTime::MinValue(), battle,
+      regionData ? regionData->LastBattleInfo : nullptr, statuses,
+      Bind(this, [this](const Rec<BattleInfo>& shown, const RecList<GuildRegionBattleRegionStatus>& shownStatuses,
+                        const std::vector<OptionalUnionId>& owners) { updateHistory(shown, shownStatuses, owners); }),
+      Bind(this, [this] { showRegionDetailNoAnimation(); }));
+}
+
+void GuildRegionBattleCtrl::updateHistory(const Rec<BattleInfo>& battle,
+                                          const RecList<GuildRegionBattleRegionStatus>& statuses,
+                                          const std::vector<OptionalUnionId>& owners) {
+  updateUI(battle, statuses, owners, std::nullopt, std::nullopt, std::nullopt, true);
+  if (isShowContestPBar) {
+    guildRegionBattleRegionList->ShowContestPBar();
+  } else {
+    guildRegionBattleRegionList->HideContestPBar();
+  }
 }
 
 void GuildRegionBattleCtrl::showRegionDetailNoAnimation() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/region/guild_region_battle_map.h"
+#include "events/region/guild_region_battle_region_history_ctrl.h"
 #include "model/region/battle_info.h"
 #include "model/region/region_data.h"
 #include "shell/pages/base_page.h"
@@ -149,7 +150,6 @@ class GuildRegionBattleCtrl : public Component {
   std::int64_t JoinedUnionId() const { return joinedUnionId; }
 
   void AnimationShowRegionDetailFinished();
-  // Leaves the history view for the latest state of the map.
   void showRegionDetailNoAnimation();
   void AnimationShowUnionDistribute0Finished();
   void AnimationShowBattleResult1Finished();
@@ -163,6 +163,8 @@ class GuildRegionBattleCtrl : public Component {
  private:
   void decideAttackRegion(OptionalUnionId regionId);
   void initHistory(const Rec<BattleInfo>& battle, const RecList<GuildRegionBattleRegionStatus>& statuses);
+  void updateHistory(const Rec<BattleInfo>& battle, const RecList<GuildRegionBattleRegionStatus>& statuses,
+                     const std::vector<OptionalUnionId>& owners);
   void updateUI(Rec<BattleInfo> info, const std::optional<RecList<GuildRegionBattleRegionStatus>>& statuses,
                 std::vector<OptionalUnionId> owners, std::optional<std::vector<std::int64_t>> attackable,
                 OptionalUnionId attacked, std::optional<std::vector<std::int64_t>> activity, bool isHistory);
@@ -186,6 +188,8 @@ class GuildRegionBattleCtrl : public Component {
   Wired<SceneObject> enableHistoryButton{this, "enableHistoryButton"};
   Wired<SceneObject> disableHistoryButton{this, "disableHistoryButton"};
   Wired<GuildRegionBattleRegionListCtrl> guildRegionBattleRegionList{this, "guildRegionBattleRegionList"};
+  Wired<GuildRegionBattleRegionHistoryCtrl> guildRegionBattleRegionHistoryCtrl{this,
+                                                                               "guildRegionBattleRegionHistoryCtrl"};
   Wired<GuildRegionBattleSettingDataAsset> regionBattleSetting{this, "regionBattleSetting"};
   Wired<SceneObject> talkUnreadBadgeForTop{this, "talkUnreadBadgeForTop"};
   Wired<SceneObject> talkUnreadBadgeForDetail{this, "talkUnreadBadgeForDetail"};
