@@ -31,6 +31,9 @@ class RegionBattleResult : public BenchJourney {
     benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
   }
 
+  // The production ends by entering the page again, which asks for its state once more.
+  bool InResult() const { return server.Count("guild_region_battle/index") == 1; }
+
   long frames = 0;
 };
 
@@ -38,16 +41,20 @@ void RegionFrame(benchmark::State& state) {
   RegionBattleResult result;
   FrameCosts costs;
   double worstAfterFirst = 0;
+  double worstOfResult = 0;
   for (auto _ : state) {
+    const bool inResult = result.InResult();
     const double start = ThreadMilliseconds();
     result.Frame();
     const double spent = ThreadMilliseconds() - start;
     // The first frames lay out the page and the bases' pictures for the first time.
     if (costs.frames >= FIRST_FRAMES) worstAfterFirst = std::max(worstAfterFirst, spent);
+    if (costs.frames >= FIRST_FRAMES && inResult) worstOfResult = std::max(worstOfResult, spent);
     costs.Add(spent);
   }
   state.counters["worst_ms"] = costs.longest;
   state.counters["worst_after_first_ms"] = worstAfterFirst;
+  state.counters["worst_of_result_ms"] = worstOfResult;
   state.counters["slow_frames"] = costs.slowFrames;
 }
 
