@@ -37,7 +37,7 @@ constexpr AtlasVersion ATLASES[] = {
     {"AtlasGuildSearch", 11},
     {"AtlasHomeBoss", 3, INITIAL},
     {"AtlasHomeBossSelect", 1, INITIAL},
-    {"AtlasHomeQuest", 35, INITIAL},
+    {"AtlasHomeQuest", 36, INITIAL},
     {"AtlasLeagueMedalNum", 2},
     {"AtlasLoginBonus", 4},
     {"AtlasOpenDeck", 2},

@@ -27,6 +27,10 @@
 #include "model/guildbattle/guild_battle_stamp.h"
 #include "model/home/home_banner.h"
 #include "model/preferences/setting_home.h"
+#include "model/preferences/setting_scout.h"
+#include "model/resources/bundle_asset.h"
+#include "model/scout/scout_event.h"
+#include "model/scout/scout_slime.h"
 #include "model/user/user.h"
 #include "shell/application/application_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
@@ -76,7 +80,7 @@ Routine HomeQuestPage::Init(Params param) {
   FindField();
   homeFooterMenuCtrl->Init(ApiCommon::GetGuerrillaInfos(answer));
   InitCounters();
-  // TODO(scout): during Event_Scout, make the ScoutEventComponent from "param_scout_assets_key" and add it first.
+  if (eventType == EventTermType::Event_Scout) AddScoutComponent(param);
   if (eventType == EventTermType::Event_Capture) {
     captureTextures = CaptureFieldComponent::GetAssetBundleTextures(
         param.GetValueOrDefault<MakeoverAssets::List>(PARAM_KEY_ASSETS_LIST));
@@ -195,6 +199,31 @@ Routine HomeQuestPage::InitBanners() {
   } else {
     homeBannerCtrl->DisableBanner();
   }
+}
+
+// The scout event's component comes first, with its panels from the event's bundle.
+void HomeQuestPage::AddScoutComponent(const Params& param) {
+  const Rec<ScoutEvent> event = ScoutEvent::CurrentEvent();
+  if (!event) return;
+  if (Setting::ScoutEvent::SavedDataEventId() != event->Id) {
+    Setting::ScoutEvent::Reset();
+    Setting::ScoutEvent::SetSavedDataEventId(static_cast<int>(event->Id));
+  }
+  const Template source = Template::Find(ScoutGateComponent::TEMPLATE);
+  if (!source) return;
+  scoutComponent = source.Instantiate<ScoutGateComponent>(Root());
+  if (const auto assets = param.Find<std::shared_ptr<IAssets>>(PARAM_SCOUT_ASSETS_KEY)) {
+    scoutComponent->SetAssetBundle(param.GetValueOrDefault<MakeoverAssets::List>(PARAM_KEY_ASSETS_LIST), *assets);
+  }
+  scoutComponent->Init();
+  if (const Template panel = scoutComponent->GetUiSceneObject()) {
+    scoutComponent->SetInfoRootUi(panel.Instantiate(Root()));
+  }
+  if (const Template panel = scoutComponent->GetBonusTimerSceneObject()) {
+    scoutComponent->SetBonusTimer(panel.Instantiate(Root()));
+  }
+  scoutComponent->AlwaysUpdate();
+  components.insert(components.begin(), scoutComponent);
 }
 
 void HomeQuestPage::AddEventComponent(EventTermType eventType) {

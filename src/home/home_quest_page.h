@@ -36,6 +36,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   static constexpr char PARAM_KEY_FROM_BOSS[] = "ParamFromBoss";
   static constexpr char PARAM_KEY_FORCE_OPEN_PANEL_MISSION[] = "force_open_panel_mission";
   static constexpr char PARAM_FROM_EVENTSCOUT_SCENE_KEY[] = "ParamFromEventScoutScene";
+  static constexpr char PARAM_SCOUT_ASSETS_KEY[] = "param_scout_assets_key";
   static constexpr char PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY[] = "ParamScoutEventHomeReward";
   // What one step of the entry leaves for the next.
   static constexpr char PARAM_KEY_ASSETS_LIST[] = "param_assets_list_key";
@@ -99,6 +100,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Coroutine<bool> LoadMakeovers(Params param);
   Coroutine<bool> RequestHomeData(Params param);
   Routine RedirectIfFromScoutScene(Params param);
+  void AddScoutComponent(const Params& param);
   void DisposeAssets();
 
   // Setting up.
@@ -169,6 +171,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Ref<HomeQuestCtrl> field;
   // The capture event's seasonal pictures, taken before the skins are let go.
   CaptureFieldComponent::Textures captureTextures;
+  Ref<ScoutGateComponent> scoutComponent;
   std::vector<Ref<HomeQuestComponentBase>> components;
   // The box of a finished guild battle, which the notices wait for.
   Routine guildBattleRewards;

@@ -18,7 +18,10 @@
 #include "model/raid/guild_raid.h"
 #include "model/raid/raid_event.h"
 #include "model/raid/raid_event_fever_bonus.h"
+#include "model/resources/bundle_asset.h"
 #include "model/scout/scout_appearance_stamp.h"
+#include "model/scout/scout_event.h"
+#include "model/scout/scout_slime.h"
 #include "model/scout/user_scout.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
@@ -88,7 +91,18 @@ Coroutine<bool> HomeQuestPage::LoadMakeovers(Params param) {
 }
 
 Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
-  // TODO(scout): during Event_Scout, load the event's bundle into "param_scout_assets_key"; redirect on failure.
+  if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) {
+    ScoutEvent::SetAssetBundleDownloaded(true);
+    const Rec<BundleAsset> row = BundleAsset::FindBundleAssetByString(BundleAsset::EVENT_SCOUT_PATH);
+    const std::shared_ptr<SimpleAssets> assets =
+        co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(row, true);
+    if (!assets) {
+      co_await RedirectIfFromScoutScene(param);
+      co_return false;
+    }
+    UnloadAssetsOnError.push_back(assets);
+    param.Set(PARAM_SCOUT_ASSETS_KEY, std::static_pointer_cast<IAssets>(assets));
+  }
   if (!param.Contains(PARAM_KEY_FROM_BOSS)) {
     const Data answer = co_await HomeApi::Init();
     if (ApiCommon::HasError(answer)) {
@@ -138,7 +152,9 @@ void HomeQuestPage::initSlime(const MakeoverAssets::List& skins) {
     const Template model = MakeoverAssets::LoadSceneObjectImmediately(Format("EnSlime{0:00}", id), skins);
     if (model) field->slimeDic[id] = model;
   }
-  // TODO(scout): slime 95 from ScoutEventComponent::GetSlimeSceneObject.
+  if (scoutComponent) {
+    if (const Template model = scoutComponent->GetSlimeSceneObject()) field->slimeDic[ScoutSlime::SLIME_ID] = model;
+  }
 }
 
 void HomeQuestPage::init2dbgForMakeover(MakeoverAssets& skin) {

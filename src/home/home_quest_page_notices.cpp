@@ -106,7 +106,10 @@ Routine HomeQuestPage::AfterInit(Params param) {
   if (!co_await ShowNotices(param)) co_return;
 
   co_await ShowEventStory();
-  // TODO(scout): with PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY during Event_Scout, ScoutEventComponent::ShowScoutNextReward.
+  if (param.Contains(PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY) && scoutComponent &&
+      DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) {
+    scoutComponent->ShowScoutNextReward();
+  }
   param.Remove(PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY);
   co_await ShowHomeInfoPopups(param.GetValueOrDefault<RecList<Banner>>(PARAM_KEY_NATIVE_LANDING_PAGES));
   co_await notificationUrgePermissionPopupForIOS();

@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "home/field/event_components.h"
 #include "model/home/home_setting.h"
 #include "model/home/user_slime.h"
@@ -78,7 +79,10 @@ TEST_F(EventSlimesJourney, TheFifthScoutSlimeOpensTheGate) {
   Hold("scout_events");
   server["scout_events"].At(1)["slime_weight"] = 100'000'000;
   EnterWith({});
-  EXPECT_FALSE(UserSlime::SelectAppearSlime().As<ScoutSlime>());
+  // The home page's own gate gives way to this one.
+  World::FindComponent<ScoutGateComponent>()->Object()->SetActive(false);
+  ScoutEvent::SetAssetBundleDownloaded(false);
+  EXPECT_FALSE(UserSlime::SelectAppearSlime().As<ScoutSlime>()) << "no scout slime without the event's bundle";
   ScoutEvent::SetAssetBundleDownloaded(true);
   Field()->slimeDic[ScoutSlime::SLIME_ID] = Field()->slimeDic.at(1);
   const Ref<Gate> gate = SceneObject::Create("Gate", PageManager::RootPanel())->AddComponent<Gate>();

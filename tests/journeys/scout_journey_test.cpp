@@ -1,9 +1,11 @@
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "events/scout/scout_page.h"
 #include "model/preferences/setting_scout.h"
 #include "model/scout/user_scout.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "tests/support/field_journey_test.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -11,7 +13,7 @@ namespace {
 
 class ScoutJourney : public JourneyTest {
  protected:
-  ScoutJourney() : JourneyTest("scout") {}
+  ScoutJourney() : JourneyTest("scout") { Setting::ScoutEvent::SetSavedDataEventId(1); }
 
   // The scene, as the gate opens it.
   Player& OpenScout() {
@@ -71,7 +73,7 @@ TEST_F(ScoutJourney, AnOrbPutOffWaitsAtTheGateUntilItIsGivenUp) {
   SignIn();
   OpenScout();
   player.WaitFor("m_BtnGiveUp", 20).Tap("m_BtnGiveUp");
-  player.WaitFor("あとにする", 5).Shot("scout/cancel_popup", 0.5f).Tap("あとにする");
+  player.WaitFor("m_PutOffButton", 5).Shot("scout/cancel_popup", 0.5f).Tap("m_PutOffButton");
   WaitForPage("Page/HomeQuestPage");
   EXPECT_TRUE(Setting::ScoutEvent::BetweenEncountAndScout()) << "the orb still waits";
 
@@ -121,6 +123,87 @@ TEST_F(ScoutJourney, RefusingToSendAFailedEncounterAgainEndsOnTheTitle) {
   OpenScout();
   player.WaitFor("通信中にエラーが発生しました。\nリトライしますか？", 20).Tap("キャンセル");
   WaitForPage("Page/TitlePage");
+}
+
+class ScoutGateJourney : public FieldJourneyTest {
+ protected:
+  ScoutGateJourney() : FieldJourneyTest("scout") {}
+};
+
+TEST_F(ScoutGateJourney, FiveScoutSlimesOpenTheGateToAWonScoutAndTheHuntStartsAgain) {
+  server["user_scouts"].At(1)["_next_outcome"] = "won";
+  EnterWith({95, 95, 95, 95, 95});
+  player.Sees("ゲートまで あと").Shot("scout/home_hunting", 0.5f);
+  for (int defeated = 0; defeated < 5; ++defeated) {
+    Defeat(Slimes().at(0));
+    player.Wait(0.6f);
+  }
+  WaitForPage(ScoutPage::PAGE_NAME).Shot("scout/gate_drop", 0.3f);
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_RightBtn");
+  player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
+  player.WaitFor("次の目標", 5).Wait(0.5f).TapAt({360, 200});
+  WaitForPage("Page/HomeQuestPage").WaitFor("ゲートまで あと", 10);
+  EXPECT_EQ(player.Find("m_SlimeCount")->Get<Label>()->PlainText(), "5") << "the hunt starts again";
+}
+
+TEST_F(ScoutGateJourney, APutOffOrbWaitsBehindTheGateButtonWithItsTimeLeft) {
+  Setting::ScoutEvent::SetSavedDataEventId(1);
+  Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  EnterWith({});
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  WaitForPage(ScoutPage::PAGE_NAME);
+  player.WaitFor("m_BtnGiveUp", 30).Tap("m_BtnGiveUp").Tap("m_PutOffButton");
+  WaitForPage("Page/HomeQuestPage").WaitFor("ゲートへ", 10).Shot("scout/home_gate", 0.5f);
+  EXPECT_THAT(player.Find("m_ToGateCloseTime")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]:[0-9][0-9]"));
+  player.Restart();
+  StartGame().WaitFor("ゲートへ", 20).Tap("ゲートへ");
+  WaitForPage(ScoutPage::PAGE_NAME);
+  player.WaitFor("m_BtnGiveUp", 30);
+  EXPECT_EQ(server.Count("scout/encounter"), 2);
+  player.Tap("m_BtnGiveUp").Tap("m_GiveUpButton");
+  WaitForPage("Page/HomeQuestPage").WaitFor("ゲートまで あと", 10);
+  EXPECT_EQ(server.Count("scout/give_up"), 1);
+}
+
+TEST_F(ScoutGateJourney, AfterALostScoutHomeShowsTheNextRewardForAMoment) {
+  Setting::ScoutEvent::SetSavedDataEventId(1);
+  Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  server["user_scouts"].At(1)["_next_outcome"] = "failed";
+  EnterWith({});
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  WaitForPage(ScoutPage::PAGE_NAME);
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("説得できなかった…", 15).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage").WaitFor("次の報酬まで", 10).Shot("scout/home_next_reward", 0.8f);
+  player.Wait(4).DoesNotSee("次の報酬まで");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+class ScoutSpJourney : public JourneyTest {
+ protected:
+  ScoutSpJourney() : JourneyTest("scout") {
+    Setting::ScoutEvent::SetSavedDataEventId(1);
+    Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  }
+};
+
+TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonUsable) {
+  server["user_scouts"].At(1)["sp"] = 0;
+  server.Next("scout/recover_sp").Errors("ただいま混み合っています。");
+  SignIn();
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
+  player.WaitFor("ただいま混み合っています。", 10).Tap("閉じる");
+  player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
+  player.Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
+  player.WaitFor([&] { return server.Count("scout/recover_sp") == 2; });
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ void EnterRegionBattle(Player& p) {
   p.Tap("regionBattleInfoButton").Sees("エリア詳細").Wait(1);
 }
 
+// Into the scout scene, as its gate leads there.
+void EnterScout(Player& p) {
+  PageManager::GoScene("EventScout", "Page/EventScoutPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  p.Wait(1);
+}
+
+void SettleScout(TestServer& server, const char* outcome) { server["user_scouts"].At(1)["_next_outcome"] = outcome; }
+
 void EnterBattle(Player& p) {
   PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
   p.Sees("暁の旅団").Wait(1);
@@ -113,6 +121,29 @@ const Errand ERRANDS[] = {
     {.paths = {"capture/appear_rare"},
      .steps = [](Player& p) { p.Wait(1).Minimize().Wait(1).Restore().Wait(2); },
      .scenario = "capture"},
+    {.paths = {"scout/encounter", "scout/scout"},
+     .steps =
+         [](Player& p) {
+           EnterScout(p);
+           p.Tap("m_BtnScoutMin").Tap("m_LeftBtn").Wait(4).TapAt({360, 200}).Wait(1).TapAt({360, 200}).Wait(1);
+         },
+     .arrange = [](TestServer& server) { SettleScout(server, "won"); },
+     .scenario = "scout"},
+    {.paths = {"scout/give_up"},
+     .steps =
+         [](Player& p) {
+           EnterScout(p);
+           p.Tap("m_BtnGiveUp").Tap("m_GiveUpButton").Wait(2);
+         },
+     .scenario = "scout"},
+    {.paths = {"scout/buy_info"},
+     .steps =
+         [](Player& p) {
+           EnterScout(p);
+           p.Tap("m_BtnScoutMin").Tap("m_LeftBtn").Tap("情報を買う").Tap("購入する").Wait(2);
+         },
+     .arrange = [](TestServer& server) { SettleScout(server, "failed"); },
+     .scenario = "scout"},
     {.paths = {"my/accept_treasure_box"},
      .steps = [](Player& p) { p.Tap("countdownPresentButton").Wait(60); },
      .arrange =

@@ -26,6 +26,7 @@ constexpr const char* SCENARIOS[] = {
     "tournament_prediction,tournament_stage1",
     "tournament_prediction,tournament_final",
     "region_battle,region_battle_after_battle",
+    "scout",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 

@@ -98,7 +98,7 @@ void ScoutPrepareFooter::SetForcastScoutPower(int power) {
 
 void ScoutScoutingFooter::Init(const Rec<Card>& card, int scoutPower) {
   m_StatusContainer->SetThumbNail(card);
-  m_StatusContainer->SetName(card ? card->Name : "");
+  m_StatusContainer->SetName(card ? card->Label : "");
   m_StatusContainer->SetForecastScoutNum(scoutPower);
 }
 

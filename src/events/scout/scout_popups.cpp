@@ -40,7 +40,7 @@ void GoHomeScene(const char* page) {
 
 }  // namespace
 
-Routine CloseAfterExit(Ref<Animator> animator, std::function<void()> close) {
+Routine CloseAfterExit(Host host, Ref<Animator> animator, std::function<void()> close) {
   if (animator && animator->HasState("PopupExit")) {
     animator->SetEnabled(true);
     animator->Play("PopupExit", 0);
@@ -193,7 +193,7 @@ void ScoutPopupStamina::OnTouchUpGotoShop() {
 }
 
 void ScoutPopupStamina::Exit() {
-  CloseAfterExit(m_Animator, Bind(this, [this] { OnClickClose(); }));
+  CloseAfterExit(this, m_Animator, Bind(this, [this] { OnClickClose(); }));
 }
 
 void ScoutPopupStamina::OnClickClose() {
@@ -237,7 +237,7 @@ void ScoutPopupCancel::OnTouchUpPutOffBtn() {
 }
 
 void ScoutPopupCancel::OnTouchUpCloseBtn() {
-  CloseAfterExit(m_Animator, Bind(this, [this] { BasePopup::OnClickClose(); }));
+  CloseAfterExit(this, m_Animator, Bind(this, [this] { BasePopup::OnClickClose(); }));
 }
 
 // --- information purchase
@@ -380,7 +380,7 @@ void ScoutPopupTutorial::Init(Params param) {
 }
 
 void ScoutPopupTutorial::OnCloseBtnAction() {
-  CloseAfterExit(m_Animator, Bind(this, [this] { BasePopup::OnClickClose(); }));
+  CloseAfterExit(this, m_Animator, Bind(this, [this] { BasePopup::OnClickClose(); }));
 }
 
 }  // namespace olvane

@@ -24,7 +24,7 @@ struct ScoutEvent;
 struct UserScoutCard;
 
 // Plays a popup's "PopupExit" and, once it has run, closes the popup.
-Routine CloseAfterExit(Ref<Animator> animator, std::function<void()> close);
+Routine CloseAfterExit(Host host, Ref<Animator> animator, std::function<void()> close);
 
 // The SP popup: spends SP recovery items, or free uses, on one to three SP.
 class ScoutPopupStamina : public BasePopup {

@@ -5,19 +5,36 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/template.h"
 #include "home/home_quest_component_base.h"
 #include "model/home/slime.h"
 
 // The field's side of the events that have slimes on it. An event derives its home component from one of these.
 namespace olvane {
 
+class IAssets;
+class MakeoverAssets;
+
 // Shows the way to the scout event's gate.
 class ScoutGateComponent : public HomeQuestComponentBase {
   COMPONENT(ScoutGateComponent, HomeQuestComponentBase);
 
  public:
+  // The object that carries the component; the page makes it while the scout event owns the home screen.
+  static constexpr char TEMPLATE[] = "HomeQuest/ScoutEventComponent";
+
   // The slime that opened the gate has fallen. The touch blocker is up.
   virtual Routine GoEventSceneForSlime() = 0;
+  // The event's bundle and the running skins, kept for `Init`.
+  virtual void SetAssetBundle(std::vector<std::shared_ptr<MakeoverAssets>> skins, std::shared_ptr<IAssets> assets) {}
+  // The scout slime's model, the info panel and the gauge panel; null without the bundle.
+  virtual Template GetSlimeSceneObject() const { return nullptr; }
+  virtual Template GetUiSceneObject() const { return nullptr; }
+  virtual Template GetBonusTimerSceneObject() const { return nullptr; }
+  virtual void SetInfoRootUi(const Ref<SceneObject>& panel) {}
+  virtual void SetBonusTimer(const Ref<SceneObject>& panel) {}
+  // The next reward by points, for a moment, after a failed scout.
+  virtual void ShowScoutNextReward() {}
 };
 
 // Holds the raid orbs that the slimes drop.
@@ -33,7 +50,6 @@ class RaidOrbComponent : public HomeQuestComponentBase {
   virtual void GetOrb(HOME_ITEM_TYPE type, int count) = 0;
 };
 
-class MakeoverAssets;
 class Texture;
 
 // Counts the capture event's medal points and shows its fevers.

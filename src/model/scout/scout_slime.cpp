@@ -1,5 +1,6 @@
 #include "model/scout/scout_slime.h"
 
+#include "base/per_run.h"
 #include "model/core/table.h"
 #include "model/home/slime_prefs.h"
 #include "model/preferences/setting_scout.h"
@@ -9,6 +10,21 @@
 namespace olvane {
 
 RECORD(ScoutSlime, COLUMNS(Id));
+
+namespace {
+
+PerRun<int> raisedBlockerLevels;
+
+}  // namespace
+
+bool ScoutSlime::BlocksTouchesOnLockon() const {
+  if (!IsEncounted()) return false;
+  ++*raisedBlockerLevels;
+  return true;
+}
+
+int ScoutSlime::RaisedBlockerLevels() { return *raisedBlockerLevels; }
+void ScoutSlime::ForgetRaisedBlockerLevels() { *raisedBlockerLevels = 0; }
 
 Rec<ScoutSlime> ScoutSlime::Instance() {
   return Make([](ScoutSlime& slime) { slime.Id = SLIME_ID; });

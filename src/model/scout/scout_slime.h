@@ -19,7 +19,11 @@ struct ScoutSlime : Record<ScoutSlime, MySlime> {
   int Weight() const override { return 28; }
   // It counts, and leaves the field save, as soon as it is touched.
   void Lockon(int partitionId) const override;
-  bool BlocksTouchesOnLockon() const override { return IsEncounted(); }
+  // A yes raises the touch blocker until the move through the gate; the levels are counted, so that a move that
+  // cannot happen any more gives them back.
+  bool BlocksTouchesOnLockon() const override;
+  static int RaisedBlockerLevels();
+  static void ForgetRaisedBlockerLevels();
 };
 
 }  // namespace olvane
