@@ -194,6 +194,40 @@ class ScoutSpJourney : public JourneyTest {
   }
 };
 
+TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPreview) {
+  server["user_scouts"].At(1)["point"] = 5000;  // beyond the last reward
+  for (server::Row& reward : server["scout_rewards"].All()) {
+    if (reward["kind"].Int() == 3) reward["kind"] = 4;  // and none of the player's repeats
+  }
+  server["user_scouts"].At(1)["_next_outcome"] = "won";
+  SignIn();
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
+  player.WaitFor("次の目標", 5).DoesNotSee("イベントポイント報酬").Sees("総スカウト成功数：1");
+  player.Wait(0.5f).TapAt({360, 200});
+  WaitForPage("Page/HomeQuestPage");
+
+  server["user_scouts"].At(1)["_next_outcome"] = "failed";
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("説得できなかった…", 15).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage").Wait(1).DoesNotSee("次の報酬まで");
+}
+
+TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanHome) {
+  server["user_scouts"].At(1)["_next_outcome"] = "failed";
+  SignIn();
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("説得できなかった…", 15).Tap("強化する");
+  WaitForPage("Page/PowerupTopPage").Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/PowerupTopPage"));
+}
+
 TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonUsable) {
   server["user_scouts"].At(1)["sp"] = 0;
   server.Next("scout/recover_sp").Errors("ただいま混み合っています。");

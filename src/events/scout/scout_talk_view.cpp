@@ -144,25 +144,30 @@ void ScoutTalkViewCtrl::Exit() {
 // --- buttons
 
 void ScoutTalkViewCtrl::SelectNormalSpBtn() {
-  Bridge().AttackApi(Bind(this,
-                          [this] {
-                            m_IsBestAttack = false;
-                            m_Enemy = Bridge().GetScoutEnemy();
-                            m_State = TalkState::prepareExit_state;
-                          }),
-                     Bind(this, [this] { m_State = TalkState::wait_state; }));
+  Bridge().AttackApi(Bind(this, &ScoutTalkViewCtrl::ScoutAttackApiAccess),
+                     Bind(this, &ScoutTalkViewCtrl::ScoutAttackApiError));
   m_State = TalkState::wait_state;
 }
 
+void ScoutTalkViewCtrl::ScoutAttackApiAccess() {
+  m_IsBestAttack = false;
+  m_Enemy = Bridge().GetScoutEnemy();
+  m_State = TalkState::prepareExit_state;
+}
+
+void ScoutTalkViewCtrl::ScoutBestAttackApiAccess() {
+  m_IsBestAttack = true;
+  m_Enemy = Bridge().GetScoutEnemy();
+  m_State = TalkState::prepareExit_state;
+}
+
+void ScoutTalkViewCtrl::ScoutAttackApiError() { m_State = TalkState::wait_state; }
+void ScoutTalkViewCtrl::ScoutBestAttackApiError() { m_State = TalkState::wait_state; }
+
 void ScoutTalkViewCtrl::SelectFullForceSpBtn() {
   if (ScoutDataBridge::GetUserSpNow() <= 1) return SelectStaminaRecoverBtn();
-  Bridge().BestAttackApi(Bind(this,
-                              [this] {
-                                m_IsBestAttack = true;
-                                m_Enemy = Bridge().GetScoutEnemy();
-                                m_State = TalkState::prepareExit_state;
-                              }),
-                         Bind(this, [this] { m_State = TalkState::wait_state; }));
+  Bridge().BestAttackApi(Bind(this, &ScoutTalkViewCtrl::ScoutBestAttackApiAccess),
+                         Bind(this, &ScoutTalkViewCtrl::ScoutBestAttackApiError));
   m_State = TalkState::wait_state;
 }
 

@@ -114,6 +114,11 @@ class ScoutTalkViewCtrl : public Component {
   void SelectGiveUpBtn();
   void LeftAttack();
   void RightAttack();
+  // The answers of a normal and of a full-force scout.
+  void ScoutAttackApiAccess();
+  void ScoutAttackApiError();
+  void ScoutBestAttackApiAccess();
+  void ScoutBestAttackApiError();
 
   void Event_EnemyDamageAction();
   void Event_GionActive();
