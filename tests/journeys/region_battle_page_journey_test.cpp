@@ -7,6 +7,7 @@
 #include "model/region/guild_region_battle.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
 
 namespace olvane {
@@ -265,6 +266,43 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   player.Tap("closeButton").Tap("活躍ギルド").Sees("第3試合 22:00").Tap("S");
   player.Tap("ギルド情報");
   WaitForPage("Page/GuildPage");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// No event is open, yet an answer came: the page shows its top view, without dates, and plays nothing.
+TEST_F(RegionBattleAttackJourney, WithoutAnOpenEventThePageShowsTheTopViewWithoutDates) {
+  const std::int64_t openAt = server["guild_region_battles"].At(1)["open_at"].Int();
+  server["guild_region_battles"].At(1).Set({{"open_at", openAt + 30 * 86400}, {"close_at", openAt + 40 * 86400}});
+  server.Next("guild_region_battle/index").Replace(server::Row{{"region_statuses", server::List{}}});
+  ExpectLoggedError("開催中のイベント期間が不正です。");
+  ExpectLoggedError("所属同盟が不明です");
+  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+  ASSERT_EQ(GuildRegionBattle::OpenEvent(), nullptr);
+  player.Sees("開催期間：??/??～??/??").Wait(1);
+  EXPECT_FALSE(StoryManager::IsShowRoot());
+  EXPECT_TRUE(Shows("topRoot"));
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// Announced but not begun: the home screen's button explains the event instead of opening the map.
+TEST_F(RegionBattlePageJourney, BeforeItsStartTheHomeButtonExplainsTheEvent) {
+  const std::int64_t startAt = server["guild_region_battles"].At(1)["start_at"].Int();
+  server["guild_region_battles"].At(1).Set({{"start_at", startAt + 2 * 86400}});
+  StartGame();
+  player.Tap("regionBattleInfoButton");
+  WaitForPage("Page/WebViewPage");
+  EXPECT_EQ(server.Count("guild_region_battle/index"), 0);
+  EXPECT_EQ(server.Count("web/guild_region_battle/about"), 1);
 }
 
 }  // namespace
