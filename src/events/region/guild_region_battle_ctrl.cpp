@@ -84,6 +84,29 @@ const Ref<T>* At(const std::vector<Ref<T>>& list, std::size_t i) {
   return i < list.size() ? &list[i] : nullptr;
 }
 
+// The parts of a result panel's line, one list of each by place.
+struct ResultRows {
+  const std::vector<Ref<Sprite>>& frames;
+  const std::vector<Ref<Sprite>>& names;
+  const std::vector<Ref<Sprite>>& icons;
+  const std::vector<Ref<Label>>& regionCounts;
+  const std::vector<Ref<Label>>& contestPoints;
+  const std::vector<Ref<SceneObject>>& joinedMarks;
+};
+
+// A union's line at that place of a result panel.
+void FillResultRow(const ResultRows& rows, std::size_t i, const GuildRegionBattleUnionScore& score,
+                   std::int64_t joinedUnionId) {
+  if (const auto* s = At(rows.frames, i)) SetSprite(*s, Format("RegionBattle_Result_StatusFrame{0}_01", score.UnionId));
+  if (const auto* s = At(rows.names, i)) SetSprite(*s, Format("RegionBattle_ResultTeamText_{0}", score.UnionId));
+  if (const auto* s = At(rows.icons, i)) {
+    SetSprite(*s, Format(GuildRegionBattleCtrl::SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, score.UnionId));
+  }
+  if (const auto* l = At(rows.regionCounts, i)) (*l)->SetText(Format("×{0}", score.RegionCount));
+  if (const auto* l = At(rows.contestPoints, i)) (*l)->SetText(std::to_string(score.TotalContestP));
+  if (const auto* m = At(rows.joinedMarks, i)) (*m)->SetActive(score.UnionId == joinedUnionId);
+}
+
 }  // namespace
 
 // ---- small parts ----
@@ -584,18 +607,10 @@ Routine GuildRegionBattleCtrl::animationShowBattleResult1FinishedImpl() {
     const auto& score = scores[i];
     if (const auto* s = At(battleResultRankSpriteList, i))
       SetSprite(*s, Format("RegionBattle_ResultRanking{0}", score->Rank));
-    if (const auto* s = At(battleResultUnionframeSpriteList, i)) {
-      SetSprite(*s, Format("RegionBattle_Result_StatusFrame{0}_01", score->UnionId));
-    }
-    if (const auto* s = At(battleResultUnionNameSpriteList, i)) {
-      SetSprite(*s, Format("RegionBattle_ResultTeamText_{0}", score->UnionId));
-    }
-    if (const auto* s = At(battleResultRegionNumUnionSymbolSpriteList, i)) {
-      SetSprite(*s, Format(SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, score->UnionId));
-    }
-    if (const auto* l = At(battleResultRegionNumLabelList, i)) (*l)->SetText(Format("×{0}", score->RegionCount));
-    if (const auto* l = At(battleResultContestPLabelList, i)) (*l)->SetText(std::to_string(score->TotalContestP));
-    if (const auto* m = At(battleResultJoinedUnionBalloonList, i)) (*m)->SetActive(score->UnionId == joinedUnionId);
+    FillResultRow(
+        {battleResultUnionframeSpriteList, battleResultUnionNameSpriteList, battleResultRegionNumUnionSymbolSpriteList,
+         battleResultRegionNumLabelList, battleResultContestPLabelList, battleResultJoinedUnionBalloonList},
+        static_cast<std::size_t>(i), *score, joinedUnionId);
   }
   play(Clip::SHOW_BATTLE_RESULT_02);
   co_await Seconds(regionBattleSetting->WaitTimeForBattleResultFinish3);
@@ -622,20 +637,10 @@ Routine GuildRegionBattleCtrl::animationShowFinalResult1FinishedImpl() {
   finalResultChampionContestPLabel->SetText(std::to_string(winner->TotalContestP));
   for (int i = 0; i < UnionCount() && i < static_cast<int>(scores.size()); ++i) {
     const auto& score = scores[i];
-    if (const auto* s = At(finalResultUnionFrameSpriteList, i)) {
-      SetSprite(*s, Format("RegionBattle_Result_StatusFrame{0}_01", score->UnionId));
-    }
-    if (const auto* s = At(finalResultUnionNameSpriteList, i)) {
-      SetSprite(*s, Format("RegionBattle_ResultTeamText_{0}", score->UnionId));
-    }
-    if (const auto* s = At(finalResultRegionNumUnionSymbolSpriteList, i)) {
-      SetSprite(*s, Format(SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, score->UnionId));
-    }
-    if (const auto* l = At(finalResultRegionNumLabelList, i)) (*l)->SetText(Format("×{0}", score->RegionCount));
-    if (const auto* l = At(finalResultContestPLabelList, i)) (*l)->SetText(std::to_string(score->TotalContestP));
-    if (const auto* m = At(finaltResultJoinedUnionBalloonForFrameList, i)) {
-      (*m)->SetActive(score->UnionId == joinedUnionId);
-    }
+    FillResultRow(
+        {finalResultUnionFrameSpriteList, finalResultUnionNameSpriteList, finalResultRegionNumUnionSymbolSpriteList,
+         finalResultRegionNumLabelList, finalResultContestPLabelList, finaltResultJoinedUnionBalloonForFrameList},
+        static_cast<std::size_t>(i), *score, joinedUnionId);
   }
   const std::string name = UnionName(winner->UnionId);
   co_await StoryManager::StartStories(EventStory::GuildRegionFinalResultStory1());
