@@ -12,7 +12,7 @@ namespace {
 // The whole client on its home page, with as many slimes as the field takes and the shown partition full.
 class FullField : public BenchJourney {
  public:
-  FullField() {
+  explicit FullField(const std::string& scenario = "") : BenchJourney(scenario) {
     SignIn();
     const Rec<HomeSetting> caps = HomeSetting::instance();
     for (int i = 0; i < caps->MaxSlimeCount; ++i) {
@@ -31,8 +31,19 @@ void HomeFieldUpdate(benchmark::State& state) {
   state.counters["shown"] = World::FindComponent<HomeQuestCtrl>()->GetMonsterCount(0);
 }
 
+// The same during a scout event, whose component keeps its panel and gauges current.
+void HomeFieldUpdateDuringScout(benchmark::State& state) {
+  FullField game("scout");
+  for (auto _ : state) game.RunFrame();
+  state.counters["slimes"] = SlimePrefs::AllCount();
+}
+
 // A minute of play.
 BENCHMARK(HomeFieldUpdate)->Name("HomeField/update_at_cap")->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HomeFieldUpdateDuringScout)
+    ->Name("HomeField/update_at_cap_scout")
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace olvane
