@@ -3,6 +3,7 @@
 #include "model/preferences/setting_events.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/field_journey_test.h"
+#include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -54,6 +55,31 @@ TEST_F(CaptureEventJourney, AFeverOfTheGuildShowsItsCombosAndScale) {
       .Sees("capture_combo_wait")
       .Shot("capture/fever");
   EXPECT_GE(capture->Combo, 2);
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The 0.3 s update only reads records and sets widgets: the next reward's thumbnails are made at the start and again
+// only when a threshold is crossed.
+TEST_F(CaptureEventJourney, TheNextRewardsThumbnailsAreMadeOnlyWhenAThresholdIsCrossed) {
+  server["user_captures"].At(1)["point"] = 300;
+  server["user_event_missions"].At(1)["amount"] = 29;
+  EnterWith({MEDAL_SLIME});
+  const auto thumbnails = [] { return World::FindComponents<ThumbCardCtrl>(); };
+  ASSERT_EQ(thumbnails().size(), 1U) << "the orb at 400 points, in the view shown";
+  const std::vector<Ref<ThumbCardCtrl>> first = thumbnails();
+  player.Wait(3);
+  EXPECT_EQ(thumbnails(), first) << "nine updates later, the same one";
+
+  server["user_captures"].At(1)["point"] = 395;
+  HuntAll();
+  WaitForSendings(1);
+  player.Wait(2);
+  EXPECT_TRUE(thumbnails().empty()) << "past 400 the next reward is an item";
 }
 
 }  // namespace
