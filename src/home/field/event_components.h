@@ -48,6 +48,8 @@ class RaidOrbComponent : public HomeQuestComponentBase {
   virtual bool IsGetOrbCanSummon(HOME_ITEM_TYPE type, int count) = 0;
   // They have arrived.
   virtual void GetOrb(HOME_ITEM_TYPE type, int count) = 0;
+  // A sending of the field's gains has failed, so no `PostSync` follows it.
+  virtual void GainsNotSent() {}
 };
 
 class Texture;

@@ -2,8 +2,10 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "common/notifications/notification_manager.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/async_changer.h"
+#include "home/field/event_components.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
 #include "home/rewards/lottery_slime_ctrl.h"
@@ -90,6 +92,7 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
     if (!Alive() || !PageComponent()) return;
     effectRewardCallBackOnError();
     effectLotteryCallBackOnError();
+    if (const Ref<RaidOrbComponent> raid = World::FindComponent<RaidOrbComponent>()) raid->GainsNotSent();
   });
   const auto onNotSent = Bind(this, [=, this] {
     finish();
