@@ -81,7 +81,7 @@ constexpr char SUPPORT_LIST_POPUP[] = "EventRaid/Home/RaidEventSupportListPopup"
 constexpr char SCENE_MOVE_3D[] = "EventRaid/Home/EventRaidSceneMove";
 constexpr char SCENE_MOVE_UI[] = "EventRaid/Home/EventRaidUISceneMove";
 constexpr char BATTLE_SCENE[] = "EventRaidBattle";
-constexpr char BATTLE_PAGE[] = "RaidEventBattlePage";
+constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
 constexpr char SUPPORT_MOVE[] = "RaidEventSupportMove";
 constexpr char SUPPORT_IDLE[] = "RaidEventSupportIdle";
 // The keys of the support list popup's parameters, and the kind of list it opens on.

@@ -1,0 +1,257 @@
+#include "events/raid/battle/raid_battle_displays.h"
+
+#include <algorithm>
+
+#include "assets/image_download_manager.h"
+#include "base/random.h"
+#include "base/sequences.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tweener.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/times.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+
+namespace olvane {
+namespace {
+
+constexpr double CATCH_UP_EFFECT_SECONDS = 1;
+constexpr float HIT_SPREAD_X = 0.05f;
+constexpr float HIT_SPREAD_Y = 0.08f;
+constexpr float HIT_DEPTH = 0.01f;
+constexpr char SUPPORT_ATTACK_STATE[] = "EventRaidBattleSupport_Attack";
+constexpr std::size_t EFFECT_LEFT = 0;
+constexpr std::size_t EFFECT_RIGHT = 1;
+
+std::int64_t MyId() { return User::Me()->Id; }
+
+void LoadLeaderFace(std::int64_t leaderCardId, const Ref<Picture>& picture) {
+  if (const Rec<Card> card = Card::Find(leaderCardId)) {
+    ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceUp, picture);
+  }
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(RaidBattleComboCrtl);
+DEFINE_COMPONENT(RaidEventBattleBalloonCtrl);
+DEFINE_COMPONENT(RaidBattleSupportAttackCtrl, FIELDS(balloonTemplate, balloonTemplateRight));
+DEFINE_COMPONENT(RaidEventBattleMvpItem);
+DEFINE_COMPONENT(RaidEventBattleMvpCtrl);
+DEFINE_COMPONENT(RaidEventBattleDefeatedPopup, ACTIONS(OnClickSupportList));
+
+// The combo.
+
+int RaidBattleComboCrtl::getDigit(int number) {
+  if (number <= 0) return 1;
+  int digits = 0;
+  for (; number > 0; number /= 10) ++digits;
+  return digits;
+}
+
+void RaidBattleComboCrtl::comboLabelUpdate(int number) {
+  const std::string text = std::to_string(std::max(number, 0));
+  const WiredList<Label>& labels = text.size() >= 3 ? ComboThree : text.size() == 2 ? ComboDouble : ComboOne;
+  for (std::size_t i = 0; i < labels.size() && i < text.size(); ++i) labels[i]->SetText(std::string(1, text[i]));
+}
+
+void RaidBattleComboCrtl::Init(int battleDataCombo) {
+  viewCombo = std::min(battleDataCombo, MAX_COMBO);
+  battleCombo = battleDataCombo;
+  for (const Ref<SceneObject>& ui : ComboUIs) ui->SetActive(false);
+  ComboUIs[getDigit(viewCombo) - 1]->SetActive(true);
+  comboLabelUpdate(viewCombo);
+}
+
+void RaidBattleComboCrtl::catchUp() {
+  if (!isPlayAnimation && viewCombo < battleCombo && viewCombo < MAX_COMBO) playAnimatorImpl();
+}
+
+void RaidBattleComboCrtl::ComboUpDate(int battleDataCombo, std::int64_t lastComboUserId, bool isDefeat) {
+  battleCombo = battleDataCombo;
+  if (!isPlayAnimation && viewCombo == MAX_COMBO && lastComboUserId != lastComboUser) playAnimatorImpl();
+  catchUp();
+  if (isDefeat && battleCombo - viewCombo > RESULT_THRESHHOLD_SKIP_COMBO) {
+    viewCombo = std::min(battleCombo - RESULT_COMBO_COUNT, MAX_COMBO);
+  }
+  lastComboUser = lastComboUserId;
+}
+
+Routine RaidBattleComboCrtl::playAnimatorImpl() {
+  isPlayAnimation = true;
+  const int oldDigits = getDigit(viewCombo);
+  viewCombo = std::min(viewCombo + 1, MAX_COMBO);
+  co_await NextFrame();
+
+  const int newDigits = getDigit(viewCombo);
+  const int change = oldDigits < newDigits ? newDigits : viewCombo % 100 == 0 ? 3 : viewCombo % 10 == 0 ? 2 : 1;
+  const Ref<Animator> oldAnimator = Animators[oldDigits - 1];
+  oldAnimator->SetInteger(ANIMATOR_PARAMETER_DIGIT_UP, change);
+  co_await Seconds(ANIMATOR_CHANGE_TIME);
+
+  oldAnimator->SetInteger(ANIMATOR_PARAMETER_DIGIT_UP, 0);
+  comboLabelUpdate(viewCombo);
+  if (oldDigits < newDigits) {
+    ComboUIs[oldDigits - 1]->SetActive(false);
+    ComboUIs[newDigits - 1]->SetActive(true);
+    Animators[newDigits - 1]->Play(animatorClipNames[newDigits - 1], ANIMATOR_CHANGE_TIME);
+  }
+  if (viewCombo == battleCombo) playEffectImpl();
+  co_await NextFrame();
+
+  Animators[newDigits - 1]->SetInteger(ANIMATOR_PARAMETER_DIGIT_UP, 0);
+  co_await Seconds(ANIMATOR_END_TIME);
+  isPlayAnimation = false;
+  catchUp();
+}
+
+Routine RaidBattleComboCrtl::playEffectImpl() {
+  effectObj->SetActive(true);
+  co_await Seconds(CATCH_UP_EFFECT_SECONDS);
+  effectObj->SetActive(false);
+}
+
+// A balloon.
+
+void RaidEventBattleBalloonCtrl::Init(const Raid::BattleLogData& log, bool isRight) {
+  nameLabel->SetText(log.UserLabel + "が");
+  damage->SetText(std::to_string(log.Damage));
+  const bool isFull = log.RaidBattleSkillId == static_cast<int>(Raid::BattleLogData::ATTACK_KIND::FULL);
+  attack->SetActive(!isFull);
+  fullAttack->SetActive(isFull);
+  LoadLeaderFace(log.LeaderCardId, icon);
+  destroyWait();
+}
+
+Routine RaidEventBattleBalloonCtrl::destroyWait() {
+  co_await Seconds(SHOWN_SECONDS);
+  Object()->Destroy();
+}
+
+// The supporters' attacks.
+
+void RaidBattleSupportAttackCtrl::Start() { battleInTime = Times::Now(); }
+
+int RaidBattleSupportAttackCtrl::selectBalloonNumber(const std::vector<bool>& isTaken, int start) {
+  const int count = static_cast<int>(isTaken.size());
+  for (int step = 0; step < count; ++step) {
+    const int slot = (start + step) % count;
+    if (!isTaken[slot]) return slot;
+  }
+  return 0;
+}
+
+void RaidBattleSupportAttackCtrl::CreateBalloon(const std::vector<Rec<Raid::BattleLogData>>& logs) {
+  std::vector<Rec<Raid::BattleLogData>> fresh;
+  for (const Rec<Raid::BattleLogData>& log : logs) {
+    if (log->UserId != MyId() && log->Id > lastId && log->Damage >= 1 && log->CreatedAt > battleInTime) {
+      fresh.push_back(log);
+    }
+  }
+  if (fresh.empty()) return;
+  lastId = std::ranges::max(fresh, {}, [](const auto& log) { return log->Id; })->Id;
+  showBalloonImpl(std::move(fresh));
+}
+
+Routine RaidBattleSupportAttackCtrl::showBalloonImpl(std::vector<Rec<Raid::BattleLogData>> logs) {
+  const int shown = std::min<int>(static_cast<int>(logs.size()), MOST_BALLOONS_A_PUSH);
+  for (int i = 0; i < shown; ++i) {
+    if (balloonRoots.empty()) co_return;
+    std::vector<bool> isTaken;
+    for (const Ref<SceneObject>& root : balloonRoots) isTaken.push_back(root && root->ChildCount() > 0);
+    const int slot = selectBalloonNumber(isTaken, Random::Range(0, static_cast<int>(balloonRoots.size())));
+    const bool isLeft = slot < LEFT_SLOTS;
+    const auto balloon =
+        (isLeft ? balloonTemplate : balloonTemplateRight).Instantiate<RaidEventBattleBalloonCtrl>(balloonRoots[slot]);
+    if (balloon) balloon->Init(*logs[i], !isLeft);
+    supprotAttackAnimator->Play(SUPPORT_ATTACK_STATE, 0);
+    hitEffectRoot->SetLocalPosition(
+        {Random::Range(-HIT_SPREAD_X, HIT_SPREAD_X), Random::Range(-HIT_SPREAD_Y, HIT_SPREAD_Y), HIT_DEPTH});
+    const Ref<SceneObject> effect = effects[isLeft ? EFFECT_RIGHT : EFFECT_LEFT];
+    effect->SetActive(false);
+    effect->SetActive(true);
+    ++effectCount;
+    co_await Seconds(BALLOON_INTERVAL);
+  }
+}
+
+// The ranking.
+
+void RaidEventBattleMvpItem::UpdateUI(const Raid::MemberData& member, int rank) {
+  const bool isMe = member.UserId == MyId();
+  frame->SetActive(!isMe);
+  frameMe->SetActive(isMe);
+  frameRankIn->SetActive(isMe && rank > 0);
+  nameLabel->SetText(member.UserLabel);
+  damagePoint->SetText(std::to_string(member.GivenDamage));
+  rankSprite->SetSprite(std::string(RANK_NAME) + (rank < 1 ? std::string(RANK_NAME_OUT) : std::to_string(rank)));
+  LoadLeaderFace(member.LeaderCardId, icon);
+}
+
+void RaidEventBattleMvpItem::PlayTween() {
+  for (const Ref<Tweener>& tween : rankMoveTween->GetAll<Tweener>()) tween->Replay();
+}
+
+RaidEventBattleMvpCtrl::Members RaidEventBattleMvpCtrl::listSort(const Members& mvpMembers,
+                                                                 const Rec<Raid::MemberData>& myData) {
+  Members sorted;
+  for (const Rec<Raid::MemberData>& member : mvpMembers) {
+    if (!myData || member->UserId != myData->UserId) sorted.push_back(member);
+  }
+  if (myData) sorted.push_back(myData);
+  std::ranges::stable_sort(sorted, std::greater<>(), [](const auto& member) { return member->GivenDamage; });
+  return sorted;
+}
+
+void RaidEventBattleMvpCtrl::Init(const Members& mvpMembers, const Rec<Raid::MemberData>& myData) {
+  oldMembers = mvpMembers;
+  members = listSort(mvpMembers, myData);
+  updateUI();
+}
+
+void RaidEventBattleMvpCtrl::UpdateRank(const Members& mvpMembers, const Rec<Raid::MemberData>& myData) {
+  members = listSort(mvpMembers, myData);
+  playRankMoveImpl();
+}
+
+void RaidEventBattleMvpCtrl::updateUI() {
+  for (std::size_t row = 0; row < mvp.size(); ++row) mvp[row]->Object()->SetActive(row < members.size());
+  if (!members.empty()) mvp[0]->UpdateUI(*members[0], 1);
+  if (members.size() >= 2) mvp[1]->UpdateUI(*members[1], 2);
+  if (members.size() >= 3) {
+    const auto mine = std::ranges::find_if(members, [](const auto& member) { return member->UserId == MyId(); });
+    const std::size_t index = static_cast<std::size_t>(mine - members.begin());
+    if (mine != members.end() && index >= 2) {
+      mvp[2]->UpdateUI(**mine, static_cast<int>(index) + 1);
+    } else {
+      mvp[2]->UpdateUI(*members[2], 3);
+    }
+  }
+  oldMembers = members;
+}
+
+Routine RaidEventBattleMvpCtrl::playRankMoveImpl() {
+  const std::size_t compared = std::min<std::size_t>(oldMembers.empty() ? 0 : oldMembers.size() - 1, 2);
+  for (std::size_t row = 0; row < compared && row < members.size(); ++row) {
+    if (members[row]->UserId != oldMembers[row]->UserId) mvp[row]->PlayTween();
+  }
+  co_await Seconds(EFFECT_TIME);
+  updateUI();
+}
+
+// The defeated popup.
+
+void RaidEventBattleDefeatedPopup::Init(Params param) {
+  onSupportList = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
+  textLabel->SetText("既に倒されています");
+  Base::Init(param);
+}
+
+void RaidEventBattleDefeatedPopup::OnClickSupportList() {
+  if (onSupportList) onSupportList();
+  OnClickClose();
+}
+
+}  // namespace olvane

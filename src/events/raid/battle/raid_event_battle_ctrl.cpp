@@ -1,0 +1,444 @@
+#include "events/raid/battle/raid_event_battle_ctrl.h"
+
+#include <algorithm>
+
+#include "assets/image_download_manager.h"
+#include "assets/image_info.h"
+#include "base/bind.h"
+#include "base/random.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
+#include "engine/input/touches.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "events/raid/battle/raid_battle_displays.h"
+#include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "events/raid/raid_event_guard.h"
+#include "events/raid/raid_event_home_fever_item.h"
+#include "framework/debug.h"
+#include "model/account/apply_bot_rule.h"
+#include "model/account/bot_util.h"
+#include "model/items/item.h"
+#include "model/preferences/setting_events.h"
+#include "model/raid/data_name.h"
+#include "model/raid/raid_api.h"
+#include "model/raid/raid_boss.h"
+#include "model/raid/raid_event.h"
+#include "model/raid/user_raid.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "net/pub_sub_manager.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char LOAD_FAILED_LOG[] = "画像の読み込みに失敗しました。ホームに戻ります。";
+constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。";
+constexpr char RESULT_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。";
+constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
+constexpr char ALREADY_DEFEATED[] = "既に倒されています";
+constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
+constexpr char SUPPORT_POPUP[] = "EventRaid/RaidBattleSupportPopup";
+constexpr char SUPPORT_LIST_POPUP[] = "EventRaid/Battle/RaidEventBattleSupportListPopup";
+constexpr char ITEM_USE_POPUP[] = "EventRaid/RaidBattleItemUsePopup";
+constexpr char POWDER_POPUP[] = "EventRaid/RaidBattlePowderPopup";
+constexpr char DEFEATED_POPUP[] = "EventRaid/RaidBattleDefeatedPopup";
+// The keys of the battle's rescue list popup.
+constexpr char SUPPORT_LIST_ID[] = "0";
+constexpr char SUPPORT_LIST_DATA[] = "1";
+constexpr char SUPPORT_LIST_ON_GO_HOME[] = "3";
+constexpr double NO_CUTIN_WAIT = 0.4;
+constexpr double RESULT_SHOW_WAIT = 2;
+constexpr double GO_HOME_RETRY_WAIT = 1;
+constexpr double REFRESH_SECONDS = 1;
+
+std::int64_t MyId() { return User::Me()->Id; }
+
+std::vector<Rec<Raid::MemberData>> MembersOf(const Data& data) {
+  return data[Raid::DataName::MEMBERS].AsList<Raid::MemberData>();
+}
+
+std::vector<Rec<Raid::BattleLogData>> LogsOf(const Data& data) {
+  return data[Raid::DataName::LOGS].AsList<Raid::BattleLogData>();
+}
+
+// None for a missing or empty list.
+std::optional<std::int64_t> HighestLogId(const std::vector<Rec<Raid::BattleLogData>>& logs) {
+  if (logs.empty()) return std::nullopt;
+  return std::ranges::max(logs, {}, [](const auto& log) { return log->Id; })->Id;
+}
+
+void GoHomeScene() {
+  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(RaidEventBattleCtrl,
+                 ACTIONS(AnimationEventFirstStartTasks, AnimationEventShowResult, AnimationEventAttackHit,
+                         AnimationAttackEffectEnd, OnClickAttack, OnClickAttackFullPower, OnClickOpenSupport,
+                         OnClickOpenSupportList, OnClickUseItem, OnClickGoHome));
+
+// Loading and the start.
+
+Routine RaidEventBattleCtrl::InitLoad(Params param) {
+  const Data data = param.Get<Data>(Raid::DataName::BATTLE_DATA);
+  const Rec<Raid::BattleData> shown = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+  const Rec<RaidBoss> boss = shown ? RaidBoss::Find(shown->RaidBossId) : nullptr;
+  isRareBoss = shown && shown->IsRareBattle();
+  std::vector<Coroutine<bool>> loads;
+  if (boss) {
+    loads.push_back(
+        ImageDownloadManager::LoadTextureWithExist(CreateImageInfo(boss, RAID_BOSS_PING_TYPE::Stand), bossImg));
+    loads.push_back(
+        ImageDownloadManager::LoadTextureWithExist(CreateImageInfo(boss, RAID_BOSS_PING_TYPE::Cutin), bossCutInImg));
+    const RAID_BOSS_PING_TYPE dead = isRareBoss ? RAID_BOSS_PING_TYPE::CutinDeated : RAID_BOSS_PING_TYPE::Cutin;
+    loads.push_back(ImageDownloadManager::LoadTextureWithExist(CreateImageInfo(boss, dead), bossCutInDeadImg));
+    cutinRareDaed->SetActive(isRareBoss);
+    cutinRare->SetActive(isRareBoss);
+    bossRareBG->SetActive(isRareBoss);
+    cutin->SetActive(!isRareBoss);
+    cutinDaed->SetActive(!isRareBoss);
+    bossBG->SetActive(!isRareBoss);
+    (isRareBoss ? cutinRareText : cutinText)->SetText(boss->AppearedFlavorReplace());
+    (isRareBoss ? cutinRareDaedText : cutinDaedText)->SetText(boss->DefeatedFlavorReplace());
+  }
+  // Every battle loads the rare boss, which its chance shows.
+  if (const Rec<RaidBoss> rare = RaidBoss::GetRareBoss()) {
+    loads.push_back(ImageDownloadManager::LoadTextureWithExist(CreateImageInfo(rare, RAID_BOSS_PING_TYPE::Cutin),
+                                                               bossCutInRareChanceImg));
+  }
+  Object()->SetActive(false);
+  bool isLoaded = boss != nullptr;
+  for (const Coroutine<bool>& load : loads) isLoaded = (co_await load) && isLoaded;
+  if (!isLoaded) {
+    Debug::LogError(LOAD_FAILED_LOG);
+    KsDialogManager::ShowDialog(LOAD_FAILED, [] { GoHomeScene(); });
+    co_return;
+  }
+  Object()->SetActive(true);
+  topRootUI->SetActive(false);
+  sideRootUI->SetActive(false);
+  co_await NextFrame();
+  topRootUI->SetActive(true);
+  sideRootUI->SetActive(true);
+  init(param);
+}
+
+void RaidEventBattleCtrl::init(const Params& param) {
+  resultTemplate = param.GetValueOrDefault<Ref<SceneObject>>(Raid::DataName::RESULT_TEMPLATE);
+  const Data data = param.Get<Data>(Raid::DataName::BATTLE_DATA);
+  battle = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+  myData = data[Raid::DataName::MY_DATA].As<Raid::MemberData>();
+  members = MembersOf(data);
+  battleLogs = LogsOf(data);
+  baseDamage = data[Raid::DataName::BASE_DAMAGE].As<int>();
+  curentRaidEvent = RaidEvent::CurrentEvent();
+  isOtherBattle = !battle->UserId || *battle->UserId != MyId();
+  mvpCtrl = Object()->Get<RaidEventBattleMvpCtrl>();
+  supportAttackCtrl = Object()->Get<RaidBattleSupportAttackCtrl>();
+  if (mvpCtrl) mvpCtrl->Init(members, myData);
+  const Rec<Raid::RescueData> rescue = param.GetValueOrDefault<Rec<Raid::RescueData>>(Raid::DataName::RESCUE_USER);
+  isGuildMemberRescue = rescue && rescue->HasGuildUser;
+  isGuildMemberBonusAttack = isGuildMemberRescue && myData && myData->DefaultAttackCount == 0;
+  updateFirstUI();
+  updateFeverUI();
+  updateUI();
+  if (!battle->Defeated) {
+    animationEnter(param.Contains(Raid::DataName::SUMMON));
+  } else {
+    isDefeatStarted = true;
+    playAnimator(ANIMATOR_CLIP_NAME::ENTER_RESULT);
+    goResultImpl(data);
+  }
+}
+
+void RaidEventBattleCtrl::animationEnter(bool isSummon) {
+  playAnimator(isSummon ? ANIMATOR_CLIP_NAME::ENTER_CUTIN : ANIMATOR_CLIP_NAME::ENTER);
+}
+
+void RaidEventBattleCtrl::playAnimator(ANIMATOR_CLIP_NAME clip) {
+  battleAnimator->Play(animatorClipNames[static_cast<std::size_t>(clip)], 0);
+}
+
+bool RaidEventBattleCtrl::isSupportNotAttack() const {
+  if (!myData) {
+    Debug::LogError("MemberDataがありません。");
+    return false;
+  }
+  return isOtherBattle && myData->GivenDamage == 0;
+}
+
+void RaidEventBattleCtrl::AnimationEventFirstStartTasks() {
+  if (subTask.IsRunning()) return;
+  subTask = Subscribe();
+  timerUpdateUIImpl();
+}
+
+void RaidEventBattleCtrl::AnimationEventShowResult() {
+  subTask.Stop();
+  goResultImpl();
+}
+
+// The defeat and the result.
+
+void RaidEventBattleCtrl::battleDefeatedAttack(const Rec<Raid::BattleData>& battleData) {
+  isAttckEffectPlay = false;
+  battle = battleData;
+  updateUI();
+  startDefeatOnce();
+}
+
+// A screen shows one defeat, whichever of the attack, its effect and the pushes finds the boss fallen first.
+void RaidEventBattleCtrl::startDefeatOnce() {
+  if (std::exchange(isDefeatStarted, true)) return;
+  battleDefeatedImpl();
+}
+
+Routine RaidEventBattleCtrl::battleDefeatedImpl() {
+  co_await While(KsDialogManager::IsDialogShowing);
+  co_await While(KsDialogManager::IsAlertShowing);
+  PopupManager::DestroyAllPopup();
+  subTask.Stop();
+  if (!isSupportNotAttack()) {
+    playAnimator(ANIMATOR_CLIP_NAME::ENEMY_TIME_DEAD);
+    co_return;
+  }
+  playAnimator(ANIMATOR_CLIP_NAME::ENEMY_TIME_DEAD_NO_CUTIN);
+  co_await Seconds(NO_CUTIN_WAIT);
+  PopupManager::CreatePopup(DEFEATED_POPUP, {{RaidEventBattleDefeatedPopup::PARAM_KEY_ACTION,
+                                              std::function<void()>(Bind(this, [this] { openSupportListPopup(); }))}});
+}
+
+Routine RaidEventBattleCtrl::goResultImpl() {
+  const double longest = curentRaidEvent ? curentRaidEvent->ToResultWaitSecond : 0;
+  const double wait = Random::Range(0.f, static_cast<float>(longest));
+  co_await Seconds(wait);
+  const Coroutine<Data> request = RaidApi::BattleResult(battle->Id, LoadingType::None);
+  co_await Seconds(longest + 1 - wait);
+  KsLoadingManager::Show(LoadingType::Loading);
+  const Data answer = co_await request;
+  KsLoadingManager::Hide();
+  if (ApiCommon::HasError(answer) || !answer[Raid::DataName::MY_DATA].HasValue()) {
+    KsDialogManager::ShowDialog(RESULT_FAILED, Bind(this, [this] { goHomeImpl(); }));
+    co_return;
+  }
+  if (const Rec<Raid::BattleData> fallen = answer[Raid::DataName::BATTLE].As<Raid::BattleData>()) battle = fallen;
+  goResultImpl(answer);
+}
+
+Routine RaidEventBattleCtrl::goResultImpl(Data data) {
+  const bool isMvp = battle->MvpUserId && *battle->MvpUserId == MyId();
+  resultAnimator->SetBool(ANIMATOR_PARAMETER_IS_MVP, isMvp);
+  resultAnimator->SetEnabled(true);
+  co_await Seconds(RESULT_SHOW_WAIT);
+  if (resultTemplate) {
+    resultTemplate->SetActive(true);
+    if (const auto result = resultTemplate->Get<RaidEventBattleResultCtrl>()) result->Init(data, resultAnimator);
+  }
+  if (battle->UserId && *battle->UserId == MyId()) Setting::RaidEvent::SetShowResultUserRaidBossBattleId(battle->Id);
+}
+
+Routine RaidEventBattleCtrl::goHomeImpl() {
+  while (PageManager::CurrentPageName() == BATTLE_PAGE) {
+    const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
+                                              {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    co_await Seconds(GO_HOME_RETRY_WAIT);
+    blockBG->SetActive(true);
+    co_await Ended(move);
+    co_await NextFrame();
+    KsLoadingManager::Show(LoadingType::Loading);
+  }
+}
+
+void RaidEventBattleCtrl::OnClickGoHome() { GoHomeScene(); }
+
+// The buttons of help and the horn.
+
+void RaidEventBattleCtrl::OnClickOpenSupport() {
+  PopupManager::CreatePopup(SUPPORT_POPUP,
+                            {{Raid::DataName::BATTLE_DATA, battle}, {Raid::DataName::BATTLE_CTRL, Ref(this)}});
+}
+
+void RaidEventBattleCtrl::OnClickOpenSupportList() {
+  if (User::Me()->InBattle()) {
+    KsDialogManager::ShowDialog(GUILD_BATTLE_CLOSED);
+    return;
+  }
+  openSupportListPopup();
+}
+
+Routine RaidEventBattleCtrl::openSupportListPopup() {
+  const Data answer = co_await RaidApi::GetRescueList();
+  if (ApiCommon::HasError(answer)) {
+    RaidEventGuard::GoHomeWhenNotOpened();
+    co_return;
+  }
+  Params param{{SUPPORT_LIST_DATA, answer}, {SUPPORT_LIST_ID, battle}};
+  if (isSupportNotAttack() && battle->Defeated) {
+    param.Set(SUPPORT_LIST_ON_GO_HOME, std::function<void()>(Bind(this, [this] { OnClickGoHome(); })));
+  }
+  PopupManager::CreatePopup(SUPPORT_LIST_POPUP, param);
+}
+
+void RaidEventBattleCtrl::OnClickUseItem() {
+  PopupManager::CreatePopup(ITEM_USE_POPUP, {{Raid::DataName::ID, battle->Id}},
+                            Bind(this, [this] { useItemFerver(); }));
+}
+
+void RaidEventBattleCtrl::useItemFerver() {
+  feverItemAmountLabel->SetText("×" + std::to_string(User::Me()->Amount(Item::Types::RaidItemFerver)));
+  updateFeverUI();
+  updateAttackUI();
+}
+
+// Attacks.
+
+int RaidEventBattleCtrl::attackNeedRp(bool isFullAttack) const {
+  if (!curentRaidEvent || !myData) return 0;
+  const bool isSupport = isOtherBattle && myData->IsSupportAttack();
+  return curentRaidEvent->AssaultRpTimeFeverAndBonus(myData->DefaultAttackCount, isFullAttack, isSupport,
+                                                     isGuildMemberBonusAttack);
+}
+
+void RaidEventBattleCtrl::OnClickAttack() {
+  if (!battleAnimator->IsState(animatorClipNames[0])) return;
+  using KIND = ApplyBotRule::KIND;
+  if (ApplyBotRule::GetBotCheckCountDictionary().contains(KIND::RaidAttackButton)) {
+    const auto ruleIds = ApplyBotRule::GetBotRuleIdDictionary();
+    const auto rule = ruleIds.find(KIND::RaidAttackButton);
+    BotUtil::SaveTouchPos(Touches::Pointer(), KIND::RaidAttackButton, rule == ruleIds.end() ? 0 : rule->second);
+  }
+  const Rec<UserRaid> raid = User::Me()->UserRaid();
+  if (!raid || raid->GetRPWithRegain() < attackNeedRp(false)) return showPowderPopup();
+  attackApiImpl(RAID_ATTACK_KIND::NORMAL, 0);
+}
+
+void RaidEventBattleCtrl::OnClickAttackFullPower() {
+  if (!battleAnimator->IsState(animatorClipNames[0])) return;
+  const Rec<UserRaid> raid = User::Me()->UserRaid();
+  if (!raid || raid->GetRPWithRegain() < attackNeedRp(true)) return showPowderPopup();
+  attackApiImpl(RAID_ATTACK_KIND::FULL, 0);
+}
+
+void RaidEventBattleCtrl::Attack(RAID_ATTACK_KIND kind, int powder) { attackApiImpl(kind, powder); }
+
+void RaidEventBattleCtrl::showPowderPopup() {
+  const std::function<void(int)> attack = Bind(this, [this](int powder) { Attack(RAID_ATTACK_KIND::NORMAL, powder); });
+  const std::function<void(int)> full = Bind(this, [this](int powder) { Attack(RAID_ATTACK_KIND::FULL, powder); });
+  PopupManager::CreatePopup(POWDER_POPUP, {{"Attack", attack},
+                                           {"AttackFull", full},
+                                           {"BattleCtrl", Ref(this)},
+                                           {"myData", myData},
+                                           {"guildMemberBattle", isGuildMemberBonusAttack}});
+}
+
+Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
+  isAttckEffectPlay = true;
+  const Data answer = co_await RaidApi::Attack(battle->Id, static_cast<::olvane::RAID_ATTACK_KIND>(kind), powder);
+  if (ApiCommon::HasError(answer)) {
+    RaidEventGuard::GoHomeWhenNotOpened();
+    // No attack plays: what the channel brought meanwhile is shown now.
+    endAttackEffect();
+    co_return;
+  }
+  const Rec<Raid::BattleData> answered = answer[Raid::DataName::BATTLE].As<Raid::BattleData>();
+  const Rec<Raid::BattleLogData> log = answer[Raid::DataName::ATTACK_LOG].As<Raid::BattleLogData>();
+  if (!log) {
+    if (answered && answered->Defeated) {
+      if (isSupportNotAttack()) {
+        battleDefeatedAttack(answered);
+      } else {
+        KsDialogManager::ShowDialog(ALREADY_DEFEATED, Bind(this, [this, answered] { battleDefeatedAttack(answered); }));
+      }
+    } else {
+      endAttackEffect();
+    }
+    co_return;
+  }
+  if (answered && lastBattleLogsId < log->Id && answered->Hp < battle->Hp) battle = answered;
+  lastBattleLogsId = std::max(lastBattleLogsId, log->Id);
+  updateAttackAfterData(*log);
+  if (const Rec<Raid::MemberData> mine = answer[Raid::DataName::MY_DATA].As<Raid::MemberData>()) myData = mine;
+  BlockManager::Show();
+  battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_FULLATTACK, kind == RAID_ATTACK_KIND::FULL);
+  playAnimator(kind == RAID_ATTACK_KIND::FULL ? ANIMATOR_CLIP_NAME::ATTACK_FULL : ANIMATOR_CLIP_NAME::ATTACK);
+  co_await NextFrame();
+}
+
+void RaidEventBattleCtrl::AnimationEventAttackHit() {
+  BlockManager::Hide();
+  if (mvpCtrl) mvpCtrl->UpdateRank(members, myData);
+  updateUI();
+}
+
+void RaidEventBattleCtrl::AnimationAttackEffectEnd() { endAttackEffect(); }
+
+// The held push is shown now; a fallen boss leads to its result even when no push came to say so.
+void RaidEventBattleCtrl::endAttackEffect() {
+  isAttckEffectPlay = false;
+  subUIUpate(newSubData);
+  if (BossDefeated()) startDefeatOnce();
+}
+
+// The channel.
+
+Routine RaidEventBattleCtrl::Subscribe() {
+  std::int64_t lastReceivedPublishId = 0;
+  const std::string secret = battle->BattleSecret;
+  PubSubEventManager::Instance()->InterruptRequestApiConnectForRaidBattle();
+  while (true) {
+    const Data answer = co_await RaidApi::Sub(secret);
+    if (answer["_errors"].HasValue()) continue;
+    const std::optional<std::int64_t> highest = HighestLogId(LogsOf(answer));
+    if (answer[Raid::DataName::LOGS].HasValue() && highest) {
+      if (*highest <= lastReceivedPublishId) {
+        Debug::Log("received old publish data");
+        continue;
+      }
+      lastReceivedPublishId = *highest;
+    }
+    newSubData = answer;
+    subUIUpate(newSubData);
+  }
+}
+
+void RaidEventBattleCtrl::subUIUpate(const Data& data) {
+  if (!data.HasValue() || isAttckEffectPlay) return;
+  const Rec<Raid::BattleData> pushed = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+  const std::vector<Rec<Raid::BattleLogData>> logs = LogsOf(data);
+  // A push without logs is no newer than what is shown: the battle stays, the rest of it applies.
+  if (const std::optional<std::int64_t> highest = HighestLogId(logs)) {
+    if (pushed && lastBattleLogsId < *highest && pushed->Hp <= battle->Hp) battle = pushed;
+    lastBattleLogsId = std::max(lastBattleLogsId, *highest);
+    battleLogs = logs;
+  }
+  if (data[Raid::DataName::MEMBERS].HasValue()) {
+    members = MembersOf(data);
+    if (mvpCtrl) mvpCtrl->UpdateRank(members, myData);
+  }
+  if (supportAttackCtrl) supportAttackCtrl->CreateBalloon(logs);
+  updateUI();
+  if (battle->Defeated) startDefeatOnce();
+}
+
+Routine RaidEventBattleCtrl::timerUpdateUIImpl() {
+  while (true) {
+    RaidEventGuard::GoHomeWhenNotOpenedShowDialog();
+    if (!RaidEvent::CurrentEvent()) co_return;
+    updateRpUI();
+    updateFeverUI();
+    UpdateSupportButtonUI();
+    updateAttackUI();
+    co_await Seconds(REFRESH_SECONDS);
+  }
+}
+
+}  // namespace olvane

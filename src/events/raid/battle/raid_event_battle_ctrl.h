@@ -1,0 +1,212 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "base/params.h"
+#include "base/rec.h"
+#include "engine/scene/component.h"
+#include "model/raid/battle_data.h"
+#include "net/data.h"
+
+namespace olvane {
+
+class Animator;
+class Bar;
+class Label;
+class Picture;
+class RaidBattleComboCrtl;
+class RaidBattleSupportAttackCtrl;
+class RaidEventBattleMvpCtrl;
+class RaidEventHomeFeverItem;
+class Sprite;
+struct RaidEvent;
+
+// One raid boss battle on screen: it loads the boss, enters, lets the player attack, follows the other players'
+// attacks on the battle's channel, and when the boss falls leads to the result or, for a helper who never struck, to
+// the list of calls for help.
+class RaidEventBattleCtrl : public Component {
+  COMPONENT(RaidEventBattleCtrl, Component);
+
+ public:
+  enum class RAID_ATTACK_KIND { NORMAL = 1, FULL = 2 };
+  enum class ANIMATOR_CLIP_NAME {
+    IDLE,
+    ENTER,
+    ENTER_CUTIN,
+    ENTER_RESULT,
+    ATTACK,
+    ATTACK_FULL,
+    ONEMOER,
+    ENEMY_DEAD,
+    ENEMY_TIME_DEAD,
+    ENEMY_TIME_DEAD_NO_CUTIN
+  };
+  static constexpr std::array<const char*, 10> animatorClipNames{
+      "EventRaidBattle_Idle",           "EventRaidBattle_Enter",
+      "EventRaidBattle_Enter_Cutin",    "EventRaidBattle_Enter_Result",
+      "EventRaidBattle_Attack_Normal",  "EventRaidBattle_Attack_Full",
+      "EventRaidBattle_Attack_Onemore", "EventRaidBattle_CutinEnemyDead",
+      "EventRaidBattle_Realtime_Dead",  "EventRaidBattle_Realtime_Dead_NoCutin"};
+  static constexpr char ANIMATOR_PARAMETER_IS_DEAD[] = "isDead";
+  static constexpr char ANIMATOR_PARAMETER_IS_CRITICAL[] = "isCritical";
+  static constexpr char ANIMATOR_PARAMETER_IS_FULLATTACK[] = "isFullAttack";
+  static constexpr char ANIMATOR_PARAMETER_IS_MVP[] = "isMVP";
+
+  Routine InitLoad(Params param);
+
+  // Animation events of the battle's clips.
+  void AnimationEventFirstStartTasks();
+  void AnimationEventShowResult();
+  void AnimationEventAttackHit();
+  void AnimationAttackEffectEnd();
+
+  // The buttons.
+  void OnClickAttack();
+  void OnClickAttackFullPower();
+  void OnClickOpenSupport();
+  void OnClickOpenSupportList();
+  void OnClickUseItem();
+  void OnClickGoHome();
+
+  // After a call for help has gone out.
+  void UpdateSupportButtonUI(std::optional<DateTime> time = std::nullopt);
+  // A battle of another player.
+  bool IsOtherBattle() const { return isOtherBattle; }
+  const Rec<Raid::BattleData>& Battle() const { return battle; }
+  bool BossDefeated() const { return battle && battle->Defeated; }
+  // Starts an attack with that much powder.
+  void Attack(RAID_ATTACK_KIND kind, int powder);
+  // RP of the next attack of that kind.
+  int attackNeedRp(bool isFullAttack) const;
+
+  // For the stale rules: applies a push as the channel brings it.
+  void subUIUpate(const Data& data);
+  std::int64_t LastBattleLogsId() const { return lastBattleLogsId; }
+
+ private:
+  void init(const Params& param);
+  void animationEnter(bool isSummon);
+  void playAnimator(ANIMATOR_CLIP_NAME clip);
+  bool isSupportNotAttack() const;
+  void battleDefeatedAttack(const Rec<Raid::BattleData>& battleData);
+  void startDefeatOnce();
+  Routine battleDefeatedImpl();
+  Routine goResultImpl();
+  Routine goResultImpl(Data data);
+  Routine goHomeImpl();
+  Routine openSupportListPopup();
+  void useItemFerver();
+  void showPowderPopup();
+  Routine attackApiImpl(RAID_ATTACK_KIND kind, int powder);
+  void endAttackEffect();
+  Routine Subscribe();
+  Routine timerUpdateUIImpl();
+
+  // The displays.
+  void updateFirstUI();
+  void updateUI();
+  void updateAttackUI();
+  void updateAttackAfterData(const Raid::BattleLogData& log);
+  void updateRpUI();
+  void updateFeverUI();
+  void updateFeverItemButtons();
+  Routine showCountUpAnimationBar(Ref<Bar> bar, std::int64_t start, std::int64_t end, float seconds);
+  Routine showCountUpAnimationDelayBar(Ref<Bar> bar, std::int64_t end, float seconds);
+
+  Wired<SceneObject> topRootUI{this, "topRootUI"};
+  Wired<SceneObject> sideRootUI{this, "sideRootUI"};
+  Wired<Animator> battleAnimator{this, "battleAnimator"};
+  Wired<Animator> resultAnimator{this, "resultAnimator"};
+  Wired<Label> bossLvLabel{this, "bossLvLabel"};
+  Wired<Sprite> bossRaritySprite{this, "bossRaritySprite"};
+  Wired<Label> bossNameLabel{this, "bossNameLabel"};
+  Wired<Bar> bossHPGauge{this, "bossHPGauge"};
+  Wired<Bar> bossHPDelayGauge{this, "bossHPDelayGauge"};
+  Wired<Label> bossHPLabel{this, "bossHPLabel"};
+  Wired<Label> damageLabel{this, "damageLabel"};
+  Wired<Label> damageCriticalLabel{this, "damageCriticalLabel"};
+  Wired<Label> memberCountLabel{this, "memberCountLabel"};
+  Wired<RaidEventHomeFeverItem> timeFerverUI{this, "timeFerverUI"};
+  Wired<RaidEventHomeFeverItem> itemFerverUI{this, "itemFerverUI"};
+  Wired<RaidEventHomeFeverItem> rareFerverUI{this, "rareFerverUI"};
+  Wired<RaidEventHomeFeverItem> rareTimeFerverUI{this, "rareTimeFerverUI"};
+  Wired<RaidBattleComboCrtl> comboCtrl{this, "comboCtrl"};
+  Wired<SceneObject> comboRoot{this, "comboRoot"};
+  Wired<Bar> userRPGauge{this, "userRPGauge"};
+  Wired<Label> userRPLabel{this, "userRPLabel"};
+  Wired<Label> userRPTimeLabel{this, "userRPTimeLabel"};
+  Wired<Label> userSumPowerLabel{this, "userSumPowerLabel"};
+  Wired<SceneObject> userRookieBadge{this, "userRookieBadge"};
+  Wired<SceneObject> attackButton{this, "attackButton"};
+  Wired<SceneObject> attackFullButton{this, "attackFullButton"};
+  Wired<SceneObject> attackButtonBonus{this, "attackButtonBonus"};
+  Wired<SceneObject> attackFullButtonBonus{this, "attackFullButtonBonus"};
+  Wired<SceneObject> supportAttackButton{this, "supportAttackButton"};
+  Wired<SceneObject> supportAttackButtonBonus{this, "supportAttackButtonBonus"};
+  Wired<SceneObject> guildSupportAttackButton{this, "guildSupportAttackButton"};
+  Wired<SceneObject> guildSupportAttackButtonBonus{this, "guildSupportAttackButtonBonus"};
+  Wired<SceneObject> attackFullDisableButton{this, "attackFullDisableButton"};
+  Wired<SceneObject> comboChance{this, "comboChance"};
+  Wired<SceneObject> supportButton{this, "supportButton"};
+  Wired<SceneObject> supportDisableButton{this, "supportDisableButton"};
+  Wired<SceneObject> supportDisableTimeButton{this, "supportDisableTimeButton"};
+  Wired<SceneObject> supportDisableNotButton{this, "supportDisableNotButton"};
+  Wired<SceneObject> supportDisableOneAttackButton{this, "supportDisableOneAttackButton"};
+  Wired<Label> supportDisableTimeLabel{this, "supportDisableTimeLabel"};
+  Wired<SceneObject> sendSupportLabelBalloon{this, "sendSupportLabelBalloon"};
+  Wired<SceneObject> rareBossEncountBalloon{this, "rareBossEncountBalloon"};
+  Wired<SceneObject> guildMemberRescueBalloon{this, "guildMemberRescueBalloon"};
+  Wired<Label> feverItemAmountLabel{this, "feverItemAmountLabel"};
+  Wired<SceneObject> feverItemButton{this, "feverItemButton"};
+  Wired<SceneObject> feverItemDisableButton{this, "feverItemDisableButton"};
+  Wired<Label> attackRPLabel{this, "attackRPLabel"};
+  Wired<Label> attackFullRPLabel{this, "attackFullRPLabel"};
+  Wired<Label> supportAttackRPLabel{this, "supportAttackRPLabel"};
+  Wired<Label> attackBonusRPLabel{this, "attackBonusRPLabel"};
+  Wired<Label> attackFullBonusRPLabel{this, "attackFullBonusRPLabel"};
+  Wired<Label> supportAttackBonusRPLabel{this, "supportAttackBonusRPLabel"};
+  Wired<Label> supportAttackCountRPLabel{this, "supportAttackCountRPLabel"};
+  Wired<Label> supportAttackBonusCountRPLabel{this, "supportAttackBonusCountRPLabel"};
+  Wired<Picture> bossImg{this, "bossImg"};
+  Wired<Picture> bossCutInImg{this, "bossCutInImg"};
+  Wired<Picture> bossCutInDeadImg{this, "bossCutInDeadImg"};
+  Wired<Picture> bossCutInRareChanceImg{this, "bossCutInRareChanceImg"};
+  Wired<Label> cutinText{this, "cutinText"};
+  Wired<Label> cutinDaedText{this, "cutinDaedText"};
+  Wired<Label> cutinRareText{this, "cutinRareText"};
+  Wired<Label> cutinRareDaedText{this, "cutinRareDaedText"};
+  Wired<SceneObject> cutin{this, "cutin"};
+  Wired<SceneObject> cutinRare{this, "cutinRare"};
+  Wired<SceneObject> cutinDaed{this, "cutinDaed"};
+  Wired<SceneObject> cutinRareDaed{this, "cutinRareDaed"};
+  Wired<SceneObject> bossBG{this, "bossBG"};
+  Wired<SceneObject> bossRareBG{this, "bossRareBG"};
+  Wired<SceneObject> blockBG{this, "blockBG"};
+
+  Routine hpTask;
+  Routine hpDelayTask;
+  Routine subTask;
+  Ref<SceneObject> resultTemplate;
+  Rec<RaidEvent> curentRaidEvent;
+  Rec<Raid::BattleData> battle;
+  Rec<Raid::MemberData> myData;
+  std::vector<Rec<Raid::MemberData>> members;
+  std::vector<Rec<Raid::BattleLogData>> battleLogs;
+  Ref<RaidEventBattleMvpCtrl> mvpCtrl;
+  Ref<RaidBattleSupportAttackCtrl> supportAttackCtrl;
+  Data newSubData;
+  std::int64_t curentBossHp = 0;
+  bool isAttckEffectPlay = false;
+  bool isOtherBattle = false;
+  bool canSupprt = true;
+  bool isGuildMemberBonusAttack = false;
+  bool isGuildMemberRescue = false;
+  int baseDamage = 0;
+  bool isRareBoss = false;
+  std::int64_t lastBattleLogsId = 0;
+  // The defeat has been shown on this screen; it leads to one result only.
+  bool isDefeatStarted = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,268 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/sequences.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
+#include "engine/scene/clock.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "events/raid/battle/raid_battle_displays.h"
+#include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "events/raid/raid_event_home_fever_item.h"
+#include "framework/time_texts.h"
+#include "framework/times.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user.h"
+#include "model/guild/rookie.h"
+#include "model/items/item.h"
+#include "model/raid/guild_raid.h"
+#include "model/raid/raid_boss.h"
+#include "model/raid/raid_event.h"
+#include "model/raid/raid_event_fever_bonus.h"
+#include "model/raid/user_raid.h"
+#include "model/raid/user_raid_boss_battle.h"
+#include "model/user/user.h"
+
+namespace olvane {
+namespace {
+
+constexpr float HP_DOWN_SECONDS = 0.1f;
+constexpr float HP_TRAIL_SECONDS = 1;
+constexpr float FEVER_RIGHT_X = 140;
+constexpr Color ROOKIE_POWER = Color::Rgb(0xFFFF00);
+
+std::int64_t MyId() { return User::Me()->Id; }
+
+std::string HpText(std::int64_t hp, std::int64_t maxHp) { return Format("{0}/{1}", hp, maxHp); }
+
+float Share(std::int64_t part, std::int64_t whole) {
+  return whole > 0 ? static_cast<float>(static_cast<double>(part) / static_cast<double>(whole)) : 0.f;
+}
+
+std::string Factor(float value) { return Format("{0}", value); }
+
+}  // namespace
+
+void RaidEventBattleCtrl::updateFirstUI() {
+  const Rec<RaidBoss> boss = RaidBoss::Find(battle->RaidBossId);
+  bossLvLabel->SetText(std::to_string(battle->Level));
+  if (boss) {
+    bossRaritySprite->SetSprite(
+        Format("RaidEvent_OrbRarity_0{0}_{1}", boss->Rarity - 1, RaidBoss::RarityDisplayName(boss->Rarity)));
+    bossRaritySprite->Object()->SetActive(!boss->IsRare());
+    bossNameLabel->SetText(boss->Label);
+  }
+  updateFeverItemButtons();
+
+  curentBossHp = battle->Hp;
+  bossHPLabel->SetText(HpText(battle->Hp, battle->MaxHp));
+  bossHPGauge->SetValue(Share(battle->Hp, battle->MaxHp));
+  bossHPDelayGauge->SetValue(Share(battle->Hp, battle->MaxHp));
+
+  if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
+    userRPGauge->SetValue(Share(raid->Rp, raid->MaxRp));
+    userRPLabel->SetText(Format("{0}/{1}", raid->Rp, raid->MaxRp));
+  }
+  userSumPowerLabel->SetText(std::to_string(baseDamage));
+  const bool isRookie = Rookie::IsRookieRaidPowerBonus();
+  if (isRookie) userSumPowerLabel->SetColor(ROOKIE_POWER);
+  userRookieBadge->SetActive(isRookie);
+
+  comboChance->SetActive(!battle->LastComboUserId || *battle->LastComboUserId != MyId());
+  comboCtrl->Init(battle->Combo);
+
+  canSupprt = !isOtherBattle && myData && myData->ComboCount >= 1;
+  supportButton->SetActive(canSupprt);
+  sendSupportLabelBalloon->SetActive(canSupprt && !battle->IsNone());
+  supportDisableButton->SetActive(!canSupprt);
+  supportDisableNotButton->SetActive(isOtherBattle);
+  supportDisableOneAttackButton->SetActive(!isOtherBattle && (!myData || myData->ComboCount == 0));
+  UpdateSupportButtonUI();
+}
+
+void RaidEventBattleCtrl::updateFeverItemButtons() {
+  const int horns = User::Me()->Amount(Item::Types::RaidItemFerver);
+  const Rec<GuildRaid> guild = GuildRaid::GetGuildRaid();
+  const bool isItemFever = guild && guild->IsItemFever();
+  feverItemButton->SetActive(horns >= 1 && !isItemFever);
+  feverItemDisableButton->SetActive(horns == 0 || isItemFever);
+  feverItemAmountLabel->SetText("×" + std::to_string(horns));
+}
+
+void RaidEventBattleCtrl::updateUI() {
+  hpTask.Stop();
+  hpDelayTask.Stop();
+  hpTask = showCountUpAnimationBar(bossHPGauge, curentBossHp, battle->Hp, HP_DOWN_SECONDS);
+  hpDelayTask = showCountUpAnimationDelayBar(bossHPDelayGauge, battle->Hp, HP_TRAIL_SECONDS);
+  curentBossHp = battle->Hp;
+  memberCountLabel->SetText(std::to_string(battle->AttendCount));
+  updateAttackUI();
+
+  const bool isOthersCombo = !battle->LastComboUserId || *battle->LastComboUserId != MyId();
+  comboChance->SetActive(isOthersCombo && battle->Combo > 0);
+  comboRoot->SetActive(battle->Combo > 0);
+  comboCtrl->ComboUpDate(battle->Combo, battle->LastComboUserId.value_or(0), battle->Defeated);
+
+  // Without a guild there is no rare boss to meet and nobody to call.
+  const Rec<GuildRaid> guild = GuildRaid::GetGuildRaid();
+  const Rec<UserRaidBossBattle> mine = User::Me()->UserRaidBossBattle();
+  const bool isEncount =
+      !isRareBoss && guild && guild->AppearingRareRaid && !(mine && (mine->Defeated || mine->IsRareBattle()));
+  rareBossEncountBalloon->SetActive(isEncount);
+  guildMemberRescueBalloon->SetActive(!isEncount && guild &&
+                                      guild->IsGuildMemberRescue(isGuildMemberRescue && battle->IsGuildMemberRescue()));
+}
+
+void RaidEventBattleCtrl::updateAttackUI() {
+  if (!myData || !curentRaidEvent) return;
+  const bool isSupport = isOtherBattle && myData->IsSupportAttack();
+  for (const Ref<SceneObject>& button : std::initializer_list<Ref<SceneObject>>{
+           attackButton, supportAttackButton, guildSupportAttackButton, attackFullButton, attackButtonBonus,
+           supportAttackButtonBonus, guildSupportAttackButtonBonus, attackFullButtonBonus}) {
+    button->SetActive(false);
+  }
+  const Rec<GuildRaid> guild = GuildRaid::GetGuildRaid();
+  const bool isFever = guild && guild->IsItemFever();
+  (isFever ? attackButtonBonus : attackButton)->SetActive(!isSupport && !isGuildMemberBonusAttack);
+  (isFever ? supportAttackButtonBonus : supportAttackButton)->SetActive(isSupport && !isGuildMemberBonusAttack);
+  (isFever ? guildSupportAttackButtonBonus : guildSupportAttackButton)->SetActive(isGuildMemberBonusAttack);
+  (isFever ? attackFullButtonBonus : attackFullButton)->SetActive(myData->IsFullAttack());
+  attackFullDisableButton->SetActive(!myData->IsFullAttack());
+
+  const int count = myData->DefaultAttackCount;
+  const std::string normal = std::to_string(curentRaidEvent->AssaultRpTimeFeverAndBonus(count, false, false, false));
+  const std::string full = std::to_string(curentRaidEvent->AssaultRpTimeFeverAndBonus(count, true, false, false));
+  const std::string support = std::to_string(curentRaidEvent->AssaultRpTimeFeverAndBonus(count, false, true, false));
+  attackRPLabel->SetText(normal);
+  attackBonusRPLabel->SetText(normal);
+  attackFullRPLabel->SetText(full);
+  attackFullBonusRPLabel->SetText(full);
+  supportAttackRPLabel->SetText(support);
+  supportAttackBonusRPLabel->SetText(support);
+  const std::string left = std::to_string(myData->SupportAttackAmount()) + "回";
+  supportAttackCountRPLabel->SetText(left);
+  supportAttackBonusCountRPLabel->SetText(left);
+}
+
+void RaidEventBattleCtrl::updateAttackAfterData(const Raid::BattleLogData& log) {
+  damageLabel->SetText(std::to_string(log.Damage));
+  damageCriticalLabel->SetText(std::to_string(log.Damage));
+  battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_CRITICAL, log.Critical);
+  battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_DEAD, battle->Defeated);
+  if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
+    userRPGauge->SetValue(Share(raid->Rp, raid->MaxRp));
+    userRPLabel->SetText(Format("{0}/{1}", raid->Rp, raid->MaxRp));
+  }
+  isGuildMemberBonusAttack = false;
+  canSupprt = !isOtherBattle;
+}
+
+void RaidEventBattleCtrl::UpdateSupportButtonUI(std::optional<DateTime> time) {
+  if (time) battle = battle->With([&](Raid::BattleData& shown) { shown.LastRescueAt = *time; });
+  if (!canSupprt) return;
+  const TimeSpan span = battle->GetRescueSpan();
+  const bool isReady = span.Ticks() <= 0;
+  supportButton->SetActive(isReady);
+  sendSupportLabelBalloon->SetActive(battle->LastRescueAt != DateTime::MinValue() || !battle->IsNone());
+  supportDisableButton->SetActive(!isReady);
+  supportDisableTimeButton->SetActive(!isReady);
+  supportDisableTimeLabel->SetText(isReady ? ""
+                                           : Format("{0}:{1:00}", span.Hours() * 60 + span.Minutes(), span.Seconds()));
+  supportDisableOneAttackButton->SetActive(false);
+}
+
+void RaidEventBattleCtrl::updateRpUI() {
+  const Rec<UserRaid> raid = User::Me()->UserRaid();
+  if (!raid) return;
+  const TimeSpan remain = raid->GetRegainRPSpan();
+  userRPTimeLabel->SetText(remain.Ticks() <= 0 ? "" : "あと" + KsCommon::RemainTimeFormatMOneSorZero(remain));
+  const int rp = raid->GetRPWithRegain();
+  userRPLabel->SetText(Format("{0}/{1}", rp, raid->MaxRp));
+  userRPGauge->SetValue(Share(rp, raid->MaxRp));
+}
+
+void RaidEventBattleCtrl::updateFeverUI() {
+  const DateTime now = Times::Now();
+  const Rec<RaidEventFeverBonus> timeFever = RaidEventFeverBonus::GetTimeFever();
+  const Rec<GuildRaid> guild = GuildRaid::GetGuildRaid();
+
+  const bool isTime = timeFever && timeFever->StartAt() && timeFever->EndAt();
+  timeFerverUI->Object()->SetActive(isTime);
+  if (isTime) {
+    timeFerverUI->UpdateGauge(*timeFever->EndAt() - now, *timeFever->EndAt() - *timeFever->StartAt());
+    timeFerverUI->SetInfo(
+        Format("・獲得貢献P[FFFF00]{0}倍[-]\n・RP消費量[FFFF00]半減[-]\n・サモンスライム出現率[FFFF00]{1}倍[-]",
+               Factor(timeFever->PointRate()), Factor(timeFever->RaidSlimeWeightRate())));
+  }
+
+  updateFeverItemButtons();
+  const std::optional<DateTime> itemEnd = guild && guild->IsItemFever() ? guild->ItemFeverEndAt() : std::nullopt;
+  const bool isItem = itemEnd && guild->FeverUsedAt;
+  itemFerverUI->Object()->SetActive(isItem);
+  if (isItem) {
+    itemFerverUI->UpdateGauge(*itemEnd - now, *itemEnd - *guild->FeverUsedAt);
+    std::string userLine;
+    if (const Rec<Guild> joined = User::Me()->JoinedGuild(); joined && guild->FeverUsedUserId) {
+      const Rec<GuildUser> user = Seq::FirstOrNull(joined->GuildUsers(), [&](const Rec<GuildUser>& member) {
+        return member->UserId == *guild->FeverUsedUserId;
+      });
+      if (user) userLine = Format("[FF8000]{0}が使用！[-]\n", user->Label);
+    }
+    const Rec<RaidEventFeverBonus> rates = RaidEventFeverBonus::GetItemFever();
+    itemFerverUI->SetInfo(Format("{0}・ダメージ[FFFF00]{1}倍[-]\n・クリティカル率[FFFF00]{2}倍[-]", userLine,
+                                 Factor(rates ? rates->DamageRate() : 1.f),
+                                 Factor(rates ? rates->CriticalRate() : 1.f)));
+  }
+
+  const std::optional<DateTime> rareEnd = guild ? guild->RareBossFeverEndAt() : std::nullopt;
+  const bool isRare =
+      guild && guild->IsRareBossFever() && !battle->RareRateUpReserved && rareEnd && guild->RareRateUpStartAt;
+  rareFerverUI->Object()->SetActive(isRare);
+  if (isRare) {
+    rareFerverUI->UpdateGauge(*rareEnd - now, *rareEnd - *guild->RareRateUpStartAt);
+    rareFerverUI->SetInfo("神官遭遇率[FFFF00]大幅UP[-]");
+  }
+
+  const bool isBoth =
+      isTime && guild && guild->IsItemFever() && guild->IsRareBossFever() && rareEnd && guild->RareRateUpStartAt;
+  rareTimeFerverUI->Object()->SetActive(isBoth);
+  if (isBoth) {
+    rareTimeFerverUI->UpdateGauge(*rareEnd - now, *rareEnd - *guild->RareRateUpStartAt);
+    rareTimeFerverUI->SetInfo(Format("神官遭遇率[FFFF00]大幅UP[-]\n(フィーバー効果残り {0})",
+                                     KsCommon::RemainTimeFormatMSorZero(*timeFever->EndAt() - now)));
+    timeFerverUI->Object()->SetActive(false);
+    rareFerverUI->Object()->SetActive(false);
+  }
+  const bool isTimeShown = timeFerverUI->Object()->ActiveSelf();
+  itemFerverUI->Object()->SetLocalX(isTimeShown ? 0 : FEVER_RIGHT_X);
+  rareFerverUI->Object()->SetLocalX(isTimeShown || itemFerverUI->Object()->ActiveSelf() ? 0 : FEVER_RIGHT_X);
+  rareTimeFerverUI->Object()->SetLocalX(0);
+}
+
+Routine RaidEventBattleCtrl::showCountUpAnimationBar(Ref<Bar> bar, std::int64_t start, std::int64_t end,
+                                                     float seconds) {
+  std::int64_t count = start;
+  const double began = Clock::RealTime();
+  const std::int64_t maxHp = battle->MaxHp;
+  while (count > end) {
+    const double progress = std::clamp((Clock::RealTime() - began) / seconds, 0.0, 1.0);
+    count = start + static_cast<std::int64_t>(static_cast<double>(end - start) * progress);
+    bossHPLabel->SetText(HpText(count, maxHp));
+    bar->SetValue(Share(count, maxHp));
+    if (count > end) co_await NextFrame();
+  }
+}
+
+Routine RaidEventBattleCtrl::showCountUpAnimationDelayBar(Ref<Bar> bar, std::int64_t end, float seconds) {
+  const Ref<Sprite> sprite = bar->Fill() ? bar->Fill()->Get<Sprite>() : nullptr;
+  const double began = Clock::RealTime();
+  for (float fade = 1; fade > 0;) {
+    fade = static_cast<float>(1 - std::clamp((Clock::RealTime() - began) / seconds, 0.0, 1.0));
+    if (sprite) sprite->SetColor({1, 1 - fade, 1 - fade, fade});
+    if (fade > 0) co_await NextFrame();
+  }
+  bar->SetValue(Share(end, battle->MaxHp));
+}
+
+}  // namespace olvane

@@ -1,0 +1,56 @@
+#include "events/raid/battle/raid_event_battle_page.h"
+
+#include "engine/scene/world.h"
+#include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "model/account/bot_util.h"
+#include "model/raid/data_name.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/transition_effect.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr double AFTER_BOT_CHECK_WAIT = 0.5;
+constexpr char BOT_CHECK_POPUP[] = "Common/BotCheckPopup";
+
+}  // namespace
+
+DEFINE_COMPONENT(RaidEventBattlePage, FIELDS(RaidEventBattleRoot, RaidEventBattleResult));
+
+Coroutine<bool> RaidEventBattlePage::BeforeInit(Params param) {
+  co_await NextFrame();
+  co_return true;
+}
+
+Routine RaidEventBattlePage::Init(Params param) {
+  if (BotUtil::IsBot()) co_await showBotCheckPopupImpl();
+  const Data data = param.Get<Data>(Raid::DataName::BATTLE_DATA);
+  const Rec<Raid::BattleData> battle = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+  bgmPass = battle && battle->IsRareBattle() ? BgmNames::RaidEventBattleRare : BgmNames::RaidEventBattleNormal;
+
+  const Ref<SceneObject> result = RaidEventBattleResult.Instantiate(rootResult);
+  if (const auto resultCtrl = result->Get<RaidEventBattleResultCtrl>()) resultCtrl->SendBattleParam(param);
+  param.Set(Raid::DataName::RESULT_TEMPLATE, result);
+
+  battleCtrl = RaidEventBattleRoot.Instantiate<RaidEventBattleCtrl>(rootBattle);
+  co_await battleCtrl->InitLoad(param);
+  co_await NextFrame();
+}
+
+Routine RaidEventBattlePage::AfterInit(Params param) { co_await NextFrame(); }
+
+Routine RaidEventBattlePage::showBotCheckPopupImpl() {
+  const Ref<TransitionEffect> transition = World::FindComponent<TransitionEffect>();
+  if (transition) transition->Hide();
+  BlockManager::HideAll();
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(BOT_CHECK_POPUP);
+  co_await While([popup] { return static_cast<bool>(popup); });
+  if (BotUtil::IsBotJudgedAPISuccess()) {
+    if (transition) transition->Show();
+    co_await Seconds(AFTER_BOT_CHECK_WAIT);
+  }
+}
+
+}  // namespace olvane
