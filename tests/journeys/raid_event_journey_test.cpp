@@ -1,3 +1,4 @@
+#include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/user_raid.h"
 #include "tests/support/field_journey_test.h"
@@ -6,10 +7,22 @@ namespace olvane {
 namespace {
 
 constexpr int RED_SLIME = 100;
+constexpr int GREEN_SLIME = 102;
 
 class RaidEventJourney : public FieldJourneyTest {
  protected:
-  RaidEventJourney() : FieldJourneyTest("raid") {}
+  RaidEventJourney() : FieldJourneyTest("raid") {
+    // Bosses that two attacks fell.
+    for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 1500}, {"hp_up_factor", 0}});
+  }
+
+  void HuntAll() {
+    for (const Ref<HomeMonsterCtrl>& slime : Slimes()) Defeat(slime);
+  }
+  static Ref<RaidEventBattleCtrl> Battle() { return World::FindComponent<RaidEventBattleCtrl>(); }
+  void WaitForIdle() {
+    player.WaitFor([] { return Battle() && Battle()->IsIdle(); }, 10);
+  }
 };
 
 TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
@@ -26,6 +39,32 @@ TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
   player.Tap("デイリー").Sees("本日のミッション").Sees("ボスを2体たおそう").Wait(3).Shot("raid/missions");
   EXPECT_EQ(Setting::RaidEvent::ShowPopupEventMissionDay(), 3);
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
+}
+
+TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
+  server.PauseActors();
+  EnterWith({RED_SLIME, GREEN_SLIME});
+  HuntAll();
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  player.WaitFor("raid_appear", 10).Shot("raid/summon", 0.2f);
+  WaitForIdle();
+  player.Sees("raid_attack").Sees("raid_attack_full").Sees("1500/1500").Shot("raid/battle");
+
+  player.Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "1");
+  EXPECT_EQ(server.Last("raid_event/attack").Field("use_powder_count"), "0");
+  player.Wait(0.4f).Shot("raid/attack");
+  WaitForIdle();
+  player.Tap("raid_attack_full");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 2; });
+  EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
+  player.WaitFor("raid_defeated", 10).Shot("raid/defeat", 0.3f);
+  player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);
+  player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/result_rewards");
+  player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/result_supporters");
+  player.TapAt({360, 200});
+  player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");
 }
 
 }  // namespace

@@ -115,7 +115,12 @@ Routine RaidEventBattleCtrl::InitLoad(Params param) {
     loads.push_back(ImageDownloadManager::LoadTextureWithExist(CreateImageInfo(rare, RAID_BOSS_PING_TYPE::Cutin),
                                                                bossCutInRareChanceImg));
   }
-  Object()->SetActive(false);
+  // The screen stays unseen while the pictures load; its own object keeps this routine running.
+  std::vector<Ref<SceneObject>> shownParts;
+  for (const Ref<SceneObject>& part : Object()->Children()) {
+    if (part->ActiveSelf()) shownParts.push_back(part);
+    part->SetActive(false);
+  }
   bool isLoaded = boss != nullptr;
   for (const Coroutine<bool>& load : loads) isLoaded = (co_await load) && isLoaded;
   if (!isLoaded) {
@@ -123,7 +128,7 @@ Routine RaidEventBattleCtrl::InitLoad(Params param) {
     KsDialogManager::ShowDialog(LOAD_FAILED, [] { GoHomeScene(); });
     co_return;
   }
-  Object()->SetActive(true);
+  for (const Ref<SceneObject>& part : shownParts) part->SetActive(true);
   topRootUI->SetActive(false);
   sideRootUI->SetActive(false);
   co_await NextFrame();
@@ -247,7 +252,7 @@ Routine RaidEventBattleCtrl::goResultImpl(Data data) {
 }
 
 Routine RaidEventBattleCtrl::goHomeImpl() {
-  while (PageManager::CurrentPageName() == BATTLE_PAGE) {
+  while (PageManager::CurrentPageName().ends_with(BATTLE_PAGE)) {
     const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
                                               {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     co_await Seconds(GO_HOME_RETRY_WAIT);
@@ -308,8 +313,10 @@ int RaidEventBattleCtrl::attackNeedRp(bool isFullAttack) const {
                                                      isGuildMemberBonusAttack);
 }
 
+bool RaidEventBattleCtrl::IsIdle() const { return battleAnimator->IsState(animatorClipNames[0]); }
+
 void RaidEventBattleCtrl::OnClickAttack() {
-  if (!battleAnimator->IsState(animatorClipNames[0])) return;
+  if (!IsIdle()) return;
   using KIND = ApplyBotRule::KIND;
   if (ApplyBotRule::GetBotCheckCountDictionary().contains(KIND::RaidAttackButton)) {
     const auto ruleIds = ApplyBotRule::GetBotRuleIdDictionary();
@@ -322,7 +329,7 @@ void RaidEventBattleCtrl::OnClickAttack() {
 }
 
 void RaidEventBattleCtrl::OnClickAttackFullPower() {
-  if (!battleAnimator->IsState(animatorClipNames[0])) return;
+  if (!IsIdle()) return;
   const Rec<UserRaid> raid = User::Me()->UserRaid();
   if (!raid || raid->GetRPWithRegain() < attackNeedRp(true)) return showPowderPopup();
   attackApiImpl(RAID_ATTACK_KIND::FULL, 0);

@@ -75,6 +75,8 @@ class RaidEventBattleCtrl : public Component {
   bool IsOtherBattle() const { return isOtherBattle; }
   const Rec<Raid::BattleData>& Battle() const { return battle; }
   bool BossDefeated() const { return battle && battle->Defeated; }
+  // The attack buttons act.
+  bool IsIdle() const;
   // Starts an attack with that much powder.
   void Attack(RAID_ATTACK_KIND kind, int powder);
   // RP of the next attack of that kind.

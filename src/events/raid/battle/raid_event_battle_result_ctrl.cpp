@@ -282,7 +282,7 @@ Routine RaidEventBattleResultCtrl::rareChanceCutInImpl() {
 }
 
 Routine RaidEventBattleResultCtrl::goHomeImpl() {
-  while (PageManager::CurrentPageName() == BATTLE_PAGE) {
+  while (PageManager::CurrentPageName().ends_with(BATTLE_PAGE)) {
     const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
                                               {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     co_await Seconds(GO_HOME_RETRY_WAIT);
