@@ -67,5 +67,54 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");
 }
 
+TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 5}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+
+  player.Tap("raid_attack").WaitFor("RPが足りません", 5).Tap("2個").Wait(0.5f).Shot("raid/powder");
+  player.Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  EXPECT_EQ(server.Last("raid_event/attack").Field("use_powder_count"), "2");
+  WaitForIdle();
+
+  player.Tap("raid_horn").WaitFor("アイテム使用", 5).Tap("使う");
+  player.WaitFor([&] { return server.Count("raid_event/use_fever_item") == 1; });
+  player.Wait(1.5f).Sees("raid_horn_disabled").Sees("raid_attack_bonus").Shot("raid/fever");
+
+  player.Tap("raid_help")
+      .WaitFor("救援依頼", 5)
+      .Tap("フォロワー")
+      .Wait(0.3f)
+      .Shot("raid/support_popup")
+      .Tap("救援を送る");
+  player.WaitFor([&] { return server.Count("raid_event/rescue_request") == 1; });
+  EXPECT_EQ(server.Last("raid_event/rescue_request").Field("rescue_type"), "101");
+  CloseAlert();
+  player.Wait(1.5f).Sees("4:5");
+
+  server.StepActors();
+  server.StepActors();
+  player.WaitFor("raid_balloon_panel", 10).Shot("raid/supporters", 0.3f);
+  EXPECT_GE(server["raid_battle_members"].Count({{"user_raid_boss_battle_id", Battle()->Battle()->Id}}), 2);
+}
+
+TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
+  server.PauseActors();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Shot("raid/rescue_list");
+  player.Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  player.Sees("raid_attack_guild").Shot("raid/rescue_battle");
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  EXPECT_EQ(server["user_raids"].At(1)["rp"].Int(), 80) << "a guild mate's first call costs nothing";
+}
+
 }  // namespace
 }  // namespace olvane

@@ -154,6 +154,8 @@ TEST_F(RaidRoutesTest, AGuildMatesCallIsListedAndJoinedWithACheapFirstAttack) {
   EXPECT_EQ(entered["latest_logs"].Items().size(), 2U);
   const std::int64_t rp = MyRaid()["rp"].Int();
   Attack(call["id"]);
+  EXPECT_EQ(MyRaid()["rp"].Int(), rp) << "a guild mate's first answer to the guild's call is free";
+  Attack(call["id"]);
   EXPECT_EQ(MyRaid()["rp"].Int(), rp - 3) << "a rescuer's bonus attack costs 10 x 0.3";
   const Value after = client.Post("raid_event/rescue_list");
   EXPECT_EQ(after["joined_battles"].Items().size(), 1U);

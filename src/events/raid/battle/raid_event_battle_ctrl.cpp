@@ -5,6 +5,7 @@
 #include "assets/image_download_manager.h"
 #include "assets/image_info.h"
 #include "base/bind.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
