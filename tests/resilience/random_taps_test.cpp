@@ -19,6 +19,7 @@ constexpr const char* SCENARIOS[] = {
     "bingo",
     "recruiting",
     "capture",
+    "raid",
     "guild_battle_soon",
     "guild_battle_running",
     "tournament_qualifying",
