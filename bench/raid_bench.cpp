@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "bench/bench_journey.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "model/raid/battle_data.h"
+
+namespace olvane {
+namespace {
+
+constexpr PixelSize WINDOW{540, 960};
+constexpr int SUPPORTERS = 20;
+constexpr int ATTACKS = 10;
+constexpr int FRAMES_PER_ATTACK = 60;
+constexpr int FIRST_SUPPORTER = 2;
+
+// A guild mate's raid battle that twenty supporters attack while the player's own attack plays.
+class CrowdedRaid : public BenchJourney {
+ public:
+  CrowdedRaid() : BenchJourney("raid") {
+    server.PauseActors();
+    for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 10000000}});
+    server["user_raid_boss_battles"].At(1).Set({{"hp", 10000000}, {"max_hp", 10000000}});
+    for (int user = FIRST_SUPPORTER + 1; user < FIRST_SUPPORTER + SUPPORTERS; ++user) {
+      server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 1},
+                                            {"user_id", user},
+                                            {"given_damage", 0},
+                                            {"point", 0},
+                                            {"rescue_point", 0},
+                                            {"combo_count", 0},
+                                            {"default_attack_count", 0},
+                                            {"full_attack_at", nullptr}});
+    }
+    server["user_raids"].At(1).Set({{"rp", 100}, {"max_rp", 100000}});
+    StartGame();
+    player.Tap("raid_support_button").Tap("ギルド救援");
+    player.WaitFor([] { return Battle() && Battle()->IsIdle(); }, 20);
+  }
+
+  static Ref<RaidEventBattleCtrl> Battle() { return World::FindComponent<RaidEventBattleCtrl>(); }
+
+  // Every supporter strikes once, and the channel carries it.
+  void SupportersAttack() {
+    for (int i = 0; i < SUPPORTERS; ++i) server.StepActors();
+  }
+
+  // The frames of one of the player's attacks while the supporters' pushes come; gives the slowest.
+  double AttackFrames(FrameCosts& costs) {
+    player.WaitFor([] { return Battle()->IsIdle(); }, 20);
+    Battle()->Attack(RaidEventBattleCtrl::RAID_ATTACK_KIND::NORMAL, 0);
+    double worst = 0;
+    for (int frame = 0; frame < FRAMES_PER_ATTACK; ++frame) {
+      const double start = ThreadMilliseconds();
+      RunFrame();
+      benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
+      const double spent = ThreadMilliseconds() - start;
+      costs.Add(spent);
+      worst = std::max(worst, spent);
+    }
+    return worst;
+  }
+};
+
+void RaidFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    CrowdedRaid raid;
+    FrameCosts costs;
+    double worst = 0;
+    for (int attack = 0; attack < ATTACKS; ++attack) {
+      raid.SupportersAttack();
+      const double frames = raid.AttackFrames(costs);
+      // The first attack also lays out glyphs and decodes pictures for the first time.
+      if (attack > 0) worst = std::max(worst, frames);
+    }
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["slow_frames"] = costs.slowFrames;
+    state.counters["frames"] = costs.frames;
+  }
+}
+
+BENCHMARK(RaidFrame)->Name("Raid/frame")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace olvane
