@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "events/raid/raid_battle_moves.h"
 #include "events/raid/raid_event_home_fever_item.h"
 #include "framework/async_changer.h"
 #include "framework/singleton_ui_root.h"
@@ -102,16 +103,6 @@ int ColorOf(HOME_ITEM_TYPE type) {
 
 // The float's own short text: 1.5 stays 1.5, 2.0 becomes 2.
 std::string Factor(float value) { return Format("{0}", value); }
-
-RaidApi::Party IdealParty() {
-  const Rec<User> me = User::Me();
-  RaidApi::Party party;
-  for (const Rec<UserCard>& card : me->IdealDeckCards()) party.userCardIds.push_back(card->Id);
-  for (const Rec<UserBeast>& beast : me->IdealDeckMainBeasts()) party.userBeastIds.push_back(beast->Id);
-  for (const Rec<UserBeast>& beast : me->IdealDeckSubBeasts()) party.subUserBeastIds.push_back(beast->Id);
-  party.referenceAtkDfnSum = me->IdealDeckMaxPower();
-  return party;
-}
 
 PageOptions BattlePageOptions() { return {.refreshType = REFRESH_TYPE::ForcePage}; }
 
@@ -420,7 +411,7 @@ Routine RaidEventHomeComponent::summonApiImpl() {
     co_return;
   }
   isSummonEffect = true;
-  const Data answer = co_await RaidApi::Summon(IdealParty());
+  const Data answer = co_await RaidApi::Summon(IdealRaidParty());
   if (ApiCommon::HasError(answer)) {
     isSummonEffect = false;
     BlockManager::Hide();
@@ -452,7 +443,7 @@ void RaidEventHomeComponent::OnClickGoBattle() {
 Routine RaidEventHomeComponent::entryApiImpl() {
   const Rec<UserRaidBossBattle> battle = myUserRaidBossBattle();
   if (!battle) co_return;
-  const Data answer = co_await RaidApi::Entry(battle->Id, IdealParty());
+  const Data answer = co_await RaidApi::Entry(battle->Id, IdealRaidParty());
   if (ApiCommon::HasError(answer)) co_return;
   PageManager::GoScene(BATTLE_SCENE, BATTLE_PAGE, {{Raid::DataName::BATTLE_DATA, answer}}, BattlePageOptions());
 }

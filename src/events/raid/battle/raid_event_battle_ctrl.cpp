@@ -15,6 +15,7 @@
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "events/raid/raid_battle_moves.h"
 #include "events/raid/raid_event_guard.h"
 #include "events/raid/raid_event_home_fever_item.h"
 #include "framework/debug.h"
@@ -44,7 +45,6 @@ constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホー�
 constexpr char RESULT_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。";
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
 constexpr char ALREADY_DEFEATED[] = "既に倒されています";
-constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
 constexpr char SUPPORT_POPUP[] = "EventRaid/RaidBattleSupportPopup";
 constexpr char SUPPORT_LIST_POPUP[] = "EventRaid/Battle/RaidEventBattleSupportListPopup";
 constexpr char ITEM_USE_POPUP[] = "EventRaid/RaidBattleItemUsePopup";
@@ -56,7 +56,6 @@ constexpr char SUPPORT_LIST_DATA[] = "1";
 constexpr char SUPPORT_LIST_ON_GO_HOME[] = "3";
 constexpr double NO_CUTIN_WAIT = 0.4;
 constexpr double RESULT_SHOW_WAIT = 2;
-constexpr double GO_HOME_RETRY_WAIT = 1;
 constexpr double REFRESH_SECONDS = 1;
 
 std::int64_t MyId() { return User::Me()->Id; }
@@ -252,17 +251,7 @@ Routine RaidEventBattleCtrl::goResultImpl(Data data) {
   if (battle->UserId && *battle->UserId == MyId()) Setting::RaidEvent::SetShowResultUserRaidBossBattleId(battle->Id);
 }
 
-Routine RaidEventBattleCtrl::goHomeImpl() {
-  while (PageManager::CurrentPageName().ends_with(BATTLE_PAGE)) {
-    const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                                              {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
-    co_await Seconds(GO_HOME_RETRY_WAIT);
-    blockBG->SetActive(true);
-    co_await Ended(move);
-    co_await NextFrame();
-    KsLoadingManager::Show(LoadingType::Loading);
-  }
-}
+Routine RaidEventBattleCtrl::goHomeImpl() { return GoHomeFromRaidBattle(this, blockBG); }
 
 void RaidEventBattleCtrl::OnClickGoHome() { GoHomeScene(); }
 

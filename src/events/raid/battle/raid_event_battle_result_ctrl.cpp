@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/raid/raid_battle_moves.h"
 #include "model/items/item.h"
 #include "model/raid/data_name.h"
 #include "model/raid/user_raid.h"
@@ -29,11 +30,9 @@ constexpr float COUNT_UP_SECONDS = 0.5f;
 constexpr double PHASE_SETTLE_SECONDS = 0.5;
 constexpr double RARE_CHANCE_WAIT = 0.5;
 constexpr double RARE_CHANCE_CUTIN = 2.5;
-constexpr double GO_HOME_RETRY_WAIT = 1;
 constexpr std::size_t MOST_SUPPORTER_ROWS = 4;
 constexpr float RESCUE_ICON_SHIFT = 140;
 constexpr Color ROOKIE_POWER = Color::Rgb(0xFFFF00);
-constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
 
 std::int64_t MyId() { return User::Me()->Id; }
 
@@ -281,17 +280,7 @@ Routine RaidEventBattleResultCtrl::rareChanceCutInImpl() {
   goHomeImpl();
 }
 
-Routine RaidEventBattleResultCtrl::goHomeImpl() {
-  while (PageManager::CurrentPageName().ends_with(BATTLE_PAGE)) {
-    const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                                              {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
-    co_await Seconds(GO_HOME_RETRY_WAIT);
-    blockBG->SetActive(true);
-    co_await Ended(move);
-    co_await NextFrame();
-    KsLoadingManager::Show(LoadingType::Loading);
-  }
-}
+Routine RaidEventBattleResultCtrl::goHomeImpl() { return GoHomeFromRaidBattle(this, blockBG); }
 
 Routine RaidEventBattleResultCtrl::showCountUpAnimation(Ref<Label> label, std::int64_t startCount,
                                                         std::int64_t endCount, float animSeconds) {

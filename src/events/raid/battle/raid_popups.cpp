@@ -14,6 +14,7 @@
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "events/raid/raid_battle_moves.h"
 #include "events/raid/raid_event_guard.h"
 #include "framework/async_changer.h"
 #include "framework/time_texts.h"
@@ -72,16 +73,6 @@ void LoadBossFace(std::int64_t bossId, const Ref<Picture>& picture) {
 
 std::string RescueFactor(const UserRaidBossBattle& battle) {
   return Format("救援P {0}倍", battle.RescuePointFactor.value_or(0.f));
-}
-
-RaidApi::Party IdealParty() {
-  const Rec<User> me = User::Me();
-  RaidApi::Party party;
-  for (const Rec<UserCard>& card : me->IdealDeckCards()) party.userCardIds.push_back(card->Id);
-  for (const Rec<UserBeast>& beast : me->IdealDeckMainBeasts()) party.userBeastIds.push_back(beast->Id);
-  for (const Rec<UserBeast>& beast : me->IdealDeckSubBeasts()) party.subUserBeastIds.push_back(beast->Id);
-  party.referenceAtkDfnSum = me->IdealDeckMaxPower();
-  return party;
 }
 
 std::string RpTimeText(const UserRaid& raid) {
@@ -426,7 +417,7 @@ void RaidEventSupportRequestListItem::OnClickGoBattle() {
 }
 
 Routine RaidEventSupportRequestListItem::entryImpl() {
-  const Data answer = co_await RaidApi::Entry(battleDataID, IdealParty());
+  const Data answer = co_await RaidApi::Entry(battleDataID, IdealRaidParty());
   if (ApiCommon::HasError(answer)) {
     const std::function<void()> onError = onClickError;
     Object()->Destroy();

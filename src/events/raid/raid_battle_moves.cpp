@@ -1,0 +1,39 @@
+#include "events/raid/raid_battle_moves.h"
+
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/user/user.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr double GO_HOME_RETRY_WAIT = 1;
+constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
+
+}  // namespace
+
+RaidApi::Party IdealRaidParty() {
+  const Rec<User> me = User::Me();
+  RaidApi::Party party;
+  for (const Rec<UserCard>& card : me->IdealDeckCards()) party.userCardIds.push_back(card->Id);
+  for (const Rec<UserBeast>& beast : me->IdealDeckMainBeasts()) party.userBeastIds.push_back(beast->Id);
+  for (const Rec<UserBeast>& beast : me->IdealDeckSubBeasts()) party.subUserBeastIds.push_back(beast->Id);
+  party.referenceAtkDfnSum = me->IdealDeckMaxPower();
+  return party;
+}
+
+Routine GoHomeFromRaidBattle(Host host, Ref<SceneObject> blockBG) {
+  while (PageManager::CurrentPageName().ends_with(BATTLE_PAGE)) {
+    const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
+                                              {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    co_await Seconds(GO_HOME_RETRY_WAIT);
+    if (blockBG) blockBG->SetActive(true);
+    co_await Ended(move);
+    co_await NextFrame();
+    KsLoadingManager::Show(LoadingType::Loading);
+  }
+}
+
+}  // namespace olvane
