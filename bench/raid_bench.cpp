@@ -48,7 +48,7 @@ class CrowdedRaid : public BenchJourney {
   }
 
   // The frames of one of the player's attacks while the supporters' pushes come; gives the slowest.
-  double AttackFrames(FrameCosts& costs) {
+  double AttackFrames(FrameCosts& costs, double& total) {
     player.WaitFor([] { return Battle()->IsIdle(); }, 20);
     Battle()->Attack(RaidEventBattleCtrl::RAID_ATTACK_KIND::NORMAL, 0);
     double worst = 0;
@@ -58,6 +58,7 @@ class CrowdedRaid : public BenchJourney {
       benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
       const double spent = ThreadMilliseconds() - start;
       costs.Add(spent);
+      total += spent;
       worst = std::max(worst, spent);
     }
     return worst;
@@ -69,13 +70,15 @@ void RaidFrame(benchmark::State& state) {
     CrowdedRaid raid;
     FrameCosts costs;
     double worst = 0;
+    double total = 0;
     for (int attack = 0; attack < ATTACKS; ++attack) {
       raid.SupportersAttack();
-      const double frames = raid.AttackFrames(costs);
+      const double frames = raid.AttackFrames(costs, total);
       // The first attack also lays out glyphs and decodes pictures for the first time.
       if (attack > 0) worst = std::max(worst, frames);
     }
     state.counters["worst_frame_ms"] = worst;
+    state.counters["mean_frame_ms"] = total / costs.frames;
     state.counters["slow_frames"] = costs.slowFrames;
     state.counters["frames"] = costs.frames;
   }
