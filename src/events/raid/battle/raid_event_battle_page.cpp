@@ -5,8 +5,11 @@
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "model/account/bot_util.h"
 #include "model/raid/data_name.h"
+#include "model/raid/raid_boss.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/transition_effect.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
@@ -14,6 +17,21 @@ namespace {
 
 constexpr double AFTER_BOT_CHECK_WAIT = 0.5;
 constexpr char BOT_CHECK_POPUP[] = "Common/BotCheckPopup";
+constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。";
+
+// The battle's answer as the screen reads it; null when it cannot be read.
+Rec<Raid::BattleData> ReadableBattle(const Data& data) {
+  try {
+    data[Raid::DataName::MY_DATA].As<Raid::MemberData>();
+    data[Raid::DataName::MEMBERS].AsList<Raid::MemberData>();
+    data[Raid::DataName::LOGS].AsList<Raid::BattleLogData>();
+    data[Raid::DataName::BASE_DAMAGE].As<int>();
+    const Rec<Raid::BattleData> battle = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+    return battle && RaidBoss::Find(battle->RaidBossId) ? battle : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -26,8 +44,16 @@ Coroutine<bool> RaidEventBattlePage::BeforeInit(Params param) {
 
 Routine RaidEventBattlePage::Init(Params param) {
   if (BotUtil::IsBot()) co_await showBotCheckPopupImpl();
-  const Data data = param.Get<Data>(Raid::DataName::BATTLE_DATA);
-  const Rec<Raid::BattleData> battle = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+  const Data data = param.GetValueOrDefault<Data>(Raid::DataName::BATTLE_DATA);
+  const Rec<Raid::BattleData> battle = ReadableBattle(data);
+  if (!battle) {
+    // A battle that cannot be shown is not started: the player goes home.
+    KsDialogManager::ShowDialog(LOAD_FAILED, [] {
+      PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
+                           {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    });
+    co_return;
+  }
   bgmPass = battle && battle->IsRareBattle() ? BgmNames::RaidEventBattleRare : BgmNames::RaidEventBattleNormal;
 
   const Ref<SceneObject> result = RaidEventBattleResult.Instantiate(rootResult);
