@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "engine/scene/routine.h"
+#include "shell/pages/base_page.h"
+
+namespace olvane {
+
+class Bar;
+class Label;
+class MapController;
+class Picture;
+class Sprite;
+class StageSelectButtonsController;
+struct Banner;
+struct DragonBattleMap;
+
+// The entry of the dragon battle: the world map with a stage for each open area, the player's MP, the dragon point
+// gauge towards the next reward, the next guerrilla and the buttons to the lists. A running chase sends the player
+// straight on to the preparation page. Open it with
+//
+//   PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {}, {.refreshType = ...});
+class DragonBattleMapPage : public BasePage {
+  COMPONENT(DragonBattleMapPage, BasePage);
+
+ public:
+  static constexpr char SCENE[] = "NewHomeBossMap";
+  static constexpr char PAGE[] = "Prefab/Page/DragonMapPage";
+  // Set by the boss battle for a dragon that got away.
+  static constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
+  static constexpr char PARAM_DATA[] = "data";
+
+  BG_KIND GetBgKind() const override { return BG_KIND::None; }
+  std::string bgm() const override;
+  Coroutine<bool> BeforeInit(Params param) override;
+  Routine Init(Params param) override;
+  Routine AfterInit(Params param) override;
+
+  void OnClickDropRate();
+  void OnClickMission();
+  void OnClickDragonList();
+  void OnClickExchange();
+  void OnClickHowTo();
+  void OnClickGuerrillaSchedule();
+  void OnClickDragonCampaign();
+
+  // The area whose stage is centred; null when no area is open.
+  Rec<DragonBattleMap> SelectedMap() const;
+
+ private:
+  void applyDragonPoint();
+  void showNextGuerrillaSchedule();
+  void showMissionBadgeIfNeeded();
+  Routine updateBySecImpl();
+  Routine ShowHomeInfoPopup(Rec<Banner> banner);
+
+  Wired<SceneObject> MapPanel{this, "MapPanel"};
+  Template DragonBattleSelectMapTemplate;
+  Wired<SceneObject> NewMissionSprite{this, "NewMissionSprite"};
+  Wired<SceneObject> DragonPointRoot{this, "DragonPointRoot"};
+  Wired<Label> DragonPointLabel{this, "DragonPointLabel"};
+  Wired<Bar> DragonPointProgressBar{this, "DragonPointProgressBar"};
+  Wired<Picture> RewardTexture{this, "RewardTexture"};
+  Wired<Label> RewardAmountLabel{this, "RewardAmountLabel"};
+  Wired<Bar> MPProgressBar{this, "MPProgressBar"};
+  Wired<Label> MPLabel{this, "MPLabel"};
+  Wired<Label> RemainTimeLabel{this, "RemainTimeLabel"};
+  Wired<SceneObject> HowToButton{this, "HowToButton"};
+  Wired<StageSelectButtonsController> StageSelectButtonController{this, "StageSelectButtonController"};
+  Wired<SceneObject> dragonCampaignButton{this, "dragonCampaignButton"};
+  Wired<Sprite> NextViewBG{this, "NextViewBG"};
+  Wired<SceneObject> NextGuerrillaSchedule{this, "NextGuerrillaSchedule"};
+  Wired<Label> NextGuerrillaScheduleLabel{this, "NextGuerrillaScheduleLabel"};
+
+  RecList<DragonBattleMap> enabledMaps;
+  Ref<MapController> map;
+  int maxMp = 0;
+  int currentMp = 0;
+};
+
+}  // namespace olvane
