@@ -39,10 +39,6 @@ bool IsMe(const Rec<User>& user) { return user->Id == User::Me()->Id; }
 
 void Say(const std::string& message) { KsDialogManager::ShowDialog(message); }
 
-void SayFirstMessage(const Data& answer) {
-  if (ApiCommon::HasMessage(answer)) Say(ApiCommon::Messages(answer).front());
-}
-
 }  // namespace
 
 void FavActions::Hello(std::int64_t userId, const std::string& name, AnswerCallback callback,

@@ -283,7 +283,7 @@ TEST_F(RegionBattleAttackJourney, WithoutAnOpenEventThePageShowsTheTopViewWithou
   ExpectLoggedError("所属同盟が不明です");
   OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
   ASSERT_EQ(GuildRegionBattle::OpenEvent(), nullptr);
-  player.Sees("開催期間：??/??～??/??").Wait(1);
+  player.Sees(R"(開催期間：??/??～??/??)").Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   EXPECT_TRUE(Shows("topRoot"));
 }

@@ -84,6 +84,19 @@ void HeartCtrl::SyncUpdate() {
   }
 }
 
+// A dragon break won by a limit break wears one mark, the second of the two wears both; on the enemy's side the
+// picture then moves aside for them.
+void HeartCtrl::ShowLimitBreakMarks(Side& side, bool isEnemy, bool first, bool second) {
+  side.limitMark->SetActive(first);
+  side.limitMarkSecond->SetActive(second);
+  if (!isEnemy) return;
+  if (first) {
+    side.dragonSkill->Object()->SetLocalX(ENEMY_SKILL_X_FIRST);
+  } else if (second) {
+    side.dragonSkill->Object()->SetLocalX(ENEMY_SKILL_X_SECOND);
+  }
+}
+
 void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleStatus> status = isEnemy ? state->GuildBattle->EnemyStatus : state->GuildBattle->Status;
@@ -107,6 +120,7 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
       }
       if (const Rec<Heart> heart = Heart::Find(status->HeartId))
         ImageDownloadManager::LoadTexture(heart, side.dragonSkill);
+      ShowLimitBreakMarks(side, isEnemy, status->IsLimitBreakHeart(), status->IsLimitBreakHeartSecond());
     }
     const TimeSpan left = (waiting ? *status->HeartReactAt() : *status->HeartEndAt()) - now;
     ShowLeft(side.timeLabel, left);

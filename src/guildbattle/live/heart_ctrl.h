@@ -37,6 +37,7 @@ class HeartCtrl : public GuildBattleCtrlBase {
   };
   void Awake() override;
   void UpdateSide(Side& side, bool isEnemy);
+  static void ShowLimitBreakMarks(Side& side, bool isEnemy, bool first, bool second);
 
   std::array<Side, 2> sides;
   Ref<PopupCtrl> popupCtrl;
