@@ -84,4 +84,13 @@ ROUTE("home/recover_ap") {
   user["ap"] = std::min(user["ap"].Int() + request.Int("ap"), std::max(user["ap"].Int(), user["max_ap"].Int()));
 }
 
+// A banner's tap is counted; a banner that names a page to open next has it as "url".
+ROUTE("campaign/banner_tracker") {
+  std::string link;
+  for (const std::string& name : request.FieldNames())
+    link += (link.empty() ? "" : "&") + name + "=" + request.Field(name);
+  world["banner_taps"].Insert({{"user_id", request.userId}, {"tapped_at", world.Now()}, {"link", link}});
+  if (request.Has("url")) answer["redirect_url"] = request.Field("url");
+}
+
 }  // namespace olvane::server
