@@ -1,0 +1,80 @@
+#include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
+
+#include "engine/animation/tweener.h"
+
+namespace olvane {
+namespace {
+
+constexpr float ALPHA_SHARE = 0.5f;
+constexpr float HIDDEN_LIFE = 3;
+constexpr float LOOP_DURATION = 1;
+
+}  // namespace
+
+DEFINE_COMPONENT(DragonBattleCoreTargetCtrl, FIELDS(endWaitTime));
+
+void DragonBattleCoreTargetCtrl::StartTarget(float durationTime) {
+  ringTap->SetActive(true);
+  if (const Ref<TweenAlpha> alpha = ringTap->Get<TweenAlpha>()) {
+    alpha->duration = durationTime * ALPHA_SHARE;
+    alpha->Replay();
+  }
+  if (const Ref<TweenScale> scale = ringTap->Get<TweenScale>()) {
+    scale->duration = durationTime;
+    scale->Replay();
+  }
+}
+
+void DragonBattleCoreTargetCtrl::TrueTarget(bool isTap, bool isDestroyOnEnd) {
+  ringTap->SetActive(false);
+  cursor->SetActive(false);
+  cursorArrow->SetActive(false);
+  missCursor->SetActive(!isTap);
+  lockOnCursor->SetActive(isTap);
+  if (isDestroyOnEnd) endLater();
+}
+
+Routine DragonBattleCoreTargetCtrl::endLater() {
+  co_await Seconds(endWaitTime);
+  root->SetActive(false);
+  co_await Seconds(HIDDEN_LIFE);
+  endTarget();
+}
+
+void DragonBattleCoreTargetCtrl::resetObjects() {
+  root->SetActive(true);
+  cursor->SetActive(true);
+  cursorArrow->SetActive(true);
+  ringTap->SetActive(false);
+  lockOnCursor->SetActive(false);
+  missCursor->SetActive(false);
+}
+
+void DragonBattleCoreTargetCtrl::showTargetingLoopAnimation() {
+  for (const Ref<Tweener>& tweener : ringTap->GetAll<Tweener>()) {
+    tweener->ResetToBeginning();
+    tweener->mode = Tweener::Style::Loop;
+    tweener->duration = LOOP_DURATION;
+    tweener->PlayForward();
+  }
+  ringTap->SetActive(true);
+}
+
+void DragonBattleCoreTargetCtrl::resetAnimationForPractice() {
+  for (const Ref<Tweener>& tweener : ringTap->GetAll<Tweener>()) {
+    tweener->ResetToBeginning();
+    tweener->mode = Tweener::Style::Once;
+  }
+}
+
+void DragonBattleCoreTargetCtrl::StartTargetingLoopForTutorial() {
+  resetObjects();
+  showTargetingLoopAnimation();
+}
+
+void DragonBattleCoreTargetCtrl::EndTargetingLoopForTutorial() {
+  resetObjects();
+  resetAnimationForPractice();
+}
+
+}  // namespace olvane

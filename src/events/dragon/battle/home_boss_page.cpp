@@ -1,0 +1,294 @@
+#include "events/dragon/battle/home_boss_page.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "common/notifications/notification_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/world3d/quad.h"
+#include "events/dragon/battle/boss_scene_controls.h"
+#include "events/dragon/battle/dragon_battle_core_bg_ctrl.h"
+#include "events/dragon/battle/home_battle_ctrl.h"
+#include "events/dragon/battle/home_boss_setting.h"
+#include "framework/async_changer.h"
+#include "framework/scene_operations.h"
+#include "model/dragon/dragon.h"
+#include "model/dragon/dragon_battle_api.h"
+#include "model/dragon/dragon_battle_map.h"
+#include "model/dragon/dragon_battle_setting.h"
+#include "model/dragon/user_dragon.h"
+#include "model/owned/user_card.h"
+#include "model/units/beast.h"
+#include "model/units/card.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "units/display/thumb_card_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr char MAP_SCENE[] = "NewHomeBossMap";
+constexpr char MAP_PAGE[] = "Prefab/Page/DragonMapPage";
+constexpr char MISSING_PARAM[] = "通信エラーが発生しました。\n通信環境の良い場所で再度お試しください。";
+constexpr char PICTURE_FAILED[] = "通信中にエラーが発生しました。\n時間をおいてから再度お試しください。";
+constexpr char BG_GLASSLAND[] = "DragonBattle/GlasslandMap";
+constexpr char BG_BEACH[] = "DragonBattle/Beachmap";
+constexpr char BG_WILDERNESS[] = "DragonBattle/WildernessMap";
+constexpr char EFFECT_CHILD[] = "LC_StartFlash{0}_Grp/Eiyu{0}";
+constexpr char TEST_DRAGON_NAME[] = "テストドラゴン";
+constexpr int TEST_HP = 100000;
+constexpr int TEST_RARITY = 2;
+constexpr float RED_HP_CHANGE_TIME = 0.5f;
+constexpr float INFO_ANIMATOR_TIME = 2;
+
+void GoBackToMap() {
+  PageManager::GoScene(MAP_SCENE, MAP_PAGE, {},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+}
+
+float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }
+
+const HomeBossSetting& Tuning() { return *HomeBossSetting::Instance(); }
+
+}  // namespace
+
+DEFINE_COMPONENT(HomeBossPage,
+                 FIELDS(ef2DAttackPrefabs, ef2DAttackHitPrefabs, targetCursor, tapAlertPrefab, uiContinueBonusPrefab,
+                        uiBattleStartEffectPrefab, cutinContinueAttackChancePrefab, cutinContinuePrefab,
+                        cutinLosePrefab, cutinWinPrefab, uiGionHeroAttackSummonPrefab, uiGionHeroAttackHitPrefab,
+                        uiGionBossAttackTurnPrefab, uiGionBossAttackHitPrefab, uiGionBreakShieldPrefab,
+                        uiGionLosePrefab, uiGionContinuePrefab, damagePrefab),
+                 ACTIONS(OnTap, OnTapTarget));
+
+void HomeBossPage::Param::Init(const Params& table) {
+  token = table.GetValueOrDefault<std::string>(PARAM_TOKEN);
+  bonusCount = table.GetValueOrDefault<int>(PARAM_BONUS_COUNT);
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  bonusRate = setting ? setting->GetBonusDamageFactorData(bonusCount) : 1;
+}
+
+std::string HomeBossPage::GetDragonMapBgPrefab(const Rec<DragonBattleMap>& map) {
+  if (!map) return BG_GLASSLAND;
+  switch (map->ImageType) {
+    case 2: return BG_BEACH;
+    case 3: return BG_WILDERNESS;
+    default: return BG_GLASSLAND;
+  }
+}
+
+Coroutine<bool> HomeBossPage::BeforeInit(Params param) {
+  if (TutorialManager::NowTutorial()) {
+    param.Set(PARAM_TOKEN, "").Set(PARAM_BONUS_COUNT, 0).Set(PARAM_BONUS_RATE, 1.0);
+    co_return true;
+  }
+  if (!param.Contains(PARAM_MAP_ID) || !param[PARAM_BOSS].Is<Param>()) {
+    KsDialogManager::ShowDialog(MISSING_PARAM, GoBackToMap);
+    co_return false;
+  }
+  const Rec<DragonBattleMap> map = DragonBattleMap::Find(param.Get<std::int64_t>(PARAM_MAP_ID));
+  const Template background = Template::Find(GetDragonMapBgPrefab(map));
+  const int pictures = map ? background.Get<DragonBattle::DragonBattleCoreBgCtrl>()->ObjectCount() : 0;
+  for (int k = 1; k <= pictures; ++k) {
+    const TexturePtr picture =
+        co_await ImageDownloadManager::LoadTexture(CreateImageInfo(map, MAP_PING_TYPE::Battle, k));
+    if (!picture) {
+      co_await KsDialogManager::ShowAlertDialog(PICTURE_FAILED);
+      co_return false;
+    }
+  }
+
+  const Data answer = co_await DragonBattleApi::SeekDragon(map ? map->Id : param.Get<std::int64_t>(PARAM_MAP_ID));
+  if (ApiCommon::HasError(answer)) {
+    GoBackToMap();
+    co_return false;
+  }
+  NotificationManager::UpdateMPLocalNotifications();
+  param.Set(PARAM_TOKEN, answer["token"].ToString())
+      .Set(PARAM_BONUS_COUNT, answer["united_count"].ToInt())
+      .Set(PARAM_BONUS_RATE, answer["united_bonus"].ToDouble());
+  co_return true;
+}
+
+Routine HomeBossPage::Init(Params table) {
+  co_await Base::Init(table);
+  params = table;
+  co_await addAttackEffects();
+  co_await BattleCtrl()->InitBG(table.GetValueOrDefault<std::int64_t>(PARAM_MAP_ID));
+  param = table.GetValueOrDefault<Param>(PARAM_BOSS);
+  param.Init(table);
+
+  if (TutorialManager::NowTutorial()) {
+    initTutorialDragonBattle();
+    co_await BattleCtrl()->InitLoadDragonTutorialImpl();
+  } else if (table.Contains(PARAM_TEST_NORMAL)) {
+    initTestDragonBattle();
+    co_await BattleCtrl()->InitLoadDragonTutorialImpl();
+  } else if (table.Contains(PARAM_TEST_DRAGON)) {
+    isTestDragon = true;
+    co_await BattleCtrl()->InitLoadDragonTutorialImpl();
+    testDragonTurn();
+    co_return;
+  } else {
+    initDragonBattle();
+    co_await BattleCtrl()->InitLoadDragonImpl(userDragonBeast);
+  }
+  initGauges();
+  co_await userCardsInit();
+  playBattleStartEffect();
+  nextPhase(PhaseName::BATTLE_START, Tuning().DELEY_CONTINUE_BONUS_FIRST);
+}
+
+const Ref<HomeBattleCtrl>& HomeBossPage::BattleCtrl() {
+  if (!battleCtrl) battleCtrl = World::FindComponent<HomeBattleCtrl>();
+  return battleCtrl;
+}
+
+int HomeBossPage::BossRarity() const {
+  if (TutorialManager::NowTutorial()) {
+    const Rec<Beast> beast = Beast::Find(TutorialManager::DRAGON_BATTLE_BEAST_ID());
+    return beast ? beast->Rarity : 0;
+  }
+  return userDragonBeast ? userDragonBeast->Rarity : 0;
+}
+
+Routine HomeBossPage::addAttackEffects() {
+  const Ref<SceneObject> page = Object();
+  for (int i = 0; i < static_cast<int>(ef2DAttackPrefabs.size()); ++i) {
+    const Ref<SceneObject> attack = KsCommon::AddChild(ef2DAttacksRoot, ef2DAttackPrefabs[i]);
+    const Ref<AnimEventHeroAttacRoot> attackEvents = attack->Get<AnimEventHeroAttacRoot>();
+    attackEvents->Init(page);
+    attackEvents->SetSlot(i % ATTACK_MAX_COUNT, i / ATTACK_MAX_COUNT);
+    attack->SetActive(false);
+    ef2DAttacks.push_back(attack);
+
+    const Template& hitTemplate = ef2DAttackHitPrefabs.at(i / ATTACK_MAX_COUNT % POWER_LEVEL_MAX_COUNT);
+    const Ref<SceneObject> hit = KsCommon::AddChild(ef2DAttacksRoot, hitTemplate);
+    hit->Get<AnimEventHeroAttackHit>()->Init(page);
+    hit->SetActive(false);
+    ef2DAttackHits.push_back(hit);
+  }
+  co_return;
+}
+
+void HomeBossPage::initDragonBattle() {
+  userDragon = UserDragon::ChasedDragon();
+  const Rec<Dragon> dragon = userDragon ? userDragon->Dragon() : nullptr;
+  userDragonBeast = dragon ? dragon->Beast() : nullptr;
+  if (userDragonBeast) {
+    dragonNameLabel->SetText(userDragonBeast->Label);
+    rarityIcon->SetSprite(Format("rarity_r{0}", userDragonBeast->Rarity));
+  }
+  if (userDragon) {
+    dragonLevelLabel->SetText(Concat("Lv.", userDragon->Level));
+    dropRateLabel->SetText(Format("{0}%", userDragon->DropRate));
+    dragonCurrentHp = userDragon->Hp;
+    dragonMaxHp = userDragon->MaxHp;
+  }
+  for (const Rec<UserCard>& orb : param.userCards) bossBattleCards.push_back(orb ? orb->Card() : nullptr);
+}
+
+void HomeBossPage::initTutorialDragonBattle() {
+  const Rec<Beast> beast = Beast::Find(TutorialManager::DRAGON_BATTLE_BEAST_ID());
+  const Rec<Beast> origin = beast && beast->Origin() ? beast->Origin() : beast;
+  if (origin) {
+    dragonNameLabel->SetText(origin->Label);
+    rarityIcon->SetSprite(Format("rarity_r{0}", origin->Rarity));
+  }
+  dragonLevelLabel->SetText(Format("Lv.{0}", TutorialManager::DRAGON_BATTLE_LV()));
+  dropRateLabel->SetText(Format("{0}%", TutorialManager::DRAGON_BATTLE_DROP_RATE()));
+  dragonCurrentHp = dragonMaxHp = TutorialManager::DRAGON_BATTLE_HP();
+  for (const Rec<UserCard>& orb : param.userCards) bossBattleCards.push_back(orb ? orb->Card() : nullptr);
+}
+
+void HomeBossPage::initTestDragonBattle() {
+  userDragon = UserDragon::ChasedDragon();
+  const Rec<Dragon> dragon = userDragon ? userDragon->Dragon() : nullptr;
+  userDragonBeast = dragon ? dragon->Beast() : nullptr;
+  dragonNameLabel->SetText(TEST_DRAGON_NAME);
+  dragonLevelLabel->SetText("Lv.20");
+  dropRateLabel->SetText("25%");
+  rarityIcon->SetSprite(Format("rarity_r{0}", TEST_RARITY));
+  dragonCurrentHp = dragonMaxHp = TEST_HP;
+  for (const Rec<UserCard>& orb : param.userCards) bossBattleCards.push_back(orb ? orb->Card() : nullptr);
+}
+
+void HomeBossPage::initGauges() {
+  blueHpSlider->SetValue(Ratio(dragonCurrentHp, dragonMaxHp));
+  const Ref<HomeBossPage> self = this;
+  asyncRedHp->InitInt(dragonCurrentHp, RED_HP_CHANGE_TIME, [self](Ref<SceneObject>, int value) {
+    if (self) self->redHpSlider->SetValue(Ratio(value, self->dragonMaxHp));
+  });
+}
+
+Routine HomeBossPage::userCardsInit() {
+  for (int i = 0; i < static_cast<int>(ThumbCardCtrls.size()); ++i) {
+    const bool used = i < static_cast<int>(bossBattleCards.size()) && bossBattleCards[i];
+    ThumbCardCtrls[i]->Object()->SetActive(used);
+    if (used)
+      ThumbCardCtrls[i]->Init(bossBattleCards[i], ThumbCardCtrl::DISPLAY_TYPE::CardKind,
+                              ThumbCardCtrl::DECK_ICON::None);
+  }
+  for (int i = 0; i < static_cast<int>(bossBattleCards.size()) && i < ATTACK_MAX_COUNT; ++i) {
+    if (!bossBattleCards[i]) continue;
+    for (int kind = 0; kind < POWER_LEVEL_MAX_COUNT; ++kind) {
+      const std::size_t index = i + ATTACK_MAX_COUNT * kind;
+      if (index >= ef2DAttacks.size()) continue;
+      const Ref<SceneObject> child = ef2DAttacks[index]->Find(Format(EFFECT_CHILD, rootPatternName[i]));
+      if (!child) continue;
+      co_await ImageDownloadManager::LoadTexture(Rec<IUnit>(bossBattleCards[i]), CARD_PING_TYPE::Stand512,
+                                                 child->Get<Quad>()->GetMaterial());
+    }
+  }
+}
+
+void HomeBossPage::playBattleStartEffect() {
+  BattleCtrl()->StartBattle();
+  dragonStartTask();
+  infoAppearTask();
+  magicCircleTask();
+}
+
+Routine HomeBossPage::dragonStartTask() {
+  co_await Seconds(Tuning().DeleyDragonStartToIdle);
+  BattleCtrl()->DragonStartToIdle();
+  co_await Seconds(Tuning().DeleyCardRootStartFromInfoAppear);
+  ShowCardRoot();
+}
+
+Routine HomeBossPage::infoAppearTask() {
+  co_await Seconds(Tuning().DeleyInfoAppearFromStart);
+  bossInfo->SetActive(true);
+  bossInfoAnimator->SetEnabled(true);
+  co_await Seconds(INFO_ANIMATOR_TIME);
+  bossInfoAnimator->SetEnabled(false);
+}
+
+Routine HomeBossPage::magicCircleTask() {
+  co_await Seconds(Tuning().DeleyShowMagicCircle);
+  BattleCtrl()->ShowMagicCircle();
+}
+
+void HomeBossPage::ShowCardRoot() {
+  cardRoot->SetActive(false);
+  cardRoot->SetActive(true);
+  for (int i = 0; i < static_cast<int>(ThumbCardCtrls.size()); ++i) {
+    if (i < static_cast<int>(bossBattleCards.size()) && bossBattleCards[i])
+      ThumbCardCtrls[i]->Object()->SetActive(true);
+  }
+}
+
+Routine HomeBossPage::testDragonTurn() {
+  BattleCtrl()->MeStandToBattleStart();
+  BattleCtrl()->ShowMagicCircle();
+  nextPhase(PhaseName::DRAGON_ATTACK, 0);
+  co_return;
+}
+
+}  // namespace olvane

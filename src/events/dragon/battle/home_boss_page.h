@@ -1,0 +1,272 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/params.h"
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "model/dragon/dragon_battle_enums.h"
+#include "net/data.h"
+#include "shell/pages/base_page.h"
+
+namespace olvane {
+
+class Animator;
+class AsyncChanger;
+class Bar;
+class HomeBattleCtrl;
+class Label;
+class Sprite;
+class SpriteLabel;
+class ThumbCardCtrl;
+class Tweener;
+struct Beast;
+struct Card;
+struct DragonBattleMap;
+struct UserCard;
+struct UserDragon;
+struct UserDragonBattle;
+struct UserDragonBattleMission;
+
+// The battle against a chased dragon: the player taps the prompt and each orb's target in time, the orbs attack
+// in a chain, the dragon answers against the player's shield, and the outcome goes to the server. Open it with
+//
+//   PageManager::GoScene(HomeBossPage::SCENE, HomeBossPage::PAGE,
+//                        {{HomeBossPage::PARAM_MAP_ID, mapId}, {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
+//                         {HomeBossPage::PARAM_ORB_COUNT, count}}, {.refreshType = REFRESH_TYPE::Force});
+class HomeBossPage : public BasePage {
+  COMPONENT(HomeBossPage, BasePage);
+
+ public:
+  static constexpr char SCENE[] = "HomeBoss";
+  static constexpr char PAGE[] = "Prefab/Page/HomeBossPage";
+  static constexpr char PARAM_MAP_ID[] = "dragonBattleMapID";
+  static constexpr char PARAM_BOSS[] = "bossParam";
+  static constexpr char PARAM_ORB_COUNT[] = "orbCount";
+  static constexpr char PARAM_TEST_NORMAL[] = "test_normal";
+  static constexpr char PARAM_TEST_DRAGON[] = "test_dragon";
+  static constexpr char PARAM_TOKEN[] = "token";
+  static constexpr char PARAM_BONUS_COUNT[] = "bonusCount";
+  static constexpr char PARAM_BONUS_RATE[] = "bonusRate";
+
+  static constexpr int ATTACK_MAX_COUNT = 5;
+  static constexpr int POWER_LEVEL_MAX_COUNT = 4;
+  static constexpr int MISS_ATTCK_EFFECT = 15;
+
+  enum class PhaseName {
+    BATTLE_START,
+    PLAYER_ATTACK,
+    PLAYER_ATTACK_END,
+    DRAGON_ATTACK,
+    BATTLE_END_VICTORY,
+    BATTLE_END_DEFEAT
+  };
+
+  // The orbs of one battle, and what the server said when it began.
+  struct Param {
+    Param() = default;
+    explicit Param(RecList<UserCard> cards) : userCards(std::move(cards)) {}
+    void Init(const Params& param);
+
+    RecList<UserCard> userCards;
+    std::string token;
+    int bonusCount = 0;
+    float bonusRate = 1;
+  };
+
+  BG_KIND GetBgKind() const override { return BG_KIND::None; }
+  std::string bgm() const override { return BgmNames::BeastBattleNormal; }
+  Coroutine<bool> BeforeInit(Params param) override;
+  Routine Init(Params param) override;
+
+  // The background of a map's battle; none gives the grassland.
+  static std::string GetDragonMapBgPrefab(const Rec<DragonBattleMap>& map);
+  // The rarity of the dragon fought.
+  int BossRarity() const;
+  const Ref<HomeBattleCtrl>& BattleCtrl();
+
+  // The player's touches.
+  void OnTap();
+  void OnTapTarget();
+
+  // Called by the scene and the clips.
+  void DragonPhaseEnd(bool isDefeat);
+  void ShowContinue();
+  void ShowLose();
+  void ShowGionDragonAttackTurn(ATTACK_DRAGON_LEVELl attackLevel);
+  void HideGionDragonAttackTurn();
+  void ShowGionContinue();
+  void ShowGionLose();
+  void ShowGionBossAttackHit(int impactIndex);
+  void ShowGionBreakShield();
+  void HitScreenRed();
+  void ShowCardRoot();
+  void canSceneCutStart();
+  void canSceneCutEnd();
+  void canSceneCutOn();
+  bool IsSceneCut() const;
+  void CreateAttackEffectHit(int slot, int effectKind);
+  void OnAttackEffectHit(int slot);
+  int playerPhaseCountFotTutorial() const { return phaseCountForTutorial; }
+
+  // What the battle has counted, for the result.
+  int TotalDamage() const { return totalDamage; }
+  int TotalMaxChain() const { return totalMaxChain; }
+  int ChainCount() const { return chainCount; }
+  int DragonCurrentHp() const { return dragonCurrentHp; }
+  const std::string& TargetResultDataText() const { return targetResultDataText; }
+  PhaseName Phase() const { return phase; }
+  // The prompt waits for the tap that starts an attack.
+  bool CanStartAttackTap() const { return canStartAttackTap; }
+  // A target window is open now.
+  bool IsTargetWindowOpen() const { return openWindows > 0; }
+  // The plain text of the result, before it is encrypted.
+  std::string BattleDataText() const;
+  std::string getEncryptBattleData() const;
+
+ private:
+  friend class HomeBossPageEffects;
+
+  // Set-up.
+  Routine addAttackEffects();
+  void initDragonBattle();
+  void initTutorialDragonBattle();
+  void initTestDragonBattle();
+  void initGauges();
+  Routine userCardsInit();
+  void playBattleStartEffect();
+  Routine dragonStartTask();
+  Routine infoAppearTask();
+  Routine magicCircleTask();
+  Routine testDragonTurn();
+
+  // Turns.
+  void nextPhase(PhaseName next, float delay);
+  Routine battleStartImpl(float delay);
+  Routine playerAttackImpl();
+  Routine targetTask(int slot, int count);
+  Routine attackTask(int slot, int damage, int chain);
+  void playerAttackEnd();
+  Routine dragonAttackImpl();
+  Routine victoryImpl();
+  Routine defeatImpl();
+  void chainViewCtrl(int chain);
+  Routine removePrompts();
+  Routine battleStartEffect();
+  Routine summonStart();
+  Routine hideThumbnailLater(int slot);
+
+  // The result.
+  // False when the page is leaving instead: for the title, or for the map of a result already counted.
+  Coroutine<bool> battleEndApiImpl();
+  // False when the player chose the title.
+  Coroutine<bool> resendDialogImpl();
+  void goMapPage(bool defeated);
+  void goTitlePage();
+  void openResultPopup();
+
+  // Cut-ins and effects over the page.
+  Routine showContinueAttackChanceImpl();
+  void showContinueAttackChance();
+  Routine showContinueImpl();
+  Routine showGionHeroAttackSummon(int slot);
+  Routine showGionHeroAttackHit(int slot);
+  void attackHitEffect(int slot);
+  Routine showGion(Template prefab, float delay, Vec3 position, float rotationZ, float life);
+  void damageEffect(int damage);
+  Routine hitScreenRedImpl();
+  Routine showGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel);
+  Routine winCutinExit(Ref<SceneObject> cutin);
+
+  // The page's parts.
+  WiredList<ThumbCardCtrl> ThumbCardCtrls{this, "ThumbCardCtrls"};
+  Wired<SceneObject> cardRoot{this, "cardRoot"};
+  Wired<SceneObject> bossInfo{this, "bossInfo"};
+  Wired<Animator> bossInfoAnimator{this, "bossInfoAnimator"};
+  Wired<Label> dragonNameLabel{this, "dragonNameLabel"};
+  Wired<Label> dragonLevelLabel{this, "dragonLevelLabel"};
+  Wired<SpriteLabel> dropRateLabel{this, "dropRateLabel"};
+  Wired<Sprite> rarityIcon{this, "rarityIcon"};
+  Wired<Bar> blueHpSlider{this, "blueHpSlider"};
+  Wired<Bar> redHpSlider{this, "redHpSlider"};
+  Wired<AsyncChanger> asyncRedHp{this, "asyncRedHp"};
+  Wired<SceneObject> ef2DAttacksRoot{this, "ef2DAttacksRoot"};
+  Wired<SceneObject> cutinRoot{this, "cutinRoot"};
+  Wired<SceneObject> targetRoot{this, "targetRoot"};
+  Wired<SceneObject> uiAfter2DCamera14Root{this, "uiAfter2DCamera14Root"};
+  Wired<SceneObject> chainText{this, "chainText"};
+  Wired<SpriteLabel> chainSpriteLabel{this, "chainSpriteLabel"};
+  WiredList<SceneObject> dropEggEffects{this, "dropEggEffects"};
+
+  std::vector<Template> ef2DAttackPrefabs;
+  std::vector<Template> ef2DAttackHitPrefabs;
+  Template targetCursor;
+  Template tapAlertPrefab;
+  Template uiContinueBonusPrefab;
+  Template uiBattleStartEffectPrefab;
+  Template cutinContinueAttackChancePrefab;
+  Template cutinContinuePrefab;
+  Template cutinLosePrefab;
+  Template cutinWinPrefab;
+  Template uiGionHeroAttackSummonPrefab;
+  Template uiGionHeroAttackHitPrefab;
+  Template uiGionBossAttackTurnPrefab;
+  Template uiGionBossAttackHitPrefab;
+  Template uiGionBreakShieldPrefab;
+  Template uiGionLosePrefab;
+  Template uiGionContinuePrefab;
+  Template damagePrefab;
+
+  // Set-up.
+  Params params;
+  Param param;
+  RecList<Card> bossBattleCards;
+  Rec<UserDragon> userDragon;
+  Rec<Beast> userDragonBeast;
+  int dragonCurrentHp = 0;
+  int dragonMaxHp = 0;
+  std::vector<Ref<SceneObject>> ef2DAttacks;
+  std::vector<Ref<SceneObject>> ef2DAttackHits;
+  static constexpr std::array<const char*, ATTACK_MAX_COUNT> rootPatternName{"A", "B", "C", "D", "E"};
+  std::array<bool, ATTACK_MAX_COUNT> isAttackHits{};
+  bool isFirstAttack = true;
+  bool isTestDragon = false;
+  Ref<HomeBattleCtrl> battleCtrl;
+
+  // Turns.
+  PhaseName phase = PhaseName::BATTLE_START;
+  PowerLevel attackPowerLevel = PowerLevel::FIRST;
+  int chainCount = 0;
+  int attackCount = 0;
+  int attackTurnCount = 0;
+  int totalAttackTurnCount = 0;
+  int phaseCountForTutorial = 0;
+  bool existTrueTarget = false;
+  std::vector<TargetStateKind> isTrueTargets;
+  int totalDamage = 0;
+  int totalMaxChain = 0;
+  std::string targetResultDataText;
+  bool canStartAttackTap = false;
+  bool canTargetTap = false;
+  bool taegetTapTrigger = false;
+  bool canSceneCutTap = false;
+  int openWindows = 0;
+  std::vector<Routine> targetTasks;
+  std::vector<Routine> attackTasks;
+  Ref<SceneObject> tapAlert;
+  Ref<SceneObject> continueBonus;
+  Ref<SceneObject> gionBossAttackTurn;
+  std::vector<Ref<Tweener>> hitScreenRedTweeners;
+
+  // The result.
+  Rec<UserDragonBattleMission> oldMission;
+  Rec<UserDragonBattle> oldDragonBattle;
+  Data resultData;
+  float autoUpCounts = 0;
+  bool leftForTitle = false;
+};
+
+}  // namespace olvane

@@ -1,0 +1,99 @@
+#include "assets/resource_util.h"
+#include "base/format.h"
+#include "engine/content/template.h"
+#include "engine/controls/button.h"
+#include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/result/dragon_battle_result_flow_popup.h"
+#include "model/core/encryption_util.h"
+#include "model/dragon/dragon.h"
+#include "model/dragon/dragon_battle_api.h"
+#include "model/dragon/dragon_battle_setting.h"
+#include "model/dragon/user_dragon.h"
+#include "model/units/beast.h"
+#include "net/api_common.h"
+#include "platform/crypto.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char RESEND_MESSAGE[] =
+    "通信中にエラーが発生しました。\n通信環境の良い所で再度お試しください。\n\n[ff9daf]◆タイトルへ戻るとMPは消費しますが"
+    "プレイ結果は反映されません。[-]";
+constexpr char RETRY_BUTTON[] = "DragonBattle/Button/RetryButton";
+constexpr char TITLE_BUTTON[] = "DragonBattle/Button/GoTitleButton";
+constexpr float RESEND_WAIT = 1;
+constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
+
+}  // namespace
+
+std::string HomeBossPage::BattleDataText() const {
+  return Concat("{\"damage\": ", totalDamage, ", \"result\": \"", targetResultDataText,
+                "\", \"combo\": ", totalMaxChain, ", \"token\": \"", param.token, "\"}");
+}
+
+std::string HomeBossPage::getEncryptBattleData() const {
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  const DragonEncryptParam cipher(setting ? setting->Initial : std::string());
+  return ToBase64(EncryptionUtil::EncryptAES(BattleDataText(), cipher));
+}
+
+Coroutine<bool> HomeBossPage::battleEndApiImpl() {
+  if (TutorialManager::NowTutorial()) co_return true;
+  const std::string text = getEncryptBattleData();
+  while (true) {
+    resultData = co_await DragonBattleApi::AttackDragon(text);
+    if (resultData["processed"].HasValue()) {
+      goMapPage(false);
+      co_return false;
+    }
+    if (!ApiCommon::HasError(resultData)) break;
+    if (!co_await resendDialogImpl()) co_return false;
+  }
+  autoUpCounts = static_cast<float>(resultData["up_count"].ToDouble());
+  co_return true;
+}
+
+Coroutine<bool> HomeBossPage::resendDialogImpl() {
+  const Ref<SceneObject> retry = Template::Load(RETRY_BUTTON).Instantiate();
+  const Ref<SceneObject> title = Template::Load(TITLE_BUTTON).Instantiate();
+  bool toTitle = false;
+  co_await KsDialogManager::ShowCustomBtnDialog(RESEND_MESSAGE, retry, title, nullptr, [&toTitle] { toTitle = true; });
+  // The dialog promises that going to the title leaves the result uncounted, so nothing more is sent.
+  if (toTitle) {
+    goTitlePage();
+    co_return false;
+  }
+  co_await Seconds(RESEND_WAIT);
+  co_return true;
+}
+
+void HomeBossPage::goTitlePage() {
+  PageManager::GoScene("Title", "Prefab/Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+void HomeBossPage::goMapPage(bool defeated) {
+  Params table;
+  if (defeated) {
+    const Rec<Dragon> dragon = userDragon ? userDragon->Dragon() : nullptr;
+    const Rec<Beast> beast = dragon ? dragon->Beast() : userDragonBeast;
+    table.Set(PARAM_DEFEATED_DRAGON_NAME, beast ? beast->Label : std::string());
+  }
+  PageManager::GoScene("NewHomeBossMap", "Prefab/Page/DragonMapPage", table,
+                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = true});
+}
+
+void HomeBossPage::openResultPopup() {
+  const DragonBattle::DragonBattleResultFlowPopup::Param result{
+      .OldDragon = userDragon, .OldDragonBattle = oldDragonBattle, .OldMission = oldMission, .ResultData = resultData};
+  const Ref<HomeBossPage> self = this;
+  PopupManager::CreatePopup(DragonBattle::DragonBattleResultFlowPopup::PATH,
+                            {{"param", result}, {"up_count", autoUpCounts}}, [self] {
+                              if (self) self->goMapPage(false);
+                            });
+}
+
+}  // namespace olvane

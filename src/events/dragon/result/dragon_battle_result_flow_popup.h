@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/rec.h"
+#include "net/data.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+struct DragonBattleMission;
+struct DragonBattleReward;
+struct UserDragon;
+struct UserDragonBattle;
+struct UserDragonBattleMission;
+
+namespace DragonBattle {
+
+class DragonBattleResultCtrl;
+
+// After a won boss battle: the rewards, then the dragon points and missions, then the egg drop rate, each shown in
+// turn and each tapped away. It closes itself after the last.
+class DragonBattleResultFlowPopup : public BasePopup {
+  COMPONENT(DragonBattleResultFlowPopup, BasePopup);
+
+ public:
+  static constexpr char PATH[] = "Prefab/DragonBattle/DragonBattleResult";
+
+  // What the battle page kept from before it sent the result, and the server's answer.
+  struct Param {
+    Rec<UserDragon> OldDragon;
+    Rec<UserDragonBattle> OldDragonBattle;
+    Rec<UserDragonBattleMission> OldMission;
+    Data ResultData;
+  };
+
+  void Init(Params param) override;
+  void OnClickClose() override;
+  void OnTapScreen() { skipTrigger = true; }
+  void OnEffectEnd() { effectEnd = true; }
+
+  // The point reward and the day mission that the answer leads to.
+  static Rec<DragonBattleReward> RewardToShow(const Data& answer);
+  static Rec<DragonBattleMission> MissionToShow(const Data& answer, const Rec<UserDragonBattleMission>& oldMission);
+
+ private:
+  Routine flow();
+  Routine waitForTap();
+
+  Param param;
+  Wired<DragonBattleResultCtrl> resultCtrl{this, "DragonBattleResultCtrl"};
+  bool skipTrigger = false;
+  bool effectEnd = false;
+  Rec<UserDragon> userDragonBefore;
+  Rec<UserDragon> userDragonAfter;
+  float autoUpCount = 0;
+};
+
+}  // namespace DragonBattle
+}  // namespace olvane
