@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "base/rec.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+class IAssets;
+struct GuildBattleLog;
+
+// The king's display on the king battle page, whichever king is fought. The page hands it the king's bundle before
+// `Init`; the battle log hands it the king's attacks; the stage asks it to refresh its gauges after an action and to
+// move its models out of the way of a 3D skill effect and back.
+class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
+  COMPONENT(KingDragonInfoCtrlBase, GuildBattleCtrlBase);
+
+ public:
+  virtual void InitResource(std::shared_ptr<IAssets> assets) {}
+  virtual void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) {}
+  virtual void UpdateHpAndBarrier() {}
+  virtual void PositionSaveFor3DObject() {}
+  virtual void OutOfScreenFor3DObject() {}
+  virtual void InOfScreenFor3DObject() {}
+  virtual void CameraControlOff() {}
+  virtual void CameraControlOn() {}
+};
+
+}  // namespace olvane

@@ -1,0 +1,570 @@
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+
+#include <algorithm>
+
+#include "assets/simple_assets.h"
+#include "base/format.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tweener.h"
+#include "engine/controls/bar.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "framework/async_changer.h"
+#include "framework/component_ext.h"
+#include "framework/debug.h"
+#include "framework/scene_operations.h"
+#include "framework/times.h"
+#include "model/guild/guild_user.h"
+#include "model/king/king.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+namespace {
+
+using Self = KingDragonInfoCtrlForAtlas;
+using BATTLE_PHASE = Self::BATTLE_PHASE;
+
+constexpr float METEOR_START_SECONDS = 2.45f;
+constexpr float BARRIER_START_SECONDS = 2.6f;
+constexpr float PANEL_SETTLE_SECONDS = 1.0f;
+constexpr float METEOR_END_SECONDS = 1.5f;
+constexpr float FINISHER_WINDUP_SECONDS = 0.4f;
+constexpr float FINISHER_STRIKE_SECONDS = 4.4f;
+constexpr float FINISHER_AFTER_SECONDS = 1.54f;
+constexpr float BARRIER_BREAK_SECONDS = 2.2f;
+constexpr float BARRIER_HIDE_SECONDS = 2.0f;
+constexpr float KING_DEAD_SECONDS = 2.0f;
+constexpr float DRAGON_BREAK_EFFECT_Y = 450;
+constexpr std::int64_t FINISHER_DAMAGE = 99999999;
+constexpr int FINISHER_SOUND = 21;
+
+Ref<GuildDataManager> Live() { return GuildDataManager::Instance(); }
+Rec<GuildBattleKing> LiveKing() {
+  const Ref<GuildDataManager> live = Live();
+  return live ? live->GuildBattleKing : nullptr;
+}
+int LiveLevel() {
+  const Rec<GuildBattleKing> king = LiveKing();
+  return king ? king->Level : 0;
+}
+std::string KingLabel() {
+  const Rec<GuildBattleKing> king = LiveKing();
+  const Rec<King> master = king ? king->King() : nullptr;
+  return master ? master->Label : std::string();
+}
+
+void Show(const Ref<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+// The player's own share of a king's attack.
+std::int64_t DamageToMe(const GuildBattleLog& log) {
+  const Rec<User> me = User::Me();
+  const Rec<GuildUser> member = me ? me->GuildUser() : nullptr;
+  std::int64_t total = 0;
+  if (!member) return total;
+  for (const auto& [target, damage] : log.Damages) {
+    if (target && target->Id == member->Id) total += damage;
+  }
+  return total;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(KingDragonInfoCtrlForAtlas,
+                 FIELDS(DamageSeatTemplate, DamagePlayerTemplate, DragonDefeatEffectTemplate,
+                        MeteoBreakUIEffectTemplate, BarrierBreakUIEffectTemplate, DragonBreakUIEffectTemplate,
+                        CameraControlRootTemplate));
+
+// Resources and start.
+
+void KingDragonInfoCtrlForAtlas::InitResource(std::shared_ptr<IAssets> assets) {
+  if (!assets) return;
+  assets->EventFolderName = EDITOR_ASSET_FOLDER_PATH;
+  const Template meteo = assets->LoadSceneObjectImmediately(KD_METEO_TEMPLATE_NAME);
+  const Template barrier = assets->LoadSceneObjectImmediately(KING_DRAGON_02_BARRIER_TEMPLATE_NAME);
+  const Template appear = assets->LoadSceneObjectImmediately(PHASE_1_APPEAR_EFFECT_TEMPLATE_NAME);
+  const Template king = assets->LoadSceneObjectImmediately(KING_DRAGON_02_TEMPLATE_NAME);
+  const Template finisher = assets->LoadSceneObjectImmediately(EF_PHASE_2_OOWAZA_TEMPLATE_NAME);
+  assets->Dispose();
+  const Ref<SceneObject> dataRoot = KingDisplayParts::DataRoot(DATA_ROOT_PATH);
+  if (meteo) meteoRoot = KingDisplayParts::PutUnder(meteo, dataRoot);
+  if (barrier) barrierRoot = KingDisplayParts::PutUnder(barrier, dataRoot);
+  if (appear) phase1AppearEffect = KingDisplayParts::PutUnder(appear, dataRoot);
+  if (king) kingDragon = KingDisplayParts::PutUnder(king, dataRoot);
+  if (finisher) kingDragonBreakEffect = KingDisplayParts::PutUnder(finisher, dataRoot);
+}
+
+void KingDragonInfoCtrlForAtlas::Init() {
+  const KingDisplayParts::Stage stage = KingDisplayParts::FindStage(CameraControlRootTemplate, DATA_ROOT_PATH);
+  _13UIEffectRoot = stage.UIEffectRoot ? stage.UIEffectRoot : UIStartEffectRootTransform;
+  StgBGDayRoot = stage.BGDayRoot;
+  CameraControlRoot = stage.CameraRig;
+  cameraControlOriginParent = stage.CameraRigHome;
+
+  if (meteoRoot) {
+    for (int i = 0; i < METEORS; ++i) {
+      meteoRoots[i] = meteoRoot->Find("Root0" + std::to_string(i + 1));
+      if (!meteoRoots[i]) continue;
+      meteos[i] = meteoRoots[i]->Find("Meteo");
+      meteoDestroyEffects[i] = meteoRoots[i]->Find("Destroy");
+    }
+    meteoAllDestroyEffect = meteoRoot->Find("DestroyAll");
+    meteoSubRoot = meteoRoot->Find("MeteoSub");
+  }
+  Show(phase1AppearEffect, false);
+  if (barrierRoot) barrierRootAnimator = barrierRoot->Get<Animator>();
+  Show(barrierRoot, false);
+  if (kingDragon) kingDragonAnimator = kingDragon->Get<Animator>();
+  Show(kingDragon, false);
+  if (kingDragonBreakEffect) {
+    if (kingDragon) kingDragonBreakEffect->SetParent(kingDragon);
+    kingDragonBreakEffectAnimator = kingDragonBreakEffect->Get<Animator>();
+    kingDragonBreakEffect->SetActive(false);
+  }
+  if (CameraControlRoot) {
+    cameraControlRootAnimator = CameraControlRoot->Get<Animator>();
+    cameraControlPose = KingDisplayParts::SavePose(CameraControlRoot);
+    enemyCameraPose = KingDisplayParts::SavePose(CameraControlRoot->Find("EnemyCamera"));
+    bgCameraPose = KingDisplayParts::SavePose(CameraControlRoot->Find("BGCamera"));
+  }
+  if (const Rec<GuildBattleKing> king = LiveKing()) {
+    phase = king->BattlePhaseEnum();
+    barrierKind = king->BarrierKindEnum();
+    status = king->StatusEnum();
+  }
+  PhaseInit(phase);
+  SyncUpdate();
+}
+
+// The phase machine.
+
+void KingDragonInfoCtrlForAtlas::SyncUpdate() {
+  updateCrushingCount();
+  const Ref<GuildDataManager> live = Live();
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (!live || !king) return;
+  if (phase != king->BattlePhaseEnum() &&
+      phaseChangeHistoriesLastIndex < live->GuildBattleKingPhaseChangeHistoriesForAtlas.size()) {
+    phaseChange();
+    return;
+  }
+  PhaseSyncUpdate(phase);
+}
+
+void KingDragonInfoCtrlForAtlas::AlwaysUpdate() {
+  if (phase == BATTLE_PHASE::Defend) BarrierPhaseTimeUpdate();
+}
+
+void KingDragonInfoCtrlForAtlas::PhaseInit(BATTLE_PHASE p) {
+  phaseUIActive(p);
+  // A battle that has no phase yet shows none, and waits for the server's first.
+  if (p == BATTLE_PHASE::Default) return;
+  phaseChangingFlg = true;
+  switch (p) {
+    case BATTLE_PHASE::Meteor: meteoritePhaseInit(); break;
+    case BATTLE_PHASE::Defend: barrierPhaseInit(); break;
+    case BATTLE_PHASE::Defeat: kingPhaseInit(); break;
+    case BATTLE_PHASE::Default: break;
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::phaseChange() {
+  if (phaseChangingFlg) return;
+  phaseChangingFlg = true;
+  const Rec<GuildBattleKing> entry =
+      Live()->GuildBattleKingPhaseChangeHistoriesForAtlas.at(phaseChangeHistoriesLastIndex);
+  barrierKind = entry->BarrierKindEnum();
+  status = entry->StatusEnum();
+  switch (phase) {
+    case BATTLE_PHASE::Defeat:
+      phase = BATTLE_PHASE::Meteor;
+      meteoritePhaseChange();
+      break;
+    case BATTLE_PHASE::Defend:
+      phase = BATTLE_PHASE::Defeat;
+      if (entry->BattlePhaseEnum() != BATTLE_PHASE::Defeat) status = STATUS::Weak;
+      kingPhaseChange();
+      break;
+    case BATTLE_PHASE::Meteor:
+      phase = BATTLE_PHASE::Defend;
+      barrierPhaseChange();
+      break;
+    case BATTLE_PHASE::Default:
+      // Coming from no phase, the first one the server names simply starts.
+      phase = entry->BattlePhaseEnum();
+      phaseChangingFlg = false;
+      PhaseInit(phase);
+      break;
+  }
+  if (phase == entry->BattlePhaseEnum()) ++phaseChangeHistoriesLastIndex;
+}
+
+Routine KingDragonInfoCtrlForAtlas::barrierPhaseChange() {
+  co_await meteoritePhaseEnd();
+  co_await barrierPhaseInit();
+}
+
+Routine KingDragonInfoCtrlForAtlas::kingPhaseChange() {
+  co_await barrierPhaseEnd();
+  co_await kingPhaseInit();
+}
+
+Routine KingDragonInfoCtrlForAtlas::meteoritePhaseChange() {
+  co_await kingPhaseEnd();
+  co_await meteoritePhaseInit();
+}
+
+// The sequences.
+
+void KingDragonInfoCtrlForAtlas::StartPlayingAtomicMotion() {
+  DisplayBlockForDragonMotion->SetActive(true);
+  if (const Ref<GuildDataManager> live = Live()) live->EnableUIUpdate = false;
+}
+
+void KingDragonInfoCtrlForAtlas::FinishPlayingAtomicMotion() {
+  DisplayBlockForDragonMotion->SetActive(false);
+  BlockManager::Hide();
+  if (const Ref<GuildDataManager> live = Live()) live->EnableUIUpdate = true;
+}
+
+void KingDragonInfoCtrlForAtlas::PlayRootUIDragonPrepareOpen() {
+  if (!RootAnimator) return;
+  RootAnimator->SetEnabled(true);
+  if (RootAnimator->HasState("RootUIDragonPrepareOpen")) RootAnimator->Play("RootUIDragonPrepareOpen", 0);
+}
+
+void KingDragonInfoCtrlForAtlas::PlayRootUIDragonPrepareClose() {
+  if (RootAnimator && RootAnimator->HasState("RootUIDragonPrepareClose")) {
+    RootAnimator->Play("RootUIDragonPrepareClose", 0);
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::clearScreen() {
+  KingDisplayParts::CloseAllPopups();
+  KingDisplayParts::ResetPageScroll();
+}
+
+void KingDragonInfoCtrlForAtlas::syncPlayerPanel() { KingDisplayParts::SyncPlayerPanel(); }
+
+Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
+  StartPlayingAtomicMotion();
+  PlayRootUIDragonPrepareOpen();
+  SetDragonCameraAnimation();
+  kingInfoResurrectionNameLabel->SetText(KingLabel());
+  kingInfoResurrectionLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
+  if (kingInfoResurrectionRoot->ActiveSelf()) kingInfoResurrectionRoot->SetActive(false);
+  kingInfoResurrectionRoot->SetActive(true);
+  meteoritePhaseHeroBonusDisplay();
+  showKingAtOrigin(true);
+  playOnKing("Phase1_Appear");
+  Show(phase1AppearEffect, phase == BATTLE_PHASE::Meteor);
+  co_await Seconds(METEOR_START_SECONDS);
+  Show(phase1AppearEffect, false);
+  Show(kingDragon, false);
+  MeteoriteAllAppearance();
+  phaseUIActive(BATTLE_PHASE::Meteor);
+  SetNormalCameraAnimation();
+  FinishPlayingAtomicMotion();
+  PlayRootUIDragonPrepareClose();
+  meteoritePurposeDescriptionRoot->SetActive(true);
+  co_await Seconds(PANEL_SETTLE_SECONDS);
+  phaseChangingFlg = false;
+}
+
+Routine KingDragonInfoCtrlForAtlas::barrierPhaseInit() {
+  StartPlayingAtomicMotion();
+  PlayRootUIDragonPrepareOpen();
+  const Rec<GuildBattleKing> king = LiveKing();
+  barrierLevelLabel->SetText(Format("Lv. {0}", (king ? king->BlockCount : 0) + 1));
+  barrierPhaseChangeUI();
+  barrierPhaseHeroBonusDisplay();
+  SetDragonCameraAnimation();
+  showKingAtOrigin(true);
+  playOnKing("Phase2_Barrier");
+  barrierAppearance();
+  co_await Seconds(BARRIER_START_SECONDS);
+  phaseUIActive(BATTLE_PHASE::Defend);
+  BarrierPhaseTimeUpdate();
+  SetNormalCameraAnimation();
+  FinishPlayingAtomicMotion();
+  PlayRootUIDragonPrepareClose();
+  barrierPurposeDescriptionRoot->SetActive(true);
+  co_await Seconds(PANEL_SETTLE_SECONDS);
+  phaseChangingFlg = false;
+}
+
+Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
+  StartPlayingAtomicMotion();
+  PlayRootUIDragonPrepareOpen();
+  SetNormalCameraAnimation();
+  if (kingDragon) {
+    kingDragon->SetActive(phase == BATTLE_PHASE::Defeat);
+    kingDragon->SetLocalPosition(Vec3(0));
+  }
+  phaseUIActive(BATTLE_PHASE::Defeat);
+  kingNameLabel->SetText(KingLabel());
+  kingLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
+  FinishPlayingAtomicMotion();
+  PlayRootUIDragonPrepareClose();
+  barrierBreakDescriptionRoot->SetActive(true);
+  kingPhaseChangeUI();
+  kingPhaseHeroBonusDisplay();
+  if (barrierBreakDescriptionAnimator && barrierBreakDescriptionAnimator->HasState("KingPurposeDescriptionBB")) {
+    barrierBreakDescriptionAnimator->Play("KingPurposeDescriptionBB", 0);
+  }
+  co_await Seconds(PANEL_SETTLE_SECONDS);
+  phaseChangingFlg = false;
+}
+
+Routine KingDragonInfoCtrlForAtlas::meteoritePhaseEnd() {
+  resetMeteoriteCounter();
+  StartPlayingAtomicMotion();
+  PlayRootUIDragonPrepareOpen();
+  clearScreen();
+  if (cameraControlRootAnimator && cameraControlRootAnimator->HasState("Cam_KD02_Phase1_break")) {
+    cameraControlRootAnimator->Play("Cam_KD02_Phase1_break", 0);
+  }
+  meteoriteAllDefeat();
+  Play2DMeteoBreakEffect();
+  co_await Seconds(METEOR_END_SECONDS);
+}
+
+Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
+  barrierAsyncChanger->SetValueInt(0);
+  barrierMainColorProgressBar->SetValue(0);
+  StartPlayingAtomicMotion();
+  PlayRootUIDragonPrepareOpen();
+  clearScreen();
+  if (status == STATUS::Normal) {
+    // The barrier held: the king's finisher falls on the guild.
+    if (DragonBreakUIEffectTemplate) {
+      KsCommon::AddChild(UIStartEffectRootTransform, DragonBreakUIEffectTemplate)->SetLocalY(DRAGON_BREAK_EFFECT_Y);
+    }
+    AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, FINISHER_SOUND);
+    co_await Seconds(FINISHER_WINDUP_SECONDS);
+    SetDragonCameraAnimation();
+    playOnKing("Phase2_Oowaza");
+    barrierHide();
+    Show(kingDragonBreakEffect, true);
+    co_await Seconds(FINISHER_STRIKE_SECONDS);
+    totalDamage = FINISHER_DAMAGE;
+    ShowAttackDamage();
+    syncPlayerPanel();
+    co_await Seconds(FINISHER_AFTER_SECONDS);
+    Show(kingDragonBreakEffect, false);
+  } else {
+    SetDragonCameraAnimation();
+    playOnKing("Phase2_Break");
+    barrierBreak();
+    Play2DBarrierBreakEffect();
+    co_await Seconds(BARRIER_BREAK_SECONDS);
+  }
+}
+
+Routine KingDragonInfoCtrlForAtlas::kingPhaseEnd() {
+  kingHpAsyncChanger->SetValueLong(std::int64_t{0});
+  kingHpMainColorProgressBar->SetValue(0);
+  StartPlayingAtomicMotion();
+  PlayRootUIDragonPrepareOpen();
+  clearScreen();
+  SetDragonCameraAnimation();
+  playOnKing("Phase3_Dead");
+  Play2DDefeatEffect();
+  co_await Seconds(KING_DEAD_SECONDS);
+}
+
+Routine KingDragonInfoCtrlForAtlas::kingPhaseAttack() {
+  const auto found = levelToDragonAttackGuildBattleLog.find(LiveLevel());
+  if (found == levelToDragonAttackGuildBattleLog.end() || !found->second) co_return;
+  const Rec<GuildBattleLog> log = found->second;
+  totalDamage = DamageToMe(*log);
+  // The king's attack is not shown to a player it did not hit.
+  if (totalDamage == 0) co_return;
+  StartPlayingAtomicMotion();
+  PlayRootUIDragonPrepareOpen();
+  SetDragonCameraAnimation();
+  if (log->IsAttackA()) {
+    playOnKing("Phase3_Attack");
+    co_await Seconds(0.8f);
+    ShowAttackDamage();
+    syncPlayerPanel();
+    co_await Seconds(1.2f);
+  } else if (log->IsAttackB()) {
+    playOnKing("Phase3_Magic");
+    co_await Seconds(3.4f);
+    ShowAttackDamage();
+    syncPlayerPanel();
+    co_await Seconds(0.8f);
+  }
+  SetNormalCameraAnimation();
+  co_await Seconds(1.0f);
+  FinishPlayingAtomicMotion();
+  PlayRootUIDragonPrepareClose();
+}
+
+void KingDragonInfoCtrlForAtlas::startKingAttackIfNew() {
+  const auto found = levelToDragonAttackGuildBattleLog.find(LiveLevel());
+  if (found == levelToDragonAttackGuildBattleLog.end() || !found->second) return;
+  if (lastDoragonAttackAt && !(*lastDoragonAttackAt < found->second->CreatedAt)) return;
+  lastDoragonAttackAt = found->second->CreatedAt;
+  kingPhaseAttack();
+}
+
+void KingDragonInfoCtrlForAtlas::SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) {
+  if (!log || log->MainEffects.empty()) return;
+  levelToDragonAttackGuildBattleLog[log->MainEffects.front()->Level] = log;
+}
+
+// Reactions to the guild's actions.
+
+void KingDragonInfoCtrlForAtlas::PlayDamageMotion(int count) {
+  switch (phase) {
+    case BATTLE_PHASE::Meteor:
+      AudioManager::PlayGuildBattleEventKingSE(GUILD_BATTLE_EVENT_KING_SE::Fevnir_Damage, 1.0f);
+      meteoriteDefeat(count);
+      break;
+    case BATTLE_PHASE::Defend:
+      playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Damage_Physic" : "Phase2_Damage_Magic");
+      playOnKing("Phase2_Damage");
+      break;
+    case BATTLE_PHASE::Defeat: playOnKing("Phase3_Damage"); break;
+    case BATTLE_PHASE::Default: break;
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::BarrierBreakDescriptionActionInfoHide() {
+  if (phase == BATTLE_PHASE::Defeat) barrierBreakNormal->SetActive(false);
+}
+
+// The models.
+
+void KingDragonInfoCtrlForAtlas::playOnKing(const std::string& state) {
+  if (kingDragonAnimator) kingDragonAnimator->Play(state, 0);
+}
+
+void KingDragonInfoCtrlForAtlas::playOnBarrier(const std::string& state) {
+  if (barrierRootAnimator) barrierRootAnimator->Play(state, 0);
+}
+
+void KingDragonInfoCtrlForAtlas::showKingAtOrigin(bool active) {
+  if (!kingDragon) return;
+  kingDragon->SetActive(active);
+  kingDragon->SetLocalPosition(Vec3(0));
+}
+
+void KingDragonInfoCtrlForAtlas::MeteoriteAllAppearance() {
+  const bool meteor = phase == BATTLE_PHASE::Meteor;
+  for (int i = 0; i < METEORS; ++i) {
+    if (!meteoRoots[i]) continue;
+    if (meteos[i] && !meteos[i]->ActiveSelf()) meteoRoots[i]->SetActive(false);
+    meteoRoots[i]->SetActive(meteor);
+    Show(meteos[i], true);
+    Show(meteoDestroyEffects[i], false);
+  }
+  Show(meteoSubRoot, meteor);
+  Show(meteoAllDestroyEffect, false);
+}
+
+void KingDragonInfoCtrlForAtlas::meteoriteAllDefeat() {
+  for (const Ref<SceneObject>& root : meteoRoots) Show(root, false);
+  Show(meteoSubRoot, false);
+  Show(meteoAllDestroyEffect, true);
+}
+
+void KingDragonInfoCtrlForAtlas::meteoriteDefeat(int count) {
+  const int broken = count <= 0 || count == METEORS ? METEORS : count < METEORS ? count : 0;
+  for (int i = 0; i < broken; ++i) {
+    Show(meteos[i], false);
+    Show(meteoDestroyEffects[i], true);
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::barrierAppearance() {
+  Show(barrierRoot, true);
+  playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Barrier_Physic" : "Phase2_Barrier_Magic");
+}
+
+void KingDragonInfoCtrlForAtlas::barrierIdle() {
+  playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Idle_Physic" : "Phase2_Idle_Magic");
+}
+
+void KingDragonInfoCtrlForAtlas::barrierBreak() {
+  playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Break_Physic" : "Phase2_Break_Magic");
+  ComponentExt::StartWaitingCoroutine(this, [this] { barrierHide(); }, BARRIER_HIDE_SECONDS);
+}
+
+void KingDragonInfoCtrlForAtlas::barrierHide() { Show(barrierRoot, false); }
+
+std::vector<Ref<SceneObject>> KingDragonInfoCtrlForAtlas::phaseModels() const {
+  switch (phase) {
+    case BATTLE_PHASE::Meteor: return {meteoRoot};
+    case BATTLE_PHASE::Defend: return {kingDragon, barrierRoot, kingDragonBreakEffect};
+    case BATTLE_PHASE::Defeat: return {kingDragon};
+    case BATTLE_PHASE::Default: break;
+  }
+  return {};
+}
+
+void KingDragonInfoCtrlForAtlas::PositionSaveFor3DObject() {
+  for (const Ref<SceneObject>& model : phaseModels()) {
+    if (!model) continue;
+    const float y = model->LocalPosition().y;
+    if (model == meteoRoot) prevMeteoRootY = y;
+    if (model == kingDragon) prevKingDragonY = y;
+    if (model == barrierRoot) prevBarrierRootY = y;
+    if (model == kingDragonBreakEffect) prevKingDragonBreakEffectY = y;
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::OutOfScreenFor3DObject() {
+  PositionSaveFor3DObject();
+  for (const Ref<SceneObject>& model : phaseModels()) {
+    if (model) model->SetLocalY(OUT_OF_SCREEN_FOR_3D_OBJECT_POSITION_Y);
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::InOfScreenFor3DObject() {
+  for (const Ref<SceneObject>& model : phaseModels()) {
+    if (!model) continue;
+    if (model == meteoRoot) model->SetLocalY(prevMeteoRootY);
+    if (model == kingDragon) model->SetLocalY(prevKingDragonY);
+    if (model == barrierRoot) model->SetLocalY(prevBarrierRootY);
+    if (model == kingDragonBreakEffect) model->SetLocalY(prevKingDragonBreakEffectY);
+  }
+}
+
+// The camera rig.
+
+void KingDragonInfoCtrlForAtlas::SetDragonCameraAnimation() {
+  if (!CameraControlRoot || !kingDragon) return;
+  if (const Ref<SceneObject> anchor = kingDragon->Find("Root/KDCamera")) {
+    KingDisplayParts::HangRigOn(CameraControlRoot, anchor, Vec3(0, -90, 0));
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::SetNormalCameraAnimation() {
+  if (!CameraControlRoot) return;
+  if (cameraControlRootAnimator) cameraControlRootAnimator->SetEnabled(true);
+  CameraControlRoot->SetParent(cameraControlOriginParent);
+  KingDisplayParts::RestorePose(CameraControlRoot, cameraControlPose, false);
+  KingDisplayParts::RestorePose(CameraControlRoot->Find("EnemyCamera"), enemyCameraPose, true);
+  KingDisplayParts::RestorePose(CameraControlRoot->Find("BGCamera"), bgCameraPose, true);
+  const char* idle = phase == BATTLE_PHASE::Meteor   ? "Cam_KD02_Phase1_Idle_Loop1"
+                     : phase == BATTLE_PHASE::Defend ? "Cam_KD02_Phase2_Idle_Loop1"
+                     : phase == BATTLE_PHASE::Defeat ? "Cam_KD02_Phase3_Idle_Loop1"
+                                                     : nullptr;
+  if (idle && cameraControlRootAnimator && cameraControlRootAnimator->HasState(idle)) {
+    cameraControlRootAnimator->Play(idle, 0);
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::cameraControl(bool on) { KingDisplayParts::SwitchRig(CameraControlRoot, on); }
+
+}  // namespace olvane

@@ -1,0 +1,629 @@
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/simple_assets.h"
+#include "base/format.h"
+#include "base/random.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/label.h"
+#include "engine/world3d/particles.h"
+#include "framework/async_changer.h"
+#include "framework/component_ext.h"
+#include "framework/debug.h"
+#include "framework/scene_operations.h"
+#include "framework/times.h"
+#include "guildbattle/kingdragon/king_display_parts.h"
+#include "model/guild/guild_user.h"
+#include "model/king/king.h"
+#include "model/king/king_hp_action.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
+
+namespace olvane {
+namespace {
+
+using Self = KingDragonInfoCtrlForVuvevu;
+
+const char* StateName(Self::DragonState state) {
+  switch (state) {
+    case Self::DragonState::Normal: return "Normal";
+    case Self::DragonState::Angry: return "Angry";
+    case Self::DragonState::Break: return "Break";
+  }
+  return "?";
+}
+
+const char* BarrierStateName(Self::DragonBarrierState state) {
+  switch (state) {
+    case Self::DragonBarrierState::None: return "None";
+    case Self::DragonBarrierState::Attack: return "Attack";
+    case Self::DragonBarrierState::Magic: return "Magic";
+    case Self::DragonBarrierState::Break: return "Break";
+  }
+  return "?";
+}
+
+Ref<GuildDataManager> Live() { return GuildDataManager::Instance(); }
+Rec<GuildBattleKing> LiveKing() {
+  const Ref<GuildDataManager> live = Live();
+  return live ? live->GuildBattleKing : nullptr;
+}
+
+void SetUIUpdate(bool enabled) {
+  if (const Ref<GuildDataManager> live = Live()) live->EnableUIUpdate = enabled;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(KingDragonInfoCtrlForVuvevu,
+                 FIELDS(BarrierPhysicEffectTemplate, BarrierMagicEffectTemplate, BarrierOffEffectTemplate,
+                        BreakEffectTemplate, BreakTimeExtensionEffectTemplate, DragonDefeatEffectTemplate,
+                        DamageSeatTemplate, DamagePlayerTemplate, CameraControlRootTemplate));
+DEFINE_COMPONENT(KingDragonCtrlForVuvevu,
+                 FIELDS(AttackAClip, AttackBClip, DeathClip, HintAttackBFromIdleNormalClip,
+                        HintAttackBFromIdleAngryClip),
+                 ACTIONS(FinishAtomicMotion, SetNormalCameraAnimation, Play2DDefeatEffect, PlayDamageSeatEffect,
+                         PlayDragonPrepareClose));
+
+// Resources and start.
+
+void KingDragonInfoCtrlForVuvevu::InitResource(std::shared_ptr<IAssets> assets) {
+  if (!assets) return;
+  assets->EventFolderName = EDITOR_ASSET_FOLDER_PATH;
+  const Template kingTemplate = assets->LoadSceneObjectImmediately(KING_DRAGON_01_TEMPLATE_NAME);
+  const Template barrierTemplate = assets->LoadSceneObjectImmediately(KING_DRAGON_01_BARRIER_TEMPLATE_NAME);
+  assets->Dispose();
+  const Ref<SceneObject> dataRoot = KingDisplayParts::DataRoot(DATA_ROOT_PATH);
+  if (kingTemplate) kingDragon = KingDisplayParts::PutUnder(kingTemplate, dataRoot);
+  if (barrierTemplate) barrier = KingDisplayParts::PutUnder(barrierTemplate, dataRoot);
+}
+
+void KingDragonInfoCtrlForVuvevu::Init() {
+  const KingDisplayParts::Stage stage = KingDisplayParts::FindStage(CameraControlRootTemplate, DATA_ROOT_PATH);
+  _13UIEffectRoot = stage.UIEffectRoot ? stage.UIEffectRoot : _2DEffectRoot;
+  StgBGDayRoot = stage.BGDayRoot;
+  CameraControlRoot = stage.CameraRig;
+  cameraControlOriginParent = stage.CameraRigHome;
+  if (kingDragon) kingDragonAnimator = kingDragon->Get<Animator>();
+  if (barrier) barrierAnimator = barrier->Get<Animator>();
+  if (CameraControlRoot) cameraControlRootAnimator = CameraControlRoot->Get<Animator>();
+
+  const Rec<GuildBattleKing> king = LiveKing();
+  const Ref<GuildDataManager> live = Live();
+  const Rec<olvane::King> master = king ? king->King() : nullptr;
+  kingNameLabel->SetText(master ? master->Label : std::string());
+  kingLevelLabel->SetText(Format("Lv. {0}", king ? king->Level : 0));
+  kingHpAsyncChanger->InitLong(updateDuration, [this](Ref<SceneObject>, std::int64_t value) {
+    const Ref<GuildDataManager> data = Live();
+    kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
+  });
+  kingHpAsyncChanger->SetValueLong(live ? live->KingHp : 0);
+  kingBarrierAsyncChanger->InitInt(updateDuration, [this](Ref<SceneObject>, int value) {
+    const Ref<GuildDataManager> data = Live();
+    kingBarrierSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxBarrier : 0));
+  });
+  kingBarrierAsyncChanger->SetValueInt(live ? live->KingBarrier : 0);
+  kingLevelValue = king ? king->Level : 0;
+  if (CameraControlRoot) {
+    cameraControlPose = KingDisplayParts::SavePose(CameraControlRoot);
+    enemyCameraPose = KingDisplayParts::SavePose(CameraControlRoot->Find("EnemyCamera"));
+    bgCameraPose = KingDisplayParts::SavePose(CameraControlRoot->Find("BGCamera"));
+  }
+  SyncUpdate();
+}
+
+// Gauges.
+
+void KingDragonInfoCtrlForVuvevu::UpdateHpAndBarrier() { refreshGauges(); }
+
+void KingDragonInfoCtrlForVuvevu::refreshGauges() {
+  const Ref<GuildDataManager> live = Live();
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (!live || !king) return;
+  const std::optional<DateTime> brokeAt = king->BarrierBrokeAt;
+  const std::optional<DateTime> restoreAt = king->BarrierRestoreAt;
+  const DateTime now = Times::Now();
+
+  kingHpAsyncChanger->SetValueLong(live->KingHp);
+  kingHpMainColorProgressBar->SetValue(KingDisplayParts::Share(live->KingHp, live->KingMaxHp));
+
+  const bool regenerating = restoreAt && *restoreAt >= now;
+  if (!regenerating) {
+    if (king->BarrierHp < 1) live->SetBarrierHpToMax();
+    kingBarrierAsyncChanger->Object()->SetActive(true);
+    kingBarrierRegainSlider->Object()->SetActive(false);
+    kingBarrierAsyncChanger->SetValueInt(live->KingBarrier);
+    kingBarrierMainColorProgressBar->SetValue(KingDisplayParts::Share(live->KingBarrier, live->KingMaxBarrier));
+    kingBarrierRegainTimeLabel->Object()->SetActive(false);
+    lastDoragonBarrierRestoredAt.reset();
+    return;
+  }
+
+  kingBarrierAsyncChanger->Object()->SetActive(false);
+  kingBarrierRegainSlider->Object()->SetActive(true);
+  // A restore time without a broken time counts from the restore time itself: nothing has passed, nothing is left.
+  const DateTime broke = brokeAt.value_or(*restoreAt);
+  const std::int64_t total = KingDisplayParts::WholeSeconds(*restoreAt - broke);
+  const std::int64_t elapsed = std::clamp<std::int64_t>(KingDisplayParts::WholeSeconds(now - broke), 0, total);
+  kingBarrierRegainSlider->SetValue(KingDisplayParts::Share(elapsed, total));
+  kingBarrierRegainTimeLabel->Object()->SetActive(true);
+  kingBarrierRegainTimeLabel->SetText(Format("回復まで [ffd800]{0} [-]秒", total - elapsed));
+  if (lastDoragonBarrierRestoredAt && *lastDoragonBarrierRestoredAt < *restoreAt && BreakTimeExtensionEffectTemplate) {
+    const Ref<SceneObject> effect = KsCommon::AddChild(_2DEffectRoot, BreakTimeExtensionEffectTemplate);
+    if (const Ref<SpriteLabel> label = effect->GetInChildren<SpriteLabel>(Inactive::Include)) {
+      label->SetText(Format("+{0}'()", KingDisplayParts::WholeSeconds(*restoreAt - *lastDoragonBarrierRestoredAt)));
+    }
+  }
+  lastDoragonBarrierRestoredAt = restoreAt;
+}
+
+// The refresh, and what plays next.
+
+void KingDragonInfoCtrlForVuvevu::SyncUpdate() {
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (!king) return;
+  kingLevelLabel->SetText(Format("Lv. {0}", king->Level));
+  refreshGauges();
+  if (IsPlayingAtomicMotion || !kingDragonAnimator || !barrierAnimator) return;
+
+  const DragonState state = currentState();
+  const DragonBarrierState barrierState = currentBarrierState();
+  if (prevDragonBarrierState && *prevDragonBarrierState != barrierState) showBarrierEffect(barrierState);
+  prevDragonBarrierState = barrierState;
+  Debug::Log(std::string("current state is ") + StateName(state));
+  Debug::Log(std::string("current barrier state is ") + BarrierStateName(barrierState));
+
+  switch (CheckAnimationState(state, barrierState)) {
+    case AnimationState::Death: PlayDeathMotion(); break;
+    case AnimationState::Attack: PlayAttackMotion(); break;
+    case AnimationState::Break: PlayBreakMotion(barrierState, false); break;
+    case AnimationState::Angry: PlayAngryMotion(state, barrierState); break;
+    case AnimationState::NormalAndBarrier:
+      PlayNormalMotion(state);
+      PlayBarrierMotion();
+      break;
+    case AnimationState::Normal: PlayNormalMotion(state); break;
+    case AnimationState::Barrier: PlayBarrierMotion(); break;
+    case AnimationState::AttackBAnnounce: PlayAttackBAnnounceMotion(state, barrierState); break;
+    case AnimationState::None:
+    case AnimationState::Sync:
+    case AnimationState::AngryAnnounce: break;
+  }
+}
+
+void KingDragonInfoCtrlForVuvevu::showBarrierEffect(DragonBarrierState barrierState) {
+  endBreakEffect();
+  Template effect;
+  switch (barrierState) {
+    case DragonBarrierState::Break: effect = BreakEffectTemplate; break;
+    case DragonBarrierState::Magic: effect = BarrierMagicEffectTemplate; break;
+    case DragonBarrierState::Attack: effect = BarrierPhysicEffectTemplate; break;
+    case DragonBarrierState::None: break;
+  }
+  if (effect) breakEfffect = KsCommon::AddChild(_2DEffectRoot, effect);
+}
+
+void KingDragonInfoCtrlForVuvevu::endBreakEffect() {
+  if (!breakEfffect) return;
+  if (const Ref<Animator> animator = breakEfffect->Get<Animator>(); animator && animator->HasState("End")) {
+    animator->Play("End", 0);
+  }
+  breakEfffect->Destroy(BREAK_EFFECT_END_SECONDS);
+  breakEfffect = nullptr;
+}
+
+Self::AnimationState KingDragonInfoCtrlForVuvevu::CheckAnimationState(DragonState state,
+                                                                      DragonBarrierState barrierState) {
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (!king) return AnimationState::None;
+  const DateTime now = Times::Now();
+  if (kingLevelValue != king->Level && !(kingDragonAnimator && kingDragonAnimator->IsState("Death"))) {
+    Debug::Log("To Death");
+    return AnimationState::Death;
+  }
+  if (king->BarrierHp < 1 && king->BarrierRestoreAt && now < *king->BarrierRestoreAt) {
+    if (state == DragonState::Break) return AnimationState::None;
+    Debug::Log("To Break");
+    return AnimationState::Break;
+  }
+  const bool angry = king->AngryEndAt && now < *king->AngryEndAt;
+  if (angry && state != DragonState::Angry) {
+    Debug::Log("To Angry");
+    return AnimationState::Angry;
+  }
+  if (!angry) {
+    if (barrierState == DragonBarrierState::None || barrierState == DragonBarrierState::Break) {
+      if (state == DragonState::Normal) {
+        Debug::Log("To Barrier");
+        return AnimationState::Barrier;
+      }
+      Debug::Log("To Normal And Barrier");
+      return AnimationState::NormalAndBarrier;
+    }
+    if (state != DragonState::Normal) {
+      Debug::Log("To Normal");
+      return AnimationState::Normal;
+    }
+  }
+  const auto found = levelToDragonAttackGuildBattleLog.find(king->Level);
+  if (found != levelToDragonAttackGuildBattleLog.end() && found->second &&
+      (!lastDoragonAttackAt || *lastDoragonAttackAt < found->second->CreatedAt) &&
+      !(kingDragonAnimator &&
+        (kingDragonAnimator->IsState("AttackA_To_Self") || kingDragonAnimator->IsState("AttackA_To_Other") ||
+         kingDragonAnimator->IsState("AttackB")))) {
+    lastDoragonAttackAt = found->second->CreatedAt;
+    Debug::Log("To Attack");
+    return AnimationState::Attack;
+  }
+  if (const std::optional<AnimationState> announce = strongAttackAnnouncement()) return *announce;
+  return AnimationState::None;
+}
+
+std::optional<Self::AnimationState> KingDragonInfoCtrlForVuvevu::strongAttackAnnouncement() {
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (!kingHpActions) {
+    const std::int64_t kingId = king->KingId.value_or(0);
+    kingHpActions = KingHpAction::Where([kingId](const KingHpAction& action) {
+      return action.KingId == kingId && action.CommandKind == STRONG_ATTACK_COMMAND;
+    });
+  }
+  if (king->MaxHp <= 0) return std::nullopt;
+  const int rate =
+      static_cast<int>(std::floor(100.0f * static_cast<float>(king->Hp) / static_cast<float>(king->MaxHp)));
+  for (const Rec<KingHpAction>& action : *kingHpActions) {
+    if (!action->IsInBand(rate)) continue;
+    if (action->Id == lastKingHpActionId || action->PatternKind != king->AiPattern) return std::nullopt;
+    lastKingHpActionId = action->Id;
+    return AnimationState::AttackBAnnounce;
+  }
+  return std::nullopt;
+}
+
+void KingDragonInfoCtrlForVuvevu::SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) {
+  if (!log || log->MainEffects.empty()) return;
+  levelToDragonAttackGuildBattleLog[log->MainEffects.front()->Level] = log;
+}
+
+// Playing on the models.
+
+Self::DragonState KingDragonInfoCtrlForVuvevu::currentState() const {
+  return static_cast<DragonState>(kingDragonAnimator->GetInteger(STATE_PARAMETER));
+}
+
+Self::DragonBarrierState KingDragonInfoCtrlForVuvevu::currentBarrierState() const {
+  return static_cast<DragonBarrierState>(barrierAnimator->GetInteger(BARRIER_STATE_PARAMETER));
+}
+
+void KingDragonInfoCtrlForVuvevu::setState(DragonState state) {
+  kingDragonAnimator->SetInteger(STATE_PARAMETER, static_cast<int>(state));
+}
+
+void KingDragonInfoCtrlForVuvevu::setBarrierState(DragonBarrierState state) {
+  barrierAnimator->SetInteger(BARRIER_STATE_PARAMETER, static_cast<int>(state));
+}
+
+void KingDragonInfoCtrlForVuvevu::playOnKing(const std::string& state) {
+  if (!dragonParticles) dragonParticles = KingDisplayParts::ParticleObjects(kingDragon);
+  KingDisplayParts::Deactivate(*dragonParticles);
+  kingDragonAnimator->Play(state, 0);
+}
+
+void KingDragonInfoCtrlForVuvevu::playOnBarrier(const std::string& state) {
+  if (!barrierParticles) barrierParticles = KingDisplayParts::ParticleObjects(barrier);
+  KingDisplayParts::Deactivate(*barrierParticles);
+  barrierAnimator->Play(state, 0);
+}
+
+void KingDragonInfoCtrlForVuvevu::startPausedMotion(bool resetScroll) {
+  if (resetScroll) resetScrollPosition();
+  SetUIUpdate(false);
+  IsPlayingAtomicMotion = true;
+  DisplayBlockForDragonMotion->SetActive(true);
+}
+
+void KingDragonInfoCtrlForVuvevu::resetScrollPosition() { KingDisplayParts::ResetPageScroll(); }
+
+void KingDragonInfoCtrlForVuvevu::after(float seconds, std::function<void()> action) {
+  ComponentExt::StartWaitingCoroutine(this, std::move(action), seconds);
+}
+
+float KingDragonCtrlForVuvevu::ClipLength(const std::string& clip) const {
+  const Ref<Animator> animator = Get<Animator>();
+  return animator && animator->HasState(clip) ? animator->Length(clip) : 0;
+}
+
+// The motions.
+
+void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
+  Debug::Log("play death motion");
+  resetScrollPosition();
+  startPausedMotion(false);
+  playOnKing("Death");
+  setState(DragonState::Normal);
+  kingLevelValue = LiveKing()->Level;
+  playOnBarrier("Revive");
+  setBarrierState(DragonBarrierState::None);
+  lastKingHpActionId = -1;
+  SetDragonCameraAnimation(false);
+  const Ref<KingDragonCtrlForVuvevu> clips = kingDragon->Get<KingDragonCtrlForVuvevu>();
+  after(clips ? clips->ClipLength(clips->DeathClip) : 0, [this] {
+    FinishPlayingAtomicMotion();
+    SetNormalCameraAnimation();
+  });
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayAttackMotion() {
+  Debug::Log("play attack motion");
+  startPausedMotion(false);
+  const Rec<GuildBattleLog> log = levelToDragonAttackGuildBattleLog.at(LiveKing()->Level);
+  totalDamage = 0;
+  bool hit = false;
+  if (const Rec<GuildUser> me = User::Me() ? User::Me()->GuildUser() : nullptr) {
+    for (const auto& [member, damage] : log->Damages) {
+      if (member && member->Id == me->Id) {
+        totalDamage += damage;
+        hit = true;
+      }
+    }
+  }
+  const Ref<KingDragonCtrlForVuvevu> clips = kingDragon->Get<KingDragonCtrlForVuvevu>();
+  const auto finish = [this] {
+    FinishPlayingAtomicMotion();
+    PlayRootUIDragonPrepareClose();
+    SetNormalCameraAnimation();
+  };
+  bool randomCamera = false;
+  if (log->IsAttackA()) {
+    if (hit) {
+      playOnKing("AttackA_To_Self");
+      after(ATTACK_A_DAMAGE_DELAY, [this] { ShowAttackDamage(); });
+    } else {
+      playOnKing("AttackA_To_Other");
+      randomCamera = true;
+    }
+    playOnBarrier("Attack_A");
+    after(clips ? clips->ClipLength(clips->AttackAClip) : 0, finish);
+  } else if (log->IsAttackB()) {
+    playOnKing("AttackB");
+    playOnBarrier("Attack_B");
+    after(clips ? clips->ClipLength(clips->AttackBClip) : 0, finish);
+    after(ATTACK_B_DAMAGE_DELAY, [this] { ShowAttackDamage(); });
+  }
+  if (RootAnimator) {
+    RootAnimator->SetEnabled(true);
+    if (RootAnimator->HasState("RootUIDragonPrepareOpen")) RootAnimator->Play("RootUIDragonPrepareOpen", 0);
+  }
+  KingDisplayParts::BlockPopupsForDragonAttack();
+  BlockManager::Show();
+  DisplayBlockForDragonMotion->SetActive(true);
+  SetDragonCameraAnimation(randomCamera);
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayBreakMotion(std::optional<DragonBarrierState> barrierState, bool loop) {
+  Debug::Log("play break motion");
+  if (!kingDragonAnimator || !barrierAnimator) return;
+  resetScrollPosition();
+  const DragonBarrierState shown = barrierState.value_or(currentBarrierState());
+  playOnKing("Break_Start");
+  setState(DragonState::Break);
+  if (const Rec<GuildBattleKing> king = LiveKing()) lastDoragonBarrierRestoredAt = king->BarrierRestoreAt;
+  switch (shown) {
+    case DragonBarrierState::None: playOnBarrier("Break_Start_From_Angry"); break;
+    case DragonBarrierState::Attack: playOnBarrier("Break_Start_From_Physic"); break;
+    case DragonBarrierState::Magic: playOnBarrier("Break_Start_From_Magic"); break;
+    case DragonBarrierState::Break: playOnBarrier("Break_Loop"); break;
+  }
+  setBarrierState(DragonBarrierState::Break);
+  playCameraRigAtRandom(loop ? "Camera_Break_Loop" : "Camera_Break_Start");
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayAngryMotion(DragonState state, DragonBarrierState barrierState) {
+  Debug::Log("play angry motion");
+  playOnKing(state == DragonState::Break ? "Break_End_To_IdleNormal" : "IdleAngry");
+  setState(DragonState::Angry);
+  switch (barrierState) {
+    case DragonBarrierState::None: playOnBarrier("Angry_Loop"); break;
+    case DragonBarrierState::Attack: playOnBarrier("Angry_Start_From_Physic"); break;
+    case DragonBarrierState::Magic: playOnBarrier("Angry_Start_From_Magic"); break;
+    case DragonBarrierState::Break: playOnBarrier("Angry_Start_From_Break"); break;
+  }
+  setBarrierState(DragonBarrierState::None);
+  playCameraRigAtRandom("Camera_Angry_Start");
+  endBreakEffect();
+  if (BarrierOffEffectTemplate) breakEfffect = KsCommon::AddChild(_2DEffectRoot, BarrierOffEffectTemplate);
+  prevDragonBarrierState = DragonBarrierState::None;
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayNormalMotion(DragonState state) {
+  Debug::Log("play normal motion");
+  playOnKing(state == DragonState::Break ? "Break_End_To_IdleNormal" : "IdleNormal");
+  setState(DragonState::Normal);
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayBarrierMotion() {
+  Debug::Log("play barrier motion");
+  const Rec<GuildBattleKing> king = LiveKing();
+  const int kind =
+      king->BarrierHp < 1 ? static_cast<int>(king->NextBarrierKindEnum()) : static_cast<int>(king->BarrierKindEnum());
+  if (kind == static_cast<int>(GuildBattleKing::BARRIER_KIND::Assault)) {
+    playOnBarrier("Physic_Start");
+    setBarrierState(DragonBarrierState::Attack);
+    playCameraRigAtRandom("Camera_Barrier_Assault_Start");
+  } else {
+    playOnBarrier("Magic_Start");
+    setBarrierState(DragonBarrierState::Magic);
+    playCameraRigAtRandom("Camera_Barrier_Magic_Start");
+  }
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayAttackBAnnounceMotion(DragonState state, DragonBarrierState barrierState) {
+  Debug::Log("play hint attackb motion");
+  resetScrollPosition();
+  startPausedMotion(false);
+  const Ref<KingDragonCtrlForVuvevu> clips = kingDragon->Get<KingDragonCtrlForVuvevu>();
+  float wait = 0;
+  if (state == DragonState::Angry) {
+    playOnKing("HintAttackB_From_IdleAngry");
+    wait = clips ? clips->ClipLength(clips->HintAttackBFromIdleAngryClip) : 0;
+  } else if (state == DragonState::Normal) {
+    playOnKing("HintAttackB_From_IdleNormal");
+    wait = clips ? clips->ClipLength(clips->HintAttackBFromIdleNormalClip) : 0;
+  }
+  switch (barrierState) {
+    case DragonBarrierState::None:
+    case DragonBarrierState::Break: playOnBarrier("Hint_From_Angry"); break;
+    case DragonBarrierState::Attack: playOnBarrier("Hint_From_Physic"); break;
+    case DragonBarrierState::Magic: playOnBarrier("Hint_From_Magic"); break;
+  }
+  SetDragonCameraAnimation(false);
+  after(wait, [this] {
+    FinishPlayingAtomicMotion();
+    SetNormalCameraAnimation();
+  });
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayDamageMotion() {
+  if (!kingDragonAnimator || !barrierAnimator) return;
+  playOnKing(currentState() == DragonState::Break ? "DamageB" : "DamageA");
+  switch (currentBarrierState()) {
+    case DragonBarrierState::None: playOnBarrier("Damage_From_Angry"); break;
+    case DragonBarrierState::Attack: playOnBarrier("Damage_From_Physic"); break;
+    case DragonBarrierState::Magic: playOnBarrier("Damage_From_Magic"); break;
+    case DragonBarrierState::Break: playOnBarrier("Damage_From_Break"); break;
+  }
+}
+
+// The ends of the motions.
+
+void KingDragonInfoCtrlForVuvevu::FinishPlayingAtomicMotion() {
+  DisplayBlockForDragonMotion->SetActive(false);
+  BlockManager::Hide();
+  IsPlayingAtomicMotion = false;
+  SetUIUpdate(true);
+}
+
+void KingDragonInfoCtrlForVuvevu::PlayRootUIDragonPrepareClose() {
+  if (RootAnimator && RootAnimator->HasState("RootUIDragonPrepareClose")) {
+    RootAnimator->Play("RootUIDragonPrepareClose", 0);
+  }
+  KingDisplayParts::RedisplayPopupsAfterDragonAttack();
+}
+
+void KingDragonInfoCtrlForVuvevu::ShowAttackDamage() {
+  PlayDamageSeatEffect();
+  if (DamagePlayerTemplate) {
+    const Ref<SceneObject> number = KsCommon::AddChild(_13UIEffectRoot, DamagePlayerTemplate);
+    if (const Ref<SpriteLabel> label = number->GetInChildren<SpriteLabel>(Inactive::Include)) {
+      label->SetText(std::to_string(totalDamage));
+    }
+  }
+  totalDamage = 0;
+}
+
+Ref<SceneObject> KingDragonInfoCtrlForVuvevu::PlayDamageSeatEffect() {
+  if (!DamageSeatTemplate || !StgBGDayRoot) return nullptr;
+  return KsCommon::AddChild(StgBGDayRoot, DamageSeatTemplate);
+}
+
+void KingDragonInfoCtrlForVuvevu::Play2DDefeatEffect() {
+  if (!DragonDefeatEffectTemplate) return;
+  const Ref<SceneObject> effect = KsCommon::AddChild(_2DEffectRoot, DragonDefeatEffectTemplate);
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (const Ref<SpriteLabel> label = effect->GetInChildren<SpriteLabel>(Inactive::Include)) {
+    label->SetText(std::to_string(std::max(std::min((king ? king->Level : 0) - 1, 999), 1)));
+  }
+}
+
+void KingDragonInfoCtrlForVuvevu::Play2DBreakEffect() {
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (!king || !king->BarrierRestoreAt || !(Times::Now() < *king->BarrierRestoreAt) || breakEfffect) return;
+  if (BreakEffectTemplate) breakEfffect = KsCommon::AddChild(_2DEffectRoot, BreakEffectTemplate);
+}
+
+// Hiding the models from 3D skill effects.
+
+void KingDragonInfoCtrlForVuvevu::PositionSaveFor3DObject() {
+  if (kingDragon) prevKingDragonY = kingDragon->LocalPosition().y;
+  if (barrier) prevBarrierY = barrier->LocalPosition().y;
+}
+
+void KingDragonInfoCtrlForVuvevu::OutOfScreenFor3DObject() {
+  PositionSaveFor3DObject();
+  if (kingDragon) kingDragon->SetLocalY(OUT_OF_SCREEN_FOR_3D_OBJECT_POSITION_Y);
+  if (barrier) barrier->SetLocalY(OUT_OF_SCREEN_FOR_3D_OBJECT_POSITION_Y);
+}
+
+void KingDragonInfoCtrlForVuvevu::InOfScreenFor3DObject() {
+  if (kingDragon) kingDragon->SetLocalY(prevKingDragonY);
+  if (barrier) barrier->SetLocalY(prevBarrierY);
+}
+
+// The camera rig.
+
+void KingDragonInfoCtrlForVuvevu::playCameraRig(const std::string& state) {
+  if (cameraControlRootAnimator && cameraControlRootAnimator->HasState(state))
+    cameraControlRootAnimator->Play(state, 0);
+}
+
+void KingDragonInfoCtrlForVuvevu::playCameraRigAtRandom(const std::string& prefix) {
+  playCameraRig(prefix + std::to_string(Random::Range(1, 3)));
+}
+
+void KingDragonInfoCtrlForVuvevu::SetDragonCameraAnimation(bool random) {
+  if (!CameraControlRoot || !kingDragon) return;
+  Ref<SceneObject> anchor = kingDragon->Find("Root/KDCamera");
+  if (random) {
+    const Ref<SceneObject> side = kingDragon->FindDeep(Random::Range(0, 2) == 0 ? "KDCameraL" : "KDCameraR");
+    if (side) anchor = side;
+  }
+  if (!anchor) return;
+  KingDisplayParts::HangRigOn(CameraControlRoot, anchor, random ? Vec3(0, 180, 0) : Vec3(0, -90, 0));
+}
+
+void KingDragonInfoCtrlForVuvevu::SetNormalCameraAnimation() {
+  Debug::Log("set normal camera");
+  if (!CameraControlRoot) return;
+  if (CameraControlRoot->Parent() == cameraControlOriginParent) {
+    Debug::LogWarning("already normal camera");
+    return;
+  }
+  if (cameraControlRootAnimator) cameraControlRootAnimator->SetEnabled(true);
+  CameraControlRoot->SetParent(cameraControlOriginParent);
+  KingDisplayParts::RestorePose(CameraControlRoot, cameraControlPose, true);
+  KingDisplayParts::RestorePose(CameraControlRoot->Find("EnemyCamera"), enemyCameraPose, true);
+  KingDisplayParts::RestorePose(CameraControlRoot->Find("BGCamera"), bgCameraPose, true);
+}
+
+void KingDragonInfoCtrlForVuvevu::cameraControl(bool on) { KingDisplayParts::SwitchRig(CameraControlRoot, on); }
+
+// The model's events.
+
+Ref<KingDragonInfoCtrlForVuvevu> KingDragonCtrlForVuvevu::display() {
+  if (!kingDragonInfoCtrlForVuvevu) kingDragonInfoCtrlForVuvevu = World::FindComponent<KingDragonInfoCtrlForVuvevu>();
+  return kingDragonInfoCtrlForVuvevu;
+}
+
+void KingDragonCtrlForVuvevu::FinishAtomicMotion() {
+  if (const auto shown = display()) shown->FinishPlayingAtomicMotion();
+}
+void KingDragonCtrlForVuvevu::SetNormalCameraAnimation() {
+  if (const auto shown = display()) shown->SetNormalCameraAnimation();
+}
+void KingDragonCtrlForVuvevu::Play2DDefeatEffect() {
+  if (const auto shown = display()) shown->Play2DDefeatEffect();
+}
+void KingDragonCtrlForVuvevu::PlayDamageSeatEffect() {
+  if (const auto shown = display()) shown->PlayDamageSeatEffect();
+}
+void KingDragonCtrlForVuvevu::PlayDragonPrepareClose() {
+  if (const auto shown = display()) shown->PlayRootUIDragonPrepareClose();
+}
+
+}  // namespace olvane
