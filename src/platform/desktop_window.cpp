@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/draw_list.h"
+#include "platform/last_frame.h"
 #include "platform/rasterizer.h"
 #include "platform/window.h"
 
@@ -118,6 +119,7 @@ class DesktopWindow : public Window {
   }
 
   void Present(const DrawList& list) override {
+    if (shown.Repeats(list, Size())) return;
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
@@ -207,6 +209,8 @@ class DesktopWindow : public Window {
 
   // SDL also calls leaving the maximised state "restored", so only real changes are passed on.
   std::optional<WindowEvent> TranslateVisibility(int change) {
+    // What was covered may have lost its pixels.
+    if (change == SDL_WINDOWEVENT_EXPOSED) shown.Forget();
     const bool hides = change == SDL_WINDOWEVENT_MINIMIZED;
     const bool shows = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
     if (minimized ? !shows : !hides) return std::nullopt;
@@ -267,6 +271,7 @@ class DesktopWindow : public Window {
   std::int64_t frame = 0;
   bool accelerated = false;  // false when SDL has only its software renderer, which cannot blend our way
   bool minimized = false;
+  LastFrame shown;
 };
 
 }  // namespace
