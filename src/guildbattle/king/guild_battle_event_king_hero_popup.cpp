@@ -1,0 +1,59 @@
+#include "guildbattle/king/guild_battle_event_king_hero_popup.h"
+
+#include "assets/image_download_manager.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "framework/times.h"
+#include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "model/guild/guild_user.h"
+#include "model/king/guild_battle_king.h"
+#include "model/king/king.h"
+#include "model/king/special.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+
+namespace olvane {
+namespace {
+
+Rec<Special> HeroOfKing() {
+  const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
+  const Rec<King> master = king ? King::Find(king->KingId) : nullptr;
+  return master ? master->Special() : nullptr;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattleEventKingHeroPopup, ACTIONS(OnClickInvokeHero, OnClickClose));
+
+void GuildBattleEventKingHeroPopup::Init(Params param) {
+  popupCtrl = param.Get<Ref<PopupCtrlForGuildBattleEventKing>>(PARAM_POPUP_CTRL);
+  const Rec<Special> hero = HeroOfKing();
+  if (!hero) return;
+  heroNameLabel->SetText(hero->Label);
+  heroDescriptionLabel->SetText(hero->Text);
+  if (const Rec<Card> card = Card::Find(hero->CardId)) {
+    ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, heroImageTexture);
+  }
+}
+
+void GuildBattleEventKingHeroPopup::ShowInit() {
+  popupCtrl->Gauges->SetParent(headerGaugeRoot);
+  popupCtrl->Gauges->SetLocalPosition({0, 0, 0});
+  const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
+  const bool waiting = king && king->SpecialEnabledAt && (*king->SpecialEnabledAt - Times::Now()).TotalSeconds() > 0;
+  callDisableButton->SetActive(waiting);
+  callButton->SetActive(!waiting);
+}
+
+void GuildBattleEventKingHeroPopup::OnClickInvokeHero() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (state->GuildBattle->Status->HP(User::Me()->GuildUser()) != 0) {
+    popupCtrl->InvokeSpecial(true, -1, nullptr);
+    return;
+  }
+  KsDialogManager::ShowDialog("気絶中のため使用できません。");
+}
+
+}  // namespace olvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/rec.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+class Picture;
+class PopupCtrlForGuildBattleEventKing;
+
+// The king's hero: who it is, and the button that calls its special attack once the king allows it.
+class GuildBattleEventKingHeroPopup : public BasePopup {
+  COMPONENT(GuildBattleEventKingHeroPopup, BasePopup);
+
+ public:
+  static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
+
+  void Init(Params param) override;
+  void ShowInit();
+  void OnClickInvokeHero();
+  void OnClickClose() override { Object()->SetActive(false); }
+
+ private:
+  Wired<SceneObject> headerGaugeRoot{this, "headerGaugeRoot"};
+  Wired<Label> heroNameLabel{this, "heroNameLabel"};
+  Wired<Label> heroDescriptionLabel{this, "heroDescriptionLabel"};
+  Wired<Picture> heroImageTexture{this, "heroImageTexture"};
+  Wired<SceneObject> callButton{this, "callButton"};
+  Wired<SceneObject> callDisableButton{this, "callDisableButton"};
+  Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
+};
+
+}  // namespace olvane

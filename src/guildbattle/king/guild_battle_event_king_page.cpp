@@ -1,0 +1,182 @@
+#include "guildbattle/king/guild_battle_event_king_page.h"
+
+#include "assets/assets_factory.h"
+#include "engine/controls/scroll_view.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "guildbattle/king/king_battle_link.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "model/analytics/analytics_manager.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/guild_battle_match.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/preferences/setting.h"
+#include "model/resources/bundle_asset.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "net/local_setting.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/bgm_names.h"
+
+namespace olvane {
+namespace {
+
+constexpr char JOIN_EVENT[] = "join_guild_battle";
+constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
+constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
+constexpr char HOME_SCENE[] = "01_Home";
+
+const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
+
+// Empty for a king of neither kind: no bundle has that name.
+std::string BundleOf(const Rec<GuildBattleKing>& king) {
+  if (king && king->IsVuvevu()) return BundleAsset::EVENT_KING_FOR_VUVEVU_PATH;
+  if (king && king->IsAtlas()) return BundleAsset::EVENT_KING_FOR_ATLAS_PATH;
+  return "";
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattleEventKingPage, ACTIONS(GoHome, RequestPublish));
+
+Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
+  const Data answer = co_await GuildBattlesApi::Init();
+  if (ApiCommon::HasError(answer)) {
+    if (param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) {
+      param.Set(PARAM_KEY_IS_REDIRECT, true);
+      co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+    }
+    co_return false;
+  }
+  if (ApiCommon::IsSessionExpired(answer)) co_return false;
+  if (!answer["guild_battle"].HasValue()) {
+    param.Set(PARAM_KEY_IS_REDIRECT, true);
+    co_await PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+    co_return false;
+  }
+  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  const Rec<GuildBattleKing> king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
+  const Rec<BundleAsset> bundle = BundleAsset::FindBundleAssetByString(BundleOf(king));
+  if (!bundle) co_return false;
+  const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(bundle);
+  if (!assets) co_return false;
+  param.Set(PARAM_KEY_BEFORE_INIT_VALUE2, assets);
+  co_return true;
+}
+
+void GuildBattleEventKingPage::Start() { _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton()); }
+
+Routine GuildBattleEventKingPage::Init(Params param) {
+  co_await NextFrame();
+  _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton());
+  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
+  EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
+  GuildDataManager::Instance()->Init(answer, true);
+  KingBattleLink::InitResource(Object(), param.Get<std::shared_ptr<SimpleAssets>>(PARAM_KEY_BEFORE_INIT_VALUE2));
+  ctrls.clear();
+  for (const Ref<GuildBattleCtrlBase>& ctrl : Object()->GetAll<GuildBattleCtrlBase>()) {
+    if (ctrl->Enabled()) ctrls.push_back(ctrl);
+  }
+  for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
+    if (ctrl) ctrl->Init();
+  }
+  KsLoadingManager::Hide();
+}
+
+Routine GuildBattleEventKingPage::AfterInit(Params param) {
+  co_await Base::AfterInit(param);
+  TrackAnalysis();
+  AlwaysUpdates();
+  SyncUpdates();
+}
+
+std::string GuildBattleEventKingPage::bgm() const {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattleKing> king = state ? state->GuildBattleKing : nullptr;
+  return king && king->IsAtlas() ? BgmNames::GuildBattleEventKingPageForAtlas : BgmNames::GuildBattleEventKingPage;
+}
+
+void GuildBattleEventKingPage::TrackAnalysis() {
+  const Rec<GuildBattleMatch> slot = User::Me()->MatchOnlyTimes();
+  if (!slot || slot->StartAt < Setting::Attribution::GuildBattleLastSentDate()) return;
+  AnalyticsManager::TrackEvent(JOIN_EVENT, "user_id", std::to_string(User::Me()->Id));
+  Setting::Attribution::SetGuildBattleLastSentDate(Times::Now());
+}
+
+Routine GuildBattleEventKingPage::AlwaysUpdates() {
+  while (true) {
+    if (IsNeedCancelBattle()) CancelBattle();
+    if (ended) co_return;
+    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
+      if (ctrl) ctrl->AlwaysUpdate();
+    }
+    co_await Seconds(TICK_SECONDS);
+  }
+}
+
+Routine GuildBattleEventKingPage::SyncUpdates() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  while (true) {
+    if (IsNeedExitBattle()) co_return ExitBattle();
+    if (ended || !state) co_return;
+    // A presentation holds the screen: look again in the next frame, so that the controls follow as it ends.
+    if (!state->EnableUIUpdate) {
+      co_await NextFrame();
+      continue;
+    }
+    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
+      if (ctrl && state->EnableUIUpdate) ctrl->SyncUpdate();
+    }
+    co_await Seconds(TICK_SECONDS);
+  }
+}
+
+bool GuildBattleEventKingPage::IsNeedCancelBattle() const {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  return !ended && state && state->IsCanceled;
+}
+
+bool GuildBattleEventKingPage::IsNeedExitBattle() const {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  return !ended && state && Battle() && Battle()->IsBattleEnd();
+}
+
+void GuildBattleEventKingPage::CancelBattle() {
+  ended = true;
+  BlockManager::HideAll();
+  PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE,
+                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+}
+
+void GuildBattleEventKingPage::ExitBattle() {
+  ended = true;
+  BlockManager::HideAll();
+  PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+}
+
+void GuildBattleEventKingPage::Reload() {
+  ended = true;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattleKing> king = state ? state->GuildBattleKing : nullptr;
+  if (!king || !(king->IsVuvevu() || king->IsAtlas())) return;
+  PageManager::GoScene(king->IsVuvevu() ? SCENE_VUVEVU : SCENE_ATLAS, TEMPLATE,
+                       {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildBattleEventKingPage::GoHome() {
+  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildBattleEventKingPage::RequestPublish() { GuildBattlesApi::RequestPublish(); }
+
+void GuildBattleEventKingPage::ResetScrollPosition() {
+  if (const Ref<::olvane::ScrollView> view = ScrollView->Get<::olvane::ScrollView>()) view->ResetPosition();
+}
+
+}  // namespace olvane

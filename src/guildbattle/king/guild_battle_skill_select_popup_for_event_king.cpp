@@ -1,0 +1,475 @@
+#include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/content/bundle_contents.h"
+#include "engine/controls/button.h"
+#include "engine/scene/clock.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/times.h"
+#include "framework/web_page_urls.h"
+#include "guildbattle/effect/effect_parameter.h"
+#include "guildbattle/king/king_battle_link.h"
+#include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/live/guild_battle_skill_detail_popup.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/decks/user_deck.h"
+#include "model/decks/user_deck_skill.h"
+#include "model/guild/guild_user.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "net/asset_bundle_or_error.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/lists/gallery_view.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+using KIND = Skill::KIND;
+constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal};
+constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal"};
+const Color GREY = Color::Rgb(0xBCBCBC);
+const Color ALARM = Color::Rgb(0xED3737);
+constexpr float REFRESH_SECONDS = 1.0f;
+constexpr float BANNER_X_WITH_BALLOON = 30;
+
+Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+bool InKind(const Skill& skill, KIND kind) {
+  switch (kind) {
+    case KIND::Assault: return skill.IsAssault();
+    case KIND::Magic: return skill.IsMagic() || skill.IsShoot();
+    default: return skill.IsHeal();
+  }
+}
+
+// A shoot skill is shown, refreshed and refused with the magic ones.
+KIND ShownKind(const Skill& skill) { return skill.IsShoot() ? KIND::Magic : skill.KindEnum(); }
+
+void SetColor(const Ref<SceneObject>& item, std::string_view child, Color color) {
+  if (const auto found = item->Find(child)) found->Get<Label>()->SetColor(color);
+}
+
+void Activate(const Ref<SceneObject>& item, std::string_view child, bool shown) {
+  if (const auto found = item->Find(child)) found->SetActive(shown);
+}
+
+bool RefusedBySwitch(const Skill& skill, int hp) {
+  using ASK = Skill::ACTIVATE_SWITCH_KIND;
+  const Ref<GuildDataManager> s = State();
+  switch (skill.ActivateSwitchKindEnum()) {
+    case ASK::ForAliveEnemy: return s->EnemyAllStun() && (!skill.IsTargetCanExtend() || s->IsAdvantage());
+    case ASK::ForStunEnemy: return s->EnemyAllAlive();
+    case ASK::ForAliveAlly: return s->AllyAllStun();
+    case ASK::ForStunAlly: return s->AllyAllAlive();
+    case ASK::ForTwoEnemy: return s->AliveEnemyFrontCount <= 1;
+    case ASK::ForOneOfAllyOrEnemy: return s->EnemyAllStun() && s->AllyAllStun();
+    case ASK::StunAndForLiveEnemy: return hp > 0 || s->EnemyAllStun();
+    default: return false;
+  }
+}
+
+std::int64_t Sum(const GuildUserAmounts& amounts) {
+  std::int64_t sum = 0;
+  for (const auto& [member, amount] : amounts) sum += amount;
+  return sum;
+}
+
+// An action against the second king that did nothing in the phase that its display shows.
+bool DidNothing(const Ref<SceneObject>& page, const GuildBattleLog& log) {
+  if (log.Skill() && log.Skill()->IsHeal()) return false;
+  if (KingBattleLink::IsMeteorPhase(page)) return Sum(log.Meteors) < 1;
+  if (KingBattleLink::IsDefendPhase(page)) return Sum(log.BarrierDamages) < 1;
+  if (KingBattleLink::IsDefeatPhase(page)) return Sum(log.Damages) < 1;
+  return false;
+}
+
+void Release() {
+  BlockManager::Hide();
+  if (const auto state = State()) state->EnableUIUpdate = true;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattleSkillSelectPopupForEventKing, FIELDS(skillItemTemplate, skillItemPageTemplate),
+                 ACTIONS(ShowAssaultPopup, ShowMagicPopup, ShowHealPopup, OnClickLeft, OnClickRight, OnClickApHeal,
+                         OnClickSkillDetailButton, OnClickBattleLesson, OnClickClose));
+
+void GuildBattleSkillSelectPopupForEventKing::Awake() {
+  for (int at = 0; at < 3; ++at) {
+    const std::string name = KIND_NAMES[at];
+    KindView& view = views[at];
+    view.pagesRoot = Object()->FindById(name + "PagesRoot");
+    view.title = Object()->FindById(name + "Title");
+    view.defaultItem = Object()->FindById(name + "DefaultItem");
+    view.pageLabel = Object()->FindById(name + "PageLabel");
+    view.pages.SetLabel(view.pageLabel);
+  }
+}
+
+GuildBattleSkillSelectPopupForEventKing::KindView* GuildBattleSkillSelectPopupForEventKing::ViewOf(
+    std::optional<KIND> kind) {
+  for (int at = 0; at < 3; ++at) {
+    if (kind && KINDS[at] == *kind) return &views[at];
+  }
+  return nullptr;
+}
+
+void GuildBattleSkillSelectPopupForEventKing::Init(Params param) {
+  popupCtrl = param.Get<Ref<PopupCtrlForGuildBattleEventKing>>(PARAM_POPUP_CTRL);
+  Rec<UserDeck> deck;
+  for (const Rec<UserDeck>& candidate : User::Me()->UserDecks()) {
+    if (candidate->Used) {
+      deck = candidate;
+      break;
+    }
+  }
+  if (!deck) return;
+  RecList<UserDeckSkill> forKing;
+  for (const Rec<UserDeckSkill>& deckSkill :
+       deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(State()->Line()))) {
+    if (deckSkill->Skill() && deckSkill->Skill()->AvailableToKing) forKing.push_back(deckSkill);
+  }
+  userDeckSkills = PopupCtrlForGuildBattleEventKing::ToPopupViewSkills(forKing);
+  battleLessonBanner->SetActive(true);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::ShowAssaultPopup() {
+  if (!views[0].built) setActionItems(KIND::Assault);
+  currentSkillPopupKind = KIND::Assault;
+  setSkillKind(KIND::Assault);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::ShowMagicPopup() {
+  if (!views[1].built) setActionItems(KIND::Magic);
+  currentSkillPopupKind = KIND::Magic;
+  setSkillKind(KIND::Magic);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::ShowHealPopup() {
+  if (!views[2].built) setActionItems(KIND::Heal);
+  currentSkillPopupKind = KIND::Heal;
+  comboInfoLabel->SetText("HPを回復しよう");
+  comboInfoLabel->Object()->SetLocalX(0);
+  comboChanceBalloon->SetActive(false);
+  chainChanceBalloon->SetActive(false);
+  chainChanceBalloonWait->SetActive(false);
+  setSkillKind(KIND::Heal);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::setActionItems(KIND kind) {
+  KindView& view = *ViewOf(kind);
+  view.built = true;
+  RecList<UserDeckSkill> list;
+  for (const Rec<UserDeckSkill>& deckSkill : userDeckSkills) {
+    if (InKind(*deckSkill->Skill(), kind)) list.push_back(deckSkill);
+  }
+  int counter = 0;
+  Ref<SceneObject> page;
+  for (const Rec<UserDeckSkill>& deckSkill : list) {
+    if (deckSkill->Skill()->IsDefault()) continue;
+    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
+      page = skillItemPageTemplate.Instantiate(view.pagesRoot);
+      page->SetName(Format("{0:D2}", counter));
+      view.pages.Add(page);
+    }
+    setActionItem(skillItemTemplate.Instantiate(page->Find("Grid")), deckSkill);
+    ++counter;
+  }
+  for (const Rec<UserDeckSkill>& deckSkill : list) {
+    if (deckSkill->Skill()->IsDefault()) {
+      setActionItem(view.defaultItem, deckSkill);
+      break;
+    }
+  }
+  const bool single = list.size() == 1;
+  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
+  view.pages.ShowFirst();
+}
+
+void GuildBattleSkillSelectPopupForEventKing::setActionItem(const Ref<SceneObject>& item,
+                                                            const Rec<UserDeckSkill>& deckSkill) {
+  const Rec<Skill> skill = deckSkill->Skill();
+  const bool isDefault = skill->IsDefault();
+  item->Find("LabelSkillName")->Get<Label>()->SetText(skill->Label);
+  if (!isDefault) Activate(item, "LabelSkillName/ResonanceBadge", false);
+  item->Find("LabelNumCost")
+      ->Get<Label>()
+      ->SetText(Format("{0}", PopupCtrlForGuildBattleEventKing::ActualApCost(skill)));
+  if (!isDefault) {
+    for (const char* icon : {"IconActive", "IconDisable"}) {
+      if (const auto picture = item->Find(icon)) {
+        ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());
+      }
+    }
+  }
+  if (isDefault && skill->IsBackup()) Activate(item, "LabelHeadLineUsage", true);
+  if (!isDefault) {
+    if (const auto button = item->Find("ButtonActive")) {
+      button->Get<Sprite>()->SetSprite(State()->Line() == GuildDataManager::BACK_LINE ? "popup_button_back"
+                                                                                      : "popup_button_front");
+    }
+  }
+  if (const auto area = item->Get<Button>()) {
+    area->onClick.Set(Bind(this, &GuildBattleSkillSelectPopupForEventKing::OnTapItem, deckSkill->Id));
+  }
+  item2userDeckSkillId.emplace_back(item, deckSkill->Id);
+  updateActionItem(item, deckSkill->Id);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::setSkillKind(KIND kind) {
+  const Ref<SceneObject> gauges = popupCtrl->Gauges;
+  gauges->SetParent(headerGaugeRoot);
+  gauges->SetLocalPosition({0, 0, 0});
+  updateSkillPopup(true);
+  for (int at = 0; at < 3; ++at) {
+    const bool shown = KINDS[at] == kind;
+    KindView& view = views[at];
+    for (const Ref<SceneObject>* part : {&view.title, &view.defaultItem, &view.pagesRoot, &view.pageLabel}) {
+      if (*part) (*part)->SetActive(shown);
+    }
+  }
+}
+
+void GuildBattleSkillSelectPopupForEventKing::updateSkillPopup(bool force) {
+  const float now = static_cast<float>(Clock::Time());
+  if (!force && (!Object()->ActiveInHierarchy() || now - prevSkillPopupUpdateTime < REFRESH_SECONDS)) return;
+  prevSkillPopupUpdateTime = now;
+  for (const auto& [item, id] : item2userDeckSkillId) updateActionItem(item, id);
+  if (currentSkillPopupKind == KIND::Assault || currentSkillPopupKind == KIND::Backup) updateComboInfo(KIND::Assault);
+  if (currentSkillPopupKind == KIND::Magic) updateComboInfo(KIND::Magic);
+  const int bonus = State()->GuildBattle->Status->FreeSkillCount(User::Me()->GuildUser());
+  heroBonusInfo->SetActive(bonus >= 1);
+  if (bonus >= 1) heroBonusInfoLabel->SetText(Format("[{0}]", bonus));
+}
+
+void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneObject>& item, std::int64_t deckSkillId) {
+  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
+  if (!deckSkill || !currentSkillPopupKind || ShownKind(*deckSkill->Skill()) != *currentSkillPopupKind) return;
+  const Rec<Skill> skill = deckSkill->Skill();
+  const bool isDefault = skill->IsDefault();
+  const int state = getSkillState(deckSkill);
+  const bool available = isAvailalbe(state);
+  const int cost = PopupCtrlForGuildBattleEventKing::ActualApCost(skill);
+  const bool hero = State()->IsHeroBonusEnabled();
+  item->Find("LabelNumUsageCount")
+      ->Get<Label>()
+      ->SetText(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(
+          PopupCtrlForGuildBattleEventKing::SkillUsableNum(deckSkill)));
+  const Ref<Label> costLabel = item->Find("LabelNumCost")->Get<Label>();
+  costLabel->SetText(Format("{0}", cost));
+  if (available) {
+    costLabel->SetColor(Color::White());
+  } else if (state == STATE_NOT_AP_ENOUGH) {
+    costLabel->SetText(Format("[FF0000]{0}[-]", cost));
+  } else {
+    costLabel->SetColor(GREY);
+  }
+  Activate(item, "ButtonActive", available && !hero);
+  if (isDefault) {
+    Activate(item, "ButtonActiveOnBonus", available && hero);
+    Activate(item, "DisableBackground", !available);
+    const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+    if (king && king->IsAtlas() && !hero) {
+      if (skill->IsAssault() || skill->IsMagic()) {
+        // Among the meteors the default attacks cost nothing, and say so.
+        Activate(item, "ButtonActive", available && !king->IsMeteor());
+        Activate(item, "ButtonActiveOnBonus", available && king->IsMeteor());
+      } else {
+        Activate(item, "ButtonActive", available);
+      }
+      Activate(item, "DisableBackground", !available);
+    }
+  } else {
+    Activate(item, "ButtonActiveOnBonus", available && hero);
+    Activate(item, "ButtonDisable", !available);
+  }
+  const auto known = item2state.find(&*item);
+  if (known != item2state.end() && known->second == state) return;
+  item2state[&*item] = state;
+
+  if (available && !isDefault) Activate(item, "LabelDisable", false);
+  for (const char* label :
+       {"LabelSkillName", "LabelNumCost", "LabelHeadLineUsage", "LabelNumUsageCount", "LabelUnit"}) {
+    SetColor(item, label, available ? Color::White() : GREY);
+  }
+  if (!isDefault) {
+    Activate(item, "IconActive", available);
+    Activate(item, "IconDisable", !available);
+  }
+  const Ref<SceneObject> reason = isDefault ? nullptr : item->Find("LabelDisable");
+  if (state == STATE_NOT_REMAIN_NUM) {
+    if (reason) reason->Get<Label>()->Show("◆残り回数が0です。");
+    SetColor(item, "LabelNumUsageCount", ALARM);
+  } else if (state == STATE_NOT_AP_ENOUGH) {
+    if (reason) reason->Get<Label>()->Show("◆AP不足です。");
+    costLabel->SetText(Format("[FF0000]{0}[-]", cost));
+  } else if (reason) {
+    reason->SetActive(false);
+  }
+}
+
+int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
+  if (TutorialManager::NowTutorial()) return STATE_AVAILABLE;
+  if (PopupCtrlForGuildBattleEventKing::SkillUsableNum(deckSkill) == 0) return STATE_NOT_REMAIN_NUM;
+  const Rec<Skill> skill = deckSkill->Skill();
+  const int hp = State()->GuildBattle->Status->HP(User::Me()->GuildUser());
+  using FIRE = Skill::FIRE_STATUS;
+  if (hp == 0 && skill->FireStatusEnum() == FIRE::Alive) return STATE_NOT_HP_ENOUGH;
+  if (State()->ActionPoint < PopupCtrlForGuildBattleEventKing::ActualApCost(skill)) return STATE_NOT_AP_ENOUGH;
+  if (hp >= 1 && skill->FireStatusEnum() == FIRE::Stun) return STATE_NOT_PROPERTY_CHECK_PASS;
+  return RefusedBySwitch(*skill, hp) ? STATE_NOT_PROPERTY_CHECK_PASS : STATE_AVAILABLE;
+}
+
+const char* GuildBattleSkillSelectPopupForEventKing::RefusalText(int state) {
+  if (!isRemainNum(state)) return "残数0のため使用できません。";
+  if (!isHpEnough(state)) return "気絶中のため使用できません。";
+  if (!isApEnough(state)) return "AP不足のため使用できません。";
+  return "対象の相手がいません。";
+}
+
+void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId) {
+  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
+  if (!deckSkill) return;
+  const int state = getSkillState(deckSkill);
+  if (isAvailalbe(state)) {
+    startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
+    return;
+  }
+  KsDialogManager::ShowAlertDialog(RefusalText(state));
+}
+
+void GuildBattleSkillSelectPopupForEventKing::updateComboInfo(KIND kind) {
+  const Rec<GuildBattleStatus> own = State()->GuildBattle->Status;
+  const bool magic = kind == KIND::Magic;
+  const std::optional<DateTime> endAt = magic ? own->MagicComboEndAt() : own->AssaultComboEndAt();
+  const int count = magic ? own->MagicCombos : own->AssaultCombos;
+  const std::int64_t prev = (magic ? own->MagicComboGuildUserId : own->AssaultComboGuildUserId).value_or(0);
+  const char* word = magic ? "魔法" : "攻撃";
+  const DateTime now = Times::Now();
+  const Rec<GuildUser> me = User::Me()->GuildUser();
+  const std::int64_t myId = me ? me->Id : 0;
+  const bool open = endAt && now < *endAt;
+  if (count != 0 && open && prev != myId) {
+    const TimeSpan left = *endAt - now;
+    comboInfoLabel->SetText(Format(
+        magic ? "[FFFF00]{0}分{1:00}秒[-]以内に{2}で連携発動！" : "[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！",
+        left.Minutes(), left.Seconds(), word));
+    chainChanceBalloon->SetActive(magic);
+    comboChanceBalloon->SetActive(!magic);
+    chainChanceBalloonWait->SetActive(false);
+  } else {
+    chainChanceBalloonWait->SetActive(count >= 1 && magic && open);
+    comboChanceBalloon->SetActive(false);
+    chainChanceBalloon->SetActive(false);
+    if (prev != 0 && !(endAt && now > *endAt)) {
+      comboInfoLabel->SetText(Format("仲間の{0}を待とう！", word));
+    } else {
+      comboInfoLabel->SetText(magic ? "仲間と協力して連携魔法のチャンス！" : "攻撃を繋いでコンボを極めよう！");
+    }
+  }
+  const bool balloon =
+      comboChanceBalloon->ActiveSelf() || chainChanceBalloon->ActiveSelf() || chainChanceBalloonWait->ActiveSelf();
+  comboInfoLabel->Object()->SetLocalX(balloon ? BANNER_X_WITH_BALLOON : 0);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::OnClickLeft() {
+  if (KindView* view = ViewOf(currentSkillPopupKind)) view->pages.Turn(-1);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::OnClickRight() {
+  if (KindView* view = ViewOf(currentSkillPopupKind)) view->pages.Turn(1);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
+
+void GuildBattleSkillSelectPopupForEventKing::OnClickSkillDetailButton() {
+  if (!currentSkillPopupKind) return;
+  const Ref<GuildBattleSkillDetailPopup> detail = popupCtrl->SkillDetailPopup();
+  detail->Object()->SetActive(true);
+  detail->ShowInit(*currentSkillPopupKind);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::OnClickBattleLesson() {
+  PageManager::GoScene("01_Home", "Page/WebViewPage",
+                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}},
+                       {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildBattleSkillSelectPopupForEventKing::HidePopup() {
+  if (KindView* view = ViewOf(currentSkillPopupKind)) {
+    if (view->pagesRoot) view->pagesRoot->SetActive(false);
+  }
+  currentSkillPopupKind.reset();
+  popupCtrl->AllPopupClose();
+}
+
+Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, bool isLimitBreak) {
+  const Ref<PopupCtrlForGuildBattleEventKing> owner = popupCtrl;
+  BlockManager::Show();
+  State()->EnableUIUpdate = false;
+  co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
+  Template effect;
+  if (!skill->IsNone()) {
+    const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
+    if (bundle.Error()) {
+      Release();
+      co_await Ended(KsDialogManager::ShowAlertDialog(*bundle.Error()));
+      co_return;
+    }
+    effect = BundleContents::LoadMainTemplate(*bundle.AssetBundle());
+  }
+  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  const GuildBattleKing::BATTLE_PHASE phase = isLimitBreak || !king || !king->IsAtlas()
+                                                  ? GuildBattleKing::BATTLE_PHASE::Default
+                                                  : KingBattleLink::BattlePhase(owner->Object());
+  const Data answer = co_await GuildBattlesApi::ActionForGuildBattleEventKing(
+      isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id, phase);
+  const Ref<GuildDataManager> state = State();
+  if (ApiCommon::HasError(answer) || !state) {
+    Release();
+    co_return;
+  }
+  const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
+  if (!log) {
+    Release();
+    co_return;
+  }
+  if (king && king->IsAtlas() && DidNothing(owner->Object(), *log)) {
+    Release();
+    co_return;
+  }
+  for (std::size_t at = 0; at < log->ComboCardIds.size(); ++at) {
+    const Rec<Card> card = Card::Find(log->ComboCardIds[at]);
+    if (!card) continue;
+    const bool cutin = at == 0 || (at == 1 && skill->IsMagic() && log->ComboCardIds.size() >= 2);
+    co_await ImageDownloadManager::DownloadTexture(card, cutin ? CARD_PING_TYPE::SkillCutin : CARD_PING_TYPE::Upper);
+  }
+  if (!owner) co_return Release();
+  owner->AllPopupClose();
+  state->ActionPoint = User::Me()->Ap;
+  // The server's AP cannot hold the recovery that has come due since it counted it.
+  state->RecoverApForEventKing(answer);
+  const auto parameter = std::make_shared<EffectParameter>(answer["log"].As<GuildBattleLog>(), effect);
+  BlockManager::Hide();
+  owner->DisplayBlock->SetActive(true);
+  KingBattleLink::StartEffect(parameter,
+                              Bind(&*owner,
+                                   [owner] {
+                                     if (owner) owner->DisplayBlock->SetActive(false);
+                                   }),
+                              true, false);
+}
+
+}  // namespace olvane

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "guildbattle/live/skill_pages.h"
+#include "model/units/skill.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+class PopupCtrlForGuildBattleEventKing;
+class SpriteLabel;
+struct UserDeckSkill;
+
+// Picks one skill of the used deck against the king, one kind at a time (assault, magic, heal), six to a page, and
+// fires it at once. Each item tells its cost now, the uses left and why it cannot be used; the head of the popup
+// tells the running combo or chain chance and the hero bonus left.
+class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
+  COMPONENT(GuildBattleSkillSelectPopupForEventKing, BasePopup);
+
+ public:
+  static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
+  static constexpr int STATE_AVAILABLE = 0;
+  static constexpr int STATE_NOT_REMAIN_NUM = 1;
+  static constexpr int STATE_NOT_AP_ENOUGH = 2;
+  static constexpr int STATE_NOT_HP_ENOUGH = 4;
+  static constexpr int STATE_NOT_PROPERTY_CHECK_PASS = 8;
+
+  static bool isAvailalbe(int state) { return state == STATE_AVAILABLE; }
+  static bool isRemainNum(int state) { return !(state & STATE_NOT_REMAIN_NUM); }
+  static bool isHpEnough(int state) { return !(state & STATE_NOT_HP_ENOUGH); }
+  static bool isApEnough(int state) { return !(state & STATE_NOT_AP_ENOUGH); }
+  static bool isSkillPropertyCheckPass(int state) { return !(state & STATE_NOT_PROPERTY_CHECK_PASS); }
+
+  void Init(Params param) override;
+  void OnClickClose() override { HidePopup(); }
+
+  void ShowAssaultPopup();
+  void ShowMagicPopup();
+  void ShowHealPopup();
+  void AlwaysUpdate() { updateSkillPopup(false); }
+  void OnClickLeft();
+  void OnClickRight();
+  void OnClickApHeal();
+  void OnClickSkillDetailButton();
+  void OnClickBattleLesson();
+  void HidePopup();
+  Routine startEffect(Rec<Skill> skill, bool isLimitBreak);
+
+  static int getSkillState(const Rec<UserDeckSkill>& deckSkill);
+  // The text of the alert for a refused state.
+  static const char* RefusalText(int state);
+
+  Template skillItemTemplate;
+  Template skillItemPageTemplate;
+
+ private:
+  struct KindView {
+    Ref<SceneObject> pagesRoot;
+    Ref<SceneObject> title;
+    Ref<SceneObject> defaultItem;
+    Ref<SceneObject> pageLabel;
+    SkillPages pages;
+    bool built = false;
+  };
+
+  void Awake() override;
+  KindView* ViewOf(std::optional<Skill::KIND> kind);
+  void setActionItems(Skill::KIND kind);
+  void setActionItem(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill);
+  void setSkillKind(Skill::KIND kind);
+  void updateSkillPopup(bool force);
+  void updateActionItem(const Ref<SceneObject>& item, std::int64_t deckSkillId);
+  void updateComboInfo(Skill::KIND kind);
+  void OnTapItem(std::int64_t deckSkillId);
+
+  Wired<SceneObject> headerGaugeRoot{this, "headerGaugeRoot"};
+  Wired<SceneObject> comboChanceBalloon{this, "comboChanceBalloon"};
+  Wired<SceneObject> chainChanceBalloon{this, "chainChanceBalloon"};
+  Wired<SceneObject> chainChanceBalloonWait{this, "chainChanceBalloonWait"};
+  Wired<Label> comboInfoLabel{this, "comboInfoLabel"};
+  Wired<SceneObject> heroBonusInfo{this, "heroBonusInfo"};
+  Wired<SpriteLabel> heroBonusInfoLabel{this, "heroBonusInfoLabel"};
+  Wired<SceneObject> battleLessonBanner{this, "battleLessonBanner"};
+  std::array<KindView, 3> views;
+
+  Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
+  RecList<UserDeckSkill> userDeckSkills;
+  std::vector<std::pair<Ref<SceneObject>, std::int64_t>> item2userDeckSkillId;
+  std::map<SceneObject*, int> item2state;
+  std::optional<Skill::KIND> currentSkillPopupKind;
+  float prevSkillPopupUpdateTime = -10;
+};
+
+}  // namespace olvane

@@ -1,0 +1,78 @@
+#include "guildbattle/king/header_ctrl_for_guild_battle_event_king.h"
+
+#include <cstdlib>
+
+#include "base/format.h"
+#include "engine/animation/tweener.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
+#include "guildbattle/live/marquee_animation.h"
+#include "model/guild/guild_message.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "shell/labels/sprite_label.h"
+
+namespace olvane {
+namespace {
+
+constexpr float MARQUEE_BACK_ALPHA = 0.5f;
+
+float AlphaOf(const Ref<SceneObject>& object) {
+  const auto widget = object->Get<Widget>();
+  return widget ? widget->Alpha() : 1;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(HeaderCtrlForGuildBattleEventKing);
+
+void HeaderCtrlForGuildBattleEventKing::Init() {
+  lastMessageCreatedAt = GuildDataManager::Instance()->LastMessageUnixTime;
+}
+
+void HeaderCtrlForGuildBattleEventKing::AlwaysUpdate() {
+  UpdateTime();
+  UpdateMarquee();
+}
+
+void HeaderCtrlForGuildBattleEventKing::UpdateTime() {
+  const DateTime end = GuildDataManager::Instance()->GuildBattle->EndAt;
+  const DateTime now = Times::Now();
+  const bool over = now > end;
+  TimeMinutes->Object()->SetActive(!over);
+  TimeSeconds->Object()->SetActive(!over);
+  if (over) return;
+  const TimeSpan left = end - now;
+  TimeMinutes->SetText(Format("{0:00}:", std::abs(left.Minutes())));
+  TimeSeconds->SetText(Format("{0:00}", std::abs(left.Seconds())));
+}
+
+void HeaderCtrlForGuildBattleEventKing::Fade(const Ref<SceneObject>& target, float alpha) {
+  TweenAlpha::Begin(target, FADE_SECONDS, alpha);
+}
+
+void HeaderCtrlForGuildBattleEventKing::UpdateMarquee() {
+  const Ref<SceneObject> back = MarqueeSprite->Object();
+  const Ref<SceneObject> line = _MarqueeAnimation->Object();
+  if (_MarqueeAnimation->isMoving) {
+    if (AlphaOf(back) == 0) Fade(back, MARQUEE_BACK_ALPHA);
+    if (AlphaOf(line) == 0) Fade(line, 1);
+    return;
+  }
+  const RecList<GuildMessage>& messages = GuildDataManager::Instance()->Messages;
+  if (!messages.empty()) {
+    const Rec<GuildMessage>& newest = messages.back();
+    const std::int64_t createdAt = DateTimeUtil::UnixTime(newest->CreatedAt);
+    // A message of the system has no member, and stays out of the line.
+    if (createdAt > lastMessageCreatedAt && newest->GuildUser()) {
+      lastMessageCreatedAt = createdAt;
+      _MarqueeAnimation->StartAnimation(newest);
+      return;
+    }
+  }
+  if (AlphaOf(back) != 0) Fade(back, 0);
+  if (AlphaOf(line) != 0) Fade(line, 0);
+}
+
+}  // namespace olvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/rec.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+class MarqueeAnimation;
+class Sprite;
+class SpriteLabel;
+
+// The head of the king battle: the time left and a running line with the guild's newest chat message.
+class HeaderCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
+  COMPONENT(HeaderCtrlForGuildBattleEventKing, GuildBattleCtrlBase);
+
+ public:
+  static constexpr float FADE_SECONDS = 0.2f;
+
+  void Init() override;
+  void AlwaysUpdate() override;
+
+ private:
+  void UpdateTime();
+  void UpdateMarquee();
+  void Fade(const Ref<SceneObject>& target, float alpha);
+
+  Wired<SpriteLabel> TimeMinutes{this, "TimeMinutes"};
+  Wired<SpriteLabel> TimeSeconds{this, "TimeSeconds"};
+  Wired<MarqueeAnimation> _MarqueeAnimation{this, "_MarqueeAnimation"};
+  Wired<Sprite> MarqueeSprite{this, "MarqueeSprite"};
+  std::int64_t lastMessageCreatedAt = -1;
+};
+
+}  // namespace olvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/rec.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+class Label;
+class Picture;
+class PopupCtrlForGuildBattleEventKing;
+struct Beast;
+struct GuildBattleLog;
+struct GuildBattleStatus;
+struct Heart;
+struct Subbreak;
+
+// The player's dragon break against the king: the dragon in preparation with its countdown and sub dragon, or the
+// button that starts one; and the playing, one a tick, of the dragon breaks that members have fired.
+class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
+  COMPONENT(HeartCtrlForGuildBattleEventKing, GuildBattleCtrlBase);
+
+ public:
+  void Init() override;
+  void SyncUpdate() override;
+  // A fired dragon break that the battle log has seen.
+  void SetHeartGuildBattleLog(const Rec<GuildBattleLog>& log);
+
+ private:
+  // Gives the dragon whose picture was loaded now, or null.
+  Rec<Beast> UpdateDragon();
+  void UpdateTurnStatus(const Rec<Beast>& loaded);
+  void PlayFiredHeart();
+
+  Wired<SceneObject> PlayerRoot{this, "PlayerRoot"};
+  Wired<SceneObject> PlayerButtonRoot{this, "PlayerButtonRoot"};
+  Wired<SceneObject> PlayerDragonRoot{this, "PlayerDragonRoot"};
+  Wired<Picture> PlayerDragonActive{this, "PlayerDragonActive"};
+  Wired<SceneObject> PlayerDragonPrepareBadge{this, "PlayerDragonPrepareBadge"};
+  Wired<SceneObject> PlayerDragonReactionBadge{this, "PlayerDragonReactionBadge"};
+  Wired<Label> PlayerDragonTimeLabel{this, "PlayerDragonTimeLabel"};
+  Wired<SceneObject> PlayerDragonFrameR{this, "PlayerDragonFrameR"};
+  Wired<SceneObject> PlayerDragonFrameSR{this, "PlayerDragonFrameSR"};
+  Wired<SceneObject> PlayerDragonFrameUR{this, "PlayerDragonFrameUR"};
+  Wired<SceneObject> PlayerCanSubDragonFrame{this, "PlayerCanSubDragonFrame"};
+  Wired<Picture> PlayerSubDragonActive{this, "PlayerSubDragonActive"};
+  Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
+  std::int64_t playerDragonId = 0;
+  std::int64_t playerSubDragonId = 0;
+  std::int64_t playerSubbreakId = 0;
+  bool hasSubBreak = false;
+  Rec<GuildBattleStatus> playerStatus;
+  Rec<Heart> playerLatencyHeart;
+  Rec<Heart> playerReactHeart;
+  Rec<Subbreak> playerLatencySubbreak;
+  Rec<Subbreak> playerReactSubbreak;
+  RecList<GuildBattleLog> heartGuildBattleLog;
+};
+
+}  // namespace olvane

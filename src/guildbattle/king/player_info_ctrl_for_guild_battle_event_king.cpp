@@ -1,0 +1,201 @@
+#include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/async_changer.h"
+#include "framework/scene_operations.h"
+#include "framework/times.h"
+#include "framework/transform_util.h"
+#include "guildbattle/king/king_ap_recovery.h"
+#include "model/guild/guild_user.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battle_match.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/masters/global_setting.h"
+#include "model/units/card.h"
+#include "model/units/skill.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/sound/audio_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr int BALLOON_STEP = 4;
+constexpr int BALLOON_SOUND = 17;
+constexpr int AP_UP_SOUND = 18;
+constexpr float BALLOON_PADDING = 60;
+
+Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+bool ServerRecovers() {
+  const Rec<GlobalSetting> setting = GlobalSetting::instance();
+  return setting && setting->KingApRecoverSidekiq;
+}
+
+void SetDepth(const Ref<SceneObject>& object, int depth) {
+  if (!object) return;
+  if (const auto widget = object->Get<Widget>()) widget->SetDepth(depth);
+}
+
+Ref<SceneObject> FreeSlot(const WiredList<SceneObject>& slots) {
+  for (int at = 0; at < PlayerInfoCtrlForGuildBattleEventKing::BALLOON_SLOTS && at < static_cast<int>(slots.size());
+       ++at) {
+    if (slots[at]->ChildCount() == 0) return slots[at];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(PlayerInfoCtrlForGuildBattleEventKing, FIELDS(RecoverApTemplate, BalloonBackTemplate, UpdateDuration));
+
+void PlayerInfoCtrlForGuildBattleEventKing::Init() {
+  const Ref<GuildDataManager> state = State();
+  hpAsyncChanger = HpValue->Object()->Get<AsyncChanger>();
+  hpAsyncChanger->InitInt(state->HitPoint, UpdateDuration, Bind(this, [this](Ref<SceneObject>, int value) {
+                            const int max = State()->MaxHitPoint;
+                            HpValue->SetText(Format("{0}/{1}", value, max));
+                            HpBar->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
+                          }));
+  hpAsyncChanger->SetValueInt(state->HitPoint);
+  prevMaxHitPoint = state->MaxHitPoint;
+  FitHp();
+  apAsyncChanger = ApValue->Object()->Get<AsyncChanger>();
+  apAsyncChanger->InitInt(0, UpdateDuration, Bind(this, [this](Ref<SceneObject>, int value) {
+                            const int max = State()->MaxActionPoint;
+                            ApValue->SetText(Format("{0}/{1}", value, max));
+                            ApBar->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
+                          }));
+  // The AP counts up from 0 as the screen opens.
+  apAsyncChanger->SetValueInt(state->ActionPoint);
+  // What has come due until now is in the AP that the server sent.
+  if (!ServerRecovers()) RecoverAp(false);
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::FitHp() {
+  const int width = HpValue->Table()->CurrentX();
+  TransformExt::SetLocalScaleX(
+      HpValue->Object(), width > HP_VALUE_SPRITE_MAX_WIDTH ? static_cast<float>(HP_VALUE_SPRITE_MAX_WIDTH) / width : 1);
+}
+
+std::optional<DateTime> PlayerInfoCtrlForGuildBattleEventKing::RecoverAp(bool effectFlg) {
+  return KingApRecovery::RecoverAp(*State(), effectFlg,
+                                   Bind(this, &PlayerInfoCtrlForGuildBattleEventKing::ShowRecoverAPEffect));
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
+  const Ref<GuildDataManager> state = State();
+  if (apAsyncChanger->ValueInt() < state->ActionPoint)
+    AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, AP_UP_SOUND);
+  apAsyncChanger->SetValueInt(state->ActionPoint);
+  const Rec<GuildBattleKing> king = state->GuildBattleKing;
+  const std::optional<DateTime> next =
+      ServerRecovers() ? (king ? king->NextApRecoverAt : std::nullopt) : RecoverAp(true);
+  const std::optional<std::string> text =
+      KingApRecovery::CountdownText(next, Times::Now(), king ? king->ApRecoverAmount : 0);
+  TimeToRecoverApBalloon->SetActive(text.has_value());
+  if (text) TimeToRecoverApLabel->SetText(*text);
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate() {
+  const Ref<GuildDataManager> state = State();
+  if (state->MaxHitPoint == prevMaxHitPoint) {
+    hpAsyncChanger->SetValueInt(state->HitPoint);
+  } else {
+    hpAsyncChanger->SetValueIntForce(state->HitPoint);
+    prevMaxHitPoint = state->MaxHitPoint;
+  }
+  FitHp();
+  MemberCountLabel->SetText(Format("{0}/{1}", state->AliveAllyFrontCount, state->GuildBattle->UsersCount));
+  StunBalloon->SetActive(state->HitPoint < 1);
+  const Rec<GuildBattleKing> king = state->GuildBattleKing;
+  if (!king || !king->IsVuvevu()) return;
+  const int bonus = state->HeroBonusCountSelf();
+  HeroBonusInfo->SetActive(bonus >= 1);
+  if (bonus >= 1) HeroBonusInfoLabel->SetText(Format("[{0}]", bonus));
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::ShowRecoverAPEffect() {
+  const Ref<SceneObject> effect = KsCommon::AddChild(RecoverApEffectRoot, RecoverApTemplate);
+  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  if (const auto label = effect->GetInChildren<SpriteLabel>()) {
+    label->SetText(Format("#{0}", king ? king->ApRecoverAmount : 0));
+  }
+}
+
+int PlayerInfoCtrlForGuildBattleEventKing::NextBalloonDepth() {
+  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  if (king && king->IsAtlas()) {
+    const int next = balloonDepthForAtlas + BALLOON_STEP;
+    balloonDepthForAtlas = next > maxBalloonDepthForAtlas ? initBalloonDepthForAtlas : next;
+    balloonDepth = balloonDepthForAtlas;
+    return balloonDepth;
+  }
+  const int next = balloonDepth + BALLOON_STEP;
+  balloonDepth = next > maxBalloonDepth ? initBalloonDepth : next;
+  return balloonDepth;
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::ShowActionBalloon(const Rec<GuildBattleLog>& log) {
+  if (!log || !log->SkillId || log->IsSelf() || log->IsEnemy()) return;
+  Ref<SceneObject> slot = FreeSlot(PlayerBalloonBackGenes);
+  const bool mirrored = !slot;
+  if (mirrored) slot = FreeSlot(EnemyBalloonBackGenes);
+  // Six balloons at once are all the panel has room for.
+  if (!slot) return;
+  const Ref<SceneObject> balloon = BalloonBackTemplate.Instantiate(slot);
+  const int depth = NextBalloonDepth();
+  SetDepth(balloon, depth);
+  const Ref<Label> label = balloon->Find("Label")->Get<Label>();
+  label->SetText(log->Skill() ? log->Skill()->Label : "");
+  label->SetDepth(depth + 3);
+  const Ref<Sprite> back = balloon->Find("Sprite")->Get<Sprite>();
+  back->SetDepth(depth + 2);
+  back->SetWidth(label->PrintedSize().x + BALLOON_PADDING);
+  const Ref<SceneObject> texture = balloon->Find("Texture");
+  SetDepth(texture, depth + 1);
+  SetDepth(balloon->Find("Texture/IconFrame"), depth);
+  if (mirrored) {
+    // Drawn from the far side, with its words and face turned back the right way.
+    balloon->SetLocalScale({-1, 1, 1});
+    label->SetAlign(Label::Align::Right);
+    label->Object()->SetLocalX(label->Object()->LocalPosition().x - label->PrintedSize().x);
+    label->Object()->SetLocalScale({-1, 1, 1});
+    texture->SetLocalScale({-1, 1, 1});
+  }
+  const Rec<GuildUser> member = log->GuildUser();
+  if (member && member->LeaderCard()) {
+    ImageDownloadManager::LoadTexture(member->LeaderCard(), CARD_PING_TYPE::FaceUp, texture->Get<Picture>())
+        .HostOn(this);
+  }
+  AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, BALLOON_SOUND);
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::StartHeroBonusInfo() {
+  HeroBonusInfo->SetActive(true);
+  if (const auto label = HeroBonusInfo->GetInChildren<SpriteLabel>()) {
+    label->SetText(Format("[{0}]", State()->HeroBonusCountSelf()));
+  }
+  if (const auto animator = HeroBonusInfo->Get<Animator>()) {
+    animator->SetEnabled(true);
+    animator->Play("HeroBonusInfo_in");
+  }
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::HideHeroBonusInfo() {
+  if (const auto animator = HeroBonusInfo->Get<Animator>()) animator->SetEnabled(false);
+  HeroBonusInfo->SetActive(false);
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::ManualUpdateForTutorial(int ap) {
+  hpAsyncChanger->SetValueInt(30000);
+  apAsyncChanger->SetValueInt(ap);
+}
+
+}  // namespace olvane
