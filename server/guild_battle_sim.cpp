@@ -14,17 +14,6 @@
 namespace olvane::server::battle {
 namespace {
 
-constexpr int kKindAssault = 1;
-constexpr int kKindMagic = 2;
-constexpr int kKindHeal = 3;
-constexpr int kKindBackup = 4;
-constexpr int kKindShoot = 5;
-constexpr int kKindYell = 6;
-constexpr int kKindHeart = 100;
-constexpr int kKindSubbreak = 600;
-constexpr int kTimingBoot = 1;
-constexpr int kTimingFire = 2;
-constexpr int kTimingFinish = 3;
 constexpr int kSlotCount = 31;
 constexpr int kLogsOnEntry = 30;
 constexpr int kMessagesOnEntry = 30;
@@ -678,6 +667,40 @@ void PublishLogs(World& world, Row& match, const List& logs) {
 void PublishMessage(World& world, const Value& guildId, const Row& message) {
   const Row& guild = world["guilds"].At(guildId);
   world.Publish(guild["secret"].Text(), {{"messages", List{message}}});
+}
+
+namespace {
+
+struct KindName {
+  std::string_view name;
+  int value;
+};
+constexpr KindName kKindNames[] = {{"Assault", kKindAssault}, {"Magic", kKindMagic}, {"Heal", kKindHeal},
+                                   {"Backup", kKindBackup},   {"Shoot", kKindShoot}, {"Yell", kKindYell},
+                                   {"Limit", kKindLimit}};
+
+}  // namespace
+
+int KindNamed(const std::string& name) {
+  for (const KindName& kind : kKindNames) {
+    if (kind.name == name) return kind.value;
+  }
+  throw Refusal(fmt::format("スキルの種類が正しくありません: {}", name));
+}
+
+bool IsUnlimited(const Row& skill) {
+  return skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != kKindBackup;
+}
+
+Row& UsableDeckSkill(World& world, const Value& userId, const Row& skill, const Row& seat) {
+  const Row* deck = UsedDeckOf(world, userId);
+  Require(deck != nullptr, "デッキがありません。");
+  const int line = seat["index"].Int() < kFrontCount ? 1 : 2;
+  Row* slot =
+      world["user_deck_skills"].FindBy({{"user_deck_id", deck->Id()}, {"skill_id", skill.Id()}, {"line", line}});
+  Require(slot != nullptr, "このスキルは使えません。");
+  Require(IsUnlimited(skill) || (*slot)["usable_num"].Int() > 0, "残数0のため使用できません。");
+  return *slot;
 }
 
 }  // namespace olvane::server::battle

@@ -20,6 +20,28 @@ inline constexpr int kComboSeconds = 300;
 inline constexpr int kReviveSeconds = 60;
 inline constexpr int kSubbreakLeadSeconds = 30;
 
+// Skills, as the tables number them and the actions name them.
+inline constexpr int kKindAssault = 1;
+inline constexpr int kKindMagic = 2;
+inline constexpr int kKindHeal = 3;
+inline constexpr int kKindBackup = 4;
+inline constexpr int kKindShoot = 5;
+inline constexpr int kKindYell = 6;
+inline constexpr int kKindHeart = 100;
+inline constexpr int kKindLimit = 200;
+inline constexpr int kKindSubbreak = 600;
+inline constexpr int kMarkerDefault = 1;
+inline constexpr int kTimingBoot = 1;
+inline constexpr int kTimingFire = 2;
+inline constexpr int kTimingFinish = 3;
+
+// The kind that an action names; refuses any other name.
+int KindNamed(const std::string& name);
+// A default skill, other than a backup one, is used without count.
+bool IsUnlimited(const Row& skill);
+// The player's slot of the skill in the used deck, for the seat's line; refuses a skill not there or used up.
+Row& UsableDeckSkill(World& world, const Value& userId, const Row& skill, const Row& seat);
+
 // The match of the guild that is under way now, loss time included; null when there is none.
 Row* CurrentMatch(World& world, const Value& guildId);
 // The other guild's side of the same battle.

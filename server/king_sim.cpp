@@ -16,16 +16,16 @@
 namespace olvane::server::king {
 namespace {
 
-constexpr int kKindAssault = 1;
-constexpr int kKindMagic = 2;
-constexpr int kKindHeal = 3;
-constexpr int kKindShoot = 5;
-constexpr int kKindLimit = 200;
+using battle::kKindAssault;
+using battle::kKindHeal;
+using battle::kKindHeart;
+using battle::kKindLimit;
+using battle::kKindMagic;
+using battle::kKindShoot;
+using battle::kMarkerDefault;
+using battle::kTimingFire;
 constexpr int kKindSpecial = 300;
 constexpr int kKindFinisherAttack = 500;
-constexpr int kMarkerDefault = 1;
-constexpr int kKindHeart = 100;
-constexpr int kTimingFire = 2;
 
 constexpr int kCommandAssaultBarrierBreak = 61;
 constexpr int kCommandMagicBarrierBreak = 62;
@@ -296,14 +296,30 @@ Row DescribeKingBattle(World& world, Row& match) {
   return shown;
 }
 
+// Counted from the battle's start, once every interval of the king.
+void RecoverAp(World& world, Row& match, Row& seat, Row& user) {
+  const Row& king = *KingOf(world, match);
+  const std::int64_t interval = king["ap_recover_interval"].Int();
+  if (interval <= 0) return;
+  const Time start = seat["_ap_recovered_at"].IsNull() ? battle::BattleOf(world, match)["start_at"].Int()
+                                                       : seat["_ap_recovered_at"].Int();
+  const std::int64_t times = (world.Now() - start) / interval;
+  if (times <= 0) return;
+  user["ap"] = std::min(ApCeiling(world, user), user["ap"].Int() + times * king["ap_recover_amount"].Int());
+  seat["_ap_recovered_at"] = start + times * interval;
+}
+
 void AnswerInit(Request& request, Row& match, bool isFirst) {
   World& world = request.world;
   Advance(world, match, world.Now());
+  // The AP of the answer holds what has come back until now.
+  if (Row* seat = battle::SeatOf(world, match, request.userId)) RecoverAp(world, match, *seat, request.Me());
   request.answer["guild_battle"] = DescribeKingBattle(world, match);
-  request.answer["enemy_guild_users"] = List{List{"id"}};
+  request.answer["enemy_guild_users"] = List{Value(List{"id"})};
   request.answer["is_first"] = isFirst;
   request.answer["guild_battle_schedule_id"] = battle::BattleOf(world, match)["guild_battle_schedule_id"];
   request.answer["guild_stamp_ids"] = world["stamps"].All().Pluck("id");
+  request.answer["remain_cheers"] = battle::DescribeMemberLists(world, match, request.userId)["remain_cheers"];
   request.answer["remain_cheers"] = battle::DescribeMemberLists(world, match, request.userId)["remain_cheers"];
 }
 

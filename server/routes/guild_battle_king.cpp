@@ -13,22 +13,6 @@
 namespace olvane::server {
 namespace {
 
-constexpr int kMarkerDefault = 1;
-
-struct Kind {
-  std::string_view name;
-  int value;
-};
-constexpr Kind kKinds[] = {{"Assault", 1}, {"Magic", 2}, {"Heal", 3},   {"Backup", 4},
-                           {"Shoot", 5},   {"Yell", 6},  {"Limit", 200}};
-
-int KindNamed(const std::string& name) {
-  for (const Kind& kind : kKinds) {
-    if (kind.name == name) return kind.value;
-  }
-  throw Refusal(fmt::format("スキルの種類が正しくありません: {}", name));
-}
-
 Row& MyKingMatch(Request& request) {
   Row* member = MembershipOf(request.world, request.userId);
   Require(member != nullptr, "ギルドに所属していません。");
@@ -49,20 +33,6 @@ void RequireStanding(const Row& seat) {
   Require(!(seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
 }
 
-// The king battle gives AP back every interval of the king, counted from the battle's start.
-void RecoverAp(Request& request, Row& match, Row& seat) {
-  const Row& king = *king::KingOf(request.world, match);
-  const std::int64_t interval = king["ap_recover_interval"].Int();
-  if (interval <= 0) return;
-  const Time start = seat["_ap_recovered_at"].IsNull() ? battle::BattleOf(request.world, match)["start_at"].Int()
-                                                       : seat["_ap_recovered_at"].Int();
-  const std::int64_t times = (request.world.Now() - start) / interval;
-  if (times <= 0) return;
-  Row& me = request.Me();
-  me["ap"] = std::min(king::ApCeiling(request.world, me), me["ap"].Int() + times * king["ap_recover_amount"].Int());
-  seat["_ap_recovered_at"] = start + times * interval;
-}
-
 // The hero's gift makes the next few skills free, whatever they cost.
 std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill) {
   if (seat["_free_skill_count"].Int() > 0 || king::IsFree(world, match, skill)) return 0;
@@ -71,25 +41,13 @@ std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& 
   return skill["ap"].Int();
 }
 
-Row& UsableDeckSkill(Request& request, const Row& skill, const Row& seat) {
-  const Row* deck = UsedDeckOf(request.world, request.userId);
-  Require(deck != nullptr, "デッキがありません。");
-  const int line = seat["index"].Int() < battle::kFrontCount ? 1 : 2;
-  Row* slot = request.world["user_deck_skills"].FindBy(
-      {{"user_deck_id", deck->Id()}, {"skill_id", skill.Id()}, {"line", line}});
-  Require(slot != nullptr, "このスキルは使えません。");
-  const bool unlimited = skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4;
-  Require(unlimited || (*slot)["usable_num"].Int() > 0, "残数0のため使用できません。");
-  return *slot;
-}
-
 }  // namespace
 
 ROUTE("guild_battles/action_king") {
   Row& match = MyKingMatch(request);
   king::Advance(world, match, world.Now());
   Row& seat = MySeat(request, match);
-  RecoverAp(request, match, seat);
+  king::RecoverAp(world, match, seat, request.Me());
   const std::string kind = request.Field("kind");
   Row* log = nullptr;
   if (kind == "heart") {
@@ -101,22 +59,21 @@ ROUTE("guild_battles/action_king") {
   } else if (kind == "special") {
     log = &king::CallHero(world, match, seat);
   } else {
-    KindNamed(kind);
+    battle::KindNamed(kind);
     const int phase = king::PhaseNamed(request.Field("phase"));
     Require(phase >= 0, "フェーズが正しくありません。");
     const Row* skill = world["skills"].Find(request.Int("skill_id"));
     Require(skill != nullptr, "このスキルは使えません。");
     Require((*skill)["fire_status"].Int() != 1 || seat["hp"].Int() > 0 || seat["index"].Int() >= battle::kFrontCount,
             "気絶中のため使用できません。");
-    Row& slot = UsableDeckSkill(request, *skill, seat);
+    Row& slot = battle::UsableDeckSkill(request.world, request.userId, *skill, seat);
     Row& me = request.Me();
     const std::int64_t cost = CostOf(world, match, seat, *skill);
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
     log = &king::Strike(world, match, seat, *skill, phase);
     me["ap"] = me["ap"].Int() - cost;
     if (seat["_free_skill_count"].Int() > 0) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;
-    if (!((*skill)["marker"].Int() == kMarkerDefault && (*skill)["kind"].Int() != 4))
-      slot["usable_num"] = slot["usable_num"].Int() - 1;
+    if (!battle::IsUnlimited(*skill)) slot["usable_num"] = slot["usable_num"].Int() - 1;
   }
   const Row shown = battle::DescribeLog(*log);
   answer["log"] = shown;

@@ -16,14 +16,6 @@ using namespace battle;
 
 constexpr int kDailyRecovery = 50;
 constexpr int kBattleRecovery = 80;
-constexpr int kMarkerDefault = 1;
-
-struct Kind {
-  std::string_view name;
-  int value;
-};
-constexpr Kind kKinds[] = {{"Assault", 1}, {"Magic", 2}, {"Heal", 3},   {"Backup", 4},
-                           {"Shoot", 5},   {"Yell", 6},  {"Limit", 200}};
 
 Row& MyGuildMember(Request& request) {
   Row* member = MembershipOf(request.world, request.userId);
@@ -61,13 +53,6 @@ void AnswerStatuses(Request& request, Row& match) {
   request.answer["sended_at"] = request.world.NextStamp();
 }
 
-int KindNamed(const std::string& name) {
-  for (const Kind& kind : kKinds) {
-    if (kind.name == name) return kind.value;
-  }
-  throw Refusal(fmt::format("スキルの種類が正しくありません: {}", name));
-}
-
 // What the skill costs the player now; the match's reductions apply to every kind, and to magic and shoot again.
 std::int64_t CostOf(const Row& match, const Row& skill) {
   auto reduce = [](std::int64_t cost, double rate) {
@@ -77,18 +62,6 @@ std::int64_t CostOf(const Row& match, const Row& skill) {
   if (skill["kind"].Int() == 2) cost = reduce(cost, match["magic_ap_reduce_rate"].Real());
   if (skill["kind"].Int() == 5) cost = reduce(cost, match["shoot_ap_reduce_rate"].Real());
   return cost;
-}
-
-Row& UsableDeckSkill(Request& request, const Row& skill, const Row& seat) {
-  const Row* deck = UsedDeckOf(request.world, request.userId);
-  Require(deck != nullptr, "デッキがありません。");
-  const int line = seat["index"].Int() < kFrontCount ? 1 : 2;
-  Row* slot = request.world["user_deck_skills"].FindBy(
-      {{"user_deck_id", deck->Id()}, {"skill_id", skill.Id()}, {"line", line}});
-  Require(slot != nullptr, "このスキルは使えません。");
-  const bool unlimited = skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4;
-  Require(unlimited || (*slot)["usable_num"].Int() > 0, "残数0のため使用できません。");
-  return *slot;
 }
 
 void Act(Request& request) {
@@ -107,14 +80,13 @@ void Act(Request& request) {
   } else {
     KindNamed(kind);
     const Row& skill = world["skills"].At(request.Int("skill_id"));
-    Row& slot = UsableDeckSkill(request, skill, seat);
+    Row& slot = UsableDeckSkill(request.world, request.userId, skill, seat);
     Row& me = request.Me();
     const std::int64_t cost = CostOf(match, skill);
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
     log = &FireSkill(world, match, seat, skill);
     me["ap"] = me["ap"].Int() - cost;
-    if (!(skill["marker"].Int() == kMarkerDefault && skill["kind"].Int() != 4))
-      slot["usable_num"] = slot["usable_num"].Int() - 1;
+    if (!IsUnlimited(skill)) slot["usable_num"] = slot["usable_num"].Int() - 1;
   }
   const Row shown = DescribeLog(*log);
   AnswerStatuses(request, match);
@@ -125,8 +97,10 @@ void Act(Request& request) {
 void Recover(Request& request, std::string_view column, bool isAvailable, int amount) {
   Require(isAvailable, "本日はすでに回復しています。");
   Row& me = request.Me();
-  Require(me["ap"].Int() < me["max_ap"].Int(), "APは現在MAXです。");
-  me["ap"] = std::min(me["max_ap"].Int(), me["ap"].Int() + amount);
+  // Against a king the term's ceiling holds.
+  const std::int64_t ceiling = king::ApCeiling(request.world, me);
+  Require(me["ap"].Int() < ceiling, "APは現在MAXです。");
+  me["ap"] = std::min(ceiling, me["ap"].Int() + amount);
   me[column] = request.world.Now();
 }
 
