@@ -121,8 +121,9 @@ class HomeBossPage : public BasePage {
   PhaseName Phase() const { return phase; }
   // The prompt waits for the tap that starts an attack.
   bool CanStartAttackTap() const { return canStartAttackTap; }
-  // A target window is open now.
+  // A target's window is open now, and a tap would hit it.
   bool IsTargetWindowOpen() const { return openWindows > 0; }
+  bool InHitTime() const { return windowsInHitTime > 0; }
   // The plain text of the result, before it is encrypted.
   std::string BattleDataText() const;
   std::string getEncryptBattleData() const;
@@ -254,6 +255,7 @@ class HomeBossPage : public BasePage {
   bool taegetTapTrigger = false;
   bool canSceneCutTap = false;
   int openWindows = 0;
+  int windowsInHitTime = 0;
   std::vector<Routine> targetTasks;
   std::vector<Routine> attackTasks;
   Ref<SceneObject> tapAlert;

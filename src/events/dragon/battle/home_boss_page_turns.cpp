@@ -189,8 +189,13 @@ Routine HomeBossPage::targetTask(int slot, int count) {
   bool decided = false;
   taegetTapTrigger = false;
   openWindows += 1;
+  bool counted = false;
   while (timer > 0) {
     timer -= Clock::DeltaTime();
+    if (!counted && timer < hitTime) {
+      counted = true;
+      windowsInHitTime += 1;
+    }
     if (taegetTapTrigger) {
       tapCount += 1;
       inHitTime = timer < hitTime;
@@ -211,6 +216,7 @@ Routine HomeBossPage::targetTask(int slot, int count) {
     co_await NextFrame();
   }
   openWindows -= 1;
+  if (counted) windowsInHitTime -= 1;
 
   const bool hit = decided && inHitTime;
   chainCount = hit ? chainCount + 1 : 0;

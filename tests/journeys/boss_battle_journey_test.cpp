@@ -1,0 +1,113 @@
+#include "engine/scene/world.h"
+#include "events/dragon/battle/home_battle_ctrl.h"
+#include "events/dragon/battle/home_boss_page.h"
+#include "model/owned/user_card.h"
+#include "model/user/user.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+namespace {
+
+constexpr Vec2 SCREEN_CENTRE{360, 640};
+constexpr char ATTACK[] = "dragon_battles/attack_dragon";
+
+class BossBattleJourney : public JourneyTest {
+ protected:
+  BossBattleJourney() : JourneyTest("dragon_battle") { server.PauseActors(); }
+
+  static Ref<HomeBossPage> Page() { return World::FindComponent<HomeBossPage>(); }
+
+  // Dragons whose HP one attack of the player's orbs takes, or that none can.
+  void SetDragonHp(int hp) {
+    for (server::Row& row : server["dragon_parameters"].All()) row["hp"] = hp;
+  }
+
+  int OpenBattle(std::int64_t mapId = 1) {
+    SignIn();
+    const RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
+    OpenPage(HomeBossPage::PAGE,
+             {{HomeBossPage::PARAM_MAP_ID, mapId},
+              {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
+              {HomeBossPage::PARAM_ORB_COUNT, static_cast<int>(orbs.size())}},
+             HomeBossPage::SCENE);
+    return static_cast<int>(orbs.size());
+  }
+
+  void WaitForPrompt() {
+    player.WaitFor([] { return Page() && Page()->CanStartAttackTap(); }, 30);
+  }
+
+  // Taps each target as its ring closes on it.
+  void HitTargets(int count, const std::string& shotAfterTwo = "") {
+    for (int i = 0; i < count; ++i) {
+      player.WaitFor([] { return Page()->InHitTime(); }, 10).TapAt(SCREEN_CENTRE);
+      player.WaitFor([] { return !Page()->InHitTime(); }, 5);
+      if (i == 1 && !shotAfterTwo.empty()) player.Shot(shotAfterTwo, 0.15f);
+    }
+  }
+
+  server::Row& Fought() { return server["user_dragons"].AtBy({{"user_id", 1}, {"chased", true}}); }
+};
+
+TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecryptedResult) {
+  SetDragonHp(300);
+  const int orbs = OpenBattle();
+  ASSERT_GE(orbs, 2);
+  WaitForPrompt();
+  player.Shot("boss/prompt");
+  const std::int64_t dragonRow = Fought().Id();
+
+  player.TapAt(SCREEN_CENTRE);
+  HitTargets(orbs, "boss/chained_attack");
+  player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
+
+  const Ref<HomeBossPage> page = Page();
+  EXPECT_EQ(page->TargetResultDataText(), std::string(orbs, '1') + ",");
+  EXPECT_EQ(page->TotalMaxChain(), orbs);
+  EXPECT_GT(page->TotalDamage(), 300);
+  const server::Row& row = server["user_dragons"].At(dragonRow);
+  EXPECT_EQ(row["hp"].Int(), 0);
+  EXPECT_FALSE(row["chased"].Bool());
+  EXPECT_EQ(row["win_count"].Int(), 1);
+}
+
+TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
+  SetDragonHp(1000000);
+  const int orbs = OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([] { return World::FindComponent<HomeBattleCtrl>()->ImpactCount() >= 2; }, 30);
+  player.Shot("boss/shield_cracking", 0.3f);
+  player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
+  player.Shot("boss/defeat", 0.8f);
+
+  EXPECT_EQ(Page()->TargetResultDataText(), std::string(orbs, '0') + ",");
+  EXPECT_TRUE(World::FindComponent<HomeBattleCtrl>()->IsEnd());
+  EXPECT_EQ(Fought()["battle_count"].Int(), 1);
+  EXPECT_EQ(Fought()["hp"].Int(), 1000000 - Page()->TotalDamage());
+}
+
+TEST_F(BossBattleJourney, AFailedResultIsSentAgainUnchangedAfterTheResendDialog) {
+  SetDragonHp(1000000);
+  OpenBattle();
+  server.Always(ATTACK).Status(500);
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor("再送信", 40).Sees("タイトルへ戻るとMPは消費しますがプレイ結果は反映されません").Shot("boss/resend");
+  EXPECT_EQ(server.Count(ATTACK), 1);
+  const std::string sent = server.Last(ATTACK).Field("encrypted_token");
+
+  player.Tap("再送信").Wait(0.9f);
+  EXPECT_EQ(server.Count(ATTACK), 1);
+  player.WaitFor([&] { return server.Count(ATTACK) == 2; }, 2);
+  EXPECT_EQ(server.Last(ATTACK).Field("encrypted_token"), sent);
+
+  // Going to the title gives the result up: nothing more is sent.
+  player.WaitFor("タイトルへ", 10).Tap("タイトルへ");
+  WaitForPage("Page/TitlePage");
+  player.Wait(3);
+  EXPECT_EQ(server.Count(ATTACK), 2);
+}
+
+}  // namespace
+}  // namespace olvane
