@@ -129,6 +129,14 @@ const Errand ERRANDS[] = {
          },
      .arrange = [](TestServer& server) { SettleScout(server, "won"); },
      .scenario = "scout"},
+    {.paths = {"scout/recover_sp"},
+     .steps =
+         [](Player& p) {
+           EnterScout(p);
+           p.Tap("m_BtnStaminaRecoverCenter").Tap("回復する").Wait(2);
+         },
+     .arrange = [](TestServer& server) { server["user_scouts"].At(1)["sp"] = 0; },
+     .scenario = "scout"},
     {.paths = {"scout/give_up"},
      .steps =
          [](Player& p) {

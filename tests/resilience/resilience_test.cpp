@@ -79,7 +79,8 @@ void ResilienceTest::TryToGetOn(int attempt) {
     player.Back();
     if (!IsAsking()) return;
   }
-  for (const char* wayOut : {"キャンセル", "閉じる", "startButton", "ホーム"}) {
+  // A button that leads home comes before one that only closes what covers the page, as on the scout's leave popup.
+  for (const char* wayOut : {"キャンセル", "ホーム", "閉じる", "startButton"}) {
     if (attempt % 3 != 2 && player.CanTap(wayOut)) {
       return void(player.TapAt(Placement(*player.Find(wayOut)).Bounds().Center()));
     }
@@ -88,7 +89,8 @@ void ResilienceTest::TryToGetOn(int attempt) {
   if (attempt % 4 == 3) return void(player.Swipe(Toward::Up));
   const std::vector<Vec2> points = TappablePoints();
   if (attempt % 2 == 0 || points.empty()) return void(player.Back());
-  player.TapAt(points[attempt / 2 % points.size()]);
+  // Only every fourth attempt comes here, so count those, or a page of two controls would only ever get the first.
+  player.TapAt(points[attempt / 4 % points.size()]);
 }
 
 }  // namespace olvane
