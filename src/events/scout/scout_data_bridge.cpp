@@ -1,5 +1,7 @@
 #include "events/scout/scout_data_bridge.h"
 
+#include "base/format.h"
+#include "base/log.h"
 #include "common/story/story.h"
 #include "engine/scene/clock.h"
 #include "framework/times.h"
@@ -119,7 +121,19 @@ Routine ScoutDataBridge::EncounterTask(ApiCallback ok, ApiCallback fail) {
     GoHomeIfIndicated(answer);
     co_return;
   }
-  const auto result = answer["result"].As<ScoutApi::EncounterResult>();
+  Rec<ScoutApi::EncounterResult> result;
+  bool readable = true;
+  try {
+    result = answer["result"].As<ScoutApi::EncounterResult>();
+  } catch (const std::exception& error) {
+    Log::Warning(Concat("ScoutDataBridge.EncounterTask: ", error.what()));
+    readable = false;
+  }
+  // An answer that cannot be read is a failed transfer: the player may send it again.
+  if (!readable) {
+    co_await fail(answer);
+    co_return;
+  }
   if (result) {
     m_expectedDamage = result->ExpectedDamage;
     m_doBest = result->DoBest;
