@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "model/preferences/setting_scout.h"
 #include "platform/paths.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/downloads.h"
@@ -51,7 +52,7 @@ std::filesystem::path ScratchFile(const std::string& name) {
 // The real program, in a real window on a display of its own, in real time.
 class KilledJourney : public testing::Test {
  protected:
-  KilledJourney() {
+  explicit KilledJourney(std::string scenario = "") : server({.scenario = std::move(scenario)}) {
     std::ofstream(settingsFile) << server.ClientSettings();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string number;
@@ -62,7 +63,8 @@ class KilledJourney : public testing::Test {
     setenv("DISPLAY", (":" + number).c_str(), 1);
   }
 
-  // Starts the game, taps about its middle, and kills it at a random moment within `window` after that request.
+  // Starts the game, taps about its middle (or, once it has asked for "home/init", at `homeTap`), and kills it at a
+  // random moment within `window` after that request.
   bool PlayAndKill(const std::string& path, std::chrono::milliseconds window) {
     server.ClearLog();
     Process game({Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings", settingsFile});
@@ -74,10 +76,27 @@ class KilledJourney : public testing::Test {
         end = Steady::now() + random() % window.count() * 1ms;
       }
       if (tap && tap->IsRunning()) continue;
+      if (homeTap && server.Count("home/init") > 0) {
+        TapAtGame(*homeTap);
+        continue;
+      }
       const std::string x = std::to_string(200 + random() % 200), y = std::to_string(380 + random() % 200);
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
     }
     return wasAsked;
+  }
+
+  // A point of the game's screen of 720 × 1280, from its top left, wherever the window and its margins lie.
+  void TapAtGame(std::pair<int, int> point) {
+    static constexpr char SCRIPT[] =
+        "w=$(xdotool search --name '^Olvane$' | head -n 1); [ -n \"$w\" ] || exit 0; "
+        "eval \"$(xdotool getwindowgeometry --shell \"$w\")\"; "
+        "set -- $(awk -v W=\"$WIDTH\" -v H=\"$HEIGHT\" -v x=\"$0\" -v y=\"$1\" 'BEGIN {"
+        " s = W / 720 < H / 1280 ? W / 720 : H / 1280;"
+        " printf \"%d %d\", (W - 720 * s) / 2 + x * s, (H - 1280 * s) / 2 + y * s }'); "
+        "exec xdotool mousemove --window \"$w\" \"$1\" \"$2\" click 1 sleep 0.4";
+    tap.emplace(
+        std::vector<std::string>{"sh", "-c", SCRIPT, std::to_string(point.first), std::to_string(point.second)});
   }
 
   const Steady::time_point start = Steady::now();
@@ -87,6 +106,7 @@ class KilledJourney : public testing::Test {
       {"sh", "-c", "exec Xvfb -noreset -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile}, SIGTERM};
   TestServer server;
   std::optional<Process> tap;
+  std::optional<std::pair<int, int>> homeTap;
   std::mt19937 random{1};
 };
 
@@ -108,6 +128,33 @@ TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
   ASSERT_TRUE(PlayAndKill("home/init", 1ms));
   keys.insert(server.Last("home/init").Field("@"));
   EXPECT_EQ(keys.size(), 1u);
+}
+
+// A scout event whose gate the player has reached: the home page offers "ゲートへ" at the top right.
+class KilledScoutJourney : public KilledJourney {
+ protected:
+  KilledScoutJourney() : KilledJourney("scout") {
+    Setting::ScoutEvent::SetSavedDataEventId(1);
+    Setting::ScoutEvent::SetShowedStoryEventId_Home(1);
+    Setting::ScoutEvent::SetShowedStoryEventId_Gate(1);
+    Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+    Setting::ScoutEvent::SetIsEncouted(true);
+    homeTap = {442, 206};
+  }
+};
+
+// Each start goes through the gate and is killed while the scene meets the orb; the orb waits behind the gate.
+TEST_F(KilledScoutJourney, AnOrbMetAsTheGameIsKilledWaitsBehindTheGate) {
+  InstallDownloads(server);
+  const server::Row scoutBefore = server["user_scouts"].At(1);
+  for (int round = 0; round < (IsFullRun() ? 10 : 2); ++round) {
+    ASSERT_TRUE(PlayAndKill("scout/encounter", 4000ms)) << "round " << round << ": the gate was not offered";
+  }
+  EXPECT_EQ(server["user_scout_cards"].Where({{"user_id", 1}}).size(), 1U) << "the same orb every time";
+  const server::Row& scout = server["user_scouts"].At(1);
+  for (const char* column : {"sp", "point", "scouts_count"}) {
+    EXPECT_EQ(scout[column], scoutBefore[column]) << column << " changed without a scout";
+  }
 }
 
 }  // namespace
