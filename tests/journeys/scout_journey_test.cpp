@@ -242,3 +242,47 @@ TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonUsable) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+class ScoutFeverJourney : public JourneyTest {
+ protected:
+  ScoutFeverJourney() : JourneyTest("scout") {
+    Setting::ScoutEvent::SetSavedDataEventId(1);
+    Setting::ScoutEvent::SetShowedStoryEventId_Home(1);
+    Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  }
+
+  void Fever(int kind) {
+    server["user_scouts"].At(1).Set({{"fever_kind", kind}, {"fevered_at", server.World().Now() - 60}});
+  }
+};
+
+TEST_F(ScoutFeverJourney, ACriticalFeverAndAGuildmatesPowerUpShowTheirGaugesAtHomeAndInTheScene) {
+  Fever(1);
+  server["user_scouts"].At(1).Set({{"special_user_id", 2}, {"special_used_at", server.World().Now() - 100}});
+  StartGame().WaitFor("会心フィーバー", 10).Sees("スカウト力アップ").Shot("scout/fever_critical_home", 0.5f);
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  WaitForPage(ScoutPage::PAGE_NAME).WaitFor("m_BtnScoutMin", 30).Sees("会心フィーバー");
+  player.Shot("scout/fever_critical_scene", 0.5f);
+}
+
+TEST_F(ScoutFeverJourney, TheThirdWonScoutStartsACriticalFeverThatTheResultCountsDown) {
+  server["user_scouts"].At(1).Set({{"scouts_count", 2}, {"_next_outcome", "won"}});
+  SignIn();
+  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("獲得報酬", 15).Sees("会心フィーバー突入!").Shot("scout/fever_started", 0.5f);
+  EXPECT_THAT(player.Find("criticalFeverRemainTime")->Get<Label>()->PlainText(),
+              testing::MatchesRegex("あと 04:[45][0-9]"));
+}
+
+TEST_F(ScoutFeverJourney, ATicketFeverLightsTheField) {
+  Fever(2);
+  StartGame().WaitFor("チケットフィーバー", 10).Shot("scout/fever_ticket_home", 1.5f);
+}
+
+}  // namespace
+}  // namespace olvane
