@@ -3,6 +3,7 @@
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/battle_effect_ctrl_debug.h"
 #include "guildbattle/effect/check_battle_effect.h"
+#include "guildbattle/effect/dragon_battle_effect_ctrl_debug.h"
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "model/livebattle/enemy_guild_user.h"
@@ -38,6 +39,16 @@ TEST_F(BattleEffectJourney, AThreeDimensionalComboPlaysEachPhaseAndGivesTheScree
   player.Wait(1.6f).Shot("battle_effect/3d_labels", 0);
   player.WaitFor([&] { return !Bench()->Playing().IsRunning(); });
   player.DoesNotSee("DisplayBlock");
+}
+
+TEST_F(BattleEffectJourney, TheBenchPlaysASkillEffectAgainstADragonAsTheDragonBattleDoes) {
+  OpenPage(BENCH, {}, BENCH_SCENE);
+  const auto preview = World::FindComponent<DragonBattleEffectCtrl_Debug>();
+  player.Tap("TemplatePopupList").Tap("3D_00002").Tap("ドラゴン討伐で").Tap("再生");
+  player.WaitFor([&] { return preview->State() == DragonBattleEffectCtrl_Debug::EffectState::EffectWaitingEnd_State; });
+  player.Wait(0.8f).Shot("battle_effect/dragon_battle_preview", 0);
+  player.WaitFor([&] { return preview->State() == DragonBattleEffectCtrl_Debug::EffectState::Wait_State; }, 10);
+  player.Sees("再生");
 }
 
 TEST_F(BattleEffectJourney, TheBenchPlaysEachSkillEffectAlone) {

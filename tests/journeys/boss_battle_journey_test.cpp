@@ -1,8 +1,11 @@
 #include "engine/scene/world.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
+#include "model/core/encryption_util.h"
+#include "model/dragon/dragon_battle_setting.h"
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
+#include "platform/crypto.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -64,6 +67,11 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   const Ref<HomeBossPage> page = Page();
   EXPECT_EQ(page->TargetResultDataText(), std::string(orbs, '1') + ",");
   EXPECT_EQ(page->TotalMaxChain(), orbs);
+  const DragonEncryptParam cipher(DragonBattleSetting::Instance()->Initial);
+  const AesCbc aes{.key = cipher.key, .iv = cipher.iv};
+  EXPECT_EQ(aes.Decrypt(FromBase64(server.Last(ATTACK).Field("encrypted_token"))),
+            fmt::format(R"({{"damage": {}, "result": "{}", "combo": {}, "token": "{}"}})", page->TotalDamage(),
+                        std::string(orbs, '1') + ",", orbs, server["user_dragons"].At(dragonRow)["token"].Text()));
   EXPECT_GT(page->TotalDamage(), 300);
   const server::Row& row = server["user_dragons"].At(dragonRow);
   EXPECT_EQ(row["hp"].Int(), 0);

@@ -16,6 +16,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/resilience/resilience_test.h"
+#include "tests/support/boss_battle_steps.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
@@ -499,6 +500,9 @@ const Errand ERRANDS[] = {
                                                  {"default_attack_count", 1}});
          },
      .scenario = "raid"},
+    {.paths = {"dragon_battles/seek_dragon", "dragon_battles/attack_dragon"},
+     .steps = [](Player& p) { EnterBossBattle(p), p.WaitFor("hb_tap_prompt", 30).TapAt({360, 640}).Wait(20); },
+     .scenario = "dragon_battle"},
 };
 
 struct Case {

@@ -17,6 +17,7 @@
 #include "guildbattle/effect/battle_effect_behaviours.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/check_battle_effect.h"
+#include "guildbattle/effect/dragon_battle_effect_ctrl_debug.h"
 #include "guildbattle/effect/skill_effect_setting.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "shell/labels/sprite_label.h"
@@ -273,6 +274,10 @@ Routine Check_BattleEffectManager::MoveBack() {
 }
 
 void Check_BattleEffectManager::StartEffect() {
+  if (m_IsDragonBattle->IsOn()) {
+    m_DragonBattleEffectCtrl->StartMainSequence(m_SelectedTemplate, Bind(this, [this] { MoveBack(); }));
+    return;
+  }
   const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find();
   const bool night = m_IsNight->IsOn();
   stage->StageBackground()->Find("stgBGNoon")->SetActive(!night);

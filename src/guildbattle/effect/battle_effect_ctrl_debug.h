@@ -13,6 +13,7 @@ namespace olvane {
 
 class Animator;
 class BattleEffectCtrl;
+class DragonBattleEffectCtrl_Debug;
 class Label;
 class PlayDamageReactionAnimation;
 class Toggle;
@@ -96,6 +97,9 @@ class Check_BattleEffectManager : public Component {
   Wired<Toggle> m_IsWaitForStart{this, "IsWaitForStart"};
   Wired<Toggle> m_IsShowDamage{this, "IsShowDamage"};
   Wired<Toggle> m_Is2DSkillForEnemy{this, "Is2DSkillForEnemy"};
+  // Plays the effect against a dragon, as the dragon battle stages it.
+  Wired<Toggle> m_IsDragonBattle{this, "IsDragonBattle"};
+  Wired<DragonBattleEffectCtrl_Debug> m_DragonBattleEffectCtrl{this, "DragonBattleEffect"};
   Wired<SceneObject> m_UIContainer{this, "UIContainer"};
   Wired<SceneObject> m_UIContainerBack{this, "UIContainerBack"};
   Template m_SelectedTemplate;

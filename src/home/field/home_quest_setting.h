@@ -71,6 +71,9 @@ class HomeQuestSetting : public KsSingletonComponent<HomeQuestSetting> {
 
   float DELEY_TREASURE_GET = 0.5f;
   Vec3 POSITION_TREASURE_GET{0};
+
+  // Whole seconds in which the home boss's stamina regains a point.
+  int BEAST_REPAIR_BP_SEC = 600;
 };
 
 }  // namespace olvane

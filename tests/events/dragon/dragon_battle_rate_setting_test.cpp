@@ -40,6 +40,37 @@ TEST_F(DragonBattleDiceTest, DamageStaysWithinFivePercentOfItsFactors) {
   }
 }
 
+// The damage multiplies in single precision, in its stated order, with the spread that the shared generator draws.
+TEST_F(DragonBattleDiceTest, DamageMultipliesItsFactorsInSinglePrecisionInOrder) {
+  struct Case {
+    int chain;
+    TargetStateKind target;
+    PowerLevel level;
+    float power;
+    float bonus;
+    float levelFactor;
+    float targetFactor;
+  };
+  const Case cases[] = {
+      {3, TargetStateKind::True, PowerLevel::SECOND, 900, 1.1f, 1.5f, 1},
+      {3, TargetStateKind::False, PowerLevel::SECOND, 900, 1.1f, 1.5f, 0.3f},
+      {1, TargetStateKind::Null, PowerLevel::MISS, 900, 1, 1, 0.3f},
+      {0, TargetStateKind::True, PowerLevel::FIRST, 2345, 1.25f, 1, 1},
+      {12, TargetStateKind::True, PowerLevel::SECOND, 17, 1.5f, 1.5f, 1},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      Random::Seed(seed);
+      const float r = Random::Range(-0.05f, 0.05f);
+      const float expected = (100 + c.power) * 1 * 0.5f * c.bonus * c.levelFactor * c.targetFactor *
+                             (1 + static_cast<float>(c.chain - 1) * 0.1f) * (1 + r);
+      Random::Seed(seed);
+      EXPECT_EQ(DamageRate(c.chain, c.target, c.level, c.power, c.bonus), static_cast<int>(std::floor(expected)))
+          << "chain " << c.chain << ", seed " << seed;
+    }
+  }
+}
+
 TEST_F(DragonBattleDiceTest, TheLotsFollowTheirRates) {
   using enum ATTACK_DRAGON_LEVELl;
   EXPECT_NEAR(PercentOf([] { return PowerLevelUpLot(PowerLevel::FIRST, 1) == PowerLevel::SECOND; }), 1, 0.6);

@@ -57,6 +57,15 @@ float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) /
 
 const HomeBossSetting& Tuning() { return *HomeBossSetting::Instance(); }
 
+// By the map's image type; an unknown one gets the grassland.
+std::string getBGPathToList(int imageType) {
+  switch (imageType) {
+    case 2: return BG_BEACH;
+    case 3: return BG_WILDERNESS;
+    default: return BG_GLASSLAND;
+  }
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(HomeBossPage,
@@ -75,12 +84,7 @@ void HomeBossPage::Param::Init(const Params& table) {
 }
 
 std::string HomeBossPage::GetDragonMapBgPrefab(const Rec<DragonBattleMap>& map) {
-  if (!map) return BG_GLASSLAND;
-  switch (map->ImageType) {
-    case 2: return BG_BEACH;
-    case 3: return BG_WILDERNESS;
-    default: return BG_GLASSLAND;
-  }
+  return map ? getBGPathToList(map->ImageType) : BG_GLASSLAND;
 }
 
 Coroutine<bool> HomeBossPage::BeforeInit(Params param) {

@@ -20,9 +20,9 @@
 namespace olvane {
 namespace {
 
-constexpr char RESEND_MESSAGE[] =
-    "通信中にエラーが発生しました。\n通信環境の良い所で再度お試しください。\n\n[ff9daf]◆タイトルへ戻るとMPは消費しますが"
-    "プレイ結果は反映されません。[-]";
+// clang-format off
+constexpr char RESEND_MESSAGE[] = "通信中にエラーが発生しました。\n通信環境の良い所で再度お試しください。\n\n[ff9daf]◆タイトルへ戻るとMPは消費しますがプレイ結果は反映されません。[-]";
+// clang-format on
 constexpr char RETRY_BUTTON[] = "DragonBattle/Button/RetryButton";
 constexpr char TITLE_BUTTON[] = "DragonBattle/Button/GoTitleButton";
 constexpr float RESEND_WAIT = 1;
