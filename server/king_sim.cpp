@@ -25,6 +25,7 @@ using battle::kKindShoot;
 using battle::kMarkerDefault;
 using battle::kTimingFire;
 constexpr int kKindSpecial = 300;
+constexpr int kKindApRecover = 400;
 constexpr int kKindFinisherAttack = 500;
 
 constexpr int kCommandAssaultBarrierBreak = 61;
@@ -272,6 +273,12 @@ Row DescribeKing(World& world, const Row& king) {
   shown["guild_battle_match_id"] = king["guild_battle_match_id"];
   if (!IsAtlas(king)) shown["battle_phase"] = nullptr;
   if (const Row* master = MasterOf(world, king)) shown["king_id"] = master->Id();
+  // The next moment at which AP comes back, the same for every member.
+  const Row* match = world["guild_battle_matches"].Find(king["guild_battle_match_id"]);
+  if (const std::int64_t interval = king["ap_recover_interval"].Int(); match && interval > 0) {
+    const Time start = battle::BattleOf(world, *match)["start_at"].Int();
+    shown["next_ap_recover_at"] = start + ((world.Now() - start) / interval + 1) * interval;
+  }
   return shown;
 }
 
@@ -296,24 +303,35 @@ Row DescribeKingBattle(World& world, Row& match) {
   return shown;
 }
 
-// Counted from the battle's start, once every interval of the king.
-void RecoverAp(World& world, Row& match, Row& seat, Row& user) {
+// Counted from the battle's start, once every interval of the king. Each moment is a row of the log, which the
+// client counts when the server does the recovering.
+List RecoverAp(World& world, Row& match, Row& seat, Row& user) {
   const Row& king = *KingOf(world, match);
   const std::int64_t interval = king["ap_recover_interval"].Int();
-  if (interval <= 0) return;
+  if (interval <= 0) return {};
   const Time start = seat["_ap_recovered_at"].IsNull() ? battle::BattleOf(world, match)["start_at"].Int()
                                                        : seat["_ap_recovered_at"].Int();
   const std::int64_t times = (world.Now() - start) / interval;
-  if (times <= 0) return;
-  user["ap"] = std::min(ApCeiling(world, user), user["ap"].Int() + times * king["ap_recover_amount"].Int());
+  if (times <= 0) return {};
+  const std::int64_t amount = king["ap_recover_amount"].Int();
+  user["ap"] = std::min(ApCeiling(world, user), user["ap"].Int() + times * amount);
   seat["_ap_recovered_at"] = start + times * interval;
+  List logs;
+  for (std::int64_t moment = 1; moment <= times; ++moment) {
+    Row log = NewLog(world, match, seat, king, kKindApRecover);
+    log.Set({{"created_at", start + moment * interval},
+             {"ap_recovers", Row{{seat["guild_user_id"].Text(), amount}}},
+             {"short_text", fmt::format("APが{}回復", amount)}});
+    logs.push_back(battle::DescribeLog(Keep(world, std::move(log))));
+  }
+  return logs;
 }
 
 void AnswerInit(Request& request, Row& match, bool isFirst) {
   World& world = request.world;
-  Advance(world, match, world.Now());
-  // The AP of the answer holds what has come back until now.
+  // The AP of the answer holds what has come back until now; its rows go out with the others.
   if (Row* seat = battle::SeatOf(world, match, request.userId)) RecoverAp(world, match, *seat, request.Me());
+  Advance(world, match, world.Now());
   request.answer["guild_battle"] = DescribeKingBattle(world, match);
   request.answer["enemy_guild_users"] = List{Value(List{"id"})};
   request.answer["is_first"] = isFirst;

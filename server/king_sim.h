@@ -51,8 +51,9 @@ void AnswerInit(Request& request, Row& match, bool isFirst);
 int PhaseNamed(std::string_view name);
 // The AP ceiling of the player in the king term that runs now, else the player's own.
 std::int64_t ApCeiling(World& world, const Row& user);
-// Gives the seat's member the AP that the king has given back since the last time, up to the ceiling.
-void RecoverAp(World& world, Row& match, Row& seat, Row& user);
+// Gives the seat's member the AP that the king has given back since the last time, up to the ceiling; gives the
+// log rows of the recoveries.
+List RecoverAp(World& world, Row& match, Row& seat, Row& user);
 // True when the skill costs nothing now: a default attack against the second king among its meteors.
 bool IsFree(World& world, const Row& match, const Row& skill);
 

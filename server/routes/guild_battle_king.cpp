@@ -47,7 +47,7 @@ ROUTE("guild_battles/action_king") {
   Row& match = MyKingMatch(request);
   king::Advance(world, match, world.Now());
   Row& seat = MySeat(request, match);
-  king::RecoverAp(world, match, seat, request.Me());
+  List told = king::RecoverAp(world, match, seat, request.Me());
   const std::string kind = request.Field("kind");
   Row* log = nullptr;
   if (kind == "heart") {
@@ -80,13 +80,19 @@ ROUTE("guild_battles/action_king") {
   answer["status"] = king::DescribeKingStatus(world, match);
   answer["enemy_king"] = king::DescribeKing(world, *king::KingOf(world, match));
   answer["sended_at"] = world.NextStamp();
-  king::Publish(world, match, List{shown});
+  told.push_back(shown);
+  king::Publish(world, match, told);
 }
 
 ON_TICK {
   for (const Row& kingRow : world["guild_battle_kings"].All()) {
     Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
-    if (match && battle::IsFighting(world, *match)) king::Advance(world, *match, world.Now());
+    if (!match || !battle::IsFighting(world, *match)) continue;
+    // The AP that comes back to the players in the battle, as the server gives it; its rows go out with the king's.
+    for (Row& seat : battle::SeatsOf(world, *match)) {
+      if (seat["_real"].Bool()) king::RecoverAp(world, *match, seat, world["users"].At(seat["user_id"]));
+    }
+    king::Advance(world, *match, world.Now());
   }
 }
 

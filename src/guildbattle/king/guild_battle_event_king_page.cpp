@@ -1,6 +1,7 @@
 #include "guildbattle/king/guild_battle_event_king_page.h"
 
 #include "assets/assets_factory.h"
+#include "engine/animation/animator.h"
 #include "engine/controls/scroll_view.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"

@@ -8,6 +8,7 @@
 
 namespace olvane {
 
+class Animator;
 class GuildBattleCtrlBase;
 class SceneObject;
 
@@ -45,6 +46,9 @@ class GuildBattleEventKingPage : public BasePage, public ILiveBattlePage {
   void ResetScrollPosition();
 
   bool IsEnded() const { return ended; }
+  // What the presentations move: the interface's root animator and the view that scrolls over the king.
+  Ref<Animator> RootAnimator() const { return rootAnimator; }
+  Ref<SceneObject> ScrollViewObject() const { return ScrollView; }
 
  private:
   void Start() override;
@@ -53,6 +57,7 @@ class GuildBattleEventKingPage : public BasePage, public ILiveBattlePage {
 
   Wired<SceneObject> _Debug{this, "_Debug"};
   Wired<SceneObject> ScrollView{this, "ScrollView"};
+  Wired<Animator> rootAnimator{this, "RootAnimator"};
   std::vector<Ref<GuildBattleCtrlBase>> ctrls;
   bool ended = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
@@ -93,7 +94,10 @@ void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>&
 void GuildBattleSkillDetailPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
   const Rec<Skill> skill = deckSkill->Skill();
   ShowSkillName(item, *skill);
-  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
+  // Against a king a skill costs what the king's rules say.
+  const bool king = GuildDataManager::Instance()->IsGuildBattleEventKing;
+  const int cost = king ? PopupCtrlForGuildBattleEventKing::ActualApCost(skill) : PopupCtrl::ActualApCost(skill);
+  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", cost));
   for (const char* icon : {"IconActive", "IconDisable"}) {
     if (const auto picture = item->Find(icon)) {
       ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());

@@ -39,6 +39,7 @@
 #include "model/tournament/guild_tournament_battle.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/chrome/common_header_ctrl.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -80,8 +81,8 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
   const Rec<User> me = User::Me();
   if (me->InBattle()) {
     if (GuildBattleEventKing::InTerm()) {
-      co_await PageManager::GoScene("GuildBattleEventKing", "Page/GuildBattleEventKingPage", {},
-                                    {.refreshType = REFRESH_TYPE::Force});
+      // Each king has its scene, and only the battle's answer names the king: the header's way in asks for it.
+      co_await Ended(CommonHeaderCtrl::GoGuildBattleEventKing());
       co_return false;
     }
     param.Set(PARAM_KEY_IS_REDIRECT, true);

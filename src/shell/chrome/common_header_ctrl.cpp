@@ -99,7 +99,10 @@ void CommonHeaderCtrl::StartHeader() {
   if (INSTANCE()) INSTANCE()->stopHeader = false;
 }
 
-Routine CommonHeaderCtrl::GoGuildBattleEventKing() { return INSTANCE() ? EnterKingBattle(INSTANCE()) : Routine(); }
+// On a page without the header the way in runs on the page manager.
+Routine CommonHeaderCtrl::GoGuildBattleEventKing() {
+  return INSTANCE() ? EnterKingBattle(INSTANCE()) : EnterKingBattle(PageManager::Instance());
+}
 
 void CommonHeaderCtrl::Awake() {
   *instance = this;

@@ -2,7 +2,9 @@
 
 #include "base/format.h"
 #include "framework/times.h"
+#include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "model/decks/user_deck_skill.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
@@ -27,13 +29,13 @@ class KingSkillRules : public RoadTest {
     LoadTable("hearts", {{"id"}, {1}});
   }
 
-  void Fight(int kingId, int phase, int freeSkills = 0) {
+  void Fight(int kingId, int phase, int freeSkills = 0, int hp = 100) {
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
     live->Init(JsonData(Format(R"({{"guild_battle": {{"users_count": 1, "front_count": 5,
         "guild_battle_members": [{{"index": 0, "guild_user_id": 1}}],
-        "status": {{"hp_0": 100, "free_skill_count_0": {2}}},
+        "status": {{"hp_0": {3}, "max_hp_0": 100, "free_skill_count_0": {2}}},
         "enemy_king": {{"king_id": {0}, "battle_phase": {1}}}}}}})",
-                               kingId, phase, freeSkills)),
+                               kingId, phase, freeSkills, hp)),
                true);
   }
 
@@ -93,6 +95,55 @@ TEST_F(KingSkillRules, UsesAndOrderAreThoseOfTheGuildBattle) {
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(0), "[FF0000]0[-]");
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(3), "3");
   EXPECT_TRUE(PopupCtrlForGuildBattleEventKing::ToPopupViewSkills({}).empty());
+}
+
+// Uses first, then the stun, then the AP, then whether the skill can be used on the one standing or stunned.
+class KingSkillStates : public KingSkillRules, public testing::WithParamInterface<int> {
+ protected:
+  KingSkillStates() {
+    LoadTable("skills", {{"id", "kind", "marker", "ap", "max_available_num", "fire_status"},
+                         {401, 1, 0, 50, 3, 1},
+                         {402, 1, 0, 5, 3, 2},
+                         {403, 1, 0, 5, 3, 0}});
+    LoadTable("user_deck_skills",
+              {{"id", "skill_id", "usable_num"}, {1, 401, 0}, {2, 401, 3}, {3, 402, 3}, {4, 403, 3}});
+  }
+};
+
+TEST_P(KingSkillStates, ASkillIsRefusedForTheFirstReasonInItsOrder) {
+  using Popup = GuildBattleSkillSelectPopupForEventKing;
+  struct Case {
+    int hp;
+    std::int64_t deckSkill;
+    int state;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100, 1, Popup::STATE_NOT_REMAIN_NUM, "残数0のため使用できません。"},
+      {0, 1, Popup::STATE_NOT_REMAIN_NUM, "残数0のため使用できません。"},
+      {0, 2, Popup::STATE_NOT_HP_ENOUGH, "気絶中のため使用できません。"},
+      {100, 2, Popup::STATE_NOT_AP_ENOUGH, "AP不足のため使用できません。"},
+      {100, 3, Popup::STATE_NOT_PROPERTY_CHECK_PASS, "対象の相手がいません。"},
+      {0, 3, Popup::STATE_AVAILABLE, nullptr},
+      {100, 4, Popup::STATE_AVAILABLE, nullptr},
+  };
+  Fight(1, 0, 0, GetParam());
+  live->ActionPoint = 10;
+  for (const Case& one : cases) {
+    if (one.hp != GetParam()) continue;
+    const int state = Popup::getSkillState(UserDeckSkill::Find(one.deckSkill));
+    EXPECT_EQ(state, one.state) << one.hp << " " << one.deckSkill;
+    if (one.text) EXPECT_STREQ(Popup::RefusalText(state), one.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StandingAndStunned, KingSkillStates, testing::Values(100, 0));
+
+TEST_F(KingSkillRules, TheBackdropFollowsTheScrollUpToItsLimits) {
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::BackdropHeight(0, 0), 588);
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::BackdropHeight(100.7f, 100.7f), 688);
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::BackdropHeight(700, 700), 1280);
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::BackdropHeight(-20, -20), 588);
 }
 
 }  // namespace
