@@ -84,6 +84,19 @@ ROUTE("guild_battles/action_king") {
   king::Publish(world, match, told);
 }
 
+// The member lists of the king term, also before the battle: the line-up of the match to come.
+ROUTE("guild_battles/ally") {
+  Row* member = MembershipOf(world, request.userId);
+  Require(member != nullptr, "ギルドに所属していません。");
+  Row* match = battle::CurrentMatch(world, (*member)["guild_id"]);
+  for (Row& candidate : world["guild_battle_matches"].Where({{"guild_id", (*member)["guild_id"]}})) {
+    const Row* battle = world["guild_battles"].Find(candidate["guild_battle_id"]);
+    if (!match && battle && !(*battle)["totaled"].Bool() && !(*battle)["cancelled"].Bool()) match = &candidate;
+  }
+  Require(match != nullptr, "竜王戦は開催されていません。");
+  answer.Set(battle::DescribeMemberLists(world, *match, request.userId));
+}
+
 ON_TICK {
   for (const Row& kingRow : world["guild_battle_kings"].All()) {
     Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);

@@ -1,5 +1,7 @@
 #include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
 
+#include <utility>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/content/bundle_contents.h"
@@ -95,10 +97,30 @@ bool DidNothing(const Ref<SceneObject>& page, const GuildBattleLog& log) {
   return false;
 }
 
-void Release() {
-  BlockManager::Hide();
-  if (const auto state = State()) state->EnableUIUpdate = true;
-}
+// Holds touches off and the controls still while an action is on its way; lets them go once, whatever ends the way:
+// an error, an answer that cannot be read, or the stage taking over.
+class ActionHold {
+ public:
+  ActionHold() {
+    BlockManager::Show();
+    State()->EnableUIUpdate = false;
+  }
+  ActionHold(const ActionHold&) = delete;
+  ~ActionHold() { Release(); }
+  void Release() {
+    if (std::exchange(held, false)) {
+      BlockManager::Hide();
+      if (const auto state = State()) state->EnableUIUpdate = true;
+    }
+  }
+  // The stage lets the controls update again when its presentation is over.
+  void HandOver() {
+    if (std::exchange(held, false)) BlockManager::Hide();
+  }
+
+ private:
+  bool held = true;
+};
 
 }  // namespace
 
@@ -417,14 +439,13 @@ void GuildBattleSkillSelectPopupForEventKing::HidePopup() {
 
 Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, bool isLimitBreak) {
   const Ref<PopupCtrlForGuildBattleEventKing> owner = popupCtrl;
-  BlockManager::Show();
-  State()->EnableUIUpdate = false;
+  ActionHold hold;
   co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
   Template effect;
   if (!skill->IsNone()) {
     const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
     if (bundle.Error()) {
-      Release();
+      hold.Release();
       co_await Ended(KsDialogManager::ShowAlertDialog(*bundle.Error()));
       co_return;
     }
@@ -437,32 +458,24 @@ Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, b
   const Data answer = co_await GuildBattlesApi::ActionForGuildBattleEventKing(
       isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id, phase);
   const Ref<GuildDataManager> state = State();
-  if (ApiCommon::HasError(answer) || !state) {
-    Release();
-    co_return;
-  }
+  if (ApiCommon::HasError(answer) || !state || !owner) co_return;
   const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
-  if (!log) {
-    Release();
-    co_return;
-  }
-  if (king && king->IsAtlas() && DidNothing(owner->Object(), *log)) {
-    Release();
-    co_return;
-  }
+  if (!log) co_return;
+  // Against the second king, an action that did nothing in the phase shown plays nothing.
+  if (king && king->IsAtlas() && DidNothing(owner->Object(), *log)) co_return;
   for (std::size_t at = 0; at < log->ComboCardIds.size(); ++at) {
     const Rec<Card> card = Card::Find(log->ComboCardIds[at]);
     if (!card) continue;
     const bool cutin = at == 0 || (at == 1 && skill->IsMagic() && log->ComboCardIds.size() >= 2);
     co_await ImageDownloadManager::DownloadTexture(card, cutin ? CARD_PING_TYPE::SkillCutin : CARD_PING_TYPE::Upper);
   }
-  if (!owner) co_return Release();
+  if (!owner) co_return;
   owner->AllPopupClose();
   state->ActionPoint = User::Me()->Ap;
   // The server's AP cannot hold the recovery that has come due since it counted it.
   state->RecoverApForEventKing(answer);
   const auto parameter = std::make_shared<EffectParameter>(answer["log"].As<GuildBattleLog>(), effect);
-  BlockManager::Hide();
+  hold.HandOver();
   owner->DisplayBlock->SetActive(true);
   KingBattleLink::StartEffect(parameter,
                               Bind(&*owner,
