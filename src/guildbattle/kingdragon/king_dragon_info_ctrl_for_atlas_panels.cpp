@@ -38,7 +38,7 @@ Rec<GuildBattleKing> LiveKing() {
 }
 int HeroBonusCount() {
   const Ref<GuildDataManager> live = Live();
-  return live ? live->HeroBonusCountSelf() : 0;
+  return live && live->GuildBattle ? live->HeroBonusCountSelf() : 0;
 }
 
 std::string HeroBonusSprite(int count) {

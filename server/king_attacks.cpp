@@ -1,0 +1,99 @@
+// The king dragons strike back on the clock: the first king at any time, the second only once its barrier has
+// fallen. A claw (attack A) rakes one member of the front line; a breath (attack B) burns the whole line.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
+#include "server/population.h"
+
+namespace olvane::server::king {
+namespace {
+
+constexpr int kKindOther = 999;
+constexpr int kCommandAttackA = 20;
+constexpr int kCommandAttackB = 21;
+constexpr char kActor[] = "king attacks";
+
+std::string Comma(std::int64_t number) {
+  std::string digits = std::to_string(number);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+bool CanStrike(const Row& king) {
+  return king["king_id"].Int() != kAtlas || king["battle_phase"].Int() == kPhaseDefeat;
+}
+
+// Takes a share of the member's HP; a member who drops to nothing is stunned.
+std::int64_t Wound(Row& seat, Time at, int percent) {
+  const std::int64_t hit = std::max<std::int64_t>(1, seat["max_hp"].Int() * percent / 100);
+  const std::int64_t taken = std::min(hit, seat["hp"].Int());
+  seat["hp"] = seat["hp"].Int() - taken;
+  if (seat["hp"].Int() == 0) seat["stun_at"] = at;
+  return taken;
+}
+
+Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
+  Rows front = battle::SeatsOf(world, match).Filter([](const Row& seat) {
+    return seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
+  });
+  if (!breath && !front.empty()) {
+    const std::int64_t pick = Draw(world, kActor, 0, static_cast<std::int64_t>(front.size()) - 1);
+    front = front.Slice(pick, 1);
+  }
+  Row damages;
+  std::int64_t total = 0;
+  for (Row& seat : front) {
+    const std::int64_t taken = Wound(seat, at, breath ? 25 : 40);
+    damages[seat["guild_user_id"].Text()] = taken;
+    total += taken;
+  }
+  const std::string name = world["kings"].Find(king["king_id"])
+                               ? (*world["kings"].Find(king["king_id"]))["label"].Text()
+                               : std::string("竜王");
+  Row log{{"guild_battle_id", match["guild_battle_id"]},
+          {"guild_id", match["guild_id"]},
+          {"user_id", 0},
+          {"kind", kKindOther},
+          {"created_at", at},
+          {"king_id", king["king_id"]},
+          {"king_level", king["level"]},
+          {"king_commands", breath ? kCommandAttackB : kCommandAttackA},
+          {"damages", damages},
+          {"barrier_damages", Row{}},
+          {"meteors", Row{}},
+          {"main_effects", List{Row{{"level", king["level"]}}}},
+          {"display_combo", false},
+          {"has_combo", false},
+          {"max_damage", false},
+          {"max_yell", false},
+          {"magic_chain_count", 0},
+          {"short_text", fmt::format("{}の{}！", name, breath ? "ブレス" : "爪撃")},
+          {"text", fmt::format("{}の{}！ 前衛に合計{}のダメージ！", name, breath ? "ブレス" : "爪撃", Comma(total))}};
+  return world["guild_battle_logs"].Insert(std::move(log));
+}
+
+}  // namespace
+}  // namespace olvane::server::king
+
+namespace {
+
+using namespace olvane::server;
+
+ACTOR("king attacks", 45) {
+  for (const Row& kingRow : world["guild_battle_kings"].All()) {
+    Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
+    if (!match || !battle::IsFighting(world, *match)) continue;
+    king::Advance(world, *match, at);
+    Row* king = king::KingOf(world, *match);
+    if (!king || !king::CanStrike(*king)) continue;
+    const bool breath = Draw(world, "king attack kinds", 0, 2) == 0;
+    const Row& log = king::StrikeBack(world, *match, *king, breath, at);
+    king::Publish(world, *match, List{battle::DescribeLog(log)});
+  }
+}
+
+}  // namespace
