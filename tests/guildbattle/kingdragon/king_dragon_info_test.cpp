@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "assets/simple_assets.h"
+#include "engine/animation/animator.h"
+#include "engine/content/asset_bundle.h"
 #include "engine/controls/bar.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "platform/paths.h"
 #include "shell/labels/sprite_label.h"
 #include "tests/support/json_data.h"
 #include "tests/support/screen_test.h"
@@ -35,7 +40,10 @@ class KingDisplayTest : public ScreenTest {
   Ref<T> ShowDisplay(const char* component, const char* panels) {
     return ShowXml(std::string("<Object component=\"") + component +
                    "\" DragonDefeatEffectTemplate=\"GuildBattleEventKing/Display/DragonDefeatEffect\""
-                   " DamagePlayerTemplate=\"GuildBattleEventKing/Display/DamagePlayer\">"
+                   " DamagePlayerTemplate=\"GuildBattleEventKing/Display/DamagePlayer\""
+                   " CameraControlRootTemplate=\"GuildBattleEventKing/Display/" +
+                   (std::string(component).ends_with("Atlas") ? "Atlas" : "Vuvevu") +
+                   "CameraRig\">"
                    "<Include template=\"GuildBattleEventKing/" +
                    panels + "\"/><Include template=\"GuildBattleEventKing/KingDisplayOverlay\"/></Object>")
         ->Get<T>();
@@ -50,6 +58,16 @@ class KingDisplayTest : public ScreenTest {
   }
 
   float BarValue(const char* id) const { return Get<Bar>(id)->Value(); }
+
+  // The stage that the models join, and the king's bundle as the server serves it.
+  static std::shared_ptr<IAssets> KingBundle(const char* name) {
+    const Ref<SceneObject> stage = SceneObject::Create("3DObjRootForGuildBattleEventKing");
+    stage->SetLayer(1);
+    SceneObject::Create("DataRoot", stage);
+    return std::make_shared<SimpleAssets>(
+        AssetBundle::Open(Paths::Baked() / "served/asset_bundle/v1/android/event" / (std::string(name) + ".zip")),
+        nullptr);
+  }
 
   Ref<GuildDataManager> live;
 };
@@ -134,6 +152,117 @@ TEST_F(KingDisplayTest, EachPhaseOpensOnItsOwnPanelAndGivesTheScreenBack) {
     display->Object()->Destroy();
     player.Wait(0.1f);
   }
+}
+
+TEST_F(KingDisplayTest, TheFirstKingRaisesItsBarrierAndMarksItOnlyOnceItChanges) {
+  SetKing(R"({"id": 1, "king_id": 1, "level": 2, "hp": 60000, "max_hp": 60000, "barrier_kind": 1,
+              "barrier_hp": 12000, "max_barrier_hp": 12000})");
+  const auto display = ShowDisplay<KingDragonInfoCtrlForVuvevu>("KingDragonInfoCtrlForVuvevu", "KingInfoForVuvevu");
+  display->BarrierPhysicEffectTemplate = Template::Load("GuildBattleEventKing/Display/BarrierPhysicEffect");
+  display->InitResource(KingBundle("event_king_for_vuvevu_1"));
+  ASSERT_TRUE(display->KingDragon());
+  display->Init();
+  EXPECT_EQ(display->BarrierAnimator()->GetInteger("BarrierState"), 1) << "the assault barrier went up";
+  EXPECT_EQ(root->FindById("_2DEffectRoot")->ChildCount(), 0) << "nothing is marked before a change is seen";
+  player.Wait(0.3f);
+  display->SyncUpdate();
+  EXPECT_EQ(root->FindById("_2DEffectRoot")->ChildCount(), 1);
+  player.Wait(1.5f);
+  display->SyncUpdate();
+  EXPECT_EQ(root->FindById("_2DEffectRoot")->ChildCount(), 1);
+  player.Shot("king/vuvevu_barrier");
+
+  // The server's next level: the king dies and comes back, and the screen waits for it.
+  SetKing(R"({"id": 2, "king_id": 1, "level": 3, "hp": 75000, "max_hp": 75000, "barrier_kind": 2,
+              "barrier_hp": 12000, "max_barrier_hp": 12000})");
+  display->SyncUpdate();
+  EXPECT_TRUE(display->IsPlayingAtomicMotion);
+  EXPECT_FALSE(live->EnableUIUpdate);
+  EXPECT_EQ(display->KingDragonAnimator()->StateName(), "Death");
+  display->SyncUpdate();
+  EXPECT_EQ(display->KingDragonAnimator()->StateName(), "Death") << "one death for one level";
+  player.Wait(3.2f);
+  EXPECT_FALSE(display->IsPlayingAtomicMotion);
+  EXPECT_TRUE(live->EnableUIUpdate);
+  display->SyncUpdate();
+  EXPECT_EQ(display->BarrierAnimator()->GetInteger("BarrierState"), 2) << "the new level's magic barrier";
+}
+
+TEST_F(KingDisplayTest, TheFirstKingBreaksWhileItsBarrierIsDownAndStaysBroken) {
+  SetKing(R"({"id": 1, "king_id": 1, "level": 1, "hp": 60000, "max_hp": 60000, "barrier_kind": 1, "status": 3,
+              "barrier_hp": 0, "max_barrier_hp": 12000, "barrier_broke_at": )" +
+          Unix(TimeSpan::FromSeconds(-5)) + R"(, "barrier_restore_at": )" + Unix(TimeSpan::FromSeconds(55)) + "}");
+  const auto display = ShowDisplay<KingDragonInfoCtrlForVuvevu>("KingDragonInfoCtrlForVuvevu", "KingInfoForVuvevu");
+  display->InitResource(KingBundle("event_king_for_vuvevu_1"));
+  display->Init();
+  EXPECT_EQ(display->KingDragonAnimator()->GetInteger("State"), 2);
+  player.Wait(1.5f);
+  display->SyncUpdate();
+  EXPECT_EQ(display->KingDragonAnimator()->StateName(), "Break_Loop");
+  display->PlayDamageMotion();
+  EXPECT_EQ(display->KingDragonAnimator()->StateName(), "DamageB");
+  player.Wait(1.2f);
+  EXPECT_EQ(display->KingDragonAnimator()->StateName(), "Break_Loop") << "the blow settles back into the break";
+  player.Shot("king/vuvevu_break");
+}
+
+TEST_F(KingDisplayTest, TheSecondKingsMeteorsBreakByTheCountOfTheBlow) {
+  SetKing(R"({"id": 1, "king_id": 2, "level": 1, "hp": 50000, "max_hp": 50000, "battle_phase": 1,
+              "shield_count": 5})");
+  const auto display = ShowDisplay<KingDragonInfoCtrlForAtlas>("KingDragonInfoCtrlForAtlas", "KingInfoForAtlas");
+  display->InitResource(KingBundle("event_king_for_atlas_1"));
+  display->Init();
+  player.Wait(4);
+  const Ref<SceneObject> meteors = World::Find("KDMeteo(Clone)");
+  ASSERT_TRUE(meteors);
+  const auto standing = [&] {
+    std::string shown;
+    for (int i = 1; i <= 5; ++i)
+      shown += meteors->Find("Root0" + std::to_string(i) + "/Meteo")->ActiveSelf() ? 'o' : '.';
+    return shown;
+  };
+  EXPECT_EQ(standing(), "ooooo");
+  player.Shot("king/atlas_meteors");
+  struct Case {
+    int count;
+    const char* left;
+  };
+  for (const Case& c : {Case{2, "..ooo"}, Case{0, "....."}, Case{6, "ooooo"}, Case{5, "....."}}) {
+    display->MeteoriteAllAppearance();
+    display->PlayDamageMotion(c.count);
+    EXPECT_EQ(standing(), c.left) << c.count;
+  }
+}
+
+TEST_F(KingDisplayTest, APhaseTheServerSkippedIsShownOnTheWayWithoutTheKingsFinisher) {
+  SetKing(R"({"id": 1, "king_id": 2, "level": 1, "hp": 50000, "max_hp": 50000, "battle_phase": 1,
+              "shield_count": 5, "barrier_kind": 1, "max_barrier_hp": 15000, "status": 1})");
+  const auto display = ShowDisplay<KingDragonInfoCtrlForAtlas>("KingDragonInfoCtrlForAtlas", "KingInfoForAtlas");
+  display->DragonBreakUIEffectTemplate = Template::Load("GuildBattleEventKing/Display/DragonBreakUIEffect");
+  display->InitResource(KingBundle("event_king_for_atlas_1"));
+  display->Init();
+  player.Wait(4);
+
+  // One push took the king from its meteors straight to its last phase.
+  SetKing(R"({"id": 2, "king_id": 2, "level": 1, "hp": 50000, "max_hp": 50000, "battle_phase": 3,
+              "shield_count": 0, "barrier_kind": 2, "max_barrier_hp": 15000, "status": 4})");
+  live->GuildBattleKingPhaseChangeHistoriesForAtlas.push_back(live->GuildBattleKing);
+  display->SyncUpdate();
+  EXPECT_TRUE(display->IsDefendPhase());
+  EXPECT_TRUE(display->IsMagicBarrier());
+  player.Wait(6);
+  EXPECT_TRUE(root->FindById("barrierInfoRoot")->ActiveInHierarchy());
+  display->SyncUpdate();
+  EXPECT_TRUE(display->IsDefeatPhase());
+  EXPECT_FALSE(display->IsNormalStatus());
+  player.Wait(1);
+  EXPECT_EQ(root->FindById("UIStartEffectRootTransform")->ChildCount(), 0) << "no finisher for a broken barrier";
+  player.Wait(3);
+  display->SyncUpdate();
+  EXPECT_TRUE(display->IsDefeatPhase()) << "the history is used up";
+  EXPECT_TRUE(root->FindById("kingInfoRoot")->ActiveInHierarchy());
+  EXPECT_TRUE(root->FindById("barrierBreakBB")->ActiveSelf());
+  player.Shot("king/atlas_defeat");
 }
 
 TEST_F(KingDisplayTest, AFirstKingWithoutMaximaDrawsEmptyGauges) {
