@@ -7,6 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/world3d/particles.h"
+#include "guildbattle/king/guild_battle_event_king_page.h"
+#include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 
 namespace olvane::KingDisplayParts {
 namespace {
@@ -93,24 +96,24 @@ void SwitchRig(const Ref<SceneObject>& rig, bool on) {
   for (const Ref<Camera>& camera : rig->GetAllInChildren<Camera>(Inactive::Include)) camera->SetEnabled(on);
 }
 
-void ResetPageScroll() {
-  // TODO(kingpage): GuildBattleEventKingPage::ResetScrollPosition
+void ResetPageScroll(const Ref<SceneObject>& page) {
+  if (const auto found = page->Get<GuildBattleEventKingPage>()) found->ResetScrollPosition();
 }
 
-void BlockPopupsForDragonAttack() {
-  // TODO(kingpage): PopupCtrlForGuildBattleEventKing::PlayUIBlockForAttackOfDragon
+void BlockPopupsForDragonAttack(const Ref<SceneObject>& page) {
+  if (const auto popups = page->Get<PopupCtrlForGuildBattleEventKing>()) popups->PlayUIBlockForAttackOfDragon();
 }
 
-void RedisplayPopupsAfterDragonAttack() {
-  // TODO(kingpage): PopupCtrlForGuildBattleEventKing::PlayUIRedisplayForAttackOfDragon
+void RedisplayPopupsAfterDragonAttack(const Ref<SceneObject>& page) {
+  if (const auto popups = page->Get<PopupCtrlForGuildBattleEventKing>()) popups->PlayUIRedisplayForAttackOfDragon();
 }
 
-void CloseAllPopups() {
-  // TODO(kingpage): PopupCtrlForGuildBattleEventKing::AllPopupClose
+void CloseAllPopups(const Ref<SceneObject>& page) {
+  if (const auto popups = page->Get<PopupCtrlForGuildBattleEventKing>()) popups->AllPopupClose();
 }
 
-void SyncPlayerPanel() {
-  // TODO(kingpage): PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate
+void SyncPlayerPanel(const Ref<SceneObject>& page) {
+  if (const auto panel = page->Get<PlayerInfoCtrlForGuildBattleEventKing>()) panel->SyncUpdate();
 }
 
 }  // namespace olvane::KingDisplayParts

@@ -50,11 +50,11 @@ void HangRigOn(const Ref<SceneObject>& rig, const Ref<SceneObject>& anchor, Vec3
 // The rig's animator and every camera in it.
 void SwitchRig(const Ref<SceneObject>& rig, bool on);
 
-// The page and its popups.
-void ResetPageScroll();
-void BlockPopupsForDragonAttack();
-void RedisplayPopupsAfterDragonAttack();
-void CloseAllPopups();
-void SyncPlayerPanel();
+// The page that carries the display, its popups and the player's panel; nothing without them.
+void ResetPageScroll(const Ref<SceneObject>& page);
+void BlockPopupsForDragonAttack(const Ref<SceneObject>& page);
+void RedisplayPopupsAfterDragonAttack(const Ref<SceneObject>& page);
+void CloseAllPopups(const Ref<SceneObject>& page);
+void SyncPlayerPanel(const Ref<SceneObject>& page);
 
 }  // namespace olvane::KingDisplayParts

@@ -247,11 +247,11 @@ void KingDragonInfoCtrlForAtlas::PlayRootUIDragonPrepareClose() {
 }
 
 void KingDragonInfoCtrlForAtlas::clearScreen() {
-  KingDisplayParts::CloseAllPopups();
-  KingDisplayParts::ResetPageScroll();
+  KingDisplayParts::CloseAllPopups(Object());
+  KingDisplayParts::ResetPageScroll(Object());
 }
 
-void KingDragonInfoCtrlForAtlas::syncPlayerPanel() { KingDisplayParts::SyncPlayerPanel(); }
+void KingDragonInfoCtrlForAtlas::syncPlayerPanel() { KingDisplayParts::SyncPlayerPanel(Object()); }
 
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   StartPlayingAtomicMotion();

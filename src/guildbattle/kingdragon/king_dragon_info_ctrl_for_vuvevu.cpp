@@ -328,7 +328,7 @@ void KingDragonInfoCtrlForVuvevu::startPausedMotion(bool resetScroll) {
   DisplayBlockForDragonMotion->SetActive(true);
 }
 
-void KingDragonInfoCtrlForVuvevu::resetScrollPosition() { KingDisplayParts::ResetPageScroll(); }
+void KingDragonInfoCtrlForVuvevu::resetScrollPosition() { KingDisplayParts::ResetPageScroll(Object()); }
 
 void KingDragonInfoCtrlForVuvevu::after(float seconds, std::function<void()> action) {
   ComponentExt::StartWaitingCoroutine(this, std::move(action), seconds);
@@ -400,7 +400,7 @@ void KingDragonInfoCtrlForVuvevu::PlayAttackMotion() {
     RootAnimator->SetEnabled(true);
     if (RootAnimator->HasState("RootUIDragonPrepareOpen")) RootAnimator->Play("RootUIDragonPrepareOpen", 0);
   }
-  KingDisplayParts::BlockPopupsForDragonAttack();
+  KingDisplayParts::BlockPopupsForDragonAttack(Object());
   BlockManager::Show();
   DisplayBlockForDragonMotion->SetActive(true);
   SetDragonCameraAnimation(randomCamera);
@@ -513,7 +513,7 @@ void KingDragonInfoCtrlForVuvevu::PlayRootUIDragonPrepareClose() {
   if (RootAnimator && RootAnimator->HasState("RootUIDragonPrepareClose")) {
     RootAnimator->Play("RootUIDragonPrepareClose", 0);
   }
-  KingDisplayParts::RedisplayPopupsAfterDragonAttack();
+  KingDisplayParts::RedisplayPopupsAfterDragonAttack(Object());
 }
 
 void KingDragonInfoCtrlForVuvevu::ShowAttackDamage() {
