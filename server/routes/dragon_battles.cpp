@@ -16,7 +16,7 @@
 namespace olvane::server {
 namespace {
 
-constexpr int kUltraRare = 5;
+constexpr int kUltraRare = 4;
 constexpr int kRareDragon = 3;
 constexpr int kSuperRareDragon = 4;
 constexpr std::int64_t kApiVersion = 2;
@@ -248,7 +248,8 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
   }
 }
 
-double StepOf(World& world, const Row& dragon) { return RarityOf(world, dragon) >= kUltraRare ? 0.1 : 1.0; }
+// An ultra-rare dragon's rate moves by a tenth, every other one's by a whole point.
+double StepOf(World& world, const Row& dragon) { return RarityOf(world, dragon) == kUltraRare ? 0.1 : 1.0; }
 
 // Raises the drop rate by up to `steps`, as far as the fangs and the ceiling allow; gives the steps taken.
 std::int64_t Raise(Request& request, const Row& dragon, Row& mine, std::int64_t steps) {
@@ -279,13 +280,16 @@ ROUTE("dragon_battles/active_dragons") {
 }
 
 ROUTE("dragon_battles/prepare_chase") {
+  // Asked before a search too, so a chase is not required.
   LetEscapedDragonsGo(request);
-  Require(ChasedRow(request) != nullptr, "ドラゴンは逃げてしまいました。");
-  // The players who joined this chase: a few of the player's friends, or else anyone.
+  // The players whose recent battles add to this one: a few of the player's friends, each a while ago.
+  const std::int64_t window = Setting(world)["active_united_minutes"].Int() * 60;
   List members;
   for (const Row& friendship : world["user_favs"].Where({{"user_id", request.userId}})) {
     if (members.size() >= 3) break;
-    members.push_back(DescribePlayer(world, friendship["fav_user_id"]));
+    Row member = DescribePlayer(world, friendship["fav_user_id"]);
+    member["dragon_battled_at"] = world.Now() - window / 4 * static_cast<std::int64_t>(members.size() + 1);
+    members.push_back(std::move(member));
   }
   answer["co_members"] = std::move(members);
 }

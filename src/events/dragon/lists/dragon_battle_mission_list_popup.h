@@ -113,7 +113,7 @@ class DragonBattleMissionListPopup : public BasePopup {
   Wired<Label> dragonPointLabel{this, "dragonPointLabel"};
   Wired<SceneObject> gridRoot{this, "gridRoot"};
   Wired<Picture> BG{this, "BG"};
-  Wired<Table> table{this, "table"};
+  Wired<Table> table{this, "gridRoot"};  // lays the entries out by name
   Wired<Label> dragonBattleMissionTermLabel{this, "dragonBattleMissionTermLabel"};
   Wired<Label> dragonPointMissionTermLabel{this, "dragonPointMissionTermLabel"};
   Template dragonBattleMissionListCtrlPrefab;

@@ -17,6 +17,7 @@ class Sprite;
 class StageSelectButtonsController;
 struct Banner;
 struct DragonBattleMap;
+struct User;
 
 // The entry of the dragon battle: the world map with a stage for each open area, the player's MP, the dragon point
 // gauge towards the next reward, the next guerrilla and the buttons to the lists. A running chase sends the player
@@ -46,6 +47,9 @@ class DragonBattleMapPage : public BasePage {
   void OnClickHowTo();
   void OnClickGuerrillaSchedule();
   void OnClickDragonCampaign();
+
+  // "あと 12:34" to the next point of MP, in whole minutes; empty at the cap. The preparation page shows it too.
+  static std::string RegainText(const Rec<User>& me);
 
   // The area whose stage is centred; null when no area is open.
   Rec<DragonBattleMap> SelectedMap() const;

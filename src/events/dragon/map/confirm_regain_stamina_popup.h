@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "base/params.h"
+#include "engine/scene/routine.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class Label;
+class Picture;
+
+// Asks the player, who lacks the MP for a battle, to drink an MP potion; without one it leads to the shop. Shows the
+// MP and the time to the next point meanwhile.
+class ConfirmRegainStaminaPopup : public BasePopup {
+  COMPONENT(ConfirmRegainStaminaPopup, BasePopup);
+
+ public:
+  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/ConfirmRegainStaminaPopup";
+  static constexpr char PARAM_KEY[] = "Param";
+
+  struct Param {
+    // After the potion has been drunk.
+    std::function<void()> onRegainStamina;
+  };
+
+  void Init(Params param) override;
+  void OnClickRegainStamina();
+  void OnClickOpenShop();
+
+ private:
+  Routine updateTimeLabel();
+  Routine regain();
+
+  Wired<Label> mpLeftLabel{this, "mpLeftLabel"};
+  Wired<Label> mpRightLabel{this, "mpRightLabel"};
+  Wired<Label> mpRegainTimeLabel{this, "mpRegainTimeLabel"};
+  Wired<SceneObject> regainTimeBalloon{this, "regainTimeBalloon"};
+  Wired<Label> regainTimeLabel{this, "regainTimeLabel"};
+  Wired<Picture> itemTexture{this, "itemTexture"};
+  Wired<Label> itemNameLabel{this, "itemNameLabel"};
+  Wired<Label> itemCountLabel{this, "itemCountLabel"};
+  Wired<Label> itemTextLabel{this, "itemTextLabel"};
+  Wired<Label> alertLabel{this, "alertLabel"};
+  Wired<SceneObject> DecideButton{this, "DecideButton"};
+  Wired<SceneObject> OpenShopButton{this, "OpenShopButton"};
+  Callback<void()> onRegainStamina{this};
+};
+
+// Asks whether to give up the chase; on yes the chase ends and the player is back on the dragon battle map.
+class ConfirmGiveUpPopup : public BasePopup {
+  COMPONENT(ConfirmGiveUpPopup, BasePopup);
+
+ public:
+  static constexpr char PATH[] = "Prefab/DragonBattle/ConfirmGiveUpPopup";
+
+  void Init(Params param) override {}
+  void OnClickCancelChase();
+};
+
+}  // namespace olvane

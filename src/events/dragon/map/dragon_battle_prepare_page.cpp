@@ -1,0 +1,346 @@
+#include "events/dragon/map/dragon_battle_prepare_page.h"
+
+#include <algorithm>
+
+#include "assets/background_util.h"
+#include "assets/image_download_manager.h"
+#include "assets/image_info.h"
+#include "base/format.h"
+#include "base/sequences.h"
+#include "engine/controls/bar.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
+#include "events/dragon/droprate/drop_rate_texts.h"
+#include "events/dragon/lists/encount_dragon_pattern_popup.h"
+#include "events/dragon/map/confirm_regain_stamina_popup.h"
+#include "events/dragon/map/dragon_battle_map_page.h"
+#include "framework/times.h"
+#include "guild/guild_page.h"
+#include "model/dragon/dragon.h"
+#include "model/dragon/dragon_battle_api.h"
+#include "model/dragon/dragon_battle_encount_pattern.h"
+#include "model/dragon/dragon_battle_map.h"
+#include "model/dragon/dragon_battle_setting.h"
+#include "model/dragon/user_dragon.h"
+#include "model/home/home_setting.h"
+#include "model/units/beast.h"
+#include "model/user/user.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound/bgm_names.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "units/display/thumb_card_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr char ESCAPED[] = "{0}は逃亡しました。\nもう一度ドラゴンを探しに行きましょう。";
+constexpr char TERM_ENDED[] = "{0}の出現期間が終了しました。\n新たなドラゴンを探しに行きましょう。";
+constexpr char ASK_RESIGN[] = "追撃をあきらめてもよろしいですか？";
+constexpr char BOSS_SCENE[] = "HomeBoss";
+constexpr char BOSS_PAGE[] = "Prefab/Page/HomeBossPage";
+constexpr int MAX_SHOWN_MEMBERS = 5;
+constexpr float MEMBER_POPUP_MARGIN = 40;
+
+void GoToMap() {
+  PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {},
+                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
+}
+
+// The search cost of an area: that of the group of its current schedule, 0 without one.
+int SearchCostOf(const Rec<DragonBattleMap>& map) {
+  const Rec<DragonBattleMapSchedule> schedule = map ? map->CurrentSchedule() : nullptr;
+  const Rec<DragonBattleEncountPatternGroup> group = schedule ? schedule->DragonBattleEncountPatternGroup() : nullptr;
+  return group ? group->Mp : 0;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(DragonBattlePreparePage,
+                 FIELDS(ShrinkDistance, TableBasePositionY, GuildMemberPaneHeight, GuildMemberPaneTemplate),
+                 ACTIONS(OnClickSearch, OnClickChase, OnClickResign, OnClickMaou, OnClickList, OnClickOpen,
+                         OnClickClose, OnClickNullThumb));
+
+std::string DragonBattlePreparePage::bgm() const {
+  switch (BackGroundUtil::TimeZone()) {
+    case TimeZoneType::Evening: return BgmNames::DragonBattleMapEvening;
+    case TimeZoneType::Night: return BgmNames::DragonBattleMapNight;
+    default: return BgmNames::DragonBattleMapNoon;
+  }
+}
+
+Coroutine<bool> DragonBattlePreparePage::BeforeInit(Params param) {
+  if (TutorialManager::NowTutorial()) {
+    param.Set(PARAM_USERS, RecList<User>());
+    co_return true;
+  }
+  const bool fromBattle = PageManager::IsCurrentPage(BOSS_PAGE);
+  const Data answer = co_await DragonBattleApi::PrepareChase();
+  if (ApiCommon::HasError(answer)) {
+    // A finished battle has no way out of its own.
+    if (fromBattle) {
+      PageManager::GoScene("Title", "Prefab/Page/TitlePage", {},
+                           {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
+    }
+    co_return false;
+  }
+  param.Set(PARAM_USERS, answer["co_members"].AsList<User>());
+  co_return true;
+}
+
+Routine DragonBattlePreparePage::Init(Params param) {
+  dragonBattleMap = param.Get<Rec<DragonBattleMap>>(PARAM_MAP);
+  users = param.GetValueOrDefault<RecList<User>>(PARAM_USERS);
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  const int unitedMinutes = setting ? setting->ActiveUnitedMinutes : 0;
+  memberExpireTimes.clear();
+  for (const auto& member : users) {
+    if (member->DragonBattledAt) memberExpireTimes.push_back(member->DragonBattledAt->AddMinutes(unitedMinutes));
+  }
+  std::ranges::sort(memberExpireTimes);
+  guildMemberCount = static_cast<int>(users.size());
+
+  isChase = UserDragon::IsChased() && UserDragon::ChasedDragon();
+  const Rec<User> me = User::Me();
+  const Rec<HomeSetting> rules = HomeSetting::instance();
+  currentMp = me->Stamina;
+  maxMp = rules ? rules->MaxStamina : 0;
+  if (!refreshMpLabelCoroutine.IsRunning()) refreshMpLabelCoroutine = refreshMpLabel();
+  countMembers();
+
+  ImageDownloadManager::LoadTexture(CreateImageInfo(BackGroundUtil::FieldBgKind(dragonBattleMap->MapPos)),
+                                    FieldBgTexture);
+  MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));
+  MpProgressBar->SetValue(maxMp > 0 ? static_cast<float>(currentMp) / static_cast<float>(maxMp) : 0);
+
+  ChaseBalloonObject->SetActive(isChase);
+  if (isChase) showChasedDragon();
+
+  const Rec<DragonBattleMapSchedule> schedule = dragonBattleMap ? dragonBattleMap->CurrentSchedule() : nullptr;
+  // The chased dragon's area may have no schedule left.
+  InfoLabel->SetText(schedule ? Format("{0}[FFFF80] {1}[-]", schedule->Label, dragonBattleMap->GetTermLabel())
+                              : std::string());
+  FieldNameLabel->SetText(dragonBattleMap->Label);
+  ImageDownloadManager::LoadTexture(CreateImageInfo(dragonBattleMap, MAP_PING_TYPE::Prepare), FieldPictTexture);
+
+  fillOrbs();
+  for (const auto& object : SearchObjects) object->SetActive(!isChase);
+  for (const auto& object : ChaseObjects) object->SetActive(isChase);
+  OnClickOpen();
+  OnClickClose();
+
+  if (isChase) {
+    ChaseMpLabel->SetText(userDragon->CostMp ? Format("消費MP {0}", *userDragon->CostMp) : std::string());
+  } else {
+    SearchMpLabel->SetText(Format("消費MP {0}", SearchCostOf(dragonBattleMap)));
+  }
+  applyMemberBonusLabels();
+  co_return;
+}
+
+void DragonBattlePreparePage::showChasedDragon() {
+  userDragon = UserDragon::ChasedDragon();
+  dragon = userDragon->Dragon();
+  if (const Rec<DragonBattleMap> chasedMap = userDragon->DragonBattleMap()) dragonBattleMap = chasedMap;
+  const Rec<Beast> beast = dragon->Beast();
+  ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(beast), BEAST_PING_TYPE::Combined), DragonIconTexture);
+  DragonNameLabel->SetText(beast->Label);
+  DragonLevelLabel->SetText(std::to_string(userDragon->Level));
+  DragonCostLabel->SetText(std::to_string(beast->Cost));
+  showDropRate();
+  DragonHPSlider->SetValue(userDragon->MaxHp > 0 ? static_cast<float>(userDragon->Hp) / userDragon->MaxHp : 0);
+  DragonHPLabel->SetText(Format("{0} / {1}", userDragon->Hp, userDragon->MaxHp));
+  checkChaseRemainTimeCoroutine = checkChaseRemainTime();
+}
+
+void DragonBattlePreparePage::showDropRate() {
+  DragonDropRateLabel->SetText(
+      Format("{0}%", DropRateTexts::ForChase(userDragon->DropRate, dragon->Beast()->IsUltraRare())));
+}
+
+void DragonBattlePreparePage::fillOrbs() {
+  const Rec<User> me = User::Me();
+  cards = TutorialManager::Kind() == TutorialKind::NewUser ? RecList<UserCard>{User::TutorialUrOrb()}
+                                                           : me->DragonBattleMembers();
+  cards = Seq::Where(cards, [](const Rec<UserCard>& card) { return static_cast<bool>(card); });
+  const int shown = std::min<int>(static_cast<int>(cards.size()), static_cast<int>(ThumbCardCtrls.size()));
+  for (int i = 0; i < static_cast<int>(ThumbCardCtrls.size()); ++i) {
+    ThumbCardCtrls[i]->Object()->SetActive(i < shown);
+    if (i < static_cast<int>(NullThumbs.size())) NullThumbs[i]->SetActive(i >= shown);
+    if (i < shown) ThumbCardCtrls[i]->Init(cards[i], ThumbCardCtrl::DISPLAY_TYPE::CardKind, ThumbCtrl::DECK_ICON::None);
+  }
+  orbCount = shown;
+}
+
+void DragonBattlePreparePage::applyMemberBonusLabels() {
+  const int n = guildMemberCount;
+  for (const auto& object : InactiveBonusObjects) object->SetActive(n == 0);
+  for (const auto& object : BonusObjects) object->SetActive(n > 0);
+  const Rec<User> me = User::Me();
+  DamageRookieBonus->SetActive(me->IsRookie);
+  DamageLabel->SetText(Format("{0}", me->DragonBattleEstimateDamage()));
+  if (n > 0) {
+    MemberCountLabel->SetText(Format("{0}人", n));
+    BonusSpriteLabel->SetText(std::to_string(n));
+    DamageSpriteLabel->SetText(Format("{0}", User::DragonBattleDamageRate(n)));
+  }
+  if (n == 0 && !isRepositioned) {
+    VSSprite->SetLocalY(VSSprite->LocalPosition().y - static_cast<float>(ShrinkDistance / 2));
+    for (const auto& object : NeededRepositionObjects) {
+      object->SetLocalY(object->LocalPosition().y - static_cast<float>(ShrinkDistance));
+    }
+    OrbBgSprite->SetHeight(OrbBgSprite->Height() - static_cast<float>(ShrinkDistance));
+    isRepositioned = true;
+  }
+}
+
+Routine DragonBattlePreparePage::refreshMpLabel() {
+  const Rec<User> me = User::Me();
+  const Rec<HomeSetting> rules = HomeSetting::instance();
+  std::optional<DateTime> next;
+  if (me->LastUpdateStamina) next = me->NextUpdateStaminaTime();
+  while (true) {
+    RemainTimeLabel->SetText(DragonBattleMapPage::RegainText(me));
+    const int interval = rules ? rules->RecoverInterval : 0;
+    if (currentMp < maxMp && next && *next < Times::Now() && interval > 0) {
+      const int elapsed = static_cast<int>((Times::Now() - *next).TotalSeconds());
+      const int gained = std::min(maxMp - currentMp, elapsed / interval + 1);
+      currentMp += gained;
+      MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));
+      MpProgressBar->SetValue(static_cast<float>(currentMp) / static_cast<float>(maxMp));
+      *next = next->AddSeconds(static_cast<double>(gained) * interval);
+    }
+    co_await Seconds(1);
+  }
+}
+
+Routine DragonBattlePreparePage::countMembers() {
+  while (!memberExpireTimes.empty()) {
+    if (memberExpireTimes.front() < Times::Now()) {
+      memberExpireTimes.erase(memberExpireTimes.begin());
+      guildMemberCount = static_cast<int>(memberExpireTimes.size());
+      applyMemberBonusLabels();
+    }
+    co_await Seconds(1);
+  }
+}
+
+Routine DragonBattlePreparePage::checkChaseRemainTime() {
+  std::string message = ESCAPED;
+  const DateTime appearanceEnd = dragon->EndAt.value_or(DateTime::MaxValue());
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  DateTime escape =
+      userDragon->EncounteredAt.value_or(Times::Now()).AddMinutes(setting ? setting->ChaseLimitMinutes : 0);
+  if (escape > appearanceEnd) {
+    escape = appearanceEnd;
+    message = TERM_ENDED;
+  }
+  while (true) {
+    const DateTime now = Times::Now();
+    const TimeSpan left = escape > now ? escape - now : TimeSpan();
+    // Whole minutes, so that an hour or more reads 90:00 and not 30:00.
+    ChaseRemainTimeLabel->SetText(Format("{0:D2}:{1:D2}", static_cast<int>(left.TotalMinutes()), left.Seconds()));
+    if (left.TotalSeconds() < 1) break;
+    co_await Seconds(1);
+  }
+  const std::string name = dragon->Beast()->Label;
+  KsDialogManager::ShowDialog(Format(message, name), [] { GoToMap(); });
+}
+
+int DragonBattlePreparePage::searchCost() const {
+  // A chase costs what the server counted when the dragon was met.
+  if (isChase && userDragon && userDragon->CostMp) return *userDragon->CostMp;
+  return SearchCostOf(dragonBattleMap);
+}
+
+void DragonBattlePreparePage::goBattleScene() {
+  if (currentMp < searchCost()) {
+    PopupManager::CreatePopup(
+        ConfirmRegainStaminaPopup::PATH,
+        {{ConfirmRegainStaminaPopup::PARAM_KEY,
+          ConfirmRegainStaminaPopup::Param{Bind(this, &DragonBattlePreparePage::onRegainStamina)}}});
+    return;
+  }
+  checkChaseRemainTimeCoroutine.Stop();
+  // TODO(boss battle): hand over the orbs as "bossParam", a HomeBossPage::Param of `cards`.
+  PageManager::GoScene(BOSS_SCENE, BOSS_PAGE, {{"dragonBattleMapID", dragonBattleMap->Id}, {"orbCount", orbCount}},
+                       {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+}
+
+void DragonBattlePreparePage::OnClickSearch() { goBattleScene(); }
+void DragonBattlePreparePage::OnClickChase() { goBattleScene(); }
+
+void DragonBattlePreparePage::onRegainStamina() {
+  const Rec<User> me = User::Me();
+  currentMp = me->Stamina;
+  MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));
+  MpProgressBar->SetValue(maxMp > 0 ? static_cast<float>(currentMp) / static_cast<float>(maxMp) : 0);
+}
+
+void DragonBattlePreparePage::OnClickResign() { resign(); }
+
+Routine DragonBattlePreparePage::resign() {
+  bool decided = false;
+  co_await KsDialogManager::ShowDialog(ASK_RESIGN, [&decided] { decided = true; }, [] {});
+  if (!decided) co_return;
+  const Data answer = co_await DragonBattleApi::CancelChase();
+  if (!ApiCommon::HasError(answer)) GoToMap();
+}
+
+void DragonBattlePreparePage::OnClickMaou() {
+  const auto refresh = [self = Ref<DragonBattlePreparePage>(this)] {
+    if (!self || !self->userDragon) return;
+    const std::int64_t id = self->userDragon->Id;
+    if (const Rec<UserDragon> row = UserDragon::Find(id)) {
+      self->userDragon = row;
+      self->showDropRate();
+    }
+  };
+  PopupManager::CreatePopup(
+      DragonDropRateListPopup::PATH,
+      {{DragonDropRateListPopup::PARAM_KEY,
+        DragonDropRateListPopup::Param{.isFromHomeBossSelectPage = true, .mapImage = dragonBattleMap->ImageType}}},
+      refresh);
+}
+
+void DragonBattlePreparePage::OnClickList() {
+  PopupManager::CreatePopup(DragonBattle::EncountDragonPatternPopup::PATH, {{"mapId", dragonBattleMap->Id}});
+}
+
+void DragonBattlePreparePage::OnClickOpen() {
+  const int m = std::min(guildMemberCount, MAX_SHOWN_MEMBERS);
+  PopupObject->SetActive(true);
+  PopupSprite->SetHeight(static_cast<float>(GuildMemberPaneHeight * m) + MEMBER_POPUP_MARGIN);
+  PopupPanel->SetLocalY(static_cast<float>(TableBasePositionY + m * GuildMemberPaneHeight));
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  const int unitedMinutes = setting ? setting->ActiveUnitedMinutes : 0;
+  for (const auto& member : users) {
+    if (!member->DragonBattledAt || member->DragonBattledAt->AddMinutes(unitedMinutes) < Times::Now()) continue;
+    GuildMemberPaneTemplate.Instantiate<GuildMemberPane>(PopupTableObject->Object())->Init(member);
+  }
+  ScrollCollider->SetActive(guildMemberCount > MAX_SHOWN_MEMBERS);
+  PopupTableObject->Reposition();
+  OpenButton->SetActive(false);
+  CloseButton->SetActive(true);
+}
+
+void DragonBattlePreparePage::OnClickClose() {
+  PopupScrollView->ResetPosition();
+  PopupObject->SetActive(false);
+  PopupTableObject->Object()->DestroyChildren();
+  OpenButton->SetActive(true);
+  CloseButton->SetActive(false);
+}
+
+void DragonBattlePreparePage::OnClickNullThumb() {
+  PageManager::GoScene("01_Home", "Prefab/Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane

@@ -1,0 +1,377 @@
+#include "events/dragon/map/stage_select_buttons_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/background_util.h"
+#include "assets/image_download_manager.h"
+#include "assets/image_info.h"
+#include "base/format.h"
+#include "base/per_run.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
+#include "engine/input/touch_area.h"
+#include "engine/input/touches.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/clock.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "events/dragon/map/dragon_battle_prepare_page.h"
+#include "framework/times.h"
+#include "model/dragon/dragon.h"
+#include "model/dragon/dragon_battle_encount_pattern.h"
+#include "model/dragon/dragon_battle_guerrilla.h"
+#include "model/dragon/dragon_battle_map.h"
+#include "model/units/beast.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr float SCALE_STEP = 0.2f;
+constexpr float TAP_GROWTH = 0.02f;
+constexpr float TAP_GROWTH_MAX = 0.05f;
+constexpr int TOP_DEPTH = 100;
+constexpr char ACTIVE_STATE[] = "Active";
+constexpr char PROBABILITY_UP_BALLOON[] = "bg_probability_up";
+constexpr char PROBABILITY_UP_LABEL[] = "ico_probability_up";
+
+// The centred stage, kept from one visit of the map to the next.
+PerRun<int> stageNumber;
+
+float ScaleAt(float x, float extra) { return 1 - SCALE_STEP * std::abs(x / StageButton::LINE_WIDTH) + extra; }
+
+}  // namespace
+
+DEFINE_COMPONENT(MapController, FIELDS(TransitionTime));
+DEFINE_COMPONENT(MapIndicator);
+DEFINE_COMPONENT(StageButton, FIELDS(ColorFadeStep, RemainTextSpacing), ACTIONS(OnTapReleased));
+DEFINE_COMPONENT(StageSelectButtonsController,
+                 FIELDS(StageSelectButtonTemplate, MapIndicatorTemplate, IndicatorSpacing, IndicatorVerticalPos),
+                 ACTIONS(OnClickLeftButton, OnClickRightButton));
+
+// The world map.
+
+void MapController::Start() {
+  const TimeZoneType zone = BackGroundUtil::TimeZone();
+  for (const auto& object : DayTimeSceneObjects)
+    object->SetActive(zone != TimeZoneType::Evening && zone != TimeZoneType::Night);
+  for (const auto& object : EveningTimeSceneObjects) object->SetActive(zone == TimeZoneType::Evening);
+  for (const auto& object : NightTimeSceneObjects) object->SetActive(zone == TimeZoneType::Night);
+}
+
+void MapController::MoveTo(int positionIndex) {
+  if (positionIndex < 0 || positionIndex >= static_cast<int>(StagePositions.size())) return;
+  moving.Stop();
+  moving = moveImpl(StagePositions[positionIndex]->LocalPosition());
+}
+
+Routine MapController::moveImpl(Vec3 target) {
+  std::vector<Vec3> starts;
+  for (const auto& object : MapObjects) starts.push_back(object->LocalPosition());
+  for (float t = 0; t < TransitionTime; t += Clock::DeltaTime()) {
+    const float eased = Eased(Ease::InCirc, t / TransitionTime);
+    for (std::size_t i = 0; i < MapObjects.size(); ++i) {
+      MapObjects[i]->SetLocalPosition(starts[i] + (Vec3(target.x, target.y, starts[i].z) - starts[i]) * eased);
+    }
+    co_await NextFrame();
+  }
+  for (const auto& object : MapObjects) object->SetLocalPosition(target.x, target.y);
+}
+
+Vec2 MapController::Offset() const { return MapObjects.empty() ? Vec2(0) : Vec2(MapObjects[0]->LocalPosition()); }
+
+void MapController::SetBattleSpotActive(int spotIndex, bool active) {
+  if (spotIndex >= 0 && spotIndex < static_cast<int>(BattleSpots.size())) BattleSpots[spotIndex]->SetActive(active);
+}
+
+void MapIndicator::Apply(int centred) {
+  PageOnSprite->SetActive(pageNumber == centred);
+  PageOffScript->SetActive(pageNumber != centred);
+}
+
+// One stage.
+
+void StageButton::Init(Params param) {
+  dragonBattleMap = param.Get<Rec<DragonBattleMap>>("dragon_battle_map");
+  schedule = dragonBattleMap->CurrentSchedule();
+  data = param.GetValueOrDefault<Data>("data");
+  loadPictures();
+  TimeLabel->SetText(
+      Format("{0}[FFFF80] {1}[-]", schedule ? schedule->Label : std::string(), dragonBattleMap->GetTermLabel()));
+  const float position = param.Get<float>("line_pos");
+  nextLinePosition = position;
+  place(position);
+  StageName->SetText(dragonBattleMap->Label);
+  tint();
+  showGuerrillaBalloon();
+  if (!isExistGuerilla) showPickedUpBalloon();
+}
+
+Routine StageButton::loadPictures() {
+  co_await ImageDownloadManager::LoadTexture(CreateImageInfo(dragonBattleMap, MAP_PING_TYPE::Map), FieldPictTexture);
+  const Rec<Dragon> shown = guerrillaDragon ? guerrillaDragon : pickedUpDragon;
+  if (shown && shown->Beast()) {
+    const Ref<Picture> target = guerrillaDragon ? GuerrillaDragonTexture.Get() : PickedUpDragonTexture.Get();
+    co_await ImageDownloadManager::LoadTexture(
+        CreateImageInfo(Rec<IUnit>(shown->Beast()), BEAST_PING_TYPE::Combined, false), target);
+  }
+}
+
+void StageButton::showGuerrillaBalloon() {
+  const Data guerrilla = data["guerrilla"];
+  if (guerrilla["open"].Kind() != DataKind::Boolean || !guerrilla["open"].ToBool()) return;
+  for (const DragonBattleGuerrillaInfo& info : ApiCommon::GetGuerrillaInfos(data)) {
+    if (!info.Guerrilla || !info.RemainAmount || *info.RemainAmount <= 0) continue;
+    if (info.Guerrilla->DragonBattleMapId != dragonBattleMap->Id) continue;
+    isExistGuerilla = true;
+    GuerrillaBalloon->SetActive(true);
+    const std::string stock = std::to_string(*info.RemainAmount);
+    GuerrillaDragonStockLabel->SetText(stock);
+    const float shift = static_cast<float>(stock.size() - 1) * RemainTextSpacing / 2;
+    RemainLabelObjLeft->SetLocalX(RemainLabelObjLeft->LocalPosition().x - shift);
+    RemainLabelObjRight->SetLocalX(RemainLabelObjRight->LocalPosition().x + shift);
+    guerrillaDragon = info.Guerrilla->Dragon();
+    return;
+  }
+}
+
+void StageButton::showPickedUpBalloon() {
+  const Rec<DragonBattleEncountPatternGroup> group = schedule ? schedule->DragonBattleEncountPatternGroup() : nullptr;
+  if (!group) return;
+  HighCost->SetActive(group->IsExistsHighCostSr());
+  Rec<DragonBattleEncountPattern> pickup;
+  for (const auto& pattern : group->DragonBattleEncountPatterns()) {
+    if (pattern->Pickup) {
+      pickup = pattern;
+      break;
+    }
+  }
+  const Rec<Dragon> dragon = pickup ? pickup->Dragon() : nullptr;
+  if (!dragon || !EventTerm::InTerm(*dragon, Times::Now())) return;
+  PickedUpBalloon->Object()->SetActive(true);
+  pickedUpDragon = dragon;
+  if (dragon->IsHighCostSr()) {
+    PickedUpBalloon->SetSprite(PROBABILITY_UP_BALLOON);
+    PickedUpLabel->SetSprite(PROBABILITY_UP_LABEL);
+  }
+}
+
+void StageButton::place(float position) {
+  Object()->SetLocalX(position * LINE_WIDTH);
+  linePosition = position;
+  applyScale();
+  applyDepth(position);
+}
+
+void StageButton::applyScale() {
+  const float scale = ScaleAt(Object()->LocalPosition().x, additionalExtRate);
+  Object()->SetLocalScale(Vec3(scale, scale, 1));
+}
+
+void StageButton::applyDepth(float position) {
+  const int n = static_cast<int>(PanelsForChangingDepth.size());
+  const int distance = static_cast<int>(std::abs(std::round(position)));
+  for (int k = 0; k < n; ++k) PanelsForChangingDepth[k]->SetDepth(TOP_DEPTH - k - n * distance);
+}
+
+void StageButton::tint() {
+  const float f = 1 - ColorFadeStep * std::abs(nextLinePosition);
+  for (const auto& sprite : SpritesForColorTint) sprite->SetColor({f, f, f, 1});
+  for (const auto& texture : TexturesForColorTint) texture->SetColor({f, f, f, 1});
+  FieldPictTexture->SetColor({f, f, f, 1});
+  for (const auto& label : LabelsForColorTint) {
+    Color color = label->GetColor();
+    color.a = f;
+    label->SetColor(color);
+  }
+}
+
+void StageButton::SetNextLinePosition(float position) {
+  nextLinePosition = position;
+  applyDepth(position);
+  if (!movingCoroutine.IsRunning()) movingCoroutine = moveImpl();
+}
+
+Routine StageButton::moveImpl() {
+  const Vec3 start = Object()->LocalPosition();
+  const Vec3 startScale = Object()->LocalScale();
+  const float targetX = nextLinePosition * LINE_WIDTH;
+  const float targetScale = ScaleAt(targetX, additionalExtRate);
+  tint();
+  for (float t = 0; t < MOVE_TIME; t += Clock::DeltaTime()) {
+    const float share = t / MOVE_TIME;
+    Object()->SetLocalX(start.x + (targetX - start.x) * share);
+    const float scale = startScale.x + (targetScale - startScale.x) * share;
+    Object()->SetLocalScale(Vec3(scale, scale, 1));
+    co_await NextFrame();
+  }
+  place(nextLinePosition);
+  tint();
+}
+
+void StageButton::MoveLinePosition(float distance) {
+  Object()->SetLocalX(distance * StageSelectButtonsController::DRAG_UNITS + linePosition * LINE_WIDTH);
+  applyScale();
+}
+
+void StageButton::Tapped() {
+  TutorialManager::Resume();
+  isRunningTapAction = true;
+  growImpl().HostOn(PageManager::Instance());
+}
+
+void StageButton::Swiped() {
+  isRunningTapAction = false;
+  shrinkImpl().HostOn(PageManager::Instance());
+}
+
+Routine StageButton::growImpl() {
+  const Ref<StageButton> self = this;
+  while (self && isRunningTapAction && Touches::Held() && additionalExtRate < TAP_GROWTH_MAX) {
+    additionalExtRate = std::min(TAP_GROWTH_MAX, additionalExtRate + TAP_GROWTH);
+    applyScale();
+    co_await NextFrame();
+  }
+}
+
+Routine StageButton::shrinkImpl() {
+  const Ref<StageButton> self = this;
+  while (self && !isRunningTapAction && additionalExtRate > 0) {
+    additionalExtRate -= TAP_GROWTH;
+    if (additionalExtRate <= 0) additionalExtRate = 0;
+    applyScale();
+    co_await NextFrame();
+  }
+}
+
+void StageButton::OnTapReleased() {
+  AudioManager::PlayUiSE(UI_SE::OK);
+  if (TutorialManager::NowTutorial()) return;
+  PageManager::GoScene(DragonBattlePreparePage::SCENE, DragonBattlePreparePage::PAGE,
+                       {{DragonBattlePreparePage::PARAM_MAP, dragonBattleMap}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+// The carousel.
+
+int StageSelectButtonsController::StageNumber() { return *stageNumber; }
+
+void StageSelectButtonsController::Init(Params param) {
+  const RecList<DragonBattleMap> maps = DragonBattleMap::CurrentMaps();
+  maxStageNumber = static_cast<int>(maps.size());
+  map = param.Get<Ref<MapController>>("map_controller");
+  const Data data = param.GetValueOrDefault<Data>("data");
+  // Fewer areas may be open than at the last visit.
+  *stageNumber = maxStageNumber == 0 ? -1 : std::clamp(*stageNumber, 0, maxStageNumber - 1);
+  for (int i = 0; i < maxStageNumber; ++i) {
+    const Ref<StageButton> button = StageSelectButtonTemplate.Instantiate<StageButton>(ButtonRoot);
+    button->Init({{"dragon_battle_map", maps[i]}, {"line_pos", static_cast<float>(i - *stageNumber)}, {"data", data}});
+    stageButtonList.push_back(button);
+    const Ref<MapIndicator> indicator = MapIndicatorTemplate.Instantiate<MapIndicator>(IndicatorRoot);
+    indicator->Object()->SetLocalPosition(
+        static_cast<float>(i) * IndicatorSpacing - IndicatorSpacing * static_cast<float>(maxStageNumber - 1) / 2,
+        indicator->Object()->LocalPosition().y + IndicatorVerticalPos);
+    indicator->Init(i);
+    indicators.push_back(indicator);
+    if (map) map->SetBattleSpotActive(static_cast<int>(maps[i]->Id), true);
+  }
+  applyRequiredMp();
+  settle();
+  OnEnable();
+}
+
+void StageSelectButtonsController::OnEnable() {
+  for (const auto& info : StageInfoObjects) info->Play(ACTIVE_STATE, 1);
+}
+
+void StageSelectButtonsController::applyRequiredMp() {
+  const Ref<StageButton> button = centred();
+  const Rec<DragonBattleMapSchedule> schedule = button ? button->Map()->CurrentSchedule() : nullptr;
+  const Rec<DragonBattleEncountPatternGroup> group = schedule ? schedule->DragonBattleEncountPatternGroup() : nullptr;
+  RequiredMPLabel->SetText(group ? Format("消費MP : {0}", group->Mp) : std::string());
+}
+
+void StageSelectButtonsController::settle() {
+  applyIndicators();
+  applyArrows();
+  if (const Ref<StageButton> button = centred(); button && map) map->MoveTo(button->Map()->MapPos);
+}
+
+Ref<StageButton> StageSelectButtonsController::centred() const {
+  const int number = *stageNumber;
+  if (number < 0 || number >= static_cast<int>(stageButtonList.size())) return nullptr;
+  return stageButtonList[number];
+}
+
+void StageSelectButtonsController::moveStageButton(bool right) {
+  if (TutorialManager::NowTutorial()) return;
+  const bool possible = right ? *stageNumber < maxStageNumber - 1 : *stageNumber > 0;
+  if (possible) {
+    *stageNumber += right ? 1 : -1;
+    for (int i = 0; i < static_cast<int>(stageButtonList.size()); ++i) {
+      stageButtonList[i]->SetNextLinePosition(static_cast<float>(i - *stageNumber));
+    }
+    for (const auto& info : StageInfoObjects) info->Play(ACTIVE_STATE, 0);
+    applyRequiredMp();
+  } else {
+    for (const auto& button : stageButtonList) button->SetNextLinePosition(button->LinePosition());
+  }
+  settle();
+}
+
+void StageSelectButtonsController::applyArrows() {
+  const bool left = *stageNumber > 0;
+  const bool right = *stageNumber >= 0 && *stageNumber < maxStageNumber - 1;
+  // An arrow is its own sprite.
+  LeftButtonCollider->SetEnabled(left);
+  if (const auto sprite = LeftButtonCollider->Object()->Get<Drawable>()) sprite->SetAlpha(left ? 1 : 0);
+  RightButtonCollider->SetEnabled(right);
+  if (const auto sprite = RightButtonCollider->Object()->Get<Drawable>()) sprite->SetAlpha(right ? 1 : 0);
+}
+
+void StageSelectButtonsController::applyIndicators() {
+  for (const auto& indicator : indicators) indicator->Apply(*stageNumber);
+}
+
+void StageSelectButtonsController::OnPress(bool down) {
+  if (!down) return fingerUp();
+  fingerDown = true;
+  startPos = Touches::Pointer();
+  delta = 0;
+  if (const Ref<StageButton> button = centred()) button->Tapped();
+}
+
+void StageSelectButtonsController::OnDrag(Vec2 moved) {
+  wasDragging = true;
+  if (TutorialManager::NowTutorial()) return;
+  delta = (Touches::Pointer().x - startPos.x) / DRAG_PIXELS;
+  for (const auto& button : stageButtonList) button->MoveLinePosition(delta);
+}
+
+void StageSelectButtonsController::OnDragEnd() { fingerUp(); }
+
+void StageSelectButtonsController::OnClick() {}
+
+void StageSelectButtonsController::fingerUp() {
+  if (!fingerDown) return;
+  fingerDown = false;
+  const Ref<StageButton> button = centred();
+  if (button) button->Swiped();
+  if (!wasDragging) {
+    if (button) button->OnTapReleased();
+    return;
+  }
+  wasDragging = false;
+  if (std::abs(delta) < SWIPE_THRESHOLD) {
+    for (const auto& each : stageButtonList) each->SetNextLinePosition(each->LinePosition());
+  } else if (delta < -SWIPE_THRESHOLD) {
+    moveStageButton(true);
+  } else if (delta > SWIPE_THRESHOLD) {
+    moveStageButton(false);
+  }
+}
+
+}  // namespace olvane

@@ -1,0 +1,174 @@
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "events/dragon/map/stage_select_buttons_controller.h"
+#include "model/dragon/user_dragon.h"
+#include "model/user/user.h"
+#include "shell/sound/audio_manager.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+constexpr char MAP_PAGE[] = "Page/DragonMapPage";
+constexpr char PREPARE_PAGE[] = "Page/DragonBattlePreparePage";
+
+class DragonBattleMapJourney : public JourneyTest {
+ protected:
+  explicit DragonBattleMapJourney(const std::string& scenario = "dragon_battle") : JourneyTest(scenario) {}
+
+  Player& EnterMap() {
+    StartGame().Tap("bossButton");
+    return WaitForPage(MAP_PAGE).Sees("そよ風の丘");
+  }
+  std::string Text(const std::string& id) { return player.Find(id)->Get<Label>()->PlainText(); }
+};
+
+class DragonBattleChaseJourney : public DragonBattleMapJourney {
+ protected:
+  DragonBattleChaseJourney() : DragonBattleMapJourney("dragon_battle,dragon_battle_chase") {}
+};
+
+TEST_F(DragonBattleMapJourney, TheMapFollowsTheTimeOfDay) {
+  struct Case {
+    const char* shot;
+    int noonFrom, eveningFrom;
+    const char* music;
+  };
+  // The clock stands at ten: move the hours at which the light changes round it.
+  for (const Case& each : {Case{"dragon/map_noon", 6, 16, "bgm_24"}, Case{"dragon/map_evening", 6, 9, "bgm_25"},
+                           Case{"dragon/map_night", 11, 16, "bgm_26"}}) {
+    server["global_settings"].First().Set({{"guild_battle_background1_start_hour", each.noonFrom},
+                                           {"guild_battle_background2_start_hour", each.eveningFrom}});
+    EnterMap().Sees("消費MP : 10").Shot(each.shot);
+    EXPECT_EQ(AudioManager::CurrenBGMName(), each.music) << each.shot;
+    player.Restart();
+  }
+}
+
+TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparation) {
+  EnterMap();
+  EXPECT_EQ(server.Count("dragon_battles/init"), 1);
+  // The cost follows the centred area, not the one of the first visit.
+  player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Sees("消費MP : 15").Shot("dragon/map_swiped");
+  EXPECT_EQ(StageSelectButtonsController::StageNumber(), 1);
+  player.Tap("RightButtonCollider").Wait(0.5f).Sees("消費MP : 20");
+  player.Tap("LeftButtonCollider").Wait(0.5f).Sees("消費MP : 15");
+
+  player.Tap("灼熱の砂原");
+  WaitForPage(PREPARE_PAGE).Sees("探索する").Sees("消費MP 15").Sees("灼熱の砂原").Shot("dragon/prepare");
+  EXPECT_EQ(server.Count("dragon_battles/prepare_chase"), 1);
+  // Back on the map, the same area is centred.
+  player.Back();
+  WaitForPage(MAP_PAGE).Sees("消費MP : 15");
+}
+
+TEST_F(DragonBattleMapJourney, AStageNumberBeyondTheOpenAreasIsBroughtBack) {
+  EnterMap().Tap("RightButtonCollider").Wait(0.5f).Tap("RightButtonCollider").Wait(0.5f).Sees("消費MP : 20");
+  EXPECT_EQ(StageSelectButtonsController::StageNumber(), 2);
+  // Two areas close before the next visit.
+  for (const server::Id id : {2, 3}) server["dragon_battle_maps"].At(id)["end_at"] = -1;
+  player.Restart();
+  EnterMap().Sees("消費MP : 10");
+  EXPECT_EQ(StageSelectButtonsController::StageNumber(), 0);
+  player.Tap("ミッション").Sees("ドラゴン討伐ミッション");
+}
+
+TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
+  server.Me()["stamina"] = 3;
+  EnterMap().Tap("そよ風の丘");
+  WaitForPage(PREPARE_PAGE).Tap("探索する").Sees("MP回復").Sees("◆MP回復薬を1個使用します。").Shot("dragon/regain");
+  player.Tap("使用する");
+  player.WaitFor([&] { return server.Count("my/recover_stamina") == 1; });
+  player.DoesNotSee("◆MP回復薬を1個使用します。");
+  EXPECT_EQ(Text("MPLabel"), "100/100");
+  EXPECT_EQ(User::Me()->Amount(91), 4);
+}
+
+TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst) {
+  EnterMap().Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう").Shot("dragon/missions");
+  EXPECT_TRUE(player.CanSee("newMission"));
+  player.ScrollTo("以降 ドラゴンP 200 ごと");
+  player.Tap("closeButton").Wait(0.5f).DoesNotSee("NewMissionSprite").Tap("ミッション").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("newMission"));
+  player.Tap("closeButton").Wait(0.5f);
+
+  // The desert has the guerrilla.
+  player.Tap("RightButtonCollider").Wait(0.5f).Tap("出現ドラゴン");
+  player.WaitFor([&] { return server.Count("dragon_battles/active_dragons") == 1; }).Sees("出現率");
+  EXPECT_EQ(server.Last("dragon_battles/active_dragons").Field("map_id"), "2");
+  player.Shot("dragon/encounters");
+  const Ref<SceneObject> grid = player.Find("gridRoot");
+  ASSERT_GE(grid->ChildCount(), 3);
+  EXPECT_EQ(grid->Child(0)->Name(), "10000");
+  // 30 % for the guerrilla leaves 70 for weights 60 and 40.
+  EXPECT_EQ(grid->Child(1)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "42");
+  EXPECT_EQ(grid->Child(2)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "28");
+}
+
+TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLook) {
+  SkipMiniTutorials();
+  EnterMap().Tap("ドロップ率").Sees("ドラゴンを仲間にしたいニャら", Player::Where::current());
+  EXPECT_EQ(server.Count("dragon_battles/sync"), 1);
+  player.Wait(2).Shot("dragon/drop_rates");
+  // The ultra-rare dragon moves by tenths.
+  const Ref<SceneObject> pane = player.Find("迅雷竜ライカ")->Parent();
+  player.Tap(Target("EnableButton").In(pane->Name()));
+  player.Sees("卵ドロップ率UP").Tap("EnabledPlusButton").Tap("EnabledPlusButton").Tap("EnabledPlusButton");
+  player.Sees("10.3%").Shot("dragon/raise");
+  player.Tap("決定");
+  player.WaitFor([&] { return server.Count("dragon_battles/raise_drop_rate") == 1; });
+  EXPECT_EQ(server.Last("dragon_battles/raise_drop_rate").Field("up_count"), "3");
+  EXPECT_EQ(server.Last("dragon_battles/raise_drop_rate").Field("dragon_id"), "4");
+  player.Wait(1.5f);
+  EXPECT_EQ(User::Me()->Amount(81), 640 - 6);
+  EXPECT_NEAR(UserDragon::First([](const UserDragon& row) { return row.DragonId == 4; })->DropRate, 10.3, 1e-4);
+
+  player.Tap("バトル後に自動で上げる");
+  player.WaitFor([&] { return server.Count("dragon_battles/activate_auto_raise_drop_rate") == 1; });
+  player.Sees("DropRateAutoUpButtonCheckMarkObject").Sees("EnabledRateUpButtonAuto").Shot("dragon/auto_raise");
+}
+
+TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGivenUp) {
+  StartGame().Tap("bossButton");
+  WaitForPage(PREPARE_PAGE)
+      .Sees("追撃する")
+      .Sees("逃亡まで")
+      .Sees("4000 / 8000")
+      .Sees("消費MP 10")
+      .Shot("dragon/chase");
+  EXPECT_EQ(server.Count("dragon_battles/init"), 0);
+  const std::string left = Text("ChaseRemainTimeLabel");
+  // Ten minutes from four minutes ago.
+  EXPECT_EQ(left.substr(0, 3), "05:") << left;
+
+  player.Tap("あきらめる").Sees("追撃をあきらめてもよろしいですか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("dragon_battles/cancel_chase") == 1; });
+  WaitForPage(MAP_PAGE).Sees("そよ風の丘");
+  EXPECT_FALSE(UserDragon::IsChased());
+}
+
+TEST_F(DragonBattleChaseJourney, AChaseOfHoursCountsWholeMinutesAndLastsPastTheHour) {
+  server["dragon_battle_settings"].First()["chase_limit_minutes"] = 124;
+  StartGame().Tap("bossButton");
+  WaitForPage(PREPARE_PAGE);
+  player.Wait(1);
+  EXPECT_EQ(Text("ChaseRemainTimeLabel").substr(0, 3), "119");
+  // Two hours left on the dot is not an escape.
+  SkipTime(TimeSpan::FromSeconds(59 * 60 + 59));
+  player.Wait(2).DoesNotSee("は逃亡しました。");
+  EXPECT_EQ(Text("ChaseRemainTimeLabel").substr(0, 2), "59");
+}
+
+TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCost) {
+  // The desert's schedule is over while its dragon is still chased; a search there would cost 15.
+  server["dragon_battle_map_schedules"].At(2)["end_at"] = -1;
+  server.Me()["stamina"] = 12;
+  StartGame().Tap("bossButton");
+  WaitForPage(PREPARE_PAGE).Sees("追撃する");
+  EXPECT_EQ(Text("InfoLabel"), "");
+  EXPECT_EQ(Text("ChaseMpLabel"), "消費MP 10");
+}
+
+}  // namespace
+}  // namespace olvane
