@@ -99,11 +99,12 @@ TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst
   EXPECT_EQ(server.Last("dragon_battles/active_dragons").Field("map_id"), "2");
   player.Shot("dragon/encounters");
   const Ref<SceneObject> grid = player.Find("gridRoot");
-  ASSERT_GE(grid->ChildCount(), 3);
+  ASSERT_EQ(grid->ChildCount(), 4);
   EXPECT_EQ(grid->Child(0)->Name(), "10000");
-  // 30 % for the guerrilla leaves 70 for weights 60 and 40.
-  EXPECT_EQ(grid->Child(1)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "42");
-  EXPECT_EQ(grid->Child(2)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "28");
+  // 30 % for the guerrilla leaves 70 for the group's weights 100, 60 and 40.
+  EXPECT_EQ(grid->Child(1)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "35");
+  EXPECT_EQ(grid->Child(2)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "21");
+  EXPECT_EQ(grid->Child(3)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "14");
 }
 
 TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLook) {

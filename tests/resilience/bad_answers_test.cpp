@@ -503,6 +503,21 @@ const Errand ERRANDS[] = {
     {.paths = {"dragon_battles/seek_dragon", "dragon_battles/attack_dragon"},
      .steps = [](Player& p) { EnterBossBattle(p), p.WaitFor("hb_tap_prompt", 30).TapAt({360, 640}).Wait(20); },
      .scenario = "dragon_battle"},
+    {.paths = {"dragon_battles/init"},
+     .steps = [](Player& p) { p.Tap("bossButton").Wait(2); },
+     .scenario = "dragon_battle"},
+    {.paths = {"dragon_battles/prepare_chase"},
+     .steps = [](Player& p) { p.Tap("bossButton").Tap("そよ風の丘").Wait(2); },
+     .scenario = "dragon_battle"},
+    {.paths = {"dragon_battles/active_dragons"},
+     .steps = [](Player& p) { p.Tap("bossButton").Tap("出現ドラゴン").Wait(2); },
+     .scenario = "dragon_battle"},
+    {.paths = {"dragon_battles/sync"},
+     .steps = [](Player& p) { p.Tap("bossButton").Tap("ドロップ率").Wait(2); },
+     .scenario = "dragon_battle"},
+    {.paths = {"dragon_battles/cancel_chase"},
+     .steps = [](Player& p) { p.Tap("bossButton").Tap("あきらめる").Tap("決定").Wait(2); },
+     .scenario = "dragon_battle,dragon_battle_chase"},
 };
 
 struct Case {

@@ -28,6 +28,7 @@ constexpr const char* SCENARIOS[] = {
     "tournament_prediction,tournament_final",
     "region_battle,region_battle_after_battle",
     "scout",
+    "dragon_battle",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 

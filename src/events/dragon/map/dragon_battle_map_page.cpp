@@ -207,8 +207,8 @@ void DragonBattleMapPage::showNextGuerrillaSchedule() {
   if (!next || !next->StartAt || !next->EndAt) return;
   NextGuerrillaSchedule->SetActive(true);
   NextViewBG->SetHeight(NextViewBG->Height() + GUERRILLA_LINE_HEIGHT);
-  NextGuerrillaScheduleLabel->SetText(
-      Format("{0}~{1}", Extentions::ToShortTimeString(*next->StartAt), Extentions::ToShortTimeString(*next->EndAt, true)));
+  NextGuerrillaScheduleLabel->SetText(Format("{0}~{1}", Extentions::ToShortTimeString(*next->StartAt),
+                                             Extentions::ToShortTimeString(*next->EndAt, true)));
 }
 
 void DragonBattleMapPage::showMissionBadgeIfNeeded() {

@@ -13,6 +13,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/drop_rate_texts.h"
 #include "events/dragon/lists/encount_dragon_pattern_popup.h"
@@ -44,7 +45,6 @@ namespace {
 constexpr char ESCAPED[] = "{0}は逃亡しました。\nもう一度ドラゴンを探しに行きましょう。";
 constexpr char TERM_ENDED[] = "{0}の出現期間が終了しました。\n新たなドラゴンを探しに行きましょう。";
 constexpr char ASK_RESIGN[] = "追撃をあきらめてもよろしいですか？";
-constexpr char BOSS_SCENE[] = "HomeBoss";
 constexpr char BOSS_PAGE[] = "Prefab/Page/HomeBossPage";
 constexpr int MAX_SHOWN_MEMBERS = 5;
 constexpr float MEMBER_POPUP_MARGIN = 40;
@@ -269,8 +269,10 @@ void DragonBattlePreparePage::goBattleScene() {
     return;
   }
   checkChaseRemainTimeCoroutine.Stop();
-  // TODO(boss battle): hand over the orbs as "bossParam", a HomeBossPage::Param of `cards`.
-  PageManager::GoScene(BOSS_SCENE, BOSS_PAGE, {{"dragonBattleMapID", dragonBattleMap->Id}, {"orbCount", orbCount}},
+  PageManager::GoScene(HomeBossPage::SCENE, HomeBossPage::PAGE,
+                       {{HomeBossPage::PARAM_MAP_ID, dragonBattleMap->Id},
+                        {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(cards)},
+                        {HomeBossPage::PARAM_ORB_COUNT, orbCount}},
                        {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
