@@ -178,7 +178,10 @@ TEST_F(DragonBattleRoutesTest, ALostBattleLeavesTheChaseWhichCostsItsOwnMpAndCan
 
   EXPECT_TRUE(client->Post("dragon_battles/cancel_chase")["_errors"].IsNull());
   EXPECT_EQ((*server)["user_dragons"].Count({{"user_id", kMe}, {"chased", true}}), 0);
-  EXPECT_FALSE(client->Post("dragon_battles/prepare_chase")["_errors"].IsNull());
+  // The preparation of a plain search asks for its united players too.
+  const Value prepared = client->Post("dragon_battles/prepare_chase");
+  EXPECT_TRUE(prepared["_errors"].IsNull()) << prepared;
+  EXPECT_FALSE(prepared["co_members"].IsNull());
 }
 
 TEST_F(DragonBattleRoutesTest, AChaseRunsOutAfterItsMinutesAndMpIsCountedWithItsRegain) {
@@ -206,15 +209,16 @@ TEST_F(DragonBattleRoutesTest, RaisingTheDropRateSpendsFangsWithinTheCeilingAndT
   const Value raised =
       client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "4"}, {"up_count", "3"}, {"api_version", "2"}});
   ASSERT_TRUE(raised["_errors"].IsNull()) << raised;
-  const Row& sr = (*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 4}});
-  EXPECT_DOUBLE_EQ(sr["drop_rate"].Real(), 13);
+  // The ultra-rare dragon (rarity 4) rises by tenths, as the client counts them.
+  const Row& ur = (*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 4}});
+  EXPECT_NEAR(ur["drop_rate"].Real(), 10.3, 1e-9);
   EXPECT_EQ(Fangs(), fangs - 3 * 2);
 
-  // An ultra-rare dragon rises by tenths, and never past its ceiling.
-  client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "6"}, {"up_count", "5"}, {"api_version", "2"}});
-  EXPECT_DOUBLE_EQ((*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 6}})["drop_rate"].Real(), 1.0);
+  // Any other rises by whole points, and never past its ceiling.
+  client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "5"}, {"up_count", "5"}, {"api_version", "2"}});
+  EXPECT_DOUBLE_EQ((*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 5}})["drop_rate"].Real(), 8.0);
   const Value over =
-      client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "6"}, {"up_count", "21"}, {"api_version", "2"}});
+      client->Post("dragon_battles/raise_drop_rate", {{"dragon_id", "5"}, {"up_count", "8"}, {"api_version", "2"}});
   EXPECT_FALSE(over["_errors"].IsNull());
 
   client->Post("dragon_battles/activate_auto_raise_drop_rate", {{"active", "1"}});
