@@ -1,9 +1,13 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
+#include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
+#include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/user_dragon.h"
 #include "model/user/user.h"
 #include "shell/sound/audio_manager.h"
+#include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 
@@ -55,8 +59,8 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
   player.Tap("RightButtonCollider").Wait(0.5f).Sees("消費MP : 20");
   player.Tap("LeftButtonCollider").Wait(0.5f).Sees("消費MP : 15");
 
-  player.Tap("灼熱の砂原");
-  WaitForPage(PREPARE_PAGE).Sees("探索する").Sees("消費MP 15").Sees("灼熱の砂原").Shot("dragon/prepare");
+  player.Tap("白波の湖畔");
+  WaitForPage(PREPARE_PAGE).Sees("探索する").Sees("消費MP 15").Sees("白波の湖畔").Shot("dragon/prepare");
   EXPECT_EQ(server.Count("dragon_battles/prepare_chase"), 1);
   // Back on the map, the same area is centred.
   player.Back();
@@ -93,7 +97,7 @@ TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst
   EXPECT_FALSE(player.CanSee("newMission"));
   player.Tap("closeButton").Wait(0.5f);
 
-  // The desert has the guerrilla.
+  // The lakeside has the guerrilla.
   player.Tap("RightButtonCollider").Wait(0.5f).Tap("出現ドラゴン");
   player.WaitFor([&] { return server.Count("dragon_battles/active_dragons") == 1; }).Sees("出現率");
   EXPECT_EQ(server.Last("dragon_battles/active_dragons").Field("map_id"), "2");
@@ -162,13 +166,72 @@ TEST_F(DragonBattleChaseJourney, AChaseOfHoursCountsWholeMinutesAndLastsPastTheH
 }
 
 TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCost) {
-  // The desert's schedule is over while its dragon is still chased; a search there would cost 15.
+  // The lakeside's schedule is over while its dragon is still chased; a search there would cost 15.
   server["dragon_battle_map_schedules"].At(2)["end_at"] = -1;
   server.Me()["stamina"] = 12;
   StartGame().Tap("bossButton");
   WaitForPage(PREPARE_PAGE).Sees("追撃する");
   EXPECT_EQ(Text("InfoLabel"), "");
   EXPECT_EQ(Text("ChaseMpLabel"), "消費MP 10");
+}
+
+TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {
+  StartGame();
+  EnterBossBattle(player);
+  WaitForPage("Page/HomeBossPage");
+  server.Next("dragon_battles/prepare_chase").Errors("通信に失敗しました。");
+  PageManager::GoScene(DragonBattlePreparePage::SCENE, DragonBattlePreparePage::PAGE,
+                       {{DragonBattlePreparePage::PARAM_MAP, DragonBattleMap::Find(1)}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+  player.Tap("閉じる");
+  WaitForPage("Page/TitlePage");
+}
+
+TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor) {
+  SignIn();
+  OpenPopup(DragonBattleTutorialPracticePopup::PATH).Wait(0.5f);
+  const Ref<DragonBattleTutorialPracticePopup> popup = World::FindComponent<DragonBattleTutorialPracticePopup>();
+  popup->ShowGuide();
+  player.Sees("hand").Shot("dragon/practice");
+  popup->HideGuide();
+  struct Case {
+    float tapAfter;  // negative: no tap
+    bool success;
+  };
+  for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, false}}) {
+    std::optional<bool> result;
+    popup->Practice([&result](bool success) { result = success; });
+    if (each.tapAfter >= 0) player.Wait(each.tapAfter).TapAt({360, 300});
+    player.WaitFor([&] { return result.has_value(); }, 3);
+    EXPECT_EQ(*result, each.success) << each.tapAfter;
+    player.Wait(1);
+  }
+}
+
+TEST_F(DragonBattleMapJourney, TheTutorialsBossSelectionStartsTheBattleOnTheFirstArea) {
+  SignIn();
+  OpenPopup(TutorialBossSelectPopup::PATH).Sees("414").Sees("thumbCardCtrls").Shot("dragon/tutorial_boss_select");
+  player.Tap("ドラゴンに挑む");
+  WaitForPage("Page/HomeBossPage");
+  player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
+  EXPECT_EQ(server.Last("dragon_battles/seek_dragon").Field("map_id"), "1");
+}
+
+TEST_F(DragonBattleMapJourney, TheLaunchersStartTheBattleOrAskForMpAndSendEachRequest) {
+  server.Me()["stamina"] = 4;
+  OpenPage("Page/DragonBattleTestPage", {}, "DragonBattleTest").Sees("ボスバトル テスト");
+  player.Tap("DragonBattleApi.Init").Tap("DragonBattleApi.ActiveDragons");
+  player.WaitFor([&] { return server.Count("dragon_battles/active_dragons") == 1; });
+  EXPECT_EQ(server.Count("dragon_battles/init"), 1);
+  player.Tap("バトル開始").Sees("MP回復").Tap("やめる").Wait(0.5f);
+  EXPECT_EQ(server.Count("dragon_battles/seek_dragon"), 0);
+
+  server.Me()["stamina"] = 50;
+  player.Tap("DragonBattleApi.Init");
+  player.WaitFor([&] { return server.Count("dragon_battles/init") == 2; });
+  player.Tap("LoadDragon").Tap("バトル開始");
+  WaitForPage("Page/HomeBossPage");
+  player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
+
+#include "assets/background_util.h"
+#include "assets/image_download_manager.h"
+#include "assets/image_info.h"
+#include "engine/animation/tweener.h"
+#include "engine/scene/clock.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
+#include "events/dragon/battle/home_boss_page.h"
+#include "framework/scene_operations.h"
+#include "model/decks/user_deck.h"
+#include "model/decks/user_deck_card.h"
+#include "model/dragon/dragon_battle_map.h"
+#include "model/user/user.h"
+#include "shell/pages/page_manager.h"
+#include "units/display/thumb_card_ctrl.h"
+
+namespace olvane {
+namespace {
+
+constexpr char TOTAL_POWER[] = "414";
+
+}  // namespace
+
+DEFINE_COMPONENT(DragonBattleTutorialPracticePopup, FIELDS(targetTemplate), ACTIONS(OnTap));
+DEFINE_COMPONENT(TutorialBossSelectPopup, FIELDS(VISIBLE), ACTIONS(OnClickAttackBossSearch));
+
+void DragonBattleTutorialPracticePopup::Init(Params param) {
+  Base::Init(param);
+  const Ref<SceneObject> target = targetTemplate.Instantiate(targetRoot);
+  KsCommon::SetLayerRecursively(target, Object()->Layer());
+  targetCtrl = target->Get<DragonBattleCoreTargetCtrl>();
+}
+
+void DragonBattleTutorialPracticePopup::ShowGuide() {
+  targetCtrl->resetObjects();
+  targetCtrl->StartTargetingLoopForTutorial();
+  hand->SetActive(true);
+}
+
+void DragonBattleTutorialPracticePopup::HideGuide() {
+  targetCtrl->resetObjects();
+  targetCtrl->EndTargetingLoopForTutorial();
+  hand->SetActive(false);
+}
+
+Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> onResult) {
+  float t = 0;
+  bool success = false;
+  targetCtrl->StartTarget(RING_TIME);
+  isTapped = false;
+  while (!isTapped && t < GIVE_UP_TIME) {
+    co_await NextFrame();
+    if (isTapped && WINDOW_FROM < t && t < WINDOW_TO) success = true;
+    t += Clock::DeltaTime();
+  }
+  targetCtrl->TrueTarget(success, false);
+  onResult(success);
+}
+
+void TutorialBossSelectPopup::Init(Params param) {
+  ImageDownloadManager::LoadTexture(CreateImageInfo(BackGroundUtil::HomeHeaderBgKind()), bg);
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
+  const RecList<UserDeckCard> cards = deck ? deck->UserDeckCards() : RecList<UserDeckCard>();
+  for (int i = 0; i < static_cast<int>(cards.size()) && i < SHOWN_ORBS && i < static_cast<int>(thumbCardCtrls.size());
+       ++i) {
+    const Ref<ThumbCardCtrl>& thumb = thumbCardCtrls[i];
+    thumb->Object()->SetActive(true);
+    thumb->Init(cards[i]->UserCard(), ThumbCardCtrl::DISPLAY_TYPE::CardKind, ThumbCtrl::DECK_ICON::None);
+    thumb->Object()->SetLocalScale(THUMB_SCALE);
+  }
+  totalPowerLabel->SetText(TOTAL_POWER);
+  if (fadeTweeners.empty()) fadeTweeners = Object()->GetAll<Tweener>();
+  if (VISIBLE >= 0 && VISIBLE < static_cast<int>(fadeTweeners.size())) fadeTweeners[VISIBLE]->Replay();
+}
+
+void TutorialBossSelectPopup::OnClickAttackBossSearch() {
+  OnClickClose();
+  // The battle's set-up reads the area and the orbs in the tutorial too: give what the tutorial's own step gives.
+  const RecList<DragonBattleMap> maps = DragonBattleMap::CurrentMaps();
+  const Rec<UserCard> orb = User::TutorialUrOrb();
+  PageManager::GoScene(HomeBossPage::SCENE, HomeBossPage::PAGE,
+                       {{HomeBossPage::PARAM_MAP_ID, maps.empty() ? std::int64_t{0} : maps.front()->Id},
+                        {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orb ? RecList<UserCard>{orb} : RecList<UserCard>())},
+                        {HomeBossPage::PARAM_ORB_COUNT, 0}},
+                       {.refreshType = REFRESH_TYPE::Force});
+}
+
+}  // namespace olvane

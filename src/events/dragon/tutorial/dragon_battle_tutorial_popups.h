@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/params.h"
+#include "engine/content/template.h"
+#include "engine/scene/routine.h"
+#include "shell/popups/base_popup.h"
+
+namespace olvane {
+
+class DragonBattleCoreTargetCtrl;
+class Label;
+class Picture;
+class ThumbCardCtrl;
+class Tweener;
+
+// Where the dragon battle's tutorial lets the player practise the timed tap on a target.
+class DragonBattleTutorialPracticePopup : public BasePopup {
+  COMPONENT(DragonBattleTutorialPracticePopup, BasePopup);
+
+ public:
+  static constexpr char PATH[] = "Prefab/DragonBattle/DragonBattleTutorialPracticePopup";
+  static constexpr float RING_TIME = 1.0f;
+  static constexpr float WINDOW_FROM = 0.8f;
+  static constexpr float WINDOW_TO = 1.2f;
+  static constexpr float GIVE_UP_TIME = 1.5f;
+
+  void Init(Params param) override;
+  void ShowGuide();
+  void HideGuide();
+  // Calls `onResult` once, with whether the tap came in time.
+  Routine Practice(std::function<void(bool)> onResult);
+  void OnTap() { isTapped = true; }
+
+ private:
+  Template targetTemplate;
+  Wired<SceneObject> targetRoot{this, "targetRoot"};
+  Wired<SceneObject> hand{this, "hand"};
+  Ref<DragonBattleCoreTargetCtrl> targetCtrl;
+  bool isTapped = false;
+};
+
+// The new player's deck against the first boss, with the button that leads into the first boss battle.
+class TutorialBossSelectPopup : public BasePopup {
+  COMPONENT(TutorialBossSelectPopup, BasePopup);
+
+ public:
+  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/TutorialBossSelectPopup";
+  static constexpr int SHOWN_ORBS = 4;
+  static constexpr float THUMB_SCALE = 0.8f;
+
+  void Init(Params param) override;
+  void OnClickAttackBossSearch();
+
+ private:
+  Wired<Picture> bg{this, "bg"};
+  Wired<Label> totalPowerLabel{this, "totalPowerLabel"};
+  WiredList<ThumbCardCtrl> thumbCardCtrls{this, "thumbCardCtrls"};
+  int VISIBLE = 0;
+  std::vector<Ref<Tweener>> fadeTweeners;
+};
+
+}  // namespace olvane
