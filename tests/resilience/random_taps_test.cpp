@@ -85,9 +85,6 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
-  // The pages and popups that the game does not have yet.
-  AllowLoggedError("is not a template");
-  AllowLoggedError("there is no scene");
   StartGame();
   ASSERT_TRUE(FindsTheWayHome());
   for (int step = 1; step <= StepsPerSeed(); ++step) {
