@@ -450,7 +450,8 @@ void Advance(World& world, Row& match, Time at) {
     log["short_text"] = fmt::format("{}の必殺技！", LabelOf(world, king));
     log["text"] = fmt::format("バリアを守りきった{}が必殺技を放った！", LabelOf(world, king));
     logs.push_back(battle::DescribeLog(Keep(world, std::move(log))));
-    StartMeteors(king);
+    // The barrier held: the king, at full strength, can be fought at last.
+    king.Set({{"battle_phase", kPhaseDefeat}, {"status", kStatusNormal}, {"finisher_attack_at", nullptr}});
     changed = true;
   }
   if (changed || !logs.empty()) Publish(world, match, logs);

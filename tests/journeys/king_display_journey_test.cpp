@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
@@ -9,6 +10,11 @@ namespace olvane {
 namespace {
 
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+// Strikes with the default attack, which the server answers and pushes; the screen is the player's again at the end.
+void DefaultAttack(Player& player) {
+  player.Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate; });
+}
 
 struct VuvevuDisplayJourney : JourneyTest {
   VuvevuDisplayJourney() : JourneyTest("king_vuvevu") {}
@@ -26,11 +32,26 @@ struct AtlasDisplayJourney : JourneyTest {
   }
 };
 
-TEST_F(VuvevuDisplayJourney, TheFirstKingStandsBehindItsBarrierWithItsGauges) {
+TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheBlowThatTakesItsBarrier) {
   server.PauseActors();
   SignIn();
   OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing").Sees("Lv. 1");
   player.Wait(3).Shot("king/vuvevu_page");
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  ASSERT_TRUE(display());
+  EXPECT_EQ(display()->BarrierAnimator()->GetInteger("BarrierState"), 1) << "the assault barrier stands";
+
+  // The king's own attack on the guild holds the screen until it has played.
+  server.StepActors();
+  player.WaitFor([&] { return display()->IsPlayingAtomicMotion; }, 5);
+  EXPECT_FALSE(State()->EnableUIUpdate);
+  player.Wait(1.6f).Shot("king/vuvevu_attack");
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate; }, 8);
+
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  player.WaitFor([&] { return display()->KingDragonAnimator()->GetInteger("State") == 2; }, 5);
+  player.Sees("回復まで").Wait(1).Shot("king/vuvevu_page_break");
 }
 
 TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {
@@ -41,6 +62,61 @@ TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {
   EXPECT_TRUE(Display()->IsMeteorPhase());
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);
   player.Shot("king/atlas_page_meteor");
+}
+
+TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelAfterItsDefeat) {
+  server.PauseActors();
+  EnterBattle().Sees("残りメテオ");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  const int apBefore = User::Me()->Ap;
+  DefaultAttack(player);
+  const server::Call sent = server.Last("guild_battles/action_king");
+  EXPECT_EQ(sent.Field("kind"), "Assault");
+  EXPECT_EQ(sent.Field("phase"), "Meteor");
+  EXPECT_EQ(User::Me()->Ap, apBefore) << "a default attack among the meteors is free";
+  player.WaitFor([] { return Display()->PrevMeteoriteCount() == 4; }).Shot("king/atlas_meteor_struck");
+
+  // The last meteor falls: the barrier goes up with its countdown.
+  server["guild_battle_kings"].At(1)["shield_count"] = 1;
+  DefaultAttack(player);
+  player.Wait(1.2f).Shot("king/atlas_meteors_break");
+  player.WaitFor([] { return Display()->IsDefendPhase() && !Display()->IsPhaseChanging(); }, 10);
+  player.Sees("攻撃バリア").Sees("必殺技まで").Shot("king/atlas_page_defend");
+
+  // The barrier breaks: the king stands weakened for the last phase.
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Defend");
+  player.Wait(1.2f).Shot("king/atlas_barrier_break");
+  player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 10);
+  EXPECT_FALSE(Display()->IsNormalStatus());
+  player.Shot("king/atlas_page_defeat");
+
+  // The king falls and comes back a level higher among new meteors.
+  server["guild_battle_kings"].At(1)["hp"] = 1;
+  DefaultAttack(player);
+  player.Wait(1).Shot("king/atlas_defeated");
+  player.WaitFor([] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); }, 10);
+  player.Sees("竜王Lv.1 撃破");
+  EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);
+  player.Shot("king/atlas_page_level_two");
+}
+
+struct AtlasDefendJourney : AtlasDisplayJourney {
+  AtlasDefendJourney() : AtlasDisplayJourney("king_atlas,king_atlas_defend") {}
+};
+
+TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGuildAndLeavesTheKingAtFullStrength) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EXPECT_TRUE(Display()->IsDefendPhase());
+  SkipTime(TimeSpan::FromSeconds(125));
+  player.WaitFor([] { return Display()->IsDefeatPhase(); }, 5);
+  EXPECT_TRUE(Display()->IsNormalStatus()) << "the barrier held";
+  player.Wait(5).Shot("king/atlas_finisher");
+  player.WaitFor([] { return !Display()->IsPhaseChanging(); }, 10);
+  player.Sees("竜王を討伐せよ！");
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(KingRoutesTest, TheSecondKingsFinisherFallsWhenItsBarrierHoldsTooLong) {
   const std::int64_t frontHp = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["hp"].Int();
   server->SetNow(server->World().Now() + 181);
   server->StepActors();
-  // The finisher sends the king back among its meteors; a mate may have hit one since.
+  // The finisher leaves the king at full strength in its last phase, where the guild may at last fight it.
   bool finisher = false;
   const std::string secret = (*server)["guilds"].At(1)["secret"].Text();
   for (const Push& push : server->World().Outbox()) {
@@ -144,8 +144,8 @@ TEST_F(KingRoutesTest, TheSecondKingsFinisherFallsWhenItsBarrierHoldsTooLong) {
     for (const Value& log : push.message["logs"].Items()) {
       if (log["kind"] != 500) continue;
       finisher = true;
-      EXPECT_EQ(push.message["enemy_king"]["battle_phase"], 1);
-      EXPECT_EQ(push.message["enemy_king"]["shield_count"], 5);
+      EXPECT_EQ(push.message["enemy_king"]["battle_phase"], 3);
+      EXPECT_EQ(push.message["enemy_king"]["status"], 1);
     }
   }
   EXPECT_TRUE(finisher);

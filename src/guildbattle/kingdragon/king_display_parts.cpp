@@ -17,6 +17,8 @@ namespace {
 constexpr char CAMERA_RIG_NAME[] = "CameraControlRoot";
 constexpr char UI_EFFECT_ROOT_NAME[] = "UIEffectRoot";
 constexpr char BG_DAY_ROOT_NAME[] = "StgBGDayRoot";
+// The stage's whole background, where it has no daylight one of its own.
+constexpr char BG_ROOT_NAME[] = "stgBGRoot";
 
 }  // namespace
 
@@ -33,6 +35,7 @@ Stage FindStage(const Template& rigTemplate, std::string_view dataRootPath) {
   if (const Ref<SceneObject> dataRoot = World::Find(dataRootPath)) stage.Root = dataRoot->Parent();
   stage.UIEffectRoot = World::Find(UI_EFFECT_ROOT_NAME);
   stage.BGDayRoot = World::Find(BG_DAY_ROOT_NAME);
+  if (!stage.BGDayRoot) stage.BGDayRoot = World::Find(BG_ROOT_NAME);
   stage.CameraRig = World::Find(CAMERA_RIG_NAME);
   if (!stage.CameraRig && rigTemplate) {
     stage.CameraRig = rigTemplate.Instantiate(stage.Root);

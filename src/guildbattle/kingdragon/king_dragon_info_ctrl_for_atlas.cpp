@@ -262,12 +262,11 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   if (kingInfoResurrectionRoot->ActiveSelf()) kingInfoResurrectionRoot->SetActive(false);
   kingInfoResurrectionRoot->SetActive(true);
   meteoritePhaseHeroBonusDisplay();
-  showKingAtOrigin(true);
-  playOnKing("Phase1_Appear");
-  Show(phase1AppearEffect, phase == BATTLE_PHASE::Meteor);
+  kingDragonPhase1Appearance();
+  phase1StartMeteoriteAppearanceBegin();
   co_await Seconds(METEOR_START_SECONDS);
-  Show(phase1AppearEffect, false);
-  Show(kingDragon, false);
+  phase1StartMeteoriteAppearanceFinish();
+  kingDragonPhase1Exit();
   MeteoriteAllAppearance();
   phaseUIActive(BATTLE_PHASE::Meteor);
   SetNormalCameraAnimation();
@@ -286,8 +285,7 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseInit() {
   barrierPhaseChangeUI();
   barrierPhaseHeroBonusDisplay();
   SetDragonCameraAnimation();
-  showKingAtOrigin(true);
-  playOnKing("Phase2_Barrier");
+  kingDragonPhase2Barrier();
   barrierAppearance();
   co_await Seconds(BARRIER_START_SECONDS);
   phaseUIActive(BATTLE_PHASE::Defend);
@@ -304,10 +302,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
   StartPlayingAtomicMotion();
   PlayRootUIDragonPrepareOpen();
   SetNormalCameraAnimation();
-  if (kingDragon) {
-    kingDragon->SetActive(phase == BATTLE_PHASE::Defeat);
-    kingDragon->SetLocalPosition(Vec3(0));
-  }
+  kingDragonPhase3Appearance();
   phaseUIActive(BATTLE_PHASE::Defeat);
   kingNameLabel->SetText(KingLabel());
   kingLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
@@ -350,18 +345,18 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
     AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, FINISHER_SOUND);
     co_await Seconds(FINISHER_WINDUP_SECONDS);
     SetDragonCameraAnimation();
-    playOnKing("Phase2_Oowaza");
+    kingDragonPhase2DragonBreak();
     barrierHide();
-    Show(kingDragonBreakEffect, true);
+    kingDragonBreakEffectStart();
     co_await Seconds(FINISHER_STRIKE_SECONDS);
     totalDamage = FINISHER_DAMAGE;
     ShowAttackDamage();
     syncPlayerPanel();
     co_await Seconds(FINISHER_AFTER_SECONDS);
-    Show(kingDragonBreakEffect, false);
+    kingDragonBreakEffectFinish();
   } else {
     SetDragonCameraAnimation();
-    playOnKing("Phase2_Break");
+    kingDragonPhase2BarrierBreak();
     barrierBreak();
     Play2DBarrierBreakEffect();
     co_await Seconds(BARRIER_BREAK_SECONDS);
@@ -375,7 +370,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseEnd() {
   PlayRootUIDragonPrepareOpen();
   clearScreen();
   SetDragonCameraAnimation();
-  playOnKing("Phase3_Dead");
+  kingDragonPhase3Death();
   Play2DDefeatEffect();
   co_await Seconds(KING_DEAD_SECONDS);
 }
@@ -391,13 +386,13 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseAttack() {
   PlayRootUIDragonPrepareOpen();
   SetDragonCameraAnimation();
   if (log->IsAttackA()) {
-    playOnKing("Phase3_Attack");
+    kingDragonPhase3Attack();
     co_await Seconds(0.8f);
     ShowAttackDamage();
     syncPlayerPanel();
     co_await Seconds(1.2f);
   } else if (log->IsAttackB()) {
-    playOnKing("Phase3_Magic");
+    kingDragonPhase3Magic();
     co_await Seconds(3.4f);
     ShowAttackDamage();
     syncPlayerPanel();
@@ -432,9 +427,9 @@ void KingDragonInfoCtrlForAtlas::PlayDamageMotion(int count) {
       break;
     case BATTLE_PHASE::Defend:
       playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Damage_Physic" : "Phase2_Damage_Magic");
-      playOnKing("Phase2_Damage");
+      kingDragonPhase2Damage();
       break;
-    case BATTLE_PHASE::Defeat: playOnKing("Phase3_Damage"); break;
+    case BATTLE_PHASE::Defeat: kingDragonPhase3Damage(); break;
     case BATTLE_PHASE::Default: break;
   }
 }
@@ -458,6 +453,30 @@ void KingDragonInfoCtrlForAtlas::showKingAtOrigin(bool active) {
   kingDragon->SetActive(active);
   kingDragon->SetLocalPosition(Vec3(0));
 }
+
+void KingDragonInfoCtrlForAtlas::kingDragonPhase1Appearance() {
+  showKingAtOrigin(true);
+  playOnKing("Phase1_Appear");
+}
+void KingDragonInfoCtrlForAtlas::kingDragonPhase1Exit() { Show(kingDragon, false); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase2Barrier() {
+  showKingAtOrigin(true);
+  playOnKing("Phase2_Barrier");
+}
+void KingDragonInfoCtrlForAtlas::kingDragonPhase2BarrierBreak() { playOnKing("Phase2_Break"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase2DragonBreak() { playOnKing("Phase2_Oowaza"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Appearance() { showKingAtOrigin(phase == BATTLE_PHASE::Defeat); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Death() { playOnKing("Phase3_Dead"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase2Damage() { playOnKing("Phase2_Damage"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Damage() { playOnKing("Phase3_Damage"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Attack() { playOnKing("Phase3_Attack"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Magic() { playOnKing("Phase3_Magic"); }
+void KingDragonInfoCtrlForAtlas::kingDragonBreakEffectStart() { Show(kingDragonBreakEffect, true); }
+void KingDragonInfoCtrlForAtlas::kingDragonBreakEffectFinish() { Show(kingDragonBreakEffect, false); }
+void KingDragonInfoCtrlForAtlas::phase1StartMeteoriteAppearanceBegin() {
+  Show(phase1AppearEffect, phase == BATTLE_PHASE::Meteor);
+}
+void KingDragonInfoCtrlForAtlas::phase1StartMeteoriteAppearanceFinish() { Show(phase1AppearEffect, false); }
 
 void KingDragonInfoCtrlForAtlas::MeteoriteAllAppearance() {
   const bool meteor = phase == BATTLE_PHASE::Meteor;

@@ -149,6 +149,21 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void playOnKing(const std::string& state);
   void playOnBarrier(const std::string& state);
   void showKingAtOrigin(bool active);
+  void kingDragonPhase1Appearance();
+  void kingDragonPhase1Exit();
+  void kingDragonPhase2Barrier();
+  void kingDragonPhase2BarrierBreak();
+  void kingDragonPhase2DragonBreak();
+  void kingDragonPhase3Appearance();
+  void kingDragonPhase3Death();
+  void kingDragonPhase2Damage();
+  void kingDragonPhase3Damage();
+  void kingDragonPhase3Attack();
+  void kingDragonPhase3Magic();
+  void kingDragonBreakEffectStart();
+  void kingDragonBreakEffectFinish();
+  void phase1StartMeteoriteAppearanceBegin();
+  void phase1StartMeteoriteAppearanceFinish();
 
   // The panels.
   void updateCrushingCount();
