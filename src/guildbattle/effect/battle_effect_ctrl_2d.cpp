@@ -7,6 +7,7 @@
 #include "framework/scene_operations.h"
 #include "framework/transform_util.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_setting.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr float EFFECT_LIFE = 2;
 constexpr float DEBUFF_HOLD = 1.3f;
-
-std::string buffKind2SpriteName(int kind) {
-  switch (kind) {
-    case 1: return "text_aa";
-    case 2: return "text_ad";
-    case 4: return "text_ma";
-    case 8: return "text_md";
-    default: return "";
-  }
-}
 
 bool IsEnemyMember(const Rec<GuildUser>& member) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
@@ -188,27 +179,7 @@ Routine BattleEffectCtrl::effect2DPhase3ForTest(std::shared_ptr<EffectParameterF
 }
 
 void BattleEffectCtrl::setBuffEffectItem(const Ref<SceneObject>& label, std::vector<int> kinds) const {
-  std::sort(kinds.begin(), kinds.end());
-  const auto show = [&](const char* child, const std::string& sprite) {
-    const Ref<SceneObject> part = label->Find(child);
-    if (!part) return;
-    part->Get<Sprite>()->SetSprite(sprite);
-    part->SetActive(true);
-  };
-  switch (kinds.size()) {
-    case 1: show("first_02", buffKind2SpriteName(kinds[0])); break;
-    case 2:
-      show("second_01", buffKind2SpriteName(kinds[0]));
-      show("second_02", buffKind2SpriteName(kinds[1]));
-      break;
-    case 3:
-      show("third_01", buffKind2SpriteName(kinds[0]));
-      show("third_02", buffKind2SpriteName(kinds[1]));
-      show("third_03", buffKind2SpriteName(kinds[2]));
-      break;
-    case 4: show("first_01", "text_all"); break;
-    default: break;
-  }
+  EffectSteps::SetBuffEffectItem(label, std::move(kinds));
 }
 
 }  // namespace olvane

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/guild_effect_manager.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "shell/labels/sprite_label.h"
@@ -15,16 +16,11 @@ namespace {
 
 constexpr char BP_LIGHT[] = "Battle/Common/Hit/ef_BPAdd00";
 constexpr char BP_BURST[] = "Battle/Common/Hit/ef_BPAdd01";
-constexpr std::size_t SHRINK_FROM_LENGTH = 9;
 
 }  // namespace
 
 void BattleEffectCtrl::showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI) {
-  const Ref<SceneObject> number = KsCommon::AddChild(_13UIEffectRoot, DamagePlayerSkillTemplate);
-  const Ref<SpriteLabel> label = number->GetInChildren<SpriteLabel>();
-  const std::string text = ToText(ep->GetTotalDamage(), "#,0");
-  label->SetText(text);
-  if (text.size() > SHRINK_FROM_LENGTH) KsCommon::ChangeLocalScaleAndReposition(label);
+  EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, ep->GetTotalDamage());
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 19);
   returnCharaView();
   showBPGainLight(std::move(enableUI));

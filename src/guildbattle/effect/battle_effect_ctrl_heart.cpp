@@ -8,6 +8,7 @@
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_battles_api.h"
@@ -38,32 +39,6 @@ Rec<GuildBattleStatus> SideStatus(bool isEnemy) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   if (!state || !state->GuildBattle) return nullptr;
   return isEnemy ? state->GuildBattle->EnemyStatus : state->GuildBattle->Status;
-}
-
-const char* NamePath(const Rec<GuildBattleStatus>& status, bool sub) {
-  if (sub) {
-    if (status && status->IsLimitBreakSubbreakSecond()) return BattleEffectCtrl::SKILL_NAME_SUB_PLUS2_TRANSFORM_PATH;
-    if (status && status->IsLimitBreakSubbreak()) return BattleEffectCtrl::SKILL_NAME_SUB_PLUS_TRANSFORM_PATH;
-    return BattleEffectCtrl::SKILL_NAME_SUB_TRANSFORM_PATH;
-  }
-  if (status && status->IsLimitBreakHeartSecond()) return BattleEffectCtrl::SKILL_NAME_PLUS2_TRANSFORM_PATH;
-  if (status && status->IsLimitBreakHeart()) return BattleEffectCtrl::SKILL_NAME_PLUS_TRANSFORM_PATH;
-  return BattleEffectCtrl::SKILL_NAME_TRANSFORM_PATH;
-}
-
-void ShowName(const Ref<SceneObject>& cutin, const char* path, const std::string& label, int level) {
-  const Ref<SceneObject> name = cutin->Find(path);
-  if (!name) return;
-  name->SetActive(true);
-  name->Get<Label>()->SetText(Replace(label, "+", ""));
-  if (const Ref<SceneObject> lv = name->Find("Lv")) lv->Get<Label>()->SetText(Format("Lv.{0}", level));
-}
-
-void ShowDragon(const Ref<SceneObject>& cutin, const char* path, const Rec<Beast>& beast, bool isEnemy) {
-  const Ref<SceneObject> texture = cutin->Find(path);
-  if (texture && beast) {
-    ImageDownloadManager::LoadTexture(CreateImageInfo(beast, BEAST_PING_TYPE::Cutin, isEnemy), texture->Get<Picture>());
-  }
 }
 
 }  // namespace
@@ -153,7 +128,7 @@ Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, in
     status = SideStatus(isEnemy);
     const Ref<GuildDataManager> state = GuildDataManager::Instance();
     unknownReaction = status && status->isUnknownHeartReaction();
-    namePath = NamePath(status, false);
+    namePath = EffectSteps::HeartNamePath(status, false);
     if (state && state->GuildBattle) subbreak = isEnemy ? state->EnemySubbreakInvoked() : state->AllySubbreakInvoked();
   }
 
@@ -173,17 +148,14 @@ Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, in
   const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
   const Ref<SceneObject> cutin = KsCommon::AddChild(view, resource);
   cutin->SetLocalScale(resource.Prototype()->LocalScale());
-  ShowName(cutin, namePath, heart ? heart->Label : "", level);
-  ShowDragon(cutin, "Dragon/Texture", beast, isEnemy);
+  EffectSteps::ShowHeartName(cutin, namePath, heart ? heart->Label : "", level);
+  EffectSteps::ShowDragonPicture(cutin, "Dragon/Texture", beast, isEnemy);
   if (subbreak) {
-    ShowName(cutin, NamePath(status, true), subbreak->Label, subLevel);
-    ShowDragon(cutin, "Dragon_Sub/Texture_Sub", subBeast, isEnemy);
+    EffectSteps::ShowHeartName(cutin, EffectSteps::HeartNamePath(status, true), subbreak->Label, subLevel);
+    EffectSteps::ShowDragonPicture(cutin, "Dragon_Sub/Texture_Sub", subBeast, isEnemy);
   }
 
-  const int evolStep = beast ? beast->EvolStep : 0;
-  if (evolStep == 1) delayAction(Timing().DelayPlayDragonSizeSSE, [] { PlayCommonSE(9); });
-  if (evolStep == 2) delayAction(Timing().DelayPlayDragonSizeMSE, [] { PlayCommonSE(10); });
-  if (evolStep == 3) delayAction(Timing().DelayPlayDragonSizeLSE, [] { PlayCommonSE(11); });
+  EffectSteps::PlayDragonSizeSE(this, Timing(), beast ? beast->EvolStep : 0);
 
   const Ref<Animator> animator = cutin->Get<Animator>();
   const char* kind = isEnemy ? (subbreak ? ANIMATOR_KIND_ENEMY_INSTANT_SUB : ANIMATOR_KIND_ENEMY_INSTANT)
