@@ -1,0 +1,230 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/enum.h"
+#include "base/rec.h"
+#include "common/stage/release_once.h"
+#include "engine/content/template.h"
+#include "engine/scene/component.h"
+#include "guildbattle/effect/effect_parameter.h"
+
+namespace olvane {
+
+class ActionButtonsCtrlForGuildBattleEventKing;
+class Animator;
+class GuildBattleEventKingPage;
+class KingDragonInfoCtrlBase;
+class KingDragonInfoCtrlForAtlas;
+class KingDragonInfoCtrlForVuvevu;
+class PlayerInfoCtrlForGuildBattleEventKing;
+class SkillEffectTimingSetting;
+struct GuildBattleLog;
+struct Heart;
+struct Special;
+struct Subbreak;
+
+// The king battle page's objects that a presentation moves. The page hands them over once its template is made; a
+// presentation without them plays on the stage alone.
+struct KingBattleScreenParts {
+  Ref<GuildBattleEventKingPage> Page;
+  // Plays "RootUIEscape", "RootUIReturn", "RootUIReturnWithoutCharaView", "RootUIReturnCharaView",
+  // "RootUIDragonPrepareOpen" and "RootUIDragonPrepareClose".
+  Ref<Animator> RootAnimator;
+  // The page's scroll view: the first king's dragon break, the hero's call and the hero bonus go under it.
+  Ref<SceneObject> ScrollView;
+  Ref<ActionButtonsCtrlForGuildBattleEventKing> ActionButtons;
+};
+
+// The stage of the king battle, on the scene object "3DObjRootForGuildBattleEventKing" of both king scenes: it plays
+// one member's action at a time (the cut-in, the 3D skill effect before the king, the king's reaction, the damage
+// number, the player's heals and buffs), the dragon breaks and the hero's special attack. The kings' models live
+// under its "DataRoot", and their displays drive its camera rig. It decides nothing; the server has.
+class BattleEffectCtrlForGuildBattleEventKing : public Component {
+  COMPONENT(BattleEffectCtrlForGuildBattleEventKing, Component);
+
+ public:
+  using Action = std::function<void()>;
+
+  NESTED_ENUM(HeartEffectCategory, None = 0, Buff = 1, Attack = 2, AttackBuff = 3);
+
+  static constexpr char OBJECT_NAME[] = "3DObjRootForGuildBattleEventKing";
+  // What a king scene includes to have this stage.
+  static constexpr char STAGE_TEMPLATE[] = "GuildBattleEventKing/Stage/KingStage";
+
+  static constexpr char SKILL_NAME_TRANSFORM_PATH[] = "SkillName/Name";
+  static constexpr char SKILL_NAME_PLUS_TRANSFORM_PATH[] = "SkillName/NamePlus";
+  static constexpr char SKILL_NAME_PLUS2_TRANSFORM_PATH[] = "SkillName/NamePlus2";
+  static constexpr char SKILL_NAME_SUB_TRANSFORM_PATH[] = "SkillName_Sub/Name";
+  static constexpr char SKILL_NAME_SUB_PLUS_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus";
+  static constexpr char SKILL_NAME_SUB_PLUS2_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus2";
+  static constexpr char ANIMATOR_KIND_PLAYER_INSTANT[] = "DragonInvokePeriod_Vuvevu_01";
+  static constexpr char ANIMATOR_KIND_PLAYER_INSTANT_SUB[] = "DragonInvokePeriod_Vuvevu_02";
+  static constexpr char ANIMATOR_KIND_PLAYER_PHASE_1[] = "DragonBreakKD2Phase1";
+  static constexpr char ANIMATOR_KIND_PLAYER_PHASE_2[] = "DragonBreakKD2Phase2";
+  static constexpr char ANIMATOR_KIND_PLAYER_PHASE_3[] = "DragonBreakKD2Phase3";
+  static constexpr char ANIMATOR_KIND_PLAYER_NO[] = "DragonBreakKD2No";
+  static constexpr char ANIMATOR_KIND_PLAYER_PHASE_1_SUB[] = "DragonBreakKD2Phase1_Sub";
+  static constexpr char ANIMATOR_KIND_PLAYER_PHASE_2_SUB[] = "DragonBreakKD2Phase2_Sub";
+  static constexpr char ANIMATOR_KIND_PLAYER_PHASE_3_SUB[] = "DragonBreakKD2Phase3_Sub";
+  static constexpr char ANIMATOR_KIND_PLAYER_NO_SUB[] = "DragonBreakKD2No_Sub";
+
+  // The one on "3DObjRootForGuildBattleEventKing" of the loaded scene, or null.
+  static Ref<BattleEffectCtrlForGuildBattleEventKing> Find();
+
+  // Shared with the guild battle's stage: true while a 3D skill animation has not yet given the sequence back.
+  static bool SkillEffectWaiting();
+  static void SetSkillEffectWaiting(bool waiting);
+
+  // What an attack-and-buff or buff dragon break shows against the second king, by whether it buffed the player.
+  static HeartEffectCategory CategoryOf(const GuildBattleLog& log, bool ownBuff);
+  static const char* CategoryState(HeartEffectCategory category, bool sub);
+
+  void AttachScreen(KingBattleScreenParts parts);
+
+  // Plays one accepted action and returns at once. `cancelBlock` lifts the caller's block once the player may touch
+  // again; the screen's updates resume with it unless `isSpecial` (the hero's presentation resumes them itself).
+  Routine startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock, bool unloadUnsedAssets, bool isSpecial);
+  Routine startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock, bool unloadUnsedAssets,
+                          bool isSpecial);
+  // Cuts a running 3D skill animation short; before it shows or after it has given the sequence back, nothing.
+  void Skip3DEffect(const Ref<SceneObject>& touchBlock = nullptr);
+  bool CanSkip3DEffect() const { return enable3DSkillEffectSKip; }
+  void reset3DStatus();
+  Routine delayAction(float seconds, Action action);
+
+  // The summoning of the player's dragon break (or sub break): asks the server unless `isTest`, then 4.5 s of
+  // preparation.
+  Routine InvokeHeartReady(std::int64_t beastSkillId, bool isTest, bool isSub, Action onEnd);
+  Routine InvokeHeartReadyImpl(std::int64_t beastSkillId, bool isTest, bool isSub, Action onEnd);
+  // A fired dragon break against the first king.
+  void HeartEffectForLog(const Rec<GuildBattleLog>& log);
+  Routine heartEffectImpl(Rec<Heart> heart, std::int64_t beastId, int level, std::int64_t damageValue,
+                          Rec<Subbreak> subBeastSkill, std::optional<std::int64_t> subBeastId,
+                          std::optional<int> subBeastSkillLevel, Action onEnd);
+  // A fired dragon break against the second king.
+  void HeartEffectForAtlas(const Rec<GuildBattleLog>& log);
+  Routine heartEffectImplForAtlas(Rec<GuildBattleLog> log);
+
+  // The hero's special attack: with `self` the player calls it now (the server is asked); without, another member's
+  // call is replayed with `damage` and the hero `sp`.
+  void InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage, const Rec<Special>& sp);
+  Routine invokeSpecialImpl(Ref<SceneObject> displayBlock, bool self, int damage, Rec<Special> sp);
+  // The end of the first king's hero presentation, called once its bonus display has played.
+  void ShowHeroBonusInfoEffect();
+  void enableUIUpdateRestart();
+
+  // For the effect test bench: plays the effects of a test parameter without a battle.
+  Routine effect2DPhase1ForTest(std::shared_ptr<EffectParameterForTest> ep);
+  Routine effect2DPhase3ForTest(std::shared_ptr<EffectParameter> ep);
+  Routine appearTargetEnemiesForTest(int targetCount, std::vector<int> cardIds);
+
+  bool WaitCutinFaceLoad = true;
+
+ private:
+  friend class BattleEffectCtrlForGuildBattleEventKingTestAccess;
+
+  void Awake() override;
+
+  // The scene's king displays and the player's panel, found again once what was found is gone.
+  Ref<KingDragonInfoCtrlBase> KingDisplay();
+  Ref<KingDragonInfoCtrlForVuvevu> VuvevuDisplay();
+  Ref<KingDragonInfoCtrlForAtlas> AtlasDisplay();
+  Ref<PlayerInfoCtrlForGuildBattleEventKing> PlayerInfo();
+
+  bool IsAtlasMeteorPhase();
+  void setEnableUIUpdate(bool enabled) const;
+  void hold();
+  void release() const;
+  void resetScrollPosition() const;
+  const Ref<SceneObject>& scrollView() const;
+  void playRoot(const char* state) const;
+
+  // The action.
+  Routine phase1(std::shared_ptr<EffectParameter> ep);
+  Routine phase2(std::shared_ptr<EffectParameter> ep);
+  Routine phase2Impl(std::shared_ptr<EffectParameter> ep);
+  void playKingReaction(const Rec<GuildBattleLog>& log);
+  bool replayFromSkillEffectSignal();
+  void hideTargetEnemies() {}
+  void appearTargetEnemies(const std::vector<std::pair<int, int>>&) {}
+
+  // Cut-ins, skill name, damage, heals and buffs.
+  Routine setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic);
+  Template getCutinComboTemplate(int count) const;
+  float getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const;
+  float getComboEffectSec(int count) const;
+  void showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay);
+  void hideSkillName(float delay);
+  void showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI, float waitTime);
+  Routine returnCharaView();
+  Routine showBPGainLight(ReleaseOnce enableUI, float waitTime);
+  Routine showBuffEffect(std::shared_ptr<EffectParameter> ep);
+  Routine effect2DPhase1(std::shared_ptr<EffectParameter> ep);
+  Routine effect2DPhase3(std::shared_ptr<EffectParameter> ep);
+  Ref<SceneObject> showPlayerDisplay(const Template& display, Vec3 at);
+
+  // Dragon breaks.
+  Routine attackEffectImplForAtlas(std::int64_t damageValue);
+  Routine buffEffectImplForAtlas(std::vector<int> selfBuffKinds);
+  Ref<SceneObject> showDamageNumber(std::int64_t value);
+
+  const SkillEffectTimingSetting& Timing() const { return *_SkillEffectTimingSetting; }
+
+  Wired<SkillEffectTimingSetting> _SkillEffectTimingSetting{this, "SkillEffectTimingSetting"};
+  Wired<SceneObject> CameraRoot{this, "CameraRoot"};
+  Wired<SceneObject> DataRoot{this, "DataRoot"};
+  Wired<SceneObject> stgBGRoot{this, "stgBGRoot"};
+  Wired<SceneObject> Kcliff{this, "Kcliff"};
+  Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
+  Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
+  Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};
+  // Stands in for the page's scroll view until one is attached.
+  Wired<SceneObject> stageScrollView{this, "StageScrollView"};
+
+  KingBattleScreenParts screen;
+
+  Template SkillNameTemplate;
+  Template SkillCutinChainTemplate;
+  std::vector<Template> SkillCutinComboTemplates = std::vector<Template>(5);
+  Template DamagePlayerSkillTemplate;
+  Template HealPlayerHpTemplate;
+  Template PlayerBuffEffectTemplate_L;
+  Template PlayerBuffEffectTemplate_S;
+  Template EnemyBuffEffectTemplate_L;
+  Template EnemyBuffEffectTemplate_S;
+  Template PlayerDeBuffEffectTemplate_L;
+  Template PlayerDeBuffEffectTemplate_S;
+  Template EnemyDeBuffEffectTemplate_L;
+  Template EnemyDeBuffEffectTemplate_S;
+  Template DragonPrepareTemplate;
+  Template SubDragonPrepareTemplate;
+  Template DragonInvokePeriodKouryuu1Template;
+  Template EfExplosionKouryuu1Template;
+  Template HeroInvokePlayerTemplate;
+  Template HeroBonusForVuvevuTemplate;
+  Template HeroBonusForAtlasTemplate;
+  Template HeroBonusInfoEffectTemplate;
+  float HowMuchFasterFromEndOfHeroEffect = 0;
+
+  Ref<SceneObject> skillEffect;
+  Routine _3DEffectEnumerator;
+  Routine buffEffectEnumerator;
+  Routine buffEffectImplEnumerator;
+  Ref<SceneObject> skillName;
+  bool enable3DSkillEffectSKip = false;
+  bool Wait3DEffectEnumerator = false;
+  bool isPlayDamageMotion = false;
+  Callback<void()> cameraReset{this};
+
+  Ref<KingDragonInfoCtrlBase> kingDisplay;
+  Ref<KingDragonInfoCtrlForVuvevu> vuvevuDisplay;
+  Ref<KingDragonInfoCtrlForAtlas> atlasDisplay;
+  Ref<PlayerInfoCtrlForGuildBattleEventKing> playerInfo;
+};
+
+}  // namespace olvane
