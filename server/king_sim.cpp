@@ -401,6 +401,11 @@ Row& CallHero(World& world, Row& match, Row& seat) {
   Row log = NewLog(world, match, seat, king, kKindSpecial);
   const Row* master = MasterOf(world, king);
   log["special_id"] = master ? (*master)["special_id"] : Value();
+  // The hero's own card and skill, whose effect the call plays.
+  if (const Row* hero = master ? world["specials"].Find((*master)["special_id"]) : nullptr) {
+    log["skill_id"] = (*hero)["skill_id"];
+    if (!(*hero)["card_id"].IsNull()) log["card_id"] = (*hero)["card_id"];
+  }
   const std::int64_t amount = Spread(world, 30000 + king["level"].Int() * 5000);
   std::string text = fmt::format("{}が勇者を呼んだ！\n", MemberOf(world, seat)["label"].Text());
   Hit(world, king, log, seat, kKindSpecial, amount, kShields, text);
