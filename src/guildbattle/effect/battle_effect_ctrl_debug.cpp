@@ -20,6 +20,8 @@
 #include "guildbattle/effect/dragon_battle_effect_ctrl_debug.h"
 #include "guildbattle/effect/skill_effect_setting.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
+#include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/kingeffect/check_battle_effect_for_guild_battle_event_king.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/pickers/picker.h"
 #include "shell/sound/audio_manager.h"
@@ -27,8 +29,10 @@
 namespace olvane {
 
 DEFINE_COMPONENT(BattleEffectCtrl_Debug, FIELDS(m_EnemyTemplate, m_Is2DSkillForEnemy));
-DEFINE_COMPONENT(BattleEffectTestPage, ACTIONS(OnClickSkillTest, OnClickHeartReadyTest, OnClickHeartTest,
-                                               OnClickFriendAttackTest, OnClickDragonAttackTest));
+DEFINE_COMPONENT(BattleEffectTestPage,
+                 ACTIONS(OnClickSkillTest, OnClickHeartReadyTest, OnClickHeartTest, OnClickFriendAttackTest,
+                         OnClickDragonAttackTest, OnClickKingSkillTest, OnClickKingHeartReadyTest, OnClickKingHeartTest,
+                         OnClickKingHeartForAtlasTest, OnClickKingSpecialTest));
 DEFINE_COMPONENT(Check_BattleEffectManager, FIELDS(m_Templates, m_SEs),
                  ACTIONS(ShowSelectUI, ShowSelectEnemyCount, OnTouchPlayBtn, StartEffect));
 
@@ -290,6 +294,8 @@ void Check_BattleEffectManager::StartEffect() {
 void BattleEffectTestPage::Start() {
   BasePage::Start();
   if (const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find()) stage->AttachScreen({.RootAnimator = rootAnimator});
+  if (const auto king = BattleEffectCtrlForGuildBattleEventKing::Find())
+    king->AttachScreen({.RootAnimator = rootAnimator});
 }
 
 void BattleEffectTestPage::OnClickFriendAttackTest() {
@@ -308,7 +314,13 @@ Routine BattleEffectTestPage::Run(int test) {
   if (test == 0) check->SkillEffectTest();
   if (test == 1) check->HeartReadyEffectTest();
   if (test == 2) check->HeartEffectTest();
-  co_await Ended(check->Playing());
+  const auto king = Object()->FindById("KingTest")->Get<Check_BattleEffectForGuildBattleEventKing>();
+  if (test == 3) king->SkillEffectTest();
+  if (test == 4) king->HeartReadyEffectTest();
+  if (test == 5) king->HeartEffectTest();
+  if (test == 6) king->HeartEffectForAtlasTest();
+  if (test == 7) king->SpecialTest();
+  co_await Ended(test < 3 ? check->Playing() : king->Playing());
   uiContainer->SetActive(true);
   uiContainerBack->SetActive(true);
 }

@@ -124,6 +124,12 @@ class BattleEffectTestPage : public BasePage {
   void OnClickHeartTest() { Run(2); }
   void OnClickFriendAttackTest();
   void OnClickDragonAttackTest();
+  // The king battle's presentations, on its own stage.
+  void OnClickKingSkillTest() { Run(3); }
+  void OnClickKingHeartReadyTest() { Run(4); }
+  void OnClickKingHeartTest() { Run(5); }
+  void OnClickKingHeartForAtlasTest() { Run(6); }
+  void OnClickKingSpecialTest() { Run(7); }
   Routine Run(int test);
 
   Wired<Animator> rootAnimator{this, "RootAnimator"};

@@ -1,9 +1,14 @@
 #include "guildbattle/king/king_battle_link.h"
 
 #include "assets/simple_assets.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "guildbattle/effect/effect_parameter.h"
+#include "guildbattle/king/action_buttons_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/guild_battle_event_king_page.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+#include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "model/king/special.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -24,6 +29,19 @@ Ref<KingDragonInfoCtrlBase> Display(const Ref<SceneObject>& page) {
 
 Ref<KingDragonInfoCtrlForAtlas> AtlasDisplay(const Ref<SceneObject>& page) {
   return page ? page->Get<KingDragonInfoCtrlForAtlas>() : nullptr;
+}
+
+// The scene's stage, told which of the page's parts its presentations move; null outside the king scenes.
+Ref<BattleEffectCtrlForGuildBattleEventKing> Stage() {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = BattleEffectCtrlForGuildBattleEventKing::Find();
+  const Ref<GuildBattleEventKingPage> page = World::FindComponent<GuildBattleEventKingPage>();
+  if (!stage || !page) return stage;
+  KingBattleScreenParts parts{.Page = page, .ActionButtons = page->Get<ActionButtonsCtrlForGuildBattleEventKing>()};
+  parts.ScrollView = page->Object()->FindById("ScrollView");
+  if (const Ref<SceneObject> root = page->Object()->FindById("RootAnimator"))
+    parts.RootAnimator = root->Get<Animator>();
+  stage->AttachScreen(std::move(parts));
+  return stage;
 }
 
 }  // namespace
@@ -52,18 +70,39 @@ bool IsNormalStatus(const Ref<SceneObject>& page) {
   return !display || display->IsNormalStatus();
 }
 
-void StartEffect(std::shared_ptr<EffectParameter>, Done cancel, bool, bool) { Release(cancel); }
+void StartEffect(std::shared_ptr<EffectParameter> parameter, Done cancel, bool unloadAssets, bool special) {
+  if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage()) {
+    stage->startEffect(std::move(parameter), std::move(cancel), unloadAssets, special);
+  } else {
+    Release(cancel);
+  }
+}
 
-void InvokeSpecial(const Ref<SceneObject>&, bool, int, const Rec<Special>&) {}
+void InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage, const Rec<Special>& sp) {
+  if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage())
+    stage->InvokeSpecial(displayBlock, self, damage, sp);
+}
 
-void Skip3DEffect(const Ref<SceneObject>&) {}
+void Skip3DEffect(const Ref<SceneObject>& displayBlock) {
+  if (const auto stage = BattleEffectCtrlForGuildBattleEventKing::Find()) stage->Skip3DEffect(displayBlock);
+}
 
-Routine InvokeHeartReady(Host, std::int64_t, bool) { co_return; }
+Routine InvokeHeartReady(Host host, std::int64_t id, bool isSub) {
+  if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage()) {
+    co_await Ended(stage->InvokeHeartReadyImpl(id, false, isSub, {}));
+  }
+}
 
-void HeartEffectForLog(const Rec<GuildBattleLog>&) {}
+void HeartEffectForLog(const Rec<GuildBattleLog>& log) {
+  if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage()) stage->HeartEffectForLog(log);
+}
 
-void HeartEffectForAtlas(const Rec<GuildBattleLog>&) {}
+void HeartEffectForAtlas(const Rec<GuildBattleLog>& log) {
+  if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage()) stage->HeartEffectForAtlas(log);
+}
 
-void ShowHeroBonusInfoEffect() {}
+void ShowHeroBonusInfoEffect() {
+  if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage()) stage->ShowHeroBonusInfoEffect();
+}
 
 }  // namespace olvane::KingBattleLink

@@ -17,6 +17,7 @@ namespace olvane {
 
 class ActionButtonsCtrlForGuildBattleEventKing;
 class Animator;
+class Camera;
 class GuildBattleEventKingPage;
 class KingDragonInfoCtrlBase;
 class KingDragonInfoCtrlForAtlas;
@@ -137,6 +138,8 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   Ref<PlayerInfoCtrlForGuildBattleEventKing> PlayerInfo();
 
   bool IsAtlasMeteorPhase();
+  // While a 3D effect or a summoning plays, the king's camera rests and the stage's own shows the scene.
+  void restKingCamera(bool rest);
   void setEnableUIUpdate(bool enabled) const;
   void hold();
   void release() const;
@@ -180,6 +183,7 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   Wired<SceneObject> DataRoot{this, "DataRoot"};
   Wired<SceneObject> stgBGRoot{this, "stgBGRoot"};
   Wired<SceneObject> Kcliff{this, "Kcliff"};
+  Wired<Camera> SkillCamera{this, "SkillCamera"};
   Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
   Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
   Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};

@@ -1,0 +1,363 @@
+#include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "framework/scene_operations.h"
+#include "guildbattle/effect/battle_effect_behaviours.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/effect_steps.h"
+#include "guildbattle/effect/skill_effect_setting.h"
+#include "guildbattle/effect/skill_effect_timing_setting.h"
+#include "guildbattle/king/guild_battle_event_king_page.h"
+#include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_base.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/skill.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/sound/audio_manager.h"
+
+// An action against the king: the cut-in, the 3D skill effect before the king, the king's reaction, the damage
+// number and the player's heals and buffs.
+namespace olvane {
+
+DEFINE_COMPONENT(BattleEffectCtrlForGuildBattleEventKing,
+                 FIELDS(WaitCutinFaceLoad, SkillNameTemplate, SkillCutinChainTemplate, SkillCutinComboTemplates,
+                        DamagePlayerSkillTemplate, HealPlayerHpTemplate, PlayerBuffEffectTemplate_L,
+                        PlayerBuffEffectTemplate_S, EnemyBuffEffectTemplate_L, EnemyBuffEffectTemplate_S),
+                 FIELDS(PlayerDeBuffEffectTemplate_L, PlayerDeBuffEffectTemplate_S, EnemyDeBuffEffectTemplate_L,
+                        EnemyDeBuffEffectTemplate_S, DragonPrepareTemplate, SubDragonPrepareTemplate,
+                        DragonInvokePeriodKouryuu1Template, EfExplosionKouryuu1Template, HeroInvokePlayerTemplate),
+                 FIELDS(HeroBonusForVuvevuTemplate, HeroBonusForAtlasTemplate, HeroBonusInfoEffectTemplate,
+                        HowMuchFasterFromEndOfHeroEffect),
+                 ACTIONS(ShowHeroBonusInfoEffect, enableUIUpdateRestart));
+
+namespace {
+
+constexpr float RELEASE_WAIT = 2.0f;
+constexpr float RELEASE_WAIT_SPECIAL = 1.0f;
+constexpr float METEOR_CATCH_UP_SECONDS = 0.6f;
+constexpr float NO_DAMAGE_RELEASE_DELAY = 0.3f;
+constexpr char SKILL_SIGNAL[] = "TurnSkillEffectWaiting";
+
+Rec<GuildBattleKing> CurrentKing() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  return state ? state->GuildBattleKing : nullptr;
+}
+
+bool IsAtlasKing() {
+  const Rec<GuildBattleKing> king = CurrentKing();
+  return king && king->IsAtlas();
+}
+
+bool IsVuvevuKing() {
+  const Rec<GuildBattleKing> king = CurrentKing();
+  return king && king->IsVuvevu();
+}
+
+std::int64_t SumOf(const GuildUserAmounts& amounts) {
+  std::int64_t sum = 0;
+  for (const auto& [member, amount] : amounts) sum += amount;
+  return sum;
+}
+
+template <class T>
+Ref<T> FindCached(Ref<T>& cache) {
+  if (!cache) cache = World::FindComponent<T>();
+  return cache;
+}
+
+}  // namespace
+
+Ref<BattleEffectCtrlForGuildBattleEventKing> BattleEffectCtrlForGuildBattleEventKing::Find() {
+  for (const Ref<BattleEffectCtrlForGuildBattleEventKing>& found :
+       World::FindComponents<BattleEffectCtrlForGuildBattleEventKing>()) {
+    if (found->Object()->Name() == OBJECT_NAME) return found;
+  }
+  return nullptr;
+}
+
+bool BattleEffectCtrlForGuildBattleEventKing::SkillEffectWaiting() { return BattleEffectCtrl::SkillEffectWaiting(); }
+
+void BattleEffectCtrlForGuildBattleEventKing::SetSkillEffectWaiting(bool waiting) {
+  BattleEffectCtrl::SetSkillEffectWaiting(waiting);
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::Awake() {
+  if (SkillCutinComboTemplates.size() < 5) SkillCutinComboTemplates.resize(5);
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::AttachScreen(KingBattleScreenParts parts) { screen = std::move(parts); }
+
+Ref<KingDragonInfoCtrlBase> BattleEffectCtrlForGuildBattleEventKing::KingDisplay() { return FindCached(kingDisplay); }
+
+Ref<KingDragonInfoCtrlForVuvevu> BattleEffectCtrlForGuildBattleEventKing::VuvevuDisplay() {
+  return FindCached(vuvevuDisplay);
+}
+
+Ref<KingDragonInfoCtrlForAtlas> BattleEffectCtrlForGuildBattleEventKing::AtlasDisplay() {
+  return FindCached(atlasDisplay);
+}
+
+Ref<PlayerInfoCtrlForGuildBattleEventKing> BattleEffectCtrlForGuildBattleEventKing::PlayerInfo() {
+  return FindCached(playerInfo);
+}
+
+bool BattleEffectCtrlForGuildBattleEventKing::IsAtlasMeteorPhase() {
+  if (!IsAtlasKing()) return false;
+  const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
+  return atlas && atlas->IsMeteorPhase();
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::restKingCamera(bool rest) {
+  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) rest ? king->CameraControlOff() : king->CameraControlOn();
+  if (SkillCamera) SkillCamera->SetEnabled(rest);
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::setEnableUIUpdate(bool enabled) const {
+  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = enabled;
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::hold() {
+  setEnableUIUpdate(false);
+  BlockManager::Show();
+  resetScrollPosition();
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::release() const {
+  BlockManager::Hide();
+  setEnableUIUpdate(true);
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::resetScrollPosition() const {
+  if (screen.Page) {
+    screen.Page->ResetScrollPosition();
+  } else if (stageScrollView) {
+    stageScrollView->SetLocalY(0);
+  }
+}
+
+const Ref<SceneObject>& BattleEffectCtrlForGuildBattleEventKing::scrollView() const {
+  return screen.ScrollView ? screen.ScrollView : static_cast<const Ref<SceneObject>&>(stageScrollView);
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::playRoot(const char* state) const {
+  if (!screen.RootAnimator) return;
+  screen.RootAnimator->SetEnabled(true);
+  screen.RootAnimator->Play(state, 0);
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock,
+                                                             bool unloadUnsedAssets, bool isSpecial) {
+  return startEffectImpl(std::move(ep), std::move(cancelBlock), unloadUnsedAssets, isSpecial);
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr<EffectParameter> ep,
+                                                                 Action cancelBlock, bool unloadUnsedAssets,
+                                                                 bool isSpecial) {
+  // The caller's block goes once: at the step that lets the player back in, or when this sequence ends any other way.
+  const ReleaseOnce release(Bind(this, [this, cancelBlock = std::move(cancelBlock), isSpecial] {
+    if (cancelBlock) cancelBlock();
+    if (!isSpecial) setEnableUIUpdate(true);
+  }));
+  if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
+
+  if (skillName) std::exchange(skillName, nullptr)->Destroy();
+  for (Routine* task : {&_3DEffectEnumerator, &buffEffectEnumerator, &buffEffectImplEnumerator}) {
+    std::exchange(*task, Routine()).Stop();
+  }
+  _13UISkillEffectRoot->DestroyChildren();
+  _13UIBuffEffectRoot->DestroyChildren();
+  reset3DStatus();
+
+  const Template effect = ep->GetSkillEffectTemplate();
+  CameraRoot->SetActive(!effect || !effect.Get<DontEnableCameraRoot>());
+  DataRoot->SetActive(true);
+  resetScrollPosition();
+
+  const Rec<Skill> skill = ep->GetSkill();
+  co_await phase1(ep);
+
+  if (!skill || !skill->IsEffect3d()) {
+    release();
+    if (skill && skill->IsEffect2d()) {
+      if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
+      hideSkillName(Timing().DelayHideSkillNameFor2D);
+    }
+    setEnableUIUpdate(true);
+  } else {
+    Wait3DEffectEnumerator = true;
+    isPlayDamageMotion = false;
+    _3DEffectEnumerator = phase2Impl(ep);
+    co_await While([this] { return Wait3DEffectEnumerator; });
+    if (!skill->IsHeal() && !isPlayDamageMotion) playKingReaction(ep->GetLog());
+
+    const float wait = isSpecial ? RELEASE_WAIT_SPECIAL : RELEASE_WAIT;
+    if (ep->GetTotalDamage() >= 1 || ep->GetTotalBarrierDamage() >= 1) {
+      playRoot("RootUIReturnWithoutCharaView");
+      co_await Seconds(Timing().DelayShowDamageCount);
+      showBP(ep, release, wait);
+      if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
+      co_await Seconds(Timing().DelayBuffHealEffect);
+    } else {
+      const Rec<GuildBattleLog>& log = ep->GetLog();
+      const bool meteors = log && !log->Meteors.empty();
+      if (IsAtlasMeteorPhase() && meteors && !isPlayDamageMotion) {
+        replayFromSkillEffectSignal();
+        co_await Seconds(METEOR_CATCH_UP_SECONDS);
+      }
+      playRoot("RootUIReturn");
+      co_await Seconds(Timing().DelayBuffHealEffectForNoDamage);
+      if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
+      if (IsAtlasMeteorPhase() && meteors) {
+        release();
+      } else {
+        delayAction(NO_DAMAGE_RELEASE_DELAY, [release] { release(); });
+      }
+    }
+  }
+
+  reset3DStatus();
+  if (IsAtlasMeteorPhase()) {
+    const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
+    atlas->MeteoriteAllAppearance();
+    atlas->SyncUpdate();
+  }
+  buffEffectEnumerator = showBuffEffect(ep);
+  co_await buffEffectEnumerator;
+}
+
+bool BattleEffectCtrlForGuildBattleEventKing::replayFromSkillEffectSignal() {
+  if (!skillEffect) return false;
+  const Ref<Animator> animator = skillEffect->Get<Animator>();
+  // Without a clip playing there is nothing to go back into.
+  if (!animator || animator->StateName().empty()) return false;
+  for (const AnimatorState& state : animator->States()) {
+    if (state.name != animator->StateName() || !state.clip) continue;
+    for (const ClipEvent& event : state.clip->events) {
+      if (event.call != SKILL_SIGNAL) continue;
+      const float length = state.clip->length;
+      animator->SetEnabled(true);
+      animator->Play(state.name, length > 0 ? event.time / length : 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::phase1(std::shared_ptr<EffectParameter> ep) {
+  EffectSteps::CutinParts parts{
+      .parent = _13UIEffectRoot,
+      .chain = SkillCutinChainTemplate,
+      .combos = SkillCutinComboTemplates,
+      .timing = &Timing(),
+      .waitFaceLoad = WaitCutinFaceLoad,
+      .showSkillName = Bind(this, [this, ep](float extraDelay) { showSkillName(ep, extraDelay); }),
+  };
+  co_await EffectSteps::PlayCutin(this, std::move(parts), ep);
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::phase2(std::shared_ptr<EffectParameter> ep) {
+  return phase2Impl(std::move(ep));
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<EffectParameter> ep) {
+  SetSkillEffectWaiting(true);
+  if (screen.RootAnimator) screen.RootAnimator->SetEnabled(true);
+  const Rec<Skill> skill = ep->GetSkill();
+  const bool heal = skill && skill->IsHeal();
+  const auto playSE = [skill] {
+    if (skill) AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::T3D, skill->GetSEId(), 1);
+  };
+
+  skillEffect = KsCommon::AddChild(DataRoot, ep->GetSkillEffectTemplate());
+  skillEffect->SetActive(false);
+  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->PositionSaveFor3DObject();
+  const Ref<PlaySEOnAnimationEvent> seOnEvent = skillEffect->Get<PlaySEOnAnimationEvent>();
+  if (seOnEvent) seOnEvent->PlaySE.Add(playSE);
+  if (const auto bg = skillEffect->Get<ChangeBGVisibilityOnAnimationEvent>()) {
+    bg->BGVisibilityChanged.Add(this, [background = Ref(stgBGRoot)](bool shown) {
+      if (background) background->SetActive(shown);
+    });
+  }
+  cameraReset = Bind(this, [this, effect = skillEffect, heal] {
+    if (effect) effect->Destroy();
+    if (heal) {
+      if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->InOfScreenFor3DObject();
+    }
+  });
+
+  playRoot("RootUIEscape");
+  if (heal) {
+    if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->OutOfScreenFor3DObject();
+  }
+  co_await Seconds(Timing().DelayShow3DSkillEffect);
+
+  enable3DSkillEffectSKip = true;
+  restKingCamera(true);
+  skillEffect->SetActive(true);
+  if (const Ref<Animator> animator = skillEffect->Get<Animator>()) {
+    animator->SetEnabled(true);
+    animator->Play("SkillAnim", 0);
+  }
+  if (!seOnEvent) playSE();
+  co_await While([] { return SkillEffectWaiting(); });
+
+  if (!heal) {
+    playKingReaction(ep->GetLog());
+    isPlayDamageMotion = true;
+  }
+  hideSkillName(Timing().DelayHideSkillName);
+  float uiDelay = Timing().DelayShowUI;
+  if (const Ref<SkillEffectSetting> setting = skillEffect->Get<SkillEffectSetting>();
+      setting && setting->UseDelayShowUI) {
+    uiDelay = setting->_DelayShowUI;
+  }
+  co_await Seconds(uiDelay);
+
+  enable3DSkillEffectSKip = false;
+  _3DEffectEnumerator = Routine();
+  Wait3DEffectEnumerator = false;
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::playKingReaction(const Rec<GuildBattleLog>& log) {
+  // A break is the first king's own; against the second king the entry reads as an ordinary hit.
+  if (log && log->IsGetBroken()) {
+    if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = VuvevuDisplay()) {
+      vuvevu->PlayBreakMotion(std::nullopt, true);
+      vuvevu->Play2DBreakEffect();
+      return;
+    }
+  }
+  if (IsAtlasKing()) {
+    if (const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay()) {
+      atlas->PlayDamageMotion(log ? static_cast<int>(SumOf(log->Meteors)) : 0);
+    }
+  } else if (IsVuvevuKing()) {
+    if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = VuvevuDisplay()) vuvevu->PlayDamageMotion();
+  }
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::Skip3DEffect(const Ref<SceneObject>& /*touchBlock*/) {
+  if (!enable3DSkillEffectSKip) return;
+  enable3DSkillEffectSKip = false;
+  std::exchange(_3DEffectEnumerator, Routine()).Stop();
+  if (skillName) std::exchange(skillName, nullptr)->Destroy();
+  Wait3DEffectEnumerator = false;
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::reset3DStatus() {
+  if (cameraReset) cameraReset.Take()();
+  restKingCamera(false);
+  stgBGRoot->SetActive(true);
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::delayAction(float seconds, Action action) {
+  co_await Seconds(seconds);
+  if (action) action();
+}
+
+}  // namespace olvane

@@ -1,0 +1,140 @@
+#include "base/format.h"
+#include "engine/animation/animation.h"
+#include "engine/content/bundle_contents.h"
+#include "framework/date_time_util.h"
+#include "framework/scene_operations.h"
+#include "guildbattle/king/action_buttons_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+#include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
+#include "model/king/guild_battle_king.h"
+#include "model/king/special.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/skill.h"
+#include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
+
+// The hero's special attack: the call, the hero stepping in, the attack itself as an action, and the bonus it leaves.
+namespace olvane {
+
+namespace {
+
+constexpr char HERO_CLIP[] = "HeroInvokeInstant";
+constexpr float DEFEAT_RELEASE_DELAY = 1.7f;
+const Vec3 ATLAS_BONUS_AT{0, 60, 0};
+
+void ShowBonusCount(const Ref<SceneObject>& display) {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (const Ref<SpriteLabel> label = display->GetInChildren<SpriteLabel>(Inactive::Include)) {
+    label->SetText(Format("[{0}]", state && state->GuildBattle ? state->HeroBonusCountSelf() : 0));
+  }
+}
+
+}  // namespace
+
+void BattleEffectCtrlForGuildBattleEventKing::InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage,
+                                                            const Rec<Special>& sp) {
+  invokeSpecialImpl(displayBlock, self, damage, sp);
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObject> displayBlock, bool self, int damage,
+                                                                   Rec<Special> sp) {
+  hold();
+  if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->HideHeroBonusInfo();
+
+  Rec<GuildBattleLog> log;
+  Rec<Skill> skill;
+  if (self) {
+    const Data answer = co_await GuildBattlesApi::ActionSpecialForGuildBattleEventKing();
+    if (!answer.HasValue() || ApiCommon::HasError(answer)) {
+      release();
+      co_return;
+    }
+    log = answer["log"].As<GuildBattleLog>();
+    if (!log) {
+      release();
+      co_return;
+    }
+    if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) {
+      state->UpdateLastSpecialInvokedUnixTime(DateTimeUtil::UnixTime(log->CreatedAt));
+    }
+    skill = log->Skill();
+  } else if (sp && sp->SkillId) {
+    skill = Skill::Find(*sp->SkillId);
+  }
+  if (!skill) {
+    release();
+    co_return;
+  }
+
+  const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
+  if (bundle.Error() || !bundle.AssetBundle()) {
+    release();
+    co_await Ended(KsDialogManager::ShowAlertDialog(bundle.Error().value_or("")));
+    co_return;
+  }
+  // The template keeps what it has read of the bundle.
+  const Template effect = BundleContents::LoadMainTemplate(*bundle.AssetBundle());
+
+  const Ref<SceneObject> hero = KsCommon::AddChild(scrollView(), HeroInvokePlayerTemplate);
+  float heroWait = 0;
+  if (const Ref<Animation> animation = hero->Get<Animation>()) {
+    animation->Play(HERO_CLIP);
+    heroWait = animation->Length(HERO_CLIP) - HowMuchFasterFromEndOfHeroEffect;
+  }
+  co_await Seconds(std::max(heroWait, 0.0f));
+
+  std::shared_ptr<EffectParameter> ep;
+  if (self) {
+    ep = std::make_shared<EffectParameter>(log, effect);
+  } else {
+    auto test = std::make_shared<EffectParameterForTest>(GuildBattleLog::Make(), effect, skill->GetEffectId(), 1,
+                                                         std::vector<std::int64_t>{}, std::vector<std::int64_t>{},
+                                                         false, damage, 1, 1, "", "", Template());
+    test->SetPrevComboCardIds({sp && sp->CardId ? *sp->CardId : 0});
+    if (sp && sp->CardId) test->SetMainCardId(*sp->CardId);
+    ep = test;
+  }
+
+  BlockManager::Hide();
+  if (displayBlock) displayBlock->SetActive(true);
+  startEffectImpl(ep,
+                  Bind(this,
+                       [this, displayBlock] {
+                         const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
+                         if (king && king->IsVuvevu()) {
+                           ShowBonusCount(KsCommon::AddChild(scrollView(), HeroBonusForVuvevuTemplate));
+                           if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) {
+                             panel->StartHeroBonusInfo();
+                           }
+                           if (displayBlock) displayBlock->SetActive(false);
+                           BlockManager::Show();
+                           return;
+                         }
+                         ShowBonusCount(KsCommon::AddChild(scrollView(), HeroBonusForAtlasTemplate, ATLAS_BONUS_AT));
+                         if (displayBlock) displayBlock->SetActive(false);
+                         const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
+                         if (atlas && atlas->IsDefeatPhase()) {
+                           atlas->BarrierBreakDescriptionActionInfoHide();
+                           BlockManager::Show();
+                           delayAction(DEFEAT_RELEASE_DELAY, Bind(this, [this] { enableUIUpdateRestart(); }));
+                         } else {
+                           enableUIUpdateRestart();
+                         }
+                       }),
+                  false, true);
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::ShowHeroBonusInfoEffect() {
+  release();
+  KsCommon::AddChild(_13UIEffectRoot, HeroBonusInfoEffectTemplate);
+  if (screen.ActionButtons) screen.ActionButtons->updateActionButtonSprite();
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::enableUIUpdateRestart() { release(); }
+
+}  // namespace olvane

@@ -1,0 +1,187 @@
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/kingeffect/check_battle_effect_for_guild_battle_event_king.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/units/skill.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace olvane {
+
+class BattleEffectCtrlForGuildBattleEventKingTestAccess {
+ public:
+  static Ref<SceneObject> SkillName(const BattleEffectCtrlForGuildBattleEventKing& stage) { return stage.skillName; }
+};
+
+namespace {
+
+using Stage = BattleEffectCtrlForGuildBattleEventKing;
+using Category = Stage::HeartEffectCategory;
+using KIND = GuildBattleLog::KIND;
+
+constexpr char BENCH[] = "Page/BattleEffectTestPage";
+constexpr char BENCH_SCENE[] = "BattleEffectTest";
+constexpr std::int64_t ASSAULT_3D = 104;
+constexpr std::int64_t HEAL_2D = 301;
+
+// The king battle's presentations on the bench's king stage, where no king's display stands.
+class KingStageJourney : public JourneyTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    OpenPage(BENCH, {}, BENCH_SCENE);
+    state = GuildDataManager::Instance();
+    stage = Stage::Find();
+    ASSERT_TRUE(state && stage);
+  }
+
+  // The king fought, by its kind: 1 the first, 2 the second.
+  void FightKing(std::int64_t kingId) {
+    state->GuildBattleKing = GuildBattleKing::Make([&](GuildBattleKing& king) { king.KingId = kingId; });
+  }
+
+  static Template EffectOf(const Rec<Skill>& skill) {
+    return Template::Find("GuildBattle/Effect/Skill/" + skill->GetSkillEffectName());
+  }
+
+  // Plays it to its end, and tells how often the caller's block was lifted.
+  int Present(const Rec<GuildBattleLog>& log, bool special = false, bool skip = false) {
+    int released = 0;
+    state->EnableUIUpdate = false;
+    const Routine sequence = stage->startEffect(
+        std::make_shared<EffectParameter>(log, EffectOf(log->Skill())), [&released] { released++; }, false, special);
+    if (skip) {
+      player.WaitFor([&] { return stage->CanSkip3DEffect(); });
+      stage->Skip3DEffect();
+      EXPECT_FALSE(BattleEffectCtrlForGuildBattleEventKingTestAccess::SkillName(*stage)) << "the name goes at once";
+    }
+    shownDamage.clear();
+    player.WaitFor([&] {
+      if (const std::string now = DamageShown(); !now.empty()) shownDamage = now;
+      return !sequence.IsRunning() && released > 0;
+    });
+    player.Wait(2.5f);
+    return released;
+  }
+
+  static Rec<GuildBattleLog> Log(std::int64_t skillId, std::function<void(GuildBattleLog&)> fill = {}) {
+    return GuildBattleLog::Make([&](GuildBattleLog& log) {
+      log.Skill = Skill::Find(skillId);
+      log.SkillId = skillId;
+      log.CardId = 5;
+      if (fill) fill(log);
+    });
+  }
+
+  // The text of the last damage number shown.
+  static std::string DamageShown() {
+    std::string text;
+    for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
+      for (Ref<SceneObject> up = label->Object(); up; up = up->Parent()) {
+        if (up->Name() == "DamagePlayerSkill(Clone)") text = label->Text();
+      }
+    }
+    return text;
+  }
+
+  Ref<GuildDataManager> state;
+  Ref<Stage> stage;
+  // The damage number of the last presentation.
+  std::string shownDamage;
+};
+
+TEST_F(KingStageJourney, TheBenchPlaysEachKingPresentationAndGivesTheScreenBack) {
+  const auto check = World::FindComponent<Check_BattleEffectForGuildBattleEventKing>();
+  const auto freeAgain = [&] {
+    player.WaitFor([&] { return !check->Playing().IsRunning(); }).Wait(0.5f);
+    EXPECT_FALSE(BlockManager::IsBlock());
+    EXPECT_TRUE(state->EnableUIUpdate);
+    player.Sees("竜王スキル");
+  };
+
+  player.Tap("竜王スキル").Wait(0.6f).Shot("king_stage/skill_cutin", 0);
+  player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.9f).Shot("king_stage/skill_effect", 0);
+  player.WaitFor([] { return !Stage::SkillEffectWaiting(); }).Wait(1.2f).Shot("king_stage/skill_damage", 0);
+  freeAgain();
+
+  player.Tap("竜王ドラブレ準備").Wait(1.5f).Shot("king_stage/heart_ready", 0);
+  freeAgain();
+
+  player.Tap("竜王1ドラブレ").Wait(1.2f).Shot("king_stage/heart_first_king", 0);
+  player.WaitFor([] { return !DamageShown().empty(); }).Wait(0.3f).Shot("king_stage/heart_first_king_damage", 0);
+  EXPECT_EQ(DamageShown(), "12,345");
+  freeAgain();
+
+  player.Tap("竜王2ドラブレ").Wait(1.2f).Shot("king_stage/heart_second_king", 0);
+  freeAgain();
+
+  player.Tap("英雄").Wait(0.8f).Shot("king_stage/hero_invoke", 0);
+  player.WaitFor([] { return World::Find("HeroBonusForAtlas(Clone)") != nullptr; }).Wait(0.5f);
+  player.Shot("king_stage/hero_bonus", 0);
+  freeAgain();
+}
+
+TEST_F(KingStageJourney, EveryActionLiftsTheBlockOnceAndOnlyAnOrdinaryOneResumesTheScreen) {
+  FightKing(1);
+  EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.Damages.Set(GuildUser::Make(), 1000); })), 1);
+  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_EQ(shownDamage, "1,000");
+
+  EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.BarrierDamages.Set(GuildUser::Make(), 1234); })), 1);
+  EXPECT_EQ(shownDamage, "1,234") << "barrier damage alone takes the damage branch";
+
+  EXPECT_EQ(Present(Log(ASSAULT_3D), false, true), 1) << "a skipped action that hit nothing";
+  EXPECT_EQ(shownDamage, "") << "no damage, no number";
+  EXPECT_TRUE(state->EnableUIUpdate);
+
+  EXPECT_EQ(Present(Log(HEAL_2D)), 1) << "a 2D skill";
+  EXPECT_TRUE(state->EnableUIUpdate);
+
+  EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.Damages.Set(GuildUser::Make(), 5); }), true), 1);
+  EXPECT_FALSE(state->EnableUIUpdate) << "the hero's presentation resumes the screen itself";
+}
+
+// The second king's scene has no display of the first king: a break there reads as an ordinary hit.
+TEST_F(KingStageJourney, ABreakAgainstTheSecondKingPlaysToItsEnd) {
+  FightKing(2);
+  const auto broken = [](GuildBattleLog& log) {
+    log.KingCommands = static_cast<int>(GuildBattleLog::KING_COMMANDS::GetBroken);
+    log.Damages.Set(GuildUser::Make(), 800);
+  };
+  EXPECT_EQ(Present(Log(ASSAULT_3D, broken)), 1);
+  EXPECT_EQ(Present(Log(ASSAULT_3D, broken), false, true), 1) << "skipped, the reaction plays after the skip";
+  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_FALSE(BlockManager::IsBlock());
+}
+
+TEST(KingStageRules, TheSecondKingsDragonBreakEndsByWhatItDidToThePlayer) {
+  struct Case {
+    KIND kind;
+    bool ownBuff;
+    bool sub;
+    Category category;
+    std::string state;
+  };
+  const std::vector<Case> cases{
+      {KIND::BuffHeart, true, false, Category::Buff, "DragonBreakKD2Phase1"},
+      {KIND::BuffHeart, false, false, Category::None, "DragonBreakKD2No"},
+      {KIND::Heart, false, true, Category::Attack, "DragonBreakKD2Phase3_Sub"},
+      {KIND::AttackBuffHeart, true, false, Category::AttackBuff, "DragonBreakKD2Phase2"},
+      {KIND::AttackBuffHeart, false, false, Category::Attack, "DragonBreakKD2Phase3"},
+      {KIND::Assault, true, true, Category::None, "DragonBreakKD2No_Sub"},
+  };
+  for (const Case& each : cases) {
+    const Rec<GuildBattleLog> log =
+        GuildBattleLog::Make([&](GuildBattleLog& entry) { entry.Kind = static_cast<int>(each.kind); });
+    const Category category = Stage::CategoryOf(*log, each.ownBuff);
+    EXPECT_EQ(category, each.category) << EnumName(each.kind) << " own buff " << each.ownBuff;
+    EXPECT_EQ(Stage::CategoryState(category, each.sub), each.state);
+  }
+}
+
+}  // namespace
+}  // namespace olvane
