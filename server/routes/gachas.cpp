@@ -2,6 +2,7 @@
 
 #include "server/gacha_draws.h"
 #include "server/gacha_duel.h"
+#include "server/gacha_variants.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/web_pages.h"
@@ -161,6 +162,10 @@ ROUTE("gachas/lots") {
   }
   if (variant == "magical_gacha") answer["magical_gacha"] = DrawMagicalBonuses(request, gacha);
   if (variant == "dart_gacha") answer["dart_gacha"] = ThrowDart(request, gacha);
+  if (variant == "ur_ticket") answer["ur_ticket"] = SpinRoulette(request, gacha);
+  if (variant == "scratch_gacha") answer["scratch_gacha"] = ScratchSheet(request, gacha);
+  if (variant == "stamp_gacha") answer["stamp_gacha"] = StampCard(request, gacha);
+  if (variant == "panel_gacha") answer["panel_gacha"] = OpenPanel(request, gacha);
   if (variant == "wonder_gacha") {
     answer["wonder_gacha"] = DrawWonderBalls(request, gacha);
     answer["asset"] = Row{{"file_name", "gacha_wonder"}};
@@ -173,6 +178,9 @@ ROUTE("gachas/lots") {
     for (const char* key : {"magical_gacha", "dart_gacha", "wonder_gacha"}) {
       if (answer[key].IsNull()) continue;
       extras = Extras(world, answer[key]);
+    }
+    for (const char* key : {"ur_ticket", "scratch_gacha", "stamp_gacha", "panel_gacha"}) {
+      if (!answer[key].IsNull()) extras = VariantExtras(world, gacha, answer[key]);
     }
     answer["url"] = RecordDraw(request, gacha, units, 0, extras);
   }

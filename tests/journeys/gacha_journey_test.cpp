@@ -1,14 +1,17 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "gacha/variants/collabo_gacha_wo.h"
 #include "gacha/variants/darts_gacha.h"
 #include "gacha/variants/magical_gacha.h"
+#include "gacha/variants/roulette_gacha_main.h"
 #include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
@@ -218,6 +221,29 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   const std::int64_t left = server["wonder_boxes"].Count();
   EXPECT_EQ(left, 5);
   player.TapAt(CENTRE).Sees("ごほうび").Sees("5体の仲間が加わりました");
+}
+
+TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
+  server["user_roulettes"].Insert(
+      {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 12}, {"received", server::List{2, 4}}});
+  OpenLineup().ScrollTo("URチケットガチャ").Tap(Target("1回引く").Beside("URチケットガチャ"));
+  WaitFor(Phase::START_WAIT_SWORD).Wait(0.5f).Shot("gacha/roulette_rate");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto roulette = [] { return World::FindComponent<RouletteGachaMain>(); };
+  player.WaitFor([&] { return roulette() && roulette()->Reference()->StopBtn->IsActive(); }, 30);
+  player.Wait(0.4f).Shot("gacha/roulette_spin");
+  const Ref<RoulettMachine> machine = roulette()->Reference()->RoulettMachine();
+  // Two panels were won before: the light runs over the seven others only.
+  EXPECT_EQ(machine->ActivePanels().size(), 7u);
+  player.Tap("stopButton");
+  player.WaitFor([&] { return roulette()->Reference()->ResultPointLabel->Object()->ActiveInHierarchy(); }, 30);
+  const Rec<RouletteData> board = roulette()->Roulette();
+  EXPECT_EQ(machine->CurrentIndex(), machine->HitIndexInActive());
+  const int rate = board->panels[board->receive_panel_index]->rate;
+  player.Wait(1.6f).Sees("12").Sees(std::to_string(12 + rate)).Shot("gacha/roulette_stopped");
+  player.WaitFor("ごほうび", 30).Sees(fmt::format("UR確率ボーナス+{}%", rate));
+  EXPECT_EQ(server["user_roulettes"].FindBy({{"user_id", PLAYER}})->operator[]("current_rate").Int(), 12 + rate);
 }
 
 TEST_F(GachaJourney, TheRecommendationLeadsToTheLessonsAndToPowerUp) {

@@ -174,6 +174,7 @@ void BaseRouletteGachaPices::AfterHit() {
 
 void BaseRouletteGachaPices::TournOnLight() { m_HighLightCover->SetActive(true); }
 void BaseRouletteGachaPices::TournOffLight() { m_HighLightCover->SetActive(false); }
+void BaseRouletteGachaPices::ShowBonusPointLabel() { m_BounusPointLabel->Object()->SetActive(true); }
 
 void BaseRouletteGachaPices::Event_AnimationEnd() {
   if (m_EndCallback) m_EndCallback();

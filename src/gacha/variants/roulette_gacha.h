@@ -107,6 +107,7 @@ class BaseRouletteGachaPices : public Component {
   void AfterHit();
   void TournOnLight();
   void TournOffLight();
+  void ShowBonusPointLabel();
   void Event_AnimationEnd();
 
   const std::string& HitRareState() const { return ANIM_HIT_RARE; }
