@@ -12,6 +12,9 @@
 #include "gacha/variants/darts_gacha.h"
 #include "gacha/variants/magical_gacha.h"
 #include "gacha/variants/roulette_gacha_main.h"
+#include "gacha/variants/scratch_gacha.h"
+#include "gacha/variants/stamp_gacha.h"
+#include "engine/render/camera.h"
 #include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
@@ -226,7 +229,7 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
 TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   server["user_roulettes"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 12}, {"received", server::List{2, 4}}});
-  OpenLineup().ScrollTo("URチケットガチャ").Tap(Target("1回引く").Beside("URチケットガチャ"));
+  OpenLineup().ScrollTo("URチケットガチャ").Tap(Target("1回引く").Nth(2));
   WaitFor(Phase::START_WAIT_SWORD).Wait(0.5f).Shot("gacha/roulette_rate");
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
@@ -244,6 +247,61 @@ TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   player.Wait(1.6f).Sees("12").Sees(std::to_string(12 + rate)).Shot("gacha/roulette_stopped");
   player.WaitFor("ごほうび", 30).Sees(fmt::format("UR確率ボーナス+{}%", rate));
   EXPECT_EQ(server["user_roulettes"].FindBy({{"user_id", PLAYER}})->operator[]("current_rate").Int(), 12 + rate);
+}
+
+// In a fever two areas are scratched, and the counters take the points of both.
+TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
+  server["user_scratches"].Insert({{"user_id", PLAYER},
+                                   {"gacha_id", 10},
+                                   {"has_point", 40},
+                                   {"total_point", 100},
+                                   {"fever_left", 2},
+                                   {"was_fever", true}});
+  OpenLineup().ScrollTo("スクラッチガチャ").Tap(Target("1回引く").Nth(3));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto scratch = [] { return World::FindComponent<ScratchGachaMain>(); };
+  using S = ScratchGachaMain::StateType;
+  player.WaitFor([&] { return scratch() && scratch()->State() == S::scratchtap_state; }, 30);
+  player.Wait(0.6f).Shot("gacha/scratch_card");
+  const auto areaOnScreen = [&](const Ref<SceneObject>& mask) {
+    const Vec3 point = scratch()->Reference()->Camera3->WorldToScreen(mask->Position());
+    return Vec2(point.x, point.y);
+  };
+  player.TapAt(areaOnScreen(scratch()->Reference()->Mask1));
+  player.WaitFor([&] { return scratch()->ScratchCount() == 1; }, 30).Wait(0.5f).Shot("gacha/scratch_onemore");
+  // The counters rise, then the card waits for the second area.
+  player.WaitFor([&] { return scratch()->State() == S::scratchtap_state; }, 30).Wait(1.6f);
+  // The area already scratched takes no second touch.
+  player.TapAt(areaOnScreen(scratch()->Reference()->Mask1)).Wait(0.5f);
+  EXPECT_EQ(scratch()->State(), S::scratchtap_state);
+  player.TapAt(areaOnScreen(scratch()->Reference()->Mask3));
+  player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(2).Shot("gacha/scratch_scratched");
+  const server::Row& card = *server["user_scratches"].FindBy({{"user_id", PLAYER}});
+  EXPECT_EQ(scratch()->CurrentPoint(), card["has_point"].Int());
+  EXPECT_GT(scratch()->CurrentPoint(), 40);
+  EXPECT_EQ(scratch()->TotalPoint(), 100 + scratch()->CurrentPoint() - 40);
+  const std::int64_t won = card["has_point"].Int() - 40;
+  player.TapAt(CENTRE).WaitFor("ごほうび", 30).Sees(fmt::format("スクラッチ{}ポイント", won));
+}
+
+TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
+  constexpr std::int64_t POWDER = 21;
+  server["user_stamp_cards"].Insert({{"user_id", PLAYER}, {"gacha_id", 11}, {"step", 5}});
+  const std::int64_t powder = Held(POWDER);
+  OpenLineup().ScrollTo("スタンプガチャ").Tap(Target("1回引く").Nth(4));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto stamp = [] { return World::FindComponent<StampGachaMain>(); };
+  using S = StampGachaMain::StateType;
+  player.WaitFor([&] { return stamp() && stamp()->State() == S::Dozuzu_Move; }, 30).Wait(0.6f).Shot("gacha/stamp_card");
+  // The sixth step lies on the card's right.
+  EXPECT_EQ(stamp()->StampCount(), 5);
+  EXPECT_EQ(stamp()->UIGetState(), "StampUIGetR");
+  player.WaitFor([&] { return stamp()->State() == S::Box_Open; }, 30).Wait(1.6f).Shot("gacha/stamp_box_open");
+  player.WaitFor([&] { return stamp()->State() == S::Gacha_End; }, 30).Wait(0.2f);
+  EXPECT_EQ(Held(POWDER), powder + 5);
+  player.TapAt(CENTRE).WaitFor("ごほうび", 30).Sees("スライムパウダー×5");
 }
 
 TEST_F(GachaJourney, TheRecommendationLeadsToTheLessonsAndToPowerUp) {
