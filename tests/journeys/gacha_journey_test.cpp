@@ -4,9 +4,11 @@
 #include <random>
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "gacha/duel/duel_gacha_page.h"
+#include "gacha/presentation/gacha_small_pieces.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "gacha/variants/collabo_gacha_wo.h"
 #include "gacha/variants/darts_gacha.h"
@@ -14,7 +16,7 @@
 #include "gacha/variants/roulette_gacha_main.h"
 #include "gacha/variants/scratch_gacha.h"
 #include "gacha/variants/stamp_gacha.h"
-#include "engine/render/camera.h"
+#include "gacha/variants/treasure_gacha.h"
 #include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
@@ -302,6 +304,29 @@ TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
   player.WaitFor([&] { return stamp()->State() == S::Gacha_End; }, 30).Wait(0.2f);
   EXPECT_EQ(Held(POWDER), powder + 5);
   player.TapAt(CENTRE).WaitFor("ごほうび", 30).Sees("スライムパウダー×5");
+}
+
+TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
+  server["user_treasure_boards"].Insert(
+      {{"user_id", PLAYER}, {"gacha_id", 12}, {"openeds", server::List{0, 2, 5}}, {"rounded_count", 0}});
+  OpenLineup().ScrollTo("おたからパネルガチャ").Tap(Target("1回引く").Nth(5));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto treasure = [] { return World::FindComponent<TreasureGachaMain>(); };
+  using S = TreasureGachaMain::StateType;
+  player.WaitFor([&] { return treasure() && treasure()->State() == S::Accelerate; }, 30).Wait(1.2f);
+  player.Shot("gacha/treasure_cursor");
+  // The cursor runs over the six panels still closed only.
+  EXPECT_EQ(treasure()->NotOpened(), (std::vector<int>{1, 3, 4, 6, 7, 8}));
+  player.WaitFor([&] { return treasure()->State() == S::WaitInput; }, 40).Wait(0.8f).Shot("gacha/treasure_prize");
+  const server::Row& board = *server["user_treasure_boards"].FindBy({{"user_id", PLAYER}});
+  EXPECT_EQ(treasure()->HitNumber(), board["openeds"].Items().back().Int());
+  const Ref<SceneObject> won = treasure()->Reference()->Panels.at(treasure()->HitNumber());
+  EXPECT_EQ(Vec2(treasure()->Cursor()->LocalPosition()), Vec2(won->Parent()->Parent()->LocalPosition()));
+  player.TapAt(CENTRE).WaitFor([&] { return treasure()->State() == S::PanelRevers; }, 10).Wait(0.7f);
+  player.Shot("gacha/treasure_turned");
+  const server::Row* prize = server["treasure_panels"].FindBy({{"sheet", 1}, {"cell", treasure()->HitNumber()}});
+  player.WaitFor("ごほうび", 30).Sees(server["items"].At((*prize)["item_id"])["label"].Text());
 }
 
 TEST_F(GachaJourney, TheRecommendationLeadsToTheLessonsAndToPowerUp) {

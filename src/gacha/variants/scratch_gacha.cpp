@@ -137,9 +137,7 @@ void ScratchGachaGet::StartAnimation(AnimeType type, int points, int rank) {
   if (digits.size() == 2) m_PointLabel->SetFontSize(80);
   if (digits.size() == 3) m_PointLabel->SetFontSize(62);
   Object()->SetActive(true);
-  Play(m_Animator, type == Get::Onemore ? ANIME_GET_ONEMORE
-                   : type == Get::Fever ? ANIME_GET_FEVER
-                                        : ANIME_GET_NORMAL);
+  Play(m_Animator, type == Get::Onemore ? ANIME_GET_ONEMORE : type == Get::Fever ? ANIME_GET_FEVER : ANIME_GET_NORMAL);
   if (rank >= 1 && rank <= std::ssize(m_RankParticles)) {
     m_RankParticle = m_RankParticles[rank - 1];
     m_RankParticle->SetActive(true);
@@ -207,8 +205,8 @@ void ScratchGachaNavi::StartAnimation(Anime_Type type) {
   if (balloons && !balloons->empty()) {
     balloons->at(Random::Range(0, static_cast<int>(balloons->size())))->SetActive(true);
   }
-  for (const Ref<SceneObject>& each : {Ref<SceneObject>(m_BodyNormal), Ref<SceneObject>(m_BodyFever),
-                                       Ref<SceneObject>(m_BodyFever2)}) {
+  for (const Ref<SceneObject>& each :
+       {Ref<SceneObject>(m_BodyNormal), Ref<SceneObject>(m_BodyFever), Ref<SceneObject>(m_BodyFever2)}) {
     each->SetActive(false);
   }
   if (body) body->SetActive(true);
@@ -310,7 +308,7 @@ Routine ScratchGachaMain::RunState() {
       break;
     case S::scratchtapwait_state: {
       const GachaScratchParam& p = m_GachaParam;
-      const float wait = p.InCurrentFever && m_ScratchCount == 0   ? m_WaitDuScratchAnimeOneMore
+      const float wait = p.InCurrentFever && m_ScratchCount == 0 ? m_WaitDuScratchAnimeOneMore
                          : m_ScratchCount == 1 && p.InAfterFever ? m_WaitDuScratchAnimeFever
                          : p.InCurrentFever                      ? m_WaitDuScratchAnimeNormal
                          : p.InAfterFever                        ? m_WaitDuScratchAnimeFever
@@ -335,7 +333,8 @@ void ScratchGachaMain::TouchTest() {
       Collider::Raycast(m_Reference->Camera3->ScreenRay(Touches::Current()->position), RAY_LENGTH);
   if (!hit || m_State != S::scratchtap_state || !hit->collider) return;
   Ref<ScratchGachaMaskCollider> mask = hit->collider->Object()->Get<ScratchGachaMaskCollider>();
-  if (!mask && hit->collider->Object()->Parent()) mask = hit->collider->Object()->Parent()->Get<ScratchGachaMaskCollider>();
+  if (!mask && hit->collider->Object()->Parent())
+    mask = hit->collider->Object()->Parent()->Get<ScratchGachaMaskCollider>();
   if (!mask || mask->ID() == m_TouchedID) return;
 
   m_TouchedID = mask->ID();
