@@ -267,6 +267,54 @@ const Errand ERRANDS[] = {
      [](Player& p) {
        p.Tap("buttonGacha").Tap("1回引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
      }},
+    {.paths = {"gachas/lots"},
+     .steps =
+         [](Player& p) {
+           p.Tap("buttonGacha")
+               .ScrollTo("URチケットガチャ")
+               .Tap(Target("1回引く").Nth(2))
+               .Wait(3)
+               .Swipe(Toward::Up)
+               .Wait(9);
+           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
+         },
+     .label = "roulette"},
+    {.paths = {"gachas/lots"},
+     .steps =
+         [](Player& p) {
+           p.Tap("buttonGacha")
+               .ScrollTo("スクラッチガチャ")
+               .Tap(Target("1回引く").Nth(3))
+               .Wait(3)
+               .Swipe(Toward::Up)
+               .Wait(9);
+           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
+         },
+     .label = "scratch"},
+    {.paths = {"gachas/lots"},
+     .steps =
+         [](Player& p) {
+           p.Tap("buttonGacha")
+               .ScrollTo("スタンプガチャ")
+               .Tap(Target("1回引く").Nth(4))
+               .Wait(3)
+               .Swipe(Toward::Up)
+               .Wait(9);
+           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
+         },
+     .label = "stamp"},
+    {.paths = {"gachas/lots"},
+     .steps =
+         [](Player& p) {
+           p.Tap("buttonGacha")
+               .ScrollTo("おたからパネルガチャ")
+               .Tap(Target("1回引く").Nth(5))
+               .Wait(3)
+               .Swipe(Toward::Up)
+               .Wait(9);
+           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
+         },
+     .label = "treasure"},
     {{"gachas/duel_magic"},
      [](Player& p) {
        p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");
