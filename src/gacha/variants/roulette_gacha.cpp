@@ -206,7 +206,7 @@ void RouletteGachaStopBtn::OnPressEvent() {
   if (m_IsActive) m_Animator->SetEnabled(true);
 }
 
-void RouletteGachaStopBtn::SetOnReleaseCallback(std::function<void()> action) {
+void RouletteGachaStopBtn::OnReleaseCallback(std::function<void()> action) {
   m_BtnEventRap->Event_End = std::move(action);
 }
 

@@ -158,7 +158,7 @@ class RouletteGachaStopBtn : public Component {
 
  public:
   void OnPressEvent();
-  void SetOnReleaseCallback(std::function<void()> action);
+  void OnReleaseCallback(std::function<void()> action);
   bool IsActive() const { return m_IsActive; }
   void SetIsActive(bool active) { m_IsActive = active; }
 

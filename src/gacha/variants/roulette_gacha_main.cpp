@@ -229,7 +229,7 @@ Routine RouletteGachaMain::Init() {
   events.m_NumberAddingAnimEnd = [this] { Event_NumberAddingAnimationEnd(); };
   events.m_ExitAnimEndEvent = [this] { Event_NumberAddingAnimationEnd(); };
   events.m_RoulettePicesSetColorEvent = [this] { Event_PiceSetBg(); };
-  m_Reference->StopBtn->SetOnReleaseCallback([this] { Event_TouchStopBtn(); });
+  m_Reference->StopBtn->OnReleaseCallback([this] { Event_TouchStopBtn(); });
 
   const RouletteData& roulette = *m_RouletteData;
   m_RouletteType = roulette.panels.size() == 9 ? RouletteType::ur10 : RouletteType::ur30;

@@ -168,15 +168,15 @@ DEFINE_COMPONENT(ScratchGachaNavi);
 
 const char* ScratchGachaNavi::StateOf(Anime_Type type) {
   switch (type) {
-    case Navi::Enter: return "GachaScratchNaviEnter";
-    case Navi::EnterFever: return "GachaScratchNaviEnterFever";
-    case Navi::EnterFever2: return "GachaScratchNaviEnterFever2";
-    case Navi::Out: return "GachaScratchNaviOut";
-    case Navi::Get: return "GachaScratchNaviGet";
-    case Navi::GetFever: return "GachaScratchNaviGetFever";
-    case Navi::GetFever2: return "GachaScratchNaviGetFever2";
-    case Navi::GetOnemore: return "GachaScratchNaviGetOnemore";
-    case Navi::Return: return "GachaScratchNaviReturn";
+    case Navi::Enter: return ANIME_ENTER;
+    case Navi::EnterFever: return ANIME_ENTER_FEVER;
+    case Navi::EnterFever2: return ANIME_ENTER_FEVER2;
+    case Navi::Out: return ANIME_OUT;
+    case Navi::Get: return ANIME_GET;
+    case Navi::GetFever: return ANIME_GET_FEVER;
+    case Navi::GetFever2: return ANIME_GET_FEVER2;
+    case Navi::GetOnemore: return ANIME_GET_ONEMORE;
+    case Navi::Return: return ANIME_RETRUN;
   }
   return "";
 }

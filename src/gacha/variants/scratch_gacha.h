@@ -148,6 +148,16 @@ class ScratchGachaNavi : public Component {
   static const char* StateOf(Anime_Type type);
   void StartAnimation(Anime_Type type);
 
+  static constexpr char ANIME_ENTER[] = "GachaScratchNaviEnter";
+  static constexpr char ANIME_ENTER_FEVER[] = "GachaScratchNaviEnterFever";
+  static constexpr char ANIME_ENTER_FEVER2[] = "GachaScratchNaviEnterFever2";
+  static constexpr char ANIME_OUT[] = "GachaScratchNaviOut";
+  static constexpr char ANIME_GET[] = "GachaScratchNaviGet";
+  static constexpr char ANIME_GET_FEVER[] = "GachaScratchNaviGetFever";
+  static constexpr char ANIME_GET_FEVER2[] = "GachaScratchNaviGetFever2";
+  static constexpr char ANIME_GET_ONEMORE[] = "GachaScratchNaviGetOnemore";
+  static constexpr char ANIME_RETRUN[] = "GachaScratchNaviReturn";
+
  private:
   void Awake() override;
 

@@ -231,28 +231,24 @@ void WonderGachaUIFrame::SetRemainAll(int number) { m_LabelRemainAll->SetText(st
 void WonderGachaUIFrame::SetRemainSepecial(int number) { m_LabelRemainSpecial->SetText(std::to_string(number)); }
 void WonderGachaUIFrame::SetRemainFirst(int number) { m_LabelRemainFirst->SetText(std::to_string(number)); }
 
-void WonderGachaUIFrame::LoadIcon(const Rec<Hit>& prize, Ref<Picture> widget) {
-  if (!prize) return;
-  // The prize's record: a dragon, else an orb, else an item.
-  if (Has(prize->BeastId) || Has(prize->CardId)) {
-    const Rec<IUnit> unit = Unit::Find(Has(prize->BeastId) ? *prize->BeastId : *prize->CardId);
-    if (!unit) return;
-    Debug::Log(fmt::format("Special Type:{}", unit->IsBeast() ? "Beast" : "Card"));
-    if (unit->IsBeast()) {
-      ImageDownloadManager::LoadTexture(unit, BEAST_PING_TYPE::Combined, widget);
+void WonderGachaUIFrame::LoadIcon(const WonderPrizeRecord& prize, Ref<Picture> widget) {
+  if (prize.unit) {
+    Debug::Log(fmt::format("Special Type:{}", prize.unit->IsBeast() ? "Beast" : "Card"));
+    if (prize.unit->IsBeast()) {
+      ImageDownloadManager::LoadTexture(prize.unit, BEAST_PING_TYPE::Combined, widget);
     } else {
-      ImageDownloadManager::LoadTexture(unit, CARD_PING_TYPE::Combined, widget);
+      ImageDownloadManager::LoadTexture(prize.unit, CARD_PING_TYPE::Combined, widget);
     }
-  } else if (Has(prize->ItemId)) {
-    const Rec<Item> item = Item::Find(*prize->ItemId);
-    if (!item) return;
+  } else if (prize.item) {
     Debug::Log("Special Type:Item");
-    ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, widget);
+    ImageDownloadManager::LoadTexture(prize.item, ICON_PING_TYPE::Small, widget);
   }
 }
 
-void WonderGachaUIFrame::SetTextureSpecialIcon(const Rec<Hit>& prize) { LoadIcon(prize, m_TextureSpecialIcon); }
-void WonderGachaUIFrame::SetTextureFirstIcon(const Rec<Hit>& prize) { LoadIcon(prize, m_TextureFirstIcon); }
+void WonderGachaUIFrame::SetTextureSpecialIcon(const WonderPrizeRecord& prize) {
+  LoadIcon(prize, m_TextureSpecialIcon);
+}
+void WonderGachaUIFrame::SetTextureFirstIcon(const WonderPrizeRecord& prize) { LoadIcon(prize, m_TextureFirstIcon); }
 
 Routine WonderGachaUIFrame::Count(Ref<Animator> animator, Ref<Label> label, int number) {
   animator->SetEnabled(true);
@@ -324,11 +320,11 @@ void WonderGachaMain::DataSet(const WonderGachaLotteryMachine::Hits& hits,
     } else if (entry->Rarity == static_cast<int>(Rarity::First)) {
       m_BoxData.firstRemain = left;
       m_LotteryMachineData.first = left > 0 ? 1 : 0;
-      m_FirstIcon = entry;
+      m_FirstIcon = getBoxItemData(entry);
     } else if (entry->Rarity == static_cast<int>(Rarity::Special)) {
       m_BoxData.specialRemain = left;
       m_LotteryMachineData.special = left > 0 ? 1 : 0;
-      m_SpecialIcon = entry;
+      m_SpecialIcon = getBoxItemData(entry);
     }
   }
   m_BoxData.allRemain = sum;
@@ -347,6 +343,14 @@ void WonderGachaMain::Enter() {
   m_IsLoop = true;
   m_State = S::Cameramove;
   mainSequence();
+}
+
+WonderPrizeRecord WonderGachaMain::getBoxItemData(const Rec<Hit>& entry) {
+  if (!entry) return {};
+  if (Has(entry->BeastId)) return {.unit = Unit::Find(*entry->BeastId)};
+  if (Has(entry->CardId)) return {.unit = Unit::Find(*entry->CardId)};
+  if (Has(entry->ItemId)) return {.item = Item::Find(*entry->ItemId)};
+  return {};
 }
 
 void WonderGachaMain::RollStopCompCallBack4Machine() {

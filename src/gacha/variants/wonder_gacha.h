@@ -13,6 +13,14 @@ class Label;
 class Particles;
 class Picture;
 class WonderGachaMain;
+struct IUnit;
+struct Item;
+
+// The record of a prize of the box: an orb or a dragon, else an item; neither for any other prize.
+struct WonderPrizeRecord {
+  Rec<IUnit> unit;
+  Rec<Item> item;
+};
 
 // A ball of the drum. Its child stands for the body that tumbles: with gravity off it stays where it was put.
 class WonderGachaBall : public Component {
@@ -150,8 +158,8 @@ class WonderGachaUIFrame : public Component {
   void SetRemainSepecial(int number);
   void SetRemainFirst(int number);
   // Nothing for a prize that is neither an orb, a dragon nor an item.
-  void SetTextureSpecialIcon(const Rec<GachaWonderParam::GachaWonderHitParam>& prize);
-  void SetTextureFirstIcon(const Rec<GachaWonderParam::GachaWonderHitParam>& prize);
+  void SetTextureSpecialIcon(const WonderPrizeRecord& prize);
+  void SetTextureFirstIcon(const WonderPrizeRecord& prize);
   Routine specialLabelAnimationSeq(int number);
   Routine firstLabelAnimationSeq(int number);
   Routine remainALLLabelAnimationSeq(int number);
@@ -175,7 +183,7 @@ class WonderGachaUIFrame : public Component {
  private:
   void Awake() override;
   Routine Count(Ref<Animator> animator, Ref<Label> label, int number);
-  void LoadIcon(const Rec<GachaWonderParam::GachaWonderHitParam>& prize, Ref<Picture> widget);
+  void LoadIcon(const WonderPrizeRecord& prize, Ref<Picture> widget);
 
   Ref<Animator> m_Animator;
 };
@@ -213,6 +221,7 @@ class WonderGachaMain : public BaseGachaMain {
   void DataSet(const WonderGachaLotteryMachine::Hits& hits,
                const RecList<GachaWonderParam::GachaWonderBoxItemsParam>& box);
   void RollStopCompCallBack4Machine();
+  static WonderPrizeRecord getBoxItemData(const Rec<GachaWonderParam::GachaWonderHitParam>& entry);
   Ref<SceneObject> AddUI(const Template& made);
   void GachaEffectEnd();
 
@@ -238,8 +247,8 @@ class WonderGachaMain : public BaseGachaMain {
   WonderGacha_BoxData m_BoxData;
   int m_MaxLotoBallCount = 55;
   int m_PaddingLotoBallCount = 20;
-  Rec<GachaWonderParam::GachaWonderHitParam> m_SpecialIcon;
-  Rec<GachaWonderParam::GachaWonderHitParam> m_FirstIcon;
+  WonderPrizeRecord m_SpecialIcon;
+  WonderPrizeRecord m_FirstIcon;
   int touchHandler = -1;
 };
 
