@@ -94,6 +94,25 @@ TEST_F(SoundJourney, MusicLoopsBehindItsIntroFadesAndSurvivesAMissingFile) {
   EXPECT_FALSE(Music()->IsPlaying());
 }
 
+// The way into a screen and back plays its pieces again without decoding them anew; an older piece is decoded again.
+TEST_F(SoundJourney, TheMusicHeardLastStaysDecoded) {
+  player.Wait(1);
+  const auto play = [&](const char* name) {
+    AudioManager::PlayBGM(name);
+    player.WaitFor([] { return Music()->GetClip() && Music()->IsPlaying(); }).Wait(0.1f);
+    return Music()->GetClip();
+  };
+  const AudioClipPtr home = play(BGM::HomeNormal);
+  const AudioClipPtr top = play(BGM::GachaTop);
+  EXPECT_NE(top, home);
+  EXPECT_NE(play(BGM::GachaResult), top);
+  EXPECT_EQ(play(BGM::HomeNormal), home);
+  EXPECT_EQ(play(BGM::GachaTop), top);
+  play(BGM::GuildTop);
+  play(BGM::Others);
+  EXPECT_NE(play(BGM::HomeNormal), home);
+}
+
 // Music and effects are also named by the templates of bundles.
 TEST_F(SoundJourney, ANameThatLeavesTheSoundFoldersIsNeverPlayed) {
   player.Wait(1);

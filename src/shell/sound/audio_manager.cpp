@@ -16,6 +16,8 @@ namespace {
 
 // The loop of a piece with an intro leaves out this much of the file's end, which an encoder pads with silence.
 constexpr int LOOP_TAIL_SAMPLES = 4410;
+// The home screen, a screen that leads from it and one further: enough for the way there and back.
+constexpr int RECENT_MUSIC_COUNT = 3;
 
 std::string MusicPath(const std::string& name) { return fmt::format("{}{}.mp3", AudioManager::BGM_PATH, name); }
 
@@ -77,16 +79,29 @@ void AudioManager::PlayBGM(const std::string& fileName) {
 }
 
 Routine AudioManager::LoadAndPlayBGM(std::string fileName) {
-  const ClipPointer clip = co_await LoadClip(BGM_PATH, fileName);
+  ClipPointer clip = RecentMusic(fileName);
+  if (!clip) clip = co_await LoadClip(BGM_PATH, fileName);
   if (!clip) {
     Debug::Log("Cannot load " + MusicPath(fileName));
     co_return;
   }
+  KeepRecentMusic(fileName, clip);
   bgmAudioSource->SetClip(clip);
   bgmAudioSource->Play();
   if (const Rec<Sound> sound = Sound::GetBgmByFileName(fileName)) bgmIntroEndSamples = sound->IntroSamples.value_or(0);
   if (bgmIntroEndSamples > 0) bgmLoopWithIntroCoroutine = LoopWithIntro();
   CancelFade();
+}
+
+AudioManager::ClipPointer AudioManager::RecentMusic(const std::string& name) const {
+  const auto entry = std::ranges::find_if(recentMusic, [&](const auto& kept) { return kept.first == name; });
+  return entry == recentMusic.end() ? nullptr : entry->second;
+}
+
+void AudioManager::KeepRecentMusic(const std::string& name, ClipPointer clip) {
+  std::erase_if(recentMusic, [&](const auto& kept) { return kept.first == name; });
+  recentMusic.emplace_back(name, std::move(clip));
+  if (std::ssize(recentMusic) > RECENT_MUSIC_COUNT) recentMusic.erase(recentMusic.begin());
 }
 
 Routine AudioManager::LoopWithIntro() {

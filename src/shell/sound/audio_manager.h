@@ -118,6 +118,9 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
   Coroutine<ClipPointer> LoadClip(std::string folder, std::string name);
 
   Routine LoadAndPlayBGM(std::string fileName);
+  // The pieces heard last stay decoded: a screen that comes back to its music starts it at once.
+  ClipPointer RecentMusic(const std::string& name) const;
+  void KeepRecentMusic(const std::string& name, ClipPointer clip);
   Routine LoopWithIntro();
   Routine FadeAndPlay(std::string fileName, float downSpeed);
   Routine FadeOut(std::function<void()> callback);
@@ -147,6 +150,8 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
   Routine bgmLoopWithIntroCoroutine;
   // The least recently used first.
   std::vector<std::pair<std::string, ClipPointer>> cachedSes;
+  // The least recently heard first.
+  std::vector<std::pair<std::string, ClipPointer>> recentMusic;
 };
 
 }  // namespace olvane
