@@ -134,7 +134,10 @@ Routine WebView::Present(std::string html, std::string url) {
     co_await Arrival(this, pictures);
     for (const auto& [source, transfer] : styleSheets) resources.styleSheets[source] = BodyOf(*transfer);
     for (const auto& [source, transfer] : pictures) resources.pictures[source] = Texture::FromBytes(BodyOf(*transfer));
+    // Laying the page out again takes a frame of its own, apart from the arrivals' reading and the sheet's making.
+    co_await NextFrame();
     layout = LayOutPage(html, url, ScreenArea().Size(), resources);
+    co_await NextFrame();
   }
 
   if (sheet) sheet->Object()->Destroy();
