@@ -452,16 +452,23 @@ class GachaRandomTapsJourney : public ResilienceTest {
 
 TEST_F(GachaRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->operator[]("amount") = 5000;
-  const int stretches = IsFullRun() ? 24 : 4;
+  // Every other stretch begins with a draw of one of the board variants, whose presentation the taps then meet.
+  const char* const variants[] = {"URチケットガチャ", "スクラッチガチャ", "スタンプガチャ", "おたからパネルガチャ"};
+  const int draws[] = {2, 3, 4, 5};
+  const int stretches = IsFullRun() ? 24 : 8;
   for (int stretch = 0; stretch < stretches; ++stretch) {
     OpenPage("Page/GachaPage", {}).Wait(1);
+    if (stretch % 2 == 1) {
+      const int variant = stretch / 2 % std::ssize(variants);
+      player.ScrollTo(variants[variant]).Tap(Target("1回引く").Nth(draws[variant])).Wait(2);
+    }
     for (int step = 0; step < 40; ++step) {
       if (step % 7 == 3) player.Swipe(Toward::Up);
       TapOnThePage(random);
     }
     ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
   }
-  EXPECT_GT(server.Count("gachas/lots"), 0);
+  EXPECT_GE(server.Count("gachas/lots"), stretches / 2);
   EXPECT_TRUE(FindsTheWayHome());
 }
 
