@@ -103,5 +103,18 @@ TEST_F(ScratchPieces, NumbersPointsAndCirclesShowWhatTheCardAsks) {
   EXPECT_TRUE(root->FindById("TapText")->ActiveSelf());
 }
 
+TEST_F(ScratchPieces, TheNewYearDecorationShowsOneOfItsScrolls) {
+  for (int start = 0; start < 12; ++start) {
+    const Ref<SceneObject> shown = ShowXml(R"(<Object component="NewyearGachaCtrl">
+      <Object id="Kakejiku" hidden="true"/><Object id="Kakejiku" hidden="true"/><Object id="Kakejiku" hidden="true"/>
+    </Object>)");
+    RunFrame();
+    int visible = 0;
+    for (const Ref<SceneObject>& scroll : shown->Children()) visible += scroll->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+    shown->Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace olvane
