@@ -251,6 +251,24 @@ TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   EXPECT_EQ(server["user_roulettes"].FindBy({{"user_id", PLAYER}})->operator[]("current_rate").Int(), 12 + rate);
 }
 
+// With one panel left there is nothing to turn: the stop lands on it at once.
+TEST_F(GachaJourney, TheLastPanelOfTheRouletteIsWonWithoutATurn) {
+  server["user_roulettes"].Insert(
+      {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 30}, {"received", server::List{1, 2, 3, 4, 5, 6, 8, 9}}});
+  OpenLineup().ScrollTo("URチケットガチャ").Tap(Target("1回引く").Nth(2));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto roulette = [] { return World::FindComponent<RouletteGachaMain>(); };
+  player.WaitFor([&] { return roulette() && roulette()->Reference()->StopBtn->IsActive(); }, 30);
+  const Ref<RoulettMachine> machine = roulette()->Reference()->RoulettMachine();
+  ASSERT_EQ(machine->ActivePanels().size(), 1u);
+  EXPECT_EQ(roulette()->Roulette()->receive_panel_index, 6);
+  player.Tap("stopButton");
+  player.WaitFor([&] { return roulette()->Reference()->ResultPointLabel->Object()->ActiveInHierarchy(); }, 10);
+  player.Wait(0.6f).Sees("15").Sees("45").Shot("gacha/roulette_last_panel");
+  player.WaitFor("ごほうび", 30).Sees("UR確率ボーナス+15%");
+}
+
 // In a fever two areas are scratched, and the counters take the points of both.
 TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   server["user_scratches"].Insert({{"user_id", PLAYER},
