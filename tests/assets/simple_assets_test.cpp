@@ -43,6 +43,9 @@ TEST_F(AssetSets, ATemplateKeepsItsPicturesClipsAndPartsAfterDisposal) {
   EXPECT_EQ(Finish(assets->LoadTextureAsync("Icon", AssetsFactory::Instance()))->Width(), 6);
   EXPECT_FALSE(assets->LoadSceneObjectImmediately("Absent"));
   const Template field = assets->LoadSceneObjectImmediately("Field");
+  // Mounted, the bundle gives its picture's one texture to every use.
+  EXPECT_EQ(assets->LoadTextureImmediately("Icon"), assets->LoadTextureImmediately("Icon"));
+  EXPECT_EQ(assets->LoadTextureImmediately("Icon")->Width(), 6);
   assets->Dispose();
   EXPECT_FALSE(assets->LoadTextureImmediately("Icon"));
   EXPECT_EQ(field.Instantiate()->Find("Part")->Get<Sprite>()->NaturalSize(), Vec2(6));

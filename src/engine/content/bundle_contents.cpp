@@ -81,7 +81,12 @@ bool Contains(const AssetBundle& bundle, const std::string& name) {
 TexturePtr LoadTexture(const AssetBundle& bundle, const std::string& name) {
   const std::string entry = name + std::string(PICTURE);
   try {
-    return bundle.Contains(entry) ? ReadPicture(bundle, entry) : nullptr;
+    if (!bundle.Contains(entry)) return nullptr;
+    // A mounted bundle holds its pictures already: every use shares that texture, read and decoded once.
+    if (mounted->contains(PrefixOf(bundle))) {
+      if (const AtlasPtr atlas = Atlases::Holding(PrefixOf(bundle) + name)) return atlas->GetTexture();
+    }
+    return ReadPicture(bundle, entry);
   } catch (const std::runtime_error& error) {
     Discard(bundle, error);
     return nullptr;
