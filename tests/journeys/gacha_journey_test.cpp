@@ -347,6 +347,27 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   player.WaitFor("ごほうび", 30).Sees(server["items"].At((*prize)["item_id"])["label"].Text());
 }
 
+// The board's last closed panel is won without a run of the cursor, and the board renews after it.
+TEST_F(GachaJourney, TheLastTreasurePanelRenewsTheBoard) {
+  server["user_treasure_boards"].Insert(
+      {{"user_id", PLAYER}, {"gacha_id", 12}, {"openeds", server::List{0, 1, 2, 3, 5, 6, 7, 8}}, {"rounded_count", 0}});
+  OpenLineup().ScrollTo("おたからパネルガチャ").Tap(Target("1回引く").Nth(5));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto treasure = [] { return World::FindComponent<TreasureGachaMain>(); };
+  using S = TreasureGachaMain::StateType;
+  player.WaitFor([&] { return treasure() && treasure()->State() == S::WaitInput; }, 30);
+  EXPECT_EQ(treasure()->HitNumber(), 4);
+  player.TapAt(CENTRE).WaitFor([&] { return treasure()->State() == S::NextOpen; }, 10).Wait(1.6f);
+  player.Shot("gacha/treasure_renewal");
+  player.WaitFor("ごほうび", 30).ScrollTo("ラインナップへ").Tap("ラインナップへ");
+  player.ScrollTo("おたからパネルガチャ").Tap(Target("1回引く").Nth(5));
+  player.WaitFor([&] { return server.Count("gachas/lots") == 2; }, 10);
+  const server::Row& board = *server["user_treasure_boards"].FindBy({{"user_id", PLAYER}});
+  EXPECT_EQ(board["rounded_count"].Int(), 1);
+  EXPECT_EQ(board["openeds"].Items().size(), 1u);
+}
+
 TEST_F(GachaJourney, TheRecommendationLeadsToTheLessonsAndToPowerUp) {
   SignIn();
   OpenPopup("Popup/DevilRecommendGachaPopup").Sees("強くなる近道").DoesNotSee("bannerButton2").Shot("gacha/recommend");
