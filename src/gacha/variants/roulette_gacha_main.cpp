@@ -44,10 +44,26 @@ RouletteRotationParamSettingsObj ReadRotation(const TemplateNode& node) {
   return param;
 }
 
-template <std::size_t N>
-void ReadWeights(const TemplateNode& node, const char* name, std::array<float, N>& weights) {
-  const std::vector<float> read = node.ValueOr<std::vector<float>>(name, {});
-  for (std::size_t i = 0; i < N && i < read.size(); ++i) weights[i] = read[i];
+void ReadWeights(const TemplateNode& node, RouletteGachaTextPatternSObj& weights) {
+  Take(node, "weight_starttext_case1", weights.weight_starttext_case1);
+  Take(node, "weight_starttext_case2", weights.weight_starttext_case2);
+  Take(node, "weight_starttext_case3", weights.weight_starttext_case3);
+  Take(node, "weight_starttext_case4", weights.weight_starttext_case4);
+  Take(node, "weight_starttext_case5", weights.weight_starttext_case5);
+  Take(node, "weight_starttext_case6", weights.weight_starttext_case6);
+  Take(node, "weight_starttext_case7", weights.weight_starttext_case7);
+  Take(node, "weight_endtext_case1", weights.weight_endtext_case1);
+  Take(node, "weight_endtext_case2", weights.weight_endtext_case2);
+  Take(node, "weight_endtext_case3", weights.weight_endtext_case3);
+  Take(node, "weight_endtext_case4", weights.weight_endtext_case4);
+  Take(node, "weight_endtext_case5", weights.weight_endtext_case5);
+  Take(node, "weight_endtext_case6", weights.weight_endtext_case6);
+  Take(node, "weight_endtext_case7", weights.weight_endtext_case7);
+  Take(node, "weight_endtext_case8", weights.weight_endtext_case8);
+  Take(node, "weight_endtext_case9", weights.weight_endtext_case9);
+  Take(node, "weight_endtext_case10", weights.weight_endtext_case10);
+  Take(node, "weight_endtext_case11", weights.weight_endtext_case11);
+  Take(node, "weight_endtext_case12", weights.weight_endtext_case12);
 }
 
 }  // namespace
@@ -157,8 +173,7 @@ bool RouletteGachaReference::ReadChild(const std::shared_ptr<const TemplateNode>
     return true;
   }
   if (node->name == "TextParam") {
-    ReadWeights(*node, "start", TextParam.startWeights);
-    ReadWeights(*node, "end", TextParam.endWeights);
+    ReadWeights(*node, TextParam);
     return true;
   }
   return false;

@@ -57,7 +57,7 @@ class RoulettMachine : public Component {
 
 // The roulette's pieces, its rotation patterns and the weights of the demon king's remarks. The patterns and weights
 // are written in the template: `<RotationParam use="normal|cut_in|after_rainbow" MaxSpeed="…"/>` and
-// `<TextParam start="w1 … w7" end="w1 … w12"/>`.
+// `<TextParam weight_starttext_case5="…" weight_endtext_case1="…"/>`, a case for each remark.
 class RouletteGachaReference : public Component {
   COMPONENT(RouletteGachaReference, Component);
 

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <span>
 
 #include "base/random.h"
 #include "base/sequences.h"
@@ -23,10 +22,22 @@ struct Remark {
   MahoTextAndFaceData talk;
 };
 
+using Weights = RouletteGachaTextPatternSObj;
+constexpr float Weights::* START_FIELDS[] = {&Weights::weight_starttext_case1, &Weights::weight_starttext_case2,
+                                             &Weights::weight_starttext_case3, &Weights::weight_starttext_case4,
+                                             &Weights::weight_starttext_case5, &Weights::weight_starttext_case6,
+                                             &Weights::weight_starttext_case7};
+constexpr float Weights::* END_FIELDS[] = {
+    &Weights::weight_endtext_case1,  &Weights::weight_endtext_case2,  &Weights::weight_endtext_case3,
+    &Weights::weight_endtext_case4,  &Weights::weight_endtext_case5,  &Weights::weight_endtext_case6,
+    &Weights::weight_endtext_case7,  &Weights::weight_endtext_case8,  &Weights::weight_endtext_case9,
+    &Weights::weight_endtext_case10, &Weights::weight_endtext_case11, &Weights::weight_endtext_case12};
+
 // The first remark that fits and wins its draw.
-std::optional<MahoTextAndFaceData> Choose(std::span<const float> weights, std::initializer_list<Remark> remarks) {
+template <class WeightOf>
+std::optional<MahoTextAndFaceData> Choose(WeightOf weightOf, std::initializer_list<Remark> remarks) {
   for (const Remark& remark : remarks) {
-    if (remark.fits && Random::Value() < weights[remark.talk.TextID]) return remark.talk;
+    if (remark.fits && Random::Value() < weightOf(remark.talk.TextID)) return remark.talk;
   }
   return std::nullopt;
 }
@@ -38,6 +49,19 @@ bool AreLatestWinsBronze(const Panels& panels, int count) {
 
 }  // namespace
 
+float RouletteGachaTextPatternSObj::StartWeight(int text) const {
+  return text >= 0 && text < START_CASES ? this->*START_FIELDS[text] : 0;
+}
+
+float RouletteGachaTextPatternSObj::EndWeight(int text) const {
+  return text >= 0 && text < END_CASES ? this->*END_FIELDS[text] : 0;
+}
+
+void RouletteGachaTextPatternSObj::SetAll(float weight) {
+  for (const auto field : START_FIELDS) this->*field = weight;
+  for (const auto field : END_FIELDS) this->*field = weight;
+}
+
 MahoTextAndFaceData RouletteGachaMahoTextPatternManager::FindStartMahoPattern(
     const Panels& panels, int hitIndex, const RouletteGachaTextPatternSObj& weights) {
   const Panels remaining = Seq::Where(panels, &RoulettePanelData::IsRemaining);
@@ -47,7 +71,7 @@ MahoTextAndFaceData RouletteGachaMahoTextPatternManager::FindStartMahoPattern(
       {severalRemain && Seq::Any(remaining, &RoulettePanelData::IsGold), {5, 1}},
       {severalRemain, {4, 0}},
   };
-  if (const auto talk = Choose(weights.startWeights, remarks)) return *talk;
+  if (const auto talk = Choose([&](int text) { return weights.StartWeight(text); }, remarks)) return *talk;
   return {Random::Range(0, GREETING_COUNT), GREETING_FACE};
 }
 
@@ -74,7 +98,7 @@ MahoTextAndFaceData RouletteGachaMahoTextPatternManager::FindEndMahoPattern(
       {bronze && AreLatestWinsBronze(panels, 3) && !Seq::Any(panels, &RoulettePanelData::IsGold), {3, 2}},
       {bronze && AreLatestWinsBronze(panels, 2), {1, 2}},
   };
-  return Choose(weights.endWeights, remarks).value_or(DEFAULT_END_TALK);
+  return Choose([&](int text) { return weights.EndWeight(text); }, remarks).value_or(DEFAULT_END_TALK);
 }
 
 }  // namespace olvane

@@ -1,15 +1,24 @@
 #pragma once
 
-#include <array>
-
 #include "model/gacha/roulette_data.h"
 
 namespace olvane {
 
-// The chance, 0 to 1, that the demon king makes a remark when it fits the board. Each is at the index of its text.
+// The chance, 0 to 1, that the demon king makes a remark when it fits the board. Case n is the remark of text n - 1.
 struct RouletteGachaTextPatternSObj {
-  std::array<float, 7> startWeights{};
-  std::array<float, 12> endWeights{};
+  float weight_starttext_case1 = 0, weight_starttext_case2 = 0, weight_starttext_case3 = 0, weight_starttext_case4 = 0,
+        weight_starttext_case5 = 0, weight_starttext_case6 = 0, weight_starttext_case7 = 0;
+  float weight_endtext_case1 = 0, weight_endtext_case2 = 0, weight_endtext_case3 = 0, weight_endtext_case4 = 0,
+        weight_endtext_case5 = 0, weight_endtext_case6 = 0, weight_endtext_case7 = 0, weight_endtext_case8 = 0,
+        weight_endtext_case9 = 0, weight_endtext_case10 = 0, weight_endtext_case11 = 0, weight_endtext_case12 = 0;
+
+  static constexpr int START_CASES = 7;
+  static constexpr int END_CASES = 12;
+  // Of the text of that index; 0 for any other.
+  float StartWeight(int text) const;
+  float EndWeight(int text) const;
+  // Every case of either kind.
+  void SetAll(float weight);
 };
 
 // Which of his messages and faces to show.

@@ -136,8 +136,7 @@ TEST(GachaModel, TheRoulettesRemainingPanelsFormARing) {
 TEST(GachaModel, TheRouletteTalkFitsTheBoard) {
   using Talk = RouletteGachaMahoTextPatternManager;
   RouletteGachaTextPatternSObj always;
-  always.startWeights.fill(1);
-  always.endWeights.fill(1);
+  always.SetAll(1);
   const struct {
     const char* board;  // the first panel is hit
     int start, end;
