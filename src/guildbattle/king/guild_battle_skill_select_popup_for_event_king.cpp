@@ -132,11 +132,11 @@ void GuildBattleSkillSelectPopupForEventKing::Awake() {
   for (int at = 0; at < 3; ++at) {
     const std::string name = KIND_NAMES[at];
     KindView& view = views[at];
-    view.pagesRoot = Object()->FindById(name + "PagesRoot");
+    view.gallery = Object()->FindById(name + "PagesGalleryView")->Get<GalleryView>();
+    view.pagesRoot = view.gallery->ScrollObject();
     view.title = Object()->FindById(name + "Title");
     view.defaultItem = Object()->FindById(name + "DefaultItem");
-    view.pageLabel = Object()->FindById(name + "PageLabel");
-    view.pages.SetLabel(view.pageLabel);
+    view.pageLabel = view.gallery->Object()->FindById("pageIndicator");
   }
 }
 
@@ -204,7 +204,6 @@ void GuildBattleSkillSelectPopupForEventKing::setActionItems(KIND kind) {
     if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
       page = skillItemPageTemplate.Instantiate(view.pagesRoot);
       page->SetName(Format("{0:D2}", counter));
-      view.pages.Add(page);
     }
     setActionItem(skillItemTemplate.Instantiate(page->Find("Grid")), deckSkill);
     ++counter;
@@ -215,9 +214,12 @@ void GuildBattleSkillSelectPopupForEventKing::setActionItems(KIND kind) {
       break;
     }
   }
-  const bool single = list.size() == 1;
-  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
-  view.pages.ShowFirst();
+  if (list.size() == 1) {
+    for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, false);
+    return;
+  }
+  view.gallery->Init(true, false);
+  view.gallery->PostInit();
 }
 
 void GuildBattleSkillSelectPopupForEventKing::setActionItem(const Ref<SceneObject>& item,
@@ -258,8 +260,8 @@ void GuildBattleSkillSelectPopupForEventKing::setSkillKind(KIND kind) {
   for (int at = 0; at < 3; ++at) {
     const bool shown = KINDS[at] == kind;
     KindView& view = views[at];
-    for (const Ref<SceneObject>* part : {&view.title, &view.defaultItem, &view.pagesRoot, &view.pageLabel}) {
-      if (*part) (*part)->SetActive(shown);
+    for (const Ref<SceneObject>& part : {view.title, view.defaultItem, view.gallery->Object(), view.pageLabel}) {
+      if (part) part->SetActive(shown);
     }
   }
 }
@@ -406,12 +408,17 @@ void GuildBattleSkillSelectPopupForEventKing::updateComboInfo(KIND kind) {
   comboInfoLabel->Object()->SetLocalX(balloon ? BANNER_X_WITH_BALLOON : 0);
 }
 
+Ref<GalleryView> GuildBattleSkillSelectPopupForEventKing::skillGallery(std::optional<KIND> kind) {
+  KindView* view = ViewOf(kind);
+  return view ? view->gallery : nullptr;
+}
+
 void GuildBattleSkillSelectPopupForEventKing::OnClickLeft() {
-  if (KindView* view = ViewOf(currentSkillPopupKind)) view->pages.Turn(-1);
+  if (const Ref<GalleryView> gallery = skillGallery(currentSkillPopupKind)) gallery->BefoerPosition();
 }
 
 void GuildBattleSkillSelectPopupForEventKing::OnClickRight() {
-  if (KindView* view = ViewOf(currentSkillPopupKind)) view->pages.Turn(1);
+  if (const Ref<GalleryView> gallery = skillGallery(currentSkillPopupKind)) gallery->NextPosition();
 }
 
 void GuildBattleSkillSelectPopupForEventKing::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
@@ -430,9 +437,7 @@ void GuildBattleSkillSelectPopupForEventKing::OnClickBattleLesson() {
 }
 
 void GuildBattleSkillSelectPopupForEventKing::HidePopup() {
-  if (KindView* view = ViewOf(currentSkillPopupKind)) {
-    if (view->pagesRoot) view->pagesRoot->SetActive(false);
-  }
+  if (const Ref<GalleryView> gallery = skillGallery(currentSkillPopupKind)) gallery->Object()->SetActive(false);
   currentSkillPopupKind.reset();
   popupCtrl->AllPopupClose();
 }

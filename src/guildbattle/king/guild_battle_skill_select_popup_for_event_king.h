@@ -7,12 +7,12 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
-#include "guildbattle/live/skill_pages.h"
 #include "model/units/skill.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
 
+class GalleryView;
 class Label;
 class PopupCtrlForGuildBattleEventKing;
 class SpriteLabel;
@@ -53,6 +53,10 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   void HidePopup();
   Routine startEffect(Rec<Skill> skill, bool isLimitBreak);
 
+  // The paging of a kind shown here; null for none or any other kind.
+  Ref<GalleryView> skillGallery(std::optional<Skill::KIND> kind);
+  Ref<GalleryView> getSkillPage(std::optional<Skill::KIND> kind) { return skillGallery(kind); }
+
   static int getSkillState(const Rec<UserDeckSkill>& deckSkill);
   // The text of the alert for a refused state.
   static const char* RefusalText(int state);
@@ -62,11 +66,11 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
 
  private:
   struct KindView {
+    Ref<GalleryView> gallery;
     Ref<SceneObject> pagesRoot;
     Ref<SceneObject> title;
     Ref<SceneObject> defaultItem;
     Ref<SceneObject> pageLabel;
-    SkillPages pages;
     bool built = false;
   };
 
