@@ -1,3 +1,10 @@
+#include <set>
+
+#include "engine/content/scenes.h"
+#include "model/king/guild_battle_king.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -7,7 +14,15 @@ namespace {
 using KingTermJourney = JourneyTest;
 
 struct KingBattleJourney : JourneyTest {
-  KingBattleJourney() : JourneyTest("king_vuvevu") {}
+  explicit KingBattleJourney(const std::string& scenario = "king_vuvevu") : JourneyTest(scenario) {}
+
+  static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+  // By the header's shortcut, as a player would.
+  Player& EnterBattle() {
+    StartGame().Tap("battleButtonInBattle");
+    return WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃");
+  }
 };
 
 TEST_F(KingTermJourney, TheHomeButtonOfTheKingTermOpensItsPage) {
@@ -27,6 +42,127 @@ TEST_F(KingTermJourney, TheHomeButtonOfTheKingTermOpensItsPage) {
 TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {
   StartGame().Wait(1);
   EXPECT_FALSE(player.CanSee("_GuildBattleKingInfoButton"));
+}
+
+TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesALogRow) {
+  server.PauseActors();
+  EnterBattle().Shot("king/vuvevu_page");
+  // Once by the shortcut, once by the page.
+  EXPECT_EQ(server.Count("guild_battles/init"), 2);
+  const int apBefore = State()->ActionPoint;
+  const std::int64_t barrierBefore = State()->GuildBattleKing->BarrierHp;
+  player.Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("king/skill_select");
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  const server::Call sent = server.Last("guild_battles/action_king");
+  EXPECT_EQ(sent.Field("kind"), "Assault");
+  EXPECT_EQ(sent.Field("phase"), "Default");
+  EXPECT_EQ(sent.Int("skill_id"), 102);
+  EXPECT_LT(State()->ActionPoint, apBefore);
+  player.WaitFor([=] { return State()->GuildBattleKing->BarrierHp < barrierBefore; }, 5);
+  player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 5);
+  player.Wait(1).Shot("king/after_assault");
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
+TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
+  server.PauseActors();
+  server.Me()["ap"] = 10;
+  EnterBattle().Tap("AP回復").Sees("AP50回復").Shot("king/ap_heal").Tap("AP50回復");
+  player.WaitFor([] { return State()->ActionPoint >= 60; }, 3).Sees("本日は回復済み");
+  EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
+  EXPECT_FALSE(player.CanTap("本日は回復済み"));
+  State()->ActionPoint = State()->MaxActionPoint;
+  player.Tap("AP80回復").Sees("APは現在MAXです。").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/recover_ap_battle"), 0);
+}
+
+TEST_F(KingBattleJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
+  server.PauseActors();
+  server.Me()["ap"] = 3;
+  // Nothing comes back by itself: without an interval the countdown stays away too.
+  server["guild_battle_kings"].At(1)["ap_recover_interval"] = 0;
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
+  EXPECT_FALSE(player.CanSee("TimeToRecoverApBalloon"));
+}
+
+TEST_F(KingBattleJourney, ARefusedActionShowsItsAlertAndLeavesApAndTheScreenAsTheyWere) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃");
+  const int apBefore = State()->ActionPoint;
+  server.Next("guild_battles/action_king").Errors("ただいま混み合っています。");
+  player.Tap("紅蓮斬").Sees("ただいま混み合っています。").Tap("閉じる");
+  EXPECT_TRUE(State()->EnableUIUpdate);
+  EXPECT_EQ(State()->ActionPoint, apBefore);
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 2);
+}
+
+TEST_F(KingBattleJourney, ACalledOffBattleEndsOnTheNoContestPage) {
+  server.PauseActors();
+  EnterBattle();
+  server.Publish("dev-guild-1", {{"_cancel_guild_battle", true}});
+  WaitForPage("Page/WebViewPage").Sees("バトル中止のお知らせ").Shot("king/no_contest");
+}
+
+TEST_F(KingBattleJourney, PushesOlderThanTheLastOrRepeatedAddNothingToTheKingBattle) {
+  server.PauseActors();
+  EnterBattle();
+  server.RepeatNextPush("dev-guild-1");
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  player.Wait(2);
+  std::set<std::int64_t> ids;
+  for (const auto& log : State()->BattleLogs) EXPECT_TRUE(ids.insert(log->Id).second) << log->Id;
+  const std::int64_t hp = State()->GuildBattleKing->Hp;
+  server.Publish("dev-guild-1",
+                 {{"sended_at", 1},
+                  {"enemy_king", server::Row{{"id", 1}, {"king_id", 1}, {"hp", 1}, {"max_hp", 60000}}},
+                  {"logs", server::List{server::Row{{"id", 999999}, {"kind", 1}, {"short_text", "古い"}}}}},
+                 false);
+  player.Wait(2);
+  EXPECT_EQ(State()->GuildBattleKing->Hp, hp);
+  for (const auto& log : State()->BattleLogs) EXPECT_NE(log->Id, 999999);
+}
+
+TEST_F(KingBattleJourney, AfterTheAppIsKilledTheShortcutLeadsBackIntoTheSameBattle) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  const std::int64_t barrier = State()->GuildBattleKing->BarrierHp;
+  const std::int64_t seen = State()->LastBattleLogUnixTime;
+  player.Restart();
+  EnterBattle().Sees("バリアに");
+  EXPECT_EQ(State()->GuildBattleKing->BarrierHp, barrier);
+  // What was seen before stays seen.
+  EXPECT_GE(State()->LastBattleLogUnixTime, seen);
+}
+
+TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
+  server.PauseActors();
+  EnterBattle().Sees("回復まで");
+  const int before = State()->ActionPoint;
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.WaitFor([=] { return State()->ActionPoint == before + 5; }, 5);
+  player.Wait(1).Shot("king/ap_recovered");
+  EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
+}
+
+TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) {
+  server.PauseActors();
+  EnterBattle().Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Shot("king/hero_popup").Tap("閉じる");
+  player.DoesNotSee("英雄召喚").Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("king/heart_popup");
+}
+
+struct AtlasBattleJourney : KingBattleJourney {
+  AtlasBattleJourney() : KingBattleJourney("king_atlas") {}
+};
+
+TEST_F(AtlasBattleJourney, ThePreparationPageOpensTheSecondKingInItsOwnScene) {
+  server.PauseActors();
+  SignIn();
+  OpenPage("Page/GuildBattlePreparePage");
+  WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃").Shot("king/atlas_page");
+  EXPECT_EQ(Scenes::ActiveName(), "GuildBattleEventKing2");
+  EXPECT_TRUE(State()->GuildBattleKing->IsAtlas());
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ void EnterBattle(Player& p) {
   p.Sees("暁の旅団").Wait(1);
 }
 
+// Into the battle against the king, by the header's shortcut.
+void EnterKingBattle(Player& p) { p.Tap("battleButtonInBattle").Sees("英雄").Wait(1); }
+
 const Errand ERRANDS[] = {
     {{"init/reload", "init/session_reissue", "my/update_push_info", "home/init"}, TapStart, true},
     {.paths = {"init/tutorial_start2"}, .steps = TapStart, .fromTitle = true, .scenario = "new_player"},
@@ -91,6 +94,22 @@ const Errand ERRANDS[] = {
     {.paths = {"guild_battles/recover_ap_daily"},
      .steps = [](Player& p) { EnterBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
      .scenario = "guild_battle_running"},
+    {.paths = {"guild_battles/init"}, .steps = EnterKingBattle, .scenario = "king_vuvevu", .label = "king"},
+    {.paths = {"guild_battles/action_king"},
+     .steps = [](Player& p) { EnterKingBattle(p), p.Tap("攻撃").Tap("紅蓮斬").Wait(1); },
+     .scenario = "king_vuvevu"},
+    {.paths = {"guild_battles/action_king"},
+     .steps = [](Player& p) { EnterKingBattle(p), p.Tap("魔法").Tap("アイスランス").Wait(1); },
+     .scenario = "king_atlas",
+     .label = "atlas"},
+    {.paths = {"guild_battles/ally"},
+     .steps = [](Player& p) { EnterKingBattle(p), p.Tap("味方").Wait(1); },
+     .scenario = "king_vuvevu"},
+    {.paths = {"guild_battles/recover_ap_daily"},
+     .steps = [](Player& p) { EnterKingBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
+     .arrange = [](TestServer& server) { server.Me()["ap"] = 10; },
+     .scenario = "king_vuvevu",
+     .label = "king"},
     {.paths = {"guild_battles/users", "guild_battles/cheer", "guild_battles/notify"},
      .steps =
          [](Player& p) {

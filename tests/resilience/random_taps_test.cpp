@@ -29,6 +29,8 @@ constexpr const char* SCENARIOS[] = {
     "region_battle,region_battle_after_battle",
     "scout",
     "dragon_battle",
+    "king_vuvevu",
+    "king_atlas",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
@@ -97,6 +99,7 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
       PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
       player.Sees("暁の旅団");
     }
+    if (isBoardStretch && GetParam().scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
     ASSERT_FALSE(HasFailure()) << GetParam().scenario << " seed " << GetParam().seed << ", step " << step;
