@@ -52,7 +52,9 @@ TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesAL
   const int apBefore = State()->ActionPoint;
   const std::int64_t barrierBefore = State()->GuildBattleKing->BarrierHp;
   player.Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("king/skill_select");
-  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  player.Tap("紅蓮斬").Wait(1.5).Shot("king/assault_effect", 0);
+  EXPECT_FALSE(State()->EnableUIUpdate);
+  player.WaitFor([] { return State()->EnableUIUpdate; });
   const server::Call sent = server.Last("guild_battles/action_king");
   EXPECT_EQ(sent.Field("kind"), "Assault");
   EXPECT_EQ(sent.Field("phase"), "Default");
