@@ -129,7 +129,6 @@ void UpdateMutual(World& world, Id a, Id b) {
 ON_NEW_PLAYER {
   world["user_settings"].Insert({{"user_id", user.Id()}});
   world["user_summaries"].Insert({{"user_id", user.Id()}});
-  FoundGuild(world, user, fmt::format("新米ギルド{}", user.Id()));
 }
 
 BEFORE_ANSWER {

@@ -1,5 +1,6 @@
 // Start-up, registration, and moving an account to another device.
 
+#include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/settings.h"
@@ -25,6 +26,12 @@ std::string NewInviteCode(World& world) {
 void HandOver(World& world, Row& user, Row& answer) {
   user.Set({{"_key", world.RandomToken()}, {"_session", nullptr}});
   answer["key"] = user["_key"];
+}
+
+// A new player's first ultra rare orb, unless they have one.
+void GrantInitialCard(World& world, Id userId) {
+  if (world["user_cards"].Count({{"user_id", userId}, {"rarity", kUltraRare}}) > 0) return;
+  GrantCard(world, userId, world["cards"].AtBy({{"rarity", kUltraRare}, {"evol_step", 1}}).Id());
 }
 
 }  // namespace
@@ -75,12 +82,11 @@ OPEN_ROUTE("init/tutorial_start2") {
   HandOver(world, user, answer);
   for (const auto hook : Hooks::Registered().onNewPlayer) hook(world, user);
   request.userId = user.Id();
+  // The orb that the tutorial's first draw shows.
+  GrantInitialCard(world, user.Id());
 }
 
-ROUTE("init/tutorial_assign_initial_card") {
-  if (world["user_cards"].Count({{"user_id", request.userId}, {"rarity", kUltraRare}}) > 0) return;
-  GrantCard(world, request.userId, world["cards"].AtBy({{"rarity", kUltraRare}, {"evol_step", 1}}).Id());
-}
+ROUTE("init/tutorial_assign_initial_card") { GrantInitialCard(world, request.userId); }
 
 ROUTE("init/register_user_label_and_invite_code") {
   const std::string label(Trim(request.Field("label")));
@@ -93,9 +99,12 @@ ROUTE("init/register_user_label_and_invite_code") {
   request.Me()["label"] = label;
 }
 
+// A new player plays the tutorial without a guild, and is given one of their own once it is over.
 ROUTE("init/finish_tutorial2") {
   Value& finishedAt = request.Me()["tutorial_finished_at"];
   if (finishedAt.IsNull()) finishedAt = world.Now();
+  if (!MembershipOf(world, request.userId))
+    FoundGuild(world, request.Me(), fmt::format("新米ギルド{}", request.userId));
 }
 
 ROUTE("init/setting_for_tutorial_finish2") {

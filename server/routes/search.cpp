@@ -212,6 +212,19 @@ void OrderUserSearches(World& world, Rows& registrations, std::int64_t order) {
   SortRows(registrations, [](const Row& row) { return row["start_at"].Int(); }, order != 2);
 }
 
+Row RecommendedGuilds(Request& request, std::int64_t page) {
+  World& world = request.world;
+  const Row* member = MembershipOf(world, request.userId);
+  const Value myGuild = member ? (*member)["guild_id"] : Value();
+  const Rows open = world["guild_searches"].Where({{"hide", false}}).Filter([&](const Row& search) {
+    const Row* guild = world["guilds"].Find(search["guild_id"]);
+    return guild && search["guild_id"] != myGuild && (*guild)["auto_approval"].Bool() &&
+           (*guild)["users_count"] < (*guild)["capacity"];
+  });
+  return PageOf(open, page, kScoutedPerPage,
+                [&](const Row& search) { return DescribeListedGuild(world, search["guild_id"]); });
+}
+
 Value WithPlayer(World& world, const Row& row) { return row.With({{"user", DescribePlayer(world, row["user_id"])}}); }
 
 }  // namespace
@@ -230,16 +243,12 @@ ROUTE("guilds/search_guilds") {
 }
 
 // Guilds with room that take newcomers at once; the client shows one of them.
-ROUTE("guilds/recommended_guild") {
-  const Value myGuild =
-      MembershipOf(world, request.userId) ? (*MembershipOf(world, request.userId))["guild_id"] : Value();
-  const Rows open = world["guild_searches"].Where({{"hide", false}}).Filter([&](const Row& search) {
-    const Row* guild = world["guilds"].Find(search["guild_id"]);
-    return guild && search["guild_id"] != myGuild && (*guild)["auto_approval"].Bool() &&
-           (*guild)["users_count"] < (*guild)["capacity"];
-  });
-  answer["guilds"] = PageOf(open, request.Int("page"), kScoutedPerPage,
-                            [&](const Row& search) { return DescribeListedGuild(world, search["guild_id"]); });
+ROUTE("guilds/recommended_guild") { answer["guilds"] = RecommendedGuilds(request, request.Int("page")); }
+
+// A new player's first guild, chosen at the end of the tutorial; the answer lists the guilds that are still open.
+ROUTE("guilds/join_for_tutorial") {
+  Apply(request, world["guilds"].At(request.Int("guild_id")));
+  answer["guilds"] = RecommendedGuilds(request, 1);
 }
 
 ROUTE("guilds/scouted") {

@@ -11,6 +11,7 @@
 #include "net/user_key_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/tutorial/game_tutorial_script.h"
 
 namespace olvane {
 namespace {
@@ -38,6 +39,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
 
   Scenes::Add("Managers");
+  TutorialManager::UseScript(std::make_shared<GameTutorialScript>());
   Scenes::LoadNow("Title");
 }
 

@@ -9,7 +9,7 @@ class WakeUp : public Component {
   COMPONENT(WakeUp, Component);
 
  public:
-  // TODO(tutorial): the tutorial page subscribes its Wake
+  // The opening page of the tutorial listens, and wakes its hero.
   static Event<>& Woken();
 
   void Wake() { Woken()(); }

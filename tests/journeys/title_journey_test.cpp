@@ -169,8 +169,11 @@ TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersA
   server.Next("asset_bundle/v1/*").Status(404);
   player.Tap("startButton").WaitFor([&] { return server.Count("asset_bundle/v1/*") == 1; }).Tap("閉じる");
   EXPECT_EQ(server.Count("init/tutorial_start2"), 2);
+  // A start that stops before the tutorial may leave a player without the orb of its first draw.
+  server["user_cards"].EraseWhere({{"user_id", server["users"].All().back().get().Id()}, {"rarity", 4}});
 
-  StartGame();
+  player.Tap("startButton");
+  WaitForPage("Page/TutorialPage");
   EXPECT_EQ(server.Count("init/tutorial_start2"), 2);
   EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 1);
   EXPECT_TRUE(TutorialManager::Instance()->skillEffectTemplate.Instantiate());

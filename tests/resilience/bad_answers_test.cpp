@@ -15,6 +15,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/field_journey_test.h"
@@ -79,9 +80,13 @@ const Errand ERRANDS[] = {
     {{"init/reload", "init/session_reissue", "my/update_push_info", "home/init"}, TapStart, true},
     {.paths = {"init/tutorial_start2"}, .steps = TapStart, .fromTitle = true, .scenario = "new_player"},
     {.paths = {"init/tutorial_assign_initial_card"},
-     .steps = [](Player& p) { p.Tap("startButton").Sees("ユニット").Restart().Tap("startButton"); },
+     .steps = TapStart,
      .fromTitle = true,
-     .scenario = "new_player"},
+     .arrange =
+         [](TestServer& server) {
+           server.Me()["tutorial_finished_at"] = server::Value();
+           server["user_cards"].EraseWhere({{"user_id", 1}, {"rarity", 4}});
+         }},
     {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
     {.paths = {"guild_battles/init"}, .steps = EnterBattle, .scenario = "guild_battle_running"},
     {.paths = {"guild_battles/action"},
@@ -675,7 +680,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     FAIL() << "The errand never asked for " << GetParam().path;
   } catch (const Struck&) {
     ASSERT_TRUE(FindsTheWayHome());
-    player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });
+    if (!TutorialManager::NowTutorial()) player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });
   }
 }
 

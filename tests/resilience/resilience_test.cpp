@@ -11,6 +11,7 @@
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/shots.h"
 #include "tests/support/test_device.h"
 
@@ -63,6 +64,10 @@ testing::AssertionResult ResilienceTest::FindsTheWayHome() {
     RestartIfQuit();
     const bool isIdle = !IsBusy() && !IsAsking() && !PopupManager::IsPopupShowing();
     if (isIdle && PageManager::IsCurrentPage("Page/HomeQuestPage") && player.CanTap("ユニット")) {
+      return testing::AssertionSuccess();
+    }
+    // A new player's way home is the tutorial, which goes on once its opening plays.
+    if (isIdle && TutorialManager::NowTutorial() && PageManager::IsCurrentPage("Page/TutorialPage")) {
       return testing::AssertionSuccess();
     }
     TryToGetOn(attempt);

@@ -1,3 +1,5 @@
+#include "guild/tutorial/tutorial_guild_pages.h"
+
 #include "base/sequences.h"
 #include "engine/scene/routine.h"
 #include "model/account/users_api.h"
@@ -61,7 +63,6 @@ class TutorialGuildPage : public BasePage {
   }
 
   void OnClickRecommend() {
-    // TODO(tutorial): the recommended-guild page and its scene come with the new player's tutorial.
     AnalyticsManager::UsageTrackEvent(TutorialStatus::GuildSelectRecommend);
     PageManager::GoScene("SceneForTutorialRecommend", "Page/TutorialRecommendPage", {{GUILDS, guilds}},
                          {.refreshType = REFRESH_TYPE::Force});
@@ -85,56 +86,42 @@ class TutorialGuildPage : public BasePage {
 
 DEFINE_COMPONENT(TutorialGuildPage, ACTIONS(OnClickRecommend, OnClickMakeGuild));
 
-// Closes the choice of a guild: the tutorial says its last lines, and the prompt registers the end, fetches the
-// game's files and goes home.
-class TutorialMakeGuildEndPage : public BasePage {
-  COMPONENT(TutorialMakeGuildEndPage, BasePage);
+Routine TutorialMakeGuildEndPage::Init(Params param) {
+  TutorialManager::Resume(0);
+  // Without a running tutorial nobody else shows the prompt.
+  if (!TutorialManager::NowTutorial()) ShowPrompt();
+  co_await Base::Init(param);
+}
 
- public:
-  BG_KIND GetBgKind() const override { return BG_KIND::Guild_Battle_Prepare_1; }
+void TutorialMakeGuildEndPage::ShowPrompt() { prompt->SetActive(true); }
 
-  Routine Init(Params param) override {
-    TutorialManager::Resume(0);
-    // Without a running tutorial nobody else shows the prompt.
-    if (!TutorialManager::NowTutorial()) ShowPrompt();
-    co_await Base::Init(param);
-  }
+void TutorialMakeGuildEndPage::HidePrompt() { prompt->SetActive(false); }
 
-  void ShowPrompt() { prompt->SetActive(true); }
-  void HidePrompt() { prompt->SetActive(false); }
-  void OnUserRegister() { Finish(); }
-
- private:
-  Routine Finish() {
-    HidePrompt();
-    if (!User::Me()->TutorialFinishedAt) {
-      BlockManager::Show();
-      const Data answer =
-          co_await UsersApi::SettingForTutorialFinish2(Setting::DragonBattle::IsNewUserTutorialFinished());
-      BlockManager::Hide();
-      if (ApiCommon::HasError(answer)) {
-        ShowPrompt();
-        co_return;
-      }
-      for (int i = 0; i < FINISH_RESERVE_SLIMES; ++i) SlimePrefs::AddReserve(0);
-    }
+Routine TutorialMakeGuildEndPage::Finish() {
+  HidePrompt();
+  if (!User::Me()->TutorialFinishedAt) {
     BlockManager::Show();
-    AudioManager::CancelDownloading();
-    const bool downloaded = co_await downloadCtrl->DownloadResources(false, false);
+    const Data answer =
+        co_await UsersApi::SettingForTutorialFinish2(Setting::DragonBattle::IsNewUserTutorialFinished());
     BlockManager::Hide();
-    if (!downloaded) {
+    if (ApiCommon::HasError(answer)) {
       ShowPrompt();
       co_return;
     }
-    TutorialManager::Resume(0);
-    PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    for (int i = 0; i < FINISH_RESERVE_SLIMES; ++i) SlimePrefs::AddReserve(0);
   }
-
-  Wired<SceneObject> prompt{this, "prompt"};
-  Wired<SceneObject> touchBlock{this, "touchBlock"};
-  Wired<DownloadProgressCtrl> downloadCtrl{this, "downloadCtrl"};
-};
+  BlockManager::Show();
+  AudioManager::CancelDownloading();
+  const bool downloaded = co_await downloadCtrl->DownloadResources(false, false);
+  BlockManager::Hide();
+  if (!downloaded) {
+    ShowPrompt();
+    co_return;
+  }
+  TutorialManager::Resume(0);
+  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+}
 
 DEFINE_COMPONENT(TutorialMakeGuildEndPage, ACTIONS(OnUserRegister));
 

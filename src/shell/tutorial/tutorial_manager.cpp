@@ -37,7 +37,7 @@ Routine TutorialManager::Resume(float wait) {
 
 Routine TutorialManager::StartTutorial(bool isSkip) {
   const Ref<TutorialManager> self = Instance();
-  // TODO(tutorial): the application has no script to hand over yet, so a new player goes straight home.
+  // Without a script there is nothing to play, and the player goes home.
   if (!self->script) return PageManager::GoHome();
   return isSkip ? self->skipStart() : self->RunNewUser();
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/story/story.h"
+#include "shell/tutorial/tutorial_script.h"
+
+namespace olvane {
+
+// The tutorials of this game: what the fairy and the guide say, and what each step does to the real screens.
+class GameTutorialScript final : public TutorialScript {
+ public:
+  TutorialSteps tutorialData1() override;
+  TutorialSteps tutorialData2() override;
+  TutorialSteps tutorialData3() override;
+  TutorialSteps tutorialData4() override;
+  TutorialSteps tutorialData5() override;
+  TutorialSteps tutorialData6() override;
+  TutorialSteps tutorialRecommendGuildData() override;
+  TutorialSteps tutorialMakeGuildData() override;
+  TutorialSteps tutorialDragonBattleData1() override;
+  TutorialSteps tutorialDragonBattleData2() override;
+  TutorialSteps tutorialDragonBattleData3() override;
+  TutorialSteps tutorialDragonBattleData4() override;
+
+  Routine StartStory(TutorialData::StoryPtr story) override;
+  Ref<SceneObject> StoryViewer() override;
+  void AddTutorialObject(const Template& source) override;
+  void DeleteTutorialObject() override;
+  void TrackTutorialStatus(KsConst::UsageStats::TutorialStatus status) override;
+
+ private:
+  // The tap practice of a dragon battle, while it is open.
+  Ref<SceneObject> practicePopup;
+};
+
+namespace tutorial_lines {
+
+using CHARA = Story::CHARA;
+using Face = Story::Face;
+
+// Which lines of a row close the story viewer once read.
+enum class Hides { Last, None, Each };
+// Whether the black sheet behind the viewer is taken away.
+enum class Sheet { Hidden, Shown };
+
+struct Line {
+  CHARA chara;
+  Face face;
+  std::string text;
+};
+
+// Wraps a line in the dialog's text colour.
+std::string Say(std::string_view text);
+// One step for each line; with `raised`, the dialog stands above the battle's controls.
+void Talk(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, bool raised = false);
+TutorialData::StoryPtr MakeLine(const Line& line, Sheet sheet, bool hides, bool raised = false);
+
+// A step that moves to a page of another scene and ends once it shows.
+TutorialData GoTo(std::string scene, std::string page, Params param = {});
+
+}  // namespace tutorial_lines
+
+}  // namespace olvane

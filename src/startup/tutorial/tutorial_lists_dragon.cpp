@@ -1,0 +1,272 @@
+// The dragon battle: the new player's first one, and the dragon battle's own tutorial with its tap practice.
+
+#include "base/format.h"
+#include "engine/scene/component_class.h"
+#include "engine/scene/world.h"
+#include "events/dragon/map/dragon_battle_map_page.h"
+#include "events/dragon/map/dragon_battle_prepare_page.h"
+#include "home/home_quest_page.h"
+#include "model/dragon/dragon_battle_map.h"
+#include "model/owned/user_card.h"
+#include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "startup/tutorial/game_tutorial_script.h"
+
+namespace olvane {
+namespace {
+
+using namespace tutorial_lines;
+using Type = TutorialData::TutorialType;
+using TM = TutorialManager;
+
+constexpr CHARA FAIRY = CHARA::Dozuzu;
+constexpr char MAP_BLOCK[] = "Prefab/DragonBattle/DragonBattleMapPageTutorialBlock";
+constexpr char PRACTICE_POPUP[] = "Prefab/DragonBattle/DragonBattleTutorialPracticePopup";
+constexpr char BOSS_SCENE[] = "HomeBoss";
+constexpr char BOSS_PAGE[] = "Prefab/Page/HomeBossPage";
+
+TutorialData Act(Type type, TutorialData::Action action) { return {type, std::move(action)}; }
+
+Rec<DragonBattleMap> FirstMap() {
+  const RecList<DragonBattleMap> maps = DragonBattleMap::CurrentMaps();
+  return maps.empty() ? nullptr : maps.front();
+}
+
+// Calls an action of the component on `object` that has one by that name.
+void CallAction(const Ref<SceneObject>& object, std::string_view action) {
+  if (!object) return;
+  for (const auto& component : object->OwnedComponents()) {
+    if (const ActionInfo* info = component->Class().FindAction(action)) return info->call(*component, "", object);
+  }
+}
+
+void WaitAfterBlock(TutorialSteps& steps, float seconds) {
+  steps.push_back(Act(Type::WaitAction, [seconds](TM& manager) {
+    BlockManager::Show();
+    manager.waitTime(seconds, [] {
+      BlockManager::Hide();
+      TM::Instance()->FinishWaitingAction();
+    });
+  }));
+}
+
+// To the preparation of the first current map; the map's tutorial cover goes as the move starts.
+TutorialData ToPreparation(TutorialScript* script) {
+  return Act(Type::WaitAction, [script](TM& manager) {
+    manager.changeScene(DragonBattlePreparePage::SCENE, DragonBattlePreparePage::PAGE,
+                        {{DragonBattlePreparePage::PARAM_MAP, FirstMap()}},
+                        [] { TM::Instance()->FinishWaitingAction(); });
+    script->DeleteTutorialObject();
+  });
+}
+
+TutorialData ShowMapBlock(TutorialScript* script) {
+  return Act(Type::NoWaitAction, [script](TM&) { script->AddTutorialObject(Template::Load(MAP_BLOCK)); });
+}
+
+// To the boss battle of the first current map with these orbs.
+TutorialData ToBossBattle(RecList<UserCard> (*orbs)()) {
+  return Act(Type::WaitAction, [orbs](TM& manager) {
+    PopupManager::DestroyAllPopup();
+    const Rec<DragonBattleMap> map = FirstMap();
+    // TODO(dragon battle): hand the orbs over in the boss page's own parameter record once that page has landed.
+    manager.changeScene(
+        BOSS_SCENE, BOSS_PAGE,
+        {{"dragonBattleMapID", map ? map->Id : std::int64_t{0}}, {"bossParam", orbs()}, {"orbCount", 0}},
+        [] { TM::Instance()->FinishWaitingAction(); });
+  });
+}
+
+RecList<UserCard> TutorialOrb() {
+  const Rec<UserCard> orb = User::TutorialUrOrb();
+  return orb ? RecList<UserCard>{orb} : RecList<UserCard>{};
+}
+
+RecList<UserCard> BattleMembers() { return User::Me()->DragonBattleMembers(); }
+
+}  // namespace
+
+TutorialSteps GameTutorialScript::tutorialData3() {
+  TutorialSteps steps;
+  Talk(steps,
+       {
+           {FAIRY, Face::Serious, "大変！\nこの近くで[ef273a]野生のドラゴン[-]が\n目撃されたんだって！"},
+           {FAIRY, Face::Normal, "でも大丈夫。さっき呼び出した\n[ef273a]オーブ[-]がきっと助けてくれるよ。"},
+           {FAIRY, Face::Normal, "ドラゴンとの戦いを\n[ef273a]ドラゴン討伐[-]っていうの。"},
+           {FAIRY, Face::Smiling, "左下のボタンから\nドラゴン討伐に出かけよう！"},
+       },
+       Sheet::Shown, Hides::Last);
+  steps.push_back(Act(Type::NoWaitAction, [](TM&) {
+    const Ref<BasePage> page = PageManager::GetCurrentPage();
+    if (auto* home = page ? dynamic_cast<HomeQuestPage*>(&*page) : nullptr) home->ActiveFooterButton();
+  }));
+  steps.push_back({TutorialActionType::OpenUnderButton, [](TM& manager) { manager.FinishWaitingUserAction(); }});
+  WaitAfterBlock(steps, 0.3f);
+  steps.push_back(
+      {TutorialActionType::OpenTutorialBossSelectPopup, [](TM& manager) { manager.FinishWaitingUserAction(); }});
+  WaitAfterBlock(steps, 1.0f);
+  steps.emplace_back(MakeLine({FAIRY, Face::Smiling, "ドラゴンが見つかったのはこのあたり！\nさっそく探してみよう！"},
+                              Sheet::Shown, true));
+  steps.push_back(ShowMapBlock(this));
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(Type::Wait, 0.3f);
+  steps.push_back(ToPreparation(this));
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "ドラゴンは[ef273a]時間帯[-]によって\n出てくる種類がちがうんだよ。"},
+           {FAIRY, Face::Serious, "どんなドラゴンが現れても\n気を抜かないでね！"},
+       },
+       Sheet::Shown, Hides::Last);
+  steps.push_back(ToBossBattle(TutorialOrb));
+  Talk(steps,
+       {
+           {FAIRY, Face::Serious, "出た！\nすごく強そうなドラゴン！"},
+           {FAIRY, Face::Smiling, "まずはオーブで\n[ef273a]先制攻撃[-]しよう！"},
+       },
+       Sheet::Hidden, Hides::None, true);
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
+  TutorialSteps steps;
+  steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
+    if (!practicePopup) practicePopup = PopupManager::CreatePopup(PRACTICE_POPUP);
+    CallAction(practicePopup, "ShowGuide");
+  }));
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "オーブでドラゴンを攻撃するよ。"},
+           {FAIRY, Face::Normal,
+            "[ef273a]白いカーソル[-]と[ef273a]赤いカーソル[-]が\n重なったときに画面をタップしてね！"},
+       },
+       Sheet::Hidden, Hides::None, true);
+  steps.push_back(Act(Type::NoWaitAction, [this](TM&) { CallAction(practicePopup, "HideGuide"); }));
+  steps.emplace_back(MakeLine({FAIRY, Face::Smiling, "さあ、やってみよう！"}, Sheet::Hidden, true, true));
+  steps.push_back(Act(Type::WaitAction, [](TM& manager) {
+    // TODO(dragon battle): start the practice popup's practice and keep its outcome once that popup has landed.
+    manager.isSuccess = true;
+    manager.FinishWaitingAction();
+  }));
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
+  TutorialSteps steps;
+  steps.emplace_back(MakeLine({FAIRY, Face::Serious, "あれれ、タイミングが合わなかったみたい。\nもう一度説明するね！"},
+                              Sheet::Hidden, true, true));
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialData4() {
+  TutorialSteps steps;
+  steps.emplace_back(
+      MakeLine({FAIRY, Face::Smiling, "[ef273a]ロックオン成功[-]！\nいい感じだよ！"}, Sheet::Hidden, false, true));
+  steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
+    PopupManager::DestroyAllPopup();
+    practicePopup = nullptr;
+  }));
+  steps.emplace_back(
+      MakeLine({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true, true));
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
+           {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
+           {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
+       },
+       Sheet::Hidden, Hides::Last, true);
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
+           {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
+           {FAIRY, Face::Smiling, "あと一押し！\nがんばって！"},
+       },
+       Sheet::Hidden, Hides::Last, true);
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
+           {FAIRY, Face::Smiling, "しかもドラゴンが[ef273a]仲間[-]に\nなってくれたみたい！"},
+           {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\nギルドバトルが始まるよ！"},
+       },
+       Sheet::Hidden, Hides::Last, true);
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
+  TutorialSteps steps;
+  steps.emplace_back(Type::Pause);
+  const Rec<DragonBattleMap> map = FirstMap();
+  steps.emplace_back(
+      MakeLine({FAIRY, Face::Normal, "ここが[ef273a]ドラゴン討伐[-]のマップだよ。"}, Sheet::Shown, false));
+  steps.emplace_back(std::make_shared<const Story>(
+      FAIRY, Face::Normal, Story::CHARA_POS::Left,
+      Format("[633b08]さっそく[ef273a]{0}[-]に\nドラゴンを探しにいってみようよ！", map ? map->Label : ""), true,
+      false));
+  steps.push_back(ShowMapBlock(this));
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(Type::Wait, 0.3f);
+  steps.push_back(ToPreparation(this));
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "ドラゴンは[ef273a]時間帯[-]によって\n出てくる種類がちがうんだよ。"},
+           {FAIRY, Face::Serious, "どんなドラゴンが現れても\n気を抜かないでね！"},
+       },
+       Sheet::Shown, Hides::Last);
+  steps.push_back(ToBossBattle(BattleMembers));
+  Talk(steps,
+       {
+           {FAIRY, Face::Serious, "今までで[ef273a]いちばん強い[-]ドラゴンだ……！"},
+           {FAIRY, Face::Normal, "みんなで力を合わせて、\nドラゴンの[ef273a]タマゴ[-]を手に入れよう！"},
+       },
+       Sheet::Hidden, Hides::None, true);
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialDragonBattleData4() {
+  TutorialSteps steps;
+  steps.emplace_back(
+      MakeLine({FAIRY, Face::Smiling, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。"},
+               Sheet::Hidden, false, true));
+  steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
+    PopupManager::DestroyAllPopup();
+    practicePopup = nullptr;
+  }));
+  steps.emplace_back(
+      MakeLine({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true, true));
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
+           {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
+           {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
+       },
+       Sheet::Hidden, Hides::Last, true);
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
+           {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
+           {FAIRY, Face::Smiling, "もう一度攻撃しよう！"},
+       },
+       Sheet::Hidden, Hides::Last, true);
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(MakeLine({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, Sheet::Hidden, true, true));
+  steps.push_back(Act(Type::WaitAction, [](TM& manager) {
+    manager.changeScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {},
+                        [] { TM::Instance()->FinishWaitingAction(); });
+  }));
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "ドラゴンは行っちゃったみたい。"},
+           {FAIRY, Face::Normal, "あんなふうに、とびきり強い\n[ef273a]レアなドラゴン[-]もいるんだよ。"},
+           {FAIRY, Face::Smiling, "もっと強くなって、\nいつか仲間にしちゃおう！"},
+       },
+       Sheet::Shown, Hides::Last);
+  return steps;
+}
+
+}  // namespace olvane

@@ -1,0 +1,375 @@
+// The scripted guild battle, its result, and the two endings after the choice of a guild.
+
+#include <numeric>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/world.h"
+#include "guild/tutorial/tutorial_guild_pages.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/effect_parameter.h"
+#include "guildbattle/live/action_buttons_ctrl.h"
+#include "guildbattle/live/header_ctrl.h"
+#include "guildbattle/live/heart_ctrl.h"
+#include "guildbattle/live/player_enemies_ctrl.h"
+#include "guildbattle/live/player_info_ctrl.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "home/notification_urge_permission_popup.h"
+#include "model/analytics/analytics_manager.h"
+#include "model/decks/user_deck.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/owned/user_beast_heart.h"
+#include "model/units/skill.h"
+#include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_block.h"
+#include "startup/tutorial/game_tutorial_script.h"
+#include "startup/tutorial/tutorial_result_page.h"
+
+namespace olvane {
+namespace {
+
+using namespace tutorial_lines;
+using Type = TutorialData::TutorialType;
+using Override = TutorialData::TutorialActionTypeOverrideSetting;
+using TutorialStatus = AnalyticsManager::TutorialStatus;
+using TM = TutorialManager;
+
+constexpr CHARA FAIRY = CHARA::Dozuzu;
+constexpr CHARA GUIDE = CHARA::Arena;
+constexpr char CUTIN_ROOT[] = "Prefab/Page/Tutorial/TutorialCutin/";
+constexpr char TWO_DIGIT[] = "Frame/ComboInfo/ComboCount/Num/TwoDigit";
+constexpr char TWO_DIGIT_BLUR[] = "Frame/ComboInfo/ComboCount/Num/TwoDigit/Blur_01";
+constexpr int FULL_AP = 100;
+
+template <class T>
+Ref<T> Battle() {
+  return World::FindComponent<T>();
+}
+
+Ref<SceneObject> AssaultButton() { return World::Find("AssaultButton"); }
+
+Ref<SceneObject> UnderAssaultButton(std::string_view path) {
+  const Ref<SceneObject> button = AssaultButton();
+  return button ? button->Find(path) : nullptr;
+}
+
+void SetComboAnimation(bool enabled) {
+  if (const Ref<SceneObject> digits = UnderAssaultButton(TWO_DIGIT)) {
+    if (const Ref<Animator> animator = digits->Get<Animator>()) animator->SetEnabled(enabled);
+  }
+}
+
+void SetComboBlur(bool active) {
+  if (const Ref<SceneObject> blur = UnderAssaultButton(TWO_DIGIT_BLUR)) blur->SetActive(active);
+}
+
+void SetLayerDeep(const Ref<SceneObject>& object, int layer) {
+  object->SetLayer(layer);
+  for (const Ref<SceneObject>& child : object->Children()) SetLayerDeep(child, layer);
+}
+
+int SkillAp() {
+  const Rec<Skill> skill = User::TutorialSKill();
+  return skill ? skill->Ap : 0;
+}
+
+Rec<UserBeastHeart> FirstDragonBreak() {
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
+  const RecList<UserBeastHeart> hearts = deck ? deck->SelectedUserBeastHearts() : RecList<UserBeastHeart>();
+  return hearts.empty() ? nullptr : hearts.front();
+}
+
+// Takes the pressed control back and closes what the battle screen has open, so that the script plays alone.
+void ClearTheStage(TM& manager) {
+  if (manager.reset) manager.reset();
+  if (const Ref<PopupCtrl> popups = Battle<PopupCtrl>()) popups->AllPopupClose();
+}
+
+template <std::size_t N>
+std::vector<std::int64_t> Values(const std::array<int, N>& values) {
+  return {values.begin(), values.end()};
+}
+
+// The player's skill, played as the battle plays an attack, with the figures that the script gives.
+Routine ScriptedAttack(Host host, bool second) {
+  TM& manager = *TM::Instance();
+  ClearTheStage(manager);
+  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = false;
+  const Rec<Skill> skill = User::TutorialSKill();
+  const auto damages = second ? Values(TM::SECOND_SKILL_DAMAGES) : Values(TM::FIRST_SKILL_DAMAGES);
+  const std::vector<std::int64_t> targets(TM::FORWARD_ENEMY_CARD_IDS.begin(), TM::FORWARD_ENEMY_CARD_IDS.begin() + 4);
+  auto effect = std::make_shared<EffectParameterForTest>(
+      GuildBattleLog::Make(), manager.skillEffectTemplate, skill ? skill->Id : 0, 4, targets, damages, false,
+      std::accumulate(damages.begin(), damages.end(), std::int64_t{0}),
+      second ? TM::SECOND_SKILL_COMBO_NUM : TM::FIRST_SKILL_COMBO_NUM,
+      second ? TM::SECOND_SKILL_COMBO_CUTIN_NUM : TM::FIRST_SKILL_COMBO_CUTIN_NUM, "", "", Template());
+  effect->SetMainCardId(TM::LEADER_CARD_ID);
+  effect->SetPrevComboCardIds({TM::FORWARD_PLAYER_CARD_IDS.begin(), TM::FORWARD_PLAYER_CARD_IDS.end()});
+  BlockManager::Show();
+  const Ref<ActionButtonsCtrl> buttons = Battle<ActionButtonsCtrl>();
+  if (buttons) buttons->ManualUpdateForTutorial(false, -1);
+
+  if (const Ref<BattleEffectCtrl> sequencer = BattleEffectCtrl::Find())
+    co_await Ended(sequencer->startEffect(effect, {}));
+
+  const int ap = FULL_AP - SkillAp() * (second ? 2 : 1);
+  if (const Ref<HeaderCtrl> header = Battle<HeaderCtrl>()) {
+    second ? header->ManualUpdateForTutorial(TM::THIRD_PLAYER_BP_VALUE, TM::THIRD_ENEMY_BP_VALUE)
+           : header->ManualUpdateForTutorial(TM::SECOND_PLAYER_BP_VALUE, TM::SECOND_ENEMY_BP_VALUE);
+  }
+  if (!second) {
+    if (const Ref<PopupCtrl> popups = Battle<PopupCtrl>()) popups->ManualUpdateForTutorial(ap, 1);
+  }
+  if (const Ref<PlayerInfoCtrl> info = Battle<PlayerInfoCtrl>()) info->ManualUpdateForTutorial(ap);
+  if (const Ref<PlayerEnemiesCtrl> enemies = Battle<PlayerEnemiesCtrl>()) {
+    enemies->ManualUpdateForTutorial(second ? TM::ENEMY_HP_RATIOS_AFTER_SECOND_SKILL
+                                            : TM::ENEMY_HP_RATIOS_AFTER_FIRST_SKILL);
+  }
+  if (!second) {
+    SetComboBlur(true);
+    SetComboAnimation(true);
+    if (buttons) buttons->ManualUpdateForTutorial(true, TM::FIRST_SKILL_COMBO_NUM);
+  }
+  BlockManager::Hide();
+  manager.FinishWaitingUserAction();
+}
+
+Routine ReadyDragonBreak(Host host) {
+  TM& manager = *TM::Instance();
+  ClearTheStage(manager);
+  const Rec<UserBeastHeart> heart = FirstDragonBreak();
+  if (const Ref<BattleEffectCtrl> sequencer = BattleEffectCtrl::Find()) {
+    co_await Ended(sequencer->InvokeHeartReady(1, true, false, {}));
+  }
+  BlockManager::Show();
+  if (const Ref<HeartCtrl> panel = Battle<HeartCtrl>()) panel->ManualUpdateForTutorial(true, heart);
+  manager.FinishWaitingUserAction();
+}
+
+void InvokeDragonBreak(TM& manager) {
+  const Rec<UserBeastHeart> heart = FirstDragonBreak();
+  const auto done = [heart] {
+    if (const Ref<HeartCtrl> panel = Battle<HeartCtrl>()) panel->ManualUpdateForTutorial(false, heart);
+    SetComboBlur(false);
+    SetComboAnimation(false);
+    TM::Instance()->FinishWaitingAction();
+  };
+  const Ref<BattleEffectCtrl> sequencer = BattleEffectCtrl::Find();
+  if (!sequencer) return done();
+  sequencer->HeartEffect(heart, false, done);
+}
+
+TutorialData Act(Type type, TutorialData::Action action) { return {type, std::move(action)}; }
+TutorialData Cutin(const char* name) {
+  return Act(Type::NoWaitAction, [name](TM& manager) { manager.ShowTutorialCutin(std::string(CUTIN_ROOT) + name); });
+}
+TutorialData Trigger(const char* trigger) {
+  return Act(Type::NoWaitAction, [trigger](TM& manager) { manager.ProgressTutorialCutin(trigger); });
+}
+TutorialData Tap(TutorialActionType type, TutorialData::Action action, Override setting = Override::None) {
+  return {type, std::move(action), Vec3(0), setting};
+}
+void Say1(TutorialSteps& steps, CHARA who, Face face, std::string text, Sheet sheet, bool hides) {
+  steps.emplace_back(MakeLine({who, face, std::move(text)}, sheet, hides));
+}
+
+// The last step of both endings: the game is the player's now.
+TutorialData Finish() {
+  return Act(Type::NoWaitAction, [](TM&) {
+    AnalyticsManager::TrackEvent(KsConst::Attribution::FINISH_TUTORIAL, "user_id", std::to_string(User::Me()->Id));
+    AnalyticsManager::UsageTrackEvent(TutorialStatus::TutorialFinish);
+  });
+}
+
+void ToEndPage(TutorialSteps& steps) {
+  steps.push_back(Act(Type::WaitAction, [](TM& manager) {
+    if (PageManager::IsCurrentPage("Prefab/Page/TutorialMakeGuildEndPage")) return manager.FinishWaitingAction();
+    manager.changeScene("SceneForTutorialMakeGuildEnd", "Prefab/Page/TutorialMakeGuildEndPage", {},
+                        [] { TM::Instance()->FinishWaitingAction(); });
+  }));
+}
+
+void AskForNotifications(TutorialSteps& steps) {
+  steps.push_back(Act(Type::NoWaitAction, [](TM&) {
+    PopupManager::CreatePopup(
+        NotificationUrgePermissionPopup::PATH,
+        {{NotificationUrgePermissionPopup::PARAM_TYPE, NotificationUrgePermissionPopup::TYPE::Tutorial}});
+    if (const Ref<TutorialMakeGuildEndPage> end = World::FindComponent<TutorialMakeGuildEndPage>()) end->ShowPrompt();
+    BlockManager::Hide();
+  }));
+  steps.emplace_back(Type::Pause);
+  steps.push_back(Finish());
+}
+
+}  // namespace
+
+TutorialSteps GameTutorialScript::tutorialData5() {
+  TutorialSteps steps;
+  steps.push_back(GoTo("SceneForTutorialColosseum", "Prefab/Page/TutorialColosseumPage"));
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "[user_label]さん、いよいよ\n[ef273a]ギルドバトル[-]が始まります！"},
+           {GUIDE, Face::Smiling,
+            "今日は特別に、トップギルド\n[009ffa]ミル団[-]の[ff5400]前衛[-]として\n出場していただきます。"},
+           {GUIDE, Face::Smiling2, "わたしのオーブも力を貸しますから、\n安心してくださいね。"},
+           {FAIRY, Face::Smiling, "勇者さまのデビュー戦だね！\nわくわくする～♪"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.push_back(GoTo("GuildBattle", "Prefab/Page/GuildBattlePage"));
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "ここがバトルの舞台です。"},
+           {GUIDE, Face::Normal, "ギルドバトルは、[ef273a]ギルド対ギルド[-]の\nチーム戦です。"},
+       },
+       Sheet::Hidden, Hides::None);
+  steps.push_back(Cutin("A/TutorialCutinA"));
+  steps.emplace_back(Type::Wait, 0.0f);
+  Say1(steps, GUIDE, Face::Smiling, "こちらが味方の[009ffa]ミル団[-]。\n[ff5400]前衛[-]の5人が前に立ちます。",
+       Sheet::Hidden, false);
+  steps.push_back(Trigger("A1ToA2"));
+  Say1(steps, GUIDE, Face::Smiling, "そしてこちらが対戦相手の\n[ff4545]ドラゴン団[-]です。", Sheet::Hidden, false);
+  steps.push_back(Trigger("A2ToA3"));
+  Say1(steps, GUIDE, Face::Normal, "どちらのギルドも、[ff5400]前衛[-]と\n[098106]後衛[-]に分かれて戦います。",
+       Sheet::Hidden, false);
+  steps.push_back(Cutin("B/TutorialCutinB"));
+  steps.emplace_back(Type::Wait, 1.0f);
+  Say1(steps, GUIDE, Face::Normal, "相手に与えたダメージは\n[ef273a]バトルポイント【BP】[-]になります。", Sheet::Hidden,
+       false);
+  steps.push_back(Trigger("B1ToB2"));
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "上のゲージは、それぞれの\nギルドの[ef273a]BPの合計[-]です。"},
+           {GUIDE, Face::Normal, "バトル終了のときに\nBPが多いギルドの[ef273a]勝ち[-]です！"},
+       },
+       Sheet::Hidden, Hides::None);
+  steps.push_back(Act(Type::NoWaitAction, [](TM& manager) {
+    manager.ProgressTutorialCutin("B2ToB3");
+    SetComboAnimation(false);
+  }));
+  Say1(steps, GUIDE, Face::Smiling, "では、[ef273a]攻撃ボタン[-]を押して\nスキルを選んでみましょう。", Sheet::Hidden,
+       true);
+  steps.push_back(Tap(TutorialActionType::OpenSkillPopup, [](TM& manager) { manager.FinishWaitingUserAction(); }));
+  steps.emplace_back([] {
+    if (const Ref<SceneObject> button = AssaultButton()) {
+      if (const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>()) {
+        SetLayerDeep(button, block->Root->Layer());
+      }
+    }
+    const Rec<Skill> skill = User::TutorialSKill();
+    const std::string label = skill ? skill->Label : "";
+    return MakeLine({GUIDE, Face::Normal, label + "を選択してください。"}, Sheet::Shown, true);
+  });
+  steps.push_back(
+      Tap(TutorialActionType::InvokeSkill, [](TM& manager) { ScriptedAttack(&manager, false); }, Override::Override));
+  Say1(steps, FAIRY, Face::Smiling, "すごーい！\n相手の前衛がぐらついてる！", Sheet::Hidden, false);
+  steps.push_back(Cutin("C/TutorialCutinC"));
+  steps.emplace_back(Type::Wait, 0.0f);
+  Say1(steps, GUIDE, Face::Smiling, "味方と交互に攻撃すると\n[ef273a]コンボ[-]がつながります。", Sheet::Hidden, false);
+  steps.push_back(Trigger("C1ToC2"));
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "コンボが増えるほど、ダメージも\n[098106]応援[-]の効果も大きくなります。"},
+           {GUIDE, Face::Smiling2, "コンボをつなげることが\n勝利へのいちばんの近道なんです。"},
+       },
+       Sheet::Hidden, Hides::None);
+  steps.push_back(Trigger("C2ToC3"));
+  Say1(steps, GUIDE, Face::Smiling, "次は[03a4e5]ドラゴンブレイク[-]です！", Sheet::Hidden, false);
+  steps.push_back(Tap(TutorialActionType::OpenDragonPopup, [](TM& manager) { manager.FinishWaitingUserAction(); }));
+  Say1(steps, GUIDE, Face::Normal, "赤いドラゴンの\n[03a4e5]ドラゴンブレイク[-]を使いましょう。", Sheet::Shown, true);
+  steps.push_back(
+      Tap(TutorialActionType::InvokeDragonSkill, [](TM& manager) { ReadyDragonBreak(&manager); }, Override::Override));
+  steps.push_back(Cutin("D/TutorialCutinD"));
+  steps.emplace_back(Type::Wait, 1.0f);
+  steps.push_back(Act(Type::NoWaitAction, [](TM&) { BlockManager::Hide(); }));
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "[03a4e5]ドラゴンブレイク[-]は、ギルド全体を\n強くしたり、相手を弱くしたりします。"},
+           {GUIDE, Face::Normal, "発動まで時間がかかりますが、\n戦況を[ef273a]一気にひっくり返す[-]力があります。"},
+           {GUIDE, Face::Smiling, "ほら、もうすぐ発動しますよ！"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.push_back(Trigger("D1ToD2"));
+  steps.push_back(Act(Type::WaitAction, InvokeDragonBreak));
+  Say1(steps, GUIDE, Face::Smiling, "[03a4e5]ドラゴンブレイク[-]が発動しました！\n増えたコンボで、もう一度攻撃です！",
+       Sheet::Hidden, true);
+  steps.push_back(Tap(TutorialActionType::OpenSkillPopup, [](TM& manager) {
+    if (const Ref<SceneObject> digits = World::Find("TwoDigit")) digits->SetActive(false);
+    manager.FinishWaitingUserAction();
+  }));
+  steps.push_back(
+      Tap(TutorialActionType::InvokeSkill, [](TM& manager) { ScriptedAttack(&manager, true); }, Override::Override));
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "やったー！\nさっきよりずっと大きなダメージ！"},
+           {GUIDE, Face::Smiling2, "BPもぐんと増えましたね。\nお見事です！"},
+           {GUIDE, Face::Normal, "ちょうどバトルの時間が\n終わりました。結果を見てみましょう。"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.emplace_back(Type::Save, TutorialProgress::BattleEnd);
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialData6() {
+  TutorialSteps steps;
+  steps.push_back(GoTo("SceneForTutorialResult", "Prefab/Page/TutorialResultPage"));
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "勝った！勝ったよ、勇者さま！\n[009ffa]ミル団[-]の大勝利！"},
+           {GUIDE, Face::Smiling2, "はじめてとは思えない戦いぶりでした。\nおめでとうございます！"},
+           {FAIRY, Face::Normal, "でもね、上には上がいるんだって。"},
+           {GUIDE, Face::Normal, "ええ。上位のギルドには、\n長く戦ってきた[ef273a]ベテラン[-]がそろっています。"},
+           {FAIRY, Face::Serious, "勇者さまも、仲間と一緒に\nもっと強くならなくちゃね！"},
+           {GUIDE, Face::Smiling,
+            "実は、今日の戦いを見た\nたくさんのギルドから\n[ef273a]お誘い[-]が届いているんですよ。"},
+           {FAIRY, Face::Smiling, "すごいすごい！\nさっそく見に行こう！"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.push_back(Act(Type::NoWaitAction, [](TM&) {
+    if (const Ref<TutorialResultPage> result = World::FindComponent<TutorialResultPage>()) result->ShowPrompt();
+  }));
+  steps.emplace_back(Type::Pause);
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialRecommendGuildData() {
+  TutorialSteps steps;
+  ToEndPage(steps);
+  Talk(steps,
+       {
+           {GUIDE, Face::Smiling, "ギルドへの[ef273a]加入[-]が完了しました！"},
+           {FAIRY, Face::Smiling, "新しい仲間ができたね、勇者さま♪"},
+           {GUIDE, Face::Normal, "右下の[ef273a]ギルド[-]ボタンから、\nメンバーやトークを見られます。"},
+           {FAIRY, Face::Normal, "まずはみんなに\n[ef273a]あいさつ[-]してみようよ！"},
+           {GUIDE, Face::Normal, "ギルドバトルは、メンバーみんなで\n戦うチーム戦です。"},
+           {GUIDE, Face::Smiling2, "仲間と[ef273a]協力[-]することが、\n勝利への近道ですよ。"},
+           {FAIRY, Face::Normal, "それとね、アタシから\n[ef273a]プレゼント[-]があるの。"},
+           {FAIRY, Face::Smiling, "強いドラゴンを連れてきたよ。\nきっと力になってくれるはず！"},
+           {GUIDE, Face::Normal, "これで準備はととのいました。"},
+           {GUIDE, Face::Smiling, "目指すは[ef273a]トップギルド[-]です！"},
+           {FAIRY, Face::Smiling, "一緒にがんばろうね、\n[user_label]！"},
+       },
+       Sheet::Hidden, Hides::Last);
+  AskForNotifications(steps);
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialMakeGuildData() {
+  TutorialSteps steps;
+  ToEndPage(steps);
+  Talk(steps,
+       {
+           {GUIDE, Face::Smiling, "新ギルド【[user_label]団】\nの設立を受け付けました。"},
+           {GUIDE, Face::Normal, "ギルドの名前は、\n[ef273a]ギルド[-]画面からいつでも変えられます。"},
+           {FAIRY, Face::Normal, "仲間は[ef273a]ギルド案内所[-]で\n募集できるんだって！"},
+           {FAIRY, Face::Smiling, "それとね、アタシから[ef273a]プレゼント[-]！\n強いドラゴンを連れてきたよ♪"},
+           {FAIRY, Face::Smiling, "目指すは[ef273a]トップギルド[-]！\n一緒にがんばろうね！"},
+       },
+       Sheet::Hidden, Hides::Last);
+  AskForNotifications(steps);
+  return steps;
+}
+
+}  // namespace olvane

@@ -1,0 +1,227 @@
+// The opening: the fairy wakes the hero, the arena, a first draw, the name; then the home field.
+
+#include "engine/scene/world.h"
+#include "gacha/presentation/normal_gacha_main.h"
+#include "home/field/home_quest_ctrl.h"
+#include "home/home_quest_page.h"
+#include "model/analytics/analytics_manager.h"
+#include "model/owned/user_card.h"
+#include "model/units/card.h"
+#include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
+#include "shell/sound/bgm_names.h"
+#include "startup/tutorial/game_tutorial_script.h"
+#include "startup/tutorial/tutorial_opening_pages.h"
+
+namespace olvane {
+namespace {
+
+using namespace tutorial_lines;
+using Type = TutorialData::TutorialType;
+using TutorialStatus = AnalyticsManager::TutorialStatus;
+
+constexpr CHARA FAIRY = CHARA::Dozuzu;
+constexpr CHARA GUIDE = CHARA::Arena;
+
+void RestoreVolumes() {
+  AudioManager::ResetSEVolume();
+  AudioManager::ResetBGMVolume();
+}
+
+template <class Page>
+Page* CurrentPage() {
+  const Ref<BasePage> page = PageManager::GetCurrentPage();
+  return page ? dynamic_cast<Page*>(&*page) : nullptr;
+}
+
+void SetGestureActive(bool active) {
+  if (const Ref<SceneObject> root = World::Find("GestureRoot")) {
+    if (const Ref<SceneObject> gesture = root->Find("Gesture")) gesture->SetActive(active);
+  }
+}
+
+void SetFieldTouch(bool enabled) {
+  HomeQuestPage* home = CurrentPage<HomeQuestPage>();
+  if (!home || !home->Field()) return;
+  enabled ? home->Field()->EnableTouchCtrl() : home->Field()->DisableTouchCtrl();
+}
+
+void SetFieldChangeActive(bool active) {
+  HomeQuestPage* home = CurrentPage<HomeQuestPage>();
+  if (const Ref<SceneObject> area = home ? home->Object()->FindById("fieldChangeTrigger") : nullptr) {
+    area->SetActive(active);
+  }
+}
+
+TutorialData Act(Type type, TutorialData::Action action) { return {type, std::move(action)}; }
+
+}  // namespace
+
+TutorialSteps GameTutorialScript::tutorialData1() {
+  TutorialSteps steps;
+  steps.push_back(Act(Type::WaitAction, [](TutorialManager&) {
+    BlockManager::Show();
+    AudioManager::Fade([] { TutorialManager::Instance()->FinishWaitingAction(); });
+  }));
+  steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
+    AnalyticsManager::UsageTrackEvent(TutorialStatus::TutorialStart);
+    BlockManager::Hide();
+    manager.changeScene("SceneForTutorial", "Prefab/Page/TutorialPage", {}, [] {
+      RestoreVolumes();
+      TutorialManager::Instance()->FinishWaitingAction();
+    });
+  }));
+  steps.emplace_back(Type::Pause);
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) {
+    RestoreVolumes();
+    AudioManager::PlayBGM(BgmNames::HomeNormal);
+  }));
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "ねえ、起きて。\nこんなところで寝てたら風邪ひくよ？"},
+           {FAIRY, Face::Serious, "……って、まだ寝てる！\nもう、起きてってば！"},
+           {FAIRY, Face::Smiling, "あ、やっと起きた♪\nおはよう、勇者さま！"},
+           {FAIRY, Face::Normal, "アタシは妖精の[ff5776]ドズズ[-]。\nキミが目を覚ますのを\nずっと待ってたんだよ。"},
+           {FAIRY, Face::Normal, "この国には、英霊を呼び出して\n共に戦う[ef273a]オーブ使い[-]がいるの。"},
+           {FAIRY, Face::Smiling, "キミにもきっと、その力があるはず！\nアタシにはわかるんだ♪"},
+           {FAIRY, Face::Normal, "ちょうど今日、闘技場で\n[ef273a]はじめての召喚バトル[-]が\n開かれるんだって。"},
+           {FAIRY, Face::Smiling, "さあ、行こう！\n闘技場はすぐそこだよ！"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.push_back(GoTo("SceneForTutorialColosseum", "Prefab/Page/TutorialColosseumPage",
+                       {{TutorialManager::PARAM_KEY_FROM_OPENING, true}}));
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) {
+    if (TutorialColosseumPage* arena = CurrentPage<TutorialColosseumPage>()) arena->PlayBGScrollTween();
+  }));
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(Type::Wait, 0.5f);
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "ようこそ、闘技場へ！\nわたしは案内役の[526deb]アリーナ[-]です。"},
+           {GUIDE, Face::Smiling, "[user_label]さんは、今日が\nはじめての召喚バトルですね？"},
+           {GUIDE, Face::Normal, "召喚バトルでは、選ばれし者が\n剣を抜いて[ef273a]英霊[-]を呼び出します。"},
+           {GUIDE, Face::Normal, "英霊はオーブに宿り、\nあなたと共に戦う[ef273a]仲間[-]になります。"},
+           {GUIDE, Face::Smiling2, "どんな英霊が現れるかは、\n抜いてみるまでわかりません。"},
+           {GUIDE, Face::Normal, "オーブが多いほど、ギルドバトルでも\nドラゴン討伐でも頼りになりますよ。"},
+           {GUIDE, Face::Smiling, "緊張しなくても大丈夫。\nわたしがそばで見ていますから。"},
+           {GUIDE, Face::Normal, "それでは[ef273a]剣の間[-]へ\nご案内しますね。"},
+           {GUIDE, Face::Smiling, "こちらへどうぞ！"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.push_back(GoTo("GachaEffect", "Prefab/Page/GachaEffectPage"));
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) { SetGestureActive(false); }));
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "これが[ef273a]選定の剣[-]です。\n英霊はこの剣に呼ばれて現れます。"},
+           {GUIDE, Face::Normal, "剣を抜いた者の力に応じて、\nふさわしい英霊が応えるのです。"},
+       },
+       Sheet::Hidden, Hides::None);
+  steps.emplace_back([] {
+    return MakeLine(
+        {GUIDE, Face::Normal,
+         "強力すぎるとコントロールできないため[-]\n[ef273a]コストが19以下[-][633b08]の英霊が召喚されます。"},
+        Sheet::Hidden, false);
+  });
+  Talk(steps,
+       {
+           {GUIDE, Face::Smiling, "さあ、剣を[ef273a]上に引き抜いて[-]\nください！"},
+           {FAIRY, Face::Normal, "がんばって、勇者さま！\n思いっきりいっちゃえ！"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) {
+    if (const Ref<NormalGachaMain> draw = World::FindComponent<NormalGachaMain>()) draw->ActiveSwipeAlert();
+    SetGestureActive(true);
+  }));
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(MakeLine({GUIDE, Face::Smiling2, "おめでとうございます！\n見事、英霊を呼び出せましたね。"},
+                              Sheet::Hidden, false));
+  steps.emplace_back([] {
+    const Rec<UserCard> orb = User::TutorialUrOrb();
+    const Rec<Card> card = orb ? orb->Card() : nullptr;
+    const std::string name = card ? "[ef273a]" + card->Label + "[-]" : "[ef273a]英霊[-]";
+    return MakeLine({GUIDE, Face::Normal, name + "が\nあなたの最初の仲間です。"}, Sheet::Hidden, false);
+  });
+  Talk(steps,
+       {
+           {GUIDE, Face::Normal, "最後に、召喚者として\n登録をお願いします。"},
+           {GUIDE, Face::Smiling2, "あなたの[ef273a]お名前[-]を\n書いてくださいね。"},
+       },
+       Sheet::Hidden, Hides::Last);
+  steps.push_back(GoTo("UserRegister", "Prefab/Page/UserRegisterPage"));
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(Type::Save, TutorialProgress::NameRegister);
+  return steps;
+}
+
+TutorialSteps GameTutorialScript::tutorialData2() {
+  TutorialSteps steps;
+  steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
+    if (PageManager::IsCurrentPage("Prefab/Page/UserRegisterPage")) return manager.FinishWaitingAction();
+    manager.changeScene("UserRegister", "Prefab/Page/UserRegisterPage", {},
+                        [] { TutorialManager::Instance()->FinishWaitingAction(); });
+  }));
+  steps.emplace_back(
+      MakeLine({GUIDE, Face::Smiling, "「[user_label]」さん…ですね。\n素敵なお名前ですね。"}, Sheet::Shown, false));
+  steps.emplace_back(MakeLine({GUIDE, Face::Smiling2, "たしかに登録しました。\nこれからよろしくお願いしますね！"},
+                              Sheet::Shown, true));
+  steps.push_back(GoTo("HomeQuest", "Prefab/Page/HomeQuestPage"));
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "ここはキミの[ef273a]ホーム[-]。\nいつでも帰ってこられる草原だよ。"},
+           {FAIRY, Face::Smiling, "バトルの前に、草原の[ef273a]スライム[-]で\nウォーミングアップしよう！"},
+           {FAIRY, Face::Normal, "スライムを倒すと、ゴールドや\n経験値が手に入るんだよ。"},
+           {FAIRY, Face::Smiling, "画面のスライムを\n指で[ef273a]なぞって[-]みて！"},
+       },
+       Sheet::Shown, Hides::Last);
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) { SetFieldTouch(true); }));
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "やったね！\nその調子だよ、勇者さま！"},
+           {FAIRY, Face::Normal, "スライムは時間がたつと\nどんどん[ef273a]増えて[-]いくの。"},
+           {FAIRY, Face::Normal, "となりの場所にも、たくさん\nいるみたい。行ってみよう！"},
+       },
+       Sheet::Shown, Hides::Last);
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager& manager) {
+    if (HomeQuestPage* home = CurrentPage<HomeQuestPage>()) {
+      home->ActiveLeftButton();
+      home->ActiveRightButton();
+    }
+    SetFieldChangeActive(true);
+    manager.ShowSwipePrompt();
+  }));
+  steps.emplace_back(Type::Pause);
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager& manager) {
+    if (HomeQuestPage* home = CurrentPage<HomeQuestPage>()) {
+      home->HideLeftButton();
+      home->HideRightButton();
+    }
+    SetFieldChangeActive(false);
+    SetFieldTouch(false);
+    manager.DeleteSwipePrompt();
+  }));
+  steps.emplace_back(Type::Wait, 1.5f);
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "わあ、スライムがいっぱい！"},
+           {FAIRY, Face::Smiling, "こんなときは、何匹かまとめて\n[ef273a]一度になぞる[-]といいよ。"},
+           {FAIRY, Face::Normal, "続けて倒すほど、\n勇者さまの剣も冴えていくんだ。"},
+           {FAIRY, Face::Smiling, "ぜんぶ倒しちゃおう！"},
+       },
+       Sheet::Shown, Hides::Last);
+  steps.emplace_back(Type::Wait, 0.5f);
+  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) { SetFieldTouch(true); }));
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(Type::Wait, 1.5f);
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "すごい！\nぜんぶ倒しちゃった！"},
+           {FAIRY, Face::Smiling, "これでウォーミングアップは\nばっちりだね♪"},
+       },
+       Sheet::Shown, Hides::Last);
+  return steps;
+}
+
+}  // namespace olvane
