@@ -1,5 +1,7 @@
 #include "common/story/story_manager.h"
+#include "engine/scene/world.h"
 #include "model/preferences/setting.h"
+#include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -72,6 +74,37 @@ TEST_F(TutorialPlayJourney, AQuitAfterTheNameComesBackToItWithoutTheOpening) {
   player.Sees("「ナツ」さん…ですね。").Shot("tutorial/name_again", 0.5f);
   player.Back().Sees("バックキーが使用できない画面です");
   EXPECT_TRUE(PageManager::IsCurrentPage("Page/UserRegisterPage"));
+}
+
+// Dragon battles are off: from the field the tutorial goes on to the guild battle, where the guide explains the two
+// guilds and points at the attack button.
+TEST_F(TutorialPlayJourney, SixteenSlimesOnTheFieldLeadToTheGuildBattle) {
+  PlayToTheName("アキ");
+  ReadUntilPage("Page/HomeQuestPage");
+  ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
+  Defeat(Slimes().at(0));
+  ReadUntil([this] { return player.CanTap("leftArrow"); }, "the field's arrows").Shot("tutorial/area_move", 0.5f);
+  player.Tap("leftArrow");
+  ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");
+  player.Shot("tutorial/many_slimes", 0.3f);
+  // The player traces the slimes between the fairy's lines until all sixteen are down.
+  for (float waited = 0; waited < LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeQuestPage"); waited += 0.3f) {
+    if (StoryManager::IsShowRoot()) {
+      player.TapAt({360, 1000});
+    } else if (Field() && !Slimes().empty()) {
+      player.TapAt(PointOf(Slimes().front()));
+    }
+    player.Wait(0.3f);
+  }
+  ReadUntilPage("Page/GuildBattlePage").Shot("tutorial/guild_battle", 1);
+  ReadUntil([] { return World::Find("TutorialCutinA(Clone)") || World::Find("TutorialCutinA"); }, "the first cut-in");
+  player.Shot("tutorial/cutin_guilds", 0.6f);
+  ReadUntil([] { return World::Find("TutorialCutinB(Clone)") || World::Find("TutorialCutinB"); }, "the second cut-in");
+  player.Shot("tutorial/cutin_points", 1.2f);
+  ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
+  player.Shot("tutorial/attack_pointed", 0.3f);
+  EXPECT_TRUE(player.CanTap("AssaultButton"));
+  EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
 }
 
 }  // namespace

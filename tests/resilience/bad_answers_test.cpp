@@ -33,6 +33,8 @@ struct Errand {
   void (*steps)(Player&);
   bool fromTitle = false;
   void (*arrange)(TestServer&) = [](TestServer&) {};
+  // Changes the world once the player is home, for what must not hold while the game starts.
+  void (*atHome)(TestServer&) = [](TestServer&) {};
   // The server's world.
   const char* scenario = "";
   // Tells apart the cases of a path that more than one errand makes.
@@ -395,7 +397,7 @@ const Errand ERRANDS[] = {
            PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
            p.Tap("ギルドを作る").Tap("はじめる");
          },
-     .arrange = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
+     .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
     {.paths = {"guild_region_battle/region_history"},
      .steps =
          [](Player& p) {
@@ -671,6 +673,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     StartGame();
     ASSERT_TRUE(FindsTheWayHome());
   }
+  GetParam().errand->atHome(server);
   linesRead = LoggedLines().size();
   AllowLoggedError("");
   Arm();

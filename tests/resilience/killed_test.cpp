@@ -76,7 +76,8 @@ class KilledJourney : public testing::Test {
         end = Steady::now() + random() % window.count() * 1ms;
       }
       if (tap && tap->IsRunning()) continue;
-      if (homeTap && server.Count("home/init") > 0) {
+      // Every third tap goes to the middle still, which closes whatever a slow start may have put in the way.
+      if (homeTap && server.Count("home/init") > 0 && ++homeTaps % 3 != 0) {
         TapAtGame(*homeTap);
         continue;
       }
@@ -107,6 +108,7 @@ class KilledJourney : public testing::Test {
   TestServer server;
   std::optional<Process> tap;
   std::optional<std::pair<int, int>> homeTap;
+  int homeTaps = 0;
   std::mt19937 random{1};
 };
 
