@@ -185,3 +185,85 @@ TEST(KingStageRules, TheSecondKingsDragonBreakEndsByWhatItDidToThePlayer) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The presentations in the king battles themselves, entered by the header's shortcut.
+struct KingPageJourney : JourneyTest {
+  explicit KingPageJourney(const std::string& scenario = "king_vuvevu") : JourneyTest(scenario) {}
+
+  static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+  Player& EnterBattle() {
+    server.PauseActors();
+    StartGame().Tap("battleButtonInBattle");
+    return WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃").Wait(1);
+  }
+
+  // How many dragon-break strikes have been made on the stage so far.
+  int Strikes() {
+    const Ref<SceneObject> strike = World::Find("DragonInvokePeriodKouryuu1(Clone)");
+    if (strike && strike != lastStrike) {
+      lastStrike = strike;
+      ++strikes;
+    }
+    return strikes;
+  }
+
+  Ref<SceneObject> lastStrike;
+  int strikes = 0;
+};
+
+struct AtlasPageJourney : KingPageJourney {
+  AtlasPageJourney() : KingPageJourney("king_atlas") {}
+};
+
+TEST_F(KingPageJourney, AnAssaultCutsInStrikesTheKingAndGivesTheButtonsBack) {
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").Wait(0.6f).Shot("king_stage/assault_cutin", 0);
+  player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/assault_effect", 0);
+  player.WaitFor([] { return World::Find("DamagePlayerSkill(Clone)") != nullptr; }).Wait(0.3f);
+  player.Shot("king_stage/assault_damage", 0);
+  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); });
+  player.Wait(1).Shot("king_stage/assault_after");
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
+TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
+  EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "heart");
+  player.Wait(1.5f).Shot("king_stage/heart_summoning", 0);
+  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 6);
+  player.WaitFor([this] { return Strikes() > 0; }, 90);
+  player.Wait(1.2f).Shot("king_stage/heart_strike", 0);
+  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 10);
+  player.Wait(8);
+  EXPECT_EQ(Strikes(), 1) << "the fired break plays once";
+}
+
+TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
+  EnterBattle().Tap("英雄").Tap("英雄を呼ぶ");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "special");
+  player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") != nullptr; }).Wait(0.8f);
+  player.Shot("king_stage/hero_call", 0);
+  player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/hero_special", 0);
+  player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }).Wait(0.6f);
+  player.Shot("king_stage/hero_bonus_first_king", 0);
+  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 8);
+  EXPECT_GT(State()->HeroBonusCountSelf(), 0);
+  player.Wait(1).Tap("攻撃").Shot("king_stage/hero_free_skills");
+}
+
+TEST_F(AtlasPageJourney, AnAssaultAmongTheMeteorsBreaksThemOnTheSecondKing) {
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬");
+  player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/meteor_effect", 0);
+  player.WaitFor([] { return !Stage::SkillEffectWaiting(); }).Wait(0.4f).Shot("king_stage/meteor_hit", 0);
+  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); });
+  player.Wait(1).Shot("king_stage/meteor_after");
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
+}  // namespace
+}  // namespace olvane

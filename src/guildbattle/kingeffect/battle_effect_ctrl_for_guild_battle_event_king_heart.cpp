@@ -104,6 +104,8 @@ Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64
   playRoot("RootUIDragonPrepareOpen");
   if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->OutOfScreenFor3DObject();
   Kcliff->SetActive(true);
+  // The stage's own camera shows the cliff while the king's rests.
+  CameraRoot->SetActive(true);
   restKingCamera(true);
   const Ref<SceneObject> prepare =
       KsCommon::AddChild(Object(), isSub ? SubDragonPrepareTemplate : DragonPrepareTemplate);
