@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingeffect/check_battle_effect_for_guild_battle_event_king.h"
 #include "model/king/guild_battle_king.h"
@@ -189,6 +190,8 @@ TEST(KingStageRules, TheSecondKingsDragonBreakEndsByWhatItDidToThePlayer) {
 namespace olvane {
 namespace {
 
+constexpr std::int64_t GUREN_ZAN = 102;
+
 // The presentations in the king battles themselves, entered by the header's shortcut.
 struct KingPageJourney : JourneyTest {
   explicit KingPageJourney(const std::string& scenario = "king_vuvevu") : JourneyTest(scenario) {}
@@ -251,9 +254,14 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/hero_special", 0);
   player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }).Wait(0.6f);
   player.Shot("king_stage/hero_bonus_first_king", 0);
+  const int bonus = State()->HeroBonusCountSelf();
+  EXPECT_GT(bonus, 0);
+  EXPECT_EQ(World::Find("HeroBonusForVuvevu(Clone)")->GetInChildren<SpriteLabel>()->Text(),
+            "[" + std::to_string(bonus) + "]");
+  // The display's end gives the screen back, once its clip has played.
   player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 8);
-  EXPECT_GT(State()->HeroBonusCountSelf(), 0);
-  player.Wait(1).Tap("攻撃").Shot("king_stage/hero_free_skills");
+  player.Wait(1).Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
+  EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
 }
 
 TEST_F(AtlasPageJourney, AnAssaultAmongTheMeteorsBreaksThemOnTheSecondKing) {
