@@ -104,9 +104,8 @@ Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64
   playRoot("RootUIDragonPrepareOpen");
   if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->OutOfScreenFor3DObject();
   Kcliff->SetActive(true);
-  // The stage's own camera shows the cliff while the king's rests.
-  CameraRoot->SetActive(true);
-  restKingCamera(true);
+  // The preparation brings its own camera.
+  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->CameraControlOff();
   const Ref<SceneObject> prepare =
       KsCommon::AddChild(Object(), isSub ? SubDragonPrepareTemplate : DragonPrepareTemplate);
   prepare->SetLocalScale(PREPARE_SCALE);
@@ -118,7 +117,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64
 
   if (const Ref<KingDragonInfoCtrlBase> now = KingDisplay()) now->InOfScreenFor3DObject();
   Kcliff->SetActive(false);
-  restKingCamera(false);
+  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->CameraControlOn();
   prepare->Destroy();
   unblock();
   if (onEnd) onEnd();
