@@ -84,15 +84,12 @@ namespace {
 using namespace olvane::server;
 
 ACTOR("king attacks", 45) {
-  for (const Row& kingRow : world["guild_battle_kings"].All()) {
-    Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
-    if (!match || !battle::IsFighting(world, *match)) continue;
-    king::Advance(world, *match, at);
-    Row* king = king::KingOf(world, *match);
+  for (Row& match : king::FightingMatches(world, at)) {
+    Row* king = king::KingOf(world, match);
     if (!king || !king::CanStrike(*king)) continue;
     const bool breath = Draw(world, "king attack kinds", 0, 2) == 0;
-    const Row& log = king::StrikeBack(world, *match, *king, breath, at);
-    king::Publish(world, *match, List{battle::DescribeLog(log)});
+    const Row& log = king::StrikeBack(world, match, *king, breath, at);
+    king::Publish(world, match, List{battle::DescribeLog(log)});
   }
 }
 

@@ -253,6 +253,17 @@ Row* KingOf(World& world, const Row& match) {
   return world["guild_battle_kings"].FindBy({{"guild_battle_match_id", match.Id()}});
 }
 
+std::vector<std::reference_wrapper<Row>> FightingMatches(World& world, Time at) {
+  std::vector<std::reference_wrapper<Row>> matches;
+  for (const Row& kingRow : world["guild_battle_kings"].All()) {
+    Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
+    if (!match || !battle::IsFighting(world, *match)) continue;
+    Advance(world, *match, at);
+    matches.emplace_back(*match);
+  }
+  return matches;
+}
+
 Row* KingMatchOf(World& world, const Value& guildId) {
   Row* match = battle::CurrentMatch(world, guildId);
   return match && KingOf(world, *match) ? match : nullptr;
@@ -481,11 +492,9 @@ using namespace olvane::server;
 
 // The guild's other members fight the king by themselves: a default attack now and then, from a member who is up.
 ACTOR("king battle mates", 20) {
-  for (const Row& kingRow : world["guild_battle_kings"].All()) {
-    Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
-    if (!match || !battle::IsFighting(world, *match)) continue;
-    king::Advance(world, *match, at);
-    const Rows mates = battle::SeatsOf(world, *match).Filter([](const Row& seat) {
+  for (Row& match : king::FightingMatches(world, at)) {
+    const Row& kingRow = *king::KingOf(world, match);
+    const Rows mates = battle::SeatsOf(world, match).Filter([](const Row& seat) {
       return !seat["_real"].Bool() && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
     });
     if (mates.empty()) continue;
@@ -497,8 +506,8 @@ ACTOR("king battle mates", 20) {
     if (attacks.empty()) continue;
     const Row& skill = attacks[static_cast<std::size_t>(
         Draw(world, "king battle skills", 0, static_cast<std::int64_t>(attacks.size()) - 1))];
-    const Row& log = king::Strike(world, *match, seat, skill, static_cast<int>(kingRow["battle_phase"].Int()));
-    king::Publish(world, *match, List{battle::DescribeLog(log)});
+    const Row& log = king::Strike(world, match, seat, skill, static_cast<int>(kingRow["battle_phase"].Int()));
+    king::Publish(world, match, List{battle::DescribeLog(log)});
   }
 }
 

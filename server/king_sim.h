@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "server/world.h"
 
@@ -36,6 +38,9 @@ inline constexpr int kHeroFreeSkills = 3;
 Row* KingOf(World& world, const Row& match);
 // The match of the guild's battle against a king that runs now; null when there is none.
 Row* KingMatchOf(World& world, const Value& guildId);
+
+// The matches against a king that are fought now, each moved on to `at` first.
+std::vector<std::reference_wrapper<Row>> FightingMatches(World& world, Time at);
 
 // What "enemy_king" carries.
 Row DescribeKing(World& world, const Row& king);
