@@ -32,9 +32,9 @@ DEFINE_COMPONENT(HomeBossTest, ACTIONS(OnClickCheckBox_Normal, OnClickCheckBox_D
                                        OnClickWin, OnClickLose, OnClickDragonContinue, OnClickDragonLose,
                                        OnClickOrbCount, OnClickTurnCount, OnClickRun));
 DEFINE_COMPONENT(DragonBattleTestPage);
-DEFINE_COMPONENT(DragonBattleAPITest, ACTIONS(OnClickReload, OnClickInit, OnClickActiveDragons, OnClickPrepareChase,
-                                              OnClickSeekDragon, OnClickSecureAttackDragon, OnClickCancelChase,
-                                              OnClickRaiseDropRate));
+DEFINE_COMPONENT(DragonBattleAPITest,
+                 ACTIONS(OnClickReload, OnClickInit, OnClickActiveDragons, OnClickPrepareChase, OnClickSeekDragon,
+                         OnClickSecureAttackDragon, OnClickCancelChase, OnClickRaiseDropRate));
 
 void HomeBossTest::Start() {
   if (!Debug::isDebugBuild()) return Object()->SetActive(false);
@@ -99,9 +99,12 @@ void DragonBattleAPITest::OnClickInit() { DragonBattleApi::Init(); }
 void DragonBattleAPITest::OnClickActiveDragons() { DragonBattleApi::ActiveDragons(TEST_MAP_ID); }
 void DragonBattleAPITest::OnClickPrepareChase() { DragonBattleApi::PrepareChase(); }
 void DragonBattleAPITest::OnClickSeekDragon() {
-  DragonBattleApi::SeekDragon(TEST_MAP_ID, Bind(this, [this](const Data& answer) { token = answer["token"].ToString(); }));
+  DragonBattleApi::SeekDragon(TEST_MAP_ID,
+                              Bind(this, [this](const Data& answer) { token = answer["token"].ToString(); }));
 }
-void DragonBattleAPITest::OnClickSecureAttackDragon() { DragonBattleApi::AttackDragon(token, [](const Data&) {}); }
+void DragonBattleAPITest::OnClickSecureAttackDragon() {
+  DragonBattleApi::AttackDragon(token, [](const Data&) {});
+}
 void DragonBattleAPITest::OnClickCancelChase() { DragonBattleApi::CancelChase(); }
 void DragonBattleAPITest::OnClickRaiseDropRate() { DragonBattleApi::RaiseDropRate(TEST_DRAGON_ID, 1); }
 

@@ -37,6 +37,7 @@ DEFINE_COMPONENT(DragonBattleMissionListPopup, FIELDS(dragonBattleMissionListCtr
 // One entry.
 
 void DragonBattleMissionListCtrl::Init(const ParamHash& param) {
+  missionParam = param;
   if (param.IsDayMission) {
     viewDayMission(param);
   } else {

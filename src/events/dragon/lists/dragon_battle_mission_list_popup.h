@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/params.h"
 #include "base/rec.h"
@@ -89,6 +90,7 @@ class DragonBattleMissionListCtrl : public Component {
   Wired<SceneObject> newMission{this, "newMission"};
   Wired<Bar> achievementBar{this, "achievementBar"};
 
+  std::optional<ParamHash> missionParam;
   Rec<UserDragonBattleMission> userMission;
   Rec<DragonBattleMissionReward> missionReward;
   Rec<Item> rewardItem;
