@@ -76,6 +76,15 @@ TEST_F(DragonBattleMapJourney, AStageNumberBeyondTheOpenAreasIsBroughtBack) {
   EnterMap().Sees("消費MP : 10");
   EXPECT_EQ(StageSelectButtonsController::StageNumber(), 0);
   player.Tap("ミッション").Sees("ドラゴン討伐ミッション");
+
+  // With no area open there is no stage, and the buttons that need one do nothing.
+  server["dragon_battle_maps"].At(1)["end_at"] = -1;
+  player.Restart();
+  StartGame().Tap("bossButton");
+  WaitForPage(MAP_PAGE).DoesNotSee("そよ風の丘");
+  EXPECT_EQ(StageSelectButtonsController::StageNumber(), -1);
+  player.Tap("ミッション").Tap("出現ドラゴン").Wait(1).DoesNotSee("ドラゴン討伐ミッション");
+  EXPECT_EQ(server.Count("dragon_battles/active_dragons"), 0);
 }
 
 TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
@@ -173,6 +182,11 @@ TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCos
   WaitForPage(PREPARE_PAGE).Sees("追撃する");
   EXPECT_EQ(Text("InfoLabel"), "");
   EXPECT_EQ(Text("ChaseMpLabel"), "消費MP 10");
+  // 12 MP pay for the chase, though not for a search.
+  player.Tap("追撃する");
+  WaitForPage("Page/HomeBossPage");
+  player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
+  EXPECT_EQ(server.Me()["stamina"].Int(), 2);
 }
 
 TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {
