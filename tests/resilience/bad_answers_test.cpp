@@ -592,6 +592,25 @@ const Errand ERRANDS[] = {
     {.paths = {"dragon_battles/cancel_chase"},
      .steps = [](Player& p) { p.Tap("bossButton").Tap("あきらめる").Tap("決定").Wait(2); },
      .scenario = "dragon_battle,dragon_battle_chase"},
+    {.paths = {"dragon_battles/raise_drop_rate"},
+     .steps =
+         [](Player& p) {
+           SkipMiniTutorials();
+           p.Tap("bossButton").Tap("ドロップ率").Tap(Target("EnableButton").In("0002"));
+           p.Tap("EnabledPlusButton").Tap("決定").Wait(2);
+         },
+     .scenario = "dragon_battle"},
+    {.paths = {"dragon_battles/activate_auto_raise_drop_rate"},
+     .steps =
+         [](Player& p) {
+           SkipMiniTutorials();
+           p.Tap("bossButton").Tap("ドロップ率").Tap("バトル後に自動で上げる").Wait(2);
+         },
+     .scenario = "dragon_battle"},
+    {.paths = {"my/recover_stamina"},
+     .steps = [](Player& p) { p.Tap("bossButton").Tap("そよ風の丘").Tap("探索する").Tap("使用する").Wait(2); },
+     .arrange = [](TestServer& server) { server.Me()["stamina"] = 3; },
+     .scenario = "dragon_battle"},
 };
 
 struct Case {
