@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "model/core/encryption_util.h"
@@ -6,6 +7,7 @@
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
 #include "platform/crypto.h"
+#include "shell/labels/sprite_label.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -46,6 +48,10 @@ class BossBattleJourney : public JourneyTest {
       player.WaitFor([] { return Page()->InHitTime(); }, 10).TapAt(SCREEN_CENTRE);
       player.WaitFor([] { return !Page()->InHitTime(); }, 5);
       if (i == 1 && !shotAfterTwo.empty()) player.Shot(shotAfterTwo, 0.15f);
+      if (i == 2 && !shotAfterTwo.empty()) {
+        player.WaitFor([] { return static_cast<bool>(World::FindComponent<AnimEventHeroAttacRoot>()); }, 3);
+        player.Shot(shotAfterTwo + "_orb", 0.1f);
+      }
     }
   }
 
@@ -54,11 +60,14 @@ class BossBattleJourney : public JourneyTest {
 
 TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecryptedResult) {
   SetDragonHp(300);
+  for (server::Row& row : server["dragons"].All()) row["drop_rate"] = 1.1;
   const int orbs = OpenBattle();
   ASSERT_GE(orbs, 2);
   WaitForPrompt();
   player.Shot("boss/prompt");
   const std::int64_t dragonRow = Fought().Id();
+  // A rate in its shortest text.
+  EXPECT_EQ(player.Find("dropRateLabel")->Get<SpriteLabel>()->Text(), "1.1%");
 
   player.TapAt(SCREEN_CENTRE);
   HitTargets(orbs, "boss/chained_attack");
