@@ -129,7 +129,8 @@ class HomeBossPage : public BasePage {
   std::string getEncryptBattleData() const;
 
  private:
-  friend class HomeBossPageEffects;
+  // A battle left while it hurried on leaves the game at its own pace.
+  void OnDestroy() override;
 
   // Set-up.
   Routine addAttackEffects();

@@ -50,6 +50,11 @@ float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) /
 
 }  // namespace
 
+void HomeBossPage::OnDestroy() {
+  Clock::SetTimeScale(1);
+  Base::OnDestroy();
+}
+
 void HomeBossPage::OnTap() {
   if (canSceneCutTap) Clock::SetTimeScale(FAST_FORWARD);
   if (canStartAttackTap) nextPhase(PhaseName::PLAYER_ATTACK, 0);
