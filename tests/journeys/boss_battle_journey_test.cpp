@@ -1,9 +1,11 @@
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon_battle_setting.h"
+#include "model/dragon/user_dragon_battle.h"
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
 #include "platform/crypto.h"
@@ -61,11 +63,13 @@ class BossBattleJourney : public JourneyTest {
 TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecryptedResult) {
   SetDragonHp(300);
   for (server::Row& row : server["dragons"].All()) row["drop_rate"] = 1.1;
+  const std::int64_t mpBefore = server.Me()["stamina"].Int();
   const int orbs = OpenBattle();
   ASSERT_GE(orbs, 2);
   WaitForPrompt();
   player.Shot("boss/prompt");
   const std::int64_t dragonRow = Fought().Id();
+  const int pointsBefore = UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP;
   // A rate in its shortest text.
   EXPECT_EQ(player.Find("dropRateLabel")->Get<SpriteLabel>()->Text(), "1.1%");
 
@@ -86,6 +90,19 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   EXPECT_EQ(row["hp"].Int(), 0);
   EXPECT_FALSE(row["chased"].Bool());
   EXPECT_EQ(row["win_count"].Int(), 1);
+
+  // The result, a tap for each of its sections, and the map with the points won.
+  player.WaitFor("獲得報酬", 30).Wait(2.5f).Shot("boss/result_rewards");
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_missions");
+  player.TapAt(SCREEN_CENTRE).WaitFor("卵ドロップ率の上限", 5).Wait(1.2f).Shot("boss/result_drop_rate");
+  player.TapAt(SCREEN_CENTRE);
+  WaitForPage("Page/DragonMapPage");
+  EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,
+            server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int());
+  EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, pointsBefore);
+  EXPECT_LT(User::Me()->Stamina, mpBefore);
+  EXPECT_EQ(User::Me()->Stamina, server.Me()["stamina"].Int());
 }
 
 TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
@@ -124,6 +141,22 @@ TEST_F(BossBattleJourney, AFailedResultIsSentAgainUnchangedAfterTheResendDialog)
   WaitForPage("Page/TitlePage");
   player.Wait(3);
   EXPECT_EQ(server.Count(ATTACK), 2);
+}
+
+TEST_F(BossBattleJourney, AGameEndedInTheBattleStartsAgainWithTheMpThatTheServerSpent) {
+  SetDragonHp(1000000);
+  OpenBattle();
+  WaitForPrompt();
+  EXPECT_EQ(server.Count("dragon_battles/seek_dragon"), 1);
+  const std::int64_t mp = server.Me()["stamina"].Int();
+  player.TapAt(SCREEN_CENTRE).Wait(0.5f);
+  player.Restart();
+
+  // The chase goes on, so the map sends the player on to its preparation.
+  StartGame().Tap("bossButton");
+  WaitForPage("Page/DragonBattlePreparePage");
+  EXPECT_EQ(User::Me()->Stamina, mp);
+  EXPECT_EQ(server.Count(ATTACK), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "shell/pages/page_manager.h"
 #include "tests/resilience/resilience_test.h"
+#include "tests/support/boss_battle_steps.h"
 #include "tests/support/logged_errors.h"
 
 namespace olvane {
@@ -100,6 +101,8 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
       player.Sees("暁の旅団");
     }
     if (isBoardStretch && GetParam().scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");
+    // On the dragon battle's world, in a boss battle.
+    if (isBoardStretch && GetParam().scenario == "dragon_battle") EnterBossBattle(player);
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
     ASSERT_FALSE(HasFailure()) << GetParam().scenario << " seed " << GetParam().seed << ", step " << step;

@@ -68,11 +68,12 @@ class DragonBattleResultCtrl : public Component {
   Wired<DragonBattleMissionListCtrl> pointMissionCtrl{this, "pointMissionCtrl"};
   Wired<DragonBattleMissionListCtrl> dailyMissionCtrl{this, "dailyMissionCtrl"};
   Wired<DragonDropRatePane> dropRatePane{this, "dropRatePane"};
-  Wired<Label> currentDropRateLabel{this, "currentDropRateLabel"};
-  Wired<Label> currentDropRatePercentLabel{this, "currentDropRatePercentLabel"};
+  // The rate and its limit are the pane's own labels.
+  Wired<Label> currentDropRateLabel{this, "CurrentDropRateLabel"};
+  Wired<Label> currentDropRatePercentLabel{this, "CurrentDropRatePercentLabel"};
   Wired<Animator> currentDropRateAnimator{this, "currentDropRateAnimator"};
-  Wired<Label> maxDropRateLabel{this, "maxDropRateLabel"};
-  Wired<Label> maxDropRatePercentLabel{this, "maxDropRatePercentLabel"};
+  Wired<Label> maxDropRateLabel{this, "MaxDropRateLabel"};
+  Wired<Label> maxDropRatePercentLabel{this, "MaxDropRatePercentLabel"};
   Wired<Animator> maxDropRateAnimator{this, "maxDropRateAnimator"};
   WiredList<Label> dropRateMessageLabels{this, "dropRateMessageLabels"};
   WiredList<SceneObject> dropRateTweenerObjects{this, "dropRateTweenerObjects"};

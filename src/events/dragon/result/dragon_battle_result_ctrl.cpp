@@ -1,0 +1,227 @@
+#include "events/dragon/result/dragon_battle_result_ctrl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/wall_clock.h"
+#include "engine/animation/animator.h"
+#include "engine/controls/grid.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "events/dragon/droprate/dragon_drop_rate_pane.h"
+#include "events/dragon/lists/dragon_battle_mission_list_popup.h"
+#include "events/dragon/result/dragon_battle_result_flow_popup.h"
+#include "framework/scene_operations.h"
+#include "model/account/user_setting.h"
+#include "model/dragon/dragon.h"
+#include "model/dragon/dragon_battle_mission.h"
+#include "model/dragon/dragon_battle_result.h"
+#include "model/dragon/dragon_battle_reward.h"
+#include "model/dragon/user_dragon.h"
+#include "model/dragon/user_dragon_battle.h"
+#include "model/items/item.h"
+#include "model/units/beast.h"
+#include "model/user/user.h"
+
+namespace olvane::DragonBattle {
+namespace {
+
+constexpr float COUNT_UP_SECONDS = 0.5f;
+constexpr std::int64_t TICKS_PER_SECOND = 10000000;
+constexpr float MESSAGE_PAUSE = 0.5f;
+constexpr int PERFECT = 1;
+constexpr int NOT_PERFECT = 2;
+constexpr Color RESET_COLOR{255 / 255.0f, 164 / 255.0f, 181 / 255.0f, 1};
+
+constexpr char RESET_MESSAGE[] = "卵がドロップし、卵ドロップ率・上限がリセットされました";
+constexpr char LIMIT_UP_MESSAGE[] = "卵ドロップ率の上限がUPしました";
+constexpr char LIMIT_SAME_MESSAGE[] = "卵ドロップ率の上限は上がりませんでした";
+constexpr char RAISED_MESSAGE[] = "ドラゴンの牙を消費して確率UPさせました";
+constexpr char NO_FANGS_MESSAGE[] = "ドラゴンの牙が足りないため確率UPできませんでした";
+
+// A rate at two decimals, halves to even, as the rate-up button compares it.
+double TwoDecimals(float rate) { return RoundHalfToEven(static_cast<double>(rate), 2); }
+
+int Tenths(float rate) { return FloorToInt(TwoDecimals(rate) * 10); }
+
+bool IsUltraRare(const Rec<UserDragon>& row) {
+  const Rec<Dragon> dragon = row ? row->Dragon() : nullptr;
+  const Rec<Beast> beast = dragon ? dragon->Beast() : nullptr;
+  return beast && beast->IsUltraRare();
+}
+
+std::string DecimalText(float rate) { return Format(".{0}%", FloorToInt(static_cast<double>(rate) * 10) % 10); }
+
+}  // namespace
+
+DEFINE_COMPONENT(DragonBattleResultCtrl, FIELDS(dragonBattleResultItemCtrlPrefab));
+DEFINE_COMPONENT(DragonBattleResultItemCtrl, ACTIONS(SkipEggEffect));
+DEFINE_COMPONENT(DragonBattleResultAnimationEvent, ACTIONS(OnAnimationEnd, OnDropRateRaised));
+
+void DragonBattleResultCtrl::Init() {
+  resultReward->SetActive(false);
+  resultMission->SetActive(false);
+  resultDropRate->SetActive(false);
+}
+
+void DragonBattleResultCtrl::ShowResult(bool isPerfect) {
+  resultAnimator->SetInteger(RESULT_ANIMATOR_PARAMETER_DEFEAT_KIND, isPerfect ? PERFECT : NOT_PERFECT);
+  perfectEffect->SetActive(isPerfect);
+}
+
+void DragonBattleResultCtrl::ShowRewardRoot() { resultReward->SetActive(true); }
+
+void DragonBattleResultCtrl::ShowMissionsRoot() {
+  resultReward->SetActive(false);
+  resultMission->SetActive(true);
+}
+
+void DragonBattleResultCtrl::ShowDropRateRoot() {
+  resultMission->SetActive(false);
+  resultDropRate->SetActive(true);
+}
+
+Routine DragonBattleResultCtrl::CountUp(Ref<Label> label, int end) {
+  int count = 0;
+  const std::int64_t start = WallClock::UtcNow().Ticks();
+  const auto duration = static_cast<std::int64_t>(COUNT_UP_SECONDS * TICKS_PER_SECOND);
+  while (count < end) {
+    const double f =
+        std::clamp(static_cast<double>(WallClock::UtcNow().Ticks() - start) / static_cast<double>(duration), 0.0, 1.0);
+    count = static_cast<int>(end * f);
+    label->SetText(ToText(count));
+    co_await NextFrame();
+  }
+}
+
+void DragonBattleResultCtrl::ShowPennyGachaP(int penny, int gachaP) {
+  CountUp(pennyLabel, penny);
+  CountUp(gachaPLabel, gachaP);
+}
+
+void DragonBattleResultCtrl::ShowRewardItems(const RecList<DefeatReward>& rewards, const RecList<DragonDrop>& drops) {
+  for (int i = 0; i < static_cast<int>(drops.size()); ++i) {
+    const Ref<SceneObject> tile = KsCommon::AddChild(rewardGrid->Object(), dragonBattleResultItemCtrlPrefab);
+    tile->Get<DragonBattleResultItemCtrl>()->Init(drops[i]);
+    tile->SetName(Format("1{0:0000}", i));
+  }
+  for (int j = 0; j < static_cast<int>(rewards.size()); ++j) {
+    const Ref<SceneObject> tile = KsCommon::AddChild(rewardGrid->Object(), dragonBattleResultItemCtrlPrefab);
+    tile->Get<DragonBattleResultItemCtrl>()->Init(rewards[j]);
+    tile->SetName(Format("2{0:0000}", j));
+  }
+  rewardGrid->Reposition();
+  rewardGrid->Object()->SetActive(true);
+}
+
+void DragonBattleResultCtrl::ShowMissions(int missionPoint, Rec<DragonBattleReward> reward,
+                                          Rec<DragonBattleMission> dayMission, Rec<UserDragonBattle> before) {
+  CountUp(missionPointLabel, missionPoint);
+  if (reward) {
+    pointMissionCtrl->Init(DragonBattleMissionListCtrl::ParamHash(reward, UserDragonBattle::CurrentUserDragonBattle(),
+                                                                  false, std::move(before), true));
+  } else {
+    pointMissionCtrl->Object()->SetActive(false);
+  }
+  if (!dayMission) {
+    dailyMissionCtrl->Object()->SetActive(false);
+    return;
+  }
+  dailyMissionCtrl->Init(DragonBattleMissionListCtrl::ParamHash(std::move(dayMission), false, true));
+}
+
+void DragonBattleResultCtrl::showLimit(const Rec<UserDragon>& dragon, bool ultraRare) {
+  maxDropRateLabel->SetText(ToText(FloorToInt(TwoDecimals(dragon->MaxDropRate))));
+  if (ultraRare) maxDropRatePercentLabel->SetText(DecimalText(dragon->MaxDropRate));
+}
+
+void DragonBattleResultCtrl::showMessage(int slot, const char* text, Color color) {
+  dropRateTweenerObjects.at(slot)->SetActive(true);
+  dropRateMessageLabels.at(slot)->SetText(text);
+  dropRateMessageLabels.at(slot)->SetColor(color);
+}
+
+Routine DragonBattleResultCtrl::ShowDropRate(Rec<UserDragon> after, Rec<UserDragon> before, bool isReset,
+                                             float autoRaiseSteps) {
+  if (!after || !before) co_return;
+  dropRatePane->Init(before, nullptr);
+  const bool canRaise = Tenths(after->DropRate) != Tenths(after->MaxDropRate);
+  rateUpButton->SetActive(canRaise);
+  rateupButtonDisabled->SetActive(!canRaise);
+
+  const Rec<UserSetting> setting = User::Me() ? User::Me()->UserSetting() : nullptr;
+  const bool isAuto = setting && setting->AutoRaiseDragonDropRate;
+  const bool raised = RoundHalfToEven(static_cast<double>(autoRaiseSteps) * 10) > 0;
+  const bool limitUp = TwoDecimals(after->MaxDropRate) > TwoDecimals(before->MaxDropRate);
+  const bool ultraRare = IsUltraRare(after);
+  if (limitUp && !isReset) maxDropRateAnimator->SetEnabled(true);
+  if (isAuto && raised) currentDropRateAnimator->SetEnabled(true);
+
+  if (isReset) {
+    showMessage(0, RESET_MESSAGE, RESET_COLOR);
+    showLimit(after, ultraRare);
+    dropRatePane->CountDownDropRate(before->DropRate, after->DropRate);
+    dropRatePane->CountDownMaxRate(before->MaxDropRate, after->MaxDropRate);
+    co_await Seconds(MESSAGE_PAUSE);
+  } else if (limitUp) {
+    showMessage(0, LIMIT_UP_MESSAGE, Color::White());
+    showLimit(before, ultraRare);
+    co_await Until([this] { return isShowDropRateRaised; });
+    showLimit(after, ultraRare);
+  } else {
+    showMessage(0, LIMIT_SAME_MESSAGE, Color::White());
+    showLimit(after, ultraRare);
+    co_await Seconds(MESSAGE_PAUSE);
+  }
+
+  if (!isAuto) co_return;
+  if (raised) {
+    showMessage(1, RAISED_MESSAGE, Color::White());
+    currentDropRateLabel->SetText(ToText(FloorToInt(after->DropRate)));
+    if (ultraRare) currentDropRatePercentLabel->SetText(DecimalText(after->DropRate));
+  } else if (limitUp || isReset) {
+    showMessage(1, NO_FANGS_MESSAGE, Color::White());
+  } else {
+    dropRateTweenerObjects.at(1)->SetActive(false);
+  }
+}
+
+void DragonBattleResultItemCtrl::Init(const Rec<DefeatReward>& reward) {
+  if (const Rec<Item> item = Item::Find(reward->ItemId)) {
+    ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
+  }
+  amountLabel->SetText(Format("x {0}", reward->Amount));
+  effectUR->SetActive(reward->Rarity == 4);
+  effectSR->SetActive(reward->Rarity == 3);
+  effectR->SetActive(reward->Rarity == 2);
+}
+
+void DragonBattleResultItemCtrl::Init(const Rec<DragonDrop>& drop) {
+  const Rec<Beast> beast = Beast::Find(drop->BeastId);
+  effectUR->SetActive(false);
+  effectSR->SetActive(false);
+  effectR->SetActive(false);
+  if (!beast) return;
+  ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(beast), BEAST_PING_TYPE::Combined, false), beastTexture);
+  const Ref<SceneObject> egg = KsCommon::AddChild(eggRoot, Template::Load(DragonBattleResultCtrl::EGG_TEMPLATE));
+  for (const auto& [rarity, child] : {std::pair{2, "EggR"}, {3, "EggSR"}, {4, "EggUR"}}) {
+    if (const Ref<SceneObject> look = egg->Find(child)) look->SetActive(beast->Rarity == rarity);
+  }
+}
+
+void DragonBattleResultItemCtrl::SkipEggEffect() { eggRoot->SetActive(false); }
+
+void DragonBattleResultAnimationEvent::OnAnimationEnd() {
+  if (const Ref<DragonBattleResultFlowPopup> flow = Object()->GetInParent<DragonBattleResultFlowPopup>())
+    flow->OnEffectEnd();
+}
+
+void DragonBattleResultAnimationEvent::OnDropRateRaised() {
+  if (const Ref<DragonBattleResultCtrl> ctrl = Object()->GetInParent<DragonBattleResultCtrl>())
+    ctrl->ShowDropRateRaised();
+}
+
+}  // namespace olvane::DragonBattle

@@ -1,0 +1,113 @@
+#include "events/dragon/result/dragon_battle_result_flow_popup.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "events/dragon/result/dragon_battle_result_ctrl.h"
+#include "framework/ks_strings.h"
+#include "model/dragon/dragon_battle_mission.h"
+#include "model/dragon/dragon_battle_result.h"
+#include "model/dragon/dragon_battle_reward.h"
+#include "model/dragon/user_dragon.h"
+#include "shell/application/application_util.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane::DragonBattle {
+namespace {
+
+constexpr float SECTION_PAUSE = 0.3f;
+constexpr float COUNT_PAUSE = 0.5f;
+constexpr float TILES_PAUSE = 0.8f;
+constexpr float TILES_PAUSE_WITH_EGG = 1.8f;
+constexpr float AFTER_TAP = 0.05f;
+
+std::vector<std::int64_t> Ids(const Data& list) {
+  std::vector<std::int64_t> ids;
+  for (const Data& id : list) ids.push_back(id.ToLong());
+  return ids;
+}
+
+bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(DragonBattleResultFlowPopup, ACTIONS(OnTapScreen, OnEffectEnd, OnClickClose));
+
+void DragonBattleResultFlowPopup::Init(Params table) {
+  param = table.Get<Param>("param");
+  autoUpCount = table.GetValueOrDefault<float>("up_count");
+  userDragonBefore = param.OldDragon;
+  userDragonAfter = param.OldDragon ? UserDragon::Find(param.OldDragon->Id) : nullptr;
+  resultCtrl->Init();
+  flow();
+}
+
+void DragonBattleResultFlowPopup::OnClickClose() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
+
+Rec<DragonBattleReward> DragonBattleResultFlowPopup::RewardToShow(const Data& answer) {
+  const std::vector<std::int64_t> reached = Ids(answer["achieved_monthly_reward_ids"]);
+  if (reached.empty()) return DragonBattleReward::GetRewardInProgress();
+  RecList<DragonBattleReward> rows =
+      DragonBattleReward::Where([&](const DragonBattleReward& row) { return Contains(reached, row.Id); });
+  // The repeating reward first, then the highest step; a row without a step comes last among its kind.
+  std::stable_sort(rows.begin(), rows.end(), [](const Rec<DragonBattleReward>& a, const Rec<DragonBattleReward>& b) {
+    const bool loopA = a->IsUserLoop();
+    const bool loopB = b->IsUserLoop();
+    if (loopA != loopB) return loopA;
+    if (a->Step.has_value() != b->Step.has_value()) return a->Step.has_value();
+    return a->Step.value_or(0) > b->Step.value_or(0);
+  });
+  return rows.empty() ? nullptr : rows.front();
+}
+
+Rec<DragonBattleMission> DragonBattleResultFlowPopup::MissionToShow(const Data& answer,
+                                                                    const Rec<UserDragonBattleMission>& oldMission) {
+  const std::vector<std::int64_t> cleared = Ids(answer["cleared_daily_mission_ids"]);
+  if (cleared.empty()) {
+    const Rec<UserDragonBattleMission> now = UserDragonBattleMission::GetMissionInProgress();
+    if (!now) return nullptr;
+    const int old = oldMission && oldMission->Id == now->Id ? oldMission->Amount : 0;
+    return old < now->Amount ? now->DragonBattleMission() : nullptr;
+  }
+  return DragonBattleMission::First([&](const DragonBattleMission& row) { return Contains(cleared, row.Id); });
+}
+
+Routine DragonBattleResultFlowPopup::flow() {
+  const Data& answer = param.ResultData;
+  const RecList<DefeatReward> rewards = answer["defeat_rewards"].AsList<DefeatReward>();
+  const RecList<DragonDrop> drops = answer["drops"].AsList<DragonDrop>();
+  const Rec<DragonBattleReward> reward = RewardToShow(answer);
+  const Rec<DragonBattleMission> mission = MissionToShow(answer, param.OldMission);
+
+  resultCtrl->ShowResult(answer["is_perfect_defeated"].ToBool());
+  effectEnd = false;
+  co_await Until([this] { return effectEnd; });
+  resultCtrl->ShowRewardRoot();
+  co_await Seconds(SECTION_PAUSE);
+  resultCtrl->ShowPennyGachaP(answer["reward_penny"].ToInt(), answer["reward_gacha_p"].ToInt());
+  co_await Seconds(COUNT_PAUSE);
+  resultCtrl->ShowRewardItems(rewards, drops);
+  co_await Seconds(drops.empty() ? TILES_PAUSE : TILES_PAUSE_WITH_EGG);
+  co_await waitForTap();
+
+  resultCtrl->ShowMissionsRoot();
+  resultCtrl->ShowMissions(answer["mission_point"].ToInt(), reward, mission, param.OldDragonBattle);
+  co_await Seconds(SECTION_PAUSE);
+  co_await waitForTap();
+
+  resultCtrl->ShowDropRateRoot();
+  co_await resultCtrl->ShowDropRate(userDragonAfter, userDragonBefore, !drops.empty(), autoUpCount);
+  co_await waitForTap();
+  PopupManager::DestroyPopup(Object());
+}
+
+Routine DragonBattleResultFlowPopup::waitForTap() {
+  skipTrigger = false;
+  co_await Until([this] { return skipTrigger; });
+  co_await Seconds(AFTER_TAP);
+}
+
+}  // namespace olvane::DragonBattle

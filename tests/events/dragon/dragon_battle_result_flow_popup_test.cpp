@@ -1,0 +1,66 @@
+#include "events/dragon/result/dragon_battle_result_flow_popup.h"
+
+#include "model/dragon/dragon_battle_mission.h"
+#include "model/dragon/dragon_battle_reward.h"
+#include "tests/support/screen_test.h"
+#include "tests/support/tables.h"
+
+namespace olvane::DragonBattle {
+namespace {
+
+class ResultFlowChoiceTest : public ScreenTest {
+ protected:
+  ResultFlowChoiceTest() {
+    LoadTable("users", {{"id"}, {1}});
+    // Steps 1 to 3 and the repeating reward, of a term that runs.
+    LoadTable("dragon_battle_terms", {{"id", "start_at", "end_at"}, {1, "2000-01-01 00:00:00", "2099-01-01 00:00:00"}});
+    LoadTable("dragon_battle_rewards", {{"id", "kind", "point", "dragon_battle_term_id", "step"},
+                                        {11, 1, 100, 1, 1},
+                                        {12, 1, 300, 1, 2},
+                                        {13, 1, 600, 1, 3},
+                                        {19, 3, 500, 1, nullptr}});
+    LoadTable("dragon_battle_missions", {{"id", "label", "goal"}, {31, "竜を5体たおそう", 5}, {32, "SR竜を2体", 2}});
+  }
+
+  static Data Reached(std::vector<Data> rewards, std::vector<Data> missions = {}) {
+    return Data::Map({{"achieved_monthly_reward_ids", Data::Array(std::move(rewards))},
+                      {"cleared_daily_mission_ids", Data::Array(std::move(missions))}});
+  }
+
+  static std::int64_t IdOf(const auto& record) { return record ? record->Id : 0; }
+
+  void MissionsNow(int amount, std::int64_t missionRow = 1) {
+    LoadTable("user_dragon_battle_missions",
+              {{"id", "user_id", "dragon_battle_mission_id", "goal", "amount"}, {missionRow, 1, 31, 5, amount}});
+  }
+};
+
+TEST_F(ResultFlowChoiceTest, TheRepeatingRewardAndThenTheHighestStepAreShown) {
+  struct Case {
+    std::vector<Data> reached;
+    std::int64_t shown;
+  };
+  const Case cases[] = {
+      {{Data(12), Data(19)}, 19},
+      {{Data(12), Data(13)}, 13},
+      {{Data(11)}, 11},
+      {{Data(99)}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IdOf(DragonBattleResultFlowPopup::RewardToShow(Reached(c.reached))), c.shown);
+}
+
+TEST_F(ResultFlowChoiceTest, ADayMissionIsShownWhenTheBattleCountedForIt) {
+  MissionsNow(3);
+  const Rec<UserDragonBattleMission> before = UserDragonBattleMission::First();
+  MissionsNow(4);
+  EXPECT_EQ(IdOf(DragonBattleResultFlowPopup::MissionToShow(Reached({}), before)), 31);
+  MissionsNow(3);
+  EXPECT_EQ(IdOf(DragonBattleResultFlowPopup::MissionToShow(Reached({}), before)), 0);
+  // Another row now: its amount counts from 0.
+  MissionsNow(1, 2);
+  EXPECT_EQ(IdOf(DragonBattleResultFlowPopup::MissionToShow(Reached({}), before)), 31);
+  EXPECT_EQ(IdOf(DragonBattleResultFlowPopup::MissionToShow(Reached({}, {Data(99), Data(32)}), before)), 32);
+}
+
+}  // namespace
+}  // namespace olvane::DragonBattle
