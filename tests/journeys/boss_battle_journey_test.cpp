@@ -5,6 +5,7 @@
 #include "events/dragon/battle/home_boss_page.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon_battle_setting.h"
+#include "model/dragon/user_dragon.h"
 #include "model/dragon/user_dragon_battle.h"
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr Vec2 SCREEN_CENTRE{360, 640};
 constexpr char ATTACK[] = "dragon_battles/attack_dragon";
+constexpr char MAP_PAGE[] = "Page/DragonMapPage";
+constexpr char PREPARE_PAGE[] = "Page/DragonBattlePreparePage";
 
 class BossBattleJourney : public JourneyTest {
  protected:
@@ -97,7 +100,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_missions");
   player.TapAt(SCREEN_CENTRE).WaitFor("卵ドロップ率の上限", 5).Wait(1.2f).Shot("boss/result_drop_rate");
   player.TapAt(SCREEN_CENTRE);
-  WaitForPage("Page/DragonMapPage");
+  WaitForPage(MAP_PAGE);
   EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,
             server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int());
   EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, pointsBefore);
@@ -154,9 +157,51 @@ TEST_F(BossBattleJourney, AGameEndedInTheBattleStartsAgainWithTheMpThatTheServer
 
   // The chase goes on, so the map sends the player on to its preparation.
   StartGame().Tap("bossButton");
-  WaitForPage("Page/DragonBattlePreparePage");
+  WaitForPage(PREPARE_PAGE);
   EXPECT_EQ(User::Me()->Stamina, mp);
   EXPECT_EQ(server.Count(ATTACK), 0);
+}
+
+TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBackToTheMap) {
+  SetDragonHp(300);
+  StartGame().Tap("bossButton");
+  WaitForPage(MAP_PAGE).Sees("そよ風の丘");
+  player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
+  WaitForPage(PREPARE_PAGE).Tap("探索する");
+  WaitForPage(HomeBossPage::PAGE);
+  EXPECT_EQ(server.Last("dragon_battles/seek_dragon").Field("map_id"), "2");
+  const int points = UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP;
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  HitTargets(static_cast<int>(User::Me()->DragonBattleMembers().size()));
+  player.WaitFor("獲得報酬", 40).Wait(2.5f).TapAt(SCREEN_CENTRE);
+  player.WaitFor("獲得ドラゴンP", 5).Wait(1).TapAt(SCREEN_CENTRE);
+  player.WaitFor("卵ドロップ率の上限", 5).Wait(1).TapAt(SCREEN_CENTRE);
+  WaitForPage(MAP_PAGE).Shot("boss/map_after_win");
+  EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, points);
+  EXPECT_EQ(User::Me()->Stamina, server.Me()["stamina"].Int());
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(BossBattleJourney, ALostBattleIsChasedFromThePreparationUntilTheChaseIsGivenUp) {
+  SetDragonHp(1000000);
+  StartGame().Tap("bossButton");
+  WaitForPage(MAP_PAGE).Tap("そよ風の丘");
+  WaitForPage(PREPARE_PAGE).Tap("探索する");
+  WaitForPage(HomeBossPage::PAGE);
+  WaitForPrompt();
+  const int orbs = static_cast<int>(User::Me()->DragonBattleMembers().size());
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 40);
+  EXPECT_EQ(Page()->TargetResultDataText(), std::string(orbs, '0') + ",");
+
+  WaitForPage(PREPARE_PAGE).Sees("追撃する").Shot("boss/chase_after_defeat");
+  EXPECT_LT(UserDragon::ChasedDragon()->Hp, UserDragon::ChasedDragon()->MaxHp);
+  EXPECT_TRUE(UserDragon::IsChased());
+  player.Tap("あきらめる").Tap("決定");
+  WaitForPage(MAP_PAGE);
+  player.WaitFor([&] { return server.Count("dragon_battles/cancel_chase") == 1; });
+  EXPECT_FALSE(UserDragon::IsChased());
 }
 
 }  // namespace
