@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/world3d/quad.h"
 #include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
+#include "events/dragon/battle/home_boss_setting.h"
 #include "tests/support/screen_test.h"
 
 namespace olvane {
@@ -113,6 +114,15 @@ TEST_F(BossSceneControlsTest, APracticeTargetShowsAMissAndStays) {
   EXPECT_TRUE(root->FindById("missCursor")->ActiveSelf());
   EXPECT_FALSE(root->FindById("lockOnCursor")->ActiveSelf());
   EXPECT_TRUE(root->FindById("root")->ActiveSelf());
+}
+
+// Windows that open out of turn would store one target's verdict at another's place.
+TEST_F(BossSceneControlsTest, TheScenesTargetsOpenInTurnAndHitInTheLastPartOfTheirWindow) {
+  const Ref<HomeBossSetting> setting = Template::Load("DragonBattle/Boss/HomeBossSetting").Get<HomeBossSetting>();
+  const float window = setting->TARGET_EFFECT_MAX_TIME * setting->TARGET_EFFECT_DELEY_TIME_RATE;
+  EXPECT_LE(setting->TARGET_BET_RANDOM_RANGE_TIME, window);
+  EXPECT_GT(setting->TARGET_TRUE_TIME_RATE, 0);
+  EXPECT_LT(setting->TARGET_TRUE_TIME_RATE, 1);
 }
 
 }  // namespace
