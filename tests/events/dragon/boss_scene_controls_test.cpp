@@ -1,6 +1,7 @@
 #include "events/dragon/battle/boss_scene_controls.h"
 
 #include "engine/animation/tweener.h"
+#include "engine/content/template.h"
 #include "engine/render/camera.h"
 #include "engine/world3d/quad.h"
 #include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
