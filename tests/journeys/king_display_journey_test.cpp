@@ -114,7 +114,7 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   SkipTime(TimeSpan::FromSeconds(125));
   player.WaitFor([] { return Display()->IsDefeatPhase(); }, 5);
   EXPECT_TRUE(Display()->IsNormalStatus()) << "the barrier held";
-  player.Wait(5).Shot("king/atlas_finisher");
+  player.Wait(4.6f).Shot("king/atlas_finisher");
   player.WaitFor([] { return !Display()->IsPhaseChanging(); }, 10);
   player.Sees("竜王を討伐せよ！");
 }
