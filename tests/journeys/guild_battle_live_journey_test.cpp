@@ -102,7 +102,14 @@ TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {
 
 TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   server.PauseActors();
-  EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("guildbattle/heart_popup").Tap("発動する");
+  server["hearts"].At(6).Set({{"flavor_text_popup",
+                               "効果中、味方の物理ダメージが増える。\n前衛の攻撃ほど大きく増え、コンボが続くほど"
+                               "さらに増える。\n効果は発動したギルドの全員にかかる。\n効果時間が終わるまで、"
+                               "同じドラゴンブレイクは重ねて発動できない。\n後衛の味方には半分の効果がかかる。"}});
+  EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Sees("DragonSkillDetailLabelScrollBG");
+  player.Shot("guildbattle/heart_popup");
+  player.Drag("DragonSkillDetailLabelScrollView", {0, 80}).Wait(0.5f).Shot("guildbattle/heart_popup_scrolled");
+  player.Tap("発動する");
   player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
   player.WaitFor("待機中", 8).Shot("guildbattle/heart_waiting");
@@ -124,12 +131,15 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
                                              {"subbreak_beast_id", 0},
                                              {"_heart_fired", false},
                                              {"_heart_finished", false}});
+  server["subbreaks"].At(2).Set({{"tag", "短縮:強化"}});
   server.PauseActors();
-  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Shot("guildbattle/subbreak_select");
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Sees("短縮").Sees("強化");
+  player.DoesNotSee("DragonSkillDetailLabelScrollBG").Shot("guildbattle/subbreak_select");
   player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "subbreak");
   player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10);
   player.Wait(6).Shot("guildbattle/subbreak_added");
+  player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
 }
 
 TEST_F(GuildBattleLiveJourney, AStampGoesOutAndComesBackAsABubble) {

@@ -1,25 +1,34 @@
 #include "guildbattle/live/guild_battle_heart_popup.h"
 
+#include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/controls/grid.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "model/decks/user_deck.h"
 #include "model/guild/guild_user.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
+#include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
+#include "model/units/atlas_heart_text.h"
+#include "model/units/atlas_subbreak_text.h"
 #include "model/units/beast.h"
+#include "model/units/card.h"
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "units/display/list_item_skill_tag_ctrl.h"
 #include "units/display/thumb_beast_ctrl.h"
 
 namespace olvane {
@@ -29,6 +38,65 @@ constexpr char ITEM_TEMPLATE[] = "GuildBattle/UI/GuildBattleHeartItemCtrl";
 constexpr char SKILL_HEART_NAME[] = "skill_01";
 constexpr char SKILL_SUBBREAK_NAME[] = "skill_02";
 constexpr float HEART_SINGLE_INVOKE_ROOT = 170;
+constexpr float DEFAULT_DOZUZU_BG = 48;
+constexpr float HEART_DOZUZU_Y = -230;
+constexpr float SUBBREAK_DOZUZU_Y = -580;
+// A running break's frame hangs from its top edge and grows down to hold its items and the close button.
+constexpr float ITEMS_BELOW_FRAME_TOP = 60;
+constexpr float FRAME_FOOT_ROOM = 130;
+constexpr float ITEM_GAP = 12;
+constexpr float CLOSE_BUTTON_ABOVE_FOOT = 60;
+
+constexpr float BADGE_GAP = 4;
+constexpr float BADGE_Y = 2;
+constexpr float FIXED_HEART_LABEL_HEIGHT_UNDER_5_LINE = 150;
+constexpr float FIXED_HEART_LABEL_WIDTH_SCROLL = 470;
+constexpr float FIXED_HEART_SPRITE_WIDTH_SCROLL = 486;
+constexpr float FIXED_HEART_ADD_WIDTH_NON_SCROLL = 20;
+constexpr float FIXED_SUBBREAK_LABEL_WIDTH_SCROLL = 600;
+constexpr float SCROLL_BAR_INSET = 12;
+constexpr char SKILL_KIND_SPRITE_SUB_NAME[] = "dragon_popup_sub_headline";
+constexpr float FIXED_SUB_UI_UP = -10;
+constexpr float FIXED_SUB_FRAME_HEIGHT = 340;
+constexpr float SUB_DETAIL_Y = 64;
+constexpr float SUB_BOOTER_Y = -120;
+
+bool IsKingBattle() { return GuildDataManager::Instance()->IsGuildBattleEventKing; }
+
+Rec<GuildBattleKing> King() { return GuildDataManager::Instance()->GuildBattleKing; }
+
+// Against a king a dragon break waits as long as that king allows, and has no running time of its own.
+int KingWaitingSeconds(const Rec<Heart>& heart) {
+  const Rec<GuildBattleKing> king = King();
+  if (!heart || !king) return 0;
+  if (king->IsVuvevu()) return heart->WaitSecForKing;
+  if (king->IsAtlas()) return heart->WaitSecForAtlas;
+  return 0;
+}
+
+std::string HeartText(const Rec<Heart>& heart) {
+  if (!heart) return "";
+  if (!IsKingBattle()) return heart->FlavorTextPopup;
+  const Rec<GuildBattleKing> king = King();
+  if (king && king->IsVuvevu()) return heart->TextForKing;
+  if (king && king->IsAtlas()) {
+    const Rec<AtlasHeartText> atlas = AtlasHeartText::Find(heart->AtlasHeartTextId);
+    return atlas ? atlas->AtlasTextPopup : "";
+  }
+  return heart->FlavorTextPopup;
+}
+
+std::string SubbreakText(const Rec<Subbreak>& subbreak) {
+  if (!subbreak) return "";
+  if (!IsKingBattle()) return subbreak->FlavorTextPopup;
+  const Rec<GuildBattleKing> king = King();
+  if (king && king->IsVuvevu()) return subbreak->TextForKing;
+  if (king && king->IsAtlas()) {
+    const Rec<AtlasSubbreakText> atlas = AtlasSubbreakText::Find(subbreak->AtlasSubbreakTextId);
+    return atlas ? atlas->AtlasTextPopup : "";
+  }
+  return subbreak->FlavorTextPopup;
+}
 
 std::string Seconds(int seconds, bool dashForZero) {
   if (dashForZero && seconds == 0) return "-";
@@ -62,30 +130,82 @@ void GuildBattleHeartItemCtrl::ShowDragon(const Rec<Beast>& beast) {
   if (beast) ThumbBeastCtrl::Create(root)->Init(beast);
 }
 
-void GuildBattleHeartItemCtrl::Fill(const std::string& dragon, const std::string& name, int level, int waiting,
-                                    int effect, const std::string& text) {
-  DragonNameLabel->SetText(dragon);
-  DragonSkillNameLabel->SetText(name);
-  DragonSkillLevelLabel->SetText(Format("Lv{0}", level));
+void GuildBattleHeartItemCtrl::Fill(const Shown& shown) {
+  DragonNameLabel->SetText(shown.dragon);
+  DragonSkillNameLabel->SetText(shown.name);
+  DragonSkillLevelLabel->SetText(Format("Lv{0}", shown.level));
+  const bool badged = !IsKingBattle() && !shown.badge.empty();
+  DragonSkillResonanceBadgeSprite->SetActive(badged);
+  if (badged) {
+    DragonSkillResonanceBadgeSprite->SetSprite(shown.badge);
+    DragonSkillResonanceBadgeSprite->Object()->SetLocalPosition(
+        {DragonSkillNameLabel->PrintedSize().x + BADGE_GAP, BADGE_Y, 0});
+  }
+  DragonSkillDetailLabel->SetText(shown.text);
+}
+
+void GuildBattleHeartItemCtrl::FillTimes(int waiting, int effect) {
   TimePrepareLabel->SetText(Seconds(waiting, false));
   TimeEffectLabel->SetText(Seconds(effect, true));
-  DragonSkillDetailLabel->SetText(text);
 }
+
+void GuildBattleHeartItemCtrl::CreateTags(const std::string& tags) {
+  if (!tagRoot) return;
+  tagRoot->DestroyChildren();
+  if (tags.empty()) return;
+  ListItemSkillTagCtrl::AddChips(tagRoot, tags, ListItemSkillTagCtrl::TEMPLATE);
+}
+
+bool GuildBattleHeartItemCtrl::LayoutDescription() {
+  const bool scrolls =
+      DragonSkillDetailLabel->Measure(DragonSkillDetailLabel->Text()).y > FIXED_HEART_LABEL_HEIGHT_UNDER_5_LINE;
+  const float spare = scrolls ? 0 : FIXED_HEART_ADD_WIDTH_NON_SCROLL;
+  DragonSkillDetailLabelScrollBG->SetActive(scrolls);
+  SetDescriptionWidths(FIXED_HEART_SPRITE_WIDTH_SCROLL + spare, FIXED_HEART_LABEL_WIDTH_SCROLL + spare);
+  ResetScrolllBar();
+  return scrolls;
+}
+
+void GuildBattleHeartItemCtrl::SetDescriptionWidths(float background, float label) {
+  DragonSkillDetailSprite->SetWidth(background);
+  DragonSkillDetailLabel->SetWidth(label);
+  // The view, its bar and the bar's groove follow the parchment's right edge.
+  const Ref<SceneObject> view = DragonSkillDetailLabelScrollView->Object();
+  view->SetWidth(background);
+  const float barX = background / 2 - SCROLL_BAR_INSET;
+  if (const auto bar = view->FindById("scrollBar")) bar->SetLocalX(barX);
+  DragonSkillDetailLabelScrollBG->SetLocalX(barX);
+}
+
+float GuildBattleHeartItemCtrl::Height() const { return frameSprite->Height(); }
+
+void GuildBattleHeartItemCtrl::ResetScrolllBar() { DragonSkillDetailLabelScrollView->ResetPosition(); }
 
 void GuildBattleHeartItemCtrl::InitUserHeartInfo(const Rec<UserBeastHeart>& owned,
                                                  std::function<void(std::int64_t)> action) {
   invoke = std::move(action);
   heartId = owned->HeartId;
   const Rec<Heart> heart = owned->Heart();
-  int waiting = owned->ActualLatencySecs.value_or(heart ? heart->LatencySecs : 0);
-  const int effect = owned->ActualReactionSecs.value_or(heart ? heart->ReactionSecs : 0);
+  int waiting = 0;
+  int effect = 0;
+  if (IsKingBattle()) {
+    waiting = KingWaitingSeconds(heart);
+  } else {
+    waiting = owned->ActualLatencySecs.value_or(heart ? heart->LatencySecs : 0);
+    effect = owned->ActualReactionSecs.value_or(heart ? heart->ReactionSecs : 0);
+  }
   if (const auto rule = GuildDataManager::Instance()->GuildBattleSpecialRuleSchedule()) {
     waiting = rule->CalculationLatencySecs(waiting);
   }
   const Rec<UserBeast> beast = owned->UserBeast();
   const Rec<Beast> dragon = beast ? beast->Beast() : nullptr;
-  Fill(dragon ? dragon->Label : "", heart ? heart->Label : "", owned->Level, waiting, effect,
-       heart ? heart->FlavorTextPopup : "");
+  Fill({.dragon = dragon ? dragon->Label : "",
+        .name = heart ? heart->Label : "",
+        .badge = heart ? Heart::HeartResonanceIconSpriteName(heart->ResonanceKindEnum()) : "",
+        .text = HeartText(heart),
+        .level = owned->Level});
+  FillTimes(waiting, effect);
+  LayoutDescription();
   ShowDragon(dragon);
   ShowTimes(true);
   userHeartRoot->SetActive(true);
@@ -99,6 +219,9 @@ void GuildBattleHeartItemCtrl::OnTapInvoke() {
 
 void GuildBattleHeartItemCtrl::ShowBooter(const Rec<GuildUser>& booter) {
   DragonUserName->SetText(Format("[FFF9AD]{0}[-]が召喚!!", booter ? booter->Label : ""));
+  if (const Rec<Card> leader = booter ? Card::Find(booter->LeaderCardId) : nullptr) {
+    ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, DragonUserFace);
+  }
   userHeartRoot->SetActive(false);
   activeHeartRoot->SetActive(true);
 }
@@ -107,40 +230,72 @@ void GuildBattleHeartItemCtrl::UpdateActiveHeartInfo(const Rec<GuildBattleStatus
                                                      const Rec<GuildUser>& booter) {
   const Rec<Heart> heart = Heart::Find(status->HeartId);
   const Rec<Beast> dragon = Beast::Find(status->HeartBootBeastId);
-  Fill(dragon ? dragon->Label : "", heart ? heart->Label : "", status->HeartLevel.value_or(1), status->HeartLatencySecs,
-       status->HeartReactionSecs, heart ? heart->FlavorTextPopup : "");
+  Fill({.dragon = dragon ? dragon->Label : "",
+        .name = heart ? heart->Label : "",
+        .badge = heart ? Heart::HeartResonanceIconSpriteName(heart->ResonanceKindEnum()) : "",
+        .text = HeartText(heart),
+        .level = status->HeartLevel.value_or(1)});
+  if (IsKingBattle()) {
+    FillTimes(KingWaitingSeconds(heart), 0);
+  } else {
+    FillTimes(status->HeartLatencySecs, status->HeartReactionSecs);
+  }
+  LayoutDescription();
   ShowDragon(dragon);
   ShowTimes(true);
   ShowBooter(booter);
+}
+
+void GuildBattleHeartItemCtrl::FillSubbreak(const Rec<Subbreak>& subbreak, const Rec<Beast>& dragon, int level) {
+  CreateTags(subbreak ? subbreak->Tag : "");
+  Fill({.dragon = dragon ? dragon->Label : "",
+        .name = subbreak ? subbreak->Label : "",
+        .badge = subbreak ? Subbreak::HeartResonanceIconSpriteName(subbreak->ResonanceKindEnum()) : "",
+        .text = SubbreakText(subbreak),
+        .level = level});
 }
 
 void GuildBattleHeartItemCtrl::UpdateActiveSubbreakInfo(const Rec<GuildBattleStatus>& status,
                                                         const Rec<GuildUser>& booter) {
   const Rec<Subbreak> subbreak = Subbreak::Find(status->SubbreakId);
   const Rec<Beast> dragon = Beast::Find(status->SubbreakBeastId);
-  Fill(dragon ? dragon->Label : "", subbreak ? subbreak->Label : "", status->SubbreakLevel.value_or(1), 0, 0,
-       subbreak ? subbreak->FlavorTextPopup : "");
+  skillKindFrame->SetSprite(SKILL_KIND_SPRITE_SUB_NAME);
+  skillKindFrame->SetActive(true);
+  FillSubbreak(subbreak, dragon, status->SubbreakLevel.value_or(1));
+  LayoutDescription();
   ShowDragon(dragon);
   ShowTimes(false);
+  mainUI->SetLocalY(FIXED_SUB_UI_UP);
+  frameSprite->SetHeight(FIXED_SUB_FRAME_HEIGHT);
+  // Without its times the rest moves up into the lower frame.
+  DragonSkillDetailSprite->Object()->SetLocalY(SUB_DETAIL_Y);
+  activeHeartRoot->SetLocalY(SUB_BOOTER_Y);
   ShowBooter(booter);
 }
 
 void GuildBattleHeartItemCtrl::UpdateSelectSubbreakInfo(const Rec<UserBeastSubbreak>& owned) {
-  const Rec<Subbreak> subbreak = owned->Subbreak();
   const Rec<UserBeast> beast = owned->UserBeast();
   const Rec<Beast> dragon = beast ? beast->Beast() : nullptr;
-  Fill(dragon ? dragon->Label : "", subbreak ? subbreak->Label : "", owned->Level, 0, 0,
-       subbreak ? subbreak->FlavorTextPopup : "");
+  FillSubbreak(owned->Subbreak(), dragon, owned->Level);
+  const bool scrolls =
+      DragonSkillDetailLabel->Measure(DragonSkillDetailLabel->Text()).y > FIXED_HEART_LABEL_HEIGHT_UNDER_5_LINE;
+  SetDescriptionWidths(scrolls ? FIXED_SUBBREAK_LABEL_WIDTH_SCROLL
+                               : FIXED_SUBBREAK_LABEL_WIDTH_SCROLL + FIXED_HEART_ADD_WIDTH_NON_SCROLL,
+                       FIXED_SUBBREAK_LABEL_WIDTH_SCROLL);
+  ResetScrolllBar();
   ShowDragon(dragon);
   ShowTimes(false);
   userHeartRoot->SetActive(false);
   activeHeartRoot->SetActive(false);
+  // The chosen sub break stands on the popup itself, its parchment as wide as the popup allows.
+  frameSprite->SetActive(false);
 }
 
 void GuildBattleHeartPopup::Init(Params param) {
   if (!param.Contains(PARAM_INVOKE_HEART_READY)) return;
   const InvokeAction invoke = param.Get<InvokeAction>(PARAM_INVOKE_HEART_READY);
   if (param.Contains(PARAM_USER_BEAST_SUBBREAK)) {
+    if (!selectSubbreakItemCtrl) return;
     userBeastSubbreaks = param.Get<RecList<UserBeastSubbreak>>(PARAM_USER_BEAST_SUBBREAK);
     subSelectAction = invoke;
     Ref<SceneObject> first;
@@ -163,36 +318,72 @@ void GuildBattleHeartPopup::Init(Params param) {
   const auto hearts = param.Get<RecList<UserBeastHeart>>(PARAM_USER_BEAST_HEART);
   for (const Rec<UserBeastHeart>& owned : hearts) {
     const Ref<SceneObject> item = Template::Load(ITEM_TEMPLATE).Instantiate(heartRoot);
-    item->Get<GuildBattleHeartItemCtrl>()->InitUserHeartInfo(owned, invoke);
+    const auto ctrl = item->Get<GuildBattleHeartItemCtrl>();
+    ctrl->InitUserHeartInfo(owned, invoke);
+    guildBattleHeartItemCtrlList.push_back(ctrl);
     item->SetName(Format("heart_{0:00000}", owned->HeartId));
   }
+  Relayout();
   if (hearts.size() == 1) heartRoot->SetLocalY(HEART_SINGLE_INVOKE_ROOT);
 }
 
+void GuildBattleHeartPopup::Relayout() {
+  if (const auto table = heartRoot->Get<Table>()) table->Reposition();
+  if (heartScrollView) heartScrollView->ResetPosition();
+}
+
+void GuildBattleHeartPopup::OnClickClose() {
+  for (const Ref<GuildBattleHeartItemCtrl>& item : guildBattleHeartItemCtrlList) item->ResetScrolllBar();
+  Object()->SetActive(false);
+}
+
+void GuildBattleHeartPopup::FitFrameToItems() {
+  // The running break and its sub break stand one under the other below the frame's top.
+  const float top = popupFrame->Object()->LocalPosition().y;
+  heartRoot->SetLocalY(top - ITEMS_BELOW_FRAME_TOP);
+  float below = 0;
+  for (const Ref<GuildBattleHeartItemCtrl>& item : {heartItemCtrl, subbreakItemCtrl}) {
+    if (!item || !item->Object()->ActiveSelf()) continue;
+    if (below > 0) below += ITEM_GAP;
+    const float height = item->Height();
+    item->Object()->SetLocalPosition(0, -below - height / 2);
+    below += height;
+  }
+  const float height = ITEMS_BELOW_FRAME_TOP + below + FRAME_FOOT_ROOM;
+  popupFrame->SetHeight(height);
+  if (closeButton) closeButton->SetLocalY(top - height + CLOSE_BUTTON_ABOVE_FOOT);
+}
+
 void GuildBattleHeartPopup::dozuzuUpdate(DOZUZU_KIND kind) {
-  const Ref<SceneObject> box = dozuzuLabel ? dozuzuLabel->Object()->Parent() : nullptr;
-  if (!box) return;
+  if (!dozuzuRoot) return;
   switch (kind) {
     case DOZUZU_KIND::DEFAULT:
-    case DOZUZU_KIND::NO_DOZUZU: return box->SetActive(false);
+    case DOZUZU_KIND::NO_DOZUZU: return dozuzuRoot->SetActive(false);
     case DOZUZU_KIND::HEART:
       dozuzuLabel->SetText("[4F2507FF]ドラゴンブレイクは\n一つしか使えないから注意してね！[-]");
+      dozuzuRoot->SetLocalY(HEART_DOZUZU_Y);
       break;
     case DOZUZU_KIND::SUBBREAK:
       dozuzuLabel->SetText(Format(
           "[4F2507FF]サブドラはドラブレ発動の[-]\n[FF0000]{0}秒前[-][4F2507FF]までしか召喚できないから注意してね！[-]",
           GuildDataManager::Instance()->SubDragonBrakeLimitTimeForEventSchedule()));
+      dozuzuRoot->SetLocalY(SUBBREAK_DOZUZU_Y);
       break;
-    case DOZUZU_KIND::NO_SUBBREAK: dozuzuLabel->SetText("[4F2507FF]サブドラは\nデッキを編成して使おう♪[-]"); break;
+    case DOZUZU_KIND::NO_SUBBREAK:
+      dozuzuLabel->SetText("[4F2507FF]サブドラは\nデッキを編成して使おう♪[-]");
+      dozuzuRoot->SetLocalY(SUBBREAK_DOZUZU_Y);
+      break;
   }
-  box->SetActive(true);
+  dozuzuRoot->SetActive(true);
+  if (dozuzuBg) dozuzuBg->SetHeight(dozuzuLabel->Measure(dozuzuLabel->Text()).y + DEFAULT_DOZUZU_BG);
 }
 
-Ref<GuildBattleHeartItemCtrl> GuildBattleHeartPopup::Item(const char* name) {
-  if (const auto found = heartRoot->Find(name)) return found->Get<GuildBattleHeartItemCtrl>();
+Ref<GuildBattleHeartItemCtrl> GuildBattleHeartPopup::Item(Ref<GuildBattleHeartItemCtrl>& kept, const char* name) {
+  if (kept) return kept;
   const Ref<SceneObject> item = Template::Load(ITEM_TEMPLATE).Instantiate(heartRoot);
   item->SetName(name);
-  return item->Get<GuildBattleHeartItemCtrl>();
+  kept = item->Get<GuildBattleHeartItemCtrl>();
+  return kept;
 }
 
 void GuildBattleHeartPopup::UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& status, const Rec<GuildUser>& booter,
@@ -201,22 +392,25 @@ void GuildBattleHeartPopup::UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& 
     if (limitTimer) AlwaysUpdate();
     return;
   }
-  Item(SKILL_HEART_NAME)->UpdateActiveHeartInfo(status, booter);
+  dozuzuUpdate(DOZUZU_KIND::DEFAULT);
+  Item(heartItemCtrl, SKILL_HEART_NAME)->UpdateActiveHeartInfo(status, booter);
   if (subBooter) {
-    const Ref<GuildBattleHeartItemCtrl> sub = Item(SKILL_SUBBREAK_NAME);
-    sub->Object()->SetActive(true);
-    sub->UpdateActiveSubbreakInfo(status, subBooter);
-    return dozuzuUpdate(DOZUZU_KIND::DEFAULT);
+    Item(subbreakItemCtrl, SKILL_SUBBREAK_NAME)->Object()->SetActive(true);
+    subbreakItemCtrl->UpdateActiveSubbreakInfo(status, subBooter);
+  } else {
+    const Rec<UserDeck> deck = User::Me()->UsedDeck();
+    const DOZUZU_KIND kind = isEnemy                                               ? DOZUZU_KIND::NO_DOZUZU
+                             : !deck || deck->SelectedUserBeastSubbreaks().empty() ? DOZUZU_KIND::NO_SUBBREAK
+                                                                                   : DOZUZU_KIND::SUBBREAK;
+    if (kind == DOZUZU_KIND::NO_SUBBREAK || !status->CanSubbreakStart()) {
+      if (subbreakItemCtrl) subbreakItemCtrl->Object()->SetActive(false);
+    } else if (isEnemy && subbreakItemCtrl) {
+      subbreakItemCtrl->Object()->SetActive(false);
+    }
+    dozuzuUpdate(kind);
   }
-  const Rec<UserDeck> deck = User::Me()->UsedDeck();
-  const DOZUZU_KIND kind = isEnemy                                               ? DOZUZU_KIND::NO_DOZUZU
-                           : !deck || deck->SelectedUserBeastSubbreaks().empty() ? DOZUZU_KIND::NO_SUBBREAK
-                                                                                 : DOZUZU_KIND::SUBBREAK;
-  if (const auto sub = heartRoot->Find(SKILL_SUBBREAK_NAME);
-      sub && (isEnemy || kind == DOZUZU_KIND::NO_SUBBREAK || !status->CanSubbreakStart())) {
-    sub->SetActive(false);
-  }
-  dozuzuUpdate(kind);
+  FitFrameToItems();
+  if (heartScrollView) heartScrollView->ResetPosition();
 }
 
 void GuildBattleHeartPopup::AlwaysUpdate() {
@@ -235,7 +429,7 @@ void GuildBattleHeartPopup::AlwaysUpdate() {
 
 void GuildBattleHeartPopup::OnClickSubSelect(const Rec<UserBeastSubbreak>& subbreak, const Ref<SceneObject>& anchor) {
   currentSubSelect = subbreak;
-  Item("select")->UpdateSelectSubbreakInfo(subbreak);
+  selectSubbreakItemCtrl->UpdateSelectSubbreakInfo(subbreak);
   if (selectmarker && anchor) {
     selectmarker->SetParent(anchor);
     selectmarker->SetLocalPosition({0, 0, 0});

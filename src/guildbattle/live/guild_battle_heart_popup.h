@@ -11,7 +11,11 @@ namespace olvane {
 
 class Button;
 class Label;
+class Picture;
+class ScrollView;
+class Sprite;
 struct Beast;
+struct Subbreak;
 struct GuildBattleStatus;
 struct GuildUser;
 struct UserBeastHeart;
@@ -26,10 +30,23 @@ class GuildBattleHeartItemCtrl : public Component {
   void UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& status, const Rec<GuildUser>& booter);
   void UpdateActiveSubbreakInfo(const Rec<GuildBattleStatus>& status, const Rec<GuildUser>& booter);
   void UpdateSelectSubbreakInfo(const Rec<UserBeastSubbreak>& owned);
+  // The item's own frame, which a running sub break makes lower.
+  float Height() const;
+  // Stops the description's scrolling and brings it back to its start.
+  void ResetScrolllBar();
 
  private:
-  void Fill(const std::string& dragon, const std::string& name, int level, int waiting, int effect,
-            const std::string& text);
+  struct Shown {
+    std::string dragon, name, badge, text;
+    int level = 1;
+  };
+  void Fill(const Shown& shown);
+  void FillTimes(int waiting, int effect);
+  void FillSubbreak(const Rec<Subbreak>& subbreak, const Rec<Beast>& dragon, int level);
+  void CreateTags(const std::string& tags);
+  // A description taller than five lines gets the scroll bar and a narrower text.
+  bool LayoutDescription();
+  void SetDescriptionWidths(float background, float label);
   void ShowBooter(const Rec<GuildUser>& booter);
   void ShowTimes(bool shown);
   void ShowDragon(const Rec<Beast>& beast);
@@ -37,13 +54,22 @@ class GuildBattleHeartItemCtrl : public Component {
 
   Wired<Label> DragonNameLabel{this, "DragonNameLabel"};
   Wired<Label> DragonSkillNameLabel{this, "DragonSkillNameLabel"};
+  Wired<Sprite> DragonSkillResonanceBadgeSprite{this, "DragonSkillResonanceBadgeSprite"};
   Wired<Label> DragonSkillLevelLabel{this, "DragonSkillLevelLabel"};
   Wired<Label> TimePrepareLabel{this, "TimePrepareLabel"};
   Wired<Label> TimeEffectLabel{this, "TimeEffectLabel"};
   Wired<Label> DragonSkillDetailLabel{this, "DragonSkillDetailLabel"};
+  Wired<ScrollView> DragonSkillDetailLabelScrollView{this, "DragonSkillDetailLabelScrollView"};
+  Wired<SceneObject> DragonSkillDetailLabelScrollBG{this, "DragonSkillDetailLabelScrollBG"};
+  Wired<Sprite> DragonSkillDetailSprite{this, "DragonSkillDetailSprite"};
   Wired<Label> DragonUserName{this, "DragonUserName"};
+  Wired<Picture> DragonUserFace{this, "DragonUserFace"};
   Wired<SceneObject> activeHeartRoot{this, "activeHeartRoot"};
   Wired<SceneObject> userHeartRoot{this, "userHeartRoot"};
+  Wired<Sprite> skillKindFrame{this, "skillKindFrame"};
+  Wired<SceneObject> mainUI{this, "mainUI"};
+  Wired<Sprite> frameSprite{this, "frameSprite"};
+  Wired<SceneObject> tagRoot{this, "tagRoot", Need::Optional};
   std::function<void(std::int64_t)> invoke;
   std::int64_t heartId = 0;
 };
@@ -61,7 +87,7 @@ class GuildBattleHeartPopup : public BasePopup {
   static constexpr char PARAM_INVOKE_HEART_READY[] = "invoke_heart_ready";
 
   void Init(Params param) override;
-  void OnClickClose() override { Object()->SetActive(false); }
+  void OnClickClose() override;
   void UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& status, const Rec<GuildUser>& booter,
                              const Rec<GuildUser>& subBooter, bool isEnemy);
   Ref<SceneObject> GaugeRoot() const { return gaugeRoot; }
@@ -72,19 +98,30 @@ class GuildBattleHeartPopup : public BasePopup {
   Template iconTemplate;
 
  private:
-  Ref<GuildBattleHeartItemCtrl> Item(const char* name);
+  Ref<GuildBattleHeartItemCtrl> Item(Ref<GuildBattleHeartItemCtrl>& kept, const char* name);
   void dozuzuUpdate(DOZUZU_KIND kind);
+  void FitFrameToItems();
+  void Relayout();
 
+  Wired<Sprite> popupFrame{this, "popupFrame"};
+  Wired<SceneObject> closeButton{this, "closeButton", Need::Optional};
   Wired<SceneObject> gaugeRoot{this, "gaugeRoot"};
   Wired<SceneObject> heartRoot{this, "heartRoot"};
+  Wired<ScrollView> heartScrollView{this, "heartScrollView", Need::Optional};
   Wired<Label> limitTimer{this, "limitTimer", Need::Optional};
   Wired<Button> invocButton{this, "invocButton", Need::Optional};
+  Wired<SceneObject> dozuzuRoot{this, "dozuzuRoot", Need::Optional};
+  Wired<Sprite> dozuzuBg{this, "dozuzuBg", Need::Optional};
   Wired<Label> dozuzuLabel{this, "dozuzuLabel", Need::Optional};
+  Wired<GuildBattleHeartItemCtrl> selectSubbreakItemCtrl{this, "selectSubbreakItemCtrl", Need::Optional};
   Wired<SceneObject> selectSubbreakIconRoot{this, "selectSubbreakIconRoot", Need::Optional};
   Wired<SceneObject> selectmarker{this, "selectmarker", Need::Optional};
+  std::vector<Ref<GuildBattleHeartItemCtrl>> guildBattleHeartItemCtrlList;
   RecList<UserBeastSubbreak> userBeastSubbreaks;
   InvokeAction subSelectAction;
   Rec<UserBeastSubbreak> currentSubSelect;
+  Ref<GuildBattleHeartItemCtrl> heartItemCtrl;
+  Ref<GuildBattleHeartItemCtrl> subbreakItemCtrl;
 };
 
 }  // namespace olvane

@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -21,9 +22,9 @@
 namespace olvane {
 namespace {
 
-constexpr float SCROLL_SPRITE_WIDTH = 486;
-constexpr float SCROLL_LABEL_WIDTH = 470;
-constexpr float ADD_WIDTH_NON_SCROLL = 20;
+constexpr float FIXED_HEART_SPRITE_WIDTH_SCROLL = 486;
+constexpr float FIXED_HEART_LABEL_WIDTH_SCROLL = 470;
+constexpr float FIXED_HEART_ADD_WIDTH_NON_SCROLL = 20;
 constexpr float BADGE_GAP = 4;
 constexpr float BADGE_Y = 2;
 
@@ -181,8 +182,11 @@ void MemberHeartsPopup::FillDescription(const Ref<SceneObject>& item, const std:
   }
   item->Find("BeastUI/Detail")
       ->Get<Sprite>()
-      ->SetWidth(scrolls ? SCROLL_SPRITE_WIDTH : SCROLL_SPRITE_WIDTH + ADD_WIDTH_NON_SCROLL);
-  label->Object()->SetWidth(scrolls ? SCROLL_LABEL_WIDTH : SCROLL_LABEL_WIDTH + ADD_WIDTH_NON_SCROLL);
+      ->SetWidth(scrolls ? FIXED_HEART_SPRITE_WIDTH_SCROLL
+                         : FIXED_HEART_SPRITE_WIDTH_SCROLL + FIXED_HEART_ADD_WIDTH_NON_SCROLL);
+  label->Object()->SetWidth(scrolls ? FIXED_HEART_LABEL_WIDTH_SCROLL
+                                    : FIXED_HEART_LABEL_WIDTH_SCROLL + FIXED_HEART_ADD_WIDTH_NON_SCROLL);
+  item->Find("BeastUI/Detail/ScrollView")->Get<ScrollView>()->ResetPosition();
 }
 
 void MemberHeartsPopup::FillDragon(const Ref<SceneObject>& item, std::int64_t beastId) {

@@ -9,7 +9,7 @@
 namespace olvane {
 namespace {
 
-constexpr float CHIP_GAP = 4;
+constexpr float TAG_SPACING = 4;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void ListItemSkillTagCtrl::AddChips(const Ref<SceneObject>& tagRoot, std::string
     const auto chip = Template::Load(path).Instantiate<ListItemSkillTagCtrl>(tagRoot);
     chip->Object()->SetLocalX(offset);
     chip->Init(tag);
-    offset += chip->GetWidth() + CHIP_GAP;
+    offset += chip->GetWidth() + TAG_SPACING;
   }
 }
 
