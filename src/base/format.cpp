@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -98,8 +99,13 @@ class Picture {
 
 // Up to three sections: for positive numbers, for negative ones and for zero. An empty one falls back on the first.
 std::string WriteSections(const Decimal& number, std::string_view pattern) {
-  std::vector<std::string> sections = Split(pattern, ';');
-  sections.resize(3);
+  // Views into the pattern, so that a number shown in every frame allocates nothing for its picture.
+  std::array<std::string_view, 3> sections{};
+  for (std::string_view& section : sections) {
+    const std::size_t end = std::min(pattern.find(';'), pattern.size());
+    section = pattern.substr(0, end);
+    pattern.remove_prefix(std::min(end + 1, pattern.size()));
+  }
   const bool hasNegativeSection = number.negative && !sections[1].empty();
   const Picture picture(sections[hasNegativeSection ? 1 : 0]);
   const Decimal fitted = picture.Fit(number);

@@ -86,11 +86,17 @@ void JourneyTest::SkipTime(TimeSpan span) {
 }
 
 void JourneyTest::RunFrame() {
+  AdvanceClocks();
+  StepClient();
+}
+
+void JourneyTest::AdvanceClocks() {
   Launch();
   SkipTime(TestClock::FRAME);
   AwaitServer();
-  app->GetEngine().Step(Engine::FRAME_SECONDS);
 }
+
+void JourneyTest::StepClient() { app->GetEngine().Step(Engine::FRAME_SECONDS); }
 
 void JourneyTest::Draw() {
   Launch();

@@ -43,6 +43,10 @@ class JourneyTest : public testing::Test, protected Playable {
   virtual void OnLaunched() {}
 
   void RunFrame() override;
+  // A frame in two halves, for a measure of the client alone: the clocks move on a frame and the server does what that
+  // time brings; then the client steps.
+  void AdvanceClocks();
+  void StepClient();
   void Draw() override;
   void Restart() override;
 

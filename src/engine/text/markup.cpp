@@ -26,8 +26,16 @@ std::optional<Tag> TagAtStartOf(std::string_view text) {
 
 std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool markup) {
   std::vector<MarkedCharacter> characters;
-  characters.reserve(text.size());
   std::vector<Color> open;
+  ParseMarkup(text, markup, characters, open);
+  return characters;
+}
+
+void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter>& characters,
+                 std::vector<Color>& open) {
+  characters.clear();
+  characters.reserve(text.size());
+  open.clear();
   for (std::size_t at = 0; at < text.size();) {
     if (const std::optional<Tag> tag = markup ? TagAtStartOf(text.substr(at)) : std::nullopt) {
       if (tag->color) {
@@ -44,7 +52,6 @@ std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool markup) {
                           open.empty() ? std::nullopt : std::optional(open.back())});
     at += length > 0 ? length : 1;
   }
-  return characters;
 }
 
 std::string StripMarkup(std::string_view text) {

@@ -18,6 +18,9 @@ struct MarkedCharacter {
 // [RRGGBB] or [RRGGBBAA] starts a colour and [-] returns to the one before. Colours nest and need not be closed; any
 // other bracket is text. With `markup` off, all is text. Broken UTF-8 becomes U+FFFD.
 std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool markup = true);
+// The same into the caller's vectors, whose room is kept; `open` is scratch.
+void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter>& characters,
+                 std::vector<Color>& open);
 std::string StripMarkup(std::string_view text);
 
 }  // namespace olvane

@@ -45,9 +45,20 @@ bool IsInvisible(char32_t code) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits)
-    : style(style), textLength(static_cast<int>(text.size())) {
-  const std::vector<MarkedCharacter> marked = ParseMarkup(text, style.markup);
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits) {
+  Rebuild(text, style, limits);
+}
+
+void TextLayout::Rebuild(std::string_view text, const TextStyle& newStyle, const TextLimits& limits) {
+  // A label lays its text out again on every change; the scratch and the vectors keep their room between texts.
+  thread_local std::vector<MarkedCharacter> marked;
+  thread_local std::vector<Color> open;
+  style = newStyle;
+  textLength = static_cast<int>(text.size());
+  scale = 1;
+  cut = false;
+  ParseMarkup(text, style.markup, marked, open);
+  characters.clear();
   characters.reserve(marked.size());
   for (const MarkedCharacter& character : marked) {
     if (!IsInvisible(character.code)) Measure(characters.emplace_back(Character{character}));

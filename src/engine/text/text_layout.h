@@ -51,6 +51,8 @@ class TextLayout {
 
   TextLayout() = default;
   TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits = {});
+  // Lays another text out in place, reusing the room of the last.
+  void Rebuild(std::string_view text, const TextStyle& style, const TextLimits& limits = {});
 
   const TextStyle& Style() const { return style; }
   const std::vector<Character>& Characters() const { return characters; }

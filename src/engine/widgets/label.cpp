@@ -12,7 +12,9 @@ namespace olvane {
 
 // Made on demand, so that a run of setters lays the text out once and a label that is never shown rasterises nothing.
 struct Label::Cache {
+  // Laid out again in place when stale, so that a changed text reuses the room of the last.
   std::optional<TextLayout> layout;
+  bool stale = true;
   TextLimits limits;
   TextMesh mesh;
 };
@@ -55,7 +57,7 @@ void Label::SetGradient(Color top, Color bottom) {
 }
 
 void Label::Invalidate() {
-  cache->layout.reset();
+  cache->stale = true;
   Refit();
 }
 
@@ -84,8 +86,13 @@ TextLimits Label::Limits() const {
 
 const TextLayout& Label::Layout() const {
   const TextLimits limits = Limits();
-  if (!cache->layout || limits != cache->limits) {
-    cache->layout.emplace(text, Style(), limits);
+  if (cache->stale || !cache->layout || limits != cache->limits) {
+    cache->stale = false;
+    if (cache->layout) {
+      cache->layout->Rebuild(text, Style(), limits);
+    } else {
+      cache->layout.emplace(text, Style(), limits);
+    }
     cache->limits = limits;
     cache->mesh.Clear();
   }

@@ -26,7 +26,11 @@ constexpr float ENEMY_TIME_X = 8;
 constexpr float ENEMY_SKILL_X_FIRST = 32;
 constexpr float ENEMY_SKILL_X_SECOND = 8;
 
-void ShowLeft(const Ref<Label>& label, TimeSpan left) {
+// Formats only when the shown second changes, so that a tick in between makes nothing.
+void ShowLeft(const Ref<Label>& label, std::optional<std::int64_t>& shown, TimeSpan left) {
+  const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
+  if (shown == seconds) return;
+  shown = seconds;
   label->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
 }
 
@@ -123,13 +127,14 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
       ShowLimitBreakMarks(side, isEnemy, status->IsLimitBreakHeart(), status->IsLimitBreakHeartSecond());
     }
     const TimeSpan left = (waiting ? *status->HeartReactAt() : *status->HeartEndAt()) - now;
-    ShowLeft(side.timeLabel, left);
+    ShowLeft(side.timeLabel, side.shownSecondsLeft, left);
     const bool late =
         waiting && left.Minutes() == 0 && left.Seconds() < state->SubDragonBrakeLimitTimeForEventSchedule();
     side.timeLabel->SetColor(late ? WARNING : Color::White());
     reported = left;
   } else {
     side.timeLabel->SetText("");
+    side.shownSecondsLeft.reset();
   }
   if (subRuns && (status->SubbreakBeastId != side.subDragonId || status->SubbreakId.value_or(0) != side.subbreakId)) {
     side.subDragonId = status->SubbreakBeastId;

@@ -33,6 +33,7 @@ class HeartCtrl : public GuildBattleCtrlBase {
     Ref<Picture> dragonActive, dragonSkill, subDragonActive;
     Ref<Label> timeLabel, dragonName;
     std::int64_t heartId = 0, dragonId = 0, subbreakId = 0, subDragonId = 0;
+    std::optional<std::int64_t> shownSecondsLeft;
     float timeLabelHome = 0;
   };
   void Awake() override;

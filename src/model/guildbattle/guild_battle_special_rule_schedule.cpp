@@ -51,7 +51,16 @@ RecList<GuildBattleSpecialRule> GuildBattleSpecialRuleSchedule::Rules() const {
 }
 
 Rec<GuildBattleSpecialRule> GuildBattleSpecialRuleSchedule::FirstRule(KIND kind) const {
-  return Seq::FirstOrNull(Rules(), [kind](const auto& rule) { return rule->KindEnum() == kind; });
+  // Asked on every tick of a battle: looks through the ten places without gathering them first.
+  const std::array positions{
+      GuildBattleSpecialRule1(), GuildBattleSpecialRule2(),  GuildBattleSpecialRule3(), GuildBattleSpecialRule4(),
+      GuildBattleSpecialRule5(), GuildBattleSpecialRule6(),  GuildBattleSpecialRule7(), GuildBattleSpecialRule8(),
+      GuildBattleSpecialRule9(), GuildBattleSpecialRule10(),
+  };
+  for (const auto& rule : positions) {
+    if (rule && rule->KindEnum() == kind) return rule;
+  }
+  return nullptr;
 }
 
 std::optional<float> GuildBattleSpecialRuleSchedule::DecreaseDragonBreakeWaitingTimeRate() const {

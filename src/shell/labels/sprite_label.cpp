@@ -1,5 +1,9 @@
 #include "shell/labels/sprite_label.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 #include "base/text.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
@@ -17,20 +21,10 @@ constexpr std::pair<std::string_view, std::string_view> CHARACTER_WORDS[] = {
     {"+", "plus"},           {"$", "medalp"}, {"'", "seconds"}, {"(", "extension_front"},
     {")", "extension_back"}, {"[", "prefix"}, {"]", "suffix"}};
 
-std::vector<std::string_view> FirstCharacters(std::string_view text, std::size_t limit) {
-  std::vector<std::string_view> characters;
-  for (std::size_t position = 0; position < text.size() && characters.size() < limit;) {
-    const std::size_t start = position;
-    NextCodePoint(text, position);
-    characters.push_back(text.substr(start, position - start));
-  }
-  return characters;
-}
-
-void ShowGlyph(const Ref<SceneObject>& slot, std::string spriteName) {
+void ShowGlyph(const Ref<SceneObject>& slot, const std::string& spriteName) {
   const Ref<Sprite> sprite = slot->Get<Sprite>();
   const Vec2 previousSize = sprite->Size();
-  sprite->SetSprite(std::move(spriteName));
+  sprite->SetSprite(spriteName);
   sprite->SetSize(sprite->HasSprite() ? sprite->NaturalSize() : previousSize);
 }
 
@@ -45,12 +39,19 @@ const std::vector<Ref<SceneObject>>& SpriteAlign::Children() {
 }
 
 void SpriteAlign::Reposition(bool asc) {
-  std::vector<Ref<SceneObject>> slots = Object()->Children();
-  std::ranges::stable_sort(slots, {}, [](const Ref<SceneObject>& slot) -> const std::string& { return slot->Name(); });
-  if (!asc) std::ranges::reverse(slots);
+  // Kept from call to call, so that a label set in every frame allocates nothing; the slots are few, and an insertion
+  // sort keeps equal names in their order.
+  ordered.clear();
+  for (const auto& child : Object()->OwnedChildren()) ordered.push_back(child.get());
+  for (std::size_t i = 1; i < ordered.size(); ++i) {
+    for (std::size_t at = i; at > 0 && ordered[at]->Name() < ordered[at - 1]->Name(); --at) {
+      std::swap(ordered[at], ordered[at - 1]);
+    }
+  }
+  if (!asc) std::ranges::reverse(ordered);
 
   currentX = 0;
-  for (const Ref<SceneObject>& slot : slots) {
+  for (const Ref<SceneObject>& slot : ordered) {
     if (!slot->ActiveSelf()) continue;
     const glm::ivec2 size = slot->Size();
     const glm::ivec2 half = size / 2;
@@ -60,16 +61,33 @@ void SpriteAlign::Reposition(bool asc) {
 }
 
 void SpriteLabel::SetText(std::string value) {
+  if (value == text && shown) return;
   text = std::move(value);
-  const std::vector<Ref<SceneObject>>& slots = table->Children();
-  const std::vector<std::string_view> characters = FirstCharacters(text, slots.size());
-  const int length = Utf16Length(text);
+  Show();
+}
 
+void SpriteLabel::Show() {
+  shown = true;
+  const std::vector<Ref<SceneObject>>& slots = table->Children();
+  const int length = Utf16Length(text);
+  std::size_t position = 0;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const Ref<SceneObject>& slot = slots[IsSortAsc ? i : slots.size() - 1 - i];
-    const bool used = i < characters.size();
-    if (used) ShowGlyph(slot, getSpriteName(characters[i]));
-    slot->SetName(used ? fmt::format("{:02}", IsSortAsc ? i : length - 1 - i) : UNUSED_SLOT_NAME);
+    const bool used = position < text.size();
+    if (used) {
+      const std::size_t start = position;
+      NextCodePoint(text, position);
+      WriteSpriteName(std::string_view(text).substr(start, position - start), spriteName);
+      ShowGlyph(slot, spriteName);
+    }
+    const int order = IsSortAsc ? static_cast<int>(i) : length - 1 - static_cast<int>(i);
+    if (used) {
+      slotName.clear();
+      fmt::format_to(std::back_inserter(slotName), "{:02}", order);
+    }
+    if (slot->Name() != (used ? std::string_view(slotName) : std::string_view(UNUSED_SLOT_NAME))) {
+      slot->SetName(used ? slotName : UNUSED_SLOT_NAME);
+    }
     slot->SetActive(used);
   }
   RePosition();
@@ -77,12 +95,20 @@ void SpriteLabel::SetText(std::string value) {
 
 void SpriteLabel::SetFontType(FontType value) {
   fontType = value;
-  SetText(text);
+  Show();
 }
 
 std::string SpriteLabel::getSpriteName(std::string_view character) const {
+  std::string name;
+  WriteSpriteName(character, name);
+  return name;
+}
+
+void SpriteLabel::WriteSpriteName(std::string_view character, std::string& name) const {
   const auto word = std::ranges::find(CHARACTER_WORDS, character, [](const auto& entry) { return entry.first; });
-  return fmt::format("{}_{}", EnumName(fontType), word == std::end(CHARACTER_WORDS) ? character : word->second);
+  name.clear();
+  fmt::format_to(std::back_inserter(name), "{}_{}", EnumName(fontType),
+                 word == std::end(CHARACTER_WORDS) ? character : word->second);
 }
 
 void SpriteLabel::RePosition() {
@@ -108,7 +134,7 @@ void SpriteLabel::OnLoaded() {
   const Ref<SceneObject>& slot = table->Children().at(0);
   ShowGlyph(slot, getSpriteName("0"));
   table->Object()->SetLocalY(std::floor(slot->Size().y / 2));
-  SetText(text);
+  Show();
 }
 
 void KsCommon::ChangeLocalScaleAndReposition(const Ref<SpriteLabel>& label) { label->FitWidth(WIDEST_ROW); }

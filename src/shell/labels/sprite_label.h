@@ -26,6 +26,7 @@ class SpriteAlign : public Component {
 
  private:
   std::vector<Ref<SceneObject>> children;
+  std::vector<Ref<SceneObject>> ordered;
   int currentX = 0;
 };
 
@@ -42,10 +43,11 @@ class SpriteLabel : public Component {
   NESTED_ENUM(Align, Left, Center, Right);
 
   const std::string& Text() const { return text; }
-  // Shows as many characters as there are slots.
+  // Shows as many characters as there are slots. The same text again changes nothing.
   void SetText(std::string value);
   void SetFontType(FontType value);
   std::string getSpriteName(std::string_view character) const;
+  void WriteSpriteName(std::string_view character, std::string& name) const;
 
   const Ref<SpriteAlign>& Table() const { return table; }
   // The row's x scale, which the alignment allows for.
@@ -67,6 +69,12 @@ class SpriteLabel : public Component {
   bool IsSortAsc = true;
   float scale = 1;
   std::string text;
+  // Whether the slots show `text`; and buffers that a new text reuses.
+  bool shown = false;
+  std::string spriteName;
+  std::string slotName;
+
+  void Show();
 };
 
 namespace KsCommon {
