@@ -153,12 +153,27 @@ class Decoder {
     return a.size == 0 || (a.bytes[0] == b.bytes[0] && std::memcmp(a.bytes + 1, b.bytes + 1, a.size - 1) == 0);
   }
 
+  // One of 64 buckets for a key, from its length and its two ends.
+  static unsigned Bucket(const DataNode& key) {
+    const unsigned ends = key.size == 0 ? 0
+                                        : static_cast<std::uint8_t>(key.bytes[0]) * 131u +
+                                              static_cast<std::uint8_t>(key.bytes[key.size - 1]);
+    return ((key.size * 2654435761u) ^ (ends * 40503u)) >> 26;
+  }
+
   void RefuseRepeatedKeys(const DataNode* items, std::size_t count) {
     if (count <= FEW_KEYS) {
-      for (std::size_t i = 1; i < count; ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-          if (SameKey(items[2 * i], items[2 * j])) Fail("a map repeats a key");
+      // A key is compared with the earlier ones only when its bucket is taken, which in a map of different keys is
+      // seldom.
+      std::uint64_t taken = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << Bucket(items[2 * i]);
+        if (taken & bit) {
+          for (std::size_t j = 0; j < i; ++j) {
+            if (SameKey(items[2 * i], items[2 * j])) Fail("a map repeats a key");
+          }
         }
+        taken |= bit;
       }
       return;
     }
