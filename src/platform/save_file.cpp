@@ -35,7 +35,10 @@ constexpr int TYPE<SaveFile::TextPairs> = 7;
 template <class T>
 void Encode(const T& value, std::string& out) {
   if constexpr (std::integral<T>) {
-    out += fmt::format("{},", static_cast<std::int64_t>(value));
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(value));
+    out.append(digits, written.ptr);
+    out += ',';
   } else if constexpr (requires { value.first; }) {
     Encode(value.first, out);
     Encode(value.second, out);
