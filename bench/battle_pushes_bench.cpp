@@ -6,6 +6,7 @@
 
 #include "bench/bench_journey.h"
 #include "engine/render/renderer.h"
+#include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 
 namespace olvane {
@@ -59,6 +60,8 @@ class BusyChannel : public BenchJourney {
                                  {"created_at", server.World().Now()}});
     }
     server.Publish(secret, {{"logs", logs}}, true);
+    // The harness's record of the polls is no part of the client's memory.
+    server.ClearLog();
   }
 
   // Frames for 0.3 s of the clock; gives the slowest.
@@ -66,8 +69,10 @@ class BusyChannel : public BenchJourney {
     double worst = 0;
     const int frames = static_cast<int>(SECONDS_APART * 60);
     for (int frame = 0; frame < frames; ++frame) {
+      // The in-process server's share of the frame is not the client's.
+      AdvanceClocks();
       const double start = ThreadMilliseconds();
-      RunFrame();
+      StepClient();
       benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
       worst = std::max(worst, ThreadMilliseconds() - start);
     }
@@ -95,6 +100,7 @@ void BattlePushes(benchmark::State& state) {
     state.counters["heap_after_1000_mb"] = heapAtEnd;
     state.counters["heap_growth_pct"] = (heapAtEnd - heapAt100) / heapAt100 * 100;
     state.counters["log_entries"] = static_cast<double>(GuildDataManager::Instance()->BattleLogs.size());
+    state.counters["entry_bytes"] = sizeof(GuildBattleLog);
   }
 }
 

@@ -7,6 +7,11 @@
 
 namespace olvane {
 
+RecordLink::RecordLink(const RecordLink& other)
+    : property(other.property),
+      assigned(other.assigned ? std::make_unique<std::vector<ModelPtr>>(*other.assigned) : nullptr),
+      parent(other.parent) {}
+
 const RecordProperty& RecordLink::Property() const {
   if (!property) throw std::logic_error("A link is missing from its record's list, or the record was not made by Make");
   return *property;
@@ -46,7 +51,7 @@ void RecordLink::Assign(std::vector<ModelPtr> records) {
     if (record.use_count() > 1) record = record->Class().Copy(*record);
     back->LinkIn(const_cast<IModel&>(*record)).AssignParent(owner.weak_from_this());
   }
-  assigned = std::move(records);
+  assigned = std::make_unique<std::vector<ModelPtr>>(std::move(records));
   parent.reset();
 }
 

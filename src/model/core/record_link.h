@@ -14,7 +14,7 @@ struct RecordProperty;
 class RecordLink {
  public:
   RecordLink() = default;
-  RecordLink(const RecordLink&) = default;
+  RecordLink(const RecordLink& other);
   RecordLink& operator=(const RecordLink&) = delete;
 
   // The link leads to at least one record.
@@ -35,7 +35,9 @@ class RecordLink {
   const IModel& Owner() const;
 
   const RecordProperty* property = nullptr;
-  std::optional<std::vector<ModelPtr>> assigned;
+  // Held apart, as most links are never assigned and every record has several: a record that is kept by the
+  // thousand, as the entries of a battle's log, stays small.
+  std::unique_ptr<std::vector<ModelPtr>> assigned;
   std::weak_ptr<const IModel> parent;
 };
 
