@@ -56,6 +56,19 @@ Row* GuildRaidOf(World& world, const Value& userId) {
   return world["guild_raids"].FindBy({{"_guild_id", (*membership)["guild_id"]}});
 }
 
+// A member's fallen boss that was reserved for it raises the guild's odds of meeting the rare boss for a while.
+void StartRareRateUp(World& world, Row& guildRaid, const Value& userId) {
+  guildRaid.Set({{"in_rare_rate_up_term", true},
+                 {"rare_rate_up_start_at", world.Now()},
+                 {"rare_rate_up_user_id", userId},
+                 {"rare_rate_up_last_used_at", world.Now()}});
+}
+
+bool IsRareRateUpRunning(const World& world, const Row& guildRaid, const Row& event) {
+  if (!guildRaid["in_rare_rate_up_term"].Bool() || guildRaid["rare_rate_up_start_at"].IsNull()) return false;
+  return world.Now() < guildRaid["rare_rate_up_start_at"].Int() + event["rare_raid_summon_up_minutes"].Int() * kMinute;
+}
+
 // The horn's fever of the member's guild.
 const Row* ItemFever(World& world, const Row& event, const Value& userId) {
   const Row* guildRaid = GuildRaidOf(world, userId);
@@ -129,6 +142,9 @@ void SettleDefeat(World& world, Row& battle, Row& last) {
     if (!mvp || member["given_damage"] > (*mvp)["given_damage"]) mvp = &member;
   }
   battle["mvp_user_id"] = mvp ? (*mvp)["user_id"] : Value(last["user_id"]);
+  if (battle["rare_rate_up_reserved"].Bool()) {
+    if (Row* guildRaid = GuildRaidOf(world, battle["user_id"])) StartRareRateUp(world, *guildRaid, battle["user_id"]);
+  }
   const Row* event = RunningRaidEvent(world);
   const Row& boss = world["raid_bosses"].At(battle["raid_boss_id"]);
   for (Row& member : members) {
@@ -411,21 +427,42 @@ ACTOR("raid calls", 15 * kMinute) {
     const std::int64_t level = Draw(world, "raid call levels", 1, 10);
     const std::int64_t hp =
         boss["hp_up_base"].Int() + static_cast<std::int64_t>(boss["hp_up_factor"].Real() * (level - 1));
-    Row& battle = world["user_raid_boss_battles"].Insert({{"user_id", owner["user_id"]},
-                                                          {"raid_boss_id", boss.Id()},
-                                                          {"hp", hp},
-                                                          {"max_hp", hp},
-                                                          {"level", level},
-                                                          {"combo", 0},
-                                                          {"rescue_type", kGuildDigit + kFollowerDigit},
-                                                          {"defeated", false},
-                                                          {"rare", false},
-                                                          {"attend_count", 0},
-                                                          {"_secret", world.RandomToken()},
-                                                          {"_created_at", at},
-                                                          {"_last_rescue_at", at}});
+    Row& battle =
+        world["user_raid_boss_battles"].Insert({{"user_id", owner["user_id"]},
+                                                {"raid_boss_id", boss.Id()},
+                                                {"hp", hp},
+                                                {"max_hp", hp},
+                                                {"level", level},
+                                                {"combo", 0},
+                                                {"rescue_type", kGuildDigit + kFollowerDigit},
+                                                {"defeated", false},
+                                                {"rare", false},
+                                                {"rare_rate_up_reserved", Draw(world, "raid call reserves", 0, 3) == 0},
+                                                {"attend_count", 0},
+                                                {"_secret", world.RandomToken()},
+                                                {"_created_at", at},
+                                                {"_last_rescue_at", at}});
     Row& member = JoinBattle(world, battle, owner["user_id"].Int());
     DealRaidAttack(world, battle, member, RaidAttack::Normal, 0);
+  }
+}
+
+// Now and then a guild mate fells a boss that was reserved for the rare chance, and the whole guild is more likely to
+// meet the rare boss until the event's minutes for it have passed. A rate-up that has run out ends here too.
+ACTOR("raid rare chances", 40 * kMinute) {
+  const Row* event = RunningRaidEvent(world);
+  if (!event) return;
+  for (const Row& guild : world["guilds"].All()) {
+    const Rows players = PlayersOf(world, guild.Id());
+    if (std::ranges::none_of(players, [&](const Row& user) { return IsSignedIn(world, user.Id()); })) continue;
+    Row& guildRaid = world["guild_raids"].FindOrInsert({{"_guild_id", guild.Id()}});
+    if (IsRareRateUpRunning(world, guildRaid, *event) || guildRaid["appearing_rare_raid"].Bool()) continue;
+    guildRaid["in_rare_rate_up_term"] = false;
+    const Rows idle =
+        MembersOf(world, guild.Id()).Filter([&](const Row& mate) { return !IsSignedIn(world, mate["user_id"]); });
+    if (idle.empty()) continue;
+    const Row& mate = idle[Draw(world, "raid rare chances", 0, std::ssize(idle) - 1)];
+    StartRareRateUp(world, guildRaid, mate["user_id"]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "model/preferences/setting_events.h"
+#include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
 #include "tests/support/field_journey_test.h"
 
@@ -114,6 +115,97 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server["user_raids"].At(1)["rp"].Int(), 80) << "a guild mate's first call costs nothing";
+}
+
+TEST_F(RaidEventJourney, ABossThatOthersFellSendsTheIdleHelperHomeAndIntoTheCompletedList) {
+  server.PauseActors();
+  server["user_raid_boss_battles"].At(1).Set({{"hp", 10}});
+  server["user_favs"].EraseWhere({{"user_id", 1}, {"fav_user_id", 2}});
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+
+  // The owner strikes the last blow; the push alone tells the helper.
+  server.StepActors();
+  player.WaitFor("ほかの救援依頼を見てみよう", 15).Shot("raid/defeated_popup");
+  EXPECT_EQ(server.Count("raid_event/attack"), 0);
+  player.Tap("救援一覧へ").WaitFor("goHomeButton", 5).Wait(0.5f).Shot("raid/defeated_support_list");
+  player.Tap("goHomeButton").WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(4);
+  EXPECT_EQ(server.Count("raid_event/result"), 0) << "a helper who never struck gets no result of their own";
+
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Tap("救援完了");
+  player.WaitFor([&] { return server.Count("raid_event/defeated_list") == 1; }, 5);
+  player.Wait(1).Shot("raid/completed_list").Tap("ほのおのドラゴン");
+  player.WaitFor("フォローする", 10).Wait(0.5f).Shot("raid/completed_detail");
+  EXPECT_GE(server.Count("raid_event/result"), 1);
+  player.Tap("フォローする");
+  player.WaitFor([&] { return server.Count("friends/follow") == 1; }, 5);
+  player.WaitFor("フォロー中", 5).Shot("raid/completed_followed");
+  EXPECT_FALSE(player.CanTap("フォローする"));
+  EXPECT_EQ(server.Last("friends/follow").Field("user_id"), "2");
+}
+
+TEST_F(RaidEventJourney, AnEventThatEndsMidBattleSaysSoOnceAndLeavesTheHomeWithoutItsPanel) {
+  server.PauseActors();
+  server["raid_events"].At(1).Set({{"term_to", server.World().Now() + 90}});
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+
+  SkipTime(TimeSpan::FromSeconds(120));
+  player.WaitFor("イベントは終了しました", 5).Wait(2).Shot("raid/event_ended");
+  player.Back();
+  player.WaitFor([] { return !KsDialogManager::IsDialogShowing(); }, 5);
+  player.WaitFor([] { return !Battle(); }, 20).Wait(3);
+  player.DoesNotSee("イベントは終了しました").DoesNotSee("raid_support_button").Shot("raid/home_event_ended");
+}
+
+TEST_F(RaidEventJourney, AMateStartsTheGuildsRareBossFeverWhichTheHomeAnnounces) {
+  server.PauseActors();
+  EnterWith({RED_SLIME});
+  player.Wait(1).DoesNotSee("rareBossForRaidEventHomeFeverItem");
+  EXPECT_FALSE(server["guild_raids"].At(1)["in_rare_rate_up_term"].Bool());
+
+  // A guild mate's turn in the server's population; the next sending brings the guild's new state.
+  server.StepActors();
+  EXPECT_TRUE(server["guild_raids"].At(1)["in_rare_rate_up_term"].Bool());
+  Defeat(Slimes().front());
+  WaitForSendings(1);
+  player.WaitFor("raid_rare_fever_title", 5).Shot("raid/rare_fever_announced", 0.4f);
+  player.WaitFor("rareBossForRaidEventHomeFeverItem", 5).Wait(2);
+  EXPECT_TRUE(GuildRaid::GetGuildRaid()->IsRareBossFever());
+  player.LongPress("rareBossForRaidEventHomeFeverItem").Sees("神官遭遇率").Shot("raid/rare_fever");
+}
+
+TEST_F(RaidEventJourney, AfterAKillTheNextStartOffersTheBattleAgainOrHomeOnceItHasFallen) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  player.Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  WaitForIdle();
+  const std::int64_t battleId = Battle()->Battle()->Id;
+
+  // Killed in the battle: the server still runs it, and the home leads back into it.
+  player.Restart();
+  StartGame().Sees("召喚中のボス").Wait(2).Tap("raid_battle_button");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  EXPECT_EQ(Battle()->Battle()->Id, battleId);
+  player.Sees("raid_attack").Shot("raid/back_after_kill");
+
+  // Killed again, and the boss fell meanwhile: the next start stays home, ready to summon again.
+  player.Restart();
+  server["user_raid_boss_battles"].At(battleId).Set(
+      {{"hp", 0}, {"defeated", true}, {"_defeated_at", server.World().Now()}});
+  StartGame().Sees("召喚石を集めてボスを呼ぼう").Wait(2).DoesNotSee("召喚中のボス");
+  EXPECT_FALSE(Battle());
 }
 
 }  // namespace
