@@ -15,6 +15,8 @@
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/card.h"
@@ -29,6 +31,21 @@
 
 namespace olvane {
 namespace {
+
+constexpr char UNREADABLE_ANSWER[] = "通信エラーが発生しました。";
+
+// Whether the parts of an action's answer that the effect and the statuses read have the types they need.
+bool IsReadableAction(const Data& answer) {
+  try {
+    answer["log"].As<GuildBattleLog>();
+    if (answer["sended_at"].HasValue()) answer["sended_at"].ToLong();
+    answer["status"].As<GuildBattleStatus>();
+    answer["enemy_status"].As<GuildBattleStatus>();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 using KIND = Skill::KIND;
 constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal, KIND::Backup, KIND::Shoot, KIND::Yell};
@@ -413,9 +430,12 @@ Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitB
   }
   const Data answer = co_await GuildBattlesApi::Action(isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id);
   const Ref<GuildDataManager> state = State();
-  if (ApiCommon::HasError(answer)) {
+  const bool refused = ApiCommon::HasError(answer);
+  if (refused || !IsReadableAction(answer)) {
+    // An answer that cannot be read ends the action as a refused one does: the screen takes taps and updates again.
     BlockManager::Hide();
     if (state) state->EnableUIUpdate = true;
+    if (!refused) KsDialogManager::ShowAlertDialog(UNREADABLE_ANSWER);
     co_return;
   }
   const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
