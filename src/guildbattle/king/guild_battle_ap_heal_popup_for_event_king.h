@@ -1,41 +1,17 @@
 #pragma once
 
-#include "base/rec.h"
-#include "shell/popups/base_popup.h"
+#include "guildbattle/live/guild_battle_ap_heal_popup.h"
 
 namespace olvane {
 
-class Label;
-class PopupCtrlForGuildBattleEventKing;
-
 // The king battle's two AP heals, once a day and once a battle, with the cheers left, the way to the members to cheer
-// them instead, and the way home.
-class GuildBattleApHealPopupForEventKing : public BasePopup {
-  COMPONENT(GuildBattleApHealPopupForEventKing, BasePopup);
+// them instead, and the way home: the guild battle's popup, where a heal also settles the recovery that has come due
+// since the server counted it.
+class GuildBattleApHealPopupForEventKing : public GuildBattleApHealPopup {
+  COMPONENT(GuildBattleApHealPopupForEventKing, GuildBattleApHealPopup);
 
- public:
-  static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
-
-  void Init(Params param) override;
-  void OnClickClose() override { Object()->SetActive(false); }
-  void ShowInit();
-  void OnClickAp50Heal() { Recover(true); }
-  void OnClickAp80Heal() { Recover(false); }
-  void OnClickYell();
-  void OnClickGoHome();
-
- private:
-  void Recover(bool daily);
-  Routine RecoverImpl(bool daily);
-  void ShowPair(bool daily, bool available);
-
-  Wired<SceneObject> headerGaugeRoot{this, "headerGaugeRoot"};
-  Wired<Label> remainYellNumLabel{this, "remainYellNumLabel"};
-  Wired<SceneObject> ap50HealButton{this, "ap50HealButton"};
-  Wired<SceneObject> ap50HealDisableButton{this, "ap50HealDisableButton"};
-  Wired<SceneObject> ap80HealButton{this, "ap80HealButton"};
-  Wired<SceneObject> ap80HealDisableButton{this, "ap80HealDisableButton"};
-  Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
+ protected:
+  void OnRecovered(const Data& answer) override;
 };
 
 }  // namespace olvane

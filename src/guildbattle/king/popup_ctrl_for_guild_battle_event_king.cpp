@@ -31,16 +31,7 @@
 namespace olvane {
 namespace {
 
-constexpr char HEART_SINGLE[] = "GuildBattle/UI/HeartPopup_Single";
-constexpr char HEART_MULTI[] = "GuildBattle/UI/HeartPopup_Multi";
-constexpr char SUBBREAK_SELECT[] = "GuildBattle/UI/Popup/HeartPopup_SubSlect";
-
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
-void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
-  gauges->SetParent(root);
-  gauges->SetLocalPosition({0, 0, 0});
-}
 
 }  // namespace
 
@@ -90,44 +81,19 @@ int PopupCtrlForGuildBattleEventKing::BackdropHeight(float localY, float worldY)
   return BG_DEFAULT_HEIGHT + static_cast<int>(std::trunc(localY));
 }
 
+PopupCtrlForGuildBattleEventKing::PopupCtrlForGuildBattleEventKing() { gaugeDuration = 0.6f; }
+
 void PopupCtrlForGuildBattleEventKing::Init() {
-  gaugesHome = Gauges->Parent();
-  gaugesHomePosition = Gauges->LocalPosition();
-  const Ref<GuildDataManager> state = State();
-  ApValue->InitInt(0, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     shown->Get<SpriteLabel>()->SetText(Format("{0}/{1}", value, GuildDataManager::MaxAp()));
-                     const int max = State()->MaxActionPoint;
-                     ApProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
-                   }));
-  HpValue->InitInt(state->HitPoint, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     const int max = State()->MaxHitPoint;
-                     shown->Get<SpriteLabel>()->SetText(Format("{0}/{1}", value, max));
-                     HpProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
-                   }));
-  HpValue->SetValueInt(state->HitPoint);
-  prevMaxHitPoint = state->MaxHitPoint;
-  FitHp();
-  ApValue->SetValueInt(state->ActionPoint);
+  GuildBattlePopupHub::Init();
   StretchBackdrop();
 }
 
-void PopupCtrlForGuildBattleEventKing::FitHp() {
-  const int width = HpValue->Object()->Get<SpriteLabel>()->Table()->CurrentX();
-  const float scale = width > HP_VALUE_SPRITE_MAX_WIDTH ? static_cast<float>(HP_VALUE_SPRITE_MAX_WIDTH) / width : 1;
-  TransformExt::SetLocalScaleX(HpValue->Object(), scale);
+std::string PopupCtrlForGuildBattleEventKing::ApGaugeText(int value) const {
+  return Format("{0}/{1}", value, GuildDataManager::MaxAp());
 }
 
 void PopupCtrlForGuildBattleEventKing::AlwaysUpdate() {
-  const Ref<GuildDataManager> state = State();
-  if (state->MaxHitPoint == prevMaxHitPoint) {
-    HpValue->SetValueInt(state->HitPoint);
-  } else {
-    // The new maximum is drawn even when the value stays.
-    HpValue->SetValueIntForce(state->HitPoint);
-    prevMaxHitPoint = state->MaxHitPoint;
-  }
-  FitHp();
-  ApValue->SetValueInt(state->ActionPoint);
+  UpdateGauges();
   if (_skillSelectPopup && _skillSelectPopup->Object()->ActiveSelf()) _skillSelectPopup->AlwaysUpdate();
   if (_userSubbreakPopup && _userSubbreakPopup->Object()->ActiveSelf()) _userSubbreakPopup->AlwaysUpdate();
 }
@@ -140,13 +106,6 @@ Routine PopupCtrlForGuildBattleEventKing::StretchBackdrop() {
     BgBlack->SetHeight(static_cast<float>(BackdropHeight(scrolled, scrolled)));
     co_await NextFrame();
   }
-}
-
-Ref<SceneObject> PopupCtrlForGuildBattleEventKing::MakePopup(const Template& source, Params param) {
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(source, param);
-  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
-  popups.push_back(popup);
-  return popup;
 }
 
 Ref<GuildBattleEventKingHeroPopup> PopupCtrlForGuildBattleEventKing::HeroPopup() {
@@ -176,71 +135,15 @@ Ref<GuildBattleSkillDetailPopup> PopupCtrlForGuildBattleEventKing::SkillDetailPo
 
 Ref<GuildBattleApHealPopupForEventKing> PopupCtrlForGuildBattleEventKing::ApHealPopup() {
   if (!_apHealPopup) {
-    _apHealPopup =
-        MakePopup(apHealPopupTemplate,
-                  {{GuildBattleApHealPopupForEventKing::PARAM_POPUP_CTRL, Ref<PopupCtrlForGuildBattleEventKing>(this)}})
-            ->Get<GuildBattleApHealPopupForEventKing>();
+    _apHealPopup = MakePopup(apHealPopupTemplate,
+                             {{GuildBattleApHealPopupForEventKing::PARAM_POPUP_CTRL, Ref<GuildBattlePopupHub>(this)}})
+                       ->Get<GuildBattleApHealPopupForEventKing>();
   }
   return _apHealPopup;
 }
 
-Ref<MemberListPopup> PopupCtrlForGuildBattleEventKing::memberListPopup() {
-  if (!_memberListPopup) {
-    const Ref<SceneObject> popup = PopupManager::CreatePopup(memberListPopupTemplate);
-    SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
-    // The list has a grey cover of its own, inside the root that is shown and hidden.
-    for (const char* block : {"PopupBlock(Clone)", "PopupBlock"}) {
-      if (const auto found = popup->Find(block)) found->SetActive(false);
-    }
-    _memberListPopup = popup->Get<MemberListPopup>();
-    const Ref<SceneObject> root = popup->FindDeep("MemberListPopupRoot");
-    popups.push_back(root ? root : popup);
-    _memberListPopup->InitMemberListPopup(State()->GuildBattle, MemberListPopup::MEMBER_LIST_TYPE::GuildBattle, Gauges,
-                                          Bind(this, &PopupCtrlForGuildBattleEventKing::AllPopupClose));
-    _memberListPopup->CenterGuildName();
-    _memberListPopup->GrayOutTapped(Bind(this, &PopupCtrlForGuildBattleEventKing::AllPopupClose));
-  }
-  return _memberListPopup;
-}
-
-// Made together, once: none for a deck that selects no dragon break, or no sub break.
-Ref<GuildBattleHeartPopup> PopupCtrlForGuildBattleEventKing::userHeartPopup() {
-  if (!heartPopupsMade) {
-    heartPopupsMade = true;
-    const Rec<UserDeck> deck = User::Me()->UsedDeck();
-    const RecList<UserBeastHeart> hearts = deck ? deck->SelectedUserBeastHearts() : RecList<UserBeastHeart>{};
-    if (!hearts.empty()) {
-      const GuildBattleHeartPopup::InvokeAction invoke =
-          Bind(this, &PopupCtrlForGuildBattleEventKing::InvokeHeartReady);
-      const Ref<SceneObject> popup = MakePopup(Template::Load(hearts.size() == 1 ? HEART_SINGLE : HEART_MULTI),
-                                               {{GuildBattleHeartPopup::PARAM_USER_BEAST_HEART, hearts},
-                                                {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
-      popup->SetActive(false);
-      _userHeartPopup = popup->Get<GuildBattleHeartPopup>();
-    }
-    const RecList<UserBeastSubbreak> subbreaks =
-        deck ? deck->SelectedUserBeastSubbreaks() : RecList<UserBeastSubbreak>{};
-    if (!subbreaks.empty()) {
-      const GuildBattleHeartPopup::InvokeAction invoke =
-          Bind(this, &PopupCtrlForGuildBattleEventKing::InvokeSubbreakReady);
-      const Ref<SceneObject> popup =
-          MakePopup(Template::Load(SUBBREAK_SELECT), {{GuildBattleHeartPopup::PARAM_USER_BEAST_SUBBREAK, subbreaks},
-                                                      {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
-      popup->SetActive(false);
-      _userSubbreakPopup = popup->Get<GuildBattleHeartPopup>();
-    }
-  }
-  return _userHeartPopup;
-}
-
-Ref<GuildBattleHeartPopup> PopupCtrlForGuildBattleEventKing::userSubbreakPopup() {
-  userHeartPopup();
-  return _userSubbreakPopup;
-}
-
-Ref<GuildBattleHeartPopup> PopupCtrlForGuildBattleEventKing::ActiveHeartPopup() {
-  if (!activeHeartPopup) activeHeartPopup = MakePopup(Template::Load(HEART_SINGLE), {})->Get<GuildBattleHeartPopup>();
-  return activeHeartPopup;
+void PopupCtrlForGuildBattleEventKing::PrepareMemberList(const Ref<MemberListPopup>& popup) {
+  popup->CenterGuildName();
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowAssaultPopup() {
@@ -258,34 +161,6 @@ void PopupCtrlForGuildBattleEventKing::ShowHealPopup() {
   _skillSelectPopup->ShowHealPopup();
 }
 
-// Does nothing for a deck that selects no dragon break, whose popup is never made.
-void PopupCtrlForGuildBattleEventKing::ShowHeartPopup() {
-  const Ref<GuildBattleHeartPopup> popup = userHeartPopup();
-  if (!popup) return;
-  popup->Object()->SetActive(true);
-  Hang(Gauges, popup->GaugeRoot());
-}
-
-void PopupCtrlForGuildBattleEventKing::showAllyActiveHeartPopup() {
-  const Ref<GuildDataManager> state = State();
-  const Rec<GuildBattleStatus> status = state->GuildBattle->Status;
-  const Rec<GuildUser> booter = GuildUser::Find(status->HeartBootGuildUserId);
-  const Ref<GuildBattleHeartPopup> subbreaks = userSubbreakPopup();
-  if (status->CanSubbreakStart() && subbreaks) {
-    subbreaks->Object()->SetActive(true);
-    Hang(Gauges, subbreaks->GaugeRoot());
-    subbreaks->UpdateActiveHeartInfo(status, booter, nullptr, false);
-    return;
-  }
-  Rec<GuildUser> second;
-  if (state->AllySubbreakForReactive() || state->AllySubbreakForLatency()) {
-    second = GuildUser::Find(status->SubbreakBootGuildUserId);
-  }
-  const Ref<GuildBattleHeartPopup> popup = ActiveHeartPopup();
-  popup->Object()->SetActive(true);
-  popup->UpdateActiveHeartInfo(status, booter, second, false);
-}
-
 void PopupCtrlForGuildBattleEventKing::ShowHeroPopup() {
   HeroPopup()->Object()->SetActive(true);
   _heroPopup->ShowInit();
@@ -295,22 +170,6 @@ void PopupCtrlForGuildBattleEventKing::ShowApHealPopup() {
   AllPopupClose();
   ApHealPopup()->Object()->SetActive(true);
   _apHealPopup->ShowInit();
-}
-
-void PopupCtrlForGuildBattleEventKing::ShowAllyMemberListPopup() {
-  AllPopupClose();
-  memberListPopup()->ShowMemberListPopupWithConnect(false).HostOn(this);
-}
-
-void PopupCtrlForGuildBattleEventKing::AllPopupClose() {
-  for (const Ref<SceneObject>& popup : popups) {
-    if (popup) popup->SetActive(false);
-  }
-  // The gauges go back to the screen with the last popup that borrowed them.
-  if (gaugesHome && Gauges && Gauges->Parent() != gaugesHome) {
-    Gauges->SetParent(gaugesHome);
-    Gauges->SetLocalPosition(gaugesHomePosition);
-  }
 }
 
 void PopupCtrlForGuildBattleEventKing::InvokeSpecial(bool self, int damage, Rec<Special> sp) {

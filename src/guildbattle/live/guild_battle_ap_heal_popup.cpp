@@ -1,7 +1,7 @@
 #include "guildbattle/live/guild_battle_ap_heal_popup.h"
 
 #include "engine/widgets/label.h"
-#include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/guild_battle_popup_hub.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -15,7 +15,7 @@ namespace olvane {
 DEFINE_COMPONENT(GuildBattleApHealPopup,
                  ACTIONS(OnClickAp50Heal, OnClickAp80Heal, OnClickYell, OnClickGoHome, OnClickClose));
 
-void GuildBattleApHealPopup::Init(Params param) { popupCtrl = param.Get<Ref<PopupCtrl>>(PARAM_POPUP_CTRL); }
+void GuildBattleApHealPopup::Init(Params param) { popupCtrl = param.Get<Ref<GuildBattlePopupHub>>(PARAM_POPUP_CTRL); }
 
 void GuildBattleApHealPopup::ShowPair(bool daily, bool available) {
   (daily ? ap50HealButton : ap80HealButton)->SetActive(available);
@@ -46,8 +46,12 @@ void GuildBattleApHealPopup::Recover(bool daily) {
 Routine GuildBattleApHealPopup::RecoverImpl(bool daily) {
   const Data answer = co_await (daily ? GuildBattlesApi::RecoverApDaily() : GuildBattlesApi::RecoverApBattle());
   if (ApiCommon::HasError(answer)) co_return;
-  if (const auto state = GuildDataManager::Instance()) state->ActionPoint = User::Me()->Ap;
+  OnRecovered(answer);
   if (Alive()) ShowPair(daily, false);
+}
+
+void GuildBattleApHealPopup::OnRecovered(const Data&) {
+  if (const auto state = GuildDataManager::Instance()) state->ActionPoint = User::Me()->Ap;
 }
 
 void GuildBattleApHealPopup::OnClickYell() { popupCtrl->ShowAllyMemberListPopup(); }

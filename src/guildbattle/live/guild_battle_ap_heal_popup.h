@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/rec.h"
+#include "net/data.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
 
+class GuildBattlePopupHub;
 class Label;
-class PopupCtrl;
 
 // The two AP recoveries of a battle, once a day and once a battle, with the cheers left and the way to the members.
 class GuildBattleApHealPopup : public BasePopup {
@@ -23,6 +24,10 @@ class GuildBattleApHealPopup : public BasePopup {
   void OnClickYell();
   void OnClickGoHome();
 
+ protected:
+  // Once the server healed: the state takes the new AP.
+  virtual void OnRecovered(const Data& answer);
+
  private:
   void Recover(bool daily);
   Routine RecoverImpl(bool daily);
@@ -34,7 +39,7 @@ class GuildBattleApHealPopup : public BasePopup {
   Wired<SceneObject> ap50HealDisableButton{this, "ap50HealDisableButton"};
   Wired<SceneObject> ap80HealButton{this, "ap80HealButton"};
   Wired<SceneObject> ap80HealDisableButton{this, "ap80HealDisableButton"};
-  Ref<PopupCtrl> popupCtrl;
+  Ref<GuildBattlePopupHub> popupCtrl;
 };
 
 }  // namespace olvane

@@ -25,16 +25,7 @@
 namespace olvane {
 namespace {
 
-constexpr char HEART_SINGLE[] = "GuildBattle/UI/HeartPopup_Single";
-constexpr char HEART_MULTI[] = "GuildBattle/UI/HeartPopup_Multi";
-constexpr char SUBBREAK_SELECT[] = "GuildBattle/UI/Popup/HeartPopup_SubSlect";
-
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
-void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
-  gauges->SetParent(root);
-  gauges->SetLocalPosition({0, 0, 0});
-}
 
 }  // namespace
 
@@ -46,45 +37,13 @@ DEFINE_COMPONENT(PopupCtrl,
                          ShowApHealPopup, ShowHeartPopup, showAllyActiveHeartPopup, showEnemyActiveHeartPopup,
                          AllPopupClose, Skip3DEffect, TestUsersApi));
 
-void PopupCtrl::Init() {
-  gaugesHome = Gauges->Parent();
-  gaugesHomePosition = Gauges->LocalPosition();
-  const Ref<GuildDataManager> state = State();
-  ApValue->InitInt(gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     shown->Get<SpriteLabel>()->SetText(Format("{0}/100", value));
-                     const int max = State()->MaxActionPoint;
-                     ApProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
-                   }));
-  HpValue->InitInt(state->HitPoint, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     const int max = State()->MaxHitPoint;
-                     shown->Get<SpriteLabel>()->SetText(Format("{0}/{1}", value, max));
-                     HpProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
-                   }));
-  HpValue->SetValueInt(state->HitPoint);
-  prevMaxHitPoint = state->MaxHitPoint;
-  FitHp();
-  ApValue->SetValueInt(state->ActionPoint);
-}
-
-void PopupCtrl::FitHp() {
-  const int width = HpValue->Object()->Get<SpriteLabel>()->Table()->CurrentX();
-  const float scale = width > HP_VALUE_SPRITE_MAX_WIDTH ? static_cast<float>(HP_VALUE_SPRITE_MAX_WIDTH) / width : 1;
-  TransformExt::SetLocalScaleX(HpValue->Object(), scale);
-}
+std::string PopupCtrl::ApGaugeText(int value) const { return Format("{0}/100", value); }
 
 void PopupCtrl::AlwaysUpdate() {
   // The gauges that a popup has borrowed go with it when the page is left while the popup is open.
   if (!HpValue || !ApValue) return;
-  const Ref<GuildDataManager> state = State();
   if (gaugesHome && !Gauges->Parent()->ActiveInHierarchy()) AllPopupClose();
-  if (state->MaxHitPoint == prevMaxHitPoint) {
-    HpValue->SetValueInt(state->HitPoint);
-  } else {
-    HpValue->SetValueIntForce(state->HitPoint);
-    prevMaxHitPoint = state->MaxHitPoint;
-  }
-  FitHp();
-  ApValue->SetValueInt(state->ActionPoint);
+  UpdateGauges();
 
   TimesRoot->SetActive(false);
   if (_skillSelectPopup && _skillSelectPopup->Object()->ActiveSelf()) {
@@ -112,20 +71,6 @@ void PopupCtrl::ShowRemainingTime() {
   TimeSeconds->SetText(Format("{0:00}", std::abs(left.Seconds())));
 }
 
-Ref<SceneObject> PopupCtrl::MakePopup(const Template& source, Params param) {
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(source, param);
-  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
-  popups.push_back(popup);
-  return popup;
-}
-
-Ref<SceneObject> PopupCtrl::MakePopup(std::string_view path, Params param) {
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(path, param);
-  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
-  popups.push_back(popup);
-  return popup;
-}
-
 Ref<GuildBattleSkillSelectPopup> PopupCtrl::skillSelectPopup() {
   if (!_skillSelectPopup) {
     _skillSelectPopup =
@@ -149,67 +94,18 @@ Ref<GuildBattleInfoPopup> PopupCtrl::BattleInfoPopup() {
 
 Ref<GuildBattleApHealPopup> PopupCtrl::ApHealPopup() {
   if (!_apHealPopup) {
-    _apHealPopup = MakePopup(apHealPopupTemplate, {{GuildBattleApHealPopup::PARAM_POPUP_CTRL, Ref<PopupCtrl>(this)}})
-                       ->Get<GuildBattleApHealPopup>();
+    _apHealPopup =
+        MakePopup(apHealPopupTemplate, {{GuildBattleApHealPopup::PARAM_POPUP_CTRL, Ref<GuildBattlePopupHub>(this)}})
+            ->Get<GuildBattleApHealPopup>();
   }
   return _apHealPopup;
 }
 
-Ref<MemberListPopup> PopupCtrl::memberListPopup() {
-  if (!_memberListPopup) {
-    const Ref<SceneObject> popup = PopupManager::CreatePopup(memberListPopupTemplate);
-    SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
-    // The list has a grey cover of its own, inside the root that is shown and hidden.
-    for (const char* block : {"PopupBlock(Clone)", "PopupBlock"}) {
-      if (const auto found = popup->Find(block)) found->SetActive(false);
-    }
-    _memberListPopup = popup->Get<MemberListPopup>();
-    memberListPopupRoot = popup->FindDeep("MemberListPopupRoot");
-    popups.push_back(memberListPopupRoot ? memberListPopupRoot : popup);
-    _memberListPopup->InitMemberListPopup(State()->GuildBattle, MemberListPopup::MEMBER_LIST_TYPE::GuildBattle, Gauges,
-                                          Bind(this, &PopupCtrl::HideMemberListPopup));
-    _memberListPopup->GrayOutTapped(Bind(this, &PopupCtrl::AllPopupClose));
-  }
-  return _memberListPopup;
-}
-
-// Made together, once: none for a deck that selects no dragon break, or no sub break.
+// The time left shows with the player's own dragon break popup.
 Ref<GuildBattleHeartPopup> PopupCtrl::userHeartPopup() {
-  if (!heartPopupsMade) {
-    heartPopupsMade = true;
-    const Rec<UserDeck> deck = User::Me()->UsedDeck();
-    const RecList<UserBeastHeart> hearts = deck ? deck->SelectedUserBeastHearts() : RecList<UserBeastHeart>{};
-    if (!hearts.empty()) {
-      const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &PopupCtrl::InvokeHeartReady);
-      const Ref<SceneObject> popup = MakePopup(hearts.size() == 1 ? HEART_SINGLE : HEART_MULTI,
-                                               {{GuildBattleHeartPopup::PARAM_USER_BEAST_HEART, hearts},
-                                                {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
-      popup->SetActive(false);
-      _userHeartPopup = popup->Get<GuildBattleHeartPopup>();
-    }
-    const RecList<UserBeastSubbreak> subbreaks =
-        deck ? deck->SelectedUserBeastSubbreaks() : RecList<UserBeastSubbreak>{};
-    if (!subbreaks.empty()) {
-      const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &PopupCtrl::InvokeSubbreakReady);
-      const Ref<SceneObject> popup =
-          MakePopup(SUBBREAK_SELECT, {{GuildBattleHeartPopup::PARAM_USER_BEAST_SUBBREAK, subbreaks},
-                                      {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
-      popup->SetActive(false);
-      _userSubbreakPopup = popup->Get<GuildBattleHeartPopup>();
-    }
-  }
-  if (_userHeartPopup) ShowRemainingTime();
-  return _userHeartPopup;
-}
-
-Ref<GuildBattleHeartPopup> PopupCtrl::userSubbreakPopup() {
-  userHeartPopup();
-  return _userSubbreakPopup;
-}
-
-Ref<GuildBattleHeartPopup> PopupCtrl::ActiveHeartPopup() {
-  if (!activeHeartPopup) activeHeartPopup = MakePopup(HEART_SINGLE, {})->Get<GuildBattleHeartPopup>();
-  return activeHeartPopup;
+  const Ref<GuildBattleHeartPopup> popup = GuildBattlePopupHub::userHeartPopup();
+  if (popup) ShowRemainingTime();
+  return popup;
 }
 
 void PopupCtrl::ShowAssaultPopup() {
@@ -222,11 +118,6 @@ void PopupCtrl::ShowBackupPopup() {
 }
 void PopupCtrl::ShowShootPopup() { skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowShootPopup(); }
 void PopupCtrl::ShowYellPopup() { skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowYellPopup(); }
-
-void PopupCtrl::ShowAllyMemberListPopup() {
-  AllPopupClose();
-  memberListPopup()->ShowMemberListPopupWithConnect(false).HostOn(this);
-}
 
 void PopupCtrl::ShowEnemyMemberListPopup() {
   AllPopupClose();
@@ -243,34 +134,6 @@ void PopupCtrl::ShowApHealPopup() {
   AllPopupClose();
   ApHealPopup()->Object()->SetActive(true);
   _apHealPopup->ShowInit();
-}
-
-// Does nothing for a deck that selects no dragon break, whose popup is never made.
-void PopupCtrl::ShowHeartPopup() {
-  const Ref<GuildBattleHeartPopup> popup = userHeartPopup();
-  if (!popup) return;
-  popup->Object()->SetActive(true);
-  Hang(Gauges, popup->GaugeRoot());
-}
-
-void PopupCtrl::showAllyActiveHeartPopup() {
-  const Ref<GuildDataManager> state = State();
-  const Rec<GuildBattleStatus> status = state->GuildBattle->Status;
-  const Rec<GuildUser> booter = GuildUser::Find(status->HeartBootGuildUserId);
-  const Ref<GuildBattleHeartPopup> subbreaks = userSubbreakPopup();
-  if (status->CanSubbreakStart() && subbreaks) {
-    subbreaks->Object()->SetActive(true);
-    Hang(Gauges, subbreaks->GaugeRoot());
-    subbreaks->UpdateActiveHeartInfo(status, booter, nullptr, false);
-    return;
-  }
-  Rec<GuildUser> second;
-  if (state->AllySubbreakForReactive() || state->AllySubbreakForLatency()) {
-    second = GuildUser::Find(status->SubbreakBootGuildUserId);
-  }
-  const Ref<GuildBattleHeartPopup> popup = ActiveHeartPopup();
-  popup->Object()->SetActive(true);
-  popup->UpdateActiveHeartInfo(status, booter, second, false);
 }
 
 void PopupCtrl::showEnemyActiveHeartPopup() {
@@ -300,17 +163,6 @@ void PopupCtrl::InvokeHeartReady(std::int64_t heartId) {
 void PopupCtrl::InvokeSubbreakReady(std::int64_t subbreakId) {
   if (_userSubbreakPopup) _userSubbreakPopup->Object()->SetActive(false);
   BattleEffectLink::InvokeHeartReady(this, subbreakId, true, nullptr);
-}
-
-void PopupCtrl::AllPopupClose() {
-  for (const Ref<SceneObject>& popup : popups) {
-    if (popup) popup->SetActive(false);
-  }
-  // The gauges go back to the screen with the last popup that borrowed them.
-  if (gaugesHome && Gauges->Parent() != gaugesHome) {
-    Gauges->SetParent(gaugesHome);
-    Gauges->SetLocalPosition(gaugesHomePosition);
-  }
 }
 
 void PopupCtrl::Skip3DEffect() { BattleEffectLink::Skip3DEffect(); }

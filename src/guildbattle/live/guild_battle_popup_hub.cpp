@@ -1,0 +1,188 @@
+#include "guildbattle/live/guild_battle_popup_hub.h"
+
+#include "base/format.h"
+#include "engine/controls/bar.h"
+#include "framework/async_changer.h"
+#include "framework/transform_util.h"
+#include "guildbattle/live/guild_battle_heart_popup.h"
+#include "guildbattle/live/member_list_popup.h"
+#include "model/decks/user_deck.h"
+#include "model/guild/guild_user.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/popups/popup_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr char HEART_SINGLE[] = "GuildBattle/UI/HeartPopup_Single";
+constexpr char HEART_MULTI[] = "GuildBattle/UI/HeartPopup_Multi";
+constexpr char SUBBREAK_SELECT[] = "GuildBattle/UI/Popup/HeartPopup_SubSlect";
+
+Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
+  gauges->SetParent(root);
+  gauges->SetLocalPosition({0, 0, 0});
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GuildBattlePopupHub);
+
+void GuildBattlePopupHub::Init() {
+  gaugesHome = Gauges->Parent();
+  gaugesHomePosition = Gauges->LocalPosition();
+  const Ref<GuildDataManager> state = State();
+  ApValue->InitInt(0, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
+                     shown->Get<SpriteLabel>()->SetText(ApGaugeText(value));
+                     const int max = State()->MaxActionPoint;
+                     ApProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
+                   }));
+  HpValue->InitInt(state->HitPoint, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
+                     const int max = State()->MaxHitPoint;
+                     shown->Get<SpriteLabel>()->SetText(Format("{0}/{1}", value, max));
+                     HpProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
+                   }));
+  HpValue->SetValueInt(state->HitPoint);
+  prevMaxHitPoint = state->MaxHitPoint;
+  FitHp();
+  ApValue->SetValueInt(state->ActionPoint);
+}
+
+void GuildBattlePopupHub::FitHp() {
+  const int width = HpValue->Object()->Get<SpriteLabel>()->Table()->CurrentX();
+  const float scale = width > HP_VALUE_SPRITE_MAX_WIDTH ? static_cast<float>(HP_VALUE_SPRITE_MAX_WIDTH) / width : 1;
+  TransformExt::SetLocalScaleX(HpValue->Object(), scale);
+}
+
+void GuildBattlePopupHub::UpdateGauges() {
+  const Ref<GuildDataManager> state = State();
+  if (state->MaxHitPoint == prevMaxHitPoint) {
+    HpValue->SetValueInt(state->HitPoint);
+  } else {
+    // The new maximum is drawn even when the value stays.
+    HpValue->SetValueIntForce(state->HitPoint);
+    prevMaxHitPoint = state->MaxHitPoint;
+  }
+  FitHp();
+  ApValue->SetValueInt(state->ActionPoint);
+}
+
+Ref<SceneObject> GuildBattlePopupHub::MakePopup(const Template& source, Params param) {
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(source, param);
+  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
+  popups.push_back(popup);
+  return popup;
+}
+
+Ref<SceneObject> GuildBattlePopupHub::MakePopup(std::string_view path, Params param) {
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(path, param);
+  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
+  popups.push_back(popup);
+  return popup;
+}
+
+Ref<MemberListPopup> GuildBattlePopupHub::memberListPopup() {
+  if (!_memberListPopup) {
+    const Ref<SceneObject> popup = PopupManager::CreatePopup(memberListPopupTemplate);
+    SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
+    // The list has a grey cover of its own, inside the root that is shown and hidden.
+    for (const char* block : {"PopupBlock(Clone)", "PopupBlock"}) {
+      if (const auto found = popup->Find(block)) found->SetActive(false);
+    }
+    _memberListPopup = popup->Get<MemberListPopup>();
+    const Ref<SceneObject> root = popup->FindDeep("MemberListPopupRoot");
+    popups.push_back(root ? root : popup);
+    _memberListPopup->InitMemberListPopup(State()->GuildBattle, MemberListPopup::MEMBER_LIST_TYPE::GuildBattle, Gauges,
+                                          Bind(this, &GuildBattlePopupHub::AllPopupClose));
+    PrepareMemberList(_memberListPopup);
+    _memberListPopup->GrayOutTapped(Bind(this, &GuildBattlePopupHub::AllPopupClose));
+  }
+  return _memberListPopup;
+}
+
+// Made together, once: none for a deck that selects no dragon break, or no sub break.
+Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userHeartPopup() {
+  if (!heartPopupsMade) {
+    heartPopupsMade = true;
+    const Rec<UserDeck> deck = User::Me()->UsedDeck();
+    const RecList<UserBeastHeart> hearts = deck ? deck->SelectedUserBeastHearts() : RecList<UserBeastHeart>{};
+    if (!hearts.empty()) {
+      const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &GuildBattlePopupHub::InvokeHeartReady);
+      const Ref<SceneObject> popup = MakePopup(hearts.size() == 1 ? HEART_SINGLE : HEART_MULTI,
+                                               {{GuildBattleHeartPopup::PARAM_USER_BEAST_HEART, hearts},
+                                                {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
+      popup->SetActive(false);
+      _userHeartPopup = popup->Get<GuildBattleHeartPopup>();
+    }
+    const RecList<UserBeastSubbreak> subbreaks =
+        deck ? deck->SelectedUserBeastSubbreaks() : RecList<UserBeastSubbreak>{};
+    if (!subbreaks.empty()) {
+      const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &GuildBattlePopupHub::InvokeSubbreakReady);
+      const Ref<SceneObject> popup =
+          MakePopup(SUBBREAK_SELECT, {{GuildBattleHeartPopup::PARAM_USER_BEAST_SUBBREAK, subbreaks},
+                                      {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
+      popup->SetActive(false);
+      _userSubbreakPopup = popup->Get<GuildBattleHeartPopup>();
+    }
+  }
+  return _userHeartPopup;
+}
+
+Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userSubbreakPopup() {
+  userHeartPopup();
+  return _userSubbreakPopup;
+}
+
+Ref<GuildBattleHeartPopup> GuildBattlePopupHub::ActiveHeartPopup() {
+  if (!activeHeartPopup) activeHeartPopup = MakePopup(HEART_SINGLE, {})->Get<GuildBattleHeartPopup>();
+  return activeHeartPopup;
+}
+
+// Does nothing for a deck that selects no dragon break, whose popup is never made.
+void GuildBattlePopupHub::ShowHeartPopup() {
+  const Ref<GuildBattleHeartPopup> popup = userHeartPopup();
+  if (!popup) return;
+  popup->Object()->SetActive(true);
+  Hang(Gauges, popup->GaugeRoot());
+}
+
+void GuildBattlePopupHub::showAllyActiveHeartPopup() {
+  const Ref<GuildDataManager> state = State();
+  const Rec<GuildBattleStatus> status = state->GuildBattle->Status;
+  const Rec<GuildUser> booter = GuildUser::Find(status->HeartBootGuildUserId);
+  const Ref<GuildBattleHeartPopup> subbreaks = userSubbreakPopup();
+  if (status->CanSubbreakStart() && subbreaks) {
+    subbreaks->Object()->SetActive(true);
+    Hang(Gauges, subbreaks->GaugeRoot());
+    subbreaks->UpdateActiveHeartInfo(status, booter, nullptr, false);
+    return;
+  }
+  Rec<GuildUser> second;
+  if (state->AllySubbreakForReactive() || state->AllySubbreakForLatency()) {
+    second = GuildUser::Find(status->SubbreakBootGuildUserId);
+  }
+  const Ref<GuildBattleHeartPopup> popup = ActiveHeartPopup();
+  popup->Object()->SetActive(true);
+  popup->UpdateActiveHeartInfo(status, booter, second, false);
+}
+
+void GuildBattlePopupHub::ShowAllyMemberListPopup() {
+  AllPopupClose();
+  memberListPopup()->ShowMemberListPopupWithConnect(false).HostOn(this);
+}
+
+void GuildBattlePopupHub::AllPopupClose() {
+  for (const Ref<SceneObject>& popup : popups) {
+    if (popup) popup->SetActive(false);
+  }
+  // The gauges go back to the screen with the last popup that borrowed them.
+  if (gaugesHome && Gauges && Gauges->Parent() != gaugesHome) {
+    Gauges->SetParent(gaugesHome);
+    Gauges->SetLocalPosition(gaugesHomePosition);
+  }
+}
+
+}  // namespace olvane

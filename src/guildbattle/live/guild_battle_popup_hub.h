@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/params.h"
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
+
+namespace olvane {
+
+class AsyncChanger;
+class Bar;
+class GuildBattleHeartPopup;
+class MemberListPopup;
+
+// What every battle screen's popup hub does alike: it makes each popup on first use and afterwards only shows and
+// hides it, keeps the header's AP and HP gauges that the popups borrow and gives them back when they close, and
+// holds the player's dragon break and sub break choices and the member list.
+class GuildBattlePopupHub : public GuildBattleCtrlBase {
+  COMPONENT(GuildBattlePopupHub, GuildBattleCtrlBase);
+
+ public:
+  static constexpr int HP_VALUE_SPRITE_MAX_WIDTH = 270;
+
+  void Init() override;
+
+  void ShowHeartPopup();
+  void showAllyActiveHeartPopup();
+  void ShowAllyMemberListPopup();
+  void AllPopupClose();
+
+  Ref<MemberListPopup> memberListPopup();
+  virtual Ref<GuildBattleHeartPopup> userHeartPopup();
+  Ref<GuildBattleHeartPopup> userSubbreakPopup();
+
+  float gaugeDuration = 1;
+  Template memberListPopupTemplate;
+  Wired<SceneObject> DisplayBlock{this, "DisplayBlock"};
+  Wired<SceneObject> Gauges{this, "Gauges"};
+
+ protected:
+  // The AP gauge's label for a value.
+  virtual std::string ApGaugeText(int value) const = 0;
+  // The screen's own answer to a dragon break or sub break the player has chosen.
+  virtual void InvokeHeartReady(std::int64_t heartId) = 0;
+  virtual void InvokeSubbreakReady(std::int64_t subbreakId) = 0;
+  // Once, when the member list is made.
+  virtual void PrepareMemberList(const Ref<MemberListPopup>&) {}
+
+  Ref<SceneObject> MakePopup(const Template& source, Params param);
+  Ref<SceneObject> MakePopup(std::string_view path, Params param);
+  Ref<GuildBattleHeartPopup> ActiveHeartPopup();
+  // Moves the gauges on to the state's AP and HP.
+  void UpdateGauges();
+  void FitHp();
+
+  Wired<SceneObject> PopupRoot{this, "PopupRoot"};
+  Wired<AsyncChanger> ApValue{this, "ApValue"};
+  Wired<Bar> ApProgress{this, "ApProgress"};
+  Wired<AsyncChanger> HpValue{this, "HpValue"};
+  Wired<Bar> HpProgress{this, "HpProgress"};
+
+  std::vector<Ref<SceneObject>> popups;
+  Ref<GuildBattleHeartPopup> _userHeartPopup;
+  Ref<GuildBattleHeartPopup> _userSubbreakPopup;
+  Ref<MemberListPopup> _memberListPopup;
+  // Where the gauges stand while no popup borrows them.
+  Ref<SceneObject> gaugesHome;
+
+ private:
+  bool heartPopupsMade = false;
+  Ref<GuildBattleHeartPopup> activeHeartPopup;
+  Vec3 gaugesHomePosition;
+  int prevMaxHitPoint = 0;
+};
+
+}  // namespace olvane
