@@ -17,6 +17,7 @@
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/skill_item_view.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild_user.h"
@@ -44,7 +45,6 @@ constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal"};
 const Color GREY = Color::Rgb(0xBCBCBC);
 const Color ALARM = Color::Rgb(0xED3737);
 constexpr float REFRESH_SECONDS = 1.0f;
-constexpr float BANNER_X_WITH_BALLOON = 30;
 
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
 
@@ -59,13 +59,8 @@ bool InKind(const Skill& skill, KIND kind) {
 // A shoot skill is shown, refreshed and refused with the magic ones.
 KIND ShownKind(const Skill& skill) { return skill.IsShoot() ? KIND::Magic : skill.KindEnum(); }
 
-void SetColor(const Ref<SceneObject>& item, std::string_view child, Color color) {
-  if (const auto found = item->Find(child)) found->Get<Label>()->SetColor(color);
-}
-
-void Activate(const Ref<SceneObject>& item, std::string_view child, bool shown) {
-  if (const auto found = item->Find(child)) found->SetActive(shown);
-}
+using SkillItemView::Activate;
+using SkillItemView::SetColor;
 
 bool RefusedBySwitch(const Skill& skill, int hp) {
   using ASK = Skill::ACTIVATE_SWITCH_KIND;
@@ -231,20 +226,7 @@ void GuildBattleSkillSelectPopupForEventKing::setActionItem(const Ref<SceneObjec
   item->Find("LabelNumCost")
       ->Get<Label>()
       ->SetText(Format("{0}", PopupCtrlForGuildBattleEventKing::ActualApCost(skill)));
-  if (!isDefault) {
-    for (const char* icon : {"IconActive", "IconDisable"}) {
-      if (const auto picture = item->Find(icon)) {
-        ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());
-      }
-    }
-  }
-  if (isDefault && skill->IsBackup()) Activate(item, "LabelHeadLineUsage", true);
-  if (!isDefault) {
-    if (const auto button = item->Find("ButtonActive")) {
-      button->Get<Sprite>()->SetSprite(State()->Line() == GuildDataManager::BACK_LINE ? "popup_button_back"
-                                                                                      : "popup_button_front");
-    }
-  }
+  SkillItemView::Dress(item, skill);
   if (const auto area = item->Get<Button>()) {
     area->onClick.Set(Bind(this, &GuildBattleSkillSelectPopupForEventKing::OnTapItem, deckSkill->Id));
   }
@@ -375,37 +357,8 @@ void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId
 }
 
 void GuildBattleSkillSelectPopupForEventKing::updateComboInfo(KIND kind) {
-  const Rec<GuildBattleStatus> own = State()->GuildBattle->Status;
-  const bool magic = kind == KIND::Magic;
-  const std::optional<DateTime> endAt = magic ? own->MagicComboEndAt() : own->AssaultComboEndAt();
-  const int count = magic ? own->MagicCombos : own->AssaultCombos;
-  const std::int64_t prev = (magic ? own->MagicComboGuildUserId : own->AssaultComboGuildUserId).value_or(0);
-  const char* word = magic ? "魔法" : "攻撃";
-  const DateTime now = Times::Now();
-  const Rec<GuildUser> me = User::Me()->GuildUser();
-  const std::int64_t myId = me ? me->Id : 0;
-  const bool open = endAt && now < *endAt;
-  if (count != 0 && open && prev != myId) {
-    const TimeSpan left = *endAt - now;
-    comboInfoLabel->SetText(Format(
-        magic ? "[FFFF00]{0}分{1:00}秒[-]以内に{2}で連携発動！" : "[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！",
-        left.Minutes(), left.Seconds(), word));
-    chainChanceBalloon->SetActive(magic);
-    comboChanceBalloon->SetActive(!magic);
-    chainChanceBalloonWait->SetActive(false);
-  } else {
-    chainChanceBalloonWait->SetActive(count >= 1 && magic && open);
-    comboChanceBalloon->SetActive(false);
-    chainChanceBalloon->SetActive(false);
-    if (prev != 0 && !(endAt && now > *endAt)) {
-      comboInfoLabel->SetText(Format("仲間の{0}を待とう！", word));
-    } else {
-      comboInfoLabel->SetText(magic ? "仲間と協力して連携魔法のチャンス！" : "攻撃を繋いでコンボを極めよう！");
-    }
-  }
-  const bool balloon =
-      comboChanceBalloon->ActiveSelf() || chainChanceBalloon->ActiveSelf() || chainChanceBalloonWait->ActiveSelf();
-  comboInfoLabel->Object()->SetLocalX(balloon ? BANNER_X_WITH_BALLOON : 0);
+  SkillItemView::DrawComboBanner({comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait},
+                                 kind);
 }
 
 Ref<GalleryView> GuildBattleSkillSelectPopupForEventKing::skillGallery(std::optional<KIND> kind) {

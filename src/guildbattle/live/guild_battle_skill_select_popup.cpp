@@ -12,6 +12,7 @@
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/skill_item_view.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild_user.h"
@@ -53,7 +54,6 @@ constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal", "backup", "sho
 const Color GREY = Color::Rgb(0xBCBCBC);
 const Color ALARM = Color::Rgb(0xED3737);
 constexpr float REFRESH_SECONDS = 1.0f;
-constexpr float BANNER_X_WITH_BALLOON = 30;
 
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
 
@@ -68,13 +68,9 @@ bool InKind(const Skill& skill, KIND kind) {
   }
 }
 
-void SetColor(const Ref<SceneObject>& item, std::string_view child, Color color) {
-  if (const auto found = item->Find(child)) found->Get<Label>()->SetColor(color);
-}
-
-void Activate(const Ref<SceneObject>& item, std::string_view child, bool shown) {
-  if (const auto found = item->Find(child)) found->SetActive(shown);
-}
+using SkillItemView::Activate;
+using SkillItemView::BANNER_X_WITH_BALLOON;
+using SkillItemView::SetColor;
 
 // Whether anything is left for the skill to act on.
 bool FailsProperty(const Skill& skill, int hp) {
@@ -206,20 +202,7 @@ void GuildBattleSkillSelectPopup::Fill(const Ref<SceneObject>& item, const Rec<U
     ShowSkillName(item, *skill);
   }
   item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
-  if (!isDefault) {
-    for (const char* icon : {"IconActive", "IconDisable"}) {
-      if (const auto picture = item->Find(icon)) {
-        ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());
-      }
-    }
-  }
-  if (isDefault && skill->IsBackup()) Activate(item, "LabelHeadLineUsage", true);
-  if (!isDefault) {
-    if (const auto button = item->Find("ButtonActive")) {
-      button->Get<Sprite>()->SetSprite(State()->Line() == GuildDataManager::BACK_LINE ? "popup_button_back"
-                                                                                      : "popup_button_front");
-    }
-  }
+  SkillItemView::Dress(item, skill);
   if (const auto area = item->Get<Button>()) {
     area->onClick.Set(Bind(this, &GuildBattleSkillSelectPopup::OnTapItem, deckSkill->Id));
   }
@@ -319,47 +302,8 @@ void GuildBattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
 }
 
 void GuildBattleSkillSelectPopup::DrawComboBanner(KIND kind) {
-  const Rec<GuildBattleStatus> own = State()->GuildBattle->Status;
-  struct Combo {
-    std::optional<DateTime> endAt;
-    std::int64_t by;
-    int count;
-    const char* word;
-    const char* hint;
-  };
-  const Combo combo = kind == KIND::Magic   ? Combo{own->MagicComboEndAt(), own->MagicComboGuildUserId.value_or(0),
-                                                  own->MagicCombos, "魔法", "仲間と協力して連携魔法のチャンス！"}
-                      : kind == KIND::Shoot ? Combo{own->ShootComboEndAt(), own->ShootComboGuildUserId.value_or(0),
-                                                    own->ShootCombos, "遠距離", "遠距離で相手を気絶させよう！"}
-                      : kind == KIND::Yell  ? Combo{own->YellComboEndAt(), own->YellComboGuildUserId.value_or(0),
-                                                   own->YellCombos, "応援", "応援で仲間を援護しよう！"}
-                                            : Combo{own->AssaultComboEndAt(), own->AssaultComboGuildUserId.value_or(0),
-                                                   own->AssaultCombos, "攻撃", "攻撃を繋いでコンボを極めよう！"};
-  const DateTime now = Times::Now();
-  const Rec<GuildUser> me = User::Me()->GuildUser();
-  const std::int64_t myId = me ? me->Id : 0;
-  if (combo.count != 0 && combo.endAt && now < *combo.endAt && combo.by != myId) {
-    const TimeSpan left = *combo.endAt - now;
-    const bool magic = kind == KIND::Magic;
-    comboInfoLabel->SetText(Format(
-        magic ? "[FFFF00]{0}分{1:00}秒[-]以内に{2}で連携発動！" : "[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！",
-        left.Minutes(), left.Seconds(), combo.word));
-    comboChanceBalloon->SetActive(!magic);
-    chainChanceBalloon->SetActive(magic);
-    chainChanceBalloonWait->SetActive(false);
-  } else {
-    chainChanceBalloonWait->SetActive(combo.count >= 1 && kind == KIND::Magic && combo.endAt && now < *combo.endAt);
-    comboChanceBalloon->SetActive(false);
-    chainChanceBalloon->SetActive(false);
-    if (combo.by != 0 && (!combo.endAt || !(now > *combo.endAt))) {
-      comboInfoLabel->SetText(Format("仲間の{0}を待とう！", combo.word));
-    } else {
-      comboInfoLabel->SetText(combo.hint);
-    }
-  }
-  const bool balloon =
-      comboChanceBalloon->ActiveSelf() || chainChanceBalloon->ActiveSelf() || chainChanceBalloonWait->ActiveSelf();
-  comboInfoLabel->Object()->SetLocalX(balloon ? BANNER_X_WITH_BALLOON : 0);
+  SkillItemView::DrawComboBanner({comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait},
+                                 kind);
 }
 
 void GuildBattleSkillSelectPopup::UpdateHeartInfo(bool isEnemy, bool emptyMain, bool emptySub, bool isActive,

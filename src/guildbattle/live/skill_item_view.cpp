@@ -1,0 +1,86 @@
+#include "guildbattle/live/skill_item_view.h"
+
+#include "assets/image_download_manager.h"
+#include "base/format.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "framework/times.h"
+#include "model/guild/guild_user.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+
+namespace olvane::SkillItemView {
+
+void SetColor(const Ref<SceneObject>& item, std::string_view child, Color color) {
+  if (const auto found = item->Find(child)) found->Get<Label>()->SetColor(color);
+}
+
+void Activate(const Ref<SceneObject>& item, std::string_view child, bool shown) {
+  if (const auto found = item->Find(child)) found->SetActive(shown);
+}
+
+void Dress(const Ref<SceneObject>& item, const Rec<Skill>& skill) {
+  const bool isDefault = skill->IsDefault();
+  if (!isDefault) {
+    for (const char* icon : {"IconActive", "IconDisable"}) {
+      if (const auto picture = item->Find(icon)) {
+        ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());
+      }
+    }
+  }
+  if (isDefault && skill->IsBackup()) Activate(item, "LabelHeadLineUsage", true);
+  if (!isDefault) {
+    if (const auto button = item->Find("ButtonActive")) {
+      const bool back = GuildDataManager::Instance()->Line() == GuildDataManager::BACK_LINE;
+      button->Get<Sprite>()->SetSprite(back ? "popup_button_back" : "popup_button_front");
+    }
+  }
+}
+
+void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind) {
+  using KIND = Skill::KIND;
+  const Rec<GuildBattleStatus> own = GuildDataManager::Instance()->GuildBattle->Status;
+  struct Combo {
+    std::optional<DateTime> endAt;
+    std::int64_t by;
+    int count;
+    const char* word;
+    const char* hint;
+  };
+  const Combo combo = kind == KIND::Magic   ? Combo{own->MagicComboEndAt(), own->MagicComboGuildUserId.value_or(0),
+                                                  own->MagicCombos, "魔法", "仲間と協力して連携魔法のチャンス！"}
+                      : kind == KIND::Shoot ? Combo{own->ShootComboEndAt(), own->ShootComboGuildUserId.value_or(0),
+                                                    own->ShootCombos, "遠距離", "遠距離で相手を気絶させよう！"}
+                      : kind == KIND::Yell  ? Combo{own->YellComboEndAt(), own->YellComboGuildUserId.value_or(0),
+                                                   own->YellCombos, "応援", "応援で仲間を援護しよう！"}
+                                            : Combo{own->AssaultComboEndAt(), own->AssaultComboGuildUserId.value_or(0),
+                                                   own->AssaultCombos, "攻撃", "攻撃を繋いでコンボを極めよう！"};
+  const DateTime now = Times::Now();
+  const Rec<GuildUser> me = User::Me()->GuildUser();
+  const std::int64_t myId = me ? me->Id : 0;
+  if (combo.count != 0 && combo.endAt && now < *combo.endAt && combo.by != myId) {
+    const TimeSpan left = *combo.endAt - now;
+    const bool magic = kind == KIND::Magic;
+    banner.info->SetText(Format(
+        magic ? "[FFFF00]{0}分{1:00}秒[-]以内に{2}で連携発動！" : "[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！",
+        left.Minutes(), left.Seconds(), combo.word));
+    banner.comboChance->SetActive(!magic);
+    banner.chainChance->SetActive(magic);
+    banner.chainChanceWait->SetActive(false);
+  } else {
+    banner.chainChanceWait->SetActive(combo.count >= 1 && kind == KIND::Magic && combo.endAt && now < *combo.endAt);
+    banner.comboChance->SetActive(false);
+    banner.chainChance->SetActive(false);
+    if (combo.by != 0 && (!combo.endAt || !(now > *combo.endAt))) {
+      banner.info->SetText(Format("仲間の{0}を待とう！", combo.word));
+    } else {
+      banner.info->SetText(combo.hint);
+    }
+  }
+  const bool balloon =
+      banner.comboChance->ActiveSelf() || banner.chainChance->ActiveSelf() || banner.chainChanceWait->ActiveSelf();
+  banner.info->Object()->SetLocalX(balloon ? BANNER_X_WITH_BALLOON : 0);
+}
+
+}  // namespace olvane::SkillItemView
