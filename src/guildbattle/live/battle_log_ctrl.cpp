@@ -52,7 +52,8 @@ std::string Invoked(const GuildBattleLog& log) {
 }  // namespace
 
 DEFINE_COMPONENT(BattleLogItemCtrl, ACTIONS(OnTapFold));
-DEFINE_COMPONENT(BattleLogCtrl, FIELDS(BattleLogTemplate));
+DEFINE_COMPONENT(BattleLogCtrlBase, FIELDS(BattleLogTemplate));
+DEFINE_COMPONENT(BattleLogCtrl);
 
 void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& parentTable, TYPE type) {
   table = parentTable;
@@ -294,7 +295,7 @@ void BattleLogItemCtrl::OnTapFold() {
 
 void BattleLogItemCtrl::LoadTexture(const Rec<GuildBattleLog>& log) {}
 
-void BattleLogCtrl::Init() {
+void BattleLogCtrlBase::Init() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const auto& logs = state->BattleLogs;
   while (lastIndex < static_cast<int>(logs.size())) {
@@ -304,6 +305,7 @@ void BattleLogCtrl::Init() {
       state->UpdateLastBattleLogUnixTime(at);
       addShowBalloonLogs(log);
     }
+    OnEarlierLog(log);
     addBattleLogItem(log);
     ++lastIndex;
   }
@@ -313,7 +315,7 @@ void BattleLogCtrl::Init() {
   BattleLogTable->Reposition();
 }
 
-void BattleLogCtrl::AlwaysUpdate() {
+void BattleLogCtrlBase::AlwaysUpdate() {
   const int waiting = static_cast<int>(GuildDataManager::Instance()->BattleLogs.size()) - lastIndex;
   const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
   const bool heldBack = footer && footer->FooterStatus != FooterCtrl::FOOTER_STATUS::Chat &&
@@ -327,13 +329,14 @@ void BattleLogCtrl::AlwaysUpdate() {
   ++updateDelayCount;
 }
 
-void BattleLogCtrl::updateLog(int count) {
+void BattleLogCtrlBase::updateLog(int count) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const auto& logs = state->BattleLogs;
   if (lastIndex >= static_cast<int>(logs.size())) return;
   Rec<GuildBattleLog> last;
   for (int at = 0; at < count && lastIndex < static_cast<int>(logs.size()); ++at) {
     last = logs[lastIndex];
+    OnNewLog(last);
     addBattleLogItem(last);
     ++lastIndex;
   }
@@ -345,13 +348,14 @@ void BattleLogCtrl::updateLog(int count) {
   updateDelayCount = 0;
 }
 
-void BattleLogCtrl::addBattleLogItem(const Rec<GuildBattleLog>& log) {
+// The oldest row goes once the table holds more than the limit; the table's last child, which sorts after every
+// row, stays.
+void BattleLogCtrlBase::addBattleLogItem(const Rec<GuildBattleLog>& log) {
   const Ref<SceneObject> row = BattleLogTemplate.Instantiate(BattleLogTable->Object());
   row->SetName(RowName(log->Id));
-  const Ref<BattleLogItemCtrl> item = row->Get<BattleLogItemCtrl>();
-  item->Init(log, BattleLogTable, BattleLogItemCtrl::TYPE::CurrentLogs);
-  item->LoadTexture(log);
-  const int limit = GlobalSetting::instance()->BattleCurrentLogLimit;
+  FillRow(row, log);
+  const Rec<GlobalSetting> setting = GlobalSetting::instance();
+  const int limit = setting ? setting->BattleCurrentLogLimit : 0;
   if (BattleLogTable->Object()->ChildCount() > limit + 1) {
     const auto children = TransformExt::GetChildren(BattleLogTable->Object(), true);
     const Ref<SceneObject> oldest = children[children.size() - 2];
@@ -362,17 +366,27 @@ void BattleLogCtrl::addBattleLogItem(const Rec<GuildBattleLog>& log) {
   if (const auto footer = Object()->Get<FooterCtrl>()) footer->UpdateHeight();
 }
 
-void BattleLogCtrl::addShowBalloonLogs(const Rec<GuildBattleLog>& log) {
+void BattleLogCtrlBase::addShowBalloonLogs(const Rec<GuildBattleLog>& log) {
   const auto same = std::find_if(needShowBalloonLogs.begin(), needShowBalloonLogs.end(),
                                  [&](const auto& queued) { return queued->UserId == log->UserId; });
   if (same != needShowBalloonLogs.end()) needShowBalloonLogs.erase(same);
   needShowBalloonLogs.push_back(log);
 }
 
-void BattleLogCtrl::SyncUpdate() {
+void BattleLogCtrlBase::SyncUpdate() {
   if (needShowBalloonLogs.empty()) return;
   const Rec<GuildBattleLog> log = needShowBalloonLogs.front();
   needShowBalloonLogs.erase(needShowBalloonLogs.begin());
+  ShowBalloon(log);
+}
+
+void BattleLogCtrl::FillRow(const Ref<SceneObject>& row, const Rec<GuildBattleLog>& log) {
+  const Ref<BattleLogItemCtrl> item = row->Get<BattleLogItemCtrl>();
+  item->Init(log, BattleLogTable, BattleLogItemCtrl::TYPE::CurrentLogs);
+  item->LoadTexture(log);
+}
+
+void BattleLogCtrl::ShowBalloon(const Rec<GuildBattleLog>& log) {
   if (const auto members = Object()->Get<PlayerEnemiesCtrl>()) members->ShowActionBalloon(log);
 }
 

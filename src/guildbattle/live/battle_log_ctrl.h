@@ -91,9 +91,10 @@ class BattleLogItemCtrl : public Component {
   bool foldable = false;
 };
 
-// The log of the battle in the footer, newest first, taken from the state holder at a measured pace.
-class BattleLogCtrl : public GuildBattleCtrlBase {
-  COMPONENT(BattleLogCtrl, GuildBattleCtrlBase);
+// A battle's log in the footer, newest first, taken from the state holder at a measured pace, which holds back while
+// the player has scrolled up to read; the members who acted get their balloons one at a time.
+class BattleLogCtrlBase : public GuildBattleCtrlBase {
+  COMPONENT(BattleLogCtrlBase, GuildBattleCtrlBase);
 
  public:
   static constexpr int MAX_BALLOON_LOG_COUNT = 3;
@@ -105,14 +106,33 @@ class BattleLogCtrl : public GuildBattleCtrlBase {
 
   Template BattleLogTemplate;
 
+ protected:
+  // How a log shows as a row.
+  virtual void FillRow(const Ref<SceneObject>& row, const Rec<GuildBattleLog>& log) = 0;
+  // A log that was there when the log began, before its row is added.
+  virtual void OnEarlierLog(const Rec<GuildBattleLog>& log) {}
+  // A log that arrived since, before its row is added.
+  virtual void OnNewLog(const Rec<GuildBattleLog>& log) {}
+  virtual void ShowBalloon(const Rec<GuildBattleLog>& log) = 0;
+
+  Wired<Table> BattleLogTable{this, "BattleLogTable"};
+
  private:
   void addBattleLogItem(const Rec<GuildBattleLog>& log);
   void addShowBalloonLogs(const Rec<GuildBattleLog>& log);
 
-  Wired<Table> BattleLogTable{this, "BattleLogTable"};
   int lastIndex = 0;
   int updateDelayCount = 0;
   RecList<GuildBattleLog> needShowBalloonLogs;
+};
+
+// The guild battle's log, whose balloons rise over the members' faces.
+class BattleLogCtrl : public BattleLogCtrlBase {
+  COMPONENT(BattleLogCtrl, BattleLogCtrlBase);
+
+ protected:
+  void FillRow(const Ref<SceneObject>& row, const Rec<GuildBattleLog>& log) override;
+  void ShowBalloon(const Rec<GuildBattleLog>& log) override;
 };
 
 }  // namespace olvane
