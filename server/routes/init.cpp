@@ -99,10 +99,9 @@ ROUTE("init/register_user_label_and_invite_code") {
   request.Me()["label"] = label;
 }
 
-// A new player plays the tutorial without a guild, and is given one of their own once it is over.
+// A new player plays the tutorial without a guild, and is given one of their own once the battle is over. The
+// tutorial itself ends with the settings sent from the last page.
 ROUTE("init/finish_tutorial2") {
-  Value& finishedAt = request.Me()["tutorial_finished_at"];
-  if (finishedAt.IsNull()) finishedAt = world.Now();
   if (!MembershipOf(world, request.userId))
     FoundGuild(world, request.Me(), fmt::format("新米ギルド{}", request.userId));
 }

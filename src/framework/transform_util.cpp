@@ -69,9 +69,9 @@ Vec3 PositionFromOrigin(const Ref<SceneObject>& object) {
 
 }  // namespace TransformUtil
 
-void SceneObjectExtension::SetParentAndLayerRecursively(const Ref<SceneObject>& object,
-                                                        const Ref<SceneObject>& parent) {
-  object->SetParent(parent, Keep::WorldPose);
+void SceneObjectExtension::SetParentAndLayerRecursively(const Ref<SceneObject>& object, const Ref<SceneObject>& parent,
+                                                        Keep keep) {
+  object->SetParent(parent, keep);
   SetLayerRecursively(object, parent->Layer());
 }
 

@@ -37,8 +37,9 @@ inline std::string GetPath(const Ref<SceneObject>& object) { return object->Path
 namespace SceneObjectExtension {
 
 inline void SetLayerRecursively(const Ref<SceneObject>& object, int layer) { object->SetLayer(layer); }
-// Keeps the world pose.
-void SetParentAndLayerRecursively(const Ref<SceneObject>& object, const Ref<SceneObject>& parent);
+// Keeps the world pose unless told to keep the local one.
+void SetParentAndLayerRecursively(const Ref<SceneObject>& object, const Ref<SceneObject>& parent,
+                                  Keep keep = Keep::WorldPose);
 
 }  // namespace SceneObjectExtension
 }  // namespace olvane

@@ -76,9 +76,9 @@ TEST_F(TutorialPlayJourney, AQuitAfterTheNameComesBackToItWithoutTheOpening) {
   EXPECT_TRUE(PageManager::IsCurrentPage("Page/UserRegisterPage"));
 }
 
-// Dragon battles are off: from the field the tutorial goes on to the guild battle, where the guide explains the two
-// guilds and points at the attack button.
-TEST_F(TutorialPlayJourney, SixteenSlimesOnTheFieldLeadToTheGuildBattle) {
+// Dragon battles are off: from the field the tutorial goes on to the scripted guild battle, its result, a guild
+// and home.
+TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
   PlayToTheName("アキ");
   ReadUntilPage("Page/HomeQuestPage");
   ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
@@ -105,6 +105,48 @@ TEST_F(TutorialPlayJourney, SixteenSlimesOnTheFieldLeadToTheGuildBattle) {
   player.Shot("tutorial/attack_pointed", 0.3f);
   EXPECT_TRUE(player.CanTap("AssaultButton"));
   EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
+  player.Tap("AssaultButton");
+  const Rec<Skill> skill = User::TutorialSKill();
+  ASSERT_TRUE(skill);
+  ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the skill to choose");
+  player.Shot("tutorial/skill_pointed", 0.3f).Tap(skill->Label);
+  ReadUntil([] { return World::Find("TutorialCutinC(Clone)") || World::Find("TutorialCutinC"); }, "the combo cut-in");
+  player.Shot("tutorial/cutin_combo", 0.6f);
+  // The guide's line stays open while the button waits.
+  ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
+  player.Shot("tutorial/dragon_break_button", 0.3f).Tap("ドラブレ");
+  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("InvokeDragonSkill"); }, "the dragon break");
+  player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");
+  ReadUntil([] { return World::Find("TutorialCutinD(Clone)") || World::Find("TutorialCutinD"); }, "the last cut-in");
+  player.Shot("tutorial/cutin_dragon_break", 1.2f);
+  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
+  player.Tap("AssaultButton");
+  ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
+  player.Tap(skill->Label);
+  // The fairy cheers while the header counts up to the win.
+  player.WaitFor([] { return StoryManager::IsShowRoot(); }, 30).Shot("tutorial/battle_won", 2);
+
+  ReadUntilPage("Page/TutorialResultPage");
+  EXPECT_EQ(Setting::User::TutorialProgress(), static_cast<int>(TutorialProgress::BattleEnd));
+  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("次へ"); }, "the result's prompt");
+  player.Shot("tutorial/result", 0.5f).Tap("次へ");
+  player.WaitFor([&] { return server.Count("init/finish_tutorial2") == 1; });
+  ReadUntilPage("Page/TutorialGuildPage").Shot("tutorial/guild_choice", 0.5f);
+  player.Tap("ギルドを探す");
+  ReadUntilPage("Page/TutorialRecommendPage").Shot("tutorial/recommended", 0.8f);
+  player.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("guilds/join_for_tutorial") == 1; });
+  player.Sees("参加しました。").Tap("閉じる");
+  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  ReadUntil([this] { return player.CanTap("tutorialButtonRoot"); }, "the notification question");
+  player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");
+  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("はじめる"); }, "the end page's prompt");
+  player.Shot("tutorial/guild_ready", 0.3f).Tap("はじめる");
+  ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home_at_last", 1);
+  EXPECT_EQ(server.Count("init/setting_for_tutorial_finish2"), 1);
+  player.WaitFor([] { return !TutorialManager::NowTutorial(); });
+  EXPECT_FALSE(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"));
+  EXPECT_FALSE(Newcomer()["tutorial_finished_at"].IsNull());
 }
 
 }  // namespace

@@ -70,16 +70,18 @@ void GuildBattlePopupHub::UpdateGauges() {
   ApValue->SetValueInt(state->ActionPoint);
 }
 
+// A popup stands at the middle of the popup root even when it is made while the page still slides in, as the
+// tutorial's battle makes its skill list on arrival.
 Ref<SceneObject> GuildBattlePopupHub::MakePopup(const Template& source, Params param) {
   const Ref<SceneObject> popup = PopupManager::CreatePopup(source, param);
-  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
+  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot, Keep::LocalPose);
   popups.push_back(popup);
   return popup;
 }
 
 Ref<SceneObject> GuildBattlePopupHub::MakePopup(std::string_view path, Params param) {
   const Ref<SceneObject> popup = PopupManager::CreatePopup(path, param);
-  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
+  SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot, Keep::LocalPose);
   popups.push_back(popup);
   return popup;
 }
@@ -87,7 +89,7 @@ Ref<SceneObject> GuildBattlePopupHub::MakePopup(std::string_view path, Params pa
 Ref<MemberListPopup> GuildBattlePopupHub::memberListPopup() {
   if (!_memberListPopup) {
     const Ref<SceneObject> popup = PopupManager::CreatePopup(memberListPopupTemplate);
-    SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot);
+    SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot, Keep::LocalPose);
     // The list has a grey cover of its own, inside the root that is shown and hidden.
     for (const char* block : {"PopupBlock(Clone)", "PopupBlock"}) {
       if (const auto found = popup->Find(block)) found->SetActive(false);

@@ -8,6 +8,8 @@
 
 namespace olvane {
 
+class DragonBattleTutorialPracticePopup;
+
 // The tutorials of this game: what the fairy and the guide say, and what each step does to the real screens.
 class GameTutorialScript final : public TutorialScript {
  public:
@@ -32,7 +34,7 @@ class GameTutorialScript final : public TutorialScript {
 
  private:
   // The tap practice of a dragon battle, while it is open.
-  Ref<SceneObject> practicePopup;
+  Ref<DragonBattleTutorialPracticePopup> practicePopup;
 };
 
 namespace tutorial_lines {

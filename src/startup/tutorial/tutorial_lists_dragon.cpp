@@ -3,8 +3,10 @@
 #include "base/format.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/world.h"
+#include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
+#include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "home/home_quest_page.h"
 #include "model/dragon/dragon_battle_map.h"
 #include "model/owned/user_card.h"
@@ -23,23 +25,12 @@ using TM = TutorialManager;
 
 constexpr CHARA FAIRY = CHARA::Dozuzu;
 constexpr char MAP_BLOCK[] = "Prefab/DragonBattle/DragonBattleMapPageTutorialBlock";
-constexpr char PRACTICE_POPUP[] = "Prefab/DragonBattle/DragonBattleTutorialPracticePopup";
-constexpr char BOSS_SCENE[] = "HomeBoss";
-constexpr char BOSS_PAGE[] = "Prefab/Page/HomeBossPage";
 
 TutorialData Act(Type type, TutorialData::Action action) { return {type, std::move(action)}; }
 
 Rec<DragonBattleMap> FirstMap() {
   const RecList<DragonBattleMap> maps = DragonBattleMap::CurrentMaps();
   return maps.empty() ? nullptr : maps.front();
-}
-
-// Calls an action of the component on `object` that has one by that name.
-void CallAction(const Ref<SceneObject>& object, std::string_view action) {
-  if (!object) return;
-  for (const auto& component : object->OwnedComponents()) {
-    if (const ActionInfo* info = component->Class().FindAction(action)) return info->call(*component, "", object);
-  }
 }
 
 void WaitAfterBlock(TutorialSteps& steps, float seconds) {
@@ -71,11 +62,11 @@ TutorialData ToBossBattle(RecList<UserCard> (*orbs)()) {
   return Act(Type::WaitAction, [orbs](TM& manager) {
     PopupManager::DestroyAllPopup();
     const Rec<DragonBattleMap> map = FirstMap();
-    // TODO(dragon battle): hand the orbs over in the boss page's own parameter record once that page has landed.
-    manager.changeScene(
-        BOSS_SCENE, BOSS_PAGE,
-        {{"dragonBattleMapID", map ? map->Id : std::int64_t{0}}, {"bossParam", orbs()}, {"orbCount", 0}},
-        [] { TM::Instance()->FinishWaitingAction(); });
+    manager.changeScene(HomeBossPage::SCENE, HomeBossPage::PAGE,
+                        {{HomeBossPage::PARAM_MAP_ID, map ? map->Id : std::int64_t{0}},
+                         {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs())},
+                         {HomeBossPage::PARAM_ORB_COUNT, 0}},
+                        [] { TM::Instance()->FinishWaitingAction(); });
   });
 }
 
@@ -132,8 +123,11 @@ TutorialSteps GameTutorialScript::tutorialData3() {
 TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
   TutorialSteps steps;
   steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
-    if (!practicePopup) practicePopup = PopupManager::CreatePopup(PRACTICE_POPUP);
-    CallAction(practicePopup, "ShowGuide");
+    if (!practicePopup) {
+      practicePopup =
+          PopupManager::CreatePopup(DragonBattleTutorialPracticePopup::PATH)->Get<DragonBattleTutorialPracticePopup>();
+    }
+    practicePopup->ShowGuide();
   }));
   Talk(steps,
        {
@@ -142,12 +136,17 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
             "[ef273a]白いカーソル[-]と[ef273a]赤いカーソル[-]が\n重なったときに画面をタップしてね！"},
        },
        Sheet::Hidden, Hides::None, true);
-  steps.push_back(Act(Type::NoWaitAction, [this](TM&) { CallAction(practicePopup, "HideGuide"); }));
+  steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
+    if (practicePopup) practicePopup->HideGuide();
+  }));
   steps.emplace_back(MakeLine({FAIRY, Face::Smiling, "さあ、やってみよう！"}, Sheet::Hidden, true, true));
-  steps.push_back(Act(Type::WaitAction, [](TM& manager) {
-    // TODO(dragon battle): start the practice popup's practice and keep its outcome once that popup has landed.
-    manager.isSuccess = true;
-    manager.FinishWaitingAction();
+  steps.push_back(Act(Type::WaitAction, [this](TM& manager) {
+    const auto done = [&manager](bool success) {
+      manager.isSuccess = success;
+      manager.FinishWaitingAction();
+    };
+    if (!practicePopup) return done(false);
+    practicePopup->Practice(done).HostOn(&manager);
   }));
   return steps;
 }
