@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts ./play on the current display with a fresh data folder, taps the title, goes home and quits. Fails if no window
+# Starts ./play with the finished player of the default world on the current display with a fresh data folder, taps the title, goes home and quits. Fails if no window
 # opens, the game logs an error, or it does not end cleanly. It waits for what the game does and never for the clock, so
 # a busy machine only makes it slower.
 set -euo pipefail
@@ -12,7 +12,7 @@ pictures=$XDG_DATA_HOME/olvane/local/default/data/asset_bundle/images
 
 # In a process group of its own, so that a failure leaves neither the game nor its server behind.
 set -m
-./play >"$log" 2>&1 </dev/null &
+./play --scenario default >"$log" 2>&1 </dev/null &
 play=$!
 set +m
 trap 'kill -KILL -- "-$play" 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
