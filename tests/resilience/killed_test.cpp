@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "model/preferences/setting_scout.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/downloads.h"
@@ -49,6 +52,27 @@ std::filesystem::path ScratchFile(const std::string& name) {
   return Paths::Data() / "test" / name;
 }
 
+// What the running game has stored under a key of its preferences, read beside it without writing.
+std::string StoredPreference(const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string value;
+  const std::string file = (PrivateDataFolder() / "preferences.db").string();
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 250);
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(query, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      if (sqlite3_step(query) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, 0));
+        value.assign(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(query, 0)));
+      }
+    }
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
 // The real program, in a real window on a display of its own, in real time.
 class KilledJourney : public testing::Test {
  protected:
@@ -64,15 +88,16 @@ class KilledJourney : public testing::Test {
   }
 
   // Starts the game, taps about its middle (or, once it has asked for "home/init", at `homeTap`), and kills it at a
-  // random moment within `window` after that request.
-  bool PlayAndKill(const std::string& path, std::chrono::milliseconds window) {
+  // random moment within `window` after it has asked for `path` (and, when given, once `taken` holds as well).
+  bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {}) {
     server.ClearLog();
     Process game({Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings", settingsFile});
     bool wasAsked = false;
     for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
       server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
-      if (server.Count(path) > 0 && !std::exchange(wasAsked, true)) {
+      if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
+        wasAsked = true;
         end = Steady::now() + random() % window.count() * 1ms;
       }
       if (tap && tap->IsRunning()) continue;
@@ -146,11 +171,15 @@ class KilledScoutJourney : public KilledJourney {
 };
 
 // Each start goes through the gate and is killed while the scene meets the orb; the orb waits behind the gate.
+// A kill before the game has taken in the encounter's answer is another case: the next home start finds the server's
+// orb newer than the one on the device, and the player hunts back to the gate. So each kill waits for the answer.
 TEST_F(KilledScoutJourney, AnOrbMetAsTheGameIsKilledWaitsBehindTheGate) {
   InstallDownloads(server);
   const server::Row scoutBefore = server["user_scouts"].At(1);
+  const auto orbTakenIn = [] { return StoredPreference("ScoutEvent.BetweenEncountAndScout") == "1"; };
   for (int round = 0; round < (IsFullRun() ? 10 : 2); ++round) {
-    ASSERT_TRUE(PlayAndKill("scout/encounter", 4000ms)) << "round " << round << ": the gate was not offered";
+    ASSERT_TRUE(PlayAndKill("scout/encounter", 4000ms, orbTakenIn))
+        << "round " << round << ": the gate was not offered";
   }
   EXPECT_EQ(server["user_scout_cards"].Where({{"user_id", 1}}).size(), 1U) << "the same orb every time";
   const server::Row& scout = server["user_scouts"].At(1);
