@@ -24,7 +24,6 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
-#include "shell/tutorial/tutorial_block.h"
 #include "startup/tutorial/game_tutorial_script.h"
 #include "startup/tutorial/tutorial_result_page.h"
 
@@ -43,6 +42,9 @@ constexpr char CUTIN_ROOT[] = "Prefab/Page/Tutorial/TutorialCutin/";
 constexpr char TWO_DIGIT[] = "Frame/ComboInfo/ComboCount/Num/TwoDigit";
 constexpr char TWO_DIGIT_BLUR[] = "Frame/ComboInfo/ComboCount/Num/TwoDigit/Blur_01";
 constexpr int FULL_AP = 100;
+constexpr char DAMAGE_COUNT[] = "DamagePlayerSkill(Clone)";
+constexpr float DAMAGE_COUNT_LIFE = 3;
+constexpr float LOOK_AGAIN = 0.1f;
 
 template <class T>
 Ref<T> Battle() {
@@ -64,11 +66,6 @@ void SetComboAnimation(bool enabled) {
 
 void SetComboBlur(bool active) {
   if (const Ref<SceneObject> blur = UnderAssaultButton(TWO_DIGIT_BLUR)) blur->SetActive(active);
-}
-
-void SetLayerDeep(const Ref<SceneObject>& object, int layer) {
-  object->SetLayer(layer);
-  for (const Ref<SceneObject>& child : object->Children()) SetLayerDeep(child, layer);
 }
 
 int SkillAp() {
@@ -132,6 +129,10 @@ Routine ScriptedAttack(Host host, bool second) {
     SetComboBlur(true);
     SetComboAnimation(true);
     if (buttons) buttons->ManualUpdateForTutorial(true, TM::FIRST_SKILL_COMBO_NUM);
+  }
+  // The damage count rises away by itself; the lines and the cut-in that follow come once it has gone.
+  for (float waited = 0; World::Find(DAMAGE_COUNT) && waited < DAMAGE_COUNT_LIFE; waited += LOOK_AGAIN) {
+    co_await Seconds(LOOK_AGAIN);
   }
   BlockManager::Hide();
   manager.FinishWaitingUserAction();
@@ -253,10 +254,9 @@ TutorialSteps GameTutorialScript::tutorialData5() {
        true);
   steps.push_back(Tap(TutorialActionType::OpenSkillPopup, [](TM& manager) { manager.FinishWaitingUserAction(); }));
   steps.emplace_back([] {
-    if (const Ref<SceneObject> button = AssaultButton()) {
-      if (const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>()) {
-        SetLayerDeep(button, block->Root->Layer());
-      }
+    // The attack button goes back to the page's layer, under the skill list that it has just opened.
+    if (const Ref<SceneObject> button = AssaultButton(); button && button->Parent()) {
+      button->SetLayer(button->Parent()->Layer());
     }
     const Rec<Skill> skill = User::TutorialSKill();
     const std::string label = skill ? skill->Label : "";
