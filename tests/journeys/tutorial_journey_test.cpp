@@ -1,9 +1,11 @@
 #include "common/story/story_manager.h"
 #include "engine/scene/world.h"
+#include "home/popups/home_menu_popup.h"
 #include "model/preferences/setting.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/field_journey_test.h"
 
@@ -11,11 +13,14 @@ namespace olvane {
 namespace {
 
 constexpr float LINE_LIMIT = 120;
+constexpr int GAME_SLIME_CAP = 40;
 
 class TutorialPlayJourney : public FieldJourneyTest {
  protected:
   explicit TutorialPlayJourney(bool dragonBattles = false) : FieldJourneyTest("new_player") {
     server["dragon_battle_settings"].FindOrInsert({{"id", 1}})["dragon_battle_active"] = dragonBattles;
+    // The field of a new player is the game's own, which fills up once the tutorial is over.
+    server["home_settings"].First()["max_slime_count"] = GAME_SLIME_CAP;
   }
 
   // Taps the fairy's and the guide's lines away until `done` holds.
@@ -38,6 +43,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
   void PlayToTheName(const std::string& name) {
     player.Tap("startButton");
     WaitForPage("Page/TutorialPage").Shot("tutorial/opening", 2.2f);
+    PlayFromTheOpening(name);
+  }
+
+  void PlayFromTheOpening(const std::string& name) {
     ReadUntilPage("Page/TutorialColosseumPage").Shot("tutorial/arena", 3);
     ReadUntilPage("Page/GachaEffectPage");
     ReadUntil([] { return !StoryManager::IsShowRoot() && TutorialManager::NowTutorial(); }, "the sword").Wait(1);
@@ -52,6 +61,151 @@ class TutorialPlayJourney : public FieldJourneyTest {
   }
 
   server::Row& Newcomer() { return server["users"].All().back(); }
+
+  static TutorialProgress Progress() { return static_cast<TutorialProgress>(Setting::User::TutorialProgress()); }
+  static bool Shows(const char* cutin) { return World::Find(std::string(cutin) + "(Clone)") || World::Find(cutin); }
+
+  // Quits the game and starts it again from the title, as a returning player.
+  void QuitAndStartAgain() {
+    player.Restart();
+    player.Tap("startButton");
+  }
+
+  // From the name's confirmation, the field's sixteen slimes, to the guild battle.
+  void PlayTheField() {
+    ReadUntilPage("Page/HomeQuestPage");
+    ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
+    Defeat(Slimes().at(0));
+    ReadUntil([this] { return player.CanTap("leftArrow"); }, "the field's arrows").Shot("tutorial/area_move", 0.5f);
+    player.Tap("leftArrow");
+    ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");
+    player.Shot("tutorial/many_slimes", 0.3f);
+    // The player traces the slimes between the fairy's lines until all sixteen are down.
+    for (float waited = 0; waited < LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeQuestPage"); waited += 0.3f) {
+      if (player.CanTap("閉じる")) {
+        player.Tap("閉じる");
+      } else if (StoryManager::IsShowRoot()) {
+        player.TapAt({360, 1000});
+      } else if (Field() && !Slimes().empty()) {
+        player.TapAt(PointOf(Slimes().front()));
+      }
+      player.Wait(0.3f);
+    }
+    ReadUntilPage("Page/GuildBattlePage").Shot("tutorial/guild_battle", 1);
+  }
+
+  // The scripted guild battle, from its first cut-in to the result page.
+  void PlayTheGuildBattle() {
+    ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
+    player.Shot("tutorial/cutin_guilds", 0.6f);
+    ReadUntil([] { return Shows("TutorialCutinB"); }, "the second cut-in");
+    player.Shot("tutorial/cutin_points", 1.2f);
+    ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
+    player.Shot("tutorial/attack_pointed", 0.3f);
+    EXPECT_TRUE(player.CanTap("AssaultButton"));
+    EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
+    player.Tap("AssaultButton");
+    const Rec<Skill> skill = User::TutorialSKill();
+    ASSERT_TRUE(skill);
+    ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the skill to choose");
+    player.Shot("tutorial/skill_pointed", 0.3f).Tap(skill->Label);
+    ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
+    EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
+    player.Shot("tutorial/cutin_combo", 0.6f);
+    // The guide's line stays open while the button waits.
+    ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
+    player.Shot("tutorial/dragon_break_button", 0.3f).Tap("ドラブレ");
+    ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("InvokeDragonSkill"); }, "the dragon break");
+    player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");
+    ReadUntil([] { return Shows("TutorialCutinD"); }, "the last cut-in");
+    player.Shot("tutorial/cutin_dragon_break", 1.2f);
+    ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
+    player.Tap("AssaultButton");
+    ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
+    player.Tap(skill->Label);
+    // The fairy cheers while the header counts up to the win.
+    player.WaitFor([] { return StoryManager::IsShowRoot(); }, 30).Shot("tutorial/battle_won", 2);
+    ReadUntilPage("Page/TutorialResultPage");
+    EXPECT_EQ(Progress(), TutorialProgress::BattleEnd);
+  }
+
+  // The result's lines and its prompt, which reports the tutorial as played and leads to the choice of a guild.
+  void PassTheResult() {
+    ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("次へ"); }, "the result's prompt");
+    player.Shot("tutorial/result", 0.5f).Tap("次へ");
+    ReadUntilPage("Page/TutorialGuildPage");
+  }
+
+  // The end page's lines, the notification question and the prompt, which leads home for good.
+  void FinishAtTheEndPage() {
+    ReadUntilPage("Page/TutorialMakeGuildEndPage");
+    ReadUntil([this] { return player.CanTap("tutorialButtonRoot"); }, "the notification question");
+    player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");
+    ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("はじめる"); }, "the end page's prompt");
+    player.Shot("tutorial/guild_ready", 0.3f).Tap("はじめる");
+    ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home_at_last", 1);
+    EXPECT_EQ(server.Count("init/setting_for_tutorial_finish2"), 1);
+    player.WaitFor([] { return !TutorialManager::NowTutorial(); });
+    EXPECT_FALSE(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"));
+    EXPECT_FALSE(Newcomer()["tutorial_finished_at"].IsNull());
+  }
+  // Back to an idle home page: past a screen's first explanation, by the footer's home button or else the back key.
+  void BackHome(const std::string& from) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      player.Wait(1);
+      const bool popup = PopupManager::IsPopupShowing();
+      if (!popup && PageManager::IsCurrentPage("Page/HomeQuestPage") && !PageManager::IsLoading()) return;
+      if (player.CanTap("閉じる")) {
+        player.Tap("閉じる");
+      } else if (StoryManager::IsShowRoot()) {
+        player.TapAt({360, 1000});
+      } else if (!popup && player.CanTap("ホーム")) {
+        player.Tap("ホーム");
+      } else {
+        player.Back();
+      }
+    }
+    ADD_FAILURE() << "no way home from " << from << ", on " << PageManager::CurrentPageName();
+  }
+
+  // After the tutorial the new player plays as any player: hunts to the next level, with the rookie bonus counting
+  // down from its end, and opens every footer and menu page, each with its pictures (a picture that is missing is
+  // logged, and a logged error fails the test).
+  void PlayAsAWholePlayer() {
+    player.Sees("ルーキー応援中");
+    EXPECT_TRUE(player.CanSee("30日") || player.CanSee("29日")) << "a rookie is helped for 30 days from the end";
+
+    const int level = User::Me()->Level;
+    for (float hunted = 0; hunted < LINE_LIMIT && User::Me()->Level == level; hunted += 0.4f) {
+      if (Field() && !Field()->IsUIActionBlock()) {
+        for (const Ref<HomeMonsterCtrl>& slime : Slimes()) {
+          if (!slime->IsDamaged()) {
+            player.TapAt(PointOf(slime));
+            break;
+          }
+        }
+      }
+      player.Wait(0.4f);
+    }
+    EXPECT_GT(User::Me()->Level, level) << "the hunt's experience reached the server";
+    player.Sees(fmt::format("Lv{}", User::Me()->Level)).Shot("tutorial/first_level_up", 0.8f);
+
+    // The growth and deck pages lie behind the unit page.
+    const std::vector<std::vector<const char*>> ways{
+        {"ユニット"}, {"ユニット", "オーブ強化"}, {"ユニット", "デッキ編成"}, {"ガチャ"},
+        {"ギルド"},   {"homeTalkButton"}};
+    for (const std::vector<const char*>& way : ways) {
+      for (const char* button : way) player.Tap(button).Wait(2.5f);
+      player.Shot(std::string("tutorial/after_") + way.back(), 0);
+      BackHome(way.back());
+    }
+    for (const char* entry : {"プロフィール", "プレゼント", "ショップ", "お知らせ", "キャンペーン", "交換所",
+                              "フレンド", "ギルド検索", "スキル図鑑", "ヘルプ", "設定"}) {
+      player.Tap("menuButton").WaitFor([] { return !World::FindComponents<HomeMenuPopup>().empty(); }).Wait(0.6f);
+      player.Tap(entry).Wait(2.5f).Shot(std::string("tutorial/after_") + entry, 0);
+      BackHome(entry);
+    }
+  }
 };
 
 TEST_F(TutorialPlayJourney, ANewPlayerIsWokenShownTheArenaDrawsAndNamesThemselves) {
@@ -77,76 +231,68 @@ TEST_F(TutorialPlayJourney, AQuitAfterTheNameComesBackToItWithoutTheOpening) {
 }
 
 // Dragon battles are off: from the field the tutorial goes on to the scripted guild battle, its result, a guild
-// and home.
+// and home. A quit after joining the guild comes back to the end of the tutorial.
 TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
   PlayToTheName("アキ");
-  ReadUntilPage("Page/HomeQuestPage");
-  ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
-  Defeat(Slimes().at(0));
-  ReadUntil([this] { return player.CanTap("leftArrow"); }, "the field's arrows").Shot("tutorial/area_move", 0.5f);
-  player.Tap("leftArrow");
-  ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");
-  player.Shot("tutorial/many_slimes", 0.3f);
-  // The player traces the slimes between the fairy's lines until all sixteen are down.
-  for (float waited = 0; waited < LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeQuestPage"); waited += 0.3f) {
-    if (StoryManager::IsShowRoot()) {
-      player.TapAt({360, 1000});
-    } else if (Field() && !Slimes().empty()) {
-      player.TapAt(PointOf(Slimes().front()));
-    }
-    player.Wait(0.3f);
-  }
-  ReadUntilPage("Page/GuildBattlePage").Shot("tutorial/guild_battle", 1);
-  ReadUntil([] { return World::Find("TutorialCutinA(Clone)") || World::Find("TutorialCutinA"); }, "the first cut-in");
-  player.Shot("tutorial/cutin_guilds", 0.6f);
-  ReadUntil([] { return World::Find("TutorialCutinB(Clone)") || World::Find("TutorialCutinB"); }, "the second cut-in");
-  player.Shot("tutorial/cutin_points", 1.2f);
-  ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
-  player.Shot("tutorial/attack_pointed", 0.3f);
-  EXPECT_TRUE(player.CanTap("AssaultButton"));
-  EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
-  player.Tap("AssaultButton");
-  const Rec<Skill> skill = User::TutorialSKill();
-  ASSERT_TRUE(skill);
-  ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the skill to choose");
-  player.Shot("tutorial/skill_pointed", 0.3f).Tap(skill->Label);
-  ReadUntil([] { return World::Find("TutorialCutinC(Clone)") || World::Find("TutorialCutinC"); }, "the combo cut-in");
-  player.Shot("tutorial/cutin_combo", 0.6f);
-  // The guide's line stays open while the button waits.
-  ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
-  player.Shot("tutorial/dragon_break_button", 0.3f).Tap("ドラブレ");
-  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("InvokeDragonSkill"); }, "the dragon break");
-  player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");
-  ReadUntil([] { return World::Find("TutorialCutinD(Clone)") || World::Find("TutorialCutinD"); }, "the last cut-in");
-  player.Shot("tutorial/cutin_dragon_break", 1.2f);
-  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
-  player.Tap("AssaultButton");
-  ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
-  player.Tap(skill->Label);
-  // The fairy cheers while the header counts up to the win.
-  player.WaitFor([] { return StoryManager::IsShowRoot(); }, 30).Shot("tutorial/battle_won", 2);
-
-  ReadUntilPage("Page/TutorialResultPage");
-  EXPECT_EQ(Setting::User::TutorialProgress(), static_cast<int>(TutorialProgress::BattleEnd));
-  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("次へ"); }, "the result's prompt");
-  player.Shot("tutorial/result", 0.5f).Tap("次へ");
-  player.WaitFor([&] { return server.Count("init/finish_tutorial2") == 1; });
-  ReadUntilPage("Page/TutorialGuildPage").Shot("tutorial/guild_choice", 0.5f);
-  player.Tap("ギルドを探す");
+  PlayTheField();
+  PlayTheGuildBattle();
+  PassTheResult();
+  EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
+  player.Shot("tutorial/guild_choice", 0.5f).Tap("ギルドを探す");
   ReadUntilPage("Page/TutorialRecommendPage").Shot("tutorial/recommended", 0.8f);
   player.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("guilds/join_for_tutorial") == 1; });
   player.Sees("参加しました。").Tap("閉じる");
   ReadUntilPage("Page/TutorialMakeGuildEndPage");
-  ReadUntil([this] { return player.CanTap("tutorialButtonRoot"); }, "the notification question");
-  player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");
-  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("はじめる"); }, "the end page's prompt");
-  player.Shot("tutorial/guild_ready", 0.3f).Tap("はじめる");
-  ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home_at_last", 1);
-  EXPECT_EQ(server.Count("init/setting_for_tutorial_finish2"), 1);
-  player.WaitFor([] { return !TutorialManager::NowTutorial(); });
-  EXPECT_FALSE(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"));
-  EXPECT_FALSE(Newcomer()["tutorial_finished_at"].IsNull());
+  EXPECT_EQ(Progress(), TutorialProgress::Recommend);
+
+  QuitAndStartAgain();
+  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  FinishAtTheEndPage();
+  EXPECT_EQ(server.Count("guilds/join_for_tutorial"), 1);
+  EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
+  PlayAsAWholePlayer();
+}
+
+// A quit at each stretch of the tutorial: the next start plays again the part that the saved progress names, and
+// what the server was told before stays told once.
+TEST_F(TutorialPlayJourney, EachStartAfterAQuitResumesAtTheStretchOfTheSavedProgress) {
+  player.Tap("startButton");
+  WaitForPage("Page/TutorialPage");
+  ReadUntilPage("Page/TutorialColosseumPage");
+  QuitAndStartAgain();
+  WaitForPage("Page/TutorialPage");
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 1) << "the same player, back at the opening";
+  PlayFromTheOpening("フユ");
+
+  ReadUntilPage("Page/HomeQuestPage");
+  ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
+  QuitAndStartAgain();
+  WaitForPage("Page/UserRegisterPage");
+  ReadUntil([] { return StoryManager::IsShowRoot(); }, "the guide's greeting").Sees("「フユ」さん…ですね。");
+  PlayTheField();
+
+  EXPECT_EQ(Progress(), TutorialProgress::HomeQuest);
+  ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
+  QuitAndStartAgain();
+  WaitForPage("Page/TutorialColosseumPage");
+  ReadUntilPage("Page/GuildBattlePage");
+  PlayTheGuildBattle();
+
+  QuitAndStartAgain();
+  ReadUntilPage("Page/TutorialResultPage");
+  EXPECT_EQ(server.Count("init/finish_tutorial2"), 0);
+  PassTheResult();
+  player.Tap("ギルドを作る");
+  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  EXPECT_EQ(Progress(), TutorialProgress::MakeGuild);
+
+  QuitAndStartAgain();
+  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  ReadUntil([] { return StoryManager::IsShowRoot(); }, "the founding line").Sees("新ギルド【フユ団】");
+  FinishAtTheEndPage();
+  EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 1);
 }
 
 }  // namespace
