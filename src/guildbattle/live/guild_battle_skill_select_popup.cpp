@@ -202,6 +202,10 @@ void GuildBattleSkillSelectPopup::Fill(const Ref<SceneObject>& item, const Rec<U
     ShowSkillName(item, *skill);
   }
   item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
+  // The uses are written at once as well, for the tutorial's fixed view, which refreshes no item.
+  item->Find("LabelNumUsageCount")
+      ->Get<Label>()
+      ->SetText(PopupCtrl::SkillUsableDisplayNum(PopupCtrl::SkillUsableNum(deckSkill)));
   SkillItemView::Dress(item, skill);
   if (const auto area = item->Get<Button>()) {
     area->onClick.Set(Bind(this, &GuildBattleSkillSelectPopup::OnTapItem, deckSkill->Id));
