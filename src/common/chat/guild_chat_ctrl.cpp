@@ -44,6 +44,24 @@ bool IsMine(const GuildMessage& message) {
 
 }  // namespace
 
+void ChatLineBody::Show(const std::string& text, const Rec<Stamp>& stamp, bool isStamp) const {
+  stampImage->SetActive(isStamp);
+  messageLabel->SetActive(!isStamp);
+  messageBGSprite->SetActive(!isStamp);
+  if (isStamp) {
+    const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1.0f;
+    const float height = std::floor(stampImage->Height() * rate);
+    stampImage->SetSize(Vec2(std::floor(stampImage->Width() * rate), height));
+    if (stamp) ImageDownloadManager::LoadTexture(CreateImageInfo(stamp), stampImage);
+    line->SetHeight(height + padding);
+    return;
+  }
+  messageLabel->SetText(text);
+  const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, text, 1));
+  messageBGSprite->SetHeight(messageBGSprite->Height() + static_cast<float>(extra));
+  line->SetHeight(std::max(line->Height(), messageBGSprite->Height() + padding));
+}
+
 DEFINE_COMPONENT(ListGuildChatCtrl, ACTIONS(OnClickMemberInfoButton));
 
 void ListGuildChatCtrl::Init(const Rec<GuildMessage>& message) {
@@ -61,26 +79,8 @@ void ListGuildChatCtrl::Init(const Rec<GuildMessage>& message) {
     userNameLabel->Object()->SetLocalPosition(userNameLabel->Object()->LocalPosition() + Vec3(ROOKIE_NAME_SHIFT, 0, 0));
   }
 
-  if (message->IsStamp()) {
-    stampImage->SetActive(true);
-    messageLabel->SetActive(false);
-    messageBGSprite->SetActive(false);
-    const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1.0f;
-    const float height = std::floor(stampImage->Height() * rate);
-    stampImage->SetSize(Vec2(std::floor(stampImage->Width() * rate), height));
-    if (const Rec<Stamp> stamp = message->Stamp()) {
-      ImageDownloadManager::LoadTexture(CreateImageInfo(stamp), stampImage);
-    }
-    heightWidget->SetHeight(height + PADDING_MESSAGE_HEIGHT);
-  } else {
-    stampImage->SetActive(false);
-    messageLabel->SetActive(true);
-    messageBGSprite->SetActive(true);
-    messageLabel->SetText(message->Text);
-    const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, message->Text, 1));
-    messageBGSprite->SetHeight(messageBGSprite->Height() + static_cast<float>(extra));
-    heightWidget->SetHeight(std::max(heightWidget->Height(), messageBGSprite->Height() + PADDING_MESSAGE_HEIGHT));
-  }
+  ChatLineBody{stampImage, messageLabel, messageBGSprite, heightWidget, PADDING_MESSAGE_HEIGHT}.Show(
+      message->Text, message->IsStamp() ? message->Stamp() : nullptr, message->IsStamp());
 
   if (const Rec<Card> leader = sender ? sender->LeaderCard() : nullptr) {
     ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, userThumb);

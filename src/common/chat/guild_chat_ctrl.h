@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/rec.h"
@@ -18,6 +19,18 @@ class Table;
 class Widget;
 struct GuildMessage;
 struct Stamp;
+
+// The body of one line of a talk: the stamp alone, or the text in a bubble that grows with it. `line` takes the
+// line's height.
+struct ChatLineBody {
+  Ref<Picture> stampImage;
+  Ref<Label> messageLabel;
+  Ref<Sprite> messageBGSprite;
+  Ref<Widget> line;
+  float padding = 0;
+
+  void Show(const std::string& text, const Rec<Stamp>& stamp, bool isStamp) const;
+};
 
 // One line of the guild chat: who wrote it, when, and the text or the stamp.
 class ListGuildChatCtrl : public Component {

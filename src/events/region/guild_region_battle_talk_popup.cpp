@@ -90,26 +90,9 @@ class GuildRegionBattleUnionChatListItemCtrl : public Component {
       userNameLabel->Object()->SetLocalPosition(userNameLabel->Object()->LocalPosition() + Vec3(32, 0, 0));
     }
 
-    if (message->StampId >= 1) {
-      stampImage->SetActive(true);
-      messageLabel->SetActive(false);
-      messageBGSprite->SetActive(false);
-      const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1.0f;
-      const float height = std::floor(stampImage->Height() * rate);
-      stampImage->SetSize(Vec2(std::floor(stampImage->Width() * rate), height));
-      if (const Rec<Stamp> stamp = message->Stamp())
-        ImageDownloadManager::LoadTexture(CreateImageInfo(stamp), stampImage);
-      messageRootWidget->SetHeight(height + PADDING_MESSAGE_HEIGHT);
-    } else {
-      stampImage->SetActive(false);
-      messageLabel->SetActive(true);
-      messageBGSprite->SetActive(true);
-      messageLabel->SetText(message->Text);
-      const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, message->Text, 1));
-      messageBGSprite->SetHeight(messageBGSprite->Height() + static_cast<float>(extra));
-      messageRootWidget->SetHeight(
-          std::max(messageRootWidget->Height(), messageBGSprite->Height() + PADDING_MESSAGE_HEIGHT));
-    }
+    const bool isStamp = message->StampId >= 1;
+    ChatLineBody{stampImage, messageLabel, messageBGSprite, messageRootWidget, PADDING_MESSAGE_HEIGHT}.Show(
+        message->Text, isStamp ? message->Stamp() : nullptr, isStamp);
     if (const Rec<Card> leader = sender ? sender->LeaderCard() : nullptr) {
       ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, userThumb);
     }
