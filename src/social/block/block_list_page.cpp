@@ -1,7 +1,5 @@
 #include "social/block/block_list_page.h"
 
-#include <algorithm>
-
 #include "assets/image_download_manager.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -14,6 +12,7 @@
 #include "net/api_common.h"
 #include "shell/pickers/picker.h"
 #include "social/fav_actions.h"
+#include "social/lists/player_order.h"
 
 namespace olvane {
 namespace {
@@ -21,17 +20,6 @@ namespace {
 constexpr const char* ORDER_DISP_SET[] = {"最終ログイン新しい順", "最終ログイン古い順", "ブロックが新しい順",
                                           "ブロックが古い順"};
 constexpr auto NO_BLOCKS = "ブロックしていません。";
-
-// An absent login time sorts lowest; ties keep the ids ascending both ways.
-template <class T, class Key>
-void SortBy(RecList<T>& list, bool descending, Key key) {
-  std::ranges::stable_sort(list, [&](const Rec<T>& a, const Rec<T>& b) {
-    const auto left = key(*a);
-    const auto right = key(*b);
-    if (left != right) return descending ? right < left : left < right;
-    return a->Id < b->Id;
-  });
-}
 
 }  // namespace
 
@@ -64,18 +52,19 @@ void BlockListPage::UpdateBlockUserNum() {
 }
 
 void BlockListPage::DispItems() {
+  // An absent login time sorts lowest.
   const auto loginAt = [](const User& user) { return user.LoginAt.value_or(DateTime()); };
   // Seconds since the block: the fewest first is the newest block first.
   const auto sinceBlock = [](const BlockUser& user) { return (Times::Now() - user.BlockedAt).Ticks(); };
   switch (_blockOrderType) {
-    case BlockOrderType::LoginAtDesc: SortBy(users, true, loginAt); break;
-    case BlockOrderType::LoginAtAsc: SortBy(users, false, loginAt); break;
+    case BlockOrderType::LoginAtDesc: SortByThenId(users, true, loginAt); break;
+    case BlockOrderType::LoginAtAsc: SortByThenId(users, false, loginAt); break;
     case BlockOrderType::BlockAtDesc:
-      SortBy(_blockedUsers, false, sinceBlock);
+      SortByThenId(_blockedUsers, false, sinceBlock);
       users = ListOf<User>(_blockedUsers);
       break;
     case BlockOrderType::BlockAtAsc:
-      SortBy(_blockedUsers, true, sinceBlock);
+      SortByThenId(_blockedUsers, true, sinceBlock);
       users = ListOf<User>(_blockedUsers);
       break;
   }

@@ -18,6 +18,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav_actions.h"
+#include "social/lists/player_order.h"
 
 namespace olvane {
 namespace {
@@ -26,17 +27,6 @@ constexpr const char* SORT_SPRITES[] = {"label_sort_btn_day", "label_sort_btn_lo
 
 void SayFirstMessage(const Data& answer) {
   if (ApiCommon::HasMessage(answer)) KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front());
-}
-
-// Ties keep the ids in ascending order in both directions.
-template <class Key>
-void SortBy(RecList<FavUser>& users, bool descending, Key key) {
-  std::ranges::stable_sort(users, [&](const Rec<FavUser>& a, const Rec<FavUser>& b) {
-    const auto left = key(*a);
-    const auto right = key(*b);
-    if (left != right) return descending ? right < left : left < right;
-    return a->Id < b->Id;
-  });
 }
 
 }  // namespace
@@ -144,12 +134,14 @@ void FavListPage::DispSortItems() {
   isIgnoreFollowed = Setting::Fav::IsIgnoreFollower();
   sortDescOrder = Setting::Fav::SortOrder();
   switch (static_cast<SrotType>(selectSortKind)) {
-    case SrotType::CreateAt: SortBy(viewUsers, sortDescOrder, [](const FavUser& user) { return user.FavedAt; }); break;
+    case SrotType::CreateAt:
+      SortByThenId(viewUsers, sortDescOrder, [](const FavUser& user) { return user.FavedAt; });
+      break;
     case SrotType::AccessAt:
-      SortBy(viewUsers, sortDescOrder, [](const FavUser& user) { return user.LoginAt.value_or(DateTime()); });
+      SortByThenId(viewUsers, sortDescOrder, [](const FavUser& user) { return user.LoginAt.value_or(DateTime()); });
       break;
     case SrotType::AtkDfnSum:
-      SortBy(viewUsers, sortDescOrder, [](const FavUser& user) { return user.AtkDfnSum; });
+      SortByThenId(viewUsers, sortDescOrder, [](const FavUser& user) { return user.AtkDfnSum; });
       break;
     default: break;
   }

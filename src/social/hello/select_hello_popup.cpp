@@ -16,6 +16,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "social/fav_actions.h"
+#include "social/lists/player_order.h"
 
 namespace olvane {
 namespace {
@@ -25,16 +26,6 @@ constexpr const char* ORDER_NAMES[] = {
     KsStrings::FAV_USER_SORT_ORDER_HIGH_SUM_ATK_DFN, KsStrings::FAV_USER_SORT_ORDER_LOW_SUM_ATK_DFN,
     KsStrings::FAV_USER_SORT_ORDER_HIGH_UPDATE,      KsStrings::FAV_USER_SORT_ORDER_LOW_UPDATE};
 constexpr int ORDER_COUNT = 6;
-
-template <class Key>
-void SortBy(RecList<FavUser>& users, bool descending, Key key) {
-  std::ranges::stable_sort(users, [&](const Rec<FavUser>& a, const Rec<FavUser>& b) {
-    const auto left = key(*a);
-    const auto right = key(*b);
-    if (left != right) return descending ? right < left : left < right;
-    return a->Id < b->Id;
-  });
-}
 
 DateTime JoinedAt(const FavUser& user) {
   const Rec<GuildUser> member = user.GuildUser();
@@ -67,12 +58,12 @@ void SelectHelloPopup::updateListsSort() {
   const auto login = [](const FavUser& user) { return user.LoginAt.value_or(DateTime()); };
   const auto power = [](const FavUser& user) { return user.AtkDfnSum; };
   switch (static_cast<LIST_ORDER>(listOrder)) {
-    case LIST_ORDER::LOGIN_HIGH: return SortBy(helloUsers, true, login);
-    case LIST_ORDER::LOGIN_LOW: return SortBy(helloUsers, false, login);
-    case LIST_ORDER::SUM_ATK_DFN_HIGH: return SortBy(helloUsers, true, power);
-    case LIST_ORDER::SUM_ATK_DFN_LOW: return SortBy(helloUsers, false, power);
-    case LIST_ORDER::UPDATE_HIGH: return SortBy(helloUsers, true, updated);
-    case LIST_ORDER::UPDATE_LOW: return SortBy(helloUsers, false, updated);
+    case LIST_ORDER::LOGIN_HIGH: return SortByThenId(helloUsers, true, login);
+    case LIST_ORDER::LOGIN_LOW: return SortByThenId(helloUsers, false, login);
+    case LIST_ORDER::SUM_ATK_DFN_HIGH: return SortByThenId(helloUsers, true, power);
+    case LIST_ORDER::SUM_ATK_DFN_LOW: return SortByThenId(helloUsers, false, power);
+    case LIST_ORDER::UPDATE_HIGH: return SortByThenId(helloUsers, true, updated);
+    case LIST_ORDER::UPDATE_LOW: return SortByThenId(helloUsers, false, updated);
     default: return;
   }
 }
