@@ -93,6 +93,7 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
   // Only the fire dragon lives on the hill.
   (*server)["dragon_battle_encount_patterns"].Erase(2);
   (*server)["dragon_battle_encount_patterns"].Erase(3);
+  (*server)["dragon_battle_encount_patterns"].Erase(9);
   struct Case {
     std::int64_t points;
     std::int64_t step;

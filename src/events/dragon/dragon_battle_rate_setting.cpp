@@ -33,11 +33,17 @@ int TutorialDamage(float targetFactor) {
 
 int DamageRate(int chainCount, TargetStateKind targetKind, PowerLevel attackPowerLevel, float orbPower,
                float bonusRate) {
+  const float spread = Random::Range(-DAMAGE_SPREAD, DAMAGE_SPREAD);
+  if (TutorialManager::NowTutorial()) {
+    return TutorialDamage(DragonBattleSetting::Instance()->GetTrueTargetDamageFactorData(targetKind));
+  }
+  return DamageWithSpread(chainCount, targetKind, attackPowerLevel, orbPower, bonusRate, spread);
+}
+
+int DamageWithSpread(int chainCount, TargetStateKind targetKind, PowerLevel attackPowerLevel, float orbPower,
+                     float bonusRate, float spread) {
   const auto setting = DragonBattleSetting::Instance();
   const float targetFactor = setting->GetTrueTargetDamageFactorData(targetKind);
-  const float spread = Random::Range(-DAMAGE_SPREAD, DAMAGE_SPREAD);
-  if (TutorialManager::NowTutorial()) return TutorialDamage(targetFactor);
-
   const float power = (static_cast<float>(setting->OrbPowerBase) + orbPower) *
                       User::Me()->DragonBattleCardsPowerRookieRate() * setting->OrbPowerFactor * bonusRate;
   const float levelFactor = setting->GetPowerLevelDamageFactorData(attackPowerLevel);

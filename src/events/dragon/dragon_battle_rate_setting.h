@@ -10,6 +10,9 @@ namespace olvane::DragonBattle::DragonBattleRateSetting {
 // The damage of one orb's attack.
 int DamageRate(int chainCount, TargetStateKind targetKind, PowerLevel attackPowerLevel, float orbPower,
                float bonusRate);
+// The same damage outside a tutorial, for a spread already drawn in [-0.05, 0.05].
+int DamageWithSpread(int chainCount, TargetStateKind targetKind, PowerLevel attackPowerLevel, float orbPower,
+                     float bonusRate, float spread);
 // The power for the next turn, which never falls.
 PowerLevel PowerLevelUpLot(PowerLevel attackPowerLevel, int attackTurnCount);
 // Whether the player attacks again, after `attackCount` true hits in this turn.

@@ -71,6 +71,14 @@ TEST_F(DragonBattleDiceTest, DamageMultipliesItsFactorsInSinglePrecisionInOrder)
   }
 }
 
+// The worked example: base 100 + power 900, factor 0.5, bonus 1.1, level two (1.5), chain 3 (1.2) and a drawn
+// spread of 0.02 give 1009.8 on a true target and 302.94 on a missed one (0.3).
+TEST_F(DragonBattleDiceTest, DamageGivesTheWorkedExampleForItsDrawnSpread) {
+  EXPECT_EQ(DamageWithSpread(3, TargetStateKind::True, PowerLevel::SECOND, 900, 1.1f, 0.02f), 1009);
+  EXPECT_EQ(DamageWithSpread(3, TargetStateKind::False, PowerLevel::SECOND, 900, 1.1f, 0.02f), 302);
+  EXPECT_EQ(DamageWithSpread(3, TargetStateKind::Null, PowerLevel::SECOND, 900, 1.1f, 0.02f), 302);
+}
+
 TEST_F(DragonBattleDiceTest, TheLotsFollowTheirRates) {
   using enum ATTACK_DRAGON_LEVELl;
   EXPECT_NEAR(PercentOf([] { return PowerLevelUpLot(PowerLevel::FIRST, 1) == PowerLevel::SECOND; }), 1, 0.6);

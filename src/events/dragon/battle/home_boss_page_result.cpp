@@ -50,7 +50,8 @@ Coroutine<bool> HomeBossPage::battleEndApiImpl() {
       goMapPage(false);
       co_return false;
     }
-    if (!ApiCommon::HasError(resultData)) break;
+    // An answer that cannot be read is taken as lost: sent again, the result is found counted.
+    if (!ApiCommon::HasError(resultData) && DragonBattle::DragonBattleResultFlowPopup::ReadsAsResult(resultData)) break;
     if (!co_await resendDialogImpl()) co_return false;
   }
   autoUpCounts = static_cast<float>(resultData["up_count"].ToDouble());

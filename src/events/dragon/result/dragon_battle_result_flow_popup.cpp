@@ -47,6 +47,21 @@ void DragonBattleResultFlowPopup::Init(Params table) {
 
 void DragonBattleResultFlowPopup::OnClickClose() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
 
+bool DragonBattleResultFlowPopup::ReadsAsResult(const Data& answer) {
+  try {
+    answer["up_count"].ToDouble();
+    answer["defeat_rewards"].AsList<DefeatReward>();
+    answer["drops"].AsList<DragonDrop>();
+    answer["is_perfect_defeated"].ToBool();
+    for (const char* count : {"reward_penny", "reward_gacha_p", "mission_point"}) answer[count].ToInt();
+    Ids(answer["achieved_monthly_reward_ids"]);
+    Ids(answer["cleared_daily_mission_ids"]);
+    return true;
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
 Rec<DragonBattleReward> DragonBattleResultFlowPopup::RewardToShow(const Data& answer) {
   const std::vector<std::int64_t> reached = Ids(answer["achieved_monthly_reward_ids"]);
   if (reached.empty()) return DragonBattleReward::GetRewardInProgress();

@@ -38,6 +38,8 @@ class DragonBattleResultFlowPopup : public BasePopup {
   void OnEffectEnd() { effectEnd = true; }
 
   // The point reward and the day mission that the answer leads to.
+  // Whether the answer gives, in their types, every value that the page and this flow read from it.
+  static bool ReadsAsResult(const Data& answer);
   static Rec<DragonBattleReward> RewardToShow(const Data& answer);
   static Rec<DragonBattleMission> MissionToShow(const Data& answer, const Rec<UserDragonBattleMission>& oldMission);
 
