@@ -1,5 +1,7 @@
 #include "common/story/story_manager.h"
 #include "engine/scene/world.h"
+#include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "home/popups/home_menu_popup.h"
 #include "model/preferences/setting.h"
 #include "model/units/skill.h"
@@ -8,6 +10,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/field_journey_test.h"
+#include "tests/support/logged_errors.h"
 
 namespace olvane {
 namespace {
@@ -71,8 +74,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Tap("startButton");
   }
 
-  // From the name's confirmation, the field's sixteen slimes, to the guild battle.
-  void PlayTheField() {
+  // From the name's confirmation, the field's sixteen slimes and, with dragon battles on, the first dragon battle, to
+  // the guild battle.
+  void PlayTheField(bool withDragonBattle = false) {
     ReadUntilPage("Page/HomeQuestPage");
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
     Defeat(Slimes().at(0));
@@ -81,7 +85,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");
     player.Shot("tutorial/many_slimes", 0.3f);
     // The player traces the slimes between the fairy's lines until all sixteen are down.
-    for (float waited = 0; waited < LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeQuestPage"); waited += 0.3f) {
+    const auto hunting = [&] {
+      return PageManager::IsCurrentPage("Page/HomeQuestPage") && !(withDragonBattle && player.CanSee("野生のドラゴン"));
+    };
+    for (float waited = 0; waited < LINE_LIMIT && hunting(); waited += 0.3f) {
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
@@ -91,7 +98,49 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
       player.Wait(0.3f);
     }
+    if (withDragonBattle) PlayTheFirstDragonBattle();
     ReadUntilPage("Page/GuildBattlePage").Shot("tutorial/guild_battle", 1);
+  }
+
+  // From the home field's dragon battle button through the map, the preparation, the tap practice and the boss
+  // battle, whose lines the fairy speaks, back to the arena.
+  void PlayTheFirstDragonBattle() {
+    ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("bossButton"); }, "the dragon button");
+    player.Shot("tutorial/dragon_button", 0.3f).Tap("bossButton");
+    // No control opens the boss selection popup, so the runner passes over the step that waits for it.
+    ExpectLoggedError("この画面では存在しないチュートリアル:OpenTutorialBossSelectPopup");
+    ReadUntilPage("Page/DragonMapPage");
+    ReadUntil([] { return Shows("DragonBattleMapPageTutorialBlock") && !StoryManager::IsShowRoot(); },
+              "the map's cover");
+    player.Shot("tutorial/dragon_map", 0.3f).Tap("そよ風の丘");
+    ReadUntilPage("Page/DragonBattlePreparePage").Shot("tutorial/dragon_prepare", 0.5f);
+    ReadUntilPage("Page/HomeBossPage");
+    bool practised = false;
+    bool attackShot = false;
+    bool wonShot = false;
+    for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeBossPage");
+         waited += 0.05f) {
+      const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
+      const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
+      if (StoryManager::IsShowRoot()) {
+        if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot("tutorial/dragon_won", 1);
+        wonShot = wonShot || player.CanSee("ドラゴンをやっつけたよ");
+        player.TapAt({360, 1000}).Wait(0.05f);
+      } else if (practice && !player.CanSee("hand")) {
+        // The ring closes on the cursor a second after the fairy's last word.
+        player.Shot("tutorial/dragon_practice", 0.5f).Wait(0.35f).TapAt({360, 640}).Wait(0.5f);
+        practised = true;
+      } else if (page && (page->CanStartAttackTap() || page->InHitTime())) {
+        if (page->InHitTime() && !attackShot) player.Shot("tutorial/dragon_target", 0);
+        attackShot = attackShot || page->InHitTime();
+        player.TapAt({360, 640}).Wait(0.05f);
+      } else {
+        player.Wait(0.05f);
+      }
+    }
+    EXPECT_TRUE(practised);
+    EXPECT_TRUE(wonShot) << "the fairy cheers the win";
+    EXPECT_EQ(server.Count("dragon_battles/attack_dragon"), 0) << "the tutorial's battle is not sent";
   }
 
   // The scripted guild battle, from its first cut-in to the result page.
@@ -137,7 +186,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
   }
 
   // The end page's lines, the notification question and the prompt, which leads home for good.
-  void FinishAtTheEndPage() {
+  void FinishAtTheEndPage(bool withDragonBattle = false) {
     ReadUntilPage("Page/TutorialMakeGuildEndPage");
     ReadUntil([this] { return player.CanTap("tutorialButtonRoot"); }, "the notification question");
     player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");
@@ -146,7 +195,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home_at_last", 1);
     EXPECT_EQ(server.Count("init/setting_for_tutorial_finish2"), 1);
     player.WaitFor([] { return !TutorialManager::NowTutorial(); });
-    EXPECT_FALSE(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"));
+    EXPECT_EQ(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"), withDragonBattle);
     EXPECT_FALSE(Newcomer()["tutorial_finished_at"].IsNull());
   }
   // Back to an idle home page: past a screen's first explanation, by the footer's home button or else the back key.
@@ -252,6 +301,21 @@ TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
   EXPECT_EQ(server.Count("guilds/join_for_tutorial"), 1);
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
   PlayAsAWholePlayer();
+}
+
+class TutorialDragonPlayJourney : public TutorialPlayJourney {
+ protected:
+  TutorialDragonPlayJourney() : TutorialPlayJourney(true) {}
+};
+
+// With dragon battles on, the field leads to the first dragon battle before the guild battle.
+TEST_F(TutorialDragonPlayJourney, TheFirstDragonBattleComesBetweenTheFieldAndTheGuildBattle) {
+  PlayToTheName("ミナ");
+  PlayTheField(true);
+  PlayTheGuildBattle();
+  PassTheResult();
+  player.Tap("ギルドを作る");
+  FinishAtTheEndPage(true);
 }
 
 // A quit at each stretch of the tutorial: the next start plays again the part that the saved progress names, and
