@@ -97,7 +97,6 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   void MemberLoopInput();
   void MemberAreaTest(Vec2 point);
   void PlaceCells();
-  void StandUp();
   void OnJoined(const Data& answer);
   void Join();
 

@@ -50,7 +50,6 @@ class ListItemMemberCtrl : public Component {
   void ShowPower();
   void OnApproved();
   void OnDenied();
-  void OnPassed();
 
   DISPLAY_TYPE type = DISPLAY_TYPE::Normal;
   Wired<Sprite> RankImage{this, "RankImage"};
