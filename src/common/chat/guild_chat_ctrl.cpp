@@ -34,7 +34,6 @@
 namespace olvane {
 namespace {
 
-constexpr char EMPTY_TEXT[] = "文字が入力されていません。";
 constexpr std::int64_t LARGEST_ID = 9223372036854775807;
 
 bool IsMine(const GuildMessage& message) {
@@ -60,6 +59,13 @@ void ChatLineBody::Show(const std::string& text, const Rec<Stamp>& stamp, bool i
   const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, text, 1));
   messageBGSprite->SetHeight(messageBGSprite->Height() + static_cast<float>(extra));
   line->SetHeight(std::max(line->Height(), messageBGSprite->Height() + padding));
+}
+
+std::string Chat::RowName(std::int64_t key) { return Format("01_Chat_{0:000000000000000000000000}", LARGEST_ID - key); }
+
+int Chat::MaxTalkCount() {
+  const Rec<GlobalSetting> settings = GlobalSetting::First();
+  return settings ? settings->MaxTalkCount : 0;
 }
 
 DEFINE_COMPONENT(ListGuildChatCtrl, ACTIONS(OnClickMemberInfoButton));
@@ -106,11 +112,6 @@ void GuildChatCtrl::Start() {
   }
 }
 
-int GuildChatCtrl::MaxTalkCount() const {
-  const Rec<GlobalSetting> settings = GlobalSetting::First();
-  return settings ? settings->MaxTalkCount : 0;
-}
-
 void GuildChatCtrl::Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject,
                          std::vector<int> stampIds) {
   guildMessages = std::move(messages);
@@ -144,7 +145,7 @@ void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
     if (startIndex <= i && i <= lastIndex) {
       const Template& source = mine ? ListGuildChatCtrlMeTemplate : ListGuildChatCtrlOthersTemplate;
       const Ref<ListGuildChatCtrl> row = source.Instantiate<ListGuildChatCtrl>(chatTable->Object());
-      row->Object()->SetName(Format("01_Chat_{0:000000000000000000000000}", LARGEST_ID - message->Id));
+      row->Object()->SetName(Chat::RowName(message->Id));
       row->Init(message);
       listGuildChatCtrls.push_back(row);
       added += row->GetHeight();
@@ -175,17 +176,17 @@ void GuildChatCtrl::SetFooterActive(bool isActive) {
 
 void GuildChatCtrl::OnClickShowMore() {
   showMaxMessages = true;
-  ShowList(DEFAULT_COUNT, MaxTalkCount() - 1, false);
+  ShowList(DEFAULT_COUNT, Chat::MaxTalkCount() - 1, false);
   SetFooterActive(false);
 }
 
 void GuildChatCtrl::OnClickSendMessage() {
   const std::string text = Trim(messageInput->Value());
   if (text.empty()) {
-    KsDialogManager::ShowAlertDialog(EMPTY_TEXT);
+    KsDialogManager::ShowAlertDialog(Chat::EMPTY_TEXT);
     return;
   }
-  MyGuildsApi::Message(text, 0, 0, MaxTalkCount(), Bind(this, &GuildChatCtrl::OnTextSent));
+  MyGuildsApi::Message(text, 0, 0, Chat::MaxTalkCount(), Bind(this, &GuildChatCtrl::OnTextSent));
 }
 
 void GuildChatCtrl::OnTextSent(const Data& answer) {
@@ -200,7 +201,7 @@ void GuildChatCtrl::OnClickShowStamps() {
 }
 
 void GuildChatCtrl::OnPostStamp(const Rec<Stamp>& stamp) {
-  MyGuildsApi::Message("", stamp->Id, 0, MaxTalkCount(), Bind(this, &GuildChatCtrl::OnStampSent));
+  MyGuildsApi::Message("", stamp->Id, 0, Chat::MaxTalkCount(), Bind(this, &GuildChatCtrl::OnStampSent));
 }
 
 void GuildChatCtrl::OnStampSent(const Data& answer) {
@@ -217,7 +218,7 @@ void GuildChatCtrl::AfterSned(const Data& answer) {
       ++inserted;
     }
     if (inserted > 0 && showMaxMessages) {
-      ShowList(0, MaxTalkCount() - 1, true);
+      ShowList(0, Chat::MaxTalkCount() - 1, true);
       SetFooterActive(false);
     } else if (inserted > 0) {
       ShowList(0, DEFAULT_COUNT - 1, true);

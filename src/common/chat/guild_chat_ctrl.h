@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,18 @@ class Table;
 class Widget;
 struct GuildMessage;
 struct Stamp;
+
+// What every talk of the game shares.
+namespace Chat {
+
+constexpr char EMPTY_TEXT[] = "文字が入力されていません。";
+
+// The name of a talk's line: tables order rows by name, so the line of the largest key comes first.
+std::string RowName(std::int64_t key);
+// How many lines a talk fetches and shows at the most.
+int MaxTalkCount();
+
+}  // namespace Chat
 
 // The body of one line of a talk: the stamp alone, or the text in a bubble that grows with it. `line` takes the
 // line's height.
@@ -83,7 +96,6 @@ class GuildChatCtrl : public Component {
   void OnStampSent(const Data& answer);
   void OnTextSent(const Data& answer);
   void GrowBackground(float by);
-  int MaxTalkCount() const;
 
   Template ListGuildChatCtrlMeTemplate;
   Template ListGuildChatCtrlOthersTemplate;

@@ -25,7 +25,6 @@
 #include "model/guild/guild_user.h"
 #include "model/guild/stamp.h"
 #include "model/guild/stamp_group.h"
-#include "model/masters/global_setting.h"
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_home.h"
 #include "model/preferences/setting_social.h"
@@ -42,19 +41,12 @@
 namespace olvane::RegionBattle {
 namespace {
 
-constexpr char EMPTY_TEXT[] = "文字が入力されていません。";
-constexpr std::int64_t LARGEST_ID = 9223372036854775807;
 constexpr int DEFAULT_SHOW_MESSAGE_COUNT = 5;
 constexpr float FOOTER_HEIGHT = 70;
 
 std::int64_t MyId() {
   const Rec<User> me = User::Me();
   return me ? me->Id : 0;
-}
-
-int MaxTalkCount() {
-  const Rec<GlobalSetting> settings = GlobalSetting::First();
-  return settings ? settings->MaxTalkCount : 0;
 }
 
 bool HasMasterRole() {
@@ -140,14 +132,14 @@ class GuildRegionBattleChatListBase : public Component {
   }
 
   void OnClickShowMore() {
-    showList(showCount, MaxTalkCount() - 1, false);
+    showList(showCount, Chat::MaxTalkCount() - 1, false);
     setFooterActive(false);
   }
 
   void OnClickSendMessage() {
     const std::string text = Trim(messageInput->Value());
     if (text.empty()) {
-      KsDialogManager::ShowAlertDialog(EMPTY_TEXT);
+      KsDialogManager::ShowAlertDialog(Chat::EMPTY_TEXT);
       return;
     }
     Send(text, 0, Bind(this, [this](const Data& answer) {
@@ -243,8 +235,7 @@ class GuildRegionBattleUnionChatListCtrl : public GuildRegionBattleChatListBase 
       const auto& message = unionMessages[i];
       const Template& source = message->UserId == MyId() ? chatListItemCtrlMeTemplate : chatListItemCtrlOthersTemplate;
       const auto row = source.Instantiate<GuildRegionBattleUnionChatListItemCtrl>(chatTable->Object());
-      row->Object()->SetName(
-          Format("01_Chat_{0:000000000000000000000000}", LARGEST_ID - DateTimeUtil::UnixTime(message->CreatedAt)));
+      row->Object()->SetName(Chat::RowName(DateTimeUtil::UnixTime(message->CreatedAt)));
       row->Init(message);
       unionChatListItemCtrls.push_back(row);
       added.push_back(row);
@@ -258,7 +249,7 @@ class GuildRegionBattleUnionChatListCtrl : public GuildRegionBattleChatListBase 
 
  private:
   void Send(const std::string& text, std::int64_t stampId, std::function<void(const Data&)> done) override {
-    GuildRegionBattleApi::Message(messageKind, text, stampId, 0, MaxTalkCount(), std::move(done));
+    GuildRegionBattleApi::Message(messageKind, text, stampId, 0, Chat::MaxTalkCount(), std::move(done));
   }
 
   Wired<SceneObject> authorityRoot{this, "authorityRoot"};
@@ -295,7 +286,7 @@ class GuildRegionBattleGuildChatListCtrl : public GuildRegionBattleChatListBase 
       if (i < start || i > last) continue;
       const Template& source = message->UserId == MyId() ? chatListItemCtrlMeTemplate : chatListItemCtrlOthersTemplate;
       const auto row = source.Instantiate<ListGuildChatCtrl>(chatTable->Object());
-      row->Object()->SetName(Format("01_Chat_{0:000000000000000000000000}", LARGEST_ID - message->Id));
+      row->Object()->SetName(Chat::RowName(message->Id));
       row->Init(message);
       guildChatListItemCtrls.push_back(row);
       added.push_back(row);
@@ -307,7 +298,7 @@ class GuildRegionBattleGuildChatListCtrl : public GuildRegionBattleChatListBase 
 
  private:
   void Send(const std::string& text, std::int64_t stampId, std::function<void(const Data&)> done) override {
-    GuildRegionBattleApi::GuildMessage(text, stampId, 0, MaxTalkCount(), std::move(done));
+    GuildRegionBattleApi::GuildMessage(text, stampId, 0, Chat::MaxTalkCount(), std::move(done));
   }
 
   RecList<GuildMessage> guildMessages;
@@ -340,7 +331,7 @@ class GuildRegionBattleTalkPopup : public BasePopup {
  private:
   void addTalkMessages(MessageKind kind) {
     selectMessageKind = kind;
-    GuildRegionBattleApi::UnionMessages(0, MaxTalkCount(), Bind(this, [this](const Data& answer) {
+    GuildRegionBattleApi::UnionMessages(0, Chat::MaxTalkCount(), Bind(this, [this](const Data& answer) {
                                           if (answer.HasValue()) callbackUpdate(answer);
                                         }));
   }
