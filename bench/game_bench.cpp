@@ -33,9 +33,9 @@ class DrawnGame : public BenchJourney {
   using JourneyTest::Quit;
   using JourneyTest::StartGame;
 
-  // Goes round the game by its taps, ten pages to a round, and comes to rest at home.
+  // Goes round every area of the game by its taps, twenty pages to a round, and comes to rest at home.
   void ChangePages(int count) {
-    constexpr int CHANGES_PER_ROUND = 10;
+    constexpr int CHANGES_PER_ROUND = 20;
     SkipMiniTutorials();
     for (int round = 0; round < count / CHANGES_PER_ROUND; ++round) {
       Visit("ユニット", "Page/PowerupTopPage");
@@ -44,11 +44,20 @@ class DrawnGame : public BenchJourney {
       Visit("オーブ強化", "Page/PowerupPage");
       Visit("オーブ選択", "Page/GridPowerupCardBasePage");
       Visit("ホーム", "Page/HomeQuestPage");
-      player.Tap("menuButton");
-      Visit("PresentButton", "Page/PresentPage");
+      FromMenu("PresentButton", "Page/PresentPage");
       GoBack("Page/HomeQuestPage");
-      player.Tap("menuButton");
-      Visit("ShopButton", "Page/ShopPage");
+      FromMenu("ShopButton", "Page/ShopPage");
+      Visit("ホーム", "Page/HomeQuestPage");
+
+      Visit("ユニット", "Page/PowerupTopPage");
+      Visit("デッキ編成", "Page/DeckPage");
+      Visit("ガチャ", "Page/GachaPage");
+      Visit("ギルド", "Page/GuildPage");
+      FromMenu("ProfileButton", "Page/ProfilePage");
+      FromMenu("ギルド検索", "Page/GuildSearchTopPage");
+      FromMenu("SkillDictButton", "Page/DictionarySkillPage");
+      FromMenu("フレンド", "Page/FavListPage");
+      FromMenu("設定", "Page/SettingsPage");
       Visit("ホーム", "Page/HomeQuestPage");
     }
     server.ClearLog();
@@ -70,6 +79,11 @@ class DrawnGame : public BenchJourney {
     WaitForPage(page).Wait(1);
   }
 
+  void FromMenu(const char* button, const char* page) {
+    player.Tap("menuButton");
+    Visit(button, page);
+  }
+
   void GoBack(const char* page) {
     player.Back();
     WaitForPage(page).Wait(1);
@@ -86,9 +100,9 @@ void StartToHome(benchmark::State& state) {
   }
 }
 
-// Limits: 300 MB at home, and 5% more after 200 page changes than after 20.
+// Limits: 300 MB at home, and 2% more after 1,000 page changes than after 100.
 void MemoryOverPageChanges(benchmark::State& state) {
-  constexpr int FEW = 20, MANY = 200;
+  constexpr int FEW = 100, MANY = 1000;
   malloc_trim(0);  // What earlier benchmarks have freed is not the game's.
   DrawnGame game;
   for (auto _ : state) {
@@ -98,8 +112,8 @@ void MemoryOverPageChanges(benchmark::State& state) {
     game.ChangePages(FEW);
     const double resident = ResidentMegabytes(), heap = HeapMegabytes();
     game.ChangePages(MANY - FEW);
-    state.counters["after_20_MB"] = resident;
-    state.counters["after_200_MB"] = ResidentMegabytes();
+    state.counters["after_100_MB"] = resident;
+    state.counters["after_1000_MB"] = ResidentMegabytes();
     state.counters["growth_%"] = 100 * (ResidentMegabytes() / resident - 1);
     state.counters["heap_growth_%"] = 100 * (HeapMegabytes() / heap - 1);
   }

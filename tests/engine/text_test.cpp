@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/label.h"
+#include "platform/draw_list.h"
 #include "platform/font_face.h"
 #include "tests/support/stage.h"
 
@@ -59,6 +61,35 @@ TEST(Markup, ColoursNestAndOtherBracketsStay) {
   EXPECT_EQ(characters[3].color, Color::Rgb(0xFF0000));
   EXPECT_EQ(characters[4].code, 0xFFFD);
   EXPECT_EQ(ParseMarkup("[FF0000]", false).size(), 8u);
+}
+
+// A glyph's pixels, as the window would copy them from its page.
+std::vector<Pixel> PixelsOf(const Font::Glyph& glyph) {
+  const Bitmap& page = glyph.page->DrawPixels(0);
+  std::vector<Pixel> pixels;
+  const int left = static_cast<int>(glyph.uv.min.x * page.Width()),
+            right = static_cast<int>(glyph.uv.max.x * page.Width());
+  const int top = static_cast<int>((1 - glyph.uv.max.y) * page.Height());
+  const int bottom = static_cast<int>((1 - glyph.uv.min.y) * page.Height());
+  for (int y = top; y < bottom; ++y) pixels.insert(pixels.end(), page.Row(y) + left, page.Row(y) + right);
+  return pixels;
+}
+
+TEST(Font, GlyphsAreWhiteAndOutliveTheirPagesBeingForgotten) {
+  const Font::Glyph first = Font::GlyphOf(U'あ', false, 40, 0);
+  const std::vector<Pixel> shown = PixelsOf(first);
+  EXPECT_TRUE(std::ranges::any_of(shown, [](Pixel pixel) { return pixel.a == 255; }));
+  EXPECT_TRUE(std::ranges::all_of(shown, [](Pixel p) { return p.r == p.a && p.g == p.a && p.b == p.a; }));
+
+  first.page->ForgetPixels();
+  const Font::Glyph second = Font::GlyphOf(U'い', false, 40, 0);
+  ASSERT_EQ(second.page, first.page);
+  EXPECT_EQ(PixelsOf(first), shown);
+  second.page->ForgetPixels();
+  const std::vector<Pixel> later = PixelsOf(second);
+  EXPECT_FALSE(PixelsOf(Font::GlyphOf(U'う', false, 40, 0)).empty());
+  EXPECT_EQ(PixelsOf(second), later) << "a glyph added to a page in use is pasted into its colours too";
+  EXPECT_EQ(PixelsOf(first), shown);
 }
 
 TEST(FontFace, AMissingFontIsOneClearLine) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/logged_errors.h"
+
 namespace olvane {
 namespace {
 
@@ -36,6 +41,19 @@ TEST(Texture, MakesItsPixelsOnlyWhenTheyAreDrawn) {
   texture->Destroy();
   EXPECT_TRUE(grey->IsDestroyed());
   EXPECT_TRUE(texture->DrawPixels(1).Empty());
+}
+
+TEST(Texture, AFileIsReadAgainWhenItsPixelsAreNeeded) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "olvane-texture-test.png";
+  std::ofstream(file, std::ios::binary) << Bitmap(3, 2, RED).EncodePng();
+  const TexturePtr texture = Texture::FromFile(file);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->DrawPixels(0), Bitmap(3, 2, RED));
+
+  texture->ForgetPixels();
+  std::filesystem::remove(file);
+  ExpectLoggedError("can no longer be read");
+  EXPECT_EQ(texture->DrawPixels(0), Bitmap(3, 2)) << "blank, but of its size";
 }
 
 TEST(Bitmap, ResizingKeepsInvisibleColourOutOfEdges) {

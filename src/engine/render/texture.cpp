@@ -1,10 +1,26 @@
 #include "engine/render/texture.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "base/log.h"
 
 namespace olvane {
+namespace {
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(length, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(length))) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace
 
 TexturePtr Texture::FromBytes(std::string bytes) {
   const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
@@ -18,12 +34,15 @@ TexturePtr Texture::FromBytes(std::string bytes) {
 }
 
 TexturePtr Texture::FromFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(path, error);
-  if (error) return nullptr;
-  std::string bytes(length, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(length))) return nullptr;
-  return FromBytes(std::move(bytes));
+  const std::optional<std::string> bytes = ReadWhole(path);
+  const std::optional<PixelSize> size = bytes ? Bitmap::PeekSize(*bytes) : std::nullopt;
+  if (!size) return nullptr;
+  return FromPainter(*size, [size = *size, path] {
+    const std::optional<std::string> again = ReadWhole(path);
+    if (std::optional<Bitmap> decoded = again ? Bitmap::Decode(*again) : std::nullopt) return std::move(*decoded);
+    Log::Error(fmt::format("the picture {} can no longer be read and stays blank", path.string()));
+    return Bitmap(size.width, size.height);
+  });
 }
 
 TexturePtr Texture::FromPixels(Bitmap pixels) {

@@ -19,7 +19,8 @@ class Texture : public DrawImage {
  public:
   // PNG or JPEG; null for anything else.
   static TexturePtr FromBytes(std::string bytes);
-  // Null also when the file cannot be read. The file may be deleted afterwards.
+  // For a file that stays where it is, as the baked pictures do: it is read again whenever the pixels are needed, so
+  // that none of it is kept in memory meanwhile. Null also when the file cannot be read.
   static TexturePtr FromFile(const std::filesystem::path& path);
   static TexturePtr FromPixels(Bitmap pixels);
   // `paint` is called whenever the pixels are needed, and returns a bitmap of that size.

@@ -18,7 +18,8 @@ constexpr int MARGIN = 1;
 // Sizes are kept in quarters of a pixel.
 constexpr float STEPS_PER_PIXEL = 4;
 
-// Glyphs on shelves of similar height.
+// Glyphs on shelves of similar height. A glyph is white, so a page keeps only its coverage, a quarter of the
+// colours that the window copies to the graphics card and then lets go of.
 class Page : public DrawImage {
  public:
   // The place of the shape together with its margin; empty when the page is full.
@@ -28,12 +29,27 @@ class Page : public DrawImage {
     if (!shelf) return std::nullopt;
     const PixelRect place{shelf->width, shelf->y, width, height};
     shelf->width += width + MARGIN;
-    pixels.Paste(shape, place.x + MARGIN, place.y + MARGIN);
+    for (int y = 0; y < shape.Height(); ++y) {
+      const Pixel* row = shape.Row(y);
+      std::uint8_t* to = &coverage[static_cast<std::size_t>(place.y + MARGIN + y) * PAGE_SIDE + place.x + MARGIN];
+      for (int x = 0; x < shape.Width(); ++x) to[x] = row[x].a;
+    }
+    if (!colours.Empty()) colours.Paste(shape, place.x + MARGIN, place.y + MARGIN);
     ++revision;
     return place;
   }
 
-  const Bitmap& DrawPixels(int) const override { return pixels; }
+  const Bitmap& DrawPixels(int) const override {
+    if (!colours.Empty()) return colours;
+    colours = Bitmap(PAGE_SIDE, PAGE_SIDE);
+    for (int y = 0; y < PAGE_SIDE; ++y) {
+      Pixel* row = colours.Row(y);
+      const std::uint8_t* from = &coverage[static_cast<std::size_t>(y) * PAGE_SIDE];
+      for (int x = 0; x < PAGE_SIDE; ++x) row[x] = {from[x], from[x], from[x], from[x]};
+    }
+    return colours;
+  }
+  void ForgetPixels() const override { colours = Bitmap(); }
   std::uint64_t Revision() const override { return revision; }
 
  private:
@@ -46,7 +62,8 @@ class Page : public DrawImage {
     return &shelves.emplace_back(PixelRect{0, top, 0, height});
   }
 
-  Bitmap pixels{PAGE_SIDE, PAGE_SIDE};
+  std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(static_cast<std::size_t>(PAGE_SIDE) * PAGE_SIDE);
+  mutable Bitmap colours;          // made when drawn, until forgotten
   std::vector<PixelRect> shelves;  // the part of each that is taken
   std::uint64_t revision = 0;
 };
