@@ -2,6 +2,7 @@
 
 #include "assets/assets_factory.h"
 #include "engine/animation/animator.h"
+#include "engine/content/bundle_contents.h"
 #include "engine/controls/scroll_view.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -9,12 +10,15 @@
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/king/guild_battle_king.h"
+#include "model/king/king.h"
+#include "model/king/special.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_battle_match.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/preferences/setting.h"
 #include "model/resources/bundle_asset.h"
+#include "model/units/skill.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "net/local_setting.h"
@@ -38,6 +42,20 @@ std::string BundleOf(const Rec<GuildBattleKing>& king) {
   if (king && king->IsVuvevu()) return BundleAsset::EVENT_KING_FOR_VUVEVU_PATH;
   if (king && king->IsAtlas()) return BundleAsset::EVENT_KING_FOR_ATLAS_PATH;
   return "";
+}
+
+// Any member may call the hero at any moment, and the call plays its skill's effect for everyone: read that effect
+// while the page loads, so that the first call starts without a hitch. A failure here costs nothing but the hitch; the
+// call itself asks again and tells the player.
+Coroutine<bool> PreloadHeroEffect(Rec<GuildBattleKing> king) {
+  const Rec<King> master = king ? King::Find(king->KingId) : nullptr;
+  const Rec<Special> hero = master ? master->Special() : nullptr;
+  const Rec<Skill> skill = hero && hero->SkillId ? Skill::Find(*hero->SkillId) : nullptr;
+  if (!skill) co_return false;
+  const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
+  const Template effect = bundle.AssetBundle() ? BundleContents::LoadMainTemplate(*bundle.AssetBundle()) : nullptr;
+  KingBattleLink::PrepareEffect(effect);
+  co_return static_cast<bool>(effect);
 }
 
 }  // namespace
@@ -66,6 +84,7 @@ Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
   const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(bundle);
   if (!assets) co_return false;
   param.Set(PARAM_KEY_BEFORE_INIT_VALUE2, assets);
+  co_await PreloadHeroEffect(king);
   co_return true;
 }
 

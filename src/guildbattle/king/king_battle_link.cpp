@@ -78,6 +78,8 @@ void StartEffect(std::shared_ptr<EffectParameter> parameter, Done cancel, bool u
   }
 }
 
+void PrepareEffect(const Template& presentation) { BattleEffectCtrlForGuildBattleEventKing::Prepare(presentation); }
+
 void InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage, const Rec<Special>& sp) {
   if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage())
     stage->InvokeSpecial(displayBlock, self, damage, sp);

@@ -6,6 +6,7 @@
 
 #include "base/rec.h"
 #include "base/ref.h"
+#include "engine/content/template.h"
 #include "engine/scene/routine.h"
 #include "model/king/guild_battle_king.h"
 
@@ -39,6 +40,8 @@ bool IsNormalStatus(const Ref<SceneObject>& page);
 
 // The stage. `cancel` runs when the presentation cannot start; the stage lets the controls update again at its end.
 void StartEffect(std::shared_ptr<EffectParameter> parameter, Done cancel, bool unloadAssets, bool special);
+// Reads a presentation's template and pictures ahead of its first showing.
+void PrepareEffect(const Template& presentation);
 void InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage, const Rec<Special>& sp);
 void Skip3DEffect(const Ref<SceneObject>& displayBlock);
 // Waits out the preparation of the player's dragon break, or sub break, and sends it.

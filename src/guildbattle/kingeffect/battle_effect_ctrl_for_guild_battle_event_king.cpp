@@ -1,8 +1,10 @@
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/effect/battle_effect_behaviours.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
@@ -88,6 +90,37 @@ void BattleEffectCtrlForGuildBattleEventKing::SetSkillEffectWaiting(bool waiting
 
 void BattleEffectCtrlForGuildBattleEventKing::Awake() {
   if (SkillCutinComboTemplates.size() < 5) SkillCutinComboTemplates.resize(5);
+  // Any member may act or call the hero at any moment: the scene's loading pays for what every presentation shows.
+  for (const Template& presentation : SkillCutinComboTemplates) Prepare(presentation);
+  for (const Template& presentation : {SkillNameTemplate,
+                                       SkillCutinChainTemplate,
+                                       DamagePlayerSkillTemplate,
+                                       HealPlayerHpTemplate,
+                                       PlayerBuffEffectTemplate_L,
+                                       PlayerBuffEffectTemplate_S,
+                                       EnemyBuffEffectTemplate_L,
+                                       EnemyBuffEffectTemplate_S,
+                                       PlayerDeBuffEffectTemplate_L,
+                                       PlayerDeBuffEffectTemplate_S,
+                                       EnemyDeBuffEffectTemplate_L,
+                                       EnemyDeBuffEffectTemplate_S,
+                                       DragonPrepareTemplate,
+                                       SubDragonPrepareTemplate,
+                                       DragonInvokePeriodKouryuu1Template,
+                                       EfExplosionKouryuu1Template,
+                                       HeroInvokePlayerTemplate,
+                                       HeroBonusForVuvevuTemplate,
+                                       HeroBonusForAtlasTemplate,
+                                       HeroBonusInfoEffectTemplate}) {
+    Prepare(presentation);
+  }
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::Prepare(const Template& presentation) {
+  if (!presentation) return;
+  for (const Ref<Sprite>& sprite : presentation.Prototype()->GetAllInChildren<Sprite>(Inactive::Include)) {
+    if (const std::shared_ptr<Atlas>& atlas = sprite->GetAtlas()) atlas->GetTexture();
+  }
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::AttachScreen(KingBattleScreenParts parts) { screen = std::move(parts); }

@@ -126,6 +126,10 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
 
   bool WaitCutinFaceLoad = true;
 
+  // Builds a presentation's template once out of sight and reads the pictures it draws, so that its first showing
+  // costs no more than the next.
+  static void Prepare(const Template& presentation);
+
  private:
   friend class BattleEffectCtrlForGuildBattleEventKingTestAccess;
 
