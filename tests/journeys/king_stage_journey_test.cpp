@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
@@ -214,6 +217,16 @@ struct KingPageJourney : JourneyTest {
     return strikes;
   }
 
+  // The king and the sky (layers 1 and 2) are each seen by one camera: the stage's while an effect plays, the king's
+  // own otherwise. A second one would draw the additive effects twice as bright.
+  static void ExpectEachWorldDrawnOnce(const std::string& when) {
+    for (const int layer : {1, 2}) {
+      const auto seeing = std::ranges::count_if(
+          Camera::All(), [layer](const Camera* camera) { return camera->IsPerspective() && camera->Sees(layer); });
+      EXPECT_EQ(seeing, 1) << "cameras that draw layer " << layer << " " << when << " action";
+    }
+  }
+
   Ref<SceneObject> lastStrike;
   int strikes = 0;
 };
@@ -230,6 +243,11 @@ TEST_F(KingPageJourney, AnAssaultCutsInStrikesTheKingAndGivesTheButtonsBack) {
   player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); });
   player.Wait(1).Shot("king_stage/assault_after");
   EXPECT_TRUE(player.CanTap("攻撃"));
+  ExpectEachWorldDrawnOnce("after the first");
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f);
+  ExpectEachWorldDrawnOnce("during the second");
+  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }).Wait(1);
+  ExpectEachWorldDrawnOnce("after the second");
 }
 
 TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
@@ -243,6 +261,7 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 10);
   player.Wait(8);
   EXPECT_EQ(Strikes(), 1) << "the fired break plays once";
+  ExpectEachWorldDrawnOnce("after a dragon break's");
 }
 
 TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
@@ -252,6 +271,7 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") != nullptr; }).Wait(0.8f);
   player.Shot("king_stage/hero_call", 0);
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/hero_special", 0);
+  ExpectEachWorldDrawnOnce("during the hero's");
   player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }).Wait(0.6f);
   player.Shot("king_stage/hero_bonus_first_king", 0);
   const int bonus = State()->HeroBonusCountSelf();
@@ -260,6 +280,7 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
             "[" + std::to_string(bonus) + "]");
   // The display's end gives the screen back, once its clip has played.
   player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 8);
+  ExpectEachWorldDrawnOnce("after the hero's");
   player.Wait(1).Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
 }
@@ -267,10 +288,14 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
 TEST_F(AtlasPageJourney, AnAssaultAmongTheMeteorsBreaksThemOnTheSecondKing) {
   EnterBattle().Tap("攻撃").Tap("紅蓮斬");
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/meteor_effect", 0);
+  ExpectEachWorldDrawnOnce("during the first");
   player.WaitFor([] { return !Stage::SkillEffectWaiting(); }).Wait(0.4f).Shot("king_stage/meteor_hit", 0);
   player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); });
   player.Wait(1).Shot("king_stage/meteor_after");
   EXPECT_TRUE(player.CanTap("攻撃"));
+  ExpectEachWorldDrawnOnce("after the first");
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f);
+  ExpectEachWorldDrawnOnce("during the second");
 }
 
 }  // namespace
