@@ -4,25 +4,20 @@
 #include "engine/animation/animator.h"
 #include "engine/content/bundle_contents.h"
 #include "engine/controls/scroll_view.h"
-#include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/king/king_battle_link.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
-#include "model/analytics/analytics_manager.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/king.h"
 #include "model/king/special.h"
 #include "model/livebattle/enemy_guild_user.h"
-#include "model/livebattle/guild_battle_match.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
-#include "model/preferences/setting.h"
 #include "model/resources/bundle_asset.h"
 #include "model/units/skill.h"
-#include "model/user/user.h"
 #include "net/api_common.h"
 #include "net/local_setting.h"
-#include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/bgm_names.h"
@@ -30,9 +25,7 @@
 namespace olvane {
 namespace {
 
-constexpr char JOIN_EVENT[] = "join_guild_battle";
 constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
-constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
 constexpr char HOME_SCENE[] = "01_Home";
 
 const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
@@ -121,12 +114,7 @@ std::string GuildBattleEventKingPage::bgm() const {
   return king && king->IsAtlas() ? BgmNames::GuildBattleEventKingPageForAtlas : BgmNames::GuildBattleEventKingPage;
 }
 
-void GuildBattleEventKingPage::TrackAnalysis() {
-  const Rec<GuildBattleMatch> slot = User::Me()->MatchOnlyTimes();
-  if (!slot || slot->StartAt < Setting::Attribution::GuildBattleLastSentDate()) return;
-  AnalyticsManager::TrackEvent(JOIN_EVENT, "user_id", std::to_string(User::Me()->Id));
-  Setting::Attribution::SetGuildBattleLastSentDate(Times::Now());
-}
+void GuildBattleEventKingPage::TrackAnalysis() { BattlePageWays::TrackJoin(); }
 
 Routine GuildBattleEventKingPage::AlwaysUpdates() {
   while (true) {
@@ -168,16 +156,12 @@ bool GuildBattleEventKingPage::IsNeedExitBattle() const {
 
 void GuildBattleEventKingPage::CancelBattle() {
   ended = true;
-  BlockManager::HideAll();
-  PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE,
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+  BattlePageWays::ToCancelPage();
 }
 
 void GuildBattleEventKingPage::ExitBattle() {
   ended = true;
-  BlockManager::HideAll();
-  PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  BattlePageWays::ToPreparePage();
 }
 
 void GuildBattleEventKingPage::Reload() {

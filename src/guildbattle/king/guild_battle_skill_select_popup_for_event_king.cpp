@@ -42,9 +42,6 @@ namespace {
 using KIND = Skill::KIND;
 constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal};
 constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal"};
-const Color GREY = Color::Rgb(0xBCBCBC);
-const Color ALARM = Color::Rgb(0xED3737);
-constexpr float REFRESH_SECONDS = 1.0f;
 
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
 
@@ -60,7 +57,6 @@ bool InKind(const Skill& skill, KIND kind) {
 KIND ShownKind(const Skill& skill) { return skill.IsShoot() ? KIND::Magic : skill.KindEnum(); }
 
 using SkillItemView::Activate;
-using SkillItemView::SetColor;
 
 bool RefusedBySwitch(const Skill& skill, int hp) {
   using ASK = Skill::ACTIVATE_SWITCH_KIND;
@@ -249,9 +245,7 @@ void GuildBattleSkillSelectPopupForEventKing::setSkillKind(KIND kind) {
 }
 
 void GuildBattleSkillSelectPopupForEventKing::updateSkillPopup(bool force) {
-  const float now = static_cast<float>(Clock::Time());
-  if (!force && (!Object()->ActiveInHierarchy() || now - prevSkillPopupUpdateTime < REFRESH_SECONDS)) return;
-  prevSkillPopupUpdateTime = now;
+  if (!refreshClock.Due(Clock::Time(), Object()->ActiveInHierarchy(), force)) return;
   for (const auto& [item, id] : item2userDeckSkillId) updateActionItem(item, id);
   if (currentSkillPopupKind == KIND::Assault || currentSkillPopupKind == KIND::Backup) updateComboInfo(KIND::Assault);
   if (currentSkillPopupKind == KIND::Magic) updateComboInfo(KIND::Magic);
@@ -273,15 +267,7 @@ void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneOb
       ->Get<Label>()
       ->SetText(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(
           PopupCtrlForGuildBattleEventKing::SkillUsableNum(deckSkill)));
-  const Ref<Label> costLabel = item->Find("LabelNumCost")->Get<Label>();
-  costLabel->SetText(Format("{0}", cost));
-  if (available) {
-    costLabel->SetColor(Color::White());
-  } else if (state == STATE_NOT_AP_ENOUGH) {
-    costLabel->SetText(Format("[FF0000]{0}[-]", cost));
-  } else {
-    costLabel->SetColor(GREY);
-  }
+  SkillItemView::ShowCost(item->Find("LabelNumCost")->Get<Label>(), cost, state, true);
   Activate(item, "ButtonActive", available && !hero);
   if (isDefault) {
     Activate(item, "ButtonActiveOnBonus", available && hero);
@@ -305,25 +291,7 @@ void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneOb
   if (known != item2state.end() && known->second == state) return;
   item2state[&*item] = state;
 
-  if (available && !isDefault) Activate(item, "LabelDisable", false);
-  for (const char* label :
-       {"LabelSkillName", "LabelNumCost", "LabelHeadLineUsage", "LabelNumUsageCount", "LabelUnit"}) {
-    SetColor(item, label, available ? Color::White() : GREY);
-  }
-  if (!isDefault) {
-    Activate(item, "IconActive", available);
-    Activate(item, "IconDisable", !available);
-  }
-  const Ref<SceneObject> reason = isDefault ? nullptr : item->Find("LabelDisable");
-  if (state == STATE_NOT_REMAIN_NUM) {
-    if (reason) reason->Get<Label>()->Show("◆残り回数が0です。");
-    SetColor(item, "LabelNumUsageCount", ALARM);
-  } else if (state == STATE_NOT_AP_ENOUGH) {
-    if (reason) reason->Get<Label>()->Show("◆AP不足です。");
-    costLabel->SetText(Format("[FF0000]{0}[-]", cost));
-  } else if (reason) {
-    reason->SetActive(false);
-  }
+  SkillItemView::DrawState(item, state, isDefault);
 }
 
 int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
@@ -338,13 +306,6 @@ int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSki
   return RefusedBySwitch(*skill, hp) ? STATE_NOT_PROPERTY_CHECK_PASS : STATE_AVAILABLE;
 }
 
-const char* GuildBattleSkillSelectPopupForEventKing::RefusalText(int state) {
-  if (!isRemainNum(state)) return "残数0のため使用できません。";
-  if (!isHpEnough(state)) return "気絶中のため使用できません。";
-  if (!isApEnough(state)) return "AP不足のため使用できません。";
-  return "対象の相手がいません。";
-}
-
 void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId) {
   const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
   if (!deckSkill) return;
@@ -353,7 +314,7 @@ void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId
     startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
     return;
   }
-  KsDialogManager::ShowAlertDialog(RefusalText(state));
+  KsDialogManager::ShowAlertDialog(SkillItemView::RefusalText(state));
 }
 
 void GuildBattleSkillSelectPopupForEventKing::updateComboInfo(KIND kind) {

@@ -7,6 +7,7 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "guildbattle/live/skill_item_view.h"
 #include "model/units/skill.h"
 #include "shell/popups/base_popup.h"
 
@@ -26,11 +27,11 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
 
  public:
   static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
-  static constexpr int STATE_AVAILABLE = 0;
-  static constexpr int STATE_NOT_REMAIN_NUM = 1;
-  static constexpr int STATE_NOT_AP_ENOUGH = 2;
-  static constexpr int STATE_NOT_HP_ENOUGH = 4;
-  static constexpr int STATE_NOT_PROPERTY_CHECK_PASS = 8;
+  static constexpr int STATE_AVAILABLE = SkillItemView::STATE_AVAILABLE;
+  static constexpr int STATE_NOT_REMAIN_NUM = SkillItemView::STATE_NOT_REMAIN_NUM;
+  static constexpr int STATE_NOT_AP_ENOUGH = SkillItemView::STATE_NOT_AP_ENOUGH;
+  static constexpr int STATE_NOT_HP_ENOUGH = SkillItemView::STATE_NOT_HP_ENOUGH;
+  static constexpr int STATE_NOT_PROPERTY_CHECK_PASS = SkillItemView::STATE_NOT_PROPERTY_CHECK_PASS;
 
   static bool isAvailalbe(int state) { return state == STATE_AVAILABLE; }
   static bool isRemainNum(int state) { return !(state & STATE_NOT_REMAIN_NUM); }
@@ -58,8 +59,6 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   Ref<GalleryView> getSkillPage(std::optional<Skill::KIND> kind) { return skillGallery(kind); }
 
   static int getSkillState(const Rec<UserDeckSkill>& deckSkill);
-  // The text of the alert for a refused state.
-  static const char* RefusalText(int state);
 
   Template skillItemTemplate;
   Template skillItemPageTemplate;
@@ -99,7 +98,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   std::vector<std::pair<Ref<SceneObject>, std::int64_t>> item2userDeckSkillId;
   std::map<SceneObject*, int> item2state;
   std::optional<Skill::KIND> currentSkillPopupKind;
-  float prevSkillPopupUpdateTime = -10;
+  SkillItemView::RefreshClock refreshClock;
 };
 
 }  // namespace olvane

@@ -6,6 +6,7 @@
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/action_buttons_ctrl.h"
 #include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_bg_ctrl.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "guildbattle/live/header_ctrl.h"
@@ -29,7 +30,6 @@
 namespace olvane {
 namespace {
 
-constexpr char JOIN_EVENT[] = "join_guild_battle";
 constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
 constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
 constexpr char HOME_SCENE[] = "01_Home";
@@ -128,12 +128,7 @@ bool GuildBattlePage::IsHurry() const {
   return state && Battle() && Battle()->IsHurrying();
 }
 
-void GuildBattlePage::TrackAnalysis() {
-  const Rec<GuildBattleMatch> slot = User::Me()->MatchOnlyTimes();
-  if (!slot || slot->StartAt < Setting::Attribution::GuildBattleLastSentDate()) return;
-  AnalyticsManager::TrackEvent(JOIN_EVENT, "user_id", std::to_string(User::Me()->Id));
-  Setting::Attribution::SetGuildBattleLastSentDate(Times::Now());
-}
+void GuildBattlePage::TrackAnalysis() { BattlePageWays::TrackJoin(); }
 
 void GuildBattlePage::AlwaysUpdate() {
   if (IsNeedCancelBattle()) return CancelBattle();
@@ -174,16 +169,12 @@ bool GuildBattlePage::IsNeedExitBattle() const {
 
 void GuildBattlePage::CancelBattle() {
   ended = true;
-  BlockManager::HideAll();
-  PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE, CancelPageParams(),
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+  BattlePageWays::ToCancelPage();
 }
 
 void GuildBattlePage::ExitBattle() {
   ended = true;
-  BlockManager::HideAll();
-  PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  BattlePageWays::ToPreparePage({{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}});
 }
 
 void GuildBattlePage::Reload() {

@@ -51,9 +51,6 @@ bool IsReadableAction(const Data& answer) {
 using KIND = Skill::KIND;
 constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal, KIND::Backup, KIND::Shoot, KIND::Yell};
 constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal", "backup", "shoot", "yell"};
-const Color GREY = Color::Rgb(0xBCBCBC);
-const Color ALARM = Color::Rgb(0xED3737);
-constexpr float REFRESH_SECONDS = 1.0f;
 
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
 
@@ -70,7 +67,6 @@ bool InKind(const Skill& skill, KIND kind) {
 
 using SkillItemView::Activate;
 using SkillItemView::BANNER_X_WITH_BALLOON;
-using SkillItemView::SetColor;
 
 // Whether anything is left for the skill to act on.
 bool FailsProperty(const Skill& skill, int hp) {
@@ -230,9 +226,7 @@ void GuildBattleSkillSelectPopup::setSkillKind(KIND kind) {
 
 void GuildBattleSkillSelectPopup::Refresh(bool force) {
   if (TutorialManager::NowTutorial()) return;
-  const float now = static_cast<float>(Clock::RealTime());
-  if (!force && (!Object()->ActiveInHierarchy() || now < prevSkillPopupUpdateTime + REFRESH_SECONDS)) return;
-  prevSkillPopupUpdateTime = now;
+  if (!refreshClock.Due(Clock::RealTime(), Object()->ActiveInHierarchy(), force)) return;
   for (const auto& [item, id] : item2userDeckSkillId) RefreshItem(item, id);
   if (!currentSkillPopupKind || *currentSkillPopupKind == KIND::Heal) return;
   DrawComboBanner(*currentSkillPopupKind == KIND::Backup ? KIND::Assault : *currentSkillPopupKind);
@@ -246,36 +240,15 @@ void GuildBattleSkillSelectPopup::RefreshItem(const Ref<SceneObject>& item, std:
   const int state = getSkillState(deckSkill);
   const int usable = PopupCtrl::SkillUsableNum(deckSkill);
   item->Find("LabelNumUsageCount")->Get<Label>()->SetText(PopupCtrl::SkillUsableDisplayNum(usable));
-  const Ref<Label> cost = item->Find("LabelNumCost")->Get<Label>();
-  const std::string costText = Format("{0}", PopupCtrl::ActualApCost(skill));
-  cost->SetText(state & STATE_NOT_AP_ENOUGH ? Format("[FF0000]{0}[-]", costText) : costText);
-  cost->SetColor(state == STATE_AVAILABLE || (state & STATE_NOT_AP_ENOUGH) ? Color::White() : GREY);
+  SkillItemView::ShowCost(item->Find("LabelNumCost")->Get<Label>(), PopupCtrl::ActualApCost(skill), state, false);
   const auto known = item2state.find(&*item);
   if (known != item2state.end() && known->second == state) return;
   item2state[&*item] = state;
 
   const bool usableNow = state == STATE_AVAILABLE;
-  for (const char* label :
-       {"LabelSkillName", "LabelNumCost", "LabelHeadLineUsage", "LabelNumUsageCount", "LabelUnit"}) {
-    SetColor(item, label, usableNow ? Color::White() : GREY);
-  }
   Activate(item, "ButtonActive", usableNow);
-  if (isDefault) {
-    Activate(item, "DisableBackground", !usableNow);
-  } else {
-    Activate(item, "ButtonDisable", !usableNow);
-    Activate(item, "IconActive", usableNow);
-    Activate(item, "IconDisable", !usableNow);
-  }
-  const Ref<SceneObject> reason = item->Find("LabelDisable");
-  if (state & STATE_NOT_REMAIN_NUM) {
-    if (!isDefault && reason) reason->Get<Label>()->Show("◆残り回数が0です。");
-    SetColor(item, "LabelNumUsageCount", ALARM);
-  } else if (state & STATE_NOT_AP_ENOUGH) {
-    if (!isDefault && reason) reason->Get<Label>()->Show("◆AP不足です。");
-  } else if (!isDefault && reason) {
-    reason->SetActive(false);
-  }
+  Activate(item, isDefault ? "DisableBackground" : "ButtonDisable", !usableNow);
+  SkillItemView::DrawState(item, state, isDefault);
 }
 
 int GuildBattleSkillSelectPopup::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
@@ -298,11 +271,7 @@ void GuildBattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
     startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
     return;
   }
-  const char* reason = state & STATE_NOT_REMAIN_NUM  ? "残数0のため使用できません。"
-                       : state & STATE_NOT_HP_ENOUGH ? "気絶中のため使用できません。"
-                       : state & STATE_NOT_AP_ENOUGH ? "AP不足のため使用できません。"
-                                                     : "対象の相手がいません。";
-  KsDialogManager::ShowAlertDialog(reason);
+  KsDialogManager::ShowAlertDialog(SkillItemView::RefusalText(state));
 }
 
 void GuildBattleSkillSelectPopup::DrawComboBanner(KIND kind) {

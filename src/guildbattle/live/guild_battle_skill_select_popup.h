@@ -7,6 +7,7 @@
 #include "base/date_time.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "guildbattle/live/skill_item_view.h"
 #include "guildbattle/live/skill_pages.h"
 #include "model/units/skill.h"
 #include "shell/popups/base_popup.h"
@@ -25,11 +26,11 @@ class GuildBattleSkillSelectPopup : public BasePopup {
 
  public:
   static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
-  static constexpr int STATE_AVAILABLE = 0;
-  static constexpr int STATE_NOT_REMAIN_NUM = 1;
-  static constexpr int STATE_NOT_AP_ENOUGH = 2;
-  static constexpr int STATE_NOT_HP_ENOUGH = 4;
-  static constexpr int STATE_NOT_PROPERTY_CHECK_PASS = 8;
+  static constexpr int STATE_AVAILABLE = SkillItemView::STATE_AVAILABLE;
+  static constexpr int STATE_NOT_REMAIN_NUM = SkillItemView::STATE_NOT_REMAIN_NUM;
+  static constexpr int STATE_NOT_AP_ENOUGH = SkillItemView::STATE_NOT_AP_ENOUGH;
+  static constexpr int STATE_NOT_HP_ENOUGH = SkillItemView::STATE_NOT_HP_ENOUGH;
+  static constexpr int STATE_NOT_PROPERTY_CHECK_PASS = SkillItemView::STATE_NOT_PROPERTY_CHECK_PASS;
   static constexpr int KIND_COUNT = 6;
 
   void Init(Params param) override;
@@ -103,7 +104,7 @@ class GuildBattleSkillSelectPopup : public BasePopup {
   std::vector<std::pair<Ref<SceneObject>, std::int64_t>> item2userDeckSkillId;
   std::map<SceneObject*, int> item2state;
   std::optional<Skill::KIND> currentSkillPopupKind;
-  float prevSkillPopupUpdateTime = -10;
+  SkillItemView::RefreshClock refreshClock;
 };
 
 }  // namespace olvane

@@ -11,6 +11,57 @@
 #include "model/user/user.h"
 
 namespace olvane::SkillItemView {
+namespace {
+
+const Color GREY = Color::Rgb(0xBCBCBC);
+const Color ALARM = Color::Rgb(0xED3737);
+constexpr double REFRESH_SECONDS = 1.0;
+
+}  // namespace
+
+const char* RefusalText(int state) {
+  if (state & STATE_NOT_REMAIN_NUM) return "残数0のため使用できません。";
+  if (state & STATE_NOT_HP_ENOUGH) return "気絶中のため使用できません。";
+  if (state & STATE_NOT_AP_ENOUGH) return "AP不足のため使用できません。";
+  return "対象の相手がいません。";
+}
+
+bool RefreshClock::Due(double now, bool shown, bool force) {
+  if (!force && (!shown || now - last < REFRESH_SECONDS)) return false;
+  last = now;
+  return true;
+}
+
+void ShowCost(const Ref<Label>& label, int cost, int state, bool keepColourWhenShort) {
+  const bool short_ = state & STATE_NOT_AP_ENOUGH;
+  label->SetText(short_ ? Format("[FF0000]{0}[-]", cost) : Format("{0}", cost));
+  if (state == STATE_AVAILABLE || (short_ && !keepColourWhenShort)) {
+    label->SetColor(Color::White());
+  } else if (!short_) {
+    label->SetColor(GREY);
+  }
+}
+
+void DrawState(const Ref<SceneObject>& item, int state, bool isDefault) {
+  const bool available = state == STATE_AVAILABLE;
+  for (const char* label :
+       {"LabelSkillName", "LabelNumCost", "LabelHeadLineUsage", "LabelNumUsageCount", "LabelUnit"}) {
+    SetColor(item, label, available ? Color::White() : GREY);
+  }
+  if (!isDefault) {
+    Activate(item, "IconActive", available);
+    Activate(item, "IconDisable", !available);
+  }
+  const Ref<SceneObject> reason = isDefault ? nullptr : item->Find("LabelDisable");
+  if (state & STATE_NOT_REMAIN_NUM) {
+    if (reason) reason->Get<Label>()->Show("◆残り回数が0です。");
+    SetColor(item, "LabelNumUsageCount", ALARM);
+  } else if (state & STATE_NOT_AP_ENOUGH) {
+    if (reason) reason->Get<Label>()->Show("◆AP不足です。");
+  } else if (reason) {
+    reason->SetActive(false);
+  }
+}
 
 void SetColor(const Ref<SceneObject>& item, std::string_view child, Color color) {
   if (const auto found = item->Find(child)) found->Get<Label>()->SetColor(color);

@@ -17,6 +17,34 @@ namespace SkillItemView {
 // Where the combo banner's text stands while a balloon shows beside it.
 inline constexpr float BANNER_X_WITH_BALLOON = 30;
 
+// What keeps a skill from being used now: nothing, or one of these.
+inline constexpr int STATE_AVAILABLE = 0;
+inline constexpr int STATE_NOT_REMAIN_NUM = 1;
+inline constexpr int STATE_NOT_AP_ENOUGH = 2;
+inline constexpr int STATE_NOT_HP_ENOUGH = 4;
+inline constexpr int STATE_NOT_PROPERTY_CHECK_PASS = 8;
+
+// The alert that answers a tap on an item in that state.
+const char* RefusalText(int state);
+
+// Lets a popup redraw its items at most once a second of the clock it is given, and only while it shows, unless
+// forced.
+class RefreshClock {
+ public:
+  bool Due(double now, bool shown, bool force);
+
+ private:
+  double last = -10;
+};
+
+// An item's cost: white while it can be used, the number in red while the AP falls short, grey otherwise. With
+// `keepColourWhenShort` a shortfall leaves the label's colour as it was.
+void ShowCost(const Ref<Label>& label, int cost, int state, bool keepColourWhenShort);
+
+// What changes with an item's state: its labels grey while it cannot be used, the icon of a skill, and the line that
+// tells why, with the uses left in red when there are none.
+void DrawState(const Ref<SceneObject>& item, int state, bool isDefault);
+
 // Both do nothing for an item without that child.
 void SetColor(const Ref<SceneObject>& item, std::string_view child, Color color);
 void Activate(const Ref<SceneObject>& item, std::string_view child, bool shown);

@@ -133,7 +133,7 @@ TEST_P(KingSkillStates, ASkillIsRefusedForTheFirstReasonInItsOrder) {
     if (one.hp != GetParam()) continue;
     const int state = Popup::getSkillState(UserDeckSkill::Find(one.deckSkill));
     EXPECT_EQ(state, one.state) << one.hp << " " << one.deckSkill;
-    if (one.text) EXPECT_STREQ(Popup::RefusalText(state), one.text);
+    if (one.text) EXPECT_STREQ(SkillItemView::RefusalText(state), one.text);
   }
 }
 
