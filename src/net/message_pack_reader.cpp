@@ -21,6 +21,12 @@ DataNode Integer(std::int64_t value) { return {DataKind::Integer, 0, {.integer =
 DataNode Boolean(bool value) { return {DataKind::Boolean, 0, {.integer = value}}; }
 DataNode Double(double value) { return {DataKind::Double, 0, {.real = value}}; }
 
+// Where decoding stands, and where the document ends.
+struct Cursor {
+  const char* next;
+  const char* end;
+};
+
 class Decoder {
  public:
   Decoder(Document& document, MapCapture* capture)
@@ -30,33 +36,48 @@ class Decoder {
         end(next + document.bytes->size()),
         nodesLeft(document.bytes->size()) {}
 
-  // Inlined into the container loops, with the formats that fill tables first.
-  [[gnu::always_inline]] DataNode ReadValue() {
-    const auto type = Read<std::uint8_t>();
+  // Decodes one value at `at`, which the container loops keep in a local: a member would be reloaded after every
+  // node they store, as the compiler cannot tell the nodes from the decoder. Inlined into those loops, with the
+  // formats that fill tables first.
+  [[gnu::always_inline]] DataNode ReadValue(Cursor& at) {
+    const auto type = Read<std::uint8_t>(at);
     if (type <= 0x7f) return Integer(type);
     if (type >= 0xe0) return Integer(static_cast<std::int8_t>(type));
-    if (type >= 0xa0 && type <= 0xbf) return ReadBytes(DataKind::String, type & 0x1f);
+    if (type >= 0xa0 && type <= 0xbf) return ReadBytes(at, DataKind::String, type & 0x1f);
     switch (type) {
       case 0xc0:
       case 0xc1: return {};
       case 0xc2: return Boolean(false);
       case 0xc3: return Boolean(true);
-      case 0xca: return Double(std::bit_cast<float>(Read<std::uint32_t>()));
-      case 0xcb: return Double(std::bit_cast<double>(Read<std::uint64_t>()));
-      case 0xcc: return Integer(Read<std::uint8_t>());
-      case 0xcd: return Integer(Read<std::uint16_t>());
-      case 0xce: return Integer(Read<std::uint32_t>());
+      case 0xca: return Double(std::bit_cast<float>(Read<std::uint32_t>(at)));
+      case 0xcb: return Double(std::bit_cast<double>(Read<std::uint64_t>(at)));
+      case 0xcc: return Integer(Read<std::uint8_t>(at));
+      case 0xcd: return Integer(Read<std::uint16_t>(at));
+      case 0xce: return Integer(Read<std::uint32_t>(at));
       case 0xcf:
-      case 0xd3: return Integer(static_cast<std::int64_t>(Read<std::uint64_t>()));
-      case 0xd0: return Integer(static_cast<std::int8_t>(Read<std::uint8_t>()));
-      case 0xd1: return Integer(static_cast<std::int16_t>(Read<std::uint16_t>()));
-      case 0xd2: return Integer(static_cast<std::int32_t>(Read<std::uint32_t>()));
-      case 0xd9: return ReadBytes(DataKind::String, Read<std::uint8_t>());
-      default: return ReadLongValue(type);
+      case 0xd3: return Integer(static_cast<std::int64_t>(Read<std::uint64_t>(at)));
+      case 0xd0: return Integer(static_cast<std::int8_t>(Read<std::uint8_t>(at)));
+      case 0xd1: return Integer(static_cast<std::int16_t>(Read<std::uint16_t>(at)));
+      case 0xd2: return Integer(static_cast<std::int32_t>(Read<std::uint32_t>(at)));
+      case 0xd9: return ReadBytes(at, DataKind::String, Read<std::uint8_t>(at));
+      default: {
+        next = at.next;
+        const DataNode node = ReadLongValue(type);
+        at.next = next;
+        return node;
+      }
     }
   }
 
+  DataNode ReadValue() {
+    Cursor at{next, end};
+    const DataNode node = ReadValue(at);
+    next = at.next;
+    return node;
+  }
+
  private:
+  // Containers, and the formats that tables seldom hold; reads and moves `next`.
   DataNode ReadLongValue(std::uint8_t type) {
     if (type <= 0x8f) return ReadMap(type & 0x0f);
     if (type <= 0x9f) return ReadArray(type & 0x0f);
@@ -77,14 +98,14 @@ class Decoder {
     }
   }
 
-  const char* Take(std::size_t length) {
-    if (length > static_cast<std::size_t>(end - next)) Fail("the document ends inside a value");
-    return std::exchange(next, next + length);
+  static const char* Take(Cursor& at, std::size_t length) {
+    if (length > static_cast<std::size_t>(at.end - at.next)) Fail("the document ends inside a value");
+    return std::exchange(at.next, at.next + length);
   }
 
   template <class Unsigned>
-  Unsigned Read() {
-    const char* bytes = Take(sizeof(Unsigned));
+  static Unsigned Read(Cursor& at) {
+    const char* bytes = Take(at, sizeof(Unsigned));
     Unsigned value = 0;
     for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
       value = static_cast<Unsigned>(value << 8 | static_cast<std::uint8_t>(bytes[i]));
@@ -92,10 +113,29 @@ class Decoder {
     return value;
   }
 
-  DataNode ReadBytes(DataKind kind, std::uint32_t length) { return {kind, length, {.bytes = Take(length)}}; }
+  template <class Unsigned>
+  Unsigned Read() {
+    Cursor at{next, end};
+    const Unsigned value = Read<Unsigned>(at);
+    next = at.next;
+    return value;
+  }
+
+  static DataNode ReadBytes(Cursor& at, DataKind kind, std::uint32_t length) {
+    return {kind, length, {.bytes = Take(at, length)}};
+  }
+
+  DataNode ReadBytes(DataKind kind, std::uint32_t length) {
+    Cursor at{next, end};
+    const DataNode node = ReadBytes(at, kind, length);
+    next = at.next;
+    return node;
+  }
 
   DataNode SkipExtension(std::size_t length) {
-    Take(1 + length);
+    Cursor at{next, end};
+    Take(at, 1 + length);
+    next = at.next;
     return {};
   }
 
@@ -111,7 +151,9 @@ class Decoder {
 
   DataNode ReadArray(std::uint32_t count) {
     DataNode* items = EnterContainer(count);
-    for (std::uint32_t i = 0; i < count; ++i) items[i] = ReadValue();
+    Cursor at{next, end};
+    for (std::uint32_t i = 0; i < count; ++i) items[i] = ReadValue(at);
+    next = at.next;
     --depth;
     return {DataKind::Array, count, {.items = items}};
   }
@@ -119,22 +161,30 @@ class Decoder {
   DataNode ReadMap(std::uint32_t count) {
     DataNode* items = EnterContainer(2 * std::size_t{count});
     std::size_t kept = 0;
+    Cursor at{next, end};
     for (std::uint32_t i = 0; i < count; ++i) {
-      const DataNode key = ReadValue();
+      const DataNode key = ReadValue(at);
       const bool named = key.kind == DataKind::String;
-      const DataNode value = ReadEntryValue(named ? key.Bytes() : std::string_view{});
+      DataNode value;
+      if (capture) {
+        next = at.next;
+        value = ReadCapturedValue(named ? key.Bytes() : std::string_view{});
+        at.next = next;
+      } else {
+        value = ReadValue(at);
+      }
       if (!named) continue;
       items[2 * kept] = key;
       items[2 * kept + 1] = value;
       ++kept;
     }
+    next = at.next;
     RefuseRepeatedKeys(items, kept);
     --depth;
     return {DataKind::Map, static_cast<std::uint32_t>(kept), {.items = items}};
   }
 
-  DataNode ReadEntryValue(std::string_view key) {
-    if (!capture) return ReadValue();
+  DataNode ReadCapturedValue(std::string_view key) {
     levels.push_back(key);
     const bool wanted = capture->Capture(levels);
     const char* start = next;
