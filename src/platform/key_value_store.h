@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ class KeyValueStore {
     std::string bytes;
   };
 
+  struct Change {
+    std::string_view key;
+    int type = 0;
+    std::string_view bytes;
+  };
+
   // The desktop form, an SQLite database. A file that turns out to be damaged is replaced by an empty one.
   static std::unique_ptr<KeyValueStore> Open(std::filesystem::path file);
 
@@ -29,6 +36,8 @@ class KeyValueStore {
   virtual bool Contains(std::string_view key) = 0;
   virtual std::optional<Entry> Read(std::string_view key) = 0;
   virtual void Write(std::string_view key, int type, std::string_view bytes) = 0;
+  // All of them or, after a stop, none.
+  virtual void WriteAll(std::span<const Change> changes) = 0;
   virtual void Delete(std::string_view key) = 0;
   virtual void Clear() = 0;
 };

@@ -98,6 +98,20 @@ void SaveFile::Save(std::string_view key, const T& value) {
 }
 
 template <Savable T>
+SaveFile::Batch& SaveFile::Batch::Save(std::string_view key, const T& value) {
+  Entry& entry = entries.emplace_back(std::string(key), TYPE<T>, std::string());
+  Encode(value, entry.bytes);
+  return *this;
+}
+
+void SaveFile::Save(const Batch& batch) {
+  std::vector<KeyValueStore::Change> changes;
+  changes.reserve(batch.entries.size());
+  for (const auto& [key, type, bytes] : batch.entries) changes.push_back({key, type, bytes});
+  store->WriteAll(changes);
+}
+
+template <Savable T>
 T SaveFile::Load(std::string_view key) {
   const auto entry = store->Read(key);
   if (!entry) throw StorageError(fmt::format("Nothing is saved under \"{}\"", key));
@@ -108,8 +122,9 @@ T SaveFile::Load(std::string_view key) {
   return value;
 }
 
-#define SAVABLE(...)                                                  \
-  template void SaveFile::Save(std::string_view, const __VA_ARGS__&); \
+#define SAVABLE(...)                                                                     \
+  template void SaveFile::Save(std::string_view, const __VA_ARGS__&);                    \
+  template SaveFile::Batch& SaveFile::Batch::Save(std::string_view, const __VA_ARGS__&); \
   template __VA_ARGS__ SaveFile::Load(std::string_view)
 
 SAVABLE(bool);

@@ -25,6 +25,22 @@ class SaveFile {
  public:
   using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
+  // Values to save together: after a stop, either all of them are saved or none is.
+  class Batch {
+   public:
+    template <Savable T>
+    Batch& Save(std::string_view key, const T& value);
+
+   private:
+    friend class SaveFile;
+    struct Entry {
+      std::string key;
+      int type;
+      std::string bytes;
+    };
+    std::vector<Entry> entries;
+  };
+
   static SaveFile& Default();
 
   SaveFile();
@@ -35,6 +51,7 @@ class SaveFile {
 
   template <Savable T>
   void Save(std::string_view key, const T& value);
+  void Save(const Batch& batch);
 
   // Throws when the key is missing, damaged or holds another type.
   template <Savable T>

@@ -62,6 +62,34 @@ TEST(Storage, DamagedFilesStartEmptyAndWorkAgain) {
   EXPECT_EQ(SaveFile::Default().Load<std::vector<int>>("key"), (std::vector{1, -2}));
 }
 
+// Large values fill the log quickly, so the kills also land while it is being copied into the file.
+TEST(Storage, ABatchKilledAtAnyMomentIsSavedWholeOrNotAtAll) {
+  const auto bytesOf = [](int round) {
+    return std::string(20'000 + round % 7 * 3'000, static_cast<char>('a' + round % 26));
+  };
+  for (const int killAfterMs : {3, 17, 40, 90}) {
+    EndRun();  // the child opens the file for itself
+    const pid_t child = fork();
+    if (child == 0) {
+      for (int round = 1;; ++round) {
+        SaveFile::Batch batch;
+        SaveFile::Default().Save(batch.Save("table", bytesOf(round)).Save("round", round));
+      }
+    }
+    usleep(killAfterMs * 1000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    SaveFile& file = SaveFile::Default();
+    if (!file.Exists("round")) {
+      EXPECT_FALSE(file.Exists("table")) << killAfterMs;
+      continue;
+    }
+    const int round = file.Load<int>("round");
+    EXPECT_EQ(file.Load<std::string>("table"), bytesOf(round)) << killAfterMs;
+  }
+}
+
 TEST(Storage, AnUnfinishedFileLeavesTheOldOneAndNothingElse) {
   const fs::path file = Paths::Data() / "pictures/a.png";
   WriteAllBytes(file, "old");

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "base/per_run.h"
 #include "framework/debug.h"
 #include "framework/sampling.h"
 #include "framework/times.h"
@@ -31,17 +34,24 @@ const std::string* ShortNameOf(std::string_view longName) {
   return nullptr;
 }
 
-// The bytes go first: a stop between the two writes leaves an old version, and the server sends the table again.
+// What the save file holds under MODEL_VERSIONS_FILE_NAME, as this run last read or wrote it. Nothing else writes
+// there, so a save need not read it back.
+PerRun<std::optional<ModelLoader::Versions>> savedVersions;
+
+// The bytes and their version go together: a stop leaves both old or both new.
 void SaveTable(const std::string& longName, std::string& bytes, const ModelLoader::Versions& versions) {
   const std::string* shortName = ShortNameOf(longName);
   if (!shortName || !versions.contains(*shortName)) return;
   Extentions::Scramble(bytes, LocalSetting::GetCacheScrambleKey());
-  SaveFile::Default().Save(ModelLoader::GetModelFileName(longName), bytes);
 
-  // Read anew each time, because the writer of another answer may have run since the last table.
-  ModelLoader::Versions saved = ModelLoader::SavedVersions();
+  // Another answer's writer may have run since the last table, so this starts from what is saved now.
+  ModelLoader::Versions saved = *savedVersions ? **savedVersions : ModelLoader::SavedVersions();
   saved.Set(*shortName, versions.at(*shortName));
-  SaveFile::Default().Save(MODEL_VERSIONS_FILE_NAME, SaveFile::TextPairs(saved.begin(), saved.end()));
+  SaveFile::Batch batch;
+  batch.Save(ModelLoader::GetModelFileName(longName), bytes)
+      .Save(MODEL_VERSIONS_FILE_NAME, SaveFile::TextPairs(saved.begin(), saved.end()));
+  SaveFile::Default().Save(batch);
+  *savedVersions = std::move(saved);
 }
 
 }  // namespace
@@ -62,15 +72,19 @@ bool ModelLoader::VerifyChecksum(const Data& answer, const RawTables& raw) {
 
 ModelLoader::Versions ModelLoader::SavedVersions() {
   SaveFile& file = SaveFile::Default();
-  if (LocalSetting::GetIgnoreVersion() || !file.Exists(MODEL_VERSIONS_FILE_NAME)) return {};
+  if (LocalSetting::GetIgnoreVersion()) return {};
   Versions versions;
-  try {
-    for (auto& [shortName, version] : file.Load<SaveFile::TextPairs>(MODEL_VERSIONS_FILE_NAME)) {
-      versions.Set(std::move(shortName), std::move(version));
+  if (file.Exists(MODEL_VERSIONS_FILE_NAME)) {
+    try {
+      for (auto& [shortName, version] : file.Load<SaveFile::TextPairs>(MODEL_VERSIONS_FILE_NAME)) {
+        versions.Set(std::move(shortName), std::move(version));
+      }
+    } catch (const std::exception&) {
+      versions = {};
+      file.Delete(MODEL_VERSIONS_FILE_NAME);
     }
-  } catch (const std::exception&) {
-    file.Delete(MODEL_VERSIONS_FILE_NAME);
   }
+  *savedVersions = versions;
   return versions;
 }
 
@@ -103,6 +117,7 @@ void ModelLoader::ClearVersions() {
   SetLoadedVersions({});
   DeleteIfExists(OBSOLETE_FILE_NAME);
   DeleteIfExists(MODEL_VERSIONS_FILE_NAME);
+  *savedVersions = Versions();
   for (const auto& [shortName, longName] : ModelNamesDictionary()) DeleteIfExists(GetModelFileName(longName));
 }
 
