@@ -142,11 +142,13 @@ int Canvas::AddToBatch(int vertexCount, int indexCount) {
 void Canvas::FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom, Pixel top) {
   const int first = AddToBatch(4, 6);
   const Vec2 min = glm::clamp(uv.min, 0.f, 1.f), max = glm::clamp(uv.max, 0.f, 1.f);
-  list.vertices.insert(list.vertices.end(), {{pixels[0].x, pixels[0].y, bottom, min.x, 1 - min.y},
-                                             {pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y},
-                                             {pixels[2].x, pixels[2].y, top, max.x, 1 - max.y},
-                                             {pixels[3].x, pixels[3].y, top, min.x, 1 - max.y}});
-  list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  // Built in place: a vertex put together on the stack and copied would be read back whole before its parts were
+  // written, which stalls the processor on every one.
+  list.vertices.emplace_back(pixels[0].x, pixels[0].y, bottom, min.x, 1 - min.y);
+  list.vertices.emplace_back(pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y);
+  list.vertices.emplace_back(pixels[2].x, pixels[2].y, top, max.x, 1 - max.y);
+  list.vertices.emplace_back(pixels[3].x, pixels[3].y, top, min.x, 1 - max.y);
+  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
 }
 
 void Canvas::Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top) {
