@@ -287,6 +287,16 @@ TEST_F(Drawing, ScalingATextDoesNotRasteriseItInEveryFrame) {
   EXPECT_LE(Font::RasterizedGlyphs(), 5);
 }
 
+TEST_F(Drawing, ATextThatAppearsWhileScalingInIsRasterisedOnlyAtItsFinalSize) {
+  const Ref<Label> label = stage.Add<Label>();
+  label->SetText("竜");
+  for (const float scale : {0.93f, 0.96f, 0.98f, 1.f, 1.f}) {
+    label->Object()->SetLocalScale(scale);
+    Renderer::Get().Draw({720, 1280});
+  }
+  EXPECT_EQ(Font::RasterizedGlyphs(), 1);
+}
+
 thread_local int* allocationCount = nullptr;
 
 TEST_F(Drawing, AStillFrameAllocatesNothingAndRasterisesNoText) {

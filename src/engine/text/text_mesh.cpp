@@ -29,9 +29,10 @@ float SteppedScale(const Canvas& canvas, float fontSize) {
 }  // namespace
 
 void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWidth, const Canvas& canvas) {
-  // Glyphs match the pixels exactly, except while a tween scales the text: that would rasterise in every frame.
+  // Glyphs match the pixels exactly, except while a tween scales the text: that would rasterise in every frame. A
+  // text that first shows at another scale than the screen's is taken to be scaling in, as it mostly is.
   const float shown = canvas.PixelsPerUnit();
-  const bool steady = !lastShown || std::abs(shown - *lastShown) < STEADY;
+  const bool steady = std::abs(shown - lastShown.value_or(canvas.PixelsPerScreenUnit())) < STEADY;
   lastShown = shown;
   exact = steady && shown * layout.FontSize() >= MIN_GLYPH_PIXELS && shown * layout.FontSize() <= MAX_GLYPH_PIXELS;
   const float scale = exact ? shown : SteppedScale(canvas, layout.FontSize());
