@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/per_run.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "engine/text/font.h"
@@ -290,15 +291,42 @@ class ControlFinder {
   std::vector<std::string> actions;
 };
 
+// A read page, and the container that its freeing still calls.
+struct Parsed {
+  std::unique_ptr<Recorder> recorder;
+  litehtml::document::ptr document;  // freed first
+};
+
+// The style of every page, read once.
+struct DefaultStyle {
+  DefaultStyle() { context.load_master_stylesheet(DEFAULT_STYLE); }
+  litehtml::context context;
+};
+PerRun<DefaultStyle> defaultStyle;
+
 }  // namespace
 
-PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources) {
+PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources) {
+  PageLayout wants;
+  Recorder asker(wants, url, viewSize, resources);
+  // The default style asks for nothing, and applying it is most of the reading.
+  litehtml::context plain;
+  litehtml::document::createFromUTF8(html.c_str(), &asker, &plain);
+  return wants;
+}
+
+PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
+                      bool onlyWants) {
   PageLayout page;
-  Recorder recorder(page, url, viewSize, resources);
-  litehtml::context context;
-  context.load_master_stylesheet(DEFAULT_STYLE);
-  const litehtml::document::ptr document = litehtml::document::createFromUTF8(html.c_str(), &recorder, &context);
+  const auto parsed = std::make_shared<Parsed>();
+  parsed->recorder = std::make_unique<Recorder>(page, url, viewSize, resources);
+  const Recorder& recorder = *parsed->recorder;
+  parsed->document = litehtml::document::createFromUTF8(html.c_str(), parsed->recorder.get(), &defaultStyle->context);
+  page.parsed = parsed;
+  const litehtml::document::ptr& document = parsed->document;
   if (!document->root()) return page;
+  // Reading the page has asked for all its style sheets and pictures already.
+  if (onlyWants && (!page.wantedStyleSheets.empty() || !page.wantedPictures.empty())) return page;
 
   // The library paints no transparent background, yet a page that asks for one lets the game show through.
   if (document->root()->get_style_property("background-color", false)) page.background = Color::Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -78,8 +79,16 @@ struct PageLayout {
   // What it asked for and `PageResources` lacks. With these fetched, it should be laid out again.
   std::set<std::string> wantedStyleSheets;
   std::set<std::string> wantedPictures;
+  // The page as the library read it, which takes a while to free: a caller in a hurry lets it go a frame later.
+  std::shared_ptr<const void> parsed;
 };
 
-PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources);
+// With `onlyWants`, a page that asks for something `resources` lacks is read for its wants alone, as it is to be laid
+// out again once they have come.
+PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
+                      bool onlyWants = false);
+// Only what the page asks for, found quicker than by laying it out. Those of the style sheets, once they have come,
+// are still to be found.
+PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources);
 
 }  // namespace olvane

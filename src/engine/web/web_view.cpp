@@ -126,7 +126,10 @@ Routine WebView::Fetch(std::string url) {
 
 Routine WebView::Present(std::string html, std::string url) {
   PageResources resources;
-  PageLayout layout = LayOutPage(html, url, ScreenArea().Size(), resources);
+  PageLayout layout = WantsOfPage(html, url, ScreenArea().Size(), resources);
+  if (layout.wantedStyleSheets.empty() && layout.wantedPictures.empty()) {
+    layout = LayOutPage(html, url, ScreenArea().Size(), resources);
+  }
   for (int round = 0; round < MAX_FETCH_ROUNDS; ++round) {
     const Transfers styleSheets = GetAll(layout.wantedStyleSheets), pictures = GetAll(layout.wantedPictures);
     if (styleSheets.empty() && pictures.empty()) break;
@@ -136,9 +139,10 @@ Routine WebView::Present(std::string html, std::string url) {
     for (const auto& [source, transfer] : pictures) resources.pictures[source] = Texture::FromBytes(BodyOf(*transfer));
     // Laying the page out again takes a frame of its own, apart from the arrivals' reading and the sheet's making.
     co_await NextFrame();
-    layout = LayOutPage(html, url, ScreenArea().Size(), resources);
+    layout = LayOutPage(html, url, ScreenArea().Size(), resources, round + 1 < MAX_FETCH_ROUNDS);
     co_await NextFrame();
   }
+  const std::shared_ptr<const void> parsed = std::exchange(layout.parsed, nullptr);
 
   if (sheet) sheet->Object()->Destroy();
   sheet = WebSheet::Create(std::move(layout), ScreenArea());
@@ -147,6 +151,7 @@ Routine WebView::Present(std::string html, std::string url) {
   sheet->SetActive(IsShown());
   currentUrl = url;
   Complete(true, "");
+  co_await NextFrame();
 }
 
 void WebView::Complete(bool success, std::string errorMessage) {

@@ -228,6 +228,8 @@ void NormalGachaMain::SetOrbTexture(const Ref<SceneObject>& orb, const char* chi
 Routine NormalGachaMain::loadUnitImages() {
   NormalGachaReference& reference = *normalGachaReference;
   for (int i = 0; i < std::ssize(unitList); ++i) {
+    // A picture a frame, so that a ten-draw's answer frame does not read and check them all.
+    if (i > 0) co_await NextFrame();
     const Rec<IUnit> unit = unitList[i];
     const Ref<SceneObject> figure = unit->IsBeast() ? reference.GachaDragon.at(i) : reference.GachaChara.at(i);
     const Ref<GachaNumUnit> numUnit = figure->Get<GachaNumUnit>();
