@@ -187,19 +187,38 @@ Bitmap Bitmap::Resized(int width, int height) const {
 
 Bitmap Bitmap::Resampled(int width, int height) const {
   Bitmap result(width, height);
+  std::vector<Between> columns(width);
+  for (int x = 0; x < width; ++x) columns[x] = Locate(x, width, Width());
   for (int y = 0; y < height; ++y) {
     const Between rows = Locate(y, height, Height());
     const Pixel *upper = Row(rows.first), *lower = Row(rows.second);
     Pixel* target = result.Row(y);
     for (int x = 0; x < width; ++x) {
-      const auto [left, right, share] = Locate(x, width, Width());
+      const auto [left, right, share] = columns[x];
       target[x] = Mix(Mix(upper[left], upper[right], share), Mix(lower[left], lower[right], share), rows.share);
     }
   }
   return result;
 }
 
-Bitmap Bitmap::Halved() const { return Resampled((Width() + 1) / 2, (Height() + 1) / 2); }
+Bitmap Bitmap::Halved() const {
+  if (Width() % 2 != 0 || Height() % 2 != 0) return Resampled((Width() + 1) / 2, (Height() + 1) / 2);
+  // Each pixel falls midway between four, which the mixing above rounds across first and then down: so here, in
+  // whole numbers.
+  Bitmap result(Width() / 2, Height() / 2);
+  const auto mix = [](int a, int b) { return static_cast<std::uint8_t>((a + b + 1) >> 1); };
+  const auto blend = [&](Pixel a, Pixel b) {
+    return Pixel{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+  };
+  for (int y = 0; y < result.Height(); ++y) {
+    const Pixel *upper = Row(2 * y), *lower = Row(2 * y + 1);
+    Pixel* target = result.Row(y);
+    for (int x = 0; x < result.Width(); ++x) {
+      target[x] = blend(blend(upper[2 * x], upper[2 * x + 1]), blend(lower[2 * x], lower[2 * x + 1]));
+    }
+  }
+  return result;
+}
 
 Bitmap Bitmap::Greyed() const {
   Bitmap result = *this;

@@ -55,6 +55,8 @@ class Bitmap {
   // Bilinear; a large reduction averages every pixel instead of skipping some.
   Bitmap Resized(int width, int height) const;
   Bitmap Halved() const;
+  // Bilinear, on the pixels as they are.
+  Bitmap Resampled(int width, int height) const;
   Bitmap Greyed() const;
   void Premultiply();
   void Unpremultiply();
@@ -62,8 +64,6 @@ class Bitmap {
   bool operator==(const Bitmap&) const = default;
 
  private:
-  Bitmap Resampled(int width, int height) const;
-
   PixelSize size;
   std::vector<Pixel> pixels;
 };

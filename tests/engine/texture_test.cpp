@@ -62,5 +62,20 @@ TEST(Bitmap, ResizingKeepsInvisibleColourOutOfEdges) {
   EXPECT_EQ(picture.Resized(1, 1).At(0, 0), (Pixel{255, 0, 0, 128}));
 }
 
+TEST(Bitmap, HalvingMixesAsResamplingToHalfTheSizeDoes) {
+  for (const auto [width, height] : {std::pair(8, 6), std::pair(2, 2), std::pair(7, 4), std::pair(6, 5)}) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const auto noise = [&](int salt) {
+          return static_cast<std::uint8_t>((x * 97 + y * 57 + salt * 31) * 2654435761u >> 24);
+        };
+        picture.Row(y)[x] = {noise(1), noise(2), noise(3), noise(4)};
+      }
+    }
+    EXPECT_EQ(picture.Halved(), picture.Resampled((width + 1) / 2, (height + 1) / 2)) << width << " x " << height;
+  }
+}
+
 }  // namespace
 }  // namespace olvane
