@@ -148,7 +148,13 @@ void Canvas::FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel b
   list.vertices.emplace_back(pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y);
   list.vertices.emplace_back(pixels[2].x, pixels[2].y, top, max.x, 1 - max.y);
   list.vertices.emplace_back(pixels[3].x, pixels[3].y, top, min.x, 1 - max.y);
-  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+  std::vector<int>& indices = list.indices;
+  indices.push_back(first);
+  indices.push_back(first + 1);
+  indices.push_back(first + 2);
+  indices.push_back(first);
+  indices.push_back(first + 2);
+  indices.push_back(first + 3);
 }
 
 void Canvas::Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top) {
