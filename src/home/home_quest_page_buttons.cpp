@@ -106,7 +106,9 @@ void HomeQuestPage::setFreePowderBadge() {
 }
 
 Routine HomeQuestPage::initFrame() {
-  rookieFrame->SetActive(User::Me()->IsRookie && GlobalSetting::IsRookieSupportStart());
+  // The rookie period begins when the tutorial ends: until then it has no end to count down to.
+  const Rec<User> player = User::Me();
+  rookieFrame->SetActive(player->IsRookie && player->TutorialFinishedAt && GlobalSetting::IsRookieSupportStart());
   bool isShrunk = false;
   while (rookieFrame->ActiveSelf()) {
     const Rec<User> me = User::Me();

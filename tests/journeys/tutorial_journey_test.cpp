@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
+#include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "home/popups/home_menu_popup.h"
 #include "model/preferences/setting.h"
 #include "model/units/skill.h"
@@ -66,6 +67,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
   server::Row& Newcomer() { return server["users"].All().back(); }
 
   static TutorialProgress Progress() { return static_cast<TutorialProgress>(Setting::User::TutorialProgress()); }
+  static bool SkillListShown() {
+    return std::ranges::any_of(World::FindComponents<GuildBattleSkillSelectPopup>(),
+                               [](const auto& popup) { return popup->Object()->ActiveInHierarchy(); });
+  }
   static bool Shows(const char* cutin) { return World::Find(std::string(cutin) + "(Clone)") || World::Find(cutin); }
 
   // Quits the game and starts it again from the title, as a returning player.
@@ -79,6 +84,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
   void PlayTheField(bool withDragonBattle = false) {
     ReadUntilPage("Page/HomeQuestPage");
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
+    EXPECT_FALSE(player.CanSee("ルーキー応援中")) << "the rookie period begins when the tutorial ends";
     Defeat(Slimes().at(0));
     ReadUntil([this] { return player.CanTap("leftArrow"); }, "the field's arrows").Shot("tutorial/area_move", 0.5f);
     player.Tap("leftArrow");
@@ -151,6 +157,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/cutin_points", 1.2f);
     ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
     player.Shot("tutorial/attack_pointed", 0.3f);
+    EXPECT_FALSE(SkillListShown()) << "the skill list opens with the attack button";
     EXPECT_TRUE(player.CanTap("AssaultButton"));
     EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
     player.Tap("AssaultButton");

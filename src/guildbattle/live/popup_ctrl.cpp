@@ -73,9 +73,11 @@ void PopupCtrl::ShowRemainingTime() {
 
 Ref<GuildBattleSkillSelectPopup> PopupCtrl::skillSelectPopup() {
   if (!_skillSelectPopup) {
-    _skillSelectPopup =
-        MakePopup(skillSelectPopupTemplate, {{GuildBattleSkillSelectPopup::PARAM_POPUP_CTRL, Ref<PopupCtrl>(this)}})
-            ->Get<GuildBattleSkillSelectPopup>();
+    const Ref<SceneObject> popup =
+        MakePopup(skillSelectPopupTemplate, {{GuildBattleSkillSelectPopup::PARAM_POPUP_CTRL, Ref<PopupCtrl>(this)}});
+    // Made before it is asked for (the tutorial's battle fills it in on arrival), it waits out of sight.
+    popup->SetActive(false);
+    _skillSelectPopup = popup->Get<GuildBattleSkillSelectPopup>();
   }
   ShowRemainingTime();
   return _skillSelectPopup;
