@@ -100,13 +100,13 @@ TutorialSteps GameTutorialScript::tutorialData1() {
   Talk(steps,
        {
            {GUIDE, Face::Normal, "ようこそ、闘技場へ！\nわたしは案内役の[526deb]アリーナ[-]です。"},
-           {GUIDE, Face::Smiling, "[user_label]さんは、今日が\nはじめての召喚バトルですね？"},
+           {GUIDE, Face::Smiling, "あなたは、今日が\nはじめての召喚バトルですね？"},
            {GUIDE, Face::Normal, "召喚バトルでは、選ばれし者が\n剣を抜いて[ef273a]英霊[-]を呼び出します。"},
            {GUIDE, Face::Normal, "英霊はオーブに宿り、\nあなたと共に戦う[ef273a]仲間[-]になります。"},
            {GUIDE, Face::Smiling2, "どんな英霊が現れるかは、\n抜いてみるまでわかりません。"},
            {GUIDE, Face::Normal, "オーブが多いほど、ギルドバトルでも\nドラゴン討伐でも頼りになりますよ。"},
            {GUIDE, Face::Smiling, "緊張しなくても大丈夫。\nわたしがそばで見ていますから。"},
-           {GUIDE, Face::Normal, "それでは[ef273a]剣の間[-]へ\nご案内しますね。"},
+           {GUIDE, Face::Normal, "それでは、剣の眠る\n[ef273a]召喚の間[-]へご案内しますね。"},
            {GUIDE, Face::Smiling, "こちらへどうぞ！"},
        },
        Sheet::Hidden, Hides::Last);
