@@ -10,8 +10,11 @@
 #include <thread>
 
 #include "model/preferences/setting_scout.h"
+#include "net/user_key_util.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/save_file.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/downloads.h"
 
@@ -91,7 +94,11 @@ class KilledJourney : public testing::Test {
   // random moment within `window` after it has asked for `path` (and, when given, once `taken` holds as well).
   bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {}) {
     server.ClearLog();
-    Process game({Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings", settingsFile});
+    std::vector<std::string> words{Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings",
+                                   settingsFile};
+    // The game's log goes to a file of its own, which each start begins afresh.
+    if (!gameLog.empty()) words.insert(words.begin(), {"sh", "-c", "exec \"$@\" 2>\"$0\"", gameLog});
+    Process game(std::move(words));
     bool wasAsked = false;
     for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
       server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
@@ -125,6 +132,7 @@ class KilledJourney : public testing::Test {
         std::vector<std::string>{"sh", "-c", SCRIPT, std::to_string(point.first), std::to_string(point.second)});
   }
 
+  std::filesystem::path gameLog;
   const Steady::time_point start = Steady::now();
   const std::filesystem::path settingsFile = ScratchFile("settings.txt");
   const std::filesystem::path displayFile = ScratchFile("display.txt");
@@ -186,6 +194,95 @@ TEST_F(KilledScoutJourney, AnOrbMetAsTheGameIsKilledWaitsBehindTheGate) {
   for (const char* column : {"sp", "point", "scouts_count"}) {
     EXPECT_EQ(scout[column], scoutBefore[column]) << column << " changed without a scout";
   }
+}
+
+// A new player killed at random moments of the tutorial. Random taps read the lines on; what they cannot do (type a
+// name, hunt, aim the scripted battle) the test does by saving the progress that it would have led to.
+class KilledTutorialJourney : public KilledJourney {
+ protected:
+  KilledTutorialJourney() : KilledJourney("new_player") { gameLog = ScratchFile("game.log"); }
+
+  server::Row& Newcomer() { return server["users"].All().back(); }
+
+  static std::optional<TutorialProgress> SavedProgress() {
+    SaveFile save;
+    if (!save.Exists(PROGRESS)) return std::nullopt;
+    return static_cast<TutorialProgress>(save.Load<int>(PROGRESS));
+  }
+
+  // The page with which a start takes the tutorial up: the first of the list that the progress names.
+  std::string ResumingPage() {
+    if (!Newcomer()["tutorial_finished_at"].IsNull()) return "HomeQuestPage";
+    switch (SavedProgress().value_or(TutorialProgress::None)) {
+      case TutorialProgress::NameRegister: return "UserRegisterPage";
+      case TutorialProgress::HomeQuest: return "TutorialColosseumPage";
+      case TutorialProgress::BattleEnd: return "TutorialResultPage";
+      case TutorialProgress::MakeGuild:
+      case TutorialProgress::Recommend: return "TutorialMakeGuildEndPage";
+      default: return "TutorialPage";
+    }
+  }
+
+  // The pages that the last start changed to, in turn.
+  std::vector<std::string> PagesShown() {
+    std::vector<std::string> pages;
+    std::ifstream in(gameLog);
+    static constexpr std::string_view CHANGED = "finished change page >> ";
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t at = line.find(CHANGED);
+      if (at == std::string::npos) continue;
+      const std::string page = line.substr(at + CHANGED.size());
+      pages.push_back(page.substr(page.rfind('/') + 1));
+    }
+    return pages;
+  }
+
+  // Starts the game, and kills it at a random moment once it has shown the page that its progress resumes at.
+  void KillAfterTheResume(std::chrono::milliseconds window, const std::string& what) {
+    const std::string resuming = ResumingPage();
+    const auto shown = [&] {
+      const std::vector<std::string> pages = PagesShown();
+      return std::ranges::find(pages, resuming) != pages.end();
+    };
+    ASSERT_TRUE(PlayAndKill("init/reload", window, shown)) << what << ": never reached " << resuming;
+    std::vector<std::string> pages = PagesShown();
+    std::erase(pages, "TitlePage");
+    ASSERT_FALSE(pages.empty()) << what;
+    EXPECT_EQ(pages.front(), resuming) << what << ": the first page after the title";
+    keys.insert(server.Last("init/reload").Field("@"));
+    EXPECT_EQ(keys.size(), 1u) << what << ": the same player";
+  }
+
+  static void Save(TutorialProgress progress) { SaveFile().Save<int>(PROGRESS, static_cast<int>(progress)); }
+
+  static constexpr std::string_view PROGRESS = "TutorialProgress";
+  std::set<std::string> keys;
+};
+
+TEST_F(KilledTutorialJourney, EachStartAfterAKillTakesTheTutorialUpWhereItsProgressSays) {
+  InstallDownloads(server);
+  // The download, the opening and the arena: nothing is saved before the name, and the player stays the same one.
+  ASSERT_TRUE(PlayAndKill("init/tutorial_start2", 6000ms, UserKeyUtil::ExistsUserKey));
+  const std::size_t players = server["users"].All().size();
+  const int rounds = IsFullRun() ? 4 : 1;
+  for (int round = 0; round < rounds; ++round) KillAfterTheResume(8000ms, "the opening");
+  EXPECT_FALSE(SavedProgress().has_value() && SavedProgress() != TutorialProgress::None);
+
+  // The name is registered: the field, which a kill leaves at the name again.
+  Newcomer()["label"] = "ハル";
+  Save(TutorialProgress::NameRegister);
+  for (int round = 0; round < rounds; ++round) KillAfterTheResume(8000ms, "the field");
+  EXPECT_EQ(SavedProgress(), TutorialProgress::NameRegister);
+
+  // The field is played: the scripted guild battle, taken up from the arena.
+  Save(TutorialProgress::HomeQuest);
+  for (int round = 0; round < rounds; ++round) KillAfterTheResume(8000ms, "the guild battle");
+  EXPECT_EQ(SavedProgress(), TutorialProgress::HomeQuest);
+
+  // The battle is won: the result, whose taps lead on to a guild; each next start follows what they saved.
+  Save(TutorialProgress::BattleEnd);
+  for (int round = 0; round < 2 * rounds; ++round) KillAfterTheResume(10000ms, "the result and the guild");
+  EXPECT_EQ(server["users"].All().size(), players) << "no second player was made";
 }
 
 }  // namespace
