@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/marquee_animation.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
@@ -27,24 +28,29 @@ class FullBattle : public BenchJourney {
   FullBattle() : BenchJourney("guild_battle_running") {
     SignIn();
     OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+    state = GuildDataManager::Instance();
     server.PauseActors();
     for (int step = 0; step < LOG_STEPS; ++step) {
       server.StepActors();
       player.Wait(0.35f);
     }
-    const std::string secret = server["guilds"].At(1)["secret"].Text();
     for (int i = 0; i < CHATS; ++i) {
-      server.Publish(secret, {{"messages", server::List{server::Row{{"id", 90000 + i},
-                                                                    {"guild_id", 1},
-                                                                    {"user_id", 2},
-                                                                    {"text", "がんばろう！ " + std::to_string(i)},
-                                                                    {"stamp_id", 0},
-                                                                    {"created_at", server.World().Now()}}}}});
-      player.Wait(0.35f);
+      Chat("がんばろう！ " + std::to_string(i));
     }
     player.Wait(3);
-    state = GuildDataManager::Instance();
     stage = BattleEffectLink::Stage();
+  }
+
+  // A mate's message, by the guild's channel.
+  void Chat(const std::string& text) {
+    const std::string secret = server["guilds"].At(1)["secret"].Text();
+    server.Publish(secret, {{"messages", server::List{server::Row{{"id", 90000 + chats++},
+                                                                  {"guild_id", 1},
+                                                                  {"user_id", 2},
+                                                                  {"text", text},
+                                                                  {"stamp_id", 0},
+                                                                  {"created_at", server.World().Now()}}}}});
+    player.WaitFor([&] { return !state->Messages.empty() && state->Messages.back()->Text == text; }).Wait(0.5f);
   }
 
   // The heaviest 3D action: five enemies hit one after another.
@@ -86,6 +92,7 @@ class FullBattle : public BenchJourney {
 
   Ref<GuildDataManager> state;
   Ref<BattleEffectCtrl> stage;
+  int chats = 0;
 };
 
 void BattleFrame(benchmark::State& state) {
@@ -116,18 +123,26 @@ void BattleFrame(benchmark::State& state) {
     if (combos > 1) worstAfterFirst = std::max(worstAfterFirst, spent);
     ++frames;
   }
-  // A still frame between actions. The in-process server's share of each frame is left out, as its time is.
+  // Still frames between actions, long enough for the marquee to run each kind of line, and among them the line of a
+  // message that came while it was busy. A push answers the held poll, which is sent again; the frames end before
+  // that one would run out and be sent once more. The in-process server's share of each frame is left out, as its
+  // time is.
   battle.Settle(combo);
-  constexpr int STILL_FRAMES = 120;
+  battle.Chat("次の攻撃で決めよう！");
+  const Ref<MarqueeAnimation> marquee = World::FindComponent<MarqueeAnimation>();
+  constexpr int STILL_FRAMES = 60 * 25;
   int allocatingFrames = 0;
+  int marqueeLines = 0;
   std::size_t stillAllocations = 0;
   for (int frame = 0; frame < STILL_FRAMES; ++frame) {
+    const bool wasMoving = marquee->isMoving;
     battle.AdvanceClocks();
-    const std::size_t start = AllocationCount();
+    const std::size_t start = ThreadAllocationCount();
     battle.ClientFrame();
-    const std::size_t made = AllocationCount() - start;
+    const std::size_t made = ThreadAllocationCount() - start;
     stillAllocations += made;
     if (made != 0) ++allocatingFrames;
+    if (marquee->isMoving && !wasMoving) ++marqueeLines;
   }
   state.counters["worst_ms"] = worst;
   state.counters["worst_after_first_ms"] = worstAfterFirst;
@@ -136,6 +151,8 @@ void BattleFrame(benchmark::State& state) {
   state.counters["still_allocs_per_frame"] = static_cast<double>(stillAllocations) / STILL_FRAMES;
   // The page re-reads the battle every 0.3 s; the frames between those ticks should allocate nothing.
   state.counters["still_frames_allocating"] = allocatingFrames;
+  state.counters["still_frames"] = STILL_FRAMES;
+  state.counters["marquee_lines"] = marqueeLines;
   state.counters["log_rows"] = static_cast<double>(battle.state->BattleLogs.size());
   state.counters["messages"] = static_cast<double>(battle.state->Messages.size());
 }

@@ -191,6 +191,12 @@ std::string FormatArg::Text(std::string_view pattern) const { return std::visit(
 
 std::string FormatList(std::string_view format, std::initializer_list<FormatArg> args) {
   std::string text;
+  FormatListInto(text, format, args);
+  return text;
+}
+
+void FormatListInto(std::string& text, std::string_view format, std::initializer_list<FormatArg> args) {
+  text.clear();
   for (std::size_t at = 0; at < format.size(); ++at) {
     const char letter = format[at];
     if (letter != '{' && letter != '}') {
@@ -206,7 +212,6 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
       at = close;
     }
   }
-  return text;
 }
 
 std::string ConcatList(std::initializer_list<FormatArg> args) {

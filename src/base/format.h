@@ -62,6 +62,7 @@ class FormatArg {
 };
 
 std::string FormatList(std::string_view format, std::initializer_list<FormatArg> args);
+void FormatListInto(std::string& text, std::string_view format, std::initializer_list<FormatArg> args);
 std::string ConcatList(std::initializer_list<FormatArg> args);
 
 // Fills the placeholders "{index[,width][:pattern]}" of a text; "{{" and "}}" are braces. A negative width pads on the
@@ -72,6 +73,12 @@ std::string ConcatList(std::initializer_list<FormatArg> args);
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   return FormatList(format, {FormatArg(args)...});
+}
+
+// As Format, but into `text`, which keeps its room: for a text that is made again and again.
+template <class... Args>
+void FormatInto(std::string& text, std::string_view format, const Args&... args) {
+  FormatListInto(text, format, {FormatArg(args)...});
 }
 
 // One value as Format writes it: ToText(12345, "#,0").

@@ -15,6 +15,15 @@ TEST(FormatTest, FillsPlaceholders) {
   }
 }
 
+TEST(FormatTest, FillsAKeptTextInItsOwnRoom) {
+  std::string text(100, 'x');
+  text.reserve(200);
+  const char* const room = text.data();
+  FormatInto(text, "[009EF9]{0}[-] vs {1:#,0}", 12, 34567);
+  EXPECT_EQ(text, "[009EF9]12[-] vs 34,567");
+  EXPECT_EQ(text.data(), room);
+}
+
 TEST(FormatTest, WritesNumbers) {
   const std::tuple<FormatArg, const char*, const char*> cases[] = {
       {-5, "D2", "-05"},       {255, "x4", "00ff"},   {1234567, "#,0", "1,234,567"},

@@ -297,6 +297,24 @@ TEST_F(Drawing, ATextThatAppearsWhileScalingInIsRasterisedOnlyAtItsFinalSize) {
   EXPECT_EQ(Font::RasterizedGlyphs(), 1);
 }
 
+// Whether it was ever drawn or not, a label makes a text's glyphs ahead of time, and showing it then makes none.
+TEST_F(Drawing, ALabelMakesTheGlyphsOfAComingTextAheadOfShowingIt) {
+  const Ref<Label> drawn = stage.Add<Label>({}, {0, 100});
+  drawn->SetText("竜");
+  drawn->SetOutlineColor(Color::Black());
+  const Ref<Label> blank = stage.Add<Label>({}, {0, -100});
+  Renderer::Get().Draw(WINDOW);
+  drawn->PrepareGlyphs("[FF0000]遠距離[-]コンボ");
+  blank->PrepareGlyphs("魔法連舞");
+  Renderer::Get().Draw(WINDOW);
+  const std::int64_t glyphs = Font::RasterizedGlyphs();
+
+  drawn->AssignText("遠距離コンボ");
+  blank->AssignText("魔法連舞");
+  Renderer::Get().Draw(WINDOW);
+  EXPECT_EQ(Font::RasterizedGlyphs(), glyphs);
+}
+
 thread_local int* allocationCount = nullptr;
 
 TEST_F(Drawing, AStillFrameAllocatesNothingAndRasterisesNoText) {

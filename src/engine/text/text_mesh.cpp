@@ -39,6 +39,7 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
 
   const bool sameScale = built && std::abs(scale - built->pixelsPerUnit) < STEADY;
   const Inputs inputs{alignment, outlineWidth, sameScale ? built->pixelsPerUnit : scale, Font::Generation()};
+  this->scale = inputs.pixelsPerUnit;
   if (built == inputs) return;
   built = inputs;
   faces.clear();
@@ -50,6 +51,22 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
     for (int index = line.begin; index < line.end; ++index) {
       AddCharacter(layout, index, start + Vec2(layout.Characters()[index].x, 0));
     }
+  }
+}
+
+float TextMesh::ScaleOn(const Canvas& canvas, float fontSize) {
+  const float shown = canvas.PixelsPerUnit();
+  const bool exact = std::abs(shown - canvas.PixelsPerScreenUnit()) < STEADY && shown * fontSize >= MIN_GLYPH_PIXELS &&
+                     shown * fontSize <= MAX_GLYPH_PIXELS;
+  return exact ? shown : SteppedScale(canvas, fontSize);
+}
+
+void TextMesh::MakeGlyphs(const TextLayout& layout, float outlineWidth, float scale) {
+  const float size = layout.FontSize() * scale;
+  for (const TextLayout::Character& character : layout.Characters()) {
+    if (character.sprite) continue;
+    Font::GlyphOf(character.code, layout.Style().bold, size, 0);
+    if (outlineWidth > 0) Font::GlyphOf(character.code, layout.Style().bold, size, outlineWidth * scale);
   }
 }
 

@@ -20,6 +20,13 @@ class TextMesh {
   // Rebuilds only if something differs from last time.
   void Update(const TextLayout& layout, Vec2 alignment, float outlineWidth, const Canvas& canvas);
 
+  // The pixels for a unit at which the last update rasterised; none before the first.
+  std::optional<float> Scale() const { return scale; }
+  // The pixels for a unit at which an update on that canvas would rasterise a text that holds still.
+  static float ScaleOn(const Canvas& canvas, float fontSize);
+  // Rasterises the glyphs of a text without showing it, so that an update that shows it later finds them made.
+  static void MakeGlyphs(const TextLayout& layout, float outlineWidth, float scale);
+
   // The nearest place for the anchor at which the glyphs are sharp.
   Vec2 Snap(const Canvas& canvas, Vec2 anchor) const;
 
@@ -61,6 +68,7 @@ class TextMesh {
   std::vector<Quad> faces, outlines, sprites;
   int spriteLevel = 0;
   std::optional<float> lastShown;  // pixels for a unit at the last update
+  std::optional<float> scale;      // and those at which it rasterised, which a new layout keeps
   bool exact = false;
 };
 

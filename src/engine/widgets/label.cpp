@@ -17,6 +17,7 @@ struct Label::Cache {
   bool stale = true;
   TextLimits limits;
   TextMesh mesh;
+  std::string upcoming;  // texts whose glyphs the next drawing makes
 };
 
 DEFINE_COMPONENT(Label, PROPERTY("text", Text, SetText), PROPERTY("markup", UsesMarkup, SetUsesMarkup),
@@ -34,6 +35,19 @@ Label::~Label() = default;
 void Label::Show(std::string value) {
   SetText(std::move(value));
   SetActive(true);
+}
+
+void Label::AssignText(std::string_view value) {
+  if (text == value) return;
+  text.assign(value);
+  Invalidate();
+}
+
+void Label::PrepareGlyphs(std::string_view upcoming) {
+  if (const std::optional<float> scale = cache->mesh.Scale()) {
+    return TextMesh::MakeGlyphs(TextLayout(upcoming, Style(), {}), OutlineWidth(), *scale);
+  }
+  cache->upcoming.append(upcoming).push_back('\n');
 }
 
 std::string Label::PlainText() const { return markup ? StripMarkup(text) : text; }
@@ -132,6 +146,11 @@ Vec2 Label::CaretPosition(std::size_t offset) const {
 std::size_t Label::OffsetAt(Vec2 local) const { return Layout().OffsetAt(local - Anchor(), Alignment()); }
 
 void Label::Draw(Canvas& canvas) {
+  if (!cache->upcoming.empty()) {
+    const TextLayout upcoming(cache->upcoming, Style(), {});
+    TextMesh::MakeGlyphs(upcoming, OutlineWidth(), TextMesh::ScaleOn(canvas, upcoming.FontSize()));
+    cache->upcoming.clear();
+  }
   if (text.empty()) return;
   const Rect box = canvas.Box();
   const float overhang = static_cast<float>(fontSize);
@@ -140,7 +159,7 @@ void Label::Draw(Canvas& canvas) {
   TextMesh& mesh = cache->mesh;
   mesh.Prefetch();
   const TextLayout& layout = Layout();
-  mesh.Update(layout, Alignment(), outline.a > 0 ? outlineWidth : 0, canvas);
+  mesh.Update(layout, Alignment(), OutlineWidth(), canvas);
   const Vec2 anchor = mesh.Snap(canvas, Anchor());
   const Color fade = Color::White().WithAlpha(GetColor().a);
   UsePaint(canvas, nullptr);

@@ -31,6 +31,13 @@ class Label : public Widget {
 
   const std::string& Text() const { return text; }
   void SetText(std::string value) { Change(text, std::move(value)); }
+  // Copies the text into the room of the last one: with `ReserveText`, a label whose text changes in play allocates
+  // nothing for it.
+  void AssignText(std::string_view value);
+  void ReserveText(std::size_t bytes) { text.reserve(bytes); }
+  // Has the glyphs of a text that this label will show later made at its next drawing, which knows their size on
+  // screen, so that showing that text then makes none.
+  void PrepareGlyphs(std::string_view upcoming);
   // Sets the text and activates the object.
   void Show(std::string value);
   // As the player reads it: without the mark-up.
@@ -105,6 +112,7 @@ class Label : public Widget {
   Vec2 Alignment() const;
   // The local point of the box to which the text is aligned.
   Vec2 Anchor() const;
+  float OutlineWidth() const { return outline.a > 0 ? outlineWidth : 0; }
   std::optional<int> OwnLineSpacing() const { return lineSpacing; }
   void SetOwnLineSpacing(std::optional<int> value) { Change(lineSpacing, value); }
 

@@ -110,6 +110,9 @@ void HeaderCtrl::ShowTime() {
 
 void HeaderCtrl::AlwaysUpdate() {
   ShowTime();
+  // A message's line is made as it arrives rather than when its turn comes.
+  const RecList<GuildMessage>& messages = GuildDataManager::Instance()->Messages;
+  if (!messages.empty()) _MarqueeAnimation->Prepare(messages.back());
   if (_MarqueeAnimation->isMoving) return;
   NextMarquee();
 }

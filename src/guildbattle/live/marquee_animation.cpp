@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
-#include "framework/async_manager.h"
 #include "framework/times.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
@@ -20,6 +20,15 @@ constexpr float LEFT_STOP = -330;
 constexpr float LEFT_STOP_ALL_FRONT = -225;
 constexpr float EDGE = 360;
 constexpr float PIXELS_PER_MOVE_OUT_STEP = 24;
+// Room for the longest line: fifty characters of a message, the sender's name and the colours.
+constexpr std::size_t LINE_ROOM = 512;
+constexpr double TIME_SLACK = 1e-6;
+
+constexpr char ASSAULT_LINE[] = "[F29E2B]攻撃コンボ[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]";
+constexpr char MAGIC_LINE[] = "[dcaaff]魔法連舞[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]";
+constexpr char SHOOT_LINE[] = "[ffffff]遠距離コンボ：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]";
+constexpr char YELL_LINE[] = "[66ff43]応援コンボ[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]";
+constexpr char DIGITS[] = "0123456789";
 
 bool IsAllFront() {
   const auto state = GuildDataManager::Instance();
@@ -38,7 +47,14 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 DEFINE_COMPONENT(MarqueeAnimation,
                  FIELDS(MOVE_IN_DURATION, WAIT_DURATION, MOVE_OUT_SPEED, MAX_MARQUEE_LENGTH, HEART_REPEAT_WAIT));
 
-void MarqueeAnimation::Awake() { label = Object()->Get<Label>(); }
+void MarqueeAnimation::Awake() {
+  label = Object()->Get<Label>();
+  label->ReserveText(LINE_ROOM);
+  line.reserve(LINE_ROOM);
+  for (const std::string_view kind : {ASSAULT_LINE, MAGIC_LINE, SHOOT_LINE, YELL_LINE, DIGITS}) {
+    label->PrepareGlyphs(kind);
+  }
+}
 
 bool MarqueeAnimation::IsPivotLeft() const { return label->Object()->Pivot().x == 0; }
 
@@ -57,29 +73,52 @@ void MarqueeAnimation::setupPivotCenter() { label->Object()->SetPivot({0.5f, 0.5
 
 void MarqueeAnimation::setupPivotLeft() { label->Object()->SetPivot({0, 0.5f}); }
 
-void MarqueeAnimation::StartAnimation(const std::string& ruleName) {
+void MarqueeAnimation::StartAnimation(const std::string& name) {
   IsAllFront() ? setupPivotCenter() : setupPivotLeft();
-  Run(Format("「{0}」ルール中", Replace(Replace(ruleName, "\\n", ""), "\n", "")));
+  if (ruleLine.empty() || name != ruleName) {
+    ruleName = name;
+    ruleLine = Format("「{0}」ルール中", Replace(Replace(name, "\\n", ""), "\n", ""));
+    ruleLine.reserve(LINE_ROOM);
+  }
+  Run(ruleLine);
+}
+
+void MarqueeAnimation::Prepare(const Rec<GuildMessage>& message) {
+  if (message != preparedMessage) BuildLine(message);
+}
+
+void MarqueeAnimation::BuildLine(const Rec<GuildMessage>& message) {
+  preparedMessage = message;
+  messageLine.clear();
+  const Rec<GuildUser> sender = message ? message->GuildUser() : nullptr;
+  senderKnown = sender != nullptr;
+  if (!message) return;
+  const std::string name = sender ? sender->Label : "";
+  if (message->StampId && *message->StampId != 0) {
+    const Rec<Stamp> stamp = Stamp::Find(*message->StampId);
+    if (stamp) messageLine = Format(format, name, stamp->Label);
+  } else {
+    std::string text = Replace(Replace(message->Text, "\\n", " "), "\n", " ");
+    if (Utf16Length(text) >= MAX_MARQUEE_LENGTH) text = Utf16Substring(text, 0, MAX_MARQUEE_LENGTH) + "...";
+    messageLine = Format(format, name, text);
+  }
+  label->PrepareGlyphs(messageLine);
 }
 
 void MarqueeAnimation::StartAnimation(const Rec<GuildMessage>& message) {
   if (!message) return;
   setupPivotLeft();
-  const std::string sender = message->GuildUser() ? message->GuildUser()->Label : "";
-  if (message->StampId && *message->StampId != 0) {
-    const Rec<Stamp> stamp = Stamp::Find(*message->StampId);
-    return Run(stamp ? Format(format, sender, stamp->Label) : "");
-  }
-  std::string text = Replace(Replace(message->Text, "\\n", " "), "\n", " ");
-  if (Utf16Length(text) >= MAX_MARQUEE_LENGTH) text = Utf16Substring(text, 0, MAX_MARQUEE_LENGTH) + "...";
-  Run(Format(format, sender, text));
+  // A sender who was not known when the message came may be now.
+  if (message != preparedMessage || !senderKnown) BuildLine(message);
+  Run(messageLine);
 }
 
 void MarqueeAnimation::StartAnimation(const Rec<Heart>& heart) {
   setupPivotLeft();
   const auto state = GuildDataManager::Instance();
   const Rec<GuildUser> booter = GuildUser::Find(state->GuildBattle->Status->HeartBootGuildUserId);
-  Run(Format(heart->Marquee, booter ? booter->Label : "", heart->Label));
+  FormatInto(line, heart->Marquee, booter ? booter->Label : "", heart->Label);
+  Run(line);
 }
 
 void MarqueeAnimation::StartAnimation(Skill::KIND kind, const Rec<GuildBattleStatus>& own,
@@ -88,37 +127,78 @@ void MarqueeAnimation::StartAnimation(Skill::KIND kind, const Rec<GuildBattleSta
   const auto state = GuildDataManager::Instance();
   switch (kind) {
     case Skill::KIND::Assault:
-      return Run(Format("[F29E2B]攻撃コンボ[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]",
-                        own->AssaultCombosWithReset(), enemy->AssaultCombosWithReset()));
+      FormatInto(line, ASSAULT_LINE, own->AssaultCombosWithReset(), enemy->AssaultCombosWithReset());
+      break;
     case Skill::KIND::Magic:
-      return Run(Format("[dcaaff]魔法連舞[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]",
-                        state->GuildBattle->Status->MagicChainCount, state->GuildBattle->EnemyStatus->MagicChainCount));
+      FormatInto(line, MAGIC_LINE, state->GuildBattle->Status->MagicChainCount,
+                 state->GuildBattle->EnemyStatus->MagicChainCount);
+      break;
     case Skill::KIND::Shoot:
-      return Run(Format("[ffffff]遠距離コンボ：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]",
-                        own->ShootCombosWithReset(), enemy->ShootCombosWithReset()));
+      FormatInto(line, SHOOT_LINE, own->ShootCombosWithReset(), enemy->ShootCombosWithReset());
+      break;
     case Skill::KIND::Yell:
-      return Run(Format("[66ff43]応援コンボ[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]",
-                        own->YellCombosWithReset(), enemy->YellCombosWithReset()));
+      FormatInto(line, YELL_LINE, own->YellCombosWithReset(), enemy->YellCombosWithReset());
+      break;
     default: return;
   }
+  Run(line);
 }
 
-void MarqueeAnimation::Run(const std::string& line) {
-  label->SetText(line);
+void MarqueeAnimation::Run(std::string_view text) {
+  label->AssignText(text);
   startAnimationImpl();
 }
 
-Routine MarqueeAnimation::startAnimationImpl() {
+// In from the right to the stop, a wait, and out to the left, moved on by Update: a run makes no routine.
+void MarqueeAnimation::startAnimationImpl() {
   isMoving = true;
-  const Ref<SceneObject> moved = label->Object();
-  moved->SetLocalX(StartPoint());
-  co_await AsyncManager::Instance()->StartToPosition(moved, MOVE_IN_DURATION, StopPoint(), 0, 0);
-  co_await Seconds(WAIT_DURATION);
-  const float outSeconds = label->Width() / PIXELS_PER_MOVE_OUT_STEP * MOVE_OUT_SPEED;
-  co_await AsyncManager::Instance()->StartToPosition(moved, outSeconds, EndPoint(), 0, 0);
-  moved->SetLocalX(StartPoint());
+  label->Object()->SetLocalX(StartPoint());
+  Slide(Phase::MovingIn, MOVE_IN_DURATION, StopPoint());
+}
+
+void MarqueeAnimation::Slide(Phase next, float duration, float goal) {
+  phase = next;
+  slideFrom = label->Object()->LocalPosition();
+  slideGoal = {goal, 0, 0};
+  slideDuration = duration;
+  slideElapsed = 0;
+  if (SlideOn()) Arrive();
+}
+
+void MarqueeAnimation::Arrive() {
+  if (phase == Phase::MovingIn) {
+    phase = Phase::Waiting;
+    waitUntil = Clock::Time() + WAIT_DURATION;
+    return;
+  }
+  label->Object()->SetLocalX(StartPoint());
+  phase = Phase::Still;
   isMoving = false;
   EndAtMarqueeMovingOut = Times::Now();
+}
+
+bool MarqueeAnimation::SlideOn() {
+  const Ref<SceneObject> moved = label->Object();
+  if (slideDuration > 0 && slideElapsed <= slideDuration) {
+    moved->SetLocalPosition(slideFrom + (slideGoal - slideFrom) * (slideElapsed / slideDuration));
+    slideElapsed += Clock::DeltaTime();
+    return false;
+  }
+  moved->SetLocalPosition(slideGoal);
+  return true;
+}
+
+void MarqueeAnimation::Update() {
+  switch (phase) {
+    case Phase::Still: return;
+    case Phase::Waiting:
+      if (Clock::Time() + TIME_SLACK < waitUntil) return;
+      return Slide(Phase::MovingOut, label->Width() / PIXELS_PER_MOVE_OUT_STEP * MOVE_OUT_SPEED, EndPoint());
+    case Phase::MovingIn:
+    case Phase::MovingOut:
+      if (SlideOn()) Arrive();
+      return;
+  }
 }
 
 }  // namespace olvane

@@ -29,6 +29,12 @@ struct Record : Base {
     return DownCast<T>(CurrentTable()->Many(column, id));
   }
 
+  // The first of those, with no list made.
+  static Rec<T> FirstBy(std::string_view column, OptionalId id) {
+    const std::vector<ModelPtr>& rows = CurrentTable()->Many(column, id);
+    return rows.empty() ? nullptr : DownCast<T>(rows.front());
+  }
+
   static Rec<T> First() {
     RecordTable& table = *CurrentTable();
     return table.Count() > 0 ? DownCast<T>(table.Create(0)) : nullptr;

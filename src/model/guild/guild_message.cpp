@@ -1,6 +1,5 @@
 #include "model/guild/guild_message.h"
 
-#include "base/sequences.h"
 #include "model/core/table.h"
 #include "model/guild/guild_user.h"
 
@@ -13,6 +12,6 @@ std::string GuildMessage::TimeStringOf(DateTime createdAt) {
   return createdAt.ToString(createdAt.Date() == DateTime::Today() ? "H:mm" : "M/d H:mm");
 }
 
-Rec<GuildUser> GuildMessage::GuildUser() const { return Seq::FirstOrNull(olvane::GuildUser::AllBy("UserId", UserId)); }
+Rec<GuildUser> GuildMessage::GuildUser() const { return olvane::GuildUser::FirstBy("UserId", UserId); }
 
 }  // namespace olvane

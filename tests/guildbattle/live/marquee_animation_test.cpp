@@ -1,0 +1,84 @@
+#include "guildbattle/live/marquee_animation.h"
+
+#include <gtest/gtest.h>
+#include <sanitizer/allocator_interface.h>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "tests/support/stage.h"
+
+namespace olvane {
+namespace {
+
+constexpr float START = 360, STOP = -330;
+
+thread_local int* allocationCount = nullptr;
+
+class MarqueeAnimationTest : public testing::Test {
+ protected:
+  MarqueeAnimationTest() { marquee = label->Object()->AddComponent<MarqueeAnimation>(); }
+
+  float X() const { return label->Object()->LocalPosition().x; }
+
+  static void Frames(float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      World::Step(1 / 60.f);
+      Renderer::Get().Draw({720, 1280});
+    }
+  }
+
+  // Until the line has gone out to the left; the number of seconds that took.
+  float RunOut() {
+    float seconds = 0;
+    for (; marquee->isMoving && seconds < 60; seconds += 0.1f) Frames(0.1f);
+    return seconds;
+  }
+
+  Stage stage;
+  Ref<Label> label = stage.Add<Label>();
+  Ref<MarqueeAnimation> marquee;
+};
+
+TEST_F(MarqueeAnimationTest, ALineSlidesInWaitsAndSlidesOut) {
+  marquee->StartAnimation(std::string("速攻\\nルール"));
+  EXPECT_EQ(label->Text(), "「速攻ルール」ルール中");
+  EXPECT_TRUE(marquee->isMoving);
+  EXPECT_EQ(X(), START);
+
+  Frames(0.25f);
+  EXPECT_LT(X(), START);
+  EXPECT_GT(X(), STOP);
+  Frames(0.3f);
+  EXPECT_EQ(X(), STOP);
+  Frames(0.9f);
+  EXPECT_EQ(X(), STOP);
+  Frames(0.2f);
+  EXPECT_LT(X(), STOP);
+
+  // Out at 24 pixels for every half second.
+  const float out = label->Width() / 24 * 0.5f;
+  EXPECT_NEAR(RunOut(), out, 0.3f);
+  EXPECT_EQ(X(), START);
+}
+
+// The battle header runs its lines over and over; once one has run, running it again makes nothing.
+TEST_F(MarqueeAnimationTest, ALineThatHasRunBeforeRunsAgainWithoutAllocating) {
+  const std::string rule = "速攻と回復のルール";
+  marquee->StartAnimation(rule);
+  RunOut();
+
+  ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks(
+      [](const volatile void*, std::size_t) { allocationCount ? ++*allocationCount : 0; },
+      [](const volatile void*) {}));
+  int allocations = 0;
+  allocationCount = &allocations;
+  marquee->StartAnimation(rule);
+  const float seconds = RunOut();
+  allocationCount = nullptr;
+  EXPECT_GT(seconds, 1.5f);
+  EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace olvane
