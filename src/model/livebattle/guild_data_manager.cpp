@@ -1,6 +1,7 @@
 #include "model/livebattle/guild_data_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/per_run.h"
 #include "base/random.h"
@@ -66,6 +67,7 @@ Ref<GuildDataManager> GuildDataManager::Instance() {
 void GuildDataManager::Init(const Data& answer, bool isKingBattle) {
   IsGuildBattleEventKing = isKingBattle;
   GuildBattle = answer["guild_battle"].As<olvane::GuildBattle>();
+  logRows = answer["guild_battle"]["logs"];
   RemainCheers = answer["remain_cheers"].ToInt();
   GuildBattleScheduleId = answer["guild_battle_schedule_id"].ToLong();
   GuildStampIds = answer["guild_stamp_ids"].As<std::vector<int>>();
@@ -114,12 +116,25 @@ void GuildDataManager::SetResponseBattleData() {
     ActionPoint = me->Ap;
   }
 
-  AppendNewer(BattleLogs, GuildBattle->Logs);
+  AppendNewerLogs();
   AppendNewer(Messages, GuildBattle->Messages);
 
   AliveAllyFrontCount = CountAlive(*GuildBattle, *GuildBattle->Status, AllyFrontSize());
   const auto enemyMatch = EnemyExt::AsMatch(GuildBattle->Enemy);
   AliveEnemyFrontCount = enemyMatch ? CountAlive(*enemyMatch, *GuildBattle->EnemyStatus, EnemyFrontSize()) : 1;
+}
+
+// Each entry is kept with the row that it was made from, when that came with it, so that it can be kept small.
+void GuildDataManager::AppendNewerLogs() {
+  const RecList<GuildBattleLog>& arrived = GuildBattle->Logs;
+  for (std::size_t at = 0; at < arrived.size(); ++at) {
+    const Rec<GuildBattleLog>& entry = arrived[at];
+    if (!BattleLogs.empty() && entry->Id <= BattleLogs.back()->Id) continue;
+    const Data row = std::cmp_less(at, logRows.Length()) ? logRows[static_cast<std::int64_t>(at)] : Data();
+    BattleLogs.push_back(entry, row.IsObject() && row["id"].ToLong() == entry->Id ? row : Data());
+  }
+  // The rows hold the whole answer that brought them.
+  logRows = Data();
 }
 
 void GuildDataManager::TakeKing(const Rec<olvane::GuildBattleKing>& king) {
@@ -150,7 +165,10 @@ void GuildDataManager::ApplyPush(const Data& push) {
   // The answer to the player's own action may have overtaken this push.
   if (lastResponsedActionApi < lastReceivedPublish) TakeStatuses(push);
   if (const auto king = push["enemy_king"].As<olvane::GuildBattleKing>()) GuildBattle->Enemy = king;
-  if (push["logs"].HasValue()) GuildBattle->Logs = push["logs"].AsList<GuildBattleLog>();
+  if (push["logs"].HasValue()) {
+    GuildBattle->Logs = push["logs"].AsList<GuildBattleLog>();
+    logRows = push["logs"];
+  }
   if (push["messages"].HasValue()) GuildBattle->Messages = push["messages"].AsList<GuildMessage>();
   SetResponseBattleData();
 }

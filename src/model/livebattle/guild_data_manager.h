@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "model/livebattle/guild_battle.h"
+#include "model/livebattle/kept_battle_logs.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -40,7 +41,7 @@ class GuildDataManager : public Component {
   std::vector<int> GuildStampIds;
 
   // All that have arrived, by ascending id.
-  RecList<GuildBattleLog> BattleLogs;
+  KeptBattleLogs BattleLogs;
   RecList<GuildMessage> Messages;
 
   // What was last shown, so that reopening the screen replays nothing. The Update functions store them.
@@ -155,6 +156,7 @@ class GuildDataManager : public Component {
   bool HandleRefusal(const Data& message);
   void TakeStatuses(const Data& message);
   void TakeKing(const Rec<olvane::GuildBattleKing>& king);
+  void AppendNewerLogs();
 
   int AllyFrontSize() const;
   int EnemyFrontSize() const;
@@ -162,6 +164,7 @@ class GuildDataManager : public Component {
   Rec<GuildBattleStatus> EnemyStatus() const { return GuildBattle ? GuildBattle->EnemyStatus : nullptr; }
 
   bool inTutorial = false;
+  Data logRows;  // those from which `GuildBattle`'s log entries were just made
   std::vector<std::int64_t> heartInvokedGuildUserids;
   std::vector<std::int64_t> subbreakInvokedGuildUserids;
   // The server's stamps on the newest push and the newest action answer that were taken.

@@ -82,6 +82,26 @@ TEST_F(LiveBattle, TheNewestStatusWinsWhileLogsOnlyGrow) {
   EXPECT_EQ(live->HitPoint, 80);
 }
 
+// Long after they came, old entries read back as they were made, damages and all.
+TEST_F(LiveBattle, EveryLogEntryIsKeptAndReadsBackWhole) {
+  Enter(ENEMY_GUILD);
+  std::vector<server::Value> logs;
+  for (int id = 10; id < 210; ++id) {
+    logs.push_back(Row{{"id", id}, {"text", fmt::format("{}のダメージ", id)}, {"damages", Row{{"900", id * 10}}}});
+  }
+  Push({{"logs", logs}});
+  ASSERT_EQ(live->BattleLogs.size(), 201u);
+  for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{100}, std::size_t{200}}) {
+    const Rec<GuildBattleLog> log = live->BattleLogs[at];
+    const std::int64_t id = at == 0 ? 6 : static_cast<std::int64_t>(at) + 9;
+    EXPECT_EQ(log->Id, id);
+    if (at == 0) continue;
+    EXPECT_EQ(log->Text, fmt::format("{}のダメージ", id));
+    EXPECT_EQ(log->Damages.ValueOr(EnemyGuildUser::FindOnEitherSide(900), 0), id * 10);
+  }
+  EXPECT_EQ(live->BattleLogs.back()->Id, 209);
+}
+
 TEST_F(LiveBattle, APlayerInFrontIsShownFirst) {
   Enter(ENEMY_GUILD);
   EXPECT_TRUE(live->IsFront());
