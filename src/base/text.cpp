@@ -181,6 +181,21 @@ std::string PadRight(std::string_view text, int width, char fill) {
 std::string ToLower(std::string_view text) { return MapCharacters(text, utf8proc_tolower); }
 
 int CompareText(std::string_view a, std::string_view b) {
+  const auto isAscii = [](std::string_view text) {
+    return std::ranges::all_of(text, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+  };
+  // Names of rows and objects, which tables sort often: the same order, without making their keys.
+  if (isAscii(a) && isAscii(b)) {
+    const auto key = [](char letter) {
+      const char32_t lower = letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter;
+      return IsAsciiDigit(lower) || IsAsciiLetter(lower) ? lower + 0x80 : lower;
+    };
+    for (std::size_t at = 0; at < std::min(a.size(), b.size()); ++at) {
+      if (key(a[at]) != key(b[at])) return key(a[at]) < key(b[at]) ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return b.compare(a);
+  }
   const int order = CollationKey(a).compare(CollationKey(b));
   // Among texts that differ only in case, the reversed byte order puts lower case first.
   return order != 0 ? order : b.compare(a);

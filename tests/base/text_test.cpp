@@ -21,7 +21,7 @@ TEST(TextTest, CamelizesServerKeys) {
 }
 
 TEST(TextTest, ComparesInDictionaryOrder) {
-  const char* ordered[] = {"_z", "10", "9", "a", "A", "b", "あ"};
+  const char* ordered[] = {"", "_z", "10", "9", "a", "A", "a1", "ab", "Ab", "aあ", "b", "あ"};
   for (std::size_t i = 1; i < std::size(ordered); ++i) EXPECT_LT(CompareText(ordered[i - 1], ordered[i]), 0) << i;
 }
 
