@@ -58,6 +58,15 @@ ROUTE("my_guilds/message") {
   answer["messages"] = window;
 }
 
+// The trophy that the guild shows on its page.
+ROUTE("my_guilds/update_guild_trophy") {
+  const Row& me = MyMembership(request);
+  const Id chosen =
+      world["guild_trophies"].AtBy({{"id", request.Int("guild_trophy_id")}, {"guild_id", me["guild_id"]}}).Id();
+  for (Row& trophy : world["guild_trophies"].Where({{"guild_id", me["guild_id"]}}))
+    trophy["represent"] = trophy.Id() == chosen;
+}
+
 ROUTE("my_guilds/attach_position") {
   const Row& me = MyMasterMembership(request);
   Row& member = MemberOfMyGuild(request, me, request.Int("user_id"));

@@ -51,6 +51,18 @@ TEST_F(GuildJourney, TheHeadersGuildNameOpensTheGuildPage) {
   EXPECT_EQ(server.Count("guilds/show"), 1);
 }
 
+TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
+  StartGame().Tap("buttonGuild").Tap("ギルド勲章");
+  WaitForPage("Page/SelectDecorationPage");
+  player.Tap(Target("選択").In("decoration_001"));
+  player.WaitFor([&] { return server.Count("my_guilds/update_guild_trophy") == 1; });
+  player.Sees("ギルド勲章を変更しました。").Tap("閉じる");
+  WaitForPage("Page/GuildPage");
+  EXPECT_FALSE(server["guild_trophies"].At(1)["represent"].Bool());
+  EXPECT_TRUE(server["guild_trophies"].At(2)["represent"].Bool());
+  EXPECT_TRUE(server["guild_trophies"].At(4)["represent"].Bool()) << "another guild's trophy stays";
+}
+
 TEST_F(GuildJourney, AnEmptyLineIsNotSent) {
   OpenPage("Page/GuildPage", {{"tabState", 1}}).Type("messageInput", "\u3000 ").Tap("送信");
   player.Sees("文字が入力されていません。").Tap("閉じる");

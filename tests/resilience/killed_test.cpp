@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -76,6 +77,52 @@ std::string StoredPreference(const std::string& key) {
   return value;
 }
 
+// A stretch of the way from the home page: its points of the game's screen, from the top left, are tapped in turn
+// until the server has been asked for `until`.
+struct Leg {
+  std::vector<std::pair<int, int>> taps;
+  std::string until;
+};
+
+using Holdings = std::map<std::string, std::int64_t>;
+
+// What the player owns and has done, as the server counts it: items (jewels and tickets among them), orbs, dragons,
+// draws, the raid's summoning orbs and summons, and the player's lines of the guild battle's log.
+Holdings HoldingsOf(TestServer& server, const server::Value& userId) {
+  // Waits for a request that is still being worked on: the server answers one at a time, under its lock.
+  server.Holding();
+  Holdings counts;
+  const server::Row mine{{"user_id", userId}};
+  for (const server::Row& item : server["user_items"].Where(mine)) {
+    counts["item " + std::to_string(item["item_id"].Int())] = item["amount"].Int();
+  }
+  for (const char* table :
+       {"user_cards", "user_beasts", "gacha_draws", "user_raid_boss_battles", "guild_battle_logs"}) {
+    counts[table] = static_cast<std::int64_t>(server[table].Where(mine).size());
+  }
+  if (const server::Row* raid = server["user_raids"].FindBy(mine)) {
+    for (const char* column : {"raid_orb_red", "raid_orb_green", "raid_orb_blue", "summon_count"}) {
+      counts[column] = std::as_const(*raid)[column].Int();
+    }
+  }
+  return counts;
+}
+
+std::int64_t CountOf(const Holdings& holdings, const std::string& what) {
+  const auto found = holdings.find(what);
+  return found == holdings.end() ? 0 : found->second;
+}
+
+std::string Differences(const Holdings& before, const Holdings& after) {
+  std::string text;
+  for (const auto& [what, count] : after) {
+    const auto was = before.find(what);
+    const std::int64_t old = was == before.end() ? 0 : was->second;
+    if (old != count) text += " " + what + " " + std::to_string(old) + " -> " + std::to_string(count) + ";";
+  }
+  return text;
+}
+
 // The real program, in a real window on a display of its own, in real time.
 class KilledJourney : public testing::Test {
  protected:
@@ -90,9 +137,11 @@ class KilledJourney : public testing::Test {
     setenv("DISPLAY", (":" + number).c_str(), 1);
   }
 
-  // Starts the game, taps about its middle (or, once it has asked for "home/init", at `homeTap`), and kills it at a
-  // random moment within `window` after it has asked for `path` (and, when given, once `taken` holds as well).
-  bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {}) {
+  // Starts the game, taps about its middle (or, once it has asked for "home/init", along `legs`), and kills it at a
+  // random moment within `window` after it has asked for `path` (and, when given, once `taken` holds as well). A calm
+  // start taps nothing once it is home.
+  bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {},
+                   const std::vector<Leg>& legs = {}, bool isCalm = false) {
     server.ClearLog();
     std::vector<std::string> words{Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings",
                                    settingsFile};
@@ -100,6 +149,7 @@ class KilledJourney : public testing::Test {
     if (!gameLog.empty()) words.insert(words.begin(), {"sh", "-c", "exec \"$@\" 2>\"$0\"", gameLog});
     Process game(std::move(words));
     bool wasAsked = false;
+    std::size_t leg = 0, turn = 0;
     for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
       server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
@@ -108,9 +158,12 @@ class KilledJourney : public testing::Test {
         end = Steady::now() + random() % window.count() * 1ms;
       }
       if (tap && tap->IsRunning()) continue;
+      const bool isHome = server.Count("home/init") > 0;
+      if (isCalm && isHome) continue;
+      while (leg < legs.size() && server.Count(legs[leg].until) > 0) ++leg;
       // Every third tap goes to the middle still, which closes whatever a slow start may have put in the way.
-      if (homeTap && server.Count("home/init") > 0 && ++homeTaps % 3 != 0) {
-        TapAtGame(*homeTap);
+      if (isHome && leg < legs.size() && ++homeTaps % 3 != 0) {
+        TapAtGame(legs[leg].taps[turn++ % legs[leg].taps.size()]);
         continue;
       }
       const std::string x = std::to_string(200 + random() % 200), y = std::to_string(380 + random() % 200);
@@ -132,6 +185,28 @@ class KilledJourney : public testing::Test {
         std::vector<std::string>{"sh", "-c", SCRIPT, std::to_string(point.first), std::to_string(point.second)});
   }
 
+  // What a kill in play left behind: the holdings before and after it, and how often the round's request was made.
+  struct Kill {
+    Holdings before, left;
+    int asked = 0;
+  };
+
+  // Kills the game within `window` after it has asked for `path` on its way along `legs`, then starts it again and
+  // kills it once it is home. That start must come home as the same player, with nothing gained, spent or lost.
+  Kill KillInPlay(const std::string& path, std::chrono::milliseconds window, const std::vector<Leg>& legs) {
+    const server::Value me = server.Me().Id();
+    Kill kill{.before = HoldingsOf(server, me)};
+    EXPECT_TRUE(PlayAndKill(path, window, {}, legs)) << path << " was never asked for";
+    kill.asked = server.Count(path);
+    kill.left = HoldingsOf(server, me);
+    EXPECT_TRUE(PlayAndKill("home/init", 1000ms, {}, {}, true)) << "the next start never came home";
+    players.insert(server.Last("init/reload").Field("@"));
+    EXPECT_EQ(server.Count(path), 0) << "the next start asked for " << path << " again";
+    const Holdings after = HoldingsOf(server, me);
+    EXPECT_EQ(after, kill.left) << "the start after the kill changed:" << Differences(kill.left, after);
+    return kill;
+  }
+
   std::filesystem::path gameLog;
   const Steady::time_point start = Steady::now();
   const std::filesystem::path settingsFile = ScratchFile("settings.txt");
@@ -140,8 +215,9 @@ class KilledJourney : public testing::Test {
       {"sh", "-c", "exec Xvfb -noreset -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile}, SIGTERM};
   TestServer server;
   std::optional<Process> tap;
-  std::optional<std::pair<int, int>> homeTap;
   int homeTaps = 0;
+  // The keys with which each start has come back.
+  std::set<std::string> players;
   std::mt19937 random{1};
 };
 
@@ -165,6 +241,117 @@ TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
   EXPECT_EQ(keys.size(), 1u);
 }
 
+// A draw whose presentation the kill cuts short: each draw asked for is made once, paid once and owned.
+TEST_F(KilledJourney, ADrawCutShortIsPaidAndOwnedOnce) {
+  InstallDownloads(server);
+  const std::vector<Leg> toTheDraw{{{{493, 1217}}, "web/gachas/index"}, {{{359, 796}}, "gachas/lots"}};
+  for (int round = 0; round < (IsFullRun() ? 15 : 1); ++round) {
+    const server::Id lastDraw = server["gacha_draws"].All().empty() ? 0 : server["gacha_draws"].All().back().get().Id();
+    const Kill kill = KillInPlay("gachas/lots", 6000ms, toTheDraw);
+    std::map<std::string, std::int64_t> paid;
+    std::int64_t units = 0;
+    for (const server::Row& draw : server["gacha_draws"].Where({{"user_id", server.Me().Id()}})) {
+      if (draw.Id() <= lastDraw) continue;
+      const server::Row& gacha = server["gachas"].At(draw["gacha_id"]);
+      paid["item " + std::to_string(gacha["pay_item_id"].Int())] += gacha["pay_amount"].Int();
+      units += static_cast<std::int64_t>(draw["units"].Items().size());
+    }
+    EXPECT_EQ(kill.left.at("gacha_draws") - kill.before.at("gacha_draws"), kill.asked) << "round " << round;
+    for (const auto& [item, amount] : paid) {
+      EXPECT_EQ(kill.before.at(item) - kill.left.at(item), amount) << "round " << round << ": " << item;
+    }
+    EXPECT_EQ(kill.left.at("user_cards") + kill.left.at("user_beasts") - kill.before.at("user_cards") -
+                  kill.before.at("user_beasts"),
+              units)
+        << "round " << round;
+  }
+  EXPECT_EQ(players.size(), 1u);
+}
+
+// A guild battle's world, entered by the header's shortcut.
+class KilledBattleJourney : public KilledJourney {
+ protected:
+  explicit KilledBattleJourney(std::string scenario = "guild_battle_running") : KilledJourney(std::move(scenario)) {}
+
+  // The attack, made once: the battle's log has at most `linesPerAttack` lines of the player's for each that was asked
+  // for (when the battle's other lines name no player), and nothing else that the player holds changes.
+  void AttackAndKill(const std::string& path, std::pair<int, int> attack, int rounds,
+                     std::optional<int> linesPerAttack) {
+    InstallDownloads(server);
+    const std::vector<Leg> toTheAttack{{{{554, 57}}, "guild_battles/init"}, {{attack, {225, 611}}, path}};
+    for (int round = 0; round < (IsFullRun() ? rounds : 1); ++round) {
+      const Kill kill = KillInPlay(path, 5000ms, toTheAttack);
+      const std::int64_t logged = kill.left.at("guild_battle_logs") - kill.before.at("guild_battle_logs");
+      if (linesPerAttack) EXPECT_LE(logged, kill.asked * *linesPerAttack) << "round " << round;
+      Holdings before = kill.before, left = kill.left;
+      before.erase("guild_battle_logs"), left.erase("guild_battle_logs");
+      EXPECT_EQ(left, before) << "round " << round << ": an attack changed:" << Differences(before, left);
+    }
+    EXPECT_EQ(players.size(), 1u);
+  }
+};
+
+TEST_F(KilledBattleJourney, AnAttackAsTheGameIsKilledIsMadeOnce) {
+  AttackAndKill("guild_battles/action", {151, 797}, 12, 1);
+}
+
+class KilledKingJourney : public KilledBattleJourney {
+ protected:
+  KilledKingJourney() : KilledBattleJourney("king_vuvevu") {}
+};
+
+TEST_F(KilledKingJourney, AnAttackOnTheKingAsTheGameIsKilledIsMadeOnce) {
+  // The king's own lines of the log name the player he strikes.
+  AttackAndKill("guild_battles/action_king", {151, 852}, 10, std::nullopt);
+}
+
+// The raid: a guild mate's boss is attacked through the rescue list.
+class KilledRaidJourney : public KilledJourney {
+ protected:
+  KilledRaidJourney() : KilledJourney("raid") {}
+};
+
+TEST_F(KilledRaidJourney, ARaidAttackAsTheGameIsKilledIsMadeOnce) {
+  InstallDownloads(server);
+  const std::vector<Leg> toTheAttack{{{{404, 360}}, "raid_event/rescue_list"},
+                                     {{{583, 534}, {220, 1040}}, "raid_event/attack"}};
+  for (int round = 0; round < (IsFullRun() ? 12 : 1); ++round) {
+    const Kill kill = KillInPlay("raid_event/attack", 5000ms, toTheAttack);
+    for (const char* orbs : {"raid_orb_red", "raid_orb_yellow", "raid_orb_green", "raid_orb_blue", "summon_count"}) {
+      EXPECT_EQ(CountOf(kill.left, orbs), CountOf(kill.before, orbs))
+          << "round " << round << ": an attack spent " << orbs;
+    }
+  }
+  EXPECT_EQ(players.size(), 1u);
+}
+
+// A new player's tutorial, killed at a random step: each next start comes back to it as the same player, without a
+// second account, and keeps what the tutorial gave.
+class KilledTutorialJourney : public KilledJourney {
+ protected:
+  KilledTutorialJourney() : KilledJourney("new_player") {}
+};
+
+TEST_F(KilledTutorialJourney, EachStartResumesTheTutorialAsTheSamePlayer) {
+  const std::size_t accounts = server["users"].All().size();
+  Holdings kept;
+  for (int round = 0; round < (IsFullRun() ? 39 : 2); ++round) {
+    // The session opens once the account's key is stored; the kill falls anywhere in the tutorial after that.
+    ASSERT_TRUE(PlayAndKill("init/session_reissue", 20000ms)) << "round " << round;
+    ASSERT_EQ(server["users"].All().size(), accounts + 1) << "round " << round << ": one account";
+    if (round > 0) {
+      EXPECT_EQ(server.Count("init/tutorial_start2"), 0) << "round " << round << ": the opening again";
+      players.insert(server.Last("init/reload").Field("@"));
+    }
+    const Holdings now = HoldingsOf(server, server["users"].All().back().get().Id());
+    for (const auto& [what, count] : kept) {
+      EXPECT_GE(now.contains(what) ? now.at(what) : 0, count) << "round " << round << ": " << what << " lost";
+    }
+    kept = now;
+  }
+  EXPECT_EQ(players.size(), 1u);
+}
+
 // A scout event whose gate the player has reached: the home page offers "ゲートへ" at the top right.
 class KilledScoutJourney : public KilledJourney {
  protected:
@@ -174,7 +361,6 @@ class KilledScoutJourney : public KilledJourney {
     Setting::ScoutEvent::SetShowedStoryEventId_Gate(1);
     Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
     Setting::ScoutEvent::SetIsEncouted(true);
-    homeTap = {442, 206};
   }
 };
 
@@ -186,7 +372,7 @@ TEST_F(KilledScoutJourney, AnOrbMetAsTheGameIsKilledWaitsBehindTheGate) {
   const server::Row scoutBefore = server["user_scouts"].At(1);
   const auto orbTakenIn = [] { return StoredPreference("ScoutEvent.BetweenEncountAndScout") == "1"; };
   for (int round = 0; round < (IsFullRun() ? 10 : 2); ++round) {
-    ASSERT_TRUE(PlayAndKill("scout/encounter", 4000ms, orbTakenIn))
+    ASSERT_TRUE(PlayAndKill("scout/encounter", 4000ms, orbTakenIn, {{{{442, 206}}, "scout/encounter"}}))
         << "round " << round << ": the gate was not offered";
   }
   EXPECT_EQ(server["user_scout_cards"].Where({{"user_id", 1}}).size(), 1U) << "the same orb every time";

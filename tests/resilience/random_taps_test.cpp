@@ -35,12 +35,15 @@ constexpr const char* SCENARIOS[] = {
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
-int Seeds(std::string_view scenario) {
-  if (scenario == "default") return IsFullRun() ? 40 : 2;
-  return IsFullRun() ? 10 : 1;
-}
-int StepsPerSeed() { return IsFullRun() ? 500 : 250; }
+// The long form plays at least 200,000 steps, spread evenly over the worlds.
+constexpr int FULL_STEPS = 200'000;
 
+int StepsPerSeed() { return IsFullRun() ? 500 : 250; }
+int Seeds(std::string_view scenario) {
+  if (!IsFullRun()) return scenario == "default" ? 2 : 1;
+  const int perSeedRound = StepsPerSeed() * static_cast<int>(std::size(SCENARIOS));
+  return (FULL_STEPS + perSeedRound - 1) / perSeedRound;
+}
 struct Run {
   std::string scenario;
   int seed = 0;

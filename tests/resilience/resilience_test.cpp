@@ -92,11 +92,12 @@ void ResilienceTest::TryToGetOn(int attempt) {
   }
   // Some screens go on only when swiped, as a presentation that asks the player to draw a sword.
   if (attempt % 4 == 3) return void(player.Swipe(Toward::Up));
-  // Others take a touch on their stage where no control lies, as a card that is scratched: try the screen in turn.
+  // Others take a touch on their stage where no control lies, as a card that is scratched: try the screen in turn,
+  // in rows close enough to meet the scratch sheet's balls about the middle.
   if (attempt % 8 == 5) {
     const int cell = attempt / 8;
     return void(
-        player.TapAt({120.f + 240.f * static_cast<float>(cell % 3), 160.f + 320.f * static_cast<float>(cell / 3 % 4)}));
+        player.TapAt({120.f + 240.f * static_cast<float>(cell % 3), 160.f + 240.f * static_cast<float>(cell / 3 % 5)}));
   }
   const std::vector<Vec2> points = TappablePoints();
   if (attempt % 2 == 0 || points.empty()) return void(player.Back());
