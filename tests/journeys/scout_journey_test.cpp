@@ -116,6 +116,16 @@ TEST_F(ScoutJourney, AFailedEncounterIsSentAgainAndAnOrbThatLeftSendsTheSceneHom
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout()) << "the saved gate is cleared";
 }
 
+TEST_F(ScoutJourney, AnEncounterAnsweredWithoutItsOrbIsSentAgain) {
+  Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  server.Next("scout/encounter").Body("\x80");
+  SignIn();
+  OpenScout();
+  player.WaitFor("通信中にエラーが発生しました。\nリトライしますか？", 20).Tap("決定").WaitFor("m_BtnScoutMin", 20);
+  EXPECT_EQ(server.Count("scout/encounter"), 2);
+  EXPECT_TRUE(Setting::ScoutEvent::BetweenEncountAndScout());
+}
+
 TEST_F(ScoutJourney, RefusingToSendAFailedEncounterAgainEndsOnTheTitle) {
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
   server.Next("scout/encounter").Drop();

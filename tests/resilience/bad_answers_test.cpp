@@ -6,6 +6,8 @@
 #include "framework/ks_log_manager.h"
 #include "framework/times.h"
 #include "model/home/slime_prefs.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
 #include "model/preferences/prefs_x.h"
 #include "model/preferences/setting_social.h"
 #include "model/region/battle_info.h"
@@ -21,6 +23,11 @@
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
+#include "units/display/thumb_ctrl.h"
+#include "units/display/unit_detail_popup.h"
+#include "units/grid/base_grid_page.h"
+#include "units/grid/grid_unit_item_ctrl.h"
+#include "units/growth/powerup_page.h"
 
 namespace olvane {
 namespace {
@@ -47,6 +54,51 @@ void Hunt(Player& p, int slimeId) {
   SlimePrefs::AddSlime(Slime::Find(slimeId), 0);
   p.Tap("menuButton").Tap("設定").Tap("backButton").Sees("powderButton").Wait(2);
   p.TapAt(Field::PointOf(Field::Slimes().at(0)));
+}
+
+// Taps the unit of that id in the grid of the page.
+Player& Pick(Player& p, std::int64_t unitId) {
+  Ref<SceneObject> found;
+  p.WaitFor([&] {
+    const auto page = PageManager::GetCurrentPageObject()->Get<BaseGridPage>();
+    if (!page) return false;
+    for (const auto& cell : page->GridCtrl()->UnitItemCtrlList()) {
+      const auto thumb = cell ? cell->Object()->GetInChildren<ThumbCtrl>() : nullptr;
+      if (thumb && thumb->UserUnit() && thumb->UserUnit()->Id == unitId) found = cell->Object();
+    }
+    return found != nullptr;
+  });
+  return p.Tap(found);
+}
+
+// Into the deck page, by the unit menu.
+Player& OpenDeck(Player& p) {
+  SkipMiniTutorials();
+  return p.Tap("ユニット").Tap("デッキ編成").Wait(1);
+}
+
+// Leaves the player only these of the orbs that are in no deck.
+void OwnOnlyOrbs(TestServer& server, std::initializer_list<int> kept) {
+  for (int id = 11; id <= 38; ++id) {
+    if (std::ranges::find(kept, id) == kept.end()) server["user_cards"].Erase(id);
+  }
+}
+
+// The growth page of that orb, or of that dragon, with no feed chosen.
+template <typename Unit>
+Player& OpenGrowth(Player& p, std::int64_t baseId) {
+  constexpr bool isBeast = std::same_as<Unit, UserBeast>;
+  SkipMiniTutorials();
+  PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup, {Unit::Find(baseId)});
+  PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed, {});
+  using enum POWERUP_CARD_TAB_STATE;
+  PageManager::GoScene("01_Home", PowerupPage::TEMPLATE, {{"tabState", isBeast ? BeastPowerup : Powerup}},
+                       {.refreshType = REFRESH_TYPE::ForcePage});
+  return p.Wait(1);
+}
+
+void DropSpareDragons(TestServer& server) {
+  for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
 }
 
 void EmptyTheField(TestServer& server) { server["home_settings"].First()["max_slime_count"] = 0; }
@@ -611,6 +663,134 @@ const Errand ERRANDS[] = {
      .steps = [](Player& p) { p.Tap("bossButton").Tap("そよ風の丘").Tap("探索する").Tap("使用する").Wait(2); },
      .arrange = [](TestServer& server) { server.Me()["stamina"] = 3; },
      .scenario = "dragon_battle"},
+    // New rows go at the end, so that the short form keeps giving each earlier request the mishap it has had.
+    {.paths = {"init/agree_tos"},
+     .steps = [](Player& p) { p.Tap("startButton").Tap("上記の内容を確認しました").Tap("同意する"); },
+     .fromTitle = true,
+     .arrange = [](TestServer& server) { server["scenario"].First()["tos_version"] = 2; }},
+    {{"decks/clear"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("デッキ選択").Tap("クリア").Tap("決定");
+     }},
+    {{"decks/copy", "decks/use"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("デッキ選択").Tap("コピー").Tap("魔法デッキ").Tap("決定");
+       p.Sees("デッキをコピーしました。").Tap("閉じる").Tap("useButton");
+     }},
+    {{"deck_skills/remove_all", "deck_skills/auto"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("後衛スキル").Tap("全てはずす").Tap("決定");
+       p.Sees("スキルをデッキからはずしました。").Tap("閉じる").Wait(1).Tap("後衛おすすめ").Tap("決定");
+     }},
+    {{"deck_hearts/replace", "deck_hearts/add", "deck_hearts/remove"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("ドラゴンブレイク").ScrollTo("変更");
+       p.Tap("変更").Tap("選択").Wait(1.5f).Tap("ブレイクを追加").Tap("選択").Wait(1.5f).Tap("ブレイクを追加");
+       p.Sees("選択できるドラゴンブレイクがありません。").Tap("閉じる").Tap("はずす");
+     }},
+    {{"deck_subbreaks/replace", "deck_subbreaks/remove"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("サブドラブレ").ScrollTo("変更").Tap("変更");
+       p.Tap("選択").Wait(1.5f).Tap("はずす");
+     }},
+    {{"my/cost_reset"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("コストアップ").Tap("自動ふりわけ").Tap("決定");
+       p.Sees("ふりわけ完了").Tap("閉じる").Tap("リセット").Tap("リセットする");
+     }},
+    {{"my_guilds/update_guild_trophy"},
+     [](Player& p) { p.Tap("buttonGuild").Tap("ギルド勲章").Tap(Target("選択").In("decoration_001")); }},
+    {.paths = {"decks/multi_add_card"},
+     .steps = [](Player& p) { Pick(Pick(OpenDeck(p).Tap("オーブを追加"), 18), 28).Tap("決定"); },
+     .arrange = [](TestServer& server) { OwnOnlyOrbs(server, {18, 19, 28}); }},
+    {.paths = {"decks/update_leader_card", "decks/multi_add_beast"},
+     .steps =
+         [](Player& p) {
+           Pick(OpenDeck(p).Tap("leader_change"), 2).Tap("決定").Wait(1);
+           Pick(p.Tap("ドラゴン").Tap("サブドラゴン").Tap("サブドラゴンを追加"), 12).Tap("決定");
+         },
+     .arrange =
+         [](TestServer& server) {
+           OwnOnlyOrbs(server, {});
+           for (const int id : {8, 7, 6}) server["user_deck_cards"].Erase(id);
+           server["user_cards"].Erase(7);
+         }},
+    {.paths = {"decks/replace_beast", "decks/update_leader_beast"},
+     .steps =
+         [](Player& p) {
+           Pick(OpenDeck(p).Tap("ドラゴン").Tap("変更"), 11).Tap("決定").Wait(1);
+           Pick(p.Tap("leader_change"), 11).Tap("決定");
+         },
+     .arrange = DropSpareDragons},
+    {.paths = {"deck_card_beasts/add"},
+     .steps =
+         [](Player& p) {
+           Pick(OpenDeck(p).Tap("ブースト").Tap("ブーストを追加"), 2).Tap("longDecideBtn").Wait(1);
+           for (const int id : {9, 10, 11}) Pick(p, id);
+           p.Tap("決定");
+         },
+     .arrange = DropSpareDragons},
+    {{"my/change_auto_settings"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       PageManager::GoScene("01_Home", "Page/AutoPowerupPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+       p.Tap(Target("強化素材").Nth(0)).Tap(Target("売却").Nth(1)).Tap("オーブ選択").Tap("00001_Unit");
+       p.Tap("longDecideBtn").Tap("設定する");
+     }},
+    {{"beasts/burst"},
+     [](Player& p) {
+       OpenGrowth<UserBeast>(p, 3).Tap("育成アイテム").Tap(Target("Button").Beside("銀の竜魂")).Tap("決定");
+     }},
+    {{"beasts/skillup_by_item"},
+     [](Player& p) {
+       OpenGrowth<UserBeast>(p, 3).Tap("育成アイテム").Tap(Target("Button").Beside("竜技の書")).Tap("決定");
+     }},
+    {{"beasts/evolup_by_item"},
+     [](Player& p) {
+       OpenGrowth<UserBeast>(p, 7).Tap("育成アイテム").ScrollTo("成長の卵");
+       p.Tap(Target("Button").Beside("成長の卵")).Tap("決定");
+     }},
+    {.paths = {"beasts/powerup_by_item"},
+     .steps =
+         [](Player& p) {
+           OpenGrowth<UserBeast>(p, 13).Tap("育成アイテム").Tap(Target("Button").Beside("竜の木の実")).Tap("決定");
+         },
+     .arrange = [](TestServer& server) { server["user_beast_hearts"].EraseWhere({{"user_beast_id", 13}}); }},
+    {{"cards/max_skillup_by_item"},
+     [](Player& p) {
+       OpenGrowth<UserCard>(p, 2).Tap("スキル強化").Tap(Target("Button").Beside("前衛の秘伝書"));
+       p.Tap("決定").Tap("決定");
+     }},
+    {{"cards/evol"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       PageManager::GoScene("01_Home", PowerupPage::TEMPLATE,
+                            {{"tabState", POWERUP_CARD_TAB_STATE::Evol},
+                             {"selectType", SELECT_TYPE::Evol},
+                             {"selectUserCards", RecList<IUserUnit>{UserCard::Find(3)}}},
+                            {.refreshType = REFRESH_TYPE::ForcePage});
+       p.Wait(1).Tap("進化する").Tap("演出をスキップする").Tap("決定");
+     }},
+    {{"beasts/toggle_lock"},
+     [](Player& p) {
+       UnitDetailPopup::Open(UserBeast::Find(1));
+       p.Tap("スキル").Tap("ロック中");
+     }},
+    {.paths = {"guilds/join_for_tutorial"},
+     .steps =
+         [](Player& p) {
+           p.Sees("buttonGuild");
+           PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
+           p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
+         },
+     .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; },
+     .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
 };
 
 struct Case {

@@ -129,16 +129,15 @@ Routine ScoutDataBridge::EncounterTask(ApiCallback ok, ApiCallback fail) {
     Log::Warning(Concat("ScoutDataBridge.EncounterTask: ", error.what()));
     readable = false;
   }
-  // An answer that cannot be read is a failed transfer: the player may send it again.
-  if (!readable) {
+  // An answer that cannot be read, or that carries no encounter at all, is a failed transfer: the player may send it
+  // again. Taken in, it would leave the scene before a placeholder orb that can be neither scouted nor left.
+  if (!readable || !result) {
     co_await fail(answer);
     co_return;
   }
-  if (result) {
-    m_expectedDamage = result->ExpectedDamage;
-    m_doBest = result->DoBest;
-    m_userScoutCard = result->UserScoutCard;
-  }
+  m_expectedDamage = result->ExpectedDamage;
+  m_doBest = result->DoBest;
+  m_userScoutCard = result->UserScoutCard;
   m_escapeAt = EscapeAt();
   if (const Rec<olvane::ScoutEvent> current = ScoutEvent::CurrentEvent()) m_scoutEvent = current;
   ScoutAppearanceStamp::UpdateLastAppearedAt();
