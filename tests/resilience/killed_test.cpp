@@ -386,7 +386,11 @@ TEST_F(KilledScoutJourney, AnOrbMetAsTheGameIsKilledWaitsBehindTheGate) {
 // name, hunt, aim the scripted battle) the test does by saving the progress that it would have led to.
 class KilledTutorialJourney : public KilledJourney {
  protected:
-  KilledTutorialJourney() : KilledJourney("new_player") { gameLog = ScratchFile("game.log"); }
+  // The rounds follow the tutorial without its dragon battle, whose field step only real taps can play.
+  KilledTutorialJourney() : KilledJourney("new_player") {
+    gameLog = ScratchFile("game.log");
+    server["dragon_battle_settings"].FindOrInsert({{"id", 1}})["dragon_battle_active"] = false;
+  }
 
   server::Row& Newcomer() { return server["users"].All().back(); }
 
