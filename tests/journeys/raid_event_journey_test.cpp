@@ -141,8 +141,8 @@ TEST_F(RaidEventJourney, ABossThatOthersFellSendsTheIdleHelperHomeAndIntoTheComp
   EXPECT_GE(server.Count("raid_event/result"), 1);
   player.Tap("フォローする");
   player.WaitFor([&] { return server.Count("friends/follow") == 1; }, 5);
-  player.WaitFor("フォロー中", 5).Shot("raid/completed_followed");
-  EXPECT_FALSE(player.CanTap("フォローする"));
+  player.WaitFor([&] { return !player.CanTap("フォローする"); }, 5).Wait(0.3f).Shot("raid/completed_followed");
+  player.Sees("フォローしました").Back().Wait(0.5f).Sees("フォローする").Shot("raid/completed_follow_greyed");
   EXPECT_EQ(server.Last("friends/follow").Field("user_id"), "2");
 }
 
@@ -177,6 +177,12 @@ TEST_F(RaidEventJourney, AMateStartsTheGuildsRareBossFeverWhichTheHomeAnnounces)
   player.WaitFor("rareBossForRaidEventHomeFeverItem", 5).Wait(2);
   EXPECT_TRUE(GuildRaid::GetGuildRaid()->IsRareBossFever());
   player.LongPress("rareBossForRaidEventHomeFeverItem").Sees("神官遭遇率").Shot("raid/rare_fever");
+
+  // In a battle the guild's fever stands beside the boss, and the rare boss's chance is announced.
+  player.Wait(1).Tap("raid_support_button").WaitFor("救援要請", 5).Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  player.Sees("rareFerverUI").LongPress("rareFerverUI").Sees("神官遭遇率").Shot("raid/rare_fever_battle");
 }
 
 TEST_F(RaidEventJourney, AfterAKillTheNextStartOffersTheBattleAgainOrHomeOnceItHasFallen) {

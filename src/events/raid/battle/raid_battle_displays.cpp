@@ -22,8 +22,6 @@ constexpr float HIT_SPREAD_X = 0.05f;
 constexpr float HIT_SPREAD_Y = 0.08f;
 constexpr float HIT_DEPTH = 0.01f;
 constexpr char SUPPORT_ATTACK_STATE[] = "EventRaidBattleSupport_Attack";
-constexpr std::size_t EFFECT_LEFT = 0;
-constexpr std::size_t EFFECT_RIGHT = 1;
 
 std::int64_t MyId() { return User::Me()->Id; }
 
@@ -53,7 +51,7 @@ int RaidBattleComboCrtl::getDigit(int number) {
 
 void RaidBattleComboCrtl::comboLabelUpdate(int number) {
   const std::string text = std::to_string(std::max(number, 0));
-  const WiredList<Label>& labels = text.size() >= 3 ? ComboThree : text.size() == 2 ? ComboDouble : ComboOne;
+  const WiredList<Label>& labels = *UILabels[std::min<std::size_t>(text.size(), UILabels.size()) - 1];
   for (std::size_t i = 0; i < labels.size() && i < text.size(); ++i) labels[i]->SetText(std::string(1, text[i]));
 }
 
@@ -169,7 +167,7 @@ Routine RaidBattleSupportAttackCtrl::showBalloonImpl(std::vector<Rec<Raid::Battl
     supprotAttackAnimator->Play(SUPPORT_ATTACK_STATE, 0);
     hitEffectRoot->SetLocalPosition(
         {Random::Range(-HIT_SPREAD_X, HIT_SPREAD_X), Random::Range(-HIT_SPREAD_Y, HIT_SPREAD_Y), HIT_DEPTH});
-    const Ref<SceneObject> effect = effects[isLeft ? EFFECT_RIGHT : EFFECT_LEFT];
+    const Ref<SceneObject> effect = effects[static_cast<std::size_t>(isLeft ? LEFT_RIGHT::RIGHT : LEFT_RIGHT::LEFT)];
     effect->SetActive(false);
     effect->SetActive(true);
     ++effectCount;
@@ -217,16 +215,18 @@ void RaidEventBattleMvpCtrl::UpdateRank(const Members& mvpMembers, const Rec<Rai
 }
 
 void RaidEventBattleMvpCtrl::updateUI() {
-  for (std::size_t row = 0; row < mvp.size(); ++row) mvp[row]->Object()->SetActive(row < members.size());
-  if (!members.empty()) mvp[0]->UpdateUI(*members[0], 1);
-  if (members.size() >= 2) mvp[1]->UpdateUI(*members[1], 2);
+  const auto row = [this](RANK_KEY key) { return mvp[static_cast<std::size_t>(key)]; };
+  const auto show = [&](RANK_KEY key, const Raid::MemberData& member, int rank) { row(key)->UpdateUI(member, rank); };
+  for (std::size_t index = 0; index < mvp.size(); ++index) mvp[index]->Object()->SetActive(index < members.size());
+  if (!members.empty()) show(RANK_KEY::TOP, *members[0], static_cast<int>(RANK::TOP));
+  if (members.size() >= 2) show(RANK_KEY::SECOUND, *members[1], static_cast<int>(RANK::SECOUND));
   if (members.size() >= 3) {
     const auto mine = std::ranges::find_if(members, [](const auto& member) { return member->UserId == MyId(); });
     const std::size_t index = static_cast<std::size_t>(mine - members.begin());
     if (mine != members.end() && index >= 2) {
-      mvp[2]->UpdateUI(**mine, static_cast<int>(index) + 1);
+      show(RANK_KEY::THIRD, **mine, static_cast<int>(index) + 1);
     } else {
-      mvp[2]->UpdateUI(*members[2], 3);
+      show(RANK_KEY::THIRD, *members[2], static_cast<int>(RANK::THIRD));
     }
   }
   oldMembers = members;

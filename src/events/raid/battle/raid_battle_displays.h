@@ -47,6 +47,8 @@ class RaidBattleComboCrtl : public Component {
   WiredList<Label> ComboDouble{this, "ComboDouble"};
   WiredList<Label> ComboThree{this, "ComboThree"};
   Wired<SceneObject> effectObj{this, "effectObj"};
+  // The digit labels of each width, one digit first.
+  std::array<const WiredList<Label>*, 3> UILabels{&ComboOne, &ComboDouble, &ComboThree};
   int viewCombo = 0;
   int battleCombo = 0;
   std::int64_t lastComboUser = 0;
@@ -77,6 +79,8 @@ class RaidBattleSupportAttackCtrl : public Component {
   COMPONENT(RaidBattleSupportAttackCtrl, Component);
 
  public:
+  // Which of the two hit effects plays.
+  enum class LEFT_RIGHT { LEFT = 0, RIGHT = 1 };
   static constexpr int LEFT_SLOTS = 3;
   static constexpr int MOST_BALLOONS_A_PUSH = 3;
   static constexpr double BALLOON_INTERVAL = 0.5;
@@ -127,7 +131,9 @@ class RaidEventBattleMvpCtrl : public Component {
   COMPONENT(RaidEventBattleMvpCtrl, Component);
 
  public:
+  // The place shown, and the row that shows it.
   enum class RANK { OUT = -1, TOP = 1, SECOUND = 2, THIRD = 3 };
+  enum class RANK_KEY { TOP = 0, SECOUND = 1, THIRD = 2 };
   static constexpr float EFFECT_TIME = 0.2f;
   using Members = std::vector<Rec<Raid::MemberData>>;
 

@@ -13,6 +13,7 @@ namespace olvane {
 
 class Animator;
 class Bar;
+struct GuildRaid;
 class Label;
 class Picture;
 class RaidBattleComboCrtl;
@@ -21,6 +22,7 @@ class RaidEventBattleMvpCtrl;
 class RaidEventHomeFeverItem;
 class Sprite;
 struct RaidEvent;
+struct RaidEventFeverBonus;
 
 // One raid boss battle on screen: it loads the boss, enters, lets the player attack, follows the other players'
 // attacks on the battle's channel, and when the boss falls leads to the result or, for a helper who never struck, to
@@ -112,6 +114,11 @@ class RaidEventBattleCtrl : public Component {
   void updateAttackAfterData(const Raid::BattleLogData& log);
   void updateRpUI();
   void updateFeverUI();
+  void updateTimeFeverUI(const Rec<RaidEventFeverBonus>& timeFever, DateTime now);
+  void updateItemFeverUI(const Rec<GuildRaid>& guild, DateTime now);
+  void updateRareBossFever(const Rec<GuildRaid>& guild, DateTime now);
+  void updateTimeFeverAndRareBossFeverUI(const Rec<RaidEventFeverBonus>& timeFever, const Rec<GuildRaid>& guild,
+                                         DateTime now);
   void updateFeverItemButtons();
   Routine showCountUpAnimationBar(Ref<Bar> bar, std::int64_t start, std::int64_t end, float seconds);
   Routine showCountUpAnimationDelayBar(Ref<Bar> bar, std::int64_t end, float seconds);
@@ -123,6 +130,8 @@ class RaidEventBattleCtrl : public Component {
   Wired<Label> bossLvLabel{this, "bossLvLabel"};
   Wired<Sprite> bossRaritySprite{this, "bossRaritySprite"};
   Wired<Label> bossNameLabel{this, "bossNameLabel"};
+  // Part of the header's layout; the screen leaves it as the template says.
+  Wired<Label> bossSubjectionCountLabel{this, "bossSubjectionCountLabel"};
   Wired<Bar> bossHPGauge{this, "bossHPGauge"};
   Wired<Bar> bossHPDelayGauge{this, "bossHPDelayGauge"};
   Wired<Label> bossHPLabel{this, "bossHPLabel"};

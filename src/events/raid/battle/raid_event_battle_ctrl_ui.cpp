@@ -186,51 +186,11 @@ void RaidEventBattleCtrl::updateFeverUI() {
   const DateTime now = Times::Now();
   const Rec<RaidEventFeverBonus> timeFever = RaidEventFeverBonus::GetTimeFever();
   const Rec<GuildRaid> guild = GuildRaid::GetGuildRaid();
-
-  const bool isTime = timeFever && timeFever->StartAt() && timeFever->EndAt();
-  timeFerverUI->Object()->SetActive(isTime);
-  if (isTime) {
-    timeFerverUI->UpdateGauge(*timeFever->EndAt() - now, *timeFever->EndAt() - *timeFever->StartAt());
-    timeFerverUI->SetInfo(
-        Format("・獲得貢献P[FFFF00]{0}倍[-]\n・RP消費量[FFFF00]半減[-]\n・サモンスライム出現率[FFFF00]{1}倍[-]",
-               Factor(timeFever->PointRate()), Factor(timeFever->RaidSlimeWeightRate())));
-  }
-
-  updateFeverItemButtons();
-  const std::optional<DateTime> itemEnd = guild && guild->IsItemFever() ? guild->ItemFeverEndAt() : std::nullopt;
-  const bool isItem = itemEnd && guild->FeverUsedAt;
-  itemFerverUI->Object()->SetActive(isItem);
-  if (isItem) {
-    itemFerverUI->UpdateGauge(*itemEnd - now, *itemEnd - *guild->FeverUsedAt);
-    std::string userLine;
-    if (const Rec<Guild> joined = User::Me()->JoinedGuild(); joined && guild->FeverUsedUserId) {
-      const Rec<GuildUser> user = Seq::FirstOrNull(joined->GuildUsers(), [&](const Rec<GuildUser>& member) {
-        return member->UserId == *guild->FeverUsedUserId;
-      });
-      if (user) userLine = Format("[FF8000]{0}が使用！[-]\n", user->Label);
-    }
-    const Rec<RaidEventFeverBonus> rates = RaidEventFeverBonus::GetItemFever();
-    itemFerverUI->SetInfo(Format("{0}・ダメージ[FFFF00]{1}倍[-]\n・クリティカル率[FFFF00]{2}倍[-]", userLine,
-                                 Factor(rates ? rates->DamageRate() : 1.f),
-                                 Factor(rates ? rates->CriticalRate() : 1.f)));
-  }
-
-  const std::optional<DateTime> rareEnd = guild ? guild->RareBossFeverEndAt() : std::nullopt;
-  const bool isRare =
-      guild && guild->IsRareBossFever() && !battle->RareRateUpReserved && rareEnd && guild->RareRateUpStartAt;
-  rareFerverUI->Object()->SetActive(isRare);
-  if (isRare) {
-    rareFerverUI->UpdateGauge(*rareEnd - now, *rareEnd - *guild->RareRateUpStartAt);
-    rareFerverUI->SetInfo("神官遭遇率[FFFF00]大幅UP[-]");
-  }
-
-  const bool isBoth =
-      isTime && guild && guild->IsItemFever() && guild->IsRareBossFever() && rareEnd && guild->RareRateUpStartAt;
-  rareTimeFerverUI->Object()->SetActive(isBoth);
-  if (isBoth) {
-    rareTimeFerverUI->UpdateGauge(*rareEnd - now, *rareEnd - *guild->RareRateUpStartAt);
-    rareTimeFerverUI->SetInfo(Format("神官遭遇率[FFFF00]大幅UP[-]\n(フィーバー効果残り {0})",
-                                     KsCommon::RemainTimeFormatMSorZero(*timeFever->EndAt() - now)));
+  updateTimeFeverUI(timeFever, now);
+  updateItemFeverUI(guild, now);
+  updateRareBossFever(guild, now);
+  updateTimeFeverAndRareBossFeverUI(timeFever, guild, now);
+  if (rareTimeFerverUI->Object()->ActiveSelf()) {
     timeFerverUI->Object()->SetActive(false);
     rareFerverUI->Object()->SetActive(false);
   }
@@ -238,6 +198,56 @@ void RaidEventBattleCtrl::updateFeverUI() {
   itemFerverUI->Object()->SetLocalX(isTimeShown ? 0 : FEVER_RIGHT_X);
   rareFerverUI->Object()->SetLocalX(isTimeShown || itemFerverUI->Object()->ActiveSelf() ? 0 : FEVER_RIGHT_X);
   rareTimeFerverUI->Object()->SetLocalX(0);
+}
+
+void RaidEventBattleCtrl::updateTimeFeverUI(const Rec<RaidEventFeverBonus>& timeFever, DateTime now) {
+  const bool isTime = timeFever && timeFever->StartAt() && timeFever->EndAt();
+  timeFerverUI->Object()->SetActive(isTime);
+  if (!isTime) return;
+  timeFerverUI->UpdateGauge(*timeFever->EndAt() - now, *timeFever->EndAt() - *timeFever->StartAt());
+  timeFerverUI->SetInfo(
+      Format("・獲得貢献P[FFFF00]{0}倍[-]\n・RP消費量[FFFF00]半減[-]\n・サモンスライム出現率[FFFF00]{1}倍[-]",
+             Factor(timeFever->PointRate()), Factor(timeFever->RaidSlimeWeightRate())));
+}
+
+void RaidEventBattleCtrl::updateItemFeverUI(const Rec<GuildRaid>& guild, DateTime now) {
+  updateFeverItemButtons();
+  const std::optional<DateTime> itemEnd = guild && guild->IsItemFever() ? guild->ItemFeverEndAt() : std::nullopt;
+  const bool isItem = itemEnd && guild->FeverUsedAt;
+  itemFerverUI->Object()->SetActive(isItem);
+  if (!isItem) return;
+  itemFerverUI->UpdateGauge(*itemEnd - now, *itemEnd - *guild->FeverUsedAt);
+  std::string userLine;
+  if (const Rec<Guild> joined = User::Me()->JoinedGuild(); joined && guild->FeverUsedUserId) {
+    const Rec<GuildUser> user = Seq::FirstOrNull(
+        joined->GuildUsers(), [&](const Rec<GuildUser>& member) { return member->UserId == *guild->FeverUsedUserId; });
+    if (user) userLine = Format("[FF8000]{0}が使用！[-]\n", user->Label);
+  }
+  const Rec<RaidEventFeverBonus> rates = RaidEventFeverBonus::GetItemFever();
+  itemFerverUI->SetInfo(Format("{0}・ダメージ[FFFF00]{1}倍[-]\n・クリティカル率[FFFF00]{2}倍[-]", userLine,
+                               Factor(rates ? rates->DamageRate() : 1.f), Factor(rates ? rates->CriticalRate() : 1.f)));
+}
+
+void RaidEventBattleCtrl::updateRareBossFever(const Rec<GuildRaid>& guild, DateTime now) {
+  const std::optional<DateTime> rareEnd = guild ? guild->RareBossFeverEndAt() : std::nullopt;
+  const bool isRare =
+      guild && guild->IsRareBossFever() && !battle->RareRateUpReserved && rareEnd && guild->RareRateUpStartAt;
+  rareFerverUI->Object()->SetActive(isRare);
+  if (!isRare) return;
+  rareFerverUI->UpdateGauge(*rareEnd - now, *rareEnd - *guild->RareRateUpStartAt);
+  rareFerverUI->SetInfo("神官遭遇率[FFFF00]大幅UP[-]");
+}
+
+void RaidEventBattleCtrl::updateTimeFeverAndRareBossFeverUI(const Rec<RaidEventFeverBonus>& timeFever,
+                                                            const Rec<GuildRaid>& guild, DateTime now) {
+  const std::optional<DateTime> rareEnd = guild ? guild->RareBossFeverEndAt() : std::nullopt;
+  const bool isBoth = timeFever && timeFever->EndAt() && guild && guild->IsItemFever() && guild->IsRareBossFever() &&
+                      rareEnd && guild->RareRateUpStartAt;
+  rareTimeFerverUI->Object()->SetActive(isBoth);
+  if (!isBoth) return;
+  rareTimeFerverUI->UpdateGauge(*rareEnd - now, *rareEnd - *guild->RareRateUpStartAt);
+  rareTimeFerverUI->SetInfo(Format("神官遭遇率[FFFF00]大幅UP[-]\n(フィーバー効果残り {0})",
+                                   KsCommon::RemainTimeFormatMSorZero(*timeFever->EndAt() - now)));
 }
 
 Routine RaidEventBattleCtrl::showCountUpAnimationBar(Ref<Bar> bar, std::int64_t start, std::int64_t end,

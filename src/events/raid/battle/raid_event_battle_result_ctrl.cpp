@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
+#include "engine/controls/table.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -45,7 +46,8 @@ void PlayTweens(const Ref<SceneObject>& object) {
 DEFINE_COMPONENT(RaidBattleRewardInfoCtrl);
 DEFINE_COMPONENT(RaidBattleResultRewardItemCtrl, FIELDS(thumbCardCtrlTemplate, thumbBeastCtrlTemplate));
 DEFINE_COMPONENT(RaidBattleResultSupportUserItemCtrl);
-DEFINE_COMPONENT(RaidEventBattleResultCtrl, FIELDS(rewardItemTemplate, supportUserListItem), ACTIONS(OnTapRewardsUI));
+DEFINE_COMPONENT(RaidEventBattleResultCtrl, FIELDS(rewardItemTemplate, supportUserListItem),
+                 ACTIONS(OnTapRewardsUI, swapNextPhase, waitCutStart));
 
 // A reward ladder.
 
@@ -239,9 +241,16 @@ void RaidEventBattleResultCtrl::OnTapRewardsUI() {
   }
 }
 
+void RaidEventBattleResultCtrl::swapNextPhase(PhaseName nextPhase) {
+  Clock::SetTimeScale(1);
+  currentPhase = nextPhase;
+}
+
+void RaidEventBattleResultCtrl::waitCutStart() { Clock::SetTimeScale(1); }
+
 void RaidEventBattleResultCtrl::showSupporters() {
   supportUI->SetActive(true);
-  rewardUI->SetActive(false);
+  rewardUITween->Replay();
   currentPhase = PhaseName::SHOW_SUPPORT;
   mvpUserData = members.empty() ? myData : members.front();
   if (mvpUserData && battle) {
@@ -255,6 +264,7 @@ void RaidEventBattleResultCtrl::showSupporters() {
     row->Object()->SetName(Format("2{0:0000}", i));
   }
   ranking->SetText(Format(" {0}位", RankOf(members, MyId())));
+  rankingTextTable->Reposition();
   rescuePoint->SetText(Format("獲得救援P [FDDC94FF]{0}[-]", myData ? myData->RescuePoint : 0));
   battleMemberResultTable->SetActive(true);
   afterRealSeconds(PhaseName::SUPPORT);
@@ -265,7 +275,7 @@ void RaidEventBattleResultCtrl::resultEndPhase() {
   const bool isMine = battle && battle->UserId && *battle->UserId == MyId();
   const bool isGuildRescue = battleRescueData && battleRescueData->HasGuildUser;
   if ((isMine || isGuildRescue) && battle && battle->RareRateUpReserved) {
-    supportUI->SetActive(false);
+    supportUITween->Replay();
     rareChanceCutInImpl();
   } else {
     goHomeImpl();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "base/params.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
@@ -15,6 +16,8 @@ class Bar;
 class Label;
 class Picture;
 class Sprite;
+class Table;
+class TweenPosition;
 
 // One rung of a reward ladder after the battle: what it gives, how much is missing, and the bar moving towards it.
 class RaidBattleRewardInfoCtrl : public Component {
@@ -91,13 +94,16 @@ class RaidEventBattleResultCtrl : public Component {
   COMPONENT(RaidEventBattleResultCtrl, Component);
 
  public:
-  enum class PhaseName { SHOW_REWAED, REWAED, SHOW_SUPPORT, SUPPORT, END, HOME };
+  NESTED_ENUM(PhaseName, SHOW_REWAED, REWAED, SHOW_SUPPORT, SUPPORT, END, HOME);
   static constexpr char animatorClipCutin[] = "EventRaidSuccess_Cutin";
   static constexpr char animatorClipCutinMvp[] = "EventRaidSuccess_CutinMVP";
 
   void SendBattleParam(const Params& param);
   void Init(const Data& resultData, Ref<Animator> cutinAnimator);
   void OnTapRewardsUI();
+  // For the pages' animations: each puts the time scale back to 1, and the first also moves the phase on.
+  void swapNextPhase(PhaseName nextPhase);
+  void waitCutStart();
   PhaseName CurrentPhase() const { return currentPhase; }
   // 1 without others, else the player's place counted from 1; 0 when the player is not among them.
   static int RankOf(const std::vector<Rec<Raid::MemberData>>& members, std::int64_t userId);
@@ -113,8 +119,11 @@ class RaidEventBattleResultCtrl : public Component {
 
   Wired<SceneObject> rewardUI{this, "rewardUI"};
   Wired<SceneObject> supportUI{this, "supportUI"};
+  Wired<TweenPosition> rewardUITween{this, "rewardUI"};
+  Wired<TweenPosition> supportUITween{this, "supportUI"};
   Wired<Label> ranking{this, "ranking"};
   Wired<Label> rescuePoint{this, "rescuePoint"};
+  Wired<Table> rankingTextTable{this, "rankingTextTable"};
   Wired<SceneObject> noRewardLabel{this, "noRewardLabel"};
   Template rewardItemTemplate;
   Wired<SceneObject> rewardGrid{this, "rewardGrid"};

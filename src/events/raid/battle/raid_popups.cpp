@@ -8,6 +8,8 @@
 #include "base/format.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/button.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -52,6 +54,7 @@ constexpr char DETAIL_RESULT[] = "battleResult";
 constexpr double RP_REFRESH_SECONDS = 1;
 constexpr float HP_CHANGE_SECONDS = 2;
 constexpr Color ROOKIE_POWER = Color::Rgb(0xFFFF00);
+constexpr Color FOLLOWED_TEXT = Color::Rgb(0x8A8A8A);
 
 std::int64_t MyId() { return User::Me()->Id; }
 
@@ -99,6 +102,12 @@ void ClearRows(const Ref<SceneObject>& root) {
   }
 }
 
+// The list goes back to its start once its rows, laid out at the end of this frame, can be measured.
+Routine ResetScrollOnceLaidOut(Ref<ScrollView> view) {
+  co_await NextFrame();
+  if (view) view->ResetPosition();
+}
+
 std::string RowName(int number) { return Format("{0:000000000000000000000000}", number); }
 
 }  // namespace
@@ -110,9 +119,10 @@ DEFINE_COMPONENT(RaidEventSupportRequestListItem, ACTIONS(OnClickGoBattle));
 DEFINE_COMPONENT(RaidEventSupportCompletionListItem, ACTIONS(OnClickShowDetailPopup));
 DEFINE_COMPONENT(RaidEventSupportCompletionDetailPopup, FIELDS(rewardItemTemplate),
                  ACTIONS(OnClickFriend, OnClickProfile));
-DEFINE_COMPONENT(RaidEventBattleSupportListPopup, ACTIONS(OnClickRequestListButton, OnClickGoHome));
-DEFINE_COMPONENT(RaidEventSupportListPopup,
-                 ACTIONS(OnClickRequestListTabButton, OnClickCompletionListTabButton, OnClickReloadButton));
+DEFINE_COMPONENT(RaidEventBattleSupportListPopup,
+                 ACTIONS(OnClickRequestListButton, OnClickGoHome, listTableReposition));
+DEFINE_COMPONENT(RaidEventSupportListPopup, ACTIONS(OnClickRequestListTabButton, OnClickCompletionListTabButton,
+                                                    OnClickReloadButton, listTableReposition));
 
 // The call for help.
 
@@ -346,11 +356,9 @@ void RaidEventSupportRequestListItem::battleDisp(const UserRaidBossBattle& battl
   supportNumLabel->SetText(std::to_string(battle.AttendCount) + "人参戦");
   comboRoot->SetActive(battle.Combo > 0);
   comboNumLabel->SetText(std::to_string(battle.Combo));
-  const bool isOthersCombo = !battle.LastComboUserId || *battle.LastComboUserId != MyId();
   comboChanceObj->SetActive(false);
   joinLabelSprite->SetActive(false);
   bonusAttackCountRoot->SetActive(false);
-  if (battle.Combo > 0 && isOthersCombo) comboChanceObj->SetActive(false);
 }
 
 void RaidEventSupportRequestListItem::Init(const Rec<UserRaidBossBattle>& ownBattle, std::function<void()> onError) {
@@ -361,8 +369,8 @@ void RaidEventSupportRequestListItem::Init(const Rec<UserRaidBossBattle>& ownBat
   userNameLabel->SetText("自身の発見した英霊");
   supportTypeTexture->Object()->SetActive(false);
   joinLabelSprite->SetActive(true);
-  buttonLabel->SetText("討伐へ");
-  buttonBg->SetSprite("raid_row_button_guild");
+  supportButtonLabelSprite->SetText("討伐へ");
+  supportButtonBgSprite->SetSprite("raid_row_button_guild");
   comboChanceObj->SetActive(ownBattle->Combo > 0 &&
                             (!ownBattle->LastComboUserId || *ownBattle->LastComboUserId != MyId()));
 }
@@ -390,21 +398,23 @@ void RaidEventSupportRequestListItem::Init(const Rec<Raid::RescueData>& request,
 
 void RaidEventSupportRequestListItem::bonusAttackDisp(int attackCount, bool isGuildMember) {
   const Rec<RaidEvent> event = RaidEvent::CurrentEvent();
-  buttonBg->SetSprite("raid_row_button");
-  buttonLabel->SetText("救援へ");
+  supportButtonBgSprite->SetSprite("raid_row_button");
+  supportButtonLabelSprite->SetText("救援へ");
   bonusAttackCountRoot->SetActive(false);
   if (!event) return;
   if (attackCount < event->RpBonusAttackCount) {
-    buttonBg->SetSprite("raid_row_button_free");
+    supportButtonBgSprite->SetSprite("raid_row_button_free");
     bonusAttackCountRoot->SetActive(true);
+    bonusAttackCountSprite->SetSprite("raid_row_bonus");
     const int left = attackCount == 0 && isGuildMember ? 1 : event->RpBonusAttackCount - attackCount;
     bonusAttackCountLabel->SetText(Format("[FFFF00]RP{0}[-](あと[FF0000]{1}回[-])",
                                           event->AssaultRpTimeFeverAndBonus(attackCount, false, true, isGuildMember),
                                           left));
   }
   if (attackCount == 0 && isGuildMember) {
-    buttonBg->SetSprite("raid_row_button_guild");
-    buttonLabel->SetText("ギルド救援");
+    supportButtonBgSprite->SetSprite("raid_row_button_guild");
+    supportButtonLabelSprite->SetText("ギルド救援");
+    bonusAttackCountSprite->SetSprite("raid_row_bonus_guild");
   }
 }
 
@@ -420,6 +430,7 @@ Routine RaidEventSupportRequestListItem::entryImpl() {
   const Data answer = co_await RaidApi::Entry(battleDataID, IdealRaidParty());
   if (ApiCommon::HasError(answer)) {
     const std::function<void()> onError = onClickError;
+    Object()->SetActive(false);
     Object()->Destroy();
     if (onError) onError();
     co_return;
@@ -476,41 +487,51 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
     icon->Init(*rewards[i]);
     icon->Object()->SetName(Format("2{0:0000}", i));
   }
-  mvp = members.empty() ? me : members.front();
-  if (mvp) {
-    LoadFace(mvp->LeaderCardId, mvpLeaderOrbTexture);
-    mvpNameLabel->SetText(mvp->UserLabel);
-    mvpLevelLabel->SetText("Lv." + std::to_string(mvp->UserLevel));
-    const bool isMe = mvp->UserId == MyId();
+  mvpMember = members.empty() ? me : members.front();
+  if (mvpMember) {
+    LoadFace(mvpMember->LeaderCardId, userLeaderOrbTexture);
+    userNameLabel->SetText(mvpMember->UserLabel);
+    userLevelLabel->SetText("Lv." + std::to_string(mvpMember->UserLevel));
+    const bool isMe = mvpMember->UserId == MyId();
     mvpMeRoot->SetActive(isMe);
     mvpNotMeRoot->SetActive(!isMe);
-    mvpDamageLabel->SetText(std::to_string(mvp->GivenDamage));
-    mvpPowerLabel->SetText(std::to_string(mvp->AtkDfnSum));
-    if (mvp->RookieBonus) mvpPowerLabel->SetColor(ROOKIE_POWER);
-    rookieBadge->SetActive(mvp->RookieBonus);
-    mvpRescuePoint->SetText(std::to_string(mvp->RescuePoint));
-    if (!isMe) friendButtonDisplayChange();
+    const auto fill = [&](const Ref<Label>& damage, const Ref<Label>& power, const Ref<Sprite>& rookie,
+                          const Ref<Label>& rescue) {
+      damage->SetText(std::to_string(mvpMember->GivenDamage));
+      power->SetText(std::to_string(mvpMember->AtkDfnSum));
+      if (mvpMember->RookieBonus) power->SetColor(ROOKIE_POWER);
+      rookie->Object()->SetActive(mvpMember->RookieBonus);
+      rescue->SetText(std::to_string(mvpMember->RescuePoint));
+    };
+    if (isMe) {
+      fill(userTotalDamageLabelMe, userTotalPowerLabelMe, rookieBadgeMe, myRescuePoint);
+    } else {
+      fill(userTotalDamageLabelNotMe, userTotalPowerLabelNotMe, rookieBadgeNotMe, notMeRescuePoint);
+      friendButtonDisplayChange();
+    }
   }
   Base::Init(param);
 }
 
 void RaidEventSupportCompletionDetailPopup::friendButtonDisplayChange() {
   const auto favs = User::Me()->UserFavs();
-  const bool isFollowed =
-      mvp && std::ranges::any_of(favs, [&](const Rec<UserFav>& fav) { return fav->FavUserId == mvp->UserId; });
-  friendButton->SetActive(!isFollowed);
-  friendButtonDisabled->SetActive(isFollowed);
+  const bool isFollowed = mvpMember && std::ranges::any_of(favs, [&](const Rec<UserFav>& fav) {
+                            return fav->FavUserId == mvpMember->UserId;
+                          });
+  friendButtonBgSprite->SetSprite(isFollowed ? "raid_follow_button_done" : "raid_follow_button");
+  if (const Ref<Button> button = friendButtonBgSprite->Object()->Get<Button>()) button->SetInteractable(!isFollowed);
+  friendButtonLabelSprite->SetColor(isFollowed ? FOLLOWED_TEXT : Color::Rgb(0xFFFFFF));
 }
 
 void RaidEventSupportCompletionDetailPopup::OnClickFriend() {
-  if (!mvp) return;
+  if (!mvpMember) return;
   const Rec<User> me = User::Me();
   const auto favs = me->UserFavs();
-  if (mvp->UserId == me->Id) {
+  if (mvpMember->UserId == me->Id) {
     KsDialogManager::ShowDialog("自分自身はフォローできません。");
-  } else if (me->IsBlockedTarget(mvp->UserId)) {
+  } else if (me->IsBlockedTarget(mvpMember->UserId)) {
     KsDialogManager::ShowDialog("ブロック中のため\nフォロー設定できませんでした。");
-  } else if (std::ranges::any_of(favs, [&](const Rec<UserFav>& fav) { return fav->FavUserId == mvp->UserId; })) {
+  } else if (std::ranges::any_of(favs, [&](const Rec<UserFav>& fav) { return fav->FavUserId == mvpMember->UserId; })) {
     KsDialogManager::ShowDialog("すでにフォローされています。");
   } else if (me->IsFavsLimit()) {
     KsDialogManager::ShowDialog("\n\nフォロー数が上限に達しているため\nフォローできませんでした。");
@@ -520,7 +541,7 @@ void RaidEventSupportCompletionDetailPopup::OnClickFriend() {
 }
 
 Routine RaidEventSupportCompletionDetailPopup::followImpl() {
-  const Data answer = co_await UsersApi::Follow(mvp->UserId, false);
+  const Data answer = co_await UsersApi::Follow(mvpMember->UserId, false);
   if (ApiCommon::HasError(answer)) co_return;
   const auto messages = answer["_messages"].As<std::vector<std::string>>();
   if (!messages.empty()) KsDialogManager::ShowDialog(messages.front());
@@ -528,8 +549,8 @@ Routine RaidEventSupportCompletionDetailPopup::followImpl() {
 }
 
 void RaidEventSupportCompletionDetailPopup::OnClickProfile() {
-  if (!mvp) return;
-  PageManager::Go("Page/ProfilePage", {{"user_id", mvp->UserId}}, {.refreshType = REFRESH_TYPE::Force});
+  if (!mvpMember) return;
+  PageManager::Go("Page/ProfilePage", {{"user_id", mvpMember->UserId}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 // The lists.
@@ -566,7 +587,7 @@ void RaidEventBattleSupportListPopup::updateRequestList(const Data& data) {
   ClearRows(listRoot);
   int rows = 0;
   const Rec<UserRaidBossBattle> own = User::Me()->UserRaidBossBattle();
-  const auto reposition = std::function<void()>([] {});
+  const auto reposition = std::function<void()>(Bind(this, [this] { listTableReposition(); }));
   if (own && own->Id != currentBattleId && !own->Defeated) {
     const auto row = Template::Load(ROW_TEMPLATE).Instantiate<RaidEventSupportRequestListItem>(listRoot);
     row->Object()->SetName(RowName(0));
@@ -582,7 +603,11 @@ void RaidEventBattleSupportListPopup::updateRequestList(const Data& data) {
     ++rows;
   }
   noSupportTextUI->SetActive(rows == 0);
+  listTableReposition();
+  ResetScrollOnceLaidOut(listScrollView);
 }
+
+void RaidEventBattleSupportListPopup::listTableReposition() { listTable->RepositionLater(); }
 
 void RaidEventBattleSupportListPopup::OnClickRequestListButton() { reloadImpl(); }
 
@@ -635,11 +660,15 @@ void RaidEventSupportListPopup::updateRequestList(const Data& data) {
   for (const Rec<Raid::RescueData>& request : OrderedRescueList(data, MyId())) {
     const auto row = Template::Load(REQUEST_ROW).Instantiate<RaidEventSupportRequestListItem>(listRoot);
     row->Object()->SetName(RowName(number++));
-    row->Init(request, [] {});
+    row->Init(request, Bind(this, [this] { listTableReposition(); }));
   }
   noListLabel->Object()->SetActive(number == 0);
   noListLabel->SetText("救援要請がありません");
+  listTableReposition();
+  ResetScrollOnceLaidOut(listScrollView);
 }
+
+void RaidEventSupportListPopup::listTableReposition() { listTable->RepositionLater(); }
 
 void RaidEventSupportListPopup::updateCompletionList(const Data& data) {
   ClearRows(listRoot);
@@ -657,6 +686,8 @@ void RaidEventSupportListPopup::updateCompletionList(const Data& data) {
   }
   noListLabel->Object()->SetActive(number == 0);
   noListLabel->SetText("救援完了バトルがありません");
+  listTableReposition();
+  ResetScrollOnceLaidOut(listScrollView);
 }
 
 void RaidEventSupportListPopup::OnClickRequestListTabButton() { fetchImpl(TYPE::Request); }

@@ -15,7 +15,9 @@ class Bar;
 class Label;
 class Picture;
 class RaidEventBattleCtrl;
+class ScrollView;
 class Sprite;
+class Table;
 struct RaidEvent;
 struct UserRaidBossBattle;
 
@@ -163,9 +165,11 @@ class RaidEventSupportRequestListItem : public Component {
   Wired<Label> userNameLabel{this, "userNameLabel"};
   Wired<Sprite> supportTypeTexture{this, "supportTypeTexture"};
   Wired<SceneObject> joinLabelSprite{this, "joinLabelSprite"};
-  Wired<Label> buttonLabel{this, "buttonLabel"};
-  Wired<Sprite> buttonBg{this, "buttonBg"};
+  Wired<Label> supportButtonLabelSprite{this, "supportButtonLabelSprite"};
+  Wired<Sprite> supportButtonBgSprite{this, "supportButtonBgSprite"};
   Wired<SceneObject> bonusAttackCountRoot{this, "bonusAttackCountRoot"};
+  // The box's own picture: a guild mate's free first attack has its own.
+  Wired<Sprite> bonusAttackCountSprite{this, "bonusAttackCountSprite"};
   Wired<Label> bonusAttackCountLabel{this, "bonusAttackCountLabel"};
   std::int64_t battleDataID = 0;
   std::int64_t maxHp = 0;
@@ -219,18 +223,23 @@ class RaidEventSupportCompletionDetailPopup : public BasePopup {
   Wired<Label> helpSupportNumLabel{this, "helpSupportNumLabel"};
   Wired<Label> helpComboNumLabel{this, "helpComboNumLabel"};
   Wired<Sprite> helpSupportTypeTexture{this, "helpSupportTypeTexture"};
-  Wired<Picture> mvpLeaderOrbTexture{this, "mvpLeaderOrbTexture"};
-  Wired<Label> mvpNameLabel{this, "mvpNameLabel"};
-  Wired<Label> mvpLevelLabel{this, "mvpLevelLabel"};
+  Wired<Picture> userLeaderOrbTexture{this, "userLeaderOrbTexture"};
+  Wired<Label> userNameLabel{this, "userNameLabel"};
+  Wired<Label> userLevelLabel{this, "userLevelLabel"};
   Wired<SceneObject> mvpMeRoot{this, "mvpMeRoot"};
+  Wired<Label> userTotalDamageLabelMe{this, "userTotalDamageLabelMe"};
+  Wired<Label> userTotalPowerLabelMe{this, "userTotalPowerLabelMe"};
+  Wired<Sprite> rookieBadgeMe{this, "rookieBadgeMe"};
+  Wired<Label> myRescuePoint{this, "myRescuePoint"};
   Wired<SceneObject> mvpNotMeRoot{this, "mvpNotMeRoot"};
-  Wired<Label> mvpDamageLabel{this, "mvpDamageLabel"};
-  Wired<Label> mvpPowerLabel{this, "mvpPowerLabel"};
-  Wired<SceneObject> rookieBadge{this, "rookieBadge"};
-  Wired<Label> mvpRescuePoint{this, "mvpRescuePoint"};
-  Wired<SceneObject> friendButton{this, "friendButton"};
-  Wired<SceneObject> friendButtonDisabled{this, "friendButtonDisabled"};
-  Rec<Raid::MemberData> mvp;
+  Wired<Label> userTotalDamageLabelNotMe{this, "userTotalDamageLabelNotMe"};
+  Wired<Label> userTotalPowerLabelNotMe{this, "userTotalPowerLabelNotMe"};
+  Wired<Sprite> rookieBadgeNotMe{this, "rookieBadgeNotMe"};
+  // The follow button's picture; its object carries the button.
+  Wired<Sprite> friendButtonBgSprite{this, "friendButtonBgSprite"};
+  Wired<Label> friendButtonLabelSprite{this, "friendButtonLabelSprite"};
+  Wired<Label> notMeRescuePoint{this, "notMeRescuePoint"};
+  Rec<Raid::MemberData> mvpMember;
 };
 
 // The calls for help inside a battle: the player's own boss first, then the others, without the battle on screen.
@@ -244,6 +253,8 @@ class RaidEventBattleSupportListPopup : public BasePopup {
   void Init(Params param) override;
   void OnClickRequestListButton();
   void OnClickGoHome();
+  // Lays the rows out again; a row that could not enter its battle has gone.
+  void listTableReposition();
 
  private:
   void updateRequestList(const Data& data);
@@ -251,6 +262,8 @@ class RaidEventBattleSupportListPopup : public BasePopup {
   Routine RpImpl();
 
   Wired<SceneObject> listRoot{this, "listRoot"};
+  Wired<Table> listTable{this, "listRoot"};
+  Wired<ScrollView> listScrollView{this, "listScrollView"};
   Wired<SceneObject> noSupportTextUI{this, "noSupportTextUI"};
   Wired<Label> rpNumLabel{this, "rpNumLabel"};
   Wired<Bar> rpProgressBar{this, "rpProgressBar"};
@@ -275,6 +288,7 @@ class RaidEventSupportListPopup : public BasePopup {
   void OnClickRequestListTabButton();
   void OnClickCompletionListTabButton();
   void OnClickReloadButton();
+  void listTableReposition();
 
  private:
   void show(TYPE shown, const Data& data);
@@ -287,8 +301,11 @@ class RaidEventSupportListPopup : public BasePopup {
   Wired<SceneObject> supportRequestListTabButtonOff{this, "supportRequestListTabButtonOff"};
   Wired<SceneObject> supportCompletionListTabButtonON{this, "supportCompletionListTabButtonON"};
   Wired<SceneObject> supportCompletionListTabButtonOff{this, "supportCompletionListTabButtonOff"};
+  Wired<SceneObject> reloadButton{this, "reloadButton"};
   Wired<Label> noListLabel{this, "noListLabel"};
   Wired<SceneObject> listRoot{this, "listRoot"};
+  Wired<Table> listTable{this, "listRoot"};
+  Wired<ScrollView> listScrollView{this, "listScrollView"};
   Wired<Label> rpNumLabel{this, "rpNumLabel"};
   Wired<Bar> rpProgressBar{this, "rpProgressBar"};
   Wired<Label> rpTimerLabel{this, "rpTimerLabel"};
