@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,19 +33,33 @@ std::optional<PixelSize> Plausible(std::uint32_t width, std::uint32_t height) {
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-// Whether every chunk, up to the closing one, is there and matches its checksum.
-bool HasWholeChunks(std::string_view png) {
+// Calls `visit` with each chunk's type and data and its checksum as the file states it, up to the closing chunk.
+// False when the file ends before that chunk, and, if `verify`, when a chunk does not match its checksum.
+bool ForEachChunk(std::string_view png, bool verify, const auto& visit) {
   constexpr std::size_t FIELD = 4;
   for (png.remove_prefix(PNG_SIGNATURE.size()); png.size() >= 3 * FIELD;) {
     const std::size_t length = BigEndian(png, 0, FIELD);
     if (length > png.size() - 3 * FIELD) return false;
     const std::string_view chunk = png.substr(FIELD, FIELD + length);
-    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
-    if (checksum != BigEndian(png, 2 * FIELD + length, FIELD)) return false;
+    const std::uint32_t stated = BigEndian(png, 2 * FIELD + length, FIELD);
+    if (verify && libdeflate_crc32(0, chunk.data(), chunk.size()) != stated) return false;
+    visit(chunk, stated);
     if (chunk == "IEND") return true;
     png.remove_prefix(3 * FIELD + length);
   }
   return false;
+}
+
+bool HasWholeChunks(std::string_view png) {
+  return ForEachChunk(png, true, [](std::string_view, std::uint32_t) {});
+}
+
+// Mixes a word into a hash so that every bit of it reaches every bit of the result.
+std::uint64_t MixHash(std::uint64_t hash, std::uint64_t word) {
+  hash ^= word + 0x9E3779B97F4A7C15u + (hash << 6) + (hash >> 2);
+  hash ^= hash >> 31;
+  hash *= 0xBF58476D1CE4E5B9u;
+  return hash ^ (hash >> 29);
 }
 
 std::optional<PixelSize> PngSize(std::string_view bytes) {
@@ -137,6 +151,19 @@ std::optional<PixelSize> Bitmap::PeekSize(std::string_view bytes) {
   if (bytes.starts_with(PNG_SIGNATURE)) return PngSize(bytes);
   if (bytes.starts_with("\xFF\xD8")) return JpegSize(bytes);
   return std::nullopt;
+}
+
+std::uint64_t Bitmap::Fingerprint(std::string_view bytes) {
+  std::uint64_t hash = MixHash(0, bytes.size());
+  if (bytes.starts_with(PNG_SIGNATURE)) {
+    // Each chunk's checksum covers its type and data.
+    ForEachChunk(bytes, false, [&hash](std::string_view chunk, std::uint32_t checksum) {
+      hash = MixHash(hash, static_cast<std::uint64_t>(chunk.size()) << 32 | checksum);
+    });
+  } else {
+    hash = MixHash(hash, libdeflate_crc32(0, bytes.data(), bytes.size()));
+  }
+  return hash;
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {

@@ -41,6 +41,9 @@ class Bitmap {
   // PNG.
   static std::optional<PixelSize> PeekSize(std::string_view bytes);
   std::string EncodePng() const;
+  // For bytes that `PeekSize` accepts, whose checksums it has checked: the same for the same file and, but for a forged
+  // one, different for any other. Reads a PNG's own checksums rather than its pixels.
+  static std::uint64_t Fingerprint(std::string_view bytes);
 
   int Width() const { return size.width; }
   int Height() const { return size.height; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -28,9 +29,140 @@ bool IsMp3(std::string_view bytes) {
   return startsWithFrame || bytes.starts_with("ID3");
 }
 
+std::uint16_t LittleEndian16(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1])
+                                                                               << 8);
+}
+
+// IMA ADPCM codes each sample in four bits: a change by a fraction of the current step, and a move to the next step.
+struct ImaCode {
+  int change = 0;
+  int nextStep = 0;
+};
+constexpr int IMA_STEP_COUNT = 89;
+using ImaCodes = std::array<std::array<ImaCode, 16>, IMA_STEP_COUNT>;
+
+// Each code at each step, worked out as the format does it, in shifts that drop the same bits.
+constexpr ImaCodes MakeImaCodes() {
+  constexpr std::array<int, IMA_STEP_COUNT> STEPS{
+      7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+      31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+      130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+      544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+      2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+      9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+  constexpr std::array<int, 8> MOVES{-1, -1, -1, -1, 2, 4, 6, 8};
+  ImaCodes codes{};
+  for (int step = 0; step < IMA_STEP_COUNT; ++step) {
+    const int size = STEPS[step];
+    for (unsigned code = 0; code < 16; ++code) {
+      int change = size >> 3;
+      if (code & 4) change += size;
+      if (code & 2) change += size >> 1;
+      if (code & 1) change += size >> 2;
+      codes[step][code] = {code & 8 ? -change : change, std::clamp(step + MOVES[code & 7], 0, IMA_STEP_COUNT - 1)};
+    }
+  }
+  return codes;
+}
+constexpr ImaCodes IMA_CODES = MakeImaCodes();
+
+// Each block starts every channel at a stated sample and step.
+class ImaChannel {
+ public:
+  // False for a step that the format does not have.
+  bool Start(std::string_view header) {
+    sample = static_cast<std::int16_t>(LittleEndian16(header, 0));
+    step = static_cast<std::uint8_t>(header[2]);
+    return step < IMA_STEP_COUNT;
+  }
+
+  std::int16_t Sample() const { return static_cast<std::int16_t>(sample); }
+
+  std::int16_t Next(unsigned code) {
+    const ImaCode& coded = IMA_CODES[step][code];
+    sample = std::clamp(sample + coded.change, -32768, 32767);
+    step = coded.nextStep;
+    return static_cast<std::int16_t>(sample);
+  }
+
+ private:
+  int sample = 0;
+  int step = 0;
+};
+
+// The chunks of a RIFF file that a decoder reads. Empty where a chunk is missing or runs past the file's end.
+struct WavChunks {
+  std::string_view format, data;
+
+  explicit WavChunks(std::string_view bytes) {
+    constexpr std::size_t HEAD = 8;
+    for (std::size_t at = 12; at + HEAD <= bytes.size();) {
+      const std::size_t size = LittleEndian32(bytes.substr(at + 4));
+      if (size > bytes.size() - at - HEAD) return;
+      const std::string_view body = bytes.substr(at + HEAD, size);
+      if (bytes.substr(at, 4) == "fmt ") format = body;
+      if (bytes.substr(at, 4) == "data") data = body;
+      at += HEAD + size + size % 2;
+    }
+  }
+};
+
+// The game's own sounds are IMA ADPCM in whole blocks, which this decodes many times faster than SDL does, and to
+// the same samples. Empty for any other kind of WAV, which SDL decodes.
+std::optional<Pcm> DecodeWholeImaBlocks(std::string_view bytes) {
+  constexpr int IMA_ADPCM = 0x11, FORMAT_BYTES = 20, CHANNEL_HEADER = 4;
+  const WavChunks chunks(bytes);
+  const std::string_view format = chunks.format, data = chunks.data;
+  if (format.size() < FORMAT_BYTES || LittleEndian16(format, 0) != IMA_ADPCM || LittleEndian16(format, 14) != 4) {
+    return std::nullopt;
+  }
+  const int channels = LittleEndian16(format, 2);
+  const std::uint32_t rate = LittleEndian32(format.substr(4));
+  const std::size_t blockBytes = LittleEndian16(format, 12), perBlock = LittleEndian16(format, 18);
+  const std::size_t channelHeaders = static_cast<std::size_t>(CHANNEL_HEADER) * channels;
+  if ((channels != 1 && channels != 2) || rate == 0 || rate > static_cast<std::uint32_t>(MAX_RATE) ||
+      blockBytes <= channelHeaders || blockBytes % channelHeaders != 0 ||
+      perBlock != (blockBytes - channelHeaders) * 2 / channels + 1 || data.empty() || data.size() % blockBytes != 0) {
+    return std::nullopt;
+  }
+
+  Pcm pcm{.rate = static_cast<int>(rate), .channels = channels, .values = {}};
+  pcm.values.resize(data.size() / blockBytes * perBlock * channels);
+  std::int16_t* out = pcm.values.data();
+  std::array<ImaChannel, 2> coders;
+  for (std::string_view block = data; !block.empty(); block.remove_prefix(blockBytes)) {
+    for (int channel = 0; channel < channels; ++channel) {
+      if (!coders[channel].Start(block.substr(CHANNEL_HEADER * channel))) return std::nullopt;
+      *out++ = coders[channel].Sample();
+    }
+    const auto* codes = reinterpret_cast<const std::uint8_t*>(block.data()) + channelHeaders;
+    const std::size_t codeBytes = blockBytes - channelHeaders;
+    if (channels == 1) {
+      for (std::size_t i = 0; i < codeBytes; ++i) {
+        *out++ = coders[0].Next(codes[i] & 0xF);
+        *out++ = coders[0].Next(codes[i] >> 4);
+      }
+      continue;
+    }
+    // Stereo codes come four bytes, eight samples, of one channel at a time.
+    for (std::size_t group = 0; group < codeBytes; group += 8, out += 16) {
+      for (int channel = 0; channel < 2; ++channel) {
+        for (int i = 0; i < 4; ++i) {
+          const std::uint8_t pair = codes[group + 4 * channel + i];
+          out[4 * i + channel] = coders[channel].Next(pair & 0xF);
+          out[4 * i + 2 + channel] = coders[channel].Next(pair >> 4);
+        }
+      }
+    }
+  }
+  return pcm;
+}
+
 std::optional<Pcm> DecodeWav(std::string_view bytes) {
   // SDL would accept the first half of a cut file.
   if (LittleEndian32(bytes.substr(4)) > bytes.size() - 8) return std::nullopt;
+  if (std::optional<Pcm> ima = DecodeWholeImaBlocks(bytes)) return ima;
 
   SDL_AudioSpec spec;
   Uint8* data = nullptr;

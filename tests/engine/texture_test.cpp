@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "tests/support/logged_errors.h"
 
 namespace olvane {
@@ -54,6 +57,73 @@ TEST(Texture, AFileIsReadAgainWhenItsPixelsAreNeeded) {
   std::filesystem::remove(file);
   ExpectLoggedError("can no longer be read");
   EXPECT_EQ(texture->DrawPixels(0), Bitmap(3, 2)) << "blank, but of its size";
+}
+
+// Large enough for the picture cache to keep, and with colours that a wrong level or row would change.
+Bitmap Noise(int width, int height, int salt) {
+  Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto noise = [&](int channel) {
+        return static_cast<std::uint8_t>((x * 97 + y * 57 + (salt + channel) * 31) * 2654435761u >> 24);
+      };
+      picture.Row(y)[x] = {noise(1), noise(2), noise(3), noise(4)};
+    }
+  }
+  return picture;
+}
+
+std::vector<std::filesystem::path> CacheEntries() {
+  std::vector<std::filesystem::path> entries;
+  std::error_code none;
+  for (const auto& entry : std::filesystem::directory_iterator(Paths::Data() / "picture_cache", none)) {
+    entries.push_back(entry.path());
+  }
+  std::ranges::sort(entries);
+  return entries;
+}
+
+TEST(Texture, TheNextStartReadsTheLevelsOfAPictureFileInsteadOfDecodingThem) {
+  const std::filesystem::path file = Paths::Data() / "picture.png";
+  const std::string png = Noise(600, 520, 1).EncodePng();
+  WriteAllBytes(file, png);
+  const TexturePtr first = Texture::FromFile(file);
+  const Bitmap whole = first->DrawPixels(0), half = first->DrawPixels(1), quarter = first->DrawPixels(2);
+  ASSERT_EQ(CacheEntries().size(), 2u) << "the level of a quarter's side is too small to keep";
+
+  std::filesystem::remove(file);
+  const TexturePtr again = Texture::FromBytes(png);
+  EXPECT_EQ(again->DrawPixels(2), quarter) << "made from the kept half";
+  EXPECT_EQ(again->DrawPixels(0), whole);
+  EXPECT_EQ(Texture::FromBytes(Noise(600, 520, 2).EncodePng())->DrawPixels(0), [] {
+    Bitmap other = Noise(600, 520, 2);
+    other.Premultiply();
+    return other;
+  }()) << "another picture of the same size";
+
+  const TexturePtr resized = Texture::FromBytes(png);
+  resized->Resize(560, 500);
+  const TexturePtr grey = Texture::FromBytes(png)->Grey();
+  EXPECT_EQ(resized->DrawPixels(0).Size(), (PixelSize{560, 500}));
+  EXPECT_NE(grey->DrawPixels(0), whole);
+  EXPECT_EQ(Texture::FromBytes(png)->Grey()->DrawPixels(0), grey->DrawPixels(0));
+}
+
+TEST(Texture, ADamagedCacheEntryIsMadeAgain) {
+  const std::string png = Noise(256, 256, 3).EncodePng();
+  const Bitmap whole = Texture::FromBytes(png)->DrawPixels(0);
+  ASSERT_EQ(CacheEntries().size(), 1u);
+  const std::filesystem::path entry = CacheEntries()[0];
+  const std::string kept = ReadAllBytes(entry);
+
+  std::string scribbled = kept;
+  scribbled[kept.size() / 2] ^= 0x40;
+  const std::string wrongSize = kept.substr(0, 24) + kept.substr(24 + 4);
+  for (const std::string& damaged : {scribbled, kept.substr(0, kept.size() - 1), wrongSize, std::string("OPIX")}) {
+    WriteAllBytes(entry, damaged);
+    EXPECT_EQ(Texture::FromBytes(png)->DrawPixels(0), whole) << damaged.size();
+    EXPECT_EQ(ReadAllBytes(entry), kept) << "written again";
+  }
 }
 
 TEST(Bitmap, ResizingKeepsInvisibleColourOutOfEdges) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/log.h"
+#include "engine/render/picture_cache.h"
 
 namespace olvane {
 namespace {
@@ -25,24 +26,30 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
 TexturePtr Texture::FromBytes(std::string bytes) {
   const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
   if (!size) return nullptr;
-  return FromPainter(*size, [size = *size, shared = std::make_shared<const std::string>(std::move(bytes))] {
-    std::optional<Bitmap> decoded = Bitmap::Decode(*shared);
-    if (decoded) return std::move(*decoded);
-    Log::Error("a picture is damaged and stays blank");
-    return Bitmap(size.width, size.height);
-  });
+  const std::string key = PictureCache::KeyOf(Bitmap::Fingerprint(bytes));
+  TexturePtr texture =
+      FromPainter(*size, [size = *size, shared = std::make_shared<const std::string>(std::move(bytes))] {
+        std::optional<Bitmap> decoded = Bitmap::Decode(*shared);
+        if (decoded) return std::move(*decoded);
+        Log::Error("a picture is damaged and stays blank");
+        return Bitmap(size.width, size.height);
+      });
+  texture->cacheKey = key;
+  return texture;
 }
 
 TexturePtr Texture::FromFile(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = ReadWhole(path);
   const std::optional<PixelSize> size = bytes ? Bitmap::PeekSize(*bytes) : std::nullopt;
   if (!size) return nullptr;
-  return FromPainter(*size, [size = *size, path] {
+  TexturePtr texture = FromPainter(*size, [size = *size, path] {
     const std::optional<std::string> again = ReadWhole(path);
     if (std::optional<Bitmap> decoded = again ? Bitmap::Decode(*again) : std::nullopt) return std::move(*decoded);
     Log::Error(fmt::format("the picture {} can no longer be read and stays blank", path.string()));
     return Bitmap(size.width, size.height);
   });
+  texture->cacheKey = PictureCache::KeyOf(Bitmap::Fingerprint(*bytes));
+  return texture;
 }
 
 TexturePtr Texture::FromPixels(Bitmap pixels) {
@@ -60,9 +67,13 @@ void Texture::Resize(int width, int height) {
   if (IsDestroyed() || size == PixelSize{width, height}) return;
   size = {width, height};
   Repaint([before = paint, width, height] { return before().Resized(width, height); });
+  if (!cacheKey.empty()) cacheKey += fmt::format("-{}x{}", width, height);
 }
 
-void Texture::Destroy() { Repaint(nullptr); }
+void Texture::Destroy() {
+  Repaint(nullptr);
+  cacheKey.clear();
+}
 
 void Texture::Repaint(std::function<Bitmap()> newPaint) {
   paint = std::move(newPaint);
@@ -76,14 +87,31 @@ const TexturePtr& Texture::Grey() const {
   if (!grey) {
     grey = FromPainter(size, nullptr);
     if (paint) grey->paint = [colored = paint] { return colored().Greyed(); };
+    if (paint && !cacheKey.empty()) grey->cacheKey = cacheKey + "-grey";
   }
   return grey;
 }
 
+// A level is read from the cache if it can be, else made from the one above: a picture drawn only at half its size
+// never needs its whole pixels again.
 const Bitmap& Texture::DrawPixels(int level) const {
-  if (levels.empty()) levels.emplace_back(Pixels()).Premultiply();
-  while (std::ssize(levels) <= level) levels.push_back(levels.back().Halved());
-  return levels[level];
+  if (std::ssize(levels) <= level) levels.resize(level + 1);
+  Bitmap& pixels = levels[level];
+  if (!pixels.Empty()) return pixels;
+  PixelSize levelSize = size;
+  for (int halving = 0; halving < level; ++halving) levelSize = {(levelSize.width + 1) / 2, (levelSize.height + 1) / 2};
+  if (!cacheKey.empty()) {
+    if (std::optional<Bitmap> cached = PictureCache::Read(cacheKey, level, levelSize))
+      return pixels = std::move(*cached);
+  }
+  if (level == 0) {
+    pixels = Pixels();
+    pixels.Premultiply();
+  } else {
+    pixels = DrawPixels(level - 1).Halved();
+  }
+  if (!cacheKey.empty() && pixels.Size() == levelSize) PictureCache::Write(cacheKey, level, pixels);
+  return pixels;
 }
 
 }  // namespace olvane

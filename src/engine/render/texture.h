@@ -14,7 +14,8 @@ namespace olvane {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-// A picture that can be drawn. Its size is known at once; its pixels are made only when a frame really shows them.
+// A picture that can be drawn. Its size is known at once; its pixels are made only when a frame really shows them,
+// and those of a picture file are kept in the picture cache, so that the next start reads rather than decodes them.
 class Texture : public DrawImage {
  public:
   // PNG or JPEG; null for anything else.
@@ -52,7 +53,9 @@ class Texture : public DrawImage {
   PixelSize size;
   std::function<Bitmap()> paint;
   std::uint64_t revision = 0;
-  mutable std::vector<Bitmap> levels;
+  // Names the pixels in the picture cache; empty for pixels made otherwise than from a picture file.
+  std::string cacheKey;
+  mutable std::vector<Bitmap> levels;  // empty where not made yet
   mutable TexturePtr grey;
 };
 

@@ -1,0 +1,96 @@
+#include "platform/sound_decoder.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/paths.h"
+
+namespace olvane {
+namespace {
+
+std::string LittleEndian(std::uint32_t value, int size) {
+  std::string bytes;
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
+  return bytes;
+}
+
+std::string Chunk(std::string_view name, const std::string& body) {
+  return std::string(name) + LittleEndian(static_cast<std::uint32_t>(body.size()), 4) + body +
+         (body.size() % 2 ? "\0" : "");
+}
+
+// IMA ADPCM with codes from a seeded noise, whose samples swing over the whole range and so meet both clamps.
+std::string ImaWav(int channels, int blockBytes, int blocks, std::uint32_t factSamples, std::uint32_t seed) {
+  std::string data;
+  for (int block = 0; block < blocks; ++block) {
+    for (int channel = 0; channel < channels; ++channel) {
+      data += LittleEndian(seed >> 8, 2) + static_cast<char>((seed >> 3) % 89) + '\0';
+      seed = seed * 1664525 + 1013904223;
+    }
+    for (int i = 4 * channels; i < blockBytes; ++i, seed = seed * 1664525 + 1013904223)
+      data += static_cast<char>(seed >> 24);
+  }
+  const int perBlock = (blockBytes - 4 * channels) * 2 / channels + 1;
+  const std::string format = LittleEndian(0x11, 2) + LittleEndian(channels, 2) + LittleEndian(22050, 4) +
+                             LittleEndian(22050 * blockBytes / perBlock, 4) + LittleEndian(blockBytes, 2) +
+                             LittleEndian(4, 2) + LittleEndian(2, 2) + LittleEndian(perBlock, 2);
+  return Chunk("RIFF",
+               "WAVE" + Chunk("fmt ", format) + Chunk("fact", LittleEndian(factSamples, 4)) + Chunk("data", data));
+}
+
+// What SDL makes of the file, for comparison; as the decoder does, nothing for no samples.
+std::optional<Pcm> SdlDecode(const std::string& bytes) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &size)) {
+    return std::nullopt;
+  }
+  Pcm pcm{.rate = spec.freq, .channels = spec.channels, .values = std::vector<std::int16_t>(size / 2)};
+  if (size > 0) std::memcpy(pcm.values.data(), data, size);
+  SDL_FreeWAV(data);
+  if (pcm.values.empty()) return std::nullopt;
+  return pcm;
+}
+
+void ExpectSameAsSdl(const std::string& bytes, const std::string& what) {
+  const std::optional<Pcm> ours = DecodeSound(bytes), sdl = SdlDecode(bytes);
+  ASSERT_EQ(ours.has_value(), sdl.has_value()) << what;
+  if (!ours) return;
+  EXPECT_EQ(ours->rate, sdl->rate) << what;
+  EXPECT_EQ(ours->channels, sdl->channels) << what;
+  ASSERT_EQ(ours->values.size(), sdl->values.size()) << what;
+  EXPECT_TRUE(ours->values == sdl->values) << what;
+}
+
+TEST(SoundDecoder, ImaAdpcmGivesTheSamplesThatSdlGives) {
+  for (const int channels : {1, 2}) {
+    for (const int blockBytes : {64, 1024}) {
+      ExpectSameAsSdl(ImaWav(channels, blockBytes, 7, 100, 17u * channels + blockBytes),
+                      fmt::format("{} channels, {} bytes a block", channels, blockBytes));
+    }
+  }
+  std::ostringstream baked;
+  baked << std::ifstream(Paths::Baked() / "builtin/bgm_01.wav", std::ios::binary).rdbuf();
+  ASSERT_GT(baked.view().size(), 1000u);
+  ExpectSameAsSdl(baked.str(), "the title music");
+
+  // A cut block, an unknown step and a block size that does not fit its channels are left to SDL.
+  std::string cut = ImaWav(1, 64, 3, 0, 5);
+  cut.resize(cut.size() - 10);
+  cut.replace(4, 4, LittleEndian(static_cast<std::uint32_t>(cut.size() - 8), 4));
+  std::string badStep = ImaWav(2, 64, 3, 0, 9);
+  badStep[badStep.find("data") + 8 + 2] = '\x60';
+  for (const auto& [bytes, what] : {std::pair(cut, "a cut block"), std::pair(badStep, "an unknown step"),
+                                    std::pair(ImaWav(2, 68, 2, 0, 3), "an odd block")}) {
+    ExpectSameAsSdl(bytes, what);
+  }
+}
+
+}  // namespace
+}  // namespace olvane
