@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <fstream>
 
@@ -90,14 +91,26 @@ class DrawnGame : public BenchJourney {
   }
 };
 
-// The waits take virtual time, and the server has threads of its own: the CPU column is the client's work. Limit: 1 s.
+double ProcessMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The waits take virtual time, and the server has threads of its own: the CPU column is the client's work, with its
+// pictures and sounds already in the data folder. "all_threads_ms" adds every other thread, the server's too.
+// Limit: 200 ms.
 void StartToHome(benchmark::State& state) {
   DrawnGame game;
   game.StartGame();
+  double allThreads = 0;
   for (auto _ : state) {
+    const double before = ProcessMilliseconds();
     game.Quit();
     game.StartGame();
+    allThreads += ProcessMilliseconds() - before;
   }
+  state.counters["all_threads_ms"] = benchmark::Counter(allThreads, benchmark::Counter::kAvgIterations);
 }
 
 // Limits: 300 MB at home, and 2% more after 1,000 page changes than after 100.
