@@ -17,6 +17,8 @@ namespace {
 constexpr int kSlotCount = 31;
 constexpr int kLogsOnEntry = 30;
 constexpr int kMessagesOnEntry = 30;
+// Members who have left their guild, as they were, for the seats that they held.
+constexpr const char* kLeavers = "guild_battle_leavers";
 
 const char* ComboWord(int kind) {
   switch (kind) {
@@ -33,8 +35,6 @@ std::string Comma(std::int64_t number) {
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
   return number < 0 ? "-" + digits : digits;
 }
-
-Row& MemberOf(World& world, const Row& seat) { return world["guild_users"].At(seat["guild_user_id"]); }
 
 std::string NameOf(World& world, const Row& seat) { return MemberOf(world, seat)["label"].Text(); }
 
@@ -312,6 +312,18 @@ void FireHeart(World& world, Row& match, List& logs) {
 }
 
 }  // namespace
+
+Row& MemberOf(World& world, const Row& seat) {
+  if (Row* member = world["guild_users"].Find(seat["guild_user_id"])) return *member;
+  return world[kLeavers].At(seat["guild_user_id"]);
+}
+
+bool HasLeft(World& world, const Row& seat) { return world["guild_users"].Find(seat["guild_user_id"]) == nullptr; }
+
+void KeepLeaver(World& world, const Row& member) {
+  if (world["guild_battle_members"].Count({{"guild_user_id", member.Id()}}) == 0) return;
+  if (!world[kLeavers].Find(member.Id())) world[kLeavers].Insert(member);
+}
 
 Row& BattleOf(World& world, const Row& match) { return world["guild_battles"].At(match["guild_battle_id"]); }
 

@@ -48,6 +48,12 @@ Row* CurrentMatch(World& world, const Value& guildId);
 Row* EnemyMatchOf(World& world, const Row& match);
 // Seats of a match by position; made at the first call.
 Rows SeatsOf(World& world, Row& match);
+// The member in the seat. One who has left the guild keeps the seats of its battles, shown as they were when they left.
+Row& MemberOf(World& world, const Row& seat);
+// Nobody acts for a member who has left the guild.
+bool HasLeft(World& world, const Row& seat);
+// Called as a member leaves their guild, before their row goes.
+void KeepLeaver(World& world, const Row& member);
 Row* SeatOf(World& world, Row& match, const Value& userId);
 Row& BattleOf(World& world, const Row& match);
 // From the start to the end of the loss time, unless called off.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/guild_battle_sim.h"
 #include "server/players.h"
 #include "server/refusal.h"
 #include "server/request.h"
@@ -79,6 +80,7 @@ void RemoveMember(World& world, const Row& member) {
   const Value guildId = member["guild_id"];
   const Id memberId = member.Id();
   for (Row& seat : world["guild_positions"].Where({{"guild_user_id", memberId}})) seat["guild_user_id"] = nullptr;
+  battle::KeepLeaver(world, member);
   world["guild_users"].Erase(memberId);
   Row& guild = world["guilds"].At(guildId);
   guild["users_count"] = world["guild_users"].Count({{"guild_id", guildId}});

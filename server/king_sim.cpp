@@ -68,7 +68,7 @@ std::int64_t HpAt(World& world, const Value& kingId, std::int64_t level) {
 
 int OtherBarrier(const Row& king) { return king["barrier_kind"].Int() == kKindAssault ? kKindMagic : kKindAssault; }
 
-Row& MemberOf(World& world, const Row& seat) { return world["guild_users"].At(seat["guild_user_id"]); }
+using battle::MemberOf;
 
 Row NewLog(World& world, const Row& match, const Row& seat, const Row& king, int kind) {
   const Row& member = MemberOf(world, seat);
@@ -494,8 +494,9 @@ using namespace olvane::server;
 ACTOR("king battle mates", 20) {
   for (Row& match : king::FightingMatches(world, at)) {
     const Row& kingRow = *king::KingOf(world, match);
-    const Rows mates = battle::SeatsOf(world, match).Filter([](const Row& seat) {
-      return !seat["_real"].Bool() && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
+    const Rows mates = battle::SeatsOf(world, match).Filter([&](const Row& seat) {
+      return !seat["_real"].Bool() && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0 &&
+             !battle::HasLeft(world, seat);
     });
     if (mates.empty()) continue;
     const std::int64_t pick = Draw(world, "king battle mates", 0, static_cast<std::int64_t>(mates.size()) - 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/guild_battle_sim.h"
 #include "server/players.h"
 #include "server/route.h"
 
@@ -119,6 +120,7 @@ void UpdateScoutCount(World& world, const Value& userId) {
 void Leave(World& world, Row& member) {
   const Id guildId = member["guild_id"].Int();
   for (Row& seat : world["guild_positions"].Where({{"guild_user_id", member.Id()}})) seat["guild_user_id"] = nullptr;
+  battle::KeepLeaver(world, member);
   world["guild_users"].Erase(member.Id());
   Row& guild = world["guilds"].At(guildId);
   guild["users_count"] -= 1;

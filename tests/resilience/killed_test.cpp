@@ -292,6 +292,13 @@ class KilledBattleJourney : public KilledJourney {
 };
 
 TEST_F(KilledBattleJourney, AnAttackAsTheGameIsKilledIsMadeOnce) {
+  // The long form plays for longer than the world's battle would last: it goes on, in its slot of the day, for hours.
+  const server::Time now = server.World().Now(), end = now + 3 * 3600;
+  for (server::Row& battle : server["guild_battles"].All()) {
+    if (battle["start_at"].Int() > now || now >= battle["end_at"].Int()) continue;
+    battle["end_at"] = end;
+    server["guild_battle_schedules"].At(battle["guild_battle_schedule_id"])["end_at_time"] = end;
+  }
   AttackAndKill("guild_battles/action", {151, 797}, 12, 1);
 }
 

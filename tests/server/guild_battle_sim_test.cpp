@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/guild_world.h"
 #include "server/refusal.h"
 #include "tests/support/test_server.h"
 
@@ -71,6 +72,22 @@ TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTw
   battle::Advance(world(), Match(11), Match(11)["heart_start_at"].Int() + latency + 5);
   EXPECT_EQ(fires(), 1);
   EXPECT_THROW(battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1), Refusal);
+}
+
+TEST_F(GuildBattleSim, AMemberWhoLeavesMidBattleKeepsTheSeatButIsNoLongerActedFor) {
+  const Value leaver = Seat(11, 0)["guild_user_id"];
+  const std::string name = world()["guild_users"].At(leaver)["label"].Text();
+  RemoveMember(world(), world()["guild_users"].At(leaver));
+  // The enemy strikes the one left standing in front, who is still named.
+  for (int seat = 1; seat < 5; ++seat) Seat(11, seat)["hp"] = 0;
+  EXPECT_THAT(battle::FireSkill(world(), Match(12), Seat(12, 0), Skill(101))["text"].Text(), testing::HasSubstr(name));
+  const Row lists = battle::DescribeMemberLists(world(), Match(11), 1);
+  const List& allies = lists["users"]["ally"].Items();
+  ASSERT_EQ(allies.size(), 10u);
+  EXPECT_EQ(allies.front()["label"].Text(), name);
+  for (int step = 0; step < 100; ++step) server.StepActors();
+  EXPECT_GT(world()["guild_battle_logs"].Count({{"guild_id", 1}}), 0);
+  EXPECT_EQ(world()["guild_battle_logs"].Count({{"_guild_user_id", leaver}}), 0);
 }
 
 }  // namespace
