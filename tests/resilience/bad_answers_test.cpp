@@ -1,20 +1,26 @@
 #include "base/enum.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "framework/ks_log_manager.h"
 #include "framework/times.h"
+#include "model/account/bot_util.h"
 #include "model/home/slime_prefs.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/prefs_x.h"
+#include "model/preferences/setting.h"
 #include "model/preferences/setting_social.h"
 #include "model/region/battle_info.h"
 #include "model/region/data_name.h"
 #include "model/tournament/data_name.h"
+#include "net/user_key_util.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -23,6 +29,8 @@
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
+#include "tests/support/test_device.h"
+#include "units/display/list_item_skill_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/display/unit_detail_popup.h"
 #include "units/grid/base_grid_page.h"
@@ -44,6 +52,10 @@ struct Errand {
   void (*atHome)(TestServer&) = [](TestServer&) {};
   // The server's world.
   const char* scenario = "";
+  // More "key,value" lines for the client.
+  const char* settings = "";
+  // What the player does once the mishap has struck that no way home tries, as typing what a screen asks for.
+  void (*thenDoes)(Player&) = [](Player&) {};
   // Tells apart the cases of a path that more than one errand makes.
   const char* label = "";
 };
@@ -56,19 +68,78 @@ void Hunt(Player& p, int slimeId) {
   p.TapAt(Field::PointOf(Field::Slimes().at(0)));
 }
 
-// Taps the unit of that id in the grid of the page.
+// Taps the unit of that id in the grid of the page, turning its pages until it shows.
 Player& Pick(Player& p, std::int64_t unitId) {
-  Ref<SceneObject> found;
-  p.WaitFor([&] {
+  const auto cell = [&] {
+    Ref<SceneObject> found;
     const auto page = PageManager::GetCurrentPageObject()->Get<BaseGridPage>();
-    if (!page) return false;
-    for (const auto& cell : page->GridCtrl()->UnitItemCtrlList()) {
-      const auto thumb = cell ? cell->Object()->GetInChildren<ThumbCtrl>() : nullptr;
-      if (thumb && thumb->UserUnit() && thumb->UserUnit()->Id == unitId) found = cell->Object();
+    if (!page) return found;
+    for (const auto& each : page->GridCtrl()->UnitItemCtrlList()) {
+      const auto thumb = each ? each->Object()->GetInChildren<ThumbCtrl>() : nullptr;
+      if (thumb && thumb->UserUnit() && thumb->UserUnit()->Id == unitId) found = each->Object();
     }
-    return found != nullptr;
-  });
-  return p.Tap(found);
+    return found;
+  };
+  p.WaitFor([] { return PageManager::GetCurrentPageObject()->Get<BaseGridPage>() && !PageManager::IsLoading(); });
+  p.Wait(0.5f);
+  for (int turn = 0; turn < 10 && !(cell() && p.CanTap(cell())) && p.CanTap("rightArrow"); ++turn) {
+    p.Tap("rightArrow").Wait(1);
+  }
+  p.WaitFor([&] { return cell() != nullptr; });
+  return p.Tap(cell());
+}
+
+// Until that page is the current one and its change has ended.
+Player& OnPage(Player& p, const char* page) {
+  return p.WaitFor([page] { return PageManager::IsCurrentPage(page) && !PageManager::IsLoading(); }).Wait(0.5f);
+}
+
+// Closes a unit picker with its own button, back on the growth page.
+Player& Decide(Player& p) {
+  return OnPage(p.Wait(0.5f).Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定"), PowerupPage::TEMPLATE);
+}
+
+// Taps a growth's presentation away, back to the growth page.
+Player& TapThroughResult(Player& p) {
+  p.WaitFor([] { return PageManager::IsCurrentPage("Page/PowerupEffectPage"); });
+  for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage(PowerupPage::TEMPLATE); ++taps) {
+    p.TapAt({360, 1100}).Wait(0.4f);
+  }
+  return p.WaitFor([] { return PageManager::IsCurrentPage(PowerupPage::TEMPLATE) && !PageManager::IsLoading(); });
+}
+
+// Taps a button of a skill's row in the list of the page.
+Player& TapOnSkill(Player& p, std::int64_t skillId, const char* button) {
+  const auto row = [&] {
+    Ref<SceneObject> found;
+    for (const auto& each : PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>()) {
+      if (each->Skill() && each->Skill()->Id == skillId) found = each->Object()->FindById(button);
+    }
+    return found;
+  };
+  p.WaitFor([&] { return PageManager::IsCurrentPage("Page/SelectSkillPage") && row() != nullptr; });
+  return p.Tap(row());
+}
+
+// Taps the tutorial's lines away until `done` holds.
+Player& ReadUntil(Player& p, const std::function<bool()>& done) {
+  for (float waited = 0; waited < 150 && !done(); waited += 0.1f) {
+    if (StoryManager::IsShowRoot() || p.CanSee("タップで次へ")) p.TapAt({360, 1000});
+    p.Wait(0.1f);
+  }
+  return p;
+}
+
+Player& ReadUntilPage(Player& p, const char* page) {
+  return ReadUntil(p, [page] { return PageManager::IsCurrentPage(page) && !PageManager::IsLoading(); });
+}
+
+// The restore form, filled in with the answer to a secret question.
+Player& FillRestoreForm(Player& p) {
+  return p.Tap("accountButton")
+      .Tap("questionButton")
+      .Tap("いちばん好きな食べ物は？")
+      .Type("restoreAnwserInput", "りんご");
 }
 
 // Into the deck page, by the unit menu.
@@ -791,6 +862,162 @@ const Errand ERRANDS[] = {
          },
      .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; },
      .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
+    {.paths = {"beasts/limitbreak"},
+     .steps =
+         [](Player& p) {
+           SkipMiniTutorials();
+           Pick(p.Tap("ユニット").Tap("ドラゴン育成").Tap("tabBeastLimitBreak").Tap("ドラゴン選択"), 1);
+           Decide(p).ScrollTo("2250000").Tap("限界突破する").Tap("確認しました").Tap("決定");
+         },
+     .arrange =
+         [](TestServer& server) {
+           server["user_beasts"].At(7)["limitbreak_step"] = 2;
+           server["user_beasts"].Erase(8);
+         }},
+    {{"cards/inherit", "cards/re_inherit"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       Decide(Pick(p.Tap("ユニット").Tap("オーブ強化").Tap("inheritGroupTab").Tap("オーブ選択"), 2));
+       Decide(Pick(p.Tap("オーブ選択"), 28)).ScrollTo("selectButtonEnable").Tap("selectButtonEnable");
+       p.Tap("決定").Tap("やめる").Tap(Target("決定").Nth(1)).Tap("確認しました").Tap("inheritButton");
+       Decide(Pick(TapThroughResult(p).Tap("tabReInherit").Tap("オーブ選択"), 1));
+       Decide(Pick(p.Tap("オーブ選択"), 2)).Tap("selectButtonEnable").Tap("再継承する");
+     }},
+    {.paths = {"deck_card_beasts/replace", "deck_card_beasts/remove_all"},
+     .steps =
+         [](Player& p) {
+           Pick(OpenDeck(p).Tap("ブースト").Tap("ブーストを追加"), 2).Tap("longDecideBtn").Wait(1);
+           for (const int id : {9, 10, 11}) Pick(p, id);
+           p.Tap("決定").Wait(1).ScrollTo("3/3");
+           const Ref<SceneObject> boosted =
+               p.Find("3/3")->GetInParent<DeckListItemCardBoostInfoCtrl>()->Object();
+           Pick(p.ScrollTo(Target("変更").In(boosted->Name())).Tap(Target("変更").In(boosted->Name())), 3);
+           p.Tap("longDecideBtn").Wait(1).Tap("決定").Wait(1);
+           p.Tap(Target("ユニット").In("viewTabs")).ScrollTo("3/3").Tap("ブースト").Tap("全てはずす");
+         },
+     .arrange = DropSpareDragons},
+    {.paths = {"deck_skills/multi_add", "deck_skills/replace"},
+     .steps =
+         [](Player& p) {
+           OpenDeck(p).Tap("スキル").Tap("物理").Tap("スキルを追加");
+           TapOnSkill(TapOnSkill(p, 702, "deckSelect"), 101, "deckSelect").Tap("決定").Wait(1);
+           p.Tap("スキルを追加").Sees("コストが足りません。").Tap("閉じる").Tap("変更");
+           TapOnSkill(p, 704, "changeButtons");
+         },
+     .arrange = [](TestServer& server) { server.Me()["max_skill_cost"] = 30; }},
+    {{"my/change_leader_card", "my/revert_leader_card"},
+     [](Player& p) {
+       OnPage(p.Tap("menuButton").Tap("プロフィール"), "Page/ProfilePage").ScrollTo("アイコン変更").Tap("アイコン変更");
+       OnPage(p.Tap("00000_Unit").Tap("決定"), "Page/ProfilePage").ScrollTo("アイコン変更").Tap("アイコン変更");
+       p.Tap("リーダーオーブに戻す").Tap("決定");
+     }},
+    {{"users/used_deck"},
+     [](Player& p) { OnPage(p.Tap("menuButton").Tap("フレンド").Tap("iconTexture"), "Page/ProfilePage").ScrollTo("デッキを見る").Tap("デッキを見る"); }},
+    {.paths = {"purchases/transactions"},
+     .steps =
+         [](Player& p) {
+           OpenLink("popup_purchase");
+           p.Tap(" ￥120").Tap("決定");
+         },
+     .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
+     .settings = "PurchaseService,Mock"},
+    {{"collaborations/archive_mission"},
+     [](Player& p) {
+       static_cast<TestDevice&>(Device::Current()).launchUrl = "olvane://summerFes";
+       p.Minimize().Wait(1).Restore().Wait(2).Tap("ユニット").Wait(1).Tap("ホーム");
+     }},
+    {{"campaign/banner_tracker"},
+     [](Player& p) {
+       p.Wait(1);
+       PageLinkUtil::Open({"banner_tracker", "id=7&place=home&url=/web/guilds/index"});
+     }},
+    {.paths = {"bot/judged"},
+     .steps =
+         [](Player& p) {
+           BotUtil::SetApplyBotRuleID(7);
+           p.Tap("raid_battle_button").Wait(3);
+         },
+     .arrange =
+         [](TestServer& server) {
+           server["user_raid_boss_battles"].Insert({{"user_id", 1},
+                                                    {"raid_boss_id", 1},
+                                                    {"hp", 3000},
+                                                    {"max_hp", 3000},
+                                                    {"level", 1},
+                                                    {"combo", 1},
+                                                    {"rescue_type", 0},
+                                                    {"defeated", false},
+                                                    {"attend_count", 1},
+                                                    {"_secret", "raid-battle-mine"}});
+           server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 2},
+                                                 {"user_id", 1},
+                                                 {"given_damage", 900},
+                                                 {"combo_count", 1},
+                                                 {"default_attack_count", 1},
+                                                 {"_player", true}});
+         },
+     .scenario = "raid",
+     .thenDoes =
+         [](Player& p) {
+           p.Wait(1);
+           if (p.CanSee("questionLabel")) p.Type("inputLabel", p.Find("questionLabel")->Get<Label>()->Text()).Tap("決定");
+         }},
+    {.paths = {"init/asset_size"},
+     .steps = [](Player& p) { p.Tap("キャッシュクリア").Tap("決定").Tap("閉じる").Tap("startButton"); },
+     .fromTitle = true,
+     .settings = "ForceDownloadSizeDisplay,True"},
+    {.paths = {"init/register_user_label_and_invite_code"},
+     .steps =
+         [](Player& p) {
+           p.Tap("startButton");
+           ReadUntilPage(ReadUntilPage(p, "Page/TutorialColosseumPage"), "Page/GachaEffectPage");
+           ReadUntil(p, [] { return !StoryManager::IsShowRoot() && TutorialManager::NowTutorial(); });
+           ReadUntilPage(p.Wait(1).Swipe(Toward::Up), "Page/UserRegisterPage");
+           p.Type("input", "ナギ").Tap("利用規約に同意する").Tap("登録する");
+         },
+     .fromTitle = true,
+     .scenario = "new_player",
+     // The player tries again, agreeing to the terms once more if the page asks.
+     .thenDoes =
+         [](Player& p) {
+           for (int tries = 0; tries < 3 && PageManager::IsCurrentPage("Page/UserRegisterPage"); ++tries) {
+             p.WaitFor([] { return !BlockManager::IsBlock() && !KsLoadingManager::IsShowing(); }, 60).Wait(1);
+             if (p.CanTap("閉じる")) p.Tap("閉じる");
+             if (p.CanSee("利用規約に同意していません")) p.Tap("閉じる").Tap("利用規約に同意する");
+             if (p.CanTap("登録する")) p.Tap("登録する");
+           }
+         }},
+    {.paths = {"init/finish_tutorial2"},
+     .steps =
+         [](Player& p) {
+           p.Tap("startButton").WaitFor([] { return PageManager::IsCurrentPage("Page/TutorialPage"); });
+           // The scripted battle is won: the next start shows its result.
+           Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::BattleEnd));
+           p.Restart().Tap("startButton");
+           ReadUntil(p, [&] { return !StoryManager::IsShowRoot() && p.CanTap("次へ"); }).Tap("次へ");
+         },
+     .fromTitle = true,
+     .scenario = "new_player"},
+    {{"init/register_restore_data", "init/master", "init/restore", "init/restored"},
+     [](Player& p) {
+       OpenLink("popup_register_restore_android");
+       FillRestoreForm(p.Tap("登録へ進む")).Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる").Wait(1);
+       // On another device, which has no key yet.
+       p.Restart().Wait(1);
+       UserKeyUtil::DeleteUserKey();
+       p.Tap("データ引き継ぎ").Tap("アカウントで復旧");
+       FillRestoreForm(p).Tap("復旧する").Tap("閉じる");
+     }},
+    {{"init/transfer", "init/transferred"},
+     [](Player& p) {
+       OpenLink("transfer");
+       p.Wait(1).Type("code", "MINAMO22").Type("label", "ミナモ").Tap("引き継ぐ").Tap("閉じる");
+     }},
+    {.paths = {"init/test_users"},
+     .steps = [](Player& p) { p.Tap("ユーザー選択").Tap("ミナモ"); },
+     .fromTitle = true,
+     .arrange = [](TestServer& server) { server.SetSetting("CanSelectUserId", "True"); },
+     .settings = "CanSelectUserId,True"},
 };
 
 struct Case {
@@ -868,6 +1095,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 
 TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
   GetParam().errand->arrange(server);
+  settings = GetParam().errand->settings;
   if (!GetParam().errand->fromTitle) {
     StartGame();
     ASSERT_TRUE(FindsTheWayHome());
@@ -881,6 +1109,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     player.Wait(Player::PATIENCE);
     FAIL() << "The errand never asked for " << GetParam().path;
   } catch (const Struck&) {
+    GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
     if (!TutorialManager::NowTutorial()) player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });
   }

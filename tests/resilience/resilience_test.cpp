@@ -66,8 +66,10 @@ testing::AssertionResult ResilienceTest::FindsTheWayHome() {
     if (isIdle && PageManager::IsCurrentPage("Page/HomeQuestPage") && player.CanTap("ユニット")) {
       return testing::AssertionSuccess();
     }
-    // A new player's way home is the tutorial, which goes on once its opening plays.
-    if (isIdle && TutorialManager::NowTutorial() && PageManager::IsCurrentPage("Page/TutorialPage")) {
+    // A new player's way home is the tutorial, which goes on once its opening or its field plays.
+    const bool isTutorialGoingOn =
+        PageManager::IsCurrentPage("Page/TutorialPage") || PageManager::IsCurrentPage("Page/HomeQuestPage");
+    if (isIdle && TutorialManager::NowTutorial() && isTutorialGoingOn) {
       return testing::AssertionSuccess();
     }
     TryToGetOn(attempt);

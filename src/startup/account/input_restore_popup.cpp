@@ -107,8 +107,11 @@ void InputRestorePopup::OnClickRestore() {
 }
 
 void InputRestorePopup::OnRestored(const Data& answer) {
+  const std::string key = answer["key"].ToString();
+  // Storing it would lock the player out of the account that this device has now.
+  if (key.empty()) throw DataError("The restore's answer holds no user key");
   WebViewManager::HideCurrentPageWebView();
-  UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
+  UserKeyUtil::SetUserKey(key);
   InitApi::RestoredAndroid(googleAccount);
   KsDialogManager::ShowAlertDialog(KsStrings::TRANSFER_SUCCESS, Bind(this, &InputRestorePopup::ReturnToTitle));
 }
