@@ -89,6 +89,14 @@ Player& Pick(Player& p, std::int64_t unitId) {
   return p.Tap(cell());
 }
 
+// Until no request is on its way and no page is changing.
+Player& WaitTillIdle(Player& p) {
+  return p
+      .WaitFor([] { return !BlockManager::IsBlock() && !KsLoadingManager::IsShowing() && !PageManager::IsLoading(); },
+               60)
+      .Wait(1);
+}
+
 // Until that page is the current one and its change has ended.
 Player& OnPage(Player& p, const char* page) {
   return p.WaitFor([page] { return PageManager::IsCurrentPage(page) && !PageManager::IsLoading(); }).Wait(0.5f);
@@ -959,8 +967,9 @@ const Errand ERRANDS[] = {
      .scenario = "raid",
      .thenDoes =
          [](Player& p) {
-           p.Wait(1);
-           if (p.CanSee("questionLabel")) p.Type("inputLabel", p.Find("questionLabel")->Get<Label>()->Text()).Tap("決定");
+           if (WaitTillIdle(p).CanTap("inputLabel")) {
+             p.Type("inputLabel", p.Find("questionLabel")->Get<Label>()->Text()).Tap("決定");
+           }
          }},
     {.paths = {"init/asset_size"},
      .steps = [](Player& p) { p.Tap("キャッシュクリア").Tap("決定").Tap("閉じる").Tap("startButton"); },
@@ -981,7 +990,7 @@ const Errand ERRANDS[] = {
      .thenDoes =
          [](Player& p) {
            for (int tries = 0; tries < 3 && PageManager::IsCurrentPage("Page/UserRegisterPage"); ++tries) {
-             p.WaitFor([] { return !BlockManager::IsBlock() && !KsLoadingManager::IsShowing(); }, 60).Wait(1);
+             WaitTillIdle(p);
              if (p.CanTap("閉じる")) p.Tap("閉じる");
              if (p.CanSee("利用規約に同意していません")) p.Tap("閉じる").Tap("利用規約に同意する");
              if (p.CanTap("登録する")) p.Tap("登録する");
@@ -997,7 +1006,14 @@ const Errand ERRANDS[] = {
            ReadUntil(p, [&] { return !StoryManager::IsShowRoot() && p.CanTap("次へ"); }).Tap("次へ");
          },
      .fromTitle = true,
-     .scenario = "new_player"},
+     .scenario = "new_player",
+     // The player goes on, and chooses a guild of their own.
+     .thenDoes =
+         [](Player& p) {
+           WaitTillIdle(p);
+           if (p.CanTap("次へ")) WaitTillIdle(p.Tap("次へ"));
+           if (PageManager::IsCurrentPage("Page/TutorialGuildPage") && p.CanTap("ギルドを作る")) p.Tap("ギルドを作る");
+         }},
     {{"init/register_restore_data", "init/master", "init/restore", "init/restored"},
      [](Player& p) {
        OpenLink("popup_register_restore_android");

@@ -13,9 +13,7 @@ constexpr const char* TRANSFER_SUCCEEDED = KsStrings::TRANSFER_SUCCESS;
 
 void CompleteTransfer(const std::string& code, const Data& answer) {
   if (ApiCommon::HasError(answer)) return;
-  const std::string key = answer["key"].ToString();
-  // Storing it would lock the player out of the account that this device has now.
-  if (key.empty()) throw DataError("The transfer's answer holds no user key");
+  const std::string key = InitApi::HandedOverKey(answer);
   RequestUi::Current().HideCurrentPageWebView();
   UserKeyUtil::SetUserKey(key);
   InitApi::Transferred(code);
@@ -70,6 +68,12 @@ Request InitApi::RestoreAndroid(const std::string& googleAccount, std::int64_t s
 
 Request InitApi::RestoredAndroid(const std::string& googleAccount, OnSuccess ok) {
   return Post("init/restored", {{"addr_hash", GoogleAccountUtil::GetGoogleAccountHash(googleAccount)}}, ok);
+}
+
+std::string InitApi::HandedOverKey(const Data& answer) {
+  const Data key = answer["key"];
+  if (key.Kind() != DataKind::String || key.ToString().empty()) throw DataError("The answer holds no user key");
+  return key.ToString();
 }
 
 }  // namespace olvane

@@ -26,6 +26,10 @@ struct InitApi {
   static Request RestoreAndroid(const std::string& googleAccount, std::int64_t secretId,
                                 const std::string& secretAnswer, OnSuccess ok = {});
   static Request RestoredAndroid(const std::string& googleAccount, OnSuccess ok = {});
+
+  // The key that a transfer's or a restore's answer hands over. Anything but a text would lock the player out of the
+  // account that this device has now, so it throws `DataError` instead.
+  static std::string HandedOverKey(const Data& answer);
 };
 
 }  // namespace olvane

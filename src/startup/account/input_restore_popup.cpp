@@ -107,9 +107,7 @@ void InputRestorePopup::OnClickRestore() {
 }
 
 void InputRestorePopup::OnRestored(const Data& answer) {
-  const std::string key = answer["key"].ToString();
-  // Storing it would lock the player out of the account that this device has now.
-  if (key.empty()) throw DataError("The restore's answer holds no user key");
+  const std::string key = InitApi::HandedOverKey(answer);
   WebViewManager::HideCurrentPageWebView();
   UserKeyUtil::SetUserKey(key);
   InitApi::RestoredAndroid(googleAccount);
