@@ -91,10 +91,11 @@ Player& Pick(Player& p, std::int64_t unitId) {
 
 // Until no request is on its way and no page is changing.
 Player& WaitTillIdle(Player& p) {
-  return p
-      .WaitFor([] { return !BlockManager::IsBlock() && !KsLoadingManager::IsShowing() && !PageManager::IsLoading(); },
-               60)
-      .Wait(1);
+  const auto isBusy = [] {
+    return BlockManager::IsBlock() || KsLoadingManager::IsShowing() || PageManager::IsLoading();
+  };
+  for (int waits = 0; waits < 120 && isBusy(); ++waits) p.Wait(0.5f);
+  return p.Wait(1);
 }
 
 // Until that page is the current one and its change has ended.
