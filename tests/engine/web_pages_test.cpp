@@ -1,6 +1,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "base/text.h"
 #include "base/url.h"
 #include "engine/web/page_layout.h"
@@ -44,6 +46,39 @@ TEST(WebPages, EveryPageAndPictureThatCanBeReachedIsServed) {
     }
   }
   EXPECT_GT(urls.size(), 60u);
+}
+
+// Away from the main thread a page is laid out with the widths measured for it, as the font would lay it out, and a
+// character that was not measured, such as one written as a reference, is named so that the page is laid out again.
+TEST(WebPages, APageLaidOutWithMeasuresIsTheFontsOwn) {
+  const std::string html =
+      "<p>月の光をまとうURドラゴン「ルナリア」が姿を現しました。ドラゴンの牙をたくわえて、討伐に備えましょう。"
+      "&#x2605;</p><table><tr><td><b>Rare 10連</b></td><td>コスト 12</td></tr></table>";
+  const std::string url = "http://localhost/web/page";
+  const PageLayout byFont = LayOutPage(html, url, {720, 1014}, {});
+
+  PageMeasures measures;
+  measures.Measure(html);
+  const auto layOutApart = [&] {
+    return std::async(std::launch::async, [&] { return LayOutPage(html, url, {720, 1014}, {}, false, &measures); })
+        .get();
+  };
+  EXPECT_EQ(layOutApart().unmeasured, U"\u2605");
+  measures.Measure(U"\u2605");
+  const PageLayout apart = layOutApart();
+  EXPECT_EQ(apart.unmeasured, U"");
+  EXPECT_EQ(apart.height, byFont.height);
+  ASSERT_EQ(apart.pieces.size(), byFont.pieces.size());
+  for (std::size_t i = 0; i < apart.pieces.size(); ++i) {
+    EXPECT_EQ(apart.pieces[i].area, byFont.pieces[i].area) << i;
+    if (const auto* text = std::get_if<PageLayout::Text>(&apart.pieces[i].look)) {
+      EXPECT_EQ(text->text, std::get<PageLayout::Text>(byFont.pieces[i].look).text) << i;
+    }
+  }
+  EXPECT_GT(std::ranges::count_if(
+                apart.pieces, [](const auto& piece) { return std::holds_alternative<PageLayout::Text>(piece.look); }),
+            3)
+      << "the paragraph wraps";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <cmath>
+#include <mutex>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -38,8 +39,9 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 // Answers the library's questions, and writes down what it draws.
 class Recorder final : public litehtml::document_container {
  public:
-  Recorder(PageLayout& page, std::string url, Vec2 viewSize, const PageResources& resources)
-      : page(page), pageUrl(std::move(url)), viewSize(viewSize), resources(resources) {}
+  Recorder(PageLayout& page, std::string url, Vec2 viewSize, const PageResources& resources,
+           const PageMeasures* measures)
+      : page(page), pageUrl(std::move(url)), viewSize(viewSize), resources(resources), measures(measures) {}
 
   std::string Resolve(const char* reference, const char* base = nullptr) const {
     return Url::Resolve(base && *base ? base : pageUrl, Trim(reference));
@@ -68,8 +70,15 @@ class Recorder final : public litehtml::document_container {
   int text_width(const char* text, litehtml::uint_ptr font) override {
     const Face& face = faces.at(font - 1);
     float width = 0;
-    for (const char32_t character : ToUtf32(text)) width += Font::Advance(character, face.bold) * face.size;
+    for (const char32_t character : ToUtf32(text)) width += WidthOf(character, face.bold) * face.size;
     return static_cast<int>(std::lround(width));
+  }
+
+  float WidthOf(char32_t character, bool bold) {
+    if (!measures) return Font::Advance(character, bold);
+    if (const std::optional<float> width = measures->WidthOf(character, bold)) return *width;
+    if (page.unmeasured.find(character) == page.unmeasured.npos) page.unmeasured += character;
+    return 0;
   }
 
   void split_text(const char* text, const std::function<void(const char*)>& onWord,
@@ -224,6 +233,7 @@ class Recorder final : public litehtml::document_container {
   std::string pageUrl;
   Vec2 viewSize;
   const PageResources& resources;
+  const PageMeasures* measures;
   std::set<std::string> imported;
   // A font's handle is its place here, counted from 1.
   std::vector<Face> faces;
@@ -291,24 +301,50 @@ class ControlFinder {
   std::vector<std::string> actions;
 };
 
-// A read page, and the container that its freeing still calls.
-struct Parsed {
-  std::unique_ptr<Recorder> recorder;
-  litehtml::document::ptr document;  // freed first
-};
-
-// The style of every page, read once.
-struct DefaultStyle {
-  DefaultStyle() { context.load_master_stylesheet(DEFAULT_STYLE); }
-  litehtml::context context;
-};
-PerRun<DefaultStyle> defaultStyle;
+PerRun<std::shared_ptr<DefaultStyle>> defaultStyle;
 
 }  // namespace
 
-PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources) {
+// The style of every page, read once. Layouts on several threads take turns with it.
+struct DefaultStyle {
+  DefaultStyle() { context.load_master_stylesheet(DEFAULT_STYLE); }
+  litehtml::context context;
+  std::mutex turn;
+};
+
+namespace {
+
+std::shared_ptr<DefaultStyle> StyleFor(const PageMeasures* measures) {
+  if (measures) return measures->Style();
+  if (!*defaultStyle) *defaultStyle = std::make_shared<DefaultStyle>();
+  return *defaultStyle;
+}
+
+}  // namespace
+
+PageMeasures::PageMeasures() : style(StyleFor(nullptr)) {}
+
+void PageMeasures::Measure(std::string_view text) { Measure(ToUtf32(text)); }
+
+void PageMeasures::Measure(std::u32string_view characters) {
+  for (const char32_t character : characters) {
+    const auto [entry, isNew] = regular.try_emplace(character);
+    if (!isNew) continue;
+    entry->second = Font::Advance(character, false);
+    bold[character] = Font::Advance(character, true);
+  }
+}
+
+std::optional<float> PageMeasures::WidthOf(char32_t character, bool isBold) const {
+  const auto& widths = isBold ? bold : regular;
+  const auto found = widths.find(character);
+  return found == widths.end() ? std::nullopt : std::optional(found->second);
+}
+
+PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
+                       const PageMeasures* measures) {
   PageLayout wants;
-  Recorder asker(wants, url, viewSize, resources);
+  Recorder asker(wants, url, viewSize, resources, measures);
   // The default style asks for nothing, and applying it is most of the reading.
   litehtml::context plain;
   litehtml::document::createFromUTF8(html.c_str(), &asker, &plain);
@@ -316,14 +352,12 @@ PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 vie
 }
 
 PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
-                      bool onlyWants) {
+                      bool onlyWants, const PageMeasures* measures) {
   PageLayout page;
-  const auto parsed = std::make_shared<Parsed>();
-  parsed->recorder = std::make_unique<Recorder>(page, url, viewSize, resources);
-  const Recorder& recorder = *parsed->recorder;
-  parsed->document = litehtml::document::createFromUTF8(html.c_str(), parsed->recorder.get(), &defaultStyle->context);
-  page.parsed = parsed;
-  const litehtml::document::ptr& document = parsed->document;
+  const std::shared_ptr<DefaultStyle> style = StyleFor(measures);
+  const std::scoped_lock turn(style->turn);
+  Recorder recorder(page, url, viewSize, resources, measures);
+  const litehtml::document::ptr document = litehtml::document::createFromUTF8(html.c_str(), &recorder, &style->context);
   if (!document->root()) return page;
   // Reading the page has asked for all its style sheets and pictures already.
   if (onlyWants && (!page.wantedStyleSheets.empty() || !page.wantedPictures.empty())) return page;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,27 @@ namespace olvane {
 struct PageResources {
   std::map<std::string, std::string> styleSheets;
   std::map<std::string, TexturePtr> pictures;
+};
+
+struct DefaultStyle;
+
+// What a page is laid out with away from the main thread, which alone may ask the font or make the run's state: the
+// widths of the page's characters, and the style that every page starts from. Made and measured on the main thread.
+class PageMeasures {
+ public:
+  PageMeasures();
+
+  // Adds the characters of a text that are not known yet.
+  void Measure(std::string_view text);
+  void Measure(std::u32string_view characters);
+  // Per pixel of type size; nothing for one that was never measured.
+  std::optional<float> WidthOf(char32_t character, bool bold) const;
+
+  const std::shared_ptr<DefaultStyle>& Style() const { return style; }
+
+ private:
+  std::unordered_map<char32_t, float> regular, bold;
+  std::shared_ptr<DefaultStyle> style;
 };
 
 // A web page as plain things to show and to touch. Areas count from the page's top left, y downward.
@@ -79,16 +102,18 @@ struct PageLayout {
   // What it asked for and `PageResources` lacks. With these fetched, it should be laid out again.
   std::set<std::string> wantedStyleSheets;
   std::set<std::string> wantedPictures;
-  // The page as the library read it, which takes a while to free: a caller in a hurry lets it go a frame later.
-  std::shared_ptr<const void> parsed;
+  // The characters that the measures lacked, which took no room: with them measured, it should be laid out again.
+  std::u32string unmeasured;
 };
 
 // With `onlyWants`, a page that asks for something `resources` lacks is read for its wants alone, as it is to be laid
-// out again once they have come.
+// out again once they have come. With `measures` it may run on any thread; without, only on the main thread, as it
+// asks the font.
 PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
-                      bool onlyWants = false);
+                      bool onlyWants = false, const PageMeasures* measures = nullptr);
 // Only what the page asks for, found quicker than by laying it out. Those of the style sheets, once they have come,
 // are still to be found.
-PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources);
+PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
+                       const PageMeasures* measures = nullptr);
 
 }  // namespace olvane

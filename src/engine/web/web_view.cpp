@@ -1,6 +1,7 @@
 #include "engine/web/web_view.h"
 
 #include <algorithm>
+#include <future>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -36,6 +37,30 @@ Routine Arrival(Host host, Transfers transfers) {
 
 std::string BodyOf(const HttpTransfer& transfer) {
   return transfer.isDone && transfer.error.empty() ? transfer.body : "";
+}
+
+// The library takes milliseconds even for a small page, so a page is read and laid out on a thread of its own, and
+// handed over the next frame: sooner would make a run differ with the machine's load. Only what the page asks for is
+// found first, and a page that asks for nothing is then laid out at once.
+Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::string url, Vec2 viewSize,
+                                                   PageResources resources, bool wantsFirst, bool onlyWants,
+                                                   std::shared_ptr<PageMeasures> measures) {
+  measures->Measure(html);
+  for (const auto& [source, text] : resources.styleSheets) measures->Measure(text);
+  for (;;) {
+    // Should this routine be stopped, the future waits for the thread before the values that it reads go.
+    std::future<PageLayout> made = std::async(std::launch::async, [&] {
+      if (wantsFirst) {
+        PageLayout wants = WantsOfPage(html, url, viewSize, resources, measures.get());
+        if (!wants.wantedStyleSheets.empty() || !wants.wantedPictures.empty()) return wants;
+      }
+      return LayOutPage(html, url, viewSize, resources, onlyWants, measures.get());
+    });
+    co_await NextFrame();
+    auto layout = std::make_shared<PageLayout>(made.get());
+    if (layout->unmeasured.empty()) co_return layout;
+    measures->Measure(layout->unmeasured);
+  }
 }
 
 // A marker that was appended to the URL may trail the anchor's name.
@@ -126,32 +151,27 @@ Routine WebView::Fetch(std::string url) {
 
 Routine WebView::Present(std::string html, std::string url) {
   PageResources resources;
-  PageLayout layout = WantsOfPage(html, url, ScreenArea().Size(), resources);
-  if (layout.wantedStyleSheets.empty() && layout.wantedPictures.empty()) {
-    layout = LayOutPage(html, url, ScreenArea().Size(), resources);
-  }
+  const auto measures = std::make_shared<PageMeasures>();
+  std::shared_ptr<PageLayout> layout =
+      co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, true, false, measures);
   for (int round = 0; round < MAX_FETCH_ROUNDS; ++round) {
-    const Transfers styleSheets = GetAll(layout.wantedStyleSheets), pictures = GetAll(layout.wantedPictures);
+    const Transfers styleSheets = GetAll(layout->wantedStyleSheets), pictures = GetAll(layout->wantedPictures);
     if (styleSheets.empty() && pictures.empty()) break;
     co_await Arrival(this, styleSheets);
     co_await Arrival(this, pictures);
     for (const auto& [source, transfer] : styleSheets) resources.styleSheets[source] = BodyOf(*transfer);
     for (const auto& [source, transfer] : pictures) resources.pictures[source] = Texture::FromBytes(BodyOf(*transfer));
-    // Laying the page out again takes a frame of its own, apart from the arrivals' reading and the sheet's making.
-    co_await NextFrame();
-    layout = LayOutPage(html, url, ScreenArea().Size(), resources, round + 1 < MAX_FETCH_ROUNDS);
-    co_await NextFrame();
+    layout = co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, false, round + 1 < MAX_FETCH_ROUNDS,
+                                  measures);
   }
-  const std::shared_ptr<const void> parsed = std::exchange(layout.parsed, nullptr);
 
   if (sheet) sheet->Object()->Destroy();
-  sheet = WebSheet::Create(std::move(layout), ScreenArea());
+  sheet = WebSheet::Create(std::move(*layout), ScreenArea());
   sheet->onNavigate = Bind(this, &WebView::Follow);
   sheet->ScrollTo(AnchorOf(url));
   sheet->SetActive(IsShown());
   currentUrl = url;
   Complete(true, "");
-  co_await NextFrame();
 }
 
 void WebView::Complete(bool success, std::string errorMessage) {
