@@ -103,8 +103,9 @@ void ResilienceTest::TryToGetOn(int attempt) {
   }
   const std::vector<Vec2> points = TappablePoints();
   if (attempt % 2 == 0 || points.empty()) return void(player.Back());
-  // Only every fourth attempt comes here, so count those, or a page of two controls would only ever get the first.
-  player.TapAt(points[attempt / 4 % points.size()]);
+  // Only one attempt in eight comes here (the others go back, swipe or touch the stage), so count those: stepping by
+  // any more than one would skip controls, and on a page of an even number of them never reach the odd ones.
+  player.TapAt(points[attempt / 8 % points.size()]);
 }
 
 }  // namespace olvane
