@@ -238,7 +238,7 @@ TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanH
   EXPECT_TRUE(PageManager::IsCurrentPage("Page/PowerupTopPage"));
 }
 
-TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonUsable) {
+TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWayHomeUsable) {
   server["user_scouts"].At(1)["sp"] = 0;
   server.Next("scout/recover_sp").Errors("ただいま混み合っています。");
   SignIn();
@@ -246,8 +246,17 @@ TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonUsable) {
   player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
   player.WaitFor("ただいま混み合っています。", 10).Tap("閉じる");
   player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
+  server.Next("scout/recover_sp").Errors("もう一度お試しください。");
   player.Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
-  player.WaitFor([&] { return server.Count("scout/recover_sp") == 2; });
+  player.WaitFor("もう一度お試しください。", 10).Tap("閉じる");
+  EXPECT_EQ(server.Count("scout/recover_sp"), 2);
+  player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
+  EXPECT_EQ(User::Me()->UserScout()->SpNow(), 0);
+
+  // Still without SP, the orb can be put off and the player taps home.
+  player.Tap("m_BtnGiveUp").WaitFor("m_PutOffButton", 5).Tap("m_PutOffButton");
+  WaitForPage("Page/HomeQuestPage");
+  EXPECT_TRUE(Setting::ScoutEvent::BetweenEncountAndScout());
 }
 
 }  // namespace
