@@ -85,10 +85,10 @@ TEST_F(HomeFieldJourney, ALevelUpBringsSlimesAndATurnSurvivesARestart) {
   EXPECT_TRUE(Slimes().empty());
 
   // A perfectly level swipe counts, either way.
-  player.DragAt({500, 800}, {200, 800});
+  player.DragAt({600, 800}, {300, 800});
   WaitUntilFree();
   EXPECT_EQ(Slimes().size(), bonus);
-  player.DragAt({200, 800}, {500, 800});
+  player.DragAt({300, 800}, {600, 800});
   EXPECT_EQ(Field()->CurrentPartitionId(), 1);
 }
 
