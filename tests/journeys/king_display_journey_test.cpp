@@ -119,5 +119,23 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   player.Sees("竜王を討伐せよ！");
 }
 
+TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextOne) {
+  server.PauseActors();
+  SignIn();
+  OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing").Sees("Lv. 1");
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  server["guild_battle_kings"].At(1).Set({{"barrier_hp", 0}, {"hp", 1}});
+  for (int step = 0; step < 3 && server["guild_battle_kings"].At(1)["down_count"].Int() == 0; ++step) {
+    server.StepActors();
+    player.Wait(2);
+  }
+  ASSERT_EQ(server["guild_battle_kings"].At(1)["down_count"].Int(), 1);
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate; }, 15);
+  player.Wait(3).Shot("king/vuvevu_after_mate_kill");
+  const int before = server.Count("guild_battles/action_king");
+  DefaultAttack(player);
+  EXPECT_EQ(server.Count("guild_battles/action_king"), before + 1);
+}
+
 }  // namespace
 }  // namespace olvane

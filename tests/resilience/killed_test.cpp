@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 #include <thread>
@@ -96,10 +97,15 @@ Holdings HoldingsOf(TestServer& server, const server::Value& userId) {
   for (const server::Row& item : server["user_items"].Where(mine)) {
     counts["item " + std::to_string(item["item_id"].Int())] = item["amount"].Int();
   }
-  for (const char* table :
-       {"user_cards", "user_beasts", "gacha_draws", "user_raid_boss_battles", "guild_battle_logs"}) {
+  for (const char* table : {"user_cards", "user_beasts", "gacha_draws", "user_raid_boss_battles"}) {
     counts[table] = static_cast<std::int64_t>(server[table].Where(mine).size());
   }
+  // Less the rows of the AP that the king's battle gives back on the clock, which come whatever the player does.
+  counts["guild_battle_logs"] =
+      static_cast<std::int64_t>(server["guild_battle_logs"]
+                                    .Where(mine)
+                                    .Filter([](const server::Row& log) { return log["kind"].Int() != 400; })
+                                    .size());
   if (const server::Row* raid = server["user_raids"].FindBy(mine)) {
     for (const char* column : {"raid_orb_red", "raid_orb_green", "raid_orb_blue", "summon_count"}) {
       counts[column] = std::as_const(*raid)[column].Int();
@@ -302,14 +308,92 @@ TEST_F(KilledBattleJourney, AnAttackAsTheGameIsKilledIsMadeOnce) {
   AttackAndKill("guild_battles/action", {151, 797}, 12, 1);
 }
 
+// The first king's battle. The king falls now and then under the player's attacks and the mates', and comes back a
+// level higher: a felled king is counted once, whenever the kill falls.
 class KilledKingJourney : public KilledBattleJourney {
  protected:
-  KilledKingJourney() : KilledBattleJourney("king_vuvevu") {}
+  KilledKingJourney() : KilledBattleJourney("king_vuvevu") { gameLog = ScratchFile("game.log"); }
+
+  server::Row& King() { return server["guild_battle_kings"].At(1); }
+
+  // The rounds are about the kill, not the clock or a stun: the battle runs on past the world's quarter of an hour,
+  // and the player stands up again between rounds as a heal would. The king comes to each round broken and nearly
+  // felled, so that an attack of the round, the player's or a mate's, often fells it.
+  void KeepTheBattleGoing() {
+    server.Holding();
+    const auto until = server.World().Now() + 3600;
+    server["guild_battles"].At(21)["end_at"] = until;
+    server["guild_battle_schedules"].At(1)["end_at_time"] = until;
+    for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+      seat["hp"] = seat["max_hp"];
+    }
+    const auto now = server.World().Now();
+    King().Set({{"hp", std::min<std::int64_t>(King()["hp"].Int(), 3000)},
+                {"barrier_hp", 0},
+                {"status", 3},
+                {"barrier_broke_at", now},
+                {"barrier_restore_at", now + 60}});
+  }
+
+  // The log's rows of the king's defeat.
+  std::int64_t Defeats() {
+    server.Holding();
+    return static_cast<std::int64_t>(server["guild_battle_logs"].Where({{"king_commands", 302}}).size());
+  }
+
+  // The barrier that the first king's display should show for the king as the server holds it.
+  std::string ServersBarrier() {
+    server.Holding();
+    const server::Row& king = King();
+    const bool broken = king["barrier_hp"].Int() <= 0 && !king["barrier_restore_at"].IsNull() &&
+                        king["barrier_restore_at"].Int() > server.World().Now();
+    if (broken) return "Break";
+    return king["barrier_kind"].Int() == 2 ? "Magic" : "Attack";
+  }
+
+  // The barrier that the king's display last showed on the battle page, in the game's log of this start.
+  std::string ShownBarrier() {
+    std::ifstream in(gameLog);
+    static constexpr std::string_view PAGE = "finished change page >> Prefab/Page/GuildBattleEventKingPage";
+    static constexpr std::string_view BARRIER = "current barrier state is ";
+    bool onPage = false;
+    std::string shown;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find(PAGE) != std::string::npos) onPage = true;
+      const std::size_t at = line.find(BARRIER);
+      if (onPage && at != std::string::npos) shown = line.substr(at + BARRIER.size());
+    }
+    return shown;
+  }
 };
 
 TEST_F(KilledKingJourney, AnAttackOnTheKingAsTheGameIsKilledIsMadeOnce) {
-  // The king's own lines of the log name the player he strikes.
-  AttackAndKill("guild_battles/action_king", {151, 852}, 10, std::nullopt);
+  InstallDownloads(server);
+  // The shortcut, then the default attack: it never runs out and costs nothing against the first king's barrier.
+  const std::vector<Leg> toTheBattle{{{{554, 57}}, "guild_battles/init"}};
+  std::vector<Leg> toTheAttack = toTheBattle;
+  toTheAttack.push_back({{{151, 852}, {360, 478}}, "guild_battles/action_king"});
+  std::int64_t felled = 0;
+  for (int round = 0; round < (IsFullRun() ? 10 : 1); ++round) {
+    KeepTheBattleGoing();
+    const std::int64_t downs = King()["down_count"].Int(), defeats = Defeats();
+    const Kill kill = KillInPlay("guild_battles/action_king", 5000ms, toTheAttack);
+    // The king's own lines of the log name the player he strikes, so only what else the player holds stays.
+    Holdings before = kill.before, left = kill.left;
+    before.erase("guild_battle_logs"), left.erase("guild_battle_logs");
+    EXPECT_EQ(left, before) << "round " << round << ": an attack changed:" << Differences(before, left);
+    const std::int64_t fell = King()["down_count"].Int() - downs;
+    EXPECT_EQ(fell, Defeats() - defeats) << "round " << round << ": each fall of the king is one row of its defeat";
+    felled += fell;
+
+    // Whatever the kill cut short, the next start leads by the shortcut back into the battle as the server holds it.
+    const auto asTheServerHolds = [&] { return !ShownBarrier().empty() && ShownBarrier() == ServersBarrier(); };
+    EXPECT_TRUE(PlayAndKill("guild_battles/init", 1000ms, asTheServerHolds, toTheBattle))
+        << "round " << round << ": back in the battle the king showed " << ShownBarrier() << ", the server held "
+        << ServersBarrier();
+  }
+  EXPECT_EQ(comebacks.size(), 1u);
+  std::cout << "the king fell " << felled << " times in the rounds\n";
 }
 
 // The raid: a guild mate's boss is attacked through the rescue list.

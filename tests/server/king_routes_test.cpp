@@ -163,6 +163,23 @@ TEST_F(KingRoutesTest, TheGuildsMatesFightTheKingOnTheClockAndTheGuildHearsOfIt)
   EXPECT_LT(push["enemy_king"]["barrier_hp"].Int(), 12000);
 }
 
+// The line-up is drawn when the battle starts: a mate whom the master expels in the middle of it keeps the seat.
+TEST_F(KingRoutesTest, AMateWhoLeavesTheGuildMidBattleKeepsTheSeatAndTheBattleGoesOn) {
+  for (const char* scenario : {"king_vuvevu", "king_atlas"}) {
+    Open(scenario);
+    const Row& mate = (*server)["guild_battle_members"].AtBy({{"index", 1}});
+    const std::string mateId = std::to_string(mate["user_id"].Int());
+    ASSERT_TRUE(client->Post("my_guilds/expel", {{"target_user_id", mateId}})["_errors"].IsNull()) << scenario;
+    const Value again = client->Post("guild_battles/init");
+    ASSERT_TRUE(again["_errors"].IsNull()) << scenario << ": " << again;
+    EXPECT_EQ(again["guild_battle"]["users_count"], entry["guild_battle"]["users_count"]) << scenario;
+    for (int step = 0; step < 5; ++step) server->StepActors();
+    EXPECT_TRUE(
+        Act(kDefaultAttack, std::string_view(scenario) == "king_atlas" ? "Meteor" : "Default")["_errors"].IsNull())
+        << scenario;
+  }
+}
+
 TEST_F(KingRoutesTest, AnActionAfterSomeMinutesBringsBackTheKingsAmountForEachIntervalPassed) {
   Open("king_vuvevu");
   server->Me()["ap"] = 0;
