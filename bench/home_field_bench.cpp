@@ -38,10 +38,21 @@ void HomeFieldUpdateDuringScout(benchmark::State& state) {
   state.counters["slimes"] = SlimePrefs::AllCount();
 }
 
+// The same during a capture event, whose component keeps its bar, fever and missions current.
+void HomeFieldUpdateDuringCapture(benchmark::State& state) {
+  FullField game("capture");
+  for (auto _ : state) game.RunFrame();
+  state.counters["slimes"] = SlimePrefs::AllCount();
+}
+
 // A minute of play.
 BENCHMARK(HomeFieldUpdate)->Name("HomeField/update_at_cap")->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HomeFieldUpdateDuringScout)
     ->Name("HomeField/update_at_cap_scout")
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(HomeFieldUpdateDuringCapture)
+    ->Name("HomeField/update_at_cap_capture")
     ->Iterations(3600)
     ->Unit(benchmark::kMicrosecond);
 
