@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "gacha/duel/duel_gacha_page.h"
+#include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/presentation/gacha_small_pieces.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "gacha/variants/collabo_gacha_wo.h"
@@ -425,8 +426,16 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
   EXPECT_EQ(server.Last("gachas/duel_attack").Field("with_duel_break"), "0");
   player.Wait(2.2f).Shot("gacha/duel_damage");
-  player.WaitFor("タップで結果へ", 30).Shot("gacha/duel_goes_on").TapAt(CENTRE);
-  player.Sees("決闘の状況").Sees("決闘を続ける");
+  player.WaitFor("タップで結果へ", 30).Shot("gacha/duel_goes_on");
+  // A fallen enemy takes its gauge and its numbers with its card.
+  int fallen = 0;
+  for (const Ref<DuelGachaUIEnemy>& enemy : World::FindComponents<DuelGachaUIEnemy>()) {
+    if (enemy->Root->ActiveInHierarchy()) continue;
+    ++fallen;
+    EXPECT_FALSE(enemy->HPLabel->Object()->ActiveInHierarchy());
+  }
+  EXPECT_GT(fallen, 0);
+  player.TapAt(CENTRE).Sees("決闘の状況").Sees("決闘を続ける");
   const std::int64_t defeated = Duel()["defeat"].Int();
   EXPECT_EQ(OwnedUnits(), units + 5 + defeated);
 
