@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/template_node.h"
+#include "engine/widgets/label.h"
 #include "tests/support/frames.h"
 #include "tests/support/logged_errors.h"
 
@@ -110,13 +111,71 @@ TEST(Templates, LayOutRowsColumnsAndAnchors) {
                                                    "Layout")
                                     .Instantiate();
   const std::tuple<const char*, Vec2, Vec2> cases[] = {
-      {"column", {0, 560}, {400, 140}}, {"back", {0, 560}, {400, 140}}, {"hidden", {0, 600}, {100, 40}},
-      {"fixed", {-190, 530}, {70, 60}}, {"rest", {40, 530}, {300, 20}}, {"corner", {185, 525}, {10, 10}},
+      {"column", {0, 590}, {400, 80}},  {"back", {0, 590}, {400, 80}},  {"hidden", {0, 590}, {100, 40}},
+      {"fixed", {-190, 590}, {70, 60}}, {"rest", {40, 590}, {300, 20}}, {"corner", {185, 585}, {10, 10}},
   };
   for (const auto& [id, position, size] : cases) {
     EXPECT_EQ(Vec2(root->FindById(id)->Position()), position) << id;
     EXPECT_EQ(root->FindById(id)->Size(), size) << id;
   }
+}
+
+// A text set after the layout, as a page's Init sets its figures, takes its room at the end of the frame: its row
+// fits round it again and moves its neighbours, and the column and the anchor round that row follow.
+TEST(Templates, RowsLineUpAgainWhenAChildChangesSize) {
+  const Ref<SceneObject> root = Template::FromText(R"(
+    <Object>
+      <Column id="column" anchor="top-left" gap="10" align="left">
+        <Row id="row" gap="12">
+          <Label id="caption" text="総戦闘力" fontSize="20"/>
+          <Label id="power" fontSize="40"/>
+          <Object id="tail" size="30 30"/>
+        </Row>
+        <Row id="bar" width="300"><Object id="gauge" size="fill 10"/><Label id="count" fontSize="20"/></Row>
+        <Object id="below" size="100 20"/>
+      </Column>
+    </Object>)",
+                                                   "LineUp")
+                                    .Instantiate();
+  const auto box = [&](const char* id) {
+    const Ref<SceneObject> object = root->FindById(id);
+    return Rect::FromSize(Vec2(object->Position()) - object->Pivot() * object->Size(), object->Size());
+  };
+  const float captionRight = box("caption").max.x, belowTop = box("below").max.y;
+
+  root->FindById("power")->Get<Label>()->SetText("659923");
+  root->FindById("count")->Get<Label>()->SetText("12\n30");
+  EXPECT_EQ(box("caption").max.x, captionRight) << "nothing moves before the frame ends";
+  StepFrames();
+
+  const Vec2 powerSize = root->FindById("power")->Size();
+  EXPECT_GT(powerSize.x, 0);
+  EXPECT_EQ(box("caption").min.x, -360) << "the column keeps its left side against the screen's";
+  EXPECT_EQ(box("power").min.x, box("caption").max.x + 12);
+  EXPECT_EQ(box("tail").min.x, box("power").max.x + 12);
+  EXPECT_EQ(box("row").Size(), Vec2(box("tail").max.x - box("caption").min.x, powerSize.y));
+  EXPECT_EQ(box("bar").Size().x, 300) << "a row of a given width keeps it";
+  EXPECT_EQ(box("gauge").max.x, box("count").min.x) << "and what fills it gives way";
+  EXPECT_EQ(box("gauge").min.x, box("bar").min.x);
+  EXPECT_LT(box("below").max.y, belowTop) << "the taller bar pushes the rest of the column down";
+  EXPECT_EQ(box("below").max.y, box("bar").min.y - 10);
+
+  // A child that hides gives up its room, and takes it again when shown.
+  const Rect row = box("row");
+  root->FindById("tail")->SetActive(false);
+  StepFrames();
+  EXPECT_EQ(box("row").max.x, box("power").max.x);
+  root->FindById("tail")->SetActive(true);
+  StepFrames();
+  EXPECT_EQ(box("row"), row);
+
+  // A clone lines up its own children.
+  const Ref<SceneObject> twin = root->FindById("column")->Clone(root);
+  const Vec3 before = root->FindById("tail")->LocalPosition();
+  twin->FindById("power")->Get<Label>()->SetText("1");
+  StepFrames();
+  EXPECT_LT(twin->FindById("tail")->LocalPosition().x, before.x);
+  EXPECT_EQ(root->FindById("tail")->LocalPosition(), before);
 }
 
 void CollectIncludes(const TemplateNode& node, std::set<std::string>& paths) {

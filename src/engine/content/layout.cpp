@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/line_up.h"
 #include "engine/content/values.h"
 #include "engine/scene/scene_object.h"
 
@@ -90,6 +91,32 @@ void LayoutBox::Apply(const Rect& parentBox, bool spansParent) {
   }
 }
 
+void LayoutBox::KeepLineUps(const LayoutBox* parent) const {
+  if (flowAxis && !arrange) {
+    LineUp::Plan plan{.axis = *flowAxis,
+                      .gap = gap,
+                      .align = align,
+                      .spread = spread,
+                      .paddingLow = paddingLow,
+                      .paddingHigh = paddingHigh,
+                      .fits = {fitted[0], fitted[1]}};
+    // A row or a column round this one places it again itself.
+    if (!parent || (!parent->flowAxis && !parent->arrange)) plan.anchor = anchor;
+    for (const LayoutBox& child : children) {
+      const bool filling[] = {child.lengths[0].kind == Kind::Fill, child.lengths[1].kind == Kind::Fill};
+      plan.cells.push_back({.object = child.object,
+                            .offset = child.offset,
+                            .anchor = child.anchor,
+                            .fills = {filling[0], filling[1]},
+                            .leaves = {child.lengths[0].amount, child.lengths[1].amount}});
+    }
+    LineUp::Keep(*object, std::move(plan));
+  }
+  for (const LayoutBox& child : children) child.KeepLineUps(this);
+}
+
+bool LayoutBox::TakesRoomIn(const LayoutBox& parent) const { return InFlowOf(parent) && object->ActiveSelf(); }
+
 float LayoutBox::Extent(int axis) const { return object->Size()[axis] * std::abs(object->LocalScale()[axis]); }
 
 void LayoutBox::SetLength(int axis, float value) const {
@@ -118,6 +145,7 @@ void LayoutBox::Measure(int axis, std::optional<float> room, bool spansRoom) {
   for (LayoutBox& child : children) {
     if (child.lengths[axis].kind != Kind::Fill) child.Measure(axis, inner, !child.InFlowOf(*this));
   }
+  fitted[axis] = !known;
   if (!known) SetLength(axis, ContentExtent(axis) + Inset(axis));
   MeasureFilling(axis);
 }
@@ -126,7 +154,7 @@ void LayoutBox::Measure(int axis, std::optional<float> room, bool spansRoom) {
 void LayoutBox::MeasureFilling(int axis) {
   const float inner = object->Size()[axis] - Inset(axis);
   const auto shares = [&](const LayoutBox& child) {
-    return child.lengths[axis].kind == Kind::Fill && child.InFlowOf(*this) && flowAxis == axis;
+    return child.lengths[axis].kind == Kind::Fill && child.TakesRoomIn(*this) && flowAxis == axis;
   };
   const float share = (inner - ContentExtent(axis)) / std::max<int>(1, std::ranges::count_if(children, shares));
   for (LayoutBox& child : children) {
@@ -144,7 +172,7 @@ float LayoutBox::ContentExtent(int axis) const {
     const float own = child.lengths[axis].kind == Kind::Fill ? 0 : child.Extent(axis);
     if (!flowAxis) {
       extent = std::max(extent, own + std::abs(child.offset[axis]) * (child.anchor ? 1 : 2));
-    } else if (child.InFlowOf(*this)) {
+    } else if (child.TakesRoomIn(*this)) {
       extent = flowAxis == axis ? extent + own + (flowing++ > 0 ? gap : 0) : std::max(extent, own);
     }
   }
@@ -182,7 +210,7 @@ void LayoutBox::PlaceFlow(int axis, float low, float high) const {
   std::vector<const LayoutBox*> flowing;
   float used = 0;
   for (const LayoutBox& child : children) {
-    if (!child.InFlowOf(*this)) continue;
+    if (!child.TakesRoomIn(*this)) continue;
     flowing.push_back(&child);
     used += child.Extent(axis);
   }

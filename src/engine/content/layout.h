@@ -28,6 +28,8 @@ struct LayoutBox {
   void Prepare(bool sizedByContent, const LayoutBox* parent);
   // `spansParent` is false for a cell of a table or a grid.
   void Apply(const Rect& parentBox, bool spansParent);
+  // Has each row and column below keep lining its children up as they change (see `LineUp`).
+  void KeepLineUps(const LayoutBox* parent) const;
 
   SceneObject* object = nullptr;
   std::vector<LayoutBox> children;
@@ -38,6 +40,8 @@ struct LayoutBox {
 
  private:
   bool InFlowOf(const LayoutBox& parent) const { return parent.flowAxis && !anchor; }
+  // A hidden child of a row or a column takes no room in it.
+  bool TakesRoomIn(const LayoutBox& parent) const;
   float Extent(int axis) const;
   float Inset(int axis) const { return paddingLow[axis] + paddingHigh[axis]; }
   void SetLength(int axis, float value) const;
@@ -56,6 +60,8 @@ struct LayoutBox {
   Vec2 align{0.5f};
   bool spread = false;
   bool followsContent = false;
+  // The sides that were fitted round the children.
+  std::array<bool, 2> fitted{false, false};
   float gap = 0;
   Vec2 paddingLow{0};
   Vec2 paddingHigh{0};

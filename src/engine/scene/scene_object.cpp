@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/content/line_up.h"
 #include "engine/content/template_node.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
@@ -51,6 +52,7 @@ void SceneObject::SetActive(bool active) {
   if (activeSelf == active) return;
   activeSelf = active;
   Lifecycle::RefreshActivity(*this);
+  if (parent) LineUp::NoteChildChanged(*parent);
 }
 
 Ref<SceneObject> SceneObject::Root() { return parent ? parent->Root() : this; }
@@ -191,6 +193,7 @@ void SceneObject::SetPivot(Vec2 value) {
 
 void SceneObject::NotifyResized() {
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnResized();
+  if (parent) LineUp::NoteChildChanged(*parent);
 }
 
 void SceneObject::AddComponent(const std::shared_ptr<Component>& component) {

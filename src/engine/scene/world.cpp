@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/content/line_up.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scheduler.h"
@@ -25,6 +26,7 @@ void Step(float realSeconds) {
   Scheduler::ResumeDue();
   Lifecycle::LateUpdate();
   Scheduler::ResumeAtEndOfFrame();
+  LineUp::RefreshChanged();
   Lifecycle::DestroyDue();
   Scheduler::Sweep();
 }
