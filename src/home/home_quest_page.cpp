@@ -121,6 +121,8 @@ void HomeQuestPage::InitCounters() {
                               ShowNumber);
   // Gold and gacha points spent or won on a popup or another page are counted here at once.
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { FollowHoldings(); });
+  // The record counts the field's gains as soon as their sending is answered, before they stop being kept as unsent.
+  ApplicationManager::GainsSettled().Add(this, Bind(this, &HomeQuestPage::FollowHoldings));
 }
 
 void HomeQuestPage::FollowHoldings() {

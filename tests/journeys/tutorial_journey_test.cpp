@@ -1,10 +1,12 @@
 #include "common/story/story_manager.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "home/popups/home_menu_popup.h"
 #include "model/preferences/setting.h"
+#include "model/preferences/setting_home.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
@@ -205,6 +207,18 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_EQ(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"), withDragonBattle);
     EXPECT_FALSE(Newcomer()["tutorial_finished_at"].IsNull());
   }
+  // Once the counters have run, the header shows what the server holds and what the field gained since, nothing twice.
+  void ExpectTheHeaderToCountWhatTheServerHolds() {
+    player.Wait(3);
+    const auto held = [&](Item::Types type) {
+      const server::Row* row =
+          server["user_items"].FindBy({{"user_id", Newcomer().Id()}, {"item_id", static_cast<int>(type)}});
+      return row ? (*row)["amount"].Int() : 0;
+    };
+    const auto shown = [&](const char* label) { return std::stoll(player.Find(label)->Get<Label>()->PlainText()); };
+    EXPECT_EQ(shown("pennyLabel"), held(Item::Types::Penny) + Setting::Home::SavedPenny());
+    EXPECT_EQ(shown("gachaPLabel"), held(Item::Types::Gachap) + Setting::Home::SavedGachaP());
+  }
   // Back to an idle home page: past a screen's first explanation, by the footer's home button or else the back key.
   void BackHome(const std::string& from) {
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -323,6 +337,7 @@ TEST_F(TutorialDragonPlayJourney, TheFirstDragonBattleComesBetweenTheFieldAndThe
   PassTheResult();
   player.Tap("ギルドを作る");
   FinishAtTheEndPage(true);
+  ExpectTheHeaderToCountWhatTheServerHolds();
 }
 
 // A quit at each stretch of the tutorial: the next start plays again the part that the saved progress names, and

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/format.h"
+#include "base/per_run.h"
 #include "engine/input/app_events.h"
 #include "framework/debug.h"
 #include "framework/ks_const.h"
@@ -32,6 +33,8 @@ namespace {
 
 using Setting::Home;
 using Setting::RaidEvent;
+
+PerRun<Event<>> gainsSettled;
 
 bool HasGains() {
   return Home::SavedExp() != 0 || Home::SavedPenny() != 0 || Home::SavedGachaP() != 0 ||
@@ -68,6 +71,7 @@ void TakeOff(const HomeApi::Gains& sent, int capturePoints) {
   if (Home::SavedRareToken() == sent.captureToken) Home::SetSavedRareToken(std::nullopt);
   if (sent.rewardSlimeToken) HuntedTokens::SetRewardSlime(std::nullopt);
   if (sent.lotterySlimeToken) HuntedTokens::SetLotterySlime(std::nullopt);
+  ApplicationManager::GainsSettled()();
 }
 
 // Only the answers that the request road makes up have an error type.
@@ -101,6 +105,8 @@ struct ApplicationManager::Sending {
 };
 
 DEFINE_COMPONENT(ApplicationManager);
+
+Event<>& ApplicationManager::GainsSettled() { return *gainsSettled; }
 
 std::filesystem::path ApplicationManager::GetAppExtenalResourcesRootPath() { return Paths::Data(); }
 

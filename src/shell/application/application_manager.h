@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/scene/callback.h"
 #include "framework/ks_singleton_component.h"
 #include "net/api_callback.h"
 
@@ -31,6 +32,9 @@ class ApplicationManager : public KsSingletonComponent<ApplicationManager> {
                        std::function<void()> onNotConnected = {});
   // Sends them in the next late update, which never comes when the whole app is being taken down.
   void GetItemsSoon() { isSendingDue = true; }
+  // Raised when gains that the server has counted stop being kept as unsent. The player's record took them in a
+  // moment before, so a display that adds the unsent gains to the record reads both again then.
+  static Event<>& GainsSettled();
 
  private:
   struct Sending;
