@@ -134,6 +134,7 @@ TEST(Templates, RowsLineUpAgainWhenAChildChangesSize) {
         <Row id="bar" width="300"><Object id="gauge" size="fill 10"/><Label id="count" fontSize="20"/></Row>
         <Object id="below" size="100 20"/>
       </Column>
+      <Column id="list" y="-200" align="top"><Label id="entry" fontSize="20" text="一"/></Column>
     </Object>)",
                                                    "LineUp")
                                     .Instantiate();
@@ -141,10 +142,11 @@ TEST(Templates, RowsLineUpAgainWhenAChildChangesSize) {
     const Ref<SceneObject> object = root->FindById(id);
     return Rect::FromSize(Vec2(object->Position()) - object->Pivot() * object->Size(), object->Size());
   };
-  const float captionRight = box("caption").max.x, belowTop = box("below").max.y;
+  const float captionRight = box("caption").max.x, belowTop = box("below").max.y, listTop = box("list").max.y;
 
   root->FindById("power")->Get<Label>()->SetText("659923");
   root->FindById("count")->Get<Label>()->SetText("12\n30");
+  root->FindById("entry")->Get<Label>()->SetText("一\n二\n三");
   EXPECT_EQ(box("caption").max.x, captionRight) << "nothing moves before the frame ends";
   StepFrames();
 
@@ -159,6 +161,8 @@ TEST(Templates, RowsLineUpAgainWhenAChildChangesSize) {
   EXPECT_EQ(box("gauge").min.x, box("bar").min.x);
   EXPECT_LT(box("below").max.y, belowTop) << "the taller bar pushes the rest of the column down";
   EXPECT_EQ(box("below").max.y, box("bar").min.y - 10);
+  EXPECT_EQ(box("list").max.y, listTop) << "a column whose children gather at its top grows downwards";
+  EXPECT_EQ(box("entry").max.y, listTop);
 
   // A child that hides gives up its room, and takes it again when shown.
   const Rect row = box("row");

@@ -91,7 +91,7 @@ void LayoutBox::Apply(const Rect& parentBox, bool spansParent) {
   }
 }
 
-void LayoutBox::KeepLineUps(const LayoutBox* parent) const {
+void LayoutBox::KeepLineUps(const LayoutBox* parent, bool placedByParent) const {
   if (flowAxis && !arrange) {
     LineUp::Plan plan{.axis = *flowAxis,
                       .gap = gap,
@@ -100,8 +100,9 @@ void LayoutBox::KeepLineUps(const LayoutBox* parent) const {
                       .paddingLow = paddingLow,
                       .paddingHigh = paddingHigh,
                       .fits = {fitted[0], fitted[1]}};
-    // A row or a column round this one places it again itself.
-    if (!parent || (!parent->flowAxis && !parent->arrange)) plan.anchor = anchor;
+    // A row, a column or a table round this one places it again itself.
+    if (parent ? !parent->flowAxis && !parent->arrange : !placedByParent)
+      plan.keeps = anchor ? anchor : pivot ? std::nullopt : std::optional(align);
     for (const LayoutBox& child : children) {
       const bool filling[] = {child.lengths[0].kind == Kind::Fill, child.lengths[1].kind == Kind::Fill};
       plan.cells.push_back({.object = child.object,

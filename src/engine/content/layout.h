@@ -28,8 +28,9 @@ struct LayoutBox {
   void Prepare(bool sizedByContent, const LayoutBox* parent);
   // `spansParent` is false for a cell of a table or a grid.
   void Apply(const Rect& parentBox, bool spansParent);
-  // Has each row and column below keep lining its children up as they change (see `LineUp`).
-  void KeepLineUps(const LayoutBox* parent) const;
+  // Has each row and column below keep lining its children up as they change (see `LineUp`). `placedByParent` is true
+  // for the top of a tree that a table or a grid places.
+  void KeepLineUps(const LayoutBox* parent, bool placedByParent = false) const;
 
   SceneObject* object = nullptr;
   std::vector<LayoutBox> children;

@@ -100,15 +100,21 @@ void LineUp::Refresh() {
 
   const Vec2 after = Object()->Size();
   if (after == before) return;
-  if (const std::optional<Vec2>& anchor = kept.plan.anchor) {
+  if (const std::optional<Vec2>& keeps = kept.plan.keeps) {
     for (const int axis : {0, 1}) {
       const float grown = (after[axis] - before[axis]) * std::abs(Object()->LocalScale()[axis]);
       SetCoordinate(*Object(), axis,
-                    Object()->LocalPosition()[axis] + grown * (OwnPivot(*Object(), axis) - (*anchor)[axis]));
+                    Object()->LocalPosition()[axis] + grown * (OwnPivot(*Object(), axis) - (*keeps)[axis]));
     }
   }
   const Ref<SceneObject> parent = Object()->Parent();
-  if (const Ref<Arrangement> outer = parent ? parent->GetInParent<Arrangement>() : nullptr) outer->RepositionLater();
+  // A table round it places it by its new size at once, so that it is not seen for a frame out of place.
+  const Ref<Arrangement> outer = parent ? parent->GetInParent<Arrangement>() : nullptr;
+  if (outer && outer->ActiveInHierarchy()) {
+    outer->Reposition();
+  } else if (outer) {
+    outer->RepositionLater();
+  }
 }
 
 void LineUp::FitOwnBox() {

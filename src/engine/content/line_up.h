@@ -34,8 +34,9 @@ class LineUp : public Component {
     Vec2 paddingHigh{0};
     // The sides of its own box that follow its children.
     glm::bvec2 fits{false};
-    // Its own, where its parent is no row or column: a box that grows keeps that side where it was.
-    std::optional<Vec2> anchor;
+    // Where its parent is no row or column: the spot of its box that stays put when it grows, its anchor or else the
+    // side its children gather at. None when its pivot was given, which stays put by itself.
+    std::optional<Vec2> keeps;
     std::vector<Cell> cells;
   };
 

@@ -47,7 +47,7 @@ std::shared_ptr<SceneObject> TemplateBuilder::Build(const TemplateNode::Pointer&
   // A table that is still empty has no height, but may have been given a width.
   const bool hasRoom = parent && (isCell ? parent->Size().x > 0 : !parent->Box().Empty());
   box.Apply(hasRoom ? parent->Box() : SCREEN, !isCell);
-  box.KeepLineUps(nullptr);
+  box.KeepLineUps(nullptr, isCell);
   return root;
 }
 
