@@ -92,7 +92,7 @@ void GuildRegionBattleRegionListItem2d::LayoutBars() {
                                  : static_cast<float>(unionContestPList[i]) / static_cast<float>(sum);
     contestPBars[i]->SetValue(share);
     if (const Ref<Drawable> fill = contestPBars[i]->Fill() ? contestPBars[i]->Fill()->Get<Drawable>() : nullptr) {
-      fill->SetAlpha(sum == 0 ? 0.4f : 1);
+      fill->SetAlpha(sum == 0 ? 0.6f : 1);
     }
     contestPBars[i]->Object()->SetLocalPosition({x, start.y, start.z});
     x += width * contestPBars[i]->Value();
