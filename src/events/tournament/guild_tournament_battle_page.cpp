@@ -200,6 +200,8 @@ Routine GuildTournamentBattlePage::playResult(RESULT_ANIMATOR_TYPE production, P
 }
 
 Routine GuildTournamentBattlePage::playOpening() {
+  // The page is still being built, out of sight; the opening that plays meanwhile must be seen.
+  ShowRoot();
   CommonHeaderCtrl::Hide();
   CommonFooterCtrl::Hide();
   PageManager::GetTransitionEffect()->Hide();
