@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "server/guild_battle_sim.h"
 #include "server/players.h"
@@ -27,6 +28,11 @@ using battle::kTimingFire;
 constexpr int kKindSpecial = 300;
 constexpr int kKindApRecover = 400;
 constexpr int kKindFinisherAttack = 500;
+constexpr int kKindKing = 999;
+
+constexpr int kCommandRevive = 10;
+constexpr int kCommandAssaultBarrier = 50;
+constexpr int kCommandMagicBarrier = 51;
 
 constexpr int kCommandAssaultBarrierBreak = 61;
 constexpr int kCommandMagicBarrierBreak = 62;
@@ -94,6 +100,44 @@ Row NewLog(World& world, const Row& match, const Row& seat, const Row& king, int
 
 Row& Keep(World& world, Row log) { return world["guild_battle_logs"].Insert(std::move(log)); }
 
+// A row of the king's own: what the king did or became. Its dragon names and pictures the king in the log. It waits
+// on the king until the row of the blow that brought it about is kept (`KeepKingRows`), so that it follows that row.
+void AddKingRow(World& world, Row& king, int command, std::string text) {
+  const Row* master = world["kings"].Find(king["king_id"]);
+  Row log{{"guild_id", nullptr},
+          {"user_id", 0},
+          {"kind", kKindKing},
+          {"card_id", master ? (*master)["beast_id"] : Value()},
+          {"king_id", king["king_id"]},
+          {"king_level", king["level"]},
+          {"king_commands", command},
+          {"damages", Row{}},
+          {"barrier_damages", Row{}},
+          {"meteors", Row{}},
+          {"main_effects", List{Row{{"level", king["level"]}}}},
+          {"display_combo", false},
+          {"has_combo", false},
+          {"max_damage", false},
+          {"max_yell", false},
+          {"magic_chain_count", 0},
+          {"short_text", ""},
+          {"text", std::move(text)}};
+  List waiting = king["_king_rows"].IsNull() ? List{} : king["_king_rows"].Items();
+  waiting.push_back(std::move(log));
+  king["_king_rows"] = std::move(waiting);
+}
+
+void KeepKingRows(World& world, const Row& match, Row& king) {
+  if (king["_king_rows"].IsNull()) return;
+  for (const Value& waiting : king["_king_rows"].Items()) {
+    Row log = waiting.Fields();
+    log.Set(
+        {{"guild_battle_id", match["guild_battle_id"]}, {"guild_id", match["guild_id"]}, {"created_at", world.Now()}});
+    Keep(world, std::move(log));
+  }
+  king["_king_rows"] = nullptr;
+}
+
 std::int64_t Spread(World& world, std::int64_t amount) {
   return std::max<std::int64_t>(1, amount * (85 + world.Random(0, 30)) / 100);
 }
@@ -114,6 +158,7 @@ void StartMeteors(Row& king) {
 }
 
 void StartDefend(World& world, Row& king) {
+  const bool magic = !king["next_barrier_kind"].IsNull() && king["next_barrier_kind"].Int() == kKindMagic;
   const Row* master = MasterOf(world, king);
   const std::int64_t seconds = master && (*master)["finisher_attack_sec"].Int() > 0
                                    ? (*master)["finisher_attack_sec"].Int()
@@ -124,17 +169,30 @@ void StartDefend(World& world, Row& king) {
             {"barrier_hp", king["max_barrier_hp"]},
             {"finisher_attack_at", world.Now() + seconds}});
   king["next_barrier_kind"] = OtherBarrier(king);
+  AddKingRow(world, king, magic ? kCommandMagicBarrier : kCommandAssaultBarrier,
+             fmt::format("{}がバリアを張った！", LabelOf(world, king)));
+  // The barrier's level, which the row names.
+  List waiting = king["_king_rows"].Items();
+  Row last = waiting.back().Fields();
+  last["barrier_level"] = king["block_count"].Int() + 1;
+  waiting.back() = std::move(last);
+  king["_king_rows"] = std::move(waiting);
 }
 
 // The king falls and comes back a level higher.
 void Kill(World& world, Row& king, Row& log, std::string& text) {
   text += fmt::format("{}Lv.{}を撃破した！\n", LabelOf(world, king), king["level"].Int());
-  log["king_commands"] = kCommandDefeat;
   const std::int64_t level = king["level"].Int() + 1;
   const std::int64_t hp = HpAt(world, king["king_id"], level);
   king.Set({{"level", level}, {"hp", hp}, {"max_hp", hp}, {"down_count", king["down_count"].Int() + 1}});
+  AddKingRow(world, king, kCommandRevive, fmt::format("{}がLv.{}となってよみがえった！", LabelOf(world, king), level));
   if (IsAtlas(king)) {
     StartMeteors(king);
+    List waiting = king["_king_rows"].Items();
+    Row last = waiting.back().Fields();
+    last["meteors_count"] = kShields;
+    waiting.back() = std::move(last);
+    king["_king_rows"] = std::move(waiting);
   } else {
     king.Set({{"status", kStatusNormal},
               {"barrier_kind", OtherBarrier(king)},
@@ -167,11 +225,13 @@ void HitBarrier(World& world, Row& king, Row& log, const std::string& who, int k
   text += fmt::format("バリアに{}のダメージ！\n", Comma(taken));
   if (king["barrier_hp"].Int() > 0) return;
   text += "バリアを破壊した！\n";
-  log["king_commands"] =
-      king["barrier_kind"].Int() == kKindMagic ? kCommandMagicBarrierBreak : kCommandAssaultBarrierBreak;
+  AddKingRow(world, king,
+             king["barrier_kind"].Int() == kKindMagic ? kCommandMagicBarrierBreak : kCommandAssaultBarrierBreak,
+             fmt::format("{}のバリアが砕けた！", LabelOf(world, king)));
   king["block_count"] = king["block_count"].Int() + 1;
   if (IsAtlas(king)) {
     king.Set({{"battle_phase", kPhaseDefeat}, {"status", kStatusWeak}, {"finisher_attack_at", nullptr}});
+    AddKingRow(world, king, kCommandDefeat, fmt::format("{}が自ら襲いかかってきた！", LabelOf(world, king)));
   } else {
     king.Set({{"status", kStatusBroken},
               {"barrier_broke_at", world.Now()},
@@ -245,6 +305,7 @@ void StrikeWithFiredHeart(World& world, Row& match, Row& king) {
   Hit(world, king, *log, *seat, (*heart)["attack_kind"].Int() == kKindMagic ? kKindMagic : kKindAssault, amount,
       kShields, text);
   (*log)["text"] = Finish(text);
+  KeepKingRows(world, match, king);
 }
 
 }  // namespace
@@ -402,7 +463,10 @@ Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
   log["text"] = Finish(text);
   log["king_level"] = king["level"];
   if (seat["joined_at"].IsNull()) seat["joined_at"] = world.Now();
-  return Keep(world, std::move(log));
+  Row& kept = Keep(world, std::move(log));
+  const Id keptId = kept.Id();
+  KeepKingRows(world, match, king);
+  return world["guild_battle_logs"].At(keptId);
 }
 
 Row& CallHero(World& world, Row& match, Row& seat) {
@@ -426,7 +490,9 @@ Row& CallHero(World& world, Row& match, Row& seat) {
   king.Set({{"special_invoked_at", world.Now()},
             {"special_enabled_at", world.Now() + kSpecialCoolSeconds},
             {"special_last_damage", amount}});
-  return Keep(world, std::move(log));
+  const Id keptId = Keep(world, std::move(log)).Id();
+  KeepKingRows(world, match, king);
+  return world["guild_battle_logs"].At(keptId);
 }
 
 void Advance(World& world, Row& match, Time at) {
@@ -468,18 +534,30 @@ void Advance(World& world, Row& match, Time at) {
     logs.push_back(battle::DescribeLog(Keep(world, std::move(log))));
     // The barrier held: the king, at full strength, can be fought at last.
     king.Set({{"battle_phase", kPhaseDefeat}, {"status", kStatusNormal}, {"finisher_attack_at", nullptr}});
+    AddKingRow(world, king, kCommandDefeat, fmt::format("{}が自ら襲いかかってきた！", LabelOf(world, king)));
+    KeepKingRows(world, match, king);
     changed = true;
   }
   if (changed || !logs.empty()) Publish(world, match, logs);
 }
 
 void Publish(World& world, Row& match, const List& logs) {
+  // The rows kept since the last push go out too: the king's own rows that the same blow wrote among them.
+  List told = logs;
+  std::set<std::int64_t> named;
+  for (const Value& log : logs) named.insert(log["id"].Int());
+  for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}})) {
+    if (log.Id() > match["_king_told_log_id"].Int() && !named.contains(log.Id())) {
+      told.push_back(battle::DescribeLog(log));
+    }
+  }
+  std::ranges::stable_sort(told, {}, [](const Value& log) { return log["id"].Int(); });
   for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", match["guild_battle_id"]}})) {
     match["_king_told_log_id"] = std::max(match["_king_told_log_id"].Int(), log.Id());
   }
   const Row* king = KingOf(world, match);
   const Row& guild = world["guilds"].At(match["guild_id"]);
-  Row message{{"status", DescribeKingStatus(world, match)}, {"logs", logs}};
+  Row message{{"status", DescribeKingStatus(world, match)}, {"logs", std::move(told)}};
   if (king) message["enemy_king"] = DescribeKing(world, *king);
   world.Publish(guild["secret"].Text(), std::move(message));
 }

@@ -335,10 +335,10 @@ class KilledKingJourney : public KilledBattleJourney {
                 {"barrier_restore_at", now + 60}});
   }
 
-  // The log's rows of the king's defeat.
-  std::int64_t Defeats() {
+  // The log's rows of the king's return a level higher, one for each time it fell.
+  std::int64_t Returns() {
     server.Holding();
-    return static_cast<std::int64_t>(server["guild_battle_logs"].Where({{"king_commands", 302}}).size());
+    return static_cast<std::int64_t>(server["guild_battle_logs"].Where({{"king_commands", 10}}).size());
   }
 
   // The barrier that the first king's display should show for the king as the server holds it.
@@ -376,14 +376,14 @@ TEST_F(KilledKingJourney, AnAttackOnTheKingAsTheGameIsKilledIsMadeOnce) {
   std::int64_t felled = 0;
   for (int round = 0; round < (IsFullRun() ? 10 : 1); ++round) {
     KeepTheBattleGoing();
-    const std::int64_t downs = King()["down_count"].Int(), defeats = Defeats();
+    const std::int64_t downs = King()["down_count"].Int(), returns = Returns();
     const Kill kill = KillInPlay("guild_battles/action_king", 5000ms, toTheAttack);
     // The king's own lines of the log name the player he strikes, so only what else the player holds stays.
     Holdings before = kill.before, left = kill.left;
     before.erase("guild_battle_logs"), left.erase("guild_battle_logs");
     EXPECT_EQ(left, before) << "round " << round << ": an attack changed:" << Differences(before, left);
     const std::int64_t fell = King()["down_count"].Int() - downs;
-    EXPECT_EQ(fell, Defeats() - defeats) << "round " << round << ": each fall of the king is one row of its defeat";
+    EXPECT_EQ(fell, Returns() - returns) << "round " << round << ": each fall of the king is one row of its return";
     felled += fell;
 
     // Whatever the kill cut short, the next start leads by the shortcut back into the battle as the server holds it.

@@ -29,6 +29,15 @@ class KingRoutesTest : public testing::Test {
 
   Row& King() { return (*server)["guild_battle_kings"].At(1); }
 
+  // The commands of the king's own rows of the log, oldest first.
+  std::vector<std::int64_t> KingRows() {
+    std::vector<std::int64_t> commands;
+    for (const Row& log : (*server)["guild_battle_logs"].Where({{"kind", 999}})) {
+      if (!log["king_commands"].IsNull()) commands.push_back(log["king_commands"].Int());
+    }
+    return commands;
+  }
+
   Value Act(const char* skill, const char* phase, const char* kind = "Assault") {
     return client->Post("guild_battles/action_king",
                         {{"kind", kind}, {"skill_id", skill}, {"phase", phase}, {"dummy_param_token", "0.5"}});
@@ -78,9 +87,14 @@ TEST_F(KingRoutesTest, TheFirstKingsBarrierTakesTheBlowsThenBreaksAndItsHpFallsT
   EXPECT_EQ(breaking["log"]["king_commands"], 60);
   EXPECT_EQ(King()["status"], 3);
 
+  // The king's own rows follow the blow, named and pictured by the king's dragon: the break, then the return.
+  EXPECT_EQ(KingRows(), (std::vector<std::int64_t>{61}));
   King()["hp"] = 1;
   const Value kill = Act(kDefaultAttack, "Default");
-  EXPECT_EQ(kill["log"]["king_commands"], 302);
+  EXPECT_TRUE(kill["log"]["king_commands"].IsNull()) << "the blow stays the member's row";
+  EXPECT_EQ(KingRows(), (std::vector<std::int64_t>{61, 10}));
+  EXPECT_EQ(LastPush()["logs"].Items().back()["king_level"], 2);
+  EXPECT_EQ(LastPush()["logs"].Items().back()["card_id"], (*server)["kings"].At(1)["beast_id"]);
   EXPECT_EQ(kill["enemy_king"]["level"], 2);
   EXPECT_EQ(kill["enemy_king"]["hp"], 90000);
   EXPECT_EQ(kill["enemy_king"]["barrier_hp"], 12000);
@@ -123,6 +137,9 @@ TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBac
   EXPECT_EQ(King()["status"], 4);
   King()["hp"] = 1;
   const Value kill = Act(kDefaultAttack, "Defeat");
+  // The barrier rises, breaks, the king comes at the guild itself, falls and comes back among five meteors.
+  EXPECT_EQ(KingRows(), (std::vector<std::int64_t>{50, 61, 302, 10}));
+  EXPECT_EQ(LastPush()["logs"].Items().back()["meteors_count"], 5);
   EXPECT_EQ(kill["enemy_king"]["battle_phase"], 1);
   EXPECT_EQ(kill["enemy_king"]["level"], 2);
   EXPECT_EQ(kill["enemy_king"]["shield_count"], 5);
