@@ -101,7 +101,16 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   server.StepActors();
   server.StepActors();
   player.WaitFor("raid_balloon_panel", 10).Shot("raid/supporters", 0.3f);
-  EXPECT_GE(server["raid_battle_members"].Count({{"user_raid_boss_battle_id", Battle()->Battle()->Id}}), 2);
+  const std::int64_t battleId = Battle()->Battle()->Id;
+  EXPECT_GE(server["raid_battle_members"].Count({{"user_raid_boss_battle_id", battleId}}), 2);
+
+  // The player's next blow fells the boss; the result ranks everyone who struck and names the MVP.
+  WaitForIdle();
+  server["user_raid_boss_battles"].At(battleId).Set({{"hp", 10}});
+  player.Tap("raid_attack_bonus");
+  player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 15);
+  player.WaitFor("獲得報酬", 10).Wait(1).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
+  player.Sees("参加したメンバー").Shot("raid/result_supporters_crowd");
 }
 
 TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
