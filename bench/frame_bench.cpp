@@ -51,7 +51,7 @@ struct FlatQuad {
 std::vector<FlatQuad> QuadsOfList(int widgets) {
   Stage stage;
   BuildList(stage, widgets);
-  const std::vector<DrawVertex>& vertices = Renderer::Get().Draw(WINDOW).vertices;
+  const auto& vertices = Renderer::Get().Draw(WINDOW).vertices;
   std::vector<FlatQuad> quads;
   for (std::size_t at = 0; at < vertices.size(); at += 4) quads.push_back({vertices[at], vertices[at + 2]});
   EndRun();

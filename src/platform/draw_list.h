@@ -1,7 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -40,10 +47,74 @@ struct DrawBatch {
   int indexCount = 0;
 };
 
+// A growing array of plain values that keeps its room when cleared and leaves new room unset, so that each frame
+// writes its vertices once, straight where they stay.
+template <class T>
+class DrawBuffer {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  DrawBuffer() = default;
+  DrawBuffer(std::initializer_list<T> values) {
+    std::memcpy(Grow(values.size()), values.begin(), values.size() * sizeof(T));
+  }
+  DrawBuffer(const DrawBuffer& other) { *this = other; }
+  DrawBuffer(DrawBuffer&& other) noexcept { Swap(other); }
+  DrawBuffer& operator=(const DrawBuffer& other) {
+    if (this != &other) {
+      clear();
+      if (!other.empty()) std::memcpy(Grow(other.count), other.items, other.count * sizeof(T));
+    }
+    return *this;
+  }
+  DrawBuffer& operator=(DrawBuffer&& other) noexcept {
+    Swap(other);
+    return *this;
+  }
+  ~DrawBuffer() { std::free(items); }
+
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  T* data() { return items; }
+  const T* data() const { return items; }
+  T& operator[](std::size_t at) { return items[at]; }
+  const T& operator[](std::size_t at) const { return items[at]; }
+  T* begin() { return items; }
+  T* end() { return items + count; }
+  const T* begin() const { return items; }
+  const T* end() const { return items + count; }
+
+  void clear() { count = 0; }
+  void push_back(const T& value) { *Grow(1) = value; }
+  // Appends `more` values, unset, and gives the first of them to fill in.
+  T* Grow(std::size_t more) {
+    if (more > room - count) Reserve(std::max({room * 2, count + more, std::size_t{256}}));
+    T* first = items + count;
+    count += more;
+    return first;
+  }
+
+ private:
+  void Reserve(std::size_t wanted) {
+    void* moved = std::realloc(items, wanted * sizeof(T));
+    if (!moved) throw std::bad_alloc();
+    items = static_cast<T*>(moved);
+    room = wanted;
+  }
+  void Swap(DrawBuffer& other) {
+    std::swap(items, other.items);
+    std::swap(count, other.count);
+    std::swap(room, other.room);
+  }
+
+  T* items = nullptr;
+  std::size_t count = 0, room = 0;
+};
+
 // One frame's triangles, back to front, over black.
 struct DrawList {
-  std::vector<DrawVertex> vertices;
-  std::vector<int> indices;  // counted from the first vertex of their batch
+  DrawBuffer<DrawVertex> vertices;
+  DrawBuffer<int> indices;  // counted from the first vertex of their batch
   std::vector<DrawBatch> batches;
 };
 

@@ -9,7 +9,7 @@ namespace {
 static_assert(sizeof(DrawVertex) == 5 * 4, "vertices are compared as bytes, so they must have no padding");
 
 template <typename T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+bool SameBytes(const DrawBuffer<T>& a, const std::vector<T>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -15,6 +16,9 @@ constexpr int MAX_LEVEL = 3;
 constexpr float MAX_WARP_PIXELS = 0.75f;
 constexpr int MAX_CUTS = 16;
 constexpr int MAX_REPEATS = 256;
+
+// Equal colours give equal pixels, and so do colours of equal bits, which are quicker to compare.
+bool SameBits(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
 
 bool Near(float value, float wanted) { return std::abs(value - wanted) < 0.003f; }
 
@@ -36,6 +40,7 @@ void Canvas::BeginFrame(PixelSize windowSize) {
   list.vertices.clear();
   list.indices.clear();
   list.batches.clear();
+  batchOpen = false;
   window = windowSize;
   pixelsPerScreenUnit = Screen::AreaIn(window).height / Screen::SIZE.y;
 }
@@ -52,8 +57,8 @@ void Canvas::BeginCamera(const Camera& newCamera) {
   worldToWindow = screenToWindow * camera->WorldToScreenMatrix();
 
   if (const Color clear = camera->ClearColor(); clear.a > 0) {
-    clip = viewport;
-    alpha = 1;
+    SetClip(viewport);
+    SetAlpha(1);
     Use(nullptr);
     const Vec2 corner(window.width, window.height);
     FlatQuad({Vec2(0), Vec2(corner.x, 0), corner, Vec2(0, corner.y)}, WHOLE_TEXTURE, Pack(clear), Pack(clear));
@@ -63,8 +68,8 @@ void Canvas::BeginCamera(const Camera& newCamera) {
 void Canvas::BeginObject(const Mat4& transform, const Rect& objectBox, float inheritedAlpha, const Rect* clipOnScreen) {
   localToWorld = &transform;
   box = objectBox;
-  alpha = inheritedAlpha;
-  clip = clipOnScreen ? viewport.Intersection(Screen::ToWindow(*clipOnScreen, window)) : viewport;
+  SetAlpha(inheritedAlpha);
+  SetClip(clipOnScreen ? viewport.Intersection(Screen::ToWindow(*clipOnScreen, window)) : viewport);
 
   const Vec4 centre = worldToWindow * transform[3];
   origin = centre;
@@ -78,6 +83,7 @@ void Canvas::BeginObject(const Mat4& transform, const Rect& objectBox, float inh
 
 void Canvas::Use(const Texture* texture, Blend blend, bool grey, int level) {
   UseImage(texture && grey ? texture->Grey().get() : texture, level);
+  if (additive != (blend == Blend::Additive) || greyed != grey) packedKnown = false;
   additive = blend == Blend::Additive;
   greyed = grey;
   hidden = texture && texture->IsDestroyed();
@@ -85,6 +91,7 @@ void Canvas::Use(const Texture* texture, Blend blend, bool grey, int level) {
 }
 
 void Canvas::UseImage(const DrawImage* newImage, int level) {
+  if (newImage != image || level != imageLevel) batchOpen = false;
   image = newImage;
   imageLevel = level;
   textureSize = Vec2(0);
@@ -118,7 +125,21 @@ bool Canvas::MayShow(const Rect& area) const {
   return !OutsideClip(centre - reach, centre + reach);
 }
 
-Pixel Canvas::Pack(Color color) const {
+void Canvas::SetAlpha(float value) {
+  if (value != alpha) packedKnown = false;
+  alpha = value;
+}
+
+// Most quads in a row share their colour, and packing it is much of the cost of a quad.
+Pixel Canvas::Pack(Color color) {
+  if (packedKnown && SameBits(packedFrom, color)) return packed;
+  packedKnown = true;
+  packedFrom = color;
+  packed = Packed(color);
+  return packed;
+}
+
+Pixel Canvas::Packed(Color color) const {
   if (greyed) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   const auto limit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
   const float opacity = limit(color.a * alpha) * 255;
@@ -127,52 +148,69 @@ Pixel Canvas::Pack(Color color) const {
 }
 
 // Returns the index, within its batch, of the first of the vertices that the caller is about to append.
-int Canvas::AddToBatch(int vertexCount, int indexCount) {
+void Canvas::SetClip(const PixelRect& value) {
+  if (value != clip) batchOpen = false;
+  clip = value;
+}
+
+// Nearly every quad goes on in the batch before it, which the setters above tell without comparing anything here.
+void Canvas::OpenBatch() {
   const DrawBatch* last = list.batches.empty() ? nullptr : &list.batches.back();
   if (!last || last->image.get() != image || last->level != imageLevel || last->clip != clip) {
     list.batches.push_back({image ? image->shared_from_this() : nullptr, imageLevel, clip,
                             static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
   }
+  batchOpen = true;
+}
+
+[[gnu::always_inline]] inline int Canvas::AddToBatch(int vertexCount, int indexCount) {
+  if (!batchOpen) OpenBatch();
   DrawBatch& batch = list.batches.back();
   batch.vertexCount += vertexCount;
   batch.indexCount += indexCount;
   return batch.vertexCount - vertexCount;
 }
 
-void Canvas::FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom, Pixel top) {
+[[gnu::always_inline]] inline void Canvas::FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom,
+                                                    Pixel top) {
   const int first = AddToBatch(4, 6);
   const Vec2 min = glm::clamp(uv.min, 0.f, 1.f), max = glm::clamp(uv.max, 0.f, 1.f);
-  // Built in place: a vertex put together on the stack and copied would be read back whole before its parts were
-  // written, which stalls the processor on every one.
-  list.vertices.emplace_back(pixels[0].x, pixels[0].y, bottom, min.x, 1 - min.y);
-  list.vertices.emplace_back(pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y);
-  list.vertices.emplace_back(pixels[2].x, pixels[2].y, top, max.x, 1 - max.y);
-  list.vertices.emplace_back(pixels[3].x, pixels[3].y, top, min.x, 1 - max.y);
-  std::vector<int>& indices = list.indices;
-  indices.push_back(first);
-  indices.push_back(first + 1);
-  indices.push_back(first + 2);
-  indices.push_back(first);
-  indices.push_back(first + 2);
-  indices.push_back(first + 3);
+  DrawVertex* vertex = list.vertices.Grow(4);
+  vertex[0] = {pixels[0].x, pixels[0].y, bottom, min.x, 1 - min.y};
+  vertex[1] = {pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y};
+  vertex[2] = {pixels[2].x, pixels[2].y, top, max.x, 1 - max.y};
+  vertex[3] = {pixels[3].x, pixels[3].y, top, min.x, 1 - max.y};
+  int* index = list.indices.Grow(6);
+  index[0] = first;
+  index[1] = first + 1;
+  index[2] = first + 2;
+  index[3] = first;
+  index[4] = first + 2;
+  index[5] = first + 3;
 }
 
 void Canvas::Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top) {
   if (hidden) return;
-  if (perspective) {
-    return WorldQuad(
-        {ToWorld(area.min), ToWorld({area.max.x, area.min.y}), ToWorld(area.max), ToWorld({area.min.x, area.max.y})},
-        uv, bottom, top);
-  }
+  if (perspective) return RectangleInScene(area, uv, bottom, top);
   const Vec2 corner = origin + right * area.min.x + up * area.min.y;
   const Vec2 across = right * (area.max.x - area.min.x), rise = up * (area.max.y - area.min.y);
-  const Pixel packed = Pack(bottom);
-  FlatQuad({corner, corner + across, corner + across + rise, corner + rise}, uv, packed,
-           top == bottom ? packed : Pack(top));
+  const Pixel bottomPixel = Pack(bottom);
+  FlatQuad({corner, corner + across, corner + across + rise, corner + rise}, uv, bottomPixel,
+           SameBits(top, bottom) ? bottomPixel : Pack(top));
+}
+
+// Kept apart, so that the flat case above, which nearly every quad takes, has its registers to itself.
+[[gnu::noinline]] void Canvas::RectangleInScene(const Rect& area, const Rect& uv, Color bottom, Color top) {
+  WorldQuad(
+      {ToWorld(area.min), ToWorld({area.max.x, area.min.y}), ToWorld(area.max), ToWorld({area.min.x, area.max.y})}, uv,
+      bottom, top);
 }
 
 void Canvas::Quad(const std::array<Vec3, 4>& corners, const Rect& uv, Color color) {
-  imageLevel = LevelOfQuad(corners, uv);
+  if (const int level = LevelOfQuad(corners, uv); level != imageLevel) {
+    imageLevel = level;
+    batchOpen = false;
+  }
   const auto at = [&](float x, float y) {
     return glm::mix(glm::mix(corners[0], corners[1], x), glm::mix(corners[3], corners[2], x), y);
   };

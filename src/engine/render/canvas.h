@@ -79,8 +79,13 @@ class Canvas {
   // `clipOnScreen` is null when only the viewport clips.
   void BeginObject(const Mat4& transform, const Rect& objectBox, float inheritedAlpha, const Rect* clipOnScreen);
 
-  Pixel Pack(Color color) const;
+  Pixel Pack(Color color);
+  Pixel Packed(Color color) const;
+  void SetAlpha(float value);
+  void SetClip(const PixelRect& value);
+  void OpenBatch();
   int AddToBatch(int vertexCount, int indexCount);
+  void RectangleInScene(const Rect& area, const Rect& uv, Color bottom, Color top);
   void FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom, Pixel top);
   void WorldQuad(const std::array<Vec3, 4>& corners, const Rect& uv, Color bottom, Color top);
   int LevelOfQuad(const std::array<Vec3, 4>& corners, const Rect& uv) const;
@@ -111,7 +116,12 @@ class Canvas {
   PixelRect clip;
   bool additive = false;
   bool greyed = false;
-  bool hidden = false;  // the texture in use was destroyed
+  bool hidden = false;     // the texture in use was destroyed
+  bool batchOpen = false;  // the last batch has the image, level and clip above
+  // The colour last packed under the alpha, greyness and blend above, and what it gave.
+  bool packedKnown = false;
+  Color packedFrom;
+  Pixel packed;
 };
 
 }  // namespace olvane
