@@ -6,14 +6,11 @@ namespace olvane {
 
 DEFINE_COMPONENT(Drawable, FIELDS(depth, alpha));
 
-Drawable* Drawable::From(Component& component) {
-  if (!component.Enabled()) return nullptr;
-  // Several times faster than a dynamic_cast, which every component would pay in every frame.
-  const ComponentClass* wanted = &StaticClass();
-  for (const ComponentClass* kind = &component.Class(); kind; kind = kind->base) {
-    if (kind == wanted) return static_cast<Drawable*>(&component);
+bool Drawable::IsDrawableClass(const ComponentClass& kind) {
+  for (const ComponentClass* at = &kind; at; at = at->base) {
+    if (at == &StaticClass()) return true;
   }
-  return nullptr;
+  return false;
 }
 
 int Drawable::Depth() const {

@@ -18,8 +18,13 @@ class Drawable : public Component {
  public:
   enum class Role { InScene, Widget, Panel };
 
-  // Null unless the component is an enabled drawable.
-  static Drawable* From(Component& component);
+  // Null unless the component is an enabled drawable. Asked of every component in every frame, so it looks through a
+  // component's class only once: that is settled once the component is made.
+  static Drawable* From(Component& component) {
+    if (!component.Enabled()) return nullptr;
+    if (component.drawableClass < 0) component.drawableClass = IsDrawableClass(component.Class());
+    return component.drawableClass ? static_cast<Drawable*>(&component) : nullptr;
+  }
 
   // Called for each camera that sees the object, in frames that are shown. Must leave the scene as it is.
   virtual void Draw(Canvas& canvas) {}
@@ -34,6 +39,8 @@ class Drawable : public Component {
   void SetAlpha(float value) { alpha = value; }
 
  private:
+  static bool IsDrawableClass(const ComponentClass& kind);
+
   std::optional<int> depth;
   float alpha = 1;
 };

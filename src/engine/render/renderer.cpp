@@ -17,12 +17,18 @@ PerRun<Renderer> renderer;
 // Components lie scattered in memory, so a large scene would spend much of its time waiting for the next one.
 constexpr std::size_t LOOK_AHEAD = 6;
 
-void Prefetch(const void* address) {
-  constexpr int CACHE_LINE = 64, LINES = 5;
-  for (int line = 0; line < LINES; ++line) {
-    __builtin_prefetch(static_cast<const char*>(address) + line * CACHE_LINE);
+// The lines that hold `bytes` from `address`. Asking for more than is read only crowds out what is.
+void Prefetch(const void* address, std::size_t bytes) {
+  constexpr std::uintptr_t CACHE_LINE = 64;
+  const auto first = reinterpret_cast<std::uintptr_t>(address) & ~(CACHE_LINE - 1);
+  for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(address) + bytes; line += CACHE_LINE) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
   }
 }
+
+// What the walk reads of an object (its pose, matrix, children and components come first), of a component (down
+// to the fields that all drawables have), and what drawing reads of a drawable.
+constexpr std::size_t OBJECT_BYTES = 256, COMPONENT_BYTES = 128, DRAWABLE_BYTES = 320;
 
 void Sort(auto first, auto last) {
   if (!std::is_sorted(first, last)) std::sort(first, last);
@@ -69,12 +75,14 @@ void Renderer::Collect(const SceneObject& object, Inherited inherited) {
 // One frame's walk is nearly always the last one's, which therefore tells what memory is needed next.
 void Renderer::LookAhead(const SceneObject& object) {
   if (const std::size_t ahead = walk.size() + LOOK_AHEAD; ahead < lastWalk.size()) {
-    Prefetch(lastWalk[ahead].object);
+    Prefetch(lastWalk[ahead].object, OBJECT_BYTES);
     __builtin_prefetch(lastWalk[ahead].componentList);
-    Prefetch(lastWalk[ahead].firstComponent);
+    Prefetch(lastWalk[ahead].firstComponent, COMPONENT_BYTES);
+    __builtin_prefetch(lastWalk[ahead].childList);
   }
   const auto& components = object.OwnedComponents();
-  walk.push_back({&object, components.data(), components.empty() ? nullptr : components.front().get()});
+  walk.push_back({&object, components.data(), components.empty() ? nullptr : components.front().get(),
+                  object.OwnedChildren().data()});
 }
 
 // Settles the order within a panel, and makes its contents one run for the sort of the panel round it.
@@ -90,6 +98,8 @@ void Renderer::DrawThrough(const Camera& camera) {
   const std::uint32_t mask = camera.LayerMask();
   const Mat4 worldToScreen = camera.WorldToScreenMatrix();
   cameraTurns.clear();
+  // Copied unchanged, the turns keep the order that they were sorted in.
+  bool reordered = false;
   for (Turn turn : turns) {
     const Item& item = items[turn.item];
     if (!(mask >> (item.layer & 31) & 1)) continue;
@@ -98,15 +108,17 @@ void Renderer::DrawThrough(const Camera& camera) {
       const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : item.transform;
       turn.nearness = -(worldToScreen * anchor[3]).z;
       turn.depth = item.ownDepth;
+      reordered = true;
     }
     turn.sequence = static_cast<int>(cameraTurns.size());
     cameraTurns.push_back(turn);
   }
-  Sort(cameraTurns.begin(), cameraTurns.end());
+  if (reordered) Sort(cameraTurns.begin(), cameraTurns.end());
 
   canvas.BeginCamera(camera);
   for (std::size_t index = 0; index < cameraTurns.size(); ++index) {
-    if (index + LOOK_AHEAD < cameraTurns.size()) Prefetch(items[cameraTurns[index + LOOK_AHEAD].item].drawable);
+    if (index + LOOK_AHEAD < cameraTurns.size())
+      Prefetch(items[cameraTurns[index + LOOK_AHEAD].item].drawable, DRAWABLE_BYTES);
     const Item& item = items[cameraTurns[index].item];
     const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, item.transform[3].z) : Rect();
     canvas.BeginObject(item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);

@@ -37,7 +37,14 @@ class Renderer {
     int sequence;
     int item;
 
-    auto operator<=>(const Turn&) const = default;
+    // By the fields in turn. Written out, since the one that the compiler makes of them costs much of a frame's
+    // sorting.
+    bool operator<(const Turn& other) const {
+      if (depth != other.depth) return depth < other.depth;
+      if (nearness != other.nearness) return nearness < other.nearness;
+      if (sequence != other.sequence) return sequence < other.sequence;
+      return item < other.item;
+    }
   };
 
   // Addresses that are only ever prefetched, so they may dangle.
@@ -45,6 +52,7 @@ class Renderer {
     const void* object;
     const void* componentList;
     const void* firstComponent;
+    const void* childList;
   };
 
   void Collect(const SceneObject& object, Inherited inherited);

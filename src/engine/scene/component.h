@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -91,6 +92,7 @@ class Component : public Destroyable {
 
  private:
   friend class ComponentPart;
+  friend class Drawable;
   friend class Lifecycle;
   friend class SceneObject;
   friend class TemplateBuilder;
@@ -110,6 +112,8 @@ class Component : public Destroyable {
   bool dying = false;
   bool hostsRoutines = false;
   bool hasFrameHooks = true;
+  // Whether its class is a drawable one, which drawing asks of every component in every frame; -1 until first asked.
+  mutable std::int8_t drawableClass = -1;
 };
 
 }  // namespace olvane

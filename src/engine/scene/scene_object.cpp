@@ -168,10 +168,16 @@ void SceneObject::MarkMatrixStale() {
 void SceneObject::RefreshMatrix() const {
   const std::uint64_t parentVersion = parent ? (parent->WorldMatrix(), parent->matrixVersion) : 0;
   if (matrixStale || parentVersion != parentVersionUsed) {
-    Mat4 local = glm::mat4_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
-    local[3] = Vec4(localPosition, 1);
-    worldMatrix = parent ? parent->worldMatrix * local : local;
+    if (localRotation == Quat(1, 0, 0, 0) && localScale == Vec3(1)) {
+      // Most of an interface only moves, and then the parent's axes are the object's.
+      worldMatrix = parent ? parent->worldMatrix : Mat4(1);
+      worldMatrix[3] = parent ? parent->worldMatrix * Vec4(localPosition, 1) : Vec4(localPosition, 1);
+    } else {
+      Mat4 local = glm::mat4_cast(localRotation);
+      for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
+      local[3] = Vec4(localPosition, 1);
+      worldMatrix = parent ? parent->worldMatrix * local : local;
+    }
     parentVersionUsed = parentVersion;
     ++matrixVersion;
     matrixStale = false;

@@ -194,30 +194,14 @@ class SceneObject final : public Destroyable {
   void RefreshMatrix() const;
   void NotifyResized();
 
-  std::string name;
-  std::string id;
-  std::string tag;
-  std::shared_ptr<const TemplateNode> origin;
-  // The template file, of those that make up one instance, which gave the id.
-  int idScope = 0;
-  int layer = 0;
-  bool ownLayer = false;
-  bool activeSelf = true;
-  bool activeInHierarchy = false;
-  bool isSceneRoot = false;
-  bool persistent = false;
-  bool doomed = false;
-  bool dying = false;
-
+  // What drawing reads of every object in every frame comes first, so that it shares as few cache lines as can be.
   SceneObject* parent = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children;
   std::vector<std::shared_ptr<Component>> components;
-
-  Vec3 localPosition{0};
-  Quat localRotation{1, 0, 0, 0};
-  Vec3 localScale{1};
-  Vec2 size{0};
-  Vec2 pivot{0.5f};
+  int layer = 0;
+  bool activeSelf = true;
+  bool activeInHierarchy = false;
+  mutable bool matrixStale = true;  // its own pose changed
   mutable Mat4 worldMatrix{1};
   // Rises with every change of a local pose or a parent anywhere. A matrix checked since then needs no look upward, and
   // one whose own pose and parent's matrix are unchanged is kept, so that moving a list touches no row until it draws.
@@ -225,7 +209,23 @@ class SceneObject final : public Destroyable {
   mutable std::uint64_t matrixCheckedAt = 0;
   // Counts the times that the matrix was made, and holds the parent's count at the last of them.
   mutable std::uint64_t matrixVersion = 0, parentVersionUsed = 0;
-  mutable bool matrixStale = true;  // its own pose changed
+  Vec3 localPosition{0};
+  Quat localRotation{1, 0, 0, 0};
+  Vec3 localScale{1};
+  Vec2 size{0};
+  Vec2 pivot{0.5f};
+
+  std::string name;
+  std::string id;
+  std::string tag;
+  std::shared_ptr<const TemplateNode> origin;
+  // The template file, of those that make up one instance, which gave the id.
+  int idScope = 0;
+  bool ownLayer = false;
+  bool isSceneRoot = false;
+  bool persistent = false;
+  bool doomed = false;
+  bool dying = false;
 };
 
 }  // namespace olvane
