@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <memory_resource>
 #include <vector>
@@ -17,29 +18,109 @@ struct Document {
 
 [[noreturn]] void Fail(const char* reason) { throw DataError(std::string("MessagePack: ") + reason); }
 
-DataNode Integer(std::int64_t value) { return {DataKind::Integer, 0, {.integer = value}}; }
-DataNode Boolean(bool value) { return {DataKind::Boolean, 0, {.integer = value}}; }
-DataNode Double(double value) { return {DataKind::Double, 0, {.real = value}}; }
+// Made from two words, so that the compiler need not keep the padding after the kind through every path.
+static_assert(std::endian::native == std::endian::little && offsetof(DataNode, size) == 4 &&
+              offsetof(DataNode, integer) == 8);
+DataNode Node(DataKind kind, std::uint32_t size, std::uint64_t bits) {
+  struct Words {
+    std::uint64_t head, body;
+  };
+  return std::bit_cast<DataNode>(Words{static_cast<std::uint64_t>(kind) | std::uint64_t{size} << 32, bits});
+}
+
+DataNode Integer(std::int64_t value) { return Node(DataKind::Integer, 0, static_cast<std::uint64_t>(value)); }
+DataNode Boolean(bool value) { return Node(DataKind::Boolean, 0, value); }
+DataNode Double(double value) { return Node(DataKind::Double, 0, std::bit_cast<std::uint64_t>(value)); }
 
 // Where decoding stands, and where the document ends.
 struct Cursor {
   const char* next;
   const char* end;
+  // Before this there is room for any number or text header: the end less the longest of them, or the start of a
+  // document shorter than that.
+  const char* roomy;
 };
 
 class Decoder {
  public:
+  // A type byte and an eight-byte number: with more than this left, no number or text header needs its length checked.
+  static constexpr std::size_t LONGEST_SCALAR = 9;
+
   Decoder(Document& document, MapCapture* capture)
       : nodes(document.nodes),
         capture(capture),
         next(document.bytes->data()),
         end(next + document.bytes->size()),
+        roomy(end - std::min<std::size_t>(document.bytes->size(), LONGEST_SCALAR)),
         nodesLeft(document.bytes->size()) {}
 
   // Decodes one value at `at`, which the container loops keep in a local: a member would be reloaded after every
-  // node they store, as the compiler cannot tell the nodes from the decoder. Inlined into those loops, with the
-  // formats that fill tables first.
+  // node they store, as the compiler cannot tell the nodes from the decoder. Inlined into those loops.
   [[gnu::always_inline]] DataNode ReadValue(Cursor& at) {
+    if (at.next < at.roomy) [[likely]]
+      return ReadValueWithRoom(at);
+    next = at.next;
+    const DataNode node = ReadCheckedValue();
+    at.next = next;
+    return node;
+  }
+
+  DataNode ReadValue() {
+    Cursor at{next, end, roomy};
+    const DataNode node = ReadValue(at);
+    next = at.next;
+    return node;
+  }
+
+ private:
+  // One jump on the type byte, for the formats that fill tables, whose lengths then need no checks.
+  [[gnu::always_inline]] DataNode ReadValueWithRoom(Cursor& at) {
+    const char* from = at.next;
+    const auto type = static_cast<std::uint8_t>(*from);
+    switch (type) {
+      case 0x00 ... 0x7f: return at.next = from + 1, Integer(type);
+      case 0xe0 ... 0xff: return at.next = from + 1, Integer(static_cast<std::int8_t>(type));
+      case 0xa0 ... 0xbf: return at.next = from + 1, ReadBytes(at, DataKind::String, type & 0x1f);
+      case 0xc0:
+      case 0xc1: return at.next = from + 1, Node(DataKind::Nil, 0, 0);
+      case 0xc2: return at.next = from + 1, Boolean(false);
+      case 0xc3: return at.next = from + 1, Boolean(true);
+      case 0xca: return at.next = from + 5, Double(std::bit_cast<float>(Load<std::uint32_t>(from + 1)));
+      case 0xcb: return at.next = from + 9, Double(std::bit_cast<double>(Load<std::uint64_t>(from + 1)));
+      case 0xcc: return at.next = from + 2, Integer(Load<std::uint8_t>(from + 1));
+      case 0xcd: return at.next = from + 3, Integer(Load<std::uint16_t>(from + 1));
+      case 0xce: return at.next = from + 5, Integer(Load<std::uint32_t>(from + 1));
+      case 0xcf:
+      case 0xd3: return at.next = from + 9, Integer(static_cast<std::int64_t>(Load<std::uint64_t>(from + 1)));
+      case 0xd0: return at.next = from + 2, Integer(static_cast<std::int8_t>(Load<std::uint8_t>(from + 1)));
+      case 0xd1: return at.next = from + 3, Integer(static_cast<std::int16_t>(Load<std::uint16_t>(from + 1)));
+      case 0xd2: return at.next = from + 5, Integer(static_cast<std::int32_t>(Load<std::uint32_t>(from + 1)));
+      case 0xd9: return at.next = from + 2, ReadBytes(at, DataKind::String, Load<std::uint8_t>(from + 1));
+      case 0x80 ... 0x9f: {
+        next = from + 1;
+        const DataNode node = ReadLongValue(type);
+        at.next = next;
+        return node;
+      }
+      default: {
+        // Out of line, and through the member, so that the loops can keep `at` in registers.
+        next = at.next;
+        const DataNode node = ReadCheckedValue();
+        at.next = next;
+        return node;
+      }
+    }
+  }
+
+  [[gnu::noinline]] DataNode ReadCheckedValue() {
+    Cursor at{next, end, roomy};
+    const DataNode node = ReadCheckedValue(at);
+    next = at.next;
+    return node;
+  }
+
+  // Checks each length as it reads: near the end of the document, and for the formats that tables seldom hold.
+  DataNode ReadCheckedValue(Cursor& at) {
     const auto type = Read<std::uint8_t>(at);
     if (type <= 0x7f) return Integer(type);
     if (type >= 0xe0) return Integer(static_cast<std::int8_t>(type));
@@ -69,14 +150,6 @@ class Decoder {
     }
   }
 
-  DataNode ReadValue() {
-    Cursor at{next, end};
-    const DataNode node = ReadValue(at);
-    next = at.next;
-    return node;
-  }
-
- private:
   // Containers, and the formats that tables seldom hold; reads and moves `next`.
   DataNode ReadLongValue(std::uint8_t type) {
     if (type <= 0x8f) return ReadMap(type & 0x0f);
@@ -103,6 +176,17 @@ class Decoder {
     return std::exchange(at.next, at.next + length);
   }
 
+  // Big-endian, from bytes known to be there.
+  template <class Unsigned>
+  static Unsigned Load(const char* bytes) {
+    Unsigned value;
+    std::memcpy(&value, bytes, sizeof(Unsigned));
+    if constexpr (sizeof(Unsigned) == 2) return __builtin_bswap16(value);
+    if constexpr (sizeof(Unsigned) == 4) return __builtin_bswap32(value);
+    if constexpr (sizeof(Unsigned) == 8) return __builtin_bswap64(value);
+    return value;
+  }
+
   template <class Unsigned>
   static Unsigned Read(Cursor& at) {
     const char* bytes = Take(at, sizeof(Unsigned));
@@ -115,25 +199,25 @@ class Decoder {
 
   template <class Unsigned>
   Unsigned Read() {
-    Cursor at{next, end};
+    Cursor at{next, end, roomy};
     const Unsigned value = Read<Unsigned>(at);
     next = at.next;
     return value;
   }
 
   static DataNode ReadBytes(Cursor& at, DataKind kind, std::uint32_t length) {
-    return {kind, length, {.bytes = Take(at, length)}};
+    return Node(kind, length, reinterpret_cast<std::uintptr_t>(Take(at, length)));
   }
 
   DataNode ReadBytes(DataKind kind, std::uint32_t length) {
-    Cursor at{next, end};
+    Cursor at{next, end, roomy};
     const DataNode node = ReadBytes(at, kind, length);
     next = at.next;
     return node;
   }
 
   DataNode SkipExtension(std::size_t length) {
-    Cursor at{next, end};
+    Cursor at{next, end, roomy};
     Take(at, 1 + length);
     next = at.next;
     return {};
@@ -151,7 +235,7 @@ class Decoder {
 
   DataNode ReadArray(std::uint32_t count) {
     DataNode* items = EnterContainer(count);
-    Cursor at{next, end};
+    Cursor at{next, end, roomy};
     for (std::uint32_t i = 0; i < count; ++i) items[i] = ReadValue(at);
     next = at.next;
     --depth;
@@ -161,7 +245,7 @@ class Decoder {
   DataNode ReadMap(std::uint32_t count) {
     DataNode* items = EnterContainer(2 * std::size_t{count});
     std::size_t kept = 0;
-    Cursor at{next, end};
+    Cursor at{next, end, roomy};
     for (std::uint32_t i = 0; i < count; ++i) {
       const DataNode key = ReadValue(at);
       const bool named = key.kind == DataKind::String;
@@ -237,6 +321,7 @@ class Decoder {
   MapCapture* capture;
   const char* next;
   const char* end;
+  const char* roomy;
   std::size_t nodesLeft;
   int depth = 0;
   std::vector<std::string_view> levels;

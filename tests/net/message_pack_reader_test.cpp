@@ -34,7 +34,10 @@ TEST(MessagePackReader, DecodesEveryFormatAndRefusesEveryTruncationOfIt) {
   };
   for (const auto& [hex, json] : cases) {
     const std::string bytes = FromHex(hex);
-    EXPECT_EQ(MessagePackReader::Unpack(bytes + "ignored").ToString(), json);
+    // Values with plenty of bytes after them are read without checking each length, so both ways are tried.
+    for (const std::string& after : {std::string(), std::string("ignored"), std::string(16, '\0')}) {
+      EXPECT_EQ(MessagePackReader::Unpack(bytes + after).ToString(), json) << hex << " and " << after.size();
+    }
     for (std::size_t length = 0; length < bytes.size(); ++length) {
       EXPECT_THROW(MessagePackReader::Unpack(bytes.substr(0, length)), DataError) << hex << " cut to " << length;
     }
