@@ -51,13 +51,14 @@ Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
     damages[seat["guild_user_id"].Text()] = taken;
     total += taken;
   }
-  const std::string name = world["kings"].Find(king["king_id"])
-                               ? (*world["kings"].Find(king["king_id"]))["label"].Text()
-                               : std::string("竜王");
+  const Row* master = world["kings"].Find(king["king_id"]);
+  const std::string name = master ? (*master)["label"].Text() : std::string("竜王");
+  // The king's own dragon names and pictures the row.
   Row log{{"guild_battle_id", match["guild_battle_id"]},
           {"guild_id", match["guild_id"]},
           {"user_id", 0},
           {"kind", kKindOther},
+          {"card_id", master ? (*master)["beast_id"] : Value()},
           {"created_at", at},
           {"king_id", king["king_id"]},
           {"king_level", king["level"]},

@@ -178,6 +178,11 @@ TEST_F(KingRoutesTest, TheGuildsMatesFightTheKingOnTheClockAndTheGuildHearsOfIt)
   EXPECT_NE(log["user_id"], kMe);
   EXPECT_EQ(log["king_id"], 1);
   EXPECT_LT(push["enemy_king"]["barrier_hp"].Int(), 12000);
+  // The king strikes back on its own clock, in a row that its own dragon names and pictures.
+  const Row* strike = (*server)["guild_battle_logs"].FindBy({{"king_commands", 20}});
+  if (!strike) strike = (*server)["guild_battle_logs"].FindBy({{"king_commands", 21}});
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ((*strike)["card_id"], (*server)["kings"].At(1)["beast_id"]);
 }
 
 // The line-up is drawn when the battle starts: a mate whom the master expels in the middle of it keeps the seat.
