@@ -305,7 +305,7 @@ TEST_F(KilledBattleJourney, AnAttackAsTheGameIsKilledIsMadeOnce) {
     battle["end_at"] = end;
     server["guild_battle_schedules"].At(battle["guild_battle_schedule_id"])["end_at_time"] = end;
   }
-  AttackAndKill("guild_battles/action", {151, 797}, 12, 1);
+  AttackAndKill("guild_battles/action", {151, 797}, 22, 1);
 }
 
 // The first king's battle. The king falls now and then under the player's attacks and the mates', and comes back a
