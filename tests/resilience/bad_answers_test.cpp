@@ -1008,12 +1008,16 @@ const Errand ERRANDS[] = {
          },
      .fromTitle = true,
      .scenario = "new_player",
-     // The player goes on, and chooses a guild of their own.
+     // The player goes on, and joins a guild that the tutorial recommends.
      .thenDoes =
          [](Player& p) {
            WaitTillIdle(p);
            if (p.CanTap("次へ")) WaitTillIdle(p.Tap("次へ"));
-           if (PageManager::IsCurrentPage("Page/TutorialGuildPage") && p.CanTap("ギルドを作る")) p.Tap("ギルドを作る");
+           ReadUntil(p, [&] {
+             return !PageManager::IsCurrentPage("Page/TutorialGuildPage") ||
+                    (!StoryManager::IsShowRoot() && p.CanTap("ギルドを探す"));
+           });
+           if (p.CanTap("ギルドを探す")) p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
          }},
     {{"init/register_restore_data", "init/master", "init/restore", "init/restored"},
      [](Player& p) {
