@@ -183,6 +183,14 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
   EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+TEST_F(BossBattleJourney, PlayersWhoJoinedTheChaseShowTheirBonusBeforeThePrompt) {
+  server.Next("dragon_battles/seek_dragon").Add({{"united_count", 3}, {"united_bonus", 1.3}});
+  OpenBattle();
+  player.WaitFor([] { return World::Find("ContinueCount") != nullptr; }, 30).Shot("boss/continue_bonus", 0.5f);
+  EXPECT_EQ(World::Find("ContinueCount")->Find("Number")->Get<SpriteLabel>()->Text(), "3");
+  WaitForPrompt();
+}
+
 TEST_F(BossBattleJourney, ALostBattleIsChasedFromThePreparationUntilTheChaseIsGivenUp) {
   SetDragonHp(1000000);
   StartGame().Tap("bossButton");

@@ -101,8 +101,12 @@ Routine HomeBossPage::battleStartImpl(float delay) {
   BattleCtrl()->PowerLevelUp(attackPowerLevel);
   if (param.bonusCount > 0) {
     continueBonus = uiContinueBonusPrefab.Instantiate(Root());
-    continueBonus->Find("ContinueCount/Number")->Get<SpriteLabel>()->SetText(ToText(param.bonusCount));
-    continueBonus->Find("DamageBonus/Number")->Get<SpriteLabel>()->SetText(Format("#{0}%", param.bonusRate));
+    // Both figures lie within the panel's moving body.
+    continueBonus->FindDeep("ContinueCount")->Find("Number")->Get<SpriteLabel>()->SetText(ToText(param.bonusCount));
+    continueBonus->FindDeep("DamageBonus")
+        ->Find("Number")
+        ->Get<SpriteLabel>()
+        ->SetText(Format("#{0}%", param.bonusRate));
     co_await Seconds(Tuning().DeleyTapAlertFromContinueBonus);
   }
   tapAlert = KsCommon::AddChild(cutinRoot, tapAlertPrefab, tapAlertPrefab.Prototype()->LocalPosition());
