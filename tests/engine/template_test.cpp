@@ -173,6 +173,14 @@ TEST(Templates, RowsLineUpAgainWhenAChildChangesSize) {
   StepFrames();
   EXPECT_EQ(box("row"), row);
 
+  // One that code takes elsewhere is left where code puts it.
+  const Ref<SceneObject> moved = root->FindById("below");
+  moved->SetParent(root);
+  moved->SetLocalPosition(5, 5);
+  root->FindById("count")->Get<Label>()->SetText("1");
+  StepFrames();
+  EXPECT_EQ(Vec2(moved->LocalPosition()), Vec2(5, 5));
+
   // A clone lines up its own children.
   const Ref<SceneObject> twin = root->FindById("column")->Clone(root);
   const Vec3 before = root->FindById("tail")->LocalPosition();

@@ -90,7 +90,10 @@ void LineUp::Note() {
 }
 
 void LineUp::Refresh() {
-  std::erase_if(kept.plan.cells, [](const Cell& cell) { return !cell.object || cell.object->IsDoomed(); });
+  // A child that code has taken elsewhere is no longer this one's to place.
+  std::erase_if(kept.plan.cells, [this](const Cell& cell) {
+    return !cell.object || cell.object->IsDoomed() || cell.object->ParentPointer() != Object().Get();
+  });
   const Vec2 before = Object()->Size();
   refreshing = true;
   FitOwnBox();
