@@ -10,6 +10,9 @@ namespace olvane {
 void ReturnLargeBlocksWhenFreed() {
   constexpr int LARGE_BLOCK = 512 << 10;
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+  // Each thread would otherwise get an arena of its own, which keeps what it once held.
+  constexpr int ARENAS = 2;
+  mallopt(M_ARENA_MAX, ARENAS);
 }
 
 void ReturnFreedMemory() { malloc_trim(0); }

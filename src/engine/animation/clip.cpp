@@ -31,8 +31,16 @@ struct Library {
     }
   }
 
+  // A clip read from a node. Scenes and templates made anew bring nodes of their own, so an entry does not keep its
+  // node: it is dropped once the node is gone.
+  struct Read {
+    std::weak_ptr<const TemplateNode> node;
+    ClipPtr clip;
+  };
+
   std::map<std::string, TemplateNode::Pointer, std::less<>> named;
-  std::map<TemplateNode::Pointer, ClipPtr> read;
+  std::map<const TemplateNode*, Read> read;
+  std::size_t readAtLastSweep = 0;
 };
 PerRun<Library> library;
 
@@ -222,9 +230,18 @@ class ClipReader {
 };
 
 ClipPtr ReadCached(const TemplateNode::Pointer& node, std::size_t nesting) {
-  ClipPtr& clip = library->read[node];
-  if (!clip) clip = std::make_shared<const Clip>(ClipReader(nesting).Read(*node));
-  return clip;
+  auto& read = library->read;
+  if (read.size() > 2 * library->readAtLastSweep) {
+    std::erase_if(read, [](const auto& entry) { return entry.second.node.expired(); });
+    library->readAtLastSweep = std::max<std::size_t>(read.size(), 64);
+  }
+  Library::Read& entry = read[node.get()];
+  // Another node may have come where a gone one was.
+  if (!entry.clip || entry.node.expired()) {
+    entry = {node, nullptr};
+    entry.clip = std::make_shared<const Clip>(ClipReader(nesting).Read(*node));
+  }
+  return entry.clip;
 }
 
 }  // namespace

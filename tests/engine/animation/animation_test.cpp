@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/animation/tweener.h"
 #include "engine/content/template.h"
+#include "engine/content/template_node.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "tests/support/frames.h"
@@ -110,6 +111,21 @@ TEST(ClipTest, SharedMotionsAreRelativeAndFollowEachOther) {
   root->SetActive(false);
   EXPECT_EQ(a->LocalPosition().x, 30);
   EXPECT_EQ(a->Get<Drawable>()->Alpha(), 1);
+}
+
+TEST(ClipTest, AReadClipIsKeptOnlyWhileItsNodeLives) {
+  TemplateNode::Pointer node =
+      TemplateNode::Parse(R"(<Clip><Use clip="from_left" target="a" for="1"/></Clip>)", "Test");
+  const ClipPtr first = Clips::Read(node);
+  EXPECT_EQ(Clips::Read(node), first) << "read once";
+  const std::weak_ptr<const TemplateNode> watched = node;
+  node.reset();
+  EXPECT_TRUE(watched.expired()) << "a page's own clips go with the page";
+
+  for (int page = 0; page < 300; ++page) {
+    node = TemplateNode::Parse(R"(<Clip><Track target="a" x="0; 1"/></Clip>)", "Test");
+    EXPECT_EQ(Clips::Read(node)->tracks.size(), 1u);
+  }
 }
 
 TEST(ClipTest, FaultsNameTheirFileAndLine) {
