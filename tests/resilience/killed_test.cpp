@@ -286,6 +286,7 @@ class KilledBattleJourney : public KilledJourney {
     InstallDownloads(server);
     const std::vector<Leg> toTheAttack{{{{554, 57}}, "guild_battles/init"}, {{attack, {225, 611}}, path}};
     for (int round = 0; round < (IsFullRun() ? rounds : 1); ++round) {
+      StandUpRested();
       const Kill kill = KillInPlay(path, 5000ms, toTheAttack);
       const std::int64_t logged = kill.left.at("guild_battle_logs") - kill.before.at("guild_battle_logs");
       if (linesPerAttack) EXPECT_LE(logged, kill.asked * *linesPerAttack) << "round " << round;
@@ -294,6 +295,21 @@ class KilledBattleJourney : public KilledJourney {
       EXPECT_EQ(left, before) << "round " << round << ": an attack changed:" << Differences(before, left);
     }
     EXPECT_EQ(comebacks.size(), 1u);
+  }
+
+  // The rounds are about the kill: each begins with the player standing, with full AP and every skill's count, where
+  // the enemy's strikes and the earlier rounds' attacks would have left them stunned, or out of AP or of the skill.
+  void StandUpRested() {
+    server.Holding();
+    server.Me()["ap"] = 100;
+    for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+      seat["hp"] = seat["max_hp"];
+    }
+    for (server::Row& slot : server["user_deck_skills"].All()) {
+      if (const server::Row* skill = server["skills"].Find(slot["skill_id"])) {
+        slot["usable_num"] = (*skill)["max_available_num"];
+      }
+    }
   }
 };
 
