@@ -1,54 +1,55 @@
 #pragma once
 
+#include "framework/prefs_keys.h"
 #include "model/preferences/preference.h"
 
 // The conditions and sort choices that the recruiting board's searches keep between visits.
 namespace olvane::Setting {
 
 struct GuildSearch {
-  PREFERENCE(Int, Rookie, "GuildSearchRookie");
-  PREFERENCE(Int, AutoApproval, "GuildSearchAutoApproval");
-  PREFERENCE(Long, NeededAtkDfnSumId, "GuildSearchNeededAtkDfnSumId");
-  PREFERENCE(Long, NeededBattlePositionId, "GuildSearchNeededBattlePositionId");
-  PREFERENCE(Long, StayTermId, "GuildSearchStayTermId");
-  PREFERENCE(Long, NeededUsersCountId, "GuildSearchNeededUserCountId");
-  PREFERENCE(Long, GradeId, "GuildSearchGradeId");
-  PREFERENCE(Long, RatingId, "GuildSearchRatingId");
-  PREFERENCE(Long, FirstMoodId, "GuildSearchFirstMoodId");
-  PREFERENCE(Long, SecondMoodId, "GuildSearchSecondMoodId");
-  PREFERENCE(Long, SearchOrderId, "GuildSearchSearchOrderId", 1);
-  PREFERENCE(Text, SortButtonSpriteName, "GuildSearchSortButtonSpriteName", "Icon_regist_day");
-  PREFERENCE(Text, SortFrameName, "GuildSearchSortFrameName", "1");
-  PREFERENCE(Bool, Sort, "GuildSearchSort");
+  PREFERENCE(Int, Rookie, KsConst::PREFS_KEY_GUILD_SEARCH_ROOKIE);
+  PREFERENCE(Int, AutoApproval, KsConst::PREFS_KEY_GUILD_SEARCH_AUTO_APPROVAL);
+  PREFERENCE(Long, NeededAtkDfnSumId, KsConst::PREFS_KEY_GUILD_SEARCH_NEEDED_ATK_DFN_SUM_ID);
+  PREFERENCE(Long, NeededBattlePositionId, KsConst::PREFS_KEY_GUILD_SEARCH_NEEDED_BATTLE_POSITION_ID);
+  PREFERENCE(Long, StayTermId, KsConst::PREFS_KEY_GUILD_SEARCH_STAY_TERM_ID);
+  PREFERENCE(Long, NeededUsersCountId, KsConst::PREFS_KEY_GUILD_SEARCH_NEEDED_USERS_COUNT_ID);
+  PREFERENCE(Long, GradeId, KsConst::PREFS_KEY_GUILD_SEARCH_GUILD_GRADE_ID);
+  PREFERENCE(Long, RatingId, KsConst::PREFS_KEY_GUILD_SEARCH_GUILD_RATING_ID);
+  PREFERENCE(Long, FirstMoodId, KsConst::PREFS_KEY_GUILD_SEARCH_FIRST_MOOD_ID);
+  PREFERENCE(Long, SecondMoodId, KsConst::PREFS_KEY_GUILD_SEARCH_SECOND_MOOD_ID);
+  PREFERENCE(Long, SearchOrderId, KsConst::PREFS_KEY_GUILD_SEARCH_SEARCH_ORDER_ID, 1);
+  PREFERENCE(Text, SortButtonSpriteName, KsConst::PREFS_KEY_GUILD_SEARCH_SORT_BUTTON_SPRITE_NAME, "Icon_regist_day");
+  PREFERENCE(Text, SortFrameName, KsConst::PREFS_KEY_GUILD_SEARCH_SORT_FRAME_NAME, "1");
+  PREFERENCE(Bool, Sort, KsConst::PREFS_KEY_GUILD_SEARCH_SORT);
 };
 
 struct UserSearch {
-  PREFERENCE(Long, FirstAppealId, "UserSearchFirstAppealId");
-  PREFERENCE(Long, SecondAppealId, "UserSearchSecondAppealId");
-  PREFERENCE(Long, FirstMoodId, "UserSearchFirstMoodId");
-  PREFERENCE(Long, SecondMoodId, "UserSearchSecondMoodId");
-  PREFERENCE(Long, NeededAtkDfnSumId, "UserSearchNeededAtkDfnSumId");
-  PREFERENCE(Long, NeededBattlePositionId, "UserSearchNeededBattlePositionId");
-  PREFERENCE(Long, StayTermId, "UserSearchStayTermId");
-  PREFERENCE(Long, NeededUsersCountId, "UserSearchNeededUserCountId");
-  PREFERENCE(Bool, HighAttend1, "UserSearchHighAttend1");
-  PREFERENCE(Bool, HighAttend2, "UserSearchHighAttend2");
-  PREFERENCE(Bool, HighAttend3, "UserSearchHighAttend3");
-  PREFERENCE(Long, SearchOrderId, "UserSearchSearchOrderId", 1);
-  PREFERENCE(Text, SortButtonSpriteName, "UserSearchSortButtonSpriteName", "Icon_regist_day");
-  PREFERENCE(Text, SortFrameName, "UserSearchSortFrameName", "1");
-  PREFERENCE(Bool, Sort, "UserSearchSort");
+  PREFERENCE(Long, FirstAppealId, KsConst::PREFS_KEY_USER_SEARCH_FIRST_APPEAL_ID);
+  PREFERENCE(Long, SecondAppealId, KsConst::PREFS_KEY_USER_SEARCH_SECOND_APPEAL_ID);
+  PREFERENCE(Long, FirstMoodId, KsConst::PREFS_KEY_USER_SEARCH_FIRST_MOOD_ID);
+  PREFERENCE(Long, SecondMoodId, KsConst::PREFS_KEY_USER_SEARCH_SECOND_MOOD_ID);
+  PREFERENCE(Long, NeededAtkDfnSumId, KsConst::PREFS_KEY_USER_SEARCH_NEEDED_ATK_DFN_SUM_ID);
+  PREFERENCE(Long, NeededBattlePositionId, KsConst::PREFS_KEY_USER_SEARCH_NEEDED_BATTLE_POSITION_ID);
+  PREFERENCE(Long, StayTermId, KsConst::PREFS_KEY_USER_SEARCH_STAY_TERM_ID);
+  PREFERENCE(Long, NeededUsersCountId, KsConst::PREFS_KEY_USER_SEARCH_NEEDED_USERS_COUNT_ID);
+  PREFERENCE(Bool, HighAttend1, KsConst::PREFS_KEY_USER_SEARCH_HIGH_ATTEND1);
+  PREFERENCE(Bool, HighAttend2, KsConst::PREFS_KEY_USER_SEARCH_HIGH_ATTEND2);
+  PREFERENCE(Bool, HighAttend3, KsConst::PREFS_KEY_USER_SEARCH_HIGH_ATTEND3);
+  PREFERENCE(Long, SearchOrderId, KsConst::PREFS_KEY_USER_SEARCH_SEARCH_ORDER_ID, 1);
+  PREFERENCE(Text, SortButtonSpriteName, KsConst::PREFS_KEY_USER_SEARCH_SORT_BUTTON_SPRITE_NAME, "Icon_regist_day");
+  PREFERENCE(Text, SortFrameName, KsConst::PREFS_KEY_USER_SEARCH_SORT_FRAME_NAME, "1");
+  PREFERENCE(Bool, Sort, KsConst::PREFS_KEY_USER_SEARCH_SORT);
 };
 
 // Each is a position in its table of the rookie search's choices.
 struct RookieSearch {
-  PREFERENCE(Int, AttendCount, "RookieAttendCount");
-  PREFERENCE(Int, Level, "RookieLevel");
-  PREFERENCE(Int, MaxAtkDfnSum, "RookieMaxAtkDfnSum");
-  PREFERENCE(Int, MaxDamage, "RookieMaxDamage");
-  PREFERENCE(Int, MaxYell, "RookieMaxYell");
-  PREFERENCE(Int, MaxYellCount, "RookieMaxYellCount");
-  PREFERENCE(Int, SearchOrder, "RookieSearchOrder");
+  PREFERENCE(Int, AttendCount, KsConst::PREFS_KEY_ROOKIE_SEARCH_ATTEND_COUNT);
+  PREFERENCE(Int, Level, KsConst::PREFS_KEY_ROOKIE_SEARCH_LEVEL);
+  PREFERENCE(Int, MaxAtkDfnSum, KsConst::PREFS_KEY_ROOKIE_SEARCH_MAX_ATK_DFN_SUM);
+  PREFERENCE(Int, MaxDamage, KsConst::PREFS_KEY_ROOKIE_SEARCH_MAX_DAMAGE);
+  PREFERENCE(Int, MaxYell, KsConst::PREFS_KEY_ROOKIE_SEARCH_MAX_YELL);
+  PREFERENCE(Int, MaxYellCount, KsConst::PREFS_KEY_ROOKIE_SEARCH_MAX_YELL_COUNT);
+  PREFERENCE(Int, SearchOrder, KsConst::PREFS_KEY_ROOKIE_SEARCH_SEARCH_ORDER);
 };
 
 }  // namespace olvane::Setting
