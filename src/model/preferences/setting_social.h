@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/prefs_keys.h"
 #include "model/preferences/preference.h"
 
 namespace olvane::Setting {
 
 struct Guild {
-  PREFERENCE(Long, LastCheckedGuildMessageUnixTime, "LastMessageUnixTime");
+  // The newest guild message read: the live battle's chat keeps the same one.
+  PREFERENCE(Long, LastCheckedGuildMessageUnixTime, KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME);
 };
 
 // The newest message read in each tab of the message box.
