@@ -65,10 +65,14 @@ int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLin
   return std::max(CalcTextHeight(label, text) - minLine * (label->FontSize() + label->LineSpacing()), 0);
 }
 
+void MoveDown(const Ref<SceneObject>& object, float distance) {
+  object->SetLocalY(object->LocalPosition().y - distance);
+}
+
 void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts) {
   const auto added = static_cast<float>(addHeight);
   for (const Ref<Sprite>& sprite : sprites) sprite->SetHeight(sprite->Height() + added);
-  for (const Ref<SceneObject>& part : parts) part->SetLocalY(part->LocalPosition().y - added);
+  for (const Ref<SceneObject>& part : parts) MoveDown(part, added);
 }
 
 float SpriteLabelWidthMatchScaleX(float spriteAlignCurrentX, float spriteLabelMaxWidth) {

@@ -52,6 +52,8 @@ NamedAction CreateCallbackList(const Ref<Component>& target, std::string_view me
 int CalcTextHeight(const Ref<Label>& label, std::string_view text);
 // How much higher than `minLine` lines the text is; 0 when it fits.
 int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLine);
+// Moves the object down in its parent, or up for a negative distance.
+void MoveDown(const Ref<SceneObject>& object, float distance);
 // Makes the sprites higher and moves the parts down by as much.
 void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts);
 // The horizontal scale, at most 1, at which a row of digits fits.

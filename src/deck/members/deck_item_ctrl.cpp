@@ -1,6 +1,7 @@
 #include "deck/members/deck_item_ctrl.h"
 
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
+#include "framework/scene_operations.h"
 #include "model/decks/user_deck_card.h"
 #include "units/display/unit_display_util.h"
 
@@ -26,7 +27,7 @@ void DeckItemCtrl::InitBoostUI(const Rec<UserDeckCard>& slot) {
 void DeckItemCtrl::reposition() {
   UnitDisplayUtil::Grow(boostBgSprite, static_cast<float>(lineHeight));
   layoutCtrl->SetFooterBoost(static_cast<int>(boostBgSprite->Height()), boostFooterType, boostInfoRoot);
-  UnitDisplayUtil::MoveDown(boostInfoRoot, -boostInfoRise);
+  KsCommon::MoveDown(boostInfoRoot, -boostInfoRise);
 }
 
 }  // namespace olvane

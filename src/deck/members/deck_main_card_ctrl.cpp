@@ -1,6 +1,7 @@
 #include "deck/members/deck_main_card_ctrl.h"
 
 #include "base/format.h"
+#include "framework/scene_operations.h"
 #include "model/decks/user_deck.h"
 #include "model/masters/global_setting.h"
 #include "shell/labels/custom_label.h"
@@ -51,7 +52,7 @@ void DeckMainCardCtrl::GradientLeaderLabel() {
 }
 
 void DeckMainCardCtrl::ChangeLeaderSprite() {
-  UnitDisplayUtil::MoveDown(layoutCtrl->bgSprite->Object(), -LEADER_BAND_HEIGHT);
+  KsCommon::MoveDown(layoutCtrl->bgSprite->Object(), -LEADER_BAND_HEIGHT);
   UnitDisplayUtil::Grow(layoutCtrl->bgSprite, LEADER_BAND_HEIGHT);
   layoutCtrl->footerChangeButtonSprite->SetSprite(LEADER_CHANGE_SPRITE);
   leaderRateLabel->SetText(ToText(GlobalSetting::instance()->LeaderIncreaseRate));

@@ -5,6 +5,7 @@
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "framework/ks_strings.h"
+#include "framework/scene_operations.h"
 #include "model/owned/user_card_skill.h"
 #include "model/units/card.h"
 #include "units/display/sphere_skill_item_ctrl.h"
@@ -62,7 +63,7 @@ void OpenDeckSphereListItemCtrl::showBoost(const Rec<UserDeckCard>& slot) {
   const auto boostInfoCtrl = Get<DeckListItemCardBoostInfoCtrl>();
   boostInfoCtrl->InitBoostInfo(slot);
   UnitDisplayUtil::Grow(BoostBG, static_cast<float>(boostInfoCtrl->LineHeight()));
-  UnitDisplayUtil::MoveDown(BoostRoot, BG->Height());
+  KsCommon::MoveDown(BoostRoot, BG->Height());
   UnitDisplayUtil::Grow(BG, BoostBG->Height() + BOOST_MARGIN);
 }
 

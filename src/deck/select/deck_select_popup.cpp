@@ -7,6 +7,7 @@
 #include "deck/deck_util.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
+#include "framework/scene_operations.h"
 #include "model/decks/decks_api.h"
 #include "model/masters/global_setting.h"
 #include "model/preferences/setting_skill_order.h"
@@ -79,8 +80,8 @@ void DeckSelectPopup::MakeRoomForIndex(int deckCount) {
   const int rows = (deckCount + DECK_MAX_COUNT_DISPLAY_ONE_ROW - 1) / DECK_MAX_COUNT_DISPLAY_ONE_ROW;
   const auto height = static_cast<float>(rows * INDEX_ROW_PITCH);
   frameSprite->SetHeight(frameSprite->Size().y + height);
-  UnitDisplayUtil::MoveDown(editButtons, height);
-  UnitDisplayUtil::MoveDown(footerButtons, height);
+  KsCommon::MoveDown(editButtons, height);
+  KsCommon::MoveDown(footerButtons, height);
 }
 
 void DeckSelectPopup::AddHeader(int no) {

@@ -93,7 +93,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
 
 void GuildSearchCard::GrowWithComment(int extra) {
   if (extra <= 0) return;
-  BottomButtons->SetLocalY(BottomButtons->LocalPosition().y - extra);
+  KsCommon::MoveDown(BottomButtons, extra);
   commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
   bGSprite->SetHeight(bGSprite->Height() + extra);
 }

@@ -58,11 +58,11 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
   if (!userSearch->IsRookiePowerBonus()) {
     rookieBonusBadge->SetActive(false);
     battlePowerLabel->Object()->SetActive(false);
-    powerLabel->Object()->SetLocalY(powerLabel->Object()->LocalPosition().y - NO_BONUS_POWER_DROP);
+    KsCommon::MoveDown(powerLabel->Object(), NO_BONUS_POWER_DROP);
   }
   const int extra = KsCommon::CalcAddTextHeight(commentLabel, user->SearchedCaption, COMMENT_LINES);
   if (extra > 0) {
-    buttonArea->SetLocalY(buttonArea->LocalPosition().y - extra);
+    KsCommon::MoveDown(buttonArea, extra);
     commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
     bGSprite->SetHeight(bGSprite->Height() + extra);
   }

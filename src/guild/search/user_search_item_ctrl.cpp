@@ -40,8 +40,6 @@ void ShowPair(const Ref<Label>& first, const Ref<Label>& second, const std::stri
   SearchRows::SetPlated(second, shown(a).empty() ? "" : shown(b));
 }
 
-void MoveDown(const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y - by); }
-
 }  // namespace
 
 DEFINE_COMPONENT(UserSearchCard, ACTIONS(OnClickDecide, OnClickCancel));
@@ -80,7 +78,7 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
   commentLabel->SetText(user->SearchedCaption);
   const int extra = KsCommon::CalcAddTextHeight(commentLabel, user->SearchedCaption, COMMENT_LINES);
   if (extra > 0) {
-    MoveDown(buttonArea, extra);
+    KsCommon::MoveDown(buttonArea, extra);
     commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
     bGSprite->SetHeight(bGSprite->Height() + extra);
   }
@@ -155,12 +153,12 @@ void InfoUserSearchItemCtrl::ShowRookie(const Rec<User>& me, const Rec<GuildUser
           Format("ランキング集計日 {0}/{1}", stats->SummarizedDate->Month(), stats->SummarizedDate->Day()));
     }
   }
-  MoveDown(underUI, ROOKIE_STATS_HEIGHT);
+  KsCommon::MoveDown(underUI, ROOKIE_STATS_HEIGHT);
   bGSprite->SetHeight(bGSprite->Height() + ROOKIE_STATS_HEIGHT);
   if (!me->IsRookiePowerBonus()) {
     rookieBonusBadge->SetActive(false);
     rookiebattlePowerLabel->Object()->SetActive(false);
-    MoveDown(rookiepowerLabel->Object(), NO_BONUS_POWER_DROP);
+    KsCommon::MoveDown(rookiepowerLabel->Object(), NO_BONUS_POWER_DROP);
   }
 }
 

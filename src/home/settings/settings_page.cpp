@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "framework/scene_operations.h"
 #include "model/masters/global_setting.h"
 #include "model/notifications/notification_setting_api.h"
 #include "model/notifications/user_notification_setting.h"
@@ -69,7 +70,7 @@ void SettingsPage::dispIosNotificationSetting() {
   iosNativeSettingRootObj->SetActive(true);
   notificationFrame->SetHeight(notificationFrame->Size().y + NOTIFICATION_CELL_HEIGHT);
   const Ref<SceneObject> contents = notificationContentsWidget->Object();
-  contents->SetLocalY(contents->LocalPosition().y - NOTIFICATION_CELL_HEIGHT);
+  KsCommon::MoveDown(contents, NOTIFICATION_CELL_HEIGHT);
   notificationContentsWidget->SetAlpha(0.5f);
   for (const Ref<TouchArea>& area : contents->GetAllInChildren<TouchArea>(Inactive::Include)) area->SetEnabled(false);
 }

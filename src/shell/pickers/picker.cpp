@@ -3,6 +3,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "framework/scene_operations.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
@@ -82,8 +83,8 @@ class PickerPopup : public BasePopup {
     const float spare = std::max(view->Size().y - PickerTable->Object()->Size().y, 0.0f);
     view->SetHeight(view->Size().y - spare);
     frame->SetHeight(frame->Size().y - spare);
-    ribbon->SetLocalY(ribbon->LocalPosition().y - spare / 2);
-    closeButton->SetLocalY(closeButton->LocalPosition().y - spare / 2);
+    KsCommon::MoveDown(ribbon, spare / 2);
+    KsCommon::MoveDown(closeButton, spare / 2);
   }
 
   Wired<Table> PickerTable{this, "PickerTable"};

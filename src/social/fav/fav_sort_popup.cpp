@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/input/touch_area.h"
+#include "framework/scene_operations.h"
 #include "model/preferences/setting_social.h"
 
 namespace olvane {
@@ -16,7 +17,7 @@ void FavSortPopup::Init(Params param) {
   followerCheckGroup->SetActive(isFollower);
   const Vec2 size = frame->Size();
   frame->SetSize({size.x, frameSizeDefault + (isFollower ? frameSizeAdd : 0)});
-  if (isFollower) footerButtons->SetLocalY(footerButtons->LocalPosition().y - frameSizeAdd);
+  if (isFollower) KsCommon::MoveDown(footerButtons, frameSizeAdd);
   selectSortKind = Setting::Fav::SortKind();
   isIgnoreFollowed = Setting::Fav::IsIgnoreFollower();
   sortOrder = Setting::Fav::SortOrder();

@@ -55,7 +55,7 @@ void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
   const int extra = KsCommon::CalcAddTextHeight(messageLabel, message->Text, 1);
   Vec2 rowSize = heightWidget->Size();
   if (isShowDeleteButton) {
-    buttonPanel->SetLocalY(buttonPanel->LocalPosition().y - extra);
+    KsCommon::MoveDown(buttonPanel, extra);
   } else {
     rowSize.y -= deleteButton->Size().y + 10;
   }

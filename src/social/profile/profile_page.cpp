@@ -199,7 +199,7 @@ void ProfilePage::DispDeckOpen() {
   if (const Rec<UserTitle> title = _showUser->RepresentUserTitle()) {
     TitleRoot->SetActive(true);
     DecorationCtrl::Create(TitleRoot)->Init(title, false);
-    DeckOpenRootTransform->SetLocalY(DeckOpenRootTransform->LocalPosition().y - TITLE_SHIFT);
+    KsCommon::MoveDown(DeckOpenRootTransform, TITLE_SHIFT);
   }
   const bool isMe = _showUser->Id == User::Me()->Id;
   TitleButton->SetActive(isMe);

@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/decks/user_deck_card.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
@@ -38,8 +39,8 @@
 namespace olvane {
 namespace {
 
+using KsCommon::MoveDown;
 using UnitDisplayUtil::Grow;
-using UnitDisplayUtil::MoveDown;
 
 constexpr float EMPTY_BEAST_HEIGHT = 435;
 constexpr float FIXED_HEART_HEIGHT = 164;

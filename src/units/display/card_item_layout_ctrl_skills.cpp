@@ -6,6 +6,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
@@ -135,7 +136,7 @@ void CardItemLayoutCtrl::ShowBeastSkills(const Rec<Beast>& beast, FOOTER_TYPE fo
     boostInfo->SetActive(true);
     boostInfo->Init(origin, userBeast);
     const float room = boostInfo->BgHeight() + FIXED_BOOST_MASK_Y;
-    UnitDisplayUtil::MoveDown(heartLayout, room);
+    KsCommon::MoveDown(heartLayout, room);
     if (!options.showSkillBar) Extend(room);
   }
 

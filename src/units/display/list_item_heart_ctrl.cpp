@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
+#include "framework/scene_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
@@ -20,8 +21,8 @@
 namespace olvane {
 namespace {
 
+using KsCommon::MoveDown;
 using UnitDisplayUtil::Grow;
-using UnitDisplayUtil::MoveDown;
 
 constexpr float HEART_CHANGE_ADD_BG_HEIGHT = 85;
 constexpr float TIMES_HEIGHT = 40;

@@ -13,6 +13,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
+#include "framework/scene_operations.h"
 #include "model/items/item.h"
 #include "model/items/user_item.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -27,8 +28,8 @@ namespace olvane {
 namespace {
 
 using enum ListItemSkillCtrl::BUTTON_TYPE;
+using KsCommon::MoveDown;
 using UnitDisplayUtil::Grow;
-using UnitDisplayUtil::MoveDown;
 
 constexpr float BOTTOM_BAR_HEIGHT = 74;
 constexpr float INHERIT_ADD_HEIGHT = 16;

@@ -49,10 +49,6 @@ float ShowText(const Ref<Label>& label, const std::string& text) {
 
 void Grow(const Ref<Widget>& widget, float height) { widget->SetHeight(widget->Height() + height); }
 
-void MoveDown(const Ref<SceneObject>& object, float distance) {
-  object->SetLocalY(object->LocalPosition().y - distance);
-}
-
 }  // namespace UnitDisplayUtil
 
 }  // namespace olvane

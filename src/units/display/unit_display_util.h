@@ -35,7 +35,6 @@ void ShowName(const Ref<Label>& label, const Ref<Sprite>& icon, const IBeastSkil
 float ShowText(const Ref<Label>& label, const std::string& text);
 
 void Grow(const Ref<Widget>& widget, float height);
-void MoveDown(const Ref<SceneObject>& object, float distance);
 
 }  // namespace UnitDisplayUtil
 

@@ -4,6 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/units/boost_setting.h"
@@ -49,7 +50,7 @@ Routine PowerupEffectPage::phaseGauge_Dragon() {
   co_await OpenExpGauge();
   co_await Seconds(Time_EvolGaugeIn_FromExpGaugeIn);
   uiFrEvolEXP = AddFrame("Powerup/UIFrEvolEXP");
-  uiFrEvolEXP->SetLocalY(uiFrEvolEXP->LocalPosition().y - EVOL_GAUGE_DROP);
+  KsCommon::MoveDown(uiFrEvolEXP, EVOL_GAUGE_DROP);
   evolGauge = TakeGauge(uiFrEvolEXP, "Frame/GaugeRed", result.beforeEvolSliderValue);
   co_await Seconds(Time_ExpGaugeEffect_FromLabelStatus);
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "framework/scene_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/units/heart.h"
@@ -196,8 +197,8 @@ void PowerupSkipPopup::FitPopupFrame() {
                         (resultLabel->Object()->ActiveSelf() ? UI_RESULT_SIZE : 0);
   const float excess = std::max(content - UI_OVER_SIZE, 0.0f);
   UnitDisplayUtil::Grow(popupFrameSprite, excess);
-  UnitDisplayUtil::MoveDown(titleUI, -excess / 2);
-  UnitDisplayUtil::MoveDown(buttonUI, excess / 2);
+  KsCommon::MoveDown(titleUI, -excess / 2);
+  KsCommon::MoveDown(buttonUI, excess / 2);
 }
 
 }  // namespace olvane
