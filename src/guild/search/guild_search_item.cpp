@@ -29,7 +29,6 @@
 namespace olvane {
 namespace {
 
-constexpr int COMMENT_LINES = 2;
 constexpr int SCOUT_BUTTONS_HEIGHT = 88;
 constexpr int MEMBER_BUTTONS_HEIGHT = 84;
 constexpr char JOIN_AUTO_SPRITE[] = "btn_join_auto";
@@ -86,16 +85,9 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
     auto load = ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, IconTexture);
     if (!loadOnManager) load.HostOn(this);
   }
-  GrowWithComment(KsCommon::CalcAddTextHeight(CommentLabel, appeal, COMMENT_LINES));
+  SearchRows::GrowWithComment(CommentLabel, appeal, commentLabelBGSprite, bGSprite, BottomButtons);
   // A guild without a leader orb keeps the plain frame of the template.
   if (leader) RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, leader->Rarity));
-}
-
-void GuildSearchCard::GrowWithComment(int extra) {
-  if (extra <= 0) return;
-  KsCommon::MoveDown(BottomButtons, extra);
-  commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
-  bGSprite->SetHeight(bGSprite->Height() + extra);
 }
 
 void GuildSearchCard::OnClickGuildInfoButton() {

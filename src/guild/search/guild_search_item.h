@@ -28,8 +28,6 @@ class GuildSearchCard : public Component {
  protected:
   // Everything but the join buttons; the leader's face loads as a routine of `host`.
   void ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, bool isCenterApplyButton, bool loadOnManager);
-  // The height that the appeal needs beyond two lines, added to the backgrounds.
-  void GrowWithComment(int extra);
 
   Wired<Label> GuildName{this, "GuildName"};
   Wired<Label> GradeLabel{this, "GradeLabel"};

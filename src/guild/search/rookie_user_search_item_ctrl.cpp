@@ -8,6 +8,7 @@
 #include "framework/scene_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
+#include "guild/search/search_rows.h"
 #include "model/guild/guild_user.h"
 #include "model/search/user_rookie_search.h"
 #include "model/units/card.h"
@@ -16,7 +17,6 @@
 namespace olvane {
 namespace {
 
-constexpr int COMMENT_LINES = 2;
 constexpr float NO_BONUS_POWER_DROP = 13;
 
 }  // namespace
@@ -60,12 +60,7 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
     battlePowerLabel->Object()->SetActive(false);
     KsCommon::MoveDown(powerLabel->Object(), NO_BONUS_POWER_DROP);
   }
-  const int extra = KsCommon::CalcAddTextHeight(commentLabel, user->SearchedCaption, COMMENT_LINES);
-  if (extra > 0) {
-    KsCommon::MoveDown(buttonArea, extra);
-    commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
-    bGSprite->SetHeight(bGSprite->Height() + extra);
-  }
+  SearchRows::GrowWithComment(commentLabel, user->SearchedCaption, commentLabelBGSprite, bGSprite, buttonArea);
   this->onClickRightButton = std::move(onClickRightButton);
   this->onClickLeftBtton = std::move(onClickLeftBtton);
   profileButton->SetActive(type == DISPLAY_TYPE::SearchResult);

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/user/user.h"
@@ -37,6 +39,15 @@ bool CanScout(const Rec<GuildUser>& member) {
 void SetPlated(const Ref<Label>& label, const std::string& text) {
   label->SetText(text);
   if (const Ref<SceneObject> plate = label->Object()->Parent()) plate->SetActive(!text.empty());
+}
+
+void GrowWithComment(const Ref<Label>& comment, std::string_view text, const Ref<Sprite>& plate,
+                     const Ref<Sprite>& background, const Ref<SceneObject>& buttons) {
+  const int extra = KsCommon::CalcAddTextHeight(comment, text, COMMENT_LINES);
+  if (extra <= 0) return;
+  KsCommon::MoveDown(buttons, static_cast<float>(extra));
+  plate->SetHeight(plate->Height() + static_cast<float>(extra));
+  background->SetHeight(background->Height() + static_cast<float>(extra));
 }
 
 int PageAfterFailure(int current, int requested) {

@@ -9,6 +9,8 @@
 namespace olvane {
 
 class Label;
+class SceneObject;
+class Sprite;
 class Table;
 struct GuildUser;
 
@@ -23,6 +25,12 @@ void DestroyRows(const Ref<Table>& table, std::string_view prefix);
 bool CanScout(const Rec<GuildUser>& member);
 // Sets a label that lies on a plate of its own, and hides the plate while the label is empty.
 void SetPlated(const Ref<Label>& label, const std::string& text);
+// The lines of a comment that a row shows before it grows.
+inline constexpr int COMMENT_LINES = 2;
+// Makes the comment's plate and the row's background higher by what the comment needs beyond `COMMENT_LINES`, and
+// moves the buttons below it down as far.
+void GrowWithComment(const Ref<Label>& comment, std::string_view text, const Ref<Sprite>& plate,
+                     const Ref<Sprite>& background, const Ref<SceneObject>& buttons);
 // The page to ask for next after a request for `requested` failed: the same one again.
 int PageAfterFailure(int current, int requested);
 

@@ -22,7 +22,6 @@
 namespace olvane {
 namespace {
 
-constexpr int COMMENT_LINES = 2;
 constexpr float ROOKIE_NAME_SHIFT = 28;
 constexpr float ROOKIE_STATS_HEIGHT = 225;
 constexpr float NO_BONUS_POWER_DROP = 13;
@@ -76,12 +75,7 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
   joinBattleThirdLabel->SetText(registration && registration->HighAttend3 ? "第三試合" : "-");
 
   commentLabel->SetText(user->SearchedCaption);
-  const int extra = KsCommon::CalcAddTextHeight(commentLabel, user->SearchedCaption, COMMENT_LINES);
-  if (extra > 0) {
-    KsCommon::MoveDown(buttonArea, extra);
-    commentLabelBGSprite->SetHeight(commentLabelBGSprite->Height() + extra);
-    bGSprite->SetHeight(bGSprite->Height() + extra);
-  }
+  SearchRows::GrowWithComment(commentLabel, user->SearchedCaption, commentLabelBGSprite, bGSprite, buttonArea);
   if (const Rec<Card> face = Card::Find(user->LeaderCardId)) {
     ImageDownloadManager::LoadTexture(face, CARD_PING_TYPE::Face256, iconTexture).HostOn(this);
   }
