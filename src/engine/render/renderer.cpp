@@ -17,12 +17,13 @@ PerRun<Renderer> renderer;
 // Components lie scattered in memory, so a large scene would spend much of its time waiting for the next one.
 constexpr std::size_t LOOK_AHEAD = 6;
 
-// The lines that hold `bytes` from `address`. Asking for more than is read only crowds out what is.
-void Prefetch(const void* address, std::size_t bytes) {
-  constexpr std::uintptr_t CACHE_LINE = 64;
-  const auto first = reinterpret_cast<std::uintptr_t>(address) & ~(CACHE_LINE - 1);
-  for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(address) + bytes; line += CACHE_LINE) {
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
+// The lines that hold `BYTES` from `address`, wherever in a line it starts. Asking for more than is read only crowds
+// out what is.
+template <std::size_t BYTES>
+void Prefetch(const void* address) {
+  constexpr std::size_t CACHE_LINE = 64;
+  for (std::size_t offset = 0; offset <= BYTES; offset += CACHE_LINE) {
+    __builtin_prefetch(static_cast<const char*>(address) + std::min(offset, BYTES - 1));
   }
 }
 
@@ -32,6 +33,13 @@ constexpr std::size_t OBJECT_BYTES = 256, COMPONENT_BYTES = 128, DRAWABLE_BYTES 
 
 void Sort(auto first, auto last) {
   if (!std::is_sorted(first, last)) std::sort(first, last);
+}
+
+// Turns as the walk leaves them: all as near, and each in sequence at its own place. Those are in order unless a depth
+// falls, which is quicker to look for.
+void SortCollected(auto first, auto last) {
+  const auto falls = [](const auto& turn, const auto& next) { return next.depth < turn.depth; };
+  if (std::adjacent_find(first, last, falls) != last) std::sort(first, last);
 }
 
 }  // namespace
@@ -45,7 +53,7 @@ const DrawList& Renderer::Draw(PixelSize window) {
   std::swap(walk, lastWalk);
   walk.clear();
   for (const auto& root : World::Roots()) Collect(*root, {});
-  Sort(turns.begin(), turns.end());
+  SortCollected(turns.begin(), turns.end());
 
   canvas.BeginFrame(window);
   for (const Camera* camera : Camera::All()) DrawThrough(*camera);
@@ -75,9 +83,9 @@ void Renderer::Collect(const SceneObject& object, Inherited inherited) {
 // One frame's walk is nearly always the last one's, which therefore tells what memory is needed next.
 void Renderer::LookAhead(const SceneObject& object) {
   if (const std::size_t ahead = walk.size() + LOOK_AHEAD; ahead < lastWalk.size()) {
-    Prefetch(lastWalk[ahead].object, OBJECT_BYTES);
+    Prefetch<OBJECT_BYTES>(lastWalk[ahead].object);
     __builtin_prefetch(lastWalk[ahead].componentList);
-    Prefetch(lastWalk[ahead].firstComponent, COMPONENT_BYTES);
+    Prefetch<COMPONENT_BYTES>(lastWalk[ahead].firstComponent);
     __builtin_prefetch(lastWalk[ahead].childList);
   }
   const auto& components = object.OwnedComponents();
@@ -87,7 +95,7 @@ void Renderer::LookAhead(const SceneObject& object) {
 
 // Settles the order within a panel, and makes its contents one run for the sort of the panel round it.
 void Renderer::SortFrom(std::size_t first, int depthOfAll) {
-  Sort(turns.begin() + first, turns.end());
+  SortCollected(turns.begin() + first, turns.end());
   for (std::size_t index = first; index < turns.size(); ++index) {
     turns[index].depth = depthOfAll;
     turns[index].sequence = static_cast<int>(index);
@@ -118,7 +126,7 @@ void Renderer::DrawThrough(const Camera& camera) {
   canvas.BeginCamera(camera);
   for (std::size_t index = 0; index < cameraTurns.size(); ++index) {
     if (index + LOOK_AHEAD < cameraTurns.size())
-      Prefetch(items[cameraTurns[index + LOOK_AHEAD].item].drawable, DRAWABLE_BYTES);
+      Prefetch<DRAWABLE_BYTES>(items[cameraTurns[index + LOOK_AHEAD].item].drawable);
     const Item& item = items[cameraTurns[index].item];
     const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, item.transform[3].z) : Rect();
     canvas.BeginObject(item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);
