@@ -60,9 +60,21 @@ class Canvas {
   bool MayShow(const Rect& area) const;
   // The reduced copy that keeps a texture from glittering when one of its texels covers this many pixels.
   static int LevelFor(float pixelsPerTexel);
+  // Memory apart from the component that this drawing reads and the next frame's will read again, such as a text's
+  // quads. In a large scene it leaves the processor's cache in between, so the next frame asks for it a few objects
+  // ahead. The first two of an object count.
+  void Expect(const void* address, std::size_t bytes) {
+    if (expectedCount < EXPECTED) expected[expectedCount++] = {address, bytes};
+  }
 
  private:
   friend class Renderer;
+
+  struct Span {
+    const void* address = nullptr;
+    std::size_t bytes = 0;
+  };
+  static constexpr int EXPECTED = 2;
 
   // A vertex after projection: (x / w, y / w) is its pixel.
   struct Projected {
@@ -118,6 +130,8 @@ class Canvas {
   bool greyed = false;
   bool hidden = false;     // the texture in use was destroyed
   bool batchOpen = false;  // the last batch has the image, level and clip above
+  std::array<Span, EXPECTED> expected;
+  int expectedCount = 0;
   // The colour last packed under the alpha, greyness and blend above, and what it gave.
   bool packedKnown = false;
   Color packedFrom;

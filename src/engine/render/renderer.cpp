@@ -37,6 +37,16 @@ void Sort(auto first, auto last) {
 
 // Turns as the walk leaves them: all as near, and each in sequence at its own place. Those are in order unless a depth
 // falls, which is quicker to look for.
+// Of what a drawing expects to read, the most that is asked for ahead.
+constexpr std::size_t MOST_EXPECTED = 512;
+
+void PrefetchUpTo(const void* address, std::size_t bytes) {
+  constexpr std::size_t CACHE_LINE = 64;
+  for (std::size_t offset = 0; offset < std::min(bytes, MOST_EXPECTED); offset += CACHE_LINE) {
+    __builtin_prefetch(static_cast<const char*>(address) + offset);
+  }
+}
+
 void SortCollected(auto first, auto last) {
   const auto falls = [](const auto& turn, const auto& next) { return next.depth < turn.depth; };
   if (std::adjacent_find(first, last, falls) != last) std::sort(first, last);
@@ -52,6 +62,8 @@ const DrawList& Renderer::Draw(PixelSize window) {
   turns.clear();
   std::swap(walk, lastWalk);
   walk.clear();
+  std::swap(expected, lastExpected);
+  expected.clear();
   for (const auto& root : World::Roots()) Collect(*root, {});
   SortCollected(turns.begin(), turns.end());
 
@@ -127,10 +139,16 @@ void Renderer::DrawThrough(const Camera& camera) {
   for (std::size_t index = 0; index < cameraTurns.size(); ++index) {
     if (index + LOOK_AHEAD < cameraTurns.size())
       Prefetch<DRAWABLE_BYTES>(items[cameraTurns[index + LOOK_AHEAD].item].drawable);
+    if (const std::size_t ahead = expected.size() + LOOK_AHEAD; ahead < lastExpected.size()) {
+      for (const Canvas::Span& span : lastExpected[ahead]) PrefetchUpTo(span.address, span.bytes);
+    }
     const Item& item = items[cameraTurns[index].item];
     const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, item.transform[3].z) : Rect();
     canvas.BeginObject(item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);
+    canvas.expectedCount = 0;
     item.drawable->Draw(canvas);
+    auto& said = expected.emplace_back();
+    std::copy_n(canvas.expected.begin(), canvas.expectedCount, said.begin());
   }
 }
 

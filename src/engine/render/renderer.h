@@ -63,6 +63,8 @@ class Renderer {
   Canvas canvas;
   // Kept from frame to frame for their capacity.
   std::vector<Visit> walk, lastWalk;
+  // What each drawing of this frame and the last, in turn, said that it would read again.
+  std::vector<std::array<Canvas::Span, Canvas::EXPECTED>> expected, lastExpected;
   std::vector<Item> items;
   std::vector<Turn> turns, cameraTurns;
 };

@@ -99,6 +99,11 @@ void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft
   if (built->outlineWidth > 0) add(outlines, built->outlineWidth);
 }
 
+void TextMesh::Expect(Canvas& canvas) const {
+  canvas.Expect(faces.data(), faces.size() * sizeof(Quad));
+  canvas.Expect(outlines.data(), outlines.size() * sizeof(Quad));
+}
+
 void TextMesh::DrawSilhouette(Canvas& canvas, Vec2 anchor, Color color) const {
   for (const Quad& quad : outlines.empty() ? faces : outlines) {
     canvas.UseImage(quad.page);

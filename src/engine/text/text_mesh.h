@@ -36,11 +36,8 @@ class TextMesh {
   // The characters of a sprite font, whose texture the caller has put in use.
   void DrawSprites(Canvas& canvas, Vec2 anchor, Color color) const;
   int SpriteLevel() const { return spriteLevel; }
-  // Asks for the quads ahead of drawing: in a large scene they have left the processor's cache since the last frame.
-  void Prefetch() const {
-    __builtin_prefetch(faces.data());
-    __builtin_prefetch(outlines.data());
-  }
+  // Tells the canvas where the quads lie, so that the next frame asks for them ahead of drawing them.
+  void Expect(Canvas& canvas) const;
 
  private:
   struct Inputs {

@@ -157,9 +157,9 @@ void Label::Draw(Canvas& canvas) {
   if (!canvas.MayShow({box.min - overhang, box.max + overhang})) return;
 
   TextMesh& mesh = cache->mesh;
-  mesh.Prefetch();
   const TextLayout& layout = Layout();
   mesh.Update(layout, Alignment(), OutlineWidth(), canvas);
+  mesh.Expect(canvas);
   const Vec2 anchor = mesh.Snap(canvas, Anchor());
   const Color fade = Color::White().WithAlpha(GetColor().a);
   UsePaint(canvas, nullptr);
