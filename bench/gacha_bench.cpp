@@ -2,6 +2,15 @@
 #include <time.h>
 
 #include <algorithm>
+#include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
 
 #include "bench/bench_journey.h"
 #include "engine/content/template.h"
@@ -37,7 +46,8 @@ class TenDraw : public BenchJourney {
   };
 
   // From the draw's answer to its result page.
-  Figures PlayTenDraw() {
+  Figures PlayTenDraw(const char* name) {
+    drawName = name;
     const std::size_t atlases = Atlases::All().size();
     const std::size_t templates = Template::AllPaths().size();
     server.ClearLog();
@@ -73,10 +83,16 @@ class TenDraw : public BenchJourney {
   bool IsAtResult() { return PageManager::IsCurrentPage("Page/GachaPage") && !PageManager::IsLoading(); }
 
   void RunFrame() override {
+    // Under callgrind each counted frame's instructions go to a dump of their own, named by the draw and the frame.
+    if (measuring && RUNNING_ON_VALGRIND) CALLGRIND_ZERO_STATS;
     const double start = ThreadSeconds();
     JourneyTest::RunFrame();
     Renderer::Get().Draw(WINDOW);
     if (!measuring) return;
+    if (RUNNING_ON_VALGRIND) {
+      const std::string dump = drawName + " frame " + std::to_string(figures.frames);
+      CALLGRIND_DUMP_STATS_AT(dump.c_str());
+    }
     const double spent = ThreadSeconds() - start;
     if (getenv("GACHA_BENCH_TRACE") && spent > 0.003) {
       const Ref<NormalGachaMain> presentation = World::FindComponent<NormalGachaMain>();
@@ -88,6 +104,7 @@ class TenDraw : public BenchJourney {
   }
 
   bool measuring = false;
+  std::string drawName;
   Figures figures;
 };
 
@@ -95,8 +112,8 @@ void GachaTenDraw(benchmark::State& state) {
   TenDraw game;
   TenDraw::Figures first, second;
   for (auto _ : state) {
-    first = game.PlayTenDraw();
-    second = game.PlayTenDraw();
+    first = game.PlayTenDraw("first");
+    second = game.PlayTenDraw("second");
   }
   state.counters["first_longest_ms"] = first.longestFrame * 1000;
   state.counters["second_longest_ms"] = second.longestFrame * 1000;

@@ -97,13 +97,20 @@ TEST_F(BakeTest, ABadFileNamesItself) {
 TEST_F(BakeTest, ABundleHoldsItsFilesAndItsSpritesAsPictures) {
   Write("content/art/defs.svg", TILE);
   Write("content/local_setting.txt", "AssetBundleFolder,v7\nAssetBundleExtension,.zip\n");
-  Write("content/bundles/event/fair_1/Stall.xml", "<Object/>");
+  std::string stall = "<Object>";
+  for (int i = 0; i < 50; ++i) stall += "<Object name='awning'/>";
+  Write("content/bundles/event/fair_1/Stall.xml", stall + "</Object>");
   Write("content/bundles/event/fair_1/art.svg", "<sheet><Tile name='flag'/></sheet>");
   ASSERT_TRUE(Bake()) << Log();
+  const std::string zipped = Baked("served/asset_bundle/v7/android/event/fair_1.zip");
   const auto bundle = AssetBundle::Open(root / "out/served/asset_bundle/v7/android/event/fair_1.zip");
   ASSERT_TRUE(bundle);
   EXPECT_THAT(bundle->Names(), testing::UnorderedElementsAre("Stall.xml", "flag.png"));
-  EXPECT_EQ(Bitmap::Decode(bundle->Read("flag.png")).value().Width(), 8);
+  const std::string flag = bundle->Read("flag.png");
+  EXPECT_EQ(Bitmap::Decode(flag).value().Width(), 8);
+  EXPECT_EQ(bundle->Read("Stall.xml"), stall + "</Object>");
+  EXPECT_NE(zipped.find(flag), std::string::npos) << "a picture is stored as it is";
+  EXPECT_EQ(zipped.find("awning"), std::string::npos) << "a template is deflated";
 }
 
 TEST_F(BakeTest, ANoteDecodesAtItsPitch) {

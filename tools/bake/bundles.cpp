@@ -21,6 +21,15 @@ std::string ServedPath(const fs::path& content, const std::string& name) {
   return "served/asset_bundle/" + setting("AssetBundleFolder") + "/android/" + name + setting("AssetBundleExtension");
 }
 
+// Pictures and encoded sounds are compressed already: deflating them again gains a percent at most and costs the
+// client an inflation of every byte, so they go in stored.
+bool IsCompressedAlready(const std::string& name) {
+  for (const std::string_view extension : {".png", ".jpg", ".mp3", ".ogg"}) {
+    if (name.ends_with(extension)) return true;
+  }
+  return false;
+}
+
 std::string Zip(const Entries& entries, const fs::path& folder) {
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
       zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
@@ -28,7 +37,8 @@ std::string Zip(const Entries& entries, const fs::path& folder) {
   zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
   for (const auto& [name, bytes] : entries) {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    if (zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0 || (IsCompressedAlready(name) && zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) < 0))
       throw ContentError((folder / name).string(), zip_strerror(archive));
   }
   zip_stat_t zipped;
@@ -43,7 +53,7 @@ std::string Zip(const Entries& entries, const fs::path& folder) {
 // A sheet's sprites go in as <name>.png; every other file goes in as it is.
 Product PlanBundle(const Sheets& sheets, const fs::path& folder, const std::string& path) {
   Entries files;
-  std::string recipe = "bundle";
+  std::string recipe = "bundle stored";
   for (const fs::path& file : FilesUnder(folder)) {
     if (file.extension() == ".svg") continue;
     const std::string entry = file.lexically_relative(folder).string();

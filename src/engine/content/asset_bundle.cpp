@@ -39,8 +39,14 @@ bool AssetBundle::Contains(const std::string& name) const {
   return zip_name_locate(archive.get(), name.c_str(), 0) >= 0;
 }
 
-std::string AssetBundle::Read(const std::string& name) const {
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive.get(), name.c_str(), 0),
+std::string AssetBundle::Read(const std::string& name, Check check) const {
+  zip_flags_t flags = 0;
+  zip_stat_t stat;
+  if (check == Check::ByContent && zip_stat(archive.get(), name.c_str(), 0, &stat) == 0 &&
+      (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE) {
+    flags = ZIP_FL_COMPRESSED;
+  }
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive.get(), name.c_str(), flags),
                                                                  &zip_fclose);
   if (!entry) throw std::runtime_error("The bundle holds no " + name);
   std::string bytes;

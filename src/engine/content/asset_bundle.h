@@ -17,8 +17,11 @@ class AssetBundle {
 
   std::vector<std::string> Names() const;
   bool Contains(const std::string& name) const;
+  // Whether reading compares an entry with the archive's checksum. A stored entry that checks itself, as a PNG's
+  // chunks do, can skip that and be copied as it lies.
+  enum class Check { Archive, ByContent };
   // Throws when the entry is missing or damaged.
-  std::string Read(const std::string& name) const;
+  std::string Read(const std::string& name, Check check = Check::Archive) const;
   // Reads every entry.
   bool IsIntact() const;
   const std::filesystem::path& File() const { return file; }

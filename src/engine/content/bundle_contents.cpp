@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view PICTURE = ".png";
 constexpr std::string_view XML = ".xml";
+// Parsing a template costs about as much as reading this many bytes of a picture.
+constexpr std::size_t XML_WEIGHT = 64 << 10;
 
 PerRun<std::set<std::string>> mounted;
 
@@ -28,8 +30,11 @@ void Discard(const AssetBundle& bundle, const std::exception& error) {
   std::filesystem::remove(bundle.File(), ignored);
 }
 
-TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry) {
-  const TexturePtr texture = Texture::FromBytes(bundle.Read(entry));
+TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry, std::size_t* bytes = nullptr) {
+  // The picture's own chunk checksums are checked as its size is read.
+  std::string read = bundle.Read(entry, AssetBundle::Check::ByContent);
+  if (bytes) *bytes = read.size();
+  const TexturePtr texture = Texture::FromBytes(std::move(read));
   if (!texture) throw std::runtime_error("The bundle's " + entry + " is no picture");
   return texture;
 }
@@ -50,29 +55,84 @@ AtlasPtr AsSprite(const std::string& name, const TexturePtr& texture) {
   return std::make_shared<Atlas>(name, table, texture);
 }
 
-// Makes everything in the bundle known under its prefix: all of it, or nothing when an entry cannot be read.
-void Mount(const AssetBundle& bundle) {
-  const std::string prefix = PrefixOf(bundle);
-  if (mounted->contains(prefix)) return;
-  std::vector<AtlasPtr> pictures;
-  std::vector<std::pair<std::string, TemplateNode::Pointer>> files;
-  for (const std::string& entry : bundle.Names()) {
-    if (entry.ends_with(PICTURE)) pictures.push_back(AsSprite(prefix + Stem(entry), ReadPicture(bundle, entry)));
-    if (entry.ends_with(XML)) files.emplace_back(prefix + Stem(entry), ReadXml(bundle, entry));
-  }
+// What has been read of a bundle, and what is left.
+struct Reading {
+  explicit Reading(const AssetBundle& bundle) : prefix(PrefixOf(bundle)), entries(bundle.Names()) {}
 
-  mounted->insert(prefix);
-  for (const AtlasPtr& picture : pictures) Atlases::Add(picture);
-  for (const auto& [path, root] : files) {
-    if (root->name == "Clips") {
-      Clips::Add(*root);
-    } else {
-      AddTemplateFile(Template::NormalizePath(path), root);
+  // The next entry, and its size. Throws when it cannot be read.
+  std::size_t Next(const AssetBundle& bundle) {
+    const std::string& entry = entries[next++];
+    std::size_t bytes = 0;
+    if (entry.ends_with(PICTURE))
+      pictures.push_back(AsSprite(prefix + Stem(entry), ReadPicture(bundle, entry, &bytes)));
+    if (entry.ends_with(XML)) {
+      files.emplace_back(prefix + Stem(entry), ReadXml(bundle, entry));
+      bytes = files.back().second ? XML_WEIGHT : 0;
+    }
+    return bytes;
+  }
+  bool IsDone() const { return next == entries.size(); }
+
+  // Makes everything read known under the bundle's prefix.
+  void Commit() {
+    if (!mounted->insert(prefix).second) return;
+    for (const AtlasPtr& picture : pictures) Atlases::Add(picture);
+    for (const auto& [path, root] : files) {
+      if (root->name == "Clips") {
+        Clips::Add(*root);
+      } else {
+        AddTemplateFile(Template::NormalizePath(path), root);
+      }
     }
   }
+
+  const std::string prefix;
+  const std::vector<std::string> entries;
+  std::size_t next = 0;
+  std::vector<AtlasPtr> pictures;
+  std::vector<std::pair<std::string, TemplateNode::Pointer>> files;
+};
+
+// Makes everything in the bundle known under its prefix: all of it, or nothing when an entry cannot be read.
+void Mount(const AssetBundle& bundle) {
+  if (mounted->contains(PrefixOf(bundle))) return;
+  Reading read(bundle);
+  while (!read.IsDone()) read.Next(bundle);
+  read.Commit();
 }
 
 }  // namespace
+
+struct Mounting::Progress {
+  std::shared_ptr<AssetBundle> bundle;
+  Reading read;
+};
+
+Mounting::Mounting(std::shared_ptr<AssetBundle> bundle) {
+  if (bundle && !mounted->contains(PrefixOf(*bundle))) {
+    const AssetBundle& opened = *bundle;
+    progress.reset(new Progress{std::move(bundle), Reading(opened)});
+  }
+}
+
+Mounting::Mounting(Mounting&&) noexcept = default;
+Mounting::~Mounting() = default;
+
+bool Mounting::Step(std::size_t bytes) {
+  if (!progress) return false;
+  try {
+    for (std::size_t taken = 0; taken < bytes && !progress->read.IsDone();)
+      taken += progress->read.Next(*progress->bundle);
+  } catch (const std::runtime_error& error) {
+    Discard(*progress->bundle, error);
+    progress = nullptr;
+    return false;
+  }
+  if (!progress->read.IsDone()) return true;
+  progress->read.Commit();
+  progress = nullptr;
+  return false;
+}
 
 bool Contains(const AssetBundle& bundle, const std::string& name) {
   return bundle.Contains(name + std::string(PICTURE)) || bundle.Contains(name + std::string(XML));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/content/asset_bundle.h"
@@ -18,5 +20,22 @@ TexturePtr LoadTexture(const AssetBundle& bundle, const std::string& name);
 Template LoadTemplate(const AssetBundle& bundle, const std::string& name);
 // The template "main", or else the only one.
 Template LoadMainTemplate(const AssetBundle& bundle);
+
+// Reads a bundle's entries a few at a time, so that a large one can be taken in over several frames before its first
+// use. Nothing is known under its names until the last entry is read; a damaged entry deletes the bundle and leaves
+// it to be loaded as usual.
+class Mounting {
+ public:
+  explicit Mounting(std::shared_ptr<AssetBundle> bundle);
+  Mounting(Mounting&&) noexcept;
+  ~Mounting();
+
+  // Reads entries until about `bytes` have been read. False once the whole bundle is in.
+  bool Step(std::size_t bytes);
+
+ private:
+  struct Progress;
+  std::unique_ptr<Progress> progress;
+};
 
 }  // namespace olvane::BundleContents

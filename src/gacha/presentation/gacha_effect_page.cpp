@@ -4,6 +4,7 @@
 
 #include "assets/assets_factory.h"
 #include "assets/simple_assets.h"
+#include "engine/content/bundle_contents.h"
 #include "engine/scene/component_class.h"
 #include "gacha/presentation/base_gacha_main.h"
 #include "gacha/presentation/normal_gacha_main.h"
@@ -31,6 +32,8 @@ constexpr char EVENT_FOLDER_PREFIX[] = "GachaRemake/";
 constexpr char NORMAL_TEMPLATE[] = "NormalGachaReference";
 constexpr char SPECIAL_TEMPLATE[] = "SpecialGachaReference";
 constexpr char SPECIAL_BG_TEMPLATE[] = "SpecialGachaBGRoot";
+// About a millisecond's reading of a bundle.
+constexpr std::size_t MOUNT_BYTES_PER_FRAME = 256 << 10;
 
 struct Variant {
   const char* kind;
@@ -90,6 +93,10 @@ Coroutine<bool> GachaEffectPage::BeforeInit(Params param) {
   if (const Ref<TransitionEffect> transition = PageManager::GetTransitionEffect()) transition->Show();
 
   const std::shared_ptr<IAssets> normal = co_await LoadBundle(BundleAsset::FindBundleAssetByString(NORMAL_BUNDLE));
+  // The normal bundle is large: it is read over the loading's frames, so that the presentation's first frame only
+  // builds from it.
+  BundleContents::Mounting mounting(normal ? normal->GetAssetBundle() : nullptr);
+  while (mounting.Step(MOUNT_BYTES_PER_FRAME)) co_await NextFrame();
   bool isSpecialFailed = false;
   std::shared_ptr<IAssets> special;
   const GachaData gachaData(data);

@@ -47,15 +47,16 @@ void AudioManager::Awake() {
   Button::AnyClicked().Add(this, &AudioManager::PlayButtonSound);
 }
 
-// Decodes on another thread, so that a long piece holds up no frame. A run without speakers does wait for it, and so
-// is the same every time.
+// Decodes on another thread, so that a long piece holds up no frame. A run without speakers takes the clip at the next
+// frame, waiting for the thread if need be, and so is the same every time.
 Coroutine<AudioManager::ClipPointer> AudioManager::LoadClip(std::string folder, std::string name) {
   if (!IsPlainFileName(name)) co_return nullptr;
-  const std::launch policy = Mixer::Get().IsSilent() ? std::launch::deferred : std::launch::async;
-  std::future<ClipPointer> clip = std::async(policy, &AudioClip::Load, Paths::Data() / folder / (name + ".mp3"));
+  const bool silent = Mixer::Get().IsSilent();
+  std::future<ClipPointer> clip =
+      std::async(std::launch::async, &AudioClip::Load, Paths::Data() / folder / (name + ".mp3"));
   do {
     co_await NextFrame();
-  } while (clip.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+  } while (!silent && clip.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
   co_return clip.get();
 }
 
