@@ -143,6 +143,34 @@ Player& ReadUntilPage(Player& p, const char* page) {
   return ReadUntil(p, [page] { return PageManager::IsCurrentPage(page) && !PageManager::IsLoading(); });
 }
 
+// What a new player does after a mishap at the tutorial's end: closes what it said, reads on, and joins a guild that
+// the tutorial recommends, which the way home would not confirm.
+void JoinARecommendedGuild(Player& p) {
+  WaitTillIdle(p);
+  // The player closes what the mishap said, and reads on.
+  if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
+  if (p.CanTap("次へ")) WaitTillIdle(p.Tap("次へ"));
+  // A retried end comes to the guild choice a while later; one that went back to the title starts again, at the
+  // result.
+  ReadUntil(p, [&] {
+    if (p.CanTap("startButton")) {
+      p.Tap("startButton");
+    } else if (PageManager::IsCurrentPage("Page/TutorialResultPage") && !StoryManager::IsShowRoot() &&
+               p.CanTap("次へ")) {
+      p.Tap("次へ");
+    }
+    return PageManager::IsCurrentPage("Page/TutorialGuildPage") && !StoryManager::IsShowRoot() &&
+           p.CanTap("ギルドを探す");
+  });
+  if (!p.CanTap("ギルドを探す")) return;
+  // The guide speaks over the recommended guilds before their buttons take a touch.
+  ReadUntil(p.Tap("ギルドを探す"), [&] {
+    return PageManager::IsCurrentPage("Page/TutorialRecommendPage") && !StoryManager::IsShowRoot() &&
+           p.CanTap("ApplyButton");
+  });
+  p.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
+}
+
 // The restore form, filled in with the answer to a secret question.
 Player& FillRestoreForm(Player& p) {
   return p.Tap("accountButton")
@@ -1009,16 +1037,7 @@ const Errand ERRANDS[] = {
      .fromTitle = true,
      .scenario = "new_player",
      // The player goes on, and joins a guild that the tutorial recommends.
-     .thenDoes =
-         [](Player& p) {
-           WaitTillIdle(p);
-           if (p.CanTap("次へ")) WaitTillIdle(p.Tap("次へ"));
-           ReadUntil(p, [&] {
-             return !PageManager::IsCurrentPage("Page/TutorialGuildPage") ||
-                    (!StoryManager::IsShowRoot() && p.CanTap("ギルドを探す"));
-           });
-           if (p.CanTap("ギルドを探す")) p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
-         }},
+     .thenDoes = JoinARecommendedGuild},
     {{"init/register_restore_data", "init/master", "init/restore", "init/restored"},
      [](Player& p) {
        OpenLink("popup_register_restore_android");
