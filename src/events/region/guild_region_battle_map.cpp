@@ -85,15 +85,10 @@ void GuildRegionBattleRegionListItem2d::LayoutBars() {
   std::int64_t sum = 0;
   for (const std::int64_t point : unionContestPList) sum += point;
   float x = static_cast<float>(static_cast<int>(width) / 2) * -1;
-  // Before any union has points the bar stands even, dimmed, rather than empty.
+  // Before any union has points every bar is empty.
   const std::size_t shown = std::min(contestPBars.size(), unionContestPList.size());
   for (std::size_t i = 0; i < shown; ++i) {
-    const float share = sum == 0 ? 1.0f / static_cast<float>(shown)
-                                 : static_cast<float>(unionContestPList[i]) / static_cast<float>(sum);
-    contestPBars[i]->SetValue(share);
-    if (const Ref<Drawable> fill = contestPBars[i]->Fill() ? contestPBars[i]->Fill()->Get<Drawable>() : nullptr) {
-      fill->SetAlpha(sum == 0 ? 0.6f : 1);
-    }
+    contestPBars[i]->SetValue(static_cast<float>(unionContestPList[i]) / static_cast<float>(sum == 0 ? 1 : sum));
     contestPBars[i]->Object()->SetLocalPosition({x, start.y, start.z});
     x += width * contestPBars[i]->Value();
   }
