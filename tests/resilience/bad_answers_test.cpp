@@ -557,7 +557,17 @@ const Errand ERRANDS[] = {
            PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
            p.Tap("ギルドを作る").Tap("はじめる");
          },
-     .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
+     .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
+     // This player leads a guild of others, which the tutorial's recommended guilds cannot take in: after the mishap
+     // the player makes the guild again.
+     .thenDoes =
+         [](Player& p) {
+           WaitTillIdle(p);
+           if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
+           if (PageManager::IsCurrentPage("Page/TutorialGuildPage") && p.CanTap("ギルドを作る")) {
+             p.Tap("ギルドを作る").Tap("はじめる");
+           }
+         }},
     {.paths = {"guild_region_battle/region_history"},
      .steps =
          [](Player& p) {
