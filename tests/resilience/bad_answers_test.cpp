@@ -171,6 +171,26 @@ void JoinARecommendedGuild(Player& p) {
   p.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
 }
 
+// A raid boss of the player's own that the player has attacked once, so its battle button leads into the battle.
+void ArrangeMyRaidBattle(TestServer& server) {
+  server["user_raid_boss_battles"].Insert({{"user_id", 1},
+                                           {"raid_boss_id", 1},
+                                           {"hp", 3000},
+                                           {"max_hp", 3000},
+                                           {"level", 1},
+                                           {"combo", 1},
+                                           {"rescue_type", 0},
+                                           {"defeated", false},
+                                           {"attend_count", 1},
+                                           {"_secret", "raid-battle-mine"}});
+  server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 2},
+                                        {"user_id", 1},
+                                        {"given_damage", 900},
+                                        {"combo_count", 1},
+                                        {"default_attack_count", 1},
+                                        {"_player", true}});
+}
+
 // The restore form, filled in with the answer to a secret question.
 Player& FillRestoreForm(Player& p) {
   return p.Tap("accountButton")
@@ -702,25 +722,7 @@ const Errand ERRANDS[] = {
            p.Tap("raid_battle_button").Sees("raid_help").Wait(3).Tap("raid_help").Tap("救援を送る").Wait(1);
            p.Tap("閉じる").Tap("raid_horn").Tap("使う");
          },
-     .arrange =
-         [](TestServer& server) {
-           server["user_raid_boss_battles"].Insert({{"user_id", 1},
-                                                    {"raid_boss_id", 1},
-                                                    {"hp", 3000},
-                                                    {"max_hp", 3000},
-                                                    {"level", 1},
-                                                    {"combo", 1},
-                                                    {"rescue_type", 0},
-                                                    {"defeated", false},
-                                                    {"attend_count", 1},
-                                                    {"_secret", "raid-battle-mine"}});
-           server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 2},
-                                                 {"user_id", 1},
-                                                 {"given_damage", 900},
-                                                 {"combo_count", 1},
-                                                 {"default_attack_count", 1},
-                                                 {"_player", true}});
-         },
+     .arrange = ArrangeMyRaidBattle,
      .scenario = "raid"},
     {.paths = {"raid_event/defeated_list", "raid_event/result"},
      .steps = [](Player& p) { p.Tap("raid_support_button").Tap("救援完了").Tap("ガロンからの救援依頼"); },
@@ -984,25 +986,7 @@ const Errand ERRANDS[] = {
            BotUtil::SetApplyBotRuleID(7);
            p.Tap("raid_battle_button").Wait(3);
          },
-     .arrange =
-         [](TestServer& server) {
-           server["user_raid_boss_battles"].Insert({{"user_id", 1},
-                                                    {"raid_boss_id", 1},
-                                                    {"hp", 3000},
-                                                    {"max_hp", 3000},
-                                                    {"level", 1},
-                                                    {"combo", 1},
-                                                    {"rescue_type", 0},
-                                                    {"defeated", false},
-                                                    {"attend_count", 1},
-                                                    {"_secret", "raid-battle-mine"}});
-           server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 2},
-                                                 {"user_id", 1},
-                                                 {"given_damage", 900},
-                                                 {"combo_count", 1},
-                                                 {"default_attack_count", 1},
-                                                 {"_player", true}});
-         },
+     .arrange = ArrangeMyRaidBattle,
      .scenario = "raid",
      .thenDoes =
          [](Player& p) {
