@@ -1,4 +1,5 @@
 #include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "events/raid/battle/raid_popups.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
@@ -124,6 +125,38 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server["user_raids"].At(1)["rp"].Int(), 80) << "a guild mate's first call costs nothing";
+}
+
+// Whatever the row of a joined battle shows, it stands inside the list, its button whole and its marks apart.
+TEST_F(RaidEventJourney, AJoinedBattlesRowKeepsItsPlaceWhateverItsBonusAttacksLeft) {
+  server.PauseActors();
+  server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 1}, {"user_id", 1}, {"default_attack_count", 0}});
+  EnterWith({});
+  const auto boxOf = [](const Ref<SceneObject>& object) {
+    const Rect box = object->Box();
+    return Rect{Vec2(object->LocalToWorld(Vec3(box.min, 0))), Vec2(object->LocalToWorld(Vec3(box.max, 0)))};
+  };
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+  };
+  for (const int attacks : {1, 2, 3}) {
+    server["raid_battle_members"].Where({{"user_id", 1}}).front().get()["default_attack_count"] = attacks;
+    player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1);
+    const auto row = World::FindComponent<RaidEventSupportRequestListItem>();
+    ASSERT_TRUE(row);
+    const Rect list = boxOf(player.Find("listScrollView")), rowBox = boxOf(row->Object());
+    const Rect button = boxOf(row->Object()->FindById("supportButtonBgSprite"));
+    const Rect combo = boxOf(row->Object()->FindById("comboChanceObj"));
+    const Ref<SceneObject> bonus = row->Object()->FindById("bonusAttackCountRoot");
+    EXPECT_TRUE(inside(rowBox, list)) << attacks << " attacks made";
+    EXPECT_TRUE(inside(button, rowBox)) << attacks << " attacks made";
+    EXPECT_EQ(bonus->ActiveSelf(), attacks < 3) << attacks << " attacks made";
+    EXPECT_TRUE(boxOf(row->Object()->FindById("bonusAttackCountSprite")).Intersect(combo).Empty())
+        << attacks << " attacks made";
+    if (attacks == 3) player.Shot("raid/rescue_list_joined");
+    player.Tap("閉じる").DoesNotSee("救援要請");
+  }
 }
 
 TEST_F(RaidEventJourney, ABossThatOthersFellSendsTheIdleHelperHomeAndIntoTheCompletedList) {

@@ -423,7 +423,7 @@ TEST_F(KilledRaidJourney, ARaidAttackAsTheGameIsKilledIsMadeOnce) {
   // The mate's boss outlives every round, so that each has a call to answer.
   server["user_raid_boss_battles"].At(1).Set({{"hp", 10000000}, {"max_hp", 10000000}});
   const std::vector<Leg> toTheAttack{{{{404, 360}}, "raid_event/rescue_list"},
-                                     {{{583, 534}, {220, 1040}}, "raid_event/attack"}};
+                                     {{{560, 497}, {220, 1040}}, "raid_event/attack"}};
   for (int round = 0; round < (IsFullRun() ? 12 : 1); ++round) {
     // And the player has the RP for an attack in each.
     server["user_raids"].At(1).Set({{"rp", 100}});
