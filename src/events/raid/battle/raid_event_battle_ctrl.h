@@ -6,6 +6,7 @@
 #include "base/params.h"
 #include "base/rec.h"
 #include "engine/scene/component.h"
+#include "events/raid/battle/raid_attack_buttons.h"
 #include "model/raid/battle_data.h"
 #include "net/data.h"
 
@@ -149,15 +150,7 @@ class RaidEventBattleCtrl : public Component {
   Wired<Label> userRPTimeLabel{this, "userRPTimeLabel"};
   Wired<Label> userSumPowerLabel{this, "userSumPowerLabel"};
   Wired<SceneObject> userRookieBadge{this, "userRookieBadge"};
-  Wired<SceneObject> attackButton{this, "attackButton"};
-  Wired<SceneObject> attackFullButton{this, "attackFullButton"};
-  Wired<SceneObject> attackButtonBonus{this, "attackButtonBonus"};
-  Wired<SceneObject> attackFullButtonBonus{this, "attackFullButtonBonus"};
-  Wired<SceneObject> supportAttackButton{this, "supportAttackButton"};
-  Wired<SceneObject> supportAttackButtonBonus{this, "supportAttackButtonBonus"};
-  Wired<SceneObject> guildSupportAttackButton{this, "guildSupportAttackButton"};
-  Wired<SceneObject> guildSupportAttackButtonBonus{this, "guildSupportAttackButtonBonus"};
-  Wired<SceneObject> attackFullDisableButton{this, "attackFullDisableButton"};
+  RaidAttackButtons attackButtons{this};
   Wired<SceneObject> comboChance{this, "comboChance"};
   Wired<SceneObject> supportButton{this, "supportButton"};
   Wired<SceneObject> supportDisableButton{this, "supportDisableButton"};
@@ -171,14 +164,6 @@ class RaidEventBattleCtrl : public Component {
   Wired<Label> feverItemAmountLabel{this, "feverItemAmountLabel"};
   Wired<SceneObject> feverItemButton{this, "feverItemButton"};
   Wired<SceneObject> feverItemDisableButton{this, "feverItemDisableButton"};
-  Wired<Label> attackRPLabel{this, "attackRPLabel"};
-  Wired<Label> attackFullRPLabel{this, "attackFullRPLabel"};
-  Wired<Label> supportAttackRPLabel{this, "supportAttackRPLabel"};
-  Wired<Label> attackBonusRPLabel{this, "attackBonusRPLabel"};
-  Wired<Label> attackFullBonusRPLabel{this, "attackFullBonusRPLabel"};
-  Wired<Label> supportAttackBonusRPLabel{this, "supportAttackBonusRPLabel"};
-  Wired<Label> supportAttackCountRPLabel{this, "supportAttackCountRPLabel"};
-  Wired<Label> supportAttackBonusCountRPLabel{this, "supportAttackBonusCountRPLabel"};
   Wired<Picture> bossImg{this, "bossImg"};
   Wired<Picture> bossCutInImg{this, "bossCutInImg"};
   Wired<Picture> bossCutInDeadImg{this, "bossCutInDeadImg"};

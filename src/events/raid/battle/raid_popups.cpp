@@ -266,31 +266,7 @@ void RaidEventBattlePowderPopup::OnClickUsePowder(int count) {
 void RaidEventBattlePowderPopup::battleAttackUIUpdate() {
   if (!myData || !curentRaidEvent) return;
   const bool isSupport = battleCtrl && battleCtrl->IsOtherBattle() && myData->IsSupportAttack();
-  for (const Ref<SceneObject>& button : std::initializer_list<Ref<SceneObject>>{
-           attackButton, supportAttackButton, guildSupportAttackButton, attackFullButton, attackButtonBonus,
-           supportAttackButtonBonus, guildSupportAttackButtonBonus, attackFullButtonBonus}) {
-    button->SetActive(false);
-  }
-  const Rec<GuildRaid> guild = GuildRaid::GetGuildRaid();
-  const bool isFever = guild && guild->IsItemFever();
-  (isFever ? attackButtonBonus : attackButton)->SetActive(!isSupport && !isGuildMemberBonusAttack);
-  (isFever ? supportAttackButtonBonus : supportAttackButton)->SetActive(isSupport && !isGuildMemberBonusAttack);
-  (isFever ? guildSupportAttackButtonBonus : guildSupportAttackButton)->SetActive(isGuildMemberBonusAttack);
-  (isFever ? attackFullButtonBonus : attackFullButton)->SetActive(myData->IsFullAttack());
-  attackFullDisableButton->SetActive(!myData->IsFullAttack());
-  const int count = myData->DefaultAttackCount;
-  const std::string normal = std::to_string(curentRaidEvent->AssaultRpTimeFeverAndBonus(count, false, false, false));
-  const std::string full = std::to_string(curentRaidEvent->AssaultRpTimeFeverAndBonus(count, true, false, false));
-  const std::string support = std::to_string(curentRaidEvent->AssaultRpTimeFeverAndBonus(count, false, true, false));
-  attackRPLabel->SetText(normal);
-  attackBonusRPLabel->SetText(normal);
-  attackFullRPLabel->SetText(full);
-  attackFullBonusRPLabel->SetText(full);
-  supportAttackRPLabel->SetText(support);
-  supportAttackBonusRPLabel->SetText(support);
-  const std::string left = std::to_string(myData->SupportAttackAmount()) + "回";
-  supportAttackCountRPLabel->SetText(left);
-  supportAttackBonusCountRPLabel->SetText(left);
+  attackButtons.Show(*myData, *curentRaidEvent, isSupport, isGuildMemberBonusAttack);
 }
 
 Routine RaidEventBattlePowderPopup::timerRpImpl() {

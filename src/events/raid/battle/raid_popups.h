@@ -4,6 +4,7 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "events/raid/battle/raid_attack_buttons.h"
 #include "model/raid/battle_data.h"
 #include "net/data.h"
 #include "shell/popups/base_popup.h"
@@ -99,23 +100,7 @@ class RaidEventBattlePowderPopup : public BasePopup {
   WiredList<SceneObject> powderButtons{this, "powderButtons"};
   WiredList<SceneObject> powderNotButtons{this, "powderNotButtons"};
   WiredList<SceneObject> powderSelectedButtons{this, "powderSelectedButtons"};
-  Wired<SceneObject> attackButton{this, "attackButton"};
-  Wired<SceneObject> attackFullButton{this, "attackFullButton"};
-  Wired<SceneObject> attackButtonBonus{this, "attackButtonBonus"};
-  Wired<SceneObject> attackFullButtonBonus{this, "attackFullButtonBonus"};
-  Wired<SceneObject> supportAttackButton{this, "supportAttackButton"};
-  Wired<SceneObject> supportAttackButtonBonus{this, "supportAttackButtonBonus"};
-  Wired<SceneObject> guildSupportAttackButton{this, "guildSupportAttackButton"};
-  Wired<SceneObject> guildSupportAttackButtonBonus{this, "guildSupportAttackButtonBonus"};
-  Wired<SceneObject> attackFullDisableButton{this, "attackFullDisableButton"};
-  Wired<Label> attackRPLabel{this, "attackRPLabel"};
-  Wired<Label> attackFullRPLabel{this, "attackFullRPLabel"};
-  Wired<Label> supportAttackRPLabel{this, "supportAttackRPLabel"};
-  Wired<Label> supportAttackCountRPLabel{this, "supportAttackCountRPLabel"};
-  Wired<Label> attackBonusRPLabel{this, "attackBonusRPLabel"};
-  Wired<Label> attackFullBonusRPLabel{this, "attackFullBonusRPLabel"};
-  Wired<Label> supportAttackBonusRPLabel{this, "supportAttackBonusRPLabel"};
-  Wired<Label> supportAttackBonusCountRPLabel{this, "supportAttackBonusCountRPLabel"};
+  RaidAttackButtons attackButtons{this};
   Wired<Bar> userRPNotingGauge{this, "userRPNotingGauge"};
   Wired<Label> userRPNotingLabel{this, "userRPNotingLabel"};
   Wired<Label> userRPNotingTimeLabel{this, "userRPNotingTimeLabel"};
