@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "base/text.h"
 #include "model/preferences/setting_scout.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
@@ -45,6 +46,10 @@ class Process {
   }
 
   bool IsRunning() { return running = running && waitpid(id, nullptr, WNOHANG) == 0; }
+  void Wait() {
+    if (running) waitpid(id, nullptr, 0);
+    running = false;
+  }
 
  private:
   pid_t id = 0;
@@ -174,6 +179,13 @@ class KilledJourney : public testing::Test {
       }
       const std::string x = std::to_string(200 + random() % 200), y = std::to_string(380 + random() % 200);
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
+    }
+    // What the screen showed when the request never came, to read the failure by.
+    if (!wasAsked) {
+      const std::filesystem::path shot =
+          Paths::Program() / "shots" / ("killed_never_" + Replace(path, "/", "_") + ".png");
+      std::filesystem::create_directories(shot.parent_path());
+      Process({"import", "-window", "root", shot.string()}).Wait();
     }
     return wasAsked;
   }

@@ -35,13 +35,6 @@ bool IsAllFront() {
   return state && state->IsAllFront();
 }
 
-std::string Replace(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(MarqueeAnimation,
