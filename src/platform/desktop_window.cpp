@@ -1,11 +1,16 @@
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
+#include "platform/display_probe.h"
 #include "platform/draw_list.h"
 #include "platform/last_frame.h"
 #include "platform/rasterizer.h"
@@ -19,6 +24,7 @@ constexpr PixelSize MIN_SIZE{180, 320};
 // An image that has just appeared is often growing, and asks for another level in a moment.
 constexpr std::int64_t FRAMES_TO_KEEP_PIXELS = 120;
 constexpr std::int64_t FRAMES_TO_KEEP_UNSEEN = 3600;
+constexpr int MOST_DRAWING_THREADS = 4;
 
 template <auto Free>
 struct FreeWith {
@@ -41,6 +47,8 @@ class Video {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Frames drawn on the processor go to the window as they are, not through a renderer of SDL's.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
       if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) FailToOpen("there is no display (DISPLAY is not set)");
@@ -64,6 +72,26 @@ PixelSize FitToDisplay(PixelSize size) {
   const float scale =
       std::min({1.f, MAX_SHARE_OF_DISPLAY * usable.w / size.width, MAX_SHARE_OF_DISPLAY * usable.h / size.height});
   return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
+}
+
+// Whether the renderer's OpenGL is itself a program on the processor. Our own rasterizer is quicker there, and spares
+// the memory of its shader compiler and of a second copy of every picture.
+bool DrawsOnProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+  if (!std::string_view(info.name).starts_with("opengl")) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (!name) return false;
+  constexpr std::string_view EMULATORS[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
+  return std::ranges::any_of(EMULATORS, [drawer = std::string_view(name)](std::string_view emulator) {
+    return drawer.find(emulator) != drawer.npos;
+  });
+}
+
+int DrawingThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, MOST_DRAWING_THREADS);
 }
 
 Key KeyOf(SDL_Keycode code) {
@@ -98,16 +126,26 @@ class DesktopWindow : public Window {
                                   size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) FailToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), MIN_SIZE.width, MIN_SIZE.height);
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-    if (!renderer) FailToOpen(SDL_GetError());
+    if (DisplayMayHaveGraphicsCard(window.get())) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    // A renderer that cannot blend our way, such as SDL's own on the processor, is no use either.
+    if (renderer &&
+        (DrawsOnProcessor(renderer.get()) || SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied) != 0))
+      renderer.reset();
+    if (!renderer) {
+      rasterizer.emplace(DrawingThreads());
+      if (!SDL_GetWindowSurface(window.get())) FailToOpen(SDL_GetError());
+    }
     SDL_ShowWindow(window.get());  // Only now, because making the renderer can replace the window.
-    accelerated = SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied) == 0;
     SDL_StopTextInput();
   }
 
   PixelSize Size() const override {
     PixelSize size;
-    SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
+    if (renderer) {
+      SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
+    } else {
+      SDL_GetWindowSizeInPixels(window.get(), &size.width, &size.height);
+    }
     return size;
   }
 
@@ -120,16 +158,17 @@ class DesktopWindow : public Window {
 
   void Present(const DrawList& list) override {
     if (shown.Repeats(list, Size())) return;
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
-    if (accelerated) {
+    if (renderer) {
+      SDL_RenderSetClipRect(renderer.get(), nullptr);
+      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+      SDL_RenderClear(renderer.get());
       for (const DrawBatch& batch : list.batches) Draw(list, batch);
+      SDL_RenderPresent(renderer.get());
+      FreeIdleImages();
     } else {
-      SDL_RenderCopy(renderer.get(), Upload(Rasterize(list, Size())).get(), nullptr, nullptr);
+      DrawOnProcessor(list);
+      ForgetUnseenImages(list);
     }
-    SDL_RenderPresent(renderer.get());
-    FreeIdleImages();
     ++frame;
   }
 
@@ -210,7 +249,10 @@ class DesktopWindow : public Window {
   // SDL also calls leaving the maximised state "restored", so only real changes are passed on.
   std::optional<WindowEvent> TranslateVisibility(int change) {
     // What was covered may have lost its pixels.
-    if (change == SDL_WINDOWEVENT_EXPOSED) shown.Forget();
+    if (change == SDL_WINDOWEVENT_EXPOSED) {
+      shown.Forget();
+      if (rasterizer) rasterizer->Forget();
+    }
     const bool hides = change == SDL_WINDOWEVENT_MINIMIZED;
     const bool shows = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
     if (minimized ? !shows : !hides) return std::nullopt;
@@ -252,12 +294,57 @@ class DesktopWindow : public Window {
     }
   }
 
+  void DrawOnProcessor(const DrawList& list) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (!surface) return;
+    if (frameBuffer.Size() != PixelSize{surface->w, surface->h}) frameBuffer = Bitmap(surface->w, surface->h);
+    const SDL_PixelFormatEnum format = static_cast<SDL_PixelFormatEnum>(surface->format->format);
+    // The usual layouts are copied by each thread as it finishes a band; any other one by SDL at the end.
+    const bool swapsRedAndBlue = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    const bool copies = swapsRedAndBlue || format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888;
+    if (surface != drawnOn) rasterizer->Forget();
+    drawnOn = surface;
+    const std::vector<PixelRect> changed = rasterizer->Draw(list, frameBuffer, [&](int top, int bottom) {
+      if (!copies) return;
+      for (int y = top; y < bottom; ++y) {
+        auto* to = reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
+        const Pixel* from = frameBuffer.Row(y);
+        if (!swapsRedAndBlue) {
+          std::memcpy(to, from, frameBuffer.Width() * sizeof(Pixel));
+          continue;
+        }
+        for (int x = 0; x < frameBuffer.Width(); ++x) to[x] = {from[x].b, from[x].g, from[x].r, from[x].a};
+      }
+    });
+    if (changed.empty()) return;
+    if (!copies) {
+      SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, frameBuffer.Row(0),
+                        frameBuffer.Width() * static_cast<int>(sizeof(Pixel)), format, surface->pixels, surface->pitch);
+    }
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& area : changed) rects.push_back({area.x, area.y, area.width, area.height});
+    SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+  }
+
+  // The rasterizer reads the pixels of what it draws; those of an image long out of sight are let go.
+  void ForgetUnseenImages(const DrawList& list) {
+    for (const DrawBatch& batch : list.batches) {
+      if (batch.image) seen[batch.image.get()] = {batch.image, frame};
+    }
+    std::erase_if(seen, [this](const auto& entry) {
+      const auto& [image, drawnIn] = entry.second;
+      const auto alive = image.lock();
+      if (alive && frame - drawnIn > FRAMES_TO_KEEP_UNSEEN) alive->ForgetPixels();
+      return !alive || frame - drawnIn > FRAMES_TO_KEEP_UNSEEN;
+    });
+  }
+
   SdlTexture Upload(const Bitmap& pixels) const {
     if (pixels.Empty()) return nullptr;
     SdlTexture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          pixels.Width(), pixels.Height()));
     SDL_UpdateTexture(texture.get(), nullptr, pixels.Row(0), pixels.Width() * sizeof(Pixel));
-    SDL_SetTextureBlendMode(texture.get(), accelerated ? premultiplied : SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(texture.get(), premultiplied);
     return texture;
   }
 
@@ -268,8 +355,12 @@ class DesktopWindow : public Window {
   SdlWindow window;
   SdlRenderer renderer;
   std::map<const DrawImage*, Uploaded> uploads;
+  // Without a renderer, frames are drawn here and copied to the window.
+  std::optional<BandRasterizer> rasterizer;
+  Bitmap frameBuffer;
+  const SDL_Surface* drawnOn = nullptr;
+  std::map<const DrawImage*, std::pair<std::weak_ptr<const DrawImage>, std::int64_t>> seen;
   std::int64_t frame = 0;
-  bool accelerated = false;  // false when SDL has only its software renderer, which cannot blend our way
   bool minimized = false;
   LastFrame shown;
 };

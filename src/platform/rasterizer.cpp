@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace olvane {
 namespace {
@@ -59,13 +60,16 @@ class Triangle {
   void Fill(Bitmap& target, const PixelRect& clip, const Bitmap* image) const {
     if (doubleArea == 0 || !std::isfinite(doubleArea)) return;
     const auto& [a, b, c] = corners;
+    const int startY = FirstPixelFrom(a.y, clip.y, clip.height), endY = FirstPixelFrom(c.y, clip.y, clip.height);
+    if (startY >= endY) return;
     const float width = image ? image->Width() : 0, height = image ? image->Height() : 0;
     const auto color = SlopeOf(Unpack(a.color) / 255.f, Unpack(b.color) / 255.f, Unpack(c.color) / 255.f);
+    // Then the slope is flat, and its value the same everywhere.
+    const bool evenColor = a.color == b.color && b.color == c.color;
     const auto u = SlopeOf(a.u * width - 0.5f, b.u * width - 0.5f, c.u * width - 0.5f);
     const auto v = SlopeOf(a.v * height - 0.5f, b.v * height - 0.5f, c.v * height - 0.5f);
 
-    const int endY = FirstPixelFrom(c.y, clip.y, clip.height);
-    for (int y = FirstPixelFrom(a.y, clip.y, clip.height); y < endY; ++y) {
+    for (int y = startY; y < endY; ++y) {
       const float centreY = y + 0.5f;
       const float longEdge = EdgeX(a, c, centreY);
       const float shortEdge = centreY < b.y ? EdgeX(a, b, centreY) : EdgeX(b, c, centreY);
@@ -74,8 +78,13 @@ class Triangle {
       for (int x = FirstPixelFrom(std::min(longEdge, shortEdge), clip.x, clip.width); x < endX; ++x) {
         const float dx = x + 0.5f - a.x, dy = centreY - a.y;
         const Channels texel = image ? Sample(*image, u.At(dx, dy), v.At(dx, dy)) : Channels{255, 255, 255, 255};
-        const Channels source = texel * color.At(dx, dy);
-        row[x] = Pack(source + Unpack(row[x]) * (1 - source[3] / 255));
+        const Channels source = texel * (evenColor ? color.origin : color.At(dx, dy));
+        // What covers the pixel, or leaves it as it is, needs no blending.
+        if (source[3] == 255) {
+          row[x] = Pack(source);
+        } else if (source[0] != 0 || source[1] != 0 || source[2] != 0 || source[3] != 0) {
+          row[x] = Pack(source + Unpack(row[x]) * (1 - source[3] / 255));
+        }
       }
     }
   }
@@ -100,22 +109,170 @@ class Triangle {
   float doubleArea;
 };
 
+// Draws the rows [top, bottom) of `target` anew, each batch with the pixels in `images` at the same place.
+void DrawRows(const DrawList& list, std::span<const Bitmap* const> images, Bitmap& target, int top, int bottom) {
+  const Pixel black{0, 0, 0, 255};
+  for (int y = top; y < bottom; ++y) std::fill_n(target.Row(y), target.Width(), black);
+  const PixelRect rows{0, top, target.Width(), bottom - top};
+  for (std::size_t at = 0; at < list.batches.size(); ++at) {
+    const DrawBatch& batch = list.batches[at];
+    const PixelRect clip = batch.clip.Intersection(rows);
+    const Bitmap* image = images[at];
+    if (clip.Empty() || (image && image->Empty())) continue;
+    const auto corner = [&](int index) -> const DrawVertex& {
+      return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + index]];
+    };
+    for (int index = 0; index < batch.indexCount; index += 3) {
+      Triangle(corner(index), corner(index + 1), corner(index + 2)).Fill(target, clip, image);
+    }
+  }
+}
+
+// Asks each image for its pixels before any are drawn: making one level can move the others of its image.
+std::vector<const Bitmap*> ImagesOf(const DrawList& list) {
+  const auto look = [&list] {
+    std::vector<const Bitmap*> images;
+    images.reserve(list.batches.size());
+    for (const DrawBatch& batch : list.batches) {
+      images.push_back(batch.image ? &batch.image->DrawPixels(batch.level) : nullptr);
+    }
+    return images;
+  };
+  look();
+  return look();
+}
+
 }  // namespace
 
 Bitmap Rasterize(const DrawList& list, PixelSize size) {
-  Bitmap target(size.width, size.height, {0, 0, 0, 255});
-  for (const DrawBatch& batch : list.batches) {
-    const PixelRect clip = batch.clip.Intersection({0, 0, size.width, size.height});
-    const Bitmap* image = batch.image ? &batch.image->DrawPixels(batch.level) : nullptr;
-    if (clip.Empty() || (image && image->Empty())) continue;
-    const auto corner = [&](int at) -> const DrawVertex& {
-      return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + at]];
-    };
-    for (int at = 0; at < batch.indexCount; at += 3) {
-      Triangle(corner(at), corner(at + 1), corner(at + 2)).Fill(target, clip, image);
-    }
-  }
+  Bitmap target(size.width, size.height);
+  DrawRows(list, ImagesOf(list), target, 0, size.height);
   return target;
 }
+
+BandRasterizer::BandRasterizer(int threads) {
+  for (int count = 1; count < threads; ++count) helpers.emplace_back([this] { Help(); });
+}
+
+BandRasterizer::~BandRasterizer() {
+  {
+    const std::scoped_lock lock(mutex);
+    stopping = true;
+  }
+  wake.notify_all();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+std::vector<PixelRect> BandRasterizer::Draw(const DrawList& list, Bitmap& target,
+                                            const std::function<void(int top, int bottom)>& done) {
+  std::erase_if(identities, [](const auto& entry) { return entry.second.image.expired(); });
+  std::vector<const Bitmap*> images = ImagesOf(list);
+  std::vector<std::uint64_t> prints = Fingerprints(list, images, target.Size());
+  std::vector<int> bands;
+  for (int band = 0; band < std::ssize(prints); ++band) {
+    if (target.Size() != drawnSize || band >= std::ssize(drawn) || drawn[band] != prints[band]) bands.push_back(band);
+  }
+  drawn = std::move(prints);
+  drawnSize = target.Size();
+  {
+    const std::scoped_lock lock(mutex);
+    job = {&list, std::move(images), &target, &done, bands};
+    nextBand = 0;
+    helping = static_cast<int>(helpers.size());
+    ++round;
+  }
+  wake.notify_all();
+  DrawBands();
+  {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return helping == 0; });
+  }
+  std::vector<PixelRect> changed;
+  for (const int band : bands) {
+    const int top = band * BAND_ROWS, bottom = std::min(target.Height(), top + BAND_ROWS);
+    if (!changed.empty() && changed.back().y + changed.back().height == top) {
+      changed.back().height = bottom - changed.back().y;
+    } else {
+      changed.push_back({0, top, target.Width(), bottom - top});
+    }
+  }
+  return changed;
+}
+
+void BandRasterizer::Help() {
+  std::uint64_t seen = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [&] { return stopping || round != seen; });
+      if (stopping) return;
+      seen = round;
+    }
+    DrawBands();
+    const std::scoped_lock lock(mutex);
+    if (--helping == 0) finished.notify_one();
+  }
+}
+
+void BandRasterizer::DrawBands() {
+  const int height = job.target->Height();
+  for (std::size_t at = nextBand++; at < job.bands.size(); at = nextBand++) {
+    const int top = job.bands[at] * BAND_ROWS, bottom = std::min(height, top + BAND_ROWS);
+    DrawRows(*job.list, job.images, *job.target, top, bottom);
+    (*job.done)(top, bottom);
+  }
+}
+
+// A band's pixels follow from the triangles that reach it, in their order, with their images and clips: the same
+// fingerprint, the same pixels.
+std::vector<std::uint64_t> BandRasterizer::Fingerprints(const DrawList& list, std::span<const Bitmap* const> images,
+                                                        PixelSize size) {
+  const auto mix = [](std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
+    return hash * 0xFF51AFD7ED558CCD;
+  };
+  const auto bytes = [](const auto& value) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
+  };
+  const int bandCount = (size.height + BAND_ROWS - 1) / BAND_ROWS;
+  std::vector<std::uint64_t> prints(bandCount, 1);
+  for (std::size_t at = 0; at < list.batches.size(); ++at) {
+    const DrawBatch& batch = list.batches[at];
+    const PixelRect clip = batch.clip.Intersection({0, 0, size.width, size.height});
+    if (clip.Empty() || (images[at] && images[at]->Empty())) continue;
+    std::uint64_t batchPrint =
+        mix(mix(IdentityOf(batch.image), batch.image ? batch.image->Revision() : 0), batch.level);
+    batchPrint = mix(batchPrint, bytes(clip));
+    const int firstBand = clip.y / BAND_ROWS, lastBand = (clip.y + clip.height - 1) / BAND_ROWS;
+    for (int index = 0; index + 2 < batch.indexCount; index += 3) {
+      std::uint64_t print = batchPrint;
+      float top = INFINITY, bottom = -INFINITY;
+      for (int corner = 0; corner < 3; ++corner) {
+        const DrawVertex& vertex = list.vertices[batch.firstVertex + list.indices[batch.firstIndex + index + corner]];
+        print = mix(print, bytes(vertex));
+        top = std::min(top, vertex.y);
+        bottom = std::max(bottom, vertex.y);
+      }
+      if (!(top <= bottom)) continue;
+      // A pixel is covered when its centre is, so a triangle reaches the rows of its height and no further.
+      const auto bandOf = [](float y) { return static_cast<int>(std::clamp(y, 0.f, 1e9f)) / BAND_ROWS; };
+      const int from = std::max(firstBand, bandOf(std::floor(top - 1))), to = std::min(lastBand, bandOf(bottom + 1));
+      for (int band = from; band <= to; ++band) prints[band] = mix(prints[band], print);
+    }
+  }
+  return prints;
+}
+
+// Tells images apart even where one takes the place in memory of another that is gone.
+std::uint64_t BandRasterizer::IdentityOf(const std::shared_ptr<const DrawImage>& image) {
+  if (!image) return 0;
+  Known& known = identities[image.get()];
+  if (known.image.owner_before(image) || image.owner_before(known.image) || known.image.expired()) {
+    known = {image, ++lastIdentity};
+  }
+  return known.identity;
+}
+
+void BandRasterizer::Forget() { drawnSize = {}; }
 
 }  // namespace olvane
