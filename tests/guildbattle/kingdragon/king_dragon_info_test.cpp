@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/controls/bar.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -24,6 +25,10 @@ class KingDisplayTest : public ScreenTest {
  protected:
   KingDisplayTest() {
     live = SceneObject::Create("GuildDataManager")->AddComponent<GuildDataManager>();
+    // The king's own cameras draw after the stage's, and its sky covers the screen: as on the page, the panels need
+    // a camera of their own above them, and the stage's camera only clears.
+    for (Camera* camera : Camera::All()) camera->SetLayerMask(0);
+    ShowXml(R"(<Camera order="10"/>)");
     ShowXml(
         R"(<BlockManager><TouchBlock id="20_TouchBlockPanel"><Object id="touchBlocker" hidden="true"/></TouchBlock></BlockManager>)");
   }
