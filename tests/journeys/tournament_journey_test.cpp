@@ -198,6 +198,7 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   WaitForPage("Page/EventTournamentBattlePage").Sees("蒼穹騎士団").Sees("はじまりの丘").Shot("tournament/final_places");
   EXPECT_EQ(server.Count("tournament/index"), 2);
   EXPECT_EQ(player.Find("rankGuildLabel")->Get<Label>()->Text(), "蒼穹騎士団");
+  player.Tap("トーナメント表").Sees("トーナメント表").Shot("tournament/bracket_final");
 }
 
 }  // namespace
