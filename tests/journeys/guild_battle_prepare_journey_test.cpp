@@ -43,11 +43,11 @@ TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {
   EXPECT_EQ(sent.Field("want_back"), "1");
   player.Sees("3位で参加予定").ScrollTo("hopeBackChecked").Shot("guildbattle/prepare_tomorrow");
 
-  player.Tap("後衛希望設定").Sees("後衛希望設定").DoesNotSee("on");
+  player.Tap("後衛希望設定").Sees("後衛希望設定").DoesNotSee("ON");
   player.Tap("hopeBackToggle1");
   player.WaitFor([&] { return server.Count("my_guilds/register_want_back") == 1; });
   EXPECT_EQ(server.Last("my_guilds/register_want_back").Field("number"), "1");
-  player.Sees("on").Shot("guildbattle/hope_back");
+  player.Sees("ON").Shot("guildbattle/hope_back");
 }
 
 TEST_F(GuildBattlePrepareJourney, ARefusedMatchKeepsThePreviousPage) {
