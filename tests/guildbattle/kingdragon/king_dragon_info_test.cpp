@@ -41,6 +41,7 @@ class KingDisplayTest : public ScreenTest {
     live->KingBarrier = live->GuildBattleKing->BarrierHp;
   }
 
+  // The panels stand where the page's view holds them, near the top of the screen.
   template <class T>
   Ref<T> ShowDisplay(const char* component, const char* panels) {
     return ShowXml(std::string("<Object component=\"") + component +
@@ -49,8 +50,8 @@ class KingDisplayTest : public ScreenTest {
                    " CameraControlRootTemplate=\"GuildBattleEventKing/Display/" +
                    (std::string(component).ends_with("Atlas") ? "Atlas" : "Vuvevu") +
                    "CameraRig\">"
-                   "<Include template=\"GuildBattleEventKing/" +
-                   panels + "\"/><Include template=\"GuildBattleEventKing/KingDisplayOverlay\"/></Object>")
+                   "<Object y=\"205\"><Include template=\"GuildBattleEventKing/" +
+                   panels + "\"/></Object><Include template=\"GuildBattleEventKing/KingDisplayOverlay\"/></Object>")
         ->Get<T>();
   }
 
