@@ -117,6 +117,10 @@ namespace {
 
 TEST_F(GuildJourney, SettingTheApprovalPolicy) {
   OpenPage("Page/GuildPage").ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Shot("guild/approval");
+  // The popup stands a little higher than the screen's centre; its shade still takes a touch on the footer's lower
+  // edge.
+  player.TapAt({200, 12}).Wait(1).Sees("手動承認");
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/GuildPage"));
   player.Tap("approvalTopButton").Tap("許可しない").Tap("決定");
   player.Sees("ギルドTOPからの加入申請： 許可しない").Shot("guild/approval_done").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
