@@ -34,6 +34,8 @@ void MessageListCtrl::Init(std::int64_t ownerId, const RecList<UserMessage>& mes
   messageKind = kind;
   defaultMessageTableBGHeight = static_cast<int>(tableBg->Size().y) + (kind == MESSAGE_KIND::Fav ? FAV_BG_ADD : 0);
   defaultMessageTableInnerBGHeight = isOwnView() && tableInnerBg ? static_cast<int>(tableInnerBg->Size().y) : 0;
+  // Only one's own list grows an inner background with its rows; on another's it would stay a bare strip.
+  if (tableInnerBg) tableInnerBg->SetActive(isOwnView());
   dispControl();
 }
 
