@@ -199,6 +199,9 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   EXPECT_EQ(server.Count("tournament/index"), 2);
   EXPECT_EQ(player.Find("rankGuildLabel")->Get<Label>()->Text(), "蒼穹騎士団");
   player.Tap("トーナメント表").Sees("トーナメント表").Shot("tournament/bracket_final");
+  player.Tap(Target("5位")).Wait(0.5f).Shot("tournament/bracket_final_5th");
+  player.Tap(Target("7位")).Wait(0.5f).Shot("tournament/bracket_final_7th");
+  player.Tap(Target("3位")).Wait(0.5f).Shot("tournament/bracket_final_3rd");
 }
 
 }  // namespace
