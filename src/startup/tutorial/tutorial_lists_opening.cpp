@@ -80,9 +80,9 @@ TutorialSteps GameTutorialScript::tutorialData1() {
   }));
   Talk(steps,
        {
-           {FAIRY, Face::Normal, "ねえ、起きて。\nこんなところで寝てたら風邪ひくよ？"},
-           {FAIRY, Face::Serious, "……って、まだ寝てる！\nもう、起きてってば！"},
-           {FAIRY, Face::Smiling, "あ、やっと起きた♪\nおはよう、勇者さま！"},
+           {FAIRY, Face::Normal, "ねえ、大丈夫？\nアタシの声、聞こえてる？"},
+           {FAIRY, Face::Serious, "もう、こんなところで寝てたら\n風邪ひいちゃうよ？"},
+           {FAIRY, Face::Smiling, "うん、ちゃんと起きたね♪\nおはよう、勇者さま！"},
            {FAIRY, Face::Normal, "アタシは妖精の[ff5776]ドズズ[-]。\nキミが目を覚ますのを\nずっと待ってたんだよ。"},
            {FAIRY, Face::Normal, "この国には、英霊を呼び出して\n共に戦う[ef273a]オーブ使い[-]がいるの。"},
            {FAIRY, Face::Smiling, "キミにもきっと、その力があるはず！\nアタシにはわかるんだ♪"},
