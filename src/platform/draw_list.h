@@ -15,6 +15,17 @@
 
 namespace olvane {
 
+// How much of each pixel is covered, a byte a pixel, top row first.
+struct Coverage {
+  const std::uint8_t* bytes = nullptr;
+  PixelSize size;
+
+  int Width() const { return size.width; }
+  int Height() const { return size.height; }
+  bool Empty() const { return !bytes || size.width <= 0 || size.height <= 0; }
+  const std::uint8_t* Row(int y) const { return bytes + static_cast<std::size_t>(y) * size.width; }
+};
+
 // Pixels that a draw list refers to. They are asked for only when the list is really drawn.
 class DrawImage : public std::enable_shared_from_this<DrawImage> {
  public:
@@ -22,6 +33,9 @@ class DrawImage : public std::enable_shared_from_this<DrawImage> {
 
   // With premultiplied alpha. Each level is half the size of the one before.
   virtual const Bitmap& DrawPixels(int level) const = 0;
+  // For an image that is white wherever it is not clear, as glyphs are: its coverage, which a rasterizer reads in place
+  // of pixels four times the size. Empty for any other image.
+  virtual Coverage DrawCoverage() const { return {}; }
   // Frees the pixels, if `DrawPixels` can make them again.
   virtual void ForgetPixels() const {}
   // Changes whenever the pixels do.

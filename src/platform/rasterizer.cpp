@@ -27,16 +27,24 @@ Pixel Pack(Channels channels) {
   return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
-// Bilinear, at a place in texels whose whole numbers are the texels' centres.
-Channels Sample(const Bitmap& image, float x, float y) {
+Channels TexelOf(Pixel pixel) { return Unpack(pixel); }
+Channels TexelOf(std::uint8_t coverage) {
+  const float white = coverage;
+  return Channels{white, white, white, white};
+}
+
+// Bilinear, at a place in texels whose whole numbers are the texels' centres. `Image` is a Bitmap, or Coverage for
+// white at the coverage, which comes to the same channels.
+template <class Image>
+Channels Sample(const Image& image, float x, float y) {
   x = x > 0 ? std::min(x, image.Width() - 1.f) : 0;
   y = y > 0 ? std::min(y, image.Height() - 1.f) : 0;
   const int left = static_cast<int>(x), top = static_cast<int>(y);
   const int right = std::min(left + 1, image.Width() - 1), bottom = std::min(top + 1, image.Height() - 1);
-  const Pixel *upperRow = image.Row(top), *lowerRow = image.Row(bottom);
+  const auto *upperRow = image.Row(top), *lowerRow = image.Row(bottom);
   const float across = x - left, down = y - top;
-  const Channels upper = Unpack(upperRow[left]) * (1 - across) + Unpack(upperRow[right]) * across;
-  const Channels lower = Unpack(lowerRow[left]) * (1 - across) + Unpack(lowerRow[right]) * across;
+  const Channels upper = TexelOf(upperRow[left]) * (1 - across) + TexelOf(upperRow[right]) * across;
+  const Channels lower = TexelOf(lowerRow[left]) * (1 - across) + TexelOf(lowerRow[right]) * across;
   return upper * (1 - down) + lower * down;
 }
 
@@ -57,7 +65,8 @@ class Triangle {
   }
 
   // Covers the pixels whose centres lie inside or on a top or left edge, so neighbours neither overlap nor gape.
-  void Fill(Bitmap& target, const PixelRect& clip, const Bitmap* image) const {
+  template <class Image>
+  void Fill(Bitmap& target, const PixelRect& clip, const Image* image) const {
     if (doubleArea == 0 || !std::isfinite(doubleArea)) return;
     const auto& [a, b, c] = corners;
     const int startY = FirstPixelFrom(a.y, clip.y, clip.height), endY = FirstPixelFrom(c.y, clip.y, clip.height);
@@ -109,32 +118,40 @@ class Triangle {
   float doubleArea;
 };
 
-// Draws the rows [top, bottom) of `target` anew, each batch with the pixels in `images` at the same place.
-void DrawRows(const DrawList& list, std::span<const Bitmap* const> images, Bitmap& target, int top, int bottom) {
+// Draws the rows [top, bottom) of `target` anew, each batch with the texels in `images` at the same place.
+void DrawRows(const DrawList& list, std::span<const Texels> images, Bitmap& target, int top, int bottom) {
   const Pixel black{0, 0, 0, 255};
   for (int y = top; y < bottom; ++y) std::fill_n(target.Row(y), target.Width(), black);
   const PixelRect rows{0, top, target.Width(), bottom - top};
   for (std::size_t at = 0; at < list.batches.size(); ++at) {
     const DrawBatch& batch = list.batches[at];
     const PixelRect clip = batch.clip.Intersection(rows);
-    const Bitmap* image = images[at];
-    if (clip.Empty() || (image && image->Empty())) continue;
+    const Texels& image = images[at];
+    if (clip.Empty() || image.IsBlank()) continue;
     const auto corner = [&](int index) -> const DrawVertex& {
       return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + index]];
     };
     for (int index = 0; index < batch.indexCount; index += 3) {
-      Triangle(corner(index), corner(index + 1), corner(index + 2)).Fill(target, clip, image);
+      const Triangle triangle(corner(index), corner(index + 1), corner(index + 2));
+      if (!image.coverage.Empty()) {
+        triangle.Fill(target, clip, &image.coverage);
+      } else {
+        triangle.Fill(target, clip, image.pixels);
+      }
     }
   }
 }
 
-// Asks each image for its pixels before any are drawn: making one level can move the others of its image.
-std::vector<const Bitmap*> ImagesOf(const DrawList& list) {
+// Asks each image for its texels before any are drawn: making one level can move the others of its image.
+std::vector<Texels> ImagesOf(const DrawList& list) {
   const auto look = [&list] {
-    std::vector<const Bitmap*> images;
+    std::vector<Texels> images;
     images.reserve(list.batches.size());
     for (const DrawBatch& batch : list.batches) {
-      images.push_back(batch.image ? &batch.image->DrawPixels(batch.level) : nullptr);
+      Texels& texels = images.emplace_back();
+      if (!batch.image) continue;
+      texels.coverage = batch.image->DrawCoverage();
+      if (texels.coverage.Empty()) texels.pixels = &batch.image->DrawPixels(batch.level);
     }
     return images;
   };
@@ -166,7 +183,7 @@ BandRasterizer::~BandRasterizer() {
 std::vector<PixelRect> BandRasterizer::Draw(const DrawList& list, Bitmap& target,
                                             const std::function<void(int top, int bottom)>& done) {
   std::erase_if(identities, [](const auto& entry) { return entry.second.image.expired(); });
-  std::vector<const Bitmap*> images = ImagesOf(list);
+  std::vector<Texels> images = ImagesOf(list);
   std::vector<std::uint64_t> prints = Fingerprints(list, images, target.Size());
   std::vector<int> bands;
   for (int band = 0; band < std::ssize(prints); ++band) {
@@ -225,7 +242,7 @@ void BandRasterizer::DrawBands() {
 
 // A band's pixels follow from the triangles that reach it, in their order, with their images and clips: the same
 // fingerprint, the same pixels.
-std::vector<std::uint64_t> BandRasterizer::Fingerprints(const DrawList& list, std::span<const Bitmap* const> images,
+std::vector<std::uint64_t> BandRasterizer::Fingerprints(const DrawList& list, std::span<const Texels> images,
                                                         PixelSize size) {
   const auto mix = [](std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
@@ -239,7 +256,7 @@ std::vector<std::uint64_t> BandRasterizer::Fingerprints(const DrawList& list, st
   for (std::size_t at = 0; at < list.batches.size(); ++at) {
     const DrawBatch& batch = list.batches[at];
     const PixelRect clip = batch.clip.Intersection({0, 0, size.width, size.height});
-    if (clip.Empty() || (images[at] && images[at]->Empty())) continue;
+    if (clip.Empty() || images[at].IsBlank()) continue;
     std::uint64_t batchPrint =
         mix(mix(IdentityOf(batch.image), batch.image ? batch.image->Revision() : 0), batch.level);
     batchPrint = mix(batchPrint, bytes(clip));

@@ -18,6 +18,15 @@ namespace olvane {
 // and does not filter triangles, which leaves seams in nine-slices and jags on anything scaled or turned.
 Bitmap Rasterize(const DrawList& list, PixelSize size);
 
+// What a batch samples: its image's coverage where it has one, else its pixels; neither for plain colour.
+struct Texels {
+  const Bitmap* pixels = nullptr;
+  Coverage coverage;
+
+  // An image without pixels, which draws nothing.
+  bool IsBlank() const { return pixels && pixels->Empty(); }
+};
+
 // Draws as `Rasterize` does, to the same pixels, with several threads that each take a band of rows at a time.
 class BandRasterizer {
  public:
@@ -37,7 +46,7 @@ class BandRasterizer {
 
   struct Job {
     const DrawList* list = nullptr;
-    std::vector<const Bitmap*> images;
+    std::vector<Texels> images;
     Bitmap* target = nullptr;
     const std::function<void(int, int)>* done = nullptr;
     std::vector<int> bands;
@@ -47,7 +56,7 @@ class BandRasterizer {
     std::uint64_t identity = 0;
   };
 
-  std::vector<std::uint64_t> Fingerprints(const DrawList& list, std::span<const Bitmap* const> images, PixelSize size);
+  std::vector<std::uint64_t> Fingerprints(const DrawList& list, std::span<const Texels> images, PixelSize size);
   std::uint64_t IdentityOf(const std::shared_ptr<const DrawImage>& image);
   void Help();
   void DrawBands();

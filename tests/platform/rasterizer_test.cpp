@@ -26,6 +26,33 @@ class Pixels : public DrawImage {
   std::uint64_t revision = 0;
 };
 
+// White wherever it is not clear, with its coverage or without.
+class Glyphs : public DrawImage {
+ public:
+  Glyphs(int side, bool tellsCoverage) : coverage(side * side), pixels(side, side), tellsCoverage(tellsCoverage) {
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const auto value = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+        coverage[y * side + x] = value;
+        pixels.Row(y)[x] = {value, value, value, value};
+      }
+    }
+  }
+  const Bitmap& DrawPixels(int) const override {
+    EXPECT_FALSE(tellsCoverage) << "the pixels of an image that has its coverage are never needed";
+    return pixels;
+  }
+  Coverage DrawCoverage() const override {
+    return tellsCoverage ? Coverage{coverage.data(), pixels.Size()} : Coverage{};
+  }
+  std::uint64_t Revision() const override { return 0; }
+
+ private:
+  std::vector<std::uint8_t> coverage;
+  Bitmap pixels;
+  bool tellsCoverage;
+};
+
 struct Quad {
   float x, y, width, height;
   Pixel color = {255, 255, 255, 255};
@@ -105,6 +132,18 @@ TEST(RasterizerTest, DrawingByBandsGivesEveryFrameThePixelsOfAWholeDrawingAndRed
     EXPECT_TRUE(wider == Rasterize(frames.back().list, {80, 100}));
     other->Paint(0);
   }
+}
+
+TEST(RasterizerTest, AnImageDrawnByItsCoverageLooksTheSameAsByItsWhitePixels) {
+  const PixelSize size{40, 40};
+  const auto scene = [&](bool tellsCoverage) {
+    const auto glyphs = std::make_shared<Glyphs>(16, tellsCoverage);
+    return ListOf({{0, 0, 40, 40, {30, 90, 40, 255}},
+                   {2.5f, 3.25f, 30, 22, {255, 200, 0, 255}, glyphs},
+                   {20, 10, 9, 9, {0, 0, 0, 128}, glyphs}},
+                  size);
+  };
+  EXPECT_TRUE(Rasterize(scene(true), size) == Rasterize(scene(false), size));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ class Page : public DrawImage {
     }
     return colours;
   }
+  Coverage DrawCoverage() const override { return {coverage.data(), {PAGE_SIDE, PAGE_SIDE}}; }
   void ForgetPixels() const override { colours = Bitmap(); }
   std::uint64_t Revision() const override { return revision; }
 
