@@ -233,7 +233,9 @@ class Decoder {
     return static_cast<DataNode*>(nodes.allocate(count * sizeof(DataNode), alignof(DataNode)));
   }
 
-  DataNode ReadArray(std::uint32_t count) {
+  // The loops of these two decode nearly every value. Each starts a cache line, so that how fast they run depends on
+  // their own code and not on where the linker happens to put them.
+  [[gnu::aligned(64)]] DataNode ReadArray(std::uint32_t count) {
     DataNode* items = EnterContainer(count);
     Cursor at{next, end, roomy};
     for (std::uint32_t i = 0; i < count; ++i) items[i] = ReadValue(at);
@@ -242,7 +244,7 @@ class Decoder {
     return {DataKind::Array, count, {.items = items}};
   }
 
-  DataNode ReadMap(std::uint32_t count) {
+  [[gnu::aligned(64)]] DataNode ReadMap(std::uint32_t count) {
     DataNode* items = EnterContainer(2 * std::size_t{count});
     std::size_t kept = 0;
     Cursor at{next, end, roomy};
