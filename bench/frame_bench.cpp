@@ -1,6 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
+
 #include "base/per_run.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -35,10 +43,16 @@ void Ours(benchmark::State& state, int widgets) {
   const Ref<SceneObject> list = BuildList(stage, widgets);
   std::size_t vertices = Renderer::Get().Draw(WINDOW).vertices.size();
   int frame = 0;
+  // Under callgrind only the timed frames count, and they go to a dump of their own.
+  if (RUNNING_ON_VALGRIND) CALLGRIND_ZERO_STATS;
   for (auto _ : state) {
     list->SetLocalY(static_cast<float>(++frame % 20));
     World::Step(1 / 60.f);
     vertices = Renderer::Get().Draw(WINDOW).vertices.size();
+  }
+  if (RUNNING_ON_VALGRIND) {
+    const std::string dump = fmt::format("{} widgets, {} frames", widgets, frame);
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
   }
   state.counters["quads"] = static_cast<double>(vertices / 4);
   EndRun();
