@@ -59,22 +59,6 @@ Rows Standing(const Rows& seats, bool front) {
   return seats.Filter([front](const Row& seat) { return IsFront(seat) == front && !IsStunned(seat); });
 }
 
-Row NewLog(World& world, const Row& match, Row& seat, int kind) {
-  const Row& member = MemberOf(world, seat);
-  return {{"guild_battle_id", match["guild_battle_id"]},
-          {"guild_id", match["guild_id"]},
-          {"user_id", seat["user_id"]},
-          {"_guild_user_id", seat["guild_user_id"]},
-          {"kind", kind},
-          {"card_id", member["leader_card_id"]},
-          {"created_at", world.Now()},
-          {"display_combo", false},
-          {"has_combo", false},
-          {"max_damage", false},
-          {"max_yell", false},
-          {"magic_chain_count", 0}};
-}
-
 Row& Keep(World& world, Row log) { return world["guild_battle_logs"].Insert(std::move(log)); }
 
 void Score(Row& match, std::int64_t points) { match["battle_p"] = match["battle_p"].Int() + points; }
@@ -312,6 +296,26 @@ void FireHeart(World& world, Row& match, List& logs) {
 }
 
 }  // namespace
+
+Row NewLog(const Row& match, const Value& userId, const Value& cardId, int kind, Time at) {
+  return {{"guild_battle_id", match["guild_battle_id"]},
+          {"guild_id", match["guild_id"]},
+          {"user_id", userId},
+          {"kind", kind},
+          {"card_id", cardId},
+          {"created_at", at},
+          {"display_combo", false},
+          {"has_combo", false},
+          {"max_damage", false},
+          {"max_yell", false},
+          {"magic_chain_count", 0}};
+}
+
+Row NewLog(World& world, const Row& match, const Row& seat, int kind) {
+  Row log = NewLog(match, seat["user_id"], MemberOf(world, seat)["leader_card_id"], kind, world.Now());
+  log["_guild_user_id"] = seat["guild_user_id"];
+  return log;
+}
 
 Row& MemberOf(World& world, const Row& seat) {
   if (Row* member = world["guild_users"].Find(seat["guild_user_id"])) return *member;

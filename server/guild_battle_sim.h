@@ -68,6 +68,10 @@ Row DescribeStatus(World& world, Row& match);
 // The enemy guild's members as a table, the first row naming the columns.
 List EnemyGuildUsersGrid(World& world, const Row& enemyMatch);
 Row DescribeLog(const Row& log);
+// A log row of the match before anything has come of the action: who acted, with which card, and no combo or record.
+Row NewLog(const Row& match, const Value& userId, const Value& cardId, int kind, Time at);
+// The same for the member in the seat, with their leader's card, at this moment.
+Row NewLog(World& world, const Row& match, const Row& seat, int kind);
 // The member lists of both sides, as the player sees them.
 Row DescribeMemberLists(World& world, Row& match, Id userId);
 

@@ -54,26 +54,11 @@ Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
   const Row* master = world["kings"].Find(king["king_id"]);
   const std::string name = master ? (*master)["label"].Text() : std::string("竜王");
   // The king's own dragon names and pictures the row.
-  Row log{{"guild_battle_id", match["guild_battle_id"]},
-          {"guild_id", match["guild_id"]},
-          {"user_id", 0},
-          {"kind", kKindOther},
-          {"card_id", master ? (*master)["beast_id"] : Value()},
-          {"created_at", at},
-          {"king_id", king["king_id"]},
-          {"king_level", king["level"]},
-          {"king_commands", breath ? kCommandAttackB : kCommandAttackA},
-          {"damages", damages},
-          {"barrier_damages", Row{}},
-          {"meteors", Row{}},
-          {"main_effects", List{Row{{"level", king["level"]}}}},
-          {"display_combo", false},
-          {"has_combo", false},
-          {"max_damage", false},
-          {"max_yell", false},
-          {"magic_chain_count", 0},
-          {"short_text", fmt::format("{}の{}！", name, breath ? "ブレス" : "爪撃")},
-          {"text", fmt::format("{}の{}！ 前衛に合計{}のダメージ！", name, breath ? "ブレス" : "爪撃", Comma(total))}};
+  Row log = AgainstKing(battle::NewLog(match, 0, master ? (*master)["beast_id"] : Value(), kKindOther, at), king);
+  log.Set({{"king_commands", breath ? kCommandAttackB : kCommandAttackA},
+           {"damages", damages},
+           {"short_text", fmt::format("{}の{}！", name, breath ? "ブレス" : "爪撃")},
+           {"text", fmt::format("{}の{}！ 前衛に合計{}のダメージ！", name, breath ? "ブレス" : "爪撃", Comma(total))}});
   return world["guild_battle_logs"].Insert(std::move(log));
 }
 

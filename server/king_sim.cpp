@@ -77,25 +77,7 @@ int OtherBarrier(const Row& king) { return king["barrier_kind"].Int() == kKindAs
 using battle::MemberOf;
 
 Row NewLog(World& world, const Row& match, const Row& seat, const Row& king, int kind) {
-  const Row& member = MemberOf(world, seat);
-  return {{"guild_battle_id", match["guild_battle_id"]},
-          {"guild_id", match["guild_id"]},
-          {"user_id", seat["user_id"]},
-          {"_guild_user_id", seat["guild_user_id"]},
-          {"kind", kind},
-          {"card_id", member["leader_card_id"]},
-          {"created_at", world.Now()},
-          {"king_id", king["king_id"]},
-          {"king_level", king["level"]},
-          {"damages", Row{}},
-          {"barrier_damages", Row{}},
-          {"meteors", Row{}},
-          {"main_effects", List{Row{{"level", king["level"]}}}},
-          {"display_combo", false},
-          {"has_combo", false},
-          {"max_damage", false},
-          {"max_yell", false},
-          {"magic_chain_count", 0}};
+  return AgainstKing(battle::NewLog(world, match, seat, kind), king);
 }
 
 Row& Keep(World& world, Row log) { return world["guild_battle_logs"].Insert(std::move(log)); }
@@ -338,6 +320,16 @@ Row DescribeKingStatus(World& world, Row& match) {
     status[fmt::format("free_skill_count_{}", seat["index"].Int())] = seat["_free_skill_count"].Int();
   }
   return status;
+}
+
+Row AgainstKing(Row log, const Row& king) {
+  log.Set({{"king_id", king["king_id"]},
+           {"king_level", king["level"]},
+           {"damages", Row{}},
+           {"barrier_damages", Row{}},
+           {"meteors", Row{}},
+           {"main_effects", List{Row{{"level", king["level"]}}}}});
+  return log;
 }
 
 Row DescribeKing(World& world, const Row& king) {

@@ -42,6 +42,8 @@ Row* KingMatchOf(World& world, const Value& guildId);
 // The matches against a king that are fought now, each moved on to `at` first.
 std::vector<std::reference_wrapper<Row>> FightingMatches(World& world, Time at);
 
+// A log row of the match made to tell of the king: its level, and no damage yet.
+Row AgainstKing(Row log, const Row& king);
 // What "enemy_king" carries.
 Row DescribeKing(World& world, const Row& king);
 // The status of the guild's side, as answers and pushes carry it.
