@@ -123,7 +123,7 @@ class GuildRegionBattleChatListBase : public Component {
  public:
   void setFooterActive(bool show) {
     if (chatFooter->ActiveSelf() == show) return;
-    chatFooter->SetLocalY(chatFooter->LocalPosition().y + (show ? -FOOTER_HEIGHT : FOOTER_HEIGHT));
+    KsCommon::MoveDown(chatFooter, show ? FOOTER_HEIGHT : -FOOTER_HEIGHT);
     moreButton->SetActive(show);
   }
 
@@ -185,7 +185,7 @@ class GuildRegionBattleChatListBase : public Component {
   void Place(const std::vector<Ref<Row>>& rows, bool isEmpty) {
     float added = 0;
     for (const auto& row : rows) added += row->GetHeight();
-    chatFooter->SetLocalY(chatFooter->LocalPosition().y - added);
+    KsCommon::MoveDown(chatFooter, added);
     chatTable->Reposition();
     if (noMessageTextUI) noMessageTextUI->SetActive(isEmpty);
     GuildLetter::ReadTalk();

@@ -21,6 +21,7 @@
 #include "events/scout/scout_page.h"
 #include "events/scout/scout_popups.h"
 #include "events/scout/scout_result_ctrl.h"
+#include "framework/scene_operations.h"
 #include "model/scout/scout_event.h"
 #include "model/scout/user_scout.h"
 #include "model/units/card.h"
@@ -434,7 +435,7 @@ Routine ScoutTalkViewCtrl::ShowDamage() {
     if (const auto widget = m_SelectedBtn->Object()->Get<Widget>()) widget->SetAlpha(SELECTED_ALPHA);
   }
   if (m_SelectedBtnTransRoot) {
-    m_SelectedBtnTransRoot->SetLocalY(m_SelectedBtnTransRoot->LocalPosition().y - SELECTED_DROP);
+    KsCommon::MoveDown(m_SelectedBtnTransRoot, SELECTED_DROP);
   }
   if (m_UnselectedBtn) m_UnselectedBtn->Object()->SetActive(false);
   m_State = TalkState::wait_state;

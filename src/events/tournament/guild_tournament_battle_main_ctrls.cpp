@@ -22,6 +22,7 @@
 #include "events/tournament/guild_tournament_battle_results.h"
 #include "events/tournament/tournament_helpers.h"
 #include "framework/ks_const.h"
+#include "framework/scene_operations.h"
 #include "framework/web_page_urls.h"
 #include "model/guild/guild.h"
 #include "model/guild/rookie.h"
@@ -727,7 +728,7 @@ void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
     }
   } else {
     guildInfoUI->SetActive(false);
-    memberUI->SetLocalY(memberUI->LocalPosition().y + MY_GUILD_MEMBER_ADD_Y);
+    KsCommon::MoveDown(memberUI, -MY_GUILD_MEMBER_ADD_Y);
   }
   const Rec<GuildMember> leader = guild->LeaderMember();
   int c = 0;

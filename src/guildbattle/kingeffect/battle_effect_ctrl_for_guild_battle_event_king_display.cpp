@@ -106,7 +106,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::showBuffEffect(std::shared_ptr<
 
 Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::showPlayerDisplay(const Template& display, Vec3 at) {
   const Ref<SceneObject> shown = KsCommon::AddChild(_13UIBuffEffectRoot, display, at);
-  shown->SetLocalY(shown->LocalPosition().y - _13UIEffectRoot->LocalPosition().y);
+  KsCommon::MoveDown(shown, _13UIEffectRoot->LocalPosition().y);
   shown->Destroy(DISPLAY_LIFE);
   return shown;
 }

@@ -244,7 +244,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::attackEffectImplForAtlas(std::i
 
 Routine BattleEffectCtrlForGuildBattleEventKing::buffEffectImplForAtlas(std::vector<int> selfBuffKinds) {
   const Ref<SceneObject> display = KsCommon::AddChild(_13UIBuffEffectRoot, PlayerBuffEffectTemplate_L, {-50, -75, 0});
-  display->SetLocalY(display->LocalPosition().y - _13UIEffectRoot->LocalPosition().y);
+  KsCommon::MoveDown(display, _13UIEffectRoot->LocalPosition().y);
   EffectSteps::SetBuffEffectItem(display, std::move(selfBuffKinds));
   PlayCommonSE(2);
   display->Destroy(DISPLAY_LIFE);

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/guildbattle/guild_battle_special_rule.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -9,8 +10,6 @@
 
 namespace olvane {
 namespace {
-
-void MoveY(const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y + by); }
 
 void Grow(const Ref<Sprite>& sprite, float by) { sprite->SetHeight(sprite->Height() + by); }
 
@@ -34,22 +33,22 @@ void GuildBattleInfoPopup::Init(Params param) {
     if (count > DEFAULT_RULE_COUNT) {
       const float extra = (count - DEFAULT_RULE_COUNT) * LABEL_HEIGHT;
       Grow(ruleUI, extra);
-      MoveY(ruleUI->Object(), -extra / 2);
-      MoveY(closeButton, -extra);
-      MoveY(stateUI, -extra);
+      KsCommon::MoveDown(ruleUI->Object(), extra / 2);
+      KsCommon::MoveDown(closeButton, extra);
+      KsCommon::MoveDown(stateUI, extra);
       Grow(flameSprite, extra);
     }
   } else {
     ruleUI->Object()->SetActive(false);
     Grow(flameSprite, -RULE_UI_HEIGHT);
-    MoveY(closeButton, RULE_UI_HEIGHT);
-    MoveY(stateUI, RULE_UI_HEIGHT);
+    KsCommon::MoveDown(closeButton, -RULE_UI_HEIGHT);
+    KsCommon::MoveDown(stateUI, -RULE_UI_HEIGHT);
   }
   if (!state->IsMagicChainCombo()) {
     magicChainRoot->SetActive(false);
     Grow(flameSprite, -MAGIC_RULE_UI_HEIGHT);
-    MoveY(resonanceRoot, MAGIC_RULE_UI_HEIGHT);
-    MoveY(closeButton, MAGIC_RULE_UI_HEIGHT);
+    KsCommon::MoveDown(resonanceRoot, -MAGIC_RULE_UI_HEIGHT);
+    KsCommon::MoveDown(closeButton, -MAGIC_RULE_UI_HEIGHT);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/events/detect_event_term.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/king/guild_battle_king.h"
@@ -196,8 +197,8 @@ void MemberHeartsPopup::FillDragon(const Ref<SceneObject>& item, std::int64_t be
 }
 
 void MemberHeartsPopup::SingleLayout() {
-  Headline->SetLocalY(Headline->LocalPosition().y + SingleHeartsPopupPositionSlideY);
-  HeartsTableRoot->SetLocalY(HeartsTableRoot->LocalPosition().y + SingleHeartsPopupPositionSlideY);
+  KsCommon::MoveDown(Headline, -SingleHeartsPopupPositionSlideY);
+  KsCommon::MoveDown(HeartsTableRoot, -SingleHeartsPopupPositionSlideY);
   CloseButton->SetLocalY(SingleHeartPopupCloseButtonPositionY);
 }
 

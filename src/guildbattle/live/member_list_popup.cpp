@@ -10,6 +10,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "guildbattle/live/member_hearts_popup.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -183,9 +184,9 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
   }
   if (type == MEMBER_LIST_TYPE::GuildBattlePrepare) {
     CenterGuildName();
-    AllyListRoot->SetLocalY(AllyListRoot->LocalPosition().y + PREPARE_LIST_GROWTH / 2);
+    KsCommon::MoveDown(AllyListRoot, -(PREPARE_LIST_GROWTH / 2));
     AllyListRoot->SetSize(AllyListRoot->Size() + Vec2(0, PREPARE_LIST_GROWTH));
-    TabButtonsRoot->SetLocalY(TabButtonsRoot->LocalPosition().y + PREPARE_LIST_GROWTH);
+    KsCommon::MoveDown(TabButtonsRoot, -PREPARE_LIST_GROWTH);
     AllyListTable->Reposition();
   }
   showBattleJoinNotification();

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "guildbattle/prepare/schedule_items.h"
@@ -171,7 +172,7 @@ class BattleResultDetailCountPopup : public BasePopup {
 
   void addButtons(const Params& param) {
     if (!param.GetValueOrDefault<bool>("AddButtons", false)) return;
-    viewFrame->Object()->SetLocalY(viewFrame->Object()->LocalPosition().y + 50);
+    KsCommon::MoveDown(viewFrame->Object(), -50);
     viewFrame->Object()->SetHeight(viewFrame->Object()->Size().y - 100);
     enemyGuildButtton->SetActive(true);
     battleDetailButton->SetActive(true);

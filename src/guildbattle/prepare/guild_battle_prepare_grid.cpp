@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
+#include "framework/scene_operations.h"
 #include "framework/times.h"
 #include "guildbattle/prepare/guild_battle_prepare_page.h"
 #include "guildbattle/prepare/prepare_links.h"
@@ -24,8 +25,6 @@ constexpr int TOMORROW_MARGIN = 70;
 std::optional<int> RatingOf(const Data& entry) {
   return entry.HasValue() ? std::optional(entry.ToInt()) : std::nullopt;
 }
-
-void MoveDown(const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y - by); }
 
 }  // namespace
 
@@ -137,14 +136,14 @@ void GuildBattlePreparePage::setSpecialRule(const Ref<SceneObject>& rowObject,
   row->ruleLabel->Object()->SetActive(false);
   row->elmRule->Object()->SetActive(true);
   row->elmRule->SetHeight(row->elmRule->Size().y + RULE_HEIGHT * (m - 1));
-  if (n > 2) row->ruleDetailButton->SetLocalY(row->ruleDetailButton->LocalPosition().y - (RULE_HEIGHT * m - 60) / 2);
+  if (n > 2) KsCommon::MoveDown(row->ruleDetailButton, (RULE_HEIGHT * m - 60) / 2);
   row->buttonTopLine->SetLocalY(-30.0f * m - 154);
   row->ruleTitle->SetLocalY(-15.0f * (m - 1) - 25);
   row->bg->SetHeight(row->bg->Size().y + 30.0f * (m - 1) + 65);
   if (row->buttonsRoot && row->buttonsRoot->ActiveSelf()) row->buttonsRoot->SetLocalY(-30.0f * (m - 1) - 65);
   if (isEndHistory) {
-    MoveDown(row->elmRule->Object(), RATING_LABEL_HEIGHT);
-    MoveDown(row->buttonTopLine, RATING_LABEL_HEIGHT);
+    KsCommon::MoveDown(row->elmRule->Object(), RATING_LABEL_HEIGHT);
+    KsCommon::MoveDown(row->buttonTopLine, RATING_LABEL_HEIGHT);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
+#include "framework/scene_operations.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
@@ -55,8 +56,6 @@ constexpr auto NO_RANK = "- ";
 constexpr auto HISTORY_COUNT = 10;
 
 std::string SlotTime(const std::string& label, DateTime start) { return label + "  " + start.ToString("H:mm"); }
-
-void MoveDown(const Ref<SceneObject>& object, float by) { object->SetLocalY(object->LocalPosition().y - by); }
 
 std::string RankText(const Data& rank) { return fmt::format(RANK_FORMAT, rank.HasValue() ? rank.ToString() : NO_RANK); }
 
@@ -408,14 +407,14 @@ void GuildBattlePreparePage::updateGuildBattleSpecialRuleBalloon(const Rec<Guild
   for (int i = 0; i < n && i < static_cast<int>(lines.size()); ++i) lines[i]->Show(parts[i]);
   box->Object()->SetActive(true);
   box->SetHeight(box->Size().y + RULE_HEIGHT * (m - 1));
-  if (n > 2) detail->SetLocalY(detail->LocalPosition().y - (RULE_HEIGHT * m - 60) / 2);
+  if (n > 2) KsCommon::MoveDown(detail, (RULE_HEIGHT * m - 60) / 2);
   title->SetLocalY(-15.0f * (m - 1) - 25);
   background->SetHeight(background->Size().y + box->Size().y + 10);
   if (before) {
     const float by = box->Size().y + 10;
     for (const Ref<SceneObject>& part :
          std::initializer_list<Ref<SceneObject>>{beforeVs, beforeLine, myRoot, enemyRoot})
-      MoveDown(part, by);
+      KsCommon::MoveDown(part, by);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "events/dragon/lists/encount_dragon_pattern_popup.h"
 #include "events/dragon/map/confirm_regain_stamina_popup.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
+#include "framework/scene_operations.h"
 #include "framework/times.h"
 #include "guild/guild_page.h"
 #include "model/dragon/dragon.h"
@@ -192,9 +193,9 @@ void DragonBattlePreparePage::applyMemberBonusLabels() {
     DamageSpriteLabel->SetText(Format("{0}", User::DragonBattleDamageRate(n)));
   }
   if (n == 0 && !isRepositioned) {
-    VSSprite->SetLocalY(VSSprite->LocalPosition().y - static_cast<float>(ShrinkDistance / 2));
+    KsCommon::MoveDown(VSSprite, static_cast<float>(ShrinkDistance / 2));
     for (const auto& object : NeededRepositionObjects) {
-      object->SetLocalY(object->LocalPosition().y - static_cast<float>(ShrinkDistance));
+      KsCommon::MoveDown(object, static_cast<float>(ShrinkDistance));
     }
     OrbBgSprite->SetHeight(OrbBgSprite->Height() - static_cast<float>(ShrinkDistance));
     isRepositioned = true;
