@@ -1,5 +1,6 @@
 #include <zip.h>
 
+#include "assets/gacha_duel_assets.h"
 #include "engine/widgets/sprite.h"
 #include "model/resources/bundle_asset.h"
 #include "platform/files.h"
@@ -50,9 +51,12 @@ TEST_F(AssetSets, ATemplateKeepsItsPicturesClipsAndPartsAfterDisposal) {
   EXPECT_FALSE(assets->LoadTextureImmediately("Icon"));
   EXPECT_EQ(field.Instantiate()->Find("Part")->Get<Sprite>()->NaturalSize(), Vec2(6));
 
-  const auto again = AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset<TemplateAssets>(BundleAsset::Find(1));
+  // A set that names what its screen loads refuses any other name, and reads the named ones from the same bundle.
+  const auto again = AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset<GachaDuelAssets>(BundleAsset::Find(1));
   EXPECT_FALSE(screens.loading);
   EXPECT_THROW(Finish(again)->LoadTextureImmediately("Icon"), std::invalid_argument);
+  EXPECT_THROW(again.Value()->LoadSceneObjectImmediately("Field"), std::invalid_argument);
+  EXPECT_FALSE(again.Value()->LoadSceneObjectImmediately("Duel3DRoot"));
   EXPECT_EQ(again.Value()->LoadGachaSceneObjectImmediately("Field"), field);
   EXPECT_EQ(server.Count("*"), 1);
 }
