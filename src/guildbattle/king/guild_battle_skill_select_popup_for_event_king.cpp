@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/content/bundle_contents.h"
 #include "engine/controls/button.h"
@@ -25,7 +24,6 @@
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
-#include "model/units/card.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "net/asset_bundle_or_error.h"
@@ -34,7 +32,6 @@
 #include "shell/lists/gallery_view.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
-#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
@@ -173,11 +170,7 @@ void GuildBattleSkillSelectPopupForEventKing::ShowMagicPopup() {
 void GuildBattleSkillSelectPopupForEventKing::ShowHealPopup() {
   if (!views[2].built) setActionItems(KIND::Heal);
   currentSkillPopupKind = KIND::Heal;
-  comboInfoLabel->SetText("HPを回復しよう");
-  comboInfoLabel->Object()->SetLocalX(0);
-  comboChanceBalloon->SetActive(false);
-  chainChanceBalloon->SetActive(false);
-  chainChanceBalloonWait->SetActive(false);
+  SkillItemView::DrawHealBanner(Banner());
   setSkillKind(KIND::Heal);
 }
 
@@ -295,15 +288,10 @@ void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneOb
 }
 
 int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
-  if (TutorialManager::NowTutorial()) return STATE_AVAILABLE;
-  if (PopupCtrlForGuildBattleEventKing::SkillUsableNum(deckSkill) == 0) return STATE_NOT_REMAIN_NUM;
   const Rec<Skill> skill = deckSkill->Skill();
-  const int hp = State()->GuildBattle->Status->HP(User::Me()->GuildUser());
-  using FIRE = Skill::FIRE_STATUS;
-  if (hp == 0 && skill->FireStatusEnum() == FIRE::Alive) return STATE_NOT_HP_ENOUGH;
-  if (State()->ActionPoint < PopupCtrlForGuildBattleEventKing::ActualApCost(skill)) return STATE_NOT_AP_ENOUGH;
-  if (hp >= 1 && skill->FireStatusEnum() == FIRE::Stun) return STATE_NOT_PROPERTY_CHECK_PASS;
-  return RefusedBySwitch(*skill, hp) ? STATE_NOT_PROPERTY_CHECK_PASS : STATE_AVAILABLE;
+  return SkillItemView::StateOf(*skill, PopupCtrlForGuildBattleEventKing::SkillUsableNum(deckSkill),
+                                State()->ActionPoint, PopupCtrlForGuildBattleEventKing::ActualApCost(skill),
+                                RefusedBySwitch);
 }
 
 void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId) {
@@ -317,9 +305,12 @@ void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId
   KsDialogManager::ShowAlertDialog(SkillItemView::RefusalText(state));
 }
 
+SkillItemView::ComboBanner GuildBattleSkillSelectPopupForEventKing::Banner() const {
+  return {comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait};
+}
+
 void GuildBattleSkillSelectPopupForEventKing::updateComboInfo(KIND kind) {
-  SkillItemView::DrawComboBanner({comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait},
-                                 kind);
+  SkillItemView::DrawComboBanner(Banner(), kind);
 }
 
 Ref<GalleryView> GuildBattleSkillSelectPopupForEventKing::skillGallery(std::optional<KIND> kind) {
@@ -382,12 +373,7 @@ Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, b
   if (!log) co_return;
   // Against the second king, an action that did nothing in the phase shown plays nothing.
   if (king && king->IsAtlas() && DidNothing(owner->Object(), *log)) co_return;
-  for (std::size_t at = 0; at < log->ComboCardIds.size(); ++at) {
-    const Rec<Card> card = Card::Find(log->ComboCardIds[at]);
-    if (!card) continue;
-    const bool cutin = at == 0 || (at == 1 && skill->IsMagic() && log->ComboCardIds.size() >= 2);
-    co_await ImageDownloadManager::DownloadTexture(card, cutin ? CARD_PING_TYPE::SkillCutin : CARD_PING_TYPE::Upper);
-  }
+  co_await SkillItemView::LoadComboCards(log, skill);
   if (!owner) co_return;
   owner->AllPopupClose();
   state->ActionPoint = User::Me()->Ap;

@@ -80,6 +80,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   void setSkillKind(Skill::KIND kind);
   void updateSkillPopup(bool force);
   void updateActionItem(const Ref<SceneObject>& item, std::int64_t deckSkillId);
+  SkillItemView::ComboBanner Banner() const;
   void updateComboInfo(Skill::KIND kind);
   void OnTapItem(std::int64_t deckSkillId);
 

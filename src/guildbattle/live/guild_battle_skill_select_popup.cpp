@@ -1,6 +1,5 @@
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 
-#include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/controls/button.h"
 #include "engine/scene/clock.h"
@@ -20,7 +19,6 @@
 #include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
-#include "model/units/card.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "net/asset_bundle_or_error.h"
@@ -143,11 +141,7 @@ void GuildBattleSkillSelectPopup::Show(KIND kind) {
 void GuildBattleSkillSelectPopup::ShowHealPopup() {
   if (!views[Index(KIND::Heal)].built) Build(KIND::Heal);
   currentSkillPopupKind = KIND::Heal;
-  comboInfoLabel->SetText("HPを回復しよう");
-  comboInfoLabel->Object()->SetLocalX(0);
-  comboChanceBalloon->SetActive(false);
-  chainChanceBalloon->SetActive(false);
-  chainChanceBalloonWait->SetActive(false);
+  SkillItemView::DrawHealBanner(Banner());
   setSkillKind(KIND::Heal);
 }
 
@@ -252,15 +246,9 @@ void GuildBattleSkillSelectPopup::RefreshItem(const Ref<SceneObject>& item, std:
 }
 
 int GuildBattleSkillSelectPopup::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
-  if (TutorialManager::NowTutorial()) return STATE_AVAILABLE;
-  if (PopupCtrl::SkillUsableNum(deckSkill) == 0) return STATE_NOT_REMAIN_NUM;
   const Rec<Skill> skill = deckSkill->Skill();
-  const int hp = State()->GuildBattle->Status->HP(User::Me()->GuildUser());
-  using FIRE = Skill::FIRE_STATUS;
-  if (hp == 0 && skill->FireStatusEnum() == FIRE::Alive) return STATE_NOT_HP_ENOUGH;
-  if (User::Me()->Ap < PopupCtrl::ActualApCost(skill)) return STATE_NOT_AP_ENOUGH;
-  if (hp >= 1 && skill->FireStatusEnum() == FIRE::Stun) return STATE_NOT_PROPERTY_CHECK_PASS;
-  return FailsProperty(*skill, hp) ? STATE_NOT_PROPERTY_CHECK_PASS : STATE_AVAILABLE;
+  return SkillItemView::StateOf(*skill, PopupCtrl::SkillUsableNum(deckSkill), User::Me()->Ap,
+                                PopupCtrl::ActualApCost(skill), FailsProperty);
 }
 
 void GuildBattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
@@ -274,10 +262,11 @@ void GuildBattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
   KsDialogManager::ShowAlertDialog(SkillItemView::RefusalText(state));
 }
 
-void GuildBattleSkillSelectPopup::DrawComboBanner(KIND kind) {
-  SkillItemView::DrawComboBanner({comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait},
-                                 kind);
+SkillItemView::ComboBanner GuildBattleSkillSelectPopup::Banner() const {
+  return {comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait};
 }
+
+void GuildBattleSkillSelectPopup::DrawComboBanner(KIND kind) { SkillItemView::DrawComboBanner(Banner(), kind); }
 
 void GuildBattleSkillSelectPopup::UpdateHeartInfo(bool isEnemy, bool emptyMain, bool emptySub, bool isActive,
                                                   bool isEffective, std::optional<TimeSpan> time) {
@@ -356,12 +345,7 @@ Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitB
     co_return;
   }
   const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
-  for (std::size_t at = 0; log && at < log->ComboCardIds.size(); ++at) {
-    const Rec<Card> card = Card::Find(log->ComboCardIds[at]);
-    if (!card) continue;
-    const bool cutin = at == 0 || (at == 1 && skill->IsMagic() && log->ComboCardIds.size() >= 2);
-    co_await ImageDownloadManager::DownloadTexture(card, cutin ? CARD_PING_TYPE::SkillCutin : CARD_PING_TYPE::Upper);
-  }
+  co_await SkillItemView::LoadComboCards(log, skill);
   owner->AllPopupClose();
   state->StatusRefresh(answer);
   state->ActionPoint = User::Me()->Ap;

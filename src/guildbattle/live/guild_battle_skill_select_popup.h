@@ -78,6 +78,7 @@ class GuildBattleSkillSelectPopup : public BasePopup {
   void setSkillKind(Skill::KIND kind);
   void Refresh(bool force);
   void RefreshItem(const Ref<SceneObject>& item, std::int64_t deckSkillId);
+  SkillItemView::ComboBanner Banner() const;
   void DrawComboBanner(Skill::KIND kind);
   void TurnPage(int step);
 

@@ -7,8 +7,11 @@
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/units/card.h"
 #include "model/user/user.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane::SkillItemView {
 namespace {
@@ -24,6 +27,17 @@ const char* RefusalText(int state) {
   if (state & STATE_NOT_HP_ENOUGH) return "気絶中のため使用できません。";
   if (state & STATE_NOT_AP_ENOUGH) return "AP不足のため使用できません。";
   return "対象の相手がいません。";
+}
+
+int StateOf(const Skill& skill, int usable, int ap, int cost, NoTargetRule noTarget) {
+  if (TutorialManager::NowTutorial()) return STATE_AVAILABLE;
+  if (usable == 0) return STATE_NOT_REMAIN_NUM;
+  const int hp = GuildDataManager::Instance()->GuildBattle->Status->HP(User::Me()->GuildUser());
+  using FIRE = Skill::FIRE_STATUS;
+  if (hp == 0 && skill.FireStatusEnum() == FIRE::Alive) return STATE_NOT_HP_ENOUGH;
+  if (ap < cost) return STATE_NOT_AP_ENOUGH;
+  if (hp >= 1 && skill.FireStatusEnum() == FIRE::Stun) return STATE_NOT_PROPERTY_CHECK_PASS;
+  return noTarget(skill, hp) ? STATE_NOT_PROPERTY_CHECK_PASS : STATE_AVAILABLE;
 }
 
 bool RefreshClock::Due(double now, bool shown, bool force) {
@@ -132,6 +146,24 @@ void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind) {
   const bool balloon =
       banner.comboChance->ActiveSelf() || banner.chainChance->ActiveSelf() || banner.chainChanceWait->ActiveSelf();
   banner.info->Object()->SetLocalX(balloon ? BANNER_X_WITH_BALLOON : 0);
+}
+
+void DrawHealBanner(const ComboBanner& banner) {
+  banner.info->SetText("HPを回復しよう");
+  banner.info->Object()->SetLocalX(0);
+  banner.comboChance->SetActive(false);
+  banner.chainChance->SetActive(false);
+  banner.chainChanceWait->SetActive(false);
+}
+
+Routine LoadComboCards(Rec<GuildBattleLog> log, Rec<Skill> skill) {
+  if (!log) co_return;
+  for (std::size_t at = 0; at < log->ComboCardIds.size(); ++at) {
+    const Rec<Card> card = Card::Find(log->ComboCardIds[at]);
+    if (!card) continue;
+    const bool cutin = at == 0 || (at == 1 && skill->IsMagic() && log->ComboCardIds.size() >= 2);
+    co_await ImageDownloadManager::DownloadTexture(card, cutin ? CARD_PING_TYPE::SkillCutin : CARD_PING_TYPE::Upper);
+  }
 }
 
 }  // namespace olvane::SkillItemView

@@ -4,12 +4,14 @@
 
 #include "base/color.h"
 #include "base/rec.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "model/units/skill.h"
 
 namespace olvane {
 
 class Label;
+struct GuildBattleLog;
 
 // What the skill popups of both battle screens draw alike: the parts of a skill item and the combo banner at the head.
 namespace SkillItemView {
@@ -26,6 +28,13 @@ inline constexpr int STATE_NOT_PROPERTY_CHECK_PASS = 8;
 
 // The alert that answers a tap on an item in that state.
 const char* RefusalText(int state);
+
+// Whether the battle as it stands leaves the skill nothing to act on, with the player's HP.
+using NoTargetRule = bool (*)(const Skill& skill, int hp);
+// What keeps the skill from being used now, in the order the player is told: no uses left, a stunned player for a
+// skill of the standing, too little AP, a standing player for a skill of the stunned, then nothing to act on. In the
+// tutorial every skill can be used.
+int StateOf(const Skill& skill, int usable, int ap, int cost, NoTargetRule noTarget);
 
 // Lets a popup redraw its items at most once a second of the clock it is given, and only while it shows, unless
 // forced.
@@ -61,6 +70,12 @@ struct ComboBanner {
 
 // The running combo of a kind: the time left to join it, a mate's to wait for, or the hint of the kind.
 void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind);
+// A heal joins no combo: the banner only asks for one.
+void DrawHealBanner(const ComboBanner& banner);
+
+// Fetches the pictures of the combo's cards that the action's effect shows: the first card's, and the second's of a
+// magic chain, as cut-ins; the others' upper halves.
+Routine LoadComboCards(Rec<GuildBattleLog> log, Rec<Skill> skill);
 
 }  // namespace SkillItemView
 }  // namespace olvane
