@@ -25,9 +25,6 @@
 namespace olvane {
 namespace {
 
-constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
-constexpr char HOME_SCENE[] = "01_Home";
-
 const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
 
 // Empty for a king of neither kind: no bundle has that name.
@@ -58,16 +55,12 @@ DEFINE_COMPONENT(GuildBattleEventKingPage, ACTIONS(GoHome, RequestPublish));
 Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
   const Data answer = co_await GuildBattlesApi::Init();
   if (ApiCommon::HasError(answer)) {
-    if (param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) {
-      param.Set(PARAM_KEY_IS_REDIRECT, true);
-      co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
-    }
+    co_await BattlePageWays::AfterRefusedInit(param);
     co_return false;
   }
   if (ApiCommon::IsSessionExpired(answer)) co_return false;
   if (!answer["guild_battle"].HasValue()) {
-    param.Set(PARAM_KEY_IS_REDIRECT, true);
-    co_await PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+    co_await BattlePageWays::InsteadToPreparePage(param);
     co_return false;
   }
   param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
@@ -91,10 +84,7 @@ Routine GuildBattleEventKingPage::Init(Params param) {
   EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
   GuildDataManager::Instance()->Init(answer, true);
   KingBattleLink::InitResource(Object(), param.Get<std::shared_ptr<SimpleAssets>>(PARAM_KEY_BEFORE_INIT_VALUE2));
-  ctrls.clear();
-  for (const Ref<GuildBattleCtrlBase>& ctrl : Object()->GetAll<GuildBattleCtrlBase>()) {
-    if (ctrl->Enabled()) ctrls.push_back(ctrl);
-  }
+  ctrls = BattlePageWays::EnabledCtrls(Object());
   for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
     if (ctrl) ctrl->Init();
   }
@@ -173,9 +163,7 @@ void GuildBattleEventKingPage::Reload() {
                        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void GuildBattleEventKingPage::GoHome() {
-  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
-}
+void GuildBattleEventKingPage::GoHome() { BattlePageWays::GoHome(); }
 
 void GuildBattleEventKingPage::RequestPublish() { GuildBattlesApi::RequestPublish(); }
 

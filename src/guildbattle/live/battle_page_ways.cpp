@@ -2,6 +2,7 @@
 
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
+#include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/livebattle/guild_battle_match.h"
 #include "model/preferences/setting.h"
@@ -18,6 +19,27 @@ constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
 constexpr char HOME_SCENE[] = "01_Home";
 
 }  // namespace
+
+Routine AfterRefusedInit(Params param) {
+  if (!param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) co_return;
+  param.Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
+  co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+Routine InsteadToPreparePage(Params param) {
+  param.Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
+  co_await PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+}
+
+std::vector<Ref<GuildBattleCtrlBase>> EnabledCtrls(const Ref<SceneObject>& page) {
+  std::vector<Ref<GuildBattleCtrlBase>> ctrls;
+  for (const Ref<GuildBattleCtrlBase>& ctrl : page->GetAll<GuildBattleCtrlBase>()) {
+    if (ctrl->Enabled()) ctrls.push_back(ctrl);
+  }
+  return ctrls;
+}
+
+void GoHome() { PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
 
 void ToCancelPage() {
   BlockManager::HideAll();

@@ -1,9 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "base/params.h"
+#include "engine/scene/routine.h"
 
 // Where both live battle screens go when their battle is called off or over, and what they tell of a player joining.
+namespace olvane {
+class GuildBattleCtrlBase;
+class SceneObject;
+}  // namespace olvane
+
 namespace olvane::BattlePageWays {
+
+// Where the page goes instead when the battle's init is refused: to the title, if the page was opened to go there on
+// an error; else it stays where it was.
+Routine AfterRefusedInit(Params param);
+// The preparation page in place of a battle that is not running.
+Routine InsteadToPreparePage(Params param);
+// The page's controls that are enabled, which its loops drive.
+std::vector<Ref<GuildBattleCtrlBase>> EnabledCtrls(const Ref<SceneObject>& page);
+void GoHome();
 
 // The page that tells the battle was called off, over a screen given back to the player.
 void ToCancelPage();

@@ -30,7 +30,6 @@
 namespace olvane {
 namespace {
 
-constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
 constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
 constexpr char HOME_SCENE[] = "01_Home";
 constexpr int TUTORIAL_OWN_POINTS = 301923;
@@ -53,10 +52,7 @@ Coroutine<bool> GuildBattlePage::BeforeInit(Params param) {
   if (TutorialManager::NowTutorial()) co_return true;
   const Data answer = co_await GuildBattlesApi::Init();
   if (ApiCommon::HasError(answer)) {
-    if (param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) {
-      param.Set(PARAM_KEY_IS_REDIRECT, true);
-      co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
-    }
+    co_await BattlePageWays::AfterRefusedInit(param);
     co_return false;
   }
   if (answer[KsConst::CANCEL_GUILD_BATTLE].ToBool()) {
@@ -71,8 +67,7 @@ Coroutine<bool> GuildBattlePage::BeforeInit(Params param) {
     param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
     co_return true;
   }
-  param.Set(PARAM_KEY_IS_REDIRECT, true);
-  co_await PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  co_await BattlePageWays::InsteadToPreparePage(param);
   co_return false;
 }
 
@@ -96,10 +91,7 @@ Routine GuildBattlePage::Init(Params param) {
     EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
     state->Init(answer, false);
   }
-  ctrls.clear();
-  for (const Ref<GuildBattleCtrlBase>& ctrl : Object()->GetAll<GuildBattleCtrlBase>()) {
-    if (ctrl->Enabled()) ctrls.push_back(ctrl);
-  }
+  ctrls = BattlePageWays::EnabledCtrls(Object());
   for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->Init();
   if (tutorial) {
     Object()->Get<HeaderCtrl>()->ManualUpdateForTutorial(TUTORIAL_OWN_POINTS, TUTORIAL_ENEMY_POINTS);
@@ -184,8 +176,7 @@ void GuildBattlePage::Reload() {
 }
 
 void GuildBattlePage::GoHome() {
-  if (TutorialManager::NowTutorial()) return;
-  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  if (!TutorialManager::NowTutorial()) BattlePageWays::GoHome();
 }
 
 void GuildBattlePage::RequestPublish() { GuildBattlesApi::RequestPublish(); }
