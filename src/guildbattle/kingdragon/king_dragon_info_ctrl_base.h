@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "base/rec.h"
+#include "engine/content/template.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 
 namespace olvane {
@@ -25,6 +27,16 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   virtual void InOfScreenFor3DObject() {}
   virtual void CameraControlOff() {}
   virtual void CameraControlOn() {}
+
+ protected:
+  // Finds the stage's parts as the display starts: the camera rig, made from `rigTemplate` beside the models unless the
+  // scene has one, and its home; the background; and where damage numbers play, else `effectRootOr`.
+  void TakeStage(const Template& rigTemplate, std::string_view dataRootPath, const Ref<SceneObject>& effectRootOr);
+
+  Ref<SceneObject> _13UIEffectRoot;
+  Ref<SceneObject> StgBGDayRoot;
+  Ref<SceneObject> CameraControlRoot;
+  Ref<SceneObject> cameraControlOriginParent;
 };
 
 }  // namespace olvane

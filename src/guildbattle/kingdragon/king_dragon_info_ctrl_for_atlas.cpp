@@ -102,11 +102,7 @@ void KingDragonInfoCtrlForAtlas::InitResource(std::shared_ptr<IAssets> assets) {
 }
 
 void KingDragonInfoCtrlForAtlas::Init() {
-  const KingDisplayParts::Stage stage = KingDisplayParts::FindStage(CameraControlRootTemplate, DATA_ROOT_PATH);
-  _13UIEffectRoot = stage.UIEffectRoot ? stage.UIEffectRoot : UIStartEffectRootTransform;
-  StgBGDayRoot = stage.BGDayRoot;
-  CameraControlRoot = stage.CameraRig;
-  cameraControlOriginParent = stage.CameraRigHome;
+  TakeStage(CameraControlRootTemplate, DATA_ROOT_PATH, UIStartEffectRootTransform);
 
   if (meteoRoot) {
     for (int i = 0; i < METEORS; ++i) {

@@ -234,12 +234,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   Wired<Animator> RootAnimator{this, "RootAnimator", Need::Optional};
   Wired<SceneObject> UIStartEffectRootTransform{this, "UIStartEffectRootTransform"};
 
-  // Objects of the stage, found when the display starts.
-  Ref<SceneObject> _13UIEffectRoot;
-  Ref<SceneObject> StgBGDayRoot;
-  Ref<SceneObject> CameraControlRoot;
+  // Of the stage, found when the display starts, beside the base's.
   Ref<Animator> cameraControlRootAnimator;
-  Ref<SceneObject> cameraControlOriginParent;
 
   // The models.
   Ref<SceneObject> meteoRoot;

@@ -86,11 +86,7 @@ void KingDragonInfoCtrlForVuvevu::InitResource(std::shared_ptr<IAssets> assets) 
 }
 
 void KingDragonInfoCtrlForVuvevu::Init() {
-  const KingDisplayParts::Stage stage = KingDisplayParts::FindStage(CameraControlRootTemplate, DATA_ROOT_PATH);
-  _13UIEffectRoot = stage.UIEffectRoot ? stage.UIEffectRoot : _2DEffectRoot;
-  StgBGDayRoot = stage.BGDayRoot;
-  CameraControlRoot = stage.CameraRig;
-  cameraControlOriginParent = stage.CameraRigHome;
+  TakeStage(CameraControlRootTemplate, DATA_ROOT_PATH, _2DEffectRoot);
   if (kingDragon) kingDragonAnimator = kingDragon->Get<Animator>();
   if (barrier) barrierAnimator = barrier->Get<Animator>();
   if (CameraControlRoot) cameraControlRootAnimator = CameraControlRoot->Get<Animator>();

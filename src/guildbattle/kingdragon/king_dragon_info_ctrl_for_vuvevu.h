@@ -141,12 +141,8 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   Wired<SceneObject> _2DEffectRoot{this, "_2DEffectRoot"};
   Wired<SceneObject> DisplayBlockForDragonMotion{this, "DisplayBlockForDragonMotion"};
 
-  // Objects of the stage, found when the display starts.
-  Ref<SceneObject> _13UIEffectRoot;
-  Ref<SceneObject> StgBGDayRoot;
-  Ref<SceneObject> CameraControlRoot;
+  // Of the stage, found when the display starts, beside the base's.
   Ref<Animator> cameraControlRootAnimator;
-  Ref<SceneObject> cameraControlOriginParent;
 
   int kingLevelValue = 0;
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
