@@ -104,7 +104,6 @@ void AsyncChanger::SetValueLong(std::int64_t value) {
   if (value != wide.goal) Aim(wide, value);
 }
 
-void AsyncChanger::SetValueLongForce(std::int64_t value) { Aim(wide, value); }
 void AsyncChanger::ChangeNow(std::int64_t value) { Jump(wide, value); }
 
 void AsyncChanger::InitFloat(float initial, float seconds, Report<float> report, EndAction onEnd) {

@@ -35,7 +35,6 @@ class AsyncChanger : public Component {
   void SetValueIntForce(int value);
   std::int64_t ValueLong() const { return wide.goal; }
   void SetValueLong(std::int64_t value);
-  void SetValueLongForce(std::int64_t value);
   float ValueFloat() const { return real.goal; }
   void SetValueFloat(float value);
   void SetValueFloatForce(float value);
@@ -44,9 +43,6 @@ class AsyncChanger : public Component {
   void ChangeNow(int value);
   void ChangeNow(std::int64_t value);
   void ChangeNow(float value);
-
-  // Stays set without an end action.
-  bool IsChanging() const { return isChanging; }
 
   float duration = 0;
   Callback<void(Ref<SceneObject>, int)> ChangeInt{this};

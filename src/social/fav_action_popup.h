@@ -30,7 +30,6 @@ class FavActionPopup : public BasePopup {
   static constexpr float btnAddY = -320;
 
   void Init(Params param) override;
-  UI_TYPE UiType() const { return uiType; }
   bool IsSilent() const { return isSilent; }
 
  private:

@@ -80,7 +80,6 @@ class GuildRegionBattleRegionListEffectCtrl : public Component {
 
   GuildRegionBattleRegionListEffectCtrl();
   void PlayAnimator(ANIMATOR_CLIP_NAME clip);
-  const std::string& CurrentClipName() const { return current; }
 
   void animationEventShowUnionDistribute0Finished();
   void animationEventShowBattleResult1Finished();

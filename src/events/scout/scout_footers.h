@@ -57,9 +57,6 @@ class ScoutPrepareFooter : public Component {
   void OnTouchStaminaRecoverBtn() { m_ScoutStaminaRecoverBtnAction(); }
   void OnTouchGiveUpBtn() { m_ScoutGiveUpBtnAction(); }
 
-  // Whether the encounter offered the full-force scout, as the last view was set.
-  bool WithFullPower() const { return m_withFullPower; }
-
  private:
   void SetButtons(bool scoutMin, bool scoutCenter, bool recoverMin, bool recoverCenter, bool full);
 

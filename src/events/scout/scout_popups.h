@@ -45,7 +45,6 @@ class ScoutPopupStamina : public BasePopup {
   void OnTouchUpGotoShop();
   void Exit();
 
-  int SelectedSpAmount() const { return m_SelectedSpAmount; }
   void CheckStaminaValue(int sp);
   void CheckStaminaRecoveryTime(DateTime left);
 

@@ -136,7 +136,6 @@ class ScoutTalkViewCtrl : public Component {
   void OnSkipEffect(Vec2) { m_SkipTrigger = true; }
 
   const Ref<ScoutPage>& Page() const { return m_page; }
-  const Textures& GetTextures() const { return m_Textures; }
   const Ref<ScoutTalkViewUI>& UI() const { return m_UI; }
   TalkStateType State() const { return m_State; }
 

@@ -45,10 +45,8 @@ class GuildBattleEventKingPage : public BasePage, public ILiveBattlePage {
   // Scrolls the battle view back to its origin, for the presentations that play over its top.
   void ResetScrollPosition();
 
-  bool IsEnded() const { return ended; }
-  // What the presentations move: the interface's root animator and the view that scrolls over the king.
+  // What the presentations move: the interface's root animator.
   Ref<Animator> RootAnimator() const { return rootAnimator; }
-  Ref<SceneObject> ScrollViewObject() const { return ScrollView; }
 
  private:
   void Start() override;

@@ -80,12 +80,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
 
   // What the gauges and texts follow, for whoever looks in.
   std::int64_t TotalDamage() const { return totalDamage; }
-  const std::map<int, Rec<GuildBattleLog>>& LevelToDragonAttackGuildBattleLog() const {
-    return levelToDragonAttackGuildBattleLog;
-  }
-  std::int64_t LastKingHpActionId() const { return lastKingHpActionId; }
   const Ref<SceneObject>& KingDragon() const { return kingDragon; }
-  const Ref<SceneObject>& BarrierModel() const { return barrier; }
   const Ref<Animator>& KingDragonAnimator() const { return kingDragonAnimator; }
   const Ref<Animator>& BarrierAnimator() const { return barrierAnimator; }
 

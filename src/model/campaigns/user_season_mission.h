@@ -19,9 +19,6 @@ struct UserSeasonMission : Record<UserSeasonMission> {
 
   One<struct User> User;
   One<struct SeasonMission> SeasonMission;
-
-  // Cleared, with its reward still to be received. The mission badges count these.
-  bool IsUnreceived() const { return ClearedAt && !DeletedAt; }
 };
 
 }  // namespace olvane

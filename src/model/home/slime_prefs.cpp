@@ -73,7 +73,6 @@ void SlimePrefs::RemoveSlimeId(int slimeId, int partitionId) {
 }
 
 int SlimePrefs::ApSlimeCount() { return field->apSlimeCount; }
-void SlimePrefs::SetApSlimeCount(int count) { field->apSlimeCount = count; }
 
 void SlimePrefs::Save() {
   if (!User::Me()) return;

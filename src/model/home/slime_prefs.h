@@ -34,7 +34,6 @@ class SlimePrefs {
   static void RemoveSlimeId(int slimeId, int partitionId);
 
   static int ApSlimeCount();
-  static void SetApSlimeCount(int count);
 
   // Does nothing before the player's record is loaded.
   static void Save();

@@ -15,8 +15,6 @@ struct ScoutWord : Record<ScoutWord> {
 
   ENUM_COLUMN(Sex, SEX, Male, Female);
   ENUM_COLUMN(Kind, KIND, Normal, Best);
-  std::string SmallTextureName() const { return TextureName + "_s"; }
-  std::string LargeTextureName() const { return TextureName + "_l"; }
 };
 
 }  // namespace olvane

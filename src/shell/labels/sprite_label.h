@@ -52,7 +52,6 @@ class SpriteLabel : public Component {
   const Ref<SpriteAlign>& Table() const { return table; }
   // The row's x scale, which the alignment allows for.
   float Scale() const { return scale; }
-  void SetScale(float value) { scale = value; }
   void RePosition();
   // Squeezes a row that is wider.
   void FitWidth(float maxWidth);

@@ -44,7 +44,6 @@ class GalleryView : public Component {
 
   int CurrentPage() const { return currentPage; }
   void SetCurrentPage(int page);
-  int MaxPage() const { return maxPage; }
   // The parent of the pages.
   const Ref<SceneObject>& ScrollObject() const { return scrollObject; }
   float ScrollWidth() const;

@@ -97,10 +97,6 @@ bool PageManager::IsLoading() { return Instance()->isLoading; }
 
 const std::string& PageManager::CurrentPageName() { return Instance()->currentPageName; }
 
-void PageManager::SetCurrentPageName(std::string_view pageName) {
-  Instance()->currentPageName = Template::NormalizePath(pageName);
-}
-
 bool PageManager::IsCurrentPage(std::string_view pageName) {
   return CurrentPageName() == Template::NormalizePath(pageName);
 }

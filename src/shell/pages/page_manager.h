@@ -52,7 +52,6 @@ class PageManager : public KsSingletonComponent<PageManager> {
 
   // Of the last completed change, in its "Prefab/…" form; empty before the first.
   static const std::string& CurrentPageName();
-  static void SetCurrentPageName(std::string_view pageName);
   static bool IsCurrentPage(std::string_view pageName);
   // The page being brought in while a change has one, else the page on screen. Null for none.
   static Ref<BasePage> GetCurrentPage();

@@ -27,7 +27,6 @@ class ListItemDecorationCtrl : public Component {
   void Init(const Rec<olvane::GuildTrophy>& trophy, std::function<void()> onSelect);
   void DisplayLabels(const std::string& name, const std::string& description, int placing);
   void UpdateRepresented();
-  bool IsRepresented() const { return representedLabel->ActiveSelf(); }
 
  private:
   void OnClickSelectButton();

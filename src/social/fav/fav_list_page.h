@@ -37,7 +37,6 @@ class FavListPage : public BasePage {
   FavListItemCtrl::UserType userType() const;
   int CurrentPage() const { return currentPage; }
   TabType CurrentTab() const { return currentViewTabType; }
-  const RecList<FavUser>& ViewUsers() const { return viewUsers; }
 
  private:
   // Where a follower request came from decides what a refusal puts back.

@@ -22,7 +22,6 @@ class SelectHelloPopup : public BasePopup {
   NESTED_ENUM(LIST_ORDER, LOGIN_HIGH = 0, LOGIN_LOW, SUM_ATK_DFN_HIGH, SUM_ATK_DFN_LOW, UPDATE_HIGH, UPDATE_LOW);
 
   void Init(Params param) override;
-  const std::vector<std::int64_t>& SelectedIds() const { return selectedIds; }
 
  private:
   void updateListsSort();

@@ -42,7 +42,6 @@ class BaseUserListItemCtrl : public Component {
   static constexpr float ROOKIE_NAME_SHIFT = 28;
 
   virtual void Init(const Rec<User>& user, Params param);
-  const Rec<User>& GetUser() const { return user; }
 
  protected:
   void OnShowDetail();

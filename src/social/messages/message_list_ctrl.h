@@ -26,7 +26,6 @@ class MessageListCtrl : public Component {
             MESSAGE_KIND kind);
   void UpdateInit(const RecList<UserMessage>& messages);
   void UpdateOtherMessages();
-  const RecList<UserMessage>& ViewMessageList() const { return viewMessageList; }
 
  private:
   void dispControl();

@@ -32,7 +32,6 @@ class MessageListItemCtrl : public Component {
   void Init(Params param, DeleteCallback onDelete);
   int GetHeight() const;
   bool IsShowDeleteButton() const { return isShowDeleteButton; }
-  void SetIsShowDeleteButton(bool value) { isShowDeleteButton = value; }
 
  private:
   void OnMessageDeleteButtonClick();

@@ -52,7 +52,6 @@ class HomeTalkPopup : public BasePopup {
 
   void Init(Params param) override;
   void OnClickClose() override;
-  ButtonName SelectedTab() const { return selectButtonName; }
 
  private:
   void checkButtonBadgeUI();

@@ -64,7 +64,6 @@ class HomeBattleCtrl : public Component {
 
   int ImpactCount() const { return impactCount; }
   bool IsEnd() const { return isEnd; }
-  ATTACK_DRAGON_LEVELl AttackLevel() const { return attackLevel; }
   const Ref<ShieldCtrl>& Shield() const { return shieldCtrl; }
 
  private:

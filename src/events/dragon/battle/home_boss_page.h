@@ -116,7 +116,6 @@ class HomeBossPage : public BasePage {
   int TotalDamage() const { return totalDamage; }
   int TotalMaxChain() const { return totalMaxChain; }
   int ChainCount() const { return chainCount; }
-  int DragonCurrentHp() const { return dragonCurrentHp; }
   const std::string& TargetResultDataText() const { return targetResultDataText; }
   PhaseName Phase() const { return phase; }
   // The prompt waits for the tap that starts an attack.

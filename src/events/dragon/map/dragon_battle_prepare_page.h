@@ -66,7 +66,6 @@ class DragonBattlePreparePage : public BasePage {
   void showDropRate();
   void fillOrbs();
   void applyMemberBonusLabels();
-  void closeMemberPopup();
   int searchCost() const;
 
   Wired<Picture> FieldBgTexture{this, "FieldBgTexture"};
