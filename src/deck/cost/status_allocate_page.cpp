@@ -11,6 +11,7 @@
 #include "model/user/user.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -190,9 +191,6 @@ void StatusAllocatePage::OnClickReset() {
   PopupManager::CreatePopup("StatusAllocate/StatusResetConfirmPopup", {{"initImpl", Rebuilder()}});
 }
 
-void StatusAllocatePage::OnClickExChange() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_MEDAL_ITEM()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void StatusAllocatePage::OnClickExChange() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_MEDAL_ITEM()); }
 
 }  // namespace olvane

@@ -26,6 +26,7 @@
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/debug/debug_console_options.h"
+#include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
@@ -523,9 +524,7 @@ void GuildRegionBattleCtrl::ShowTacticsPage() {
   if (!regionData) return;
   Setting::GuildRegionBattle::SetLastCheckedUnionTacticsUnixTime(DateTimeUtil::UnixTime(Times::Now()));
   tacticsBadge->SetActive(false);
-  PageManager::GoScene("01_Home", "Page/WebViewPage",
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_TACTIC()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_TACTIC());
 }
 
 void GuildRegionBattleCtrl::showJoinedUnion() {

@@ -9,20 +9,12 @@
 #include "model/region/guild_region_battle_api.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/bgm_names.h"
 
 namespace olvane {
 namespace RegionBattle {
-namespace {
-
-void OpenWebPage(const std::string& url) {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
-
-}  // namespace
-
 DEFINE_COMPONENT(GuildRegionBattlePage,
                  ACTIONS(OnClickShowAbout, OnClickShowRanking, OnClickShowReward, OnClickShowTalk,
                          OnClickShowGuildFeature, OnClickUnionTactics, OnClickShowRegionDetail, OnClickShowHistory,
@@ -53,9 +45,15 @@ Routine GuildRegionBattlePage::AfterInit(Params param) { co_await NextFrame(); }
 
 void GuildRegionBattlePage::StartExit() { ResourceUtil::CacheMaterialClear(); }
 
-void GuildRegionBattlePage::OnClickShowAbout() { OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT()); }
-void GuildRegionBattlePage::OnClickShowRanking() { OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_RANKING()); }
-void GuildRegionBattlePage::OnClickShowReward() { OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_REWARDS()); }
+void GuildRegionBattlePage::OnClickShowAbout() {
+  PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT());
+}
+void GuildRegionBattlePage::OnClickShowRanking() {
+  PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_RANKING());
+}
+void GuildRegionBattlePage::OnClickShowReward() {
+  PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_REWARDS());
+}
 void GuildRegionBattlePage::OnClickShowTalk() { guildRegionBattleCtrl->ShowTalkPopup(); }
 void GuildRegionBattlePage::OnClickShowGuildFeature() { guildRegionBattleCtrl->ShowFeatureGuildPopup(); }
 void GuildRegionBattlePage::OnClickUnionTactics() { guildRegionBattleCtrl->ShowTacticsPage(); }
@@ -78,7 +76,7 @@ class GuildRegionBattleComponent : public HomeQuestComponentBase {
   }
   void OnGuildRegionBattleInfoButton() {
     if (GuildRegionBattle::PrepareEvent()) {
-      return RegionBattle::OpenWebPage(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT());
+      return PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT());
     }
     PageManager::GoScene("GuildRegionBattle", "Page/EventRegionBattlePage", {},
                          {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});

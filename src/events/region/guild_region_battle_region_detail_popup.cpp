@@ -18,7 +18,7 @@
 #include "model/region/guild_region_battle_region.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
-#include "shell/pages/page_manager.h"
+#include "shell/links/page_link_util.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane::RegionBattle {
@@ -125,9 +125,7 @@ class GuildRegionBattleRegionDetailPopup : public BasePopup {
   void OnClickUnionTactics() {
     tacticsBadge->SetActive(false);
     Setting::GuildRegionBattle::SetLastCheckedUnionTacticsUnixTime(DateTimeUtil::UnixTime(Times::Now()));
-    PageManager::GoScene("01_Home", "Page/WebViewPage",
-                         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_TACTIC()}},
-                         {.refreshType = REFRESH_TYPE::ForcePage});
+    PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_TACTIC());
   }
 
  private:

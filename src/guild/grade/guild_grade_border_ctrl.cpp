@@ -15,18 +15,10 @@
 #include "model/masters/grade.h"
 #include "model/social/rating_setting.h"
 #include "shell/dialogs/ks_dialog_manager.h"
-#include "shell/pages/page_manager.h"
+#include "shell/links/page_link_util.h"
 #include "social/rating_font.h"
 
 namespace olvane {
-namespace {
-
-void OpenWebPage(const std::string& url) {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
-
-}  // namespace
 
 DEFINE_COMPONENT(GuildGradeBorderCtrl, ACTIONS(OnClickRt, OnClickReward, OnClickRanking));
 
@@ -96,16 +88,16 @@ void GuildGradeBorderCtrl::ShowRating(const Rec<Guild>& guild) {
   ratingTable->Reposition();
 }
 
-void GuildGradeBorderCtrl::OnClickRt() { OpenWebPage(KsConst::WEB_PAGE_URL_RATING_INFO()); }
+void GuildGradeBorderCtrl::OnClickRt() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_RATING_INFO()); }
 
 void GuildGradeBorderCtrl::OnClickReward() {
   if (!RatingSetting::HasCurrentModel()) {
     KsDialogManager::ShowAlertDialog("Rt期間外のため表示できません");
     return;
   }
-  OpenWebPage(KsConst::WEB_PAGE_URL_RATING_REWARDS());
+  PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_RATING_REWARDS());
 }
 
-void GuildGradeBorderCtrl::OnClickRanking() { OpenWebPage(KsConst::WEB_PAGE_URL_RATING_RANKINGS()); }
+void GuildGradeBorderCtrl::OnClickRanking() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_RATING_RANKINGS()); }
 
 }  // namespace olvane

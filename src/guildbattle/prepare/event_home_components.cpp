@@ -3,18 +3,9 @@
 #include "framework/web_page_urls.h"
 #include "home/home_quest_component_base.h"
 #include "model/user/user.h"
-#include "shell/pages/page_manager.h"
+#include "shell/links/page_link_util.h"
 
 namespace olvane {
-
-namespace {
-
-void OpenEventPage(const std::string& url) {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
-
-}  // namespace
 
 // Its information button shows only while the player's guild is not fighting.
 class GuildBattleEventHomeComponent : public HomeQuestComponentBase {
@@ -42,7 +33,7 @@ DEFINE_COMPONENT(GuildBattleEventHomeComponent);
     COMPONENT(Class, GuildBattleEventHomeComponent);           \
                                                                \
    public:                                                     \
-    void handler() { OpenEventPage(url); }                     \
+    void handler() { PageLinkUtil::OpenWebView(url); }         \
                                                                \
    private:                                                    \
     Ref<SceneObject> Button() const override { return field; } \

@@ -25,6 +25,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "platform/preferences.h"
+#include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -173,9 +174,7 @@ void CommonHeaderCtrl::OnClickMenuGuildBattle() {
   } else if (User::Me()->InBattle()) {
     GoGuildBattleEventKing();
   } else {
-    PageManager::GoScene("01_Home", "Page/WebViewPage",
-                         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}},
-                         {.refreshType = REFRESH_TYPE::ForcePage});
+    PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX());
   }
 }
 

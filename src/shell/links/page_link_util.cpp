@@ -64,6 +64,8 @@ void OpenWebView(std::string_view pageName, const std::string& url, const std::s
                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
+void OpenWebView(const std::string& url) { OpenWebView("Page/WebViewPage", url, "01_Home"); }
+
 void OpenNativePopup(std::string_view path, Params param) { PopupManager::CreatePopup(path, param); }
 void OpenExternalBrowser(const std::string& url) { Device::Current().OpenUrl(url); }
 

@@ -18,6 +18,7 @@
 #include "net/api_common.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
@@ -46,8 +47,6 @@ std::string WithBlanksForBreaks(std::string text) {
   return text;
 }
 
-Params WebPage(const std::string& url) { return {{"UrlString", url}}; }
-
 }  // namespace
 
 void ProfilePage::OnClickTitle() {
@@ -55,15 +54,9 @@ void ProfilePage::OnClickTitle() {
   PageManager::Go("Page/SelectDecorationPage", {{"decorationType", 0}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void ProfilePage::OnClickDamageRanking() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", WebPage(KsConst::WEB_PAGE_URL_DAMAGE_RANKING()),
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void ProfilePage::OnClickDamageRanking() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_DAMAGE_RANKING()); }
 
-void ProfilePage::OnClickRookieInfo() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", WebPage(KsConst::WEB_PAGE_URL_ROOKIE_START_DASH()),
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void ProfilePage::OnClickRookieInfo() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_ROOKIE_START_DASH()); }
 
 void ProfilePage::ShowChat() { _UIInput->Focus(); }
 

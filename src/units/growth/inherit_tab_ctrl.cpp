@@ -6,6 +6,7 @@
 #include "framework/web_page_urls.h"
 #include "model/masters/global_setting.h"
 #include "model/owned/cards_api.h"
+#include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "units/growth/inherit_popups.h"
@@ -121,11 +122,7 @@ void BaseInheritTabCtrl::OnClickSkillDictionary() {
   PageManager::Go("Page/DictionarySkillPage", {}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void BaseInheritTabCtrl::OnClickExchangePage() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage",
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_EXCHANGE()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void BaseInheritTabCtrl::OnClickExchangePage() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_EXCHANGE()); }
 
 const BaseInheritTabCtrl::Subject& InheritTabCtrl::GetSubject() const {
   static constexpr Subject SUBJECT{.kind = INHERIT,

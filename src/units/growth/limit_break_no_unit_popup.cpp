@@ -3,17 +3,13 @@
 #include "framework/ks_const.h"
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
-#include "shell/pages/page_manager.h"
+#include "shell/links/page_link_util.h"
 
 namespace olvane {
 
 DEFINE_COMPONENT(LimitBreakNoUnitPopup, ACTIONS(OnClickShowDetail));
 
-void LimitBreakNoUnitPopup::GoHelp() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage",
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_LIMITBREAK()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void LimitBreakNoUnitPopup::GoHelp() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_LIMITBREAK()); }
 
 void LimitBreakNoUnitPopup::Init(Params param) {
   if (param.Get<bool>("isOrbLimitBreak")) {

@@ -9,7 +9,7 @@
 #include "model/owned/cards_api.h"
 #include "model/owned/growth_item_cautions.h"
 #include "model/user/user.h"
-#include "shell/pages/page_manager.h"
+#include "shell/links/page_link_util.h"
 #include "shell/popups/popup_manager.h"
 #include "units/growth/powerup_tab_ctrl.h"
 #include "units/items/use_item_ctrl.h"
@@ -122,10 +122,6 @@ void PowerupTabCtrl::OnClickDecideUserItem(Rec<UserItem> userItem, int amount, s
   }
 }
 
-void PowerupTabCtrl::OnClickShowSkillLimitHelp() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage",
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_SKILLLIMIT()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void PowerupTabCtrl::OnClickShowSkillLimitHelp() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_SKILLLIMIT()); }
 
 }  // namespace olvane
