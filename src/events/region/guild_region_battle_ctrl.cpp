@@ -227,7 +227,15 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
   const bool isExistHistory = last && last->Date != DateTime::MinValue();
   enableHistoryButton->SetActive(isExistHistory);
   disableHistoryButton->SetActive(!isExistHistory);
+  playOpening(*guildScore);
+  showDevilText();
+}
 
+// What the screen opens with: the final result, the unions' distribution or the last battle's result, once each for a
+// player who was there, else the map as it stands.
+void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guildScore) {
+  const Rec<User> me = User::Me();
+  const Rec<BattleInfo>& last = regionData->LastBattleInfo;
   const DateTime lastBattleSchedule = last ? last->GetBattleSchedule() : DateTime::MinValue();
   std::optional<DateTime> finalBattleSchedule;
   bool isFinalResult = false;
@@ -243,7 +251,7 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
   }
 
   using Saved = Setting::GuildRegionBattle;
-  const std::int64_t unionId = guildScore->UnionId;
+  const std::int64_t unionId = guildScore.UnionId;
   if (regionEvent && (Options().Region_IsShowFinalResult() ||
                       (isEventInTermCreatedUser && isFinalResult &&
                        lastBattleSchedule != Saved::ShowedBattleResultEffectBattleDateTime()))) {
@@ -308,10 +316,10 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
                                            : std::nullopt;
       updateUI(info, regionData->RegionStatuses, lastOwningUnionIdList, std::nullopt, attacked, std::nullopt, false);
     } else {
-      if (guildScore->AttackRegionId) {
+      if (guildScore.AttackRegionId) {
         const Rec<GuildBattleSchedule> next = GuildBattleSchedule::NextBattle(true);
         Saved::SetShowedAttackedBattleDateTime(next ? next->StartAt() : DateTime::MinValue());
-        Saved::SetShowedAttackedRegionId(*guildScore->AttackRegionId);
+        Saved::SetShowedAttackedRegionId(*guildScore.AttackRegionId);
       } else {
         Saved::SetShowedAttackedBattleDateTime(DateTime::MinValue());
         Saved::SetShowedAttackedRegionId(0);
@@ -321,7 +329,6 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
     showJoinedUnion();
     play(Clip::SHOW_TOP);
   }
-  showDevilText();
 }
 
 void GuildRegionBattleCtrl::play(ANIMATOR_CLIP_NAME clip) { guildRegionBattleRegionListEffectCtrl->PlayAnimator(clip); }

@@ -19,6 +19,7 @@ class Animator;
 class Label;
 class Sprite;
 struct GuildRegionBattle;
+struct GuildRegionBattleGuildScore;
 
 namespace RegionBattle {
 
@@ -167,6 +168,7 @@ class GuildRegionBattleCtrl : public Component {
   void updateUI(Rec<BattleInfo> info, const std::optional<RecList<GuildRegionBattleRegionStatus>>& statuses,
                 std::vector<OptionalUnionId> owners, std::optional<std::vector<std::int64_t>> attackable,
                 OptionalUnionId attacked, std::optional<std::vector<std::int64_t>> activity, bool isHistory);
+  void playOpening(const GuildRegionBattleGuildScore& guildScore);
   void updateLatestInfoUI();
   void showHeaderFooter();
   void hideHeaderFooter();
