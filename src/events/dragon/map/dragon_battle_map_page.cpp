@@ -74,7 +74,7 @@ DEFINE_COMPONENT(DragonBattleMapPage, FIELDS(DragonBattleSelectMapTemplate),
                  ACTIONS(OnClickDropRate, OnClickMission, OnClickDragonList, OnClickExchange, OnClickHowTo,
                          OnClickGuerrillaSchedule, OnClickDragonCampaign));
 
-std::string DragonBattleMapPage::bgm() const {
+std::string DragonBattleMapPage::MapBgm() {
   switch (BackGroundUtil::TimeZone()) {
     case TimeZoneType::Evening: return BgmNames::DragonBattleMapEvening;
     case TimeZoneType::Night: return BgmNames::DragonBattleMapNight;

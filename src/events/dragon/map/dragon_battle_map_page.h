@@ -35,7 +35,9 @@ class DragonBattleMapPage : public BasePage {
   static constexpr char PARAM_DATA[] = "data";
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
-  std::string bgm() const override;
+  std::string bgm() const override { return MapBgm(); }
+  // The map's music for the time of day, which the preparation page plays on.
+  static std::string MapBgm();
   Coroutine<bool> BeforeInit(Params param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;

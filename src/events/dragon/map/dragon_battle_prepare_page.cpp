@@ -36,7 +36,6 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
-#include "shell/sound/bgm_names.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -69,13 +68,7 @@ DEFINE_COMPONENT(DragonBattlePreparePage,
                  ACTIONS(OnClickSearch, OnClickChase, OnClickResign, OnClickMaou, OnClickList, OnClickOpen,
                          OnClickClose, OnClickNullThumb));
 
-std::string DragonBattlePreparePage::bgm() const {
-  switch (BackGroundUtil::TimeZone()) {
-    case TimeZoneType::Evening: return BgmNames::DragonBattleMapEvening;
-    case TimeZoneType::Night: return BgmNames::DragonBattleMapNight;
-    default: return BgmNames::DragonBattleMapNoon;
-  }
-}
+std::string DragonBattlePreparePage::bgm() const { return DragonBattleMapPage::MapBgm(); }
 
 Coroutine<bool> DragonBattlePreparePage::BeforeInit(Params param) {
   if (TutorialManager::NowTutorial()) {
