@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "engine/content/template.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -313,6 +314,29 @@ TEST_F(Drawing, ALabelMakesTheGlyphsOfAComingTextAheadOfShowingIt) {
   blank->AssignText("魔法連舞");
   Renderer::Get().Draw(WINDOW);
   EXPECT_EQ(Font::RasterizedGlyphs(), glyphs);
+}
+
+// A label of a template's prototype, which no window draws, makes the glyphs that a copy of it in the scene shows, at
+// the window's scale and at its own.
+TEST_F(Drawing, APrototypesLabelMakesTheGlyphsThatItsCopyShows) {
+  Renderer::Get().Draw(WINDOW);
+  const std::pair<const char*, const char*> signs[] = {{"1", "召喚の間"}, {"2", "剣を抜け"}, {"0.5", "仲間を呼ぶ"}};
+  for (const auto& [scale, text] : signs) {
+    const Template sign = Template::FromText(
+        fmt::format(R"(<Object scale="{}"><Label text="{}" fontSize="34" bold="true" outline="#000000"/></Object>)",
+                    scale, text),
+        "Test/Sign");
+    const std::int64_t before = Font::RasterizedGlyphs();
+    const Ref<Label> label = sign.Prototype()->GetInChildren<Label>();
+    for (int first = 0; label->MakeGlyphs(Renderer::Get().PixelsPerScreenUnit(), first, 3); first += 3) {
+    }
+    const std::int64_t glyphs = Font::RasterizedGlyphs();
+    EXPECT_GT(glyphs, before) << scale;
+
+    sign.Instantiate(stage.root);
+    Renderer::Get().Draw(WINDOW);
+    EXPECT_EQ(Font::RasterizedGlyphs(), glyphs) << scale;
+  }
 }
 
 thread_local int* allocationCount = nullptr;

@@ -78,6 +78,50 @@ TEST(Templates, APrototypeRunsARoutineWithoutEnteringTheScene) {
   EXPECT_FALSE(World::FindComponent<TestHouse>());
 }
 
+// Reading a template ahead makes nothing, so that nothing of it wakes, plays or raises an event before it is used.
+TEST(Templates, APreparationReadsAheadWithoutMakingAnything) {
+  const Template house = Template::FromText(R"xml(
+    <TestHouse component="Animator">
+      <State name="Open" length="0.5"><Event at="0.1" call="Admit(2)"/></State>
+      <Repeat count="60"><State name="Idle${i}" length="1"/></Repeat>
+      <TestBell id="bell" component="Animation"><Clip name="Ring" length="1"/></TestBell>
+    </TestHouse>)xml",
+                                            "Test/Preparation");
+  Template::Preparation preparation(house);
+  int steps = 1;
+  while (preparation.Step()) ++steps;
+  // The expansion, then the 62 clips in two parts.
+  EXPECT_EQ(steps, 3);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(World::FindComponent<TestHouse>());
+
+  const Ref<TestHouse> built = house.Instantiate<TestHouse>();
+  StepSeconds(0.2f);
+  EXPECT_EQ(built->visitors, 2);
+}
+
+// A fault is reported by the building that meets it, once.
+TEST(Templates, APreparationLeavesFaultsToTheBuilding) {
+  const std::string fault = "the event lies outside its clip";
+  const auto reported = [&] {
+    return std::ranges::count_if(LoggedLines(),
+                                 [&](const std::string& line) { return line.find(fault) != std::string::npos; });
+  };
+  ExpectLoggedError(fault);
+  const Template broken = Template::FromText(
+      R"xml(<Object component="Animator"><State name="Late" length="1"><Event at="2" call="Admit"/></State></Object>)xml",
+      "Test/Broken");
+  Template::Preparation preparation(broken);
+  while (preparation.Step()) {
+  }
+  EXPECT_EQ(reported(), 0);
+  broken.Instantiate();
+  EXPECT_EQ(reported(), 1);
+
+  Template::Preparation none(nullptr);
+  EXPECT_FALSE(none.Step());
+}
+
 TEST(Templates, AFaultNamesItsFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"<Object component='Nobody'/>", "unknown component \"Nobody\""},

@@ -55,7 +55,15 @@ class TutorialPlayJourney : public FieldJourneyTest {
   void PlayFromTheOpening(const std::string& name) {
     ReadUntilPage("Page/TutorialColosseumPage").Shot("tutorial/arena", 3);
     ReadUntilPage("Page/GachaEffectPage");
-    ReadUntil([] { return !StoryManager::IsShowRoot() && TutorialManager::NowTutorial(); }, "the sword").Wait(1);
+    // As a player does: once the guide has had its say and the prompt to swipe shows. Between the page's loading and
+    // the guide's first line, no line shows yet either.
+    ReadUntil(
+        [] {
+          const Ref<SceneObject> prompt = World::Find("SwipeAlertUI");
+          return !StoryManager::IsShowRoot() && prompt && prompt->ActiveInHierarchy();
+        },
+        "the sword")
+        .Wait(1);
     player.Swipe(Toward::Up);
     ReadUntilPage("Page/UserRegisterPage");
     player.Type("input", name).Tap("利用規約に同意する").Tap("登録する");

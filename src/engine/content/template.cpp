@@ -1,8 +1,10 @@
 #include "engine/content/template.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/per_run.h"
+#include "engine/animation/clip.h"
 #include "engine/content/template_builder.h"
 #include "engine/content/template_expander.h"
 #include "engine/scene/lifecycle.h"
@@ -12,6 +14,8 @@ namespace olvane {
 namespace {
 
 constexpr std::string_view PREFIX = "Prefab/";
+// About a millisecond's reading.
+constexpr std::size_t CLIPS_PER_STEP = 48;
 
 PerRun<std::map<std::string, Template>> cache;
 
@@ -82,6 +86,36 @@ Ref<SceneObject> Template::Prototype() const {
     source->prototype->SetName(Name());
   }
   return source->prototype.get();
+}
+
+Template::Preparation::Preparation(Template made) : made(std::move(made)) {}
+
+bool Template::Preparation::Step() {
+  if (!made) return false;
+  if (!expanded) {
+    expanded = true;
+    try {
+      FindClips(made.Checked().Expanded());
+    } catch (const ContentError&) {
+      // The template is left as it is: its first use reports the fault.
+      made = nullptr;
+    }
+    return made && !clips.empty();
+  }
+  for (const std::size_t end = std::min(next + CLIPS_PER_STEP, clips.size()); next < end; ++next) {
+    try {
+      Clips::Read(clips[next]);
+    } catch (const ContentError&) {
+      // Reported by the building that reads it.
+    }
+  }
+  return next < clips.size();
+}
+
+// The states of animators and the clips of animations and tweens, which a building reads through the shared ones.
+void Template::Preparation::FindClips(const TemplateNode::Pointer& node) {
+  if (node->name == "State" || node->name == "Clip") return clips.push_back(node);
+  for (const TemplateNode::Pointer& child : node->children) FindClips(child);
 }
 
 void ReadValue(std::string_view text, Template& value) { value = Template::Load(text); }

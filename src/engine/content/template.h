@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/template_node.h"
 #include "engine/scene/scene_object.h"
 
 namespace olvane {
@@ -54,6 +55,9 @@ class Template {
     return Prototype()->Get<T>();
   }
 
+  // Reads ahead what the first `Instantiate` would.
+  class Preparation;
+
  private:
   struct Source;
 
@@ -61,6 +65,24 @@ class Template {
   Source& Checked() const;
 
   std::shared_ptr<Source> source;
+};
+
+// Does ahead, a step at a time, the reading that the first `Instantiate` would do besides building: the template's
+// expansion, then the clips written in it. It makes no object, so nothing wakes, plays or raises an event, and it
+// may run at any moment before the template is used.
+class Template::Preparation {
+ public:
+  explicit Preparation(Template made);
+  // Does about one step. False once all is read.
+  bool Step();
+
+ private:
+  void FindClips(const TemplateNode::Pointer& node);
+
+  Template made;
+  bool expanded = false;
+  std::vector<TemplateNode::Pointer> clips;
+  std::size_t next = 0;
 };
 
 // Lets a component have a `Template` field, set by path.

@@ -16,6 +16,8 @@ class Renderer {
 
   // Good until the next call.
   const DrawList& Draw(PixelSize window);
+  // Window pixels for a unit of the screen at the last drawing.
+  float PixelsPerScreenUnit() const { return canvas.PixelsPerScreenUnit(); }
 
  private:
   struct Item {

@@ -18,9 +18,8 @@ constexpr float MIN_GLYPH_PIXELS = 6, MAX_GLYPH_PIXELS = 320;
 constexpr float STEADY = 1e-5f;
 
 // The nearest of a few sizes, among them that of an unscaled text.
-float SteppedScale(const Canvas& canvas, float fontSize) {
-  const float wanted = canvas.PixelsPerUnit();
-  float scale = canvas.PixelsPerScreenUnit();
+float SteppedScale(float wanted, float pixelsPerScreenUnit, float fontSize) {
+  float scale = pixelsPerScreenUnit;
   while (wanted > scale * 1.15f && scale * 2 * fontSize <= MAX_GLYPH_PIXELS) scale *= 2;
   while (wanted < scale * 0.55f && scale * fontSize > 2 * MIN_GLYPH_PIXELS) scale /= 2;
   return scale;
@@ -35,7 +34,7 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
   const bool steady = std::abs(shown - lastShown.value_or(canvas.PixelsPerScreenUnit())) < STEADY;
   lastShown = shown;
   exact = steady && shown * layout.FontSize() >= MIN_GLYPH_PIXELS && shown * layout.FontSize() <= MAX_GLYPH_PIXELS;
-  const float scale = exact ? shown : SteppedScale(canvas, layout.FontSize());
+  const float scale = exact ? shown : SteppedScale(shown, canvas.PixelsPerScreenUnit(), layout.FontSize());
 
   const bool sameScale = built && std::abs(scale - built->pixelsPerUnit) < STEADY;
   const Inputs inputs{alignment, outlineWidth, sameScale ? built->pixelsPerUnit : scale, Font::Generation()};
@@ -55,19 +54,26 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
 }
 
 float TextMesh::ScaleOn(const Canvas& canvas, float fontSize) {
-  const float shown = canvas.PixelsPerUnit();
-  const bool exact = std::abs(shown - canvas.PixelsPerScreenUnit()) < STEADY && shown * fontSize >= MIN_GLYPH_PIXELS &&
-                     shown * fontSize <= MAX_GLYPH_PIXELS;
-  return exact ? shown : SteppedScale(canvas, fontSize);
+  return ScaleAt(canvas.PixelsPerUnit(), canvas.PixelsPerScreenUnit(), fontSize);
 }
 
-void TextMesh::MakeGlyphs(const TextLayout& layout, float outlineWidth, float scale) {
+float TextMesh::ScaleAt(float shown, float pixelsPerScreenUnit, float fontSize) {
+  const bool exact = std::abs(shown - pixelsPerScreenUnit) < STEADY && shown * fontSize >= MIN_GLYPH_PIXELS &&
+                     shown * fontSize <= MAX_GLYPH_PIXELS;
+  return exact ? shown : SteppedScale(shown, pixelsPerScreenUnit, fontSize);
+}
+
+bool TextMesh::MakeGlyphs(const TextLayout& layout, float outlineWidth, float scale, int first, int count) {
   const float size = layout.FontSize() * scale;
-  for (const TextLayout::Character& character : layout.Characters()) {
+  const auto& characters = layout.Characters();
+  const int end = static_cast<int>(std::min<std::size_t>(characters.size(), std::max(first, 0) + std::max(count, 0)));
+  for (int index = std::max(first, 0); index < end; ++index) {
+    const TextLayout::Character& character = characters[index];
     if (character.sprite) continue;
     Font::GlyphOf(character.code, layout.Style().bold, size, 0);
     if (outlineWidth > 0) Font::GlyphOf(character.code, layout.Style().bold, size, outlineWidth * scale);
   }
+  return end < std::ssize(characters);
 }
 
 Vec2 TextMesh::Snap(const Canvas& canvas, Vec2 anchor) const {

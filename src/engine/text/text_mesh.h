@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -24,8 +25,12 @@ class TextMesh {
   std::optional<float> Scale() const { return scale; }
   // The pixels for a unit at which an update on that canvas would rasterise a text that holds still.
   static float ScaleOn(const Canvas& canvas, float fontSize);
-  // Rasterises the glyphs of a text without showing it, so that an update that shows it later finds them made.
-  static void MakeGlyphs(const TextLayout& layout, float outlineWidth, float scale);
+  // The same, for a text shown at `shown` pixels for a unit where the screen has `pixelsPerScreenUnit`.
+  static float ScaleAt(float shown, float pixelsPerScreenUnit, float fontSize);
+  // Rasterises the glyphs of a text without showing it, so that an update that shows it later finds them made: those
+  // of `count` characters from `first` on. Returns whether characters are left after those.
+  static bool MakeGlyphs(const TextLayout& layout, float outlineWidth, float scale, int first = 0,
+                         int count = std::numeric_limits<int>::max());
 
   // The nearest place for the anchor at which the glyphs are sharp.
   Vec2 Snap(const Canvas& canvas, Vec2 anchor) const;

@@ -45,9 +45,19 @@ void Label::AssignText(std::string_view value) {
 
 void Label::PrepareGlyphs(std::string_view upcoming) {
   if (const std::optional<float> scale = cache->mesh.Scale()) {
-    return TextMesh::MakeGlyphs(TextLayout(upcoming, Style(), {}), OutlineWidth(), *scale);
+    TextMesh::MakeGlyphs(TextLayout(upcoming, Style(), {}), OutlineWidth(), *scale);
+    return;
   }
   cache->upcoming.append(upcoming).push_back('\n');
+}
+
+bool Label::MakeGlyphs(float pixelsPerScreenUnit, int first, int count) const {
+  if (text.empty()) return false;
+  const TextLayout& layout = Layout();
+  const Vec3 grown = glm::abs(Object()->WorldScale());
+  const float shown = pixelsPerScreenUnit * std::max(grown.x, grown.y);
+  return TextMesh::MakeGlyphs(layout, OutlineWidth(), TextMesh::ScaleAt(shown, pixelsPerScreenUnit, layout.FontSize()),
+                              first, count);
 }
 
 std::string Label::PlainText() const { return markup ? StripMarkup(text) : text; }

@@ -38,6 +38,10 @@ class Label : public Widget {
   // Has the glyphs of a text that this label will show later made at its next drawing, which knows their size on
   // screen, so that showing that text then makes none.
   void PrepareGlyphs(std::string_view upcoming);
+  // Makes now the glyphs of its own text, `count` characters from `first` on, at the size at which a flat camera that
+  // gives a screen unit `pixelsPerScreenUnit` window pixels shows them: for a label that no window has drawn yet, such
+  // as one of a template's prototype, so that its first drawing makes none. Returns whether characters are left.
+  bool MakeGlyphs(float pixelsPerScreenUnit, int first, int count) const;
   // Sets the text and activates the object.
   void Show(std::string value);
   // As the player reads it: without the mark-up.

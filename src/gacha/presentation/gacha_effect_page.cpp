@@ -5,7 +5,10 @@
 #include "assets/assets_factory.h"
 #include "assets/simple_assets.h"
 #include "engine/content/bundle_contents.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component_class.h"
+#include "engine/text/font.h"
+#include "engine/widgets/label.h"
 #include "gacha/presentation/base_gacha_main.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "model/core/data_manager.h"
@@ -34,6 +37,9 @@ constexpr char SPECIAL_TEMPLATE[] = "SpecialGachaReference";
 constexpr char SPECIAL_BG_TEMPLATE[] = "SpecialGachaBGRoot";
 // About a millisecond's reading of a bundle.
 constexpr std::size_t MOUNT_BYTES_PER_FRAME = 256 << 10;
+// About a millisecond's rasterising, and the characters of a text taken at a time.
+constexpr std::int64_t GLYPHS_PER_FRAME = 8;
+constexpr int CHARACTERS_PER_TURN = 2;
 
 struct Variant {
   const char* kind;
@@ -71,6 +77,30 @@ bool HasPresentation(const std::string& kind) {
 std::shared_ptr<IAssets> AssetsIn(const Params& param, std::string_view key) {
   const Param& stored = param[key];
   return stored.HasValue() ? stored.As<std::shared_ptr<IAssets>>() : nullptr;
+}
+
+// Over the loading's frames, so that the presentation's first frame only builds its scene and draws it: reads the
+// template and its clips, then makes the glyphs of the texts that the scene shows from the start. Nothing here is in
+// the scene, so nothing wakes, plays or raises an event before the page does.
+Routine ReadAhead(Template scene) {
+  Template::Preparation preparation(scene);
+  do {
+    co_await NextFrame();
+  } while (preparation.Step());
+  if (!scene) co_return;
+  co_await NextFrame();
+  const Ref<SceneObject> prototype = scene.Prototype();
+  co_await NextFrame();
+  const float pixelsPerScreenUnit = Renderer::Get().PixelsPerScreenUnit();
+  std::int64_t madeBefore = Font::RasterizedGlyphs();
+  for (const Ref<Label>& label : prototype->GetAllInChildren<Label>()) {
+    for (int first = 0; label && label->MakeGlyphs(pixelsPerScreenUnit, first, CHARACTERS_PER_TURN);
+         first += CHARACTERS_PER_TURN) {
+      if (Font::RasterizedGlyphs() - madeBefore < GLYPHS_PER_FRAME) continue;
+      co_await NextFrame();
+      madeBefore = Font::RasterizedGlyphs();
+    }
+  }
 }
 
 }  // namespace
@@ -118,6 +148,7 @@ Coroutine<bool> GachaEffectPage::BeforeInit(Params param) {
     SkipGachaEffect(param[KEY_URL].ToString());
     co_return false;
   }
+  co_await ReadAhead(normal->LoadSceneObjectImmediately(NORMAL_TEMPLATE));
   normal->EventFolderName = EVENT_FOLDER_PREFIX + normal->EventFolderName;
   if (special) special->EventFolderName = EVENT_FOLDER_PREFIX + special->EventFolderName;
   param.Set(KEY_NORMAL_ASSETS, normal);
