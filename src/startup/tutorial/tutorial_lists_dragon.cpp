@@ -86,7 +86,7 @@ TutorialSteps GameTutorialScript::tutorialData3() {
            {FAIRY, Face::Serious, "大変！\nこの近くで[ef273a]野生のドラゴン[-]が\n目撃されたんだって！"},
            {FAIRY, Face::Normal, "でも大丈夫。さっき呼び出した\n[ef273a]オーブ[-]がきっと助けてくれるよ。"},
            {FAIRY, Face::Normal, "ドラゴンとの戦いを\n[ef273a]ドラゴン討伐[-]っていうの。"},
-           {FAIRY, Face::Smiling, "左下のボタンから\nドラゴン討伐に出かけよう！"},
+           {FAIRY, Face::Smiling, "下の[ef273a]ドラゴン討伐[-]ボタンから\n出かけよう！"},
        },
        Sheet::Shown, Hides::Last);
   steps.push_back(Act(Type::NoWaitAction, [](TM&) {
