@@ -131,9 +131,8 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
   Row* enemy = EnemyMatchOf(world, match);
   Require(enemy != nullptr, "相手がいません。");
   const Rows enemySeats = SeatsOf(world, *enemy);
-  Rows targets = Standing(enemySeats, true);
-  if (targets.empty()) targets = Standing(enemySeats, false);
-  targets = Pick(world, targets, ReachOf(skill));
+  // Only the front line can be struck: with all of it stunned, the attack is a pursuit that strikes no one.
+  const Rows targets = Pick(world, Standing(enemySeats, true), ReachOf(skill));
   const double comboRate = 1.0 + 0.1 * std::max(0, combos - 1);
   const auto amount = static_cast<std::int64_t>((skill["ap"].Int() * 280 + 1200 + PowerOf(world, seat) / 25) *
                                                 comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 1.5);

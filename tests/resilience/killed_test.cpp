@@ -185,7 +185,7 @@ class KilledJourney : public testing::Test {
       const std::filesystem::path shot =
           Paths::Program() / "shots" / ("killed_never_" + Replace(path, "/", "_") + ".png");
       std::filesystem::create_directories(shot.parent_path());
-      Process({"import", "-window", "root", shot.string()}).Wait();
+      Process({"import", "-window", "root", "PNG24:" + shot.string()}).Wait();
     }
     return wasAsked;
   }
@@ -296,7 +296,9 @@ class KilledBattleJourney : public KilledJourney {
   void AttackAndKill(const std::string& path, std::pair<int, int> attack, int rounds,
                      std::optional<int> linesPerAttack) {
     InstallDownloads(server);
-    const std::vector<Leg> toTheAttack{{{{554, 57}}, "guild_battles/init"}, {{attack, {225, 611}}, path}};
+    // The attack button, its skill, and the close button of the refusal that a player stunned by an enemy's strike
+    // in the round gets, so that the attack is made once the player stands up again.
+    const std::vector<Leg> toTheAttack{{{{554, 57}}, "guild_battles/init"}, {{attack, {225, 611}, {360, 790}}, path}};
     for (int round = 0; round < (IsFullRun() ? rounds : 1); ++round) {
       StandUpRested();
       const Kill kill = KillInPlay(path, 5000ms, toTheAttack);

@@ -57,6 +57,16 @@ TEST_F(GuildBattleSim, AStunnedMemberStandsUpAMinuteLaterAndPointsCountTheDamage
   EXPECT_EQ(target["hp"].Int(), target["max_hp"].Int() / 2);
 }
 
+TEST_F(GuildBattleSim, AnAttackOnAStunnedFrontLineStrikesNoOneBehindIt) {
+  for (int seat = 0; seat < battle::kFrontCount; ++seat) Seat(12, seat)["hp"] = 0;
+  const std::int64_t before = Match(11)["battle_p"].Int();
+  // A skill that reaches the whole line, so that any standing member it could reach would be struck.
+  const Row& log = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(106));
+  EXPECT_TRUE(log["damages"].IsNull());
+  for (int seat = battle::kFrontCount; seat < 10; ++seat) EXPECT_EQ(Seat(12, seat)["hp"], Seat(12, seat)["max_hp"]);
+  EXPECT_GT(Match(11)["battle_p"].Int(), before);
+}
+
 TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTwice) {
   const Row& boot = battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1);
   EXPECT_EQ(boot["heart_timing"].Int(), 1);
