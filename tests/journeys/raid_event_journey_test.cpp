@@ -127,6 +127,28 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   EXPECT_EQ(server["user_raids"].At(1)["rp"].Int(), 80) << "a guild mate's first call costs nothing";
 }
 
+// Each boss of the gate, met in a guild mate's call: its face in the list, its figure in the battle, its fall and the
+// result. A picture that fails to load would send the player home before the battle is idle.
+class RaidBossJourney : public RaidEventJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(RaidBossJourney, IsFoughtToItsFallInItsOwnPictures) {
+  server.PauseActors();
+  const int boss = GetParam();
+  const std::string label = server["raid_bosses"].At(boss)["label"].Text(), shot = "raid/boss_" + std::to_string(boss);
+  server["user_raid_boss_battles"].At(1).Set({{"raid_boss_id", boss}, {"hp", 10}});
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Sees(label).Shot(shot + "_rescue_list");
+  player.Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  player.Sees(label).Shot(shot + "_battle");
+  player.Tap("raid_attack_guild");
+  player.WaitFor("raid_defeated", 10).Shot(shot + "_defeat", 0.3f);
+  player.WaitFor("獲得報酬", 15).Wait(1).Shot(shot + "_result");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaidBossJourney, testing::Values(3, 4, 9));
+
 // Whatever the row of a joined battle shows, it stands inside the list, its button whole and its marks apart.
 TEST_F(RaidEventJourney, AJoinedBattlesRowKeepsItsPlaceWhateverItsBonusAttacksLeft) {
   server.PauseActors();
