@@ -263,17 +263,23 @@ Row Slots(const Rows& seats, std::string_view column, const char* key, Value non
   return slots;
 }
 
-void FireHeart(World& world, Row& match, List& logs) {
-  match["_heart_fired"] = true;
-  const Row& heart = world["hearts"].At(match["heart_id"]);
-  Row& seat = world["guild_battle_members"].AtBy(
+// A row of the dragon break that a member of the match set off, at one of its timings.
+Row HeartLog(World& world, const Row& match, int timing) {
+  const Row& seat = world["guild_battle_members"].AtBy(
       {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
   Row log = NewLog(world, match, seat, kKindHeart);
   log.Set({{"heart_id", match["heart_id"]},
-           {"heart_timing", kTimingFire},
+           {"heart_timing", timing},
            {"card_id", match["heart_boot_beast_id"]},
-           {"level", match["heart_level"]},
-           {"subbreak_beast_id", match["subbreak_beast_id"]}});
+           {"level", match["heart_level"]}});
+  return log;
+}
+
+void FireHeart(World& world, Row& match, List& logs) {
+  match["_heart_fired"] = true;
+  const Row& heart = world["hearts"].At(match["heart_id"]);
+  Row log = HeartLog(world, match, kTimingFire);
+  log["subbreak_beast_id"] = match["subbreak_beast_id"];
   const bool sub = !match["subbreak_id"].IsNull();
   std::string text;
   if (heart["attack_kind"].Int() > 0) {
@@ -651,14 +657,8 @@ void Advance(World& world, Row& match, Time at) {
     if (match["_heart_fired"].Bool() && !match["_heart_finished"].Bool() && endAt <= at) {
       match["_heart_finished"] = true;
       if (match["heart_reaction_secs"].Int() > 0) {
-        Row& seat = world["guild_battle_members"].AtBy(
-            {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
-        Row log = NewLog(world, match, seat, kKindHeart);
-        log.Set({{"heart_id", match["heart_id"]},
-                 {"heart_timing", kTimingFinish},
-                 {"card_id", match["heart_boot_beast_id"]},
-                 {"level", match["heart_level"]},
-                 {"short_text", "ドラゴンブレイクの効果が切れた。"}});
+        Row log = HeartLog(world, match, kTimingFinish);
+        log["short_text"] = "ドラゴンブレイクの効果が切れた。";
         log["text"] = world["hearts"].At(match["heart_id"])["flavor_text_finish"];
         logs.push_back(DescribeLog(Keep(world, std::move(log))));
       }
