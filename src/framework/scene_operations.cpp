@@ -69,9 +69,11 @@ void MoveDown(const Ref<SceneObject>& object, float distance) {
   object->SetLocalY(object->LocalPosition().y - distance);
 }
 
+void Grow(const Ref<Widget>& widget, float by) { widget->SetHeight(widget->Height() + by); }
+
 void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts) {
   const auto added = static_cast<float>(addHeight);
-  for (const Ref<Sprite>& sprite : sprites) sprite->SetHeight(sprite->Height() + added);
+  for (const Ref<Sprite>& sprite : sprites) Grow(sprite, added);
   for (const Ref<SceneObject>& part : parts) MoveDown(part, added);
 }
 

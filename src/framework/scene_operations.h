@@ -12,6 +12,7 @@ namespace olvane {
 class Camera;
 class Label;
 class Sprite;
+class Widget;
 
 }  // namespace olvane
 
@@ -54,6 +55,8 @@ int CalcTextHeight(const Ref<Label>& label, std::string_view text);
 int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLine);
 // Moves the object down in its parent, or up for a negative distance.
 void MoveDown(const Ref<SceneObject>& object, float distance);
+// Makes the widget higher, or lower for a negative amount.
+void Grow(const Ref<Widget>& widget, float by);
 // Makes the sprites higher and moves the parts down by as much.
 void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts);
 // The horizontal scale, at most 1, at which a row of digits fits.

@@ -57,7 +57,7 @@ void ChatLineBody::Show(const std::string& text, const Rec<Stamp>& stamp, bool i
   }
   messageLabel->SetText(text);
   const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, text, 1));
-  messageBGSprite->SetHeight(messageBGSprite->Height() + static_cast<float>(extra));
+  KsCommon::Grow(messageBGSprite, static_cast<float>(extra));
   line->SetHeight(std::max(line->Height(), messageBGSprite->Height() + padding));
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "deck/deck_util.h"
+#include "framework/scene_operations.h"
 #include "model/units/card.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/unit_display_util.h"
@@ -21,7 +22,7 @@ void DeckBoostListItemCardCtrl::InitBoostUI(const Rec<UserDeckCard>& slot) {
   markSprite->SetSprite(Concat(MARK_SPRITE_NAME_TMP, slot->UserCard()->Card()->Mark));
   boostIconInfo(slot);
   Base::InitBoostUI(slot);
-  UnitDisplayUtil::Grow(bgsprite, static_cast<float>(lineHeight));
+  KsCommon::Grow(bgsprite, static_cast<float>(lineHeight));
 }
 
 void DeckBoostListItemCardCtrl::boostIconInfo(const Rec<UserDeckCard>& slot) {

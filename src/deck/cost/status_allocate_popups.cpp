@@ -5,6 +5,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "framework/scene_operations.h"
 #include "model/account/my_api.h"
 #include "model/items/item.h"
 #include "model/items/user_item.h"
@@ -80,7 +81,7 @@ class StatusAllocateConfirmPopup : public BasePopup {
 
   void ShowAutoMessage() {
     AutoMessageText->SetActive(true);
-    BgSprite->SetHeight(BgSprite->Height() + HELP_UI_ADD_HEIGHT);
+    KsCommon::Grow(BgSprite, HELP_UI_ADD_HEIGHT);
     BgSprite->Object()->SetLocalY(BgSprite->Object()->LocalPosition().y - HELP_UI_ADD_HEIGHT / 2);
     ButtonUIRoot->SetLocalY(ButtonUIRoot->LocalPosition().y - HELP_UI_ADD_HEIGHT);
   }

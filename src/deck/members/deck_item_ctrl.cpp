@@ -25,7 +25,7 @@ void DeckItemCtrl::InitBoostUI(const Rec<UserDeckCard>& slot) {
 }
 
 void DeckItemCtrl::reposition() {
-  UnitDisplayUtil::Grow(boostBgSprite, static_cast<float>(lineHeight));
+  KsCommon::Grow(boostBgSprite, static_cast<float>(lineHeight));
   layoutCtrl->SetFooterBoost(static_cast<int>(boostBgSprite->Height()), boostFooterType, boostInfoRoot);
   KsCommon::MoveDown(boostInfoRoot, -boostInfoRise);
 }

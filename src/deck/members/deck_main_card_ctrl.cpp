@@ -53,7 +53,7 @@ void DeckMainCardCtrl::GradientLeaderLabel() {
 
 void DeckMainCardCtrl::ChangeLeaderSprite() {
   KsCommon::MoveDown(layoutCtrl->bgSprite->Object(), -LEADER_BAND_HEIGHT);
-  UnitDisplayUtil::Grow(layoutCtrl->bgSprite, LEADER_BAND_HEIGHT);
+  KsCommon::Grow(layoutCtrl->bgSprite, LEADER_BAND_HEIGHT);
   layoutCtrl->footerChangeButtonSprite->SetSprite(LEADER_CHANGE_SPRITE);
   leaderRateLabel->SetText(ToText(GlobalSetting::instance()->LeaderIncreaseRate));
   leaderRateUnit->SetLocalX(leaderRateUnit->LocalPosition().x + leaderRateLabel->Width());

@@ -62,9 +62,9 @@ void OpenDeckSphereListItemCtrl::showBoost(const Rec<UserDeckCard>& slot) {
   if (slot->UserDeckCardBeasts().empty()) return;
   const auto boostInfoCtrl = Get<DeckListItemCardBoostInfoCtrl>();
   boostInfoCtrl->InitBoostInfo(slot);
-  UnitDisplayUtil::Grow(BoostBG, static_cast<float>(boostInfoCtrl->LineHeight()));
+  KsCommon::Grow(BoostBG, static_cast<float>(boostInfoCtrl->LineHeight()));
   KsCommon::MoveDown(BoostRoot, BG->Height());
-  UnitDisplayUtil::Grow(BG, BoostBG->Height() + BOOST_MARGIN);
+  KsCommon::Grow(BG, BoostBG->Height() + BOOST_MARGIN);
 }
 
 }  // namespace olvane

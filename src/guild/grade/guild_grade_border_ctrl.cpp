@@ -37,7 +37,7 @@ void GuildGradeBorderCtrl::Init(const Rec<Guild>& guild) {
   ShowBorders(*guild);
   if (!guild->IsMyGuild()) {
     buttonRoot->SetActive(false);
-    bgSprite->SetHeight(bgSprite->Height() - RATING_BUTTON_ROOT_HEIGHT);
+    KsCommon::Grow(bgSprite, -RATING_BUTTON_ROOT_HEIGHT);
   }
   ShowRating(guild);
 }

@@ -115,7 +115,7 @@ void GuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, OnApply o
       ApplyButtons->SetActive(false);
       SearchButtons->SetActive(false);
       ScoutButtons->SetActive(true);
-      bGSprite->SetHeight(bGSprite->Height() + SCOUT_BUTTONS_HEIGHT);
+      KsCommon::Grow(bGSprite, SCOUT_BUTTONS_HEIGHT);
       break;
     case EXECUTE_MODE::unkwon: break;
   }
@@ -162,7 +162,7 @@ Routine InfoGuildSearchItem::Withdraw() {
 void InfoGuildSearchItem::hideButtonMember() {
   BottomButtons->SetActive(false);
   SearchButtons->SetActive(false);
-  bGSprite->SetHeight(bGSprite->Height() - MEMBER_BUTTONS_HEIGHT);
+  KsCommon::Grow(bGSprite, -MEMBER_BUTTONS_HEIGHT);
 }
 
 }  // namespace olvane

@@ -18,7 +18,7 @@ void RookieMissionDescriptionPopup::Init(Params param) {
   titleLabel->SetText(mission->Label);
   descriptionLabel->SetText(mission->Description);
   const int extra = KsCommon::CalcAddTextHeight(descriptionLabel, mission->Description, DESCRIPTION_LINES);
-  descriptionBgSprite->SetHeight(descriptionBgSprite->Height() + extra);
+  KsCommon::Grow(descriptionBgSprite, extra);
   const bool isCompleted = param.GetValueOrDefault<bool>("isCompleted");
   notCompleteLayout->SetActive(!isCompleted);
   completedLayout->SetActive(isCompleted);

@@ -46,8 +46,8 @@ void GrowWithComment(const Ref<Label>& comment, std::string_view text, const Ref
   const int extra = KsCommon::CalcAddTextHeight(comment, text, COMMENT_LINES);
   if (extra <= 0) return;
   KsCommon::MoveDown(buttons, static_cast<float>(extra));
-  plate->SetHeight(plate->Height() + static_cast<float>(extra));
-  background->SetHeight(background->Height() + static_cast<float>(extra));
+  KsCommon::Grow(plate, static_cast<float>(extra));
+  KsCommon::Grow(background, static_cast<float>(extra));
 }
 
 int PageAfterFailure(int current, int requested) {

@@ -148,7 +148,7 @@ void InfoUserSearchItemCtrl::ShowRookie(const Rec<User>& me, const Rec<GuildUser
     }
   }
   KsCommon::MoveDown(underUI, ROOKIE_STATS_HEIGHT);
-  bGSprite->SetHeight(bGSprite->Height() + ROOKIE_STATS_HEIGHT);
+  KsCommon::Grow(bGSprite, ROOKIE_STATS_HEIGHT);
   if (!me->IsRookiePowerBonus()) {
     rookieBonusBadge->SetActive(false);
     rookiebattlePowerLabel->Object()->SetActive(false);

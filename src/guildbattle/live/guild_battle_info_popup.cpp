@@ -11,8 +11,6 @@
 namespace olvane {
 namespace {
 
-void Grow(const Ref<Sprite>& sprite, float by) { sprite->SetHeight(sprite->Height() + by); }
-
 void Show(const Ref<SceneObject>& root, const char* id, const std::string& text) {
   root->FindById(id)->Get<Label>()->SetText(text);
 }
@@ -32,21 +30,21 @@ void GuildBattleInfoPopup::Init(Params param) {
     const int count = GuildBattleSpecialRuleSchedule::GuildBattleSpecialRuleCountAll(rule);
     if (count > DEFAULT_RULE_COUNT) {
       const float extra = (count - DEFAULT_RULE_COUNT) * LABEL_HEIGHT;
-      Grow(ruleUI, extra);
+      KsCommon::Grow(ruleUI, extra);
       KsCommon::MoveDown(ruleUI->Object(), extra / 2);
       KsCommon::MoveDown(closeButton, extra);
       KsCommon::MoveDown(stateUI, extra);
-      Grow(flameSprite, extra);
+      KsCommon::Grow(flameSprite, extra);
     }
   } else {
     ruleUI->Object()->SetActive(false);
-    Grow(flameSprite, -RULE_UI_HEIGHT);
+    KsCommon::Grow(flameSprite, -RULE_UI_HEIGHT);
     KsCommon::MoveDown(closeButton, -RULE_UI_HEIGHT);
     KsCommon::MoveDown(stateUI, -RULE_UI_HEIGHT);
   }
   if (!state->IsMagicChainCombo()) {
     magicChainRoot->SetActive(false);
-    Grow(flameSprite, -MAGIC_RULE_UI_HEIGHT);
+    KsCommon::Grow(flameSprite, -MAGIC_RULE_UI_HEIGHT);
     KsCommon::MoveDown(resonanceRoot, -MAGIC_RULE_UI_HEIGHT);
     KsCommon::MoveDown(closeButton, -MAGIC_RULE_UI_HEIGHT);
   }

@@ -134,7 +134,7 @@ void MemberHeartsPopup::Init(Params param) {
       Activate(item, "TimePrepare", false);
       Activate(item, "TimeEffect", false);
       item->Find("BeastUI")->SetLocalY(FIXED_SUB_UI_ADD_Y);
-      if (const auto frame = item->Get<Sprite>()) frame->SetHeight(frame->Height() - FIXED_SUB_UI_ADD_Y);
+      if (const auto frame = item->Get<Sprite>()) KsCommon::Grow(frame, -FIXED_SUB_UI_ADD_Y);
       const Ref<SceneObject> yet = item->Find("NameSkill/NameSkill_Yet");
       yet->Get<Sprite>()->SetSprite("dragon_popup_sub_headline");
       yet->SetActive(!hearted);

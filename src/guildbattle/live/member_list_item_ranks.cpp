@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/transform_util.h"
@@ -58,7 +59,7 @@ bool IsOwn(const GuildMemberListItem& record) {
 
 void Grow(const Ref<SceneObject>& row, std::string_view id, float by) {
   if (const auto found = row->FindById(id)) {
-    if (const auto sprite = found->Get<Sprite>()) sprite->SetHeight(sprite->Height() + by);
+    if (const auto sprite = found->Get<Sprite>()) KsCommon::Grow(sprite, by);
   }
 }
 

@@ -39,8 +39,8 @@
 namespace olvane {
 namespace {
 
+using KsCommon::Grow;
 using KsCommon::MoveDown;
-using UnitDisplayUtil::Grow;
 
 constexpr float EMPTY_BEAST_HEIGHT = 435;
 constexpr float FIXED_HEART_HEIGHT = 164;

@@ -166,7 +166,7 @@ void CardItemLayoutCtrl::ShowBreak(const Beast& beast) {
 
   if (beastSkill.As<Subbreak>()) heartBGSprite->SetSprite(SUBBREAK_FRAME);
   UnitDisplayUtil::ShowName(heartNameLabel, dragonResoIcon, *beastSkill);
-  UnitDisplayUtil::Grow(heartBGSprite, UnitDisplayUtil::ShowText(heartDescriptionLabel, beastSkill->Text));
+  KsCommon::Grow(heartBGSprite, UnitDisplayUtil::ShowText(heartDescriptionLabel, beastSkill->Text));
 }
 
 void CardItemLayoutCtrl::Unclip() {

@@ -6,6 +6,7 @@
 #include "engine/scene/component_class.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/units/beast.h"
 #include "model/units/beast_boost.h"
@@ -35,7 +36,7 @@ void ListItemBoostCtrl::Init(const Rec<Beast>& beast, const Rec<UserBeast>& user
 
   const int furtherLines = std::max(static_cast<int>(effects.size()) - 1, 0);
   const int lineHeight = boostEffectLabel->FontSize() + boostEffectLabel->LineSpacing();
-  UnitDisplayUtil::Grow(boostInfoBG, static_cast<float>(furtherLines * lineHeight));
+  KsCommon::Grow(boostInfoBG, static_cast<float>(furtherLines * lineHeight));
 }
 
 float ListItemBoostCtrl::BgHeight() const { return boostInfoBG->Height(); }

@@ -21,8 +21,8 @@
 namespace olvane {
 namespace {
 
+using KsCommon::Grow;
 using KsCommon::MoveDown;
-using UnitDisplayUtil::Grow;
 
 constexpr float HEART_CHANGE_ADD_BG_HEIGHT = 85;
 constexpr float TIMES_HEIGHT = 40;

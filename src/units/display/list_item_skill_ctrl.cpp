@@ -28,8 +28,8 @@ namespace olvane {
 namespace {
 
 using enum ListItemSkillCtrl::BUTTON_TYPE;
+using KsCommon::Grow;
 using KsCommon::MoveDown;
-using UnitDisplayUtil::Grow;
 
 constexpr float BOTTOM_BAR_HEIGHT = 74;
 constexpr float INHERIT_ADD_HEIGHT = 16;

@@ -47,8 +47,6 @@ float ShowText(const Ref<Label>& label, const std::string& text) {
   return static_cast<float>(extra);
 }
 
-void Grow(const Ref<Widget>& widget, float height) { widget->SetHeight(widget->Height() + height); }
-
 }  // namespace UnitDisplayUtil
 
 }  // namespace olvane

@@ -34,8 +34,6 @@ void ShowName(const Ref<Label>& label, const Ref<Sprite>& icon, const IBeastSkil
 // Gives the height that the text needs beyond `MIN_TEXT_LINES`.
 float ShowText(const Ref<Label>& label, const std::string& text);
 
-void Grow(const Ref<Widget>& widget, float height);
-
 }  // namespace UnitDisplayUtil
 
 }  // namespace olvane

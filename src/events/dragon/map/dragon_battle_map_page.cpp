@@ -17,6 +17,7 @@
 #include "events/dragon/map/dragon_battle_time_checker.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "framework/collections.h"
+#include "framework/scene_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -206,7 +207,7 @@ void DragonBattleMapPage::showNextGuerrillaSchedule() {
   const Rec<DragonBattleGuerrilla> next = DragonBattleGuerrilla::NextGuerrilla();
   if (!next || !next->StartAt || !next->EndAt) return;
   NextGuerrillaSchedule->SetActive(true);
-  NextViewBG->SetHeight(NextViewBG->Height() + GUERRILLA_LINE_HEIGHT);
+  KsCommon::Grow(NextViewBG, GUERRILLA_LINE_HEIGHT);
   NextGuerrillaScheduleLabel->SetText(Format("{0}~{1}", Extentions::ToShortTimeString(*next->StartAt),
                                              Extentions::ToShortTimeString(*next->EndAt, true)));
 }

@@ -190,7 +190,7 @@ void DragonBattlePreparePage::applyMemberBonusLabels() {
     for (const auto& object : NeededRepositionObjects) {
       KsCommon::MoveDown(object, static_cast<float>(ShrinkDistance));
     }
-    OrbBgSprite->SetHeight(OrbBgSprite->Height() - static_cast<float>(ShrinkDistance));
+    KsCommon::Grow(OrbBgSprite, -static_cast<float>(ShrinkDistance));
     isRepositioned = true;
   }
 }

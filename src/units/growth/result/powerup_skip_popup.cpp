@@ -185,8 +185,8 @@ void PowerupSkipPopup::ShowStatus() {
 void PowerupSkipPopup::FitUnitFrame() {
   skillArea->Object()->SetActive(skillCount > 0);
   skillArea->SetHeight(skillArea->Height() * static_cast<float>(skillCount));
-  UnitDisplayUtil::Grow(unitInfoFrameSprite,
-                        HeightIfShown(limitBrakeArea) + HeightIfShown(stateArea) + HeightIfShown(skillArea));
+  KsCommon::Grow(unitInfoFrameSprite,
+                 HeightIfShown(limitBrakeArea) + HeightIfShown(stateArea) + HeightIfShown(skillArea));
   skillGrid->Reposition();
   unitInfoTable->Reposition();
 }
@@ -196,7 +196,7 @@ void PowerupSkipPopup::FitPopupFrame() {
   const float content = unitInfoFrameSprite->Height() + HeightIfShown(medalFrameSprite) +
                         (resultLabel->Object()->ActiveSelf() ? UI_RESULT_SIZE : 0);
   const float excess = std::max(content - UI_OVER_SIZE, 0.0f);
-  UnitDisplayUtil::Grow(popupFrameSprite, excess);
+  KsCommon::Grow(popupFrameSprite, excess);
   KsCommon::MoveDown(titleUI, -excess / 2);
   KsCommon::MoveDown(buttonUI, excess / 2);
 }
