@@ -138,13 +138,7 @@ GuildBattleSkillSelectPopupForEventKing::KindView* GuildBattleSkillSelectPopupFo
 
 void GuildBattleSkillSelectPopupForEventKing::Init(Params param) {
   popupCtrl = param.Get<Ref<PopupCtrlForGuildBattleEventKing>>(PARAM_POPUP_CTRL);
-  Rec<UserDeck> deck;
-  for (const Rec<UserDeck>& candidate : User::Me()->UserDecks()) {
-    if (candidate->Used) {
-      deck = candidate;
-      break;
-    }
-  }
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
   if (!deck) return;
   RecList<UserDeckSkill> forKing;
   for (const Rec<UserDeckSkill>& deckSkill :
