@@ -124,7 +124,7 @@ void GuildChatCtrl::Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<S
   stampButton->SetActive(StampGroup::ShowSelectStampButton());
 }
 
-void GuildChatCtrl::GrowBackground(float by) { chatBGSprite->SetHeight(chatBGSprite->Height() + by); }
+void GuildChatCtrl::GrowBackground(float by) { KsCommon::Grow(chatBGSprite, by); }
 
 void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
   if (clear) {

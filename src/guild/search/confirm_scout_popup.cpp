@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/scene_operations.h"
 #include "guild/search/rookie_user_search_item_ctrl.h"
 #include "guild/search/search_greeting.h"
 #include "guild/search/user_search_item_ctrl.h"
@@ -45,7 +46,7 @@ void ConfirmScoutPopup::Init(Params param) {
   Comment->SetText(Format("{0}を勧誘しますか？", user->Label));
 }
 
-void ConfirmScoutPopup::AddFrameHeight(float height) { frame->SetHeight(frame->Height() + height); }
+void ConfirmScoutPopup::AddFrameHeight(float height) { KsCommon::Grow(frame, height); }
 
 void ConfirmScoutPopup::OnClickScoutButton() {
   MyGuildsApi::Scout(user->Id, Bind(this, &ConfirmScoutPopup::OnScouted));
