@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include <array>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/crypto.h"
@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t MAX_ENTRY_BYTES = 256 << 20;
+constexpr std::size_t FIRST_ROOM = 16 << 10;
 
 fs::path CacheFolder() { return Paths::Data() / "bundle_cache"; }
 
@@ -40,21 +41,29 @@ bool AssetBundle::Contains(const std::string& name) const {
 }
 
 std::string AssetBundle::Read(const std::string& name, Check check) const {
-  zip_flags_t flags = 0;
   zip_stat_t stat;
-  if (check == Check::ByContent && zip_stat(archive.get(), name.c_str(), 0, &stat) == 0 &&
-      (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE) {
+  zip_stat_init(&stat);
+  const bool known = zip_stat(archive.get(), name.c_str(), 0, &stat) == 0;
+  zip_flags_t flags = 0;
+  if (check == Check::ByContent && known && (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE) {
     flags = ZIP_FL_COMPRESSED;
   }
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive.get(), name.c_str(), flags),
                                                                  &zip_fclose);
   if (!entry) throw std::runtime_error("The bundle holds no " + name);
-  std::string bytes;
-  std::array<char, 16384> block;
-  while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
-    if (count < 0 || bytes.size() > MAX_ENTRY_BYTES) throw std::runtime_error("The bundle's " + name + " is damaged");
-    bytes.append(block.data(), count);
+  // Read in place, into room for the size that the archive gives and one byte more, where the end shows. A damaged
+  // archive may give a wrong size: the room then grows, up to the limit.
+  const bool sized = known && (stat.valid & ZIP_STAT_SIZE);
+  std::string bytes(sized ? std::min<zip_uint64_t>(stat.size, MAX_ENTRY_BYTES) + 1 : FIRST_ROOM, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const zip_int64_t count = zip_fread(entry.get(), bytes.data() + filled, bytes.size() - filled);
+    if (count == 0) break;
+    if (count > 0) filled += count;
+    if (count < 0 || filled > MAX_ENTRY_BYTES) throw std::runtime_error("The bundle's " + name + " is damaged");
   }
+  bytes.resize(filled);
   return bytes;
 }
 
