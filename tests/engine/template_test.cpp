@@ -92,6 +92,8 @@ TEST(Templates, APreparationReadsAheadWithoutMakingAnything) {
   while (preparation.Step()) ++steps;
   // The expansion, then the 62 clips in two parts.
   EXPECT_EQ(steps, 3);
+  EXPECT_TRUE(preparation.IsDone());
+  EXPECT_TRUE(Template::Preparation(house).IsDone());
   StepSeconds(0.5f);
   EXPECT_FALSE(World::FindComponent<TestHouse>());
 
@@ -119,6 +121,7 @@ TEST(Templates, APreparationLeavesFaultsToTheBuilding) {
   EXPECT_EQ(reported(), 1);
 
   Template::Preparation none(nullptr);
+  EXPECT_TRUE(none.IsDone());
   EXPECT_FALSE(none.Step());
 }
 

@@ -88,7 +88,10 @@ Ref<SceneObject> Template::Prototype() const {
   return source->prototype.get();
 }
 
-Template::Preparation::Preparation(Template made) : made(std::move(made)) {}
+// A template that is expanded already has been built or prepared, which read its clips.
+Template::Preparation::Preparation(Template made) : made(made && !made.source->expanded ? made : nullptr) {}
+
+bool Template::Preparation::IsDone() const { return !made || (expanded && next == clips.size()); }
 
 bool Template::Preparation::Step() {
   if (!made) return false;

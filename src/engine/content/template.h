@@ -73,6 +73,8 @@ class Template {
 class Template::Preparation {
  public:
   explicit Preparation(Template made);
+  // Also at once for a template that has been used or prepared before.
+  bool IsDone() const;
   // Does about one step. False once all is read.
   bool Step();
 

@@ -84,12 +84,19 @@ std::shared_ptr<IAssets> AssetsIn(const Params& param, std::string_view key) {
 // the scene, so nothing wakes, plays or raises an event before the page does.
 Routine ReadAhead(Template scene) {
   Template::Preparation preparation(scene);
+  // A scene that an earlier draw has shown has nothing left to read.
+  if (preparation.IsDone()) co_return;
   do {
     co_await NextFrame();
   } while (preparation.Step());
-  if (!scene) co_return;
   co_await NextFrame();
-  const Ref<SceneObject> prototype = scene.Prototype();
+  Ref<SceneObject> prototype;
+  try {
+    prototype = scene.Prototype();
+  } catch (const ContentError&) {
+    // Reported where the presentation builds its scene.
+    co_return;
+  }
   co_await NextFrame();
   const float pixelsPerScreenUnit = Renderer::Get().PixelsPerScreenUnit();
   std::int64_t madeBefore = Font::RasterizedGlyphs();
