@@ -729,6 +729,14 @@ void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
   } else {
     guildInfoUI->SetActive(false);
     KsCommon::MoveDown(memberUI, -MY_GUILD_MEMBER_ADD_Y);
+    // The list keeps its top below the figures and reaches down into the room the odds leave.
+    memberPanel->SetHeight(memberPanel->Height() + MY_GUILD_MEMBER_ADD_Y);
+    KsCommon::MoveDown(memberPanel->Object(), MY_GUILD_MEMBER_ADD_Y / 2);
+    memberScroll->SetHeight(memberScroll->Size().y + MY_GUILD_MEMBER_ADD_Y);
+    KsCommon::MoveDown(memberScroll, MY_GUILD_MEMBER_ADD_Y / 2);
+    if (const Ref<SceneObject> bar = memberScroll->Find("scrollBar")) {
+      bar->SetHeight(bar->Size().y + MY_GUILD_MEMBER_ADD_Y);
+    }
   }
   const Rec<GuildMember> leader = guild->LeaderMember();
   int c = 0;

@@ -246,6 +246,8 @@ class GuildTournamentBattleGuildDetailPopup : public BasePopup {
   Wired<SceneObject> guildInfoUI{this, "guildInfoUI"};
   WiredList<Label> oddsLabels{this, "detailOdds"};
   Wired<SceneObject> memberUI{this, "memberUI"};
+  Wired<Sprite> memberPanel{this, "memberPanel"};
+  Wired<SceneObject> memberScroll{this, "memberScroll"};
   Wired<Table> table{this, "table"};
 };
 
