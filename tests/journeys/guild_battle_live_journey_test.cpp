@@ -187,8 +187,8 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithou
       {"guild_user_id": 1, "label": "アルト", "index": 0, "total_atk_dfn": 95101, "leader_card_id": 10008,
        "access_at": 1718150400,
        "hearts": [{"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]},
-      {"guild_user_id": 2, "label": "ミナモ", "index": 5, "total_atk_dfn": 98824, "access_at": 1718100000,
-       "hearts": [], "subbreaks": []}]}})");
+      {"guild_user_id": 2, "label": "ミナモ", "index": 5, "total_atk_dfn": 98824, "leader_card_id": 10160,
+       "access_at": 1718100000, "hearts": [], "subbreaks": []}]}})");
   OpenPopup("GuildBattlePrepare/MemberRankPopup", {{"data", answer},
                                                    {"guildBattleSchedule", GuildBattleSchedule::Find(2)},
                                                    {"dateTime", Times::Now().AddDays(1)},
