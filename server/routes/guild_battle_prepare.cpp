@@ -433,10 +433,13 @@ ROUTE("guild_battles/filtered_logs") {
                         .Filter([&](const Row& log) { return Keeps(request, log, request.userId, me["guild_id"]); })
                         .SortByDescending("created_at");
   const std::int64_t total = static_cast<std::int64_t>(kept.size());
-  answer["logs"] = Row{{"list", kept.Page(page, rows)},
-                       {"current_page", page},
-                       {"total_pages", (total + rows - 1) / rows},
-                       {"total_count", total}};
+  // Each entry names the member who acted.
+  const List list = kept.Page(page, rows).Map([&](const Row& log) {
+    if (!world["users"].Find(log["user_id"])) return Value(log);
+    return Value(log.With({{"user", DescribePlayer(world, log["user_id"])}}));
+  });
+  answer["logs"] =
+      Row{{"list", list}, {"current_page", page}, {"total_pages", (total + rows - 1) / rows}, {"total_count", total}};
 }
 
 }  // namespace olvane::server

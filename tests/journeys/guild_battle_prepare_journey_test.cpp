@@ -72,6 +72,9 @@ TEST_F(GuildBattlePrepareJourney, ALogIsNarrowedAndKeepsItsFilterFromPageToPage)
   EXPECT_EQ(server.Last("guild_battles/filtered_logs").Field("page"), "1");
   EXPECT_FALSE(server.Last("guild_battles/filtered_logs").Has("enemy_skill"));
   player.Sees("log_000").Shot("guildbattle/log");
+  // The newest entry names the member who acted and shows the card it acted with.
+  EXPECT_EQ(player.Find(Target("PlayerNameLabel").In("log_000"))->Get<Label>()->Text(), "もなか");
+  EXPECT_EQ(player.Find(Target("thumbRoot").In("log_000"))->ChildCount(), 1);
 
   // Three targets cannot all be turned off: the last one stays.
   player.Tap("絞り込み").Tap("skillOwnTargetCollider").Tap("skillAllyTargetCollider").Tap("skillEnemyTargetCollider");

@@ -75,7 +75,10 @@ TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTw
   battle::InvokeSubbreak(world(), Match(11), Seat(11, 1), 1);
   EXPECT_FALSE(Match(11)["subbreak_id"].IsNull());
   const std::int64_t latency = Match(11)["heart_latency_secs"].Int();
-  const auto fires = [&] { return world()["guild_battle_logs"].Count({{"heart_timing", 2}, {"guild_id", 1}}); };
+  const auto fires = [&] {
+    return world()["guild_battle_logs"].Count(
+        {{"guild_battle_id", Match(11)["guild_battle_id"]}, {"heart_timing", 2}, {"guild_id", 1}});
+  };
   battle::Advance(world(), Match(11), Match(11)["heart_start_at"].Int() + latency - 1);
   EXPECT_EQ(fires(), 0);
   battle::Advance(world(), Match(11), Match(11)["heart_start_at"].Int() + latency);
