@@ -61,7 +61,7 @@ constexpr char TOURNAMENT_TABLE_POPUP[] = "Prefab/EventTournamentBattle/EventTou
 constexpr char RANK_SELECT_PAGE[] = "EventTournamentBattle/EventTournamentBattle_Page_RankSelect";
 constexpr char MEMBER_ROW[] = "EventTournamentBattle/EventTournamentBattle_Popup_GuildMemberListCtrl";
 constexpr char NOT_PREDICT_TERM[] = "予想期間ではありません";
-constexpr int LINE_LEVELS = 4;
+constexpr std::size_t LINE_LEVELS = 4;
 constexpr float RANDOM_RATING_TIME = 5.0f;
 constexpr float PRESS_TIME = 0.5f;
 constexpr float FORECAST_CHECK_TIME = 1.0f;
@@ -155,59 +155,86 @@ Routine GuildTournamentBattleQualifyingResultCtrl::randomRatingImpl(float timer)
 // ---- The bracket view.
 
 void GuildTournamentBattleTournamentCtrl::Init(const TournamentData& data) {
-  guildIds.assign(nameLabels.size(), 0);
-  const std::int64_t mine = MyGuildId();
-  for (std::size_t i = 0; i < nameLabels.size(); ++i) {
-    const Rec<GuildInfo> guild = GuildByPlace(data, static_cast<int>(i) + 1);
-    if (!guild) continue;
-    guildIds[i] = guild->GuildId;
-    nameLabels[i]->SetText(guild->Label);
-    myGuilds[i]->SetActive(guild->GuildId == mine);
+  tournamentBattleInfos = data.BattleInfos;
+  if (guildLines.empty()) collectGuildLines();
+  viewGuildInfo(data.GuildInfos);
+  viewTournamentLine(data.CurrentBattlePhase());
+}
+
+void GuildTournamentBattleTournamentCtrl::collectGuildLines() {
+  guildLines.resize(nameLabels.size());
+  for (std::size_t i = 0; i < guildLines.size(); ++i) {
+    GuildLine& line = guildLines[i];
+    line.nameLabel = nameLabels[i];
+    line.winFrame = winFrames[i];
+    line.myGuild = myGuilds[i];
+    for (std::size_t piece = i * LINE_LEVELS; piece < (i + 1) * LINE_LEVELS; ++piece) {
+      line.line.push_back(linePieces[piece]);
+      line.winLine.push_back(winLinePieces[piece]);
+    }
   }
+}
+
+void GuildTournamentBattleTournamentCtrl::viewGuildInfo(const RecList<GuildInfo>& guilds) {
+  const std::int64_t mine = MyGuildId();
+  for (std::size_t i = 0; i < guildLines.size(); ++i) {
+    const Rec<GuildInfo> guild = Seq::FirstOrNull(
+        guilds, [place = static_cast<int>(i) + 1](const auto& each) { return each->QualifyingRank == place; });
+    if (!guild) continue;
+    GuildLine& line = guildLines[i];
+    line.guildId = guild->GuildId;
+    line.nameLabel->SetText(guild->Label);
+    line.myGuild->SetActive(guild->GuildId == mine);
+  }
+}
+
+void GuildTournamentBattleTournamentCtrl::viewTournamentLine(BATTLE_END_COUNT count) {
   using enum BATTLE_PHASE;
-  switch (data.CurrentBattlePhase()) {
-    case BATTLE_END_COUNT::START: phaseEffects[0]->SetActive(true); break;
+  switch (count) {
+    case BATTLE_END_COUNT::START: StartTournament(); break;
     case BATTLE_END_COUNT::FIRST_END:
-      winTournamentLine(data, FIRST);
-      loseTournamentLine(data, FIRST);
+      winTournamentLine(FIRST);
+      loseTournamentLine(FIRST);
       break;
     case BATTLE_END_COUNT::SECOND_END:
-      winTournamentLine(data, SECOND);
-      loseTournamentLine(data, SECOND);
-      loseTournamentLine(data, FIRST);
+      winTournamentLine(SECOND);
+      loseTournamentLine(SECOND);
+      loseTournamentLine(FIRST);
       break;
     case BATTLE_END_COUNT::THIRD_END:
-      winTournamentLine(data, THIRD);
-      loseTournamentLine(data, THIRD);
-      loseTournamentLine(data, FIRST);
-      loseTournamentLine(data, SECOND);
+      winTournamentLine(THIRD);
+      loseTournamentLine(THIRD);
+      loseTournamentLine(FIRST);
+      loseTournamentLine(SECOND);
       break;
   }
 }
 
-void GuildTournamentBattleTournamentCtrl::winTournamentLine(const TournamentData& data, BATTLE_PHASE phase) {
+void GuildTournamentBattleTournamentCtrl::StartTournament() { phaseEffects[0]->SetActive(true); }
+
+void GuildTournamentBattleTournamentCtrl::winTournamentLine(BATTLE_PHASE phase) {
   const int k = static_cast<int>(phase);
-  const std::vector<std::int64_t> winners = Winners(data, phase);
-  for (std::size_t i = 0; i < guildIds.size(); ++i) {
-    if (!Contains(winners, guildIds[i])) continue;
-    winFrames[i]->SetActive(true);
-    lines[i * LINE_LEVELS + k]->SetActive(true);
-    winLines[i * LINE_LEVELS + k]->SetActive(true);
+  const std::vector<std::int64_t> winners = Winners(tournamentBattleInfos, phase);
+  for (GuildLine& line : guildLines) {
+    if (!Contains(winners, line.guildId)) continue;
+    line.winFrame->SetActive(true);
+    line.line[k]->SetActive(true);
+    line.winLine[k]->SetActive(true);
     if (phase == BATTLE_PHASE::THIRD) {
-      lines[i * LINE_LEVELS + 2]->SetActive(true);
-      winLines[i * LINE_LEVELS + 2]->SetActive(true);
+      line.line[2]->SetActive(true);
+      line.winLine[2]->SetActive(true);
     }
   }
   if (k < std::ssize(phaseEffects)) phaseEffects[k]->SetActive(true);
 }
 
-void GuildTournamentBattleTournamentCtrl::loseTournamentLine(const TournamentData& data, BATTLE_PHASE phase) {
+void GuildTournamentBattleTournamentCtrl::loseTournamentLine(BATTLE_PHASE phase) {
   const int k = static_cast<int>(phase);
-  const std::vector<std::int64_t> losers = Losers(data, phase);
-  for (std::size_t i = 0; i < guildIds.size(); ++i) {
-    if (!Contains(losers, guildIds[i])) continue;
-    nameLabels[i]->SetColor(LOSE_COLOR);
-    lines[i * LINE_LEVELS + k - 1]->SetActive(true);
+  const std::vector<std::int64_t> losers = Losers(tournamentBattleInfos, phase);
+  for (GuildLine& line : guildLines) {
+    if (!Contains(losers, line.guildId)) continue;
+    line.nameLabel->SetColor(LOSE_COLOR);
+    line.line[k - 1]->SetActive(true);
   }
 }
 

@@ -27,6 +27,7 @@ namespace TournamentBattle {
 
 struct GuildInfo;
 struct TopQualifyingData;
+struct TournamentBattleInfos;
 struct TournamentData;
 class GuildTournamentBattleResultBattleCtrl;
 class GuildTournamentBattleResultForecast;
@@ -60,19 +61,34 @@ class GuildTournamentBattleTournamentCtrl : public Component {
   COMPONENT(GuildTournamentBattleTournamentCtrl, Component);
 
  public:
+  // One guild's line of the bracket, by qualifying place.
+  struct GuildLine {
+    std::int64_t guildId = 0;
+    Ref<Label> nameLabel;
+    Ref<SceneObject> winFrame;
+    std::vector<Ref<SceneObject>> line;     // the pieces of its path, by level
+    std::vector<Ref<SceneObject>> winLine;  // the same pieces highlighted
+    Ref<SceneObject> myGuild;
+  };
+
   void Init(const TournamentData& data);
 
  private:
-  void winTournamentLine(const TournamentData& data, TournamentEnum::BATTLE_PHASE phase);
-  void loseTournamentLine(const TournamentData& data, TournamentEnum::BATTLE_PHASE phase);
+  void collectGuildLines();
+  void viewGuildInfo(const RecList<GuildInfo>& guilds);
+  void viewTournamentLine(TournamentEnum::BATTLE_END_COUNT count);
+  void StartTournament();
+  void winTournamentLine(TournamentEnum::BATTLE_PHASE phase);
+  void loseTournamentLine(TournamentEnum::BATTLE_PHASE phase);
 
   WiredList<SceneObject> phaseEffects{this, "phaseEffect"};
   WiredList<Label> nameLabels{this, "lineName"};
   WiredList<SceneObject> winFrames{this, "lineWinFrame"};
   WiredList<SceneObject> myGuilds{this, "lineMyGuild"};
-  WiredList<SceneObject> lines{this, "linePiece"};        // four a line, by level
-  WiredList<SceneObject> winLines{this, "lineWinPiece"};  // four a line, by level
-  std::vector<std::int64_t> guildIds;
+  WiredList<SceneObject> linePieces{this, "linePiece"};        // four a line, by level
+  WiredList<SceneObject> winLinePieces{this, "lineWinPiece"};  // four a line, by level
+  std::vector<GuildLine> guildLines;
+  RecList<TournamentBattleInfos> tournamentBattleInfos;
 };
 
 // The grid of odds: eight guilds by eight places, the predicted places marked and the places that results ruled out

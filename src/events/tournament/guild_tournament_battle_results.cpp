@@ -319,93 +319,112 @@ void EventTournamentBattleFinalResult::OnClickOpenMyInfo() { OnClickOpenGuildRes
 
 // ---- The bracket popup.
 
-GuildTournamentBattleTournamentPopup::Lines GuildTournamentBattleTournamentPopup::collect(const char* root) const {
-  Lines lines;
+std::vector<GuildTournamentBattleTournamentPopup::GuildLine> GuildTournamentBattleTournamentPopup::collect(
+    const char* root) const {
+  std::vector<GuildLine> lines;
   const Ref<SceneObject> bracket = Object()->FindDeep(root);
-  for (const Ref<SceneObject>& line : bracket->Children()) {
-    if (!line->Find("name")) continue;
-    lines.guildIds.push_back(0);
-    lines.names.push_back(line->Find("name")->Get<Label>());
-    const Ref<SceneObject> pre = line->Find("pre");
-    lines.pres.push_back(pre ? pre->Get<Sprite>() : nullptr);
-    std::vector<Ref<SceneObject>> pieces, winPieces;
-    for (int level = 0; const Ref<SceneObject> piece = line->Find(fmt::format("line{}", level)); ++level) {
-      pieces.push_back(piece);
-      winPieces.push_back(line->Find(fmt::format("winLine{}", level)));
+  for (const Ref<SceneObject>& object : bracket->Children()) {
+    if (!object->Find("name")) continue;
+    GuildLine& line = lines.emplace_back();
+    line.nameLabel = object->Find("name")->Get<Label>();
+    if (const Ref<SceneObject> pre = object->Find("pre")) line.preSprite = pre->Get<Sprite>();
+    for (int level = 0; const Ref<SceneObject> piece = object->Find(fmt::format("line{}", level)); ++level) {
+      line.line.push_back(piece);
+      line.winLine.push_back(object->Find(fmt::format("winLine{}", level)));
     }
-    lines.line.push_back(pieces);
-    lines.winLine.push_back(winPieces);
+    if (const Ref<SceneObject> button = object->Find("guildInfoButton")) line.guildInfoButton = button->Get<Button>();
+    line.myGuild = object->Find("myGuild");
   }
   return lines;
+}
+
+void GuildTournamentBattleTournamentPopup::collectBpButtons() {
+  // Each match's button is named by its number, "bp01" to "bp12".
+  for (std::int64_t no = 1; no <= 12; ++no) {
+    const Ref<SceneObject> object = Object()->FindDeep(fmt::format("bp{:02}", no));
+    if (object) bpButtons.push_back({.battleId = no, .bpButton = object->Get<Button>()});
+  }
 }
 
 void GuildTournamentBattleTournamentPopup::Init(Params param) {
   tournamentData = param.GetValueOrDefault<std::shared_ptr<TournamentData>>(PARAM_DATA);
   if (!tournamentData) return Close();
+  tournamentBattleInfos = tournamentData->BattleInfos;
   currentBattlePhase = tournamentData->CurrentBattlePhase();
   guildLinesMain = collect("bracketMain");
   guildLines5th = collect("bracket5th");
   guildLines7th = collect("bracket7th");
   guildLines3th = collect("bracket3rd");
+  collectBpButtons();
+  updateGuildInfo();
+  updateTournamentLine();
+  updateBpButtonInfo();
+  const auto tab = static_cast<int>(PrefsX::GetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, TOURNAMENT_DEFAULT_TAB));
+  PrefsX::SetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, TOURNAMENT_DEFAULT_TAB);
+  switch (tab) {
+    case 1: updateUI5th(); break;
+    case 2: updateUI7th(); break;
+    case 3: updateUI3rd(); break;
+    default: updateUIMain(); break;
+  }
+}
+
+void GuildTournamentBattleTournamentPopup::updateGuildInfo() {
   updateMainGuildInfo();
   if (static_cast<int>(currentBattlePhase) >= 4) updateSubGuildInfo(guildLines5th, BATTLE_PHASE::FIRST);
   if (static_cast<int>(currentBattlePhase) >= 8) {
     updateSubGuildInfo(guildLines7th, BATTLE_PHASE::FIRST_LOSE);
     updateSubGuildInfo(guildLines3th, BATTLE_PHASE::SECOND);
   }
-  updateTournamentLine();
-  updateBpButtonInfo();
-  const auto tab = static_cast<int>(PrefsX::GetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, TOURNAMENT_DEFAULT_TAB));
-  PrefsX::SetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, TOURNAMENT_DEFAULT_TAB);
-  showTab(tab >= 1 && tab <= 3 ? tab : 0);
 }
 
-void GuildTournamentBattleTournamentPopup::fillLine(Lines& lines, std::size_t index, const Rec<GuildInfo>& guild,
-                                                    bool withPre) {
-  if (!guild || index >= lines.names.size()) return;
-  lines.guildIds[index] = guild->GuildId;
-  lines.names[index]->SetText(guild->Label);
-  if (withPre && lines.pres[index])
-    lines.pres[index]->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
-  const Ref<SceneObject> line = lines.names[index]->Object()->Parent();
-  if (const Ref<SceneObject> mine = line->Find("myGuild")) mine->SetActive(guild->GuildId == MyGuildId());
-  if (const Ref<SceneObject> button = line->Find("guildInfoButton")) {
+void GuildTournamentBattleTournamentPopup::fillLine(GuildLine& line, const Rec<GuildInfo>& guild, bool withPre) {
+  if (!guild) return;
+  line.guildId = guild->GuildId;
+  line.nameLabel->SetText(guild->Label);
+  if (withPre && line.preSprite)
+    line.preSprite->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
+  if (line.myGuild) line.myGuild->SetActive(guild->GuildId == MyGuildId());
+  if (line.guildInfoButton) {
     const std::int64_t guildId = guild->GuildId;
-    button->Get<Button>()->onClick.Set(Bind(this, [this, guildId] { GoGuild(guildId); }));
+    line.guildInfoButton->onClick.Set(Bind(this, [this, guildId] { GoGuild(guildId); }));
   }
 }
 
 void GuildTournamentBattleTournamentPopup::updateMainGuildInfo() {
-  for (std::size_t i = 0; i < guildLinesMain.names.size(); ++i)
-    fillLine(guildLinesMain, i, GuildByPlace(*tournamentData, static_cast<int>(i) + 1), false);
+  for (std::size_t i = 0; i < guildLinesMain.size(); ++i)
+    fillLine(guildLinesMain[i], GuildByPlace(*tournamentData, static_cast<int>(i) + 1), false);
 }
 
-void GuildTournamentBattleTournamentPopup::updateSubGuildInfo(Lines& lines, BATTLE_PHASE phase) {
+void GuildTournamentBattleTournamentPopup::updateSubGuildInfo(std::vector<GuildLine>& lines, BATTLE_PHASE phase) {
   std::size_t j = 0;
   for (const auto& match : tournamentData->BattleInfos) {
     if (match->BattlePhase() != phase) continue;
-    fillLine(lines, j++, GuildById(*tournamentData, match->LoseGuildId), true);
+    if (j < lines.size()) fillLine(lines[j], GuildById(*tournamentData, match->LoseGuildId), true);
+    ++j;
   }
 }
 
-void GuildTournamentBattleTournamentPopup::winTournamentLine(Lines& lines, BATTLE_PHASE phase, int level) {
-  const std::vector<std::int64_t> winners = Winners(*tournamentData, phase);
-  for (std::size_t i = 0; i < lines.guildIds.size(); ++i) {
-    if (!Contains(winners, lines.guildIds[i])) continue;
-    for (int n = 0; n <= level && n < std::ssize(lines.line[i]); ++n) {
-      lines.line[i][n]->SetActive(true);
-      lines.winLine[i][n]->SetActive(true);
+void GuildTournamentBattleTournamentPopup::winTournamentLine(std::vector<GuildLine>& lines, BATTLE_PHASE phase,
+                                                             int level) {
+  const std::vector<std::int64_t> winners = Winners(tournamentBattleInfos, phase);
+  for (GuildLine& line : lines) {
+    if (!Contains(winners, line.guildId)) continue;
+    for (int n = 0; n <= level && n < std::ssize(line.line); ++n) {
+      line.line[n]->SetActive(true);
+      line.winLine[n]->SetActive(true);
     }
   }
 }
 
-void GuildTournamentBattleTournamentPopup::loseTournamentLine(Lines& lines, BATTLE_PHASE phase, int level) {
-  const std::vector<std::int64_t> losers = Losers(*tournamentData, phase);
-  for (std::size_t i = 0; i < lines.guildIds.size(); ++i) {
-    if (!Contains(losers, lines.guildIds[i])) continue;
-    lines.names[i]->SetColor(LOSE_COLOR);
-    if (lines.pres[i]) lines.pres[i]->SetColor(LOSE_COLOR);
-    for (int n = 0; n < level && n < std::ssize(lines.line[i]); ++n) lines.line[i][n]->SetActive(true);
+void GuildTournamentBattleTournamentPopup::loseTournamentLine(std::vector<GuildLine>& lines, BATTLE_PHASE phase,
+                                                              int level) {
+  const std::vector<std::int64_t> losers = Losers(tournamentBattleInfos, phase);
+  for (GuildLine& line : lines) {
+    if (!Contains(losers, line.guildId)) continue;
+    line.nameLabel->SetColor(LOSE_COLOR);
+    if (line.preSprite) line.preSprite->SetColor(LOSE_COLOR);
+    for (int n = 0; n < level && n < std::ssize(line.line); ++n) line.line[n]->SetActive(true);
   }
 }
 
@@ -441,19 +460,15 @@ void GuildTournamentBattleTournamentPopup::updateTournamentLine() {
 }
 
 void GuildTournamentBattleTournamentPopup::updateBpButtonInfo() {
-  for (int no = 1; no <= 12; ++no) {
-    // Each match's button is named by its number.
-    const Ref<SceneObject> object = Object()->FindDeep(fmt::format("bp{:02}", no));
-    if (!object) continue;
+  for (const BPButtons& entry : bpButtons) {
     const Rec<TournamentBattleInfos> match =
-        Seq::FirstOrNull(tournamentData->BattleInfos, [no](const auto& each) { return each->No == no; });
-    const Ref<Button> button = object->Get<Button>();
+        Seq::FirstOrNull(tournamentBattleInfos, [&entry](const auto& each) { return each->No == entry.battleId; });
     if (!match || match->WinGuildId < 1) {
-      button->SetEnabled(false);
+      entry.bpButton->SetEnabled(false);
       continue;
     }
-    button->onClick.Set(Bind(this, [this, match] { openBpResult(match); }));
-    if (const Ref<Sprite> sprite = object->Get<Sprite>()) sprite->SetSprite("TournamentTable_Btn_BP");
+    entry.bpButton->onClick.Set(Bind(this, [this, match] { openBpResult(match); }));
+    if (const Ref<Sprite> sprite = entry.bpButton->Object()->Get<Sprite>()) sprite->SetSprite("TournamentTable_Btn_BP");
   }
 }
 
@@ -465,16 +480,17 @@ void GuildTournamentBattleTournamentPopup::updateButtonDefault() {
   offButton[3]->SetActive(phase > 7);
 }
 
-void GuildTournamentBattleTournamentPopup::showTab(int tab) {
+void GuildTournamentBattleTournamentPopup::showTab(LINE_UI tab) {
+  const int index = static_cast<int>(tab);
   updateButtonDefault();
-  tabCtrl->setSelectTabChangeLayout(tab);
-  offButton[tab]->SetActive(false);
+  tabCtrl->setSelectTabChangeLayout(index);
+  offButton[index]->SetActive(false);
   currentTab = tab;
 }
 
 void GuildTournamentBattleTournamentPopup::GoGuild(std::int64_t guildId) {
   trophyEffect->SetActive(false);
-  PrefsX::SetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, currentTab);
+  PrefsX::SetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, static_cast<int>(currentTab));
   PageManager::GoScene("01_Home", "Page/GuildPage", {{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
@@ -501,24 +517,29 @@ std::string GuildTournamentMatchDetailPopup::getBattleSpriteName(BATTLE_PHASE ph
 }
 
 void GuildTournamentMatchDetailPopup::Init(Params param) {
-  const Rec<TournamentBattleInfos> match = param.GetValueOrDefault<Rec<TournamentBattleInfos>>(PARAM_BATTLE_INFO);
-  const RecList<GuildInfo> guilds = param.GetValueOrDefault<RecList<GuildInfo>>(PARAM_BATTLE_GUILDS);
-  if (!match) return Close();
-  const std::string title = getBattleSpriteName(match->BattlePhase());
+  tournamentBattleInfo = param.GetValueOrDefault<Rec<TournamentBattleInfos>>(PARAM_BATTLE_INFO);
+  tournamentGuildInfos = param.GetValueOrDefault<RecList<GuildInfo>>(PARAM_BATTLE_GUILDS);
+  if (!tournamentBattleInfo) return Close();
+  const std::string title = getBattleSpriteName(tournamentBattleInfo->BattlePhase());
   if (!title.empty()) battleNameSprite->SetSprite(title);
-  const std::int64_t sideIds[] = {match->SideAGuildId, match->SideBGuildId};
-  const std::int64_t battlePoints[] = {match->SideAGuildBattleP, match->SideBGuildBattleP};
-  for (std::size_t side = 0; side < 2 && side < sideNames.size(); ++side) {
-    const Rec<GuildInfo> guild =
-        Seq::FirstOrNull(guilds, [&](const auto& each) { return each->GuildId == sideIds[side]; });
-    if (!guild) continue;
-    sideMy[side]->SetActive(guild->GuildId == MyGuildId());
-    sideNames[side]->SetText(guild->Label);
-    sideBps[side]->SetText(Format("{0:#,0}", battlePoints[side]));
-    sideRanks[side]->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
-    sideWinLoses[side]->SetSprite(match->WinGuildId == guild->GuildId ? ImageKey::BP_WIN_SPRITE_NAME
-                                                                      : ImageKey::BP_LOSE_SPRITE_NAME);
-  }
+  const auto guildOf = [this](std::int64_t id) {
+    return Seq::FirstOrNull(tournamentGuildInfos, [id](const auto& each) { return each->GuildId == id; });
+  };
+  showSide({guildSideAMy, guildSideANameLabel, guildSideABpLabel, guildSideARankSprite, guildSideAWinLoseSprite},
+           guildOf(tournamentBattleInfo->SideAGuildId), tournamentBattleInfo->SideAGuildBattleP);
+  showSide({guildSideBMy, guildSideBNameLabel, guildSideBBpLabel, guildSideBRankSprite, guildSideBWinLoseSprite},
+           guildOf(tournamentBattleInfo->SideBGuildId), tournamentBattleInfo->SideBGuildBattleP);
+}
+
+void GuildTournamentMatchDetailPopup::showSide(const Side& side, const Rec<GuildInfo>& guild,
+                                               std::int64_t battlePoints) {
+  if (!guild) return;
+  side.my->SetActive(guild->GuildId == MyGuildId());
+  side.name->SetText(guild->Label);
+  side.bp->SetText(Format("{0:#,0}", battlePoints));
+  side.rank->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
+  side.winLose->SetSprite(tournamentBattleInfo->WinGuildId == guild->GuildId ? ImageKey::BP_WIN_SPRITE_NAME
+                                                                             : ImageKey::BP_LOSE_SPRITE_NAME);
 }
 
 // ---- The result panels.

@@ -45,18 +45,26 @@ int IndexIn(const std::vector<std::int64_t>& ids, std::int64_t id) {
   return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
 }
 
-std::vector<std::int64_t> Winners(const TournamentData& data, BATTLE_PHASE phase) {
+std::vector<std::int64_t> Winners(const RecList<TournamentBattleInfos>& matches, BATTLE_PHASE phase) {
   std::vector<std::int64_t> ids;
-  for (const auto& match : data.BattleInfos)
+  for (const auto& match : matches)
     if (match->BattlePhase() == phase && match->WinGuildId > 0) ids.push_back(match->WinGuildId);
   return ids;
 }
 
-std::vector<std::int64_t> Losers(const TournamentData& data, BATTLE_PHASE phase) {
+std::vector<std::int64_t> Losers(const RecList<TournamentBattleInfos>& matches, BATTLE_PHASE phase) {
   std::vector<std::int64_t> ids;
-  for (const auto& match : data.BattleInfos)
+  for (const auto& match : matches)
     if (match->BattlePhase() == phase && match->LoseGuildId > 0) ids.push_back(match->LoseGuildId);
   return ids;
+}
+
+std::vector<std::int64_t> Winners(const TournamentData& data, BATTLE_PHASE phase) {
+  return Winners(data.BattleInfos, phase);
+}
+
+std::vector<std::int64_t> Losers(const TournamentData& data, BATTLE_PHASE phase) {
+  return Losers(data.BattleInfos, phase);
 }
 
 bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::ranges::find(ids, id) != ids.end(); }

@@ -15,6 +15,7 @@ class Picture;
 namespace TournamentBattle {
 
 struct GuildInfo;
+struct TournamentBattleInfos;
 struct TournamentData;
 
 // What the tournament's screens share about the player, the bracket and the pages that they lead to.
@@ -23,6 +24,9 @@ Rec<GuildInfo> GuildById(const TournamentData& data, std::int64_t id);
 Rec<GuildInfo> GuildByPlace(const TournamentData& data, int place);
 // The place of the id in the list, from 0; -1 without it.
 int IndexIn(const std::vector<std::int64_t>& ids, std::int64_t id);
+// The winners and the losers of the matches of one kind, in the order of the list.
+std::vector<std::int64_t> Winners(const RecList<TournamentBattleInfos>& matches, TournamentEnum::BATTLE_PHASE phase);
+std::vector<std::int64_t> Losers(const RecList<TournamentBattleInfos>& matches, TournamentEnum::BATTLE_PHASE phase);
 std::vector<std::int64_t> Winners(const TournamentData& data, TournamentEnum::BATTLE_PHASE phase);
 std::vector<std::int64_t> Losers(const TournamentData& data, TournamentEnum::BATTLE_PHASE phase);
 bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id);
