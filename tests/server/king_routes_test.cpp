@@ -229,7 +229,7 @@ TEST_F(KingRoutesTest, AFiredDragonBreakHitsTheKingOnceInTheRowOfItsFiring) {
   server->SetNow(server->World().Now() + 61);
   client->Post("guild_battles/init");
   client->Post("guild_battles/init");
-  const Row fired = server->World()["guild_battle_logs"].AtBy({{"kind", 100}, {"heart_timing", 2}});
+  const Row fired = server->World()["guild_battle_logs"].AtBy({{"kind", 100}, {"heart_timing", 2}, {"user_id", kMe}});
   const std::int64_t dealt = fired["barrier_damages"]["1"].Int();
   EXPECT_GT(dealt, 0);
   EXPECT_EQ(King()["barrier_hp"], std::max<std::int64_t>(0, 12000 - dealt));
