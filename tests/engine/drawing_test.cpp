@@ -339,6 +339,24 @@ TEST_F(Drawing, APrototypesLabelMakesTheGlyphsThatItsCopyShows) {
   }
 }
 
+// The shadow and the outline take only the alpha of a marked colour, the faces all of it; each is drawn whole before
+// the next.
+TEST_F(Drawing, MarkedColoursTintATextsFacesAndOnlyFadeItsShadowAndOutline) {
+  const Ref<Label> label = stage.Add<Label>();
+  label->SetText("[FF000080]a[-]b");
+  label->SetShadow(Color::Rgb(0x0000FF), {0, -2});
+  label->SetOutlineColor(Color::Black());
+  const DrawList& list = Renderer::Get().Draw(WINDOW);
+  constexpr int QUADS = 6;
+  ASSERT_GE(list.vertices.size(), 4u * QUADS);
+  std::vector<Pixel> colours;
+  for (std::size_t at = list.vertices.size() - 4 * QUADS; at < list.vertices.size(); at += 4) {
+    colours.push_back(list.vertices[at].color);
+  }
+  constexpr Pixel WHITE{255, 255, 255, 255};
+  EXPECT_EQ(colours, (std::vector<Pixel>{{0, 0, 128, 128}, BLUE, {0, 0, 0, 128}, BLACK, {128, 0, 0, 128}, WHITE}));
+}
+
 thread_local int* allocationCount = nullptr;
 
 TEST_F(Drawing, AStillFrameAllocatesNothingAndRasterisesNoText) {

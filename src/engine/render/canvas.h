@@ -62,7 +62,7 @@ class Canvas {
   static int LevelFor(float pixelsPerTexel);
   // Memory apart from the component that this drawing reads and the next frame's will read again, such as a text's
   // quads. In a large scene it leaves the processor's cache in between, so the next frame asks for it a few objects
-  // ahead. The first two of an object count.
+  // ahead. The first three of an object count.
   void Expect(const void* address, std::size_t bytes) {
     if (expectedCount < EXPECTED) expected[expectedCount++] = {address, bytes};
   }
@@ -74,7 +74,7 @@ class Canvas {
     const void* address = nullptr;
     std::size_t bytes = 0;
   };
-  static constexpr int EXPECTED = 2;
+  static constexpr int EXPECTED = 3;
 
   // A vertex after projection: (x / w, y / w) is its pixel.
   struct Projected {

@@ -64,6 +64,8 @@ const DrawList& Renderer::Draw(PixelSize window) {
   walk.clear();
   std::swap(expected, lastExpected);
   expected.clear();
+  std::swap(expectedEnds, lastExpectedEnds);
+  expectedEnds.clear();
   for (const auto& root : World::Roots()) Collect(*root, {});
   SortCollected(turns.begin(), turns.end());
 
@@ -84,7 +86,7 @@ void Renderer::Collect(const SceneObject& object, Inherited inherited) {
     Drawable* drawable = Drawable::From(*component);
     if (!drawable || drawable->GetRole() == Drawable::Role::Panel) continue;
     const int depth = drawable->OwnDepth().value_or(inherited.depth), index = static_cast<int>(items.size());
-    items.push_back({drawable, object.WorldMatrix(), object.Box(), inherited.layer, depth, inherited.alpha,
+    items.push_back({drawable, &object.WorldMatrix(), object.Box(), inherited.layer, depth, inherited.alpha,
                      inherited.clip, inherited.interfaceRoot});
     turns.push_back({depth, 0, index, index});
   }
@@ -125,7 +127,7 @@ void Renderer::DrawThrough(const Camera& camera) {
     if (!(mask >> (item.layer & 31) & 1)) continue;
     if (camera.IsPerspective() || !item.interfaceRoot) {
       // A piece of interface that stands in a 3D scene keeps together: all of it is as far away as its root.
-      const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : item.transform;
+      const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : *item.transform;
       turn.nearness = -(worldToScreen * anchor[3]).z;
       turn.depth = item.ownDepth;
       reordered = true;
@@ -137,18 +139,23 @@ void Renderer::DrawThrough(const Camera& camera) {
 
   canvas.BeginCamera(camera);
   for (std::size_t index = 0; index < cameraTurns.size(); ++index) {
-    if (index + LOOK_AHEAD < cameraTurns.size())
-      Prefetch<DRAWABLE_BYTES>(items[cameraTurns[index + LOOK_AHEAD].item].drawable);
-    if (const std::size_t ahead = expected.size() + LOOK_AHEAD; ahead < lastExpected.size()) {
-      for (const Canvas::Span& span : lastExpected[ahead]) PrefetchUpTo(span.address, span.bytes);
+    if (index + LOOK_AHEAD < cameraTurns.size()) {
+      const Item& ahead = items[cameraTurns[index + LOOK_AHEAD].item];
+      Prefetch<DRAWABLE_BYTES>(ahead.drawable);
+      Prefetch<sizeof(Mat4)>(ahead.transform);
+    }
+    if (const std::size_t ahead = expectedEnds.size() + LOOK_AHEAD; ahead < lastExpectedEnds.size()) {
+      for (std::uint32_t span = lastExpectedEnds[ahead - 1]; span < lastExpectedEnds[ahead]; ++span) {
+        PrefetchUpTo(lastExpected[span].address, lastExpected[span].bytes);
+      }
     }
     const Item& item = items[cameraTurns[index].item];
-    const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, item.transform[3].z) : Rect();
-    canvas.BeginObject(item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);
+    const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, (*item.transform)[3].z) : Rect();
+    canvas.BeginObject(*item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);
     canvas.expectedCount = 0;
     item.drawable->Draw(canvas);
-    auto& said = expected.emplace_back();
-    std::copy_n(canvas.expected.begin(), canvas.expectedCount, said.begin());
+    for (int span = 0; span < canvas.expectedCount; ++span) expected.push_back(canvas.expected[span]);
+    expectedEnds.push_back(static_cast<std::uint32_t>(expected.size()));
   }
 }
 

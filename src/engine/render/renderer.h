@@ -22,8 +22,8 @@ class Renderer {
  private:
   struct Item {
     Drawable* drawable;
-    // Copied while the object is at hand: in a large scene it has left the processor's cache by the time of drawing.
-    Mat4 transform;
+    // The object's, made while it was at hand. Drawing changes no pose, and asks for it a few items ahead.
+    const Mat4* transform;
     Rect box;
     int layer;
     int ownDepth;
@@ -65,8 +65,10 @@ class Renderer {
   Canvas canvas;
   // Kept from frame to frame for their capacity.
   std::vector<Visit> walk, lastWalk;
-  // What each drawing of this frame and the last, in turn, said that it would read again.
-  std::vector<std::array<Canvas::Span, Canvas::EXPECTED>> expected, lastExpected;
+  // What the drawings of this frame and the last said that they would read again, and where the spans of each drawing,
+  // in turn, end. Most say nothing.
+  std::vector<Canvas::Span> expected, lastExpected;
+  std::vector<std::uint32_t> expectedEnds, lastExpectedEnds;
   std::vector<Item> items;
   std::vector<Turn> turns, cameraTurns;
 };

@@ -41,16 +41,31 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
   this->scale = inputs.pixelsPerUnit;
   if (built == inputs) return;
   built = inputs;
-  faces.clear();
-  outlines.clear();
-  sprites.clear();
+  glyphs.Clear();
+  sprites.Clear();
+  // Made glyph by glyph in the order of the text, face before outline, and moved behind the faces at the end.
+  static Quads outlines;
+  outlines.Clear();
   for (int number = 0; number < std::ssize(layout.Lines()); ++number) {
     const TextLayout::Line& line = layout.Lines()[number];
     const Vec2 start = layout.LineStart(number, alignment);
     for (int index = line.begin; index < line.end; ++index) {
-      AddCharacter(layout, index, start + Vec2(layout.Characters()[index].x, 0));
+      AddCharacter(layout, index, start + Vec2(layout.Characters()[index].x, 0), outlines);
     }
   }
+  faceCount = glyphs.quads.size();
+  glyphs.quads.reserve(faceCount + outlines.quads.size());
+  for (std::size_t index = 0; index < outlines.quads.size(); ++index) {
+    glyphs.Add(outlines.quads[index], outlines.MarkOf(index));
+  }
+}
+
+void TextMesh::Quads::Add(const Quad& quad, const std::optional<Color>& mark) {
+  if (mark || !marks.empty()) {
+    marks.resize(quads.size());
+    marks.push_back(mark);
+  }
+  quads.push_back(quad);
 }
 
 float TextMesh::ScaleOn(const Canvas& canvas, float fontSize) {
@@ -80,7 +95,7 @@ Vec2 TextMesh::Snap(const Canvas& canvas, Vec2 anchor) const {
   return exact ? canvas.SnapAtAnyScale(anchor) : canvas.Snap(anchor);
 }
 
-void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft) {
+void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft, Quads& outlines) {
   const TextLayout::Character& character = layout.Characters()[index];
   const float size = layout.FontSize(), scale = built->pixelsPerUnit;
   const float lineBottom = middleLeft.y - size / 2;
@@ -89,38 +104,36 @@ void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft
     const Vec2 corner = middleLeft - Vec2(SpriteFont::OVERHANG * size, extent.y / 2);
     spriteLevel = std::min(Canvas::LevelFor(extent.y * scale / character.sprite->Size().y), 1);
     const Rect uv = layout.Style().spriteFont->GetAtlas().FilteredUvOf(*character.sprite, spriteLevel);
-    sprites.push_back({nullptr, Rect::FromSize(corner, extent), uv, character.color});
+    sprites.Add({nullptr, Rect::FromSize(corner, extent), uv}, character.color);
     return;
   }
 
   const Vec2 pen = glm::floor((middleLeft - Vec2(0, size * BASELINE_BELOW_MIDDLE)) * scale + 0.51f);
-  const auto add = [&](std::vector<Quad>& quads, float outline) {
+  const auto add = [&](Quads& quads, float outline) {
     const Font::Glyph glyph = Font::GlyphOf(character.code, layout.Style().bold, size * scale, outline * scale);
     if (!glyph.page) return;
     const Rect area{(pen + glyph.area.min) / scale, (pen + glyph.area.max) / scale};
     const auto share = [&](float y) { return std::clamp((y - lineBottom) / size, 0.f, 1.f); };
-    quads.push_back({glyph.page, area, glyph.uv, character.color, share(area.min.y), share(area.max.y)});
+    quads.Add({glyph.page, area, glyph.uv, share(area.min.y), share(area.max.y)}, character.color);
   };
-  add(faces, 0);
+  add(glyphs, 0);
   if (built->outlineWidth > 0) add(outlines, built->outlineWidth);
 }
 
-void TextMesh::Expect(Canvas& canvas) const {
-  canvas.Expect(faces.data(), faces.size() * sizeof(Quad));
-  canvas.Expect(outlines.data(), outlines.size() * sizeof(Quad));
-}
+void TextMesh::Expect(Canvas& canvas) const { canvas.Expect(glyphs.quads.data(), glyphs.quads.size() * sizeof(Quad)); }
 
 void TextMesh::DrawSilhouette(Canvas& canvas, Vec2 anchor, Color color) const {
-  for (const Quad& quad : outlines.empty() ? faces : outlines) {
+  const std::size_t first = glyphs.quads.size() > faceCount ? faceCount : 0;
+  glyphs.ForEach(first, glyphs.quads.size(), [&](const Quad& quad, const std::optional<Color>& mark) {
     canvas.UseImage(quad.page);
-    canvas.Rectangle(quad.At(anchor), quad.uv, quad.marked ? color.WithAlpha(color.a * quad.marked->a) : color);
-  }
+    canvas.Rectangle(quad.At(anchor), quad.uv, mark ? color.WithAlpha(color.a * mark->a) : color);
+  });
 }
 
 void TextMesh::DrawFaces(Canvas& canvas, Vec2 anchor, Color color, Color gradientTop, Color gradientBottom) const {
   const bool flat = gradientTop == gradientBottom;
-  for (const Quad& quad : faces) {
-    const Color own = quad.ColorOver(color);
+  glyphs.ForEach(0, faceCount, [&](const Quad& quad, const std::optional<Color>& mark) {
+    const Color own = mark ? mark->WithAlpha(mark->a * color.a) : color;
     canvas.UseImage(quad.page);
     if (flat) {
       canvas.Rectangle(quad.At(anchor), quad.uv, own * gradientTop);
@@ -128,11 +141,13 @@ void TextMesh::DrawFaces(Canvas& canvas, Vec2 anchor, Color color, Color gradien
       canvas.Rectangle(quad.At(anchor), quad.uv, own * Lerp(gradientBottom, gradientTop, quad.bottom),
                        own * Lerp(gradientBottom, gradientTop, quad.top));
     }
-  }
+  });
 }
 
 void TextMesh::DrawSprites(Canvas& canvas, Vec2 anchor, Color color) const {
-  for (const Quad& quad : sprites) canvas.Rectangle(quad.At(anchor), quad.uv, quad.ColorOver(color));
+  sprites.ForEach(0, sprites.quads.size(), [&](const Quad& quad, const std::optional<Color>& mark) {
+    canvas.Rectangle(quad.At(anchor), quad.uv, mark ? mark->WithAlpha(mark->a * color.a) : color);
+  });
 }
 
 }  // namespace olvane

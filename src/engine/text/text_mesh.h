@@ -54,20 +54,46 @@ class TextMesh {
     bool operator==(const Inputs&) const = default;
   };
 
+  // What drawing reads of a glyph, kept small: a large scene reads every one of them in every frame.
   struct Quad {
     const DrawImage* page = nullptr;
     Rect area, uv;
-    std::optional<Color> marked;
     float bottom = 0, top = 1;  // how far up the line its edges are
 
     Rect At(Vec2 anchor) const { return {area.min + anchor, area.max + anchor}; }
-    Color ColorOver(Color color) const { return marked ? marked->WithAlpha(marked->a * color.a) : color; }
   };
 
-  void AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft);
+  // Quads with the colours that mark-up gave some of them, which are kept apart and only once any quad has one.
+  struct Quads {
+    std::vector<Quad> quads;
+    std::vector<std::optional<Color>> marks;
+
+    void Clear() {
+      quads.clear();
+      marks.clear();
+    }
+    void Add(const Quad& quad, const std::optional<Color>& mark);
+    const std::optional<Color>& MarkOf(std::size_t index) const { return marks.empty() ? NONE : marks[index]; }
+    // Calls `visit(quad, mark)` for those from `first` to before `last`. A text without marks takes the short way.
+    template <class Visit>
+    void ForEach(std::size_t first, std::size_t last, const Visit& visit) const {
+      if (marks.empty()) {
+        for (std::size_t index = first; index < last; ++index) visit(quads[index], NONE);
+      } else {
+        for (std::size_t index = first; index < last; ++index) visit(quads[index], marks[index]);
+      }
+    }
+
+    static constexpr std::optional<Color> NONE{};
+  };
+
+  void AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft, Quads& outlines);
 
   std::optional<Inputs> built;
-  std::vector<Quad> faces, outlines, sprites;
+  // The faces of the glyphs, then their outlines, in one block that drawing reads straight through.
+  Quads glyphs;
+  std::size_t faceCount = 0;
+  Quads sprites;
   int spriteLevel = 0;
   std::optional<float> lastShown;  // pixels for a unit at the last update
   std::optional<float> scale;      // and those at which it rasterised, which a new layout keeps

@@ -10,16 +10,6 @@
 
 namespace olvane {
 
-// Made on demand, so that a run of setters lays the text out once and a label that is never shown rasterises nothing.
-struct Label::Cache {
-  // Laid out again in place when stale, so that a changed text reuses the room of the last.
-  std::optional<TextLayout> layout;
-  bool stale = true;
-  TextLimits limits;
-  TextMesh mesh;
-  std::string upcoming;  // texts whose glyphs the next drawing makes
-};
-
 DEFINE_COMPONENT(Label, PROPERTY("text", Text, SetText), PROPERTY("markup", UsesMarkup, SetUsesMarkup),
                  PROPERTY("fontSize", FontSize, SetFontSize), PROPERTY("bold", IsBold, SetBold),
                  PROPERTY("font", FontName, SetFont), PROPERTY("letterSpacing", LetterSpacing, SetLetterSpacing),
@@ -28,7 +18,7 @@ DEFINE_COMPONENT(Label, PROPERTY("text", Text, SetText), PROPERTY("markup", Uses
                  PROPERTY("maxWidth", MaxWidth, SetMaxWidth),
                  FIELDS(align, valign, outline, outlineWidth, shadow, shadowOffset, gradientTop, gradientBottom));
 
-Label::Label() : cache(std::make_unique<Cache>()) {}
+Label::Label() = default;
 
 Label::~Label() = default;
 
@@ -44,11 +34,11 @@ void Label::AssignText(std::string_view value) {
 }
 
 void Label::PrepareGlyphs(std::string_view upcoming) {
-  if (const std::optional<float> scale = cache->mesh.Scale()) {
+  if (const std::optional<float> scale = cache.mesh.Scale()) {
     TextMesh::MakeGlyphs(TextLayout(upcoming, Style(), {}), OutlineWidth(), *scale);
     return;
   }
-  cache->upcoming.append(upcoming).push_back('\n');
+  cache.upcoming.append(upcoming).push_back('\n');
 }
 
 bool Label::MakeGlyphs(float pixelsPerScreenUnit, int first, int count) const {
@@ -81,7 +71,7 @@ void Label::SetGradient(Color top, Color bottom) {
 }
 
 void Label::Invalidate() {
-  cache->stale = true;
+  cache.stale = true;
   Refit();
 }
 
@@ -110,17 +100,17 @@ TextLimits Label::Limits() const {
 
 const TextLayout& Label::Layout() const {
   const TextLimits limits = Limits();
-  if (cache->stale || !cache->layout || limits != cache->limits) {
-    cache->stale = false;
-    if (cache->layout) {
-      cache->layout->Rebuild(text, Style(), limits);
+  if (cache.stale || !cache.layout || limits != cache.limits) {
+    cache.stale = false;
+    if (cache.layout) {
+      cache.layout->Rebuild(text, Style(), limits);
     } else {
-      cache->layout.emplace(text, Style(), limits);
+      cache.layout.emplace(text, Style(), limits);
     }
-    cache->limits = limits;
-    cache->mesh.Clear();
+    cache.limits = limits;
+    cache.mesh.Clear();
   }
-  return *cache->layout;
+  return *cache.layout;
 }
 
 // A text that shrinks keeps the height of its lines, so that it does not move in its row.
@@ -156,20 +146,22 @@ Vec2 Label::CaretPosition(std::size_t offset) const {
 std::size_t Label::OffsetAt(Vec2 local) const { return Layout().OffsetAt(local - Anchor(), Alignment()); }
 
 void Label::Draw(Canvas& canvas) {
-  if (!cache->upcoming.empty()) {
-    const TextLayout upcoming(cache->upcoming, Style(), {});
+  if (!cache.upcoming.empty()) {
+    const TextLayout upcoming(cache.upcoming, Style(), {});
     TextMesh::MakeGlyphs(upcoming, OutlineWidth(), TextMesh::ScaleOn(canvas, upcoming.FontSize()));
-    cache->upcoming.clear();
+    cache.upcoming.clear();
   }
   if (text.empty()) return;
   const Rect box = canvas.Box();
   const float overhang = static_cast<float>(fontSize);
   if (!canvas.MayShow({box.min - overhang, box.max + overhang})) return;
 
-  TextMesh& mesh = cache->mesh;
+  TextMesh& mesh = cache.mesh;
   const TextLayout& layout = Layout();
   mesh.Update(layout, Alignment(), OutlineWidth(), canvas);
   mesh.Expect(canvas);
+  canvas.Expect(&cache, sizeof(Cache));
+  canvas.Expect(&Object()->Size(), sizeof(Vec2) * 2);
   const Vec2 anchor = mesh.Snap(canvas, Anchor());
   const Color fade = Color::White().WithAlpha(GetColor().a);
   UsePaint(canvas, nullptr);

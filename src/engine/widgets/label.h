@@ -6,14 +6,13 @@
 #include <string_view>
 
 #include "base/enum.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_mesh.h"
 #include "engine/widgets/widget.h"
 
 namespace olvane {
 
 class SpriteFont;
-class TextLayout;
-struct TextLimits;
-struct TextStyle;
 
 // Shows a text, which may hold colour mark-up. Its size is right as soon as any setter returns.
 class Label : public Widget {
@@ -100,7 +99,16 @@ class Label : public Widget {
   bool SizedByContent() const override { return true; }
 
  private:
-  struct Cache;
+  // Made on demand, so that a run of setters lays the text out once and a label that is never shown rasterises
+  // nothing. It lies in the label itself, as drawing reads it in every frame.
+  struct Cache {
+    // Laid out again in place when stale, so that a changed text reuses the room of the last.
+    std::optional<TextLayout> layout;
+    bool stale = true;
+    TextLimits limits;
+    TextMesh mesh;
+    std::string upcoming;  // texts whose glyphs the next drawing makes
+  };
 
   template <class T>
   void Change(T& field, T value) {
@@ -138,7 +146,7 @@ class Label : public Widget {
   Vec2 shadowOffset{0, -2};
   Color gradientTop, gradientBottom;
 
-  std::unique_ptr<Cache> cache;
+  mutable Cache cache;
 };
 
 }  // namespace olvane
