@@ -8,7 +8,10 @@
 
 #include "bench/bench_journey.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/clock.h"
+#include "framework/ks_hardware_manager.h"
 #include "shell/pages/page_manager.h"
+#include "tests/support/frames.h"
 #include "tests/support/story_steps.h"
 
 namespace olvane {
@@ -67,6 +70,15 @@ class DrawnGame : public BenchJourney {
   // Long enough for the field to fill with slimes.
   void Linger() { player.Wait(60); }
 
+  // Plays on until the game has next handed its freed memory back on its own, so that every sample finds the
+  // program in the same state: at rest, with nothing freed still waiting for the trim.
+  void RestUntilTrimmed() {
+    const std::int64_t every = KsHardwareManager::Instance()->FramesBetweenTrims();
+    if (every <= 0) return;
+    const std::int64_t trimmedAt = (Clock::FrameCount() / every + 1) * every;
+    player.WaitFor([&] { return Clock::FrameCount() > trimmedAt; }, static_cast<float>(every + 2) * TEST_FRAME_SECONDS);
+  }
+
  private:
   void RunFrame() override {
     JourneyTest::RunFrame();
@@ -121,10 +133,13 @@ void MemoryOverPageChanges(benchmark::State& state) {
   for (auto _ : state) {
     game.StartGame();
     game.Linger();
+    game.RestUntilTrimmed();
     state.counters["home_MB"] = ResidentMegabytes();
     game.ChangePages(FEW);
+    game.RestUntilTrimmed();
     const double resident = ResidentMegabytes(), heap = HeapMegabytes();
     game.ChangePages(MANY - FEW);
+    game.RestUntilTrimmed();
     state.counters["after_100_MB"] = resident;
     state.counters["after_1000_MB"] = ResidentMegabytes();
     state.counters["growth_%"] = 100 * (ResidentMegabytes() / resident - 1);

@@ -9,6 +9,9 @@ namespace olvane {
 class KsHardwareManager : public KsSingletonComponent<KsHardwareManager> {
   COMPONENT(KsHardwareManager, KsSingletonComponent);
 
+ public:
+  int FramesBetweenTrims() const { return _ForceGcFrameCnt; }
+
  protected:
   void Awake() override;
   // After every update of the frame.
