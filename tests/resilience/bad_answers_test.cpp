@@ -643,6 +643,8 @@ const Errand ERRANDS[] = {
          },
      .scenario = "popular"},
     {{"users/user_summary"}, [](Player& p) { p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Tap("戦績"); }},
+    {{"users/user_messages_for_other"},
+     [](Player& p) { p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Wait(1).Tap("もっと見る"); }},
     {{"friends/unfollow", "users/hello"},
      [](Player& p) {
        p.Tap("menuButton").Tap("フレンド").Tap("設定").Tap("フォローをはずす").Tap("決定").Wait(1);
