@@ -65,6 +65,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
         "the sword")
         .Wait(1);
     player.Swipe(Toward::Up);
+    ReadUntil([this] { return player.CanSee("タップで次へ"); }, "the first unit").Shot("tutorial/first_unit", 0.3f);
     ReadUntilPage("Page/UserRegisterPage");
     player.Type("input", name).Tap("利用規約に同意する").Tap("登録する");
     player.WaitFor([&] { return server.Count("init/register_user_label_and_invite_code") == 1; });
