@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/controls/button.h"
@@ -293,7 +294,23 @@ void BattleLogItemCtrl::OnTapFold() {
   if (table) table->Reposition();
 }
 
-void BattleLogItemCtrl::LoadTexture(const Rec<GuildBattleLog>& log) {}
+// The live log asks for the pictures again at their own size once the row is filled; the cache answers at once
+// what the thumbnails have already fetched.
+void BattleLogItemCtrl::LoadTexture(const Rec<GuildBattleLog>& log) {
+  if (log->Skill()) {
+    const Rec<Card> card = Card::Find(log->CardId);
+    if (card && thumbCardCtrl)
+      ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Combined, thumbCardCtrl->GetThumbTexture());
+    return;
+  }
+  if (const Rec<Beast> beast = Beast::Find(log->CardId); beast && thumbBeastCtrl) {
+    ImageDownloadManager::LoadTexture(beast, BEAST_PING_TYPE::Combined, thumbBeastCtrl->GetThumbTexture());
+  }
+  if (!log->SubbreakBeastId || !thumbSubBeastCtrl) return;
+  if (const Rec<Beast> sub = Beast::Find(*log->SubbreakBeastId)) {
+    ImageDownloadManager::LoadTexture(sub, BEAST_PING_TYPE::Combined, thumbSubBeastCtrl->GetThumbTexture());
+  }
+}
 
 void BattleLogCtrlBase::Init() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();

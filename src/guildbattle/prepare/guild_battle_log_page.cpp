@@ -67,7 +67,6 @@ void GuildBattleLogPage::Fill(const Pager<GuildBattleLog>& pager, bool filtered)
     const auto row = battleLogItemCtrl.Instantiate<BattleLogItemCtrl>(table->Object());
     row->Object()->SetName(fmt::format("log_{:03}", position++));
     row->Init(log, table, BattleLogItemCtrl::TYPE::PastLogs);
-    row->LoadTexture(log);
   }
   if (filtered) {
     updatePagerForFilter(pager.CurrentPage, pager.TotalPages);
