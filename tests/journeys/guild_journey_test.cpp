@@ -293,6 +293,20 @@ Rec<GuildUser> MiddleMember() {
   return nullptr;
 }
 
+// At rest the middle card stands at the centre of the screen and every card is either wholly inside the strip's
+// clip, which lies on the screen, or wholly outside it: no card shows cut at an edge.
+void ExpectTheRestingStripTidy() {
+  const Ref<SceneObject> strip = ShownGuildPage()->Cells().front()->Object()->Parent();
+  const float clip = strip->Size().x / 2;
+  EXPECT_LE(std::abs(strip->Position().x) + clip, 360.0f);
+  for (const auto& cell : ShownGuildPage()->Cells()) {
+    const float x = cell->Object()->LocalPosition().x;
+    const float half = cell->Object()->Size().x / 2;
+    EXPECT_TRUE(std::abs(x) + half <= clip || std::abs(x) - half >= clip) << "a card cut at " << x;
+    if (-GuildPage::HALF_CELL < x && x < GuildPage::HALF_CELL) EXPECT_NEAR(cell->Object()->Position().x, 0, 1);
+  }
+}
+
 TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
   OpenPage("Page/GuildPage").Sees("ギルドランク");
   player.Wait(4);
@@ -301,6 +315,7 @@ TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
   const float offset = std::fmod(ShownGuildPage()->BasePositionX() - GuildPage::LEFT_BORDER_X, GuildPage::CELL_WIDTH);
   EXPECT_LE(std::abs(offset), 1.0f);
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
+  ExpectTheRestingStripTidy();
 }
 
 TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
@@ -308,6 +323,8 @@ TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
   ASSERT_TRUE(MiddleMember());
   EXPECT_EQ(MiddleMember()->UserId, 30);
+  player.Wait(1);
+  ExpectTheRestingStripTidy();
   player.Sees("ネロ");
   const Ref<SceneObject> empty = ShownGuildPage()->Cells().at(1)->Object();
   EXPECT_EQ(empty->FindById("emptyLabel")->Get<Label>()->Text(), "メンバー\nが\nいません");
