@@ -201,6 +201,16 @@ TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {
   WaitForPage("Page/TitlePage");
 }
 
+class NoDragonBattleJourney : public JourneyTest {};
+
+// Without a running term the server refuses, and the player is left on the home page once its message is read.
+TEST_F(NoDragonBattleJourney, TheButtonWithoutAHuntKeepsThePlayerAtHome) {
+  StartGame().Tap("bossButton");
+  player.Sees("ドラゴン討伐は開催されていません。").Shot("dragon/none_held").Tap("閉じる");
+  player.DoesNotSee("ドラゴン討伐は開催されていません。").Wait(1).Shot("dragon/none_held_after");
+  EXPECT_TRUE(PageManager::IsCurrentPage("Prefab/Page/HomeQuestPage"));
+}
+
 TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor) {
   SignIn();
   OpenPopup(DragonBattleTutorialPracticePopup::PATH).Wait(0.5f);
