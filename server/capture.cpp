@@ -22,13 +22,7 @@ constexpr double kMostLotteryRate = 5.0;
 constexpr std::int64_t kNormalSlimeKind = 1;
 constexpr std::int64_t kRareSlimeKind = 2;
 
-// Neither end of the term counts, as the client has it.
-Row* RunningEvent(World& world) {
-  for (Row& event : world["capture_events"].All()) {
-    if (event["term_from"].Int() < world.Now() && world.Now() < event["term_to"].Int()) return &event;
-  }
-  return nullptr;
-}
+Row* RunningEvent(World& world) { return world.Current("capture_events", "term_from", "term_to"); }
 
 // The first day ends at the day change after the start's date; a boundary belongs to the day before it.
 std::int64_t DayOf(const Row& event, Time now) {

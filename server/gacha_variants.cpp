@@ -30,7 +30,7 @@ Row SpinRoulette(Request& request, const Row& gacha) {
   World& world = request.world;
   Row& state = world["user_roulettes"].FindOrInsert({{"user_id", request.userId}, {"gacha_id", gacha.Id()}});
   const Rows panels = world["roulette_panels"].Where({{"gacha_id", gacha.Id()}});
-  Row ticket{{"current_rate", state["current_rate"].IsNull() ? 0 : state["current_rate"].Int()}};
+  Row ticket{{"current_rate", state["current_rate"].Int()}};
   if (panels.empty()) return ticket;
   List received = IntsOf(state["received"]);
   // A board whose every panel was won starts again, and so does the bonus it gave.
@@ -59,10 +59,10 @@ Row SpinRoulette(Request& request, const Row& gacha) {
 Row ScratchSheet(Request& request, const Row& gacha) {
   World& world = request.world;
   Row& card = world["user_scratches"].FindOrInsert({{"user_id", request.userId}, {"gacha_id", gacha.Id()}});
-  const std::int64_t held = card["has_point"].IsNull() ? 0 : card["has_point"].Int();
-  const std::int64_t total = card["total_point"].IsNull() ? 0 : card["total_point"].Int();
-  const std::int64_t feverLeft = card["fever_left"].IsNull() ? 0 : card["fever_left"].Int();
-  const bool before = !card["was_fever"].IsNull() && card["was_fever"].Bool();
+  const std::int64_t held = card["has_point"].Int();
+  const std::int64_t total = card["total_point"].Int();
+  const std::int64_t feverLeft = card["fever_left"].Int();
+  const bool before = card["was_fever"].Bool();
   const bool current = feverLeft > 0;
 
   Row sheet{{"rank", world.Random(1, 3)}};
@@ -97,7 +97,7 @@ Row ScratchSheet(Request& request, const Row& gacha) {
 Row StampCard(Request& request, const Row& gacha) {
   World& world = request.world;
   Row& card = world["user_stamp_cards"].FindOrInsert({{"user_id", request.userId}, {"gacha_id", gacha.Id()}});
-  const std::int64_t last = card["step"].IsNull() ? 0 : card["step"].Int();
+  const std::int64_t last = card["step"].Int();
   const std::int64_t step = last >= kStampSteps ? 1 : last + 1;
   card["step"] = step;
   Row stamp{{"current_step", step}};
@@ -114,7 +114,7 @@ Row OpenPanel(Request& request, const Row& gacha) {
   World& world = request.world;
   Row& board = world["user_treasure_boards"].FindOrInsert({{"user_id", request.userId}, {"gacha_id", gacha.Id()}});
   List opened = IntsOf(board["openeds"]);
-  std::int64_t rounds = board["rounded_count"].IsNull() ? 0 : board["rounded_count"].Int();
+  std::int64_t rounds = board["rounded_count"].Int();
   if (std::ssize(opened) >= kPanels) {
     opened.clear();
     ++rounds;

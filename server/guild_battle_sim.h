@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "server/world.h"
 
@@ -50,6 +51,12 @@ Row* EnemyMatchOf(World& world, const Row& match);
 Rows SeatsOf(World& world, Row& match);
 // The member in the seat. One who has left the guild keeps the seats of its battles, shown as they were when they left.
 Row& MemberOf(World& world, const Row& seat);
+// The level of a dragon break or sub break (`id` in column `idColumn` of the owned `table`), 1 when they own none.
+std::int64_t LevelOf(World& world, std::string_view table, std::string_view idColumn, const Value& userId,
+                     const Value& id);
+// The dragon of a dragon break or sub break: the one the member owns, else the first whose line can take it.
+Value BeastOf(World& world, std::string_view ownedTable, std::string_view linkTable, std::string_view idColumn,
+              const Value& userId, const Value& id);
 // Nobody acts for a member who has left the guild.
 bool HasLeft(World& world, const Row& seat);
 // Called as a member leaves their guild, before their row goes.

@@ -198,12 +198,7 @@ std::vector<Id> Audience(World& world, const Row& battle) {
 
 }  // namespace
 
-Row* RunningRaidEvent(World& world) {
-  for (Row& event : world["raid_events"].All()) {
-    if (event["term_from"].Int() < world.Now() && world.Now() < event["term_to"].Int()) return &event;
-  }
-  return nullptr;
-}
+Row* RunningRaidEvent(World& world) { return world.Current("raid_events", "term_from", "term_to"); }
 
 Row& RequireRaidEvent(World& world) {
   Row* event = RunningRaidEvent(world);

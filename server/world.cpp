@@ -80,6 +80,13 @@ std::string World::RandomToken() {
   return fmt::format("{:016x}{:016x}", first, generator());
 }
 
+Row* World::Current(std::string_view table, std::string_view from, std::string_view to) {
+  for (Row& row : (*this)[table].All()) {
+    if (row[from].Int() < now && now < row[to].Int()) return &row;
+  }
+  return nullptr;
+}
+
 void World::Publish(std::string channel, Row message, bool isStamped) {
   if (isStamped && !message.Columns().contains("sended_at")) message["sended_at"] = NextStamp();
   Push push{.channel = std::move(channel), .message = std::move(message), .deliverAt = now};

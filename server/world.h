@@ -44,6 +44,9 @@ class World {
   Time BornAt() const { return bornAt; }
   Time Today() const { return StartOfDay(now); }
   void SetNow(Time time) { now = time; }
+  // The first row of `table` whose term, from the date in column `from` to the one in `to`, holds the clock. Neither
+  // end belongs to the term.
+  Row* Current(std::string_view table, std::string_view from, std::string_view to);
 
   // Both ends are included.
   std::int64_t Random(std::int64_t low, std::int64_t high);

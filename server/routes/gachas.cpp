@@ -34,21 +34,30 @@ Rows DrawAll(World& world, const Row& gacha) {
   return drawn;
 }
 
+// One prize of the gacha's box in `table`, picked by how many of each are left (column `left`), taken out and given;
+// null once the box is empty.
+const Row* TakeFromStock(Request& request, const Row& gacha, std::string_view table, std::string_view left) {
+  World& world = request.world;
+  const Rows stock =
+      world[table].Where({{"gacha_id", gacha.Id()}}).Filter([&](const Row& prize) { return prize[left].Int() > 0; });
+  if (stock.empty()) return nullptr;
+  Row& prize = world.PickWeighted(stock, left);
+  prize[left] = prize[left].Int() - 1;
+  Grant(world, request.userId, Row{{"item_id", prize["item_id"]}, {"amount", prize["amount"]}});
+  return &prize;
+}
+
 // One bonus a draw of ten, or one for each unit of a smaller one, out of the gacha's stock; each is given at once.
 Row DrawMagicalBonuses(Request& request, const Row& gacha) {
   World& world = request.world;
   Row magical{{"ichika_bachika", false}};
   const std::int64_t count = std::min<std::int64_t>(10, std::max<std::int64_t>(1, gacha["lot_count"].Int()));
   for (std::int64_t i = 0; i < count; ++i) {
-    const Rows stock = world["magical_bonuses"].Where({{"gacha_id", gacha.Id()}}).Filter([](const Row& bonus) {
-      return bonus["remain_num"].Int() > 0;
-    });
-    if (stock.empty()) break;
-    Row& bonus = world.PickWeighted(stock, "remain_num");
-    bonus["remain_num"] = bonus["remain_num"].Int() - 1;
-    Grant(world, request.userId, Row{{"item_id", bonus["item_id"]}, {"amount", bonus["amount"]}});
-    magical["get_magical_bonuses"].Add(Row{
-        {"bonus_id", bonus.Id()}, {"rank", bonus["rank"]}, {"image_version_number", bonus["image_version_number"]}});
+    const Row* bonus = TakeFromStock(request, gacha, "magical_bonuses", "remain_num");
+    if (!bonus) break;
+    magical["get_magical_bonuses"].Add(Row{{"bonus_id", bonus->Id()},
+                                           {"rank", (*bonus)["rank"]},
+                                           {"image_version_number", (*bonus)["image_version_number"]}});
   }
   for (const Row& bonus : world["magical_bonuses"].Where({{"gacha_id", gacha.Id()}})) {
     magical["remain_magical_bonuses"].Add(
@@ -85,14 +94,9 @@ Row DrawWonderBalls(Request& request, const Row& gacha) {
   World& world = request.world;
   Row wonder;
   for (std::int64_t i = 0; i < std::max<std::int64_t>(1, gacha["lot_count"].Int()); ++i) {
-    const Rows stock = world["wonder_boxes"].Where({{"gacha_id", gacha.Id()}}).Filter([](const Row& prize) {
-      return prize["remain_count"].Int() > 0;
-    });
-    if (stock.empty()) break;
-    Row& prize = world.PickWeighted(stock, "remain_count");
-    prize["remain_count"] = prize["remain_count"].Int() - 1;
-    Grant(world, request.userId, Row{{"item_id", prize["item_id"]}, {"amount", prize["amount"]}});
-    wonder["hit_items"].Add(prize.Only({"item_id", "rarity"}));
+    const Row* prize = TakeFromStock(request, gacha, "wonder_boxes", "remain_count");
+    if (!prize) break;
+    wonder["hit_items"].Add(prize->Only({"item_id", "rarity"}));
   }
   for (const Row& prize : world["wonder_boxes"].Where({{"gacha_id", gacha.Id()}})) {
     wonder["box"].Add(

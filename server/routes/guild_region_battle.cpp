@@ -28,13 +28,7 @@ struct Battle {
 };
 
 Row& OpenEvent(World& world) {
-  Row* open = nullptr;
-  for (Row& event : world["guild_region_battles"].All()) {
-    if (event["open_at"] < world.Now() && world.Now() < event["close_at"]) {
-      open = &event;
-      break;
-    }
-  }
+  Row* open = world.Current("guild_region_battles", "open_at", "close_at");
   Require(open != nullptr, "領域戦は開催されていません。");
   return *open;
 }

@@ -23,13 +23,7 @@ constexpr std::int64_t kFeverEverySuccesses = 3;
 const char* const kLines[] = {"ふふん、ボクを仲間にしたいの？", "本気を見せてくれるなら考えてもいいよ。",
                               "そんなことばじゃ心は動かないな。", "今日はいい風が吹いてるね。"};
 
-// Neither end of the term counts.
-Row* RunningEvent(World& world) {
-  for (Row& event : world["scout_events"].All()) {
-    if (event["term_from"].Int() < world.Now() && world.Now() < event["term_to"].Int()) return &event;
-  }
-  return nullptr;
-}
+Row* RunningEvent(World& world) { return world.Current("scout_events", "term_from", "term_to"); }
 
 Row& RequireEvent(World& world) {
   Row* event = RunningEvent(world);

@@ -21,13 +21,7 @@ constexpr std::int64_t kMaxReward = 1000;
 constexpr char kNotPredictTerm[] = "予想期間ではありません";
 
 Row& OpenEvent(World& world) {
-  Row* open = nullptr;
-  for (Row& event : world["guild_tournament_battles"].All()) {
-    if (event["open_at"] < world.Now() && world.Now() < event["close_at"]) {
-      open = &event;
-      break;
-    }
-  }
+  Row* open = world.Current("guild_tournament_battles", "open_at", "close_at");
   Require(open != nullptr, "トーナメントは開催されていません。");
   return *open;
 }
