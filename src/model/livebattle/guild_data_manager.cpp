@@ -198,38 +198,41 @@ void GuildDataManager::TakeStatuses(const Data& message) {
 }
 
 void GuildDataManager::UpdateLastMessageUnixTime(std::int64_t time) {
-  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME, time);
-  LastMessageUnixTime = time;
+  Remember(KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME, LastMessageUnixTime, time);
 }
 
 void GuildDataManager::UpdateLastBattleLogUnixTime(std::int64_t time) {
-  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_BATTLE_LOG_UNIX_TIME, time);
-  LastBattleLogUnixTime = time;
+  Remember(KsConst::PREFS_KEY_LAST_BATTLE_LOG_UNIX_TIME, LastBattleLogUnixTime, time);
 }
 
 void GuildDataManager::UpdateLastApRecoverUnixTime(std::int64_t time) {
-  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_AP_RECOVER_UNIX_TIME, time);
-  LastApRecoverUnixTime = time;
+  Remember(KsConst::PREFS_KEY_LAST_AP_RECOVER_UNIX_TIME, LastApRecoverUnixTime, time);
 }
 
 void GuildDataManager::UpdateLastSpecialInvokedUnixTime(std::int64_t time) {
-  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_SPECIAL_INVOKED_UNIX_TIME, time);
-  LastSpecialInvokedUnixTime = time;
+  Remember(KsConst::PREFS_KEY_LAST_SPECIAL_INVOKED_UNIX_TIME, LastSpecialInvokedUnixTime, time);
 }
 
 void GuildDataManager::UpdateLastDragonBreakUnixTime(std::int64_t time) {
-  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_DRAGON_BREAK_UNIX_TIME, time);
-  LastDragonBreakUnixTime = time;
+  Remember(KsConst::PREFS_KEY_LAST_DRAGON_BREAK_UNIX_TIME, LastDragonBreakUnixTime, time);
 }
 
 void GuildDataManager::UpdateHeartInvokedGuildUserIds(std::int64_t guildUserId) {
-  heartInvokedGuildUserids.push_back(guildUserId);
-  Preferences::SetString(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS, Join(",", heartInvokedGuildUserids));
+  Remember(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS, heartInvokedGuildUserids, guildUserId);
 }
 
 void GuildDataManager::UpdateSubbreakInvokedGuildUserIds(std::int64_t guildUserId) {
-  subbreakInvokedGuildUserids.push_back(guildUserId);
-  Preferences::SetString(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS, Join(",", subbreakInvokedGuildUserids));
+  Remember(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS, subbreakInvokedGuildUserids, guildUserId);
+}
+
+void GuildDataManager::Remember(std::string_view key, std::int64_t& field, std::int64_t time) {
+  PrefsX::SetLong(key, time);
+  field = time;
+}
+
+void GuildDataManager::Remember(std::string_view key, std::vector<std::int64_t>& ids, std::int64_t guildUserId) {
+  ids.push_back(guildUserId);
+  Preferences::SetString(key, Join(",", ids));
 }
 
 bool GuildDataManager::CanHeartEffect(std::int64_t guildUserId) const {

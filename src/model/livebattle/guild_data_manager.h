@@ -157,6 +157,9 @@ class GuildDataManager : public Component {
   void TakeStatuses(const Data& message);
   void TakeKing(const Rec<olvane::GuildBattleKing>& king);
   void AppendNewerLogs();
+  // Stores the moment or the list of members under the key as well, for the next time the battle is opened.
+  static void Remember(std::string_view key, std::int64_t& field, std::int64_t time);
+  static void Remember(std::string_view key, std::vector<std::int64_t>& ids, std::int64_t guildUserId);
 
   int AllyFrontSize() const;
   int EnemyFrontSize() const;

@@ -3,6 +3,18 @@
 #include "model/preferences/setting_growth.h"
 
 namespace olvane {
+namespace {
+
+// The skill that a card takes over, and the card and skill that it takes it from.
+Form InheritForm(std::int64_t overrideUserCardId, std::int64_t overrideUserCardSkillId, std::int64_t inheritUserCardId,
+                 std::int64_t inheritUserCardSkillId) {
+  return {{"override_user_card_id", overrideUserCardId},
+          {"override_user_card_skill_id", overrideUserCardSkillId},
+          {"inherit_user_card_id", inheritUserCardId},
+          {"inherit_user_card_skill_id", inheritUserCardSkillId}};
+}
+
+}  // namespace
 
 Request CardsApi::Powerup(std::int64_t powerupUserCardId, const Ids& feedUserCardIds, OnSuccess ok, OnError fail) {
   return Post("cards/powerup", {{"powerup_user_card_id", powerupUserCardId}, {"feed_user_card_ids", feedUserCardIds}},
@@ -67,22 +79,16 @@ Request CardsApi::Inherit(std::int64_t overrideUserCardId, std::int64_t override
                           std::int64_t inheritUserCardId, std::int64_t inheritUserCardSkillId, OnSuccess ok,
                           OnError fail) {
   return Post("cards/inherit",
-              {{"override_user_card_id", overrideUserCardId},
-               {"override_user_card_skill_id", overrideUserCardSkillId},
-               {"inherit_user_card_id", inheritUserCardId},
-               {"inherit_user_card_skill_id", inheritUserCardSkillId}},
-              ok, fail);
+              InheritForm(overrideUserCardId, overrideUserCardSkillId, inheritUserCardId, inheritUserCardSkillId), ok,
+              fail);
 }
 
 Request CardsApi::ReInherit(std::int64_t overrideUserCardId, std::int64_t overrideUserCardSkillId,
                             std::int64_t inheritUserCardId, std::int64_t inheritUserCardSkillId, OnSuccess ok,
                             OnError fail) {
   return Post("cards/re_inherit",
-              {{"override_user_card_id", overrideUserCardId},
-               {"override_user_card_skill_id", overrideUserCardSkillId},
-               {"inherit_user_card_id", inheritUserCardId},
-               {"inherit_user_card_skill_id", inheritUserCardSkillId}},
-              ok, fail);
+              InheritForm(overrideUserCardId, overrideUserCardSkillId, inheritUserCardId, inheritUserCardSkillId), ok,
+              fail);
 }
 
 Request CardsApi::Sell(const Ids& userCardIds, OnSuccess ok, OnError fail) {
