@@ -1,3 +1,5 @@
+#include "engine/content/template.h"
+#include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
 #include "model/preferences/setting_events.h"
@@ -142,12 +144,32 @@ TEST_P(RaidBossJourney, IsFoughtToItsFallInItsOwnPictures) {
   player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
   WaitForIdle();
   player.Sees(label).Shot(shot + "_battle");
+  // A boss of the gate wears the badge of its rarity; the rare one wears none, and its name starts in the badge's
+  // place.
+  const Ref<SceneObject> badge = Battle()->Object()->FindById("bossRaritySprite");
+  const Ref<SceneObject> name = Battle()->Object()->FindById("bossNameLabel");
+  const bool rare = server["raid_bosses"].At(boss)["kind"].Int() == 2;
+  EXPECT_EQ(badge->ActiveInHierarchy(), !rare);
+  EXPECT_TRUE(badge->Get<Sprite>()->HasSprite());
+  EXPECT_EQ(name->LocalPosition().x <= badge->LocalPosition().x, rare);
   player.Tap("raid_attack_guild");
   player.WaitFor("raid_defeated", 10).Shot(shot + "_defeat", 0.3f);
   player.WaitFor("獲得報酬", 15).Wait(1).Shot(shot + "_result");
 }
 
 INSTANTIATE_TEST_SUITE_P(, RaidBossJourney, testing::Values(3, 4, 9));
+
+TEST_F(RaidEventJourney, EveryRarityOfABossHasItsBadgeInTheBattlesAtlas) {
+  server.PauseActors();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+  const Ref<Sprite> badge = Template::FromText("<Sprite/>", "Sprite").Instantiate<Sprite>();
+  for (int rarity = 1; rarity <= 5; ++rarity) {
+    badge->SetSprite(RaidEventBattleCtrl::RaritySpriteName(rarity));
+    EXPECT_TRUE(badge->HasSprite()) << badge->SpriteName();
+  }
+}
 
 // Whatever the row of a joined battle shows, it stands inside the list, its button whole and its marks apart.
 TEST_F(RaidEventJourney, AJoinedBattlesRowKeepsItsPlaceWhateverItsBonusAttacksLeft) {

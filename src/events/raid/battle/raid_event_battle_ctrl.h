@@ -56,6 +56,9 @@ class RaidEventBattleCtrl : public Component {
   static constexpr char ANIMATOR_PARAMETER_IS_FULLATTACK[] = "isFullAttack";
   static constexpr char ANIMATOR_PARAMETER_IS_MVP[] = "isMVP";
 
+  // The badge of a boss's rarity, from 1 (N) to 5 (LG).
+  static std::string RaritySpriteName(int rarity);
+
   Routine InitLoad(Params param);
 
   // Animation events of the battle's clips.

@@ -44,13 +44,19 @@ std::string Factor(float value) { return Format("{0}", value); }
 
 }  // namespace
 
+std::string RaidEventBattleCtrl::RaritySpriteName(int rarity) {
+  return Format("RaidEvent_OrbRarity_0{0}_{1}", rarity - 1, RaidBoss::RarityDisplayName(rarity));
+}
+
 void RaidEventBattleCtrl::updateFirstUI() {
   const Rec<RaidBoss> boss = RaidBoss::Find(battle->RaidBossId);
   bossLvLabel->SetText(std::to_string(battle->Level));
   if (boss) {
-    bossRaritySprite->SetSprite(
-        Format("RaidEvent_OrbRarity_0{0}_{1}", boss->Rarity - 1, RaidBoss::RarityDisplayName(boss->Rarity)));
-    bossRaritySprite->Object()->SetActive(!boss->IsRare());
+    bossRaritySprite->SetSprite(RaritySpriteName(boss->Rarity));
+    // A rare boss wears no rarity badge; its name then starts where the badge would, leaving no empty gap.
+    const Ref<SceneObject> badge = bossRaritySprite->Object();
+    badge->SetActive(!boss->IsRare());
+    if (boss->IsRare()) bossNameLabel->Object()->SetLocalX(badge->LocalPosition().x + badge->Box().min.x);
     bossNameLabel->SetText(boss->Label);
   }
   updateFeverItemButtons();
