@@ -12,7 +12,7 @@ struct Fault {
   // With these the handler runs first.
   Fault& Delay(double seconds);  // on the server's clock
   Fault& Add(const Row& keys);
-  Fault& Cut();     // the connection breaks half way through the body
+  Fault& Cut();     // the connection breaks half way through the body, or before an answer that has none
   Fault& Garble();  // the transfer succeeds, but its bytes cannot be read
 
   Fault& Mistype();  // every value outside the envelope is of another type

@@ -100,7 +100,9 @@ class HttpListener::Impl : public httplib::Server {
     response.status = reply.status;
     response.set_header("X-Runtime", fmt::format("{:.3f}", runtime.count()));
     if (!reply.location.empty()) response.set_header("Location", reply.location);
-    if (reply.delivery == Reply::Delivery::Dropped) ::shutdown(peer.socket, SHUT_RDWR);
+    // An answer without a body, as a redirect, has no half way through which to break: it breaks before it starts.
+    const bool isCutBeforeItStarts = reply.delivery == Reply::Delivery::Cut && reply.body.empty();
+    if (reply.delivery == Reply::Delivery::Dropped || isCutBeforeItStarts) ::shutdown(peer.socket, SHUT_RDWR);
     if (reply.delivery != Reply::Delivery::Cut) return response.set_content(reply.body, reply.contentType);
     response.set_content_provider(reply.body.size(), reply.contentType,
                                   [bytes = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {

@@ -40,7 +40,24 @@
 namespace olvane {
 namespace {
 
-NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes);
+NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes, Dropped, Slow, EmptyPage,
+           Garbled);
+
+// What can go wrong with an answer of the game's server, and with a web page. A page is fetched without a line in the
+// log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
+// as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled.
+const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused, Mishap::TimeOut,  Mishap::Status500, Mishap::CutBody,
+                                         Mishap::Errors,  Mishap::EmptyMap, Mishap::WrongTypes};
+const std::vector<Mishap> PAGE_MISHAPS{Mishap::Dropped, Mishap::TimeOut,   Mishap::Status500, Mishap::CutBody,
+                                       Mishap::Slow,    Mishap::EmptyPage, Mishap::Garbled};
+
+bool IsPage(std::string_view path) { return path.starts_with("web/"); }
+
+// Those after which a page has not loaded.
+bool LeavesNoPage(Mishap mishap) {
+  return mishap == Mishap::Dropped || mishap == Mishap::TimeOut || mishap == Mishap::Status500 ||
+         mishap == Mishap::CutBody;
+}
 
 // Some taps from the home page, or from the title, and the requests that they make. A feature joins by adding a row.
 struct Errand {
@@ -58,6 +75,8 @@ struct Errand {
   void (*thenDoes)(Player&) = [](Player&) {};
   // Tells apart the cases of a path that more than one errand makes.
   const char* label = "";
+  // What a page that has not loaded says, if anything.
+  const char* pageFailure = "通信エラーが発生しました。";
 };
 
 // Enters the field again with one more slime of that kind, and hunts it.
@@ -234,6 +253,9 @@ void EmptyTheField(TestServer& server) { server["home_settings"].First()["max_sl
 void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)); }
 
 void TapStart(Player& p) { p.Tap("startButton"); }
+
+// Opens an entry of the home menu, and waits for the page it leads to.
+Player& FromMenu(Player& p, const char* entry) { return p.Tap("menuButton").Tap(entry).Wait(1); }
 
 // The region battle's page from the home screen, its productions already seen.
 void EnterRegionBattle(Player& p) {
@@ -1054,6 +1076,16 @@ const Errand ERRANDS[] = {
      .fromTitle = true,
      .arrange = [](TestServer& server) { server.SetSetting("CanSelectUserId", "True"); },
      .settings = "CanSelectUserId,True"},
+    // The web pages of the home menu, and those that they lead to.
+    {{"web/shops/index", "web/shops/confirm", "web/shops/buy"},
+     [](Player& p) { FromMenu(p, "ショップ").Tap(Target("購入").Nth(0)).Tap("購入する"); }},
+    {{"web/news/index", "web/news/show"}, [](Player& p) { FromMenu(p, "お知らせ").Tap("ハッピーパック販売中"); }},
+    // A campaign page that does not come leads home at once.
+    {.paths = {"web/news/campaign"}, .steps = [](Player& p) { FromMenu(p, "キャンペーン"); }, .pageFailure = ""},
+    {{"web/news/exchange", "web/exchanges/rare_medal"},
+     [](Player& p) { FromMenu(p, "交換所").Tap("レアメダル交換所"); }},
+    {{"web/helps/index", "web/inqueries/index", "web/inqueries/create"},
+     [](Player& p) { FromMenu(p, "ヘルプ").Tap("お問い合わせ").Type("body", "画面が止まりました").Tap("送信する"); }},
 };
 
 struct Case {
@@ -1066,11 +1098,11 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.path << " " << EnumNa
 
 // The short form gives each request one mishap, in turn.
 std::vector<Case> Cases() {
-  const std::vector<Mishap> mishaps = EnumValues<Mishap>();
   std::vector<Case> cases;
   std::size_t turn = 0;
   for (const Errand& errand : ERRANDS) {
     for (const std::string& path : errand.paths) {
+      const std::vector<Mishap>& mishaps = IsPage(path) ? PAGE_MISHAPS : ANSWER_MISHAPS;
       const Mishap inTurn = mishaps[turn++ % mishaps.size()];
       for (const Mishap mishap : IsFullRun() ? mishaps : std::vector{inTurn}) cases.push_back({&errand, path, mishap});
     }
@@ -1097,6 +1129,10 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::Errors: server.Next(path).Errors("ただいま混み合っています。"); break;
       case Mishap::EmptyMap: server.Next(path).Body("\x80"); break;
       case Mishap::WrongTypes: server.Next(path).Mistype(); break;
+      case Mishap::Dropped: server.Next(path).Drop(); break;
+      case Mishap::Slow: server.Next(path).Delay(8); break;
+      case Mishap::EmptyPage: server.Next(path).Body(""); break;
+      case Mishap::Garbled: server.Next(path).Garble(); break;
     }
   }
 
@@ -1138,13 +1174,20 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
   }
   GetParam().errand->atHome(server);
   linesRead = LoggedLines().size();
-  AllowLoggedError("");
+  // A page that fails says so, and logs nothing as an error.
+  const bool isPage = IsPage(GetParam().path);
+  if (!isPage) AllowLoggedError("");
   Arm();
   try {
     GetParam().errand->steps(player);
     player.Wait(Player::PATIENCE);
     FAIL() << "The errand never asked for " << GetParam().path;
   } catch (const Struck&) {
+    if (const char* failure = GetParam().errand->pageFailure; isPage && LeavesNoPage(GetParam().mishap) && *failure) {
+      // Beyond the web view's patience with a page that does not come.
+      constexpr float LONGEST_LOAD = 45;
+      player.WaitFor([&] { return player.CanSee(failure); }, LONGEST_LOAD);
+    }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
     if (!TutorialManager::NowTutorial()) player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });

@@ -139,8 +139,9 @@ TEST_F(LocalServerTest, SpoilsOneAnswerForEachFault) {
 
   server.Next("web/*").Status(500);
   server.Next("web/*").Cut();
+  server.Next("web/*").Body("").Cut();  // as a redirect, which has no body to break in
   server.Next("web/*").Drop();
-  for (const int status : {500, 0, 0, 200}) EXPECT_EQ(client.Get("web/refused").status, status);
+  for (const int status : {500, 0, 0, 0, 200}) EXPECT_EQ(client.Get("web/refused").status, status);
 
   server.Next("my/set_adult").Errors("no");
   EXPECT_EQ(client.Post("my/set_adult")["_errors"], List{"no"});
