@@ -50,7 +50,11 @@ TEST_F(SmallScreensJourney, ThePickerReportsTheTappedIndexAndThenItsClosing) {
   std::vector<std::int64_t> reports;
   const auto report = [&](std::int64_t index) { reports.push_back(index); };
   Picker::show({"新しい順", "古い順", "レア度順"}, report, "並び順", [&] { report(-1); });
-  player.Sees("picker_item002").Shot("shell/picker").Tap("古い順").Wait(0.1f);
+  player.Sees("picker_item002").Shot("shell/picker");
+  // The window shrinks round the short list, and its title stays above the first row.
+  const auto heightOf = [&](const char* target) { return player.Find(target)->LocalToWorld(Vec3(0)).y; };
+  EXPECT_GT(heightOf("ribbon"), heightOf("picker_item000") + 60);
+  player.Tap("古い順").Wait(0.1f);
 
   std::vector<std::string> levels;
   for (int i = 0; i < 30; ++i) levels.push_back(fmt::format("レベル{}", i));

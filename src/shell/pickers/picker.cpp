@@ -83,7 +83,7 @@ class PickerPopup : public BasePopup {
     const float spare = std::max(view->Size().y - PickerTable->Object()->Size().y, 0.0f);
     view->SetHeight(view->Size().y - spare);
     frame->SetHeight(frame->Size().y - spare);
-    KsCommon::MoveDown(ribbon, spare / 2);
+    // The window's column lines the title up again with the list; only the corner button is placed by hand.
     KsCommon::MoveDown(closeButton, spare / 2);
   }
 
@@ -91,7 +91,6 @@ class PickerPopup : public BasePopup {
   Wired<ScrollView> scrollView{this, "scrollView"};
   Wired<Label> titleLabel{this, "titleLabel"};
   Wired<SceneObject> frame{this, "frame"};
-  Wired<SceneObject> ribbon{this, "ribbon"};
   Wired<SceneObject> closeButton{this, "closeButton"};
   Template itemTemplate;
   Callback<void(std::int64_t)> callback{this};
