@@ -292,7 +292,7 @@ const Errand ERRANDS[] = {
            server["user_cards"].EraseWhere({{"user_id", 1}, {"rarity", 4}});
          }},
     {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
-    {.paths = {"guild_battles/init"}, .steps = EnterBattle, .scenario = "guild_battle_running"},
+    {.paths = {"guild_battles/init", "sub/dev-guild-1"}, .steps = EnterBattle, .scenario = "guild_battle_running"},
     {.paths = {"guild_battles/action"},
      .steps = [](Player& p) { EnterBattle(p), p.Tap("攻撃").Tap("紅蓮斬"); },
      .scenario = "guild_battle_running"},
@@ -1148,11 +1148,14 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     throw Struck();
   }
 
+  // The log shows a push channel's address without its secret name, so any channel stands for it.
   bool IsBeingSent(const std::string& path) {
     const std::vector<std::string>& lines = LoggedLines();
+    const bool isChannel = path.starts_with("sub/");
     return std::any_of(lines.begin() + std::exchange(linesRead, lines.size()), lines.end(),
                        [&](const std::string& line) {
-                         return line.find("request api >> ") != line.npos && line.find("/" + path + "?") != line.npos;
+                         if (line.find("request api >> ") == line.npos) return false;
+                         return isChannel ? line.ends_with("/sub/") : line.find("/" + path + "?") != line.npos;
                        });
   }
 
@@ -1196,7 +1199,8 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, BadAnswersJourney, testing::ValuesIn(Cases()), [](const auto& info) {
   const std::string label = info.param.errand->label;
-  return Replace(info.param.path, "/", "_") + (label.empty() ? "" : "_" + label) + "_" + EnumName(info.param.mishap);
+  return Replace(Replace(info.param.path, "/", "_"), "-", "_") + (label.empty() ? "" : "_" + label) + "_" +
+         EnumName(info.param.mishap);
 });
 
 using StallJourney = ResilienceTest;
