@@ -71,6 +71,8 @@ double Engine::Run() {
     Step(std::min(SecondsOf(now - last), LONGEST_STEP));
     HttpClient::Current().Poll();  // What this frame has asked for travels while it is drawn.
     if (!AppEvents::IsPaused()) Draw();
+    FrameRate::NoteLast(
+        {.sinceLastSeconds = frames > 0 ? SecondsOf(now - last) : 0, .workSeconds = SecondsOf(Pace::now() - now)});
     last = now;
     ++frames;
     // A late frame is not made up for by hurrying the next ones.

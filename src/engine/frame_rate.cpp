@@ -9,6 +9,7 @@ namespace {
 
 struct Pace {
   int target = FrameRate::DEFAULT;
+  FrameRate::Span last;
 };
 
 PerRun<Pace> pace;
@@ -17,5 +18,7 @@ PerRun<Pace> pace;
 
 int FrameRate::Target() { return pace->target; }
 void FrameRate::SetTarget(int framesPerSecond) { pace->target = std::max(framesPerSecond, 1); }
+FrameRate::Span FrameRate::Last() { return pace->last; }
+void FrameRate::NoteLast(Span span) { pace->last = span; }
 
 }  // namespace olvane

@@ -4,7 +4,9 @@
 
 #include "base/exception_log.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
+#include "engine/frame_rate.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "net/ks_network_api_manager.h"
@@ -15,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/pages/page_manager.h"
 
 namespace olvane {
 namespace {
@@ -29,7 +32,8 @@ class DebugInfo : public Component {
 };
 DEFINE_COMPONENT(DebugInfo);
 
-// Shows the frame rate and the servers in use on its label.
+// Shows the frame rate, the longest frame of the page and the servers in use on its label. When the page changes, the
+// log tells the longest frame of the one left.
 class KsFPSCounter : public Component {
   COMPONENT(KsFPSCounter, Component);
 
@@ -41,18 +45,47 @@ class KsFPSCounter : public Component {
 
   void Update() override {
     ++_Frame;
+    NoteFrame();
     const double elapsed = Clock::RealTime() - _LastUpdateTime;
     if (elapsed < INTERVAL_SEC) return;
     Get<Label>()->SetText(Concat(_CommitId, "FPS:", static_cast<int>(_Frame / elapsed), "   : ", Scheme::GetScheme(),
                                  "://", Scheme::GetHost(), "\nAPI : ", KsNetworkApiManager::Instance()->UrlBase(),
-                                 "\nPubSub : ", PubSubManager::Instance()->UrlBase()));
+                                 "\nPubSub : ", PubSubManager::Instance()->UrlBase(), "\nlongest frame ",
+                                 Milliseconds(_Page.longest.sinceLastSeconds), " ms, work ",
+                                 Milliseconds(_Page.longest.workSeconds), " ms"));
     _LastUpdateTime = Clock::RealTime();
     _Frame = 0;
   }
 
+  void NoteFrame() {
+    const std::string& page = PageManager::CurrentPageName();
+    if (page != _Page.name) {
+      if (_Page.frames > 0) {
+        Log::Info(Concat("longest frame on ", _Page.name.empty() ? "no page" : _Page.name, ": ",
+                         Milliseconds(_Page.longest.sinceLastSeconds), " ms, work ",
+                         Milliseconds(_Page.longest.workSeconds), " ms, over ", _Page.frames, " frames"));
+      }
+      _Page = {.name = page};
+    }
+    const FrameRate::Span last = FrameRate::Last();
+    if (last.workSeconds <= 0) return;  // outside the frame loop
+    ++_Page.frames;
+    _Page.longest.sinceLastSeconds = std::max(_Page.longest.sinceLastSeconds, last.sinceLastSeconds);
+    _Page.longest.workSeconds = std::max(_Page.longest.workSeconds, last.workSeconds);
+  }
+
+  static std::string Milliseconds(double seconds) { return ToText(seconds * 1000, "F1"); }
+
+  struct PageFrames {
+    std::string name;
+    FrameRate::Span longest;
+    int frames = 0;
+  };
+
   double _LastUpdateTime = 0;
   int _Frame = 0;
   std::string _CommitId;
+  PageFrames _Page;
 };
 DEFINE_COMPONENT(KsFPSCounter);
 
