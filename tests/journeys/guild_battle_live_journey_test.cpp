@@ -63,6 +63,17 @@ TEST_F(GuildBattleLiveJourney, TheDetailShowsEverySkillOfTheLineAndTheDescriptio
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
 
+// The deck holds a default skill for assaults but none for magic or healing: those lists show no empty slot above them.
+TEST_F(GuildBattleLiveJourney, OnlyAKindWithADefaultSkillShowsItsSlot) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("たたかう");
+  EXPECT_TRUE(player.CanSee("assaultDefaultItem"));
+  player.Tap("閉じる").Tap("魔法").Sees("アイスランス").Shot("guildbattle/magic_select");
+  EXPECT_FALSE(player.CanSee("magicDefaultItem"));
+  player.Tap("閉じる").Tap("回復").Sees("ヒール");
+  EXPECT_FALSE(player.CanSee("healDefaultItem"));
+}
+
 TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
   EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");

@@ -189,6 +189,7 @@ void GuildBattleSkillSelectPopupForEventKing::setActionItems(KIND kind) {
   for (const Rec<UserDeckSkill>& deckSkill : list) {
     if (deckSkill->Skill()->IsDefault()) {
       setActionItem(view.defaultItem, deckSkill);
+      view.hasDefault = true;
       break;
     }
   }
@@ -225,9 +226,10 @@ void GuildBattleSkillSelectPopupForEventKing::setSkillKind(KIND kind) {
   for (int at = 0; at < 3; ++at) {
     const bool shown = KINDS[at] == kind;
     KindView& view = views[at];
-    for (const Ref<SceneObject>& part : {view.title, view.defaultItem, view.gallery->Object(), view.pageLabel}) {
+    for (const Ref<SceneObject>& part : {view.title, view.gallery->Object(), view.pageLabel}) {
       if (part) part->SetActive(shown);
     }
+    if (view.defaultItem) view.defaultItem->SetActive(shown && view.hasDefault);
   }
 }
 

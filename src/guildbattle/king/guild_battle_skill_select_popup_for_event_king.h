@@ -71,6 +71,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
     Ref<SceneObject> defaultItem;
     Ref<SceneObject> pageLabel;
     bool built = false;
+    bool hasDefault = false;  // a kind of which the deck has no default skill shows no empty slot
   };
 
   void Awake() override;

@@ -171,6 +171,7 @@ void GuildBattleSkillSelectPopup::Build(KIND kind) {
   for (const Rec<UserDeckSkill>& deckSkill : list) {
     if (deckSkill->Skill()->IsDefault()) {
       Fill(view.defaultItem, deckSkill);
+      view.hasDefault = true;
       break;
     }
   }
@@ -212,9 +213,10 @@ void GuildBattleSkillSelectPopup::setSkillKind(KIND kind) {
   for (int at = 0; at < KIND_COUNT; ++at) {
     const bool shown = KINDS[at] == kind;
     KindView& view = views[at];
-    for (const Ref<SceneObject>* part : {&view.title, &view.defaultItem, &view.pagesRoot, &view.pageLabel}) {
+    for (const Ref<SceneObject>* part : {&view.title, &view.pagesRoot, &view.pageLabel}) {
       if (*part) (*part)->SetActive(shown);
     }
+    if (view.defaultItem) view.defaultItem->SetActive(shown && view.hasDefault);
   }
 }
 

@@ -67,6 +67,7 @@ class GuildBattleSkillSelectPopup : public BasePopup {
     Ref<SceneObject> pageLabel;
     SkillPages pages;
     bool built = false;
+    bool hasDefault = false;  // a kind of which the deck has no default skill shows no empty slot
   };
 
   static int Index(Skill::KIND kind) { return static_cast<int>(kind) - 1; }
