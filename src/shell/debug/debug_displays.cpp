@@ -60,11 +60,7 @@ class KsFPSCounter : public Component {
   void NoteFrame() {
     const std::string& page = PageManager::CurrentPageName();
     if (page != _Page.name) {
-      if (_Page.frames > 0) {
-        Log::Info(Concat("longest frame on ", _Page.name.empty() ? "no page" : _Page.name, ": ",
-                         Milliseconds(_Page.longest.sinceLastSeconds), " ms, work ",
-                         Milliseconds(_Page.longest.workSeconds), " ms, over ", _Page.frames, " frames"));
-      }
+      LogPage();
       _Page = {.name = page};
     }
     const FrameRate::Span last = FrameRate::Last();
@@ -72,6 +68,16 @@ class KsFPSCounter : public Component {
     ++_Page.frames;
     _Page.longest.sinceLastSeconds = std::max(_Page.longest.sinceLastSeconds, last.sinceLastSeconds);
     _Page.longest.workSeconds = std::max(_Page.longest.workSeconds, last.workSeconds);
+  }
+
+  // The game ends on the page that it shows.
+  void OnDestroy() override { LogPage(); }
+
+  void LogPage() const {
+    if (_Page.frames == 0) return;
+    Log::Info(Concat("longest frame on ", _Page.name.empty() ? "no page" : _Page.name, ": ",
+                     Milliseconds(_Page.longest.sinceLastSeconds), " ms, work ",
+                     Milliseconds(_Page.longest.workSeconds), " ms, over ", _Page.frames, " frames"));
   }
 
   static std::string Milliseconds(double seconds) { return ToText(seconds * 1000, "F1"); }
