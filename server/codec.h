@@ -6,6 +6,7 @@
 
 #include "server/value.h"
 
+// How values travel between the two sides: JSON, MessagePack, and the digest, Base64 and cipher that requests use.
 namespace olvane::server {
 
 std::string ToJson(const Value& value);

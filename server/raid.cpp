@@ -23,15 +23,10 @@ constexpr Time kComboKeepSeconds = 10 * kMinute;
 constexpr std::int64_t kPointsPerDamage = 10;
 constexpr int kMostSupporters = 4;  // who come by themselves for one call
 constexpr std::int64_t kRaidMissionKind = 20;
-constexpr Id kPowderItem = 21;
-constexpr Id kFeverItem = 31002;
-constexpr Id kPenny = 41;
-constexpr Id kMagicStone = 31;
 constexpr int kGuildDigit = 1;
 constexpr int kFollowerDigit = 10;
 
 const std::array<std::string_view, 4> kOrbFields{"red_orb", "yellow_orb", "green_orb", "blue_orb"};
-const std::array<std::string_view, 4> kOrbColumns{"raid_orb_red", "raid_orb_yellow", "raid_orb_green", "raid_orb_blue"};
 
 bool IsSignedIn(World& world, const Value& userId) {
   const Row* user = world["users"].Find(userId);
@@ -154,10 +149,10 @@ void SettleDefeat(World& world, Row& battle, Row& last) {
       world["raid_battle_rewards"].Insert(
           {{"member_id", member.Id()}, {"item_id", itemId}, {"amount", amount}, {"rarity", rarity}});
     };
-    reward(kPenny, 1000 * battle["level"].Int(), 1);
-    reward(kPowderItem, 1, 2);
-    if (member["user_id"] == battle["mvp_user_id"]) reward(kFeverItem, 1, 3);
-    if (member["user_id"] == battle["user_id"]) reward(kMagicStone, boss["rarity"].Int(), 3);
+    reward(item::kPenny, 1000 * battle["level"].Int(), 1);
+    reward(item::kPotion, 1, 2);
+    if (member["user_id"] == battle["mvp_user_id"]) reward(item::kRaidFever, 1, 3);
+    if (member["user_id"] == battle["user_id"]) reward(item::kJewel, boss["rarity"].Int(), 3);
     if (event && member["given_damage"].Int() > 0) {
       Row& userRaid = UserRaidOf(world, userId, *event);
       userRaid["point"] = userRaid["point"].Int() + member["point"].Int() + member["rescue_point"].Int();
@@ -224,7 +219,7 @@ Row& UserRaidOf(World& world, Id userId, const Row& event) {
                   {"defeated_count", 0},
                   {"checked_defeated_count", 0},
                   {"summon_count", 0}});
-    for (std::string_view column : kOrbColumns) userRaid[column] = 0;
+    for (std::string_view column : kRaidOrbColumns) userRaid[column] = 0;
   }
   return userRaid;
 }
@@ -361,7 +356,7 @@ void SettleRaid(World& world, const Request& request, Row& answer) {
   Row& userRaid = UserRaidOf(world, request.userId, *event);
   for (std::size_t color = 0; color < kOrbFields.size(); ++color) {
     const std::int64_t gained = std::max<std::int64_t>(0, request.Int(kOrbFields[color]));
-    userRaid[kOrbColumns[color]] = userRaid[kOrbColumns[color]].Int() + gained;
+    userRaid[kRaidOrbColumns[color]] = userRaid[kRaidOrbColumns[color]].Int() + gained;
   }
   answer["user_raid"] = userRaid;
 }

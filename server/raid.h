@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "server/request.h"
 
 namespace olvane::server {
@@ -8,6 +11,10 @@ namespace olvane::server {
 //
 // A battle is a row of "user_raid_boss_battles" owned by its summoner; "raid_battle_members" and "raid_battle_logs"
 // stay on the server and go out nested in the answers. Every attack is published on the battle's channel.
+
+// The player's stock of the four orbs, in "user_raids", red, yellow, green and blue.
+inline constexpr std::array<std::string_view, 4> kRaidOrbColumns{"raid_orb_red", "raid_orb_yellow", "raid_orb_green",
+                                                                 "raid_orb_blue"};
 
 // Neither end of the term counts.
 Row* RunningRaidEvent(World& world);

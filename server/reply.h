@@ -7,6 +7,7 @@
 
 namespace olvane::server {
 
+// What goes back over the connection for one request.
 struct Reply {
   enum class Delivery { Whole, Cut, Dropped };
 

@@ -17,6 +17,7 @@ inline constexpr Id kMedal = 51;
 inline constexpr Id kHomePoint = 81;
 inline constexpr Id kMpElixir = 91;
 inline constexpr Id kCostReset = 401;
+inline constexpr Id kRaidFever = 31002;
 }  // namespace item
 
 std::int64_t AmountOf(World& world, Id userId, Id itemId);

@@ -11,6 +11,7 @@
 
 namespace olvane::server {
 
+// A handler for each path, found by the path; the macros below register them where they are written.
 struct Route {
   enum class Kind { Post, OpenPost, Get, Page };
   using Handler = void (*)(Request& request, World& world, Row& answer);

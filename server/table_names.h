@@ -5,6 +5,7 @@
 
 namespace olvane::server {
 
+// A table of the client, by its full name and the short one under which its version travels.
 struct TableName {
   std::string_view shortName;  // the key of its version; empty for a table that has none
   std::string_view name;

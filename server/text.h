@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+// Small helpers for text and files.
 namespace olvane::server {
 
 std::vector<std::string_view> Split(std::string_view text, char separator);

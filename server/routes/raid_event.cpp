@@ -12,10 +12,7 @@ namespace olvane::server {
 namespace {
 
 constexpr Time kRescueInterval = 5 * kMinute;
-constexpr Id kPowderItem = 21;
-constexpr Id kFeverItem = 31002;
 constexpr std::array kRescueTypes{0, 1, 10, 11, 100, 101, 110, 111};
-const std::array<std::string_view, 4> kOrbColumns{"raid_orb_red", "raid_orb_yellow", "raid_orb_green", "raid_orb_blue"};
 const std::array<std::string_view, 4> kOrbCosts{"use_raid_orb_red", "use_raid_orb_yellow", "use_raid_orb_green",
                                                 "use_raid_orb_blue"};
 
@@ -76,16 +73,16 @@ ROUTE("raid_event/summon") {
   RequireParty(request);
   Require(!RunningBattleOf(world, request.userId), "召喚中のボスがいます。");
   Row& userRaid = UserRaidOf(world, request.userId, event);
-  for (std::size_t color = 0; color < kOrbColumns.size(); ++color) {
-    Require(userRaid[kOrbColumns[color]].Int() >= event[kOrbCosts[color]].Int(), "召喚石が足りません。");
+  for (std::size_t color = 0; color < kRaidOrbColumns.size(); ++color) {
+    Require(userRaid[kRaidOrbColumns[color]].Int() >= event[kOrbCosts[color]].Int(), "召喚石が足りません。");
   }
   Row* guildRaid = nullptr;
   if (const Row* membership = MembershipOf(world, request.userId)) {
     guildRaid = world["guild_raids"].FindBy({{"_guild_id", (*membership)["guild_id"]}});
   }
   const Row& boss = DrawBoss(world, event, guildRaid);
-  for (std::size_t color = 0; color < kOrbColumns.size(); ++color) {
-    userRaid[kOrbColumns[color]] = userRaid[kOrbColumns[color]].Int() - event[kOrbCosts[color]].Int();
+  for (std::size_t color = 0; color < kRaidOrbColumns.size(); ++color) {
+    userRaid[kRaidOrbColumns[color]] = userRaid[kRaidOrbColumns[color]].Int() - event[kOrbCosts[color]].Int();
   }
   userRaid["summon_count"] = userRaid["summon_count"].Int() + 1;
   const std::int64_t level = userRaid["summon_count"].Int();
@@ -138,13 +135,13 @@ ROUTE("raid_event/attack") {
   }
   Require(kind == RaidAttack::Normal || (*member)["full_attack_at"].IsNull(), "全力攻撃はすでに使いました。");
   const std::int64_t powder = request.Int("use_powder_count");
-  Require(powder >= 0 && powder <= AmountOf(world, request.userId, kPowderItem), "スライムパウダーが足りません。");
+  Require(powder >= 0 && powder <= AmountOf(world, request.userId, item::kPotion), "スライムパウダーが足りません。");
   Row& userRaid = UserRaidOf(world, request.userId, event);
   const std::int64_t cost = RaidAttackRp(world, event, battle, *member, kind);
   const std::int64_t rpBefore = RaidRpNow(world, userRaid, event);
   const std::int64_t rp = std::min(userRaid["max_rp"].Int(), rpBefore + powder * event["rp_recover_by_powder"].Int());
   Require(rp >= cost, "RPが足りません。");
-  if (powder > 0) SpendItem(world, request.userId, kPowderItem, powder);
+  if (powder > 0) SpendItem(world, request.userId, item::kPotion, powder);
   // The time gathered towards the next RP is kept.
   const std::int64_t interval = std::max<std::int64_t>(1, event["rp_recover_interval"].Int());
   const std::int64_t gathered =
@@ -230,12 +227,12 @@ ROUTE("raid_event/use_fever_item") {
   const Row& event = RequireRaidEvent(world);
   const Row* membership = MembershipOf(world, request.userId);
   Require(membership != nullptr, "ギルドに所属していないと使えません。");
-  Require(AmountOf(world, request.userId, kFeverItem) >= 1, "熱狂の角笛を持っていません。");
+  Require(AmountOf(world, request.userId, item::kRaidFever) >= 1, "熱狂の角笛を持っていません。");
   Row& guildRaid = world["guild_raids"].FindOrInsert({{"_guild_id", (*membership)["guild_id"]}});
   const bool isRunning = !guildRaid["fever_used_at"].IsNull() &&
                          world.Now() < guildRaid["fever_used_at"].Int() + event["special_minutes"].Int() * kMinute;
   Require(!isRunning, "フィーバー中です。");
-  SpendItem(world, request.userId, kFeverItem, 1);
+  SpendItem(world, request.userId, item::kRaidFever, 1);
   guildRaid.Set({{"fever_used_at", world.Now()}, {"fever_used_user_id", request.userId}});
   answer["guild_raid"] = guildRaid;
 }

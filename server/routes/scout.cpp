@@ -13,7 +13,6 @@ constexpr std::int64_t kNormalCost = 1;
 constexpr std::int64_t kEscapeSeconds = 10 * kMinute;
 constexpr std::int64_t kHpPerRarity = 60;
 constexpr std::int64_t kSpPerPotion = 5;
-constexpr Id kPotionItem = 21;
 constexpr int kWordsPerScout = 3;
 constexpr double kStrikeChance = 0.15;
 constexpr double kContinueChance = 0.6;
@@ -225,7 +224,7 @@ ROUTE("scout/recover_sp") {
   Row& scout = request.MyRow("user_scouts");
   const std::int64_t amount = request.Int("amount");
   Require(amount >= 1, "個数が正しくありません。");
-  Row& owned = world["user_items"].FindOrInsert({{"user_id", request.userId}, {"item_id", kPotionItem}});
+  Row& owned = world["user_items"].FindOrInsert({{"user_id", request.userId}, {"item_id", item::kPotion}});
   Require(owned["amount"].Int() >= amount, "スライムパウダーが足りません。");
   owned["amount"] = owned["amount"].Int() - amount;
   SetSp(world, scout, std::min(scout["max_sp"].Int(), SpNow(world, scout) + amount * kSpPerPotion));
