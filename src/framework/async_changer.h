@@ -35,7 +35,6 @@ class AsyncChanger : public Component {
   void SetValueIntForce(int value);
   std::int64_t ValueLong() const { return wide.goal; }
   void SetValueLong(std::int64_t value);
-  float ValueFloat() const { return real.goal; }
   void SetValueFloat(float value);
   void SetValueFloatForce(float value);
 

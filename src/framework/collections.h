@@ -110,19 +110,8 @@ auto Compact(const List& source) {
   return Seq::Where(source, [](const auto& element) { return static_cast<bool>(element); });
 }
 
-// Without the null elements and those whose selected value is null.
-template <class List, class Selector>
-auto CompactBy(const List& source, Selector selector) {
-  return Seq::Where(source, [&](const auto& element) { return element && std::invoke(selector, element); });
-}
-
 // 1 to n.
 inline std::vector<int> Times(int n) { return Seq::Range(1, n); }
-
-template <class List, class... Predicate>
-auto FirstOrDefaultSafe(const List& source, Predicate... predicate) {
-  return Seq::FirstOrNull(source, predicate...);
-}
 
 // Skips empty optional values. An integer sum that leaves its type throws std::overflow_error.
 template <class List, class Selector = std::identity>
@@ -150,20 +139,6 @@ auto AverateSafe(const List& source, Selector selector = {}) {
 template <class Map, class Key>
 auto GetValueOrDefault(const Map& map, const Key& key, std::remove_cvref_t<decltype(map.at(key))> fallback = {}) {
   return map.contains(key) ? map.at(key) : fallback;
-}
-
-template <class Map, class Key, class Action>
-void FindAndAction(Map& map, const Key& key, Action action) {
-  if (map.contains(key)) action(key, map.at(key));
-}
-
-// The texts of the values that are present.
-inline OrderedMap<std::string, std::string> ToDictionary(const Params& table) {
-  OrderedMap<std::string, std::string> texts;
-  for (const auto& [key, value] : table) {
-    if (value.HasValue()) texts.Set(key, value.ToString());
-  }
-  return texts;
 }
 
 // The elements' texts, joined with ",".

@@ -10,9 +10,6 @@ namespace olvane::ComponentExt {
 
 // Runs `action` after `wait` seconds of game time, or at the end of this frame when `wait` is 0.
 Routine StartWaitingCoroutine(Host host, std::function<void()> action, float wait);
-inline Routine StartCoroutine(Host host, std::function<void()> action) {
-  return StartWaitingCoroutine(host, std::move(action), 0);
-}
 
 // Hands `action` the value of `f` at the progress of each frame, from 0 now to exactly 1 after `duration` seconds.
 template <class Function, class Action>

@@ -40,12 +40,6 @@ std::vector<Seq::Element<List>> Shuffle(const List& list) {
   return copy;
 }
 
-// The first `count` of an endless series of independent draws.
-template <class List>
-std::vector<Seq::Element<List>> RandomStream(const List& source, int count) {
-  return Seq::Select(Seq::Range(0, count), [&](int) { return Extentions::Sample(source); });
-}
-
 // The `size` - 1 exchanges of a keyed shuffle. Stored caches depend on the exact series.
 std::vector<int> GetScrambleExchanges(int size, int key);
 

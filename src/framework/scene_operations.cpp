@@ -43,16 +43,6 @@ Ref<SceneObject> AddChildWorldPos(const Ref<SceneObject>& parent, const Original
   return object;
 }
 
-Ref<SceneObject> InstantiateSceneObject(const Original& original, const Ref<SceneObject>& parent) {
-  const Ref<SceneObject> object = original.Instantiate(parent);
-  Place(*object, Vec3(0));
-  return object;
-}
-
-void RemovePanelFromObject(const Ref<SceneObject>& object) {
-  if (const Ref<Panel> panel = object->Get<Panel>()) panel->DestroyComponent();
-}
-
 NamedAction CreateCallbackList(const Ref<Component>& target, std::string_view methodName) {
   const ActionInfo* action = target->Class().FindAction(methodName);
   if (!action) ThrowBadValue(methodName, "an action of " + std::string(target->Class().name));
@@ -71,12 +61,6 @@ void MoveDown(const Ref<SceneObject>& object, float distance) {
 
 void Grow(const Ref<Widget>& widget, float by) { widget->SetHeight(widget->Height() + by); }
 
-void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts) {
-  const auto added = static_cast<float>(addHeight);
-  for (const Ref<Sprite>& sprite : sprites) Grow(sprite, added);
-  for (const Ref<SceneObject>& part : parts) MoveDown(part, added);
-}
-
 float SpriteLabelWidthMatchScaleX(float spriteAlignCurrentX, float spriteLabelMaxWidth) {
   return spriteAlignCurrentX > spriteLabelMaxWidth ? spriteLabelMaxWidth / spriteAlignCurrentX : 1;
 }
@@ -90,7 +74,5 @@ bool isIPad() {
   KsLogManager::Instance()->Log(TAG, model);
   return Contains(model, "iPad");
 }
-
-void OpenURL(const std::string& url) { Device::Current().OpenUrl(url); }
 
 }  // namespace olvane::KsCommon

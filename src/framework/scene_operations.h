@@ -16,6 +16,7 @@ class Widget;
 
 }  // namespace olvane
 
+// Operations on scene objects that screens share: making children, layers, sizes from texts, moves.
 namespace olvane::KsCommon {
 
 inline constexpr auto TAG = "Common";
@@ -29,8 +30,6 @@ Ref<SceneObject> AddChild(const Ref<SceneObject>& parent, const Original& origin
 Ref<SceneObject> AddChild(const Ref<SceneObject>& parent, const Ref<SceneObject>& object, Vec3 position,
                           DoInstantiate doInstantiate);
 Ref<SceneObject> AddChildWorldPos(const Ref<SceneObject>& parent, const Original& original, Vec3 worldPosition);
-// Resets the pose even without a parent.
-Ref<SceneObject> InstantiateSceneObject(const Original& original, const Ref<SceneObject>& parent);
 
 // Adds a NEW component to the new object, and keeps the original's rotation. For a component that the template has,
 // use `AddChild(...)->Get<T>()`.
@@ -46,7 +45,6 @@ Ref<T> AddChild(const Ref<SceneObject>& parent, const Original& original, Vec3 p
 }
 
 inline void SetLayerRecursively(const Ref<SceneObject>& object, int layer) { object->SetLayer(layer); }
-void RemovePanelFromObject(const Ref<SceneObject>& object);
 // A handler for an `Event<>` that calls one of the target's actions. Throws when it has none of that name.
 NamedAction CreateCallbackList(const Ref<Component>& target, std::string_view methodName);
 
@@ -57,8 +55,6 @@ int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLin
 void MoveDown(const Ref<SceneObject>& object, float distance);
 // Makes the widget higher, or lower for a negative amount.
 void Grow(const Ref<Widget>& widget, float by);
-// Makes the sprites higher and moves the parts down by as much.
-void ResizeUI(int addHeight, const std::vector<Ref<Sprite>>& sprites, const std::vector<Ref<SceneObject>>& parts);
 // The horizontal scale, at most 1, at which a row of digits fits.
 float SpriteLabelWidthMatchScaleX(float spriteAlignCurrentX, float spriteLabelMaxWidth);
 
@@ -71,14 +67,8 @@ bool FindObj(Ref<T>& reference) {
   if (!reference) reference = World::FindComponent<T>();
   return static_cast<bool>(reference);
 }
-template <class T>
-bool ResetAndFindObj(Ref<T>& reference) {
-  reference = nullptr;
-  return FindObj(reference);
-}
 
 bool isIPad();
 inline float iOSVersion() { return -1; }
-void OpenURL(const std::string& url);
 
 }  // namespace olvane::KsCommon

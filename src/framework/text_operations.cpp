@@ -19,10 +19,6 @@ int PercentOf(int num, int total) {
   return total < 1 ? 0 : TruncateToInt(static_cast<float>(num) * 100.0f / static_cast<float>(total));
 }
 
-int WithPercentage(int num, int rate) {
-  return rate < 1 ? 0 : TruncateToInt(static_cast<float>(num) * (static_cast<float>(rate) / 100.0f));
-}
-
 }  // namespace olvane::Extentions
 
 namespace olvane::KsCommon {

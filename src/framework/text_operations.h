@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 
+// Operations on texts that screens share: numbers with commas, percentages, colour tags, the typewriter.
 namespace olvane::Extentions {
 
 using olvane::Camelize;
@@ -18,14 +19,8 @@ std::string ToCommaString(std::int64_t number);
 
 // `num` as a whole percentage of `total`; 0 for a total below 1.
 int PercentOf(int num, int total);
-// `rate` percent of `num`; 0 for a rate below 1.
-int WithPercentage(int num, int rate);
 
-inline std::string CharsToString(const std::vector<char>& characters) { return {characters.begin(), characters.end()}; }
 inline bool IsEmpty(std::optional<std::string_view> text) { return !text || text->empty(); }
-inline bool IsInclude(std::optional<std::string_view> str, std::optional<std::string_view> match) {
-  return str && match && Contains(*str, *match);
-}
 
 }  // namespace olvane::Extentions
 

@@ -7,16 +7,10 @@
 
 namespace olvane {
 
-// Each setter replaces one component. SetLocalX and SetLocalY are members of SceneObject.
 namespace TransformExt {
 
-void SetLocalZ(const Ref<SceneObject>& object, float z);
-void SetLocalEulerAngleX(const Ref<SceneObject>& object, float degrees);
-void SetLocalEulerAngleY(const Ref<SceneObject>& object, float degrees);
-void SetLocalEulerAngleZ(const Ref<SceneObject>& object, float degrees);
+// Replaces the scale's x alone.
 void SetLocalScaleX(const Ref<SceneObject>& object, float scale);
-void SetLocalScaleY(const Ref<SceneObject>& object, float scale);
-void SetLocalScaleZ(const Ref<SceneObject>& object, float scale);
 
 // Sorted by name.
 std::vector<Ref<SceneObject>> GetChildren(const Ref<SceneObject>& object, bool ascending);
@@ -27,7 +21,6 @@ namespace TransformUtil {
 
 // Keeps the original's local position, at a scale of 1. The root may be null.
 Ref<SceneObject> InstantiateWithUnit(const Ref<SceneObject>& root, const Original& original);
-void MultiInstantiateWithUnit(const Ref<SceneObject>& root, const std::vector<Template>& templates);
 // The sum of the local positions up to the UI root, under which the object must lie.
 Vec3 PositionFromOrigin(const Ref<SceneObject>& object);
 inline std::string GetPath(const Ref<SceneObject>& object) { return object->Path(); }

@@ -42,6 +42,5 @@ bool IsReview(const Data& answer) { return answer[KsConst::REVIEW].ToBool(); }
 bool RestoreEnabled(const Data& answer) { return answer[KsConst::RESTORE_ENABLED].ToBool(); }
 bool IsSessionExpired(const Data& answer) { return answer[SESSION_EXPIRED].HasValue(); }
 std::string GetSessionExpiredMessage(const Data& answer) { return answer[SESSION_EXPIRED]["message"].ToString(); }
-bool HasGuerrillaInfo(const Data& answer) { return answer["guerrilla"].HasValue(); }
 
 }  // namespace olvane::ApiCommon

@@ -30,7 +30,6 @@ bool IsReview(const Data& answer);
 bool RestoreEnabled(const Data& answer);
 bool IsSessionExpired(const Data& answer);
 std::string GetSessionExpiredMessage(const Data& answer);
-bool HasGuerrillaInfo(const Data& answer);
 
 using SignedForm = std::vector<std::pair<std::string, std::string>>;
 using SigningTable = std::map<std::string, std::string>;

@@ -32,7 +32,6 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
 
   // These end in "/".
   std::string UrlBase() const { return Url(GetUrlType()); }
-  std::string WebUrlBase() const { return UrlBase() + "web/"; }
   std::string Url(KsConst::UrlType type) const;
   void SetUrl(KsConst::UrlType type, std::string url) { urls[type] = std::move(url); }
   void SetInputUrl(std::string url) { SetUrl(KsConst::UrlType::InputURL, std::move(url)); }

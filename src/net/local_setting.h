@@ -24,8 +24,6 @@ class LocalSetting {
   static std::string GetPubSubUrl(KsConst::UrlType type);
   static std::string GetEventPubSubUrl(KsConst::UrlType type);
 
-  static std::string GetGachaFolderName() { return Get("GachaFolderName"); }
-
   // Shared with the server.
   static std::string GetSignSaltKey() { return Get("SignSaltKey"); }
   static std::string GetSignSaltValue() { return Get("SignSaltValue"); }

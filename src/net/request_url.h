@@ -7,6 +7,7 @@
 
 namespace olvane {
 
+// What the address of every request carries besides its path.
 constexpr const char* USER_KEY_PARAM = "@";
 
 namespace KsCommon {

@@ -12,7 +12,6 @@ class BannerCtrl : public Component {
   COMPONENT(BannerCtrl, Component);
 
  public:
-  void SetBannerKind(Banner::KIND value) { kind = value; }
   // The player's own banners take part whatever their dates. With no candidate the picture is hidden.
   void UpdateBanner(const RecList<Banner>& userBanners = {});
   void OnClickBanner();

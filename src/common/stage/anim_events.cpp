@@ -17,18 +17,6 @@ void Begin(const Ref<Animator>& animator, const std::string& animName) {
 
 }  // namespace
 
-Routine AnimatorExt::PlayOnce(Host host, Ref<Animator> animator, std::string animName) {
-  Debug::Log("animName:" + animName);
-  Begin(animator, animName);
-  Debug::Log("animState:" + animator->StateName());
-  while (!animator->IsState("End")) {
-    Debug::Log("same currentState.nameHash:" + animator->StateName());
-    co_await NextFrame();
-  }
-  Debug::Log("currentState.nameHash:" + animator->StateName());
-  animator->SetEnabled(false);
-}
-
 Routine AnimatorExt::PlayOnceByLength(Host host, Ref<Animator> animator, std::string animName) {
   Begin(animator, animName);
   // The state is known by its name, so that one as long as the last is not missed.

@@ -32,8 +32,6 @@ class AnimEventMagicCircle : public Component {
 // Plays a state of an animator once and then pauses the animator.
 namespace AnimatorExt {
 
-// Until the animator reaches its state "End".
-Routine PlayOnce(Host host, Ref<Animator> animator, std::string animName);
 // For as long as the state lasts.
 Routine PlayOnceByLength(Host host, Ref<Animator> animator, std::string animName);
 Routine PlayOnceByLength(Host host, Ref<Animator> animator, std::string animName, float duration);

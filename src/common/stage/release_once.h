@@ -16,7 +16,6 @@ class ReleaseOnce {
   void operator()() const {
     if (state) state->Run();
   }
-  bool Released() const { return !state || state->done; }
 
  private:
   struct State {

@@ -49,7 +49,6 @@ class StoryViewer : public Component {
 
   void Show() { Root->SetActive(true); }
   void Hide() { Root->SetActive(false); }
-  void BgHide() { BG->SetActive(false); }
   bool IsShowRoot() const { return Root->ActiveSelf(); }
   // Whether a tap on the backdrop counts. It keeps touches from the page either way.
   void EnableBGTouch();

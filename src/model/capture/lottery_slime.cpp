@@ -29,8 +29,6 @@ Rec<LotterySlime> LotterySlime::ReCreateSlime() {
   return Instance();
 }
 
-std::optional<int> LotterySlime::AppearedLotterySlimeToken() { return *appearedToken; }
-
 void LotterySlime::ResetLotterySlimeToken() { appearedToken->reset(); }
 
 }  // namespace olvane

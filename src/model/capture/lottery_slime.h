@@ -12,7 +12,6 @@ struct LotterySlime : Record<LotterySlime, MySlime> {
   static Rec<LotterySlime> Instance();
   // The slime, once for each token until the next reset; null without a token and during a guild battle.
   static Rec<LotterySlime> ReCreateSlime();
-  static std::optional<int> AppearedLotterySlimeToken();
   static void ResetLotterySlimeToken();
 
   Rec<olvane::Slime> Slime() const override { return olvane::Slime::Find(Id); }

@@ -8,8 +8,6 @@ namespace olvane {
 
 namespace {
 
-constexpr int BOSS_BATTLE_ORB_COUNT = 4;
-
 template <class T>
 RecList<T> OfOtherLines(const RecList<T>& owned, const RecList<T>& members) {
   const auto lines = Seq::Select(members, &IUserUnit::EvolOrigin);
@@ -66,10 +64,6 @@ bool UserDeck::IsInDeck(const Rec<IUserUnit>& unit) const {
   if (!unit) return false;
   const auto isIt = [&](const auto& member) { return member->Id == unit->Id; };
   return unit->IsBeast() ? Seq::Any(UserBeasts(), isIt) : Seq::Any(UserCards(), isIt);
-}
-
-RecList<UserCard> UserDeck::FindBossBattleUserCards() const {
-  return Seq::Take(Seq::OrderByDescending(UserCards(), &UserCard::TotalStrength), BOSS_BATTLE_ORB_COUNT);
 }
 
 RecList<UserCard> UserDeck::RemainUserCards() const { return OfOtherLines(User::Me()->UserCards(), UserCards()); }

@@ -42,12 +42,9 @@ struct UserDeck : Record<UserDeck> {
   RecList<UserBeast> BoostUserBeasts() const;
   // A boost dragon does not count.
   bool IsInDeck(const Rec<IUserUnit>& unit) const;
-  // The four strongest orbs by their own stats.
-  RecList<UserCard> FindBossBattleUserCards() const;
 
   // The player's units that may be added: those of other lines.
   RecList<UserCard> RemainUserCards() const;
-  RecList<UserCard> RemainUserCardsAddDeck() const { return RemainUserCards(); }
   RecList<UserBeast> RemainUserBeasts() const;
   RecList<UserBeast> RemainUserSubBeasts() const;
   RecList<UserBeast> RemainUserCardBeasts() const;

@@ -20,9 +20,6 @@ struct UserDeckSkill : Record<UserDeckSkill> {
   One<struct Skill> Skill;
 
   ENUM_COLUMN(Line, LINE, All, Front, Back);
-  bool IsLineFront() const { return IsFront(); }
-  bool IsLineBack() const { return IsBack(); }
-  void SetUsableNum(int count) const { UsableNum = count; }
 
   // This skill on the deck's orbs: the highest level first, then the rarest orb.
   RecList<struct UserCardSkill> SkillHolders() const;

@@ -12,8 +12,6 @@ struct DragonBattleSkill : Record<DragonBattleSkill> {
   std::string Label;
 
   One<struct Skill> Skill;
-
-  static RecList<DragonBattleSkill> FindByDeckId(std::int64_t deckId) { return AllBy("DeckId", deckId); }
 };
 
 }  // namespace olvane

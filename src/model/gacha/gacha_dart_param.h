@@ -28,7 +28,6 @@ struct GachaDartParam {
   void setParseData(const Data& answer);
 
   int CurrentStep() const { return static_cast<int>(StockEffectIds.size()) + 1; }
-  Rec<GachaGroupDartEffect> HitEffect() const { return GachaGroupDartEffect::Find(HitEffectId); }
 };
 
 }  // namespace olvane

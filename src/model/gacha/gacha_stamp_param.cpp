@@ -13,10 +13,6 @@ RECORD(GachaStampParam::StampReward, COLUMNS(Rank, Step, CardId, BeastId, ItemId
        LINK(Beast, BeastId), LINK(Item, ItemId));
 RECORD(GachaStampParam, COLUMNS(CurrentStep, Rewards));
 
-Rec<Card> GachaStampParam::StampReward::CardData() const { return Card(); }
-
-Rec<Beast> GachaStampParam::StampReward::BeastData() const { return Beast(); }
-
 Rec<Item> GachaStampParam::StampReward::ItemData() const { return Item(); }
 
 Rec<GachaStampParam> GachaStampParam::StampGachaData(const Data& answer) {

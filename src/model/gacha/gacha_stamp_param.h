@@ -14,8 +14,6 @@ struct GachaStampParam : Record<GachaStampParam> {
     int Step = 0;
     int Amount = 0;
 
-    Rec<olvane::Card> CardData() const;
-    Rec<olvane::Beast> BeastData() const;
     Rec<olvane::Item> ItemData() const;
   };
 
@@ -25,8 +23,6 @@ struct GachaStampParam : Record<GachaStampParam> {
   // The card in a draw's answer, or null.
   static Rec<GachaStampParam> StampGachaData(const Data& answer);
 
-  // By step. Of two rewards at one step, the first counts.
-  const std::map<int, Rec<StampReward>>& RewardWithIndexSet() const { return rewardsByStep; }
   Rec<StampReward> CurrentGetReward() const;
   // Those of the earlier steps, in order.
   RecList<StampReward> ReceivedRewards() const;

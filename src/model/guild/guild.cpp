@@ -48,10 +48,6 @@ int Guild::AtkDfnAvg() const {
   return static_cast<int>(total / Seq::Count(members));
 }
 
-Rec<GuildUser> Guild::GuildUserFromUserId(std::int64_t userId) const {
-  return Seq::FirstOrNull(GuildUsers(), [&](const auto& member) { return member->UserId == userId; });
-}
-
 RecList<GuildUser> Guild::RankedGuildUsers(const std::function<bool(const GuildUser&)>& wantBack) const {
   RecList<GuildUser> front;
   RecList<GuildUser> rest;

@@ -70,7 +70,6 @@ struct Guild : Record<Guild> {
   // The strongest member; of equals, the one with the lower user id.
   Rec<GuildUser> Ace() const;
   int AtkDfnAvg() const;
-  Rec<GuildUser> GuildUserFromUserId(std::int64_t userId) const;
   // The order of battle: the five strongest who do not want the back line, then the others by power.
   RecList<GuildUser> RankedGuildUsers(const std::function<bool(const GuildUser&)>& wantBack) const;
   // The seats other than the master's.

@@ -13,9 +13,6 @@ struct GuildGradeBorder : Record<GuildGradeBorder> {
   bool Open = false;  // the guild search offers the grade
 
   One<struct Grade> Grade;
-
-  float DemotionBorderRate() const { return static_cast<float>(DemotionBorder) / 100; }
-  float PromotionBorderRate() const { return static_cast<float>(PromotionBorder) / 100; }
 };
 
 }  // namespace olvane

@@ -10,10 +10,6 @@ TABLE(GuildLetter, "guild_letters",
 
 void GuildLetter::ReadTalk() { Letter::Read(First(&GuildLetter::IsTalk)); }
 
-void GuildLetter::ReadRequest() { Letter::Read(First(&GuildLetter::IsRequest)); }
-
 void GuildLetter::ReadTactics() { Letter::Read(First(&GuildLetter::IsTactics)); }
-
-void GuildLetter::ReadNewCommer() { Letter::Read(First(&GuildLetter::IsNewCommer)); }
 
 }  // namespace olvane

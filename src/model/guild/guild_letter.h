@@ -20,9 +20,7 @@ struct GuildLetter : Record<GuildLetter, ILetter> {
 
   // Each marks the first letter of its kind read.
   static void ReadTalk();
-  static void ReadRequest();
   static void ReadTactics();
-  static void ReadNewCommer();
 };
 
 }  // namespace olvane

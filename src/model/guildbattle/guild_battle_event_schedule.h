@@ -24,9 +24,6 @@ struct GuildBattleEventSchedule : Record<GuildBattleEventSchedule> {
   One<GuildBattleEventRule> GuildBattleEventRule3;
   One<GuildBattleEventRule> GuildBattleEventRule4;
 
-  bool IsApControl() const { return HasRule(KIND::ApControl); }
-  bool IsInitSkillCount() const { return HasRule(KIND::InitSkillCount); }
-  bool IsInitHpAmount() const { return HasRule(KIND::InitHpAmount); }
   bool IsAllFront() const { return HasRule(KIND::AllFront); }
   bool IsMagicChainCombo() const { return HasRule(KIND::MagicChainCombo); }
 

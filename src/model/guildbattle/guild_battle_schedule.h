@@ -28,7 +28,6 @@ struct GuildBattleSchedule : Record<GuildBattleSchedule> {
 
   bool IsFirstBattle() const { return Id == FIRST_BATTLE; }
   bool IsSecondBattle() const { return Id == SECOND_BATTLE; }
-  bool IsThirdBattle() const { return Id == THIRD_BATTLE; }
   int BattleNum() const { return static_cast<int>(Id); }
 };
 

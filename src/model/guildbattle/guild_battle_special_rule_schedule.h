@@ -45,9 +45,6 @@ struct GuildBattleSpecialRuleSchedule : Record<GuildBattleSpecialRuleSchedule> {
 
   // The rules that exist, in the order of their positions.
   RecList<GuildBattleSpecialRule> Rules() const;
-  bool IsApControl() const { return FirstRule(KIND::ApControl) != nullptr; }
-  bool IsInitSkillCount() const { return FirstRule(KIND::InitSkillCount) != nullptr; }
-  bool IsInitHpAmount() const { return FirstRule(KIND::InitHpAmount) != nullptr; }
   bool IsAllFront() const { return FirstRule(KIND::AllFront) != nullptr; }
   bool IsMagicChainCombo() const { return FirstRule(KIND::MagicChainCombo) != nullptr; }
   bool IsExtendMagic() const { return FirstRule(KIND::ExtendMagic) != nullptr; }

@@ -22,12 +22,6 @@ std::vector<HomeRewardModel> HomeRewardModel::CreateFromPresents(const RecList<P
   });
 }
 
-std::vector<HomeRewardModel> HomeRewardModel::CreateFromBossRewards(const RecList<BossReward>& rewards) {
-  return Seq::Select(rewards, [](const Rec<BossReward>& reward) {
-    return HomeRewardModel{reward->CardId, reward->BeastId, reward->ItemId, reward->Amount, reward->Level};
-  });
-}
-
 Rec<Item> HomeRewardModel::Item() const { return olvane::Item::Find(ItemId); }
 Rec<Card> HomeRewardModel::Card() const { return olvane::Card::Find(CardId); }
 Rec<Beast> HomeRewardModel::Beast() const { return olvane::Beast::Find(BeastId); }

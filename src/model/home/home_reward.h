@@ -25,7 +25,6 @@ struct HomeRewardModel {
   static HomeRewardModel From(const ItemAmount& itemAmount);
   static HomeRewardModel From(const olvane::Beast& beast);
   static std::vector<HomeRewardModel> CreateFromPresents(const RecList<Present>& presents);
-  static std::vector<HomeRewardModel> CreateFromBossRewards(const RecList<BossReward>& rewards);
 
   bool IsItem() const { return ItemId.has_value(); }
   bool IsCard() const { return CardId.has_value(); }

@@ -26,7 +26,6 @@ Rec<RewardSlime> RewardSlime::ReCreateSlime() {
   return Instance();
 }
 
-std::optional<int> RewardSlime::AppearedRewardSlimeToken() { return *appearedToken; }
 void RewardSlime::ResetAppearedRewardSlimeToken() { appearedToken->reset(); }
 
 bool RewardSlime::BlocksTouchesOnLockon() const { return !User::Me()->InBattle(); }

@@ -11,7 +11,6 @@ struct RewardSlime : Record<RewardSlime, MySlime> {
   static Rec<RewardSlime> Instance();
   // The slime, once for each token until the next reset; null without a token and during a guild battle.
   static Rec<RewardSlime> ReCreateSlime();
-  static std::optional<int> AppearedRewardSlimeToken();
   static void ResetAppearedRewardSlimeToken();
 
   Rec<olvane::Slime> Slime() const override { return olvane::Slime::Find(Id); }

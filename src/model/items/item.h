@@ -31,7 +31,6 @@ struct Item : Record<Item> {
   One<struct Icon> Icon;
 
   static Rec<Item> FindItem(Types type) { return Find(static_cast<int>(type)); }
-  static Rec<Item> TypesBy(Types type) { return FindItem(type); }
   static Rec<Item> Jewel() { return FindItem(Types::Jewel); }
   static RecList<Item> ItemsHasIcon();
 
@@ -56,17 +55,12 @@ struct Item : Record<Item> {
   bool IsInherit() const { return Name.starts_with("inherit"); }
   bool IsReInherit() const { return Name.starts_with("re_inherit"); }
   bool IsReset() const { return Name.starts_with("reset_potential"); }
-  bool IsResetPotential() const { return Name.starts_with("reset_potential"); }
-  bool IsPoint() const { return Name.starts_with("potential_point"); }
   bool IsTicket() const { return Name.starts_with("ticket_premium"); }
   bool IsGachap() const { return Name.starts_with("gachap"); }
   bool IsPenny() const { return Name.starts_with("penny"); }
-  bool IsJewel() const { return Name.starts_with("jewel"); }
   bool IsBravep() const { return Name.starts_with("brave_point"); }
-  bool IsPotion() const { return Name.starts_with("potion"); }
   bool IsCard() const { return Name.starts_with("card"); }
   bool IsBeast() const { return Name.starts_with("beast"); }
-  bool IsDragonSeal() const { return Name.starts_with("dragon_seal"); }
 
   // An awakening item's name holds a rarity and perhaps a limit to one evolution line or up to a cost:
   // "burst_card_r4", "burst_card_r4_for#1234", "burst_card_r5_for#cost13".

@@ -10,7 +10,6 @@ namespace olvane {
 namespace {
 
 constexpr int HURRY_MINUTES = 5;
-constexpr int MAX_FORWARDS_IN_VIEW = 5;
 
 }  // namespace
 
@@ -54,8 +53,6 @@ bool GuildBattleMatch::InLastOneMinute() const {
 bool GuildBattleMatch::IsBattleEnd() const { return EndAtWithLossTime() < Times::Now(); }
 
 int GuildBattleMatch::ForwardsCount() const { return std::min(FrontCount, UsersCount); }
-
-int GuildBattleMatch::ForwardsViewCount() const { return std::min(UsersCount, MAX_FORWARDS_IN_VIEW); }
 
 int GuildBattleMatch::No(const Rec<olvane::GuildUser>& gu) const {
   const auto member = Seq::FirstOrNull(GuildBattleMembers, [&](const auto& one) { return one->GuildUserId == gu->Id; });

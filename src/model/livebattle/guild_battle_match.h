@@ -97,7 +97,6 @@ struct GuildBattleMatch : Record<GuildBattleMatch, GuildBattleEnemy> {
   bool IsTotaling() const { return IsBattleEnd(); }
 
   int ForwardsCount() const;
-  int ForwardsViewCount() const;
   // The member's position, or -1 for one who is not on this side.
   int No(const Rec<olvane::GuildUser>& gu) const;
   bool IsFront(const Rec<olvane::GuildUser>& gu) const { return No(gu) < FrontCount; }

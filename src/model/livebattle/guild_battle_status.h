@@ -98,9 +98,6 @@ struct GuildBattleStatus : Record<GuildBattleStatus> {
   int HP(const Rec<GuildUser>& gu) const { return HP(SlotOf(gu)); }
   int MaxHP(const Rec<GuildUser>& gu) const { return MaxHP(SlotOf(gu)); }
   int LimitBreakId(const Rec<GuildUser>& gu) const { return LB(SlotOf(gu)); }
-  int LimitBreakLevel(const Rec<GuildUser>& gu) const { return LBLEVEL(SlotOf(gu)); }
-  int LimitPoint(const Rec<GuildUser>& gu) const { return LP(SlotOf(gu)); }
-  int LimitPointRate(const Rec<GuildUser>& gu) const { return LPRATE(SlotOf(gu)); }
   int FreeSkillCount(const Rec<GuildUser>& gu) const { return FreeSkillCount(SlotOf(gu)); }
   std::optional<DateTime> ApRecoveredAt(const Rec<GuildUser>& gu) const { return ApRecoveredAt(SlotOf(gu)); }
   // 0 without a maximum.

@@ -24,7 +24,6 @@ struct EventTermRecord : Record<T, IEventMoments> {
     return T::First([time](const T& event) { return event.RunsAt(time); });
   }
   static bool InTerm(DateTime time = Times::Now()) { return CurrentEvent(time) != nullptr; }
-  static bool InTermTargetTime(DateTime targetTime) { return InTerm(targetTime); }
 
   static Rec<T> OpenEvent() {
     return T::First([now = Times::Now()](const T& event) { return event.IsOpenAt(now); });

@@ -9,9 +9,6 @@ struct UserCard;
 // The plan of feeding some orbs to another, and what it would bring.
 struct Powerup {
   bool IsMedal() const;
-  bool IsLvMax() const;
-  // Some feed has a skill that the target has too and can still raise.
-  bool IsSkillUp() const;
 
   Rec<UserCard> Target;
   RecList<UserCard> Feeds;

@@ -20,7 +20,6 @@ struct UserCardSkill : Record<UserCardSkill> {
 
   // An empty inherit slot.
   bool IsNotLearnInherits() const { return IsPlaceholder() && !Inherited; }
-  bool IsLearnedInherits() const { return !IsNotLearnInherits(); }
   // An inherit slot, empty or filled.
   bool IsInherits() const { return IsPlaceholder() || Inherited; }
   bool IsPlaceholder() const { return Skill() && Skill()->IsInherit(); }

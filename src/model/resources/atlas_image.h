@@ -13,9 +13,6 @@ struct AtlasImage : Record<AtlasImage> {
   std::string FileName;
   std::optional<int> VersionAndroid;
   std::optional<int> VersionIos;
-
-  // Null unless exactly one row has that name.
-  static Rec<AtlasImage> FindByName(std::string_view name);
 };
 
 }  // namespace olvane

@@ -36,8 +36,6 @@ RecList<BundleAsset> BundleAsset::FindBundleAssetListByClientVersion(bool isOnly
   });
 }
 
-std::string BundleAsset::FileNameWithExtension() const { return FileName + LocalSetting::GetAssetBundleExtension(); }
-
 int BundleAsset::getFileVersion() const { return ParseInt(FileName.substr(FileName.rfind('_') + 1)); }
 
 }  // namespace olvane

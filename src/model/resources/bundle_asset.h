@@ -39,7 +39,6 @@ struct BundleAsset : Record<BundleAsset> {
 
   // The version under which it is requested and cached.
   int Version() const { return VersionAndroid; }
-  std::string FileNameWithExtension() const;
   std::string AssetName() const { return FileName.substr(0, FileName.rfind('_')); }
   int getFileVersion() const;
 };

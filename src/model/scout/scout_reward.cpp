@@ -18,11 +18,6 @@ std::optional<RecList<ScoutReward>> ScoutReward::Current() {
   return event->ScoutRewards();
 }
 
-Rec<ScoutReward> ScoutReward::CurrentFirst() {
-  const auto rewards = Current();
-  return rewards ? Seq::FirstOrNull(*rewards) : nullptr;
-}
-
 ScoutReward::ICON_KIND ScoutReward::IconKind() const {
   const bool givesOnlyPosition = PositionId && !IsCard() && !IsBeast() && !IsItem();
   return givesOnlyPosition ? ICON_KIND::Position : IScoutRewardItem::IconKind();

@@ -17,7 +17,6 @@ struct ScoutReward : Record<ScoutReward, IScoutRewardItem> {
 
   // The rewards of the running event; none while no event runs.
   static std::optional<RecList<ScoutReward>> Current();
-  static Rec<ScoutReward> CurrentFirst();
 
   ENUM_COLUMN(Kind, KIND, User, Guild, UserLoop, GuildLoop);
   ICON_KIND IconKind() const override;

@@ -18,10 +18,6 @@ TABLE(Skill, "skills",
       LINK(SkillSideEffect2, SkillSideEffect2Id), LINK(Icon, IconId), LINK_BY(SkillParams, SkillId),
       LINK_BY(CardSkills, SkillId));
 
-RecList<Skill> Skill::SkillsHasIcon() {
-  return Where([](const Skill& skill) { return skill.Icon.Any(); });
-}
-
 Skill::DISPLAY_KIND Skill::DisplayKind() const {
   if (IsAssault() || IsMagic() || IsHeal()) return DISPLAY_KIND::Front;
   if (IsBackup() || IsShoot() || IsYell()) return DISPLAY_KIND::Back;

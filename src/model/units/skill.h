@@ -66,8 +66,6 @@ struct Skill : Record<Skill>, Resonance {
   Many<struct SkillParam> SkillParams;
   Many<struct CardSkill> CardSkills;
 
-  static RecList<Skill> SkillsHasIcon();
-
   ENUM_COLUMN(Kind, KIND, Assault, Magic, Heal, Backup, Shoot, Yell, Reactive, FrontReactive, BackReactive, Heart,
               Limit);
   ENUM_COLUMN(Marker, MARKER, NoMarker, Default, Inherit);

@@ -109,8 +109,6 @@ struct User : Record<User> {
 
   // Null until the table has arrived. Ask again after each request: a reload makes a new record.
   static Rec<User> Me() { return First(); }
-  // The platform that requests name.
-  static constexpr OS AppOSType() { return OS::And; }
 
   ENUM_COLUMN(Os, OS, Ios, And, AuMarket, Amazon);
   ENUM_COLUMN(DeckOpenType, DECK_OPEN_TYPE, Close, GuildOnly, Free);
