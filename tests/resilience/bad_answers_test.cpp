@@ -277,6 +277,12 @@ void EnterBattle(Player& p) {
   p.Sees("暁の旅団").Wait(1);
 }
 
+// One draw of the line-up's `nth` gacha, whose board the player plays through with three taps.
+void DrawBoardGacha(Player& p, const char* gacha, int nth) {
+  p.Tap("buttonGacha").ScrollTo(gacha).Tap(Target("1回引く").Nth(nth)).Wait(3).Swipe(Toward::Up).Wait(9);
+  p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
+}
+
 // Into the battle against the king, by the header's shortcut.
 void EnterKingBattle(Player& p) { p.Tap("battleButtonInBattle").Sees("英雄").Wait(1); }
 
@@ -495,54 +501,10 @@ const Errand ERRANDS[] = {
      [](Player& p) {
        p.Tap("buttonGacha").Tap("1回引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
      }},
-    {.paths = {"gachas/lots"},
-     .steps =
-         [](Player& p) {
-           p.Tap("buttonGacha")
-               .ScrollTo("URチケットガチャ")
-               .Tap(Target("1回引く").Nth(2))
-               .Wait(3)
-               .Swipe(Toward::Up)
-               .Wait(9);
-           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
-         },
-     .label = "roulette"},
-    {.paths = {"gachas/lots"},
-     .steps =
-         [](Player& p) {
-           p.Tap("buttonGacha")
-               .ScrollTo("スクラッチガチャ")
-               .Tap(Target("1回引く").Nth(3))
-               .Wait(3)
-               .Swipe(Toward::Up)
-               .Wait(9);
-           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
-         },
-     .label = "scratch"},
-    {.paths = {"gachas/lots"},
-     .steps =
-         [](Player& p) {
-           p.Tap("buttonGacha")
-               .ScrollTo("スタンプガチャ")
-               .Tap(Target("1回引く").Nth(4))
-               .Wait(3)
-               .Swipe(Toward::Up)
-               .Wait(9);
-           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
-         },
-     .label = "stamp"},
-    {.paths = {"gachas/lots"},
-     .steps =
-         [](Player& p) {
-           p.Tap("buttonGacha")
-               .ScrollTo("おたからパネルガチャ")
-               .Tap(Target("1回引く").Nth(5))
-               .Wait(3)
-               .Swipe(Toward::Up)
-               .Wait(9);
-           p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
-         },
-     .label = "treasure"},
+    {.paths = {"gachas/lots"}, .steps = [](Player& p) { DrawBoardGacha(p, "URチケットガチャ", 2); }, .label = "roulette"},
+    {.paths = {"gachas/lots"}, .steps = [](Player& p) { DrawBoardGacha(p, "スクラッチガチャ", 3); }, .label = "scratch"},
+    {.paths = {"gachas/lots"}, .steps = [](Player& p) { DrawBoardGacha(p, "スタンプガチャ", 4); }, .label = "stamp"},
+    {.paths = {"gachas/lots"}, .steps = [](Player& p) { DrawBoardGacha(p, "おたからパネルガチャ", 5); }, .label = "treasure"},
     {{"gachas/duel_magic"},
      [](Player& p) {
        p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");

@@ -7,6 +7,7 @@
 
 namespace olvane {
 
+// Steps the scene by frames of game time.
 inline constexpr float TEST_FRAME_SECONDS = 1.0f / 60;
 
 // For tests of the scene alone, without input, network or drawing.

@@ -3,6 +3,7 @@
 #include "base/date_time.h"
 #include "engine/engine.h"
 
+// Where the client's clock in tests starts, and how far one frame moves it.
 namespace olvane::TestClock {
 
 inline constexpr TimeSpan FRAME{TimeSpan::TICKS_PER_SECOND / Engine::FRAME_RATE + 1};
