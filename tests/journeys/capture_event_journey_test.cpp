@@ -13,10 +13,6 @@ constexpr int MEDAL_SLIME = 90;
 class CaptureEventJourney : public FieldJourneyTest {
  protected:
   CaptureEventJourney() : FieldJourneyTest("capture") {}
-
-  void HuntAll() {
-    for (const Ref<HomeMonsterCtrl>& slime : Slimes()) Defeat(slime);
-  }
 };
 
 TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) {

@@ -20,9 +20,6 @@ class RaidEventJourney : public FieldJourneyTest {
     for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 1500}, {"hp_up_factor", 0}});
   }
 
-  void HuntAll() {
-    for (const Ref<HomeMonsterCtrl>& slime : Slimes()) Defeat(slime);
-  }
   static Ref<RaidEventBattleCtrl> Battle() { return World::FindComponent<RaidEventBattleCtrl>(); }
   void WaitForIdle() {
     player.WaitFor([] { return Battle() && Battle()->IsIdle(); }, 10);

@@ -43,6 +43,10 @@ class FieldJourneyTest : public JourneyTest {
   void Defeat(const Ref<HomeMonsterCtrl>& slime) {
     player.TapAt(PointOf(slime)).WaitFor([&] { return slime->IsDamaged(); });
   }
+  // Every slime of the part of the field in view.
+  void HuntAll() {
+    for (const Ref<HomeMonsterCtrl>& slime : Slimes()) Defeat(slime);
+  }
   void WaitForSendings(int count) {
     player.WaitFor([&] { return server.Count(GET_ITEMS) == count; }).Wait(0.2f);
   }
