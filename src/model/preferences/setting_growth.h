@@ -3,6 +3,7 @@
 #include "model/preferences/preference.h"
 #include "model/preferences/prefs_x.h"
 
+// What the player chose on the growth pages: effects skipped, and what the automatic choice of materials may take.
 namespace olvane::Setting {
 
 struct Powerup {

@@ -3,6 +3,7 @@
 #include "model/preferences/preference.h"
 #include "model/social/rating_setting.h"
 
+// What the home field keeps between sendings and starts, and what the player chose there.
 namespace olvane::Setting {
 
 struct Home {

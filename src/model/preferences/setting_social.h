@@ -3,6 +3,7 @@
 #include "framework/prefs_keys.h"
 #include "model/preferences/preference.h"
 
+// What the player has read, seen and chosen among others: the guild, its battles, messages, follows, stamps, presents.
 namespace olvane::Setting {
 
 struct Guild {
