@@ -153,8 +153,9 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
 
 TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
   TutorialSteps steps;
-  steps.emplace_back(MakeLine({FAIRY, Face::Serious, "あれれ、タイミングが合わなかったみたい。\nもう一度説明するね！"},
-                              Sheet::Hidden, true, true));
+  steps.emplace_back(
+      MakeLine({FAIRY, Face::Serious, "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！"},
+               Sheet::Hidden, true, true));
   return steps;
 }
 
@@ -188,7 +189,7 @@ TutorialSteps GameTutorialScript::tutorialData4() {
   Talk(steps,
        {
            {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
-           {FAIRY, Face::Smiling, "しかもドラゴンが[ef273a]仲間[-]に\nなってくれたみたい！"},
+           {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]タマゴ[-]！\nドラゴンが仲間になってくれたよ！"},
            {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\nギルドバトルが始まるよ！"},
        },
        Sheet::Hidden, Hides::Last, true);

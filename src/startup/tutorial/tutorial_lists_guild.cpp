@@ -317,10 +317,10 @@ TutorialSteps GameTutorialScript::tutorialData6() {
   steps.push_back(GoTo("SceneForTutorialResult", "Prefab/Page/TutorialResultPage"));
   Talk(steps,
        {
-           {FAIRY, Face::Smiling, "勝った！勝ったよ、勇者さま！\n[009ffa]ミル団[-]の大勝利！"},
+           {FAIRY, Face::Smiling, "勝った！勝ったよ、勇者さま！\n[009ffa]ミル団[-]の逆転勝利！"},
            {GUIDE, Face::Smiling2, "はじめてとは思えない戦いぶりでした。\nおめでとうございます！"},
            {FAIRY, Face::Normal, "でもね、上には上がいるんだって。"},
-           {GUIDE, Face::Normal, "ええ。上位のギルドには、\n長く戦ってきた[ef273a]ベテラン[-]がそろっています。"},
+           {GUIDE, Face::Normal, "ええ。上位のギルドには、\n長く戦ってきた[ef273a]ベテラン[-]が\nそろっています。"},
            {FAIRY, Face::Serious, "勇者さまも、仲間と一緒に\nもっと強くならなくちゃね！"},
            {GUIDE, Face::Smiling,
             "実は、今日の戦いを見た\nたくさんのギルドから\n[ef273a]お誘い[-]が届いているんですよ。"},
@@ -363,7 +363,7 @@ TutorialSteps GameTutorialScript::tutorialMakeGuildData() {
        {
            {GUIDE, Face::Smiling, "新ギルド【[user_label]団】\nの設立を受け付けました。"},
            {GUIDE, Face::Normal, "ギルドの名前は、\n[ef273a]ギルド[-]画面からいつでも変えられます。"},
-           {FAIRY, Face::Normal, "仲間は[ef273a]ギルド案内所[-]で\n募集できるんだって！"},
+           {FAIRY, Face::Normal, "仲間はメニューの[ef273a]ギルド検索[-]から\n募集できるんだって！"},
            {FAIRY, Face::Smiling, "それとね、アタシから[ef273a]プレゼント[-]！\n強いドラゴンを連れてきたよ♪"},
            {FAIRY, Face::Smiling, "目指すは[ef273a]トップギルド[-]！\n一緒にがんばろうね！"},
        },

@@ -86,8 +86,8 @@ TutorialSteps GameTutorialScript::tutorialData1() {
            {FAIRY, Face::Normal, "アタシは妖精の[ff5776]ドズズ[-]。\nキミが目を覚ますのを\nずっと待ってたんだよ。"},
            {FAIRY, Face::Normal, "この国には、英霊を呼び出して\n共に戦う[ef273a]オーブ使い[-]がいるの。"},
            {FAIRY, Face::Smiling, "キミにもきっと、その力があるはず！\nアタシにはわかるんだ♪"},
-           {FAIRY, Face::Normal, "ちょうど今日、闘技場で\n[ef273a]はじめての召喚バトル[-]が\n開かれるんだって。"},
-           {FAIRY, Face::Smiling, "さあ、行こう！\n闘技場はすぐそこだよ！"},
+           {FAIRY, Face::Normal, "ちょうど今日、闘技場で\n[ef273a]召喚バトル[-]が開かれるんだって。"},
+           {FAIRY, Face::Smiling, "キミも出てみようよ！\n闘技場はすぐそこだよ♪"},
        },
        Sheet::Hidden, Hides::Last);
   steps.push_back(GoTo("SceneForTutorialColosseum", "Prefab/Page/TutorialColosseumPage",
