@@ -3,12 +3,16 @@
 #include "engine/widgets/label.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
+#include "framework/async_changer.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "home/popups/home_menu_popup.h"
 #include "model/preferences/setting.h"
+#include "model/preferences/setting_events.h"
 #include "model/preferences/setting_home.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
+#include "platform/permissions.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -18,7 +22,20 @@
 namespace olvane {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr float LINE_LIMIT = 120;
+constexpr char OPENING[] = "Prefab/Page/TutorialPage";
+constexpr char ARENA[] = "Prefab/Page/TutorialColosseumPage";
+constexpr char DRAW[] = "Prefab/Page/GachaEffectPage";
+constexpr char NAME[] = "Prefab/Page/UserRegisterPage";
+constexpr char TERMS[] = "Prefab/Page/AgreementsPage";
+constexpr char HOME[] = "Prefab/Page/HomeQuestPage";
+constexpr char GUILD_BATTLE[] = "Prefab/Page/GuildBattlePage";
+constexpr char RESULT[] = "Prefab/Page/TutorialResultPage";
+constexpr char GUILD_CHOICE[] = "Prefab/Page/TutorialGuildPage";
+constexpr char RECOMMENDED[] = "Prefab/Page/TutorialRecommendPage";
+constexpr char GUILD_END[] = "Prefab/Page/TutorialMakeGuildEndPage";
 constexpr int GAME_SLIME_CAP = 40;
 
 class TutorialPlayJourney : public FieldJourneyTest {
@@ -41,6 +58,15 @@ class TutorialPlayJourney : public FieldJourneyTest {
     return player;
   }
 
+  // The pages that the player has seen, each once in a row, in order.
+  std::vector<std::string> pages;
+  void RunFrame() override {
+    FieldJourneyTest::RunFrame();
+    if (!PageManager::InstanceOrNull() || PageManager::IsLoading()) return;
+    const std::string& page = PageManager::CurrentPageName();
+    if (!page.empty() && (pages.empty() || pages.back() != page)) pages.push_back(page);
+  }
+
   Player& ReadUntilPage(const char* page) {
     return ReadUntil([page] { return PageManager::IsCurrentPage(page) && !PageManager::IsLoading(); }, page);
   }
@@ -52,7 +78,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
     PlayFromTheOpening(name);
   }
 
-  void PlayFromTheOpening(const std::string& name) {
+  // With `readsTheTerms`, the player reads the terms between typing the name and agreeing, and finds the name kept.
+  void PlayFromTheOpening(const std::string& name, bool readsTheTerms = false) {
     ReadUntilPage("Page/TutorialColosseumPage").Shot("tutorial/arena", 3);
     ReadUntilPage("Page/GachaEffectPage");
     // As a player does: once the guide has had its say and the prompt to swipe shows. Between the page's loading and
@@ -67,7 +94,13 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Swipe(Toward::Up);
     ReadUntil([this] { return player.CanSee("タップで次へ"); }, "the first unit").Shot("tutorial/first_unit", 0.3f);
     ReadUntilPage("Page/UserRegisterPage");
-    player.Type("input", name).Tap("利用規約に同意する").Tap("登録する");
+    player.Type("input", name);
+    if (readsTheTerms) {
+      player.Tap("利用規約を読む");
+      WaitForPage("Page/AgreementsPage").Tap("もどる");
+      WaitForPage("Page/UserRegisterPage").Sees(name);
+    }
+    player.Tap("利用規約に同意する").Tap("登録する");
     player.WaitFor([&] { return server.Count("init/register_user_label_and_invite_code") == 1; });
     player.WaitFor([] {
       return Setting::User::ExistsTutorialProgress() &&
@@ -192,6 +225,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Tap(skill->Label);
     // The fairy cheers while the header counts up to the win.
     player.WaitFor([] { return StoryManager::IsShowRoot(); }, 30).Shot("tutorial/battle_won", 2);
+    // The header has counted up to the scripted win, and the player has spent the skill's AP twice.
+    const auto shown = [](const char* id) { return World::Find(id)->Get<SpriteLabel>()->Text(); };
+    EXPECT_EQ(shown("AsyncPlayerBP"), "659,923");
+    EXPECT_EQ(shown("AsyncEnemyBP"), "613,291");
+    EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById("PlayerApValue")->Get<AsyncChanger>()->ValueInt(),
+              100 - 2 * skill->Ap);
     ReadUntilPage("Page/TutorialResultPage");
     EXPECT_EQ(Progress(), TutorialProgress::BattleEnd);
   }
@@ -287,21 +326,57 @@ class TutorialPlayJourney : public FieldJourneyTest {
   }
 };
 
-TEST_F(TutorialPlayJourney, ANewPlayerIsWokenShownTheArenaDrawsAndNamesThemselves) {
-  PlayToTheName("ハル");
+// A system that has not granted the storage yet, and grants it when asked.
+struct AskingSystem : RuntimePermissionManager {
+  bool IsPermissionGranted(const std::string&) override { return isGranted; }
+  void ShowPopup(const std::string& permission, OnAnswer onAnswer) override {
+    isGranted = true;
+    onAnswer(Answer::Granted, permission);
+  }
+  void OpenApplicationDetailsSettings() override {}
+
+  bool isGranted = false;
+};
+
+// A fresh install: nothing downloaded yet, and the storage not granted.
+class TutorialFreshInstallJourney : public TutorialPlayJourney {
+ protected:
+  TutorialFreshInstallJourney() { startsDownloaded = false; }
+  void OnLaunched() override { RuntimePermissionManager::Use(std::make_unique<AskingSystem>()); }
+};
+
+// The first start registers the device, opens a session, asks for the storage and downloads before the opening.
+TEST_F(TutorialFreshInstallJourney, ANewPlayerIsWokenShownTheArenaDrawsAndNamesThemselves) {
+  player.Tap("startButton").Sees("データのダウンロードを行います。").Tap("決定");
+  WaitForPage("Page/TutorialPage").Shot("tutorial/opening", 2.2f);
+  const std::vector<std::string> calls = server.Paths();
+  const auto at = [&](std::string_view path) { return std::ranges::find(calls, path) - calls.begin(); };
+  const auto download =
+      std::ranges::find_if(calls, [](const std::string& path) { return path.starts_with("asset_bundle/"); });
+  ASSERT_NE(download, calls.end()) << "the first start downloads";
+  EXPECT_LT(at("init/tutorial_start2"), at("init/session_reissue"));
+  EXPECT_LT(at("init/session_reissue"), download - calls.begin());
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 1);
+
+  PlayFromTheOpening("ハル", true);
   EXPECT_EQ(Newcomer()["label"].Text(), "ハル");
+  EXPECT_EQ(server.Last("init/register_user_label_and_invite_code").Field("label"), "ハル");
   ReadUntil([] { return StoryManager::IsShowRoot(); }, "the guide's greeting");
   player.Sees("「ハル」さん…ですね。").Shot("tutorial/name_confirmed", 0.5f);
   ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home", 1);
+  EXPECT_THAT(pages, ElementsAre(OPENING, ARENA, DRAW, NAME, TERMS, NAME, HOME));
 }
 
 // Dragon battles are off, so the home field leads straight to the guild battle.
 TEST_F(TutorialPlayJourney, AQuitAfterTheNameComesBackToItWithoutTheOpening) {
   PlayToTheName("ナツ");
   player.Restart();
+  const int sessions = server.Count("init/session_reissue");
   player.Tap("startButton");
   WaitForPage("Page/UserRegisterPage");
   EXPECT_GE(server.Count("init/reload"), 1);
+  EXPECT_EQ(server.Count("init/session_reissue"), sessions + 1);
+  EXPECT_EQ(std::ranges::count(pages, "Prefab/Page/TutorialPage"), 1) << "the opening is not played again";
   EXPECT_EQ(server.Count("init/tutorial_start2"), 1) << "the opening is not played again";
   ReadUntil([] { return StoryManager::IsShowRoot(); }, "the guide's greeting");
   player.Sees("「ナツ」さん…ですね。").Shot("tutorial/name_again", 0.5f);
@@ -324,6 +399,10 @@ TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
   player.Sees("参加しました。").Tap("閉じる");
   ReadUntilPage("Page/TutorialMakeGuildEndPage");
   EXPECT_EQ(Progress(), TutorialProgress::Recommend);
+  EXPECT_FALSE(Setting::DragonBattle::IsNewUserTutorialFinished());
+  EXPECT_THAT(pages, ElementsAre(OPENING, ARENA, DRAW, NAME, HOME, ARENA, GUILD_BATTLE, RESULT, GUILD_CHOICE,
+                                 RECOMMENDED, GUILD_END))
+      << "no dragon battle while dragon battles are off";
 
   QuitAndStartAgain();
   ReadUntilPage("Page/TutorialMakeGuildEndPage");
@@ -346,6 +425,10 @@ TEST_F(TutorialDragonPlayJourney, TheFirstDragonBattleComesBetweenTheFieldAndThe
   PassTheResult();
   player.Tap("ギルドを作る");
   FinishAtTheEndPage(true);
+  EXPECT_THAT(pages, ElementsAre(OPENING, ARENA, DRAW, NAME, HOME, "Prefab/Page/DragonMapPage",
+                                 "Prefab/Page/DragonBattlePreparePage", "Prefab/Page/HomeBossPage", ARENA, GUILD_BATTLE,
+                                 RESULT, GUILD_CHOICE, GUILD_END, HOME));
+  EXPECT_TRUE(Setting::DragonBattle::IsNewUserTutorialFinished());
   ExpectTheHeaderToCountWhatTheServerHolds();
 }
 
