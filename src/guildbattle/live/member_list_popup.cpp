@@ -187,6 +187,10 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
     KsCommon::MoveDown(AllyListRoot, -(PREPARE_LIST_GROWTH / 2));
     AllyListRoot->SetSize(AllyListRoot->Size() + Vec2(0, PREPARE_LIST_GROWTH));
     KsCommon::MoveDown(TabButtonsRoot, -PREPARE_LIST_GROWTH);
+    // With no gauges above the tabs, the guild's name takes their row, and the caption rises with the tabs so that the
+    // longer list leaves it clear.
+    AllyGuildNameLabelRoot->SetLocalY(MemberListHeaderGaugeRoot->LocalPosition().y);
+    KsCommon::MoveDown(AllyMemberListInfoLabel->Object(), -PREPARE_LIST_GROWTH);
     AllyListTable->Reposition();
   }
   showBattleJoinNotification();
