@@ -54,7 +54,8 @@ constexpr float FIXED_HEART_LABEL_WIDTH_SCROLL = 470;
 constexpr float FIXED_HEART_SPRITE_WIDTH_SCROLL = 486;
 constexpr float FIXED_HEART_ADD_WIDTH_NON_SCROLL = 20;
 constexpr float FIXED_SUBBREAK_LABEL_WIDTH_SCROLL = 600;
-constexpr float SCROLL_BAR_INSET = 12;
+// The bar of a long description stands beside its parchment, clear of the text.
+constexpr float SCROLL_BAR_OUTSET = 14;
 constexpr char SKILL_KIND_SPRITE_SUB_NAME[] = "dragon_popup_sub_headline";
 constexpr float FIXED_SUB_UI_UP = -10;
 constexpr float FIXED_SUB_FRAME_HEIGHT = 340;
@@ -169,10 +170,11 @@ bool GuildBattleHeartItemCtrl::LayoutDescription() {
 void GuildBattleHeartItemCtrl::SetDescriptionWidths(float background, float label) {
   DragonSkillDetailSprite->SetWidth(background);
   DragonSkillDetailLabel->SetWidth(label);
-  // The view, its bar and the bar's groove follow the parchment's right edge.
+  // The view reaches past the parchment's right edge by as much on each side, so that the bar and its groove, just
+  // outside that edge, stay inside the view.
   const Ref<SceneObject> view = DragonSkillDetailLabelScrollView->Object();
-  view->SetWidth(background);
-  const float barX = background / 2 - SCROLL_BAR_INSET;
+  view->SetWidth(background + 4 * SCROLL_BAR_OUTSET);
+  const float barX = background / 2 + SCROLL_BAR_OUTSET;
   if (const auto bar = view->FindById("scrollBar")) bar->SetLocalX(barX);
   DragonSkillDetailLabelScrollBG->SetLocalX(barX);
 }
