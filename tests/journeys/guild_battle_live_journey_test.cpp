@@ -74,6 +74,19 @@ TEST_F(GuildBattleLiveJourney, OnlyAKindWithADefaultSkillShowsItsSlot) {
   EXPECT_FALSE(player.CanSee("healDefaultItem"));
 }
 
+// The gauges that a popup borrows come back to their own place, under the action buttons' combo balloons.
+TEST_F(GuildBattleLiveJourney, TheBorrowedGaugesComeBackUnderTheActionButtons) {
+  server.PauseActors();
+  EnterBattle();
+  const Ref<SceneObject> gauges = player.Find("Gauges");
+  const Ref<SceneObject> home = gauges->Parent();
+  const int index = gauges->SiblingIndex();
+  ASSERT_LT(index, player.Find("FrontRoot")->SiblingIndex());
+  player.Tap("攻撃").Sees("攻撃スキル").Tap("閉じる");
+  player.WaitFor([&] { return gauges->Parent() == home; }, 3);
+  EXPECT_EQ(gauges->SiblingIndex(), index);
+}
+
 TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
   EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");

@@ -34,6 +34,7 @@ DEFINE_COMPONENT(GuildBattlePopupHub);
 void GuildBattlePopupHub::Init() {
   gaugesHome = Gauges->Parent();
   gaugesHomePosition = Gauges->LocalPosition();
+  gaugesHomeIndex = Gauges->SiblingIndex();
   const Ref<GuildDataManager> state = State();
   ApValue->InitInt(0, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
                      shown->Get<SpriteLabel>()->SetText(ApGaugeText(value));
@@ -183,6 +184,7 @@ void GuildBattlePopupHub::AllPopupClose() {
   // The gauges go back to the screen with the last popup that borrowed them.
   if (gaugesHome && Gauges && Gauges->Parent() != gaugesHome) {
     Gauges->SetParent(gaugesHome);
+    Gauges->SetSiblingIndex(gaugesHomeIndex);
     Gauges->SetLocalPosition(gaugesHomePosition);
   }
 }

@@ -75,6 +75,8 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   bool heartPopupsMade = false;
   Ref<GuildBattleHeartPopup> activeHeartPopup;
   Vec3 gaugesHomePosition;
+  // Their place among their siblings, which decides what they are drawn under: the action buttons' balloons.
+  int gaugesHomeIndex = 0;
   int prevMaxHitPoint = 0;
 };
 
