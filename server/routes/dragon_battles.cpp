@@ -267,6 +267,9 @@ std::int64_t Raise(Request& request, const Row& dragon, Row& mine, std::int64_t 
 }
 
 ROUTE("dragon_battles/init") {
+  // A player who has not had the dragon battle's lesson meets the map first within it, which then counts as had.
+  Value& lesson = request.Me()["dragon_battle_tutorial_finished_at"];
+  if (lesson.IsNull()) lesson = world.Now();
   Upkeep(request);
   answer["guerrilla"] = Guerrilla(world, {});
 }

@@ -40,7 +40,8 @@ constexpr int GAME_SLIME_CAP = 40;
 
 class TutorialPlayJourney : public FieldJourneyTest {
  protected:
-  explicit TutorialPlayJourney(bool dragonBattles = false) : FieldJourneyTest("new_player") {
+  explicit TutorialPlayJourney(bool dragonBattles = false, const char* scenario = "new_player")
+      : FieldJourneyTest(scenario) {
     server["dragon_battle_settings"].FindOrInsert({{"id", 1}})["dragon_battle_active"] = dragonBattles;
     // The field of a new player is the game's own, which fills up once the tutorial is over.
     server["home_settings"].First()["max_slime_count"] = GAME_SLIME_CAP;
@@ -165,6 +166,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/dragon_map", 0.3f).Tap("そよ風の丘");
     ReadUntilPage("Page/DragonBattlePreparePage").Shot("tutorial/dragon_prepare", 0.5f);
     ReadUntilPage("Page/HomeBossPage");
+    const bool wonShot = PlayTheBossBattle("tutorial/dragon_won");
+    EXPECT_TRUE(wonShot) << "the fairy cheers the win";
+    EXPECT_EQ(server.Count("dragon_battles/attack_dragon"), 0) << "the tutorial's battle is not sent";
+  }
+
+  // The tap practice and the boss battle, with the fairy's lines, until the page changes. Returns whether the fairy
+  // cheered a win, whose moment it shoots.
+  bool PlayTheBossBattle(const std::string& wonShotName) {
     bool practised = false;
     bool attackShot = false;
     bool wonShot = false;
@@ -173,7 +182,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
       if (StoryManager::IsShowRoot()) {
-        if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot("tutorial/dragon_won", 1);
+        if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot(wonShotName, 1);
         wonShot = wonShot || player.CanSee("ドラゴンをやっつけたよ");
         player.TapAt({360, 1000}).Wait(0.05f);
       } else if (practice && !player.CanSee("hand")) {
@@ -189,8 +198,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
     }
     EXPECT_TRUE(practised);
-    EXPECT_TRUE(wonShot) << "the fairy cheers the win";
-    EXPECT_EQ(server.Count("dragon_battles/attack_dragon"), 0) << "the tutorial's battle is not sent";
+    return wonShot;
   }
 
   // The scripted guild battle, from its first cut-in to the result page.
@@ -471,6 +479,38 @@ TEST_F(TutorialPlayJourney, EachStartAfterAQuitResumesAtTheStretchOfTheSavedProg
   FinishAtTheEndPage();
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
   EXPECT_EQ(server.Count("init/tutorial_start2"), 1);
+}
+
+// A player who has not played the dragon battle's own tutorial: the map plays it once, and the battle against the
+// strongest dragon is lost.
+class TutorialDragonMapJourney : public TutorialPlayJourney {
+ protected:
+  TutorialDragonMapJourney() : TutorialPlayJourney(true, "dragon_battle") {
+    server.Me().Set({{"dragon_battle_tutorial_finished_at", nullptr}});
+  }
+};
+
+TEST_F(TutorialDragonMapJourney, TheMapTeachesTheHuntOnceAndEndsOnTheMap) {
+  StartGame();
+  server.ClearLog();
+  player.Tap("bossButton");
+  ReadUntil([] { return Shows("DragonBattleMapPageTutorialBlock") && !StoryManager::IsShowRoot(); }, "the map's cover");
+  EXPECT_TRUE(TutorialManager::Kind() == TutorialKind::DragonBattle);
+  player.Shot("tutorial/dragon_lesson_map", 0.3f).Tap("そよ風の丘");
+  ReadUntilPage("Page/HomeBossPage");
+  EXPECT_FALSE(PlayTheBossBattle("tutorial/dragon_lesson_won")) << "the strongest dragon wins";
+  ReadUntil([] { return !TutorialManager::NowTutorial(); }, "the end of the lesson");
+  WaitForPage("Page/DragonMapPage").Wait(3);
+  EXPECT_FALSE(TutorialManager::NowTutorial()) << "the lesson is not played again at once";
+  EXPECT_FALSE(StoryManager::IsShowRoot());
+  EXPECT_FALSE(PageManager::CanGoBack());
+  EXPECT_EQ(server.Count("dragon_battles/attack_dragon"), 0);
+  EXPECT_FALSE(server.Me()["dragon_battle_tutorial_finished_at"].IsNull());
+
+  player.Restart();
+  StartGame().Tap("bossButton");
+  WaitForPage("Page/DragonMapPage").Sees("そよ風の丘").Wait(2);
+  EXPECT_FALSE(TutorialManager::NowTutorial()) << "nor at the next visit";
 }
 
 }  // namespace
