@@ -162,6 +162,33 @@ Player& ReadUntilPage(Player& p, const char* page) {
   return ReadUntil(p, [page] { return PageManager::IsCurrentPage(page) && !PageManager::IsLoading(); });
 }
 
+// From the title, through the tutorial's opening, to the page that asks a new player's name.
+Player& ReachTheNameOfANewPlayer(Player& p) {
+  p.Tap("startButton");
+  ReadUntilPage(ReadUntilPage(p, "Page/TutorialColosseumPage"), "Page/GachaEffectPage");
+  ReadUntil(p, [] { return !StoryManager::IsShowRoot() && TutorialManager::NowTutorial(); });
+  return ReadUntilPage(p.Wait(1).Swipe(Toward::Up), "Page/UserRegisterPage");
+}
+
+// The player tries to register the name again, agreeing to the terms once more if the page asks.
+void RegisterTheName(Player& p) {
+  for (int tries = 0; tries < 3 && PageManager::IsCurrentPage("Page/UserRegisterPage"); ++tries) {
+    WaitTillIdle(p);
+    if (p.CanTap("閉じる")) p.Tap("閉じる");
+    if (p.CanSee("利用規約に同意していません")) p.Tap("閉じる").Tap("利用規約に同意する");
+    if (p.CanTap("登録する")) p.Tap("登録する");
+  }
+}
+
+// Back from the terms that the title asked about, the player starts again and agrees, which no way home would do.
+void AgreeToNewTerms(Player& p) {
+  WaitTillIdle(p);
+  if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
+  if (PageManager::IsCurrentPage("Page/AgreementsPage")) WaitTillIdle(p.Tap("もどる"));
+  if (p.CanTap("startButton")) WaitTillIdle(p.Tap("startButton"));
+  if (p.CanTap("上記の内容を確認しました")) p.Tap("上記の内容を確認しました").Tap("同意する");
+}
+
 // What a new player does after a mishap at the tutorial's end: closes what it said, reads on, and joins a guild that
 // the tutorial recommends, which the way home would not confirm.
 void JoinARecommendedGuild(Player& p) {
@@ -987,24 +1014,11 @@ const Errand ERRANDS[] = {
     {.paths = {"init/register_user_label_and_invite_code"},
      .steps =
          [](Player& p) {
-           p.Tap("startButton");
-           ReadUntilPage(ReadUntilPage(p, "Page/TutorialColosseumPage"), "Page/GachaEffectPage");
-           ReadUntil(p, [] { return !StoryManager::IsShowRoot() && TutorialManager::NowTutorial(); });
-           ReadUntilPage(p.Wait(1).Swipe(Toward::Up), "Page/UserRegisterPage");
-           p.Type("input", "ナギ").Tap("利用規約に同意する").Tap("登録する");
+           ReachTheNameOfANewPlayer(p).Type("input", "ナギ").Tap("利用規約に同意する").Tap("登録する");
          },
      .fromTitle = true,
      .scenario = "new_player",
-     // The player tries again, agreeing to the terms once more if the page asks.
-     .thenDoes =
-         [](Player& p) {
-           for (int tries = 0; tries < 3 && PageManager::IsCurrentPage("Page/UserRegisterPage"); ++tries) {
-             WaitTillIdle(p);
-             if (p.CanTap("閉じる")) p.Tap("閉じる");
-             if (p.CanSee("利用規約に同意していません")) p.Tap("閉じる").Tap("利用規約に同意する");
-             if (p.CanTap("登録する")) p.Tap("登録する");
-           }
-         }},
+     .thenDoes = RegisterTheName},
     {.paths = {"init/finish_tutorial2"},
      .steps =
          [](Player& p) {
@@ -1048,6 +1062,84 @@ const Errand ERRANDS[] = {
      [](Player& p) { FromMenu(p, "交換所").Tap("レアメダル交換所"); }},
     {{"web/helps/index", "web/inqueries/index", "web/inqueries/create"},
      [](Player& p) { FromMenu(p, "ヘルプ").Tap("お問い合わせ").Type("body", "画面が止まりました").Tap("送信する"); }},
+    {{"web/gachas/index", "web/gachas/result"},
+     [](Player& p) {
+       p.Tap("buttonGacha").Tap("1回引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
+       p.TapAt({360, 560}).Wait(6);
+     }},
+    {.paths = {"web/agreements/gem"},
+     .steps = [](Player& p) { FromMenu(p, "ショップ").Tap("ジェムを購入").Tap("ジェム利用規約"); },
+     .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
+     .settings = "PurchaseService,Mock"},
+    {{"web/dragon_boost/index"}, [](Player& p) { OpenDeck(p).Tap("ブースト").Tap("ブースト一覧"); }},
+    {{"web/lessons/battle_rule2"}, [](Player& p) { p.Tap("battleButton").Tap("バトルの応用"); }},
+    // With no dragon to limit-break, the growth page offers the lesson.
+    {.paths = {"web/lessons/limitbreak"},
+     .steps =
+         [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("ドラゴン育成").Tap("tabBeastLimitBreak").Tap("ドラゴン選択").Tap("詳しく見る");
+     },
+     .arrange = DropSpareDragons},
+    {.paths = {"web/guild_battle_event_king/index"},
+     .steps = [](Player& p) { p.Tap("_GuildBattleKingInfoButton"); },
+     .arrange =
+         [](TestServer& server) {
+           constexpr double DAY_START = TestServer::START - 10 * 3600;
+           server["guild_battle_event_kings"].Insert({{"id", 1},
+                                                      {"open_at", DAY_START - 2 * 86400},
+                                                      {"start_at", DAY_START - 86400},
+                                                      {"end_at", DAY_START + 3 * 86400},
+                                                      {"close_at", DAY_START + 4 * 86400},
+                                                      {"label", "竜王討伐戦"},
+                                                      {"limit_recover_ap", 120}});
+         }},
+    {.paths = {"web/guild_battle_event_leagues/index"},
+     .steps = [](Player& p) { p.Tap("_GuildBattleLeagueInfoButton"); },
+     .arrange =
+         [](TestServer& server) {
+           constexpr double DAY_START = TestServer::START - 10 * 3600;
+           server["guild_battle_event_leagues"].Insert(
+               {{"id", 1}, {"label", "リーグ戦"}, {"start_at", DAY_START - 86400}, {"end_at", DAY_START + 3 * 86400}});
+         }},
+    // Before the region battle starts, its home button explains it.
+    {.paths = {"web/guild_region_battle/about"},
+     .steps = [](Player& p) { p.Tap("regionBattleInfoButton"); },
+     .arrange =
+         [](TestServer& server) {
+           server::Row& battle = server["guild_region_battles"].At(1);
+           battle["start_at"] = battle["start_at"].Int() + 2 * 86400;
+         },
+     .scenario = "region_battle"},
+    // The pages that the title opens.
+    {.paths = {"web/transfer/index"}, .steps = [](Player& p) { p.Tap("データ引き継ぎ"); }, .fromTitle = true},
+    {.paths = {"web/maintenance/index"},
+     .steps = TapStart,
+     .fromTitle = true,
+     .arrange =
+         [](TestServer& server) {
+           server.Next("init/reload").Add(
+               {{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
+         }},
+    {.paths = {"web/agreements/privacy"},
+     .steps = [](Player& p) { p.Tap("startButton").Tap("プライバシーポリシー"); },
+     .fromTitle = true,
+     .arrange = [](TestServer& server) { server["scenario"].First()["tos_version"] = 2; },
+     .thenDoes = AgreeToNewTerms},
+    {.paths = {"web/agreements/index"},
+     .steps =
+         [](Player& p) {
+           ReachTheNameOfANewPlayer(p).Type("input", "ナギ").Tap("利用規約を読む");
+         },
+     .fromTitle = true,
+     .scenario = "new_player",
+     .thenDoes =
+         [](Player& p) {
+           WaitTillIdle(p);
+           if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
+           if (PageManager::IsCurrentPage("Page/AgreementsPage")) WaitTillIdle(p.Back());
+           RegisterTheName(p);
+         }},
 };
 
 struct Case {
