@@ -108,5 +108,20 @@ TEST_F(WebJourney, MaintenanceLeadsBackToTheTitle) {
   WaitForPage("Page/TitlePage");
 }
 
+TEST_F(WebJourney, AMaintenancePageThatCannotBeHadStillLeadsToTheTitle) {
+  const server::Row maintenance{{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}};
+  server.Next("init/reload").Add(maintenance);
+  server.Next("web/maintenance/index").Drop();
+  player.Tap("startButton").Sees("通信エラーが発生しました。").Tap("閉じる");
+  WaitForPage("Page/TitlePage");
+
+  // A page that comes without its button: the back key leads the same way.
+  server.Next("init/reload").Add(maintenance);
+  server.Next("web/maintenance/index").Body("");
+  player.Tap("startButton").WaitFor([&] { return server.Count("web/maintenance/index") == 2; });
+  player.WaitFor([] { return !KsLoadingManager::IsShowing() && !PageManager::IsLoading(); }).Back();
+  WaitForPage("Page/TitlePage");
+}
+
 }  // namespace
 }  // namespace olvane

@@ -17,6 +17,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/web_view_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -68,6 +69,9 @@ void AndroidHardwareKeyManager::OnBackPressed() {
     ClosePopup(popup);
   } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage("Page/HomeQuestPage")) {
     KsDialogManager::ShowAlertDialog(KsStrings::QUIT_APP, AppEvents::RequestQuit, {});
+  } else if (Scenes::ActiveName() == WebViewCtrl::MAINTENANCE_SCENE) {
+    // As the page's own button does, which a page that came broken may lack.
+    PageManager::GoTitle();
   } else if (PageManager::IsCurrentPage(AGREEMENTS_PAGE)) {
     if (auto* page = RoleOf<IAgreementsPage>(PageManager::GetCurrentPage())) page->OnClickBackToRegisterPage();
   } else {

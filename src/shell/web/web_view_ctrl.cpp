@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/url.h"
+#include "engine/content/scenes.h"
 #include "engine/render/screen.h"
 #include "framework/debug.h"
 #include "framework/ks_const.h"
@@ -151,6 +152,9 @@ void WebViewCtrl::ShowConnectionErrorDialog() {
   if (Contains(webView->GivenUrl(), "/campaign")) {
     PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
                          {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  } else if (Scenes::ActiveName() == MAINTENANCE_SCENE) {
+    // Without its page the scene would have no way on at all.
+    KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", [] { PageManager::GoTitle(); });
   } else {
     KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", Bind(this, &WebViewCtrl::DestroyWebView));
   }

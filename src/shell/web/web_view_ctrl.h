@@ -26,6 +26,8 @@ class WebViewCtrl : public Component {
   static constexpr char NO_BACK[] = "__wb_noback=true";
   // A message with this has the page reloaded when the app next resumes.
   static constexpr char RELOAD[] = "__wb_reload=true";
+  // The scene of the maintenance page, whose only way on is its own link to the title.
+  static constexpr char MAINTENANCE_SCENE[] = "Maintenance";
 
   // Does not wait for the page to load.
   Routine Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag);
