@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sanitizer/allocator_interface.h>
 
+#include <functional>
+
 #include "engine/content/template.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -355,6 +357,54 @@ TEST_F(Drawing, MarkedColoursTintATextsFacesAndOnlyFadeItsShadowAndOutline) {
   }
   constexpr Pixel WHITE{255, 255, 255, 255};
   EXPECT_EQ(colours, (std::vector<Pixel>{{0, 0, 128, 128}, BLUE, {0, 0, 0, 128}, BLACK, {128, 0, 0, 128}, WHITE}));
+}
+
+// What the renderer keeps of the tree from frame to frame must follow every change of it: after each, a frame of the
+// renderer that has drawn them all equals one of a renderer that sees the scene for the first time.
+TEST_F(Drawing, TheKeptWalkFollowsEveryChangeOfTheTree) {
+  const Ref<Panel> panel = stage.Add<Panel>({300, 300});
+  const Ref<ColorBox> red = AddBox(0xFF0000, panel->Object()), green = AddBox(0x00FF00, panel->Object());
+  const Ref<ColorBox> blue = AddBox(0x0000FF);
+  red->Object()->SetSize({100, 100});
+  const auto list = [](const DrawList& drawn) {
+    std::vector<float> values;
+    for (const DrawVertex& vertex : drawn.vertices) {
+      values.insert(values.end(), {vertex.x, vertex.y, vertex.u, vertex.v, static_cast<float>(vertex.color.r),
+                                   static_cast<float>(vertex.color.g), static_cast<float>(vertex.color.b),
+                                   static_cast<float>(vertex.color.a)});
+    }
+    for (const DrawBatch& batch : drawn.batches) {
+      values.insert(values.end(), {static_cast<float>(batch.clip.x), static_cast<float>(batch.clip.y),
+                                   static_cast<float>(batch.clip.width), static_cast<float>(batch.clip.height),
+                                   static_cast<float>(batch.vertexCount), static_cast<float>(batch.indexCount)});
+    }
+    return values;
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a child is added", [&] { AddBox(0xFFFF00, green->Object())->Object()->SetSize({50, 50}); }},
+      {"the first is put last", [&] { red->Object()->SetSiblingIndex(5); }},
+      {"a widget moves to another parent", [&] { green->Object()->SetParent(blue->Object()); }},
+      {"a widget hides", [&] { blue->Object()->SetActive(false); }},
+      {"it shows again", [&] { blue->Object()->SetActive(true); }},
+      {"a drawable is disabled", [&] { red->SetEnabled(false); }},
+      {"and enabled", [&] { red->SetEnabled(true); }},
+      {"a depth changes", [&] { blue->SetDepth(-3); }},
+      {"the panel clips", [&] { panel->SetClips(true); }},
+      {"the panel moves", [&] { panel->Object()->SetLocalPosition(40, -20); }},
+      {"a box grows", [&] { red->Object()->SetSize({250, 120}); }},
+      {"a widget fades out", [&] { panel->SetAlpha(0); }},
+      {"and in", [&] { panel->SetAlpha(0.5f); }},
+      {"a widget goes to another layer", [&] { green->Object()->SetLayer(3); }},
+      {"a component is added", [&] { blue->Object()->AddComponent<Panel>()->SetDepth(2); }},
+      {"a widget is destroyed", [&] { red->Object()->DestroyNow(); }},
+      {"a component is destroyed", [&] { blue->Object()->Get<Panel>()->DestroyComponent(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    World::Step(1 / 60.f);
+    const std::vector<float> kept = list(Renderer::Get().Draw(WINDOW));
+    EXPECT_EQ(kept, list(Renderer().Draw(WINDOW))) << "after " << change;
+  }
 }
 
 thread_local int* allocationCount = nullptr;

@@ -136,15 +136,15 @@ bool TemplateBuilder::ReadObjectAttribute(const TemplateNode::Attribute& attribu
   } else if (name == "layer") {
     object.SetLayer(ParseValue<int>(value) & 31);
   } else if (name == "hidden") {
-    object.activeSelf = !ParseValue<bool>(value);
+    object.hot->activeSelf = !ParseValue<bool>(value);
   } else if (name == "z") {
-    object.localPosition.z = ParseValue<float>(value);
+    object.hot->localPosition.z = ParseValue<float>(value);
   } else if (name == "scale") {
-    object.localScale = ParseValue<Vec3>(value);
-    if (SplitWords(value).size() == 2) object.localScale.z = 1;
+    object.hot->localScale = ParseValue<Vec3>(value);
+    if (SplitWords(value).size() == 2) object.hot->localScale.z = 1;
   } else if (name == "rotation") {
     const Vec3 angles = ParseValue<Vec3>(value);
-    object.localRotation = FromEuler(SplitWords(value).size() == 1 ? Vec3(0, 0, angles.z) : angles);
+    object.hot->localRotation = FromEuler(SplitWords(value).size() == 1 ? Vec3(0, 0, angles.z) : angles);
   } else {
     return false;
   }

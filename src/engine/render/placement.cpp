@@ -50,21 +50,22 @@ Inherited Inherited::Of(const SceneObject& object) {
   return inherited;
 }
 
-void Inherited::Enter(const SceneObject& object) {
-  if (object.Layer() != layer) {
+// `next` gives the object's drawables in turn, with their roles, and false after the last.
+template <class Next>
+void EnterWith(Inherited& inherited, const SceneObject& object, int objectLayer, const Next& next) {
+  if (objectLayer != inherited.layer) {
     // Another camera takes over, to which the rectangles of this one mean nothing.
-    layer = object.Layer();
-    clip.reset();
-    interfaceRoot = nullptr;
+    inherited.layer = objectLayer;
+    inherited.clip.reset();
+    inherited.interfaceRoot = nullptr;
   }
   const Panel* ownPanel = nullptr;
   std::optional<int> ownDepth;
-  for (const auto& component : object.OwnedComponents()) {
-    const Drawable* drawable = Drawable::From(*component);
-    if (!drawable) continue;
-    alpha *= drawable->Alpha();
-    const Drawable::Role role = drawable->GetRole();
-    if (role != Drawable::Role::InScene && !interfaceRoot) interfaceRoot = &object;
+  const Drawable* drawable;
+  Drawable::Role role;
+  while (next(drawable, role)) {
+    inherited.alpha *= drawable->Alpha();
+    if (role != Drawable::Role::InScene && !inherited.interfaceRoot) inherited.interfaceRoot = &object;
     if (role == Drawable::Role::Panel) {
       ownPanel = static_cast<const Panel*>(drawable);
     } else if (!ownDepth) {
@@ -72,12 +73,45 @@ void Inherited::Enter(const SceneObject& object) {
     }
   }
   if (ownPanel) {
-    panel = ownPanel;
-    panelDepth = panel->OwnDepth().value_or(depth);
-    depth = 0;
-    if (panel->Clips()) clip = clip ? clip->Intersect(panel->WorldClip()) : panel->WorldClip();
+    inherited.panel = ownPanel;
+    inherited.panelDepth = ownPanel->OwnDepth().value_or(inherited.depth);
+    inherited.depth = 0;
+    if (ownPanel->Clips()) {
+      inherited.clip = inherited.clip ? inherited.clip->Intersect(ownPanel->WorldClip()) : ownPanel->WorldClip();
+    }
   }
-  depth = ownDepth.value_or(depth);
+  inherited.depth = ownDepth.value_or(inherited.depth);
+}
+
+void Inherited::Enter(const SceneObject& object) {
+  const auto& components = object.OwnedComponents();
+  auto at = components.begin();
+  EnterWith(*this, object, object.Layer(), [&](const Drawable*& drawable, Drawable::Role& role) {
+    for (; at != components.end(); ++at) {
+      if (const Drawable* found = Drawable::From(**at)) {
+        drawable = found;
+        role = found->GetRole();
+        ++at;
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
+void Inherited::Enter(const SceneObject& object, int objectLayer, const DrawablePart* parts,
+                      const DrawablePart* partsEnd) {
+  EnterWith(*this, object, objectLayer, [&](const Drawable*& drawable, Drawable::Role& role) {
+    for (; parts != partsEnd; ++parts) {
+      if (parts->drawable->Enabled()) {
+        drawable = parts->drawable;
+        role = parts->role;
+        ++parts;
+        return true;
+      }
+    }
+    return false;
+  });
 }
 
 Rect ClipOnScreen(const Rect& clip, const Mat4& worldToScreen, float z) {

@@ -5,12 +5,19 @@
 
 #include "base/geometry.h"
 #include "base/ref.h"
+#include "engine/render/drawable.h"
 
 namespace olvane {
 
 class Camera;
 class Panel;
 class SceneObject;
+
+// A drawable of an object, with its role, which its class settles.
+struct DrawablePart {
+  Drawable* drawable;
+  Drawable::Role role;
+};
 
 // What an object takes over from its ancestors when it is drawn.
 struct Inherited {
@@ -26,6 +33,8 @@ struct Inherited {
   static Inherited Of(const SceneObject& object);
   // Goes from the parent's values to the object's.
   void Enter(const SceneObject& object);
+  // The same, for an object on `objectLayer` whose drawables, enabled or not, are `parts` in their order.
+  void Enter(const SceneObject& object, int objectLayer, const DrawablePart* parts, const DrawablePart* partsEnd);
 };
 
 // A clip rectangle of the world, taken to lie at `z`, as a camera with that matrix shows it.

@@ -27,9 +27,9 @@ void Prefetch(const void* address) {
   }
 }
 
-// What the walk reads of an object (its pose, matrix, children and components come first), of a component (down
-// to the fields that all drawables have), and what drawing reads of a drawable.
-constexpr std::size_t OBJECT_BYTES = 256, COMPONENT_BYTES = 128, DRAWABLE_BYTES = 320;
+// What the walk reads of a component (down to the fields that all drawables have), and what drawing reads of a
+// drawable.
+constexpr std::size_t COMPONENT_BYTES = 128, DRAWABLE_BYTES = 320;
 
 void Sort(auto first, auto last) {
   if (!std::is_sorted(first, last)) std::sort(first, last);
@@ -60,13 +60,12 @@ const DrawList& Renderer::Draw(PixelSize window) {
   Font::TrimPages();
   items.clear();
   turns.clear();
-  std::swap(walk, lastWalk);
-  walk.clear();
   std::swap(expected, lastExpected);
   expected.clear();
   std::swap(expectedEnds, lastExpectedEnds);
   expectedEnds.clear();
-  for (const auto& root : World::Roots()) Collect(*root, {});
+  if (recordedAt != World::TreeVersion()) Rebuild();
+  Collect();
   SortCollected(turns.begin(), turns.end());
 
   canvas.BeginFrame(window);
@@ -74,37 +73,79 @@ const DrawList& Renderer::Draw(PixelSize window) {
   return canvas.list;
 }
 
-void Renderer::Collect(const SceneObject& object, Inherited inherited) {
-  if (!object.ActiveSelf()) return;
-  LookAhead(object);
-  const Panel* outerPanel = inherited.panel;
-  inherited.Enter(object);
-  if (inherited.alpha <= 0) return;
-
-  const std::size_t first = turns.size();
-  for (const auto& component : object.OwnedComponents()) {
-    Drawable* drawable = Drawable::From(*component);
-    if (!drawable || drawable->GetRole() == Drawable::Role::Panel) continue;
-    const int depth = drawable->OwnDepth().value_or(inherited.depth), index = static_cast<int>(items.size());
-    items.push_back({drawable, &object.WorldMatrix(), object.Box(), inherited.layer, depth, inherited.alpha,
-                     inherited.clip, inherited.interfaceRoot});
-    turns.push_back({depth, 0, index, index});
-  }
-  for (const auto& child : object.OwnedChildren()) Collect(*child, inherited);
-  if (inherited.panel != outerPanel) SortFrom(first, inherited.panelDepth);
+// Every link, order, activity and component of the tree raises its version, so the nodes stand until it rises.
+void Renderer::Rebuild() {
+  nodes.clear();
+  parts.clear();
+  levels = 0;
+  for (const auto& root : World::Roots()) Record(*root, NONE, 0);
+  above.resize(levels);
+  recordedAt = World::TreeVersion();
 }
 
-// One frame's walk is nearly always the last one's, which therefore tells what memory is needed next.
-void Renderer::LookAhead(const SceneObject& object) {
-  if (const std::size_t ahead = walk.size() + LOOK_AHEAD; ahead < lastWalk.size()) {
-    Prefetch<OBJECT_BYTES>(lastWalk[ahead].object);
-    __builtin_prefetch(lastWalk[ahead].componentList);
-    Prefetch<COMPONENT_BYTES>(lastWalk[ahead].firstComponent);
-    __builtin_prefetch(lastWalk[ahead].childList);
+void Renderer::Record(const SceneObject& object, std::uint32_t parent, std::uint16_t level) {
+  if (!object.ActiveSelf()) return;
+  const auto index = static_cast<std::uint32_t>(nodes.size()), firstPart = static_cast<std::uint32_t>(parts.size());
+  for (const auto& component : object.OwnedComponents()) {
+    if (Drawable* drawable = Drawable::From(*component)) parts.push_back({drawable, drawable->GetRole()});
   }
-  const auto& components = object.OwnedComponents();
-  walk.push_back({&object, components.data(), components.empty() ? nullptr : components.front().get(),
-                  object.OwnedChildren().data()});
+  nodes.push_back({&object, object.StatePointer(), parent, 0, firstPart,
+                   static_cast<std::uint16_t>(parts.size() - firstPart), level});
+  levels = std::max<std::uint32_t>(levels, level + 1);
+  for (const auto& child : object.OwnedChildren()) Record(*child, index, level + 1);
+  nodes[index].end = static_cast<std::uint32_t>(nodes.size());
+}
+
+// The nodes in turn, as a walk down the tree would take them: what an object takes over is its parent's, one level up,
+// and a panel's contents are sorted once the walk has left the last of them.
+void Renderer::Collect() {
+  openPanels.clear();
+  const auto closePanelsBefore = [&](std::uint32_t node) {
+    while (!openPanels.empty() && openPanels.back().end <= node) {
+      SortFrom(openPanels.back().firstTurn, openPanels.back().depth);
+      openPanels.pop_back();
+    }
+  };
+  for (std::uint32_t index = 0, count = static_cast<std::uint32_t>(nodes.size()); index < count;) {
+    closePanelsBefore(index);
+    LookAhead(index);
+    const Node& node = nodes[index];
+    ObjectState& state = *node.state;
+    if (!state.activeSelf) {
+      index = node.end;
+      continue;
+    }
+    Inherited& inherited = above[node.level];
+    inherited = node.level ? above[node.level - 1] : Inherited();
+    const Panel* outerPanel = inherited.panel;
+    const DrawablePart* own = parts.data() + node.firstPart;
+    inherited.Enter(*node.object, state.layer, own, own + node.partCount);
+    if (inherited.alpha <= 0) {
+      index = node.end;
+      continue;
+    }
+    const Mat4& matrix = state.Matrix(node.parent == NONE ? nullptr : nodes[node.parent].state);
+    const Rect box = Rect::FromSize(-state.pivot * state.size, state.size);
+    const std::size_t first = turns.size();
+    for (const DrawablePart* part = own; part != own + node.partCount; ++part) {
+      if (!part->drawable->Enabled() || part->role == Drawable::Role::Panel) continue;
+      const int depth = part->drawable->OwnDepth().value_or(inherited.depth), item = static_cast<int>(items.size());
+      items.push_back({part->drawable, &matrix, box, inherited.layer, depth, inherited.alpha, inherited.clip,
+                       inherited.interfaceRoot});
+      turns.push_back({depth, 0, item, item});
+    }
+    if (inherited.panel != outerPanel) openPanels.push_back({node.end, first, inherited.panelDepth});
+    ++index;
+  }
+  closePanelsBefore(NONE);
+}
+
+// The nodes ahead are the ones read next, and each of their states and first drawables lies apart.
+void Renderer::LookAhead(std::size_t node) {
+  if (node + LOOK_AHEAD >= nodes.size()) return;
+  const Node& ahead = nodes[node + LOOK_AHEAD];
+  Prefetch<sizeof(ObjectState)>(ahead.state);
+  if (ahead.partCount) Prefetch<COMPONENT_BYTES>(parts[ahead.firstPart].drawable);
 }
 
 // Settles the order within a panel, and makes its contents one run for the sort of the panel round it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -49,22 +50,44 @@ class Renderer {
     }
   };
 
-  // Addresses that are only ever prefetched, so they may dangle.
-  struct Visit {
-    const void* object;
-    const void* componentList;
-    const void* firstComponent;
-    const void* childList;
+  // An object that the walk reaches, in walk order, and what the walk reads of it: kept from frame to frame while the
+  // tree stays as it is, so that a frame reads its scene from a few arrays in order.
+  struct Node {
+    const SceneObject* object;
+    ObjectState* state;
+    // Of the parent's node; NONE at the top.
+    std::uint32_t parent;
+    // Past the last node below it.
+    std::uint32_t end;
+    // Its drawables, in `parts`.
+    std::uint32_t firstPart;
+    std::uint16_t partCount;
+    // How far below the top.
+    std::uint16_t level;
   };
+  static constexpr std::uint32_t NONE = ~0u;
 
-  void Collect(const SceneObject& object, Inherited inherited);
-  void LookAhead(const SceneObject& object);
+  void Rebuild();
+  void Record(const SceneObject& object, std::uint32_t parent, std::uint16_t level);
+  void Collect();
+  void LookAhead(std::size_t node);
   void SortFrom(std::size_t first, int depthOfAll);
   void DrawThrough(const Camera& camera);
 
   Canvas canvas;
-  // Kept from frame to frame for their capacity.
-  std::vector<Visit> walk, lastWalk;
+  std::vector<Node> nodes;
+  std::vector<DrawablePart> parts;
+  // The tree's version when the nodes were recorded, and the deepest of them.
+  std::uint64_t recordedAt = 0;
+  std::uint32_t levels = 0;
+  // Kept from frame to frame for their capacity: what each level of the walk takes over, and the panels not yet left.
+  std::vector<Inherited> above;
+  struct OpenPanel {
+    std::uint32_t end;
+    std::size_t firstTurn;
+    int depth;
+  };
+  std::vector<OpenPanel> openPanels;
   // What the drawings of this frame and the last said that they would read again, and where the spans of each drawing,
   // in turn, end. Most say nothing.
   std::vector<Canvas::Span> expected, lastExpected;

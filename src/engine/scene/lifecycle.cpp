@@ -54,7 +54,7 @@ void Lifecycle::Link(const std::shared_ptr<SceneObject>& object, SceneObject* pa
   object->isSceneRoot = !parent;
   object->Siblings().push_back(object);
   object->MarkMatrixStale();
-  if (parent && parent->layer != object->layer) object->InheritLayer(parent->layer);
+  if (parent && parent->Layer() != object->Layer()) object->InheritLayer(parent->Layer());
   NoteTreeChange();
 }
 
@@ -84,9 +84,10 @@ void Lifecycle::Call(Component& component, void (Component::*hook)(), const char
 }
 
 void Lifecycle::SpreadActivity(SceneObject& object, Components& affected) {
-  const bool active = object.activeSelf && (object.parent ? object.parent->activeInHierarchy : object.isSceneRoot);
-  if (active == object.activeInHierarchy) return;
-  object.activeInHierarchy = active;
+  const bool active =
+      object.hot->activeSelf && (object.parent ? object.parent->hot->activeInHierarchy : object.isSceneRoot);
+  if (active == object.hot->activeInHierarchy) return;
+  object.hot->activeInHierarchy = active;
   for (const auto& component : object.components) {
     if (!active) component->StopAllRoutines();
     affected.push_back(component);
@@ -183,7 +184,7 @@ void Lifecycle::Bury(SceneObject& object) {
   for (const auto& child : std::exchange(object.children, {})) Bury(*child);
   for (const auto& component : std::exchange(object.components, {})) Bury(*component);
   object.parent = nullptr;
-  object.activeInHierarchy = false;
+  object.hot->activeInHierarchy = false;
   object.MarkDestroyed();
 }
 

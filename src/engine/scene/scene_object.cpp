@@ -36,21 +36,21 @@ void SceneObject::DestroyChildren() {
 
 void SceneObject::SetLayer(int value) {
   ownLayer = true;
-  layer = value;
+  hot->layer = value;
   for (const auto& child : children) child->SetLayer(value);
 }
 
 void SceneObject::InheritLayer(int value) {
-  if (!ownLayer) layer = value;
-  for (const auto& child : children) child->InheritLayer(layer);
+  if (!ownLayer) hot->layer = value;
+  for (const auto& child : children) child->InheritLayer(hot->layer);
 }
 
 std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 std::string SceneObject::Place() const { return origin ? origin->place.ToString() : Path(); }
 
 void SceneObject::SetActive(bool active) {
-  if (activeSelf == active) return;
-  activeSelf = active;
+  if (hot->activeSelf == active) return;
+  hot->activeSelf = active;
   Lifecycle::RefreshActivity(*this);
   if (parent) LineUp::NoteChildChanged(*parent);
 }
@@ -133,17 +133,17 @@ Ref<SceneObject> SceneObject::FindNearest(std::string SceneObject::* key, std::s
 }
 
 void SceneObject::SetLocalPosition(Vec3 value) {
-  localPosition = value;
+  hot->localPosition = value;
   MarkMatrixStale();
 }
 
 void SceneObject::SetLocalRotation(Quat value) {
-  localRotation = value;
+  hot->localRotation = value;
   MarkMatrixStale();
 }
 
 void SceneObject::SetLocalScale(Vec3 value) {
-  localScale = value;
+  hot->localScale = value;
   MarkMatrixStale();
 }
 
@@ -153,47 +153,32 @@ void SceneObject::SetPosition(Vec3 value) {
   SetLocalPosition(parent ? parent->WorldToLocal(value) : value);
 }
 
-Quat SceneObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quat SceneObject::Rotation() const { return parent ? parent->Rotation() * hot->localRotation : hot->localRotation; }
 void SceneObject::SetRotation(Quat value) {
   SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
 }
-Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * hot->localScale : hot->localScale; }
 
 // Marks only the object itself: those below it see at their next look that the matrix above them was made anew.
 void SceneObject::MarkMatrixStale() {
-  matrixStale = true;
-  ++poseEpoch;
+  hot->matrixStale = true;
+  ++ObjectState::poseEpoch;
 }
 
 void SceneObject::RefreshMatrix() const {
-  const std::uint64_t parentVersion = parent ? (parent->WorldMatrix(), parent->matrixVersion) : 0;
-  if (matrixStale || parentVersion != parentVersionUsed) {
-    if (localRotation == Quat(1, 0, 0, 0) && localScale == Vec3(1)) {
-      // Most of an interface only moves, and then the parent's axes are the object's.
-      worldMatrix = parent ? parent->worldMatrix : Mat4(1);
-      worldMatrix[3] = parent ? parent->worldMatrix * Vec4(localPosition, 1) : Vec4(localPosition, 1);
-    } else {
-      Mat4 local = glm::mat4_cast(localRotation);
-      for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
-      local[3] = Vec4(localPosition, 1);
-      worldMatrix = parent ? parent->worldMatrix * local : local;
-    }
-    parentVersionUsed = parentVersion;
-    ++matrixVersion;
-    matrixStale = false;
-  }
-  matrixCheckedAt = poseEpoch;
+  if (parent) parent->WorldMatrix();
+  hot->Refresh(parent ? parent->hot : nullptr);
 }
 
 void SceneObject::SetSize(Vec2 value) {
-  if (size == value) return;
-  size = value;
+  if (hot->size == value) return;
+  hot->size = value;
   NotifyResized();
 }
 
 void SceneObject::SetPivot(Vec2 value) {
-  if (pivot == value) return;
-  pivot = value;
+  if (hot->pivot == value) return;
+  hot->pivot = value;
   NotifyResized();
 }
 

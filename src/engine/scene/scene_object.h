@@ -8,6 +8,7 @@
 
 #include "base/geometry.h"
 #include "base/ref.h"
+#include "engine/scene/object_state.h"
 
 namespace olvane {
 
@@ -21,6 +22,9 @@ enum class Keep { LocalPose, WorldPose };
 // A node of the scene: a name, a pose, a box, children and components.
 class SceneObject final : public Destroyable {
  public:
+  SceneObject() = default;
+  ~SceneObject() override { ObjectState::Give(hot); }
+
   // An empty, active object on its parent's layer, or at the top of the scene.
   static Ref<SceneObject> Create(std::string name, const Ref<SceneObject>& parent = nullptr);
   // A copy named "X(Clone)" of this object and all below it. Of a component it copies what a template could set.
@@ -43,15 +47,15 @@ class SceneObject final : public Destroyable {
   const std::string& Tag() const { return tag; }
   void SetTag(std::string value) { tag = std::move(value); }
   // A number from 0 to 31, by which cameras choose what they show. Setting it sets all below too.
-  int Layer() const { return layer; }
+  int Layer() const { return hot->layer; }
   void SetLayer(int value);
   // "Root/Window/Title".
   std::string Path() const;
   // "file:line" for an object from a template, else its path.
   std::string Place() const;
 
-  bool ActiveSelf() const { return activeSelf; }
-  bool ActiveInHierarchy() const { return activeInHierarchy; }
+  bool ActiveSelf() const { return hot->activeSelf; }
+  bool ActiveInHierarchy() const { return hot->activeInHierarchy; }
   void SetActive(bool active);
 
   Ref<SceneObject> Parent() const { return parent; }
@@ -72,16 +76,16 @@ class SceneObject final : public Destroyable {
   Ref<SceneObject> FindDeep(std::string_view wantedName) const;
   Ref<SceneObject> FindById(std::string_view wantedId) const;
 
-  const Vec3& LocalPosition() const { return localPosition; }
+  const Vec3& LocalPosition() const { return hot->localPosition; }
   void SetLocalPosition(Vec3 value);
-  void SetLocalPosition(float x, float y) { SetLocalPosition({x, y, localPosition.z}); }
-  void SetLocalX(float x) { SetLocalPosition(x, localPosition.y); }
-  void SetLocalY(float y) { SetLocalPosition(localPosition.x, y); }
-  const Quat& LocalRotation() const { return localRotation; }
+  void SetLocalPosition(float x, float y) { SetLocalPosition({x, y, hot->localPosition.z}); }
+  void SetLocalX(float x) { SetLocalPosition(x, hot->localPosition.y); }
+  void SetLocalY(float y) { SetLocalPosition(hot->localPosition.x, y); }
+  const Quat& LocalRotation() const { return hot->localRotation; }
   void SetLocalRotation(Quat value);
-  Vec3 LocalEuler() const { return ToEuler(localRotation); }
+  Vec3 LocalEuler() const { return ToEuler(hot->localRotation); }
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
-  const Vec3& LocalScale() const { return localScale; }
+  const Vec3& LocalScale() const { return hot->localScale; }
   void SetLocalScale(Vec3 value);
   void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
 
@@ -95,19 +99,19 @@ class SceneObject final : public Destroyable {
   Vec3 LocalToWorld(Vec3 point) const { return WorldMatrix() * Vec4(point, 1); }
   Vec3 WorldToLocal(Vec3 point) const { return glm::inverse(WorldMatrix()) * Vec4(point, 1); }
   const Mat4& WorldMatrix() const {
-    if (matrixCheckedAt != poseEpoch) RefreshMatrix();
-    return worldMatrix;
+    if (hot->matrixCheckedAt != ObjectState::poseEpoch) RefreshMatrix();
+    return hot->worldMatrix;
   }
 
   // The box that its widget fills, that takes its touches and that layout places.
-  const Vec2& Size() const { return size; }
+  const Vec2& Size() const { return hot->size; }
   void SetSize(Vec2 value);
-  void SetWidth(float width) { SetSize({width, size.y}); }
-  void SetHeight(float height) { SetSize({size.x, height}); }
+  void SetWidth(float width) { SetSize({width, hot->size.y}); }
+  void SetHeight(float height) { SetSize({hot->size.x, height}); }
   // Where the object's origin lies in its box: (0, 0) is the bottom left, (1, 1) the top right.
-  const Vec2& Pivot() const { return pivot; }
+  const Vec2& Pivot() const { return hot->pivot; }
   void SetPivot(Vec2 value);
-  Rect Box() const { return Rect::FromSize(-pivot * size, size); }
+  Rect Box() const { return Rect::FromSize(-hot->pivot * hot->size, hot->size); }
 
   template <class T>
   Ref<T> AddComponent() {
@@ -158,6 +162,8 @@ class SceneObject final : public Destroyable {
   const std::vector<std::shared_ptr<SceneObject>>& OwnedChildren() const { return children; }
   const std::vector<std::shared_ptr<Component>>& OwnedComponents() const { return components; }
   SceneObject* ParentPointer() const { return parent; }
+  // For walks that go down the tree in order and keep the states of those above: see `ObjectState::Matrix`.
+  ObjectState* StatePointer() const { return hot; }
 
  private:
   friend class Component;
@@ -183,7 +189,7 @@ class SceneObject final : public Destroyable {
   bool Walk(Inactive inactive, const Visit& visit) const {
     if (visit(*this)) return true;
     for (const auto& child : children) {
-      if ((child->activeSelf || inactive == Inactive::Include) && child->Walk(inactive, visit)) return true;
+      if ((child->hot->activeSelf || inactive == Inactive::Include) && child->Walk(inactive, visit)) return true;
     }
     return false;
   }
@@ -194,26 +200,11 @@ class SceneObject final : public Destroyable {
   void RefreshMatrix() const;
   void NotifyResized();
 
-  // What drawing reads of every object in every frame comes first, so that it shares as few cache lines as can be.
+  // What a frame reads of every object: its state, then how to reach those above and below it.
+  ObjectState* const hot = ObjectState::Take();
   SceneObject* parent = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children;
   std::vector<std::shared_ptr<Component>> components;
-  int layer = 0;
-  bool activeSelf = true;
-  bool activeInHierarchy = false;
-  mutable bool matrixStale = true;  // its own pose changed
-  mutable Mat4 worldMatrix{1};
-  // Rises with every change of a local pose or a parent anywhere. A matrix checked since then needs no look upward, and
-  // one whose own pose and parent's matrix are unchanged is kept, so that moving a list touches no row until it draws.
-  static inline std::uint64_t poseEpoch = 1;
-  mutable std::uint64_t matrixCheckedAt = 0;
-  // Counts the times that the matrix was made, and holds the parent's count at the last of them.
-  mutable std::uint64_t matrixVersion = 0, parentVersionUsed = 0;
-  Vec3 localPosition{0};
-  Quat localRotation{1, 0, 0, 0};
-  Vec3 localScale{1};
-  Vec2 size{0};
-  Vec2 pivot{0.5f};
 
   std::string name;
   std::string id;

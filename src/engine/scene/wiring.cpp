@@ -73,14 +73,14 @@ std::shared_ptr<SceneObject> Wiring::CopyObjects(const SceneObject& original, Co
   copy->idScope = original.idScope;
   copy->tag = original.tag;
   copy->origin = original.origin;
-  copy->layer = original.layer;
+  copy->hot->layer = original.hot->layer;
   copy->ownLayer = original.ownLayer;
-  copy->activeSelf = original.activeSelf;
-  copy->localPosition = original.localPosition;
-  copy->localRotation = original.localRotation;
-  copy->localScale = original.localScale;
-  copy->size = original.size;
-  copy->pivot = original.pivot;
+  copy->hot->activeSelf = original.hot->activeSelf;
+  copy->hot->localPosition = original.hot->localPosition;
+  copy->hot->localRotation = original.hot->localRotation;
+  copy->hot->localScale = original.hot->localScale;
+  copy->hot->size = original.hot->size;
+  copy->hot->pivot = original.hot->pivot;
 
   for (const auto& component : original.components) {
     const Component& source = *component;
