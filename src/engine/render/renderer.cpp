@@ -80,6 +80,7 @@ void Renderer::Rebuild() {
   levels = 0;
   for (const auto& root : World::Roots()) Record(*root, NONE, 0);
   above.resize(levels);
+  clipAbove.resize(levels);
   recordedAt = World::TreeVersion();
 }
 
@@ -100,6 +101,7 @@ void Renderer::Record(const SceneObject& object, std::uint32_t parent, std::uint
 // and a panel's contents are sorted once the walk has left the last of them.
 void Renderer::Collect() {
   openPanels.clear();
+  clips.clear();
   const auto closePanelsBefore = [&](std::uint32_t node) {
     while (!openPanels.empty() && openPanels.back().end <= node) {
       SortFrom(openPanels.back().firstTurn, openPanels.back().depth);
@@ -118,20 +120,27 @@ void Renderer::Collect() {
     Inherited& inherited = above[node.level];
     inherited = node.level ? above[node.level - 1] : Inherited();
     const Panel* outerPanel = inherited.panel;
+    const bool clipped = inherited.clip.has_value();
     const DrawablePart* own = parts.data() + node.firstPart;
     inherited.Enter(*node.object, state.layer, own, own + node.partCount);
     if (inherited.alpha <= 0) {
       index = node.end;
       continue;
     }
-    const Mat4& matrix = state.Matrix(node.parent == NONE ? nullptr : nodes[node.parent].state);
-    const Rect box = Rect::FromSize(-state.pivot * state.size, state.size);
+    int& clip = clipAbove[node.level];
+    clip = node.level && clipped ? clipAbove[node.level - 1] : NO_CLIP;
+    if (!inherited.clip) {
+      clip = NO_CLIP;
+    } else if (clip == NO_CLIP || clips[clip] != *inherited.clip) {
+      clip = static_cast<int>(clips.size());
+      clips.push_back(*inherited.clip);
+    }
+    state.Matrix(node.parent == NONE ? nullptr : nodes[node.parent].state);
     const std::size_t first = turns.size();
     for (const DrawablePart* part = own; part != own + node.partCount; ++part) {
       if (!part->drawable->Enabled() || part->role == Drawable::Role::Panel) continue;
       const int depth = part->drawable->OwnDepth().value_or(inherited.depth), item = static_cast<int>(items.size());
-      items.push_back({part->drawable, &matrix, box, inherited.layer, depth, inherited.alpha, inherited.clip,
-                       inherited.interfaceRoot});
+      items.push_back({part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha, clip});
       turns.push_back({depth, 0, item, item});
     }
     if (inherited.panel != outerPanel) openPanels.push_back({node.end, first, inherited.panelDepth});
@@ -168,7 +177,7 @@ void Renderer::DrawThrough(const Camera& camera) {
     if (!(mask >> (item.layer & 31) & 1)) continue;
     if (camera.IsPerspective() || !item.interfaceRoot) {
       // A piece of interface that stands in a 3D scene keeps together: all of it is as far away as its root.
-      const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : *item.transform;
+      const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : item.state->worldMatrix;
       turn.nearness = -(worldToScreen * anchor[3]).z;
       turn.depth = item.ownDepth;
       reordered = true;
@@ -183,7 +192,7 @@ void Renderer::DrawThrough(const Camera& camera) {
     if (index + LOOK_AHEAD < cameraTurns.size()) {
       const Item& ahead = items[cameraTurns[index + LOOK_AHEAD].item];
       Prefetch<DRAWABLE_BYTES>(ahead.drawable);
-      Prefetch<sizeof(Mat4)>(ahead.transform);
+      Prefetch<sizeof(Mat4) + sizeof(Rect)>(ahead.state);
     }
     if (const std::size_t ahead = expectedEnds.size() + LOOK_AHEAD; ahead < lastExpectedEnds.size()) {
       for (std::uint32_t span = lastExpectedEnds[ahead - 1]; span < lastExpectedEnds[ahead]; ++span) {
@@ -191,8 +200,10 @@ void Renderer::DrawThrough(const Camera& camera) {
       }
     }
     const Item& item = items[cameraTurns[index].item];
-    const Rect clip = item.clip ? ClipOnScreen(*item.clip, worldToScreen, (*item.transform)[3].z) : Rect();
-    canvas.BeginObject(*item.transform, item.box, item.alpha, item.clip ? &clip : nullptr);
+    const ObjectState& state = *item.state;
+    const bool clipped = item.clip != NO_CLIP;
+    const Rect clip = clipped ? ClipOnScreen(clips[item.clip], worldToScreen, state.worldMatrix[3].z) : Rect();
+    canvas.BeginObject(state.worldMatrix, state.Box(), item.alpha, clipped ? &clip : nullptr);
     canvas.expectedCount = 0;
     item.drawable->Draw(canvas);
     for (int span = 0; span < canvas.expectedCount; ++span) expected.push_back(canvas.expected[span]);

@@ -23,15 +23,17 @@ class Renderer {
  private:
   struct Item {
     Drawable* drawable;
-    // The object's, made while it was at hand. Drawing changes no pose, and asks for it a few items ahead.
-    const Mat4* transform;
-    Rect box;
+    // The object's matrix and box, made while it was at hand. Drawing changes no pose, and asks for it a few items
+    // ahead.
+    const ObjectState* state;
+    const SceneObject* interfaceRoot;
     int layer;
     int ownDepth;
     float alpha;
-    std::optional<Rect> clip;
-    const SceneObject* interfaceRoot;
+    // In `clips`, or NO_CLIP.
+    int clip;
   };
+  static constexpr int NO_CLIP = -1;
 
   // An item's place in the drawing order.
   struct Turn {
@@ -88,6 +90,9 @@ class Renderer {
     int depth;
   };
   std::vector<OpenPanel> openPanels;
+  // The clip rectangles of this frame, and the one in use at each level of the walk.
+  std::vector<Rect> clips;
+  std::vector<int> clipAbove;
   // What the drawings of this frame and the last said that they would read again, and where the spans of each drawing,
   // in turn, end. Most say nothing.
   std::vector<Canvas::Span> expected, lastExpected;

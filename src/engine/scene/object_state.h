@@ -15,12 +15,13 @@ struct alignas(32) ObjectState {
   // one whose own pose and parent's matrix are unchanged is kept, so that moving a list touches no row until it draws.
   static inline std::uint64_t poseEpoch = 1;
 
+  // Drawing reads these first three together.
   Mat4 worldMatrix{1};
+  Vec2 size{0};
+  Vec2 pivot{0.5f};
   Vec3 localPosition{0};
   Quat localRotation{1, 0, 0, 0};
   Vec3 localScale{1};
-  Vec2 size{0};
-  Vec2 pivot{0.5f};
   // The pose epoch at which the matrix was last checked, the times that it was made, and the parent's count at the
   // last of them.
   std::uint64_t matrixCheckedAt = 0;
@@ -29,6 +30,8 @@ struct alignas(32) ObjectState {
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool matrixStale = true;  // its own pose changed
+
+  Rect Box() const { return Rect::FromSize(-pivot * size, size); }
 
   // The matrix, made anew if the object's own pose or the matrix above it changed. `above` is the parent's state,
   // already checked at this epoch, or null at the top of the scene.

@@ -111,7 +111,7 @@ class SceneObject final : public Destroyable {
   // Where the object's origin lies in its box: (0, 0) is the bottom left, (1, 1) the top right.
   const Vec2& Pivot() const { return hot->pivot; }
   void SetPivot(Vec2 value);
-  Rect Box() const { return Rect::FromSize(-hot->pivot * hot->size, hot->size); }
+  Rect Box() const { return hot->Box(); }
 
   template <class T>
   Ref<T> AddComponent() {
