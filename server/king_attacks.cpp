@@ -53,12 +53,19 @@ Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
   }
   const Row* master = world["kings"].Find(king["king_id"]);
   const std::string name = master ? (*master)["label"].Text() : std::string("竜王");
-  // The king's own dragon names and pictures the row.
+  const int command = breath ? kCommandAttackB : kCommandAttackA;
+  const Row* named = world["king_skills"].FindBy({{"king_id", king["king_id"]}, {"command_kind", command}});
+  const Row* skill = named ? world["skills"].Find((*named)["skill_id"]) : nullptr;
+  const std::string strike = skill ? (*skill)["label"].Text() : std::string(breath ? "ブレス" : "爪撃");
+  // The king's own dragon names and pictures the row. The row belongs to no guild: it is the enemy's, so the
+  // players' side raises no balloon for the king's skill.
   Row log = AgainstKing(battle::NewLog(match, 0, master ? (*master)["beast_id"] : Value(), kKindOther, at), king);
-  log.Set({{"king_commands", breath ? kCommandAttackB : kCommandAttackA},
+  log.Set({{"guild_id", nullptr},
+           {"king_commands", command},
+           {"skill_id", skill ? Value(skill->Id()) : Value()},
            {"damages", damages},
-           {"short_text", fmt::format("{}の{}！", name, breath ? "ブレス" : "爪撃")},
-           {"text", fmt::format("{}の{}！ 前衛に合計{}のダメージ！", name, breath ? "ブレス" : "爪撃", Comma(total))}});
+           {"short_text", fmt::format("{}の{}！", name, strike)},
+           {"text", fmt::format("{}の{}！ 前衛に合計{}のダメージ！", name, strike, Comma(total))}});
   return world["guild_battle_logs"].Insert(std::move(log));
 }
 

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/content/scenes.h"
+#include "engine/scene/world.h"
+#include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -146,6 +148,39 @@ TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   player.WaitFor([=] { return State()->ActionPoint == before + 5; }, 5);
   player.Wait(1).Shot("king/ap_recovered");
   EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
+}
+
+// Six mates acting at once fill the panel's six balloon slots, the last three mirrored on the far side; each rises
+// clear above the player's panel, where nothing hides it.
+TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
+  EnterBattle();
+  server.StepActors();
+  player.WaitFor([] {
+    return std::ranges::any_of(State()->BattleLogs,
+                               [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
+  });
+  const auto mate = *std::ranges::find_if(
+      State()->BattleLogs, [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
+  const auto panel = ::olvane::World::FindComponent<PlayerInfoCtrlForGuildBattleEventKing>();
+  ASSERT_TRUE(panel);
+  for (int n = 0; n < 6; ++n) panel->ShowActionBalloon(mate);
+  player.Wait(0.4f).Shot("king/ally_balloons", 0);
+  const Ref<SceneObject> top = panel->Object()->FindById("PlayerPanel");
+  ASSERT_TRUE(top);
+  const Ref<SceneObject> frame = top->Child(0);  // the panel's own picture
+  const float panelTop = frame->LocalToWorld({0, frame->Size().y / 2, 0}).y;
+  int balloons = 0;
+  for (const char* side : {"PlayerBalloon", "EnemyBalloon"}) {
+    for (int at = 0; at < 3; ++at) {
+      const Ref<SceneObject> slot = ::olvane::World::Find(side + std::to_string(at));
+      ASSERT_TRUE(slot);
+      if (slot->ChildCount() == 0) continue;
+      ++balloons;
+      const Ref<SceneObject> back = slot->Child(0)->Find("Sprite");
+      EXPECT_GT(back->LocalToWorld({0, -back->Size().y / 2, 0}).y, panelTop) << side << at;
+    }
+  }
+  EXPECT_EQ(balloons, 6);
 }
 
 TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) {

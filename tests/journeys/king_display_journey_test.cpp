@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "engine/text/markup.h"
+#include "engine/widgets/label.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -47,6 +51,20 @@ TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheB
   EXPECT_FALSE(State()->EnableUIUpdate);
   player.Wait(1.6f).Shot("king/vuvevu_attack");
   player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate; }, 8);
+  // Its row names the strike, and the strike is the enemy's: no ally balloon rises for it.
+  const server::Row* strike = server["guild_battle_logs"].FindBy({{"king_commands", 20}});
+  if (!strike) strike = server["guild_battle_logs"].FindBy({{"king_commands", 21}});
+  ASSERT_NE(strike, nullptr);
+  const std::string skill = server["skills"].At((*strike)["skill_id"])["label"].Text();
+  const std::string named = "竜王ヴヴェヴの" + skill + "が発動！";
+  player.WaitFor([&] {
+    return std::ranges::any_of(::olvane::World::FindComponents<Label>(),
+                               [&](const Ref<Label>& label) { return StripMarkup(label->Text()) == named; });
+  });
+  const auto row =
+      std::ranges::find_if(State()->BattleLogs, [](const auto& log) { return log->IsAttackA() || log->IsAttackB(); });
+  ASSERT_NE(row, State()->BattleLogs.end());
+  EXPECT_TRUE((*row)->IsEnemy());
 
   server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
   DefaultAttack(player);

@@ -164,8 +164,9 @@ void PlayerInfoCtrlForGuildBattleEventKing::ShowActionBalloon(const Rec<GuildBat
   if (mirrored) {
     // Drawn from the far side, with its words and face turned back the right way.
     balloon->SetLocalScale({-1, 1, 1});
-    label->SetAlign(Label::Align::Right);
-    label->Object()->SetLocalX(label->Object()->LocalPosition().x - label->PrintedSize().x);
+    // Pinned by its right end where its left end stood and turned back, the text reads forwards over the same
+    // stretch of the balloon as it would unmirrored.
+    label->Object()->SetPivot({1, label->Object()->Pivot().y});
     label->Object()->SetLocalScale({-1, 1, 1});
     texture->SetLocalScale({-1, 1, 1});
   }
