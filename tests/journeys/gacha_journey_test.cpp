@@ -5,8 +5,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/world3d/quad.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/presentation/gacha_small_pieces.h"
@@ -107,6 +109,17 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   WaitFor(Phase::CONSECUTIVE_SPREAD_ORB).Shot("gacha/orbs_spread", 1.2f);
   WaitFor(Phase::WAITING_TAP).Shot("gacha/ten_first_unit");
   EXPECT_EQ(Presentation()->Units().size(), 10u);
+  // The orbs still waiting stand behind the revealed unit's card, and the card behind the unit.
+  std::map<std::string, std::vector<Placement::DrawOrder>> shown;
+  for (const Ref<Quad>& quad : World::FindComponents<Quad>()) {
+    const std::string& name = quad->Object()->Name();
+    shown[name == "GachaDraegg" ? "GachaOrbBase" : name].push_back(Placement(*quad->Object()).Order());
+  }
+  ASSERT_EQ(shown["cardFace"].size(), 1u);
+  ASSERT_EQ(shown["unitPicture"].size(), 1u);
+  EXPECT_EQ(shown["GachaOrbBase"].size(), 9u);
+  for (const Placement::DrawOrder& orb : shown["GachaOrbBase"]) EXPECT_LT(orb, shown["cardFace"][0]);
+  EXPECT_LT(shown["cardFace"][0], shown["unitPicture"][0]);
   player.TapAt(CENTRE);
   player.WaitFor([&] { return Presentation()->UnitIndex() == 1 && IsIn(Phase::WAITING_TAP); }, 30);
   player.TapAt(CENTRE);

@@ -1,4 +1,5 @@
 #include "common/story/story_manager.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "events/dragon/battle/home_boss_page.h"
@@ -222,6 +223,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/cutin_combo", 0.6f);
     // The guide's line stays open while the button waits.
     ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
+    // The open line stands above the sheet, as bright as its speaker, and the pointed button above the line.
+    const auto order = [](const Ref<SceneObject>& object) { return Placement(*object).Order(); };
+    EXPECT_LT(order(World::Find("Block")), order(World::Find("TextFrame")));
+    EXPECT_LT(order(World::Find("Chara")), order(player.Find("ドラブレ")));
     player.Shot("tutorial/dragon_break_button", 0.3f).Tap("ドラブレ");
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("InvokeDragonSkill"); }, "the dragon break");
     player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");

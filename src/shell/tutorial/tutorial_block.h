@@ -13,6 +13,8 @@ class TutorialBlock : public Component {
   Wired<SceneObject> Root{this, "tutorialRoot"};
   Wired<SceneObject> Block{this, "Block"};
   Wired<SceneObject> Arrow{this, "Arrow"};
+  // Where the pointed control stands: above the sheet and above a line of the story left open over it.
+  Wired<SceneObject> Front{this, "tutorialFront"};
 };
 
 }  // namespace olvane

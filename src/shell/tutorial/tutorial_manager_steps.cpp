@@ -99,8 +99,8 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset)
   };
 
   root->SetActive(true);
-  element->SetParent(root, Keep::WorldPose);
-  element->SetLayer(root->Layer());
+  element->SetParent(block->Front, Keep::WorldPose);
+  element->SetLayer(block->Front->Layer());
   block->Arrow->SetLocalPosition(element->LocalPosition() + ARROW_ABOVE + arrowOffset);
 }
 
