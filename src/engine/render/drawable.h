@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -7,6 +8,23 @@
 namespace olvane {
 
 class Canvas;
+
+// What a frame's walk of the scene reads of a drawable. These lie apart from the drawables, in `Slots` of their own, so
+// that drawables made one after another lie one after another here too, and the walk reads no component.
+struct alignas(16) DrawableState {
+  float alpha = 1;
+  int depth = 0;  // when `hasDepth`
+  bool hasDepth = false;
+  bool enabled = true;
+  bool clips = false;  // a panel's
+
+  std::optional<int> OwnDepth() const { return hasDepth ? std::optional(depth) : std::nullopt; }
+
+ private:
+  template <class>
+  friend class Slots;
+  std::uint32_t slot = 0;
+};
 
 // A component that takes part in drawing: a widget, a panel, or something in a 3D scene.
 //
@@ -17,6 +35,9 @@ class Drawable : public Component {
 
  public:
   enum class Role { InScene, Widget, Panel };
+
+  Drawable();
+  ~Drawable() override;
 
   // Null unless the component is an enabled drawable. Asked of every component in every frame, so it looks through a
   // component's class only once: that is settled once the component is made.
@@ -30,19 +51,29 @@ class Drawable : public Component {
   virtual void Draw(Canvas& canvas) {}
   virtual Role GetRole() const { return Role::InScene; }
 
+  // Kept in step with the component for as long as it lives.
+  const DrawableState& State() const { return *state; }
+
   // Until it is set: that of the nearest ancestor within the panel that has one, or 0.
   int Depth() const;
-  void SetDepth(int value) { depth = value; }
-  const std::optional<int>& OwnDepth() const { return depth; }
+  void SetDepth(int value) { SetOwnDepth(value); }
+  std::optional<int> OwnDepth() const { return state->OwnDepth(); }
+  void SetOwnDepth(std::optional<int> value) {
+    state->hasDepth = value.has_value();
+    state->depth = value.value_or(0);
+  }
   // Multiplies into everything below the object too.
-  float Alpha() const { return alpha; }
-  void SetAlpha(float value) { alpha = value; }
+  float Alpha() const { return state->alpha; }
+  void SetAlpha(float value) { state->alpha = value; }
+
+ protected:
+  DrawableState& MutableState() { return *state; }
 
  private:
   static bool IsDrawableClass(const ComponentClass& kind);
+  void EnabledChanged() final { state->enabled = Enabled(); }
 
-  std::optional<int> depth;
-  float alpha = 1;
+  DrawableState* const state;
 };
 
 }  // namespace olvane

@@ -50,7 +50,7 @@ Inherited Inherited::Of(const SceneObject& object) {
   return inherited;
 }
 
-// `next` gives the object's drawables in turn, with their roles, and false after the last.
+// `next` gives the object's enabled drawables in turn, and false after the last.
 template <class Next>
 void EnterWith(Inherited& inherited, const SceneObject& object, int objectLayer, const Next& next) {
   if (objectLayer != inherited.layer) {
@@ -59,25 +59,27 @@ void EnterWith(Inherited& inherited, const SceneObject& object, int objectLayer,
     inherited.clip.reset();
     inherited.interfaceRoot = nullptr;
   }
-  const Panel* ownPanel = nullptr;
+  const DrawablePart* ownPanel = nullptr;
   std::optional<int> ownDepth;
-  const Drawable* drawable;
-  Drawable::Role role;
-  while (next(drawable, role)) {
-    inherited.alpha *= drawable->Alpha();
-    if (role != Drawable::Role::InScene && !inherited.interfaceRoot) inherited.interfaceRoot = &object;
-    if (role == Drawable::Role::Panel) {
-      ownPanel = static_cast<const Panel*>(drawable);
+  DrawablePart part;
+  DrawablePart panelPart;
+  while (next(part)) {
+    inherited.alpha *= part.state->alpha;
+    if (part.role != Drawable::Role::InScene && !inherited.interfaceRoot) inherited.interfaceRoot = &object;
+    if (part.role == Drawable::Role::Panel) {
+      panelPart = part;
+      ownPanel = &panelPart;
     } else if (!ownDepth) {
-      ownDepth = drawable->OwnDepth();
+      ownDepth = part.state->OwnDepth();
     }
   }
   if (ownPanel) {
-    inherited.panel = ownPanel;
-    inherited.panelDepth = ownPanel->OwnDepth().value_or(inherited.depth);
+    const Panel* panel = static_cast<const Panel*>(ownPanel->drawable);
+    inherited.panel = panel;
+    inherited.panelDepth = ownPanel->state->OwnDepth().value_or(inherited.depth);
     inherited.depth = 0;
-    if (ownPanel->Clips()) {
-      inherited.clip = inherited.clip ? inherited.clip->Intersect(ownPanel->WorldClip()) : ownPanel->WorldClip();
+    if (ownPanel->state->clips) {
+      inherited.clip = inherited.clip ? inherited.clip->Intersect(panel->WorldClip()) : panel->WorldClip();
     }
   }
   inherited.depth = ownDepth.value_or(inherited.depth);
@@ -86,11 +88,10 @@ void EnterWith(Inherited& inherited, const SceneObject& object, int objectLayer,
 void Inherited::Enter(const SceneObject& object) {
   const auto& components = object.OwnedComponents();
   auto at = components.begin();
-  EnterWith(*this, object, object.Layer(), [&](const Drawable*& drawable, Drawable::Role& role) {
+  EnterWith(*this, object, object.Layer(), [&](DrawablePart& part) {
     for (; at != components.end(); ++at) {
-      if (const Drawable* found = Drawable::From(**at)) {
-        drawable = found;
-        role = found->GetRole();
+      if (Drawable* found = Drawable::From(**at)) {
+        part = {found, &found->State(), found->GetRole()};
         ++at;
         return true;
       }
@@ -101,12 +102,10 @@ void Inherited::Enter(const SceneObject& object) {
 
 void Inherited::Enter(const SceneObject& object, int objectLayer, const DrawablePart* parts,
                       const DrawablePart* partsEnd) {
-  EnterWith(*this, object, objectLayer, [&](const Drawable*& drawable, Drawable::Role& role) {
+  EnterWith(*this, object, objectLayer, [&](DrawablePart& part) {
     for (; parts != partsEnd; ++parts) {
-      if (parts->drawable->Enabled()) {
-        drawable = parts->drawable;
-        role = parts->role;
-        ++parts;
+      if (parts->state->enabled) {
+        part = *parts++;
         return true;
       }
     }

@@ -13,9 +13,10 @@ class Camera;
 class Panel;
 class SceneObject;
 
-// A drawable of an object, with its role, which its class settles.
+// A drawable of an object, with what a frame reads of it and its role, which its class settles.
 struct DrawablePart {
   Drawable* drawable;
+  const DrawableState* state;
   Drawable::Role role;
 };
 
@@ -33,7 +34,8 @@ struct Inherited {
   static Inherited Of(const SceneObject& object);
   // Goes from the parent's values to the object's.
   void Enter(const SceneObject& object);
-  // The same, for an object on `objectLayer` whose drawables, enabled or not, are `parts` in their order.
+  // The same, for an object on `objectLayer` whose drawables, enabled or not, are `parts` in their order. Reads no
+  // component but a clipping panel.
   void Enter(const SceneObject& object, int objectLayer, const DrawablePart* parts, const DrawablePart* partsEnd);
 };
 

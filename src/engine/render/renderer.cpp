@@ -27,9 +27,8 @@ void Prefetch(const void* address) {
   }
 }
 
-// What the walk reads of a component (down to the fields that all drawables have), and what drawing reads of a
-// drawable.
-constexpr std::size_t COMPONENT_BYTES = 128, DRAWABLE_BYTES = 320;
+// What drawing reads of a drawable.
+constexpr std::size_t DRAWABLE_BYTES = 320;
 
 void Sort(auto first, auto last) {
   if (!std::is_sorted(first, last)) std::sort(first, last);
@@ -88,7 +87,8 @@ void Renderer::Record(const SceneObject& object, std::uint32_t parent, std::uint
   if (!object.ActiveSelf()) return;
   const auto index = static_cast<std::uint32_t>(nodes.size()), firstPart = static_cast<std::uint32_t>(parts.size());
   for (const auto& component : object.OwnedComponents()) {
-    if (Drawable* drawable = Drawable::From(*component)) parts.push_back({drawable, drawable->GetRole()});
+    if (Drawable* drawable = Drawable::From(*component))
+      parts.push_back({drawable, &drawable->State(), drawable->GetRole()});
   }
   nodes.push_back({&object, object.StatePointer(), parent, 0, firstPart,
                    static_cast<std::uint16_t>(parts.size() - firstPart), level});
@@ -138,8 +138,8 @@ void Renderer::Collect() {
     state.Matrix(node.parent == NONE ? nullptr : nodes[node.parent].state);
     const std::size_t first = turns.size();
     for (const DrawablePart* part = own; part != own + node.partCount; ++part) {
-      if (!part->drawable->Enabled() || part->role == Drawable::Role::Panel) continue;
-      const int depth = part->drawable->OwnDepth().value_or(inherited.depth), item = static_cast<int>(items.size());
+      if (!part->state->enabled || part->role == Drawable::Role::Panel) continue;
+      const int depth = part->state->OwnDepth().value_or(inherited.depth), item = static_cast<int>(items.size());
       items.push_back({part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha, clip});
       turns.push_back({depth, 0, item, item});
     }
@@ -149,12 +149,9 @@ void Renderer::Collect() {
   closePanelsBefore(NONE);
 }
 
-// The nodes ahead are the ones read next, and each of their states and first drawables lies apart.
+// The nodes ahead are the ones read next, and their states lie in order only as far as the objects were made so.
 void Renderer::LookAhead(std::size_t node) {
-  if (node + LOOK_AHEAD >= nodes.size()) return;
-  const Node& ahead = nodes[node + LOOK_AHEAD];
-  Prefetch<sizeof(ObjectState)>(ahead.state);
-  if (ahead.partCount) Prefetch<COMPONENT_BYTES>(parts[ahead.firstPart].drawable);
+  if (node + LOOK_AHEAD < nodes.size()) Prefetch<sizeof(ObjectState)>(nodes[node + LOOK_AHEAD].state);
 }
 
 // Settles the order within a panel, and makes its contents one run for the sort of the panel round it.

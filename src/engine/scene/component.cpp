@@ -17,6 +17,7 @@ const ComponentClass& Component::StaticClass() {
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
   enabled = value;
+  EnabledChanged();
   Lifecycle::RefreshActivity(*this);
 }
 

@@ -100,6 +100,9 @@ class Component : public Destroyable {
   friend struct detail::Task;
   friend std::shared_ptr<Component> detail::Share(Component* made, bool hasFrameHooks);
 
+  // After `enabled` changes, for a class that keeps a copy of it.
+  virtual void EnabledChanged() {}
+
   Ref<SceneObject> object;
   std::vector<ComponentPart*> parts;
   // The template file, of those that make up one instance, which named this component.

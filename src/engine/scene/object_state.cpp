@@ -1,29 +1,8 @@
 #include "engine/scene/object_state.h"
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <vector>
+#include "engine/scene/slots.h"
 
 namespace olvane {
-namespace {
-
-constexpr std::uint32_t SLOTS_PER_BLOCK = 1024;
-
-// Only memory, as the heap is: a slot holds nothing once given back, so no state passes from one run to the next. It
-// is never freed, since an object may be released after every other piece of state has gone.
-struct Slots {
-  std::vector<std::unique_ptr<ObjectState[]>> blocks;
-  // A heap of the free slots, the lowest on top.
-  std::vector<std::uint32_t> free;
-};
-
-Slots& AllSlots() {
-  static Slots* const slots = new Slots();
-  return *slots;
-}
-
-}  // namespace
 
 void ObjectState::Refresh(const ObjectState* above) {
   const std::uint64_t parentVersion = above ? above->matrixVersion : 0;
@@ -45,27 +24,7 @@ void ObjectState::Refresh(const ObjectState* above) {
   matrixCheckedAt = poseEpoch;
 }
 
-ObjectState* ObjectState::Take() {
-  Slots& slots = AllSlots();
-  if (slots.free.empty()) {
-    const auto first = static_cast<std::uint32_t>(slots.blocks.size() * SLOTS_PER_BLOCK);
-    slots.blocks.push_back(std::make_unique<ObjectState[]>(SLOTS_PER_BLOCK));
-    for (std::uint32_t slot = first; slot < first + SLOTS_PER_BLOCK; ++slot) slots.free.push_back(slot);
-    std::ranges::make_heap(slots.free, std::greater{});
-  }
-  std::ranges::pop_heap(slots.free, std::greater{});
-  const std::uint32_t slot = slots.free.back();
-  slots.free.pop_back();
-  ObjectState* state = &slots.blocks[slot / SLOTS_PER_BLOCK][slot % SLOTS_PER_BLOCK];
-  *state = ObjectState();
-  state->slot = slot;
-  return state;
-}
-
-void ObjectState::Give(ObjectState* state) {
-  Slots& slots = AllSlots();
-  slots.free.push_back(state->slot);
-  std::ranges::push_heap(slots.free, std::greater{});
-}
+ObjectState* ObjectState::Take() { return Slots<ObjectState>::Take(); }
+void ObjectState::Give(ObjectState* state) { Slots<ObjectState>::Give(state); }
 
 }  // namespace olvane

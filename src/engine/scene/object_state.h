@@ -7,9 +7,8 @@
 namespace olvane {
 
 // What a frame reads of a scene object: its pose, its matrix, its box and whether it shows. These lie apart from the
-// rest of the object, in blocks of consecutive slots that are handed out lowest first, so that objects made one after
-// another, as a template makes them in tree order, lie one after another too, and a walk of the scene reads memory in
-// order instead of picking a few bytes out of every object.
+// rest of the object, in `Slots`, so that a walk of the scene reads memory in order instead of picking a few bytes out
+// of every object.
 struct alignas(32) ObjectState {
   // Rises with every change of a local pose or a parent anywhere. A matrix checked since then needs no look upward, and
   // one whose own pose and parent's matrix are unchanged is kept, so that moving a list touches no row until it draws.
@@ -46,6 +45,8 @@ struct alignas(32) ObjectState {
   static void Give(ObjectState* state);
 
  private:
+  template <class>
+  friend class Slots;
   std::uint32_t slot = 0;
 };
 

@@ -4,10 +4,10 @@
 
 namespace olvane {
 
-DEFINE_COMPONENT(Panel, FIELDS(clip, clipOffset));
+DEFINE_COMPONENT(Panel, PROPERTY("clip", Clips, SetClips), FIELDS(clipOffset));
 
 void Panel::SetClipRegion(Vec2 centre, Vec2 size) {
-  clip = true;
+  SetClips(true);
   Object()->SetSize(size);
   if (size.x > 0 && size.y > 0) Object()->SetPivot(0.5f - centre / size);
 }

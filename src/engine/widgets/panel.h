@@ -15,8 +15,8 @@ class Panel : public Drawable {
  public:
   Role GetRole() const final { return Role::Panel; }
 
-  bool Clips() const { return clip; }
-  void SetClips(bool value) { clip = value; }
+  bool Clips() const { return State().clips; }
+  void SetClips(bool value) { MutableState().clips = value; }
   // Moves the clip rectangle away from the object's box.
   Vec2 ClipOffset() const { return clipOffset; }
   void SetClipOffset(Vec2 offset) { clipOffset = offset; }
@@ -26,7 +26,6 @@ class Panel : public Drawable {
   Rect WorldClip() const;
 
  private:
-  bool clip = false;
   Vec2 clipOffset{0};
 };
 
