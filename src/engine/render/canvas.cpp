@@ -65,9 +65,12 @@ void Canvas::BeginCamera(const Camera& newCamera) {
   }
 }
 
-void Canvas::BeginObject(const Mat4& transform, const Rect& objectBox, float inheritedAlpha, const Rect* clipOnScreen) {
+void Canvas::BeginObject(const Mat4& transform, Vec2 objectSize, Vec2 objectPivot, float inheritedAlpha,
+                         const Rect* clipOnScreen) {
   localToWorld = &transform;
-  box = objectBox;
+  size = objectSize;
+  pivot = objectPivot;
+  box = Rect::FromSize(-pivot * size, size);
   SetAlpha(inheritedAlpha);
   SetClip(clipOnScreen ? viewport.Intersection(Screen::ToWindow(*clipOnScreen, window)) : viewport);
 

@@ -45,6 +45,9 @@ class Canvas {
   void Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top);
   void Rectangle(const Rect& area, const Rect& uv, Color color) { Rectangle(area, uv, color, color); }
   const Rect& Box() const { return box; }
+  // The object's size and pivot, which make its box.
+  Vec2 Size() const { return size; }
+  Vec2 Pivot() const { return pivot; }
   Vec3 ToWorld(Vec2 local) const { return *localToWorld * Vec4(local, 0, 1); }
   // Window pixels for one local unit.
   float PixelsPerUnit() const { return pixelsPerUnit; }
@@ -89,7 +92,8 @@ class Canvas {
   void BeginFrame(PixelSize windowSize);
   void BeginCamera(const Camera& newCamera);
   // `clipOnScreen` is null when only the viewport clips.
-  void BeginObject(const Mat4& transform, const Rect& objectBox, float inheritedAlpha, const Rect* clipOnScreen);
+  void BeginObject(const Mat4& transform, Vec2 objectSize, Vec2 objectPivot, float inheritedAlpha,
+                   const Rect* clipOnScreen);
 
   Pixel Pack(Color color);
   Pixel Packed(Color color) const;
@@ -116,6 +120,7 @@ class Canvas {
 
   const Mat4* localToWorld = nullptr;
   Rect box;
+  Vec2 size{0}, pivot{0};
   Vec2 origin{0}, right{0}, up{0};  // the local axes in window pixels, under a flat camera
   float pixelsPerUnit = 1;
   bool upright = false;

@@ -27,8 +27,9 @@ void Prefetch(const void* address) {
   }
 }
 
-// What drawing reads of a drawable.
-constexpr std::size_t DRAWABLE_BYTES = 320;
+// What drawing reads of a drawable: a sprite's fields end within it. One that reads further, as a label does, says so
+// (see Canvas::Expect).
+constexpr std::size_t DRAWABLE_BYTES = 192;
 
 void Sort(auto first, auto last) {
   if (!std::is_sorted(first, last)) std::sort(first, last);
@@ -166,28 +167,37 @@ void Renderer::SortFrom(std::size_t first, int depthOfAll) {
 void Renderer::DrawThrough(const Camera& camera) {
   const std::uint32_t mask = camera.LayerMask();
   const Mat4 worldToScreen = camera.WorldToScreenMatrix();
-  cameraTurns.clear();
-  // Copied unchanged, the turns keep the order that they were sorted in.
+  // An interface camera draws the items it sees in the order of the turns, which only a scene's distances change.
+  drawOrder.clear();
   bool reordered = false;
-  for (Turn turn : turns) {
+  for (const Turn& turn : turns) {
     const Item& item = items[turn.item];
     if (!(mask >> (item.layer & 31) & 1)) continue;
-    if (camera.IsPerspective() || !item.interfaceRoot) {
-      // A piece of interface that stands in a 3D scene keeps together: all of it is as far away as its root.
-      const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : item.state->worldMatrix;
-      turn.nearness = -(worldToScreen * anchor[3]).z;
-      turn.depth = item.ownDepth;
-      reordered = true;
-    }
-    turn.sequence = static_cast<int>(cameraTurns.size());
-    cameraTurns.push_back(turn);
+    reordered = reordered || camera.IsPerspective() || !item.interfaceRoot;
+    drawOrder.push_back(turn.item);
   }
-  if (reordered) Sort(cameraTurns.begin(), cameraTurns.end());
+  if (reordered) {
+    cameraTurns.clear();
+    for (Turn turn : turns) {
+      const Item& item = items[turn.item];
+      if (!(mask >> (item.layer & 31) & 1)) continue;
+      if (camera.IsPerspective() || !item.interfaceRoot) {
+        // A piece of interface that stands in a 3D scene keeps together: all of it is as far away as its root.
+        const Mat4& anchor = item.interfaceRoot ? item.interfaceRoot->WorldMatrix() : item.state->worldMatrix;
+        turn.nearness = -(worldToScreen * anchor[3]).z;
+        turn.depth = item.ownDepth;
+      }
+      turn.sequence = static_cast<int>(cameraTurns.size());
+      cameraTurns.push_back(turn);
+    }
+    Sort(cameraTurns.begin(), cameraTurns.end());
+    for (std::size_t index = 0; index < cameraTurns.size(); ++index) drawOrder[index] = cameraTurns[index].item;
+  }
 
   canvas.BeginCamera(camera);
-  for (std::size_t index = 0; index < cameraTurns.size(); ++index) {
-    if (index + LOOK_AHEAD < cameraTurns.size()) {
-      const Item& ahead = items[cameraTurns[index + LOOK_AHEAD].item];
+  for (std::size_t index = 0; index < drawOrder.size(); ++index) {
+    if (index + LOOK_AHEAD < drawOrder.size()) {
+      const Item& ahead = items[drawOrder[index + LOOK_AHEAD]];
       Prefetch<DRAWABLE_BYTES>(ahead.drawable);
       Prefetch<sizeof(Mat4) + sizeof(Rect)>(ahead.state);
     }
@@ -196,11 +206,11 @@ void Renderer::DrawThrough(const Camera& camera) {
         PrefetchUpTo(lastExpected[span].address, lastExpected[span].bytes);
       }
     }
-    const Item& item = items[cameraTurns[index].item];
+    const Item& item = items[drawOrder[index]];
     const ObjectState& state = *item.state;
     const bool clipped = item.clip != NO_CLIP;
     const Rect clip = clipped ? ClipOnScreen(clips[item.clip], worldToScreen, state.worldMatrix[3].z) : Rect();
-    canvas.BeginObject(state.worldMatrix, state.Box(), item.alpha, clipped ? &clip : nullptr);
+    canvas.BeginObject(state.worldMatrix, state.size, state.pivot, item.alpha, clipped ? &clip : nullptr);
     canvas.expectedCount = 0;
     item.drawable->Draw(canvas);
     for (int span = 0; span < canvas.expectedCount; ++span) expected.push_back(canvas.expected[span]);

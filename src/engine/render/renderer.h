@@ -99,6 +99,8 @@ class Renderer {
   std::vector<std::uint32_t> expectedEnds, lastExpectedEnds;
   std::vector<Item> items;
   std::vector<Turn> turns, cameraTurns;
+  // The items that a camera draws, in turn.
+  std::vector<int> drawOrder;
 };
 
 }  // namespace olvane

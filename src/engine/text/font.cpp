@@ -114,7 +114,7 @@ float Advance(char32_t character, bool bold) {
   return entry->second;
 }
 
-Glyph GlyphOf(char32_t character, bool bold, float pixelSize, float outline) {
+const Glyph& GlyphOf(char32_t character, bool bold, float pixelSize, float outline) {
   const std::uint64_t sizeSteps = std::lround(pixelSize * STEPS_PER_PIXEL);
   const std::uint64_t outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
   Weight& weight = WeightOf(bold);

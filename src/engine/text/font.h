@@ -21,8 +21,8 @@ struct Glyph {
 void Load();
 // As a fraction of the font size.
 float Advance(char32_t character, bool bold);
-// `outline` swells the glyph by that many pixels. Good for as long as Generation stays the same.
-Glyph GlyphOf(char32_t character, bool bold, float pixelSize, float outline);
+// `outline` swells the glyph by that many pixels. Stays in place for as long as Generation stays the same.
+const Glyph& GlyphOf(char32_t character, bool bold, float pixelSize, float outline);
 int Generation();
 // Starts a new generation when too many pages have filled up. Call between frames.
 void TrimPages();

@@ -42,9 +42,10 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
   if (built == inputs) return;
   built = inputs;
   glyphs.Clear();
+  faceHeights.clear();
   sprites.Clear();
   // Made glyph by glyph in the order of the text, face before outline, and moved behind the faces at the end.
-  static Quads outlines;
+  static Quads<Quad> outlines;
   outlines.Clear();
   for (int number = 0; number < std::ssize(layout.Lines()); ++number) {
     const TextLayout::Line& line = layout.Lines()[number];
@@ -58,14 +59,6 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
   for (std::size_t index = 0; index < outlines.quads.size(); ++index) {
     glyphs.Add(outlines.quads[index], outlines.MarkOf(index));
   }
-}
-
-void TextMesh::Quads::Add(const Quad& quad, const std::optional<Color>& mark) {
-  if (mark || !marks.empty()) {
-    marks.resize(quads.size());
-    marks.push_back(mark);
-  }
-  quads.push_back(quad);
 }
 
 float TextMesh::ScaleOn(const Canvas& canvas, float fontSize) {
@@ -95,7 +88,7 @@ Vec2 TextMesh::Snap(const Canvas& canvas, Vec2 anchor) const {
   return exact ? canvas.SnapAtAnyScale(anchor) : canvas.Snap(anchor);
 }
 
-void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft, Quads& outlines) {
+void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft, Quads<Quad>& outlines) {
   const TextLayout::Character& character = layout.Characters()[index];
   const float size = layout.FontSize(), scale = built->pixelsPerUnit;
   const float lineBottom = middleLeft.y - size / 2;
@@ -104,19 +97,22 @@ void TextMesh::AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft
     const Vec2 corner = middleLeft - Vec2(SpriteFont::OVERHANG * size, extent.y / 2);
     spriteLevel = std::min(Canvas::LevelFor(extent.y * scale / character.sprite->Size().y), 1);
     const Rect uv = layout.Style().spriteFont->GetAtlas().FilteredUvOf(*character.sprite, spriteLevel);
-    sprites.Add({nullptr, Rect::FromSize(corner, extent), uv}, character.color);
+    sprites.Add({Rect::FromSize(corner, extent), uv}, character.color);
     return;
   }
 
   const Vec2 pen = glm::floor((middleLeft - Vec2(0, size * BASELINE_BELOW_MIDDLE)) * scale + 0.51f);
-  const auto add = [&](Quads& quads, float outline) {
-    const Font::Glyph glyph = Font::GlyphOf(character.code, layout.Style().bold, size * scale, outline * scale);
-    if (!glyph.page) return;
-    const Rect area{(pen + glyph.area.min) / scale, (pen + glyph.area.max) / scale};
-    const auto share = [&](float y) { return std::clamp((y - lineBottom) / size, 0.f, 1.f); };
-    quads.Add({glyph.page, area, glyph.uv, share(area.min.y), share(area.max.y)}, character.color);
+  const auto add = [&](Quads<Quad>& quads, float outline) {
+    const Font::Glyph& glyph = Font::GlyphOf(character.code, layout.Style().bold, size * scale, outline * scale);
+    if (!glyph.page) return false;
+    quads.Add({&glyph, {(pen + glyph.area.min) / scale, (pen + glyph.area.max) / scale}}, character.color);
+    return true;
   };
-  add(glyphs, 0);
+  if (add(glyphs, 0)) {
+    const Rect& area = glyphs.quads.back().area;
+    const auto share = [&](float y) { return std::clamp((y - lineBottom) / size, 0.f, 1.f); };
+    faceHeights.emplace_back(share(area.min.y), share(area.max.y));
+  }
   if (built->outlineWidth > 0) add(outlines, built->outlineWidth);
 }
 
@@ -125,27 +121,29 @@ void TextMesh::Expect(Canvas& canvas) const { canvas.Expect(glyphs.quads.data(),
 void TextMesh::DrawSilhouette(Canvas& canvas, Vec2 anchor, Color color) const {
   const std::size_t first = glyphs.quads.size() > faceCount ? faceCount : 0;
   glyphs.ForEach(first, glyphs.quads.size(), [&](const Quad& quad, const std::optional<Color>& mark) {
-    canvas.UseImage(quad.page);
-    canvas.Rectangle(quad.At(anchor), quad.uv, mark ? color.WithAlpha(color.a * mark->a) : color);
+    canvas.UseImage(quad.glyph->page);
+    canvas.Rectangle(quad.At(anchor), quad.glyph->uv, mark ? color.WithAlpha(color.a * mark->a) : color);
   });
 }
 
 void TextMesh::DrawFaces(Canvas& canvas, Vec2 anchor, Color color, Color gradientTop, Color gradientBottom) const {
   const bool flat = gradientTop == gradientBottom;
+  const Vec2* heights = faceHeights.data();
   glyphs.ForEach(0, faceCount, [&](const Quad& quad, const std::optional<Color>& mark) {
     const Color own = mark ? mark->WithAlpha(mark->a * color.a) : color;
-    canvas.UseImage(quad.page);
+    canvas.UseImage(quad.glyph->page);
     if (flat) {
-      canvas.Rectangle(quad.At(anchor), quad.uv, own * gradientTop);
+      canvas.Rectangle(quad.At(anchor), quad.glyph->uv, own * gradientTop);
     } else {
-      canvas.Rectangle(quad.At(anchor), quad.uv, own * Lerp(gradientBottom, gradientTop, quad.bottom),
-                       own * Lerp(gradientBottom, gradientTop, quad.top));
+      const Vec2 height = heights[&quad - glyphs.quads.data()];
+      canvas.Rectangle(quad.At(anchor), quad.glyph->uv, own * Lerp(gradientBottom, gradientTop, height.x),
+                       own * Lerp(gradientBottom, gradientTop, height.y));
     }
   });
 }
 
 void TextMesh::DrawSprites(Canvas& canvas, Vec2 anchor, Color color) const {
-  sprites.ForEach(0, sprites.quads.size(), [&](const Quad& quad, const std::optional<Color>& mark) {
+  sprites.ForEach(0, sprites.quads.size(), [&](const SpriteQuad& quad, const std::optional<Color>& mark) {
     canvas.Rectangle(quad.At(anchor), quad.uv, mark ? mark->WithAlpha(mark->a * color.a) : color);
   });
 }

@@ -6,11 +6,11 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "engine/text/font.h"
 
 namespace olvane {
 
 class Canvas;
-class DrawImage;
 class TextLayout;
 
 // The quads of a laid-out text, from glyphs rasterised for the size at which the window shows them.
@@ -43,6 +43,8 @@ class TextMesh {
   int SpriteLevel() const { return spriteLevel; }
   // Tells the canvas where the quads lie, so that the next frame asks for them ahead of drawing them.
   void Expect(Canvas& canvas) const;
+  // Past what drawing reads of the mesh itself, which it reads from its start.
+  const char* EndOfDrawn() const { return reinterpret_cast<const char*>(&faceHeights); }
 
  private:
   struct Inputs {
@@ -54,25 +56,38 @@ class TextMesh {
     bool operator==(const Inputs&) const = default;
   };
 
-  // What drawing reads of a glyph, kept small: a large scene reads every one of them in every frame.
+  // What drawing reads of a glyph, kept small, as a large scene reads every one of them in every frame: its page and
+  // texture coordinates stay with the font, which keeps them in place for as long as its generation lasts.
   struct Quad {
-    const DrawImage* page = nullptr;
+    const Font::Glyph* glyph = nullptr;
+    Rect area;
+
+    Rect At(Vec2 anchor) const { return {area.min + anchor, area.max + anchor}; }
+  };
+  // A character of a sprite font, whose texture coordinates are in its atlas.
+  struct SpriteQuad {
     Rect area, uv;
-    float bottom = 0, top = 1;  // how far up the line its edges are
 
     Rect At(Vec2 anchor) const { return {area.min + anchor, area.max + anchor}; }
   };
 
   // Quads with the colours that mark-up gave some of them, which are kept apart and only once any quad has one.
+  template <class Shape>
   struct Quads {
-    std::vector<Quad> quads;
+    std::vector<Shape> quads;
     std::vector<std::optional<Color>> marks;
 
     void Clear() {
       quads.clear();
       marks.clear();
     }
-    void Add(const Quad& quad, const std::optional<Color>& mark);
+    void Add(const Shape& quad, const std::optional<Color>& mark) {
+      if (mark || !marks.empty()) {
+        marks.resize(quads.size());
+        marks.push_back(mark);
+      }
+      quads.push_back(quad);
+    }
     const std::optional<Color>& MarkOf(std::size_t index) const { return marks.empty() ? NONE : marks[index]; }
     // Calls `visit(quad, mark)` for those from `first` to before `last`. A text without marks takes the short way.
     template <class Visit>
@@ -87,17 +102,20 @@ class TextMesh {
     static constexpr std::optional<Color> NONE{};
   };
 
-  void AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft, Quads& outlines);
+  void AddCharacter(const TextLayout& layout, int index, Vec2 middleLeft, Quads<Quad>& outlines);
 
+  // Drawing reads these first, in this order.
   std::optional<Inputs> built;
-  // The faces of the glyphs, then their outlines, in one block that drawing reads straight through.
-  Quads glyphs;
-  std::size_t faceCount = 0;
-  Quads sprites;
-  int spriteLevel = 0;
   std::optional<float> lastShown;  // pixels for a unit at the last update
   std::optional<float> scale;      // and those at which it rasterised, which a new layout keeps
   bool exact = false;
+  // The faces of the glyphs, then their outlines, in one block that drawing reads straight through.
+  std::size_t faceCount = 0;
+  Quads<Quad> glyphs;
+  // How far up the line the bottom and top of each face are, which only a gradient reads.
+  std::vector<Vec2> faceHeights;
+  Quads<SpriteQuad> sprites;
+  int spriteLevel = 0;
 };
 
 }  // namespace olvane

@@ -85,11 +85,11 @@ glm::bvec2 Label::FreeSides() const {
   return {Base::FreeSides().x, Base::FreeSides().y || overflow == Overflow::Wrap};
 }
 
-TextLimits Label::Limits() const {
+TextLimits Label::LimitsFor(Vec2 size) const {
   const glm::bvec2 freeSides = FreeSides();
   TextLimits limits{.lines = lines, .excess = TextLimits::Excess::Shrink};
-  if (!freeSides.x || maxWidth > 0) limits.width = freeSides.x ? maxWidth : Width();
-  if (!freeSides.y) limits.height = Height();
+  if (!freeSides.x || maxWidth > 0) limits.width = freeSides.x ? maxWidth : size.x;
+  if (!freeSides.y) limits.height = size.y;
   if (overflow == Overflow::Ellipsis) limits.excess = TextLimits::Excess::Ellipsis;
   if (overflow == Overflow::Clip) limits.excess = TextLimits::Excess::Cut;
   // These three ask for a limit; with no height and no number of lines, that is one line.
@@ -98,8 +98,7 @@ TextLimits Label::Limits() const {
   return limits;
 }
 
-const TextLayout& Label::Layout() const {
-  const TextLimits limits = Limits();
+const TextLayout& Label::LayoutWithin(const TextLimits& limits) const {
   if (cache.stale || !cache.layout || limits != cache.limits) {
     cache.stale = false;
     if (cache.layout) {
@@ -128,15 +127,9 @@ Vec2 Label::Measure(std::string_view otherText) const {
   return glm::ceil(TextLayout(otherText, Style(), {.width = Limits().width}).Size() - 0.01f);
 }
 
-Vec2 Label::Alignment() const {
-  const Vec2 pivot = Object()->Pivot();
+Vec2 Label::AlignmentFor(Vec2 pivot) const {
   const float across[] = {pivot.x, 0, 0.5f, 1}, up[] = {pivot.y, 1, 0.5f, 0};
   return {across[static_cast<int>(align)], up[static_cast<int>(valign)]};
-}
-
-Vec2 Label::Anchor() const {
-  const Rect box = Object()->Box();
-  return box.min + box.Size() * Alignment();
 }
 
 Vec2 Label::CaretPosition(std::size_t offset) const {
@@ -145,8 +138,10 @@ Vec2 Label::CaretPosition(std::size_t offset) const {
 
 std::size_t Label::OffsetAt(Vec2 local) const { return Layout().OffsetAt(local - Anchor(), Alignment()); }
 
+// Reads the object's box from the canvas, which has it at hand.
 void Label::Draw(Canvas& canvas) {
-  if (!cache.upcoming.empty()) {
+  // Glyphs wait for a size only until the first drawing gives one.
+  if (!cache.mesh.Scale() && !cache.upcoming.empty()) {
     const TextLayout upcoming(cache.upcoming, Style(), {});
     TextMesh::MakeGlyphs(upcoming, OutlineWidth(), TextMesh::ScaleOn(canvas, upcoming.FontSize()));
     cache.upcoming.clear();
@@ -157,12 +152,13 @@ void Label::Draw(Canvas& canvas) {
   if (!canvas.MayShow({box.min - overhang, box.max + overhang})) return;
 
   TextMesh& mesh = cache.mesh;
-  const TextLayout& layout = Layout();
-  mesh.Update(layout, Alignment(), OutlineWidth(), canvas);
+  const TextLayout& layout = LayoutWithin(LimitsFor(canvas.Size()));
+  const Vec2 alignment = AlignmentFor(canvas.Pivot());
+  mesh.Update(layout, alignment, OutlineWidth(), canvas);
   mesh.Expect(canvas);
-  canvas.Expect(&cache, sizeof(Cache));
-  canvas.Expect(&Object()->Size(), sizeof(Vec2) * 2);
-  const Vec2 anchor = mesh.Snap(canvas, Anchor());
+  const auto* own = reinterpret_cast<const char*>(&text);
+  canvas.Expect(own, mesh.EndOfDrawn() - own);
+  const Vec2 anchor = mesh.Snap(canvas, AnchorIn(box, alignment));
   const Color fade = Color::White().WithAlpha(GetColor().a);
   UsePaint(canvas, nullptr);
   if (shadow.a > 0) mesh.DrawSilhouette(canvas, mesh.Snap(canvas, anchor + shadowOffset), shadow * fade);

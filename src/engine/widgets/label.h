@@ -100,12 +100,12 @@ class Label : public Widget {
 
  private:
   // Made on demand, so that a run of setters lays the text out once and a label that is never shown rasterises
-  // nothing. It lies in the label itself, as drawing reads it in every frame.
+  // nothing. It lies in the label itself, as drawing reads it in every frame: what drawing reads comes first.
   struct Cache {
-    // Laid out again in place when stale, so that a changed text reuses the room of the last.
-    std::optional<TextLayout> layout;
     bool stale = true;
     TextLimits limits;
+    // Laid out again in place when stale, so that a changed text reuses the room of the last.
+    std::optional<TextLayout> layout;
     TextMesh mesh;
     std::string upcoming;  // texts whose glyphs the next drawing makes
   };
@@ -118,23 +118,23 @@ class Label : public Widget {
   }
   void Invalidate();
   TextStyle Style() const;
-  TextLimits Limits() const;
-  const TextLayout& Layout() const;
+  TextLimits Limits() const { return LimitsFor(Size()); }
+  TextLimits LimitsFor(Vec2 size) const;
+  const TextLayout& Layout() const { return LayoutWithin(Limits()); }
+  const TextLayout& LayoutWithin(const TextLimits& limits) const;
   // From (0, 0) for bottom left to (1, 1) for top right.
-  Vec2 Alignment() const;
+  Vec2 Alignment() const { return AlignmentFor(Object()->Pivot()); }
+  Vec2 AlignmentFor(Vec2 pivot) const;
   // The local point of the box to which the text is aligned.
-  Vec2 Anchor() const;
+  Vec2 Anchor() const { return AnchorIn(Object()->Box(), Alignment()); }
+  static Vec2 AnchorIn(const Rect& box, Vec2 alignment) { return box.min + box.Size() * alignment; }
   float OutlineWidth() const { return outline.a > 0 ? outlineWidth : 0; }
   std::optional<int> OwnLineSpacing() const { return lineSpacing; }
   void SetOwnLineSpacing(std::optional<int> value) { Change(lineSpacing, value); }
 
+  // Drawing reads these and most of the cache in every frame, and the rest only to lay the text out.
   std::string text;
-  bool markup = true;
   int fontSize = 26;
-  bool bold = false;
-  std::unique_ptr<SpriteFont> spriteFont;
-  float letterSpacing = 0;
-  std::optional<int> lineSpacing;
   Overflow overflow = Overflow::Auto;
   int lines = 0;
   float maxWidth = 0;
@@ -145,8 +145,13 @@ class Label : public Widget {
   Color shadow = Color::Clear();
   Vec2 shadowOffset{0, -2};
   Color gradientTop, gradientBottom;
-
+  std::unique_ptr<SpriteFont> spriteFont;
   mutable Cache cache;
+
+  bool markup = true;
+  bool bold = false;
+  float letterSpacing = 0;
+  std::optional<int> lineSpacing;
 };
 
 }  // namespace olvane

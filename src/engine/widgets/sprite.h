@@ -49,15 +49,16 @@ class Sprite : public ImageWidget {
   void DrawSlices(Canvas& canvas, const Rect& area, const Rect& uv, float borderScale) const;
   void DrawRadial(Canvas& canvas, const Rect& area, const Rect& uv) const;
 
-  std::string name;
-  bool sliced = true;
+  // Drawing reads these.
+  const AtlasSprite* sprite = nullptr;
+  std::shared_ptr<Atlas> atlas;
+  float fillAmount = 1;
   Fill fill = Fill::Horizontal;
   bool fillReverse = false;
-  float fillAmount = 1;
+  bool sliced = true;
 
+  std::string name;
   std::shared_ptr<Atlas> ownAtlas;
-  std::shared_ptr<Atlas> atlas;
-  const AtlasSprite* sprite = nullptr;
 };
 
 }  // namespace olvane
