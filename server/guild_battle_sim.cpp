@@ -287,8 +287,13 @@ Value BeastOf(World& world, std::string_view ownedTable, std::string_view linkTa
   if (const Row* owned = world[ownedTable].FindBy({{"user_id", userId}, {idColumn, id}})) {
     if (const Row* beast = world["user_beasts"].Find((*owned)["user_beast_id"])) return (*beast)["beast_id"];
   }
-  const Row* link = world[linkTable].FindBy({{idColumn, id}});
-  return link ? (*link)["beast_id"] : Value();
+  if (const Row* link = world[linkTable].FindBy({{idColumn, id}})) return (*link)["beast_id"];
+  // A break that only a limit break gives comes with no dragon of its own: its line's last form wields it.
+  const std::string limitBreaks = fmt::format("beast_limitbreak_{}", linkTable.substr(linkTable.find('_') + 1));
+  const Row* line = world[limitBreaks].FindBy({{idColumn, id}});
+  if (!line) return Value();
+  const Row* last = world["beasts"].FindBy({{"evol_origin", (*line)["evol_origin"]}, {"next_beast_id", Value()}});
+  return last ? (*last)["id"] : (*line)["evol_origin"];
 }
 
 Row NewLog(const Row& match, const Value& userId, const Value& cardId, int kind, Time at) {

@@ -54,7 +54,8 @@ Row& MemberOf(World& world, const Row& seat);
 // The level of a dragon break or sub break (`id` in column `idColumn` of the owned `table`), 1 when they own none.
 std::int64_t LevelOf(World& world, std::string_view table, std::string_view idColumn, const Value& userId,
                      const Value& id);
-// The dragon of a dragon break or sub break: the one the member owns, else the first whose line can take it.
+// The dragon of a dragon break or sub break: the one the member owns, else the first whose line can take it, else
+// the last form of the line whose limit break gives it.
 Value BeastOf(World& world, std::string_view ownedTable, std::string_view linkTable, std::string_view idColumn,
               const Value& userId, const Value& id);
 // Nobody acts for a member who has left the guild.

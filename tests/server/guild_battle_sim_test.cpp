@@ -87,6 +87,27 @@ TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTw
   EXPECT_THROW(battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1), Refusal);
 }
 
+// A crowd member may call any break, though no dragon of theirs holds it; the one shown then is one that could.
+TEST_F(GuildBattleSim, ABreakCalledWithoutItsDragonNamesOneThatHoldsIt) {
+  const auto caller = [&](Id heart) -> Row& {
+    for (int index = 0;; ++index) {
+      Row& seat = Seat(12, index);
+      if (!seat["_hearted"].Bool() &&
+          !world()["user_beast_hearts"].FindBy({{"user_id", seat["user_id"]}, {"heart_id", heart}}))
+        return seat;
+    }
+  };
+  battle::InvokeHeart(world(), Match(12), caller(1), 1);
+  EXPECT_EQ(Match(12)["heart_boot_beast_id"], (*world()["beast_hearts"].FindBy({{"heart_id", 1}}))["beast_id"]);
+  // One that only a limit break gives: the last form of that line.
+  Match(12)["_heart_finished"] = true;
+  battle::InvokeHeart(world(), Match(12), caller(8), 8);
+  const Row& line = *world()["beast_limitbreak_hearts"].FindBy({{"heart_id", 8}});
+  const Row& dragon = world()["beasts"].At(Match(12)["heart_boot_beast_id"]);
+  EXPECT_EQ(dragon["evol_origin"], line["evol_origin"]);
+  EXPECT_TRUE(dragon["next_beast_id"].IsNull());
+}
+
 TEST_F(GuildBattleSim, AMemberWhoLeavesMidBattleKeepsTheSeatButIsNoLongerActedFor) {
   const Value leaver = Seat(11, 0)["guild_user_id"];
   const std::string name = world()["guild_users"].At(leaver)["label"].Text();
