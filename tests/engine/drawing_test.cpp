@@ -103,6 +103,11 @@ TEST_F(Drawing, OrderIsByCameraThenPanelThenDepthThenTree) {
   expectInFront(red, RED);
   green->Object()->SetParent(red->Object());
   expectInFront(green, GREEN);
+  // Only the panel, as a whole, falls below what comes before it.
+  blue->Object()->SetSiblingIndex(0);
+  blue->SetDepth(2);
+  expectInFront(blue, BLUE);
+  blue->SetDepth(0);
 
   const Ref<Camera> overlay = stage.Add<Camera>();
   overlay->SetLayerMask(1 << 7);

@@ -35,8 +35,6 @@ void Sort(auto first, auto last) {
   if (!std::is_sorted(first, last)) std::sort(first, last);
 }
 
-// Turns as the walk leaves them: all as near, and each in sequence at its own place. Those are in order unless a depth
-// falls, which is quicker to look for.
 // Of what a drawing expects to read, the most that is asked for ahead.
 constexpr std::size_t MOST_EXPECTED = 512;
 
@@ -47,6 +45,8 @@ void PrefetchUpTo(const void* address, std::size_t bytes) {
   }
 }
 
+// Turns as the walk leaves them: all as near, and each in sequence at its own place. Those are in order unless a depth
+// falls, which is quicker to look for.
 void SortCollected(auto first, auto last) {
   const auto falls = [](const auto& turn, const auto& next) { return next.depth < turn.depth; };
   if (std::adjacent_find(first, last, falls) != last) std::sort(first, last);
@@ -66,7 +66,6 @@ const DrawList& Renderer::Draw(PixelSize window) {
   expectedEnds.clear();
   if (recordedAt != World::TreeVersion()) Rebuild();
   Collect();
-  SortCollected(turns.begin(), turns.end());
 
   canvas.BeginFrame(window);
   for (const Camera* camera : Camera::All()) DrawThrough(*camera);
@@ -100,13 +99,29 @@ void Renderer::Record(const SceneObject& object, std::uint32_t parent, std::uint
 
 // The nodes in turn, as a walk down the tree would take them: what an object takes over is its parent's, one level up,
 // and a panel's contents are sorted once the walk has left the last of them.
+//
+// Most frames need no sorting at all: an interface is drawn in tree order unless a depth falls somewhere. The walk
+// watches for that, and only then lays out the turns.
 void Renderer::Collect() {
-  openPanels.clear();
+  scopes.assign(1, {NONE, 0, 0});
+  closedPanels.clear();
   clips.clear();
+  bool falls = false, outsideInterface = false;
+  // Things of one scope draw by rising depth, so a depth below the one before means sorting.
+  const auto add = [&](Scope& scope, int depth) {
+    falls |= scope.any && depth < scope.lastDepth;
+    scope.any = true;
+    scope.lastDepth = depth;
+  };
   const auto closePanelsBefore = [&](std::uint32_t node) {
-    while (!openPanels.empty() && openPanels.back().end <= node) {
-      SortFrom(openPanels.back().firstTurn, openPanels.back().depth);
-      openPanels.pop_back();
+    while (scopes.size() > 1 && scopes.back().end <= node) {
+      const Scope panel = scopes.back();
+      scopes.pop_back();
+      const auto last = static_cast<std::uint32_t>(items.size());
+      if (panel.firstItem == last) continue;
+      closedPanels.push_back({panel.firstItem, last, panel.depth});
+      // All of a panel is one run at its own depth in the scope round it.
+      add(scopes.back(), panel.depth);
     }
   };
   for (std::uint32_t index = 0, count = static_cast<std::uint32_t>(nodes.size()); index < count;) {
@@ -137,17 +152,23 @@ void Renderer::Collect() {
       clips.push_back(*inherited.clip);
     }
     state.Matrix(node.parent == NONE ? nullptr : nodes[node.parent].state);
-    const std::size_t first = turns.size();
+    // The object's own drawables are inside its panel.
+    if (inherited.panel != outerPanel) {
+      scopes.push_back({node.end, static_cast<std::uint32_t>(items.size()), inherited.panelDepth});
+    }
+    Scope& scope = scopes.back();
     for (const DrawablePart* part = own; part != own + node.partCount; ++part) {
       if (!part->state->enabled || part->role == Drawable::Role::Panel) continue;
-      const int depth = part->state->OwnDepth().value_or(inherited.depth), item = static_cast<int>(items.size());
+      const int depth = part->state->OwnDepth().value_or(inherited.depth);
       items.push_back({part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha, clip});
-      turns.push_back({depth, 0, item, item});
+      add(scope, depth);
+      outsideInterface |= !inherited.interfaceRoot;
     }
-    if (inherited.panel != outerPanel) openPanels.push_back({node.end, first, inherited.panelDepth});
     ++index;
   }
   closePanelsBefore(NONE);
+  // A 3D scene is sorted by each camera, by the depths of the turns.
+  if (falls || outsideInterface) LayOutTurns();
 }
 
 // The nodes ahead are the ones read next, and their states lie in order only as far as the objects were made so.
@@ -155,22 +176,34 @@ void Renderer::LookAhead(std::size_t node) {
   if (node + LOOK_AHEAD < nodes.size()) Prefetch<sizeof(ObjectState)>(nodes[node + LOOK_AHEAD].state);
 }
 
-// Settles the order within a panel, and makes its contents one run for the sort of the panel round it.
-void Renderer::SortFrom(std::size_t first, int depthOfAll) {
-  SortCollected(turns.begin() + first, turns.end());
-  for (std::size_t index = first; index < turns.size(); ++index) {
-    turns[index].depth = depthOfAll;
-    turns[index].sequence = static_cast<int>(index);
+// Each panel's contents are settled in the order that the walk left the panels, and made one run for the sort of the
+// panel round it.
+void Renderer::LayOutTurns() {
+  for (int item = 0; item < static_cast<int>(items.size()); ++item)
+    turns.push_back({items[item].ownDepth, 0, item, item});
+  for (const ClosedPanel& panel : closedPanels) {
+    SortCollected(turns.begin() + panel.first, turns.begin() + panel.last);
+    for (std::uint32_t index = panel.first; index < panel.last; ++index) {
+      turns[index].depth = panel.depth;
+      turns[index].sequence = static_cast<int>(index);
+    }
   }
+  SortCollected(turns.begin(), turns.end());
 }
 
 void Renderer::DrawThrough(const Camera& camera) {
   const std::uint32_t mask = camera.LayerMask();
   const Mat4 worldToScreen = camera.WorldToScreenMatrix();
   // An interface camera draws the items it sees in the order of the turns, which only a scene's distances change.
+  // Without turns the items are in order, and all of them are in the interface, whose depths then matter no more.
+  const bool inOrder = turns.empty();
+  const auto turnAt = [&](std::size_t at) {
+    return inOrder ? Turn{0, 0, static_cast<int>(at), static_cast<int>(at)} : turns[at];
+  };
   drawOrder.clear();
   bool reordered = false;
-  for (const Turn& turn : turns) {
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    const Turn turn = turnAt(at);
     const Item& item = items[turn.item];
     if (!(mask >> (item.layer & 31) & 1)) continue;
     reordered = reordered || camera.IsPerspective() || !item.interfaceRoot;
@@ -178,7 +211,8 @@ void Renderer::DrawThrough(const Camera& camera) {
   }
   if (reordered) {
     cameraTurns.clear();
-    for (Turn turn : turns) {
+    for (std::size_t at = 0; at < items.size(); ++at) {
+      Turn turn = turnAt(at);
       const Item& item = items[turn.item];
       if (!(mask >> (item.layer & 31) & 1)) continue;
       if (camera.IsPerspective() || !item.interfaceRoot) {

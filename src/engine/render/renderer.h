@@ -73,7 +73,7 @@ class Renderer {
   void Record(const SceneObject& object, std::uint32_t parent, std::uint16_t level);
   void Collect();
   void LookAhead(std::size_t node);
-  void SortFrom(std::size_t first, int depthOfAll);
+  void LayOutTurns();
   void DrawThrough(const Camera& camera);
 
   Canvas canvas;
@@ -82,14 +82,23 @@ class Renderer {
   // The tree's version when the nodes were recorded, and the deepest of them.
   std::uint64_t recordedAt = 0;
   std::uint32_t levels = 0;
-  // Kept from frame to frame for their capacity: what each level of the walk takes over, and the panels not yet left.
+  // Kept from frame to frame for their capacity: what each level of the walk takes over, the panels not yet left
+  // below the top of the tree, and the panels left, in that order.
   std::vector<Inherited> above;
-  struct OpenPanel {
+  struct Scope {
     std::uint32_t end;
-    std::size_t firstTurn;
+    std::uint32_t firstItem;
+    int depth;
+    // The depth of the last run within it.
+    int lastDepth = 0;
+    bool any = false;
+  };
+  std::vector<Scope> scopes;
+  struct ClosedPanel {
+    std::uint32_t first, last;
     int depth;
   };
-  std::vector<OpenPanel> openPanels;
+  std::vector<ClosedPanel> closedPanels;
   // The clip rectangles of this frame, and the one in use at each level of the walk.
   std::vector<Rect> clips;
   std::vector<int> clipAbove;
@@ -98,6 +107,7 @@ class Renderer {
   std::vector<Canvas::Span> expected, lastExpected;
   std::vector<std::uint32_t> expectedEnds, lastExpectedEnds;
   std::vector<Item> items;
+  // Empty when the items are in drawing order.
   std::vector<Turn> turns, cameraTurns;
   // The items that a camera draws, in turn.
   std::vector<int> drawOrder;
