@@ -140,11 +140,12 @@ bool TemplateBuilder::ReadObjectAttribute(const TemplateNode::Attribute& attribu
   } else if (name == "z") {
     object.hot->localPosition.z = ParseValue<float>(value);
   } else if (name == "scale") {
-    object.hot->localScale = ParseValue<Vec3>(value);
-    if (SplitWords(value).size() == 2) object.hot->localScale.z = 1;
+    Vec3 scale = ParseValue<Vec3>(value);
+    if (SplitWords(value).size() == 2) scale.z = 1;
+    object.hot->SetLocalScale(scale);
   } else if (name == "rotation") {
     const Vec3 angles = ParseValue<Vec3>(value);
-    object.hot->localRotation = FromEuler(SplitWords(value).size() == 1 ? Vec3(0, 0, angles.z) : angles);
+    object.hot->SetLocalRotation(FromEuler(SplitWords(value).size() == 1 ? Vec3(0, 0, angles.z) : angles));
   } else {
     return false;
   }

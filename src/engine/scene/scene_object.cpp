@@ -138,12 +138,12 @@ void SceneObject::SetLocalPosition(Vec3 value) {
 }
 
 void SceneObject::SetLocalRotation(Quat value) {
-  hot->localRotation = value;
+  hot->SetLocalRotation(value);
   MarkMatrixStale();
 }
 
 void SceneObject::SetLocalScale(Vec3 value) {
-  hot->localScale = value;
+  hot->SetLocalScale(value);
   MarkMatrixStale();
 }
 
@@ -153,11 +153,11 @@ void SceneObject::SetPosition(Vec3 value) {
   SetLocalPosition(parent ? parent->WorldToLocal(value) : value);
 }
 
-Quat SceneObject::Rotation() const { return parent ? parent->Rotation() * hot->localRotation : hot->localRotation; }
+Quat SceneObject::Rotation() const { return parent ? parent->Rotation() * hot->LocalRotation() : hot->LocalRotation(); }
 void SceneObject::SetRotation(Quat value) {
   SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
 }
-Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * hot->localScale : hot->localScale; }
+Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * hot->LocalScale() : hot->LocalScale(); }
 
 // Marks only the object itself: those below it see at their next look that the matrix above them was made anew.
 void SceneObject::MarkMatrixStale() {

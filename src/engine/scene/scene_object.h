@@ -81,11 +81,11 @@ class SceneObject final : public Destroyable {
   void SetLocalPosition(float x, float y) { SetLocalPosition({x, y, hot->localPosition.z}); }
   void SetLocalX(float x) { SetLocalPosition(x, hot->localPosition.y); }
   void SetLocalY(float y) { SetLocalPosition(hot->localPosition.x, y); }
-  const Quat& LocalRotation() const { return hot->localRotation; }
+  const Quat& LocalRotation() const { return hot->LocalRotation(); }
   void SetLocalRotation(Quat value);
-  Vec3 LocalEuler() const { return ToEuler(hot->localRotation); }
+  Vec3 LocalEuler() const { return ToEuler(hot->LocalRotation()); }
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
-  const Vec3& LocalScale() const { return hot->localScale; }
+  const Vec3& LocalScale() const { return hot->LocalScale(); }
   void SetLocalScale(Vec3 value);
   void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
 

@@ -17,6 +17,8 @@ namespace olvane {
 template <class T>
 class Slots {
  public:
+  static constexpr std::uint32_t PER_BLOCK = 1024;
+
   static T* Take() {
     Pool& pool = Get();
     if (pool.free.empty()) {
@@ -41,8 +43,6 @@ class Slots {
   }
 
  private:
-  static constexpr std::uint32_t PER_BLOCK = 1024;
-
   struct Pool {
     std::vector<std::unique_ptr<T[]>> blocks;
     // A heap of the free slots, the lowest on top.

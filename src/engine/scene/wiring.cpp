@@ -77,8 +77,8 @@ std::shared_ptr<SceneObject> Wiring::CopyObjects(const SceneObject& original, Co
   copy->ownLayer = original.ownLayer;
   copy->hot->activeSelf = original.hot->activeSelf;
   copy->hot->localPosition = original.hot->localPosition;
-  copy->hot->localRotation = original.hot->localRotation;
-  copy->hot->localScale = original.hot->localScale;
+  copy->hot->SetLocalRotation(original.hot->LocalRotation());
+  copy->hot->SetLocalScale(original.hot->LocalScale());
   copy->hot->size = original.hot->size;
   copy->hot->pivot = original.hot->pivot;
 
