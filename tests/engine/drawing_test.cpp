@@ -412,6 +412,52 @@ TEST_F(Drawing, TheKeptWalkFollowsEveryChangeOfTheTree) {
   }
 }
 
+// What a frame reads of an object and its drawables lies in slots of their own, which must follow every way of setting
+// it, belong to one owner only, and start afresh for the next.
+TEST_F(Drawing, WhatAFrameReadsGoesToAClonesOwnSlotAndStartsAfreshInAFreedOne) {
+  const Ref<Panel> panel = stage.Add<Panel>({100, 100});
+  panel->SetAlpha(0.25f);
+  panel->SetDepth(4);
+  panel->SetClips(true);
+  panel->SetEnabled(false);
+  panel->Object()->SetLocalEuler({0, 0, 30});
+  panel->Object()->SetLocalScale(2);
+  const Ref<SceneObject> copy = panel->Object()->Clone(nullptr);
+  const Ref<Panel> copied = copy->Get<Panel>();
+  panel->SetAlpha(1);
+  panel->SetEnabled(true);
+  EXPECT_EQ(copied->State().alpha, 0.25f);
+  EXPECT_EQ(copied->OwnDepth(), 4);
+  EXPECT_TRUE(copied->State().clips);
+  EXPECT_FALSE(copied->State().enabled);
+  EXPECT_EQ(copy->LocalScale(), Vec3(2));
+  EXPECT_EQ(copy->LocalRotation(), panel->Object()->LocalRotation());
+  EXPECT_TRUE(panel->State().enabled);
+
+  const DrawableState* slot = &panel->State();
+  const ObjectState* objectSlot = panel->Object()->StatePointer();
+  panel->Object()->DestroyNow();
+  copy->DestroyNow();
+  World::Step(1 / 60.f);  // which lets the dead go
+  // Lowest first: what lies free below them is taken before them.
+  std::vector<Ref<Panel>> made;
+  Ref<Panel> fresh;
+  Ref<SceneObject> freshObject;
+  while (made.size() < 100 && !(fresh && freshObject)) {
+    made.push_back(stage.Add<Panel>({100, 100}));
+    if (&made.back()->State() == slot) fresh = made.back();
+    if (made.back()->Object()->StatePointer() == objectSlot) freshObject = made.back()->Object();
+  }
+  ASSERT_TRUE(fresh && freshObject);
+  EXPECT_EQ(fresh->Alpha(), 1);
+  EXPECT_EQ(fresh->OwnDepth(), std::nullopt);
+  EXPECT_FALSE(fresh->Clips());
+  EXPECT_TRUE(fresh->State().enabled);
+  EXPECT_EQ(freshObject->LocalScale(), Vec3(1));
+  EXPECT_EQ(freshObject->LocalRotation(), Quat(1, 0, 0, 0));
+  EXPECT_EQ(Vec3(freshObject->WorldMatrix()[0]), Vec3(1, 0, 0));
+}
+
 thread_local int* allocationCount = nullptr;
 
 TEST_F(Drawing, AStillFrameAllocatesNothingAndRasterisesNoText) {

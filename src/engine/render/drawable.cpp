@@ -10,11 +10,15 @@ DEFINE_COMPONENT(Drawable, PROPERTY("depth", OwnDepth, SetOwnDepth), PROPERTY("a
 Drawable::Drawable() : state(Slots<DrawableState>::Take()) {}
 Drawable::~Drawable() { Slots<DrawableState>::Give(state); }
 
-bool Drawable::IsDrawableClass(const ComponentClass& kind) {
-  for (const ComponentClass* at = &kind; at; at = at->base) {
-    if (at == &StaticClass()) return true;
+void Drawable::Classify(Component& component) {
+  component.drawableClass = 0;
+  for (const ComponentClass* at = &component.Class(); at; at = at->base) {
+    if (at == &StaticClass()) component.drawableClass = 1;
   }
-  return false;
+  if (component.drawableClass) {
+    auto& drawable = static_cast<Drawable&>(component);
+    drawable.state->role = drawable.GetRole();
+  }
 }
 
 int Drawable::Depth() const {

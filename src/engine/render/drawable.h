@@ -9,6 +9,8 @@ namespace olvane {
 
 class Canvas;
 
+enum class DrawableRole : std::uint8_t { InScene, Widget, Panel };
+
 // What a frame's walk of the scene reads of a drawable. These lie apart from the drawables, in `Slots` of their own, so
 // that drawables made one after another lie one after another here too, and the walk reads no component.
 struct alignas(16) DrawableState {
@@ -17,6 +19,8 @@ struct alignas(16) DrawableState {
   bool hasDepth = false;
   bool enabled = true;
   bool clips = false;  // a panel's
+  // Settled by the class, once the drawable is first asked for.
+  DrawableRole role = DrawableRole::InScene;
 
   std::optional<int> OwnDepth() const { return hasDepth ? std::optional(depth) : std::nullopt; }
 
@@ -34,7 +38,7 @@ class Drawable : public Component {
   COMPONENT(Drawable, Component);
 
  public:
-  enum class Role { InScene, Widget, Panel };
+  using Role = DrawableRole;
 
   Drawable();
   ~Drawable() override;
@@ -43,7 +47,7 @@ class Drawable : public Component {
   // component's class only once: that is settled once the component is made.
   static Drawable* From(Component& component) {
     if (!component.Enabled()) return nullptr;
-    if (component.drawableClass < 0) component.drawableClass = IsDrawableClass(component.Class());
+    if (component.drawableClass < 0) Classify(component);
     return component.drawableClass ? static_cast<Drawable*>(&component) : nullptr;
   }
 
@@ -70,7 +74,7 @@ class Drawable : public Component {
   DrawableState& MutableState() { return *state; }
 
  private:
-  static bool IsDrawableClass(const ComponentClass& kind);
+  static void Classify(Component& component);
   void EnabledChanged() final { state->enabled = Enabled(); }
 
   DrawableState* const state;

@@ -65,8 +65,8 @@ void EnterWith(Inherited& inherited, const SceneObject& object, int objectLayer,
   DrawablePart panelPart;
   while (next(part)) {
     inherited.alpha *= part.state->alpha;
-    if (part.role != Drawable::Role::InScene && !inherited.interfaceRoot) inherited.interfaceRoot = &object;
-    if (part.role == Drawable::Role::Panel) {
+    if (part.state->role != Drawable::Role::InScene && !inherited.interfaceRoot) inherited.interfaceRoot = &object;
+    if (part.state->role == Drawable::Role::Panel) {
       panelPart = part;
       ownPanel = &panelPart;
     } else if (!ownDepth) {
@@ -91,7 +91,7 @@ void Inherited::Enter(const SceneObject& object) {
   EnterWith(*this, object, object.Layer(), [&](DrawablePart& part) {
     for (; at != components.end(); ++at) {
       if (Drawable* found = Drawable::From(**at)) {
-        part = {found, &found->State(), found->GetRole()};
+        part = {found, &found->State()};
         ++at;
         return true;
       }

@@ -13,11 +13,10 @@ class Camera;
 class Panel;
 class SceneObject;
 
-// A drawable of an object, with what a frame reads of it and its role, which its class settles.
+// A drawable of an object, with what a frame reads of it.
 struct DrawablePart {
   Drawable* drawable;
   const DrawableState* state;
-  Drawable::Role role;
 };
 
 // What an object takes over from its ancestors when it is drawn.

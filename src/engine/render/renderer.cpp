@@ -87,8 +87,7 @@ void Renderer::Record(const SceneObject& object, std::uint32_t parent, std::uint
   if (!object.ActiveSelf()) return;
   const auto index = static_cast<std::uint32_t>(nodes.size()), firstPart = static_cast<std::uint32_t>(parts.size());
   for (const auto& component : object.OwnedComponents()) {
-    if (Drawable* drawable = Drawable::From(*component))
-      parts.push_back({drawable, &drawable->State(), drawable->GetRole()});
+    if (Drawable* drawable = Drawable::From(*component)) parts.push_back({drawable, &drawable->State()});
   }
   nodes.push_back({&object, object.StatePointer(), parent, 0, firstPart,
                    static_cast<std::uint16_t>(parts.size() - firstPart), level});
@@ -158,9 +157,11 @@ void Renderer::Collect() {
     }
     Scope& scope = scopes.back();
     for (const DrawablePart* part = own; part != own + node.partCount; ++part) {
-      if (!part->state->enabled || part->role == Drawable::Role::Panel) continue;
+      if (!part->state->enabled || part->state->role == Drawable::Role::Panel) continue;
       const int depth = part->state->OwnDepth().value_or(inherited.depth);
-      items.push_back({part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha, clip});
+      // Made in place: a copy from the stack waits for the stores before it.
+      items.emplace_back(part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha,
+                         clip);
       add(scope, depth);
       outsideInterface |= !inherited.interfaceRoot;
     }
