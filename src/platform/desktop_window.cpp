@@ -267,9 +267,17 @@ class DesktopWindow : public Window {
     SDL_RenderSetClipRect(renderer.get(), &clip);
     const DrawVertex& first = list.vertices[batch.firstVertex];
     constexpr int STRIDE = sizeof(DrawVertex);
+    const int* indices = batch.quads ? QuadIndices(batch.indexCount) : &list.indices[batch.firstIndex];
     SDL_RenderGeometryRaw(renderer.get(), texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
-                          STRIDE, &first.u, STRIDE, batch.vertexCount, &list.indices[batch.firstIndex],
-                          batch.indexCount, sizeof(int));
+                          STRIDE, &first.u, STRIDE, batch.vertexCount, indices, batch.indexCount, sizeof(int));
+  }
+
+  // The indices of a batch of quads, from a pattern made once for the most that a batch has had.
+  const int* QuadIndices(int count) {
+    for (int index = static_cast<int>(quadIndices.size()); index < count; ++index) {
+      quadIndices.push_back(index / 6 * 4 + QUAD_CORNERS[index % 6]);
+    }
+    return quadIndices.data();
   }
 
   SDL_Texture* TextureOf(const DrawBatch& batch) {
@@ -355,6 +363,7 @@ class DesktopWindow : public Window {
   SdlWindow window;
   SdlRenderer renderer;
   std::map<const DrawImage*, Uploaded> uploads;
+  std::vector<int> quadIndices;
   // Without a renderer, frames are drawn here and copied to the window.
   std::optional<BandRasterizer> rasterizer;
   Bitmap frameBuffer;

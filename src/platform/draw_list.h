@@ -59,7 +59,13 @@ struct DrawBatch {
   int firstIndex = 0;
   int vertexCount = 0;
   int indexCount = 0;
+  // Its vertices are quads of four corners, and it has no indices of its own: those of each quad are QUAD_CORNERS, so
+  // that a frame of quads does not write the same pattern again for every one of them.
+  bool quads = false;
 };
+
+// The corners of a quad's two triangles.
+inline constexpr int QUAD_CORNERS[] = {0, 1, 2, 0, 2, 3};
 
 // A growing array of plain values that keeps its room when cleared and leaves new room unset, so that each frame
 // writes its vertices once, straight where they stay.
@@ -130,6 +136,11 @@ struct DrawList {
   DrawBuffer<DrawVertex> vertices;
   DrawBuffer<int> indices;  // counted from the first vertex of their batch
   std::vector<DrawBatch> batches;
+
+  // Of a batch's indices, from 0 to its index count: the vertex, counted from the batch's first one.
+  int Corner(const DrawBatch& batch, int index) const {
+    return batch.quads ? index / 6 * 4 + QUAD_CORNERS[index % 6] : indices[batch.firstIndex + index];
+  }
 };
 
 }  // namespace olvane

@@ -23,14 +23,15 @@ LastFrame::Batch::Batch(const DrawBatch& batch)
       firstVertex(batch.firstVertex),
       firstIndex(batch.firstIndex),
       vertexCount(batch.vertexCount),
-      indexCount(batch.indexCount) {}
+      indexCount(batch.indexCount),
+      quads(batch.quads) {}
 
 bool LastFrame::Batch::Shows(const DrawBatch& batch) const {
   const std::shared_ptr<const DrawImage> shown = image.lock();
   if (shown != batch.image || (batch.image && !shown)) return false;
   return (!shown || revision == shown->Revision()) && level == batch.level && clip == batch.clip &&
          firstVertex == batch.firstVertex && firstIndex == batch.firstIndex && vertexCount == batch.vertexCount &&
-         indexCount == batch.indexCount;
+         indexCount == batch.indexCount && quads == batch.quads;
 }
 
 bool LastFrame::Matches(const DrawList& list, PixelSize listSize) const {

@@ -24,6 +24,7 @@ class LastFrame {
     int level = 0;
     PixelRect clip;
     int firstVertex = 0, firstIndex = 0, vertexCount = 0, indexCount = 0;
+    bool quads = false;
 
     explicit Batch(const DrawBatch& batch);
     bool Shows(const DrawBatch& batch) const;

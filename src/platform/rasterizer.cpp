@@ -129,7 +129,7 @@ void DrawRows(const DrawList& list, std::span<const Texels> images, Bitmap& targ
     const Texels& image = images[at];
     if (clip.Empty() || image.IsBlank()) continue;
     const auto corner = [&](int index) -> const DrawVertex& {
-      return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + index]];
+      return list.vertices[batch.firstVertex + list.Corner(batch, index)];
     };
     for (int index = 0; index < batch.indexCount; index += 3) {
       const Triangle triangle(corner(index), corner(index + 1), corner(index + 2));
@@ -265,7 +265,7 @@ std::vector<std::uint64_t> BandRasterizer::Fingerprints(const DrawList& list, st
       std::uint64_t print = batchPrint;
       float top = INFINITY, bottom = -INFINITY;
       for (int corner = 0; corner < 3; ++corner) {
-        const DrawVertex& vertex = list.vertices[batch.firstVertex + list.indices[batch.firstIndex + index + corner]];
+        const DrawVertex& vertex = list.vertices[batch.firstVertex + list.Corner(batch, index + corner)];
         print = mix(print, bytes(vertex));
         top = std::min(top, vertex.y);
         bottom = std::max(bottom, vertex.y);

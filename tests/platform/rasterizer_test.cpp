@@ -134,6 +134,31 @@ TEST(RasterizerTest, DrawingByBandsGivesEveryFrameThePixelsOfAWholeDrawingAndRed
   }
 }
 
+// A batch of quads names no indices: each quad is drawn as the triangles that a quad's indices would make.
+TEST(RasterizerTest, ABatchOfQuadsDrawsAsTheSameQuadsWithTheirIndices) {
+  const auto picture = std::make_shared<Pixels>(8);
+  const PixelSize size{64, 100};
+  const DrawList indexed = ListOf({{0, 0, 64, 100, {40, 60, 90, 255}},
+                                   {3.5f, 2.25f, 30, 20, {255, 255, 255, 255}, picture},
+                                   {10, 40, 12.5f, 9, {255, 255, 255, 255}, picture},
+                                   {40, 70, 20, 25, {100, 0, 0, 100}}},
+                                  size);
+  DrawList quads = indexed;
+  quads.indices.clear();
+  quads.batches = {indexed.batches[0], indexed.batches[1], indexed.batches[3]};
+  quads.batches[1].vertexCount = 8;
+  quads.batches[1].indexCount = 12;
+  for (DrawBatch& batch : quads.batches) batch.quads = true;
+
+  const Bitmap expected = Rasterize(indexed, size);
+  EXPECT_TRUE(Rasterize(quads, size) == expected);
+  BandRasterizer rasterizer(2);
+  Bitmap target(size.width, size.height);
+  rasterizer.Draw(indexed, target, [](int, int) {});
+  EXPECT_TRUE(rasterizer.Draw(quads, target, [](int, int) {}).empty()) << "the same triangles in the same bands";
+  EXPECT_TRUE(target == expected);
+}
+
 TEST(RasterizerTest, AnImageDrawnByItsCoverageLooksTheSameAsByItsWhitePixels) {
   const PixelSize size{40, 40};
   const auto scene = [&](bool tellsCoverage) {

@@ -150,24 +150,27 @@ Pixel Canvas::Packed(Color color) const {
   return {channel(color.r), channel(color.g), channel(color.b), channel(additive ? 0 : 1)};
 }
 
-// Returns the index, within its batch, of the first of the vertices that the caller is about to append.
 void Canvas::SetClip(const PixelRect& value) {
   if (value != clip) batchOpen = false;
   clip = value;
 }
 
 // Nearly every quad goes on in the batch before it, which the setters above tell without comparing anything here.
-void Canvas::OpenBatch() {
+// Quads and other triangles go in batches of their own.
+void Canvas::OpenBatch(bool quads) {
   const DrawBatch* last = list.batches.empty() ? nullptr : &list.batches.back();
-  if (!last || last->image.get() != image || last->level != imageLevel || last->clip != clip) {
+  if (!last || last->image.get() != image || last->level != imageLevel || last->clip != clip || last->quads != quads) {
     list.batches.push_back({image ? image->shared_from_this() : nullptr, imageLevel, clip,
-                            static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
+                            static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size()), 0, 0,
+                            quads});
   }
   batchOpen = true;
+  batchQuads = quads;
 }
 
-[[gnu::always_inline]] inline int Canvas::AddToBatch(int vertexCount, int indexCount) {
-  if (!batchOpen) OpenBatch();
+// Returns the index, within its batch, of the first of the vertices that the caller is about to append.
+[[gnu::always_inline]] inline int Canvas::AddToBatch(int vertexCount, int indexCount, bool quads) {
+  if (!batchOpen || batchQuads != quads) OpenBatch(quads);
   DrawBatch& batch = list.batches.back();
   batch.vertexCount += vertexCount;
   batch.indexCount += indexCount;
@@ -176,20 +179,13 @@ void Canvas::OpenBatch() {
 
 [[gnu::always_inline]] inline void Canvas::FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom,
                                                     Pixel top) {
-  const int first = AddToBatch(4, 6);
+  AddToBatch(4, 6, true);
   const Vec2 min = glm::clamp(uv.min, 0.f, 1.f), max = glm::clamp(uv.max, 0.f, 1.f);
   DrawVertex* vertex = list.vertices.Grow(4);
   vertex[0] = {pixels[0].x, pixels[0].y, bottom, min.x, 1 - min.y};
   vertex[1] = {pixels[1].x, pixels[1].y, bottom, max.x, 1 - min.y};
   vertex[2] = {pixels[2].x, pixels[2].y, top, max.x, 1 - max.y};
   vertex[3] = {pixels[3].x, pixels[3].y, top, min.x, 1 - max.y};
-  int* index = list.indices.Grow(6);
-  index[0] = first;
-  index[1] = first + 1;
-  index[2] = first + 2;
-  index[3] = first;
-  index[4] = first + 2;
-  index[5] = first + 3;
 }
 
 void Canvas::Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top) {
@@ -294,7 +290,7 @@ void Canvas::Subdivide(const Projected& a, const Projected& b, const Projected& 
     }
   }
 
-  int index = AddToBatch(3, 3);
+  int index = AddToBatch(3, 3, false);
   for (const auto& [pixel, corner] : {std::pair(pa, &a), std::pair(pb, &b), std::pair(pc, &c)}) {
     const Vec2 uv = glm::clamp(corner->uv, 0.f, 1.f);
     list.vertices.push_back({pixel.x, pixel.y, Pack(corner->color), uv.x, 1 - uv.y});

@@ -99,8 +99,8 @@ class Canvas {
   Pixel Packed(Color color) const;
   void SetAlpha(float value);
   void SetClip(const PixelRect& value);
-  void OpenBatch();
-  int AddToBatch(int vertexCount, int indexCount);
+  void OpenBatch(bool quads);
+  int AddToBatch(int vertexCount, int indexCount, bool quads);
   void RectangleInScene(const Rect& area, const Rect& uv, Color bottom, Color top);
   void FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom, Pixel top);
   void WorldQuad(const std::array<Vec3, 4>& corners, const Rect& uv, Color bottom, Color top);
@@ -133,8 +133,9 @@ class Canvas {
   PixelRect clip;
   bool additive = false;
   bool greyed = false;
-  bool hidden = false;     // the texture in use was destroyed
-  bool batchOpen = false;  // the last batch has the image, level and clip above
+  bool hidden = false;      // the texture in use was destroyed
+  bool batchOpen = false;   // the last batch has the image, level and clip above
+  bool batchQuads = false;  // and holds quads
   std::array<Span, EXPECTED> expected;
   int expectedCount = 0;
   // The colour last packed under the alpha, greyness and blend above, and what it gave.
