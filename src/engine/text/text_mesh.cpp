@@ -33,14 +33,17 @@ void TextMesh::Update(const TextLayout& layout, Vec2 alignment, float outlineWid
   const float shown = canvas.PixelsPerUnit();
   const bool steady = std::abs(shown - lastShown.value_or(canvas.PixelsPerScreenUnit())) < STEADY;
   lastShown = shown;
-  exact = steady && shown * layout.FontSize() >= MIN_GLYPH_PIXELS && shown * layout.FontSize() <= MAX_GLYPH_PIXELS;
-  const float scale = exact ? shown : SteppedScale(shown, canvas.PixelsPerScreenUnit(), layout.FontSize());
+  // Until it is cleared, the layout is the one that the quads were made from.
+  const float fontSize = built ? builtFontSize : layout.FontSize();
+  exact = steady && shown * fontSize >= MIN_GLYPH_PIXELS && shown * fontSize <= MAX_GLYPH_PIXELS;
+  const float scale = exact ? shown : SteppedScale(shown, canvas.PixelsPerScreenUnit(), fontSize);
 
   const bool sameScale = built && std::abs(scale - built->pixelsPerUnit) < STEADY;
   const Inputs inputs{alignment, outlineWidth, sameScale ? built->pixelsPerUnit : scale, Font::Generation()};
   this->scale = inputs.pixelsPerUnit;
   if (built == inputs) return;
   built = inputs;
+  builtFontSize = fontSize;
   glyphs.Clear();
   faceHeights.clear();
   sprites.Clear();

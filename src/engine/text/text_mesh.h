@@ -106,6 +106,7 @@ class TextMesh {
 
   // Drawing reads these first, in this order.
   std::optional<Inputs> built;
+  float builtFontSize = 0;
   std::optional<float> lastShown;  // pixels for a unit at the last update
   std::optional<float> scale;      // and those at which it rasterised, which a new layout keeps
   bool exact = false;

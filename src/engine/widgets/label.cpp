@@ -99,13 +99,14 @@ TextLimits Label::LimitsFor(Vec2 size) const {
 }
 
 const TextLayout& Label::LayoutWithin(const TextLimits& limits) const {
-  if (cache.stale || !cache.layout || limits != cache.limits) {
-    cache.stale = false;
+  // The layout, once made, stays: only a label that has none yet is stale without being laid out.
+  if (cache.stale || limits != cache.limits) {
     if (cache.layout) {
       cache.layout->Rebuild(text, Style(), limits);
     } else {
       cache.layout.emplace(text, Style(), limits);
     }
+    cache.stale = false;
     cache.limits = limits;
     cache.mesh.Clear();
   }

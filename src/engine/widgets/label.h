@@ -104,9 +104,10 @@ class Label : public Widget {
   struct Cache {
     bool stale = true;
     TextLimits limits;
-    // Laid out again in place when stale, so that a changed text reuses the room of the last.
-    std::optional<TextLayout> layout;
     TextMesh mesh;
+    // Laid out again in place when stale, so that a changed text reuses the room of the last. Its quads are in the
+    // mesh, so drawing reads nothing of it.
+    std::optional<TextLayout> layout;
     std::string upcoming;  // texts whose glyphs the next drawing makes
   };
 
