@@ -1,3 +1,4 @@
+#include "engine/render/placement.h"
 #include "framework/times.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -85,6 +86,17 @@ TEST_F(GuildBattleLiveJourney, TheBorrowedGaugesComeBackUnderTheActionButtons) {
   player.Tap("攻撃").Sees("攻撃スキル").Tap("閉じる");
   player.WaitFor([&] { return gauges->Parent() == home; }, 3);
   EXPECT_EQ(gauges->SiblingIndex(), index);
+}
+
+// The player's own spell waits for a mate, and the balloon that says so leaves the AP gauge readable above it.
+TEST_F(GuildBattleLiveJourney, TheMagicBalloonLeavesTheApGaugeClear) {
+  server.PauseActors();
+  EnterBattle().Tap("魔法").Tap("アイスランス").WaitFor([] { return State()->EnableUIUpdate; });
+  const Rect balloon = Placement(*player.Find("仲間を待とう")->Parent()).Bounds();
+  player.Wait(1).Shot("guildbattle/magic_wait");
+  for (const Target& part : {Target("ApProgress"), Target("ApValue"), Target("AP").In("Gauges")}) {
+    EXPECT_TRUE(balloon.Intersect(Placement(*player.Find(part)).Bounds()).Empty());
+  }
 }
 
 TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {

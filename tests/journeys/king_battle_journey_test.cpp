@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/content/scenes.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "model/king/guild_battle_king.h"
@@ -66,6 +67,19 @@ TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesAL
   player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 5);
   player.Wait(1).Shot("king/after_assault");
   EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
+// A mate's spell asks the player to carry it on, and the balloon that says so leaves the panel's AP readable.
+TEST_F(KingBattleJourney, TheMagicBalloonLeavesThePanelsApClear) {
+  server["guild_battle_matches"].At(21).Set(
+      {{"magic_combos", 1}, {"magic_combo_at", server.World().Now()}, {"magic_combo_guild_user_id", 2}});
+  server.PauseActors();
+  EnterBattle();
+  const Rect balloon = Placement(*player.Find("つなげて!")->Parent()).Bounds();
+  player.Wait(1).Shot("king/magic_chain");
+  for (const Target& part : {Target("PlayerApBar"), Target("PlayerApValue"), Target("AP").In("PlayerPanel")}) {
+    EXPECT_TRUE(balloon.Intersect(Placement(*player.Find(part)).Bounds()).Empty());
+  }
 }
 
 TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
