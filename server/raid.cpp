@@ -21,6 +21,7 @@ constexpr double kComboStep = 0.05;  // more damage for each link of the combo
 constexpr int kMostComboBonus = 20;
 constexpr Time kComboKeepSeconds = 10 * kMinute;
 constexpr std::int64_t kPointsPerDamage = 10;
+constexpr double kRescuePointFactor = 0.5;  // of a rescuer's points, earned again as rescue points
 constexpr int kMostSupporters = 4;  // who come by themselves for one call
 constexpr std::int64_t kRaidMissionKind = 20;
 constexpr int kGuildDigit = 1;
@@ -249,6 +250,7 @@ Row DescribeRaidBattle(const Row& battle) {
   Row described = battle.Only({"id", "raid_boss_id", "user_id", "hp", "max_hp", "rare", "level", "combo",
                                "last_combo_user_id", "rescue_type", "rare_rate_up_reserved", "defeated", "attend_count",
                                "mvp_user_id", "last_attack_user_id", "rescue_point_factor"});
+  if (described["rescue_point_factor"].IsNull()) described["rescue_point_factor"] = kRescuePointFactor;
   described["battle_secret"] = battle["_secret"];
   described["created_at"] = battle["_created_at"];
   described["last_rescue_at"] = battle["_last_rescue_at"];
@@ -323,7 +325,9 @@ Row& DealRaidAttack(World& world, Row& battle, Row& member, RaidAttack kind, std
   member["given_damage"] = member["given_damage"].Int() + damage;
   member["max_damage"] = std::max(member["max_damage"].Int(), damage);
   member["point"] = member["point"].Int() + points;
-  if (!isOwner) member["rescue_point"] = member["rescue_point"].Int() + points / 2;
+  if (!isOwner) {
+    member["rescue_point"] = member["rescue_point"].Int() + static_cast<std::int64_t>(points * kRescuePointFactor);
+  }
   if (chained || isPaused) member["combo_count"] = member["combo_count"].Int() + 1;
   if (kind == RaidAttack::Full) {
     member["full_attack_at"] = world.Now();

@@ -117,6 +117,7 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   server.PauseActors();
   EnterWith({});
   player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Shot("raid/rescue_list");
+  player.Sees("救援P 0.5倍");  // the share of the points that the server pays a rescuer
   player.Tap("ギルド救援");
   player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
   WaitForIdle();
