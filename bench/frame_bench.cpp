@@ -99,6 +99,9 @@ void FlatArray(benchmark::State& state, int widgets) {
 BENCHMARK_CAPTURE(Ours, , 2000)->Name("Frame/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Ours, , 20000)->Name("Frame/ours_tenfold")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FlatArray, , 2000)->Name("Frame/flat_array")->Unit(benchmark::kMicrosecond);
+// What the memory alone costs at that size: the tenfold scene's output outgrows the caches, so even the plain array
+// takes more than ten times as long.
+BENCHMARK_CAPTURE(FlatArray, , 20000)->Name("Frame/flat_tenfold")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace olvane
