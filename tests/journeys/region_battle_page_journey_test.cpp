@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "base/format.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "model/preferences/setting_social.h"
@@ -30,6 +33,19 @@ struct RegionBattlePageJourney : JourneyTest {
   bool Shows(const std::string& name) {
     const Ref<SceneObject> found = World::Find(name);
     return found && found->ActiveInHierarchy();
+  }
+
+  // The pictures of a base's number and of its owner's flag, where they show.
+  static std::vector<Ref<SceneObject>> ShownMarks(const Ref<SceneObject>& object) {
+    std::vector<Ref<SceneObject>> marks;
+    if (!object->ActiveInHierarchy()) return marks;
+    if (object->Name() == "regionNumberFrame" || object->Name().starts_with("Symbol_")) {
+      marks.push_back(object->Name() == "regionNumberFrame" ? object : object->Child(0));
+      return marks;
+    }
+    for (const Ref<SceneObject>& child : object->Children())
+      std::ranges::move(ShownMarks(child), std::back_inserter(marks));
+    return marks;
   }
 
   // The first region that the guild may attack, by the cursors that the detail view shows.
@@ -83,6 +99,16 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   const std::int64_t region = FirstAttackable();
   ASSERT_NE(region, 0);
   player.Shot("region/detail_view");
+
+  // The union's nameplate stands clear of every number and flag on the map.
+  const Ref<SceneObject> plate = World::Find(Format("JoinedUnion_{0}", Ctrl()->JoinedUnionId()));
+  ASSERT_TRUE(plate && plate->ActiveInHierarchy());
+  const Rect plateBox = Placement(*plate->Child(0)).Bounds();
+  for (const auto& base : Ctrl()->Map()->Bases()) {
+    for (const Ref<SceneObject>& mark : ShownMarks(base->Object())) {
+      EXPECT_TRUE(plateBox.Intersect(Placement(*mark).Bounds()).Empty()) << base->Object()->Name();
+    }
+  }
 
   // A failed choice leaves the popup, the cursor and the saved choice as they were.
   server.Next("guild_region_battle/decide_attack").Errors("このエリアは選択できません。");
