@@ -33,6 +33,9 @@ class GameTutorialScript final : public TutorialScript {
   void TrackTutorialStatus(KsConst::UsageStats::TutorialStatus status) override;
 
  private:
+  // After the practice's first lock-on: the practice closes, and the battle's first two rounds are told.
+  void FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge);
+
   // The tap practice of a dragon battle, while it is open.
   Ref<DragonBattleTutorialPracticePopup> practicePopup;
 };

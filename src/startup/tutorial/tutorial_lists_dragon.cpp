@@ -77,7 +77,48 @@ RecList<UserCard> TutorialOrb() {
 
 RecList<UserCard> BattleMembers() { return User::Me()->DragonBattleMembers(); }
 
+// The map's cover waits for the tap on the first map; the preparation page follows, and the fairy's word on it.
+void SeekOnMap(TutorialSteps& steps, TutorialScript* script) {
+  steps.push_back(ShowMapBlock(script));
+  steps.emplace_back(Type::Pause);
+  steps.emplace_back(Type::Wait, 0.3f);
+  steps.push_back(ToPreparation(script));
+  Talk(steps,
+       {
+           {FAIRY, Face::Normal, "ドラゴンは[ef273a]時間帯[-]によって\n出てくる種類がちがうんだよ。"},
+           {FAIRY, Face::Serious, "どんなドラゴンが現れても\n気を抜かないでね！"},
+       },
+       Sheet::Shown, Hides::Last);
+}
+
 }  // namespace
+
+void GameTutorialScript::FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge) {
+  steps.emplace_back(MakeLine({FAIRY, Face::Smiling, std::move(lockOn)}, Sheet::Hidden, false, true));
+  steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
+    PopupManager::DestroyAllPopup();
+    practicePopup = nullptr;
+  }));
+  steps.emplace_back(
+      MakeLine({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true, true));
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
+           {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
+           {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
+       },
+       Sheet::Hidden, Hides::Last, true);
+  steps.emplace_back(Type::Pause);
+  Talk(steps,
+       {
+           {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
+           {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
+           {FAIRY, Face::Smiling, std::move(urge)},
+       },
+       Sheet::Hidden, Hides::Last, true);
+  steps.emplace_back(Type::Pause);
+}
 
 TutorialSteps GameTutorialScript::tutorialData3() {
   TutorialSteps steps;
@@ -100,16 +141,7 @@ TutorialSteps GameTutorialScript::tutorialData3() {
   WaitAfterBlock(steps, 1.0f);
   steps.emplace_back(MakeLine({FAIRY, Face::Smiling, "ドラゴンが見つかったのはこのあたり！\nさっそく探してみよう！"},
                               Sheet::Shown, true));
-  steps.push_back(ShowMapBlock(this));
-  steps.emplace_back(Type::Pause);
-  steps.emplace_back(Type::Wait, 0.3f);
-  steps.push_back(ToPreparation(this));
-  Talk(steps,
-       {
-           {FAIRY, Face::Normal, "ドラゴンは[ef273a]時間帯[-]によって\n出てくる種類がちがうんだよ。"},
-           {FAIRY, Face::Serious, "どんなドラゴンが現れても\n気を抜かないでね！"},
-       },
-       Sheet::Shown, Hides::Last);
+  SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(TutorialOrb));
   Talk(steps,
        {
@@ -161,31 +193,7 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
 
 TutorialSteps GameTutorialScript::tutorialData4() {
   TutorialSteps steps;
-  steps.emplace_back(
-      MakeLine({FAIRY, Face::Smiling, "[ef273a]ロックオン成功[-]！\nいい感じだよ！"}, Sheet::Hidden, false, true));
-  steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
-    PopupManager::DestroyAllPopup();
-    practicePopup = nullptr;
-  }));
-  steps.emplace_back(
-      MakeLine({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true, true));
-  steps.emplace_back(Type::Pause);
-  Talk(steps,
-       {
-           {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
-           {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
-           {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
-       },
-       Sheet::Hidden, Hides::Last, true);
-  steps.emplace_back(Type::Pause);
-  Talk(steps,
-       {
-           {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
-           {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
-           {FAIRY, Face::Smiling, "あと一押し！\nがんばって！"},
-       },
-       Sheet::Hidden, Hides::Last, true);
-  steps.emplace_back(Type::Pause);
+  FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nいい感じだよ！", "あと一押し！\nがんばって！");
   Talk(steps,
        {
            {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
@@ -206,16 +214,7 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
       FAIRY, Face::Normal, Story::CHARA_POS::Left,
       Format("[633b08]さっそく[ef273a]{0}[-]に\nドラゴンを探しにいってみようよ！", map ? map->Label : ""), true,
       false));
-  steps.push_back(ShowMapBlock(this));
-  steps.emplace_back(Type::Pause);
-  steps.emplace_back(Type::Wait, 0.3f);
-  steps.push_back(ToPreparation(this));
-  Talk(steps,
-       {
-           {FAIRY, Face::Normal, "ドラゴンは[ef273a]時間帯[-]によって\n出てくる種類がちがうんだよ。"},
-           {FAIRY, Face::Serious, "どんなドラゴンが現れても\n気を抜かないでね！"},
-       },
-       Sheet::Shown, Hides::Last);
+  SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(BattleMembers));
   Talk(steps,
        {
@@ -228,37 +227,9 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
 
 TutorialSteps GameTutorialScript::tutorialDragonBattleData4() {
   TutorialSteps steps;
-  steps.emplace_back(
-      MakeLine({FAIRY, Face::Smiling, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。"},
-               Sheet::Hidden, false, true));
-  steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
-    PopupManager::DestroyAllPopup();
-    practicePopup = nullptr;
-  }));
-  steps.emplace_back(
-      MakeLine({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true, true));
-  steps.emplace_back(Type::Pause);
-  Talk(steps,
-       {
-           {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
-           {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
-           {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
-       },
-       Sheet::Hidden, Hides::Last, true);
-  steps.emplace_back(Type::Pause);
-  Talk(steps,
-       {
-           {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
-           {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
-           {FAIRY, Face::Smiling, "もう一度攻撃しよう！"},
-       },
-       Sheet::Hidden, Hides::Last, true);
-  steps.emplace_back(Type::Pause);
+  FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。", "もう一度攻撃しよう！");
   steps.emplace_back(MakeLine({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, Sheet::Hidden, true, true));
-  steps.push_back(Act(Type::WaitAction, [](TM& manager) {
-    manager.changeScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {},
-                        [] { TM::Instance()->FinishWaitingAction(); });
-  }));
+  steps.push_back(GoTo(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE));
   Talk(steps,
        {
            {FAIRY, Face::Normal, "ドラゴンは行っちゃったみたい。"},
