@@ -428,32 +428,28 @@ void GuildTournamentBattleTournamentPopup::loseTournamentLine(std::vector<GuildL
   }
 }
 
+void GuildTournamentBattleTournamentPopup::drawRound(std::vector<GuildLine>& lines, BATTLE_PHASE phase, int level) {
+  winTournamentLine(lines, phase, level);
+  loseTournamentLine(lines, phase, level);
+}
+
 void GuildTournamentBattleTournamentPopup::updateTournamentLine() {
   using enum BATTLE_PHASE;
   switch (currentBattlePhase) {
-    case BATTLE_END_COUNT::FIRST_END:
-      winTournamentLine(guildLinesMain, FIRST, 0);
-      loseTournamentLine(guildLinesMain, FIRST, 0);
-      break;
+    case BATTLE_END_COUNT::FIRST_END: drawRound(guildLinesMain, FIRST, 0); break;
     case BATTLE_END_COUNT::SECOND_END:
       loseTournamentLine(guildLinesMain, FIRST, 0);
-      winTournamentLine(guildLinesMain, SECOND, 1);
-      loseTournamentLine(guildLinesMain, SECOND, 1);
-      winTournamentLine(guildLines5th, FIRST_LOSE, 0);
-      loseTournamentLine(guildLines5th, FIRST_LOSE, 0);
+      drawRound(guildLinesMain, SECOND, 1);
+      drawRound(guildLines5th, FIRST_LOSE, 0);
       break;
     case BATTLE_END_COUNT::THIRD_END:
       loseTournamentLine(guildLinesMain, FIRST, 0);
       loseTournamentLine(guildLinesMain, SECOND, 1);
       loseTournamentLine(guildLines5th, FIRST_LOSE, 0);
-      winTournamentLine(guildLinesMain, THIRD, 2);
-      loseTournamentLine(guildLinesMain, THIRD, 2);
-      winTournamentLine(guildLines5th, FIRST_LOSE_SECOND_WIN, 1);
-      loseTournamentLine(guildLines5th, FIRST_LOSE_SECOND_WIN, 1);
-      winTournamentLine(guildLines7th, FIRST_SECOND_LOSE, 0);
-      loseTournamentLine(guildLines7th, FIRST_SECOND_LOSE, 0);
-      winTournamentLine(guildLines3th, SECOND_LOSE, 0);
-      loseTournamentLine(guildLines3th, SECOND_LOSE, 0);
+      drawRound(guildLinesMain, THIRD, 2);
+      drawRound(guildLines5th, FIRST_LOSE_SECOND_WIN, 1);
+      drawRound(guildLines7th, FIRST_SECOND_LOSE, 0);
+      drawRound(guildLines3th, SECOND_LOSE, 0);
       break;
     default: break;
   }

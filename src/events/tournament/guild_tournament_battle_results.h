@@ -159,6 +159,8 @@ class GuildTournamentBattleTournamentPopup : public BasePopup {
   void updateTournamentLine();
   void winTournamentLine(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase, int level);
   void loseTournamentLine(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase, int level);
+  // A round's winners' lines drawn up to `level`, and its losers greyed.
+  void drawRound(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase, int level);
   void updateBpButtonInfo();
   void updateButtonDefault();
   void updateUIMain() { showTab(LINE_UI::LINE_MAIN); }
