@@ -66,6 +66,8 @@ void PlayerInfoCtrlForGuildBattleEventKing::Init() {
   hpAsyncChanger->SetValueInt(state->HitPoint);
   prevMaxHitPoint = state->MaxHitPoint;
   FitHp();
+  // Shown at once, so that a presentation that holds the updates back leaves no empty count.
+  ShowMemberCount();
   apAsyncChanger = ApValue->Object()->Get<AsyncChanger>();
   apAsyncChanger->InitInt(0, UpdateDuration, Bind(this, [this](Ref<SceneObject>, int value) {
                             const int max = State()->MaxActionPoint;
@@ -82,6 +84,11 @@ void PlayerInfoCtrlForGuildBattleEventKing::FitHp() {
   const int width = HpValue->Table()->CurrentX();
   TransformExt::SetLocalScaleX(
       HpValue->Object(), width > HP_VALUE_SPRITE_MAX_WIDTH ? static_cast<float>(HP_VALUE_SPRITE_MAX_WIDTH) / width : 1);
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::ShowMemberCount() {
+  const Ref<GuildDataManager> state = State();
+  MemberCountLabel->SetText(Format("{0}/{1}", state->AliveAllyFrontCount, state->GuildBattle->UsersCount));
 }
 
 std::optional<DateTime> PlayerInfoCtrlForGuildBattleEventKing::RecoverAp(bool effectFlg) {
@@ -112,7 +119,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate() {
     prevMaxHitPoint = state->MaxHitPoint;
   }
   FitHp();
-  MemberCountLabel->SetText(Format("{0}/{1}", state->AliveAllyFrontCount, state->GuildBattle->UsersCount));
+  ShowMemberCount();
   StunBalloon->SetActive(state->HitPoint < 1);
   const Rec<GuildBattleKing> king = state->GuildBattleKing;
   if (!king || !king->IsVuvevu()) return;

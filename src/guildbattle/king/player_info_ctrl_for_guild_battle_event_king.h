@@ -47,6 +47,8 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
 
  private:
   void FitHp();
+  // The front members still standing, of all who take part.
+  void ShowMemberCount();
   int NextBalloonDepth();
 
   Wired<SpriteLabel> HpValue{this, "PlayerHpValue"};
