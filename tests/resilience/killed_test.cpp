@@ -138,6 +138,9 @@ std::string Differences(const Holdings& before, const Holdings& after) {
 class KilledJourney : public testing::Test {
  protected:
   explicit KilledJourney(std::string scenario = "") : server({.scenario = std::move(scenario)}) {
+    // A tap about the middle of the home page may hunt one of the field's slimes, whose gains a later start hands in:
+    // the rounds weigh what a kill does to the player's holdings, so no slime comes.
+    server["home_settings"].First()["max_slime_count"] = 0;
     std::ofstream(settingsFile) << server.ClientSettings();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string number;
