@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "base/bind.h"
 #include "base/ordered_map.h"
 #include "shell/popups/base_popup.h"
 
@@ -67,6 +68,17 @@ class BaseSearchPopup : public BasePopup {
 
   // Opens the picker on the list; a choice writes its text into the label and hands its key on.
   void OfferChoice(TextItems& items, Choice choice, OnChosen onChosen);
+  // Offers the list; a choice writes its text into the label, with the suffix, and keeps its key in `field`, a member
+  // of the popup.
+  template <class Field>
+  void Offer(TextItems& items, const char* title, const Ref<Label>& label, Field& field, const char* suffix = "") {
+    OfferChoice(items, {.title = title, .label = label, .suffix = suffix}, Keep(field));
+  }
+  // The same for a condition that must be set: "指定無し" is not offered.
+  template <class Field>
+  void OfferRequired(TextItems& items, const char* title, const Ref<Label>& label, Field& field) {
+    OfferChoice(items, {.title = title, .label = label, .removeNone = true}, Keep(field));
+  }
   // The label's text for an id, with the suffix unless it is "指定無し".
   static std::string DecoratedText(const TextItems& items, std::int64_t id, const std::string& suffix);
   // Offers texts whose position is the value kept, and writes the chosen text into the label.
@@ -74,6 +86,10 @@ class BaseSearchPopup : public BasePopup {
                       std::function<void(int position)> onChosen);
 
  private:
+  template <class Field>
+  OnChosen Keep(Field& field) {
+    return Bind(this, [&field](std::int64_t key) { field = static_cast<Field>(key); });
+  }
   void OnPicked(std::vector<std::pair<std::int64_t, std::string>> shown, Ref<Label> label, OnChosen onChosen,
                 std::int64_t index);
   void OnPositionPicked(std::vector<std::string> texts, Ref<Label> label, std::function<void(int)> onChosen,

@@ -49,13 +49,6 @@ void GuildSearchPopup::ShowLabels() {
   OrderLabel->SetText(TextOf(GuildSearchOrderItems(), guild_search_order_id));
 }
 
-template <class Field>
-void GuildSearchPopup::Offer(TextItems& items, const char* title, const Ref<Label>& label, Field& field,
-                             const char* suffix) {
-  OfferChoice(items, {.title = title, .label = label, .suffix = suffix},
-              Bind(this, [&field](std::int64_t key) { field = static_cast<Field>(key); }));
-}
-
 void GuildSearchPopup::OnClickRank() { Offer(GradeItems(), "ギルドランク", RankLabel, guild_rank); }
 void GuildSearchPopup::OnClickRT() { Offer(RatingItems(), "Rt", ratingLabel, guild_rating); }
 void GuildSearchPopup::OnClickApproval() { Offer(AutoApprovalItems(), "承認設定", ApprovalLabel, auto_approval); }

@@ -30,8 +30,6 @@ class GuildSearchPopup : public BaseSearchPopup {
 
  private:
   void ShowLabels();
-  template <class Field>
-  void Offer(TextItems& items, const char* title, const Ref<Label>& label, Field& field, const char* suffix = "");
 
   Wired<Label> RankLabel{this, "RankLabel"};
   Wired<Label> ratingLabel{this, "ratingLabel"};

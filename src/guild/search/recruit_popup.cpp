@@ -80,12 +80,6 @@ int RecruitPopup::AppealLength(std::string_view text) { return Utf16Length(Clean
 
 void RecruitPopup::OnTextChanged() { TextNumLabel->SetText(std::to_string(AppealLength(AppealInput->Value()))); }
 
-void RecruitPopup::Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
-                         bool removeNone) {
-  OfferChoice(items, {.title = title, .label = label, .removeNone = removeNone},
-              Bind(this, [&field](std::int64_t key) { field = key; }));
-}
-
 void RecruitPopup::OnClickRookie() {
   OfferChoice(RookieItems(), {.title = "初心者", .label = RookieLabel, .removeNone = true},
               Bind(this, [this](std::int64_t key) { rookie = key == 1; }));
@@ -97,7 +91,7 @@ void RecruitPopup::OnClickBattlePosition() {
 }
 void RecruitPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, stay_term_id); }
 void RecruitPopup::OnClickUsersCount() {
-  Offer(NeededUsersCounts(), USERS_COUNT_TITLE_RECRUIT, usersCountLabel, needed_users_count_id, true);
+  OfferRequired(NeededUsersCounts(), USERS_COUNT_TITLE_RECRUIT, usersCountLabel, needed_users_count_id);
 }
 void RecruitPopup::OnClickFirstMood() { Offer(MoodItems(), "ギルドの雰囲気", FirstMoodLabel, first_mood_id); }
 void RecruitPopup::OnClickSecondMood() { Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, second_mood_id); }
@@ -179,12 +173,6 @@ void RegistUserSearchPopup::OnClickThirdBattle() {
   ShowChecks();
 }
 
-void RegistUserSearchPopup::Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
-                                  bool removeNone) {
-  OfferChoice(items, {.title = title, .label = label, .removeNone = removeNone},
-              Bind(this, [&field](std::int64_t key) { field = key; }));
-}
-
 void RegistUserSearchPopup::OnClickFirstAppeal() {
   Offer(AppealItems(), "アピールポイント", FirstAppealLabel, first_appeal_id);
 }
@@ -203,7 +191,7 @@ void RegistUserSearchPopup::OnClickBattlePosition() {
 }
 void RegistUserSearchPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, stay_term_id); }
 void RegistUserSearchPopup::OnClickUsersCount() {
-  Offer(NeededUsersCounts(), USERS_COUNT_TITLE_MOVE, usersCountLabel, needed_users_count_id, true);
+  OfferRequired(NeededUsersCounts(), USERS_COUNT_TITLE_MOVE, usersCountLabel, needed_users_count_id);
 }
 
 void RegistUserSearchPopup::OnClickRegistExec() {

@@ -37,8 +37,6 @@ class RecruitPopup : public BaseSearchPopup {
  private:
   void ShowLabels();
   void OnRegistered();
-  void Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
-             bool removeNone = false);
 
   Wired<Label> RookieLabel{this, "RookieLabel"};
   Wired<Label> atkDfnSumLabel{this, "atkDfnSumLabel"};
@@ -88,8 +86,6 @@ class RegistUserSearchPopup : public BaseSearchPopup {
  private:
   void ShowChecks();
   void OnRegistered(const Data& answer);
-  void Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
-             bool removeNone = false);
 
   Wired<Label> FirstAppealLabel{this, "FirstAppealLabel"};
   Wired<Label> SecondAppealLabel{this, "SecondAppealLabel"};

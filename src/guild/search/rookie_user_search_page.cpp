@@ -28,7 +28,6 @@ namespace {
 namespace Rules = RookieSesrchSeting;
 using Saved = Setting::RookieSearch;
 
-constexpr char ROW_NAME[] = "23UserSearchItem_";
 constexpr char ROOKIE_UPDATE_SPRITE[] = "rookie_bonus_update";
 
 // A saved position outside its table, as after the table changed, asks for nothing.
@@ -44,8 +43,7 @@ std::span<const int> PowerTable() {
 
 }  // namespace
 
-DEFINE_COMPONENT(RookieUserSearchPage, FIELDS(UserSearchItemCtrlTemplate),
-                 ACTIONS(MoreSearchButtonPush, OnClickRookieSearchSettingButton));
+DEFINE_COMPONENT(RookieUserSearchPage, ACTIONS(OnClickRookieSearchSettingButton));
 DEFINE_COMPONENT(RookieUserSearchPopup, ACTIONS(OnClickRookieAttendCount, OnClickRookieLevel, OnClickRookieMaxAtkDfnSum,
                                                 OnClickRookieMaxDamage, OnClickRookieMaxYell, OnClickRookieMaxYellCount,
                                                 OnClickRookieOrder, OnClickSearchExecute, OnClickSearchCancel));
@@ -77,17 +75,10 @@ void RookieUserSearchPage::SearchUser() {
       Bind(this, &RookieUserSearchPage::OnSearchFailed, page));
 }
 
-// A page that could not be had is asked for again by the next tap, rather than skipped.
-void RookieUserSearchPage::OnSearchFailed(int requestedPage) {
-  if (Alive()) page = SearchRows::PageAfterFailure(page, requestedPage);
-}
-
 void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
   const auto pager = answer["rookie_searches"].As<Pager<UserRookieSearch>>();
-  if (requestedPage == 1) {
-    SearchRows::DestroyRows(SearchTabTable, ROW_NAME);
-  }
+  ClearIfFirst(requestedPage);
   for (const Rec<UserRookieSearch>& rookie : pager.List) {
     const Rec<User> user = rookie->User();
     if (!user) continue;
@@ -96,18 +87,9 @@ void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
     row->Init(rookie, user, member, RookieUserSearchItemCtrl::DISPLAY_TYPE::SearchResult,
               Bind(this, &RookieUserSearchPage::UserScout, rookie, user, member),
               Bind(this, &RookieUserSearchPage::UserProfile, user));
-    row->Object()->SetName(SearchRows::Name(ROW_NAME, ++i, 4));
+    NameRow(row->Object());
   }
-  noResultLabel->SetActive(requestedPage == 1 && pager.List.empty());
-  isShowMoreButton = !pager.IsLastPage() && pager.CurrentPage < MAX_PAGE;
-  UpdateMoreButton();
-  SearchTabTable->Reposition();
-  UserSearchTable->Reposition();
-}
-
-void RookieUserSearchPage::MoreSearchButtonPush() {
-  page += 1;
-  SearchUser();
+  EndPage(requestedPage, pager);
 }
 
 void RookieUserSearchPage::OnClickRookieSearchSettingButton() {
@@ -127,10 +109,6 @@ void RookieUserSearchPage::UserScout(Rec<UserRookieSearch> userSearch, Rec<User>
                             {{"userRookieSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
 }
 
-void RookieUserSearchPage::UserProfile(Rec<User> user) {
-  PageManager::Go("Page/ProfilePage", {{"user_id", user->Id}}, {.refreshType = REFRESH_TYPE::Force});
-}
-
 void RookieUserSearchPage::ReturnRookieSettingPopup(int newPage, int attendCount, int level, int maxAtkDfnSum,
                                                     int maxDamage, int maxYell, int maxYellCount, int searchOrder) {
   page = newPage;
@@ -143,8 +121,6 @@ void RookieUserSearchPage::ReturnRookieSettingPopup(int newPage, int attendCount
   rookieSearchOrder = searchOrder;
   SearchUser();
 }
-
-void RookieUserSearchPage::UpdateMoreButton() { MoreButton->SetActive(isShowMoreButton); }
 
 void RookieUserSearchPage::TableReposition() {
   UserSearchTable->Reposition();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/guild_base_page.h"
-#include "engine/content/template.h"
 #include "engine/scene/wired.h"
 #include "guild/search/base_search_popup.h"
+#include "guild/search/player_search_base_page.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -16,27 +15,20 @@ struct User;
 struct UserRookieSearch;
 
 // The rookies that the server finds for seven conditions, five a request and ten pages at most, to scout.
-class RookieUserSearchPage : public GuildBasePage {
-  COMPONENT(RookieUserSearchPage, GuildBasePage);
+class RookieUserSearchPage : public PlayerSearchBasePage {
+  COMPONENT(RookieUserSearchPage, PlayerSearchBasePage);
 
  public:
-  static constexpr int MAX_PAGE = 10;
-  static constexpr int ITEM_COUNT_IN_PAGE = 5;
-
   Routine Init(Params param) override;
 
-  void SearchUser();
-  void MoreSearchButtonPush();
+  void SearchUser() override;
   void OnClickRookieSearchSettingButton();
   void UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser);
-  void UserProfile(Rec<User> user);
   void ReturnRookieSettingPopup(int newPage, int attendCount, int level, int maxAtkDfnSum, int maxDamage, int maxYell,
                                 int maxYellCount, int searchOrder);
-  void UpdateMoreButton();
   void TableReposition();
 
   // Each a position in its table of choices; 0 asks for nothing.
-  int page = 1;
   int rookieAttendCount = 0;
   int rookieLevel = 0;
   int rookieMaxAtkDfnSum = 0;
@@ -47,18 +39,9 @@ class RookieUserSearchPage : public GuildBasePage {
 
  private:
   void OnAnswer(int requestedPage, const Data& answer);
-  void OnSearchFailed(int requestedPage);
 
-  Wired<Table> UserSearchTable{this, "UserSearchTable"};
-  Wired<Table> SearchTabTable{this, "SearchTabTable"};
-  Wired<SceneObject> noResultLabel{this, "noResultLabel"};
-  Wired<SceneObject> MoreButton{this, "MoreButton"};
   Wired<SceneObject> RookieBanner{this, "RookieBanner"};
   Wired<Sprite> RookieBannerSprite{this, "RookieBannerSprite"};
-  Template UserSearchItemCtrlTemplate;
-
-  bool isShowMoreButton = false;
-  int i = 0;
 };
 
 // The seven conditions of the rookie search, kept as positions in the fixed tables of choices.

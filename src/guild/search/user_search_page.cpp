@@ -26,16 +26,13 @@
 namespace olvane {
 namespace {
 
-constexpr char ROW_NAME[] = "23UserSearchItem_";
 constexpr char NOT_REGISTERED[] = "案内所へ登録していないプレイヤーのため、\n見つかりませんでした。";
 
 using Saved = Setting::UserSearch;
 
 }  // namespace
 
-DEFINE_COMPONENT(UserSearchPage, FIELDS(UserSearchItemCtrlTemplate),
-                 ACTIONS(MoreSearchButtonPush, OnClickSearchSettingButton, OnClickSortButton,
-                         OnClickPlayerIdSearchButton));
+DEFINE_COMPONENT(UserSearchPage, ACTIONS(OnClickSearchSettingButton, OnClickSortButton, OnClickPlayerIdSearchButton));
 
 Routine UserSearchPage::Init(Params param) {
   page = 1;
@@ -69,26 +66,14 @@ void UserSearchPage::SearchUser() {
                          Bind(this, &UserSearchPage::OnSearchFailed, page));
 }
 
-// A page that could not be had is asked for again by the next tap, rather than skipped.
-void UserSearchPage::OnSearchFailed(int requestedPage) {
-  if (Alive()) page = SearchRows::PageAfterFailure(page, requestedPage);
-}
-
 void UserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
   const auto pager = answer["user_searches"].As<Pager<UserSearch>>();
-  if (requestedPage == 1) {
-    SearchRows::DestroyRows(SearchTabTable, ROW_NAME);
-  }
+  ClearIfFirst(requestedPage);
   for (const Rec<UserSearch>& registration : pager.List) {
-    const Ref<UserSearchItemCtrl> row = AddRow(SearchTabTable, registration, registration->User());
-    row->Object()->SetName(SearchRows::Name(ROW_NAME, ++i, 4));
+    NameRow(AddRow(SearchTabTable, registration, registration->User())->Object());
   }
-  noResultLabel->SetActive(requestedPage == 1 && pager.List.empty());
-  isShowMoreButton = !pager.IsLastPage() && pager.CurrentPage < MAX_PAGE;
-  UpdateMoreButton();
-  SearchTabTable->Reposition();
-  UserSearchTable->Reposition();
+  EndPage(requestedPage, pager);
 }
 
 Ref<UserSearchItemCtrl> UserSearchPage::AddRow(const Ref<Table>& table, const Rec<UserSearch>& registration,
@@ -99,11 +84,6 @@ Ref<UserSearchItemCtrl> UserSearchPage::AddRow(const Ref<Table>& table, const Re
             Bind(this, &UserSearchPage::UserScout, registration, user, member),
             Bind(this, &UserSearchPage::UserProfile, user));
   return row;
-}
-
-void UserSearchPage::MoreSearchButtonPush() {
-  page += 1;
-  SearchUser();
 }
 
 void UserSearchPage::ReturnSettingPopup(int newPage, std::int64_t firstAppealId, std::int64_t secondAppealId,
@@ -176,10 +156,6 @@ void UserSearchPage::OnFound(const Data& answer) {
   PlayerIdSearchResult->SetActive(true);
   UpdateMoreButton();
   TableReposition();
-}
-
-void UserSearchPage::UserProfile(Rec<User> user) {
-  PageManager::Go("Page/ProfilePage", {{"user_id", user->Id}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void UserSearchPage::UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include "common/guild_base_page.h"
-#include "engine/content/template.h"
 #include "engine/scene/wired.h"
+#include "guild/search/player_search_base_page.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -20,18 +19,15 @@ struct UserSearch;
 
 // The players registered on the recruiting board, five at a time for the saved conditions, or one by player ID; each
 // can be scouted into the player's guild.
-class UserSearchPage : public GuildBasePage {
-  COMPONENT(UserSearchPage, GuildBasePage);
+class UserSearchPage : public PlayerSearchBasePage {
+  COMPONENT(UserSearchPage, PlayerSearchBasePage);
 
  public:
   NESTED_ENUM(TAB_STATE, Search = 0, PlayerID = 1);
-  static constexpr int MAX_PAGE = 10;
-  static constexpr int ITEM_COUNT_IN_PAGE = 5;
 
   Routine Init(Params param) override;
 
-  void SearchUser();
-  void MoreSearchButtonPush();
+  void SearchUser() override;
   void ReturnSettingPopup(int newPage, std::int64_t firstAppealId, std::int64_t secondAppealId,
                           std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t userSearchOrderId,
                           std::int64_t atkDfnSumId, std::int64_t battlePositionId, std::int64_t stayTermId,
@@ -40,15 +36,14 @@ class UserSearchPage : public GuildBasePage {
   void OnClickSortButton();
   void OnClickPlayerIdSearchButton();
   void UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser);
-  void UserProfile(Rec<User> user);
   // The click handler of a tab button.
   std::function<void()> TabEvent(TAB_STATE state);
   void TabChange(TAB_STATE state);
-  void UpdateMoreButton();
+  // Only the search tab pages on.
+  void UpdateMoreButton() override;
   void TableReposition();
 
   // The condition popup writes these and `page` before it calls `SearchUser`.
-  int page = 1;
   std::int64_t first_appeal_id = 0;
   std::int64_t second_appeal_id = 0;
   std::int64_t first_mood_id = 0;
@@ -64,7 +59,6 @@ class UserSearchPage : public GuildBasePage {
 
  private:
   void OnAnswer(int requestedPage, const Data& answer);
-  void OnSearchFailed(int requestedPage);
   void OnFound(const Data& answer);
   void OnSortDecided(std::string spriteName, std::int64_t orderId);
   Ref<UserSearchItemCtrl> AddRow(const Ref<Table>& table, const Rec<UserSearch>& registration, const Rec<User>& user);
@@ -73,22 +67,15 @@ class UserSearchPage : public GuildBasePage {
   Wired<SceneObject> PlayerIdButton{this, "PlayerIdButton"};
   Wired<SceneObject> SearchView{this, "SearchView"};
   Wired<SceneObject> PlayerIdView{this, "PlayerIdView"};
-  Wired<Table> UserSearchTable{this, "UserSearchTable"};
-  Wired<Table> SearchTabTable{this, "SearchTabTable"};
   Wired<Table> PlayerIdTabTable{this, "PlayerIdTabTable"};
-  Wired<SceneObject> noResultLabel{this, "noResultLabel"};
-  Wired<SceneObject> MoreButton{this, "MoreButton"};
   Wired<Label> MyPlayerIdLabel{this, "MyPlayerIdLabel"};
   // The player ID typed in; its label holds only what was typed, never the placeholder.
   Wired<Input> SearchUserIdLable{this, "SearchUserIdLable"};
   Wired<SceneObject> PlayerIdSearchResult{this, "PlayerIdSearchResult"};
   Wired<Sprite> sortButtonSprite{this, "sortButtonSprite"};
-  Template UserSearchItemCtrlTemplate;
 
   TAB_STATE tabState = TAB_STATE::Search;
   Ref<SceneObject> userSortPopup;
-  bool isShowMoreButton = false;
-  int i = 0;
   Ref<UserSearchItemCtrl> userSearchItemCtrl;
 };
 

@@ -58,12 +58,6 @@ void UserSearchPopup::ShowChecks() {
   checkThirdBattleSprite->SetActive(high_attend3);
 }
 
-void UserSearchPopup::Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
-                            const char* suffix) {
-  OfferChoice(items, {.title = title, .label = label, .suffix = suffix},
-              Bind(this, [&field](std::int64_t key) { field = key; }));
-}
-
 void UserSearchPopup::OnClickNeedUserCount() {
   Offer(AppealItems(), "アピールポイント", FirstAppealLabel, first_appeal_id);
 }

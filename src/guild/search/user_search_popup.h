@@ -34,8 +34,6 @@ class UserSearchPopup : public BaseSearchPopup {
 
  private:
   void ShowChecks();
-  void Offer(TextItems& items, const char* title, const Ref<Label>& label, std::int64_t& field,
-             const char* suffix = "");
 
   Wired<Label> FirstAppealLabel{this, "FirstAppealLabel"};
   Wired<Label> SecondAppealLabel{this, "SecondAppealLabel"};
