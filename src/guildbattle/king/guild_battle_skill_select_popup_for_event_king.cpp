@@ -1,7 +1,5 @@
 #include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
 
-#include <utility>
-
 #include "base/format.h"
 #include "engine/content/bundle_contents.h"
 #include "engine/controls/button.h"
@@ -30,7 +28,6 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/lists/gallery_view.h"
-#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -84,31 +81,6 @@ bool DidNothing(const Ref<SceneObject>& page, const GuildBattleLog& log) {
   if (KingBattleLink::IsDefeatPhase(page)) return Sum(log.Damages) < 1;
   return false;
 }
-
-// Holds touches off and the controls still while an action is on its way; lets them go once, whatever ends the way:
-// an error, an answer that cannot be read, or the stage taking over.
-class ActionHold {
- public:
-  ActionHold() {
-    BlockManager::Show();
-    State()->EnableUIUpdate = false;
-  }
-  ActionHold(const ActionHold&) = delete;
-  ~ActionHold() { Release(); }
-  void Release() {
-    if (std::exchange(held, false)) {
-      BlockManager::Hide();
-      if (const auto state = State()) state->EnableUIUpdate = true;
-    }
-  }
-  // The stage lets the controls update again when its presentation is over.
-  void HandOver() {
-    if (std::exchange(held, false)) BlockManager::Hide();
-  }
-
- private:
-  bool held = true;
-};
 
 }  // namespace
 
@@ -345,7 +317,7 @@ void GuildBattleSkillSelectPopupForEventKing::HidePopup() {
 
 Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, bool isLimitBreak) {
   const Ref<PopupCtrlForGuildBattleEventKing> owner = popupCtrl;
-  ActionHold hold;
+  SkillItemView::ActionHold hold;
   co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
   Template effect;
   if (!skill->IsNone()) {

@@ -23,7 +23,6 @@
 #include "net/api_common.h"
 #include "net/asset_bundle_or_error.h"
 #include "shell/dialogs/ks_dialog_manager.h"
-#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "shell/tutorial/tutorial_setting.h"
@@ -322,15 +321,13 @@ void GuildBattleSkillSelectPopup::HidePopup() {
 
 Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitBreak) {
   const Ref<PopupCtrl> owner = popupCtrl;
-  BlockManager::Show();
-  State()->EnableUIUpdate = false;
+  SkillItemView::ActionHold hold;
   co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
   std::shared_ptr<AssetBundle> effect;
   if (!skill->IsNone()) {
     const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
     if (bundle.Error()) {
-      BlockManager::Hide();
-      if (const auto state = State()) state->EnableUIUpdate = true;
+      hold.Release();
       co_await Ended(KsDialogManager::ShowAlertDialog(*bundle.Error()));
       co_return;
     }
@@ -341,8 +338,7 @@ Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitB
   const bool refused = ApiCommon::HasError(answer);
   if (refused || !IsReadableAction(answer)) {
     // An answer that cannot be read ends the action as a refused one does: the screen takes taps and updates again.
-    BlockManager::Hide();
-    if (state) state->EnableUIUpdate = true;
+    hold.Release();
     if (!refused) KsDialogManager::ShowAlertDialog(UNREADABLE_ANSWER);
     co_return;
   }
@@ -351,7 +347,7 @@ Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitB
   owner->AllPopupClose();
   state->StatusRefresh(answer);
   state->ActionPoint = User::Me()->Ap;
-  BlockManager::Hide();
+  hold.HandOver();
   owner->DisplayBlock->SetActive(true);
   BattleEffectLink::StartEffect(answer["log"], effect, Bind(&*owner, [owner] {
                                   if (owner) owner->DisplayBlock->SetActive(false);

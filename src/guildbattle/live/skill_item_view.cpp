@@ -1,5 +1,7 @@
 #include "guildbattle/live/skill_item_view.h"
 
+#include <utility>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/widgets/label.h"
@@ -11,6 +13,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane::SkillItemView {
@@ -21,6 +24,22 @@ const Color ALARM = Color::Rgb(0xED3737);
 constexpr double REFRESH_SECONDS = 1.0;
 
 }  // namespace
+
+ActionHold::ActionHold() {
+  BlockManager::Show();
+  GuildDataManager::Instance()->EnableUIUpdate = false;
+}
+
+void ActionHold::Release() {
+  if (std::exchange(held, false)) {
+    BlockManager::Hide();
+    if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
+  }
+}
+
+void ActionHold::HandOver() {
+  if (std::exchange(held, false)) BlockManager::Hide();
+}
 
 const char* RefusalText(int state) {
   if (state & STATE_NOT_REMAIN_NUM) return "残数0のため使用できません。";

@@ -73,6 +73,22 @@ void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind);
 // A heal joins no combo: the banner only asks for one.
 void DrawHealBanner(const ComboBanner& banner);
 
+// Holds touches off and the controls still while an action is on its way; lets them go once, whatever ends the way:
+// an error, an answer that cannot be read, the popup going, or the stage taking over.
+class ActionHold {
+ public:
+  ActionHold();
+  ActionHold(const ActionHold&) = delete;
+  ActionHold& operator=(const ActionHold&) = delete;
+  ~ActionHold() { Release(); }
+  void Release();
+  // The stage lets the controls update again when its presentation is over.
+  void HandOver();
+
+ private:
+  bool held = true;
+};
+
 // Fetches the pictures of the combo's cards that the action's effect shows: the first card's, and the second's of a
 // magic chain, as cut-ins; the others' upper halves.
 Routine LoadComboCards(Rec<GuildBattleLog> log, Rec<Skill> skill);
