@@ -28,7 +28,6 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/lists/gallery_view.h"
-#include "shell/pages/page_manager.h"
 
 namespace olvane {
 namespace {
@@ -297,16 +296,11 @@ void GuildBattleSkillSelectPopupForEventKing::OnClickRight() {
 void GuildBattleSkillSelectPopupForEventKing::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
 
 void GuildBattleSkillSelectPopupForEventKing::OnClickSkillDetailButton() {
-  if (!currentSkillPopupKind) return;
-  const Ref<GuildBattleSkillDetailPopup> detail = popupCtrl->SkillDetailPopup();
-  detail->Object()->SetActive(true);
-  detail->ShowInit(*currentSkillPopupKind);
+  if (currentSkillPopupKind) SkillItemView::ShowDetail(popupCtrl->SkillDetailPopup(), *currentSkillPopupKind);
 }
 
 void GuildBattleSkillSelectPopupForEventKing::OnClickBattleLesson() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage",
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  SkillItemView::OpenGuide(KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX());
 }
 
 void GuildBattleSkillSelectPopupForEventKing::HidePopup() {

@@ -23,7 +23,6 @@
 #include "net/api_common.h"
 #include "net/asset_bundle_or_error.h"
 #include "shell/dialogs/ks_dialog_manager.h"
-#include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "shell/tutorial/tutorial_setting.h"
 
@@ -299,16 +298,11 @@ void GuildBattleSkillSelectPopup::ManualUpdateForTutorial(int usableNum) {
 void GuildBattleSkillSelectPopup::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
 
 void GuildBattleSkillSelectPopup::OnClickSkillDetailButton() {
-  if (!currentSkillPopupKind) return;
-  const Ref<GuildBattleSkillDetailPopup> detail = popupCtrl->SkillDetailPopup();
-  detail->Object()->SetActive(true);
-  detail->ShowInit(*currentSkillPopupKind);
+  if (currentSkillPopupKind) SkillItemView::ShowDetail(popupCtrl->SkillDetailPopup(), *currentSkillPopupKind);
 }
 
 void GuildBattleSkillSelectPopup::OnClickBattleLesson() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage",
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_BATTLE_LESSON1()}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  SkillItemView::OpenGuide(KsConst::WEB_PAGE_URL_BATTLE_LESSON1());
 }
 
 void GuildBattleSkillSelectPopup::HidePopup() {

@@ -7,13 +7,16 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_const.h"
 #include "framework/times.h"
+#include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane::SkillItemView {
@@ -24,6 +27,16 @@ const Color ALARM = Color::Rgb(0xED3737);
 constexpr double REFRESH_SECONDS = 1.0;
 
 }  // namespace
+
+void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind) {
+  detail->Object()->SetActive(true);
+  detail->ShowInit(kind);
+}
+
+void OpenGuide(const std::string& url) {
+  PageManager::GoScene("01_Home", "Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
+                       {.refreshType = REFRESH_TYPE::Force});
+}
 
 ActionHold::ActionHold() {
   BlockManager::Show();

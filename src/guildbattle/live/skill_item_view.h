@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/color.h"
@@ -10,6 +11,7 @@
 
 namespace olvane {
 
+class GuildBattleSkillDetailPopup;
 class Label;
 struct GuildBattleLog;
 
@@ -72,6 +74,11 @@ struct ComboBanner {
 void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind);
 // A heal joins no combo: the banner only asks for one.
 void DrawHealBanner(const ComboBanner& banner);
+
+// Opens the detail of the skills of a kind.
+void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind);
+// Leaves the battle for a page of the game's guide, in the home scene.
+void OpenGuide(const std::string& url);
 
 // Holds touches off and the controls still while an action is on its way; lets them go once, whatever ends the way:
 // an error, an answer that cannot be read, the popup going, or the stage taking over.
