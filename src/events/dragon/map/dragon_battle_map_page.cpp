@@ -71,6 +71,14 @@ std::string DragonBattleMapPage::RegainText(const Rec<User>& me) {
   return Format("あと {0:D2}:{1:D2}", static_cast<int>(regain.TotalMinutes()), regain.Seconds());
 }
 
+int DragonBattleMapPage::Regained(int current, int max, std::optional<DateTime>& next, int interval) {
+  if (current >= max || !next || !(*next < Times::Now()) || interval <= 0) return 0;
+  const int elapsed = static_cast<int>((Times::Now() - *next).TotalSeconds());
+  const int gained = std::min(max - current, elapsed / interval + 1);
+  *next = next->AddSeconds(static_cast<double>(gained) * interval);
+  return gained;
+}
+
 DEFINE_COMPONENT(DragonBattleMapPage, FIELDS(DragonBattleSelectMapTemplate),
                  ACTIONS(OnClickDropRate, OnClickMission, OnClickDragonList, OnClickExchange, OnClickHowTo,
                          OnClickGuerrillaSchedule, OnClickDragonCampaign));
@@ -230,14 +238,10 @@ Routine DragonBattleMapPage::updateBySecImpl() {
   if (me && me->LastUpdateStamina) next = me->NextUpdateStaminaTime();
   while (true) {
     RemainTimeLabel->SetText(RegainText(me));
-    const int interval = rules ? rules->RecoverInterval : 0;
-    if (currentMp < maxMp && next && *next < Times::Now() && interval > 0) {
-      const int elapsed = static_cast<int>((Times::Now() - *next).TotalSeconds());
-      const int gained = std::min(maxMp - currentMp, elapsed / interval + 1);
+    if (const int gained = Regained(currentMp, maxMp, next, rules ? rules->RecoverInterval : 0)) {
       currentMp += gained;
       MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));
       MPProgressBar->SetValue(static_cast<float>(currentMp) / static_cast<float>(maxMp));
-      *next = next->AddSeconds(static_cast<double>(gained) * interval);
     }
     dragonCampaignButton->SetActive(DragonBattleCampaign::IsDragonBattleCampaignTimeNow() &&
                                     !TutorialManager::NowTutorial());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
@@ -52,6 +54,9 @@ class DragonBattleMapPage : public BasePage {
 
   // "あと 12:34" to the next point of MP, in whole minutes; empty at the cap. The preparation page shows it too.
   static std::string RegainText(const Rec<User>& me);
+  // The points of MP come back since `next`, one each `interval` seconds, up to the cap; `next` moves on by as many.
+  // The two pages count them so between their requests.
+  static int Regained(int current, int max, std::optional<DateTime>& next, int interval);
 
   // The area whose stage is centred; null when no area is open.
   Rec<DragonBattleMap> SelectedMap() const;

@@ -202,14 +202,10 @@ Routine DragonBattlePreparePage::refreshMpLabel() {
   if (me->LastUpdateStamina) next = me->NextUpdateStaminaTime();
   while (true) {
     RemainTimeLabel->SetText(DragonBattleMapPage::RegainText(me));
-    const int interval = rules ? rules->RecoverInterval : 0;
-    if (currentMp < maxMp && next && *next < Times::Now() && interval > 0) {
-      const int elapsed = static_cast<int>((Times::Now() - *next).TotalSeconds());
-      const int gained = std::min(maxMp - currentMp, elapsed / interval + 1);
+    if (const int gained = DragonBattleMapPage::Regained(currentMp, maxMp, next, rules ? rules->RecoverInterval : 0)) {
       currentMp += gained;
       MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));
       MpProgressBar->SetValue(static_cast<float>(currentMp) / static_cast<float>(maxMp));
-      *next = next->AddSeconds(static_cast<double>(gained) * interval);
     }
     co_await Seconds(1);
   }
