@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -96,12 +98,24 @@ void FlatArray(benchmark::State& state, int widgets) {
   state.counters["quads"] = static_cast<double>(quads.size());
 }
 
-BENCHMARK_CAPTURE(Ours, , 2000)->Name("Frame/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Ours, , 20000)->Name("Frame/ours_tenfold")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FlatArray, , 2000)->Name("Frame/flat_array")->Unit(benchmark::kMicrosecond);
+// Beside the mean and median of repetitions, their best: a slow spell of the host only ever adds to a frame.
+double Best(const std::vector<double>& times) { return *std::ranges::min_element(times); }
+
+BENCHMARK_CAPTURE(Ours, , 2000)->Name("Frame/ours")->Unit(benchmark::kMicrosecond)->ComputeStatistics("best", Best);
+BENCHMARK_CAPTURE(Ours, , 20000)
+    ->Name("Frame/ours_tenfold")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("best", Best);
+BENCHMARK_CAPTURE(FlatArray, , 2000)
+    ->Name("Frame/flat_array")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("best", Best);
 // What the memory alone costs at that size: the tenfold scene's output outgrows the caches, so even the plain array
 // takes more than ten times as long.
-BENCHMARK_CAPTURE(FlatArray, , 20000)->Name("Frame/flat_tenfold")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FlatArray, , 20000)
+    ->Name("Frame/flat_tenfold")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("best", Best);
 
 }  // namespace
 }  // namespace olvane
