@@ -13,7 +13,6 @@
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
-#include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/skill_item_view.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
@@ -146,23 +145,12 @@ void GuildBattleSkillSelectPopupForEventKing::setActionItems(KIND kind) {
   for (const Rec<UserDeckSkill>& deckSkill : userDeckSkills) {
     if (InKind(*deckSkill->Skill(), kind)) list.push_back(deckSkill);
   }
-  int counter = 0;
-  Ref<SceneObject> page;
-  for (const Rec<UserDeckSkill>& deckSkill : list) {
-    if (deckSkill->Skill()->IsDefault()) continue;
-    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
-      page = skillItemPageTemplate.Instantiate(view.pagesRoot);
-      page->SetName(Format("{0:D2}", counter));
-    }
-    setActionItem(skillItemTemplate.Instantiate(page->Find("Grid")), deckSkill);
-    ++counter;
-  }
-  for (const Rec<UserDeckSkill>& deckSkill : list) {
-    if (deckSkill->Skill()->IsDefault()) {
-      setActionItem(view.defaultItem, deckSkill);
-      view.hasDefault = true;
-      break;
-    }
+  const Rec<UserDeckSkill> defaultSkill = SkillItemView::LayOutPages(
+      list, skillItemPageTemplate, skillItemTemplate, view.pagesRoot, [](const Ref<SceneObject>&) {},
+      [this](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) { setActionItem(item, deckSkill); });
+  if (defaultSkill) {
+    setActionItem(view.defaultItem, defaultSkill);
+    view.hasDefault = true;
   }
   if (list.size() == 1) {
     for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, false);

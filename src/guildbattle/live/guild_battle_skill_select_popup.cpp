@@ -150,28 +150,17 @@ void GuildBattleSkillSelectPopup::Build(KIND kind) {
   for (const Rec<UserDeckSkill>& deckSkill : userDeckSkills) {
     if (deckSkill->Skill() && InKind(*deckSkill->Skill(), kind)) list.push_back(deckSkill);
   }
-  int counter = 0;
-  Ref<SceneObject> page;
-  for (const Rec<UserDeckSkill>& deckSkill : list) {
-    if (deckSkill->Skill()->IsDefault()) continue;
-    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
-      page = skillItemPageTemplate.Instantiate(view.pagesRoot);
-      page->SetName(Format("{0:D2}", counter));
-      view.pages.Add(page);
-    }
-    const Ref<SceneObject> item = skillItemTemplate.Instantiate(page->Find("Grid"));
-    if (TutorialManager::NowTutorial() && kind == KIND::Assault) {
-      item->AddComponent<TutorialSetting>()->ActionType = TutorialActionType::InvokeSkill;
-    }
-    Fill(item, deckSkill);
-    ++counter;
-  }
-  for (const Rec<UserDeckSkill>& deckSkill : list) {
-    if (deckSkill->Skill()->IsDefault()) {
-      Fill(view.defaultItem, deckSkill);
-      view.hasDefault = true;
-      break;
-    }
+  const bool marked = TutorialManager::NowTutorial() && kind == KIND::Assault;
+  const Rec<UserDeckSkill> defaultSkill = SkillItemView::LayOutPages(
+      list, skillItemPageTemplate, skillItemTemplate, view.pagesRoot,
+      [&view](const Ref<SceneObject>& page) { view.pages.Add(page); },
+      [this, marked](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
+        if (marked) item->AddComponent<TutorialSetting>()->ActionType = TutorialActionType::InvokeSkill;
+        Fill(item, deckSkill);
+      });
+  if (defaultSkill) {
+    Fill(view.defaultItem, defaultSkill);
+    view.hasDefault = true;
   }
   const bool single = list.size() == 1;
   for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);

@@ -10,6 +10,8 @@
 #include "framework/ks_const.h"
 #include "framework/times.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
+#include "guildbattle/live/popup_ctrl.h"
+#include "model/decks/user_deck_skill.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -27,6 +29,28 @@ const Color ALARM = Color::Rgb(0xED3737);
 constexpr double REFRESH_SECONDS = 1.0;
 
 }  // namespace
+
+Rec<UserDeckSkill> LayOutPages(
+    const RecList<UserDeckSkill>& list, const Template& pageTemplate, const Template& itemTemplate,
+    const Ref<SceneObject>& pagesRoot, const std::function<void(const Ref<SceneObject>& page)>& onPage,
+    const std::function<void(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill)>& fill) {
+  int counter = 0;
+  Ref<SceneObject> page;
+  for (const Rec<UserDeckSkill>& deckSkill : list) {
+    if (deckSkill->Skill()->IsDefault()) continue;
+    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
+      page = pageTemplate.Instantiate(pagesRoot);
+      page->SetName(Format("{0:D2}", counter));
+      onPage(page);
+    }
+    fill(itemTemplate.Instantiate(page->Find("Grid")), deckSkill);
+    ++counter;
+  }
+  for (const Rec<UserDeckSkill>& deckSkill : list) {
+    if (deckSkill->Skill()->IsDefault()) return deckSkill;
+  }
+  return nullptr;
+}
 
 void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind) {
   detail->Object()->SetActive(true);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/color.h"
 #include "base/rec.h"
+#include "engine/content/template.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "model/units/skill.h"
@@ -14,6 +16,7 @@ namespace olvane {
 class GuildBattleSkillDetailPopup;
 class Label;
 struct GuildBattleLog;
+struct UserDeckSkill;
 
 // What the skill popups of both battle screens draw alike: the parts of a skill item and the combo banner at the head.
 namespace SkillItemView {
@@ -74,6 +77,13 @@ struct ComboBanner {
 void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind);
 // A heal joins no combo: the banner only asks for one.
 void DrawHealBanner(const ComboBanner& banner);
+
+// Puts the skills of the list but the default one on pages of six under `pagesRoot`, hands each new page to `onPage`
+// and each new item to `fill`. Returns the default skill, which has a slot of its own; null for a list without one.
+Rec<UserDeckSkill> LayOutPages(
+    const RecList<UserDeckSkill>& list, const Template& pageTemplate, const Template& itemTemplate,
+    const Ref<SceneObject>& pagesRoot, const std::function<void(const Ref<SceneObject>& page)>& onPage,
+    const std::function<void(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill)>& fill);
 
 // Opens the detail of the skills of a kind.
 void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind);
