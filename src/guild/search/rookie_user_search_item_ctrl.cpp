@@ -1,6 +1,5 @@
 #include "guild/search/rookie_user_search_item_ctrl.h"
 
-#include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -11,7 +10,6 @@
 #include "guild/search/search_rows.h"
 #include "model/guild/guild_user.h"
 #include "model/search/user_rookie_search.h"
-#include "model/units/card.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -30,30 +28,15 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
   levelLabel->SetText(Format("Lv.{0}", user->Level));
   lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
   battleLoginLabel->SetText(Format("{0}/3参加", userSearch->AttendCount));
-  powerLabel->SetText(std::to_string(userSearch->MaxAtkDfnSum));
-  battlePowerLabel->SetText(Format("[FFFD51]バトル時 {0}[-]", userSearch->AtkDfnSumAdd()));
-  maxAtkLabel->SetText(std::to_string(userSearch->MaxDamage));
-  maxBuffLabel->SetText(std::to_string(userSearch->MaxYell));
-  buffCountLabel->SetText(std::to_string(userSearch->MaxYellCount));
-  rankPowerLabel->SetText(Format("{0}位", userSearch->MaxAtkDfnSumRanking));
-  rankMaxAtkLabel->SetText(Format("{0}位", userSearch->MaxDamageRanking));
-  rankMaxBuffLabel->SetText(Format("{0}位", userSearch->MaxYellRanking));
-  rankBuffCountLabel->SetText(Format("{0}位", userSearch->MaxYellCountRanking));
+  SearchRows::ShowRookieStats({powerLabel, battlePowerLabel, maxAtkLabel, maxBuffLabel, buffCountLabel, rankPowerLabel,
+                               rankMaxAtkLabel, rankMaxBuffLabel, rankBuffCountLabel, dayLabel},
+                              *userSearch);
   if (user->TutorialFinishedAt) {
     const DateTime start = *user->TutorialFinishedAt;
     startLabel->SetText(Format("{0}/{1}/{2}", start.Year(), start.Month(), start.Day()));
   }
-  if (userSearch->SummarizedDate) {
-    dayLabel->SetText(
-        Format("ランキング集計日 {0}/{1}", userSearch->SummarizedDate->Month(), userSearch->SummarizedDate->Day()));
-  }
   commentLabel->SetText(user->SearchedCaption);
-  if (const Rec<Card> face = Card::Find(user->LeaderCardId)) {
-    ImageDownloadManager::LoadTexture(face, CARD_PING_TYPE::Face256, iconTexture).HostOn(this);
-  }
-  if (const Rec<Card> leader = guildUser ? guildUser->LeaderCard() : nullptr) {
-    RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, leader->Rarity));
-  }
+  SearchRows::ShowLeader(this, user, guildUser, iconTexture, RarityImage);
 
   if (!userSearch->IsRookiePowerBonus()) {
     rookieBonusBadge->SetActive(false);

@@ -1,12 +1,17 @@
 #include "guild/search/search_rows.h"
 
+#include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
+#include "model/search/user_rookie_search.h"
+#include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 
@@ -48,6 +53,32 @@ void GrowWithComment(const Ref<Label>& comment, std::string_view text, const Ref
   KsCommon::MoveDown(buttons, static_cast<float>(extra));
   KsCommon::Grow(plate, static_cast<float>(extra));
   KsCommon::Grow(background, static_cast<float>(extra));
+}
+
+void ShowLeader(Component* host, const Rec<User>& user, const Rec<GuildUser>& member, const Ref<Picture>& face,
+                const Ref<Sprite>& frame) {
+  if (const Rec<Card> card = Card::Find(user->LeaderCardId)) {
+    ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, face).HostOn(host);
+  }
+  if (const Rec<Card> leader = member ? member->LeaderCard() : nullptr) {
+    frame->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, leader->Rarity));
+  }
+}
+
+void ShowRookieStats(const RookieStatLabels& labels, const UserRookieSearch& stats) {
+  labels.power->SetText(std::to_string(stats.MaxAtkDfnSum));
+  labels.battlePower->SetText(Format("[FFFD51]バトル時 {0}[-]", stats.AtkDfnSumAdd()));
+  labels.maxDamage->SetText(std::to_string(stats.MaxDamage));
+  labels.maxYell->SetText(std::to_string(stats.MaxYell));
+  labels.yellCount->SetText(std::to_string(stats.MaxYellCount));
+  labels.rankPower->SetText(Format("{0}位", stats.MaxAtkDfnSumRanking));
+  labels.rankDamage->SetText(Format("{0}位", stats.MaxDamageRanking));
+  labels.rankYell->SetText(Format("{0}位", stats.MaxYellRanking));
+  labels.rankYellCount->SetText(Format("{0}位", stats.MaxYellCountRanking));
+  if (stats.SummarizedDate) {
+    labels.summarized->SetText(
+        Format("ランキング集計日 {0}/{1}", stats.SummarizedDate->Month(), stats.SummarizedDate->Day()));
+  }
 }
 
 int PageAfterFailure(int current, int requested) {

@@ -8,11 +8,15 @@
 
 namespace olvane {
 
+class Component;
 class Label;
+class Picture;
 class SceneObject;
 class Sprite;
 class Table;
 struct GuildUser;
+struct User;
+struct UserRookieSearch;
 
 // What the result pages of the recruiting board do alike with their rows.
 namespace SearchRows {
@@ -31,6 +35,16 @@ inline constexpr int COMMENT_LINES = 2;
 // moves the buttons below it down as far.
 void GrowWithComment(const Ref<Label>& comment, std::string_view text, const Ref<Sprite>& plate,
                      const Ref<Sprite>& background, const Ref<SceneObject>& buttons);
+// The face of the player's leader orb, loaded on `host`, and the frame of the leader that their guild knows.
+void ShowLeader(Component* host, const Rec<User>& user, const Rec<GuildUser>& member, const Ref<Picture>& face,
+                const Ref<Sprite>& frame);
+// A rookie's best power, damage and cheers, with the ranks of each and the day they were summed.
+struct RookieStatLabels {
+  Ref<Label> power, battlePower, maxDamage, maxYell, yellCount;
+  Ref<Label> rankPower, rankDamage, rankYell, rankYellCount;
+  Ref<Label> summarized;
+};
+void ShowRookieStats(const RookieStatLabels& labels, const UserRookieSearch& stats);
 // The page to ask for next after a request for `requested` failed: the same one again.
 int PageAfterFailure(int current, int requested);
 

@@ -1,6 +1,5 @@
 #include "guild/search/user_search_item_ctrl.h"
 
-#include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -16,7 +15,6 @@
 #include "model/search/stay_term.h"
 #include "model/search/user_rookie_search.h"
 #include "model/search/user_search.h"
-#include "model/units/card.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -76,12 +74,7 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
 
   commentLabel->SetText(user->SearchedCaption);
   SearchRows::GrowWithComment(commentLabel, user->SearchedCaption, commentLabelBGSprite, bGSprite, buttonArea);
-  if (const Rec<Card> face = Card::Find(user->LeaderCardId)) {
-    ImageDownloadManager::LoadTexture(face, CARD_PING_TYPE::Face256, iconTexture).HostOn(this);
-  }
-  if (const Rec<Card> leader = member ? member->LeaderCard() : nullptr) {
-    RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, leader->Rarity));
-  }
+  SearchRows::ShowLeader(this, user, member, iconTexture, RarityImage);
 }
 
 void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>& user, const Rec<GuildUser>& guildUser,
@@ -133,19 +126,10 @@ void InfoUserSearchItemCtrl::ShowRookie(const Rec<User>& me, const Rec<GuildUser
     rookieStartLabel->SetText(Format("{0}/{1}/{2}", start.Year(), start.Month(), start.Day()));
   }
   if (const Rec<UserRookieSearch> stats = me->UserRookieSearch()) {
-    rookiepowerLabel->SetText(std::to_string(stats->MaxAtkDfnSum));
-    rookiebattlePowerLabel->SetText(Format("[FFFD51]バトル時 {0}[-]", stats->AtkDfnSumAdd()));
-    rookiemaxAtkLabel->SetText(std::to_string(stats->MaxDamage));
-    rookiemaxBuffLabel->SetText(std::to_string(stats->MaxYell));
-    rookiebuffCountLabel->SetText(std::to_string(stats->MaxYellCount));
-    rankPowerLabel->SetText(Format("{0}位", stats->MaxAtkDfnSumRanking));
-    rankMaxAtkLabel->SetText(Format("{0}位", stats->MaxDamageRanking));
-    rankMaxBuffLabel->SetText(Format("{0}位", stats->MaxYellRanking));
-    rankBuffCountLabel->SetText(Format("{0}位", stats->MaxYellCountRanking));
-    if (stats->SummarizedDate) {
-      rookieDayLabel->SetText(
-          Format("ランキング集計日 {0}/{1}", stats->SummarizedDate->Month(), stats->SummarizedDate->Day()));
-    }
+    SearchRows::ShowRookieStats(
+        {rookiepowerLabel, rookiebattlePowerLabel, rookiemaxAtkLabel, rookiemaxBuffLabel, rookiebuffCountLabel,
+         rankPowerLabel, rankMaxAtkLabel, rankMaxBuffLabel, rankBuffCountLabel, rookieDayLabel},
+        *stats);
   }
   KsCommon::MoveDown(underUI, ROOKIE_STATS_HEIGHT);
   KsCommon::Grow(bGSprite, ROOKIE_STATS_HEIGHT);
