@@ -80,11 +80,18 @@ class Decoder {
     switch (type) {
       case 0x00 ... 0x7f: return at.next = from + 1, Integer(type);
       case 0xe0 ... 0xff: return at.next = from + 1, Integer(static_cast<std::int8_t>(type));
-      case 0xa0 ... 0xbf: return at.next = from + 1, ReadBytes(at, DataKind::String, type & 0x1f);
+      // Short and longer texts share a column as often as not, and so share a case, choosing without a jump.
+      case 0xa0 ... 0xbf:
+      case 0xd9: {
+        const bool longer = type == 0xd9;
+        const std::uint32_t length = longer ? Load<std::uint8_t>(from + 1) : type & 0x1f;
+        return at.next = from + 1 + longer, ReadBytes(at, DataKind::String, length);
+      }
       case 0xc0:
       case 0xc1: return at.next = from + 1, Node(DataKind::Nil, 0, 0);
-      case 0xc2: return at.next = from + 1, Boolean(false);
-      case 0xc3: return at.next = from + 1, Boolean(true);
+      // One case for both, so that a column of mixed booleans does not keep mispredicting the jump.
+      case 0xc2:
+      case 0xc3: return at.next = from + 1, Boolean(type & 1);
       case 0xca: return at.next = from + 5, Double(std::bit_cast<float>(Load<std::uint32_t>(from + 1)));
       case 0xcb: return at.next = from + 9, Double(std::bit_cast<double>(Load<std::uint64_t>(from + 1)));
       case 0xcc: return at.next = from + 2, Integer(Load<std::uint8_t>(from + 1));
@@ -95,7 +102,6 @@ class Decoder {
       case 0xd0: return at.next = from + 2, Integer(static_cast<std::int8_t>(Load<std::uint8_t>(from + 1)));
       case 0xd1: return at.next = from + 3, Integer(static_cast<std::int16_t>(Load<std::uint16_t>(from + 1)));
       case 0xd2: return at.next = from + 5, Integer(static_cast<std::int32_t>(Load<std::uint32_t>(from + 1)));
-      case 0xd9: return at.next = from + 2, ReadBytes(at, DataKind::String, Load<std::uint8_t>(from + 1));
       case 0x80 ... 0x9f: {
         next = from + 1;
         const DataNode node = ReadLongValue(type);

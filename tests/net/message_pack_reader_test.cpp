@@ -21,7 +21,7 @@ std::string FromHex(std::string_view hex) {
 
 TEST(MessagePackReader, DecodesEveryFormatAndRefusesEveryTruncationOfIt) {
   const std::pair<const char*, const char*> cases[] = {
-      {"93 01 a1 61 c3", R"([1,"a",true])"},
+      {"95 01 a1 61 c3 c2 a0", R"([1,"a",true,false,""])"},
       {"94 ff e0 d0 80 cc ff", "[-1,-32,-128,255]"},
       {"94 d1 ff fe cd ff fe d2 ff ff ff fe ce ff ff ff ff", "[-2,65534,-2,4294967295]"},
       {"cf ff ff ff ff ff ff ff ff", "-1"},
