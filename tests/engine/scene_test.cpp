@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/component_memory.h"
 #include "framework/ks_singleton_component.h"
 #include "tests/support/frames.h"
 #include "tests/support/logged_errors.h"
@@ -147,6 +148,31 @@ TEST(Scene, AWorldPoseFollowsEveryMoveAboveItWhenItIsReadAgain) {
   other->SetLocalPosition(50, 0);
   list->SetLocalPosition(0, 0);
   EXPECT_EQ(icon->Position(), Vec3(55, 10, 0));
+}
+
+// A page's components lie in the order it made them even where the pages before it left gaps, and each size keeps to
+// its own places.
+TEST(Scene, ComponentsTakeTheLowestFreePlaceOfTheirSize) {
+  constexpr std::size_t SPRITE = 250, LABEL = 650;
+  std::vector<void*> rows;
+  for (int row = 0; row < 600; ++row) rows.push_back(ComponentMemory::Take(SPRITE));
+  const auto address = [](void* taken) { return reinterpret_cast<std::uintptr_t>(taken); };
+  EXPECT_EQ(std::ranges::count_if(rows, [&](void* row) { return address(row) % 64; }), 0) << "whole lines";
+  int adjacent = 0;
+  for (std::size_t row = 1; row < rows.size(); ++row) adjacent += address(rows[row]) == address(rows[row - 1]) + 256;
+  EXPECT_GE(adjacent, 550) << "a block holds its places one after another";
+
+  // A page that goes frees its places in any order; the next one fills them from the lowest.
+  for (const int row : {7, 300, 3, 599, 42}) ComponentMemory::Give(rows[row], SPRITE);
+  void* label = ComponentMemory::Take(LABEL);
+  for (const int row : {3, 7, 42, 300, 599}) EXPECT_EQ(ComponentMemory::Take(SPRITE), rows[row]);
+  EXPECT_EQ(std::ranges::find(rows, label), rows.end()) << "another size has places of its own";
+
+  void* large = ComponentMemory::Take(100'000);
+  static_cast<char*>(large)[99'999] = 1;
+  ComponentMemory::Give(large, 100'000);
+  ComponentMemory::Give(label, LABEL);
+  for (void* row : rows) ComponentMemory::Give(row, SPRITE);
 }
 
 TEST(Singleton, TheFirstStaysAndNoneIsMadeOnDemand) {

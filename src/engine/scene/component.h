@@ -98,7 +98,7 @@ class Component : public Destroyable {
   friend class TemplateBuilder;
   friend class Wiring;
   friend struct detail::Task;
-  friend std::shared_ptr<Component> detail::Share(Component* made, bool hasFrameHooks);
+  friend std::shared_ptr<Component> detail::Share(std::shared_ptr<Component> made, bool hasFrameHooks);
 
   // After `enabled` changes, for a class that keeps a copy of it.
   virtual void EnabledChanged() {}

@@ -59,9 +59,9 @@ ComponentClass detail::Describe(std::string_view name, const ComponentClass& bas
   return described;
 }
 
-std::shared_ptr<Component> detail::Share(Component* made, bool hasFrameHooks) {
+std::shared_ptr<Component> detail::Share(std::shared_ptr<Component> made, bool hasFrameHooks) {
   made->hasFrameHooks = hasFrameHooks;
-  return std::shared_ptr<Component>(made);
+  return made;
 }
 
 }  // namespace olvane

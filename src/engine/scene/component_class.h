@@ -8,6 +8,7 @@
 #include "base/macros.h"
 #include "base/ref.h"
 #include "engine/content/values.h"
+#include "engine/scene/component_memory.h"
 
 // Makes a component known to templates, clips and cloning. In the class:
 //
@@ -103,12 +104,12 @@ using Members = std::initializer_list<Member>;
 ComponentClass Describe(std::string_view name, const ComponentClass& base, ComponentClass::Factory create,
                         std::initializer_list<Members> groups);
 
-std::shared_ptr<Component> Share(Component* made, bool hasFrameHooks);
+std::shared_ptr<Component> Share(std::shared_ptr<Component> made, bool hasFrameHooks);
 
 template <class T>
 ComponentClass::Factory FactoryOf() {
   if constexpr (std::is_default_constructible_v<T>) {
-    return [] { return Share(new T(), T::template HasFrameHooks<T>()); };
+    return [] { return Share(MakeComponent<T>(), T::template HasFrameHooks<T>()); };
   } else {
     return nullptr;
   }

@@ -8,6 +8,7 @@
 
 #include "base/geometry.h"
 #include "base/ref.h"
+#include "engine/scene/component_memory.h"
 #include "engine/scene/object_state.h"
 
 namespace olvane {
@@ -115,7 +116,7 @@ class SceneObject final : public Destroyable {
 
   template <class T>
   Ref<T> AddComponent() {
-    const std::shared_ptr<T> component = std::make_shared<T>();
+    const std::shared_ptr<T> component = MakeComponent<T>();
     component->hasFrameHooks = T::template HasFrameHooks<T>();
     AddComponent(component);
     return component.get();
