@@ -161,7 +161,7 @@ void Renderer::Collect() {
       const int depth = part->state->OwnDepth().value_or(inherited.depth);
       // Made in place: a copy from the stack waits for the stores before it.
       items.emplace_back(part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha,
-                         clip);
+                         clip, state.size, state.pivot);
       add(scope, depth);
       outsideInterface |= !inherited.interfaceRoot;
     }
@@ -234,7 +234,7 @@ void Renderer::DrawThrough(const Camera& camera) {
     if (index + LOOK_AHEAD < drawOrder.size()) {
       const Item& ahead = items[drawOrder[index + LOOK_AHEAD]];
       Prefetch<DRAWABLE_BYTES>(ahead.drawable);
-      Prefetch<sizeof(Mat4) + sizeof(Rect)>(ahead.state);
+      Prefetch<sizeof(Mat4)>(ahead.state);
     }
     if (const std::size_t ahead = expectedEnds.size() + LOOK_AHEAD; ahead < lastExpectedEnds.size()) {
       for (std::uint32_t span = lastExpectedEnds[ahead - 1]; span < lastExpectedEnds[ahead]; ++span) {
@@ -245,7 +245,7 @@ void Renderer::DrawThrough(const Camera& camera) {
     const ObjectState& state = *item.state;
     const bool clipped = item.clip != NO_CLIP;
     const Rect clip = clipped ? ClipOnScreen(clips[item.clip], worldToScreen, state.worldMatrix[3].z) : Rect();
-    canvas.BeginObject(state.worldMatrix, state.size, state.pivot, item.alpha, clipped ? &clip : nullptr);
+    canvas.BeginObject(state.worldMatrix, item.size, item.pivot, item.alpha, clipped ? &clip : nullptr);
     canvas.expectedCount = 0;
     item.drawable->Draw(canvas);
     for (int span = 0; span < canvas.expectedCount; ++span) expected.push_back(canvas.expected[span]);

@@ -23,8 +23,7 @@ class Renderer {
  private:
   struct Item {
     Drawable* drawable;
-    // The object's matrix and box, made while it was at hand. Drawing changes no pose, and asks for it a few items
-    // ahead.
+    // The object's matrix, made while it was at hand. Drawing changes no pose, and asks for it a few items ahead.
     const ObjectState* state;
     const SceneObject* interfaceRoot;
     int layer;
@@ -32,6 +31,8 @@ class Renderer {
     float alpha;
     // In `clips`, or NO_CLIP.
     int clip;
+    // The object's box, taken while the walk had it at hand, so that drawing reads only the matrix of its state.
+    Vec2 size, pivot;
   };
   static constexpr int NO_CLIP = -1;
 
