@@ -160,8 +160,8 @@ void Renderer::Collect() {
       if (!part->state->enabled || part->state->role == Drawable::Role::Panel) continue;
       const int depth = part->state->OwnDepth().value_or(inherited.depth);
       // Made in place: a copy from the stack waits for the stores before it.
-      items.emplace_back(part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha,
-                         clip, state.size, state.pivot);
+      items.emplace_back(part->drawable, &state, inherited.interfaceRoot, inherited.layer, depth, inherited.alpha, clip,
+                         state.size, state.pivot);
       add(scope, depth);
       outsideInterface |= !inherited.interfaceRoot;
     }
