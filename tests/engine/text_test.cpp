@@ -63,6 +63,16 @@ TEST(Markup, ColoursNestAndOtherBracketsStay) {
   EXPECT_EQ(ParseMarkup("[FF0000]", false).size(), 8u);
 }
 
+TEST(Markup, AnEscapedTextShowsAsItStands) {
+  for (const char* text : {"[00000000]hidden", "[-][-]", "[[]", "a[FF0000", "[SR]", "[[FF0000]1]"}) {
+    const std::string escaped = EscapeMarkup(text);
+    EXPECT_EQ(StripMarkup(escaped), text);
+    const auto characters = ParseMarkup("[FF0000]" + escaped);
+    ASSERT_EQ(characters.size(), std::string_view(text).size()) << text;
+    for (const MarkedCharacter& character : characters) EXPECT_EQ(character.color, Color::Rgb(0xFF0000)) << text;
+  }
+}
+
 // A glyph's pixels, as the window would copy them from its page.
 std::vector<Pixel> PixelsOf(const Font::Glyph& glyph) {
   const Bitmap& page = glyph.page->DrawPixels(0);

@@ -6,6 +6,7 @@ namespace olvane {
 namespace {
 
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+constexpr std::string_view ESCAPED_BRACKET = "[[]";
 
 struct Tag {
   std::size_t length;
@@ -37,6 +38,11 @@ void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter
   characters.reserve(text.size());
   open.clear();
   for (std::size_t at = 0; at < text.size();) {
+    if (markup && text.substr(at).starts_with(ESCAPED_BRACKET)) {
+      characters.push_back({'[', static_cast<int>(at), open.empty() ? std::nullopt : std::optional(open.back())});
+      at += ESCAPED_BRACKET.size();
+      continue;
+    }
     if (const std::optional<Tag> tag = markup ? TagAtStartOf(text.substr(at)) : std::nullopt) {
       if (tag->color) {
         open.push_back(*tag->color);
@@ -57,13 +63,29 @@ void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter
 std::string StripMarkup(std::string_view text) {
   std::string plain;
   for (std::size_t at = 0; at < text.size();) {
-    if (const std::optional<Tag> tag = TagAtStartOf(text.substr(at))) {
+    if (text.substr(at).starts_with(ESCAPED_BRACKET)) {
+      plain += '[';
+      at += ESCAPED_BRACKET.size();
+    } else if (const std::optional<Tag> tag = TagAtStartOf(text.substr(at))) {
       at += tag->length;
     } else {
       plain += text[at++];
     }
   }
   return plain;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '[') {
+      escaped += ESCAPED_BRACKET;
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
 }
 
 }  // namespace olvane

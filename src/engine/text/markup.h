@@ -15,12 +15,16 @@ struct MarkedCharacter {
   std::optional<Color> color;
 };
 
-// [RRGGBB] or [RRGGBBAA] starts a colour and [-] returns to the one before. Colours nest and need not be closed; any
-// other bracket is text. With `markup` off, all is text. Broken UTF-8 becomes U+FFFD.
+// [RRGGBB] or [RRGGBBAA] starts a colour and [-] returns to the one before. Colours nest and need not be closed;
+// [[] is a bracket that starts nothing, and any other bracket is text. With `markup` off, all is text. Broken UTF-8
+// becomes U+FFFD.
 std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool markup = true);
 // The same into the caller's vectors, whose room is kept; `open` is scratch.
 void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter>& characters,
                  std::vector<Color>& open);
 std::string StripMarkup(std::string_view text);
+// A text that nobody of ours wrote (a name, a comment, a chat line), made safe to put into markup: it shows as it
+// stands, and nothing in it can colour or hide what follows.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace olvane
