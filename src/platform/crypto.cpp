@@ -27,6 +27,14 @@ const EVP_CIPHER* CipherFor(const AesCbc& aes) {
   }
 }
 
+}  // namespace
+
+bool AesCbc::Fits() const {
+  return iv.size() == AES_BLOCK && (key.size() == 16 || key.size() == 24 || key.size() == 32);
+}
+
+namespace {
+
 std::string Transform(const AesCbc& aes, std::string_view input, bool encrypt) {
   if (input.size() > INT_MAX - AES_BLOCK) throw std::length_error("Too much input for one AES pass");
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),

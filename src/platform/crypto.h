@@ -21,6 +21,8 @@ struct AesCbc {
   std::string iv;
   Padding padding = Padding::Pkcs7;
 
+  // The key and the vector have lengths that AES takes: Encrypt and Decrypt throw unless they do.
+  bool Fits() const;
   std::string Encrypt(std::string_view bytes) const;
   std::string Decrypt(std::string_view bytes) const;
 };

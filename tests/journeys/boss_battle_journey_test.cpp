@@ -146,6 +146,32 @@ TEST_F(BossBattleJourney, AFailedResultIsSentAgainUnchangedAfterTheResendDialog)
   EXPECT_EQ(server.Count(ATTACK), 2);
 }
 
+TEST_F(BossBattleJourney, AResultThatCannotBeEncryptedIsKeptForTheResendDialogAndSentOnceItCan) {
+  SetDragonHp(1000000);
+  server::Row& setting = server["dragon_battle_settings"].At(1);
+  const std::string initial = setting["initial"].Text();
+  setting["initial"] = "short";
+  OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor("再送信", 40).Sees("タイトルへ戻るとMPは消費しますがプレイ結果は反映されません");
+  EXPECT_EQ(server.Count(ATTACK), 0);
+  const std::string plain = Page()->BattleDataText();
+
+  // Still no vector that fits: the dialog again, and still nothing sent.
+  player.Tap("再送信").WaitFor("再送信", 5);
+  EXPECT_EQ(server.Count(ATTACK), 0);
+
+  // With the settings mended, the same result goes out.
+  DragonBattleSetting::Reload(Data::Array({Data::Array({"id", "initial"}), Data::Array({1, initial})}).To2DArray());
+  player.Tap("再送信");
+  player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 5);
+  const DragonEncryptParam cipher(initial);
+  EXPECT_EQ(
+      (AesCbc{.key = cipher.key, .iv = cipher.iv}.Decrypt(FromBase64(server.Last(ATTACK).Field("encrypted_token")))),
+      plain);
+}
+
 TEST_F(BossBattleJourney, AGameEndedInTheBattleStartsAgainWithTheMpThatTheServerSpent) {
   SetDragonHp(1000000);
   OpenBattle();

@@ -23,7 +23,7 @@ class DragonBattleRoutesTest : public testing::Test {
     const std::string plain =
         fmt::format(R"({{"damage": {}, "result": "{}", "combo": {}, "token": "{}"}})", damage, hits, combo, token);
     const std::string initial = (*server)["dragon_battle_settings"].At(1)["initial"].Text();
-    return ToBase64(EncryptionUtil::EncryptAES(plain, DragonEncryptParam(initial)));
+    return ToBase64(EncryptionUtil::EncryptAES(plain, DragonEncryptParam(initial)).value());
   }
 
   Value Attack(const std::string& encrypted) {
@@ -147,7 +147,8 @@ TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothi
       {"negative damage", Encrypted(-5, "111,", 3, token)},
       {"not the result",
        ToBase64(EncryptionUtil::EncryptAES(
-           "damage=3000", DragonEncryptParam((*server)["dragon_battle_settings"].At(1)["initial"].Text())))},
+                    "damage=3000", DragonEncryptParam((*server)["dragon_battle_settings"].At(1)["initial"].Text()))
+                    .value())},
   };
   for (const Case& each : cases) {
     const Value refused = Attack(each.encrypted);

@@ -17,8 +17,10 @@ std::string EncryptionUtil::EncryptAES(std::string_view bytes) { return OwnCiphe
 
 std::string EncryptionUtil::DecryptAES(std::string_view bytes) { return OwnCipher().Decrypt(bytes); }
 
-std::string EncryptionUtil::EncryptAES(std::string_view bytes, const DragonEncryptParam& param) {
-  return AesCbc{param.key, param.iv, AesCbc::Padding::Pkcs7}.Encrypt(bytes);
+std::optional<std::string> EncryptionUtil::EncryptAES(std::string_view bytes, const DragonEncryptParam& param) {
+  const AesCbc aes{param.key, param.iv, AesCbc::Padding::Pkcs7};
+  if (!aes.Fits()) return std::nullopt;
+  return aes.Encrypt(bytes);
 }
 
 }  // namespace olvane

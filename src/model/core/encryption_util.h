@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,15 +15,17 @@ struct DragonEncryptParam {
   std::string iv;
 };
 
-// AES in CBC mode. A key or vector of a wrong length throws, as does input to decrypt that ends inside a block.
+// AES in CBC mode. With the client's own key, a key or vector of a wrong length throws, as does input to decrypt that
+// ends inside a block.
 struct EncryptionUtil {
   // For files on the device, with the client's own key. The last block is filled with zeros, which stay after
   // decrypting.
   static std::string EncryptAES(std::string_view bytes);
   static std::string DecryptAES(std::string_view bytes);
 
-  // For the server, with PKCS#7 padding.
-  static std::string EncryptAES(std::string_view bytes, const DragonEncryptParam& param);
+  // For the server, with PKCS#7 padding. Empty when the key or the vector has a length that AES does not take: the
+  // vector comes with the settings that the server sends.
+  static std::optional<std::string> EncryptAES(std::string_view bytes, const DragonEncryptParam& param);
 };
 
 }  // namespace olvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,8 @@ class HomeBossPage : public BasePage {
   bool InHitTime() const { return windowsInHitTime > 0; }
   // The plain text of the result, before it is encrypted.
   std::string BattleDataText() const;
-  std::string getEncryptBattleData() const;
+  // Empty when the settings hold no vector that the result can be encrypted with.
+  std::optional<std::string> getEncryptBattleData() const;
 
  private:
   // A battle left while it hurried on leaves the game at its own pace.

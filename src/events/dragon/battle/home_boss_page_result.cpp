@@ -1,5 +1,6 @@
 #include "assets/resource_util.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "events/dragon/battle/home_boss_page.h"
@@ -35,17 +36,30 @@ std::string HomeBossPage::BattleDataText() const {
                 "\", \"combo\": ", totalMaxChain, ", \"token\": \"", param.token, "\"}");
 }
 
-std::string HomeBossPage::getEncryptBattleData() const {
+std::optional<std::string> HomeBossPage::getEncryptBattleData() const {
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
   const DragonEncryptParam cipher(setting ? setting->Initial : std::string());
-  return ToBase64(EncryptionUtil::EncryptAES(BattleDataText(), cipher));
+  const std::optional<std::string> encrypted = EncryptionUtil::EncryptAES(BattleDataText(), cipher);
+  if (!encrypted) {
+    Log::Warning(Format("The dragon battle's result cannot be encrypted: a key of {0} bytes, a vector of {1}",
+                        cipher.key.size(), cipher.iv.size()));
+    return std::nullopt;
+  }
+  return ToBase64(*encrypted);
 }
 
 Coroutine<bool> HomeBossPage::battleEndApiImpl() {
   if (TutorialManager::NowTutorial()) co_return true;
-  const std::string text = getEncryptBattleData();
+  // The result stays on the page, so a text that cannot be made yet is tried again after the dialog, as a failed send
+  // is, with the settings of then.
+  std::optional<std::string> text;
   while (true) {
-    resultData = co_await DragonBattleApi::AttackDragon(text);
+    if (!text) text = getEncryptBattleData();
+    if (!text) {
+      if (!co_await resendDialogImpl()) co_return false;
+      continue;
+    }
+    resultData = co_await DragonBattleApi::AttackDragon(*text);
     if (resultData["processed"].HasValue()) {
       goMapPage(false);
       co_return false;
