@@ -15,12 +15,26 @@ namespace olvane::server {
 World::World(const std::filesystem::path& folder, std::string_view scenarios, Time now, std::uint64_t seed)
     : seed(seed), generator(seed), startedAt(now), bornAt(now), now(now) {
   AddFiles(folder / "tables");
-  for (std::string_view scenario : Split(scenarios, ',')) {
-    if (scenario.empty() || scenario == "default") continue;
-    const std::filesystem::path overlay = folder / "scenarios" / scenario;
-    if (!is_directory(overlay)) throw std::runtime_error(fmt::format("there is no scenario \"{}\"", scenario));
-    AddFiles(overlay);
+  std::vector<std::string> laid;
+  for (std::string_view scenario : Split(scenarios, ',')) LayScenario(folder / "scenarios", scenario, laid, 0);
+}
+
+void World::LayScenario(const std::filesystem::path& scenarios, std::string_view name, std::vector<std::string>& laid,
+                        int depth) {
+  if (name.empty() || name == "default" || std::ranges::find(laid, name) != laid.end()) return;
+  // A world that only changes a few cells of another names it in `stands_on`, which is laid first.
+  if (depth > 8) throw std::runtime_error(fmt::format("the scenario \"{}\" stands on itself", name));
+  const std::filesystem::path overlay = scenarios / name;
+  if (!is_directory(overlay)) throw std::runtime_error(fmt::format("there is no scenario \"{}\"", name));
+  if (const std::filesystem::path base = overlay / "stands_on"; is_regular_file(base)) {
+    const std::string names = ReadFile(base);
+    for (std::string_view line : Split(names, '\n')) {
+      const std::string_view under = Trim(line);
+      if (!under.empty() && under.front() != '#') LayScenario(scenarios, under, laid, depth + 1);
+    }
   }
+  laid.emplace_back(name);
+  AddFiles(overlay);
 }
 
 void World::AddFiles(const std::filesystem::path& folder) {

@@ -31,7 +31,8 @@ struct PushFault {
 // Everything the server knows: the tables of all players, the time, and its luck.
 class World {
  public:
-  // `scenarios` names folders of `folder`/scenarios, separated by commas; they lie over the tables in that order.
+  // `scenarios` names folders of `folder`/scenarios, separated by commas; they lie over the tables in that order. A
+  // scenario whose folder has a `stands_on` file (a name a line) brings those worlds under it.
   World(const std::filesystem::path& folder, std::string_view scenarios, Time now, std::uint64_t seed);
 
   // A table is read at its first use. One without a file starts empty.
@@ -77,6 +78,9 @@ class World {
   void ApplyChanges(const Row& changes);
 
  private:
+  void LayScenario(const std::filesystem::path& scenarios, std::string_view name, std::vector<std::string>& laid,
+                   int depth);
+
   struct Loaded {
     Table table;
     std::uint64_t fingerprintOfFiles = 0;

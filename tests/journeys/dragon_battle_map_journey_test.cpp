@@ -30,7 +30,7 @@ class DragonBattleMapJourney : public JourneyTest {
 
 class DragonBattleChaseJourney : public DragonBattleMapJourney {
  protected:
-  DragonBattleChaseJourney() : DragonBattleMapJourney("dragon_battle,dragon_battle_chase") {}
+  DragonBattleChaseJourney() : DragonBattleMapJourney("dragon_battle_chase") {}
 };
 
 TEST_F(DragonBattleMapJourney, TheMapFollowsTheTimeOfDay) {

@@ -121,7 +121,7 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
 }
 
 struct AtlasDefendJourney : AtlasDisplayJourney {
-  AtlasDefendJourney() : AtlasDisplayJourney("king_atlas,king_atlas_defend") {}
+  AtlasDefendJourney() : AtlasDisplayJourney("king_atlas_defend") {}
 };
 
 TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGuildAndLeavesTheKingAtFullStrength) {

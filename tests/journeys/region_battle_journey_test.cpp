@@ -13,7 +13,7 @@ using namespace RegionBattle;
 
 // A day of battles has been fought: the featured guilds of the player's union are known.
 struct RegionBattleJourney : JourneyTest {
-  RegionBattleJourney() : JourneyTest("region_battle,region_battle_after_battle") {}
+  RegionBattleJourney() : JourneyTest("region_battle_after_battle") {}
 
   Player& OpenFeaturedGuilds() {
     // The guild's last battle, with both its MVPs.

@@ -149,7 +149,7 @@ void ReadStoriesUntil(Player& player, const std::function<bool()>& ended, int mo
 
 // A day of battles later: the page tells the battles' result once, then shows the map as they left it.
 struct RegionBattleResultJourney : RegionBattlePageJourney {
-  RegionBattleResultJourney() : RegionBattlePageJourney("region_battle,region_battle_after_battle") {}
+  RegionBattleResultJourney() : RegionBattlePageJourney("region_battle_after_battle") {}
   // The map as the distribution showed it: each region with its first union.
   void OnLaunched() override {
     Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1);
@@ -232,7 +232,7 @@ TEST_F(RegionBattleResultJourney, TheHistoryRanksByRegionsFirstAndPointsBreakTie
 }
 
 struct RegionBattleFinalJourney : RegionBattlePageJourney {
-  RegionBattleFinalJourney() : RegionBattlePageJourney("region_battle,region_battle_final") {}
+  RegionBattleFinalJourney() : RegionBattlePageJourney("region_battle_final") {}
   void OnLaunched() override { Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1); }
 };
 
@@ -258,7 +258,7 @@ namespace olvane {
 namespace {
 
 struct RegionBattleTalkJourney : RegionBattlePageJourney {
-  RegionBattleTalkJourney() : RegionBattlePageJourney("region_battle,region_battle_after_battle") {}
+  RegionBattleTalkJourney() : RegionBattlePageJourney("region_battle_after_battle") {}
   void OnLaunched() override {
     Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1);
     Setting::GuildRegionBattle::SetShowedBattleResultEffectBattleDateTime(DateTime::MaxValue());

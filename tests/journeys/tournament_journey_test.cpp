@@ -131,7 +131,7 @@ TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMemb
 
 // The first stage was played yesterday.
 struct TournamentStageJourney : TournamentJourney {
-  TournamentStageJourney() : TournamentJourney("tournament_prediction,tournament_stage1") {}
+  TournamentStageJourney() : TournamentJourney("tournament_stage1") {}
 };
 
 TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatchesAndGuilds) {
@@ -160,7 +160,7 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
 
 // The final was played last night, and the player had predicted the places.
 struct TournamentFinalJourney : TournamentJourney {
-  TournamentFinalJourney() : TournamentJourney("tournament_prediction,tournament_final") {}
+  TournamentFinalJourney() : TournamentJourney("tournament_final") {}
 };
 
 TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardThenTheFinalPlaces) {

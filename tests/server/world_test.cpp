@@ -42,6 +42,7 @@ TEST(WorldTest, EveryTableOfEveryScenarioLoads) {
   for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
     World world(folder, scenario.path().filename().string(), NOW, 1);
     for (const auto& file : std::filesystem::directory_iterator(scenario)) {
+      if (file.path().extension() != ".txt") continue;
       EXPECT_NO_THROW(world[file.path().stem().string()]);
     }
   }
@@ -49,6 +50,20 @@ TEST(WorldTest, EveryTableOfEveryScenarioLoads) {
   for (const std::string& name : world.TableNames()) EXPECT_NO_THROW(world[name]);
   for (const Row& guild : world["guilds"].All()) {
     EXPECT_EQ(guild["users_count"], world["guild_users"].Count({{"guild_id", guild.Id()}}));
+  }
+}
+
+TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  for (const auto& [alone, laid] : {std::pair{"king_atlas_defend", "king_atlas_defend"},
+                                    {"dragon_battle_chase", "dragon_battle_chase"},
+                                    {"region_battle_final", "region_battle_final"},
+                                    {"tournament_final", "tournament_final"}}) {
+    World one(folder, alone, NOW, 1);
+    World both(folder, laid, NOW, 1);
+    ASSERT_EQ(one.TableNames(), both.TableNames()) << alone;
+    for (const std::string& name : both.TableNames())
+      EXPECT_EQ(Value(one[name].All()), Value(both[name].All())) << name;
   }
 }
 
