@@ -277,6 +277,15 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
   UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
   player.Shot("units/detail").Tap("ステータス").Sees("最終進化後に解放されます").Shot("units/detail_status");
   player.Tap("スキル").Shot("units/detail_skills").ScrollTo("▼ 【秘技】最終進化で解放  ▼");
+  // The rows come greatest name first and are laid from the bottom up, so each band stands right above its row.
+  const std::vector<Ref<SceneObject>> rows = player.Find("skillTable")->Get<Table>()->Cells();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_TRUE(rows.front()->Name().starts_with("09_skill")) << rows.front()->Name();
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    EXPECT_GT(rows[i]->Name(), rows[i + 1]->Name());
+    EXPECT_LT(rows[i]->LocalPosition().y, rows[i + 1]->LocalPosition().y) << rows[i]->Name();
+  }
+  EXPECT_TRUE(rows.back()->Name().starts_with("02_skill")) << rows.back()->Name();
   player.Tap("プロフィール").Shot("units/detail_profile").Tap("セリフ3").Sees("2回進化すると読めるようになります。");
 
   server.Next("cards/toggle_lock").Errors("ロックできません。");

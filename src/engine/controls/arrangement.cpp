@@ -8,7 +8,8 @@
 
 namespace olvane {
 
-DEFINE_COMPONENT(Arrangement, FIELDS(columns, gap, sorted, skipHidden, centered, firstAtOrigin), ACTIONS(Reposition));
+DEFINE_COMPONENT(Arrangement, FIELDS(columns, gap, sorted, skipHidden, centered, upward, firstAtOrigin),
+                 ACTIONS(Reposition));
 
 namespace {
 
@@ -23,6 +24,7 @@ std::vector<Ref<SceneObject>> Arrangement::Cells() const {
   std::vector<Ref<SceneObject>> cells = Object()->Children();
   std::erase_if(cells, [this](const auto& cell) { return cell->IsDoomed() || (skipHidden && !cell->ActiveSelf()); });
   if (!sorted) return cells;
+  if (order) return Seq::Sorted(cells, [this](const auto& a, const auto& b) { return order(*a, *b); });
   return Seq::Sorted(cells, [](const auto& a, const auto& b) { return CompareText(a->Name(), b->Name()) < 0; });
 }
 
@@ -86,7 +88,8 @@ void Arrangement::Arrange() {
 
   const Rect box = Object()->Box();
   float top = box.max.y;
-  for (std::size_t row = 0; row < heights.size(); ++row) {
+  for (std::size_t step = 0; step < heights.size(); ++step) {
+    const std::size_t row = upward ? heights.size() - 1 - step : step;
     const std::size_t count = std::min(perRow, cells.size() - row * perRow);
     float left = box.Center().x - Span(widths, centered ? count : perRow, gap.x) / 2;
     if (columns == 0 && !centered) left = box.min.x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,13 @@ class Arrangement : public Component {
   int Columns() const { return columns; }
   void SetColumns(int count) {
     columns = count;
+    stale = true;
+  }
+
+  // Whether `a` comes before `b`; by default their names in text order.
+  using Order = std::function<bool(const SceneObject& a, const SceneObject& b)>;
+  void SetOrder(Order order) {
+    this->order = std::move(order);
     stale = true;
   }
 
@@ -53,11 +61,14 @@ class Arrangement : public Component {
   bool skipHidden = true;
   // Whether a row with too few cells stands in the middle.
   bool centered = false;
+  // Lays the rows from the bottom up, so that the first cell stands lowest.
+  bool upward = false;
   // Puts the first cell at the origin, whatever the pivot: for pages that code moves by their width.
   bool firstAtOrigin = false;
 
   // The template gave a width, which cells can fill and which then stays.
   std::optional<bool> keepsWidth;
+  Order order;
   bool stale = true;
   std::size_t arrangedMembership = 0;
 };

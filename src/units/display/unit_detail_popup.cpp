@@ -91,6 +91,11 @@ void UnitDetailPopup::Init(Params param) {
   initFlavorText();
   switchFlavorText(FLAVOR_TEXT_STATE::Introduction);
   switchLayout(LAYOUT_STATE::Default);
+  skillTable->SetOrder(&UnitDetailPopup::SortByNameDesc);
+}
+
+bool UnitDetailPopup::SortByNameDesc(const SceneObject& a, const SceneObject& b) {
+  return CompareText(b.Name(), a.Name()) < 0;
 }
 
 void UnitDetailPopup::OnClickClose() {

@@ -54,6 +54,10 @@ class UnitDetailPopup : public BasePopup {
   void Init(Params param) override;
   void OnClickClose() override;
 
+  // The skill table's order: greatest name first. The table lays it out from the bottom, so that each caption band,
+  // named just below its row, stands above it.
+  static bool SortByNameDesc(const SceneObject& a, const SceneObject& b);
+
  private:
   void initImage();
   // A figure stands in for a picture that cannot be had.
