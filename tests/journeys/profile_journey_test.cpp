@@ -45,6 +45,9 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.WaitFor([&] { return server.Count("my/change_leader_card") == 1; });
   WaitForPage("Page/ProfilePage");
   player.ScrollTo("アイコン変更").Shot("profile/own_new_icon");
+  // The change keeps the way back.
+  player.Back();
+  WaitForPage("Page/LeaderIconPage");
 }
 
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {

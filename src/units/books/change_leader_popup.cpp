@@ -44,7 +44,7 @@ void ChangeLeaderPopup::OnClickDecide() {
 
 void ChangeLeaderPopup::OnChanged() {
   PageManager::GoScene("01_Home", "Page/ProfilePage", {{"user_id", User::Me()->Id}},
-                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
+                       {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane
