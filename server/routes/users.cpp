@@ -129,8 +129,19 @@ ROUTE("users/used_deck") {
   answer["user_deck"] = DescribeDeck(world, *deck).With({{"user", DescribePlayer(world, user.Id())}});
 }
 
+// A player who has never fought has a record of noughts, not a missing one.
 ROUTE("users/user_summary") {
-  answer["user_summary"] = world["user_summaries"].AtBy({{"user_id", request.Int("user_id")}});
+  const Id userId = world["users"].At(request.Int("user_id")).Id();
+  if (const Row* summary = world["user_summaries"].FindBy({{"user_id", userId}})) {
+    answer["user_summary"] = *summary;
+    return;
+  }
+  Row empty{{"user_id", userId}};
+  for (const char* column : {"attend_count", "stun_count", "heart_count", "max_assault_damage", "max_magic_damage",
+                             "max_critical_count", "max_backup_damage", "max_yell"}) {
+    empty[column] = 0;
+  }
+  answer["user_summary"] = std::move(empty);
 }
 
 ROUTE("users/block_user") {

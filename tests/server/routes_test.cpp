@@ -47,6 +47,15 @@ TEST_F(RoutesTest, AGreetingEarnsPointsOnceADay) {
   EXPECT_TRUE(user["guild_user"]["guild"]["secret"].IsNull());
 }
 
+TEST_F(RoutesTest, APlayerWhoNeverFoughtHasARecordOfNoughts) {
+  server["user_summaries"].EraseWhere({{"user_id", 4}});
+  const Value summary = client.Post("users/user_summary", {{"user_id", "4"}});
+  EXPECT_TRUE(summary["_errors"].IsNull());
+  EXPECT_EQ(summary["user_summary"]["user_id"], 4);
+  EXPECT_EQ(summary["user_summary"]["attend_count"], 0);
+  EXPECT_FALSE(client.Post("users/user_summary", {{"user_id", "999999"}})["_errors"].IsNull());
+}
+
 TEST_F(RoutesTest, AReceiptIsCreditedOnceHoweverOftenItComes) {
   const Pairs receipt{{"receipt", R"({"orderId":"GPA.1","productId":"olvane.gem.5","purchaseState":0})"},
                       {"transaction_id", "signature-1"},
