@@ -67,6 +67,15 @@ TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
   }
 }
 
+// The quiz shows a question's comment after a right answer and a wrong one alike.
+TEST(WorldTest, AQuizCommentSaysTheAnswerWhicheverWasGiven) {
+  World world(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world", "", NOW, 1);
+  for (const Row& question : world["mission_quiz_questions"].All()) {
+    EXPECT_THAT(question["comment"].Text(), testing::StartsWith(question["answer"] == 0 ? "答えは○" : "答えは×"))
+        << question.Id();
+  }
+}
+
 TEST(PageTemplateTest, RepeatsEscapesAndIncludes) {
   const Row values{{"me", Row{{"label", "<b>"}}}, {"items", List{Row{{"n", 1}}, Row{{"n", 2}}}}, {"none", List()}};
   EXPECT_EQ(RenderPage("{{>head}}{{#items}}{{n}}{{me.label}},{{/items}}{{#none}}x{{/none}}{{^none}}empty{{/none}}",
