@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
@@ -141,6 +142,18 @@ TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLo
   player.Tap("バトル後に自動で上げる");
   player.WaitFor([&] { return server.Count("dragon_battles/activate_auto_raise_drop_rate") == 1; });
   player.Sees("DropRateAutoUpButtonCheckMarkObject").Sees("EnabledRateUpButtonAuto").Shot("dragon/auto_raise");
+}
+
+TEST_F(DragonBattleMapJourney, HoldingPlusStopsAtACapThatTheStepsReachInTenths) {
+  // 1.3 and three steps of 0.1 come to just under 1.6 as a float sum.
+  server["dragons"].At(4).Set({{"drop_rate", 1.3}, {"max_drop_rate", 1.6}});
+  SkipMiniTutorials();
+  EnterMap().Tap("ドロップ率");
+  const Ref<SceneObject> pane = player.Find("迅雷竜ライカ")->Parent();
+  player.Tap(Target("EnableButton").In(pane->Name())).Sees("卵ドロップ率UP");
+  player.LongPress("EnabledPlusButton", 2).Sees("DisabledPlusButton").Sees("MaxAlertBalloon");
+  player.DoesNotSee("EnabledPlusButton").DoesNotSee("ShortageAlertBalloon").Sees("1.6%").Shot("dragon/raise_to_cap");
+  EXPECT_EQ(World::FindComponent<DragonDropRatePopup>()->Steps(), 3);
 }
 
 TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGivenUp) {

@@ -70,14 +70,16 @@ void DragonDropRatePopup::refresh() {
   CurrentFangLabel->SetText(std::to_string(fangs));
   NextFangLabel->SetText(std::to_string(std::max(0, fangs - total)));
 
-  const bool plus = expected < limit && fangs >= next;
+  // In tenths, as the step itself is refused: a float sum can stop just short of the cap.
+  const bool atCap = Tenths(expected) >= Tenths(limit);
+  const bool plus = !atCap && fangs >= next;
   EnabledPlusButton->SetActive(plus);
   DisabledPlusButton->SetActive(!plus);
   EnabledMinusButton->SetActive(incrementalAmount > 0);
   DisabledMinusButton->SetActive(incrementalAmount <= 0);
-  MaxRateLabel->SetActive(expected >= limit);
-  MaxAlertBalloon->SetActive(expected >= limit);
-  const bool shortage = expected < limit && fangs < next;
+  MaxRateLabel->SetActive(atCap);
+  MaxAlertBalloon->SetActive(atCap);
+  const bool shortage = !atCap && fangs < next;
   ShortageAlertBalloon->SetActive(shortage);
   if (shortage) ShortageFangLabel->SetText(std::to_string(next - fangs));
   const bool confirm = incrementalAmount != 0 && fangs >= total;
