@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory_resource>
 #include <vector>
 
@@ -97,7 +98,6 @@ class Decoder {
       case 0xcc: return at.next = from + 2, Integer(Load<std::uint8_t>(from + 1));
       case 0xcd: return at.next = from + 3, Integer(Load<std::uint16_t>(from + 1));
       case 0xce: return at.next = from + 5, Integer(Load<std::uint32_t>(from + 1));
-      case 0xcf:
       case 0xd3: return at.next = from + 9, Integer(static_cast<std::int64_t>(Load<std::uint64_t>(from + 1)));
       case 0xd0: return at.next = from + 2, Integer(static_cast<std::int8_t>(Load<std::uint8_t>(from + 1)));
       case 0xd1: return at.next = from + 3, Integer(static_cast<std::int16_t>(Load<std::uint16_t>(from + 1)));
@@ -141,7 +141,7 @@ class Decoder {
       case 0xcc: return Integer(Read<std::uint8_t>(at));
       case 0xcd: return Integer(Read<std::uint16_t>(at));
       case 0xce: return Integer(Read<std::uint32_t>(at));
-      case 0xcf:
+      case 0xcf: return Integer(Unsigned64(Read<std::uint64_t>(at)));
       case 0xd3: return Integer(static_cast<std::int64_t>(Read<std::uint64_t>(at)));
       case 0xd0: return Integer(static_cast<std::int8_t>(Read<std::uint8_t>(at)));
       case 0xd1: return Integer(static_cast<std::int16_t>(Read<std::uint16_t>(at)));
@@ -175,6 +175,13 @@ class Decoder {
       case 0xdf: return ReadMap(Read<std::uint32_t>());
       default: return SkipExtension(std::size_t{1} << (type - 0xd4));  // fixext 1 to 16 are all that is left
     }
+  }
+
+  static std::int64_t Unsigned64(std::uint64_t value) {
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      Fail("a number is beyond the signed 64-bit range");
+    }
+    return static_cast<std::int64_t>(value);
   }
 
   static const char* Take(Cursor& at, std::size_t length) {

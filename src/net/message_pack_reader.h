@@ -28,7 +28,9 @@ class MessagePackReader {
  public:
   static constexpr int MAX_DEPTH = 512;
 
-  // Decodes the first value of `bytes`. Throws `DataError` for a truncated or too deep document and a repeated key.
+  // Decodes the first value of `bytes`. Throws `DataError` for a truncated or too deep document, a repeated key and an
+  // unsigned number beyond the signed 64-bit range. Nil, the never-used type byte 0xc1 and every extension (fixed or
+  // sized) read as nil.
   static Data Unpack(std::string bytes, MapCapture* capture = nullptr);
   static Data Unpack(std::shared_ptr<const std::string> bytes, MapCapture* capture = nullptr);
 };

@@ -24,7 +24,8 @@ TEST(MessagePackReader, DecodesEveryFormatAndRefusesEveryTruncationOfIt) {
       {"95 01 a1 61 c3 c2 a0", R"([1,"a",true,false,""])"},
       {"94 ff e0 d0 80 cc ff", "[-1,-32,-128,255]"},
       {"94 d1 ff fe cd ff fe d2 ff ff ff fe ce ff ff ff ff", "[-2,65534,-2,4294967295]"},
-      {"cf ff ff ff ff ff ff ff ff", "-1"},
+      {"cf 7f ff ff ff ff ff ff ff", "9223372036854775807"},
+      {"d3 80 00 00 00 00 00 00 00", "-9223372036854775808"},
       {"92 ca 3f c0 00 00 cb 40 04 00 00 00 00 00 00", "[1.5,2.5]"},
       {"93 d9 01 61 da 00 01 62 db 00 00 00 01 63", R"(["a","b","c"])"},
       {"93 c4 01 ff c5 00 01 02 c6 00 00 00 00", "[[255],[2],[]]"},
@@ -48,6 +49,13 @@ TEST(MessagePackReader, RefusesHostileDocuments) {
   for (const char* hex : {"db ff ff ff ff 61", "c6 ff ff ff ff", "c9 ff ff ff ff 01", "dd ff ff ff ff 01",
                           "df ff ff ff ff 01", "83 a1 61 01 a1 62 02 a1 61 03"}) {
     EXPECT_THROW(MessagePackReader::Unpack(FromHex(hex)), DataError) << hex;
+  }
+  // Nothing the game reads is that large, and a signed reading would turn it negative.
+  for (const char* hex :
+       {"cf 80 00 00 00 00 00 00 00", "cf ff ff ff ff ff ff ff ff", "92 01 cf ff ff ff ff ff ff ff fe"}) {
+    for (const std::string& after : {std::string(), std::string(16, '\0')}) {
+      EXPECT_THROW(MessagePackReader::Unpack(FromHex(hex) + after), DataError) << hex << " and " << after.size();
+    }
   }
   const auto nested = [](int depth) { return std::string(depth, '\x91') + '\x01'; };
   EXPECT_NO_THROW(MessagePackReader::Unpack(nested(512)));
