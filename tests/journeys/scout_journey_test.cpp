@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "events/scout/scout_page.h"
@@ -7,6 +9,7 @@
 #include "shell/pages/page_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 
 namespace olvane {
 namespace {
@@ -66,6 +69,11 @@ TEST_F(ScoutJourney, OutOfSpTheOrbWaitsWhileSlimePowderRefillsItForAFullForceSco
   SettleNext("failed");
   ScoutWith("m_BtnFullScout");
   EXPECT_EQ(server.Last("scout/scout").Field("kind"), "2");
+  // The footer hears of the stamina every second, but its view changed only four times.
+  EXPECT_LE(std::ranges::count_if(
+                LoggedLines(),
+                [](const std::string& line) { return line.find("ScoutPrepareFooter - SetView") != std::string::npos; }),
+            4);
 }
 
 TEST_F(ScoutJourney, AnOrbPutOffWaitsAtTheGateUntilItIsGivenUp) {

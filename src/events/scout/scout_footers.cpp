@@ -60,16 +60,27 @@ void ScoutPrepareFooter::SetButtons(bool scoutMin, bool scoutCenter, bool recove
 }
 
 void ScoutPrepareFooter::SetViewNormal(bool withFullPower) {
-  Log::Info(std::string(" ScoutPrepareFooter - SetViewNormal - with FullPoewer:") + (withFullPower ? "True" : "False"));
-  m_withFullPower = withFullPower;
+  if (ChangeView(View::Normal, withFullPower)) {
+    Log::Info(std::string(" ScoutPrepareFooter - SetViewNormal - with FullPoewer:") +
+              (withFullPower ? "True" : "False"));
+  }
   SetButtons(withFullPower, !withFullPower, false, false, withFullPower);
 }
 
 void ScoutPrepareFooter::SetViewRecoverStamina(bool withFullPower) {
-  Log::Info(std::string(" ScoutPrepareFooter - SetViewRecoverStamina - with FullPoewer:") +
-            (withFullPower ? "True" : "False"));
-  m_withFullPower = withFullPower;
+  if (ChangeView(View::RecoverStamina, withFullPower)) {
+    Log::Info(std::string(" ScoutPrepareFooter - SetViewRecoverStamina - with FullPoewer:") +
+              (withFullPower ? "True" : "False"));
+  }
   SetButtons(false, false, withFullPower, !withFullPower, withFullPower);
+}
+
+// The stamina is set again every second; only a view that changes is worth a line in the log.
+bool ScoutPrepareFooter::ChangeView(View view, bool withFullPower) {
+  const bool changes = view != m_view || withFullPower != m_withFullPower;
+  m_view = view;
+  m_withFullPower = withFullPower;
+  return changes;
 }
 
 void ScoutPrepareFooter::SetStamina(int sp) {

@@ -58,7 +58,10 @@ class ScoutPrepareFooter : public Component {
   void OnTouchGiveUpBtn() { m_ScoutGiveUpBtnAction(); }
 
  private:
+  enum class View { None, Normal, RecoverStamina };
+
   void SetButtons(bool scoutMin, bool scoutCenter, bool recoverMin, bool recoverCenter, bool full);
+  bool ChangeView(View view, bool withFullPower);
 
   Ref<ScoutPage> m_Page;
   Wired<SceneObject> m_BtnScoutMin{this, "m_BtnScoutMin"};
@@ -74,6 +77,7 @@ class ScoutPrepareFooter : public Component {
   Wired<Label> m_ForcastSPowerValLabel{this, "m_ForcastSPowerValLabel"};
   Wired<SceneObject> m_RookieBonusBadge{this, "m_RookieBonusBadge", Need::Optional};
   bool m_withFullPower = false;
+  View m_view = View::None;
 };
 
 // The footer while the words are chosen: the two word buttons and the leader orb's status.
