@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace olvane {
 namespace {
@@ -93,13 +95,19 @@ class ImaChannel {
 
 // The chunks of a RIFF file that a decoder reads. Empty where a chunk is missing or runs past the file's end.
 struct WavChunks {
+  static constexpr std::size_t HEAD = 8;
+
   std::string_view format, data;
+  // The header of the chunk that runs past the file's end, if one does.
+  std::optional<std::size_t> cutAt;
 
   explicit WavChunks(std::string_view bytes) {
-    constexpr std::size_t HEAD = 8;
     for (std::size_t at = 12; at + HEAD <= bytes.size();) {
       const std::size_t size = LittleEndian32(bytes.substr(at + 4));
-      if (size > bytes.size() - at - HEAD) return;
+      if (size > bytes.size() - at - HEAD) {
+        cutAt = at;
+        return;
+      }
       const std::string_view body = bytes.substr(at + HEAD, size);
       if (bytes.substr(at, 4) == "fmt ") format = body;
       if (bytes.substr(at, 4) == "data") data = body;
@@ -110,9 +118,8 @@ struct WavChunks {
 
 // The game's own sounds are IMA ADPCM in whole blocks, which this decodes many times faster than SDL does, and to
 // the same samples. Empty for any other kind of WAV, which SDL decodes.
-std::optional<Pcm> DecodeWholeImaBlocks(std::string_view bytes) {
+std::optional<Pcm> DecodeWholeImaBlocks(const WavChunks& chunks) {
   constexpr int IMA_ADPCM = 0x11, FORMAT_BYTES = 20, CHANNEL_HEADER = 4;
-  const WavChunks chunks(bytes);
   const std::string_view format = chunks.format, data = chunks.data;
   if (format.size() < FORMAT_BYTES || LittleEndian16(format, 0) != IMA_ADPCM || LittleEndian16(format, 14) != 4) {
     return std::nullopt;
@@ -162,7 +169,18 @@ std::optional<Pcm> DecodeWholeImaBlocks(std::string_view bytes) {
 std::optional<Pcm> DecodeWav(std::string_view bytes) {
   // SDL would accept the first half of a cut file.
   if (LittleEndian32(bytes.substr(4)) > bytes.size() - 8) return std::nullopt;
-  if (std::optional<Pcm> ima = DecodeWholeImaBlocks(bytes)) return ima;
+  const WavChunks chunks(bytes);
+  if (std::optional<Pcm> ima = DecodeWholeImaBlocks(chunks)) return ima;
+
+  // SDL makes room for all that a chunk claims before it reads what is there. A chunk that runs past the end is cut
+  // in its header too, which leaves SDL the same bytes to read.
+  std::string cut;
+  if (chunks.cutAt) {
+    cut = bytes;
+    const auto size = SDL_SwapLE32(static_cast<std::uint32_t>(bytes.size() - *chunks.cutAt - WavChunks::HEAD));
+    std::memcpy(cut.data() + *chunks.cutAt + 4, &size, sizeof size);
+    bytes = cut;
+  }
 
   SDL_AudioSpec spec;
   Uint8* data = nullptr;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sanitizer/allocator_interface.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -90,6 +92,33 @@ TEST(SoundDecoder, ImaAdpcmGivesTheSamplesThatSdlGives) {
                                     std::pair(ImaWav(2, 68, 2, 0, 3), "an odd block")}) {
     ExpectSameAsSdl(bytes, what);
   }
+}
+
+// The largest block allocated while it is watched.
+std::atomic<std::size_t>* largestAllocation = nullptr;
+
+void WatchAllocation(const volatile void*, std::size_t size) {
+  if (const auto largest = largestAllocation) *largest = std::max(largest->load(), size);
+}
+
+// A data chunk that names more bytes than the file holds is read as it is cut, and no room is made for the rest.
+TEST(SoundDecoder, ACutChunkIsReadAsItIsCut) {
+  static const bool installed =
+      __sanitizer_install_malloc_and_free_hooks(&WatchAllocation, [](const volatile void*) {});
+  ASSERT_TRUE(installed);
+  std::string cut =
+      Chunk("RIFF", "WAVE" +
+                        Chunk("fmt ", LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(8000, 4) +
+                                          LittleEndian(16000, 4) + LittleEndian(2, 2) + LittleEndian(16, 2)) +
+                        "data" + LittleEndian(0xFF000000, 4) + LittleEndian(7, 2) + LittleEndian(9, 2));
+
+  std::atomic<std::size_t> largest = 0;
+  largestAllocation = &largest;
+  const std::optional<Pcm> pcm = DecodeSound(cut);
+  largestAllocation = nullptr;
+  EXPECT_LT(largest, 1u << 20);
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->values, (std::vector<std::int16_t>{7, 9}));
 }
 
 }  // namespace
