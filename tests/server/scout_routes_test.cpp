@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tests/server/plain_client.h"
@@ -17,6 +18,24 @@ class ScoutRoutesTest : public testing::Test {
   TestServer server{{.scenario = "scout"}};
   PlainClient client{server};
 };
+
+// An orb met shows its first form, or its last once it has grown; both are pictures of the event.
+TEST_F(ScoutRoutesTest, EveryOrbThatCanBeMetHasItsPictures) {
+  for (const Row& orb : server["scout_cards"].All()) {
+    Id form = orb["card_id"].Int();
+    std::vector<Id> shown{form};
+    while (const Row* card = server["cards"].Find(form)) {
+      if ((*card)["next_card_id"].IsNull()) break;
+      form = (*card)["next_card_id"].Int();
+    }
+    shown.push_back(form);
+    for (const Id card : shown) {
+      const std::string picture =
+          fmt::format("asset_bundle/images/scout_event/{:05}_01/chara_{:05}.png", orb["scout_event_id"].Int(), card);
+      EXPECT_EQ(client.Get(picture).status, 200) << picture;
+    }
+  }
+}
 
 TEST_F(ScoutRoutesTest, AnOrbMetStaysUntilItIsWonLostOrEscapes) {
   const Value first = Encounter()["result"]["user_scout_card"];
