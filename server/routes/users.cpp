@@ -164,8 +164,12 @@ ROUTE("users/my_blocks") {
 }
 
 ROUTE("users/hello") {
-  Require(CanReach(request, request.Int("user_id")), "あいさつできませんでした。");
-  answer["hello"] = Greet(request, request.Int("user_id"));
+  const Id userId = request.Int("user_id");
+  Require(userId != request.userId, "自分にはあいさつできません。");
+  Require(!Blocks(world, request.userId, userId),
+          "ブロック中のプレイヤーにはあいさつできません。\nブロックを解除してからお試しください。");
+  Require(CanReach(request, userId), "あいさつできませんでした。");
+  answer["hello"] = Greet(request, userId);
 }
 
 ROUTE("users/hello_all") {

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "engine/widgets/label.h"
@@ -62,6 +65,10 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   EXPECT_TRUE(page()->OrbInFront());
   EXPECT_EQ(player.Find("rtLabel")->Get<Label>()->FontName(), "rating_profile");
   player.Sees("ミナモ").Shot("profile/other").ScrollTo("ギルドに勧誘").Shot("profile/other_lower");
+  // A message of one's own on another's profile can be deleted but not greeted.
+  const std::string mine = fmt::format("01_Comment_{:024}", std::numeric_limits<std::int64_t>::max() - 3);
+  player.ScrollTo("いつもサブマスターありがとう。").Sees(Target("deleteButtonSprite").In(mine));
+  player.DoesNotSee(Target("helloButton").In(mine));
   player.Tap("戦績").Sees("参加回数").Shot("profile/battle_record").Tap("閉じる");
   player.Tap("戦績").Sees("参加回数").Tap("閉じる");
   EXPECT_EQ(server.Count("users/user_summary"), 1);

@@ -29,6 +29,8 @@ TEST_F(RoutesTest, FollowsKeepToLimitsAndBlocks) {
   EXPECT_EQ(client.Post("friends/follow", {{"user_id", "5"}, {"silent", "0"}})["_error_code"], 1);
 
   client.Post("users/block_user", {{"target_user_id", "4"}});
+  EXPECT_THAT(client.Post("users/hello", {{"user_id", "4"}})["_errors"].Items().at(0).Text(),
+              testing::HasSubstr("ブロック中"));
   const Value followers = client.Post(
       "friends/followers", {{"page", "1"}, {"sort_type", "2"}, {"direction_type", "1"}, {"without_following", "1"}});
   EXPECT_EQ(followers["total_count"], 3);

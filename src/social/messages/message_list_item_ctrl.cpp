@@ -42,6 +42,8 @@ void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
 
   const bool fromMe = message->FromUserId == User::Me()->Id;
   favButtonSprite->Object()->SetActive(!isFav && !fromMe);
+  // Nobody greets themselves.
+  helloButton->SetActive(!fromMe);
   favButtonSprite->SetSprite(message->Faved ? SPRITE_NAME_FAV_DESABLE : SPRITE_NAME_FAV_ADD);
   favButtonSprite->Object()->Get<Button>()->SetInteractable(!message->Faved);
   deleteButtonSprite->SetSprite(isFav ? SPRITE_NAME_DELETE_FAV : PARAM_KEY_DELETE_MESSAGES);

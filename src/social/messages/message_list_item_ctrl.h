@@ -49,6 +49,7 @@ class MessageListItemCtrl : public Component {
   Wired<SceneObject> deleteButton{this, "deleteButton"};
   Wired<Sprite> deleteButtonSprite{this, "deleteButtonSprite"};
   Wired<Sprite> favButtonSprite{this, "favButtonSprite"};
+  Wired<SceneObject> helloButton{this, "helloButton"};
 
   Rec<UserMessage> message;
   bool isShowDeleteButton = false;
