@@ -1,5 +1,6 @@
 #include "server/world.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "server/page_template.h"
@@ -64,6 +65,39 @@ TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
     ASSERT_EQ(one.TableNames(), both.TableNames()) << alone;
     for (const std::string& name : both.TableNames())
       EXPECT_EQ(Value(one[name].All()), Value(both[name].All())) << name;
+  }
+}
+
+// What one page of a guild says must not contradict what another says.
+TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    for (const Row& guild : world["guilds"].All()) {
+      const std::string where = fmt::format("{}: guild {}", name.empty() ? "default" : name, guild.Id());
+      const Rows members = world["guild_users"].Where({{"guild_id", guild.Id()}});
+      if (!members.empty()) {
+        const Rows leaders = world["guild_users"].Where({{"guild_id", guild.Id()}, {"leader", true}});
+        ASSERT_EQ(leaders.size(), 1u) << where;
+        EXPECT_EQ(world["guild_positions"].Count(
+                      {{"guild_id", guild.Id()}, {"position_id", 1}, {"guild_user_id", leaders.at(0).get().Id()}}),
+                  1)
+            << where << ": its leader holds the master's seat";
+      }
+      if (const Row* summary = world["guild_summaries"].FindBy({{"guild_id", guild.Id()}})) {
+        const auto at = [&](const char* column) { return (*summary)[column].IsNull() ? 0 : (*summary)[column].Int(); };
+        EXPECT_GE(at("wins_count"), at("current_wins_count")) << where;
+        EXPECT_GE(at("loses_count"), at("current_loses_count")) << where;
+        EXPECT_GE(at("draws_count"), at("current_draws_count")) << where;
+        EXPECT_GE(at("current_wins_count"), at("weekly_wins_count")) << where;
+        EXPECT_GE(at("current_loses_count"), at("weekly_loses_count")) << where;
+        if (!guild["rating"].IsNull()) EXPECT_GE(at("max_rating"), guild["rating"].Int() * 100) << where;
+      }
+    }
   }
 }
 
