@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/image_download_manager.h"
+#include "base/counts.h"
 #include "base/format.h"
 #include "base/sequences.h"
 #include "common/banners/banner_ctrl.h"
@@ -110,7 +111,7 @@ Routine GuildPage::AfterInit(Params param) {
 void GuildPage::LoadGuild() {
   _otherGuild = data["guild"].As<OtherGuild>();
   MemberNum = static_cast<int>(_otherGuild->GuildUsers().size());
-  MemberMaxNum = std::max(_otherGuild->Capacity, MemberNum);
+  MemberMaxNum = CappedCount(std::max(_otherGuild->Capacity, MemberNum), Guild::MAX_MEMBERS, "A guild page's places");
   isAutoLoop = isMyGuild();
   DispCommonInfo();
   DispGuildInfo();

@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/other_guild.h"
@@ -329,6 +330,14 @@ TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
   const Ref<SceneObject> empty = ShownGuildPage()->Cells().at(1)->Object();
   EXPECT_EQ(empty->FindById("emptyLabel")->Get<Label>()->Text(), "メンバー\nが\nいません");
   EXPECT_FALSE(empty->FindById("emptyButton")->Get<Button>()->Interactable());
+}
+
+TEST_F(GuildJourney, AGuildThatClaimsAHugeCapacityGetsTheMostPlacesThatAGuildHas) {
+  server["guilds"].At(10)["capacity"] = 50000;
+  OpenPage("Page/GuildPage", {{"guild_id", 10}}).Sees("黒猫商会");
+  EXPECT_EQ(std::ssize(ShownGuildPage()->Cells()), Guild::MAX_MEMBERS);
+  ASSERT_TRUE(MiddleMember());
+  EXPECT_EQ(MiddleMember()->UserId, 30);
 }
 
 }  // namespace

@@ -164,7 +164,9 @@ void StampGachaMain::BuildCard() {
   const Stamp3DRoot& card = *m_Reference->Stamp3DRootScript;
   const auto& boxes = card.Boxes();
   const auto& icons = card.PointIcons();
-  for (int i = 0; i < m_StampCount; ++i) {
+  // The step comes with the answer: the card has only so many places to clear.
+  const int stamps = std::min(m_StampCount, static_cast<int>(std::max(boxes.size(), icons.size())));
+  for (int i = 0; i < stamps; ++i) {
     if (i < std::ssize(boxes)) boxes[i]->Object()->SetActive(false);
     if (i < std::ssize(icons)) icons[i]->SetActive(false);
   }

@@ -64,6 +64,9 @@ struct Guild : Record<Guild> {
   bool IsMyGuild() const;
   // The founding day is day 1.
   int PassDays() const;
+  // The most members for whom a screen makes places, whatever capacity or count a guild's answer gives.
+  static constexpr int MAX_MEMBERS = 100;
+
   int RemainMembersConnt() const { return Capacity - UsersCount; }
   bool HasRemainMembers() const { return RemainMembersConnt() > 0; }
 

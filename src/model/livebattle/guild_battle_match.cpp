@@ -1,9 +1,11 @@
 #include "model/livebattle/guild_battle_match.h"
 
+#include "base/counts.h"
 #include "base/sequences.h"
 #include "framework/game_day.h"
 #include "framework/times.h"
 #include "model/core/table.h"
+#include "model/guild/guild.h"
 #include "model/livebattle/enemy_guild_user.h"
 
 namespace olvane {
@@ -72,7 +74,8 @@ Rec<GuildUser> GuildBattleMatch::GuildUser(int no) const {
 const RecList<GuildUser>& GuildBattleMatch::MatchedGuildUsers() const {
   if (!matchedGuildUsers) {
     matchedGuildUsers.emplace();
-    for (int no = 0; no < UsersCount; ++no) matchedGuildUsers->push_back(GuildUser(no));
+    const int count = CappedCount(UsersCount, Guild::MAX_MEMBERS, "A guild battle's line-up");
+    for (int no = 0; no < count; ++no) matchedGuildUsers->push_back(GuildUser(no));
   }
   return *matchedGuildUsers;
 }

@@ -1,5 +1,7 @@
+#include "base/counts.h"
 #include "base/sequences.h"
 #include "framework/times.h"
+#include "model/guild/guild.h"
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_event_schedule.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
@@ -59,7 +61,8 @@ RecList<GuildUser> FrontRowOf(const Rec<GuildBattleMatch>& side) {
 }
 
 bool StandsInFront(const GuildBattleMatch& side, std::int64_t userId) {
-  for (int no = 0; no < side.FrontCount; ++no) {
+  for (int no = 0, front = CappedCount(side.FrontCount, Guild::MAX_MEMBERS, "A guild battle's front row"); no < front;
+       ++no) {
     if (const Rec<GuildUser> member = side.GuildUser(no); member && member->UserId == userId) return true;
   }
   return false;

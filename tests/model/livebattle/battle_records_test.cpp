@@ -2,6 +2,7 @@
 
 #include "base/sequences.h"
 #include "base/wall_clock.h"
+#include "model/guild/guild.h"
 #include "model/king/guild_battle_event_king.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_battle.h"
@@ -67,6 +68,14 @@ TEST_F(BattleRecords, EachStatusNumbersItsSlotsByItsOwnSide) {
   EXPECT_FALSE(battle->MatchedGuildUsers().at(1));
   EXPECT_FALSE(battle->IsEnemy(me));
   EXPECT_TRUE(battle->IsEnemy(enemy));
+}
+
+TEST_F(BattleRecords, ALineUpOfAnyClaimedSizeHoldsAtMostAGuildsMembers) {
+  const auto battle = JsonData(R"({"users_count": 50000, "front_count": 50000,
+    "guild_battle_members": [{"index": 0, "guild_user_id": 1}]})")
+                          .As<GuildBattle>();
+  EXPECT_EQ(std::ssize(battle->MatchedGuildUsers()), Guild::MAX_MEMBERS);
+  EXPECT_EQ(battle->MatchedGuildUsers().front(), GuildUser::Find(1));
 }
 
 TEST_F(BattleRecords, AComboClosesAfterFiveMinutes) {
