@@ -18,6 +18,8 @@ namespace {
 constexpr const char* TAG = "KsNetworkApiManager";
 constexpr const char* RUNTIME_HEADER = "X-Runtime";
 constexpr int LOGGED_ANSWER_LENGTH = 10000;
+// Enough for the longest wait; more would only grow.
+constexpr int MAX_COUNTED_FAILURES = 16;
 
 constexpr const char* NO_PATH_TEXT = "サーバーに接続できませんでした";
 constexpr const char* TIMEOUT_TEXT = "タイムアウトが発生しました。時間をおいてから再度お試しください。";
@@ -50,9 +52,15 @@ Request ApiRequest::RequestApiConnectCoroutine(Host) {
     co_return co_await SendAndHandle(manager);
   } catch (const std::exception& error) {
     LogException(error);
+    NoteOutcome(false);
     if (isBlocking) HideDisplayBlock();
     throw;
   }
+}
+
+void ApiRequest::NoteOutcome(bool isAnswered) {
+  if (!manager->IgnoreConnectError) return;
+  manager->failuresInARow = isAnswered ? 0 : std::min(manager->failuresInARow + 1, MAX_COUNTED_FAILURES);
 }
 
 Request ApiRequest::SendAndHandle(Host) {
@@ -64,6 +72,7 @@ Request ApiRequest::SendAndHandle(Host) {
     co_return answer;
   }
 
+  if (const double wait = manager->RetryDelay(); wait > 0) co_await Seconds(static_cast<float>(wait));
   co_await While([&] { return manager->_MutexFlag; });
   // First, so that a form that cannot be built leaves neither the lock nor the indicator behind.
   Send();
@@ -79,8 +88,15 @@ Request ApiRequest::SendAndHandle(Host) {
     Debug::Log("timeout");
     transfer.reset();
   }
-  if (!transfer || !transfer->error.empty() || transfer->body.empty()) co_return co_await HandleFailure(manager);
-  co_return co_await HandleAnswer(manager, ReadAnswer());
+  // A poll that the server held until it timed out was heard.
+  const bool isRefused = transfer && (!transfer->error.empty() || transfer->body.empty());
+  if (!transfer || isRefused) {
+    NoteOutcome(!isRefused);
+    co_return co_await HandleFailure(manager);
+  }
+  Data answer = ReadAnswer();
+  NoteOutcome(!answer[KsConst::ERRORS].HasValue());
+  co_return co_await HandleAnswer(manager, std::move(answer));
 }
 
 void ApiRequest::Send() {

@@ -38,6 +38,8 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   Request HandleAnswer(Host, Data answer);
   Routine AwaitDelay(Host, double delay);
   Request HandleFailure(Host);
+  // Counts what backs a quiet manager's next request off.
+  void NoteOutcome(bool isAnswered);
   void LogFailure() const;
   void LogException(const std::exception& error) const;
   Routine Alert(std::string message, std::function<void()> onClose = {});

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "net/api_request.h"
@@ -35,6 +38,11 @@ Request KsNetworkApiManagerBase::GetApiConnect(std::string apiName, OnSuccess on
                                                LoadingType loadingType) {
   return ApiRequest::Start(this,
                            {std::move(apiName), nullptr, std::move(onSuccess), std::move(onError), {loadingType}});
+}
+
+double KsNetworkApiManagerBase::RetryDelay() const {
+  if (failuresInARow == 0) return 0;
+  return std::min(MAX_RETRY_SECONDS, FIRST_RETRY_SECONDS * std::ldexp(1.0, failuresInARow - 1));
 }
 
 void KsNetworkApiManagerBase::FillUrls() {

@@ -27,6 +27,11 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
                          OnError onError = {}, RequestOptions options = {});
   Request GetApiConnect(std::string apiName, OnSuccess onSuccess = {}, OnError onError = {},
                         LoadingType loadingType = LoadingType::Loading);
+  // A quiet manager's request that failed waits before the next goes out, so that a loop of long polls does not ask a
+  // refusing server every frame: the first second, doubling to the cap, and not at all once one is answered.
+  static constexpr double FIRST_RETRY_SECONDS = 1;
+  static constexpr double MAX_RETRY_SECONDS = 30;
+  double RetryDelay() const;
   // Lets the next request go out beside the one in flight, such as the long poll of an earlier battle.
   void InterruptRequestApiConnectForRaidBattle() { _MutexFlag = false; }
 
@@ -67,6 +72,8 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   // Set once the title screen has chosen a server.
   std::optional<KsConst::UrlType> urlType;
   bool _MutexFlag = false;
+  // Of a quiet manager, since the last answer.
+  int failuresInARow = 0;
 };
 
 }  // namespace olvane

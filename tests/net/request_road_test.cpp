@@ -101,6 +101,40 @@ TEST_F(RequestRoad, ALongPollIsQuietAndDelaysNothingElse) {
   EXPECT_THAT(screens.events, IsEmpty());
 }
 
+// Asks again as soon as each answer is in, as the battle screens do.
+Routine PollForever(bool isEvent, std::string secret, std::shared_ptr<int> answers) {
+  while (true) {
+    co_await (isEvent ? PollEventChannel(secret) : PollGuildChannel(secret)).Wait();
+    ++*answers;
+  }
+}
+
+TEST_F(RequestRoad, ALongPollThatFailsAtOnceWaitsLongerEachTimeAndNotOnceItIsAnswered) {
+  SignIn();
+  frameSeconds = 0.1f;
+  for (const bool isEvent : {false, true}) {
+    server.ClearLog();
+    server.GoOffline();
+    const auto answers = std::make_shared<int>(0);
+    Routine loop = PollForever(isEvent, "refused", answers);
+    const double start = clock.Elapsed().TotalSeconds();
+    RunUntil([&] { return clock.Elapsed().TotalSeconds() - start >= 20; });
+    // At once, then after 1, 2, 4 and 8 seconds: a refusing server is not asked every frame.
+    EXPECT_EQ(server.Count("sub/refused"), 0) << "the offline server saw nothing";
+    EXPECT_EQ(*answers, 5) << isEvent;
+
+    server.GoOnline();
+    RunUntil([&] { return server.Count("sub/refused") == 1; });
+    server.Publish("refused", {{"id", 1}, {"sended_at", 1}});
+    RunUntil([&] { return *answers == 6; });
+    // Answered, it asks again at once.
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(server.Count("sub/refused"), 2);
+    loop.Stop();
+  }
+}
+
 TEST_F(RequestRoad, ANewBattleNeedNotWaitForTheLastOnesPoll) {
   const Request old = PollEventChannel("old");
   PubSubEventManager::Instance()->InterruptRequestApiConnectForRaidBattle();
