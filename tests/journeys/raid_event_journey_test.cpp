@@ -6,6 +6,7 @@
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
 #include "tests/support/field_journey_test.h"
+#include "tests/support/logged_errors.h"
 
 namespace olvane {
 namespace {
@@ -66,6 +67,24 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/result_supporters");
   player.TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");
+}
+
+TEST_F(RaidEventJourney, ABossPictureThatCannotBeHadLeadsHomeEvenWhenTheFirstWayThereFails) {
+  server.PauseActors();
+  EnterWith({RED_SLIME, GREEN_SLIME});
+  // A new version of the pictures, which the server cannot give.
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"version_number", 7}});
+  server.Always("asset_bundle/images/raid_boss/*").Status(404);
+  AllowLoggedError("画像の読み込みに失敗しました");
+  HuntAll();
+  player.WaitFor("通信エラーが発生しました。\nホームに戻ります。", 30);
+  // The home refuses the first time; the way home is tried again while the battle page stays.
+  server.Next("home/init").Errors("混み合っています。");
+  const int homes = server.Count("home/init");
+  player.Tap("閉じる").WaitFor("混み合っています。", 10).Tap("閉じる");
+  WaitForPage("Page/HomeQuestPage");
+  player.Sees("召喚中のボス");
+  EXPECT_EQ(server.Count("home/init"), homes + 2);
 }
 
 TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {

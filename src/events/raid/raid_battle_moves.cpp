@@ -25,6 +25,8 @@ RaidApi::Party IdealRaidParty() {
 }
 
 Routine GoHomeFromRaidBattle(Host host, Ref<SceneObject> blockBG) {
+  // A dialog of the battle page can close while the change to that page still settles.
+  co_await While([] { return PageManager::IsLoading(); });
   while (PageManager::CurrentPageName().ends_with(BATTLE_PAGE)) {
     const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
                                               {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});

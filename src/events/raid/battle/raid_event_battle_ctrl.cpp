@@ -125,7 +125,9 @@ Routine RaidEventBattleCtrl::InitLoad(Params param) {
   for (const Coroutine<bool>& load : loads) isLoaded = (co_await load) && isLoaded;
   if (!isLoaded) {
     Debug::LogError(LOAD_FAILED_LOG);
-    KsDialogManager::ShowDialog(LOAD_FAILED, [] { GoHomeScene(); });
+    // On the page manager, which outlives this screen: the way home is tried again while the battle page stays.
+    KsDialogManager::ShowDialog(LOAD_FAILED,
+                                [block = blockBG.Get()] { GoHomeFromRaidBattle(PageManager::Instance(), block); });
     co_return;
   }
   for (const Ref<SceneObject>& part : shownParts) part->SetActive(true);
