@@ -85,7 +85,8 @@ Routine GuildPage::Init(Params param) {
   LoadGuild();
   if (isMyGuild()) {
     trophyMyGuildPadding->SetActive(HasRepresentTrophy());
-    if (tabState != TAB_STATE::Talk) DispTalk();
+    // Entered on the talk tab, this second fill brings the stamps that the guild owns.
+    DispTalk();
   }
   MemberScroll->SetActive(false);
   MainTable->Object()->SetActive(false);

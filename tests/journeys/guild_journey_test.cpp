@@ -64,6 +64,16 @@ TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
   EXPECT_TRUE(server["guild_trophies"].At(4)["represent"].Bool()) << "another guild's trophy stays";
 }
 
+TEST_F(GuildJourney, EnteredOnItsTalkTabTheGuildCanSendTheStampsItOwns) {
+  OpenPage("Page/GuildPage", {{"tabState", 1}}).Sees("レイヴン");
+  player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
+  const Target first = Target("00000").In("stampGrid");
+  player.Tap("stampButton").Tap(Target("00100").In("stampGroupGrid")).DoesNotSee("使用可能なスタンプがありません");
+  player.Tap(first).Shot("guild/talk_tab_guild_stamp").Tap(first);
+  player.WaitFor([&] { return server.Count("my_guilds/message") == 1; });
+  EXPECT_EQ(server.Last("my_guilds/message").Field("stamp_id"), "1001");
+}
+
 TEST_F(GuildJourney, AnEmptyLineIsNotSent) {
   OpenPage("Page/GuildPage", {{"tabState", 1}}).Type("messageInput", "\u3000 ").Tap("送信");
   player.Sees("文字が入力されていません。").Tap("閉じる");
@@ -243,7 +253,7 @@ TEST_F(GuildJourney, AMatePostsWhileThePlayerWatches) {
   const server::Row posted = server["guild_messages"].All().back();
   EXPECT_NE(posted["user_id"].Int(), 1);
   player.Tap("ギルド情報").Tap("トーク");
-  player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
+  player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 2; });
   if (posted["stamp_id"].Int() == 0) player.Sees(posted["text"].Text());
   player.Shot("guild/talk_posted");
 }
