@@ -55,6 +55,12 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   EXPECT_GT(State()->GuildBattle->Status->BattleP, pointsBefore);
   player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 3);
   player.Wait(1).Shot("guildbattle/after_assault");
+  // The player's own row stands unfolded, its close arrow at the row's foot.
+  player.WaitFor([&] { return player.CanSee("Close"); }, 3);
+  const Ref<SceneObject> close = player.Find("Close");
+  const Ref<SceneObject> row = close->Parent()->Parent();
+  EXPECT_GT(row->Size().y, 160);
+  EXPECT_FLOAT_EQ(close->Parent()->LocalPosition().y + close->LocalPosition().y, 40 - row->Size().y);
 }
 
 TEST_F(GuildBattleLiveJourney, TheDetailShowsEverySkillOfTheLineAndTheDescriptionOfTheOneTapped) {

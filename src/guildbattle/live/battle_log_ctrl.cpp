@@ -34,6 +34,8 @@ namespace {
 constexpr float FOLD_PAD = 150;
 constexpr float DRAGON_ROW_TRIM = 30;
 constexpr float ONE_LINE = 30;
+// The close arrow stands this far above the foot of the unfolded row.
+constexpr float CLOSE_ABOVE_FOOT = 40;
 constexpr float CARD_THUMB_SCALE = 0.71f;
 constexpr float BEAST_THUMB_SCALE = 0.6f;
 
@@ -138,7 +140,7 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
   for (const char* name : {"FrameEnemy", "FrameSelf", "FrameFriend"})
     Object()->Find(name)->SetActive(name == frameName);
   frame = Object()->Find(frameName);
-  maxHeight = textLabel->Measure(textLabel->Text()).y + FOLD_PAD;
+  SetMaxHeight(textLabel->Measure(textLabel->Text()).y + FOLD_PAD);
   if (!orb) {
     maxHeight -= DRAGON_ROW_TRIM;
     logOpen();
@@ -159,6 +161,11 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
                     (me && std::find(log->Defeated.begin(), log->Defeated.end(), me->Id) != log->Defeated.end()) ||
                     log->MaxDamage || log->MaxYell;
   SetFolding(type == TYPE::CurrentLogs && mine);
+}
+
+void BattleLogItemCtrl::SetMaxHeight(float height) {
+  maxHeight = height;
+  closeButton->SetLocalY(CLOSE_ABOVE_FOOT - maxHeight);
 }
 
 void BattleLogItemCtrl::SetFolding(bool startsOpen) {
@@ -230,7 +237,7 @@ void BattleLogItemCtrl::InitForAttackFromKing(const Rec<GuildBattleLog>& log) {
   ShowFrame("FrameEnemy");
   frame->SetHeight(SHORT_LOG_HEIGHT);
   textLabel->Object()->SetActive(false);
-  maxHeight = textLabel->Measure(text).y + FOLD_PAD;
+  SetMaxHeight(textLabel->Measure(text).y + FOLD_PAD);
   if (shortTextLabel->Measure(text).y < ONE_LINE) {
     shortTextLabel->SetText(text);
     openButton->SetActive(false);

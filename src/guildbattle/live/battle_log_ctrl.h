@@ -66,6 +66,8 @@ class BattleLogItemCtrl : public Component {
   void ShowDragon(const Rec<GuildBattleLog>& log);
   std::string KingName(const Rec<GuildBattleLog>& log) const;
   void SetFolding(bool startsOpen);
+  // The height of the unfolded row, at whose foot the close arrow stands.
+  void SetMaxHeight(float height);
   void ShowFrame(const char* name);
 
   Wired<Label> timeLabel{this, "timeLabel"};
