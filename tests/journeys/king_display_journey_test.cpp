@@ -8,6 +8,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -129,11 +130,15 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   EnterBattle().Sees("必殺技まで");
   player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
   EXPECT_TRUE(Display()->IsDefendPhase());
+  // As a request in flight would: the motions, which raise no block of their own, leave it alone.
+  BlockManager::Show();
   SkipTime(TimeSpan::FromSeconds(125));
   player.WaitFor([] { return Display()->IsDefeatPhase(); }, 5);
   EXPECT_TRUE(Display()->IsNormalStatus()) << "the barrier held";
   player.Wait(4.6f).Shot("king/atlas_finisher");
   player.WaitFor([] { return !Display()->IsPhaseChanging(); }, 10);
+  EXPECT_TRUE(BlockManager::IsBlock());
+  BlockManager::Hide();
   player.Sees("竜王を討伐せよ！");
 }
 

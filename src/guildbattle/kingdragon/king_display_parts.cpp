@@ -10,6 +10,7 @@
 #include "guildbattle/king/guild_battle_event_king_page.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane::KingDisplayParts {
 namespace {
@@ -21,6 +22,17 @@ constexpr char BG_DAY_ROOT_NAME[] = "StgBGDayRoot";
 constexpr char BG_ROOT_NAME[] = "stgBGRoot";
 
 }  // namespace
+
+void OwnTouchBlock::Raise() {
+  ++raised;
+  BlockManager::Show();
+}
+
+void OwnTouchBlock::Lower() {
+  if (raised == 0) return;
+  --raised;
+  BlockManager::Hide();
+}
 
 Ref<SceneObject> DataRoot(std::string_view path) { return World::Find(path); }
 

@@ -26,6 +26,17 @@ struct Pose {
   Vec3 scale{1};
 };
 
+// The levels of the screen's touch block that a display raised for its motions. A motion that raised none lowers
+// none, so that a block held by a request in flight stays.
+class OwnTouchBlock {
+ public:
+  void Raise();
+  void Lower();
+
+ private:
+  int raised = 0;
+};
+
 // The models' parent on the stage; null in a scene without one.
 Ref<SceneObject> DataRoot(std::string_view path);
 // A model made from the bundle's template, under `parent` with its world pose kept.

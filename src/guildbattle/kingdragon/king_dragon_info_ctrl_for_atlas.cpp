@@ -21,7 +21,6 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
 #include "shell/labels/sprite_label.h"
-#include "shell/overlays/block_manager.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
@@ -226,7 +225,7 @@ void KingDragonInfoCtrlForAtlas::StartPlayingAtomicMotion() {
 
 void KingDragonInfoCtrlForAtlas::FinishPlayingAtomicMotion() {
   DisplayBlockForDragonMotion->SetActive(false);
-  BlockManager::Hide();
+  touchBlock.Lower();
   if (const Ref<GuildDataManager> live = Live()) live->EnableUIUpdate = true;
 }
 

@@ -231,6 +231,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   Wired<SceneObject> kingCrushingCountRoot{this, "kingCrushingCountRoot"};
   Wired<Label> kingCrushingCountLabel{this, "kingCrushingCountLabel"};
   Wired<SceneObject> DisplayBlockForDragonMotion{this, "DisplayBlockForDragonMotion"};
+  KingDisplayParts::OwnTouchBlock touchBlock;
   Wired<Animator> RootAnimator{this, "RootAnimator", Need::Optional};
   Wired<SceneObject> UIStartEffectRootTransform{this, "UIStartEffectRootTransform"};
 

@@ -24,7 +24,6 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
 #include "shell/labels/sprite_label.h"
-#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 namespace {
@@ -397,7 +396,7 @@ void KingDragonInfoCtrlForVuvevu::PlayAttackMotion() {
     if (RootAnimator->HasState("RootUIDragonPrepareOpen")) RootAnimator->Play("RootUIDragonPrepareOpen", 0);
   }
   KingDisplayParts::BlockPopupsForDragonAttack(Object());
-  BlockManager::Show();
+  touchBlock.Raise();
   DisplayBlockForDragonMotion->SetActive(true);
   SetDragonCameraAnimation(randomCamera);
 }
@@ -500,7 +499,7 @@ void KingDragonInfoCtrlForVuvevu::PlayDamageMotion() {
 
 void KingDragonInfoCtrlForVuvevu::FinishPlayingAtomicMotion() {
   DisplayBlockForDragonMotion->SetActive(false);
-  BlockManager::Hide();
+  touchBlock.Lower();
   IsPlayingAtomicMotion = false;
   SetUIUpdate(true);
 }
