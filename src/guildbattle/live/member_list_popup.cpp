@@ -245,7 +245,7 @@ void MemberListPopup::showMemberListPopup(const Data& answer) {
   };
   apply(answer["users"]["ally"], false);
   apply(answer["users"]["enemy"], true);
-  if (GlobalSetting::instance()->IsNotifyBattleJoinOpenAt()) updateBattleJoinNotification(answer["notified"].ToBool());
+  if (GlobalSetting::IsNotifyBattleJoinOpenAt()) updateBattleJoinNotification(answer["notified"].ToBool());
   MemberListPopupRoot->SetActive(true);
 }
 
@@ -354,7 +354,7 @@ Routine MemberListPopup::cheerImpl(std::int64_t userId) {
 }
 
 void MemberListPopup::showBattleJoinNotification() {
-  const bool open = GlobalSetting::instance()->IsNotifyBattleJoinOpenAt();
+  const bool open = GlobalSetting::IsNotifyBattleJoinOpenAt();
   if (memberListType == MEMBER_LIST_TYPE::GuildBattlePrepare || !open) {
     TabButtonsRoot->SetLocalX(0);
     battleJoinNotificationButtonSprite->Object()->SetActive(false);

@@ -9,7 +9,11 @@
 namespace olvane {
 namespace {
 
-bool HasBegun(DateTime moment) { return moment < Times::Now(); }
+// Before the settings have come, nothing has begun.
+bool HasBegun(DateTime GlobalSetting::* moment) {
+  const Rec<GlobalSetting> setting = GlobalSetting::instance();
+  return setting && (*setting).*moment < Times::Now();
+}
 
 }  // namespace
 
@@ -27,17 +31,17 @@ TABLE(GlobalSetting, "global_settings",
 
 int GlobalSetting::AppChangeDayHour() { return instance() ? instance()->SwitchDayHour.value_or(0) : 0; }
 
-bool GlobalSetting::IsRookieSupportStart() { return HasBegun(instance()->RookieSupportStartAt); }
-bool GlobalSetting::IsRookieSupport1stUpdateStart() { return HasBegun(instance()->RookieSupport1stUpdatedAt); }
-bool GlobalSetting::IsDamageRankingStart() { return HasBegun(instance()->DamageRankingStartAt); }
-bool GlobalSetting::IsGainSkillLevelStart() { return HasBegun(instance()->GainSkillLevelStartAt); }
-bool GlobalSetting::IsAlwaysMagicChainStart() { return HasBegun(instance()->AlwaysMagicChainStartAt); }
-bool GlobalSetting::IsFollowersOpenStart() { return HasBegun(instance()->FollowersOpenAt); }
-bool GlobalSetting::IsSkillSortStart() { return HasBegun(instance()->SkillSortOpenAt); }
-bool GlobalSetting::IsNotifyBattleJoinOpenAt() { return HasBegun(instance()->NotifyBattleJoinOpenAt); }
+bool GlobalSetting::IsRookieSupportStart() { return HasBegun(&GlobalSetting::RookieSupportStartAt); }
+bool GlobalSetting::IsRookieSupport1stUpdateStart() { return HasBegun(&GlobalSetting::RookieSupport1stUpdatedAt); }
+bool GlobalSetting::IsDamageRankingStart() { return HasBegun(&GlobalSetting::DamageRankingStartAt); }
+bool GlobalSetting::IsGainSkillLevelStart() { return HasBegun(&GlobalSetting::GainSkillLevelStartAt); }
+bool GlobalSetting::IsAlwaysMagicChainStart() { return HasBegun(&GlobalSetting::AlwaysMagicChainStartAt); }
+bool GlobalSetting::IsFollowersOpenStart() { return HasBegun(&GlobalSetting::FollowersOpenAt); }
+bool GlobalSetting::IsSkillSortStart() { return HasBegun(&GlobalSetting::SkillSortOpenAt); }
+bool GlobalSetting::IsNotifyBattleJoinOpenAt() { return HasBegun(&GlobalSetting::NotifyBattleJoinOpenAt); }
 
 bool GlobalSetting::IsTreasureBoxStart() {
-  return HasBegun(instance()->TreasureBoxStartAt) && User::Me() && User::Me()->UserTreasureBox.Any();
+  return HasBegun(&GlobalSetting::TreasureBoxStartAt) && User::Me() && User::Me()->UserTreasureBox.Any();
 }
 
 int GlobalSetting::RookieAtkDfnUpLimitIn1stUpdate() {

@@ -18,6 +18,7 @@ class Masters : public testing::Test {
 
 TEST_F(Masters, AFeatureOpensStrictlyAfterItsMoment) {
   EXPECT_EQ(GlobalSetting::AppChangeDayHour(), 0);
+  EXPECT_FALSE(GlobalSetting::IsNotifyBattleJoinOpenAt()) << "nothing has begun before the settings come";
   for (const auto& [revisedAt, limit, days] : {std::tuple{NOW, "9万", 7}, {NOW.AddSeconds(-1), "15万", 14}}) {
     LoadTable("global_settings", {{"rookie_support_1st_updated_at", "rookie_atkdfn_up_limit", "rookie_period_days",
                                    "rookie_atkdfn_up_limit_1st_updated", "rookie_period_days_1st_updated"},
