@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "engine/content/bundle_contents.h"
 #include "engine/controls/button.h"
-#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -193,7 +192,7 @@ void GuildBattleSkillSelectPopupForEventKing::setSkillKind(KIND kind) {
 }
 
 void GuildBattleSkillSelectPopupForEventKing::updateSkillPopup(bool force) {
-  if (!refreshClock.Due(Clock::Time(), Object()->ActiveInHierarchy(), force)) return;
+  if (!refreshClock.Due(Object()->ActiveInHierarchy(), force)) return;
   for (const auto& [item, id] : item2userDeckSkillId) updateActionItem(item, id);
   if (currentSkillPopupKind == KIND::Assault || currentSkillPopupKind == KIND::Backup) updateComboInfo(KIND::Assault);
   if (currentSkillPopupKind == KIND::Magic) updateComboInfo(KIND::Magic);

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "engine/controls/button.h"
-#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -209,7 +208,7 @@ void GuildBattleSkillSelectPopup::setSkillKind(KIND kind) {
 
 void GuildBattleSkillSelectPopup::Refresh(bool force) {
   if (TutorialManager::NowTutorial()) return;
-  if (!refreshClock.Due(Clock::RealTime(), Object()->ActiveInHierarchy(), force)) return;
+  if (!refreshClock.Due(Object()->ActiveInHierarchy(), force)) return;
   for (const auto& [item, id] : item2userDeckSkillId) RefreshItem(item, id);
   if (!currentSkillPopupKind || *currentSkillPopupKind == KIND::Heal) return;
   DrawComboBanner(*currentSkillPopupKind == KIND::Backup ? KIND::Assault : *currentSkillPopupKind);

@@ -4,6 +4,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -95,6 +96,8 @@ int StateOf(const Skill& skill, int usable, int ap, int cost, NoTargetRule noTar
   if (hp >= 1 && skill.FireStatusEnum() == FIRE::Stun) return STATE_NOT_PROPERTY_CHECK_PASS;
   return noTarget(skill, hp) ? STATE_NOT_PROPERTY_CHECK_PASS : STATE_AVAILABLE;
 }
+
+bool RefreshClock::Due(bool shown, bool force) { return Due(Clock::Time(), shown, force); }
 
 bool RefreshClock::Due(double now, bool shown, bool force) {
   if (!force && (!shown || now - last < REFRESH_SECONDS)) return false;

@@ -41,10 +41,11 @@ using NoTargetRule = bool (*)(const Skill& skill, int hp);
 // tutorial every skill can be used.
 int StateOf(const Skill& skill, int usable, int ap, int cost, NoTargetRule noTarget);
 
-// Lets a popup redraw its items at most once a second of the clock it is given, and only while it shows, unless
-// forced.
+// Lets a popup redraw its items at most once a second, and only while it shows, unless forced. The second is one of
+// game time, which both skill popups keep alike.
 class RefreshClock {
  public:
+  bool Due(bool shown, bool force);
   bool Due(double now, bool shown, bool force);
 
  private:

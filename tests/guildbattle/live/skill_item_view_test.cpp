@@ -1,6 +1,8 @@
 #include "guildbattle/live/skill_item_view.h"
 
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
+#include "tests/support/frames.h"
 #include "tests/support/screen_test.h"
 
 namespace olvane {
@@ -44,6 +46,19 @@ TEST_F(SkillItemViewTest, ThePopupRedrawsAtMostOnceASecondWhileItShowsUnlessForc
   EXPECT_FALSE(clock.Due(101.2, true, false)) << "a second from the forced one";
   EXPECT_FALSE(clock.Due(102, false, false)) << "hidden";
   EXPECT_TRUE(clock.Due(102, true, false));
+}
+
+TEST_F(SkillItemViewTest, ThePopupsCountTheirSecondInGameTime) {
+  const float scale = Clock::TimeScale();
+  RefreshClock clock;
+  EXPECT_TRUE(clock.Due(true, false));
+  Clock::SetTimeScale(0);
+  StepSeconds(2);
+  EXPECT_FALSE(clock.Due(true, false)) << "two seconds went by, but none of the game's";
+  Clock::SetTimeScale(1);
+  StepSeconds(1.1f);
+  EXPECT_TRUE(clock.Due(true, false));
+  Clock::SetTimeScale(scale);
 }
 
 }  // namespace
