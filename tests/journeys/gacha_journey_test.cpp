@@ -8,6 +8,7 @@
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/world3d/quad.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/duel/duel_gacha_parts.h"
@@ -232,13 +233,18 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   // A full box: 75 ordinary balls, and one of each big class still in it.
   EXPECT_EQ(wonder()->LotteryData().other, 75);
   EXPECT_EQ(wonder()->LotteryData().special, 1);
+  // The box holds an extra prize beside the special one: the frame shows both.
+  EXPECT_EQ(wonder()->Layout(), CollaboGachaWoMain::PRIZE_LEFT_FRAME_LAYOUT::DOUBLE_ICON);
   player.WaitFor([&] { return wonder()->Object()->Get<Animator>()->Enabled(); }, 30)
       .Wait(1.5f)
       .Shot("gacha/wonder_drum");
+  const Ref<SceneObject> extra = player.Find(Target("PrizeItem").In("SpecialRightIconParent"));
+  ASSERT_TRUE(extra);
+  player.WaitFor([&] { return extra->GetInChildren<Picture>()->GetTexture() != nullptr; }, 5);
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
   EXPECT_EQ(wonder()->BallCount(), 78);
   const std::int64_t left = server["wonder_boxes"].Count();
-  EXPECT_EQ(left, 5);
+  EXPECT_EQ(left, 6);
   player.TapAt(CENTRE).Sees("ごほうび").Sees("5体の仲間が加わりました");
 }
 

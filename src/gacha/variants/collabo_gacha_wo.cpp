@@ -13,6 +13,7 @@
 #include "engine/world3d/particles.h"
 #include "framework/async_manager.h"
 #include "framework/debug.h"
+#include "framework/scene_operations.h"
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "model/gacha/gacha.h"
@@ -34,6 +35,19 @@ constexpr int RARITY_SPECIAL = 1;
 constexpr int RARITY_FIRST = 2;
 constexpr int RARITY_SECOND = 3;
 constexpr float COUNT_STEP = 0.35f;
+
+constexpr char SPRITE_NAME_UI_FRAME_DOUBLE_ITEM_EX[] = "ui_frame_double_item_ex";
+constexpr char SPRITE_NAME_UI_FRAME_DOUBLE_ITEM_1ST[] = "ui_frame_double_item_1st";
+constexpr char SCENEOBJECT_NAME_PRIZEITEM[] = "PrizeItem";
+constexpr float DOUBLE_SPECIAL_FRAME_X = -140;
+constexpr float DOUBLE_FIRST_FRAME_X = 187;
+constexpr float DOUBLE_SPECIAL_COUNTER_X = 60;
+constexpr float DOUBLE_FIRST_COUNTER_X = 20;
+constexpr float DOUBLE_FIRST_ICON_X = 37;
+constexpr float DOUBLE_SPECIAL_ICON_X = -22;
+constexpr float DOUBLE_SPECIAL_ICON_Y = -3;
+constexpr float DOUBLE_SPECIAL_ICON_TURN = 5;
+constexpr float DOUBLE_SPECIAL_ICON_SCALE = 0.9f;
 
 bool Has(const OptionalId& id) { return id && *id > 0; }
 
@@ -107,10 +121,17 @@ Routine CollaboGachaWoMain::mainSequence() {
   m_LotteryMachineData = {};
   int boxRemain = 0;
   int boxMax = 0;
+  // An extra prize beside the special one takes the frame with two icons.
+  layout = std::ranges::any_of(box, [](const Rec<BoxItem>& entry) { return entry->sort_order == SLOT_EXTRA; })
+               ? PRIZE_LEFT_FRAME_LAYOUT::DOUBLE_ICON
+               : PRIZE_LEFT_FRAME_LAYOUT::SINGLE_ICON;
   for (const Rec<BoxItem>& entry : box) {
     boxRemain += entry->RemainCount;
     boxMax += entry->LimitCount;
-    if (entry->sort_order == SLOT_EXTRA) extraEntry = entry;
+    if (entry->sort_order == SLOT_EXTRA) {
+      extraEntry = entry;
+      UseDoubleIconFrame();
+    }
     if (entry->sort_order == SLOT_SPECIAL) {
       m_specialRemainCount = entry->RemainCount;
       specialEntry = entry;
@@ -118,8 +139,10 @@ Routine CollaboGachaWoMain::mainSequence() {
     if (entry->sort_order == SLOT_FIRST) {
       m_firstRemainCount = entry->RemainCount;
       firstEntry = entry;
-      reference.m_SpriteFirstFrame->SetSprite(entry->Rarity == RARITY_SPECIAL ? "CollaboGachaWo_ui_frame_ex"
-                                                                              : "CollaboGachaWo_ui_frame_1st");
+      if (layout == PRIZE_LEFT_FRAME_LAYOUT::SINGLE_ICON) {
+        reference.m_SpriteFirstFrame->SetSprite(entry->Rarity == RARITY_SPECIAL ? "CollaboGachaWo_ui_frame_ex"
+                                                                                : "CollaboGachaWo_ui_frame_1st");
+      }
     }
     if (entry->RemainCount > 0) {
       if (entry->Rarity == RARITY_SPECIAL) m_LotteryMachineData.special = 1;
@@ -200,6 +223,12 @@ Routine CollaboGachaWoMain::mainSequence() {
   }
   if (specialEntry) LoadIcon(specialEntry, reference.m_TextureSpecialIcon);
   if (firstEntry) LoadIcon(firstEntry, reference.m_TextureFirstIcon);
+  if (layout == PRIZE_LEFT_FRAME_LAYOUT::DOUBLE_ICON && reference.m_SpecialRightIconParent && m_IAsset) {
+    const Template prize = m_IAsset->LoadSceneObjectImmediately(SCENEOBJECT_NAME_PRIZEITEM);
+    const Ref<SceneObject> icon = KsCommon::AddChild(reference.m_SpecialRightIconParent, prize);
+    const Ref<Picture> picture = icon ? icon->GetInChildren<Picture>() : nullptr;
+    if (extraEntry && picture) LoadIcon(extraEntry, picture);
+  }
   isReady = true;
 }
 
@@ -233,6 +262,27 @@ Routine CollaboGachaWoMain::SetLotteryBall() {
   }
 }
 
+void CollaboGachaWoMain::UseDoubleIconFrame() {
+  CollaboGachaWoReference& reference = *m_Reference;
+  const std::pair<Ref<Sprite>, const char*> frames[] = {
+      {reference.m_SpriteSpecialFrame, SPRITE_NAME_UI_FRAME_DOUBLE_ITEM_EX},
+      {reference.m_SpriteFirstFrame, SPRITE_NAME_UI_FRAME_DOUBLE_ITEM_1ST}};
+  for (const auto& [frame, sprite] : frames) {
+    frame->SetSprite(sprite);
+    frame->UseNaturalSize();
+  }
+  reference.m_SpriteSpecialFrame->Object()->SetLocalX(DOUBLE_SPECIAL_FRAME_X);
+  reference.m_SpriteFirstFrame->Object()->SetLocalX(DOUBLE_FIRST_FRAME_X);
+  reference.m_LabelRemainSpecial->Object()->SetLocalX(DOUBLE_SPECIAL_COUNTER_X);
+  reference.m_LabelRemainFirst->Object()->SetLocalX(DOUBLE_FIRST_COUNTER_X);
+  reference.m_TextureFirstIcon->Object()->SetLocalX(DOUBLE_FIRST_ICON_X);
+  // The special prize leans a little beside the extra one.
+  const Ref<SceneObject> special = reference.m_TextureSpecialIcon->Object();
+  special->SetLocalPosition(DOUBLE_SPECIAL_ICON_X, DOUBLE_SPECIAL_ICON_Y);
+  special->SetLocalEuler({0, 0, DOUBLE_SPECIAL_ICON_TURN});
+  special->SetLocalScale(DOUBLE_SPECIAL_ICON_SCALE);
+}
+
 void CollaboGachaWoMain::LoadIcon(const Rec<BoxItem>& entry, Ref<Picture> widget) {
   if (Has(entry->BeastId) || Has(entry->CardId)) {
     const Rec<IUnit> unit = Unit::Find(Has(entry->BeastId) ? *entry->BeastId : *entry->CardId);
@@ -244,7 +294,7 @@ void CollaboGachaWoMain::LoadIcon(const Rec<BoxItem>& entry, Ref<Picture> widget
     }
   } else if (Has(entry->ItemId)) {
     if (const Rec<Item> item = Item::Find(*entry->ItemId))
-      ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Large, widget);
+      ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, widget);
   }
 }
 

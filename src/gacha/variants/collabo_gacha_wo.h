@@ -102,6 +102,8 @@ class CollaboGachaWoMain : public BaseGachaMain {
   COMPONENT(CollaboGachaWoMain, BaseGachaMain);
 
  public:
+  enum class PRIZE_LEFT_FRAME_LAYOUT { SINGLE_ICON, DOUBLE_ICON };
+
   struct WonderGacha_LotteryData {
     int special = 0, first = 0, second = 0, other = 0;
   };
@@ -124,6 +126,7 @@ class CollaboGachaWoMain : public BaseGachaMain {
   int BallCount() const { return static_cast<int>(m_Balls.size()); }
   bool IsCutin() const { return isCutin; }
   bool IsAdditionalEffect() const { return m_IsAdditionalEffect; }
+  PRIZE_LEFT_FRAME_LAYOUT Layout() const { return layout; }
 
  private:
   Routine mainSequence();
@@ -138,6 +141,7 @@ class CollaboGachaWoMain : public BaseGachaMain {
   void ChangeBallColor();
   void ReverseEffectEnd();
   void EnableTouchEventEnd();
+  void UseDoubleIconFrame();
   void LoadIcon(const Rec<CollaboGachaWonderParam::ParamCollaboWoGachaBoxItems>& entry, Ref<Picture> widget);
   static bool SamePrize(const CollaboGachaWonderParam::ParamCollaboWoGacha& a,
                         const CollaboGachaWonderParam::ParamCollaboWoGacha& b);
@@ -159,6 +163,7 @@ class CollaboGachaWoMain : public BaseGachaMain {
   Ref<Particles> m_DischageBallEmitter;
   Rec<CollaboGachaWonderParam::ParamCollaboWoGachaBoxItems> specialEntry, firstEntry, extraEntry;
   bool isCutin = false;
+  PRIZE_LEFT_FRAME_LAYOUT layout = PRIZE_LEFT_FRAME_LAYOUT::SINGLE_ICON;
   bool isReady = false;
   int touchHandler = -1;
 };
