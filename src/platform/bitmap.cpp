@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <jpeglib.h>
 #include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -33,80 +36,137 @@ std::optional<PixelSize> Plausible(std::uint32_t width, std::uint32_t height) {
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-// Calls `visit` with each chunk's type and data and its checksum as the file states it, up to the closing chunk.
-// False when the file ends before that chunk, and, if `verify`, when a chunk does not match its checksum.
-bool ForEachChunk(std::string_view png, bool verify, const auto& visit) {
+// False when the file ends before the closing chunk, or a chunk does not match its checksum.
+bool HasWholeChunks(std::string_view png) {
   constexpr std::size_t FIELD = 4;
   for (png.remove_prefix(PNG_SIGNATURE.size()); png.size() >= 3 * FIELD;) {
     const std::size_t length = BigEndian(png, 0, FIELD);
     if (length > png.size() - 3 * FIELD) return false;
     const std::string_view chunk = png.substr(FIELD, FIELD + length);
-    const std::uint32_t stated = BigEndian(png, 2 * FIELD + length, FIELD);
-    if (verify && libdeflate_crc32(0, chunk.data(), chunk.size()) != stated) return false;
-    visit(chunk, stated);
+    if (libdeflate_crc32(0, chunk.data(), chunk.size()) != BigEndian(png, 2 * FIELD + length, FIELD)) return false;
     if (chunk == "IEND") return true;
     png.remove_prefix(3 * FIELD + length);
   }
   return false;
 }
 
-bool HasWholeChunks(std::string_view png) {
-  return ForEachChunk(png, true, [](std::string_view, std::uint32_t) {});
-}
-
-// Mixes a word into a hash so that every bit of it reaches every bit of the result.
-std::uint64_t MixHash(std::uint64_t hash, std::uint64_t word) {
-  hash ^= word + 0x9E3779B97F4A7C15u + (hash << 6) + (hash >> 2);
-  hash ^= hash >> 31;
-  hash *= 0xBF58476D1CE4E5B9u;
-  return hash ^ (hash >> 29);
-}
-
 std::optional<PixelSize> PngSize(std::string_view bytes) {
-  constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20;
-  if (bytes.size() < HEIGHT_AT + 4 || !HasWholeChunks(bytes)) return std::nullopt;
+  constexpr std::size_t TYPE_AT = 12, WIDTH_AT = 16, HEIGHT_AT = 20;
+  // The size is the first chunk's, as it is to the decoder, which refuses a file that starts with another.
+  if (bytes.size() < HEIGHT_AT + 4 || bytes.substr(TYPE_AT, 4) != "IHDR" || !HasWholeChunks(bytes)) {
+    return std::nullopt;
+  }
   return Plausible(BigEndian(bytes, WIDTH_AT, 4), BigEndian(bytes, HEIGHT_AT, 4));
 }
 
-std::optional<PixelSize> JpegSize(std::string_view bytes) {
-  constexpr std::uint32_t BASELINE_FRAME = 0xFFC0, PROGRESSIVE_FRAME = 0xFFC2;
-  if (bytes.rfind("\xFF\xD9") == std::string_view::npos) return std::nullopt;
-  for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
-    const std::uint32_t marker = BigEndian(bytes, at, 2);
-    if (marker >= BASELINE_FRAME && marker <= PROGRESSIVE_FRAME) {
-      return Plausible(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
-    }
-  }
-  return std::nullopt;
-}
-
 // Straight into the bitmap: touching fresh memory costs more than the decoding itself.
-std::optional<Bitmap> DecodePng(std::string_view bytes) {
+std::optional<Bitmap> DecodePng(std::string_view bytes, PixelSize accepted) {
   png_image png{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&png, png_image_free);
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-  const std::optional<PixelSize> size = Plausible(png.width, png.height);
-  if (!size) return std::nullopt;
+  if (PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)} != accepted) return std::nullopt;
 
-  Bitmap bitmap(size->width, size->height);
+  Bitmap bitmap(accepted.width, accepted.height);
   png.format = PNG_FORMAT_RGBA;
   png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   if (!png_image_finish_read(&png, nullptr, bitmap.Row(0), 0, nullptr)) return std::nullopt;
   return bitmap;
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                        SDL_FreeSurface);
-  if (!decoded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
+// Each scan of a progressive file passes over the whole picture, however few bytes it takes; a file of thousands of
+// empty scans would decode for minutes. Real ones have about ten.
+constexpr int MAX_JPEG_SCANS = 200;
 
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    SDL_memcpy(bitmap.Row(y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
+// The JPEG library reports a failure by a long jump. The functions that set the place to jump to hold no object
+// with a destructor, so that jumping over their frames leaks nothing.
+class JpegReader {
+ public:
+  explicit JpegReader(std::string_view bytes) : bytes(bytes) {
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr common) {
+      std::longjmp(static_cast<JpegReader*>(common->client_data)->failure, 1);
+    };
+    errors.output_message = [](j_common_ptr) {};
+    progress.progress_monitor = [](j_common_ptr common) {
+      if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MAX_JPEG_SCANS)
+        common->err->error_exit(common);
+    };
   }
+  JpegReader(const JpegReader&) = delete;
+  ~JpegReader() {
+    if (created) jpeg_destroy_decompress(&info);
+  }
+
+  // The size that the frame header gives, in pixels as they are decoded. Empty for what the library cannot decode.
+  std::optional<PixelSize> ReadHeader() {
+    if (setjmp(failure)) return std::nullopt;
+    jpeg_create_decompress(&info);
+    created = true;
+    info.client_data = this;
+    info.progress = &progress;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return std::nullopt;
+    const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_calc_output_dimensions(&info);
+    if (info.output_components != 4) return std::nullopt;
+    return Plausible(info.output_width, info.output_height);
+  }
+
+  // Into a bitmap of the size that `ReadHeader` gave.
+  bool ReadPixels(Bitmap& bitmap) {
+    if (setjmp(failure)) return false;
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = reinterpret_cast<JSAMPROW>(bitmap.Row(static_cast<int>(info.output_scanline)));
+      jpeg_read_scanlines(&info, &row, 1);
+    }
+    if (info.out_color_space == JCS_CMYK) InksToLight(bitmap);
+    return true;
+  }
+
+ private:
+  // Most files of inks store them inverted, as the Adobe marker says.
+  void InksToLight(Bitmap& bitmap) const {
+    const bool inverted = info.saw_Adobe_marker;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (Pixel* pixel = bitmap.Row(y); pixel != bitmap.Row(y) + bitmap.Width(); ++pixel) {
+        const auto light = [&](int ink) { return inverted ? ink : 255 - ink; };
+        const int black = light(pixel->a);
+        const auto channel = [&](int ink) { return static_cast<std::uint8_t>((light(ink) * black + 127) / 255); };
+        *pixel = {channel(pixel->r), channel(pixel->g), channel(pixel->b), 255};
+      }
+    }
+  }
+
+  std::string_view bytes;
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  jpeg_progress_mgr progress{};
+  std::jmp_buf failure{};
+  bool created = false;
+};
+
+std::optional<PixelSize> JpegSize(std::string_view bytes) {
+  // A file that was cut short would decode as far as it goes, the rest grey.
+  if (bytes.rfind("\xFF\xD9") == std::string_view::npos) return std::nullopt;
+  return JpegReader(bytes).ReadHeader();
+}
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes, PixelSize accepted) {
+  JpegReader reader(bytes);
+  if (reader.ReadHeader() != accepted) return std::nullopt;
+  Bitmap bitmap(accepted.width, accepted.height);
+  if (!reader.ReadPixels(bitmap)) return std::nullopt;
   return bitmap;
+}
+
+enum class Format { Png, Jpeg };
+
+std::optional<Format> FormatOf(std::string_view bytes) {
+  if (bytes.starts_with(PNG_SIGNATURE)) return Format::Png;
+  if (bytes.starts_with("\xFF\xD8")) return Format::Jpeg;
+  return std::nullopt;
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -148,27 +208,19 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : size{width, height} {
 }
 
 std::optional<PixelSize> Bitmap::PeekSize(std::string_view bytes) {
-  if (bytes.starts_with(PNG_SIGNATURE)) return PngSize(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return JpegSize(bytes);
-  return std::nullopt;
-}
-
-std::uint64_t Bitmap::Fingerprint(std::string_view bytes) {
-  std::uint64_t hash = MixHash(0, bytes.size());
-  if (bytes.starts_with(PNG_SIGNATURE)) {
-    // Each chunk's checksum covers its type and data.
-    ForEachChunk(bytes, false, [&hash](std::string_view chunk, std::uint32_t checksum) {
-      hash = MixHash(hash, static_cast<std::uint64_t>(chunk.size()) << 32 | checksum);
-    });
-  } else {
-    hash = MixHash(hash, libdeflate_crc32(0, bytes.data(), bytes.size()));
-  }
-  return hash;
+  const std::optional<Format> format = FormatOf(bytes);
+  if (!format) return std::nullopt;
+  return *format == Format::Png ? PngSize(bytes) : JpegSize(bytes);
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  if (!PeekSize(bytes)) return std::nullopt;
-  return bytes.starts_with(PNG_SIGNATURE) ? DecodePng(bytes) : DecodeJpeg(bytes);
+  const std::optional<PixelSize> size = PeekSize(bytes);
+  return size ? Decode(bytes, *size) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, PixelSize accepted) {
+  if (PeekSize(bytes) != accepted) return std::nullopt;
+  return FormatOf(bytes) == Format::Png ? DecodePng(bytes, accepted) : DecodeJpeg(bytes, accepted);
 }
 
 std::string Bitmap::EncodePng() const {

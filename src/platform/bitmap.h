@@ -35,15 +35,15 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
-  // PNG or JPEG.
-  static std::optional<Bitmap> Decode(std::string_view bytes);
-  // Reads the size without decoding. Empty for what is no PNG or JPEG, and for a file that was cut short or a garbled
-  // PNG.
+  // Reads the size without decoding, as the decoder of the file's format reads it. Empty for what is no PNG or JPEG,
+  // for a file that was cut short or a garbled PNG, and for a picture larger than any of the game's.
   static std::optional<PixelSize> PeekSize(std::string_view bytes);
+  // PNG or JPEG, each by its own decoder: nothing else is ever read.
+  static std::optional<Bitmap> Decode(std::string_view bytes);
+  // Only when the bytes hold a picture of the size that was accepted for them, which is checked before anything of
+  // that size is reserved.
+  static std::optional<Bitmap> Decode(std::string_view bytes, PixelSize accepted);
   std::string EncodePng() const;
-  // For bytes that `PeekSize` accepts, whose checksums it has checked: the same for the same file and, but for a forged
-  // one, different for any other. Reads a PNG's own checksums rather than its pixels.
-  static std::uint64_t Fingerprint(std::string_view bytes);
 
   int Width() const { return size.width; }
   int Height() const { return size.height; }

@@ -119,11 +119,69 @@ TEST(Texture, ADamagedCacheEntryIsMadeAgain) {
   std::string scribbled = kept;
   scribbled[kept.size() / 2] ^= 0x40;
   const std::string wrongSize = kept.substr(0, 24) + kept.substr(24 + 4);
-  for (const std::string& damaged : {scribbled, kept.substr(0, kept.size() - 1), wrongSize, std::string("OPIX")}) {
+  // Words of eight bytes swapped keep their sum.
+  std::string swapped = kept;
+  std::swap_ranges(swapped.end() - 16, swapped.end() - 8, swapped.end() - 8);
+  ASSERT_NE(swapped, kept);
+  // The first form: a header of 24 bytes, and no key.
+  const std::string firstForm =
+      "OPIXELS1" + kept.substr(8, 8) + kept.substr(24, 8) + kept.substr(kept.size() - 256 * 256 * 4);
+  for (const std::string& damaged :
+       {scribbled, kept.substr(0, kept.size() - 1), wrongSize, std::string("OPIX"), swapped, firstForm}) {
     WriteAllBytes(entry, damaged);
     EXPECT_EQ(Texture::FromBytes(png)->DrawPixels(0), whole) << damaged.size();
     EXPECT_EQ(ReadAllBytes(entry), kept) << "written again";
   }
+}
+
+TEST(Texture, ACacheEntryMadeForAnotherPictureIsMadeAgain) {
+  const std::string png = Noise(256, 256, 4).EncodePng(), other = Noise(256, 256, 5).EncodePng();
+  const Bitmap whole = Texture::FromBytes(png)->DrawPixels(0);
+  const std::filesystem::path entry = CacheEntries().at(0);
+  Texture::FromBytes(other)->DrawPixels(0);
+  ASSERT_EQ(CacheEntries().size(), 2u);
+  const std::filesystem::path otherEntry = CacheEntries()[CacheEntries()[0] == entry ? 1 : 0];
+
+  std::filesystem::copy_file(otherEntry, entry, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Texture::FromBytes(png)->DrawPixels(0), whole);
+}
+
+// Each chunk of a PNG states a checksum of its own, which is easy to keep while the chunk changes.
+TEST(Texture, APictureIsKnownByAllItsBytesNotByTheChecksumsItStates) {
+  const std::string png = Noise(256, 256, 6).EncodePng();
+  const Bitmap whole = Texture::FromBytes(png)->DrawPixels(0);
+  std::string forged = png;
+  const std::size_t data = forged.find("IDAT") + 4 + 100;
+  // The checksum's polynomial, once more in the data, leaves the checksum as it is.
+  const std::uint8_t polynomial[] = {0x41, 0x06, 0x71, 0xDB, 0x01};
+  for (std::size_t i = 0; i < std::size(polynomial); ++i) forged[data + i] ^= static_cast<char>(polynomial[i]);
+  ASSERT_TRUE(Bitmap::PeekSize(forged)) << "still a whole PNG";
+
+  ExpectLoggedError("damaged");
+  EXPECT_NE(Texture::FromBytes(forged)->DrawPixels(0), whole);
+}
+
+TEST(Texture, AFileThatChangesAfterItWasAcceptedIsDrawnBlankOnceAndNotKept) {
+  const std::filesystem::path file = Paths::Data() / "changing.png";
+  const std::string png = Noise(256, 256, 7).EncodePng();
+  WriteAllBytes(file, png);
+  const TexturePtr texture = Texture::FromFile(file);
+  ASSERT_NE(texture, nullptr);
+
+  ExpectLoggedError("can no longer be read");
+  for (const Bitmap& now : {Noise(256, 256, 8), Noise(300, 200, 8)}) {
+    WriteAllBytes(file, now.EncodePng());
+    texture->ForgetPixels();
+    EXPECT_EQ(texture->DrawPixels(0), Bitmap(256, 256)) << now.Width();
+  }
+  EXPECT_EQ(std::ranges::count_if(
+                LoggedLines(), [](const std::string& line) { return line.find("can no longer be read") != line.npos; }),
+            1);
+  EXPECT_TRUE(CacheEntries().empty());
+
+  Bitmap premultiplied = Noise(256, 256, 7);
+  premultiplied.Premultiply();
+  EXPECT_EQ(Texture::FromBytes(png)->DrawPixels(0), premultiplied);
 }
 
 TEST(Bitmap, ResizingKeepsInvisibleColourOutOfEdges) {

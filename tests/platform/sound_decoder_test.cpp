@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sanitizer/allocator_interface.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -119,6 +120,32 @@ TEST(SoundDecoder, ACutChunkIsReadAsItIsCut) {
   EXPECT_LT(largest, 1u << 20);
   ASSERT_TRUE(pcm);
   EXPECT_EQ(pcm->values, (std::vector<std::int16_t>{7, 9}));
+}
+
+// A chunk that names more than its file holds, whichever chunk it is, makes room for no more than the file.
+TEST(SoundDecoder, AChunkThatClaimsMoreThanItsFileHoldsReservesNoMore) {
+  const std::string pcm = LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(8000, 4) + LittleEndian(16000, 4) +
+                          LittleEndian(2, 2) + LittleEndian(16, 2);
+  const std::string samples(100, '\x20'), huge = LittleEndian(0x7FFFFFF0, 4);
+  std::string ima = ImaWav(1, 64, 3, 0, 5);
+  ima.replace(ima.find("data") + 4, 4, huge);
+  const std::tuple<std::string, bool, const char*> cases[] = {
+      {ima, true, "blocks"},
+      {Chunk("RIFF", "WAVE" + Chunk("fmt ", pcm) + "fact" + huge + samples + Chunk("data", samples)), false,
+       "a count that swallows the samples"},
+      {Chunk("RIFF", "WAVE" + ("fmt " + huge + pcm) + Chunk("data", samples)), false, "a format"},
+  };
+  static const bool installed =
+      __sanitizer_install_malloc_and_free_hooks(&WatchAllocation, [](const volatile void*) {});
+  ASSERT_TRUE(installed);
+  for (const auto& [bytes, decodes, what] : cases) {
+    std::atomic<std::size_t> largest = 0;
+    largestAllocation = &largest;
+    const std::optional<Pcm> pcm = DecodeSound(bytes);
+    largestAllocation = nullptr;
+    EXPECT_EQ(pcm.has_value(), decodes) << what;
+    EXPECT_LT(largest, 1u << 20) << what;
+  }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -20,11 +24,13 @@ namespace olvane::PictureCache {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr char MAGIC[8] = {'O', 'P', 'I', 'X', 'E', 'L', 'S', '1'};
+// The second form: the first held neither its key nor a checksum that notices words swapped.
+constexpr char MAGIC[8] = {'O', 'P', 'I', 'X', 'E', 'L', 'S', '2'};
 
+// Followed by the key, then the pixels. The checksum covers all of it but itself.
 struct Header {
   char magic[sizeof MAGIC];
-  std::uint32_t width, height;
+  std::uint32_t width, height, level, keyBytes;
   std::uint64_t checksum;
 };
 
@@ -42,20 +48,24 @@ std::size_t ByteCount(PixelSize size) {
   return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Pixel);
 }
 
-// Catches an entry that was cut, zeroed or scribbled over; it is read far more often than written, so it is a sum
-// that adds eight bytes at a time.
-std::uint64_t Checksum(const Bitmap& pixels) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.Row(0));
-  const std::size_t size = ByteCount(pixels.Size());
-  std::uint64_t sum = size;
-  std::size_t at = 0;
-  for (; at + sizeof sum <= size; at += sizeof sum) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + at, sizeof word);
-    sum += word;
-  }
-  for (; at < size; ++at) sum += std::uint64_t{bytes[at]} << 8 * (at % 8);
-  return sum;
+std::uint64_t Checksum(const Header& header, std::string_view key, const Bitmap& pixels) {
+  const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
+  if (!state) throw std::bad_alloc();
+  XXH3_64bits_reset(state.get());
+  XXH3_64bits_update(state.get(), &header, offsetof(Header, checksum));
+  XXH3_64bits_update(state.get(), key.data(), key.size());
+  XXH3_64bits_update(state.get(), pixels.Row(0), ByteCount(pixels.Size()));
+  return XXH3_64bits_digest(state.get());
+}
+
+Header HeaderOf(const std::string& key, int level, PixelSize size) {
+  Header header{};
+  std::memcpy(header.magic, MAGIC, sizeof MAGIC);
+  header.width = static_cast<std::uint32_t>(size.width);
+  header.height = static_cast<std::uint32_t>(size.height);
+  header.level = static_cast<std::uint32_t>(level);
+  header.keyBytes = static_cast<std::uint32_t>(key.size());
+  return header;
 }
 
 bool ReadWhole(int descriptor, void* into, std::size_t size) {
@@ -117,7 +127,10 @@ void Trim() {
 
 }  // namespace
 
-std::string KeyOf(std::uint64_t fingerprint) { return fmt::format("{:016x}", fingerprint); }
+std::string KeyOf(std::string_view fileBytes) {
+  const XXH128_hash_t hash = XXH3_128bits(fileBytes.data(), fileBytes.size());
+  return fmt::format("{:016x}{:016x}", hash.high64, hash.low64);
+}
 
 std::optional<Bitmap> Read(const std::string& key, int level, PixelSize size) {
   if (size.width * size.height < MIN_PIXELS) return std::nullopt;
@@ -125,18 +138,25 @@ std::optional<Bitmap> Read(const std::string& key, int level, PixelSize size) {
   const Descriptor file(entry);
   if (*file < 0) return std::nullopt;
 
+  // An entry of the first form, or of another size, is simply made again.
+  const Header expected = HeaderOf(key, level, size);
   Header header{};
   struct stat status{};
   const bool fits = fstat(*file, &status) == 0 &&
-                    static_cast<std::size_t>(status.st_size) == sizeof header + ByteCount(size) &&
-                    ReadWhole(*file, &header, sizeof header) && std::memcmp(header.magic, MAGIC, sizeof MAGIC) == 0 &&
-                    PixelSize{static_cast<int>(header.width), static_cast<int>(header.height)} == size;
+                    static_cast<std::size_t>(status.st_size) == sizeof header + key.size() + ByteCount(size) &&
+                    ReadWhole(*file, &header, sizeof header) &&
+                    std::memcmp(&header, &expected, offsetof(Header, checksum)) == 0;
   if (!fits) {
-    Drop(entry, "of another size");
+    Drop(entry, "of another size or form");
+    return std::nullopt;
+  }
+  std::string madeFor(key.size(), '\0');
+  if (!ReadWhole(*file, madeFor.data(), madeFor.size()) || madeFor != key) {
+    Drop(entry, "of another picture");
     return std::nullopt;
   }
   Bitmap pixels(size.width, size.height);
-  if (!ReadWhole(*file, pixels.Row(0), ByteCount(size)) || Checksum(pixels) != header.checksum) {
+  if (!ReadWhole(*file, pixels.Row(0), ByteCount(size)) || Checksum(header, key, pixels) != header.checksum) {
     Drop(entry, "damaged");
     return std::nullopt;
   }
@@ -146,21 +166,19 @@ std::optional<Bitmap> Read(const std::string& key, int level, PixelSize size) {
 
 void Write(const std::string& key, int level, const Bitmap& pixels) {
   if (pixels.Width() * pixels.Height() < MIN_PIXELS) return;
-  Header header{};
-  std::memcpy(header.magic, MAGIC, sizeof MAGIC);
-  header.width = static_cast<std::uint32_t>(pixels.Width());
-  header.height = static_cast<std::uint32_t>(pixels.Height());
-  header.checksum = Checksum(pixels);
+  Header header = HeaderOf(key, level, pixels.Size());
+  header.checksum = Checksum(header, key, pixels);
   try {
     AtomicFile file(EntryOf(key, level));
     file.Append({reinterpret_cast<const char*>(&header), sizeof header});
+    file.Append(key);
     file.Append({reinterpret_cast<const char*>(pixels.Row(0)), ByteCount(pixels.Size())});
     file.Commit();
   } catch (const std::system_error& error) {
     Log::Warning(fmt::format("a decoded picture is not kept: {}", error.what()));
     return;
   }
-  if (usage->bytes) *usage->bytes += sizeof header + ByteCount(pixels.Size());
+  if (usage->bytes) *usage->bytes += sizeof header + key.size() + ByteCount(pixels.Size());
   if (!usage->bytes || *usage->bytes > LIMIT_BYTES) Trim();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "base/log.h"
@@ -23,18 +24,30 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
+// What a picture file's painter shares with its texture: a picture whose bytes turn out not to be the picture that
+// was accepted is drawn blank at its size, said once, and never kept in the picture cache.
+struct Texture::Refusal {
+  std::atomic<bool> refused = false;
+
+  Bitmap Blank(PixelSize size, const std::string& why) {
+    if (!refused.exchange(true)) Log::Error(why);
+    return {size.width, size.height};
+  }
+};
+
 TexturePtr Texture::FromBytes(std::string bytes) {
   const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
   if (!size) return nullptr;
-  const std::string key = PictureCache::KeyOf(Bitmap::Fingerprint(bytes));
+  const std::string key = PictureCache::KeyOf(bytes);
+  const auto refusal = std::make_shared<Refusal>();
   TexturePtr texture =
-      FromPainter(*size, [size = *size, shared = std::make_shared<const std::string>(std::move(bytes))] {
-        std::optional<Bitmap> decoded = Bitmap::Decode(*shared);
+      FromPainter(*size, [size = *size, refusal, shared = std::make_shared<const std::string>(std::move(bytes))] {
+        std::optional<Bitmap> decoded = Bitmap::Decode(*shared, size);
         if (decoded) return std::move(*decoded);
-        Log::Error("a picture is damaged and stays blank");
-        return Bitmap(size.width, size.height);
+        return refusal->Blank(size, "a picture is damaged and stays blank");
       });
   texture->cacheKey = key;
+  texture->refusal = refusal;
   return texture;
 }
 
@@ -42,13 +55,18 @@ TexturePtr Texture::FromFile(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = ReadWhole(path);
   const std::optional<PixelSize> size = bytes ? Bitmap::PeekSize(*bytes) : std::nullopt;
   if (!size) return nullptr;
-  TexturePtr texture = FromPainter(*size, [size = *size, path] {
+  const std::string key = PictureCache::KeyOf(*bytes);
+  const auto refusal = std::make_shared<Refusal>();
+  // The pixels of a file that changed meanwhile would be kept under the key of what it held before.
+  TexturePtr texture = FromPainter(*size, [size = *size, refusal, path, key] {
     const std::optional<std::string> again = ReadWhole(path);
-    if (std::optional<Bitmap> decoded = again ? Bitmap::Decode(*again) : std::nullopt) return std::move(*decoded);
-    Log::Error(fmt::format("the picture {} can no longer be read and stays blank", path.string()));
-    return Bitmap(size.width, size.height);
+    std::optional<Bitmap> decoded =
+        again && PictureCache::KeyOf(*again) == key ? Bitmap::Decode(*again, size) : std::nullopt;
+    if (decoded) return std::move(*decoded);
+    return refusal->Blank(size, fmt::format("the picture {} can no longer be read and stays blank", path.string()));
   });
-  texture->cacheKey = PictureCache::KeyOf(Bitmap::Fingerprint(*bytes));
+  texture->cacheKey = key;
+  texture->refusal = refusal;
   return texture;
 }
 
@@ -88,6 +106,7 @@ const TexturePtr& Texture::Grey() const {
     grey = FromPainter(size, nullptr);
     if (paint) grey->paint = [colored = paint] { return colored().Greyed(); };
     if (paint && !cacheKey.empty()) grey->cacheKey = cacheKey + "-grey";
+    grey->refusal = refusal;
   }
   return grey;
 }
@@ -110,7 +129,8 @@ const Bitmap& Texture::DrawPixels(int level) const {
   } else {
     pixels = DrawPixels(level - 1).Halved();
   }
-  if (!cacheKey.empty() && pixels.Size() == levelSize) PictureCache::Write(cacheKey, level, pixels);
+  const bool refused = refusal && refusal->refused;
+  if (!cacheKey.empty() && pixels.Size() == levelSize && !refused) PictureCache::Write(cacheKey, level, pixels);
   return pixels;
 }
 

@@ -49,12 +49,14 @@ class Texture : public DrawImage {
  private:
   Texture(PixelSize size, std::function<Bitmap()> paint) : size(size), paint(std::move(paint)) {}
   void Repaint(std::function<Bitmap()> newPaint);
+  struct Refusal;
 
   PixelSize size;
   std::function<Bitmap()> paint;
   std::uint64_t revision = 0;
   // Names the pixels in the picture cache; empty for pixels made otherwise than from a picture file.
   std::string cacheKey;
+  std::shared_ptr<Refusal> refusal;    // for the pixels of a picture file
   mutable std::vector<Bitmap> levels;  // empty where not made yet
   mutable TexturePtr grey;
 };
