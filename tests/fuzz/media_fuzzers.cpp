@@ -1,0 +1,29 @@
+// Pictures and sounds as they are downloaded: any bytes may arrive under a picture's or a sound's name.
+
+#include "platform/bitmap.h"
+#include "platform/sound_decoder.h"
+#include "tests/fuzz/fuzz_target.h"
+
+namespace olvane {
+
+FUZZ_TARGET_SHARING_RUN(picture, 256 * 1024) {
+  const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
+  if (size) Bitmap::Fingerprint(bytes);
+  const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+  if (!bitmap) return;
+  if (size && bitmap->Size() != *size) FuzzFault("a picture decodes to another size than it names");
+  if (bitmap->Width() > 0 && bitmap->Height() > 0) {
+    bitmap->At(bitmap->Width() - 1, bitmap->Height() - 1);
+    bitmap->Halved();
+    bitmap->Resized(7, 5);
+  }
+}
+
+FUZZ_TARGET_SHARING_RUN(sound, 256 * 1024) {
+  const std::optional<Pcm> pcm = DecodeSound(bytes);
+  if (!pcm) return;
+  if (pcm->rate <= 0 || (pcm->channels != 1 && pcm->channels != 2)) FuzzFault("a sound has no rate or channels");
+  if (pcm->values.size() % pcm->channels != 0) FuzzFault("a stereo sound has half a frame");
+}
+
+}  // namespace olvane

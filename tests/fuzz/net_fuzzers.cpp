@@ -1,0 +1,214 @@
+// Answers as they come over the network: the game server's envelope with its tables, and the long poll's pushes.
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "framework/ks_log_manager.h"
+#include "model/core/data_manager.h"
+#include "model/core/model_table_sync.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user.h"
+#include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "model/user/user.h"
+#include "net/api.h"
+#include "net/ks_network_api_manager.h"
+#include "net/message_pack_reader.h"
+#include "net/pub_sub_manager.h"
+#include "net/request_ui.h"
+#include "net/setting_manager.h"
+#include "net/user_key_util.h"
+#include "platform/http.h"
+#include "tests/fuzz/fuzz_target.h"
+
+namespace olvane {
+namespace {
+
+constexpr int MAX_FRAMES = 3000;
+
+// Hands every request the next of the bodies, in the frame after it went out.
+class ReplayingHttp final : public HttpClient {
+ public:
+  ReplayingHttp(std::vector<std::string> bodies, int status) : bodies(std::move(bodies)), status(status) {}
+
+  std::shared_ptr<HttpTransfer> Start(HttpRequest) override {
+    const auto transfer = std::make_shared<HttpTransfer>();
+    pending.push_back(transfer);
+    return transfer;
+  }
+
+  void Poll() override {
+    for (const std::weak_ptr<HttpTransfer>& waiting : std::exchange(pending, {})) {
+      const auto transfer = waiting.lock();
+      if (!transfer) continue;
+      transfer->isDone = true;
+      transfer->status = status;
+      if (status < 200 || status > 299) transfer->error = "The server answered " + std::to_string(status);
+      transfer->headers = {{"X-Runtime", "0.01"}};
+      if (next < bodies.size()) transfer->body = bodies[next++];
+      transfer->receivedBytes = transfer->body.size();
+      transfer->progress = 1;
+    }
+  }
+
+  int InFlight() const override { return static_cast<int>(pending.size()); }
+  void WaitForProgress(std::chrono::milliseconds) override { Poll(); }
+
+ private:
+  std::vector<std::string> bodies;
+  std::size_t next = 0;
+  int status;
+  std::vector<std::weak_ptr<HttpTransfer>> pending;
+};
+
+Routine CloseInTheNextFrame(std::function<void()> action) {
+  co_await NextFrame();
+  if (action) action();
+}
+
+// Dialogs close by themselves, and the blocker is counted.
+class CountingUi final : public RequestUi {
+ public:
+  explicit CountingUi(int& blockers) : blockers(blockers) {}
+
+  void ShowBlocker() override { ++blockers; }
+  void HideBlocker() override { blockers = std::max(0, blockers - 1); }
+  void ShowLoading(LoadingType) override {}
+  void HideLoading() override {}
+  Routine ShowAlertDialog(std::string, std::function<void()> onClose) override {
+    return CloseInTheNextFrame(std::move(onClose));
+  }
+  Routine ShowAlertUpDateDialog(std::string, std::function<void()> onDecide) override {
+    return CloseInTheNextFrame(std::move(onDecide));
+  }
+  void GoTitlePage() override {}
+  void GoMaintenancePage(const std::string&) override {}
+  void RestartAtTitlePage() override {}
+  void HideCurrentPageWebView() override {}
+  void SetInReview(bool) override {}
+  void SetRestoreEnabled(bool) override {}
+  void SetXRuntime(const std::string&, const std::string&) override {}
+  std::string CountryCode() override { return ""; }
+
+ private:
+  int& blockers;
+};
+
+// Splits the bodies at each "\n--\n".
+std::vector<std::string> Bodies(std::string_view bytes) {
+  std::vector<std::string> bodies;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = bytes.find("\n--\n", at);
+    bodies.emplace_back(bytes.substr(at, end - at));
+    if (end == bytes.npos || bodies.size() == 16) return bodies;
+    at = end + 4;
+  }
+}
+
+void StartClient(std::vector<std::string> bodies, int status, int& blockers) {
+  HttpClient::Use(std::make_unique<ReplayingHttp>(std::move(bodies), status));
+  RequestUi::Use(std::make_unique<CountingUi>(blockers));
+  TableSync::Use(std::make_unique<ModelTableSync>());
+  const auto managers = SceneObject::Create("Managers");
+  managers->AddComponent<KsLogManager>();
+  managers->AddComponent<SettingManager>();
+  managers->AddComponent<KsNetworkApiManager>();
+  managers->AddComponent<PubSubManager>();
+  managers->AddComponent<DataManager>();
+  UserKeyUtil::AdoptStartUserKey();
+}
+
+bool RunUntilEnded(const Request& request) {
+  for (int frame = 0; frame < MAX_FRAMES && request.IsRunning(); ++frame) {
+    HttpClient::Current().Poll();
+    World::Step(1.0f / 60);
+  }
+  return !request.IsRunning();
+}
+
+// A table of a header row and rows of values.
+DataGrid Table(std::vector<Data> header, std::vector<std::vector<Data>> rows) {
+  std::vector<Data> grid{Data::Array(std::move(header))};
+  for (std::vector<Data>& row : rows) grid.push_back(Data::Array(std::move(row)));
+  return Data::Array(std::move(grid)).To2DArray();
+}
+
+// The player, user 1, and two others of guild 7, against the members of another guild.
+void LoadGuild() {
+  User::Reload(Table({"id", "level", "ap", "max_ap"}, {{1, 30, 40, 50}, {2, 20, 1, 50}, {3, 10, 0, 50}}));
+  GuildUser::Reload(Table({"id", "user_id", "guild_id"}, {{1, 1, 7}, {2, 2, 7}, {3, 3, 7}}));
+  Guild::Reload(Table({"id", "secret"}, {{7, "fuzz"}}));
+  EnemyGuildUser::Reload(Table({"id"}, {{900}, {901}}));
+}
+
+void CheckLogs(const GuildDataManager& live, std::size_t& count) {
+  const KeptBattleLogs& logs = live.BattleLogs;
+  if (logs.size() < count) FuzzFault("the battle's log lost entries");
+  count = logs.size();
+  for (std::size_t at = 1; at < logs.size(); ++at) {
+    if (logs[at]->Id <= logs[at - 1]->Id) FuzzFault("the battle's log is out of order");
+  }
+}
+
+}  // namespace
+
+// The first byte picks the status, the manager and the options; the rest is the answers to one request after another.
+FUZZ_TARGET(answer, 64 * 1024) {
+  if (bytes.empty()) return;
+  const auto options = static_cast<unsigned char>(bytes[0]);
+  static constexpr int STATUSES[] = {200, 200, 200, 200, 304, 404, 500, 503};
+  int blockers = 0;
+  StartClient(Bodies(bytes.substr(1)), STATUSES[options & 7], blockers);
+
+  const bool quiet = options & 8;
+  const RequestOptions requestOptions{.ignoreAlert = (options & 16) != 0};
+  for (int request = 0; request < 3; ++request) {
+    int callbacks = 0;
+    const auto count = [&](const Data& answer) {
+      answer.ToString();
+      ++callbacks;
+    };
+    const Request sent = quiet ? PubSubManager::Instance()->GetApiConnect("sub/fuzz", count, count)
+                               : Post("users/me", {}, count, count, requestOptions);
+    if (!RunUntilEnded(sent)) return;
+    if (callbacks > 1) FuzzFault("a request ran more than one of its callbacks");
+    if (blockers != 0) FuzzFault("the touch blocker stayed up after the request ended");
+  }
+}
+
+// The battle as the guild's channel and the answers to the player's actions keep it. The first body is the answer that
+// enters the battle; of the others the bits of the first byte say which answer an action, the rest come as pushes.
+FUZZ_TARGET(push, 64 * 1024) {
+  if (bytes.empty()) return;
+  const auto options = static_cast<unsigned char>(bytes[0]);
+  std::vector<std::string> bodies = Bodies(bytes.substr(1));
+  std::vector<std::string> pushes, actions;
+  for (std::size_t at = 1; at < bodies.size(); ++at) (options >> (at % 7) & 1 ? actions : pushes).push_back(bodies[at]);
+  int blockers = 0;
+  StartClient(pushes, 200, blockers);
+  LoadGuild();
+
+  const Ref<GuildDataManager> live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
+  try {
+    live->Init(MessagePackReader::Unpack(bodies[0]), options & 0x80);
+  } catch (const std::exception&) {
+    return;
+  }
+  std::size_t logs = live->BattleLogs.size();
+  for (std::size_t frame = 0; frame < 4 * bodies.size() + 8; ++frame) {
+    HttpClient::Current().Poll();
+    World::Step(1.0f / 60);
+    CheckLogs(*live, logs);
+    if (frame % 4 == 3 && frame / 4 < actions.size()) {
+      Attempt([&] { live->StatusRefresh(MessagePackReader::Unpack(actions[frame / 4])); });
+      CheckLogs(*live, logs);
+    }
+  }
+  const bool canceled = live->IsCanceled;
+  Attempt([&] { live->IsHalfAlive(), live->AllyAllAlive(), live->EnemyAllStun(), live->CanAdditionalAttack(); });
+  if (canceled != live->IsCanceled) FuzzFault("a battle was called off only by asking about it");
+}
+
+}  // namespace olvane
