@@ -81,5 +81,32 @@ TEST(WebPages, APageLaidOutWithMeasuresIsTheFontsOwn) {
       << "the paragraph wraps";
 }
 
+// A comment left open runs to the end of its sheet; the library's parser would never return from some of them.
+TEST(WebPages, AStyleSheetWithACommentLeftOpenEndsThere) {
+  const std::string url = "http://localhost/web/page";
+  struct Case {
+    std::string html, linkedSheet;
+    std::optional<Color> color;
+  };
+  const Case cases[] = {
+      {"<style> /*</style><p>月</p>", ""},
+      {"<STYLE media=\"all\">@/*</STYLE><p>月</p>", ""},
+      {"<p>月</p><style>a/*", ""},
+      {"<link rel=\"stylesheet\" href=\"s.css\"><p>月</p>", " /*"},
+      {"<style>p { color: #ff0000 } /* the rest</style><p>月</p>", "", Color::Rgb(0xFF0000)},
+  };
+  for (const Case& given : cases) {
+    PageResources resources;
+    if (!given.linkedSheet.empty()) resources.styleSheets["http://localhost/web/s.css"] = given.linkedSheet;
+    const PageLayout page = LayOutPage(given.html, url, {720, 1014}, resources);
+    const auto shown = std::ranges::find_if(page.pieces, [](const PageLayout::Piece& piece) {
+      const auto* text = std::get_if<PageLayout::Text>(&piece.look);
+      return text && text->text == "月";
+    });
+    ASSERT_NE(shown, page.pieces.end()) << given.html;
+    if (given.color) EXPECT_EQ(std::get<PageLayout::Text>(shown->look).color, *given.color) << given.html;
+  }
+}
+
 }  // namespace
 }  // namespace olvane

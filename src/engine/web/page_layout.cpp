@@ -2,6 +2,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <cctype>
 #include <cmath>
 #include <mutex>
 
@@ -34,6 +35,35 @@ bool IsWide(char32_t character) { return character >= 0x2E80; }
 bool MayBreakBetween(char32_t before, char32_t after) {
   return (IsWide(before) || IsWide(after)) && NEVER_ENDS_LINE.find(before) == NEVER_ENDS_LINE.npos &&
          NEVER_STARTS_LINE.find(after) == NEVER_STARTS_LINE.npos;
+}
+
+// The library's parser never returns from a style sheet whose last comment is left open, as in " /*". Such a comment
+// runs to the end of the sheet all the same, so closing it changes nothing else.
+std::string WithCommentsClosed(std::string sheet) {
+  for (std::size_t at = sheet.find("/*"); at != sheet.npos; at = sheet.find("/*", at)) {
+    const std::size_t end = sheet.find("*/", at + 2);
+    if (end == sheet.npos) return sheet += "*/";
+    at = end + 2;
+  }
+  return sheet;
+}
+
+// The same for the style sheets of the page itself, each of which runs from its <style> tag to the closing tag.
+std::string WithStyleCommentsClosed(const std::string& html) {
+  if (html.find("/*") == html.npos) return html;
+  std::string lower(html);
+  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  std::string closed;
+  std::size_t copied = 0;
+  for (std::size_t tag = lower.find("<style"); tag != lower.npos; tag = lower.find("<style", copied)) {
+    const std::size_t open = lower.find('>', tag);
+    if (open == lower.npos) break;
+    const std::size_t end = std::min(lower.find("</style", open), lower.size());
+    closed.append(html, copied, open + 1 - copied);
+    closed += WithCommentsClosed(html.substr(open + 1, end - open - 1));
+    copied = end;
+  }
+  return closed.append(html, copied);
 }
 
 // Answers the library's questions, and writes down what it draws.
@@ -193,7 +223,7 @@ class Recorder final : public litehtml::document_container {
     if (found == resources.styleSheets.end()) {
       page.wantedStyleSheets.insert(base);
     } else if (imported.insert(base).second) {  // a sheet may import itself
-      text = found->second;
+      text = WithCommentsClosed(found->second);
     }
   }
 
@@ -347,7 +377,7 @@ PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 vie
   Recorder asker(wants, url, viewSize, resources, measures);
   // The default style asks for nothing, and applying it is most of the reading.
   litehtml::context plain;
-  litehtml::document::createFromUTF8(html.c_str(), &asker, &plain);
+  litehtml::document::createFromUTF8(WithStyleCommentsClosed(html).c_str(), &asker, &plain);
   return wants;
 }
 
@@ -357,7 +387,8 @@ PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 view
   const std::shared_ptr<DefaultStyle> style = StyleFor(measures);
   const std::scoped_lock turn(style->turn);
   Recorder recorder(page, url, viewSize, resources, measures);
-  const litehtml::document::ptr document = litehtml::document::createFromUTF8(html.c_str(), &recorder, &style->context);
+  const litehtml::document::ptr document =
+      litehtml::document::createFromUTF8(WithStyleCommentsClosed(html).c_str(), &recorder, &style->context);
   if (!document->root()) return page;
   // Reading the page has asked for all its style sheets and pictures already.
   if (onlyWants && (!page.wantedStyleSheets.empty() || !page.wantedPictures.empty())) return page;
