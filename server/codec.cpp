@@ -12,6 +12,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr int kDeepestJson = 64;
+
 enum class Hidden { Keep, KeepAtTop, Drop };
 
 Json Convert(const Value& value, Hidden hidden) {
@@ -62,7 +64,14 @@ std::string ToJson(const Value& value) {
   return Convert(value, Hidden::Keep).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Value FromJson(std::string_view text) { return Convert(Json::parse(text)); }
+Value FromJson(std::string_view text) {
+  // The conversion and the writing go down the levels one call each, so the depth is bounded where the text is read.
+  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kDeepestJson) throw std::runtime_error(fmt::format("JSON nested deeper than {} levels", kDeepestJson));
+    return true;
+  };
+  return Convert(Json::parse(text, limitDepth));
+}
 
 std::string ToMessagePack(const Value& value) {
   std::string bytes;

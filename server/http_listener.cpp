@@ -4,10 +4,16 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
 #include <chrono>
-#include <future>
-#include <list>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace olvane::server {
 namespace {
@@ -15,22 +21,119 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kSocketHeader = "Olvane-Socket";
 constexpr int kSocketTimeoutSeconds = 5;
+constexpr int kDefaultHttpPort = 80;
+constexpr std::size_t kLongestReportedPath = 200;
+constexpr std::string_view kTurnedAway =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-// A fixed pool would run dry under held polls.
-class ThreadForEachTask : public httplib::TaskQueue {
+// Set while the accepting thread hands a connection over that no worker can take.
+thread_local bool isTurningAway = false;
+
+// A fixed number of workers and a bounded line of connections that wait for one. Held polls take a worker each, so
+// there are many more workers than a client holds polls.
+class WorkerPool : public httplib::TaskQueue {
  public:
-  void enqueue(std::function<void()> task) override {
-    running.remove_if([](auto& done) { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    running.push_back(std::async(std::launch::async, std::move(task)));
+  WorkerPool() {
+    for (int i = 0; i < HttpListener::kWorkers; ++i) workers.emplace_back([this] { Work(); });
   }
 
-  void shutdown() override { running.clear(); }
+  void enqueue(std::function<void()> task) override {
+    std::unique_lock lock(mutex);
+    if (waiting.size() >= HttpListener::kWaitingConnections) {
+      lock.unlock();
+      isTurningAway = true;
+      task();
+      isTurningAway = false;
+      return;
+    }
+    waiting.push_back(std::move(task));
+    lock.unlock();
+    changed.notify_one();
+  }
+
+  // Serves what is waiting, then ends the workers.
+  void shutdown() override {
+    {
+      const std::scoped_lock lock(mutex);
+      isShuttingDown = true;
+    }
+    changed.notify_all();
+    for (std::thread& worker : workers) worker.join();
+    workers.clear();
+  }
 
  private:
-  std::list<std::future<void>> running;
+  void Work() {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [this] { return isShuttingDown || !waiting.empty(); });
+      if (waiting.empty()) return;
+      std::function<void()> task = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      task();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::function<void()>> waiting;
+  std::vector<std::thread> workers;
+  bool isShuttingDown = false;
 };
 
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+bool IsLoopbackName(std::string_view name) {
+  if (name == "localhost" || name.ends_with(".localhost") || name == "[::1]") return true;
+  // 127.0.0.0/8, written as four numbers.
+  if (!name.starts_with("127.")) return false;
+  int parts = 0;
+  for (std::string_view rest = name; !rest.empty(); ++parts) {
+    const std::size_t dot = rest.find('.');
+    const std::string_view part = rest.substr(0, dot);
+    int number = -1;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+    if (part.empty() || part.size() > 3 || error != std::errc() || end != part.data() + part.size() || number > 255) {
+      return false;
+    }
+    rest = dot == rest.npos ? std::string_view() : rest.substr(dot + 1);
+    if (dot != std::string_view::npos && rest.empty()) return false;
+  }
+  return parts == 4;
+}
+
+// "name[:port]" of this server.
+bool IsOwnAuthority(std::string_view authority, int port) {
+  const std::string lower = Lower(authority);
+  std::string_view name = lower;
+  int named = kDefaultHttpPort;
+  const std::size_t colon = name.rfind(':');
+  if (colon != name.npos && name.find(']', colon) == name.npos) {
+    const std::string_view digits = name.substr(colon + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), named);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return false;
+    name = name.substr(0, colon);
+  }
+  return named == port && IsLoopbackName(name);
+}
+
 }  // namespace
+
+std::string RefusalOf(std::string_view host, std::string_view origin, std::string_view fetchSite, int port) {
+  if (!IsOwnAuthority(host, port)) return fmt::format("refused the host \"{}\"", host);
+  constexpr std::string_view kHttp = "http://";
+  const bool isOwnOrigin = origin.starts_with(kHttp) && IsOwnAuthority(origin.substr(kHttp.size()), port);
+  if (!origin.empty() && !isOwnOrigin) return fmt::format("refused a request of a page of \"{}\"", origin);
+  if (!fetchSite.empty() && fetchSite != "same-origin" && fetchSite != "none") {
+    return fmt::format("refused a request of a page of another site ({})", fetchSite);
+  }
+  return "";
+}
 
 bool Peer::HasHungUp() const {
   pollfd state{.fd = socket, .events = POLLRDHUP, .revents = 0};
@@ -39,9 +142,18 @@ bool Peer::HasHungUp() const {
 
 class HttpListener::Impl : public httplib::Server {
  public:
-  Impl(int wantedPort, HttpListener::Handler callHandler) : handler(std::move(callHandler)) {
-    new_task_queue = [] { return new ThreadForEachTask; };
+  Impl(int wantedPort, HttpListener::Handler callHandler, HttpListener::Reporter reporter)
+      : handler(std::move(callHandler)), report(std::move(reporter)) {
+    new_task_queue = [] { return new WorkerPool; };
     set_tcp_nodelay(true);
+    set_payload_max_length(kLongestBody);
+    // The library answers a body or an address beyond its limits by itself.
+    set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+      if (response.status == 413 || response.status == 414) {
+        report(fmt::format("{}: refused with {}: the body is longer than {} bytes, or the address too long",
+                           request.path.substr(0, kLongestReportedPath), response.status, kLongestBody));
+      }
+    });
     // The library's default would also let a second server share the port.
     set_socket_options([](socket_t listening) {
       const int on = 1;
@@ -51,34 +163,55 @@ class HttpListener::Impl : public httplib::Server {
     port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
     if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", wantedPort));
     ::listen(svr_sock_, SOMAXCONN);  // the library's backlog of 5 stalls a burst of downloads
-    acceptor = std::thread([this] { listen_after_bind(); });
-    while (!is_running()) std::this_thread::yield();
+    acceptor = std::thread([this] {
+      listen_after_bind();
+      if (!isStopping) {
+        hasStopped = true;
+        report(fmt::format("stopped listening on port {}", port));
+      }
+    });
+    while (!is_running() && !hasStopped) std::this_thread::yield();
   }
 
   ~Impl() override {
+    isStopping = true;
     stop();
     acceptor.join();
   }
 
   int port = 0;
+  std::atomic<bool> hasStopped = false;
 
  private:
   void AddCatchAllRoutes() {
     Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, "", response); });
-    // Reading the body ourselves lifts the library's limit on forms and keeps repeated fields.
+    // Reading the body ourselves keeps repeated fields. One sent in chunks is counted here.
     Post(".*",
          [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
            std::string body;
-           read([&](const char* bytes, std::size_t size) {
-             body.append(bytes, size);
-             return true;
+           bool isTooLong = false;
+           const bool isWhole = read([&](const char* bytes, std::size_t size) {
+             isTooLong = body.size() + size > kLongestBody;
+             if (!isTooLong) body.append(bytes, size);
+             return !isTooLong;
            });
+           if (!isWhole) {
+             report(fmt::format("{}: the body broke off or is longer than {} bytes", request.path, kLongestBody));
+             response.status = isTooLong ? 413 : 400;
+             return;
+           }
            Serve(request, body, response);
          });
   }
 
   // One request for each connection, so that stopping never waits for an idle one; the handler learns its socket.
   bool process_and_close_socket(socket_t socket) override {
+    if (isTurningAway) {
+      ::send(socket, kTurnedAway.data(), kTurnedAway.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      close(socket);
+      report(fmt::format("turned a connection away: {} are waiting already", kWaitingConnections));
+      return false;
+    }
     const bool served = httplib::detail::process_client_socket(
         socket, kSocketTimeoutSeconds, 0, kSocketTimeoutSeconds, 0, [&](httplib::Stream& stream) {
           bool closed = false;
@@ -92,6 +225,24 @@ class HttpListener::Impl : public httplib::Server {
   }
 
   void Serve(const httplib::Request& request, std::string_view body, httplib::Response& response) {
+    const std::string refusal = RefusalOf(request.get_header_value("Host"), request.get_header_value("Origin"),
+                                          request.get_header_value("Sec-Fetch-Site"), port);
+    if (!refusal.empty()) {
+      report(fmt::format("{}: {}", request.path, refusal));
+      response.status = 403;
+      return response.set_content(refusal, "text/plain; charset=utf-8");
+    }
+    try {
+      Answer(request, body, response);
+    } catch (const std::exception& error) {
+      // The library would answer 500 by itself and tell nobody.
+      report(fmt::format("{}: {}", request.path, error.what()));
+      response.status = 500;
+      response.set_content("", "text/plain; charset=utf-8");
+    }
+  }
+
+  void Answer(const httplib::Request& request, std::string_view body, httplib::Response& response) {
     const auto start = std::chrono::steady_clock::now();
     const Peer peer{std::stoi(request.get_header_value(kSocketHeader))};
     Reply reply = handler(Call::Parse(request.method, request.target, body), peer);
@@ -112,12 +263,16 @@ class HttpListener::Impl : public httplib::Server {
   }
 
   HttpListener::Handler handler;
+  HttpListener::Reporter report;
   std::thread acceptor;
+  std::atomic<bool> isStopping = false;
 };
 
-HttpListener::HttpListener(int port, Handler handler) : impl(std::make_unique<Impl>(port, std::move(handler))) {}
+HttpListener::HttpListener(int port, Handler handler, Reporter report)
+    : impl(std::make_unique<Impl>(port, std::move(handler), std::move(report))) {}
 HttpListener::~HttpListener() = default;
 
 int HttpListener::Port() const { return impl->port; }
+bool HttpListener::IsListening() const { return !impl->hasStopped; }
 
 }  // namespace olvane::server

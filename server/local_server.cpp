@@ -61,7 +61,8 @@ LocalServer::~LocalServer() { GoOffline(); }
 void LocalServer::GoOnline() {
   const Lock lock(mutex);
   if (isOnline) return;
-  listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this));
+  listener = std::make_unique<HttpListener>(options.port, std::bind_front(&LocalServer::Serve, this),
+                                            std::bind_front(&LocalServer::Report, this));
   options.port = listener->Port();
   // Answers that name a page of this server give its whole address.
   settings.Set("ServerUrl", Url());
@@ -74,6 +75,11 @@ void LocalServer::GoOffline() {
   changed.notify_all();
   lock.unlock();
   listener.reset();
+}
+
+bool LocalServer::IsListening() {
+  const Lock lock(mutex);
+  return !isOnline || listener->IsListening();
 }
 
 std::string LocalServer::Url() const { return fmt::format("http://127.0.0.1:{}/", options.port); }

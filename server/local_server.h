@@ -52,6 +52,8 @@ class LocalServer {
   // Closes the port, dropping what is held, and opens the same port again.
   void GoOffline();
   void GoOnline();
+  // False when the port stopped taking connections while the server was online.
+  bool IsListening();
 
   // Not locked: for use while no request is being worked on.
   server::World& World() { return world; }

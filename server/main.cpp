@@ -68,7 +68,11 @@ void Run(Arguments arguments) {
   fmt::print("listening on {}\n", server.Url());
   std::fflush(stdout);
 
-  while (sigtimedwait(&stopSignals, nullptr, &kClockStep) < 0) server.SetNow(SystemNow());
+  while (sigtimedwait(&stopSignals, nullptr, &kClockStep) < 0) {
+    server.SetNow(SystemNow());
+    // A server that no longer answers ends, so that whoever started it learns so.
+    if (!server.IsListening()) throw std::runtime_error("the port no longer takes connections");
+  }
 }
 
 }  // namespace

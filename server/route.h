@@ -13,7 +13,7 @@ namespace olvane::server {
 
 // A handler for each path, found by the path; the macros below register them where they are written.
 struct Route {
-  enum class Kind { Post, OpenPost, Get, Page };
+  enum class Kind { Post, OpenPost, SignIn, Get, Page, ActionPage };
   using Handler = void (*)(Request& request, World& world, Row& answer);
 
   static const Route* Find(std::string_view path);
@@ -37,14 +37,19 @@ struct Hooks {
 
 // Each of these is followed by a function body, which sees `request`, `world` and `answer`.
 
-// A signed POST of a player with a session.
+// A signed POST of a player with the session that the server issued.
 #define ROUTE(path) SERVER_ROUTE(path, Post, __LINE__)
 // A signed POST that needs no player.
 #define OPEN_ROUTE(path) SERVER_ROUTE(path, OpenPost, __LINE__)
-// A player's request that may come as a GET, which has neither signature nor session.
+// A signed POST of a player on the way to a session, which the client sends before it holds one.
+#define SIGN_IN_ROUTE(path) SERVER_ROUTE(path, SignIn, __LINE__)
+// A player's request that may come as a GET, which has neither signature nor session: it is answered only while the
+// player holds a session. As a POST it needs both.
 #define GET_ROUTE(path) SERVER_ROUTE(path, Get, __LINE__)
 // Puts into `answer` the values for the web page world/web/<path>.html.
 #define PAGE(path) SERVER_ROUTE("web/" path, Page, __LINE__)
+// A page that changes the world: its links and forms carry the player's session as "_session".
+#define ACTION_PAGE(path) SERVER_ROUTE("web/" path, ActionPage, __LINE__)
 
 // Gives a newly registered `user` their first rows in `world`.
 #define ON_NEW_PLAYER SERVER_HOOK(onNewPlayer, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user)

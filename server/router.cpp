@@ -19,19 +19,35 @@ Reply Problem(int status, const Call& call, std::string_view what) {
   return {.status = status, .body = std::string(what), .problem = fmt::format("{}: {}", call.path, what)};
 }
 
-// The start-up requests come before the session is issued.
-bool HasSession(const Request& request) {
-  if (!request.isPost || request.path.starts_with("init/")) return true;
-  const std::string* sent = FindPair(request.form, "_session");
-  return request.Me()["_session"].Text() == (sent ? *sent : "");
+constexpr std::string_view kSessionField = "_session";
+constexpr std::string_view kSessionExpired = "セッションの有効期限が切れました。\nタイトル画面に戻ります。";
+constexpr std::string_view kPageSessionExpired = "セッションの有効期限が切れました。\nページを開き直してください。";
+
+// A session is issued by "init/session_reissue", and only the steps that lead there act without it. The client's
+// formless GETs carry nothing but the key, so they are answered while the player holds a session; a form or a page's
+// link carries the session itself.
+bool HasSession(const Request& request, Route::Kind kind) {
+  if (kind == Route::Kind::OpenPost || kind == Route::Kind::SignIn) return true;
+  const std::string issued = request.Me()[kSessionField].Text();
+  if (issued.empty()) return false;
+  if (kind == Route::Kind::Get && !request.isPost) return true;
+  const std::string* sent = FindPair(request.isPost ? request.form : request.query, kSessionField);
+  return sent && *sent == issued;
 }
 
-// The query with which a link or a form of a page stays signed in.
-std::string IdentityQuery(const Call& call) {
+// The query with which a link or a form of a page stays signed in, and may act while the player's session holds.
+std::string IdentityQuery(const Call& call, const Row* user) {
+  std::string query;
   for (const char* name : {"uid", "@"}) {
-    if (const std::string* value = FindPair(call.query, name)) return fmt::format("{}={}", name, PercentEncode(*value));
+    if (const std::string* value = FindPair(call.query, name)) {
+      query = fmt::format("{}={}", name, PercentEncode(*value));
+      break;
+    }
   }
-  return "";
+  if (const std::string session = user ? (*user)[kSessionField].Text() : ""; !query.empty() && !session.empty()) {
+    query += fmt::format("&{}={}", kSessionField, PercentEncode(session));
+  }
+  return query;
 }
 
 }  // namespace
@@ -77,10 +93,10 @@ Reply Router::AnswerApi(const Route& route, Request& request) {
   Row& answer = request.answer;
   try {
     Require(request.userId != 0 || route.kind == Route::Kind::OpenPost, "プレイヤー情報が見つかりませんでした。");
-    if (route.kind == Route::Kind::OpenPost || HasSession(request)) {
+    if (HasSession(request, route.kind)) {
       route.handler(request, world, answer);
     } else {
-      answer["_session_expired"] = Row{{"message", "セッションの有効期限が切れました。\nタイトル画面に戻ります。"}};
+      answer["_session_expired"] = Row{{"message", std::string(kSessionExpired)}};
     }
   } catch (const Refusal& refusal) {
     answer = {{"_errors", List{refusal.what()}}};
@@ -103,8 +119,11 @@ Reply Router::AnswerPage(const Route* route, Request& request) {
 
   request.page = name;
   Row& values = request.answer;
-  values = {{"auth", IdentityQuery(request)}, {"me", world["users"].Find(request.userId)}};
+  const Row* me = world["users"].Find(request.userId);
+  values = {{"auth", IdentityQuery(request, me)}, {"me", me}};
   try {
+    const bool acts = route && route->kind == Route::Kind::ActionPage;
+    Require(!acts || (me && HasSession(request, route->kind)), std::string(kPageSessionExpired));
     if (route) route->handler(request, world, values);
   } catch (const Refusal& refusal) {
     request.page = "refused";

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "server/codec.h"
 #include "server/players.h"
@@ -180,6 +179,17 @@ struct BattleResult {
   std::string token;
 };
 
+// Groups of "0" and "1", each closed by a comma: "101,011,". Read in one pass, since the record can be long.
+bool IsHitRecord(std::string_view hits) {
+  bool isInGroup = false;
+  for (const char c : hits) {
+    if (c == ',' && !isInGroup) return false;
+    if (c != ',' && c != '0' && c != '1') return false;
+    isInGroup = c != ',';
+  }
+  return !isInGroup;
+}
+
 std::optional<BattleResult> ReadResult(const Request& request, World& world) {
   const std::optional<std::string> cipher = FromBase64(request.Field("encrypted_token"));
   if (!cipher) return std::nullopt;
@@ -190,8 +200,7 @@ std::optional<BattleResult> ReadResult(const Request& request, World& world) {
   try {
     json = FromJson(*plain);
     BattleResult result{json["damage"].Int(), json["result"].Text(), json["combo"].Int(), json["token"].Text()};
-    static const std::regex kHits("([01]+,)*");
-    if (result.damage < 0 || result.combo < 0 || !std::regex_match(result.hits, kHits)) return std::nullopt;
+    if (result.damage < 0 || result.combo < 0 || !IsHitRecord(result.hits)) return std::nullopt;
     // The longest chain cannot pass the number of hits.
     if (result.combo > std::count(result.hits.begin(), result.hits.end(), '1')) return std::nullopt;
     return result;

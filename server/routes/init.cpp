@@ -41,7 +41,7 @@ OPEN_ROUTE("init/master") {}
 ROUTE("init/sync") {}
 ROUTE("init/resume") {}
 
-ROUTE("init/reload") {
+SIGN_IN_ROUTE("init/reload") {
   Row& me = request.Me();
   const Row& terms = world["scenario"].First();
   answer.Set({{"tos_agree", me["_tos_version"] >= terms["tos_version"]},
@@ -51,12 +51,12 @@ ROUTE("init/reload") {
   me["_just_kicked"] = nullptr;
 }
 
-ROUTE("init/session_reissue") {
+SIGN_IN_ROUTE("init/session_reissue") {
   request.Me().Set({{"_session", world.RandomToken()}, {"access_at", world.Now()}});
   answer["_session"] = request.Me()["_session"];
 }
 
-ROUTE("init/agree_tos") { request.Me()["_tos_version"] = request.Int("version"); }
+SIGN_IN_ROUTE("init/agree_tos") { request.Me()["_tos_version"] = request.Int("version"); }
 
 OPEN_ROUTE("init/asset_size") {
   const std::string paths = request.Field("files");
@@ -86,7 +86,7 @@ OPEN_ROUTE("init/tutorial_start2") {
   GrantInitialCard(world, user.Id());
 }
 
-ROUTE("init/tutorial_assign_initial_card") { GrantInitialCard(world, request.userId); }
+SIGN_IN_ROUTE("init/tutorial_assign_initial_card") { GrantInitialCard(world, request.userId); }
 
 ROUTE("init/register_user_label_and_invite_code") {
   const std::string label(Trim(request.Field("label")));
@@ -120,7 +120,7 @@ OPEN_ROUTE("init/transfer") {
   HandOver(world, *user, answer);
 }
 
-ROUTE("init/transferred") {
+SIGN_IN_ROUTE("init/transferred") {
   world["transfer_codes"].EraseWhere({{"user_id", request.userId}, {"code", request.Field("code")}});
 }
 
@@ -139,7 +139,7 @@ OPEN_ROUTE("init/restore") {
   HandOver(world, world["users"].At((*registered)["user_id"]), answer);
 }
 
-ROUTE("init/restored") {
+SIGN_IN_ROUTE("init/restored") {
   world["restore_data"].AtBy({{"user_id", request.userId}, {"addr_hash", request.Field("addr_hash")}})["restored_at"] =
       world.Now();
 }

@@ -34,7 +34,7 @@ PAGE("campaigns/index") {
   if (request.Has("redeemed")) answer["notice"] = "プレゼントにアイテムをお届けしました。";
 }
 
-PAGE("campaigns/redeem") {
+ACTION_PAGE("campaigns/redeem") {
   const Row* serial = world["serial_codes"].FindBy({{"code", request.Field("code")}});
   Require(serial != nullptr, "シリアルコードが正しくありません。");
   const Row use{{"user_id", request.Me().Id()}, {"serial_code_id", serial->Id()}};
@@ -48,7 +48,7 @@ PAGE("inqueries/index") {
   if (request.Has("sent")) answer["notice"] = "お問い合わせを受け付けました。";
 }
 
-PAGE("inqueries/create") {
+ACTION_PAGE("inqueries/create") {
   Require(!request.Field("body").empty(), "お問い合わせの内容を入力してください。");
   world["inquiries"].Insert(
       {{"user_id", request.userId}, {"body", request.Field("body")}, {"wants_reply", request.Has("wants_reply")}});

@@ -94,7 +94,7 @@ PAGE("shops/confirm") {
 }
 
 // Redirects, so that going back or reloading buys nothing again.
-PAGE("shops/buy") {
+ACTION_PAGE("shops/buy") {
   const Row& goods = world["shop_goods"].At(request.Int("id"));
   const Row& shop = world["shops"].At(goods["shop_id"]);
   Require(IsOnSale(request, goods), "この商品は売り切れです。");

@@ -134,6 +134,12 @@ TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothi
   const std::string token = seek["token"].Text();
   std::string flipped = Encrypted(3000, "111,", 3, token);
   flipped[5] = flipped[5] == 'A' ? 'B' : 'A';
+  const std::string initial = (*server)["dragon_battle_settings"].At(1)["initial"].Text();
+  const auto encrypt = [&](const std::string& plain) {
+    return ToBase64(EncryptionUtil::EncryptAES(plain, DragonEncryptParam(initial)).value());
+  };
+  std::string longRecord;
+  while (longRecord.size() < 40'000) longRecord += "10,";
   struct Case {
     const char* what;
     std::string encrypted;
@@ -145,10 +151,9 @@ TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothi
       {"a chain longer than the hits", Encrypted(3000, "100,", 3, token)},
       {"a malformed hit record", Encrypted(3000, "12,", 0, token)},
       {"negative damage", Encrypted(-5, "111,", 3, token)},
-      {"not the result",
-       ToBase64(EncryptionUtil::EncryptAES(
-                    "damage=3000", DragonEncryptParam((*server)["dragon_battle_settings"].At(1)["initial"].Text()))
-                    .value())},
+      {"not the result", encrypt("damage=3000")},
+      {"a long hit record that breaks off", Encrypted(3000, longRecord + "1", 3, token)},
+      {"nested beyond reason", encrypt(std::string(100'000, '[') + std::string(100'000, ']'))},
   };
   for (const Case& each : cases) {
     const Value refused = Attack(each.encrypted);
@@ -156,8 +161,8 @@ TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothi
     EXPECT_EQ(Chased()["hp"], 3000) << each.what;
     EXPECT_EQ(Chased()["battle_count"], 0) << each.what;
   }
-  // The good result still counts afterwards.
-  EXPECT_TRUE(Attack(Encrypted(3000, "111,", 3, token))["_errors"].IsNull());
+  // The good result still counts afterwards, however long its record.
+  EXPECT_TRUE(Attack(Encrypted(3000, longRecord, 3, token))["_errors"].IsNull());
 }
 
 TEST_F(DragonBattleRoutesTest, ALostBattleLeavesTheChaseWhichCostsItsOwnMpAndCanBeGivenUp) {

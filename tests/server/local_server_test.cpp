@@ -163,6 +163,7 @@ TEST(LocalServerStateTest, ARegisteredPlayerSurvivesARestart) {
     EXPECT_THAT(server.ClientSettings(), testing::Not(HasSubstr("StartUserKey")));
     PlainClient client(server, "");
     key = client.key = client.Post("init/tutorial_start2", {{"os", "2"}})["key"].Text();
+    client.Post("init/session_reissue");
     client.Post("init/register_user_label_and_invite_code", {{"label", "ハル"}, {"invite_code", ""}});
     client.Post("init/finish_tutorial2");
     versions = client.versions;

@@ -27,6 +27,8 @@ std::size_t Append(const char* bytes, std::size_t size, std::size_t count, void*
 PlainClient::PlainClient(const TestServer& server, std::string key) : key(std::move(key)), url(server.Url()) {}
 
 Value PlainClient::Post(const std::string& path, Pairs form) {
+  // As the game does once it has read its tables; the start-up requests are left to the test.
+  if (signsIn && session.empty() && !key.empty() && !path.starts_with("init/")) Post("init/session_reissue");
   Settings settings;
   settings.Read(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/local_setting.txt");
   Call call;
@@ -51,7 +53,12 @@ PlainClient::Response PlainClient::Send(const std::string& target, const std::st
   curl_easy_setopt(curl.get(), CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+  if (form) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form->size()));
   if (form) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, form->c_str());
+  curl_slist* list = nullptr;
+  for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
+  const std::unique_ptr<curl_slist, void (*)(curl_slist*)> sent(list, curl_slist_free_all);
+  curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, list);
   long status = 0;
   if (curl_easy_perform(curl.get()) == CURLE_OK) curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/support/test_server.h"
 
@@ -16,7 +17,8 @@ class PlainClient {
 
   explicit PlainClient(const TestServer& server, std::string key = "dev-player-1");
 
-  // Signs the form, reports the versions held, and takes over the answer's versions and session.
+  // Signs the form, reports the versions held, and takes over the answer's versions and session. A player's request
+  // outside "init/" is preceded by "init/session_reissue" while the client holds no session.
   Value Post(const std::string& path, Pairs form = {});
   Response Get(const std::string& target) const { return Send(target, nullptr); }
   Response Send(const std::string& target, const std::string* form) const;
@@ -24,6 +26,10 @@ class PlainClient {
   std::string key;
   std::string session;
   Row versions;
+  // Whether a request outside "init/" first asks for a session that the client lacks.
+  bool signsIn = true;
+  // Sent with every request, as "Name: value".
+  std::vector<std::string> headers;
 
  private:
   std::string url;

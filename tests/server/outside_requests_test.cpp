@@ -1,0 +1,191 @@
+// What the server does with requests that none of the game's own clients would send.
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "server/codec.h"
+#include "server/http_listener.h"
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+int ThreadCount() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+int ConnectTo(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "refused";
+  return socket;
+}
+
+// The socket of this process that listens on `port`.
+int ListeningSocket(int port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int socket = std::stoi(entry.path().filename());
+    int listens = 0;
+    socklen_t size = sizeof listens;
+    sockaddr_in address{};
+    socklen_t addressSize = sizeof address;
+    if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || !listens) continue;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &addressSize) != 0) continue;
+    if (address.sin_family == AF_INET && ntohs(address.sin_port) == port) return socket;
+  }
+  return -1;
+}
+
+int PortOf(const TestServer& server) {
+  const std::string url = server.Url();
+  return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+TEST(RefusalOfTest, ServesOnlyItsOwnLoopbackAddressAndNoPageOfAnotherSite) {
+  constexpr int kPort = 8750;
+  struct Case {
+    const char* host;
+    const char* origin;
+    const char* fetchSite;
+    bool isServed;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"127.0.0.1:8750", "", "", true},
+           {"localhost:8750", "", "", true},
+           {"LocalHost:8750", "", "", true},
+           {"chat.localhost:8750", "", "", true},
+           {"[::1]:8750", "", "", true},
+           {"127.1.2.3:8750", "", "", true},
+           {"127.0.0.1:8750", "http://localhost:8750", "same-origin", true},
+           {"127.0.0.1:8750", "", "none", true},
+           {"127.0.0.1", "", "", false},
+           {"127.0.0.1:8751", "", "", false},
+           {"127.0.0.1:87500", "", "", false},
+           {"127.0.0.1:", "", "", false},
+           {"", "", "", false},
+           {"attacker.example:8750", "", "", false},
+           {"127.0.0.1.attacker.example:8750", "", "", false},
+           {"localhost.attacker.example:8750", "", "", false},
+           {"127.0.0.256:8750", "", "", false},
+           {"127.0.0:8750", "", "", false},
+           {"127.0.0.1:8750", "http://attacker.example", "", false},
+           {"127.0.0.1:8750", "null", "", false},
+           {"127.0.0.1:8750", "http://127.0.0.1:3000", "", false},
+           {"127.0.0.1:8750", "https://127.0.0.1:8750", "", false},
+           {"127.0.0.1:8750", "", "cross-site", false},
+           {"127.0.0.1:8750", "", "same-site", false},
+       }) {
+    EXPECT_EQ(RefusalOf(each.host, each.origin, each.fetchSite, kPort).empty(), each.isServed)
+        << each.host << " " << each.origin << " " << each.fetchSite;
+  }
+}
+
+class OutsideRequestsTest : public testing::Test {
+ protected:
+  PlainClient::Response GetWith(const std::string& target, const std::string& header) {
+    PlainClient browser(server);
+    browser.headers = {header};
+    return browser.Get(target);
+  }
+
+  TestServer server;
+  PlainClient client{server};
+};
+
+TEST_F(OutsideRequestsTest, RefusesAnotherHostAndAPageOfAnotherSite) {
+  const int port = PortOf(server);
+  for (const std::string& header :
+       {"Host: attacker.example:" + std::to_string(port), std::string("Host: 127.0.0.1"),
+        std::string("Sec-Fetch-Site: cross-site"), std::string("Origin: http://attacker.example")}) {
+    const PlainClient::Response response = GetWith("home/init?@=dev-player-1", header);
+    EXPECT_EQ(response.status, 403) << header;
+    EXPECT_THAT(response.body, Not(HasSubstr("_reloads"))) << header;
+  }
+  EXPECT_EQ(server.Count("home/init"), 0);
+  EXPECT_EQ(server.TakeProblems().size(), 4);
+  EXPECT_EQ(GetWith("web/refused", "Host: localhost:" + std::to_string(port)).status, 200);
+}
+
+TEST_F(OutsideRequestsTest, RefusesABodyBeyondItsLimitAndStaysUp) {
+  const std::string longest(HttpListener::kLongestBody + 1, 'a');
+  EXPECT_THAT(client.Send("my/update_caption?@=dev-player-1", &longest).status, testing::AnyOf(400, 413));
+  PlainClient chunked(server);
+  chunked.headers = {"Transfer-Encoding: chunked"};
+  EXPECT_THAT(chunked.Send("my/update_caption?@=dev-player-1", &longest).status, testing::AnyOf(400, 413));
+  const std::string longPath = "web/" + std::string(8'000, 'a');
+  EXPECT_EQ(client.Get(longPath).status, 404);
+  const std::vector<std::string> problems = server.TakeProblems();
+  EXPECT_THAT(problems, Not(IsEmpty()));
+  EXPECT_THAT(problems, testing::Each(HasSubstr("longer than")));
+  EXPECT_EQ(client.Get("web/refused").status, 200);
+}
+
+TEST_F(OutsideRequestsTest, AFloodOfConnectionsTakesNoMoreThreadsThanThePoolHas) {
+  const int before = ThreadCount();
+  std::vector<int> idle;
+  for (int i = 0; i < 3 * HttpListener::kWorkers; ++i) idle.push_back(ConnectTo(PortOf(server)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_LE(ThreadCount(), std::max(before, HttpListener::kWorkers + 8));
+  for (const int socket : idle) close(socket);
+  EXPECT_EQ(client.Get("web/refused").status, 200);
+}
+
+TEST_F(OutsideRequestsTest, APortThatStopsTakingConnectionsIsAProblem) {
+  ::shutdown(ListeningSocket(PortOf(server)), SHUT_RDWR);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::vector<std::string> problems;
+  while (problems.empty() && std::chrono::steady_clock::now() < limit) {
+    problems = server.TakeProblems();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("stopped listening")));
+}
+
+TEST_F(OutsideRequestsTest, APlayerActsOnlyWithTheSessionThatTheServerIssued) {
+  client.signsIn = false;
+  EXPECT_FALSE(client.Post("my/update_caption", {{"caption", "nobody signed in"}})["_session_expired"].IsNull());
+  EXPECT_FALSE(
+      client.Post("init/register_user_label_and_invite_code", {{"label", "乗っ取り"}})["_session_expired"].IsNull());
+  const auto seasonRewards = [&] {
+    return FromMessagePack(client.Get("home/accept_mission_rewards?@=dev-player-1").body);
+  };
+  EXPECT_FALSE(seasonRewards()["_session_expired"].IsNull()) << "a GET before any session";
+
+  // What the game sends on its way to a session.
+  EXPECT_TRUE(client.Post("init/agree_tos", {{"version", "1"}})["_errors"].IsNull());
+  client.Post("init/session_reissue");
+  EXPECT_TRUE(seasonRewards()["_session_expired"].IsNull());
+  EXPECT_TRUE(client.Post("my/update_caption", {{"caption", "本人"}})["_session_expired"].IsNull());
+  EXPECT_EQ(server.Me()["caption"], "本人");
+  EXPECT_NE(server.Me()["label"], "乗っ取り");
+}
+
+TEST_F(OutsideRequestsTest, APagesFormActsOnlyWithTheSessionThatItCarries) {
+  const auto sent = [&] { return server["inquiries"].Count({{"user_id", 1}}); };
+  const std::string create = "web/inqueries/create?@=dev-player-1&body=hello";
+  EXPECT_THAT(client.Get(create).body, HasSubstr("セッション"));
+  EXPECT_EQ(sent(), 0) << "with the key alone";
+
+  client.Post("init/session_reissue");
+  EXPECT_EQ(client.Get(create + "&_session=guessed").status, 200);
+  EXPECT_EQ(sent(), 0) << "with another session";
+  const std::string form = client.Get("web/inqueries/index?@=dev-player-1").body;
+  EXPECT_THAT(form, HasSubstr(fmt::format("name=\"_session\" value=\"{}\"", client.session)));
+  EXPECT_EQ(client.Get(create + "&_session=" + client.session).status, 302);
+  EXPECT_EQ(sent(), 1);
+  EXPECT_THAT(server.TakeProblems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace olvane::server
