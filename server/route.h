@@ -41,7 +41,7 @@ struct Hooks {
 #define ROUTE(path) SERVER_ROUTE(path, Post, __LINE__)
 // A signed POST that needs no player.
 #define OPEN_ROUTE(path) SERVER_ROUTE(path, OpenPost, __LINE__)
-// A signed POST of a player on the way to a session, which the client sends before it holds one.
+// A signed POST of a player that the game sends before it holds a session: a step of signing in, or a reload.
 #define SIGN_IN_ROUTE(path) SERVER_ROUTE(path, SignIn, __LINE__)
 // A player's request that may come as a GET, which has neither signature nor session: it is answered only while the
 // player holds a session. As a POST it needs both.

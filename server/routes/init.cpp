@@ -38,8 +38,9 @@ void GrantInitialCard(World& world, Id userId) {
 
 // The changed tables go out with every answer, which is all that these ask for.
 OPEN_ROUTE("init/master") {}
-ROUTE("init/sync") {}
-ROUTE("init/resume") {}
+// The game may ask for these before it holds a session, as when it comes back to the title from a pause.
+SIGN_IN_ROUTE("init/sync") {}
+SIGN_IN_ROUTE("init/resume") {}
 
 SIGN_IN_ROUTE("init/reload") {
   Row& me = request.Me();
