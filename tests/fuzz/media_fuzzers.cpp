@@ -8,7 +8,10 @@ namespace olvane {
 
 FUZZ_TARGET_SHARING_RUN(picture, 256 * 1024) {
   const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
-  if (size) Bitmap::Fingerprint(bytes);
+  if (size) {
+    const std::optional<Bitmap> accepted = Bitmap::Decode(bytes, *size);
+    if (accepted && accepted->Size() != *size) FuzzFault("a picture decodes to another size than was accepted");
+  }
   const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
   if (!bitmap) return;
   if (size && bitmap->Size() != *size) FuzzFault("a picture decodes to another size than it names");
