@@ -176,12 +176,49 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   server["subbreaks"].At(2).Set({{"tag", "短縮:強化"}});
   server.PauseActors();
   EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Sees("短縮").Sees("強化");
+  // The break that the sub break joins, who called it, and until when a sub break can come.
+  player.Sees("ファイアブレス").Sees("ユズリハが召喚!!").Sees("までしか召喚できないから注意してね！");
   player.DoesNotSee("DragonSkillDetailLabelScrollBG").Shot("guildbattle/subbreak_select");
   player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "subbreak");
   player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10);
   player.Wait(6).Shot("guildbattle/subbreak_added");
   player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
+}
+
+// Whatever a running break's popup holds stands inside its frame.
+void ExpectInsideTheFrame(Player& player, const Target& part) {
+  const Rect frame = Placement(*player.Find("popupFrame")).Bounds();
+  const Rect shown = Placement(*player.Find(part)).Bounds();
+  EXPECT_TRUE(frame.Contains(shown.min) && frame.Contains(shown.max)) << part.ToString();
+}
+
+TEST_F(GuildBattleLiveJourney, EachSidesRunningBreakShowsInAFrameThatHoldsItAndItsHint) {
+  const std::int64_t now = server.World().Now();
+  const server::Row running{{"heart_id", 1},
+                            {"heart_start_at", now - 5},
+                            {"heart_latency_secs", 60},
+                            {"heart_reaction_secs", 0},
+                            {"heart_boot_beast_id", 20001},
+                            {"heart_level", 3},
+                            {"subbreak_limit_at", now - 1},
+                            {"subbreak_boot_guild_user_id", 0},
+                            {"_heart_fired", false},
+                            {"_heart_finished", false}};
+  const std::int64_t enemy = (*server["guild_users"].FindBy({{"guild_id", 2}}))["id"].Int();
+  server["guild_battle_matches"].At(11).Set(running).Set({{"heart_boot_guild_user_id", 7}});
+  server["guild_battle_matches"].At(12).Set(running).Set({{"heart_boot_guild_user_id", enemy}});
+  server.PauseActors();
+  // The player's side, too late for a sub break: the hint says until when one could have come.
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("ユズリハが召喚!!");
+  player.Sees("までしか召喚できないから注意してね！").Shot("guildbattle/heart_running_ally");
+  ExpectInsideTheFrame(player, "dozuzuBg");
+  ExpectInsideTheFrame(player, "閉じる");
+  player.Tap("閉じる");
+  // The enemy's side has no hint.
+  player.Tap("EnemyDragonActive").Sees("が召喚!!").DoesNotSee("dozuzuBg").Shot("guildbattle/heart_running_enemy");
+  ExpectInsideTheFrame(player, "skill_01");
+  ExpectInsideTheFrame(player, "閉じる");
 }
 
 TEST_F(GuildBattleLiveJourney, AStampGoesOutAndComesBackAsABubble) {

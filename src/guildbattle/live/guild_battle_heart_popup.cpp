@@ -351,6 +351,13 @@ void GuildBattleHeartPopup::FitFrameToItems() {
     item->Object()->SetLocalPosition(0, -below - height / 2);
     below += height;
   }
+  // The hint, when there is one, stands on its parchment under the items.
+  if (dozuzuRoot && dozuzuRoot->ActiveSelf() && dozuzuBg) {
+    below += ITEM_GAP;
+    const float hint = dozuzuBg->Height();
+    dozuzuRoot->SetLocalY(top - ITEMS_BELOW_FRAME_TOP - below - hint / 2);
+    below += hint;
+  }
   const float height = ITEMS_BELOW_FRAME_TOP + below + FRAME_FOOT_ROOM;
   popupFrame->SetHeight(height);
   if (closeButton) closeButton->SetLocalY(top - height + CLOSE_BUTTON_ABOVE_FOOT);
@@ -390,10 +397,6 @@ Ref<GuildBattleHeartItemCtrl> GuildBattleHeartPopup::Item(Ref<GuildBattleHeartIt
 
 void GuildBattleHeartPopup::UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& status, const Rec<GuildUser>& booter,
                                                   const Rec<GuildUser>& subBooter, bool isEnemy) {
-  if (!userBeastSubbreaks.empty()) {
-    if (limitTimer) AlwaysUpdate();
-    return;
-  }
   dozuzuUpdate(DOZUZU_KIND::DEFAULT);
   Item(heartItemCtrl, SKILL_HEART_NAME)->UpdateActiveHeartInfo(status, booter);
   if (subBooter) {
@@ -411,7 +414,9 @@ void GuildBattleHeartPopup::UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& 
     }
     dozuzuUpdate(kind);
   }
-  FitFrameToItems();
+  // The sub-break choice keeps the layout of its template, with the running break at its head.
+  if (userBeastSubbreaks.empty()) FitFrameToItems();
+  if (limitTimer) AlwaysUpdate();
   if (heartScrollView) heartScrollView->ResetPosition();
 }
 
