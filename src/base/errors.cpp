@@ -26,7 +26,8 @@ std::string ErrorText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& known) {
-    return known.what();
+    // The type tells a failure to read what came from outside from a fault of the code.
+    return TypeName(typeid(known)) + ": " + known.what();
   } catch (...) {
     return "unknown error";
   }

@@ -68,7 +68,8 @@ BG_KIND GuildPage::GetBgKind() const { return HasRepresentTrophy() ? BG_KIND::Gu
 Coroutine<bool> GuildPage::BeforeInit(Params param) {
   const std::optional<std::int64_t> guildId = param.Find<std::int64_t>(KsConst::GUILD_PARAM_GUILD_ID);
   const Data answer = co_await GuildsApi::Show(guildId);
-  if (ApiCommon::HasError(answer)) co_return false;
+  // Without its guild the page has nothing to show.
+  if (ApiCommon::HasError(answer) || !answer["guild"].IsObject()) co_return false;
   param.Set(KsConst::PARAM_KEY_BEFORE_INIT_VALUE, answer);
   co_return true;
 }

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "base/enum.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -77,7 +79,22 @@ struct Errand {
   const char* label = "";
   // What a page that has not loaded says, if anything.
   const char* pageFailure = "通信エラーが発生しました。";
+  // The errors that the errand's screens log after a mishap, beyond the request road's own line for it.
+  std::vector<std::pair<Mishap, const char*>> logs = {};
+  // The requests, and their mishaps, after which the errand's screens send the player to the title, beyond a server
+  // that fails (500).
+  std::vector<std::pair<const char*, std::vector<Mishap>>> toTitle = {};
 };
+
+// An error that the errand's screens log after each mishap of an answer.
+std::vector<std::pair<Mishap, const char*>> AfterEveryMishap(const char* text) {
+  std::vector<std::pair<Mishap, const char*>> logs;
+  for (const Mishap mishap : ANSWER_MISHAPS) logs.emplace_back(mishap, text);
+  return logs;
+}
+
+// The mishaps that end in the error handling of the screen that made the request.
+const std::vector<Mishap> FAILURES{Mishap::Refused, Mishap::TimeOut, Mishap::Errors};
 
 // Enters the field again with one more slime of that kind, and hunts it.
 void Hunt(Player& p, int slimeId) {
@@ -390,7 +407,9 @@ const Errand ERRANDS[] = {
            p.Tap("m_BtnScoutMin").Tap("m_LeftBtn").Wait(4).TapAt({360, 200}).Wait(1).TapAt({360, 200}).Wait(1);
          },
      .arrange = [](TestServer& server) { SettleScout(server, "won"); },
-     .scenario = "scout"},
+     .scenario = "scout",
+     // The retry that the player refuses leads to the title.
+     .toTitle = {{"scout/encounter", FAILURES}}},
     {.paths = {"scout/recover_sp"},
      .steps =
          [](Player& p) {
@@ -688,7 +707,8 @@ const Errand ERRANDS[] = {
      .scenario = "tournament_prediction"},
     {.paths = {"guild_region_battle/index"},
      .steps = [](Player& p) { p.Tap("regionBattleInfoButton").Wait(1); },
-     .scenario = "region_battle"},
+     .scenario = "region_battle",
+     .logs = {{Mishap::EmptyMap, "所属同盟が不明です"}, {Mishap::EmptyMap, "同盟情報が不明です。"}}},
     {.paths = {"guild_region_battle/decide_attack"},
      .steps =
          [](Player& p) {
@@ -761,7 +781,9 @@ const Errand ERRANDS[] = {
      .scenario = "raid"},
     {.paths = {"dragon_battles/seek_dragon", "dragon_battles/attack_dragon"},
      .steps = [](Player& p) { EnterBossBattle(p), p.WaitFor("hb_tap_prompt", 30).TapAt({360, 640}).Wait(20); },
-     .scenario = "dragon_battle"},
+     .scenario = "dragon_battle",
+     // The dialog of a result that could not be sent offers the title.
+     .toTitle = {{"dragon_battles/attack_dragon", FAILURES}}},
     {.paths = {"dragon_battles/init"},
      .steps = [](Player& p) { p.Tap("bossButton").Wait(2); },
      .scenario = "dragon_battle"},
@@ -923,7 +945,8 @@ const Errand ERRANDS[] = {
            p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
          },
      .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; },
-     .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; }},
+     .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
+     .toTitle = {{"guilds/join_for_tutorial", FAILURES}}},
     {.paths = {"beasts/limitbreak"},
      .steps =
          [](Player& p) {
@@ -1006,11 +1029,13 @@ const Errand ERRANDS[] = {
            if (WaitTillIdle(p).CanTap("inputLabel")) {
              p.Type("inputLabel", p.Find("questionLabel")->Get<Label>()->Text()).Tap("決定");
            }
-         }},
+         },
+     .toTitle = {{"bot/judged", FAILURES}}},
     {.paths = {"init/asset_size"},
      .steps = [](Player& p) { p.Tap("キャッシュクリア").Tap("決定").Tap("閉じる").Tap("startButton"); },
      .fromTitle = true,
-     .settings = "ForceDownloadSizeDisplay,True"},
+     .settings = "ForceDownloadSizeDisplay,True",
+     .logs = AfterEveryMishap("ダウンロードサイズの取得に失敗しました。")},
     {.paths = {"init/register_user_label_and_invite_code"},
      .steps =
          [](Player& p) {
@@ -1140,6 +1165,43 @@ const Errand ERRANDS[] = {
            if (PageManager::IsCurrentPage("Page/AgreementsPage")) WaitTillIdle(p.Back());
            RegisterTheName(p);
          }},
+    {{"cards/skillup_by_item"},
+     [](Player& p) {
+       OpenGrowth<UserCard>(p, 2).Tap("スキル強化").Tap(Target("Button").Beside("前衛の書"));
+       p.Tap("決定").Tap("決定");
+     }},
+    {{"beasts/boostup_by_item"},
+     [](Player& p) {
+       OpenGrowth<UserBeast>(p, 3).Tap("育成アイテム").ScrollTo("疾風の羽");
+       p.Tap(Target("Button").Beside("疾風の羽")).Tap("決定");
+     }},
+    {{"deck_hearts/auto"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("ドラゴンブレイク").Tap("おすすめ設定").Tap("決定");
+     }},
+    {{"deck_subbreaks/auto"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("サブドラブレ").Tap("おすすめ設定").Tap("決定");
+     }},
+    {{"deck_subbreaks/add"},
+     [](Player& p) {
+       SkipMiniTutorials();
+       p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("サブドラブレ").ScrollTo("はずす").Tap("はずす");
+       p.Tap("閉じる").ScrollTo("ブレイクを追加").Tap("ブレイクを追加").Tap("選択");
+     }},
+    {.paths = {"guild_battles/recover_ap_battle"},
+     .steps = [](Player& p) { EnterKingBattle(p), p.Tap("AP回復").Tap("AP80回復"); },
+     .arrange = [](TestServer& server) { server.Me()["ap"] = 10; },
+     .scenario = "king_vuvevu"},
+    {{"my_guilds/member_rank"}, [](Player& p) { p.Tap("battleButton").Tap(Target("参加予定").Nth(0)); }},
+    {{"users/user_messages_from_friend", "users/user_messages_from_other"},
+     [](Player& p) {
+       p.Tap("menuButton").Tap("プロフィール").Tap(Target("フォロー").In("ownRoot")).Tap("もっと見る").Wait(1);
+       if (p.CanTap("閉じる")) p.Tap("閉じる");
+       p.Tap(Target("その他").In("ownRoot")).Tap("もっと見る");
+     }},
 };
 
 struct Case {
@@ -1202,6 +1264,58 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     throw Struck();
   }
 
+  // The errors that the mishap's handling may log, and no other: the request road's line for a transfer that
+  // failed, and for an answer whose bytes or values are spoiled, that it cannot be read, wherever the game reads it.
+  void AllowTheMishapsErrors() {
+    const auto& [errand, path, mishap] = GetParam();
+    switch (mishap) {
+      case Mishap::Refused:
+        AllowLoggedError("Couldn't connect to server >> ");
+        // Going offline also cuts a push channel's held poll.
+        AllowLoggedError("Server returned nothing (no headers, no data) >> ");
+        break;
+      case Mishap::TimeOut: AllowLoggedError("timeout >> "); break;
+      case Mishap::CutBody: AllowLoggedError("Transferred a partial file >> "); break;
+      default: break;
+    }
+    if (mishap == Mishap::CutBody || mishap == Mishap::EmptyMap || mishap == Mishap::WrongTypes) {
+      AllowLoggedError("DataError: ");
+      AllowLoggedError("StackTrace:DataError >> ");
+    }
+    for (const auto& [when, text] : errand->logs) {
+      if (when == mishap) AllowLoggedError(text);
+    }
+  }
+
+  // Whether the player has come to the title since the mishap struck. Only some mishaps send a player there by rule;
+  // one who had not come home since the last start or title is on the way from it anyway.
+  bool HasBeenToTheTitle() const {
+    const std::vector<std::string>& lines = LoggedLines();
+    return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(linesAtStrike), lines.end(), IsTitle);
+  }
+  bool GoesToTheTitleByRule() const {
+    const auto& [errand, path, mishap] = GetParam();
+    return mishap == Mishap::Status500 || !wasHomeAtStrike ||
+           std::ranges::any_of(errand->toTitle, [&](const auto& trip) {
+             return trip.first == path && std::ranges::find(trip.second, mishap) != trip.second.end();
+           });
+  }
+  static bool IsTitle(const std::string& line) {
+    return line.ends_with("finished change page >> Prefab/Page/TitlePage");
+  }
+  static bool IsHome(const std::string& line) {
+    return line.ends_with("finished change page >> Prefab/Page/HomeQuestPage");
+  }
+  void NoteTheStrike() {
+    const std::vector<std::string>& lines = LoggedLines();
+    linesAtStrike = lines.size();
+    const auto sinceLaunch =
+        std::ranges::subrange(lines.begin() + static_cast<std::ptrdiff_t>(linesAtLaunch), lines.end());
+    const auto last = std::ranges::find_if(sinceLaunch | std::views::reverse,
+                                           [](const std::string& line) { return IsTitle(line) || IsHome(line); });
+    wasHomeAtStrike = last != (sinceLaunch | std::views::reverse).end() && IsHome(*last);
+  }
+
   // The log shows a push channel's address without its secret name, so any channel stands for it.
   bool IsBeingSent(const std::string& path) {
     const std::vector<std::string>& lines = LoggedLines();
@@ -1215,11 +1329,17 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 
   void OnLaunched() override {
     ResilienceTest::OnLaunched();
+    linesAtLaunch = LoggedLines().size();
+    // The request road's lines, the errors of a screen's handling among them.
     KsLogManager::Instance()->_LogFlag = true;
+    KsLogManager::Instance()->_LogErrorFlag = true;
   }
 
   bool isArmed = false;
   std::size_t linesRead = 0;
+  std::size_t linesAtLaunch = 0;
+  std::size_t linesAtStrike = 0;
+  bool wasHomeAtStrike = false;
 };
 
 TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
@@ -1233,13 +1353,14 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
   linesRead = LoggedLines().size();
   // A page that fails says so, and logs nothing as an error.
   const bool isPage = IsPage(GetParam().path);
-  if (!isPage) AllowLoggedError("");
+  if (!isPage) AllowTheMishapsErrors();
   Arm();
   try {
     GetParam().errand->steps(player);
     player.Wait(Player::PATIENCE);
     FAIL() << "The errand never asked for " << GetParam().path;
   } catch (const Struck&) {
+    NoteTheStrike();
     if (const char* failure = GetParam().errand->pageFailure; isPage && LeavesNoPage(GetParam().mishap) && *failure) {
       // Beyond the web view's patience with a page that does not come.
       constexpr float LONGEST_LOAD = 45;
@@ -1247,6 +1368,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
+    EXPECT_FALSE(HasBeenToTheTitle() && !GoesToTheTitleByRule()) << "The way home led through the title";
     if (!TutorialManager::NowTutorial()) player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });
   }
 }
