@@ -151,12 +151,27 @@ class KilledJourney : public testing::Test {
     setenv("DISPLAY", (":" + number).c_str(), 1);
   }
 
-  // Starts the game, taps about its middle (or, once it has asked for "home/init", along `legs`), and kills it at a
-  // random moment within `window` after it has asked for `path` (and, when given, once `taken` holds as well). A calm
-  // start taps nothing once it is home.
+  // Starts the game, taps about its middle (or, once it has asked for "home/init", along `legs`), and kills it once it
+  // has asked for `path` (and, when given, once `taken` holds as well). Most kills fall where a start must mend what
+  // the last one left: while the answer to `path` is on its way, or while the game takes it in (or, with `taken`,
+  // just after that holds); the others at a random moment within `window`. A calm start taps nothing once it is home.
   bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {},
                    const std::vector<Leg>& legs = {}, bool isCalm = false) {
     server.ClearLog();
+    const Aim aim = isCalm ? Aim::Anywhere : DrawAim(taken != nullptr);
+    if (!isCalm) ++aims[aim];
+    // The server has done the request's work when it holds the answer back. A hold that the last start left untaken
+    // goes.
+    server.ClearFaults();
+    if (aim != Aim::Anywhere && !taken) server.Next(path).Delay(HELD_ANSWER.count() / 1000.0);
+    const auto killAfter = [&]() -> std::chrono::milliseconds {
+      switch (aim) {
+        case Aim::OnTheWay: return random() % HELD_ANSWER.count() * 1ms;
+        case Aim::TakingIn: return (taken ? 0ms : HELD_ANSWER) + random() % TAKING_IN.count() * 1ms;
+        case Aim::Anywhere: break;
+      }
+      return random() % window.count() * 1ms;
+    };
     std::vector<std::string> words{Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings",
                                    settingsFile};
     // The game's log goes to a file of its own, which each start begins afresh.
@@ -164,12 +179,15 @@ class KilledJourney : public testing::Test {
     Process game(std::move(words));
     bool wasAsked = false;
     std::size_t leg = 0, turn = 0;
-    for (auto end = Steady::now() + 5min; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
+    // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
+    // they should.
+    auto end = Steady::now() + 5min;
+    for (; Steady::now() < end; std::this_thread::sleep_for(std::min<Steady::duration>(STEP, end - Steady::now()))) {
       server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
       if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
         wasAsked = true;
-        end = Steady::now() + random() % window.count() * 1ms;
+        end = Steady::now() + killAfter();
       }
       if (tap && tap->IsRunning()) continue;
       const bool isHome = server.Count("home/init") > 0;
@@ -188,7 +206,11 @@ class KilledJourney : public testing::Test {
       const std::filesystem::path shot =
           Paths::Program() / "shots" / ("killed_never_" + Replace(path, "/", "_") + ".png");
       std::filesystem::create_directories(shot.parent_path());
-      Process({"import", "-window", "root", "PNG24:" + shot.string()}).Wait();
+      try {
+        Process({"import", "-window", "root", "PNG24:" + shot.string()}).Wait();
+      } catch (const std::runtime_error&) {
+        // Without the tool the failure is told without its picture.
+      }
     }
     return wasAsked;
   }
@@ -239,7 +261,38 @@ class KilledJourney : public testing::Test {
   int homeTaps = 0;
   // The keys with which each start has come back.
   std::set<std::string> comebacks;
-  std::mt19937 random{1};
+  std::mt19937 random{Seed()};
+
+ private:
+  // Where in the course of the round's request a kill falls.
+  enum class Aim { OnTheWay, TakingIn, Anywhere };
+
+  // How long the server holds an answer back for a kill on its way, and how long after it the game is taking it in.
+  static constexpr std::chrono::milliseconds HELD_ANSWER = 800ms, TAKING_IN = 150ms, STEP = 5ms;
+
+  // Two kills in five while the answer is on its way, two while the game takes it in. A request whose answer must
+  // have been taken in first has its kills just after that or anywhere, three to one.
+  Aim DrawAim(bool isTakenFirst) {
+    const auto roll = random() % (isTakenFirst ? 4 : 5);
+    if (isTakenFirst) return roll < 3 ? Aim::TakingIn : Aim::Anywhere;
+    return roll < 2 ? Aim::OnTheWay : roll < 4 ? Aim::TakingIn : Aim::Anywhere;
+  }
+
+  // The short form draws the same kills each time; the long one draws a seed of its own, which OLVANE_SEED gives again.
+  static unsigned Seed() {
+    const char* given = std::getenv("OLVANE_SEED");
+    if (!given && !IsFullRun()) return 1;
+    const unsigned seed = given ? static_cast<unsigned>(std::stoul(given)) : std::random_device()();
+    std::cout << "the kills are drawn with OLVANE_SEED=" << seed << std::endl;
+    return seed;
+  }
+
+  void TearDown() override {
+    std::cout << "kills: " << aims[Aim::OnTheWay] << " with the answer on its way, " << aims[Aim::TakingIn]
+              << " as the game takes it in, " << aims[Aim::Anywhere] << " anywhere\n";
+  }
+
+  std::map<Aim, int> aims;
 };
 
 // Each round kills it twice: while it starts or downloads, and then in play.
