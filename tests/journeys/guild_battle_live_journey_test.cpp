@@ -6,6 +6,7 @@
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/web_view_page.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "tests/support/tables.h"
@@ -243,6 +244,8 @@ TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {
   EnterBattle();
   server.Publish("dev-guild-1", {{"_cancel_guild_battle", true}}, true);
   WaitForPage("Page/WebViewPage");
+  EXPECT_EQ(PageManager::GetCurrentPageObject()->Get<WebViewPage>()->WebViewUrl(), server.Url() + "nocontest.html");
+  player.WaitFor([&] { return server.Count("nocontest.html") == 1; });
 }
 
 TEST_F(GuildBattleLiveJourney, AMatesDragonBreaksOpenFromTheDragonTab) {

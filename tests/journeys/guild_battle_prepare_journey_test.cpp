@@ -2,6 +2,7 @@
 #include "model/preferences/prefs_x.h"
 #include "server/value.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/web_view_page.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -227,6 +228,8 @@ TEST_F(LastMinutesJourney, ABattleBeingCountedShowsTheCountAndThenItsResult) {
 TEST_F(CancelledBattleJourney, OpensTheNoContestPage) {
   StartGame().Tap("battleButton");
   player.WaitFor([] { return PageManager::IsCurrentPage("Page/WebViewPage"); });
+  EXPECT_EQ(PageManager::GetCurrentPageObject()->Get<WebViewPage>()->WebViewUrl(), server.Url() + "nocontest.html");
+  player.WaitFor([&] { return server.Count("nocontest.html") == 1; });
 }
 
 }  // namespace
