@@ -21,6 +21,11 @@ constexpr std::int64_t kFeverEverySuccesses = 3;
 
 const char* const kLines[] = {"ふふん、ボクを仲間にしたいの？", "本気を見せてくれるなら考えてもいいよ。",
                               "そんなことばじゃ心は動かないな。", "今日はいい風が吹いてるね。"};
+// What the orb says once a scout is settled: the talk shows it over the outcome's banner.
+constexpr const char* kGreatSuccessLine = "キミの言葉、胸にひびいたよ！\nよろしくね、マスター！";
+constexpr const char* kSuccessLine = "しかたないなあ……\n仲間になってあげるよ。";
+constexpr const char* kContinuedLine = "うーん、もうひと押しかな？";
+constexpr const char* kFailedLine = "また今度ね。じゃあね！";
 
 Row* RunningEvent(World& world) { return world.Current("scout_events", "term_from", "term_to"); }
 
@@ -188,6 +193,8 @@ ROUTE("scout/scout") {
       orb["failed_count"] = orb["failed_count"].Int() + 1;
     }
   }
+  orb["text"] =
+      orb["hp"].Int() == 0 ? (strike ? kGreatSuccessLine : kSuccessLine) : (continuous ? kContinuedLine : kFailedLine);
   PayReached(world, request.userId, event, scout, pointsBefore, orb, presents);
 
   List words;

@@ -45,6 +45,7 @@ TEST_F(ScoutJourney, AFirstScoutDropsInWinsTheOrbWithAWordAndGoesHome) {
   player.WaitFor("m_BtnScoutMin", 20).Sees("ふふん、ボクを仲間にしたいの？").Shot("scout/encounter", 1);
   ScoutWith("m_BtnScoutMin").Shot("scout/talk_words", 0.6f).Tap("m_LeftBtn");
   player.WaitFor("成功!", 10).Shot("scout/won", 0.4f);
+  player.WaitFor("よろしくね、マスター！", 5).DoesNotSee("ふふん、ボクを仲間にしたいの？").Shot("scout/won_line", 0.3f);
   player.WaitFor("獲得報酬", 10).Shot("scout/rewards", 0.5f).TapAt({360, 200});
   player.WaitFor("次の目標", 5).Sees("総スカウト成功数：1").Shot("scout/goals", 0.5f).TapAt({360, 200});
   WaitForPage("Page/HomeQuestPage");

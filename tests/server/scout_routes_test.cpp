@@ -72,6 +72,18 @@ TEST_F(ScoutRoutesTest, AScoutSpendsSpAndEndsInOneOfItsOutcomes) {
   EXPECT_EQ(Scout(Encounter()["result"]["user_scout_card"], 1)["_errors"].Items().size(), 1U) << "no SP, no scout";
 }
 
+// The talk shows the orb's line again after the outcome's banner, so the line must follow the outcome.
+TEST_F(ScoutRoutesTest, TheOrbsLineAfterAScoutFollowsItsOutcome) {
+  const std::string opening = Encounter()["result"]["user_scout_card"]["text"].Text();
+  for (const auto& [outcome, said] :
+       {std::pair("continued", "もうひと押し"), std::pair("failed", "また今度ね"), std::pair("won", "よろしくね")}) {
+    MyScout()["_next_outcome"] = outcome;
+    const Value orb = Scout(Encounter()["result"]["user_scout_card"], 1)["result"]["user_scout_card"];
+    EXPECT_THAT(orb["text"].Text(), testing::HasSubstr(said)) << outcome;
+    EXPECT_NE(orb["text"].Text(), opening) << outcome;
+  }
+}
+
 TEST_F(ScoutRoutesTest, PowderRestoresSpUpToTheMost) {
   MyScout()["sp"] = 2;
   server["user_items"].FindOrInsert({{"user_id", 1}, {"item_id", 21}})["amount"] = 3;
