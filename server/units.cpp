@@ -132,16 +132,31 @@ Row& GrantCard(World& world, Id userId, Id cardId) {
   return card;
 }
 
+namespace {
+
+// An owned dragon break waits and acts as long as its master row says; nothing yet shortens it.
+void RefreshHeartTimes(World& world, Row& owned) {
+  const Row* heart = world["hearts"].Find(owned["heart_id"]);
+  if (!heart) return;
+  if (owned["actual_latency_secs"].IsNull()) owned["actual_latency_secs"] = (*heart)["latency_secs"];
+  if (owned["actual_reaction_secs"].IsNull()) owned["actual_reaction_secs"] = (*heart)["reaction_secs"];
+}
+
+}  // namespace
+
 Row& GrantBeast(World& world, Id userId, Id beastId) {
   Row& beast = GrantUnit(world, userId, "beast", beastId);
   for (const std::string move : {"heart", "subbreak"}) {
     const Row* link = world["beast_" + move + "s"].FindBy({{"beast_id", beastId}});
     if (!link) continue;
-    world["user_beast_" + move + "s"].Insert(
-        link->Only({move + "_id"}).With({{"user_id", userId}, {"user_beast_id", beast.Id()}}));
+    Row owned = link->Only({move + "_id"}).With({{"user_id", userId}, {"user_beast_id", beast.Id()}});
+    if (move == "heart") RefreshHeartTimes(world, owned);
+    world["user_beast_" + move + "s"].Insert(std::move(owned));
   }
   return beast;
 }
+
+ON_ROW_READ("user_beast_hearts") { RefreshHeartTimes(world, row); }
 
 ON_ROW_READ("user_cards") { RefreshUnit(world, row); }
 ON_ROW_READ("user_beasts") { RefreshUnit(world, row); }

@@ -13,6 +13,9 @@ namespace {
 constexpr int kUltraRare = 4;
 constexpr std::size_t kLongestName = 20;
 constexpr Id kRestoreRewardItemId = 1002;
+// The tutorial's lines promise these: the dragon whose egg the first dragon battle wins, and the fairy's present.
+constexpr Id kTutorialEggBeastId = 30007;
+constexpr Id kTutorialPresentBeastId = 40133;
 
 std::string NewInviteCode(World& world) {
   std::string code;
@@ -108,9 +111,14 @@ ROUTE("init/finish_tutorial2") {
 }
 
 ROUTE("init/setting_for_tutorial_finish2") {
+  const bool dragonBattle = request.Flag("is_dragon_battle");
+  if (dragonBattle) request.Me()["dragon_battle_tutorial_finished_at"] = world.Now();
   Value& finishedAt = request.Me()["tutorial_finished_at"];
-  if (finishedAt.IsNull()) finishedAt = world.Now();
-  if (request.Flag("is_dragon_battle")) request.Me()["dragon_battle_tutorial_finished_at"] = world.Now();
+  if (!finishedAt.IsNull()) return;
+  finishedAt = world.Now();
+  if (dragonBattle) GrantBeast(world, request.userId, kTutorialEggBeastId);
+  SendPresent(world, request.userId, {{"beast_id", kTutorialPresentBeastId}, {"amount", 1}},
+              "チュートリアルクリアのプレゼントです。");
 }
 
 OPEN_ROUTE("init/transfer") {

@@ -117,6 +117,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     return std::ranges::any_of(World::FindComponents<GuildBattleSkillSelectPopup>(),
                                [](const auto& popup) { return popup->Object()->ActiveInHierarchy(); });
   }
+  static bool InSight(const char* id) {
+    const Ref<SceneObject> object = World::Find(id);
+    return object && Sight::Shows(*object);
+  }
   static bool Shows(const char* cutin) { return World::Find(std::string(cutin) + "(Clone)") || World::Find(cutin); }
 
   // Quits the game and starts it again from the title, as a returning player.
@@ -144,7 +148,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
-        player.TapAt({360, 1000});
+        // The tap that reads a line on lands on a slime, which must not be hunted behind the line.
+        const HomeQuestCtrl::Monsters slimes = Field() ? Slimes() : HomeQuestCtrl::Monsters{};
+        if (slimes.empty()) {
+          player.TapAt({360, 1000});
+        } else {
+          player.TapAt(PointOf(slimes.front()));
+          EXPECT_THAT(Slimes(), testing::Contains(slimes.front())) << "a slime was hunted through a line";
+        }
       } else if (Field() && !Slimes().empty()) {
         player.TapAt(PointOf(Slimes().front()));
       }
@@ -183,7 +194,13 @@ class TutorialPlayJourney : public FieldJourneyTest {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
       if (StoryManager::IsShowRoot()) {
-        if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot(wonShotName, 1);
+        if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) {
+          player.Shot(wonShotName, 1);
+          // The fairy speaks over the battle, so she stands aside of its middle, where the egg drops (y counts up).
+          const Rect speaker = Placement(*player.Find("Chara")).Bounds();
+          EXPECT_TRUE(speaker.Intersect(Rect{{280, 400}, {440, 1000}}).Empty())
+              << speaker.min.x << "," << speaker.min.y << " " << speaker.max.x << "," << speaker.max.y;
+        }
         wonShot = wonShot || player.CanSee("ドラゴンをやっつけたよ");
         player.TapAt({360, 1000}).Wait(0.05f);
       } else if (practice && !player.CanSee("hand")) {
@@ -232,6 +249,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");
     ReadUntil([] { return Shows("TutorialCutinD"); }, "the last cut-in");
     player.Shot("tutorial/cutin_dragon_break", 1.2f);
+    // The readied dragon break shows its dragon and how long it waits, in place of the button.
+    EXPECT_FALSE(InSight("PlayerButtonRoot"));
+    EXPECT_TRUE(InSight("PlayerDragonPrepareBadge"));
+    EXPECT_NE(World::Find("PlayerDragonTimeLabel")->Get<Label>()->PlainText(), "0:00");
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
     player.Tap("AssaultButton");
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
@@ -244,6 +265,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_EQ(shown("AsyncEnemyBP"), "613,291");
     EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById("PlayerApValue")->Get<AsyncChanger>()->ValueInt(),
               100 - 2 * skill->Ap);
+    EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById("Gauges")->FindById("ApValue")->Get<SpriteLabel>()->Text(),
+              fmt::format("{}/100", 100 - 2 * skill->Ap))
+        << "the footer's gauge shows the AP of both attacks";
+    EXPECT_FALSE(InSight("PlayerButtonRoot")) << "the running dragon break keeps the button's place";
+    EXPECT_TRUE(InSight("PlayerDragonReactionBadge"));
     ReadUntilPage("Page/TutorialResultPage");
     EXPECT_EQ(Progress(), TutorialProgress::BattleEnd);
   }
@@ -267,6 +293,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.WaitFor([] { return !TutorialManager::NowTutorial(); });
     EXPECT_EQ(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"), withDragonBattle);
     EXPECT_FALSE(Newcomer()["tutorial_finished_at"].IsNull());
+    // What the fairy's lines promised: the egg's dragon once a dragon was beaten, and a dragon in the present box.
+    EXPECT_EQ(server["user_beasts"].Count({{"user_id", Newcomer().Id()}, {"beast_id", 30007}}),
+              withDragonBattle ? 1 : 0);
+    EXPECT_EQ(server["presents"].Count({{"user_id", Newcomer().Id()}, {"beast_id", 40133}}), 1);
   }
   // Once the counters have run, the header shows what the server holds and what the field gained since, nothing twice.
   void ExpectTheHeaderToCountWhatTheServerHolds() {
@@ -289,7 +319,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
-        player.TapAt({360, 1000});
+        // The tap that reads a line on lands on a slime, which must not be hunted behind the line.
+        const HomeQuestCtrl::Monsters slimes = Field() ? Slimes() : HomeQuestCtrl::Monsters{};
+        if (slimes.empty()) {
+          player.TapAt({360, 1000});
+        } else {
+          player.TapAt(PointOf(slimes.front()));
+          EXPECT_THAT(Slimes(), testing::Contains(slimes.front())) << "a slime was hunted through a line";
+        }
       } else if (!popup && player.CanTap("ホーム")) {
         player.Tap("ホーム");
       } else {

@@ -12,6 +12,9 @@
 namespace olvane {
 namespace {
 
+constexpr float ASIDE_SCALE = 0.62f;
+constexpr float HALF_SCREEN = 360;
+
 std::string SpriteNameOf(Story::CHARA chara) {
   switch (chara) {
     case Story::CHARA::Arena: return "arena";
@@ -45,6 +48,23 @@ Routine StorySide::ShowDownloaded(std::string name, Story::Face face) {
   co_await LoadCharaPicture(name, "frame.png", TextFrameTexture);
   co_await LoadCharaPicture(name, "arrow.png", TapAlertTexture);
   CharaTexture->SetActive(true);
+}
+
+void StorySide::StandAside(bool aside) {
+  if (!charaRest) charaRest.emplace(CharaRoot->LocalPosition(), CharaRoot->LocalScale());
+  const auto& [position, scale] = *charaRest;
+  if (!aside) {
+    CharaRoot->SetLocalPosition(position);
+    CharaRoot->SetLocalScale(scale);
+    return;
+  }
+  // Shrunk about the portrait's bottom edge and pushed out to the screen's side, so its feet stay on the text.
+  const Vec2 size = CharaRoot->Size();
+  const float height = size.y * std::abs(scale.y);
+  const float side = position.x < 0 ? -1.0f : 1.0f;
+  CharaRoot->SetLocalScale(scale * ASIDE_SCALE);
+  CharaRoot->SetLocalPosition(Vec3(side * (HALF_SCREEN - size.x * std::abs(scale.x) * ASIDE_SCALE * 0.5f),
+                                   position.y - height * (1 - ASIDE_SCALE) * 0.5f, position.z));
 }
 
 void StorySide::HideBuiltIn() {
@@ -98,6 +118,8 @@ Routine StoryViewer::SetChara(Story story) {
   }
   BG->SetActive(!story._HideBlackSheet);
   DialogRoot->SetLocalY(options.DialogOffsetY);
+  left->StandAside(story._HideBlackSheet);
+  right->StandAside(story._HideBlackSheet);
 
   // In the centre, whoever spoke last goes on.
   Ref<StorySide> speaker = left, other = right;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/story/story.h"
 #include "engine/content/template.h"
@@ -28,8 +30,12 @@ class StorySide : public Component {
   void SetText(const std::string& text);
   void SetTextStyle(int fontSize, float y);
   void ShowTapAlert(bool shown);
+  // Over a screen left in view the speaker stands small in the corner above the text, clear of what the line is about.
+  void StandAside(bool aside);
 
  private:
+  Wired<SceneObject> CharaRoot{this, "CharaRoot"};
+  std::optional<std::pair<Vec3, Vec3>> charaRest;  // position and scale
   Wired<Sprite> Chara{this, "Chara"};
   Wired<Sprite> TextFrame{this, "TextFrame"};
   Wired<Label> TextLabel{this, "TextLabel"};

@@ -176,14 +176,30 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
 
 void HeartCtrl::ManualUpdateForTutorial(bool ready, const Rec<UserBeastHeart>& userBeastHeart) {
   Side& side = sides[0];
-  side.buttonRoot->SetActive(!ready);
-  side.dragonRoot->SetActive(true);
+  side.frameR->SetActive(true);
+  const auto clock = [](std::optional<int> seconds) {
+    return seconds ? Format("{0}:{1:00}", *seconds / 60, *seconds % 60) : std::string(":");
+  };
+  if (ready) {
+    // The dragon break is readied once; the panel then stays as it is while it runs.
+    const Rec<UserBeast> owner = userBeastHeart ? UserBeast::Find(userBeastHeart->UserBeastId) : nullptr;
+    if (const Rec<Beast> dragon = owner ? owner->Beast() : nullptr) {
+      ImageDownloadManager::LoadTexture(CreateImageInfo(dragon, BEAST_PING_TYPE::BattleFaceMain, false),
+                                        side.dragonActive);
+      side.dragonName->SetText(dragon->Label);
+    }
+    if (const Rec<Heart> heart = userBeastHeart ? userBeastHeart->Heart() : nullptr)
+      ImageDownloadManager::LoadTexture(heart, side.dragonSkill);
+    ShowLimitBreakMarks(side, false, false, false);
+    side.buttonRoot->SetActive(false);
+    side.dragonRoot->SetActive(true);
+  }
   side.prepareBadge->SetActive(ready);
   side.reactionBadge->SetActive(!ready);
   side.effectivePrepareBadge->SetActive(false);
-  const int seconds =
-      ready ? userBeastHeart->ActualLatencySecs.value_or(0) : userBeastHeart->ActualReactionSecs.value_or(0);
-  side.timeLabel->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
+  side.timeLabel->SetText(clock(userBeastHeart
+                                    ? (ready ? userBeastHeart->ActualLatencySecs : userBeastHeart->ActualReactionSecs)
+                                    : std::nullopt));
   side.timeLabel->SetColor(Color::White());
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "common/story/story_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -53,9 +54,10 @@ bool HomeQuestCtrl::IsUIActionBlock() const {
          !PageComponent()->FinishedAfterInit();
 }
 
+// A story line over the field takes the taps that read it on; none of them may hunt behind it.
 bool HomeQuestCtrl::IsBlock3D() const {
-  return PopupManager::IsPopupShowing() || KsDialogManager::IsAlertShowing() || KsDialogManager::IsDialogShowing() ||
-         BlockManager::IsBlock() || IsEffectPlaying || meCtrl->IsRun();
+  return StoryManager::IsShowRoot() || PopupManager::IsPopupShowing() || KsDialogManager::IsAlertShowing() ||
+         KsDialogManager::IsDialogShowing() || BlockManager::IsBlock() || IsEffectPlaying || meCtrl->IsRun();
 }
 
 void HomeQuestCtrl::OnTouchStart(Vec2) {

@@ -117,9 +117,9 @@ Routine ScriptedAttack(Host host, bool second) {
     second ? header->ManualUpdateForTutorial(TM::THIRD_PLAYER_BP_VALUE, TM::THIRD_ENEMY_BP_VALUE)
            : header->ManualUpdateForTutorial(TM::SECOND_PLAYER_BP_VALUE, TM::SECOND_ENEMY_BP_VALUE);
   }
-  if (!second) {
-    if (const Ref<PopupCtrl> popups = Battle<PopupCtrl>()) popups->ManualUpdateForTutorial(ap, 1);
-  }
+  // The footer's gauges are the popups' own, so they follow the second attack too: left as they were, they would
+  // show the AP of one attack after two.
+  if (const Ref<PopupCtrl> popups = Battle<PopupCtrl>()) popups->ManualUpdateForTutorial(ap, second ? 0 : 1);
   if (const Ref<PlayerInfoCtrl> info = Battle<PlayerInfoCtrl>()) info->ManualUpdateForTutorial(ap);
   if (const Ref<PlayerEnemiesCtrl> enemies = Battle<PlayerEnemiesCtrl>()) {
     enemies->ManualUpdateForTutorial(second ? TM::ENEMY_HP_RATIOS_AFTER_SECOND_SKILL
