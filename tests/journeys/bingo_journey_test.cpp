@@ -28,7 +28,8 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
       .Sees("icon_number_6")
       .Sees("home_bingo_beginner_clear_num_1")
       .Shot("bingo/line", 0.3f);
-  player.Wait(3).Sees("デイリー").Shot("bingo/board");
+  // The completed left column keeps its mark once its effect is over, and no other line has one.
+  player.Wait(3).Sees("デイリー").Sees("bingo_line_v").DoesNotSee("bingo_line_h").Shot("bingo/board");
 
   EXPECT_EQ(server.Count("home/valid_season_missions"), 1);
   EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200104}}), 0) << "a cleared panel is paid";

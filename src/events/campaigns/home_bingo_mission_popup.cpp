@@ -19,6 +19,7 @@
 #include "home/missions/home_mission_list_popup.h"
 #include "model/campaigns/bingo_mission_board.h"
 #include "model/campaigns/mission_quiz.h"
+#include "model/campaigns/user_bingo_mission_board.h"
 #include "model/campaigns/user_season_mission.h"
 #include "model/home/banner.h"
 #include "model/home/home_api.h"
@@ -164,6 +165,24 @@ void HomeBingoMissionPopup::initBingoPanels() {
   for (std::size_t i = 0; i < missions.size() && i < PanelRoots.size(); ++i) {
     const bool isListed = std::ranges::find(listed, static_cast<std::int64_t>(i + 1)) != listed.end();
     InitPanel(missions[i], static_cast<int>(i), getPanelStatus(*missions[i], isListed));
+  }
+  ShowCompletedLines();
+}
+
+// The lines that were complete before this opening keep their mark; those that this update completed get theirs
+// once their effect has played.
+void HomeBingoMissionPopup::ShowCompletedLines() {
+  std::vector<std::int64_t> announced;
+  for (const Data line : currentBoard["bingo"]) announced.push_back(line.ToLong());
+  const Rec<UserBingoMissionBoard> row = UserBingoMissionBoard::First([&](const Rec<UserBingoMissionBoard>& board) {
+    return board->BingoMissionBoardId == currentBoardId() && !board->DeletedAt;
+  });
+  const std::array<bool, 8> complete = row ? std::array{row->Bingo1, row->Bingo2, row->Bingo3, row->Bingo4,
+                                                        row->Bingo5, row->Bingo6, row->Bingo7, row->Bingo8}
+                                           : std::array<bool, 8>{};
+  for (std::size_t i = 0; i < LineMarks.size() && i < complete.size(); ++i) {
+    const bool isAnnounced = std::ranges::find(announced, static_cast<std::int64_t>(i + 1)) != announced.end();
+    LineMarks[i]->SetActive(complete[i] && !isAnnounced);
   }
 }
 

@@ -55,6 +55,7 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   void ShowCompleteRewardObject();
   PanelStatus getPanelStatus(const Mission& mission, bool isListed);
   void initBingoPanels();
+  void ShowCompletedLines();
   Routine InitPanel(Rec<Mission> mission, int index, PanelStatus status);
   Routine updateBattleMissionPanelLoop();
   void updateBattleMissionPanel();
@@ -76,6 +77,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   Wired<SceneObject> Block{this, "Block"};
   Template BingoPanelTemplate;
   WiredList<SceneObject> PanelRoots{this, "PanelRoots"};
+  // One for each line, in the order of `LineEffects`.
+  WiredList<SceneObject> LineMarks{this, "LineMarks"};
   Wired<SceneObject> DetailPopup{this, "DetailPopup"};
   Wired<SceneObject> DetailPopupQuiz{this, "DetailPopupQuiz"};
   Wired<SceneObject> HorizontalTop{this, "HorizontalTop"};

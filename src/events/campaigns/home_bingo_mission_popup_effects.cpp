@@ -115,6 +115,7 @@ Routine HomeBingoMissionPopup::showBingoClearEffect() {
     LineEffects[index]->SetActive(true);
     co_await Seconds(LINE_SHOWN);
     LineEffects[index]->SetActive(false);
+    if (index < std::ssize(LineMarks)) LineMarks[index]->SetActive(true);
   }
 
   const Ref<SceneObject> effect = MakeEffect(ItemGetBingoClearTemplate);
