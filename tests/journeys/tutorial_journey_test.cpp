@@ -131,6 +131,17 @@ class TutorialPlayJourney : public FieldJourneyTest {
 
   // From the name's confirmation, the field's sixteen slimes and, with dragon battles on, the first dragon battle, to
   // the guild battle.
+  // The tap that reads a line on lands on a slime, which must not be hunted behind the line.
+  void ReadALineOverTheField() {
+    const HomeQuestCtrl::Monsters slimes = Field() ? Slimes() : HomeQuestCtrl::Monsters{};
+    if (slimes.empty()) {
+      player.TapAt({360, 1000});
+      return;
+    }
+    player.TapAt(PointOf(slimes.front()));
+    EXPECT_THAT(Slimes(), testing::Contains(slimes.front())) << "a slime was hunted through a line";
+  }
+
   void PlayTheField(bool withDragonBattle = false) {
     ReadUntilPage("Page/HomeQuestPage");
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
@@ -148,14 +159,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
-        // The tap that reads a line on lands on a slime, which must not be hunted behind the line.
-        const HomeQuestCtrl::Monsters slimes = Field() ? Slimes() : HomeQuestCtrl::Monsters{};
-        if (slimes.empty()) {
-          player.TapAt({360, 1000});
-        } else {
-          player.TapAt(PointOf(slimes.front()));
-          EXPECT_THAT(Slimes(), testing::Contains(slimes.front())) << "a slime was hunted through a line";
-        }
+        ReadALineOverTheField();
       } else if (Field() && !Slimes().empty()) {
         player.TapAt(PointOf(Slimes().front()));
       }
@@ -319,14 +323,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
-        // The tap that reads a line on lands on a slime, which must not be hunted behind the line.
-        const HomeQuestCtrl::Monsters slimes = Field() ? Slimes() : HomeQuestCtrl::Monsters{};
-        if (slimes.empty()) {
-          player.TapAt({360, 1000});
-        } else {
-          player.TapAt(PointOf(slimes.front()));
-          EXPECT_THAT(Slimes(), testing::Contains(slimes.front())) << "a slime was hunted through a line";
-        }
+        ReadALineOverTheField();
       } else if (!popup && player.CanTap("ホーム")) {
         player.Tap("ホーム");
       } else {
