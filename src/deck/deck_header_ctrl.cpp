@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "deck/deck_util.h"
 #include "deck/select/change_deck_name_popup.h"
+#include "engine/text/markup.h"
 #include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
 #include "model/user/user.h"
@@ -24,7 +25,7 @@ void DeckHeaderCtrl::Init(const Rec<UserDeck>& deck) {
 
 void DeckHeaderCtrl::SetDeckHeader() {
   userDeck = DeckUtil::MyDeck(userDeck->No);
-  deckNameLabel->SetText(userDeck->DisplayName);
+  deckNameLabel->SetTypedText(userDeck->DisplayName);
   ShowLeaderCard();
   ShowLeaderBeast();
   SwitchMainButton(userDeck->Used);

@@ -11,6 +11,7 @@
 #include "engine/controls/grid.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/ks_const.h"
@@ -131,8 +132,8 @@ void GuildPage::DispCommonInfo() {
   MyGuildNameSpaceZ->SetActive(mine);
   MyGuildNameSpaceZ2->SetActive(false);
   ZZ_OtherGuild->SetActive(!mine);
-  GuildNameLabel->SetText(_otherGuild->Label);
-  MyGuildNameLabel->SetText(_otherGuild->Label);
+  GuildNameLabel->SetTypedText(_otherGuild->Label);
+  MyGuildNameLabel->SetTypedText(_otherGuild->Label);
   if (HasRepresentTrophy()) {
     MyGuildNameSpaceZ->SetActive(false);
     MyGuildNameSpaceZ2->SetActive(mine);
@@ -305,7 +306,7 @@ void GuildPage::DispPersonalInfo(const Rec<GuildUser>& member) {
   }
   RookieBonusBadge->SetActive(member->IsRookiePowerBonus());
   AtkdfnLabel->SetText(PowerText(*member));
-  UserLabel->SetText(member->Label);
+  UserLabel->SetTypedText(member->Label);
   LevelLabel->SetText(std::to_string(member->Level));
   const Rec<User> me = User::Me();
   if (me && member->UserId == me->Id) isAutoLoop = false;
@@ -314,7 +315,7 @@ void GuildPage::DispPersonalInfo(const Rec<GuildUser>& member) {
 DEFINE_COMPONENT(GuildMemberPane);
 
 void GuildMemberPane::Init(const Rec<User>& user) {
-  NameLabel->SetText(user->Label);
+  NameLabel->SetTypedText(user->Label);
   if (const Rec<Card> leader = user->LeaderCard()) {
     ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Combined, IconTexture);
   }

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "engine/content/template.h"
+#include "engine/text/markup.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "guild/guild_page.h"
@@ -88,9 +89,10 @@ void GuildPage::OnClickStandUpButton() {
   std::ranges::sort(grades, [](const auto& a, const auto& b) { return a->Id < b->Id; });
   const std::string gradeLabel = grades.size() >= 2 ? grades[grades.size() - 2]->Label : "-";
   const Ref<SceneObject> button = Template::Load("Button/GuildMakeButton").Instantiate();
-  KsDialogManager::ShowCustomBtnDialog(
-      Format("{0}から独立して新しいギルドを設立します。\n\n独立後のギルドランク : {1}", _otherGuild->Label, gradeLabel),
-      button, true, [] { PopupManager::CreatePopup("GuildTop/MakeGuildDialogPopup"); });
+  KsDialogManager::ShowCustomBtnDialog(Format("{0}から独立して新しいギルドを設立します。\n\n独立後のギルドランク : {1}",
+                                              EscapeMarkup(_otherGuild->Label), gradeLabel),
+                                       button, true,
+                                       [] { PopupManager::CreatePopup("GuildTop/MakeGuildDialogPopup"); });
 }
 
 void GuildPage::MakeGuild(const std::string& name) {
@@ -105,7 +107,8 @@ void GuildPage::ChangeGuildName(const std::string& name) {
 
 void GuildPage::removeButtonPushed(const Rec<GuildUser>& member) {
   const std::int64_t userId = member->UserId;
-  KsDialogManager::ShowDialog("このメンバーを除名しますか？",
+  // The member is named, so that a tap on the wrong row cannot expel someone unawares.
+  KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]\nこのメンバーを除名しますか？", EscapeMarkup(member->Label)),
                               [userId] {
                                 MyGuildsApi::Expel(userId, [](const Data&) {
                                   KsDialogManager::ShowDialog("除名しました。",
@@ -122,7 +125,7 @@ void GuildPage::OnClickGuildJoinGrayBtn() {
 void GuildPage::ApplyToOtherGuild() {
   const char* pattern = _otherGuild->AutoApproval ? "[FFFAAE]{0}[-]に[FFA290]加入[-]しますか？"
                                                   : "[FFFAAE]{0}[-]に[FFA290]加入申請[-]しますか？";
-  KsDialogManager::ShowDialog(Format(pattern, _otherGuild->Label), Bind(this, &GuildPage::Join), {});
+  KsDialogManager::ShowDialog(Format(pattern, EscapeMarkup(_otherGuild->Label)), Bind(this, &GuildPage::Join), {});
 }
 
 void GuildPage::Join() { GuildsApi::Join(_otherGuild->Id, std::nullopt, Bind(this, &GuildPage::OnJoined)); }

@@ -1,5 +1,6 @@
 #include "assets/image_download_manager.h"
 #include "base/sequences.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "model/guild/guild.h"
@@ -25,7 +26,7 @@ class ResignPopup : public BasePopup {
     if (const Rec<Card> leader = Card::Find(guild->LeaderCardId)) {
       ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, emblem);
     }
-    nameLabel->SetText(guild->Label);
+    nameLabel->SetTypedText(guild->Label);
     gradeLabel->SetText(guild->Grade() ? guild->Grade()->Label : "-");
     levelLabel->SetText(std::to_string(AvgLv(*guild)));
     membersLabel->SetText(std::to_string(guild->UsersCount));

@@ -1,6 +1,7 @@
 #include "social/fav_action_popup.h"
 
 #include "base/format.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "model/account/users_api.h"
@@ -38,7 +39,7 @@ void FavActionPopup::ShowLayout() {
   buttonRow->SetActive(uiType != UI_TYPE::FOLLOW_SILENT_MAX);
   buttonRow->SetLocalY(uiType == UI_TYPE::FOLLOW_MAX ? btnAddY : btnDefaultY);
   const std::string confirm =
-      Format(KsStrings::FAV_CONFIRM_REGISTER_FOLLOW, user->Label, followCount, limits->MaxFollow);
+      Format(KsStrings::FAV_CONFIRM_REGISTER_FOLLOW, EscapeMarkup(user->Label), followCount, limits->MaxFollow);
   const std::string silentCount = Format(KsStrings::FAV_COUNT, silentFollowCount, limits->MaxSilentFollow);
   switch (uiType) {
     case UI_TYPE::NORMAL:

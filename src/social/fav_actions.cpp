@@ -1,6 +1,7 @@
 #include "social/fav_actions.h"
 
 #include "base/format.h"
+#include "engine/text/markup.h"
 #include "model/account/users_api.h"
 #include "model/guild/guild_user.h"
 #include "model/social/proxy_user.h"
@@ -134,7 +135,7 @@ void FavActions::ShowRemoveFavPopup(const Rec<User>& target, Action callback) {
       KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front(), callback ? callback : Action([] {}));
     });
   };
-  KsDialogManager::ShowAlertDialog(Format(CONFIRM_UNFOLLOW, target->Label), unfollow, [] {});
+  KsDialogManager::ShowAlertDialog(Format(CONFIRM_UNFOLLOW, EscapeMarkup(target->Label)), unfollow, [] {});
 }
 
 }  // namespace olvane

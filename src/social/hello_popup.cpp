@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/controls/input.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "framework/string_util.h"
 #include "model/account/users_api.h"
@@ -48,19 +49,20 @@ void HelloPopup::Init(Params param) {
   const int myTotal = sum([](const UserHello& hello) { return hello.FromUserGachap; });
   const int giftTotal = sum([](const UserHello& hello) { return hello.UserGachap; });
   const bool isOne = helloUsers.size() == 1;
-  const std::string& me = User::Me()->Label;
+  const std::string me = EscapeMarkup(User::Me()->Label);
 
-  Fill(helloTitleLabel, isSelect ? SELECTED_USERS : isOne ? helloUsers.front()->Label : ALL_USERS);
+  if (helloTitleLabel)
+    helloTitleLabel->SetTypedText(isSelect ? SELECTED_USERS : isOne ? helloUsers.front()->Label : ALL_USERS);
   Fill(helloMyPointLabel, Format(POINT, me, myTotal));
   if (helloOtherPointLabel) {
-    helloOtherPointLabel->SetText(Format(POINT, helloUsers.front()->Label, giftTotal));
+    helloOtherPointLabel->SetTypedText(Format(POINT, helloUsers.front()->Label, giftTotal));
     helloOtherPointLabel->Object()->SetActive(isOne);
   }
   const std::string myComment = Format(POINT, me, _commentGachaP * _notYetComments * 2);
   Fill(commentMyPointLabel1, myComment);
   Fill(commentMyPointLabel2, myComment);
-  const std::string otherComment =
-      isOne ? Format(POINT, helloUsers.front()->Label, _commentGachaP) : Format(OTHERS_POINT, _commentGachaP);
+  const std::string otherComment = isOne ? Format(POINT, EscapeMarkup(helloUsers.front()->Label), _commentGachaP)
+                                         : Format(OTHERS_POINT, _commentGachaP);
   Fill(commentOtherPointLabel1, otherComment);
   Fill(commentOtherPointLabel2, otherComment);
 }

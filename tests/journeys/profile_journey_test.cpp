@@ -268,6 +268,16 @@ TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheLis
   EXPECT_TRUE(User::Me()->UserBlocks().empty());
 }
 
+TEST_F(PopularProfileJourney, ANameThatLooksLikeMarkupShowsAsItWasTypedInEveryDialog) {
+  // A transparent colour that would hide all that follows it, and a closing tag that would end the dialog's own.
+  server["users"].At(7)["label"] = "[00000000]ユズ[-]リハ";
+  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{7}}}).Sees("[00000000]ユズ[-]リハ");
+  player.ScrollTo("ギルドに勧誘").Tap("FavButton").Sees("[00000000]ユズ[-]リハをフォローしますか？");
+  player.Shot("profile/markup_name_follow").Tap("キャンセル");
+  player.Tap("BlockButton").Tap("ブロックする");
+  player.Sees("[00000000]ユズ[-]リハをブロックリストに入れました").Shot("profile/markup_name_blocked");
+}
+
 TEST_F(PopularProfileJourney, AFailedUnblockKeepsThePlayerOnTheBlockList) {
   server["user_blocks"].Insert({{"user_id", 1}, {"target_user_id", 7}, {"at", TestServer::START - 3600}});
   OpenPage("Page/BlockListPage").Sees("ユズリハ");

@@ -265,6 +265,21 @@ TEST_F(RaidEventJourney, AnEventThatEndsMidBattleSaysSoOnceAndLeavesTheHomeWitho
   player.DoesNotSee("イベントは終了しました").DoesNotSee("raid_support_button").Shot("raid/home_event_ended");
 }
 
+TEST_F(RaidEventJourney, TheFeverLineNamesWhoBlewTheHornAsTheyTypedIt) {
+  server.PauseActors();
+  server["users"].At(1)["label"] = "[00000000]ア[-]ルト";
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  player.Tap("raid_horn").WaitFor("アイテム使用", 5).Tap("使う");
+  player.WaitFor([&] { return server.Count("raid_event/use_fever_item") == 1; });
+  player.Wait(1.5f).LongPress("itemFerverUI").Sees("[00000000]ア[-]ルトが使用！").Sees("クリティカル率");
+  player.Shot("raid/fever_named");
+}
+
 TEST_F(RaidEventJourney, AMateStartsTheGuildsRareBossFeverWhichTheHomeAnnounces) {
   server.PauseActors();
   EnterWith({RED_SLIME});

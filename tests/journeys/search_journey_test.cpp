@@ -129,6 +129,15 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   player.Wait(1).Shot("search/greeted");
 }
 
+TEST_F(SearchJourney, AScoutedPlayersNameShowsAsItWasTyped) {
+  server["users"].At(21)["label"] = "[00000000]ル[-]リ";
+  OpenPage("Page/UserSearchPage").Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
+  player.ScrollTo("25UserSearchItem_1").Sees("[00000000]ル[-]リ");
+  player.Tap(Target("scoutButton").In("25UserSearchItem_1")).Sees("[00000000]ル[-]リを勧誘しますか？");
+  player.Tap(Target("scoutButton").In("userRoot")).Sees("[00000000]ル[-]リを勧誘しました。");
+  player.Shot("search/markup_name_scouted");
+}
+
 TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
   OpenPage(TOP_PAGE).Tap("メンバーを集める").Tap("初心者を探す");
   WaitForPage("Page/RookieUserSearchPage").Sees("23UserSearchItem_0001").Shot("search/rookies");

@@ -9,6 +9,7 @@
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -55,8 +56,8 @@ void ChatLineBody::Show(const std::string& text, const Rec<Stamp>& stamp, bool i
     line->SetHeight(height + padding);
     return;
   }
-  messageLabel->SetText(text);
-  const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, text, 1));
+  messageLabel->SetTypedText(text);
+  const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, messageLabel->Text(), 1));
   KsCommon::Grow(messageBGSprite, static_cast<float>(extra));
   line->SetHeight(std::max(line->Height(), messageBGSprite->Height() + padding));
 }
@@ -74,12 +75,12 @@ void ListGuildChatCtrl::Init(const Rec<GuildMessage>& message) {
   guildMessage = message;
   const Rec<User> sender = message->User();
   timeLabel->SetText(message->TimeString());
-  userNameLabel->SetText(sender ? sender->Label : "");
+  userNameLabel->SetTypedText(sender ? sender->Label : "");
 
   const bool isRookie = sender && sender->IsRookie;
   rookieBadge->SetActive(isRookie);
   if (isRookie && IsMine(*message)) {
-    const auto characters = static_cast<float>(TextElementCount(userNameLabel->Text()));
+    const auto characters = static_cast<float>(TextElementCount(userNameLabel->PlainText()));
     rookieBadge->SetLocalPosition(rookieBadge->LocalPosition() + Vec3(ROOKIE_BADGE_STEP * characters, 0, 0));
   } else if (isRookie) {
     userNameLabel->Object()->SetLocalPosition(userNameLabel->Object()->LocalPosition() + Vec3(ROOKIE_NAME_SHIFT, 0, 0));

@@ -1,5 +1,6 @@
 #include "deck/open/open_deck_page.h"
 
+#include "engine/text/markup.h"
 #include "framework/ks_log_manager.h"
 #include "model/account/users_api.h"
 #include "model/guild/guild_user.h"
@@ -35,7 +36,7 @@ Routine OpenDeckPage::Init(Params param) {
   co_await Base::Init(param);
   user = param.Get<Rec<User>>(USER_KEY);
   deck = param.Get<Rec<UserDeck>>(DECK_KEY);
-  ownerLabel->SetText(user->Label);
+  ownerLabel->SetTypedText(user->Label);
   guildButton->SetInteractable(user->IsGuildJoined());
   deckStatusCtrl->Init(deck);
   ChangeTab(currentTabState);

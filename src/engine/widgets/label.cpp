@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/canvas.h"
+#include "engine/text/markup.h"
 #include "engine/text/sprite_font.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_mesh.h"
@@ -49,6 +50,8 @@ bool Label::MakeGlyphs(float pixelsPerScreenUnit, int first, int count) const {
   return TextMesh::MakeGlyphs(layout, OutlineWidth(), TextMesh::ScaleAt(shown, pixelsPerScreenUnit, layout.FontSize()),
                               first, count);
 }
+
+void Label::SetTypedText(std::string_view value) { SetText(markup ? EscapeMarkup(value) : std::string(value)); }
 
 std::string Label::PlainText() const { return markup ? StripMarkup(text) : text; }
 

@@ -30,6 +30,9 @@ class Label : public Widget {
 
   const std::string& Text() const { return text; }
   void SetText(std::string value) { Change(text, std::move(value)); }
+  // Shows a text that a player typed (a name, a comment, a chat line) as it stands, whether or not this label reads
+  // mark-up: nothing in it can colour or hide the rest.
+  void SetTypedText(std::string_view value);
   // Copies the text into the room of the last one: with `ReserveText`, a label whose text changes in play allocates
   // nothing for it.
   void AssignText(std::string_view value);

@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/async_changer.h"
@@ -285,7 +286,7 @@ void CaptureEventComponent::displayFever() {
     lastComboGuildUser = comboer;
   }
   _FeverFriendInfoRoot->SetActive(lastComboGuildUser != nullptr);
-  if (lastComboGuildUser) _FeverFriendInfoLabel->SetText(Format("{0}がコンボ!", lastComboGuildUser->Label));
+  if (lastComboGuildUser) _FeverFriendInfoLabel->SetTypedText(Format("{0}がコンボ!", lastComboGuildUser->Label));
   _ComboFactorLabel->SetText(Decimal(capture->ActualPointScale()));
   _ComboFactorMax->SetActive(capture->IsMaxScale);
 }

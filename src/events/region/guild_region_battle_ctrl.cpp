@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/region/event_story.h"
@@ -171,7 +172,7 @@ void GuildRegionBattleUnionInfoCtrl::ShowJoinedUnion() { joinedUnionFrame->SetAc
 void GuildRegionBattleGuildInfoCtrl::Init(std::int64_t unionId, const std::string& guildName, int rank) {
   unionEmblemSprite->SetSprite(Format(SPRITE_NAME_UNION_EMBLEM, unionId));
   unionNameSprite->SetSprite(Format(SPRITE_NAME_UNION_EMBLEM_TEXT, unionId));
-  guildNameLabel->SetText(guildName);
+  guildNameLabel->SetTypedText(guildName);
   rankLabel->SetText(rank == 0 ? Format(TEXT_RANK, TEXT_NONE_RANK) : Format(TEXT_RANK, rank));
 }
 

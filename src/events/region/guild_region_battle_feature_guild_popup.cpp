@@ -5,6 +5,7 @@
 #include "base/sequences.h"
 #include "base/text.h"
 #include "common/story/typing.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -118,14 +119,14 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
   }
 
   void ShowGuild(const Guild& guild, const GuildRegionBattleGuildScore& score) {
-    guildNameLabel->SetText(guild.Label);
+    guildNameLabel->SetTypedText(guild.Label);
     rankLabel->SetText(ToText(score.Rank));
     battleCountLabel->SetText(Format("{0}[ffa3ed]勝[-]  {1}[8cd9fd]負[-]  {2}[fafb92]分[-]", score.WinCount,
                                      score.LoseCount, score.DrawCount));
     guildPointLabel->SetText(ToText(score.Point));
     guildBPLabel->SetText(ToText(score.TotalBattleP));
     const Rec<GuildUser> master = Seq::FirstOrNull(Seq::Where(guild.GuildUsers(), &GuildUser::Leader));
-    masterNameLabel->SetText(master ? master->Label : "");
+    masterNameLabel->SetTypedText(master ? master->Label : "");
     ShowFace(master ? master->LeaderCardId : 0, masterThumb);
   }
 
@@ -146,14 +147,14 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
                          : nullptr;
     if (!member || (*member).*done <= 0) return false;
     const Rec<User> user = member->User();
-    nameLabel->SetText(user ? user->Label : "");
+    nameLabel->SetTypedText(user ? user->Label : "");
     ShowFace(user && user->LeaderCardId ? *user->LeaderCardId : 0, thumb);
     return true;
   }
 
   void ShowLastBattle(const Rec<GuildBattleHistory>& battle) {
     const Rec<Guild> enemy = battle ? battle->EnemyGuild() : nullptr;
-    enemyGuildNameLabel->SetText(battle ? (enemy ? enemy->Label : "") : "対戦の記録はありません");
+    enemyGuildNameLabel->SetTypedText(battle ? (enemy ? enemy->Label : "") : "対戦の記録はありません");
     allyGuildBPLabel->SetText(battle ? ToText(battle->BattleP) : "");
     enemyGuildBPLabel->SetText(battle ? ToText(battle->EnemyBattleP) : "");
     versusLabel->SetActive(battle != nullptr);

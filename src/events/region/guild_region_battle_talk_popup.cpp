@@ -10,6 +10,7 @@
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -70,9 +71,9 @@ class GuildRegionBattleUnionChatListItemCtrl : public Component {
     unionMessage = message;
     const Rec<User> sender = message->User();
     const Rec<Guild> guild = sender ? sender->JoinedGuild() : nullptr;
-    guildNameLabel->SetText(guild ? guild->Label : "");
+    guildNameLabel->SetTypedText(guild ? guild->Label : "");
     timeLabel->SetText(message->TimeString());
-    userNameLabel->SetText(sender ? sender->Label : "");
+    userNameLabel->SetTypedText(sender ? sender->Label : "");
 
     const bool isRookie = sender && sender->IsRookie;
     rookieBadge->SetActive(isRookie);

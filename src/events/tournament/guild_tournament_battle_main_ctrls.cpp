@@ -16,6 +16,7 @@
 #include "engine/controls/table.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/clock.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -98,7 +99,7 @@ void GuildTournamentBattleQualifyingResultCtrl::viewGuildInfo() {
   const auto& current = topQualifyingData->CurrentGuildInfos;
   for (std::size_t k = 0; k < nameLabels.size() && k < current.size(); ++k) {
     if (!current[k]) continue;
-    nameLabels[k]->SetText(current[k]->Label);
+    nameLabels[k]->SetTypedText(current[k]->Label);
     rateLabels[k]->SetText(Format(FORMAT_RATING, current[k]->DecimalRatingForDisplay));
     const std::size_t badge = k * 4 + static_cast<std::size_t>(current[k]->RankStatusBadge());
     if (badge < badgeSprites.size()) badgeSprites[badge]->SetActive(true);
@@ -183,7 +184,7 @@ void GuildTournamentBattleTournamentCtrl::viewGuildInfo(const RecList<GuildInfo>
     if (!guild) continue;
     GuildLine& line = guildLines[i];
     line.guildId = guild->GuildId;
-    line.nameLabel->SetText(guild->Label);
+    line.nameLabel->SetTypedText(guild->Label);
     line.myGuild->SetActive(guild->GuildId == mine);
   }
 }
@@ -254,7 +255,7 @@ void GuildTournamentBattleOddsCtrl::updateOdds() {
   for (std::size_t row = 0; row < guildLabels.size(); ++row) {
     const Rec<GuildInfo> guild = GuildByPlace(data, static_cast<int>(row) + 1);
     if (!guild) continue;
-    guildLabels[row]->SetText(guild->Label);
+    guildLabels[row]->SetTypedText(guild->Label);
     for (const auto& odds : data.OddsDatas) {
       const int place = odds->TournamentRank;
       if (odds->GuildId != guild->GuildId || place < 1 || place > GUILD_COUNT) continue;
@@ -345,9 +346,9 @@ void GuildTournamentBattleNextBattleCtrl::updateNextBattle() {
   for (std::size_t side = 0; side < 2 && side < guildNameLabels.size(); ++side) {
     const Rec<GuildInfo>& guild = guilds[side];
     if (!guild) continue;
-    guildNameLabels[side]->SetText(guild->Label);
+    guildNameLabels[side]->SetTypedText(guild->Label);
     LoadLeaderFace(guild, guildTextures[side]);
-    guildMasterLabels[side]->SetText(guild->LeaderLabel);
+    guildMasterLabels[side]->SetTypedText(guild->LeaderLabel);
     guildRtLabels[side]->SetText(guild->DecimalRatingForDisplay);
     guildMemberCountLabels[side]->SetText(std::to_string(guild->GuildMembers.size()));
   }
@@ -581,7 +582,7 @@ void GuildTournamentBattleRankSelect::updateGuildInfo(int place, std::int64_t gu
     return each->GuildId == guildId && each->TournamentRank == place + 1;
   });
   const float value = odds ? odds->Odds : 0;
-  guildNames[place]->SetText(guild ? guild->Label : "");
+  guildNames[place]->SetTypedText(guild ? guild->Label : "");
   oddsLabels[place]->SetText(Format(oddsText, OddsData::Text(value, false)));
   if (guild) preSprites[place]->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   const Ref<TouchArea>& touch = touchAreas[place];
@@ -715,7 +716,7 @@ class EventTournamentBattleGuildMemberListCtrl : public Component {
 
   void Init(const GuildMember& member, bool isMaster) {
     const bool bonus = Rookie::IsRookiePowerBonus(member.IsRookie, static_cast<int>(member.TotalAtkDfn));
-    nameLabel->SetText(member.Label);
+    nameLabel->SetTypedText(member.Label);
     sumAtkDfnNameLabel->SetText(Format("{0}{1}[-]", bonus ? ROOKIE_COLOR : DEFAULT_COLOR, member.TotalAtkDfn));
     guildPLabel->SetText(std::to_string(member.ServeP));
     rookieBadge->SetActive(member.IsRookie);
@@ -741,7 +742,7 @@ DEFINE_COMPONENT(EventTournamentBattleGuildMemberListCtrl);
 void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
   const Rec<GuildInfo> guild = param.GetValueOrDefault<Rec<GuildInfo>>(PARAM_GUILDINFOS);
   if (!guild) return Close();
-  guildNameLabel->SetText(guild->Label);
+  guildNameLabel->SetTypedText(guild->Label);
   guildQualifyingRankLabel->SetText(std::to_string(guild->QualifyingRank));
   guildRtLabel->SetText(guild->DecimalRatingForDisplay);
   guildEventRankLabel->SetText(guild->EventRanks);

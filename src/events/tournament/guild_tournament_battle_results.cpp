@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/controls/button.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -76,7 +77,7 @@ void GuildTournamentBattleBattleResultCtrl::viewGuildInfo() {
     const Rec<GuildInfo> guild = GuildByPlace(*tournamentData, static_cast<int>(k) + 1);
     if (!guild) continue;
     guildIds[k] = guild->GuildId;
-    nameLabels[k]->SetText(guild->Label);
+    nameLabels[k]->SetTypedText(guild->Label);
     preSprites[k]->SetSprite(ImageKey::RESULT_PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   }
 }
@@ -167,15 +168,15 @@ Routine GuildTournamentBattleBattleFinalResultCtrl::Init(std::shared_ptr<Tournam
   for (std::size_t i = 0; i < rankingNames.size() && i < places.size(); ++i) {
     const Rec<GuildInfo> guild = GuildById(*tournamentData, places[i]);
     if (!guild) continue;
-    rankingNames[i]->SetText(guild->Label);
+    rankingNames[i]->SetTypedText(guild->Label);
     rankingRates[i]->SetText(Format(FORMAT_RATING, guild->DecimalRatingForDisplay));
   }
   for (std::size_t i = 0; i < topNames.size() && i < places.size(); ++i) {
     const Rec<GuildInfo> guild = GuildById(*tournamentData, places[i]);
     if (!guild) continue;
-    topNames[i]->SetText(guild->Label);
+    topNames[i]->SetTypedText(guild->Label);
     const Rec<GuildMember> leader = guild->LeaderMember();
-    topLeaders[i]->SetText(leader ? leader->Label : guild->LeaderLabel);
+    topLeaders[i]->SetTypedText(leader ? leader->Label : guild->LeaderLabel);
   }
   ShowTouchBlock(true);
   RemoveText();
@@ -209,7 +210,7 @@ void GuildTournamentBattleForecastResultCtrl::viewGuildInfo() {
     const Rec<GuildInfo> guild = GuildByPlace(*tournamentData, static_cast<int>(i) + 1);
     if (!guild) continue;
     guildIds[i] = guild->GuildId;
-    nameLabels[i]->SetText(guild->Label);
+    nameLabels[i]->SetTypedText(guild->Label);
     preSprites[i]->SetSprite(ImageKey::PRODUCTION_FORECAST_RESULT_PRE_SPRITE_NAME +
                              std::to_string(guild->QualifyingRank));
     const int predicted = IndexIn(tournamentData->BetGuildIds, guild->GuildId);
@@ -285,7 +286,7 @@ void EventTournamentBattleFinalResult::Init(Params param) {
   for (std::size_t i = 0; i < guildLabels.size() && i < places.size(); ++i) {
     const Rec<GuildInfo> guild = GuildById(*tournamentData, places[i]);
     if (!guild) continue;
-    guildLabels[i]->SetText(guild->Label);
+    guildLabels[i]->SetTypedText(guild->Label);
     rateLabels[i]->SetText(Format(FORMAT_RATING, guild->DecimalRatingForDisplay));
     const std::int64_t guildId = guild->GuildId;
     openButtons[i]->Get<Button>()->onClick.Set(Bind(this, [this, guildId] { OnClickOpenGuildResult(guildId); }));
@@ -381,7 +382,7 @@ void GuildTournamentBattleTournamentPopup::updateGuildInfo() {
 void GuildTournamentBattleTournamentPopup::fillLine(GuildLine& line, const Rec<GuildInfo>& guild, bool withPre) {
   if (!guild) return;
   line.guildId = guild->GuildId;
-  line.nameLabel->SetText(guild->Label);
+  line.nameLabel->SetTypedText(guild->Label);
   if (withPre && line.preSprite)
     line.preSprite->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   if (line.myGuild) line.myGuild->SetActive(guild->GuildId == MyGuildId());
@@ -531,7 +532,7 @@ void GuildTournamentMatchDetailPopup::showSide(const Side& side, const Rec<Guild
                                                std::int64_t battlePoints) {
   if (!guild) return;
   side.my->SetActive(guild->GuildId == MyGuildId());
-  side.name->SetText(guild->Label);
+  side.name->SetTypedText(guild->Label);
   side.bp->SetText(Format("{0:#,0}", battlePoints));
   side.rank->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   side.winLose->SetSprite(tournamentBattleInfo->WinGuildId == guild->GuildId ? ImageKey::BP_WIN_SPRITE_NAME
@@ -545,10 +546,10 @@ void GuildTournamentBattleResultBattleCtrl::Init(std::shared_ptr<TournamentData>
   showGuild = GuildById(*data, guildId);
   showGuildRank = IndexIn(data->FinalResultGuildIds(), guildId) + 1;
   if (!showGuild) return;
-  myGuildNameLabel->SetText(showGuild->Label);
+  myGuildNameLabel->SetTypedText(showGuild->Label);
   myGuildRtLabel->SetText(showGuild->DecimalRatingForDisplay);
   myGuildTotalBpLabel->SetText(showGuild->TotalBattleP);
-  myGuildMasterNameLabel->SetText(showGuild->LeaderLabel);
+  myGuildMasterNameLabel->SetTypedText(showGuild->LeaderLabel);
   myGuildMemberCountLabel->SetText(std::to_string(showGuild->GuildMembers.size()));
   LoadLeaderFace(showGuild, myGuildTexture);
   myGuildUI->SetActive(showGuild->GuildId == MyGuildId());

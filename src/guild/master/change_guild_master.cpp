@@ -4,6 +4,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "model/guild/guild.h"
@@ -78,7 +79,7 @@ class ChangeGuildMasterPopup : public BasePopup {
   void DispView(const Rec<GuildUser>& member) {
     memberTemplate.Instantiate<ListItemMemberCtrl>(rowRoot)->Init(member,
                                                                   ListItemMemberCtrl::DISPLAY_TYPE::MasterChangePopup);
-    messageLabel->SetText(Format("{0}にマスターを引き継ぎますか？", member->Label));
+    messageLabel->SetTypedText(Format("{0}にマスターを引き継ぎますか？", member->Label));
   }
 
   void OnClickCancelButton() { Close(); }

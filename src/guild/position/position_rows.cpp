@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "engine/scene/world.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -54,7 +55,7 @@ struct MemberFigures {
   SceneObject& rookieBonusBadge;
 
   void Show(const GuildUser& member, const char* levelPattern) {
-    name.SetText(member.Label);
+    name.SetTypedText(member.Label);
     servePoint.SetText(std::to_string(member.ServeP));
     lastLogin.SetText(Extentions::ToAccessTimeString(member.LoginAt, Times::Now()));
     rate.SetText(Format("{0}%", member.CurrentAttendRate()));

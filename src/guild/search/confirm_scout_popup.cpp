@@ -1,6 +1,7 @@
 #include "guild/search/confirm_scout_popup.h"
 
 #include "base/format.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
@@ -43,7 +44,7 @@ void ConfirmScoutPopup::Init(Params param) {
     row = ctrl->Object();
   }
   row->SetLocalY(ROW_Y);
-  Comment->SetText(Format("{0}を勧誘しますか？", user->Label));
+  Comment->SetTypedText(Format("{0}を勧誘しますか？", user->Label));
 }
 
 void ConfirmScoutPopup::AddFrameHeight(float height) { KsCommon::Grow(frame, height); }
@@ -55,8 +56,9 @@ void ConfirmScoutPopup::OnClickScoutButton() {
 
 // The popup is gone by now; what it asked about is kept in the callback.
 void ConfirmScoutPopup::OnScouted() {
-  SearchGreeting::ShowDialog(Format("{0}を勧誘しました。\n[FFA290]◆承認され次第、加入が成立します。[-]", user->Label),
-                             user->Id, user->Label);
+  SearchGreeting::ShowDialog(
+      Format("{0}を勧誘しました。\n[FFA290]◆承認され次第、加入が成立します。[-]", EscapeMarkup(user->Label)), user->Id,
+      user->Label);
 }
 
 }  // namespace olvane

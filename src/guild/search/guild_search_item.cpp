@@ -3,6 +3,7 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/scene/world.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -51,7 +52,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
                                 bool loadOnManager) {
   shownGuildId = guild->Id;
   const Rec<GuildSearch> search = guild->GuildSearch();
-  GuildName->SetText(guild->Label);
+  GuildName->SetTypedText(guild->Label);
   const Rec<Grade> grade = Grade::Find(guild->GradeId);
   GradeLabel->SetText("ギルドランク：" + (grade ? grade->Label : ""));
   AverageLevel->SetText(search ? std::to_string(search->AvgLevel) : "-");
@@ -132,8 +133,9 @@ void GuildSearchItem::OnClickApprove() {
 }
 
 void GuildSearchItem::OnClickDeny() {
-  KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]からの勧誘を[FFA290]否認[-]しますか？", _guild->Label),
-                              Bind(this, &GuildSearchItem::Deny), {});
+  KsDialogManager::ShowDialog(
+      Format("[FFFAAE]{0}[-]からの勧誘を[FFA290]否認[-]しますか？", EscapeMarkup(_guild->Label)),
+      Bind(this, &GuildSearchItem::Deny), {});
 }
 
 void GuildSearchItem::Deny() {

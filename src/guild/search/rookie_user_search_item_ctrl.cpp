@@ -1,6 +1,7 @@
 #include "guild/search/rookie_user_search_item_ctrl.h"
 
 #include "base/format.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -24,7 +25,7 @@ DEFINE_COMPONENT(RookieUserSearchItemCtrl, ACTIONS(OnClickRight, OnClickLeft));
 void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, const Rec<User>& user,
                                     const Rec<GuildUser>& guildUser, DISPLAY_TYPE type, Action onClickRightButton,
                                     Action onClickLeftBtton, HeightCallback callbackAddFrameHight) {
-  userNameLabel->SetText(user->Label);
+  userNameLabel->SetTypedText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
   lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
   battleLoginLabel->SetText(Format("{0}/3参加", userSearch->AttendCount));
@@ -35,7 +36,7 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
     const DateTime start = *user->TutorialFinishedAt;
     startLabel->SetText(Format("{0}/{1}/{2}", start.Year(), start.Month(), start.Day()));
   }
-  commentLabel->SetText(user->SearchedCaption);
+  commentLabel->SetTypedText(user->SearchedCaption);
   SearchRows::ShowLeader(this, user, guildUser, iconTexture, RarityImage);
 
   if (!userSearch->IsRookiePowerBonus()) {
@@ -43,7 +44,7 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
     battlePowerLabel->Object()->SetActive(false);
     KsCommon::MoveDown(powerLabel->Object(), NO_BONUS_POWER_DROP);
   }
-  SearchRows::GrowWithComment(commentLabel, user->SearchedCaption, commentLabelBGSprite, bGSprite, buttonArea);
+  SearchRows::GrowWithComment(commentLabel, commentLabel->Text(), commentLabelBGSprite, bGSprite, buttonArea);
   this->onClickRightButton = std::move(onClickRightButton);
   this->onClickLeftBtton = std::move(onClickLeftBtton);
   profileButton->SetActive(type == DISPLAY_TYPE::SearchResult);

@@ -1,6 +1,7 @@
 #include "guild/search/user_search_item_ctrl.h"
 
 #include "base/format.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -72,15 +73,15 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
   joinBattleSecondLabel->SetText(registration && registration->HighAttend2 ? "第二試合" : "-");
   joinBattleThirdLabel->SetText(registration && registration->HighAttend3 ? "第三試合" : "-");
 
-  commentLabel->SetText(user->SearchedCaption);
-  SearchRows::GrowWithComment(commentLabel, user->SearchedCaption, commentLabelBGSprite, bGSprite, buttonArea);
+  commentLabel->SetTypedText(user->SearchedCaption);
+  SearchRows::GrowWithComment(commentLabel, commentLabel->Text(), commentLabelBGSprite, bGSprite, buttonArea);
   SearchRows::ShowLeader(this, user, member, iconTexture, RarityImage);
 }
 
 void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>& user, const Rec<GuildUser>& guildUser,
                               DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel,
                               HeightCallback callbackAddFrameHight) {
-  userNameLabel->SetText(user->Label);
+  userNameLabel->SetTypedText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
   atkDfnSumLabel->SetText(std::to_string(user->AtkDfnSum));
   servePLabel->SetText(guildUser ? std::to_string(guildUser->ServeP) : "-");
@@ -102,7 +103,7 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
 void InfoUserSearchItemCtrl::Init(DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel) {
   const Rec<User> me = User::Me();
   const Rec<GuildUser> member = me->GuildUser();
-  userNameLabel->SetText(me->Label);
+  userNameLabel->SetTypedText(me->Label);
   levelLabel->SetText(Format("Lv.{0}", me->Level));
   commonUI->SetActive(!me->IsRookie);
   rookieUI->SetActive(me->IsRookie);

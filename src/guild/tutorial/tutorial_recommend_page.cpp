@@ -2,6 +2,7 @@
 #include "common/guild_base_page.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/search_rows.h"
 #include "model/core/pager.h"
@@ -69,7 +70,8 @@ class TutorialRecommendPage : public GuildBasePage {
   void hopeJoinGuild(Rec<Guild> guild) {
     const std::string question = guild->AutoApproval ? "[FFFAAE]{0}[-]に[FFA290]加入[-]しますか？"
                                                      : "[FFFAAE]{0}[-]に[FFA290]加入申請[-]しますか？";
-    KsDialogManager::ShowDialog(Format(question, guild->Label), Bind(this, [this, guild] { Join(guild); }), [] {});
+    KsDialogManager::ShowDialog(Format(question, EscapeMarkup(guild->Label)),
+                                Bind(this, [this, guild] { Join(guild); }), [] {});
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/table.h"
 #include "engine/input/touches.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "framework/date_time_util.h"
 #include "framework/time_texts.h"
@@ -62,7 +63,7 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
   table = parentTable;
   timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Rec<GuildUser> member = type == TYPE::CurrentLogs ? log->GuildUser() : nullptr;
-  nameLabel->SetText(member ? member->Label : log->User() ? log->User()->Label : "");
+  nameLabel->SetTypedText(member ? member->Label : log->User() ? log->User()->Label : "");
 
   if (log->Heart()) {
     combo->SetActive(false);
@@ -202,7 +203,7 @@ void BattleLogItemCtrl::ShowFrame(const char* name) {
 void BattleLogItemCtrl::InitForApRecover(const Rec<GuildBattleLog>& log) {
   timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Rec<Guild> guild = User::Me()->JoinedGuild();
-  nameLabel->SetText(guild ? guild->Label : "");
+  nameLabel->SetTypedText(guild ? guild->Label : "");
   HideBadges();
   if (const Rec<Card> card = guild ? Card::Find(guild->LeaderCardId) : nullptr) {
     thumbCardCtrl = ThumbCardCtrl::Create(thumbRoot);

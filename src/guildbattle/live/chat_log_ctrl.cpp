@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/controls/input.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -83,7 +84,7 @@ void ChatLogCtrl::ShowChatMessage(const Rec<GuildMessage>& message) {
   const Ref<SceneObject> content = ChatContentTemplate.Instantiate(Table->Object());
   int height = 0;
   if (!IsStamp(*message)) {
-    CalcMessageHeightLabel->SetText(WithLineBreaks(message->Text));
+    CalcMessageHeightLabel->SetTypedText(WithLineBreaks(message->Text));
     height = static_cast<int>(CalcMessageHeightLabel->PrintedSize().y);
   }
   setContent(content, message, height);
@@ -110,7 +111,7 @@ void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMes
     ImageDownloadManager::LoadTexture(sender->LeaderCard(), CARD_PING_TYPE::FaceUp,
                                       bubble->Find("Face")->Get<Picture>());
   }
-  bubble->Find("Name")->Get<Label>()->SetText(sender->Label);
+  bubble->Find("Name")->Get<Label>()->SetTypedText(sender->Label);
   const Ref<SceneObject> rookie = bubble->Find("Rookie");
   rookie->SetActive(sender->IsRookie);
   if (sender->IsRookie && mine) {
@@ -127,7 +128,7 @@ void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMes
     textHeight = static_cast<int>(stamp->Size().y) - static_cast<int>(FRAME_PAD);
   } else {
     stamp->SetActive(false);
-    bubble->Find("Comment")->Get<Label>()->SetText(WithLineBreaks(message->Text));
+    bubble->Find("Comment")->Get<Label>()->SetTypedText(WithLineBreaks(message->Text));
     bubble->Find("Frame")->Get<Sprite>()->SetHeight(static_cast<float>(textHeight) + FRAME_PAD);
   }
   // The table measures the message by its root.

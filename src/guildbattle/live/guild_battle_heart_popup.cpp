@@ -7,6 +7,7 @@
 #include "engine/controls/grid.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -220,7 +221,7 @@ void GuildBattleHeartItemCtrl::OnTapInvoke() {
 }
 
 void GuildBattleHeartItemCtrl::ShowBooter(const Rec<GuildUser>& booter) {
-  DragonUserName->SetText(Format("[FFF9AD]{0}[-]が召喚!!", booter ? booter->Label : ""));
+  DragonUserName->SetText(Format("[FFF9AD]{0}[-]が召喚!!", booter ? EscapeMarkup(booter->Label) : ""));
   if (const Rec<Card> leader = booter ? Card::Find(booter->LeaderCardId) : nullptr) {
     ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, DragonUserFace);
   }

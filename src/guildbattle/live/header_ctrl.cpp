@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "framework/async_changer.h"
 #include "framework/date_time_util.h"
@@ -41,8 +42,8 @@ void HeaderCtrl::Init() {
   } else {
     const Rec<Guild> own = Battle()->Guild();
     const Rec<GuildBattleMatch> enemy = EnemyExt::AsMatch(Battle()->Enemy);
-    _GuildNameLabel->SetText(own ? own->Label : "");
-    _EnemyGuildNameLabel->SetText(enemy && enemy->Guild() ? enemy->Guild()->Label : "");
+    _GuildNameLabel->SetTypedText(own ? own->Label : "");
+    _EnemyGuildNameLabel->SetTypedText(enemy && enemy->Guild() ? enemy->Guild()->Label : "");
   }
   AsyncPlayerBP->InitLong(bpGaugeDuration,
                           [](Ref<SceneObject> number, std::int64_t value) { ShowDigits(number, value); });

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/scene/clock.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "framework/times.h"
 #include "model/guild/guild_message.h"
@@ -86,14 +87,14 @@ void MarqueeAnimation::BuildLine(const Rec<GuildMessage>& message) {
   const Rec<GuildUser> sender = message ? message->GuildUser() : nullptr;
   senderKnown = sender != nullptr;
   if (!message) return;
-  const std::string name = sender ? sender->Label : "";
+  const std::string name = sender ? EscapeMarkup(sender->Label) : "";
   if (message->StampId && *message->StampId != 0) {
     const Rec<Stamp> stamp = Stamp::Find(*message->StampId);
     if (stamp) messageLine = Format(format, name, stamp->Label);
   } else {
     std::string text = Replace(Replace(message->Text, "\\n", " "), "\n", " ");
     if (Utf16Length(text) >= MAX_MARQUEE_LENGTH) text = Utf16Substring(text, 0, MAX_MARQUEE_LENGTH) + "...";
-    messageLine = Format(format, name, text);
+    messageLine = Format(format, name, EscapeMarkup(text));
   }
   label->PrepareGlyphs(messageLine);
 }

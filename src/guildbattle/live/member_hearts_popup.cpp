@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -159,7 +160,7 @@ void MemberHeartsPopup::InitMemberItem() {
   Joined->SetActive(isJoined);
   PositionFront->SetActive(isFront);
   PositionBack->SetActive(!isFront);
-  NameLabel->SetText(userName);
+  NameLabel->SetTypedText(userName);
   if (leaderCard) ImageDownloadManager::LoadTexture(leaderCard, CARD_PING_TYPE::FaceUp, CharaThumbnail->Get<Picture>());
   if (isMemberRankPopup) {
     baseJoined->SetActive(false);

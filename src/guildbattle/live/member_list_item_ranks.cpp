@@ -3,6 +3,7 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/controls/button.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -83,7 +84,7 @@ Ref<SceneObject> MemberListItemCtrl::IconTexture() const { return Object()->Find
 
 void MemberListItemCtrl::InitBeforeMatching(const Rec<GuildMemberListItem>& record) {
   const Ref<SceneObject> row = Object();
-  nameLabel->SetText(record->Label);
+  nameLabel->SetTypedText(record->Label);
   if (const auto sum = row->FindById("atkDfnSumSprite")) {
     sum->Get<Sprite>()->SetSprite("member_list_total_parameter_long_header");
     sum->SetLocalX(SUM_SPRITE_DEFAULT_X);
@@ -120,7 +121,7 @@ void MemberListItemCtrl::InitBeforeMatchingDragon(const Rec<GuildMemberListItem>
                                                   const Rec<GuildBattleSchedule>& schedule, DateTime dateTime,
                                                   bool isSub) {
   const Ref<SceneObject> row = Object();
-  nameLabel->SetText(record->Label);
+  nameLabel->SetTypedText(record->Label);
   if (const auto position = row->FindById("positionRoot")) position->SetLocalX(POSITION_ROOT_DEFAULT_X);
   frontBadge->SetActive(IsFrontRow(*record));
   backBadge->SetActive(!IsFrontRow(*record));

@@ -7,6 +7,7 @@
 #include "engine/controls/bar.h"
 #include "engine/controls/button.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -90,7 +91,7 @@ DEFINE_COMPONENT(GuildBattleJoinNotificationPopup, ACTIONS(OnClickNotifyBattleJo
 void MemberListItemCtrl::Init(const Rec<GuildBattle>& battle, const Rec<GuildUser>& member, bool isEnemy,
                               Cheer onCheer) {
   guildUser = member;
-  nameLabel->SetText(member->Label);
+  nameLabel->SetTypedText(member->Label);
   const Rec<GuildBattleMatch> side = isEnemy ? EnemyExt::AsMatch(battle->Enemy) : Rec<GuildBattleMatch>(battle);
   const bool front = side && side->IsFront(member);
   frontBadge->SetActive(front);
@@ -160,7 +161,7 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
   onClose = std::move(close);
   tabState = TAB_STATE::StatusInfo;
   const Rec<Guild> own = User::Me()->JoinedGuild();
-  AllyGuildNameLabel->SetText(own ? own->Label : "");
+  AllyGuildNameLabel->SetTypedText(own ? own->Label : "");
   const auto addRows = [&](const Rec<GuildBattleMatch>& side, const Ref<Table>& table, bool isEnemy) {
     for (const Rec<GuildUser>& member : side->MatchedGuildUsers()) {
       if (!member) continue;
@@ -178,7 +179,7 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
   addRows(battle, AllyListTable, false);
   if (!GuildBattleEventKing::InTerm()) {
     if (const Rec<GuildBattleMatch> enemy = EnemyExt::AsMatch(battle->Enemy)) {
-      EnemyGuildNameLabel->SetText(enemy->Guild() ? enemy->Guild()->Label : "");
+      EnemyGuildNameLabel->SetTypedText(enemy->Guild() ? enemy->Guild()->Label : "");
       addRows(enemy, EnemyListTable, true);
     }
   }

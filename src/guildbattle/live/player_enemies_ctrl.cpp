@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "common/stage/blink_ctrl.h"
 #include "engine/controls/bar.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -84,7 +85,7 @@ void PlayerEnemiesCtrl::ShowFaces(Side& side, bool isEnemy) {
     const Ref<SceneObject>& slot = side.slots[no];
     slot->SetActive(true);
     side.bars[no]->ChangeNow(status->HpRatio(member));
-    if (const auto name = slot->Find("Name")) name->Get<Label>()->SetText(member->Label);
+    if (const auto name = slot->Find("Name")) name->Get<Label>()->SetTypedText(member->Label);
     if (const Rec<Card> card = member->LeaderCard()) {
       ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, slot->Find("FaceRoot/Face")->Get<Picture>());
       ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceHalfBlink,

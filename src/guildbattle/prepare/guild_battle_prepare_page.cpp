@@ -9,6 +9,7 @@
 #include "engine/controls/arrangement.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -309,7 +310,7 @@ void GuildBattlePreparePage::UpdateAfterView() {
   afterTitleLabel->SetText(h->Label);
   const Rec<Guild> own = h->Guild();
   const Rec<Guild> other = h->EnemyGuild();
-  afterEnemyGuildNameLabel->SetText(other ? other->Label : "");
+  afterEnemyGuildNameLabel->SetTypedText(other ? other->Label : "");
   allyBpLabel->SetText(std::to_string(h->BattleP));
   enemyBpLabel->SetText(std::to_string(h->EnemyBattleP));
   const Rec<Guild> mine = User::Me()->JoinedGuild();

@@ -5,6 +5,7 @@
 #include "assets/image_download_manager.h"
 #include "base/sequences.h"
 #include "base/text.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -101,7 +102,7 @@ void ListItemBattleScheduleCtrl::Init(TYPE type, int place, std::optional<int> a
       rankingLabel->SetText(fmt::format(RANKING_FORMAT, guildBattle->NoInLine(me) + 1));
       iconSprite->SetSprite("label_soon_battle");
       if (const auto enemy = EnemyExt::AsMatch(guildBattle->Enemy)) enemyGuild = enemy->Guild();
-      enemyNameLabel->SetText(enemyGuild ? enemyGuild->Label : "");
+      enemyNameLabel->SetTypedText(enemyGuild ? enemyGuild->Label : "");
       if (guildBattle->IsTotaling()) {
         iconSprite->SetSprite("label_totaling");
         lineRnakingLayout->SetActive(false);
@@ -114,7 +115,7 @@ void ListItemBattleScheduleCtrl::Init(TYPE type, int place, std::optional<int> a
       myBpLabel->SetText(std::to_string(h->BattleP));
       enemyBpLabel->SetText(std::to_string(h->EnemyBattleP));
       enemyGuild = h->EnemyGuild();
-      enemyNameLabel->SetText(enemyGuild ? enemyGuild->Label : "");
+      enemyNameLabel->SetTypedText(enemyGuild ? enemyGuild->Label : "");
       iconSprite->SetSprite(h->IsWin() ? "badge_win" : h->IsLose() ? "badge_lose" : "badge_draw");
       const float shift = -96 - GuildBattlePreparePage::RATING_LABEL_HEIGHT;
       MoveBy(detailButtons, HISTORY_BUTTONS_X, shift);
@@ -219,8 +220,8 @@ void MatchGuildItemCtrl::Init(const Rec<GuildBattle>& match, const Rec<Guild>& g
   if (!guild) return;
   if (const Rec<Grade> grade = Grade::Find(guild->GradeId))
     gradeSprite->SetSprite("guild_grade_" + ToLower(grade->Name));
-  enemyGuildNameLabel->SetText(isEnemy ? guild->Label : "");
-  myGuildNameLabel->SetText(isEnemy ? "" : guild->Label);
+  enemyGuildNameLabel->SetTypedText(isEnemy ? guild->Label : "");
+  myGuildNameLabel->SetTypedText(isEnemy ? "" : guild->Label);
 
   Rec<GuildUser> ace;
   if (isEnemy) {
@@ -229,7 +230,7 @@ void MatchGuildItemCtrl::Init(const Rec<GuildBattle>& match, const Rec<Guild>& g
   } else {
     ace = guild->Ace();
   }
-  aceNameLabel->SetText(ace ? ace->Label : "");
+  aceNameLabel->SetTypedText(ace ? ace->Label : "");
   rookieBadge->SetActive(ace && ace->IsRookie);
   rookieBonusBadge->SetActive(ace && ace->IsRookiePowerBonus());
   if (ace) {
@@ -272,7 +273,7 @@ DEFINE_COMPONENT(ListItemMvpUserCtrl);
 
 void ListItemMvpUserCtrl::InitGuildUser(const Rec<UserGuildBattleHistory>& row) {
   const Rec<User> user = row->User();
-  userNameLabel->SetText(user ? user->Label : "");
+  userNameLabel->SetTypedText(user ? user->Label : "");
   guildServePLabel->SetText(row->TotalUsedAp ? std::to_string(*row->TotalUsedAp) : "");
   const bool rookie = user && user->IsRookie;
   rookieBadge->SetActive(rookie);

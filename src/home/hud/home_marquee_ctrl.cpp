@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/animation/tweener.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
@@ -34,8 +35,8 @@ std::string OneLine(const std::string& text) {
 std::string TickerText(const GuildMessage& message) {
   // The sender may have left the guild since.
   const Rec<GuildUser> sender = message.GuildUser();
-  const std::string name = sender ? sender->Label : "";
-  if (message.StampId.value_or(0) == 0) return Format(MESSAGE_FORMAT, name, OneLine(message.Text));
+  const std::string name = sender ? EscapeMarkup(sender->Label) : "";
+  if (message.StampId.value_or(0) == 0) return Format(MESSAGE_FORMAT, name, EscapeMarkup(OneLine(message.Text)));
   const Rec<Stamp> stamp = Stamp::Find(message.StampId);
   return stamp ? Format(MESSAGE_FORMAT, name, stamp->Label) : "";
 }

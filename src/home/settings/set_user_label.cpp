@@ -1,3 +1,4 @@
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "model/user/user.h"
 #include "net/setting_manager.h"
@@ -10,7 +11,7 @@ class SetUserLabel : public Component {
   COMPONENT(SetUserLabel, Component);
 
   void Update() override {
-    if (User::Find(SettingManager::Instance()->UserId())) Get<Label>()->SetText(User::Me()->Label);
+    if (User::Find(SettingManager::Instance()->UserId())) Get<Label>()->SetTypedText(User::Me()->Label);
   }
 };
 DEFINE_COMPONENT(SetUserLabel);

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/per_run.h"
 #include "engine/controls/bar.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/async_changer.h"
@@ -131,7 +132,7 @@ Routine CommonHeaderCtrl::UpdateBattleStartTimeLabel() {
 
 void CommonHeaderCtrl::ShowPlayer(const User& me) {
   const Rec<Guild> guild = me.JoinedGuild();
-  guildNameLabel->SetText(guild ? guild->Label : "ギルド未所属");
+  guildNameLabel->SetTypedText(guild ? guild->Label : "ギルド未所属");
   guildIcon->SetLocalX(-guildNameLabel->Width() * 0.5f - GUILD_ICON_GAP);
   levelLabel->SetText(std::to_string(me.Level));
   levelProgressBar->SetValue(me.ExpProgressValue());

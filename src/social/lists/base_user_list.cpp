@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/time_texts.h"
@@ -36,7 +37,7 @@ void BaseUserListPage::OnGetUsers() {
 void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
   if (!shown) return;
   user = shown;
-  userNameLabel->SetText(user->Label);
+  userNameLabel->SetTypedText(user->Label);
   if (levelLabel) levelLabel->SetText("Lv." + std::to_string(user->Level));
   if (user->LoginAt) {
     playDateCountLabel->SetText(Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()));
@@ -44,7 +45,7 @@ void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
     playDateCountLabel->Object()->SetActive(false);
   }
   if (const Rec<GuildUser> member = user->GuildUser()) {
-    if (const Rec<Guild> guild = member->Guild()) guildNameLabel->SetText(guild->Label);
+    if (const Rec<Guild> guild = member->Guild()) guildNameLabel->SetTypedText(guild->Label);
   }
   RookieBadge->SetActive(user->IsRookie);
   if (user->IsRookie)

@@ -3,6 +3,7 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/controls/button.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -35,9 +36,9 @@ void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
   onDelete = std::move(callback);
 
   const Rec<User> sender = message->FromUser();
-  nameLabel->SetText(sender ? sender->Label : "");
+  nameLabel->SetTypedText(sender ? sender->Label : "");
   timeLabel->SetText(Extentions::ToShortGameTimeString(message->AtTime, message->IsTodayMessage()));
-  messageLabel->SetText(message->Text);
+  messageLabel->SetTypedText(message->Text);
   if (isFav && message->Text == DELETE_MESSAGES) messageLabel->SetColor(DELETED_TEXT);
 
   const bool fromMe = message->FromUserId == User::Me()->Id;
@@ -54,7 +55,7 @@ void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
     KsLogManager::Instance()->LogWarning("Message", Format(NO_LEADER, sender ? sender->LeaderCardId : std::nullopt));
   }
 
-  const int extra = KsCommon::CalcAddTextHeight(messageLabel, message->Text, 1);
+  const int extra = KsCommon::CalcAddTextHeight(messageLabel, messageLabel->Text(), 1);
   Vec2 rowSize = heightWidget->Size();
   if (isShowDeleteButton) {
     KsCommon::MoveDown(buttonPanel, extra);

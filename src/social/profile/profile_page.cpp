@@ -7,6 +7,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -140,7 +141,7 @@ void ProfilePage::DispGuildRankHeader() {
   const Rec<Guild> guild = member ? member->Guild() : nullptr;
   GuildRank->SetActive(guild != nullptr);
   if (!guild) return;
-  GuildNameRankHeaderLabel->SetText(guild->Label);
+  GuildNameRankHeaderLabel->SetTypedText(guild->Label);
   for (const GradeLook& look : GRADE_LOOKS) {
     if (guild->GradeId != look.gradeId) continue;
     if (look.sprite) {
@@ -183,9 +184,10 @@ void ProfilePage::DispUserText() {
   if (_isOwnView) {
     UserCommentEditInput->SetValue(_showUser->Caption);
   } else {
-    UserCommentLabel->SetText(_showUser->Caption);
+    UserCommentLabel->SetTypedText(_showUser->Caption);
     const Vec2 size = UserCommentPanel->Size();
-    UserCommentPanel->SetSize({size.x, size.y + KsCommon::CalcAddTextHeight(UserCommentLabel, _showUser->Caption, 1)});
+    UserCommentPanel->SetSize(
+        {size.x, size.y + KsCommon::CalcAddTextHeight(UserCommentLabel, UserCommentLabel->Text(), 1)});
   }
   UserCommentPanel->Object()->SetActive(!_isOwnView);
   UserCommentEditPanel->SetActive(_isOwnView);
@@ -289,7 +291,7 @@ void ProfilePage::DispHeader() {
   const Rec<GuildPosition> position = member ? member->GuildPosition() : nullptr;
   if (position && position->PositionId == 1) show("badge_master");
   if (position && position->PositionId == 2) show("badge_sub_master");
-  UserNameLabel->SetText(_showUser->Label);
+  UserNameLabel->SetTypedText(_showUser->Label);
   UserLevelLabel->SetText(std::to_string(_showUser->Level));
   UserStatusLabel->SetText(std::to_string(_showUser->AtkDfnSum));
   const std::string rate = Format("{0}%", member ? member->CurrentAttendRate() : 0);

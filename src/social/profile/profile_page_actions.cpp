@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/string_util.h"
@@ -161,13 +162,13 @@ void ProfilePage::OnInviteGuildButton() {
   if (!InviteGuildButton->Interactable()) return;
   const auto invite = Bind(this, [this] {
     MyGuildsApi::Scout(_showUser->Id, Bind(this, [this] {
-                         KsDialogManager::ShowDialog(Format(INVITED, _showUser->Label));
+                         KsDialogManager::ShowDialog(Format(INVITED, EscapeMarkup(_showUser->Label)));
                          if (!Alive()) return;
                          DispButtons();
                          DisableInviteGuildButton();
                        }));
   });
-  KsDialogManager::ShowDialog(Format(CONFIRM_INVITE, _showUser->Label), invite, [] {});
+  KsDialogManager::ShowDialog(Format(CONFIRM_INVITE, EscapeMarkup(_showUser->Label)), invite, [] {});
 }
 
 void ProfilePage::OnBlockUser() {

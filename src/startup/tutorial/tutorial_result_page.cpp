@@ -1,6 +1,7 @@
 #include "startup/tutorial/tutorial_result_page.h"
 
 #include "assets/image_download_manager.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "model/account/users_api.h"
@@ -31,7 +32,7 @@ DEFINE_COMPONENT(TutorialResultPage, ACTIONS(OnUserRegister));
 
 Routine TutorialResultPage::Init(Params param) {
   const Rec<User> me = User::Me();
-  PlayerLabel->SetText(me->Label);
+  PlayerLabel->SetTypedText(me->Label);
   if (const Rec<UserCard> orb = User::TutorialUrOrb()) {
     co_await ImageDownloadManager::LoadTexture(orb->Card(), CARD_PING_TYPE::Face512, PlayerCardTexture);
   }

@@ -7,6 +7,7 @@
 #include "base/sequences.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -114,7 +115,7 @@ Routine RaidBattleComboCrtl::playEffectImpl() {
 // A balloon.
 
 void RaidEventBattleBalloonCtrl::Init(const Raid::BattleLogData& log, bool isRight) {
-  nameLabel->SetText(log.UserLabel + "が");
+  nameLabel->SetTypedText(log.UserLabel + "が");
   damage->SetText(std::to_string(log.Damage));
   const bool isFull = log.RaidBattleSkillId == static_cast<int>(Raid::BattleLogData::ATTACK_KIND::FULL);
   attack->SetActive(!isFull);
@@ -182,7 +183,7 @@ void RaidEventBattleMvpItem::UpdateUI(const Raid::MemberData& member, int rank) 
   frame->SetActive(!isMe);
   frameMe->SetActive(isMe);
   frameRankIn->SetActive(isMe && rank > 0);
-  nameLabel->SetText(member.UserLabel);
+  nameLabel->SetTypedText(member.UserLabel);
   damagePoint->SetText(std::to_string(member.GivenDamage));
   rankSprite->SetSprite(std::string(RANK_NAME) + (rank < 1 ? std::string(RANK_NAME_OUT) : std::to_string(rank)));
   LoadLeaderFace(member.LeaderCardId, icon);

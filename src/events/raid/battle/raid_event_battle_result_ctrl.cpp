@@ -9,6 +9,7 @@
 #include "engine/controls/bar.h"
 #include "engine/controls/table.h"
 #include "engine/scene/clock.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -150,7 +151,7 @@ void RaidBattleResultSupportUserItemCtrl::Init(const Ref<SceneObject>& block, co
                                                const Raid::BattleData& battleData, int rank) {
   blockBG = block;
   supportUserId = supportUserData.UserId;
-  mvpUserName->SetText(supportUserData.UserLabel);
+  mvpUserName->SetTypedText(supportUserData.UserLabel);
   mvpUserLevel->SetText(std::to_string(supportUserData.UserLevel));
   mvpUserDamage->SetText(std::to_string(supportUserData.GivenDamage));
   mvpUserSumAttackPower->SetText(std::to_string(supportUserData.AtkDfnSum));

@@ -10,6 +10,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -357,7 +358,7 @@ void RaidEventSupportRequestListItem::Init(const Rec<Raid::RescueData>& request,
   onClickError = std::move(onError);
   battleDisp(*request);
   LoadFace(request->OwnerLeaderCardId, userLeaderOrbTexture);
-  userNameLabel->SetText(request->OwnerLabel + "からの救援依頼");
+  userNameLabel->SetTypedText(request->OwnerLabel + "からの救援依頼");
   const bool hasIcon = request->HasGuildUser || request->HasFollowerUser;
   supportTypeTexture->Object()->SetActive(hasIcon);
   if (hasIcon) supportTypeTexture->SetSprite(request->HasGuildUser ? "raid_icon_guild" : "raid_icon_friend");
@@ -425,7 +426,7 @@ void RaidEventSupportCompletionListItem::Init(const Rec<Raid::DefeatedData>& def
   bossLevelNumLabel->SetText(std::to_string(defeated->Level));
   bossNameLabel->SetText(boss ? boss->Label : "");
   LoadFace(defeated->OwnerLeaderCardId, userLeaderOrbTexture);
-  userNameLabel->SetText(defeated->OwnerLabel + "からの救援依頼");
+  userNameLabel->SetTypedText(defeated->OwnerLabel + "からの救援依頼");
   supportNumLabel->SetText(std::to_string(defeated->AttendCount) + "人参戦");
   comboNumLabel->SetText(std::to_string(defeated->Combo));
   magnificationRescuePoint->SetText(RescueFactor(*defeated));
@@ -451,7 +452,7 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
   contributionPointLabel->SetText("獲得貢献P " + std::to_string(me ? me->Point : 0));
   if (const auto found = param.GetValueOrDefault<Rec<Raid::DefeatedData>>(Raid::DataName::RESCUE_USER)) {
     LoadFace(found->OwnerLeaderCardId, helpUserLeaderOrbTexture);
-    helpUserNameLabel->SetText("発見者：" + found->OwnerLabel);
+    helpUserNameLabel->SetTypedText("発見者：" + found->OwnerLabel);
     helpSupportNumLabel->SetText(std::to_string(found->AttendCount) + "人参戦");
     helpComboNumLabel->SetText(std::to_string(found->Combo));
     helpSupportTypeTexture->Object()->SetActive(found->HasGuildUser);
@@ -466,7 +467,7 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
   mvpMember = members.empty() ? me : members.front();
   if (mvpMember) {
     LoadFace(mvpMember->LeaderCardId, userLeaderOrbTexture);
-    userNameLabel->SetText(mvpMember->UserLabel);
+    userNameLabel->SetTypedText(mvpMember->UserLabel);
     userLevelLabel->SetText("Lv." + std::to_string(mvpMember->UserLevel));
     const bool isMe = mvpMember->UserId == MyId();
     mvpMeRoot->SetActive(isMe);
