@@ -1,3 +1,4 @@
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "model/preferences/prefs_x.h"
@@ -80,6 +81,8 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   player.Shot("tournament/main_top_prediction");
 
   player.Tap("forecastButton").Sees("順位予想").Sees("オッズ:1.3").Shot("tournament/rank_select");
+  // The odds of each row begin where the others do, however many digits they have.
+  EXPECT_EQ(Placement(*player.Find("オッズ:2")).Bounds().min.x, Placement(*player.Find("オッズ:1.3")).Bounds().min.x);
   player.LongPress(Row("蒼穹騎士団"), 0.8f)
       .Sees("予選1位 / 前回大会 優勝")
       .Sees("ヴェルデ")
