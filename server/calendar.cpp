@@ -52,6 +52,14 @@ Time StartOfDay(Time time) {
   return std::mktime(&fields);
 }
 
+Time StartOfWeek(Time time) {
+  std::tm fields = LocalFields(time);
+  fields.tm_mday -= (fields.tm_wday + 6) % 7;
+  fields.tm_hour = fields.tm_min = fields.tm_sec = 0;
+  fields.tm_isdst = -1;
+  return std::mktime(&fields);
+}
+
 std::string FormatTime(Time time, const char* pattern) {
   const std::tm fields = LocalFields(time);
   std::array<char, 128> text{};

@@ -15,6 +15,8 @@ inline constexpr Time kHour = 60 * kMinute;
 inline constexpr Time kDay = 24 * kHour;
 
 Time StartOfDay(Time time);
+// The start of the Monday of the time's week.
+Time StartOfWeek(Time time);
 
 // `pattern` is strftime's.
 std::string FormatTime(Time time, const char* pattern = "%Y/%m/%d %H:%M");

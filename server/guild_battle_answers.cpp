@@ -63,6 +63,7 @@ Row DescribeLog(const Row& log) {
 namespace {
 
 Row DescribeMatch(World& world, Row& match) {
+  ApplyApRules(world, match);
   Row shown;
   for (const auto& [column, value] : match.Columns()) {
     if (!IsHiddenColumn(column) && !column.ends_with("combos") && !column.ends_with("combo_at")) shown[column] = value;

@@ -131,8 +131,9 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
   // Only the front line can be struck: with all of it stunned, the attack is a pursuit that strikes no one.
   const Rows targets = Pick(world, Standing(enemySeats, true), ReachOf(skill));
   const double comboRate = 1.0 + 0.1 * std::max(0, combos - 1);
+  // A member at full HP stands four to six blows of an equal enemy, so that healers and revivals keep up.
   const auto amount = static_cast<std::int64_t>((skill["ap"].Int() * 280 + 1200 + PowerOf(world, seat) / 25) *
-                                                comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 1.5);
+                                                comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 0.3);
   std::string text;
   const std::int64_t total = targets.empty() ? amount / 2 : Strike(world, log, targets, amount, text);
   if (targets.empty()) text = "相手の隙を突いた追撃！\n";
@@ -218,8 +219,8 @@ void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, in
 
 constexpr int kShorterBreakWaitRule = 8;
 
-// A special rule of the battle's day and slot may shorten the waiting of dragon breaks.
-double LatencyRate(World& world, const Row& match) {
+// The factor of the special rule of `kind` that the battle's day and slot carry; null when they carry none.
+Value RuleFactor(World& world, const Row& match, int kind) {
   const Row& battle = BattleOf(world, match);
   for (const Row& schedule : world["guild_battle_special_rule_schedules"].Where(
            {{"guild_battle_schedule_id", battle["guild_battle_schedule_id"]}})) {
@@ -227,12 +228,16 @@ double LatencyRate(World& world, const Row& match) {
     for (int slot = 1; slot <= 10; ++slot) {
       const Value ruleId = schedule[fmt::format("guild_battle_special_rule{}_id", slot)];
       const Row* rule = ruleId.IsNull() ? nullptr : world["guild_battle_special_rules"].Find(ruleId);
-      if (rule && (*rule)["kind"].Int() == kShorterBreakWaitRule && !(*rule)["factor"].IsNull()) {
-        return (*rule)["factor"].Real();
-      }
+      if (rule && (*rule)["kind"].Int() == kind && !(*rule)["factor"].IsNull()) return (*rule)["factor"];
     }
   }
-  return 1;
+  return {};
+}
+
+// A special rule of the battle's day and slot may shorten the waiting of dragon breaks.
+double LatencyRate(World& world, const Row& match) {
+  const Value factor = RuleFactor(world, match, kShorterBreakWaitRule);
+  return factor.IsNull() ? 1 : factor.Real();
 }
 
 bool HeartRuns(const Row& match) { return !match["heart_start_at"].IsNull() && !match["_heart_finished"].Bool(); }
@@ -258,7 +263,7 @@ void FireHeart(World& world, Row& match, List& logs) {
   std::string text;
   if (heart["attack_kind"].Int() > 0) {
     Row* enemy = EnemyMatchOf(world, match);
-    const std::int64_t amount = (10000 + match["heart_level"].Int() * 1200) * (sub ? 13 : 10) / 10;
+    const std::int64_t amount = (5000 + match["heart_level"].Int() * 600) * (sub ? 13 : 10) / 10;
     const std::int64_t total = enemy ? Strike(world, log, Standing(SeatsOf(world, *enemy), true), amount, text) : 0;
     Score(match, total + 1000);
     log["short_text"] = fmt::format("敵前衛に合計{}のダメージ！", Comma(total));
@@ -275,6 +280,17 @@ void FireHeart(World& world, Row& match, List& logs) {
 }
 
 }  // namespace
+
+void ApplyApRules(World& world, Row& match) {
+  // The rule's factor is what a skill still costs: 0.5 halves it.
+  const auto rate = [&](int kind) {
+    const Value factor = RuleFactor(world, match, kind);
+    return factor.IsNull() ? 0.0 : std::clamp(1.0 - factor.Real(), 0.0, 1.0);
+  };
+  match["global_ap_reduce_rate"] = rate(kApRule);
+  match["magic_ap_reduce_rate"] = rate(kMagicApRule);
+  match["shoot_ap_reduce_rate"] = rate(kShootApRule);
+}
 
 std::int64_t LevelOf(World& world, std::string_view table, std::string_view idColumn, const Value& userId,
                      const Value& id) {
@@ -475,6 +491,7 @@ Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId
 }
 
 void Advance(World& world, Row& match, Time at) {
+  ApplyApRules(world, match);
   List logs;
   for (Row& seat : SeatsOf(world, match)) {
     if (IsStunned(seat) && !seat["stun_at"].IsNull() && seat["stun_at"].Int() + kReviveSeconds <= at) {

@@ -35,6 +35,10 @@ inline constexpr int kMarkerDefault = 1;
 inline constexpr int kTimingBoot = 1;
 inline constexpr int kTimingFire = 2;
 inline constexpr int kTimingFinish = 3;
+// Special rules that make skills cheaper: every skill, magic, shoot.
+inline constexpr int kApRule = 1;
+inline constexpr int kMagicApRule = 12;
+inline constexpr int kShootApRule = 18;
 
 // The kind that an action names; refuses any other name.
 int KindNamed(const std::string& name);
@@ -43,6 +47,8 @@ bool IsUnlimited(const Row& skill);
 // The player's slot of the skill in the used deck, for the seat's line; refuses a skill not there or used up.
 Row& UsableDeckSkill(World& world, const Value& userId, const Row& skill, const Row& seat);
 
+// Sets the match's AP reductions from the special rules of its battle's day and slot.
+void ApplyApRules(World& world, Row& match);
 // The match of the guild that is under way now, loss time included; null when there is none.
 Row* CurrentMatch(World& world, const Value& guildId);
 // The other guild's side of the same battle.

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kFrontCount = 5;
 constexpr int kSlots = 3;
-// How long the server counts after the end and the loss time before the result is known.
-constexpr Time kTotalingSeconds = 2 * kMinute;
 constexpr std::int64_t kRatingStep = 16;
 
 Row& MemberOf(World& world, const Request& request) {
@@ -156,13 +154,16 @@ bool Keeps(const Request& request, const Row& log, Id userId, const Value& guild
   }
 }
 
-// Each member's place in the guild for one figure, from 1.
+bool IsFrontSeat(const Row& member) { return member["index"].Int() < kFrontCount; }
+
+// Each member's place for one figure, from 1, among the members of the same line: the MVP of a line is first in it.
 void Rank(Rows& rows, const char* figure) {
   const std::string rank = fmt::format("{}_rank", figure);
   for (Row& row : rows) {
     if (!row["joined_at"].IsNull() && row[figure].Int() > 0) {
-      row[rank] = 1 + std::count_if(rows.begin(), rows.end(),
-                                    [&](const Row& other) { return other[figure].Int() > row[figure].Int(); });
+      row[rank] = 1 + std::count_if(rows.begin(), rows.end(), [&](const Row& other) {
+                    return IsFrontSeat(other) == IsFrontSeat(row) && other[figure].Int() > row[figure].Int();
+                  });
     } else {
       row[rank] = 0;
     }
@@ -172,7 +173,7 @@ void Rank(Rows& rows, const char* figure) {
 Value Best(const Rows& members, const char* figure, bool front) {
   const Row* best = nullptr;
   for (const Row& member : members) {
-    if ((member["index"].Int() < kFrontCount) != front || member[figure].Int() <= 0) continue;
+    if (IsFrontSeat(member) != front || member[figure].Int() <= 0) continue;
     if (!best || member[figure].Int() > (*best)[figure].Int()) best = &member;
   }
   return best ? (*best)["user_id"] : Value();
@@ -220,6 +221,28 @@ void PayJoinedMembers(World& world, const Row& history, const Rows& members) {
           {{"user_id", member["user_id"]}, {"user_guild_battle_stamp_id", progress.Id()}});
     }
   }
+}
+
+// The guild's records since its founding, in the battle term and in the week (from Monday) grow by each battle.
+void CountIntoSummary(World& world, const Row& history, const Row& battle) {
+  Row& summary = world["guild_summaries"].FindOrInsert({{"guild_id", history["guild_id"]}});
+  const char* result = history["judge"].Int() == 1 ? "wins" : history["judge"].Int() == 2 ? "loses" : "draws";
+  const auto add = [&](const std::string& column) { summary[column] = summary[column].Int() + 1; };
+  const Time start = battle["start_at"].Int();
+  add(fmt::format("{}_count", result));
+  add("attend_count");
+  if (summary["battle_term_from"].Int() <= start && start < summary["battle_term_to"].Int()) {
+    add(fmt::format("current_{}_count", result));
+    add("current_attend_count");
+  }
+  if (StartOfWeek(start) == StartOfWeek(world.Now())) {
+    add(fmt::format("weekly_{}_count", result));
+    add("weekly_attend_count");
+  }
+  summary["max_gained_bp"] = std::max(summary["max_gained_bp"].Int(), history["battle_p"].Int());
+  summary["max_damage"] = std::max(summary["max_damage"].Int(), history["max_damage"].Int());
+  // Kept in hundredths.
+  summary["max_rating"] = std::max(summary["max_rating"].Int(), history["_rating"].Int() * 100);
 }
 
 void Total(World& world, Row& battle) {
@@ -283,16 +306,21 @@ void Total(World& world, Row& battle) {
       world["user_guild_battle_histories"].Insert(figures);
     }
     PayJoinedMembers(world, history, members);
+    CountIntoSummary(world, history, battle);
+  }
+}
+
+// The result is known as the loss time ends, so that a member who leaves the battle then finds it on the top page, and
+// its rewards at home.
+void TotalEnded(World& world) {
+  for (Row& battle : world["guild_battles"].Where({{"totaled", false}})) {
+    if (world.Now() >= EndWithLossTime(battle)) Total(world, battle);
   }
 }
 
 }  // namespace
 
-ON_TICK {
-  for (Row& battle : world["guild_battles"].Where({{"totaled", false}})) {
-    if (world.Now() >= EndWithLossTime(battle) + kTotalingSeconds) Total(world, battle);
-  }
-}
+ON_TICK { TotalEnded(world); }
 
 // The player record tells when the guild fights next, which the header and the battle buttons follow. Without a
 // battle to come the columns keep what they last said.
@@ -318,6 +346,8 @@ Value LeagueGradeOf(World& world, const Row& guild) {
 }
 
 ROUTE("guild_battles/match") {
+  // The clock may not have ticked since the battle ended.
+  TotalEnded(world);
   const Row& me = MemberOf(world, request);
   answer["ranks"] = Ranks(world, me);
   answer["league_grade_id"] = LeagueGradeOf(world, world["guilds"].At(me["guild_id"]));
@@ -350,6 +380,7 @@ ROUTE("guild_battles/match") {
 }
 
 ROUTE("my_guilds/histories") {
+  TotalEnded(world);
   const std::int64_t rows = std::clamp<std::int64_t>(request.Int("rows"), 1, 50);
   const Value guildId = request.Int("guild_id");
   Require(world["guilds"].Find(guildId) != nullptr, "ギルドが見つかりません。");

@@ -86,6 +86,7 @@ void Act(Request& request) {
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
     log = &FireSkill(world, match, seat, skill);
     me["ap"] = me["ap"].Int() - cost;
+    seat["total_used_ap"] = seat["total_used_ap"].Int() + cost;
     if (!IsUnlimited(skill)) slot["usable_num"] = slot["usable_num"].Int() - 1;
   }
   const Row shown = DescribeLog(*log);
@@ -275,6 +276,7 @@ void ActForSomeone(World& world, Row& match) {
     logs.push_back(DescribeLog(InvokeHeart(world, match, seat, heart.Id())));
   } else if (const Row* skill = ChooseSkill(world, seat)) {
     logs.push_back(DescribeLog(FireSkill(world, match, seat, *skill)));
+    seat["total_used_ap"] = seat["total_used_ap"].Int() + (*skill)["ap"].Int();
   }
   if (!logs.empty()) PublishLogs(world, match, logs);
 }

@@ -51,8 +51,9 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   const server::Call sent = server.Last("guild_battles/action");
   EXPECT_EQ(sent.Field("kind"), "Assault");
   EXPECT_EQ(sent.Int("skill_id"), 102);
-  EXPECT_EQ(User::Me()->Ap, 50);
-  EXPECT_EQ(State()->ActionPoint, 50);
+  // The day's special rule halves its 10 AP.
+  EXPECT_EQ(User::Me()->Ap, 55);
+  EXPECT_EQ(State()->ActionPoint, 55);
   EXPECT_GT(State()->GuildBattle->Status->BattleP, pointsBefore);
   player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 3);
   player.Wait(1).Shot("guildbattle/after_assault");
@@ -120,7 +121,7 @@ TEST_F(GuildBattleLiveJourney, ARefusedActionLeavesTheScreenFreeAndUpdating) {
   EXPECT_TRUE(State()->EnableUIUpdate);
   player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
   EXPECT_EQ(server.Count("guild_battles/action"), 2);
-  EXPECT_EQ(User::Me()->Ap, 50);
+  EXPECT_EQ(User::Me()->Ap, 55);
 }
 
 TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {

@@ -213,16 +213,12 @@ TEST_F(EndedBattleJourney, AStampWithoutItsRewardStillCloses) {
   player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
 }
 
-TEST_F(LastMinutesJourney, ABattleBeingCountedShowsTheCountAndThenItsResult) {
+TEST_F(LastMinutesJourney, ABattlePastItsLossTimeShowsItsResultAtOnce) {
   StartGame();
-  // Past the end and the minute of loss time, before the server has counted.
-  SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 30));
-  player.Tap("battleButton")
-      .Sees("バトルの結果を集計しています。")
-      .Sees("label_totaling")
-      .Shot("guildbattle/prepare_count");
-  SkipTime(TimeSpan::FromMinutes(2));
-  player.Tap("battleButton").Sees("afterTitleLabel").Sees("frontMvpRoot");
+  // Past the end and the minute of loss time: the server has counted it then.
+  SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 1));
+  player.Tap("battleButton").Sees("afterTitleLabel").Sees("frontMvpRoot").Sees("消費AP");
+  EXPECT_FALSE(player.CanSee("バトルの結果を集計しています。"));
 }
 
 TEST_F(CancelledBattleJourney, OpensTheNoContestPage) {

@@ -98,21 +98,34 @@ TEST_F(GuildBattlePushesJourney, AfterAKillTheNextStartComesBackToTheBattle) {
   EXPECT_EQ(server.Count("guild_battles/init"), 2);
 }
 
-TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnTheResultThatTheServerCounted) {
+// Played by taps to its end: the battle page leaves by itself for the result, its MVPs and figures, and the rewards
+// are handed out at the next visit of the home page, with nothing opened again.
+TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) {
   EnterBattle();
+  Assault().Wait(2);
   Assault();
   SkipTime(TimeSpan::FromMinutes(12));
   player.Wait(2).Tap("AP回復").Tap("AP50回復").Wait(1).Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   SkipTime(TimeSpan::FromMinutes(4));
-  WaitForPage("Page/GuildBattlePreparePage");
-  SkipTime(TimeSpan::FromMinutes(3));
-  player.Wait(1).Tap(player.CanSee("battleButton") ? "battleButton" : "battleButtonClosing");
   WaitForPage("Page/GuildBattlePreparePage").Wait(1);
   const server::Row* history = server["guild_battle_histories"].FindBy({{"guild_battle_id", 11}, {"guild_id", 1}});
   ASSERT_NE(history, nullptr);
   EXPECT_GT((*history)["battle_p"].Int(), 184200);
-  player.Sees(std::to_string((*history)["battle_p"].Int())).Shot("guildbattle/slot_result");
+  player.Sees("afterTitleLabel").Sees((*history)["judge"].Int() == 1 ? "result_win" : "result_lose");
+  player.Sees(std::to_string((*history)["battle_p"].Int())).Sees("frontMvpRoot").Sees("消費AP");
+  player.Shot("guildbattle/slot_result");
+  player.Tap(Target("詳細").In("afterLayout"))
+      .Sees("個人記録")
+      .ScrollTo("獲得報酬")
+      .Shot("guildbattle/slot_result_detail");
+  player.Back();
+  const std::size_t rewards = server["unclaimed_battle_rewards"].Count({{"user_id", 1}});
+  EXPECT_GT(rewards, 0u);
+  player.Tap("buttonHome");
+  WaitForPage("Page/HomeQuestPage");
+  player.WaitFor([&] { return server["unclaimed_battle_rewards"].Count({{"user_id", 1}}) == 0; }, 10);
+  player.Wait(6).Shot("guildbattle/slot_rewards");
 }
 
 class GuildBattleLastMinutesJourney : public GuildBattlePushesJourney {

@@ -11,14 +11,52 @@ TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps
   server["guild_battle_stamps"].Insert(
       {{"id", 1}, {"start_at", TestServer::START - kDay}, {"end_at", TestServer::START + kDay}});
   EXPECT_EQ(client.Post("guild_battles/match")["guild_battle"]["id"], 11);
+  const Row summaryBefore = server["guild_summaries"].AtBy({{"guild_id", 1}});
+  const Row enemySummaryBefore = server["guild_summaries"].AtBy({{"guild_id", 2}});
+  // The day's rule halves what a skill costs, here 10 AP.
+  client.Post("guild_battles/init");
+  const std::int64_t apBefore = server["users"].At(1)["ap"].Int();
+  ASSERT_TRUE(client.Post("guild_battles/action", {{"kind", "Assault"}, {"skill_id", "102"}})["_errors"].IsNull());
+  EXPECT_EQ(apBefore - server["users"].At(1)["ap"].Int(), 5);
 
-  // The battle ends in 15 minutes; a minute of loss time and the counting follow.
-  server.SetNow(TestServer::START + 15 * kMinute + kMinute + 2 * kMinute + 1);
+  // The battle ends in 15 minutes, and the minute of loss time follows: its result is known at once.
+  for (Time at = 10; at < 16 * kMinute; at += 10) server.SetNow(TestServer::START + at);
+  EXPECT_FALSE(client.Post("guild_battles/match")["guild_battle"].IsNull());
+  server.SetNow(TestServer::START + 15 * kMinute + kMinute);
   const Value answer = client.Post("guild_battles/match");
   EXPECT_TRUE(answer["guild_battle"].IsNull());
   const Row& ours = server["guild_battle_histories"].AtBy({{"guild_battle_id", 11}, {"guild_id", 1}});
-  EXPECT_EQ(ours["judge"], 1);
-  EXPECT_EQ(server["guild_battle_histories"].AtBy({{"guild_battle_id", 11}, {"guild_id", 2}})["judge"], 2);
+  const Row& theirs = server["guild_battle_histories"].AtBy({{"guild_battle_id", 11}, {"guild_id", 2}});
+  ASSERT_NE(ours["battle_p"], theirs["battle_p"]);
+  const bool won = ours["battle_p"].Int() > theirs["battle_p"].Int();
+  EXPECT_EQ(ours["judge"], won ? 1 : 2);
+  EXPECT_EQ(theirs["judge"], won ? 2 : 1);
+  ASSERT_FALSE(ours["front_mvp_user_id"].IsNull());
+  ASSERT_FALSE(ours["back_mvp_user_id"].IsNull());
+  const Row& mine =
+      server["user_guild_battle_histories"].AtBy({{"guild_battle_history_id", ours.Id()}, {"user_id", 1}});
+  EXPECT_EQ(mine["total_used_ap"], 5);
+  // Each MVP is first of its line in the figure that made them MVP.
+  EXPECT_EQ(server["user_guild_battle_histories"].AtBy(
+                {{"guild_battle_history_id", ours.Id()}, {"user_id", ours["front_mvp_user_id"]}})["given_damage_rank"],
+            1);
+  EXPECT_EQ(server["user_guild_battle_histories"].AtBy(
+                {{"guild_battle_history_id", ours.Id()}, {"user_id", ours["back_mvp_user_id"]}})["given_yell_rank"],
+            1);
+  // Both guilds' records count the result since their founding, in the term and in the week.
+  const std::string winner = won ? "1" : "2";
+  const std::string loser = won ? "2" : "1";
+  for (const auto& [guild, result] : {std::pair{winner, "wins"}, std::pair{loser, "loses"}}) {
+    const Row& before = guild == "1" ? summaryBefore : enemySummaryBefore;
+    const Row& after = server["guild_summaries"].AtBy({{"guild_id", std::stoi(guild)}});
+    for (const char* scope : {"", "current_", "weekly_"}) {
+      const std::string column = fmt::format("{}{}_count", scope, result);
+      EXPECT_EQ(after[column].Int(), before[column].Int() + 1) << guild << " " << column;
+    }
+    EXPECT_EQ(after["draws_count"], before["draws_count"]);
+  }
+  const Row& summary = server["guild_summaries"].AtBy({{"guild_id", 1}});
+  EXPECT_EQ(summary["max_gained_bp"].Int(), std::max(summaryBefore["max_gained_bp"].Int(), ours["battle_p"].Int()));
   EXPECT_EQ(server["user_guild_battle_histories"].Count({{"guild_battle_history_id", ours.Id()}}),
             server["guild_battle_members"].Count({{"guild_battle_match_id", 11}}));
   EXPECT_GT(server["unclaimed_battle_rewards"].Count({{"user_id", 1}}), 0);

@@ -124,5 +124,29 @@ TEST_F(GuildBattleSim, AMemberWhoLeavesMidBattleKeepsTheSeatButIsNoLongerActedFo
   EXPECT_EQ(world()["guild_battle_logs"].Count({{"_guild_user_id", leaver}}), 0);
 }
 
+// Thirteen minutes of a battle between the two guilds, with the player in front: the enemy strikes them now and then,
+// as it strikes every member, but they stand for most of it and are not struck down at every revival.
+TEST(GuildBattlePace, APlayerInFrontStandsMostOfTheBattleAndFaintsOnlyNowAndThen) {
+  TestServer server{{.scenario = "guild_battle_running"}};
+  World& world = server.World();
+  const auto seat = [&]() -> Row& { return *battle::SeatOf(world, world["guild_battle_matches"].At(11), 1); };
+  ASSERT_LT(seat()["index"].Int(), battle::kFrontCount);
+  seat()["_real"] = true;
+  constexpr int kSeconds = 13 * 60;
+  int standing = 0;
+  int faints = 0;
+  bool wasStanding = true;
+  for (int second = 1; second <= kSeconds; ++second) {
+    server.SetNow(TestServer::START + second);
+    const bool stands = seat()["hp"].Int() > 0;
+    standing += stands ? 1 : 0;
+    faints += wasStanding && !stands ? 1 : 0;
+    wasStanding = stands;
+  }
+  EXPECT_GE(standing, kSeconds * 3 / 4) << faints << " faints";
+  EXPECT_LE(faints, 3);
+  EXPECT_GT(world["guild_battle_logs"].Count({{"guild_id", 2}}), 30) << "the enemy keeps fighting";
+}
+
 }  // namespace
 }  // namespace olvane::server

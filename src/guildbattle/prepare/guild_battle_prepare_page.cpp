@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/sequences.h"
 #include "common/banners/banner_ctrl.h"
+#include "engine/content/theme.h"
 #include "engine/controls/arrangement.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
@@ -322,10 +323,14 @@ void GuildBattlePreparePage::UpdateAfterView() {
     enemyDefaultRatingLabel->SetActive(false);
     Links::ShowRating(enemyRatingLabel, other->Rating);
   }
-  if (Guild::IsDiffRating(own)) allyRatingDiffLabel->SetText(fmt::format("({})", Guild::GetDiffRatingWithSign(own)));
-  if (Guild::IsDiffRating(other)) {
-    enemyRatingDiffLabel->SetText(fmt::format("({})", Guild::GetDiffRatingWithSign(other)));
-  }
+  // A fall reads in the caution colour, a rise in the gain colour.
+  const auto showDiff = [](Wired<Label>& label, const Rec<Guild>& guild) {
+    if (!Guild::IsDiffRating(guild)) return;
+    label->SetText(fmt::format("({})", Guild::GetDiffRatingWithSign(guild)));
+    label->SetColor(Theme::ColorOf(guild->DiffRating < 0 ? "caution" : "gain"));
+  };
+  showDiff(allyRatingDiffLabel, own);
+  showDiff(enemyRatingDiffLabel, other);
   allyRatingTable->Reposition();
   enemyRatingTable->Reposition();
 
