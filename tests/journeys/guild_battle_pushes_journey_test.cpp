@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/content/theme.h"
+#include "engine/widgets/label.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -114,6 +116,10 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   EXPECT_GT((*history)["battle_p"].Int(), 184200);
   player.Sees("afterTitleLabel").Sees((*history)["judge"].Int() == 1 ? "result_win" : "result_lose");
   player.Sees(std::to_string((*history)["battle_p"].Int())).Sees("frontMvpRoot").Sees("消費AP");
+  // The guild's rating change reads red after a loss, green after a win.
+  const bool won = (*history)["judge"].Int() == 1;
+  EXPECT_EQ(player.Find("allyRatingDiffLabel")->Get<Label>()->GetColor(), Theme::ColorOf(won ? "gain" : "caution"));
+  EXPECT_EQ(player.Find("enemyRatingDiffLabel")->Get<Label>()->GetColor(), Theme::ColorOf(won ? "caution" : "gain"));
   player.Shot("guildbattle/slot_result");
   player.Tap(Target("詳細").In("afterLayout"))
       .Sees("個人記録")
