@@ -31,6 +31,7 @@ class ButtonTracker final : public TrackButtonClick::Tracker {
 
 App::App(Window& window, std::string_view settings) : engine(window) {
   LocalSetting::Override(settings);
+  for (const HttpKind kind : EnumValues<HttpKind>()) HttpClient::SetLimits(kind, LocalSetting::GetTransferLimits(kind));
   UserKeyUtil::AdoptStartUserKey();
   TableSync::Use(std::make_unique<ModelTableSync>());
   ShellFeatures::Use(MakeShellFeatures());

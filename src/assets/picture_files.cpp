@@ -15,7 +15,7 @@ constexpr double STALL_LIMIT_SECONDS = 30;
 }  // namespace
 
 Coroutine<Fetched> Fetch(Host host, std::string url) {
-  const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(url);
+  const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(url, HttpKind::Picture);
   double progressedAt = Clock::Time();
   std::size_t received = 0;
   co_await Until([&] {

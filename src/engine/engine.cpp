@@ -8,6 +8,7 @@
 #include "base/per_run.h"
 #include "engine/input/app_events.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "platform/http.h"
@@ -39,6 +40,8 @@ void AdvanceTransfersUntil(Pace::time_point due) {
 Engine::Engine(Window& window) : window(window), input(window) {
   ReturnLargeBlocksWhenFreed();
   Font::Load();
+  // A transfer's deadline moves with the frames, as every other wait of the game does.
+  HttpClient::UseClock(&Clock::RealTime);
 }
 
 Engine::RunScope::~RunScope() { EndRun(); }

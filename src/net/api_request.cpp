@@ -100,7 +100,7 @@ Request ApiRequest::SendAndHandle(Host) {
 }
 
 void ApiRequest::Send() {
-  HttpRequest request{.url = manager->BeforeRequest(manager->UrlBase() + order.apiName)};
+  HttpRequest request{.url = manager->BeforeRequest(manager->UrlBase() + order.apiName), .kind = HttpKind::Answer};
   loggedUrl = UrlForLog(request.url);
   Log("request api >> " + loggedUrl);
   if (order.param) request.form = order.param();

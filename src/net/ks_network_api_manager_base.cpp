@@ -91,7 +91,7 @@ Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::s
 }
 
 Coroutine<std::string> KsNetworkApiManagerBase::DownloadBundle(std::string url, std::string file) {
-  const auto transfer = HttpClient::Current().Start({.url = url, .downloadTo = file});
+  const auto transfer = HttpClient::Current().Start({.url = url, .downloadTo = file, .kind = HttpKind::Bundle});
   double progressedAt = Clock::Time();
   std::size_t received = 0;
   while (!transfer->isDone) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/per_run.h"
+#include "base/text.h"
 #include "framework/debug.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -34,6 +35,15 @@ struct Settings {
 };
 
 PerRun<Settings> settings;
+
+constexpr double PAGE_LAYOUT_SECONDS = 5;
+
+// A number that cannot be read, or is not above 0, leaves the default.
+template <class Number>
+Number PositiveOr(std::string_view key, Number defaultValue) {
+  const std::optional<double> value = TryParseDouble(LocalSetting::Get(key));
+  return value && *value > 0 ? static_cast<Number>(*value) : defaultValue;
+}
 
 std::string KeyPrefix(UrlType type) {
   if (type == UrlType::Share) return "Shr";
@@ -68,6 +78,16 @@ std::string LocalSetting::GetEventPubSubUrl(UrlType type) {
   const bool hasOwnServer = type == UrlType::Share || type == UrlType::Release;
   return hasOwnServer ? Get(KeyPrefix(type) + "EventPubSubUrl") : GetPubSubUrl(type);
 }
+
+HttpLimits LocalSetting::GetTransferLimits(HttpKind kind) {
+  const HttpLimits defaults = HttpClient::Limits(kind);
+  const std::string name = EnumName(kind);
+  return {.maxBytes = PositiveOr(name + "MaxBytes", defaults.maxBytes),
+          .deadlineSeconds = PositiveOr(name + "DeadlineSeconds", defaults.deadlineSeconds),
+          .stallSeconds = PositiveOr(name + "StallSeconds", defaults.stallSeconds)};
+}
+
+double LocalSetting::GetPageLayoutSeconds() { return PositiveOr("PageLayoutSeconds", PAGE_LAYOUT_SECONDS); }
 
 int LocalSetting::GetCacheScrambleKey() { return std::stoi(Get("CacheScrambleKey")); }
 

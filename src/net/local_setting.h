@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/ks_const.h"
+#include "platform/http.h"
 
 namespace olvane {
 
@@ -42,6 +43,12 @@ class LocalSetting {
   static std::string GetAesKey() { return Get("AesKey"); }
   static std::string GetAesIV() { return Get("AesIV"); }
   static std::string GetUserKeyFileName() { return Get("UserKeyFileName"); }
+
+  // What a transfer of the kind may bring and take: "<Kind>MaxBytes", "<Kind>DeadlineSeconds" and
+  // "<Kind>StallSeconds", such as "MovieDeadlineSeconds", each over the transfer's own default.
+  static HttpLimits GetTransferLimits(HttpKind kind);
+  // How long a web page may take to lay out before it is given up: "PageLayoutSeconds".
+  static double GetPageLayoutSeconds();
 
   static bool GetCanSelectUserId() { return IsOn("CanSelectUserId"); }
   static bool GetCanForceStartTutorial() { return IsOn("CanForceStartTutorial"); }

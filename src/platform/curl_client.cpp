@@ -1,4 +1,5 @@
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +15,8 @@ namespace {
 constexpr long MAX_REDIRECTS = 8;
 constexpr int MAX_ROUNDS_PER_POLL = 4;
 constexpr const char* PROTOCOLS = "http,https";
+// Of all the header lines of one answer, redirections apart.
+constexpr std::size_t MAX_HEADER_BYTES = 256 * 1024;
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view BLANKS = " \t\r\n";
@@ -37,8 +40,13 @@ bool IsLoopback(std::string_view url) {
 // The library's side of one transfer.
 class Job {
  public:
-  Job(CURLM* multi, HttpRequest request, std::weak_ptr<HttpTransfer> transfer)
-      : multi(multi), downloadTo(std::move(request.downloadTo)), transfer(std::move(transfer)) {
+  Job(CURLM* multi, HttpRequest request, std::weak_ptr<HttpTransfer> transfer, double now)
+      : multi(multi),
+        downloadTo(std::move(request.downloadTo)),
+        limits(HttpClient::Limits(request.kind)),
+        transfer(std::move(transfer)),
+        startedAt(now),
+        progressedAt(now) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : PROTOCOLS);
@@ -71,6 +79,16 @@ class Job {
   Job& operator=(const Job&) = delete;
 
   bool IsRunning() const { return !transfer.expired(); }
+
+  // A transfer past its deadline, or one that has long brought nothing, is given up.
+  void Check(double now) {
+    if (std::exchange(seenBytes, arrivedBytes) != arrivedBytes) progressedAt = now;
+    if (now - startedAt > limits.deadlineSeconds) {
+      Fail(fmt::format("No whole answer within {} s", limits.deadlineSeconds));
+    } else if (now - progressedAt > limits.stallSeconds) {
+      Fail(fmt::format("Nothing arrived for {} s", limits.stallSeconds));
+    }
+  }
 
   void Finish(CURLcode result) {
     NoteRedirect();
@@ -114,8 +132,11 @@ class Job {
   }
 
   void OnHeader(HttpTransfer& answer, std::string_view line) {
+    arrivedBytes += line.size();
+    headerBytes += line.size();
     line = Trimmed(line);
     if (line.starts_with("HTTP/")) {
+      headerBytes = line.size();
       answer.statusLine = line;
       answer.headers.clear();  // Those so far belonged to a redirection.
       const std::string_view code = line.substr(line.find(' ') + 1);
@@ -123,9 +144,16 @@ class Job {
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
       answer.headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
     }
+    if (headerBytes > MAX_HEADER_BYTES) throw std::length_error("The answer's headers go on too long");
   }
 
+  // The library hands the body over decompressed, so that this counts what it takes in memory or on the disk.
   void OnBody(HttpTransfer& answer, std::string_view bytes) {
+    arrivedBytes += bytes.size();
+    if (answer.receivedBytes + bytes.size() > limits.maxBytes) {
+      answer.body = {};
+      throw std::length_error(fmt::format("The answer is larger than {} bytes", limits.maxBytes));
+    }
     if (downloadTo.empty()) {
       answer.body += bytes;
     } else {
@@ -147,6 +175,15 @@ class Job {
     if (const auto answer = transfer.lock(); answer && redirects > 0 && lastUrl) answer->redirectedTo = lastUrl;
   }
 
+  void Fail(std::string error) {
+    const auto answer = std::exchange(transfer, {}).lock();
+    if (!answer) return;
+    answer->isDone = true;
+    answer->progress = 1;
+    answer->error = std::move(error);
+    answer->body = {};
+  }
+
   AtomicFile& File() { return file ? *file : file.emplace(downloadTo); }
 
   CURLM* multi;
@@ -154,7 +191,14 @@ class Job {
   curl_slist* headers = nullptr;
   std::filesystem::path downloadTo;
   std::optional<AtomicFile> file;
+  HttpLimits limits;
   std::weak_ptr<HttpTransfer> transfer;
+  double startedAt;
+  double progressedAt;
+  // Header and body bytes alike, as they arrived and as `Check` saw them last.
+  std::size_t arrivedBytes = 0;
+  std::size_t seenBytes = 0;
+  std::size_t headerBytes = 0;
 };
 
 class CurlClient final : public HttpClient {
@@ -170,7 +214,7 @@ class CurlClient final : public HttpClient {
 
   std::shared_ptr<HttpTransfer> Start(HttpRequest request) override {
     auto transfer = std::make_shared<HttpTransfer>();
-    jobs.emplace_back(multi, std::move(request), transfer);
+    jobs.emplace_back(multi, std::move(request), transfer, Now());
     return transfer;
   }
 
@@ -186,6 +230,8 @@ class CurlClient final : public HttpClient {
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
       if (message->msg == CURLMSG_DONE) static_cast<Job*>(job)->Finish(message->data.result);
     }
+    const double now = Now();
+    for (Job& job : jobs) job.Check(now);
     DropEndedJobs();
   }
 

@@ -9,11 +9,25 @@
 #include <utility>
 #include <vector>
 
+#include "base/enum.h"
 #include "base/text.h"
 
 namespace olvane {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+// What a transfer fetches, which sets how much it may bring and how long it may take.
+NAMED_ENUM(HttpKind, Answer, Picture, Bundle, Sound, Movie, Page);
+
+// A transfer that goes past one of these fails as a broken connection would.
+struct HttpLimits {
+  // Of the body as it arrives, after any decompression.
+  std::size_t maxBytes = 0;
+  // From the start to the last byte.
+  double deadlineSeconds = 0;
+  // Without a byte arriving.
+  double stallSeconds = 0;
+};
 
 struct HttpRequest {
   std::string url;
@@ -22,6 +36,7 @@ struct HttpRequest {
   HttpFields headers = {};
   // When set, the body goes to this file instead of memory. The file appears only if the transfer succeeds.
   std::filesystem::path downloadTo = {};
+  HttpKind kind = HttpKind::Answer;
 };
 
 // One request and as much of its answer as has arrived. Dropping the last pointer to it cancels the transfer.
@@ -52,10 +67,18 @@ class HttpClient {
   static HttpClient& Current();
   static void Use(std::unique_ptr<HttpClient> client);
 
+  // For this run; each kind has sane ones of its own until then.
+  static HttpLimits Limits(HttpKind kind);
+  static void SetLimits(HttpKind kind, HttpLimits limits);
+  // The seconds that deadlines are counted in: a steady clock, unless the frames give one.
+  static void UseClock(double (*seconds)());
+
   virtual ~HttpClient() = default;
 
   virtual std::shared_ptr<HttpTransfer> Start(HttpRequest request) = 0;
-  std::shared_ptr<HttpTransfer> Get(std::string url) { return Start({.url = std::move(url)}); }
+  std::shared_ptr<HttpTransfer> Get(std::string url, HttpKind kind) {
+    return Start({.url = std::move(url), .kind = kind});
+  }
 
   // Called once a frame.
   virtual void Poll() = 0;
@@ -64,6 +87,10 @@ class HttpClient {
   // For drivers that run frames as fast as they can: sleeps until a transfer can advance or `limit` is over, then
   // polls.
   virtual void WaitForProgress(std::chrono::milliseconds limit) = 0;
+
+ protected:
+  // On the clock of `UseClock`.
+  static double Now();
 };
 
 }  // namespace olvane

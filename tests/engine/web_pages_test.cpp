@@ -13,7 +13,7 @@ namespace olvane {
 namespace {
 
 std::shared_ptr<HttpTransfer> Fetch(const std::string& url) {
-  const auto transfer = HttpClient::Current().Get(url);
+  const auto transfer = HttpClient::Current().Get(url, HttpKind::Page);
   while (!transfer->isDone) HttpClient::Current().WaitForProgress(std::chrono::milliseconds(100));
   EXPECT_EQ(transfer->error, "") << url;
   return transfer;

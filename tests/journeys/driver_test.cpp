@@ -16,7 +16,7 @@ TEST_F(DriverJourney, OnlyADelayedAnswerTakesGameTime) {
   for (const double delay : {0.0, 3.0}) {
     server.Next("nowhere").Delay(delay).Body("late");
     const double start = Clock::RealTime();
-    const auto transfer = HttpClient::Current().Get(server.Url() + "nowhere");
+    const auto transfer = HttpClient::Current().Get(server.Url() + "nowhere", HttpKind::Answer);
     player.WaitFor([&] { return transfer->isDone; });
     EXPECT_NEAR(Clock::RealTime() - start, delay, 0.06);
   }

@@ -103,6 +103,24 @@ TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
   EXPECT_EQ(User::Me()->Id, 1);
 }
 
+class MovieDownloadJourney : public TitleJourney {
+ protected:
+  MovieDownloadJourney() : TitleJourney("unit_movie") {}
+};
+
+// A movie that stops coming fails as a broken connection does, and the next start fetches it whole.
+TEST_F(MovieDownloadJourney, AStalledMovieIsGivenUpAndFetchedAgain) {
+  startsDownloaded = false;
+  settings = "MovieStallSeconds,5";
+  server.Next("asset_bundle/movie/*").Delay(1e9);
+  player.Tap("TAP TO START").WaitFor("通信中にエラーが発生しました。\n時間をおいてから再度お試しください。", 120);
+  player.Tap("閉じる");
+  EXPECT_EQ(server.Count("asset_bundle/movie/*"), 1);
+  player.Restart().Tap("startButton");
+  WaitForPage("Page/MovieIntroduceNewUnitsPage");
+  EXPECT_EQ(server.Count("asset_bundle/movie/*"), 2);
+}
+
 // A system on which the player has refused the storage permission for good.
 struct RefusingSystem : RuntimePermissionManager {
   bool IsPermissionGranted(const std::string&) override { return isGranted; }

@@ -2,14 +2,36 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zlib.h>
 
+#include <atomic>
 #include <thread>
 
+#include "base/per_run.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 namespace olvane {
 namespace {
+
+constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+
+PerRun<double> fakeNow;
+double FakeNow() { return *fakeNow; }
+
+std::string Gzipped(const std::string& bytes) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&stream, bytes.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
 
 class Http : public testing::Test {
  protected:
@@ -70,8 +92,75 @@ TEST_F(Http, ReportsFailuresAndSpeaksOnlyHttp) {
   }
 }
 
+// A transfer past what its kind may bring or take fails as a broken one does, and keeps nothing of what came.
+class HttpLimitsTest : public Http {
+ protected:
+  HttpLimitsTest() {
+    HttpClient::UseClock(&FakeNow);
+    HttpClient::SetLimits(HttpKind::Picture, {.maxBytes = MEGABYTE, .deadlineSeconds = 60, .stallSeconds = 10});
+    // 8 KB that become 8 MB.
+    for (const std::size_t size : {MEGABYTE / 2, 8 * MEGABYTE}) {
+      server.Get("/packed/" + std::to_string(size),
+                 [packed = Gzipped(std::string(size, 'a'))](auto&, httplib::Response& response) {
+                   response.set_header("Content-Encoding", "gzip");
+                   response.set_content(packed, "image/png");
+                 });
+    }
+    // Bytes that never stop coming: fast, or one every few milliseconds.
+    server.Get("/endless", [this](const httplib::Request& request, httplib::Response& response) {
+      const bool trickles = request.has_param("slowly");
+      response.set_chunked_content_provider("image/png", [this, trickles](std::size_t, httplib::DataSink& sink) {
+        if (trickles) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !released && sink.write(std::string(trickles ? 1 : 64 * 1024, 'a').data(), trickles ? 1 : 64 * 1024);
+      });
+    });
+    server.Get("/silent", [this](auto&, httplib::Response& response) {
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      response.set_content("late", "image/png");
+    });
+  }
+
+  ~HttpLimitsTest() override { released = true; }
+
+  // Moves the clock a second with every poll.
+  HttpTransfer RunTimed(HttpRequest request) {
+    request.kind = HttpKind::Picture;
+    const auto transfer = client.Start(std::move(request));
+    for (int second = 0; second < 1000 && !transfer->isDone; ++second) {
+      client.WaitForProgress(std::chrono::milliseconds(20));
+      *fakeNow += 1;
+    }
+    EXPECT_TRUE(transfer->isDone);
+    return *transfer;
+  }
+
+  std::atomic<bool> released = false;
+};
+
+TEST_F(HttpLimitsTest, ABodyIsCountedAfterDecompression) {
+  EXPECT_EQ(RunTimed({.url = base + "/packed/524288"}).body, std::string(MEGABYTE / 2, 'a'));
+  for (const std::string& path : {"/packed/8388608", "/endless"}) {
+    const HttpTransfer answer = RunTimed({.url = base + path});
+    EXPECT_EQ(answer.error, "The answer is larger than 1048576 bytes") << path;
+    EXPECT_TRUE(answer.body.empty()) << path;
+  }
+  const auto file = Paths::Data() / "big.png";
+  EXPECT_NE(RunTimed({.url = base + "/endless", .downloadTo = file}).error, "");
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(HttpLimitsTest, ATransferThatStallsOrNeverEndsIsGivenUp) {
+  const HttpTransfer silent = RunTimed({.url = base + "/silent"});
+  EXPECT_EQ(silent.error, "Nothing arrived for 10 s");
+  EXPECT_LE(*fakeNow, 12);
+  const HttpTransfer trickling = RunTimed({.url = base + "/endless?slowly"});
+  EXPECT_EQ(trickling.error, "No whole answer within 60 s");
+  EXPECT_LT(trickling.receivedBytes, MEGABYTE);
+  EXPECT_EQ(client.InFlight(), 0);
+}
+
 TEST_F(Http, DroppingATransferCancelsIt) {
-  auto transfer = client.Get(base + "/file");
+  auto transfer = client.Get(base + "/file", HttpKind::Picture);
   client.Poll();
   transfer.reset();
   EXPECT_EQ(client.InFlight(), 0);

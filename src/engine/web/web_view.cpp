@@ -23,9 +23,9 @@ constexpr int MAX_FETCH_ROUNDS = 4;
 
 PerRun<Ref<WebView>> lastShown;
 
-Transfers GetAll(const std::set<std::string>& urls) {
+Transfers GetAll(const std::set<std::string>& urls, HttpKind kind) {
   Transfers transfers;
-  for (const std::string& url : urls) transfers[url] = HttpClient::Current().Get(url);
+  for (const std::string& url : urls) transfers[url] = HttpClient::Current().Get(url, kind);
   return transfers;
 }
 
@@ -136,7 +136,7 @@ void WebView::Begin(const std::string& url) {
 }
 
 Routine WebView::Fetch(std::string url) {
-  const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(Url::WithoutFragment(url));
+  const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(Url::WithoutFragment(url), HttpKind::Page);
   const Transfers awaited{{url, transfer}};
   co_await Arrival(this, awaited);
   if (!transfer->isDone) co_return Complete(false, "timed out");
@@ -155,7 +155,8 @@ Routine WebView::Present(std::string html, std::string url) {
   std::shared_ptr<PageLayout> layout =
       co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, true, false, measures);
   for (int round = 0; round < MAX_FETCH_ROUNDS; ++round) {
-    const Transfers styleSheets = GetAll(layout->wantedStyleSheets), pictures = GetAll(layout->wantedPictures);
+    const Transfers styleSheets = GetAll(layout->wantedStyleSheets, HttpKind::Page),
+                    pictures = GetAll(layout->wantedPictures, HttpKind::Picture);
     if (styleSheets.empty() && pictures.empty()) break;
     co_await Arrival(this, styleSheets);
     co_await Arrival(this, pictures);

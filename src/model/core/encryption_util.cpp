@@ -1,10 +1,17 @@
 #include "model/core/encryption_util.h"
 
+#include <fstream>
+
 #include "net/local_setting.h"
 #include "platform/crypto.h"
+#include "platform/files.h"
 
 namespace olvane {
 namespace {
+
+// A whole number of cipher blocks.
+constexpr std::size_t FILE_PIECE_BYTES = std::size_t{1} << 20;
+constexpr std::size_t BLOCK_BYTES = 16;
 
 AesCbc OwnCipher() { return {LocalSetting::GetAesKey(), LocalSetting::GetAesIV(), AesCbc::Padding::Zeros}; }
 
@@ -16,6 +23,25 @@ DragonEncryptParam::DragonEncryptParam(std::string initial)
 std::string EncryptionUtil::EncryptAES(std::string_view bytes) { return OwnCipher().Encrypt(bytes); }
 
 std::string EncryptionUtil::DecryptAES(std::string_view bytes) { return OwnCipher().Decrypt(bytes); }
+
+// Each piece goes on from the last block of the one before, as one pass over the whole would.
+void EncryptionUtil::EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::ifstream input(from, std::ios::binary);
+  if (!input) throw std::runtime_error("Cannot read " + from.string());
+  AtomicFile output(to);
+  AesCbc cipher = OwnCipher();
+  std::string piece(FILE_PIECE_BYTES, '\0');
+  for (;;) {
+    input.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    const auto count = static_cast<std::size_t>(input.gcount());
+    if (input.bad()) throw std::runtime_error("Cannot read " + from.string());
+    const std::string encrypted = cipher.Encrypt(std::string_view(piece).substr(0, count));
+    output.Append(encrypted);
+    if (count < piece.size()) break;
+    cipher.iv = encrypted.substr(encrypted.size() - BLOCK_BYTES);
+  }
+  output.Commit();
+}
 
 std::optional<std::string> EncryptionUtil::EncryptAES(std::string_view bytes, const DragonEncryptParam& param) {
   const AesCbc aes{param.key, param.iv, AesCbc::Padding::Pkcs7};

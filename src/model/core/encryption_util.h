@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct EncryptionUtil {
   // decrypting.
   static std::string EncryptAES(std::string_view bytes);
   static std::string DecryptAES(std::string_view bytes);
+  // The same as `EncryptAES` of the whole file, a piece at a time. `to` appears only once it is whole; failures throw
+  // `std::runtime_error`.
+  static void EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
   // For the server, with PKCS#7 padding. Empty when the key or the vector has a length that AES does not take: the
   // vector comes with the settings that the server sends.

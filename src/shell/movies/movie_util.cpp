@@ -22,6 +22,8 @@ std::string ServerPath(const Movie& movie) {
 }
 
 std::filesystem::path EncryptedFile(const Movie& movie) { return Paths::Data() / FILE_PATH / "e" / FileName(movie); }
+// The plain file as it arrives; it appears only once it is whole, and is gone once it is enciphered.
+std::filesystem::path ArrivingFile(const Movie& movie) { return EncryptedFile(movie).concat(".part"); }
 std::filesystem::path DecryptedFolder() { return Paths::Data() / FILE_PATH / "d"; }
 std::string VersionKey(const Movie& movie) { return fmt::format("saved_movie_{}", movie.Id); }
 
@@ -39,14 +41,17 @@ bool IsDue(const Movie& movie) { return movie.InPublish() && movie.IsPlayOs() &&
 Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgress) {
   for (const Rec<Movie>& movie : NeedDownloadMovies()) {
     const std::string url = KsNetworkApiManager::Instance()->UrlBase() + ServerPath(*movie);
-    const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(url);
+    // The transfer's own limits end one that stalls or never ends; the file never passes through memory whole.
+    const std::shared_ptr<HttpTransfer> transfer =
+        HttpClient::Current().Start({.url = url, .downloadTo = ArrivingFile(*movie), .kind = HttpKind::Movie});
     co_await Until([&] { return transfer->isDone; });
     if (!transfer->error.empty()) {
       Debug::Log("path: " + url + "\n" + transfer->error);
       co_return DOWNLOAD_ERROR::ConnectinonError;
     }
     try {
-      WriteAllBytes(EncryptedFile(*movie), EncryptionUtil::EncryptAES(transfer->body));
+      EncryptionUtil::EncryptAESFile(ArrivingFile(*movie), EncryptedFile(*movie));
+      std::filesystem::remove(ArrivingFile(*movie));
       Preferences::SetInt(VersionKey(*movie), movie->VersionNumber);
     } catch (const std::runtime_error& error) {
       Debug::Log(error.what());

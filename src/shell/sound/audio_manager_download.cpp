@@ -103,7 +103,7 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
 
       bool fetched = false;
       for (int attempt = 0; attempt < ATTEMPTS && !fetched; ++attempt) {
-        const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(remote);
+        const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(remote, HttpKind::Sound);
         const double deadline = Clock::RealTime() + network->TIMEOUT_LIMIT_SECONDS;
         co_await Until([&] { return transfer->isDone || Clock::RealTime() > deadline; });
         if (!transfer->isDone) Debug::Log("timeout");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
+#include "platform/paths.h"
+
 namespace olvane {
 namespace {
 
@@ -16,6 +19,19 @@ TEST(EncryptionUtil, PadsFilesWithZerosAndResultsWithAWholeBlock) {
   for (const char* initial : {"short", "", "0123456789abcdefX"}) {
     EXPECT_EQ(EncryptionUtil::EncryptAES(block, DragonEncryptParam(initial)), std::nullopt) << initial;
   }
+}
+
+// Around the size of the pieces that a file is read in.
+TEST(EncryptionUtil, AFileEncryptedPieceByPieceIsTheWholeEncrypted) {
+  const auto plain = Paths::Data() / "plain", encrypted = Paths::Data() / "encrypted";
+  for (const std::size_t size : {0, 5, 16, (1 << 20) - 16, 1 << 20, (1 << 20) + 16, 2 * (1 << 20) + 7}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    WriteAllBytes(plain, bytes);
+    EncryptionUtil::EncryptAESFile(plain, encrypted);
+    EXPECT_TRUE(ReadAllBytes(encrypted) == EncryptionUtil::EncryptAES(bytes)) << size;
+  }
+  EXPECT_ANY_THROW(EncryptionUtil::EncryptAESFile(Paths::Data() / "missing", encrypted));
 }
 
 }  // namespace
