@@ -3,7 +3,9 @@
 #include "app/app_shell_features.h"
 #include "app/shell_request_ui.h"
 #include "engine/content/scenes.h"
+#include "engine/web/web_view.h"
 #include "framework/track_button_click.h"
+#include "framework/web_page_urls.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/core/model_table_sync.h"
 #include "model/events/detect_event_term.h"
@@ -32,6 +34,8 @@ class ButtonTracker final : public TrackButtonClick::Tracker {
 App::App(Window& window, std::string_view settings) : engine(window) {
   LocalSetting::Override(settings);
   for (const HttpKind kind : EnumValues<HttpKind>()) HttpClient::SetLimits(kind, LocalSetting::GetTransferLimits(kind));
+  WebView::SetLayoutSeconds(LocalSetting::GetPageLayoutSeconds());
+  WebView::TrustMessagesFrom(&KsConst::BaseUrl);
   UserKeyUtil::AdoptStartUserKey();
   TableSync::Use(std::make_unique<ModelTableSync>());
   ShellFeatures::Use(MakeShellFeatures());

@@ -59,7 +59,7 @@ KsConst::UrlType KsNetworkApiManagerBase::GetUrlType() const { return urlType ? 
 Data KsNetworkApiManagerBase::AfterRequest(std::string body) { return MessagePackReader::Unpack(std::move(body)); }
 
 void KsNetworkApiManagerBase::GoTitlePage() { RequestUi::Current().GoTitlePage(); }
-void KsNetworkApiManagerBase::GoStoreApp(const std::string& url) { Device::Current().OpenUrl(url); }
+void KsNetworkApiManagerBase::GoStoreApp(const std::string& url) { Device::Current().OpenWebAddress(url); }
 void KsNetworkApiManagerBase::GoMaintenancePage(const std::string& url) { RequestUi::Current().GoMaintenancePage(url); }
 
 std::string KsNetworkApiManagerBase::RemoteAssetBundlePath(const std::string& name) const {

@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/per_run.h"
+#include "base/url.h"
 #include "platform/device.h"
 
 namespace olvane {
@@ -72,6 +73,16 @@ class DesktopDevice final : public Device {
 PerRun<std::unique_ptr<Device>> current;
 
 }  // namespace
+
+bool Device::OpenWebAddress(const std::string& url) {
+  const std::string scheme = Url::Scheme(url);
+  if (scheme != "http" && scheme != "https") {
+    Log::Warning(fmt::format("Refused to open an address of scheme \"{}\" outside the game", scheme));
+    return false;
+  }
+  OpenUrl(url);
+  return true;
+}
 
 Device& Device::Current() {
   if (!*current) *current = std::make_unique<DesktopDevice>();

@@ -31,6 +31,9 @@ class Device {
   virtual float AccelerationX() const { return 0; }
   // Hands the URL to the program that the system has for it.
   virtual void OpenUrl(const std::string& url) = 0;
+  // A web address from outside goes to the browser only when it is "http" or "https": any other could hand a file or
+  // a command to the system. False, and logged, for one that is refused.
+  bool OpenWebAddress(const std::string& url);
   // Reports the name of the account that the player picks, and nothing when none is picked.
   virtual void ChooseAccount(std::function<void(std::string)> onChosen) = 0;
 };

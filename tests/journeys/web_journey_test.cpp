@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include "base/text.h"
 #include "engine/scene/world.h"
+#include "engine/web/web_view.h"
 #include "framework/web_page_urls.h"
 #include "model/user/user.h"
 #include "shell/links/page_link_util.h"
@@ -9,9 +12,23 @@
 #include "shell/web/web_view_popup.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/test_device.h"
 
 namespace olvane {
 namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+// Tables within tables, which the layout goes through again for every table around each.
+std::string NestedTables(int depth) {
+  std::string page;
+  for (int level = 0; level < depth; ++level) page += "<table><tr><td>";
+  page += "奥";
+  for (int level = 0; level < depth; ++level) page += "</td></tr></table>";
+  return page;
+}
+
+constexpr int SLOW_DEPTH = 90;
 
 class WebJourney : public JourneyTest {
  protected:
@@ -71,6 +88,27 @@ TEST_F(WebJourney, APageThatFailsLeavesTheWayBackOpen) {
   player.Tap("backButton").Sees("もくじ");
 }
 
+// A page that would take minutes to lay out holds no frame: the back key is answered meanwhile, and at the budget the
+// layout is given up and fails as a dropped page does.
+TEST_F(WebJourney, APageThatTakesTooLongToLayOutIsGivenUpWhileTheGameGoesOn) {
+  settings = "PageLayoutSeconds,3";
+  OpenWeb("helps/index").Sees("もくじ");
+  awaitsPageLayouts = false;
+  server.Next("web/news/index").Body(NestedTables(SLOW_DEPTH));
+  OpenLink("web_news").WaitFor([] { return WebView::PagesLayingOut() > 0; });
+  const auto began = std::chrono::steady_clock::now();
+  const auto secondsSince = [&] { return Seconds(std::chrono::steady_clock::now() - began).count(); };
+  player.Back().Sees("バックキーが使用できない画面です");
+  EXPECT_LT(secondsSince(), 1.5);
+
+  awaitsPageLayouts = true;
+  player.Sees("通信エラーが発生しました。").Tap("閉じる");
+  EXPECT_LT(secondsSince(), 10);
+  EXPECT_EQ(WebView::PagesLayingOut(), 0);
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Gave up laying out")));
+  player.Tap("backButton").Sees("もくじ");
+}
+
 TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
   OpenWeb("helps/index").Sees("もくじ");
   const std::string elsewhere = Replace(KsConst::WEB_PAGE_URL_TRANSFER(), "127.0.0.1", "localhost");
@@ -78,13 +116,34 @@ TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
   OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}, "Transfer");
   player.Type("code", "MINAMO22").Type("label", name).Shot("web/transfer").Tap("引き継ぐ").Wait(1);
   EXPECT_EQ(server.Count("init/transfer"), 0);
-  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("dropped a transfer message")));
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"transfer\"")));
   EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("MINAMO22"))));
 
   OpenLink("transfer").Wait(1).Type("code", "MINAMO22").Type("label", name).Tap("引き継ぐ").Tap("閉じる");
   WaitForPage("Page/TitlePage");
   StartGame();
   EXPECT_EQ(User::Me()->Id, 2);
+}
+
+// Another site's page sends the game nothing, and a link out of the game opens only a web address.
+TEST_F(WebJourney, MessagesOfOtherSitesAndLinksOutOfTheGame) {
+  OpenWeb("helps/index").Sees("もくじ");
+  TestDevice& device = TestDevice::Install();
+  const std::string elsewhere = Replace(KsConst::WebPageUrl("news/index"), "127.0.0.1", "localhost");
+  server.Always("web/news/index")
+      .Body("<a href='olvane://profile?user_id=2'>ミナモ</a> <a href='olvane://external?https://example.com/'>外</a>");
+  OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}).Sees("ミナモ").Tap("ミナモ").Tap("外").Wait(1);
+  EXPECT_EQ(server.Count("users/show"), 0);
+  EXPECT_TRUE(device.opened.empty());
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"profile\"")));
+
+  server.Next("web/helps/index")
+      .Body(
+          "<a href='olvane://external?file:///etc/passwd'>ファイル</a> "
+          "<a href='olvane://external?https://example.com/'>外</a>");
+  OpenWeb("helps/index").Tap("ファイル").Wait(1).Tap("外").Wait(1);
+  EXPECT_THAT(device.opened, testing::ElementsAre("https://example.com/"));
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Refused to open an address of scheme \"file\"")));
 }
 
 TEST_F(WebJourney, ThePopupsViewGoesWithThePopup) {

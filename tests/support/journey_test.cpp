@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "common/story/story_manager.h"
 #include "engine/content/scenes.h"
+#include "engine/web/web_view.h"
 #include "model/account/init_api.h"
 #include "model/core/data_manager.h"
 #include "model/user/user.h"
@@ -107,7 +108,7 @@ void JourneyTest::Draw() {
 void JourneyTest::AwaitServer() {
   const auto limit = std::chrono::steady_clock::now() + 120s;
   HttpClient& http = HttpClient::Current();
-  while (http.InFlight() > server.Holding()) {
+  while (http.InFlight() > server.Holding() || (awaitsPageLayouts && WebView::PagesLayingOut() > 0)) {
     if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the server does not answer");
     http.WaitForProgress(2ms);
   }

@@ -56,6 +56,8 @@ class JourneyTest : public testing::Test, protected Playable {
   std::string settings;
   // False starts with an empty data folder, for a test of downloading.
   bool startsDownloaded = true;
+  // A page lays out on a thread of its own, which takes no game time unless this is false.
+  bool awaitsPageLayouts = true;
   Player player{*this};
 
  private:

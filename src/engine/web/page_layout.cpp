@@ -1,10 +1,29 @@
 #include "engine/web/page_layout.h"
 
+// The library's element headers stand only on its main one.
+// clang-format off
 #include <litehtml/litehtml.h>
+#include <litehtml/el_anchor.h>
+#include <litehtml/el_base.h>
+#include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
+#include <litehtml/el_div.h>
+#include <litehtml/el_font.h>
+#include <litehtml/el_image.h>
+#include <litehtml/el_link.h>
+#include <litehtml/el_para.h>
+#include <litehtml/el_script.h>
+#include <litehtml/el_style.h>
+#include <litehtml/el_table.h>
+#include <litehtml/el_td.h>
+#include <litehtml/el_title.h>
+#include <litehtml/el_tr.h>
+// clang-format on
 
 #include <cctype>
 #include <cmath>
 #include <mutex>
+#include <typeindex>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -66,12 +85,71 @@ std::string WithStyleCommentsClosed(const std::string& html) {
   return closed.append(html, copied);
 }
 
+// An element of the library's own kind that looks at the stop whenever it is styled, laid out or drawn. Nested tables
+// and floats are laid out again and again, more often the deeper they lie, and nothing else is asked meanwhile.
+template <class Base>
+class Watched final : public Base {
+ public:
+  Watched(const litehtml::document::ptr& document, const LayoutStop& stop) : Base(document), stop(stop) {}
+
+  void apply_stylesheet(const litehtml::css& stylesheet) override {
+    stop.Check();
+    Base::apply_stylesheet(stylesheet);
+  }
+  void parse_styles(bool isReparse) override {
+    stop.Check();
+    Base::parse_styles(isReparse);
+  }
+  int render(int x, int y, int maxWidth, bool secondPass) override {
+    stop.Check();
+    return Base::render(x, y, maxWidth, secondPass);
+  }
+  int render_inline(const Element& container, int maxWidth) override {
+    stop.Check();
+    return Base::render_inline(container, maxWidth);
+  }
+  void draw(litehtml::uint_ptr context, int x, int y, const litehtml::position* clip) override {
+    stop.Check();
+    Base::draw(context, x, y, clip);
+  }
+
+ private:
+  const LayoutStop& stop;
+};
+
+using MakeWatched = Element (*)(const litehtml::document::ptr&, const LayoutStop&);
+
+template <class Base>
+Element Watch(const litehtml::document::ptr& document, const LayoutStop& stop) {
+  return std::make_shared<Watched<Base>>(document, stop);
+}
+
+// Each kind of element that the library makes for a tag.
+const std::map<std::type_index, MakeWatched> WATCHED_KINDS = {
+    {typeid(litehtml::html_tag), &Watch<litehtml::html_tag>},
+    {typeid(litehtml::el_anchor), &Watch<litehtml::el_anchor>},
+    {typeid(litehtml::el_base), &Watch<litehtml::el_base>},
+    {typeid(litehtml::el_body), &Watch<litehtml::el_body>},
+    {typeid(litehtml::el_break), &Watch<litehtml::el_break>},
+    {typeid(litehtml::el_div), &Watch<litehtml::el_div>},
+    {typeid(litehtml::el_font), &Watch<litehtml::el_font>},
+    {typeid(litehtml::el_image), &Watch<litehtml::el_image>},
+    {typeid(litehtml::el_link), &Watch<litehtml::el_link>},
+    {typeid(litehtml::el_para), &Watch<litehtml::el_para>},
+    {typeid(litehtml::el_script), &Watch<litehtml::el_script>},
+    {typeid(litehtml::el_style), &Watch<litehtml::el_style>},
+    {typeid(litehtml::el_table), &Watch<litehtml::el_table>},
+    {typeid(litehtml::el_td), &Watch<litehtml::el_td>},
+    {typeid(litehtml::el_title), &Watch<litehtml::el_title>},
+    {typeid(litehtml::el_tr), &Watch<litehtml::el_tr>},
+};
+
 // Answers the library's questions, and writes down what it draws.
 class Recorder final : public litehtml::document_container {
  public:
   Recorder(PageLayout& page, std::string url, Vec2 viewSize, const PageResources& resources,
-           const PageMeasures* measures)
-      : page(page), pageUrl(std::move(url)), viewSize(viewSize), resources(resources), measures(measures) {}
+           const PageMeasures* measures, const LayoutStop& stop)
+      : page(page), pageUrl(std::move(url)), viewSize(viewSize), resources(resources), measures(measures), stop(stop) {}
 
   std::string Resolve(const char* reference, const char* base = nullptr) const {
     return Url::Resolve(base && *base ? base : pageUrl, Trim(reference));
@@ -255,8 +333,23 @@ class Recorder final : public litehtml::document_container {
   void transform_text(std::string&, litehtml::text_transform) override {}
   void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
   void del_clip() override {}
-  Element create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override {
-    return nullptr;
+  // The library's own element for the tag tells which kind to watch; one of a kind unknown here goes unwatched.
+  Element create_element(const char* tag, const litehtml::string_map& attributes,
+                         const litehtml::document::ptr& document) override {
+    // No stop while the page is read: the reader's tree would be left behind. Reading is as quick as the page is long.
+    if (makingPlain) return nullptr;
+    makingPlain = true;
+    Element plain;
+    try {
+      plain = document->create_element(tag, attributes);
+    } catch (...) {
+      makingPlain = false;
+      throw;
+    }
+    makingPlain = false;
+    const litehtml::element& made = *plain;
+    const auto kind = WATCHED_KINDS.find(typeid(made));
+    return kind == WATCHED_KINDS.end() ? plain : kind->second(document, stop);
   }
 
   PageLayout& page;
@@ -264,6 +357,8 @@ class Recorder final : public litehtml::document_container {
   Vec2 viewSize;
   const PageResources& resources;
   const PageMeasures* measures;
+  const LayoutStop& stop;
+  bool makingPlain = false;
   std::set<std::string> imported;
   // A font's handle is its place here, counted from 1.
   std::vector<Face> faces;
@@ -371,10 +466,14 @@ std::optional<float> PageMeasures::WidthOf(char32_t character, bool isBold) cons
   return found == widths.end() ? std::nullopt : std::optional(found->second);
 }
 
+void LayoutStop::Check() const {
+  if ((abandoned && *abandoned) || std::chrono::steady_clock::now() > deadline) throw PageLayoutStopped();
+}
+
 PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
-                       const PageMeasures* measures) {
+                       const PageMeasures* measures, const LayoutStop& stop) {
   PageLayout wants;
-  Recorder asker(wants, url, viewSize, resources, measures);
+  Recorder asker(wants, url, viewSize, resources, measures, stop);
   // The default style asks for nothing, and applying it is most of the reading.
   litehtml::context plain;
   litehtml::document::createFromUTF8(WithStyleCommentsClosed(html).c_str(), &asker, &plain);
@@ -382,13 +481,16 @@ PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 vie
 }
 
 PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
-                      bool onlyWants, const PageMeasures* measures) {
+                      bool onlyWants, const PageMeasures* measures, const LayoutStop& stop) {
   PageLayout page;
   const std::shared_ptr<DefaultStyle> style = StyleFor(measures);
-  const std::scoped_lock turn(style->turn);
-  Recorder recorder(page, url, viewSize, resources, measures);
+  // A layout that was given up may still hold the shared style until it reaches its next element.
+  std::unique_lock turn(style->turn, std::try_to_lock);
+  std::optional<DefaultStyle> ownStyle;
+  litehtml::context& context = turn ? style->context : ownStyle.emplace().context;
+  Recorder recorder(page, url, viewSize, resources, measures, stop);
   const litehtml::document::ptr document =
-      litehtml::document::createFromUTF8(WithStyleCommentsClosed(html).c_str(), &recorder, &style->context);
+      litehtml::document::createFromUTF8(WithStyleCommentsClosed(html).c_str(), &recorder, &context);
   if (!document->root()) return page;
   // Reading the page has asked for all its style sheets and pictures already.
   if (onlyWants && (!page.wantedStyleSheets.empty() || !page.wantedPictures.empty())) return page;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,14 +109,27 @@ struct PageLayout {
   std::u32string unmeasured;
 };
 
+// When a layout on another thread is to stop: it looks at every element that it styles, lays out or draws, and throws
+// `PageLayoutStopped` once the deadline has passed or `abandoned` is set.
+struct LayoutStop {
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  const std::atomic<bool>* abandoned = nullptr;
+
+  void Check() const;
+};
+
+struct PageLayoutStopped : std::runtime_error {
+  PageLayoutStopped() : std::runtime_error("The page took too long to lay out") {}
+};
+
 // With `onlyWants`, a page that asks for something `resources` lacks is read for its wants alone, as it is to be laid
 // out again once they have come. With `measures` it may run on any thread; without, only on the main thread, as it
 // asks the font.
 PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
-                      bool onlyWants = false, const PageMeasures* measures = nullptr);
+                      bool onlyWants = false, const PageMeasures* measures = nullptr, const LayoutStop& stop = {});
 // Only what the page asks for, found quicker than by laying it out. Those of the style sheets, once they have come,
 // are still to be found.
 PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 viewSize, const PageResources& resources,
-                       const PageMeasures* measures = nullptr);
+                       const PageMeasures* measures = nullptr, const LayoutStop& stop = {});
 
 }  // namespace olvane

@@ -1,8 +1,14 @@
 #include "engine/web/web_view.h"
 
-#include <algorithm>
-#include <future>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "base/log.h"
 #include "base/per_run.h"
 #include "base/text.h"
 #include "base/url.h"
@@ -39,25 +45,90 @@ std::string BodyOf(const HttpTransfer& transfer) {
   return transfer.isDone && transfer.error.empty() ? transfer.body : "";
 }
 
-// The library takes milliseconds even for a small page, so a page is read and laid out on a thread of its own, and
-// handed over the next frame: sooner would make a run differ with the machine's load. Only what the page asks for is
-// found first, and a page that asks for nothing is then laid out at once.
+struct Settings {
+  double layoutSeconds = 5;
+  std::function<std::string()> ownSite;
+};
+
+PerRun<Settings> settings;
+
+// Of every run: a layout's thread may still be ending when its run is over.
+std::atomic<int> layingOut = 0;
+
+// One layout on a thread of its own. Letting it go tells the thread to stop at the next element it reaches, and waits
+// for that.
+class LayoutThread {
+ public:
+  template <class Work>
+  LayoutThread(Work work, double budgetSeconds)
+      : stop{.deadline =
+                 std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(budgetSeconds)),
+             .abandoned = &abandoned} {
+    ++layingOut;
+    thread = std::thread([this, work = std::move(work)] {
+      try {
+        result = work(stop);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      isDone = true;
+      --layingOut;
+    });
+  }
+  LayoutThread(const LayoutThread&) = delete;
+  LayoutThread& operator=(const LayoutThread&) = delete;
+  ~LayoutThread() {
+    abandoned = true;
+    thread.join();
+  }
+
+  bool IsDone() const { return isDone; }
+  // Once done: the page, or the error that ended its layout.
+  PageLayout Take() {
+    if (error) std::rethrow_exception(error);
+    return std::move(result);
+  }
+
+ private:
+  std::atomic<bool> abandoned = false;
+  std::atomic<bool> isDone = false;
+  LayoutStop stop;
+  PageLayout result;
+  std::exception_ptr error;
+  std::thread thread;
+};
+
+// The library takes milliseconds even for a small page, and a page of nested tables can take minutes, so a page is read
+// and laid out on a thread of its own while the frames go on, and handed over at the first frame after it is done,
+// never sooner: sooner would make a run differ with the machine's load. Only what the page asks for is found first, and
+// a page that asks for nothing is then laid out at once. A layout past the budget is given up, and then there is no
+// page.
 Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::string url, Vec2 viewSize,
                                                    PageResources resources, bool wantsFirst, bool onlyWants,
                                                    std::shared_ptr<PageMeasures> measures) {
   measures->Measure(html);
   for (const auto& [source, text] : resources.styleSheets) measures->Measure(text);
   for (;;) {
-    // Should this routine be stopped, the future waits for the thread before the values that it reads go.
-    std::future<PageLayout> made = std::async(std::launch::async, [&] {
-      if (wantsFirst) {
-        PageLayout wants = WantsOfPage(html, url, viewSize, resources, measures.get());
-        if (!wants.wantedStyleSheets.empty() || !wants.wantedPictures.empty()) return wants;
-      }
-      return LayOutPage(html, url, viewSize, resources, onlyWants, measures.get());
-    });
-    co_await NextFrame();
-    auto layout = std::make_shared<PageLayout>(made.get());
+    // The thread reads these values of the routine, and the routine outlives it even when it is stopped.
+    LayoutThread made(
+        [&](const LayoutStop& stop) {
+          if (wantsFirst) {
+            PageLayout wants = WantsOfPage(html, url, viewSize, resources, measures.get(), stop);
+            if (!wants.wantedStyleSheets.empty() || !wants.wantedPictures.empty()) return wants;
+          }
+          return LayOutPage(html, url, viewSize, resources, onlyWants, measures.get(), stop);
+        },
+        settings->layoutSeconds);
+    do co_await NextFrame();
+    while (!made.IsDone());
+    std::shared_ptr<PageLayout> layout;
+    try {
+      layout = std::make_shared<PageLayout>(made.Take());
+    } catch (const PageLayoutStopped& stopped) {
+      Log::Warning(fmt::format("Gave up laying out {} after {} s", url, settings->layoutSeconds));
+      co_return nullptr;
+    }
     if (layout->unmeasured.empty()) co_return layout;
     measures->Measure(layout->unmeasured);
   }
@@ -81,6 +152,12 @@ WebMessage WebMessage::Parse(std::string url, std::string senderUrl) {
 }
 
 DEFINE_COMPONENT(WebView);
+
+void WebView::SetLayoutSeconds(double seconds) { settings->layoutSeconds = seconds; }
+
+int WebView::PagesLayingOut() { return layingOut; }
+
+void WebView::TrustMessagesFrom(std::function<std::string()> site) { settings->ownSite = std::move(site); }
 
 bool WebView::TakeBackKey() {
   const Ref<WebView> view = *lastShown;
@@ -117,7 +194,14 @@ void WebView::SetShown(bool value) {
 
 void WebView::Follow(std::string url) {
   const std::string scheme = Url::Scheme(url);
-  if (scheme == MESSAGE_SCHEME) return onMessage(WebMessage::Parse(std::move(url), currentUrl));
+  if (scheme == MESSAGE_SCHEME) {
+    WebMessage message = WebMessage::Parse(std::move(url), currentUrl);
+    // Its query may hold what the player typed, so it stays out of the log.
+    if (!settings->ownSite || !Url::SameOrigin(currentUrl, settings->ownSite())) {
+      return Log::Warning(fmt::format("Dropped the message \"{}\" of a page that is not the game's", message.path));
+    }
+    return onMessage(message);
+  }
   if (scheme == "mailto") return Device::Current().OpenUrl(url);
   if (scheme != "http" && scheme != "https") return;
 
@@ -136,6 +220,10 @@ void WebView::Begin(const std::string& url) {
 }
 
 Routine WebView::Fetch(std::string url) {
+  if (const std::string scheme = Url::Scheme(url); scheme != "http" && scheme != "https") {
+    Log::Warning(fmt::format("Refused to load a page of scheme \"{}\"", scheme));
+    co_return Complete(false, "not a web address");
+  }
   const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(Url::WithoutFragment(url), HttpKind::Page);
   const Transfers awaited{{url, transfer}};
   co_await Arrival(this, awaited);
@@ -154,6 +242,7 @@ Routine WebView::Present(std::string html, std::string url) {
   const auto measures = std::make_shared<PageMeasures>();
   std::shared_ptr<PageLayout> layout =
       co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, true, false, measures);
+  if (!layout) co_return Complete(false, "the page took too long to lay out");
   for (int round = 0; round < MAX_FETCH_ROUNDS; ++round) {
     const Transfers styleSheets = GetAll(layout->wantedStyleSheets, HttpKind::Page),
                     pictures = GetAll(layout->wantedPictures, HttpKind::Picture);
@@ -164,6 +253,7 @@ Routine WebView::Present(std::string html, std::string url) {
     for (const auto& [source, transfer] : pictures) resources.pictures[source] = Texture::FromBytes(BodyOf(*transfer));
     layout = co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, false, round + 1 < MAX_FETCH_ROUNDS,
                                   measures);
+    if (!layout) co_return Complete(false, "the page took too long to lay out");
   }
 
   if (sheet) sheet->Object()->Destroy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -35,6 +36,14 @@ class WebView : public Component {
  public:
   static constexpr char MESSAGE_SCHEME[] = "olvane";
   static constexpr int BACK_KEY = 4;
+
+  // How long a page may take to lay out before it counts as a failed load; for this run.
+  static void SetLayoutSeconds(double seconds);
+  // Layouts under way on their threads, for drivers that wait for them as for answers.
+  static int PagesLayingOut();
+
+  // Only pages of the site at that address may send messages; with none set, no page may.
+  static void TrustMessagesFrom(std::function<std::string()> site);
 
   // Offers the back key to the view that is showing. False when the key is still to be handled.
   static bool TakeBackKey();

@@ -67,7 +67,7 @@ void OpenWebView(std::string_view pageName, const std::string& url, const std::s
 void OpenWebView(const std::string& url) { OpenWebView("Page/WebViewPage", url, "01_Home"); }
 
 void OpenNativePopup(std::string_view path, Params param) { PopupManager::CreatePopup(path, param); }
-void OpenExternalBrowser(const std::string& url) { Device::Current().OpenUrl(url); }
+void OpenExternalBrowser(const std::string& url) { Device::Current().OpenWebAddress(url); }
 
 void BannerTracker(const std::vector<std::string>& keyValueArray) {
   HomeApi::BannerTracker(keyValueArray, [](const Data& answer) {
