@@ -28,6 +28,7 @@
 #include "shell/sound/audio_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/target.h"
 
 namespace olvane {
@@ -168,6 +169,16 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   player.Restart();
   StartGame().Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Sees("決闘の状況");
   EXPECT_EQ(Held(JEWEL), jewels - 30);
+}
+
+// A tab whose page cannot be had is logged and leaves a way to try it again on the page, without leaving it.
+TEST_F(GachaJourney, ATabThatFailsToLoadOffersToTryAgain) {
+  OpenLineup();
+  server.Next("web/gachas/index").Drop();
+  player.Tap("ガチャ剣").Sees("通信エラーが発生しました。").Tap("閉じる").Sees("再読み込み").Shot("gacha/tab_retry");
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Something wrong in webview loading of")));
+  player.Tap("再読み込み").Sees("ガチャ剣を1本使って引けるガチャです。").DoesNotSee("再読み込み");
+  EXPECT_EQ(server.Last("web/gachas/index").Field("tab"), "gachaken");
 }
 
 // The draw is the server's as soon as it answers: a kill at any moment of the show leaves the units owned, and

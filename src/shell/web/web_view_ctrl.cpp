@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "assets/resource_util.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "engine/content/scenes.h"
 #include "engine/render/screen.h"
-#include "framework/debug.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "model/account/init_api.h"
@@ -42,6 +43,12 @@ std::string LinkParameters(const WebMessage& message) {
 
 }  // namespace
 
+DEFINE_COMPONENT(WebViewRetry, ACTIONS(OnClickRetry));
+
+void WebViewRetry::OnClickRetry() {
+  if (const auto retry = std::exchange(onRetry, nullptr)) retry();
+}
+
 DEFINE_COMPONENT(WebViewCtrl);
 
 Routine WebViewCtrl::Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag) {
@@ -51,6 +58,8 @@ Routine WebViewCtrl::Show(std::string urlString, bool isHideHeader, bool isHideF
 }
 
 void WebViewCtrl::InitWebView(bool isHideHeader, bool isHideFooter) {
+  hidesHeader = isHideHeader;
+  hidesFooter = isHideFooter;
   webView = Object()->GetOrAdd<WebView>();
   webView->SetInsets(CalcMargin(isHideHeader, isHideFooter));
   webView->onMessage = Bind(this, &WebViewCtrl::OnReceivedMessage);
@@ -132,7 +141,9 @@ void WebViewCtrl::OnLoadComplete(bool success, std::string errorMessage) {
   KsLoadingManager::Hide();
   showsIndicator = false;
   if (!success) {
-    Debug::Log("Something wrong in webview loading: " + errorMessage);
+    // The address carries the player's key in its query.
+    Log::Warning(
+        fmt::format("Something wrong in webview loading of {}: {}", Split(loadingUrl, '?').front(), errorMessage));
     return ShowConnectionErrorDialog();
   }
   isLoading = false;
@@ -156,8 +167,23 @@ void WebViewCtrl::ShowConnectionErrorDialog() {
     // Without its page the scene would have no way on at all.
     KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", [] { PageManager::GoTitle(); });
   } else {
-    KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", Bind(this, &WebViewCtrl::DestroyWebView));
+    KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", Bind(this, &WebViewCtrl::OfferRetry));
   }
+}
+
+// The page stays without its view, but not without a way to try again.
+void WebViewCtrl::OfferRetry() {
+  DestroyWebView();
+  if (retryPanel) return;
+  retryPanel = ResourceUtil::InstantiateTemplate(RETRY_TEMPLATE, Object())->Get<WebViewRetry>();
+  retryPanel->onRetry = Bind(this, &WebViewCtrl::Retry);
+}
+
+void WebViewCtrl::Retry() {
+  if (retryPanel) retryPanel->Object()->Destroy();
+  retryPanel = nullptr;
+  InitWebView(hidesHeader, hidesFooter);
+  webView->Load(loadingUrl);
 }
 
 void WebViewCtrl::OnReceivedKeyCode(int keyCode) {

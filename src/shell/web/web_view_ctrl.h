@@ -13,6 +13,17 @@ struct WebViewLink : IPageLink {
   WebViewLink(std::string pageName, std::string linkUrl) : IPageLink{std::move(pageName), std::move(linkUrl)} {}
 };
 
+// In place of a page that could not be had.
+class WebViewRetry : public Component {
+  COMPONENT(WebViewRetry, Component);
+
+ public:
+  std::function<void()> onRetry;
+
+ private:
+  void OnClickRetry();
+};
+
 // Drives the web view of a page: fits it between header and footer, keeps its history and obeys its messages.
 class WebViewCtrl : public Component {
   COMPONENT(WebViewCtrl, Component);
@@ -59,8 +70,15 @@ class WebViewCtrl : public Component {
   void hideAndShowPurchasePopup();
   void OnPurchasePopupEnd(bool hasPurchased);
   void ShowConnectionErrorDialog();
+  void OfferRetry();
+  void Retry();
+
+  static constexpr char RETRY_TEMPLATE[] = "Web/WebViewRetry";
 
   Ref<WebView> webView;
+  Ref<WebViewRetry> retryPanel;
+  bool hidesHeader = false;
+  bool hidesFooter = false;
   // While set, nothing shows or hides the view. A failed load leaves it set.
   bool isLoading = false;
   bool showsIndicator = false;
