@@ -107,7 +107,30 @@ void ScrollGuildChat(benchmark::State& state) {
   }
 }
 
+// Another guild whose answer claims a capacity far beyond any guild's.
+class HugeCapacityGuild : public BenchJourney {
+ public:
+  HugeCapacityGuild() {
+    server["guilds"].At(10)["capacity"] = 50000;
+    server.PauseActors();
+    StartGame();
+  }
+
+  void Open() { OpenPage("Page/GuildPage", {{"guild_id", 10}}).Sees("黒猫商会"); }
+};
+
+// Limit: as an ordinary guild's, 50 ms of CPU: such a guild gets no more places than the most that a guild has.
+void OpenGuildClaimingHugeCapacity(benchmark::State& state) {
+  HugeCapacityGuild guild;
+  guild.Open();
+  for (auto _ : state) guild.Open();
+}
+
 BENCHMARK(OpenGuild)->Name("Guild/open")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGuildClaimingHugeCapacity)
+    ->Name("Guild/open_huge_capacity")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollGuildChat)->Name("Guild/chat_scroll")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

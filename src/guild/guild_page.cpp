@@ -109,7 +109,10 @@ Routine GuildPage::AfterInit(Params param) {
   MemberScroll->SetActive(true);
   MainTable->Object()->SetActive(true);
   Reposition();
+  if (const std::optional<float> scrolled = param.Find<float>(PARAM_SCROLL)) ScrollPanel->SetPosition({0, *scrolled});
 }
+
+float GuildPage::ScrolledY() const { return ScrollPanel->Position().y; }
 
 void GuildPage::LoadGuild() {
   _otherGuild = data["guild"].As<OtherGuild>();
@@ -191,6 +194,8 @@ void GuildPage::DispGuildInfo() {
       ChangeGuildNameButtonInMasterMenu->SetLocalPosition({0, at.y, at.z});
     }
     StandUpInFriendMenuButton->SetActive(!mine->Leader);
+    // A menu with none of its buttons left would stand as an empty panel.
+    FriendMenuAuthor->SetActive(StandUpInFriendMenuButton->ActiveSelf() || GuildMasterChangeButton->ActiveSelf());
     JoinButtons->SetActive(false);
   } else {
     for (const Ref<SceneObject>& menu : menus) menu->SetActive(false);
@@ -222,7 +227,10 @@ void GuildPage::SetTab(TAB_STATE state, bool on) {
     case TAB_STATE::Talk:
       talkTab->SetActive(on);
       talkSelected->SetActive(on);
-      if (on) GuildLetter::ReadTalk();
+      if (on) {
+        GuildLetter::ReadTalk();
+        chatBadgeObj->SetActive(false);
+      }
       return;
     case TAB_STATE::Member:
       memberTab->SetActive(on);
@@ -265,6 +273,8 @@ void GuildPage::ShowTalk(RecList<GuildMessage> messages, std::vector<int> stampI
   for (const auto& child : chatRoot->OwnedChildren()) child->Destroy();
   const Ref<GuildChatCtrl> chat = guildChatCtrlTemplate.Instantiate<GuildChatCtrl>(chatRoot);
   chat->Init(std::move(messages), chatBadgeLabel, chatBadgeObj, std::move(stampIds));
+  // The messages on the open tab are being read.
+  if (tabState == TAB_STATE::Talk) chatBadgeObj->SetActive(false);
   Reposition();
 }
 

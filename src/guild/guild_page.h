@@ -34,6 +34,8 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   static constexpr float MEMBER_LIST_Y = 200;
   // A cell closer to the middle than this is the middle card.
   static constexpr float HALF_CELL = 70;
+  // How far down the page body was scrolled: a page opened again after an action stands where the player left it.
+  static constexpr char PARAM_SCROLL[] = "scrollY";
 
   BG_KIND GetBgKind() const override;
   Coroutine<bool> BeforeInit(Params param) override;
@@ -57,6 +59,7 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   const Rec<OtherGuild>& ShownGuild() const { return _otherGuild; }
   bool isMyGuild() const;
   float BasePositionX() const { return basePositionX; }
+  float ScrolledY() const;
   const std::vector<Ref<MemberLoopCtrl>>& Cells() const { return MemberLoopCtrlIns; }
 
   void ChangeTabGuildInfo() { ChangeTab(TAB_STATE::GuildInfo); }

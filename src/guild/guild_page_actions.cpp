@@ -101,18 +101,22 @@ void GuildPage::MakeGuild(const std::string& name) {
 }
 
 void GuildPage::ChangeGuildName(const std::string& name) {
-  GuildsApi::UpdateLabel(
-      name, [](const Data&) { KsDialogManager::ShowDialog("ギルド名を変更しました。 ", [] { OpenGuildPage(); }); });
+  const float scrolled = ScrolledY();
+  GuildsApi::UpdateLabel(name, [scrolled](const Data&) {
+    KsDialogManager::ShowDialog("ギルド名を変更しました。 ", [scrolled] { OpenGuildPage({{PARAM_SCROLL, scrolled}}); });
+  });
 }
 
 void GuildPage::removeButtonPushed(const Rec<GuildUser>& member) {
   const std::int64_t userId = member->UserId;
+  const float scrolled = ScrolledY();
   // The member is named, so that a tap on the wrong row cannot expel someone unawares.
   KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]\nこのメンバーを除名しますか？", EscapeMarkup(member->Label)),
-                              [userId] {
-                                MyGuildsApi::Expel(userId, [](const Data&) {
-                                  KsDialogManager::ShowDialog("除名しました。",
-                                                              [] { OpenGuildPage({{"tabState", TAB_STATE::Member}}); });
+                              [userId, scrolled] {
+                                MyGuildsApi::Expel(userId, [scrolled](const Data&) {
+                                  KsDialogManager::ShowDialog("除名しました。", [scrolled] {
+                                    OpenGuildPage({{"tabState", TAB_STATE::Member}, {PARAM_SCROLL, scrolled}});
+                                  });
                                 });
                               },
                               {});

@@ -2,6 +2,7 @@
 
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guild/guild_page.h"
@@ -340,6 +341,10 @@ TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
   const Ref<SceneObject> empty = ShownGuildPage()->Cells().at(1)->Object();
   EXPECT_EQ(empty->FindById("emptyLabel")->Get<Label>()->Text(), "メンバー\nが\nいません");
   EXPECT_FALSE(empty->FindById("emptyButton")->Get<Button>()->Interactable());
+  // The place's words stand alone in the middle of its card, not under a button that does nothing.
+  EXPECT_FALSE(empty->FindById("emptyButton")->ActiveSelf());
+  const Ref<Label> words = empty->FindById("emptyLabel")->Get<Label>();
+  EXPECT_LE(std::abs(words->Object()->LocalPosition().y) + words->PrintedSize().y / 2, empty->Size().y / 2 - 20);
 }
 
 TEST_F(GuildJourney, AGuildThatClaimsAHugeCapacityGetsTheMostPlacesThatAGuildHas) {
@@ -374,6 +379,66 @@ TEST_F(GuildJourney, AnotherGuildsChatStaysWithItsMembers) {
   EXPECT_EQ(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
   OpenPage("Page/GuildPage").Sees("暁の旅団");
   EXPECT_GT(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+float Scrolled() { return ShownGuildPage()->Object()->FindById("ScrollPanel")->Get<ScrollView>()->Position().y; }
+
+bool Shown(const char* id) {
+  const Ref<SceneObject> found = ShownGuildPage()->Object()->FindById(id);
+  return found && found->ActiveInHierarchy();
+}
+
+TEST_F(GuildJourney, TheMastersMenusHoldOnlyPanelsWithButtons) {
+  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更").Shot("guild/master_menu");
+  EXPECT_TRUE(Shown("MasterMenuAuthor"));
+  EXPECT_FALSE(Shown("StandUpInFriendMenuButton")) << "a leader does not stand up";
+  EXPECT_FALSE(Shown("FriendMenuAuthor")) << "the friend menu would be an empty panel";
+
+  server["guild_users"].AtBy({{"user_id", 1}})["leader"] = false;
+  server["guild_users"].AtBy({{"user_id", 7}})["leader"] = true;
+  OpenPage("Page/GuildPage").ScrollTo("独立する").Shot("guild/member_menu");
+  EXPECT_TRUE(Shown("FriendMenuAuthor"));
+}
+
+TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
+  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更");
+  const float scrolled = Scrolled();
+  ASSERT_GT(scrolled, 100);
+  player.Tap("ギルド名変更").Type("nameInput", "星の旅団").Tap("決定").Sees("ギルド名を変更しました。").Tap("閉じる");
+  player.WaitFor([&] { return ShownGuildPage() && ShownGuildPage()->ShownGuild()->Label == "星の旅団"; });
+  player.Wait(0.5f);
+  EXPECT_NEAR(Scrolled(), scrolled, 1);
+  EXPECT_TRUE(player.CanTap("ギルド名変更"));
+
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo(Target("除名").In("member_id_008"));
+  const std::string name = player.Find(Target("NameLabel").In("member_id_008"))->Get<Label>()->PlainText();
+  const float atRow = Scrolled();
+  ASSERT_GT(atRow, 100);
+  player.Tap(Target("除名").In("member_id_008"))
+      .Sees(name + "このメンバーを除名しますか？")
+      .Shot("guild/expel_confirm");
+  player.Tap("決定").Sees("除名しました。").Tap("閉じる");
+  player.WaitFor([&] { return server.Count("guilds/show") == 4; });
+  WaitForPage("Page/GuildPage").Wait(0.5f);
+  EXPECT_GT(Scrolled(), atRow - 200) << "one row fewer may pull the page up by that row";
+  player.DoesNotSee(name).Shot("guild/expelled");
+}
+
+TEST_F(GuildJourney, TheOpenTalkTabShowsNoUnreadBadge) {
+  OpenPage("Page/GuildPage").Sees("ギルドランク");
+  EXPECT_TRUE(Shown("chatBadgeObj")) << "unread messages wait on the talk tab";
+  OpenPage("Page/GuildPage", {{"tabState", 1}}).Sees("レイヴン").Shot("guild/talk_open");
+  EXPECT_FALSE(Shown("chatBadgeObj"));
+  server.StepActors();
+  player.Tap("ギルド情報").Tap("トーク");
+  player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; }).Wait(0.3f);
+  EXPECT_FALSE(Shown("chatBadgeObj")) << "a mate's new message is read as it shows";
 }
 
 }  // namespace

@@ -238,8 +238,12 @@ void MemberLoopCtrl::Init(const Rec<GuildUser>& gu, bool isMyGuild) {
   Empty->SetActive(member == nullptr);
   if (!member) {
     if (!isMyGuild) {
+      // A place of another guild takes no tap: its words stand alone in the middle of the card.
       emptyLabel->SetText("メンバー\nが\nいません");
       emptyButton->SetInteractable(false);
+      emptyButton->Object()->SetActive(false);
+      const Vec3 at = emptyLabel->Object()->LocalPosition();
+      emptyLabel->Object()->SetLocalPosition({at.x, 0, at.z});
     }
     return;
   }
