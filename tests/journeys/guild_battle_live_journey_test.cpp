@@ -65,6 +65,30 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   EXPECT_FLOAT_EQ(close->Parent()->LocalPosition().y + close->LocalPosition().y, 40 - row->Size().y);
 }
 
+// What the others do shows in balloons over their faces, under any window that the player has open.
+TEST_F(GuildBattleLiveJourney, TheOthersBalloonsDrawUnderAnOpenWindow) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("攻撃スキル");
+  const auto balloon = [&]() -> Ref<SceneObject> {
+    for (const char* side : {"Player", "Enemy"}) {
+      for (const auto& [kind, count] : {std::pair{"Balloon", 5}, std::pair{"BalloonBack", 3}}) {
+        for (int at = 0; at < count; ++at) {
+          const Ref<SceneObject> anchor = player.Find(fmt::format("{}{}{}", side, kind, at));
+          if (anchor->ChildCount() > 0) return anchor->Child(0)->Find("Label");
+        }
+      }
+    }
+    return nullptr;
+  };
+  player.WaitFor(
+      [&] {
+        server.StepActors();
+        return balloon() != nullptr;
+      },
+      10);
+  EXPECT_LT(Placement(*balloon()).Order(), Placement(*player.Find("攻撃スキル")).Order());
+}
+
 TEST_F(GuildBattleLiveJourney, TheDetailShowsEverySkillOfTheLineAndTheDescriptionOfTheOneTapped) {
   server.PauseActors();
   EnterBattle().Tap("攻撃").Tap("詳細").Sees("スキル詳細").Tap("雷光突き").Sees("敵1体に特大の物理ダメージを与える。");
