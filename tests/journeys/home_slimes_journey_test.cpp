@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "model/home/home_api.h"
 #include "model/home/home_banner.h"
@@ -58,6 +59,15 @@ TEST_F(HomeSlimesJourney, PowderIsFreeOnceThenCostsOneThenLeadsToTheShop) {
   WaitUntilFree();
   player.Tap(POWDER_BUTTON).Sees("◆スライムパウダーを所持していません。").DoesNotSee("useButton").Tap("ショップへ");
   player.WaitFor([&] { return server.Count("web/shops/index") == 1; });
+}
+
+TEST_F(HomeSlimesJourney, APowderBringsNoMoreThanAFieldCanHoldWhateverTheSettingsSay) {
+  server["home_settings"].First()["slime_count_by_powder"] = 100000;
+  EnterWith({});
+  player.Tap(POWDER_BUTTON).Tap("useButton");
+  player.WaitFor([&] { return std::ssize(Slimes()) == HomeQuestCtrl::MAX_SLIMES_BY_POWDER; }, 30).Wait(2);
+  EXPECT_EQ(std::ssize(Slimes()), HomeQuestCtrl::MAX_SLIMES_BY_POWDER);
+  player.Shot("slimes/powder_capped");
 }
 
 TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {

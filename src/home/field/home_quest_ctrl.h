@@ -33,6 +33,8 @@ class HomeQuestCtrl : public Component {
   COMPONENT(HomeQuestCtrl, Component);
 
  public:
+  // The most slimes that one powder brings, whatever the settings say: a field of more would not be played.
+  static constexpr int MAX_SLIMES_BY_POWDER = 50;
   using Monsters = std::vector<Ref<HomeMonsterCtrl>>;
   using SlimeTemplates = std::map<std::int64_t, Template>;
   using WIN_KIND = GuildBattleMatch::WIN_KIND;

@@ -1,4 +1,5 @@
 #include "base/bind.h"
+#include "base/counts.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
@@ -89,7 +90,8 @@ Routine HomeQuestCtrl::powderEffectImpl() {
 Routine HomeQuestCtrl::AddMonstersPowder(int partitionId) {
   bool apSlimeAppeared = false;
   bool raidSlimeAppeared = false;
-  for (int count = HomeSetting::instance()->SlimeCountByPowder; count > 0; --count) {
+  for (int count = CappedCount(HomeSetting::instance()->SlimeCountByPowder, MAX_SLIMES_BY_POWDER, "A powder's slimes");
+       count > 0; --count) {
     const Rec<MySlime> slime =
         count == 1 ? LastOfBatch(apSlimeAppeared, raidSlimeAppeared) : UserSlime::SelectAppearSlime();
     if (slime.As<RaidSlime>()) raidSlimeAppeared = true;

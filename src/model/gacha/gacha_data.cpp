@@ -1,5 +1,8 @@
 #include "model/gacha/gacha_data.h"
 
+#include <algorithm>
+
+#include "base/counts.h"
 #include "model/core/table.h"
 #include "model/resources/bundle_asset.h"
 #include "model/units/unit.h"
@@ -53,10 +56,14 @@ std::optional<std::string> GachaData::SpecialAssetName() const {
 
 RecList<IUnit> GachaNormalLotsParam::UnitsOf(const Data& answer) {
   RecList<IUnit> units;
+  std::int64_t claimed = 0;
   for (const auto& lot : answer["lots"].AsList<GachaNormalLotsParam>()) {
     const Rec<IUnit> unit = Unit::Find(lot->unit_id);
-    if (unit && lot->amount > 0) units.insert(units.end(), lot->amount, unit);
+    if (!unit || lot->amount <= 0) continue;
+    claimed += lot->amount;
+    units.insert(units.end(), std::min<std::int64_t>(lot->amount, MAX_UNITS - std::ssize(units)), unit);
   }
+  CappedCount(claimed, MAX_UNITS, "A draw's units");
   return units;
 }
 

@@ -41,7 +41,11 @@ struct GachaNormalLotsParam : Record<GachaNormalLotsParam> {
   std::int64_t unit_id = 0;
   int amount = 0;
 
-  // The orbs and dragons won, each as often as it was won, in the answer's order. Unknown ids are left out.
+  // The most units that one draw shows: its carousel has that many places.
+  static constexpr int MAX_UNITS = 11;
+
+  // The orbs and dragons won, each as often as it was won, in the answer's order, up to MAX_UNITS. Unknown ids are
+  // left out.
   static RecList<struct IUnit> UnitsOf(const Data& answer);
 };
 

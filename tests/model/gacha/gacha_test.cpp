@@ -54,6 +54,13 @@ TEST(GachaModel, LotsRepeatTheirUnits) {
   const Data answer =
       JsonData(R"({"lots": [{"unit_id": 2, "amount": 2}, {"unit_id": 9, "amount": 1}, {"unit_id": 1, "amount": 1}]})");
   EXPECT_THAT(Seq::Select(GachaNormalLotsParam::UnitsOf(answer), &IUnit::Id), ElementsAre(2, 2, 1));
+
+  // A draw shows no more units than its carousel has places, whatever amounts an answer claims.
+  const Data claimed = JsonData(R"({"lots": [{"unit_id": 1, "amount": 3}, {"unit_id": 2, "amount": 1000000}]})");
+  const RecList<IUnit> units = GachaNormalLotsParam::UnitsOf(claimed);
+  ASSERT_EQ(std::ssize(units), GachaNormalLotsParam::MAX_UNITS);
+  EXPECT_EQ(units.front()->Id, 1);
+  EXPECT_EQ(units.back()->Id, 2);
 }
 
 TEST(GachaModel, ReadsTheBoardVariants) {
