@@ -212,6 +212,27 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
 }
 
+// A mate's dragon break that goes off while the player is in the member list waits for the list to close: the cheer
+// tapped meanwhile goes out, and the cut-in plays after.
+TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffLeavesTheOpenMemberListToTheCheer) {
+  const std::int64_t now = server.World().Now();
+  server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 12},
+                                             {"heart_reaction_secs", 60},
+                                             {"heart_boot_guild_user_id", 7},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 3},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
+  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits";
+  player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
+  player.Tap("閉じる").WaitFor([] { return !State()->CanHeartEffect(7); }, 3);
+}
+
 // Whatever a running break's popup holds stands inside its frame.
 void ExpectInsideTheFrame(Player& player, const Target& part) {
   const Rect frame = Placement(*player.Find("popupFrame")).Bounds();

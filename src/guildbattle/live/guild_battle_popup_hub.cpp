@@ -1,5 +1,7 @@
 #include "guildbattle/live/guild_battle_popup_hub.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/controls/bar.h"
 #include "framework/async_changer.h"
@@ -10,6 +12,7 @@
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/popups/popup_manager.h"
 
@@ -175,6 +178,16 @@ void GuildBattlePopupHub::showAllyActiveHeartPopup() {
 void GuildBattlePopupHub::ShowAllyMemberListPopup() {
   AllPopupClose();
   memberListPopup()->ShowMemberListPopupWithConnect(false).HostOn(this);
+}
+
+bool GuildBattlePopupHub::IsAnyPopupOpen() const {
+  if (std::ranges::any_of(popups, [](const Ref<SceneObject>& popup) { return popup && popup->ActiveSelf(); })) {
+    return true;
+  }
+  // The battle's own windows stay made when they close, so only another one counts here.
+  const Ref<SceneObject> front = PopupManager::FindFrontPopupObj();
+  const bool isOtherPopup = front && front->ActiveInHierarchy() && !(PopupRoot && front->IsWithin(*PopupRoot));
+  return isOtherPopup || KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing();
 }
 
 void GuildBattlePopupHub::AllPopupClose() {

@@ -32,6 +32,8 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   void showAllyActiveHeartPopup();
   void ShowAllyMemberListPopup();
   void AllPopupClose();
+  // Whether one of the battle's windows, another popup or a dialog is open.
+  bool IsAnyPopupOpen() const;
 
   Ref<MemberListPopup> memberListPopup();
   virtual Ref<GuildBattleHeartPopup> userHeartPopup();

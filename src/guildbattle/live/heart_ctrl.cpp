@@ -78,6 +78,9 @@ void HeartCtrl::SyncUpdate() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
   const Rec<GuildBattleStatus> enemy = state->GuildBattle->EnemyStatus;
+  // A cut-in covers the screen and takes its touches: it waits while the player is in a window, so that it eats
+  // no tap meant for one.
+  if (popupCtrl->IsAnyPopupOpen()) return;
   if (state->AllyHeartInvoked() && state->CanHeartEffect(own->HeartBootGuildUserId)) {
     popupCtrl->AllPopupClose();
     BattleEffectLink::HeartEffect(nullptr, false, nullptr);
