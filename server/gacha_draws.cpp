@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "server/rewards.h"
 #include "server/settings.h"
 #include "server/units.h"
 
@@ -21,14 +24,24 @@ std::string PriceOf(World& world, const Row& gacha) {
   return fmt::format("{}×{}", item["label"].Text(), gacha["pay_amount"].Int());
 }
 
+std::string DrawCaption(const Row& gacha) {
+  return fmt::format("{}回引く", std::max<std::int64_t>(1, gacha["lot_count"].Int()));
+}
+
+bool AsksFirst(const Row& gacha) { return gacha["pay_item_id"].Int() == item::kJewel; }
+
 bool IsOnSale(World& world, const Row& gacha) {
   return gacha["start_at"].Int() <= world.Now() && world.Now() <= gacha["end_at"].Int();
 }
 
-Row& DrawUnit(World& world, const Row& gacha, std::int64_t leastRarity) {
-  const Rows rates = world["gacha_rates"].Where({{"gacha_id", gacha.Id()}}).Filter([&](const Row& rate) {
+Rows RatesOf(World& world, const Row& gacha, std::int64_t leastRarity) {
+  return world["gacha_rates"].Where({{"gacha_id", gacha.Id()}}).Filter([&](const Row& rate) {
     return rate["rarity"].Int() >= leastRarity;
   });
+}
+
+Row& DrawUnit(World& world, const Row& gacha, std::int64_t leastRarity) {
+  const Rows rates = RatesOf(world, gacha, leastRarity);
   std::int64_t rarity =
       rates.empty() ? std::max<std::int64_t>(leastRarity, 1) : world.PickWeighted(rates, "weight")["rarity"].Int();
   for (; rarity <= kLegend; ++rarity) {
@@ -38,6 +51,45 @@ Row& DrawUnit(World& world, const Row& gacha, std::int64_t leastRarity) {
     if (!units.empty()) return world.Pick(units);
   }
   throw std::runtime_error(fmt::format("gacha {} has no unit to give", gacha.Id()));
+}
+
+std::vector<std::pair<const Row*, double>> UnitChances(World& world, const Row& gacha, std::int64_t leastRarity) {
+  std::vector<std::pair<std::int64_t, double>> rarities;
+  const Rows rates = RatesOf(world, gacha, leastRarity);
+  double total = 0;
+  for (const Row& rate : rates) total += rate["weight"].Real();
+  for (const Row& rate : rates) {
+    if (total > 0) rarities.emplace_back(rate["rarity"].Int(), rate["weight"].Real() / total);
+  }
+  if (rarities.empty()) rarities.emplace_back(std::max<std::int64_t>(leastRarity, 1), 1.0);
+
+  std::vector<std::pair<const Row*, double>> chances;
+  const auto add = [&](const Rows& units, double chance) {
+    for (const Row& unit : units) {
+      const auto known = std::find_if(chances.begin(), chances.end(), [&](const auto& c) { return c.first == &unit; });
+      if (known == chances.end()) {
+        chances.emplace_back(&unit, chance / units.size());
+      } else {
+        known->second += chance / units.size();
+      }
+    }
+  };
+  const double dragons = gacha["_beast_share"].Real();
+  for (auto [rarity, chance] : rarities) {
+    // What is left to place at this rarity, by whether a dragon was wanted; each rarity asks afresh.
+    for (; rarity <= kLegend && chance > 0; ++rarity) {
+      const Rows beasts = FirstForms(world, "beasts", rarity), cards = FirstForms(world, "cards", rarity);
+      if (beasts.empty() && cards.empty()) continue;
+      if (beasts.empty() || cards.empty()) {
+        add(beasts.empty() ? cards : beasts, chance);
+      } else {
+        add(beasts, chance * dragons);
+        add(cards, chance * (1 - dragons));
+      }
+      chance = 0;
+    }
+  }
+  return chances;
 }
 
 Row GrantDrawn(World& world, Id userId, const Row& master) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/request.h"
 
@@ -9,11 +11,18 @@ namespace olvane::server {
 
 // "ジェム×5": what one draw of the gacha costs.
 std::string PriceOf(World& world, const Row& gacha);
+// "10回引く": the caption of the button that draws it.
+std::string DrawCaption(const Row& gacha);
+// Whether its line-up asks before a draw: one paid in jewels shows its cost and the player's balance first.
+bool AsksFirst(const Row& gacha);
 // Whether the gacha is offered now.
 bool IsOnSale(World& world, const Row& gacha);
 
 // A first form of a rarity that the gacha's weights pick, from the orbs or, as often as its share says, the dragons.
 Row& DrawUnit(World& world, const Row& gacha, std::int64_t leastRarity = 0);
+// How likely `DrawUnit` is to give each master row, by the same rules: the rarity's weight, then the dragons' share,
+// a rarity without units passing on to the next.
+std::vector<std::pair<const Row*, double>> UnitChances(World& world, const Row& gacha, std::int64_t leastRarity = 0);
 // Gives the player the orb or dragon of that master row, and answers it as one of "lots".
 Row GrantDrawn(World& world, Id userId, const Row& master);
 

@@ -24,7 +24,11 @@ bool Holds(const List& list, std::int64_t wanted) {
   return std::any_of(list.begin(), list.end(), [&](const Value& value) { return value.Int() == wanted; });
 }
 
+constexpr std::int64_t kScratchPoints[] = {5, 5, 10, 10, 10, 15, 15, 20, 30, 50};
+
 }  // namespace
+
+std::span<const std::int64_t> ScratchPoints() { return kScratchPoints; }
 
 Row SpinRoulette(Request& request, const Row& gacha) {
   World& world = request.world;
@@ -68,8 +72,7 @@ Row ScratchSheet(Request& request, const Row& gacha) {
   Row sheet{{"rank", world.Random(1, 3)}};
   std::int64_t won = 0;
   for (int scratch = 0; scratch < (current ? 2 : 1); ++scratch) {
-    constexpr std::int64_t kPoints[] = {5, 5, 10, 10, 10, 15, 15, 20, 30, 50};
-    const std::int64_t points = kPoints[world.Random(0, std::ssize(kPoints) - 1)];
+    const std::int64_t points = kScratchPoints[world.Random(0, std::ssize(kScratchPoints) - 1)];
     sheet["get_points"].Add(points);
     sheet["get_point_ranks"].Add(points >= 30 ? 1 : points >= 15 ? 2 : 3);
     won += points;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "server/request.h"
 
 // The parts of a draw's answer that the roulette, scratch, stamp and treasure gachas add: each keeps the player's
@@ -10,6 +13,8 @@ namespace olvane::server {
 Row SpinRoulette(Request& request, const Row& gacha);
 // "scratch_gacha": one area of the sheet is scratched, two in a fever; the points add up towards the next fever.
 Row ScratchSheet(Request& request, const Row& gacha);
+// The points an area may hold, each as likely as the others.
+std::span<const std::int64_t> ScratchPoints();
 // "stamp_gacha": the card gets its next stamp, and the box at that step pays out.
 Row StampCard(Request& request, const Row& gacha);
 // "panel_gacha": one closed panel of the board opens and pays out; when the last one opens a new board begins.

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <iterator>
+
 namespace olvane::server {
 
 std::string PageUrl(const Request& request, std::string_view path, std::string_view query) {
@@ -37,6 +40,17 @@ std::string UnitPicture(const Row& unit) {
   const Value& step = unit["image_evol_step"].IsNull() ? unit["evol_step"] : unit["image_evol_step"];
   return fmt::format("/asset_bundle/images/chara/{0:05}_{1}_{2:02}/{0:05}_{1}_combined.png", unit["image_number"].Int(),
                      step.Int(), unit["version_number"].Int());
+}
+
+std::string RarityName(std::int64_t rarity) {
+  constexpr const char* kNames[] = {"", "N", "R", "SR", "UR", "LG"};
+  return rarity >= 1 && rarity < std::ssize(kNames) ? kNames[rarity] : "";
+}
+
+std::string RarityTag(std::int64_t rarity) {
+  std::string name = RarityName(rarity);
+  for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return name.empty() ? "tag" : "tag " + name;
 }
 
 }  // namespace olvane::server

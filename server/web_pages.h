@@ -19,5 +19,8 @@ std::string WithCommas(std::int64_t number);
 // The URL paths of their small pictures.
 std::string ItemPicture(World& world, const Row& item);
 std::string UnitPicture(const Row& cardOrBeast);
+// A unit's rarity as players read it ("SR"), and the class that gives its tag the rarity's colour.
+std::string RarityName(std::int64_t rarity);
+std::string RarityTag(std::int64_t rarity);
 
 }  // namespace olvane::server

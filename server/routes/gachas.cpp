@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+
 #include "server/gacha_draws.h"
 #include "server/gacha_duel.h"
 #include "server/gacha_variants.h"
@@ -9,8 +12,6 @@
 
 namespace olvane::server {
 namespace {
-
-constexpr const char* kRarities[] = {"", "N", "R", "SR", "UR", "LG"};
 
 Row& GachaOf(Request& request) {
   Require(request.Has("gacha_id"), "ガチャが選ばれていません。");
@@ -141,12 +142,154 @@ List Extras(World& world, const Value& part) {
 Row DescribeUnit(World& world, const Value& unitId) {
   const Row* master = world["cards"].Find(unitId);
   if (!master) master = world["beasts"].Find(unitId);
-  if (!master) return Row{{"label", "？？？"}, {"rarity", ""}};
+  if (!master) return Row{{"label", "？？？"}, {"rarity", ""}, {"rarity_class", "tag"}, {"order", 0}};
+  const std::int64_t rarity = (*master)["rarity"].Int();
   return master->Only({"id", "label", "cost"})
-      .With({{"rarity", kRarities[master->operator[]("rarity").Int()]}, {"picture", UnitPicture(*master)}});
+      .With({{"rarity", RarityName(rarity)},
+             {"rarity_class", RarityTag(rarity)},
+             {"order", rarity},
+             {"picture", UnitPicture(*master)}});
+}
+
+// The rarest first, and those of one rarity in the order they were drawn.
+List DescribeUnits(World& world, const List& unitIds) {
+  std::vector<Row> units;
+  for (const Value& unitId : unitIds) units.push_back(DescribeUnit(world, unitId));
+  std::stable_sort(units.begin(), units.end(),
+                   [](const Row& a, const Row& b) { return a["order"].Int() > b["order"].Int(); });
+  return List(units.begin(), units.end());
+}
+
+std::string Percent(double chance) { return fmt::format("{:.2f}%", 100 * chance); }
+
+// The rarities and units of one unit of a draw, the rarest first.
+Row DescribeSlot(World& world, const Row& gacha, std::string heading, std::int64_t leastRarity) {
+  auto chances = UnitChances(world, gacha, leastRarity);
+  std::stable_sort(chances.begin(), chances.end(), [](const auto& a, const auto& b) {
+    return (*a.first)["rarity"].Int() > (*b.first)["rarity"].Int();
+  });
+  Row slot{{"heading", std::move(heading)}};
+  std::vector<std::pair<std::int64_t, double>> rarities;
+  for (const auto& [unit, chance] : chances) {
+    const std::int64_t rarity = (*unit)["rarity"].Int();
+    if (rarities.empty() || rarities.back().first != rarity) rarities.emplace_back(rarity, 0.0);
+    rarities.back().second += chance;
+    const bool isDragon = world["cards"].Find(unit->Id()) != unit;
+    slot["units"].Add(unit->Only({"label", "cost"})
+                          .With({{"rarity", RarityName(rarity)},
+                                 {"rarity_class", RarityTag(rarity)},
+                                 {"kind", isDragon ? "ドラゴン" : "オーブ"},
+                                 {"picture", UnitPicture(*unit)},
+                                 {"chance", Percent(chance)}}));
+  }
+  for (const auto& [rarity, chance] : rarities) {
+    slot["rarities"].Add(
+        Row{{"rarity", RarityName(rarity)}, {"rarity_class", RarityTag(rarity)}, {"chance", Percent(chance)}});
+  }
+  return slot;
+}
+
+// What a variant gives besides its units, and how: by its weights, or out of a box that empties.
+void DescribePrizes(Request& request, const Row& gacha) {
+  World& world = request.world;
+  const std::string variant = gacha["_variant"].IsNull() ? "" : gacha["_variant"].Text();
+  const auto item = [&](const Value& itemId, const Value& amount) {
+    return fmt::format("{}×{}", world["items"].At(itemId)["label"].Text(), amount.Int());
+  };
+  const auto byWeight = [&](const Rows& rows, std::string_view weight, const auto& label) {
+    double total = 0;
+    for (const Row& row : rows) total += row[weight].Real();
+    for (const Row& row : rows) {
+      request.answer["prizes"].Add(
+          Row{{"label", label(row)}, {"share", Percent(total > 0 ? row[weight].Real() / total : 0)}});
+    }
+  };
+  const auto fromBox = [&](const Rows& rows, std::string_view left, std::string_view all, const auto& label) {
+    for (const Row& row : rows) {
+      request.answer["prizes"].Add(
+          Row{{"label", label(row)}, {"share", fmt::format("のこり {}/{}", row[left].Int(), row[all].Int())}});
+    }
+  };
+  const Row ofGacha{{"gacha_id", gacha.Id()}};
+  if (variant == "dart_gacha") {
+    request.answer["prizes_note"] = "ダーツが当たるマスの割合です。";
+    byWeight(world["gacha_group_dart_effects"].All(), "_weight", [&](const Row& row) { return row["label"]; });
+  } else if (variant == "wonder_gacha") {
+    request.answer["prizes_note"] = "福引きの玉は箱から出るたびに減り、のこりの数に応じて出ます。";
+    fromBox(world["wonder_boxes"].Where(ofGacha), "remain_count", "limit_count",
+            [&](const Row& row) { return item(row["item_id"], row["amount"]); });
+  } else if (variant == "magical_gacha") {
+    request.answer["prizes_note"] = "ボーナスは出るたびに減り、のこりの数に応じて出ます。";
+    fromBox(world["magical_bonuses"].Where(ofGacha), "remain_num", "total_num",
+            [&](const Row& row) { return row["label"]; });
+  } else if (variant == "ur_ticket") {
+    request.answer["prizes_note"] = "ルーレットが止まるパネルの割合です。止まったパネルは一周するまで選ばれません。";
+    byWeight(world["roulette_panels"].Where(ofGacha), "weight",
+             [&](const Row& row) { return fmt::format("UR確率ボーナス+{}%", row["rate"].Int()); });
+  } else if (variant == "stamp_gacha") {
+    request.answer["prizes_note"] = "スタンプがそのマスに押されたときにもらえます。";
+    for (const Row& row : world["stamp_rewards"].Where(ofGacha).SortBy("step")) {
+      request.answer["prizes"].Add(
+          Row{{"label", item(row["item_id"], row["amount"])}, {"share", fmt::format("{}マス目", row["step"].Int())}});
+    }
+  } else if (variant == "panel_gacha") {
+    request.answer["prizes_note"] = "まだ開いていないパネルの中から、この割合で開きます。";
+    for (const std::int64_t sheet : {1, 2}) {
+      byWeight(world["treasure_panels"].Where({{"gacha_id", gacha.Id()}, {"sheet", sheet}}), "weight",
+               [&](const Row& row) {
+                 return fmt::format("{}（{}枚目のボード）", item(row["item_id"], row["amount"]), sheet);
+               });
+    }
+  } else if (variant == "scratch_gacha") {
+    request.answer["prizes_note"] = "1か所けずるごとに、どれか1つが同じ割合で出ます。";
+    const std::span<const std::int64_t> points = ScratchPoints();
+    for (auto at = points.begin(); at != points.end(); at = std::upper_bound(at, points.end(), *at)) {
+      const double share = static_cast<double>(std::count(points.begin(), points.end(), *at)) / points.size();
+      request.answer["prizes"].Add(Row{{"label", fmt::format("{}ポイント", *at)}, {"share", Percent(share)}});
+    }
+  }
+  request.answer["prizes_heading"] = "ごほうびの内容";
+  request.answer["has_prizes"] = !request.answer["prizes"].IsNull();
 }
 
 }  // namespace
+
+PAGE("gachas/confirm") {
+  const Row& gacha = GachaOf(request);
+  const Row& currency = world["items"].At(gacha["pay_item_id"]);
+  const std::int64_t held = AmountOf(world, request.userId, currency.Id()), cost = gacha["pay_amount"].Int();
+  const std::string about = fmt::format("gacha_id={}", gacha.Id());
+  answer.Set(gacha.Only({"id", "label"}));
+  answer.Set({{"question", fmt::format("{}で{}回引きます。よろしいですか？", PriceOf(world, gacha),
+                                       std::max<std::int64_t>(1, gacha["lot_count"].Int()))},
+              {"currency", currency["label"]},
+              {"cost", WithCommas(cost)},
+              {"balance", WithCommas(held)},
+              {"after", WithCommas(held - cost)},
+              {"short", WithCommas(cost - held)},
+              {"affordable", held >= cost},
+              {"skipped", request.Has("skipped") && request.Field("skipped") == "true"},
+              {"sells_jewels", currency.Id() == item::kJewel},
+              {"shop_url", PageUrl(request, "shops/index")},
+              {"rates_url", PageUrl(request, "gachas/rates", about)},
+              {"back_url", PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()))}});
+}
+
+PAGE("gachas/rates") {
+  const Row& gacha = GachaOf(request);
+  answer.Set(gacha.Only({"label", "description"}));
+  const std::int64_t count = std::max<std::int64_t>(1, gacha["lot_count"].Int()), promise = gacha["rarity"].Int();
+  const bool promises = count > 1 && promise > 0;
+  answer["slots"].Add(DescribeSlot(world, gacha, promises ? fmt::format("1〜{}体目", count - 1) : "1体ごと", 0));
+  if (promises) {
+    Row last = DescribeSlot(world, gacha, fmt::format("{}体目（{}以上確定）", count, RarityName(promise)), promise);
+    last["note"] = fmt::format("それまでの{}体に{}以上が出ていないときの割合です。出ていれば1〜{}体目と同じです。",
+                               count - 1, RarityName(promise), count - 1);
+    answer["slots"].Add(last);
+  }
+  DescribePrizes(request, gacha);
+  answer["back_url"] = PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()));
+}
 
 ROUTE("gachas/lots") {
   Row& gacha = GachaOf(request);
@@ -205,23 +348,37 @@ PAGE("gachas/result") {
   const Row& draw = request.Mine("gacha_draws", request.Int("draw_id"));
   const Row& gacha = world["gachas"].At(draw["gacha_id"]);
   answer["title"] = gacha["label"];
-  for (const Value& unitId : draw["units"].Items()) answer["units"].Add(DescribeUnit(world, unitId));
-  answer["count"] = draw["units"].Items().size();
+  answer["gacha_id"] = gacha.Id();
+  answer["price"] = PriceOf(world, gacha);
+  answer["tab"] = gacha["_tab"];
   if (!draw["extras"].IsNull()) {
     for (const Value& extra : draw["extras"].Items()) answer["extras"].Add(extra);
     answer["has_extras"] = !draw["extras"].Items().empty();
   }
-  answer["gacha_id"] = gacha.Id();
-  answer["price"] = PriceOf(world, gacha);
-  answer["tab"] = gacha["_tab"];
-  if (draw["duel_id"].Int() != 0) {
-    const Row& duel = world["gacha_duels"].At(draw["duel_id"]);
-    answer["is_duel"] = true;
-    answer["duel_goes_on"] = !duel["over"].Bool();
-    answer["defeat"] = duel["defeat"];
-  } else {
+  if (draw["duel_id"].Int() == 0) {
+    answer["units"] = DescribeUnits(world, draw["units"].Items());
+    answer["count"] = draw["units"].Items().size();
     answer["can_draw_again"] = true;
+    answer["asks"] = AsksFirst(gacha);
+    answer["again_url"] = PageUrl(request, "gachas/confirm", fmt::format("gacha_id={}", gacha.Id()));
+    return;
   }
+  // A duel keeps a record of its draw, then one of each turn with the enemies that fell in it.
+  const Rows records =
+      world["gacha_draws"].Where({{"user_id", request.userId}, {"duel_id", draw["duel_id"]}}).SortBy("id");
+  const List drawn = records.at(0).get()["units"].Items();
+  List beaten;
+  for (std::size_t i = 1; i < records.size() && records[i].get().Id() <= draw.Id(); ++i) {
+    for (const Value& unitId : records[i].get()["units"].Items()) beaten.push_back(unitId);
+  }
+  answer["units"] = DescribeUnits(world, drawn);
+  answer["count"] = drawn.size();
+  answer["beaten"] = DescribeUnits(world, beaten);
+  answer["beaten_count"] = beaten.size();
+  const Row& duel = world["gacha_duels"].At(draw["duel_id"]);
+  answer["is_duel"] = true;
+  answer["duel_goes_on"] = !duel["over"].Bool();
+  answer["defeat"] = duel["defeat"];
 }
 
 }  // namespace olvane::server

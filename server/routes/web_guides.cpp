@@ -41,27 +41,33 @@ void RankGuilds(Request& request, std::string_view column, const char* measure) 
 
 // The first forms of those rarities, the rarest first. `key` names a unit of that table in a link.
 void ListUnits(Request& request, std::string_view table, const char* key, int lowest, int highest) {
-  constexpr const char* kRarities[] = {"", "N", "R", "SR", "UR", "LG"};
   for (const Row& unit : request.world[table].Where({{"evol_step", 1}}).SortByDescending("rarity")) {
     const std::int64_t rarity = unit["rarity"].Int();
     if (rarity < lowest || rarity > highest) continue;
-    request.answer["units"].Add(
-        unit.Only({"id", "label", "cost"})
-            .With({{"key", key}, {"rarity", kRarities[rarity]}, {"picture", UnitPicture(unit)}}));
+    request.answer["units"].Add(unit.Only({"id", "label", "cost"})
+                                    .With({{"key", key},
+                                           {"rarity", RarityName(rarity)},
+                                           {"rarity_class", RarityTag(rarity)},
+                                           {"picture", UnitPicture(unit)}}));
   }
 }
 
-// The gachas of a tab, each with the forms that draw it: their message "gacha" carries its id.
+// The gachas of a tab, each with the forms that draw it: their message "gacha" carries its id. A draw paid in jewels
+// asks first, on its confirmation page.
 void ListGachas(Request& request, std::string_view tab) {
   World& world = request.world;
   for (const Row& gacha : world["gachas"].Where({{"_tab", std::string(tab)}}).SortBy("sort_order")) {
     if (!IsOnSale(world, gacha)) continue;
-    const std::int64_t count = gacha["lot_count"].Int();
+    const std::string confirm = fmt::format("gacha_id={}", gacha.Id());
     request.answer["gachas"].Add(
         gacha.Only({"id", "label", "description"})
             .With({{"price", PriceOf(world, gacha)},
                    {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
-                   {"caption", count > 1 ? fmt::format("{}回引く", count) : "1回引く"}}));
+                   {"caption", DrawCaption(gacha)},
+                   {"asks", AsksFirst(gacha)},
+                   {"confirm_url", PageUrl(request, "gachas/confirm", confirm)},
+                   {"confirm_skipped_url", PageUrl(request, "gachas/confirm", confirm + "&skipped=true")},
+                   {"rates_url", PageUrl(request, "gachas/rates", confirm)}}));
   }
 }
 

@@ -323,7 +323,7 @@ void EnterBattle(Player& p) {
 
 // One draw of the line-up's `nth` gacha, whose board the player plays through with three taps.
 void DrawBoardGacha(Player& p, const char* gacha, int nth) {
-  p.Tap("buttonGacha").ScrollTo(gacha).Tap(Target("1回引く").Nth(nth)).Wait(3).Swipe(Toward::Up).Wait(9);
+  p.Tap("buttonGacha").ScrollTo(gacha).Tap(Target("1回引く").Nth(nth)).Tap("引く").Wait(3).Swipe(Toward::Up).Wait(9);
   p.TapAt({360, 560}).Wait(8).TapAt({360, 640}).Wait(6).TapAt({360, 560}).Wait(4);
 }
 
@@ -545,7 +545,7 @@ const Errand ERRANDS[] = {
      }},
     {{"gachas/lots"},
      [](Player& p) {
-       p.Tap("buttonGacha").Tap("1回引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
+       p.Tap("buttonGacha").Tap("1回引く").Tap("引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
      }},
     {.paths = {"gachas/lots"}, .steps = [](Player& p) { DrawBoardGacha(p, "URチケットガチャ", 2); }, .label = "roulette"},
     {.paths = {"gachas/lots"}, .steps = [](Player& p) { DrawBoardGacha(p, "スクラッチガチャ", 3); }, .label = "scratch"},
@@ -553,12 +553,12 @@ const Errand ERRANDS[] = {
     {.paths = {"gachas/lots"}, .steps = [](Player& p) { DrawBoardGacha(p, "おたからパネルガチャ", 5); }, .label = "treasure"},
     {{"gachas/duel_magic"},
      [](Player& p) {
-       p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");
+       p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Tap("引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");
        p.Wait(10).Tap("魔法").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
      }},
     {{"gachas/duel_attack", "gachas/duel_restart"},
      [](Player& p) {
-       p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");
+       p.Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Tap("引く").Wait(3).Swipe(Toward::Up).Wait(4).Tap("スキップ");
        p.Wait(10).Tap("攻撃").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
        p.ScrollTo("決闘を続ける").Tap("決闘を続ける").Wait(8);
      }},
@@ -1087,11 +1087,12 @@ const Errand ERRANDS[] = {
      [](Player& p) { FromMenu(p, "交換所").Tap("レアメダル交換所"); }},
     {{"web/helps/index", "web/inqueries/index", "web/inqueries/create"},
      [](Player& p) { FromMenu(p, "ヘルプ").Tap("お問い合わせ").Type("body", "画面が止まりました").Tap("送信する"); }},
-    {{"web/gachas/index", "web/gachas/result"},
+    {{"web/gachas/index", "web/gachas/confirm", "web/gachas/result"},
      [](Player& p) {
-       p.Tap("buttonGacha").Tap("1回引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
+       p.Tap("buttonGacha").Tap("1回引く").Tap("引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
        p.TapAt({360, 560}).Wait(6);
      }},
+    {{"web/gachas/rates"}, [](Player& p) { p.Tap("buttonGacha").Tap(Target("提供割合").Nth(0)).Wait(2); }},
     {.paths = {"web/agreements/gem"},
      .steps = [](Player& p) { FromMenu(p, "ショップ").Tap("ジェムを購入").Tap("ジェム利用規約"); },
      .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },

@@ -1,0 +1,105 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "tests/server/plain_client.h"
+
+namespace olvane::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class GachaPagesTest : public testing::Test {
+ protected:
+  std::string Page(const std::string& path) {
+    const PlainClient::Response page = client.Get(fmt::format("web/{}&@={}", path, client.key));
+    EXPECT_EQ(page.status, 200) << path;
+    return page.body;
+  }
+
+  // The rarity tags of a page, from the top down.
+  static std::vector<std::string> Tags(const std::string& html) {
+    std::vector<std::string> tags;
+    const std::regex tag(R"re(<span class="tag (\w+)">)re");
+    for (auto at = std::sregex_iterator(html.begin(), html.end(), tag); at != std::sregex_iterator(); ++at) {
+      tags.push_back((*at)[1]);
+    }
+    return tags;
+  }
+
+  static int Rank(const std::string& tag) {
+    const std::vector<std::string> order{"n", "r", "sr", "ur", "lg"};
+    return static_cast<int>(std::find(order.begin(), order.end(), tag) - order.begin());
+  }
+
+  std::string LabelOf(const Value& unitId) {
+    const Row* unit = server["cards"].Find(unitId);
+    return (unit ? *unit : server["beasts"].At(unitId))["label"].Text();
+  }
+
+  TestServer server;
+  PlainClient client{server};
+};
+
+TEST_F(GachaPagesTest, AResultListsTheUnitsRarestFirstEachRarityInItsColour) {
+  client.Post("gachas/lots", {{"gacha_id", "2"}});
+  const std::vector<std::string> tags = Tags(Page("gachas/result?draw_id=1"));
+  ASSERT_EQ(tags.size(), 10u);
+  EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end(), [](auto& a, auto& b) { return Rank(a) > Rank(b); }));
+  EXPECT_GT(Rank(tags.front()), Rank(tags.back())) << "a draw of ten makes sure of one SR";
+}
+
+TEST_F(GachaPagesTest, ADuelsResultListsTheUnitsDrawnAndTheEnemiesBeaten) {
+  const Value drawn = client.Post("gachas/lots", {{"gacha_id", "3"}});
+  server["gacha_duels"].First()["enemy_units"] = [&] {
+    List enemies;
+    for (const Value& enemy : server["gacha_duels"].First()["enemy_units"].Items()) {
+      enemies.push_back(enemy.Fields().With({{"hp", 1}}));
+    }
+    return enemies;
+  }();
+  const std::string url = client.Post("gachas/duel_attack")["url"].Text();
+  const std::string page = Page(url.substr(url.find("gachas/result")));
+  EXPECT_THAT(page, HasSubstr("5体の仲間が加わりました"));
+  for (const Value& lot : drawn["lots"].Items()) EXPECT_THAT(page, HasSubstr(LabelOf(lot["unit_id"])));
+  const server::Row& turn = server["gacha_draws"].All().back();
+  ASSERT_FALSE(turn["units"].Items().empty());
+  for (const Value& beaten : turn["units"].Items()) EXPECT_THAT(page, HasSubstr(LabelOf(beaten)));
+  EXPECT_EQ(Tags(page).size(), 5 + turn["units"].Items().size());
+}
+
+TEST_F(GachaPagesTest, TheRatesPageGivesEveryOrbAndDragonWithChancesThatAddUp) {
+  const std::string page = Page("gachas/rates?gacha_id=1");
+  for (const char* table : {"cards", "beasts"}) {
+    for (const Row& unit : server[table].Where({{"evol_step", 1}})) {
+      const bool given = unit["rarity"].Int() >= 2;
+      EXPECT_EQ(page.find(unit["label"].Text()) != std::string::npos, given) << unit["label"].Text();
+    }
+  }
+  // The rarities' chances, then one a unit: each list adds up to the whole.
+  const std::regex chance(R"(>(\d+\.\d\d)%<)");
+  double all = 0;
+  for (auto at = std::sregex_iterator(page.begin(), page.end(), chance); at != std::sregex_iterator(); ++at) {
+    all += std::stod((*at)[1]);
+  }
+  EXPECT_NEAR(all, 200, 0.5);
+  EXPECT_THAT(Page("gachas/rates?gacha_id=2"), HasSubstr("10体目"));
+  EXPECT_THAT(Page("gachas/rates?gacha_id=7"), HasSubstr("ごほうびの内容"));
+}
+
+TEST_F(GachaPagesTest, AJewelDrawAsksFirstAndAShortBalanceOffersThePurchase) {
+  EXPECT_THAT(Page("gachas/index?tab=rare"), HasSubstr("gachas/confirm?gacha_id=1"));
+  EXPECT_THAT(Page("gachas/index?tab=normal"), HasSubstr("olvane://gacha"));
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31}})["amount"] = 3;
+  const std::string page = Page("gachas/confirm?gacha_id=1");
+  EXPECT_THAT(page, HasSubstr("ジェムが2足りません。"));
+  EXPECT_THAT(page, HasSubstr("olvane://popup_purchase"));
+  EXPECT_THAT(page, Not(HasSubstr("olvane://gacha")));
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31}})["amount"] = 120;
+  EXPECT_THAT(Page("gachas/confirm?gacha_id=1&skipped=true"), HasSubstr(R"(name="skipped" value="true")"));
+}
+
+}  // namespace
+}  // namespace olvane::server
