@@ -55,6 +55,9 @@ class GachaJourney : public JourneyTest {
 
   Player& OpenLineup() { return StartGame().Tap("buttonGacha").Sees("レアガチャ10連"); }
 
+  // A draw paid in jewels asks first, with its cost and the balance.
+  Player& Draw(const Target& button) { return player.Tap(button).Sees("ガチャを引く確認").Tap("引く"); }
+
   // Swipes again after a cut-in that evolves the sword.
   Player& PullSword() {
     WaitFor(Phase::START_WAIT_SWORD);
@@ -86,7 +89,8 @@ class GachaJourney : public JourneyTest {
 TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
   const std::int64_t jewels = Held(JEWEL);
   const std::int64_t units = OwnedUnits();
-  OpenLineup().Shot("gacha/lineup").Tap("1回引く");
+  OpenLineup().Shot("gacha/lineup");
+  Draw("1回引く");
   WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/sword");
   EXPECT_EQ(server.Last("gachas/lots").Field("gacha_id"), "1");
   EXPECT_EQ(Held(JEWEL), jewels - 5);
@@ -103,10 +107,51 @@ TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
   EXPECT_EQ(server.Count("gachas/lots"), 1);
 }
 
+TEST_F(GachaJourney, APaidDrawShowsItsCostAndTheBalanceFirstAndOffersTheShopWhenShort) {
+  server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->operator[]("amount") = 52;
+  server["user_settings"].FindOrInsert({{"user_id", PLAYER}})["adult"] = true;
+  settings = "PurchaseService,Mock";
+  OpenLineup().Tap("10回引く").Sees("ガチャを引く確認").Sees("ジェム×50で10回引きます。よろしいですか？");
+  player.Sees("52").Sees("2").Shot("gacha/confirm");
+  player.Tap("やめる").Sees("レアガチャ10連");
+  EXPECT_EQ(server.Count("gachas/lots"), 0);
+
+  server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->operator[]("amount") = 3;
+  player.Tap("1回引く").Sees("ジェムが2足りません。").Shot("gacha/confirm_short");
+  EXPECT_FALSE(player.CanTap("引く"));
+  player.Tap("ジェムを購入").Sees(" ￥480");
+  EXPECT_EQ(server.Count("gachas/lots"), 0);
+}
+
+// Each gacha lists what it can give and how likely each is: every orb and dragon of its rarities, rarest first.
+TEST_F(GachaJourney, TheRatesPageListsEveryUnitTheGachaCanGive) {
+  OpenLineup().Tap(Target("提供割合").Nth(1)).Sees("提供割合").Sees("レアガチャ10連").Shot("gacha/rates");
+  player.ScrollTo("10体目（SR以上確定）").Shot("gacha/rates_promise");
+  for (const char* table : {"cards", "beasts"}) {
+    for (const server::Row& unit : server[table].Where({{"evol_step", 1}, {"rarity", 5}})) {
+      player.ScrollTo(unit["label"].Text());
+    }
+  }
+  player.Sees("ドラゴン")
+      .Sees("オーブ")
+      .ScrollTo("ラインナップへ")
+      .Shot("gacha/rates_end")
+      .Tap("ラインナップへ")
+      .Sees("レアガチャ10連");
+
+  OpenPage("Page/GachaPage", {})
+      .ScrollTo("ダーツガチャ")
+      .Tap(Target("提供割合").Nth(4))
+      .ScrollTo("ごほうびの内容")
+      .Shot("gacha/rates_prizes");
+  for (const server::Row& prize : server["gacha_group_dart_effects"].All()) player.ScrollTo(prize["label"].Text());
+}
+
 TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   const std::int64_t jewels = Held(JEWEL);
   const std::int64_t units = OwnedUnits();
-  OpenLineup().Tap("10回引く");
+  OpenLineup();
+  Draw("10回引く");
   PullSword();
   WaitFor(Phase::CONSECUTIVE_SPREAD_ORB).Shot("gacha/orbs_spread", 1.2f);
   WaitFor(Phase::WAITING_TAP).Shot("gacha/ten_first_unit");
@@ -131,7 +176,8 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   EXPECT_EQ(OwnedUnits(), units + 10);
 
   // Drawn without its presentation, the result page comes at once.
-  player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連").Tap("演出なしで1回引く");
+  player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
+  Draw("演出なしで1回引く");
   player.Sees("1体の仲間が加わりました");
   EXPECT_EQ(server.Last("gachas/lots").Field("skipped"), "true");
   EXPECT_EQ(OwnedUnits(), units + 11);
@@ -140,7 +186,8 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
 TEST_F(GachaJourney, AnUltraRareDrawCanShowTheDemonLordsCutIn) {
   OnlyRarity(1, 4);
   settings = "GachaEffectDebug,True";
-  StartGame().Tap("buttonGacha").Tap("キャンセル").Tap("決定").Sees("レアガチャ10連").Tap("1回引く");
+  StartGame().Tap("buttonGacha").Tap("キャンセル").Tap("決定").Sees("レアガチャ10連");
+  Draw("1回引く");
   player.Tap("まおうさま逆転演出(SR剣からUR剣)");
   WaitFor(Phase::START_WAIT_SWORD).Swipe(Toward::Up);
   WaitFor(Phase::SWORD_EVOLUTION_CUT_IN).Wait(1.5f).Shot("gacha/ur_cutin");
@@ -154,8 +201,9 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   const std::int64_t jewels = Held(JEWEL);
   OpenLineup();
   server.Next("gachas/lots").Errors("このガチャは終了しました。");
-  player.Tap("1回引く").Sees("このガチャは終了しました。").Tap("閉じる");
-  player.WaitFor([&] { return server.Count("web/gachas/index") == 2; }).Sees("レアガチャ10連");
+  Draw("1回引く").Sees("このガチャは終了しました。").Tap("閉じる");
+  player.WaitFor([&] { return server.Count("web/gachas/confirm") == 2; }).Sees("ガチャを引く確認");
+  player.Tap("やめる").Sees("レアガチャ10連");
   EXPECT_EQ(Held(JEWEL), jewels);
 
   server.Next("web/gachas/index")
@@ -167,7 +215,8 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   // Without its bundle in the catalogue the duel has no presentation: the result page shows at once.
   server["bundle_assets"].EraseWhere({{"file_name", "gacha/gacha_duel_1"}});
   player.Restart();
-  StartGame().Tap("buttonGacha").ScrollTo("5回引く").Tap("5回引く").Sees("決闘の状況");
+  StartGame().Tap("buttonGacha").ScrollTo("5回引く");
+  Draw("5回引く").ScrollTo("決闘の状況");
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
 
@@ -190,7 +239,8 @@ TEST_F(GachaJourney, AKillDuringThePresentationKeepsTheUnitsAndChargesOnce) {
   const Phase moments[] = {Phase::START_WAIT_SWORD, Phase::DISP_ORB, Phase::LIGHTING_ORB, Phase::WAITING_TAP};
   int draws = 0;
   for (const Phase moment : moments) {
-    OpenLineup().Tap("10回引く");
+    OpenLineup();
+    Draw("10回引く");
     ++draws;
     if (moment != Phase::START_WAIT_SWORD) PullSword();
     WaitFor(moment);
@@ -205,7 +255,8 @@ TEST_F(GachaJourney, AKillDuringThePresentationKeepsTheUnitsAndChargesOnce) {
 
 TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) {
   const std::int64_t jewels = Held(JEWEL);
-  OpenLineup().ScrollTo("マジカルガチャ10連").Tap(Target("10回引く").Nth(1));
+  OpenLineup().ScrollTo("マジカルガチャ10連");
+  Draw(Target("10回引く").Nth(1));
   player.WaitFor([&] { return World::FindComponent<MagicalGachaPage>() != nullptr; }).Wait(3.2f);
   const Ref<MagicalGachaPage> machine = World::FindComponent<MagicalGachaPage>();
   ASSERT_TRUE(machine);
@@ -216,11 +267,17 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
 
   WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/magical_board");
   PullSword();
-  WaitFor(Phase::WAITING_TAP).Tap("スキップ").Sees("10体の仲間が加わりました");
+  WaitFor(Phase::WAITING_TAP).Wait(1).Shot("gacha/magical_unit");
+  // The demon king left with the board when the sword came out: his balloon covers nothing of the units' pages.
+  const Ref<MagicalGachaOptionReference> option = World::FindComponent<MagicalGachaOptionReference>();
+  ASSERT_TRUE(option);
+  EXPECT_FALSE(Sight::Shows(*option->maohRoot));
+  player.Sees("タップで次へ").Tap("スキップ").Sees("10体の仲間が加わりました");
 }
 
 TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
-  OpenLineup().ScrollTo("ダーツガチャ").Tap(Target("1回引く").Nth(1));
+  OpenLineup().ScrollTo("ダーツガチャ");
+  Draw(Target("1回引く").Nth(1));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto darts = [] { return World::FindComponent<DartsGachaMain>(); };
@@ -236,7 +293,8 @@ TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
 }
 
 TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
-  OpenLineup().ScrollTo("ワンダーガチャ").Tap(Target("5回引く").Nth(1));
+  OpenLineup().ScrollTo("ワンダーガチャ");
+  Draw(Target("5回引く").Nth(1));
   PullSword();
   WaitFor(Phase::WAITING_TAP).Tap("スキップ");
   const auto wonder = [] { return World::FindComponent<CollaboGachaWoMain>(); };
@@ -253,6 +311,9 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   ASSERT_TRUE(extra);
   player.WaitFor([&] { return extra->GetInChildren<Picture>()->GetTexture() != nullptr; }, 5);
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
+  // "おめでとう!" says what the five balls won, by prize class.
+  const std::string won = World::FindComponent<CollaboGachaWoReference>()->m_WonLabel->PlainText();
+  EXPECT_TRUE(won.find("等 ") != won.npos || won.find("特賞 ") != won.npos) << won;
   EXPECT_EQ(wonder()->BallCount(), 78);
   const std::int64_t left = server["wonder_boxes"].Count();
   EXPECT_EQ(left, 6);
@@ -262,10 +323,20 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
 TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   server["user_roulettes"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 12}, {"received", server::List{2, 4}}});
-  OpenLineup().ScrollTo("URチケットガチャ").Tap(Target("1回引く").Nth(2));
+  OpenLineup().ScrollTo("URチケットガチャ");
+  Draw(Target("1回引く").Nth(2));
   WaitFor(Phase::START_WAIT_SWORD).Wait(0.5f).Shot("gacha/roulette_rate");
   PullSword();
-  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  WaitFor(Phase::WAITING_TAP).Wait(1).Shot("gacha/roulette_unit");
+  // The rate's panel waits away above the stage with a camera of its own, which draws none of the stage's card again.
+  const Ref<RouletteGachaOption> option = World::FindComponent<RouletteGachaOption>();
+  ASSERT_TRUE(option);
+  for (const Ref<Camera>& camera : World::FindComponents<Camera>()) {
+    bool isOptions = false;
+    for (Ref<SceneObject> at = camera->Object(); at; at = at->Parent()) isOptions = isOptions || at == option->Object();
+    if (isOptions) EXPECT_FALSE(camera->Sees(6));
+  }
+  player.TapAt(CENTRE);
   const auto roulette = [] { return World::FindComponent<RouletteGachaMain>(); };
   player.WaitFor([&] { return roulette() && roulette()->Reference()->StopBtn->IsActive(); }, 30);
   player.Wait(0.4f).Shot("gacha/roulette_spin");
@@ -286,7 +357,8 @@ TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
 TEST_F(GachaJourney, TheLastPanelOfTheRouletteIsWonWithoutATurn) {
   server["user_roulettes"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 30}, {"received", server::List{1, 2, 3, 4, 5, 6, 8, 9}}});
-  OpenLineup().ScrollTo("URチケットガチャ").Tap(Target("1回引く").Nth(2));
+  OpenLineup().ScrollTo("URチケットガチャ");
+  Draw(Target("1回引く").Nth(2));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto roulette = [] { return World::FindComponent<RouletteGachaMain>(); };
@@ -308,19 +380,24 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
                                    {"total_point", 100},
                                    {"fever_left", 2},
                                    {"was_fever", true}});
-  OpenLineup().ScrollTo("スクラッチガチャ").Tap(Target("1回引く").Nth(3));
+  OpenLineup().ScrollTo("スクラッチガチャ");
+  Draw(Target("1回引く").Nth(3));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto scratch = [] { return World::FindComponent<ScratchGachaMain>(); };
   using S = ScratchGachaMain::StateType;
   player.WaitFor([&] { return scratch() && scratch()->State() == S::scratchtap_state; }, 30);
-  player.Wait(0.6f).Shot("gacha/scratch_card");
-  const auto areaOnScreen = [&](const Ref<SceneObject>& mask) {
-    const Vec3 point = scratch()->Reference()->Camera3->WorldToScreen(mask->Position());
+  player.Wait(0.6f).Sees("フィーバー中! あと2か所けずれます").Shot("gacha/scratch_card");
+  const auto areaOnScreen = [&](const Ref<SceneObject>& mask, float right = 0) {
+    const Vec3 point = scratch()->Reference()->Camera3->WorldToScreen(mask->Position() + Vec3(right, 0, 0));
     return Vec2(point.x, point.y);
   };
+  // The areas stand inside the card's inner panel, which keeps a margin of 60 of the screen's 720 at each side.
+  EXPECT_LT(areaOnScreen(scratch()->Reference()->Mask3, 0.475f).x, 720 - 60);
+  EXPECT_GT(areaOnScreen(scratch()->Reference()->Mask1, -0.475f).x, 60);
   player.TapAt(areaOnScreen(scratch()->Reference()->Mask1));
   player.WaitFor([&] { return scratch()->ScratchCount() == 1; }, 30).Wait(0.5f).Shot("gacha/scratch_onemore");
+  player.Sees("フィーバー中! あと1か所けずれます");
   // The counters rise, then the card waits for the second area.
   player.WaitFor([&] { return scratch()->State() == S::scratchtap_state; }, 30).Wait(1.6f);
   // The area already scratched takes no second touch.
@@ -328,6 +405,7 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   EXPECT_EQ(scratch()->State(), S::scratchtap_state);
   player.TapAt(areaOnScreen(scratch()->Reference()->Mask3));
   player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(2).Shot("gacha/scratch_scratched");
+  player.Sees("けずり終わり!");
   const server::Row& card = *server["user_scratches"].FindBy({{"user_id", PLAYER}});
   EXPECT_EQ(scratch()->CurrentPoint(), card["has_point"].Int());
   EXPECT_GT(scratch()->CurrentPoint(), 40);
@@ -340,7 +418,8 @@ TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
   constexpr std::int64_t POWDER = 21;
   server["user_stamp_cards"].Insert({{"user_id", PLAYER}, {"gacha_id", 11}, {"step", 5}});
   const std::int64_t powder = Held(POWDER);
-  OpenLineup().ScrollTo("スタンプガチャ").Tap(Target("1回引く").Nth(4));
+  OpenLineup().ScrollTo("スタンプガチャ");
+  Draw(Target("1回引く").Nth(4));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto stamp = [] { return World::FindComponent<StampGachaMain>(); };
@@ -350,6 +429,7 @@ TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
   EXPECT_EQ(stamp()->StampCount(), 5);
   EXPECT_EQ(stamp()->UIGetState(), "StampUIGetR");
   player.WaitFor([&] { return stamp()->State() == S::Box_Open; }, 30).Wait(1.6f).Shot("gacha/stamp_box_open");
+  player.Sees("スライムパウダー×5");
   player.WaitFor([&] { return stamp()->State() == S::Gacha_End; }, 30).Wait(0.2f);
   EXPECT_EQ(Held(POWDER), powder + 5);
   player.TapAt(CENTRE).WaitFor("ごほうび", 30).Sees("スライムパウダー×5");
@@ -358,7 +438,8 @@ TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
 TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   server["user_treasure_boards"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 12}, {"openeds", server::List{0, 2, 5}}, {"rounded_count", 0}});
-  OpenLineup().ScrollTo("おたからパネルガチャ").Tap(Target("1回引く").Nth(5));
+  OpenLineup().ScrollTo("おたからパネルガチャ");
+  Draw(Target("1回引く").Nth(5));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto treasure = [] { return World::FindComponent<TreasureGachaMain>(); };
@@ -382,7 +463,8 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
 TEST_F(GachaJourney, TheLastTreasurePanelRenewsTheBoard) {
   server["user_treasure_boards"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 12}, {"openeds", server::List{0, 1, 2, 3, 5, 6, 7, 8}}, {"rounded_count", 0}});
-  OpenLineup().ScrollTo("おたからパネルガチャ").Tap(Target("1回引く").Nth(5));
+  OpenLineup().ScrollTo("おたからパネルガチャ");
+  Draw(Target("1回引く").Nth(5));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto treasure = [] { return World::FindComponent<TreasureGachaMain>(); };
@@ -392,7 +474,8 @@ TEST_F(GachaJourney, TheLastTreasurePanelRenewsTheBoard) {
   player.TapAt(CENTRE).WaitFor([&] { return treasure()->State() == S::NextOpen; }, 10).Wait(1.6f);
   player.Shot("gacha/treasure_renewal");
   player.WaitFor("ごほうび", 30).ScrollTo("ラインナップへ").Tap("ラインナップへ");
-  player.ScrollTo("おたからパネルガチャ").Tap(Target("1回引く").Nth(5));
+  player.ScrollTo("おたからパネルガチャ");
+  Draw(Target("1回引く").Nth(5));
   player.WaitFor([&] { return server.Count("gachas/lots") == 2; }, 10);
   const server::Row& board = *server["user_treasure_boards"].FindBy({{"user_id", PLAYER}});
   EXPECT_EQ(board["rounded_count"].Int(), 1);
@@ -419,7 +502,8 @@ class DuelGachaJourney : public GachaJourney {
 
   // From the line-up to the duel's first choice.
   Player& DrawTheDuel() {
-    OpenLineup().ScrollTo("5回引く").Tap("5回引く");
+    OpenLineup().ScrollTo("5回引く");
+    Draw("5回引く");
     PullSword();
     WaitFor(Phase::WAITING_TAP).Tap("スキップ");
     return WaitForChoice();
@@ -465,7 +549,13 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
     EXPECT_FALSE(enemy->HPLabel->Object()->ActiveInHierarchy());
   }
   EXPECT_GT(fallen, 0);
-  player.TapAt(CENTRE).Sees("決闘の状況").Sees("決闘を続ける");
+  // The result lists the five units drawn, then the enemies that fell and joined.
+  player.TapAt(CENTRE).Sees("5体の仲間が加わりました").Shot("gacha/duel_result");
+  for (const server::Value& unit : server["gacha_draws"].FindBy({{"user_id", PLAYER}})->operator[]("units").Items()) {
+    const server::Row* card = server["cards"].Find(unit);
+    player.ScrollTo((card ? *card : server["beasts"].At(unit))["label"].Text());
+  }
+  player.ScrollTo("決闘で倒して仲間にした敵").ScrollTo("決闘の状況").Sees("決闘を続ける");
   const std::int64_t defeated = Duel()["defeat"].Int();
   EXPECT_EQ(OwnedUnits(), units + 5 + defeated);
 
@@ -480,7 +570,7 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   player.WaitFor([&] { return server.Count(path) == 1 + (magic ? 0 : 1); });
   EXPECT_EQ(server.Last(path).Field("with_duel_break"), "1");
   player.WaitFor("すべての敵を倒しました！", 40).Shot("gacha/duel_complete").Wait(4).TapAt(CENTRE);
-  player.Sees("すべての敵を倒しました！").DoesNotSee("決闘を続ける");
+  player.ScrollTo("すべての敵を倒しました！").DoesNotSee("決闘を続ける");
   EXPECT_EQ(OwnedUnits(), units + 5 + 6);
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
@@ -493,17 +583,17 @@ TEST_F(DuelGachaJourney, ATimedOutTurnLeavesTheChoiceOpenForASecondTry) {
   player.Sees("攻撃する").Tap("攻撃する");
   player.WaitFor([&] { return server.Count("gachas/duel_attack") == 2; });
   player.WaitFor([&] { return player.CanSee("タップで結果へ") || player.CanSee("すべての敵を倒しました！"); }, 40);
-  player.Wait(4).TapAt(CENTRE).Sees("決闘の状況");
+  player.Wait(4).TapAt(CENTRE).ScrollTo("決闘の状況");
 }
 
 TEST_F(DuelGachaJourney, AnErrorEndsTheVisitAndAFailedRestartStaysOnTheResult) {
   DrawTheDuel();
   server.Next("gachas/duel_attack").Errors("ただいま混み合っています。");
-  player.Tap("攻撃").Tap("攻撃する").Sees("ただいま混み合っています。").Tap("閉じる").Sees("決闘の状況");
+  player.Tap("攻撃").Tap("攻撃する").Sees("ただいま混み合っています。").Tap("閉じる").ScrollTo("決闘の状況");
 
   server.Next("gachas/duel_restart").Errors("決闘はすでに終わっています。");
   player.ScrollTo("決闘を続ける").Tap("決闘を続ける").Sees("決闘はすでに終わっています。").Tap("閉じる");
-  player.Sees("決闘の状況");
+  player.ScrollTo("決闘の状況");
   EXPECT_EQ(server.Count("gachas/duel_attack"), 1);
 }
 
@@ -543,7 +633,7 @@ TEST_F(GachaRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
       player.ScrollTo(variants[variant]);
       const Target draw = Target("1回引く").Nth(draws[variant]);
       if (player.CanTap(draw)) {
-        player.Tap(draw).Wait(2);
+        player.Tap(draw).Sees("ガチャを引く確認").Tap("引く").Wait(2);
         ++variantDraws;
       }
     }

@@ -1,6 +1,11 @@
 #include "gacha/variants/collabo_gacha_wo.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "assets/image_download_manager.h"
 #include "assets/simple_assets.h"
@@ -380,7 +385,34 @@ Routine CollaboGachaWoMain::CountTo(Ref<Animator> animator, Ref<Label> label, in
   co_await Seconds(COUNT_STEP);
 }
 
+// "特賞 ジェム　6等 ゴールド×3": the prizes of the balls, the best class first, each kind once with its count.
+void CollaboGachaWoMain::ShowWon() {
+  std::vector<std::tuple<int, std::string, int>> won;
+  for (const Rec<Hit>& hit : m_GachaParam.Hit_Items) {
+    const Rec<Item> item = hit->ItemId ? Item::Find(*hit->ItemId) : nullptr;
+    const std::string label = item ? item->Label : "？";
+    const auto same = std::ranges::find_if(
+        won, [&](const auto& prize) { return std::get<0>(prize) == hit->Rarity && std::get<1>(prize) == label; });
+    if (same == won.end()) {
+      won.emplace_back(hit->Rarity, label, 1);
+    } else {
+      ++std::get<2>(*same);
+    }
+  }
+  std::ranges::stable_sort(won, {}, [](const auto& prize) { return std::get<0>(prize); });
+  std::string text;
+  for (std::size_t i = 0; i < won.size(); ++i) {
+    const auto& [rarity, label, count] = won[i];
+    if (i > 0) text += i % 3 == 0 ? "\n" : "　";
+    constexpr int SPECIAL = static_cast<int>(CollaboGachaWonderParam::WonderGacha_Rarity::Special);
+    text += rarity == SPECIAL ? std::string("特賞") : fmt::format("{}等", rarity - SPECIAL);
+    text += " " + label + (count > 1 ? fmt::format("×{}", count) : "");
+  }
+  m_Reference->m_WonLabel->SetText(text);
+}
+
 void CollaboGachaWoMain::CheckReverseEffectOrGetEffect() {
+  ShowWon();
   if (m_IsAdditionalEffect) {
     m_Reference->m_ReverseCutIn->Object()->SetActive(true);
     return;

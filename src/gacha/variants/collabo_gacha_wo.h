@@ -90,6 +90,8 @@ class CollaboGachaWoReference : public Component {
   Wired<CollaboGachaWoGetUI> m_GetUI{this, "WonderGetUI"};
   Wired<CollaboGachaWoReverseEffect> m_ReverseCutIn{this, "WonderReverse"};
   Wired<SceneObject> m_BackLight{this, "WonderBackLight"};
+  // Under "おめでとう!": what the balls won, by prize class.
+  Wired<Label> m_WonLabel{this, "WonderWonLabel"};
 
   std::function<void()> m_BallBlinkAction, m_BallEjectAction, m_EnterCutInAction, m_EnableTouchEventEndAction,
       m_StartGaraGaraSE, m_StopGaraGaraSE, m_StartDischargeBallSE, m_CheckReverseEffectOrGet;
@@ -138,6 +140,7 @@ class CollaboGachaWoMain : public BaseGachaMain {
   void EjectBall();
   void EnterCutIn();
   void CheckReverseEffectOrGetEffect();
+  void ShowWon();
   void ChangeBallColor();
   void ReverseEffectEnd();
   void EnableTouchEventEnd();

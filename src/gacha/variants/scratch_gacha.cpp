@@ -1,5 +1,8 @@
 #include "gacha/variants/scratch_gacha.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 
 #include "base/random.h"
@@ -236,6 +239,22 @@ void ScratchGachaMain::SetData() {
   m_CurrentPoint = m_GachaParam.HasPoint;
   m_TotalPoint = m_GachaParam.TotalPoint;
   m_RemainFeverPoint = m_GachaParam.NextFeverNeedPoint - m_GachaParam.TotalPoint;
+  m_ScratchesLeft = m_GachaParam.InCurrentFever ? 2 : 1;
+  ShowScratchesLeft();
+}
+
+void ScratchGachaMain::ShowScratchesLeft() {
+  const Ref<Label> label = m_Reference->RuleLabel;
+  if (!label) return;
+  const std::string fever = fmt::format("{}ポイントでフィーバー!", m_GachaParam.NextFeverNeedPoint);
+  if (m_ScratchesLeft > 0) {
+    label->SetText(m_GachaParam.InCurrentFever ? fmt::format("フィーバー中! あと{}か所けずれます", m_ScratchesLeft)
+                                               : fmt::format("あと{}か所けずれます　{}", m_ScratchesLeft, fever));
+  } else if (m_GachaParam.InAfterFever) {
+    label->SetText("けずり終わり!　次はフィーバーで2か所けずれます");
+  } else {
+    label->SetText(fmt::format("けずり終わり!　{}", fever));
+  }
 }
 
 void ScratchGachaMain::Enter() {
@@ -348,6 +367,8 @@ void ScratchGachaMain::TouchTest() {
   m_CurrentPoint += p;
   m_TotalPoint += p;
   m_RemainFeverPoint -= p;
+  m_ScratchesLeft = std::max(0, m_ScratchesLeft - 1);
+  ShowScratchesLeft();
   m_State = S::scratchtapwait_state;
 }
 

@@ -205,6 +205,8 @@ class ScratchGachaReference : public Component {
   Wired<SceneObject> Mask2{this, "Mask2"};
   Wired<SceneObject> Mask3{this, "Mask3"};
   Wired<SceneObject> GachaScratchGetMask{this, "GachaScratchGetMask"};
+  // Under the counters: how many areas this card still lets the player scratch.
+  Wired<Label> RuleLabel{this, "ScratchRuleLabel"};
 };
 
 // The scratch card after the normal draw: the player scratches an area, two in a fever, and the points under it
@@ -227,6 +229,7 @@ class ScratchGachaMain : public BaseGachaMain {
   int TotalPoint() const { return m_TotalPoint; }
   int RemainFeverPoint() const { return m_RemainFeverPoint; }
   int ScratchCount() const { return m_ScratchCount; }
+  int ScratchesLeft() const { return m_ScratchesLeft; }
   Ref<ScratchGachaReference> Reference() const { return m_Reference; }
 
  private:
@@ -236,6 +239,7 @@ class ScratchGachaMain : public BaseGachaMain {
   Routine ScratchGet();
   Routine FinalStep();
   void UpdateCounters(bool isAnime);
+  void ShowScratchesLeft();
   void OnTouchEnd(Vec2 position);
   Routine PlayScratchSE();
 
@@ -256,6 +260,7 @@ class ScratchGachaMain : public BaseGachaMain {
   int m_CurrentPoint = 0;
   int m_TotalPoint = 0;
   int m_ScratchCount = 0;
+  int m_ScratchesLeft = 0;
   int m_RemainFeverPoint = 0;
   int m_TouchedID = 0;
   int touchHandler = -1;

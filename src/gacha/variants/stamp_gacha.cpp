@@ -1,11 +1,14 @@
 #include "gacha/variants/stamp_gacha.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "assets/image_download_manager.h"
 #include "assets/simple_assets.h"
 #include "engine/animation/animator.h"
 #include "engine/input/touches.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/world3d/material.h"
@@ -55,6 +58,10 @@ Routine StampGachaMain::Init() {
   const auto reward = m_GachaParam->CurrentGetReward();
   m_GetItem = reward ? reward->ItemData() : nullptr;
   m_Reference = Object()->Get<StampGachaReference>();
+  // The panel names what the box held.
+  if (const Ref<Label> label = m_Reference->RewardLabel) {
+    label->SetText(m_GetItem ? fmt::format("{}×{}", m_GetItem->Label, reward->Amount) : "");
+  }
   m_StampCount = m_GachaParam->CurrentStep - 1;
   const std::vector<float>& durations = m_Reference->Stamp3DRootScript->DozuzuMoveDuration();
   if (m_StampCount >= 0 && m_StampCount < std::ssize(durations)) m_WaitForAnime_BoxOpen = durations[m_StampCount];

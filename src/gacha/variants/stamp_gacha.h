@@ -12,6 +12,7 @@
 namespace olvane {
 
 class Animator;
+class Label;
 struct Item;
 
 // The 3D stamp card: a box and a point icon for each step, and how long the fairy takes to reach each.
@@ -49,6 +50,7 @@ class StampGachaReference : public Component {
   Wired<SceneObject> StampText_L{this, "StampText_L"};
   Wired<SceneObject> StampTextEnter{this, "StampTextEnter"};
   Wired<SceneObject> GetItem{this, "GetItem"};
+  Wired<Label> RewardLabel{this, "StampRewardLabel"};
   Wired<SceneObject> Dozuzu_R{this, "Dozuzu_R"};
   Wired<SceneObject> Dozuzu_L{this, "Dozuzu_L"};
   Wired<SceneObject> HandbagItemSprite_R{this, "HandbagItemSprite_R"};
