@@ -318,7 +318,8 @@ TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
 // A draw whose presentation the kill cuts short: each draw asked for is made once, paid once and owned.
 TEST_F(KilledJourney, ADrawCutShortIsPaidAndOwnedOnce) {
   InstallDownloads(server);
-  const std::vector<Leg> toTheDraw{{{{493, 1217}}, "web/gachas/index"}, {{{359, 796}}, "gachas/lots"}};
+  const std::vector<Leg> toTheDraw{
+      {{{493, 1217}}, "web/gachas/index"}, {{{359, 796}}, "web/gachas/confirm"}, {{{359, 603}}, "gachas/lots"}};
   for (int round = 0; round < (IsFullRun() ? 15 : 1); ++round) {
     const server::Id lastDraw = server["gacha_draws"].All().empty() ? 0 : server["gacha_draws"].All().back().get().Id();
     const Kill kill = KillInPlay("gachas/lots", 6000ms, toTheDraw);
