@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kLevelsPerPresent = 10;
 constexpr int kJewelsPerPresent = 50;
+// The banner kind of the home screen's own banner, and ids apart from the world's banners.
+constexpr int kHomeBanner = 12;
+constexpr Id kRegionBattleResultBannerIds = 900000;
 
 Rows LatestGuildMessage(World& world, Id userId) {
   const Row* member = MembershipOf(world, userId);
@@ -47,6 +50,25 @@ void LevelUp(World& world, Row& user, std::int64_t levelBefore, Row& answer) {
   answer["levelup_reward"] = SendPresent(world, user.Id(), reward, "10レベルUP達成報酬です。");
 }
 
+// Once the battles of a region battle are over, its results stay on view until it closes, though the home screen no
+// longer offers the event: a banner of the home screen leads there meanwhile.
+List RegionBattleResultBanners(World& world) {
+  List banners;
+  for (const Row& event : world["guild_region_battles"].All()) {
+    if (event["end_at"].IsNull() || event["close_at"].IsNull()) continue;
+    if (world.Now() < event["end_at"].Int() || event["close_at"].Int() <= world.Now()) continue;
+    banners.push_back(Row{{"id", kRegionBattleResultBannerIds + event.Id()},
+                          {"kind", kHomeBanner},
+                          {"page_name", "event_region_top"},
+                          {"link_url", ""},
+                          {"image_url", "/banners/region_battle_results.png"},
+                          {"weight", 10},
+                          {"publish_from", event["end_at"]},
+                          {"publish_to", event["close_at"]}});
+  }
+  return banners;
+}
+
 }  // namespace
 
 // The client asks for this one without a form.
@@ -54,6 +76,7 @@ GET_ROUTE("home/init") {
   answer["informations"] = world["informations"].All();
   GrantMonthlyPackItems(request);
   answer["native_banners"] = world["native_banners"].All();
+  answer["banners"] = RegionBattleResultBanners(world);
   answer["native_landing_pages"] = world["native_landing_pages"].All();
   answer["latest_guild_message"] = LatestGuildMessage(world, request.userId);
   answer["user_login_rewards"] = GrantLoginRewards(world, request.userId);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "base/format.h"
+#include "common/story/story_viewer.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "events/region/guild_region_battle_ctrl.h"
@@ -48,29 +49,78 @@ struct RegionBattlePageJourney : JourneyTest {
     return marks;
   }
 
-  // The first region that the guild may attack, by the cursors that the detail view shows.
-  std::int64_t FirstAttackable() {
+  // Whether the detail view marks the region as one that the guild may attack.
+  bool MarkedAttackable(std::int64_t region) {
+    return Ctrl()->Map()->Bases()[region - 1]->Object()->Find("attackableCursor")->ActiveSelf();
+  }
+
+  // The base whose ground lies nearest on the screen to the shown part of the region's target cursor: the base that a
+  // player reads the cursor as standing on.
+  std::int64_t BaseUnderTargetCursor(std::int64_t region) {
     const auto& bases = Ctrl()->Map()->Bases();
-    for (std::size_t i = 0; i < bases.size(); ++i) {
-      if (bases[i]->Object()->Find("attackableCursor")->ActiveSelf()) return static_cast<std::int64_t>(i) + 1;
+    const Ref<SceneObject> cursor = bases[region - 1]->Object()->FindById("targetCursor");
+    if (!cursor || !cursor->ActiveInHierarchy()) return 0;
+    Rect shown;
+    for (const Ref<SceneObject>& part : cursor->Children()) {
+      const Rect box = Placement(*part).Bounds();
+      shown = shown.Empty() ? box : Rect{glm::min(shown.min, box.min), glm::max(shown.max, box.max)};
     }
-    return 0;
+    std::int64_t nearest = 0;
+    float best = 0;
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+      const float distance =
+          glm::length(Placement(*bases[i]->Object()->FindById("ground")).Bounds().Center() - shown.Center());
+      if (nearest == 0 || distance < best) nearest = static_cast<std::int64_t>(i) + 1, best = distance;
+    }
+    return nearest;
   }
 
   Target RegionButton(std::int64_t id) { return Target(Format("Base_{0:00}", id)).In("baseRoot2D"); }
 };
+
+// The pictures of the guide and of its text that a story shows now.
+std::vector<Rect> GuideBoxes() {
+  std::vector<Rect> boxes;
+  for (const Ref<StorySide>& side : World::FindComponents<StorySide>()) {
+    for (const char* part : {"Chara", "CharaTexture", "TextFrame", "TextFrameTexture"}) {
+      const Ref<SceneObject> shown = side->Object()->FindById(part);
+      if (shown && shown->ActiveInHierarchy()) boxes.push_back(Placement(*shown).Bounds());
+    }
+  }
+  return boxes;
+}
 
 TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheMap) {
   Enter();
   EXPECT_EQ(server.Count("guild_region_battle/index"), 1);
   player.WaitFor([] { return StoryManager::IsShowRoot(); });
   player.Shot("region/distribution_story");
-  // Four stories, with the unions' names between them; the player's union is framed at the end.
+  // Four stories, with the unions' names between them and never under the guide; the player's union grows out of
+  // them, and is framed at the end.
   const auto framed = [&] { return Shows("joinedUnionFrame"); };
-  for (int stories = 0; stories < 4 && !framed(); ++stories) {
+  int namesSeen = 0;
+  for (int taps = 0; taps < 30 && !framed(); ++taps) {
     player.WaitFor([&] { return StoryManager::IsShowRoot() || framed(); });
-    if (StoryManager::IsShowRoot()) ReadStory(player);
+    if (!StoryManager::IsShowRoot()) break;
+    player.Wait(0.8f);
+    std::vector<std::string> shown;
+    for (const char* name : {"distributeName1", "distributeName2", "distributeName3"}) {
+      const Ref<SceneObject> names = World::Find(name);
+      if (!names || !names->ActiveInHierarchy() || Placement(*names).Alpha() < 0.1f) continue;
+      shown.push_back(name);
+      for (const Ref<SceneObject>& part : names->Children()) {
+        const Rect box = Placement(*part).Bounds();
+        for (const Rect& guide : GuideBoxes()) EXPECT_TRUE(box.Intersect(guide).Empty()) << name;
+      }
+    }
+    namesSeen += static_cast<int>(shown.size());
+    if (shown == std::vector<std::string>{"distributeName1"}) {
+      EXPECT_GT(World::Find("distributeName1")->LocalScale().x, 1.0f) << "the union dealt to the guild stands out";
+      player.Shot("region/distribution_union");
+    }
+    player.TapAt({360, 1000});
   }
+  EXPECT_GT(namesSeen, 0);
   player.WaitFor(framed);
   player.Shot("region/distribution_end");
   EXPECT_TRUE(Shows("topRoot"));
@@ -96,8 +146,9 @@ struct RegionBattleAttackJourney : RegionBattlePageJourney {
 TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   Enter().Sees("エリアを選択\nするニャ！");
   player.Tap("エリア詳細").Wait(1);
-  const std::int64_t region = FirstAttackable();
-  ASSERT_NE(region, 0);
+  // エリア 8, a region behind which another stands close on the screen.
+  const std::int64_t region = 11;
+  ASSERT_TRUE(MarkedAttackable(region));
   player.Shot("region/detail_view");
 
   // The union's nameplate stands clear of every number and flag on the map.
@@ -124,6 +175,7 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), region);
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedAttackedRegionId(), region);
   player.Sees("バトル開始まで\n待つのニャ！").Shot("region/target_cursor");
+  EXPECT_EQ(BaseUnderTargetCursor(region), region) << "the cursor stands on the chosen region, not the one behind it";
 
   // The chosen region says so, and the contest-point bars come up only in this view.
   player.Tap(RegionButton(region)).Sees("このエリアを選択中です").Tap("closeButton");
@@ -166,7 +218,10 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   const auto owner = [&](int region) { return Ctrl()->Map()->Bases()[region - 1]->OwningUnionId(); };
   EXPECT_EQ(owner(5), 1) << "the owner as last seen, until the result turns it";
   ReadStory(player);
-  player.WaitFor([&] { return owner(5) == 3; }).Shot("region/battle_result_turned");
+  player.WaitFor([&] { return owner(5) == 3; });
+  EXPECT_GT(Ctrl()->Map()->Bases()[4]->Object()->FindById("body")->LocalScale().x, 1.0f)
+      << "a base swells as it changes hands, and never shrinks out of sight";
+  player.Shot("region/battle_result_turned");
   EXPECT_EQ(owner(10), 1);
   EXPECT_EQ(owner(7), 2);
   player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("オマエ達のユニオンは3位だニャ！");
@@ -237,8 +292,12 @@ struct RegionBattleFinalJourney : RegionBattlePageJourney {
 };
 
 TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
-  // The home screen no longer offers the event, whose results the page still shows.
-  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+  // The home screen no longer offers the event, whose results the page still shows: its banner leads there.
+  StartGame();
+  EXPECT_FALSE(player.CanSee("regionBattleInfoButton"));
+  player.Shot("region/final_home");
+  player.Tap("campaignBanner");
+  WaitForPage("Page/EventRegionBattlePage");
   player.WaitFor([] { return StoryManager::IsShowRoot(); })
       .Sees("最終結果の発表ニャ！\nどのユニオンが優勝するのか\nワガハイもドッキドキだニャ！");
   ReadStory(player);
