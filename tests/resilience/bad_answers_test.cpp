@@ -1276,6 +1276,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
         AllowLoggedError("Server returned nothing (no headers, no data) >> ");
         break;
       case Mishap::TimeOut: AllowLoggedError("timeout >> "); break;
+      // A quiet poll is asked again, and says why.
+      case Mishap::Status500: AllowLoggedError("HTTP/1.1 500 Internal Server Error >> "); break;
       case Mishap::CutBody: AllowLoggedError("Transferred a partial file >> "); break;
       default: break;
     }

@@ -59,6 +59,11 @@ Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
     co_return false;
   }
   if (ApiCommon::IsSessionExpired(answer)) co_return false;
+  // A battle that cannot be read opens no page, as a refusal does.
+  if (answer["guild_battle"].HasValue() && !answer["guild_battle"].IsObject()) {
+    co_await BattlePageWays::AfterRefusedInit(param);
+    co_return false;
+  }
   if (!answer["guild_battle"].HasValue()) {
     co_await BattlePageWays::InsteadToPreparePage(param);
     co_return false;
