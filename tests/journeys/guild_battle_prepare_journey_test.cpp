@@ -213,6 +213,24 @@ TEST_F(EndedBattleJourney, AStampWithoutItsRewardStillCloses) {
   player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
 }
 
+// The result waits for the player for a day from the battle's start, and then gives way to the next battle.
+TEST_F(EndedBattleJourney, TheResultWaitsADayFromTheBattlesStart) {
+  const auto startedAgo = [&](std::int64_t seconds) {
+    for (const int side : {11, 12})
+      server["guild_battle_histories"].At(side)["start_at"] = server.World().Now() - seconds;
+  };
+  startedAgo(86'400);
+  player.Tap("startButton");
+  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
+  player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+  player.Tap("battleButton").Sees("次のバトル").DoesNotSee("result_win");
+
+  // A minute short of the day.
+  startedAgo(86'400 - 60);
+  player.Tap("buttonHome").Tap("battleButton").Sees("result_win");
+}
+
 TEST_F(LastMinutesJourney, ABattlePastItsLossTimeShowsItsResultAtOnce) {
   StartGame();
   // Past the end and the minute of loss time: the server has counted it then.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "base/sequences.h"
 #include "framework/times.h"
+#include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/livebattle/enemy_guild_user.h"
@@ -106,6 +108,138 @@ TEST_F(SkillRules, TheListShowsEachSkillOnceByCostAndAnEmptyLineStaysEmpty) {
   }
   EXPECT_THAT(Seq::Select(PopupCtrl::ToPopupViewSkills(line), [](const auto& one) { return one->Id; }),
               ElementsAre(8, 6, 5));
+}
+
+// The player, member 1, stands in a front of three against one of three, or of one. A skill of every switch kind costs
+// nothing and never runs out, so that only what it can act on decides.
+class SkillSwitches : public RoadTest {
+ protected:
+  SkillSwitches() {
+    server.Me()["ap"] = 40;
+    SignIn();
+    EnemyGuildUser::Reload(JsonData(R"([["id"], [900], [901], [902]])").To2DArray());
+    LoadTable("skills", {{"id", "kind", "marker", "ap", "max_available_num", "activate_switch_kind", "refactored",
+                          "target_can_extend"},
+                         {1, 1, 1, 0, 3, 0, 1, 0},
+                         {2, 1, 1, 0, 3, 1, 1, 0},
+                         {3, 1, 1, 0, 3, 1, 1, 1},
+                         {4, 1, 1, 0, 3, 2, 1, 0},
+                         {5, 1, 1, 0, 3, 11, 1, 0},
+                         {6, 1, 1, 0, 3, 12, 1, 0},
+                         {7, 1, 1, 0, 3, 102, 1, 0},
+                         {8, 1, 1, 0, 3, 103, 1, 0},
+                         {9, 1, 1, 0, 3, 1000, 1, 0},
+                         {10, 1, 1, 0, 3, 1001, 1, 0},
+                         {11, 1, 1, 0, 3, 2000, 1, 0},
+                         {12, 1, 1, 0, 3, 2001, 1, 0},
+                         {13, 1, 1, 0, 3, 2002, 1, 0},
+                         {14, 1, 1, 0, 3, 2003, 1, 0},
+                         {15, 1, 1, 0, 3, 3001, 1, 0},
+                         {16, 1, 1, 0, 3, 3001, 1, 1},
+                         {17, 1, 1, 0, 3, 3002, 1, 0},
+                         {18, 1, 1, 30, 3, 3003, 1, 0},
+                         {19, 1, 1, 44, 3, 3003, 1, 0},
+                         {20, 1, 1, 0, 3, 9999, 1, 0}});
+    live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
+  }
+
+  struct Field {
+    int allies = 3, enemies = 3;  // standing in the fronts
+    int enemyFront = 3;
+    bool ahead = false;  // the player's side has the more battle points
+    int hp = 100;        // the player's
+    bool weakAlly = false;
+  };
+
+  // The state of the skill on that field, for a player with 40 AP and a match that takes a tenth off each cost.
+  int StateOf(std::int64_t skillId, const Field& field) {
+    std::string enemyMembers;
+    for (int index = 0; index < field.enemyFront; ++index) {
+      enemyMembers += Format(R"({0}{{"index": {1}, "guild_user_id": {2}}})", index ? ", " : "", index, 900 + index);
+    }
+    live->Init(
+        JsonData(Format(R"({{"guild_battle": {{"users_count": 3, "front_count": 3, "global_ap_reduce_rate": 0.1,
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 1}}, {{"index": 1, "guild_user_id": 2}},
+                                 {{"index": 2, "guild_user_id": 3}}],
+        "status": {{"hp_0": {0}, "max_hp_0": 100, "hp_1": {1}, "max_hp_1": 100, "hp_2": 100, "max_hp_2": 100,
+                    "battle_p": {2}}},
+        "enemy_status": {{"battle_p": 5}},
+        "enemy_match": {{"users_count": {3}, "front_count": {3}, "guild_battle_members": [{4}]}}}}}})",
+                        field.hp, field.weakAlly ? 10 : 100, field.ahead ? 10 : 0, field.enemyFront, enemyMembers)),
+        false);
+    EXPECT_EQ(live->GuildBattle->Status->HP(0), field.hp);
+    live->AliveAllyFrontCount = field.allies;
+    live->AliveEnemyFrontCount = field.enemies;
+    const auto deckSkill = UserDeckSkill::Make([&](UserDeckSkill& made) {
+      made.SkillId = skillId;
+      made.UsableNum = 3;
+    });
+    return GuildBattleSkillSelectPopup::getSkillState(deckSkill);
+  }
+
+  Ref<GuildDataManager> live;
+};
+
+TEST_F(SkillSwitches, EachKindRefusesASkillOnlyWhenNothingIsLeftForIt) {
+  struct Case {
+    const char* kind;
+    std::int64_t skill;
+    Field field;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"always", 1, {.allies = 0, .enemies = 0}, false},
+      {"alive enemy", 2, {.enemies = 0}, true},
+      {"alive enemy", 2, {.enemies = 1}, false},
+      {"alive enemy, extending", 3, {.enemies = 0}, false},
+      {"alive enemy, extending while ahead", 3, {.enemies = 0, .ahead = true}, true},
+      {"stunned enemy", 4, {.enemies = 3}, true},
+      {"stunned enemy", 4, {.enemies = 2}, false},
+      {"alive ally", 5, {.allies = 0}, true},
+      {"alive ally", 5, {.allies = 1}, false},
+      {"stunned ally", 6, {.allies = 3}, true},
+      {"stunned ally", 6, {.allies = 2}, false},
+      {"two enemies", 7, {.enemies = 1}, true},
+      {"two enemies", 7, {.enemies = 2}, false},
+      {"three enemies", 8, {.enemies = 2}, true},
+      {"three enemies", 8, {.enemies = 3}, false},
+      {"an ally or an enemy", 9, {.allies = 0, .enemies = 0}, true},
+      {"an ally or an enemy", 9, {.allies = 0, .enemies = 1}, false},
+      {"an ally or an enemy", 9, {.allies = 1, .enemies = 0}, false},
+      {"stunned, for an alive enemy", 10, {.enemies = 3}, true},
+      {"stunned, for an alive enemy", 10, {.enemies = 0, .hp = 0}, true},
+      {"stunned, for an alive enemy", 10, {.enemies = 1, .hp = 0}, false},
+      {"an ally and an enemy", 11, {.allies = 0, .enemies = 3}, true},
+      {"an ally and an enemy", 11, {.allies = 3, .enemies = 0}, true},
+      {"an ally and an enemy", 11, {.allies = 1, .enemies = 1}, false},
+      {"alive ally and stunned enemy", 12, {.allies = 0, .enemies = 3}, true},
+      {"alive ally and stunned enemy", 12, {.allies = 1, .enemies = 3}, false},
+      {"alive ally and stunned enemy", 12, {.allies = 0, .enemies = 2}, false},
+      {"stunned ally or enemy", 13, {.allies = 3, .enemies = 3}, true},
+      {"stunned ally or enemy", 13, {.allies = 3, .enemies = 2}, false},
+      {"stunned ally or enemy", 13, {.allies = 2, .enemies = 3}, false},
+      {"stunned ally or alive enemy", 14, {.allies = 3, .enemies = 0}, true},
+      {"stunned ally or alive enemy", 14, {.allies = 3, .enemies = 1}, false},
+      {"stunned ally or alive enemy", 14, {.allies = 2, .enemies = 0}, false},
+      // Against a front of one, three of four stand when all three allies do.
+      {"half standing", 15, {.allies = 3, .enemies = 0, .enemyFront = 1}, true},
+      {"half standing", 15, {.allies = 2, .enemies = 0, .enemyFront = 1}, false},
+      {"half standing", 15, {.allies = 3, .enemies = 1, .enemyFront = 1}, false},
+      {"half standing, extending", 16, {.allies = 3, .enemies = 0, .enemyFront = 1}, false},
+      {"half standing, extending while ahead", 16, {.allies = 3, .enemies = 0, .enemyFront = 1, .ahead = true}, true},
+      {"an ally below half", 17, {}, true},
+      {"an ally below half", 17, {.weakAlly = true}, false},
+      {"alive enemy or AP", 18, {.enemies = 1, .ahead = true}, false},
+      {"alive enemy or AP: 40 is below 50 when ahead", 18, {.enemies = 0, .ahead = true}, true},
+      {"alive enemy or AP: 40 is not below 30 behind", 18, {.enemies = 0}, false},
+      {"alive enemy or AP: 40 is below 44 behind", 19, {.enemies = 0}, true},
+      {"unknown", 20, {.allies = 0, .enemies = 0}, false},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(StateOf(one.skill, one.field), one.refused ? GuildBattleSkillSelectPopup::STATE_NOT_PROPERTY_CHECK_PASS
+                                                         : GuildBattleSkillSelectPopup::STATE_AVAILABLE)
+        << one.kind << " with " << one.field.allies << " allies and " << one.field.enemies << " enemies standing";
+  }
 }
 
 }  // namespace
