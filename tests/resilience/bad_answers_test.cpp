@@ -93,8 +93,9 @@ std::vector<std::pair<Mishap, const char*>> AfterEveryMishap(const char* text) {
   return logs;
 }
 
-// The mishaps that end in the error handling of the screen that made the request.
-const std::vector<Mishap> FAILURES{Mishap::Refused, Mishap::TimeOut, Mishap::Errors};
+// The mishaps that end in the error handling of the screen that made the request: a transfer that fails, and an
+// answer that refuses.
+const std::vector<Mishap> FAILURES{Mishap::Refused, Mishap::TimeOut, Mishap::CutBody, Mishap::Errors};
 
 // Enters the field again with one more slime of that kind, and hunts it.
 void Hunt(Player& p, int slimeId) {
@@ -408,8 +409,8 @@ const Errand ERRANDS[] = {
          },
      .arrange = [](TestServer& server) { SettleScout(server, "won"); },
      .scenario = "scout",
-     // The retry that the player refuses leads to the title.
-     .toTitle = {{"scout/encounter", FAILURES}}},
+     // The retry that the player refuses leads to the title; an answer that cannot be read is a failed transfer.
+     .toTitle = {{"scout/encounter", ANSWER_MISHAPS}}},
     {.paths = {"scout/recover_sp"},
      .steps =
          [](Player& p) {
@@ -1238,6 +1239,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const auto& [errand, path, mishap] = GetParam();
     server.ClearLog();
     isArmed = true;
+    // The answer may be taken in within the frame that sends the request.
+    linesAtArming = LoggedLines().size();
     switch (mishap) {
       case Mishap::Refused: break;
       case Mishap::TimeOut: server.Next(path).Delay(40); break;
@@ -1298,7 +1301,12 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   }
   bool GoesToTheTitleByRule() const {
     const auto& [errand, path, mishap] = GetParam();
-    return mishap == Mishap::Status500 || !wasHomeAtStrike ||
+    // Tables of an answer that cannot be taken in leave the game's records unknown: it starts again from the title.
+    const std::vector<std::string>& lines = LoggedLines();
+    const bool tablesSpoiled =
+        std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(linesAtArming), lines.end(),
+                    [](const std::string& line) { return line.find("モデルデータの改ざんが検知された") != line.npos; });
+    return mishap == Mishap::Status500 || tablesSpoiled || !wasHomeAtStrike ||
            std::ranges::any_of(errand->toTitle, [&](const auto& trip) {
              return trip.first == path && std::ranges::find(trip.second, mishap) != trip.second.end();
            });
@@ -1341,6 +1349,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   bool isArmed = false;
   std::size_t linesRead = 0;
   std::size_t linesAtLaunch = 0;
+  std::size_t linesAtArming = 0;
   std::size_t linesAtStrike = 0;
   bool wasHomeAtStrike = false;
 };
