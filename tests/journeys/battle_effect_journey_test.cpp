@@ -1,8 +1,15 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/battle_effect_ctrl_debug.h"
 #include "guildbattle/effect/check_battle_effect.h"
+#include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/effect/dragon_battle_effect_ctrl_debug.h"
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/guild_battle_page.h"
@@ -13,6 +20,7 @@
 #include "model/units/beast_heart.h"
 #include "model/units/heart.h"
 #include "model/units/skill.h"
+#include "shell/labels/sprite_label.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -191,15 +199,42 @@ TEST_F(BattleStageJourney, AFiveCardComboPlaysEachPhaseOverTheBattlePage) {
       }
     }
   });
+  // The combo's digits, the stage's numbers and the stat words of its buffs, as they show.
+  const auto combo = [] {
+    std::string digits;
+    for (const auto& group : World::FindComponents<ComboDigit>()) {
+      for (const auto& label : group->ComboLabels()) digits += label->Text();
+    }
+    return digits;
+  };
+  const auto numbers = [] {
+    std::vector<std::string> texts;
+    for (const auto& label : World::FindComponents<SpriteLabel>()) texts.push_back(label->Text());
+    return texts;
+  };
+  const auto statWords = [] {
+    std::map<std::string, int> words;
+    for (const auto& sprite : World::FindComponents<Sprite>()) {
+      if (sprite->SpriteName().starts_with("text_")) ++words[sprite->SpriteName()];
+    }
+    return words;
+  };
   stage->startEffect(std::make_shared<EffectParameter>(log, EffectOf(assault)), [] {});
   player.Wait(1.1f).Shot("battle_effect/combo_cutin", 0);
+  EXPECT_EQ(combo(), "23") << "the cut-in counts the combo";
   player.WaitFor([] { return BattleEffectCtrl::SkillEffectWaiting(); }).Wait(0.8f).Shot("battle_effect/combo_skill", 0);
+  EXPECT_TRUE(player.CanSee(assault->Label)) << "the skill plays under its name";
+  EXPECT_FALSE(player.CanSee("攻撃")) << "over the page";
   player.WaitFor([] { return !BattleEffectCtrl::SkillEffectWaiting(); })
       .Wait(0.35f)
       .Shot("battle_effect/combo_hits", 0);
   player.Wait(1.3f).Shot("battle_effect/combo_damage", 0);
+  EXPECT_THAT(numbers(), testing::Contains("1,921,055")) << "the five hits in one";
   player.Wait(0.7f).Shot("battle_effect/combo_light", 0);
   player.Wait(0.9f).Shot("battle_effect/combo_debuffs", 0);
+  // Both defences of the two members who lost them.
+  EXPECT_EQ(statWords(), (std::map<std::string, int>{{"text_ad", 2}, {"text_md", 2}}));
+  EXPECT_TRUE(player.CanSee("攻撃")) << "the page is back";
 }
 
 TEST_F(BattleStageJourney, AMagicChainCutsInWithItsPartnerAndCallsItsSpellDown) {
