@@ -73,7 +73,10 @@ DEFINE_COMPONENT(ProfilePage, FIELDS(LeaderAnimationLockTime, titlelabel),
 Coroutine<bool> ProfilePage::BeforeInit(Params param) {
   const Data answer = co_await UsersApi::Show(param.Get<std::int64_t>(USER_ID));
   if (ApiCommon::HasError(answer)) co_return false;
-  param.Set(SHOW_USER, answer["user"].As<OtherUser>());
+  const Rec<OtherUser> user = answer["user"].As<OtherUser>();
+  // Without its player the page has nothing to show.
+  if (!user) co_return false;
+  param.Set(SHOW_USER, user);
   co_return true;
 }
 
