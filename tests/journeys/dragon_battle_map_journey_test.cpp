@@ -156,6 +156,20 @@ TEST_F(DragonBattleMapJourney, HoldingPlusStopsAtACapThatTheStepsReachInTenths) 
   EXPECT_EQ(World::FindComponent<DragonDropRatePopup>()->Steps(), 3);
 }
 
+TEST_F(DragonBattleMapJourney, HoldingPlusStopsWhereTheFangsRunOutAndTellsHowManyAreMissing) {
+  // Two steps of two fangs, and one short of the third.
+  server["user_items"].FindBy({{"user_id", 1}, {"item_id", 81}})->operator[]("amount") = 5;
+  SkipMiniTutorials();
+  EnterMap().Tap("ドロップ率");
+  const Ref<SceneObject> pane = player.Find("迅雷竜ライカ")->Parent();
+  player.Tap(Target("EnableButton").In(pane->Name())).Sees("卵ドロップ率UP");
+  player.LongPress("EnabledPlusButton", 2).Sees("DisabledPlusButton").Sees("ShortageAlertBalloon");
+  player.DoesNotSee("MaxAlertBalloon").Shot("dragon/raise_short_of_fangs");
+  const Ref<DragonDropRatePopup> popup = World::FindComponent<DragonDropRatePopup>();
+  EXPECT_EQ(popup->Steps(), 2);
+  EXPECT_EQ(popup->Object()->FindById("ShortageFangLabel")->Get<Label>()->Text(), "1");
+}
+
 TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGivenUp) {
   StartGame().Tap("bossButton");
   WaitForPage(PREPARE_PAGE)

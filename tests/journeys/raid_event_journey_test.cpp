@@ -1,10 +1,12 @@
 #include "engine/content/template.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
+#include "server/raid.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -144,6 +146,40 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server["user_raids"].At(1)["rp"].Int(), 80) << "a guild mate's first call costs nothing";
+}
+
+// The pushes of a mate's attacks: one that comes after a newer one is dropped, and one that comes while the player's
+// attack plays waits for its end.
+TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  const std::string channel = battle["_secret"].Text();
+  const auto mateAttacks = [&] {
+    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+    return std::to_string(battle["hp"].Int()) + "/1000000";
+  };
+  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+
+  server.SwapNextPushes(channel);
+  const std::string older = mateAttacks(), newer = mateAttacks();
+  player.WaitFor([&] { return shown() == newer; }, 10).Wait(3);
+  EXPECT_EQ(shown(), newer) << "the older push came last, and went";
+  EXPECT_NE(older, newer);
+
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  const std::string afterMine = std::to_string(battle["hp"].Int()) + "/1000000";
+  const std::string pushed = mateAttacks();
+  player.Wait(0.5f);
+  ASSERT_FALSE(Battle()->IsIdle()) << "the attack still plays";
+  EXPECT_NE(shown(), pushed) << "the push waits";
+  WaitForIdle();
+  player.WaitFor([&] { return shown() == pushed; }, 5);
+  EXPECT_NE(pushed, afterMine);
 }
 
 // Each boss of the gate, met in a guild mate's call: its face in the list, its figure in the battle, its fall and the
