@@ -174,6 +174,19 @@ TEST_F(GuildJourney, DenyingTheLastRequestAsksForTheFirstPageAgain) {
 namespace olvane {
 namespace {
 
+TEST_F(GuildJourney, AGuildWithNobodyLeftToAppointSaysSo) {
+  // The player's guild of one: every seat stands empty, and nobody is there to sit in it.
+  std::vector<server::Value> others;
+  for (const server::Row& member : server["guild_users"].Where({{"guild_id", 1}})) {
+    if (member["user_id"] != server.Me().Id()) others.push_back(member["user_id"]);
+  }
+  for (const server::Value& user : others) server["guild_users"].EraseWhere({{"user_id", user}, {"guild_id", 1}});
+  OpenPage("Page/GuildPage").ScrollTo("役職").Tap("役職").Tap("未任命の役職");
+  player.Tap(Target("任命").In("21_position_001")).Sees("未任命のメンバーがいないため");
+  player.Shot("guild/positions_nobody");
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/PositionPage")) << "the select page does not open";
+}
+
 TEST_F(GuildJourney, AppointingAndRemovingAMember) {
   OpenPage("Page/GuildPage").ScrollTo("役職").Tap("役職").Sees("任命済み").Shot("guild/positions");
   EXPECT_EQ(server.Count("init/sync"), 1);
