@@ -27,7 +27,12 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   // The announcer tells last night's battle: the old top eight, then the new one.
   player.WaitFor("召喚バトルの集計が終わりましたので", 5).Sees("暁の旅団").Shot("tournament/arena_before");
   EXPECT_EQ(Text("myRankLabel"), "7");
-  player.Tap("touchBlock").WaitFor("予選が終わるまではわかりません", 5).Shot("tournament/arena_after");
+  // The own guild's place and rating change with the new standings, before the announcer has finished.
+  player.Tap("touchBlock").WaitFor("予選が終わるまではわかりません", 5);
+  player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); }).Wait(1);
+  EXPECT_EQ(Text("myRankLabel"), "5");
+  EXPECT_EQ(Text("myRatingLabel"), "1584.62");
+  player.Shot("tournament/arena_after");
   player.Tap("touchBlock").Wait(3);
   EXPECT_EQ(Text("myRankLabel"), "5");
   EXPECT_EQ(Text("myRatingLabel"), "1584.62");

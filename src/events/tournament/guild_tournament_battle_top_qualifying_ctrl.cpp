@@ -203,10 +203,10 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   for (int n = 0; n < GUILD_COUNT && n < std::ssize(current); ++n) {
     if (current[n]) slots[n].ratingLabel->SetText(Format(FORMAT_RATING, current[n]->DecimalRatingForDisplay));
   }
+  // The own guild's place and rating change with the standings above them, so that the two never disagree.
+  revealMyGuild();
   co_await waitClick();
 
-  myGuildRankChangeImpl();
-  myRandomRatingImpl(RANDOM_RATING_TIME);
   arenaAnimator->Play(AnimationStateKey::QYALIFYING_RESULT_03_END);
   co_await Seconds(WAIT_ARENA_MOVE_TIME);
   showMyGuild(false);
@@ -215,6 +215,20 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   touchBlock->SetActive(false);
   CommonHeaderCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
   CommonFooterCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
+}
+
+// The own guild's counter and flickering rating run in place of its values, which then show the new ones.
+Routine GuildTournamentBattleTopQualifyingCtrl::revealMyGuild() {
+  myRankLabel->SetText("");
+  myRatingLabel->SetText("");
+  myIncrementRankLabel->Object()->SetActive(true);
+  myRandomRatingLabel->Object()->SetActive(true);
+  myGuildRankChangeImpl();
+  myRandomRatingImpl(RANDOM_RATING_TIME);
+  co_await Seconds(WAIT_WHITE_LIGHT_EFFECT_TIME + WAIT_GUILD_INFO_CHANGE_TIME);
+  myIncrementRankLabel->Object()->SetActive(false);
+  myRandomRatingLabel->Object()->SetActive(false);
+  showMyGuild(false);
 }
 
 Routine GuildTournamentBattleTopQualifyingCtrl::myGuildRankChangeImpl() {

@@ -58,6 +58,7 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   void Awake() override;
   Routine showArenaImpl();
   Routine myGuildRankChangeImpl();
+  Routine revealMyGuild();
   Routine randomRatingImpl(float timer);
   Routine myRandomRatingImpl(float timer);
   Routine waitClick();
