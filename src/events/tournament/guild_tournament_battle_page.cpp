@@ -4,6 +4,7 @@
 #include "events/tournament/guild_tournament_battle_main_ctrls.h"
 #include "events/tournament/guild_tournament_battle_results.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
+#include "events/tournament/tournament_helpers.h"
 #include "framework/debug.h"
 #include "model/guild/guild.h"
 #include "model/preferences/prefs_x.h"
@@ -45,11 +46,6 @@ constexpr float BG_CHANGE_WAIT = 0.1f;
 constexpr float BGM_FADE_SPEED = 0.05f;
 
 bool Failed(const Data& answer) { return !answer.HasValue() || ApiCommon::HasError(answer); }
-
-std::int64_t MyGuildId() {
-  const Rec<Guild> guild = User::Me()->JoinedGuild();
-  return guild ? guild->Id : 0;
-}
 
 }  // namespace
 

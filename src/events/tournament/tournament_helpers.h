@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace TournamentBattle {
 struct GuildInfo;
 struct TournamentBattleInfos;
 struct TournamentData;
+
+// The tournament as the top page read it, shared by the panels that show it.
+using SharedData = std::shared_ptr<TournamentData>;
 
 // What the tournament's screens share about the player, the bracket and the pages that they lead to.
 std::int64_t MyGuildId();
