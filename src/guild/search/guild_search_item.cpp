@@ -36,12 +36,6 @@ constexpr char JOIN_AUTO_SPRITE[] = "btn_join_auto";
 constexpr char JOIN_APPROVAL_SPRITE[] = "btn_join_approval";
 constexpr char CANNOT_LEAVE[] = "マスターを引き継がないと他のギルドに加入できません。";
 
-template <class T>
-std::string LabelOf(OptionalId id) {
-  const Rec<T> row = T::Find(id);
-  return row ? row->Label : "";
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(GuildSearchCard, ACTIONS(OnClickGuildInfoButton));
@@ -62,14 +56,15 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
 
   firstRecruitFirstLabel->SetText(search && search->Rookie ? "初心者OK" : "初心者NG");
   if (!guild->ApplyDummyRating) ratingLabel->SetText(std::to_string(guild->Rating));
-  firstRecruitSecondLabel->SetText(search ? LabelOf<NeededAtkDfnSum>(search->NeededAtkDfnSumId) : "");
-  secondRecruitFirstLabel->SetText(search ? LabelOf<NeededBattlePosition>(search->NeededBattlePositionId) : "");
-  secondRecruitSecondLabel->SetText(search ? LabelOf<StayTerm>(search->StayTermId) : "");
+  firstRecruitSecondLabel->SetText(search ? SearchRows::LabelOf<NeededAtkDfnSum>(search->NeededAtkDfnSumId) : "");
+  secondRecruitFirstLabel->SetText(search ? SearchRows::LabelOf<NeededBattlePosition>(search->NeededBattlePositionId)
+                                          : "");
+  secondRecruitSecondLabel->SetText(search ? SearchRows::LabelOf<StayTerm>(search->StayTermId) : "");
   multiMemberLabel->SetText(search ? search->NeedUserCountStr() : "");
 
   // A single atmosphere always shows in the first place.
-  const std::string firstMood = search ? LabelOf<Mood>(search->FirstMoodId) : "";
-  const std::string secondMood = search ? LabelOf<Mood>(search->SecondMoodId) : "";
+  const std::string firstMood = search ? SearchRows::LabelOf<Mood>(search->FirstMoodId) : "";
+  const std::string secondMood = search ? SearchRows::LabelOf<Mood>(search->SecondMoodId) : "";
   SearchRows::SetPlated(firstMoodLabel, firstMood.empty() ? secondMood : firstMood);
   SearchRows::SetPlated(secondMoodLabel, firstMood.empty() ? "" : secondMood);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,13 @@ struct UserRookieSearch;
 
 // What the result pages of the recruiting board do alike with their rows.
 namespace SearchRows {
+
+// The label of a choice of the board's, or nothing for no choice.
+template <class T>
+std::string LabelOf(std::optional<std::int64_t> id) {
+  const Rec<T> row = T::Find(id);
+  return row ? row->Label : "";
+}
 
 // Tables order rows by name, so a row's number is padded to keep the order of arrival.
 std::string Name(std::string_view prefix, int number, int digits);

@@ -25,12 +25,6 @@ constexpr float ROOKIE_NAME_SHIFT = 28;
 constexpr float ROOKIE_STATS_HEIGHT = 225;
 constexpr float NO_BONUS_POWER_DROP = 13;
 
-template <class T>
-std::string LabelOf(OptionalId id) {
-  const Rec<T> row = T::Find(id);
-  return row ? row->Label : "";
-}
-
 // Two choices packed to the front; "指定無し" is never left on a row.
 void ShowPair(const Ref<Label>& first, const Ref<Label>& second, const std::string& a, const std::string& b) {
   const auto shown = [](const std::string& text) { return text == BaseSearchPopup::NO_CONDITION ? "" : text; };
@@ -64,10 +58,11 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
            registration ? registration->SecondAppealStr() : none);
   ShowPair(moodsLabel1, moodsLabel2, registration ? registration->FirstMoodStr() : none,
            registration ? registration->SecondMoodStr() : none);
-  firstRecruitFirstLabel->SetText(registration ? LabelOf<NeededAtkDfnSum>(registration->NeededAtkDfnSumId) : "");
-  firstRecruitSecondLabel->SetText(registration ? LabelOf<NeededBattlePosition>(registration->NeededBattlePositionId)
-                                                : "");
-  secondRecruitLabel->SetText(registration ? LabelOf<StayTerm>(registration->StayTermId) : "");
+  firstRecruitFirstLabel->SetText(registration ? SearchRows::LabelOf<NeededAtkDfnSum>(registration->NeededAtkDfnSumId)
+                                               : "");
+  firstRecruitSecondLabel->SetText(
+      registration ? SearchRows::LabelOf<NeededBattlePosition>(registration->NeededBattlePositionId) : "");
+  secondRecruitLabel->SetText(registration ? SearchRows::LabelOf<StayTerm>(registration->StayTermId) : "");
   multiMemberLabel->SetText(registration ? registration->NeedUserCountStr() : "");
   joinBattleFirstLabel->SetText(registration && registration->HighAttend1 ? "第一試合" : "-");
   joinBattleSecondLabel->SetText(registration && registration->HighAttend2 ? "第二試合" : "-");

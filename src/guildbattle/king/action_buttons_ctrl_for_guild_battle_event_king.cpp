@@ -24,8 +24,6 @@ constexpr char COUNT[] = "Frame/ComboInfo/ComboCount";
 // A count-up animates only after this much of a second since the last one.
 constexpr int COUNT_UP_GAP_MS = 100;
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 void Activate(const Ref<SceneObject>& button, std::string_view path, bool shown) {
   if (const auto found = button->Find(path)) found->SetActive(shown);
 }
@@ -43,7 +41,7 @@ std::int64_t MyId() {
 }
 
 bool IsAtlas() {
-  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
   return king && king->IsAtlas();
 }
 
@@ -66,7 +64,7 @@ void ActionButtonsCtrlForGuildBattleEventKing::Init() {
   }
   assaultBattleComboCrtl = CounterOf(AssaultButton);
   magicBattleComboCrtl = CounterOf(MagicButton);
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   FrontRoot->SetActive(state->IsFront());
   if (state->IsFront()) {
     const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
@@ -77,7 +75,7 @@ void ActionButtonsCtrlForGuildBattleEventKing::Init() {
 }
 
 void ActionButtonsCtrlForGuildBattleEventKing::AlwaysUpdate() {
-  if (State()->IsFront()) {
+  if (LiveBattle()->IsFront()) {
     const DateTime now = Times::Now();
     UpdateAssault(now);
     UpdateMagic(now);
@@ -89,7 +87,7 @@ void ActionButtonsCtrlForGuildBattleEventKing::SyncUpdate() { updateActionButton
 
 void ActionButtonsCtrlForGuildBattleEventKing::updateActionButtonSprite() {
   if (IsAtlas()) return;
-  const char* frame = State()->IsHeroBonusEnabled() ? ON_BONUS_SPRITE_NAME : ON_NORMAL_SPRITE_NAME;
+  const char* frame = LiveBattle()->IsHeroBonusEnabled() ? ON_BONUS_SPRITE_NAME : ON_NORMAL_SPRITE_NAME;
   for (const Ref<Sprite>& sprite :
        {Ref<Sprite>(AssaultButtonFrame), Ref<Sprite>(MagicButtonFrame), Ref<Sprite>(HealButtonFrame)}) {
     sprite->SetSprite(frame);
@@ -98,7 +96,7 @@ void ActionButtonsCtrlForGuildBattleEventKing::updateActionButtonSprite() {
 
 void ActionButtonsCtrlForGuildBattleEventKing::updateActionButtonSpriteForAtlas() {
   const Ref<SceneObject> page = Object();
-  const bool hero = State()->IsHeroBonusEnabled();
+  const bool hero = LiveBattle()->IsHeroBonusEnabled();
   const bool meteor = KingBattleLink::IsMeteorPhase(page);
   const bool defend = KingBattleLink::IsDefendPhase(page);
   const bool defeat = KingBattleLink::IsDefeatPhase(page);
@@ -140,7 +138,7 @@ void ActionButtonsCtrlForGuildBattleEventKing::ShowCount(const Ref<SceneObject>&
 }
 
 void ActionButtonsCtrlForGuildBattleEventKing::UpdateAssault(DateTime now) {
-  const Rec<GuildBattleStatus> own = State()->GuildBattle->Status;
+  const Rec<GuildBattleStatus> own = LiveBattle()->GuildBattle->Status;
   const std::optional<DateTime> endAt = own->AssaultComboEndAt();
   const int count = own->AssaultCombos;
   if (!(count != 0 && endAt && now < *endAt)) {
@@ -156,7 +154,7 @@ void ActionButtonsCtrlForGuildBattleEventKing::UpdateAssault(DateTime now) {
 }
 
 void ActionButtonsCtrlForGuildBattleEventKing::UpdateMagic(DateTime now) {
-  const Rec<GuildBattleStatus> own = State()->GuildBattle->Status;
+  const Rec<GuildBattleStatus> own = LiveBattle()->GuildBattle->Status;
   const std::optional<DateTime> endAt = own->MagicComboEndAt();
   const int chain = own->MagicChainCount;
   Activate(MagicButton, INFO, true);

@@ -13,8 +13,6 @@
 namespace olvane {
 namespace {
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 bool ServerRecovers() {
   const Rec<GlobalSetting> setting = GlobalSetting::instance();
   return setting && setting->KingApRecoverSidekiq;
@@ -49,7 +47,7 @@ void BattleLogCtrlForGuildBattleEventKing::FillRow(const Ref<SceneObject>& row, 
 }
 
 void BattleLogCtrlForGuildBattleEventKing::OnEarlierLog(const Rec<GuildBattleLog>& log) {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   // The AP sent on entry holds the recoveries that are already in the log.
   const std::int64_t at = DateTimeUtil::UnixTime(log->CreatedAt);
   if (ServerRecovers() && !log->ApRecovers.empty() && at > state->LastApRecoverUnixTime) {
@@ -60,7 +58,7 @@ void BattleLogCtrlForGuildBattleEventKing::OnEarlierLog(const Rec<GuildBattleLog
 }
 
 void BattleLogCtrlForGuildBattleEventKing::OnNewLog(const Rec<GuildBattleLog>& log) {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   const std::int64_t time = DateTimeUtil::UnixTime(log->CreatedAt);
   if (ServerRecovers() && log->IsApRecover() && time > state->LastApRecoverUnixTime) {
     state->UpdateLastApRecoverUnixTime(time);
@@ -76,7 +74,7 @@ void BattleLogCtrlForGuildBattleEventKing::ShowBalloon(const Rec<GuildBattleLog>
 
 void BattleLogCtrlForGuildBattleEventKing::SyncUpdate() {
   BattleLogCtrlBase::SyncUpdate();
-  const auto& logs = State()->BattleLogs;
+  const auto& logs = LiveBattle()->BattleLogs;
   const Ref<HeartCtrlForGuildBattleEventKing> hearts = Object()->Get<HeartCtrlForGuildBattleEventKing>();
   for (; lastIndexForSyncUpdate < static_cast<int>(logs.size()); ++lastIndexForSyncUpdate) {
     const Rec<GuildBattleLog>& log = logs[lastIndexForSyncUpdate];

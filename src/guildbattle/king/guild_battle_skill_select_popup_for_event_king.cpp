@@ -34,8 +34,6 @@ using KIND = Skill::KIND;
 constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal};
 constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal"};
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 bool InKind(const Skill& skill, KIND kind) {
   switch (kind) {
     case KIND::Assault: return skill.IsAssault();
@@ -51,7 +49,7 @@ using SkillItemView::Activate;
 
 bool RefusedBySwitch(const Skill& skill, int hp) {
   using ASK = Skill::ACTIVATE_SWITCH_KIND;
-  const Ref<GuildDataManager> s = State();
+  const Ref<GuildDataManager> s = LiveBattle();
   switch (skill.ActivateSwitchKindEnum()) {
     case ASK::ForAliveEnemy: return s->EnemyAllStun() && (!skill.IsTargetCanExtend() || s->IsAdvantage());
     case ASK::ForStunEnemy: return s->EnemyAllAlive();
@@ -64,18 +62,12 @@ bool RefusedBySwitch(const Skill& skill, int hp) {
   }
 }
 
-std::int64_t Sum(const GuildUserAmounts& amounts) {
-  std::int64_t sum = 0;
-  for (const auto& [member, amount] : amounts) sum += amount;
-  return sum;
-}
-
 // An action against the second king that did nothing in the phase that its display shows.
 bool DidNothing(const Ref<SceneObject>& page, const GuildBattleLog& log) {
   if (log.Skill() && log.Skill()->IsHeal()) return false;
-  if (KingBattleLink::IsMeteorPhase(page)) return Sum(log.Meteors) < 1;
-  if (KingBattleLink::IsDefendPhase(page)) return Sum(log.BarrierDamages) < 1;
-  if (KingBattleLink::IsDefeatPhase(page)) return Sum(log.Damages) < 1;
+  if (KingBattleLink::IsMeteorPhase(page)) return SumOf(log.Meteors) < 1;
+  if (KingBattleLink::IsDefendPhase(page)) return SumOf(log.BarrierDamages) < 1;
+  if (KingBattleLink::IsDefeatPhase(page)) return SumOf(log.Damages) < 1;
   return false;
 }
 
@@ -111,7 +103,7 @@ void GuildBattleSkillSelectPopupForEventKing::Init(Params param) {
   if (!deck) return;
   RecList<UserDeckSkill> forKing;
   for (const Rec<UserDeckSkill>& deckSkill :
-       deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(State()->Line()))) {
+       deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(LiveBattle()->Line()))) {
     if (deckSkill->Skill() && deckSkill->Skill()->AvailableToKing) forKing.push_back(deckSkill);
   }
   userDeckSkills = PopupCtrlForGuildBattleEventKing::ToPopupViewSkills(forKing);
@@ -196,7 +188,7 @@ void GuildBattleSkillSelectPopupForEventKing::updateSkillPopup(bool force) {
   for (const auto& [item, id] : item2userDeckSkillId) updateActionItem(item, id);
   if (currentSkillPopupKind == KIND::Assault || currentSkillPopupKind == KIND::Backup) updateComboInfo(KIND::Assault);
   if (currentSkillPopupKind == KIND::Magic) updateComboInfo(KIND::Magic);
-  const int bonus = State()->GuildBattle->Status->FreeSkillCount(User::Me()->GuildUser());
+  const int bonus = LiveBattle()->GuildBattle->Status->FreeSkillCount(User::Me()->GuildUser());
   heroBonusInfo->SetActive(bonus >= 1);
   if (bonus >= 1) heroBonusInfoLabel->SetText(Format("[{0}]", bonus));
 }
@@ -207,9 +199,9 @@ void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneOb
   const Rec<Skill> skill = deckSkill->Skill();
   const bool isDefault = skill->IsDefault();
   const int state = getSkillState(deckSkill);
-  const bool available = isAvailalbe(state);
+  const bool available = isAvailable(state);
   const int cost = PopupCtrlForGuildBattleEventKing::ActualApCost(skill);
-  const bool hero = State()->IsHeroBonusEnabled();
+  const bool hero = LiveBattle()->IsHeroBonusEnabled();
   item->Find("LabelNumUsageCount")
       ->Get<Label>()
       ->SetText(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(
@@ -219,7 +211,7 @@ void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneOb
   if (isDefault) {
     Activate(item, "ButtonActiveOnBonus", available && hero);
     Activate(item, "DisableBackground", !available);
-    const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+    const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
     if (king && king->IsAtlas() && !hero) {
       if (skill->IsAssault() || skill->IsMagic()) {
         // Among the meteors the default attacks cost nothing, and say so.
@@ -244,7 +236,7 @@ void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneOb
 int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
   const Rec<Skill> skill = deckSkill->Skill();
   return SkillItemView::StateOf(*skill, PopupCtrlForGuildBattleEventKing::SkillUsableNum(deckSkill),
-                                State()->ActionPoint, PopupCtrlForGuildBattleEventKing::ActualApCost(skill),
+                                LiveBattle()->ActionPoint, PopupCtrlForGuildBattleEventKing::ActualApCost(skill),
                                 RefusedBySwitch);
 }
 
@@ -252,7 +244,7 @@ void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId
   const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
   if (!deckSkill) return;
   const int state = getSkillState(deckSkill);
-  if (isAvailalbe(state)) {
+  if (isAvailable(state)) {
     startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
     return;
   }
@@ -310,13 +302,13 @@ Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, b
     }
     effect = BundleContents::LoadMainTemplate(*bundle.AssetBundle());
   }
-  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
   const GuildBattleKing::BATTLE_PHASE phase = isLimitBreak || !king || !king->IsAtlas()
                                                   ? GuildBattleKing::BATTLE_PHASE::Default
                                                   : KingBattleLink::BattlePhase(owner->Object());
   const Data answer = co_await GuildBattlesApi::ActionForGuildBattleEventKing(
       isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id, phase);
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   if (ApiCommon::HasError(answer) || !state || !owner) co_return;
   const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
   if (!log) co_return;

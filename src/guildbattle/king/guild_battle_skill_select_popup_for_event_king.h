@@ -33,7 +33,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   static constexpr int STATE_NOT_HP_ENOUGH = SkillItemView::STATE_NOT_HP_ENOUGH;
   static constexpr int STATE_NOT_PROPERTY_CHECK_PASS = SkillItemView::STATE_NOT_PROPERTY_CHECK_PASS;
 
-  static bool isAvailalbe(int state) { return state == STATE_AVAILABLE; }
+  static bool isAvailable(int state) { return state == STATE_AVAILABLE; }
   static bool isRemainNum(int state) { return !(state & STATE_NOT_REMAIN_NUM); }
   static bool isHpEnough(int state) { return !(state & STATE_NOT_HP_ENOUGH); }
   static bool isApEnough(int state) { return !(state & STATE_NOT_AP_ENOUGH); }

@@ -27,8 +27,6 @@ namespace {
 const Color LATE{1, 0.47f, 0.53f, 1};
 constexpr int LATE_SECONDS = 29;
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 }  // namespace
 
 DEFINE_COMPONENT(HeartCtrlForGuildBattleEventKing);
@@ -44,7 +42,7 @@ void HeartCtrlForGuildBattleEventKing::SetHeartGuildBattleLog(const Rec<GuildBat
 }
 
 void HeartCtrlForGuildBattleEventKing::SyncUpdate() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   playerStatus = state->GuildBattle->Status;
   playerLatencyHeart = state->AllyHeartForLatency();
   playerLatencySubbreak = state->AllySubbreakForLatency();
@@ -67,7 +65,7 @@ Rec<Beast> HeartCtrlForGuildBattleEventKing::UpdateDragon() {
       }
     }
     TimeSpan left = playerStatus->HeartReactAt().value_or(Times::Now()) - Times::Now();
-    const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+    const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
     // The second king's dragon break acts once the server has published it.
     if (king && king->IsAtlas()) left = left + TimeSpan::FromSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
     PlayerDragonTimeLabel->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
@@ -100,7 +98,7 @@ void HeartCtrlForGuildBattleEventKing::UpdateTurnStatus(const Rec<Beast>& loaded
   PlayerDragonReactionBadge->SetActive(false);
   if (idle) {
     const Rec<GuildUser> me = User::Me()->GuildUser();
-    const bool fired = me && me->LastHeartedAt && !(*me->LastHeartedAt < State()->GuildBattle->StartAt);
+    const bool fired = me && me->LastHeartedAt && !(*me->LastHeartedAt < LiveBattle()->GuildBattle->StartAt);
     PlayerButtonRoot->Find("Button")->SetActive(!fired);
     PlayerButtonRoot->Find("Button_Empty")->SetActive(fired);
     return;
@@ -116,7 +114,7 @@ void HeartCtrlForGuildBattleEventKing::UpdateTurnStatus(const Rec<Beast>& loaded
 
 // One a tick, in the order the log saw them; a break already played, here or before a reload, never plays again.
 void HeartCtrlForGuildBattleEventKing::PlayFiredHeart() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   for (const Rec<GuildBattleLog>& log : heartGuildBattleLog) {
     const std::int64_t at = DateTimeUtil::UnixTime(log->CreatedAt);
     if (at <= state->LastDragonBreakUnixTime) continue;

@@ -31,8 +31,6 @@ constexpr int BALLOON_SOUND = 17;
 constexpr int AP_UP_SOUND = 18;
 constexpr float BALLOON_PADDING = 60;
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 bool ServerRecovers() {
   const Rec<GlobalSetting> setting = GlobalSetting::instance();
   return setting && setting->KingApRecoverSidekiq;
@@ -56,10 +54,10 @@ Ref<SceneObject> FreeSlot(const WiredList<SceneObject>& slots) {
 DEFINE_COMPONENT(PlayerInfoCtrlForGuildBattleEventKing, FIELDS(RecoverApTemplate, BalloonBackTemplate, UpdateDuration));
 
 void PlayerInfoCtrlForGuildBattleEventKing::Init() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   hpAsyncChanger = HpValue->Object()->Get<AsyncChanger>();
   hpAsyncChanger->InitInt(state->HitPoint, UpdateDuration, Bind(this, [this](Ref<SceneObject>, int value) {
-                            const int max = State()->MaxHitPoint;
+                            const int max = LiveBattle()->MaxHitPoint;
                             HpValue->SetText(Format("{0}/{1}", value, max));
                             HpBar->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
                           }));
@@ -70,7 +68,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::Init() {
   ShowMemberCount();
   apAsyncChanger = ApValue->Object()->Get<AsyncChanger>();
   apAsyncChanger->InitInt(0, UpdateDuration, Bind(this, [this](Ref<SceneObject>, int value) {
-                            const int max = State()->MaxActionPoint;
+                            const int max = LiveBattle()->MaxActionPoint;
                             ApValue->SetText(Format("{0}/{1}", value, max));
                             ApBar->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
                           }));
@@ -87,17 +85,17 @@ void PlayerInfoCtrlForGuildBattleEventKing::FitHp() {
 }
 
 void PlayerInfoCtrlForGuildBattleEventKing::ShowMemberCount() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   MemberCountLabel->SetText(Format("{0}/{1}", state->AliveAllyFrontCount, state->GuildBattle->UsersCount));
 }
 
 std::optional<DateTime> PlayerInfoCtrlForGuildBattleEventKing::RecoverAp(bool effectFlg) {
-  return KingApRecovery::RecoverAp(*State(), effectFlg,
+  return KingApRecovery::RecoverAp(*LiveBattle(), effectFlg,
                                    Bind(this, &PlayerInfoCtrlForGuildBattleEventKing::ShowRecoverAPEffect));
 }
 
 void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   if (apAsyncChanger->ValueInt() < state->ActionPoint)
     AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, AP_UP_SOUND);
   apAsyncChanger->SetValueInt(state->ActionPoint);
@@ -111,7 +109,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
 }
 
 void PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   if (state->MaxHitPoint == prevMaxHitPoint) {
     hpAsyncChanger->SetValueInt(state->HitPoint);
   } else {
@@ -130,14 +128,14 @@ void PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate() {
 
 void PlayerInfoCtrlForGuildBattleEventKing::ShowRecoverAPEffect() {
   const Ref<SceneObject> effect = KsCommon::AddChild(RecoverApEffectRoot, RecoverApTemplate);
-  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
   if (const auto label = effect->GetInChildren<SpriteLabel>()) {
     label->SetText(Format("#{0}", king ? king->ApRecoverAmount : 0));
   }
 }
 
 int PlayerInfoCtrlForGuildBattleEventKing::NextBalloonDepth() {
-  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
   if (king && king->IsAtlas()) {
     const int next = balloonDepthForAtlas + BALLOON_STEP;
     balloonDepthForAtlas = next > maxBalloonDepthForAtlas ? initBalloonDepthForAtlas : next;
@@ -188,7 +186,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::ShowActionBalloon(const Rec<GuildBat
 void PlayerInfoCtrlForGuildBattleEventKing::StartHeroBonusInfo() {
   HeroBonusInfo->SetActive(true);
   if (const auto label = HeroBonusInfo->GetInChildren<SpriteLabel>()) {
-    label->SetText(Format("[{0}]", State()->HeroBonusCountSelf()));
+    label->SetText(Format("[{0}]", LiveBattle()->HeroBonusCountSelf()));
   }
   if (const auto animator = HeroBonusInfo->Get<Animator>()) {
     animator->SetEnabled(true);

@@ -29,12 +29,6 @@
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
-namespace {
-
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
-}  // namespace
-
 DEFINE_COMPONENT(PopupCtrlForGuildBattleEventKing,
                  FIELDS(gaugeDuration, heroPopupTemplate, memberListPopupTemplate, skillSelectPopupTemplate,
                         skillDetailPopupTemplate, apHealPopupTemplate),
@@ -45,7 +39,7 @@ int PopupCtrlForGuildBattleEventKing::ActualApCost(const Rec<Skill>& skill) {
   int cost = skill->Ap;
   const Rec<User> me = User::Me();
   if (!me->IsTutorialFinished()) return cost;
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   const GuildBattleStatus& status = *state->GuildBattle->Status;
   const Rec<GuildUser> myMember = me->GuildUser();
   if (GuildBattleEvent::InTerm() && status.HP(myMember) == 0 && skill->IsHeal() && skill->IsDefault()) return 0;

@@ -43,11 +43,6 @@ constexpr float DRAGON_BREAK_EFFECT_Y = 450;
 constexpr std::int64_t FINISHER_DAMAGE = 99999999;
 constexpr int FINISHER_SOUND = 21;
 
-Ref<GuildDataManager> Live() { return GuildDataManager::Instance(); }
-Rec<GuildBattleKing> LiveKing() {
-  const Ref<GuildDataManager> live = Live();
-  return live ? live->GuildBattleKing : nullptr;
-}
 int LiveLevel() {
   const Rec<GuildBattleKing> king = LiveKing();
   return king ? king->Level : 0;
@@ -142,7 +137,7 @@ void KingDragonInfoCtrlForAtlas::Init() {
 
 void KingDragonInfoCtrlForAtlas::SyncUpdate() {
   updateCrushingCount();
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return;
   if (phase != king->BattlePhaseEnum() &&
@@ -174,7 +169,7 @@ void KingDragonInfoCtrlForAtlas::phaseChange() {
   if (phaseChangingFlg) return;
   phaseChangingFlg = true;
   const Rec<GuildBattleKing> entry =
-      Live()->GuildBattleKingPhaseChangeHistoriesForAtlas.at(phaseChangeHistoriesLastIndex);
+      LiveBattle()->GuildBattleKingPhaseChangeHistoriesForAtlas.at(phaseChangeHistoriesLastIndex);
   barrierKind = entry->BarrierKindEnum();
   status = entry->StatusEnum();
   switch (phase) {
@@ -220,13 +215,13 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseChange() {
 
 void KingDragonInfoCtrlForAtlas::StartPlayingAtomicMotion() {
   DisplayBlockForDragonMotion->SetActive(true);
-  if (const Ref<GuildDataManager> live = Live()) live->EnableUIUpdate = false;
+  if (const Ref<GuildDataManager> live = LiveBattle()) live->EnableUIUpdate = false;
 }
 
 void KingDragonInfoCtrlForAtlas::FinishPlayingAtomicMotion() {
   DisplayBlockForDragonMotion->SetActive(false);
   touchBlock.Lower();
-  if (const Ref<GuildDataManager> live = Live()) live->EnableUIUpdate = true;
+  if (const Ref<GuildDataManager> live = LiveBattle()) live->EnableUIUpdate = true;
 }
 
 void KingDragonInfoCtrlForAtlas::PlayRootUIDragonPrepareOpen() {
@@ -402,8 +397,8 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseAttack() {
 void KingDragonInfoCtrlForAtlas::startKingAttackIfNew() {
   const auto found = levelToDragonAttackGuildBattleLog.find(LiveLevel());
   if (found == levelToDragonAttackGuildBattleLog.end() || !found->second) return;
-  if (lastDoragonAttackAt && !(*lastDoragonAttackAt < found->second->CreatedAt)) return;
-  lastDoragonAttackAt = found->second->CreatedAt;
+  if (lastDragonAttackAt && !(*lastDragonAttackAt < found->second->CreatedAt)) return;
+  lastDragonAttackAt = found->second->CreatedAt;
   kingPhaseAttack();
 }
 

@@ -259,7 +259,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   int beforeKingLevel = 1;
   std::int64_t totalDamage = 0;
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
-  std::optional<DateTime> lastDoragonAttackAt;
+  std::optional<DateTime> lastDragonAttackAt;
   int prevMeteoriteCount = 0;
   DateTime lastMeteoriteCountUpdated;
   float prevMeteoRootY = 0, prevKingDragonY = 0, prevBarrierRootY = 0, prevKingDragonBreakEffectY = 0;

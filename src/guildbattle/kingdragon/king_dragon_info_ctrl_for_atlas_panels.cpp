@@ -31,13 +31,8 @@ constexpr Vec3 NEW_DIGIT_POSITIONS[] = {{26.2f, -46.5f, 0}, {-8.2f, -46.5f, 0}, 
 constexpr Vec3 FULL_SCREEN_EFFECT_POSITION{0, 60, 0};
 constexpr char BLANK_DIGIT[] = "~";
 
-Ref<GuildDataManager> Live() { return GuildDataManager::Instance(); }
-Rec<GuildBattleKing> LiveKing() {
-  const Ref<GuildDataManager> live = Live();
-  return live ? live->GuildBattleKing : nullptr;
-}
 int HeroBonusCount() {
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   return live && live->GuildBattle ? live->HeroBonusCountSelf() : 0;
 }
 
@@ -69,10 +64,10 @@ void KingDragonInfoCtrlForAtlas::phaseUIActive(BATTLE_PHASE p) {
   barrierInfoRoot->SetActive(p == BATTLE_PHASE::Defend);
   kingHeartInfoRoot->SetActive(p == BATTLE_PHASE::Defend);
   barrierPurposeDescriptionRoot->SetActive(false);
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   if (p == BATTLE_PHASE::Defend) {
     barrierAsyncChanger->InitInt(UPDATE_DURATION, [this](Ref<SceneObject>, int value) {
-      const Ref<GuildDataManager> data = Live();
+      const Ref<GuildDataManager> data = LiveBattle();
       barrierSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxBarrier : 0));
     });
     barrierAsyncChanger->SetValueInt(live ? live->KingMaxBarrier : 0);
@@ -83,7 +78,7 @@ void KingDragonInfoCtrlForAtlas::phaseUIActive(BATTLE_PHASE p) {
   barrierBreakDescriptionRoot->SetActive(false);
   if (p == BATTLE_PHASE::Defeat) {
     kingHpAsyncChanger->InitLong(UPDATE_DURATION, [this](Ref<SceneObject>, std::int64_t value) {
-      const Ref<GuildDataManager> data = Live();
+      const Ref<GuildDataManager> data = LiveBattle();
       kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
     });
     kingHpAsyncChanger->SetValueLong(live ? live->KingMaxHp : 0);
@@ -170,7 +165,7 @@ std::string KingDragonInfoCtrlForAtlas::getMeteoriteCountAnimationName(int oldCo
 // The barrier and the finisher.
 
 void KingDragonInfoCtrlForAtlas::BarrierPhaseSyncUpdate() {
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return;
   if (barrierKind != king->BarrierKindEnum()) {
@@ -231,7 +226,7 @@ void KingDragonInfoCtrlForAtlas::kingPhaseChangeUI() {
 // The king itself.
 
 void KingDragonInfoCtrlForAtlas::KingPhaseSyncUpdate() {
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return;
   if (barrierKind != king->BarrierKindEnum()) {
@@ -276,7 +271,7 @@ void KingDragonInfoCtrlForAtlas::kingPhaseHeroBonusDisplay() {
 // After an action: the gauge of the phase only falls.
 
 void KingDragonInfoCtrlForAtlas::UpdateHpAndBarrier() {
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   if (!live) return;
   if (phase == BATTLE_PHASE::Defeat) {
     if (live->KingHp == live->KingMaxHp) {

@@ -49,14 +49,8 @@ const char* BarrierStateName(Self::DragonBarrierState state) {
   return "?";
 }
 
-Ref<GuildDataManager> Live() { return GuildDataManager::Instance(); }
-Rec<GuildBattleKing> LiveKing() {
-  const Ref<GuildDataManager> live = Live();
-  return live ? live->GuildBattleKing : nullptr;
-}
-
 void SetUIUpdate(bool enabled) {
-  if (const Ref<GuildDataManager> live = Live()) live->EnableUIUpdate = enabled;
+  if (const Ref<GuildDataManager> live = LiveBattle()) live->EnableUIUpdate = enabled;
 }
 
 }  // namespace
@@ -91,17 +85,17 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   if (CameraControlRoot) cameraControlRootAnimator = CameraControlRoot->Get<Animator>();
 
   const Rec<GuildBattleKing> king = LiveKing();
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   const Rec<olvane::King> master = king ? king->King() : nullptr;
   kingNameLabel->SetText(master ? master->Label : std::string());
   kingLevelLabel->SetText(Format("Lv. {0}", king ? king->Level : 0));
   kingHpAsyncChanger->InitLong(updateDuration, [this](Ref<SceneObject>, std::int64_t value) {
-    const Ref<GuildDataManager> data = Live();
+    const Ref<GuildDataManager> data = LiveBattle();
     kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
   });
   kingHpAsyncChanger->SetValueLong(live ? live->KingHp : 0);
   kingBarrierAsyncChanger->InitInt(updateDuration, [this](Ref<SceneObject>, int value) {
-    const Ref<GuildDataManager> data = Live();
+    const Ref<GuildDataManager> data = LiveBattle();
     kingBarrierSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxBarrier : 0));
   });
   kingBarrierAsyncChanger->SetValueInt(live ? live->KingBarrier : 0);
@@ -119,7 +113,7 @@ void KingDragonInfoCtrlForVuvevu::Init() {
 void KingDragonInfoCtrlForVuvevu::UpdateHpAndBarrier() { refreshGauges(); }
 
 void KingDragonInfoCtrlForVuvevu::refreshGauges() {
-  const Ref<GuildDataManager> live = Live();
+  const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return;
   const std::optional<DateTime> brokeAt = king->BarrierBrokeAt;
@@ -202,16 +196,16 @@ void KingDragonInfoCtrlForVuvevu::showBarrierEffect(DragonBarrierState barrierSt
     case DragonBarrierState::Attack: effect = BarrierPhysicEffectTemplate; break;
     case DragonBarrierState::None: break;
   }
-  if (effect) breakEfffect = KsCommon::AddChild(_2DEffectRoot, effect);
+  if (effect) breakEffect = KsCommon::AddChild(_2DEffectRoot, effect);
 }
 
 void KingDragonInfoCtrlForVuvevu::endBreakEffect() {
-  if (!breakEfffect) return;
-  if (const Ref<Animator> animator = breakEfffect->Get<Animator>(); animator && animator->HasState("End")) {
+  if (!breakEffect) return;
+  if (const Ref<Animator> animator = breakEffect->Get<Animator>(); animator && animator->HasState("End")) {
     animator->Play("End", 0);
   }
-  breakEfffect->Destroy(BREAK_EFFECT_END_SECONDS);
-  breakEfffect = nullptr;
+  breakEffect->Destroy(BREAK_EFFECT_END_SECONDS);
+  breakEffect = nullptr;
 }
 
 Self::AnimationState KingDragonInfoCtrlForVuvevu::CheckAnimationState(DragonState state,
@@ -249,11 +243,11 @@ Self::AnimationState KingDragonInfoCtrlForVuvevu::CheckAnimationState(DragonStat
   }
   const auto found = levelToDragonAttackGuildBattleLog.find(king->Level);
   if (found != levelToDragonAttackGuildBattleLog.end() && found->second &&
-      (!lastDoragonAttackAt || *lastDoragonAttackAt < found->second->CreatedAt) &&
+      (!lastDragonAttackAt || *lastDragonAttackAt < found->second->CreatedAt) &&
       !(kingDragonAnimator &&
         (kingDragonAnimator->IsState("AttackA_To_Self") || kingDragonAnimator->IsState("AttackA_To_Other") ||
          kingDragonAnimator->IsState("AttackB")))) {
-    lastDoragonAttackAt = found->second->CreatedAt;
+    lastDragonAttackAt = found->second->CreatedAt;
     Debug::Log("To Attack");
     return AnimationState::Attack;
   }
@@ -432,7 +426,7 @@ void KingDragonInfoCtrlForVuvevu::PlayAngryMotion(DragonState state, DragonBarri
   setBarrierState(DragonBarrierState::None);
   playCameraRigAtRandom("Camera_Angry_Start");
   endBreakEffect();
-  if (BarrierOffEffectTemplate) breakEfffect = KsCommon::AddChild(_2DEffectRoot, BarrierOffEffectTemplate);
+  if (BarrierOffEffectTemplate) breakEffect = KsCommon::AddChild(_2DEffectRoot, BarrierOffEffectTemplate);
   prevDragonBarrierState = DragonBarrierState::None;
 }
 
@@ -538,8 +532,8 @@ void KingDragonInfoCtrlForVuvevu::Play2DDefeatEffect() {
 
 void KingDragonInfoCtrlForVuvevu::Play2DBreakEffect() {
   const Rec<GuildBattleKing> king = LiveKing();
-  if (!king || !king->BarrierRestoreAt || !(Times::Now() < *king->BarrierRestoreAt) || breakEfffect) return;
-  if (BreakEffectTemplate) breakEfffect = KsCommon::AddChild(_2DEffectRoot, BreakEffectTemplate);
+  if (!king || !king->BarrierRestoreAt || !(Times::Now() < *king->BarrierRestoreAt) || breakEffect) return;
+  if (BreakEffectTemplate) breakEffect = KsCommon::AddChild(_2DEffectRoot, BreakEffectTemplate);
 }
 
 // Hiding the models from 3D skill effects.

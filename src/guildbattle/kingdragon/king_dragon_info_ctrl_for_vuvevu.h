@@ -142,7 +142,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
 
   int kingLevelValue = 0;
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
-  std::optional<DateTime> lastDoragonAttackAt;
+  std::optional<DateTime> lastDragonAttackAt;
   std::optional<DateTime> lastDoragonBarrierRestoredAt;
   std::int64_t lastKingHpActionId = -1;
   std::optional<DragonBarrierState> prevDragonBarrierState;
@@ -153,7 +153,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   Ref<SceneObject> barrier;
   Ref<Animator> kingDragonAnimator;
   Ref<Animator> barrierAnimator;
-  Ref<SceneObject> breakEfffect;
+  Ref<SceneObject> breakEffect;
   std::optional<std::vector<Ref<SceneObject>>> dragonParticles;
   std::optional<std::vector<Ref<SceneObject>>> barrierParticles;
 

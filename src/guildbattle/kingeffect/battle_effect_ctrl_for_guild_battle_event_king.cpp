@@ -45,25 +45,14 @@ constexpr float METEOR_CATCH_UP_SECONDS = 0.6f;
 constexpr float NO_DAMAGE_RELEASE_DELAY = 0.3f;
 constexpr char SKILL_SIGNAL[] = "TurnSkillEffectWaiting";
 
-Rec<GuildBattleKing> CurrentKing() {
-  const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  return state ? state->GuildBattleKing : nullptr;
-}
-
 bool IsAtlasKing() {
-  const Rec<GuildBattleKing> king = CurrentKing();
+  const Rec<GuildBattleKing> king = LiveKing();
   return king && king->IsAtlas();
 }
 
 bool IsVuvevuKing() {
-  const Rec<GuildBattleKing> king = CurrentKing();
+  const Rec<GuildBattleKing> king = LiveKing();
   return king && king->IsVuvevu();
-}
-
-std::int64_t SumOf(const GuildUserAmounts& amounts) {
-  std::int64_t sum = 0;
-  for (const auto& [member, amount] : amounts) sum += amount;
-  return sum;
 }
 
 template <class T>
@@ -192,7 +181,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
                                                                  Action cancelBlock, bool unloadUnsedAssets,
                                                                  bool isSpecial) {
   // The caller's block goes once: at the step that lets the player back in, or when this sequence ends any other way.
-  const ReleaseOnce release(Bind(this, [this, cancelBlock = std::move(cancelBlock), isSpecial] {
+  const ReleaseOnce letPlayerIn(Bind(this, [this, cancelBlock = std::move(cancelBlock), isSpecial] {
     if (cancelBlock) cancelBlock();
     if (!isSpecial) setEnableUIUpdate(true);
   }));
@@ -215,7 +204,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   co_await phase1(ep);
 
   if (!skill || !skill->IsEffect3d()) {
-    release();
+    letPlayerIn();
     if (skill && skill->IsEffect2d()) {
       if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
       hideSkillName(Timing().DelayHideSkillNameFor2D);
@@ -232,7 +221,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
     if (ep->GetTotalDamage() >= 1 || ep->GetTotalBarrierDamage() >= 1) {
       playRoot("RootUIReturnWithoutCharaView");
       co_await Seconds(Timing().DelayShowDamageCount);
-      showBP(ep, release, wait);
+      showBP(ep, letPlayerIn, wait);
       if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
       co_await Seconds(Timing().DelayBuffHealEffect);
     } else {
@@ -246,9 +235,9 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
       co_await Seconds(Timing().DelayBuffHealEffectForNoDamage);
       if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
       if (IsAtlasMeteorPhase() && meteors) {
-        release();
+        letPlayerIn();
       } else {
-        delayAction(NO_DAMAGE_RELEASE_DELAY, [release] { release(); });
+        delayAction(NO_DAMAGE_RELEASE_DELAY, [letPlayerIn] { letPlayerIn(); });
       }
     }
   }

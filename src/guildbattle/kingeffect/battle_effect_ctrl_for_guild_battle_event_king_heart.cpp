@@ -41,12 +41,6 @@ Rec<GuildBattleStatus> OwnStatus() {
   return state && state->GuildBattle ? state->GuildBattle->Status : nullptr;
 }
 
-std::int64_t SumOf(const GuildUserAmounts& amounts) {
-  std::int64_t sum = 0;
-  for (const auto& [member, amount] : amounts) sum += amount;
-  return sum;
-}
-
 float ClipLength(const Ref<Animator>& animator, const char* state) {
   for (const AnimatorState& each : animator->States()) {
     if (each.name == state && each.clip) return each.clip->length;

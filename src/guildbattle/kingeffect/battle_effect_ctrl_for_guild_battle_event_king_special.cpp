@@ -7,6 +7,7 @@
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/live/skill_item_view.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/special.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -43,22 +44,18 @@ void BattleEffectCtrlForGuildBattleEventKing::InvokeSpecial(const Ref<SceneObjec
 
 Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObject> displayBlock, bool self, int damage,
                                                                    Rec<Special> sp) {
-  hold();
+  // Until the effect takes the screen over, any way out lets the player back in.
+  SkillItemView::ActionHold held;
+  resetScrollPosition();
   if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->HideHeroBonusInfo();
 
   Rec<GuildBattleLog> log;
   Rec<Skill> skill;
   if (self) {
     const Data answer = co_await GuildBattlesApi::ActionSpecialForGuildBattleEventKing();
-    if (!answer.HasValue() || ApiCommon::HasError(answer)) {
-      release();
-      co_return;
-    }
+    if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return;
     log = answer["log"].As<GuildBattleLog>();
-    if (!log) {
-      release();
-      co_return;
-    }
+    if (!log) co_return;
     if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) {
       state->UpdateLastSpecialInvokedUnixTime(DateTimeUtil::UnixTime(log->CreatedAt));
     }
@@ -66,14 +63,11 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
   } else if (sp && sp->SkillId) {
     skill = Skill::Find(*sp->SkillId);
   }
-  if (!skill) {
-    release();
-    co_return;
-  }
+  if (!skill) co_return;
 
   const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
   if (bundle.Error() || !bundle.AssetBundle()) {
-    release();
+    held.Release();
     co_await Ended(KsDialogManager::ShowAlertDialog(bundle.Error().value_or("")));
     co_return;
   }
@@ -100,7 +94,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
     ep = test;
   }
 
-  BlockManager::Hide();
+  held.HandOver();
   if (displayBlock) displayBlock->SetActive(true);
   startEffectImpl(ep,
                   Bind(this,

@@ -65,11 +65,9 @@ constexpr float SUB_BOOTER_Y = -120;
 
 bool IsKingBattle() { return GuildDataManager::Instance()->IsGuildBattleEventKing; }
 
-Rec<GuildBattleKing> King() { return GuildDataManager::Instance()->GuildBattleKing; }
-
 // Against a king a dragon break waits as long as that king allows, and has no running time of its own.
 int KingWaitingSeconds(const Rec<Heart>& heart) {
-  const Rec<GuildBattleKing> king = King();
+  const Rec<GuildBattleKing> king = LiveKing();
   if (!heart || !king) return 0;
   if (king->IsVuvevu()) return heart->WaitSecForKing;
   if (king->IsAtlas()) return heart->WaitSecForAtlas;
@@ -79,7 +77,7 @@ int KingWaitingSeconds(const Rec<Heart>& heart) {
 std::string HeartText(const Rec<Heart>& heart) {
   if (!heart) return "";
   if (!IsKingBattle()) return heart->FlavorTextPopup;
-  const Rec<GuildBattleKing> king = King();
+  const Rec<GuildBattleKing> king = LiveKing();
   if (king && king->IsVuvevu()) return heart->TextForKing;
   if (king && king->IsAtlas()) {
     const Rec<AtlasHeartText> atlas = AtlasHeartText::Find(heart->AtlasHeartTextId);
@@ -91,7 +89,7 @@ std::string HeartText(const Rec<Heart>& heart) {
 std::string SubbreakText(const Rec<Subbreak>& subbreak) {
   if (!subbreak) return "";
   if (!IsKingBattle()) return subbreak->FlavorTextPopup;
-  const Rec<GuildBattleKing> king = King();
+  const Rec<GuildBattleKing> king = LiveKing();
   if (king && king->IsVuvevu()) return subbreak->TextForKing;
   if (king && king->IsAtlas()) {
     const Rec<AtlasSubbreakText> atlas = AtlasSubbreakText::Find(subbreak->AtlasSubbreakTextId);
@@ -164,7 +162,7 @@ bool GuildBattleHeartItemCtrl::LayoutDescription() {
   const float spare = scrolls ? 0 : FIXED_HEART_ADD_WIDTH_NON_SCROLL;
   DragonSkillDetailLabelScrollBG->SetActive(scrolls);
   SetDescriptionWidths(FIXED_HEART_SPRITE_WIDTH_SCROLL + spare, FIXED_HEART_LABEL_WIDTH_SCROLL + spare);
-  ResetScrolllBar();
+  ResetScrollBar();
   return scrolls;
 }
 
@@ -182,7 +180,7 @@ void GuildBattleHeartItemCtrl::SetDescriptionWidths(float background, float labe
 
 float GuildBattleHeartItemCtrl::Height() const { return frameSprite->Height(); }
 
-void GuildBattleHeartItemCtrl::ResetScrolllBar() { DragonSkillDetailLabelScrollView->ResetPosition(); }
+void GuildBattleHeartItemCtrl::ResetScrollBar() { DragonSkillDetailLabelScrollView->ResetPosition(); }
 
 void GuildBattleHeartItemCtrl::InitUserHeartInfo(const Rec<UserBeastHeart>& owned,
                                                  std::function<void(std::int64_t)> action) {
@@ -285,7 +283,7 @@ void GuildBattleHeartItemCtrl::UpdateSelectSubbreakInfo(const Rec<UserBeastSubbr
   SetDescriptionWidths(scrolls ? FIXED_SUBBREAK_LABEL_WIDTH_SCROLL
                                : FIXED_SUBBREAK_LABEL_WIDTH_SCROLL + FIXED_HEART_ADD_WIDTH_NON_SCROLL,
                        FIXED_SUBBREAK_LABEL_WIDTH_SCROLL);
-  ResetScrolllBar();
+  ResetScrollBar();
   ShowDragon(dragon);
   ShowTimes(false);
   userHeartRoot->SetActive(false);
@@ -336,7 +334,7 @@ void GuildBattleHeartPopup::Relayout() {
 }
 
 void GuildBattleHeartPopup::OnClickClose() {
-  for (const Ref<GuildBattleHeartItemCtrl>& item : guildBattleHeartItemCtrlList) item->ResetScrolllBar();
+  for (const Ref<GuildBattleHeartItemCtrl>& item : guildBattleHeartItemCtrlList) item->ResetScrollBar();
   Object()->SetActive(false);
 }
 

@@ -33,7 +33,7 @@ class GuildBattleHeartItemCtrl : public Component {
   // The item's own frame, which a running sub break makes lower.
   float Height() const;
   // Stops the description's scrolling and brings it back to its start.
-  void ResetScrolllBar();
+  void ResetScrollBar();
 
  private:
   struct Shown {

@@ -23,8 +23,6 @@ constexpr char HEART_SINGLE[] = "GuildBattle/UI/HeartPopup_Single";
 constexpr char HEART_MULTI[] = "GuildBattle/UI/HeartPopup_Multi";
 constexpr char SUBBREAK_SELECT[] = "GuildBattle/UI/Popup/HeartPopup_SubSlect";
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
   gauges->SetParent(root);
   gauges->SetLocalPosition({0, 0, 0});
@@ -38,14 +36,14 @@ void GuildBattlePopupHub::Init() {
   gaugesHome = Gauges->Parent();
   gaugesHomePosition = Gauges->LocalPosition();
   gaugesHomeIndex = Gauges->SiblingIndex();
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   ApValue->InitInt(0, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
                      shown->Get<SpriteLabel>()->SetText(ApGaugeText(value));
-                     const int max = State()->MaxActionPoint;
+                     const int max = LiveBattle()->MaxActionPoint;
                      ApProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
                    }));
   HpValue->InitInt(state->HitPoint, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     const int max = State()->MaxHitPoint;
+                     const int max = LiveBattle()->MaxHitPoint;
                      shown->Get<SpriteLabel>()->SetText(Format("{0}/{1}", value, max));
                      HpProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
                    }));
@@ -62,7 +60,7 @@ void GuildBattlePopupHub::FitHp() {
 }
 
 void GuildBattlePopupHub::UpdateGauges() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   if (state->MaxHitPoint == prevMaxHitPoint) {
     HpValue->SetValueInt(state->HitPoint);
   } else {
@@ -101,8 +99,8 @@ Ref<MemberListPopup> GuildBattlePopupHub::memberListPopup() {
     _memberListPopup = popup->Get<MemberListPopup>();
     const Ref<SceneObject> root = popup->FindDeep("MemberListPopupRoot");
     popups.push_back(root ? root : popup);
-    _memberListPopup->InitMemberListPopup(State()->GuildBattle, MemberListPopup::MEMBER_LIST_TYPE::GuildBattle, Gauges,
-                                          Bind(this, &GuildBattlePopupHub::AllPopupClose));
+    _memberListPopup->InitMemberListPopup(LiveBattle()->GuildBattle, MemberListPopup::MEMBER_LIST_TYPE::GuildBattle,
+                                          Gauges, Bind(this, &GuildBattlePopupHub::AllPopupClose));
     PrepareMemberList(_memberListPopup);
     _memberListPopup->GrayOutTapped(Bind(this, &GuildBattlePopupHub::AllPopupClose));
   }
@@ -156,7 +154,7 @@ void GuildBattlePopupHub::ShowHeartPopup() {
 }
 
 void GuildBattlePopupHub::showAllyActiveHeartPopup() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   const Rec<GuildBattleStatus> status = state->GuildBattle->Status;
   const Rec<GuildUser> booter = GuildUser::Find(status->HeartBootGuildUserId);
   const Ref<GuildBattleHeartPopup> subbreaks = userSubbreakPopup();

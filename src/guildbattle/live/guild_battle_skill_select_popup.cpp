@@ -47,8 +47,6 @@ using KIND = Skill::KIND;
 constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal, KIND::Backup, KIND::Shoot, KIND::Yell};
 constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal", "backup", "shoot", "yell"};
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 bool InKind(const Skill& skill, KIND kind) {
   switch (kind) {
     case KIND::Assault: return skill.IsAssault();
@@ -66,7 +64,7 @@ using SkillItemView::BANNER_X_WITH_BALLOON;
 // Whether anything is left for the skill to act on.
 bool FailsProperty(const Skill& skill, int hp) {
   using ASK = Skill::ACTIVATE_SWITCH_KIND;
-  const Ref<GuildDataManager> s = State();
+  const Ref<GuildDataManager> s = LiveBattle();
   const bool extendable = skill.IsTargetCanExtend() || (skill.IsMagic() && s->IsExtendMagic());
   const int ap = User::Me()->Ap;
   switch (skill.ActivateSwitchKindEnum()) {
@@ -125,7 +123,7 @@ void GuildBattleSkillSelectPopup::Init(Params param) {
   const Rec<UserDeck> deck = User::Me()->UsedDeck();
   if (!deck) return;
   userDeckSkills =
-      PopupCtrl::ToPopupViewSkills(deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(State()->Line())));
+      PopupCtrl::ToPopupViewSkills(deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(LiveBattle()->Line())));
   battleLessonBanner->SetActive(true);
 }
 
@@ -316,7 +314,7 @@ Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitB
     effect = bundle.AssetBundle();
   }
   const Data answer = co_await GuildBattlesApi::Action(isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id);
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   const bool refused = ApiCommon::HasError(answer);
   if (refused || !IsReadableAction(answer)) {
     // An answer that cannot be read ends the action as a refused one does: the screen takes taps and updates again.

@@ -32,11 +32,6 @@ constexpr float BADGE_Y = 2;
 
 bool IsKingTerm() { return DetectEventTerm::GetEventTermType() == EventTermType::Event_King; }
 
-Rec<GuildBattleKing> CurrentKing() {
-  const auto state = GuildDataManager::Instance();
-  return state ? state->GuildBattleKing : nullptr;
-}
-
 void Activate(const Ref<SceneObject>& item, std::string_view path, bool shown) {
   if (const auto found = item->Find(path)) found->SetActive(shown);
 }
@@ -77,7 +72,7 @@ void MemberHeartsPopup::Init(Params param) {
 
   if (param.Contains(PARAM_HEARTS)) {
     const auto list = param.Get<RecList<GuildMemberListItem::HeartInfo>>(PARAM_HEARTS);
-    const Rec<GuildBattleKing> king = CurrentKing();
+    const Rec<GuildBattleKing> king = LiveKing();
     for (const auto& info : list) {
       const Ref<SceneObject> item = AddItem();
       const Rec<Heart> heart = Heart::Find(info->HeartId);
@@ -113,7 +108,7 @@ void MemberHeartsPopup::Init(Params param) {
 
   if (param.Contains(PARAM_SUBBREAKS)) {
     const auto list = param.Get<RecList<GuildMemberListItem::SubbreakInfo>>(PARAM_SUBBREAKS);
-    const Rec<GuildBattleKing> king = CurrentKing();
+    const Rec<GuildBattleKing> king = LiveKing();
     for (const auto& info : list) {
       const Ref<SceneObject> item = AddItem();
       const Rec<Subbreak> subbreak = Subbreak::Find(info->SubbreakId);

@@ -13,8 +13,6 @@ namespace {
 constexpr int AP_RISE_SOUND = 18;
 constexpr int TUTORIAL_HP = 30000;
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-
 float Share(int value, int max) { return max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0; }
 
 }  // namespace
@@ -23,21 +21,21 @@ DEFINE_COMPONENT(PlayerInfoCtrl, FIELDS(UpdateDuration));
 DEFINE_COMPONENT(AllFrontCtrl);
 
 void PlayerInfoCtrl::Init() {
-  HpValue->InitInt(State()->HitPoint, UpdateDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     shown->Get<Label>()->SetText(Format("{0}/{1}", value, State()->MaxHitPoint));
-                     HpBar->SetValue(Share(value, State()->MaxHitPoint));
+  HpValue->InitInt(LiveBattle()->HitPoint, UpdateDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
+                     shown->Get<Label>()->SetText(Format("{0}/{1}", value, LiveBattle()->MaxHitPoint));
+                     HpBar->SetValue(Share(value, LiveBattle()->MaxHitPoint));
                    }));
-  HpValue->SetValueInt(State()->HitPoint);
-  prevMaxHitPoint = State()->MaxHitPoint;
+  HpValue->SetValueInt(LiveBattle()->HitPoint);
+  prevMaxHitPoint = LiveBattle()->MaxHitPoint;
   ApValue->InitInt(UpdateDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     shown->Get<Label>()->SetText(Format("{0}/{1}", value, State()->MaxActionPoint));
-                     ApBar->SetValue(Share(value, State()->MaxActionPoint));
+                     shown->Get<Label>()->SetText(Format("{0}/{1}", value, LiveBattle()->MaxActionPoint));
+                     ApBar->SetValue(Share(value, LiveBattle()->MaxActionPoint));
                    }));
-  ApValue->SetValueInt(State()->ActionPoint);
+  ApValue->SetValueInt(LiveBattle()->ActionPoint);
 }
 
 void PlayerInfoCtrl::SyncUpdate() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   if (state->MaxHitPoint == prevMaxHitPoint) {
     HpValue->SetValueInt(state->HitPoint);
   } else {
@@ -54,14 +52,14 @@ void PlayerInfoCtrl::ManualUpdateForTutorial(int ap) {
 }
 
 void AllFrontCtrl::Init() {
-  if (!State()->IsAllFront()) return;
+  if (!LiveBattle()->IsAllFront()) return;
   isAllFront = true;
   stautsAllFront->SetActive(true);
 }
 
 void AllFrontCtrl::AlwaysUpdate() {
   if (!isAllFront) return;
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   playerStatusLabel->SetText(Format("{0}/{1}", state->AliveAllyFrontCount, state->GuildBattle->UsersCount));
   const auto enemy = EnemyExt::AsMatch(state->GuildBattle->Enemy);
   enemyStatusLabel->SetText(Format("{0}/{1}", state->AliveEnemyFrontCount, enemy ? enemy->UsersCount : 0));

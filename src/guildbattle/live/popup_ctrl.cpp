@@ -25,7 +25,11 @@
 namespace olvane {
 namespace {
 
-Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+// The skill popup, made on first use, brought into sight for one of its tabs.
+Ref<GuildBattleSkillSelectPopup> Shown(Ref<GuildBattleSkillSelectPopup> popup) {
+  popup->Object()->SetActive(true);
+  return popup;
+}
 
 }  // namespace
 
@@ -58,7 +62,7 @@ void PopupCtrl::AlwaysUpdate() {
 void PopupCtrl::ShowRemainingTime() {
   if (TutorialManager::NowTutorial()) return;
   TimesRoot->SetActive(true);
-  const DateTime end = State()->GuildBattle->EndAt;
+  const DateTime end = LiveBattle()->GuildBattle->EndAt;
   const DateTime now = Times::Now();
   const bool lossTime = now > end;
   TimeHeadline->SetActive(!lossTime);
@@ -110,16 +114,12 @@ Ref<GuildBattleHeartPopup> PopupCtrl::userHeartPopup() {
   return popup;
 }
 
-void PopupCtrl::ShowAssaultPopup() {
-  skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowAssaultPopup();
-}
-void PopupCtrl::ShowMagicPopup() { skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowMagicPopup(); }
-void PopupCtrl::ShowHealPopup() { skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowHealPopup(); }
-void PopupCtrl::ShowBackupPopup() {
-  skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowBackupPopup();
-}
-void PopupCtrl::ShowShootPopup() { skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowShootPopup(); }
-void PopupCtrl::ShowYellPopup() { skillSelectPopup()->Object()->SetActive(true), _skillSelectPopup->ShowYellPopup(); }
+void PopupCtrl::ShowAssaultPopup() { Shown(skillSelectPopup())->ShowAssaultPopup(); }
+void PopupCtrl::ShowMagicPopup() { Shown(skillSelectPopup())->ShowMagicPopup(); }
+void PopupCtrl::ShowHealPopup() { Shown(skillSelectPopup())->ShowHealPopup(); }
+void PopupCtrl::ShowBackupPopup() { Shown(skillSelectPopup())->ShowBackupPopup(); }
+void PopupCtrl::ShowShootPopup() { Shown(skillSelectPopup())->ShowShootPopup(); }
+void PopupCtrl::ShowYellPopup() { Shown(skillSelectPopup())->ShowYellPopup(); }
 
 void PopupCtrl::ShowEnemyMemberListPopup() {
   AllPopupClose();
@@ -139,7 +139,7 @@ void PopupCtrl::ShowApHealPopup() {
 }
 
 void PopupCtrl::showEnemyActiveHeartPopup() {
-  const Ref<GuildDataManager> state = State();
+  const Ref<GuildDataManager> state = LiveBattle();
   const Rec<GuildBattleStatus> status = state->GuildBattle->EnemyStatus;
   Rec<GuildUser> second;
   if (state->EnemySubbreakForReactive() || state->EnemySubbreakForLatency()) {

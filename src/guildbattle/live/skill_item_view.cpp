@@ -65,7 +65,7 @@ void OpenGuide(const std::string& url) {
 
 ActionHold::ActionHold() {
   BlockManager::Show();
-  GuildDataManager::Instance()->EnableUIUpdate = false;
+  if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = false;
 }
 
 void ActionHold::Release() {

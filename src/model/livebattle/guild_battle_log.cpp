@@ -6,6 +6,12 @@
 #include "model/user/user.h"
 
 namespace olvane {
+
+std::int64_t SumOf(const GuildUserAmounts& amounts) {
+  std::int64_t sum = 0;
+  for (const auto& [member, amount] : amounts) sum += amount;
+  return sum;
+}
 namespace {
 
 template <class Test>

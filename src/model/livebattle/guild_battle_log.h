@@ -11,6 +11,8 @@ struct Skill;
 
 // An amount for each member, in the server's order. Members whom neither guild knew on arrival are left out.
 using GuildUserAmounts = OrderedMap<Rec<GuildUser>, std::int64_t>;
+// The amounts of all the members together.
+std::int64_t SumOf(const GuildUserAmounts& amounts);
 // For each member, the `Gain::Kind2Int` of every stat that changed.
 using GuildUserGainKinds = OrderedMap<Rec<GuildUser>, std::vector<int>>;
 

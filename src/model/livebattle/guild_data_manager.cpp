@@ -279,4 +279,11 @@ void GuildDataManager::RecoverApForEventKing(const Data& answer) {
   }
 }
 
+Ref<GuildDataManager> LiveBattle() { return GuildDataManager::Instance(); }
+
+Rec<GuildBattleKing> LiveKing() {
+  const Ref<GuildDataManager> live = LiveBattle();
+  return live ? live->GuildBattleKing : nullptr;
+}
+
 }  // namespace olvane

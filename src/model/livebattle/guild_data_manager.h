@@ -185,4 +185,9 @@ class GuildDataManager : public Component {
   mutable std::optional<bool> isDragonBrakeLimitTime;
 };
 
+// The battle that the player is in, and the king that it is against: null away from a battle, and the king against a
+// guild.
+Ref<GuildDataManager> LiveBattle();
+Rec<GuildBattleKing> LiveKing();
+
 }  // namespace olvane

@@ -254,7 +254,7 @@ class HomeBossPage : public BasePage {
   std::string targetResultDataText;
   bool canStartAttackTap = false;
   bool canTargetTap = false;
-  bool taegetTapTrigger = false;
+  bool targetTapTrigger = false;
   bool canSceneCutTap = false;
   int openWindows = 0;
   int windowsInHitTime = 0;

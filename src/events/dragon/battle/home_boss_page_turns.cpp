@@ -61,7 +61,7 @@ void HomeBossPage::OnTap() {
 }
 
 void HomeBossPage::OnTapTarget() {
-  if (canTargetTap) taegetTapTrigger = true;
+  if (canTargetTap) targetTapTrigger = true;
 }
 
 void HomeBossPage::canSceneCutStart() { canSceneCutTap = true; }
@@ -196,7 +196,7 @@ Routine HomeBossPage::targetTask(int slot, int count) {
   int tapCount = 0;
   bool inHitTime = false;
   bool decided = false;
-  taegetTapTrigger = false;
+  targetTapTrigger = false;
   openWindows += 1;
   bool counted = false;
   while (timer > 0) {
@@ -205,7 +205,7 @@ Routine HomeBossPage::targetTask(int slot, int count) {
       counted = true;
       windowsInHitTime += 1;
     }
-    if (taegetTapTrigger) {
+    if (targetTapTrigger) {
       tapCount += 1;
       inHitTime = timer < hitTime;
       bool moreTaps = false;
@@ -220,7 +220,7 @@ Routine HomeBossPage::targetTask(int slot, int count) {
         decided = true;
         break;
       }
-      taegetTapTrigger = false;
+      targetTapTrigger = false;
     }
     co_await NextFrame();
   }

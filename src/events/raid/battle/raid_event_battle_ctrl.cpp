@@ -197,7 +197,7 @@ void RaidEventBattleCtrl::AnimationEventShowResult() {
 // The defeat and the result.
 
 void RaidEventBattleCtrl::battleDefeatedAttack(const Rec<Raid::BattleData>& battleData) {
-  isAttckEffectPlay = false;
+  isAttackEffectPlay = false;
   battle = battleData;
   updateUI();
   startDefeatOnce();
@@ -340,7 +340,7 @@ void RaidEventBattleCtrl::showPowderPopup() {
 }
 
 Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
-  isAttckEffectPlay = true;
+  isAttackEffectPlay = true;
   const Data answer = co_await RaidApi::Attack(battle->Id, static_cast<::olvane::RAID_ATTACK_KIND>(kind), powder);
   if (ApiCommon::HasError(answer)) {
     RaidEventGuard::GoHomeWhenNotOpened();
@@ -382,7 +382,7 @@ void RaidEventBattleCtrl::AnimationAttackEffectEnd() { endAttackEffect(); }
 
 // The held push is shown now; a fallen boss leads to its result even when no push came to say so.
 void RaidEventBattleCtrl::endAttackEffect() {
-  isAttckEffectPlay = false;
+  isAttackEffectPlay = false;
   subUIUpate(newSubData);
   if (BossDefeated()) startDefeatOnce();
 }
@@ -410,7 +410,7 @@ Routine RaidEventBattleCtrl::Subscribe() {
 }
 
 void RaidEventBattleCtrl::subUIUpate(const Data& data) {
-  if (!data.HasValue() || isAttckEffectPlay) return;
+  if (!data.HasValue() || isAttackEffectPlay) return;
   const Rec<Raid::BattleData> pushed = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
   const std::vector<Rec<Raid::BattleLogData>> logs = LogsOf(data);
   // A push without logs is no newer than what is shown: the battle stays, the rest of it applies.

@@ -196,7 +196,7 @@ class RaidEventBattleCtrl : public Component {
   Ref<RaidBattleSupportAttackCtrl> supportAttackCtrl;
   Data newSubData;
   std::int64_t curentBossHp = 0;
-  bool isAttckEffectPlay = false;
+  bool isAttackEffectPlay = false;
   bool isOtherBattle = false;
   bool canSupprt = true;
   bool isGuildMemberBonusAttack = false;
