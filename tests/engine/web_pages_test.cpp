@@ -83,6 +83,7 @@ TEST(WebPages, APageLaidOutWithMeasuresIsTheFontsOwn) {
 
 // A comment left open runs to the end of its sheet; the library's parser would never return from some of them.
 TEST(WebPages, AStyleSheetWithACommentLeftOpenEndsThere) {
+  using namespace std::string_literals;
   const std::string url = "http://localhost/web/page";
   struct Case {
     std::string html, linkedSheet;
@@ -93,6 +94,8 @@ TEST(WebPages, AStyleSheetWithACommentLeftOpenEndsThere) {
       {"<STYLE media=\"all\">@/*</STYLE><p>月</p>", ""},
       {"<p>月</p><style>a/*", ""},
       {"<link rel=\"stylesheet\" href=\"s.css\"><p>月</p>", " /*"},
+      {"<link rel=\"stylesheet\" href=\"s.css\"><p>月</p>", " /* read up to here\0 */"s},
+      {"<p>月</p><style> /* read up to here\0 */</style>"s, ""},
       {"<style>p { color: #ff0000 } /* the rest</style><p>月</p>", "", Color::Rgb(0xFF0000)},
   };
   for (const Case& given : cases) {

@@ -57,8 +57,10 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 // The library's parser never returns from a style sheet whose last comment is left open, as in " /*". Such a comment
-// runs to the end of the sheet all the same, so closing it changes nothing else.
-std::string WithCommentsClosed(std::string sheet) {
+// runs to the end of the sheet all the same, so closing it changes nothing else. The library reads a sheet, as a page,
+// up to its first NUL, and so does this.
+std::string WithCommentsClosed(std::string_view text) {
+  std::string sheet(text.substr(0, text.find('\0')));
   for (std::size_t at = sheet.find("/*"); at != sheet.npos; at = sheet.find("/*", at)) {
     const std::size_t end = sheet.find("*/", at + 2);
     if (end == sheet.npos) return sheet += "*/";
@@ -69,8 +71,9 @@ std::string WithCommentsClosed(std::string sheet) {
 
 // The same for the style sheets of the page itself, each of which runs from its <style> tag to the closing tag.
 std::string WithStyleCommentsClosed(const std::string& html) {
-  if (html.find("/*") == html.npos) return html;
-  std::string lower(html);
+  const std::string_view page(html.c_str());
+  if (page.find("/*") == page.npos) return html;
+  std::string lower(page);
   for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   std::string closed;
   std::size_t copied = 0;
@@ -78,11 +81,11 @@ std::string WithStyleCommentsClosed(const std::string& html) {
     const std::size_t open = lower.find('>', tag);
     if (open == lower.npos) break;
     const std::size_t end = std::min(lower.find("</style", open), lower.size());
-    closed.append(html, copied, open + 1 - copied);
-    closed += WithCommentsClosed(html.substr(open + 1, end - open - 1));
+    closed.append(page, copied, open + 1 - copied);
+    closed += WithCommentsClosed(page.substr(open + 1, end - open - 1));
     copied = end;
   }
-  return closed.append(html, copied);
+  return closed.append(page, copied);
 }
 
 // An element of the library's own kind that looks at the stop whenever it is styled, laid out or drawn. Nested tables
