@@ -185,7 +185,8 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
 }
 
-TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
+// A mate's dragon break of the player's side that waits for a sub break for another 30 s.
+void MatesBreakTakesASub(TestServer& server) {
   const std::int64_t now = server.World().Now();
   server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
                                              {"heart_start_at", now - 5},
@@ -199,6 +200,10 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
                                              {"subbreak_beast_id", 0},
                                              {"_heart_fired", false},
                                              {"_heart_finished", false}});
+}
+
+TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
+  MatesBreakTakesASub(server);
   server["subbreaks"].At(2).Set({{"tag", "短縮:強化"}});
   server.PauseActors();
   EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Sees("短縮").Sees("強化");
@@ -210,6 +215,15 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10);
   player.Wait(6).Shot("guildbattle/subbreak_added");
   player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
+}
+
+TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
+  MatesBreakTakesASub(server);
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) seat["hp"] = 0;
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Tap("invocButton");
+  player.Sees("気絶中のため使用できません。").Shot("guildbattle/subbreak_refused").Tap("閉じる").Wait(2);
+  EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
 
 // A mate's dragon break that goes off while the player is in the member list waits for the list to close: the cheer
