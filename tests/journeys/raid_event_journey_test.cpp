@@ -7,6 +7,7 @@
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
 #include "server/raid.h"
+#include "shell/overlays/ks_loading_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -87,6 +88,9 @@ TEST_F(RaidEventJourney, ABossPictureThatCannotBeHadLeadsHomeEvenWhenTheFirstWay
   WaitForPage("Page/HomeQuestPage");
   player.Sees("召喚中のボス");
   EXPECT_EQ(server.Count("home/init"), homes + 2);
+  player.Wait(2);
+  EXPECT_FALSE(KsLoadingManager::IsShowing()) << "nothing is still on its way once the home screen is there";
+  player.Shot("raid/home_after_failed_pictures");
 }
 
 TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {

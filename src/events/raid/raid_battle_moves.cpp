@@ -27,15 +27,21 @@ RaidApi::Party IdealRaidParty() {
 Routine GoHomeFromRaidBattle(Host host, Ref<SceneObject> blockBG) {
   // A dialog of the battle page can close while the change to that page still settles.
   co_await While([] { return PageManager::IsLoading(); });
-  while (PageManager::CurrentPageName().ends_with(BATTLE_PAGE)) {
+  const auto onBattlePage = [] { return PageManager::CurrentPageName().ends_with(BATTLE_PAGE); };
+  bool retrying = false;
+  while (onBattlePage()) {
     const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
                                               {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     co_await Seconds(GO_HOME_RETRY_WAIT);
     if (blockBG) blockBG->SetActive(true);
     co_await Ended(move);
     co_await NextFrame();
+    // The indicator stands while the way home is tried again, never over the home screen once it is there.
+    if (!onBattlePage()) break;
     KsLoadingManager::Show(LoadingType::Loading);
+    retrying = true;
   }
+  if (retrying) KsLoadingManager::Hide();
 }
 
 }  // namespace olvane
