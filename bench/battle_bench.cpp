@@ -17,15 +17,14 @@
 namespace olvane {
 namespace {
 
-constexpr PixelSize WINDOW{540, 960};
 constexpr std::int64_t FIVE_HIT_ASSAULT = 106;
 constexpr int LOG_STEPS = 70;
 constexpr int CHATS = 40;
 
 // The battle page of a running battle, ten members a side, with its log and its chat full.
-class FullBattle : public BenchJourney {
+class FullBattle : public TimedJourney {
  public:
-  FullBattle() : BenchJourney("guild_battle_running") {
+  FullBattle() : TimedJourney("guild_battle_running") {
     SignIn();
     OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
     state = GuildDataManager::Instance();
@@ -79,11 +78,6 @@ class FullBattle : public BenchJourney {
 
   using JourneyTest::AdvanceClocks;
 
-  void Frame() {
-    AdvanceClocks();
-    ClientFrame();
-  }
-
   // The client's half of a frame: the in-process server has already done what the frame's time brings.
   void ClientFrame() {
     StepClient();
@@ -97,32 +91,20 @@ class FullBattle : public BenchJourney {
 
 void BattleFrame(benchmark::State& state) {
   FullBattle battle;
-  double worst = 0;
-  double worstAfterFirst = 0;
   int combos = 0;
-  long frames = 0;
   Routine combo;
+  battle.timing = true;
+  // Action after action, each set going in the frame that a member's attack would start it in.
   for (auto _ : state) {
-    if (!battle.stage->CanSkip3DEffect()) {
-      state.PauseTiming();
-      while (!battle.stage->CanSkip3DEffect()) {
-        if (!combo.IsRunning()) {
-          combo = battle.StartCombo();
-          ++combos;
-        }
-        battle.Frame();
-      }
-      state.ResumeTiming();
+    if (!combo.IsRunning()) {
+      // What the first combo does for the first time (its sounds, its pictures) is behind once the second starts.
+      if (combos == 1) battle.costs.Warm();
+      combo = battle.InNextFrame([&] { return battle.StartCombo(); });
+      ++combos;
     }
-    battle.AdvanceClocks();
-    const double start = ThreadMilliseconds();
-    battle.ClientFrame();
-    const double spent = ThreadMilliseconds() - start;
-    worst = std::max(worst, spent);
-    // The first combo also decodes its sounds and lays out its pictures for the first time.
-    if (combos > 1) worstAfterFirst = std::max(worstAfterFirst, spent);
-    ++frames;
+    battle.RunFrame();
   }
+  battle.timing = false;
   // Still frames between actions, long enough for the marquee to run each kind of line, and among them the line of a
   // message that came while it was busy. A push answers the held poll, which is sent again; the frames end before
   // that one would run out and be sent once more. The in-process server's share of each frame is left out, as its
@@ -144,10 +126,8 @@ void BattleFrame(benchmark::State& state) {
     if (made != 0) ++allocatingFrames;
     if (marquee->isMoving && !wasMoving) ++marqueeLines;
   }
-  state.counters["worst_ms"] = worst;
-  state.counters["worst_after_first_ms"] = worstAfterFirst;
+  battle.costs.Report(state);
   state.counters["combos"] = combos;
-  state.counters["frames"] = static_cast<double>(frames);
   state.counters["still_allocs_per_frame"] = static_cast<double>(stillAllocations) / STILL_FRAMES;
   // The page re-reads the battle every 0.3 s; the frames between those ticks should allocate nothing.
   state.counters["still_frames_allocating"] = allocatingFrames;
@@ -157,7 +137,7 @@ void BattleFrame(benchmark::State& state) {
   state.counters["messages"] = static_cast<double>(battle.state->Messages.size());
 }
 
-BENCHMARK(BattleFrame)->Name("Battle/frame")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)->Name("Battle/frame")->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

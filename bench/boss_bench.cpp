@@ -11,16 +11,15 @@
 namespace olvane {
 namespace {
 
-constexpr PixelSize WINDOW{540, 960};
 constexpr Vec2 SCREEN_CENTRE{360, 640};
 constexpr int ATTACKS = 4;
 constexpr int FRAMES_AFTER_HITS = 40;
 
 // A boss battle against a dragon that no attack fells, so that the orbs chain attack after attack: the targets,
 // the orbs' blows, the damage numbers and the sound words all play over the 3D scene.
-class ChainedBossBattle : public BenchJourney {
+class ChainedBossBattle : public TimedJourney {
  public:
-  ChainedBossBattle() : BenchJourney("dragon_battle") {
+  ChainedBossBattle() : TimedJourney("dragon_battle") {
     server.PauseActors();
     for (server::Row& row : server["dragon_parameters"].All()) row["hp"] = 100000000;
     // The shield always holds, so that the battle goes on.
@@ -33,20 +32,11 @@ class ChainedBossBattle : public BenchJourney {
 
   static Ref<HomeBossPage> Page() { return World::FindComponent<HomeBossPage>(); }
 
-  double Frame(FrameCosts& costs) {
-    const double start = ThreadMilliseconds();
-    RunFrame();
-    benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
-    const double spent = ThreadMilliseconds() - start;
-    costs.Add(spent);
-    return spent;
-  }
-
-  // One attack in which every target is hit; the frames from the prompt's tap until the blows have landed.
-  double ChainedAttack(FrameCosts& costs, double& total) {
+  // One attack in which every target is hit: the dragon's turn and the prompt before it, and the frames from the
+  // prompt's tap until the blows have landed.
+  void ChainedAttack() {
     player.WaitFor([] { return Page() && Page()->CanStartAttackTap(); }, 60);
     player.TapAt(SCREEN_CENTRE);
-    double worst = 0;
     int after = 0;
     bool tapped = false;
     while (Page()->Phase() == HomeBossPage::PhaseName::PLAYER_ATTACK && after < FRAMES_AFTER_HITS) {
@@ -55,30 +45,23 @@ class ChainedBossBattle : public BenchJourney {
         tapped = true;
       }
       if (!Page()->InHitTime()) tapped = false;
-      const double spent = Frame(costs);
-      total += spent;
-      worst = std::max(worst, spent);
+      RunFrame();
       if (!Page()->IsTargetWindowOpen() && Page()->ChainCount() > 0) ++after;
     }
-    return worst;
   }
 };
 
 void BossFrame(benchmark::State& state) {
   for (auto _ : state) {
     ChainedBossBattle battle;
-    FrameCosts costs;
-    double worst = 0;
-    double total = 0;
+    battle.timing = true;
     for (int attack = 0; attack < ATTACKS; ++attack) {
-      const double frames = battle.ChainedAttack(costs, total);
       // The first attack also lays out glyphs and decodes pictures for the first time.
-      if (attack > 0) worst = std::max(worst, frames);
+      if (attack == 1) battle.costs.Warm();
+      battle.ChainedAttack();
     }
-    state.counters["worst_frame_ms"] = worst;
-    state.counters["mean_frame_ms"] = total / costs.frames;
-    state.counters["slow_frames"] = costs.slowFrames;
-    state.counters["frames"] = costs.frames;
+    battle.timing = false;
+    battle.costs.Report(state);
     state.counters["chain"] = battle.Page()->ChainCount();
   }
 }

@@ -74,25 +74,22 @@ std::vector<FlatQuad> QuadsOfList(int widgets) {
   return quads;
 }
 
-// The least that any engine must do: the same quads, from an array straight into vertices and indices.
+// The least that any engine must do: the same quads, from an array straight into vertices. A batch of quads has no
+// indices of its own, so neither has this.
 void FlatArray(benchmark::State& state, int widgets) {
   const std::vector<FlatQuad> quads = QuadsOfList(widgets);
   std::vector<DrawVertex> vertices(quads.size() * 4);
-  std::vector<int> indices(quads.size() * 6);
   int frame = 0;
   for (auto _ : state) {
     const float scroll = static_cast<float>(++frame % 20);
     DrawVertex* vertex = vertices.data();
-    int* index = indices.data();
     for (const auto& [a, c] : quads) {
-      for (const int corner : {0, 1, 2, 0, 2, 3}) *index++ = static_cast<int>(vertex - vertices.data()) + corner;
       *vertex++ = {a.x, a.y + scroll, a.color, a.u, a.v};
       *vertex++ = {c.x, a.y + scroll, a.color, c.u, a.v};
       *vertex++ = {c.x, c.y + scroll, c.color, c.u, c.v};
       *vertex++ = {a.x, c.y + scroll, c.color, a.u, c.v};
     }
     benchmark::DoNotOptimize(vertices.data());
-    benchmark::DoNotOptimize(indices.data());
     benchmark::ClobberMemory();
   }
   state.counters["quads"] = static_cast<double>(quads.size());

@@ -14,15 +14,14 @@
 namespace olvane {
 namespace {
 
-constexpr PixelSize WINDOW{540, 960};
 constexpr int DEFEND = 2;
 constexpr std::int64_t HERO = 1;
 constexpr int HERO_DAMAGE = 48000;
 
 // The second king's battle in its barrier phase, with the countdown to the king's great attack running.
-class AtlasDefending : public BenchJourney {
+class AtlasDefending : public TimedJourney {
  public:
-  AtlasDefending() : BenchJourney("king_atlas") {
+  AtlasDefending() : TimedJourney("king_atlas") {
     server::Row& king = server["guild_battle_kings"].At(1);
     king["battle_phase"] = DEFEND;
     king["shield_count"] = 0;
@@ -40,51 +39,35 @@ class AtlasDefending : public BenchJourney {
   void CallHero() { stage->InvokeSpecial(nullptr, false, HERO_DAMAGE, Special::Find(HERO)); }
   bool Presenting() const { return !state->EnableUIUpdate || BlockManager::IsBlock(); }
 
-  void Frame() {
-    RunFrame();
-    benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
-  }
-
   Ref<GuildDataManager> state;
   Ref<BattleEffectCtrlForGuildBattleEventKing> stage;
 };
 
 void KingFrame(benchmark::State& state) {
   AtlasDefending battle;
-  double worst = 0;
-  double worstAfterFirst = 0;
-  double total = 0;
   int calls = 0;
-  long frames = 0;
+  int settled = 0;
+  battle.timing = true;
   for (auto _ : state) {
-    if (!battle.Presenting()) {
-      state.PauseTiming();
-      // Between two calls the screen settles for a moment, as the cool-down would have it.
-      for (int frame = 0; frame < 30; ++frame) battle.Frame();
-      battle.CallHero();
+    // Between two calls the screen settles for a moment, as the cool-down would have it; the call comes by a push,
+    // within a frame.
+    if (!battle.Presenting() && ++settled > 30) {
+      // The first call also reads its bundle and lays out its pictures for the first time.
+      if (calls == 1) battle.costs.Warm();
+      battle.InNextFrame([&] { battle.CallHero(); });
       ++calls;
-      battle.Frame();
-      state.ResumeTiming();
+      settled = 0;
     }
-    const double start = ThreadMilliseconds();
-    battle.Frame();
-    const double spent = ThreadMilliseconds() - start;
-    worst = std::max(worst, spent);
-    // The first call also reads its bundle and lays out its pictures for the first time.
-    if (calls > 1) worstAfterFirst = std::max(worstAfterFirst, spent);
-    total += spent;
-    ++frames;
+    battle.RunFrame();
   }
-  state.counters["worst_ms"] = worst;
-  state.counters["worst_after_first_ms"] = worstAfterFirst;
-  state.counters["mean_ms"] = frames > 0 ? total / static_cast<double>(frames) : 0;
+  battle.timing = false;
+  battle.costs.Report(state);
   state.counters["calls"] = calls;
   const Ref<KingDragonInfoCtrlForAtlas> atlas = World::FindComponent<KingDragonInfoCtrlForAtlas>();
   state.counters["defending"] = atlas && atlas->IsDefendPhase() ? 1 : 0;
-  state.counters["frames"] = static_cast<double>(frames);
 }
 
-BENCHMARK(KingFrame)->Name("King/frame")->Iterations(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(KingFrame)->Name("King/frame")->Iterations(1400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

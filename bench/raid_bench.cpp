@@ -11,16 +11,15 @@
 namespace olvane {
 namespace {
 
-constexpr PixelSize WINDOW{540, 960};
 constexpr int SUPPORTERS = 20;
 constexpr int ATTACKS = 10;
 constexpr int FRAMES_PER_ATTACK = 60;
 constexpr int FIRST_SUPPORTER = 2;
 
 // A guild mate's raid battle that twenty supporters attack while the player's own attack plays.
-class CrowdedRaid : public BenchJourney {
+class CrowdedRaid : public TimedJourney {
  public:
-  CrowdedRaid() : BenchJourney("raid") {
+  CrowdedRaid() : TimedJourney("raid") {
     server.PauseActors();
     for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 10000000}});
     server["user_raid_boss_battles"].At(1).Set({{"hp", 10000000}, {"max_hp", 10000000}});
@@ -47,42 +46,26 @@ class CrowdedRaid : public BenchJourney {
     for (int i = 0; i < SUPPORTERS; ++i) server.StepActors();
   }
 
-  // The frames of one of the player's attacks while the supporters' pushes come; gives the slowest.
-  double AttackFrames(FrameCosts& costs, double& total) {
+  // The frames of one of the player's attacks while the supporters' pushes come, and those until the next can start.
+  void AttackFrames() {
+    InNextFrame([] { Battle()->Attack(RaidEventBattleCtrl::RAID_ATTACK_KIND::NORMAL, 0); });
+    for (int frame = 0; frame < FRAMES_PER_ATTACK; ++frame) RunFrame();
     player.WaitFor([] { return Battle()->IsIdle(); }, 20);
-    Battle()->Attack(RaidEventBattleCtrl::RAID_ATTACK_KIND::NORMAL, 0);
-    double worst = 0;
-    for (int frame = 0; frame < FRAMES_PER_ATTACK; ++frame) {
-      // The in-process server's share of the frame is not the client's.
-      AdvanceClocks();
-      const double start = ThreadMilliseconds();
-      StepClient();
-      benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
-      const double spent = ThreadMilliseconds() - start;
-      costs.Add(spent);
-      total += spent;
-      worst = std::max(worst, spent);
-    }
-    return worst;
   }
 };
 
 void RaidFrame(benchmark::State& state) {
   for (auto _ : state) {
     CrowdedRaid raid;
-    FrameCosts costs;
-    double worst = 0;
-    double total = 0;
+    raid.timing = true;
     for (int attack = 0; attack < ATTACKS; ++attack) {
-      raid.SupportersAttack();
-      const double frames = raid.AttackFrames(costs, total);
       // The first attack also lays out glyphs and decodes pictures for the first time.
-      if (attack > 0) worst = std::max(worst, frames);
+      if (attack == 1) raid.costs.Warm();
+      raid.SupportersAttack();
+      raid.AttackFrames();
     }
-    state.counters["worst_frame_ms"] = worst;
-    state.counters["mean_frame_ms"] = total / costs.frames;
-    state.counters["slow_frames"] = costs.slowFrames;
-    state.counters["frames"] = costs.frames;
+    raid.timing = false;
+    raid.costs.Report(state);
   }
 }
 

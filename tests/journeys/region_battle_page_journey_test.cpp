@@ -6,6 +6,7 @@
 #include "common/story/story_viewer.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "model/preferences/setting_social.h"
 #include "model/region/guild_region_battle.h"
@@ -228,6 +229,23 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   ReadStory(player);
   player.WaitFor([&] { return Shows("battleResultPanel"); }).Wait(0.5f).Sees("×5").Shot("region/battle_result_panel");
   ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
+  // The page is built again, and its glyphs made, a few a frame: none of the frames once the map is back makes
+  // them all.
+  Draw();
+  bool left = false;
+  std::int64_t mostOnceBack = -1;
+  for (int frame = 0; frame < 60; ++frame) {
+    const std::int64_t before = Font::RasterizedGlyphs();
+    RunFrame();
+    Draw();
+    if (!Shows("topRoot")) {
+      left = true;
+    } else if (left) {
+      mostOnceBack = std::max(mostOnceBack, Font::RasterizedGlyphs() - before);
+    }
+  }
+  ASSERT_GE(mostOnceBack, 0) << "the map did not show again";
+  EXPECT_LE(mostOnceBack, 16);
 
   // The page comes back with the map as the battles left it, and tells nothing again.
   WaitForPage("Page/EventRegionBattlePage").Wait(1);

@@ -10,6 +10,13 @@
 #include "engine/text/text_mesh.h"
 
 namespace olvane {
+namespace {
+
+// About a millisecond's rasterising, and the characters of a text taken at a time.
+constexpr std::int64_t GLYPHS_PER_FRAME = 8;
+constexpr int CHARACTERS_PER_TURN = 2;
+
+}  // namespace
 
 DEFINE_COMPONENT(Label, PROPERTY("text", Text, SetText), PROPERTY("markup", UsesMarkup, SetUsesMarkup),
                  PROPERTY("fontSize", FontSize, SetFontSize), PROPERTY("bold", IsBold, SetBold),
@@ -172,6 +179,19 @@ void Label::Draw(Canvas& canvas) {
   if (const Texture* texture = spriteFont->GetAtlas().GetTexture().get()) {
     UsePaint(canvas, texture, mesh.SpriteLevel());
     mesh.DrawSprites(canvas, anchor, GetColor());
+  }
+}
+
+Routine MakeGlyphsAhead(Ref<SceneObject> root, float pixelsPerScreenUnit) {
+  if (!root) co_return;
+  std::int64_t madeBefore = Font::RasterizedGlyphs();
+  for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
+    for (int first = 0; label && label->MakeGlyphs(pixelsPerScreenUnit, first, CHARACTERS_PER_TURN);
+         first += CHARACTERS_PER_TURN) {
+      if (Font::RasterizedGlyphs() - madeBefore < GLYPHS_PER_FRAME) continue;
+      co_await NextFrame();
+      madeBefore = Font::RasterizedGlyphs();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/enum.h"
+#include "engine/scene/routine.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_mesh.h"
 #include "engine/widgets/widget.h"
@@ -157,5 +158,9 @@ class Label : public Widget {
   float letterSpacing = 0;
   std::optional<int> lineSpacing;
 };
+
+// Makes the glyphs of the active labels under `root`, as `Label::MakeGlyphs` does, about a millisecond's worth a
+// frame: for a scene that is not shown yet, so that the frame that first shows it makes none.
+Routine MakeGlyphsAhead(Ref<SceneObject> root, float pixelsPerScreenUnit);
 
 }  // namespace olvane

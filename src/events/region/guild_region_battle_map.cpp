@@ -28,6 +28,9 @@ DEFINE_COMPONENT(GuildRegionBattleRegionListItemEffectCtrl, ACTIONS(AnimationEve
 
 namespace {
 
+// How many of the map's bases one frame builds.
+constexpr int BASES_PER_FRAME = 4;
+
 int UnionCount() { return GuildRegionBattleUnion::Models().Count(); }
 
 Rec<GuildRegionBattleRegionStatus> StatusOf(const RecList<GuildRegionBattleRegionStatus>& statuses, std::int64_t id) {
@@ -294,6 +297,8 @@ Routine GuildRegionBattleRegionListCtrl::Init(RecList<GuildRegionBattleRegionSta
         attackRegionId != 0, [this] { return createRegion2d(); },
         Bind(this, [this](std::int64_t id) { selectAttackRegion(id); })));
     regionItemCtrlList.push_back(item);
+    // The page shows once all are built: a few bases a frame keep each frame short.
+    if (r % BASES_PER_FRAME == 0 && r < regionCount) co_await NextFrame();
   }
   for (const Routine& task : tasks) co_await task;
 }

@@ -1,4 +1,6 @@
 #include "assets/resource_util.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/guild_region_battle_time_zone.h"
 #include "framework/debug.h"
@@ -39,6 +41,8 @@ Routine GuildRegionBattlePage::Init(Params param) {
   if (const auto loop = guildRegionBattleAnimationTimeZoneCtrl->Get<GuildRegionBattleAnimationTimeZoneCtrl>()) {
     loop->Init();
   }
+  // The map's names and numbers, before the page shows them.
+  co_await MakeGlyphsAhead(Object(), Renderer::Get().PixelsPerScreenUnit());
 }
 
 Routine GuildRegionBattlePage::AfterInit(Params param) { co_await NextFrame(); }

@@ -37,9 +37,6 @@ constexpr char SPECIAL_TEMPLATE[] = "SpecialGachaReference";
 constexpr char SPECIAL_BG_TEMPLATE[] = "SpecialGachaBGRoot";
 // About a millisecond's reading of a bundle.
 constexpr std::size_t MOUNT_BYTES_PER_FRAME = 256 << 10;
-// About a millisecond's rasterising, and the characters of a text taken at a time.
-constexpr std::int64_t GLYPHS_PER_FRAME = 8;
-constexpr int CHARACTERS_PER_TURN = 2;
 
 struct Variant {
   const char* kind;
@@ -98,16 +95,7 @@ Routine ReadAhead(Template scene) {
     co_return;
   }
   co_await NextFrame();
-  const float pixelsPerScreenUnit = Renderer::Get().PixelsPerScreenUnit();
-  std::int64_t madeBefore = Font::RasterizedGlyphs();
-  for (const Ref<Label>& label : prototype->GetAllInChildren<Label>()) {
-    for (int first = 0; label && label->MakeGlyphs(pixelsPerScreenUnit, first, CHARACTERS_PER_TURN);
-         first += CHARACTERS_PER_TURN) {
-      if (Font::RasterizedGlyphs() - madeBefore < GLYPHS_PER_FRAME) continue;
-      co_await NextFrame();
-      madeBefore = Font::RasterizedGlyphs();
-    }
-  }
+  co_await MakeGlyphsAhead(prototype, Renderer::Get().PixelsPerScreenUnit());
 }
 
 }  // namespace
