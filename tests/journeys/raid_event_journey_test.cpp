@@ -2,6 +2,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
@@ -184,6 +185,39 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
   WaitForIdle();
   player.WaitFor([&] { return shown() == pushed; }, 5);
   EXPECT_NE(pushed, afterMine);
+}
+
+// Six others fought the boss harder than the player: the result names the first as MVP, four more below it, and the
+// player seventh.
+TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
+  server.PauseActors();
+  server["user_raid_boss_battles"].At(1).Set({{"hp", 10}});
+  for (const int user : {3, 4, 5, 6, 7}) {
+    server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 1},
+                                          {"user_id", user},
+                                          {"use_rp", 20},
+                                          {"point", 200},
+                                          {"rescue_point", 0},
+                                          {"given_damage", 100'000 + user},
+                                          {"max_damage", 50'000},
+                                          {"combo_count", 1},
+                                          {"default_attack_count", 1},
+                                          {"created_at", server.World().Now() - 600}});
+  }
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+  player.Tap("raid_attack_guild");
+  player.WaitFor("獲得報酬", 15).Wait(1).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
+  player.Shot("raid/result_ranks");
+  const Ref<SceneObject> table =
+      World::FindComponent<RaidEventBattleResultCtrl>()->Object()->FindById("battleMemberResultTable");
+  std::vector<std::string> rows;
+  for (const Ref<SceneObject>& row : table->Children()) {
+    if (row->Name().starts_with("2")) rows.push_back(row->Name());
+  }
+  EXPECT_EQ(rows.size(), 4u) << "four rows below the MVP, whoever else fought";
+  player.Sees("4位").Sees("5位").DoesNotSee("6位").Sees(" 7位");
 }
 
 // Each boss of the gate, met in a guild mate's call: its face in the list, its figure in the battle, its fall and the
