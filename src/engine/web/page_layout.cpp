@@ -178,7 +178,9 @@ class Recorder final : public litehtml::document_container {
     return faces.size();
   }
 
+  // A page of one long paragraph is styled and drawn a word at a time, which the stop looks at as well.
   int text_width(const char* text, litehtml::uint_ptr font) override {
+    stop.Check();
     const Face& face = faces.at(font - 1);
     float width = 0;
     for (const char32_t character : ToUtf32(text)) width += WidthOf(character, face.bold) * face.size;
@@ -211,6 +213,7 @@ class Recorder final : public litehtml::document_container {
 
   void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
                  const litehtml::position& at) override {
+    stop.Check();
     const Face& face = faces.at(font - 1);
     const Rect area = ToRect(at);
     if (ContinuesRun(area, font, ToColor(color))) {
