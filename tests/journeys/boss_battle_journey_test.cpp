@@ -214,6 +214,8 @@ TEST_F(BossBattleJourney, PlayersWhoJoinedTheChaseShowTheirBonusBeforeThePrompt)
   OpenBattle();
   player.WaitFor([] { return World::Find("ContinueCount") != nullptr; }, 30).Shot("boss/continue_bonus", 0.5f);
   EXPECT_EQ(World::Find("ContinueCount")->Find("Number")->Get<SpriteLabel>()->Text(), "3");
+  // Three players or more make the damage half as much again: a factor, with no percent sign.
+  EXPECT_EQ(World::Find("DamageBonus")->Find("Number")->Get<SpriteLabel>()->Text(), "#1.5");
   WaitForPrompt();
 }
 

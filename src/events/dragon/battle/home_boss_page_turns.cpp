@@ -103,10 +103,11 @@ Routine HomeBossPage::battleStartImpl(float delay) {
     continueBonus = uiContinueBonusPrefab.Instantiate(Root());
     // Both figures lie within the panel's moving body.
     continueBonus->FindDeep("ContinueCount")->Find("Number")->Get<SpriteLabel>()->SetText(ToText(param.bonusCount));
+    // The bonus is a factor of the damage, so it reads "×1.25" and has no percent sign.
     continueBonus->FindDeep("DamageBonus")
         ->Find("Number")
         ->Get<SpriteLabel>()
-        ->SetText(Format("#{0}%", param.bonusRate));
+        ->SetText(Format("#{0}", param.bonusRate));
     co_await Seconds(Tuning().DeleyTapAlertFromContinueBonus);
   }
   tapAlert = KsCommon::AddChild(cutinRoot, tapAlertPrefab, tapAlertPrefab.Prototype()->LocalPosition());
