@@ -46,6 +46,20 @@ Row& CurrentTerm(World& world) {
   return terms.front();
 }
 
+// A cleared mission leaves no row of the player's, which is how the client knows it as achieved; the term's record
+// remembers it, so that the mission's row is not made again.
+constexpr std::string_view kClearedMissions = "_cleared_mission_ids";
+
+bool IsCleared(const Row& record, Id mission) {
+  const std::string cleared = record[kClearedMissions].IsNull() ? "" : record[kClearedMissions].Text();
+  return ("," + cleared + ",").find("," + std::to_string(mission) + ",") != std::string::npos;
+}
+
+void Clear(Row& record, Id mission) {
+  const std::string cleared = record[kClearedMissions].IsNull() ? "" : record[kClearedMissions].Text();
+  record[kClearedMissions] = cleared.empty() ? std::to_string(mission) : cleared + "," + std::to_string(mission);
+}
+
 // The player's record of the running term, and a row for each mission of it.
 Row& TermRecord(Request& request) {
   World& world = request.world;
@@ -54,6 +68,7 @@ Row& TermRecord(Request& request) {
       world["user_dragon_battles"].FindOrInsert({{"user_id", request.userId}, {"dragon_battle_term_id", term.Id()}});
   if (record["dragon_mission_p"].IsNull()) record.Set({{"dragon_mission_p", 0}, {"achieved_step", 0}});
   for (const Row& mission : Current(world, "dragon_battle_missions")) {
+    if (IsCleared(record, mission.Id())) continue;
     Row& mine = world["user_dragon_battle_missions"].FindOrInsert(
         {{"user_id", request.userId}, {"dragon_battle_mission_id", mission.Id()}});
     if (mine["amount"].IsNull()) mine.Set({{"kind", mission["kind"]}, {"goal", mission["goal"]}, {"amount", 0}});
@@ -213,6 +228,7 @@ std::optional<BattleResult> ReadResult(const Request& request, World& world) {
 void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& record, Row& answer) {
   World& world = request.world;
   const int rarity = RarityOf(world, dragon);
+  std::vector<Id> cleared;
   for (Row& mine : request.Mine("user_dragon_battle_missions")) {
     const Row* mission = world["dragon_battle_missions"].Find(mine["dragon_battle_mission_id"]);
     if (mission == nullptr || !InTerm(*mission, world.Now()) || !mine["deleted_at"].IsNull()) continue;
@@ -223,6 +239,8 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
     if (!counts || mine["amount"].Int() >= mine["goal"].Int()) continue;
     mine["amount"] += 1;
     if (mine["amount"].Int() >= mine["goal"].Int()) {
+      cleared.push_back(mine.Id());
+      Clear(record, mission->Id());
       answer["cleared_daily_mission_ids"].Add(mission->Id());
       for (const Row& reward :
            world["dragon_battle_mission_rewards"].Where({{"dragon_battle_mission_id", mission->Id()}})) {
@@ -230,6 +248,7 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
       }
     }
   }
+  for (const Id row : cleared) world["user_dragon_battle_missions"].Erase(row);
   // Step rewards in order, then the loop reward at each interval past the last step.
   const std::int64_t before = record["dragon_mission_p"].Int();
   const std::int64_t won = ParameterFor(world, dragon, level)["dragon_mission_p"].Int();

@@ -103,10 +103,12 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
   const std::vector<Case> cases = {{290, 1, {2}}, {250, 1, {}}, {790, 3, {4}}, {590, 2, {3}}};
   for (const Case& each : cases) {
     Row& record = (*server)["user_dragon_battles"].AtBy({{"user_id", kMe}});
-    record.Set({{"dragon_mission_p", each.points}, {"achieved_step", each.step}});
-    (*server)["user_dragon_battle_missions"].At(1)["amount"] = 2;
+    // The mission of three fire dragons is one win from its goal again.
+    record.Set({{"dragon_mission_p", each.points}, {"achieved_step", each.step}, {"_cleared_mission_ids", Value()}});
     // Met again at its first level.
     (*server)["user_dragons"].AtBy({{"user_id", kMe}, {"dragon_id", 1}})["max_win_level"] = 0;
+    client->Post("dragon_battles/init");
+    (*server)["user_dragon_battle_missions"].AtBy({{"user_id", kMe}, {"dragon_battle_mission_id", 1}})["amount"] = 2;
     const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
     Row& fought = Chased();
     ASSERT_EQ(fought["dragon_id"], 1);
@@ -125,6 +127,10 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
     EXPECT_EQ(won["drops"].Items()[0]["beast_id"], 20003);
     EXPECT_EQ(fought["drop_rate"], 30);
     EXPECT_EQ(fought["max_drop_rate"], 60);
+    // The client knows a mission as achieved by the player's having no row of it, which nothing makes again.
+    client->Post("dragon_battles/init");
+    EXPECT_EQ((*server)["user_dragon_battle_missions"].Count({{"user_id", kMe}, {"dragon_battle_mission_id", 1}}), 0);
+    EXPECT_EQ((*server)["user_dragon_battle_missions"].Count({{"user_id", kMe}}), 2);
   }
 }
 
