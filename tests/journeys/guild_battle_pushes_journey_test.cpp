@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/content/theme.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "guildbattle/live/battle_log_ctrl.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -56,6 +58,53 @@ TEST_F(GuildBattlePushesJourney, APushOlderThanTheLastAppliedIsDroppedWhole) {
   player.Wait(2);
   EXPECT_FALSE(Holds(999999));
   EXPECT_GE(State()->GuildBattle->Status->BattleP, points);
+}
+
+// Rows go into the log one a tick, four a tick while more than five wait, and the table keeps its newest rows up to the
+// limit.
+TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
+  constexpr int LIMIT = 12;
+  server["global_settings"].First()["battle_current_log_limit"] = LIMIT;
+  server.PauseActors();
+  EnterBattle().Wait(3);
+  const Ref<SceneObject> table = World::FindComponent<BattleLogCtrl>()->Object()->FindById("BattleLogTable");
+  // The numbers of the rows that the test sent, as the table holds them.
+  const auto ours = [&] {
+    std::set<int> numbers;
+    for (const Ref<SceneObject>& row : table->Children()) {
+      const Ref<SceneObject> text = row->FindById("ShortTextLabel");
+      const std::string shown = text ? text->Get<Label>()->Text() : "";
+      if (shown.starts_with("新着")) numbers.insert(std::stoi(shown.substr(std::string("新着").size())));
+    }
+    return numbers;
+  };
+  const auto send = [&](int first, int last) {
+    server::List logs;
+    for (int n = first; n <= last; ++n) {
+      logs.push_back(server::Row{{"id", 900'000 + n}, {"kind", 1}, {"short_text", "新着" + std::to_string(n)}});
+    }
+    server.Publish(CHANNEL, {{"logs", logs}}, true);
+  };
+  send(1, 9);
+  std::vector<std::size_t> counts{0};
+  player.WaitFor(
+      [&] {
+        if (ours().size() != counts.back()) counts.push_back(ours().size());
+        return counts.back() == 9;
+      },
+      20);
+  EXPECT_EQ(counts, (std::vector<std::size_t>{0, 4, 5, 6, 7, 8, 9}));
+
+  send(10, 15);
+  int mostRows = 0;
+  player.WaitFor(
+      [&] {
+        mostRows = std::max(mostRows, static_cast<int>(table->ChildCount()) - 1);
+        return ours().contains(15);
+      },
+      20);
+  EXPECT_EQ(mostRows, LIMIT);
+  EXPECT_EQ(ours(), (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})) << "the oldest went";
 }
 
 TEST_F(GuildBattlePushesJourney, ARepeatedPushAddsNoEntryTwice) {
