@@ -223,7 +223,8 @@ void PayJoinedMembers(World& world, const Row& history, const Rows& members) {
   }
 }
 
-// The guild's records since its founding, in the battle term and in the week (from Monday) grow by each battle.
+// The guild's records since its founding and in the battle term grow by each battle; the week's follow from the
+// histories (below).
 void CountIntoSummary(World& world, const Row& history, const Row& battle) {
   Row& summary = world["guild_summaries"].FindOrInsert({{"guild_id", history["guild_id"]}});
   const char* result = history["judge"].Int() == 1 ? "wins" : history["judge"].Int() == 2 ? "loses" : "draws";
@@ -234,10 +235,6 @@ void CountIntoSummary(World& world, const Row& history, const Row& battle) {
   if (summary["battle_term_from"].Int() <= start && start < summary["battle_term_to"].Int()) {
     add(fmt::format("current_{}_count", result));
     add("current_attend_count");
-  }
-  if (StartOfWeek(start) == StartOfWeek(world.Now())) {
-    add(fmt::format("weekly_{}_count", result));
-    add("weekly_attend_count");
   }
   summary["max_gained_bp"] = std::max(summary["max_gained_bp"].Int(), history["battle_p"].Int());
   summary["max_damage"] = std::max(summary["max_damage"].Int(), history["max_damage"].Int());
@@ -312,10 +309,31 @@ void Total(World& world, Row& battle) {
 
 // The result is known as the loss time ends, so that a member who leaves the battle then finds it on the top page, and
 // its rewards at home.
+// The week (from Monday) of each guild's record is what its histories hold of this week, so that the guild page, the
+// history and the top page tell the same.
+void CountWeeks(World& world) {
+  const Time week = StartOfWeek(world.Now());
+  for (Row& summary : world["guild_summaries"].All()) {
+    std::int64_t counts[3] = {0, 0, 0};  // draws, wins, loses, as the judge numbers them
+    for (const Row& history : world["guild_battle_histories"].Where({{"guild_id", summary["guild_id"]}})) {
+      const std::int64_t judge = history["judge"].Int();
+      if (StartOfWeek(history["start_at"].Int()) == week && judge >= 0 && judge <= 2) ++counts[judge];
+    }
+    const Row weekly{{"weekly_wins_count", counts[1]},
+                     {"weekly_loses_count", counts[2]},
+                     {"weekly_draws_count", counts[0]},
+                     {"weekly_attend_count", counts[0] + counts[1] + counts[2]}};
+    for (const auto& [column, value] : weekly.Columns()) {
+      if (summary[column] != value) summary[column] = value;
+    }
+  }
+}
+
 void TotalEnded(World& world) {
   for (Row& battle : world["guild_battles"].Where({{"totaled", false}})) {
     if (world.Now() >= EndWithLossTime(battle)) Total(world, battle);
   }
+  CountWeeks(world);
 }
 
 }  // namespace

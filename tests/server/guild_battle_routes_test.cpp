@@ -11,6 +11,8 @@ TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps
   server["guild_battle_stamps"].Insert(
       {{"id", 1}, {"start_at", TestServer::START - kDay}, {"end_at", TestServer::START + kDay}});
   EXPECT_EQ(client.Post("guild_battles/match")["guild_battle"]["id"], 11);
+  // The week's records follow from the histories from the first tick on.
+  server.SetNow(TestServer::START + 1);
   const Row summaryBefore = server["guild_summaries"].AtBy({{"guild_id", 1}});
   const Row enemySummaryBefore = server["guild_summaries"].AtBy({{"guild_id", 2}});
   // The day's rule halves what a skill costs, here 10 AP.
@@ -56,6 +58,14 @@ TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps
     EXPECT_EQ(after["draws_count"], before["draws_count"]);
   }
   const Row& summary = server["guild_summaries"].AtBy({{"guild_id", 1}});
+  // The week holds what the history shows of it.
+  const Time week = StartOfWeek(server.World().Now());
+  EXPECT_EQ(
+      summary["weekly_wins_count"].Int() + summary["weekly_loses_count"].Int() + summary["weekly_draws_count"].Int(),
+      static_cast<std::int64_t>(server["guild_battle_histories"]
+                                    .Where({{"guild_id", 1}})
+                                    .Filter([&](const Row& h) { return StartOfWeek(h["start_at"].Int()) == week; })
+                                    .size()));
   EXPECT_EQ(summary["max_gained_bp"].Int(), std::max(summaryBefore["max_gained_bp"].Int(), ours["battle_p"].Int()));
   EXPECT_EQ(server["user_guild_battle_histories"].Count({{"guild_battle_history_id", ours.Id()}}),
             server["guild_battle_members"].Count({{"guild_battle_match_id", 11}}));
