@@ -19,8 +19,10 @@
 namespace olvane {
 namespace {
 
-// Larger than any picture of the game; keeps a forged header from asking for gigabytes.
+// Larger than any picture of the game (the largest atlas has five million pixels); keeps a forged header from asking
+// for gigabytes, or for a quarter of one with a few bytes that claim 8192 by 8192.
 constexpr std::uint32_t MAX_SIDE = 8192;
+constexpr std::uint64_t MAX_PIXELS = std::uint64_t{1} << 24;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -33,6 +35,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int length) {
 
 std::optional<PixelSize> Plausible(std::uint32_t width, std::uint32_t height) {
   if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
+  if (std::uint64_t{width} * height > MAX_PIXELS) return std::nullopt;
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -102,6 +103,25 @@ TEST(Bitmap, APictureIsDecodedOnlyAtTheSizeItWasAcceptedAt) {
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->Size(), Bitmap::PeekSize(lying));
   EXPECT_FALSE(Bitmap::Decode(lying, {2, 2}));
+}
+
+// A whole PNG whose header claims another size, as a few hundred bytes of a hostile server can.
+std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
+  std::string png = Bitmap(4, 4, RED).EncodePng();
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  const std::uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(checksum >> (24 - 8 * i));
+  return png;
+}
+
+TEST(Bitmap, AHeaderClaimingMorePixelsThanAnyPictureOfTheGameIsRefused) {
+  ASSERT_EQ(Bitmap::PeekSize(PngClaiming(2048, 2560)), (PixelSize{2048, 2560})) << "an atlas of the game";
+  for (const auto& [width, height] : {std::pair(8192u, 8192u), std::pair(8192u, 4096u), std::pair(16384u, 16u)}) {
+    EXPECT_FALSE(Bitmap::PeekSize(PngClaiming(width, height))) << width << "x" << height;
+  }
 }
 
 // Splits a JPEG before its last scan and before its end, so that the scan can be repeated.
