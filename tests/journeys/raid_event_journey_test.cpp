@@ -49,6 +49,8 @@ TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
 
 TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   server.PauseActors();
+  // The fall brings the contribution points past the first reward of 1,500.
+  server["user_raids"].At(1)["point"] = 1400;
   EnterWith({RED_SLIME, GREEN_SLIME});
   HuntAll();
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
@@ -68,6 +70,13 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor("raid_defeated", 10).Shot("raid/defeat", 0.3f);
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);
   player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/result_rewards");
+  // The reached reward is named as reached, beside the stamp; the one still ahead as the next.
+  const auto caption = [&](const char* panel) {
+    const Ref<SceneObject> found = player.Find(panel)->FindDeep("nextCaption");
+    return found ? found->Get<Label>()->Text() : std::string("no caption");
+  };
+  EXPECT_EQ(caption("eventPointReward"), "達成報酬");
+  EXPECT_EQ(caption("killCountReward"), "次の報酬");
   player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/result_supporters");
   player.TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");

@@ -69,6 +69,7 @@ void RaidBattleRewardInfoCtrl::Init(RaidEventReward::KIND rewardKind, std::int64
   const Rec<RaidEventReward> shown = got ? got : raid->NextReward(rewardKind);
   stamp->SetActive(got != nullptr);
   noAchievementUI->SetActive(got == nullptr);
+  nextCaption->SetText(got ? "達成報酬" : "次の報酬");
   if (!shown) {
     // The end of every ladder: nothing is left to reach.
     achievementCount->SetText("");

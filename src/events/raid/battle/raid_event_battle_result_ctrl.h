@@ -35,6 +35,8 @@ class RaidBattleRewardInfoCtrl : public Component {
                                   float animSeconds);
 
   Wired<Label> nextPoint{this, "nextPoint"};
+  // What the threshold is: the next reward, or the one that this battle reached.
+  Wired<Label> nextCaption{this, "nextCaption"};
   Wired<Picture> itemTexture{this, "itemTexture"};
   Wired<Label> itemAmount{this, "itemAmount"};
   Wired<Label> itemName{this, "itemName"};
