@@ -90,18 +90,19 @@ Row ThrowDart(Request& request, const Row& gacha) {
   return dart;
 }
 
-// Five balls out of the wonder box, each by what is left of its kind; each prize is given at once.
+// Five balls out of the wonder box, each by what is left of its kind; each prize is given at once. The box goes out as
+// it stood before the draw: the presentation counts it down by the balls that come out.
 Row DrawWonderBalls(Request& request, const Row& gacha) {
   World& world = request.world;
   Row wonder;
+  for (const Row& prize : world["wonder_boxes"].Where({{"gacha_id", gacha.Id()}})) {
+    wonder["box"].Add(
+        prize.Only({"item_id", "rarity", "sort_order", "cutin_effect_rate", "limit_count", "remain_count"}));
+  }
   for (std::int64_t i = 0; i < std::max<std::int64_t>(1, gacha["lot_count"].Int()); ++i) {
     const Row* prize = TakeFromStock(request, gacha, "wonder_boxes", "remain_count");
     if (!prize) break;
     wonder["hit_items"].Add(prize->Only({"item_id", "rarity"}));
-  }
-  for (const Row& prize : world["wonder_boxes"].Where({{"gacha_id", gacha.Id()}})) {
-    wonder["box"].Add(
-        prize.Only({"item_id", "rarity", "sort_order", "cutin_effect_rate", "limit_count", "remain_count"}));
   }
   return wonder;
 }
