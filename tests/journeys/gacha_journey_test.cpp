@@ -293,6 +293,12 @@ TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
 }
 
 TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
+  const auto boxHolds = [&] {
+    std::int64_t balls = 0;
+    for (const server::Row& entry : server["wonder_boxes"].All()) balls += entry["remain_count"].Int();
+    return balls;
+  };
+  const std::int64_t before = boxHolds();
   OpenLineup().ScrollTo("ワンダーガチャ");
   Draw(Target("5回引く").Nth(1));
   PullSword();
@@ -307,10 +313,15 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   player.WaitFor([&] { return wonder()->Object()->Get<Animator>()->Enabled(); }, 30)
       .Wait(1.5f)
       .Shot("gacha/wonder_drum");
+  // The counter of all the balls starts from the box as it was before the draw, and ends as it is after.
+  const auto counted = [] { return World::FindComponent<CollaboGachaWoReference>()->m_LabelRemainAll->Text(); };
+  EXPECT_EQ(counted(), std::to_string(before));
   const Ref<SceneObject> extra = player.Find(Target("PrizeItem").In("SpecialRightIconParent"));
   ASSERT_TRUE(extra);
   player.WaitFor([&] { return extra->GetInChildren<Picture>()->GetTexture() != nullptr; }, 5);
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
+  EXPECT_EQ(counted(), std::to_string(before - 5));
+  EXPECT_EQ(boxHolds(), before - 5);
   // "おめでとう!" says what the five balls won, by prize class.
   const std::string won = World::FindComponent<CollaboGachaWoReference>()->m_WonLabel->PlainText();
   EXPECT_TRUE(won.find("等 ") != won.npos || won.find("特賞 ") != won.npos) << won;
