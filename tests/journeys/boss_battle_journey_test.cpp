@@ -1,5 +1,6 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/sprite.h"
 #include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
@@ -96,6 +97,8 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
 
   // The result, a tap for each of its sections, and the map with the points won.
   player.WaitFor("獲得報酬", 30).Wait(2.5f).Shot("boss/result_rewards");
+  // Gacha points wear the home header's icon, not the jewels'.
+  EXPECT_EQ(player.Find("gachaPLabel")->Parent()->Child(0)->Get<Sprite>()->SpriteName(), "hud_gacha_point");
   EXPECT_EQ(Clock::TimeScale(), 1);
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_missions");
   player.TapAt(SCREEN_CENTRE).WaitFor("卵ドロップ率の上限", 5).Wait(1.2f).Shot("boss/result_drop_rate");
