@@ -127,6 +127,18 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   EXPECT_EQ(Fought()["hp"].Int(), 1000000 - Page()->TotalDamage());
 }
 
+// Misses alone do not fell even the first level of the weakest dragon; the hits of one attack do.
+TEST_F(BossBattleJourney, AFightOfMissesLeavesTheDragonStanding) {
+  const int orbs = OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 60);
+  EXPECT_EQ(Page()->TargetResultDataText(), std::string(orbs, '0') + ",");
+  const server::Row& fought = server["user_dragons"].AtBy({{"user_id", 1}, {"battle_count", 1}});
+  EXPECT_EQ(fought["win_count"].Int(), 0) << "dealt " << Page()->TotalDamage();
+  EXPECT_TRUE(fought["chased"].Bool());
+}
+
 TEST_F(BossBattleJourney, AFailedResultIsSentAgainUnchangedAfterTheResendDialog) {
   SetDragonHp(1000000);
   OpenBattle();
