@@ -1,5 +1,6 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 
+#include "base/errors.h"
 #include "shell/dialogs/alert.h"
 #include "shell/web/web_view_manager.h"
 
@@ -114,8 +115,8 @@ void KsDialogManager::Answer(const Ref<Alert>& window, const Action& action) {
   const int shownBefore = shownCount;
   try {
     if (action) action();
-  } catch (const std::exception& error) {
-    Log::Error(std::string(error.what()) + " in a dialog's action");
+  } catch (const std::exception&) {
+    Log::Error(ErrorText(std::current_exception()) + " in a dialog's action");
   }
   if (shownCount == shownBefore || latestWindow != window) Close(window);
 }

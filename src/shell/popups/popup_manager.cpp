@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "engine/animation/tweener.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
@@ -20,8 +21,8 @@ void Initialize(const Ref<SceneObject>& popup, const Params& param) {
   const std::string name = popup->Name();
   try {
     component->Init(param);
-  } catch (const std::exception& error) {
-    Log::Error(std::string(error.what()) + " in the Init of " + name);
+  } catch (const std::exception&) {
+    Log::Error(ErrorText(std::current_exception()) + " in the Init of " + name);
     PopupManager::DestroyPopup(popup);
   }
 }
@@ -29,8 +30,8 @@ void Initialize(const Ref<SceneObject>& popup, const Params& param) {
 void RunOnClose(const PopupManager::OnClose& onClose) {
   try {
     if (onClose) onClose();
-  } catch (const std::exception& error) {
-    Log::Error(std::string(error.what()) + " in a popup's close callback");
+  } catch (const std::exception&) {
+    Log::Error(ErrorText(std::current_exception()) + " in a popup's close callback");
   }
 }
 
