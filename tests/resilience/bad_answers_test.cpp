@@ -783,8 +783,8 @@ const Errand ERRANDS[] = {
     {.paths = {"dragon_battles/seek_dragon", "dragon_battles/attack_dragon"},
      .steps = [](Player& p) { EnterBossBattle(p), p.WaitFor("hb_tap_prompt", 30).TapAt({360, 640}).Wait(20); },
      .scenario = "dragon_battle",
-     // The dialog of a result that could not be sent offers the title.
-     .toTitle = {{"dragon_battles/attack_dragon", FAILURES}}},
+     // The dialog of a result that could not be sent, or whose answer cannot be read, offers the title.
+     .toTitle = {{"dragon_battles/attack_dragon", ANSWER_MISHAPS}}},
     {.paths = {"dragon_battles/init"},
      .steps = [](Player& p) { p.Tap("bossButton").Wait(2); },
      .scenario = "dragon_battle"},

@@ -109,7 +109,8 @@ Coroutine<bool> HomeBossPage::BeforeInit(Params param) {
   }
 
   const Data answer = co_await DragonBattleApi::SeekDragon(map ? map->Id : param.Get<std::int64_t>(PARAM_MAP_ID));
-  if (ApiCommon::HasError(answer)) {
+  // Without its token the battle's result could never be sent.
+  if (ApiCommon::HasError(answer) || answer["token"].ToString().empty()) {
     GoBackToMap();
     co_return false;
   }
