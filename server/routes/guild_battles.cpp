@@ -305,10 +305,11 @@ ACTOR("guild battle chat", 45) {
   }
 }
 
-// Both guilds of every running battle: about one action every few seconds, now of this side, now of that.
+// Both guilds of every running battle, its loss time included: about one action every few seconds, now of this side,
+// now of that.
 ACTOR("guild battle members", 6) {
   for (Row& match : world["guild_battle_matches"].All()) {
-    if (!IsFighting(world, match) || king::KingOf(world, match)) continue;
+    if (!IsRunning(world, match) || king::KingOf(world, match)) continue;
     Advance(world, match, at);
     if (Draw(world, "guild battle sides", 0, 1) == match["side"].Int() % 2) ActForSomeone(world, match);
   }

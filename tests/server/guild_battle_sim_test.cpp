@@ -148,5 +148,23 @@ TEST(GuildBattlePace, APlayerInFrontStandsMostOfTheBattleAndFaintsOnlyNowAndThen
   EXPECT_GT(world["guild_battle_logs"].Count({{"guild_id", 2}}), 30) << "the enemy keeps fighting";
 }
 
+// The loss time is played on: the members keep acting, so the scores still move until it ends.
+TEST(GuildBattlePace, TheMembersPlayOnThroughTheLossTime) {
+  TestServer server{{.scenario = "guild_battle_running"}};
+  World& world = server.World();
+  const Row& battle = world["guild_battles"].At(world["guild_battle_matches"].At(11)["guild_battle_id"]);
+  const std::int64_t end = battle["end_at"].Int();
+  const std::int64_t lossTime = battle["loss_time"].Int();
+  ASSERT_GT(lossTime, 10);
+  server.SetNow(static_cast<double>(end));
+  const auto scores = [&] {
+    return world["guild_battle_matches"].At(11)["battle_p"].Int() +
+           world["guild_battle_matches"].At(12)["battle_p"].Int();
+  };
+  const std::int64_t atTheEnd = scores();
+  for (std::int64_t second = 1; second < lossTime; ++second) server.SetNow(static_cast<double>(end + second));
+  EXPECT_GT(scores(), atTheEnd);
+}
+
 }  // namespace
 }  // namespace olvane::server
