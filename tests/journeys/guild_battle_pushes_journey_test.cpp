@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/content/theme.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/live/battle_log_ctrl.h"
@@ -60,8 +61,8 @@ TEST_F(GuildBattlePushesJourney, APushOlderThanTheLastAppliedIsDroppedWhole) {
   EXPECT_GE(State()->GuildBattle->Status->BattleP, points);
 }
 
-// Rows go into the log one a tick, four a tick while more than five wait, and the table keeps its newest rows up to the
-// limit.
+// Rows go into the log one a tick, four a tick while more than five wait, and only now and then while the player has
+// scrolled down the log; the table keeps its newest rows up to the limit.
 TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
   constexpr int LIMIT = 12;
   server["global_settings"].First()["battle_current_log_limit"] = LIMIT;
@@ -95,7 +96,16 @@ TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
       20);
   EXPECT_EQ(counts, (std::vector<std::size_t>{0, 4, 5, 6, 7, 8, 9}));
 
+  // Scrolled down the log, the player holds the rows back: one comes now and then, not four a tick.
+  const Ref<ScrollView> scroll = World::Find("scrollRootUIScrollView")->Get<ScrollView>();
+  scroll->SetPosition({0, 700});
+  ASSERT_GE(scroll->Position().y, 600);
   send(10, 15);
+  player.WaitFor([&] { return ours().contains(10); }, 10);
+  EXPECT_FALSE(ours().contains(11)) << "held back while scrolled";
+  player.Wait(0.7f);
+  EXPECT_FALSE(ours().contains(11)) << "held back while scrolled";
+  scroll->SetPosition({0, 0});
   int mostRows = 0;
   player.WaitFor(
       [&] {
