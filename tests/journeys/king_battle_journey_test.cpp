@@ -199,8 +199,11 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
 
 TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) {
   server.PauseActors();
-  EnterBattle().Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Shot("king/hero_popup").Tap("閉じる");
-  player.DoesNotSee("英雄召喚").Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("king/heart_popup");
+  // The player's panel alone shows HP and AP; the gauges show where a popup borrows them.
+  EnterBattle();
+  EXPECT_FALSE(player.CanSee("HpValue"));
+  player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue").Shot("king/hero_popup").Tap("閉じる");
+  player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("king/heart_popup");
 }
 
 struct AtlasBattleJourney : KingBattleJourney {
