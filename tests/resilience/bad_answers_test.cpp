@@ -86,10 +86,11 @@ struct Errand {
   std::vector<std::pair<const char*, std::vector<Mishap>>> toTitle = {};
 };
 
-// An error that the errand's screens log after each mishap of an answer.
-std::vector<std::pair<Mishap, const char*>> AfterEveryMishap(const char* text) {
+// An error that the errand's screens log after each of these mishaps of an answer.
+std::vector<std::pair<Mishap, const char*>> AfterEveryMishap(const char* text,
+                                                             const std::vector<Mishap>& mishaps = ANSWER_MISHAPS) {
   std::vector<std::pair<Mishap, const char*>> logs;
-  for (const Mishap mishap : ANSWER_MISHAPS) logs.emplace_back(mishap, text);
+  for (const Mishap mishap : mishaps) logs.emplace_back(mishap, text);
   return logs;
 }
 
@@ -1007,11 +1008,15 @@ const Errand ERRANDS[] = {
          },
      .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
      .settings = "PurchaseService,Mock"},
-    {{"collaborations/archive_mission"},
-     [](Player& p) {
-       static_cast<TestDevice&>(Device::Current()).launchUrl = "olvane://summerFes";
-       p.Minimize().Wait(1).Restore().Wait(2).Tap("ユニット").Wait(1).Tap("ホーム");
-     }},
+    {.paths = {"collaborations/archive_mission"},
+     .steps =
+         [](Player& p) {
+           static_cast<TestDevice&>(Device::Current()).launchUrl = "olvane://summerFes";
+           p.Minimize().Wait(1).Restore().Wait(2).Tap("ユニット").Wait(1).Tap("ホーム");
+         },
+     // A report that the server refused stays to be sent again, and says so.
+     .logs = AfterEveryMishap("通信エラー: CollaborationsApi", {Mishap::Refused, Mishap::TimeOut, Mishap::Status500,
+                                                              Mishap::CutBody, Mishap::Errors})},
     {{"campaign/banner_tracker"},
      [](Player& p) {
        p.Wait(1);
@@ -1068,11 +1073,14 @@ const Errand ERRANDS[] = {
        p.Tap("データ引き継ぎ").Tap("アカウントで復旧");
        FillRestoreForm(p).Tap("復旧する").Tap("閉じる");
      }},
-    {{"init/transfer", "init/transferred"},
-     [](Player& p) {
-       OpenLink("transfer");
-       p.Wait(1).Type("code", "MINAMO22").Type("label", "ミナモ").Tap("引き継ぐ").Tap("閉じる");
-     }},
+    {.paths = {"init/transfer", "init/transferred"},
+     .steps =
+         [](Player& p) {
+           OpenLink("transfer");
+           p.Wait(1).Type("code", "MINAMO22").Type("label", "ミナモ").Tap("引き継ぐ").Tap("閉じる");
+         },
+     // A transfer that has been made starts the game again from the title, whatever its report meets.
+     .toTitle = {{"init/transferred", ANSWER_MISHAPS}}},
     {.paths = {"init/test_users"},
      .steps = [](Player& p) { p.Tap("ユーザー選択").Tap("ミナモ"); },
      .fromTitle = true,
