@@ -710,7 +710,14 @@ const Errand ERRANDS[] = {
     {.paths = {"guild_region_battle/index"},
      .steps = [](Player& p) { p.Tap("regionBattleInfoButton").Wait(1); },
      .scenario = "region_battle",
-     .logs = {{Mishap::EmptyMap, "所属同盟が不明です"}, {Mishap::EmptyMap, "同盟情報が不明です。"}}},
+     .logs = [] {
+       // The page that cannot open says so in the log, as does a world without the player's union.
+       auto logs = AfterEveryMishap("通信エラー！タイトル戻す", FAILURES);
+       logs.insert(logs.end(), {{Mishap::Status500, "通信エラー！タイトル戻す"},
+                                {Mishap::EmptyMap, "所属同盟が不明です"},
+                                {Mishap::EmptyMap, "同盟情報が不明です。"}});
+       return logs;
+     }()},
     {.paths = {"guild_region_battle/decide_attack"},
      .steps =
          [](Player& p) {
@@ -730,7 +737,8 @@ const Errand ERRANDS[] = {
            EnterRegionBattle(p);
            p.Tap("活躍ギルド");
          },
-     .scenario = "region_battle,region_battle_after_battle"},
+     .scenario = "region_battle,region_battle_after_battle",
+     .logs = {{Mishap::EmptyMap, "活躍ギルドのデータがありません"}}},
     {.paths = {"guild_region_battle/union_messages", "guild_region_battle/message",
                "guild_region_battle/guild_message"},
      .steps =
