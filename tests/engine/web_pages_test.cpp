@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 
 #include "base/text.h"
 #include "base/url.h"
@@ -109,6 +110,19 @@ TEST(WebPages, AStyleSheetWithACommentLeftOpenEndsThere) {
     ASSERT_NE(shown, page.pieces.end()) << given.html;
     if (given.color) EXPECT_EQ(std::get<PageLayout::Text>(shown->look).color, *given.color) << given.html;
   }
+}
+
+// A cell that spans rows would have the library read cells past the table's end.
+TEST(WebPages, ACellKeepsToItsOwnRow) {
+  const PageLayout page = LayOutPage("<table><tr><td rowspan=\"3\">一</td><td>二</td></tr><tr><td>三</td></tr></table>",
+                                     "http://localhost/web/page", {720, 1014}, {});
+  std::map<std::string, Rect> areas;
+  for (const PageLayout::Piece& piece : page.pieces) {
+    if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) areas[text->text] = piece.area;
+  }
+  ASSERT_EQ(areas.size(), 3u);
+  EXPECT_EQ(areas["三"].min.x, areas["一"].min.x) << "the second row starts under the first cell";
+  EXPECT_GT(areas["三"].min.y, areas["一"].max.y - 1);
 }
 
 }  // namespace

@@ -115,6 +115,11 @@ class Watched final : public Base {
     stop.Check();
     Base::draw(context, x, y, clip);
   }
+  // The library lays a cell that spans more rows than follow it out of cells that are not there, and crashes on some
+  // of them. No page of the game's spans rows, so no cell does: each keeps to its own row.
+  void set_attr(const char* name, const char* value) override {
+    if (std::string_view(name) != "rowspan") Base::set_attr(name, value);
+  }
 
  private:
   const LayoutStop& stop;
