@@ -1,4 +1,6 @@
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
@@ -185,6 +187,35 @@ TEST_F(GuildJourney, AGuildWithNobodyLeftToAppointSaysSo) {
   player.Tap(Target("任命").In("21_position_001")).Sees("未任命のメンバーがいないため");
   player.Shot("guild/positions_nobody");
   EXPECT_TRUE(PageManager::IsCurrentPage("Page/PositionPage")) << "the select page does not open";
+}
+
+// Twenty positions a page: the vacant ones of a guild with many come over pages, each position once.
+TEST_F(GuildJourney, VacantPositionsComeTwentyAPage) {
+  for (int n = 0; n < 24; ++n) {
+    const int id = 300 + n;
+    server["positions"].Insert(
+        {{"id", id}, {"name", "post" + std::to_string(n)}, {"label", "役" + std::to_string(n)}, {"sort_order", id}});
+    server["guild_positions"].Insert({{"guild_id", 1}, {"position_id", id}, {"gain_day", server.World().Now()}});
+  }
+  OpenPage("Page/GuildPage").ScrollTo("役職").Tap("役職").Tap("未任命の役職").Sees("21_position_001");
+  // The positions that the shown page lists, by their names.
+  const auto listed = [&] {
+    std::set<std::string> names;
+    for (const Ref<SceneObject>& row : player.Find("noAppointTable")->Children()) {
+      if (!row->Name().starts_with("21_position_")) continue;
+      names.insert(row->FindById("nameLabel")->Get<Label>()->PlainText());
+    }
+    return names;
+  };
+  const std::set<std::string> first = listed();
+  EXPECT_EQ(first.size(), 20u);
+  player.Tap(Target("2").In("pagerFooterAnchor")).Shot("guild/positions_vacant_page2");
+  const std::set<std::string> second = listed();
+  EXPECT_GE(second.size(), 4u);
+  EXPECT_LT(second.size(), 20u);
+  for (const std::string& name : second) EXPECT_FALSE(first.contains(name)) << name << " on both pages";
+  player.Tap(Target("1").In("pagerFooterAnchor"));
+  EXPECT_EQ(listed(), first);
 }
 
 TEST_F(GuildJourney, AppointingAndRemovingAMember) {
