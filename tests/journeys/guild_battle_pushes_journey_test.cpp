@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <tuple>
 
 #include "engine/content/theme.h"
 #include "engine/controls/scroll_view.h"
@@ -7,6 +9,7 @@
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
@@ -115,6 +118,58 @@ TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
       20);
   EXPECT_EQ(mostRows, LIMIT);
   EXPECT_EQ(ours(), (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})) << "the oldest went";
+}
+
+// On entering, the rows that the player has not seen bring balloons: one a member, for the member's newest row.
+TEST_F(GuildBattlePushesJourney, EnteringBringsOneBalloonAMemberForTheRowsNotYetSeen) {
+  server.PauseActors();
+  server["guild_battle_logs"].EraseWhere({{"guild_battle_id", 11}});
+  const std::int64_t now = server.World().Now();
+  constexpr int ASSAULT = 101, HEAL = 301, SHOOT = 501;
+  // Raven assaults, Komugi heals, then Raven shoots.
+  const std::tuple<int, int, int, int> rows[] = {{5, ASSAULT, 10060, 30}, {6, HEAL, 10116, 20}, {5, SHOOT, 10060, 10}};
+  int id = 990'000;
+  for (const auto& [user, skill, card, ago] : rows) {
+    server["guild_battle_logs"].Insert({{"id", ++id},
+                                        {"guild_battle_id", 11},
+                                        {"guild_id", 1},
+                                        {"user_id", user},
+                                        {"kind", skill / 100},
+                                        {"created_at", now - ago},
+                                        {"short_text", "行動"},
+                                        {"text", "行動した！"},
+                                        {"card_id", card},
+                                        {"skill_id", skill},
+                                        {"level", 10}});
+  }
+  // Each balloon that comes up, by the skill that it names; a balloon counted is marked.
+  std::multiset<std::string> named;
+  const auto look = [&] {
+    for (const std::string side : {"Player", "Enemy"}) {
+      for (const std::string anchor : {"Balloon", "BalloonBack"}) {
+        for (int at = 0; at < 5; ++at) {
+          const Ref<SceneObject> slot = World::Find(side + anchor + std::to_string(at));
+          if (!slot) continue;
+          for (const Ref<SceneObject>& balloon : slot->Children()) {
+            if (balloon->Name() == "counted") continue;
+            named.insert(balloon->Find("Label")->Get<Label>()->Text());
+            balloon->SetName("counted");
+          }
+        }
+      }
+    }
+  };
+  SignIn();
+  OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+  for (int tick = 0; tick < 40; ++tick) {
+    look();
+    player.Wait(0.1f);
+  }
+  const auto label = [](int skill) { return Skill::Find(skill)->Label; };
+  EXPECT_EQ(named.count(label(SHOOT)), 1u) << "the member's newest row";
+  EXPECT_EQ(named.count(label(HEAL)), 1u);
+  EXPECT_EQ(named.count(label(ASSAULT)), 0u) << "an older row of a member with a newer one";
+  EXPECT_EQ(named.size(), 2u);
 }
 
 TEST_F(GuildBattlePushesJourney, ARepeatedPushAddsNoEntryTwice) {
