@@ -9,16 +9,6 @@
 
 namespace olvane {
 
-namespace {
-
-std::int64_t Sum(const GuildUserAmounts& amounts) {
-  std::int64_t total = 0;
-  for (const auto& [member, amount] : amounts) total += amount;
-  return total;
-}
-
-}  // namespace
-
 Rec<GuildUser> EffectParameter::GetBetrayer() const {
   if (log->MainEffects.empty() || !log->MainEffects.front() || log->MainEffects.front()->Betrayer == 0) return nullptr;
   const std::int64_t id = log->MainEffects.front()->Betrayer;
@@ -64,9 +54,9 @@ bool EffectParameter::IsHeal() const { return SkillKindIs(static_cast<int>(Skill
 bool EffectParameter::IsBackup() const { return SkillKindIs(static_cast<int>(Skill::KIND::Backup)); }
 bool EffectParameter::IsShoot() const { return SkillKindIs(static_cast<int>(Skill::KIND::Shoot)); }
 
-std::int64_t EffectParameter::GetTotalDamage() const { return Sum(log->Damages); }
+std::int64_t EffectParameter::GetTotalDamage() const { return SumOf(log->Damages); }
 
-std::int64_t EffectParameter::GetTotalBarrierDamage() const { return Sum(log->BarrierDamages); }
+std::int64_t EffectParameter::GetTotalBarrierDamage() const { return SumOf(log->BarrierDamages); }
 
 int EffectParameter::GetComboCount() const {
   if (!log->HasCombo) return 1;
