@@ -275,11 +275,15 @@ TEST_F(GuildBattleLiveJourney, EachSidesRunningBreakShowsInAFrameThatHoldsItAndI
   player.Sees("までしか召喚できないから注意してね！").Shot("guildbattle/heart_running_ally");
   ExpectInsideTheFrame(player, "dozuzuBg");
   ExpectInsideTheFrame(player, "閉じる");
+  const auto heightOf = [&](const Target& part) { return Placement(*player.Find(part)).Bounds().Size().y; };
+  const float allyFrame = heightOf("popupFrame");
+  const float hint = heightOf("dozuzuBg");
   player.Tap("閉じる");
-  // The enemy's side has no hint.
+  // The enemy's side has no hint, and its frame gives up the hint's room.
   player.Tap("EnemyDragonActive").Sees("が召喚!!").DoesNotSee("dozuzuBg").Shot("guildbattle/heart_running_enemy");
   ExpectInsideTheFrame(player, "skill_01");
   ExpectInsideTheFrame(player, "閉じる");
+  EXPECT_LE(heightOf("popupFrame"), allyFrame - hint);
 }
 
 TEST_F(GuildBattleLiveJourney, AStampGoesOutAndComesBackAsABubble) {
