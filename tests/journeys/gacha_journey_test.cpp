@@ -56,7 +56,7 @@ class GachaJourney : public JourneyTest {
   Player& OpenLineup() { return StartGame().Tap("buttonGacha").Sees("レアガチャ10連"); }
 
   // A draw paid in jewels asks first, with its cost and the balance.
-  Player& Draw(const Target& button) { return player.Tap(button).Sees("ガチャを引く確認").Tap("引く"); }
+  Player& DrawWith(const Target& button) { return player.Tap(button).Sees("ガチャを引く確認").Tap("引く"); }
 
   // Swipes again after a cut-in that evolves the sword.
   Player& PullSword() {
@@ -90,7 +90,7 @@ TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
   const std::int64_t jewels = Held(JEWEL);
   const std::int64_t units = OwnedUnits();
   OpenLineup().Shot("gacha/lineup");
-  Draw("1回引く");
+  DrawWith("1回引く");
   WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/sword");
   EXPECT_EQ(server.Last("gachas/lots").Field("gacha_id"), "1");
   EXPECT_EQ(Held(JEWEL), jewels - 5);
@@ -151,7 +151,7 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   const std::int64_t jewels = Held(JEWEL);
   const std::int64_t units = OwnedUnits();
   OpenLineup();
-  Draw("10回引く");
+  DrawWith("10回引く");
   PullSword();
   WaitFor(Phase::CONSECUTIVE_SPREAD_ORB).Shot("gacha/orbs_spread", 1.2f);
   WaitFor(Phase::WAITING_TAP).Shot("gacha/ten_first_unit");
@@ -177,7 +177,7 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
 
   // Drawn without its presentation, the result page comes at once.
   player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
-  Draw("演出なしで1回引く");
+  DrawWith("演出なしで1回引く");
   player.Sees("1体の仲間が加わりました");
   EXPECT_EQ(server.Last("gachas/lots").Field("skipped"), "true");
   EXPECT_EQ(OwnedUnits(), units + 11);
@@ -187,7 +187,7 @@ TEST_F(GachaJourney, AnUltraRareDrawCanShowTheDemonLordsCutIn) {
   OnlyRarity(1, 4);
   settings = "GachaEffectDebug,True";
   StartGame().Tap("buttonGacha").Tap("キャンセル").Tap("決定").Sees("レアガチャ10連");
-  Draw("1回引く");
+  DrawWith("1回引く");
   player.Tap("まおうさま逆転演出(SR剣からUR剣)");
   WaitFor(Phase::START_WAIT_SWORD).Swipe(Toward::Up);
   WaitFor(Phase::SWORD_EVOLUTION_CUT_IN).Wait(1.5f).Shot("gacha/ur_cutin");
@@ -201,7 +201,7 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   const std::int64_t jewels = Held(JEWEL);
   OpenLineup();
   server.Next("gachas/lots").Errors("このガチャは終了しました。");
-  Draw("1回引く").Sees("このガチャは終了しました。").Tap("閉じる");
+  DrawWith("1回引く").Sees("このガチャは終了しました。").Tap("閉じる");
   player.WaitFor([&] { return server.Count("web/gachas/confirm") == 2; }).Sees("ガチャを引く確認");
   player.Tap("やめる").Sees("レアガチャ10連");
   EXPECT_EQ(Held(JEWEL), jewels);
@@ -216,7 +216,7 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   server["bundle_assets"].EraseWhere({{"file_name", "gacha/gacha_duel_1"}});
   player.Restart();
   StartGame().Tap("buttonGacha").ScrollTo("5回引く");
-  Draw("5回引く").ScrollTo("決闘の状況");
+  DrawWith("5回引く").ScrollTo("決闘の状況");
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
 
@@ -240,7 +240,7 @@ TEST_F(GachaJourney, AKillDuringThePresentationKeepsTheUnitsAndChargesOnce) {
   int draws = 0;
   for (const Phase moment : moments) {
     OpenLineup();
-    Draw("10回引く");
+    DrawWith("10回引く");
     ++draws;
     if (moment != Phase::START_WAIT_SWORD) PullSword();
     WaitFor(moment);
@@ -256,7 +256,7 @@ TEST_F(GachaJourney, AKillDuringThePresentationKeepsTheUnitsAndChargesOnce) {
 TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) {
   const std::int64_t jewels = Held(JEWEL);
   OpenLineup().ScrollTo("マジカルガチャ10連");
-  Draw(Target("10回引く").Nth(1));
+  DrawWith(Target("10回引く").Nth(1));
   player.WaitFor([&] { return World::FindComponent<MagicalGachaPage>() != nullptr; }).Wait(3.2f);
   const Ref<MagicalGachaPage> machine = World::FindComponent<MagicalGachaPage>();
   ASSERT_TRUE(machine);
@@ -277,7 +277,7 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
 
 TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
   OpenLineup().ScrollTo("ダーツガチャ");
-  Draw(Target("1回引く").Nth(1));
+  DrawWith(Target("1回引く").Nth(1));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto darts = [] { return World::FindComponent<DartsGachaMain>(); };
@@ -300,7 +300,7 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   };
   const std::int64_t before = boxHolds();
   OpenLineup().ScrollTo("ワンダーガチャ");
-  Draw(Target("5回引く").Nth(1));
+  DrawWith(Target("5回引く").Nth(1));
   PullSword();
   WaitFor(Phase::WAITING_TAP).Tap("スキップ");
   const auto wonder = [] { return World::FindComponent<CollaboGachaWoMain>(); };
@@ -335,7 +335,7 @@ TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   server["user_roulettes"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 12}, {"received", server::List{2, 4}}});
   OpenLineup().ScrollTo("URチケットガチャ");
-  Draw(Target("1回引く").Nth(2));
+  DrawWith(Target("1回引く").Nth(2));
   WaitFor(Phase::START_WAIT_SWORD).Wait(0.5f).Shot("gacha/roulette_rate");
   PullSword();
   WaitFor(Phase::WAITING_TAP).Wait(1).Shot("gacha/roulette_unit");
@@ -369,7 +369,7 @@ TEST_F(GachaJourney, TheLastPanelOfTheRouletteIsWonWithoutATurn) {
   server["user_roulettes"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 30}, {"received", server::List{1, 2, 3, 4, 5, 6, 8, 9}}});
   OpenLineup().ScrollTo("URチケットガチャ");
-  Draw(Target("1回引く").Nth(2));
+  DrawWith(Target("1回引く").Nth(2));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto roulette = [] { return World::FindComponent<RouletteGachaMain>(); };
@@ -392,7 +392,7 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
                                    {"fever_left", 2},
                                    {"was_fever", true}});
   OpenLineup().ScrollTo("スクラッチガチャ");
-  Draw(Target("1回引く").Nth(3));
+  DrawWith(Target("1回引く").Nth(3));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto scratch = [] { return World::FindComponent<ScratchGachaMain>(); };
@@ -430,7 +430,7 @@ TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
   server["user_stamp_cards"].Insert({{"user_id", PLAYER}, {"gacha_id", 11}, {"step", 5}});
   const std::int64_t powder = Held(POWDER);
   OpenLineup().ScrollTo("スタンプガチャ");
-  Draw(Target("1回引く").Nth(4));
+  DrawWith(Target("1回引く").Nth(4));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto stamp = [] { return World::FindComponent<StampGachaMain>(); };
@@ -450,7 +450,7 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   server["user_treasure_boards"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 12}, {"openeds", server::List{0, 2, 5}}, {"rounded_count", 0}});
   OpenLineup().ScrollTo("おたからパネルガチャ");
-  Draw(Target("1回引く").Nth(5));
+  DrawWith(Target("1回引く").Nth(5));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto treasure = [] { return World::FindComponent<TreasureGachaMain>(); };
@@ -475,7 +475,7 @@ TEST_F(GachaJourney, TheLastTreasurePanelRenewsTheBoard) {
   server["user_treasure_boards"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 12}, {"openeds", server::List{0, 1, 2, 3, 5, 6, 7, 8}}, {"rounded_count", 0}});
   OpenLineup().ScrollTo("おたからパネルガチャ");
-  Draw(Target("1回引く").Nth(5));
+  DrawWith(Target("1回引く").Nth(5));
   PullSword();
   WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
   const auto treasure = [] { return World::FindComponent<TreasureGachaMain>(); };
@@ -486,7 +486,7 @@ TEST_F(GachaJourney, TheLastTreasurePanelRenewsTheBoard) {
   player.Shot("gacha/treasure_renewal");
   player.WaitFor("ごほうび", 30).ScrollTo("ラインナップへ").Tap("ラインナップへ");
   player.ScrollTo("おたからパネルガチャ");
-  Draw(Target("1回引く").Nth(5));
+  DrawWith(Target("1回引く").Nth(5));
   player.WaitFor([&] { return server.Count("gachas/lots") == 2; }, 10);
   const server::Row& board = *server["user_treasure_boards"].FindBy({{"user_id", PLAYER}});
   EXPECT_EQ(board["rounded_count"].Int(), 1);
@@ -514,7 +514,7 @@ class DuelGachaJourney : public GachaJourney {
   // From the line-up to the duel's first choice.
   Player& DrawTheDuel() {
     OpenLineup().ScrollTo("5回引く");
-    Draw("5回引く");
+    DrawWith("5回引く");
     PullSword();
     WaitFor(Phase::WAITING_TAP).Tap("スキップ");
     return WaitForChoice();
