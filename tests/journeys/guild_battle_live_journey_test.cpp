@@ -1,10 +1,13 @@
 #include "engine/render/placement.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "framework/times.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/web_view_page.h"
 #include "tests/support/journey_test.h"
@@ -183,6 +186,45 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   player.WaitFor("待機中", 8).Shot("guildbattle/heart_waiting");
   player.Wait(40).Sees("発動中").Shot("guildbattle/heart_acting");
   EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
+}
+
+// Coming back to a running battle: from its first frame the page shows the AP and the dragon break as they stand
+// now, not as the last visit left them.
+TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFirstFrame) {
+  server.PauseActors();
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; }).Wait(2);
+  ASSERT_EQ(State()->ActionPoint, 55);
+  player.Tap("ホーム");
+  WaitForPage("Page/HomeQuestPage").Wait(1);
+  server.Me()["ap"] = 90;
+  server["guild_battle_matches"].At(11).Set({{"heart_id", 6},
+                                             {"heart_start_at", server.World().Now() - 5},
+                                             {"heart_latency_secs", 60},
+                                             {"heart_reaction_secs", 120},
+                                             {"heart_boot_guild_user_id", 1},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 1},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  std::vector<std::string> shown;
+  bool buttonShown = false;
+  player.Tap("battleButtonInBattle");
+  for (float waited = 0; waited < 6; waited += 1.0f / 60) {
+    if (PageManager::IsCurrentPage("Page/GuildBattlePage") && !PageManager::IsLoading()) {
+      const Ref<SceneObject> gauges = PageManager::GetCurrentPageObject()->FindById("Gauges");
+      if (gauges && gauges->ActiveInHierarchy())
+        shown.push_back(gauges->FindById("ApValue")->Get<SpriteLabel>()->Text());
+      buttonShown = buttonShown || player.CanTap("ドラブレ");
+    }
+    player.Wait(1.0f / 60);
+  }
+  player.Shot("guildbattle/come_back", 0);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_THAT(shown, testing::Not(testing::Contains(testing::HasSubstr("55/")))) << "the last visit's AP";
+  EXPECT_THAT(shown.back(), testing::StartsWith("90/"));
+  EXPECT_FALSE(buttonShown) << "the dragon break button of the last visit";
 }
 
 // A mate's dragon break of the player's side that waits for a sub break for another 30 s.

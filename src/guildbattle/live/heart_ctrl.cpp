@@ -16,6 +16,7 @@
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
@@ -70,6 +71,11 @@ void HeartCtrl::Init() {
   const Rec<UserDeck> deck = User::Me()->UsedDeck();
   hasSubBreak = deck && !deck->SelectedUserBeastSubbreaks().empty();
   popupCtrl = Object()->Get<PopupCtrl>();
+  // The sides show the battle as it stands from the first frame, before the page's first tick, so that a player
+  // coming back never sees the button of a dragon break that is already running. The tutorial sets its own.
+  if (TutorialManager::NowTutorial()) return;
+  UpdateSide(sides[0], false);
+  UpdateSide(sides[1], true);
 }
 
 void HeartCtrl::SyncUpdate() {
