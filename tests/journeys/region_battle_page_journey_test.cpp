@@ -410,3 +410,30 @@ TEST_F(RegionBattlePageJourney, BeforeItsStartTheHomeButtonExplainsTheEvent) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// Two days of battles fought: the history shows the day and battle picked in it, not the last one.
+struct RegionBattleTwoDaysJourney : RegionBattleTalkJourney {
+  RegionBattleTwoDaysJourney() {
+    const std::int64_t startAt = server["guild_region_battles"].At(1)["start_at"].Int();
+    server["guild_region_battles"].At(1).Set({{"start_at", startAt - 86400}, {"open_at", startAt - 2 * 86400}});
+  }
+};
+
+TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
+  Enter();
+  player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Tap("enableHistoryButton");
+  player.Sees("6/10").Sees("6/11");
+  const auto part = [&](const char* root, const char* path) { return player.Find(root)->Find(path); };
+  player.Tap(part("dateRoot", "Date_01/Btn_Date_Enable")).Tap(part("scheduleRoot", "Select_02/Btn_Select_Enable"));
+  player.Shot("region/history_pick_day").Tap("決定");
+  player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中");
+  EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("date"), "2024-06-10");
+  player.Sees("6/10 第2試合 19:00").Shot("region/history_day");
+  player.Tap("enableNextButton").Sees("6/10 第3試合").Tap("enableNextButton").Sees("6/11 第1試合");
+}
+
+}  // namespace
+}  // namespace olvane
