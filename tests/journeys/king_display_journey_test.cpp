@@ -121,6 +121,25 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   player.Shot("king/atlas_page_level_two");
 }
 
+TEST_F(AtlasDisplayJourney, TheMeteorsOnTheStageAreTheShieldsLeftAndFallOneByOne) {
+  server.PauseActors();
+  server["guild_battle_kings"].At(1)["shield_count"] = 3;
+  EnterBattle().Sees("残りメテオ");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EXPECT_EQ(Display()->StandingMeteors(), 3) << "a king that has lost two shields opens among three meteors";
+
+  DefaultAttack(player);
+  player.WaitFor([] { return Display()->PrevMeteoriteCount() == 2; });
+  EXPECT_EQ(Display()->StandingMeteors(), 2) << "the player's blow takes one meteor, and it does not come back";
+  player.Shot("king/atlas_meteors_two");
+
+  // A mate's blow, which only the push tells, takes the next one.
+  server.StepActors();
+  player.WaitFor([] { return Display()->PrevMeteoriteCount() == 1; }, 5);
+  EXPECT_EQ(Display()->StandingMeteors(), 1);
+  player.Wait(0.2f).Shot("king/atlas_meteor_falls");
+}
+
 struct AtlasDefendJourney : AtlasDisplayJourney {
   AtlasDefendJourney() : AtlasDisplayJourney("king_atlas_defend") {}
 };

@@ -468,10 +468,30 @@ void KingDragonInfoCtrlForAtlas::phase1StartMeteoriteAppearanceBegin() {
 }
 void KingDragonInfoCtrlForAtlas::phase1StartMeteoriteAppearanceFinish() { Show(phase1AppearEffect, false); }
 
+// The five meteors stand for the shields left: with fewer than five, the first ones are gone, so that each shield
+// knocked out takes the next meteor of the row.
+bool KingDragonInfoCtrlForAtlas::meteorHolds(int i) const {
+  return i >= METEORS - std::clamp(shieldCount(), 0, METEORS);
+}
+
+bool KingDragonInfoCtrlForAtlas::meteorStanding(int i) const {
+  return meteoRoots[i] && meteoRoots[i]->ActiveSelf() && meteos[i] && meteos[i]->ActiveSelf();
+}
+
+void KingDragonInfoCtrlForAtlas::burstMeteor(int i) {
+  Show(meteos[i], false);
+  Show(meteoDestroyEffects[i], true);
+}
+
 void KingDragonInfoCtrlForAtlas::MeteoriteAllAppearance() {
   const bool meteor = phase == BATTLE_PHASE::Meteor;
   for (int i = 0; i < METEORS; ++i) {
     if (!meteoRoots[i]) continue;
+    if (meteor && !meteorHolds(i)) {
+      // A shield already lost stays gone; one still up that the count has passed breaks now.
+      if (meteorStanding(i)) burstMeteor(i);
+      continue;
+    }
     if (meteos[i] && !meteos[i]->ActiveSelf()) meteoRoots[i]->SetActive(false);
     meteoRoots[i]->SetActive(meteor);
     Show(meteos[i], true);
@@ -481,17 +501,32 @@ void KingDragonInfoCtrlForAtlas::MeteoriteAllAppearance() {
   Show(meteoAllDestroyEffect, false);
 }
 
+int KingDragonInfoCtrlForAtlas::StandingMeteors() const {
+  int standing = 0;
+  for (int i = 0; i < METEORS; ++i) standing += meteorStanding(i) ? 1 : 0;
+  return standing;
+}
+
+void KingDragonInfoCtrlForAtlas::meteorsFollowCount() {
+  if (phase != BATTLE_PHASE::Meteor) return;
+  for (int i = 0; i < METEORS; ++i) {
+    if (!meteorHolds(i) && meteorStanding(i)) burstMeteor(i);
+  }
+}
+
 void KingDragonInfoCtrlForAtlas::meteoriteAllDefeat() {
   for (const Ref<SceneObject>& root : meteoRoots) Show(root, false);
   Show(meteoSubRoot, false);
   Show(meteoAllDestroyEffect, true);
 }
 
+// The blow breaks as many of the standing meteors as it knocked out, the first of the row first.
 void KingDragonInfoCtrlForAtlas::meteoriteDefeat(int count) {
-  const int broken = count <= 0 || count == METEORS ? METEORS : count < METEORS ? count : 0;
-  for (int i = 0; i < broken; ++i) {
-    Show(meteos[i], false);
-    Show(meteoDestroyEffects[i], true);
+  int broken = count <= 0 || count == METEORS ? METEORS : count < METEORS ? count : 0;
+  for (int i = 0; i < METEORS && broken > 0; ++i) {
+    if (!meteorStanding(i)) continue;
+    burstMeteor(i);
+    --broken;
   }
 }
 

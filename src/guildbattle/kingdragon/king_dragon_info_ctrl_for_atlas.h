@@ -81,8 +81,9 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   // A phase is starting or changing on screen.
   bool IsPhaseChanging() const { return phaseChangingFlg; }
 
-  // The king's reaction to an action; among the meteors, `count` of them break (all for 0 or less).
+  // The king's reaction to an action; among the meteors, `count` of those standing break (all for 0 or less).
   void PlayDamageMotion(int count);
+  // Brings the meteors back for the shields that the king holds.
   void MeteoriteAllAppearance();
   void BarrierBreakDescriptionActionInfoHide();
 
@@ -102,6 +103,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   static std::string FinisherCountdownText(TimeSpan remaining);
 
   int PrevMeteoriteCount() const { return prevMeteoriteCount; }
+  // How many of the five meteors stand on the stage now.
+  int StandingMeteors() const;
   std::int64_t TotalDamage() const { return totalDamage; }
 
   Template DamageSeatTemplate;
@@ -142,6 +145,10 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   // The models.
   void meteoriteAllDefeat();
   void meteoriteDefeat(int count);
+  bool meteorHolds(int i) const;
+  bool meteorStanding(int i) const;
+  void burstMeteor(int i);
+  void meteorsFollowCount();
   void barrierAppearance();
   void barrierIdle();
   void barrierBreak();

@@ -129,6 +129,8 @@ void KingDragonInfoCtrlForAtlas::meteoriteCountDown(int count) {
   setMeteoriteCountSprites(meteoriteCountSprites2, std::to_string(count));
   meteoriteCounterClips->Play(getMeteoriteCountAnimationName(prevMeteoriteCount, count));
   prevMeteoriteCount = count;
+  // A shield that a mate knocked out falls on the stage as the counter steps down.
+  meteorsFollowCount();
 }
 
 void KingDragonInfoCtrlForAtlas::resetMeteoriteCounter() {
