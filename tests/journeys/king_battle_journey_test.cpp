@@ -3,6 +3,7 @@
 #include "engine/content/scenes.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -204,6 +205,25 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   EXPECT_FALSE(player.CanSee("HpValue"));
   player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue").Shot("king/hero_popup").Tap("閉じる");
   player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("king/heart_popup");
+}
+
+// The king strikes on the clock, whatever window the player has open: what it takes from the player plays over the
+// stage and the panels, under the window.
+TEST_F(KingBattleJourney, TheDamageOfTheKingsStrikeDrawsUnderAnOpenWindow) {
+  server.PauseActors();
+  EnterBattle().Tap("英雄").Sees("英雄を呼ぶ");
+  server.StepActors();
+  const auto damage = [] {
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (label->Text() == "あなたへのダメージ" && label->Object()->ActiveInHierarchy()) return label;
+    }
+    return Ref<Label>();
+  };
+  player.WaitFor([&] { return damage() != nullptr; }, 8);
+  player.Wait(0.4f).Shot("king/hero_popup_under_strike", 0);
+  const Ref<SceneObject> window = player.Find("英雄を呼ぶ");
+  EXPECT_LT(Placement(*damage()->Object()).Order(), Placement(*window).Order());
+  EXPECT_LT(Placement(*player.Find("攻撃")).Order(), Placement(*window).Order()) << "the panels stay under it too";
 }
 
 struct AtlasBattleJourney : KingBattleJourney {
