@@ -9,6 +9,7 @@
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "shell/lists/gallery_view.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -205,6 +206,24 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   EXPECT_FALSE(player.CanSee("HpValue"));
   player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue").Shot("king/hero_popup").Tap("閉じる");
   player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("king/heart_popup");
+}
+
+// A kind's window shows its page numbers on their pill, or no pill at all.
+TEST_F(KingBattleJourney, EachSkillWindowShowsItsPageNumbersOrNoPill) {
+  server.PauseActors();
+  EnterBattle();
+  for (const char* kind : {"攻撃", "魔法", "回復"}) {
+    player.Tap(kind).Sees(std::string(kind) + "スキル").Shot(std::string("king/skill_select_") + kind);
+    int pills = 0;
+    for (const Ref<GalleryView>& gallery : World::FindComponents<GalleryView>()) {
+      const Ref<SceneObject> pill = gallery->Object()->FindById("pageIndicator");
+      if (!pill || !pill->ActiveInHierarchy()) continue;
+      ++pills;
+      EXPECT_TRUE(pill->Find("Current")->ActiveInHierarchy()) << "an empty pill under the " << kind << " skills";
+    }
+    EXPECT_LE(pills, 1);
+    player.Tap("閉じる");
+  }
 }
 
 // The king strikes on the clock, whatever window the player has open: what it takes from the player plays over the

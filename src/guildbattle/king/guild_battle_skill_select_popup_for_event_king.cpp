@@ -1,5 +1,7 @@
 #include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/content/bundle_contents.h"
 #include "engine/controls/button.h"
@@ -143,6 +145,10 @@ void GuildBattleSkillSelectPopupForEventKing::setActionItems(KIND kind) {
     setActionItem(view.defaultItem, defaultSkill);
     view.hasDefault = true;
   }
+  // The page numbers show over the pages; a pill with nothing in it stays away.
+  const bool paged =
+      std::ranges::any_of(list, [](const Rec<UserDeckSkill>& deckSkill) { return !deckSkill->Skill()->IsDefault(); });
+  view.showsPageNumbers = paged && list.size() != 1;
   if (list.size() == 1) {
     for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, false);
     return;
@@ -176,9 +182,10 @@ void GuildBattleSkillSelectPopupForEventKing::setSkillKind(KIND kind) {
   for (int at = 0; at < 3; ++at) {
     const bool shown = KINDS[at] == kind;
     KindView& view = views[at];
-    for (const Ref<SceneObject>& part : {view.title, view.gallery->Object(), view.pageLabel}) {
+    for (const Ref<SceneObject>& part : {view.title, view.gallery->Object()}) {
       if (part) part->SetActive(shown);
     }
+    if (view.pageLabel) view.pageLabel->SetActive(shown && view.showsPageNumbers);
     if (view.defaultItem) view.defaultItem->SetActive(shown && view.hasDefault);
   }
 }

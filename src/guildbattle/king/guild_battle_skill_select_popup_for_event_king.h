@@ -72,6 +72,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
     Ref<SceneObject> pageLabel;
     bool built = false;
     bool hasDefault = false;  // a kind of which the deck has no default skill shows no empty slot
+    bool showsPageNumbers = false;
   };
 
   void Awake() override;
