@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
@@ -329,6 +330,53 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   const std::int64_t left = server["wonder_boxes"].Count();
   EXPECT_EQ(left, 6);
   player.TapAt(CENTRE).Sees("ごほうび").Sees("5体の仲間が加わりました");
+}
+
+// A special prize may come out dressed as an ordinary ball and turn special in the reverse effect, which never plays
+// with the cut-in; the special prize's counter waits for the turn, the count of all the balls does not.
+TEST_F(GachaJourney, TheSpecialPrizeMayComeOutDressedAsAnOrdinaryBallAndTurn) {
+  // A box of special prizes alone, so that each of the five balls is one.
+  for (server::Row& entry : server["wonder_boxes"].All()) {
+    if (entry["sort_order"].Int() != 1) entry["remain_count"] = 0;
+  }
+  server["wonder_boxes"].At(1).Set({{"remain_count", 60}, {"limit_count", 60}});
+  OpenLineup().ScrollTo("ワンダーガチャ");
+  DrawWith(Target("5回引く").Nth(1));
+  const auto wonder = [] { return World::FindComponent<CollaboGachaWoMain>(); };
+  player.WaitFor([&] { return wonder() != nullptr; }, 30);
+  // Made before it sets up: a seed whose draw chooses the reverse effect over the cut-in.
+  Random::Seed(1);
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).Tap("スキップ");
+  player.WaitFor([&] { return wonder()->Object()->Get<Animator>()->Enabled(); }, 30);
+  ASSERT_TRUE(wonder()->IsAdditionalEffect()) << "the seed no longer chooses the reverse effect";
+  EXPECT_FALSE(wonder()->IsCutin());
+  const auto reference = [] { return World::FindComponent<CollaboGachaWoReference>(); };
+  // The shown balls at an emit position, by their pictures.
+  const auto ballsAt = [&](int at) {
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& ball : reference()->m_BallEmitPositions[at]->m_BallEmitter->Children()) {
+      if (ball->ActiveSelf()) shown.push_back(ball->GetInChildren<Quad>()->SpriteName());
+    }
+    return shown;
+  };
+  const auto isBall = [](const std::vector<std::string>& balls, std::string_view kind) {
+    return balls.size() == 1 && balls[0].ends_with(kind);
+  };
+  EXPECT_TRUE(isBall(ballsAt(0), "ball_other")) << "the first prize comes out dressed";
+  for (int at = 1; at < 5; ++at) EXPECT_TRUE(isBall(ballsAt(at), "ball_special")) << at;
+  const auto all = [&] { return reference()->m_LabelRemainAll->Text(); };
+  const auto special = [&] { return reference()->m_LabelRemainSpecial->Text(); };
+  EXPECT_EQ(special(), "60");
+  player.WaitFor([&] { return all() == "55"; }, 30);
+  EXPECT_EQ(special(), "60") << "the special counter waits for the turn";
+  player.WaitFor([&] { return reference()->m_ReverseCutIn->Object()->ActiveSelf(); }, 30);
+  EXPECT_FALSE(reference()->m_GetUI->Object()->ActiveSelf()) << "the prizes show once the ball has turned";
+  player.WaitFor([&] { return isBall(ballsAt(0), "ball_special"); }, 5).Shot("gacha/wonder_reverse");
+  player.WaitFor([&] { return special() == "55"; }, 10);
+  player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_reverse_get");
+  EXPECT_TRUE(reference()->m_GetUI->Object()->ActiveSelf());
+  player.TapAt(CENTRE).Sees("ごほうび");
 }
 
 TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
