@@ -13,6 +13,7 @@
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/web_view_page.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -271,6 +272,7 @@ TEST_F(GuildBattleCancelledJourney, ACalledOffBattleOpensTheNoContestPage) {
   SignIn();
   PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
   WaitForPage("Page/WebViewPage");
+  EXPECT_EQ(PageManager::GetCurrentPageObject()->Get<WebViewPage>()->WebViewUrl(), server.Url() + "nocontest.html");
   EXPECT_EQ(server.Count("guild_battles/init"), 1);
 }
 
