@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/curve.h"
 #include "engine/content/template_node.h"
 #include "engine/widgets/label.h"
 #include "tests/support/frames.h"
@@ -240,6 +241,26 @@ TEST(Templates, RowsLineUpAgainWhenAChildChangesSize) {
 void CollectIncludes(const TemplateNode& node, std::set<std::string>& paths) {
   if (node.name == "Include") paths.insert(Template::NormalizePath(node.Value("template")));
   for (const auto& child : node.children) CollectIncludes(*child, paths);
+}
+
+void CollectLateShows(const TemplateNode& node, std::vector<std::string>& late) {
+  if (node.name == "Track") {
+    if (const TemplateNode::Attribute* active = node.Find("active")) {
+      const Curve steps = Curve::ParseSteps(active->value);
+      if (!steps.Empty() && steps.Keys().front().time > 0) late.push_back(active->place.ToString());
+    }
+  }
+  for (const auto& child : node.children) CollectLateShows(*child, late);
+}
+
+// A step holds its first value from the clip's start, so that "1.6: false" alone hides its target at once and for
+// good: a track that shows or hides its target later says what it is until then.
+TEST(Content, EveryShowingTrackSaysWhatItsTargetIsFromTheStart) {
+  std::vector<std::string> late;
+  for (const char* folder : {"templates", "elements", "bundles", "scenes", "clips"}) {
+    for (const auto& file : ContentFiles(folder)) CollectLateShows(*TemplateNode::Load(file), late);
+  }
+  EXPECT_THAT(late, testing::IsEmpty());
 }
 
 // A fault in any of them is logged, and so fails the test.
