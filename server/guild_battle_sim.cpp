@@ -273,8 +273,9 @@ void FireHeart(World& world, Row& match, List& logs) {
     }
     Score(match, 1500);
     log["short_text"] = std::string("味方前衛のHPが全回復した！");
-    text = heart["flavor_text_fire"].Text();
   }
+  // A strike's lines each end in a newline, of which the last is dropped; a break that struck no one, or healed,
+  // says its own words.
   log["text"] = text.empty() ? heart["flavor_text_fire"].Text() : text.substr(0, text.size() - 1);
   logs.push_back(DescribeLog(Keep(world, std::move(log))));
 }

@@ -87,6 +87,34 @@ TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTw
   EXPECT_THROW(battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1), Refusal);
 }
 
+// The line that a fired break leaves in the log reads whole, for a break that strikes and for one that heals.
+TEST_F(GuildBattleSim, AFiredBreaksLogLineReadsWhole) {
+  const auto whole = [](const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[at]);
+      const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+      if (length == 0 || at + length > text.size()) return false;
+      for (std::size_t next = 1; next < length; ++next) {
+        if ((static_cast<unsigned char>(text[at + next]) & 0xc0) != 0x80) return false;
+      }
+      at += length;
+    }
+    return true;
+  };
+  for (const Id heart : {1, 2}) {
+    Match(11).Set({{"_heart_finished", true}});
+    battle::InvokeHeart(world(), Match(11), Seat(11, static_cast<int>(heart)), heart);
+    battle::Advance(world(), Match(11), Match(11)["heart_start_at"].Int() + Match(11)["heart_latency_secs"].Int());
+    const Rows fired = world()["guild_battle_logs"].Where({{"heart_timing", 2}, {"guild_id", 1}, {"heart_id", heart}});
+    ASSERT_EQ(fired.size(), 1u) << heart;
+    const std::string text = fired.at(0).get()["text"].Text();
+    EXPECT_TRUE(whole(text)) << heart << ": " << text;
+    EXPECT_FALSE(text.ends_with("\n")) << heart;
+    if (world()["hearts"].At(heart)["attack_kind"].Int() == 0)
+      EXPECT_EQ(text, world()["hearts"].At(heart)["flavor_text_fire"].Text());
+  }
+}
+
 // A crowd member may call any break, though no dragon of theirs holds it; the one shown then is one that could.
 TEST_F(GuildBattleSim, ABreakCalledWithoutItsDragonNamesOneThatHoldsIt) {
   const auto caller = [&](Id heart) -> Row& {
