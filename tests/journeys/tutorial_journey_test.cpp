@@ -7,6 +7,7 @@
 #include "framework/async_changer.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "home/popups/home_menu_popup.h"
+#include "model/owned/user_beast.h"
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_events.h"
 #include "model/preferences/setting_home.h"
@@ -354,6 +355,19 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
     EXPECT_GT(User::Me()->Level, level) << "the hunt's experience reached the server";
     player.Sees(fmt::format("Lv{}", User::Me()->Level)).Shot("tutorial/first_level_up", 0.8f);
+    BackHome("the level up");
+
+    // The dragon that the fairy brought waits in the present box, and is the player's once taken out of it.
+    player.Tap("menuButton").WaitFor([] { return !World::FindComponents<HomeMenuPopup>().empty(); }).Wait(0.6f);
+    player.Tap("プレゼント").Sees("チュートリアルクリアのプレゼントです。").Shot("tutorial/present_box");
+    player.Tap("受け取る").Sees("btn_go_unit").Sees("プレゼントはありません。").Shot("tutorial/present_taken");
+    EXPECT_EQ(server["presents"].Count({{"user_id", Newcomer().Id()}, {"beast_id", 40133}, {"deleted_at", nullptr}}),
+              0);
+    EXPECT_EQ(server["user_beasts"].Count({{"user_id", Newcomer().Id()}, {"beast_id", 40133}}), 1);
+    EXPECT_EQ(std::ranges::count_if(UserBeast::Models().ToList(),
+                                    [](const Rec<UserBeast>& dragon) { return dragon->BeastId == 40133; }),
+              1);
+    BackHome("the present box");
 
     // The growth and deck pages lie behind the unit page.
     const std::vector<std::vector<const char*>> ways{
