@@ -80,7 +80,7 @@ void DeckHeaderCtrl::OnClickRenameDeck() {
 }
 
 void DeckHeaderCtrl::updateDeckName(const std::string& name) {
-  if (Alive()) deckNameLabel->SetText(name);
+  if (Alive()) deckNameLabel->SetTypedText(name);
 }
 
 }  // namespace olvane

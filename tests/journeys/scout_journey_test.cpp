@@ -296,6 +296,13 @@ TEST_F(ScoutFeverJourney, ACriticalFeverAndAGuildmatesPowerUpShowTheirGaugesAtHo
   player.Shot("scout/fever_critical_scene", 0.5f);
 }
 
+TEST_F(ScoutFeverJourney, TheGuildmateWhoPoweredTheScoutUpIsNamedAsTheyTypedIt) {
+  server["users"].At(2)["label"] = "[00000000]ミナ[-]モ";
+  server["guild_users"].FindBy({{"user_id", 2}})->Set({{"label", "[00000000]ミナ[-]モ"}});
+  server["user_scouts"].At(1).Set({{"special_user_id", 2}, {"special_used_at", server.World().Now() - 100}});
+  StartGame().WaitFor("スカウト力アップ", 10).Sees("[00000000]ミナ[-]モ").Shot("scout/power_up_markup_name", 0.5f);
+}
+
 TEST_F(ScoutFeverJourney, TheThirdWonScoutStartsACriticalFeverThatTheResultCountsDown) {
   server["user_scouts"].At(1).Set({{"scouts_count", 2}, {"_next_outcome", "won"}});
   SignIn();

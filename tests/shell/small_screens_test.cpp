@@ -60,7 +60,11 @@ TEST_F(SmallScreensJourney, ThePickerReportsTheTappedIndexAndThenItsClosing) {
   for (int i = 0; i < 30; ++i) levels.push_back(fmt::format("レベル{}", i));
   Picker::show(levels, 20, report);
   player.Sees("レベル20").Shot("shell/picker_long").Tap("レベル29").Wait(0.1f);
-  EXPECT_THAT(reports, testing::ElementsAre(1, -1, 29));
+
+  // A choice may be a name that a player typed.
+  Picker::show({"[00000000]炎[-]のデッキ"}, report);
+  player.Tap("[00000000]炎[-]のデッキ").Wait(0.1f);
+  EXPECT_THAT(reports, testing::ElementsAre(1, -1, 29, 0));
   EXPECT_FALSE(PopupManager::IsPopupShowing());
 }
 

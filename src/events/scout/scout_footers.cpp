@@ -122,7 +122,7 @@ void ScoutVariousGaugeItem::UpdateGauge(TimeSpan remaining, TimeSpan full) {
 
 void ScoutVariousGaugeItem::SetUsedName(const std::string& name) {
   if (usedMemberSceneObject) usedMemberSceneObject->SetActive(!name.empty());
-  if (usedMemberNameLabel) usedMemberNameLabel->SetText(name);
+  if (usedMemberNameLabel) usedMemberNameLabel->SetTypedText(name);
 }
 
 void ScoutVariousGaugeHeader::Init() {

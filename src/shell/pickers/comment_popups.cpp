@@ -44,7 +44,7 @@ class CommentConfirmDialogPopup : public CommentEdit {
 
   void OnClickConfirm() {
     if (RemainingLength(*commentInput) < 0) return;
-    CommentEditLabel->SetText(commentInput->Value());
+    CommentEditLabel->SetTypedText(commentInput->Value());
     ShowConfirmView(true);
   }
 

@@ -35,7 +35,8 @@ class PickerItem : public Component {
 
  public:
   void Init(const std::string& text, int index, bool selected) {
-    PickerLabel->SetText(text);
+    // A choice may be what a player typed, such as a deck's name.
+    PickerLabel->SetTypedText(text);
     selectedMark->SetActive(selected);
     _idx = index;
   }
