@@ -1,6 +1,7 @@
 #include "units/items/use_item_ctrl.h"
 
 #include "assets/image_download_manager.h"
+#include "base/counts.h"
 #include "model/items/item.h"
 #include "shell/pickers/picker.h"
 
@@ -11,6 +12,7 @@ DEFINE_COMPONENT(UseItemCtrl, ACTIONS(OnClickUseNum, OnClickUse));
 std::vector<int> UseItemCtrl::AmountChoices(int most) {
   constexpr int SINGLY_UP_TO = 15;
   constexpr int IN_TWOS_UP_TO = 24;
+  most = CappedCount(most, MOST_CHOSEN, "An item's amounts to choose from");
   std::vector<int> choices;
   for (int amount = 1; amount <= most; ++amount) {
     const int step = amount <= SINGLY_UP_TO ? 1 : amount <= IN_TWOS_UP_TO ? 2 : 5;

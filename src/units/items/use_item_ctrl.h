@@ -14,7 +14,11 @@ class UseItemCtrl : public Component {
  public:
   static constexpr char TEMPLATE[] = "UseItem/UseItemCtrl";
 
-  // The amounts that the picker offers: every one at first, then ever fewer, and always `most` itself.
+  // More than any row lets a player use at once; held amounts and awakenings left come from the server.
+  static constexpr int MOST_CHOSEN = 1000;
+
+  // The amounts that the picker offers: every one at first, then ever fewer, and always `most` itself, held to
+  // `MOST_CHOSEN`.
   static std::vector<int> AmountChoices(int most);
 
   void InitParams(const Rec<UserItem>& item, std::function<void(int amount)> onDecide, int maxUse);

@@ -14,6 +14,10 @@ TEST(UseItemCtrl, OffersEverFewerAmountsAndAlwaysTheMost) {
   EXPECT_EQ(UseItemCtrl::AmountChoices(3), (std::vector{1, 2, 3}));
   EXPECT_EQ(UseItemCtrl::AmountChoices(33),
             (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 25, 30, 33}));
+  // Awakenings left and amounts held come from the server: a claim of billions offers no more than a row can use.
+  const std::vector<int> claimed = UseItemCtrl::AmountChoices(2'000'000'000);
+  EXPECT_EQ(claimed.back(), UseItemCtrl::MOST_CHOSEN);
+  EXPECT_LT(claimed.size(), 250u);
 }
 
 using UseItemJourney = JourneyTest;
