@@ -15,6 +15,9 @@ namespace olvane {
 namespace {
 
 constexpr int MAX_RATE = 384000;
+// Ten minutes of stereo at 48 kHz, longer than any sound of the game. A few bytes of MP3 make a frame of over a
+// thousand samples, so a download within its size could otherwise decode to gigabytes.
+constexpr std::size_t MAX_VALUES = std::size_t{10} * 60 * 48000 * 2;
 
 std::uint32_t LittleEndian32(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -223,6 +226,7 @@ std::optional<Pcm> DecodeMp3(std::string_view bytes) {
   for (int status = MPG123_OK; status == MPG123_OK;) {
     std::size_t filled = 0;
     status = mpg123_read(decoder.get(), block.data(), sizeof block, &filled);
+    if (pcm.values.size() + filled / sizeof(std::int16_t) > MAX_VALUES) return std::nullopt;
     pcm.values.insert(pcm.values.end(), block.begin(), block.begin() + filled / sizeof(std::int16_t));
   }
   return pcm;
@@ -238,7 +242,7 @@ std::optional<Pcm> DecodeSound(std::string_view bytes) {
   } else if (IsMp3(bytes)) {
     pcm = DecodeMp3(bytes);
   }
-  if (pcm && pcm->values.empty()) return std::nullopt;
+  if (pcm && (pcm->values.empty() || pcm->values.size() > MAX_VALUES)) return std::nullopt;
   return pcm;
 }
 

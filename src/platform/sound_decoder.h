@@ -14,7 +14,8 @@ struct Pcm {
   std::vector<std::int16_t> values;
 };
 
-// Decodes WAV or MP3, told apart by content. Needs no audio device. Nothing for other or damaged bytes.
+// Decodes WAV or MP3, told apart by content. Needs no audio device. Nothing for other or damaged bytes, nor for a
+// sound longer than any of the game's.
 std::optional<Pcm> DecodeSound(std::string_view bytes);
 
 }  // namespace olvane

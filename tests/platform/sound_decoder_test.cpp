@@ -148,5 +148,23 @@ TEST(SoundDecoder, AChunkThatClaimsMoreThanItsFileHoldsReservesNoMore) {
   }
 }
 
+// Silent MP3 frames of 96 bytes (MPEG-1 layer III, 32 kbit/s, 48 kHz, stereo), each of which decodes to 1,152 samples
+// for each channel: a download within the size of a sound would fill gigabytes.
+TEST(SoundDecoder, AnMp3LongerThanAnySoundOfTheGameIsRefused) {
+  const auto frames = [](std::size_t count) {
+    std::string frame("\xFF\xFB\x14\x00", 4);
+    frame.resize(96, '\0');
+    std::string stream;
+    for (std::size_t i = 0; i < count; ++i) stream += frame;
+    return stream;
+  };
+  const std::optional<Pcm> brief = DecodeSound(frames(100));
+  ASSERT_TRUE(brief);
+  EXPECT_EQ(brief->rate, 48000);
+  EXPECT_GT(brief->values.size(), 90u * 1152 * 2);
+  // Eleven minutes.
+  EXPECT_FALSE(DecodeSound(frames(11 * 60 * 48000 / 1152)));
+}
+
 }  // namespace
 }  // namespace olvane
