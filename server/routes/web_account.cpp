@@ -16,7 +16,8 @@ std::string NewTransferCode(World& world) {
 
 }  // namespace
 
-PAGE("transfer/code") {
+// Issuing a code changes the world, and the code lets anybody take the account over.
+ACTION_PAGE("transfer/code") {
   Row& issued = world["transfer_codes"].FindOrInsert({{"user_id", request.Me().Id()}});
   if (issued["code"].IsNull()) issued["code"] = NewTransferCode(world);
   answer["code"] = issued["code"];

@@ -184,6 +184,16 @@ TEST_F(OutsideRequestsTest, APagesFormActsOnlyWithTheSessionThatItCarries) {
   EXPECT_THAT(form, HasSubstr(fmt::format("name=\"_session\" value=\"{}\"", client.session)));
   EXPECT_EQ(client.Get(create + "&_session=" + client.session).status, 302);
   EXPECT_EQ(sent(), 1);
+
+  // The link that issues the code with which anybody can take the account over.
+  const std::string code = "web/transfer/code?@=dev-player-1";
+  const std::string refused = client.Get(code).body;
+  EXPECT_THAT(refused, HasSubstr("セッション"));
+  EXPECT_THAT(refused, Not(HasSubstr("さんのコード")));
+  EXPECT_EQ(server["transfer_codes"].Count({{"user_id", 1}}), 0) << "with the key alone";
+  EXPECT_THAT(client.Get("web/transfer/index?@=dev-player-1").body, HasSubstr("_session=" + client.session));
+  EXPECT_THAT(client.Get(code + "&_session=" + client.session).body, HasSubstr("さんのコード"));
+  EXPECT_EQ(server["transfer_codes"].Count({{"user_id", 1}}), 1);
   EXPECT_THAT(server.TakeProblems(), IsEmpty());
 }
 
