@@ -1,8 +1,12 @@
 #include "engine/content/asset_bundle.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/allocator_interface.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -62,6 +66,43 @@ TEST(AssetBundles, ReadWhatTheyHoldAndRefuseADamagedEntry) {
   ASSERT_TRUE(damaged);
   EXPECT_THROW(damaged->Read("tail.bin"), std::runtime_error);
   EXPECT_FALSE(damaged->IsIntact());
+}
+
+std::atomic<std::size_t>* largestAllocation = nullptr;
+
+void WatchAllocation(const volatile void*, std::size_t size) {
+  if (const auto largest = largestAllocation) *largest = std::max(largest->load(), size);
+}
+
+// A size in the archive's headers that its packed bytes could never make, as a few bytes of a hostile server can state.
+TEST(AssetBundles, AnEntryThatClaimsMoreThanItsBytesCanMakeReservesNoMore) {
+  const std::string xml = "<Object name=\"small\"/>";
+  const fs::path file = Pack({{"small.xml", xml, false}});
+  std::ifstream in(file, std::ios::binary);
+  std::string zipped((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  const std::uint32_t claimed = 250u << 20;
+  for (const auto& [header, sizeAt] : {std::pair{std::string("PK\x03\x04"), 22}, {std::string("PK\x01\x02"), 24}}) {
+    const std::size_t at = zipped.find(header);
+    ASSERT_NE(at, std::string::npos);
+    std::memcpy(zipped.data() + at + sizeAt, &claimed, sizeof claimed);
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << zipped;
+
+  static const bool installed =
+      __sanitizer_install_malloc_and_free_hooks(&WatchAllocation, [](const volatile void*) {});
+  ASSERT_TRUE(installed);
+  const auto bundle = AssetBundle::Open(file);
+  ASSERT_TRUE(bundle);
+  std::atomic<std::size_t> largest = 0;
+  largestAllocation = &largest;
+  try {
+    EXPECT_EQ(bundle->Read("small.xml"), xml);
+  } catch (const std::runtime_error&) {
+    // Refused as damaged, which it is.
+  }
+  largestAllocation = nullptr;
+  EXPECT_LT(largest, 1u << 20);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t MAX_ENTRY_BYTES = 256 << 20;
 constexpr std::size_t FIRST_ROOM = 16 << 10;
+// Deflate makes at most 1,032 bytes of each byte that it reads.
+constexpr zip_uint64_t MOST_INFLATED_PER_BYTE = 1032;
 
 fs::path CacheFolder() { return Paths::Data() / "bundle_cache"; }
 
@@ -51,10 +53,15 @@ std::string AssetBundle::Read(const std::string& name, Check check) const {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive.get(), name.c_str(), flags),
                                                                  &zip_fclose);
   if (!entry) throw std::runtime_error("The bundle holds no " + name);
-  // Read in place, into room for the size that the archive gives and one byte more, where the end shows. A damaged
-  // archive may give a wrong size: the room then grows, up to the limit.
-  const bool sized = known && (stat.valid & ZIP_STAT_SIZE);
-  std::string bytes(sized ? std::min<zip_uint64_t>(stat.size, MAX_ENTRY_BYTES) + 1 : FIRST_ROOM, '\0');
+  // Read in place, into room for the size that the archive gives and one byte more, where the end shows, but never
+  // for more than its packed bytes could make. A damaged archive may give a wrong size: the room then grows, up to the
+  // limit.
+  zip_uint64_t room = FIRST_ROOM;
+  if (known && (stat.valid & ZIP_STAT_SIZE)) {
+    room = stat.size;
+    if (stat.valid & ZIP_STAT_COMP_SIZE) room = std::min(room, (stat.comp_size + 1) * MOST_INFLATED_PER_BYTE);
+  }
+  std::string bytes(std::min<zip_uint64_t>(room, MAX_ENTRY_BYTES) + 1, '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
