@@ -1,4 +1,5 @@
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -123,6 +124,32 @@ TEST(WebPages, ACellKeepsToItsOwnRow) {
   ASSERT_EQ(areas.size(), 3u);
   EXPECT_EQ(areas["三"].min.x, areas["一"].min.x) << "the second row starts under the first cell";
   EXPECT_GT(areas["三"].min.y, areas["一"].max.y - 1);
+}
+
+// A page from anywhere may name any number of pictures and style sheets, and each would be a transfer of its own.
+TEST(WebPages, APageFetchesABoundedNumberOfPicturesAndStyleSheets) {
+  std::string html;
+  for (int i = 0; i < 5000; ++i) {
+    html += fmt::format("<link rel=\"stylesheet\" href=\"s{0}.css\"><img src=\"p{0}.png\">", i);
+  }
+  const std::string url = "http://localhost/web/page";
+  const PageLayout wants = WantsOfPage(html, url, {720, 1014}, {});
+  EXPECT_TRUE(wants.isLeavingOut);
+  EXPECT_LE(wants.wantedStyleSheets.size(), 32u);
+  EXPECT_LE(wants.wantedPictures.size(), 256u);
+
+  // What has come counts against the bound as well.
+  PageResources resources;
+  for (const std::string& sheet : wants.wantedStyleSheets) resources.styleSheets[sheet] = "";
+  for (const std::string& picture : wants.wantedPictures) resources.pictures[picture] = nullptr;
+  const PageLayout again = LayOutPage(html, url, {720, 1014}, resources, true);
+  EXPECT_TRUE(again.wantedStyleSheets.empty());
+  EXPECT_TRUE(again.wantedPictures.empty());
+
+  const PageLayout few =
+      WantsOfPage("<link rel=\"stylesheet\" href=\"s.css\"><img src=\"p.png\">", url, {720, 1014}, {});
+  EXPECT_FALSE(few.isLeavingOut);
+  EXPECT_EQ(few.wantedPictures.size(), 1u);
 }
 
 }  // namespace

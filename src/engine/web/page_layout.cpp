@@ -37,6 +37,9 @@ namespace {
 using Element = litehtml::element::ptr;
 
 constexpr std::string_view SKIN_PREFIX = "skin:";
+// More than any page of the game shows; a page may come from anywhere, and each fetch holds a transfer and its body.
+constexpr std::size_t MAX_PICTURES = 256;
+constexpr std::size_t MAX_STYLE_SHEETS = 32;
 constexpr int DEFAULT_FONT_SIZE = 26;
 constexpr int BOLD_WEIGHT = 600;
 constexpr std::u32string_view NEVER_STARTS_LINE =
@@ -292,7 +295,12 @@ class Recorder final : public litehtml::document_container {
 
   void load_image(const char* source, const char* base, bool) override {
     const std::string url = Resolve(source, base);
-    if (*source && !url.starts_with(SKIN_PREFIX) && !resources.pictures.contains(url)) page.wantedPictures.insert(url);
+    if (!*source || url.starts_with(SKIN_PREFIX) || resources.pictures.contains(url)) return;
+    if (resources.pictures.size() + page.wantedPictures.size() < MAX_PICTURES) {
+      page.wantedPictures.insert(url);
+    } else {
+      page.isLeavingOut = true;
+    }
   }
 
   void get_image_size(const char* source, const char* base, litehtml::size& size) override {
@@ -310,7 +318,11 @@ class Recorder final : public litehtml::document_container {
     base = Resolve(source.c_str(), base.c_str());
     const auto found = resources.styleSheets.find(base);
     if (found == resources.styleSheets.end()) {
-      page.wantedStyleSheets.insert(base);
+      if (resources.styleSheets.size() + page.wantedStyleSheets.size() < MAX_STYLE_SHEETS) {
+        page.wantedStyleSheets.insert(base);
+      } else {
+        page.isLeavingOut = true;
+      }
     } else if (imported.insert(base).second) {  // a sheet may import itself
       text = WithCommentsClosed(found->second);
     }

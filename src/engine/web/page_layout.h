@@ -105,6 +105,8 @@ struct PageLayout {
   // What it asked for and `PageResources` lacks. With these fetched, it should be laid out again.
   std::set<std::string> wantedStyleSheets;
   std::set<std::string> wantedPictures;
+  // Whether it asked for more pictures or style sheets than a page fetches, and the rest were left out.
+  bool isLeavingOut = false;
   // The characters that the measures lacked, which took no room: with them measured, it should be laid out again.
   std::u32string unmeasured;
 };

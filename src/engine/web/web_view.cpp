@@ -256,6 +256,8 @@ Routine WebView::Present(std::string html, std::string url) {
     if (!layout) co_return Complete(false, "the page took too long to lay out");
   }
 
+  if (layout->isLeavingOut)
+    Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", url));
   if (sheet) sheet->Object()->Destroy();
   sheet = WebSheet::Create(std::move(*layout), ScreenArea());
   sheet->onNavigate = Bind(this, &WebView::Follow);
