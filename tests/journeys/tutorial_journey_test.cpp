@@ -1,3 +1,5 @@
+#include <set>
+
 #include "common/story/story_manager.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
@@ -188,6 +190,31 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_EQ(server.Count("dragon_battles/attack_dragon"), 0) << "the tutorial's battle is not sent";
   }
 
+  // The fairy speaks over the battle's own cut-ins, so she stands clear of their words.
+  void ExpectTheSpeakerClearOfTheCutinsWords() {
+    const Ref<SceneObject> speaker = World::Find("Chara");
+    if (!speaker || !speaker->ActiveInHierarchy()) return;
+    const Rect stands = Placement(*speaker).Bounds();
+    for (const std::string cutin : {"CutinAttackChance", "CutinContinue"}) {
+      Ref<SceneObject> shown = World::Find(cutin + "(Clone)");
+      if (!shown) shown = World::Find(cutin);
+      if (!shown || !shown->ActiveInHierarchy()) continue;
+      // Once the words have landed.
+      const Ref<SceneObject> words = shown->FindById("word");
+      if (std::abs(words->LocalScale().x - 1) > 0.01f) continue;
+      for (const Ref<SceneObject>& word : words->Children()) {
+        if (!word->ActiveInHierarchy()) continue;
+        const Rect box = Placement(*word).Bounds();
+        EXPECT_TRUE(stands.Intersect(box).Empty())
+            << cutin << ": " << box.min.x << "," << box.min.y << " " << box.max.x << "," << box.max.y << " under "
+            << stands.min.x << "," << stands.min.y << " " << stands.max.x << "," << stands.max.y;
+        if (!cutinsSeen.contains(cutin)) player.Shot("tutorial/dragon_chance", 0);
+        cutinsSeen.insert(cutin);
+      }
+    }
+  }
+  std::set<std::string> cutinsSeen;
+
   // The tap practice and the boss battle, with the fairy's lines, until the page changes. Returns whether the fairy
   // cheered a win, whose moment it shoots.
   bool PlayTheBossBattle(const std::string& wonShotName) {
@@ -199,6 +226,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
       if (StoryManager::IsShowRoot()) {
+        ExpectTheSpeakerClearOfTheCutinsWords();
         if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) {
           player.Shot(wonShotName, 1);
           // The fairy speaks over the battle, so she stands aside of its middle, where the egg drops (y counts up).
@@ -221,6 +249,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
     }
     EXPECT_TRUE(practised);
+    if (wonShot) EXPECT_TRUE(cutinsSeen.contains("CutinAttackChance")) << "the fairy speaks over the chance's cut-in";
     return wonShot;
   }
 

@@ -12,7 +12,8 @@
 namespace olvane {
 namespace {
 
-constexpr float ASIDE_SCALE = 0.62f;
+// Small enough that the head stays below the words of a cut-in across the screen's middle.
+constexpr float ASIDE_SCALE = 0.42f;
 constexpr float HALF_SCREEN = 360;
 
 std::string SpriteNameOf(Story::CHARA chara) {
