@@ -5,6 +5,7 @@
 
 #include "server/page_template.h"
 #include "server/table_file.h"
+#include "server/text.h"
 
 namespace olvane::server {
 namespace {
@@ -54,18 +55,29 @@ TEST(WorldTest, EveryTableOfEveryScenarioLoads) {
   }
 }
 
+// A world that changes a few cells of another plays alone as the two laid one over the other.
 TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
   const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  for (const auto& [alone, laid] : {std::pair{"king_atlas_defend", "king_atlas_defend"},
-                                    {"dragon_battle_chase", "dragon_battle_chase"},
-                                    {"region_battle_final", "region_battle_final"},
-                                    {"tournament_final", "tournament_final"}}) {
-    World one(folder, alone, NOW, 1);
-    World both(folder, laid, NOW, 1);
-    ASSERT_EQ(one.TableNames(), both.TableNames()) << alone;
-    for (const std::string& name : both.TableNames())
-      EXPECT_EQ(Value(one[name].All()), Value(both[name].All())) << name;
+  int overlays = 0;
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    if (!is_regular_file(scenario.path() / "stands_on")) continue;
+    ++overlays;
+    const std::string name = scenario.path().filename().string();
+    std::string under = ReadFile(scenario.path() / "stands_on");
+    under.erase(under.find_last_not_of(" \n") + 1);
+    ASSERT_TRUE(is_directory(folder / "scenarios" / under)) << name << " stands on " << under;
+    World one(folder, name, NOW, 1);
+    World both(folder, under + "," + name, NOW, 1);
+    ASSERT_EQ(one.TableNames(), both.TableNames()) << name;
+    for (const std::string& table : both.TableNames())
+      EXPECT_EQ(Value(one[table].All()), Value(both[table].All())) << name << ": " << table;
+    // What the world under it adds is there.
+    for (const auto& file : std::filesystem::directory_iterator(folder / "scenarios" / under)) {
+      if (file.path().extension() == ".txt")
+        EXPECT_TRUE(one.Has(file.path().stem().string())) << name << " lacks " << file.path().stem();
+    }
   }
+  EXPECT_EQ(overlays, 7);
 }
 
 // What one page of a guild says must not contradict what another says.
