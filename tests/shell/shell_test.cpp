@@ -164,5 +164,21 @@ TEST_F(ShellJourney, AMessageWindowGrowsWithItsTextAndKeepsItsButtonsBelowIt) {
   }
 }
 
+// Blank lines around a one-line notice make no window taller than the notice alone does, and keep the notice whole.
+TEST_F(ShellJourney, BlankLinesAroundANoticeDoNotGrowItsWindow) {
+  const auto heightFor = [&](const std::string& text) {
+    KsDialogManager::ShowAlertDialog(text);
+    player.Wait(0.1f);
+    const float height = player.Find(Target("Frame").In("60_AlertPanel"))->Size().y;
+    EXPECT_EQ(player.Find(Target("contentLabel").In("60_AlertPanel"))->Get<Label>()->Text(), "救援を送りました。");
+    return height;
+  };
+  const float bare = heightFor("救援を送りました。");
+  player.Tap("閉じる");
+  EXPECT_EQ(heightFor("\n\n\n\n\n救援を送りました。\n\n\n\n\n"), bare);
+  player.Shot("shell/notice_padded");
+  player.Tap("閉じる");
+}
+
 }  // namespace
 }  // namespace olvane
