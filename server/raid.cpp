@@ -23,6 +23,11 @@ constexpr Time kComboKeepSeconds = 10 * kMinute;
 constexpr std::int64_t kPointsPerDamage = 10;
 constexpr double kRescuePointFactor = 0.5;  // of a rescuer's points, earned again as rescue points
 constexpr int kMostSupporters = 4;          // who come by themselves for one call
+// The other players fight as players do, whose RP lasts for a few blows: each strikes a boss now and then, and none
+// alone takes much of it, so that a call for help stands long enough for the player to answer it.
+constexpr Time kMatePause = 3 * kMinute;
+constexpr std::int64_t kMateBlowsToFell = 20;  // at the least, of a boss at full HP
+constexpr int kOpenCallsOfMates = 2;           // in a guild at a time
 constexpr std::int64_t kRaidMissionKind = 20;
 constexpr int kGuildDigit = 1;
 constexpr int kFollowerDigit = 10;
@@ -192,6 +197,14 @@ std::vector<Id> Audience(World& world, const Row& battle) {
   return audience;
 }
 
+// The running bosses of the guild's members that ask the guild for help, the player's own among them.
+Rows GuildCalls(World& world, const Value& guildId) {
+  return world["user_raid_boss_battles"].Where({{"defeated", false}}).Filter([&](const Row& battle) {
+    const Row* membership = MembershipOf(world, battle["user_id"]);
+    return battle["rescue_type"].Int() / kGuildDigit % 10 != 0 && membership && (*membership)["guild_id"] == guildId;
+  });
+}
+
 }  // namespace
 
 Row* RunningRaidEvent(World& world) { return world.Current("raid_events", "term_from", "term_to"); }
@@ -314,8 +327,11 @@ Row& DealRaidAttack(World& world, Row& battle, Row& member, RaidAttack kind, std
   battle["last_combo_user_id"] = member["user_id"];
   factor *= 1 + kComboStep * std::min<std::int64_t>(battle["combo"].Int() - 1, kMostComboBonus);
 
-  const std::int64_t damage =
-      std::min(battle["hp"].Int(), static_cast<std::int64_t>(BaseDamage(world, member["user_id"]) * factor));
+  std::int64_t damage = static_cast<std::int64_t>(BaseDamage(world, member["user_id"]) * factor);
+  if (!member["_player"].Bool()) {
+    damage = std::min(damage, std::max<std::int64_t>(1, battle["max_hp"].Int() / kMateBlowsToFell));
+  }
+  damage = std::min(battle["hp"].Int(), damage);
   const std::int64_t points = static_cast<std::int64_t>(damage / kPointsPerDamage * pointRate);
   battle["hp"] = battle["hp"].Int() - damage;
   battle["last_attack_user_id"] = member["user_id"];
@@ -324,6 +340,7 @@ Row& DealRaidAttack(World& world, Row& battle, Row& member, RaidAttack kind, std
   member["use_rp"] = member["use_rp"].Int() + usedRp;
   member["given_damage"] = member["given_damage"].Int() + damage;
   member["max_damage"] = std::max(member["max_damage"].Int(), damage);
+  member["_struck_at"] = world.Now();
   member["point"] = member["point"].Int() + points;
   if (!isOwner) {
     member["rescue_point"] = member["rescue_point"].Int() + static_cast<std::int64_t>(points * kRescuePointFactor);
@@ -386,7 +403,8 @@ ACTOR("raid attacks", 6) {
     if (battle["_secret"].IsNull()) continue;
     const Rows others =
         world["raid_battle_members"].Where({{"user_raid_boss_battle_id", battle.Id()}}).Filter([&](const Row& member) {
-          return !member["_player"].Bool();
+          return !member["_player"].Bool() &&
+                 (member["_struck_at"].IsNull() || world.Now() - member["_struck_at"].Int() >= kMatePause);
         });
     if (others.empty()) continue;
     Row& attacker = others[Draw(world, "raid attackers", 0, std::ssize(others) - 1)];
@@ -395,8 +413,9 @@ ACTOR("raid attacks", 6) {
   }
 }
 
-// A guild mate summons a boss of their own now and then and calls the guild and the followers for help.
-ACTOR("raid calls", 15 * kMinute) {
+// While a player of the guild is signed in, guild mates summon bosses of their own and call the guild and their
+// followers for help, so that a call or two stands open most of the time.
+ACTOR("raid calls", 2 * kMinute) {
   const Row* event = RunningRaidEvent(world);
   if (!event) return;
   for (const Row& guild : world["guilds"].All()) {
@@ -404,12 +423,10 @@ ACTOR("raid calls", 15 * kMinute) {
     const bool anyoneWatches =
         std::ranges::any_of(players, [&](const Row& user) { return IsSignedIn(world, user.Id()); });
     if (!anyoneWatches) continue;
-    const Rows calling = world["user_raid_boss_battles"].All().Filter([&](const Row& battle) {
-      const Row* membership = MembershipOf(world, battle["user_id"]);
-      return !battle["defeated"].Bool() && battle["rescue_type"].Int() != 0 && membership &&
-             (*membership)["guild_id"] == guild.Id();
-    });
-    if (!calling.empty()) continue;
+    const Rows calls = GuildCalls(world, guild.Id());
+    const auto callsOfMates =
+        std::ranges::count_if(calls, [&](const Row& battle) { return !IsSignedIn(world, battle["user_id"]); });
+    if (callsOfMates >= kOpenCallsOfMates) continue;
     const Rows idle = MembersOf(world, guild.Id()).Filter([&](const Row& mate) {
       return !IsSignedIn(world, mate["user_id"]) &&
              !world["user_raid_boss_battles"].FindBy({{"user_id", mate["user_id"]}, {"defeated", false}});
@@ -439,6 +456,16 @@ ACTOR("raid calls", 15 * kMinute) {
     Row& member = JoinBattle(world, battle, owner["user_id"].Int());
     DealRaidAttack(world, battle, member, RaidAttack::Normal, 0);
   }
+}
+
+// The guild's count of calls for help follows its bosses, which calls open and falls close.
+BEFORE_ANSWER {
+  const Row* membership = MembershipOf(world, user.Id());
+  if (!membership) return;
+  Row* guildRaid = world["guild_raids"].FindBy({{"_guild_id", (*membership)["guild_id"]}});
+  if (!guildRaid) return;
+  const auto count = std::ssize(GuildCalls(world, (*membership)["guild_id"]));
+  if ((*guildRaid)["rescue_bosses_count"] != count) (*guildRaid)["rescue_bosses_count"] = count;
 }
 
 // Now and then a guild mate fells a boss that was reserved for the rare chance, and the whole guild is more likely to

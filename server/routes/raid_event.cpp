@@ -187,13 +187,6 @@ ROUTE("raid_event/rescue_request") {
           "救援依頼はしばらくしてから送れます。");
   battle["rescue_type"] = type;
   battle["_last_rescue_at"] = world.Now();
-  if (type % 10 != 0) {
-    if (const Row* membership = MembershipOf(world, request.userId)) {
-      if (Row* guildRaid = world["guild_raids"].FindBy({{"_guild_id", (*membership)["guild_id"]}})) {
-        (*guildRaid)["rescue_bosses_count"] = (*guildRaid)["rescue_bosses_count"].Int() + 1;
-      }
-    }
-  }
   request.Say("救援依頼を送りました。");
 }
 

@@ -167,6 +167,35 @@ TEST_F(RaidRoutesTest, AGuildMatesCallIsListedAndJoinedWithACheapFirstAttack) {
       << "a battle that asks nobody cannot be joined";
 }
 
+// Left to the guild mates, a call for help stands for minutes, and another takes its place once it falls: over an
+// hour of the clock the guild has a call to answer nearly all the time, and the count that the guild is sent follows
+// the calls.
+TEST_F(RaidRoutesTest, GuildMatesKeepCallingAndEachCallStandsLongEnoughToAnswer) {
+  server.PauseActors(false);
+  client.Post("raid_event/rescue_list");
+  const auto openCalls = [&] {
+    return server["user_raid_boss_battles"].Count({{"defeated", false}, {"rescue_type", 11}});
+  };
+  constexpr int kStep = 10;
+  constexpr int kHour = 60 * 60;
+  int momentsWithACall = 0;
+  for (int elapsed = kStep; elapsed <= kHour; elapsed += kStep) {
+    server.SetNow(TestServer::START + elapsed);
+    if (openCalls() > 0) ++momentsWithACall;
+  }
+  EXPECT_GE(momentsWithACall, kHour / kStep * 9 / 10);
+
+  const Rows fallen = server["user_raid_boss_battles"].Where({{"defeated", true}});
+  EXPECT_GE(fallen.size(), 3U) << "the mates fell the bosses that nobody else helps with";
+  for (const Row& battle : fallen) {
+    const std::int64_t calledAt = std::max<std::int64_t>(battle["_created_at"].Int(), TestServer::START);
+    EXPECT_GE(battle["_defeated_at"].Int() - calledAt, 8 * 60) << "battle " << battle.Id();
+  }
+  const Value list = client.Post("raid_event/rescue_list");
+  EXPECT_EQ(std::ssize(list["rescue_battles"].Items()), openCalls());
+  EXPECT_EQ(server["guild_raids"].At(1)["rescue_bosses_count"], openCalls());
+}
+
 TEST_F(RaidRoutesTest, TheHornStartsOneFeverForTheGuild) {
   const std::int64_t horns = AmountOf(server.World(), 1, 31002);
   const Value used = client.Post("raid_event/use_fever_item");
