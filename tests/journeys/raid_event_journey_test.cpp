@@ -8,6 +8,7 @@
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
 #include "server/raid.h"
+#include "server/rewards.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -160,6 +161,67 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server["user_raids"].At(1)["rp"].Int(), 80) << "a guild mate's first call costs nothing";
+}
+
+// With the other players left to themselves, the guild mate's call of the world still stands minutes later; the
+// player answers it beside the mates who fight it, strikes until it falls, and the result tells what the server
+// counted and paid.
+TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheMates) {
+  EnterWith({});
+  SkipTime(TimeSpan::FromSeconds(150));
+  player.Wait(1).Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1);
+  player.Sees("ミナモからの救援依頼").Shot("raid/calls_after_minutes");
+  player.Tap(Target("ギルド救援").Beside("ミナモからの救援依頼"));
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  const std::int64_t battleId = std::stoll(server.Last("raid_event/entry").Field("raid_battle_id"));
+  EXPECT_EQ(server["user_raid_boss_battles"].At(battleId)["user_id"], 2);
+  WaitForIdle();
+  player.Shot("raid/joined_call");
+
+  const std::int64_t pointBefore = server["user_raids"].At(1)["point"].Int();
+  const std::int64_t pennyBefore = server::AmountOf(server.World(), 1, server::item::kPenny);
+  const auto defeated = [&] { return server["user_raid_boss_battles"].At(battleId)["defeated"].Bool(); };
+  for (int blow = 0; blow < 12 && !defeated(); ++blow) {
+    WaitForIdle();
+    if (defeated()) break;
+    const int attacks = server.Count("raid_event/attack");
+    // Whichever of the attacks the battle offers the player now.
+    const char* offered = nullptr;
+    player.WaitFor([&] {
+      for (const char* button :
+           {"guildSupportAttackButton", "guildSupportAttackButtonBonus", "supportAttackButtonBonus",
+            "supportAttackButton", "attackButtonBonus", "attackButton"}) {
+        if (player.CanTap(button)) offered = button;
+      }
+      return offered != nullptr;
+    });
+    player.Tap(offered);
+    player.WaitFor([&] { return server.Count("raid_event/attack") == attacks + 1; }, 10);
+    player.WaitFor([] { return !Battle()->IsIdle(); }, 5);  // the blow plays
+    if (blow == 1) player.Wait(0.6f).Shot("raid/joined_call_attack");
+  }
+  ASSERT_TRUE(defeated());
+  const server::Row& mine =
+      server["raid_battle_members"].AtBy({{"user_raid_boss_battle_id", battleId}, {"user_id", 1}});
+  const server::Rows helpers = server["raid_battle_members"]
+                                   .Where({{"user_raid_boss_battle_id", battleId}})
+                                   .Filter([](const server::Row& member) { return member["given_damage"].Int() > 0; });
+  EXPECT_GE(helpers.size(), 3U) << "the owner, a mate who answered and the player";
+  EXPECT_GT(mine["given_damage"].Int(), 0);
+
+  player.WaitFor("獲得報酬", 15).Wait(1.5f).Shot("raid/joined_call_result");
+  const auto text = [](const char* id) { return World::Find(id)->Get<Label>()->Text(); };
+  EXPECT_EQ(text("damageResult"), std::to_string(mine["given_damage"].Int()));
+  EXPECT_EQ(text("pointResult"), std::to_string(mine["point"].Int()));
+  EXPECT_EQ(server["user_raids"].At(1)["point"].Int(), pointBefore + mine["point"].Int() + mine["rescue_point"].Int());
+  const server::Row& penny =
+      server["raid_battle_rewards"].AtBy({{"member_id", mine.Id()}, {"item_id", server::item::kPenny}});
+  EXPECT_EQ(server::AmountOf(server.World(), 1, server::item::kPenny), pennyBefore + penny["amount"].Int());
+  player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/joined_call_ranks");
+  EXPECT_EQ(text("rescuePointLabel"), std::to_string(mine["rescue_point"].Int()));
+  EXPECT_GT(mine["rescue_point"].Int(), 0);
+  player.TapAt({360, 200});
+  player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(1).Shot("raid/home_after_joined_call");
 }
 
 // The pushes of a mate's attacks: one that comes after a newer one is dropped, and one that comes while the player's
