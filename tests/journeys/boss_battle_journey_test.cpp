@@ -1,5 +1,6 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
@@ -11,6 +12,7 @@
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
 #include "platform/crypto.h"
+#include "server/rewards.h"
 #include "shell/labels/sprite_label.h"
 #include "tests/support/journey_test.h"
 
@@ -222,6 +224,45 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
   EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, points);
   EXPECT_EQ(User::Me()->Stamina, server.Me()["stamina"].Int());
   EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+// A sure egg: the result shows the egg on its dragon's tile, the pay that the server gave, and the rate that the egg
+// started over.
+TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheServerGave) {
+  SetDragonHp(300);
+  for (server::Row& row : server["dragons"].All()) row.Set({{"drop_rate", 100}, {"max_drop_rate", 100}});
+  const std::int64_t pennyBefore = server::AmountOf(server.World(), 1, server::item::kPenny);
+  StartGame().Tap("bossButton");
+  WaitForPage(MAP_PAGE).Tap("そよ風の丘");
+  WaitForPage(PREPARE_PAGE).Tap("探索する");
+  WaitForPage(HomeBossPage::PAGE);
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  HitTargets(static_cast<int>(User::Me()->DragonBattleMembers().size()));
+  player.WaitFor("獲得報酬", 40).Wait(2.5f).Shot("boss/result_egg");
+  // The egg lies on its own tile, below the dragon, over nothing else.
+  const auto boxOf = [](const Ref<SceneObject>& object) {
+    const Rect box = object->Box();
+    return Rect{Vec2(object->LocalToWorld(Vec3(box.min, 0))), Vec2(object->LocalToWorld(Vec3(box.max, 0)))};
+  };
+  const Ref<SceneObject> tile = player.Find("10000");
+  const Ref<SceneObject> egg = tile->FindDeep("EggSR");
+  ASSERT_TRUE(egg && egg->ActiveInHierarchy());
+  const Rect eggBox = boxOf(egg), tileBox = boxOf(tile);
+  EXPECT_TRUE(eggBox.min.x >= tileBox.min.x && eggBox.min.y >= tileBox.min.y && eggBox.max.x <= tileBox.max.x &&
+              eggBox.max.y <= tileBox.max.y);
+  EXPECT_TRUE(eggBox.Intersect(boxOf(tile->FindDeep("beastTexture"))).Empty());
+  EXPECT_TRUE(eggBox.Intersect(boxOf(player.Find("20000"))).Empty());
+  const server::Row& fought = server["user_dragons"].AtBy({{"user_id", 1}, {"drop_count", 1}});
+  const server::Row& dragon = server["dragons"].At(fought["dragon_id"]);
+  EXPECT_EQ(server::AmountOf(server.World(), 1, server::item::kPenny), pennyBefore + dragon["reward_penny"].Int());
+  EXPECT_EQ(player.Find("pennyLabel")->Get<Label>()->Text(), std::to_string(dragon["reward_penny"].Int()));
+  EXPECT_EQ(player.Find("gachaPLabel")->Get<Label>()->Text(), std::to_string(dragon["reward_gacha_p"].Int()));
+  EXPECT_EQ(server["user_beasts"].Count({{"user_id", 1}, {"beast_id", dragon["origin_beast_id"]}}), 1);
+  player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
+  player.TapAt(SCREEN_CENTRE).WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 5).Wait(1.2f);
+  player.Shot("boss/result_egg_drop_rate").TapAt(SCREEN_CENTRE);
+  WaitForPage(MAP_PAGE);
 }
 
 TEST_F(BossBattleJourney, PlayersWhoJoinedTheChaseShowTheirBonusBeforeThePrompt) {
