@@ -6,10 +6,12 @@
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "model/core/encryption_util.h"
+#include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_setting.h"
 #include "model/dragon/user_dragon.h"
 #include "model/dragon/user_dragon_battle.h"
 #include "model/owned/user_card.h"
+#include "model/units/beast.h"
 #include "model/user/user.h"
 #include "platform/crypto.h"
 #include "server/rewards.h"
@@ -68,7 +70,7 @@ class BossBattleJourney : public JourneyTest {
 
 TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecryptedResult) {
   SetDragonHp(300);
-  for (server::Row& row : server["dragons"].All()) row["drop_rate"] = 1.1;
+  for (server::Row& row : server["dragons"].All()) row["drop_rate"] = 1;
   const std::int64_t mpBefore = server.Me()["stamina"].Int();
   const int orbs = OpenBattle();
   ASSERT_GE(orbs, 2);
@@ -76,8 +78,9 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   player.Shot("boss/prompt");
   const std::int64_t dragonRow = Fought().Id();
   const int pointsBefore = UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP;
-  // A rate in its shortest text.
-  EXPECT_EQ(player.Find("dropRateLabel")->Get<SpriteLabel>()->Text(), "1.1%");
+  // The rate reads as on every screen: a dragon that is not ultra rare in whole points.
+  ASSERT_FALSE(UserDragon::ChasedDragon()->Dragon()->Beast()->IsUltraRare());
+  EXPECT_EQ(player.Find("dropRateLabel")->Get<SpriteLabel>()->Text(), "1%");
 
   player.TapAt(SCREEN_CENTRE);
   HitTargets(orbs, "boss/chained_attack");

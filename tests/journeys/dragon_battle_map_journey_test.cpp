@@ -7,6 +7,7 @@
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/user_dragon.h"
 #include "model/user/user.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
@@ -214,6 +215,24 @@ TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCos
   WaitForPage("Page/HomeBossPage");
   player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
   EXPECT_EQ(server.Me()["stamina"].Int(), 2);
+}
+
+// The ultra-rare dragon under chase reads 10.0 % on the preparation, on its list of rates and in the battle alike.
+TEST_F(DragonBattleChaseJourney, AnUltraRareRateReadsTheSameOnEveryScreen) {
+  SkipMiniTutorials();
+  StartGame().Tap("bossButton");
+  WaitForPage(PREPARE_PAGE).Sees("追撃する");
+  EXPECT_EQ(Text("DragonDropRateLabel"), "10.0%");
+  player.Tap("icon_egg").Sees("ドラゴンを仲間にしたいニャら", Player::Where::current()).Wait(1);
+  const Ref<SceneObject> pane = player.Find(Target("迅雷竜ライカ").In("DragonDropRateUITable"))->Parent();
+  const auto inPane = [&](const char* id) {
+    return player.Find(Target(id).In(pane->Name()))->Get<Label>()->PlainText();
+  };
+  EXPECT_EQ(inPane("CurrentDropRateLabel") + inPane("CurrentDropRatePercentLabel"), "10.0%");
+  player.Shot("dragon/chase_rates").Tap("閉じる").Wait(1).Tap("追撃する");
+  WaitForPage("Page/HomeBossPage");
+  player.WaitFor([] { return World::Find("dropRateLabel") != nullptr; }, 10);
+  EXPECT_EQ(player.Find("dropRateLabel")->Get<SpriteLabel>()->Text(), "10.0%");
 }
 
 TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -163,6 +164,33 @@ TEST_F(WorldTables, DragonsCanBeChasedSomewhere) {
   SignIn();
   EXPECT_TRUE(DragonBattleSetting::Instance()->DragonBattleActive);
   EXPECT_FALSE(DragonBattleMap::CurrentMaps().empty());
+}
+
+// An ultra-rare dragon's egg rate moves in tenths and every other dragon's in whole points, and the screens write them
+// so: a rate between the steps would read differently from screen to screen.
+TEST(WorldScenarios, EveryDragonsEggRatesLieOnItsSteps) {
+  constexpr std::int64_t ULTRA_RARE = 4;
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    const std::string name = scenario.path().filename().string();
+    server::World world(folder, name, static_cast<server::Time>(TestServer::START), 1);
+    const auto check = [&](const server::Row& row, const server::Row& dragon, const std::string& what) {
+      const server::Row* beast = world["beasts"].Find(dragon["origin_beast_id"]);
+      ASSERT_NE(beast, nullptr) << name << ": " << what;
+      const double steps = (*beast)["rarity"].Int() == ULTRA_RARE ? 10 : 1;
+      for (const char* column : {"drop_rate", "max_drop_rate"}) {
+        const double rate = row[column].Real() * steps;
+        EXPECT_NEAR(rate, std::round(rate), 1e-6) << name << ": " << what << " " << column << " " << row[column].Real();
+      }
+    };
+    for (const server::Row& dragon : world["dragons"].All())
+      check(dragon, dragon, "dragon " + std::to_string(dragon.Id()));
+    for (const server::Row& mine : world["user_dragons"].All()) {
+      if (const server::Row* dragon = world["dragons"].Find(mine["dragon_id"])) {
+        check(mine, *dragon, "user dragon " + std::to_string(mine.Id()));
+      }
+    }
+  }
 }
 
 TEST(RecordClasses, EveryTableAndEveryLinkHasOne) {

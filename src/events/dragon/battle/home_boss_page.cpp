@@ -14,6 +14,7 @@
 #include "events/dragon/battle/dragon_battle_core_bg_ctrl.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_setting.h"
+#include "events/dragon/droprate/drop_rate_texts.h"
 #include "framework/async_changer.h"
 #include "framework/scene_operations.h"
 #include "model/dragon/dragon.h"
@@ -192,7 +193,8 @@ void HomeBossPage::initDragonBattle() {
   }
   if (userDragon) {
     dragonLevelLabel->SetText(Concat("Lv.", userDragon->Level));
-    dropRateLabel->SetText(Format("{0}%", userDragon->DropRate));
+    dropRateLabel->SetText(
+        DropRateTexts::Shown(userDragon->DropRate, userDragonBeast && userDragonBeast->IsUltraRare()) + "%");
     dragonCurrentHp = userDragon->Hp;
     dragonMaxHp = userDragon->MaxHp;
   }

@@ -65,8 +65,8 @@ void DragonDropRatePopup::refresh() {
     MaxPercentLabel->SetText(Format(".{0}%", static_cast<int>(std::lround(limit * 10)) % 10));
   }
   NeededFangLabel->SetText(std::to_string(cost()));
-  CurrentDropRateLabel->SetText(DropRateTexts::ForChase(rate, ultraRare) + "%");
-  NextDropRateLabel->SetText((ultraRare ? DropRateTexts::OneDecimal(expected) : DropRateTexts::Whole(expected)) + "%");
+  CurrentDropRateLabel->SetText(DropRateTexts::Shown(rate, ultraRare) + "%");
+  NextDropRateLabel->SetText(DropRateTexts::Shown(expected, ultraRare) + "%");
   CurrentFangLabel->SetText(std::to_string(fangs));
   NextFangLabel->SetText(std::to_string(std::max(0, fangs - total)));
 

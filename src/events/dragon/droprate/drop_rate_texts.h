@@ -5,16 +5,14 @@
 
 #include "base/format.h"
 
-// How the dragon battle writes egg drop rates: an ultra-rare dragon's with one decimal, others' as whole numbers.
-// Both round halves away from zero.
+// How the dragon battle writes an egg drop rate on every screen: an ultra-rare dragon's with its tenth, as it moves by
+// tenths, and every other dragon's as a whole number. The panes that show the whole part and the tenth in two labels
+// read the same digits. A rate is taken to hundredths first, so that a float a hair below a step reads as the step.
 namespace olvane::DropRateTexts {
 
-inline std::string OneDecimal(double rate) {
-  const long long tenths = std::llround(rate * 10);
-  return Format("{0}.{1}", tenths / 10, tenths % 10);
+inline std::string Shown(double rate, bool ultraRare) {
+  const auto tenths = static_cast<long long>(std::floor(std::round(rate * 100) / 10));
+  return ultraRare ? Format("{0}.{1}", tenths / 10, tenths % 10) : std::to_string(tenths / 10);
 }
-inline std::string Whole(double rate) { return std::to_string(static_cast<long long>(std::round(rate))); }
-// The chase and the list: one decimal for an ultra-rare dragon, else the shortest form.
-inline std::string ForChase(float rate, bool ultraRare) { return ultraRare ? OneDecimal(rate) : Format("{0}", rate); }
 
 }  // namespace olvane::DropRateTexts

@@ -80,7 +80,8 @@ Routine EncountDragonListCtrl::loadIcon() {
 void EncountDragonListCtrl::showUserDragon() {
   const Rec<UserDragon> mine =
       UserDragon::First([id = dragon->Id](const UserDragon& row) { return row.DragonId == id; });
-  if (!mine) return dropLabel->SetText(Format("{0}%", dragon->DropRate));
+  const bool ultraRare = dragon->Beast() && dragon->Beast()->IsUltraRare();
+  if (!mine) return dropLabel->SetText(DropRateTexts::Shown(dragon->DropRate, ultraRare) + "%");
   if (mine->BattleCount < 1) {
     hpLabel->SetText("??? / ???");
     hpBar->SetValue(1);
@@ -90,9 +91,7 @@ void EncountDragonListCtrl::showUserDragon() {
     hpBar->SetValue(mine->MaxHp > 0 ? static_cast<float>(mine->Hp) / static_cast<float>(mine->MaxHp) : 0);
     lvLabel->SetText(std::to_string(mine->Level));
   }
-  const bool ultraRare = dragon->Beast()->IsUltraRare();
-  dropLabel->SetText(
-      Format("{0}%", ultraRare ? DropRateTexts::OneDecimal(mine->DropRate) : DropRateTexts::Whole(mine->DropRate)));
+  dropLabel->SetText(DropRateTexts::Shown(mine->DropRate, ultraRare) + "%");
 }
 
 void EncountDragonListCtrl::viewPickUp(bool pickup) {

@@ -155,8 +155,7 @@ void DragonBattlePreparePage::showChasedDragon() {
 }
 
 void DragonBattlePreparePage::showDropRate() {
-  DragonDropRateLabel->SetText(
-      Format("{0}%", DropRateTexts::ForChase(userDragon->DropRate, dragon->Beast()->IsUltraRare())));
+  DragonDropRateLabel->SetText(DropRateTexts::Shown(userDragon->DropRate, dragon->Beast()->IsUltraRare()) + "%");
 }
 
 void DragonBattlePreparePage::fillOrbs() {
