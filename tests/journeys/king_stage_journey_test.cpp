@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/camera.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
@@ -283,6 +286,35 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   ExpectEachWorldDrawnOnce("after the hero's");
   player.Wait(1).Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
+}
+
+// After the hero's blow its damage, the hero's bonus and the badge of the king's barrier each keep a band of their
+// own over the king.
+TEST_F(KingPageJourney, TheHerosDamageItsBonusAndTheBarrierBadgeNeverStack) {
+  EnterBattle().Sees("攻撃バリア展開中").Tap("英雄").Tap("英雄を呼ぶ");
+  player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }).Wait(0.5f);
+  player.Shot("king_stage/hero_bonus_bands", 0);
+  const auto band = [&](const std::string& text, const char* plate) {
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (StripMarkup(label->Text()) != text || !label->Object()->ActiveInHierarchy()) continue;
+      const Ref<SceneObject> root = label->Object()->Parent();
+      const Ref<SceneObject> back = root->Find(plate);
+      return Placement(back ? *back : *label->Object()).Bounds();
+    }
+    ADD_FAILURE() << "no " << text;
+    return Rect{};
+  };
+  const Rect bonus = band("英雄ボーナス", "Plate");
+  const Rect barrier = band("攻撃バリア展開中", "Badge");
+  const Ref<SceneObject> count = World::Find("DamagePlayerSkill(Clone)");
+  ASSERT_TRUE(count);
+  const Rect damage = Placement(*count->FindDeep("Plate")).Bounds();
+  for (const auto& [one, other, what] :
+       {std::tuple{bonus, damage, "the bonus and the damage"}, std::tuple{bonus, barrier, "the bonus and the badge"},
+        std::tuple{damage, barrier, "the damage and the badge"}}) {
+    EXPECT_TRUE(one.Intersect(other).Empty())
+        << what << ": " << one.min.y << ".." << one.max.y << " and " << other.min.y << ".." << other.max.y;
+  }
 }
 
 TEST_F(AtlasPageJourney, AnAssaultAmongTheMeteorsBreaksThemOnTheSecondKing) {
