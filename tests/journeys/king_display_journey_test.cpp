@@ -8,6 +8,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -159,6 +160,24 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   EXPECT_TRUE(BlockManager::IsBlock());
   BlockManager::Hide();
   player.Sees("竜王を討伐せよ！");
+}
+
+// The finisher clears the screen: a refusal that the skill window had shown goes with the window.
+TEST_F(AtlasDefendJourney, TheFinisherTakesAWindowsRefusalAwayWithTheWindow) {
+  server.PauseActors();
+  server.Me()["ap"] = 3;
+  server["guild_battle_kings"].At(1)["ap_recover_interval"] = 0;
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  player.Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。");
+  SkipTime(TimeSpan::FromSeconds(125));
+  player.WaitFor([] { return Display()->IsDefeatPhase(); }, 5).Wait(1);
+  EXPECT_FALSE(player.CanSee("攻撃スキル"));
+  EXPECT_FALSE(KsDialogManager::IsAlertShowing()) << "the refusal stays alone over the finisher";
+  player.Wait(3.6f).Shot("king/atlas_finisher_after_refusal");
+  // A message that is no window's stays.
+  KsDialogManager::ShowAlertDialog("ただいま混み合っています。");
+  player.WaitFor([] { return !Display()->IsPhaseChanging(); }, 10).Sees("ただいま混み合っています。");
 }
 
 TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextOne) {

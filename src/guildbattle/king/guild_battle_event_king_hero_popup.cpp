@@ -1,5 +1,7 @@
 #include "guildbattle/king/guild_battle_event_king_hero_popup.h"
 
+#include <utility>
+
 #include "assets/image_download_manager.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -54,6 +56,9 @@ void GuildBattleEventKingHeroPopup::OnClickInvokeHero() {
     return;
   }
   KsDialogManager::ShowDialog("気絶中のため使用できません。");
+  refusalShowing = KsDialogManager::LatestShowing();
 }
+
+void GuildBattleEventKingHeroPopup::OnDisable() { KsDialogManager::TakeBack(std::exchange(refusalShowing, 0)); }
 
 }  // namespace olvane

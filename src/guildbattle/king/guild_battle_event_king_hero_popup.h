@@ -22,6 +22,9 @@ class GuildBattleEventKingHeroPopup : public BasePopup {
   void OnClickClose() override { Object()->SetActive(false); }
 
  private:
+  // A refusal that the window showed goes away with it.
+  void OnDisable() override;
+
   Wired<SceneObject> headerGaugeRoot{this, "headerGaugeRoot"};
   Wired<Label> heroNameLabel{this, "heroNameLabel"};
   Wired<Label> heroDescriptionLabel{this, "heroDescriptionLabel"};
@@ -29,6 +32,7 @@ class GuildBattleEventKingHeroPopup : public BasePopup {
   Wired<SceneObject> callButton{this, "callButton"};
   Wired<SceneObject> callDisableButton{this, "callDisableButton"};
   Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
+  int refusalShowing = 0;
 };
 
 }  // namespace olvane

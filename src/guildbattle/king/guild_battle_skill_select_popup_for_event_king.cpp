@@ -1,6 +1,7 @@
 #include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "engine/content/bundle_contents.h"
@@ -256,6 +257,11 @@ void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId
     return;
   }
   KsDialogManager::ShowAlertDialog(SkillItemView::RefusalText(state));
+  refusalShowing = KsDialogManager::LatestShowing();
+}
+
+void GuildBattleSkillSelectPopupForEventKing::OnDisable() {
+  KsDialogManager::TakeBack(std::exchange(refusalShowing, 0));
 }
 
 SkillItemView::ComboBanner GuildBattleSkillSelectPopupForEventKing::Banner() const {

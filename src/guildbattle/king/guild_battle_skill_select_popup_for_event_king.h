@@ -76,6 +76,8 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   };
 
   void Awake() override;
+  // A refusal that the window showed goes away with it.
+  void OnDisable() override;
   KindView* ViewOf(std::optional<Skill::KIND> kind);
   void setActionItems(Skill::KIND kind);
   void setActionItem(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill);
@@ -97,6 +99,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   std::array<KindView, 3> views;
 
   Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
+  int refusalShowing = 0;
   RecList<UserDeckSkill> userDeckSkills;
   std::vector<std::pair<Ref<SceneObject>, std::int64_t>> item2userDeckSkillId;
   std::map<SceneObject*, int> item2state;

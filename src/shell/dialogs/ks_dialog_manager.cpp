@@ -99,6 +99,7 @@ Routine KsDialogManager::ShowTwoButtons(const Ref<Alert>& window, const std::str
 
 Routine KsDialogManager::Opened(Ref<Alert> window, Action onCancel) {
   ++shownCount;
+  (window == _alertPanel ? alertShowing : dialogShowing) = shownCount;
   latestWindow = window;
   cancelAction = std::move(onCancel);
   WebViewManager::SetWebViewActive(false);
@@ -133,5 +134,14 @@ void KsDialogManager::CancelAlert() { Instance()->Answer(Instance()->_alertPanel
 
 bool KsDialogManager::IsDialogShowing() { return Instance()->_dialogPanel->ActiveSelf(); }
 bool KsDialogManager::IsAlertShowing() { return Instance()->_alertPanel->ActiveSelf(); }
+
+int KsDialogManager::LatestShowing() { return Instance()->shownCount; }
+
+void KsDialogManager::TakeBack(int showing) {
+  const Ref<KsDialogManager> self = Instance();
+  if (showing <= 0) return;
+  if (self->alertShowing == showing && self->_alertPanel->ActiveSelf()) Close(self->_alertPanel);
+  if (self->dialogShowing == showing && self->_dialogPanel->ActiveSelf()) Close(self->_dialogPanel);
+}
 
 }  // namespace olvane

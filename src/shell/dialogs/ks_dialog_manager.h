@@ -39,6 +39,10 @@ class KsDialogManager : public KsSingletonComponent<KsDialogManager> {
   static void CancelAlert();
   static bool IsDialogShowing();
   static bool IsAlertShowing();
+  // The showing that the last Show began. A window of the game that opened a message can take it back with it when
+  // it goes away; one that another has since taken over stays.
+  static int LatestShowing();
+  static void TakeBack(int showing);
 
  private:
   Routine ShowOneButton(const Ref<Alert>& window, const std::string& message, Action onClose);
@@ -53,6 +57,7 @@ class KsDialogManager : public KsSingletonComponent<KsDialogManager> {
   Callback<void()> cancelAction{this};
   Ref<Alert> latestWindow;
   int shownCount = 0;
+  int dialogShowing = 0, alertShowing = 0;
 };
 
 }  // namespace olvane
