@@ -515,10 +515,10 @@ void Advance(World& world, Row& match, Time at) {
     Row damages;
     for (Row& real : seats) {
       if (real["index"].Int() >= battle::kFrontCount || real["hp"].Int() <= 0) continue;
-      const std::int64_t hit = real["max_hp"].Int() / 2;
-      damages[real["guild_user_id"].Text()] = hit;
-      real["hp"] = std::max<std::int64_t>(0, real["hp"].Int() - hit);
-      if (real["hp"].Int() == 0) real["stun_at"] = at;
+      // The finisher fells the whole front line, whatever HP it has left.
+      damages[real["guild_user_id"].Text()] = real["hp"].Int();
+      real["hp"] = 0;
+      real["stun_at"] = at;
     }
     log["damages"] = damages;
     log["short_text"] = fmt::format("{}の必殺技！", LabelOf(world, king));
