@@ -18,6 +18,7 @@ inline constexpr Id kHomePoint = 81;
 inline constexpr Id kMpElixir = 91;
 inline constexpr Id kCostReset = 401;
 inline constexpr Id kRaidFever = 31002;
+inline constexpr Id kKingScale = 30000;
 }  // namespace item
 
 std::int64_t AmountOf(World& world, Id userId, Id itemId);

@@ -6,7 +6,9 @@
 // has ended and the totalling time has passed, the tick below turns it into "guild_battle_histories".
 
 #include <algorithm>
+#include <map>
 
+#include "server/king_sim.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr int kFrontCount = 5;
 constexpr int kSlots = 3;
 constexpr std::int64_t kRatingStep = 16;
+constexpr std::int64_t kDamagePerScale = 1000;
+constexpr std::int64_t kScalesPerLevel = 10;
 
 Row& MemberOf(World& world, const Request& request) {
   Row* member = MembershipOf(world, request.userId);
@@ -242,10 +246,50 @@ void CountIntoSummary(World& world, const Row& history, const Row& battle) {
   summary["max_rating"] = std::max(summary["max_rating"].Int(), history["_rating"].Int() * 100);
 }
 
+// A battle against a king has a side of its own. Each member who fought earns the king's scales, one for each
+// thousand of the damage that the member dealt to the king and its barrier and ten for each level that the guild
+// felled, handed out at the member's next entry to the home screen; the result stays for the term's page.
+void TotalKing(World& world, const Row& battle, const Row& match, const Row& king) {
+  std::map<std::string, std::int64_t> dealt;
+  for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", battle.Id()}})) {
+    // The king's own strikes name the members that they hurt.
+    if (log["user_id"].Int() == 0) continue;
+    for (const char* column : {"damages", "barrier_damages"}) {
+      if (log[column].IsNull()) continue;
+      for (const auto& [who, amount] : log[column].Fields().Columns()) dealt[who] += amount.Int();
+    }
+  }
+  const std::int64_t levels = king["down_count"].Int();
+  std::int64_t guildDamage = 0;
+  for (const auto& [who, amount] : dealt) guildDamage += amount;
+  const Row& result = world["king_battle_results"].Insert({{"guild_battle_id", battle.Id()},
+                                                           {"guild_id", match["guild_id"]},
+                                                           {"king_id", king["king_id"]},
+                                                           {"start_at", battle["start_at"]},
+                                                           {"levels", levels},
+                                                           {"level_reached", king["level"]},
+                                                           {"damage", guildDamage}});
+  for (const Row& seat : world["guild_battle_members"].Where({{"guild_battle_match_id", match.Id()}})) {
+    if (seat["joined_at"].IsNull()) continue;
+    const auto found = dealt.find(seat["guild_user_id"].Text());
+    const std::int64_t damage = found == dealt.end() ? 0 : found->second;
+    const std::int64_t scales = damage / kDamagePerScale + levels * kScalesPerLevel;
+    world["user_king_battle_results"].Insert(
+        {{"king_battle_result_id", result.Id()}, {"user_id", seat["user_id"]}, {"damage", damage}, {"scales", scales}});
+    if (scales <= 0) continue;
+    world["unclaimed_battle_rewards"].Insert(
+        {{"user_id", seat["user_id"]}, {"win_kind", 1}, {"item_id", item::kKingScale}, {"amount", scales}});
+  }
+}
+
 void Total(World& world, Row& battle) {
   battle["totaled"] = true;
   if (battle["cancelled"].Bool()) return;
   const Rows matches = world["guild_battle_matches"].Where({{"guild_battle_id", battle.Id()}});
+  if (matches.size() == 1) {
+    if (const Row* king = king::KingOf(world, matches.front())) TotalKing(world, battle, matches.front(), *king);
+    return;
+  }
   if (matches.size() != 2) return;
   const Row* slot = world["guild_battle_schedules"].Find(battle["guild_battle_schedule_id"]);
   for (int side = 0; side < 2; ++side) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "server/gacha_draws.h"
+#include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/text.h"
@@ -106,6 +107,26 @@ PAGE("bravery_ranking/index") {
   for (const Row& user : world["users"].All().SortByDescending("atk_dfn_sum").Slice(0, kRankingLength)) {
     AddRank(request, user, user["atk_dfn_sum"], user.Id() == request.userId);
   }
+}
+
+// The king term's page: what the guild's last battle against the king came to, and the player's share of it.
+PAGE("guild_battle_event_king/index") {
+  const Row* member = MembershipOf(world, request.userId);
+  if (!member) return;
+  const Rows results = world["king_battle_results"].Where({{"guild_id", (*member)["guild_id"]}}).SortBy("start_at");
+  if (results.empty()) return;
+  const Row& last = results.back();
+  const Row* king = world["kings"].Find(last["king_id"]);
+  const Row* mine =
+      world["user_king_battle_results"].FindBy({{"king_battle_result_id", last.Id()}, {"user_id", request.userId}});
+  answer["result"] = Row{{"king", king ? (*king)["label"].Text() : std::string("竜王")},
+                         {"date", FormatTime(last["start_at"].Int(), "%m/%d %H:%M")},
+                         {"levels", last["levels"]},
+                         {"level_reached", last["level_reached"]},
+                         {"damage", WithCommas(last["damage"].Int())},
+                         {"joined", mine != nullptr},
+                         {"my_damage", WithCommas(mine ? (*mine)["damage"].Int() : 0)},
+                         {"scales", WithCommas(mine ? (*mine)["scales"].Int() : 0)}};
 }
 
 PAGE("gachas/index") {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/format.h"
 #include "engine/content/scenes.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
@@ -206,6 +207,45 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   EXPECT_FALSE(player.CanSee("HpValue"));
   player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue").Shot("king/hero_popup").Tap("閉じる");
   player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("king/heart_popup");
+}
+
+// Played by taps to its end: the battle leaves on the dot for the battle top page, the scales come at the next visit
+// of the home page, and the term's page tells the levels felled, the damage and the scales, which agree with the log
+// and with what the player holds.
+TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
+  server.PauseActors();
+  const auto held = [&] {
+    const server::Row* scales = server["user_items"].FindBy({{"user_id", 1}, {"item_id", 30000}});
+    return scales ? (*scales)["amount"].Int() : 0;
+  };
+  const std::int64_t scalesBefore = held();
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  // The barrier gone, the next blow fells the king.
+  server["guild_battle_kings"].At(1).Set({{"barrier_hp", 0}, {"hp", 1}, {"status", 3}});
+  player.Wait(1).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate; }, 15);
+  EXPECT_EQ(server["guild_battle_kings"].At(1)["down_count"].Int(), 1);
+  std::int64_t dealt = 0;
+  for (const server::Row& log : server["guild_battle_logs"].Where({{"user_id", 1}})) {
+    for (const char* column : {"damages", "barrier_damages"}) {
+      if (log[column].IsNull()) continue;
+      for (const auto& [who, amount] : log[column].Fields().Columns()) dealt += amount.Int();
+    }
+  }
+  ASSERT_GT(dealt, 0);
+
+  SkipTime(TimeSpan::FromMinutes(15));
+  WaitForPage("Page/GuildBattlePreparePage").Sees("竜王討伐戦の開催中です").Shot("king/end_prepare_page");
+  EXPECT_FALSE(player.CanSee("label_totaling"));
+  const std::int64_t scales = dealt / 1000 + 10;
+  player.Tap("buttonHome");
+  WaitForPage("Page/HomeQuestPage");
+  player.WaitFor([&] { return held() == scalesBefore + scales; }, 10);
+  player.Sees("x" + std::to_string(scales)).Shot("king/end_scales");
+  player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("x" + std::to_string(scales)).Wait(2);
+
+  player.Tap("_GuildBattleKingInfoButton");
+  WaitForPage("Page/WebViewPage").Sees("前回の討伐結果").Sees("1体（Lv.2まで到達）");
+  player.Sees(Format("{0:N0}", dealt)).Sees(std::to_string(scales) + "枚").Shot("king/end_result_page");
 }
 
 // A kind's window shows its page numbers on their pill, or no pill at all.

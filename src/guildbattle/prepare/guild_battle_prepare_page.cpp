@@ -297,6 +297,11 @@ void GuildBattlePreparePage::UpdateBeforeView(const Data& answer) {
 
 void GuildBattlePreparePage::UpdateCountView() {
   if (!GuildBattleEventKing::InTerm()) return;
+  // Nothing is being totalled while the guild fights the kings: each battle's result is on the term's page.
+  countTitleSprite->SetActive(false);
+  countMessageLabel->Object()->SetLocalY(0);
+  countMessageLabel->SetText(
+      "竜王討伐戦の開催中です。\n討伐結果は竜王討伐戦のページで、\n竜王のウロコはホームで受け取れます。");
   for (const Ref<SceneObject>& section :
        std::initializer_list<Ref<SceneObject>>{Present, Weekly, Belt, Tabs, Schedule, Caution})
     section->SetActive(false);

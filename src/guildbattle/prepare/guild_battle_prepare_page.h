@@ -142,6 +142,8 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   Wired<SceneObject> beforeLayoutRulesDetailButton{this, "beforeLayoutRulesDetailButton"};
   // Count
   Wired<SceneObject> countLayout{this, "countLayout"};
+  Wired<SceneObject> countTitleSprite{this, "countTitleSprite"};
+  Wired<Label> countMessageLabel{this, "countMessageLabel"};
   // After
   Wired<SceneObject> afterLayout{this, "afterLayout"};
   Wired<SceneObject> winImageObj{this, "winImageObj"};
