@@ -241,6 +241,16 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
       .ScrollTo("獲得報酬")
       .Shot("guildbattle/slot_result_detail");
   player.Back();
+  // The guild page tells the rating that the result gave and the same week as the preparation page.
+  const auto text = [&](const Target& id) { return player.Find(id)->Get<Label>()->PlainText(); };
+  const std::string rating = text(Target("allyRatingLabel").In("afterLayout"));
+  player.ScrollTo("winCountLabel");
+  const std::vector<std::string> week{text("winCountLabel"), text("loseCountLabel"), text("drawCountLabel")};
+  EXPECT_EQ(rating, std::to_string(server["guilds"].At(1)["rating"].Int()));
+  player.Tap("ギルド");
+  WaitForPage("Page/GuildPage").ScrollTo("winCountLabel").Shot("guildbattle/slot_guild_page");
+  EXPECT_EQ((std::vector<std::string>{text("winCountLabel"), text("loseCountLabel"), text("drawCountLabel")}), week);
+  EXPECT_EQ(text("ratingLabel"), rating);
   const std::size_t rewards = server["unclaimed_battle_rewards"].Count({{"user_id", 1}});
   EXPECT_GT(rewards, 0u);
   player.Tap("buttonHome");
