@@ -16,6 +16,7 @@ namespace olvane::server {
 namespace {
 
 constexpr int kUltraRare = 4;
+constexpr double kMostDropRate = 100;
 constexpr int kRareDragon = 3;
 constexpr int kSuperRareDragon = 4;
 constexpr std::int64_t kApiVersion = 2;
@@ -419,6 +420,9 @@ ROUTE("dragon_battles/attack_dragon") {
     answer["drops"] = List{Row{{"beast_id", dragon["origin_beast_id"]}, {"amount", 1}, {"level", 1}}};
   } else {
     mine["not_drop_count"] += 1;
+    // Each win that brings no egg lifts the ceiling of the rate by a step.
+    mine["max_drop_rate"] =
+        std::min(kMostDropRate, std::round((mine["max_drop_rate"].Real() + StepOf(world, dragon)) * 10) / 10);
     const Row& settings = world["user_settings"].FindOrInsert({{"user_id", request.userId}});
     if (settings["auto_raise_dragon_drop_rate"].Bool()) answer["up_count"] = Raise(request, dragon, mine, 1);
   }

@@ -107,6 +107,10 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   EXPECT_EQ(Clock::TimeScale(), 1);
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_missions");
   player.TapAt(SCREEN_CENTRE).WaitFor("卵ドロップ率の上限", 5).Wait(1.2f).Shot("boss/result_drop_rate");
+  // A win without an egg lifted the ceiling by a point, and the result says so.
+  const std::int64_t ceiling = server["user_dragons"].At(dragonRow)["max_drop_rate"].Int();
+  EXPECT_EQ(ceiling, server["dragons"].At(row["dragon_id"])["max_drop_rate"].Int() + 1);
+  player.Sees("卵ドロップ率の上限がUPしました").Sees(std::to_string(ceiling));
   player.TapAt(SCREEN_CENTRE);
   WaitForPage(MAP_PAGE);
   EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,
@@ -235,6 +239,7 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   SetDragonHp(300);
   for (server::Row& row : server["dragons"].All()) row.Set({{"drop_rate", 100}, {"max_drop_rate", 100}});
   const std::int64_t pennyBefore = server::AmountOf(server.World(), 1, server::item::kPenny);
+  const std::int64_t pointsBefore = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
   StartGame().Tap("bossButton");
   WaitForPage(MAP_PAGE).Tap("そよ風の丘");
   WaitForPage(PREPARE_PAGE).Tap("探索する");
@@ -263,6 +268,8 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   EXPECT_EQ(player.Find("gachaPLabel")->Get<Label>()->Text(), std::to_string(dragon["reward_gacha_p"].Int()));
   EXPECT_EQ(server["user_beasts"].Count({{"user_id", 1}, {"beast_id", dragon["origin_beast_id"]}}), 1);
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
+  const std::int64_t missionPoints = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
+  EXPECT_EQ(player.Find("missionPointLabel")->Get<Label>()->Text(), std::to_string(missionPoints - pointsBefore));
   player.TapAt(SCREEN_CENTRE).WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 5).Wait(1.2f);
   player.Shot("boss/result_egg_drop_rate").TapAt(SCREEN_CENTRE);
   WaitForPage(MAP_PAGE);

@@ -134,6 +134,20 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
   }
 }
 
+// A win without an egg lifts the ceiling of the rate by the dragon's step; an egg starts both over.
+TEST_F(DragonBattleRoutesTest, AWinWithoutAnEggLiftsTheCeilingOfItsRateByAStep) {
+  Open("dragon_battle");
+  for (const Id dragonId : {1, 4}) {  // a common dragon, and the ultra-rare one that moves by tenths
+    const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
+    Row& fought = Chased();
+    fought.Set({{"dragon_id", dragonId}, {"hp", 1}, {"drop_rate", 0}, {"max_drop_rate", 12.5}});
+    const Value won = Attack(Encrypted(3000, "11,11,", 4, seek["token"].Text()));
+    ASSERT_TRUE(won["_errors"].IsNull()) << won;
+    EXPECT_TRUE(won["drops"].Items().empty());
+    EXPECT_NEAR(fought["max_drop_rate"].Real(), dragonId == 4 ? 12.6 : 13.5, 1e-9) << "dragon " << dragonId;
+  }
+}
+
 TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothingIsCounted) {
   Open("dragon_battle");
   const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
