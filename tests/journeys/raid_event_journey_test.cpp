@@ -71,6 +71,13 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor("raid_defeated", 10).Shot("raid/defeat", 0.3f);
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);
   player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/result_rewards");
+  // The result tells what the server counted and paid.
+  const server::Row& mine = server["raid_battle_members"].AtBy({{"user_id", 1}, {"_player", true}});
+  const auto text = [](const char* id) { return World::Find(id)->Get<Label>()->Text(); };
+  EXPECT_EQ(text("damageResult"), std::to_string(mine["given_damage"].Int()));
+  EXPECT_EQ(text("pointResult"), std::to_string(mine["point"].Int()));
+  EXPECT_EQ(server["user_raids"].At(1)["point"].Int(), 1400 + mine["point"].Int());
+  EXPECT_EQ(User::Me()->UserRaid()->Point, server["user_raids"].At(1)["point"].Int());
   // The reached reward is named as reached, beside the stamp; the one still ahead as the next.
   const auto caption = [&](const char* panel) {
     const Ref<SceneObject> found = player.Find(panel)->FindDeep("nextCaption");
