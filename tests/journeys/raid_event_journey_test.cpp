@@ -231,6 +231,26 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(1).Shot("raid/home_after_joined_call");
 }
 
+// The battle says that guild mates wait for help while a mate's call stands, and no longer once it has fallen.
+TEST_F(RaidEventJourney, TheBattleSaysMatesWaitForHelpOnlyWhileAMatesCallStands) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  player.Sees("guildMemberRescueBalloon");
+
+  // Others fell the mate's boss; the player's next attack brings the guild's count.
+  server["user_raid_boss_battles"].At(1).Set({{"hp", 0}, {"defeated", true}});
+  player.Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  WaitForIdle();
+  player.Wait(1).DoesNotSee("guildMemberRescueBalloon").Shot("raid/no_mate_waits");
+  EXPECT_EQ(server["guild_raids"].At(1)["rescue_bosses_count"], 0);
+}
+
 // The pushes of a mate's attacks: one that comes after a newer one is dropped, and one that comes while the player's
 // attack plays waits for its end.
 TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) {
