@@ -247,10 +247,11 @@ void CountIntoSummary(World& world, const Row& history, const Row& battle) {
 }
 
 // A battle against a king has a side of its own. Each member who fought earns the king's scales, one for each
-// thousand of the damage that the member dealt to the king and its barrier and ten for each level that the guild
-// felled, handed out at the member's next entry to the home screen; the result stays for the term's page.
+// thousand of the damage that the member dealt to the king and its barrier, one for each meteor knocked out and ten
+// for each level that the guild felled, handed out at the member's next entry to the home screen; the result stays
+// for the term's page.
 void TotalKing(World& world, const Row& battle, const Row& match, const Row& king) {
-  std::map<std::string, std::int64_t> dealt;
+  std::map<std::string, std::int64_t> dealt, meteors;
   for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", battle.Id()}})) {
     // The king's own strikes name the members that they hurt.
     if (log["user_id"].Int() == 0) continue;
@@ -258,6 +259,8 @@ void TotalKing(World& world, const Row& battle, const Row& match, const Row& kin
       if (log[column].IsNull()) continue;
       for (const auto& [who, amount] : log[column].Fields().Columns()) dealt[who] += amount.Int();
     }
+    if (log["meteors"].IsNull()) continue;
+    for (const auto& [who, count] : log["meteors"].Fields().Columns()) meteors[who] += count.Int();
   }
   const std::int64_t levels = king["down_count"].Int();
   std::int64_t guildDamage = 0;
@@ -271,11 +274,15 @@ void TotalKing(World& world, const Row& battle, const Row& match, const Row& kin
                                                            {"damage", guildDamage}});
   for (const Row& seat : world["guild_battle_members"].Where({{"guild_battle_match_id", match.Id()}})) {
     if (seat["joined_at"].IsNull()) continue;
-    const auto found = dealt.find(seat["guild_user_id"].Text());
-    const std::int64_t damage = found == dealt.end() ? 0 : found->second;
-    const std::int64_t scales = damage / kDamagePerScale + levels * kScalesPerLevel;
-    world["user_king_battle_results"].Insert(
-        {{"king_battle_result_id", result.Id()}, {"user_id", seat["user_id"]}, {"damage", damage}, {"scales", scales}});
+    const std::string who = seat["guild_user_id"].Text();
+    const std::int64_t damage = dealt.contains(who) ? dealt[who] : 0;
+    const std::int64_t broken = meteors.contains(who) ? meteors[who] : 0;
+    const std::int64_t scales = damage / kDamagePerScale + broken + levels * kScalesPerLevel;
+    world["user_king_battle_results"].Insert({{"king_battle_result_id", result.Id()},
+                                              {"user_id", seat["user_id"]},
+                                              {"damage", damage},
+                                              {"meteors", broken},
+                                              {"scales", scales}});
     if (scales <= 0) continue;
     world["unclaimed_battle_rewards"].Insert(
         {{"user_id", seat["user_id"]}, {"win_kind", 1}, {"item_id", item::kKingScale}, {"amount", scales}});

@@ -126,6 +126,8 @@ PAGE("guild_battle_event_king/index") {
                          {"damage", WithCommas(last["damage"].Int())},
                          {"joined", mine != nullptr},
                          {"my_damage", WithCommas(mine ? (*mine)["damage"].Int() : 0)},
+                         {"my_meteors", mine ? (*mine)["meteors"].Int() : 0},
+                         {"has_meteors", mine && (*mine)["meteors"].Int() > 0},
                          {"scales", WithCommas(mine ? (*mine)["scales"].Int() : 0)}};
 }
 

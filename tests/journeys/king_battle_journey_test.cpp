@@ -244,8 +244,11 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("x" + std::to_string(scales)).Wait(2);
 
   player.Tap("_GuildBattleKingInfoButton");
-  WaitForPage("Page/WebViewPage").Sees("前回の討伐結果").Sees("1体（Lv.2まで到達）");
-  player.Sees(Format("{0:N0}", dealt)).Sees(std::to_string(scales) + "枚").Shot("king/end_result_page");
+  WaitForPage("Page/WebViewPage").Sees("前回の討伐結果").Sees("1体").Sees("Lv.2");
+  player.Sees(Format("{0:N0}", dealt))
+      .ScrollTo(std::to_string(scales) + "枚")
+      .Sees(std::to_string(scales) + "枚")
+      .Shot("king/end_result_page");
 }
 
 // A kind's window shows its page numbers on their pill, or no pill at all.
@@ -288,6 +291,26 @@ TEST_F(KingBattleJourney, TheDamageOfTheKingsStrikeDrawsUnderAnOpenWindow) {
 struct AtlasBattleJourney : KingBattleJourney {
   AtlasBattleJourney() : KingBattleJourney("king_atlas") {}
 };
+
+// Against the second king a meteor knocked out earns its scale too, and the term's page counts it.
+TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
+  server.PauseActors();
+  const auto held = [&] {
+    const server::Row* scales = server["user_items"].FindBy({{"user_id", 1}, {"item_id", 30000}});
+    return scales ? (*scales)["amount"].Int() : 0;
+  };
+  const std::int64_t before = held();
+  EnterBattle().Wait(4).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate; }, 15);
+  EXPECT_EQ(server["guild_battle_kings"].At(1)["shield_count"].Int(), 4);
+  SkipTime(TimeSpan::FromMinutes(15));
+  WaitForPage("Page/GuildBattlePreparePage").Tap("buttonHome");
+  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる");
+  EXPECT_EQ(held(), before + 1);
+  player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("タップして閉じる").Wait(2).Tap("_GuildBattleKingInfoButton");
+  WaitForPage("Page/WebViewPage").Sees("竜王アトラス戦").Sees("あなたが壊したメテオ").Sees("1個");
+  player.ScrollTo("1枚").Sees("1枚");
+  player.Shot("king/atlas_end_result_page");
+}
 
 TEST_F(AtlasBattleJourney, ThePreparationPageOpensTheSecondKingInItsOwnScene) {
   server.PauseActors();
