@@ -61,6 +61,14 @@ bool LeavesNoPage(Mishap mishap) {
          mishap == Mishap::CutBody;
 }
 
+// Into the tournament's qualifying, through the announcer's telling of the last battle, to its standings.
+Player& PastTheAnnouncer(Player& p) {
+  const auto hasSpoken = [&] { return p.Find("textEndArrowObj")->ActiveInHierarchy(); };
+  p.Tap("tournamentBattleInfoButton").WaitFor("召喚バトルの集計が終わりましたので", 5).Tap("touchBlock");
+  p.WaitFor("予選が終わるまではわかりません", 5).WaitFor(hasSpoken).Wait(1).Tap("touchBlock");
+  return p.Wait(3);
+}
+
 // Some taps from the home page, or from the title, and the requests that they make. A feature joins by adding a row.
 struct Errand {
   std::vector<std::string> paths;
@@ -1116,6 +1124,19 @@ const Errand ERRANDS[] = {
      .settings = "PurchaseService,Mock"},
     {{"web/dragon_boost/index"}, [](Player& p) { OpenDeck(p).Tap("ブースト").Tap("ブースト一覧"); }},
     {{"web/lessons/battle_rule2"}, [](Player& p) { p.Tap("battleButton").Tap("バトルの応用"); }},
+    {{"web/lessons/battle_rule1"}, [](Player& p) { p.Tap("battleButton").Tap("バトルの基本"); }},
+    {{"web/shops/guild"}, [](Player& p) { p.Tap("buttonGuild").ScrollTo("ショップ").Tap(Target("ショップ").Nth(0)); }},
+    // The pages that explain an event, from its own screen.
+    {.paths = {"web/dragon_battles/index"},
+     .steps = [](Player& p) { p.Tap("bossButton").Tap("HowToButton"); },
+     .scenario = "dragon_battle"},
+    {.paths = {"web/raid_event/index"}, .steps = [](Player& p) { p.Tap("eventInfoButton"); }, .scenario = "raid"},
+    {.paths = {"web/tournament/about"},
+     .steps = [](Player& p) { PastTheAnnouncer(p).Tap("遊び方"); },
+     .scenario = "tournament_qualifying"},
+    {.paths = {"web/guilds/rating_rankings"},
+     .steps = [](Player& p) { PastTheAnnouncer(p).Tap("ランキング"); },
+     .scenario = "tournament_qualifying"},
     // With no dragon to limit-break, the growth page offers the lesson.
     {.paths = {"web/lessons/limitbreak"},
      .steps =
