@@ -531,6 +531,11 @@ TEST_F(KilledNewPlayerJourney, EachStartKeepsTheOneAccountAndWhatTheTutorialGave
     }
     kept = now;
   }
+  // The start after the last kill, which the short form's one round has not seen, comes back as the same player too.
+  ASSERT_TRUE(PlayAndKill("init/session_reissue", 1ms, {}, {}, true));
+  EXPECT_EQ(server["users"].All().size(), accounts + 1) << "the start after the last kill: one account";
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 0) << "the start after the last kill: the opening again";
+  comebacks.insert(server.Last("init/reload").Field("@"));
   EXPECT_LE(comebacks.size(), 1u);
 }
 
