@@ -179,6 +179,11 @@ class KilledJourney : public testing::Test {
     Process game(std::move(words));
     bool wasAsked = false;
     std::size_t leg = 0, turn = 0;
+    // A tap in the middle can lead off the way, as to a draw's rates from the gacha's page. A leg that taps on without
+    // being reached starts the way again from its first leg, whose button lies in the header or the footer: each leg
+    // is then reached by its request made anew.
+    std::vector<int> madeBefore(legs.size(), 0);
+    int tapsOnTheLeg = 0;
     // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
     // they should.
     auto end = Steady::now() + 5min;
@@ -192,9 +197,13 @@ class KilledJourney : public testing::Test {
       if (tap && tap->IsRunning()) continue;
       const bool isHome = server.Count("home/init") > 0;
       if (isCalm && isHome) continue;
-      while (leg < legs.size() && server.Count(legs[leg].until) > 0) ++leg;
+      for (; leg < legs.size() && server.Count(legs[leg].until) > madeBefore[leg]; ++leg) tapsOnTheLeg = 0;
       // Every third tap goes to the middle still, which closes whatever a slow start may have put in the way.
       if (isHome && leg < legs.size() && ++homeTaps % 3 != 0) {
+        if (leg > 0 && ++tapsOnTheLeg > TAPS_BEFORE_STARTING_AGAIN) {
+          for (std::size_t each = 0; each < legs.size(); ++each) madeBefore[each] = server.Count(legs[each].until);
+          leg = 0, tapsOnTheLeg = 0;
+        }
         TapAtGame(legs[leg].taps[turn++ % legs[leg].taps.size()]);
         continue;
       }
@@ -269,6 +278,8 @@ class KilledJourney : public testing::Test {
 
   // How long the server holds an answer back for a kill on its way, and how long after it the game is taking it in.
   static constexpr std::chrono::milliseconds HELD_ANSWER = 800ms, TAKING_IN = 150ms, STEP = 5ms;
+  // About half a minute of taps, beyond what any leg takes on the way.
+  static constexpr int TAPS_BEFORE_STARTING_AGAIN = 50;
 
   // Two kills in five while the answer is on its way, two while the game takes it in. A request whose answer must
   // have been taken in first has its kills just after that or anywhere, three to one.
