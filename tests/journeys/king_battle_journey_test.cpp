@@ -284,6 +284,9 @@ TEST_F(KingBattleJourney, TheDamageOfTheKingsStrikeDrawsUnderAnOpenWindow) {
   player.WaitFor([&] { return damage() != nullptr; }, 8);
   player.Wait(0.4f).Shot("king/hero_popup_under_strike", 0);
   const Ref<SceneObject> window = player.Find("英雄を呼ぶ");
+  // The strike holds the window's buttons too.
+  player.TapAt(Placement(*window).Bounds().Center()).Wait(0.5f);
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
   EXPECT_LT(Placement(*damage()->Object()).Order(), Placement(*window).Order());
   EXPECT_LT(Placement(*player.Find("攻撃")).Order(), Placement(*window).Order()) << "the panels stay under it too";
 }
