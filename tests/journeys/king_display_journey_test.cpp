@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
@@ -156,6 +157,11 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   player.WaitFor([] { return Display()->IsDefeatPhase(); }, 5);
   EXPECT_TRUE(Display()->IsNormalStatus()) << "the barrier held";
   player.Wait(4.6f).Shot("king/atlas_finisher");
+  // The finisher fells the front: the player's faint and the AP countdown each keep their own balloon.
+  player.Sees("気絶中").Sees("TimeToRecoverApBalloon");
+  const Rect stun = Placement(*player.Find("StunBalloon")->Child(0)).Bounds();
+  const Rect countdown = Placement(*player.Find("TimeToRecoverApBalloon")->Child(0)).Bounds();
+  EXPECT_TRUE(stun.Intersect(countdown).Empty());
   player.WaitFor([] { return !Display()->IsPhaseChanging(); }, 10);
   EXPECT_TRUE(BlockManager::IsBlock());
   BlockManager::Hide();
