@@ -10,6 +10,7 @@
 
 #include "server/calendar.h"
 #include "server/guild_world.h"
+#include "server/rewards.h"
 #include "server/route.h"
 
 namespace olvane::server {
@@ -18,6 +19,8 @@ namespace {
 constexpr int kGuildCount = 8;
 constexpr int kMatchCount = 12;
 constexpr std::int64_t kMaxReward = 1000;
+// What a right prediction earns: the proof of heroes, traded for orbs at the exchange.
+constexpr Id kRewardItem = 30102;
 constexpr char kNotPredictTerm[] = "予想期間ではありません";
 
 Row& OpenEvent(World& world) {
@@ -243,7 +246,7 @@ ROUTE("tournament/index") {
                           {"side_b_guild_battle_p", match.bpB}});
   }
 
-  const Row* bet = BetOf(request, event);
+  Row* bet = BetOf(request, event);
   const std::vector<Id> betIds = bet ? Ids((*bet)["guild_ids"]) : std::vector<Id>(kGuildCount, 0);
   List betList;
   for (const Id id : betIds) betList.push_back(id);
@@ -266,7 +269,14 @@ ROUTE("tournament/index") {
   answer["tournament"] = bracket;
   answer["bet_guild_ids"] = betList;
   answer["predict_results"] = results;
-  answer["get_odds"] = std::min<std::int64_t>(kMaxReward, static_cast<std::int64_t>(std::ceil(earned)));
+  const std::int64_t reward = std::min<std::int64_t>(kMaxReward, static_cast<std::int64_t>(std::ceil(earned)));
+  // The items that the prediction earned go to the present box once, as soon as the final places are known.
+  if (bet && !places.empty() && reward > 0 && (*bet)["_paid_at"].IsNull()) {
+    SendPresent(world, request.userId, Row{{"item_id", kRewardItem}, {"amount", reward}},
+                "トーナメント予想の報酬です。");
+    (*bet)["_paid_at"] = world.Now();
+  }
+  answer["get_odds"] = reward;
   answer["max_reward"] = kMaxReward;
 }
 

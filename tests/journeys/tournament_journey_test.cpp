@@ -210,6 +210,10 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Tap(Target("5位")).Wait(0.5f).Shot("tournament/bracket_final_5th");
   player.Tap(Target("7位")).Wait(0.5f).Shot("tournament/bracket_final_7th");
   player.Tap(Target("3位")).Wait(0.5f).Shot("tournament/bracket_final_3rd");
+
+  // The reward that the forecast counted up to waits in the present box.
+  OpenPage("Page/PresentPage").Sees("トーナメント予想の報酬です。").Sees("英雄の証").Sees("9個");
+  player.Shot("tournament/forecast_present");
 }
 
 }  // namespace

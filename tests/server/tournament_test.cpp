@@ -106,6 +106,11 @@ TEST(TournamentRoutesTest, AfterTheFinalThePredictionEarnsTheOddsOfItsRightPlace
   // Places 1, 4, 5 and 6: 1.3 + 2.78 + 2.68 + 1.8, rounded up.
   EXPECT_EQ(answer["get_odds"], 9);
   EXPECT_EQ(answer["max_reward"], 1000);
+  // What it earned waits in the present box, once however often the page is opened.
+  client.Post("tournament/index");
+  const Rows paid = server["presents"].Where({{"user_id", 1}, {"item_id", 30102}});
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid.at(0).get()["amount"], 9);
 }
 
 TEST(TournamentRoutesTest, NoOpenTournamentRefusesEveryPath) {
