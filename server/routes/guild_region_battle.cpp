@@ -1,7 +1,10 @@
 // The region battle: three unions of guilds contest the regions of a map through their daily guild battles, and
 // each union talks in its own channels.
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -9,6 +12,7 @@
 
 #include "server/guild_world.h"
 #include "server/players.h"
+#include "server/rewards.h"
 #include "server/route.h"
 #include "server/text.h"
 
@@ -125,6 +129,31 @@ Row& GuildScoreOf(World& world, const Row& event, const Value& guildId) {
   return *score;
 }
 
+// What a guild's final standing earns each of its members, as the rewards page lists it (parts/guild_rewards.html).
+struct StandingReward {
+  std::int64_t lowestRank, jewels, medals;
+};
+constexpr StandingReward kStandingRewards[] = {{1, 100, 300}, {3, 50, 200}, {10, 30, 100}, {INT64_MAX, 0, 50}};
+
+// Once the battles are tallied, a member's first visit of the page after it puts the guild's reward into the
+// present box; each member is paid once.
+void PayStanding(Request& request, const Row& event, const Row& score) {
+  World& world = request.world;
+  const Value& due = event["reward_timing_at"].IsNull() ? event["end_at"] : event["reward_timing_at"];
+  const std::int64_t rank = score["rank"].IsNull() ? 0 : score["rank"].Int();
+  if (due.IsNull() || world.Now() < due.Int() || rank <= 0) return;
+  Row& payout = world["region_battle_payouts"].FindOrInsert(
+      {{"user_id", request.userId}, {"guild_region_battle_id", event.Id()}});
+  if (!payout["paid_at"].IsNull()) return;
+  payout["paid_at"] = world.Now();
+  const StandingReward& reward =
+      *std::ranges::find_if(kStandingRewards, [&](const StandingReward& each) { return rank <= each.lowestRank; });
+  const std::string reason = fmt::format("{} ギルド{}位の報酬です。", event["label"].Text(), rank);
+  if (reward.jewels > 0)
+    SendPresent(world, request.userId, Row{{"item_id", item::kJewel}, {"amount", reward.jewels}}, reason);
+  SendPresent(world, request.userId, Row{{"item_id", item::kMedal}, {"amount", reward.medals}}, reason);
+}
+
 // A union may attack any region that it does not hold, except the other unions' homes.
 List AttackableRegions(World& world, const Value& unionId, const List& statuses) {
   List attackable;
@@ -226,6 +255,7 @@ ROUTE("guild_region_battle/index") {
   answer["event_changed"] = false;
   answer["union_tactic_updated_at"] = event["start_at"];
   AnswerTalk(request, member, score, false);
+  PayStanding(request, event, score);
 }
 
 ROUTE("guild_region_battle/decide_attack") {

@@ -326,6 +326,10 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   WaitForPage("Page/EventRegionBattlePage").Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   player.Sees("イベントは終了しました").Sees("イベントは\nおしまいニャ！").Shot("region/after_final");
+  // The guild's place, which the page names, has paid its reward into the present box.
+  player.Sees("3位");
+  OpenPage("Page/PresentPage").Sees("第1回 領域戦 ギルド3位の報酬です。").Sees("50個").Sees("200枚");
+  player.Shot("region/final_present");
 }
 
 }  // namespace

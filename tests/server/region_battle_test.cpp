@@ -142,5 +142,23 @@ TEST_F(RegionRoutesFinalTest, AfterTheLastBattleTheMapStaysOnViewButNothingIsCho
   EXPECT_FALSE(client.Post("guild_region_battle/index")["_errors"].IsNull());
 }
 
+// The guild's standing pays each member once, after the tally and not before: the guild of rank 3 earns 50 jewels
+// and 200 rare medals.
+TEST_F(RegionRoutesTest, TheStandingPaysEachMemberOnceTheBattlesAreTallied) {
+  const std::string reason = "第1回 領域戦 ギルド3位の報酬です。";
+  const auto paid = [&](Id item) {
+    return server["presents"].Where({{"user_id", 1}, {"item_id", item}, {"reason", reason}});
+  };
+  client.Post("guild_region_battle/index");
+  EXPECT_EQ(paid(31).size() + paid(51).size(), 0u) << "the battles are still going on";
+  server["guild_region_battles"].At(1)["reward_timing_at"] = server.World().Now() - 1;
+  client.Post("guild_region_battle/index");
+  client.Post("guild_region_battle/index");
+  ASSERT_EQ(paid(31).size(), 1u);
+  ASSERT_EQ(paid(51).size(), 1u);
+  EXPECT_EQ(paid(31).at(0).get()["amount"], 50);
+  EXPECT_EQ(paid(51).at(0).get()["amount"], 200);
+}
+
 }  // namespace
 }  // namespace olvane::server
