@@ -284,8 +284,11 @@ void TotalKing(World& world, const Row& battle, const Row& match, const Row& kin
                                               {"meteors", broken},
                                               {"scales", scales}});
     if (scales <= 0) continue;
-    world["unclaimed_battle_rewards"].Insert(
-        {{"user_id", seat["user_id"]}, {"win_kind", 1}, {"item_id", item::kKingScale}, {"amount", scales}});
+    // A guild that felled a king has won its reward; one that fought without felling one has taken part.
+    world["unclaimed_battle_rewards"].Insert({{"user_id", seat["user_id"]},
+                                              {"win_kind", levels > 0 ? 1 : 0},
+                                              {"item_id", item::kKingScale},
+                                              {"amount", scales}});
   }
 }
 

@@ -240,7 +240,7 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   player.Tap("buttonHome");
   WaitForPage("Page/HomeQuestPage");
   player.WaitFor([&] { return held() == scalesBefore + scales; }, 10);
-  player.Sees("x" + std::to_string(scales)).Shot("king/end_scales");
+  player.Sees("x" + std::to_string(scales)).Sees("treasure_title_win").Shot("king/end_scales");
   player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("x" + std::to_string(scales)).Wait(2);
 
   player.Tap("_GuildBattleKingInfoButton");
@@ -307,7 +307,8 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   EXPECT_EQ(server["guild_battle_kings"].At(1)["shield_count"].Int(), 4);
   SkipTime(TimeSpan::FromMinutes(15));
   WaitForPage("Page/GuildBattlePreparePage").Tap("buttonHome");
-  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる");
+  // Without a king felled the guild has taken part rather than won.
+  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Sees("treasure_title_join").Shot("king/atlas_end_scale");
   EXPECT_EQ(held(), before + 1);
   player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("タップして閉じる").Wait(2).Tap("_GuildBattleKingInfoButton");
   WaitForPage("Page/WebViewPage").Sees("竜王アトラス戦").Sees("あなたが壊したメテオ").Sees("1個");
