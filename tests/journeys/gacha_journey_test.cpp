@@ -217,7 +217,7 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   server["bundle_assets"].EraseWhere({{"file_name", "gacha/gacha_duel_1"}});
   player.Restart();
   StartGame().Tap("buttonGacha").ScrollTo("5回引く");
-  DrawWith("5回引く").ScrollTo("決闘の状況");
+  DrawWith("5回引く").Shot("gacha/duel_result").ScrollTo("決闘の状況").Shot("gacha/duel_result_duel");
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
 
