@@ -36,6 +36,12 @@ std::size_t CharacterCount(std::string_view utf8) {
   return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+std::string Typed(std::string_view text) {
+  std::string marked;
+  for (const char letter : text) marked += letter == '[' ? std::string_view("[[]") : std::string_view(&letter, 1);
+  return marked;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + file.string());

@@ -152,6 +152,14 @@ TEST_F(GuildBattleSim, AMemberWhoLeavesMidBattleKeepsTheSeatButIsNoLongerActedFo
   EXPECT_EQ(world()["guild_battle_logs"].Count({{"_guild_user_id", leaver}}), 0);
 }
 
+// The log's lines are shown as colour mark-up, and a name in them is as a player typed it.
+TEST_F(GuildBattleSim, ANameInALogLineStartsNoColour) {
+  for (int seat = 1; seat < 5; ++seat) Seat(11, seat)["hp"] = 0;
+  battle::MemberOf(world(), Seat(11, 0))["label"] = "[00000000]ネ[-]コ";
+  const std::string text = battle::FireSkill(world(), Match(12), Seat(12, 0), Skill(101))["text"].Text();
+  EXPECT_THAT(text, testing::HasSubstr("[[]00000000]ネ[[]-]コに"));
+}
+
 // Thirteen minutes of a battle between the two guilds, with the player in front: the enemy strikes them now and then,
 // as it strikes every member, but they stand for most of it and are not struck down at every revival.
 TEST(GuildBattlePace, APlayerInFrontStandsMostOfTheBattleAndFaintsOnlyNowAndThen) {

@@ -22,7 +22,10 @@ TEST_F(RoutesTest, ATransferMovesTheAccountOnce) {
 }
 
 TEST_F(RoutesTest, FollowsKeepToLimitsAndBlocks) {
-  client.Post("friends/follow", {{"user_id", "4"}, {"silent", "0"}});
+  // The message names the player as typed, in the dialog's colour mark-up.
+  server["users"].At(4)["label"] = "[ff0000]赤";
+  EXPECT_EQ(client.Post("friends/follow", {{"user_id", "4"}, {"silent", "0"}})["_messages"].Items().at(0).Text(),
+            "[[]ff0000]赤をフォローしました。");
   EXPECT_EQ(server["user_favs"].Count({{"user_id", 4}, {"fav_user_id", 1}, {"mutual", true}}), 1);
   EXPECT_EQ(client.Post("friends/follow", {{"user_id", "28"}, {"silent", "0"}})["_error_code"], 100);
   server["global_settings"].First()["max_follow"] = 1;
