@@ -1,5 +1,7 @@
+#include "engine/render/atlas.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/boss_scene_controls.h"
@@ -118,6 +120,25 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, pointsBefore);
   EXPECT_LT(User::Me()->Stamina, mpBefore);
   EXPECT_EQ(User::Me()->Stamina, server.Me()["stamina"].Int());
+}
+
+TEST_F(BossBattleJourney, ThePicturesAndGlyphsOfTheBattlesStartAreReadBeforeItShows) {
+  OpenBattle();
+  for (const Ref<Sprite>& sprite : Page()->Object()->GetAllInChildren<Sprite>(Inactive::Include)) {
+    const std::shared_ptr<Atlas>& atlas = sprite->GetAtlas();
+    EXPECT_TRUE(!atlas || atlas->HasTexture()) << sprite->Object()->Path() << " waits for " << atlas->Name();
+  }
+  // The dragon's name and level, its drop rate and the gauges come in with the start, each frame making a few glyphs
+  // at most.
+  std::int64_t most = 0;
+  for (int frame = 0; frame < 1800 && !Page()->CanStartAttackTap(); ++frame) {
+    const std::int64_t before = Font::RasterizedGlyphs();
+    RunFrame();
+    Draw();
+    most = std::max(most, Font::RasterizedGlyphs() - before);
+  }
+  ASSERT_TRUE(Page()->CanStartAttackTap());
+  EXPECT_LE(most, 16);
 }
 
 TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {

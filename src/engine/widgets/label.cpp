@@ -182,10 +182,10 @@ void Label::Draw(Canvas& canvas) {
   }
 }
 
-Routine MakeGlyphsAhead(Ref<SceneObject> root, float pixelsPerScreenUnit) {
+Routine MakeGlyphsAhead(Ref<SceneObject> root, float pixelsPerScreenUnit, Inactive inactive) {
   if (!root) co_return;
   std::int64_t madeBefore = Font::RasterizedGlyphs();
-  for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
+  for (const Ref<Label>& label : root->GetAllInChildren<Label>(inactive)) {
     for (int first = 0; label && label->MakeGlyphs(pixelsPerScreenUnit, first, CHARACTERS_PER_TURN);
          first += CHARACTERS_PER_TURN) {
       if (Font::RasterizedGlyphs() - madeBefore < GLYPHS_PER_FRAME) continue;

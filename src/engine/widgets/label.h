@@ -159,8 +159,8 @@ class Label : public Widget {
   std::optional<int> lineSpacing;
 };
 
-// Makes the glyphs of the active labels under `root`, as `Label::MakeGlyphs` does, about a millisecond's worth a
-// frame: for a scene that is not shown yet, so that the frame that first shows it makes none.
-Routine MakeGlyphsAhead(Ref<SceneObject> root, float pixelsPerScreenUnit);
+// Makes the glyphs of the labels under `root`, as `Label::MakeGlyphs` does, about a millisecond's worth a frame: for a
+// scene that is not shown yet, so that the frame that first shows it makes none.
+Routine MakeGlyphsAhead(Ref<SceneObject> root, float pixelsPerScreenUnit, Inactive inactive = Inactive::Skip);
 
 }  // namespace olvane

@@ -162,4 +162,17 @@ void Sprite::DrawRadial(Canvas& canvas, const Rect& area, const Rect& uv) const 
   }
 }
 
+Routine ReadAtlasesAhead(Ref<SceneObject> root, Inactive inactive) {
+  if (!root) co_return;
+  std::vector<std::shared_ptr<Atlas>> unread;
+  for (const Ref<Sprite>& sprite : root->GetAllInChildren<Sprite>(inactive)) {
+    const std::shared_ptr<Atlas>& atlas = sprite->GetAtlas();
+    if (atlas && !atlas->HasTexture() && std::ranges::find(unread, atlas) == unread.end()) unread.push_back(atlas);
+  }
+  for (const std::shared_ptr<Atlas>& atlas : unread) {
+    co_await NextFrame();
+    if (!atlas->HasTexture()) atlas->GetTexture();
+  }
+}
+
 }  // namespace olvane

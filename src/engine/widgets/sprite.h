@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/enum.h"
+#include "engine/scene/routine.h"
 #include "engine/widgets/image_widget.h"
 
 namespace olvane {
@@ -60,5 +61,9 @@ class Sprite : public ImageWidget {
   std::string name;
   std::shared_ptr<Atlas> ownAtlas;
 };
+
+// Reads the pictures of the atlases that the sprites under `root` show, one atlas a frame: for a scene that is not
+// shown yet, so that the frame that first shows it reads none.
+Routine ReadAtlasesAhead(Ref<SceneObject> root, Inactive inactive = Inactive::Skip);
 
 }  // namespace olvane

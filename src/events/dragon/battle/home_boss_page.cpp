@@ -5,6 +5,7 @@
 #include "common/notifications/notification_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -147,6 +148,9 @@ Routine HomeBossPage::Init(Params table) {
   }
   initGauges();
   co_await userCardsInit();
+  // The battle's pictures and texts, also of the parts its start brings in, before they show all at once.
+  co_await ReadAtlasesAhead(Object(), Inactive::Include);
+  co_await MakeGlyphsAhead(Object(), Renderer::Get().PixelsPerScreenUnit(), Inactive::Include);
   playBattleStartEffect();
   nextPhase(PhaseName::BATTLE_START, Tuning().DELEY_CONTINUE_BONUS_FIRST);
 }
