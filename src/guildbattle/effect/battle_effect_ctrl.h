@@ -94,6 +94,9 @@ class BattleEffectCtrl : public Component {
   Routine heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd);
   // The figures' pictures for the tutorial battle.
   Routine BeforeInitForTutorial();
+  // While the page loads, what the first action would read: the cut-ins' templates and the skill's name, then the
+  // enemy front's pictures on the figures.
+  Routine ReadAhead();
 
   // Its "stgBGNoon" and "stgBGNight" are the two times of the day.
   const Ref<SceneObject>& StageBackground() const { return stgBGRoot; }

@@ -17,6 +17,18 @@
 // The combo cut-in that opens an action, and the skill's name.
 namespace olvane {
 
+Routine BattleEffectCtrl::ReadAhead() {
+  std::vector<Template> opening = SkillCutinComboTemplates;
+  opening.push_back(SkillCutinChainTemplate);
+  opening.push_back(SkillNameTemplate);
+  for (const Template& made : opening) {
+    if (!made) continue;
+    Template::Preparation preparation(made);
+    while (preparation.Step()) co_await NextFrame();
+  }
+  co_await setStgEnemiesTexture();
+}
+
 Routine BattleEffectCtrl::phase1(std::shared_ptr<EffectParameter> ep) {
   EffectSteps::CutinParts parts{
       .parent = _13UIEffectRoot,

@@ -45,6 +45,10 @@ Routine BeforeInitForTutorial(Host host) {
   if (const Ref<BattleEffectCtrl> stage = Stage()) co_await stage->BeforeInitForTutorial();
 }
 
+Routine ReadAhead(Host host) {
+  if (const Ref<BattleEffectCtrl> stage = Stage()) co_await stage->ReadAhead();
+}
+
 void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift) {
   const Ref<BattleEffectCtrl> stage = Stage();
   const Rec<GuildBattleLog> entry = log.As<GuildBattleLog>();

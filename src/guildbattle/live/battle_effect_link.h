@@ -24,6 +24,8 @@ using Done = std::function<void()>;
 Ref<BattleEffectCtrl> Stage();
 
 Routine BeforeInitForTutorial(Host host);
+// What the first action would read, while the page loads.
+Routine ReadAhead(Host host);
 // Plays the action of an answer's log entry with the skill's effect bundle (none for a skill without one). `lift`
 // runs once the screen may take touches again; the stage lets the controls update again when it is over.
 void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift);

@@ -95,6 +95,7 @@ Routine GuildBattlePage::Init(Params param) {
     const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
     EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
     state->Init(answer, false);
+    co_await BattleEffectLink::ReadAhead(this);
   }
   ctrls = BattlePageWays::EnabledCtrls(Object());
   for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->Init();
