@@ -287,6 +287,8 @@ Routine GuildRegionBattleRegionListCtrl::Init(RecList<GuildRegionBattleRegionSta
 
   std::vector<Routine> tasks;
   for (int r = 1; r <= regionCount; ++r) {
+    // The page shows once all are built: a few bases a frame keep each frame short.
+    if ((r - 1) % BASES_PER_FRAME == 0) co_await NextFrame();
     const Rec<GuildRegionBattleRegion> region = GuildRegionBattleRegion::Find(r);
     const Ref<SceneObject> parent = baseRoot3D->Find(Format(PATH_REGION_BASE, r));
     const Ref<SceneObject> base = ResourceUtil::InstantiateTemplate("EventRegionBattle/EventRegionBattleBase", parent);
@@ -297,8 +299,6 @@ Routine GuildRegionBattleRegionListCtrl::Init(RecList<GuildRegionBattleRegionSta
         attackRegionId != 0, [this] { return createRegion2d(); },
         Bind(this, [this](std::int64_t id) { selectAttackRegion(id); })));
     regionItemCtrlList.push_back(item);
-    // The page shows once all are built: a few bases a frame keep each frame short.
-    if (r % BASES_PER_FRAME == 0 && r < regionCount) co_await NextFrame();
   }
   for (const Routine& task : tasks) co_await task;
 }

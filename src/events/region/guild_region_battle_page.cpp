@@ -35,6 +35,8 @@ Coroutine<bool> GuildRegionBattlePage::BeforeInit(Params param) {
 }
 
 Routine GuildRegionBattlePage::Init(Params param) {
+  // The page's own objects are built in this frame, its map in the next ones.
+  co_await NextFrame();
   co_await guildRegionBattleCtrl->Init(param.GetValueOrDefault<Data>(DataName::PARAM_DATA));
   co_await NextFrame();
   if (const auto page = guildRegionBattlePageTimeZoneCtrl->Get<GuildRegionBattlePageTimeZoneCtrl>()) page->Init();
