@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,7 +94,8 @@ class TimedJourney : public BenchJourney {
  public:
   static constexpr PixelSize WINDOW{540, 960};
 
-  using BenchJourney::BenchJourney;
+  // What earlier benchmarks have freed is not the game's: the game's own trim would hand it back in a timed frame.
+  explicit TimedJourney(const std::string& scenario = "") : BenchJourney(scenario) { malloc_trim(0); }
 
   void RunFrame() override {
     AdvanceClocks();
