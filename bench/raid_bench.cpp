@@ -41,8 +41,12 @@ class CrowdedRaid : public TimedJourney {
 
   static Ref<RaidEventBattleCtrl> Battle() { return World::FindComponent<RaidEventBattleCtrl>(); }
 
-  // Every supporter strikes once, and the channel carries it.
+  // Every supporter strikes once, and the channel carries it: as though each had waited out the pause between the
+  // blows of a simulated player.
   void SupportersAttack() {
+    for (server::Row& member : server["raid_battle_members"].Where({{"user_raid_boss_battle_id", 1}})) {
+      member["_struck_at"] = nullptr;
+    }
     for (int i = 0; i < SUPPORTERS; ++i) server.StepActors();
   }
 
