@@ -332,7 +332,13 @@ Row& DealRaidAttack(World& world, Row& battle, Row& member, RaidAttack kind, std
     damage = std::min(damage, std::max<std::int64_t>(1, battle["max_hp"].Int() / kMateBlowsToFell));
   }
   damage = std::min(battle["hp"].Int(), damage);
-  const std::int64_t points = static_cast<std::int64_t>(damage / kPointsPerDamage * pointRate);
+  // Points are a tenth of the damage over the whole battle, so that the blows' fractions add up instead of being lost
+  // one by one.
+  const double scored = (member["_scored"].IsNull() ? member["point"].Real() : member["_scored"].Real()) +
+                        static_cast<double>(damage) * pointRate / kPointsPerDamage;
+  const std::int64_t points =
+      std::max<std::int64_t>(0, static_cast<std::int64_t>(scored + 1e-9) - member["point"].Int());
+  member["_scored"] = scored;
   battle["hp"] = battle["hp"].Int() - damage;
   battle["last_attack_user_id"] = member["user_id"];
 
@@ -343,7 +349,8 @@ Row& DealRaidAttack(World& world, Row& battle, Row& member, RaidAttack kind, std
   member["_struck_at"] = world.Now();
   member["point"] = member["point"].Int() + points;
   if (!isOwner) {
-    member["rescue_point"] = member["rescue_point"].Int() + static_cast<std::int64_t>(points * kRescuePointFactor);
+    member["rescue_point"] =
+        std::max(member["rescue_point"].Int(), static_cast<std::int64_t>(member["point"].Real() * kRescuePointFactor));
   }
   if (chained || isPaused) member["combo_count"] = member["combo_count"].Int() + 1;
   if (kind == RaidAttack::Full) {

@@ -157,6 +157,11 @@ TEST_F(RaidRoutesTest, AGuildMatesCallIsListedAndJoinedWithACheapFirstAttack) {
   EXPECT_EQ(MyRaid()["rp"].Int(), rp) << "a guild mate's first answer to the guild's call is free";
   Attack(call["id"]);
   EXPECT_EQ(MyRaid()["rp"].Int(), rp - 3) << "a rescuer's bonus attack costs 10 x 0.3";
+  Attack(call["id"]);
+  // Points are a tenth of all the damage dealt, and a rescuer's points half of them again.
+  const Row& mine = server["raid_battle_members"].AtBy({{"user_raid_boss_battle_id", call["id"]}, {"user_id", 1}});
+  EXPECT_EQ(mine["point"].Int(), mine["given_damage"].Int() / 10);
+  EXPECT_EQ(mine["rescue_point"].Int(), mine["point"].Int() / 2);
   const Value after = client.Post("raid_event/rescue_list");
   EXPECT_EQ(after["joined_battles"].Items().size(), 1U);
   EXPECT_TRUE(after["rescue_battles"].Items().empty());
