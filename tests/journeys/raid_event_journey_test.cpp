@@ -138,6 +138,7 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
       .Tap("救援を送る");
   player.WaitFor([&] { return server.Count("raid_event/rescue_request") == 1; });
   EXPECT_EQ(server.Last("raid_event/rescue_request").Field("rescue_type"), "101");
+  player.WaitFor("救援を送りました。", 5).Wait(0.5f).Shot("raid/help_sent");
   CloseAlert();
   player.Wait(1.5f).Sees("4:5");
 
