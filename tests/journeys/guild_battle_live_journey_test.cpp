@@ -10,6 +10,7 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/web_view_page.h"
+#include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "tests/support/tables.h"
@@ -178,6 +179,7 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
                                "さらに増える。\n効果は発動したギルドの全員にかかる。\n効果時間が終わるまで、"
                                "同じドラゴンブレイクは重ねて発動できない。\n後衛の味方には半分の効果がかかる。"}});
   EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Sees("DragonSkillDetailLabelScrollBG");
+  ExpectBorrowedGauges(player, "Prefab/GuildBattle/UI/HeartPopup_Single");
   player.Shot("guildbattle/heart_popup");
   player.Drag("DragonSkillDetailLabelScrollView", {0, 80}).Wait(0.5f).Shot("guildbattle/heart_popup_scrolled");
   player.Tap("発動する");
@@ -251,12 +253,15 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Sees("短縮").Sees("強化");
   // The break that the sub break joins, who called it, and until when a sub break can come.
   player.Sees("ファイアブレス").Sees("ユズリハが召喚!!").Sees("までしか召喚できないから注意してね！");
+  ExpectBorrowedGauges(player, "Prefab/GuildBattle/UI/Popup/HeartPopup_SubSlect");
   player.DoesNotSee("DragonSkillDetailLabelScrollBG").Shot("guildbattle/subbreak_select");
   player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "subbreak");
   player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10);
   player.Wait(6).Shot("guildbattle/subbreak_added");
   player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
+  // The running break lends the gauges no room, and shows no empty plate for them.
+  EXPECT_FALSE(player.Find("skill_02")->Parent()->Parent()->FindDeep("gaugeRoot")->ActiveSelf());
 }
 
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {

@@ -12,6 +12,7 @@
 #include "model/user/user.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/pages/page_manager.h"
+#include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -206,7 +207,9 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   EnterBattle();
   EXPECT_FALSE(player.CanSee("HpValue"));
   player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue").Shot("king/hero_popup").Tap("閉じる");
-  player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク").Shot("king/heart_popup");
+  player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク");
+  ExpectBorrowedGauges(player, "Prefab/GuildBattle/UI/HeartPopup_Single");
+  player.Shot("king/heart_popup");
 }
 
 // Played by taps to its end: the battle leaves on the dot for the battle top page, the scales come at the next visit

@@ -23,7 +23,9 @@ constexpr char HEART_SINGLE[] = "GuildBattle/UI/HeartPopup_Single";
 constexpr char HEART_MULTI[] = "GuildBattle/UI/HeartPopup_Multi";
 constexpr char SUBBREAK_SELECT[] = "GuildBattle/UI/Popup/HeartPopup_SubSlect";
 
+// A popup's gauge root may wait hidden, with the plate under the gauges, until the gauges come.
 void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
+  root->SetActive(true);
   gauges->SetParent(root);
   gauges->SetLocalPosition({0, 0, 0});
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/format.h"
+#include "engine/render/placement.h"
+#include "engine/widgets/widget.h"
+#include "model/livebattle/guild_data_manager.h"
+#include "shell/labels/sprite_label.h"
+#include "tests/support/player.h"
+
+namespace olvane {
+
+// The battle's HP and AP gauges as the popup that borrows them shows them: the player's values as they stand, on the
+// screen, and nothing of the popup drawn over them.
+inline void ExpectBorrowedGauges(Player& player, const Target& popup) {
+  const Ref<SceneObject> window = player.Find(popup);
+  const Ref<SceneObject> gauges = player.Find("Gauges");
+  ASSERT_TRUE(gauges->IsWithin(*window)) << "the gauges stay on the page";
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const auto text = [&](const char* id) { return player.Find(id)->Get<SpriteLabel>()->Text(); };
+  const std::string hp = Format("{0}/{1}", state->HitPoint, state->MaxHitPoint);
+  const std::string ap = Format("{0}/", state->ActionPoint);
+  player.WaitFor([&] { return text("HpValue") == hp && text("ApValue").starts_with(ap); }, 3);
+  const Rect screen{{0, 0}, {720, 1280}};
+  for (const char* part : {"HpValue", "ApValue", "HpProgress", "ApProgress"}) {
+    const Placement gauge(*player.Find(part));
+    const Rect shown = gauge.Bounds();
+    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << part;
+    for (const Ref<Widget>& widget : window->GetAllInChildren<Widget>()) {
+      if (!widget->Enabled() || widget->Object()->IsWithin(*gauges)) continue;
+      const Placement over(*widget->Object());
+      if (over.Alpha() <= 0 || !(gauge.Order() < over.Order())) continue;
+      EXPECT_TRUE(shown.Intersect(over.Bounds()).Empty())
+          << part << " lies under " << widget->Object()->Name() << " of " << widget->Object()->Parent()->Name();
+    }
+  }
+}
+
+}  // namespace olvane
