@@ -9,7 +9,9 @@
 #include "bench/bench_journey.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "framework/ks_hardware_manager.h"
+#include "gacha/presentation/normal_gacha_main.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/frames.h"
 #include "tests/support/story_steps.h"
@@ -34,14 +36,17 @@ double ResidentMegabytes() {
 // Does all that a frame in a window does, short of filling its triangles: glyphs are made and pictures decoded.
 class DrawnGame : public BenchJourney {
  public:
+  using BenchJourney::BenchJourney;
   using JourneyTest::Quit;
   using JourneyTest::StartGame;
 
-  // Goes round every area of the game by its taps, twenty pages to a round, and comes to rest at home.
+  // Goes round every area of the game by its taps, twenty-eight pages to a round, as many rounds as come nearest to
+  // the count, and comes to rest at home: the unit screens, the shop and the presents, the guild's, a draw with its
+  // presentation, a guild battle and an event's map.
   void ChangePages(int count) {
-    constexpr int CHANGES_PER_ROUND = 20;
+    constexpr int CHANGES_PER_ROUND = 28;
     SkipMiniTutorials();
-    for (int round = 0; round < count / CHANGES_PER_ROUND; ++round) {
+    for (int round = 0; round < (count + CHANGES_PER_ROUND / 2) / CHANGES_PER_ROUND; ++round) {
       Visit("ユニット", "Page/PowerupTopPage");
       Visit("オーブ売却", "Page/GridSelectSellPage");
       GoBack("Page/PowerupTopPage");
@@ -55,6 +60,8 @@ class DrawnGame : public BenchJourney {
 
       Visit("ユニット", "Page/PowerupTopPage");
       Visit("デッキ編成", "Page/DeckPage");
+      // While the guild battle goes on, the deck only shows.
+      if (player.CanTap("閉じる")) player.Tap("閉じる");
       Visit("ガチャ", "Page/GachaPage");
       Visit("ギルド", "Page/GuildPage");
       FromMenu("ProfileButton", "Page/ProfilePage");
@@ -63,8 +70,24 @@ class DrawnGame : public BenchJourney {
       FromMenu("フレンド", "Page/FavListPage");
       FromMenu("設定", "Page/SettingsPage");
       Visit("ホーム", "Page/HomeQuestPage");
+
+      Visit("ガチャ", "Page/GachaPage");
+      DrawOnce();
+      Visit("ホーム", "Page/HomeQuestPage");
+      Visit("battleButtonInBattle", "Page/GuildBattlePage");
+      Visit("ホーム", "Page/HomeQuestPage");
+      Visit("bossButton", "Page/DragonMapPage");
+      Visit("ホーム", "Page/HomeQuestPage");
     }
     server.ClearLog();
+  }
+
+  // Jewels for every draw, and a guild battle that lasts through all the rounds.
+  void PrepareTheWorld() {
+    constexpr std::int64_t JEWEL = 31, BATTLE = 11, HOURS = 3;
+    server["user_items"].AtBy({{"user_id", 1}, {"item_id", JEWEL}})["amount"] = 100000;
+    server::Row& battle = server["guild_battles"].At(BATTLE);
+    battle["end_at"] = battle["end_at"].Int() + HOURS * 3600;
   }
 
   // Long enough for the field to fill with slimes.
@@ -85,6 +108,22 @@ class DrawnGame : public BenchJourney {
     for (const DrawBatch& batch : Renderer::Get().Draw(window.Size()).batches) {
       if (batch.image) batch.image->DrawPixels(batch.level);
     }
+  }
+
+  // One unit from the lineup's first gacha, its sword drawn and its card turned as a player would: two page changes,
+  // to the presentation and on to the result.
+  void DrawOnce() {
+    using Phase = NormalGachaMain::GACHA_PHASE;
+    const auto in = [](Phase phase) {
+      const Ref<NormalGachaMain> presentation = World::FindComponent<NormalGachaMain>();
+      return presentation && presentation->Phase() == phase;
+    };
+    player.Tap("1回引く").Sees("ガチャを引く確認").Tap("引く");
+    while (!in(Phase::WAITING_TAP)) {
+      player.WaitFor([&] { return in(Phase::START_WAIT_SWORD) || in(Phase::WAITING_TAP); }, 30);
+      if (in(Phase::START_WAIT_SWORD)) player.Swipe(Toward::Up).Wait(0.5f);
+    }
+    player.TapAt({360, 560}).Sees("1体の仲間が加わりました").Wait(1);
   }
 
   void Visit(const char* button, const char* page) {
@@ -129,7 +168,9 @@ void StartToHome(benchmark::State& state) {
 void MemoryOverPageChanges(benchmark::State& state) {
   constexpr int FEW = 100, MANY = 1000;
   malloc_trim(0);  // What earlier benchmarks have freed is not the game's.
-  DrawnGame game;
+  // A world with a guild battle and a dragon hunt going on.
+  DrawnGame game("guild_battle_running,dragon_battle");
+  game.PrepareTheWorld();
   for (auto _ : state) {
     game.StartGame();
     game.Linger();
