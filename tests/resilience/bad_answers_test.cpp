@@ -1259,6 +1259,35 @@ const Errand ERRANDS[] = {
        if (p.CanTap("閉じる")) p.Tap("閉じる");
        p.Tap(Target("その他").In("ownRoot")).Tap("もっと見る");
      }},
+    // The pages that banners and links of the link table open.
+    {{"web/invite_friends/index"}, [](Player& p) { OpenLink("web_invite"); }},
+    {{"web/guilds/index"}, [](Player& p) { OpenLink("web_operaton"); }},
+    // Like every campaign page, the serial code's leads home at once when it does not come.
+    {.paths = {"web/campaigns/index", "web/campaigns/redeem"},
+     .steps =
+         [](Player& p) {
+           OpenLink("web_serial");
+           p.Wait(1).Type("code", "SUMMER2026").Tap("受け取る");
+         },
+     .arrange =
+         [](TestServer& server) {
+           server["serial_codes"].Insert({{"id", 1}, {"code", "SUMMER2026"}, {"item_id", 31}, {"amount", 5}});
+         },
+     .pageFailure = ""},
+    {{"web/exchanges/brave"}, [](Player& p) { OpenLink("web_brave_point_shop"); }},
+    {{"web/exchanges/proof"}, [](Player& p) { OpenLink("web_proof_battle_shop"); }},
+    {{"web/guild_battle_event_king/shop"}, [](Player& p) { OpenLink("web_event_king_shop"); }},
+    {{"web/gachas/step_up"}, [](Player& p) { OpenLink("web_gacha_stepup"); }},
+    {{"web/gachas/dream"}, [](Player& p) { OpenLink("web_gacha_dream"); }},
+    {{"web/gachas/box"}, [](Player& p) { OpenLink("web_gacha_box"); }},
+    // The pages that other pages link to.
+    {{"web/lessons/subbreak"}, [](Player& p) { FromMenu(p, "ヘルプ").Tap("サブドラについて"); }},
+    {.paths = {"web/dragon_battles/recommended_dragons"},
+     .steps = [](Player& p) { p.Tap("bossButton").Tap("HowToButton").Tap("おすすめドラゴン"); },
+     .scenario = "dragon_battle"},
+    {.paths = {"web/transfer/code"},
+     .steps = [](Player& p) { p.Tap("データ引き継ぎ").Tap("引き継ぎコードを発行"); },
+     .fromTitle = true},
 };
 
 struct Case {
