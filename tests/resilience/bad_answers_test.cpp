@@ -1288,6 +1288,32 @@ const Errand ERRANDS[] = {
     {.paths = {"web/transfer/code"},
      .steps = [](Player& p) { p.Tap("データ引き継ぎ").Tap("引き継ぎコードを発行"); },
      .fromTitle = true},
+    {{"web/gachas/panel"}, [](Player& p) { PageLinkUtil::Open({"web_gacha_others", "gachas/panel"}); }},
+    {.paths = {"web/my/jewels"},
+     .steps =
+         [](Player& p) {
+           OpenLink("popup_purchase");
+           p.Tap("ジェム情報");
+         },
+     .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
+     .settings = "PurchaseService,Mock"},
+    {.paths = {"web/campaigns/review_for_native"},
+     .steps =
+         [](Player& p) {
+           OpenLink("popup_google_plus_one");
+           p.Tap("決定");
+         },
+     .pageFailure = ""},
+    {.paths = {"web/campaigns/max_skillup"},
+     .steps =
+         [](Player& p) {
+           OpenGrowth<UserCard>(p, 2).Tap("スキル強化").ScrollTo("スキル上限解放とは").Tap("スキル上限解放とは");
+         },
+     .pageFailure = ""},
+    {.paths = {"web/guild_region_battle/tactic/index"},
+     .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("作戦"); },
+     .scenario = "region_battle"},
+    {.paths = {"web/scout/index"}, .steps = [](Player& p) { p.Tap("m_ShowInfoButton"); }, .scenario = "scout"},
 };
 
 struct Case {
