@@ -304,6 +304,17 @@ void DropSpareDragons(TestServer& server) {
 
 void EmptyTheField(TestServer& server) { server["home_settings"].First()["max_slime_count"] = 0; }
 
+// A guild battle event of the given table, in its second day of four.
+void RunAnEvent(TestServer& server, const char* table) {
+  constexpr double DAY_START = TestServer::START - 10 * 3600;
+  server[table].Insert({{"id", 1},
+                        {"open_at", DAY_START - 2 * 86400},
+                        {"start_at", DAY_START - 86400},
+                        {"end_at", DAY_START + 3 * 86400},
+                        {"close_at", DAY_START + 4 * 86400},
+                        {"label", "ギルドバトルイベント"}});
+}
+
 void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)); }
 
 void TapStart(Player& p) { p.Tap("startButton"); }
@@ -1314,6 +1325,20 @@ const Errand ERRANDS[] = {
      .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("作戦"); },
      .scenario = "region_battle"},
     {.paths = {"web/scout/index"}, .steps = [](Player& p) { p.Tap("m_ShowInfoButton"); }, .scenario = "scout"},
+    // The pages of the guild battle events, from the button that the home screen shows while one runs.
+    {.paths = {"web/guild_battle_event/index"},
+     .steps = [](Player& p) { p.Tap("_SpecialRuleBattleInfoButton"); },
+     .arrange = [](TestServer& server) { RunAnEvent(server, "guild_battle_events"); }},
+    {.paths = {"web/campaigns/special_reward_battle"},
+     .steps = [](Player& p) { p.Tap("_SpecialRewardBattleInfoButton"); },
+     .arrange = [](TestServer& server) { RunAnEvent(server, "special_reward_guild_battle_terms"); },
+     .pageFailure = ""},
+    {.paths = {"web/guild_ranking_battle/index"},
+     .steps = [](Player& p) { p.Tap("_GuildRankingBattleInfoButton"); },
+     .arrange = [](TestServer& server) { RunAnEvent(server, "guild_ranking_battles"); }},
+    {.paths = {"web/bravery_ranking/event", "web/bravery_ranking/index"},
+     .steps = [](Player& p) { p.Tap("guildBattleEventBraveryInfoButton").Tap("ランキング"); },
+     .arrange = [](TestServer& server) { RunAnEvent(server, "guild_battle_event_braveries"); }},
 };
 
 struct Case {
