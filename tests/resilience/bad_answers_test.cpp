@@ -1339,6 +1339,14 @@ const Errand ERRANDS[] = {
     {.paths = {"web/bravery_ranking/event", "web/bravery_ranking/index"},
      .steps = [](Player& p) { p.Tap("guildBattleEventBraveryInfoButton").Tap("ランキング"); },
      .arrange = [](TestServer& server) { RunAnEvent(server, "guild_battle_event_braveries"); }},
+    // A rookie's profile explains the rookie's bonus.
+    {.paths = {"web/campaigns/rookie_start_dash"},
+     .steps =
+         [](Player& p) {
+           OnPage(p.Tap("menuButton").Tap("プロフィール"), "Page/ProfilePage").ScrollTo("詳しく").Tap("詳しく");
+         },
+     .arrange = [](TestServer& server) { server.Me()["is_rookie"] = true; },
+     .pageFailure = ""},
 };
 
 struct Case {
