@@ -14,7 +14,7 @@ namespace {
 
 // With a write-ahead log, NORMAL commits without waiting for the disk and still survives a killed process.
 constexpr const char* SET_UP =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 16777216;"
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB NOT NULL)";
 constexpr int BUSY_TIMEOUT_MS = 250;
 
@@ -91,15 +91,22 @@ class Checkpointer {
     thread.join();
   }
 
-  // Called by SQLite after each commit with the pages that the log holds.
-  static int OnCommit(void* checkpointer, sqlite3*, const char*, int pages) {
-    if (pages >= LOG_PAGES) static_cast<Checkpointer*>(checkpointer)->Request();
+  // Called by SQLite after each commit with the pages that the log holds. Commits that follow each other without a
+  // pause never let the copy in the background finish, and each then adds to the log: past the most, the committing
+  // connection copies the log itself and has the next commit start it again from the beginning.
+  static int OnCommit(void* checkpointer, sqlite3* connection, const char* name, int pages) {
+    if (pages >= MOST_LOG_PAGES) {
+      sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    } else if (pages >= LOG_PAGES) {
+      static_cast<Checkpointer*>(checkpointer)->Request();
+    }
     return SQLITE_OK;
   }
 
  private:
   // What SQLite lets the log grow to before it checkpoints by itself.
   static constexpr int LOG_PAGES = 1000;
+  static constexpr int MOST_LOG_PAGES = 4 * LOG_PAGES;
 
   void Request() {
     {

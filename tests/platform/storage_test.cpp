@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "base/per_run.h"
@@ -60,6 +61,20 @@ TEST(Storage, DamagedFilesStartEmptyAndWorkAgain) {
   EndRun();
   EXPECT_EQ(Preferences::GetInt("key"), 1);
   EXPECT_EQ(SaveFile::Default().Load<std::vector<int>>("key"), (std::vector{1, -2}));
+}
+
+// Writes that follow each other without a pause leave the background copy no moment to finish, so the log must not
+// grow with them: the fuzzing of saved values once wrote one of 50 GB.
+TEST(Storage, TheLogStaysBoundedUnderWritesWithoutAPause) {
+  const fs::path file = PrivateDataFolder() / "busy.db";
+  const std::unique_ptr<KeyValueStore> store = KeyValueStore::Open(file);
+  const std::string value(3000, 'v');
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 40000; ++i) {
+    store->Write("key", 1, value);
+    if (i % 1000 == 999) largest = std::max(largest, fs::file_size(file.string() + "-wal"));
+  }
+  EXPECT_LT(largest, 64u << 20);
 }
 
 // Large values fill the log quickly, so the kills also land while it is being copied into the file.
