@@ -197,5 +197,17 @@ TEST_F(OutsideRequestsTest, APagesFormActsOnlyWithTheSessionThatItCarries) {
   EXPECT_THAT(server.TakeProblems(), IsEmpty());
 }
 
+TEST_F(OutsideRequestsTest, TheWorldsSerialCodeGivesItsPresentOnce) {
+  client.Post("init/session_reissue");
+  const std::string redeem = "web/campaigns/redeem?@=dev-player-1&_session=" + client.session + "&code=";
+  const auto presents = [&] {
+    return server["presents"].Count({{"user_id", 1}, {"reason", "シリアルコードの特典です。"}});
+  };
+  EXPECT_THAT(client.Get(redeem + "NOSUCHCODE").body, HasSubstr("シリアルコードが正しくありません。"));
+  EXPECT_EQ(client.Get(redeem + "OLVANE2026").status, 302);
+  EXPECT_THAT(client.Get(redeem + "OLVANE2026").body, HasSubstr("このコードは受け取り済みです。"));
+  EXPECT_EQ(presents(), 1);
+}
+
 }  // namespace
 }  // namespace olvane::server
