@@ -11,6 +11,7 @@
 
 #include "base/date_time.h"
 #include "base/enum.h"
+#include "base/player_text.h"
 
 namespace olvane {
 
@@ -24,6 +25,8 @@ class FormatArg {
   FormatArg(float number) : value(number) {}
   FormatArg(double number) : value(number) {}
   FormatArg(DateTime moment) : value(moment) {}
+  // A player's text stands escaped: a text that it is put into is read as mark-up.
+  FormatArg(const PlayerText& text) : value(text.Escaped()) {}
 
   template <std::integral T>
   FormatArg(T number) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/player_text.h"
 #include "base/rec.h"
 
 namespace olvane {
@@ -182,6 +183,11 @@ struct DataConverter<std::int16_t> {
 template <>
 struct DataConverter<std::uint32_t> {
   static std::uint32_t Convert(const Data& data);
+};
+
+template <>
+struct DataConverter<PlayerText> {
+  static PlayerText Convert(const Data& data) { return PlayerText(data.ToString()); }
 };
 
 template <class T>

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "engine/text/font.h"
+#include "engine/text/markup.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/label.h"
+#include "net/data.h"
 #include "platform/draw_list.h"
 #include "platform/font_face.h"
 #include "tests/support/stage.h"
@@ -63,8 +66,11 @@ TEST(Markup, ColoursNestAndOtherBracketsStay) {
   EXPECT_EQ(ParseMarkup("[FF0000]", false).size(), 8u);
 }
 
+// Texts that a player may type to colour, hide or break what follows them.
+constexpr const char* MARKUP_LIKE_NAMES[] = {"[00000000]hidden", "[-][-]", "[[]", "a[FF0000", "[SR]", "[[FF0000]1]"};
+
 TEST(Markup, AnEscapedTextShowsAsItStands) {
-  for (const char* text : {"[00000000]hidden", "[-][-]", "[[]", "a[FF0000", "[SR]", "[[FF0000]1]"}) {
+  for (const char* text : MARKUP_LIKE_NAMES) {
     const std::string escaped = EscapeMarkup(text);
     EXPECT_EQ(StripMarkup(escaped), text);
     const auto characters = ParseMarkup("[FF0000]" + escaped);
@@ -119,6 +125,24 @@ class LabelTest : public testing::Test {
 
   Stage stage;
 };
+
+TEST_F(LabelTest, APlayersTextShowsAsTypedWhereverItGoes) {
+  for (const char* typed : MARKUP_LIKE_NAMES) {
+    const PlayerText name = Data::Map({{"label", typed}})["label"].As<PlayerText>();
+    EXPECT_EQ(name.Typed(), typed);
+    const Ref<Label> marked = Make({}, "");
+    marked->SetText(name);
+    EXPECT_EQ(marked->PlainText(), typed);
+    const Ref<Label> plain = Make({}, "");
+    plain->SetUsesMarkup(false);
+    plain->SetText(name);
+    EXPECT_EQ(plain->Text(), typed);
+    // Put into a text of ours, it neither colours nor hides the rest.
+    marked->SetText(Format("[FF0000]{0}[-]さん{1}", name, 3));
+    EXPECT_EQ(marked->PlainText(), Concat(typed, "さん3"));
+    EXPECT_EQ(StripMarkup(Concat("[FF0000]", name, "[-]")), typed);
+  }
+}
 
 TEST_F(LabelTest, GrowsWrapsOrShrinksByTheSidesThatAreSet) {
   const Ref<Label> label = Make({}, "あいう[FF0000]えお[-]");

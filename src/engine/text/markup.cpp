@@ -6,7 +6,6 @@ namespace olvane {
 namespace {
 
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
-constexpr std::string_view ESCAPED_BRACKET = "[[]";
 
 struct Tag {
   std::size_t length;
@@ -38,9 +37,9 @@ void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter
   characters.reserve(text.size());
   open.clear();
   for (std::size_t at = 0; at < text.size();) {
-    if (markup && text.substr(at).starts_with(ESCAPED_BRACKET)) {
+    if (markup && text.substr(at).starts_with(ESCAPED_MARKUP_BRACKET)) {
       characters.push_back({'[', static_cast<int>(at), open.empty() ? std::nullopt : std::optional(open.back())});
-      at += ESCAPED_BRACKET.size();
+      at += ESCAPED_MARKUP_BRACKET.size();
       continue;
     }
     if (const std::optional<Tag> tag = markup ? TagAtStartOf(text.substr(at)) : std::nullopt) {
@@ -63,9 +62,9 @@ void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter
 std::string StripMarkup(std::string_view text) {
   std::string plain;
   for (std::size_t at = 0; at < text.size();) {
-    if (text.substr(at).starts_with(ESCAPED_BRACKET)) {
+    if (text.substr(at).starts_with(ESCAPED_MARKUP_BRACKET)) {
       plain += '[';
-      at += ESCAPED_BRACKET.size();
+      at += ESCAPED_MARKUP_BRACKET.size();
     } else if (const std::optional<Tag> tag = TagAtStartOf(text.substr(at))) {
       at += tag->length;
     } else {
@@ -73,19 +72,6 @@ std::string StripMarkup(std::string_view text) {
     }
   }
   return plain;
-}
-
-std::string EscapeMarkup(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    if (c == '[') {
-      escaped += ESCAPED_BRACKET;
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
 }
 
 }  // namespace olvane

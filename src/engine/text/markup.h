@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/player_text.h"
 
 namespace olvane {
 
@@ -23,8 +24,5 @@ std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool markup = tr
 void ParseMarkup(std::string_view text, bool markup, std::vector<MarkedCharacter>& characters,
                  std::vector<Color>& open);
 std::string StripMarkup(std::string_view text);
-// A text that nobody of ours wrote (a name, a comment, a chat line), made safe to put into markup: it shows as it
-// stands, and nothing in it can colour or hide what follows.
-std::string EscapeMarkup(std::string_view text);
 
 }  // namespace olvane

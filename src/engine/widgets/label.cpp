@@ -18,7 +18,7 @@ constexpr int CHARACTERS_PER_TURN = 2;
 
 }  // namespace
 
-DEFINE_COMPONENT(Label, PROPERTY("text", Text, SetText), PROPERTY("markup", UsesMarkup, SetUsesMarkup),
+DEFINE_COMPONENT(Label, PROPERTY("text", Text, SetTemplateText), PROPERTY("markup", UsesMarkup, SetUsesMarkup),
                  PROPERTY("fontSize", FontSize, SetFontSize), PROPERTY("bold", IsBold, SetBold),
                  PROPERTY("font", FontName, SetFont), PROPERTY("letterSpacing", LetterSpacing, SetLetterSpacing),
                  PROPERTY("lineSpacing", OwnLineSpacing, SetOwnLineSpacing),
@@ -32,6 +32,11 @@ Label::~Label() = default;
 
 void Label::Show(std::string value) {
   SetText(std::move(value));
+  SetActive(true);
+}
+
+void Label::Show(const PlayerText& value) {
+  SetText(value);
   SetActive(true);
 }
 
@@ -58,7 +63,7 @@ bool Label::MakeGlyphs(float pixelsPerScreenUnit, int first, int count) const {
                               first, count);
 }
 
-void Label::SetTypedText(std::string_view value) { SetText(markup ? EscapeMarkup(value) : std::string(value)); }
+void Label::SetText(const PlayerText& value) { SetText(markup ? value.Escaped() : value.Typed()); }
 
 std::string Label::PlainText() const { return markup ? StripMarkup(text) : text; }
 

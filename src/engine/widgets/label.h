@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/enum.h"
+#include "base/player_text.h"
 #include "engine/scene/routine.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_mesh.h"
@@ -31,9 +32,10 @@ class Label : public Widget {
 
   const std::string& Text() const { return text; }
   void SetText(std::string value) { Change(text, std::move(value)); }
-  // Shows a text that a player typed (a name, a comment, a chat line) as it stands, whether or not this label reads
-  // mark-up: nothing in it can colour or hide the rest.
-  void SetTypedText(std::string_view value);
+  // Shows a text that a player typed as it stands, whether or not this label reads mark-up: nothing in it can colour
+  // or hide the rest.
+  void SetText(const PlayerText& value);
+  void SetTypedText(std::string_view value) { SetText(PlayerText(std::string(value))); }
   // Copies the text into the room of the last one: with `ReserveText`, a label whose text changes in play allocates
   // nothing for it.
   void AssignText(std::string_view value);
@@ -47,6 +49,7 @@ class Label : public Widget {
   bool MakeGlyphs(float pixelsPerScreenUnit, int first, int count) const;
   // Sets the text and activates the object.
   void Show(std::string value);
+  void Show(const PlayerText& value);
   // As the player reads it: without the mark-up.
   std::string PlainText() const;
   // Turn it off for what players have typed.
@@ -103,6 +106,8 @@ class Label : public Widget {
   bool SizedByContent() const override { return true; }
 
  private:
+  // The text as a template stores it: mark-up of ours.
+  void SetTemplateText(std::string value) { SetText(std::move(value)); }
   // Made on demand, so that a run of setters lays the text out once and a label that is never shown rasterises
   // nothing. It lies in the label itself, as drawing reads it in every frame: what drawing reads comes first.
   struct Cache {

@@ -81,6 +81,7 @@ std::string Print(float value);
 std::string Print(double value);
 std::string Print(const DateTime& value);
 std::string Print(const Data& value);
+inline std::string Print(const PlayerText& value) { return value.Typed(); }
 
 template <class M>
 std::string PrintColumn(const M& value) {
@@ -118,7 +119,7 @@ template <class M>
 const ColumnCodec CodecOf<M>::codec = MakeCodec<M>();
 
 // Nearly every column has one of these types. Their code is compiled once, in table.cpp.
-#define RECORD_COMMON_TYPES bool, int, std::int64_t, float, double, std::string, DateTime
+#define RECORD_COMMON_TYPES bool, int, std::int64_t, float, double, std::string, PlayerText, DateTime
 #define RECORD_DECLARE_CODEC(M)        \
   template <>                          \
   const ColumnCodec CodecOf<M>::codec; \

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+
+namespace olvane {
+
+// A text that a player typed: a name, a guild's name, a comment, a greeting, a chat line. Nobody of ours wrote it, so
+// it never turns into mark-up by itself: a label shows it as it was typed (`Label::SetText`), and `Format` and
+// `Concat` put it into a text of ours with its brackets escaped, so that nothing in it can colour or hide what follows.
+// It turns into a plain string only by name, through `Typed`, for what is not shown with mark-up: a request, an edit
+// field, a length, a comparison.
+class PlayerText {
+ public:
+  PlayerText() = default;
+  explicit PlayerText(std::string typed) : typed(std::move(typed)) {}
+
+  // As the player typed it. Never for a text that is read as mark-up.
+  const std::string& Typed() const { return typed; }
+  // As it may stand inside a mark-up text.
+  std::string Escaped() const;
+
+  bool empty() const { return typed.empty(); }
+  friend bool operator==(const PlayerText&, const PlayerText&) = default;
+  friend auto operator<=>(const PlayerText&, const PlayerText&) = default;
+
+ private:
+  std::string typed;
+};
+
+// Mark-up reads "[[]" as a bracket that starts nothing.
+inline constexpr std::string_view ESCAPED_MARKUP_BRACKET = "[[]";
+
+// Any text that nobody of ours wrote, made safe to put into mark-up: it shows as it stands.
+std::string EscapeMarkup(std::string_view text);
+
+}  // namespace olvane
