@@ -135,8 +135,8 @@ void GuildPage::DispCommonInfo() {
   MyGuildNameSpaceZ->SetActive(mine);
   MyGuildNameSpaceZ2->SetActive(false);
   ZZ_OtherGuild->SetActive(!mine);
-  GuildNameLabel->SetTypedText(_otherGuild->Label);
-  MyGuildNameLabel->SetTypedText(_otherGuild->Label);
+  GuildNameLabel->SetText(_otherGuild->Label);
+  MyGuildNameLabel->SetText(_otherGuild->Label);
   if (HasRepresentTrophy()) {
     MyGuildNameSpaceZ->SetActive(false);
     MyGuildNameSpaceZ2->SetActive(mine);

@@ -89,10 +89,9 @@ void GuildPage::OnClickStandUpButton() {
   std::ranges::sort(grades, [](const auto& a, const auto& b) { return a->Id < b->Id; });
   const std::string gradeLabel = grades.size() >= 2 ? grades[grades.size() - 2]->Label : "-";
   const Ref<SceneObject> button = Template::Load("Button/GuildMakeButton").Instantiate();
-  KsDialogManager::ShowCustomBtnDialog(Format("{0}から独立して新しいギルドを設立します。\n\n独立後のギルドランク : {1}",
-                                              EscapeMarkup(_otherGuild->Label), gradeLabel),
-                                       button, true,
-                                       [] { PopupManager::CreatePopup("GuildTop/MakeGuildDialogPopup"); });
+  KsDialogManager::ShowCustomBtnDialog(
+      Format("{0}から独立して新しいギルドを設立します。\n\n独立後のギルドランク : {1}", _otherGuild->Label, gradeLabel),
+      button, true, [] { PopupManager::CreatePopup("GuildTop/MakeGuildDialogPopup"); });
 }
 
 void GuildPage::MakeGuild(const std::string& name) {
@@ -129,7 +128,7 @@ void GuildPage::OnClickGuildJoinGrayBtn() {
 void GuildPage::ApplyToOtherGuild() {
   const char* pattern = _otherGuild->AutoApproval ? "[FFFAAE]{0}[-]に[FFA290]加入[-]しますか？"
                                                   : "[FFFAAE]{0}[-]に[FFA290]加入申請[-]しますか？";
-  KsDialogManager::ShowDialog(Format(pattern, EscapeMarkup(_otherGuild->Label)), Bind(this, &GuildPage::Join), {});
+  KsDialogManager::ShowDialog(Format(pattern, _otherGuild->Label), Bind(this, &GuildPage::Join), {});
 }
 
 void GuildPage::Join() { GuildsApi::Join(_otherGuild->Id, std::nullopt, Bind(this, &GuildPage::OnJoined)); }

@@ -26,7 +26,7 @@ class ResignPopup : public BasePopup {
     if (const Rec<Card> leader = Card::Find(guild->LeaderCardId)) {
       ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, emblem);
     }
-    nameLabel->SetTypedText(guild->Label);
+    nameLabel->SetText(guild->Label);
     gradeLabel->SetText(guild->Grade() ? guild->Grade()->Label : "-");
     levelLabel->SetText(std::to_string(AvgLv(*guild)));
     membersLabel->SetText(std::to_string(guild->UsersCount));

@@ -455,7 +455,7 @@ TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
   const float scrolled = Scrolled();
   ASSERT_GT(scrolled, 100);
   player.Tap("ギルド名変更").Type("nameInput", "星の旅団").Tap("決定").Sees("ギルド名を変更しました。").Tap("閉じる");
-  player.WaitFor([&] { return ShownGuildPage() && ShownGuildPage()->ShownGuild()->Label == "星の旅団"; });
+  player.WaitFor([&] { return ShownGuildPage() && ShownGuildPage()->ShownGuild()->Label.Typed() == "星の旅団"; });
   player.Wait(0.5f);
   EXPECT_NEAR(Scrolled(), scrolled, 1);
   EXPECT_TRUE(player.CanTap("ギルド名変更"));

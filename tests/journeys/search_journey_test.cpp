@@ -129,13 +129,27 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   player.Wait(1).Shot("search/greeted");
 }
 
-TEST_F(SearchJourney, AScoutedPlayersNameShowsAsItWasTyped) {
+TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
+  StepDownAsMaster();
   server["users"].At(21)["label"] = "[00000000]ル[-]リ";
   OpenPage("Page/UserSearchPage").Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
   player.ScrollTo("25UserSearchItem_1").Sees("[00000000]ル[-]リ");
   player.Tap(Target("scoutButton").In("25UserSearchItem_1")).Sees("[00000000]ル[-]リを勧誘しますか？");
   player.Tap(Target("scoutButton").In("userRoot")).Sees("[00000000]ル[-]リを勧誘しました。");
-  player.Shot("search/markup_name_scouted");
+  player.Shot("search/markup_name_scouted").Tap("キャンセル");
+
+  // A guild's name and its appeal on the board, in the question before joining, and on the joined guild's page.
+  constexpr char NAME[] = "[00000000]星屑[-]の丘";
+  server["guilds"].At(21)["label"] = NAME;
+  server["guild_searches"].FindOrInsert({{"guild_id", 21}})["appeal"] = "[FF0000]まったり[-]どうぞ";
+  OpenPage("Page/GuildSearchPage", {{"executeMode", 0}}).ScrollTo(NAME).Sees("[FF0000]まったり[-]どうぞ");
+  player.Shot("search/markup_guild_name");
+  player.Tap(Target("ApplyButton").Beside(NAME))
+      .Sees(std::string(NAME) + "に加入しますか？")
+      .Shot("search/markup_guild_join")
+      .Tap("決定");
+  player.Sees("に加入しました。").Tap("閉じる");
+  WaitForPage("Page/GuildPage").Sees(NAME).Shot("search/markup_guild_joined");
 }
 
 TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {

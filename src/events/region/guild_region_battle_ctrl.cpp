@@ -169,10 +169,10 @@ void GuildRegionBattleUnionInfoCtrl::Init(int rank, int haveRegionCount, int con
 
 void GuildRegionBattleUnionInfoCtrl::ShowJoinedUnion() { joinedUnionFrame->SetActive(true); }
 
-void GuildRegionBattleGuildInfoCtrl::Init(std::int64_t unionId, const std::string& guildName, int rank) {
+void GuildRegionBattleGuildInfoCtrl::Init(std::int64_t unionId, const PlayerText& guildName, int rank) {
   unionEmblemSprite->SetSprite(Format(SPRITE_NAME_UNION_EMBLEM, unionId));
   unionNameSprite->SetSprite(Format(SPRITE_NAME_UNION_EMBLEM_TEXT, unionId));
-  guildNameLabel->SetTypedText(guildName);
+  guildNameLabel->SetText(guildName);
   rankLabel->SetText(rank == 0 ? Format(TEXT_RANK, TEXT_NONE_RANK) : Format(TEXT_RANK, rank));
 }
 
@@ -199,7 +199,7 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
 
   const Rec<User> me = User::Me();
   const Rec<Guild> guild = me ? me->JoinedGuild() : nullptr;
-  guildRegionBattleGuildInfoCtrl->Init(guildScore->UnionId, guild ? guild->Label : "", guildScore->Rank);
+  guildRegionBattleGuildInfoCtrl->Init(guildScore->UnionId, guild ? guild->Label : PlayerText(), guildScore->Rank);
 
   RecList<GuildRegionBattleUnionScore> scores = regionData->UnionScores;
   std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a->UnionId < b->UnionId; });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/player_text.h"
 #include "events/region/guild_region_battle_map.h"
 #include "events/region/guild_region_battle_region_history_ctrl.h"
 #include "model/region/battle_info.h"
@@ -119,7 +120,7 @@ class GuildRegionBattleGuildInfoCtrl : public Component {
   static constexpr char SPRITE_NAME_UNION_EMBLEM_TEXT[] = "RegionBattle_EmblemText_{0}";
   static constexpr char TEXT_RANK[] = "{0}位";
   static constexpr char TEXT_NONE_RANK[] = "- ";
-  void Init(std::int64_t unionId, const std::string& guildName, int rank);
+  void Init(std::int64_t unionId, const PlayerText& guildName, int rank);
 
  private:
   Wired<Sprite> unionEmblemSprite{this, "unionEmblemSprite"};

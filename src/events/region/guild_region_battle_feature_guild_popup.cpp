@@ -119,7 +119,7 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
   }
 
   void ShowGuild(const Guild& guild, const GuildRegionBattleGuildScore& score) {
-    guildNameLabel->SetTypedText(guild.Label);
+    guildNameLabel->SetText(guild.Label);
     rankLabel->SetText(ToText(score.Rank));
     battleCountLabel->SetText(Format("{0}[ffa3ed]勝[-]  {1}[8cd9fd]負[-]  {2}[fafb92]分[-]", score.WinCount,
                                      score.LoseCount, score.DrawCount));
@@ -154,7 +154,11 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
 
   void ShowLastBattle(const Rec<GuildBattleHistory>& battle) {
     const Rec<Guild> enemy = battle ? battle->EnemyGuild() : nullptr;
-    enemyGuildNameLabel->SetTypedText(battle ? (enemy ? enemy->Label : "") : "対戦の記録はありません");
+    if (battle) {
+      enemyGuildNameLabel->SetText(enemy ? enemy->Label : PlayerText());
+    } else {
+      enemyGuildNameLabel->SetText("対戦の記録はありません");
+    }
     allyGuildBPLabel->SetText(battle ? ToText(battle->BattleP) : "");
     enemyGuildBPLabel->SetText(battle ? ToText(battle->EnemyBattleP) : "");
     versusLabel->SetActive(battle != nullptr);

@@ -71,7 +71,7 @@ class GuildRegionBattleUnionChatListItemCtrl : public Component {
     unionMessage = message;
     const Rec<User> sender = message->User();
     const Rec<Guild> guild = sender ? sender->JoinedGuild() : nullptr;
-    guildNameLabel->SetTypedText(guild ? guild->Label : "");
+    guildNameLabel->SetText(guild ? guild->Label : PlayerText());
     timeLabel->SetText(message->TimeString());
     userNameLabel->SetTypedText(sender ? sender->Label : "");
 

@@ -44,7 +44,7 @@ void GuildTournamentBattleQualifyingResultCtrl::viewGuildInfo() {
   const auto& current = topQualifyingData->CurrentGuildInfos;
   for (std::size_t k = 0; k < nameLabels.size() && k < current.size(); ++k) {
     if (!current[k]) continue;
-    nameLabels[k]->SetTypedText(current[k]->Label);
+    nameLabels[k]->SetText(current[k]->Label);
     rateLabels[k]->SetText(Format(FORMAT_RATING, current[k]->DecimalRatingForDisplay));
     const std::size_t badge = k * 4 + static_cast<std::size_t>(current[k]->RankStatusBadge());
     if (badge < badgeSprites.size()) badgeSprites[badge]->SetActive(true);
@@ -127,7 +127,7 @@ void GuildTournamentBattleTournamentCtrl::viewGuildInfo(const RecList<GuildInfo>
     if (!guild) continue;
     GuildLine& line = guildLines[i];
     line.guildId = guild->GuildId;
-    line.nameLabel->SetTypedText(guild->Label);
+    line.nameLabel->SetText(guild->Label);
     line.myGuild->SetActive(guild->GuildId == mine);
   }
 }

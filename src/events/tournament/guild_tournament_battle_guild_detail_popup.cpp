@@ -44,7 +44,7 @@ void EventTournamentBattleGuildMemberListCtrl::Init(const GuildMember& member, b
 void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
   const Rec<GuildInfo> guild = param.GetValueOrDefault<Rec<GuildInfo>>(PARAM_GUILDINFOS);
   if (!guild) return Close();
-  guildNameLabel->SetTypedText(guild->Label);
+  guildNameLabel->SetText(guild->Label);
   guildQualifyingRankLabel->SetText(std::to_string(guild->QualifyingRank));
   guildRtLabel->SetText(guild->DecimalRatingForDisplay);
   guildEventRankLabel->SetText(guild->EventRanks);

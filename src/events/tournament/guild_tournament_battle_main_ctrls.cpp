@@ -73,7 +73,7 @@ void GuildTournamentBattleNextBattleCtrl::updateNextBattle() {
   for (std::size_t side = 0; side < 2 && side < guildNameLabels.size(); ++side) {
     const Rec<GuildInfo>& guild = guilds[side];
     if (!guild) continue;
-    guildNameLabels[side]->SetTypedText(guild->Label);
+    guildNameLabels[side]->SetText(guild->Label);
     LoadLeaderFace(guild, guildTextures[side]);
     guildMasterLabels[side]->SetTypedText(guild->LeaderLabel);
     guildRtLabels[side]->SetText(guild->DecimalRatingForDisplay);

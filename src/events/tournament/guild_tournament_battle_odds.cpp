@@ -28,7 +28,7 @@ void GuildTournamentBattleOddsCtrl::updateOdds() {
   for (std::size_t row = 0; row < guildLabels.size(); ++row) {
     const Rec<GuildInfo> guild = GuildByPlace(data, static_cast<int>(row) + 1);
     if (!guild) continue;
-    guildLabels[row]->SetTypedText(guild->Label);
+    guildLabels[row]->SetText(guild->Label);
     for (const auto& odds : data.OddsDatas) {
       const int place = odds->TournamentRank;
       if (odds->GuildId != guild->GuildId || place < 1 || place > GUILD_COUNT) continue;

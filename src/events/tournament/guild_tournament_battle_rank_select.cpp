@@ -71,7 +71,7 @@ void GuildTournamentBattleRankSelect::updateGuildInfo(int place, std::int64_t gu
   });
   const float value = odds ? odds->Odds : 0;
   Row& row = rows[place];
-  row.nameLabel->SetTypedText(guild ? guild->Label : "");
+  row.nameLabel->SetText(guild ? guild->Label : PlayerText());
   row.oddsLabel->SetText(Format(oddsText, OddsData::Text(value, false)));
   if (guild) row.preSprite->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   const Ref<TouchArea>& touch = row.touch;

@@ -77,7 +77,7 @@ void GuildTournamentBattleBattleResultCtrl::viewGuildInfo() {
     const Rec<GuildInfo> guild = GuildByPlace(*tournamentData, static_cast<int>(k) + 1);
     if (!guild) continue;
     guildIds[k] = guild->GuildId;
-    nameLabels[k]->SetTypedText(guild->Label);
+    nameLabels[k]->SetText(guild->Label);
     preSprites[k]->SetSprite(ImageKey::RESULT_PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   }
 }
@@ -168,13 +168,13 @@ Routine GuildTournamentBattleBattleFinalResultCtrl::Init(std::shared_ptr<Tournam
   for (std::size_t i = 0; i < rankingNames.size() && i < places.size(); ++i) {
     const Rec<GuildInfo> guild = GuildById(*tournamentData, places[i]);
     if (!guild) continue;
-    rankingNames[i]->SetTypedText(guild->Label);
+    rankingNames[i]->SetText(guild->Label);
     rankingRates[i]->SetText(Format(FORMAT_RATING, guild->DecimalRatingForDisplay));
   }
   for (std::size_t i = 0; i < topNames.size() && i < places.size(); ++i) {
     const Rec<GuildInfo> guild = GuildById(*tournamentData, places[i]);
     if (!guild) continue;
-    topNames[i]->SetTypedText(guild->Label);
+    topNames[i]->SetText(guild->Label);
     const Rec<GuildMember> leader = guild->LeaderMember();
     topLeaders[i]->SetTypedText(leader ? leader->Label : guild->LeaderLabel);
   }
@@ -210,7 +210,7 @@ void GuildTournamentBattleForecastResultCtrl::viewGuildInfo() {
     const Rec<GuildInfo> guild = GuildByPlace(*tournamentData, static_cast<int>(i) + 1);
     if (!guild) continue;
     guildIds[i] = guild->GuildId;
-    nameLabels[i]->SetTypedText(guild->Label);
+    nameLabels[i]->SetText(guild->Label);
     preSprites[i]->SetSprite(ImageKey::PRODUCTION_FORECAST_RESULT_PRE_SPRITE_NAME +
                              std::to_string(guild->QualifyingRank));
     const int predicted = IndexIn(tournamentData->BetGuildIds, guild->GuildId);
@@ -286,7 +286,7 @@ void EventTournamentBattleFinalResult::Init(Params param) {
   for (std::size_t i = 0; i < guildLabels.size() && i < places.size(); ++i) {
     const Rec<GuildInfo> guild = GuildById(*tournamentData, places[i]);
     if (!guild) continue;
-    guildLabels[i]->SetTypedText(guild->Label);
+    guildLabels[i]->SetText(guild->Label);
     rateLabels[i]->SetText(Format(FORMAT_RATING, guild->DecimalRatingForDisplay));
     const std::int64_t guildId = guild->GuildId;
     openButtons[i]->Get<Button>()->onClick.Set(Bind(this, [this, guildId] { OnClickOpenGuildResult(guildId); }));
@@ -382,7 +382,7 @@ void GuildTournamentBattleTournamentPopup::updateGuildInfo() {
 void GuildTournamentBattleTournamentPopup::fillLine(GuildLine& line, const Rec<GuildInfo>& guild, bool withPre) {
   if (!guild) return;
   line.guildId = guild->GuildId;
-  line.nameLabel->SetTypedText(guild->Label);
+  line.nameLabel->SetText(guild->Label);
   if (withPre && line.preSprite)
     line.preSprite->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   if (line.myGuild) line.myGuild->SetActive(guild->GuildId == MyGuildId());
@@ -532,7 +532,7 @@ void GuildTournamentMatchDetailPopup::showSide(const Side& side, const Rec<Guild
                                                std::int64_t battlePoints) {
   if (!guild) return;
   side.my->SetActive(guild->GuildId == MyGuildId());
-  side.name->SetTypedText(guild->Label);
+  side.name->SetText(guild->Label);
   side.bp->SetText(Format("{0:#,0}", battlePoints));
   side.rank->SetSprite(ImageKey::PRE_ICON_SPRITE_NAME + std::to_string(guild->QualifyingRank));
   side.winLose->SetSprite(tournamentBattleInfo->WinGuildId == guild->GuildId ? ImageKey::BP_WIN_SPRITE_NAME
@@ -546,7 +546,7 @@ void GuildTournamentBattleResultBattleCtrl::Init(std::shared_ptr<TournamentData>
   showGuild = GuildById(*data, guildId);
   showGuildRank = IndexIn(data->FinalResultGuildIds(), guildId) + 1;
   if (!showGuild) return;
-  myGuildNameLabel->SetTypedText(showGuild->Label);
+  myGuildNameLabel->SetText(showGuild->Label);
   myGuildRtLabel->SetText(showGuild->DecimalRatingForDisplay);
   myGuildTotalBpLabel->SetText(showGuild->TotalBattleP);
   myGuildMasterNameLabel->SetTypedText(showGuild->LeaderLabel);

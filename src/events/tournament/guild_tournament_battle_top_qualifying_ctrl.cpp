@@ -92,7 +92,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::Init(Params param) {
   }
   eventChangedBage->SetActive(topQualifyingData->EventChanged);
   const Rec<Guild> myGuild = User::Me()->JoinedGuild();
-  myGuildLabel->SetTypedText(myGuild ? myGuild->Label : "");
+  myGuildLabel->SetText(myGuild ? myGuild->Label : PlayerText());
 
   const auto& current = topQualifyingData->CurrentGuildInfos;
   for (int n = 0; n < GUILD_COUNT; ++n) {
@@ -124,7 +124,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::Init(Params param) {
     for (int n = 0; n < GUILD_COUNT; ++n) {
       const auto guild = n < std::ssize(current) ? current[n] : nullptr;
       if (!guild) continue;
-      slots[n].guildLabel->SetTypedText(guild->Label);
+      slots[n].guildLabel->SetText(guild->Label);
       slots[n].ratingLabel->SetText(Format(FORMAT_RATING, guild->DecimalRatingForDisplay));
       slots[n].boxCollider->Get<Button>()->SetEnabled(true);
     }
@@ -171,7 +171,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   const auto& last = topQualifyingData->LastGuildInfos;
   for (int n = 0; n < GUILD_COUNT && n < std::ssize(last); ++n) {
     if (!last[n]) continue;
-    slots[n].guildLabel->SetTypedText(last[n]->Label);
+    slots[n].guildLabel->SetText(last[n]->Label);
     slots[n].ratingLabel->SetText(Format(FORMAT_RATING, last[n]->DecimalBeforeRatingForDisplay));
   }
   if (const Rec<Guild> guild = User::Me()->JoinedGuild()) myIncrementRankLabel->SetText(RankText(guild->BeforeRank));
@@ -192,7 +192,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   for (int n = 0; n < GUILD_COUNT && n < std::ssize(current); ++n) {
     if (!current[n]) continue;
     Slot& slot = slots[n];
-    slot.guildLabel->SetTypedText(current[n]->Label);
+    slot.guildLabel->SetText(current[n]->Label);
     // The effect spans the new name.
     const float width = slot.guildLabel->PrintedSize().x;
     const Ref<SceneObject> effect = slot.particleSystem->Object();

@@ -39,14 +39,14 @@ class ChangeGuildNamePopup : public BasePopup {
  public:
   void Init(Params param) override {
     const Rec<Guild> guild = User::Me() ? User::Me()->JoinedGuild() : nullptr;
-    if (guild) nameInput->SetValue(guild->Label);
+    if (guild) nameInput->SetValue(guild->Label.Typed());
   }
 
   void OnClickChangeGuildName() {
     const std::optional<std::string> name = CheckedName(*nameInput->GetLabel());
     if (!name) return;
     const Rec<Guild> guild = User::Me() ? User::Me()->JoinedGuild() : nullptr;
-    if (guild && *name == guild->Label) return Close();
+    if (guild && *name == guild->Label.Typed()) return Close();
     if (const Ref<GuildPage> page = World::FindComponent<GuildPage>()) page->ChangeGuildName(*name);
     Close();
   }

@@ -46,7 +46,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
                                 bool loadOnManager) {
   shownGuildId = guild->Id;
   const Rec<GuildSearch> search = guild->GuildSearch();
-  GuildName->SetTypedText(guild->Label);
+  GuildName->SetText(guild->Label);
   const Rec<Grade> grade = Grade::Find(guild->GradeId);
   GradeLabel->SetText("ギルドランク：" + (grade ? grade->Label : ""));
   AverageLevel->SetText(search ? std::to_string(search->AvgLevel) : "-");
@@ -68,8 +68,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
   SearchRows::SetPlated(firstMoodLabel, firstMood.empty() ? secondMood : firstMood);
   SearchRows::SetPlated(secondMoodLabel, firstMood.empty() ? "" : secondMood);
 
-  const std::string appeal = search ? search->Appeal : "";
-  CommentLabel->SetText(appeal);
+  CommentLabel->SetText(search ? search->Appeal : PlayerText());
   AverageJoinLabel->SetText(Format("{0}%", guild->AttendRate));
   const Rec<GuildSummary> summary = guild->GuildSummary();
   RecentResultlLabel->SetText(Format("{0}勝{1}負{2}分", summary ? summary->CurrentWinsCount : 0,
@@ -81,7 +80,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
     auto load = ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, IconTexture);
     if (!loadOnManager) load.HostOn(this);
   }
-  SearchRows::GrowWithComment(CommentLabel, appeal, commentLabelBGSprite, bGSprite, BottomButtons);
+  SearchRows::GrowWithComment(CommentLabel, CommentLabel->Text(), commentLabelBGSprite, bGSprite, BottomButtons);
   // A guild without a leader orb keeps the plain frame of the template.
   if (leader) RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, leader->Rarity));
 }
@@ -128,9 +127,8 @@ void GuildSearchItem::OnClickApprove() {
 }
 
 void GuildSearchItem::OnClickDeny() {
-  KsDialogManager::ShowDialog(
-      Format("[FFFAAE]{0}[-]からの勧誘を[FFA290]否認[-]しますか？", EscapeMarkup(_guild->Label)),
-      Bind(this, &GuildSearchItem::Deny), {});
+  KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]からの勧誘を[FFA290]否認[-]しますか？", _guild->Label),
+                              Bind(this, &GuildSearchItem::Deny), {});
 }
 
 void GuildSearchItem::Deny() {

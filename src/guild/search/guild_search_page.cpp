@@ -213,8 +213,7 @@ void GuildSearchPage::OnClickSearchGuildTopButton() {
 void GuildSearchPage::ApplyToGuild(Rec<Guild> guild) {
   const char* format = guild->AutoApproval ? "[FFFAAE]{0}[-]に[FFA290]加入[-]しますか？"
                                            : "[FFFAAE]{0}[-]に[FFA290]加入申請[-]しますか？";
-  KsDialogManager::ShowDialog(Format(format, EscapeMarkup(guild->Label)), Bind(this, &GuildSearchPage::Join, guild),
-                              {});
+  KsDialogManager::ShowDialog(Format(format, guild->Label), Bind(this, &GuildSearchPage::Join, guild), {});
 }
 
 void GuildSearchPage::Join(Rec<Guild> guild) {

@@ -53,7 +53,7 @@ void RecruitPopup::Init(Params param) {
     stay_term_id = IdOr0(search->StayTermId);
     first_mood_id = IdOr0(search->FirstMoodId);
     second_mood_id = IdOr0(search->SecondMoodId);
-    appealStr = search->Appeal;
+    appealStr = search->Appeal.Typed();
     needed_users_count_id = InTermOr(search->NeededUsersCountId, NeededUsersCount::InTermIdList(),
                                      NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID);
   } else {

@@ -70,8 +70,7 @@ class TutorialRecommendPage : public GuildBasePage {
   void hopeJoinGuild(Rec<Guild> guild) {
     const std::string question = guild->AutoApproval ? "[FFFAAE]{0}[-]に[FFA290]加入[-]しますか？"
                                                      : "[FFFAAE]{0}[-]に[FFA290]加入申請[-]しますか？";
-    KsDialogManager::ShowDialog(Format(question, EscapeMarkup(guild->Label)),
-                                Bind(this, [this, guild] { Join(guild); }), [] {});
+    KsDialogManager::ShowDialog(Format(question, guild->Label), Bind(this, [this, guild] { Join(guild); }), [] {});
   }
 
  private:

@@ -203,7 +203,7 @@ void BattleLogItemCtrl::ShowFrame(const char* name) {
 void BattleLogItemCtrl::InitForApRecover(const Rec<GuildBattleLog>& log) {
   timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Rec<Guild> guild = User::Me()->JoinedGuild();
-  nameLabel->SetTypedText(guild ? guild->Label : "");
+  nameLabel->SetText(guild ? guild->Label : PlayerText());
   HideBadges();
   if (const Rec<Card> card = guild ? Card::Find(guild->LeaderCardId) : nullptr) {
     thumbCardCtrl = ThumbCardCtrl::Create(thumbRoot);

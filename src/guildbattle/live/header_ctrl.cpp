@@ -42,8 +42,8 @@ void HeaderCtrl::Init() {
   } else {
     const Rec<Guild> own = Battle()->Guild();
     const Rec<GuildBattleMatch> enemy = EnemyExt::AsMatch(Battle()->Enemy);
-    _GuildNameLabel->SetTypedText(own ? own->Label : "");
-    _EnemyGuildNameLabel->SetTypedText(enemy && enemy->Guild() ? enemy->Guild()->Label : "");
+    _GuildNameLabel->SetText(own ? own->Label : PlayerText());
+    _EnemyGuildNameLabel->SetText(enemy && enemy->Guild() ? enemy->Guild()->Label : PlayerText());
   }
   AsyncPlayerBP->InitLong(bpGaugeDuration,
                           [](Ref<SceneObject> number, std::int64_t value) { ShowDigits(number, value); });

@@ -161,7 +161,7 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
   onClose = std::move(close);
   tabState = TAB_STATE::StatusInfo;
   const Rec<Guild> own = User::Me()->JoinedGuild();
-  AllyGuildNameLabel->SetTypedText(own ? own->Label : "");
+  AllyGuildNameLabel->SetText(own ? own->Label : PlayerText());
   const auto addRows = [&](const Rec<GuildBattleMatch>& side, const Ref<Table>& table, bool isEnemy) {
     for (const Rec<GuildUser>& member : side->MatchedGuildUsers()) {
       if (!member) continue;
@@ -179,7 +179,7 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
   addRows(battle, AllyListTable, false);
   if (!GuildBattleEventKing::InTerm()) {
     if (const Rec<GuildBattleMatch> enemy = EnemyExt::AsMatch(battle->Enemy)) {
-      EnemyGuildNameLabel->SetTypedText(enemy->Guild() ? enemy->Guild()->Label : "");
+      EnemyGuildNameLabel->SetText(enemy->Guild() ? enemy->Guild()->Label : PlayerText());
       addRows(enemy, EnemyListTable, true);
     }
   }

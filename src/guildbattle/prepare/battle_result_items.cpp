@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -61,7 +62,7 @@ void BattleResultItemCtrl::Init(const Rec<GuildBattleHistory>& history, const Re
     ruleTitle->SetLocalY(-15.0f * n - 10);
   }
   const Rec<Guild> enemy = history->EnemyGuild();
-  BattleEnemyName->SetTypedText(fmt::format("対戦相手：{}", enemy ? enemy->Label : ""));
+  BattleEnemyName->SetText(Format("対戦相手：{0}", enemy ? enemy->Label : PlayerText()));
   // A player outside any guild sees every guild's history as another's: it has no details for them.
   const Rec<Guild> mine = User::Me()->JoinedGuild();
   if (type == TYPE::HistoryList && mine && history->GuildId == mine->Id) {

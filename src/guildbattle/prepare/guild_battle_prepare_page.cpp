@@ -316,7 +316,7 @@ void GuildBattlePreparePage::UpdateAfterView() {
   afterTitleLabel->SetText(h->Label);
   const Rec<Guild> own = h->Guild();
   const Rec<Guild> other = h->EnemyGuild();
-  afterEnemyGuildNameLabel->SetTypedText(other ? other->Label : "");
+  afterEnemyGuildNameLabel->SetText(other ? other->Label : PlayerText());
   allyBpLabel->SetText(std::to_string(h->BattleP));
   enemyBpLabel->SetText(std::to_string(h->EnemyBattleP));
   const Rec<Guild> mine = User::Me()->JoinedGuild();

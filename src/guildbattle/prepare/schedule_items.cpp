@@ -102,7 +102,7 @@ void ListItemBattleScheduleCtrl::Init(TYPE type, int place, std::optional<int> a
       rankingLabel->SetText(fmt::format(RANKING_FORMAT, guildBattle->NoInLine(me) + 1));
       iconSprite->SetSprite("label_soon_battle");
       if (const auto enemy = EnemyExt::AsMatch(guildBattle->Enemy)) enemyGuild = enemy->Guild();
-      enemyNameLabel->SetTypedText(enemyGuild ? enemyGuild->Label : "");
+      enemyNameLabel->SetText(enemyGuild ? enemyGuild->Label : PlayerText());
       if (guildBattle->IsTotaling()) {
         iconSprite->SetSprite("label_totaling");
         lineRnakingLayout->SetActive(false);
@@ -115,7 +115,7 @@ void ListItemBattleScheduleCtrl::Init(TYPE type, int place, std::optional<int> a
       myBpLabel->SetText(std::to_string(h->BattleP));
       enemyBpLabel->SetText(std::to_string(h->EnemyBattleP));
       enemyGuild = h->EnemyGuild();
-      enemyNameLabel->SetTypedText(enemyGuild ? enemyGuild->Label : "");
+      enemyNameLabel->SetText(enemyGuild ? enemyGuild->Label : PlayerText());
       iconSprite->SetSprite(h->IsWin() ? "badge_win" : h->IsLose() ? "badge_lose" : "badge_draw");
       const float shift = -96 - GuildBattlePreparePage::RATING_LABEL_HEIGHT;
       MoveBy(detailButtons, HISTORY_BUTTONS_X, shift);
@@ -220,8 +220,8 @@ void MatchGuildItemCtrl::Init(const Rec<GuildBattle>& match, const Rec<Guild>& g
   if (!guild) return;
   if (const Rec<Grade> grade = Grade::Find(guild->GradeId))
     gradeSprite->SetSprite("guild_grade_" + ToLower(grade->Name));
-  enemyGuildNameLabel->SetTypedText(isEnemy ? guild->Label : "");
-  myGuildNameLabel->SetTypedText(isEnemy ? "" : guild->Label);
+  enemyGuildNameLabel->SetText(isEnemy ? guild->Label : PlayerText());
+  myGuildNameLabel->SetText(isEnemy ? PlayerText() : guild->Label);
 
   Rec<GuildUser> ace;
   if (isEnemy) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/player_text.h"
 #include "model/core/record.h"
 
 namespace olvane {
@@ -15,9 +16,9 @@ struct Guild : Record<Guild> {
 
   DateTime Birthday;
   int RequestsCount = 0;  // join requests waiting
-  std::string Label;
-  std::string Caption;
-  std::string Tactics;
+  PlayerText Label;
+  PlayerText Caption;
+  PlayerText Tactics;
   std::string Secret;  // names its publish/subscribe channel
   int GuildTrophiesCount = 0;
   float AttendRate = 0;

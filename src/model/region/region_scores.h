@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/player_text.h"
 #include "model/core/record.h"
 #include "net/data.h"
 
@@ -12,7 +13,7 @@ struct GuildRegionBattleUnionScore : Record<GuildRegionBattleUnionScore> {
   int RegionCount = 0;
   int TotalContestP = 0;
   int Rank = 0;
-  std::string Tactics;
+  PlayerText Tactics;
 };
 
 // A guild's standing, and the region that it attacks next.

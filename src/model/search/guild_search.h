@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/player_text.h"
 #include "model/core/record.h"
 
 namespace olvane {
@@ -9,7 +10,7 @@ struct GuildSearch : Record<GuildSearch> {
   bool Rookie = false;
   int AvgLevel = 0;
   int UsersCount = 0;
-  std::string Appeal;
+  PlayerText Appeal;
   std::int64_t GradeId = 0;
   OptionalId NeededLevelId;
   OptionalId FirstMoodId;

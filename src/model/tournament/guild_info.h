@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/player_text.h"
 #include "model/core/record.h"
 
 namespace olvane::TournamentBattle {
@@ -19,7 +20,7 @@ struct GuildMember : Record<GuildMember> {
 // One of the eight guilds in the bracket. The server sends its figures ready to show.
 struct GuildInfo : Record<GuildInfo> {
   std::int64_t GuildId = 0;
-  std::string Label;
+  PlayerText Label;
   int QualifyingRank = 0;
   std::string DecimalRatingForDisplay;
   std::string EventRanks;

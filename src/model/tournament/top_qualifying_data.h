@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/player_text.h"
 #include "model/core/record.h"
 #include "model/tournament/tournament_enum.h"
 #include "net/data.h"
@@ -9,7 +10,7 @@ namespace olvane::TournamentBattle {
 // A guild of the qualifying top eight.
 struct TopQualifyingGuildInfos : Record<TopQualifyingGuildInfos> {
   std::string RankStatus;
-  std::string Label;
+  PlayerText Label;
   std::string DecimalRatingForDisplay;
   std::string DecimalBeforeRatingForDisplay;
 

@@ -132,7 +132,11 @@ Routine CommonHeaderCtrl::UpdateBattleStartTimeLabel() {
 
 void CommonHeaderCtrl::ShowPlayer(const User& me) {
   const Rec<Guild> guild = me.JoinedGuild();
-  guildNameLabel->SetTypedText(guild ? guild->Label : "ギルド未所属");
+  if (guild) {
+    guildNameLabel->SetText(guild->Label);
+  } else {
+    guildNameLabel->SetText("ギルド未所属");
+  }
   guildIcon->SetLocalX(-guildNameLabel->Width() * 0.5f - GUILD_ICON_GAP);
   levelLabel->SetText(std::to_string(me.Level));
   levelProgressBar->SetValue(me.ExpProgressValue());

@@ -45,7 +45,7 @@ void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
     playDateCountLabel->Object()->SetActive(false);
   }
   if (const Rec<GuildUser> member = user->GuildUser()) {
-    if (const Rec<Guild> guild = member->Guild()) guildNameLabel->SetTypedText(guild->Label);
+    if (const Rec<Guild> guild = member->Guild()) guildNameLabel->SetText(guild->Label);
   }
   RookieBadge->SetActive(user->IsRookie);
   if (user->IsRookie)

@@ -144,7 +144,7 @@ void ProfilePage::DispGuildRankHeader() {
   const Rec<Guild> guild = member ? member->Guild() : nullptr;
   GuildRank->SetActive(guild != nullptr);
   if (!guild) return;
-  GuildNameRankHeaderLabel->SetTypedText(guild->Label);
+  GuildNameRankHeaderLabel->SetText(guild->Label);
   for (const GradeLook& look : GRADE_LOOKS) {
     if (guild->GradeId != look.gradeId) continue;
     if (look.sprite) {

@@ -43,8 +43,9 @@ TEST_F(SearchRoutes, AGuildSearchFiltersByEveryConditionSentAndPagesByTheLimit) 
   EXPECT_EQ(first.List.size(), 5u);
   EXPECT_EQ(Search(3, 0, 1, 1, 0).List.size(), 4u);
 
-  for (const auto& guild : Search(1, 0, 1, 1, 2, 20).List) EXPECT_FALSE(guild->AutoApproval) << guild->Label;
-  for (const auto& guild : Search(1, 2, 0, 1, 0, 20).List) EXPECT_FALSE(guild->GuildSearch()->Rookie) << guild->Label;
+  for (const auto& guild : Search(1, 0, 1, 1, 2, 20).List) EXPECT_FALSE(guild->AutoApproval) << guild->Label.Typed();
+  for (const auto& guild : Search(1, 2, 0, 1, 0, 20).List)
+    EXPECT_FALSE(guild->GuildSearch()->Rookie) << guild->Label.Typed();
   EXPECT_EQ(Search(1, 0, 4, 1, 0, 20).TotalCount, 3);  // 無言OK, as the first or the second atmosphere
 }
 
@@ -95,7 +96,7 @@ TEST_F(SearchRoutes, ARegisteredGuildIsFoundUntilItsRecruitmentIsWithdrawn) {
   SignIn();
   Await(MyGuildsApi::RegisterGuild(true, "毎晩作戦会議！", 20, 0, 4, 0, 0, 0, 0, 5));
   ASSERT_TRUE(User::Me()->JoinedGuild()->GuildSearch());
-  EXPECT_EQ(User::Me()->JoinedGuild()->GuildSearch()->Appeal, "毎晩作戦会議！");
+  EXPECT_EQ(User::Me()->JoinedGuild()->GuildSearch()->Appeal.Typed(), "毎晩作戦会議！");
   server["guild_users"].At(1)["guild_id"] = 2;  // seen from another guild
   server["guild_users"].At(9)["guild_id"] = 1;
   EXPECT_EQ(Search(1, 0, 4, 1, 0, 20).TotalCount, 4);

@@ -24,7 +24,7 @@ TEST_F(SocialRoad, TheServersPlayersFillTheClientsRecords) {
   EXPECT_EQ(User::Me()->JoinedGuild()->GuildUsers().size(), 8);
 
   const auto rival = Await(UsersApi::Show(9))["user"].As<OtherUser>();
-  EXPECT_EQ(rival->JoinedGuild()->Label, "蒼穹騎士団");
+  EXPECT_EQ(rival->JoinedGuild()->Label.Typed(), "蒼穹騎士団");
   EXPECT_TRUE(rival->GuildUser()->HasGuildMasterRole());
   EXPECT_TRUE(rival->RepresentUserTitle());
   EXPECT_EQ(rival->UserMessagesAllKind.at(0)->FromUser()->Label, User::Me()->Label);
