@@ -55,7 +55,7 @@ void HelloPopup::Init(Params param) {
     helloTitleLabel->SetTypedText(isSelect ? SELECTED_USERS : isOne ? helloUsers.front()->Label : ALL_USERS);
   Fill(helloMyPointLabel, Format(POINT, me, myTotal));
   if (helloOtherPointLabel) {
-    helloOtherPointLabel->SetTypedText(Format(POINT, helloUsers.front()->Label, giftTotal));
+    helloOtherPointLabel->SetText(Format(POINT, EscapeMarkup(helloUsers.front()->Label), giftTotal));
     helloOtherPointLabel->Object()->SetActive(isOne);
   }
   const std::string myComment = Format(POINT, me, _commentGachaP * _notYetComments * 2);

@@ -191,7 +191,8 @@ TEST_F(PopularProfileJourney, AGreetingsCommentIsCheckedBeforeItIsSent) {
   player.WaitFor([&] { return server.Count("users/hello") == 1; });
   std::string full;
   for (int i = 0; i < 150; ++i) full += "あ";
-  player.Sees("レイヴン").Shot("profile/hello_one");
+  // The points that each side earned, with the other's name in colour and not the colour's code.
+  player.Sees("レイヴン").Sees("レイヴンにガチャP +10").Shot("profile/hello_one");
   for (const auto& [typed, refusal] : {std::pair<std::string, const char*>{"", "コメントが入力されていません。"},
                                        {"　 ", "空白でのコメントはできません。"},
                                        {full + "い", "150文字を超えています。"}}) {
