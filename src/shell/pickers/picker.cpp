@@ -35,8 +35,8 @@ class PickerItem : public Component {
 
  public:
   void Init(const std::string& text, int index, bool selected) {
-    // A choice may be what a player typed, such as a deck's name.
-    PickerLabel->SetTypedText(text);
+    // Its label reads no mark-up: a choice may be what a player typed, such as a name.
+    PickerLabel->SetText(text);
     selectedMark->SetActive(selected);
     _idx = index;
   }

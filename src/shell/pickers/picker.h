@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// A popup that lists texts and reports the index of the one tapped. Without a title it shows its own.
+// A popup that lists texts and reports the index of the one tapped. Without a title it shows its own. The texts show
+// as they stand, never as mark-up.
 namespace olvane::Picker {
 
 using OnPick = std::function<void(std::int64_t index)>;
