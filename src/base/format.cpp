@@ -220,4 +220,8 @@ std::string ConcatList(std::initializer_list<FormatArg> args) {
   return text;
 }
 
+std::string Replace(std::string_view text, std::string_view from, const PlayerText& to) {
+  return Replace(text, from, std::string_view(to.Escaped()));
+}
+
 }  // namespace olvane

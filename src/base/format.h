@@ -93,4 +93,7 @@ std::string Concat(const Args&... args) {
   return ConcatList({FormatArg(args)...});
 }
 
+// A text of ours with each `from` in it replaced by what a player typed, which stands escaped in it.
+std::string Replace(std::string_view text, std::string_view from, const PlayerText& to);
+
 }  // namespace olvane

@@ -1,7 +1,7 @@
 #include "common/story/story.h"
 
+#include "base/format.h"
 #include "base/text.h"
-#include "engine/text/markup.h"
 #include "model/user/user.h"
 
 namespace olvane {
@@ -44,7 +44,7 @@ std::vector<Story> Story::FromRecords(const RecList<EventStory>& records) {
 }
 
 std::string Story::Text() const {
-  return Contains(_text, USER_LABEL) ? Replace(_text, USER_LABEL, EscapeMarkup(User::Me()->Label)) : _text;
+  return Contains(_text, USER_LABEL) ? Replace(_text, USER_LABEL, PlayerText(User::Me()->Label)) : _text;
 }
 
 std::vector<std::string> Story::GetStoryTexts() const {
