@@ -79,8 +79,8 @@ void DeckHeaderCtrl::OnClickRenameDeck() {
                              {ChangeDeckNamePopup::PARAM_KEY_UPDATE_NAME_CALLBACK, onRenamed}});
 }
 
-void DeckHeaderCtrl::updateDeckName(const std::string& name) {
-  if (Alive()) deckNameLabel->SetTypedText(name);
+void DeckHeaderCtrl::updateDeckName(const PlayerText& name) {
+  if (Alive()) deckNameLabel->SetText(name);
 }
 
 }  // namespace olvane

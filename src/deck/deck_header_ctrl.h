@@ -35,7 +35,7 @@ class DeckHeaderCtrl : public Component {
   void ShowLeaderBeast();
   void OnClickMainButton() { OnClickSetMain({}); }
   void OnClickRenameDeck();
-  void updateDeckName(const std::string& name);
+  void updateDeckName(const PlayerText& name);
 
   Wired<DeckStatusCtrl> deckStatusCtrl{this, "deckStatusCtrl"};
   Wired<SceneObject> leaderCardRoot{this, "leaderCardRoot"};

@@ -68,7 +68,8 @@ void HelloPopup::Init(Params param) {
 }
 
 void HelloPopup::OnSendComment() {
-  const std::string text = newCommentLabel ? newCommentLabel->GetLabel()->Text() : std::string();
+  // Only sent: the server keeps it as a message of its own.
+  const std::string text = newCommentLabel ? newCommentLabel->Value().Typed() : std::string();
   if (text.empty()) return void(KsDialogManager::ShowAlertDialog(NO_COMMENT));
   if (Trim(text).empty()) return void(KsDialogManager::ShowAlertDialog(BLANK_COMMENT));
   if (StringUtil::IsOverwrapSize(text, MAX_COMMENT_STRING_SIZE)) {

@@ -346,8 +346,8 @@ TEST_F(GuildBattleLiveJourney, AStampGoesOutAndComesBackAsABubble) {
 TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
   server.PauseActors();
   EnterBattle().Tap("チャット").Type("chatInput", "みんながんばろう！").Tap("送信");
-  player.WaitFor([] { return !State()->Messages.empty() && State()->Messages.back()->Text == "みんながんばろう！"; },
-                 5);
+  player.WaitFor(
+      [] { return !State()->Messages.empty() && State()->Messages.back()->Text.Typed() == "みんながんばろう！"; }, 5);
   player.Wait(1).Sees("みんながんばろう！").Shot("guildbattle/chat");
 }
 

@@ -407,9 +407,11 @@ namespace {
 
 TEST_F(GuildJourney, TheHomeTalkPopupShowsTheGuildChat) {
   StartGame().Tap("homeTalkButton").Sees("トウマ").Shot("guild/home_talk");
-  player.Type("messageInput", "ただいま").Tap("送信");
+  // A line that looks like mark-up shows as it was typed, neither hidden nor coloured.
+  player.Type("messageInput", "[00000000]ただ[-]いま").Tap("送信");
   player.WaitFor([&] { return server.Count("my_guilds/message") == 1; });
-  player.Sees("ただいま");
+  EXPECT_EQ(server.Last("my_guilds/message").Field("text"), "[00000000]ただ[-]いま");
+  player.Sees("[00000000]ただ[-]いま").Shot("guild/home_talk_markup_line");
 }
 
 }  // namespace

@@ -296,12 +296,14 @@ namespace {
 using TalkJourney = JourneyTest;
 
 TEST_F(TalkJourney, TheInboxMarksNewMessagesUntilEveryTabIsSeen) {
+  // A message that looks like mark-up shows as it was typed.
+  server["user_messages"].At(1)["text"] = "[00000000]この前の[-]応援";
   StartGame().Tap("homeTalkButton");
   player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
   player.Sees("messageInput").Shot("profile/talk_guild");
   player.Tap("メッセージ");
   player.WaitFor([&] { return server.Count("home/get_latest_messages") == 1; });
-  player.Sees("今夜のバトルもがんばろうね。").Shot("profile/talk_messages");
+  player.Sees("今夜のバトルもがんばろうね。").Sees("[00000000]この前の[-]応援").Shot("profile/talk_messages");
   EXPECT_FALSE(server.Last("home/get_latest_messages").Field("count").empty());
 
   player.Tap("favButtonSprite");

@@ -44,7 +44,7 @@ bool IsMine(const GuildMessage& message) {
 
 }  // namespace
 
-void ChatLineBody::Show(const std::string& text, const Rec<Stamp>& stamp, bool isStamp) const {
+void ChatLineBody::Show(const PlayerText& text, const Rec<Stamp>& stamp, bool isStamp) const {
   stampImage->SetActive(isStamp);
   messageLabel->SetActive(!isStamp);
   messageBGSprite->SetActive(!isStamp);
@@ -56,7 +56,7 @@ void ChatLineBody::Show(const std::string& text, const Rec<Stamp>& stamp, bool i
     line->SetHeight(height + padding);
     return;
   }
-  messageLabel->SetTypedText(text);
+  messageLabel->SetText(text);
   const int extra = std::max(0, KsCommon::CalcAddTextHeight(messageLabel, messageLabel->Text(), 1));
   KsCommon::Grow(messageBGSprite, static_cast<float>(extra));
   line->SetHeight(std::max(line->Height(), messageBGSprite->Height() + padding));
@@ -182,7 +182,7 @@ void GuildChatCtrl::OnClickShowMore() {
 }
 
 void GuildChatCtrl::OnClickSendMessage() {
-  const std::string text = Trim(messageInput->Value());
+  const std::string text = Trim(messageInput->Value().Typed());
   if (text.empty()) {
     KsDialogManager::ShowAlertDialog(Chat::EMPTY_TEXT);
     return;

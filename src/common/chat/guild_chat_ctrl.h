@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/player_text.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
@@ -42,7 +43,7 @@ struct ChatLineBody {
   Ref<Widget> line;
   float padding = 0;
 
-  void Show(const std::string& text, const Rec<Stamp>& stamp, bool isStamp) const;
+  void Show(const PlayerText& text, const Rec<Stamp>& stamp, bool isStamp) const;
 };
 
 // One line of the guild chat: who wrote it, when, and the text or the stamp.

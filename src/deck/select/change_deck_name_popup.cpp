@@ -28,19 +28,19 @@ void ChangeDeckNamePopup::Init(Params param) {
 }
 
 void ChangeDeckNamePopup::OnClickChangeDeckName() {
-  const std::string name = Trim(nameInput->Value());
-  if (name != currentName) Rename(name);
+  const PlayerText name(Trim(nameInput->Value().Typed()));
+  if (name.Typed() != currentName) Rename(name);
   Close();
 }
 
-void ChangeDeckNamePopup::Rename(const std::string& name) {
+void ChangeDeckNamePopup::Rename(const PlayerText& name) {
   if (name.empty()) {
     KsDialogManager::ShowDialog(KsStrings::DECK_NO_TEXT);
-  } else if (StringUtil::IsOverwrapSize(name, DeckPage::DECK_NAME_MAX_COUNT)) {
+  } else if (StringUtil::IsOverwrapSize(name.Typed(), DeckPage::DECK_NAME_MAX_COUNT)) {
     KsDialogManager::ShowDialog(Format(KsStrings::DECK_NAME_COUNT_OVER, MAX_FULL_WIDTH_COUNT));
   } else {
     // The popup is gone when the answer comes.
-    DecksApi::UpdateName(deckNo, name, [name, onRenamed = updateNameCallback.Get()](const Data& answer) {
+    DecksApi::UpdateName(deckNo, name.Typed(), [name, onRenamed = updateNameCallback.Get()](const Data& answer) {
       if (onRenamed) onRenamed(name);
       DeckUtil::AlertFirstMessage(answer);
     });

@@ -13,7 +13,7 @@ class ChangeDeckNamePopup : public BasePopup {
   COMPONENT(ChangeDeckNamePopup, BasePopup);
 
  public:
-  using OnRenamed = std::function<void(const std::string&)>;
+  using OnRenamed = std::function<void(const PlayerText&)>;
 
   static constexpr char TEMPLATE[] = "Deck/ChangeDeckNamePopup";
   static constexpr char PARAM_KEY_DECK_NO[] = "deck";
@@ -23,13 +23,13 @@ class ChangeDeckNamePopup : public BasePopup {
 
  private:
   void OnClickChangeDeckName();
-  void Rename(const std::string& name);
+  void Rename(const PlayerText& name);
 
   Wired<Input> nameInput{this, "nameInput"};
   Wired<Label> cautionLabel{this, "cautionLabel"};
   int deckNo = 0;
   std::string currentName;
-  Callback<void(const std::string&)> updateNameCallback{this};
+  Callback<void(const PlayerText&)> updateNameCallback{this};
 };
 
 }  // namespace olvane

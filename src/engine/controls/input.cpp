@@ -27,7 +27,7 @@ Input::Input() : label(this, "text") {}
 Input::~Input() = default;
 
 void Input::SetValue(const std::string& text) {
-  const std::string before = Value();
+  const std::string before = editor.Text();
   composition.clear();
   editor.SelectAll();
   Insert(text);
@@ -36,7 +36,7 @@ void Input::SetValue(const std::string& text) {
 
 void Input::SetLimit(int units) {
   limit = units;
-  SetValue(Value());
+  SetValue(editor.Text());
 }
 
 void Input::Unfocus() {
@@ -52,7 +52,7 @@ void Input::OnClick() {
 }
 
 void Input::OnFocus(bool focused) {
-  const std::string before = Value();
+  const std::string before = editor.Text();
   if (focused) {
     Keyboard::SetTypingArea(Placement(*Object()).Bounds());
   } else if (!composition.empty()) {
@@ -63,7 +63,7 @@ void Input::OnFocus(bool focused) {
 }
 
 void Input::OnKeyboard(const WindowEvent& event) {
-  const std::string before = Value();
+  const std::string before = editor.Text();
   if (event.type == WindowEvent::Type::Text) {
     composition.clear();
     Insert(event.text);
@@ -128,7 +128,7 @@ void Input::Update() {
 
 void Input::Edited(const std::string& before) {
   Show();
-  if (Value() != before) onChange();
+  if (editor.Text() != before) onChange();
 }
 
 void Input::Show() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/player_text.h"
 #include "engine/controls/text_editor.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_area.h"
@@ -19,13 +20,14 @@ class Input : public TouchArea, public KeyListener {
   Input();
   ~Input() override;
 
-  std::string Value() const { return editor.Text(); }
+  // What the player typed, which shows as typed wherever it goes; `Typed` of it for a request or a length. It is the
+  // field's one way out: its label is its own.
+  PlayerText Value() const { return PlayerText(editor.Text()); }
   // Cut to the limit. Raises `onChange` if that changes it.
   void SetValue(const std::string& text);
   // In UTF-16 units; 0 for none.
   int Limit() const { return limit; }
   void SetLimit(int units);
-  const Ref<Label>& GetLabel() const { return label; }
 
   bool IsFocused() const { return Keyboard::Focused() == this; }
   void Focus() { Keyboard::Focus(this); }

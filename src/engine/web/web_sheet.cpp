@@ -140,7 +140,7 @@ std::string WebSheet::QueryOf(int form) const {
     const PageLayout::Field& field = page.fields[i];
     if (field.form != form || field.name.empty()) continue;
     if (field.kind == FieldKind::Checkbox && !controls[i]->Get<Toggle>()->IsOn()) continue;
-    const std::string value = field.kind == FieldKind::Text ? controls[i]->Get<Input>()->Value() : field.value;
+    const std::string value = field.kind == FieldKind::Text ? controls[i]->Get<Input>()->Value().Typed() : field.value;
     pairs.push_back(PercentEncode(field.name) + "=" + PercentEncode(value));
   }
   return Join("&", pairs);

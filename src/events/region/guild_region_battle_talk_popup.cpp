@@ -138,7 +138,7 @@ class GuildRegionBattleChatListBase : public Component {
   }
 
   void OnClickSendMessage() {
-    const std::string text = Trim(messageInput->Value());
+    const std::string text = Trim(messageInput->Value().Typed());
     if (text.empty()) {
       KsDialogManager::ShowAlertDialog(Chat::EMPTY_TEXT);
       return;

@@ -16,9 +16,9 @@ namespace {
 constexpr int MAX_NAME_SIZE = 20;
 constexpr int MAX_FULL_WIDTH = 10;
 
-// The name as the popup's label shows it, or why it cannot be a guild's name.
-std::optional<std::string> CheckedName(const Label& shown) {
-  const std::string name = Trim(shown.Text());
+// The name as the field holds it, to be sent, or why it cannot be a guild's name.
+std::optional<std::string> CheckedName(const Input& field) {
+  const std::string name = Trim(field.Value().Typed());
   if (name.empty()) {
     KsDialogManager::ShowDialog("文字が入力されていません。");
     return std::nullopt;
@@ -43,7 +43,7 @@ class ChangeGuildNamePopup : public BasePopup {
   }
 
   void OnClickChangeGuildName() {
-    const std::optional<std::string> name = CheckedName(*nameInput->GetLabel());
+    const std::optional<std::string> name = CheckedName(*nameInput);
     if (!name) return;
     const Rec<Guild> guild = User::Me() ? User::Me()->JoinedGuild() : nullptr;
     if (guild && *name == guild->Label.Typed()) return Close();
@@ -63,7 +63,7 @@ class MakeGuildDialogPopup : public BasePopup {
 
  public:
   void OnClickMakeGuild() {
-    const std::optional<std::string> name = CheckedName(*nameInput->GetLabel());
+    const std::optional<std::string> name = CheckedName(*nameInput);
     if (!name) return;
     if (const Ref<GuildPage> page = World::FindComponent<GuildPage>()) page->MakeGuild(*name);
     Close();

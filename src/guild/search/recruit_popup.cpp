@@ -78,7 +78,9 @@ std::string RecruitPopup::CleanAppeal(std::string_view text) { return Trim(Repla
 
 int RecruitPopup::AppealLength(std::string_view text) { return Utf16Length(CleanAppeal(text)); }
 
-void RecruitPopup::OnTextChanged() { TextNumLabel->SetText(std::to_string(AppealLength(AppealInput->Value()))); }
+void RecruitPopup::OnTextChanged() {
+  TextNumLabel->SetText(std::to_string(AppealLength(AppealInput->Value().Typed())));
+}
 
 void RecruitPopup::OnClickRookie() {
   OfferChoice(RookieItems(), {.title = "初心者", .label = RookieLabel, .removeNone = true},
@@ -97,7 +99,7 @@ void RecruitPopup::OnClickFirstMood() { Offer(MoodItems(), "ギルドの雰囲�
 void RecruitPopup::OnClickSecondMood() { Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, second_mood_id); }
 
 void RecruitPopup::OnClickRecruitExecute() {
-  const std::string appeal = CleanAppeal(AppealInput->Value());
+  const std::string appeal = CleanAppeal(AppealInput->Value().Typed());
   if (Utf16Length(appeal) > MAX_LABEL_NUMBER) {
     KsDialogManager::ShowDialog(Format(TOO_LONG, MAX_LABEL_NUMBER));
     return;
@@ -157,7 +159,7 @@ void RegistUserSearchPopup::ShowChecks() {
 }
 
 void RegistUserSearchPopup::OnTextChanged() {
-  TextNumLabel->SetText(std::to_string(RecruitPopup::AppealLength(AppealInput->Value())));
+  TextNumLabel->SetText(std::to_string(RecruitPopup::AppealLength(AppealInput->Value().Typed())));
 }
 
 void RegistUserSearchPopup::OnClickFirstBattle() {
@@ -200,7 +202,7 @@ void RegistUserSearchPopup::OnClickRegistExec() {
     KsDialogManager::ShowAlertDialog("マスターを引き継がないと、メンバー登録できません。");
     return;
   }
-  const std::string text = RecruitPopup::CleanAppeal(AppealInput->Value());
+  const std::string text = RecruitPopup::CleanAppeal(AppealInput->Value().Typed());
   if (Utf16Length(text) > MAX_LABEL_NUMBER) {
     KsDialogManager::ShowDialog(Format(TOO_LONG, MAX_LABEL_NUMBER));
     return;

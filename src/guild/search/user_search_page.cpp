@@ -142,7 +142,7 @@ void UserSearchPage::OnSortDecided(std::string spriteName, std::int64_t orderId)
 }
 
 void UserSearchPage::OnClickPlayerIdSearchButton() {
-  UsersApi::Find(SearchUserIdLable->GetLabel()->Text(), Bind(this, &UserSearchPage::OnFound));
+  UsersApi::Find(SearchUserIdLable->Value().Typed(), Bind(this, &UserSearchPage::OnFound));
 }
 
 void UserSearchPage::OnFound(const Data& answer) {

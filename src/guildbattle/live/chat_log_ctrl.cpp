@@ -42,10 +42,12 @@ constexpr int SENT_SOUND = 16;
 constexpr float ROW_MIN_HEIGHT = 100;
 constexpr float ROW_PAD = 56;
 
-std::string WithLineBreaks(std::string text) {
+// A line that was sent with "\\n" for its breaks, still as typed.
+PlayerText WithLineBreaks(const PlayerText& line) {
+  std::string text = line.Typed();
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
     text.replace(at, 2, "\n");
-  return text;
+  return PlayerText(std::move(text));
 }
 
 bool IsStamp(const GuildMessage& message) { return message.StampId && *message.StampId > 0; }
@@ -84,7 +86,7 @@ void ChatLogCtrl::ShowChatMessage(const Rec<GuildMessage>& message) {
   const Ref<SceneObject> content = ChatContentTemplate.Instantiate(Table->Object());
   int height = 0;
   if (!IsStamp(*message)) {
-    CalcMessageHeightLabel->SetTypedText(WithLineBreaks(message->Text));
+    CalcMessageHeightLabel->SetText(WithLineBreaks(message->Text));
     height = static_cast<int>(CalcMessageHeightLabel->PrintedSize().y);
   }
   setContent(content, message, height);
@@ -128,7 +130,7 @@ void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMes
     textHeight = static_cast<int>(stamp->Size().y) - static_cast<int>(FRAME_PAD);
   } else {
     stamp->SetActive(false);
-    bubble->Find("Comment")->Get<Label>()->SetTypedText(WithLineBreaks(message->Text));
+    bubble->Find("Comment")->Get<Label>()->SetText(WithLineBreaks(message->Text));
     bubble->Find("Frame")->Get<Sprite>()->SetHeight(static_cast<float>(textHeight) + FRAME_PAD);
   }
   // The table measures the message by its root.
@@ -152,7 +154,7 @@ void ChatLogCtrl::OnClickShowStamps() {
 
 Routine ChatLogCtrl::sendMessageImpl(Rec<Stamp> stamp) {
   const std::int64_t stampId = stamp ? stamp->Id : 0;
-  const std::string text = stampId < 1 ? chatInput->Value() : "";
+  const std::string text = stampId < 1 ? chatInput->Value().Typed() : "";
   if (text.empty() && stampId == 0) co_return;
   const Data answer = co_await MyGuildsApi::Message(text, stampId, std::nullopt, std::nullopt);
   if (answer["_errors"].HasValue()) co_return;

@@ -92,9 +92,10 @@ void MarqueeAnimation::BuildLine(const Rec<GuildMessage>& message) {
     const Rec<Stamp> stamp = Stamp::Find(*message->StampId);
     if (stamp) messageLine = Format(format, name, stamp->Label);
   } else {
-    std::string text = Replace(Replace(message->Text, "\\n", " "), "\n", " ");
+    std::string text = Replace(Replace(message->Text.Typed(), "\\n", " "), "\n", " ");
     if (Utf16Length(text) >= MAX_MARQUEE_LENGTH) text = Utf16Substring(text, 0, MAX_MARQUEE_LENGTH) + "...";
-    messageLine = Format(format, name, EscapeMarkup(text));
+    // Still as the sender typed it, on one line and cut short.
+    messageLine = Format(format, name, PlayerText(std::move(text)));
   }
   label->PrepareGlyphs(messageLine);
 }

@@ -7,7 +7,7 @@ namespace olvane {
 // A line or a stamp of the guild chat. A later message has a greater id.
 struct GuildMessage : Record<GuildMessage> {
   DateTime CreatedAt;
-  std::string Text;
+  PlayerText Text;  // as the sender typed it
   std::int64_t GuildId = 0;
   std::int64_t UserId = 0;
   OptionalId StampId;

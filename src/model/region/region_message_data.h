@@ -10,7 +10,7 @@ namespace olvane::RegionBattle {
 // A line or a stamp of the union talk or of the union masters' talk. A later message has a greater id.
 struct GuildRegionBattleUnionMessage : Record<GuildRegionBattleUnionMessage> {
   std::int64_t UserId = 0;
-  std::string Text;
+  PlayerText Text;           // as the sender typed it
   std::int64_t StampId = 0;  // 0 for a line of text
   DateTime CreatedAt;
 

@@ -11,7 +11,7 @@ struct UserMessage : Record<UserMessage> {
   std::optional<int> UserGachap;
   std::optional<int> FromUserGachap;
   DateTime At;
-  std::string Text;
+  PlayerText Text;          // as the sender typed it
   std::int64_t UserId = 0;  // the receiver
   std::int64_t FromUserId = 0;
   std::optional<DateTime> DeletedAt;

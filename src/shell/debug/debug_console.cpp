@@ -52,7 +52,7 @@ void DebugConsole::AddEntry(const DebugConsoleOptions::Entry& entry) {
   } else if (const auto* number = std::get_if<DebugConsoleOptions::Property<int>>(&entry.control)) {
     const Ref<Input> field = Reveal<Input>(row, "number");
     onShowValues.Add([field, get = number->get] { field->SetValue(std::to_string(get())); });
-    field->onSubmit.Add([field, set = number->set] { set(TryParseInt(field->Value()).value_or(0)); });
+    field->onSubmit.Add([field, set = number->set] { set(TryParseInt(field->Value().Typed()).value_or(0)); });
   } else {
     Reveal<Button>(row, "action")->onClick.Add(std::get<std::function<void()>>(entry.control));
   }

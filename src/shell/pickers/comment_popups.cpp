@@ -9,7 +9,7 @@ namespace {
 constexpr int MAX_LABEL_NUMBER = 50;
 
 // Negative for a comment that is too long.
-int RemainingLength(const Input& comment) { return MAX_LABEL_NUMBER - Utf16Length(comment.Value()); }
+int RemainingLength(const Input& comment) { return MAX_LABEL_NUMBER - Utf16Length(comment.Value().Typed()); }
 
 std::string CounterText(const Input& comment) { return fmt::format("残り文字数：{0}", RemainingLength(comment)); }
 
@@ -44,7 +44,7 @@ class CommentConfirmDialogPopup : public CommentEdit {
 
   void OnClickConfirm() {
     if (RemainingLength(*commentInput) < 0) return;
-    CommentEditLabel->SetTypedText(commentInput->Value());
+    CommentEditLabel->SetText(commentInput->Value());
     ShowConfirmView(true);
   }
 

@@ -39,7 +39,7 @@ class BotCheckPopup : public BasePopup {
   }
 
   void OnClickDecide() {
-    if (inputLabel->Value() != questionLabel->Text()) {
+    if (inputLabel->Value().Typed() != questionLabel->Text()) {
       KsDialogManager::ShowAlertDialog(KsStrings::BOT_CHECK_POPUP_INPUT_STRING_ERROR);
       return;
     }

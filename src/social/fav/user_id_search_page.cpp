@@ -18,15 +18,12 @@ DEFINE_COMPONENT(UserIDSearchPage, FIELDS(userListItemTemplate), ACTIONS(OnSearc
 Routine UserIDSearchPage::Init(Params param) {
   myCodeLabel->SetText(User::Me()->InviteCode);
   inputSearchId->SetValue("");
-  inputSearchIdLabel()->SetText("");
   searchIdTable->Reposition();
   co_return;
 }
 
-const Ref<Label>& UserIDSearchPage::inputSearchIdLabel() const { return inputSearchId->GetLabel(); }
-
 void UserIDSearchPage::OnSearchId() {
-  UsersApi::Find(inputSearchIdLabel()->Text(), Bind(this, [this](const Data& answer) {
+  UsersApi::Find(inputSearchId->Value().Typed(), Bind(this, [this](const Data& answer) {
                    if (ApiCommon::HasMessage(answer)) {
                      return void(KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front()));
                    }

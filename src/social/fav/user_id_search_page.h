@@ -31,7 +31,6 @@ class UserIDSearchPage : public BasePage {
   Wired<Label> myCodeLabel{this, "myCodeLabel"};
   Wired<Input> inputSearchId{this, "inputSearchId"};
   // What the field shows is what is searched.
-  const Ref<Label>& inputSearchIdLabel() const;
   Ref<SceneObject> child;
 };
 

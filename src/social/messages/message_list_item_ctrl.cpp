@@ -38,8 +38,8 @@ void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
   const Rec<User> sender = message->FromUser();
   nameLabel->SetTypedText(sender ? sender->Label : "");
   timeLabel->SetText(Extentions::ToShortGameTimeString(message->AtTime, message->IsTodayMessage()));
-  messageLabel->SetTypedText(message->Text);
-  if (isFav && message->Text == DELETE_MESSAGES) messageLabel->SetColor(DELETED_TEXT);
+  messageLabel->SetText(message->Text);
+  if (isFav && message->Text.Typed() == DELETE_MESSAGES) messageLabel->SetColor(DELETED_TEXT);
 
   const bool fromMe = message->FromUserId == User::Me()->Id;
   favButtonSprite->Object()->SetActive(!isFav && !fromMe);

@@ -146,7 +146,6 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   Wired<Input> UserCommentEditInput{this, "UserCommentEditInput"};
   // The field that `ShowChat` focuses; the comment is read from what it shows.
   Wired<Input> _UIInput{this, "UserCommentEditInput"};
-  const Ref<Label>& UserCommentEditLabel() const;
   // deck publication
   Wired<SceneObject> OpenDeckEditPanel{this, "OpenDeckEditPanel"};
   Wired<SceneObject> OpenDeckShowPanel{this, "OpenDeckShowPanel"};

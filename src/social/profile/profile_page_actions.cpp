@@ -61,17 +61,15 @@ void ProfilePage::OnClickRookieInfo() { PageLinkUtil::OpenWebView(KsConst::WEB_P
 
 void ProfilePage::ShowChat() { _UIInput->Focus(); }
 
-const Ref<Label>& ProfilePage::UserCommentEditLabel() const { return UserCommentEditInput->GetLabel(); }
-
 void ProfilePage::OnGuildName() {
   if (const Rec<GuildUser> member = _showUser->GuildUser()) {
     PageManager::Go("Page/GuildPage", {{"guild_id", member->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
   }
 }
 
-// The field's shown text is what is sent.
 void ProfilePage::OnUserTextEdit() {
-  const std::string text = Trim(WithBlanksForBreaks(UserCommentEditLabel()->Text()));
+  // Sent, and handed back to the field.
+  const std::string text = Trim(WithBlanksForBreaks(UserCommentEditInput->Value().Typed()));
   if (text.empty()) return void(KsDialogManager::ShowDialog(NO_COMMENT));
   if (StringUtil::IsOverwrapSize(text, MAX_COMMENT_SIZE)) {
     return void(KsDialogManager::ShowDialog(Format(TOO_LONG_COMMENT, MAX_COMMENT_SIZE / 2)));

@@ -59,7 +59,7 @@ void InputRestorePopup::OnClickSelectRestoreQuestion() {
                KsStrings::RESTORE_DATA_ANDROID_RESTORE_QUESTION);
 }
 
-std::string InputRestorePopup::restoreAnswer() const { return restoreAnwserInput->Value(); }
+std::string InputRestorePopup::restoreAnswer() const { return restoreAnwserInput->Value().Typed(); }
 
 std::vector<std::string> InputRestorePopup::Problems() {
   const std::string answer = restoreAnswer();

@@ -35,7 +35,7 @@ Routine UserRegisterPage::Init(Params param) {
 }
 
 Routine UserRegisterPage::OnRegisterButtonClick() {
-  const std::string name = Trim(input->Value());
+  const std::string name = Trim(input->Value().Typed());
   if (!checkSprite->Enabled()) {
     KsDialogManager::ShowDialog(KsStrings::USER_REGISTER_NOT_CONFIRM);
   } else if (name.empty()) {
@@ -48,7 +48,8 @@ Routine UserRegisterPage::OnRegisterButtonClick() {
 void UserRegisterPage::OnTapShowAgreements() {
   PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
                        {{AgreementsPage::PARAM_URL_STRING, KsConst::WEB_PAGE_URL_AGREEMENTS()},
-                        {AgreementsPage::PARAM_INPUT, input->Value()},
+                        // Only handed back to this field.
+                        {AgreementsPage::PARAM_INPUT, input->Value().Typed()},
                         {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
                        {.refreshType = REFRESH_TYPE::ForcePage});
 }

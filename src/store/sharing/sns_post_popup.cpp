@@ -23,7 +23,7 @@ class SNSPostPopup : public BasePopup {
     if (messageInput->Value().empty()) {
       KsDialogManager::ShowAlertDialog(KsStrings::SNS_NO_MESSAGE);
     } else {
-      postAction(messageInput->Value());
+      postAction(messageInput->Value().Typed());
     }
   }
 

@@ -33,7 +33,7 @@ class TwitterPinCodePopup : public BasePopup {
 
   void OnClickSendPinCode() {
     if (PinCodeInput->Value().empty()) return Debug::Log("TwitterPinCodePopup: pin code input field is empty value.");
-    UsersApi::RegisterPinCodeForTwitter(PinCodeInput->Value(), Bind(this, &TwitterPinCodePopup::OnAuthorized));
+    UsersApi::RegisterPinCodeForTwitter(PinCodeInput->Value().Typed(), Bind(this, &TwitterPinCodePopup::OnAuthorized));
   }
 
   void OnAuthorized() {

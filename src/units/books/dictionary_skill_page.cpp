@@ -147,12 +147,13 @@ void DictionarySkillPage::AddLimitbreakRows(const Ref<ListItemHeartCtrl>& firstR
 }
 
 void DictionarySkillPage::OnSubmitKeyWordSearchValue() {
-  SearchKeyWordInput->SetValue(Trim(SearchKeyWordInput->Value()));
+  SearchKeyWordInput->SetValue(Trim(SearchKeyWordInput->Value().Typed()));
 }
 
 void DictionarySkillPage::OnClickKeyWordSearch() {
   OnSubmitKeyWordSearchValue();
-  const std::string keyword = SearchKeyWordInput->Value();
+  // Only matched against the skills' texts.
+  const std::string keyword = SearchKeyWordInput->Value().Typed();
   if (tab == TAB::Hearts ? MatchingBreaks(keyword).empty() : MatchingSkills(keyword).empty()) {
     KsDialogManager::ShowAlertDialog(KsStrings::DICTIONARY_SEARCH_NO_MATCH_SKILL);
     return;

@@ -221,7 +221,7 @@ SortOption SortPopup::CreateOption() const {
   for (const CHECK_BOX box : profile.checkBoxes) {
     option.sortCheckBoxes.Set(box, checkBoxCtrls->ItemOf(box)->IsSelected());
   }
-  option.searchWord = searchWordInput->Value();
+  option.searchWord = searchWordInput->Value().Typed();  // matched against names and kept, never shown
   return option;
 }
 

@@ -22,12 +22,12 @@ TEST_F(InputTest, TypedAndPastedTextKeepsToTheFieldsRules) {
   };
   for (const auto& [attributes, typed, value] : cases) {
     const Ref<Input> field = ShowXml(std::string("<Input value=\"9\" ") + attributes + "/>")->Get<Input>();
-    EXPECT_EQ(field->Value(), "9");
+    EXPECT_EQ(field->Value().Typed(), "9");
     player.Type(typed);
-    EXPECT_EQ(field->Value(), value);
+    EXPECT_EQ(field->Value().Typed(), value);
     window.SetClipboardText(typed);
     player.PressKey(Key::A, true).PressKey(Key::V, true);
-    EXPECT_EQ(field->GetLabel()->PlainText(), value);
+    EXPECT_EQ(field->Object()->FindById("text")->Get<Label>()->PlainText(), value);
     field->Object()->DestroyNow();
     EXPECT_FALSE(window.TakesText());
   }
@@ -36,7 +36,7 @@ TEST_F(InputTest, TypedAndPastedTextKeepsToTheFieldsRules) {
 TEST_F(InputTest, ACompositionShowsAtTheCaretAndCountsOnceCommitted) {
   const Ref<Input> field = ShowXml(R"(<Input placeholder="名前"/>)")->Get<Input>();
   std::vector<std::string> events;
-  field->onChange.Add([&] { events.push_back(field->Value()); });
+  field->onChange.Add([&] { events.push_back(field->Value().Typed()); });
   field->onSubmit.Add([&] { events.push_back("submit"); });
 
   player.Sees("名前").Type("のデッキ").DoesNotSee("名前").PressKey(Key::Home);

@@ -96,7 +96,7 @@ TEST_F(KitTest, EveryControlAnswersToRealTouches) {
 
   player.Type("comment", "毎晩ギルドバトルに参加しています。初心者の方も、よろしくお願いします！").Type("name", "勇者");
   player.Post({.type = WindowEvent::Type::Composition, .text = "おるゔぇいん"}).Shot("kit/touched", 0.1f);
-  EXPECT_EQ(Get<Input>("name")->Value(), "勇者");
+  EXPECT_EQ(Get<Input>("name")->Value().Typed(), "勇者");
   EXPECT_FALSE(player.CanTap("売却"));
 }
 
