@@ -138,6 +138,8 @@ TEST_F(Lists, ACommentIsConfirmedOnlyWithinItsLength) {
       .Tap("確認")
       .DoesNotSee("修正");
   player.Type("commentInput", std::string(50, 'a')).Tap("確認").Tap("修正").Tap("消去").Sees("残り文字数：50");
+  // What it shows back to be confirmed is what was typed, though it looks like mark-up.
+  player.Type("commentInput", "[00000000]よろしく[-]ね").Tap("確認").Sees("[00000000]よろしく[-]ね");
 }
 
 }  // namespace
