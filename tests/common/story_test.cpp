@@ -26,6 +26,8 @@ class StoryJourney : public JourneyTest {
 };
 
 TEST_F(StoryJourney, AMiniTutorialCountsOnlyWhenReadToItsEnd) {
+  // The player's name stands in the lines as it was typed, though it looks like mark-up.
+  server.Me()["label"] = "[00000000]ア[-]ルト";
   OpenAnyPage();
   ApplicationManager::SetInReview(true);
   EXPECT_FALSE(StoryManager::StartMiniTutorial(MiniTutorialType::Mission).IsRunning());
