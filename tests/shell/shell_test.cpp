@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
+#include "base/format.h"
 #include "engine/content/scenes.h"
+#include "engine/content/template.h"
+#include "engine/controls/button.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
@@ -142,25 +149,93 @@ TEST_F(ShellJourney, DialogsTakeTouchesAboveTheBlocker) {
   player.Shot("shell/transition");
 }
 
-TEST_F(ShellJourney, AMessageWindowGrowsWithItsTextAndKeepsItsButtonsBelowIt) {
-  const std::string longText = "一行目\n二行目\n三行目\n四行目\n五行目\n六行目\n七行目";
-  for (const bool twoButtons : {false, true}) {
-    for (const std::string& text : {std::string("短い知らせ"), longText}) {
-      twoButtons ? KsDialogManager::ShowDialog(text, {}, {}) : KsDialogManager::ShowDialog(text);
+// Where a message window's frame, text and buttons stand on the screen, once it has popped up.
+struct ShownWindow {
+  Rect frame, text;
+  std::vector<std::pair<std::string, Rect>> buttons;
+};
+
+ShownWindow Shown(Player& player, const std::string& panel) {
+  player.Wait(0.6f);
+  ShownWindow shown{Placement(*player.Find(Target("Frame").In(panel))).Bounds(),
+                    Placement(*player.Find(Target("contentLabel").In(panel))).Bounds()};
+  for (const Ref<Button>& button : player.Find(panel)->GetAllInChildren<Button>()) {
+    if (button->Object()->ActiveInHierarchy())
+      shown.buttons.emplace_back(button->Caption() ? button->Caption()->Text() : button->Object()->Name(),
+                                 Placement(*button->Object()).Bounds());
+  }
+  return shown;
+}
+
+std::string Describe(const Rect& box) { return Format("{0},{1} {2},{3}", box.min.x, box.min.y, box.max.x, box.max.y); }
+
+// The window stands on the screen, its text inside it, and each button inside it with room below and under the text.
+void ExpectButtonsInsideAndBelowTheText(const ShownWindow& shown) {
+  constexpr float ROOM = 24;
+  const Rect screen{{0, 0}, {720, 1280}};
+  EXPECT_TRUE(screen.Contains(shown.frame.min) && screen.Contains(shown.frame.max)) << Describe(shown.frame);
+  EXPECT_TRUE(shown.frame.Contains(shown.text.min) && shown.frame.Contains(shown.text.max))
+      << "text " << Describe(shown.text) << " in " << Describe(shown.frame);
+  for (const auto& [name, box] : shown.buttons) {
+    SCOPED_TRACE(name + " " + Describe(box) + " in " + Describe(shown.frame) + " under " + Describe(shown.text));
+    EXPECT_GE(box.min.x, shown.frame.min.x);
+    EXPECT_LE(box.max.x, shown.frame.max.x);
+    EXPECT_GE(box.min.y, shown.frame.min.y + ROOM);
+    EXPECT_LT(box.max.y, shown.text.min.y);
+  }
+}
+
+// Every kind of message window, with a short text, the same with blank lines round it, a long one and one longer than
+// the screen: each grows with its text, and its buttons stay inside it, below the text.
+TEST_F(ShellJourney, EveryMessageWindowKeepsItsButtonsInsideItAndBelowItsText) {
+  const auto custom = [](bool withCancel) {
+    return [withCancel](const std::string& text) {
+      KsDialogManager::ShowCustomBtnDialog(text, Template::Load("Button/GuildHelloButton").Instantiate(), withCancel,
+                                           {});
+    };
+  };
+  const struct {
+    std::string name, panel;
+    std::function<void(const std::string&)> show;
+    std::size_t buttons;
+  } kinds[] = {
+      {"alert", "60_AlertPanel", [](const std::string& text) { KsDialogManager::ShowAlertDialog(text); }, 1},
+      {"alert_two", "60_AlertPanel", [](const std::string& text) { KsDialogManager::ShowAlertDialog(text, {}, {}); },
+       2},
+      {"alert_update", "60_AlertPanel",
+       [](const std::string& text) { KsDialogManager::ShowAlertUpDateDialog(text, {}); }, 1},
+      {"dialog", "30_DialogPanel", [](const std::string& text) { KsDialogManager::ShowDialog(text); }, 1},
+      {"dialog_two", "30_DialogPanel", [](const std::string& text) { KsDialogManager::ShowDialog(text, {}, {}); }, 2},
+      {"notice", "30_DialogPanel", [](const std::string& text) { KsDialogManager::ShowNoButtonDialog(text); }, 0},
+      {"custom", "30_DialogPanel", custom(true), 2},
+      {"custom_alone", "30_DialogPanel", custom(false), 1},
+  };
+  std::string screenLong;
+  for (int line = 1; line <= 60; ++line) screenLong += Format("{0}行目\n", line);
+  const struct {
+    std::string name, text;
+  } texts[] = {
+      {"short", "救援を送りました。"},
+      {"padded", "\n\n\n\n\n救援を送りました。\n\n\n\n\n"},
+      {"long", "一行目\n二行目\n三行目\n四行目\n五行目\n六行目\n七行目"},
+      {"screen_long", screenLong},
+  };
+  for (const auto& kind : kinds) {
+    std::map<std::string, float> heights;
+    for (const auto& [textName, text] : texts) {
+      SCOPED_TRACE(kind.name + ", " + textName);
+      kind.show(text);
+      const ShownWindow shown = Shown(player, kind.panel);
+      EXPECT_EQ(shown.buttons.size(), kind.buttons);
+      ExpectButtonsInsideAndBelowTheText(shown);
+      heights[textName] = shown.frame.Size().y;
+      if (textName == "long" || (textName == "screen_long" && kind.name == "alert"))
+        player.Shot("shell/window_" + kind.name + "_" + textName, 0);
+      kind.panel == "60_AlertPanel" ? KsDialogManager::CancelAlert() : KsDialogManager::CancelDialog();
       player.Wait(0.1f);
-      const Ref<SceneObject> frame = player.Find(Target("Frame").In("30_DialogPanel"));
-      const float textHeight = player.Find(Target("contentLabel").In("30_DialogPanel"))->Size().y;
-      const float height = frame->Size().y;
-      const float top = frame->LocalPosition().y;
-      SCOPED_TRACE(text + (twoButtons ? ", two buttons" : ", one button"));
-      EXPECT_EQ(height, std::max(272.0f, std::floor(textHeight) + (twoButtons ? 272 : 100)));
-      if (twoButtons) {
-        EXPECT_EQ(player.Find(Target("decideCancelRoot").In("30_DialogPanel"))->LocalPosition().y, top - height + 100);
-      } else {
-        EXPECT_EQ(player.Find(Target("closeRoot").In("30_DialogPanel"))->LocalPosition().y, 440 - height);
-      }
-      KsDialogManager::CloseDialog();
     }
+    EXPECT_EQ(heights["padded"], heights["short"]) << kind.name;
+    EXPECT_GT(heights["long"], heights["short"]) << kind.name;
   }
 }
 
@@ -174,8 +249,10 @@ TEST_F(ShellJourney, BlankLinesAroundANoticeDoNotGrowItsWindow) {
     return height;
   };
   const float bare = heightFor("救援を送りました。");
+  ExpectButtonsInsideAndBelowTheText(Shown(player, "60_AlertPanel"));
   player.Tap("閉じる");
   EXPECT_EQ(heightFor("\n\n\n\n\n救援を送りました。\n\n\n\n\n"), bare);
+  ExpectButtonsInsideAndBelowTheText(Shown(player, "60_AlertPanel"));
   player.Shot("shell/notice_padded");
   player.Tap("閉じる");
 }

@@ -6,11 +6,14 @@
 namespace olvane {
 namespace {
 
+// A window is its text between two margins, and under it, when the layout has buttons, their row: its middle
+// ROW_RISE above the frame's bottom edge, on a strip of ROW_STRIP that the text stays above. Every layout with buttons
+// takes the same room for its row, so that no row can hang over the edge or meet the text, however long the text.
 constexpr int LEAST_HEIGHT = 272;
-constexpr int ONE_BUTTON_MARGIN = 100;
-constexpr int ONE_BUTTON_ROW_Y = 440;
-constexpr int BUTTON_ROW_HEIGHT = 120;
-constexpr int BUTTON_ROW_RISE = 100;
+constexpr int TEXT_ROOM = 100;
+constexpr int ROW_ROOM = 172;
+constexpr int ROW_STRIP = 120;
+constexpr int ROW_RISE = 100;
 
 // Blank lines around a message only pushed it to the middle of a window of fixed height; this window grows with its
 // text instead, so they would only make it taller.
@@ -32,14 +35,15 @@ void Alert::Show(const std::string& message, Layout layout) {
   customRoot->SetActive(layout == Layout::Custom);
 
   const int textHeight = contentLabel->Object()->Size().y;
-  const bool rowInside = layout == Layout::DecideCancel || layout == Layout::Custom;
-  const int height = std::max(LEAST_HEIGHT, textHeight + (rowInside ? LEAST_HEIGHT : ONE_BUTTON_MARGIN));
+  const bool hasRow = layout != Layout::NoButton;
+  const int height = std::max(LEAST_HEIGHT, textHeight + TEXT_ROOM + (hasRow ? ROW_ROOM : 0));
   const float top = frame->LocalPosition().y;
+  const float rowY = top - height + ROW_RISE;
   frame->SetHeight(height);
-  contentLabel->Object()->SetLocalY(top - (height - (rowInside ? BUTTON_ROW_HEIGHT : 0)) / 2);
-  closeRoot->SetLocalPosition(0, ONE_BUTTON_ROW_Y - height);
-  decideCancelRoot->SetLocalY(top - height + BUTTON_ROW_RISE);
-  customRoot->SetLocalY(top - height + BUTTON_ROW_RISE);
+  contentLabel->Object()->SetLocalY(top - (height - (hasRow ? ROW_STRIP : 0)) / 2);
+  closeRoot->SetLocalPosition(0, rowY);
+  decideCancelRoot->SetLocalY(rowY);
+  customRoot->SetLocalY(rowY);
   content->SetLocalY(height / 2 - top);
 }
 
