@@ -167,7 +167,7 @@ TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {
   EXPECT_EQ(User::Me()->Ap, 65);
   player.Tap("ドラゴン").Sees("仲間のドラゴンを確認").Shot("guildbattle/member_dragons");
   player.Tap("battleJoinNotificationButtonSprite").Sees("以下の通知をギルドメンバーに送ります").Tap("送る");
-  player.Sees("通知を送りました").Tap("閉じる");
+  player.Sees("通知を送りました").Shot("guildbattle/join_notified").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/notify"), 1);
   EXPECT_FALSE(player.CanTap("battleJoinNotificationButtonSprite"));
 }

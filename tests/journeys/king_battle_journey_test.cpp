@@ -94,7 +94,7 @@ TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
   State()->ActionPoint = State()->MaxActionPoint;
-  player.Tap("AP80回復").Sees("APは現在MAXです。").Tap("閉じる");
+  player.Tap("AP80回復").Sees("APは現在MAXです。").Shot("king/ap_full").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/recover_ap_battle"), 0);
 }
 
@@ -103,7 +103,7 @@ TEST_F(KingBattleJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
   // Nothing comes back by itself: without an interval the countdown stays away too.
   server["guild_battle_kings"].At(1)["ap_recover_interval"] = 0;
-  EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Shot("king/ap_short").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
   EXPECT_FALSE(player.CanSee("TimeToRecoverApBalloon"));
 }
@@ -113,7 +113,7 @@ TEST_F(KingBattleJourney, ARefusedActionShowsItsAlertAndLeavesApAndTheScreenAsTh
   EnterBattle().Tap("攻撃");
   const int apBefore = State()->ActionPoint;
   server.Next("guild_battles/action_king").Errors("ただいま混み合っています。");
-  player.Tap("紅蓮斬").Sees("ただいま混み合っています。").Tap("閉じる");
+  player.Tap("紅蓮斬").Sees("ただいま混み合っています。").Shot("king/action_refused").Tap("閉じる");
   EXPECT_TRUE(State()->EnableUIUpdate);
   EXPECT_EQ(State()->ActionPoint, apBefore);
   player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
