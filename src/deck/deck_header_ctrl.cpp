@@ -25,7 +25,7 @@ void DeckHeaderCtrl::Init(const Rec<UserDeck>& deck) {
 
 void DeckHeaderCtrl::SetDeckHeader() {
   userDeck = DeckUtil::MyDeck(userDeck->No);
-  deckNameLabel->SetTypedText(userDeck->DisplayName);
+  deckNameLabel->SetText(userDeck->DisplayName);
   ShowLeaderCard();
   ShowLeaderBeast();
   SwitchMainButton(userDeck->Used);

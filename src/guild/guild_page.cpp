@@ -316,7 +316,7 @@ void GuildPage::DispPersonalInfo(const Rec<GuildUser>& member) {
   }
   RookieBonusBadge->SetActive(member->IsRookiePowerBonus());
   AtkdfnLabel->SetText(PowerText(*member));
-  UserLabel->SetTypedText(member->Label);
+  UserLabel->SetText(member->Label);
   LevelLabel->SetText(std::to_string(member->Level));
   const Rec<User> me = User::Me();
   if (me && member->UserId == me->Id) isAutoLoop = false;
@@ -325,7 +325,7 @@ void GuildPage::DispPersonalInfo(const Rec<GuildUser>& member) {
 DEFINE_COMPONENT(GuildMemberPane);
 
 void GuildMemberPane::Init(const Rec<User>& user) {
-  NameLabel->SetTypedText(user->Label);
+  NameLabel->SetText(user->Label);
   if (const Rec<Card> leader = user->LeaderCard()) {
     ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Combined, IconTexture);
   }

@@ -110,7 +110,7 @@ void GuildPage::removeButtonPushed(const Rec<GuildUser>& member) {
   const std::int64_t userId = member->UserId;
   const float scrolled = ScrolledY();
   // The member is named, so that a tap on the wrong row cannot expel someone unawares.
-  KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]\nこのメンバーを除名しますか？", EscapeMarkup(member->Label)),
+  KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]\nこのメンバーを除名しますか？", member->Label),
                               [userId, scrolled] {
                                 MyGuildsApi::Expel(userId, [scrolled](const Data&) {
                                   KsDialogManager::ShowDialog("除名しました。", [scrolled] {

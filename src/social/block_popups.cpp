@@ -25,13 +25,13 @@ DEFINE_COMPONENT(RemoveBlockPopup, ACTIONS(OnClickRemoveBlock, OnClickCanel));
 void AddBlockPopup::Init(Params param) {
   user = param.Get<Rec<User>>("user");
   refreshAction = param.GetValueOrDefault<RefreshAction>("refreshAction");
-  nameLabel->SetTypedText(user->Label);
+  nameLabel->SetText(user->Label);
 }
 
 Routine AddBlockPopup::OnClickAddBlock() {
   const Data answer = co_await UsersApi::BlockUser(user->Id);
   // The player is told in words of the client's own, whatever the server said.
-  if (ApiCommon::HasMessage(answer)) KsDialogManager::ShowDialog(Format(BLOCKED, EscapeMarkup(user->Label)));
+  if (ApiCommon::HasMessage(answer)) KsDialogManager::ShowDialog(Format(BLOCKED, user->Label));
   if (!ApiCommon::HasError(answer) && refreshAction) refreshAction(user);
   PopupManager::DestroyPopup(Object());
 }
@@ -44,7 +44,7 @@ void AddBlockPopup::OnClickShowBlockList() {
 void RemoveBlockPopup::Init(Params param) {
   user = param.Get<Rec<User>>("user");
   refreshAction = param.GetValueOrDefault<RefreshAction>("refreshAction");
-  nameLabel->SetTypedText(user->Label);
+  nameLabel->SetText(user->Label);
 }
 
 void RemoveBlockPopup::OnClickRemoveBlock() {
@@ -53,7 +53,7 @@ void RemoveBlockPopup::OnClickRemoveBlock() {
 
 void RemoveBlockPopup::OnRemoved() {
   if (Alive()) Close();
-  KsDialogManager::ShowDialog(Format(UNBLOCKED, EscapeMarkup(user->Label)));
+  KsDialogManager::ShowDialog(Format(UNBLOCKED, user->Label));
   RefreshFavList();
 }
 

@@ -39,7 +39,7 @@ void FavActionPopup::ShowLayout() {
   buttonRow->SetActive(uiType != UI_TYPE::FOLLOW_SILENT_MAX);
   buttonRow->SetLocalY(uiType == UI_TYPE::FOLLOW_MAX ? btnAddY : btnDefaultY);
   const std::string confirm =
-      Format(KsStrings::FAV_CONFIRM_REGISTER_FOLLOW, EscapeMarkup(user->Label), followCount, limits->MaxFollow);
+      Format(KsStrings::FAV_CONFIRM_REGISTER_FOLLOW, user->Label, followCount, limits->MaxFollow);
   const std::string silentCount = Format(KsStrings::FAV_COUNT, silentFollowCount, limits->MaxSilentFollow);
   switch (uiType) {
     case UI_TYPE::NORMAL:

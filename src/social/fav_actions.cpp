@@ -42,8 +42,7 @@ void Say(const std::string& message) { KsDialogManager::ShowDialog(message); }
 
 }  // namespace
 
-void FavActions::Hello(std::int64_t userId, const std::string& name, AnswerCallback callback,
-                       Action commentedCallback) {
+void FavActions::Hello(std::int64_t userId, const PlayerText& name, AnswerCallback callback, Action commentedCallback) {
   Hello(ProxyUser::Of(userId, name).As<User>(), std::move(callback), std::move(commentedCallback));
 }
 
@@ -135,7 +134,7 @@ void FavActions::ShowRemoveFavPopup(const Rec<User>& target, Action callback) {
       KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front(), callback ? callback : Action([] {}));
     });
   };
-  KsDialogManager::ShowAlertDialog(Format(CONFIRM_UNFOLLOW, EscapeMarkup(target->Label)), unfollow, [] {});
+  KsDialogManager::ShowAlertDialog(Format(CONFIRM_UNFOLLOW, target->Label), unfollow, [] {});
 }
 
 }  // namespace olvane

@@ -22,7 +22,7 @@ struct FavActions {
   using UserCallback = std::function<void(const Rec<User>&)>;
   using Action = std::function<void()>;
 
-  static void Hello(std::int64_t userId, const std::string& name, AnswerCallback callback = {},
+  static void Hello(std::int64_t userId, const PlayerText& name, AnswerCallback callback = {},
                     Action commentedCallback = {});
   static void Hello(const Rec<User>& user, AnswerCallback callback = {}, Action commentedCallback = {});
   // The server decides whom of them it greets.

@@ -49,20 +49,23 @@ void HelloPopup::Init(Params param) {
   const int myTotal = sum([](const UserHello& hello) { return hello.FromUserGachap; });
   const int giftTotal = sum([](const UserHello& hello) { return hello.UserGachap; });
   const bool isOne = helloUsers.size() == 1;
-  const std::string me = EscapeMarkup(User::Me()->Label);
+  const PlayerText& me = User::Me()->Label;
 
-  if (helloTitleLabel)
-    helloTitleLabel->SetTypedText(isSelect ? SELECTED_USERS : isOne ? helloUsers.front()->Label : ALL_USERS);
+  if (helloTitleLabel && !isSelect && isOne) {
+    helloTitleLabel->SetText(helloUsers.front()->Label);
+  } else if (helloTitleLabel) {
+    helloTitleLabel->SetText(isSelect ? SELECTED_USERS : ALL_USERS);
+  }
   Fill(helloMyPointLabel, Format(POINT, me, myTotal));
   if (helloOtherPointLabel) {
-    helloOtherPointLabel->SetText(Format(POINT, EscapeMarkup(helloUsers.front()->Label), giftTotal));
+    helloOtherPointLabel->SetText(Format(POINT, helloUsers.front()->Label, giftTotal));
     helloOtherPointLabel->Object()->SetActive(isOne);
   }
   const std::string myComment = Format(POINT, me, _commentGachaP * _notYetComments * 2);
   Fill(commentMyPointLabel1, myComment);
   Fill(commentMyPointLabel2, myComment);
-  const std::string otherComment = isOne ? Format(POINT, EscapeMarkup(helloUsers.front()->Label), _commentGachaP)
-                                         : Format(OTHERS_POINT, _commentGachaP);
+  const std::string otherComment =
+      isOne ? Format(POINT, helloUsers.front()->Label, _commentGachaP) : Format(OTHERS_POINT, _commentGachaP);
   Fill(commentOtherPointLabel1, otherComment);
   Fill(commentOtherPointLabel2, otherComment);
 }

@@ -49,7 +49,7 @@ TEST_F(AccountJourney, ANameNeedsTheTermsAndSurvivesReadingThem) {
   WaitForPage("Page/AgreementsPage").Back();
   WaitForPage("Page/UserRegisterPage").Tap("利用規約に同意する");
   player.Tap("登録する");
-  player.WaitFor([] { return User::Me()->Label == "ミル"; });
+  player.WaitFor([] { return User::Me()->Label.Typed() == "ミル"; });
   EXPECT_EQ(server.Last("init/register_user_label_and_invite_code").Field("label"), "ミル");
 }
 

@@ -319,7 +319,7 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
   SignIn();
   const Rec<User> other = User::Make([](User& user) {
     user.Id = 2;
-    user.Label = "ミナモ";
+    user.Label = PlayerText("ミナモ");
     user.MaxDeckCardCount = 10;
     user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
   });

@@ -276,7 +276,13 @@ TEST_F(PopularProfileJourney, ANameThatLooksLikeMarkupShowsAsItWasTypedInEveryDi
   player.ScrollTo("ギルドに勧誘").Tap("FavButton").Sees("[00000000]ユズ[-]リハをフォローしますか？");
   player.Shot("profile/markup_name_follow").Tap("キャンセル");
   player.Tap("BlockButton").Tap("ブロックする");
-  player.Sees("[00000000]ユズ[-]リハをブロックリストに入れました").Shot("profile/markup_name_blocked");
+  player.Sees("[00000000]ユズ[-]リハをブロックリストに入れました").Shot("profile/markup_name_blocked").Tap("閉じる");
+
+  // The invitation puts the name inside a colour of ours, which the name's own "[-]" must not close.
+  server["users"].At(10)["label"] = "[00000000]かす[-]み";
+  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{10}}}).ScrollTo("ギルドに勧誘").Tap("ギルドに勧誘");
+  player.Sees("[00000000]かす[-]みを勧誘しますか？").Shot("profile/markup_name_invite").Tap("決定");
+  player.Sees("[00000000]かす[-]みを勧誘しました。").Shot("profile/markup_name_invited");
 }
 
 TEST_F(PopularProfileJourney, AFailedUnblockKeepsThePlayerOnTheBlockList) {

@@ -34,7 +34,7 @@ class TutorialLinesJourney : public JourneyTest {
     player.Tap("startButton");
     WaitForPage("Page/TutorialPage");
     const Coroutine<Data> named = UsersApi::RegisterUser(LONGEST_NAME, "");
-    player.WaitFor([&] { return !named.IsRunning() && User::Me()->Label == LONGEST_NAME; });
+    player.WaitFor([&] { return !named.IsRunning() && User::Me()->Label.Typed() == LONGEST_NAME; });
   }
 
   static Ref<Label> Balloon() { return StoryManager::Viewer()->Object()->FindById("TextLabel")->Get<Label>(); }

@@ -75,7 +75,7 @@ void ListGuildChatCtrl::Init(const Rec<GuildMessage>& message) {
   guildMessage = message;
   const Rec<User> sender = message->User();
   timeLabel->SetText(message->TimeString());
-  userNameLabel->SetTypedText(sender ? sender->Label : "");
+  userNameLabel->SetText(sender ? sender->Label : PlayerText());
 
   const bool isRookie = sender && sender->IsRookie;
   rookieBadge->SetActive(isRookie);

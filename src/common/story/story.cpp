@@ -44,7 +44,7 @@ std::vector<Story> Story::FromRecords(const RecList<EventStory>& records) {
 }
 
 std::string Story::Text() const {
-  return Contains(_text, USER_LABEL) ? Replace(_text, USER_LABEL, PlayerText(User::Me()->Label)) : _text;
+  return Contains(_text, USER_LABEL) ? Replace(_text, USER_LABEL, User::Me()->Label) : _text;
 }
 
 std::vector<std::string> Story::GetStoryTexts() const {

@@ -36,7 +36,7 @@ Routine OpenDeckPage::Init(Params param) {
   co_await Base::Init(param);
   user = param.Get<Rec<User>>(USER_KEY);
   deck = param.Get<Rec<UserDeck>>(DECK_KEY);
-  ownerLabel->SetTypedText(user->Label);
+  ownerLabel->SetText(user->Label);
   guildButton->SetInteractable(user->IsGuildJoined());
   deckStatusCtrl->Init(deck);
   ChangeTab(currentTabState);

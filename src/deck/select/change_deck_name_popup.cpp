@@ -22,7 +22,7 @@ DEFINE_COMPONENT(ChangeDeckNamePopup, ACTIONS(OnClickChangeDeckName));
 void ChangeDeckNamePopup::Init(Params param) {
   updateNameCallback = param.Get<OnRenamed>(PARAM_KEY_UPDATE_NAME_CALLBACK);
   deckNo = param.Get<int>(PARAM_KEY_DECK_NO);
-  currentName = DeckUtil::MyDeck(deckNo)->DisplayName;
+  currentName = DeckUtil::MyDeck(deckNo)->DisplayName.Typed();
   cautionLabel->SetText(Format(KsStrings::DECK_NAME_CAUTION, MAX_FULL_WIDTH_COUNT));
   nameInput->SetValue(currentName);
 }

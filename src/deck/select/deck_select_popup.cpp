@@ -162,7 +162,9 @@ void DeckSelectPopup::OnClickCopy(int fromNo) {
     KsDialogManager::ShowDialog(KsStrings::CARD_DECK_COPY,
                                 Bind(this, &DeckSelectPopup::Copy, fromNo, targets.at(index)->No), {});
   });
-  Picker::show(Seq::Select(targets, &UserDeck::DisplayName), confirm, KsStrings::DECK_COPY_POPUP_TITLE);
+  // The picker shows its texts as they stand.
+  Picker::show(Seq::Select(targets, [](const Rec<UserDeck>& deck) { return deck->DisplayName.Typed(); }), confirm,
+               KsStrings::DECK_COPY_POPUP_TITLE);
 }
 
 void DeckSelectPopup::Copy(int fromNo, int toNo) {

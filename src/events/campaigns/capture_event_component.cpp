@@ -286,7 +286,7 @@ void CaptureEventComponent::displayFever() {
     lastComboGuildUser = comboer;
   }
   _FeverFriendInfoRoot->SetActive(lastComboGuildUser != nullptr);
-  if (lastComboGuildUser) _FeverFriendInfoLabel->SetTypedText(Format("{0}がコンボ!", lastComboGuildUser->Label));
+  if (lastComboGuildUser) _FeverFriendInfoLabel->SetText(Format("{0}がコンボ!", lastComboGuildUser->Label));
   _ComboFactorLabel->SetText(Decimal(capture->ActualPointScale()));
   _ComboFactorMax->SetActive(capture->IsMaxScale);
 }

@@ -680,7 +680,7 @@ void RaidEventHomeComponent::itemFeverUpdate(const Rec<GuildRaid>& guildRaid) {
     const Rec<GuildUser> user = Seq::FirstOrNull(guild->GuildUsers(), [&](const Rec<GuildUser>& member) {
       return member->UserId == *guildRaid->FeverUsedUserId;
     });
-    if (user) userLine = Format("[FF8000]{0}が使用！[-]\n", EscapeMarkup(user->Label));
+    if (user) userLine = Format("[FF8000]{0}が使用！[-]\n", user->Label);
   }
   // The rates come from the item fever's row; without one the fever adds nothing.
   const Rec<RaidEventFeverBonus> rates = RaidEventFeverBonus::GetItemFever();

@@ -126,7 +126,7 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
     guildPointLabel->SetText(ToText(score.Point));
     guildBPLabel->SetText(ToText(score.TotalBattleP));
     const Rec<GuildUser> master = Seq::FirstOrNull(Seq::Where(guild.GuildUsers(), &GuildUser::Leader));
-    masterNameLabel->SetTypedText(master ? master->Label : "");
+    masterNameLabel->SetText(master ? master->Label : PlayerText());
     ShowFace(master ? master->LeaderCardId : 0, masterThumb);
   }
 
@@ -147,7 +147,7 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
                          : nullptr;
     if (!member || (*member).*done <= 0) return false;
     const Rec<User> user = member->User();
-    nameLabel->SetTypedText(user ? user->Label : "");
+    nameLabel->SetText(user ? user->Label : PlayerText());
     ShowFace(user && user->LeaderCardId ? *user->LeaderCardId : 0, thumb);
     return true;
   }

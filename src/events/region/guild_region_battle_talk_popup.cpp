@@ -73,7 +73,7 @@ class GuildRegionBattleUnionChatListItemCtrl : public Component {
     const Rec<Guild> guild = sender ? sender->JoinedGuild() : nullptr;
     guildNameLabel->SetText(guild ? guild->Label : PlayerText());
     timeLabel->SetText(message->TimeString());
-    userNameLabel->SetTypedText(sender ? sender->Label : "");
+    userNameLabel->SetText(sender ? sender->Label : PlayerText());
 
     const bool isRookie = sender && sender->IsRookie;
     rookieBadge->SetActive(isRookie);

@@ -86,7 +86,7 @@ void ScoutDataBridge::UpdateSec() {
   }
   // The name of whoever started the power-up is never passed on.
   const TimeSpan full = TimeSpan::FromSeconds(scout->SpecialSecs);
-  m_scoutPowerupTime_delegate(scout->IsSpecial() ? *scout->SpecialEndAt() - now : NOTHING_RUNS, full, "");
+  m_scoutPowerupTime_delegate(scout->IsSpecial() ? *scout->SpecialEndAt() - now : NOTHING_RUNS, full, PlayerText());
   m_escapeTime_delegate(CalcEscapeTime());
 }
 

@@ -56,7 +56,7 @@ class ScoutDataBridge : public Component {
   Event<int> m_stamina_delegate;
   Event<DateTime> m_staminaTime_delegate;
   Event<TimeSpan, TimeSpan> m_feverTime_delegate;
-  Event<TimeSpan, TimeSpan, std::string> m_scoutPowerupTime_delegate;
+  Event<TimeSpan, TimeSpan, PlayerText> m_scoutPowerupTime_delegate;
   Event<DateTime> m_escapeTime_delegate;
   Event<> m_goHome_delegate;
 

@@ -171,7 +171,7 @@ void ScoutEventComponent::Init() {
   ScoutPCountTime_delegate.Set([](DateTime) {});
   GateP_delegate.Set([](int) {});
   FeverTime_delegate.Set([](TimeSpan, TimeSpan) {});
-  ScoutPowerupTime_delegate.Set([](TimeSpan, TimeSpan, std::string) {});
+  ScoutPowerupTime_delegate.Set([](TimeSpan, TimeSpan, PlayerText) {});
   m_blackoutPanel = World::Find(BLACKOUT_PANEL);
   if (!m_assets) return Log::Error("ScoutEventComponent.Init m_AssetsLoader is null.");
   const auto load = [&](const char* name) {
@@ -209,7 +209,7 @@ void ScoutEventComponent::SetBonusTimer(const Ref<SceneObject>& panel) {
   m_bonusTimer->Init();
   const Ref<ScoutVariousGaugeHeader> gauges = m_bonusTimer;
   FeverTime_delegate.Add(gauges, [gauges](TimeSpan left, TimeSpan full) { gauges->OnUpdateFeverGauge(left, full); });
-  ScoutPowerupTime_delegate.Add(gauges, [gauges](TimeSpan left, TimeSpan full, std::string name) {
+  ScoutPowerupTime_delegate.Add(gauges, [gauges](TimeSpan left, TimeSpan full, PlayerText name) {
     gauges->OnUpdateScoutPowGauge(left, full, name);
   });
   panel->SetLocalPosition(BONUS_TIMER_POSITION);
@@ -267,8 +267,8 @@ void ScoutEventComponent::AlwaysUpdate() {
   m_isFevering = ticket;
 
   const bool special = scout->IsSpecial();
-  const std::string usedName =
-      special && !scout->SpecialUserMyself() ? scout->SpecialUserName().value_or("") : std::string();
+  const PlayerText usedName =
+      special && !scout->SpecialUserMyself() ? scout->SpecialUserName().value_or(PlayerText()) : PlayerText();
   const std::optional<DateTime> specialEnd = scout->SpecialEndAt();
   ScoutPowerupTime_delegate(special && specialEnd ? *specialEnd - now : NOTHING_RUNS,
                             TimeSpan::FromSeconds(scout->SpecialSecs), usedName);

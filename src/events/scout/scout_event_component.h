@@ -71,7 +71,7 @@ class ScoutEventComponent : public ScoutGateComponent {
   Event<DateTime> ScoutPCountTime_delegate{this};
   Event<int> GateP_delegate{this};
   Event<TimeSpan, TimeSpan> FeverTime_delegate{this};
-  Event<TimeSpan, TimeSpan, std::string> ScoutPowerupTime_delegate{this};
+  Event<TimeSpan, TimeSpan, PlayerText> ScoutPowerupTime_delegate{this};
 
   // Null, after a warning, when the bundle cannot be had.
   static Coroutine<std::shared_ptr<class IAssets>> LoadAssetBundle();

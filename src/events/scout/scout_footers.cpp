@@ -120,9 +120,9 @@ void ScoutVariousGaugeItem::UpdateGauge(TimeSpan remaining, TimeSpan full) {
   timeLabel->SetText(KsCommon::RemainTimeFormatMSorZero(remaining));
 }
 
-void ScoutVariousGaugeItem::SetUsedName(const std::string& name) {
+void ScoutVariousGaugeItem::SetUsedName(const PlayerText& name) {
   if (usedMemberSceneObject) usedMemberSceneObject->SetActive(!name.empty());
-  if (usedMemberNameLabel) usedMemberNameLabel->SetTypedText(name);
+  if (usedMemberNameLabel) usedMemberNameLabel->SetText(name);
 }
 
 void ScoutVariousGaugeHeader::Init() {
@@ -153,7 +153,7 @@ void ScoutVariousGaugeHeader::OnUpdateFeverGauge(TimeSpan remaining, TimeSpan fu
   feverGaugeItem->UpdateGauge(remaining, full);
 }
 
-void ScoutVariousGaugeHeader::OnUpdateScoutPowGauge(TimeSpan remaining, TimeSpan full, const std::string& userName) {
+void ScoutVariousGaugeHeader::OnUpdateScoutPowGauge(TimeSpan remaining, TimeSpan full, const PlayerText& userName) {
   if (remaining.Ticks() < 1) {
     if (m_IsVisibleScoutPowerUp) {
       m_IsVisibleScoutPowerUp = false;

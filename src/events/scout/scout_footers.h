@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "base/player_text.h"
 #include "base/rec.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
@@ -118,7 +119,7 @@ class ScoutVariousGaugeItem : public Component {
 
  public:
   void UpdateGauge(TimeSpan remaining, TimeSpan full);
-  void SetUsedName(const std::string& name);
+  void SetUsedName(const PlayerText& name);
 
  private:
   Wired<Label> timeLabel{this, "timeLabel"};
@@ -134,7 +135,7 @@ class ScoutVariousGaugeHeader : public Component {
  public:
   void Init();
   void OnUpdateFeverGauge(TimeSpan remaining, TimeSpan full);
-  void OnUpdateScoutPowGauge(TimeSpan remaining, TimeSpan full, const std::string& userName);
+  void OnUpdateScoutPowGauge(TimeSpan remaining, TimeSpan full, const PlayerText& userName);
 
  private:
   Wired<SceneObject> criticalRoot{this, "criticalRoot"};

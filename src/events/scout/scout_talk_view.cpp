@@ -308,7 +308,7 @@ void ScoutTalkViewCtrl::SubscribePrepare() {
       gauges, [gauges](TimeSpan left, TimeSpan full) { gauges->OnUpdateFeverGauge(left, full); });
   m_powerHandler = bridge.m_scoutPowerupTime_delegate.Add(
       gauges,
-      [gauges](TimeSpan left, TimeSpan full, std::string name) { gauges->OnUpdateScoutPowGauge(left, full, name); });
+      [gauges](TimeSpan left, TimeSpan full, PlayerText name) { gauges->OnUpdateScoutPowGauge(left, full, name); });
   m_staminaTimeHandler =
       bridge.m_staminaTime_delegate.Add(footer, [footer](DateTime left) { footer->SetStaminaRecoverRemainTime(left); });
   m_staminaHandler = bridge.m_stamina_delegate.Add(footer, [footer](int sp) { footer->SetStamina(sp); });

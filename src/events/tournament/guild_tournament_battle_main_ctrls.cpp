@@ -75,7 +75,7 @@ void GuildTournamentBattleNextBattleCtrl::updateNextBattle() {
     if (!guild) continue;
     guildNameLabels[side]->SetText(guild->Label);
     LoadLeaderFace(guild, guildTextures[side]);
-    guildMasterLabels[side]->SetTypedText(guild->LeaderLabel);
+    guildMasterLabels[side]->SetText(guild->LeaderLabel);
     guildRtLabels[side]->SetText(guild->DecimalRatingForDisplay);
     guildMemberCountLabels[side]->SetText(std::to_string(guild->GuildMembers.size()));
   }

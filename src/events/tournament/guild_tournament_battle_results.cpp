@@ -176,7 +176,7 @@ Routine GuildTournamentBattleBattleFinalResultCtrl::Init(std::shared_ptr<Tournam
     if (!guild) continue;
     topNames[i]->SetText(guild->Label);
     const Rec<GuildMember> leader = guild->LeaderMember();
-    topLeaders[i]->SetTypedText(leader ? leader->Label : guild->LeaderLabel);
+    topLeaders[i]->SetText(leader ? leader->Label : guild->LeaderLabel);
   }
   ShowTouchBlock(true);
   RemoveText();
@@ -549,7 +549,7 @@ void GuildTournamentBattleResultBattleCtrl::Init(std::shared_ptr<TournamentData>
   myGuildNameLabel->SetText(showGuild->Label);
   myGuildRtLabel->SetText(showGuild->DecimalRatingForDisplay);
   myGuildTotalBpLabel->SetText(showGuild->TotalBattleP);
-  myGuildMasterNameLabel->SetTypedText(showGuild->LeaderLabel);
+  myGuildMasterNameLabel->SetText(showGuild->LeaderLabel);
   myGuildMemberCountLabel->SetText(std::to_string(showGuild->GuildMembers.size()));
   LoadLeaderFace(showGuild, myGuildTexture);
   myGuildUI->SetActive(showGuild->GuildId == MyGuildId());

@@ -79,7 +79,7 @@ class ChangeGuildMasterPopup : public BasePopup {
   void DispView(const Rec<GuildUser>& member) {
     memberTemplate.Instantiate<ListItemMemberCtrl>(rowRoot)->Init(member,
                                                                   ListItemMemberCtrl::DISPLAY_TYPE::MasterChangePopup);
-    messageLabel->SetTypedText(Format("{0}にマスターを引き継ぎますか？", member->Label));
+    messageLabel->SetText(Format("{0}にマスターを引き継ぎますか？", member->Label));
   }
 
   void OnClickCancelButton() { Close(); }

@@ -96,7 +96,7 @@ void ListItemMemberCtrl::Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE disp
       moved->SetLocalPosition({REQUESTS_NAME_X, at.y, at.z});
     }
   }
-  NameLabel->SetTypedText(member->Label);
+  NameLabel->SetText(member->Label);
   LevelLabel->SetText(Format("Lv.{0}", member->Level));
   ServicePLabel->SetText(std::to_string(member->ServeP));
   ShowPosition();
@@ -186,7 +186,7 @@ void ListItemMemberCtrl::OnClickProfileButton() {
 void ListItemMemberCtrl::OnClickHelloButton() { FavActions::Hello(member->UserId, member->Label); }
 
 void ListItemMemberCtrl::OnClickRequetApprovalButton() {
-  KsDialogManager::ShowDialog(Format("{0}からの加入申請を承認しますか？", EscapeMarkup(member->Label)),
+  KsDialogManager::ShowDialog(Format("{0}からの加入申請を承認しますか？", member->Label),
                               Bind(this, &ListItemMemberCtrl::OnApproved), {});
 }
 
@@ -201,7 +201,7 @@ void ListItemMemberCtrl::OnApproved() {
 }
 
 void ListItemMemberCtrl::OnClickRequestDenyButton() {
-  KsDialogManager::ShowDialog(Format("{0}からの加入申請を拒否しますか？", EscapeMarkup(member->Label)),
+  KsDialogManager::ShowDialog(Format("{0}からの加入申請を拒否しますか？", member->Label),
                               Bind(this, &ListItemMemberCtrl::OnDenied), {});
 }
 
@@ -222,7 +222,7 @@ void ListItemMemberCtrl::OnClickChangeGuildMasterButton() {
     return;
   }
   if (type != DISPLAY_TYPE::MasterChangePopup) return;
-  const std::string name = EscapeMarkup(member->Label);
+  const PlayerText name = member->Label;
   MyGuildsApi::PassLeader(member->UserId, [name](const Data&) {
     KsDialogManager::ShowDialog(Format("{0}にマスターを引き継ぎました。", name),
                                 [] { PageManager::Go("Page/GuildPage", {}, FORCE); });

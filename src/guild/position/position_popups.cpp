@@ -77,7 +77,7 @@ class AppointmentConfirmPopup : public PositionConfirmPopup {
 
  protected:
   void Fill(const Params&) override {
-    messageLabel->SetTypedText(Format("{0}を{1}に任命しますか？", member->Label, PositionLabel()));
+    messageLabel->SetText(Format("{0}を{1}に任命しますか？", member->Label, PositionLabel()));
     AddMemberRow(seat, "ItemPosition");
   }
 };
@@ -90,7 +90,7 @@ class ReAppointmentConfirmPopup : public AppointmentConfirmPopup {
 
  protected:
   void Fill(const Params& param) override {
-    messageLabel->SetTypedText(Format("{0}を{1}に任命しますか？", member->Label, PositionLabel()));
+    messageLabel->SetText(Format("{0}を{1}に任命しますか？", member->Label, PositionLabel()));
     AddMemberRow(param.GetValueOrDefault<Rec<GuildPosition>>(PARAM_KEY_BEFORE_POSITION), "11ListItemPositionSelect");
     const auto after = positionItemTemplate.Instantiate<ListItemPositionCtrl>(rowRoot);
     after->Object()->SetName("13ListItemPositionSelect");
@@ -122,7 +122,7 @@ class RemoveConfirmPopup : public PositionConfirmPopup {
 
  protected:
   void Fill(const Params&) override {
-    messageLabel->SetTypedText(Format("{0}を解任しますか？", member->Label));
+    messageLabel->SetText(Format("{0}を解任しますか？", member->Label));
     AddMemberRow(seat, "11ListItemPositionSelect");
   }
 };

@@ -55,7 +55,7 @@ struct MemberFigures {
   SceneObject& rookieBonusBadge;
 
   void Show(const GuildUser& member, const char* levelPattern) {
-    name.SetTypedText(member.Label);
+    name.SetText(member.Label);
     servePoint.SetText(std::to_string(member.ServeP));
     lastLogin.SetText(Extentions::ToAccessTimeString(member.LoginAt, Times::Now()));
     rate.SetText(Format("{0}%", member.CurrentAttendRate()));

@@ -44,7 +44,7 @@ void ConfirmScoutPopup::Init(Params param) {
     row = ctrl->Object();
   }
   row->SetLocalY(ROW_Y);
-  Comment->SetTypedText(Format("{0}を勧誘しますか？", user->Label));
+  Comment->SetText(Format("{0}を勧誘しますか？", user->Label));
 }
 
 void ConfirmScoutPopup::AddFrameHeight(float height) { KsCommon::Grow(frame, height); }
@@ -56,9 +56,8 @@ void ConfirmScoutPopup::OnClickScoutButton() {
 
 // The popup is gone by now; what it asked about is kept in the callback.
 void ConfirmScoutPopup::OnScouted() {
-  SearchGreeting::ShowDialog(
-      Format("{0}を勧誘しました。\n[FFA290]◆承認され次第、加入が成立します。[-]", EscapeMarkup(user->Label)), user->Id,
-      user->Label);
+  SearchGreeting::ShowDialog(Format("{0}を勧誘しました。\n[FFA290]◆承認され次第、加入が成立します。[-]", user->Label),
+                             user->Id, user->Label);
 }
 
 }  // namespace olvane

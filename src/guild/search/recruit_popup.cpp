@@ -145,7 +145,7 @@ void RegistUserSearchPopup::Init(Params param) {
   battlePositionLabel->SetText(TextOf(NeededBattlePositions(), needed_battle_position_id));
   stayTermLabel->SetText(TextOf(StayTerms(), stay_term_id));
   usersCountLabel->SetText(TextOf(NeededUsersCounts(), needed_users_count_id));
-  AppealInput->SetValue(me->SearchedCaption);
+  AppealInput->SetValue(me->SearchedCaption.Typed());
   OnTextChanged();
   ShowChecks();
   // The window, not the backdrop behind it, which covers the screen.

@@ -25,7 +25,7 @@ DEFINE_COMPONENT(RookieUserSearchItemCtrl, ACTIONS(OnClickRight, OnClickLeft));
 void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, const Rec<User>& user,
                                     const Rec<GuildUser>& guildUser, DISPLAY_TYPE type, Action onClickRightButton,
                                     Action onClickLeftBtton, HeightCallback callbackAddFrameHight) {
-  userNameLabel->SetTypedText(user->Label);
+  userNameLabel->SetText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
   lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
   battleLoginLabel->SetText(Format("{0}/3参加", userSearch->AttendCount));
@@ -36,7 +36,7 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
     const DateTime start = *user->TutorialFinishedAt;
     startLabel->SetText(Format("{0}/{1}/{2}", start.Year(), start.Month(), start.Day()));
   }
-  commentLabel->SetTypedText(user->SearchedCaption);
+  commentLabel->SetText(user->SearchedCaption);
   SearchRows::ShowLeader(this, user, guildUser, iconTexture, RarityImage);
 
   if (!userSearch->IsRookiePowerBonus()) {

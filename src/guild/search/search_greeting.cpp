@@ -11,7 +11,7 @@ constexpr char HELLO_BUTTON[] = "Button/GuildHelloButton";
 
 }  // namespace
 
-void ShowDialog(const std::string& message, std::int64_t userId, const std::string& label) {
+void ShowDialog(const std::string& message, std::int64_t userId, const PlayerText& label) {
   const Ref<SceneObject> button = Template::Load(HELLO_BUTTON).Instantiate();
   KsDialogManager::ShowCustomBtnDialog(message, button, true, [userId, label] { FavActions::Hello(userId, label); });
 }

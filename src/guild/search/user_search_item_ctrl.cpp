@@ -68,7 +68,7 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
   joinBattleSecondLabel->SetText(registration && registration->HighAttend2 ? "第二試合" : "-");
   joinBattleThirdLabel->SetText(registration && registration->HighAttend3 ? "第三試合" : "-");
 
-  commentLabel->SetTypedText(user->SearchedCaption);
+  commentLabel->SetText(user->SearchedCaption);
   SearchRows::GrowWithComment(commentLabel, commentLabel->Text(), commentLabelBGSprite, bGSprite, buttonArea);
   SearchRows::ShowLeader(this, user, member, iconTexture, RarityImage);
 }
@@ -76,7 +76,7 @@ void UserSearchCard::ShowRegistration(const Rec<UserSearch>& registration, const
 void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>& user, const Rec<GuildUser>& guildUser,
                               DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel,
                               HeightCallback callbackAddFrameHight) {
-  userNameLabel->SetTypedText(user->Label);
+  userNameLabel->SetText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
   atkDfnSumLabel->SetText(std::to_string(user->AtkDfnSum));
   servePLabel->SetText(guildUser ? std::to_string(guildUser->ServeP) : "-");
@@ -98,7 +98,7 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
 void InfoUserSearchItemCtrl::Init(DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel) {
   const Rec<User> me = User::Me();
   const Rec<GuildUser> member = me->GuildUser();
-  userNameLabel->SetTypedText(me->Label);
+  userNameLabel->SetText(me->Label);
   levelLabel->SetText(Format("Lv.{0}", me->Level));
   commonUI->SetActive(!me->IsRookie);
   rookieUI->SetActive(me->IsRookie);

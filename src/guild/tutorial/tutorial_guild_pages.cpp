@@ -70,7 +70,7 @@ class TutorialGuildPage : public BasePage {
 
   void OnClickMakeGuild() {
     AnalyticsManager::UsageTrackEvent(TutorialStatus::GuildSelectAlone);
-    GuildsApi::UpdateLabel(User::Me()->Label + "団", [](const Data&) {
+    GuildsApi::UpdateLabel(User::Me()->Label.Typed() + "団", [](const Data&) {
       MyGuildsApi::UpdateApproval(false, [](const Data&) {
         Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::MakeGuild));
         PageManager::GoScene("SceneForTutorialMakeGuildEnd", "Page/TutorialMakeGuildEndPage", {},

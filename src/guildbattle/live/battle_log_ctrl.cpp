@@ -63,7 +63,7 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
   table = parentTable;
   timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Rec<GuildUser> member = type == TYPE::CurrentLogs ? log->GuildUser() : nullptr;
-  nameLabel->SetTypedText(member ? member->Label : log->User() ? log->User()->Label : "");
+  nameLabel->SetText(member ? member->Label : log->User() ? log->User()->Label : PlayerText());
 
   if (log->Heart()) {
     combo->SetActive(false);

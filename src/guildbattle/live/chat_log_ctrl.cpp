@@ -113,11 +113,11 @@ void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMes
     ImageDownloadManager::LoadTexture(sender->LeaderCard(), CARD_PING_TYPE::FaceUp,
                                       bubble->Find("Face")->Get<Picture>());
   }
-  bubble->Find("Name")->Get<Label>()->SetTypedText(sender->Label);
+  bubble->Find("Name")->Get<Label>()->SetText(sender->Label);
   const Ref<SceneObject> rookie = bubble->Find("Rookie");
   rookie->SetActive(sender->IsRookie);
   if (sender->IsRookie && mine) {
-    rookie->SetLocalX(rookie->LocalPosition().x + ROOKIE_SHIFT_PER_CHAR * Utf16Length(sender->Label));
+    rookie->SetLocalX(rookie->LocalPosition().x + ROOKIE_SHIFT_PER_CHAR * Utf16Length(sender->Label.Typed()));
   }
   bubble->Find("Time")->Get<Label>()->SetText(message->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Ref<SceneObject> stamp = bubble->Find("Stamp");

@@ -219,7 +219,7 @@ void GuildBattleHeartItemCtrl::OnTapInvoke() {
 }
 
 void GuildBattleHeartItemCtrl::ShowBooter(const Rec<GuildUser>& booter) {
-  DragonUserName->SetText(Format("[FFF9AD]{0}[-]が召喚!!", booter ? EscapeMarkup(booter->Label) : ""));
+  DragonUserName->SetText(Format("[FFF9AD]{0}[-]が召喚!!", booter ? booter->Label : PlayerText()));
   if (const Rec<Card> leader = booter ? Card::Find(booter->LeaderCardId) : nullptr) {
     ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, DragonUserFace);
   }

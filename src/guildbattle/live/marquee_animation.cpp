@@ -87,7 +87,7 @@ void MarqueeAnimation::BuildLine(const Rec<GuildMessage>& message) {
   const Rec<GuildUser> sender = message ? message->GuildUser() : nullptr;
   senderKnown = sender != nullptr;
   if (!message) return;
-  const std::string name = sender ? EscapeMarkup(sender->Label) : "";
+  const PlayerText name = sender ? sender->Label : PlayerText();
   if (message->StampId && *message->StampId != 0) {
     const Rec<Stamp> stamp = Stamp::Find(*message->StampId);
     if (stamp) messageLine = Format(format, name, stamp->Label);
@@ -112,7 +112,7 @@ void MarqueeAnimation::StartAnimation(const Rec<Heart>& heart) {
   setupPivotLeft();
   const auto state = GuildDataManager::Instance();
   const Rec<GuildUser> booter = GuildUser::Find(state->GuildBattle->Status->HeartBootGuildUserId);
-  FormatInto(line, heart->Marquee, booter ? booter->Label : "", heart->Label);
+  FormatInto(line, heart->Marquee, booter ? booter->Label : PlayerText(), heart->Label);
   Run(line);
 }
 

@@ -64,7 +64,7 @@ void MemberHeartsPopup::Init(Params param) {
   hearted = param.GetValueOrDefault<bool>(PARAM_HEARTED, hearted);
   hearted = param.GetValueOrDefault<bool>(PARAM_SUBBREAKED, hearted);
   isFront = param.GetValueOrDefault<bool>(PARAM_FRONT, isFront);
-  userName = param.GetValueOrDefault<std::string>(PARAM_NAME, userName);
+  userName = param.GetValueOrDefault<PlayerText>(PARAM_NAME, userName);
   leaderCard = param.GetValueOrDefault<Rec<Card>>(PARAM_ICON, leaderCard);
   isMemberRankPopup = param.GetValueOrDefault<bool>(PARAM_RANK, isMemberRankPopup);
   guildBattleSpecialRuleSchedule = param.GetValueOrDefault<Rec<GuildBattleSpecialRuleSchedule>>(PARAM_RULE, nullptr);
@@ -155,7 +155,7 @@ void MemberHeartsPopup::InitMemberItem() {
   Joined->SetActive(isJoined);
   PositionFront->SetActive(isFront);
   PositionBack->SetActive(!isFront);
-  NameLabel->SetTypedText(userName);
+  NameLabel->SetText(userName);
   if (leaderCard) ImageDownloadManager::LoadTexture(leaderCard, CARD_PING_TYPE::FaceUp, CharaThumbnail->Get<Picture>());
   if (isMemberRankPopup) {
     baseJoined->SetActive(false);

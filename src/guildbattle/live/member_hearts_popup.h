@@ -68,7 +68,7 @@ class MemberHeartsPopup : public BasePopup {
   bool isJoined = false;
   bool hearted = false;
   bool isFront = true;
-  std::string userName;
+  PlayerText userName;
   Rec<Card> leaderCard;
   Rec<GuildBattleSpecialRuleSchedule> guildBattleSpecialRuleSchedule;
   bool isMemberRankPopup = false;

@@ -84,7 +84,7 @@ Ref<SceneObject> MemberListItemCtrl::IconTexture() const { return Object()->Find
 
 void MemberListItemCtrl::InitBeforeMatching(const Rec<GuildMemberListItem>& record) {
   const Ref<SceneObject> row = Object();
-  nameLabel->SetTypedText(record->Label);
+  nameLabel->SetText(record->Label);
   if (const auto sum = row->FindById("atkDfnSumSprite")) {
     sum->Get<Sprite>()->SetSprite("member_list_total_parameter_long_header");
     sum->SetLocalX(SUM_SPRITE_DEFAULT_X);
@@ -121,7 +121,7 @@ void MemberListItemCtrl::InitBeforeMatchingDragon(const Rec<GuildMemberListItem>
                                                   const Rec<GuildBattleSchedule>& schedule, DateTime dateTime,
                                                   bool isSub) {
   const Ref<SceneObject> row = Object();
-  nameLabel->SetTypedText(record->Label);
+  nameLabel->SetText(record->Label);
   if (const auto position = row->FindById("positionRoot")) position->SetLocalX(POSITION_ROOT_DEFAULT_X);
   frontBadge->SetActive(IsFrontRow(*record));
   backBadge->SetActive(!IsFrontRow(*record));

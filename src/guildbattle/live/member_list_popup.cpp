@@ -91,7 +91,7 @@ DEFINE_COMPONENT(GuildBattleJoinNotificationPopup, ACTIONS(OnClickNotifyBattleJo
 void MemberListItemCtrl::Init(const Rec<GuildBattle>& battle, const Rec<GuildUser>& member, bool isEnemy,
                               Cheer onCheer) {
   guildUser = member;
-  nameLabel->SetTypedText(member->Label);
+  nameLabel->SetText(member->Label);
   const Rec<GuildBattleMatch> side = isEnemy ? EnemyExt::AsMatch(battle->Enemy) : Rec<GuildBattleMatch>(battle);
   const bool front = side && side->IsFront(member);
   frontBadge->SetActive(front);

@@ -85,7 +85,7 @@ void PlayerEnemiesCtrl::ShowFaces(Side& side, bool isEnemy) {
     const Ref<SceneObject>& slot = side.slots[no];
     slot->SetActive(true);
     side.bars[no]->ChangeNow(status->HpRatio(member));
-    if (const auto name = slot->Find("Name")) name->Get<Label>()->SetTypedText(member->Label);
+    if (const auto name = slot->Find("Name")) name->Get<Label>()->SetText(member->Label);
     if (const Rec<Card> card = member->LeaderCard()) {
       ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256, slot->Find("FaceRoot/Face")->Get<Picture>());
       ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceHalfBlink,

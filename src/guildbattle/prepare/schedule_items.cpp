@@ -230,7 +230,7 @@ void MatchGuildItemCtrl::Init(const Rec<GuildBattle>& match, const Rec<Guild>& g
   } else {
     ace = guild->Ace();
   }
-  aceNameLabel->SetTypedText(ace ? ace->Label : "");
+  aceNameLabel->SetText(ace ? ace->Label : PlayerText());
   rookieBadge->SetActive(ace && ace->IsRookie);
   rookieBonusBadge->SetActive(ace && ace->IsRookiePowerBonus());
   if (ace) {
@@ -273,7 +273,7 @@ DEFINE_COMPONENT(ListItemMvpUserCtrl);
 
 void ListItemMvpUserCtrl::InitGuildUser(const Rec<UserGuildBattleHistory>& row) {
   const Rec<User> user = row->User();
-  userNameLabel->SetTypedText(user ? user->Label : "");
+  userNameLabel->SetText(user ? user->Label : PlayerText());
   guildServePLabel->SetText(row->TotalUsedAp ? std::to_string(*row->TotalUsedAp) : "");
   const bool rookie = user && user->IsRookie;
   rookieBadge->SetActive(rookie);

@@ -37,7 +37,7 @@ PlayerText OneLine(const PlayerText& text) {
 std::string TickerText(const GuildMessage& message) {
   // The sender may have left the guild since.
   const Rec<GuildUser> sender = message.GuildUser();
-  const std::string name = sender ? EscapeMarkup(sender->Label) : "";
+  const PlayerText name = sender ? sender->Label : PlayerText();
   if (message.StampId.value_or(0) == 0) return Format(MESSAGE_FORMAT, name, OneLine(message.Text));
   const Rec<Stamp> stamp = Stamp::Find(message.StampId);
   return stamp ? Format(MESSAGE_FORMAT, name, stamp->Label) : "";

@@ -11,7 +11,7 @@ class SetUserLabel : public Component {
   COMPONENT(SetUserLabel, Component);
 
   void Update() override {
-    if (User::Find(SettingManager::Instance()->UserId())) Get<Label>()->SetTypedText(User::Me()->Label);
+    if (User::Find(SettingManager::Instance()->UserId())) Get<Label>()->SetText(User::Me()->Label);
   }
 };
 DEFINE_COMPONENT(SetUserLabel);

@@ -17,10 +17,10 @@ struct UserDeck : Record<UserDeck> {
   using SkillGroups = OrderedMap<Rec<Skill>, RecList<UserCardSkill>>;
   using HeartGroups = OrderedMap<Rec<Heart>, RecList<UserBeastHeart>>;
 
-  std::string DisplayName;
+  PlayerText DisplayName;
   OptionalId UserId;
   int No = 0;  // from 0; requests name the deck by it
-  std::string Name;
+  PlayerText Name;
   bool Used = false;
 
   One<struct User> User;

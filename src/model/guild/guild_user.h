@@ -7,7 +7,7 @@ namespace olvane {
 
 // A member of a guild. Days have three battle slots, numbered from 1.
 struct GuildUser : Record<GuildUser> {
-  std::string Label;
+  PlayerText Label;
   int Level = 0;
   DateTime Joinday;
   std::int64_t LeaderCardId = 0;

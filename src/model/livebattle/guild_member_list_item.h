@@ -27,7 +27,7 @@ struct GuildMemberListItem : Record<GuildMemberListItem> {
 
   std::int64_t GuildUserId = 0;
   std::int64_t LeaderCardId = 0;
-  std::string Label;
+  PlayerText Label;
   DateTime AccessAt;
   int Ap = 0;
   int MaxAp = 0;

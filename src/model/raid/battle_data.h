@@ -23,7 +23,7 @@ struct BattleLogData : Record<BattleLogData> {
 
   std::int64_t UserRaidBossBattleId = 0;
   std::int64_t UserId = 0;
-  std::string UserLabel;
+  PlayerText UserLabel;
   std::int64_t LeaderCardId = 0;
   int RaidBattleSkillId = 0;  // an ATTACK_KIND
   int UseRp = 0;
@@ -39,7 +39,7 @@ struct BattleLogData : Record<BattleLogData> {
 // One participant of a battle.
 struct MemberData : Record<MemberData> {
   std::int64_t UserId = 0;
-  std::string UserLabel;
+  PlayerText UserLabel;
   int UserLevel = 0;
   std::int64_t LeaderCardId = 0;
   int AtkDfnSum = 0;
@@ -71,7 +71,7 @@ struct RescueDataInMe : Record<RescueDataInMe> {
 // A battle that asks for help.
 struct RescueData : Record<RescueData, UserRaidBossBattle> {
   std::int64_t OwnerLeaderCardId = 0;
-  std::string OwnerLabel;
+  PlayerText OwnerLabel;
   bool HasGuildUser = false;
   bool HasFollowerUser = false;
   Rec<RescueDataInMe> Me;
@@ -81,7 +81,7 @@ struct RescueData : Record<RescueData, UserRaidBossBattle> {
 // A battle of the list of defeated bosses.
 struct DefeatedData : Record<DefeatedData, UserRaidBossBattle> {
   std::int64_t OwnerLeaderCardId = 0;
-  std::string OwnerLabel;
+  PlayerText OwnerLabel;
   bool HasGuildUser = false;
   DateTime DefeatedAt;
 };

@@ -52,7 +52,7 @@ bool UserScout::IsSpecial() const { return SpecialUsedAt && Times::Now() < Speci
 
 bool UserScout::SpecialUserMyself() const { return SpecialUserId && SpecialUserId == olvane::User::Me()->Id; }
 
-std::optional<std::string> UserScout::SpecialUserName() const {
+std::optional<PlayerText> UserScout::SpecialUserName() const {
   if (!SpecialUserId) return std::nullopt;
   const auto member = GuildUser::First([&](const GuildUser& each) { return each.UserId == SpecialUserId; });
   if (!member) return std::nullopt;

@@ -47,7 +47,7 @@ struct UserScout : Record<UserScout> {
   std::optional<DateTime> SpecialEndAt() const;
   bool IsSpecial() const;
   bool SpecialUserMyself() const;
-  std::optional<std::string> SpecialUserName() const;
+  std::optional<PlayerText> SpecialUserName() const;
 
   // A fixed reward is still ahead.
   bool isOnceReward(const Rec<ScoutEvent>& event) const;

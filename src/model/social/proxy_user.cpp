@@ -6,7 +6,7 @@ namespace olvane {
 
 RECORD(ProxyUser);
 
-Rec<ProxyUser> ProxyUser::Of(std::int64_t userId, const std::string& label) {
+Rec<ProxyUser> ProxyUser::Of(std::int64_t userId, const PlayerText& label) {
   return Make([&](ProxyUser& user) {
     user.Id = userId;
     user.Label = label;

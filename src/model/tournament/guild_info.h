@@ -8,7 +8,7 @@ namespace olvane::TournamentBattle {
 // A member of a guild in the bracket.
 struct GuildMember : Record<GuildMember> {
   std::int64_t GuildUserId = 0;
-  std::string Label;
+  PlayerText Label;
   int Ap = 0;
   int MaxAp = 0;
   std::int64_t TotalAtkDfn = 0;
@@ -25,7 +25,7 @@ struct GuildInfo : Record<GuildInfo> {
   std::string DecimalRatingForDisplay;
   std::string EventRanks;
   std::string TotalBattleP;
-  std::string LeaderLabel;
+  PlayerText LeaderLabel;
   std::int64_t LeaderCardId = 0;
   RecList<GuildMember> GuildMembers;
 

@@ -11,11 +11,11 @@ struct User : Record<User> {
   NESTED_ENUM(DECK_OPEN_TYPE, Close = 0, GuildOnly = 1, Free = 2);
 
   DateTime Birthday;  // when the account began
-  std::string Caption;
-  std::string SearchedCaption;
+  PlayerText Caption;
+  PlayerText SearchedCaption;
   int PresentsCount = 0;
   std::string InviteCode;
-  std::string Label;
+  PlayerText Label;
   int FavsCount = 0;
   int GuildUserScoutsCount = 0;
   std::optional<DateTime> BattleStartAt;

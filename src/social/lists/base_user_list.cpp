@@ -37,7 +37,7 @@ void BaseUserListPage::OnGetUsers() {
 void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
   if (!shown) return;
   user = shown;
-  userNameLabel->SetTypedText(user->Label);
+  userNameLabel->SetText(user->Label);
   if (levelLabel) levelLabel->SetText("Lv." + std::to_string(user->Level));
   if (user->LoginAt) {
     playDateCountLabel->SetText(Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()));

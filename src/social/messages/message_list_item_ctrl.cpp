@@ -36,7 +36,7 @@ void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
   onDelete = std::move(callback);
 
   const Rec<User> sender = message->FromUser();
-  nameLabel->SetTypedText(sender ? sender->Label : "");
+  nameLabel->SetText(sender ? sender->Label : PlayerText());
   timeLabel->SetText(Extentions::ToShortGameTimeString(message->AtTime, message->IsTodayMessage()));
   messageLabel->SetText(message->Text);
   if (isFav && message->Text.Typed() == DELETE_MESSAGES) messageLabel->SetColor(DELETED_TEXT);

@@ -185,9 +185,9 @@ void ProfilePage::DispShowLeader() {
 
 void ProfilePage::DispUserText() {
   if (_isOwnView) {
-    UserCommentEditInput->SetValue(_showUser->Caption);
+    UserCommentEditInput->SetValue(_showUser->Caption.Typed());
   } else {
-    UserCommentLabel->SetTypedText(_showUser->Caption);
+    UserCommentLabel->SetText(_showUser->Caption);
     const Vec2 size = UserCommentPanel->Size();
     UserCommentPanel->SetSize(
         {size.x, size.y + KsCommon::CalcAddTextHeight(UserCommentLabel, UserCommentLabel->Text(), 1)});
@@ -294,7 +294,7 @@ void ProfilePage::DispHeader() {
   const Rec<GuildPosition> position = member ? member->GuildPosition() : nullptr;
   if (position && position->PositionId == 1) show("badge_master");
   if (position && position->PositionId == 2) show("badge_sub_master");
-  UserNameLabel->SetTypedText(_showUser->Label);
+  UserNameLabel->SetText(_showUser->Label);
   UserLevelLabel->SetText(std::to_string(_showUser->Level));
   UserStatusLabel->SetText(std::to_string(_showUser->AtkDfnSum));
   const std::string rate = Format("{0}%", member ? member->CurrentAttendRate() : 0);

@@ -160,13 +160,13 @@ void ProfilePage::OnInviteGuildButton() {
   if (!InviteGuildButton->Interactable()) return;
   const auto invite = Bind(this, [this] {
     MyGuildsApi::Scout(_showUser->Id, Bind(this, [this] {
-                         KsDialogManager::ShowDialog(Format(INVITED, EscapeMarkup(_showUser->Label)));
+                         KsDialogManager::ShowDialog(Format(INVITED, _showUser->Label));
                          if (!Alive()) return;
                          DispButtons();
                          DisableInviteGuildButton();
                        }));
   });
-  KsDialogManager::ShowDialog(Format(CONFIRM_INVITE, EscapeMarkup(_showUser->Label)), invite, [] {});
+  KsDialogManager::ShowDialog(Format(CONFIRM_INVITE, _showUser->Label), invite, [] {});
 }
 
 void ProfilePage::OnBlockUser() {

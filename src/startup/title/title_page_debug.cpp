@@ -145,7 +145,8 @@ Routine TitlePage::selectUserIdAndStartImpl() {
   const Data answer = co_await Post("init/test_users");
   if (ApiCommon::HasError(answer)) co_return;
   const RecList<User> users = answer["users"].AsList<User>();
-  Picker::show(Seq::Select(users, [](const Rec<User>& user) { return user->Label; }),
+  // The picker shows its texts as they stand.
+  Picker::show(Seq::Select(users, [](const Rec<User>& user) { return user->Label.Typed(); }),
                Bind(this, [this, users](std::int64_t index) { StartAs(users.at(index)->Id); }));
 }
 

@@ -32,7 +32,7 @@ DEFINE_COMPONENT(TutorialResultPage, ACTIONS(OnUserRegister));
 
 Routine TutorialResultPage::Init(Params param) {
   const Rec<User> me = User::Me();
-  PlayerLabel->SetTypedText(me->Label);
+  PlayerLabel->SetText(me->Label);
   if (const Rec<UserCard> orb = User::TutorialUrOrb()) {
     co_await ImageDownloadManager::LoadTexture(orb->Card(), CARD_PING_TYPE::Face512, PlayerCardTexture);
   }

@@ -114,11 +114,11 @@ TEST_F(ScoutDisplays, TheGaugesFollowTheFeverAndThePowerUpAndHideWhenTheyEnd) {
   EXPECT_FLOAT_EQ(item->FindById("gaugeValue")->Get<Sprite>()->FillAmount(), 0) << "no length, no share";
 
   const Ref<SceneObject> power = root->FindById("powerRoot");
-  header->OnUpdateScoutPowGauge(TimeSpan::FromSeconds(60), TimeSpan::FromSeconds(600), "ゆうしゃ");
+  header->OnUpdateScoutPowGauge(TimeSpan::FromSeconds(60), TimeSpan::FromSeconds(600), PlayerText("ゆうしゃ"));
   EXPECT_TRUE(power->FindDeep("usedMemberSceneObject")->ActiveSelf());
-  header->OnUpdateScoutPowGauge(TimeSpan::FromSeconds(59), TimeSpan::FromSeconds(600), "");
+  header->OnUpdateScoutPowGauge(TimeSpan::FromSeconds(59), TimeSpan::FromSeconds(600), PlayerText());
   EXPECT_FALSE(power->FindDeep("usedMemberSceneObject")->ActiveSelf()) << "no name, no line of who started it";
-  header->OnUpdateScoutPowGauge(TimeSpan::Zero(), TimeSpan::FromSeconds(600), "");
+  header->OnUpdateScoutPowGauge(TimeSpan::Zero(), TimeSpan::FromSeconds(600), PlayerText());
   EXPECT_FALSE(power->ActiveSelf());
 }
 

@@ -44,7 +44,7 @@ TEST_F(Account, ANewPlayerRegistersAndAfterARestartGetsOnlyWhatChanged) {
   for (const std::string& table : reloads.Keys()) {
     EXPECT_THAT(table, testing::AnyOf("moods", "users", "guilds", "user_slimes"));
   }
-  EXPECT_EQ(User::Me()->Label, "アルト");
+  EXPECT_EQ(User::Me()->Label.Typed(), "アルト");
   EXPECT_EQ(Mood::Find(99)->Label, "新しい");
   EXPECT_EQ(Grade::Models().Count(), grades);
 }

@@ -98,10 +98,10 @@ TEST_F(SocialTest, BlockLimitsGoByTheCalendarDay) {
   EXPECT_TRUE(User::Me()->IsBlocksLimit());
   EXPECT_FALSE(User::Me()->IsBlocksLimitToday());
 
-  const Rec<User> other = ProxyUser::Of(9, "九");
+  const Rec<User> other = ProxyUser::Of(9, PlayerText("九"));
   EXPECT_FALSE(other->IsBlockedByMe());
   EXPECT_TRUE(other->IsBlockedTarget(User::Me()));
-  EXPECT_TRUE(ProxyUser::Of(7, "七")->IsBlockedByMe());
+  EXPECT_TRUE(ProxyUser::Of(7, PlayerText("七"))->IsBlockedByMe());
 }
 
 TEST_F(SocialTest, AProfileCarriesItsMessagesAndMeetsThePlayersFollows) {
@@ -110,7 +110,7 @@ TEST_F(SocialTest, AProfileCarriesItsMessagesAndMeetsThePlayersFollows) {
       {"id": 2, "at": "2024-06-05 00:00:00", "from_user": {"label": "三"}}, {"id": 1, "at": "2024-05-05 00:10:00"}]})")
                         .As<OtherUser>();
   EXPECT_TRUE(user->UserFav()->Silent);
-  EXPECT_EQ(user->UserMessagesFromFriend.at(0)->FromUser()->Label, "三");
+  EXPECT_EQ(user->UserMessagesFromFriend.at(0)->FromUser()->Label.Typed(), "三");
   EXPECT_THAT(Seq::Select(user->UserMessagesFromFriend, &UserMessage::IsTodayMessage), ElementsAre(true, false));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "base/sequences.h"
 #include "engine/animation/animator.h"
@@ -115,7 +116,7 @@ Routine RaidBattleComboCrtl::playEffectImpl() {
 // A balloon.
 
 void RaidEventBattleBalloonCtrl::Init(const Raid::BattleLogData& log, bool isRight) {
-  nameLabel->SetTypedText(log.UserLabel + "が");
+  nameLabel->SetText(Format("{0}が", log.UserLabel));
   damage->SetText(std::to_string(log.Damage));
   const bool isFull = log.RaidBattleSkillId == static_cast<int>(Raid::BattleLogData::ATTACK_KIND::FULL);
   attack->SetActive(!isFull);
@@ -183,7 +184,7 @@ void RaidEventBattleMvpItem::UpdateUI(const Raid::MemberData& member, int rank) 
   frame->SetActive(!isMe);
   frameMe->SetActive(isMe);
   frameRankIn->SetActive(isMe && rank > 0);
-  nameLabel->SetTypedText(member.UserLabel);
+  nameLabel->SetText(member.UserLabel);
   damagePoint->SetText(std::to_string(member.GivenDamage));
   rankSprite->SetSprite(std::string(RANK_NAME) + (rank < 1 ? std::string(RANK_NAME_OUT) : std::to_string(rank)));
   LoadLeaderFace(member.LeaderCardId, icon);

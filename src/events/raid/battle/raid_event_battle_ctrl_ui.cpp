@@ -202,7 +202,7 @@ void RaidEventBattleCtrl::updateItemFeverUI(const Rec<GuildRaid>& guild, DateTim
   if (const Rec<Guild> joined = User::Me()->JoinedGuild(); joined && guild->FeverUsedUserId) {
     const Rec<GuildUser> user = Seq::FirstOrNull(
         joined->GuildUsers(), [&](const Rec<GuildUser>& member) { return member->UserId == *guild->FeverUsedUserId; });
-    if (user) userLine = Format("[FF8000]{0}が使用！[-]\n", EscapeMarkup(user->Label));
+    if (user) userLine = Format("[FF8000]{0}が使用！[-]\n", user->Label);
   }
   const Rec<RaidEventFeverBonus> rates = RaidEventFeverBonus::GetItemFever();
   itemFerverUI->SetInfo(Format("{0}・ダメージ[FFFF00]{1}倍[-]\n・クリティカル率[FFFF00]{2}倍[-]", userLine,

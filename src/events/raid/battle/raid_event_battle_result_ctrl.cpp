@@ -152,7 +152,7 @@ void RaidBattleResultSupportUserItemCtrl::Init(const Ref<SceneObject>& block, co
                                                const Raid::BattleData& battleData, int rank) {
   blockBG = block;
   supportUserId = supportUserData.UserId;
-  mvpUserName->SetTypedText(supportUserData.UserLabel);
+  mvpUserName->SetText(supportUserData.UserLabel);
   mvpUserLevel->SetText(std::to_string(supportUserData.UserLevel));
   mvpUserDamage->SetText(std::to_string(supportUserData.GivenDamage));
   mvpUserSumAttackPower->SetText(std::to_string(supportUserData.AtkDfnSum));

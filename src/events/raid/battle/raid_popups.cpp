@@ -358,7 +358,7 @@ void RaidEventSupportRequestListItem::Init(const Rec<Raid::RescueData>& request,
   onClickError = std::move(onError);
   battleDisp(*request);
   LoadFace(request->OwnerLeaderCardId, userLeaderOrbTexture);
-  userNameLabel->SetTypedText(request->OwnerLabel + "からの救援依頼");
+  userNameLabel->SetText(Format("{0}からの救援依頼", request->OwnerLabel));
   const bool hasIcon = request->HasGuildUser || request->HasFollowerUser;
   supportTypeTexture->Object()->SetActive(hasIcon);
   if (hasIcon) supportTypeTexture->SetSprite(request->HasGuildUser ? "raid_icon_guild" : "raid_icon_friend");
@@ -426,7 +426,7 @@ void RaidEventSupportCompletionListItem::Init(const Rec<Raid::DefeatedData>& def
   bossLevelNumLabel->SetText(std::to_string(defeated->Level));
   bossNameLabel->SetText(boss ? boss->Label : "");
   LoadFace(defeated->OwnerLeaderCardId, userLeaderOrbTexture);
-  userNameLabel->SetTypedText(defeated->OwnerLabel + "からの救援依頼");
+  userNameLabel->SetText(Format("{0}からの救援依頼", defeated->OwnerLabel));
   supportNumLabel->SetText(std::to_string(defeated->AttendCount) + "人参戦");
   comboNumLabel->SetText(std::to_string(defeated->Combo));
   magnificationRescuePoint->SetText(RescueFactor(*defeated));
@@ -452,7 +452,7 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
   contributionPointLabel->SetText("獲得貢献P " + std::to_string(me ? me->Point : 0));
   if (const auto found = param.GetValueOrDefault<Rec<Raid::DefeatedData>>(Raid::DataName::RESCUE_USER)) {
     LoadFace(found->OwnerLeaderCardId, helpUserLeaderOrbTexture);
-    helpUserNameLabel->SetTypedText("発見者：" + found->OwnerLabel);
+    helpUserNameLabel->SetText(Concat("発見者：", found->OwnerLabel));
     helpSupportNumLabel->SetText(std::to_string(found->AttendCount) + "人参戦");
     helpComboNumLabel->SetText(std::to_string(found->Combo));
     helpSupportTypeTexture->Object()->SetActive(found->HasGuildUser);
@@ -467,7 +467,7 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
   mvpMember = members.empty() ? me : members.front();
   if (mvpMember) {
     LoadFace(mvpMember->LeaderCardId, userLeaderOrbTexture);
-    userNameLabel->SetTypedText(mvpMember->UserLabel);
+    userNameLabel->SetText(mvpMember->UserLabel);
     userLevelLabel->SetText("Lv." + std::to_string(mvpMember->UserLevel));
     const bool isMe = mvpMember->UserId == MyId();
     mvpMeRoot->SetActive(isMe);
