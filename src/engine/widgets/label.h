@@ -35,7 +35,6 @@ class Label : public Widget {
   // Shows a text that a player typed as it stands, whether or not this label reads mark-up: nothing in it can colour
   // or hide the rest.
   void SetText(const PlayerText& value);
-  void SetTypedText(std::string_view value) { SetText(PlayerText(std::string(value))); }
   // Copies the text into the room of the last one: with `ReserveText`, a label whose text changes in play allocates
   // nothing for it.
   void AssignText(std::string_view value);
@@ -52,7 +51,7 @@ class Label : public Widget {
   void Show(const PlayerText& value);
   // As the player reads it: without the mark-up.
   std::string PlainText() const;
-  // Turn it off for what players have typed.
+  // Off for a label that shows no colours of ours. What a player typed shows as typed either way (`SetText`).
   bool UsesMarkup() const { return markup; }
   void SetUsesMarkup(bool value) { Change(markup, value); }
 
