@@ -49,7 +49,7 @@ class FullBattle : public TimedJourney {
                                                                   {"text", text},
                                                                   {"stamp_id", 0},
                                                                   {"created_at", server.World().Now()}}}}});
-    player.WaitFor([&] { return !state->Messages.empty() && state->Messages.back()->Text == text; }).Wait(0.5f);
+    player.WaitFor([&] { return !state->Messages.empty() && state->Messages.back()->Text.Typed() == text; }).Wait(0.5f);
   }
 
   // The heaviest 3D action: five enemies hit one after another.
