@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "framework/ks_hardware_manager.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "platform/pixel_release.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/frames.h"
 #include "tests/support/story_steps.h"
@@ -93,9 +94,11 @@ class DrawnGame : public BenchJourney {
   // Long enough for the field to fill with slimes.
   void Linger() { player.Wait(60); }
 
-  // Plays on until the game has next handed its freed memory back on its own, so that every sample finds the
-  // program in the same state: at rest, with nothing freed still waiting for the trim.
+  // Plays on until the window has let go of the pixels it last copied and the game has next handed its freed memory
+  // back on its own, so that every sample finds the program in the same state: at rest, with nothing freed still
+  // waiting for the trim.
   void RestUntilTrimmed() {
+    player.Wait(static_cast<float>(PixelRelease::FRAMES_TO_KEEP_COPIED + 1) * TEST_FRAME_SECONDS);
     const std::int64_t every = KsHardwareManager::Instance()->FramesBetweenTrims();
     if (every <= 0) return;
     const std::int64_t trimmedAt = (Clock::FrameCount() / every + 1) * every;
@@ -103,11 +106,14 @@ class DrawnGame : public BenchJourney {
   }
 
  private:
+  // As a window on a graphics card: it reads an image's pixels when it copies them there, and lets them go as the
+  // window does.
   void RunFrame() override {
     JourneyTest::RunFrame();
     for (const DrawBatch& batch : Renderer::Get().Draw(window.Size()).batches) {
-      if (batch.image) batch.image->DrawPixels(batch.level);
+      if (batch.image && release.NeedsCopy(batch)) batch.image->DrawPixels(batch.level);
     }
+    release.EndFrame();
   }
 
   // One unit from the lineup's first gacha, its sword drawn and its card turned as a player would: two page changes,
@@ -140,6 +146,8 @@ class DrawnGame : public BenchJourney {
     player.Back();
     WaitForPage(page).Wait(1);
   }
+
+  PixelRelease release;
 };
 
 double ProcessMilliseconds() {

@@ -13,6 +13,7 @@
 #include "platform/display_probe.h"
 #include "platform/draw_list.h"
 #include "platform/last_frame.h"
+#include "platform/pixel_release.h"
 #include "platform/rasterizer.h"
 #include "platform/window.h"
 
@@ -21,9 +22,6 @@ namespace {
 
 constexpr float MAX_SHARE_OF_DISPLAY = 0.92f;
 constexpr PixelSize MIN_SIZE{180, 320};
-// An image that has just appeared is often growing, and asks for another level in a moment.
-constexpr std::int64_t FRAMES_TO_KEEP_PIXELS = 120;
-constexpr std::int64_t FRAMES_TO_KEEP_UNSEEN = 3600;
 constexpr int MOST_DRAWING_THREADS = 4;
 
 template <auto Free>
@@ -164,12 +162,17 @@ class DesktopWindow : public Window {
       SDL_RenderClear(renderer.get());
       for (const DrawBatch& batch : list.batches) Draw(list, batch);
       SDL_RenderPresent(renderer.get());
-      FreeIdleImages();
+      // An image on the card needs no second copy in memory, and one that has long been out of sight needs neither.
+      std::erase_if(uploads, [](const auto& entry) { return entry.second.IsStale(); });
+      release.EndFrame([this](const DrawImage* image) { uploads.erase(image); });
     } else {
+      // The rasterizer reads the pixels of what it draws; those of an image long out of sight are let go.
+      for (const DrawBatch& batch : list.batches) {
+        if (batch.image) release.Drawn(batch.image);
+      }
       DrawOnProcessor(list);
-      ForgetUnseenImages(list);
+      release.EndFrame();
     }
-    ++frame;
   }
 
   std::string ClipboardText() const override { return SdlText(SDL_GetClipboardText()).get(); }
@@ -194,7 +197,6 @@ class DesktopWindow : public Window {
     std::weak_ptr<const DrawImage> image;
     std::uint64_t revision = 0;
     std::map<int, SdlTexture> levels;
-    std::int64_t uploadedIn = 0, drawnIn = 0;  // frames
 
     bool IsStale() const {
       const auto alive = image.lock();
@@ -283,23 +285,10 @@ class DesktopWindow : public Window {
   SDL_Texture* TextureOf(const DrawBatch& batch) {
     Uploaded& uploaded = uploads[batch.image.get()];
     if (uploaded.IsStale()) uploaded = {batch.image, batch.image->Revision()};
+    const bool needsCopy = release.NeedsCopy(batch);
     const auto [level, isNew] = uploaded.levels.try_emplace(batch.level);
-    if (isNew) {
-      level->second = Upload(batch.image->DrawPixels(batch.level));
-      uploaded.uploadedIn = frame;
-    }
-    uploaded.drawnIn = frame;
+    if (needsCopy || isNew) level->second = Upload(batch.image->DrawPixels(batch.level));
     return level->second.get();
-  }
-
-  // An image on the card needs no second copy in memory, and one that has long been out of sight needs neither.
-  void FreeIdleImages() {
-    std::erase_if(uploads, [this](const auto& entry) {
-      return entry.second.IsStale() || frame - entry.second.drawnIn > FRAMES_TO_KEEP_UNSEEN;
-    });
-    for (const auto& [image, uploaded] : uploads) {
-      if (frame - uploaded.uploadedIn == FRAMES_TO_KEEP_PIXELS) image->ForgetPixels();
-    }
   }
 
   void DrawOnProcessor(const DrawList& list) {
@@ -334,19 +323,6 @@ class DesktopWindow : public Window {
     SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
   }
 
-  // The rasterizer reads the pixels of what it draws; those of an image long out of sight are let go.
-  void ForgetUnseenImages(const DrawList& list) {
-    for (const DrawBatch& batch : list.batches) {
-      if (batch.image) seen[batch.image.get()] = {batch.image, frame};
-    }
-    std::erase_if(seen, [this](const auto& entry) {
-      const auto& [image, drawnIn] = entry.second;
-      const auto alive = image.lock();
-      if (alive && frame - drawnIn > FRAMES_TO_KEEP_UNSEEN) alive->ForgetPixels();
-      return !alive || frame - drawnIn > FRAMES_TO_KEEP_UNSEEN;
-    });
-  }
-
   SdlTexture Upload(const Bitmap& pixels) const {
     if (pixels.Empty()) return nullptr;
     SdlTexture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -368,8 +344,7 @@ class DesktopWindow : public Window {
   std::optional<BandRasterizer> rasterizer;
   Bitmap frameBuffer;
   const SDL_Surface* drawnOn = nullptr;
-  std::map<const DrawImage*, std::pair<std::weak_ptr<const DrawImage>, std::int64_t>> seen;
-  std::int64_t frame = 0;
+  PixelRelease release;
   bool minimized = false;
   LastFrame shown;
 };
