@@ -47,8 +47,13 @@ class WorkerPool : public httplib::TaskQueue {
       return;
     }
     waiting.push_back(std::move(task));
-    lock.unlock();
-    changed.notify_one();
+    // The worker that went idle last takes it, so that the work of a moment stays with the few workers it needs, and
+    // so does the memory that the allocator keeps aside for each thread that has freed some. Woken in turn, all the
+    // workers would come to hold such memory.
+    if (!idle.empty()) {
+      idle.back()->notify_one();
+      idle.pop_back();
+    }
   }
 
   // Serves what is waiting, then ends the workers.
@@ -56,17 +61,23 @@ class WorkerPool : public httplib::TaskQueue {
     {
       const std::scoped_lock lock(mutex);
       isShuttingDown = true;
+      for (std::condition_variable* worker : idle) worker->notify_one();
+      idle.clear();
     }
-    changed.notify_all();
     for (std::thread& worker : workers) worker.join();
     workers.clear();
   }
 
  private:
   void Work() {
+    std::condition_variable wake;
     for (;;) {
       std::unique_lock lock(mutex);
-      changed.wait(lock, [this] { return isShuttingDown || !waiting.empty(); });
+      while (!isShuttingDown && waiting.empty()) {
+        idle.push_back(&wake);
+        wake.wait(lock);
+        std::erase(idle, &wake);  // when woken otherwise than by a task
+      }
       if (waiting.empty()) return;
       std::function<void()> task = std::move(waiting.front());
       waiting.pop_front();
@@ -76,8 +87,8 @@ class WorkerPool : public httplib::TaskQueue {
   }
 
   std::mutex mutex;
-  std::condition_variable changed;
   std::deque<std::function<void()>> waiting;
+  std::vector<std::condition_variable*> idle;  // the one that went idle last at the back
   std::vector<std::thread> workers;
   bool isShuttingDown = false;
 };

@@ -1,11 +1,14 @@
 // What the server does with requests that none of the game's own clients would send.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "server/codec.h"
@@ -139,6 +142,35 @@ TEST_F(OutsideRequestsTest, AFloodOfConnectionsTakesNoMoreThreadsThanThePoolHas)
   EXPECT_LE(ThreadCount(), std::max(before, HttpListener::kWorkers + 8));
   for (const int socket : idle) close(socket);
   EXPECT_EQ(client.Get("web/refused").status, 200);
+}
+
+// Each worker thread that has served keeps memory of its own aside, so requests one at a time go to one of them.
+TEST(HttpListenerTest, RequestsOneAtATimeAreServedByTheWorkerThatWentIdleLast) {
+  std::mutex mutex;
+  std::set<std::thread::id> workers;
+  HttpListener listener(
+      0,
+      [&](const Call&, Peer) {
+        const std::scoped_lock lock(mutex);
+        workers.insert(std::this_thread::get_id());
+        return Reply{.body = "served"};
+      },
+      [](const std::string& problem) { ADD_FAILURE() << problem; });
+  const std::string request =
+      fmt::format("GET /web/x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nConnection: close\r\n\r\n", listener.Port());
+  constexpr int kRequests = 3 * HttpListener::kWorkers;
+  for (int i = 0; i < kRequests; ++i) {
+    const int socket = ConnectTo(listener.Port());
+    ASSERT_EQ(::send(socket, request.data(), request.size(), 0), std::ssize(request));
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+    close(socket);
+    ASSERT_THAT(answer, HasSubstr("served"));
+    // The worker goes idle again once it has closed its side.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LE(std::ssize(workers), 4) << "of " << HttpListener::kWorkers;
 }
 
 TEST_F(OutsideRequestsTest, APortThatStopsTakingConnectionsIsAProblem) {
