@@ -99,7 +99,8 @@ server::Call TestServer::Last(std::string_view path) const {
 
 void TestServer::ClearLog() {
   const std::scoped_lock lock(mutex);
-  log.clear();
+  // Also the room it grew to, which a long journey would otherwise keep to the end.
+  log = {};
 }
 
 server::Fault& TestServer::Next(std::string_view path) {
