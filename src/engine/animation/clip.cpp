@@ -231,9 +231,11 @@ class ClipReader {
 
 ClipPtr ReadCached(const TemplateNode::Pointer& node, std::size_t nesting) {
   auto& read = library->read;
-  if (read.size() > 2 * library->readAtLastSweep) {
+  // The clips of gone nodes are let go after a few pages' worth of new reads, whatever the number that lives.
+  constexpr std::size_t READS_BETWEEN_SWEEPS = 256;
+  if (read.size() > library->readAtLastSweep + READS_BETWEEN_SWEEPS) {
     std::erase_if(read, [](const auto& entry) { return entry.second.node.expired(); });
-    library->readAtLastSweep = std::max<std::size_t>(read.size(), 64);
+    library->readAtLastSweep = read.size();
   }
   Library::Read& entry = read[node.get()];
   // Another node may have come where a gone one was.
