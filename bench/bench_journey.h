@@ -82,6 +82,7 @@ struct FrameCosts {
 class BenchJourney : FreshRun, public JourneyTest {
  public:
   explicit BenchJourney(const std::string& scenario = "") : JourneyTest(scenario) {}
+  explicit BenchJourney(const TestServer::Options& server) : JourneyTest(server) {}
 
  private:
   void TestBody() override {}

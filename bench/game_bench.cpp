@@ -22,7 +22,7 @@ namespace {
 
 constexpr double MEGABYTE = 1 << 20;
 
-// These two count the local server as well, which runs in this process.
+// What this process holds: the client's alone when its server runs apart.
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
@@ -81,14 +81,6 @@ class DrawnGame : public BenchJourney {
       Visit("ホーム", "Page/HomeQuestPage");
     }
     server.ClearLog();
-  }
-
-  // Jewels for every draw, and a guild battle that lasts through all the rounds.
-  void PrepareTheWorld() {
-    constexpr std::int64_t JEWEL = 31, BATTLE = 11, HOURS = 3;
-    server["user_items"].AtBy({{"user_id", 1}, {"item_id", JEWEL}})["amount"] = 100000;
-    server::Row& battle = server["guild_battles"].At(BATTLE);
-    battle["end_at"] = battle["end_at"].Int() + HOURS * 3600;
   }
 
   // Long enough for the field to fill with slimes.
@@ -176,9 +168,9 @@ void StartToHome(benchmark::State& state) {
 void MemoryOverPageChanges(benchmark::State& state) {
   constexpr int FEW = 100, MANY = 1000;
   malloc_trim(0);  // What earlier benchmarks have freed is not the game's.
-  // A world with a guild battle and a dragon hunt going on.
-  DrawnGame game("guild_battle_running,dragon_battle");
-  game.PrepareTheWorld();
+  // A world with a guild battle that lasts through all the rounds, a dragon hunt and jewels for every draw, simulated
+  // in a process of its own: what the server keeps of the world it plays is not the game's.
+  DrawnGame game(TestServer::Options{.scenario = "long_journey", .isApart = true});
   for (auto _ : state) {
     game.StartGame();
     game.Linger();

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "base/per_run.h"
 #include "platform/paths.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/server_process.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ extern "C" const char* __asan_default_options() {
 }
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> served = olvane::ServeApartIfAsked(argc, argv)) return *served;
   setenv("TZ", "Asia/Tokyo", 1);
   tzset();
   testing::InitGoogleMock(&argc, argv);

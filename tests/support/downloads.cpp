@@ -36,9 +36,7 @@ void LinkBundle(const std::string& name, int version) {
 }  // namespace
 
 void InstallDownloads(TestServer& server) {
-  for (server::Row& row : server["bundle_assets"].All()) {
-    LinkBundle(row["file_name"].Text(), row["version_android"].Int());
-  }
+  for (const auto& [file, version] : server.Bundles()) LinkBundle(file, version);
   for (const AtlasManager::AtlasVersion& atlas : AtlasManager::AtlasVersions()) {
     fs::create_directories(AtlasManager::LocalDirectoryPath(atlas));
     Link(Paths::Baked() / "atlases" / (std::string(atlas.AtlasName) + ".png"), AtlasManager::LocalFilePath(atlas));

@@ -23,7 +23,9 @@ using namespace std::chrono_literals;
 
 constexpr char BLANK_PAGE[] = "<Page component='BasePage'/>";
 
-JourneyTest::JourneyTest(const std::string& scenario) : clock(TestClock::Start()), server({.scenario = scenario}) {}
+JourneyTest::JourneyTest(const std::string& scenario) : JourneyTest(TestServer::Options{.scenario = scenario}) {}
+
+JourneyTest::JourneyTest(const TestServer::Options& options) : clock(TestClock::Start()), server(options) {}
 
 JourneyTest::~JourneyTest() = default;
 

@@ -21,6 +21,7 @@ class App;
 class JourneyTest : public testing::Test, protected Playable {
  protected:
   explicit JourneyTest(const std::string& scenario = "");
+  explicit JourneyTest(const TestServer::Options& options);
   ~JourneyTest() override;
 
   // Taps start on the title and waits until the home page takes taps, or shows a popup or a story.

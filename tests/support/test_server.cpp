@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "server/local_server.h"
+#include "tests/support/server_process.h"
 
 namespace olvane {
 namespace {
@@ -18,60 +20,88 @@ bool PathMatches(std::string_view pattern, std::string_view path) {
 
 TestServer::TestServer() : TestServer(Options()) {}
 
-TestServer::TestServer(const Options& options)
-    : local(std::make_unique<server::LocalServer>(server::LocalServer::Options{
-          .stateFile = options.stateFile,
-          .scenario = options.scenario,
-          .now = options.now,
-          .seed = options.seed,
-          .onCall = [this](const server::Call& call) { return Receive(call); },
-          .onProblem =
-              [this](const std::string& problem) {
-                const std::scoped_lock lock(mutex);
-                problems.push_back(problem);
-              },
-      })) {}
+TestServer::TestServer(const Options& options) {
+  if (options.isApart) {
+    if (!options.stateFile.empty()) throw std::invalid_argument("a server apart keeps no state file");
+    apart = std::make_unique<ServerProcess>(
+        ServerProcess::Options{.scenario = options.scenario, .now = options.now, .seed = options.seed});
+    return;
+  }
+  local = std::make_unique<server::LocalServer>(server::LocalServer::Options{
+      .stateFile = options.stateFile,
+      .scenario = options.scenario,
+      .now = options.now,
+      .seed = options.seed,
+      .onCall = [this](const server::Call& call) { return Receive(call); },
+      .onProblem =
+          [this](const std::string& problem) {
+            const std::scoped_lock lock(mutex);
+            problems.push_back(problem);
+          },
+  });
+}
 
 TestServer::~TestServer() {
+  try {
+    if (apart) std::ranges::move(apart->TakeProblems(), std::back_inserter(problems));
+  } catch (const std::exception& error) {
+    problems.emplace_back(error.what());
+  }
   local.reset();
+  apart.reset();
   for (const std::string& problem : problems) ADD_FAILURE() << "server: " << problem;
 }
 
-std::string TestServer::Url() const { return local->Url(); }
-std::string TestServer::ClientSettings() { return local->ClientSettings(); }
-void TestServer::SetSetting(std::string_view key, std::string_view value) { local->Settings().Set(key, value); }
-void TestServer::SetNow(double unixSeconds) { local->SetNow(unixSeconds); }
-int TestServer::Holding() { return local->Holding(); }
-void TestServer::GoOffline() { local->GoOffline(); }
-void TestServer::GoOnline() { local->GoOnline(); }
-server::World& TestServer::World() { return local->World(); }
+server::LocalServer& TestServer::Local() const {
+  if (!local) throw std::logic_error("the server runs apart, reached by its address and its clock only");
+  return *local;
+}
+
+std::string TestServer::Url() const { return apart ? apart->Url() : local->Url(); }
+std::string TestServer::ClientSettings() { return apart ? apart->ClientSettings() : local->ClientSettings(); }
+void TestServer::SetSetting(std::string_view key, std::string_view value) { Local().Settings().Set(key, value); }
+void TestServer::SetNow(double unixSeconds) { apart ? apart->SetNow(unixSeconds) : local->SetNow(unixSeconds); }
+int TestServer::Holding() { return apart ? apart->Holding() : local->Holding(); }
+void TestServer::GoOffline() { Local().GoOffline(); }
+void TestServer::GoOnline() { Local().GoOnline(); }
+server::World& TestServer::World() { return Local().World(); }
+
+std::vector<std::pair<std::string, std::int64_t>> TestServer::Bundles() {
+  if (apart) return apart->Bundles();
+  std::vector<std::pair<std::string, std::int64_t>> bundles;
+  for (const server::Row& row : World()["bundle_assets"].All()) {
+    bundles.emplace_back(row["file_name"].Text(), row["version_android"].Int());
+  }
+  return bundles;
+}
 server::Row& TestServer::Me() { return World()["users"].At(World()["scenario"].First()["start_user_id"]); }
 
 void TestServer::Publish(std::string channel, server::Row message, bool isStamped) {
-  local->Publish(std::move(channel), std::move(message), isStamped);
+  Local().Publish(std::move(channel), std::move(message), isStamped);
 }
 
 void TestServer::DropNextPush(std::string channel) {
-  local->PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Drop});
+  Local().PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Drop});
 }
 
 void TestServer::RepeatNextPush(std::string channel) {
-  local->PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Repeat});
+  Local().PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Repeat});
 }
 
 void TestServer::DelayNextPush(std::string channel, double seconds) {
-  local->PlanPush(std::move(channel),
-                  {.kind = server::PushFault::Kind::Delay, .seconds = static_cast<server::Time>(seconds)});
+  Local().PlanPush(std::move(channel),
+                   {.kind = server::PushFault::Kind::Delay, .seconds = static_cast<server::Time>(seconds)});
 }
 
 void TestServer::SwapNextPushes(std::string channel) {
-  local->PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Reorder});
+  Local().PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Reorder});
 }
 
-void TestServer::PauseActors(bool isPaused) { local->PauseActors(isPaused); }
-void TestServer::StepActors() { local->StepActors(); }
+void TestServer::PauseActors(bool isPaused) { Local().PauseActors(isPaused); }
+void TestServer::StepActors() { Local().StepActors(); }
 
 std::vector<server::Call> TestServer::Calls(std::string_view path) const {
+  Local();
   const std::scoped_lock lock(mutex);
   std::vector<server::Call> calls;
   for (const server::Call& call : log) {
@@ -87,6 +117,7 @@ std::vector<std::string> TestServer::Paths(std::string_view path) const {
 }
 
 int TestServer::Count(std::string_view path) const {
+  Local();
   const std::scoped_lock lock(mutex);
   return static_cast<int>(std::ranges::count_if(log, [&](const auto& call) { return PathMatches(path, call.path); }));
 }
@@ -104,11 +135,13 @@ void TestServer::ClearLog() {
 }
 
 server::Fault& TestServer::Next(std::string_view path) {
+  Local();
   const std::scoped_lock lock(mutex);
   return faults.emplace_back(PlannedFault{.path = std::string(path)}).fault;
 }
 
 server::Fault& TestServer::Always(std::string_view path) {
+  Local();
   const std::scoped_lock lock(mutex);
   return faults.emplace_back(PlannedFault{.path = std::string(path), .repeats = true}).fault;
 }
@@ -119,6 +152,7 @@ void TestServer::ClearFaults() {
 }
 
 std::vector<std::string> TestServer::TakeProblems() {
+  if (apart) return apart->TakeProblems();
   const std::scoped_lock lock(mutex);
   return std::exchange(problems, {});
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "server/call.h"
@@ -14,6 +15,8 @@
 #include "server/world.h"
 
 namespace olvane {
+
+class ServerProcess;
 
 namespace server {
 class LocalServer;
@@ -31,6 +34,9 @@ class TestServer {
     double now = START;
     std::uint64_t seed = 1;
     std::filesystem::path stateFile;
+    // In a process of its own, so that a measure of this one counts the client alone. Such a server is reached by its
+    // address and its clock only: it keeps no log, and its world, its faults and its pushes are out of reach.
+    bool isApart = false;
   };
 
   TestServer();
@@ -41,6 +47,8 @@ class TestServer {
   // "key,value" lines that point a client at this server, as the scenario's ready-made player.
   std::string ClientSettings();
   void SetSetting(std::string_view key, std::string_view value);
+  // Each bundle it serves, by its file name and version.
+  std::vector<std::pair<std::string, std::int64_t>> Bundles();
 
   void SetNow(double unixSeconds);
   // Requests that wait for a push or for the clock. While the client has more than these in flight, the server is
@@ -89,12 +97,14 @@ class TestServer {
   };
 
   std::optional<server::Fault> Receive(const server::Call& call);
+  server::LocalServer& Local() const;
 
   mutable std::mutex mutex;
   std::vector<server::Call> log;
   std::list<PlannedFault> faults;
   std::vector<std::string> problems;
   std::unique_ptr<server::LocalServer> local;
+  std::unique_ptr<ServerProcess> apart;
 };
 
 }  // namespace olvane
