@@ -63,21 +63,31 @@ TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
     if (!is_regular_file(scenario.path() / "stands_on")) continue;
     ++overlays;
     const std::string name = scenario.path().filename().string();
-    std::string under = ReadFile(scenario.path() / "stands_on");
-    under.erase(under.find_last_not_of(" \n") + 1);
-    ASSERT_TRUE(is_directory(folder / "scenarios" / under)) << name << " stands on " << under;
+    const std::string standsOn = ReadFile(scenario.path() / "stands_on");
+    std::vector<std::string> unders;
+    for (std::string_view line : Split(standsOn, '\n')) {
+      if (!Trim(line).empty()) unders.emplace_back(Trim(line));
+    }
+    ASSERT_FALSE(unders.empty()) << name;
+    std::string all;
+    for (const std::string& under : unders) {
+      ASSERT_TRUE(is_directory(folder / "scenarios" / under)) << name << " stands on " << under;
+      all += under + ",";
+    }
     World one(folder, name, NOW, 1);
-    World both(folder, under + "," + name, NOW, 1);
+    World both(folder, all + name, NOW, 1);
     ASSERT_EQ(one.TableNames(), both.TableNames()) << name;
     for (const std::string& table : both.TableNames())
       EXPECT_EQ(Value(one[table].All()), Value(both[table].All())) << name << ": " << table;
-    // What the world under it adds is there.
-    for (const auto& file : std::filesystem::directory_iterator(folder / "scenarios" / under)) {
-      if (file.path().extension() == ".txt")
-        EXPECT_TRUE(one.Has(file.path().stem().string())) << name << " lacks " << file.path().stem();
+    // What the worlds under it add is there.
+    for (const std::string& under : unders) {
+      for (const auto& file : std::filesystem::directory_iterator(folder / "scenarios" / under)) {
+        if (file.path().extension() == ".txt")
+          EXPECT_TRUE(one.Has(file.path().stem().string())) << name << " lacks " << file.path().stem();
+      }
     }
   }
-  EXPECT_EQ(overlays, 7);
+  EXPECT_EQ(overlays, 8);
 }
 
 // What one page of a guild says must not contradict what another says.
