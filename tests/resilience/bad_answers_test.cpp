@@ -53,7 +53,7 @@ const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused, Mishap::TimeOut,  Mish
 const std::vector<Mishap> PAGE_MISHAPS{Mishap::Dropped, Mishap::TimeOut,   Mishap::Status500, Mishap::CutBody,
                                        Mishap::Slow,    Mishap::EmptyPage, Mishap::Garbled};
 
-bool IsPage(std::string_view path) { return path.starts_with("web/"); }
+bool IsPage(std::string_view path) { return path.starts_with("web/") || path.ends_with(".html"); }
 
 // Those after which a page has not loaded.
 bool LeavesNoPage(Mishap mishap) {
@@ -374,6 +374,8 @@ const Errand ERRANDS[] = {
     {.paths = {"guild_battles/recover_ap_daily"},
      .steps = [](Player& p) { EnterBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
      .scenario = "guild_battle_running"},
+    // A battle called off opens the page that says so.
+    {.paths = {"nocontest.html"}, .steps = [](Player& p) { p.Tap("battleButton"); }, .scenario = "guild_battle_cancelled"},
     {.paths = {"guild_battles/init"}, .steps = EnterKingBattle, .scenario = "king_vuvevu", .label = "king"},
     {.paths = {"guild_battles/action_king"},
      .steps = [](Player& p) { EnterKingBattle(p), p.Tap("攻撃").Tap("紅蓮斬").Wait(1); },
@@ -1530,8 +1532,8 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, BadAnswersJourney, testing::ValuesIn(Cases()), [](const auto& info) {
   const std::string label = info.param.errand->label;
-  return Replace(Replace(info.param.path, "/", "_"), "-", "_") + (label.empty() ? "" : "_" + label) + "_" +
-         EnumName(info.param.mishap);
+  return Replace(Replace(Replace(info.param.path, "/", "_"), "-", "_"), ".", "_") + (label.empty() ? "" : "_" + label) +
+         "_" + EnumName(info.param.mishap);
 });
 
 using StallJourney = ResilienceTest;
