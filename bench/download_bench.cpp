@@ -14,7 +14,7 @@ namespace {
 
 constexpr double MEGABYTE = 1 << 20;
 
-// The server runs in this process too, so this counts its memory as well.
+// What this process holds: the client's alone, as its server runs apart.
 double ResidentMegabytes() {
   double allPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
@@ -23,7 +23,8 @@ double ResidentMegabytes() {
 
 class FirstStart : public BenchJourney {
  public:
-  FirstStart() { startsDownloaded = false; }
+  // The server in a process of its own, so that neither its memory nor its clock's work counts as the client's.
+  FirstStart() : BenchJourney(TestServer::Options{.isApart = true}) { startsDownloaded = false; }
 
   // Taps start, and times every frame from the first file to the last.
   void Download(benchmark::State& state) {
