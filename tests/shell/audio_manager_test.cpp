@@ -113,6 +113,37 @@ TEST_F(SoundJourney, TheMusicHeardLastStaysDecoded) {
   EXPECT_NE(play(BGM::HomeNormal), home);
 }
 
+// A fade towards music that needs no loading, or cannot be loaded, still ends at the stored volume.
+TEST_F(SoundJourney, AFadeEndsAtTheStoredVolumeWhereverItLeads) {
+  player.Wait(1);
+  AudioManager::saveBGMVolume(0.5f);
+  const struct {
+    const char* playing;
+    const char* towards;
+    bool heard;
+  } cases[] = {{BGM::HomeNormal, BGM::HomeNormal, true},
+               {BGM::HomeNormal, BGM::Title, true},
+               {BGM::Title, BGM::Title, true},
+               {BGM::HomeNormal, BGM::None, false},
+               {BGM::HomeNormal, "bgm_missing", true}};
+  for (const auto& each : cases) {
+    AudioManager::PlayBGM(BGM::None);
+    AudioManager::PlayBGM(each.playing);
+    player.WaitFor([] { return Music()->IsPlaying(); }).Wait(0.1f);
+    AudioManager::PlayBgmWithFade(each.towards, 0.05f);
+    player.WaitFor([] { return Music()->Volume() < 0.1f; }).Wait(0.5f);
+    EXPECT_EQ(Music()->Volume(), 0.5f) << each.playing << " to " << each.towards;
+    EXPECT_EQ(AudioManager::getBGMVolume(), 0.5f) << each.playing << " to " << each.towards;
+    EXPECT_EQ(Music()->IsPlaying(), each.heard) << each.playing << " to " << each.towards;
+  }
+  // A second fade takes over from the first instead of running beside it.
+  AudioManager::PlayBgmWithFade(BGM::GachaTop, 0.01f);
+  player.Wait(0.1f);
+  AudioManager::PlayBgmWithFade(BGM::GachaTop, 0.01f);
+  player.WaitFor([] { return AudioManager::CurrenBGMName() == BGM::GachaTop; }, 5);
+  player.WaitFor([] { return Music()->Volume() == 0.5f; }, 3);
+}
+
 // Music and effects are also named by the templates of bundles.
 TEST_F(SoundJourney, ANameThatLeavesTheSoundFoldersIsNeverPlayed) {
   player.Wait(1);

@@ -84,6 +84,8 @@ Routine AudioManager::LoadAndPlayBGM(std::string fileName) {
   if (!clip) clip = co_await LoadClip(BGM_PATH, fileName);
   if (!clip) {
     Debug::Log("Cannot load " + MusicPath(fileName));
+    // The piece that was playing goes on, and is heard again after a fade towards the missing one.
+    CancelFade();
     co_return;
   }
   KeepRecentMusic(fileName, clip);
@@ -120,6 +122,8 @@ Routine AudioManager::LoopWithIntro() {
 Routine AudioManager::PlayBgmWithFade(const std::string& fileName, float downSpeed) {
   const Ref<AudioManager> self = InstanceOrNull();
   if (!self) return {};
+  // Two fades at once would lower the music twice as fast, and the first to end would restore it under the second.
+  if (self->fadeCoroutine) self->fadeCoroutine->Stop();
   return self->fadeCoroutine.emplace(self->FadeAndPlay(fileName, downSpeed));
 }
 
@@ -129,6 +133,9 @@ Routine AudioManager::FadeAndPlay(std::string fileName, float downSpeed) {
     if (BGMVolume <= 0) break;
   }
   PlayBGM(fileName);
+  // Music that needs no loading (the piece already playing, the title, silence) is in place now, and a piece that
+  // loads brings the volume back when it is in.
+  if (!bgmLoading.IsRunning()) EndFade();
 }
 
 Routine AudioManager::Fade(std::function<void()> callback) {
@@ -147,8 +154,12 @@ Routine AudioManager::FadeOut(std::function<void()> callback) {
 
 void AudioManager::CancelFade() {
   const Ref<AudioManager> self = InstanceOrNull();
-  if (!self || !self->fadeCoroutine) return;
-  std::exchange(self->fadeCoroutine, std::nullopt)->Stop();
+  if (self) self->EndFade();
+}
+
+void AudioManager::EndFade() {
+  if (!fadeCoroutine) return;
+  std::exchange(fadeCoroutine, std::nullopt)->Stop();
   ResetBGMVolume();
 }
 

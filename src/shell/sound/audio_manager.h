@@ -123,6 +123,8 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
   void KeepRecentMusic(const std::string& name, ClipPointer clip);
   Routine LoopWithIntro();
   Routine FadeAndPlay(std::string fileName, float downSpeed);
+  // Stops a fade-and-play, if any, and brings the music back to its stored volume.
+  void EndFade();
   Routine FadeOut(std::function<void()> callback);
   void SetBGMVolume(float volume);
   void SetSEVolume(float volume);
