@@ -170,6 +170,36 @@ TEST_F(EvolutionJourney, FailedChecksSendNothing) {
   for (const std::string& path : server.Paths()) EXPECT_FALSE(path.starts_with("cards/")) << path;
 }
 
+// The gold checked before the confirmation is the price on the feed's panel, steps of the feed's own limit breaks
+// included, which is what the server takes.
+TEST_F(EvolutionJourney, ALimitBreakNeedsThePriceOnItsFeedsPanel) {
+  OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1);
+  const std::int64_t feedId = UserCard::Find(1)->LimitbreakFeeds().at(0)->Id;
+  server["user_cards"].At(feedId)["limitbreak_step"] = 1;
+  server["user_beasts"].At(7)["limitbreak_step"] = 2;
+  server["user_beasts"].Erase(8);
+  for (const int short_ : {1, 0}) {
+    player.Restart();
+    OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1);
+    const Rec<UserCard> base = UserCard::Find(1);
+    const Rec<UserCard> feed = UserCard::Find(feedId);
+    const int steps = std::min(base->LimitbreakRemainCount(), feed->EvolStep + feed->LimitbreakStep);
+    ASSERT_GT(steps, std::min(base->LimitbreakRemainCount(), feed->EvolStep));
+    const int price = steps * base->LimitBreakPenny();
+    server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = price - short_;
+    player.Restart();
+    OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1).ScrollTo(std::to_string(price)).Tap("限界突破する");
+    player.Sees(short_ ? "所持ギルが足りません。" : "限界突破させますか？");
+  }
+  constexpr int DRAGON_PRICE = 3 * 750000;
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = DRAGON_PRICE - 1;
+  player.Restart();
+  WalkToTab("tabBeastLimitBreak", "ドラゴン育成").Tap("ドラゴン選択");
+  PickInGrid("Page/GridLimitBreakBeastBasePage", {1});
+  player.ScrollTo(std::to_string(DRAGON_PRICE)).Tap("限界突破する").Sees("所持ギルが足りません。").Tap("閉じる");
+  for (const std::string& path : server.Paths()) EXPECT_FALSE(path.ends_with("/limitbreak")) << path;
+}
+
 TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   WalkToTab("inheritGroupTab").Sees("スキル継承するオーブを選択してください。").Shot("growth/inherit_empty");
   player.Tap("オーブ選択");

@@ -9,6 +9,7 @@
 #include "shell/popups/popup_manager.h"
 #include "units/growth/limit_break_confirm_popup.h"
 #include "units/growth/limit_break_no_unit_popup.h"
+#include "units/growth/line_feed_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -54,7 +55,7 @@ void BaseLimitBreakTabCtrl::OnClickSelectBase() {
 void BaseLimitBreakTabCtrl::OnClickLimitBreak(Rec<IUserUnit> feed) {
   const Subject& subject = GetSubject();
   if (!Check(bool(baseUserUnit), subject.noBaseText)) return;
-  if (!CheckPenny(StepsToAfford(*feed) * baseUserUnit->LimitBreakPenny())) return;
+  if (!CheckPenny(Price(*feed))) return;
   if (!Check(!IsInAnyDeck(feed), subject.feedInDeckText)) return;
   PopupManager::CreatePopup(subject.confirmPopup,
                             ConfirmParam(Bind(this, &BaseLimitBreakTabCtrl::OnDecide, feed), feed->LimitbreakStep > 0));
@@ -87,9 +88,7 @@ LimitBreakTabCtrl::Feeds LimitBreakTabCtrl::FeedCandidates() const {
   return ListOf<IUserUnit>(BaseUserCard()->LimitbreakFeeds());
 }
 
-int LimitBreakTabCtrl::StepsToAfford(const IUserUnit& feed) const {
-  return std::min(baseUserUnit->LimitbreakRemainCount(), feed.EvolStep);
-}
+int LimitBreakTabCtrl::Price(const IUserUnit& feed) const { return OrbLimitBreakPrice(feed, *baseUserUnit); }
 
 void LimitBreakTabCtrl::OnClickLimitBreakeBulk() {
   const auto isSpare = [](const auto& feed) { return !feed->IsLocked() && feed->Unit()->Id == feed->EvolOrigin(); };
@@ -128,6 +127,8 @@ const BaseLimitBreakTabCtrl::Subject& BeastLimitbreakTabCtrl::GetSubject() const
 RecList<IUserUnit> BeastLimitbreakTabCtrl::BaseCandidates() const {
   return ListOf<IUserUnit>(UserBeast::LimitbreakableUserBeasts());
 }
+
+int BeastLimitbreakTabCtrl::Price(const IUserUnit& feed) const { return DragonLimitBreakPrice(feed, *baseUserUnit); }
 
 BeastLimitbreakTabCtrl::Feeds BeastLimitbreakTabCtrl::FeedCandidates() const {
   return ListOf<IUserUnit>(BaseUserBeast()->LimitbreakFeeds());

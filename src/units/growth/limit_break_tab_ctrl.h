@@ -31,8 +31,8 @@ class BaseLimitBreakTabCtrl : public LineFeedTabCtrl {
   virtual const Subject& GetSubject() const = 0;
   virtual RecList<IUserUnit> BaseCandidates() const = 0;
   virtual Feeds FeedCandidates() const = 0;
-  // The steps whose gold must be there before the player is asked. The server checks the whole price.
-  virtual int StepsToAfford(const IUserUnit& feed) const = 0;
+  // The price that the feed's panel shows, which the player must hold before being asked.
+  virtual int Price(const IUserUnit& feed) const = 0;
   virtual void LimitBreak(const Rec<IUserUnit>& feed) = 0;
 
   void OnClickFeed(Rec<IUserUnit> feed) override { OnClickLimitBreak(feed); }
@@ -51,7 +51,7 @@ class LimitBreakTabCtrl : public BaseLimitBreakTabCtrl {
   const Subject& GetSubject() const override;
   RecList<IUserUnit> BaseCandidates() const override;
   Feeds FeedCandidates() const override;
-  int StepsToAfford(const IUserUnit& feed) const override;
+  int Price(const IUserUnit& feed) const override;
   void LimitBreak(const Rec<IUserUnit>& feed) override { LimitBreakBulk({feed}); }
   void LimitBreakBulk(Feeds feeds);
 };
@@ -67,7 +67,7 @@ class BeastLimitbreakTabCtrl : public BaseLimitBreakTabCtrl {
   const Subject& GetSubject() const override;
   RecList<IUserUnit> BaseCandidates() const override;
   Feeds FeedCandidates() const override;
-  int StepsToAfford(const IUserUnit&) const override { return 1; }
+  int Price(const IUserUnit& feed) const override;
   void LimitBreak(const Rec<IUserUnit>& feed) override;
 };
 

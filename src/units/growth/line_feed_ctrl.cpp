@@ -30,11 +30,11 @@ void LineFeedCtrl::Init(const Rec<IUserUnit>& feed, const Rec<IUserUnit>& base, 
 
 int EvolFeedCtrl::Price(const IUserUnit&, const IUserUnit& base) const { return base.EvolPenny; }
 
-int LimitBreakFeedCardsCtrl::Price(const IUserUnit& feed, const IUserUnit& base) const {
+int OrbLimitBreakPrice(const IUserUnit& feed, const IUserUnit& base) {
   return std::min(base.LimitbreakRemainCount(), feed.EvolStep + feed.LimitbreakStep) * base.LimitBreakPenny();
 }
 
-int LimitBreakFeedBeastCtrl::Price(const IUserUnit& feed, const IUserUnit& base) const {
+int DragonLimitBreakPrice(const IUserUnit& feed, const IUserUnit& base) {
   return std::min(base.LimitbreakRemainCount(), feed.LimitbreakStep + 1) * base.LimitBreakPenny();
 }
 

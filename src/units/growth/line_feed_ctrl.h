@@ -4,6 +4,11 @@
 
 namespace olvane {
 
+// What a limit break with this feed costs: the price that its panel shows, which the tab checks and the server takes.
+// An orb gives a step for each of its forms and each of its own steps; a dragon one step more than it has.
+int OrbLimitBreakPrice(const IUserUnit& feed, const IUserUnit& base);
+int DragonLimitBreakPrice(const IUserUnit& feed, const IUserUnit& base);
+
 // The panel of a feed from the base's own evolution line, with its price and the button that uses it.
 class LineFeedCtrl : public BaseCardItemCtrl {
   COMPONENT(LineFeedCtrl, BaseCardItemCtrl);
@@ -27,18 +32,16 @@ class EvolFeedCtrl : public LineFeedCtrl {
   int Price(const IUserUnit& feed, const IUserUnit& base) const override;
 };
 
-// An orb gives a step for each of its forms and each of its own steps.
 class LimitBreakFeedCardsCtrl : public LineFeedCtrl {
   COMPONENT(LimitBreakFeedCardsCtrl, LineFeedCtrl);
 
-  int Price(const IUserUnit& feed, const IUserUnit& base) const override;
+  int Price(const IUserUnit& feed, const IUserUnit& base) const override { return OrbLimitBreakPrice(feed, base); }
 };
 
-// A dragon gives one step more than it has.
 class LimitBreakFeedBeastCtrl : public LineFeedCtrl {
   COMPONENT(LimitBreakFeedBeastCtrl, LineFeedCtrl);
 
-  int Price(const IUserUnit& feed, const IUserUnit& base) const override;
+  int Price(const IUserUnit& feed, const IUserUnit& base) const override { return DragonLimitBreakPrice(feed, base); }
 };
 
 }  // namespace olvane
