@@ -1,0 +1,92 @@
+#include "tests/support/bad_answer_rows.h"
+
+#include "engine/widgets/label.h"
+#include "model/account/bot_util.h"
+
+namespace olvane {
+namespace {
+
+// A raid boss of the player's own that the player has attacked once, so its battle button leads into the battle.
+void ArrangeMyRaidBattle(TestServer& server) {
+  server["user_raid_boss_battles"].Insert({{"user_id", 1},
+                                           {"raid_boss_id", 1},
+                                           {"hp", 3000},
+                                           {"max_hp", 3000},
+                                           {"level", 1},
+                                           {"combo", 1},
+                                           {"rescue_type", 0},
+                                           {"defeated", false},
+                                           {"attend_count", 1},
+                                           {"_secret", "raid-battle-mine"}});
+  server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 2},
+                                        {"user_id", 1},
+                                        {"given_damage", 900},
+                                        {"combo_count", 1},
+                                        {"default_attack_count", 1},
+                                        {"_player", true}});
+}
+
+BAD_ANSWER_ROWS {
+  return {
+      {.paths = {"raid_event/summon"},
+       .steps = [](Player& p) { p.Tap("raid_summon_button"); },
+       .arrange =
+           [](TestServer& server) { server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}}); },
+       .scenario = "raid"},
+      {.paths = {"raid_event/rescue_list", "raid_event/entry", "sub/raidbattleone", "raid_event/attack"},
+       .steps =
+           [](Player& p) {
+             p.Tap("raid_support_button").Tap("ギルド救援").Sees("raid_attack_guild").Wait(3).Tap("raid_attack_guild");
+           },
+       .scenario = "raid"},
+      {.paths = {"raid_event/rescue_request", "raid_event/use_fever_item"},
+       .steps =
+           [](Player& p) {
+             p.Tap("raid_battle_button").Sees("raid_help").Wait(3).Tap("raid_help").Tap("救援を送る").Wait(1);
+             p.Tap("閉じる").Tap("raid_horn").Tap("使う");
+           },
+       .arrange = ArrangeMyRaidBattle,
+       .scenario = "raid"},
+      {.paths = {"raid_event/defeated_list", "raid_event/result"},
+       .steps = [](Player& p) { p.Tap("raid_support_button").Tap("救援完了").Tap("ガロンからの救援依頼"); },
+       .arrange =
+           [](TestServer& server) {
+             server["user_raid_boss_battles"].Insert({{"user_id", 3},
+                                                      {"raid_boss_id", 3},
+                                                      {"hp", 0},
+                                                      {"max_hp", 4000},
+                                                      {"level", 2},
+                                                      {"combo", 3},
+                                                      {"rescue_type", 1},
+                                                      {"defeated", true},
+                                                      {"attend_count", 2},
+                                                      {"mvp_user_id", 3},
+                                                      {"_secret", "raid-fallen"}});
+             server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 2},
+                                                   {"user_id", 1},
+                                                   {"given_damage", 900},
+                                                   {"point", 90},
+                                                   {"default_attack_count", 1}});
+           },
+       .scenario = "raid"},
+      {.paths = {"bot/judged"},
+       .steps =
+           [](Player& p) {
+             BotUtil::SetApplyBotRuleID(7);
+             p.Tap("raid_battle_button").Wait(3);
+           },
+       .arrange = ArrangeMyRaidBattle,
+       .scenario = "raid",
+       .thenDoes =
+           [](Player& p) {
+             if (WaitTillIdle(p).CanTap("inputLabel")) {
+               p.Type("inputLabel", p.Find("questionLabel")->Get<Label>()->Text()).Tap("決定");
+             }
+           },
+       .toTitle = {{"bot/judged", FAILURES}}},
+      {.paths = {"web/raid_event/index"}, .steps = [](Player& p) { p.Tap("eventInfoButton"); }, .scenario = "raid"},
+  };
+}
+
+}  // namespace
+}  // namespace olvane

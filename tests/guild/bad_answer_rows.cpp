@@ -1,0 +1,107 @@
+#include "tests/support/bad_answer_rows.h"
+
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+namespace {
+
+BAD_ANSWER_ROWS {
+  return {
+      {{"guilds/search_guilds"}, [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); }},
+      {{"guilds/scouted", "guilds/deny_scout"},
+       [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定"); }},
+      {{"guilds/search_users", "my_guilds/scout"},
+       [](Player& p) {
+         p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す");
+         p.Tap(Target("scoutButton").In("23UserSearchItem_0001")).Tap(Target("scoutButton").In("userRoot"));
+       }},
+      {{"guilds/search_rookies"},
+       [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す"); }},
+      {.paths = {"my/register_search", "my/hide_search"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("メンバー登録する").Tap("登録する").Tap("閉じる");
+             p.ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
+           },
+       .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; }},
+      {{"my_guilds/register_guild", "my_guilds/hide_guild"},
+       [](Player& p) {
+         p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("メンバーを募集する").Tap("登録する");
+         p.Tap("閉じる").ScrollTo("取り消し").Tap("取り消し").Tap("決定");
+       }},
+      {{"guilds/show", "my_guilds/guild_messages", "my_guilds/message"},
+       [](Player& p) {
+         p.Tap("buttonGuild").Tap("トーク").Wait(1).Type("messageInput", "よろしく").Tap("送信");
+         p.Wait(1).Tap("stampButton").Tap(Target("00001").In("stampGroupGrid")).Tap(Target("00000").In("stampGrid"));
+         p.Tap(Target("00000").In("stampGrid"));
+       }},
+      {{"my_guilds/update_approval_accept", "guilds/update_label"},
+       [](Player& p) {
+         p.Tap("buttonGuild").ScrollTo("承認設定").Tap("承認設定").Tap("決定").Wait(1).Tap("閉じる");
+         p.ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", "星の旅団").Tap("決定");
+       }},
+      {{"my_guilds/requests", "guilds/join", "guilds/refuse_request"},
+       [](Player& p) {
+         p.Tap("buttonGuild").Sees("ギルドランク");
+         OpenLink("requests_page");
+         p.Tap(Target("拒否").In("request_001")).Tap("決定").Wait(1).Tap("閉じる");
+         p.Tap(Target("承認").In("request_000")).Tap("決定");
+       }},
+      {{"init/sync", "my_guilds/attach_position", "my_guilds/detach_position"},
+       [](Player& p) {
+         p.Tap("buttonGuild").ScrollTo("役職").Tap("役職").Tap("未任命の役職");
+         p.Tap(Target("任命").In("21_position_001"))
+             .Tap(Target("任命").In("user_001"))
+             .Tap("決定")
+             .Wait(1)
+             .Tap("閉じる");
+         p.Tap(Target("解任").In("21_position_001")).Tap("決定");
+       }},
+      {{"my_guilds/expel", "my_guilds/pass_leader", "my_guilds/standup"},
+       [](Player& p) {
+         p.Tap("buttonGuild").Tap("メンバー").Tap(Target("除名").In("member_id_008")).Tap("決定").Wait(1).Tap("閉じる");
+         p.Tap("ギルド情報").ScrollTo("マスター引き継ぎ").Tap("マスター引き継ぎ");
+         p.Tap(Target("引き継ぐ").In("member_item000")).Tap(Target("引き継ぐ").In("rowRoot")).Wait(1).Tap("閉じる");
+         p.ScrollTo("独立する").Tap("独立する").Tap("設立する").Type("nameInput", "星の旅団");
+         p.Tap(Target("設立する").In("Window"));
+       }},
+      {.paths = {"guilds/recommended_guild", "my_guilds/update_approval", "init/setting_for_tutorial_finish2"},
+       .steps =
+           [](Player& p) {
+             p.Sees("buttonGuild");
+             PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
+             p.Tap("ギルドを作る").Tap("はじめる");
+           },
+       .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
+       // This player leads a guild of others, which the tutorial's recommended guilds cannot take in: after the mishap
+       // the player makes the guild again.
+       .thenDoes =
+           [](Player& p) {
+             WaitTillIdle(p);
+             if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
+             if (PageManager::IsCurrentPage("Page/TutorialGuildPage") && p.CanTap("ギルドを作る")) {
+               p.Tap("ギルドを作る").Tap("はじめる");
+             }
+           }},
+      {{"my_guilds/update_guild_trophy"},
+       [](Player& p) { p.Tap("buttonGuild").Tap("ギルド勲章").Tap(Target("選択").In("decoration_001")); }},
+      {.paths = {"guilds/join_for_tutorial"},
+       .steps =
+           [](Player& p) {
+             p.Sees("buttonGuild");
+             PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
+             p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
+           },
+       .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; },
+       .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
+       .toTitle = {{"guilds/join_for_tutorial", FAILURES}}},
+      {{"web/guilds/rating_info"}, [](Player& p) { p.Tap("buttonGuild").ScrollTo("Rtとは").Tap("Rtとは"); }},
+      {{"web/guilds/rating_rewards"},
+       [](Player& p) { p.Tap("buttonGuild").ScrollTo("Rtとは").Tap(Target("報酬").In("bgSprite")); }},
+      {{"web/shops/guild"},
+       [](Player& p) { p.Tap("buttonGuild").ScrollTo("ショップ").Tap(Target("ショップ").Nth(0)); }},
+  };
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,130 @@
+#include "tests/support/bad_answer_rows.h"
+
+#include "shell/pages/page_manager.h"
+
+namespace olvane {
+namespace {
+
+// A guild battle event of the given table, in its second day of four.
+void RunAnEvent(TestServer& server, const char* table) {
+  constexpr double DAY_START = TestServer::START - 10 * 3600;
+  server[table].Insert({{"id", 1},
+                        {"open_at", DAY_START - 2 * 86400},
+                        {"start_at", DAY_START - 86400},
+                        {"end_at", DAY_START + 3 * 86400},
+                        {"close_at", DAY_START + 4 * 86400},
+                        {"label", "ギルドバトルイベント"}});
+}
+
+void EnterBattle(Player& p) {
+  PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+  p.Sees("暁の旅団").Wait(1);
+}
+
+// Into the battle against the king, by the header's shortcut.
+void EnterKingBattle(Player& p) { p.Tap("battleButtonInBattle").Sees("英雄").Wait(1); }
+
+BAD_ANSWER_ROWS {
+  return {
+      {.paths = {"guild_battles/init", "sub/dev-guild-1"}, .steps = EnterBattle, .scenario = "guild_battle_running"},
+      {.paths = {"guild_battles/action"},
+       .steps = [](Player& p) { EnterBattle(p), p.Tap("攻撃").Tap("紅蓮斬"); },
+       .scenario = "guild_battle_running"},
+      {.paths = {"guild_battles/action"},
+       .steps = [](Player& p) { EnterBattle(p), p.Tap("ドラブレ").Tap("発動する").Wait(6); },
+       .scenario = "guild_battle_running",
+       .label = "dragon_break"},
+      {.paths = {"guild_battles/recover_ap_daily"},
+       .steps = [](Player& p) { EnterBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
+       .scenario = "guild_battle_running"},
+      // A battle called off opens the page that says so.
+      {.paths = {"nocontest.html"},
+       .steps = [](Player& p) { p.Tap("battleButton"); },
+       .scenario = "guild_battle_cancelled"},
+      {.paths = {"guild_battles/init"}, .steps = EnterKingBattle, .scenario = "king_vuvevu", .label = "king"},
+      {.paths = {"guild_battles/action_king"},
+       .steps = [](Player& p) { EnterKingBattle(p), p.Tap("攻撃").Tap("紅蓮斬").Wait(1); },
+       .scenario = "king_vuvevu"},
+      {.paths = {"guild_battles/action_king"},
+       .steps = [](Player& p) { EnterKingBattle(p), p.Tap("魔法").Tap("アイスランス").Wait(1); },
+       .scenario = "king_atlas",
+       .label = "atlas"},
+      {.paths = {"guild_battles/ally"},
+       .steps = [](Player& p) { EnterKingBattle(p), p.Tap("味方").Wait(1); },
+       .scenario = "king_vuvevu"},
+      {.paths = {"guild_battles/recover_ap_daily"},
+       .steps = [](Player& p) { EnterKingBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
+       .arrange = [](TestServer& server) { server.Me()["ap"] = 10; },
+       .scenario = "king_vuvevu",
+       .label = "king"},
+      {.paths = {"guild_battles/users", "guild_battles/cheer", "guild_battles/notify"},
+       .steps =
+           [](Player& p) {
+             EnterBattle(p), p.Tap("味方").Tap("エール").Wait(1);
+             p.Tap("battleJoinNotificationButtonSprite").Tap("送る");
+           },
+       .scenario = "guild_battle_running"},
+      {{"guild_battles/match", "my_guilds/histories", "my_guilds/register_daily_want_back"},
+       [](Player& p) {
+         p.Tap("battleButton").Tap("scheduleTommorowTabCollider");
+         p.Tap(Target("hopeBackButtons").In("scheduleTommorowTable").Nth(1));
+       }},
+      {{"my_guilds/register_want_back"},
+       [](Player& p) { p.Tap("battleButton").Tap("後衛希望設定").Tap("hopeBackToggle1").Wait(1); }},
+      {{"guild_battles/filtered_logs"},
+       [](Player& p) {
+         p.Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_001"));
+         p.Tap("戦況履歴").Tap("絞り込み").Tap("決定").Wait(1);
+       }},
+      {{"web/lessons/battle_rule2"}, [](Player& p) { p.Tap("battleButton").Tap("バトルの応用"); }},
+      {{"web/lessons/battle_rule1"}, [](Player& p) { p.Tap("battleButton").Tap("バトルの基本"); }},
+      {.paths = {"web/guild_battle_event_king/index"},
+       .steps = [](Player& p) { p.Tap("_GuildBattleKingInfoButton"); },
+       .arrange =
+           [](TestServer& server) {
+             constexpr double DAY_START = TestServer::START - 10 * 3600;
+             server["guild_battle_event_kings"].Insert({{"id", 1},
+                                                        {"open_at", DAY_START - 2 * 86400},
+                                                        {"start_at", DAY_START - 86400},
+                                                        {"end_at", DAY_START + 3 * 86400},
+                                                        {"close_at", DAY_START + 4 * 86400},
+                                                        {"label", "竜王討伐戦"},
+                                                        {"limit_recover_ap", 120}});
+           }},
+      {.paths = {"web/guild_battle_event_leagues/index"},
+       .steps = [](Player& p) { p.Tap("_GuildBattleLeagueInfoButton"); },
+       .arrange =
+           [](TestServer& server) {
+             constexpr double DAY_START = TestServer::START - 10 * 3600;
+             server["guild_battle_event_leagues"].Insert({{"id", 1},
+                                                          {"label", "リーグ戦"},
+                                                          {"start_at", DAY_START - 86400},
+                                                          {"end_at", DAY_START + 3 * 86400}});
+           }},
+      {.paths = {"guild_battles/recover_ap_battle"},
+       .steps = [](Player& p) { EnterKingBattle(p), p.Tap("AP回復").Tap("AP80回復"); },
+       .arrange = [](TestServer& server) { server.Me()["ap"] = 10; },
+       .scenario = "king_vuvevu"},
+      {{"my_guilds/member_rank"}, [](Player& p) { p.Tap("battleButton").Tap(Target("参加予定").Nth(0)); }},
+      {{"web/exchanges/brave"}, [](Player& p) { OpenLink("web_brave_point_shop"); }},
+      {{"web/exchanges/proof"}, [](Player& p) { OpenLink("web_proof_battle_shop"); }},
+      {{"web/guild_battle_event_king/shop"}, [](Player& p) { OpenLink("web_event_king_shop"); }},
+      // The pages of the guild battle events, from the button that the home screen shows while one runs.
+      {.paths = {"web/guild_battle_event/index"},
+       .steps = [](Player& p) { p.Tap("_SpecialRuleBattleInfoButton"); },
+       .arrange = [](TestServer& server) { RunAnEvent(server, "guild_battle_events"); }},
+      {.paths = {"web/campaigns/special_reward_battle"},
+       .steps = [](Player& p) { p.Tap("_SpecialRewardBattleInfoButton"); },
+       .arrange = [](TestServer& server) { RunAnEvent(server, "special_reward_guild_battle_terms"); },
+       .pageFailure = ""},
+      {.paths = {"web/guild_ranking_battle/index"},
+       .steps = [](Player& p) { p.Tap("_GuildRankingBattleInfoButton"); },
+       .arrange = [](TestServer& server) { RunAnEvent(server, "guild_ranking_battles"); }},
+      {.paths = {"web/bravery_ranking/event", "web/bravery_ranking/index"},
+       .steps = [](Player& p) { p.Tap("guildBattleEventBraveryInfoButton").Tap("ランキング"); },
+       .arrange = [](TestServer& server) { RunAnEvent(server, "guild_battle_event_braveries"); }},
+  };
+}
+
+}  // namespace
+}  // namespace olvane

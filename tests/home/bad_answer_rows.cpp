@@ -1,0 +1,73 @@
+#include "tests/support/bad_answer_rows.h"
+
+#include "model/home/slime_prefs.h"
+#include "tests/support/field_journey_test.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+void EmptyTheField(TestServer& server) { server["home_settings"].First()["max_slime_count"] = 0; }
+
+// Enters the field again with one more slime of that kind, and hunts it.
+void Hunt(Player& p, int slimeId) {
+  using Field = FieldJourneyTest;
+  SlimePrefs::AddSlime(Slime::Find(slimeId), 0);
+  p.Tap("menuButton").Tap("設定").Tap("backButton").Sees("powderButton").Wait(2);
+  p.TapAt(Field::PointOf(Field::Slimes().at(0)));
+}
+
+BAD_ANSWER_ROWS {
+  return {
+      {.paths = {"home/get_items"},
+       .steps = [](Player& p) { Hunt(p, 1); },
+       .arrange =
+           [](TestServer& server) {
+             EmptyTheField(server);
+             server.Me()["exp"] = server.Me()["next_level_exp"].Int() - 1;
+           }},
+      {.paths = {"home/recover_ap"}, .steps = [](Player& p) { Hunt(p, 3); }, .arrange = EmptyTheField},
+      {.paths = {"home/use_free_powder", "home/use_powder"},
+       .steps = [](Player& p) { p.Tap("powderButton").Tap("useButton").Wait(6).Tap("powderButton").Tap("useButton"); },
+       .arrange = EmptyTheField},
+      {{"home/powerup_slime"},
+       [](Player& p) {
+         SkipMiniTutorials();
+         p.Tap("powderButton").Tap("スライム強化").Tap("powerupButton").Tap("decideButton");
+       }},
+      {{"my/remake_missions", "home/valid_season_missions", "home/accept_mission_rewards"},
+       [](Player& p) {
+         SkipMiniTutorials();
+         p.Tap("missionButton");
+       }},
+      {.paths = {"capture/appear_rare"},
+       .steps = [](Player& p) { p.Wait(1).Minimize().Wait(1).Restore().Wait(2); },
+       .scenario = "capture"},
+      {.paths = {"my/accept_treasure_box"},
+       .steps = [](Player& p) { p.Tap("countdownPresentButton").Wait(60); },
+       .arrange =
+           [](TestServer& server) {
+             server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 40;
+           }},
+      {.paths = {"bingo_missions/update", "bingo_missions/done"},
+       .steps =
+           [](Player& p) {
+             p.Tap("missionButton").Wait(10).Tap("BingoPanel5").Tap("クイズに挑戦").Wait(1.5f);
+             for (const char* answer : {"MaruButton", "次の問題へ", "BatuButton", "次の問題へ", "MaruButton"}) {
+               p.Tap(answer).Wait(0.6f);
+             }
+           },
+       .scenario = "bingo"},
+      {{"my/presents", "my/accept_present", "my/accept_presents", "my/present_logs"},
+       [](Player& p) {
+         p.Tap("menuButton").Tap("PresentButton").Tap("受け取る").Tap("一括受け取り").Tap("受け取り履歴");
+       }},
+      {{"notification_setting/set"}, [](Player& p) { p.Tap("menuButton").Tap("設定").Tap("countdownPresentSprite"); }},
+      {.paths = {"web/captures/index"},
+       .steps = [](Player& p) { p.Tap("_ShowEventInfoButton"); },
+       .scenario = "capture"},
+  };
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,51 @@
+#include "tests/support/bad_answer_rows.h"
+
+namespace olvane {
+namespace {
+
+BAD_ANSWER_ROWS {
+  return {
+      {.paths = {"my/set_adult", "purchases/verify"},
+       .steps =
+           [](Player& p) {
+             OpenLink("popup_purchase");
+             p.Tap("20歳以上").Tap(" ￥480").Tap("決定").Tap("テスト購入");
+           },
+       .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = false; }},
+      {.paths = {"init/sync"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("交換所").Tap("レアメダル交換所").Tap(Target("交換").Nth(0)).Tap("交換する");
+             p.Sees("交換しました。").Tap("menuButton");
+           },
+       .label = "after_a_web_page"},
+      {.paths = {"purchases/transactions"},
+       .steps =
+           [](Player& p) {
+             OpenLink("popup_purchase");
+             p.Tap(" ￥120").Tap("決定");
+           },
+       .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
+       .settings = "PurchaseService,Mock"},
+      // The web pages of the home menu, and those that they lead to.
+      {{"web/shops/index", "web/shops/confirm", "web/shops/buy"},
+       [](Player& p) { FromMenu(p, "ショップ").Tap(Target("購入").Nth(0)).Tap("購入する"); }},
+      {{"web/news/exchange", "web/exchanges/rare_medal"},
+       [](Player& p) { FromMenu(p, "交換所").Tap("レアメダル交換所"); }},
+      {.paths = {"web/agreements/gem"},
+       .steps = [](Player& p) { FromMenu(p, "ショップ").Tap("ジェムを購入").Tap("ジェム利用規約"); },
+       .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
+       .settings = "PurchaseService,Mock"},
+      {.paths = {"web/my/jewels"},
+       .steps =
+           [](Player& p) {
+             OpenLink("popup_purchase");
+             p.Tap("ジェム情報");
+           },
+       .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
+       .settings = "PurchaseService,Mock"},
+  };
+}
+
+}  // namespace
+}  // namespace olvane

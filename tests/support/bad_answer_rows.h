@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "base/enum.h"
+#include "tests/support/player.h"
+#include "tests/support/test_server.h"
+
+namespace olvane {
+
+NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes, Dropped, Slow, EmptyPage,
+           Garbled);
+
+// What can go wrong with an answer of the game's server, and with a web page. A page is fetched without a line in the
+// log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
+// as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled.
+inline const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused, Mishap::TimeOut,  Mishap::Status500, Mishap::CutBody,
+                                                Mishap::Errors,  Mishap::EmptyMap, Mishap::WrongTypes};
+inline const std::vector<Mishap> PAGE_MISHAPS{Mishap::Dropped, Mishap::TimeOut,   Mishap::Status500, Mishap::CutBody,
+                                              Mishap::Slow,    Mishap::EmptyPage, Mishap::Garbled};
+
+// The mishaps that end in the error handling of the screen that made the request: a transfer that fails, and an
+// answer that refuses.
+inline const std::vector<Mishap> FAILURES{Mishap::Refused, Mishap::TimeOut, Mishap::CutBody, Mishap::Errors};
+
+// Some taps from the home page, or from the title, and the requests that they make: a row of the bad-answer test.
+struct Errand {
+  std::vector<std::string> paths;
+  void (*steps)(Player&);
+  bool fromTitle = false;
+  void (*arrange)(TestServer&) = [](TestServer&) {};
+  // Changes the world once the player is home, for what must not hold while the game starts.
+  void (*atHome)(TestServer&) = [](TestServer&) {};
+  // The server's world.
+  const char* scenario = "";
+  // More "key,value" lines for the client.
+  const char* settings = "";
+  // What the player does once the mishap has struck that no way home tries, as typing what a screen asks for.
+  void (*thenDoes)(Player&) = [](Player&) {};
+  // Tells apart the cases of a path that more than one errand makes.
+  const char* label = "";
+  // What a page that has not loaded says, if anything.
+  const char* pageFailure = "通信エラーが発生しました。";
+  // The errors that the errand's screens log after a mishap, beyond the request road's own line for it.
+  std::vector<std::pair<Mishap, const char*>> logs = {};
+  // The requests, and their mishaps, after which the errand's screens send the player to the title, beyond a server
+  // that fails (500).
+  std::vector<std::pair<const char*, std::vector<Mishap>>> toTitle = {};
+};
+
+// The rows of every feature, in a fixed order.
+const std::vector<Errand>& AllErrands();
+// Enters a feature's rows; the macro below calls it.
+bool AddErrands(const char* file, std::vector<Errand> (*rows)());
+
+// An error that the errand's screens log after each of these mishaps of an answer.
+std::vector<std::pair<Mishap, const char*>> AfterEveryMishap(const char* text,
+                                                             const std::vector<Mishap>& mishaps = ANSWER_MISHAPS);
+
+// Steps that the rows of several features take.
+
+// Until no request is on its way and no page is changing.
+Player& WaitTillIdle(Player& p);
+// Until that page is the current one and its change has ended.
+Player& OnPage(Player& p, const char* page);
+// Taps the unit of that id in the grid of the page, turning its pages until it shows.
+Player& Pick(Player& p, std::int64_t unitId);
+void OpenLink(const std::string& key);
+// Opens an entry of the home menu, and waits for the page it leads to.
+Player& FromMenu(Player& p, const char* entry);
+void DropSpareDragons(TestServer& server);
+
+}  // namespace olvane
+
+// Followed by the body of a function that gives the rows of a feature, which the bad-answer test then plays. A
+// feature's test folder has one file of them; a new row goes anywhere in it.
+#define BAD_ANSWER_ROWS                                                                  \
+  std::vector<Errand> RowsOfThisFile();                                                  \
+  [[maybe_unused]] const bool areRowsRegistered = AddErrands(__FILE__, &RowsOfThisFile); \
+  std::vector<Errand> RowsOfThisFile()
