@@ -7,8 +7,13 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "base/log.h"
 #include "base/per_run.h"
+#include "base/text.h"
 #include "base/url.h"
 #include "platform/device.h"
 
@@ -60,7 +65,7 @@ class DesktopDevice final : public Device {
     return static_cast<float>(keys[SDL_SCANCODE_F10] - keys[SDL_SCANCODE_F9]);
   }
 
-  void OpenUrl(const std::string& url) override {
+  void OpenWithSystem(const std::string& url) override {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open a link: {}", SDL_GetError()));
   }
 
@@ -80,9 +85,24 @@ bool Device::OpenWebAddress(const std::string& url) {
     Log::Warning(fmt::format("Refused to open an address of scheme \"{}\" outside the game", scheme));
     return false;
   }
-  OpenUrl(url);
+  OpenWithSystem(url);
   return true;
 }
+
+bool Device::OpenMail(const std::string& to, const std::string& subject, const std::string& text) {
+  const auto isAddressCharacter = [](char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) ||
+           std::string_view("._+-@").find(letter) != std::string_view::npos;
+  };
+  if (!std::ranges::all_of(to, isAddressCharacter) || (!to.empty() && std::ranges::count(to, '@') != 1)) {
+    Log::Warning("Refused to write a mail to an address that is not a plain one");
+    return false;
+  }
+  OpenWithSystem("mailto:" + to + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(text));
+  return true;
+}
+
+void Device::OpenDataFolder(const std::filesystem::path& folder) { OpenWithSystem("file://" + folder.string()); }
 
 Device& Device::Current() {
   if (!*current) *current = std::make_unique<DesktopDevice>();

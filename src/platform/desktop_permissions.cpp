@@ -23,7 +23,7 @@ class DesktopPermissions : public RuntimePermissionManager {
     onAnswer(IsPermissionGranted(permission) ? Answer::Granted : Answer::RefusedPersistent, permission);
   }
 
-  void OpenApplicationDetailsSettings() override { Device::Current().OpenUrl("file://" + Paths::Data().string()); }
+  void OpenApplicationDetailsSettings() override { Device::Current().OpenDataFolder(Paths::Data()); }
 };
 
 PerRun<std::unique_ptr<RuntimePermissionManager>> current;

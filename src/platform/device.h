@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,13 +30,20 @@ class Device {
   virtual std::size_t HeapBytesInUse() const { return 0; }
   // The sideways tilt, from -1 to 1.
   virtual float AccelerationX() const { return 0; }
-  // Hands the URL to the program that the system has for it.
-  virtual void OpenUrl(const std::string& url) = 0;
-  // A web address from outside goes to the browser only when it is "http" or "https": any other could hand a file or
-  // a command to the system. False, and logged, for one that is refused.
+  // These are the only ways out of the game to the system's programs, and each checks what it hands over: a mail or
+  // a file address could otherwise name a file to attach or a program to run. False, and logged, for one refused.
+  // A web address goes to the browser only when it is "http" or "https".
   bool OpenWebAddress(const std::string& url);
+  // A new mail of that subject and text, to a plain address or to nobody yet; nothing else of a mail can be set.
+  bool OpenMail(const std::string& to, const std::string& subject, const std::string& text);
+  // The game's own data folder, in the file manager.
+  void OpenDataFolder(const std::filesystem::path& folder);
   // Reports the name of the account that the player picks, and nothing when none is picked.
   virtual void ChooseAccount(std::function<void(std::string)> onChosen) = 0;
+
+ protected:
+  // Hands the URL to the program that the system has for it. Only the checked ways out above call it.
+  virtual void OpenWithSystem(const std::string& url) = 0;
 };
 
 }  // namespace olvane

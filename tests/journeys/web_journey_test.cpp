@@ -130,20 +130,29 @@ TEST_F(WebJourney, MessagesOfOtherSitesAndLinksOutOfTheGame) {
   OpenWeb("helps/index").Sees("もくじ");
   TestDevice& device = TestDevice::Install();
   const std::string elsewhere = Replace(KsConst::WebPageUrl("news/index"), "127.0.0.1", "localhost");
+  const std::string mailWithKey = "<a href='mailto:a@example.com?attach=/home/player/.ssh/id_rsa'>メール</a>";
   server.Always("web/news/index")
-      .Body("<a href='olvane://profile?user_id=2'>ミナモ</a> <a href='olvane://external?https://example.com/'>外</a>");
-  OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}).Sees("ミナモ").Tap("ミナモ").Tap("外").Wait(1);
+      .Body("<a href='olvane://profile?user_id=2'>ミナモ</a> <a href='olvane://external?https://example.com/'>外</a> " +
+            mailWithKey);
+  OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}).Sees("ミナモ").Tap("ミナモ").Tap("外").Tap("メール").Wait(1);
   EXPECT_EQ(server.Count("users/show"), 0);
   EXPECT_TRUE(device.opened.empty());
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"profile\"")));
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped a mail link of a page that is not")));
 
+  // The game's own page may write a mail, but only its address, subject and text go to the mail program.
   server.Next("web/helps/index")
       .Body(
           "<a href='olvane://external?file:///etc/passwd'>ファイル</a> "
-          "<a href='olvane://external?https://example.com/'>外</a>");
-  OpenWeb("helps/index").Tap("ファイル").Wait(1).Tap("外").Wait(1);
-  EXPECT_THAT(device.opened, testing::ElementsAre("https://example.com/"));
+          "<a href='olvane://external?https://example.com/'>外</a> " +
+          mailWithKey +
+          " <a href='mailto:help@example.com?Subject=%E5%95%8F&amp;CC=b@example.com&amp;body=a%26attach%3Dx'>問い合わせ</a>"
+          " <a href='mailto:a@example.com%3Fattach=x'>宛先</a>");
+  OpenWeb("helps/index").Tap("ファイル").Wait(1).Tap("外").Tap("メール").Tap("問い合わせ").Tap("宛先").Wait(1);
+  EXPECT_THAT(device.opened, testing::ElementsAre("https://example.com/", "mailto:a@example.com?subject=&body=",
+                                                  "mailto:help@example.com?subject=%E5%95%8F&body=a%26attach%3Dx"));
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Refused to open an address of scheme \"file\"")));
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Refused to write a mail to an address")));
 }
 
 TEST_F(WebJourney, ThePopupsViewGoesWithThePopup) {

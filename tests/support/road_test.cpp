@@ -62,7 +62,7 @@ class RecordingDevice final : public TestDevice {
 
   // With characters that must be escaped in a URL.
   std::string OperatingSystem() const override { return "Test OS 1&2#% / details"; }
-  void OpenUrl(const std::string& url) override { screens.events.push_back("open " + url); }
+  void OpenWithSystem(const std::string& url) override { screens.events.push_back("open " + url); }
 
  private:
   RoadScreens& screens;

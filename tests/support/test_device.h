@@ -24,7 +24,7 @@ struct TestDevice : Device {
   std::string AppVersion() const override { return "1.10.0"; }
   bool IsNetworkConnected() const override { return isOnline; }
   std::string LaunchUrl() const override { return launchUrl; }
-  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  void OpenWithSystem(const std::string& url) override { opened.push_back(url); }
   void ChooseAccount(std::function<void(std::string)> onChosen) override { onChosen("player@example.com"); }
 
   bool isOnline = true;

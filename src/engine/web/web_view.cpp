@@ -134,6 +134,24 @@ Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::
   }
 }
 
+// Only the address, the subject and the text of a mail link reach the mail program: any other field, such as a file to
+// attach, is left out.
+void OpenMail(std::string_view link) {
+  link.remove_prefix(std::min(link.find(':') + 1, link.size()));
+  const std::size_t query = std::min(link.find('?'), link.size());
+  std::map<std::string, std::string> fields;
+  for (const std::string& pair : SplitNonEmpty(link.substr(std::min(query + 1, link.size())), '&')) {
+    const std::size_t equals = std::min(pair.find('='), pair.size());
+    const std::string name = ToLower(PercentDecode(pair.substr(0, equals)));
+    if (name == "subject" || name == "body") {
+      fields[name] = PercentDecode(pair.substr(std::min(equals + 1, pair.size())));
+    } else {
+      Log::Warning("Left a field other than the subject and the text out of a mail link");
+    }
+  }
+  Device::Current().OpenMail(PercentDecode(link.substr(0, query)), fields["subject"], fields["body"]);
+}
+
 // A marker that was appended to the URL may trail the anchor's name.
 std::string AnchorOf(std::string_view url) { return PercentDecode(Split(Url::Fragment(url), '&').front()); }
 
@@ -194,15 +212,19 @@ void WebView::SetShown(bool value) {
 
 void WebView::Follow(std::string url) {
   const std::string scheme = Url::Scheme(url);
+  const bool isOwnPage = settings->ownSite && Url::SameOrigin(currentUrl, settings->ownSite());
   if (scheme == MESSAGE_SCHEME) {
     WebMessage message = WebMessage::Parse(std::move(url), currentUrl);
     // Its query may hold what the player typed, so it stays out of the log.
-    if (!settings->ownSite || !Url::SameOrigin(currentUrl, settings->ownSite())) {
+    if (!isOwnPage) {
       return Log::Warning(fmt::format("Dropped the message \"{}\" of a page that is not the game's", message.path));
     }
     return onMessage(message);
   }
-  if (scheme == "mailto") return Device::Current().OpenUrl(url);
+  if (scheme == "mailto") {
+    if (!isOwnPage) return Log::Warning("Dropped a mail link of a page that is not the game's");
+    return OpenMail(url);
+  }
   if (scheme != "http" && scheme != "https") return;
 
   if (Contains(url, "#") && Url::WithoutFragment(url) == Url::WithoutFragment(currentUrl)) {

@@ -51,13 +51,13 @@ void FacebookManager::ShowPostFacebookPopup() {
 DEFINE_COMPONENT(LineManager);
 
 void LineManager::SendLineMessage(const std::string& text) {
-  Device::Current().OpenUrl(LINE_SHARE_URL + Replace(PercentEncode(text), "%20", "+"));
+  Device::Current().OpenWebAddress(LINE_SHARE_URL + Replace(PercentEncode(text), "%20", "+"));
 }
 
 DEFINE_COMPONENT(MailManager);
 
 void MailManager::SendMailMessage(const std::string& subject, const std::string& text) {
-  Device::Current().OpenUrl("mailto:?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(text));
+  Device::Current().OpenMail("", subject, text);
 }
 
 }  // namespace olvane
