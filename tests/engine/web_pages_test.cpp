@@ -1,6 +1,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <future>
 #include <map>
@@ -8,6 +9,7 @@
 #include "base/text.h"
 #include "base/url.h"
 #include "engine/web/page_layout.h"
+#include "engine/web/page_text.h"
 #include "platform/http.h"
 #include "tests/support/test_server.h"
 
@@ -150,6 +152,106 @@ TEST(WebPages, APageFetchesABoundedNumberOfPicturesAndStyleSheets) {
       WantsOfPage("<link rel=\"stylesheet\" href=\"s.css\"><img src=\"p.png\">", url, {720, 1014}, {});
   EXPECT_FALSE(few.isLeavingOut);
   EXPECT_EQ(few.wantedPictures.size(), 1u);
+}
+
+std::string Repeated(std::string_view part, int count) {
+  std::string whole;
+  for (int i = 0; i < count; ++i) whole += part;
+  return whole;
+}
+
+std::optional<Color> ColorOf(const PageLayout& page, std::string_view shown) {
+  for (const PageLayout::Piece& piece : page.pieces) {
+    const auto* text = std::get_if<PageLayout::Text>(&piece.look);
+    if (text && text->text == shown) return text->color;
+  }
+  return std::nullopt;
+}
+
+std::size_t PeakBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// The library's memory grows with the square of a page's or a sheet's nesting, and it reads both by recursion: a page
+// of 100 KB nested 20,000 deep took gigabytes. Each is cut to a bounded depth first, and keeps its text.
+TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
+  const std::string url = "http://localhost/web/page";
+  struct Case {
+    std::string html, linkedSheet;
+    // A list within a list is indented, and the text of the deepest is pushed off the page.
+    bool showsText = true;
+  };
+  const std::string deepSheet = Repeated("@media all{", 10000) + "p{color:#ff0000}" + Repeated("}", 10000);
+  const Case cases[] = {
+      {Repeated("<div>", 10000) + "<p>奥</p>" + Repeated("</div>", 10000)},
+      {Repeated("<div>", 10000) + "<p>奥</p>"},
+      {"<style>" + deepSheet + "</style><p>奥</p>"},
+      {"<link rel=\"stylesheet\" href=\"s.css\"><p>奥</p>", deepSheet},
+      // What a reader does with misplaced ends: a span's end does not close a division in it, an item's end not a list
+      // in it, and a division's end leaves its bold text to be opened again in whatever comes next.
+      {Repeated("<span><div></span>", 5000) + "<p>奥</p>"},
+      {Repeated("<li><ul></li>", 5000) + "<p>奥</p>", "", false},
+      {[] {
+        std::string page;
+        for (int i = 0; i < 5000; ++i) page += fmt::format("<div><b id={}></div>", i);
+        return page + "<p>奥</p>";
+      }()},
+  };
+  for (const Case& given : cases) {
+    PageResources resources;
+    if (!given.linkedSheet.empty()) resources.styleSheets["http://localhost/web/s.css"] = given.linkedSheet;
+    const std::size_t peakBefore = PeakBytes();
+    const auto started = std::chrono::steady_clock::now();
+    PageLayout page;
+    try {
+      page = LayOutPage(given.html, url, {720, 1014}, resources);
+    } catch (const PageTooDeep&) {
+      ADD_FAILURE() << "refused: " << given.html.substr(0, 40);
+      continue;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << given.html.substr(0, 40);
+    EXPECT_LT(PeakBytes() - peakBefore, std::size_t{200} << 20) << given.html.substr(0, 40);
+    if (given.showsText) EXPECT_TRUE(ColorOf(page, "奥")) << given.html.substr(0, 40);
+  }
+}
+
+// Cutting a page or a sheet leaves what the game's pages hold as it was, ends that a page leaves out included.
+TEST(WebPages, WhatIsReadOfAPageOrSheetWithinTheBoundsIsAsItWas) {
+  const std::string pages[] = {
+      "<html><body><div class=\"a\"><p>一<p>二<ul><li>三<li>四</ul></div></body></html>",
+      "<table><tr><td>一<td>二<tr><td>三</table><img src=\"a.png\"><br><input name=x>",
+      "<a href=\"x?a=1&b=2\" title='>'><b>太字</b></a><!-- <div> --><script>if (a<b) {}</script>",
+      Repeated("<div>", 400) + "奥" + Repeated("</div>", 400),
+      Repeated("<p>段落", 2000),
+      Repeated("<li>項目", 2000),
+      Repeated("<table><tr><td>", 150) + "奥",
+  };
+  EXPECT_EQ(PageText::ReadablePage("<div><b><i>太字</div>後<p><u>下線<p>次"),
+            "<div><b><i>太字</i></b></div>後<p><u>下線</u><p>次")
+      << "formatting that a block closes ends with it";
+  for (const std::string& page : pages) EXPECT_EQ(PageText::ReadablePage(page), page) << page.substr(0, 40);
+
+  // A brace or a quote inside a string or an address belongs to it, whichever way a reader takes strings.
+  struct Case {
+    std::string sheet;
+    std::optional<Color> color;
+  };
+  const Case sheets[] = {
+      {"p{color:#ff0000}", Color::Rgb(0xFF0000)},
+      {"@media all{p{color:#ff0000}}", Color::Rgb(0xFF0000)},
+      {"b{content:\"}\"}p{color:#ff0000}", Color::Rgb(0xFF0000)},
+      {"b{content:'\\'}'}p{color:#ff0000}", Color::Rgb(0xFF0000)},
+      {"b{background:url(a}b)}p{color:#ff0000}", Color::Rgb(0xFF0000)},
+      {Repeated("@media all{", 9) + "p{color:#ff0000}" + Repeated("}", 9) + "p{color:#00ff00}", Color::Rgb(0x00FF00)},
+      {Repeated("@media all{", 7) + "p{color:#ff0000}" + Repeated("}", 7), Color::Rgb(0xFF0000)},
+  };
+  for (const Case& given : sheets) {
+    const PageLayout page =
+        LayOutPage("<style>" + given.sheet + "</style><p>奥</p>", "http://localhost/web/page", {720, 1014}, {});
+    EXPECT_EQ(ColorOf(page, "奥"), given.color) << given.sheet;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <litehtml/el_title.h>
 #include <litehtml/el_tr.h>
 // clang-format on
+#include <gumbo.h>
 
 #include <cctype>
 #include <cmath>
@@ -30,6 +31,7 @@
 #include "base/url.h"
 #include "engine/text/font.h"
 #include "engine/web/default_style.h"
+#include "engine/web/page_text.h"
 
 namespace olvane {
 namespace {
@@ -40,6 +42,10 @@ constexpr std::string_view SKIN_PREFIX = "skin:";
 // More than any page of the game shows; a page may come from anywhere, and each fetch holds a transfer and its body.
 constexpr std::size_t MAX_PICTURES = 256;
 constexpr std::size_t MAX_STYLE_SHEETS = 32;
+// Each becomes a widget or a control, and the longest page of the game's has a few hundred.
+constexpr std::size_t MAX_PIECES = 4000;
+constexpr std::size_t MAX_LINKS = 1000;
+constexpr std::size_t MAX_FIELDS = 200;
 constexpr int DEFAULT_FONT_SIZE = 26;
 constexpr int BOLD_WEIGHT = 600;
 constexpr std::u32string_view NEVER_STARTS_LINE =
@@ -59,36 +65,38 @@ bool MayBreakBetween(char32_t before, char32_t after) {
          NEVER_STARTS_LINE.find(after) == NEVER_STARTS_LINE.npos;
 }
 
-// The library's parser never returns from a style sheet whose last comment is left open, as in " /*". Such a comment
-// runs to the end of the sheet all the same, so closing it changes nothing else. The library reads a sheet, as a page,
-// up to its first NUL, and so does this.
-std::string WithCommentsClosed(std::string_view text) {
-  std::string sheet(text.substr(0, text.find('\0')));
-  for (std::size_t at = sheet.find("/*"); at != sheet.npos; at = sheet.find("/*", at)) {
-    const std::size_t end = sheet.find("*/", at + 2);
-    if (end == sheet.npos) return sheet += "*/";
-    at = end + 2;
+// How deep the reader may build a page that has been cut to `PageText::MAX_PAGE_DEPTH`: it adds the body, a table's
+// body and the like. It may also make elements that no tag names, as it does for formatting left open. Should a page
+// still reach deeper, or hold more elements than it has bytes, it is refused: no page of the game's comes near.
+constexpr std::size_t MAX_TREE_DEPTH = PageText::MAX_PAGE_DEPTH * 2;
+constexpr std::size_t MORE_ELEMENTS_THAN_BYTES = 16;
+
+// The reader that the library uses, run first on its own, which holds no more than its tree. Refuses a page that it
+// builds too deep or too large.
+void CheckTree(const std::string& html) {
+  GumboOutput* const tree = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+  std::size_t deepest = 0, elements = 0;
+  std::vector<std::pair<const GumboNode*, std::size_t>> waiting{{tree->root, 1}};
+  while (!waiting.empty()) {
+    const auto [node, depth] = waiting.back();
+    waiting.pop_back();
+    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
+    deepest = std::max(deepest, depth);
+    ++elements;
+    const GumboVector& children = node->v.element.children;
+    for (unsigned int at = 0; at < children.length; ++at) {
+      waiting.emplace_back(static_cast<const GumboNode*>(children.data[at]), depth + 1);
+    }
   }
-  return sheet;
+  gumbo_destroy_output(&kGumboDefaultOptions, tree);
+  if (deepest > MAX_TREE_DEPTH || elements > html.size() + MORE_ELEMENTS_THAN_BYTES) throw PageTooDeep();
 }
 
-// The same for the style sheets of the page itself, each of which runs from its <style> tag to the closing tag.
-std::string WithStyleCommentsClosed(const std::string& html) {
-  const std::string_view page(html.c_str());
-  if (page.find("/*") == page.npos) return html;
-  std::string lower(page);
-  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  std::string closed;
-  std::size_t copied = 0;
-  for (std::size_t tag = lower.find("<style"); tag != lower.npos; tag = lower.find("<style", copied)) {
-    const std::size_t open = lower.find('>', tag);
-    if (open == lower.npos) break;
-    const std::size_t end = std::min(lower.find("</style", open), lower.size());
-    closed.append(page, copied, open + 1 - copied);
-    closed += WithCommentsClosed(page.substr(open + 1, end - open - 1));
-    copied = end;
-  }
-  return closed.append(page, copied);
+// The page as the library is to read it.
+std::string Readable(const std::string& html) {
+  std::string readable = PageText::ReadablePage(html);
+  CheckTree(readable);
+  return readable;
 }
 
 // An element of the library's own kind that looks at the stop whenever it is styled, laid out or drawn. Nested tables
@@ -230,7 +238,7 @@ class Recorder final : public litehtml::document_container {
       if (face.underlined) page.pieces[run + 1].area.max.x = area.max.x;
       return;
     }
-    if (IsBlank(text)) return;
+    if (IsBlank(text) || !HasRoom(face.underlined ? 2 : 1)) return;
     run = page.pieces.size();
     runFont = font;
     page.pieces.push_back({area, PageLayout::Text{text, ToColor(color), face.size, face.bold}});
@@ -255,7 +263,8 @@ class Recorder final : public litehtml::document_container {
       Fill(ToRect(paint.clip_box), {ToColor(paint.color), static_cast<float>(paint.border_radius.top_left_x)});
     }
     if (paint.image.starts_with(SKIN_PREFIX)) {
-      page.pieces.push_back({ToRect(paint.clip_box), PageLayout::Skin{paint.image.substr(SKIN_PREFIX.size())}});
+      if (HasRoom(1))
+        page.pieces.push_back({ToRect(paint.clip_box), PageLayout::Skin{paint.image.substr(SKIN_PREFIX.size())}});
     } else if (const TexturePtr texture = PictureAt(paint.image.c_str(), paint.baseurl.c_str())) {
       DrawPicture(texture, paint);
     }
@@ -266,7 +275,7 @@ class Recorder final : public litehtml::document_container {
         Rect::FromSize({paint.position_x, paint.position_y}, {paint.image_size.width, paint.image_size.height});
     const Rect clip = ToRect(paint.clip_box);
     const Rect area = paint.repeat == litehtml::background_repeat_no_repeat ? clip.Intersect(tile) : clip;
-    if (tile.Empty() || area.Empty()) return;
+    if (tile.Empty() || area.Empty() || !HasRoom(1)) return;
     const Vec2 from = (area.min - tile.min) / tile.Size(), to = (area.max - tile.min) / tile.Size();
     page.pieces.push_back({area, PageLayout::Image{texture, {{from.x, 1 - to.y}, {to.x, 1 - from.y}}}});
   }
@@ -291,7 +300,15 @@ class Recorder final : public litehtml::document_container {
     }
   }
 
-  void Fill(const Rect& area, PageLayout::Box box) { page.pieces.push_back({area, box}); }
+  void Fill(const Rect& area, PageLayout::Box box) {
+    if (HasRoom(1)) page.pieces.push_back({area, box});
+  }
+
+  bool HasRoom(std::size_t more) {
+    if (page.pieces.size() + more <= MAX_PIECES) return true;
+    page.isCutShort = true;
+    return false;
+  }
 
   void load_image(const char* source, const char* base, bool) override {
     const std::string url = Resolve(source, base);
@@ -324,7 +341,7 @@ class Recorder final : public litehtml::document_container {
         page.isLeavingOut = true;
       }
     } else if (imported.insert(base).second) {  // a sheet may import itself
-      text = WithCommentsClosed(found->second);
+      text = PageText::ReadableSheet(found->second);
     }
   }
 
@@ -423,9 +440,9 @@ class ControlFinder {
       form = static_cast<int>(actions.size());
       actions.push_back(recorder.Resolve(element->get_attr("action", "")));
     } else if (tag == "a" && element->get_attr("href")) {
-      for (const Rect& box : BoxesOf(element)) page.links.push_back({box, recorder.Resolve(element->get_attr("href"))});
+      for (const Rect& box : BoxesOf(element)) AddLink({box, recorder.Resolve(element->get_attr("href"))});
     } else if (tag == "button" || (tag == "input" && type == "submit")) {
-      if (form) page.links.push_back({BoxesOf(element).front(), actions.at(*form), form});
+      if (form) AddLink({BoxesOf(element).front(), actions.at(*form), form});
     } else if (tag == "input") {
       AddField(element, type == "checkbox" ? PageLayout::Field::Kind::Checkbox : PageLayout::Field::Kind::Text, form);
     }
@@ -433,7 +450,16 @@ class ControlFinder {
   }
 
  private:
+  void AddLink(PageLayout::Link link) {
+    if (page.links.size() < MAX_LINKS) return page.links.push_back(std::move(link));
+    page.isCutShort = true;
+  }
+
   void AddField(const Element& element, PageLayout::Field::Kind kind, std::optional<int> form) {
+    if (page.fields.size() >= MAX_FIELDS) {
+      page.isCutShort = true;
+      return;
+    }
     page.fields.push_back({.kind = kind,
                            .area = BoxesOf(element).front(),
                            .form = form,
@@ -499,7 +525,7 @@ PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 vie
   Recorder asker(wants, url, viewSize, resources, measures, stop);
   // The default style asks for nothing, and applying it is most of the reading.
   litehtml::context plain;
-  litehtml::document::createFromUTF8(WithStyleCommentsClosed(html).c_str(), &asker, &plain);
+  litehtml::document::createFromUTF8(Readable(html).c_str(), &asker, &plain);
   return wants;
 }
 
@@ -513,7 +539,7 @@ PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 view
   litehtml::context& context = turn ? style->context : ownStyle.emplace().context;
   Recorder recorder(page, url, viewSize, resources, measures, stop);
   const litehtml::document::ptr document =
-      litehtml::document::createFromUTF8(WithStyleCommentsClosed(html).c_str(), &recorder, &context);
+      litehtml::document::createFromUTF8(Readable(html).c_str(), &recorder, &context);
   if (!document->root()) return page;
   // Reading the page has asked for all its style sheets and pictures already.
   if (onlyWants && (!page.wantedStyleSheets.empty() || !page.wantedPictures.empty())) return page;

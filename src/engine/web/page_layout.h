@@ -107,6 +107,8 @@ struct PageLayout {
   std::set<std::string> wantedPictures;
   // Whether it asked for more pictures or style sheets than a page fetches, and the rest were left out.
   bool isLeavingOut = false;
+  // Whether it holds more to show or to touch than a page may, and the rest was left out.
+  bool isCutShort = false;
   // The characters that the measures lacked, which took no room: with them measured, it should be laid out again.
   std::u32string unmeasured;
 };
@@ -121,7 +123,15 @@ struct LayoutStop {
 };
 
 struct PageLayoutStopped : std::runtime_error {
-  PageLayoutStopped() : std::runtime_error("The page took too long to lay out") {}
+  PageLayoutStopped() : std::runtime_error("took too long to lay out") {}
+
+ protected:
+  explicit PageLayoutStopped(const char* why) : std::runtime_error(why) {}
+};
+
+// A page whose elements lie deeper, or are more, than any page's should is not laid out at all.
+struct PageTooDeep : PageLayoutStopped {
+  PageTooDeep() : PageLayoutStopped("is nested too deeply to lay out") {}
 };
 
 // With `onlyWants`, a page that asks for something `resources` lacks is read for its wants alone, as it is to be laid

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A page or a style sheet as the layout library is given it. The library reads both by recursion, and its memory grows
+// with the square of their nesting, so each is cut to a bounded depth first, in one pass over its text: a page then
+// costs memory in proportion to its bytes. What lies deeper is left out (a page's elements keep their text), and no
+// page or sheet of the game's own comes near the bounds.
+namespace olvane::PageText {
+
+// Elements open at once.
+constexpr std::size_t MAX_PAGE_DEPTH = 512;
+// Blocks within blocks: a rule in a media query in a supports query is three.
+constexpr std::size_t MAX_SHEET_DEPTH = 8;
+
+// Up to the first NUL, as the library reads it, with every element deeper than `MAX_PAGE_DEPTH` left out, the end tag
+// of each formatting element (bold, italics, a link) that a block's end closes put in before it, and the sheets of its
+// <style> elements made as `ReadableSheet` makes them.
+std::string ReadablePage(std::string_view html);
+
+// Up to the first NUL, without comments, with each string, escape and unquoted `url(` written so that no reader can
+// take a brace or a quote in them for one of the sheet's own, and with every block deeper than `MAX_SHEET_DEPTH` left
+// out with the rule or query that opens it. The library's reader never returns from a comment left open, which this
+// also spares it.
+std::string ReadableSheet(std::string_view sheet);
+
+}  // namespace olvane::PageText
