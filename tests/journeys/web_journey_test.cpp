@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <chrono>
+#include <functional>
 
 #include "base/text.h"
 #include "engine/scene/world.h"
@@ -107,6 +110,36 @@ TEST_F(WebJourney, APageThatTakesTooLongToLayOutIsGivenUpWhileTheGameGoesOn) {
   EXPECT_EQ(WebView::PagesLayingOut(), 0);
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Gave up laying out")));
   player.Tap("backButton").Sees("もくじ");
+}
+
+std::size_t ObjectsInScene() {
+  std::size_t count = 0;
+  const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+    ++count;
+    for (int child = 0; child < object.ChildCount(); ++child) visit(*object.Child(child));
+  };
+  for (const auto& root : World::Roots()) visit(*root);
+  return count;
+}
+
+// A page may name any number of links and fields, each a widget: a bounded number is made, a little in each frame.
+TEST_F(WebJourney, APageOfThousandsOfLinksAndFieldsIsMadeOverFramesAndCutShort) {
+  std::string page = "<form action='news/index'>";
+  for (int i = 0; i < 3000; ++i) page += fmt::format("<a href='news/index?i={0}'>リンク{0}</a> ", i);
+  for (int i = 0; i < 1000; ++i) page += fmt::format("<input name='f{}'>", i);
+  server.Next("web/news/index").Body(page + "</form>");
+  OpenWeb("helps/index").Sees("もくじ");
+  std::size_t before = ObjectsInScene(), mostInAFrame = 0;
+  OpenLink("web_news").WaitFor([&] {
+    const std::size_t now = ObjectsInScene();
+    mostInAFrame = std::max(mostInAFrame, now > before ? now - before : 0);
+    before = now;
+    return World::Find("f199") != nullptr;
+  });
+  player.Sees("リンク0");
+  EXPECT_FALSE(World::Find("f200"));
+  EXPECT_LT(mostInAFrame, 1000u);
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("holds more than a page shows")));
 }
 
 TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {

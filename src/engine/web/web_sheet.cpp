@@ -61,18 +61,26 @@ Ref<WebSheet> WebSheet::Create(PageLayout layout, const Rect& screenArea) {
   const Vec2 centre = screenArea.Center() - Screen::SIZE / 2.f;
   sheet->Object()->FindById("webWindow")->SetLocalPosition(centre.x, centre.y);
   sheet->page = std::move(layout);
-  sheet->Build(screenArea.Size().x);
+  sheet->background->SetColor(sheet->page.background);
+  sheet->paper->SetSize({screenArea.Size().x, sheet->page.height});
+  sheet->buttons.resize(sheet->page.links.size());
   return sheet;
 }
 
-void WebSheet::Build(float width) {
-  background->SetColor(page.background);
-  paper->SetSize({width, page.height});
-  buttons.resize(page.links.size());
-  for (const PageLayout::Piece& piece : page.pieces) AddPiece(piece);
-  for (std::size_t link = 0; link < page.links.size(); ++link) ButtonOf(link);
-  for (const PageLayout::Field& field : page.fields) controls.push_back(AddField(field));
+bool WebSheet::BuildMore(std::size_t count) {
+  const std::size_t pieces = page.pieces.size(), links = page.links.size(), all = pieces + links + page.fields.size();
+  for (const std::size_t last = std::min(made + count, all); made < last; ++made) {
+    if (made < pieces) {
+      AddPiece(page.pieces[made]);
+    } else if (made < pieces + links) {
+      ButtonOf(made - pieces);
+    } else {
+      controls.push_back(AddField(page.fields[made - pieces - links]));
+    }
+  }
+  if (made < all) return false;
   scrollView->ResetPosition();
+  return true;
 }
 
 void WebSheet::AddPiece(const PageLayout::Piece& piece) {

@@ -16,8 +16,12 @@ class WebSheet : public Component {
   COMPONENT(WebSheet, Component);
 
  public:
-  // At the top of the scene, over that area of the screen.
+  // At the top of the scene, over that area of the screen, with none of the page's widgets made yet.
   static Ref<WebSheet> Create(PageLayout layout, const Rect& screenArea);
+
+  // Makes up to `count` more of the page's widgets and controls, so that a long page is made over several frames.
+  // True once all are made.
+  bool BuildMore(std::size_t count);
 
   // Does nothing for a name that the page lacks; an empty one is the top.
   void ScrollTo(const std::string& anchor);
@@ -26,7 +30,6 @@ class WebSheet : public Component {
   Callback<void(std::string url)> onNavigate{this};
 
  private:
-  void Build(float width);
   void AddPiece(const PageLayout::Piece& piece);
   Ref<SceneObject> AddField(const PageLayout::Field& field);
   // What lies on a link becomes part of its button, and sinks with it.
@@ -40,6 +43,8 @@ class WebSheet : public Component {
   Wired<ColorBox> background{this, "webBackground"};
   Wired<SceneObject> paper{this, "webPaper"};
   PageLayout page;
+  // Of the page's pieces, then links, then fields.
+  std::size_t made = 0;
   // These run beside the page's links and fields.
   std::vector<Ref<SceneObject>> buttons;
   std::vector<Ref<SceneObject>> controls;

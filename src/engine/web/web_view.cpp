@@ -26,6 +26,8 @@ using Transfers = std::map<std::string, std::shared_ptr<HttpTransfer>>;
 constexpr double TIMEOUT_SECONDS = 30;
 // A style sheet may name further ones, and those pictures.
 constexpr int MAX_FETCH_ROUNDS = 4;
+// What a frame makes of a page: a few frames for a page of the game's, under a second for the longest page allowed.
+constexpr std::size_t WIDGETS_PER_FRAME = 100;
 
 PerRun<Ref<WebView>> lastShown;
 
@@ -126,7 +128,8 @@ Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::
     try {
       layout = std::make_shared<PageLayout>(made.Take());
     } catch (const PageLayoutStopped& stopped) {
-      Log::Warning(fmt::format("Gave up laying out {} after {} s", url, settings->layoutSeconds));
+      Log::Warning(fmt::format("Gave up laying out {}, which {} (the budget is {} s)", url, stopped.what(),
+                               settings->layoutSeconds));
       co_return nullptr;
     }
     if (layout->unmeasured.empty()) co_return layout;
@@ -202,6 +205,7 @@ void WebView::LoadHtml(std::string html, std::string baseUrl) {
 
 void WebView::OnDestroy() {
   if (sheet) sheet->Object()->Destroy();
+  if (building) building->Object()->Destroy();
 }
 
 void WebView::SetShown(bool value) {
@@ -237,6 +241,8 @@ void WebView::Follow(std::string url) {
 
 void WebView::Begin(const std::string& url) {
   StopAllRoutines();
+  if (building) building->Object()->Destroy();
+  building = nullptr;
   loading = true;
   onLoadBegin(url);
 }
@@ -280,8 +286,12 @@ Routine WebView::Present(std::string html, std::string url) {
 
   if (layout->isLeavingOut)
     Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", url));
+  if (layout->isCutShort) Log::Warning(fmt::format("{} holds more than a page shows, and the rest is left out", url));
+  building = WebSheet::Create(std::move(*layout), ScreenArea());
+  building->SetActive(false);
+  while (!building->BuildMore(WIDGETS_PER_FRAME)) co_await NextFrame();
   if (sheet) sheet->Object()->Destroy();
-  sheet = WebSheet::Create(std::move(*layout), ScreenArea());
+  sheet = std::exchange(building, nullptr);
   sheet->onNavigate = Bind(this, &WebView::Follow);
   sheet->ScrollTo(AnchorOf(url));
   sheet->SetActive(IsShown());

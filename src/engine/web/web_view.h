@@ -89,6 +89,8 @@ class WebView : public Component {
   std::string givenUrl;
   std::string currentUrl;
   Ref<WebSheet> sheet;
+  // The next page's, while its widgets are being made.
+  Ref<WebSheet> building;
   bool shown = false;
   bool loading = false;
   bool handlesBackButton = true;
