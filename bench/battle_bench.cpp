@@ -5,6 +5,7 @@
 
 #include "bench/allocations.h"
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
@@ -93,18 +94,18 @@ void BattleFrame(benchmark::State& state) {
   FullBattle battle;
   int combos = 0;
   Routine combo;
-  battle.timing = true;
+  battle.StartTiming();
   // Action after action, each set going in the frame that a member's attack would start it in.
   for (auto _ : state) {
     if (!combo.IsRunning()) {
       // What the first combo does for the first time (its sounds, its pictures) is behind once the second starts.
-      if (combos == 1) battle.costs.Warm();
+      if (combos == 1) battle.Costs().Warm();
       combo = battle.InNextFrame([&] { return battle.StartCombo(); });
       ++combos;
     }
     battle.RunFrame();
   }
-  battle.timing = false;
+  battle.StopTiming();
   // Still frames between actions, long enough for the marquee to run each kind of line, and among them the line of a
   // message that came while it was busy. A push answers the held poll, which is sent again; the frames end before
   // that one would run out and be sent once more. The in-process server's share of each frame is left out, as its
@@ -126,7 +127,7 @@ void BattleFrame(benchmark::State& state) {
     if (made != 0) ++allocatingFrames;
     if (marquee->isMoving && !wasMoving) ++marqueeLines;
   }
-  battle.costs.Report(state);
+  battle.Costs().Report(state);
   state.counters["combos"] = combos;
   state.counters["still_allocs_per_frame"] = static_cast<double>(stillAllocations) / STILL_FRAMES;
   // The page re-reads the battle every 0.3 s; the frames between those ticks should allocate nothing.
@@ -137,7 +138,13 @@ void BattleFrame(benchmark::State& state) {
   state.counters["messages"] = static_cast<double>(battle.state->Messages.size());
 }
 
-BENCHMARK(BattleFrame)->Name("Battle/frame")->Iterations(1500)->Unit(benchmark::kMillisecond);
+// Limits: 3 ms a frame once warm, by either clock; no still frame that allocates.
+LIMITED_BENCHMARK("Battle/frame", BattleFrame,
+                  {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
+                   CountLimit("still_frames_allocating", 0)},
+                  {.repetitions = 3})
+    ->Iterations(1500)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

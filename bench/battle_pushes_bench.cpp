@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -13,17 +15,11 @@ namespace olvane {
 namespace {
 
 constexpr PixelSize WINDOW{540, 960};
-constexpr int PUSHES = 1000;
+constexpr int PUSHES = 1000, SHORT_PUSHES = 300;
 constexpr int ROWS_PER_PUSH = 10;
 constexpr int MEASURED_FROM = 100;
 constexpr float SECONDS_APART = 0.3f;
 constexpr double MEGABYTE = 1 << 20;
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
@@ -64,17 +60,18 @@ class BusyChannel : public BenchJourney {
     server.ClearLog();
   }
 
-  // Frames for 0.3 s of the clock; gives the slowest.
-  double Frames() {
-    double worst = 0;
+  // Frames for 0.3 s of the clock; gives the slowest by either clock.
+  FrameClock Frames() {
+    FrameClock worst;
     const int frames = static_cast<int>(SECONDS_APART * 60);
     for (int frame = 0; frame < frames; ++frame) {
       // The in-process server's share of the frame is not the client's.
       AdvanceClocks();
-      const double start = ThreadMilliseconds();
+      const FrameClock start = FrameClock::Now();
       StepClient();
       benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
-      worst = std::max(worst, ThreadMilliseconds() - start);
+      const FrameClock spent = FrameClock::Now() - start;
+      worst = {std::max(worst.cpu, spent.cpu), std::max(worst.wall, spent.wall)};
     }
     return worst;
   }
@@ -85,26 +82,35 @@ class BusyChannel : public BenchJourney {
 void BattlePushes(benchmark::State& state) {
   for (auto _ : state) {
     BusyChannel battle;
-    double worst = 0;
+    const PinnedCore pinned;
+    const int pushes = InShortForm() ? SHORT_PUSHES : PUSHES;
+    FrameClock worst;
     double heapAt100 = 0;
-    for (int push = 1; push <= PUSHES; ++push) {
+    for (int push = 1; push <= pushes; ++push) {
       battle.Push(push);
-      const double frames = battle.Frames();
+      const FrameClock frames = battle.Frames();
       // The first pushes also lay out glyphs and decode pictures for the first time.
-      if (push > 1) worst = std::max(worst, frames);
+      if (push > 1) worst = {std::max(worst.cpu, frames.cpu), std::max(worst.wall, frames.wall)};
       if (push == MEASURED_FROM) heapAt100 = HeapMegabytes();
     }
     const double heapAtEnd = HeapMegabytes();
-    state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_ms"] = worst.cpu;
+    state.counters["worst_frame_wall_ms"] = worst.wall;
     state.counters["heap_after_100_mb"] = heapAt100;
-    state.counters["heap_after_1000_mb"] = heapAtEnd;
+    state.counters[fmt::format("heap_after_{}_mb", pushes)] = heapAtEnd;
     state.counters["heap_growth_pct"] = (heapAtEnd - heapAt100) / heapAt100 * 100;
     state.counters["log_entries"] = static_cast<double>(GuildDataManager::Instance()->BattleLogs.size());
     state.counters["entry_bytes"] = sizeof(GuildBattleLog);
   }
 }
 
-BENCHMARK(BattlePushes)->Name("Battle/pushes")->Iterations(1)->Unit(benchmark::kSecond);
+// Limits: every frame within a frame's budget by either clock, and the heap 2% larger at the last push than at the
+// hundredth.
+LIMITED_BENCHMARK("Battle/pushes", BattlePushes,
+                  {TimeLimit("worst_frame_ms", FrameCosts::BUDGET_MS),
+                   TimeLimit("worst_frame_wall_ms", FrameCosts::BUDGET_MS), CountLimit("heap_growth_pct", 2)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

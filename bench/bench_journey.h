@@ -2,12 +2,14 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "base/per_run.h"
@@ -43,27 +45,70 @@ inline double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// What the frames cost the client while they are counted.
+inline double WallMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A moment by both clocks: the thread's CPU time misses a frame that waits (a blocking read, a lock), the wall clock
+// does not.
+struct FrameClock {
+  static FrameClock Now() { return {ThreadMilliseconds(), WallMilliseconds()}; }
+  FrameClock operator-(const FrameClock& start) const { return {cpu - start.cpu, wall - start.wall}; }
+  FrameClock& operator+=(const FrameClock& more) {
+    cpu += more.cpu;
+    wall += more.wall;
+    return *this;
+  }
+
+  double cpu = 0;
+  double wall = 0;
+};
+
+// While it lives, the calling thread runs on one core alone of the process's threads, so that its wall-clock time is
+// not the time that another of them held its core. Where there is one core only, it changes nothing.
+class PinnedCore {
+ public:
+  PinnedCore();
+  PinnedCore(const PinnedCore&) = delete;
+  PinnedCore& operator=(const PinnedCore&) = delete;
+  ~PinnedCore();
+
+ private:
+  cpu_set_t allowed{};
+  bool isPinned = false;
+};
+
+// What the frames cost the client while they are counted, by the thread's CPU time and by the wall clock.
 struct FrameCosts {
   static constexpr double BUDGET_MS = 1000.0 / 60;
 
-  void Add(double milliseconds) {
+  void Add(FrameClock spent) {
     ++frames;
-    last = milliseconds;
-    slowFrames += milliseconds > BUDGET_MS;
-    longest = std::max(longest, milliseconds);
-    total += milliseconds;
-    if (warm) longestWarm = std::max(longestWarm, milliseconds);
+    last = spent.cpu;
+    lastWall = spent.wall;
+    slowFrames += spent.wall > BUDGET_MS;
+    longest = std::max(longest, spent.cpu);
+    longestWall = std::max(longestWall, spent.wall);
+    total += spent.cpu;
+    if (warm) {
+      longestWarm = std::max(longestWarm, spent.cpu);
+      longestWarmWall = std::max(longestWarmWall, spent.wall);
+    }
   }
 
   // From here on the frames are warm: what a scene does only the first time it shows a thing (its glyphs, its
   // pictures' first decoding) is behind.
   void Warm() { warm = true; }
 
-  // The worst frame of all, the worst once warm, the mean, and how many frames missed the budget.
+  // The worst frame of all and the worst once warm by both clocks, the mean, and how many frames missed the budget
+  // by the wall clock.
   void Report(benchmark::State& state) const {
     state.counters["worst_ms"] = longest;
     state.counters["worst_warm_ms"] = longestWarm;
+    state.counters["worst_wall_ms"] = longestWall;
+    state.counters["worst_warm_wall_ms"] = longestWarmWall;
     state.counters["mean_ms"] = frames > 0 ? total / frames : 0;
     state.counters["frames"] = frames;
     state.counters["slow_frames"] = slowFrames;
@@ -73,9 +118,41 @@ struct FrameCosts {
   int slowFrames = 0;
   double longest = 0;
   double longestWarm = 0;
+  double longestWall = 0;
+  double longestWarmWall = 0;
   double total = 0;
   double last = 0;
+  double lastWall = 0;
   bool warm = false;
+};
+
+// Times frames on a pinned core while it is on.
+class FrameTimer {
+ public:
+  void Start() {
+    pinned.emplace();
+    on = true;
+  }
+  void Stop() {
+    on = false;
+    pinned.reset();
+  }
+  bool IsOn() const { return on; }
+
+  template <typename Work>
+  void Frame(Work&& work, FrameClock carried = {}) {
+    if (!on) return std::forward<Work>(work)();
+    const FrameClock start = FrameClock::Now();
+    std::forward<Work>(work)();
+    carried += FrameClock::Now() - start;
+    costs.Add(carried);
+  }
+
+  FrameCosts costs;
+
+ private:
+  std::optional<PinnedCore> pinned;
+  bool on = false;
 };
 
 // The whole client and its server, for a benchmark to derive from.
@@ -88,7 +165,7 @@ class BenchJourney : FreshRun, public JourneyTest {
   void TestBody() override {}
 };
 
-// A journey whose every frame, once `timing` is on, is drawn and counted: whatever the player waits through, taps
+// A journey whose every frame, once timing has started, is drawn and counted: whatever the player waits through, taps
 // or pushes set going, the frame that does it is in. The in-process server's share of a frame is not the client's
 // and is left out.
 class TimedJourney : public BenchJourney {
@@ -100,29 +177,33 @@ class TimedJourney : public BenchJourney {
 
   void RunFrame() override {
     AdvanceClocks();
-    const double start = ThreadMilliseconds();
-    StepClient();
-    benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
-    if (timing) costs.Add(ThreadMilliseconds() - start + carried);
-    carried = 0;
+    timer.Frame(
+        [&] {
+          StepClient();
+          benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
+        },
+        carried);
+    carried = {};
   }
 
   // What the game would do within the next frame, such as starting what a push sets going: its cost is that frame's.
   template <typename Work>
   decltype(auto) InNextFrame(Work&& work) {
     struct Carry {
-      ~Carry() { carried += ThreadMilliseconds() - start; }
-      double& carried;
-      double start = ThreadMilliseconds();
+      ~Carry() { carried += FrameClock::Now() - start; }
+      FrameClock& carried;
+      FrameClock start = FrameClock::Now();
     } carry{carried};
     return std::forward<Work>(work)();
   }
 
-  bool timing = false;
-  FrameCosts costs;
+  void StartTiming() { timer.Start(); }
+  void StopTiming() { timer.Stop(); }
+  FrameCosts& Costs() { return timer.costs; }
 
  private:
-  double carried = 0;
+  FrameTimer timer;
+  FrameClock carried;
 };
 
 }  // namespace olvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "events/dragon/battle/home_boss_page.h"
@@ -54,19 +55,23 @@ class ChainedBossBattle : public TimedJourney {
 void BossFrame(benchmark::State& state) {
   for (auto _ : state) {
     ChainedBossBattle battle;
-    battle.timing = true;
+    battle.StartTiming();
     for (int attack = 0; attack < ATTACKS; ++attack) {
       // The first attack also lays out glyphs and decodes pictures for the first time.
-      if (attack == 1) battle.costs.Warm();
+      if (attack == 1) battle.Costs().Warm();
       battle.ChainedAttack();
     }
-    battle.timing = false;
-    battle.costs.Report(state);
+    battle.StopTiming();
+    battle.Costs().Report(state);
     state.counters["chain"] = battle.Page()->ChainCount();
   }
 }
 
-BENCHMARK(BossFrame)->Name("Boss/frame")->Iterations(1)->Unit(benchmark::kSecond);
+// Limit: 3 ms a frame once warm, by either clock.
+LIMITED_BENCHMARK("Boss/frame", BossFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+                  {.repetitions = 3})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

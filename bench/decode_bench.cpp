@@ -5,6 +5,7 @@
 #include <msgpack.hpp>
 #include <random>
 
+#include "bench/limits.h"
 #include "net/message_pack_reader.h"
 
 namespace olvane {
@@ -77,15 +78,22 @@ void Decode(benchmark::State& state, Decoder decode) {
   state.counters["MB"] = answer->size() / 1e6;
 }
 
-BENCHMARK_CAPTURE(Decode, ours, [](const auto& bytes) { return MessagePackReader::Unpack(bytes); })
-    -> Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Decode, msgpack_cxx, [](const auto& bytes) { return msgpack::unpack(bytes->data(), bytes->size()); })
-    -> Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeMaps, ours, [](const auto& bytes) { return MessagePackReader::Unpack(bytes); })
-    -> Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeMaps, msgpack_cxx, [](const auto& bytes) {
+const auto OURS = [](const std::shared_ptr<const std::string>& bytes) { return MessagePackReader::Unpack(bytes); };
+const auto PEERS = [](const std::shared_ptr<const std::string>& bytes) {
   return msgpack::unpack(bytes->data(), bytes->size());
-}) -> Unit(benchmark::kMillisecond);
+};
+
+// Limit: no slower than the peer, which is the reference.
+LIMITED_BENCHMARK("Decode/ours", [](benchmark::State& state) { Decode(state, OURS); },
+                  {TimesLimit("cpu_ms", 1, "Decode/msgpack_cxx")})
+    ->Unit(benchmark::kMillisecond);
+LIMITED_BENCHMARK("Decode/msgpack_cxx", [](benchmark::State& state) { Decode(state, PEERS); }, {})
+    ->Unit(benchmark::kMillisecond);
+LIMITED_BENCHMARK("DecodeMaps/ours", [](benchmark::State& state) { DecodeMaps(state, OURS); },
+                  {TimesLimit("cpu_ms", 1, "DecodeMaps/msgpack_cxx")})
+    ->Unit(benchmark::kMillisecond);
+LIMITED_BENCHMARK("DecodeMaps/msgpack_cxx", [](benchmark::State& state) { DecodeMaps(state, PEERS); }, {})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/widgets/label.h"
 
 namespace olvane {
@@ -34,17 +35,18 @@ class FirstStart : public BenchJourney {
     const int files = std::stoi(total);
     const auto reached = [&](int done) { return [&, done] { return Done(*counter) >= done; }; };
 
-    timing = true;
+    timer.Start();
     player.WaitFor(reached(files / 4), 600);
     const double early = ResidentMegabytes();
     player.WaitFor(reached(files), 600);
-    timing = false;
+    timer.Stop();
     const double late = ResidentMegabytes();
 
     state.counters["files"] = files;
-    state.counters["frames"] = costs.frames;
-    state.counters["frames_over_16ms"] = costs.slowFrames;
-    state.counters["longest_frame_ms"] = costs.longest;
+    state.counters["frames"] = timer.costs.frames;
+    state.counters["frames_over_16ms"] = timer.costs.slowFrames;
+    state.counters["longest_frame_ms"] = timer.costs.longest;
+    state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
     state.counters["MB_at_quarter"] = early;
     state.counters["MB_at_end"] = late;
     state.counters["growth_%"] = 100 * (late / early - 1);
@@ -53,18 +55,15 @@ class FirstStart : public BenchJourney {
  private:
   static int Done(const Label& counter) { return std::stoi(counter.Text().substr(0, counter.Text().find('/'))); }
 
+  // The server's share of a frame, which the client waits through, is not the client's.
   void RunFrame() override {
-    const double start = ThreadMilliseconds();
-    JourneyTest::RunFrame();
-    if (!timing) return;
-    costs.Add(ThreadMilliseconds() - start);
+    AdvanceClocks();
+    timer.Frame([&] { StepClient(); });
   }
 
-  bool timing = false;
-  FrameCosts costs;
+  FrameTimer timer;
 };
 
-// Limits: no frame over 50 ms of the client's time, and 5% more memory at the last file than at a quarter of them.
 void FirstDownload(benchmark::State& state) {
   malloc_trim(0);
   for (auto _ : state) {
@@ -73,7 +72,12 @@ void FirstDownload(benchmark::State& state) {
   }
 }
 
-BENCHMARK(FirstDownload)->Name("Game/first_download")->Iterations(1)->Unit(benchmark::kSecond);
+// Limits: no frame over 50 ms, by either clock, and 5% more memory at the last file than at a quarter of them.
+LIMITED_BENCHMARK("Game/first_download", FirstDownload,
+                  {TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50),
+                   CountLimit("growth_%", 5)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

@@ -6,6 +6,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "bench/limits.h"
 #include "model/masters/icon.h"
 
 namespace olvane {
@@ -44,8 +45,9 @@ void FindInHashMap(benchmark::State& state) {
   Repeat(state, ids, [&](std::int64_t id) { return icons.find(id)->second; });
 }
 
-BENCHMARK(FindInTable)->Name("Find/ours")->Arg(100)->Arg(100'000);
-BENCHMARK(FindInHashMap)->Name("Find/hash_map")->Arg(100)->Arg(100'000);
+// Limit: half as long again as the hash map's, at each size. The hash map is the reference.
+LIMITED_BENCHMARK("Find/ours", FindInTable, {TimesLimit("cpu_ms", 1.5, "Find/hash_map")})->Arg(100)->Arg(100'000);
+LIMITED_BENCHMARK("Find/hash_map", FindInHashMap, {})->Arg(100)->Arg(100'000);
 
 }  // namespace
 }  // namespace olvane

@@ -12,6 +12,7 @@
 #endif
 
 #include "base/per_run.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -98,19 +99,30 @@ void FlatArray(benchmark::State& state, int widgets) {
 // Beside the mean and median of repetitions, their best: a slow spell of the host only ever adds to a frame.
 double Best(const std::vector<double>& times) { return *std::ranges::min_element(times); }
 
-BENCHMARK_CAPTURE(Ours, , 2000)->Name("Frame/ours")->Unit(benchmark::kMicrosecond)->ComputeStatistics("best", Best);
-BENCHMARK_CAPTURE(Ours, , 20000)
-    ->Name("Frame/ours_tenfold")
+constexpr int FEW = 2000, TENFOLD = 20000;
+// The short form repeats each of them, so that their best times are compared.
+constexpr ShortForm REPEATED{.repetitions = 5};
+
+// Limits: ten times the plain array, and twelve times our own at the tenth of the size.
+LIMITED_BENCHMARK(
+    "Frame/ours", [](benchmark::State& state) { Ours(state, FEW); }, {TimesLimit("cpu_ms", 10, "Frame/flat_array")},
+    REPEATED)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("best", Best);
-BENCHMARK_CAPTURE(FlatArray, , 2000)
-    ->Name("Frame/flat_array")
+LIMITED_BENCHMARK(
+    "Frame/ours_tenfold", [](benchmark::State& state) { Ours(state, TENFOLD); },
+    {TimesLimit("cpu_ms", 12, "Frame/ours")}, REPEATED)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("best", Best);
+// The references.
+LIMITED_BENCHMARK(
+    "Frame/flat_array", [](benchmark::State& state) { FlatArray(state, FEW); }, {}, REPEATED)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("best", Best);
 // What the memory alone costs at that size: the tenfold scene's output outgrows the caches, so even the plain array
 // takes more than ten times as long.
-BENCHMARK_CAPTURE(FlatArray, , 20000)
-    ->Name("Frame/flat_tenfold")
+LIMITED_BENCHMARK(
+    "Frame/flat_tenfold", [](benchmark::State& state) { FlatArray(state, TENFOLD); }, {}, REPEATED)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("best", Best);
 

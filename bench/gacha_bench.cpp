@@ -13,6 +13,7 @@
 #endif
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/content/template.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
@@ -26,19 +27,13 @@ namespace {
 constexpr PixelSize WINDOW{720, 1280};
 const Vec2 CENTRE{360, 560};
 
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The whole client at the line-up, drawing ten at a time; each frame of a presentation is timed, update and vertices.
 class TenDraw : public BenchJourney {
  public:
   TenDraw() { StartGame().Tap("buttonGacha").Sees("レアガチャ10連"); }
 
   struct Figures {
-    double longestFrame = 0;
+    FrameClock longestFrame;
     int frames = 0;
     std::size_t newAtlases = 0;
     std::size_t newTemplates = 0;
@@ -48,11 +43,12 @@ class TenDraw : public BenchJourney {
   // From the draw's answer to its result page.
   Figures PlayTenDraw(const char* name) {
     drawName = name;
+    const PinnedCore pinned;
     const std::size_t atlases = Atlases::All().size();
     const std::size_t templates = Template::AllPaths().size();
     server.ClearLog();
     figures = {};
-    player.Tap("10回引く");
+    player.Tap("10回引く").Sees("ガチャを引く確認").Tap("引く");
     player.WaitFor([&] { return server.Count("gachas/lots") == 1; });
     measuring = true;
     player.WaitFor([&] { return IsIn(NormalGachaMain::GACHA_PHASE::START_WAIT_SWORD); }, 30).Swipe(Toward::Up);
@@ -83,23 +79,26 @@ class TenDraw : public BenchJourney {
   bool IsAtResult() { return PageManager::IsCurrentPage("Page/GachaPage") && !PageManager::IsLoading(); }
 
   void RunFrame() override {
+    // The server's share of a frame, which the client waits through, is not the client's.
+    AdvanceClocks();
     // Under callgrind each counted frame's instructions go to a dump of their own, named by the draw and the frame.
     if (measuring && RUNNING_ON_VALGRIND) CALLGRIND_ZERO_STATS;
-    const double start = ThreadSeconds();
-    JourneyTest::RunFrame();
+    const FrameClock start = FrameClock::Now();
+    StepClient();
     Renderer::Get().Draw(WINDOW);
     if (!measuring) return;
     if (RUNNING_ON_VALGRIND) {
       const std::string dump = drawName + " frame " + std::to_string(figures.frames);
       CALLGRIND_DUMP_STATS_AT(dump.c_str());
     }
-    const double spent = ThreadSeconds() - start;
-    if (getenv("GACHA_BENCH_TRACE") && spent > 0.003) {
+    const FrameClock spent = FrameClock::Now() - start;
+    if (getenv("GACHA_BENCH_TRACE") && spent.cpu > 3) {
       const Ref<NormalGachaMain> presentation = World::FindComponent<NormalGachaMain>();
-      fprintf(stderr, "frame %d: %.2f ms, page %s, phase %d\n", figures.frames, spent * 1000,
+      fprintf(stderr, "frame %d: %.2f ms, page %s, phase %d\n", figures.frames, spent.cpu,
               PageManager::CurrentPageName().c_str(), presentation ? static_cast<int>(presentation->Phase()) : -1);
     }
-    figures.longestFrame = std::max(figures.longestFrame, spent);
+    figures.longestFrame.cpu = std::max(figures.longestFrame.cpu, spent.cpu);
+    figures.longestFrame.wall = std::max(figures.longestFrame.wall, spent.wall);
     ++figures.frames;
   }
 
@@ -115,15 +114,22 @@ void GachaTenDraw(benchmark::State& state) {
     first = game.PlayTenDraw("first");
     second = game.PlayTenDraw("second");
   }
-  state.counters["first_longest_ms"] = first.longestFrame * 1000;
-  state.counters["second_longest_ms"] = second.longestFrame * 1000;
+  state.counters["first_longest_ms"] = first.longestFrame.cpu;
+  state.counters["second_longest_ms"] = second.longestFrame.cpu;
+  state.counters["second_longest_wall_ms"] = second.longestFrame.wall;
   state.counters["second_frames"] = second.frames;
   state.counters["second_new_atlases"] = static_cast<double>(second.newAtlases);
   state.counters["second_new_templates"] = static_cast<double>(second.newTemplates);
   state.counters["second_downloads"] = second.downloads;
 }
 
-BENCHMARK(GachaTenDraw)->Name("Gacha/ten_draw")->Iterations(1)->Unit(benchmark::kMillisecond);
+// Limits: the second draw's frames within a frame's budget by either clock, as it has nothing left to fetch or make.
+LIMITED_BENCHMARK("Gacha/ten_draw", GachaTenDraw,
+                  {TimeLimit("second_longest_ms", FrameCosts::BUDGET_MS),
+                   TimeLimit("second_longest_wall_ms", FrameCosts::BUDGET_MS), CountLimit("second_new_atlases", 0),
+                   CountLimit("second_new_templates", 0), CountLimit("second_downloads", 0)})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

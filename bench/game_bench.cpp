@@ -1,12 +1,14 @@
 // What the assembled game costs to start, and what it holds on to.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <time.h>
 
 #include <fstream>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -150,7 +152,6 @@ double ProcessMilliseconds() {
 
 // The waits take virtual time, and the server has threads of its own: the CPU column is the client's work, with its
 // pictures and sounds already in the data folder. "all_threads_ms" adds every other thread, the server's too.
-// Limit: 200 ms.
 void StartToHome(benchmark::State& state) {
   DrawnGame game;
   game.StartGame();
@@ -164,9 +165,9 @@ void StartToHome(benchmark::State& state) {
   state.counters["all_threads_ms"] = benchmark::Counter(allThreads, benchmark::Counter::kAvgIterations);
 }
 
-// Limits: 300 MB at home, and 2% more after 1,000 page changes than after 100.
 void MemoryOverPageChanges(benchmark::State& state) {
-  constexpr int FEW = 100, MANY = 1000;
+  // The short form goes a third of the way.
+  const int FEW = 100, MANY = InShortForm() ? 400 : 1000;
   malloc_trim(0);  // What earlier benchmarks have freed is not the game's.
   // A world with a guild battle that lasts through all the rounds, a dragon hunt and jewels for every draw, simulated
   // in a process of its own: what the server keeps of the world it plays is not the game's.
@@ -182,14 +183,20 @@ void MemoryOverPageChanges(benchmark::State& state) {
     game.ChangePages(MANY - FEW);
     game.RestUntilTrimmed();
     state.counters["after_100_MB"] = resident;
-    state.counters["after_1000_MB"] = ResidentMegabytes();
+    state.counters[fmt::format("after_{}_MB", MANY)] = ResidentMegabytes();
     state.counters["growth_%"] = 100 * (ResidentMegabytes() / resident - 1);
     state.counters["heap_growth_%"] = 100 * (HeapMegabytes() / heap - 1);
   }
 }
 
-BENCHMARK(StartToHome)->Name("Game/start_to_home")->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemoryOverPageChanges)->Name("Game/memory")->Iterations(1)->Unit(benchmark::kSecond);
+// Limit: 200 ms of the client's CPU.
+LIMITED_BENCHMARK("Game/start_to_home", StartToHome, {TimeLimit("cpu_ms", 200)})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+// Limits: 300 MB at home, and 2% more after the many page changes than after the few.
+LIMITED_BENCHMARK("Game/memory", MemoryOverPageChanges, {CountLimit("home_MB", 300), CountLimit("growth_%", 2)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "model/owned/user_card.h"
 #include "server/units.h"
 #include "shell/pages/page_manager.h"
@@ -36,7 +37,12 @@ void OpenGrid(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(cells);
 }
 
-BENCHMARK(OpenGrid)->Name("Grid/open")->Arg(100)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);
+// Limit: as a page with a list, 50 ms of CPU, however many orbs the player has.
+LIMITED_BENCHMARK("Grid/open", OpenGrid, {TimeLimit("cpu_ms", 50)})
+    ->Arg(100)
+    ->Arg(2000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

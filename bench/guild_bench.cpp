@@ -2,6 +2,7 @@
 
 #include "bench/allocations.h"
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "common/chat/guild_chat_ctrl.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
@@ -87,14 +88,12 @@ class CrowdedGuild : public BenchJourney {
   }
 };
 
-// Limit: 50 ms of CPU.
 void OpenGuild(benchmark::State& state) {
   CrowdedGuild guild;
   guild.Open();  // the first also fetches the pictures
   for (auto _ : state) guild.Open();
 }
 
-// Limit: none once the rows exist, beyond what an idle frame of another page makes (the harness's own).
 void ScrollGuildChat(benchmark::State& state) {
   CrowdedGuild guild;
   guild.Open();
@@ -119,19 +118,22 @@ class HugeCapacityGuild : public BenchJourney {
   void Open() { OpenPage("Page/GuildPage", {{"guild_id", 10}}).Sees("黒猫商会"); }
 };
 
-// Limit: as an ordinary guild's, 50 ms of CPU: such a guild gets no more places than the most that a guild has.
 void OpenGuildClaimingHugeCapacity(benchmark::State& state) {
   HugeCapacityGuild guild;
   guild.Open();
   for (auto _ : state) guild.Open();
 }
 
-BENCHMARK(OpenGuild)->Name("Guild/open")->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenGuildClaimingHugeCapacity)
-    ->Name("Guild/open_huge_capacity")
+// Limit: 50 ms of CPU.
+LIMITED_BENCHMARK("Guild/open", OpenGuild, {TimeLimit("cpu_ms", 50)})->Iterations(10)->Unit(benchmark::kMillisecond);
+// Limit: as an ordinary guild's, 50 ms of CPU: such a guild gets no more places than the most that a guild has.
+LIMITED_BENCHMARK("Guild/open_huge_capacity", OpenGuildClaimingHugeCapacity, {TimeLimit("cpu_ms", 50)})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ScrollGuildChat)->Name("Guild/chat_scroll")->Iterations(1)->Unit(benchmark::kMillisecond);
+// Limit: no allocation once the rows exist, beyond what an idle frame of another page makes (the harness's own).
+LIMITED_BENCHMARK("Guild/chat_scroll", ScrollGuildChat, {CountLimit("allocations_of_the_chat", 0)})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

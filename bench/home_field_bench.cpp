@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/scene/world.h"
 #include "home/field/home_quest_ctrl.h"
 #include "model/home/home_setting.h"
@@ -45,14 +46,15 @@ void HomeFieldUpdateDuringCapture(benchmark::State& state) {
   state.counters["slimes"] = SlimePrefs::AllCount();
 }
 
-// A minute of play.
-BENCHMARK(HomeFieldUpdate)->Name("HomeField/update_at_cap")->Iterations(3600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(HomeFieldUpdateDuringScout)
-    ->Name("HomeField/update_at_cap_scout")
+// A minute of play. Limit: 2 ms a frame on the mean, by either clock.
+const std::vector<Limit> FIELD_LIMITS = {TimeLimit("cpu_ms", 2), TimeLimit("wall_ms", 2)};
+LIMITED_BENCHMARK("HomeField/update_at_cap", HomeFieldUpdate, FIELD_LIMITS)
     ->Iterations(3600)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(HomeFieldUpdateDuringCapture)
-    ->Name("HomeField/update_at_cap_capture")
+LIMITED_BENCHMARK("HomeField/update_at_cap_scout", HomeFieldUpdateDuringScout, FIELD_LIMITS)
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
+LIMITED_BENCHMARK("HomeField/update_at_cap_capture", HomeFieldUpdateDuringCapture, FIELD_LIMITS)
     ->Iterations(3600)
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
@@ -47,27 +48,31 @@ void KingFrame(benchmark::State& state) {
   AtlasDefending battle;
   int calls = 0;
   int settled = 0;
-  battle.timing = true;
+  battle.StartTiming();
   for (auto _ : state) {
     // Between two calls the screen settles for a moment, as the cool-down would have it; the call comes by a push,
     // within a frame.
     if (!battle.Presenting() && ++settled > 30) {
       // The first call also reads its bundle and lays out its pictures for the first time.
-      if (calls == 1) battle.costs.Warm();
+      if (calls == 1) battle.Costs().Warm();
       battle.InNextFrame([&] { battle.CallHero(); });
       ++calls;
       settled = 0;
     }
     battle.RunFrame();
   }
-  battle.timing = false;
-  battle.costs.Report(state);
+  battle.StopTiming();
+  battle.Costs().Report(state);
   state.counters["calls"] = calls;
   const Ref<KingDragonInfoCtrlForAtlas> atlas = World::FindComponent<KingDragonInfoCtrlForAtlas>();
   state.counters["defending"] = atlas && atlas->IsDefendPhase() ? 1 : 0;
 }
 
-BENCHMARK(KingFrame)->Name("King/frame")->Iterations(1400)->Unit(benchmark::kMillisecond);
+// Limit: 3 ms a frame once warm, by either clock.
+LIMITED_BENCHMARK("King/frame", KingFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+                  {.repetitions = 3})
+    ->Iterations(1400)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

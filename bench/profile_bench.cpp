@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -50,31 +51,29 @@ class Socialite : public BenchJourney {
 
   void PageFollowers(benchmark::State& state) {
     OpenPage("Page/FavListPage", {{"tab", 1}}).Sees("フォロワー数");
-    timing = true;
+    timer.Start();
     for (int page = 2; page <= FOLLOWER_PAGES; ++page) {
       if (page % 5 == 1) player.Tap(Target("rightButton").In("pagerFooter"));
       player.Tap(Target(std::to_string(page)).In("pagerFooter")).Sees(Target(Format("04_user_{0:000}", page * 20)));
     }
-    timing = false;
-    state.counters["frames"] = costs.frames;
-    state.counters["frames_over_16ms"] = costs.slowFrames;
-    state.counters["longest_frame_ms"] = costs.longest;
+    timer.Stop();
+    state.counters["frames"] = timer.costs.frames;
+    state.counters["frames_over_16ms"] = timer.costs.slowFrames;
+    state.counters["longest_frame_ms"] = timer.costs.longest;
+    state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
     state.counters["server_pages"] = server.Count("friends/followers");
   }
 
  private:
+  // The server's share of a frame, which the client waits through, is not the client's.
   void RunFrame() override {
-    const double start = ThreadMilliseconds();
-    JourneyTest::RunFrame();
-    if (!timing) return;
-    costs.Add(ThreadMilliseconds() - start);
+    AdvanceClocks();
+    timer.Frame([&] { StepClient(); });
   }
 
-  bool timing = false;
-  FrameCosts costs;
+  FrameTimer timer;
 };
 
-// Limit: 40 ms of the client's time.
 void OpenProfile(benchmark::State& state) {
   Socialite game;
   game.OpenProfile();  // also loads the pictures
@@ -87,7 +86,6 @@ void OpenProfile(benchmark::State& state) {
   state.counters["longest_ms"] = longest;
 }
 
-// Limit: no frame over 16 ms.
 void PageFollowers(benchmark::State& state) {
   for (auto _ : state) {
     Socialite game;
@@ -95,8 +93,17 @@ void PageFollowers(benchmark::State& state) {
   }
 }
 
-BENCHMARK(OpenProfile)->Name("Profile/open")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PageFollowers)->Name("Profile/follower_paging")->Iterations(1)->Unit(benchmark::kSecond);
+// Limit: 40 ms of the client's time.
+LIMITED_BENCHMARK("Profile/open", OpenProfile, {TimeLimit("longest_ms", 40)})
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// Limit: no frame over a frame's budget, by either clock.
+LIMITED_BENCHMARK("Profile/follower_paging", PageFollowers,
+                  {TimeLimit("longest_frame_ms", FrameCosts::BUDGET_MS),
+                   TimeLimit("longest_frame_wall_ms", FrameCosts::BUDGET_MS)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

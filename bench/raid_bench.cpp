@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
@@ -61,19 +62,23 @@ class CrowdedRaid : public TimedJourney {
 void RaidFrame(benchmark::State& state) {
   for (auto _ : state) {
     CrowdedRaid raid;
-    raid.timing = true;
+    raid.StartTiming();
     for (int attack = 0; attack < ATTACKS; ++attack) {
       // The first attack also lays out glyphs and decodes pictures for the first time.
-      if (attack == 1) raid.costs.Warm();
+      if (attack == 1) raid.Costs().Warm();
       raid.SupportersAttack();
       raid.AttackFrames();
     }
-    raid.timing = false;
-    raid.costs.Report(state);
+    raid.StopTiming();
+    raid.Costs().Report(state);
   }
 }
 
-BENCHMARK(RaidFrame)->Name("Raid/frame")->Iterations(1)->Unit(benchmark::kSecond);
+// Limit: 3 ms a frame once warm, by either clock.
+LIMITED_BENCHMARK("Raid/frame", RaidFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+                  {.repetitions = 3})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "common/story/story_manager.h"
 #include "engine/render/renderer.h"
 #include "model/preferences/setting_social.h"
@@ -37,22 +38,30 @@ class RegionBattleResult : public TimedJourney {
 
 void RegionFrame(benchmark::State& state) {
   RegionBattleResult result;
-  double worstOfResult = 0;
-  result.timing = true;
+  FrameClock worstOfResult;
+  result.StartTiming();
   for (auto _ : state) {
     // The first frames lay out the page and the bases' pictures for the first time.
-    if (result.frames == FIRST_FRAMES) result.costs.Warm();
+    if (result.frames == FIRST_FRAMES) result.Costs().Warm();
     const bool inResult = result.InResult();
     result.Frame();
-    if (inResult && result.costs.warm) worstOfResult = std::max(worstOfResult, result.costs.last);
+    if (inResult && result.Costs().warm) {
+      worstOfResult.cpu = std::max(worstOfResult.cpu, result.Costs().last);
+      worstOfResult.wall = std::max(worstOfResult.wall, result.Costs().lastWall);
+    }
   }
-  result.timing = false;
-  result.costs.Report(state);
-  state.counters["worst_of_result_ms"] = worstOfResult;
+  result.StopTiming();
+  result.Costs().Report(state);
+  state.counters["worst_of_result_ms"] = worstOfResult.cpu;
+  state.counters["worst_of_result_wall_ms"] = worstOfResult.wall;
 }
 
-}  // namespace
+// Limit: 3 ms a frame once warm, by either clock.
+LIMITED_BENCHMARK("Region/frame", RegionFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+                  {.repetitions = 3})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
-BENCHMARK(RegionFrame)->Name("Region/frame")->Iterations(600)->Unit(benchmark::kMillisecond);
+}  // namespace
 
 }  // namespace olvane

@@ -1,0 +1,227 @@
+#include "bench/limits.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace olvane {
+namespace {
+
+using Run = benchmark::BenchmarkReporter::Run;
+
+struct Declaration {
+  std::string name;
+  std::vector<Limit> limits;
+  ShortForm shortForm;
+  benchmark::internal::Benchmark* benchmark;
+};
+
+struct Options {
+  bool isShort = false;
+  double timeRoom = 1;
+  std::string format = "console";
+  bool isTabular = false;
+};
+
+// Filled while the program starts, read once main runs.
+std::vector<Declaration>& Declarations() {
+  static std::vector<Declaration> declarations;
+  return declarations;
+}
+
+Options& Chosen() {
+  static Options options;
+  return options;
+}
+
+double Milliseconds(double time, benchmark::TimeUnit unit) {
+  switch (unit) {
+    case benchmark::kNanosecond: return time / 1e6;
+    case benchmark::kMicrosecond: return time / 1e3;
+    case benchmark::kMillisecond: return time;
+    case benchmark::kSecond: return time * 1e3;
+  }
+  return time;
+}
+
+std::optional<double> FigureOf(const Run& run, const std::string& figure) {
+  if (figure == "cpu_ms") return Milliseconds(run.GetAdjustedCPUTime(), run.time_unit);
+  if (figure == "wall_ms") return Milliseconds(run.GetAdjustedRealTime(), run.time_unit);
+  const auto counter = run.counters.find(figure);
+  if (counter == run.counters.end()) return std::nullopt;
+  return counter->second.value;
+}
+
+// A benchmark with arguments runs once for each; its instances are told apart by them.
+std::string ArgumentsOf(const Run& run) { return run.run_name.args.empty() ? "" : "/" + run.run_name.args; }
+
+// What the repetitions of one instance read, as the limit sees it: the best of its times, as a slow spell only ever
+// adds to a time, and the worst of its counts, which a fault makes in every repetition alike.
+std::optional<double> Reading(const std::vector<Run>& repetitions, const Limit& limit) {
+  std::optional<double> reading;
+  for (const Run& run : repetitions) {
+    const std::optional<double> value = FigureOf(run, limit.figure);
+    if (!value) return std::nullopt;
+    if (!reading) reading = value;
+    reading = limit.kind == Limit::Kind::TIME ? std::min(*reading, *value) : std::max(*reading, *value);
+  }
+  return reading;
+}
+
+std::string Shown(double value) { return fmt::format("{:.6g}", value); }
+
+class LimitsReporter : public benchmark::BenchmarkReporter {
+ public:
+  explicit LimitsReporter(std::unique_ptr<BenchmarkReporter> shown) : shown(std::move(shown)) {}
+
+  bool ReportContext(const Context& context) override { return shown->ReportContext(context); }
+
+  void ReportRuns(const std::vector<Run>& report) override {
+    for (const Run& run : report) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string instance = run.run_name.function_name + ArgumentsOf(run);
+      if (run.error_occurred) failures.push_back(fmt::format("{}: failed: {}", instance, run.error_message));
+      if (!runs.contains(instance)) order.push_back(instance);
+      runs[instance].push_back(run);
+    }
+    shown->ReportRuns(report);
+  }
+
+  void Finalize() override { shown->Finalize(); }
+
+  // Each figure against its limit; gives the lines of those that are over it.
+  std::vector<std::string> Compare() {
+    for (const std::string& instance : order) {
+      const std::vector<Run>& repetitions = runs.at(instance);
+      const Run& first = repetitions.front();
+      const auto declared = std::ranges::find(Declarations(), first.run_name.function_name, &Declaration::name);
+      if (declared == Declarations().end()) {
+        failures.push_back(fmt::format("{}: declares no limits; declare it with Declare in bench/limits.h", instance));
+        continue;
+      }
+      for (const Limit& limit : declared->limits) CompareOne(instance, ArgumentsOf(first), repetitions, limit);
+    }
+    return failures;
+  }
+
+  std::size_t Compared() const { return compared; }
+
+ private:
+  void CompareOne(const std::string& instance, const std::string& arguments, const std::vector<Run>& repetitions,
+                  const Limit& limit) {
+    const std::optional<double> reading = Reading(repetitions, limit);
+    if (!reading) return failures.push_back(fmt::format("{}: reports no figure {}", instance, limit.figure));
+    double most = limit.most;
+    std::string what = Shown(limit.most);
+    if (!limit.timesOf.empty()) {
+      const auto other = runs.find(limit.timesOf + arguments);
+      const std::optional<double> base = other == runs.end() ? std::nullopt : Reading(other->second, limit);
+      if (!base) {
+        return failures.push_back(fmt::format("{}: {} is limited by {} of {}, which did not run", instance,
+                                              limit.figure, limit.figure, limit.timesOf + arguments));
+      }
+      most *= *base;
+      what = fmt::format("{} × {} of {}", Shown(limit.most), Shown(*base), limit.timesOf + arguments);
+    }
+    const bool hasRoom = limit.kind == Limit::Kind::TIME && Chosen().timeRoom != 1;
+    if (hasRoom) {
+      most *= Chosen().timeRoom;
+      what += fmt::format(", × {} for a busy machine", Shown(Chosen().timeRoom));
+    }
+    ++compared;
+    if (*reading > most) {
+      failures.push_back(fmt::format("{}: {} = {} is over its limit of {} ({})", instance, limit.figure,
+                                     Shown(*reading), Shown(most), what));
+    }
+  }
+
+  std::unique_ptr<BenchmarkReporter> shown;
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<Run>> runs;
+  std::vector<std::string> failures;
+  std::size_t compared = 0;
+};
+
+std::unique_ptr<benchmark::BenchmarkReporter> ShownAsAsked() {
+  if (Chosen().format == "json") return std::make_unique<benchmark::JSONReporter>();
+  if (Chosen().format == "csv") return std::make_unique<benchmark::CSVReporter>();
+  int options = isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color : benchmark::ConsoleReporter::OO_None;
+  if (Chosen().isTabular) options |= benchmark::ConsoleReporter::OO_Tabular;
+  return std::make_unique<benchmark::ConsoleReporter>(static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
+}
+
+}  // namespace
+
+Limit TimeLimit(std::string figure, double milliseconds) {
+  return {.figure = std::move(figure), .most = milliseconds, .kind = Limit::Kind::TIME};
+}
+
+Limit CountLimit(std::string figure, double most) {
+  return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::COUNT};
+}
+
+Limit TimesLimit(std::string figure, double times, std::string benchmark) {
+  return {.figure = std::move(figure), .most = times, .kind = Limit::Kind::TIME, .timesOf = std::move(benchmark)};
+}
+
+benchmark::internal::Benchmark* Declare(const char* name, void (*run)(benchmark::State&), std::vector<Limit> limits,
+                                        ShortForm shortForm) {
+  benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name, run);
+  Declarations().push_back({name, std::move(limits), shortForm, registered});
+  return registered;
+}
+
+bool InShortForm() { return Chosen().isShort; }
+
+bool TakeLimitArguments(int& argc, char** argv) {
+  constexpr std::string_view SHORT = "--short", ROOM = "--time_room=", FORMAT = "--benchmark_format=",
+                             TABULAR = "--benchmark_counters_tabular=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == SHORT) {
+      Chosen().isShort = true;
+      continue;
+    }
+    if (argument.starts_with(ROOM)) {
+      const std::string_view value = argument.substr(ROOM.size());
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), Chosen().timeRoom);
+      if (error != std::errc() || end != value.data() + value.size() || !(Chosen().timeRoom >= 1)) {
+        std::fprintf(stderr, "%s needs a number of at least 1\n", argv[i]);
+        return false;
+      }
+      continue;
+    }
+    // The library reads these too; the limits show what they ask for.
+    if (argument.starts_with(FORMAT)) Chosen().format = argument.substr(FORMAT.size());
+    if (argument.starts_with(TABULAR)) Chosen().isTabular = argument.substr(TABULAR.size()) == "true";
+    argv[kept++] = argv[i];
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  if (!Chosen().isShort) return true;
+  for (const Declaration& declaration : Declarations()) {
+    if (declaration.shortForm.iterations > 0) declaration.benchmark->Iterations(declaration.shortForm.iterations);
+    if (declaration.shortForm.repetitions > 0) declaration.benchmark->Repetitions(declaration.shortForm.repetitions);
+  }
+  return true;
+}
+
+int RunAndCompare() {
+  LimitsReporter reporter(ShownAsAsked());
+  const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::vector<std::string> failures = reporter.Compare();
+  if (ran == 0) failures.push_back("no benchmark matches the filter " + benchmark::GetBenchmarkFilter());
+  for (const std::string& failure : failures) std::fprintf(stderr, "FAILED %s\n", failure.c_str());
+  if (failures.empty()) std::fprintf(stderr, "Every figure within its limit (%zu compared)\n", reporter.Compared());
+  return failures.empty() ? 0 : 1;
+}
+
+}  // namespace olvane

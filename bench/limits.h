@@ -1,0 +1,62 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace olvane {
+
+// The most that one figure of a benchmark may read. A figure is one of its counters, or "cpu_ms" or "wall_ms", the
+// thread's CPU time and the wall-clock time of one iteration.
+struct Limit {
+  // A time depends on the machine and on how busy it is, and is given room on a loaded one; a count, a size or a
+  // share is compared as it stands.
+  enum class Kind { TIME, COUNT };
+
+  std::string figure;
+  double most = 0;
+  Kind kind = Kind::COUNT;
+  // When set, the limit is `most` times the same figure of this other benchmark, in the same run.
+  std::string timesOf;
+};
+
+// A time in milliseconds.
+Limit TimeLimit(std::string figure, double milliseconds);
+// A count, a size or a share.
+Limit CountLimit(std::string figure, double most);
+// At most `times` the same figure of another benchmark: of a reference that shows what the machine can do.
+Limit TimesLimit(std::string figure, double times, std::string benchmark);
+
+// How a benchmark runs in the short form: fewer iterations, and repetitions whose best time is compared, since a slow
+// spell of a loaded machine only ever adds to a time. Zero keeps what the benchmark itself says.
+struct ShortForm {
+  int iterations = 0;
+  int repetitions = 0;
+};
+
+// Registers a benchmark with the limits that its figures must keep. One without limits is a reference that others
+// are compared with, and says so by an empty list.
+benchmark::internal::Benchmark* Declare(const char* name, void (*run)(benchmark::State&), std::vector<Limit> limits,
+                                        ShortForm shortForm = {});
+
+#define LIMITED_BENCHMARK_NAME(LINE) limitedBenchmark##LINE
+#define LIMITED_BENCHMARK_AT(LINE, ...) \
+  [[maybe_unused]] benchmark::internal::Benchmark* const LIMITED_BENCHMARK_NAME(LINE) = ::olvane::Declare(__VA_ARGS__)
+// At namespace scope: `Declare`, whose result takes the benchmark's other settings.
+#define LIMITED_BENCHMARK(...) LIMITED_BENCHMARK_AT(__LINE__, __VA_ARGS__)
+
+// Whether the benchmarks run in their short form, as CI runs them; a benchmark may then do less of its work.
+bool InShortForm();
+
+// Reads and removes the arguments of the limits: "--short" for the short form, and "--time_room=F" for times that
+// may read up to F times their limits on a busy machine. Sets the short form on the declared benchmarks. Gives false,
+// having said why, on an argument it cannot read.
+bool TakeLimitArguments(int& argc, char** argv);
+
+// Runs the benchmarks that the filter picks, shown as the library's flags ask, and compares every figure that has a
+// limit once all have run. Gives the exit status: not zero when a figure is over its limit, is missing, or a
+// benchmark failed or declared no limits, each of which it names in a line of its own.
+int RunAndCompare();
+
+}  // namespace olvane
