@@ -84,15 +84,20 @@ const auto PEERS = [](const std::shared_ptr<const std::string>& bytes) {
 };
 
 // Limit: no slower than the peer, which is the reference.
-LIMITED_BENCHMARK("Decode/ours", [](benchmark::State& state) { Decode(state, OURS); },
-                  {TimesLimit("cpu_ms", 1, "Decode/msgpack_cxx")})
+constexpr ShortForm REPEATED{.repetitions = 3};
+LIMITED_BENCHMARK(
+    "Decode/ours", [](benchmark::State& state) { Decode(state, OURS); },
+    {TimesLimit("cpu_ms", 1, "Decode/msgpack_cxx")}, REPEATED)
     ->Unit(benchmark::kMillisecond);
-LIMITED_BENCHMARK("Decode/msgpack_cxx", [](benchmark::State& state) { Decode(state, PEERS); }, {})
+LIMITED_BENCHMARK(
+    "Decode/msgpack_cxx", [](benchmark::State& state) { Decode(state, PEERS); }, {}, REPEATED)
     ->Unit(benchmark::kMillisecond);
-LIMITED_BENCHMARK("DecodeMaps/ours", [](benchmark::State& state) { DecodeMaps(state, OURS); },
-                  {TimesLimit("cpu_ms", 1, "DecodeMaps/msgpack_cxx")})
+LIMITED_BENCHMARK(
+    "DecodeMaps/ours", [](benchmark::State& state) { DecodeMaps(state, OURS); },
+    {TimesLimit("cpu_ms", 1, "DecodeMaps/msgpack_cxx")}, REPEATED)
     ->Unit(benchmark::kMillisecond);
-LIMITED_BENCHMARK("DecodeMaps/msgpack_cxx", [](benchmark::State& state) { DecodeMaps(state, PEERS); }, {})
+LIMITED_BENCHMARK(
+    "DecodeMaps/msgpack_cxx", [](benchmark::State& state) { DecodeMaps(state, PEERS); }, {}, REPEATED)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
