@@ -29,6 +29,10 @@ class PlayerText {
   std::string typed;
 };
 
+// A chat line in a running line of text: on one line, its breaks (typed, or sent as "\n") each a space, and past
+// `maxLength` UTF-16 units cut there and ended with "...". Every marquee that shows a message goes through it.
+PlayerText MarqueeLine(const PlayerText& text, int maxLength);
+
 // Mark-up reads "[[]" as a bracket that starts nothing.
 inline constexpr std::string_view ESCAPED_MARKUP_BRACKET = "[[]";
 

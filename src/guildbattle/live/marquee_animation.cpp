@@ -92,10 +92,7 @@ void MarqueeAnimation::BuildLine(const Rec<GuildMessage>& message) {
     const Rec<Stamp> stamp = Stamp::Find(*message->StampId);
     if (stamp) messageLine = Format(format, name, stamp->Label);
   } else {
-    std::string text = Replace(Replace(message->Text.Typed(), "\\n", " "), "\n", " ");
-    if (Utf16Length(text) >= MAX_MARQUEE_LENGTH) text = Utf16Substring(text, 0, MAX_MARQUEE_LENGTH) + "...";
-    // Still as the sender typed it, on one line and cut short.
-    messageLine = Format(format, name, PlayerText(std::move(text)));
+    messageLine = Format(format, name, MarqueeLine(message->Text, MAX_MARQUEE_LENGTH));
   }
   label->PrepareGlyphs(messageLine);
 }

@@ -27,18 +27,12 @@ constexpr float MOVE_OUT_TIME_RATE = 0.0072f;
 constexpr int MAX_MARQUEE_LENGTH = 25;
 constexpr char MESSAGE_FORMAT[] = "[fff55b]{0}[-][ffffff]：{1}[-]";
 
-// Still as the player typed it, on one line and cut short.
-PlayerText OneLine(const PlayerText& text) {
-  const std::string line = Replace(text.Typed(), "\n", " ");
-  return PlayerText(Utf16Length(line) > MAX_MARQUEE_LENGTH ? Utf16Substring(line, 0, MAX_MARQUEE_LENGTH) + "..."
-                                                           : line);
-}
-
 std::string TickerText(const GuildMessage& message) {
   // The sender may have left the guild since.
   const Rec<GuildUser> sender = message.GuildUser();
   const PlayerText name = sender ? sender->Label : PlayerText();
-  if (message.StampId.value_or(0) == 0) return Format(MESSAGE_FORMAT, name, OneLine(message.Text));
+  if (message.StampId.value_or(0) == 0)
+    return Format(MESSAGE_FORMAT, name, MarqueeLine(message.Text, MAX_MARQUEE_LENGTH));
   const Rec<Stamp> stamp = Stamp::Find(message.StampId);
   return stamp ? Format(MESSAGE_FORMAT, name, stamp->Label) : "";
 }

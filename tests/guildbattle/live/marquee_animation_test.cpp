@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "model/guild/guild_message.h"
 #include "tests/support/stage.h"
 
 namespace olvane {
@@ -60,6 +61,32 @@ TEST_F(MarqueeAnimationTest, ALineSlidesInWaitsAndSlidesOut) {
   const float out = label->Width() / 24 * 0.5f;
   EXPECT_NEAR(RunOut(), out, 0.3f);
   EXPECT_EQ(X(), START);
+}
+
+// The battle's running line and the home's ticker cut a chat line by the same rule, each at its own length: a
+// message as long as the line shows whole, one unit more is cut and ends in "...".
+TEST_F(MarqueeAnimationTest, AChatLineIsCutOnlyPastItsLength) {
+  const auto lineOf = [&](std::string text) {
+    marquee->StartAnimation(GuildMessage::Make([&](GuildMessage& message) { message.Text = PlayerText(text); }));
+    RunOut();
+    const std::string shown = label->Text();
+    return shown.substr(shown.find("：") + std::string("：").size());
+  };
+  const std::string fifty(50, 'a');
+  EXPECT_EQ(lineOf(fifty), fifty + "[-]");
+  EXPECT_EQ(lineOf(fifty + "b"), fifty + "...[-]");
+  EXPECT_EQ(lineOf("また\\nあした\n"), "また あした [-]");
+
+  const struct {
+    std::string typed;
+    int length;
+    std::string shown;
+  } cases[] = {{"12345", 5, "12345"},     {"123456", 5, "12345..."}, {"竜🐉ab", 4, "竜🐉a..."},
+               {"竜🐉a", 4, "竜🐉a"},     {"a\\nb\nc", 9, "a b c"},  {"", 5, ""},
+               {"[ff0000]x", 3, "[ff..."}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(MarqueeLine(PlayerText(each.typed), each.length).Typed(), each.shown) << each.typed;
+  }
 }
 
 // The battle header runs its lines over and over; once one has run, running it again makes nothing.
