@@ -119,7 +119,8 @@ PAGE("guild_battle_event_king/index") {
   const Row* king = world["kings"].Find(last["king_id"]);
   const Row* mine =
       world["user_king_battle_results"].FindBy({{"king_battle_result_id", last.Id()}, {"user_id", request.userId}});
-  answer["result"] = Row{{"king", king ? (*king)["label"].Text() : std::string("竜王")},
+  answer["result"] = Row{{"battle_id", last["guild_battle_id"]},
+                         {"king", king ? (*king)["label"].Text() : std::string("竜王")},
                          {"date", FormatTime(last["start_at"].Int(), "%m/%d %H:%M")},
                          {"levels", last["levels"]},
                          {"level_reached", last["level_reached"]},

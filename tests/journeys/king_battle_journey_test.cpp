@@ -252,6 +252,20 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
       .ScrollTo(std::to_string(scales) + "枚")
       .Sees(std::to_string(scales) + "枚")
       .Shot("king/end_result_page");
+
+  // The battle's log, from the result: the king's deeds and the guild's AP recoveries keep their own forms there.
+  const std::int64_t battleId = server["king_battle_results"].All().back().get()["guild_battle_id"].Int();
+  const server::Row mine = server["guild_battle_logs"].Where({{"guild_battle_id", battleId}, {"user_id", 1}}).at(0);
+  server["guild_battle_logs"].Insert(mine.With({{"id", nullptr},
+                                                {"kind", 400},
+                                                {"skill_id", nullptr},
+                                                {"short_text", "APが30回復"},
+                                                {"created_at", server.World().Now()}}));
+  player.ScrollTo("この戦いの戦況履歴").Tap("この戦いの戦況履歴");
+  WaitForPage("Page/GuildBattleLogPage").Sees("自動AP回復が発動!!").Sees("APが30回復").DoesNotSee("絞り込み");
+  EXPECT_EQ(server.Last("guild_battles/filtered_logs").Field("guild_battle_id"), std::to_string(battleId));
+  EXPECT_FALSE(server.Last("guild_battles/filtered_logs").Has("magic")) << "a king battle's log has no filter";
+  player.Shot("king/battle_log");
 }
 
 // A kind's window shows its page numbers on their pill, or no pill at all.

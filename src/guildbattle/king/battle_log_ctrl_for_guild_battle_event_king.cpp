@@ -23,27 +23,7 @@ bool ServerRecovers() {
 DEFINE_COMPONENT(BattleLogCtrlForGuildBattleEventKing);
 
 void BattleLogCtrlForGuildBattleEventKing::FillRow(const Ref<SceneObject>& row, const Rec<GuildBattleLog>& log) {
-  const Ref<BattleLogItemCtrl> item = row->Get<BattleLogItemCtrl>();
-  if (log->IsApRecover()) {
-    item->InitForApRecover(log);
-  } else if (log->IsAttackA() || log->IsAttackB()) {
-    item->InitForAttackFromKing(log);
-  } else if (log->IsRevive()) {
-    if (log->IsVuvevu()) item->InitForDefeatKing(log);
-    if (log->IsAtlas()) item->InitForDefeatKingForAtlas(log);
-  } else if (log->IsGetAngry()) {
-    item->InitForAngryKing(log);
-  } else if (log->IsAssaultBarrierBreak() || log->IsMagicBarrierBreak()) {
-    item->InitForBreakKingBarrier(log);
-  } else if (log->IsFinisherAttack()) {
-    item->InitForFinisherAttackKingForAtlas(log);
-  } else if (log->IsAssaultBarrier() || log->IsMagicBarrier()) {
-    if (log->IsAtlas()) item->InitForKingBarrierForAtlas(log);
-  } else if (!log->IsDefeat()) {
-    item->Init(log, BattleLogTable, BattleLogItemCtrl::TYPE::CurrentLogs);
-  } else if (log->IsAtlas()) {
-    item->InitForAppearanceKingForAtlas(log);
-  }
+  row->Get<BattleLogItemCtrl>()->InitForKing(log, BattleLogTable, BattleLogItemCtrl::TYPE::CurrentLogs);
 }
 
 void BattleLogCtrlForGuildBattleEventKing::OnEarlierLog(const Rec<GuildBattleLog>& log) {

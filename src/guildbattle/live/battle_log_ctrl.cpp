@@ -200,6 +200,31 @@ void BattleLogItemCtrl::ShowFrame(const char* name) {
   frame->SetActive(true);
 }
 
+void BattleLogItemCtrl::InitForKing(const Rec<GuildBattleLog>& log, const Ref<Table>& parentTable, TYPE type) {
+  // A folding row lays its table out again.
+  table = parentTable;
+  if (log->IsApRecover()) {
+    InitForApRecover(log);
+  } else if (log->IsAttackA() || log->IsAttackB()) {
+    InitForAttackFromKing(log);
+  } else if (log->IsRevive()) {
+    if (log->IsVuvevu()) InitForDefeatKing(log);
+    if (log->IsAtlas()) InitForDefeatKingForAtlas(log);
+  } else if (log->IsGetAngry()) {
+    InitForAngryKing(log);
+  } else if (log->IsAssaultBarrierBreak() || log->IsMagicBarrierBreak()) {
+    InitForBreakKingBarrier(log);
+  } else if (log->IsFinisherAttack()) {
+    InitForFinisherAttackKingForAtlas(log);
+  } else if (log->IsAssaultBarrier() || log->IsMagicBarrier()) {
+    if (log->IsAtlas()) InitForKingBarrierForAtlas(log);
+  } else if (!log->IsDefeat()) {
+    Init(log, parentTable, type);
+  } else if (log->IsAtlas()) {
+    InitForAppearanceKingForAtlas(log);
+  }
+}
+
 void BattleLogItemCtrl::InitForApRecover(const Rec<GuildBattleLog>& log) {
   timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Rec<Guild> guild = User::Me()->JoinedGuild();

@@ -33,7 +33,9 @@ class BattleLogItemCtrl : public Component {
   void LoadTexture(const Rec<GuildBattleLog>& log);
   void OnTapFold();
 
-  // The rows of a battle against a king dragon, which pick their initialiser by the entry's kind and command.
+  // A row of a battle against a king dragon, live or past: the king's own deeds and the guild's automatic AP
+  // recoveries have forms of their own, and the members' actions the common one.
+  void InitForKing(const Rec<GuildBattleLog>& log, const Ref<Table>& table, TYPE type);
   void InitForApRecover(const Rec<GuildBattleLog>& log);
   void InitForAttackFromKing(const Rec<GuildBattleLog>& log);
   void InitForDefeatKing(const Rec<GuildBattleLog>& log) {

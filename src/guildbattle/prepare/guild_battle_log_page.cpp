@@ -56,7 +56,7 @@ Routine GuildBattleLogPage::Init(Params param) {
   }
 }
 
-void GuildBattleLogPage::Fill(const Pager<GuildBattleLog>& pager, bool filtered) {
+void GuildBattleLogPage::Fill(const Pager<GuildBattleLog>& pager, bool forKing) {
   for (const Ref<SceneObject>& row : table->Object()->Children()) {
     if (!row->Get<BattleLogItemCtrl>()) continue;
     row->SetActive(false);
@@ -66,12 +66,17 @@ void GuildBattleLogPage::Fill(const Pager<GuildBattleLog>& pager, bool filtered)
   for (const Rec<GuildBattleLog>& log : pager.List) {
     const auto row = battleLogItemCtrl.Instantiate<BattleLogItemCtrl>(table->Object());
     row->Object()->SetName(fmt::format("log_{:03}", position++));
-    row->Init(log, table, BattleLogItemCtrl::TYPE::PastLogs);
+    if (forKing) {
+      row->InitForKing(log, table, BattleLogItemCtrl::TYPE::PastLogs);
+    } else {
+      row->Init(log, table, BattleLogItemCtrl::TYPE::PastLogs);
+    }
   }
-  if (filtered) {
-    updatePagerForFilter(pager.CurrentPage, pager.TotalPages);
-  } else {
+  // An ordinary battle's footer keeps the filter; a king battle's has none.
+  if (forKing) {
     UpdatePager(pager.CurrentPage, pager.TotalPages);
+  } else {
+    updatePagerForFilter(pager.CurrentPage, pager.TotalPages);
   }
   table->Reposition();
   scrollView->ResetPosition();
@@ -85,10 +90,9 @@ void GuildBattleLogPage::updatePagerForFilter(int currentPage, int totalPages) {
   pagerFooterAnchor->Show(currentPage, totalPages, Bind(this, &GuildBattleLogPage::filteringRequest));
 }
 
-void GuildBattleLogPage::UpdateTable(const Pager<GuildBattleLog>& pager) { Fill(pager, true); }
+void GuildBattleLogPage::UpdateTable(const Pager<GuildBattleLog>& pager) { Fill(pager, false); }
 
-// The king's own entries are written by the rows' common form.
-void GuildBattleLogPage::UpdateTableForKing(const Pager<GuildBattleLog>& pager) { Fill(pager, false); }
+void GuildBattleLogPage::UpdateTableForKing(const Pager<GuildBattleLog>& pager) { Fill(pager, true); }
 
 void GuildBattleLogPage::OnFetched(const Data& answer, bool filtered) {
   if (!Alive()) return;

@@ -55,7 +55,7 @@ class GuildBattleLogPage : public GuildBasePage {
   const FilterParam& Filter() const { return filter; }
 
  private:
-  void Fill(const Pager<GuildBattleLog>& pager, bool filtered);
+  void Fill(const Pager<GuildBattleLog>& pager, bool forKing);
   void OnFetched(const Data& answer, bool filtered);
 
   Wired<Table> table{this, "table"};
