@@ -1,12 +1,14 @@
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "framework/times.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "shell/labels/gui_setting.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/web_view_page.h"
@@ -294,6 +296,65 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffLeavesTheOpenMemberListToTheCh
   player.Tap("閉じる").WaitFor([] { return !State()->CanHeartEffect(7); }, 3);
 }
 
+// A window left open through the whole of a mate's break does not swallow its cut-in: in the break's last moments
+// the window closes for it.
+TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWindowStaysOpen) {
+  const std::int64_t now = server.World().Now();
+  server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 8},
+                                             {"heart_reaction_secs", 6},
+                                             {"heart_boot_guild_user_id", 7},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 3},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
+  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits while the window is open";
+  player.WaitFor([] { return !State()->CanHeartEffect(7); }, 8);
+  EXPECT_NE(State()->AllyHeartInvoked(), nullptr) << "it played while the break still counted";
+  player.DoesNotSee("エールでお互いにAP5回復");
+}
+
+// A sub break that runs shows its dragon's face, its own picture and its limit-break marks, which move the picture
+// aside for the second; the face feels like a button only while another sub break could join.
+TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMarks) {
+  MatesBreakTakesASub(server);
+  server["beast_limitbreak_subbreaks"].Insert({{"evol_origin", 40004}, {"subbreak_id", 5}});
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  const auto part = [](const char* id) { return PageManager::GetCurrentPage()->Object()->FindById(id); };
+  EXPECT_TRUE(part("PlayerCanSubDragonFrame")->ActiveInHierarchy());
+  EXPECT_TRUE(part("PlayerDragonActive")->Get<GUISetting>()->Enabled());
+  EXPECT_FALSE(part("PlayerSubDragonRoot")->ActiveInHierarchy());
+
+  const struct {
+    std::int64_t subbreakId;
+    bool first, second;
+    float x;
+  } cases[] = {{6, true, false, 28}, {5, true, true, 5}};
+  for (const auto& each : cases) {
+    server["guild_battle_matches"].At(11).Set({{"subbreak_id", each.subbreakId},
+                                               {"subbreak_beast_id", 40006},
+                                               {"subbreak_start_at", server.World().Now() - 1},
+                                               {"subbreak_boot_guild_user_id", 8}});
+    player.Restart();
+    EnterBattle().Wait(1);
+    EXPECT_TRUE(part("PlayerSubDragonRoot")->ActiveInHierarchy());
+    EXPECT_TRUE(part("PlayerSubDragonSkill")->Get<Picture>()->GetTexture()) << each.subbreakId;
+    EXPECT_EQ(part("PlayerSubDragonSkillLimitBreak")->ActiveSelf(), each.first) << each.subbreakId;
+    EXPECT_EQ(part("PlayerSubDragonSkillLimitBreakSecond")->ActiveSelf(), each.second) << each.subbreakId;
+    EXPECT_EQ(part("PlayerSubDragonSkill")->LocalPosition().x, each.x) << each.subbreakId;
+    EXPECT_FALSE(part("PlayerCanSubDragonFrame")->ActiveInHierarchy());
+    EXPECT_FALSE(part("PlayerDragonActive")->Get<GUISetting>()->Enabled());
+    const bool effectiveWaiting = part("PlayerDragonEffectivePrepareBadge")->ActiveSelf();
+    EXPECT_EQ(part("PlayerDragonTimeLabel")->LocalPosition().x, effectiveWaiting ? 0 : -44);
+  }
+  player.Shot("guildbattle/subbreak_running_marks");
+}
+
 // Whatever a running break's popup holds stands inside its frame.
 void ExpectInsideTheFrame(Player& player, const Target& part) {
   const Rect frame = Placement(*player.Find("popupFrame")).Bounds();
@@ -318,7 +379,7 @@ TEST_F(GuildBattleLiveJourney, EachSidesRunningBreakShowsInAFrameThatHoldsItAndI
   server["guild_battle_matches"].At(12).Set(running).Set({{"heart_boot_guild_user_id", enemy}});
   server.PauseActors();
   // The player's side, too late for a sub break: the hint says until when one could have come.
-  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("ユズリハが召喚!!");
+  EnterBattle().Wait(1).Shot("guildbattle/heart_running_both").Tap("PlayerDragonActive").Sees("ユズリハが召喚!!");
   player.Sees("までしか召喚できないから注意してね！").Shot("guildbattle/heart_running_ally");
   ExpectInsideTheFrame(player, "dozuzuBg");
   ExpectInsideTheFrame(player, "閉じる");

@@ -13,19 +13,29 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/units/beast.h"
+#include "model/units/beast_heart.h"
+#include "model/units/beast_subbreak.h"
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "shell/labels/gui_setting.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
 
 const Color WARNING{1, 0.47f, 0.53f, 1};
-constexpr float ALLY_TIME_X = -8;
-constexpr float ENEMY_TIME_X = 8;
+// The countdown stands over the badges of its column, and in the middle over the wider one of a break whose effect
+// is about to come.
+constexpr float ALLY_TIME_X = -44;
+constexpr float ENEMY_TIME_X = 44;
+constexpr float EFFECTIVE_WAITING_TIME_X = 0;
 constexpr float ENEMY_SKILL_X_FIRST = 32;
 constexpr float ENEMY_SKILL_X_SECOND = 8;
+constexpr float ALLY_SUB_SKILL_X_SECOND = 5;
+constexpr float ALLY_SUB_SKILL_X = 28;
+// A held cut-in waits for the player's windows no longer than this before the end of the time in which it counts.
+constexpr double CUT_IN_LAST_CALL_SECONDS = 2;
 
 // Formats only when the shown second changes, so that a tick in between makes nothing.
 void ShowLeft(const Ref<Label>& label, std::optional<std::int64_t>& shown, TimeSpan left) {
@@ -49,9 +59,10 @@ void HeartCtrl::Awake() {
     side.prepareBadge = find("DragonPrepareBadge");
     side.effectivePrepareBadge = find("DragonEffectivePrepareBadge");
     side.reactionBadge = find("DragonReactionBadge");
-    side.timeLabelHome = find("DragonTimeLabel")->LocalPosition().x;
     side.limitMark = find("DragonSkillLimitBreak");
     side.limitMarkSecond = find("DragonSkillLimitBreakSecond");
+    side.subLimitMark = find("SubDragonSkillLimitBreak");
+    side.subLimitMarkSecond = find("SubDragonSkillLimitBreakSecond");
     side.frameR = find("DragonFrameR");
     side.frameSR = find("DragonFrameSR");
     side.frameUR = find("DragonFrameUR");
@@ -62,6 +73,8 @@ void HeartCtrl::Awake() {
     side.dragonActive = find("DragonActive")->Get<Picture>();
     side.dragonSkill = find("DragonSkill")->Get<Picture>();
     side.subDragonActive = find("SubDragonActive")->Get<Picture>();
+    side.subDragonSkill = find("SubDragonSkill")->Get<Picture>();
+    side.dragonActiveFeel = find("DragonActive")->Get<GUISetting>();
     side.timeLabel = find("DragonTimeLabel")->Get<Label>();
     side.dragonName = find("DragonName")->Get<Label>();
   }
@@ -81,20 +94,28 @@ void HeartCtrl::Init() {
 void HeartCtrl::SyncUpdate() {
   UpdateSide(sides[0], false);
   UpdateSide(sides[1], true);
+  PlayCutIn();
+}
+
+// A cut-in covers the screen and takes its touches: while the player is in a window it waits, so that it eats no tap
+// meant for one, but never past the last moments in which it still counts; then the windows close for it.
+void HeartCtrl::PlayCutIn() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
   const Rec<GuildBattleStatus> enemy = state->GuildBattle->EnemyStatus;
-  // A cut-in covers the screen and takes its touches: it waits while the player is in a window, so that it eats
-  // no tap meant for one.
-  if (popupCtrl->IsAnyPopupOpen()) return;
-  if (state->AllyHeartInvoked() && state->CanHeartEffect(own->HeartBootGuildUserId)) {
-    popupCtrl->AllPopupClose();
-    BattleEffectLink::HeartEffect(nullptr, false, nullptr);
-    state->UpdateHeartInvokedGuildUserIds(own->HeartBootGuildUserId);
-  } else if (state->EnemyHeartInvoked() && state->CanHeartEffect(enemy->HeartBootGuildUserId)) {
-    BattleEffectLink::HeartEffect(nullptr, true, nullptr);
-    state->UpdateHeartInvokedGuildUserIds(enemy->HeartBootGuildUserId);
+  bool isEnemy = false;
+  if (!state->AllyHeartInvoked() || !state->CanHeartEffect(own->HeartBootGuildUserId)) {
+    if (!state->EnemyHeartInvoked() || !state->CanHeartEffect(enemy->HeartBootGuildUserId)) return;
+    isEnemy = true;
   }
+  const GuildBattleStatus& status = isEnemy ? *enemy : *own;
+  // A break whose effect lasts counts until that ends; one without, from the moment it went off, for good.
+  const std::optional<DateTime> endAt = status.HeartReactionSecs > 1 ? status.HeartEndAt() : std::nullopt;
+  const bool isLastCall = endAt && (*endAt - Times::Now()).TotalSeconds() <= CUT_IN_LAST_CALL_SECONDS;
+  if (popupCtrl->IsAnyPopupOpen() && !isLastCall) return;
+  popupCtrl->AllPopupClose();
+  BattleEffectLink::HeartEffect(nullptr, isEnemy, nullptr);
+  state->UpdateHeartInvokedGuildUserIds(status.HeartBootGuildUserId);
 }
 
 // A dragon break won by a limit break wears one mark, the second of the two wears both; on the enemy's side the
@@ -110,6 +131,47 @@ void HeartCtrl::ShowLimitBreakMarks(Side& side, bool isEnemy, bool first, bool s
   }
 }
 
+// The same for the sub break, whose picture moves aside on the player's side.
+void HeartCtrl::ShowSubbreakLimitBreakMarks(Side& side, bool isEnemy, bool first, bool second) {
+  side.subLimitMark->SetActive(first);
+  side.subLimitMarkSecond->SetActive(second);
+  if (!isEnemy) side.subDragonSkill->Object()->SetLocalX(second ? ALLY_SUB_SKILL_X_SECOND : ALLY_SUB_SKILL_X);
+}
+
+// The dragon's face and the picture of its dragon break, which is its first; the limit-break marks tell which of its
+// breaks runs.
+Rec<Beast> HeartCtrl::LoadHeartPictures(Side& side, bool isEnemy, const GuildBattleStatus& status) {
+  side.heartId = status.HeartId.value_or(0);
+  side.dragonId = status.HeartBootBeastId;
+  const Rec<Beast> dragon = Beast::Find(side.dragonId);
+  Rec<Heart> pictured;
+  if (dragon) {
+    ImageDownloadManager::LoadTexture(CreateImageInfo(dragon, BEAST_PING_TYPE::BattleFaceMain, isEnemy),
+                                      side.dragonActive);
+    side.dragonName->SetText(dragon->Label);
+    if (const auto rows = dragon->BeastHearts(); !rows.empty()) pictured = rows.front()->Heart();
+  }
+  if (!pictured) pictured = Heart::Find(status.HeartId);
+  if (pictured) ImageDownloadManager::LoadTexture(pictured, side.dragonSkill);
+  ShowLimitBreakMarks(side, isEnemy, status.IsLimitBreakHeart(), status.IsLimitBreakHeartSecond());
+  return dragon;
+}
+
+void HeartCtrl::LoadSubbreakPictures(Side& side, bool isEnemy, const GuildBattleStatus& status) {
+  side.subDragonId = status.SubbreakBeastId;
+  side.subbreakId = status.SubbreakId.value_or(0);
+  const Rec<Beast> sub = Beast::Find(side.subDragonId);
+  Rec<Subbreak> pictured;
+  if (sub) {
+    ImageDownloadManager::LoadTexture(CreateImageInfo(sub, BEAST_PING_TYPE::BattleFaceSub, isEnemy),
+                                      side.subDragonActive);
+    if (const auto rows = sub->BeastSubbreaks(); !rows.empty()) pictured = rows.front()->Subbreak();
+  }
+  if (!pictured) pictured = Subbreak::Find(status.SubbreakId);
+  if (pictured) ImageDownloadManager::LoadTexture(pictured, side.subDragonSkill);
+  ShowSubbreakLimitBreakMarks(side, isEnemy, status.IsLimitBreakSubbreak(), status.IsLimitBreakSubbreakSecond());
+}
+
 void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleStatus> status = isEnemy ? state->GuildBattle->EnemyStatus : state->GuildBattle->Status;
@@ -123,17 +185,7 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
   Rec<Beast> newDragon;
   if (waiting || acting) {
     if (side.dragonId != status->HeartBootBeastId || !status->HeartId || *status->HeartId != side.heartId) {
-      side.heartId = status->HeartId.value_or(0);
-      side.dragonId = status->HeartBootBeastId;
-      newDragon = Beast::Find(side.dragonId);
-      if (newDragon) {
-        ImageDownloadManager::LoadTexture(CreateImageInfo(newDragon, BEAST_PING_TYPE::BattleFaceMain, isEnemy),
-                                          side.dragonActive);
-        side.dragonName->SetText(newDragon->Label);
-      }
-      if (const Rec<Heart> heart = Heart::Find(status->HeartId))
-        ImageDownloadManager::LoadTexture(heart, side.dragonSkill);
-      ShowLimitBreakMarks(side, isEnemy, status->IsLimitBreakHeart(), status->IsLimitBreakHeartSecond());
+      newDragon = LoadHeartPictures(side, isEnemy, *status);
     }
     const TimeSpan left = (waiting ? *status->HeartReactAt() : *status->HeartEndAt()) - now;
     ShowLeft(side.timeLabel, side.shownSecondsLeft, left);
@@ -146,12 +198,7 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
     side.shownSecondsLeft.reset();
   }
   if (subRuns && (status->SubbreakBeastId != side.subDragonId || status->SubbreakId.value_or(0) != side.subbreakId)) {
-    side.subDragonId = status->SubbreakBeastId;
-    side.subbreakId = status->SubbreakId.value_or(0);
-    if (const Rec<Beast> sub = Beast::Find(side.subDragonId)) {
-      ImageDownloadManager::LoadTexture(CreateImageInfo(sub, BEAST_PING_TYPE::BattleFaceSub, isEnemy),
-                                        side.subDragonActive);
-    }
+    LoadSubbreakPictures(side, isEnemy, *status);
   }
   const bool emptyMain = !waiting && !acting;
   if (!emptyMain && newDragon && newDragon->IsMainBeast()) {
@@ -162,7 +209,11 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
     side.frameUR->SetActive(rarity == RARITY::UR || rarity == RARITY::LG);
   }
   const bool emptySub = emptyMain || !subRuns;
-  if (side.canSubFrame) side.canSubFrame->SetActive(hasSubBreak && status->CanSubbreakStart());
+  if (!isEnemy) {
+    const bool canSub = hasSubBreak && status->CanSubbreakStart();
+    side.canSubFrame->SetActive(canSub);
+    if (side.dragonActiveFeel) side.dragonActiveFeel->SetEnabled(canSub);
+  }
   side.buttonRoot->SetActive(emptyMain);
   side.dragonRoot->SetActive(!emptyMain);
   side.subDragonRoot->SetActive(!emptySub);
@@ -171,9 +222,9 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
   side.prepareBadge->SetActive(waiting && !effectiveWaiting);
   side.reactionBadge->SetActive(acting != nullptr);
   side.effectivePrepareBadge->SetActive(waiting && effectiveWaiting);
-  side.timeLabel->Object()->SetLocalX(side.timeLabelHome + (waiting && effectiveWaiting ? 0
-                                                            : isEnemy                   ? ENEMY_TIME_X
-                                                                                        : ALLY_TIME_X));
+  side.timeLabel->Object()->SetLocalX(waiting && effectiveWaiting ? EFFECTIVE_WAITING_TIME_X
+                                      : isEnemy                   ? ENEMY_TIME_X
+                                                                  : ALLY_TIME_X);
   if (!isEnemy && emptyMain) {
     const Rec<GuildUser> me = User::Me()->GuildUser();
     const bool used = me && me->LastHeartedAt && !(state->GuildBattle->StartAt > *me->LastHeartedAt);

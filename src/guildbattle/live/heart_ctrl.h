@@ -9,9 +9,11 @@
 
 namespace olvane {
 
+class GUISetting;
 class Label;
 class Picture;
 class PopupCtrl;
+struct Beast;
 struct GuildBattleStatus;
 struct UserBeastHeart;
 
@@ -27,18 +29,22 @@ class HeartCtrl : public GuildBattleCtrlBase {
 
  private:
   struct Side {
-    Ref<SceneObject> limitMark, limitMarkSecond, frameR, frameSR, frameUR;
+    Ref<SceneObject> limitMark, limitMarkSecond, subLimitMark, subLimitMarkSecond, frameR, frameSR, frameUR;
     Ref<SceneObject> buttonRoot, dragonRoot, prepareBadge, effectivePrepareBadge, reactionBadge, subDragonRoot,
         prepareEffect, activeEffect, canSubFrame;
-    Ref<Picture> dragonActive, dragonSkill, subDragonActive;
+    Ref<Picture> dragonActive, dragonSkill, subDragonActive, subDragonSkill;
+    Ref<GUISetting> dragonActiveFeel;
     Ref<Label> timeLabel, dragonName;
     std::int64_t heartId = 0, dragonId = 0, subbreakId = 0, subDragonId = 0;
     std::optional<std::int64_t> shownSecondsLeft;
-    float timeLabelHome = 0;
   };
   void Awake() override;
   void UpdateSide(Side& side, bool isEnemy);
+  Rec<Beast> LoadHeartPictures(Side& side, bool isEnemy, const GuildBattleStatus& status);
+  void LoadSubbreakPictures(Side& side, bool isEnemy, const GuildBattleStatus& status);
+  void PlayCutIn();
   static void ShowLimitBreakMarks(Side& side, bool isEnemy, bool first, bool second);
+  static void ShowSubbreakLimitBreakMarks(Side& side, bool isEnemy, bool first, bool second);
 
   std::array<Side, 2> sides;
   Ref<PopupCtrl> popupCtrl;

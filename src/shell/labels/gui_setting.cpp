@@ -27,7 +27,11 @@ class PressScale : public Component, public TouchListener {
   Ref<SceneObject> tweenTarget;
 
  private:
-  void OnPress(bool down) override { ScaleBy(down ? pressedScale : 1); }
+  // Copied for a `GUISetting`, it sinks only while that is enabled.
+  void OnPress(bool down) override {
+    const Ref<GUISetting> setting = Object()->Get<GUISetting>();
+    ScaleBy(down && (!setting || setting->Enabled()) ? pressedScale : 1);
+  }
   void OnDragOut() override { ScaleBy(1); }
 
   void ScaleBy(float factor) {
