@@ -20,6 +20,13 @@ TEST(DownloadSize, HasThreeSignificantDigits) {
 
 using DownloadProgressJourney = JourneyTest;
 
+std::ptrdiff_t AtlasEntries(std::string_view files) {
+  std::ptrdiff_t count = 0;
+  for (std::size_t at = files.find("/atlas/"); at != std::string_view::npos; at = files.find("/atlas/", at + 1))
+    ++count;
+  return count;
+}
+
 TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   startsDownloaded = false;
   for (const char* table : {"sounds", "movies", "bundle_assets"}) server[table].Clear();
@@ -39,6 +46,7 @@ TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   const std::string files = server.Last("init/asset_size").Field("files");
   EXPECT_TRUE(files.starts_with("asset_bundle/images/atlas/AtlasCardFrame/AtlasCardFrame012.png,"));
   EXPECT_TRUE(files.ends_with("/field03_contents_bg_night_01/field03_contents_bg_night.png,"));
+  EXPECT_EQ(AtlasEntries(files), std::ssize(atlases));
 
   const std::string third = "asset_bundle/images/atlas/AtlasDeck/AtlasDeck009.png";
   server.Next(third).Body("<html>");
@@ -46,6 +54,11 @@ TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   player.Sees("0/85").Sees(KsStrings::ERROR_ON_CONNECTION).Tap("閉じる").WaitFor([&] { return !step.IsRunning(); });
   EXPECT_FALSE(step.Value());
   EXPECT_FALSE(exists(olderPicture));
+  // The size asked for after a failure counts only what is still missing, the atlases shown later included.
+  const std::string stillMissing = AtlasManager::GetAllTexturesDownloadPath();
+  EXPECT_EQ(AtlasEntries(stillMissing), std::ssize(atlases) - 2);
+  EXPECT_TRUE(stillMissing.starts_with(third + ","));
+  EXPECT_TRUE(stillMissing.ends_with("/AtlasTournamentMedal001.png,"));
 
   server.ClearLog();
   step = control->DownloadResources(false);
