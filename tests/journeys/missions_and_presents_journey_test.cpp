@@ -1,3 +1,4 @@
+#include "engine/widgets/sprite.h"
 #include "home/missions/home_mission_list_popup.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
@@ -82,6 +83,42 @@ TEST_F(MissionJourney, ClearedMissionsAreStampedAndPaidIntoThePresentBox) {
   player.Tap("presentButtonObject");
   WaitForPage("Page/PresentPage");
   player.Sees("「あいさつを1回しよう」の達成報酬です。").Sees("「ガチャを10回引こう」の達成報酬です。");
+}
+
+// The newest mission id of a tab on the server.
+std::int64_t NewestId(server::Rows missions) {
+  std::int64_t newest = 0;
+  for (const server::Row& mission : missions) newest = std::max(newest, mission.Id());
+  return newest;
+}
+
+TEST_F(MissionJourney, OpensOnTheFirstTabWithRewardsAndMarksOnlyTabsWithUnseenMissions) {
+  SkipMiniTutorials();
+  server["user_general_missions"].Where({{"general_mission_id", 102}}).at(0).get()["cleared_at"] = nullptr;
+  StartGame();
+  const std::int64_t newestDaily = NewestId(server["user_general_missions"].Where({{"term_kind", 0}}));
+  const std::int64_t newestWeekly = NewestId(server["user_general_missions"].Where({{"term_kind", 1}}));
+  Setting::Home::SetLastCheckedUserGeneralDailyMissionId(static_cast<int>(newestDaily));
+  Setting::Home::SetLastCheckedUserGeneralWeeklyMissionId(static_cast<int>(newestWeekly - 1));
+
+  player.Tap("missionButton").Sees("06/16 16:00").Sees("mission_stamp_clear");
+  EXPECT_EQ(server.Last("home/accept_mission_rewards").Field("term_kind"), "1");
+  EXPECT_EQ(Setting::Home::LastCheckedUserGeneralWeeklyMissionId(), newestWeekly);
+  const auto marks = [&] {
+    std::vector<bool> shown;
+    for (const auto& mark : player.Find("objectForEvent")->GetAllInChildren<Sprite>(Inactive::Include)) {
+      if (mark->SpriteName() == "badge_new") shown.push_back(mark->Object()->ActiveSelf());
+    }
+    return shown;
+  };
+  // Daily has been seen, weekly is seen now, and the event's missions are new.
+  EXPECT_EQ(marks(), (std::vector{false, false, true}));
+  player.Shot("missions/new_marks", 1);
+
+  player.Tap("イベント").Sees("花の歌姫フローラ 1体");
+  EXPECT_EQ(marks(), (std::vector{false, false, false}));
+  EXPECT_EQ(Setting::Home::LastCheckedUserSeasonMissionId(), NewestId(server["user_season_missions"].All()));
+  EXPECT_EQ(Setting::Home::LastCheckedUserGeneralDailyMissionId(), newestDaily);
 }
 
 TEST_F(MissionJourney, ARefusalFreesTheScreenAndAMissingWeekDoesNoHarm) {

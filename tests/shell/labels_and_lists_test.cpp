@@ -94,12 +94,69 @@ TEST_F(Lists, AGalleryTurnsOnePageAtATimeAndLoadsAhead) {
   EXPECT_TRUE(pages[2]->Get<LazyPage>()->HasLoadedCards());
   EXPECT_FALSE(pages[3]->Get<LazyPage>()->HasLoadedCards());
   EXPECT_FALSE(pages[3]->ActiveSelf());
+  EXPECT_TRUE(pages[0]->ActiveSelf() && pages[2]->ActiveSelf());
   player.Shot("shell/gallery").Tap("rightArrow");
   gallery->NextPosition();
   restsOn(3);
+  EXPECT_TRUE(pages[3]->Get<LazyPage>()->HasLoadedCards());
+  EXPECT_FALSE(pages[4]->Get<LazyPage>()->HasLoadedCards());
+  EXPECT_FALSE(pages[0]->ActiveSelf());
   gallery->ChangeTeleportPage(5);
   player.Sees("page 5").DoesNotSee("rightArrow").Swipe("galleryArea", Toward::Left);
   restsOn(5);
+  // A jump loads nothing; the page after the one a glide rests on is loaded.
+  EXPECT_FALSE(pages[4]->Get<LazyPage>()->HasLoadedCards());
+  gallery->BefoerPosition();
+  restsOn(4);
+  EXPECT_TRUE(pages[4]->Get<LazyPage>()->HasLoadedCards());
+  gallery->NextPosition();
+  restsOn(5);
+}
+
+TEST_F(Lists, AGalleryChangesPageAtHalfAPageAndAReleaseFollowsTheDragsLastWay) {
+  ShowXml(R"(<Gallery id="gallery"><Repeat count="5">
+    <Sprite component="LazyPage" sprite="panel" size="600 440"/></Repeat></Gallery>)");
+  const Ref<GalleryView> gallery = Get<GalleryView>("gallery");
+  std::vector<int> changes;
+  gallery->Init(true, false, {}, [&](int page) { changes.push_back(page); });
+  gallery->PostInit();
+
+  const std::pair<float, int> pages[] = {{0, 1},     {-359, 1},  {-360, 2}, {-1079, 2},
+                                         {-1080, 3}, {-2880, 5}, {400, 1},  {1200, 1}};
+  for (const auto& [x, page] : pages) {
+    gallery->ScrollObject()->SetLocalX(x);
+    gallery->SetUpdateActiveEnabled(true);
+    EXPECT_EQ(gallery->CurrentPage(), page) << x;
+  }
+
+  // Each drag starts on page 2; its first event only starts the touch.
+  const std::pair<std::vector<float>, int> drags[] = {
+      {{-30, -30}, 3},
+      {{30, 30}, 1},
+      {{-1}, 2},
+      {{-2}, 3},
+      {{2}, 1},
+      {{-50, -50, 80}, 2},
+      {{-50, -50, 80, -60}, 2},
+      {{-50, -50, 80, -90}, 2},
+      {{-50, -50, 80, 10}, 1},
+      {{50, 50, -80}, 2},
+      {{-50, -50, 80, -10}, 3},
+  };
+  for (const auto& [steps, page] : drags) {
+    gallery->ChangeTeleportPage(2);
+    changes.clear();
+    gallery->OnTouchMove({0, 0});
+    for (const float step : steps) gallery->OnTouchMove({step, 0});
+    gallery->OnTouchEnd();
+    player.Wait(0.5f);
+    EXPECT_EQ(gallery->CurrentPage(), page) << testing::PrintToString(steps);
+    EXPECT_EQ(gallery->ScrollObject()->LocalPosition().x, -720.0f * static_cast<float>(page - 1));
+    EXPECT_EQ(changes, page == 2 ? std::vector<int>{} : std::vector{page});
+    EXPECT_EQ(Get<Label>("currentPageLabel")->Text(), std::to_string(page));
+  }
+  // Without lazy loading, a page keeps what it was given.
+  EXPECT_FALSE(gallery->ScrollObject()->Children()[3]->Get<LazyPage>()->HasLoadedCards());
 }
 
 TEST_F(Lists, AFlingTurnsOnePageOfAScrollView) {
