@@ -104,13 +104,16 @@ TEST_F(MissionJourney, OpensOnTheFirstTabWithRewardsAndMarksOnlyTabsWithUnseenMi
   player.Tap("missionButton").Sees("06/16 16:00").Sees("mission_stamp_clear");
   EXPECT_EQ(server.Last("home/accept_mission_rewards").Field("term_kind"), "1");
   EXPECT_EQ(Setting::Home::LastCheckedUserGeneralWeeklyMissionId(), newestWeekly);
-  const auto marks = [&] {
+  // Of each tab, in order, whether the sprite of that name shows.
+  const auto shows = [&](const std::string& sprite) {
     std::vector<bool> shown;
     for (const auto& mark : player.Find("objectForEvent")->GetAllInChildren<Sprite>(Inactive::Include)) {
-      if (mark->SpriteName() == "badge_new") shown.push_back(mark->Object()->ActiveSelf());
+      if (mark->SpriteName() == sprite) shown.push_back(mark->Object()->ActiveSelf());
     }
     return shown;
   };
+  const auto marks = [&] { return shows("badge_new"); };
+  EXPECT_EQ(shows("tab_on"), (std::vector{false, true, false}));
   // Daily has been seen, weekly is seen now, and the event's missions are new.
   EXPECT_EQ(marks(), (std::vector{false, false, true}));
   player.Shot("missions/new_marks", 1);

@@ -79,6 +79,14 @@ DartsGachaMain::CutInType DartsGachaMain::CutInFor(int hitRarity, int roll) {
   return C::Nothing;
 }
 
+int DartsGachaMain::HitNumOf(const GachaDartParam& param) {
+  int hit = 0;
+  for (int i = 0; i < std::ssize(param.BoardEffects); ++i) {
+    if (param.BoardEffects[i]->EffectId == param.HitEffectId) hit = i + 1;
+  }
+  return hit;
+}
+
 float DartsGachaMain::StopRotation(int hitNum, int panelCount, Vec2 landing, Vec2 centre) {
   const float deg = std::atan2(landing.x - centre.x, landing.y - centre.y) * DEGREES_PER_RADIAN;
   return static_cast<float>(hitNum - 1) * (-360.0f / static_cast<float>(panelCount)) - deg;
@@ -95,11 +103,8 @@ Routine DartsGachaMain::Init() {
         Ref<SceneObject>(reference->tapEffectR)}) {
     piece->SetActive(false);
   }
-  for (int i = 0; i < std::ssize(gachaParam.BoardEffects); ++i) {
-    if (gachaParam.BoardEffects[i]->EffectId != gachaParam.HitEffectId) continue;
-    hitNum = i + 1;
-    hitBoard = gachaParam.BoardEffects[i];
-  }
+  hitNum = HitNumOf(gachaParam);
+  if (hitNum > 0) hitBoard = gachaParam.BoardEffects[hitNum - 1];
   DartsUIRoot& ui = *reference->dartsUIRootScript;
   if (hitBoard) {
     dartsGetStockCtrl = ui.stockCtrlFor4Steps;

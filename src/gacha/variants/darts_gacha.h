@@ -166,6 +166,8 @@ class DartsGachaMain : public BaseGachaMain {
 
   // By the hit's rarity and a draw from 0 to 99.
   static CutInType CutInFor(int hitRarity, int roll);
+  // The panel of the hit, counted from 1: the last board entry of the hit's effect, or 0 if the board lacks it.
+  static int HitNumOf(const GachaDartParam& param);
   // The wheel's turn that brings the hit panel under the dart.
   static float StopRotation(int hitNum, int panelCount, Vec2 landing, Vec2 centre);
 
