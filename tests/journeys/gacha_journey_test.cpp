@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
 #include "engine/world3d/quad.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/duel/duel_gacha_parts.h"
@@ -311,6 +312,18 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   EXPECT_EQ(wonder()->LotteryData().special, 1);
   // The box holds an extra prize beside the special one: the frame shows both.
   EXPECT_EQ(wonder()->Layout(), CollaboGachaWoMain::PRIZE_LEFT_FRAME_LAYOUT::DOUBLE_ICON);
+  const CollaboGachaWoReference& frame = *World::FindComponent<CollaboGachaWoReference>();
+  EXPECT_EQ(frame.m_SpriteSpecialFrame->SpriteName(), "ui_frame_double_item_ex");
+  EXPECT_EQ(frame.m_SpriteFirstFrame->SpriteName(), "ui_frame_double_item_1st");
+  const std::pair<Ref<SceneObject>, float> placed[] = {
+      {frame.m_SpriteSpecialFrame->Object(), -140}, {frame.m_SpriteFirstFrame->Object(), 187},
+      {frame.m_LabelRemainSpecial->Object(), 60},   {frame.m_LabelRemainFirst->Object(), 20},
+      {frame.m_TextureFirstIcon->Object(), 37},     {frame.m_TextureSpecialIcon->Object(), -22}};
+  for (const auto& [object, x] : placed) EXPECT_EQ(object->LocalPosition().x, x) << object->Name();
+  const Ref<SceneObject> leaning = frame.m_TextureSpecialIcon->Object();
+  EXPECT_EQ(leaning->LocalPosition().y, -3);
+  EXPECT_EQ(leaning->LocalScale(), Vec3(0.9f));
+  EXPECT_FLOAT_EQ(leaning->LocalEuler().z, 5);
   player.WaitFor([&] { return wonder()->Object()->Get<Animator>()->Enabled(); }, 30)
       .Wait(1.5f)
       .Shot("gacha/wonder_drum");
