@@ -4,11 +4,17 @@
 #include <limits>
 #include <random>
 
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "model/preferences/setting_social.h"
+#include "model/social/letter.h"
 #include "model/social/user_block.h"
+#include "model/social/user_letter.h"
+#include "model/social/user_message.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "social/fav/fav_list_page.h"
+#include "social/messages/message_kind_ctrl.h"
 #include "social/profile/profile_page.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
@@ -51,6 +57,42 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   // The change keeps the way back.
   player.Back();
   WaitForPage("Page/LeaderIconPage");
+}
+
+// The newest message of each kind is seen when its tab is, and a higher id that the talk popup saved meanwhile stays;
+// the greeting letter is read once the three kinds are seen as they were when the profile opened.
+TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingOnceAllAre) {
+  using Saved = Setting::MesseageComment;
+  constexpr std::int64_t READ_ELSEWHERE = std::int64_t{1} << 40;
+  StartGame();
+  Saved::SetLastCheckedGuildMemberMessageId(0);
+  Saved::SetLastCheckedFriendMemberMessageId(READ_ELSEWHERE);
+  Saved::SetLastCheckedOtherMemberMessageId(0);
+  const auto greetingUnread = [] { return Letter::IsUnRead(UserLetter::First(&UserLetter::IsHello)); };
+  ASSERT_TRUE(greetingUnread());
+
+  player.Tap("menuButton").Tap("プロフィール");
+  WaitForPage("Page/ProfilePage");
+  const Ref<MessageKindCtrl> messages = World::FindComponent<MessageKindCtrl>();
+  const auto newest = [&](MESSAGE_KIND kind) {
+    const RecList<UserMessage> list = messages->getUserMessageByKind(kind);
+    return list.empty() ? 0 : list.front()->Id;
+  };
+  for (const MESSAGE_KIND kind : {MESSAGE_KIND::Guild, MESSAGE_KIND::Friend, MESSAGE_KIND::Other}) {
+    ASSERT_GT(newest(kind), 0) << "the world gives each kind a message";
+  }
+  EXPECT_EQ(Saved::LastCheckedGuildMemberMessageId(), newest(MESSAGE_KIND::Guild));
+  EXPECT_EQ(Saved::LastCheckedOtherMemberMessageId(), 0);
+
+  player.ScrollTo("フォロー").Tap(Target("フォロー").In("ownRoot")).Tap(Target("その他").In("ownRoot")).Wait(0.2f);
+  EXPECT_EQ(Saved::LastCheckedFriendMemberMessageId(), READ_ELSEWHERE);
+  EXPECT_EQ(Saved::LastCheckedOtherMemberMessageId(), newest(MESSAGE_KIND::Other));
+  EXPECT_TRUE(greetingUnread());
+
+  Saved::SetLastCheckedFriendMemberMessageId(newest(MESSAGE_KIND::Friend));
+  player.Tap(Target("ギルメン").In("ownRoot")).Wait(0.2f);
+  EXPECT_EQ(messages->CurrentKind(), MESSAGE_KIND::Guild);
+  EXPECT_FALSE(greetingUnread());
 }
 
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
@@ -236,6 +278,20 @@ TEST_F(PopularProfileJourney, ARefusedFollowerPageKeepsThePageAndTheTabShown) {
   player.Tap(Target("rightButton").In("pagerFooter")).Tap(Target("6").In("pagerFooter")).Sees("04_user_120");
   EXPECT_EQ(server.Count("friends/followers"), asked + 1);
   EXPECT_EQ(server.Last("friends/followers").Field("page"), "2");
+}
+
+TEST_F(PopularProfileJourney, UnfollowingTheOnlyRowOfTheLastPageGoesAPageBack) {
+  for (int user = 301; user <= 315; ++user) {
+    server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", user}, {"_at", server.World().Now()}});
+  }
+  OpenPage("Page/FavListPage").Sees("21/");
+  const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
+  player.Tap(Target("2").In("pagerFooter")).Sees("04_user_040").DoesNotSee("04_user_041");
+  player.Tap(Target("設定").In("04_user_040")).Tap("フォローをはずす").Tap("決定");
+  player.Sees("をフォローからはずしました。").Tap("閉じる").Sees("20/");
+  EXPECT_EQ(page()->CurrentPage(), 1);
+  player.ScrollTo("04_user_039").DoesNotSee("04_user_040").Shot("profile/unfollowed_last_page");
+  EXPECT_EQ(server.Count("friends/unfollow"), 1);
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
