@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/letter.h"
 #include "model/social/user_block.h"
@@ -74,6 +75,7 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
   player.Tap("menuButton").Tap("プロフィール");
   WaitForPage("Page/ProfilePage");
   const Ref<MessageKindCtrl> messages = World::FindComponent<MessageKindCtrl>();
+  const int shown = server.Count("users/show");
   const auto newest = [&](MESSAGE_KIND kind) {
     const RecList<UserMessage> list = messages->getUserMessageByKind(kind);
     return list.empty() ? 0 : list.front()->Id;
@@ -84,13 +86,27 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
   EXPECT_EQ(Saved::LastCheckedGuildMemberMessageId(), newest(MESSAGE_KIND::Guild));
   EXPECT_EQ(Saved::LastCheckedOtherMemberMessageId(), 0);
 
-  player.ScrollTo("フォロー").Tap(Target("フォロー").In("ownRoot")).Tap(Target("その他").In("ownRoot")).Wait(0.2f);
+  const auto chosenTabs = [&] {
+    std::vector<bool> on;
+    for (const auto& tab : messages->Object()->GetAllInChildren<Sprite>(Inactive::Include)) {
+      if (tab->SpriteName() == "tab_on") on.push_back(tab->Object()->ActiveSelf());
+    }
+    return on;
+  };
+  EXPECT_EQ(chosenTabs(), (std::vector{true, false, false, false}));
+  player.ScrollTo("フォロー").Tap(Target("フォロー").In("ownRoot")).Wait(0.2f);
+  EXPECT_EQ(chosenTabs(), (std::vector{false, true, false, false}));
+  player.Tap(Target("その他").In("ownRoot")).Wait(0.2f);
+  // Only a way back from the favourites asks for the profile again.
+  EXPECT_EQ(server.Count("users/show"), shown);
   EXPECT_EQ(Saved::LastCheckedFriendMemberMessageId(), READ_ELSEWHERE);
   EXPECT_EQ(Saved::LastCheckedOtherMemberMessageId(), newest(MESSAGE_KIND::Other));
   EXPECT_TRUE(greetingUnread());
 
   Saved::SetLastCheckedFriendMemberMessageId(newest(MESSAGE_KIND::Friend));
-  player.Tap(Target("ギルメン").In("ownRoot")).Wait(0.2f);
+  player.Tap(Target("お気に入り").In("ownRoot")).WaitFor([&]() -> bool { return chosenTabs().back(); });
+  player.Tap(Target("ギルメン").In("ownRoot")).WaitFor([&]() -> bool { return chosenTabs().front(); });
+  EXPECT_EQ(server.Count("users/show"), shown + 1);
   EXPECT_EQ(messages->CurrentKind(), MESSAGE_KIND::Guild);
   EXPECT_FALSE(greetingUnread());
 }
@@ -280,18 +296,34 @@ TEST_F(PopularProfileJourney, ARefusedFollowerPageKeepsThePageAndTheTabShown) {
   EXPECT_EQ(server.Last("friends/followers").Field("page"), "2");
 }
 
-TEST_F(PopularProfileJourney, UnfollowingTheOnlyRowOfTheLastPageGoesAPageBack) {
-  for (int user = 301; user <= 315; ++user) {
+TEST_F(PopularProfileJourney, UnfollowingARowKeepsItsPageUntilThePageIsEmpty) {
+  for (int user = 301; user <= 316; ++user) {
     server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", user}, {"_at", server.World().Now()}});
   }
-  OpenPage("Page/FavListPage").Sees("21/");
+  OpenPage("Page/FavListPage").Sees("22/");
   const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
-  player.Tap(Target("2").In("pagerFooter")).Sees("04_user_040").DoesNotSee("04_user_041");
-  player.Tap(Target("設定").In("04_user_040")).Tap("フォローをはずす").Tap("決定");
-  player.Sees("をフォローからはずしました。").Tap("閉じる").Sees("20/");
+  const auto nameIn = [&](const char* row) {
+    return player.Find(Target("userNameLabel").In(row))->Get<Label>()->PlainText();
+  };
+  const auto unfollow = [&](const char* row) {
+    player.Tap(Target("設定").In(row)).Tap("フォローをはずす").Tap("決定");
+    player.Sees("をフォローからはずしました。").Tap("閉じる");
+  };
+  const std::string firstOfAll = nameIn("04_user_020");
+  player.Tap(Target("2").In("pagerFooter")).Sees("04_user_041");
+  const std::string lastOfAll = nameIn("04_user_041");
+
+  unfollow("04_user_040");
+  player.Sees("21/").DoesNotSee("04_user_041");
+  EXPECT_EQ(page()->CurrentPage(), 2);
+  EXPECT_EQ(nameIn("04_user_040"), lastOfAll);
+
+  unfollow("04_user_040");
+  player.Sees("20/");
   EXPECT_EQ(page()->CurrentPage(), 1);
+  EXPECT_EQ(nameIn("04_user_020"), firstOfAll);
   player.ScrollTo("04_user_039").DoesNotSee("04_user_040").Shot("profile/unfollowed_last_page");
-  EXPECT_EQ(server.Count("friends/unfollow"), 1);
+  EXPECT_EQ(server.Count("friends/unfollow"), 2);
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {

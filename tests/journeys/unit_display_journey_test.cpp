@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/sequences.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -9,6 +11,7 @@
 #include "model/owned/user_card.h"
 #include "model/units/beast_heart.h"
 #include "model/units/heart.h"
+#include "shell/links/page_link_util.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "units/display/beast_skill_item_ctrl.h"
@@ -300,6 +303,23 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
       .Tap("タップで戻る")
       .Tap("限界突破")
       .Shot("units/detail_limit_break");
+}
+
+// An owned unit's key holds the master's key in its name: each link opens the unit it names, owned or not.
+TEST_F(UnitDisplayJourney, ALinkOpensTheDetailOfTheOwnedUnitOrTheMasterItNames) {
+  StartGame();
+  const std::tuple<std::string, Rec<IUnit>, bool> links[] = {
+      {fmt::format("user_card_id={}", SPARE_ORB), UserCard::Find(SPARE_ORB)->Unit(), true},
+      {"card_id=10008", Card::Find(10008), false},
+      {fmt::format("user_beast_id={}", MAIN_DRAGON), UserBeast::Find(MAIN_DRAGON)->Unit(), true},
+      {"beast_id=30005", Beast::Find(30005), false}};
+  for (const auto& [text, unit, owned] : links) {
+    player.Wait(1);
+    PageLinkUtil::Open(IPageLink{"popup_unit_detail", text});
+    player.Tap("ステータス").Sees(unit->Label);
+    EXPECT_EQ(player.CanSee("ロックする") || player.CanSee("ロック中"), owned) << text;
+    player.Tap("閉じる").DoesNotSee("ステータス");
+  }
 }
 
 TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
