@@ -173,6 +173,23 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   EXPECT_FALSE(player.CanSee("06/11 10:00"));
 }
 
+// A receipt makes stale only the lists that it changed: those of its kind and that of all presents.
+TEST_F(PresentJourney, AReceiptReloadsOnlyTheListsOfWhatItReceived) {
+  OpenPage("Page/PresentPage").Tap("ユニット").Sees("氷の魔術師ノーラ").Tap("アイテム");
+  player.WaitFor([&] { return server.Last("my/presents").Field("kind") == "Item"; });
+  const auto asked = [&] { return server.Count("my/presents"); };
+  int before = asked();
+  player.Tap("受け取る").Sees("present_received").Tap("ユニット").Sees("氷の魔術師ノーラ");
+  EXPECT_EQ(asked(), before);
+  player.Tap("すべて").WaitFor([&] { return asked() == before + 1; });
+
+  // From all presents, a receipt of units leaves every list stale.
+  player.Tap("一括受け取り").Sees("present_received");
+  before = asked();
+  player.Tap("アイテム").WaitFor([&] { return asked() == before + 1; });
+  player.Tap("ユニット").WaitFor([&] { return asked() == before + 2; });
+}
+
 TEST_F(PresentJourney, AReceivedUnitLeadsToTheUnitMenu) {
   SkipMiniTutorials();
   OpenPage("Page/PresentPage").Tap("ユニット").Tap("一括受け取り").Tap("btn_go_unit");
