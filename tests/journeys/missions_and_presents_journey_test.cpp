@@ -179,7 +179,7 @@ TEST_F(PresentJourney, AReceiptReloadsOnlyTheListsOfWhatItReceived) {
   player.WaitFor([&] { return server.Last("my/presents").Field("kind") == "Item"; });
   const auto asked = [&] { return server.Count("my/presents"); };
   int before = asked();
-  player.Tap("受け取る").Sees("present_received").Tap("ユニット").Sees("氷の魔術師ノーラ");
+  player.Tap("受け取る").Sees("present_received").Tap("ユニット").Sees("氷の魔術師ノーラ").Wait(1);
   EXPECT_EQ(asked(), before);
   player.Tap("すべて").WaitFor([&] { return asked() == before + 1; });
 

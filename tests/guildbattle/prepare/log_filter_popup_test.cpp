@@ -1,0 +1,59 @@
+#include <string>
+#include <vector>
+
+#include "guildbattle/prepare/guild_battle_log_page.h"
+#include "shell/popups/base_popup.h"
+#include "tests/support/screen_test.h"
+
+namespace olvane {
+namespace {
+
+using LogFilter = ScreenTest;
+
+// The twelve choices that a decision hands on, as skills by whose, skills by kind, dragon breaks by whose.
+std::string Flags(const GuildBattleLogPage::FilterParam& f) {
+  std::string flags;
+  for (const bool on : {f.OwnSkill, f.AllySkill, f.EnemySkill}) flags += on ? '1' : '0';
+  flags += ' ';
+  for (const bool on : {f.FrontMagic, f.FrontAssault, f.FrontHeal, f.BackAssault, f.BackYell, f.BackShoot}) {
+    flags += on ? '1' : '0';
+  }
+  flags += ' ';
+  for (const bool on : {f.OwnHeart, f.AllyHeart, f.EnemyHeart}) flags += on ? '1' : '0';
+  return flags;
+}
+
+TEST_F(LogFilter, EachGroupTurnsItsChoicesOffAndOneOfEachStaysOn) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{}, "111 111111 111"},
+      {{"skillAllChangeButton"}, "000 000000 111"},
+      // The two groups are never both off.
+      {{"skillAllChangeButton", "heartAllChangeButton"}, "000 000000 111"},
+      {{"heartAllChangeButton", "skillAllChangeButton"}, "111 111111 000"},
+      {{"frontMagicButtonCollider"}, "111 011111 111"},
+      {{"frontMagicButtonCollider", "skillAllChangeButton", "skillAllChangeButton"}, "111 011111 111"},
+      {{"skillAllChangeButton", "frontMagicButtonCollider", "skillAllChangeButton"}, "111 111111 111"},
+      {{"skillOwnTargetCollider", "skillAllyTargetCollider", "skillEnemyTargetCollider"}, "001 111111 111"},
+      {{"frontMagicButtonCollider", "frontAssaultButtonCollider", "frontHealButtonCollider",
+        "backAssaultButtonCollider", "backYellButtonCollider", "backShootButtonCollider"},
+       "111 000001 111"},
+      {{"heartOwnTargetCollider", "heartAllyTargetCollider", "heartEnemyTargetCollider"}, "111 111111 001"},
+      {{"heartAllChangeButton", "heartOwnTargetCollider"}, "111 111111 000"},
+      {{"heartAllChangeButton", "heartAllChangeButton", "heartAllyTargetCollider"}, "111 111111 101"},
+  };
+  for (const auto& [taps, flags] : cases) {
+    const Ref<SceneObject> popup = Show("GuildBattleHistory/GuildBattleLogFilterPopup");
+    std::string decided = "none";
+    const GuildBattleLogPage::FilterDelegate delegate = [&](GuildBattleLogPage::FilterParam f) { decided = Flags(f); };
+    popup->Get<BasePopup>()->Init({{GuildBattleLogPage::PARAM_FILTER_POPUP_DELEGATE, delegate}});
+    for (const char* tap : taps) player.TapAt(Vec2(popup->FindById(tap)->Position()) + Vec2(360, 640));
+    player.Tap("決定");
+    EXPECT_EQ(decided, flags) << testing::PrintToString(taps);
+    EXPECT_FALSE(popup->ActiveSelf());
+    popup->Destroy();
+    player.Wait(0.1f);
+  }
+}
+
+}  // namespace
+}  // namespace olvane
