@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/touch_area.h"
+#include "engine/widgets/sprite.h"
 #include "guildbattle/prepare/guild_battle_log_page.h"
 #include "shell/popups/base_popup.h"
 #include "tests/support/screen_test.h"
@@ -40,18 +42,57 @@ TEST_F(LogFilter, EachGroupTurnsItsChoicesOffAndOneOfEachStaysOn) {
       {{"heartOwnTargetCollider", "heartAllyTargetCollider", "heartEnemyTargetCollider"}, "111 111111 001"},
       {{"heartAllChangeButton", "heartOwnTargetCollider"}, "111 111111 000"},
       {{"heartAllChangeButton", "heartAllChangeButton", "heartAllyTargetCollider"}, "111 111111 101"},
+      {{"skillOwnTargetCollider", "frontMagicButtonCollider", "heartAllyTargetCollider", "heartAllChangeButton",
+        "リセット"},
+       "111 111111 111"},
+      {{"skillAllChangeButton", "リセット"}, "111 111111 111"},
   };
   for (const auto& [taps, flags] : cases) {
     const Ref<SceneObject> popup = Show("GuildBattleHistory/GuildBattleLogFilterPopup");
     std::string decided = "none";
     const GuildBattleLogPage::FilterDelegate delegate = [&](GuildBattleLogPage::FilterParam f) { decided = Flags(f); };
     popup->Get<BasePopup>()->Init({{GuildBattleLogPage::PARAM_FILTER_POPUP_DELEGATE, delegate}});
-    for (const char* tap : taps) player.TapAt(Vec2(popup->FindById(tap)->Position()) + Vec2(360, 640));
+    for (const std::string tap : taps) {
+      if (tap == "リセット") player.Tap(tap);
+      if (tap != "リセット") player.TapAt(Vec2(popup->FindById(tap)->Position()) + Vec2(360, 640));
+    }
     player.Tap("決定");
     EXPECT_EQ(decided, flags) << testing::PrintToString(taps);
     EXPECT_FALSE(popup->ActiveSelf());
     popup->Destroy();
     player.Wait(0.1f);
+  }
+}
+
+// A group that is off shows its choices grey and takes no touch on them; its own button says it is off.
+TEST_F(LogFilter, AGroupThatIsOffGreysItsChoices) {
+  const Ref<SceneObject> popup = Show("GuildBattleHistory/GuildBattleLogFilterPopup");
+  const auto tap = [&](const char* id) { player.TapAt(Vec2(popup->FindById(id)->Position()) + Vec2(360, 640)); };
+  const auto looks = [&](const char* id) { return popup->FindById(id)->Get<Widget>()->GetColor(); };
+  const auto takesTouches = [&](const char* id) { return popup->FindById(id)->Get<TouchArea>()->Enabled(); };
+  tap("frontAssaultButtonCollider");
+  for (const char* group : {"skillAllChangeButton", "heartAllChangeButton"}) {
+    const bool skills = std::string_view(group) == "skillAllChangeButton";
+    tap(group);
+    EXPECT_EQ(popup->FindById(group)->Get<Sprite>()->SpriteName(), "btn_all_off");
+    for (const char* id : {"skillOwnTargetLabel", "skillEnemyTargetLabel", "frontMagicButton", "backShootLabel",
+                           "frontAssaultLabelOff"}) {
+      EXPECT_EQ(looks(id), skills ? Color::Gray() : Color::White()) << group << " " << id;
+    }
+    for (const char* id : {"heartOwnTargetLabel", "heartEnemyTargetLabel"}) {
+      if (!skills) EXPECT_EQ(looks(id), Color::Gray()) << id;
+    }
+    for (const char* id : {"skillOwnTargetCollider", "frontMagicButtonCollider", "backShootButtonCollider"}) {
+      EXPECT_EQ(takesTouches(id), !skills) << group << " " << id;
+    }
+    for (const char* id : {"heartOwnTargetCollider", "heartEnemyTargetCollider"}) {
+      EXPECT_EQ(takesTouches(id), skills) << group << " " << id;
+    }
+    tap(group);
+    EXPECT_EQ(popup->FindById(group)->Get<Sprite>()->SpriteName(), "btn_all_on");
+    // A kind that was off stays grey when its group comes back.
+    EXPECT_EQ(looks("frontAssaultButton"), Color::Gray());
+    EXPECT_EQ(looks("frontMagicButton"), Color::White());
   }
 }
 
