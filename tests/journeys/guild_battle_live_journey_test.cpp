@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -264,6 +267,28 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
   // The running break lends the gauges no room, and shows no empty plate for them.
   EXPECT_FALSE(player.Find("skill_02")->Parent()->Parent()->FindDeep("gaugeRoot")->ActiveSelf());
+}
+
+// The summon counts down to the deadline of a sub break, and goes grey and dead when it has passed.
+TEST_F(GuildBattleLiveJourney, TheSubBreakSummonClosesAtItsDeadline) {
+  MatesBreakTakesASub(server);
+  const std::int64_t deadline = server["guild_battle_matches"].At(11)["subbreak_limit_at"].Int();
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚");
+  const auto timer = [&] { return player.Find("limitTimer")->Get<Label>()->Text(); };
+  const auto look = [&] { return player.Find("invocButton")->Get<Sprite>()->SpriteName(); };
+  player.WaitFor([&] { return !timer().empty(); }, 2);
+  EXPECT_THAT(timer(), testing::MatchesRegex("0:2[0-9]"));
+  EXPECT_EQ(look(), "popup_button_summon");
+  EXPECT_TRUE(player.CanTap("invocButton"));
+
+  player.WaitFor([&] { return look() == "popup_button_summon_disable"; }, 40);
+  EXPECT_GE(server.World().Now(), deadline);
+  EXPECT_LE(server.World().Now(), deadline + 1);
+  EXPECT_THAT(timer(), testing::MatchesRegex("0:0[01]"));
+  player.Shot("guildbattle/subbreak_too_late");
+  EXPECT_FALSE(player.CanTap("invocButton"));
+  EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
 
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
