@@ -291,6 +291,52 @@ TEST_F(GuildBattleLiveJourney, TheSubBreakSummonClosesAtItsDeadline) {
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
 
+// The wait of a mate's break turns red once no sub break can join it any more.
+TEST_F(GuildBattleLiveJourney, ABreaksCountdownTurnsRedWhenASubBreakCanNoLongerJoin) {
+  MatesBreakTakesASub(server);
+  server.PauseActors();
+  EnterBattle().Wait(1).Sees("PlayerDragonActive");
+  const Ref<Label> left = player.Find("PlayerDragonTimeLabel")->Get<Label>();
+  const int limit = State()->SubDragonBrakeLimitTimeForEventSchedule();
+  ASSERT_GT(limit, 0);
+  std::vector<std::pair<std::string, bool>> shown;
+  player.WaitFor(
+      [&] {
+        const bool red = left->GetColor() != Color::White();
+        if (shown.empty() || shown.back().first != left->Text()) shown.emplace_back(left->Text(), red);
+        return red;
+      },
+      60);
+  ASSERT_GE(shown.size(), 2u);
+  const auto seconds = [](const std::string& text) { return std::stoi(text.substr(text.find(':') + 1)); };
+  for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+    EXPECT_FALSE(shown[i].second) << shown[i].first;
+    EXPECT_GE(seconds(shown[i].first), limit) << shown[i].first;
+  }
+  EXPECT_EQ(seconds(shown.back().first), limit - 1);
+  player.Shot("guildbattle/heart_countdown_late");
+}
+
+// A break that the player called since this battle began leaves the break button spent; one of an earlier battle
+// does not.
+TEST_F(GuildBattleLiveJourney, ABreakCalledSinceTheBattleBeganSpendsTheButton) {
+  const std::int64_t start = server["guild_battles"].At(11)["start_at"].Int();
+  server::Row& me = *server["guild_users"].FindBy({{"user_id", server.Me().Id()}});
+  me["last_hearted_at"] = start;
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  const Ref<SceneObject> buttons = player.Find("PlayerButtonRoot");
+  EXPECT_FALSE(buttons->Find("Button")->ActiveSelf());
+  EXPECT_TRUE(buttons->Find("Button_Empty")->ActiveSelf());
+  player.Shot("guildbattle/heart_button_spent");
+
+  me["last_hearted_at"] = start - 1;
+  player.Restart();
+  EnterBattle().Wait(1);
+  EXPECT_TRUE(player.Find("PlayerButtonRoot")->Find("Button")->ActiveSelf());
+  EXPECT_FALSE(player.Find("PlayerButtonRoot")->Find("Button_Empty")->ActiveSelf());
+}
+
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
   MatesBreakTakesASub(server);
   for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) seat["hp"] = 0;
