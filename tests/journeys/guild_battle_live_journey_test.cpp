@@ -6,8 +6,10 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
+#include "guildbattle/live/heart_ctrl.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/units/beast.h"
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
@@ -315,6 +317,17 @@ TEST_F(GuildBattleLiveJourney, ABreaksCountdownTurnsRedWhenASubBreakCanNoLongerJ
   }
   EXPECT_EQ(seconds(shown.back().first), limit - 1);
   player.Shot("guildbattle/heart_countdown_late");
+
+  // The frame of the dragon's rarity, and the badge of a break that waits.
+  const auto shows = [&](const char* id) {
+    return World::FindComponent<HeartCtrl>()->Object()->FindById(id)->ActiveSelf();
+  };
+  const Beast::RARITY rarity = Beast::Find(20001)->RarityEnum();
+  EXPECT_EQ(shows("PlayerDragonFrameR"), rarity == Beast::RARITY::R);
+  EXPECT_EQ(shows("PlayerDragonFrameSR"), rarity == Beast::RARITY::SR);
+  EXPECT_EQ(shows("PlayerDragonFrameUR"), rarity == Beast::RARITY::UR || rarity == Beast::RARITY::LG);
+  EXPECT_TRUE(shows("PlayerDragonPrepareBadge"));
+  EXPECT_FALSE(shows("PlayerDragonReactionBadge") || shows("PlayerDragonActiveEffect"));
 }
 
 // A break that the player called since this battle began leaves the break button spent; one of an earlier battle
