@@ -124,6 +124,8 @@ std::size_t ObjectsInScene() {
 
 // A page may name any number of links and fields, each a widget: a bounded number is made, a little in each frame.
 TEST_F(WebJourney, APageOfThousandsOfLinksAndFieldsIsMadeOverFramesAndCutShort) {
+  // What is counted here is widgets, not time: a busy machine may take longer than a page's usual budget to lay it out.
+  settings = "PageLayoutSeconds,600";
   std::string page = "<form action='news/index'>";
   for (int i = 0; i < 3000; ++i) page += fmt::format("<a href='news/index?i={0}'>リンク{0}</a> ", i);
   for (int i = 0; i < 1000; ++i) page += fmt::format("<input name='f{}'>", i);
