@@ -15,15 +15,14 @@ void NotificationUrgePermissionPopup::Init(Params param) {
 
   tutorialButtonRoot->SetActive(type == TYPE::Tutorial);
   homeQuestButtonRoot->SetActive(type == TYPE::HomeQuest);
-  // The indicator must go even if the popup is closed first.
-  LoadPicture(type == TYPE::Tutorial ? "tutorial_android" : "home_quest").HostOn(KsLoadingManager::Instance());
+  LoadPicture(type == TYPE::Tutorial ? "tutorial_android" : "home_quest");
 }
 
 Routine NotificationUrgePermissionPopup::LoadPicture(std::string name) {
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  // Hidden however the load ends, also when the popup is closed first.
+  const LoadingHold loading(LoadingType::LoadingSmall);
   co_await ImageDownloadManager::LoadTexture(CreateImageInfo("mini_tutorial/notification_", name + ".png", 1),
                                              infoTexture);
-  KsLoadingManager::Hide();
 }
 
 void NotificationUrgePermissionPopup::OnClickClose() {

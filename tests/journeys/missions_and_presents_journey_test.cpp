@@ -1,8 +1,10 @@
+#include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
 #include "home/missions/home_mission_list_popup.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
@@ -139,6 +141,18 @@ TEST_F(MissionJourney, ARefusalFreesTheScreenAndAMissingWeekDoesNoHarm) {
   OpenPopup(MISSION_POPUP, {{HomeMissionListPopup::OPEN_TAB, MissionType::WEEKLY}});
   player.Sees("ウィークリーコンプリート報酬").DoesNotSee("イベント").Tap("デイリー").Sees("mission_stamp_complete");
   player.Shot("missions/all_clear", 1.5f).Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+// A popup that goes while its opening still waits for the server takes its opening with it, and the screen is free.
+TEST_F(MissionJourney, APopupGoneWhileItOpensFreesTheScreen) {
+  SkipMiniTutorials();
+  server.Next("my/remake_missions").Delay(2);
+  StartGame().Tap("missionButton").Wait(0.5f);
+  ASSERT_TRUE(BlockManager::IsBlock() && KsLoadingManager::IsShowing());
+  World::FindComponent<HomeMissionListPopup>()->Object()->Destroy();
+  player.Wait(3).WaitFor([] { return !BlockManager::IsBlock() && !KsLoadingManager::IsShowing(); }, 1);
+  EXPECT_FALSE(World::FindComponent<HomeMissionListPopup>());
+  player.Tap("missionButton").Sees("デイリー").Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 
 using PresentJourney = JourneyTest;

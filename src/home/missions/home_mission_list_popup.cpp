@@ -38,16 +38,6 @@ void SetLastCheckedId(MissionType tab, int id) {
   Setting::Home::SetLastCheckedUserSeasonMissionId(id);
 }
 
-void startLoadingEffects() {
-  BlockManager::Show();
-  KsLoadingManager::Show();
-}
-
-void finishLoadingEffects() {
-  KsLoadingManager::Hide();
-  BlockManager::Hide();
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(HomeMissionListPopup, FIELDS(rowTemplate, delayForAllEffect, waitTimeForStampEffect),
@@ -56,14 +46,16 @@ DEFINE_COMPONENT(HomeMissionListPopup, FIELDS(rowTemplate, delayForAllEffect, wa
 
 void HomeMissionListPopup::Init(Params param) {
   Base::Init(param);
-  // The screen must be freed even if the popup goes first.
-  Open(param).HostOn(BlockManager::Instance());
+  Open(param);
 }
 
 Routine HomeMissionListPopup::Open(Params param) {
-  startLoadingEffects();
-  co_await Ended(FetchAndShow(param));
-  finishLoadingEffects();
+  {
+    // Lowered however the opening ends, also when the popup goes first and stops it.
+    const BlockHold block;
+    const LoadingHold loading;
+    co_await Ended(FetchAndShow(param));
+  }
   isInitDone = true;
   if (!tabBar) Close();
 }

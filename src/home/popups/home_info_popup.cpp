@@ -20,8 +20,7 @@ void HomeInfoPopup::Init(Params param) {
   showNext = param.GetValueOrDefault<std::function<void()>>("showNext");
   linkLayout->SetActive(!banner->IsNoLink());
   noLinkLayout->SetActive(banner->IsNoLink());
-  // The indicator must go even if the popup is closed first.
-  LoadPicture().HostOn(KsLoadingManager::Instance());
+  LoadPicture();
   if (banner->IsNoLink()) return;
 
   HomeBannerPopupButtonComponent::CreateDecideButton(decideButtonRoot, banner);
@@ -30,10 +29,13 @@ void HomeInfoPopup::Init(Params param) {
 
 Routine HomeInfoPopup::LoadPicture() {
   bannerTexture->UseNaturalSize();
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
-  const TexturePtr picture = co_await ImageDownloadManager::LoadTexture(banner, bannerTexture);
-  KsLoadingManager::Hide();
-  if (picture && Alive() && banner->EndAt) showEventTimeLimit();
+  TexturePtr picture;
+  {
+    // Hidden however the load ends, also when the popup is closed first.
+    const LoadingHold loading(LoadingType::LoadingSmall);
+    picture = co_await ImageDownloadManager::LoadTexture(banner, bannerTexture);
+  }
+  if (picture && banner->EndAt) showEventTimeLimit();
 }
 
 Routine HomeInfoPopup::showEventTimeLimit() {

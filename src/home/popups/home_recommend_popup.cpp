@@ -50,15 +50,16 @@ DEFINE_COMPONENT(HomeRecommendPopup, FIELDS(homeRecommendItemCtrlTemplate), ACTI
 
 void HomeRecommendPopup::Init(Params param) {
   banners = param.GetValueOrDefault<RecList<Banner>>(HomeRecommendComponent::NATIVE_BANNERS);
-  // The indicator must go even if the popup is closed first.
-  Open().HostOn(KsLoadingManager::Instance());
+  Open();
 }
 
 Routine HomeRecommendPopup::Open() {
-  KsLoadingManager::Show();
-  co_await Ended(AddItems());
-  KsLoadingManager::Hide();
-  if (Alive()) Get<Tweener>()->Replay();
+  {
+    // Hidden however the rows' making ends, also when the popup is closed first.
+    const LoadingHold loading;
+    co_await Ended(AddItems());
+  }
+  Get<Tweener>()->Replay();
 }
 
 Routine HomeRecommendPopup::AddItems() {

@@ -127,11 +127,7 @@ void InfoItemSlimeCtrl::SendPowerup() { HomeApi::PowerupSlime(slime->Id, Bind(th
 void InfoItemSlimeCtrl::OnPoweredUp() {
   if (!Alive()) return;
   PopupManager::DestroyPopup(confirmPopup);
-  // On the manager, so that the block is lowered whatever becomes of the popup.
-  Object()
-      ->GetInParent<SlimeLevelupPopup>()
-      ->UseHomePointEffect(levelLabel->Object()->Position())
-      .HostOn(PopupManager::Instance());
+  Object()->GetInParent<SlimeLevelupPopup>()->UseHomePointEffect(levelLabel->Object()->Position());
   ShowSlime();
   if (slimeObject) slimeObject->GetInChildren<Animator>()->SetTrigger("devil_powerup");
 }

@@ -85,12 +85,14 @@ void SlimeLevelupPopup::updateInfo() {
 }
 
 Routine SlimeLevelupPopup::UseHomePointEffect(Vec3 worldPosition) {
-  BlockManager::Show();
-  KsCommon::AddChildWorldPos(Object(), satanTrappingRateEffect, worldPosition);
-  AudioManager::PlayUiSE(UI_SE::Potential);
-  co_await Seconds(EFFECT_SECONDS);
-  BlockManager::Hide();
-  if (Alive()) updateInfo();
+  {
+    // Lowered however the effect ends, also when the popup goes first.
+    const BlockHold block;
+    KsCommon::AddChildWorldPos(Object(), satanTrappingRateEffect, worldPosition);
+    AudioManager::PlayUiSE(UI_SE::Potential);
+    co_await Seconds(EFFECT_SECONDS);
+  }
+  updateInfo();
 }
 
 void SlimeLevelupPopup::OnScroll() {

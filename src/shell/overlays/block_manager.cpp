@@ -20,6 +20,11 @@ Routine BlockManager::UnloadUnusedAssetsWithBlock() {
   Hide();
 }
 
+// At the end of a run the manager may have gone first.
+BlockHold::~BlockHold() {
+  if (BlockManager::InstanceOrNull()) BlockManager::Hide();
+}
+
 void BlockManager::SetCount(int count) {
   showCount = std::max(count, 0);
   showCount > 0 ? _TouchBlock->Show() : _TouchBlock->Hide();

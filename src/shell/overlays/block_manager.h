@@ -39,4 +39,14 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
   bool isBlockKeyboard = false;
 };
 
+// Holds the blocker for as long as it lives. A routine that keeps one lets go however it ends, also when it stops with
+// its screen, so that nothing that touches the screen has to outlive it to lower the blocker.
+class BlockHold {
+ public:
+  BlockHold() { BlockManager::Show(); }
+  ~BlockHold();
+  BlockHold(const BlockHold&) = delete;
+  BlockHold& operator=(const BlockHold&) = delete;
+};
+
 }  // namespace olvane

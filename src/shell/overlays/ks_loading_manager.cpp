@@ -32,6 +32,10 @@ void KsLoading::ViewSetting(LoadingType type, bool noMask) {
   _ObjBeforeDownload->SetActive(type == LoadingType::BeforeDownload);
 }
 
+LoadingHold::~LoadingHold() {
+  if (KsLoadingManager::InstanceOrNull()) KsLoadingManager::Hide();
+}
+
 void KsLoadingManager::Show(LoadingType type, bool noMask) {
   if (!IsShowing()) Instance()->_Loading->Show(type, noMask);
 }

@@ -45,4 +45,13 @@ class KsLoadingManager : public KsSingletonComponent<KsLoadingManager> {
   Wired<KsLoading> _Loading{this, "25_LoadingPanel"};
 };
 
+// Shows the indicator for as long as it lives, and hides it however the routine that keeps it ends.
+class LoadingHold {
+ public:
+  explicit LoadingHold(LoadingType type = LoadingType::Loading) { KsLoadingManager::Show(type); }
+  ~LoadingHold();
+  LoadingHold(const LoadingHold&) = delete;
+  LoadingHold& operator=(const LoadingHold&) = delete;
+};
+
 }  // namespace olvane
