@@ -4,6 +4,7 @@
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
+#include "home/popups/home_info_popup.h"
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/user_dragon.h"
 #include "model/user/user.h"
@@ -98,6 +99,21 @@ TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
   player.DoesNotSee("◆MP回復薬を1個使用します。");
   EXPECT_EQ(Text("MPLabel"), "100/100");
   EXPECT_EQ(User::Me()->Amount(91), 4);
+}
+
+// While a campaign runs, its button opens the campaign's notice in the popup that comes in at once, with the way to
+// its page; without a campaign there is no button.
+TEST_F(DragonBattleMapJourney, TheCampaignButtonOpensItsNoticeAtOnce) {
+  EnterMap().Wait(1.5f).Tap("dragonCampaignButton").Wait(0.12f);
+  const Ref<HomeInfoPopup> popup = World::FindComponent<HomeInfoPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->Object()->Name().ends_with("HomeQuest/Popup/HomeInfoSpeedyTweenPopup")) << popup->Object()->Name();
+  player.Sees("くわしく見る").Shot("dragon/campaign_notice").Tap("閉じる").Wait(0.5f);
+  EXPECT_FALSE(World::FindComponent<HomeInfoPopup>());
+
+  server["dragon_battle_campaigns"].Clear();
+  player.Restart();
+  EnterMap().Wait(1.5f).DoesNotSee("dragonCampaignButton");
 }
 
 TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst) {

@@ -183,7 +183,7 @@ Routine DragonBattleMapPage::ShowHomeInfoPopup(Rec<Banner> banner) {
   const auto waiting = std::make_shared<bool>(true);
   const std::function<void()> showNext = [waiting] { *waiting = false; };
   const Ref<SceneObject> popup =
-      PopupManager::CreatePopup(HomeInfoPopup::PATH, {{"banner", banner}, {"showNext", showNext}});
+      PopupManager::CreatePopup(HomeInfoPopup::SPEEDY_TWEEN_PATH, {{"banner", banner}, {"showNext", showNext}});
   // A link in the notice may take the popup away without closing it.
   while (*waiting && popup) co_await NextFrame();
 }
@@ -280,7 +280,7 @@ void DragonBattleMapPage::OnClickDragonCampaign() {
   const Rec<Banner> banner = Banner::DragonBattleCampaignNew();
   if (!banner) return;
   const std::function<void()> showNext = [] {};
-  PopupManager::CreatePopup(HomeInfoPopup::PATH, {{"banner", banner}, {"showNext", showNext}});
+  PopupManager::CreatePopup(HomeInfoPopup::SPEEDY_TWEEN_PATH, {{"banner", banner}, {"showNext", showNext}});
 }
 
 }  // namespace olvane
