@@ -155,6 +155,16 @@ TEST_F(Lists, AGalleryChangesPageAtHalfAPageAndAReleaseFollowsTheDragsLastWay) {
     EXPECT_EQ(changes, page == 2 ? std::vector<int>{} : std::vector{page});
     EXPECT_EQ(Get<Label>("currentPageLabel")->Text(), std::to_string(page));
   }
+  // Sent past an end, a drag on over it brings the gallery back to that end.
+  const std::pair<int, float> pastEnds[] = {{7, -30}, {0, 30}};
+  for (const auto& [teleport, step] : pastEnds) {
+    gallery->ChangeTeleportPage(teleport);
+    gallery->OnTouchMove({0, 0});
+    gallery->OnTouchMove({step, 0});
+    gallery->OnTouchEnd();
+    player.Wait(1);
+    EXPECT_EQ(gallery->ScrollObject()->LocalPosition().x, step < 0 ? -gallery->ScrollWidth() : 0) << teleport;
+  }
   // Without lazy loading, a page keeps what it was given.
   EXPECT_FALSE(gallery->ScrollObject()->Children()[3]->Get<LazyPage>()->HasLoadedCards());
 }

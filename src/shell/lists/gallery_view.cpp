@@ -151,11 +151,18 @@ void GalleryView::OnTouchMove(Vec2 delta) {
 
 void GalleryView::OnTouchEnd() {
   if (!std::exchange(isTouching, false)) return;
-  if (!isReverse) {
-    if (lastDragStep > MIN_START_SCROLL_DISTANCE && scrollX < 0) scrollX += ITEM_WIDTH;
-    if (lastDragStep < -MIN_START_SCROLL_DISTANCE && scrollX > -ScrollWidth()) scrollX -= ITEM_WIDTH;
+  targetPosition.x = ReleaseX();
+}
+
+// Back to the page it rested on after a reversed drag; else a page on by the last movement, or the end that the
+// gallery has gone past.
+float GalleryView::ReleaseX() {
+  if (isReverse) return scrollX;
+  if (lastDragStep > MIN_START_SCROLL_DISTANCE) return scrollX < 0 ? scrollX += ITEM_WIDTH : 0;
+  if (lastDragStep < -MIN_START_SCROLL_DISTANCE) {
+    return scrollX > -ScrollWidth() ? scrollX -= ITEM_WIDTH : -ScrollWidth();
   }
-  targetPosition.x = scrollX;
+  return scrollX;
 }
 
 // Hands the drags on its object's touch area to a gallery: the one that it names, or the nearest round it.

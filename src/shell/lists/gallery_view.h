@@ -62,6 +62,8 @@ class GalleryView : public Component {
   void SetMinScrollStartDistance(float distance) { MIN_START_SCROLL_DISTANCE = distance; }
 
  private:
+  // Where a release sends the content.
+  float ReleaseX();
   void Awake() override;
   void OnEnable() override { SetUpdateActiveEnabled(true); }
   void Update() override;
