@@ -147,7 +147,9 @@ Coroutine<DOWNLOAD_ERROR> AtlasManager::DownloadTexture(std::function<void()> up
     const std::string bytes = (co_await PictureFiles::Fetch(this, RemoteFilePath(atlas))).bytes;
     if (bytes.empty()) co_return DOWNLOAD_ERROR::ConnectinonError;
     if (!Save(atlas, bytes)) co_return DOWNLOAD_ERROR::IOError;
-    updateProgress();
+    // The frame's end lets go of what nothing holds any more, so that a long first download piles up no memory.
+    co_await NextFrame();
+    if (updateProgress) updateProgress();
   }
   co_return DOWNLOAD_ERROR::None;
 }
