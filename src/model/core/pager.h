@@ -20,8 +20,10 @@ struct Pager {
             data["current_page"].ToInt()};
   }
 
+  bool IsFirstPage() const { return CurrentPage == 1; }
   bool IsLastPage() const { return CurrentPage >= TotalPages; }
   std::optional<int> NextPage() const { return IsLastPage() ? std::nullopt : std::optional(CurrentPage + 1); }
+  std::optional<int> PrevPage() const { return IsFirstPage() ? std::nullopt : std::optional(CurrentPage - 1); }
 };
 
 }  // namespace olvane

@@ -13,6 +13,9 @@ struct AtlasImage : Record<AtlasImage> {
   std::string FileName;
   std::optional<int> VersionAndroid;
   std::optional<int> VersionIos;
+
+  // The row of that file, when exactly one row has it.
+  static Rec<AtlasImage> FindByName(std::string_view name);
 };
 
 }  // namespace olvane

@@ -17,6 +17,10 @@ struct Resonance {
   ENUM_COLUMN(ResonanceKind, RESONANCE_KIND);
   // False for an unset column too, unlike `ResonanceKindEnum() == None`.
   bool IsResonanceNone() const { return Has(RESONANCE_KIND::None); }
+  bool IsResonanceAll() const { return Has(RESONANCE_KIND::All); }
+  bool IsResonanceGround() const { return Has(RESONANCE_KIND::Ground); }
+  bool IsResonanceAngel() const { return Has(RESONANCE_KIND::Angel); }
+  bool IsResonanceDarkness() const { return Has(RESONANCE_KIND::Darkness); }
 
   // Empty for `None`.
   static std::string SkillResonanceIconSpriteName(RESONANCE_KIND kind);

@@ -40,6 +40,10 @@ std::string Skill::SortKey(DISPLAY_KIND_SECONDSORT group) const {
                      DisplayKindSortDetail());
 }
 
+RecList<Skill> Skill::SkillsHasIcon() {
+  return Where([](const Skill& skill) { return Icon::Find(skill.IconId) != nullptr; });
+}
+
 bool Skill::IsTargetCanExtend() const {
   return Refactored ? TargetCanExtend : SkillEffect() && SkillEffect()->TargetCanExtend;
 }

@@ -92,6 +92,9 @@ struct Skill : Record<Skill>, Resonance {
   // The text that skill lists sort by, such as "_01_03_02". An ordinary skill is of group 0.
   std::string SortKey(DISPLAY_KIND_SECONDSORT group) const;
 
+  // The skills whose icon is in the icon table, in table order.
+  static RecList<Skill> SkillsHasIcon();
+
   bool IsTargetCanExtend() const;
   bool IsInternalFire() const;
   bool IsPublishing() const;

@@ -5,6 +5,7 @@
 #include "model/units/beast.h"
 #include "model/units/beast_skill.h"
 #include "model/units/card.h"
+#include "model/units/skill.h"
 #include "model/units/user_potential.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
@@ -59,6 +60,30 @@ TEST(UnitMasters, SkillsAlongALineAndTheirSortKeys) {
   EXPECT_TRUE(CardSkill::Find(11)->IsSecret());
   EXPECT_THAT(Seq::Select(CardSkill::All(), &CardSkill::librarySkillSort),
               ElementsAre("_00_00_01", "_00_00_01", "_00_02_01", "_01_02_02", "_02_01_00"));
+}
+
+// Each resonance test holds for its own kind only, and none for an unset column; the skills with icons are those
+// whose icon is in the table.
+TEST(UnitMasters, SkillsTellTheirResonanceAndWhichHaveAnIcon) {
+  LoadTable("icons", {{"id"}, {5}});
+  LoadTable("skills", {{"id", "resonance_kind", "icon_id"},
+                       {1, 0, 5},
+                       {2, 1, 9},
+                       {3, 2, nullptr},
+                       {4, 3, 5},
+                       {5, 4, 5},
+                       {6, nullptr, nullptr}});
+  const auto tests = [](const Skill& skill) {
+    return std::vector{skill.IsResonanceNone(), skill.IsResonanceAll(), skill.IsResonanceGround(),
+                       skill.IsResonanceAngel(), skill.IsResonanceDarkness()};
+  };
+  for (int kind = 0; kind <= 4; ++kind) {
+    std::vector<bool> expected(5, false);
+    expected[kind] = true;
+    EXPECT_EQ(tests(*Skill::Find(kind + 1)), expected) << kind;
+  }
+  EXPECT_EQ(tests(*Skill::Find(6)), std::vector<bool>(5, false));
+  EXPECT_THAT(Ids(Skill::SkillsHasIcon()), ElementsAre(1, 4, 5));
 }
 
 TEST(UnitMasters, LimitbreakEffectsStopAtTheFormsLastStep) {
