@@ -4,11 +4,13 @@
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
+#include "events/raid/raid_event_home_component.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
 #include "server/raid.h"
 #include "server/rewards.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -46,6 +48,46 @@ TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
   player.Tap("デイリー").Sees("本日のミッション").Sees("ボスを2体たおそう").Wait(3).Shot("raid/missions");
   EXPECT_EQ(Setting::RaidEvent::ShowPopupEventMissionDay(), 3);
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
+}
+
+// What each colour holds shows up to 999; an orb that arrives flashes its gain only on its own colour, and only once
+// that colour has enough; and the summon is forecast only when the last colour short has its orbs on the way.
+TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecastsTheSummon) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 0}, {"raid_orb_blue", 1500}});
+  EnterWith({});
+  player.Sees("召喚石を集めてボスを呼ぼう");
+  const Ref<RaidEventHomeComponent> raid = World::FindComponent<RaidEventHomeComponent>();
+  std::vector<std::string> held;
+  for (const Ref<Label>& label : raid->Object()->GetAllInChildren<Label>(Inactive::Include)) {
+    if (label->Object()->Id() == "possessionOrbCountOrbCountLabels") held.push_back(label->Text());
+  }
+  ASSERT_EQ(held.size(), 4u);
+  EXPECT_TRUE(held[0].starts_with("[FF0000]0[-]/")) << held[0];
+  EXPECT_TRUE(held[3].starts_with("[FFFF00]999[-]/")) << held[3];
+
+  const auto gains = [&] {
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& orb : raid->OrbSprites()) {
+      const Ref<Label> label = orb->GetInChildren<Label>(Inactive::Include);
+      shown.push_back(label ? label->Text() : "");
+    }
+    return shown;
+  };
+  raid->GetOrb(HOME_ITEM_TYPE::RAID_RED_P, 1);
+  raid->GetOrb(HOME_ITEM_TYPE::RAID_YELLOW_P, 2);
+  EXPECT_EQ(gains(), (std::vector<std::string>{"", "+2", "", ""}));
+  player.Shot("raid/orb_gain", 0.2f);
+
+  // Red is three short and green one.
+  EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_RED_P, 2));
+  EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_GREEN_P, 1));
+  EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_BLUE_P, 5));
+  ASSERT_TRUE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_RED_P, 1));
+  // As the field does on a yes; a sending that then fails lowers it again.
+  BlockManager::Show();
+  raid->GainsNotSent();
+  EXPECT_FALSE(BlockManager::IsBlock());
 }
 
 TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
