@@ -37,6 +37,8 @@ class RaidEventJourney : public FieldJourneyTest {
 TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
   EnterWith({RED_SLIME});
   player.Sees("召喚石を集めてボスを呼ぼう").Sees("残り").Sees("デイリー").Shot("raid/home");
+  // One orb short of two colours is still short.
+  EXPECT_FALSE(player.CanSee("summonRaidButton"));
 
   Defeat(Slimes().front());
   WaitForSendings(1);
@@ -54,7 +56,7 @@ TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
 // that colour has enough; and the summon is forecast only when the last colour short has its orbs on the way.
 TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecastsTheSummon) {
   server.PauseActors();
-  server["user_raids"].At(1).Set({{"raid_orb_red", 0}, {"raid_orb_blue", 1500}});
+  server["user_raids"].At(1).Set({{"raid_orb_red", 0}, {"raid_orb_green", 1}, {"raid_orb_blue", 1500}});
   EnterWith({});
   player.Sees("召喚石を集めてボスを呼ぼう");
   const Ref<RaidEventHomeComponent> raid = World::FindComponent<RaidEventHomeComponent>();
@@ -76,12 +78,13 @@ TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecas
   };
   raid->GetOrb(HOME_ITEM_TYPE::RAID_RED_P, 1);
   raid->GetOrb(HOME_ITEM_TYPE::RAID_YELLOW_P, 2);
+  raid->GetOrb(HOME_ITEM_TYPE::RAID_GREEN_P, 1);
   EXPECT_EQ(gains(), (std::vector<std::string>{"", "+2", "", ""}));
   player.Shot("raid/orb_gain", 0.2f);
 
-  // Red is three short and green one.
+  // Red is three short and green two.
   EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_RED_P, 2));
-  EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_GREEN_P, 1));
+  EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_GREEN_P, 2));
   EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_BLUE_P, 5));
   ASSERT_TRUE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_RED_P, 1));
   // As the field does on a yes; a sending that then fails lowers it again.
