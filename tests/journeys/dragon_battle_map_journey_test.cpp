@@ -6,7 +6,10 @@
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "home/popups/home_info_popup.h"
 #include "model/dragon/dragon_battle_map.h"
+#include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/user_dragon.h"
+#include "model/dragon/user_dragon_battle.h"
+#include "model/preferences/setting_events.h"
 #include "model/user/user.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/sound/audio_manager.h"
@@ -136,6 +139,39 @@ TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst
   EXPECT_EQ(grid->Child(1)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "35");
   EXPECT_EQ(grid->Child(2)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "21");
   EXPECT_EQ(grid->Child(3)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "14");
+}
+
+// The map's badge and the list's marks name only missions newer than the newest the list has shown, and a term that
+// the list has not shown yet.
+TEST_F(DragonBattleMapJourney, TheBadgeAndTheMarksNameOnlyMissionsNewerThanTheLastSeen) {
+  SignIn();
+  std::vector<std::int64_t> ids;
+  for (const Rec<DragonBattleMission>& mission : DragonBattleMission::CurrentMissions()) ids.push_back(mission->Id);
+  std::ranges::sort(ids);
+  ASSERT_GE(ids.size(), 3u);
+  const std::int64_t term = UserDragonBattle::CurrentUserDragonBattle()->DragonBattleTermId;
+  const auto enterWith = [&](std::int64_t lastSeen, std::int64_t termSeen) -> Player& {
+    Setting::DragonBattle::SetLastCheckedUserMissionId(lastSeen);
+    Setting::DragonBattle::SetLastCheckedDragonBattleTermId(termSeen);
+    return EnterMap().Wait(0.5f);
+  };
+  const auto marked = [&] {
+    int count = 0;
+    for (const Ref<SceneObject>& row : player.Find("gridRoot")->Children()) {
+      const Ref<SceneObject> mark = row->FindDeep("newMission");
+      count += mark && mark->ActiveSelf();
+    }
+    return count;
+  };
+
+  enterWith(ids.back(), term).DoesNotSee("NewMissionSprite");
+  player.Restart();
+  enterWith(ids.back(), term - 1).Sees("NewMissionSprite");
+  player.Restart();
+  enterWith(ids[ids.size() - 3], term).Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう");
+  EXPECT_EQ(marked(), 2);
+  EXPECT_EQ(Setting::DragonBattle::LastCheckedUserMissionId(), ids.back());
+  player.Tap("closeButton").Wait(0.5f).DoesNotSee("NewMissionSprite");
 }
 
 TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLook) {
