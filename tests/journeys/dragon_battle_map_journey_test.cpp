@@ -7,6 +7,8 @@
 #include "home/popups/home_info_popup.h"
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/dragon_battle_mission.h"
+#include "model/dragon/dragon_battle_reward.h"
+#include "model/dragon/dragon_battle_term.h"
 #include "model/dragon/user_dragon.h"
 #include "model/dragon/user_dragon_battle.h"
 #include "model/preferences/setting_events.h"
@@ -170,6 +172,9 @@ TEST_F(DragonBattleMapJourney, TheBadgeAndTheMarksNameOnlyMissionsNewerThanTheLa
   player.Restart();
   enterWith(ids[ids.size() - 3], term).Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう");
   EXPECT_EQ(marked(), 2);
+  // A row for each mission and for each reward of the term.
+  const std::size_t rewards = DragonBattleTerm::CurrentTerm()->DragonBattleRewards().size();
+  EXPECT_EQ(player.Find("gridRoot")->ChildCount(), static_cast<int>(ids.size() + rewards));
   EXPECT_EQ(Setting::DragonBattle::LastCheckedUserMissionId(), ids.back());
   player.Tap("closeButton").Wait(0.5f).DoesNotSee("NewMissionSprite");
 }
