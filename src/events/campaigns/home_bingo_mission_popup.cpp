@@ -146,11 +146,20 @@ void HomeBingoMissionPopup::ShowCompleteRewardObject() {
   }
 }
 
-HomeBingoMissionPopup::PanelStatus HomeBingoMissionPopup::getPanelStatus(const Mission& mission, bool isListed) {
-  const bool isCleared = UserMission::IsCleared(mission.Id);
+HomeBingoMissionPopup::PanelStatus HomeBingoMissionPopup::PanelStatusOf(bool isCleared, bool isListed) {
   if (isListed || !isCleared) return isCleared ? PanelStatus::ClearNow : PanelStatus::NotClear;
-  isExistClearedPanel = true;
   return PanelStatus::Cleared;
+}
+
+HomeBingoMissionPopup::PanelStatus HomeBingoMissionPopup::getPanelStatus(const Mission& mission, bool isListed) {
+  const PanelStatus status = PanelStatusOf(UserMission::IsCleared(mission.Id), isListed);
+  if (status == PanelStatus::Cleared) isExistClearedPanel = true;
+  return status;
+}
+
+TimeSpan HomeBingoMissionPopup::TimeToBattle(DateTime start, DateTime now) {
+  if (start.TimeOfDay() < now.TimeOfDay()) start = start.AddDays(1);
+  return start - now;
 }
 
 void HomeBingoMissionPopup::initBingoPanels() {
@@ -254,11 +263,8 @@ void HomeBingoMissionPopup::updateBattleMissionPanel() {
   battleMissionPanelOpen->SetActive(inBattle);
   battleMissionPanelClose->SetActive(!inBattle);
   if (inBattle) return;
-  const DateTime now = Times::Now();
-  DateTime start = User::Me()->BattleStartAtWithNext();
-  // Only the times of day are compared: a start earlier in the day is tomorrow's.
-  if (start.TimeOfDay() < now.TimeOfDay()) start = start.AddDays(1);
-  battleMissionPanelLabel->SetText(KsCommon::RemainTimeFormatHMS(start - now));
+  battleMissionPanelLabel->SetText(
+      KsCommon::RemainTimeFormatHMS(TimeToBattle(User::Me()->BattleStartAtWithNext(), Times::Now())));
 }
 
 void HomeBingoMissionPopup::ShowRewardOf(const Rec<Mission>& mission, const Ref<Picture>& icon,

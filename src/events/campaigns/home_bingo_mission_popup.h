@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/rec.h"
 #include "common/makeover_popup.h"
 #include "engine/content/template.h"
@@ -29,6 +30,10 @@ class HomeBingoMissionPopup : public MakeoverPopup {
 
   // Of a panel at this opening: still open, cleared by the update this opening made, or cleared before.
   enum class PanelStatus { NotClear = 0, ClearNow = 1, Cleared = 2 };
+  // `isListed`: the board's entry still lists the panel, which then flips when its mission is cleared.
+  static PanelStatus PanelStatusOf(bool isCleared, bool isListed);
+  // To the next battle's start; only the times of day count, so a start earlier in the day is tomorrow's.
+  static TimeSpan TimeToBattle(DateTime start, DateTime now);
 
   void Init(Params param) override;
   void OnClickClose() override;
