@@ -164,6 +164,15 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   WaitForPage("Page/EventTournamentBattlePage").Wait(1);
   EXPECT_TRUE(player.Find("bracket5th")->ActiveInHierarchy()) << "the bracket reopens on the losers' tab";
   EXPECT_EQ(server.Count("tournament/index"), 1);
+  // Once: the bracket opened again, or the page entered again, starts on the main tab.
+  player.Back().Wait(0.5f).Tap("トーナメント表").Sees("トーナメント表").Wait(0.5f);
+  EXPECT_TRUE(player.Find("bracketMain")->ActiveInHierarchy());
+  EXPECT_FALSE(player.CanSee("bracket5th"));
+  player.Back().Wait(0.5f);
+  player.Restart();
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage("Page/EventTournamentBattlePage").Sees("決勝期間").Wait(1);
+  EXPECT_FALSE(player.CanSee("bracketMain") || player.CanSee("bracket5th"));
 }
 
 // The final was played last night, and the player had predicted the places.
