@@ -124,6 +124,29 @@ TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAnd
   EXPECT_EQ(server.Count("tournament/index"), 2) << "the page is loaded again";
 }
 
+// A page opened in the last seconds of the qualifying, after its last battle, offers the prediction as soon as its
+// term begins at midnight.
+TEST_F(TournamentPredictionJourney, ThePredictionOpensOnThePageAsItsTermBegins) {
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  const std::int64_t midnight = server.World().Now() + 14 * 3600;
+  server["guild_tournament_battles"].At(1).Set({{"qualifying_end_at", midnight - 1},
+                                                {"predict_start_at", midnight},
+                                                {"predict_end_at", midnight + 86400 - 60},
+                                                {"tournament_start_at", midnight + 86400}});
+  SkipTime(TimeSpan::FromSeconds(static_cast<double>(midnight - 60 - server.World().Now())));
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage("Page/EventTournamentBattlePage").Wait(1);
+  ASSERT_LT(server.World().Now(), midnight);
+  EXPECT_FALSE(player.CanSee("forecastButton"));
+  EXPECT_TRUE(player.CanSee("forecastHideButton"));
+  player.Shot("tournament/prediction_not_yet");
+  player.WaitFor([&] { return player.CanTap("forecastButton"); }, 70);
+  EXPECT_GE(server.World().Now(), midnight);
+  EXPECT_LE(server.World().Now(), midnight + 2);
+  EXPECT_FALSE(player.CanSee("forecastHideButton"));
+  player.Sees("予想に参加して報酬ゲットしちゃお！").Tap("forecastButton").Sees("順位予想");
+}
+
 TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMembers) {
   server["tournament_entries"].At(8)["guild_id"] = 1;  // the player's guild came eighth
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
