@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/animation/curve.h"
+#include "engine/content/placeholders.h"
+#include "engine/content/template_expander.h"
 #include "engine/content/template_node.h"
 #include "engine/widgets/label.h"
 #include "tests/support/frames.h"
@@ -272,6 +276,70 @@ TEST(Content, EveryTemplateLoads) {
   for (const std::string& path : Template::AllPaths()) {
     if (!included.contains(path)) EXPECT_NO_THROW(Template::Load(path).Prototype()) << path;
   }
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+std::string Nested(int depth) {
+  std::string xml;
+  for (int i = 0; i < depth; ++i) xml += "<Object>";
+  for (int i = 0; i < depth; ++i) xml += "</Object>";
+  return xml;
+}
+
+std::size_t Children(const std::string& xml) {
+  return ExpandTemplate(TemplateNode::Parse(xml, "Test"))->children.size();
+}
+
+// Bundles bring templates from the server: each bound of the reader holds at the bound and refuses, or cuts, one past
+// it.
+TEST(Templates, TheReaderHoldsItsBoundsAtTheBoundAndPastIt) {
+  // 101 elements within each other, the outermost at depth 0.
+  EXPECT_NO_THROW(TemplateNode::Parse(Nested(101), "Deep"));
+  EXPECT_THROW(TemplateNode::Parse(Nested(102), "Deep"), ContentError);
+
+  // A repeat makes at most 1,000.
+  const auto repeated = [](int count) {
+    return "<Object><Repeat count=\"" + std::to_string(count) + "\"><Object/></Repeat></Object>";
+  };
+  EXPECT_EQ(Children(repeated(1000)), 1000u);
+  EXPECT_EQ(Children(repeated(1001)), 1000u);
+
+  // A template goes through at most 10,000 elements, those that a condition leaves out included: the root, the two
+  // repeats, 98 × 101 and the last ones.
+  const auto through = [](int last, const std::string& condition) {
+    std::string xml =
+        "<Object><Repeat count=\"98\"><Repeat count=\"101\"><Object " + condition + "/></Repeat></Repeat>";
+    for (int i = 0; i < last; ++i) xml += "<Object/>";
+    return xml + "</Object>";
+  };
+  EXPECT_EQ(Children(through(2, "")), 98u * 101 + 2);
+  EXPECT_THROW(Children(through(3, "")), ContentError);
+  EXPECT_THROW(Children(through(3, "if=\"false\"")), ContentError);
+  const std::string billions =
+      "<Object><Repeat count=\"1000\"><Repeat count=\"1000\"><Repeat count=\"1000\">"
+      "<Object if=\"false\"/></Repeat></Repeat></Repeat></Object>";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(Children(billions), ContentError);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+  // An expression in a parameter is at most 200 letters long.
+  EXPECT_EQ(FillPlaceholders("${1" + std::string(199, ' ') + "}", {}), "1");
+  EXPECT_ANY_THROW(FillPlaceholders("${1" + std::string(200, ' ') + "}", {}));
+
+  // A template includes others at most 40 deep, counting its own include.
+  for (int file = 0; file <= 41; ++file) {
+    const std::string next = "<Include template=\"Test/Chain" + std::to_string(file + 1) + "\"/>";
+    AddTemplateFile("Prefab/Test/Chain" + std::to_string(file),
+                    TemplateNode::Parse("<Object>" + std::string(file < 41 ? next : "") + "</Object>", "Chain"));
+  }
+  EXPECT_NO_THROW(ExpandTemplate(TemplateNode::Parse("<Object><Include template=\"Test/Chain2\"/></Object>", "Top")));
+  ExpectLoggedError("contains itself");
+  ExpandTemplate(TemplateNode::Parse("<Object><Include template=\"Test/Chain1\"/></Object>", "Top"));
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ using Nodes = std::vector<TemplateNode::Pointer>;
 
 constexpr int MAX_NESTING = 40;
 constexpr int MAX_REPEATS = 1000;
+// Bundles bring templates, and a few repeats within repeats would make billions of elements, or go through as many
+// that a condition leaves out; no template of the game goes through more than a few thousand.
+constexpr std::size_t MAX_ELEMENTS = 10000;
 
 struct Library {
   Library() {
@@ -89,8 +92,12 @@ class Expander {
     return nodes;
   }
 
+  // Once it has gone through the most elements, the template is refused whole.
+  bool IsFull() const { return expanded > MAX_ELEMENTS; }
+
  private:
   void Expand(const TemplateNode& node, const Context& context, const Attributes& overrides, Nodes& out) {
+    if (++expanded > MAX_ELEMENTS) return;
     try {
       Attributes own = Substituted(node, context);
       if (!IsTrue(Take(own, "if").value_or("true")) || IsTrue(Take(own, "unless").value_or(""))) return;
@@ -206,6 +213,7 @@ class Expander {
   }
 
   int lastScope = 0;
+  std::size_t expanded = 0;
 };
 
 }  // namespace
@@ -223,7 +231,12 @@ void AddTemplateFile(const std::string& path, TemplateNode::Pointer root) {
 }
 
 TemplateNode::Pointer ExpandTemplate(const TemplateNode::Pointer& root) {
-  const Nodes nodes = Expander().Use(*root, {}, {});
+  Expander expander;
+  const Nodes nodes = expander.Use(*root, {}, {});
+  if (expander.IsFull()) {
+    throw ContentError(root->place,
+                       "the template goes through more than " + std::to_string(MAX_ELEMENTS) + " elements");
+  }
   if (nodes.size() != 1) throw ContentError(root->place, "a template has exactly one root");
   return nodes.front();
 }
