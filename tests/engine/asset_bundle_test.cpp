@@ -105,5 +105,19 @@ TEST(AssetBundles, AnEntryThatClaimsMoreThanItsBytesCanMakeReservesNoMore) {
   EXPECT_LT(largest, 1u << 20);
 }
 
+// An entry makes at most 256 MB, however well it packs: at the bound and a byte past it.
+TEST(AssetBundles, AnEntryThatInflatesBeyondTheMostIsRefused) {
+  constexpr std::size_t MOST = 256 << 20;
+  fs::path file;
+  {
+    const std::string zeros(MOST + 1, '\0');
+    file = Pack({{"most.bin", zeros.substr(0, MOST), false}, {"over.bin", zeros, false}});
+  }
+  const auto bundle = AssetBundle::Open(file);
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->Read("most.bin").size(), MOST);
+  EXPECT_THROW(bundle->Read("over.bin"), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace olvane

@@ -152,6 +152,24 @@ TEST(WebPages, APageFetchesABoundedNumberOfPicturesAndStyleSheets) {
       WantsOfPage("<link rel=\"stylesheet\" href=\"s.css\"><img src=\"p.png\">", url, {720, 1014}, {});
   EXPECT_FALSE(few.isLeavingOut);
   EXPECT_EQ(few.wantedPictures.size(), 1u);
+
+  // At most 256 pictures and 32 style sheets: each at its bound and one past it.
+  const auto naming = [](int sheets, int pictures) {
+    std::string page;
+    for (int i = 0; i < sheets; ++i) page += fmt::format("<link rel=\"stylesheet\" href=\"s{}.css\">", i);
+    for (int i = 0; i < pictures; ++i) page += fmt::format("<img src=\"p{}.png\">", i);
+    return page;
+  };
+  const struct {
+    int sheets, pictures;
+    bool leavesOut;
+  } cases[] = {{32, 256, false}, {33, 0, true}, {0, 257, true}};
+  for (const auto& [sheets, pictures, leavesOut] : cases) {
+    const PageLayout wanting = WantsOfPage(naming(sheets, pictures), url, {720, 1014}, {});
+    EXPECT_EQ(wanting.isLeavingOut, leavesOut) << sheets << " sheets, " << pictures << " pictures";
+    EXPECT_EQ(wanting.wantedStyleSheets.size(), std::min(sheets, 32)) << sheets << " sheets";
+    EXPECT_EQ(wanting.wantedPictures.size(), std::min(pictures, 256)) << pictures << " pictures";
+  }
 }
 
 std::string Repeated(std::string_view part, int count) {
@@ -232,6 +250,13 @@ TEST(WebPages, WhatIsReadOfAPageOrSheetWithinTheBoundsIsAsItWas) {
             "<div><b><i>太字</i></b></div>後<p><u>下線</u><p>次")
       << "formatting that a block closes ends with it";
   for (const std::string& page : pages) EXPECT_EQ(PageText::ReadablePage(page), page) << page.substr(0, 40);
+  // At most 512 elements open at once: at the bound, and one past it, whose deepest is left out with its text kept.
+  const std::string deepest = Repeated("<div>", 512) + "奥" + Repeated("</div>", 512);
+  EXPECT_EQ(PageText::ReadablePage(deepest), deepest);
+  const std::string cut = PageText::ReadablePage("<div>" + deepest + "</div>");
+  EXPECT_EQ(std::ranges::count(cut, '<') - std::ranges::count(cut, '/'), 512)
+      << "the element past the bound is left out";
+  EXPECT_NE(cut.find("奥"), std::string::npos);
 
   // A brace or a quote inside a string or an address belongs to it, whichever way a reader takes strings.
   struct Case {
@@ -246,6 +271,9 @@ TEST(WebPages, WhatIsReadOfAPageOrSheetWithinTheBoundsIsAsItWas) {
       {"b{background:url(a}b)}p{color:#ff0000}", Color::Rgb(0xFF0000)},
       {Repeated("@media all{", 9) + "p{color:#ff0000}" + Repeated("}", 9) + "p{color:#00ff00}", Color::Rgb(0x00FF00)},
       {Repeated("@media all{", 7) + "p{color:#ff0000}" + Repeated("}", 7), Color::Rgb(0xFF0000)},
+      // At most eight blocks within blocks, the rule's own among them: seven queries round it are the most, and an
+      // eighth leaves it out.
+      {Repeated("@media all{", 8) + "p{color:#ff0000}" + Repeated("}", 8) + "p{color:#00ff00}", Color::Rgb(0x00FF00)},
   };
   for (const Case& given : sheets) {
     const PageLayout page =

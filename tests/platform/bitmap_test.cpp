@@ -119,8 +119,14 @@ std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
 
 TEST(Bitmap, AHeaderClaimingMorePixelsThanAnyPictureOfTheGameIsRefused) {
   ASSERT_EQ(Bitmap::PeekSize(PngClaiming(2048, 2560)), (PixelSize{2048, 2560})) << "an atlas of the game";
-  for (const auto& [width, height] : {std::pair(8192u, 8192u), std::pair(8192u, 4096u), std::pair(16384u, 16u)}) {
-    EXPECT_FALSE(Bitmap::PeekSize(PngClaiming(width, height))) << width << "x" << height;
+  // At most 8192 on a side and 2^24 pixels in all: each at its bound, and one past it.
+  const struct {
+    std::uint32_t width, height;
+    bool accepted;
+  } cases[] = {{8192, 2048, true}, {8193, 1, false},    {1, 8192, true},     {1, 8193, false},
+               {4096, 4096, true}, {4096, 4097, false}, {8192, 8192, false}, {16384, 16, false}};
+  for (const auto& [width, height, accepted] : cases) {
+    EXPECT_EQ(Bitmap::PeekSize(PngClaiming(width, height)).has_value(), accepted) << width << "x" << height;
   }
 }
 
@@ -130,12 +136,21 @@ std::tuple<std::string, std::string, std::string> AroundLastScan(const std::stri
   return {jpeg.substr(0, scan), jpeg.substr(scan, end - scan), jpeg.substr(end)};
 }
 
+std::size_t Scans(const std::string& jpeg) {
+  std::size_t count = 0;
+  for (std::size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2)) ++count;
+  return count;
+}
+
 TEST(Bitmap, AProgressiveJpegOfEndlessScansIsRefusedQuickly) {
   const auto [before, scan, end] = AroundLastScan(Jpeg(1024, 1024, Ink::Rgb, true, {40, 90, 200}));
-  std::string few = before, endless = before;
-  for (int i = 0; i < 20; ++i) few += scan;
+  // At most 200 scans: at the bound and one past it.
+  std::string most = before, over = before, endless = before;
+  while (Scans(most) < 200) most += scan;
+  over = most + scan;
   for (int i = 0; i < 5000; ++i) endless += scan;
-  EXPECT_TRUE(Bitmap::Decode(few + end));
+  EXPECT_TRUE(Bitmap::Decode(most + end));
+  EXPECT_FALSE(Bitmap::Decode(over + end));
 
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(Bitmap::Decode(endless + end));

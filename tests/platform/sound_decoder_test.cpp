@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/paths.h"
@@ -150,20 +151,46 @@ TEST(SoundDecoder, AChunkThatClaimsMoreThanItsFileHoldsReservesNoMore) {
 
 // Silent MP3 frames of 96 bytes (MPEG-1 layer III, 32 kbit/s, 48 kHz, stereo), each of which decodes to 1,152 samples
 // for each channel: a download within the size of a sound would fill gigabytes.
+std::string SilentMp3(std::size_t frames) {
+  std::string frame("\xFF\xFB\x14\x00", 4);
+  frame.resize(96, '\0');
+  std::string stream;
+  stream.reserve(frames * frame.size());
+  for (std::size_t i = 0; i < frames; ++i) stream += frame;
+  return stream;
+}
+
 TEST(SoundDecoder, AnMp3LongerThanAnySoundOfTheGameIsRefused) {
-  const auto frames = [](std::size_t count) {
-    std::string frame("\xFF\xFB\x14\x00", 4);
-    frame.resize(96, '\0');
-    std::string stream;
-    for (std::size_t i = 0; i < count; ++i) stream += frame;
-    return stream;
-  };
-  const std::optional<Pcm> brief = DecodeSound(frames(100));
+  const std::optional<Pcm> brief = DecodeSound(SilentMp3(100));
   ASSERT_TRUE(brief);
   EXPECT_EQ(brief->rate, 48000);
   EXPECT_GT(brief->values.size(), 90u * 1152 * 2);
-  // Eleven minutes.
-  EXPECT_FALSE(DecodeSound(frames(11 * 60 * 48000 / 1152)));
+  // At most ten minutes of stereo at 48 kHz: at the bound, and a frame past it.
+  constexpr std::size_t TEN_MINUTES = 10 * 60 * 48000 / 1152;
+  const std::optional<Pcm> longest = DecodeSound(SilentMp3(TEN_MINUTES));
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(longest->values.size(), TEN_MINUTES * 1152 * 2);
+  EXPECT_FALSE(DecodeSound(SilentMp3(TEN_MINUTES + 1)));
+}
+
+// A rate of up to 384 kHz, by the reader of IMA ADPCM and by the reader of other WAVs alike.
+TEST(SoundDecoder, ARateBeyondAnyDeviceIsRefused) {
+  const auto plain = [](std::uint32_t rate) {
+    const std::string format = LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(rate, 4) +
+                               LittleEndian(rate * 2, 4) + LittleEndian(2, 2) + LittleEndian(16, 2);
+    return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", std::string(64, '\x10')));
+  };
+  const auto ima = [](std::uint32_t rate) {
+    std::string wav = ImaWav(1, 64, 3, 0, 5);
+    wav.replace(wav.find("fmt ") + 12, 4, LittleEndian(rate, 4));
+    return wav;
+  };
+  for (const auto& make : {std::function<std::string(std::uint32_t)>(plain), std::function(ima)}) {
+    const std::optional<Pcm> fastest = DecodeSound(make(384000));
+    ASSERT_TRUE(fastest);
+    EXPECT_EQ(fastest->rate, 384000);
+    EXPECT_FALSE(DecodeSound(make(384001)));
+  }
 }
 
 }  // namespace
