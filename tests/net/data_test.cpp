@@ -47,6 +47,25 @@ TEST(Data, ConvertsScalars) {
   EXPECT_EQ(Data(65537.9).As<std::int16_t>(), 1);
 }
 
+// A number from an answer converts only within the range of its type, and a date only within the years 1 to 9999: each
+// at its bound, and one past it.
+TEST(Data, ConvertsANumberAtTheBoundsOfItsTypeAndRefusesOnePast) {
+  EXPECT_EQ(JsonData("2147483647").ToInt(), 2147483647);
+  EXPECT_EQ(JsonData("-2147483648").ToInt(), -2147483648);
+  EXPECT_THROW(JsonData("-2147483649").ToInt(), DataError);
+  EXPECT_EQ(Data(-0x1p63).ToLong(), INT64_MIN);
+  EXPECT_EQ(Data(0x1p63 - 1024).ToLong(), INT64_MAX - 1023) << "the largest double below 2^63";
+  EXPECT_THROW(Data(0x1p63).ToLong(), DataError);
+  EXPECT_THROW(Data(-0x1p63 - 2048).ToLong(), DataError);
+
+  constexpr double FIRST = -62'135'596'800, LAST = 253'402'300'799;
+  EXPECT_EQ(Data(FIRST).ToDateTime().ToUniversalTime(), DateTime(1, 1, 1));
+  // The last second of 9999 is later still in Tokyo, and stays the last moment that a date can hold.
+  EXPECT_EQ(Data(LAST).ToDateTime().Year(), 9999);
+  EXPECT_THROW(Data(FIRST - 1).ToDateTime(), DataError);
+  EXPECT_THROW(Data(LAST + 1).ToDateTime(), DataError);
+}
+
 TEST(Data, ConvertsDatesToLocalTime) {
   EXPECT_EQ(Data(0).ToDateTime(), DateTime(1970, 1, 1, 9));
   EXPECT_EQ(Data("2024-05-01 12:00:00").ToDateTime(), DateTime(2024, 5, 1, 12));

@@ -43,6 +43,19 @@ class Http : public testing::Test {
     });
     server.Get("/file", [](auto&, httplib::Response& response) { response.set_content("picture", "image/png"); });
     server.Get("/away", [](auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+    server.Get(R"(/hop/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+      const int left = std::stoi(request.matches[1]);
+      if (left == 0) return response.set_content("landed", "text/plain");
+      response.set_redirect("/hop/" + std::to_string(left - 1));
+    });
+    // Headers of the given length in all, in pieces shorter than the longest header line that the library takes.
+    server.Get("/headers", [](const httplib::Request& request, httplib::Response& response) {
+      const std::size_t length = std::stoul(request.get_param_value("length"));
+      for (std::size_t piece = 0; piece < 4; ++piece) {
+        response.set_header("X-Pad" + std::to_string(piece), std::string(length / 4 + (piece < length % 4), 'a'));
+      }
+      response.set_content("whole", "text/plain");
+    });
     base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     thread = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
@@ -92,6 +105,23 @@ TEST_F(Http, ReportsFailuresAndSpeaksOnlyHttp) {
   }
 }
 
+// At most eight redirections, and 256 KB of headers: each at its bound, and one past it.
+TEST_F(Http, AnAnswerThatLeadsOnTooOftenOrWhoseHeadersGoOnTooLongFails) {
+  EXPECT_EQ(Run({.url = base + "/hop/8"}).body, "landed");
+  EXPECT_NE(Run({.url = base + "/hop/9"}).error, "");
+
+  const HttpTransfer probe = Run({.url = base + "/headers?length=4000"});
+  ASSERT_EQ(probe.body, "whole");
+  // The status line without its end, each header as it was sent, and the blank line.
+  std::size_t sent = probe.statusLine.size() + 2;
+  for (const auto& [name, value] : probe.headers) sent += name.size() + value.size() + 4;
+  const std::size_t most = 4000 + (256 * 1024 - sent);
+  EXPECT_EQ(Run({.url = base + "/headers?length=" + std::to_string(most)}).body, "whole");
+  const HttpTransfer over = Run({.url = base + "/headers?length=" + std::to_string(most + 1)});
+  EXPECT_EQ(over.error, "The answer's headers go on too long");
+  EXPECT_EQ(over.body, "");
+}
+
 // A transfer past what its kind may bring or take fails as a broken one does, and keeps nothing of what came.
 class HttpLimitsTest : public Http {
  protected:
@@ -99,7 +129,7 @@ class HttpLimitsTest : public Http {
     HttpClient::UseClock(&FakeNow);
     HttpClient::SetLimits(HttpKind::Picture, {.maxBytes = MEGABYTE, .deadlineSeconds = 60, .stallSeconds = 10});
     // 8 KB that become 8 MB.
-    for (const std::size_t size : {MEGABYTE / 2, 8 * MEGABYTE}) {
+    for (const std::size_t size : {MEGABYTE / 2, MEGABYTE, MEGABYTE + 1, 8 * MEGABYTE}) {
       server.Get("/packed/" + std::to_string(size),
                  [packed = Gzipped(std::string(size, 'a'))](auto&, httplib::Response& response) {
                    response.set_header("Content-Encoding", "gzip");
@@ -139,7 +169,9 @@ class HttpLimitsTest : public Http {
 
 TEST_F(HttpLimitsTest, ABodyIsCountedAfterDecompression) {
   EXPECT_EQ(RunTimed({.url = base + "/packed/524288"}).body, std::string(MEGABYTE / 2, 'a'));
-  for (const std::string& path : {"/packed/8388608", "/endless"}) {
+  // At the bound, and a byte past it.
+  EXPECT_EQ(RunTimed({.url = base + "/packed/1048576"}).body.size(), MEGABYTE);
+  for (const std::string& path : {"/packed/1048577", "/packed/8388608", "/endless"}) {
     const HttpTransfer answer = RunTimed({.url = base + path});
     EXPECT_EQ(answer.error, "The answer is larger than 1048576 bytes") << path;
     EXPECT_TRUE(answer.body.empty()) << path;

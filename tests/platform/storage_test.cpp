@@ -49,6 +49,22 @@ TEST(Storage, AValueOfAnotherTypeIsNotRead) {
   EXPECT_THROW(SaveFile::Default().Load<int>("missing"), StorageError);
 }
 
+// A saved size is at most the bytes that follow it, so that a damaged one reserves nothing: at the bound, and past it.
+TEST(Storage, ASavedSizeBeyondTheBytesThatFollowIsDamaged) {
+  const std::unique_ptr<KeyValueStore> store = KeyValueStore::Open(PrivateDataFolder() / "save.db");
+  constexpr int TEXT = 4, LIST = 5;
+  store->Write("text", TEXT, "5,abcde");
+  EXPECT_EQ(SaveFile::Default().Load<std::string>("text"), "abcde");
+  store->Write("text", TEXT, "6,abcde");
+  EXPECT_THROW(SaveFile::Default().Load<std::string>("text"), StorageError);
+  store->Write("list", LIST, "2,7,8,");
+  EXPECT_EQ(SaveFile::Default().Load<std::vector<int>>("list"), (std::vector{7, 8}));
+  for (const char* damaged : {"4,7,8,", "5,7,8,", "999999999999999999,7,"}) {
+    store->Write("list", LIST, damaged);
+    EXPECT_THROW(SaveFile::Default().Load<std::vector<int>>("list"), StorageError) << damaged;
+  }
+}
+
 TEST(Storage, DamagedFilesStartEmptyAndWorkAgain) {
   for (const char* name : {"preferences.db", "save.db"}) {
     WriteAllBytes(PrivateDataFolder() / name, std::string(5000, 'x'));
