@@ -121,6 +121,10 @@ TEST_F(OutsideRequestsTest, RefusesAnotherHostAndAPageOfAnotherSite) {
 }
 
 TEST_F(OutsideRequestsTest, RefusesABodyBeyondItsLimitAndStaysUp) {
+  const std::string most(HttpListener::kLongestBody, 'a');
+  EXPECT_THAT(client.Send("my/update_caption?@=dev-player-1", &most).status, Not(testing::AnyOf(400, 413)))
+      << "a body at the bound";
+  EXPECT_THAT(server.TakeProblems(), testing::Each(Not(HasSubstr("longer than"))));
   const std::string longest(HttpListener::kLongestBody + 1, 'a');
   EXPECT_THAT(client.Send("my/update_caption?@=dev-player-1", &longest).status, testing::AnyOf(400, 413));
   PlainClient chunked(server);
@@ -132,6 +136,14 @@ TEST_F(OutsideRequestsTest, RefusesABodyBeyondItsLimitAndStaysUp) {
   EXPECT_THAT(problems, Not(IsEmpty()));
   EXPECT_THAT(problems, testing::Each(HasSubstr("longer than")));
   EXPECT_EQ(client.Get("web/refused").status, 200);
+}
+
+// What a client sends as JSON, and the state file, are read to a depth of 64, the outermost at depth 0, and refused
+// past it.
+TEST(ServerJson, IsReadToItsDepthAndRefusedPastIt) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  EXPECT_NO_THROW(FromJson(nested(65)));
+  EXPECT_THAT([&] { FromJson(nested(66)); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("deeper than 64")));
 }
 
 TEST_F(OutsideRequestsTest, AFloodOfConnectionsTakesNoMoreThreadsThanThePoolHas) {
