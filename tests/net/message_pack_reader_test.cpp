@@ -60,6 +60,15 @@ TEST(MessagePackReader, RefusesHostileDocuments) {
   const auto nested = [](int depth) { return std::string(depth, '\x91') + '\x01'; };
   EXPECT_NO_THROW(MessagePackReader::Unpack(nested(512)));
   EXPECT_THROW(MessagePackReader::Unpack(nested(513)), DataError);
+
+  // A number up to the largest signed one, a count and a length up to the bytes that follow: at each bound, and one
+  // past it.
+  EXPECT_EQ(MessagePackReader::Unpack(FromHex("cf 7f ff ff ff ff ff ff ff")).ToLong(), INT64_MAX);
+  EXPECT_EQ(MessagePackReader::Unpack(FromHex("dc 00 03 01 02 03")).Length(), 3);
+  EXPECT_EQ(MessagePackReader::Unpack(FromHex("d9 03 61 62 63")).ToString(), "abc");
+  for (const char* hex : {"dc 00 04 01 02 03", "d9 04 61 62 63"}) {
+    EXPECT_THROW(MessagePackReader::Unpack(FromHex(hex)), DataError) << hex;
+  }
 }
 
 // A map of those keys, each with the value 1.
