@@ -55,6 +55,9 @@ TEST_F(DateTimeTest, SpansHaveSignedComponents) {
   EXPECT_EQ(span.ToString(), "-1.02:03:04.5000000");
   EXPECT_EQ(TimeSpan::Parse("22:30"), TimeSpan::FromMinutes(1350));
   EXPECT_FALSE(TimeSpan::TryParse("25:00"));
+  // At most seven digits of days: at the bound, and one past it.
+  EXPECT_EQ(TimeSpan::Parse("9999999.00:00:00").Days(), 9999999);
+  EXPECT_FALSE(TimeSpan::TryParse("10000000.00:00:00"));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ TEST(FormatTest, FillsPlaceholders) {
   for (const char* format : {"{1}", "{", "}", "{x}", "{0,}"}) {
     EXPECT_THROW(Format(format, 1), std::invalid_argument) << format;
   }
+  // A width of at most a thousand either way, as a text from a table may ask for any: at the bound, and past it.
+  EXPECT_EQ(Format("{0,1000}", 7).size(), 1000u);
+  EXPECT_EQ(Format("{0,-1000}", 7).size(), 1000u);
+  for (const char* format : {"{0,1001}", "{0,-1001}", "{0,99999999999}"}) {
+    EXPECT_THROW(Format(format, 7), std::invalid_argument) << format;
+  }
 }
 
 TEST(FormatTest, FillsAKeptTextInItsOwnRoom) {
