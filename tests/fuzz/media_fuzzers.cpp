@@ -22,7 +22,8 @@ FUZZ_TARGET_SHARING_RUN(picture, 256 * 1024) {
   }
 }
 
-FUZZ_TARGET_SHARING_RUN(sound, 256 * 1024) {
+// Long enough for ten minutes of the smallest MP3 frames, the most samples that a sound may hold, and a frame more.
+FUZZ_TARGET_SHARING_RUN(sound, 2560 * 1024) {
   const std::optional<Pcm> pcm = DecodeSound(bytes);
   if (!pcm) return;
   if (pcm->rate <= 0 || (pcm->channels != 1 && pcm->channels != 2)) FuzzFault("a sound has no rate or channels");
