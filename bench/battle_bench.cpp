@@ -18,6 +18,7 @@
 namespace olvane {
 namespace {
 
+constexpr char NAME[] = "Battle/frame";
 constexpr std::int64_t FIVE_HIT_ASSAULT = 106;
 constexpr int LOG_STEPS = 70;
 constexpr int CHATS = 40;
@@ -127,7 +128,7 @@ void BattleFrame(benchmark::State& state) {
     if (made != 0) ++allocatingFrames;
     if (marquee->isMoving && !wasMoving) ++marqueeLines;
   }
-  battle.Costs().Report(state);
+  battle.Costs().Report(state, NAME);
   state.counters["combos"] = combos;
   state.counters["still_allocs_per_frame"] = static_cast<double>(stillAllocations) / STILL_FRAMES;
   // The page re-reads the battle every 0.3 s; the frames between those ticks should allocate nothing.
@@ -139,7 +140,7 @@ void BattleFrame(benchmark::State& state) {
 }
 
 // Limits: 3 ms a frame once warm, by either clock; no still frame that allocates.
-LIMITED_BENCHMARK("Battle/frame", BattleFrame,
+LIMITED_BENCHMARK(NAME, BattleFrame,
                   {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
                    CountLimit("still_frames_allocating", 0)},
                   {.repetitions = 3})

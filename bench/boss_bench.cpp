@@ -12,6 +12,7 @@
 namespace olvane {
 namespace {
 
+constexpr char NAME[] = "Boss/frame";
 constexpr Vec2 SCREEN_CENTRE{360, 640};
 constexpr int ATTACKS = 4;
 constexpr int FRAMES_AFTER_HITS = 40;
@@ -62,13 +63,13 @@ void BossFrame(benchmark::State& state) {
       battle.ChainedAttack();
     }
     battle.StopTiming();
-    battle.Costs().Report(state);
+    battle.Costs().Report(state, NAME);
     state.counters["chain"] = battle.Page()->ChainCount();
   }
 }
 
 // Limit: 3 ms a frame once warm, by either clock.
-LIMITED_BENCHMARK("Boss/frame", BossFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+LIMITED_BENCHMARK(NAME, BossFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
                   {.repetitions = 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

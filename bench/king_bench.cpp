@@ -15,6 +15,7 @@
 namespace olvane {
 namespace {
 
+constexpr char NAME[] = "King/frame";
 constexpr int DEFEND = 2;
 constexpr std::int64_t HERO = 1;
 constexpr int HERO_DAMAGE = 48000;
@@ -62,14 +63,14 @@ void KingFrame(benchmark::State& state) {
     battle.RunFrame();
   }
   battle.StopTiming();
-  battle.Costs().Report(state);
+  battle.Costs().Report(state, NAME);
   state.counters["calls"] = calls;
   const Ref<KingDragonInfoCtrlForAtlas> atlas = World::FindComponent<KingDragonInfoCtrlForAtlas>();
   state.counters["defending"] = atlas && atlas->IsDefendPhase() ? 1 : 0;
 }
 
 // Limit: 3 ms a frame once warm, by either clock.
-LIMITED_BENCHMARK("King/frame", KingFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+LIMITED_BENCHMARK(NAME, KingFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
                   {.repetitions = 3})
     ->Iterations(1400)
     ->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 namespace olvane {
 namespace {
 
+constexpr char NAME[] = "Raid/frame";
 constexpr int SUPPORTERS = 20;
 constexpr int ATTACKS = 10;
 constexpr int FRAMES_PER_ATTACK = 60;
@@ -70,12 +71,12 @@ void RaidFrame(benchmark::State& state) {
       raid.AttackFrames();
     }
     raid.StopTiming();
-    raid.Costs().Report(state);
+    raid.Costs().Report(state, NAME);
   }
 }
 
 // Limit: 3 ms a frame once warm, by either clock.
-LIMITED_BENCHMARK("Raid/frame", RaidFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+LIMITED_BENCHMARK(NAME, RaidFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
                   {.repetitions = 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

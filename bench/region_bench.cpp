@@ -11,6 +11,7 @@
 namespace olvane {
 namespace {
 
+constexpr char NAME[] = "Region/frame";
 constexpr int FRAMES_PER_STORY_TAP = 45;
 constexpr int FIRST_FRAMES = 10;
 
@@ -51,13 +52,13 @@ void RegionFrame(benchmark::State& state) {
     }
   }
   result.StopTiming();
-  result.Costs().Report(state);
+  result.Costs().Report(state, NAME);
   state.counters["worst_of_result_ms"] = worstOfResult.cpu;
   state.counters["worst_of_result_wall_ms"] = worstOfResult.wall;
 }
 
 // Limit: 3 ms a frame once warm, by either clock.
-LIMITED_BENCHMARK("Region/frame", RegionFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
+LIMITED_BENCHMARK(NAME, RegionFrame, {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3)},
                   {.repetitions = 3})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
