@@ -44,7 +44,9 @@ Row DescribeStatus(World& world, Row& match) {
   status["heart_boot_beast_id"] = match["heart_boot_beast_id"].Int();
   status["subbreak_boot_guild_user_id"] = match["subbreak_boot_guild_user_id"].Int();
   status["subbreak_beast_id"] = match["subbreak_beast_id"].Int();
-  status["heart_effective_waiting"] = false;
+  // A sub break that acts during the wait makes the dragon break act before it goes off.
+  const Row* subbreak = match["subbreak_id"].IsNull() ? nullptr : world["subbreaks"].Find(match["subbreak_id"]);
+  status["heart_effective_waiting"] = subbreak && (*subbreak)["effective_waiting"].Bool();
   for (const char* column : {"hp", "max_hp"}) {
     const Row slots = Slots(seats, column, column, 0);
     for (const auto& [key, value] : slots.Columns()) status[key] = value;

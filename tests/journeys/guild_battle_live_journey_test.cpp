@@ -413,6 +413,7 @@ TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMa
   EXPECT_TRUE(part("PlayerCanSubDragonFrame")->ActiveInHierarchy());
   EXPECT_TRUE(part("PlayerDragonActive")->Get<GUISetting>()->Enabled());
   EXPECT_FALSE(part("PlayerSubDragonRoot")->ActiveInHierarchy());
+  EXPECT_EQ(part("PlayerDragonTimeLabel")->LocalPosition().x, -44);
 
   const struct {
     std::int64_t subbreakId;
@@ -433,8 +434,10 @@ TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMa
     EXPECT_EQ(part("PlayerSubDragonSkill")->LocalPosition().x, each.x) << each.subbreakId;
     EXPECT_FALSE(part("PlayerCanSubDragonFrame")->ActiveInHierarchy());
     EXPECT_FALSE(part("PlayerDragonActive")->Get<GUISetting>()->Enabled());
-    const bool effectiveWaiting = part("PlayerDragonEffectivePrepareBadge")->ActiveSelf();
-    EXPECT_EQ(part("PlayerDragonTimeLabel")->LocalPosition().x, effectiveWaiting ? 0 : -44);
+    // Both sub breaks act during the wait: the wider badge, and the countdown over its middle.
+    EXPECT_TRUE(part("PlayerDragonEffectivePrepareBadge")->ActiveSelf());
+    EXPECT_FALSE(part("PlayerDragonPrepareBadge")->ActiveSelf());
+    EXPECT_EQ(part("PlayerDragonTimeLabel")->LocalPosition().x, 0);
   }
   player.Shot("guildbattle/subbreak_running_marks");
 }
