@@ -1,5 +1,7 @@
 #include "net/api_request.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -53,7 +55,7 @@ Request ApiRequest::RequestApiConnectCoroutine(Host) {
   } catch (const std::exception& error) {
     LogException(error);
     NoteOutcome(false);
-    if (isBlocking) HideDisplayBlock();
+    HideDisplayBlock();
     throw;
   }
 }
@@ -156,10 +158,12 @@ Request ApiRequest::HandleAnswer(Host, Data answer) {
   co_return answer;
 }
 
+// The answer may ask for any wait; none holds the blocker longer than the request may take.
 Routine ApiRequest::AwaitDelay(Host, double delay) {
   ShowLoading();
   const auto elapsed = static_cast<float>(Clock::Time() - startTime);
-  if (const float rest = static_cast<float>(delay) - elapsed; rest > 0) co_await RealSeconds(rest);
+  const double longest = std::min(delay, static_cast<double>(manager->TIMEOUT_LIMIT_SECONDS));
+  if (const float rest = static_cast<float>(longest) - elapsed; rest > 0) co_await RealSeconds(rest);
   HideLoading();
   if (Debug::IsEnable() || LocalSetting::GetEnableDebugConsole()) {
     Log(Format("{0}:run{1:#.##},req{2:#.##},dly{3:#.##}", UrlForLog(order.apiName), transfer->Header(RUNTIME_HEADER),
@@ -233,8 +237,10 @@ void ApiRequest::ShowDisplayBlock() {
   if (!manager->IgnoreConnectError) RequestUi::Current().ShowBlocker();
 }
 
+// The blocker is counted over every request in flight, so a request takes back only the one hold it gave, however many
+// of its endings pass here.
 void ApiRequest::HideDisplayBlock() {
-  isBlocking = false;
+  if (!std::exchange(isBlocking, false)) return;
   if (!manager->IgnoreConnectError) RequestUi::Current().HideBlocker();
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/clock.h"
@@ -121,14 +122,22 @@ TEST_F(Envelope, SetsTheClockAndTheFlagsOfEachAnswer) {
   EXPECT_FALSE(screens.inReview);
 }
 
-TEST_F(Envelope, ADelayCountsFromTheSending) {
+TEST_F(Envelope, ADelayCountsFromTheSendingAndLastsNoLongerThanTheRequestMay) {
   SignIn();
-  server.Next("init/sync") = With(R"({"_delay": 2})").Delay(0.5);
-  const double start = Clock::Time();
-  const Request request = Post("init/sync");
-  RunUntil([&] { return !screens.loading; });
-  Await(request);
-  EXPECT_NEAR(Clock::Time() - start, 2, 0.1);
+  frameSeconds = 0.05f;
+  struct Case {
+    const char* delay;
+    double seconds;
+  };
+  for (const Case& row : {Case{"2", 2}, Case{"0.3", 0.5}, Case{"1e9", 30}}) {
+    SCOPED_TRACE(row.delay);
+    server.Next("init/sync") = With(fmt::format(R"({{"_delay": {}}})", row.delay).c_str()).Delay(0.5);
+    const double start = Clock::Time();
+    const Request request = Post("init/sync");
+    RunUntil([&] { return !request.IsRunning(); });
+    EXPECT_NEAR(Clock::Time() - start, row.seconds, 0.15);
+    EXPECT_EQ(screens.blockers, 0);
+  }
 }
 
 TEST_F(Envelope, AnAnswerThatCannotBeReadIsLoggedWithItsKindAndPath) {

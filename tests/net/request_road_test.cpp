@@ -64,6 +64,24 @@ TEST_F(RequestRoad, TheLockCoversTheTransferAndTheBlockerTheCallback) {
   EXPECT_EQ(screens.blockers, 0);
 }
 
+// The blocker counts the requests in flight: one that fails must leave the other covered.
+TEST_F(RequestRoad, AFailedRequestTakesBackOnlyItsOwnHoldOfTheBlocker) {
+  SignIn();
+  for (const server::Fault& fault :
+       {server::Fault().Errors("一"), server::Fault().Status(503), server::Fault().Cut()}) {
+    Routine callback;
+    const Request holding = InitApi::Sync([&] { return callback = Pause(100); });
+    RunUntil([&] { return callback.IsRunning(); });
+    server.Next("init/sync") = fault;
+    const Request failing = Post("init/sync");
+    RunUntil([&] { return !failing.IsRunning(); });
+    EXPECT_EQ(screens.blockers, 1) << "the request whose callback still runs is left uncovered";
+    callback.Stop();
+    Await(holding);
+    EXPECT_EQ(screens.blockers, 0);
+  }
+}
+
 TEST_F(RequestRoad, ACallersMistakeLeavesNothingBehind) {
   SignIn();
   EXPECT_ANY_THROW(Await(Post("init/sync", {{"a", 1}, {"a", 2}})));
