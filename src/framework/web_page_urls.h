@@ -10,6 +10,8 @@ namespace olvane::KsConst {
 // The request road tells where the game server's current base URL, which ends in "/", can be had.
 void SetBaseUrlSource(std::function<std::string()> source);
 std::string BaseUrl();
+// Whether the address leads to the game server itself: its scheme, host and port. False before a server is known.
+bool IsGameServerUrl(std::string_view url);
 std::string WebPageUrl(std::string_view path);
 
 inline std::string WEB_PAGE_URL_SHOP() { return WebPageUrl("shops/index"); }

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "framework/ks_const.h"
+#include "framework/web_page_urls.h"
 #include "net/app_version.h"
 #include "net/local_setting.h"
 #include "net/request_ui.h"
@@ -37,7 +38,9 @@ std::vector<std::pair<std::string, std::string>> KsCommon::AuthParam() {
   return pairs;
 }
 
+// Who the player is goes to the game server alone: a page that an answer, a banner or a link names may lie anywhere.
 std::string KsCommon::CreateUrl(std::string url) {
+  if (!KsConst::IsGameServerUrl(url)) return url;
   for (const auto& [key, value] : AuthParam()) url += Separator(url) + key + "=" + PercentEncode(value);
   return url;
 }

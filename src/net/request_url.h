@@ -14,7 +14,7 @@ namespace KsCommon {
 
 // Who asks, with which version of the game, on which device.
 std::vector<std::pair<std::string, std::string>> AuthParam();
-// Appends the authentication pairs to the query.
+// Appends the authentication pairs to the query of an address of the game server; any other comes back as it was.
 std::string CreateUrl(std::string url);
 
 }  // namespace KsCommon

@@ -209,6 +209,19 @@ TEST_F(WebJourney, MaintenanceLeadsBackToTheTitle) {
   server.Next("init/reload").Add({{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
   player.Tap("startButton").Sees("ただいまメンテナンス中です").Shot("web/maintenance").Tap("タイトルへ");
   WaitForPage("Page/TitlePage");
+  EXPECT_TRUE(server.Last("web/maintenance/index").Has("@")) << "the game's own page knows the player";
+}
+
+// The same server under another name is another site, as far as the game can tell.
+TEST_F(WebJourney, APageOfAnotherSiteThatAnAnswerNamesNeverLearnsThePlayersKey) {
+  const std::string otherSite = Replace(server.Url(), "127.0.0.1", "localhost");
+  ASSERT_NE(otherSite, server.Url());
+  server.Next("init/reload").Add({{"_maintenance", server::Row{{"url", otherSite + "web/maintenance/index"}}}});
+  player.Tap("startButton").Sees("ただいまメンテナンス中です");
+  const auto& asked = server.Last("web/maintenance/index");
+  EXPECT_FALSE(asked.Has("@"));
+  EXPECT_FALSE(asked.Has("_v"));
+  EXPECT_TRUE(asked.Has("__wb_w"));
 }
 
 TEST_F(WebJourney, AMaintenancePageThatCannotBeHadStillLeadsToTheTitle) {

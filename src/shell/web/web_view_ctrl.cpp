@@ -53,7 +53,8 @@ DEFINE_COMPONENT(WebViewCtrl);
 
 Routine WebViewCtrl::Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag) {
   InitWebView(isHideHeader, isHideFooter);
-  webView->Load(fmt::format("{}&__wb_w={}{}", KsCommon::CreateUrl(urlString), adjustedWidth, anchorTag));
+  const std::string url = KsCommon::CreateUrl(std::move(urlString));
+  webView->Load(fmt::format("{}{}__wb_w={}{}", url, Contains(url, "?") ? '&' : '?', adjustedWidth, anchorTag));
   co_await NextFrame();
 }
 
