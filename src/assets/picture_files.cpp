@@ -34,7 +34,8 @@ TexturePtr Load(const std::filesystem::path& file) {
   Debug::Log(file.string());
   if (!Exists(file)) return nullptr;
   try {
-    if (TexturePtr texture = Texture::FromBytes(ReadAllBytes(file))) return texture;
+    if (TexturePtr texture = Texture::FromBytes(ReadAllBytes(file, HttpClient::Limits(HttpKind::Picture).maxBytes)))
+      return texture;
     std::filesystem::remove(file);
   } catch (const std::system_error& error) {
     Debug::Log(error.what());

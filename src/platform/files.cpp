@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -54,13 +55,60 @@ void AtomicFile::Commit() {
   temporary.clear();
 }
 
-std::string ReadAllBytes(const fs::path& file) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"), &std::fclose);
-  if (!stream) Fail("Cannot open", file);
-  std::string bytes(fs::file_size(file), '\0');
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
-  if (std::ferror(stream.get())) Fail("Cannot read", file);
+DataFile::DataFile(const fs::path& path)
+    : file(path), descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+  if (descriptor < 0) Fail("Cannot open", file);
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0) Fail("Cannot open", file);
+  if (!S_ISREG(status.st_mode)) {
+    close(std::exchange(descriptor, -1));
+    errno = EINVAL;
+    Fail("Not a regular file:", file);
+  }
+  size = static_cast<std::uintmax_t>(status.st_size);
+}
+
+DataFile::~DataFile() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+std::string DataFile::ReadAll(std::size_t maxBytes) {
+  if (size > maxBytes) {
+    errno = EFBIG;
+    Fail("Too large to read:", file);
+  }
+  // The file may still grow or shrink while it is read.
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (bytes.size() > maxBytes) {
+        errno = EFBIG;
+        Fail("Too large to read:", file);
+      }
+      bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    }
+    const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail("Cannot read", file);
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  if (filled > maxBytes) {
+    errno = EFBIG;
+    Fail("Too large to read:", file);
+  }
+  bytes.resize(filled);
   return bytes;
+}
+
+std::string ReadAllBytes(const fs::path& file, std::size_t maxBytes) { return DataFile(file).ReadAll(maxBytes); }
+
+void RemoveIfNotRegular(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (error || !fs::exists(status) || fs::is_regular_file(status)) return;
+  fs::remove(file, error);
 }
 
 void WriteAllBytes(const fs::path& file, std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "platform/files.h"
 #include "platform/key_value_store.h"
 
 namespace olvane {
@@ -226,6 +227,8 @@ class SqliteStore final : public KeyValueStore {
 
   sqlite3* Connection() {
     if (database) return database.get();
+    // The library opens these by itself and would wait on a pipe for good.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) RemoveIfNotRegular(file.string() + suffix);
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.c_str(), &handle);
     Database opened(handle, &sqlite3_close);

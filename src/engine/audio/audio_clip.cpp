@@ -1,7 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
-#include <fstream>
-#include <sstream>
+#include <system_error>
+
+#include "platform/files.h"
 
 namespace olvane {
 
@@ -11,9 +12,12 @@ AudioClipPtr AudioClip::Decode(std::string_view bytes) {
 }
 
 AudioClipPtr AudioClip::Load(const std::filesystem::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return Decode(bytes.view());
+  // Also on a thread of its own, where nothing is logged: a clip that cannot be had is simply not played.
+  try {
+    return Decode(ReadAllBytes(file));
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
 }
 
 }  // namespace olvane

@@ -80,19 +80,6 @@ bool ReadWhole(int descriptor, void* into, std::size_t size) {
   return true;
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(const fs::path& file) : value(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  Descriptor(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (value >= 0) close(value);
-  }
-  int operator*() const { return value; }
-
- private:
-  int value;
-};
-
 void Drop(const fs::path& entry, std::string_view why) {
   Log::Warning(fmt::format("the decoded picture {} is {} and is made again", entry.filename().string(), why));
   std::error_code ignored;
@@ -135,32 +122,37 @@ std::string KeyOf(std::string_view fileBytes) {
 std::optional<Bitmap> Read(const std::string& key, int level, PixelSize size) {
   if (size.width * size.height < MIN_PIXELS) return std::nullopt;
   const fs::path entry = EntryOf(key, level);
-  const Descriptor file(entry);
-  if (*file < 0) return std::nullopt;
+  std::optional<DataFile> opened;
+  try {
+    opened.emplace(entry);
+  } catch (const std::system_error& error) {
+    // Missing, as a rule; what is no file is made again in its place.
+    if (error.code() != std::errc::no_such_file_or_directory) Drop(entry, "no regular file");
+    return std::nullopt;
+  }
+  const int file = opened->Descriptor();
 
   // An entry of the first form, or of another size, is simply made again.
   const Header expected = HeaderOf(key, level, size);
   Header header{};
-  struct stat status{};
-  const bool fits = fstat(*file, &status) == 0 &&
-                    static_cast<std::size_t>(status.st_size) == sizeof header + key.size() + ByteCount(size) &&
-                    ReadWhole(*file, &header, sizeof header) &&
+  const bool fits = opened->Size() == sizeof header + key.size() + ByteCount(size) &&
+                    ReadWhole(file, &header, sizeof header) &&
                     std::memcmp(&header, &expected, offsetof(Header, checksum)) == 0;
   if (!fits) {
     Drop(entry, "of another size or form");
     return std::nullopt;
   }
   std::string madeFor(key.size(), '\0');
-  if (!ReadWhole(*file, madeFor.data(), madeFor.size()) || madeFor != key) {
+  if (!ReadWhole(file, madeFor.data(), madeFor.size()) || madeFor != key) {
     Drop(entry, "of another picture");
     return std::nullopt;
   }
   Bitmap pixels(size.width, size.height);
-  if (!ReadWhole(*file, pixels.Row(0), ByteCount(size)) || Checksum(header, key, pixels) != header.checksum) {
+  if (!ReadWhole(file, pixels.Row(0), ByteCount(size)) || Checksum(header, key, pixels) != header.checksum) {
     Drop(entry, "damaged");
     return std::nullopt;
   }
-  futimens(*file, nullptr);  // so that trimming keeps it
+  futimens(file, nullptr);  // so that trimming keeps it
   return pixels;
 }
 

@@ -1,6 +1,8 @@
 #include "model/core/encryption_util.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "net/local_setting.h"
 #include "platform/crypto.h"
@@ -12,6 +14,19 @@ namespace {
 // A whole number of cipher blocks.
 constexpr std::size_t FILE_PIECE_BYTES = std::size_t{1} << 20;
 constexpr std::size_t BLOCK_BYTES = 16;
+
+// Fills the piece unless the file ends first; gives how much it holds.
+std::size_t ReadPiece(const DataFile& input, std::string& piece, const std::filesystem::path& from) {
+  std::size_t filled = 0;
+  while (filled < piece.size()) {
+    const ssize_t got = read(input.Descriptor(), piece.data() + filled, piece.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw std::runtime_error("Cannot read " + from.string());
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return filled;
+}
 
 AesCbc OwnCipher() { return {LocalSetting::GetAesKey(), LocalSetting::GetAesIV(), AesCbc::Padding::Zeros}; }
 
@@ -26,15 +41,12 @@ std::string EncryptionUtil::DecryptAES(std::string_view bytes) { return OwnCiphe
 
 // Each piece goes on from the last block of the one before, as one pass over the whole would.
 void EncryptionUtil::EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::ifstream input(from, std::ios::binary);
-  if (!input) throw std::runtime_error("Cannot read " + from.string());
+  DataFile input(from);
   AtomicFile output(to);
   AesCbc cipher = OwnCipher();
   std::string piece(FILE_PIECE_BYTES, '\0');
   for (;;) {
-    input.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-    const auto count = static_cast<std::size_t>(input.gcount());
-    if (input.bad()) throw std::runtime_error("Cannot read " + from.string());
+    const std::size_t count = ReadPiece(input, piece, from);
     const std::string encrypted = cipher.Encrypt(std::string_view(piece).substr(0, count));
     output.Append(encrypted);
     if (count < piece.size()) break;

@@ -92,7 +92,9 @@ RecList<Movie> NeedDecreptMovies() {
 
 void DecryptMovie(const Rec<Movie>& movie) {
   if (!HasEncryptedFile(*movie)) return;
-  WriteAllBytes(DecryptedFolder() / FileName(*movie), EncryptionUtil::DecryptAES(ReadAllBytes(EncryptedFile(*movie))));
+  WriteAllBytes(DecryptedFolder() / FileName(*movie),
+                EncryptionUtil::DecryptAES(
+                    ReadAllBytes(EncryptedFile(*movie), HttpClient::Limits(HttpKind::Movie).maxBytes + 16)));
   std::filesystem::remove(EncryptedFile(*movie));
 }
 
