@@ -80,7 +80,10 @@ Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::s
     co_await NextFrame();
   } else {
     error = co_await DownloadBundle(url, AssetBundleCache::FileOf(name, version));
-    if (error.empty()) bundle = AssetBundleCache::OpenVerified(name, version);
+    if (error.empty()) {
+      bundle = co_await AssetBundleCache::OpenVerifiedApart(this, AssetBundleCache::FileOf(name, version),
+                                                            LocalSetting::GetBundleInflatedLimit());
+    }
     if (bundle) AssetBundleCache::KeepOnly(name, version);
   }
 

@@ -37,6 +37,7 @@ struct Settings {
 PerRun<Settings> settings;
 
 constexpr double PAGE_LAYOUT_SECONDS = 5;
+constexpr std::uint64_t BUNDLE_MAX_INFLATED_BYTES = std::uint64_t{512} << 20;
 
 // A number that cannot be read, or is not above 0, leaves the default.
 template <class Number>
@@ -85,6 +86,10 @@ HttpLimits LocalSetting::GetTransferLimits(HttpKind kind) {
   return {.maxBytes = PositiveOr(name + "MaxBytes", defaults.maxBytes),
           .deadlineSeconds = PositiveOr(name + "DeadlineSeconds", defaults.deadlineSeconds),
           .stallSeconds = PositiveOr(name + "StallSeconds", defaults.stallSeconds)};
+}
+
+std::uint64_t LocalSetting::GetBundleInflatedLimit() {
+  return PositiveOr("BundleMaxInflatedBytes", BUNDLE_MAX_INFLATED_BYTES);
 }
 
 double LocalSetting::GetPageLayoutSeconds() { return PositiveOr("PageLayoutSeconds", PAGE_LAYOUT_SECONDS); }

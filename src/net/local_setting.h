@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,8 @@ class LocalSetting {
   static HttpLimits GetTransferLimits(HttpKind kind);
   // How long a web page may take to lay out before it is given up: "PageLayoutSeconds".
   static double GetPageLayoutSeconds();
+  // What all the entries of a bundle may inflate to together: "BundleMaxInflatedBytes".
+  static std::uint64_t GetBundleInflatedLimit();
 
   static bool GetCanSelectUserId() { return IsOn("CanSelectUserId"); }
   static bool GetCanForceStartTutorial() { return IsOn("CanForceStartTutorial"); }

@@ -53,7 +53,7 @@ TEST(AssetBundles, ReadWhatTheyHoldAndRefuseADamagedEntry) {
       EXPECT_EQ(bundle->Read(entry.name, check), entry.bytes) << entry.name;
     }
   }
-  EXPECT_TRUE(bundle->IsIntact());
+  EXPECT_TRUE(bundle->IsIntact(1 << 20));
   EXPECT_THROW(bundle->Read("missing.png"), std::runtime_error);
 
   // One byte of the stored entry changed, where its checksum no longer matches.
@@ -65,7 +65,38 @@ TEST(AssetBundles, ReadWhatTheyHoldAndRefuseADamagedEntry) {
   const auto damaged = AssetBundle::Open(file);
   ASSERT_TRUE(damaged);
   EXPECT_THROW(damaged->Read("tail.bin"), std::runtime_error);
-  EXPECT_FALSE(damaged->IsIntact());
+  EXPECT_FALSE(damaged->IsIntact(1 << 20));
+}
+
+// Entries that each fit may still make too much together, as a small archive of zeros can inflate to gigabytes. The
+// archive is honest about its sizes here and lies about them in the second round, as a hostile server could.
+TEST(AssetBundles, AreIntactOnlyWhileAllTheirEntriesInflateToNoMoreThanTheLimit) {
+  constexpr std::size_t ENTRY = 600'000;
+  const std::vector<Entry> entries{{"a.bin", std::string(ENTRY, '\0'), false},
+                                   {"b.bin", std::string(ENTRY, '\0'), false}};
+  const fs::path file = Pack(entries);
+  for (const bool liesAboutSizes : {false, true}) {
+    SCOPED_TRACE(liesAboutSizes);
+    if (liesAboutSizes) {
+      std::ifstream in(file, std::ios::binary);
+      std::string zipped((std::istreambuf_iterator<char>(in)), {});
+      in.close();
+      const std::uint32_t claimed = 10;
+      for (const auto& [header, sizeAt] : {std::pair{std::string("PK\x03\x04"), 22}, {std::string("PK\x01\x02"), 24}}) {
+        for (std::size_t at = zipped.find(header); at != std::string::npos; at = zipped.find(header, at + 1)) {
+          std::memcpy(zipped.data() + at + sizeAt, &claimed, sizeof claimed);
+        }
+      }
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << zipped;
+    }
+    const auto bundle = AssetBundle::Open(file);
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->IsIntact(2 * ENTRY - 1));
+    EXPECT_FALSE(bundle->IsIntact(ENTRY));
+    EXPECT_TRUE(bundle->IsIntact(2 * ENTRY));
+  }
+  EXPECT_FALSE(AssetBundleCache::OpenVerified(file, ENTRY));
+  EXPECT_FALSE(fs::exists(file)) << "deleted, to be fetched again";
 }
 
 std::atomic<std::size_t>* largestAllocation = nullptr;

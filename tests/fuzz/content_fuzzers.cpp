@@ -51,7 +51,7 @@ FUZZ_TARGET(bundle, 512 * 1024) {
     Attempt([&] { bundle->Read(name, AssetBundle::Check::ByContent); });
     Attempt([&] { BundleContents::LoadTexture(*bundle, name); });
   }
-  bundle->IsIntact();
+  bundle->IsIntact(std::uint64_t{64} << 20);
   Attempt([&] {
     BundleContents::Mounting mounting(bundle);
     for (int step = 0; step < 1000 && mounting.Step(64 << 10); ++step) {

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "base/random.h"
 #include "common/story/story_manager.h"
+#include "engine/content/asset_bundle.h"
 #include "engine/content/scenes.h"
 #include "engine/web/web_view.h"
 #include "model/account/init_api.h"
@@ -110,7 +111,8 @@ void JourneyTest::Draw() {
 void JourneyTest::AwaitServer() {
   const auto limit = std::chrono::steady_clock::now() + 120s;
   HttpClient& http = HttpClient::Current();
-  while (http.InFlight() > server.Holding() || (awaitsPageLayouts && WebView::PagesLayingOut() > 0)) {
+  while (http.InFlight() > server.Holding() || (awaitsPageLayouts && WebView::PagesLayingOut() > 0) ||
+         AssetBundleCache::BeingVerified() > 0) {
     if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the server does not answer");
     http.WaitForProgress(2ms);
   }

@@ -1,5 +1,6 @@
 #include "tests/support/road_test.h"
 
+#include "engine/content/asset_bundle.h"
 #include "framework/date_time_util.h"
 #include "framework/ks_log_manager.h"
 #include "model/account/init_api.h"
@@ -119,7 +120,10 @@ Data RoadTest::SignIn() {
 void RoadTest::RunFrame() {
   HttpClient& http = HttpClient::Current();
   http.Poll();
-  while (http.InFlight() > server.Holding()) http.WaitForProgress(std::chrono::milliseconds(1));
+  // A bundle's check takes no game time, however busy the machine is, as an answer does not.
+  while (http.InFlight() > server.Holding() || AssetBundleCache::BeingVerified() > 0) {
+    http.WaitForProgress(std::chrono::milliseconds(1));
+  }
   clock.Advance(TimeSpan::FromSeconds(frameSeconds));
   server.SetNow((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
   World::Step(frameSeconds);

@@ -3,9 +3,15 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/crypto.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace olvane {
@@ -22,7 +28,14 @@ fs::path CacheFolder() { return Paths::Data() / "bundle_cache"; }
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const fs::path& file) {
-  zip* opened = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
+  zip* opened = nullptr;
+  try {
+    DataFile data(file);
+    opened = zip_fdopen(data.Descriptor(), ZIP_RDONLY, nullptr);
+    if (opened) data.Release();
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
   if (!opened) return nullptr;
   auto bundle = std::make_shared<AssetBundle>();
   bundle->archive.reset(opened, &zip_discard);
@@ -74,13 +87,31 @@ std::string AssetBundle::Read(const std::string& name, Check check) const {
   return bytes;
 }
 
-bool AssetBundle::IsIntact() const {
-  try {
-    for (const std::string& name : Names()) Read(name);
-    return true;
-  } catch (const std::runtime_error&) {
-    return false;
+// Inflates every entry once, into the same small room, so that checking costs no more memory than that.
+bool AssetBundle::IsIntact(std::uint64_t maxInflatedBytes) const {
+  // What the archive says first, which is quick; then what inflating makes, which a damaged archive may not have said.
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  std::uint64_t declared = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) declared += stat.size;
+    if (declared > maxInflatedBytes) return false;
   }
+  std::vector<char> room(FIRST_ROOM * 4);
+  std::uint64_t inflated = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), i, 0), &zip_fclose);
+    if (!entry) return false;
+    std::uint64_t ofEntry = 0;
+    for (zip_int64_t got; (got = zip_fread(entry.get(), room.data(), room.size())) != 0;) {
+      if (got < 0) return false;
+      ofEntry += static_cast<std::uint64_t>(got);
+      inflated += static_cast<std::uint64_t>(got);
+      if (ofEntry > MAX_ENTRY_BYTES || inflated > maxInflatedBytes) return false;
+    }
+  }
+  return true;
 }
 
 // The name comes from the server, so only its hash goes into the path.
@@ -99,13 +130,41 @@ std::shared_ptr<AssetBundle> AssetBundleCache::Open(const std::string& name, int
   return bundle;
 }
 
-std::shared_ptr<AssetBundle> AssetBundleCache::OpenVerified(const std::string& name, int version) {
-  auto bundle = Open(name, version);
-  if (!bundle || bundle->IsIntact()) return bundle;
+std::shared_ptr<AssetBundle> AssetBundleCache::OpenVerified(const fs::path& file, std::uint64_t maxInflatedBytes) {
+  auto bundle = AssetBundle::Open(file);
+  if (bundle && bundle->IsIntact(maxInflatedBytes)) return bundle;
   std::error_code ignored;
-  fs::remove(bundle->File(), ignored);
+  fs::remove(file, ignored);
   return nullptr;
 }
+
+namespace {
+
+// Of every run: a check's thread may still be ending when its run is over.
+std::atomic<int> beingVerified = 0;
+
+}  // namespace
+
+Coroutine<std::shared_ptr<AssetBundle>> AssetBundleCache::OpenVerifiedApart(Host, fs::path file,
+                                                                            std::uint64_t maxInflatedBytes) {
+  // Shared with the thread, which a stopped routine no longer waits for.
+  struct Check {
+    std::atomic<bool> isDone = false;
+    std::shared_ptr<AssetBundle> bundle;
+  };
+  const auto check = std::make_shared<Check>();
+  ++beingVerified;
+  std::thread([check, file = std::move(file), maxInflatedBytes] {
+    check->bundle = OpenVerified(file, maxInflatedBytes);
+    check->isDone = true;
+    --beingVerified;
+  }).detach();
+  do co_await NextFrame();
+  while (!check->isDone);
+  co_return check->bundle;
+}
+
+int AssetBundleCache::BeingVerified() { return beingVerified; }
 
 void AssetBundleCache::KeepOnly(const std::string& name, int version) {
   const fs::path kept = FileOf(name, version);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/scene/routine.h"
 
 struct zip;
 
@@ -22,8 +25,8 @@ class AssetBundle {
   enum class Check { Archive, ByContent };
   // Throws when the entry is missing or damaged.
   std::string Read(const std::string& name, Check check = Check::Archive) const;
-  // Reads every entry.
-  bool IsIntact() const;
+  // Reads every entry, which together must not inflate to more than the limit. Takes time in proportion to that.
+  bool IsIntact(std::uint64_t maxInflatedBytes) const;
   const std::filesystem::path& File() const { return file; }
 
  private:
@@ -38,8 +41,16 @@ std::filesystem::path FileOf(const std::string& name, int version);
 bool IsVersionCached(const std::string& name, int version);
 // Null when it is not there. A damaged file is deleted, so that it is fetched again.
 std::shared_ptr<AssetBundle> Open(const std::string& name, int version);
-// For one that has just arrived: the same, and every entry is checked too.
-std::shared_ptr<AssetBundle> OpenVerified(const std::string& name, int version);
+// For one that has just arrived: the same, and every entry is checked too, which takes time in proportion to what
+// they inflate to, so it belongs on a thread of its own.
+// Deleted when it fails. Safe on any thread.
+std::shared_ptr<AssetBundle> OpenVerified(const std::filesystem::path& file, std::uint64_t maxInflatedBytes);
+// The same on a thread of its own, while the frames go on: a bundle made to inflate to far more than it weighs would
+// otherwise hold a frame for as long as it takes to inflate.
+Coroutine<std::shared_ptr<AssetBundle>> OpenVerifiedApart(Host host, std::filesystem::path file,
+                                                          std::uint64_t maxInflatedBytes);
+// Checks under way on their threads, of every run, for drivers that wait for them as for answers.
+int BeingVerified();
 // Deletes the bundle's other versions.
 void KeepOnly(const std::string& name, int version);
 void Clear();

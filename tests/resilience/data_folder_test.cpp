@@ -1,0 +1,97 @@
+// What lies in the data folder under the names the game reads is anybody's: a pipe there must never hold the game.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "assets/picture_files.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/content/asset_bundle.h"
+#include "engine/render/picture_cache.h"
+#include "model/core/encryption_util.h"
+#include "platform/files.h"
+#include "platform/key_value_store.h"
+#include "platform/paths.h"
+
+namespace olvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path PipeAt(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  fs::remove(file);
+  if (mkfifo(file.c_str(), 0600) != 0) ADD_FAILURE() << "no pipe at " << file;
+  return file;
+}
+
+// Fails unless `read` ends by itself. A reader that waits on the pipe is then let go, by a writer that comes and leaves
+// with a page of zeros, so that the test can end.
+void ExpectNoWait(const fs::path& pipe, const std::function<void()>& read) {
+  std::atomic<bool> isDone = false;
+  std::thread reader([&] {
+    try {
+      read();
+    } catch (const std::exception&) {
+      // Refusing is what it should do.
+    }
+    isDone = true;
+  });
+  const auto limit = std::chrono::steady_clock::now() + 3s;
+  while (!isDone && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(5ms);
+  if (!isDone) ADD_FAILURE() << "waited on the pipe at " << pipe;
+  const std::string page(4096, '\0');
+  while (!isDone) {
+    if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+      (void)!write(writer, page.data(), page.size());
+      close(writer);
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  reader.join();
+}
+
+TEST(DataFolder, APipeUnderANameTheGameReadsIsRefusedWithoutWaiting) {
+  const fs::path data = Paths::Data();
+  const std::string key = PictureCache::KeyOf("a picture");
+  struct Case {
+    const char* reader;
+    fs::path file;
+    std::function<void(const fs::path&)> read;
+  };
+  const std::vector<Case> cases{
+      {"decoded picture", data / "picture_cache" / (key + "-0.pixels"),
+       [&](const fs::path&) { EXPECT_FALSE(PictureCache::Read(key, 0, {512, 512})); }},
+      {"picture file", data / "image/a.png", [](const fs::path& file) { EXPECT_FALSE(PictureFiles::Load(file)); }},
+      {"bundle", data / "bundle_cache/a/1", [](const fs::path& file) { EXPECT_FALSE(AssetBundle::Open(file)); }},
+      {"bundle just arrived", data / "bundle_cache/b/1",
+       [](const fs::path& file) { EXPECT_FALSE(AssetBundleCache::OpenVerified(file, 1 << 20)); }},
+      {"sound", data / "sound/bgm/a.mp3", [](const fs::path& file) { EXPECT_FALSE(AudioClip::Load(file)); }},
+      {"any file", data / "private/key",
+       [](const fs::path& file) { EXPECT_THROW(ReadAllBytes(file), std::system_error); }},
+      {"movie", data / "movie/e/a.mp4",
+       [&](const fs::path& file) { EXPECT_ANY_THROW(EncryptionUtil::EncryptAESFile(file, data / "movie/e/a.enc")); }},
+      {"save file", data / "private/a.db",
+       [](const fs::path& file) {
+         const auto store = KeyValueStore::Open(file);
+         store->Write("key", 1, "value");
+         EXPECT_EQ(store->Read("key")->bytes, "value") << "made anew in its place";
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.reader);
+    ExpectNoWait(PipeAt(each.file), [&] { each.read(each.file); });
+  }
+}
+
+}  // namespace
+}  // namespace olvane
