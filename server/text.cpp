@@ -1,12 +1,22 @@
 #include "server/text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <stdexcept>
 
 namespace olvane::server {
+namespace {
+
+// Larger than any world, page or state file.
+constexpr std::uintmax_t kLongestFile = std::uintmax_t{256} << 20;
+
+}  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -42,24 +52,54 @@ std::string Typed(std::string_view text) {
   return marked;
 }
 
+// What the server reads lies where anybody may have put something else under the name: a pipe would hold it for good.
 std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor < 0) throw std::runtime_error("cannot read " + file.string());
+  const struct Closing {
+    int descriptor;
+    ~Closing() { close(descriptor); }
+  } closing{descriptor};
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw std::runtime_error("not a regular file: " + file.string());
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > kLongestFile) {
+    throw std::runtime_error("too large: " + file.string());
+  }
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw std::runtime_error("cannot read " + file.string());
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
 }
 
+// Under a new name that nobody can have prepared: a fixed one could be a link, which would be followed to a file of
+// somebody else's choosing.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
   namespace fs = std::filesystem;
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  const fs::path draft = file.string() + ".tmp";
-  std::ofstream out(draft, std::ios::binary);
-  if (out) fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-  out << bytes;
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-  fs::rename(draft, file);
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);  // new, and only the owner's
+  if (descriptor < 0) throw std::runtime_error("cannot write " + file.string());
+  bool isWritten = true;
+  for (std::string_view rest = bytes; isWritten && !rest.empty();) {
+    const ssize_t written = write(descriptor, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    isWritten = written > 0;
+    if (isWritten) rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  isWritten = close(descriptor) == 0 && isWritten;
+  if (!isWritten || std::rename(draft.c_str(), file.c_str()) != 0) {
+    unlink(draft.c_str());
+    throw std::runtime_error("cannot write " + file.string());
+  }
 }
 
 }  // namespace olvane::server

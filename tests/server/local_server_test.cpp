@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -6,6 +9,7 @@
 #include "platform/paths.h"
 #include "server/codec.h"
 #include "server/signature.h"
+#include "server/text.h"
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
@@ -194,6 +198,35 @@ TEST(LocalServerStateTest, TheWorldsDatesAreThoseOfItsFirstStart) {
   options.stateFile.clear();
   TestServer fresh(options);
   EXPECT_EQ(opensAt(fresh), TestServer::START + 5 * kHour) << "a new world counts from the clock";
+}
+
+// The state file's folder may hold what others put there: a link under any name the server could choose to write
+// through, or a pipe where it reads.
+TEST(LocalServerStateTest, TheStateIsWrittenAsANewFileAndReadOnlyFromARegularOne) {
+  namespace fs = std::filesystem;
+  const fs::path state = Paths::Data() / "state";
+  const fs::path victim = Paths::Data() / "victim";
+  WriteFile(victim, "kept");
+  fs::permissions(victim,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  fs::create_symlink(victim, state.string() + ".tmp");
+  {
+    TestServer server(TestServer::Options{.stateFile = state});
+    PlainClient(server).Post("my/update_caption", {{"caption", "書いた"}});
+  }
+  EXPECT_EQ(ReadFile(victim), "kept");
+  EXPECT_EQ(fs::status(victim).permissions() & fs::perms::others_read, fs::perms::others_read);
+  EXPECT_THAT(ReadFile(state), HasSubstr("書いた"));
+  EXPECT_EQ(fs::status(state).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(fs::is_symlink(state.string() + ".tmp"));
+
+  const fs::path pipe = Paths::Data() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto reading = std::async(std::launch::async, [&] { return ReadFile(pipe); });
+  const bool waited = reading.wait_for(std::chrono::seconds(3)) != std::future_status::ready;
+  if (waited) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets the reader go
+  EXPECT_FALSE(waited) << "waited on a pipe";
+  EXPECT_THROW(reading.get(), std::runtime_error);
 }
 
 }  // namespace
