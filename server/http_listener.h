@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,13 +22,26 @@ struct Peer {
 // with that port, and a browser must not be sending it for a page of another site.
 std::string RefusalOf(std::string_view host, std::string_view origin, std::string_view fetchSite, int port);
 
+// How long a peer may take. A connection is closed once its request's head or body has not come in time, or its
+// reply has not been taken; these hold however the peer paces its bytes.
+struct ListenerDeadlines {
+  // From the connection, for the head of its request and for all of it.
+  std::chrono::milliseconds head = std::chrono::seconds(10);
+  std::chrono::milliseconds request = std::chrono::seconds(20);
+  // From the first byte of a reply to its last.
+  std::chrono::milliseconds reply = std::chrono::seconds(60);
+};
+
 // HTTP on the loopback address. Connections are served by a fixed number of threads, so a handler may block, but only
-// a few handlers at a time should.
+// a few handlers at a time should. A connection waits for its request's head apart from them, so peers that are slow
+// to send take no thread.
 class HttpListener {
  public:
   using Handler = std::function<Reply(const Call&, Peer)>;
   // Told of what the listener turned away or could not serve.
   using Reporter = std::function<void(const std::string&)>;
+
+  using Deadlines = ListenerDeadlines;
 
   static constexpr int kWorkers = 64;
   // Accepted connections beyond these are answered at once with 503.
@@ -35,7 +49,7 @@ class HttpListener {
   static constexpr std::size_t kLongestBody = 1 << 20;
 
   // Port 0 picks a free one. Throws when the port cannot be had.
-  HttpListener(int port, Handler handler, Reporter report);
+  HttpListener(int port, Handler handler, Reporter report, Deadlines deadlines = {});
   // Waits for the handlers that are still running.
   ~HttpListener();
 

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -156,33 +158,88 @@ TEST_F(OutsideRequestsTest, AFloodOfConnectionsTakesNoMoreThreadsThanThePoolHas)
   EXPECT_EQ(client.Get("web/refused").status, 200);
 }
 
-// Each worker thread that has served keeps memory of its own aside, so requests one at a time go to one of them.
-TEST(HttpListenerTest, RequestsOneAtATimeAreServedByTheWorkerThatWentIdleLast) {
-  std::mutex mutex;
-  std::set<std::thread::id> workers;
-  HttpListener listener(
-      0,
-      [&](const Call&, Peer) {
-        const std::scoped_lock lock(mutex);
-        workers.insert(std::this_thread::get_id());
-        return Reply{.body = "served"};
-      },
-      [](const std::string& problem) { ADD_FAILURE() << problem; });
-  const std::string request =
-      fmt::format("GET /web/x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nConnection: close\r\n\r\n", listener.Port());
-  constexpr int kRequests = 3 * HttpListener::kWorkers;
-  for (int i = 0; i < kRequests; ++i) {
-    const int socket = ConnectTo(listener.Port());
-    ASSERT_EQ(::send(socket, request.data(), request.size(), 0), std::ssize(request));
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
-    close(socket);
-    ASSERT_THAT(answer, HasSubstr("served"));
-    // The worker goes idle again once it has closed its side.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+enum class Trickled { Sent, GivenUpByServer, Stopped };
+
+// Sends the bytes one at a time, one every `pause`, until all are sent, or the server answers or closes the connection
+// before it has the whole request.
+Trickled Trickle(int socket, std::string_view bytes, std::chrono::milliseconds pause, const std::atomic<bool>& stop) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (stop) return Trickled::Stopped;
+    if (::send(socket, &bytes[at], 1, MSG_NOSIGNAL) != 1) return Trickled::GivenUpByServer;
+    if (at + 1 == bytes.size()) break;
+    pollfd state{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+    if (poll(&state, 1, static_cast<int>(pause.count())) > 0) return Trickled::GivenUpByServer;
   }
-  EXPECT_LE(std::ssize(workers), 4) << "of " << HttpListener::kWorkers;
+  return Trickled::Sent;
+}
+
+std::string Head(int port, std::string_view extra = "") {
+  return fmt::format("GET /web/x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}Connection: close\r\n\r\n", port, extra);
+}
+
+std::string Exchange(int port, const std::string& request) {
+  const int socket = ConnectTo(port);
+  ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string answer;
+  char buffer[4096];
+  for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+  close(socket);
+  return answer;
+}
+
+// Peers that send a byte now and then, more of them than there are workers, hold none of them: the game's requests are
+// served while they go on, and each is closed at its deadline however it paces its bytes.
+TEST(HttpListenerTest, PeersThatSendSlowlyNeitherStopServiceNorOutlastTheirDeadline) {
+  std::mutex mutex;
+  std::vector<std::string> problems;
+  const HttpListener::Deadlines deadlines{.head = std::chrono::seconds(2), .request = std::chrono::seconds(3)};
+  HttpListener listener(
+      0, [&](const Call&, Peer) { return Reply{.body = "served"}; },
+      [&](const std::string& problem) {
+        const std::scoped_lock lock(mutex);
+        problems.push_back(problem);
+      },
+      deadlines);
+  const int port = listener.Port();
+  const std::string head = Head(port);
+  const std::string body(64, 'b');
+  const std::string post =
+      fmt::format("POST /web/x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", port,
+                  body.size());
+
+  constexpr int kSlowPeers = 2 * HttpListener::kWorkers;
+  std::atomic<bool> stop = false;
+  std::atomic<int> givenUp = 0;
+  std::atomic<int> sent = 0;
+  std::vector<std::thread> peers;
+  for (int peer = 0; peer < kSlowPeers; ++peer) {
+    // Half are slow with the head, half with the body of a request whose head came at once.
+    const bool slowBody = peer % 2 == 1;
+    const int socket = ConnectTo(port);
+    if (slowBody) ::send(socket, post.data(), post.size(), MSG_NOSIGNAL);
+    peers.emplace_back([&, socket, slowBody] {
+      const Trickled trickled = Trickle(socket, slowBody ? body : head, std::chrono::milliseconds(500), stop);
+      if (trickled == Trickled::GivenUpByServer) ++givenUp;
+      if (trickled == Trickled::Sent) ++sent;
+      close(socket);
+    });
+  }
+  for (int request = 0; request < 5; ++request) {
+    EXPECT_THAT(Exchange(port, head), HasSubstr("served")) << "while the slow peers go on";
+  }
+  EXPECT_EQ(sent, 0) << "served only once slow peers had sent all";
+
+  // Either takes well over its deadline to send, at a byte every half a second.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (givenUp < kSlowPeers && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  stop = true;
+  for (std::thread& peer : peers) peer.join();
+  EXPECT_EQ(givenUp, kSlowPeers);
+  EXPECT_THAT(Exchange(port, head), HasSubstr("served"));
+  const std::scoped_lock lock(mutex);
+  EXPECT_THAT(problems, testing::Contains(HasSubstr("had not come within 2 s")));
 }
 
 TEST_F(OutsideRequestsTest, APortThatStopsTakingConnectionsIsAProblem) {
