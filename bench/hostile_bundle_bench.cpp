@@ -1,0 +1,160 @@
+// A bundle made to inflate to far more than it weighs, as a hostile server could send: what it costs a frame and the
+// memory, from its arrival to its refusal.
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_journey.h"
+#include "bench/limits.h"
+#include "net/ks_network_api_manager.h"
+
+namespace olvane {
+namespace {
+
+constexpr int ENTRIES = 40;
+constexpr std::size_t ENTRY_BYTES = std::size_t{256} << 20;
+
+void Put16(std::string& into, std::uint16_t value) { into.append(reinterpret_cast<const char*>(&value), 2); }
+void Put32(std::string& into, std::uint32_t value) { into.append(reinterpret_cast<const char*>(&value), 4); }
+
+// Zeros, deflated once: each entry of the archive holds the same packed bytes, with the right checksum and sizes.
+std::string DeflatedZeros(std::uint32_t& crc) {
+  const std::string zeros(16 << 20, '\0');
+  crc = crc32(0, nullptr, 0);
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  std::string packed;
+  char room[1 << 16];
+  for (std::size_t done = 0; done < ENTRY_BYTES; done += zeros.size()) {
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    const int flush = done + zeros.size() >= ENTRY_BYTES ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(room);
+      stream.avail_out = sizeof room;
+      deflate(&stream, flush);
+      packed.append(room, sizeof room - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return packed;
+}
+
+// A zip archive of `ENTRIES` such entries; one that lies claims a kilobyte for each.
+std::string ZipOfZeros(bool lies) {
+  std::uint32_t crc = 0;
+  const std::string packed = DeflatedZeros(crc);
+  std::string archive, directory;
+  for (int entry = 0; entry < ENTRIES; ++entry) {
+    const std::string name = "zeros" + std::to_string(entry) + ".bin";
+    const auto offset = static_cast<std::uint32_t>(archive.size());
+    const auto header = [&](std::string& into, bool central) {
+      Put32(into, central ? 0x02014b50 : 0x04034b50);
+      if (central) Put16(into, 20);
+      Put16(into, 20);
+      Put16(into, 0);
+      Put16(into, 8);
+      Put16(into, 0);
+      Put16(into, 0);
+      Put32(into, crc);
+      Put32(into, static_cast<std::uint32_t>(packed.size()));
+      Put32(into, lies ? 1024 : static_cast<std::uint32_t>(ENTRY_BYTES));
+      Put16(into, static_cast<std::uint16_t>(name.size()));
+      Put16(into, 0);
+      if (central) {
+        Put16(into, 0);
+        Put16(into, 0);
+        Put16(into, 0);
+        Put32(into, 0);
+        Put32(into, offset);
+      }
+      into += name;
+    };
+    header(archive, false);
+    archive += packed;
+    header(directory, true);
+  }
+  const auto directoryAt = static_cast<std::uint32_t>(archive.size());
+  archive += directory;
+  Put32(archive, 0x06054b50);
+  Put16(archive, 0);
+  Put16(archive, 0);
+  Put16(archive, ENTRIES);
+  Put16(archive, ENTRIES);
+  Put32(archive, static_cast<std::uint32_t>(directory.size()));
+  Put32(archive, directoryAt);
+  Put16(archive, 0);
+  return archive;
+}
+
+// The most memory the process has held since the mark was reset, in megabytes.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+class HostileBundle : public BenchJourney {
+ public:
+  void Fetch(benchmark::State& state, bool lies) {
+    SignIn();
+    const std::string bundle = ZipOfZeros(lies);
+    server.Always("*").Body(bundle);
+    malloc_trim(0);
+    ResetPeak();
+    const double before = PeakMegabytes();
+    const auto task = KsNetworkApiManager::Instance()->RequestAssetBundle("event/zeros", 1);
+    timer.Start();
+    player.WaitFor([&] { return !task.IsRunning(); }, 600);
+    timer.Stop();
+    state.counters["bundle_MB"] = static_cast<double>(bundle.size()) / (1 << 20);
+    state.counters["accepted"] = task.Value().Error() ? 0 : 1;
+    state.counters["longest_frame_ms"] = timer.costs.longest;
+    state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["frames"] = timer.costs.frames;
+    state.counters["peak_growth_MB"] = PeakMegabytes() - before;
+  }
+
+ private:
+  void RunFrame() override {
+    AdvanceClocks();
+    timer.Frame([&] { StepClient(); });
+  }
+
+  FrameTimer timer;
+};
+
+void Bundle(benchmark::State& state, bool lies) {
+  for (auto _ : state) {
+    HostileBundle game;
+    game.Fetch(state, lies);
+  }
+}
+
+// Limits: refused, with no frame over 50 ms by either clock and less than 64 MB more memory than the download's own.
+const std::vector<Limit> REFUSED_WITHOUT_COST = {CountLimit("accepted", 0), CountLimit("peak_growth_MB", 64),
+                                                 TimeLimit("longest_frame_ms", 50),
+                                                 TimeLimit("longest_frame_wall_ms", 50)};
+// Its sizes are right, so the archive's own account refuses it; one that lies about them is inflated to the limit.
+LIMITED_BENCHMARK(
+    "Attack/bundle_of_zeros", [](benchmark::State& state) { Bundle(state, false); }, REFUSED_WITHOUT_COST)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+LIMITED_BENCHMARK(
+    "Attack/bundle_of_zeros_lying_sizes", [](benchmark::State& state) { Bundle(state, true); }, REFUSED_WITHOUT_COST)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace olvane
