@@ -55,6 +55,8 @@ TEST(AssetBundles, ReadWhatTheyHoldAndRefuseADamagedEntry) {
   }
   EXPECT_TRUE(bundle->IsIntact(1 << 20));
   EXPECT_THROW(bundle->Read("missing.png"), std::runtime_error);
+  EXPECT_THROW(bundle->Read("large.xml", AssetBundle::Check::Archive, large.size() - 1), std::runtime_error);
+  EXPECT_EQ(bundle->Read("large.xml", AssetBundle::Check::Archive, large.size()), large);
 
   // One byte of the stored entry changed, where its checksum no longer matches.
   std::ifstream in(file, std::ios::binary);

@@ -18,7 +18,6 @@ namespace olvane {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::size_t MAX_ENTRY_BYTES = 256 << 20;
 constexpr std::size_t FIRST_ROOM = 16 << 10;
 // Deflate makes at most 1,032 bytes of each byte that it reads.
 constexpr zip_uint64_t MOST_INFLATED_PER_BYTE = 1032;
@@ -55,7 +54,8 @@ bool AssetBundle::Contains(const std::string& name) const {
   return zip_name_locate(archive.get(), name.c_str(), 0) >= 0;
 }
 
-std::string AssetBundle::Read(const std::string& name, Check check) const {
+std::string AssetBundle::Read(const std::string& name, Check check, std::size_t maxBytes) const {
+  maxBytes = std::min(maxBytes, MAX_ENTRY_BYTES);
   zip_stat_t stat;
   zip_stat_init(&stat);
   const bool known = zip_stat(archive.get(), name.c_str(), 0, &stat) == 0;
@@ -74,14 +74,15 @@ std::string AssetBundle::Read(const std::string& name, Check check) const {
     room = stat.size;
     if (stat.valid & ZIP_STAT_COMP_SIZE) room = std::min(room, (stat.comp_size + 1) * MOST_INFLATED_PER_BYTE);
   }
-  std::string bytes(std::min<zip_uint64_t>(room, MAX_ENTRY_BYTES) + 1, '\0');
+  std::string bytes(std::min<zip_uint64_t>(room, maxBytes) + 1, '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
     const zip_int64_t count = zip_fread(entry.get(), bytes.data() + filled, bytes.size() - filled);
     if (count == 0) break;
     if (count > 0) filled += count;
-    if (count < 0 || filled > MAX_ENTRY_BYTES) throw std::runtime_error("The bundle's " + name + " is damaged");
+    if (count < 0) throw std::runtime_error("The bundle's " + name + " is damaged");
+    if (filled > maxBytes) throw std::runtime_error("The bundle's " + name + " is larger than it may be");
   }
   bytes.resize(filled);
   return bytes;

@@ -23,8 +23,10 @@ class AssetBundle {
   // Whether reading compares an entry with the archive's checksum. A stored entry that checks itself, as a PNG's
   // chunks do, can skip that and be copied as it lies.
   enum class Check { Archive, ByContent };
-  // Throws when the entry is missing or damaged.
-  std::string Read(const std::string& name, Check check = Check::Archive) const;
+  // What an entry may inflate to, unless the caller allows it less.
+  static constexpr std::size_t MAX_ENTRY_BYTES = std::size_t{256} << 20;
+  // Throws when the entry is missing or damaged, or holds more than `maxBytes`.
+  std::string Read(const std::string& name, Check check = Check::Archive, std::size_t maxBytes = MAX_ENTRY_BYTES) const;
   // Reads every entry, which together must not inflate to more than the limit. Takes time in proportion to that.
   bool IsIntact(std::uint64_t maxInflatedBytes) const;
   const std::filesystem::path& File() const { return file; }

@@ -8,6 +8,7 @@
 #include "engine/content/template_expander.h"
 #include "engine/render/atlas.h"
 #include "platform/crypto.h"
+#include "platform/http.h"
 
 namespace olvane::BundleContents {
 namespace {
@@ -16,6 +17,8 @@ constexpr std::string_view PICTURE = ".png";
 constexpr std::string_view XML = ".xml";
 // Parsing a template costs about as much as reading this many bytes of a picture.
 constexpr std::size_t XML_WEIGHT = 64 << 10;
+// The largest of the game's own templates is a few dozen kilobytes.
+constexpr std::size_t MAX_TEMPLATE_BYTES = 1 << 20;
 
 PerRun<std::set<std::string>> mounted;
 
@@ -31,8 +34,8 @@ void Discard(const AssetBundle& bundle, const std::exception& error) {
 }
 
 TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry, std::size_t* bytes = nullptr) {
-  // The picture's own chunk checksums are checked as its size is read.
-  std::string read = bundle.Read(entry, AssetBundle::Check::ByContent);
+  // The picture's own chunk checksums are checked as its size is read. No larger than a picture that is downloaded.
+  std::string read = bundle.Read(entry, AssetBundle::Check::ByContent, HttpClient::Limits(HttpKind::Picture).maxBytes);
   if (bytes) *bytes = read.size();
   const TexturePtr texture = Texture::FromBytes(std::move(read));
   if (!texture) throw std::runtime_error("The bundle's " + entry + " is no picture");
@@ -41,7 +44,8 @@ TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry, std:
 
 TemplateNode::Pointer ReadXml(const AssetBundle& bundle, const std::string& entry) {
   const std::string prefix = PrefixOf(bundle);
-  std::string xml = bundle.Read(entry);
+  // Read and parsed within a frame, so no larger than any template needs to be.
+  std::string xml = bundle.Read(entry, AssetBundle::Check::Archive, MAX_TEMPLATE_BYTES);
   for (std::size_t at = xml.find("./"); at != xml.npos; at = xml.find("./", at + 1)) {
     if (at > 0 && std::string_view("\"' ").find(xml[at - 1]) != xml.npos) xml.replace(at, 2, prefix);
   }
