@@ -24,8 +24,11 @@ Rec<DragonBattleGuerrilla> DragonBattleGuerrilla::NextGuerrilla() {
   return Seq::MinBy(coming, &DragonBattleGuerrilla::StartAt);
 }
 
+bool ApiCommon::HasGuerrillaInfo(const Data& answer) { return answer["guerrilla"].HasValue(); }
+
 std::vector<DragonBattleGuerrillaInfo> ApiCommon::GetGuerrillaInfos(const Data& answer) {
   std::vector<DragonBattleGuerrillaInfo> infos;
+  if (!HasGuerrillaInfo(answer)) return infos;
   for (const Data& event : answer["guerrilla"]["guerrilla_events"]) {
     // Only an empty text says that the dragons are not counted; a missing amount says none are left.
     const Data amount = event["amount"];

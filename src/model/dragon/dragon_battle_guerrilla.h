@@ -31,6 +31,7 @@ struct DragonBattleGuerrillaInfo {
 
 namespace ApiCommon {
 
+bool HasGuerrillaInfo(const Data& answer);
 // Every appearance of the answer's "guerrilla", whatever its area and however many are left.
 std::vector<DragonBattleGuerrillaInfo> GetGuerrillaInfos(const Data& answer);
 

@@ -128,6 +128,8 @@ TEST_F(DragonModelTest, AGuerrillaNeedsBothEndsAndExcludesThem) {
 TEST_F(DragonModelTest, TheGuerrillaReportTellsUncountedFromGone) {
   LoadTable("dragon_battle_guerrillas", {{"id"}, {1}});
   EXPECT_TRUE(ApiCommon::GetGuerrillaInfos(JsonData("{}")).empty());
+  EXPECT_FALSE(ApiCommon::HasGuerrillaInfo(JsonData(R"({"guerrilla": null})")));
+  EXPECT_TRUE(ApiCommon::HasGuerrillaInfo(JsonData(R"({"guerrilla": {"open": false}})")));
   const auto infos = ApiCommon::GetGuerrillaInfos(JsonData(R"({"guerrilla": {"guerrilla_events": [
       {"guerrilla_id": 1, "amount": 4}, {"guerrilla_id": 1, "amount": ""}, {"guerrilla_id": 1, "amount": 0},
       {"guerrilla_id": 9}]}})"));
