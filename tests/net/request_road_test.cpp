@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
+#include "framework/web_page_urls.h"
 #include "model/account/init_api.h"
 #include "net/api_common.h"
 #include "net/ks_network_api_manager.h"
 #include "net/pub_sub_manager.h"
+#include "net/request_url.h"
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
 #include "platform/crypto.h"
@@ -35,6 +38,31 @@ TEST_F(RequestRoad, EscapesTheUrlAndSignsTheRawTexts) {
   Await(InitApi::Sync());
   Await(InitApi::Sync());
   EXPECT_THAT(server.Last("init/sync").query, Contains(Pair("_[c]", "1&x=2\n")));
+}
+
+// Only an address of the game server's own scheme, host and port learns who the player is.
+TEST_F(RequestRoad, OnlyTheGameServersOwnAddressesCarryThePlayer) {
+  SignIn();
+  const std::string own = KsConst::BaseUrl();
+  const std::string authority = Replace(own.substr(0, own.size() - 1), "http://", "");
+  struct Case {
+    std::string url;
+    bool carries;
+  };
+  for (const Case& row : std::vector<Case>{
+           {own + "web/news/index", true},
+           {Replace(own, "http://", "HTTP://") + "web/news/index?tab=1", true},
+           {Replace(own, "127.0.0.1", "localhost") + "web/news/index", false},
+           {Replace(own, "http://", "https://") + "web/news/index", false},
+           {"http://" + authority + "@attacker.example/", false},
+           {"http://" + authority + ".attacker.example/", false},
+           {"http://attacker.example/?back=" + own, false},
+           {"//" + authority + "/web/news/index", false},
+           {"web/news/index", false},
+       }) {
+    EXPECT_EQ(olvane::Contains(KsCommon::CreateUrl(row.url), "@="), row.carries) << row.url;
+  }
+  EXPECT_EQ(KsCommon::CreateUrl("https://attacker.example/page"), "https://attacker.example/page");
 }
 
 TEST_F(RequestRoad, TheDevelopmentLoginTakesThePlaceOfTheKey) {
