@@ -235,6 +235,17 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
   }
 }
 
+// The layout's time grows about threefold with each table within a table: twenty of them, a few hundred bytes, would
+// take minutes. The game lays pages out beside the frame and gives them up at their budget.
+TEST(WebPages, APageOfTablesWithinTablesIsGivenUpAtItsBudget) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(
+      LayOutPage(Repeated("<table><tr><td rowspan=\"2\">", 20) + "奥", "http://localhost/web/page", {720, 1014}, {},
+                 false, nullptr, LayoutStop{.deadline = start + std::chrono::milliseconds(500)}),
+      PageLayoutStopped);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 // Cutting a page or a sheet leaves what the game's pages hold as it was, ends that a page leaves out included.
 TEST(WebPages, WhatIsReadOfAPageOrSheetWithinTheBoundsIsAsItWas) {
   const std::string pages[] = {

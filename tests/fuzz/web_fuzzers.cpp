@@ -1,5 +1,7 @@
 // Web pages and their style sheets, from whatever server a link leads to.
 
+#include <chrono>
+
 #include "engine/web/page_layout.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -7,6 +9,10 @@ namespace olvane {
 namespace {
 
 constexpr char PAGE_URL[] = "http://localhost/web/page";
+// The game lays a page out beside the frame and gives it up past its budget: a few nested tables take minutes.
+constexpr auto BUDGET = std::chrono::seconds(2);
+// Past this the layout has gone on after its budget, which nothing would stop in the game either.
+constexpr auto LATE = std::chrono::seconds(5);
 
 void Check(const PageLayout& page) {
   if (!(page.height >= 0)) FuzzFault("a page has no height");
@@ -26,8 +32,11 @@ FUZZ_TARGET_SHARING_RUN(page, 64 * 1024) {
   PageMeasures measures;
   if (options & 0x80) measures.Measure(html);
   const PageMeasures* measured = (options & 0x80) ? &measures : nullptr;
-  Attempt([&] { Check(LayOutPage(html, PAGE_URL, view, {}, false, measured)); });
-  Attempt([&] { WantsOfPage(html, PAGE_URL, view, {}, measured); });
+  const auto start = std::chrono::steady_clock::now();
+  const LayoutStop stop{.deadline = start + BUDGET};
+  Attempt([&] { Check(LayOutPage(html, PAGE_URL, view, {}, false, measured, stop)); });
+  Attempt([&] { WantsOfPage(html, PAGE_URL, view, {}, measured, stop); });
+  if (std::chrono::steady_clock::now() - start > LATE) FuzzFault("a page went on being laid out past its budget");
 }
 
 // A style sheet over a page that has a little of everything for it to style.
