@@ -145,12 +145,17 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
   Hold delay{.peer = peer, .until = now + fault.delay};
 
   Reply reply;
+  const bool isApi = !call.path.starts_with(kPollPath) && !call.path.starts_with("web/") && Route::Find(call.path);
   if (fault.instead) {
     reply = *fault.instead;
+    if (isApi && options.onAnswer) {
+      if (const Reply would = router.Rehearse(call); would.answer) options.onAnswer(call, *would.answer);
+    }
   } else if (call.path.starts_with(kPollPath)) {
     reply = AnswerPoll(lock, call.path.substr(kPollPath.size()), peer);
   } else {
     reply = router.Answer(call);
+    if (isApi && options.onAnswer && reply.answer) options.onAnswer(call, *reply.answer);
     if (!reply.problem.empty()) Report(reply.problem);
     if (!call.path.starts_with("asset_bundle/")) SaveState();
     DeliverPushes();

@@ -30,6 +30,9 @@ class LocalServer {
     // Both are called with the server locked.
     std::function<std::optional<Fault>(const Call&)> onCall;
     std::function<void(const std::string&)> onProblem;
+    // Each answer of an API route as its handler made it, before a fault spoils it; for a fault that keeps the
+    // handler from running, the answer it would have made, of which the world then keeps nothing.
+    std::function<void(const Call&, const Row&)> onAnswer;
   };
 
   explicit LocalServer(Options options);

@@ -63,6 +63,15 @@ Reply Router::Answer(const Call& call) {
   }
 }
 
+Reply Router::Rehearse(const Call& call) {
+  World before = world;
+  Reloads sentBefore = reloads;
+  Reply reply = Answer(call);
+  world = std::move(before);
+  reloads = std::move(sentBefore);
+  return reply;
+}
+
 Reply Router::Dispatch(const Call& call) {
   const Route* route = Route::Find(call.path);
   const bool isPage = call.path.starts_with(kWeb) || call.path.ends_with(".html");

@@ -18,6 +18,9 @@ class Router {
   Router(World& world, const Settings& settings, const std::filesystem::path& buildFolder);
 
   Reply Answer(const Call& call);
+  // Answers as `Answer` would, and then puts the world back as it was: what the handler would have said to a request
+  // that a test's fault keeps from it.
+  Reply Rehearse(const Call& call);
   void ForgetSentTables() { reloads.ForgetSent(); }
 
  private:

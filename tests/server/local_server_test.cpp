@@ -158,6 +158,26 @@ TEST_F(LocalServerTest, SpoilsOneAnswerForEachFault) {
   EXPECT_FALSE(answer["_reloads"]["users"].IsNull());
 }
 
+// What a spoiled request would have been answered is kept, so that a test can tell what its success would have shown; a
+// fault that keeps the handler from running leaves the world and the tables already sent as they were.
+TEST_F(LocalServerTest, KeepsTheAnswerThatAFaultSpoiled) {
+  client.Post("init/reload");
+  EXPECT_FALSE(server.SpoiledAnswer("my/set_adult"));
+  server.Next("my/set_adult").Errors("no");
+  client.Post("my/set_adult");
+  const std::optional<Row> rehearsed = server.SpoiledAnswer("my/set_adult");
+  ASSERT_TRUE(rehearsed);
+  EXPECT_THAT(ReloadedTables(*rehearsed), ElementsAre("user_settings"));
+  EXPECT_FALSE(server["user_settings"].First()["adult"].Bool());
+  // Not sent, so still to be sent.
+  EXPECT_THAT(ReloadedTables(client.Post("my/set_adult")), ElementsAre("user_settings"));
+
+  server.Next("my/update_caption").Cut();
+  EXPECT_ANY_THROW(client.Post("my/update_caption", {{"caption", "cut"}}));
+  EXPECT_EQ((*server.SpoiledAnswer("my/update_caption"))["_messages"], List{"コメントを変更しました。"});
+  EXPECT_EQ(server.Me()["caption"].Text(), "cut");
+}
+
 TEST(LocalServerStateTest, ARegisteredPlayerSurvivesARestart) {
   const TestServer::Options options{.scenario = "new_player", .stateFile = Paths::Data() / "state"};
   std::string key;

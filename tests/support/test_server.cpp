@@ -38,6 +38,11 @@ TestServer::TestServer(const Options& options) {
             const std::scoped_lock lock(mutex);
             problems.push_back(problem);
           },
+      .onAnswer =
+          [this](const server::Call& call, const server::Row& answer) {
+            const std::scoped_lock lock(mutex);
+            if (std::exchange(isSpoiling, false)) spoiledAnswers[call.path] = answer;
+          },
   });
 }
 
@@ -151,6 +156,13 @@ void TestServer::ClearFaults() {
   faults.clear();
 }
 
+std::optional<server::Row> TestServer::SpoiledAnswer(std::string_view path) const {
+  Local();
+  const std::scoped_lock lock(mutex);
+  const auto found = spoiledAnswers.find(path);
+  return found == spoiledAnswers.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::vector<std::string> TestServer::TakeProblems() {
   if (apart) return apart->TakeProblems();
   const std::scoped_lock lock(mutex);
@@ -162,7 +174,8 @@ std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   log.push_back(call);
   const auto planned =
       std::ranges::find_if(faults, [&](const auto& plan) { return PathMatches(plan.path, call.path); });
-  if (planned == faults.end()) return std::nullopt;
+  isSpoiling = planned != faults.end();
+  if (!isSpoiling) return std::nullopt;
   server::Fault fault = planned->fault;
   if (!planned->repeats) faults.erase(planned);
   return fault;

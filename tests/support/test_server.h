@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +68,9 @@ class TestServer {
   server::Fault& Next(std::string_view path);
   server::Fault& Always(std::string_view path);
   void ClearFaults();
+  // What the handler answered to the last request of that path that a fault spoiled, before the fault did; where the
+  // fault kept the handler from running, what it would have answered, of which the world keeps nothing.
+  std::optional<server::Row> SpoiledAnswer(std::string_view path) const;
   // While offline, connections are refused.
   void GoOffline();
   void GoOnline();
@@ -102,6 +107,8 @@ class TestServer {
   mutable std::mutex mutex;
   std::vector<server::Call> log;
   std::list<PlannedFault> faults;
+  bool isSpoiling = false;
+  std::map<std::string, server::Row, std::less<>> spoiledAnswers;
   std::vector<std::string> problems;
   std::unique_ptr<server::LocalServer> local;
   std::unique_ptr<ServerProcess> apart;
