@@ -39,19 +39,21 @@ BAD_ANSWER_ROWS {
              .Tap("スキップ");
          p.Wait(10).Tap("魔法").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
        }},
-      {{"gachas/duel_attack", "gachas/duel_restart"},
-       [](Player& p) {
-         p.Tap("buttonGacha")
-             .ScrollTo("5回引く")
-             .Tap("5回引く")
-             .Tap("引く")
-             .Wait(3)
-             .Swipe(Toward::Up)
-             .Wait(4)
-             .Tap("スキップ");
-         p.Wait(10).Tap("攻撃").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
-         p.ScrollTo("決闘を続ける").Tap("決闘を続ける").Wait(8);
-       }},
+      {.paths = {"gachas/duel_attack", "gachas/duel_restart"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGacha")
+                 .ScrollTo("5回引く")
+                 .Tap("5回引く")
+                 .Tap("引く")
+                 .Wait(3)
+                 .Swipe(Toward::Up)
+                 .Wait(4)
+                 .Tap("スキップ");
+             p.Wait(10).Tap("攻撃").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
+             p.ScrollTo("決闘を続ける").Tap("決闘を続ける").Wait(8);
+           },
+       .success = {{"gachas/duel_restart", {"ブレイクゲージ"}}}},
       {{"web/gachas/index", "web/gachas/confirm", "web/gachas/result"},
        [](Player& p) {
          p.Tap("buttonGacha").Tap("1回引く").Tap("引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);

@@ -7,16 +7,25 @@ namespace {
 
 BAD_ANSWER_ROWS {
   return {
-      {{"guilds/search_guilds"}, [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); }},
-      {{"guilds/scouted", "guilds/deny_scout"},
-       [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定"); }},
-      {{"guilds/search_users", "my_guilds/scout"},
-       [](Player& p) {
-         p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す");
-         p.Tap(Target("scoutButton").In("23UserSearchItem_0001")).Tap(Target("scoutButton").In("userRoot"));
-       }},
-      {{"guilds/search_rookies"},
-       [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す"); }},
+      {.paths = {"guilds/search_guilds"},
+       .steps = [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); },
+       .success = {{"guilds/search_guilds", {"ギルドランク：D"}}}},
+      {.paths = {"guilds/scouted", "guilds/deny_scout"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定");
+           },
+       .success = {{"guilds/scouted", {"お茶でも飲みながら、のんびり遊びましょう。"}}}},
+      {.paths = {"guilds/search_users", "my_guilds/scout"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す");
+             p.Tap(Target("scoutButton").In("23UserSearchItem_0001")).Tap(Target("scoutButton").In("userRoot"));
+           },
+       .success = {{"guilds/search_users", {"アピール"}}, {"my_guilds/scout", {"ルリを勧誘しました。"}}}},
+      {.paths = {"guilds/search_rookies"},
+       .steps = [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す"); },
+       .success = {{"guilds/search_rookies", {"だいふく"}}}},
       {.paths = {"my/register_search", "my/hide_search"},
        .steps =
            [](Player& p) {
@@ -29,34 +38,46 @@ BAD_ANSWER_ROWS {
          p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("メンバーを募集する").Tap("登録する");
          p.Tap("閉じる").ScrollTo("取り消し").Tap("取り消し").Tap("決定");
        }},
-      {{"guilds/show", "my_guilds/guild_messages", "my_guilds/message"},
-       [](Player& p) {
-         p.Tap("buttonGuild").Tap("トーク").Wait(1).Type("messageInput", "よろしく").Tap("送信");
-         p.Wait(1).Tap("stampButton").Tap(Target("00001").In("stampGroupGrid")).Tap(Target("00000").In("stampGrid"));
-         p.Tap(Target("00000").In("stampGrid"));
-       }},
-      {{"my_guilds/update_approval_accept", "guilds/update_label"},
-       [](Player& p) {
-         p.Tap("buttonGuild").ScrollTo("承認設定").Tap("承認設定").Tap("決定").Wait(1).Tap("閉じる");
-         p.ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", "星の旅団").Tap("決定");
-       }},
-      {{"my_guilds/requests", "guilds/join", "guilds/refuse_request"},
-       [](Player& p) {
-         p.Tap("buttonGuild").Sees("ギルドランク");
-         OpenLink("requests_page");
-         p.Tap(Target("拒否").In("request_001")).Tap("決定").Wait(1).Tap("閉じる");
-         p.Tap(Target("承認").In("request_000")).Tap("決定");
-       }},
-      {{"init/sync", "my_guilds/attach_position", "my_guilds/detach_position"},
-       [](Player& p) {
-         p.Tap("buttonGuild").ScrollTo("役職").Tap("役職").Tap("未任命の役職");
-         p.Tap(Target("任命").In("21_position_001"))
-             .Tap(Target("任命").In("user_001"))
-             .Tap("決定")
-             .Wait(1)
-             .Tap("閉じる");
-         p.Tap(Target("解任").In("21_position_001")).Tap("決定");
-       }},
+      {.paths = {"guilds/show", "my_guilds/guild_messages", "my_guilds/message"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGuild").Tap("トーク").Wait(1).Type("messageInput", "よろしく").Tap("送信");
+             p.Wait(1)
+                 .Tap("stampButton")
+                 .Tap(Target("00001").In("stampGroupGrid"))
+                 .Tap(Target("00000").In("stampGrid"));
+             p.Tap(Target("00000").In("stampGrid"));
+           },
+       .success = {{"guilds/show", {"今週の戦績"}}, {"my_guilds/message", {"メッセージを入力"}}},
+       .unseen = {{"my_guilds/guild_messages", "the talk of this world has no lines to show"}}},
+      {.paths = {"my_guilds/update_approval_accept", "guilds/update_label"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGuild").ScrollTo("承認設定").Tap("承認設定").Tap("決定").Wait(1).Tap("閉じる");
+             p.ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", "星の旅団").Tap("決定");
+           },
+       .success = {{"my_guilds/update_approval_accept", {"設定を更新しました"}}}},
+      {.paths = {"my_guilds/requests", "guilds/join", "guilds/refuse_request"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGuild").Sees("ギルドランク");
+             OpenLink("requests_page");
+             p.Tap(Target("拒否").In("request_001")).Tap("決定").Wait(1).Tap("閉じる");
+             p.Tap(Target("承認").In("request_000")).Tap("決定");
+           },
+       .success = {{"my_guilds/requests", {"ひなた"}}}},
+      {.paths = {"init/sync", "my_guilds/attach_position", "my_guilds/detach_position"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGuild").ScrollTo("役職").Tap("役職").Tap("未任命の役職");
+             p.Tap(Target("任命").In("21_position_001"))
+                 .Tap(Target("任命").In("user_001"))
+                 .Tap("決定")
+                 .Wait(1)
+                 .Tap("閉じる");
+             p.Tap(Target("解任").In("21_position_001")).Tap("決定");
+           },
+       .success = {{"init/sync", {"Lv30までの間、経験値が大きく増えます。"}}}},
       {{"my_guilds/expel", "my_guilds/pass_leader", "my_guilds/standup"},
        [](Player& p) {
          p.Tap("buttonGuild").Tap("メンバー").Tap(Target("除名").In("member_id_008")).Tap("決定").Wait(1).Tap("閉じる");
@@ -82,7 +103,8 @@ BAD_ANSWER_ROWS {
              if (PageManager::IsCurrentPage("Page/TutorialGuildPage") && p.CanTap("ギルドを作る")) {
                p.Tap("ギルドを作る").Tap("はじめる");
              }
-           }},
+           },
+       .success = {{"my_guilds/update_approval", {"ギルドの準備ができました！"}}}},
       {{"my_guilds/update_guild_trophy"},
        [](Player& p) { p.Tap("buttonGuild").Tap("ギルド勲章").Tap(Target("選択").In("decoration_001")); }},
       {.paths = {"guilds/join_for_tutorial"},

@@ -51,7 +51,8 @@ BAD_ANSWER_ROWS {
        .label = "atlas"},
       {.paths = {"guild_battles/ally"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("味方").Wait(1); },
-       .scenario = "king_vuvevu"},
+       .scenario = "king_vuvevu",
+       .success = {{"guild_battles/ally", {"エールでお互いにAP5回復"}}}},
       {.paths = {"guild_battles/recover_ap_daily"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
        .arrange = [](TestServer& server) { server.Me()["ap"] = 10; },
@@ -63,19 +64,24 @@ BAD_ANSWER_ROWS {
              EnterBattle(p), p.Tap("味方").Tap("エール").Wait(1);
              p.Tap("battleJoinNotificationButtonSprite").Tap("送る");
            },
-       .scenario = "guild_battle_running"},
-      {{"guild_battles/match", "my_guilds/histories", "my_guilds/register_daily_want_back"},
-       [](Player& p) {
-         p.Tap("battleButton").Tap("scheduleTommorowTabCollider");
-         p.Tap(Target("hopeBackButtons").In("scheduleTommorowTable").Nth(1));
-       }},
+       .scenario = "guild_battle_running",
+       .success = {{"guild_battles/users", {"エール"}}, {"guild_battles/notify", {"通知を送りました"}}}},
+      {.paths = {"guild_battles/match", "my_guilds/histories", "my_guilds/register_daily_want_back"},
+       .steps =
+           [](Player& p) {
+             p.Tap("battleButton").Tap("scheduleTommorowTabCollider");
+             p.Tap(Target("hopeBackButtons").In("scheduleTommorowTable").Nth(1));
+           },
+       .success = {{"guild_battles/match", {"次のバトル"}}, {"my_guilds/histories", {"今週の戦績"}}}},
       {{"my_guilds/register_want_back"},
        [](Player& p) { p.Tap("battleButton").Tap("後衛希望設定").Tap("hopeBackToggle1").Wait(1); }},
-      {{"guild_battles/filtered_logs"},
-       [](Player& p) {
-         p.Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_001"));
-         p.Tap("戦況履歴").Tap("絞り込み").Tap("決定").Wait(1);
-       }},
+      {.paths = {"guild_battles/filtered_logs"},
+       .steps =
+           [](Player& p) {
+             p.Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_001"));
+             p.Tap("戦況履歴").Tap("絞り込み").Tap("決定").Wait(1);
+           },
+       .success = {{"guild_battles/filtered_logs", {"もなかのアサルト！しずくに42,356のダメージ！"}}}},
       {{"web/lessons/battle_rule2"}, [](Player& p) { p.Tap("battleButton").Tap("バトルの応用"); }},
       {{"web/lessons/battle_rule1"}, [](Player& p) { p.Tap("battleButton").Tap("バトルの基本"); }},
       {.paths = {"web/guild_battle_event_king/index"},
@@ -105,7 +111,9 @@ BAD_ANSWER_ROWS {
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("AP回復").Tap("AP80回復"); },
        .arrange = [](TestServer& server) { server.Me()["ap"] = 10; },
        .scenario = "king_vuvevu"},
-      {{"my_guilds/member_rank"}, [](Player& p) { p.Tap("battleButton").Tap(Target("参加予定").Nth(0)); }},
+      {.paths = {"my_guilds/member_rank"},
+       .steps = [](Player& p) { p.Tap("battleButton").Tap(Target("参加予定").Nth(0)); },
+       .success = {{"my_guilds/member_rank", {"ステータス"}}}},
       {{"web/exchanges/brave"}, [](Player& p) { OpenLink("web_brave_point_shop"); }},
       {{"web/exchanges/proof"}, [](Player& p) { OpenLink("web_proof_battle_shop"); }},
       {{"web/guild_battle_event_king/shop"}, [](Player& p) { OpenLink("web_event_king_shop"); }},

@@ -26,7 +26,10 @@ BAD_ANSWER_ROWS {
              EmptyTheField(server);
              server.Me()["exp"] = server.Me()["next_level_exp"].Int() - 1;
            }},
-      {.paths = {"home/recover_ap"}, .steps = [](Player& p) { Hunt(p, 3); }, .arrange = EmptyTheField},
+      {.paths = {"home/recover_ap"},
+       .steps = [](Player& p) { Hunt(p, 3); },
+       .arrange = EmptyTheField,
+       .success = {{"home/recover_ap", {"AP_2D"}}}},
       {.paths = {"home/use_free_powder", "home/use_powder"},
        .steps = [](Player& p) { p.Tap("powderButton").Tap("useButton").Wait(6).Tap("powderButton").Tap("useButton"); },
        .arrange = EmptyTheField},
@@ -35,11 +38,13 @@ BAD_ANSWER_ROWS {
          SkipMiniTutorials();
          p.Tap("powderButton").Tap("スライム強化").Tap("powerupButton").Tap("decideButton");
        }},
-      {{"my/remake_missions", "home/valid_season_missions", "home/accept_mission_rewards"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("missionButton");
-       }},
+      {.paths = {"my/remake_missions", "home/valid_season_missions", "home/accept_mission_rewards"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("missionButton");
+           },
+       .success = {{"home/valid_season_missions", {"ミッションを達成して"}}}},
       {.paths = {"capture/appear_rare"},
        .steps = [](Player& p) { p.Wait(1).Minimize().Wait(1).Restore().Wait(2); },
        .scenario = "capture"},
@@ -57,11 +62,15 @@ BAD_ANSWER_ROWS {
                p.Tap(answer).Wait(0.6f);
              }
            },
-       .scenario = "bingo"},
-      {{"my/presents", "my/accept_present", "my/accept_presents", "my/present_logs"},
-       [](Player& p) {
-         p.Tap("menuButton").Tap("PresentButton").Tap("受け取る").Tap("一括受け取り").Tap("受け取り履歴");
-       }},
+       .scenario = "bingo",
+       .success = {{"bingo_missions/update", {"コンプリート報酬：スライムパウダー×10"}}}},
+      {.paths = {"my/presents", "my/accept_present", "my/accept_presents", "my/present_logs"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("PresentButton").Tap("受け取る").Tap("一括受け取り").Tap("受け取り履歴");
+           },
+       .success = {{"my/presents", {"ログインボーナス3日目の報酬です。"}},
+                   {"my/present_logs", {"メンテナンスのお詫びです。"}}}},
       {{"notification_setting/set"}, [](Player& p) { p.Tap("menuButton").Tap("設定").Tap("countdownPresentSprite"); }},
       {.paths = {"web/captures/index"},
        .steps = [](Player& p) { p.Tap("_ShowEventInfoButton"); },

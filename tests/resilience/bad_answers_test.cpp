@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "framework/ks_log_manager.h"
+#include "model/core/model_loader.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
@@ -19,6 +20,85 @@ bool LeavesNoPage(Mishap mishap) {
   return mishap == Mishap::Dropped || mishap == Mishap::TimeOut || mishap == Mishap::Status500 ||
          mishap == Mishap::CutBody;
 }
+
+// The mishaps after which the request has not been done: its transfer failed, or the server refused it. An answer that
+// comes whole without errors is a success as far as the game can tell, however little it holds.
+bool Fails(Mishap mishap) {
+  return mishap == Mishap::Refused || mishap == Mishap::TimeOut || mishap == Mishap::Status500 ||
+         mishap == Mishap::CutBody || mishap == Mishap::Errors;
+}
+
+// What a success of the struck request would have produced, from the moment it leaves until the game sends another
+// request, which may bring it rightly: a record table replaced, a text that the server's answer would have said, and
+// what the row names as shown only by a success. A failure must produce none of it.
+class SuccessWatch {
+ public:
+  // Before each frame until the request is made: what shows before it does not count, even where the game shows it
+  // in the frame that makes the request.
+  void Note(Player& player, const Errand& errand, const std::string& path) {
+    absent.clear();
+    for (const auto& [shown, targets] : errand.success) {
+      if (shown != path) continue;
+      for (const char* target : targets) {
+        if (!player.CanSee(target)) absent.emplace_back(target);
+      }
+    }
+  }
+
+  // As the request leaves, before the frame in which it does. Only an answer replaces tables of records by rule; a
+  // table that is first read, or the stored ones read again at the title, are not a success.
+  void Begin() {
+    watched = absent;
+    isWatching = true;
+    // Held by the handler too, which the event keeps until the run ends.
+    ModelLoader::Reloaded().Add([replaced = replaced](const std::vector<std::string>& tables) {
+      replaced->insert(replaced->end(), tables.begin(), tables.end());
+    });
+  }
+
+  // The texts that the server's answer said, or would have said, once the server has made it.
+  void Learn(const server::Row& answer) {
+    if (hasLearned) return;
+    hasLearned = true;
+    if (const server::Value& messages = answer["_messages"]; !messages.IsNull()) {
+      for (const server::Value& message : messages.Items()) said.push_back(message.Text());
+    }
+    if (const server::Value& reloads = answer["_reloads"]; !reloads.IsNull()) {
+      for (const auto& [table, rows] : reloads.Fields().Columns()) reloaded.push_back(table);
+    }
+  }
+
+  // After a frame in which the game sent no other request.
+  void Look(Player& player, const std::string& path, Mishap mishap) {
+    if (!isWatching) return;
+    for (const std::string& table : std::exchange(*replaced, {})) {
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " replaced the table " << table
+                    << ", as only a success would";
+    }
+    for (const std::vector<std::string>* texts : {&said, &watched}) {
+      for (const std::string& text : *texts) {
+        if (!player.CanSee(text) || std::ranges::find(seen, text) != seen.end()) continue;
+        ADD_FAILURE() << path << " " << EnumName(mishap) << " showed \"" << text << "\", as only a success would";
+        seen.push_back(text);
+      }
+    }
+  }
+
+  void Stop() { isWatching = false; }
+  bool HasLearned() const { return hasLearned; }
+  // Whether the success of the request produces anything that the watch looks for.
+  bool KnowsAny() const { return !said.empty() || !reloaded.empty() || !watched.empty(); }
+
+ private:
+  bool isWatching = false;
+  bool hasLearned = false;
+  std::shared_ptr<std::vector<std::string>> replaced = std::make_shared<std::vector<std::string>>();
+  std::vector<std::string> said;
+  std::vector<std::string> reloaded;
+  std::vector<std::string> absent;
+  std::vector<std::string> watched;
+  std::vector<std::string> seen;
+};
 
 struct Case {
   const Errand* errand;
@@ -76,13 +156,37 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   // A transfer that has been started leaves the client only in the next frame.
   void RunFrame() override {
     const auto& [errand, path, mishap] = GetParam();
-    const bool refuses = isArmed && mishap == Mishap::Refused && IsBeingSent(path);
+    const bool leaves = isArmed && IsBeingSent(path);
+    const bool refuses = leaves && mishap == Mishap::Refused;
+    const bool isWatched = Fails(mishap) && !IsPage(path);
+    if (leaves && isWatched) {
+      success.Begin();
+      // The game may take in the failure, and send another request, within the frame that struck.
+      linesWatched = LoggedLines().size();
+    }
+    // Seen before the frame that makes the request.
+    if (isArmed && !leaves && isWatched) success.Note(player, *errand, path);
     if (refuses) server.GoOffline();
     ResilienceTest::RunFrame();
     if (refuses) server.GoOnline();
-    if (!isArmed || (!refuses && server.Count(path) == 0)) return;
+    if (!isArmed) return WatchForSuccess();
+    if (!refuses && server.Count(path) == 0) return;
     isArmed = false;
     throw Struck();
+  }
+
+  // Until the game sends another request than the push channel's poll.
+  void WatchForSuccess() {
+    const auto& [errand, path, mishap] = GetParam();
+    if (!success.HasLearned()) {
+      if (const std::optional<server::Row> answer = server.SpoiledAnswer(path)) success.Learn(*answer);
+    }
+    const std::vector<std::string>& lines = LoggedLines();
+    const bool hasSentAnother = std::any_of(
+        lines.begin() + static_cast<std::ptrdiff_t>(std::exchange(linesWatched, lines.size())), lines.end(),
+        [](const std::string& line) { return line.find("request api >> ") != line.npos && !line.ends_with("/sub/"); });
+    if (hasSentAnother) return success.Stop();
+    success.Look(player, path, mishap);
   }
 
   // The errors that the mishap's handling may log, and no other: the request road's line for a transfer that
@@ -164,6 +268,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   }
 
   bool isArmed = false;
+  SuccessWatch success;
+  std::size_t linesWatched = 0;
   std::size_t linesRead = 0;
   std::size_t linesAtLaunch = 0;
   std::size_t linesAtArming = 0;
@@ -197,6 +303,10 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
+    success.Stop();
+    EXPECT_TRUE(!Fails(GetParam().mishap) || isPage || !success.HasLearned() || success.KnowsAny() ||
+                GetParam().errand->SaysItsSuccessIsUnseen(GetParam().path))
+        << "The row names nothing that a success of " << GetParam().path << " shows";
     EXPECT_FALSE(HasBeenToTheTitle() && !GoesToTheTitleByRule()) << "The way home led through the title";
     if (!TutorialManager::NowTutorial()) player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });
   }

@@ -15,13 +15,18 @@ BAD_ANSWER_ROWS {
              p.Minimize().Wait(1).Restore().Wait(2).Tap("ユニット").Wait(1).Tap("ホーム");
            },
        // A report that the server refused stays to be sent again, and says so.
-       .logs = AfterEveryMishap("通信エラー: CollaborationsApi", {Mishap::Refused, Mishap::TimeOut, Mishap::Status500,
-                                                                  Mishap::CutBody, Mishap::Errors})},
-      {{"campaign/banner_tracker"},
-       [](Player& p) {
-         p.Wait(1);
-         PageLinkUtil::Open({"banner_tracker", "id=7&place=home&url=/web/guilds/index"});
-       }},
+       .logs = AfterEveryMishap("通信エラー: CollaborationsApi",
+                                {Mishap::Refused, Mishap::TimeOut, Mishap::Status500, Mishap::CutBody, Mishap::Errors}),
+       .unseen = {{"collaborations/archive_mission",
+                   "it reports the collaboration's mission, which the player never sees"}}},
+      {.paths = {"campaign/banner_tracker"},
+       .steps =
+           [](Player& p) {
+             p.Wait(1);
+             PageLinkUtil::Open({"banner_tracker", "id=7&place=home&url=/web/guilds/index"});
+           },
+       .unseen = {{"campaign/banner_tracker",
+                   "it counts a tap on a banner; the page that the banner opens comes either way"}}},
       {{"web/news/index", "web/news/show"}, [](Player& p) { FromMenu(p, "お知らせ").Tap("ハッピーパック販売中"); }},
       // A campaign page that does not come leads home at once.
       {.paths = {"web/news/campaign"}, .steps = [](Player& p) { FromMenu(p, "キャンペーン"); }, .pageFailure = ""},

@@ -89,7 +89,10 @@ Player& FillRestoreForm(Player& p) {
 
 BAD_ANSWER_ROWS {
   return {
-      {{"init/reload", "init/session_reissue", "my/update_push_info", "home/init"}, TapStart, true},
+      {.paths = {"init/reload", "init/session_reissue", "my/update_push_info", "home/init"},
+       .steps = TapStart,
+       .fromTitle = true,
+       .success = {{"home/init", {"開封まで"}}}},
       {.paths = {"init/tutorial_start2"}, .steps = TapStart, .fromTitle = true, .scenario = "new_player"},
       {.paths = {"init/tutorial_assign_initial_card"},
        .steps = TapStart,
@@ -99,16 +102,20 @@ BAD_ANSWER_ROWS {
              server.Me()["tutorial_finished_at"] = server::Value();
              server["user_cards"].EraseWhere({{"user_id", 1}, {"rarity", 4}});
            }},
-      {{"init/resume"}, [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); }},
+      {.paths = {"init/resume"},
+       .steps = [](Player& p) { p.Tap("ユニット").Wait(3).Minimize().Wait(1).Restore(); },
+       .unseen = {{"init/resume", "a return to the game that finds nothing new shows nothing"}}},
       {.paths = {"init/agree_tos"},
        .steps = [](Player& p) { p.Tap("startButton").Tap("上記の内容を確認しました").Tap("同意する"); },
        .fromTitle = true,
-       .arrange = [](TestServer& server) { server["scenario"].First()["tos_version"] = 2; }},
+       .arrange = [](TestServer& server) { server["scenario"].First()["tos_version"] = 2; },
+       .success = {{"init/agree_tos", {"冒険の準備をしています"}}}},
       {.paths = {"init/asset_size"},
        .steps = [](Player& p) { p.Tap("キャッシュクリア").Tap("決定").Tap("閉じる").Tap("startButton"); },
        .fromTitle = true,
        .settings = "ForceDownloadSizeDisplay,True",
-       .logs = AfterEveryMishap("ダウンロードサイズの取得に失敗しました。")},
+       .logs = AfterEveryMishap("ダウンロードサイズの取得に失敗しました。"),
+       .success = {{"init/asset_size", {"のデータをダウンロードします"}}}},
       {.paths = {"init/register_user_label_and_invite_code"},
        .steps =
            [](Player& p) {
@@ -130,16 +137,18 @@ BAD_ANSWER_ROWS {
        .scenario = "new_player",
        // The player goes on, and joins a guild that the tutorial recommends.
        .thenDoes = JoinARecommendedGuild},
-      {{"init/register_restore_data", "init/master", "init/restore", "init/restored"},
-       [](Player& p) {
-         OpenLink("popup_register_restore_android");
-         FillRestoreForm(p.Tap("登録へ進む")).Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる").Wait(1);
-         // On another device, which has no key yet.
-         p.Restart().Wait(1);
-         UserKeyUtil::DeleteUserKey();
-         p.Tap("データ引き継ぎ").Tap("アカウントで復旧");
-         FillRestoreForm(p).Tap("復旧する").Tap("閉じる");
-       }},
+      {.paths = {"init/register_restore_data", "init/master", "init/restore", "init/restored"},
+       .steps =
+           [](Player& p) {
+             OpenLink("popup_register_restore_android");
+             FillRestoreForm(p.Tap("登録へ進む")).Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる").Wait(1);
+             // On another device, which has no key yet.
+             p.Restart().Wait(1);
+             UserKeyUtil::DeleteUserKey();
+             p.Tap("データ引き継ぎ").Tap("アカウントで復旧");
+             FillRestoreForm(p).Tap("復旧する").Tap("閉じる");
+           },
+       .success = {{"init/restore", {"引き継ぎが成功しました。"}}}},
       {.paths = {"init/transfer", "init/transferred"},
        .steps =
            [](Player& p) {
@@ -147,7 +156,8 @@ BAD_ANSWER_ROWS {
              p.Wait(1).Type("code", "MINAMO22").Type("label", "ミナモ").Tap("引き継ぐ").Tap("閉じる");
            },
        // A transfer that has been made starts the game again from the title, whatever its report meets.
-       .toTitle = {{"init/transferred", ANSWER_MISHAPS}}},
+       .toTitle = {{"init/transferred", ANSWER_MISHAPS}},
+       .success = {{"init/transfer", {"引き継ぎが成功しました。"}}}},
       {.paths = {"init/test_users"},
        .steps = [](Player& p) { p.Tap("ユーザー選択").Tap("ミナモ"); },
        .fromTitle = true,

@@ -26,7 +26,9 @@ BAD_ANSWER_ROWS {
              p.Tap(" ￥120").Tap("決定");
            },
        .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
-       .settings = "PurchaseService,Mock"},
+       .settings = "PurchaseService,Mock",
+       .unseen = {{"purchases/transactions",
+                   "it quietly checks the store's unfinished receipts; the products show either way"}}},
       // The web pages of the home menu, and those that they lead to.
       {{"web/shops/index", "web/shops/confirm", "web/shops/buy"},
        [](Player& p) { FromMenu(p, "ショップ").Tap(Target("購入").Nth(0)).Tap("購入する"); }},

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,15 @@ struct Errand {
   // The requests, and their mishaps, after which the errand's screens send the player to the title, beyond a server
   // that fails (500).
   std::vector<std::pair<const char*, std::vector<Mishap>>> toTitle = {};
+  // Of a request, what only its success shows: texts, ids or sprite names that then appear. A failure must show none
+  // of them, nor the texts that the server's answer would have said, and must replace no table of records.
+  std::vector<std::pair<const char*, std::vector<const char*>>> success = {};
+  // Of a request whose success shows a player nothing and reloads no table, why.
+  std::vector<std::pair<const char*, const char*>> unseen = {};
+
+  bool SaysItsSuccessIsUnseen(std::string_view path) const {
+    return std::ranges::any_of(unseen, [&](const auto& each) { return path == each.first; });
+  }
 };
 
 // The rows of every feature, in a fixed order.

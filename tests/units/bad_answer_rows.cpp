@@ -39,12 +39,14 @@ Player& OpenGrowth(Player& p, std::int64_t baseId) {
 
 BAD_ANSWER_ROWS {
   return {
-      {{"cards/feed_select2", "cards/powerup"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
-         p.Tap("おまかせ").Tap("RareUR").Tap("決定").Wait(1).Tap("強化する").Tap("決定").Wait(1);
-       }},
+      {.paths = {"cards/feed_select2", "cards/powerup"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
+             p.Tap("おまかせ").Tap("RareUR").Tap("決定").Wait(1).Tap("強化する").Tap("決定").Wait(1);
+           },
+       .success = {{"cards/feed_select2", {"2550"}}}},
       {{"cards/powerup_by_item"},
        [](Player& p) {
          SkipMiniTutorials();
@@ -75,13 +77,15 @@ BAD_ANSWER_ROWS {
        }},
       {{"cards/sell"},
        [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
-      {{"beasts/feed_select2", "beasts/powerup"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("ドラゴン育成").Tap("ドラゴン選択").Tap("00000_Unit").Wait(1);
-         p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("おまかせ").Tap("決定").Wait(1);
-         p.Tap("育成する").Tap("urConfirmButton").Tap("決定");
-       }},
+      {.paths = {"beasts/feed_select2", "beasts/powerup"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット").Tap("ドラゴン育成").Tap("ドラゴン選択").Tap("00000_Unit").Wait(1);
+             p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("おまかせ").Tap("決定").Wait(1);
+             p.Tap("育成する").Tap("urConfirmButton").Tap("決定");
+           },
+       .success = {{"beasts/feed_select2", {"600"}}}},
       {{"beasts/sell"},
        [](Player& p) { p.Tap("ユニット").Tap("ドラゴン売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
       {{"my/change_auto_settings"},

@@ -38,7 +38,9 @@ BAD_ANSWER_ROWS {
            [](Player& p) {
              p.Tap("raid_support_button").Tap("ギルド救援").Sees("raid_attack_guild").Wait(3).Tap("raid_attack_guild");
            },
-       .scenario = "raid"},
+       .scenario = "raid",
+       .success = {{"raid_event/rescue_list", {"ミナモからの救援依頼"}}, {"raid_event/entry", {"討伐目標"}}},
+       .unseen = {{"raid_event/attack", "what its success shows, the channel brings as well"}}},
       {.paths = {"raid_event/rescue_request", "raid_event/use_fever_item"},
        .steps =
            [](Player& p) {
@@ -68,7 +70,8 @@ BAD_ANSWER_ROWS {
                                                    {"point", 90},
                                                    {"default_attack_count", 1}});
            },
-       .scenario = "raid"},
+       .scenario = "raid",
+       .success = {{"raid_event/defeated_list", {"こおりのまじん"}}, {"raid_event/result", {"あなたがMVPです!"}}}},
       {.paths = {"bot/judged"},
        .steps =
            [](Player& p) {
@@ -83,7 +86,8 @@ BAD_ANSWER_ROWS {
                p.Type("inputLabel", p.Find("questionLabel")->Get<Label>()->Text()).Tap("決定");
              }
            },
-       .toTitle = {{"bot/judged", FAILURES}}},
+       .toTitle = {{"bot/judged", FAILURES}},
+       .unseen = {{"bot/judged", "it only reports the check, whose popup shows before it"}}},
       {.paths = {"web/raid_event/index"}, .steps = [](Player& p) { p.Tap("eventInfoButton"); }, .scenario = "raid"},
   };
 }

@@ -24,7 +24,8 @@ BAD_ANSWER_ROWS {
              EnterRegionBattle(p);
              p.Tap("エリア詳細").Wait(1).Tap("enableHistoryButton").Tap("決定");
            },
-       .scenario = "region_battle,region_battle_after_battle"},
+       .scenario = "region_battle,region_battle_after_battle",
+       .success = {{"guild_region_battle/region_history", {"過去のバトルを表示中"}}}},
       {.paths = {"guild_region_battle/index"},
        .steps = [](Player& p) { p.Tap("regionBattleInfoButton").Wait(1); },
        .scenario = "region_battle",
@@ -36,7 +37,8 @@ BAD_ANSWER_ROWS {
                                       {Mishap::EmptyMap, "所属同盟が不明です"},
                                       {Mishap::EmptyMap, "同盟情報が不明です。"}});
              return logs;
-           }()},
+           }(),
+       .success = {{"guild_region_battle/index", {"ワガハイが考案した血湧き肉踊る"}}}},
       {.paths = {"guild_region_battle/decide_attack"},
        .steps =
            [](Player& p) {
@@ -57,7 +59,8 @@ BAD_ANSWER_ROWS {
              p.Tap("活躍ギルド");
            },
        .scenario = "region_battle,region_battle_after_battle",
-       .logs = {{Mishap::EmptyMap, "活躍ギルドのデータがありません"}}},
+       .logs = {{Mishap::EmptyMap, "活躍ギルドのデータがありません"}},
+       .success = {{"guild_region_battle/featured_guilds", {"所属ユニオン内で活躍した勝利ギルドが表示されます"}}}},
       {.paths = {"guild_region_battle/union_messages", "guild_region_battle/message",
                  "guild_region_battle/guild_message"},
        .steps =
@@ -66,7 +69,10 @@ BAD_ANSWER_ROWS {
              p.Tap("トーク").Type("messageInput", "よろしく").Tap("送信").Wait(1);
              p.Tap("ギルド").Wait(1).Type("messageInput", "よろしく").Tap("送信");
            },
-       .scenario = "region_battle,region_battle_after_battle"},
+       .scenario = "region_battle,region_battle_after_battle",
+       .success = {{"guild_region_battle/union_messages", {"星見の塔が手薄みたい。誰か行けますか？"}},
+                   {"guild_region_battle/message", {"メッセージを入力"}},
+                   {"guild_region_battle/guild_message", {"メッセージを入力"}}}},
       {.paths = {"web/guild_region_battle/ranking/show"},
        .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("ランキング"); },
        .scenario = "region_battle"},

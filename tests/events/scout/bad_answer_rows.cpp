@@ -39,7 +39,8 @@ BAD_ANSWER_ROWS {
              EnterScout(p);
              p.Tap("m_BtnGiveUp").Tap("m_GiveUpButton").Wait(2);
            },
-       .scenario = "scout"},
+       .scenario = "scout",
+       .unseen = {{"scout/give_up", "its success leads home, where the way home after a failure leads too"}}},
       {.paths = {"scout/buy_info"},
        .steps =
            [](Player& p) {

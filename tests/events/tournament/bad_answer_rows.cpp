@@ -19,10 +19,12 @@ BAD_ANSWER_ROWS {
   return {
       {.paths = {"tournament/qualifying"},
        .steps = [](Player& p) { p.Tap("tournamentBattleInfoButton"); },
-       .scenario = "tournament_qualifying"},
+       .scenario = "tournament_qualifying",
+       .success = {{"tournament/qualifying", {"自分のギルド"}}}},
       {.paths = {"tournament/index"},
        .steps = [](Player& p) { p.Tap("tournamentBattleInfoButton"); },
-       .scenario = "tournament_prediction"},
+       .scenario = "tournament_prediction",
+       .success = {{"tournament/index", {"予想に参加して報酬ゲットしちゃお！"}}}},
       {.paths = {"tournament/bet"},
        .steps =
            [](Player& p) {
@@ -30,7 +32,8 @@ BAD_ANSWER_ROWS {
              PrefsX::SetLong(TournamentBattle::DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
              p.Tap("tournamentBattleInfoButton").Tap("forecastButton").Tap("予想を確定する");
            },
-       .scenario = "tournament_prediction"},
+       .scenario = "tournament_prediction",
+       .success = {{"tournament/bet", {"予想に参加しました！"}}}},
       {.paths = {"web/tournament/about"},
        .steps = [](Player& p) { PastTheAnnouncer(p).Tap("遊び方"); },
        .scenario = "tournament_qualifying"},
