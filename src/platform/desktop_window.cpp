@@ -163,7 +163,7 @@ class DesktopWindow : public Window {
       for (const DrawBatch& batch : list.batches) Draw(list, batch);
       SDL_RenderPresent(renderer.get());
       // An image on the card needs no second copy in memory, and one that has long been out of sight needs neither.
-      std::erase_if(uploads, [](const auto& entry) { return entry.second.IsStale(); });
+      std::erase_if(uploads, [](const auto& entry) { return entry.second.image.expired(); });
       release.EndFrame([this](const DrawImage* image) { uploads.erase(image); });
     } else {
       // The rasterizer reads the pixels of what it draws; those of an image long out of sight are let go.
@@ -192,16 +192,15 @@ class DesktopWindow : public Window {
  private:
   using Type = WindowEvent::Type;
 
-  // An image's copy on the graphics card.
+  // An image's copy on the graphics card. A level keeps the copy of its pixels as they were until those as they are
+  // have been made.
+  struct Level {
+    SdlTexture texture;
+    std::optional<std::uint64_t> revision;
+  };
   struct Uploaded {
     std::weak_ptr<const DrawImage> image;
-    std::uint64_t revision = 0;
-    std::map<int, SdlTexture> levels;
-
-    bool IsStale() const {
-      const auto alive = image.lock();
-      return !alive || alive->Revision() != revision;
-    }
+    std::map<int, Level> levels;
   };
 
   // Pixels for each of the desktop's points: above 1 on a dense display.
@@ -284,11 +283,14 @@ class DesktopWindow : public Window {
 
   SDL_Texture* TextureOf(const DrawBatch& batch) {
     Uploaded& uploaded = uploads[batch.image.get()];
-    if (uploaded.IsStale()) uploaded = {batch.image, batch.image->Revision()};
+    if (uploaded.image.lock() != batch.image) uploaded = {batch.image};
     const bool needsCopy = release.NeedsCopy(batch);
-    const auto [level, isNew] = uploaded.levels.try_emplace(batch.level);
-    if (needsCopy || isNew) level->second = Upload(batch.image->DrawPixels(batch.level));
-    return level->second.get();
+    Level& level = uploaded.levels[batch.level];
+    if (needsCopy || level.revision != batch.image->Revision()) {
+      const Bitmap& pixels = batch.image->DrawPixels(batch.level);
+      if (!pixels.Empty()) level = {Upload(pixels), batch.image->Revision()};
+    }
+    return level.texture.get();
   }
 
   void DrawOnProcessor(const DrawList& list) {

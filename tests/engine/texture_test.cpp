@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,13 @@ namespace olvane {
 namespace {
 
 constexpr Pixel RED{255, 0, 0, 255};
+
+// As the frames that show it see it, once it has been made.
+Bitmap Drawn(const TexturePtr& texture, int level) {
+  texture->DrawPixels(level);
+  Texture::AwaitPictures();
+  return texture->DrawPixels(level);
+}
 
 TEST(Texture, RefusesWhatIsNoWholePicture) {
   const Bitmap picture(5, 3, {10, 20, 30, 40});
@@ -36,14 +44,14 @@ TEST(Texture, MakesItsPixelsOnlyWhenTheyAreDrawn) {
   const TexturePtr grey = texture->Grey();
   EXPECT_EQ(painted, 0);
 
-  EXPECT_EQ(texture->DrawPixels(0), Bitmap(4, 2, RED));
-  EXPECT_EQ(texture->DrawPixels(1), Bitmap(2, 1, RED));
+  EXPECT_EQ(Drawn(texture, 0), Bitmap(4, 2, RED));
+  EXPECT_EQ(Drawn(texture, 1), Bitmap(2, 1, RED));
   EXPECT_EQ(painted, 1);
   EXPECT_EQ(grey->Pixels(), Bitmap(4, 2, {76, 76, 76, 255}));
 
   texture->Destroy();
   EXPECT_TRUE(grey->IsDestroyed());
-  EXPECT_TRUE(texture->DrawPixels(1).Empty());
+  EXPECT_TRUE(Drawn(texture, 1).Empty());
 }
 
 TEST(Texture, AFileIsReadAgainWhenItsPixelsAreNeeded) {
@@ -51,12 +59,12 @@ TEST(Texture, AFileIsReadAgainWhenItsPixelsAreNeeded) {
   std::ofstream(file, std::ios::binary) << Bitmap(3, 2, RED).EncodePng();
   const TexturePtr texture = Texture::FromFile(file);
   ASSERT_NE(texture, nullptr);
-  EXPECT_EQ(texture->DrawPixels(0), Bitmap(3, 2, RED));
+  EXPECT_EQ(Drawn(texture, 0), Bitmap(3, 2, RED));
 
   texture->ForgetPixels();
   std::filesystem::remove(file);
   ExpectLoggedError("can no longer be read");
-  EXPECT_EQ(texture->DrawPixels(0), Bitmap(3, 2)) << "blank, but of its size";
+  EXPECT_EQ(Drawn(texture, 0), Bitmap(3, 2)) << "blank, but of its size";
 }
 
 // Large enough for the picture cache to keep, and with colours that a wrong level or row would change.
@@ -88,14 +96,14 @@ TEST(Texture, TheNextStartReadsTheLevelsOfAPictureFileInsteadOfDecodingThem) {
   const std::string png = Noise(600, 520, 1).EncodePng();
   WriteAllBytes(file, png);
   const TexturePtr first = Texture::FromFile(file);
-  const Bitmap whole = first->DrawPixels(0), half = first->DrawPixels(1), quarter = first->DrawPixels(2);
+  const Bitmap whole = Drawn(first, 0), half = Drawn(first, 1), quarter = Drawn(first, 2);
   ASSERT_EQ(CacheEntries().size(), 2u) << "the level of a quarter's side is too small to keep";
 
   std::filesystem::remove(file);
   const TexturePtr again = Texture::FromBytes(png);
-  EXPECT_EQ(again->DrawPixels(2), quarter) << "made from the kept half";
-  EXPECT_EQ(again->DrawPixels(0), whole);
-  EXPECT_EQ(Texture::FromBytes(Noise(600, 520, 2).EncodePng())->DrawPixels(0), [] {
+  EXPECT_EQ(Drawn(again, 2), quarter) << "made from the kept half";
+  EXPECT_EQ(Drawn(again, 0), whole);
+  EXPECT_EQ(Drawn(Texture::FromBytes(Noise(600, 520, 2).EncodePng()), 0), [] {
     Bitmap other = Noise(600, 520, 2);
     other.Premultiply();
     return other;
@@ -104,14 +112,14 @@ TEST(Texture, TheNextStartReadsTheLevelsOfAPictureFileInsteadOfDecodingThem) {
   const TexturePtr resized = Texture::FromBytes(png);
   resized->Resize(560, 500);
   const TexturePtr grey = Texture::FromBytes(png)->Grey();
-  EXPECT_EQ(resized->DrawPixels(0).Size(), (PixelSize{560, 500}));
-  EXPECT_NE(grey->DrawPixels(0), whole);
-  EXPECT_EQ(Texture::FromBytes(png)->Grey()->DrawPixels(0), grey->DrawPixels(0));
+  EXPECT_EQ(Drawn(resized, 0).Size(), (PixelSize{560, 500}));
+  EXPECT_NE(Drawn(grey, 0), whole);
+  EXPECT_EQ(Drawn(Texture::FromBytes(png)->Grey(), 0), Drawn(grey, 0));
 }
 
 TEST(Texture, ADamagedCacheEntryIsMadeAgain) {
   const std::string png = Noise(256, 256, 3).EncodePng();
-  const Bitmap whole = Texture::FromBytes(png)->DrawPixels(0);
+  const Bitmap whole = Drawn(Texture::FromBytes(png), 0);
   ASSERT_EQ(CacheEntries().size(), 1u);
   const std::filesystem::path entry = CacheEntries()[0];
   const std::string kept = ReadAllBytes(entry);
@@ -129,27 +137,27 @@ TEST(Texture, ADamagedCacheEntryIsMadeAgain) {
   for (const std::string& damaged :
        {scribbled, kept.substr(0, kept.size() - 1), wrongSize, std::string("OPIX"), swapped, firstForm}) {
     WriteAllBytes(entry, damaged);
-    EXPECT_EQ(Texture::FromBytes(png)->DrawPixels(0), whole) << damaged.size();
+    EXPECT_EQ(Drawn(Texture::FromBytes(png), 0), whole) << damaged.size();
     EXPECT_EQ(ReadAllBytes(entry), kept) << "written again";
   }
 }
 
 TEST(Texture, ACacheEntryMadeForAnotherPictureIsMadeAgain) {
   const std::string png = Noise(256, 256, 4).EncodePng(), other = Noise(256, 256, 5).EncodePng();
-  const Bitmap whole = Texture::FromBytes(png)->DrawPixels(0);
+  const Bitmap whole = Drawn(Texture::FromBytes(png), 0);
   const std::filesystem::path entry = CacheEntries().at(0);
-  Texture::FromBytes(other)->DrawPixels(0);
+  Drawn(Texture::FromBytes(other), 0);
   ASSERT_EQ(CacheEntries().size(), 2u);
   const std::filesystem::path otherEntry = CacheEntries()[CacheEntries()[0] == entry ? 1 : 0];
 
   std::filesystem::copy_file(otherEntry, entry, std::filesystem::copy_options::overwrite_existing);
-  EXPECT_EQ(Texture::FromBytes(png)->DrawPixels(0), whole);
+  EXPECT_EQ(Drawn(Texture::FromBytes(png), 0), whole);
 }
 
 // Each chunk of a PNG states a checksum of its own, which is easy to keep while the chunk changes.
 TEST(Texture, APictureIsKnownByAllItsBytesNotByTheChecksumsItStates) {
   const std::string png = Noise(256, 256, 6).EncodePng();
-  const Bitmap whole = Texture::FromBytes(png)->DrawPixels(0);
+  const Bitmap whole = Drawn(Texture::FromBytes(png), 0);
   std::string forged = png;
   const std::size_t data = forged.find("IDAT") + 4 + 100;
   // The checksum's polynomial, once more in the data, leaves the checksum as it is.
@@ -158,7 +166,7 @@ TEST(Texture, APictureIsKnownByAllItsBytesNotByTheChecksumsItStates) {
   ASSERT_TRUE(Bitmap::PeekSize(forged)) << "still a whole PNG";
 
   ExpectLoggedError("damaged");
-  EXPECT_NE(Texture::FromBytes(forged)->DrawPixels(0), whole);
+  EXPECT_NE(Drawn(Texture::FromBytes(forged), 0), whole);
 }
 
 TEST(Texture, AFileThatChangesAfterItWasAcceptedIsDrawnBlankOnceAndNotKept) {
@@ -172,7 +180,7 @@ TEST(Texture, AFileThatChangesAfterItWasAcceptedIsDrawnBlankOnceAndNotKept) {
   for (const Bitmap& now : {Noise(256, 256, 8), Noise(300, 200, 8)}) {
     WriteAllBytes(file, now.EncodePng());
     texture->ForgetPixels();
-    EXPECT_EQ(texture->DrawPixels(0), Bitmap(256, 256)) << now.Width();
+    EXPECT_EQ(Drawn(texture, 0), Bitmap(256, 256)) << now.Width();
   }
   EXPECT_EQ(std::ranges::count_if(
                 LoggedLines(), [](const std::string& line) { return line.find("can no longer be read") != line.npos; }),
@@ -181,7 +189,42 @@ TEST(Texture, AFileThatChangesAfterItWasAcceptedIsDrawnBlankOnceAndNotKept) {
 
   Bitmap premultiplied = Noise(256, 256, 7);
   premultiplied.Premultiply();
-  EXPECT_EQ(Texture::FromBytes(png)->DrawPixels(0), premultiplied);
+  EXPECT_EQ(Drawn(Texture::FromBytes(png), 0), premultiplied);
+}
+
+// Decoding a picture of 4096 × 4096 takes a tenth of a second or more, and a page may show several: the frame that
+// first draws them goes on without them, and the one after they are made shows them.
+TEST(Texture, AFrameNeverWaitsForAPictureToBeDecoded) {
+  Bitmap large(4096, 4096, RED);
+  large.Row(100)[100] = {0, 0, 255, 255};
+  const std::string png = large.EncodePng();
+  std::vector<TexturePtr> textures;
+  for (int i = 0; i < 4; ++i) textures.push_back(Texture::FromBytes(png + std::string(i, '\0')));
+  std::vector<std::uint64_t> revisions;
+  const auto began = std::chrono::steady_clock::now();
+  for (const TexturePtr& texture : textures) {
+    revisions.push_back(texture->Revision());
+    EXPECT_TRUE(texture->DrawPixels(0).Empty());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100));
+
+  Texture::AwaitPictures();
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    EXPECT_NE(textures[i]->Revision(), revisions[i]) << "so that a frame that would repeat the last draws again";
+    EXPECT_EQ(textures[i]->DrawPixels(0).At(100, 100), (Pixel{0, 0, 255, 255}));
+  }
+}
+
+// A small picture padded to the size limit held megabytes for as long as it was shown; a large one of few bytes is
+// best kept as those.
+TEST(Texture, APictureHoldsNoMoreOfItsFileThanOfItsPixels) {
+  const std::size_t before = Texture::PictureBytesHeld();
+  const std::string small = Bitmap(16, 16, RED).EncodePng() + std::string(4 << 20, '\0');
+  const std::string large = Bitmap(1024, 1024, RED).EncodePng();
+  const TexturePtr padded = Texture::FromBytes(small), plain = Texture::FromBytes(large);
+  Texture::AwaitPictures();
+  EXPECT_EQ(Texture::PictureBytesHeld() - before, large.size());
+  EXPECT_EQ(Drawn(padded, 0), Bitmap(16, 16, RED));
 }
 
 TEST(Bitmap, ResizingKeepsInvisibleColourOutOfEdges) {

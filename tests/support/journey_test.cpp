@@ -8,6 +8,7 @@
 #include "common/story/story_manager.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/content/scenes.h"
+#include "engine/render/texture.h"
 #include "engine/web/web_view.h"
 #include "model/account/init_api.h"
 #include "model/core/data_manager.h"
@@ -102,9 +103,15 @@ void JourneyTest::AdvanceClocks() {
 
 void JourneyTest::StepClient() { app->GetEngine().Step(Engine::FRAME_SECONDS); }
 
+// A shot shows what a player would see once the pictures on the screen have been decoded, which happens away from the
+// frames, so it is drawn again until they all have.
 void JourneyTest::Draw() {
   Launch();
   app->GetEngine().Draw();
+  while (Texture::PicturesBeingMade() > 0) {
+    Texture::AwaitPictures();
+    app->GetEngine().Draw();
+  }
 }
 
 // An answer takes no game time, however busy the machine is, unless the server holds it on purpose.

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/ui_root.h"
 #include "platform/offscreen_window.h"
 #include "platform/paths.h"
@@ -14,11 +15,23 @@ Stage::Stage() : root(SceneObject::Create("UIRoot")) {
   camera = Add<Camera>();
 }
 
-Bitmap Stage::Render(PixelSize window) { return Rasterize(Renderer::Get().Draw(window), window); }
+// Pictures are decoded away from the frames, so a frame is drawn again until all that it shows have been.
+Bitmap Stage::Render(PixelSize window) {
+  Bitmap drawn = Rasterize(Renderer::Get().Draw(window), window);
+  while (Texture::PicturesBeingMade() > 0) {
+    Texture::AwaitPictures();
+    drawn = Rasterize(Renderer::Get().Draw(window), window);
+  }
+  return drawn;
+}
 
 void Stage::Shot(const std::string& name, PixelSize size) {
   OffscreenWindow window(size);
   window.Present(Renderer::Get().Draw(size));
+  while (Texture::PicturesBeingMade() > 0) {
+    Texture::AwaitPictures();
+    window.Present(Renderer::Get().Draw(size));
+  }
   window.SavePng(Paths::Program() / "shots" / (name + ".png"));
 }
 

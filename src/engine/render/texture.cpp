@@ -3,13 +3,21 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "base/log.h"
+#include "base/per_run.h"
 #include "engine/render/picture_cache.h"
 
 namespace olvane {
 namespace {
+
+// Decoding a large picture takes a tenth of a second, and a page may show several at once.
+constexpr int MAKING_THREADS = 2;
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   std::error_code error;
@@ -22,17 +30,167 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   return bytes;
 }
 
+std::size_t ByteCount(PixelSize size) {
+  return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Pixel);
+}
+
+// The threads that make pixels, each taking the oldest job that waits.
+class Makers {
+ public:
+  Makers() {
+    for (int count = 0; count < MAKING_THREADS; ++count) threads.emplace_back([this] { Work(); });
+  }
+  Makers(const Makers&) = delete;
+  // Jobs that have not begun are dropped; those under way are finished.
+  ~Makers() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  void Add(std::function<void()> job) {
+    {
+      const std::scoped_lock lock(mutex);
+      jobs.push_back(std::move(job));
+      ++pending;
+    }
+    wake.notify_one();
+  }
+
+  int Pending() {
+    const std::scoped_lock lock(mutex);
+    return pending;
+  }
+
+  void AwaitAll() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return pending == 0; });
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+        if (stopping) return;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      job();
+      {
+        const std::scoped_lock lock(mutex);
+        --pending;
+      }
+      idle.notify_all();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake, idle;
+  std::deque<std::function<void()>> jobs;
+  int pending = 0;
+  bool stopping = false;
+  std::vector<std::thread> threads;  // last, so that they start with the rest in place
+};
+
+PerRun<std::unique_ptr<Makers>> makers;
+
+// Before any other value of the run goes, as a job may still be using what it holds.
+void StopMakers() { makers->reset(); }
+
+Makers& TheMakers() {
+  if (!*makers) {
+    *makers = std::make_unique<Makers>();
+    BeforeEndOfRun(&StopMakers);
+  }
+  return **makers;
+}
+
+// Of every run: a job may still be ending when its run is over.
+std::atomic<std::size_t> bytesHeld = 0;
+
+// A picture file's bytes, until its pixels turn out to take less room than they do: then those. A small picture padded
+// to the size limit would otherwise hold megabytes for as long as it is shown.
+class HeldPicture {
+ public:
+  HeldPicture(std::string bytes, PixelSize size)
+      : bytes(std::make_shared<const std::string>(std::move(bytes))), size(size) {
+    bytesHeld += this->bytes->size();
+  }
+  HeldPicture(const HeldPicture&) = delete;
+  ~HeldPicture() {
+    if (bytes) bytesHeld -= bytes->size();
+  }
+
+  bool HoldsMoreThanPixels() const {
+    const std::scoped_lock lock(mutex);
+    return bytes && bytes->size() > ByteCount(size);
+  }
+
+  // On any thread. Empty for bytes that are not the picture that was accepted.
+  std::optional<Bitmap> Decode() {
+    std::shared_ptr<const std::string> file;
+    {
+      const std::scoped_lock lock(mutex);
+      if (pixels) return *pixels;
+      if (!bytes) return std::nullopt;
+      file = bytes;
+    }
+    std::optional<Bitmap> decoded = Bitmap::Decode(*file, size);
+    if (file->size() > ByteCount(size)) {
+      const std::scoped_lock lock(mutex);
+      if (decoded) pixels = std::make_shared<const Bitmap>(*decoded);
+      if (bytes) bytesHeld -= bytes->size();
+      bytes.reset();
+    }
+    return decoded;
+  }
+
+ private:
+  mutable std::mutex mutex;
+  std::shared_ptr<const std::string> bytes;
+  std::shared_ptr<const Bitmap> pixels;
+  PixelSize size;
+};
+
 }  // namespace
 
 // What a picture file's painter shares with its texture: a picture whose bytes turn out not to be the picture that
-// was accepted is drawn blank at its size, said once, and never kept in the picture cache.
+// was accepted is drawn blank at its size, said once, and never kept in the picture cache. The painter may run on any
+// thread, and what it found is said on the main thread.
 struct Texture::Refusal {
   std::atomic<bool> refused = false;
+  std::string why;  // set once, before `refused`
+  bool said = false;
 
-  Bitmap Blank(PixelSize size, const std::string& why) {
-    if (!refused.exchange(true)) Log::Error(why);
+  Bitmap Blank(PixelSize size, std::string reason) {
+    if (!claimed.exchange(true)) {
+      why = std::move(reason);
+      refused = true;
+    }
     return {size.width, size.height};
   }
+
+  void Say() {
+    if (refused && !said) Log::Error(why);
+    said = refused;
+  }
+
+ private:
+  std::atomic<bool> claimed = false;
+};
+
+// Levels of a texture made on a thread: from `first` down to the one asked for.
+struct Texture::Making {
+  std::uint64_t revision = 0;
+  int first = 0;
+  std::vector<Bitmap> made;
+  std::atomic<bool> done = false;
 };
 
 TexturePtr Texture::FromBytes(std::string bytes) {
@@ -40,12 +198,13 @@ TexturePtr Texture::FromBytes(std::string bytes) {
   if (!size) return nullptr;
   const std::string key = PictureCache::KeyOf(bytes);
   const auto refusal = std::make_shared<Refusal>();
-  TexturePtr texture =
-      FromPainter(*size, [size = *size, refusal, shared = std::make_shared<const std::string>(std::move(bytes))] {
-        std::optional<Bitmap> decoded = Bitmap::Decode(*shared, size);
-        if (decoded) return std::move(*decoded);
-        return refusal->Blank(size, "a picture is damaged and stays blank");
-      });
+  const auto held = std::make_shared<HeldPicture>(std::move(bytes), *size);
+  if (held->HoldsMoreThanPixels()) TheMakers().Add([held] { held->Decode(); });
+  TexturePtr texture = FromPainter(*size, [size = *size, refusal, held] {
+    std::optional<Bitmap> decoded = held->Decode();
+    if (decoded) return std::move(*decoded);
+    return refusal->Blank(size, "a picture is damaged and stays blank");
+  });
   texture->cacheKey = key;
   texture->refusal = refusal;
   return texture;
@@ -79,7 +238,19 @@ TexturePtr Texture::FromPainter(PixelSize size, std::function<Bitmap()> paint) {
   return TexturePtr(new Texture(size, std::move(paint)));
 }
 
-Bitmap Texture::Pixels() const { return paint ? paint() : Bitmap(); }
+std::size_t Texture::PictureBytesHeld() { return bytesHeld; }
+
+int Texture::PicturesBeingMade() { return *makers ? (*makers)->Pending() : 0; }
+
+void Texture::AwaitPictures() {
+  if (*makers) (*makers)->AwaitAll();
+}
+
+Bitmap Texture::Pixels() const {
+  Bitmap pixels = paint ? paint() : Bitmap();
+  if (refusal) refusal->Say();
+  return pixels;
+}
 
 void Texture::Resize(int width, int height) {
   if (IsDestroyed() || size == PixelSize{width, height}) return;
@@ -97,6 +268,7 @@ void Texture::Repaint(std::function<Bitmap()> newPaint) {
   paint = std::move(newPaint);
   ++revision;
   levels.clear();
+  making = nullptr;
   if (grey) grey->Destroy();
   grey = nullptr;
 }
@@ -111,27 +283,81 @@ const TexturePtr& Texture::Grey() const {
   return grey;
 }
 
-// A level is read from the cache if it can be, else made from the one above: a picture drawn only at half its size
-// never needs its whole pixels again.
-const Bitmap& Texture::DrawPixels(int level) const {
-  if (std::ssize(levels) <= level) levels.resize(level + 1);
-  Bitmap& pixels = levels[level];
-  if (!pixels.Empty()) return pixels;
+std::uint64_t Texture::Revision() const {
+  TakeMade();
+  return revision;
+}
+
+PixelSize Texture::LevelSize(int level) const {
   PixelSize levelSize = size;
   for (int halving = 0; halving < level; ++halving) levelSize = {(levelSize.width + 1) / 2, (levelSize.height + 1) / 2};
+  return levelSize;
+}
+
+// A level is read from the cache if it can be, else made from the nearest one above that is at hand, or from the
+// picture: a picture drawn only at half its size never needs its whole pixels again.
+const Bitmap& Texture::DrawPixels(int level) const {
+  static const Bitmap NONE;
+  TakeMade();
+  if (std::ssize(levels) <= level) levels.resize(level + 1);
+  if (levels[level]) return *levels[level];
   if (!cacheKey.empty()) {
-    if (std::optional<Bitmap> cached = PictureCache::Read(cacheKey, level, levelSize))
-      return pixels = std::move(*cached);
+    if (std::optional<Bitmap> cached = PictureCache::Read(cacheKey, level, LevelSize(level))) {
+      levels[level] = std::make_shared<const Bitmap>(std::move(*cached));
+      return *levels[level];
+    }
   }
-  if (level == 0) {
-    pixels = Pixels();
-    pixels.Premultiply();
-  } else {
-    pixels = DrawPixels(level - 1).Halved();
+  if (paint && !making) StartMaking(level);
+  return NONE;
+}
+
+void Texture::StartMaking(int level) const {
+  int first = 0;
+  std::shared_ptr<const Bitmap> above;
+  for (int higher = level - 1; higher >= 0 && !above; --higher) {
+    if (!levels[higher] && !cacheKey.empty()) {
+      if (std::optional<Bitmap> cached = PictureCache::Read(cacheKey, higher, LevelSize(higher))) {
+        levels[higher] = std::make_shared<const Bitmap>(std::move(*cached));
+      }
+    }
+    if (levels[higher]) {
+      above = levels[higher];
+      first = higher + 1;
+    }
   }
+  making = std::make_shared<Making>();
+  making->revision = revision;
+  making->first = first;
+  TheMakers().Add([job = making, above, paint = paint, first, level] {
+    for (int next = first; next <= level; ++next) {
+      if (next > 0) {
+        job->made.push_back((job->made.empty() ? *above : job->made.back()).Halved());
+        continue;
+      }
+      Bitmap pixels = paint();
+      pixels.Premultiply();
+      job->made.push_back(std::move(pixels));
+    }
+    job->done = true;
+  });
+}
+
+// On the main thread, at the first look after the levels are made: they are kept, and said to have changed.
+void Texture::TakeMade() const {
+  if (!making || !making->done) return;
+  const std::shared_ptr<Making> job = std::exchange(making, nullptr);
+  if (refusal) refusal->Say();
+  if (job->revision != revision) return;
   const bool refused = refusal && refusal->refused;
-  if (!cacheKey.empty() && pixels.Size() == levelSize && !refused) PictureCache::Write(cacheKey, level, pixels);
-  return pixels;
+  for (std::size_t at = 0; at < job->made.size(); ++at) {
+    const int level = job->first + static_cast<int>(at);
+    Bitmap& pixels = job->made[at];
+    if (!cacheKey.empty() && pixels.Size() == LevelSize(level) && !refused)
+      PictureCache::Write(cacheKey, level, pixels);
+    if (std::ssize(levels) <= level) levels.resize(level + 1);
+    levels[level] = std::make_shared<const Bitmap>(std::move(pixels));
+  }
+  ++revision;
 }
 
 }  // namespace olvane

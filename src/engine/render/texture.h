@@ -14,8 +14,10 @@ namespace olvane {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-// A picture that can be drawn. Its size is known at once; its pixels are made only when a frame really shows them,
-// and those of a picture file are kept in the picture cache, so that the next start reads rather than decodes them.
+// A picture that can be drawn. Its size is known at once; its pixels are made only when a frame really shows them, on
+// threads of their own, and drawn from the first frame after they are made: a frame never waits for a picture to be
+// decoded. Those of a picture file are kept in the picture cache, so that the next start reads rather than decodes
+// them. A picture file holds no more of its bytes than of its pixels.
 class Texture : public DrawImage {
  public:
   // PNG or JPEG; null for anything else.
@@ -24,13 +26,21 @@ class Texture : public DrawImage {
   // that none of it is kept in memory meanwhile. Null also when the file cannot be read.
   static TexturePtr FromFile(const std::filesystem::path& path);
   static TexturePtr FromPixels(Bitmap pixels);
-  // `paint` is called whenever the pixels are needed, and returns a bitmap of that size.
+  // `paint` is called whenever the pixels are needed, on any thread, and returns a bitmap of that size. It may use only
+  // what it holds.
   static TexturePtr FromPainter(PixelSize size, std::function<Bitmap()> paint);
+
+  // Pictures whose pixels are being made, and a wait until none is, for drivers that wait for them as for answers and
+  // for shots. The game itself never waits.
+  static int PicturesBeingMade();
+  static void AwaitPictures();
+  // The bytes of picture files that textures hold, of every run.
+  static std::size_t PictureBytesHeld();
 
   int Width() const { return size.width; }
   int Height() const { return size.height; }
   Vec2 Size() const { return {size.width, size.height}; }
-  // Decodes anew each time. Empty once destroyed.
+  // Decodes anew each time, at once. Empty once destroyed.
   Bitmap Pixels() const;
   // Gives the pixels as they are now, even after the texture is resized or destroyed.
   const std::function<Bitmap()>& Painter() const { return paint; }
@@ -42,22 +52,30 @@ class Texture : public DrawImage {
   bool IsDestroyed() const { return !paint; }
   const TexturePtr& Grey() const;
 
+  // Empty until the level has been made; the revision changes once it has.
   const Bitmap& DrawPixels(int level) const override;
   void ForgetPixels() const override { levels.clear(); }
-  std::uint64_t Revision() const override { return revision; }
+  std::uint64_t Revision() const override;
 
  private:
   Texture(PixelSize size, std::function<Bitmap()> paint) : size(size), paint(std::move(paint)) {}
   void Repaint(std::function<Bitmap()> newPaint);
+  PixelSize LevelSize(int level) const;
+  void StartMaking(int level) const;
+  void TakeMade() const;
   struct Refusal;
+  struct Making;
 
   PixelSize size;
   std::function<Bitmap()> paint;
-  std::uint64_t revision = 0;
+  mutable std::uint64_t revision = 0;
   // Names the pixels in the picture cache; empty for pixels made otherwise than from a picture file.
   std::string cacheKey;
-  std::shared_ptr<Refusal> refusal;    // for the pixels of a picture file
-  mutable std::vector<Bitmap> levels;  // empty where not made yet
+  std::shared_ptr<Refusal> refusal;  // for the pixels of a picture file
+  // Null where not made yet.
+  mutable std::vector<std::shared_ptr<const Bitmap>> levels;
+  // The levels being made, one at a time.
+  mutable std::shared_ptr<Making> making;
   mutable TexturePtr grey;
 };
 
