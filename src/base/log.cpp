@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <mutex>
 #include <utility>
 
 #include "base/per_run.h"
@@ -20,7 +21,10 @@ Sink& CurrentSink() {
 
 }  // namespace
 
+// Threads of the run's own, such as those that decode pictures, log too.
 void Write(Level level, std::string_view text) {
+  static std::mutex turn;
+  const std::scoped_lock lock(turn);
   if (level == Level::Error) ++*errorCount;
   if (CurrentSink()) return CurrentSink()(level, text);
   constexpr std::array names{"info", "warning", "error"};

@@ -1,5 +1,6 @@
 #include "base/per_run.h"
 
+#include <mutex>
 #include <vector>
 
 namespace olvane {
@@ -24,7 +25,13 @@ std::vector<void (*)()>& WindDowns() {
 
 void BeforeEndOfRun(void (*windDown)()) { WindDowns().push_back(windDown); }
 
-void detail::AtEndOfRun(void (*reset)(const void*), const void* state) { LiveStates().push_back({reset, state}); }
+// A value may first be made on a thread of the run's own, such as one that decodes pictures; those end before the run
+// does.
+void detail::AtEndOfRun(void (*reset)(const void*), const void* state) {
+  static std::mutex turn;
+  const std::scoped_lock lock(turn);
+  LiveStates().push_back({reset, state});
+}
 
 void EndRun() {
   // A destructor may bring another value to life, which then joins the list.

@@ -207,6 +207,7 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
       {Repeated("<div>", 10000) + "<p>奥</p>"},
       {"<style>" + deepSheet + "</style><p>奥</p>"},
       {"<link rel=\"stylesheet\" href=\"s.css\"><p>奥</p>", deepSheet},
+      {"<p style=\"" + Repeated("@media all{", 10000) + "color:#ff0000\">奥</p>"},
       // What a reader does with misplaced ends: a span's end does not close a division in it, an item's end not a list
       // in it, and a division's end leaves its bold text to be opened again in whatever comes next.
       {Repeated("<span><div></span>", 5000) + "<p>奥</p>"},

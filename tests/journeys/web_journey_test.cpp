@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "base/text.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "framework/web_page_urls.h"
 #include "model/user/user.h"
+#include "platform/bitmap.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
@@ -142,6 +144,23 @@ TEST_F(WebJourney, APageOfThousandsOfLinksAndFieldsIsMadeOverFramesAndCutShort) 
   EXPECT_FALSE(World::Find("f200"));
   EXPECT_LT(mostInAFrame, 1000u);
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("holds more than a page shows")));
+}
+
+// A page may name 256 pictures, each as large as a picture may be: what a page's pictures hold in all is bounded, and a
+// small picture padded to a large file holds its pixels, not the file.
+TEST_F(WebJourney, WhatAPagesPicturesHoldIsBounded) {
+  const std::string padded = Bitmap(16, 16, {200, 40, 40, 255}).EncodePng() + std::string(3 << 20, '\0');
+  std::string page = "<p>絵</p>";
+  for (int i = 0; i < 16; ++i) {
+    page += fmt::format("<img src='p{}.png'>", i);
+    server.Always(fmt::format("web/news/p{}.png", i)).Body(padded);
+  }
+  server.Next("web/news/index").Body(page);
+  const auto before = static_cast<std::int64_t>(Texture::PictureBytesHeld());
+  OpenWeb("news/index").Sees("絵");
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("holds more in pictures than a page may")));
+  Texture::AwaitPictures();
+  EXPECT_LT(static_cast<std::int64_t>(Texture::PictureBytesHeld()) - before, 1 << 20);
 }
 
 TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {

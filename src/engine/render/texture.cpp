@@ -70,6 +70,8 @@ class Makers {
     idle.wait(lock, [this] { return pending == 0; });
   }
 
+  std::mutex cacheTurn;
+
  private:
   void Work() {
     for (;;) {
@@ -109,6 +111,19 @@ Makers& TheMakers() {
     BeforeEndOfRun(&StopMakers);
   }
   return **makers;
+}
+
+// The picture cache, read and written by one thread at a time.
+std::optional<Bitmap> Cached(std::mutex& turn, const std::string& key, int level, PixelSize size) {
+  if (key.empty()) return std::nullopt;
+  const std::scoped_lock lock(turn);
+  return PictureCache::Read(key, level, size);
+}
+
+void Keep(std::mutex& turn, const std::string& key, int level, const Bitmap& pixels) {
+  if (key.empty()) return;
+  const std::scoped_lock lock(turn);
+  PictureCache::Write(key, level, pixels);
 }
 
 // Of every run: a job may still be ending when its run is over.
@@ -294,49 +309,60 @@ PixelSize Texture::LevelSize(int level) const {
   return levelSize;
 }
 
-// A level is read from the cache if it can be, else made from the nearest one above that is at hand, or from the
-// picture: a picture drawn only at half its size never needs its whole pixels again.
+// A level is read from the cache if it can be, else made from the nearest one above that is at hand or in the cache,
+// or from the picture: a picture drawn only at half its size never needs its whole pixels again. All of it is done on
+// a thread of its own, the cache's reading and writing too.
 const Bitmap& Texture::DrawPixels(int level) const {
   static const Bitmap NONE;
   TakeMade();
   if (std::ssize(levels) <= level) levels.resize(level + 1);
   if (levels[level]) return *levels[level];
-  if (!cacheKey.empty()) {
-    if (std::optional<Bitmap> cached = PictureCache::Read(cacheKey, level, LevelSize(level))) {
-      levels[level] = std::make_shared<const Bitmap>(std::move(*cached));
-      return *levels[level];
-    }
-  }
   if (paint && !making) StartMaking(level);
   return NONE;
 }
 
 void Texture::StartMaking(int level) const {
-  int first = 0;
-  std::shared_ptr<const Bitmap> above;
-  for (int higher = level - 1; higher >= 0 && !above; --higher) {
-    if (!levels[higher] && !cacheKey.empty()) {
-      if (std::optional<Bitmap> cached = PictureCache::Read(cacheKey, higher, LevelSize(higher))) {
-        levels[higher] = std::make_shared<const Bitmap>(std::move(*cached));
-      }
-    }
-    if (levels[higher]) {
-      above = levels[higher];
-      first = higher + 1;
-    }
+  int nearest = -1;
+  for (int higher = level - 1; higher >= 0 && nearest < 0; --higher) {
+    if (levels[higher]) nearest = higher;
   }
+  std::vector<PixelSize> sizes;
+  for (int next = 0; next <= level; ++next) sizes.push_back(LevelSize(next));
   making = std::make_shared<Making>();
   making->revision = revision;
-  making->first = first;
-  TheMakers().Add([job = making, above, paint = paint, first, level] {
-    for (int next = first; next <= level; ++next) {
-      if (next > 0) {
-        job->made.push_back((job->made.empty() ? *above : job->made.back()).Halved());
-        continue;
+  Makers& pool = TheMakers();
+  pool.Add([job = making, above = nearest < 0 ? nullptr : levels[nearest], nearest, sizes, level, paint = paint,
+            key = cacheKey, refusal = refusal, &turn = pool.cacheTurn] {
+    job->first = level;
+    std::optional<Bitmap> found = Cached(turn, key, level, sizes[level]);
+    // The nearest level above that is at hand or kept, down from which the rest is made.
+    std::shared_ptr<const Bitmap> start = above;
+    int from = nearest;
+    for (int higher = level - 1; !found && higher > nearest; --higher) {
+      if (std::optional<Bitmap> cached = Cached(turn, key, higher, sizes[higher])) {
+        start = std::make_shared<const Bitmap>(std::move(*cached));
+        from = higher;
+        break;
       }
-      Bitmap pixels = paint();
-      pixels.Premultiply();
-      job->made.push_back(std::move(pixels));
+    }
+    if (found) {
+      job->made.push_back(std::move(*found));
+    } else {
+      job->first = from + 1;
+      for (int next = from + 1; next <= level; ++next) {
+        if (next > 0) {
+          job->made.push_back((job->made.empty() ? *start : job->made.back()).Halved());
+          continue;
+        }
+        Bitmap pixels = paint();
+        pixels.Premultiply();
+        job->made.push_back(std::move(pixels));
+      }
+      const bool refused = refusal && refusal->refused;
+      for (std::size_t at = 0; at < job->made.size() && !refused; ++at) {
+        const int made = job->first + static_cast<int>(at);
+        if (job->made[at].Size() == sizes[made]) Keep(turn, key, made, job->made[at]);
+      }
     }
     job->done = true;
   });
@@ -348,14 +374,10 @@ void Texture::TakeMade() const {
   const std::shared_ptr<Making> job = std::exchange(making, nullptr);
   if (refusal) refusal->Say();
   if (job->revision != revision) return;
-  const bool refused = refusal && refusal->refused;
   for (std::size_t at = 0; at < job->made.size(); ++at) {
     const int level = job->first + static_cast<int>(at);
-    Bitmap& pixels = job->made[at];
-    if (!cacheKey.empty() && pixels.Size() == LevelSize(level) && !refused)
-      PictureCache::Write(cacheKey, level, pixels);
     if (std::ssize(levels) <= level) levels.resize(level + 1);
-    levels[level] = std::make_shared<const Bitmap>(std::move(pixels));
+    levels[level] = std::make_shared<const Bitmap>(std::move(job->made[at]));
   }
   ++revision;
 }

@@ -26,6 +26,9 @@ using Transfers = std::map<std::string, std::shared_ptr<HttpTransfer>>;
 constexpr double TIMEOUT_SECONDS = 30;
 // A style sheet may name further ones, and those pictures.
 constexpr int MAX_FETCH_ROUNDS = 4;
+constexpr std::size_t MAX_PAGE_PICTURE_BYTES = std::size_t{32} << 20;
+// As many as in four pictures of the screen's size, over eight screens' length.
+constexpr std::uint64_t MAX_PAGE_PICTURE_PIXELS = std::uint64_t{720} * 1280 * 8 * 4;
 // What a frame makes of a page: a few frames for a page of the game's, under a second for the longest page allowed.
 constexpr std::size_t WIDGETS_PER_FRAME = 100;
 
@@ -45,6 +48,50 @@ Routine Arrival(Host host, Transfers transfers) {
 
 std::string BodyOf(const HttpTransfer& transfer) {
   return transfer.isDone && transfer.error.empty() ? transfer.body : "";
+}
+
+std::size_t BytesReceived(const Transfers& transfers) {
+  std::size_t received = 0;
+  for (const auto& [url, transfer] : transfers) received += transfer->receivedBytes;
+  return received;
+}
+
+// What a page's pictures may hold in all: each may be as large as a picture may, and a page names up to 256 of them.
+struct PictureBudget {
+  std::size_t bytes = MAX_PAGE_PICTURE_BYTES;
+  std::uint64_t pixels = MAX_PAGE_PICTURE_PIXELS;
+  bool isSpent = false;
+
+  // Null for a picture that could not be had, or that the budget has no room left for.
+  TexturePtr Take(const HttpTransfer& transfer) {
+    std::string body = BodyOf(transfer);
+    const std::size_t size = body.size();
+    if (size > bytes) {
+      isSpent = true;
+      return nullptr;
+    }
+    TexturePtr texture = Texture::FromBytes(std::move(body));
+    if (!texture) return nullptr;
+    const auto count = static_cast<std::uint64_t>(texture->Width()) * static_cast<std::uint64_t>(texture->Height());
+    if (count > pixels) {
+      isSpent = true;
+      return nullptr;
+    }
+    bytes -= size;
+    pixels -= count;
+    return texture;
+  }
+};
+
+// Until all have come, or the pictures would bring more than the budget has room for: what is still to come is then
+// left out.
+Routine PicturesArrival(Host host, Transfers transfers, std::size_t budget) {
+  const double deadline = Clock::RealTime() + TIMEOUT_SECONDS;
+  const auto isDone = [](const auto& entry) { return entry.second->isDone; };
+  while (!std::ranges::all_of(transfers, isDone) && Clock::RealTime() < deadline &&
+         BytesReceived(transfers) <= budget) {
+    co_await NextFrame();
+  }
 }
 
 struct Settings {
@@ -271,14 +318,16 @@ Routine WebView::Present(std::string html, std::string url) {
   std::shared_ptr<PageLayout> layout =
       co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, true, false, measures);
   if (!layout) co_return Complete(false, "the page took too long to lay out");
+  PictureBudget budget;
   for (int round = 0; round < MAX_FETCH_ROUNDS; ++round) {
     const Transfers styleSheets = GetAll(layout->wantedStyleSheets, HttpKind::Page),
                     pictures = GetAll(layout->wantedPictures, HttpKind::Picture);
     if (styleSheets.empty() && pictures.empty()) break;
     co_await Arrival(this, styleSheets);
-    co_await Arrival(this, pictures);
+    co_await PicturesArrival(this, pictures, budget.bytes);
+    if (BytesReceived(pictures) > budget.bytes) budget.isSpent = true;
     for (const auto& [source, transfer] : styleSheets) resources.styleSheets[source] = BodyOf(*transfer);
-    for (const auto& [source, transfer] : pictures) resources.pictures[source] = Texture::FromBytes(BodyOf(*transfer));
+    for (const auto& [source, transfer] : pictures) resources.pictures[source] = budget.Take(*transfer);
     layout = co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, false, round + 1 < MAX_FETCH_ROUNDS,
                                   measures);
     if (!layout) co_return Complete(false, "the page took too long to lay out");
@@ -286,6 +335,8 @@ Routine WebView::Present(std::string html, std::string url) {
 
   if (layout->isLeavingOut)
     Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", url));
+  if (budget.isSpent)
+    Log::Warning(fmt::format("{} holds more in pictures than a page may, and the rest are left out", url));
   if (layout->isCutShort) Log::Warning(fmt::format("{} holds more than a page shows, and the rest is left out", url));
   building = WebSheet::Create(std::move(*layout), ScreenArea());
   building->SetActive(false);

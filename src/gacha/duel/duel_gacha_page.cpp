@@ -187,7 +187,12 @@ Routine DuelGachaPage::LoadEnemies() {
       const std::optional<int> faceY = enemy->face_center_point_y;
       co_await ImageDownloadManager::LoadTexture(unit, kind, [face, isCentre, faceX, faceY](TexturePtr texture) {
         if (!texture || !face) return;
-        face->SetTexture(isCentre ? Texture::FromPixels(CenterDragonPixels(texture->Pixels(), faceX, faceY)) : texture);
+        if (!isCentre) return face->SetTexture(texture);
+        // Moved as its pixels are made, away from the frame, as every picture's are.
+        face->SetTexture(
+            Texture::FromPainter({texture->Width(), texture->Height()}, [paint = texture->Painter(), faceX, faceY] {
+              return CenterDragonPixels(paint ? paint() : Bitmap(), faceX, faceY);
+            }));
       });
     } else {
       const CARD_PING_TYPE kind = enemy->position == 1 ? CARD_PING_TYPE::Face512 : CARD_PING_TYPE::Face256;

@@ -1,0 +1,164 @@
+// What a page from anywhere can make the game hold and how long it can make a frame: pages and style sheets nested
+// deep, pictures padded to the size limit or large in pixels, and thousands of links and fields. Each is opened in the
+// game's web view page as a player would, and counted until the page shows and its pictures have been drawn.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "bench/bench_journey.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/web/web_view.h"
+#include "framework/web_page_urls.h"
+#include "platform/bitmap.h"
+#include "platform/pixel_release.h"
+
+namespace olvane {
+namespace {
+
+constexpr double MEGABYTE = 1 << 20;
+constexpr std::size_t PICTURE_LIMIT = std::size_t{16} << 20;
+
+double ResidentMegabytes() {
+  double allPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
+}
+
+// The most the process has held since the last reset, whichever thread made it hold that much.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::string Repeated(std::string_view part, int count) {
+  std::string whole;
+  whole.reserve(part.size() * count);
+  for (int i = 0; i < count; ++i) whole += part;
+  return whole;
+}
+
+// Every frame is drawn as a window on a graphics card draws it, pictures decoded where the game decodes them, and
+// counted with the memory the game holds.
+class PageGame : public TimedJourney {
+ public:
+  using JourneyTest::server;
+
+  void RunFrame() override {
+    AdvanceClocks();
+    const double start = ThreadMilliseconds();
+    StepClient();
+    for (const DrawBatch& batch : Renderer::Get().Draw(WINDOW).batches) {
+      if (batch.image && release.NeedsCopy(batch)) benchmark::DoNotOptimize(batch.image->DrawPixels(batch.level));
+    }
+    release.EndFrame();
+    if (timing) costs.Add(ThreadMilliseconds() - start);
+  }
+
+  // The page at `path`, with whatever else it names already served.
+  void Open(benchmark::State& state, const std::string& html) {
+    SignIn();
+    server.Always("web/attack/index").Body(html);
+    player.Wait(1);
+    const double before = ResidentMegabytes();
+    ResetPeak();
+    timing = true;
+    const auto began = std::chrono::steady_clock::now();
+    OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WebPageUrl("attack/index")}});
+    player.WaitFor(
+        [] {
+          const Ref<WebView> view = World::FindComponent<WebView>();
+          return view && !view->IsLoading() && WebView::PagesLayingOut() == 0;
+        },
+        120);
+    const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // Long enough for every picture that it shows to have been decoded and drawn.
+    player.Wait(3);
+    timing = false;
+    costs.Report(state);
+    state.counters["shown_s"] = shown;
+    state.counters["peak_growth_MB"] = PeakMegabytes() - before;
+    state.counters["held_MB"] = ResidentMegabytes() - before;
+  }
+
+ private:
+  PixelRelease release;
+};
+
+void Attack(benchmark::State& state, const std::function<std::string(PageGame&)>& page) {
+  for (auto _ : state) {
+    PageGame game;
+    game.Open(state, page(game));
+  }
+}
+
+// Five bytes a level: the reader closes them all at the end.
+std::string NestedDivisions(PageGame&, int depth) { return Repeated("<div>", depth) + "奥"; }
+
+std::string NestedMedia(PageGame&, int depth) {
+  return "<style>" + Repeated("@media all{", depth) + "p{color:red}" + Repeated("}", depth) + "</style><p>奥</p>";
+}
+
+// One picture file, named again and again with another query, so that the server holds it once.
+std::string Pictures(PageGame& game, const std::string& file, int count) {
+  game.server.Always("web/attack/p.png").Body(file);
+  std::string page = "<p>絵</p>";
+  for (int i = 0; i < count; ++i) page += fmt::format("<img src='p.png?{}' width='64' height='64'>", i);
+  return page;
+}
+
+std::string PaddedPictures(PageGame& game, int count) {
+  const std::string png = Bitmap(16, 16, {200, 40, 40, 255}).EncodePng();
+  return Pictures(game, png + std::string(PICTURE_LIMIT - png.size() - 1, '\0'), count);
+}
+
+std::string LargePictures(PageGame& game, int count) {
+  Bitmap large(4096, 4096, {40, 80, 200, 255});
+  for (int y = 0; y < 4096; y += 64) large.Row(y)[y] = {255, 255, 255, 255};
+  return Pictures(game, large.EncodePng(), count);
+}
+
+std::string Links(PageGame&, int count) {
+  std::string page;
+  for (int i = 0; i < count; ++i) page += fmt::format("<a href='index?{0}'>{0}</a> ", i);
+  return page;
+}
+
+std::string Fields(PageGame&, int count) {
+  std::string page = "<form action='index'>";
+  for (int i = 0; i < count; ++i) page += fmt::format("<input name='f{}'>", i);
+  return page + "</form>";
+}
+
+void Register(const char* name, std::function<std::string(PageGame&)> page) {
+  benchmark::RegisterBenchmark(name, [page](benchmark::State& state) { Attack(state, page); })
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+}
+
+[[maybe_unused]] const bool REGISTERED = [] {
+  using namespace std::placeholders;
+  Register("Web/divisions_10000", std::bind(NestedDivisions, _1, 10000));
+  Register("Web/divisions_20000", std::bind(NestedDivisions, _1, 20000));
+  Register("Web/media_10000", std::bind(NestedMedia, _1, 10000));
+  Register("Web/media_20000", std::bind(NestedMedia, _1, 20000));
+  Register("Web/padded_pictures_64", std::bind(PaddedPictures, _1, 64));
+  Register("Web/large_pictures_8", std::bind(LargePictures, _1, 8));
+  Register("Web/links_30000", std::bind(Links, _1, 30000));
+  Register("Web/fields_10000", std::bind(Fields, _1, 10000));
+  return true;
+}();
+
+}  // namespace
+}  // namespace olvane
