@@ -26,6 +26,7 @@ using Transfers = std::map<std::string, std::shared_ptr<HttpTransfer>>;
 constexpr double TIMEOUT_SECONDS = 30;
 // A style sheet may name further ones, and those pictures.
 constexpr int MAX_FETCH_ROUNDS = 4;
+constexpr std::size_t PICTURES_AT_ONCE = 8;
 constexpr std::size_t MAX_PAGE_PICTURE_BYTES = std::size_t{32} << 20;
 // As many as in four pictures of the screen's size, over eight screens' length.
 constexpr std::uint64_t MAX_PAGE_PICTURE_PIXELS = std::uint64_t{720} * 1280 * 8 * 4;
@@ -63,14 +64,14 @@ struct PictureBudget {
   bool isSpent = false;
 
   // Null for a picture that could not be had, or that the budget has no room left for.
-  TexturePtr Take(const HttpTransfer& transfer) {
-    std::string body = BodyOf(transfer);
-    const std::size_t size = body.size();
+  TexturePtr Take(HttpTransfer& transfer) {
+    if (!transfer.isDone || !transfer.error.empty()) return nullptr;
+    const std::size_t size = transfer.body.size();
     if (size > bytes) {
       isSpent = true;
       return nullptr;
     }
-    TexturePtr texture = Texture::FromBytes(std::move(body));
+    TexturePtr texture = Texture::FromBytes(std::move(transfer.body));
     if (!texture) return nullptr;
     const auto count = static_cast<std::uint64_t>(texture->Width()) * static_cast<std::uint64_t>(texture->Height());
     if (count > pixels) {
@@ -83,15 +84,35 @@ struct PictureBudget {
   }
 };
 
-// Until all have come, or the pictures would bring more than the budget has room for: what is still to come is then
-// left out.
-Routine PicturesArrival(Host host, Transfers transfers, std::size_t budget) {
+// A few at a time, so that what is on its way stays within reach of the budget, and none once the budget is spent:
+// those left out, and those that could not be had in time, are there but empty.
+Coroutine<std::map<std::string, TexturePtr>> FetchPictures(Host, std::set<std::string> urls,
+                                                           std::shared_ptr<PictureBudget> budget) {
+  std::map<std::string, TexturePtr> fetched;
+  Transfers running;
+  auto next = urls.begin();
   const double deadline = Clock::RealTime() + TIMEOUT_SECONDS;
-  const auto isDone = [](const auto& entry) { return entry.second->isDone; };
-  while (!std::ranges::all_of(transfers, isDone) && Clock::RealTime() < deadline &&
-         BytesReceived(transfers) <= budget) {
+  while ((next != urls.end() || !running.empty()) && Clock::RealTime() < deadline) {
+    for (; next != urls.end() && running.size() < PICTURES_AT_ONCE && !budget->isSpent; ++next) {
+      running[*next] = HttpClient::Current().Get(*next, HttpKind::Picture);
+    }
+    if (running.empty()) break;
     co_await NextFrame();
+    if (BytesReceived(running) > budget->bytes) {
+      budget->isSpent = true;
+      running.clear();
+    }
+    for (auto entry = running.begin(); entry != running.end();) {
+      if (!entry->second->isDone) {
+        ++entry;
+        continue;
+      }
+      fetched[entry->first] = budget->Take(*entry->second);
+      entry = running.erase(entry);
+    }
   }
+  for (const std::string& url : urls) fetched.try_emplace(url, nullptr);
+  co_return fetched;
 }
 
 struct Settings {
@@ -318,16 +339,13 @@ Routine WebView::Present(std::string html, std::string url) {
   std::shared_ptr<PageLayout> layout =
       co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, true, false, measures);
   if (!layout) co_return Complete(false, "the page took too long to lay out");
-  PictureBudget budget;
+  const auto budget = std::make_shared<PictureBudget>();
   for (int round = 0; round < MAX_FETCH_ROUNDS; ++round) {
-    const Transfers styleSheets = GetAll(layout->wantedStyleSheets, HttpKind::Page),
-                    pictures = GetAll(layout->wantedPictures, HttpKind::Picture);
-    if (styleSheets.empty() && pictures.empty()) break;
+    const Transfers styleSheets = GetAll(layout->wantedStyleSheets, HttpKind::Page);
+    if (styleSheets.empty() && layout->wantedPictures.empty()) break;
     co_await Arrival(this, styleSheets);
-    co_await PicturesArrival(this, pictures, budget.bytes);
-    if (BytesReceived(pictures) > budget.bytes) budget.isSpent = true;
     for (const auto& [source, transfer] : styleSheets) resources.styleSheets[source] = BodyOf(*transfer);
-    for (const auto& [source, transfer] : pictures) resources.pictures[source] = budget.Take(*transfer);
+    resources.pictures.merge(co_await FetchPictures(this, layout->wantedPictures, budget));
     layout = co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, false, round + 1 < MAX_FETCH_ROUNDS,
                                   measures);
     if (!layout) co_return Complete(false, "the page took too long to lay out");
@@ -335,7 +353,7 @@ Routine WebView::Present(std::string html, std::string url) {
 
   if (layout->isLeavingOut)
     Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", url));
-  if (budget.isSpent)
+  if (budget->isSpent)
     Log::Warning(fmt::format("{} holds more in pictures than a page may, and the rest are left out", url));
   if (layout->isCutShort) Log::Warning(fmt::format("{} holds more than a page shows, and the rest is left out", url));
   building = WebSheet::Create(std::move(*layout), ScreenArea());
