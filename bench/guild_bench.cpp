@@ -62,9 +62,9 @@ class CrowdedGuild : public BenchJourney {
       most = 0;
       for (float amount = 0; amount <= 1.0f; amount += 0.01f) {
         view->SetAmount(pass == 0 ? amount : 1 - amount);
-        const std::size_t before = AllocationCount();
+        const std::size_t before = ThreadAllocationCount();
         RunFrame();
-        most = std::max(most, AllocationCount() - before);
+        most = std::max(most, ThreadAllocationCount() - before);
       }
     }
     return most;
@@ -76,13 +76,15 @@ class CrowdedGuild : public BenchJourney {
     return StillFrames();
   }
 
-  // The same frames without moving: what the frame costs whatever the list does.
+  // The same frames without moving: what the frame costs whatever the list does. Two seconds of them, as what the
+  // game does each second (the header's clock among it) falls in one frame of every sixty.
   std::size_t StillFrames() {
+    constexpr int FRAMES = 120;
     std::size_t most = 0;
-    for (int i = 0; i < 50; ++i) {
-      const std::size_t before = AllocationCount();
+    for (int i = 0; i < FRAMES; ++i) {
+      const std::size_t before = ThreadAllocationCount();
       RunFrame();
-      most = std::max(most, AllocationCount() - before);
+      most = std::max(most, ThreadAllocationCount() - before);
     }
     return most;
   }
