@@ -171,9 +171,10 @@ Limit TimesLimit(std::string figure, double times, std::string benchmark) {
   return {.figure = std::move(figure), .most = times, .kind = Limit::Kind::TIME, .timesOf = std::move(benchmark)};
 }
 
-benchmark::internal::Benchmark* Declare(const char* name, void (*run)(benchmark::State&), std::vector<Limit> limits,
-                                        ShortForm shortForm) {
-  benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name, run);
+benchmark::internal::Benchmark* Declare(const char* name, std::function<void(benchmark::State&)> run,
+                                        std::vector<Limit> limits, ShortForm shortForm) {
+  benchmark::internal::Benchmark* registered =
+      benchmark::RegisterBenchmark(name, [run = std::move(run)](benchmark::State& state) { run(state); });
   Declarations().push_back({name, std::move(limits), shortForm, registered});
   return registered;
 }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ struct ShortForm {
 
 // Registers a benchmark with the limits that its figures must keep. One without limits is a reference that others
 // are compared with, and says so by an empty list.
-benchmark::internal::Benchmark* Declare(const char* name, void (*run)(benchmark::State&), std::vector<Limit> limits,
-                                        ShortForm shortForm = {});
+benchmark::internal::Benchmark* Declare(const char* name, std::function<void(benchmark::State&)> run,
+                                        std::vector<Limit> limits, ShortForm shortForm = {});
 
 #define LIMITED_BENCHMARK_NAME(LINE) limitedBenchmark##LINE
 #define LIMITED_BENCHMARK_AT(LINE, ...) \

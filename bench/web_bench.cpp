@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
@@ -57,23 +58,23 @@ class PageGame : public TimedJourney {
 
   void RunFrame() override {
     AdvanceClocks();
-    const double start = ThreadMilliseconds();
-    StepClient();
-    for (const DrawBatch& batch : Renderer::Get().Draw(WINDOW).batches) {
-      if (batch.image && release.NeedsCopy(batch)) benchmark::DoNotOptimize(batch.image->DrawPixels(batch.level));
-    }
-    release.EndFrame();
-    if (timing) costs.Add(ThreadMilliseconds() - start);
+    timer.Frame([&] {
+      StepClient();
+      for (const DrawBatch& batch : Renderer::Get().Draw(WINDOW).batches) {
+        if (batch.image && release.NeedsCopy(batch)) benchmark::DoNotOptimize(batch.image->DrawPixels(batch.level));
+      }
+      release.EndFrame();
+    });
   }
 
   // The page at `path`, with whatever else it names already served.
-  void Open(benchmark::State& state, const std::string& html) {
+  void Open(benchmark::State& state, const std::string& name, const std::string& html) {
     SignIn();
     server.Always("web/attack/index").Body(html);
     player.Wait(1);
     const double before = ResidentMegabytes();
     ResetPeak();
-    timing = true;
+    timer.Start();
     const auto began = std::chrono::steady_clock::now();
     OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WebPageUrl("attack/index")}});
     player.WaitFor(
@@ -85,21 +86,22 @@ class PageGame : public TimedJourney {
     const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     // Long enough for every picture that it shows to have been decoded and drawn.
     player.Wait(3);
-    timing = false;
-    costs.Report(state);
+    timer.Stop();
+    timer.costs.Report(state, name);
     state.counters["shown_s"] = shown;
     state.counters["peak_growth_MB"] = PeakMegabytes() - before;
     state.counters["held_MB"] = ResidentMegabytes() - before;
   }
 
  private:
+  FrameTimer timer;
   PixelRelease release;
 };
 
-void Attack(benchmark::State& state, const std::function<std::string(PageGame&)>& page) {
+void Attack(benchmark::State& state, const std::string& name, const std::function<std::string(PageGame&)>& page) {
   for (auto _ : state) {
     PageGame game;
-    game.Open(state, page(game));
+    game.Open(state, name, page(game));
   }
 }
 
@@ -141,8 +143,10 @@ std::string Fields(PageGame&, int count) {
   return page + "</form>";
 }
 
+// Limits: 200 MB more at the peak, and no frame over 50 ms by either clock.
 void Register(const char* name, std::function<std::string(PageGame&)> page) {
-  benchmark::RegisterBenchmark(name, [page](benchmark::State& state) { Attack(state, page); })
+  Declare(name, [name, page](benchmark::State& state) { Attack(state, name, page); },
+          {CountLimit("peak_growth_MB", 200), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)})
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }
