@@ -3,6 +3,7 @@
 #include "app/app_shell_features.h"
 #include "app/shell_request_ui.h"
 #include "engine/content/scenes.h"
+#include "engine/input/touch_area.h"
 #include "engine/web/web_view.h"
 #include "framework/track_button_click.h"
 #include "framework/web_page_urls.h"
@@ -12,6 +13,7 @@
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/tutorial/game_tutorial_script.h"
 
@@ -42,6 +44,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   TrackButtonClick::SetTracker(std::make_unique<ButtonTracker>());
   RequestUi::Use(MakeShellRequestUi());
   DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
+  TouchArea::SetCover(PopupManager::IsUnderOpenPopup);
 
   Scenes::Add("Managers");
   TutorialManager::UseScript(std::make_shared<GameTutorialScript>());

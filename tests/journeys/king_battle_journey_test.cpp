@@ -333,6 +333,20 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   player.Shot("king/atlas_end_result_page");
 }
 
+// The member list lies over the page's interface, on the popups' own layer: the join notice still opens over it, and
+// while it is open the list under it takes no tap.
+TEST_F(KingBattleJourney, TheJoinNoticeOpensOverTheMemberListAndAloneTakesTaps) {
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  player.Tap("battleJoinNotificationButtonSprite")
+      .Sees("以下の通知をギルドメンバーに送ります")
+      .Shot("king/join_notice");
+  EXPECT_FALSE(player.CanTap("battleJoinNotificationButtonSprite"));
+  EXPECT_FALSE(player.CanTap("エール"));
+  player.Tap("送る").Sees("通知を送りました").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/notify"), 1);
+}
+
 TEST_F(AtlasBattleJourney, ThePreparationPageOpensTheSecondKingInItsOwnScene) {
   server.PauseActors();
   SignIn();

@@ -9,6 +9,7 @@
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
 #include "engine/widgets/label.h"
+#include "framework/transform_util.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -128,6 +129,47 @@ TEST_F(ShellJourney, CloseCallbacksRunOnceHoweverThePopupsEnd) {
 
   EXPECT_EQ(closed, "312");
   EXPECT_FALSE(second);
+}
+
+// A screen may move a popup into a root of its own, drawn over the popup panel, as a battle keeps its windows over
+// what its stage plays. Whatever opens after it still stands over it, by the drawing and by the touches.
+TEST_F(ShellJourney, NothingUnderAnOpenPopupTakesATapHoweverThePopupsAreDrawn) {
+  const Template menu = Template::FromText(
+      "<Popup component='BasePopup' title='メニュー'><Button id='sendButton' text='送る'/></Popup>", "Popup/Menu");
+  const Ref<SceneObject> overPanel = SceneObject::Create("OverPanel", PageManager::GetCurrentPage()->Object());
+  struct Case {
+    const char* what;
+    PopupManager::Backdrop backdrop;
+    bool isContentHidden;
+    bool takesTheTap;
+  };
+  const Case cases[] = {
+      {"a popup that blocks", PopupManager::Backdrop::Block, false, false},
+      {"a popup that lets touches through", PopupManager::Backdrop::None, false, true},
+      {"a popup kept made with its content hidden", PopupManager::Backdrop::Block, true, true},
+  };
+  for (const Case& each : cases) {
+    const Ref<SceneObject> under = PopupManager::CreatePopup(menu);
+    overPanel->SetLayer(under->Layer());
+    SceneObjectExtension::SetParentAndLayerRecursively(under, overPanel, Keep::LocalPose);
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.CanTap("sendButton")) << each.what;
+    const Ref<SceneObject> over = PopupManager::CreatePopup(popup, {}, {}, each.backdrop);
+    // Clear of the button under it, which only a block then covers.
+    over->SetLocalPosition({0, 420, 0});
+    if (each.isContentHidden) {
+      for (const std::shared_ptr<SceneObject>& child : over->OwnedChildren()) child->SetActive(false);
+    }
+    player.Wait(0.5f);
+    EXPECT_GT(Placement(*over).Order(), Placement(*under).Order()) << each.what << ": drawn under the one before";
+    // Even drawn over it again, the earlier one stays under it for the touches.
+    under->SetSiblingIndex(static_cast<int>(overPanel->OwnedChildren().size()));
+    player.Wait(0.1f);
+    EXPECT_EQ(player.CanTap("sendButton"), each.takesTheTap) << each.what;
+    if (!each.isContentHidden) EXPECT_TRUE(player.CanTap("closeButton")) << each.what;
+    PopupManager::DestroyAllPopup();
+    player.Wait(0.1f);
+  }
 }
 
 TEST_F(ShellJourney, DialogsTakeTouchesAboveTheBlocker) {

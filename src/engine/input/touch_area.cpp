@@ -18,12 +18,14 @@ namespace {
 constexpr float PRESSED_REACH = 20;
 
 PerRun<Ref<TouchArea>> current;
+PerRun<TouchArea::Cover> cover;
 
 Ref<TouchArea> FrontmostAt(Vec2 screen) {
   Ref<TouchArea> front;
   Placement::DrawOrder frontOrder;
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
     if (!area->ActiveAndEnabled() || !area->Contains(screen)) continue;
+    if (*cover && (*cover)(*area->Object())) continue;
     Placement::DrawOrder order = Placement(*area->Object()).Order();
     if (front && order < frontOrder) continue;
     front = area;
@@ -43,6 +45,8 @@ Ref<TouchArea> TouchArea::At(Vec2 screen) {
   }
   return front;
 }
+
+void TouchArea::SetCover(Cover value) { *cover = std::move(value); }
 
 Ref<TouchArea> TouchArea::Current() { return *current; }
 

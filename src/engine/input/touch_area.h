@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/enum.h"
 #include "engine/input/touch_listener.h"
 #include "engine/scene/component.h"
@@ -14,8 +16,14 @@ class TouchArea : public Component, public TouchListener {
  public:
   NESTED_ENUM(Drags, None, Horizontal, Vertical, Any);
 
+  // Whether a window above the object, by an order other than the drawing's, takes every touch on it.
+  using Cover = std::function<bool(const SceneObject&)>;
+
   // What a finger that came down at this point of the screen would press. Null for nothing.
   static Ref<TouchArea> At(Vec2 screen);
+  // The app's windows stack in an order of their own, which a window moved into a page of its own need not draw by:
+  // a touch never reaches an area that the cover names, wherever it is drawn.
+  static void SetCover(Cover cover);
   // The one whose click handlers are running.
   static Ref<TouchArea> Current();
 

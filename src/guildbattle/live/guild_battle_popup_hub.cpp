@@ -184,9 +184,13 @@ bool GuildBattlePopupHub::IsAnyPopupOpen() const {
   if (std::ranges::any_of(popups, [](const Ref<SceneObject>& popup) { return popup && popup->ActiveSelf(); })) {
     return true;
   }
-  // The battle's own windows stay made when they close, so only another one counts here.
-  const Ref<SceneObject> front = PopupManager::FindFrontPopupObj();
-  const bool isOtherPopup = front && front->ActiveInHierarchy() && !(PopupRoot && front->IsWithin(*PopupRoot));
+  // The battle's own windows stay made when they close, so only another one counts here, also one that opened over
+  // them beside them.
+  const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
+  const bool isOwn = front && std::ranges::any_of(popups, [&](const Ref<SceneObject>& own) {
+                       return own && (own == front || own->IsWithin(*front));
+                     });
+  const bool isOtherPopup = front && !isOwn;
   return isOtherPopup || KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing();
 }
 

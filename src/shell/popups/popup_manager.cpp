@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "engine/animation/tweener.h"
+#include "engine/input/touch_area.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "shell/web/web_view_manager.h"
@@ -47,21 +48,26 @@ Ref<SceneObject> PopupManager::CreatePopup(std::string_view path, Params param, 
   } else {
     Initialize(popup, param);
   }
-  Instance()->Push(popup, std::move(onClose));
+  Instance()->Push(popup, std::move(onClose), backdrop);
   return popup;
 }
 
 Ref<SceneObject> PopupManager::CreatePopup(const Template& source, Params param, OnClose onClose, Backdrop backdrop) {
   const Ref<SceneObject> popup = Instance()->Open(source, source.Name(), backdrop);
   Initialize(popup, param);
-  Instance()->Push(popup, std::move(onClose));
+  Instance()->Push(popup, std::move(onClose), backdrop);
   return popup;
 }
 
+// A popup opens over every one that shows, also over one that its opener has moved into a page of its own, as a
+// battle's member list, whose join notice would otherwise open unseen behind it.
 Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& name, Backdrop backdrop) {
-  const Ref<SceneObject> popup = source.Instantiate(_PanelObject);
+  const Ref<SceneObject> front = FindFrontShownPopup();
+  const bool isFrontMoved = front && front->Parent() && !front->IsWithin(*_PanelObject);
+  const Ref<SceneObject> parent = isFrontMoved ? front->Parent() : Ref<SceneObject>(_PanelObject);
+  const Ref<SceneObject> popup = source.Instantiate(parent);
   popup->SetName(name);
-  popup->SetLayer(_PanelObject->Layer());
+  popup->SetLayer(isFrontMoved ? front->Layer() : _PanelObject->Layer());
   // A panel of its own keeps its depths from mixing with those of the popups behind it.
   popup->GetOrAdd<Panel>();
   if (const Ref<Widget> widget = popup->Get<Widget>()) widget->SetAlpha(FADE_IN_START_ALPHA);
@@ -69,8 +75,8 @@ Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& n
   return popup;
 }
 
-void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose) {
-  popups.push_back({popup, std::move(onClose)});
+void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop) {
+  popups.push_back({popup, std::move(onClose), backdrop == Backdrop::Block});
   WebViewManager::HideCurrentPageWebView();
 }
 
@@ -123,6 +129,35 @@ Ref<SceneObject> PopupManager::FindFrontPopupObj() {
   const auto front = std::find_if(all.rbegin(), all.rend(),
                                   [](const Entry& entry) { return entry.popup && entry.popup->ActiveSelf(); });
   return front != all.rend() ? front->popup : nullptr;
+}
+
+namespace {
+
+// Shows when something in it would take a touch: a popup made and kept, whose content its opener hides, takes none.
+bool Shows(const Ref<SceneObject>& popup) {
+  if (!popup || !popup->ActiveInHierarchy()) return false;
+  return std::ranges::any_of(popup->GetAllInChildren<TouchArea>(),
+                             [](const Ref<TouchArea>& area) { return area->ActiveAndEnabled(); });
+}
+
+}  // namespace
+
+Ref<SceneObject> PopupManager::FindFrontShownPopup() {
+  const std::vector<Entry>& all = Instance()->popups;
+  const auto front = std::find_if(all.rbegin(), all.rend(), [](const Entry& entry) { return Shows(entry.popup); });
+  return front != all.rend() ? front->popup : nullptr;
+}
+
+bool PopupManager::IsUnderOpenPopup(const SceneObject& object) {
+  const Ref<PopupManager> manager = InstanceOrNull();
+  if (!manager) return false;
+  const std::vector<Entry>& all = manager->popups;
+  const auto owner = std::find_if(all.rbegin(), all.rend(), [&](const Entry& entry) {
+    return entry.popup && (entry.popup.Get() == &object || object.IsWithin(*entry.popup));
+  });
+  // Only a popup knows it is under another: the page and all else are drawn under the panel, which covers them.
+  if (owner == all.rend()) return false;
+  return std::any_of(all.rbegin(), owner, [](const Entry& entry) { return entry.blocks && Shows(entry.popup); });
 }
 
 int PopupManager::GetPopupCount() {

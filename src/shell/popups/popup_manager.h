@@ -36,6 +36,12 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
 
   // The last one that is active. Null for none.
   static Ref<SceneObject> FindFrontPopupObj();
+  // The last one whose window shows: a popup whose opener keeps it made and only hides what it holds, as a battle
+  // does, is not shown. Null for none.
+  static Ref<SceneObject> FindFrontShownPopup();
+  // Whether the object lies in a popup under one that shows and keeps touches from what is behind it, however the two
+  // are drawn: nothing under an open popup takes a tap.
+  static bool IsUnderOpenPopup(const SceneObject& object);
   // A popup that was closed in this frame still counts.
   static int GetPopupCount();
   static bool IsPopupShowing() { return GetPopupCount() > 0; }
@@ -48,11 +54,12 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
   struct Entry {
     Ref<SceneObject> popup;
     OnClose onClose;
+    bool blocks = true;
   };
 
   void OnDestroy() override { popups.clear(); }
   Ref<SceneObject> Open(const Template& source, const std::string& name, Backdrop backdrop);
-  void Push(const Ref<SceneObject>& popup, OnClose onClose);
+  void Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop);
   Routine DestroyInNextFrame(Ref<SceneObject> popup);
   OnClose TakeOnClose(const Ref<SceneObject>& popup);
 
