@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include "base/text.h"
@@ -51,10 +52,16 @@ struct Run {
 
 void PrintTo(const Run& run, std::ostream* out) { *out << run.scenario << " " << run.seed; }
 
+// The seeds count up from OLVANE_SEED when it is given, so that a long form can play taps that no run has played.
+int FirstSeed() {
+  const char* given = std::getenv("OLVANE_SEED");
+  return given ? std::stoi(given) : 0;
+}
+
 std::vector<Run> Runs() {
   std::vector<Run> runs;
   for (const char* scenario : SCENARIOS) {
-    for (int seed = 0; seed < Seeds(scenario); ++seed) runs.push_back({scenario, seed});
+    for (int seed = 0; seed < Seeds(scenario); ++seed) runs.push_back({scenario, FirstSeed() + seed});
   }
   return runs;
 }
