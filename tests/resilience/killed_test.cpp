@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/text.h"
+#include "model/preferences/setting.h"
 #include "model/preferences/setting_scout.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
@@ -83,6 +84,53 @@ std::string StoredPreference(const std::string& key) {
   return value;
 }
 
+// Every value that the device keeps in the data folder, the preferences' and the save file's, by file and key: its
+// type and its bytes. Read beside the running game without writing.
+using DeviceValues = std::map<std::string, std::string>;
+
+DeviceValues KeptOnTheDevice() {
+  DeviceValues values;
+  for (const char* file : {"preferences.db", "save.db"}) {
+    sqlite3* db = nullptr;
+    const std::string path = (PrivateDataFolder() / file).string();
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 250);
+      sqlite3_stmt* query = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM entries", -1, &query, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(query) == SQLITE_ROW) {
+          const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+          const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, 2));
+          values[std::string(file) + " " + (key ? key : "")] =
+              std::to_string(sqlite3_column_int(query, 1)) + ":" +
+              std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(query, 2)));
+        }
+      }
+      sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+  }
+  return values;
+}
+
+// The values that every answer may write anew: the tables that the server sent, and their versions.
+bool IsTheServers(const std::string& key) { return key.starts_with("save.db model_") || key == "save.db versions"; }
+
+// What a start that was killed lost or changed of what the device kept before it.
+std::string LostOrChanged(const DeviceValues& before, const DeviceValues& after,
+                          const std::set<std::string>& rewrittenByPlay) {
+  std::string text;
+  for (const auto& [key, value] : before) {
+    if (IsTheServers(key) || rewrittenByPlay.contains(key)) continue;
+    const auto now = after.find(key);
+    if (now == after.end()) {
+      text += " " + key + " lost;";
+    } else if (now->second != value) {
+      text += " " + key + " " + value + " -> " + now->second + ";";
+    }
+  }
+  return text;
+}
+
 // A stretch of the way from the home page: its points of the game's screen, from the top left, are tapped in turn
 // until the server has been asked for `until`.
 struct Leg {
@@ -142,6 +190,7 @@ class KilledJourney : public testing::Test {
     // the rounds weigh what a kill does to the player's holdings, so no slime comes.
     server["home_settings"].First()["max_slime_count"] = 0;
     std::ofstream(settingsFile) << server.ClientSettings();
+    ChooseSettingsAsAPlayerWould();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string number;
     for (const auto limit = Steady::now() + 30s; number.empty() && Steady::now() < limit;) {
@@ -155,8 +204,18 @@ class KilledJourney : public testing::Test {
   // has asked for `path` (and, when given, once `taken` holds as well). Most kills fall where a start must mend what
   // the last one left: while the answer to `path` is on its way, or while the game takes it in (or, with `taken`,
   // just after that holds); the others at a random moment within `window`. A calm start taps nothing once it is home.
+  // Nothing that the device kept before is lost or changed once the game is gone, but what play writes anew.
   bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {},
                    const std::vector<Leg>& legs = {}, bool isCalm = false) {
+    const DeviceValues kept = KeptOnTheDevice();
+    const bool wasAsked = PlayUntilKilled(path, window, taken, legs, isCalm);
+    const std::string lost = LostOrChanged(kept, KeptOnTheDevice(), rewrittenByPlay);
+    EXPECT_EQ(lost, "") << "the device lost or changed, in a start killed after " << path << ":" << lost;
+    return wasAsked;
+  }
+
+  bool PlayUntilKilled(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken,
+                       const std::vector<Leg>& legs, bool isCalm) {
     server.ClearLog();
     const Aim aim = isCalm ? Aim::Anywhere : DrawAim(taken != nullptr);
     if (!isCalm) ++aims[aim];
@@ -259,6 +318,20 @@ class KilledJourney : public testing::Test {
     return kill;
   }
 
+  // What the settings page lets a player choose, chosen as a player would before the first start: the device must
+  // keep it, and so every kill's comparison weighs it too.
+  void ChooseSettingsAsAPlayerWould() {
+    Setting::Audio::SetSEVolume(0.3f);
+    Setting::Audio::SetBGMVolume(0.6f);
+    Setting::GameSetting::SetIsStampSizeSmall(true);
+    const DeviceValues kept = KeptOnTheDevice();
+    for (const char* key : {"Audio.SEVolume", "Audio.BGMVolume", "GameSetting.StampSize"}) {
+      EXPECT_TRUE(kept.contains(std::string("preferences.db ") + key)) << "the device does not keep " << key;
+    }
+  }
+
+  // Values of the device that the round's play changes, as the scout scene's meeting of an orb.
+  std::set<std::string> rewrittenByPlay;
   std::filesystem::path gameLog;
   const Steady::time_point start = Steady::now();
   const std::filesystem::path settingsFile = ScratchFile("settings.txt");
@@ -559,6 +632,8 @@ class KilledScoutJourney : public KilledJourney {
     Setting::ScoutEvent::SetShowedStoryEventId_Gate(1);
     Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
     Setting::ScoutEvent::SetIsEncouted(true);
+    // The gate's meeting is taken in, and met.
+    rewrittenByPlay.insert("preferences.db ScoutEvent.IsEncount");
   }
 };
 
