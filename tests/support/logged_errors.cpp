@@ -48,6 +48,7 @@ void OnLine(Log::Level level, std::string_view text) {
 void ExpectLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), true}); }
 void AllowLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), false}); }
 const std::vector<std::string>& LoggedLines() { return CurrentWatch().lines; }
+void ForgetLoggedLines() { std::vector<std::string>().swap(CurrentWatch().lines); }
 
 void BeginWatchingLog() {
   CurrentWatch() = {};

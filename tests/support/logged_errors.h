@@ -14,6 +14,8 @@ void AllowLoggedError(std::string_view text);
 
 // Every line of every level that this test has logged. Set OLVANE_LOG=1 to see them as they come.
 const std::vector<std::string>& LoggedLines();
+// Lets go of the lines kept so far, as a benchmark of the heap does, whose count they are no part of.
+void ForgetLoggedLines();
 
 // For the tests' `main`.
 void BeginWatchingLog();

@@ -233,10 +233,7 @@ ClipPtr ReadCached(const TemplateNode::Pointer& node, std::size_t nesting) {
   auto& read = library->read;
   // The clips of gone nodes are let go after a few pages' worth of new reads, whatever the number that lives.
   constexpr std::size_t READS_BETWEEN_SWEEPS = 256;
-  if (read.size() > library->readAtLastSweep + READS_BETWEEN_SWEEPS) {
-    std::erase_if(read, [](const auto& entry) { return entry.second.node.expired(); });
-    library->readAtLastSweep = read.size();
-  }
+  if (read.size() > library->readAtLastSweep + READS_BETWEEN_SWEEPS) Clips::LetGoOfGone();
   Library::Read& entry = read[node.get()];
   // Another node may have come where a gone one was.
   if (!entry.clip || entry.node.expired()) {
@@ -274,6 +271,11 @@ std::vector<std::string> Clips::Names() {
 }
 
 ClipPtr Clips::Read(const TemplateNode::Pointer& node) { return ReadCached(node, 0); }
+
+void Clips::LetGoOfGone() {
+  std::erase_if(library->read, [](const auto& entry) { return entry.second.node.expired(); });
+  library->readAtLastSweep = library->read.size();
+}
 
 void AllowOnlyAttributes(const TemplateNode& node, std::string_view names) {
   for (const TemplateNode::Attribute& attribute : node.attributes) {

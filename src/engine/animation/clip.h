@@ -72,6 +72,9 @@ std::vector<std::string> Names();
 void Add(const TemplateNode& root);
 // A <Clip> or a <State>.
 ClipPtr Read(const TemplateNode::Pointer& node);
+// Lets go now of the clips of templates that are gone, as the cache does by itself every few pages' worth of reads:
+// for a count of the heap that the sweep's turn should not sway.
+void LetGoOfGone();
 
 }  // namespace Clips
 

@@ -1,0 +1,153 @@
+// What a visit to each screen that a link opens keeps of the heap, by the allocator's own count of the bytes in use
+// rather than by the pages the system lends, which hide a few kilobytes in their noise.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "bench/bench_journey.h"
+#include "engine/animation/clip.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/links/link_table.h"
+#include "shell/links/page_link_util.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/story_steps.h"
+
+namespace olvane {
+namespace {
+
+// Visits before counting, so that what the first ones fill for good (pictures, glyphs, tables, clips) is not counted,
+// and visits counted.
+constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16;
+// A leak of a few kilobytes a visit is over it; what the caches settle at is well under.
+constexpr double LIMIT_BYTES_PER_VISIT = 2048;
+constexpr float SETTLE_SECONDS = 2.5f;
+
+// The bytes that the process's allocations hold now, whatever allocated them: the client's alone, its server apart.
+// The lines that the harness keeps of the game's log are let go of first, and the clip cache's sweep, which comes every
+// few pages' worth of reads, is made now.
+double HeapBytesInUse() {
+  ForgetLoggedLines();
+  Clips::LetGoOfGone();
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// The world in which a link's screen has something to show, and the text that a banner or a letter gives it.
+struct Link {
+  std::string key;
+  std::string text;
+  std::string scenario = "default";
+};
+
+const std::map<std::string, Link> WORLDS_AND_TEXTS{
+    {"banner_tracker", {"banner_tracker", "id=7&url=/web/news/index"}},
+    {"popup_unit_detail", {"popup_unit_detail", "card_id=1"}},
+    {"profile", {"profile", "user_id=2"}},
+    {"event_region_top", {"event_region_top", "", "region_battle"}},
+    {"dragon_battle_map", {"dragon_battle_map", "", "dragon_battle"}},
+    {"home_boss_select", {"home_boss_select", "", "dragon_battle"}},
+    {"popup_home_devil_boss", {"popup_home_devil_boss", "", "dragon_battle"}},
+};
+
+// OLVANE_LINKS, a list of keys with commas, visits those alone.
+std::map<std::string, std::vector<Link>> LinksByWorld() {
+  const char* only = std::getenv("OLVANE_LINKS");
+  const std::vector<std::string> chosen = only ? Split(only, ',') : std::vector<std::string>{};
+  std::map<std::string, std::vector<Link>> links;
+  for (const auto& [key, target] : LinkTable()) {
+    if (!target || (only && std::ranges::find(chosen, key) == chosen.end())) continue;
+    const auto special = WORLDS_AND_TEXTS.find(std::string(key));
+    const Link link = special != WORLDS_AND_TEXTS.end() ? special->second : Link{std::string(key), ""};
+    links[link.scenario].push_back(link);
+  }
+  return links;
+}
+
+class Visitor : public BenchJourney {
+ public:
+  // Each of the world's links is visited once first: what the first visits anywhere fill for good (the field's
+  // slimes, the fonts' pages, the tables the home page asks for) is then no one link's.
+  Visitor(const std::string& scenario, const std::vector<Link>& links)
+      : BenchJourney(TestServer::Options{.scenario = scenario, .isApart = true}) {
+    StartGame();
+    SkipMiniTutorials();
+    ComeHome();
+    for (const Link& link : links) Visit(link);
+  }
+
+  // Opens the link from the home page, lets its screen settle and comes home again.
+  void Visit(const Link& link) {
+    PageLinkUtil::Open(IPageLink{link.key, link.text});
+    player.Wait(SETTLE_SECONDS);
+    ComeHome();
+  }
+
+  // The bytes that each visit keeps. Caches fill and let go in turns of a few visits (the hidden pages go with every
+  // fifth of the history), so the count is taken at the lowest that each half of the visits comes down to: what is
+  // still held there, a visit after another, is kept.
+  double KeptPerVisit(const Link& link) {
+    for (int visit = 0; visit < WARM_VISITS; ++visit) Visit(link);
+    double lowest[2] = {HUGE_VAL, HUGE_VAL};
+    for (int visit = 0; visit < 2 * VISITS_A_HALF; ++visit) {
+      Visit(link);
+      double& low = lowest[visit / VISITS_A_HALF];
+      low = std::min(low, HeapBytesInUse());
+    }
+    return (lowest[1] - lowest[0]) / VISITS_A_HALF;
+  }
+
+ private:
+  // As the back key and the home button would: what asks is answered no, what covers the page goes, and the home page
+  // comes back, where the visit ends once it holds still.
+  void ComeHome() {
+    for (int tries = 0; tries < 10 && (KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing());
+         ++tries) {
+      KsDialogManager::CancelDialog();
+      KsDialogManager::CancelAlert();
+      player.Wait(0.3f);
+    }
+    PopupManager::DestroyAllPopup();
+    if (!PageManager::IsCurrentPage("Page/HomeQuestPage")) PageManager::GoHome();
+    player.WaitFor([] { return PageManager::IsCurrentPage("Page/HomeQuestPage") && !PageManager::IsLoading(); }, 30);
+    player.Wait(1);
+  }
+};
+
+// Limit: 2 KB kept a visit, for each link.
+void KeptByLinkVisits(benchmark::State& state) {
+  for (auto _ : state) {
+    double worst = 0;
+    std::string worstKey;
+    int links = 0;
+    for (const auto& [scenario, worldLinks] : LinksByWorld()) {
+      Visitor visitor(scenario, worldLinks);
+      for (const Link& link : worldLinks) {
+        const double kept = visitor.KeptPerVisit(link);
+        ++links;
+        std::cout << link.key << " in " << scenario << ": " << kept << " B a visit"
+                  << (kept > LIMIT_BYTES_PER_VISIT ? ", over the limit" : "") << std::endl;
+        if (kept > worst || worstKey.empty()) worst = kept, worstKey = link.key;
+      }
+    }
+    state.counters["links"] = links;
+    state.counters["worst_bytes_per_visit"] = worst;
+    state.SetLabel("worst: " + worstKey);
+    if (worst > LIMIT_BYTES_PER_VISIT) state.SkipWithError("a link's visit keeps more than the limit");
+  }
+}
+
+BENCHMARK(KeptByLinkVisits)->Name("Links/kept_per_visit")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace olvane
