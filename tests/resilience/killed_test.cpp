@@ -115,6 +115,15 @@ DeviceValues KeptOnTheDevice() {
 // The values that every answer may write anew: the tables that the server sent, and their versions.
 bool IsTheServers(const std::string& key) { return key.starts_with("save.db model_") || key == "save.db versions"; }
 
+// The values that play moves on, which a start may find changed but never gone: the marks of what the player has
+// read of the home's guild chat and of a battle's log and messages, when the battle's AP last came back, the mates
+// whose dragon breaks it has shown, and the local notifications that each start schedules anew.
+constexpr std::string_view MOVED_ON_BY_PLAY[] = {
+    "preferences.db Home.LastCheckedUserTalkId", "preferences.db LastBattleLogUnixTime",
+    "preferences.db LastMessageUnixTime",        "preferences.db LastApRecoverUnitTime",
+    "preferences.db HeartInvokedGuildUserIds",   "preferences.db Desktop.Notifications",
+};
+
 // What a start that was killed lost or changed of what the device kept before it.
 std::string LostOrChanged(const DeviceValues& before, const DeviceValues& after,
                           const std::set<std::string>& rewrittenByPlay) {
@@ -124,7 +133,7 @@ std::string LostOrChanged(const DeviceValues& before, const DeviceValues& after,
     const auto now = after.find(key);
     if (now == after.end()) {
       text += " " + key + " lost;";
-    } else if (now->second != value) {
+    } else if (now->second != value && std::ranges::find(MOVED_ON_BY_PLAY, key) == std::end(MOVED_ON_BY_PLAY)) {
       text += " " + key + " " + value + " -> " + now->second + ";";
     }
   }
