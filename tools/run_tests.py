@@ -49,13 +49,16 @@ def main(program, pattern, jobs):
         pattern = f"*{pattern}*"
     os.environ.setdefault("ASAN_SYMBOLIZER_PATH", "/usr/bin/llvm-symbolizer-19")
     batches = list_batches(program, pattern)
+    # A suite named "...AfterAll" weighs what the others left, so it runs once they are done.
+    last = [tests for tests in batches if "AfterAll" in tests[0].split(".")[0]]
     passed = skipped = 0
-    with concurrent.futures.ThreadPoolExecutor(int(jobs)) as pool:
-        for ok, skips, report in pool.map(lambda tests: run_batch(program, tests), batches):
-            passed += ok
-            skipped += skips
-            if report:
-                print(report, flush=True)
+    for group in ([tests for tests in batches if tests not in last], last):
+        with concurrent.futures.ThreadPoolExecutor(int(jobs)) as pool:
+            for ok, skips, report in pool.map(lambda tests: run_batch(program, tests), group):
+                passed += ok
+                skipped += skips
+                if report:
+                    print(report, flush=True)
     failed = sum(map(len, batches)) - passed - skipped
     print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
     return 1 if failed or not batches else 0

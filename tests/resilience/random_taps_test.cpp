@@ -1,7 +1,17 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
 #include <random>
+#include <set>
 
 #include "base/text.h"
+#include "platform/paths.h"
+#include "shell/links/page_link_util.h"
+#include "shell/pages/base_page.h"
 #include "shell/pages/page_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/boss_battle_steps.h"
@@ -36,6 +46,40 @@ constexpr const char* SCENARIOS[] = {
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
+// Where the stretches that begin at home begin, in turn: the areas of the footer and of the menu, so that every seed
+// gets deep into some of them. A name after a "/" is a button of the menu.
+constexpr const char* ENTRIES[] = {
+    "ユニット",
+    "ユニット/デッキ編成",
+    "ユニット/オーブ強化",
+    "ユニット/ドラゴン育成",
+    "ユニット/ふりわけ",
+    "ユニット/オーブ図鑑",
+    "ガチャ",
+    "ギルド",
+    "menuButton/ShopButton",
+    "menuButton/PresentButton",
+    "menuButton/設定",
+    "menuButton/ProfileButton",
+    "menuButton/ギルド検索",
+    "menuButton/フレンド",
+    "menuButton/ExchangeButton",
+    "menuButton/キャンペーン",
+};
+
+// Where the other stretches begin on the worlds of events: the event's page, by the link of its banner, or the buttons
+// that lead there.
+const std::map<std::string, std::string_view> EVENT_LINKS{
+    {"raid", "raid_support_button/ギルド救援"},
+    {"scout", "link:scout"},
+    {"guild_battle_soon", "link:guild_battle_prepare"},
+    {"region_battle,region_battle_after_battle", "link:event_region_top"},
+    {"tournament_qualifying", "link:tournament_top"},
+    {"tournament_prediction", "link:tournament_top"},
+    {"tournament_prediction,tournament_stage1", "link:tournament_top"},
+    {"tournament_prediction,tournament_final", "link:tournament_top"},
+};
+
 // The long form plays at least 200,000 steps, spread evenly over the worlds.
 constexpr int FULL_STEPS = 200'000;
 
@@ -49,6 +93,11 @@ struct Run {
   std::string scenario;
   int seed = 0;
 };
+
+std::string RunName(const Run& run) { return Replace(run.scenario, ",", "_") + "_" + std::to_string(run.seed); }
+
+// Where each run writes the pages it reached.
+std::filesystem::path ReachFolder() { return Paths::Program() / "reach"; }
 
 void PrintTo(const Run& run, std::ostream* out) { *out << run.scenario << " " << run.seed; }
 
@@ -94,15 +143,48 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     RestartIfQuit();
   }
 
+  // Taps the entry's buttons in turn, as far as they are there: a world may lack one.
+  void Enter(std::string_view entry) {
+    for (const std::string& button : Split(entry, '/')) {
+      int waits = 0;
+      for (; waits < 12 && !player.CanTap(button); ++waits) player.Wait(0.3f);
+      if (waits == 12) return;
+      player.Tap(button);
+    }
+  }
+
+  // Every page that the taps have reached, in any frame.
+  void RunFrame() override {
+    ResilienceTest::RunFrame();
+    if (const Ref<PageManager> pages = PageManager::InstanceOrNull()) reached.insert(pages->CurrentPageName());
+    // And a page that its scene holds from the start, as the title's.
+    for (const Ref<BasePage>& page : World::FindComponents<BasePage>()) {
+      if (page->ActiveInHierarchy()) reached.insert(page->Object()->Name());
+    }
+  }
+
+  void TearDown() override {
+    // And those that a change led through between two frames, as the log tells.
+    static constexpr std::string_view CHANGED = "finished change page >> ";
+    for (const std::string& line : LoggedLines()) {
+      if (const std::size_t at = line.find(CHANGED); at != std::string::npos)
+        reached.insert(line.substr(at + CHANGED.size()));
+    }
+    reached.erase("");
+    std::filesystem::create_directories(ReachFolder());
+    std::ofstream out(ReachFolder() / (RunName(GetParam()) + ".txt"));
+    for (const std::string& page : reached) out << page << "\n";
+    std::cout << "reached " << reached.size() << " pages\n";
+  }
+
   std::mt19937 random{static_cast<unsigned>(GetParam().seed)};
+  std::set<std::string> reached;
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   StartGame();
   ASSERT_TRUE(FindsTheWayHome());
   for (int step = 1; step <= StepsPerSeed(); ++step) {
-    // Every other stretch begins among the unit screens, which are most of the game.
-    if (step % (2 * STEPS_BETWEEN_CHECKS) == 1) player.Tap("ユニット");
     // On the recruiting board's world, the other stretches begin on the board; on a running battle's, in the battle.
     const bool isBoardStretch = step % (2 * STEPS_BETWEEN_CHECKS) == STEPS_BETWEEN_CHECKS + 1;
     if (isBoardStretch && GetParam().scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
@@ -113,15 +195,69 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
     if (isBoardStretch && GetParam().scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");
     // On the dragon battle's world, in a boss battle.
     if (isBoardStretch && GetParam().scenario == "dragon_battle") EnterBossBattle(player);
+    // The other stretches begin at an area of the game, another for each stretch, world and seed.
+    // On an event's world, at the event's page, as its banner leads there.
+    const auto event = EVENT_LINKS.find(GetParam().scenario);
+    if (isBoardStretch && event != EVENT_LINKS.end()) {
+      if (event->second.starts_with("link:")) {
+        PageLinkUtil::Open(IPageLink{std::string(event->second.substr(5)), ""});
+      } else {
+        Enter(event->second);
+      }
+    }
+    const bool hasBoard = GetParam().scenario == "recruiting" || GetParam().scenario == BATTLE_SCENARIO ||
+                          GetParam().scenario.starts_with("king_") || GetParam().scenario == "dragon_battle" ||
+                          event != EVENT_LINKS.end();
+    if (step % STEPS_BETWEEN_CHECKS == 1 && !(isBoardStretch && hasBoard)) {
+      const std::size_t world = std::ranges::find(SCENARIOS, GetParam().scenario) - std::begin(SCENARIOS);
+      const std::size_t stretch = static_cast<std::size_t>(step / STEPS_BETWEEN_CHECKS);
+      Enter(ENTRIES[(static_cast<std::size_t>(GetParam().seed) * 5 + world * 3 + stretch) % std::size(ENTRIES)]);
+    }
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
     ASSERT_FALSE(HasFailure()) << GetParam().scenario << " seed " << GetParam().seed << ", step " << step;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsJourney, testing::ValuesIn(Runs()), [](const auto& info) {
-  return Replace(info.param.scenario, ",", "_") + "_" + std::to_string(info.param.seed);
-});
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsJourney, testing::ValuesIn(Runs()),
+                         [](const auto& info) { return RunName(info.param); });
+
+// The pages that no random tap can lead to, and why.
+const std::map<std::string, std::string> NOT_BY_TAPS{
+    {"BattleEffectTestPage", "a page of the debug tools"},
+    {"DragonBattleTestPage", "a page of the debug tools"},
+    {"PowerupEffectTestPage", "a page of the debug tools"},
+    {"TutorialPage", "only a new player's first start shows it, and the taps play a player past the tutorial"},
+    {"TutorialColosseumPage", "only a new player's first start shows it"},
+    {"TutorialResultPage", "only a new player's first start shows it"},
+    {"TutorialGuildPage", "only a new player's first start shows it"},
+    {"TutorialMakeGuildEndPage", "only a new player's first start shows it"},
+    {"TutorialRecommendPage", "only a new player's first start shows it"},
+    {"UserRegisterPage", "only a new player's first start shows it"},
+};
+
+// Once every random tap of this form has played: the pages that none reached, which the long form must leave none
+// of but those that no tap can reach.
+TEST(RandomTapsReachAfterAll, EveryPageThatAPlayerCanReachIsReached) {
+  std::set<std::string> reached;
+  for (const auto& run : Runs()) {
+    std::ifstream in(ReachFolder() / (RunName(run) + ".txt"));
+    if (!in) GTEST_SKIP() << RunName(run) << " has not played";
+    for (std::string page; std::getline(in, page);) reached.insert(page.substr(page.rfind('/') + 1));
+  }
+  std::vector<std::string> missed;
+  int pages = 0;
+  for (const auto& file : std::filesystem::directory_iterator(Paths::Content() / "templates/Page")) {
+    if (!file.is_regular_file()) continue;
+    ++pages;
+    const std::string page = file.path().stem().string();
+    if (!reached.contains(page) && !NOT_BY_TAPS.contains(page)) missed.push_back(page);
+  }
+  std::ranges::sort(missed);
+  std::cout << "the random taps reached " << reached.size() << " of " << pages
+            << " pages; missed: " << Join(" ", missed) << "\n";
+  if (IsFullRun()) EXPECT_THAT(missed, testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace olvane
