@@ -14,6 +14,7 @@
 
 #include "base/text.h"
 #include "bench/bench_journey.h"
+#include "bench/limits.h"
 #include "engine/animation/clip.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/link_table.h"
@@ -28,7 +29,7 @@ namespace {
 
 // Visits before counting, so that what the first ones fill for good (pictures, glyphs, tables, clips) is not counted,
 // and visits counted.
-constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16;
+constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16, SHORT_VISITS_A_HALF = 8;
 // A leak of a few kilobytes a visit is over it; what the caches settle at is well under.
 constexpr double LIMIT_BYTES_PER_VISIT = 2048;
 constexpr float SETTLE_SECONDS = 2.5f;
@@ -99,12 +100,13 @@ class Visitor : public BenchJourney {
   double KeptPerVisit(const Link& link) {
     for (int visit = 0; visit < WARM_VISITS; ++visit) Visit(link);
     double lowest[2] = {HUGE_VAL, HUGE_VAL};
-    for (int visit = 0; visit < 2 * VISITS_A_HALF; ++visit) {
+    const int half = InShortForm() ? SHORT_VISITS_A_HALF : VISITS_A_HALF;
+    for (int visit = 0; visit < 2 * half; ++visit) {
       Visit(link);
-      double& low = lowest[visit / VISITS_A_HALF];
+      double& low = lowest[visit / half];
       low = std::min(low, HeapBytesInUse());
     }
-    return (lowest[1] - lowest[0]) / VISITS_A_HALF;
+    return (lowest[1] - lowest[0]) / half;
   }
 
  private:
@@ -124,30 +126,33 @@ class Visitor : public BenchJourney {
   }
 };
 
-// Limit: 2 KB kept a visit, for each link.
+// The short form visits the links of the ready-made world alone, fewer times.
 void KeptByLinkVisits(benchmark::State& state) {
   for (auto _ : state) {
     double worst = 0;
     std::string worstKey;
     int links = 0;
     for (const auto& [scenario, worldLinks] : LinksByWorld()) {
+      if (InShortForm() && scenario != "default") continue;
       Visitor visitor(scenario, worldLinks);
       for (const Link& link : worldLinks) {
         const double kept = visitor.KeptPerVisit(link);
         ++links;
-        std::cout << link.key << " in " << scenario << ": " << kept << " B a visit"
-                  << (kept > LIMIT_BYTES_PER_VISIT ? ", over the limit" : "") << std::endl;
+        std::cout << link.key << " in " << scenario << ": " << kept << " B a visit" << std::endl;
         if (kept > worst || worstKey.empty()) worst = kept, worstKey = link.key;
       }
     }
     state.counters["links"] = links;
     state.counters["worst_bytes_per_visit"] = worst;
     state.SetLabel("worst: " + worstKey);
-    if (worst > LIMIT_BYTES_PER_VISIT) state.SkipWithError("a link's visit keeps more than the limit");
   }
 }
 
-BENCHMARK(KeptByLinkVisits)->Name("Links/kept_per_visit")->Iterations(1)->Unit(benchmark::kSecond);
+// Limit: 2 KB kept a visit, for each link.
+LIMITED_BENCHMARK("Links/kept_per_visit", KeptByLinkVisits,
+                  {CountLimit("worst_bytes_per_visit", LIMIT_BYTES_PER_VISIT)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane
