@@ -63,14 +63,14 @@ std::optional<double> FigureOf(const Run& run, const std::string& figure) {
 std::string ArgumentsOf(const Run& run) { return run.run_name.args.empty() ? "" : "/" + run.run_name.args; }
 
 // What the repetitions of one instance read, as the limit sees it: the best of its times, as a slow spell only ever
-// adds to a time, and the worst of its counts, which a fault makes in every repetition alike.
+// adds to a time, the least of its peaks, and the worst of its counts, which a fault makes in every repetition alike.
 std::optional<double> Reading(const std::vector<Run>& repetitions, const Limit& limit) {
   std::optional<double> reading;
   for (const Run& run : repetitions) {
     const std::optional<double> value = FigureOf(run, limit.figure);
     if (!value) return std::nullopt;
     if (!reading) reading = value;
-    reading = limit.kind == Limit::Kind::TIME ? std::min(*reading, *value) : std::max(*reading, *value);
+    reading = limit.kind == Limit::Kind::COUNT ? std::max(*reading, *value) : std::min(*reading, *value);
   }
   return reading;
 }
@@ -165,6 +165,10 @@ Limit TimeLimit(std::string figure, double milliseconds) {
 
 Limit CountLimit(std::string figure, double most) {
   return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::COUNT};
+}
+
+Limit PeakLimit(std::string figure, double most) {
+  return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::PEAK};
 }
 
 Limit TimesLimit(std::string figure, double times, std::string benchmark) {

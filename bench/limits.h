@@ -12,8 +12,9 @@ namespace olvane {
 // thread's CPU time and the wall-clock time of one iteration.
 struct Limit {
   // A time depends on the machine and on how busy it is, and is given room on a loaded one; a count, a size or a
-  // share is compared as it stands.
-  enum class Kind { TIME, COUNT };
+  // share is compared as it stands. A peak depends on how the threads that make it fall, and no fault makes it
+  // smaller, so its least over the repetitions is compared, as it stands.
+  enum class Kind { TIME, COUNT, PEAK };
 
   std::string figure;
   double most = 0;
@@ -26,6 +27,8 @@ struct Limit {
 Limit TimeLimit(std::string figure, double milliseconds);
 // A count, a size or a share.
 Limit CountLimit(std::string figure, double most);
+// The highest that a size reached while threads worked.
+Limit PeakLimit(std::string figure, double most);
 // At most `times` the same figure of another benchmark: of a reference that shows what the machine can do.
 Limit TimesLimit(std::string figure, double times, std::string benchmark);
 

@@ -143,10 +143,12 @@ std::string Fields(PageGame&, int count) {
   return page + "</form>";
 }
 
-// Limits: 200 MB more at the peak, and no frame over 50 ms by either clock.
-void Register(const char* name, std::function<std::string(PageGame&)> page) {
-  Declare(name, [name, page](benchmark::State& state) { Attack(state, name, page); },
-          {CountLimit("peak_growth_MB", 200), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)})
+// Limits: 200 MB more at the peak, and no frame over 50 ms by either clock. Pictures are decoded on threads, whose
+// overlap the peak depends on; the short form repeats those pages.
+void Register(const char* name, std::function<std::string(PageGame&)> page, ShortForm shortForm = {}) {
+  Declare(
+      name, [name, page](benchmark::State& state) { Attack(state, name, page); },
+      {PeakLimit("peak_growth_MB", 200), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)}, shortForm)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }
@@ -157,8 +159,8 @@ void Register(const char* name, std::function<std::string(PageGame&)> page) {
   Register("Web/divisions_20000", std::bind(NestedDivisions, _1, 20000));
   Register("Web/media_10000", std::bind(NestedMedia, _1, 10000));
   Register("Web/media_20000", std::bind(NestedMedia, _1, 20000));
-  Register("Web/padded_pictures_64", std::bind(PaddedPictures, _1, 64));
-  Register("Web/large_pictures_8", std::bind(LargePictures, _1, 8));
+  Register("Web/padded_pictures_64", std::bind(PaddedPictures, _1, 64), {.repetitions = 3});
+  Register("Web/large_pictures_8", std::bind(LargePictures, _1, 8), {.repetitions = 3});
   Register("Web/links_30000", std::bind(Links, _1, 30000));
   Register("Web/fields_10000", std::bind(Fields, _1, 10000));
   return true;
