@@ -10,6 +10,8 @@ constexpr Id kOwnSlimeIds[] = {1, 2, 3};
 constexpr int kRookieCategory = 1;
 constexpr int kStartingPenny = 5000;
 constexpr int kStartingPowder = 3;
+// Enough for a first ten draws of the rare gacha, so that a new player can draw once the tutorial is over.
+constexpr int kStartingJewels = 50;
 
 std::int64_t ValueAt(const Row& master, const std::string& name, std::int64_t level) {
   return master[name + "_base"].Int() + master[name + "_factor"].Int() * (level - 1);
@@ -20,6 +22,7 @@ std::int64_t ValueAt(const Row& master, const std::string& name, std::int64_t le
 ON_NEW_PLAYER {
   GrantItem(world, user.Id(), item::kPenny, kStartingPenny);
   GrantItem(world, user.Id(), item::kPotion, kStartingPowder);
+  GrantItem(world, user.Id(), item::kJewel, kStartingJewels);
   for (const Id slimeId : kOwnSlimeIds) world["user_slimes"].Insert({{"user_id", user.Id()}, {"slime_id", slimeId}});
   for (const Row& mission : world["missions"].Where({{"category", kRookieCategory}})) {
     const Row start{{"user_id", user.Id()}, {"mission_id", mission.Id()}, {"amount", 0}};

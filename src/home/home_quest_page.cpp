@@ -119,7 +119,8 @@ void HomeQuestPage::InitCounters() {
   pennyAsyncChanger->InitInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny(), COUNTER_SECONDS, ShowNumber);
   gachaPAsyncChanger->InitInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP(), COUNTER_SECONDS,
                               ShowNumber);
-  // Gold and gacha points spent or won on a popup or another page are counted here at once.
+  jewelLabel->SetText(std::to_string(me->Amount(Item::Types::Jewel)));
+  // Gold, gacha points and gems spent or won on a popup or another page are counted here at once.
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { FollowHoldings(); });
   // The record counts the field's gains as soon as their sending is answered, before they stop being kept as unsent.
   ApplicationManager::GainsSettled().Add(this, Bind(this, &HomeQuestPage::FollowHoldings));
@@ -131,6 +132,7 @@ void HomeQuestPage::FollowHoldings() {
   pennyAsyncChanger->SetValueInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny());
   gachaPAsyncChanger->SetValueInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP());
   powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
+  jewelLabel->SetText(std::to_string(me->Amount(Item::Types::Jewel)));
 }
 
 Routine HomeQuestPage::InitForPlay(Params param, Data answer) {

@@ -158,6 +158,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Wired<SceneObject> fieldChangeTrigger{this, "fieldChangeTrigger"};
   Wired<Button> PowderButton{this, "powderButton"};
   Wired<Label> powderCountLabel{this, "powderCountLabel"};
+  Wired<Label> jewelLabel{this, "jewelLabel"};
   Wired<SceneObject> MaxSlimeCountBalloon{this, "maxSlimeCountBalloon"};
   Wired<BadgeCtrl> freePowderBadgeCtrl{this, "freePowderBadge"};
   Wired<SceneObject> rookieFreeBadge{this, "rookieFreeBadge"};

@@ -343,6 +343,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     const auto shown = [&](const char* label) { return std::stoll(player.Find(label)->Get<Label>()->PlainText()); };
     EXPECT_EQ(shown("pennyLabel"), held(Item::Types::Penny) + Setting::Home::SavedPenny());
     EXPECT_EQ(shown("gachaPLabel"), held(Item::Types::Gachap) + Setting::Home::SavedGachaP());
+    // Gems show beside them, and a new player holds enough for a first ten draws of the rare gacha.
+    EXPECT_EQ(shown("jewelLabel"), held(Item::Types::Jewel));
+    EXPECT_GE(held(Item::Types::Jewel), server["gachas"].At(2)["pay_amount"].Int());
   }
   // Back to an idle home page: past a screen's first explanation, by the footer's home button or else the back key.
   void BackHome(const std::string& from) {
