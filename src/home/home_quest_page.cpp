@@ -288,9 +288,9 @@ bool HomeQuestPage::HideExpFrame() { return ExpFrame()->Hide(); }
 
 bool HomeQuestPage::IsExpFrameVisible() { return ExpFrame()->IsVisible(); }
 
-void HomeQuestPage::ShowLevelup(const Rec<Present>& reward) {
+void HomeQuestPage::ShowLevelup(const Rec<Present>& reward, int levelsGained) {
   Dozuzu()->LevelupCutin();
-  Dozuzu()->LevelupDozuzu(reward);
+  Dozuzu()->LevelupDozuzu(reward, levelsGained);
 }
 
 }  // namespace olvane

@@ -91,7 +91,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   bool ShowExpFrame() override;
   bool HideExpFrame() override;
   bool IsExpFrameVisible() override;
-  void ShowLevelup(const Rec<Present>& reward) override;
+  void ShowLevelup(const Rec<Present>& reward, int levelsGained) override;
 
  private:
   static constexpr char BINGO_PANEL[] = "HomeBingoMission/HomeBingoRoot";

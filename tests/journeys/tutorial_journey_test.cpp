@@ -323,6 +323,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("はじめる"); }, "the end page's prompt");
     player.Shot("tutorial/guild_ready", 0.3f).Tap("はじめる");
     ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home_at_last", 1);
+    // The guide counts the points of every level that the tutorial brought, as many as the unit page shows.
+    if (User::Me()->Level > 1) {
+      player.Sees(fmt::format("ふりわけPを{}獲得", User::Me()->UpCost)).Shot("tutorial/home_level_up", 0.3f);
+      EXPECT_EQ(User::Me()->UpCost, 3 * (User::Me()->Level - 1));
+    }
     EXPECT_EQ(server.Count("init/setting_for_tutorial_finish2"), 1);
     player.WaitFor([] { return !TutorialManager::NowTutorial(); });
     EXPECT_EQ(server.Last("init/setting_for_tutorial_finish2").Flag("is_dragon_battle"), withDragonBattle);

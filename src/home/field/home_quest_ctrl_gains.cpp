@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/bind.h"
 #include "base/format.h"
 #include "base/numbers.h"
@@ -141,6 +143,9 @@ void HomeQuestCtrl::LevelUp() {
     Home::SetBeforeUserId(me->Id);
     Home::SetLastLevelup(0);
   }
+  // Levels come several at once (the tutorial's, or a hunt's big gain): the guide counts the points of each of them,
+  // since the first level on a device that presented none.
+  const int levelsGained = std::max(1, me->Level - std::max(Home::LastLevelup(), 1));
   if (Home::LastLevelup() < me->Level) {
     Home::SetLastLevelup(me->Level);
     levelupSlimeSpawn();
@@ -149,7 +154,7 @@ void HomeQuestCtrl::LevelUp() {
   }
   NotificationManager::CancelLocalNotification(NotificationManager::LOCAL_NOTIFICATION_TYPE::MaxMP);
   const Param reward = DataManager::Instance()->PopStoredData("home_levelup_reward");
-  Page().ShowLevelup(reward.HasValue() ? reward.As<Rec<Present>>() : nullptr);
+  Page().ShowLevelup(reward.HasValue() ? reward.As<Rec<Present>>() : nullptr, levelsGained);
   ShowFrames();
 }
 

@@ -44,7 +44,7 @@ class IHomeFieldPage {
   virtual bool HideExpFrame() = 0;
   virtual bool IsExpFrameVisible() = 0;
   // The cut-in and the guide's message. The reward may be null.
-  virtual void ShowLevelup(const Rec<Present>& reward) = 0;
+  virtual void ShowLevelup(const Rec<Present>& reward, int levelsGained) = 0;
 
  protected:
   ~IHomeFieldPage() = default;

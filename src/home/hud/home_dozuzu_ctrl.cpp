@@ -1,5 +1,7 @@
 #include "home/hud/home_dozuzu_ctrl.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "common/story/home_story_ctrl.h"
 #include "engine/content/template.h"
@@ -52,11 +54,16 @@ Routine HomeDozuzuCtrl::LevelupCutin() {
   co_return;
 }
 
-void HomeDozuzuCtrl::LevelupDozuzu(const Rec<Present>& reward) {
-  const int level = User::Me()->Level;
+void HomeDozuzuCtrl::LevelupDozuzu(const Rec<Present>& reward, int levelsGained) {
+  const Rec<User> me = User::Me();
+  const int level = me->Level;
+  // Each level brings its points; never more than the player has left to allocate, so the line agrees with the unit
+  // page.
+  const int points =
+      std::min(COST_POINTS_PER_LEVEL * std::max(levelsGained, 1), std::max(COST_POINTS_PER_LEVEL, me->UpCost));
   const std::string message = reward ? Format(KsStrings::DOZUZU_BALLOON_LEVELUP_WITH_REWARD, level, reward->ItemName(),
                                               reward->DispAmountWithUnit())
-                                     : Format(KsStrings::DOZUZU_BALLOON_LEVELUP, level, COST_POINTS_PER_LEVEL);
+                                     : Format(KsStrings::DOZUZU_BALLOON_LEVELUP, level, points);
   PublishMessage(message, HomeQuestSetting::Instance()->LEVELUP_DOZUZU_DELEY, true);
 }
 

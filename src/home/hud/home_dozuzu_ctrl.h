@@ -29,7 +29,7 @@ class HomeDozuzuCtrl : public HomeQuestComponentBase {
 
   Routine LevelupCutin();
   // The reward may be null.
-  void LevelupDozuzu(const Rec<Present>& reward);
+  void LevelupDozuzu(const Rec<Present>& reward, int levelsGained = 1);
 
  private:
   Wired<SceneObject> root{this, "Root"};
