@@ -104,6 +104,40 @@ TEST_F(OwnedUnits, GrowthSparesDeckMembersAndWhatTheLineStillNeeds) {
   EXPECT_THAT(Ids(UserBeast::SellableUserBeasts()), ElementsAre(3));
 }
 
+// Which orbs each growth tab offers. User orbs 1 and 5 stand in the deck.
+TEST_F(OwnedUnits, EachGrowthTabOffersTheOrbsItsRuleAllows) {
+  LoadTable("cards", {{"id", "evol_origin", "evol_step", "max_evol_step", "max_limitbreak_step", "cost",
+                       "limitbreak_pattern_id"},
+                      {10, 10, 1, 3, 2, 5, 1},
+                      {11, 10, 2, 3, 2, 5, 1},
+                      {12, 10, 3, 3, 2, 5, 1},
+                      {40, 40, 1, 2, 1, 5, 1},
+                      {50, 50, 1, 2, 1, 5, 1}});
+  LoadTable("card_limitbreak_patterns", {{"id", "limitbreak_pattern_id", "step"}, {1, 1, 1}, {2, 1, 2}});
+  LoadTable("user_cards", {{"id", "user_id", "card_id", "evol_step", "exp", "limitbreak_step", "burst_potential"},
+                           {1, 1, 11, 2, 50, 0, 0},
+                           {2, 1, 12, 3, 0, 2, 1},
+                           {3, 1, 12, 3, 0, 1, 0},
+                           {4, 1, 10, 1, 10, 0, 2},
+                           {5, 1, 40, 1, 5, 0, 0},
+                           {6, 1, 40, 1, 9, 0, 0},
+                           {7, 1, 50, 1, 0, 0, 0}});
+  // One base for each line of two evolvable orbs or more; orb 7's line has one.
+  EXPECT_THAT(Ids(UserCard::StrongestInEvolUserCards()), ElementsAre(1, 6));
+  // Fully evolved, a step short of its last break, and with a spare orb of its line.
+  EXPECT_THAT(Ids(UserCard::LimitbreakableUserCards()), ElementsAre(3));
+  EXPECT_THAT(Ids(UserCard::BurstableUserCards()), ElementsAre(2, 4));
+  // The chosen feeds cannot become the base of a power-up.
+  EXPECT_THAT(Ids(UserCard::PowerupableUserCards({Orb(2), Orb(4)})), ElementsAre(1, 3, 5, 6, 7));
+  // A base a break short keeps its line out of the feeds; a fully broken one takes them.
+  EXPECT_THAT(Ids(Orb(3)->PowerupFeeds()), ElementsAre(6, 7));
+  EXPECT_THAT(Ids(Orb(2)->PowerupFeeds()), ElementsAre(3, 4, 6, 7));
+  // The count leaves out feeds in a deck.
+  EXPECT_EQ(Orb(1)->EvolFeedCount(), 1);
+  EXPECT_EQ(Orb(4)->EvolFeedCount(), 0);
+  EXPECT_EQ(Orb(7)->EvolFeedCount(), 0);
+}
+
 TEST_F(OwnedUnits, InheritanceNeedsASlotOfTheKindAndANewSkill) {
   EXPECT_THAT(Ids(UserCard::InheritableUserCards()), ElementsAre(1, 3, 5));
   EXPECT_THAT(Ids(Orb(1)->InheritableSkillsByFeedUserCard(Orb(5))), ElementsAre(8));
