@@ -161,6 +161,63 @@ TEST_F(LiveBattle, ADragonBreakWaitsAndThenActs) {
   EXPECT_FALSE(live->AllyHeartForReactive());
 }
 
+// A sub break joins a break only while its window is open, once a battle, and while none has joined yet.
+TEST_F(LiveBattle, ASubBreakIsOfferedOnceABattleAndOnlyWhileItsWindowIsOpen) {
+  Enter(fmt::format(R"({}, "start_at": {})", ENEMY_GUILD, DateTimeUtil::UnixTime(Times::Now()) - 600));
+  LoadTable("hearts", {{"id"}, {1}});
+  const DateTime start = Times::Now();
+  live->GuildBattle->Status = GuildBattleStatus::Make([&](GuildBattleStatus& status) {
+    status.HeartId = 1;
+    status.HeartStartAt = start;
+    status.SubbreakLimitAt = start.AddSeconds(20);
+    status.HeartLatencySecs = 30;
+    status.HeartReactionSecs = 60;
+  });
+  Times::SetServerTime(start.AddSeconds(5));
+  const DateTime battleStart = live->GuildBattle->StartAt;
+  const std::pair<std::optional<DateTime>, bool> cases[] = {{std::nullopt, true},
+                                                            {battleStart.AddSeconds(-1), true},
+                                                            {battleStart, false},
+                                                            {battleStart.AddSeconds(1), false}};
+  for (const auto& [booted, open] : cases) {
+    LoadTable("guild_users",
+              {{"id", "user_id", "guild_id", "last_subbreak_boot_at"}, {1, 1, 1, booted ? Cell(*booted) : Data()}});
+    EXPECT_EQ(live->GuildBattle->Status->CanSubbreakStart(), open) << (booted ? booted->ToString("HH:mm:ss") : "never");
+  }
+}
+
+// The marks of a break won by a limit break: one for either of the dragon's two, both for the second.
+TEST_F(LiveBattle, ABreakOfALimitBreakIsMarkedAndItsSecondTwice) {
+  Enter(ENEMY_GUILD);
+  LoadTable("beasts", {{"id", "evol_origin"}, {5, 5}, {6, 5}});
+  LoadTable("hearts", {{"id"}, {7}, {8}, {9}});
+  LoadTable("subbreaks", {{"id"}, {7}, {8}, {9}});
+  LoadTable("beast_limitbreak_hearts", {{"id", "evol_origin", "heart_id"}, {1, 5, 7}, {2, 5, 8}});
+  LoadTable("beast_limitbreak_subbreaks", {{"id", "evol_origin", "subbreak_id"}, {1, 5, 7}, {2, 5, 8}});
+  const std::tuple<std::int64_t, std::int64_t, bool, bool> cases[] = {
+      {5, 9, false, false}, {5, 7, true, false}, {6, 8, true, true}, {1, 8, false, false}};
+  for (const auto& [dragon, id, first, second] : cases) {
+    const Rec<GuildBattleStatus> status = GuildBattleStatus::Make([&](GuildBattleStatus& s) {
+      s.HeartBootBeastId = dragon;
+      s.HeartId = id;
+      s.SubbreakBeastId = dragon;
+      s.SubbreakId = id;
+    });
+    EXPECT_EQ(status->IsLimitBreakHeart(), first) << dragon << " " << id;
+    EXPECT_EQ(status->IsLimitBreakHeartSecond(), second) << dragon << " " << id;
+    EXPECT_EQ(status->IsLimitBreakSubbreak(), first) << dragon << " " << id;
+    EXPECT_EQ(status->IsLimitBreakSubbreakSecond(), second) << dragon << " " << id;
+  }
+  // A dragon with a single limit break has no second.
+  LoadTable("beast_limitbreak_hearts", {{"id", "evol_origin", "heart_id"}, {2, 5, 8}});
+  const Rec<GuildBattleStatus> only = GuildBattleStatus::Make([](GuildBattleStatus& s) {
+    s.HeartBootBeastId = 5;
+    s.HeartId = 8;
+  });
+  EXPECT_TRUE(only->IsLimitBreakHeart());
+  EXPECT_FALSE(only->IsLimitBreakHeartSecond());
+}
+
 TEST_F(LiveBattle, TheOpeningRushIsHeldBackOnlyInsideItsTerm) {
   Enter(ENEMY_GUILD);
   const DateTime start = Times::Now();
