@@ -184,6 +184,40 @@ TEST_F(LiveBattle, ASubBreakIsOfferedOnceABattleAndOnlyWhileItsWindowIsOpen) {
               {{"id", "user_id", "guild_id", "last_subbreak_boot_at"}, {1, 1, 1, booted ? Cell(*booted) : Data()}});
     EXPECT_EQ(live->GuildBattle->Status->CanSubbreakStart(), open) << (booted ? booted->ToString("HH:mm:ss") : "never");
   }
+  // Outside the window, once a mate's sub break has joined, or without a deadline, there is none to add.
+  for (const int at : {0, 20, 25}) {
+    Times::SetServerTime(start.AddSeconds(at));
+    EXPECT_FALSE(live->GuildBattle->Status->CanSubbreakStart()) << at;
+  }
+  Times::SetServerTime(start.AddSeconds(5));
+  LoadTable("subbreaks", {{"id"}, {3}});
+  const Rec<GuildBattleStatus> open = live->GuildBattle->Status;
+  live->GuildBattle->Status = open->With([&](GuildBattleStatus& status) {
+    status.SubbreakId = 3;
+    status.SubbreakStartAt = start.AddSeconds(2);
+  });
+  EXPECT_FALSE(live->GuildBattle->Status->CanSubbreakStart());
+  live->GuildBattle->Status = open->With([](GuildBattleStatus& status) { status.SubbreakLimitAt.reset(); });
+  EXPECT_FALSE(live->GuildBattle->Status->CanSubbreakStart());
+}
+
+// A kind's combo counts until five minutes after its last link, and a life without a maximum reads empty.
+TEST_F(LiveBattle, ACombosCountLapsesFiveMinutesAfterItsLastLink) {
+  Enter(ENEMY_GUILD);
+  const DateTime now = Times::Now();
+  const std::tuple<int, std::optional<DateTime>, int> cases[] = {
+      {5, now.AddSeconds(-299), 5}, {5, now.AddSeconds(-301), 0}, {5, std::nullopt, 5}, {0, now, 0}};
+  for (const auto& [combos, at, counted] : cases) {
+    const Rec<GuildBattleStatus> status = GuildBattleStatus::Make([&](GuildBattleStatus& s) {
+      s.AssaultCombos = combos;
+      s.AssaultComboAt = at;
+    });
+    EXPECT_EQ(status->AssaultCombosWithReset(), counted) << combos << " " << (at ? at->ToString("HH:mm:ss") : "none");
+  }
+  EXPECT_EQ(GuildBattleStatus::Make([&](GuildBattleStatus& s) { s.AssaultComboAt = now; })->AssaultComboEndAt(),
+            now.AddSeconds(300));
+  const Rec<GuildUser> me = User::Me()->GuildUser();
+  EXPECT_EQ(live->GuildBattle->Status->HpRatio(me), 0.0f) << "a life of 100 without a maximum";
 }
 
 // The marks of a break won by a limit break: one for either of the dragon's two, both for the second.
