@@ -48,6 +48,14 @@ TEST_F(ScoutModelTest, TermsAndFeversExcludeTheirEnd) {
   EXPECT_TRUE(UserScout::First()->IsCriticalFever());
   Times::SetServerTime(At(10, 10));
   EXPECT_FALSE(UserScout::First()->IsCriticalFever());
+
+  // A mate's special time, likewise without its end; a scout that never had one has none.
+  LoadTable("user_scouts", {{"id", "special_used_at", "special_secs"}, {1, Cell(At(10)), 300}, {2, nullptr, 300}});
+  for (const auto& [now, special] : {std::pair{At(10, 4, 59), true}, {At(10, 5), false}, {At(11), false}}) {
+    Times::SetServerTime(now);
+    EXPECT_EQ(UserScout::Find(1)->IsSpecial(), special) << now.ToString();
+    EXPECT_FALSE(UserScout::Find(2)->IsSpecial());
+  }
 }
 
 struct Rung {
