@@ -7,6 +7,7 @@
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "framework/async_changer.h"
+#include "guild/search/guild_search_item.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "home/popups/home_menu_popup.h"
 #include "model/owned/user_beast.h"
@@ -159,6 +160,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
       return PageManager::IsCurrentPage("Page/HomeQuestPage") && !(withDragonBattle && player.CanSee("野生のドラゴン"));
     };
     for (float waited = 0; waited < LINE_LIMIT && hunting(); waited += 0.3f) {
+      EXPECT_FALSE(Shows("LevelUp")) << "a level-up banner while the header keeps the level";
+      if (player.CanSee("ぜんぶ倒しちゃった"))
+        EXPECT_THAT(Slimes(), testing::IsEmpty()) << "the guide calls it cleared";
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
@@ -318,6 +322,17 @@ class TutorialPlayJourney : public FieldJourneyTest {
   // The end page's lines, the notification question and the prompt, which leads home for good.
   void FinishAtTheEndPage(bool withDragonBattle = false) {
     ReadUntilPage("Page/TutorialMakeGuildEndPage");
+    // The guild button that the guide names stands at the lower right while she names it.
+    ReadUntil([this] { return player.CanSee("右下の") || player.CanTap("tutorialButtonRoot"); }, "the guild button");
+    if (player.CanSee("右下の")) {
+      player.Shot("tutorial/guild_button_named", 0.3f);
+      const auto labels = World::FindComponents<Label>();
+      EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<Label>& label) {
+        if (label->PlainText() != "ギルド" || !Sight::Shows(*label->Object())) return false;
+        const Rect box = Placement(*label->Object()).Bounds();
+        return box.min.x > 540 && box.max.y < 200;
+      })) << "no guild button at the lower right";
+    }
     ReadUntil([this] { return player.CanTap("tutorialButtonRoot"); }, "the notification question");
     player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("はじめる"); }, "the end page's prompt");
@@ -351,6 +366,24 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // Gems show beside them, and a new player holds enough for a first ten draws of the rare gacha.
     EXPECT_EQ(shown("jewelLabel"), held(Item::Types::Jewel));
     EXPECT_GE(held(Item::Types::Jewel), server["gachas"].At(2)["pay_amount"].Int());
+  }
+  // What the guilds recommended to a beginner ask, the beginner has; and each card's tags stand inside it.
+  void ExpectTheRecommendedGuildsToTakeANewPlayer() {
+    const auto cards = World::FindComponents<GuildSearchCard>();
+    ASSERT_FALSE(cards.empty());
+    for (const Ref<GuildSearchCard>& card : cards) {
+      const Ref<SceneObject> object = card->Object();
+      const std::string name = object->FindById("GuildName")->Get<Label>()->PlainText();
+      const server::Row& guild = server["guilds"].AtBy({{"label", name}});
+      const server::Row& search = server["guild_searches"].AtBy({{"guild_id", guild.Id()}});
+      const server::Row& needed = server["needed_atk_dfn_sums"].At(search["needed_atk_dfn_sum_id"].Int());
+      EXPECT_LE(needed["atk_dfn_sum_from"].Int(), Newcomer()["atk_dfn_sum"].Int()) << name;
+      const Rect panel = Placement(*object->FindById("bGSprite")).Bounds();
+      for (const char* tag : {"firstMoodLabel", "secondMoodLabel"}) {
+        const Rect plate = Placement(*object->FindById(tag)->Parent()).Bounds();
+        EXPECT_LE(plate.max.x, panel.max.x - 12) << name << " " << tag;
+      }
+    }
   }
   // Back to an idle home page: past a screen's first explanation, by the footer's home button or else the back key.
   void BackHome(const std::string& from) {
@@ -395,6 +428,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
     BackHome("the level up");
 
     // The dragon that the fairy brought waits in the present box, and is the player's once taken out of it.
+    // The menu button counts the presents waiting.
+    const auto badgeShown = [] {
+      const Ref<SceneObject> badge = World::Find("menuBadge");
+      return badge && Sight::Shows(*badge);
+    };
+    player.WaitFor(badgeShown);
+    EXPECT_EQ(World::Find("menuBadge")->FindById("NumLabel")->Get<Label>()->PlainText(),
+              std::to_string(User::Me()->PresentsCount));
     player.Tap("menuButton").WaitFor([] { return !World::FindComponents<HomeMenuPopup>().empty(); }).Wait(0.6f);
     player.Tap("プレゼント").Sees("チュートリアルクリアのプレゼントです。").Shot("tutorial/present_box");
     player.Tap("受け取る").Sees("btn_go_unit").Sees("プレゼントはありません。").Shot("tutorial/present_taken");
@@ -405,6 +446,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
                                     [](const Rec<UserBeast>& dragon) { return dragon->BeastId == 40133; }),
               1);
     BackHome("the present box");
+    player.Find("menuButton");
+    player.WaitFor([&] { return !badgeShown(); });
 
     // The growth and deck pages lie behind the unit page.
     const std::vector<std::vector<const char*>> ways{
@@ -492,6 +535,7 @@ TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
   player.Shot("tutorial/guild_choice", 0.5f).Tap("ギルドを探す");
   ReadUntilPage("Page/TutorialRecommendPage").Shot("tutorial/recommended", 0.8f);
+  ExpectTheRecommendedGuildsToTakeANewPlayer();
   player.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("guilds/join_for_tutorial") == 1; });
   player.Sees("参加しました。").Tap("閉じる");

@@ -61,7 +61,14 @@ void HomeQuestCtrl::OnEndExpGaugeChange() {
     if (!IsHeroAttacking()) SendGains(false);
     return;
   }
-  if (TutorialManager::NowTutorial()) return LevelUp();
+  // Nothing is sent in the tutorial, so the header keeps its level: the level-up waits with the bar full, and is
+  // sent and presented once, at home after the tutorial. Presented here, its banner promised a level that no header
+  // showed, and its bonus slimes stood on a field that the guide calls cleared. The bar stays full, and the field's
+  // controls are free again.
+  if (TutorialManager::NowTutorial()) {
+    isLevelupAnimating = false;
+    return;
+  }
   // One level-up is asked for, and presented, once.
   if (isLevelupSending) return;
 

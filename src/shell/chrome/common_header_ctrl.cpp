@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/async_changer.h"
+#include "framework/badge_ctrl.h"
 #include "framework/ks_const.h"
 #include "framework/prefs_keys.h"
 #include "framework/time_texts.h"
@@ -141,6 +142,7 @@ void CommonHeaderCtrl::ShowPlayer(const User& me) {
   levelLabel->SetText(std::to_string(me.Level));
   levelProgressBar->SetValue(me.ExpProgressValue());
   apBarAsyncChanger->SetValueInt(me.Ap);
+  menuBadge->Init(me.PresentsCount);
 }
 
 void CommonHeaderCtrl::ShowAp(int ap) {

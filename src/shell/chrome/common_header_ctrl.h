@@ -5,6 +5,7 @@
 namespace olvane {
 
 class AsyncChanger;
+class BadgeCtrl;
 class Bar;
 class Label;
 class Sprite;
@@ -53,6 +54,7 @@ class CommonHeaderCtrl : public ScreenBar {
   Wired<Bar> levelProgressBar{this, "levelProgressBar"};
   Wired<Label> apLabel{this, "apLabel"};
   Wired<AsyncChanger> apBarAsyncChanger{this, "apBar"};
+  Wired<BadgeCtrl> menuBadge{this, "menuBadge"};
   Routine refresh;
   bool stopHeader = false;
 };
