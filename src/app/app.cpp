@@ -11,6 +11,7 @@
 #include "model/core/model_table_sync.h"
 #include "model/events/detect_event_term.h"
 #include "net/local_setting.h"
+#include "net/request_url.h"
 #include "net/user_key_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -38,6 +39,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   for (const HttpKind kind : EnumValues<HttpKind>()) HttpClient::SetLimits(kind, LocalSetting::GetTransferLimits(kind));
   WebView::SetLayoutSeconds(LocalSetting::GetPageLayoutSeconds());
   WebView::TrustMessagesFrom(&KsConst::BaseUrl);
+  WebView::ShowAddressesInTheLogAs(&UrlForLog);
   UserKeyUtil::AdoptStartUserKey();
   TableSync::Use(std::make_unique<ModelTableSync>());
   ShellFeatures::Use(MakeShellFeatures());

@@ -144,6 +144,10 @@ TEST_F(WebJourney, APageOfThousandsOfLinksAndFieldsIsMadeOverFramesAndCutShort) 
   EXPECT_FALSE(World::Find("f200"));
   EXPECT_LT(mostInAFrame, 1000u);
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("holds more than a page shows")));
+  // The line names the page, but not the player whom the game's own page addresses carry.
+  const std::string key = server.Last("web/news/index").Field("@");
+  ASSERT_FALSE(key.empty());
+  EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr(key))));
 }
 
 // A page may name 256 pictures, each as large as a picture may be: what a page's pictures hold in all is bounded, and a

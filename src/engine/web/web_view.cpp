@@ -118,9 +118,16 @@ Coroutine<std::map<std::string, TexturePtr>> FetchPictures(Host, std::set<std::s
 struct Settings {
   double layoutSeconds = 5;
   std::function<std::string()> ownSite;
+  std::function<std::string(std::string_view)> addressForLog;
 };
 
 PerRun<Settings> settings;
+
+// An address as the log may show it: without what it carries of the player, and nothing at all when no form was set.
+std::string ForLog(std::string_view url) {
+  if (settings->addressForLog) return settings->addressForLog(url);
+  return std::string(url.substr(0, url.find_first_of("?#")));
+}
 
 // Of every run: a layout's thread may still be ending when its run is over.
 std::atomic<int> layingOut = 0;
@@ -196,7 +203,7 @@ Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::
     try {
       layout = std::make_shared<PageLayout>(made.Take());
     } catch (const PageLayoutStopped& stopped) {
-      Log::Warning(fmt::format("Gave up laying out {}, which {} (the budget is {} s)", url, stopped.what(),
+      Log::Warning(fmt::format("Gave up laying out {}, which {} (the budget is {} s)", ForLog(url), stopped.what(),
                                settings->layoutSeconds));
       co_return nullptr;
     }
@@ -245,6 +252,10 @@ DEFINE_COMPONENT(WebView);
 void WebView::SetLayoutSeconds(double seconds) { settings->layoutSeconds = seconds; }
 
 int WebView::PagesLayingOut() { return layingOut; }
+
+void WebView::ShowAddressesInTheLogAs(std::function<std::string(std::string_view)> shown) {
+  settings->addressForLog = std::move(shown);
+}
 
 void WebView::TrustMessagesFrom(std::function<std::string()> site) { settings->ownSite = std::move(site); }
 
@@ -352,10 +363,11 @@ Routine WebView::Present(std::string html, std::string url) {
   }
 
   if (layout->isLeavingOut)
-    Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", url));
+    Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", ForLog(url)));
   if (budget->isSpent)
-    Log::Warning(fmt::format("{} holds more in pictures than a page may, and the rest are left out", url));
-  if (layout->isCutShort) Log::Warning(fmt::format("{} holds more than a page shows, and the rest is left out", url));
+    Log::Warning(fmt::format("{} holds more in pictures than a page may, and the rest are left out", ForLog(url)));
+  if (layout->isCutShort)
+    Log::Warning(fmt::format("{} holds more than a page shows, and the rest is left out", ForLog(url)));
   building = WebSheet::Create(std::move(*layout), ScreenArea());
   building->SetActive(false);
   while (!building->BuildMore(WIDGETS_PER_FRAME)) co_await NextFrame();

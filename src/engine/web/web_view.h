@@ -42,6 +42,8 @@ class WebView : public Component {
   // Layouts under way on their threads, for drivers that wait for them as for answers.
   static int PagesLayingOut();
 
+  // How an address shows in the log: the game's own pages carry who the player is, which no log line may.
+  static void ShowAddressesInTheLogAs(std::function<std::string(std::string_view)> shown);
   // Only pages of the site at that address may send messages; with none set, no page may.
   static void TrustMessagesFrom(std::function<std::string()> site);
 
