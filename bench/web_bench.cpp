@@ -145,10 +145,12 @@ std::string Fields(PageGame&, int count) {
 
 // Limits: 200 MB more at the peak, and no frame over 50 ms by either clock. Pictures are decoded on threads, whose
 // overlap the peak depends on; the short form repeats those pages.
-void Register(const char* name, std::function<std::string(PageGame&)> page, ShortForm shortForm = {}) {
+void Register(const char* name, std::function<std::string(PageGame&)> page, ShortForm shortForm = {},
+              double peakMegabytes = 200) {
   Declare(
       name, [name, page](benchmark::State& state) { Attack(state, name, page); },
-      {PeakLimit("peak_growth_MB", 200), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)}, shortForm)
+      {PeakLimit("peak_growth_MB", peakMegabytes), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)},
+      shortForm)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }
@@ -159,7 +161,10 @@ void Register(const char* name, std::function<std::string(PageGame&)> page, Shor
   Register("Web/divisions_20000", std::bind(NestedDivisions, _1, 20000));
   Register("Web/media_10000", std::bind(NestedMedia, _1, 10000));
   Register("Web/media_20000", std::bind(NestedMedia, _1, 20000));
-  Register("Web/padded_pictures_64", std::bind(PaddedPictures, _1, 64), {.repetitions = 3});
+  // Files at the picture limit: besides the page's budget, the eight fetches under way each hold one on both sides of
+  // the connection, the server being in this process. How they overlap is up to the machine, so the limit is what
+  // those bounds allow, not what one quiet run saw.
+  Register("Web/padded_pictures_64", std::bind(PaddedPictures, _1, 64), {.repetitions = 3}, 320);
   Register("Web/large_pictures_8", std::bind(LargePictures, _1, 8), {.repetitions = 3});
   Register("Web/links_30000", std::bind(Links, _1, 30000));
   Register("Web/fields_10000", std::bind(Fields, _1, 10000));
