@@ -8,6 +8,7 @@
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "framework/async_changer.h"
 #include "guild/search/guild_search_item.h"
+#include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "home/popups/home_menu_popup.h"
 #include "model/owned/user_beast.h"
@@ -271,6 +272,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Tap("AssaultButton");
     const Rec<Skill> skill = User::TutorialSKill();
     ASSERT_TRUE(skill);
+    // While the guide asks for the skill, she stands clear of it.
+    ReadUntil([this] { return player.CanSee("を選択してください"); }, "the skill's line");
+    player.Shot("tutorial/skill_line", 0.5f);
+    const Rect guide = Placement(*player.Find("Chara")).Bounds();
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (label->PlainText() != skill->Label || !Sight::Shows(*label->Object())) continue;
+      EXPECT_TRUE(guide.Intersect(Placement(*label->Object()).Bounds()).Empty()) << "the guide covers " << skill->Label;
+    }
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the skill to choose");
     player.Shot("tutorial/skill_pointed", 0.3f).Tap(skill->Label);
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
@@ -291,6 +300,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_FALSE(InSight("PlayerButtonRoot"));
     EXPECT_TRUE(InSight("PlayerDragonPrepareBadge"));
     EXPECT_NE(World::Find("PlayerDragonTimeLabel")->Get<Label>()->PlainText(), "0:00");
+    // The combo that the guide calls grown by the dragon break has grown.
+    ReadUntil([this] { return player.CanSee("増えたコンボで"); }, "the dragon break's line");
+    EXPECT_GT(World::Find("AssaultButton")->GetInChildren<BattleComboCtrl>()->EndComboNum(),
+              TutorialManager::FIRST_SKILL_COMBO_NUM);
+    player.Shot("tutorial/combo_grown", 0.3f);
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
     player.Tap("AssaultButton");
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");

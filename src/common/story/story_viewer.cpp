@@ -1,13 +1,17 @@
 #include "common/story/story_viewer.h"
 
+#include <algorithm>
+
 #include "assets/image_download_manager.h"
 #include "base/text.h"
 #include "common/story/story_manager.h"
 #include "engine/input/touch_area.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "shell/popups/base_popup.h"
 
 namespace olvane {
 namespace {
@@ -119,8 +123,13 @@ Routine StoryViewer::SetChara(Story story) {
   }
   BG->SetActive(!story._HideBlackSheet);
   DialogRoot->SetLocalY(options.DialogOffsetY);
-  left->StandAside(story._HideBlackSheet);
-  right->StandAside(story._HideBlackSheet);
+  // Over an open popup the speaker stands aside too, small at the screen's side: at full size she covered the controls
+  // of the popup that her line explains.
+  const bool overPopup = std::ranges::any_of(World::FindComponents<BasePopup>(), [](const Ref<BasePopup>& popup) {
+    return popup->Object()->ActiveInHierarchy();
+  });
+  left->StandAside(story._HideBlackSheet || overPopup);
+  right->StandAside(story._HideBlackSheet || overPopup);
 
   // In the centre, whoever spoke last goes on.
   Ref<StorySide> speaker = left, other = right;

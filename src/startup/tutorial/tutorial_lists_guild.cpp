@@ -156,6 +156,11 @@ void InvokeDragonBreak(TM& manager) {
     if (const Ref<HeartCtrl> panel = Battle<HeartCtrl>()) panel->ManualUpdateForTutorial(false, heart);
     SetComboBlur(false);
     SetComboAnimation(false);
+    // The dragon break joins the guild's combo, which the guide's next line names as grown: the second attack goes on
+    // from it.
+    if (const Ref<ActionButtonsCtrl> buttons = Battle<ActionButtonsCtrl>()) {
+      buttons->ManualUpdateForTutorial(true, TM::SECOND_SKILL_COMBO_NUM);
+    }
     TM::Instance()->FinishWaitingAction();
   };
   const Ref<BattleEffectCtrl> sequencer = BattleEffectCtrl::Find();
