@@ -29,6 +29,12 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   StartGame().Tap("menuButton").Tap("プロフィール");
   WaitForPage("Page/ProfilePage");
   player.Sees("アルト").Shot("profile/own").ScrollTo("招待コード").Shot("profile/own_lower");
+  // The own profile offers the player's lists, not a follow or a block of himself.
+  std::vector<std::string> ownButtons;
+  for (const auto& label : player.Find("OwnButtonsPanel")->GetAllInChildren<Label>()) {
+    ownButtons.push_back(label->PlainText());
+  }
+  EXPECT_EQ(ownButtons, (std::vector<std::string>{"フォロー一覧", "ブロック一覧", "戦績"}));
   player.Type("UserCommentEditInput", "今日も元気にスライム狩り").Tap("コメント保存");
   player.WaitFor([&] { return server.Count("my/update_caption") == 1; });
   EXPECT_EQ(server.Last("my/update_caption").Field("caption"), "今日も元気にスライム狩り");
@@ -348,7 +354,7 @@ TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheLis
   player.Tap("あいさつ").Sees("あいさつできませんでした。").Tap("閉じる");
   EXPECT_EQ(server.Count("users/hello"), 0);
 
-  OpenPage("Page/ProfilePage", {{"user_id", User::Me()->Id}}).ScrollTo("ブロック").Tap("ブロック");
+  OpenPage("Page/ProfilePage", {{"user_id", User::Me()->Id}}).ScrollTo("ブロック一覧").Tap("ブロック一覧");
   player.Sees("ユズリハ").Sees("ブロックが古い順").Shot("profile/block_list");
   player.Tap(Target("解除").Beside("ユズリハ")).Sees("ブロックを解除しますか？").Tap("解除する");
   player.WaitFor([&] { return server.Count("users/unblock_user") == 1; });
