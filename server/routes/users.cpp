@@ -190,7 +190,11 @@ ROUTE("users/post_message_all") {
         .FindOrInsert({{"user_id", userId}, {"kind", kHelloLetter}})
         .Set({{"label", "あいさつが届いています。"}, {"page_name", "profile"}, {"lettered_at", world.Now()}});
     Value& commented = TodaysHello(request, userId)["_commented"];
-    if (!commented.Bool()) GrantItem(world, request.userId, item::kGachap, kCommentGachap);
+    // What the greeting popup promised: twice the points to the one who comments, once to the one greeted.
+    if (!commented.Bool()) {
+      GrantItem(world, request.userId, item::kGachap, kCommentGachap * 2);
+      GrantItem(world, userId, item::kGachap, kCommentGachap);
+    }
     commented = true;
   }
   request.Say("コメントしました。");

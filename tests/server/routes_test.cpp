@@ -41,10 +41,16 @@ TEST_F(RoutesTest, FollowsKeepToLimitsAndBlocks) {
 
 TEST_F(RoutesTest, AGreetingEarnsPointsOnceADay) {
   const std::int64_t before = AmountOf(server.World(), 1, item::kGachap);
-  EXPECT_EQ(client.Post("users/hello", {{"user_id", "2"}})["hello"]["from_user_gachap"], 10);
+  const std::int64_t theirsBefore = AmountOf(server.World(), 2, item::kGachap);
+  const Value hello = client.Post("users/hello", {{"user_id", "2"}});
+  EXPECT_EQ(hello["hello"]["from_user_gachap"], 10);
+  ASSERT_EQ(hello["not_yet_comments"].Int(), 1);
   client.Post("users/post_message_all", {{"to_user_ids[]", "2"}, {"text", "やあ"}});
   EXPECT_EQ(client.Post("users/hello", {{"user_id", "2"}})["not_yet_comments"].Int(), 0);
-  EXPECT_EQ(AmountOf(server.World(), 1, item::kGachap), before + 15);
+  // The greeting popup promises the greeter twice the comment's points, and the greeted player the points once.
+  const std::int64_t comment = hello["comment_gachap"].Int();
+  EXPECT_EQ(AmountOf(server.World(), 1, item::kGachap), before + 10 + comment * 2);
+  EXPECT_EQ(AmountOf(server.World(), 2, item::kGachap), theirsBefore + 10 + comment);
 
   const Value user = client.Post("users/show", {{"user_id", "2"}})["user"];
   EXPECT_EQ(user["user_messages_from_guild_member"].Items().at(0)["from_user"]["label"], "アルト");
