@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/color_box.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -79,6 +80,16 @@ class GachaJourney : public JourneyTest {
 
   std::int64_t OwnedUnits() {
     return server["user_cards"].Count({{"user_id", PLAYER}}) + server["user_beasts"].Count({{"user_id", PLAYER}});
+  }
+
+  // How darkly the cut-in that is playing veils the room behind it: its plate and the last card's frame.
+  float CutInVeil() {
+    float darkest = 0;
+    for (const Ref<ColorBox>& box : World::FindComponents<ColorBox>()) {
+      if (!box->Object()->IsWithin(*player.Find("CutinRoot")) || !Sight::Shows(*box->Object())) continue;
+      darkest = std::max(darkest, Placement(*box->Object()).Alpha() * box->GetColor().a);
+    }
+    return darkest;
   }
 
   // Only units of that rarity come out of the gacha.
@@ -193,10 +204,26 @@ TEST_F(GachaJourney, AnUltraRareDrawCanShowTheDemonLordsCutIn) {
   player.Tap("まおうさま逆転演出(SR剣からUR剣)");
   WaitFor(Phase::START_WAIT_SWORD).Swipe(Toward::Up);
   WaitFor(Phase::SWORD_EVOLUTION_CUT_IN).Wait(1.5f).Shot("gacha/ur_cutin");
+  EXPECT_GE(CutInVeil(), 0.6f);
   WaitFor(Phase::START_WAIT_SWORD).Swipe(Toward::Up);
   WaitFor(Phase::WAITING_TAP).Sees("タップで次へ").Shot("gacha/ur_unit");
   EXPECT_TRUE(Presentation()->Units().at(0)->IsUltraRare());
+  EXPECT_LT(CutInVeil(), 0.05f) << "the veil goes with its cut-in";
   player.TapAt(CENTRE).Sees("1体の仲間が加わりました");
+}
+
+TEST_F(GachaJourney, TheFairysCutInVeilsTheRoomAndTheCardBeforeIt) {
+  OnlyRarity(1, 3);
+  settings = "GachaEffectDebug,True";
+  StartGame().Tap("buttonGacha").Tap("キャンセル").Tap("決定").Sees("レアガチャ10連");
+  DrawWith("1回引く");
+  player.Tap("リミナ逆転演出(RからSR出現)");
+  PullSword();
+  WaitFor(Phase::CUT_IN_DOZUZU);
+  player.WaitFor([&] { return CutInVeil() >= 0.6f && Sight::Shows(*player.Find("fairySrWord")); }, 3);
+  player.Shot("gacha/fairy_cutin");
+  WaitFor(Phase::WAITING_TAP);
+  EXPECT_LT(CutInVeil(), 0.05f) << "the veil goes with its cut-in";
 }
 
 TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
