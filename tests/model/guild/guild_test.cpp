@@ -53,6 +53,7 @@ TEST_F(GuildTest, RanksMembersByPowerWithTheRookieBonus) {
   EXPECT_THAT(Seq::Select(guild->GuildUsers(), &GuildUser::AtkDfnRank), ElementsAre(1, 2, 2, 4, 5, 6, 7));
   EXPECT_THAT(Seq::Select(guild->GuildUsers(), &GuildUser::AtkDfnDelta),
               ElementsAre(std::nullopt, 100, 100, 100, 100, 100, 100));
+  EXPECT_THAT(Seq::Select(guild->GuildUsers(), &GuildUser::ServePRank), ElementsAre(2, 2, 2, 1, 7, 2, 2));
   EXPECT_EQ(guild->AtkDfnAvg(), 671);
   EXPECT_TRUE(GuildUser::Find(1)->IsAce());
 
@@ -128,7 +129,7 @@ TEST_F(GuildTest, SeatsGiveBonusesWithinTheirLevels) {
 }
 
 TEST_F(GuildTest, AttendanceCountsOnlyTheFlagsThereAre) {
-  for (const auto& [battles, rate] : {std::pair(0, 0), {-1, 0}, {3, 66}, {25, 30}}) {
+  for (const auto& [battles, rate] : {std::pair(0, 0), {-1, 0}, {1, 100}, {3, 66}, {25, 30}}) {
     const auto member = GuildUser::Make([&](GuildUser& made) {
       made.CurrentBattlesCount = battles;
       made.Attend0 = made.Attend2 = made.Attend9 = true;
