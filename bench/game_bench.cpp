@@ -193,8 +193,11 @@ void MemoryOverPageChanges(benchmark::State& state) {
 LIMITED_BENCHMARK("Game/start_to_home", StartToHome, {TimeLimit("cpu_ms", 200)})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-// Limits: 300 MB at home, and 2% more after the many page changes than after the few.
-LIMITED_BENCHMARK("Game/memory", MemoryOverPageChanges, {CountLimit("home_MB", 300), CountLimit("growth_%", 2)})
+// Limits: 300 MB at home, and 2% more after the many page changes than after the few. How far memory seems to grow
+// depends on how the threads' allocations fall, which other work on the machine moves either way, while a leak grows
+// it in every run: the median of the repetitions is compared.
+LIMITED_BENCHMARK("Game/memory", MemoryOverPageChanges, {CountLimit("home_MB", 300), DriftLimit("growth_%", 2)},
+                  {.repetitions = 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

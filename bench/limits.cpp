@@ -64,13 +64,20 @@ std::string ArgumentsOf(const Run& run) { return run.run_name.args.empty() ? "" 
 
 // What the repetitions of one instance read, as the limit sees it: the best of its times, as a slow spell only ever
 // adds to a time, the least of its peaks, and the worst of its counts, which a fault makes in every repetition alike.
+// A drift, which other work moves either way, reads as its median.
 std::optional<double> Reading(const std::vector<Run>& repetitions, const Limit& limit) {
   std::optional<double> reading;
+  std::vector<double> values;
   for (const Run& run : repetitions) {
     const std::optional<double> value = FigureOf(run, limit.figure);
     if (!value) return std::nullopt;
+    values.push_back(*value);
     if (!reading) reading = value;
     reading = limit.kind == Limit::Kind::COUNT ? std::max(*reading, *value) : std::min(*reading, *value);
+  }
+  if (limit.kind == Limit::Kind::DRIFT && !values.empty()) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
   }
   return reading;
 }
@@ -169,6 +176,10 @@ Limit CountLimit(std::string figure, double most) {
 
 Limit PeakLimit(std::string figure, double most) {
   return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::PEAK};
+}
+
+Limit DriftLimit(std::string figure, double most) {
+  return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::DRIFT};
 }
 
 Limit TimesLimit(std::string figure, double times, std::string benchmark) {

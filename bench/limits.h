@@ -13,8 +13,9 @@ namespace olvane {
 struct Limit {
   // A time depends on the machine and on how busy it is, and is given room on a loaded one; a count, a size or a
   // share is compared as it stands. A peak depends on how the threads that make it fall, and no fault makes it
-  // smaller, so its least over the repetitions is compared, as it stands.
-  enum class Kind { TIME, COUNT, PEAK };
+  // smaller, so its least over the repetitions is compared, as it stands. A drift, such as how far memory grows over a
+  // long run, is moved either way by how other work falls, while a leak moves it in every run: its median is compared.
+  enum class Kind { TIME, COUNT, PEAK, DRIFT };
 
   std::string figure;
   double most = 0;
@@ -29,6 +30,8 @@ Limit TimeLimit(std::string figure, double milliseconds);
 Limit CountLimit(std::string figure, double most);
 // The highest that a size reached while threads worked.
 Limit PeakLimit(std::string figure, double most);
+// A share that other work moves either way, compared by its median over the repetitions.
+Limit DriftLimit(std::string figure, double most);
 // At most `times` the same figure of another benchmark: of a reference that shows what the machine can do.
 Limit TimesLimit(std::string figure, double times, std::string benchmark);
 
