@@ -236,6 +236,35 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
   }
 }
 
+// A page makes at most 4,000 pieces, 1,000 links and 200 fields: each at its bound, and one past it.
+TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
+  const std::string url = "http://localhost/web/page";
+  const auto made = [&](const std::string& part, int count) {
+    return LayOutPage(Repeated(part, count), url, {720, 1014}, {});
+  };
+  const PageLayout links = made("<a href='x'>字</a> ", 1000), moreLinks = made("<a href='x'>字</a> ", 1001);
+  EXPECT_EQ(links.links.size(), 1000u);
+  EXPECT_FALSE(links.isCutShort);
+  EXPECT_EQ(moreLinks.links.size(), 1000u);
+  EXPECT_TRUE(moreLinks.isCutShort);
+
+  const PageLayout fields = made("<input name='f'>", 200), moreFields = made("<input name='f'>", 201);
+  EXPECT_EQ(fields.fields.size(), 200u);
+  EXPECT_FALSE(fields.isCutShort);
+  EXPECT_EQ(moreFields.fields.size(), 200u);
+  EXPECT_TRUE(moreFields.isCutShort);
+
+  // A paragraph's text is a piece of its own.
+  const std::size_t each = made("<p>字</p>", 10).pieces.size() / 10;
+  ASSERT_GT(each, 0u);
+  const PageLayout pieces = made("<p>字</p>", static_cast<int>(4000 / each));
+  EXPECT_EQ(pieces.pieces.size(), 4000 / each * each);
+  EXPECT_FALSE(pieces.isCutShort);
+  const PageLayout morePieces = made("<p>字</p>", 5000);
+  EXPECT_LE(morePieces.pieces.size(), 4000u);
+  EXPECT_TRUE(morePieces.isCutShort);
+}
+
 // The layout's time grows about threefold with each table within a table: twenty of them, a few hundred bytes, would
 // take minutes. The game lays pages out beside the frame and gives them up at their budget.
 TEST(WebPages, APageOfTablesWithinTablesIsGivenUpAtItsBudget) {
