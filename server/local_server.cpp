@@ -1,5 +1,7 @@
 #include "server/local_server.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -138,8 +140,64 @@ int LocalServer::Holding() {
       std::ranges::count_if(holds, [this](const Hold* hold) { return IsWaiting(*hold) && !hold->peer.HasHungUp(); }));
 }
 
+LocalServer::Serving::Serving(LocalServer& server, std::string path)
+    : server(server), path(std::move(path)), since(std::chrono::steady_clock::now()) {
+  pthread_getcpuclockid(pthread_self(), &cpuClock);
+  stageCpuStart = CpuSeconds();
+  const Lock lock(server.activityMutex);
+  server.serving.push_back(this);
+}
+
+LocalServer::Serving::~Serving() {
+  const Lock lock(server.activityMutex);
+  server.serving.remove(this);
+  ++server.answered;
+  server.finishedSeconds += WorkedSeconds();
+}
+
+void LocalServer::Serving::Enter(Stage next) {
+  const double now = CpuSeconds();
+  const Lock lock(server.activityMutex);
+  if (stage != Stage::Holding) worked += now - stageCpuStart;
+  stage = next;
+  stageCpuStart = now;
+}
+
+double LocalServer::Serving::WorkedSeconds() const {
+  return stage == Stage::Holding ? worked : worked + CpuSeconds() - stageCpuStart;
+}
+
+std::string LocalServer::Serving::Describe(std::chrono::steady_clock::time_point now) const {
+  constexpr std::string_view kStages[] = {"waits for another request", "is being answered", "is held"};
+  return fmt::format("{} {} for {:.1f} s, with {:.2f} s of CPU", path, kStages[static_cast<int>(stage)],
+                     std::chrono::duration<double>(now - since).count(), WorkedSeconds());
+}
+
+double LocalServer::Serving::CpuSeconds() const {
+  timespec used{};
+  clock_gettime(cpuClock, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+Activity LocalServer::Doing() {
+  const auto now = std::chrono::steady_clock::now();
+  const Lock lock(activityMutex);
+  Activity activity{.answered = answered, .cpuSeconds = finishedSeconds};
+  for (const Serving* request : serving) {
+    const double worked = request->WorkedSeconds();
+    activity.doing.push_back(request->Describe(now));
+    activity.cpuSeconds += worked;
+    if (request->CurrentStage() != Serving::Stage::Holding) {
+      activity.longestCpuSeconds = std::max(activity.longestCpuSeconds, worked);
+    }
+  }
+  return activity;
+}
+
 Reply LocalServer::Serve(const Call& call, Peer peer) {
+  Serving serving(*this, call.path);
   Lock lock(mutex);
+  serving.Enter(Serving::Stage::Answering);
   const std::optional<Fault> planned = options.onCall ? options.onCall(call) : std::nullopt;
   const Fault fault = planned.value_or(Fault());
   Hold delay{.peer = peer, .until = now + fault.delay};
@@ -152,6 +210,7 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
       if (const Reply would = router.Rehearse(call); would.answer) options.onAnswer(call, *would.answer);
     }
   } else if (call.path.starts_with(kPollPath)) {
+    serving.Enter(Serving::Stage::Holding);
     reply = AnswerPoll(lock, call.path.substr(kPollPath.size()), peer);
   } else {
     reply = router.Answer(call);
@@ -161,7 +220,9 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
     DeliverPushes();
   }
 
+  serving.Enter(Serving::Stage::Holding);
   if (!Wait(lock, delay)) reply.delivery = Reply::Delivery::Dropped;
+  serving.Enter(Serving::Stage::Answering);
   Finish(reply, fault, world.Now());
   if (reply.delivery != Reply::Delivery::Whole || fault.garbles) router.ForgetSentTables();
   return reply;

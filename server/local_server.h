@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "server/activity.h"
 #include "server/fault.h"
 #include "server/http_listener.h"
 #include "server/router.h"
@@ -52,6 +55,9 @@ class LocalServer {
   // How many live requests wait for a push or for the clock. Any other request is being worked on.
   int Holding();
 
+  // It takes no lock that a request holds, so it answers even while one is stuck.
+  Activity Doing();
+
   // Closes the port, dropping what is held, and opens the same port again.
   void GoOffline();
   void GoOnline();
@@ -70,6 +76,31 @@ class LocalServer {
     double until = 0;
   };
   using Lock = std::unique_lock<std::mutex>;
+  // A request from its arrival to its answer, in the list of what the server is doing.
+  class Serving {
+   public:
+    enum class Stage { Queued, Answering, Holding };
+    Serving(LocalServer& server, std::string path);
+    Serving(const Serving&) = delete;
+    ~Serving();
+    void Enter(Stage next);
+    // With the activity locked.
+    Stage CurrentStage() const { return stage; }
+    // The CPU time used while not held on purpose, which only work and not waiting takes.
+    double WorkedSeconds() const;
+    std::string Describe(std::chrono::steady_clock::time_point now) const;
+
+   private:
+    double CpuSeconds() const;
+
+    LocalServer& server;
+    std::string path;
+    clockid_t cpuClock{};
+    std::chrono::steady_clock::time_point since;
+    Stage stage = Stage::Queued;
+    double worked = 0;
+    double stageCpuStart = 0;
+  };
 
   Reply Serve(const Call& call, Peer peer);
   Reply AnswerPoll(Lock& lock, std::string channel, Peer peer);
@@ -92,6 +123,12 @@ class LocalServer {
   double now;
   bool isOnline = false;
   std::unique_ptr<HttpListener> listener;
+
+  // Apart from `mutex`, which a stuck request may hold.
+  std::mutex activityMutex;
+  std::list<Serving*> serving;
+  std::int64_t answered = 0;
+  double finishedSeconds = 0;
 };
 
 }  // namespace olvane::server

@@ -24,7 +24,9 @@ std::size_t Append(const char* bytes, std::size_t size, std::size_t count, void*
 
 }  // namespace
 
-PlainClient::PlainClient(const TestServer& server, std::string key) : key(std::move(key)), url(server.Url()) {}
+PlainClient::PlainClient(const TestServer& server, std::string key) : PlainClient(server.Url(), std::move(key)) {}
+
+PlainClient::PlainClient(std::string url, std::string key) : key(std::move(key)), url(std::move(url)) {}
 
 Value PlainClient::Post(const std::string& path, Pairs form) {
   // As the game does once it has read its tables; the start-up requests are left to the test.

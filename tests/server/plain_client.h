@@ -16,6 +16,8 @@ class PlainClient {
   };
 
   explicit PlainClient(const TestServer& server, std::string key = "dev-player-1");
+  // For a server at that address, which ends in "/".
+  PlainClient(std::string url, std::string key);
 
   // Signs the form, reports the versions held, and takes over the answer's versions and session. A player's request
   // outside "init/" is preceded by "init/session_reissue" while the client holds no session.

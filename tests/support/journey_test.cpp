@@ -1,8 +1,5 @@
 #include "tests/support/journey_test.h"
 
-#include <chrono>
-#include <stdexcept>
-
 #include "app/app.h"
 #include "base/random.h"
 #include "common/story/story_manager.h"
@@ -17,6 +14,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/downloads.h"
+#include "tests/support/server_watch.h"
 #include "tests/support/test_clock.h"
 
 namespace olvane {
@@ -114,15 +112,13 @@ void JourneyTest::Draw() {
   }
 }
 
-// An answer takes no game time, however busy the machine is, unless the server holds it on purpose.
+// An answer takes no game time, however busy the machine is, unless the server holds it on purpose. A busy machine
+// makes the wait long, and only a server that has stopped working fails it.
 void JourneyTest::AwaitServer() {
-  const auto limit = std::chrono::steady_clock::now() + 120s;
-  HttpClient& http = HttpClient::Current();
-  while (http.InFlight() > server.Holding() || (awaitsPageLayouts && WebView::PagesLayingOut() > 0) ||
-         AssetBundleCache::BeingVerified() > 0) {
-    if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the server does not answer");
-    http.WaitForProgress(2ms);
-  }
+  WaitForServer(server, [this] {
+    return HttpClient::Current().InFlight() > server.Holding() ||
+           (awaitsPageLayouts && WebView::PagesLayingOut() > 0) || AssetBundleCache::BeingVerified() > 0;
+  });
 }
 
 }  // namespace olvane

@@ -13,6 +13,7 @@
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
 #include "platform/http.h"
+#include "tests/support/server_watch.h"
 #include "tests/support/test_device.h"
 
 namespace olvane {
@@ -121,9 +122,7 @@ void RoadTest::RunFrame() {
   HttpClient& http = HttpClient::Current();
   http.Poll();
   // A bundle's check takes no game time, however busy the machine is, as an answer does not.
-  while (http.InFlight() > server.Holding() || AssetBundleCache::BeingVerified() > 0) {
-    http.WaitForProgress(std::chrono::milliseconds(1));
-  }
+  WaitForServer(server, [&] { return http.InFlight() > server.Holding() || AssetBundleCache::BeingVerified() > 0; });
   clock.Advance(TimeSpan::FromSeconds(frameSeconds));
   server.SetNow((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
   World::Step(frameSeconds);

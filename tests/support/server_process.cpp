@@ -13,7 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -27,8 +31,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// As long as a journey waits for an answer.
-constexpr int PATIENCE_MS = 120'000;
+// As long as a journey waits for a server that does no work.
+constexpr auto PATIENCE = 120s;
+constexpr int POLL_MS = 1000;
 // Problems are texts of their own, which may hold line breaks.
 constexpr char PROBLEM_END = '\0';
 
@@ -41,10 +46,11 @@ void SendAll(int socket, std::string_view bytes) {
   }
 }
 
-// What the other end sent up to the next `end`, or nothing once it has gone away.
+// What the other end sent up to the next `end`, or nothing once it has gone away. Given a measure of the other end's
+// work, it waits as long as that moves.
 class Reader {
  public:
-  explicit Reader(int socket, int patienceMs = -1) : socket(socket), patienceMs(patienceMs) {}
+  explicit Reader(int socket, std::function<double()> work = {}) : socket(socket), work(std::move(work)) {}
 
   std::optional<std::string> Until(char end) {
     for (std::size_t searched = 0;;) {
@@ -70,10 +76,19 @@ class Reader {
 
   bool Fill() {
     pollfd ready{.fd = socket, .events = POLLIN};
-    int polled;
-    while ((polled = poll(&ready, 1, patienceMs)) < 0 && errno == EINTR) {
+    auto movedAt = std::chrono::steady_clock::now();
+    double worked = work ? work() : 0;
+    for (;;) {
+      const int polled = poll(&ready, 1, work ? POLL_MS : -1);
+      if (polled > 0) break;
+      if (polled < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "poll");
+      if (const double now = work(); now != worked) {
+        worked = now;
+        movedAt = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - movedAt > PATIENCE) {
+        throw std::runtime_error("the server's process does not answer, and has done no work for two minutes");
+      }
     }
-    if (polled == 0) throw std::runtime_error("the server's process does not answer");
     char bytes[4096];
     ssize_t received;
     while ((received = recv(socket, bytes, sizeof bytes, 0)) < 0 && errno == EINTR) {
@@ -84,7 +99,7 @@ class Reader {
   }
 
   int socket;
-  int patienceMs;
+  std::function<double()> work;
   std::string buffer;
 };
 
@@ -116,6 +131,10 @@ int Serve(const ServerProcess::Options& options, int socket) {
       local.SetNow(std::stod(question->substr(4)));
     } else if (*question == "holding") {
       answer = std::to_string(local.Holding());
+    } else if (*question == "doing") {
+      const server::Activity activity = local.Doing();
+      answer = fmt::format("{}\t{}\t{}\n", activity.answered, activity.cpuSeconds, activity.longestCpuSeconds);
+      for (const std::string& line : activity.doing) answer += line + "\n";
     } else if (*question == "bundles") {
       for (const server::Row& row : local.World()["bundle_assets"].All()) {
         answer += fmt::format("{}\t{}\n", row["file_name"].Text(), row["version_android"].Int());
@@ -186,6 +205,33 @@ int ServerProcess::Holding() {
   return holding;
 }
 
+server::Activity ServerProcess::Doing() {
+  const std::string answer = Ask("doing");
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = answer.find('\n', start)) != answer.npos; start = end + 1) {
+    lines.push_back(answer.substr(start, end - start));
+  }
+  server::Activity activity;
+  if (lines.empty()) return activity;
+  std::istringstream(lines[0]) >> activity.answered >> activity.cpuSeconds >> activity.longestCpuSeconds;
+  activity.doing.assign(lines.begin() + 1, lines.end());
+  return activity;
+}
+
+double ServerProcess::CpuSeconds() const {
+  // The fields after the command's name, which is in brackets and may hold spaces: utime and stime are the 12th and
+  // 13th of them.
+  std::ifstream file(fmt::format("/proc/{}/stat", child));
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+  std::string field;
+  double ticks = 0;
+  for (int i = 1; i <= 13 && fields >> field; ++i) {
+    if (i >= 12) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 std::vector<std::pair<std::string, std::int64_t>> ServerProcess::Bundles() {
   std::vector<std::pair<std::string, std::int64_t>> bundles;
   const std::string answer = Ask("bundles");
@@ -210,7 +256,7 @@ std::vector<std::string> ServerProcess::TakeProblems() {
 
 std::string ServerProcess::Ask(std::string_view question) {
   SendAll(socket, fmt::format("{}\n", question));
-  Reader answer(socket, PATIENCE_MS);
+  Reader answer(socket, [this] { return CpuSeconds(); });
   const std::optional<std::string> length = answer.Until('\n');
   std::size_t size = 0;
   if (length) std::from_chars(length->data(), length->data() + length->size(), size);

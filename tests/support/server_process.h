@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/activity.h"
+
 namespace olvane {
 
 // The local server in a process of its own, so that what a measure of the client counts is the client's alone. The
@@ -35,6 +37,7 @@ class ServerProcess {
   std::string ClientSettings();
   void SetNow(double unixSeconds);
   int Holding();
+  server::Activity Doing();
   // Each bundle the server serves, by its file name and version.
   std::vector<std::pair<std::string, std::int64_t>> Bundles();
   // What went wrong in the server since the last call.
@@ -42,6 +45,8 @@ class ServerProcess {
 
  private:
   std::string Ask(std::string_view question);
+  // The CPU time that the process has used, which moves while it works however slow the machine is.
+  double CpuSeconds() const;
 
   pid_t child = -1;
   int socket = -1;

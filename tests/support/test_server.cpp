@@ -67,6 +67,7 @@ std::string TestServer::ClientSettings() { return apart ? apart->ClientSettings(
 void TestServer::SetSetting(std::string_view key, std::string_view value) { Local().Settings().Set(key, value); }
 void TestServer::SetNow(double unixSeconds) { apart ? apart->SetNow(unixSeconds) : local->SetNow(unixSeconds); }
 int TestServer::Holding() { return apart ? apart->Holding() : local->Holding(); }
+server::Activity TestServer::Doing() { return apart ? apart->Doing() : local->Doing(); }
 void TestServer::GoOffline() { Local().GoOffline(); }
 void TestServer::GoOnline() { Local().GoOnline(); }
 server::World& TestServer::World() { return Local().World(); }

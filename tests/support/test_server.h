@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/activity.h"
 #include "server/call.h"
 #include "server/fault.h"
 #include "server/world.h"
@@ -56,6 +57,8 @@ class TestServer {
   // Requests that wait for a push or for the clock. While the client has more than these in flight, the server is
   // working on one, and virtual time should stand still.
   int Holding();
+  // What it is doing, to tell a server that is slow from one that is stuck.
+  server::Activity Doing();
 
   // What was received, GETs included. A path has no leading "/"; one that ends in "*" stands for all that start so.
   std::vector<server::Call> Calls(std::string_view path = "*") const;

@@ -1,0 +1,115 @@
+// How a test tells a server that is slow from one that is stuck.
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <ctime>
+#include <future>
+#include <thread>
+
+#include "server/local_server.h"
+#include "tests/server/plain_client.h"
+#include "tests/support/server_watch.h"
+
+namespace olvane::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+double ThreadCpuSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// A server whose requests to "slow" work for a while, and whose requests to "stuck" wait until let go.
+class ActivityTest : public testing::Test {
+ protected:
+  ~ActivityTest() override { LetGo(); }
+
+  void LetGo() {
+    if (!isLetGo.exchange(true)) letGo.set_value();
+  }
+
+  std::future<PlainClient::Response> Get(std::string path) {
+    return std::async(std::launch::async, [this, path] { return client.Get(path); });
+  }
+
+  // Waits, as a journey does, until the answer has come, and says whether it came.
+  bool Await(std::future<PlainClient::Response>& answer, std::chrono::milliseconds patience, double mostCpu = 60) {
+    ServerWatch watch([this] { return local.Doing(); }, patience, mostCpu);
+    while (answer.wait_for(1ms) != std::future_status::ready) watch.Check();
+    return answer.get().status != 0;
+  }
+
+  std::optional<Fault> Work(const Call& call) {
+    if (call.path == "slow") {
+      for (const double start = ThreadCpuSeconds(); ThreadCpuSeconds() - start < 0.4;) {
+      }
+    }
+    if (call.path == "stuck") released.wait();
+    return std::nullopt;
+  }
+
+  std::promise<void> letGo;
+  std::shared_future<void> released = letGo.get_future().share();
+  std::atomic<bool> isLetGo = false;
+  LocalServer local{{.onCall = [this](const Call& call) { return Work(call); }}};
+  PlainClient client{local.Url(), ""};
+};
+
+TEST_F(ActivityTest, ASlowServerIsWaitedForFarBeyondThePatience) {
+  auto answer = Get("slow");
+  EXPECT_TRUE(Await(answer, 50ms));
+  EXPECT_EQ(local.Doing().answered, 1);
+  EXPECT_GE(local.Doing().cpuSeconds, 0.4);
+}
+
+TEST_F(ActivityTest, AStuckServerFailsTheWaitAndSaysWhatItIsDoing) {
+  auto stuck = Get("stuck");
+  const auto isAnswered = [&] {
+    const auto doing = local.Doing().doing;
+    return !doing.empty() && doing[0].find("being answered") != std::string::npos;
+  };
+  while (!isAnswered()) std::this_thread::yield();
+  auto behind = Get("home/index");
+  while (local.Doing().doing.size() < 2) std::this_thread::yield();
+  try {
+    Await(stuck, 100ms);
+    ADD_FAILURE() << "no failure";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("has done no work"));
+    EXPECT_THAT(error.what(), HasSubstr("stuck is being answered for"));
+    EXPECT_THAT(error.what(), HasSubstr("home/index waits for another request"));
+  }
+  LetGo();
+  stuck.get();
+  behind.get();
+  EXPECT_THAT(local.Doing().doing, testing::IsEmpty());
+}
+
+TEST_F(ActivityTest, ARequestThatWorksWithoutEndIsStuckToo) {
+  auto answer = Get("slow");
+  EXPECT_THROW(
+      try { Await(answer, 10s, 0.1); } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("stuck in a request that has used"));
+        throw;
+      },
+      std::runtime_error);
+  answer.get();
+}
+
+TEST(ServerWatchTest, AServerThatAnswersNothingAndWorksOnNothingHasLostARequest) {
+  ServerWatch watch([] { return Activity{.answered = 3}; }, 20ms);
+  std::this_thread::sleep_for(30ms);
+  EXPECT_THROW(
+      try { watch.Check(); } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("working on no request"));
+        throw;
+      },
+      std::runtime_error);
+}
+
+}  // namespace
+}  // namespace olvane::server
