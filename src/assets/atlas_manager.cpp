@@ -143,10 +143,14 @@ Coroutine<DOWNLOAD_ERROR> AtlasManager::DownloadAllTextures(std::function<void()
 
 Coroutine<DOWNLOAD_ERROR> AtlasManager::DownloadTexture(std::function<void()> updateProgress,
                                                         bool isOnlyInitialResource) {
-  for (const AtlasVersion& atlas : Missing(isOnlyInitialResource)) {
-    const std::string bytes = (co_await PictureFiles::Fetch(this, RemoteFilePath(atlas))).bytes;
+  const std::vector<AtlasVersion> missing = Missing(isOnlyInitialResource);
+  std::vector<std::string> urls;
+  for (const AtlasVersion& atlas : missing) urls.push_back(RemoteFilePath(atlas));
+  HttpQueue queue = PictureFiles::Queue(urls);
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    const std::string bytes = (co_await PictureFiles::Fetch(this, queue.Next().transfer, urls[i])).bytes;
     if (bytes.empty()) co_return DOWNLOAD_ERROR::ConnectinonError;
-    if (!Save(atlas, bytes)) co_return DOWNLOAD_ERROR::IOError;
+    if (!Save(missing[i], bytes)) co_return DOWNLOAD_ERROR::IOError;
     // The frame's end lets go of what nothing holds any more, so that a long first download piles up no memory.
     co_await NextFrame();
     if (updateProgress) updateProgress();

@@ -14,6 +14,8 @@
 
 namespace olvane {
 
+struct HttpTransfer;
+
 class Atlas;
 class Material;
 class Picture;
@@ -136,8 +138,9 @@ class ImageDownloadManager : public KsSingletonComponent<ImageDownloadManager> {
   static std::filesystem::path GetLocalDirectoryPath(const ImageInfo& info, int version);
   static std::filesystem::path GetLocalFilePath(const ImageInfo& info);
   static std::string GetRemoteFilePath(const ImageInfo& info);
-  // Leaves the received bytes in the description, even if they cannot be saved.
-  Coroutine<DOWNLOAD_ERROR> Download(std::shared_ptr<ImageInfo> info);
+  // Leaves the received bytes in the description, even if they cannot be saved. It starts the transfer unless given
+  // one that has started already.
+  Coroutine<DOWNLOAD_ERROR> Download(std::shared_ptr<ImageInfo> info, std::shared_ptr<HttpTransfer> started = {});
   // A new texture that no cache keeps, or null.
   static TexturePtr LoadLocalTexture(const ImageInfo& info, int width = NO_RESIZE, int height = NO_RESIZE);
 

@@ -54,10 +54,16 @@ int VersionOfFolder(const fs::path& folder, const std::string& prefix) {
 }
 
 Coroutine<DOWNLOAD_ERROR> downloadAllBackgroundImagesImpl(Host host, std::function<void()> progress) {
-  for (const ImageInfo& info : MissingBackgrounds()) {
-    const DOWNLOAD_ERROR error = co_await ImageDownloadManager::Instance()->Download(std::make_shared<ImageInfo>(info));
+  const std::vector<ImageInfo> missing = MissingBackgrounds();
+  std::vector<std::string> urls;
+  for (const ImageInfo& info : missing) urls.push_back(ImageDownloadManager::GetRemoteFilePath(info));
+  HttpQueue queue = PictureFiles::Queue(urls);
+  for (const ImageInfo& info : missing) {
+    const DOWNLOAD_ERROR error =
+        co_await ImageDownloadManager::Instance()->Download(std::make_shared<ImageInfo>(info), queue.Next().transfer);
     if (error != DOWNLOAD_ERROR::None) co_return error;
     progress();
+    co_await FrameRoom();
   }
   co_return DOWNLOAD_ERROR::None;
 }
@@ -97,12 +103,15 @@ Routine ImageDownloadManager::DownloadTexture(const ImageInfo& info) {
   return entry->second;
 }
 
-Coroutine<DOWNLOAD_ERROR> ImageDownloadManager::Download(std::shared_ptr<ImageInfo> info) {
+Coroutine<DOWNLOAD_ERROR> ImageDownloadManager::Download(std::shared_ptr<ImageInfo> info,
+                                                         std::shared_ptr<HttpTransfer> started) {
   if (!NamesFileInsideRoot(*info)) {
     Debug::Log("no picture can lie at " + ServerPath(*info));
     co_return DOWNLOAD_ERROR::ConnectinonError;
   }
-  info->imageBinary = (co_await PictureFiles::Fetch(this, GetRemoteFilePath(*info))).bytes;
+  const std::string url = GetRemoteFilePath(*info);
+  if (!started) started = HttpClient::Current().Get(url, HttpKind::Picture);
+  info->imageBinary = (co_await PictureFiles::Fetch(this, std::move(started), url)).bytes;
   if (info->imageBinary.empty()) co_return DOWNLOAD_ERROR::ConnectinonError;
 
   try {

@@ -5,7 +5,6 @@
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "platform/files.h"
-#include "platform/http.h"
 
 namespace olvane::PictureFiles {
 namespace {
@@ -15,7 +14,16 @@ constexpr double STALL_LIMIT_SECONDS = 30;
 }  // namespace
 
 Coroutine<Fetched> Fetch(Host host, std::string url) {
-  const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(url, HttpKind::Picture);
+  return Fetch(host, HttpClient::Current().Get(url, HttpKind::Picture), url);
+}
+
+HttpQueue Queue(const std::vector<std::string>& urls) {
+  std::vector<HttpRequest> requests;
+  for (const std::string& url : urls) requests.push_back({.url = url, .kind = HttpKind::Picture});
+  return HttpQueue(std::move(requests));
+}
+
+Coroutine<Fetched> Fetch(Host host, std::shared_ptr<HttpTransfer> transfer, std::string url) {
   double progressedAt = Clock::Time();
   std::size_t received = 0;
   co_await Until([&] {

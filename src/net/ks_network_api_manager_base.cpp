@@ -69,7 +69,8 @@ std::string KsNetworkApiManagerBase::RemoteAssetBundlePath(const std::string& na
 std::string KsNetworkApiManagerBase::AssetBundlePath(const std::string& name) { return BundlePath(name) + ","; }
 
 Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::string name, int version,
-                                                                          LoadingType loadingType) {
+                                                                          LoadingType loadingType,
+                                                                          std::shared_ptr<HttpTransfer> ahead) {
   if (loadingType != LoadingType::None) RequestUi::Current().ShowLoading(loadingType);
   const std::string url = RemoteAssetBundlePath(name);
   Debug::Log("サーバーからassetbundleを取得します: " + url);
@@ -79,7 +80,7 @@ Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::s
   if (bundle) {
     co_await NextFrame();
   } else {
-    error = co_await DownloadBundle(url, AssetBundleCache::FileOf(name, version));
+    error = co_await DownloadBundle(url, AssetBundleCache::FileOf(name, version), std::move(ahead));
     if (error.empty()) {
       bundle = co_await AssetBundleCache::OpenVerifiedApart(this, AssetBundleCache::FileOf(name, version),
                                                             LocalSetting::GetBundleInflatedLimit());
@@ -93,8 +94,16 @@ Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::s
   co_return AssetBundleOrError(CONNECTION_ERROR_TEXT);
 }
 
-Coroutine<std::string> KsNetworkApiManagerBase::DownloadBundle(std::string url, std::string file) {
-  const auto transfer = HttpClient::Current().Start({.url = url, .downloadTo = file, .kind = HttpKind::Bundle});
+HttpRequest KsNetworkApiManagerBase::BundleAhead(const std::string& name, int version) const {
+  return {.url = RemoteAssetBundlePath(name),
+          .downloadTo = AssetBundleCache::AheadFileOf(name, version),
+          .kind = HttpKind::Bundle};
+}
+
+Coroutine<std::string> KsNetworkApiManagerBase::DownloadBundle(std::string url, std::string file,
+                                                               std::shared_ptr<HttpTransfer> transfer) {
+  const bool isAhead = transfer != nullptr;
+  if (!isAhead) transfer = HttpClient::Current().Start({.url = url, .downloadTo = file, .kind = HttpKind::Bundle});
   double progressedAt = Clock::Time();
   std::size_t received = 0;
   while (!transfer->isDone) {
@@ -105,7 +114,8 @@ Coroutine<std::string> KsNetworkApiManagerBase::DownloadBundle(std::string url, 
     }
     co_await NextFrame();
   }
-  co_return transfer->error;
+  if (!transfer->error.empty() || !isAhead) co_return transfer->error;
+  co_return AssetBundleCache::TakeAhead(file) ? "" : "the bundle could not be moved into the cache";
 }
 
 }  // namespace olvane

@@ -12,6 +12,9 @@
 
 namespace olvane {
 
+struct HttpRequest;
+struct HttpTransfer;
+
 // The connection to one server. It sends one request at a time; `ApiRequest` is the course of each.
 class KsNetworkApiManagerBase : public KsSingletonBase {
   COMPONENT(KsNetworkApiManagerBase, KsSingletonBase);
@@ -43,9 +46,14 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   KsConst::UrlType GetUrlType() const;
   void ChangeUrlType(KsConst::UrlType type) { urlType = type; }
 
-  // From the cache when it holds that version. It neither waits for other requests nor blocks touches.
+  // From the cache when it holds that version. It neither waits for other requests nor blocks touches. Given the
+  // transfer of a `BundleAhead` request, it takes that up instead of starting one.
   Coroutine<AssetBundleOrError> RequestAssetBundle(std::string name, int version,
-                                                   LoadingType loadingType = LoadingType::LoadingSmall);
+                                                   LoadingType loadingType = LoadingType::LoadingSmall,
+                                                   std::shared_ptr<HttpTransfer> ahead = {});
+  // A bundle's transfer for a queue that runs ahead of its requests. It goes to a file of its own, which comes into
+  // the cache only once its request has checked it.
+  HttpRequest BundleAhead(const std::string& name, int version) const;
   std::string RemoteAssetBundlePath(const std::string& name) const;
   // An entry of a download list, with its trailing comma.
   static std::string AssetBundlePath(const std::string& name);
@@ -66,7 +74,7 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   friend class ApiRequest;
 
   // Gives the error; empty when the file is there.
-  Coroutine<std::string> DownloadBundle(std::string url, std::string file);
+  Coroutine<std::string> DownloadBundle(std::string url, std::string file, std::shared_ptr<HttpTransfer> transfer);
 
   std::map<KsConst::UrlType, std::string> urls;
   // Set once the title screen has chosen a server.

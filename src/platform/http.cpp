@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <stdexcept>
+#include <utility>
 
 #include "base/per_run.h"
 
@@ -43,6 +45,25 @@ void HttpClient::SetLimits(HttpKind kind, HttpLimits limits) {
 }
 
 void HttpClient::UseClock(double (*seconds)()) { settings->clock = seconds; }
+
+HttpQueue::HttpQueue(std::vector<HttpRequest> requests, std::size_t ahead)
+    : requests(std::move(requests)), started(this->requests.size()), ahead(std::max<std::size_t>(ahead, 1)) {
+  StartAhead();
+}
+
+HttpQueue::Taken HttpQueue::Next() {
+  if (taken >= requests.size()) throw std::out_of_range("no request is left in the queue");
+  Taken next = std::exchange(started[taken++], {});
+  StartAhead();
+  return next;
+}
+
+void HttpQueue::StartAhead() {
+  for (std::size_t i = taken; i < std::min(requests.size(), taken + ahead); ++i) {
+    if (started[i].transfer) continue;
+    started[i] = {.transfer = HttpClient::Current().Start(std::move(requests[i])), .startedAt = HttpClient::Now()};
+  }
+}
 
 double HttpClient::Now() {
   if (settings->clock) return settings->clock();

@@ -88,9 +88,37 @@ class HttpClient {
   // polls.
   virtual void WaitForProgress(std::chrono::milliseconds limit) = 0;
 
- protected:
   // On the clock of `UseClock`.
   static double Now();
+};
+
+// The transfers of a list of requests, taken up one after another in the list's order while the next few already
+// travel, so that the network and not the taker sets the pace. Dropping the queue cancels those not taken up.
+class HttpQueue {
+ public:
+  // Enough that the network is seldom idle while a frame takes files up, few enough that what arrives between two
+  // frames of files as large as pictures stays small.
+  static constexpr std::size_t AHEAD = 2;
+
+  struct Taken {
+    std::shared_ptr<HttpTransfer> transfer;
+    // On the clock of `UseClock`.
+    double startedAt = 0;
+  };
+
+  explicit HttpQueue(std::vector<HttpRequest> requests, std::size_t ahead = AHEAD);
+
+  // The transfer of the next request, started now if it had not been yet; it starts the ones after it too, up to
+  // `ahead` of them. Throws when every request has been taken.
+  Taken Next();
+
+ private:
+  void StartAhead();
+
+  std::vector<HttpRequest> requests;
+  std::vector<Taken> started;
+  std::size_t ahead;
+  std::size_t taken = 0;
 };
 
 }  // namespace olvane

@@ -8,6 +8,7 @@
 #include "net/pub_sub_manager.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/permissions.h"
 #include "platform/preferences.h"
 #include "shell/pages/page_manager.h"
@@ -93,12 +94,13 @@ TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
   const std::string third = Split(files, ',').at(2);
   server.Next(third).Status(404);
   player.Tap("閉じる").Sees("通信中にエラーが発生しました。\n時間をおいてから再度お試しください。").Tap("閉じる");
-  EXPECT_EQ(server.Count(ATLASES), 3);
+  // Those after it may have been on their way, but none was kept.
+  EXPECT_LE(server.Count(ATLASES), 3 + static_cast<int>(HttpQueue::AHEAD));
 
   server.ClearLog();
   player.Tap("startButton").Sees("のデータをダウンロードします").Tap("閉じる");
   WaitForPage(HOME);
-  EXPECT_EQ(server.Paths("asset_bundle/*").at(0), third);
+  EXPECT_THAT(server.Paths(ATLASES), testing::Contains(third));
   EXPECT_EQ(server.Count(ATLASES), 53);
   EXPECT_EQ(User::Me()->Id, 1);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/text.h"
 #include "framework/web_page_urls.h"
 #include "model/account/init_api.h"
@@ -10,6 +12,7 @@
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
 #include "platform/crypto.h"
+#include "platform/http.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/road_test.h"
 
@@ -230,6 +233,30 @@ TEST_F(RequestRoad, ABundleIsFetchedOncePerVersion) {
   for (const int version : {1, 1, 2}) EXPECT_EQ(fetch(version).AssetBundle()->Read("a.txt"), "hi");
   EXPECT_EQ(server.Count("*"), 2);
   EXPECT_FALSE(AssetBundleCache::IsVersionCached("../skin", 1));
+}
+
+// The download screen's bundles travel ahead of their requests, and only a whole archive comes into the cache.
+TEST_F(RequestRoad, ABundleThatTravelledAheadIsCheckedBeforeTheCacheTakesIt) {
+  const Ref<KsNetworkApiManager> network = KsNetworkApiManager::Instance();
+  const auto fetch = [&] {
+    HttpQueue queue({network->BundleAhead("../skin", 1)});
+    const std::shared_ptr<HttpTransfer> ahead = queue.Next().transfer;
+    RunUntil([&] { return ahead->isDone; });
+    const auto task = network->RequestAssetBundle("../skin", 1, LoadingType::None, ahead);
+    RunUntil([&] { return !task.IsRunning(); });
+    return task.Value();
+  };
+  for (const server::Fault& fault : {server::Fault().Status(404), server::Fault().Body("no archive")}) {
+    server.Next("*") = fault;
+    EXPECT_TRUE(fetch().Error());
+    EXPECT_FALSE(AssetBundleCache::IsVersionCached("../skin", 1));
+  }
+  EXPECT_EQ(server.Count("*"), 2);
+
+  server.Next("*").Body(BUNDLE);
+  EXPECT_EQ(fetch().AssetBundle()->Read("a.txt"), "hi");
+  EXPECT_TRUE(AssetBundleCache::IsVersionCached("../skin", 1));
+  EXPECT_FALSE(std::filesystem::exists(AssetBundleCache::AheadFileOf("../skin", 1)));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "assets/atlas_manager.h"
 #include "engine/content/template.h"
 #include "engine/render/atlas.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -48,6 +51,7 @@ TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   EXPECT_TRUE(files.ends_with("/field03_contents_bg_night_01/field03_contents_bg_night.png,"));
   EXPECT_EQ(AtlasEntries(files), std::ssize(atlases));
 
+  // The next files travel while one is taken up, but none after a failure is kept.
   const std::string third = "asset_bundle/images/atlas/AtlasDeck/AtlasDeck009.png";
   server.Next(third).Body("<html>");
   step = control->DownloadResources(false);
@@ -59,11 +63,22 @@ TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   EXPECT_EQ(AtlasEntries(stillMissing), std::ssize(atlases) - 2);
   EXPECT_TRUE(stillMissing.starts_with(third + ","));
   EXPECT_TRUE(stillMissing.ends_with("/AtlasTournamentMedal001.png,"));
+  EXPECT_TRUE(AtlasManager::isFileExist(atlases[1]));
+  for (std::size_t i = 2; i < atlases.size(); ++i) EXPECT_FALSE(AtlasManager::isFileExist(atlases[i])) << i;
+  EXPECT_LE(server.Count("asset_bundle/*"), 3 + static_cast<int>(HttpQueue::AHEAD));
 
+  // A frame takes up as many of the files that have come as it has room for, though an atlas ends its frame.
   server.ClearLog();
   step = control->DownloadResources(false);
-  player.Sees("50/83").Shot("download/progress", 0).Sees("83/83").WaitFor([&] { return step.Value(); });
-  EXPECT_EQ(server.Paths("asset_bundle/*").at(0), third);
+  const Ref<Label> counter = player.Find("progressLabel")->Get<Label>();
+  player.WaitFor([&] { return counter->Text() != "0/83"; });
+  const std::int64_t firstFrame = Clock::FrameCount();
+  player.WaitFor([&] { return std::stoi(counter->Text()) >= 40; }).Shot("download/progress", 0);
+  player.Sees("83/83");
+  EXPECT_LT(Clock::FrameCount() - firstFrame, 83);
+  player.WaitFor([&] { return step.Value(); });
+  EXPECT_THAT(server.Paths("asset_bundle/images/atlas/*"), testing::Contains(third));
+  EXPECT_EQ(server.Count("asset_bundle/images/atlas/*"), 53);
   EXPECT_TRUE(control->DownloadResources(false).Value());
   for (const auto& atlas : atlases) EXPECT_TRUE(Atlases::Named(atlas.AtlasName)->GetTexture()) << atlas.AtlasName;
 }

@@ -120,6 +120,17 @@ fs::path AssetBundleCache::FileOf(const std::string& name, int version) {
   return CacheFolder() / Md5Hex(name) / std::to_string(version);
 }
 
+// With an extension, which the cache counts as a file still on its way.
+fs::path AssetBundleCache::AheadFileOf(const std::string& name, int version) {
+  return FileOf(name, version).concat(".ahead");
+}
+
+bool AssetBundleCache::TakeAhead(const fs::path& file) {
+  std::error_code failed;
+  fs::rename(fs::path(file).concat(".ahead"), file, failed);
+  return !failed;
+}
+
 bool AssetBundleCache::IsVersionCached(const std::string& name, int version) {
   return fs::exists(FileOf(name, version));
 }

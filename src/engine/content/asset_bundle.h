@@ -40,6 +40,9 @@ class AssetBundle {
 namespace AssetBundleCache {
 
 std::filesystem::path FileOf(const std::string& name, int version);
+// Where a bundle that travels ahead of its request arrives, and where `TakeAhead` moves it to `FileOf` from.
+std::filesystem::path AheadFileOf(const std::string& name, int version);
+bool TakeAhead(const std::filesystem::path& file);
 bool IsVersionCached(const std::string& name, int version);
 // Null when it is not there. A damaged file is deleted, so that it is fetched again.
 std::shared_ptr<AssetBundle> Open(const std::string& name, int version);

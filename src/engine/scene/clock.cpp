@@ -1,6 +1,7 @@
 #include "engine/scene/clock.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "base/per_run.h"
 
@@ -10,6 +11,12 @@ namespace {
 // After a stall the game goes on from where it was, and does not leap.
 constexpr float LONGEST_FRAME = 1.0f / 3;
 
+double ThreadCpuSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
 struct State {
   double time = 0;
   double realTime = 0;
@@ -17,6 +24,7 @@ struct State {
   float realDeltaTime = 0;
   float timeScale = 1;
   std::int64_t frameCount = 0;
+  double frameCpuStart = 0;
 };
 PerRun<State> state;
 
@@ -27,11 +35,13 @@ float DeltaTime() { return state->deltaTime; }
 double RealTime() { return state->realTime; }
 float RealDeltaTime() { return state->realDeltaTime; }
 std::int64_t FrameCount() { return state->frameCount; }
+double FrameWorkSeconds() { return ThreadCpuSeconds() - state->frameCpuStart; }
 float TimeScale() { return state->timeScale; }
 void SetTimeScale(float scale) { state->timeScale = std::max(scale, 0.0f); }
 
 void BeginFrame(float realSeconds) {
   ++state->frameCount;
+  state->frameCpuStart = ThreadCpuSeconds();
   state->realDeltaTime = realSeconds;
   state->deltaTime = std::min(realSeconds, LONGEST_FRAME) * state->timeScale;
   state->realTime += realSeconds;

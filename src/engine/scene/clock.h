@@ -13,6 +13,8 @@ double RealTime();
 float RealDeltaTime();
 
 std::int64_t FrameCount();
+// The CPU time that this thread has spent since the frame began, whatever else the machine does.
+double FrameWorkSeconds();
 
 float TimeScale();
 void SetTimeScale(float scale);

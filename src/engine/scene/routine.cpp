@@ -103,6 +103,9 @@ Wait Seconds(float seconds) { return {.kind = Kind::GameTime, .seconds = seconds
 Wait RealSeconds(float seconds) { return {.kind = Kind::RealTime, .seconds = seconds}; }
 Wait Until(std::function<bool()> condition) { return {.kind = Kind::Condition, .condition = std::move(condition)}; }
 Wait While(std::function<bool()> condition) { return Until(std::not_fn(std::move(condition))); }
+Wait FrameRoom(float seconds) {
+  return Clock::FrameWorkSeconds() < seconds ? Until([] { return true; }) : NextFrame();
+}
 Wait Ended(const Routine& routine) { return {.kind = Kind::End, .awaited = routine.task}; }
 
 bool Wait::Suspend(Task& waiter) {

@@ -72,6 +72,11 @@ Wait RealSeconds(float seconds);
 // Tested at once and then every frame. The closure may capture the routine's locals by reference.
 Wait Until(std::function<bool()> condition);
 Wait While(std::function<bool()> condition);
+// At once while the frame has done less work than `seconds` of CPU time, otherwise the next frame: for a routine that
+// takes up many small pieces of work, as many as the frame has room for. The default leaves most of a frame at 60 Hz to
+// the rest of the frame and its drawing.
+constexpr float FRAME_ROOM_SECONDS = 0.005f;
+Wait FrameRoom(float seconds = FRAME_ROOM_SECONDS);
 
 // The handle of a routine. Dropping it does not stop the routine; an empty one counts as finished. An exception ends
 // the routine, is logged, and lets its waiters go on.

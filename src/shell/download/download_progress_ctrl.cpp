@@ -12,6 +12,7 @@
 #include "model/account/init_api.h"
 #include "model/resources/bundle_asset.h"
 #include "net/ks_network_api_manager.h"
+#include "platform/http.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/movies/movie_util.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -34,6 +35,8 @@ constexpr int LIMIT_DIGIT_KB = 6, LIMIT_DIGIT_MB = 9;
 // How long the empty bar and the full bar stand.
 constexpr float REST_SECONDS = 2;
 constexpr float BEFORE_NOTICE_SECONDS = 1;
+
+constexpr std::size_t BUNDLES_AHEAD = 1;
 
 std::string errorMessage(DOWNLOAD_ERROR error) {
   if (error == DOWNLOAD_ERROR::ConnectinonError) return KsStrings::ERROR_ON_CONNECTION;
@@ -109,15 +112,23 @@ Coroutine<bool> DownloadProgressCtrl::DownloadFiles(bool isOnlyInitialResource) 
 }
 
 Coroutine<bool> DownloadProgressCtrl::DownloadBundles(bool isOnlyInitialResource) {
-  for (const Rec<BundleAsset>& bundle : GetDownloadBundleAssetList(isOnlyInitialResource)) {
-    const AssetBundleOrError result = co_await KsNetworkApiManager::Instance()->RequestAssetBundle(
-        bundle->FileName, bundle->Version(), LoadingType::None);
+  const RecList<BundleAsset> bundles = GetDownloadBundleAssetList(isOnlyInitialResource);
+  const Ref<KsNetworkApiManager> network = KsNetworkApiManager::Instance();
+  std::vector<HttpRequest> requests;
+  for (const Rec<BundleAsset>& bundle : bundles)
+    requests.push_back(network->BundleAhead(bundle->FileName, bundle->Version()));
+  // The next bundle travels while one is checked. Checking reads a whole bundle, so a frame checks only one.
+  HttpQueue queue(std::move(requests), BUNDLES_AHEAD);
+  for (const Rec<BundleAsset>& bundle : bundles) {
+    const AssetBundleOrError result = co_await network->RequestAssetBundle(bundle->FileName, bundle->Version(),
+                                                                           LoadingType::None, queue.Next().transfer);
     if (result.Error()) {
       Abort(*result.Error());
       co_return false;
     }
     Debug::Log("DL: ASSET FILE NAME:" + bundle->FileName);
     UpdateDownloadProgress();
+    co_await NextFrame();
   }
   co_return true;
 }

@@ -39,25 +39,33 @@ bool IsPlayed(const Movie& movie) {
 bool IsDue(const Movie& movie) { return movie.InPublish() && movie.IsPlayOs() && !IsPlayed(movie); }
 
 Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgress) {
-  for (const Rec<Movie>& movie : NeedDownloadMovies()) {
-    const std::string url = KsNetworkApiManager::Instance()->UrlBase() + ServerPath(*movie);
-    // The transfer's own limits end one that stalls or never ends; the file never passes through memory whole.
-    const std::shared_ptr<HttpTransfer> transfer =
-        HttpClient::Current().Start({.url = url, .downloadTo = ArrivingFile(*movie), .kind = HttpKind::Movie});
+  const RecList<Movie> movies = NeedDownloadMovies();
+  std::vector<HttpRequest> requests;
+  // The transfer's own limits end one that stalls or never ends; the file never passes through memory whole.
+  for (const Rec<Movie>& movie : movies) {
+    requests.push_back({.url = KsNetworkApiManager::Instance()->UrlBase() + ServerPath(*movie),
+                        .downloadTo = ArrivingFile(*movie),
+                        .kind = HttpKind::Movie});
+  }
+  HttpQueue queue(requests);
+  for (std::size_t i = 0; i < movies.size(); ++i) {
+    const Movie& movie = *movies[i];
+    const std::shared_ptr<HttpTransfer> transfer = queue.Next().transfer;
     co_await Until([&] { return transfer->isDone; });
     if (!transfer->error.empty()) {
-      Debug::Log("path: " + url + "\n" + transfer->error);
+      Debug::Log("path: " + requests[i].url + "\n" + transfer->error);
       co_return DOWNLOAD_ERROR::ConnectinonError;
     }
     try {
-      EncryptionUtil::EncryptAESFile(ArrivingFile(*movie), EncryptedFile(*movie));
-      std::filesystem::remove(ArrivingFile(*movie));
-      Preferences::SetInt(VersionKey(*movie), movie->VersionNumber);
+      EncryptionUtil::EncryptAESFile(ArrivingFile(movie), EncryptedFile(movie));
+      std::filesystem::remove(ArrivingFile(movie));
+      Preferences::SetInt(VersionKey(movie), movie.VersionNumber);
     } catch (const std::runtime_error& error) {
       Debug::Log(error.what());
       co_return DOWNLOAD_ERROR::IOError;
     }
     updateProgress();
+    co_await FrameRoom();
   }
   co_return DOWNLOAD_ERROR::None;
 }

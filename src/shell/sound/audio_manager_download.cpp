@@ -2,7 +2,6 @@
 #include <map>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "model/resources/sound.h"
 #include "net/ks_network_api_manager.h"
@@ -21,7 +20,8 @@ using Versions = std::map<std::string, int>;
 
 constexpr char VERSIONS_KEY[] = "soundsVersion.txt?tag=versionTag";
 constexpr int ATTEMPTS = 3;
-constexpr float PAUSE_BETWEEN_FILES = 0.1f;
+// Sounds are small, and many.
+constexpr std::size_t SOUNDS_AHEAD = 8;
 
 // Files that were on the device before there was a table count as version 1.
 Versions LoadVersions() {
@@ -33,8 +33,8 @@ Versions LoadVersions() {
   return versions;
 }
 
-void SaveVersion(const Sound& sound) {
-  Versions versions = LoadVersions();
+// Into the routine's own copy, which goes whole to the store.
+void SaveVersion(Versions& versions, const Sound& sound) {
   versions[sound.FileName] = sound.Version;
   SaveFile::Default().Save(VERSIONS_KEY, versions);
 }
@@ -93,31 +93,45 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
   const Ref<KsNetworkApiManager> network = KsNetworkApiManager::Instance();
   try {
     const std::vector<Rec<Sound>> sounds = NeedDownloadSounds(onlyInitialResource);
+    Versions versions = LoadVersions();
     std::filesystem::create_directories(Paths::Data() / BGM_PATH);
     std::filesystem::create_directories(Paths::Data() / SE_PATH);
 
+    std::vector<HttpRequest> requests;
     for (const Rec<Sound>& sound : sounds) {
-      const std::string remote = network->UrlBase() + CommonPath(*sound);
-      const std::filesystem::path local = Paths::Data() / CommonPath(*sound);
+      requests.push_back({.url = network->UrlBase() + CommonPath(*sound), .kind = HttpKind::Sound});
+    }
+    HttpQueue queue(requests, SOUNDS_AHEAD);
+
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+      const Sound& sound = *sounds[i];
+      const std::string& remote = requests[i].url;
+      const std::filesystem::path local = Paths::Data() / CommonPath(sound);
       std::filesystem::remove(local);
 
+      HttpQueue::Taken first = queue.Next();
       bool fetched = false;
       for (int attempt = 0; attempt < ATTEMPTS && !fetched; ++attempt) {
-        const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(remote, HttpKind::Sound);
-        const double deadline = Clock::RealTime() + network->TIMEOUT_LIMIT_SECONDS;
-        co_await Until([&] { return transfer->isDone || Clock::RealTime() > deadline; });
-        if (!transfer->isDone) Debug::Log("timeout");
-        fetched = transfer->isDone && transfer->error.empty() && AudioClip::Decode(transfer->body);
-        if (fetched) WriteAllBytes(local, transfer->body);
+        const HttpQueue::Taken taken =
+            attempt == 0 ? std::move(first)
+                         : HttpQueue::Taken{.transfer = HttpClient::Current().Get(remote, HttpKind::Sound),
+                                            .startedAt = HttpClient::Now()};
+        const HttpTransfer& transfer = *taken.transfer;
+        const double deadline = taken.startedAt + network->TIMEOUT_LIMIT_SECONDS;
+        co_await Until([&] { return transfer.isDone || HttpClient::Now() > deadline; });
+        if (!transfer.isDone) Debug::Log("timeout");
+        fetched = transfer.isDone && transfer.error.empty() && AudioClip::Decode(transfer.body);
+        if (fetched) WriteAllBytes(local, transfer.body);
       }
       if (fetched) {
-        SaveVersion(*sound);
+        SaveVersion(versions, sound);
       } else if (stopOnError) {
         Debug::Log("download error!! path: " + remote + "\n");
         co_return DOWNLOAD_ERROR::ConnectinonError;
       }
-      co_await Seconds(PAUSE_BETWEEN_FILES);
       if (onProgress) onProgress();
+      // The next files have travelled meanwhile; the frame takes up as many as it has room for.
+      co_await FrameRoom();
     }
   } catch (const std::system_error& error) {
     Debug::Log(error.what());
