@@ -8,6 +8,7 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 
 namespace olvane {
@@ -27,9 +28,11 @@ class FirstStart : public BenchJourney {
   // The server in a process of its own, so that neither its memory nor its clock's work counts as the client's.
   FirstStart() : BenchJourney(TestServer::Options{.isApart = true}) { startsDownloaded = false; }
 
-  // Taps start, and times every frame from the first file to the last.
+  // Taps start, times every frame from the first file to the last, and goes on to the home page. The game's clock
+  // counts from the tap.
   void Download(benchmark::State& state) {
     player.Sees("TAP TO START").Tap("TAP TO START");
+    const double tapped = Clock::Time();
     const Ref<Label> counter = player.Find("progressLabel")->Get<Label>();
     const std::string total = counter->Text().substr(counter->Text().find('/') + 1);
     const int files = std::stoi(total);
@@ -40,7 +43,9 @@ class FirstStart : public BenchJourney {
     const double early = ResidentMegabytes();
     player.WaitFor(reached(files), 600);
     timer.Stop();
+    const double downloaded = Clock::Time();
     const double late = ResidentMegabytes();
+    WaitForPage("Page/HomeQuestPage");
 
     state.counters["files"] = files;
     state.counters["frames"] = timer.costs.frames;
@@ -50,6 +55,8 @@ class FirstStart : public BenchJourney {
     state.counters["MB_at_quarter"] = early;
     state.counters["MB_at_end"] = late;
     state.counters["growth_%"] = 100 * (late / early - 1);
+    state.counters["game_s"] = downloaded - tapped;
+    state.counters["game_s_to_home"] = Clock::Time() - tapped;
   }
 
  private:
@@ -72,10 +79,11 @@ void FirstDownload(benchmark::State& state) {
   }
 }
 
-// Limits: no frame over 50 ms, by either clock, and 5% more memory at the last file than at a quarter of them.
+// Limits: no frame over 50 ms, by either clock, 5% more memory at the last file than at a quarter of them, and 5 s
+// of the game's clock from the tap to the last file.
 LIMITED_BENCHMARK("Game/first_download", FirstDownload,
-                  {TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50),
-                   CountLimit("growth_%", 5)})
+                  {TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50), CountLimit("growth_%", 5),
+                   CountLimit("game_s", 5)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
