@@ -71,7 +71,7 @@ Player& JourneyTest::OpenPopup(const std::string& path, Params param) {
 }
 
 Player& JourneyTest::WaitForPage(const std::string& path, Player::Where where) {
-  constexpr float PATIENCE = 120;  // Downloads take a frame for each file.
+  constexpr float PATIENCE = 120;  // A first start downloads everything on the way.
   Launch();
   return player.WaitFor([&] { return PageManager::IsCurrentPage(path) && !PageManager::IsLoading(); }, PATIENCE, where);
 }
