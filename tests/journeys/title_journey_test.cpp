@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/text.h"
+#include "engine/content/asset_bundle.h"
 #include "engine/widgets/label.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
@@ -186,6 +187,8 @@ TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersA
       .Tap("閉じる");
   EXPECT_FALSE(UserKeyUtil::ExistsUserKey());
 
+  // The tutorial's skill comes from the server, not from the bundles that the journey's data folder holds.
+  AssetBundleCache::Clear();
   server.Next("asset_bundle/v1/*").Status(404);
   player.Tap("startButton").WaitFor([&] { return server.Count("asset_bundle/v1/*") == 1; }).Tap("閉じる");
   EXPECT_EQ(server.Count("init/tutorial_start2"), 2);

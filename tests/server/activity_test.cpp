@@ -26,6 +26,8 @@ double ThreadCpuSeconds() {
 // A server whose requests to "slow" work for a while, and whose requests to "stuck" wait until let go.
 class ActivityTest : public testing::Test {
  protected:
+  static constexpr double SLOW_CPU_SECONDS = 1;
+
   ~ActivityTest() override { LetGo(); }
 
   void LetGo() {
@@ -36,8 +38,11 @@ class ActivityTest : public testing::Test {
     return std::async(std::launch::async, [this, path] { return client.Get(path); });
   }
 
-  // Waits, as a journey does, until the answer has come, and says whether it came.
+  // Waits, as a journey does, until the answer has come, and says whether it came. The watch begins once the request
+  // has reached the server, which a busy machine may take longer to do than the patience of these tests.
   bool Await(std::future<PlainClient::Response>& answer, std::chrono::milliseconds patience, double mostCpu = 60) {
+    while (local.Doing().doing.empty() && answer.wait_for(1ms) != std::future_status::ready) {
+    }
     ServerWatch watch([this] { return local.Doing(); }, patience, mostCpu);
     while (answer.wait_for(1ms) != std::future_status::ready) watch.Check();
     return answer.get().status != 0;
@@ -45,7 +50,7 @@ class ActivityTest : public testing::Test {
 
   std::optional<Fault> Work(const Call& call) {
     if (call.path == "slow") {
-      for (const double start = ThreadCpuSeconds(); ThreadCpuSeconds() - start < 0.4;) {
+      for (const double start = ThreadCpuSeconds(); ThreadCpuSeconds() - start < SLOW_CPU_SECONDS;) {
       }
     }
     if (call.path == "stuck") released.wait();
@@ -61,9 +66,9 @@ class ActivityTest : public testing::Test {
 
 TEST_F(ActivityTest, ASlowServerIsWaitedForFarBeyondThePatience) {
   auto answer = Get("slow");
-  EXPECT_TRUE(Await(answer, 50ms));
+  EXPECT_TRUE(Await(answer, 250ms));
   EXPECT_EQ(local.Doing().answered, 1);
-  EXPECT_GE(local.Doing().cpuSeconds, 0.4);
+  EXPECT_GE(local.Doing().cpuSeconds, SLOW_CPU_SECONDS);
 }
 
 TEST_F(ActivityTest, AStuckServerFailsTheWaitAndSaysWhatItIsDoing) {
