@@ -3,6 +3,7 @@
 #include "common/stage/stage_cameras.h"
 #include "engine/animation/animator.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/guild_effect_manager.h"
@@ -94,6 +95,20 @@ TEST_F(BattlePresentationJourney, ATapDuringTheSkillSkipsItsHitsAndASecondSkillW
   player.Tap("攻撃").Tap(ASSAULT);
   player.WaitFor([this] { return server.Count("guild_battles/action") == 2; });
   WaitUntilFree();
+}
+
+// A tap that lands while a skill plays is neither lost nor spent twice: it opens what it was aimed at once the
+// effect lets the player back in.
+TEST_F(BattlePresentationJourney, ATapOnAControlDuringTheEffectOpensItWhenTheEffectEnds) {
+  EnterBattle();
+  const Vec2 heal = Placement(*player.Find("回復")).Bounds().Center();
+  player.Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Has("CutinCombo"); });
+  EXPECT_FALSE(player.CanTap("回復")) << "the effect covers the controls";
+  player.TapAt(heal).Wait(0.3f).TapAt(heal);
+  WaitUntilFree();
+  player.Wait(0.5f).Sees("ヒール").Shot("battle_effect/live_kept_tap");
+  EXPECT_EQ(server.Count("guild_battles/action"), 1) << "the kept tap fired nothing of itself";
 }
 
 TEST_F(BattlePresentationJourney, AHealPlaysOverTheHealedWithoutACutin) {

@@ -172,6 +172,46 @@ TEST_F(ShellJourney, NothingUnderAnOpenPopupTakesATapHoweverThePopupsAreDrawn) {
   }
 }
 
+// A tap on the blocker while an effect holds it is not lost: it presses what lies beneath once the blocker goes. One
+// while a request or a page change holds it is dropped, as that tap would land on a screen that has changed.
+TEST_F(ShellJourney, TheBlockerOfAnEffectKeepsATapForWhenItGoes) {
+  const Template menu = Template::FromText(
+      "<Popup component='BasePopup' title='メニュー'><Button id='sendButton' text='送る'/></Popup>", "Popup/Menu");
+  PopupManager::CreatePopup(menu, {}, {}, PopupManager::Backdrop::None);
+  player.Wait(0.5f);
+  int sent = 0;
+  player.Find("sendButton")->Get<Button>()->onClick.Add([&] { sent++; });
+  struct Case {
+    const char* what;
+    void (*raise)();
+    void (*lower)();
+    int sent;
+  };
+  const Case cases[] = {
+      {"an effect", &BlockManager::ShowForEffect, &BlockManager::HideForEffect, 1},
+      {"a request", &BlockManager::Show, &BlockManager::Hide, 0},
+      // An effect's hold lowered by the plain call leaves no keeping behind for the next request.
+      {"an effect lowered plainly, then a request", &BlockManager::ShowForEffect, &BlockManager::Hide, 1},
+  };
+  for (const Case& each : cases) {
+    sent = 0;
+    each.raise();
+    player.TapAt(Placement(*player.Find("sendButton")).Bounds().Center()).Wait(0.5f);
+    EXPECT_EQ(sent, 0) << each.what;
+    each.lower();
+    player.Wait(0.1f);
+    EXPECT_EQ(sent, each.sent) << each.what;
+    EXPECT_FALSE(BlockManager::IsBlock()) << each.what;
+  }
+  sent = 0;
+  BlockManager::Show();
+  player.TapAt(Placement(*player.Find("sendButton")).Bounds().Center());
+  BlockManager::Hide();
+  player.Wait(0.1f);
+  EXPECT_EQ(sent, 0) << "a request after an effect lowered plainly";
+  PopupManager::DestroyAllPopup();
+}
+
 TEST_F(ShellJourney, DialogsTakeTouchesAboveTheBlocker) {
   std::string answers;
   BlockManager::Show();

@@ -10,7 +10,7 @@
 
 namespace olvane {
 
-DEFINE_COMPONENT(TouchArea, FIELDS(drags, reach));
+DEFINE_COMPONENT(TouchArea, FIELDS(drags, reach, keepsTaps));
 
 namespace {
 
@@ -19,6 +19,7 @@ constexpr float PRESSED_REACH = 20;
 
 PerRun<Ref<TouchArea>> current;
 PerRun<TouchArea::Cover> cover;
+PerRun<bool> tapUsed;
 
 Ref<TouchArea> FrontmostAt(Vec2 screen) {
   Ref<TouchArea> front;
@@ -65,7 +66,14 @@ bool TouchArea::TakesDrag(Vec2 movement) const {
   return drags == Drags::Any || drags == (sideways ? Drags::Horizontal : Drags::Vertical);
 }
 
-void TouchArea::Click() { TouchRouter::Tell(this, &TouchListener::OnClick); }
+void TouchArea::Click() {
+  *tapUsed = false;
+  TouchRouter::Tell(this, &TouchListener::OnClick);
+}
+
+void TouchArea::UseTap() { *tapUsed = true; }
+
+bool TouchArea::TapWasUsed() { return *tapUsed; }
 
 void TouchArea::OnPress(bool down) {
   pressed = down;

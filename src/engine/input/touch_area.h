@@ -38,6 +38,13 @@ class TouchArea : public Component, public TouchListener {
 
   // Tells the object's listeners of a click, as a finger would.
   void Click();
+  // Called by a click handler of a keeping area when the tap did its work there (it skipped what the area covers), so
+  // that the tap is not also handed on.
+  static void UseTap();
+  // Whether the handlers of the last click called `UseTap`.
+  static bool TapWasUsed();
+  bool KeepsTaps() const { return keepsTaps; }
+  void SetKeepsTaps(bool keeps) { keepsTaps = keeps; }
 
   void OnPress(bool down) override;
   void OnClick() override { Raise(onClick); }
@@ -60,6 +67,9 @@ class TouchArea : public Component, public TouchListener {
  private:
   // How far beyond its box it reaches.
   float reach = 0;
+  // A cover that lies over a screen only for a while (an effect that plays): a tap on it that its handlers leave
+  // unused is kept, and once no such cover lies over its point, it presses what lies there then.
+  bool keepsTaps = false;
   bool pressed = false;
 };
 

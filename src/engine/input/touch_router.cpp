@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_area.h"
+#include "engine/scene/clock.h"
 
 namespace olvane {
 namespace {
@@ -81,7 +82,21 @@ void TouchRouter::BeginDrag() {
 void TouchRouter::Release() {
   const Ref<TouchArea> clicked = pressed && mayClick && TouchArea::At(position) == pressed ? pressed : nullptr;
   Cancel();
-  if (clicked && clicked->ActiveAndEnabled()) clicked->Click();
+  if (!clicked || !clicked->ActiveAndEnabled()) return;
+  const bool keeps = clicked->KeepsTaps();
+  clicked->Click();
+  if (keeps && !TouchArea::TapWasUsed()) kept = KeptTap{position, Clock::RealTime()};
+}
+
+void TouchRouter::HandOnKeptTap() {
+  if (!kept || pressed) return;
+  const Ref<TouchArea> under = TouchArea::At(kept->at);
+  if (under && under->KeepsTaps()) {
+    if (Clock::RealTime() - kept->since > KEPT_TAP_SECONDS) kept.reset();
+    return;
+  }
+  kept.reset();
+  if (under) under->Click();
 }
 
 void TouchRouter::Cancel() {

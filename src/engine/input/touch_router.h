@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "base/geometry.h"
 #include "base/ref.h"
@@ -25,12 +26,23 @@ class TouchRouter {
   void Release();
   // Ends the touch without a click.
   void Cancel();
+  // Once a frame: hands on the tap that a keeping area took, when nothing that keeps taps lies over its point any more.
+  void HandOnKeptTap();
+  // A kept tap that waits longer than this is dropped: the screen has moved on under it.
+  static constexpr double KEPT_TAP_SECONDS = 10;
 
  private:
   void BeginDrag();
   void SetOver(bool value);
   void TellPress(bool down);
 
+  struct KeptTap {
+    Vec2 at{0};
+    double since = 0;
+  };
+  // Only the last: a second tap at a dead screen is the same wish again, and a popup that the first opens would take
+  // the second as a choice in it.
+  std::optional<KeptTap> kept;
   Ref<TouchArea> pressed;
   Vec2 start{0};
   Vec2 position{0};

@@ -42,6 +42,7 @@ Event<Vec2>& Up() { return state->up; }
 Event<const Swipe&>& Swiping() { return state->swipe; }
 
 void BeginFrame() {
+  state->router.HandOnKeptTap();
   if (!Held()) return state->touch.reset();
   state->touch->phase = TouchPhase::Stationary;
   state->touch->delta = Vec2(0);

@@ -2,6 +2,7 @@
 
 #include "base/per_run.h"
 #include "engine/animation/animator.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_behaviours.h"
@@ -185,6 +186,8 @@ void BattleEffectCtrl::moveScrollViewHome() const {
 void BattleEffectCtrl::Skip3DEffect() {
   if (!enable3DSkillEffectSKip) return;
   enable3DSkillEffectSKip = false;
+  // The tap did its work: it is not also handed on to the control beneath once the effect ends.
+  TouchArea::UseTap();
   std::exchange(_3DEffectEnumerator, Routine()).Stop();
   if (skillName) std::exchange(skillName, nullptr)->Destroy();
   Wait3DEffectEnumerator = false;

@@ -49,10 +49,10 @@ Routine BattleEffectCtrl::InvokeHeartReady(std::int64_t id, bool isTest, bool is
 
 Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
   setEnableUIUpdate(false);
-  BlockManager::Show();
+  BlockManager::ShowForEffect();
   // However this ends, the screen is given back.
   ReleaseOnce unblock([] {
-    BlockManager::Hide();
+    BlockManager::HideForEffect();
     if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
   });
   moveScrollViewHome();
@@ -103,10 +103,10 @@ void BattleEffectCtrl::HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEn
 
 Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd) {
   setEnableUIUpdate(false);
-  BlockManager::Show();
+  BlockManager::ShowForEffect();
   ReleaseOnce unblock(Bind(this, [this, onEnd] {
     setEnableUIUpdate(true);
-    BlockManager::Hide();
+    BlockManager::HideForEffect();
     ShowBPandVSEffect();
     if (onEnd) onEnd();
     for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {

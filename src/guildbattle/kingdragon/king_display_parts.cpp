@@ -25,13 +25,13 @@ constexpr char BG_ROOT_NAME[] = "stgBGRoot";
 
 void OwnTouchBlock::Raise() {
   ++raised;
-  BlockManager::Show();
+  BlockManager::ShowForEffect();
 }
 
 void OwnTouchBlock::Lower() {
   if (raised == 0) return;
   --raised;
-  BlockManager::Hide();
+  BlockManager::HideForEffect();
 }
 
 Ref<SceneObject> DataRoot(std::string_view path) { return World::Find(path); }

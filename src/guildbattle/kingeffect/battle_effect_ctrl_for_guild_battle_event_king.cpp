@@ -1,6 +1,7 @@
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -145,12 +146,12 @@ void BattleEffectCtrlForGuildBattleEventKing::setEnableUIUpdate(bool enabled) co
 
 void BattleEffectCtrlForGuildBattleEventKing::hold() {
   setEnableUIUpdate(false);
-  BlockManager::Show();
+  BlockManager::ShowForEffect();
   resetScrollPosition();
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::release() const {
-  BlockManager::Hide();
+  BlockManager::HideForEffect();
   setEnableUIUpdate(true);
 }
 
@@ -366,6 +367,8 @@ void BattleEffectCtrlForGuildBattleEventKing::playKingReaction(const Rec<GuildBa
 void BattleEffectCtrlForGuildBattleEventKing::Skip3DEffect(const Ref<SceneObject>& /*touchBlock*/) {
   if (!enable3DSkillEffectSKip) return;
   enable3DSkillEffectSKip = false;
+  // The tap did its work: it is not also handed on to the control beneath once the effect ends.
+  TouchArea::UseTap();
   std::exchange(_3DEffectEnumerator, Routine()).Stop();
   if (skillName) std::exchange(skillName, nullptr)->Destroy();
   Wait3DEffectEnumerator = false;

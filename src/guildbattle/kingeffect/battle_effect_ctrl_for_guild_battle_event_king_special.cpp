@@ -106,7 +106,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
                              panel->StartHeroBonusInfo();
                            }
                            if (displayBlock) displayBlock->SetActive(false);
-                           BlockManager::Show();
+                           BlockManager::ShowForEffect();
                            return;
                          }
                          ShowBonusCount(KsCommon::AddChild(scrollView(), HeroBonusForAtlasTemplate, ATLAS_BONUS_AT));
@@ -114,7 +114,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
                          const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
                          if (atlas && atlas->IsDefeatPhase()) {
                            atlas->BarrierBreakDescriptionActionInfoHide();
-                           BlockManager::Show();
+                           BlockManager::ShowForEffect();
                            delayAction(DEFEAT_RELEASE_DELAY, Bind(this, [this] { enableUIUpdateRestart(); }));
                          } else {
                            enableUIUpdateRestart();

@@ -12,6 +12,7 @@ class TouchBlock : public Component {
   bool IsShow() const { return _ObjRoot->ActiveSelf(); }
   void Show() { _ObjRoot->SetActive(true); }
   void Hide() { _ObjRoot->SetActive(false); }
+  void KeepTaps(bool keeps);
 
  private:
   Wired<SceneObject> _ObjRoot{this, "touchBlocker"};
@@ -25,6 +26,10 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
   static void Show();
   // Does nothing when nobody holds it.
   static void Hide();
+  // Held for an effect that plays over the screen: while one is, a tap on the blocker is not lost but kept, and it
+  // presses what lies beneath once the blocker goes (the engine's keeping cover).
+  static void ShowForEffect();
+  static void HideForEffect();
   static void HideAll();
   static bool IsBlock();
   // Holds it for the frame in which what was destroyed lets go of its pictures.
@@ -33,9 +38,11 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
  private:
   void Update() override;
   void SetCount(int count);
+  void SetEffectCount(int count);
 
   Wired<TouchBlock> _TouchBlock{this, "20_TouchBlockPanel"};
   int showCount = 0;
+  int effectCount = 0;
   bool isBlockKeyboard = false;
 };
 

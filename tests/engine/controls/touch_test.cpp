@@ -1,5 +1,6 @@
 #include "engine/controls/button.h"
 #include "engine/input/app_events.h"
+#include "engine/input/touch_router.h"
 #include "engine/input/touches.h"
 #include "engine/scene/clock.h"
 #include "tests/support/screen_test.h"
@@ -91,6 +92,40 @@ TEST_F(TouchTest, EachPhaseLastsAFrameHoweverFastTheMouseIs) {
   EXPECT_FLOAT_EQ(swipe.value().Angle(), 90);
   RunFrame();
   EXPECT_EQ(Touches::Count(), 0);
+}
+
+// A cover that an effect raises for a while keeps the tap that it takes: the tap presses what lies beneath once the
+// cover goes, unless a handler of the cover used it (to skip the effect), or the cover stays too long.
+TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
+  struct Case {
+    const char* name;
+    bool used;
+    float coveredFor;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"handed on", false, 2, 1},
+      {"used by the cover", true, 2, 0},
+      {"covered too long", false, TouchRouter::KEPT_TAP_SECONDS + 1, 0},
+  };
+  for (const Case& each : cases) {
+    const Ref<SceneObject> shown =
+        ShowXml(R"(<Object><Button id="under" text="攻撃"/><TouchArea id="cover" keepsTaps="true"/></Object>)");
+    int clicks = 0;
+    int coverClicks = 0;
+    Get<Button>("under")->onClick.Add([&] { clicks++; });
+    Get<TouchArea>("cover")->onClick.Add([&] {
+      coverClicks++;
+      if (each.used) TouchArea::UseTap();
+    });
+    player.TapAt(MIDDLE).TapAt(MIDDLE).Wait(each.coveredFor);
+    EXPECT_EQ(clicks, 0) << each.name;
+    Get<TouchArea>("cover")->Object()->SetActive(false);
+    player.Wait(0.1f);
+    EXPECT_EQ(coverClicks, 2) << each.name;
+    EXPECT_EQ(clicks, each.clicks) << each.name;
+    shown->DestroyNow();
+  }
 }
 
 TEST_F(TouchTest, TheWindowGivesBackPauseAndQuit) {
