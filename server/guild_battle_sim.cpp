@@ -83,6 +83,11 @@ int CountCombo(World& world, Row& match, const Row& seat, int kind) {
   match[at] = world.Now();
   match[by] = seat["guild_user_id"];
   if (kind == kKindMagic) match["magic_chain_count"] = match[count].Int() > 1 ? match[count].Int() : 0;
+  // The longest chain of the battle, which its result tells: the running count starts again with each new chain.
+  if (kind != kKindMagic) {
+    const std::string best = fmt::format("max_{}_combo", word);
+    if (match[count].Int() > match[best].Int()) match[best] = match[count].Int();
+  }
   return static_cast<int>(match[count].Int());
 }
 

@@ -276,7 +276,8 @@ void ActForSomeone(World& world, Row& match) {
     logs.push_back(DescribeLog(InvokeHeart(world, match, seat, heart.Id())));
   } else if (const Row* skill = ChooseSkill(world, seat)) {
     logs.push_back(DescribeLog(FireSkill(world, match, seat, *skill)));
-    seat["total_used_ap"] = seat["total_used_ap"].Int() + (*skill)["ap"].Int();
+    // A mate pays what the player would: the match's reductions hold for everyone.
+    seat["total_used_ap"] = seat["total_used_ap"].Int() + CostOf(match, *skill);
   }
   if (!logs.empty()) PublishLogs(world, match, logs);
 }

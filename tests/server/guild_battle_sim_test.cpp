@@ -40,6 +40,8 @@ TEST_F(GuildBattleSim, AComboGrowsOnlyWhenAnotherMemberCarriesItOn) {
   EXPECT_TRUE(mate["display_combo"].Bool());
   world().SetNow(world().Now() + battle::kComboSeconds + 1);
   EXPECT_EQ(battle::FireSkill(world(), Match(11), Seat(11, 1), Skill(101))["combos"].Int(), 1);
+  // The battle's result keeps the longest chain, not the running count that started again.
+  EXPECT_EQ(Match(11)["max_assault_combo"].Int(), 2);
 }
 
 TEST_F(GuildBattleSim, AStunnedMemberStandsUpAMinuteLaterAndPointsCountTheDamage) {
