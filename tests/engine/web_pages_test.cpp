@@ -212,6 +212,10 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
       // in it, and a division's end leaves its bold text to be opened again in whatever comes next.
       {Repeated("<span><div></span>", 5000) + "<p>奥</p>"},
       {Repeated("<li><ul></li>", 5000) + "<p>奥</p>", "", false},
+      // A table's parts outside a table, which the reader leaves out: they close none of the divisions.
+      {Repeated("<td>" + Repeated("<div>", 500), 40) + "<p>奥</p>"},
+      {Repeated("<tr>" + Repeated("<div>", 500), 40) + "<p>奥</p>"},
+      {Repeated("<tbody>" + Repeated("<div>", 500), 40) + "<p>奥</p>"},
       {[] {
         std::string page;
         for (int i = 0; i < 5000; ++i) page += fmt::format("<div><b id={}></div>", i);

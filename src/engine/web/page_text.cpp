@@ -76,12 +76,16 @@ std::size_t TagEnd(std::string_view text, std::size_t from) {
 // The elements that the reader has open as a page is read, counted so that it never holds fewer than the reader would.
 // A formatting element that a block's end or a new item closes would be opened again by the reader in whatever comes
 // next, as many as are closed, and again after each block: its own end tag goes in first, so that none is.
+const Names TABLE_PARTS = {"tbody", "td", "tfoot", "th", "thead", "tr"};
+
 class OpenElements {
  public:
   std::size_t Depth() const { return open.size(); }
 
   // `readable` takes the end tags that go before the start tag.
   void Start(const std::string& name, std::string& readable) {
+    // Outside a table the reader makes nothing of a table's parts, and they close nothing either.
+    if (IsIn(TABLE_PARTS, name) && std::find(open.begin(), open.end(), "table") == open.end()) return;
     if (IsIn(ENDS_PARAGRAPH, name)) CloseFromBoundary("p", SCOPE_BOUNDARIES, readable);
     if (name == "li") CloseItem({"li"}, readable);
     if (name == "dd" || name == "dt") CloseItem({"dd", "dt"}, readable);
