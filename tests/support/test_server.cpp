@@ -138,6 +138,7 @@ void TestServer::ClearLog() {
   const std::scoped_lock lock(mutex);
   // Also the room it grew to, which a long journey would otherwise keep to the end.
   log = {};
+  spoiledAnswers.clear();
 }
 
 server::Fault& TestServer::Next(std::string_view path) {

@@ -71,8 +71,9 @@ class TestServer {
   server::Fault& Next(std::string_view path);
   server::Fault& Always(std::string_view path);
   void ClearFaults();
-  // What the handler answered to the last request of that path that a fault spoiled, before the fault did; where the
-  // fault kept the handler from running, what it would have answered, of which the world keeps nothing.
+  // What the handler answered to the last request of that path that a fault spoiled since the log was cleared, before
+  // the fault did; where the fault kept the handler from running, what it would have answered, of which the world
+  // keeps nothing.
   std::optional<server::Row> SpoiledAnswer(std::string_view path) const;
   // While offline, connections are refused.
   void GoOffline();
