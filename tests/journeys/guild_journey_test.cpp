@@ -5,6 +5,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guild/guild_page.h"
@@ -17,6 +18,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/target.h"
 
 namespace olvane {
 namespace {
@@ -485,6 +487,21 @@ TEST_F(GuildJourney, TheOpenTalkTabShowsNoUnreadBadge) {
   player.Tap("ギルド情報").Tap("トーク");
   player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; }).Wait(0.3f);
   EXPECT_FALSE(Shown("chatBadgeObj")) << "a mate's new message is read as it shows";
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+TEST_F(GuildJourney, TheRookieBadgeStandsBeforeTheNameNotOnIt) {
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("トウマ");
+  const Ref<SceneObject> name = player.Find(Target("トウマ").In("MemberGrid"));
+  const Ref<SceneObject> badge = player.Find(Target("rookieBadge").Beside("トウマ"));
+  ASSERT_TRUE(Sight::Shows(*badge));
+  player.Shot("guild/rookie_member");
+  EXPECT_GE(Placement(*name).Bounds().min.x, Placement(*badge).Bounds().max.x);
 }
 
 }  // namespace

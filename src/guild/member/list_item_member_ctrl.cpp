@@ -113,8 +113,13 @@ void ListItemMemberCtrl::Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE disp
   }
   RarityImage->SetSprite(GuildEvolSpriteName(*member));
   rookieBadge->SetActive(member->IsRookie);
-  if (member->IsRookie)
-    NameLabel->Object()->SetLocalPosition(NameLabel->Object()->LocalPosition() + Vec3(ROOKIE_NAME_SHIFT, 0, 0));
+  if (member->IsRookie) {
+    // The name starts after the badge, whose centre may lie right of where the name would start.
+    const Vec3 badge = rookieBadge->LocalPosition();
+    const Vec3 at = NameLabel->Object()->LocalPosition();
+    const float badgeRight = badge.x + rookieBadge->Size().x / 2;
+    NameLabel->Object()->SetLocalPosition({std::max(at.x, badgeRight + ROOKIE_NAME_GAP), at.y, at.z});
+  }
   ShowPower();
 }
 
