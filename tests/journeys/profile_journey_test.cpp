@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -55,12 +56,17 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   WaitForPage("Page/ProfilePage");
   player.ScrollTo("個人勲章").Shot("profile/own_new_medal");
 
-  player.ScrollTo("アイコン変更").Tap("アイコン変更");
+  const auto scrolled = [&] { return player.Find("PageScroll")->Get<ScrollView>()->Position().y; };
+  player.ScrollTo("アイコン変更");
+  const float atIcon = scrolled();
+  ASSERT_GT(atIcon, 100);
+  player.Tap("アイコン変更");
   WaitForPage("Page/LeaderIconPage");
   player.Tap("00000_Unit").Tap("決定");
   player.WaitFor([&] { return server.Count("my/change_leader_card") == 1; });
-  WaitForPage("Page/ProfilePage");
-  player.ScrollTo("アイコン変更").Shot("profile/own_new_icon");
+  WaitForPage("Page/ProfilePage").Wait(0.8f);
+  EXPECT_NEAR(scrolled(), atIcon, 2) << "the page stands where the player left it for the icon";
+  player.Shot("profile/own_new_icon");
   // The change keeps the way back.
   player.Back();
   WaitForPage("Page/LeaderIconPage");

@@ -2,10 +2,12 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "base/per_run.h"
 #include "engine/animation/tweener.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
@@ -113,10 +115,22 @@ Routine ProfilePage::AfterInit(Params param) {
   tableRepositionCoroutine = RepositionLater();
 }
 
+namespace {
+
+PerRun<std::optional<Vec2>> scrollOnReturn;
+
+}  // namespace
+
 Routine ProfilePage::RepositionLater() {
   co_await Seconds(0.5f);
   TableReposition();
+  if (std::optional<Vec2>& kept = ScrollOnReturn(); kept && _isOwnView) {
+    PageScroll->SetPosition(*kept);
+    kept.reset();
+  }
 }
+
+std::optional<Vec2>& ProfilePage::ScrollOnReturn() { return *scrollOnReturn; }
 
 std::string_view ProfilePage::RatingFontPath() const { return RatingSetting::PATH_RATING_FONT_PROFILE; }
 

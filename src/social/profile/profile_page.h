@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/geometry.h"
 #include "engine/scene/routine.h"
 #include "model/account/user_summary.h"
 #include "model/social/other_user.h"
@@ -17,6 +19,7 @@ class Input;
 class Label;
 class MessageKindCtrl;
 class Picture;
+class ScrollView;
 class Sprite;
 class Table;
 
@@ -63,6 +66,8 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   Routine RookieCountdown();
   Routine ShowLeaderViewLater();
   Routine RepositionLater();
+  // Where the own profile stood when the player left it to choose an icon: it stands there again on his return.
+  static std::optional<Vec2>& ScrollOnReturn();
   Routine SwapDepthsLater(float delay);
   Routine UnlockLeaderViewLater();
   void OnLeaderViewAnimationLeft() { StartShowLeaderAnimation(LeaderRotateAnimationState::Right); }
@@ -103,6 +108,7 @@ class ProfilePage : public BasePage, public IRatingFontPage {
 
   // layout
   Wired<Table> PageTable{this, "PageTable"};
+  Wired<ScrollView> PageScroll{this, "PageScroll"};
   Wired<SceneObject> BlockButtonPanel{this, "BlockButtonPanel"};
   Wired<SceneObject> EffectMask{this, "EffectMask"};
   // guild header

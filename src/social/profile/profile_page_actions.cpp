@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -202,6 +203,7 @@ void ProfilePage::OnShowOpenDeck() {
 }
 
 void ProfilePage::OnClickLeaderIconPage() {
+  ScrollOnReturn() = PageScroll->Position();
   PageManager::Go("Page/LeaderIconPage", {}, {.refreshType = REFRESH_TYPE::Force});
 }
 
