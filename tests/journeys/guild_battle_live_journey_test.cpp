@@ -7,6 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "guildbattle/live/heart_ctrl.h"
+#include "guildbattle/live/popup_ctrl.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
@@ -146,6 +147,10 @@ TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
   EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
+  // A refusal left open goes with the popup that it answers, as when the battle ends under it.
+  player.Tap("紅蓮斬").Sees("AP不足のため使用できません。");
+  World::FindComponent<PopupCtrl>()->AllPopupClose();
+  player.Wait(0.5f).DoesNotSee("AP不足のため使用できません。");
 }
 
 TEST_F(GuildBattleLiveJourney, ARefusedActionLeavesTheScreenFreeAndUpdating) {

@@ -256,12 +256,17 @@ void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId
     startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
     return;
   }
-  KsDialogManager::ShowAlertDialog(SkillItemView::RefusalText(state));
-  refusalShowing = KsDialogManager::LatestShowing();
+  refusal.Show(state, deckSkillId);
 }
 
-void GuildBattleSkillSelectPopupForEventKing::OnDisable() {
-  KsDialogManager::TakeBack(std::exchange(refusalShowing, 0));
+void GuildBattleSkillSelectPopupForEventKing::OnDisable() { refusal.Drop(); }
+
+void GuildBattleSkillSelectPopupForEventKing::AlwaysUpdate() {
+  updateSkillPopup(false);
+  refusal.Follow([](std::int64_t id) {
+    const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(id);
+    return deckSkill ? getSkillState(deckSkill) : SkillItemView::STATE_AVAILABLE;
+  });
 }
 
 SkillItemView::ComboBanner GuildBattleSkillSelectPopupForEventKing::Banner() const {

@@ -45,7 +45,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   void ShowAssaultPopup();
   void ShowMagicPopup();
   void ShowHealPopup();
-  void AlwaysUpdate() { updateSkillPopup(false); }
+  void AlwaysUpdate();
   void OnClickLeft();
   void OnClickRight();
   void OnClickApHeal();
@@ -99,7 +99,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BasePopup {
   std::array<KindView, 3> views;
 
   Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
-  int refusalShowing = 0;
+  SkillItemView::RefusalNotice refusal;
   RecList<UserDeckSkill> userDeckSkills;
   std::vector<std::pair<Ref<SceneObject>, std::int64_t>> item2userDeckSkillId;
   std::map<SceneObject*, int> item2state;

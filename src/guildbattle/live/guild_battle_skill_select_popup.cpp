@@ -245,7 +245,17 @@ void GuildBattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
     startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
     return;
   }
-  KsDialogManager::ShowAlertDialog(SkillItemView::RefusalText(state));
+  refusal.Show(state, deckSkillId);
+}
+
+void GuildBattleSkillSelectPopup::OnDisable() { refusal.Drop(); }
+
+void GuildBattleSkillSelectPopup::AlwaysUpdate() {
+  Refresh(false);
+  refusal.Follow([](std::int64_t id) {
+    const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(id);
+    return deckSkill ? getSkillState(deckSkill) : SkillItemView::STATE_AVAILABLE;
+  });
 }
 
 SkillItemView::ComboBanner GuildBattleSkillSelectPopup::Banner() const {

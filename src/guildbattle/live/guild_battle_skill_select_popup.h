@@ -42,7 +42,7 @@ class GuildBattleSkillSelectPopup : public BasePopup {
   void ShowBackupPopup() { Show(Skill::KIND::Backup); }
   void ShowShootPopup() { Show(Skill::KIND::Shoot); }
   void ShowYellPopup() { Show(Skill::KIND::Yell); }
-  void AlwaysUpdate() { Refresh(false); }
+  void AlwaysUpdate();
   void UpdateHeartInfo(bool isEnemy, bool emptyMain, bool emptySub, bool isActive, bool isEffective,
                        std::optional<TimeSpan> time);
   void ManualUpdateForTutorial(int usableNum);
@@ -72,6 +72,7 @@ class GuildBattleSkillSelectPopup : public BasePopup {
 
   static int Index(Skill::KIND kind) { return static_cast<int>(kind) - 1; }
   void Awake() override;
+  void OnDisable() override;
   void Show(Skill::KIND kind);
   void Build(Skill::KIND kind);
   void Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill);
@@ -83,6 +84,7 @@ class GuildBattleSkillSelectPopup : public BasePopup {
   void DrawComboBanner(Skill::KIND kind);
   void TurnPage(int step);
 
+  SkillItemView::RefusalNotice refusal;
   Wired<SceneObject> headerGaugeRoot{this, "headerGaugeRoot"};
   Wired<SceneObject> comboChanceBalloon{this, "comboChanceBalloon"};
   Wired<SceneObject> chainChanceBalloon{this, "chainChanceBalloon"};

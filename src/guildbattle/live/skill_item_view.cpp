@@ -18,6 +18,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -84,6 +85,30 @@ const char* RefusalText(int state) {
   if (state & STATE_NOT_HP_ENOUGH) return "気絶中のため使用できません。";
   if (state & STATE_NOT_AP_ENOUGH) return "AP不足のため使用できません。";
   return "対象の相手がいません。";
+}
+
+// The reason that the alert gave: the first that its text names.
+int ReasonOf(int state) {
+  for (const int reason : {STATE_NOT_REMAIN_NUM, STATE_NOT_HP_ENOUGH, STATE_NOT_AP_ENOUGH}) {
+    if (state & reason) return reason;
+  }
+  return state;
+}
+
+void RefusalNotice::Show(int state, std::int64_t deckSkillId) {
+  KsDialogManager::ShowAlertDialog(RefusalText(state));
+  showing = KsDialogManager::LatestShowing();
+  reason = ReasonOf(state);
+  skillId = deckSkillId;
+}
+
+void RefusalNotice::Follow(const std::function<int(std::int64_t)>& stateOf) {
+  if (showing && (stateOf(skillId) & reason) == 0) Drop();
+}
+
+void RefusalNotice::Drop() {
+  // One that the player has closed, or that another message has taken over, is left alone.
+  if (showing) KsDialogManager::TakeBack(*std::exchange(showing, std::nullopt));
 }
 
 int StateOf(const Skill& skill, int usable, int ap, int cost, NoTargetRule noTarget) {

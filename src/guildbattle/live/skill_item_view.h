@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,23 @@ inline constexpr int STATE_NOT_PROPERTY_CHECK_PASS = 8;
 
 // The alert that answers a tap on an item in that state.
 const char* RefusalText(int state);
+
+// The alert that says why a skill cannot be used, which goes by itself once its reason no longer holds (a revive, AP
+// that came back) or the popup that it answers has gone: it never stands over a screen that it no longer fits, such
+// as the battle's result.
+class RefusalNotice {
+ public:
+  void Show(int state, std::int64_t deckSkillId);
+  // Once a frame while the popup shows, with the state of each skill now.
+  void Follow(const std::function<int(std::int64_t deckSkillId)>& stateOf);
+  // The popup has gone.
+  void Drop();
+
+ private:
+  std::optional<int> showing;
+  int reason = 0;
+  std::int64_t skillId = 0;
+};
 
 // Whether the battle as it stands leaves the skill nothing to act on, with the player's HP.
 using NoTargetRule = bool (*)(const Skill& skill, int hp);
