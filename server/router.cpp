@@ -35,6 +35,16 @@ bool HasSession(const Request& request, Route::Kind kind) {
   return sent && *sent == issued;
 }
 
+// A player who asks something is playing: the last access that his mates and followers see follows him, to the
+// minute, so that his own row in the member list does not age while he plays.
+constexpr std::int64_t kAccessStep = 60;
+
+void NoteAccess(Request& request, World& world) {
+  if (request.userId == 0) return;
+  Value& accessAt = request.Me()["access_at"];
+  if (accessAt.IsNull() || world.Now() - accessAt.Int() >= kAccessStep) accessAt = world.Now();
+}
+
 // The query with which a link or a form of a page stays signed in, and may act while the player's session holds.
 std::string IdentityQuery(const Call& call, const Row* user) {
   std::string query;
@@ -103,6 +113,7 @@ Reply Router::AnswerApi(const Route& route, Request& request) {
   try {
     Require(request.userId != 0 || route.kind == Route::Kind::OpenPost, "プレイヤー情報が見つかりませんでした。");
     if (HasSession(request, route.kind)) {
+      NoteAccess(request, world);
       route.handler(request, world, answer);
     } else {
       answer["_session_expired"] = Row{{"message", std::string(kSessionExpired)}};

@@ -58,6 +58,25 @@ TEST_F(RoutesTest, AGreetingEarnsPointsOnceADay) {
   EXPECT_TRUE(user["guild_user"]["guild"]["secret"].IsNull());
 }
 
+TEST_F(RoutesTest, APlayerWhoPlaysDoesNotAgeInHisGuildsMemberList) {
+  const auto ownRow = [&] {
+    const Value answer = client.Post("guilds/show", {});
+    for (const Value& member : answer["guild"]["guild_users"].Items()) {
+      if (member["user_id"] == 1) return member["login_at"].Int();
+    }
+    return std::int64_t{0};
+  };
+  server.SetNow(TestServer::START + 1);
+  client.Post("guilds/show", {});
+  server.SetNow(TestServer::START + 10 * 60);
+  client.Post("guilds/show", {});
+  EXPECT_GE(ownRow(), TestServer::START + 9 * 60) << "a call ten minutes on counts as an access";
+  const auto accessed = server["users"].At(1)["access_at"].Int();
+  server.SetNow(TestServer::START + 10 * 60 + 20);
+  client.Post("guilds/show", {});
+  EXPECT_EQ(server["users"].At(1)["access_at"].Int(), accessed) << "within the minute, nothing changes";
+}
+
 TEST_F(RoutesTest, APlayerWhoNeverFoughtHasARecordOfNoughts) {
   server["user_summaries"].EraseWhere({{"user_id", 4}});
   const Value summary = client.Post("users/user_summary", {{"user_id", "4"}});
