@@ -31,6 +31,15 @@ Data ErrorAnswer(const char* message) { return Data::Map({{KsConst::ERRORS, Data
 
 std::string FirstText(const Data& texts) { return texts.Length() > 0 ? texts[0].ToString() : ""; }
 
+// An answer that sends the game back to the title, as the screen that awaits it must read it: with an error list, so
+// that nothing it does on a success happens on the way there.
+Data AsRefusal(const Data& answer, const std::string& message) {
+  if (answer[KsConst::ERRORS].HasValue()) return answer;
+  auto entries = answer.ToObject();
+  entries.emplace_back(KsConst::ERRORS, Data::Array({Data(message)}));
+  return Data::Map(std::move(entries));
+}
+
 std::string AnswerForLog(const Data& answer) {
   auto entries = answer.ToObject();
   for (auto& [key, value] : entries) {
@@ -130,7 +139,7 @@ Request ApiRequest::HandleAnswer(Host, Data answer) {
   if (dirty.HasValue() || ApiCommon::IsSessionExpired(answer)) {
     const std::string message = dirty.HasValue() ? FirstText(dirty) : ApiCommon::GetSessionExpiredMessage(answer);
     co_await Ended(Alert(message, &KsNetworkApiManagerBase::GoTitlePage));
-    co_return answer;
+    co_return AsRefusal(answer, message);
   }
   if (answer["_delay"].HasValue()) co_await AwaitDelay(manager, answer["_delay"].ToDouble());
   co_await NextFrame();

@@ -44,7 +44,7 @@ std::vector<Case> Cases() {
       {"errors are shown despite ignoreAlert", Fault().Errors("一"), {"alert 一", "fail 一"}, Error, true},
       {"no error in the list", With(R"({"_errors": []})"), {"alert ", "fail"}, Answer},
       {"dirty beats errors", With(R"({"_dirty": ["古い"], "_errors": ["一"]})"), {"alert 古い", "title"}, Error},
-      {"session", With(R"({"_session_expired": {"message": "切れた"}})"), {"alert 切れた", "title"}, Answer},
+      {"session", With(R"({"_session_expired": {"message": "切れた"}})"), {"alert 切れた", "title"}, Error},
       {"maintenance beats errors",
        With(R"({"_maintenance": {"url": "u"}, "_errors": ["一"]})"),
        {"maintenance u", "fail "},
@@ -75,7 +75,7 @@ std::vector<Case> Cases() {
       {"bad checksum",
        Fault().Replace(Keys(R"({"_reloads": {"user_slimes": [["id"]]}, "user_slimes_checksum": "x"})")),
        {CONNECTION, "title"},
-       Answer},
+       Error},
   };
 }
 
