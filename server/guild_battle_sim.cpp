@@ -35,7 +35,7 @@ std::string Comma(std::int64_t number) {
 }
 
 // As it goes into the log's lines.
-std::string NameOf(World& world, const Row& seat) { return Typed(MemberOf(world, seat)["label"].Text()); }
+std::string NameOf(World& world, const Row& seat) { return MarkupSafe(MemberOf(world, seat)["label"].Text()); }
 
 std::int64_t PowerOf(World& world, const Row& seat) { return MemberOf(world, seat)["atk_dfn_sum"].Int(); }
 
@@ -466,7 +466,7 @@ Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
   member["last_hearted_at"] = world.Now();
   Row log = NewLog(world, match, seat, kKindHeart);
   log.Set({{"heart_id", heartId}, {"heart_timing", kTimingBoot}, {"card_id", beast}, {"level", match["heart_level"]}});
-  log["short_text"] = fmt::format("{}がドラゴンブレイクを発動！", Typed(member["label"].Text()));
+  log["short_text"] = fmt::format("{}がドラゴンブレイクを発動！", MarkupSafe(member["label"].Text()));
   log["text"] = (*heart)["flavor_text_boot"].Text();
   Score(match, 500);
   return Keep(world, std::move(log));
@@ -492,7 +492,7 @@ Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId
   member["last_subbreak_boot_at"] = world.Now();
   Row log = NewLog(world, match, seat, kKindSubbreak);
   log.Set({{"subbreak_id", subbreakId}, {"card_id", beast}, {"level", match["subbreak_level"]}});
-  log["short_text"] = fmt::format("{}がサブドラを召喚！", Typed(member["label"].Text()));
+  log["short_text"] = fmt::format("{}がサブドラを召喚！", MarkupSafe(member["label"].Text()));
   log["text"] = (*subbreak)["flavor_text_boot"].Text();
   Score(match, 300);
   return Keep(world, std::move(log));

@@ -436,7 +436,7 @@ Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
   const int kind = static_cast<int>(skill["kind"].Int());
   Row log = NewLog(world, match, seat, king, kind);
   log["skill_id"] = skill.Id();
-  const std::string name = Typed(MemberOf(world, seat)["label"].Text());
+  const std::string name = MarkupSafe(MemberOf(world, seat)["label"].Text());
   log["short_text"] = fmt::format("{}の{}！", name, skill["label"].Text());
   std::string text;
   // An action sent for a phase that has just ended reaches nothing.
@@ -475,7 +475,7 @@ Row& CallHero(World& world, Row& match, Row& seat) {
     if (!(*hero)["card_id"].IsNull()) log["card_id"] = (*hero)["card_id"];
   }
   const std::int64_t amount = Spread(world, 30000 + king["level"].Int() * 5000);
-  std::string text = fmt::format("{}が勇者を呼んだ！\n", Typed(MemberOf(world, seat)["label"].Text()));
+  std::string text = fmt::format("{}が勇者を呼んだ！\n", MarkupSafe(MemberOf(world, seat)["label"].Text()));
   Hit(world, king, log, seat, kKindSpecial, amount, kShields, text);
   log["text"] = Finish(text);
   log["short_text"] = std::string("勇者の必殺技！");

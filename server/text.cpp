@@ -46,7 +46,7 @@ std::size_t CharacterCount(std::string_view utf8) {
   return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
-std::string Typed(std::string_view text) {
+std::string MarkupSafe(std::string_view text) {
   std::string marked;
   for (const char letter : text) marked += letter == '[' ? std::string_view("[[]") : std::string_view(&letter, 1);
   return marked;

@@ -17,7 +17,7 @@ std::optional<std::int64_t> ParseInt(std::string_view text);
 std::size_t CharacterCount(std::string_view utf8);
 // A text that a player typed (a name), made fit to go into a text that the game shows as colour mark-up, such as a
 // message or a line of a battle log: "[" becomes "[[]", which starts nothing.
-std::string Typed(std::string_view text);
+std::string MarkupSafe(std::string_view text);
 
 std::string ReadFile(const std::filesystem::path& file);
 // Writes under a temporary name and renames, so that a reader never sees half a file. Only the owner may read it.

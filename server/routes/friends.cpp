@@ -59,14 +59,14 @@ ROUTE("friends/follow") {
   Row& follow = world["user_favs"].FindOrInsert({{"user_id", me}, {"fav_user_id", target.Id()}});
   follow.Set({{"silent", isSilent}, {"_at", world.Now()}});
   UpdateMutual(world, me, target.Id());
-  request.Say(
-      fmt::format("{}を{}しました。", Typed(target["label"].Text()), isSilent ? "サイレントフォロー" : "フォロー"));
+  request.Say(fmt::format("{}を{}しました。", MarkupSafe(target["label"].Text()),
+                          isSilent ? "サイレントフォロー" : "フォロー"));
 }
 
 ROUTE("friends/unfollow") {
   const Row& target = world["users"].At(request.Int("user_id"));
   Unfollow(world, request.userId, target.Id());
-  request.Say(fmt::format("{}をフォローからはずしました。", Typed(target["label"].Text())));
+  request.Say(fmt::format("{}をフォローからはずしました。", MarkupSafe(target["label"].Text())));
 }
 
 }  // namespace olvane::server

@@ -85,7 +85,7 @@ ROUTE("my_guilds/detach_position") {
   const Row* position = world["positions"].Find(seat["position_id"]);
   Require(!position || !(*position)["name"].Text().starts_with("leader"), "ギルドマスターは解任できません。");
   seat["guild_user_id"] = nullptr;
-  request.Say(Typed(member["label"].Text()) + "を解任しました。");
+  request.Say(MarkupSafe(member["label"].Text()) + "を解任しました。");
 }
 
 ROUTE("my_guilds/pass_leader") {

@@ -172,12 +172,12 @@ void Apply(Request& request, Row& guild) {
       world["guild_user_scouts"].Count({{"guild_id", guild.Id()}, {"scouted_user_id", request.userId}}) > 0;
   if (guild["auto_approval"].Bool() || invited) {
     MoveInto(world, guild, request.userId);
-    return request.Say(fmt::format("{}に加入しました。", Typed(guild["label"].Text())));
+    return request.Say(fmt::format("{}に加入しました。", MarkupSafe(guild["label"].Text())));
   }
   world["guild_user_requests"].FindOrInsert({{"guild_id", guild.Id()}, {"user_id", request.userId}})["at"] =
       world.Now();
   guild["requests_count"] = world["guild_user_requests"].Count({{"guild_id", guild.Id()}});
-  request.Say(fmt::format("{}に加入申請しました。", Typed(guild["label"].Text())));
+  request.Say(fmt::format("{}に加入申請しました。", MarkupSafe(guild["label"].Text())));
 }
 
 bool HasAppeal(const Row& registration, std::int64_t appeal) {
