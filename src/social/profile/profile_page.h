@@ -150,8 +150,8 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   Wired<Label> UserCommentLabel{this, "UserCommentLabel"};
   Wired<SceneObject> UserCommentEditPanel{this, "UserCommentEditPanel"};
   Wired<Input> UserCommentEditInput{this, "UserCommentEditInput"};
-  // The field that `ShowChat` focuses; the comment is read from what it shows.
-  Wired<Input> _UIInput{this, "UserCommentEditInput"};
+  // The field that `ShowChat` focuses: the comment's own field, under the name that the chat's focus goes by.
+  Wired<Input>& _UIInput = UserCommentEditInput;
   // deck publication
   Wired<SceneObject> OpenDeckEditPanel{this, "OpenDeckEditPanel"};
   Wired<SceneObject> OpenDeckShowPanel{this, "OpenDeckShowPanel"};
