@@ -1,13 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "base/date_time.h"
-#include "base/rec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/wired.h"
@@ -19,12 +14,6 @@ namespace olvane {
 
 class Animator;
 class Label;
-class Params;
-class Picture;
-class Sprite;
-class Table;
-class TouchArea;
-struct GuildTournamentBattle;
 
 namespace TournamentBattle {
 

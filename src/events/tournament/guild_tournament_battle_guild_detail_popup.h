@@ -1,15 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "base/date_time.h"
-#include "base/rec.h"
 #include "engine/scene/component.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/wired.h"
 #include "events/tournament/tournament_helpers.h"
 #include "model/tournament/tournament_enum.h"
@@ -17,21 +8,14 @@
 
 namespace olvane {
 
-class Animator;
 class Label;
 class Params;
 class Picture;
 class Sprite;
 class Table;
-class TouchArea;
-struct GuildTournamentBattle;
 
 namespace TournamentBattle {
 
-struct GuildInfo;
-struct TopQualifyingData;
-struct TournamentBattleInfos;
-struct TournamentData;
 struct GuildMember;
 
 // The popup's template; it takes `PARAM_GUILDINFOS`, and `PARAM_ODDS` for a guild that the prediction shows.

@@ -2,11 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "base/date_time.h"
 #include "base/rec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -21,16 +18,12 @@ class Label;
 class Params;
 class Picture;
 class Sprite;
-class Table;
-class TouchArea;
 struct GuildTournamentBattle;
 
 namespace TournamentBattle {
 
 struct GuildInfo;
 struct TopQualifyingData;
-struct TournamentBattleInfos;
-struct TournamentData;
 class GuildTournamentBattleOddsCtrl;
 class GuildTournamentBattleQualifyingResultCtrl;
 class GuildTournamentBattleResultBattleCtrl;

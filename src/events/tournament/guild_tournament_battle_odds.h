@@ -1,36 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "base/date_time.h"
-#include "base/rec.h"
 #include "engine/scene/component.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/wired.h"
 #include "events/tournament/tournament_helpers.h"
 #include "model/tournament/tournament_enum.h"
 
 namespace olvane {
 
-class Animator;
 class Label;
-class Params;
-class Picture;
-class Sprite;
-class Table;
-class TouchArea;
-struct GuildTournamentBattle;
 
 namespace TournamentBattle {
-
-struct GuildInfo;
-struct TopQualifyingData;
-struct TournamentBattleInfos;
-struct TournamentData;
 
 // The grid of odds: eight guilds by eight places, the predicted places marked and the places that results ruled out
 // muted.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,19 +17,12 @@ namespace olvane {
 
 class Animator;
 class Label;
-class Params;
 class Picture;
 class Sprite;
-class Table;
 class TouchArea;
 struct GuildTournamentBattle;
 
 namespace TournamentBattle {
-
-struct GuildInfo;
-struct TopQualifyingData;
-struct TournamentBattleInfos;
-struct TournamentData;
 
 // What a player is told who would predict outside the prediction's term.
 inline constexpr char NOT_PREDICT_TERM[] = "予想期間ではありません";
