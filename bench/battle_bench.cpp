@@ -69,7 +69,6 @@ class FullBattle : public TimedJourney {
       entry.ComboCardIds = {5, 5, 5, 5, 5};
       for (const auto& member : hit) entry.Damages.Set(member, 123456);
     });
-    state->EnableUIUpdate = false;
     const Template effect = Template::Find("GuildBattle/Effect/Skill/" + log->Skill()->GetSkillEffectName());
     return stage->startEffect(std::make_shared<EffectParameter>(log, effect), [] {});
   }

@@ -39,7 +39,7 @@ class AtlasDefending : public TimedJourney {
 
   // Another member's call of the hero, as every member of the guild sees it.
   void CallHero() { stage->InvokeSpecial(nullptr, false, HERO_DAMAGE, Special::Find(HERO)); }
-  bool Presenting() const { return !state->EnableUIUpdate || BlockManager::IsBlock(); }
+  bool Presenting() const { return !state->EnableUIUpdate() || BlockManager::IsBlock(); }
 
   Ref<GuildDataManager> state;
   Ref<BattleEffectCtrlForGuildBattleEventKing> stage;

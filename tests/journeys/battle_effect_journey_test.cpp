@@ -137,16 +137,16 @@ class BattleStageJourney : public JourneyTest {
   // Plays it to its end, and tells how often the screen was given back.
   int Present(const Rec<GuildBattleLog>& log, Template effect, bool skip = false) {
     int released = 0;
-    state->EnableUIUpdate = false;
     const Routine sequence =
         stage->startEffect(std::make_shared<EffectParameter>(log, effect), [&released] { released++; });
+    EXPECT_EQ(state->EnableUIUpdate(), released > 0) << "the sequence holds the displays until it lets the player in";
     if (skip) {
       player.WaitFor([&] { return stage->CanSkip3DEffect(); });
       stage->Skip3DEffect();
     }
     // The battle-point light may still be on its way when the sequence has ended.
     player.WaitFor([&] { return !sequence.IsRunning() && released > 0; }).Wait(2);
-    EXPECT_TRUE(state->EnableUIUpdate);
+    EXPECT_TRUE(state->EnableUIUpdate());
     return released;
   }
 
@@ -263,7 +263,6 @@ TEST_F(BattleStageJourney, ATapOnTheDisplayBlockSkipsTheRestOfA3DEffect) {
   ASSERT_TRUE(block);
   block->SetActive(true);
   int released = 0;
-  state->EnableUIUpdate = false;
   const Routine sequence = stage->startEffect(
       std::make_shared<EffectParameter>(Log(assault, {enemies.begin(), enemies.begin() + 3}), EffectOf(assault)), [&] {
         released++;
@@ -319,7 +318,6 @@ TEST_F(BattleStageJourney, AHealMarksEachHealedAllyAndRevivesTheFainted) {
     entry.Recovers.Set(allies[2], 800);
   });
   int released = 0;
-  state->EnableUIUpdate = false;
   const Routine sequence =
       stage->startEffect(std::make_shared<EffectParameter>(log, EffectOf(heal)), [&released] { released++; });
   EXPECT_EQ(released, 1) << "a heal lets the screen go before its effect";
@@ -339,8 +337,28 @@ TEST_F(BattleStageJourney, ADragonBreakIsPreparedAndThenCutsIn) {
   const Routine cutin = stage->heartEffectImpl(dragon, heart, 3, false, [&ended] { ended = true; });
   player.Wait(0.8f).Shot("battle_effect/dragon_cutin", 0);
   player.WaitFor([&] { return ended; });
-  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_TRUE(state->EnableUIUpdate());
   player.WaitFor([&] { return !cutin.IsRunning(); });
+}
+
+// A dragon break summoned while an action plays: whichever of the two gives the screen back first, the displays stay
+// still until the other has too.
+TEST_F(BattleStageJourney, TwoOverlappingPresentationsHoldTheDisplaysUntilBothHaveEnded) {
+  const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
+  const Rec<Heart> heart = Beast::Find(20001)->BeastHearts().at(0)->Heart();
+  const RecList<GuildUser> enemies = Enemies();
+  int released = 0;
+  const Routine action = stage->startEffect(
+      std::make_shared<EffectParameter>(Log(assault, {enemies.begin(), enemies.begin() + 3}), EffectOf(assault)),
+      [&released] { released++; });
+  player.WaitFor([&] { return stage->CanSkip3DEffect(); });
+  const Routine ready = stage->InvokeHeartReadyImpl(heart->Id, true, false, {});
+  player.WaitFor([&] { return released > 0 || !ready.IsRunning(); }, 10);
+  EXPECT_FALSE(state->EnableUIUpdate()) << (released > 0 ? "the action let go while the break was being summoned"
+                                                         : "the summoning ended while the action played");
+  player.WaitFor([&] { return released > 0 && !ready.IsRunning(); }, 15);
+  EXPECT_TRUE(state->EnableUIUpdate());
+  player.WaitFor([&] { return !action.IsRunning(); }, 10);
 }
 
 TEST_F(BattleStageJourney, ARefusedDragonBreakPreparesNothingAndFreesTheScreen) {
@@ -351,7 +369,7 @@ TEST_F(BattleStageJourney, ARefusedDragonBreakPreparesNothingAndFreesTheScreen) 
   player.Sees("ドラゴンブレイクは発動できません。").Tap("閉じる");
   player.WaitFor([&] { return !ready.IsRunning(); });
   EXPECT_FALSE(ended) << "no end of a preparation that never began";
-  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_TRUE(state->EnableUIUpdate());
   EXPECT_FALSE(World::Find("DragonPrepare(Clone)"));
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
   EXPECT_TRUE(player.CanTap("攻撃")) << "the touch blocker is gone";
@@ -369,7 +387,6 @@ TEST_F(AllFrontStageJourney, SevenTargetsPutFiveFiguresInListOrderAndTheActionEn
   const RecList<GuildUser> seven(enemies.rbegin(), enemies.rbegin() + 7);
   const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
   int released = 0;
-  state->EnableUIUpdate = false;
   const Routine sequence = stage->startEffect(std::make_shared<EffectParameter>(Log(assault, seven), EffectOf(assault)),
                                               [&released] { released++; });
   player.WaitFor([] { return BattleEffectCtrl::SkillEffectWaiting(); });

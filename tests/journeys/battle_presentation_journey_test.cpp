@@ -61,7 +61,7 @@ class BattlePresentationJourney : public JourneyTest {
   }
 
   void WaitUntilFree() {
-    player.WaitFor([] { return State()->EnableUIUpdate && !DisplayBlock()->ActiveSelf(); }, 15);
+    player.WaitFor([] { return State()->EnableUIUpdate() && !DisplayBlock()->ActiveSelf(); }, 15);
   }
 };
 

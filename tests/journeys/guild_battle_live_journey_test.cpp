@@ -59,7 +59,7 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   server.PauseActors();
   EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("guildbattle/skill_select");
   const std::int64_t pointsBefore = State()->GuildBattle->Status->BattleP;
-  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   const server::Call sent = server.Last("guild_battles/action");
   EXPECT_EQ(sent.Field("kind"), "Assault");
   EXPECT_EQ(sent.Int("skill_id"), 102);
@@ -135,7 +135,7 @@ TEST_F(GuildBattleLiveJourney, TheBorrowedGaugesComeBackUnderTheActionButtons) {
 // The player's own spell waits for a mate, and the balloon that says so leaves the AP gauge readable above it.
 TEST_F(GuildBattleLiveJourney, TheMagicBalloonLeavesTheApGaugeClear) {
   server.PauseActors();
-  EnterBattle().Tap("魔法").Tap("アイスランス").WaitFor([] { return State()->EnableUIUpdate; });
+  EnterBattle().Tap("魔法").Tap("アイスランス").WaitFor([] { return State()->EnableUIUpdate(); });
   const Rect balloon = Placement(*player.Find("仲間を待とう")->Parent()).Bounds();
   player.Wait(1).Shot("guildbattle/magic_wait");
   for (const Target& part : {Target("ApProgress"), Target("ApValue"), Target("AP").In("Gauges")}) {
@@ -158,8 +158,8 @@ TEST_F(GuildBattleLiveJourney, ARefusedActionLeavesTheScreenFreeAndUpdating) {
   EnterBattle().Tap("攻撃");
   server.Next("guild_battles/action").Errors("ただいま混み合っています。");
   player.Tap("紅蓮斬").Sees("ただいま混み合っています。").Tap("閉じる");
-  EXPECT_TRUE(State()->EnableUIUpdate);
-  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  EXPECT_TRUE(State()->EnableUIUpdate());
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   EXPECT_EQ(server.Count("guild_battles/action"), 2);
   EXPECT_EQ(User::Me()->Ap, 55);
 }
@@ -208,7 +208,7 @@ TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFir
   server.PauseActors();
   StartGame().Tap("battleButtonInBattle");
   WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
-  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; }).Wait(2);
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); }).Wait(2);
   ASSERT_EQ(State()->ActionPoint, 55);
   player.Tap("ホーム");
   WaitForPage("Page/HomeQuestPage").Wait(1);

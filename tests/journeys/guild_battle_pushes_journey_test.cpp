@@ -41,7 +41,7 @@ class GuildBattlePushesJourney : public JourneyTest {
   }
 
   Player& Assault() {
-    return player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+    return player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   }
 
   // Lets the actors act until the state holder has taken `count` more log entries.

@@ -60,8 +60,8 @@ TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesAL
   const std::int64_t barrierBefore = State()->GuildBattleKing->BarrierHp;
   player.Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("king/skill_select");
   player.Tap("紅蓮斬").Wait(1.5).Shot("king/assault_effect", 0);
-  EXPECT_FALSE(State()->EnableUIUpdate);
-  player.WaitFor([] { return State()->EnableUIUpdate; });
+  EXPECT_FALSE(State()->EnableUIUpdate());
+  player.WaitFor([] { return State()->EnableUIUpdate(); });
   const server::Call sent = server.Last("guild_battles/action_king");
   EXPECT_EQ(sent.Field("kind"), "Assault");
   EXPECT_EQ(sent.Field("phase"), "Default");
@@ -114,9 +114,9 @@ TEST_F(KingBattleJourney, ARefusedActionShowsItsAlertAndLeavesApAndTheScreenAsTh
   const int apBefore = State()->ActionPoint;
   server.Next("guild_battles/action_king").Errors("ただいま混み合っています。");
   player.Tap("紅蓮斬").Sees("ただいま混み合っています。").Shot("king/action_refused").Tap("閉じる");
-  EXPECT_TRUE(State()->EnableUIUpdate);
+  EXPECT_TRUE(State()->EnableUIUpdate());
   EXPECT_EQ(State()->ActionPoint, apBefore);
-  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   EXPECT_EQ(server.Count("guild_battles/action_king"), 2);
 }
 
@@ -131,7 +131,7 @@ TEST_F(KingBattleJourney, PushesOlderThanTheLastOrRepeatedAddNothingToTheKingBat
   server.PauseActors();
   EnterBattle();
   server.RepeatNextPush("dev-guild-1");
-  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   player.Wait(2);
   std::set<std::int64_t> ids;
   for (const auto& log : State()->BattleLogs) EXPECT_TRUE(ids.insert(log->Id).second) << log->Id;
@@ -148,7 +148,7 @@ TEST_F(KingBattleJourney, PushesOlderThanTheLastOrRepeatedAddNothingToTheKingBat
 
 TEST_F(KingBattleJourney, AfterTheAppIsKilledTheShortcutLeadsBackIntoTheSameBattle) {
   server.PauseActors();
-  EnterBattle().Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   const std::int64_t barrier = State()->GuildBattleKing->BarrierHp;
   const std::int64_t seen = State()->LastBattleLogUnixTime;
   player.Restart();
@@ -222,10 +222,10 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
     return scales ? (*scales)["amount"].Int() : 0;
   };
   const std::int64_t scalesBefore = held();
-  EnterBattle().Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate; });
+  EnterBattle().Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   // The barrier gone, the next blow fells the king.
   server["guild_battle_kings"].At(1).Set({{"barrier_hp", 0}, {"hp", 1}, {"status", 3}});
-  player.Wait(1).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate; }, 15);
+  player.Wait(1).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); }, 15);
   EXPECT_EQ(server["guild_battle_kings"].At(1)["down_count"].Int(), 1);
   std::int64_t dealt = 0;
   for (const server::Row& log : server["guild_battle_logs"].Where({{"user_id", 1}})) {
@@ -320,7 +320,7 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
     return scales ? (*scales)["amount"].Int() : 0;
   };
   const std::int64_t before = held();
-  EnterBattle().Wait(4).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate; }, 15);
+  EnterBattle().Wait(4).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); }, 15);
   EXPECT_EQ(server["guild_battle_kings"].At(1)["shield_count"].Int(), 4);
   SkipTime(TimeSpan::FromMinutes(15));
   WaitForPage("Page/GuildBattlePreparePage").Tap("buttonHome");

@@ -20,7 +20,7 @@ Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
 
 // Strikes with the default attack, which the server answers and pushes; the screen is the player's again at the end.
 void DefaultAttack(Player& player) {
-  player.Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate; });
+  player.Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); });
 }
 
 struct VuvevuDisplayJourney : JourneyTest {
@@ -51,9 +51,9 @@ TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheB
   // The king's own attack on the guild holds the screen until it has played.
   server.StepActors();
   player.WaitFor([&] { return display()->IsPlayingAtomicMotion; }, 5);
-  EXPECT_FALSE(State()->EnableUIUpdate);
+  EXPECT_FALSE(State()->EnableUIUpdate());
   player.Wait(1.6f).Shot("king/vuvevu_attack");
-  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate; }, 8);
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate(); }, 8);
   // Its row names the strike, and the strike is the enemy's: no ally balloon rises for it.
   const server::Row* strike = server["guild_battle_logs"].FindBy({{"king_commands", 20}});
   if (!strike) strike = server["guild_battle_logs"].FindBy({{"king_commands", 21}});
@@ -197,7 +197,7 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
     player.Wait(2);
   }
   ASSERT_EQ(server["guild_battle_kings"].At(1)["down_count"].Int(), 1);
-  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate; }, 15);
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate(); }, 15);
   player.Wait(3).Shot("king/vuvevu_after_mate_kill");
   const int before = server.Count("guild_battles/action_king");
   DefaultAttack(player);

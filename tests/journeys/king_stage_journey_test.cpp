@@ -58,9 +58,9 @@ class KingStageJourney : public JourneyTest {
   // Plays it to its end, and tells how often the caller's block was lifted.
   int Present(const Rec<GuildBattleLog>& log, bool special = false, bool skip = false) {
     int released = 0;
-    state->EnableUIUpdate = false;
     const Routine sequence = stage->startEffect(
         std::make_shared<EffectParameter>(log, EffectOf(log->Skill())), [&released] { released++; }, false, special);
+    EXPECT_EQ(state->EnableUIUpdate(), special) << "an action holds the displays; the hero's special, its own way";
     if (skip) {
       player.WaitFor([&] { return stage->CanSkip3DEffect(); });
       stage->Skip3DEffect();
@@ -106,7 +106,7 @@ TEST_F(KingStageJourney, TheBenchPlaysEachKingPresentationAndGivesTheScreenBack)
   const auto freeAgain = [&] {
     player.WaitFor([&] { return !check->Playing().IsRunning(); }).Wait(0.5f);
     EXPECT_FALSE(BlockManager::IsBlock());
-    EXPECT_TRUE(state->EnableUIUpdate);
+    EXPECT_TRUE(state->EnableUIUpdate());
     player.Sees("竜王スキル");
   };
 
@@ -135,7 +135,7 @@ TEST_F(KingStageJourney, TheBenchPlaysEachKingPresentationAndGivesTheScreenBack)
 TEST_F(KingStageJourney, EveryActionLiftsTheBlockOnceAndOnlyAnOrdinaryOneResumesTheScreen) {
   FightKing(1);
   EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.Damages.Set(GuildUser::Make(), 1000); })), 1);
-  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_TRUE(state->EnableUIUpdate());
   EXPECT_EQ(shownDamage, "1,000");
 
   EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.BarrierDamages.Set(GuildUser::Make(), 1234); })), 1);
@@ -143,13 +143,13 @@ TEST_F(KingStageJourney, EveryActionLiftsTheBlockOnceAndOnlyAnOrdinaryOneResumes
 
   EXPECT_EQ(Present(Log(ASSAULT_3D), false, true), 1) << "a skipped action that hit nothing";
   EXPECT_EQ(shownDamage, "") << "no damage, no number";
-  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_TRUE(state->EnableUIUpdate());
 
   EXPECT_EQ(Present(Log(HEAL_2D)), 1) << "a 2D skill";
-  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_TRUE(state->EnableUIUpdate());
 
   EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.Damages.Set(GuildUser::Make(), 5); }), true), 1);
-  EXPECT_FALSE(state->EnableUIUpdate) << "the hero's presentation resumes the screen itself";
+  EXPECT_TRUE(state->EnableUIUpdate()) << "the sequence left the displays to the hero's presentation";
 }
 
 // The second king's scene has no display of the first king: a break there reads as an ordinary hit.
@@ -161,7 +161,7 @@ TEST_F(KingStageJourney, ABreakAgainstTheSecondKingPlaysToItsEnd) {
   };
   EXPECT_EQ(Present(Log(ASSAULT_3D, broken)), 1);
   EXPECT_EQ(Present(Log(ASSAULT_3D, broken), false, true), 1) << "skipped, the reaction plays after the skip";
-  EXPECT_TRUE(state->EnableUIUpdate);
+  EXPECT_TRUE(state->EnableUIUpdate());
   EXPECT_FALSE(BlockManager::IsBlock());
 }
 
@@ -243,13 +243,13 @@ TEST_F(KingPageJourney, AnAssaultCutsInStrikesTheKingAndGivesTheButtonsBack) {
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/assault_effect", 0);
   player.WaitFor([] { return World::Find("DamagePlayerSkill(Clone)") != nullptr; }).Wait(0.3f);
   player.Shot("king_stage/assault_damage", 0);
-  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); });
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); });
   player.Wait(1).Shot("king_stage/assault_after");
   EXPECT_TRUE(player.CanTap("攻撃"));
   ExpectEachWorldDrawnOnce("after the first");
   player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f);
   ExpectEachWorldDrawnOnce("during the second");
-  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }).Wait(1);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }).Wait(1);
   ExpectEachWorldDrawnOnce("after the second");
 }
 
@@ -258,10 +258,10 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "heart");
   player.Wait(1.5f).Shot("king_stage/heart_summoning", 0);
-  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 6);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 6);
   player.WaitFor([this] { return Strikes() > 0; }, 90);
   player.Wait(1.2f).Shot("king_stage/heart_strike", 0);
-  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 10);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 10);
   player.Wait(8);
   EXPECT_EQ(Strikes(), 1) << "the fired break plays once";
   ExpectEachWorldDrawnOnce("after a dragon break's");
@@ -282,7 +282,7 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   EXPECT_EQ(World::Find("HeroBonusForVuvevu(Clone)")->GetInChildren<SpriteLabel>()->Text(),
             "[" + std::to_string(bonus) + "]");
   // The display's end gives the screen back, once its clip has played.
-  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); }, 8);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 8);
   ExpectEachWorldDrawnOnce("after the hero's");
   player.Wait(1).Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
@@ -322,7 +322,7 @@ TEST_F(AtlasPageJourney, AnAssaultAmongTheMeteorsBreaksThemOnTheSecondKing) {
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/meteor_effect", 0);
   ExpectEachWorldDrawnOnce("during the first");
   player.WaitFor([] { return !Stage::SkillEffectWaiting(); }).Wait(0.4f).Shot("king_stage/meteor_hit", 0);
-  player.WaitFor([] { return State()->EnableUIUpdate && !BlockManager::IsBlock(); });
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); });
   player.Wait(1).Shot("king_stage/meteor_after");
   EXPECT_TRUE(player.CanTap("攻撃"));
   ExpectEachWorldDrawnOnce("after the first");

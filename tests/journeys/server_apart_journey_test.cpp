@@ -17,7 +17,7 @@ class ServerApartJourney : public JourneyTest {
 TEST_F(ServerApartJourney, ItsClockRunsTheGuildBattleAndItsAnswersAndPushesComeAsFromOneInThisProcess) {
   StartGame().Tap("battleButtonInBattle");
   WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
-  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return GuildDataManager::Instance()->EnableUIUpdate; }).Wait(2);
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return GuildDataManager::Instance()->EnableUIUpdate(); }).Wait(2);
   EXPECT_EQ(GuildDataManager::Instance()->ActionPoint, 55) << "the attack's cost";
   const DateTime lastLog = GuildDataManager::Instance()->BattleLogs.back()->CreatedAt;
   player.Tap("ホーム");

@@ -61,10 +61,6 @@ void BattleEffectCtrl::Awake() {
 
 void BattleEffectCtrl::AttachScreen(BattleScreenParts parts) { screen = std::move(parts); }
 
-void BattleEffectCtrl::setEnableUIUpdate(bool enabled) const {
-  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = enabled;
-}
-
 void BattleEffectCtrl::playRoot(const char* state) const {
   if (screen.RootAnimator) {
     screen.RootAnimator->SetEnabled(true);
@@ -83,11 +79,12 @@ Routine BattleEffectCtrl::startEffect(std::shared_ptr<EffectParameter> ep, Actio
 }
 
 Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock) {
-  // The caller's block goes, and the screen updates again, once: at the step below that lets the player back in, or
-  // when this sequence ends in any other way.
-  const ReleaseOnce release(Bind(this, [this, cancelBlock = std::move(cancelBlock)] {
+  // The caller's block goes, and the sequence lets the displays move again, once: at the step below that lets the
+  // player back in, or when this sequence ends in any other way.
+  const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
+  const ReleaseOnce release(Bind(this, [cancelBlock = std::move(cancelBlock), display] {
     if (cancelBlock) cancelBlock();
-    setEnableUIUpdate(true);
+    display.Release();
   }));
 
   // Loaded pictures and templates are shared: what the last action made goes with its objects.
@@ -127,7 +124,7 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
       co_await Seconds(0.5f);
       hideSkillName(0);
     }
-    setEnableUIUpdate(true);
+    display.Release();
   } else {
     if (!TutorialManager::NowTutorial() && !pictured) co_await setStgEnemiesTexture();
     Wait3DEffectEnumerator = true;

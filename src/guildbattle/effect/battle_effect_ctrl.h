@@ -114,7 +114,6 @@ class BattleEffectCtrl : public Component {
   // Whether the figures got their pictures on the way.
   Coroutine<bool> placeTargets(std::shared_ptr<EffectParameter> ep);
   void moveScrollViewHome() const;
-  void setEnableUIUpdate(bool enabled) const;
 
   // Combo cut-in and skill name.
   Routine phase1(std::shared_ptr<EffectParameter> ep);

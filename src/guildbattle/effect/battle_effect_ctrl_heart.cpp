@@ -48,12 +48,12 @@ Routine BattleEffectCtrl::InvokeHeartReady(std::int64_t id, bool isTest, bool is
 }
 
 Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
-  setEnableUIUpdate(false);
+  const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
   BlockManager::ShowForEffect();
   // However this ends, the screen is given back.
-  ReleaseOnce unblock([] {
+  ReleaseOnce unblock([display] {
     BlockManager::HideForEffect();
-    if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
+    display.Release();
   });
   moveScrollViewHome();
   if (screen.VSEffect) screen.VSEffect->SetActive(false);
@@ -102,10 +102,10 @@ void BattleEffectCtrl::HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEn
 }
 
 Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd) {
-  setEnableUIUpdate(false);
+  const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
   BlockManager::ShowForEffect();
-  ReleaseOnce unblock(Bind(this, [this, onEnd] {
-    setEnableUIUpdate(true);
+  ReleaseOnce unblock(Bind(this, [this, onEnd, display] {
+    display.Release();
     BlockManager::HideForEffect();
     ShowBPandVSEffect();
     if (onEnd) onEnd();

@@ -53,7 +53,6 @@ Routine PlayTestSkillEffect(Host host, Ref<BattleEffectCtrl> sequencer, Ref<Scen
   BlockManager::Show();
   KsLoadingManager::Show();
   KsLoadingManager::Hide();
-  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = false;
   auto ep = std::make_shared<EffectParameterForTest>(
       GuildBattleLog::Make(), Template(), values.effectId, values.targetCount, values.targetCardIds,
       std::vector<std::int64_t>(5, BattleEffectTestValues::TEST_DAMAGE), values.showBuffAndDebuffEffect,

@@ -128,12 +128,12 @@ Routine GuildBattleEventKingPage::SyncUpdates() {
     if (IsNeedExitBattle()) co_return ExitBattle();
     if (ended || !state) co_return;
     // A presentation holds the screen: look again in the next frame, so that the controls follow as it ends.
-    if (!state->EnableUIUpdate) {
+    if (!state->EnableUIUpdate()) {
       co_await NextFrame();
       continue;
     }
     for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
-      if (ctrl && state->EnableUIUpdate) ctrl->SyncUpdate();
+      if (ctrl && state->EnableUIUpdate()) ctrl->SyncUpdate();
     }
     co_await Seconds(TICK_SECONDS);
   }

@@ -335,7 +335,7 @@ Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, b
   co_await SkillItemView::LoadComboCards(log, skill);
   if (!owner) co_return;
   owner->AllPopupClose();
-  state->ActionPoint = User::Me()->Ap;
+  state->TakePlayersAp();
   // The server's AP cannot hold the recovery that has come due since it counted it.
   state->RecoverApForEventKing(answer);
   const auto parameter = std::make_shared<EffectParameter>(answer["log"].As<GuildBattleLog>(), effect);

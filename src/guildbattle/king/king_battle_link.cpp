@@ -17,12 +17,6 @@ namespace olvane::KingBattleLink {
 
 namespace {
 
-// Without a stage nothing plays: the screen is let go at once.
-void Release(const Done& cancel) {
-  if (cancel) cancel();
-  if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
-}
-
 Ref<KingDragonInfoCtrlBase> Display(const Ref<SceneObject>& page) {
   return page ? page->Get<KingDragonInfoCtrlBase>() : nullptr;
 }
@@ -73,8 +67,8 @@ bool IsNormalStatus(const Ref<SceneObject>& page) {
 void StartEffect(std::shared_ptr<EffectParameter> parameter, Done cancel, bool unloadAssets, bool special) {
   if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage()) {
     stage->startEffect(std::move(parameter), std::move(cancel), unloadAssets, special);
-  } else {
-    Release(cancel);
+  } else if (cancel) {
+    cancel();  // without a stage nothing plays: the caller's block goes at once
   }
 }
 

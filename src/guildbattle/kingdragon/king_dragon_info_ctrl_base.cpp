@@ -15,4 +15,8 @@ void KingDragonInfoCtrlBase::TakeStage(const Template& rigTemplate, std::string_
   cameraControlOriginParent = stage.CameraRigHome;
 }
 
+void KingDragonInfoCtrlBase::HoldDisplaysForMotion() {
+  if (!motionHold.Held()) motionHold = GuildDataManager::HoldUIUpdate();
+}
+
 }  // namespace olvane

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "model/livebattle/guild_data_manager.h"
 
 namespace olvane {
 
@@ -33,10 +35,17 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   // scene has one, and its home; the background; and where damage numbers play, else `effectRootOr`.
   void TakeStage(const Template& rigTemplate, std::string_view dataRootPath, const Ref<SceneObject>& effectRootOr);
 
+  // A motion of the king holds the battle's displays from its start to its end; a second start keeps the one hold.
+  void HoldDisplaysForMotion();
+  void ReleaseDisplaysAfterMotion() { std::exchange(motionHold, {}).Release(); }
+
   Ref<SceneObject> _13UIEffectRoot;
   Ref<SceneObject> StgBGDayRoot;
   Ref<SceneObject> CameraControlRoot;
   Ref<SceneObject> cameraControlOriginParent;
+
+ private:
+  UIUpdateHold motionHold;
 };
 
 }  // namespace olvane

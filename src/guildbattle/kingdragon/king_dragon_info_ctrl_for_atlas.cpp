@@ -215,13 +215,13 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseChange() {
 
 void KingDragonInfoCtrlForAtlas::StartPlayingAtomicMotion() {
   DisplayBlockForDragonMotion->SetActive(true);
-  if (const Ref<GuildDataManager> live = LiveBattle()) live->EnableUIUpdate = false;
+  HoldDisplaysForMotion();
 }
 
 void KingDragonInfoCtrlForAtlas::FinishPlayingAtomicMotion() {
   DisplayBlockForDragonMotion->SetActive(false);
   touchBlock.Lower();
-  if (const Ref<GuildDataManager> live = LiveBattle()) live->EnableUIUpdate = true;
+  ReleaseDisplaysAfterMotion();
 }
 
 void KingDragonInfoCtrlForAtlas::PlayRootUIDragonPrepareOpen() {

@@ -49,10 +49,6 @@ const char* BarrierStateName(Self::DragonBarrierState state) {
   return "?";
 }
 
-void SetUIUpdate(bool enabled) {
-  if (const Ref<GuildDataManager> live = LiveBattle()) live->EnableUIUpdate = enabled;
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(KingDragonInfoCtrlForVuvevu,
@@ -312,7 +308,7 @@ void KingDragonInfoCtrlForVuvevu::playOnBarrier(const std::string& state) {
 
 void KingDragonInfoCtrlForVuvevu::startPausedMotion(bool resetScroll) {
   if (resetScroll) resetScrollPosition();
-  SetUIUpdate(false);
+  HoldDisplaysForMotion();
   IsPlayingAtomicMotion = true;
   DisplayBlockForDragonMotion->SetActive(true);
 }
@@ -495,7 +491,7 @@ void KingDragonInfoCtrlForVuvevu::FinishPlayingAtomicMotion() {
   DisplayBlockForDragonMotion->SetActive(false);
   touchBlock.Lower();
   IsPlayingAtomicMotion = false;
-  SetUIUpdate(true);
+  ReleaseDisplaysAfterMotion();
 }
 
 void KingDragonInfoCtrlForVuvevu::PlayRootUIDragonPrepareClose() {

@@ -140,19 +140,19 @@ void BattleEffectCtrlForGuildBattleEventKing::restKingCamera(bool rest) {
   if (SkillCamera) SkillCamera->SetEnabled(rest);
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::setEnableUIUpdate(bool enabled) const {
-  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = enabled;
-}
-
-void BattleEffectCtrlForGuildBattleEventKing::hold() {
-  setEnableUIUpdate(false);
+ReleaseOnce BattleEffectCtrlForGuildBattleEventKing::hold() {
+  const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
   BlockManager::ShowForEffect();
   resetScrollPosition();
+  return ReleaseOnce([display] {
+    BlockManager::HideForEffect();
+    display.Release();
+  });
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::release() const {
+void BattleEffectCtrlForGuildBattleEventKing::release() {
   BlockManager::HideForEffect();
-  setEnableUIUpdate(true);
+  std::exchange(specialHold, {}).Release();
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::resetScrollPosition() const {
@@ -182,9 +182,11 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
                                                                  Action cancelBlock, bool unloadUnsedAssets,
                                                                  bool isSpecial) {
   // The caller's block goes once: at the step that lets the player back in, or when this sequence ends any other way.
-  const ReleaseOnce letPlayerIn(Bind(this, [this, cancelBlock = std::move(cancelBlock), isSpecial] {
+  // The displays move again then too, but for the hero's special, which holds them itself until its bonus has shown.
+  const UIUpdateHold display = isSpecial ? UIUpdateHold() : GuildDataManager::HoldUIUpdate();
+  const ReleaseOnce letPlayerIn(Bind(this, [cancelBlock = std::move(cancelBlock), display] {
     if (cancelBlock) cancelBlock();
-    if (!isSpecial) setEnableUIUpdate(true);
+    display.Release();
   }));
   if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
 
@@ -210,7 +212,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
       if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
       hideSkillName(Timing().DelayHideSkillNameFor2D);
     }
-    setEnableUIUpdate(true);
+    display.Release();
   } else {
     Wait3DEffectEnumerator = true;
     isPlayDamageMotion = false;

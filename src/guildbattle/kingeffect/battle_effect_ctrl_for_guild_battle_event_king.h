@@ -12,6 +12,7 @@
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "guildbattle/effect/effect_parameter.h"
+#include "model/livebattle/guild_data_manager.h"
 
 namespace olvane {
 
@@ -144,9 +145,11 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   bool IsAtlasMeteorPhase();
   // While a 3D effect or a summoning plays, the king's camera rests and the stage's own shows the scene.
   void restKingCamera(bool rest);
-  void setEnableUIUpdate(bool enabled) const;
-  void hold();
-  void release() const;
+  // Takes the screen for a presentation: touches kept, the displays still, the page at its top. What it returns gives
+  // the screen back once, and at the latest when its last copy goes.
+  ReleaseOnce hold();
+  // The end of the hero's special, which holds the displays from the moment the stage takes it over.
+  void release();
   void resetScrollPosition() const;
   const Ref<SceneObject>& scrollView() const;
   void playRoot(const char* state) const;
@@ -224,6 +227,7 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   Routine buffEffectEnumerator;
   Routine buffEffectImplEnumerator;
   Ref<SceneObject> skillName;
+  UIUpdateHold specialHold;
   bool enable3DSkillEffectSKip = false;
   bool Wait3DEffectEnumerator = false;
   bool isPlayDamageMotion = false;

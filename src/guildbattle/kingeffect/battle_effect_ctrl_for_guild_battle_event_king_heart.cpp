@@ -86,9 +86,8 @@ Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReady(std::int64_t b
 
 Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64_t beastSkillId, bool isTest,
                                                                       bool isSub, Action onEnd) {
-  hold();
   // However this ends, the screen is given back once.
-  const ReleaseOnce unblock(Bind(this, [this] { release(); }));
+  const ReleaseOnce unblock = hold();
   if (!isTest) {
     const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreakForGuildBattleEventKing(beastSkillId)
                                         : GuildBattlesApi::ActionHeartForGuildBattleEventKing(beastSkillId));
@@ -135,9 +134,8 @@ Routine BattleEffectCtrlForGuildBattleEventKing::heartEffectImpl(Rec<Heart> hear
                                                                  std::int64_t damageValue, Rec<Subbreak> subBeastSkill,
                                                                  std::optional<std::int64_t> subBeastId,
                                                                  std::optional<int> subBeastSkillLevel, Action onEnd) {
-  hold();
-  const ReleaseOnce unblock(Bind(this, [this, onEnd] {
-    release();
+  const ReleaseOnce unblock(Bind(this, [given = hold(), onEnd] {
+    given();
     if (onEnd) onEnd();
   }));
   const Rec<GuildBattleStatus> status = OwnStatus();
@@ -179,8 +177,7 @@ void BattleEffectCtrlForGuildBattleEventKing::HeartEffectForAtlas(const Rec<Guil
 }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::heartEffectImplForAtlas(Rec<GuildBattleLog> log) {
-  hold();
-  const ReleaseOnce unblock(Bind(this, [this] { release(); }));
+  const ReleaseOnce unblock = hold();
   const int subLevel = log->ReactingSubbreakLevel.value_or(1);
   const Rec<GuildBattleStatus> status = OwnStatus();
   const Rec<Beast> beast = Beast::Find(log->CardId);

@@ -95,6 +95,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
   }
 
   held.HandOver();
+  specialHold = GuildDataManager::HoldUIUpdate();
   if (displayBlock) displayBlock->SetActive(true);
   startEffectImpl(ep,
                   Bind(this,

@@ -24,13 +24,12 @@ Rec<Heart> FirstHeartOf(const Rec<Beast>& beast) {
 
 bool ScreenIsFree() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  return (!state || state->EnableUIUpdate) && !BlockManager::IsBlock();
+  return (!state || state->EnableUIUpdate()) && !BlockManager::IsBlock();
 }
 
 // Plays the values as the king battle plays an action, with the display block up until the sequence lets go.
 Routine PlaySkill(Host host, Ref<BattleEffectCtrlForGuildBattleEventKing> sequencer, Ref<SceneObject> displayBlock,
                   std::shared_ptr<EffectParameterForTest> ep) {
-  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = false;
   if (displayBlock) displayBlock->SetActive(true);
   co_await Ended(sequencer->startEffect(
       ep,

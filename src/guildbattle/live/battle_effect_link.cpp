@@ -54,7 +54,6 @@ void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift
   const Rec<GuildBattleLog> entry = log.As<GuildBattleLog>();
   if (!stage || !entry) {
     if (lift) lift();
-    if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
     return;
   }
   const Template skillEffect = effect ? BundleContents::LoadMainTemplate(*effect) : Template();

@@ -51,7 +51,7 @@ Routine GuildBattleApHealPopup::RecoverImpl(bool daily) {
 }
 
 void GuildBattleApHealPopup::OnRecovered(const Data&) {
-  if (const auto state = GuildDataManager::Instance()) state->ActionPoint = User::Me()->Ap;
+  if (const auto state = GuildDataManager::Instance()) state->TakePlayersAp();
 }
 
 void GuildBattleApHealPopup::OnClickYell() { popupCtrl->ShowAllyMemberListPopup(); }

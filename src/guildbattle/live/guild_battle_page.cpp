@@ -149,7 +149,7 @@ Routine GuildBattlePage::SyncUpdates() {
   while (true) {
     if (IsNeedExitBattle()) co_return ExitBattle();
     if (ended) co_return;
-    if (!GuildDataManager::Instance()->EnableUIUpdate) {
+    if (!GuildDataManager::Instance()->EnableUIUpdate()) {
       co_await NextFrame();
       continue;
     }

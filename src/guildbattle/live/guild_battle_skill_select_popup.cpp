@@ -336,7 +336,7 @@ Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitB
   co_await SkillItemView::LoadComboCards(log, skill);
   owner->AllPopupClose();
   state->StatusRefresh(answer);
-  state->ActionPoint = User::Me()->Ap;
+  state->TakePlayersAp();
   hold.HandOver();
   owner->DisplayBlock->SetActive(true);
   BattleEffectLink::StartEffect(answer["log"], effect, Bind(&*owner, [owner] {

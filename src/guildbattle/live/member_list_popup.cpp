@@ -214,9 +214,9 @@ void MemberListPopup::showMemberListPopup(const Data& answer) {
   const int remaining = answer["remain_cheers"].HasValue() ? answer["remain_cheers"].ToInt() : 0;
   if (memberListType == MEMBER_LIST_TYPE::GuildBattle) {
     const Ref<GuildDataManager> state = GuildDataManager::Instance();
-    state->ActionPoint = User::Me()->Ap;
+    state->TakePlayersAp();
     state->RecoverApForEventKing(answer);
-    state->RemainCheers = remaining;
+    state->TakeRemainCheers(remaining);
   }
   const std::int64_t myId = MyGuildUserId();
   const auto apply = [&](const Data& list, bool isEnemy) {

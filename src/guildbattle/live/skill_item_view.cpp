@@ -64,16 +64,11 @@ void OpenGuide(const std::string& url) {
                        {.refreshType = REFRESH_TYPE::Force});
 }
 
-ActionHold::ActionHold() {
-  BlockManager::Show();
-  if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = false;
-}
+ActionHold::ActionHold() { BlockManager::Show(); }
 
 void ActionHold::Release() {
-  if (std::exchange(held, false)) {
-    BlockManager::Hide();
-    if (const auto state = GuildDataManager::Instance()) state->EnableUIUpdate = true;
-  }
+  HandOver();
+  display.Release();
 }
 
 void ActionHold::HandOver() {

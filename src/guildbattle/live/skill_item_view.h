@@ -11,6 +11,7 @@
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
+#include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
 
 namespace olvane {
@@ -119,11 +120,12 @@ class ActionHold {
   ActionHold& operator=(const ActionHold&) = delete;
   ~ActionHold() { Release(); }
   void Release();
-  // The stage lets the controls update again when its presentation is over.
+  // The stage has taken the screen: touches come back, and the controls stay still under the stage's own hold.
   void HandOver();
 
  private:
   bool held = true;
+  UIUpdateHold display = GuildDataManager::HoldUIUpdate();
 };
 
 // Fetches the pictures of the combo's cards that the action's effect shows: the first card's, and the second's of a

@@ -272,6 +272,35 @@ void GuildDataManager::UpdateAp(int value, int maxAp) {
   ActionPoint = std::max(0, std::min(ActionPoint + value, maxAp));
 }
 
+void GuildDataManager::TakePlayersAp() { ActionPoint = User::Me()->Ap; }
+
+struct UIUpdateHold::Kept {
+  explicit Kept(Ref<GuildDataManager> battle) : battle(std::move(battle)) { this->battle->uiUpdateHolds++; }
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+  ~Kept() { Release(); }
+
+  // A battle that has ended holds nothing more.
+  void Release() {
+    if (const Ref<GuildDataManager> held = std::exchange(battle, nullptr)) {
+      held->uiUpdateHolds = std::max(held->uiUpdateHolds - 1, 0);
+    }
+  }
+
+  Ref<GuildDataManager> battle;
+};
+
+UIUpdateHold GuildDataManager::HoldUIUpdate() {
+  const Ref<GuildDataManager> battle = Instance();
+  return battle ? UIUpdateHold(std::make_shared<UIUpdateHold::Kept>(battle)) : UIUpdateHold();
+}
+
+void UIUpdateHold::Release() const {
+  if (kept) kept->Release();
+}
+
+bool UIUpdateHold::Held() const { return kept && kept->battle; }
+
 void GuildDataManager::RecoverApForEventKing(const Data& answer) {
   const Data beganAt = answer["_beginning_of_request"];
   if (GuildBattleKing && beganAt.HasValue() && beganAt.ToLong() < LastApRecoverUnixTime) {

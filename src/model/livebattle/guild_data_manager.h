@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,23 @@ namespace olvane {
 
 struct Heart;
 struct Subbreak;
+class GuildDataManager;
+
+// Keeps the battle's displays still: while any hold is kept, the battle page runs no synchronised update. A
+// presentation takes one as it starts and lets it go as it gives the screen back, so that one that ends while another
+// still plays does not set the other's displays moving. A hold lets go once, by `Release` or with its last copy.
+class UIUpdateHold {
+ public:
+  UIUpdateHold() = default;  // holds nothing
+  void Release() const;
+  bool Held() const;
+
+ private:
+  friend class GuildDataManager;
+  struct Kept;
+  explicit UIUpdateHold(std::shared_ptr<Kept> kept) : kept(std::move(kept)) {}
+  std::shared_ptr<Kept> kept;
+};
 
 // The live state of the running battle, kept current by the guild's channel and by the answers to the player's
 // actions. It is placed in the battle scenes and ends with them. Screens read through it at every update and keep no
@@ -29,7 +47,6 @@ class GuildDataManager : public Component {
   std::int64_t GuildBattleScheduleId = -1;
   bool IsGuildBattleEventKing = false;
   bool IsCanceled = false;
-  bool EnableUIUpdate = true;  // effect sequences clear it while they play
 
   int MaxHitPoint = 0;
   int HitPoint = 0;
@@ -62,6 +79,11 @@ class GuildDataManager : public Component {
   // Null outside the battle scenes.
   static Ref<GuildDataManager> Instance();
 
+  // Whether the displays follow the battle: not while any presentation holds them.
+  bool EnableUIUpdate() const { return uiUpdateHolds == 0; }
+  // Holds them for a presentation on the battle of the scenes; nothing when there is none.
+  [[nodiscard]] static UIUpdateHold HoldUIUpdate();
+
   // Starts from an answer of `GuildBattlesApi::Init` that has a battle, and follows the channel from then on.
   void Init(const Data& answer, bool isKingBattle);
   // In place of `Init`: there is then no battle, and the questions below give the tutorial's answers.
@@ -89,6 +111,10 @@ class GuildDataManager : public Component {
 
   static int MaxAp();
   void UpdateAp(int value, int maxAp);
+  // Takes the AP that an action's answer has just given the player's record.
+  void TakePlayersAp();
+  // Takes the cheers left that an answer gives; none when it gives nothing.
+  void TakeRemainCheers(int remaining) { RemainCheers = remaining; }
   // Gives back an automatic recovery that happened while the request was on its way, and that its answer lacks.
   void RecoverApForEventKing(const Data& answer);
   void SetBarrierHpToMax() { KingBarrier = KingMaxBarrier; }
@@ -166,6 +192,8 @@ class GuildDataManager : public Component {
   Rec<GuildBattleStatus> AllyStatus() const { return GuildBattle ? GuildBattle->Status : nullptr; }
   Rec<GuildBattleStatus> EnemyStatus() const { return GuildBattle ? GuildBattle->EnemyStatus : nullptr; }
 
+  friend struct UIUpdateHold::Kept;
+  int uiUpdateHolds = 0;
   bool inTutorial = false;
   Data logRows;  // those from which `GuildBattle`'s log entries were just made
   std::vector<std::int64_t> heartInvokedGuildUserids;

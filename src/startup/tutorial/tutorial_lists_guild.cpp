@@ -94,7 +94,6 @@ std::vector<std::int64_t> Values(const std::array<int, N>& values) {
 Routine ScriptedAttack(Host host, bool second) {
   TM& manager = *TM::Instance();
   ClearTheStage(manager);
-  if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) state->EnableUIUpdate = false;
   const Rec<Skill> skill = User::TutorialSKill();
   const auto damages = second ? Values(TM::SECOND_SKILL_DAMAGES) : Values(TM::FIRST_SKILL_DAMAGES);
   const std::vector<std::int64_t> targets(TM::FORWARD_ENEMY_CARD_IDS.begin(), TM::FORWARD_ENEMY_CARD_IDS.begin() + 4);

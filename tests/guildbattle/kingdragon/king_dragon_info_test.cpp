@@ -151,7 +151,7 @@ TEST_F(KingDisplayTest, EachPhaseOpensOnItsOwnPanelAndGivesTheScreenBack) {
     player.Wait(4);
     display->SyncUpdate();
     display->AlwaysUpdate();
-    EXPECT_TRUE(live->EnableUIUpdate) << c.panel;
+    EXPECT_TRUE(live->EnableUIUpdate()) << c.panel;
     EXPECT_FALSE(display->IsPhaseChanging()) << c.panel;
     EXPECT_TRUE(root->FindById(c.panel)->ActiveInHierarchy()) << c.panel;
     player.Shot(c.shot);
@@ -183,13 +183,13 @@ TEST_F(KingDisplayTest, TheFirstKingRaisesItsBarrierAndMarksItOnlyOnceItChanges)
               "barrier_hp": 12000, "max_barrier_hp": 12000})");
   display->SyncUpdate();
   EXPECT_TRUE(display->IsPlayingAtomicMotion);
-  EXPECT_FALSE(live->EnableUIUpdate);
+  EXPECT_FALSE(live->EnableUIUpdate());
   EXPECT_EQ(display->KingDragonAnimator()->StateName(), "Death");
   display->SyncUpdate();
   EXPECT_EQ(display->KingDragonAnimator()->StateName(), "Death") << "one death for one level";
   player.Wait(3.2f);
   EXPECT_FALSE(display->IsPlayingAtomicMotion);
-  EXPECT_TRUE(live->EnableUIUpdate);
+  EXPECT_TRUE(live->EnableUIUpdate());
   display->SyncUpdate();
   EXPECT_EQ(display->BarrierAnimator()->GetInteger("BarrierState"), 2) << "the new level's magic barrier";
 }

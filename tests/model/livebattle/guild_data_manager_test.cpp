@@ -272,6 +272,30 @@ TEST_F(LiveBattle, TheOpeningRushIsHeldBackOnlyInsideItsTerm) {
   }
 }
 
+// Presentations that overlap each hold the displays: the one that ends first lets go of its own hold only.
+TEST_F(LiveBattle, TheDisplaysStayHeldUntilTheLastHoldGoesAndAHoldGoesOnce) {
+  EXPECT_FALSE(GuildDataManager::HoldUIUpdate().Held()) << "away from a battle nothing is held";
+  Enter(ENEMY_GUILD);
+  EXPECT_TRUE(live->EnableUIUpdate());
+  const UIUpdateHold first = GuildDataManager::HoldUIUpdate();
+  {
+    const UIUpdateHold copy = first;
+    const UIUpdateHold second = GuildDataManager::HoldUIUpdate();
+    first.Release();
+    first.Release();
+    copy.Release();
+    EXPECT_FALSE(first.Held());
+    EXPECT_FALSE(live->EnableUIUpdate()) << "the second still holds, however often the first lets go";
+  }
+  EXPECT_TRUE(live->EnableUIUpdate()) << "the last copy of the second took it with it";
+
+  const UIUpdateHold kept = GuildDataManager::HoldUIUpdate();
+  live->Object()->DestroyNow();
+  EXPECT_FALSE(kept.Held()) << "an ended battle holds nothing";
+  Enter(ENEMY_GUILD);
+  EXPECT_TRUE(live->EnableUIUpdate()) << "nor does it hold the next";
+}
+
 TEST_F(LiveBattle, APointsAndTheHerosAttackCountOnlyWhatIsNew) {
   Enter(ATLAS);
   live->ActionPoint = 90;
