@@ -35,18 +35,6 @@ namespace {
 
 using KIND = Skill::KIND;
 constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal};
-constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal"};
-
-bool InKind(const Skill& skill, KIND kind) {
-  switch (kind) {
-    case KIND::Assault: return skill.IsAssault();
-    case KIND::Magic: return skill.IsMagic() || skill.IsShoot();
-    default: return skill.IsHeal();
-  }
-}
-
-// A shoot skill is shown, refreshed and refused with the magic ones.
-KIND ShownKind(const Skill& skill) { return skill.IsShoot() ? KIND::Magic : skill.KindEnum(); }
 
 using SkillItemView::Activate;
 
@@ -80,25 +68,16 @@ DEFINE_COMPONENT(GuildBattleSkillSelectPopupForEventKing, FIELDS(skillItemTempla
                  ACTIONS(ShowAssaultPopup, ShowMagicPopup, ShowHealPopup, OnClickLeft, OnClickRight, OnClickApHeal,
                          OnClickSkillDetailButton, OnClickBattleLesson, OnClickClose));
 
-void GuildBattleSkillSelectPopupForEventKing::Awake() {
-  for (int at = 0; at < 3; ++at) {
-    const std::string name = KIND_NAMES[at];
-    KindView& view = views[at];
-    view.gallery = Object()->FindById(name + "PagesGalleryView")->Get<GalleryView>();
-    view.pagesRoot = view.gallery->ScrollObject();
-    view.title = Object()->FindById(name + "Title");
-    view.defaultItem = Object()->FindById(name + "DefaultItem");
-    view.pageLabel = view.gallery->Object()->FindById("pageIndicator");
-  }
-}
-
-GuildBattleSkillSelectPopupForEventKing::KindView* GuildBattleSkillSelectPopupForEventKing::ViewOf(
-    std::optional<KIND> kind) {
-  for (int at = 0; at < 3; ++at) {
-    if (kind && KINDS[at] == *kind) return &views[at];
-  }
-  return nullptr;
-}
+GuildBattleSkillSelectPopupForEventKing::GuildBattleSkillSelectPopupForEventKing()
+    : BattleSkillSelectPopup({
+          .kinds = KINDS,
+          .apCost = &PopupCtrlForGuildBattleEventKing::ActualApCost,
+          .usableNum = &PopupCtrlForGuildBattleEventKing::SkillUsableNum,
+          .usableDisplayNum = &PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum,
+          .stateOf = &GuildBattleSkillSelectPopupForEventKing::getSkillState,
+          .keepCostColourWhenShort = true,
+          .guideUrl = &KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX,
+      }) {}
 
 void GuildBattleSkillSelectPopupForEventKing::Init(Params param) {
   popupCtrl = param.Get<Ref<PopupCtrlForGuildBattleEventKing>>(PARAM_POPUP_CTRL);
@@ -109,119 +88,66 @@ void GuildBattleSkillSelectPopupForEventKing::Init(Params param) {
        deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(LiveBattle()->Line()))) {
     if (deckSkill->Skill() && deckSkill->Skill()->AvailableToKing) forKing.push_back(deckSkill);
   }
-  userDeckSkills = PopupCtrlForGuildBattleEventKing::ToPopupViewSkills(forKing);
-  battleLessonBanner->SetActive(true);
+  Begin(popupCtrl, PopupCtrlForGuildBattleEventKing::ToPopupViewSkills(forKing));
 }
 
-void GuildBattleSkillSelectPopupForEventKing::ShowAssaultPopup() {
-  if (!views[0].built) setActionItems(KIND::Assault);
-  currentSkillPopupKind = KIND::Assault;
-  setSkillKind(KIND::Assault);
+void GuildBattleSkillSelectPopupForEventKing::FindPaging(KindView& view, const std::string& name) {
+  const Ref<GalleryView> gallery = Object()->FindById(name + "PagesGalleryView")->Get<GalleryView>();
+  galleries[IndexOf(view)] = gallery;
+  view.pagesRoot = gallery->ScrollObject();
+  view.pageLabel = gallery->Object()->FindById("pageIndicator");
 }
 
-void GuildBattleSkillSelectPopupForEventKing::ShowMagicPopup() {
-  if (!views[1].built) setActionItems(KIND::Magic);
-  currentSkillPopupKind = KIND::Magic;
-  setSkillKind(KIND::Magic);
-}
-
-void GuildBattleSkillSelectPopupForEventKing::ShowHealPopup() {
-  if (!views[2].built) setActionItems(KIND::Heal);
-  currentSkillPopupKind = KIND::Heal;
-  SkillItemView::DrawHealBanner(Banner());
-  setSkillKind(KIND::Heal);
-}
-
-void GuildBattleSkillSelectPopupForEventKing::setActionItems(KIND kind) {
-  KindView& view = *ViewOf(kind);
-  view.built = true;
-  RecList<UserDeckSkill> list;
-  for (const Rec<UserDeckSkill>& deckSkill : userDeckSkills) {
-    if (InKind(*deckSkill->Skill(), kind)) list.push_back(deckSkill);
-  }
-  const Rec<UserDeckSkill> defaultSkill = SkillItemView::LayOutPages(
-      list, skillItemPageTemplate, skillItemTemplate, view.pagesRoot, [](const Ref<SceneObject>&) {},
-      [this](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) { setActionItem(item, deckSkill); });
-  if (defaultSkill) {
-    setActionItem(view.defaultItem, defaultSkill);
-    view.hasDefault = true;
-  }
+void GuildBattleSkillSelectPopupForEventKing::Paginate(KindView& view, const RecList<UserDeckSkill>& list) {
   // The page numbers show over the pages; a pill with nothing in it stays away.
   const bool paged =
       std::ranges::any_of(list, [](const Rec<UserDeckSkill>& deckSkill) { return !deckSkill->Skill()->IsDefault(); });
-  view.showsPageNumbers = paged && list.size() != 1;
+  showsPageNumbers[IndexOf(view)] = paged && list.size() != 1;
   if (list.size() == 1) {
     for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, false);
     return;
   }
-  view.gallery->Init(true, false);
-  view.gallery->PostInit();
+  galleries[IndexOf(view)]->Init(true, false);
+  galleries[IndexOf(view)]->PostInit();
 }
 
-void GuildBattleSkillSelectPopupForEventKing::setActionItem(const Ref<SceneObject>& item,
-                                                            const Rec<UserDeckSkill>& deckSkill) {
-  const Rec<Skill> skill = deckSkill->Skill();
-  const bool isDefault = skill->IsDefault();
-  item->Find("LabelSkillName")->Get<Label>()->SetText(skill->Label);
-  if (!isDefault) Activate(item, "LabelSkillName/ResonanceBadge", false);
-  item->Find("LabelNumCost")
-      ->Get<Label>()
-      ->SetText(Format("{0}", PopupCtrlForGuildBattleEventKing::ActualApCost(skill)));
-  SkillItemView::Dress(item, skill);
-  if (const auto area = item->Get<Button>()) {
-    area->onClick.Set(Bind(this, &GuildBattleSkillSelectPopupForEventKing::OnTapItem, deckSkill->Id));
-  }
-  item2userDeckSkillId.emplace_back(item, deckSkill->Id);
-  updateActionItem(item, deckSkill->Id);
+void GuildBattleSkillSelectPopupForEventKing::ShowPaging(KindView& view, bool shown) {
+  galleries[IndexOf(view)]->Object()->SetActive(shown);
+  if (view.pageLabel) view.pageLabel->SetActive(shown && showsPageNumbers[IndexOf(view)]);
 }
 
-void GuildBattleSkillSelectPopupForEventKing::setSkillKind(KIND kind) {
-  const Ref<SceneObject> gauges = popupCtrl->Gauges;
-  gauges->SetParent(headerGaugeRoot);
-  gauges->SetLocalPosition({0, 0, 0});
-  updateSkillPopup(true);
-  for (int at = 0; at < 3; ++at) {
-    const bool shown = KINDS[at] == kind;
-    KindView& view = views[at];
-    for (const Ref<SceneObject>& part : {view.title, view.gallery->Object()}) {
-      if (part) part->SetActive(shown);
-    }
-    if (view.pageLabel) view.pageLabel->SetActive(shown && view.showsPageNumbers);
-    if (view.defaultItem) view.defaultItem->SetActive(shown && view.hasDefault);
-  }
+Ref<GalleryView> GuildBattleSkillSelectPopupForEventKing::skillGallery(std::optional<KIND> kind) {
+  KindView* view = ViewOf(kind);
+  return view ? galleries[IndexOf(*view)] : nullptr;
 }
 
-void GuildBattleSkillSelectPopupForEventKing::updateSkillPopup(bool force) {
-  if (!refreshClock.Due(Object()->ActiveInHierarchy(), force)) return;
-  for (const auto& [item, id] : item2userDeckSkillId) updateActionItem(item, id);
-  if (currentSkillPopupKind == KIND::Assault || currentSkillPopupKind == KIND::Backup) updateComboInfo(KIND::Assault);
-  if (currentSkillPopupKind == KIND::Magic) updateComboInfo(KIND::Magic);
+void GuildBattleSkillSelectPopupForEventKing::TurnPage(int step) {
+  const Ref<GalleryView> gallery = skillGallery(currentSkillPopupKind);
+  if (!gallery) return;
+  step < 0 ? gallery->BefoerPosition() : gallery->NextPosition();
+}
+
+void GuildBattleSkillSelectPopupForEventKing::WriteName(const Ref<SceneObject>& item, const Skill& skill) {
+  item->Find("LabelSkillName")->Get<Label>()->SetText(skill.Label);
+  if (!skill.IsDefault()) Activate(item, "LabelSkillName/ResonanceBadge", false);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::RefreshHead() {
   const int bonus = LiveBattle()->GuildBattle->Status->FreeSkillCount(User::Me()->GuildUser());
   heroBonusInfo->SetActive(bonus >= 1);
   if (bonus >= 1) heroBonusInfoLabel->SetText(Format("[{0}]", bonus));
 }
 
-void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneObject>& item, std::int64_t deckSkillId) {
-  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
-  if (!deckSkill || !currentSkillPopupKind || ShownKind(*deckSkill->Skill()) != *currentSkillPopupKind) return;
-  const Rec<Skill> skill = deckSkill->Skill();
-  const bool isDefault = skill->IsDefault();
-  const int state = getSkillState(deckSkill);
+void GuildBattleSkillSelectPopupForEventKing::DrawButtons(const Ref<SceneObject>& item, const Skill& skill, int state) {
   const bool available = isAvailable(state);
-  const int cost = PopupCtrlForGuildBattleEventKing::ActualApCost(skill);
   const bool hero = LiveBattle()->IsHeroBonusEnabled();
-  item->Find("LabelNumUsageCount")
-      ->Get<Label>()
-      ->SetText(PopupCtrlForGuildBattleEventKing::SkillUsableDisplayNum(
-          PopupCtrlForGuildBattleEventKing::SkillUsableNum(deckSkill)));
-  SkillItemView::ShowCost(item->Find("LabelNumCost")->Get<Label>(), cost, state, true);
   Activate(item, "ButtonActive", available && !hero);
-  if (isDefault) {
+  if (skill.IsDefault()) {
     Activate(item, "ButtonActiveOnBonus", available && hero);
     Activate(item, "DisableBackground", !available);
     const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
     if (king && king->IsAtlas() && !hero) {
-      if (skill->IsAssault() || skill->IsMagic()) {
+      if (skill.IsAssault() || skill.IsMagic()) {
         // Among the meteors the default attacks cost nothing, and say so.
         Activate(item, "ButtonActive", available && !king->IsMeteor());
         Activate(item, "ButtonActiveOnBonus", available && king->IsMeteor());
@@ -234,11 +160,6 @@ void GuildBattleSkillSelectPopupForEventKing::updateActionItem(const Ref<SceneOb
     Activate(item, "ButtonActiveOnBonus", available && hero);
     Activate(item, "ButtonDisable", !available);
   }
-  const auto known = item2state.find(&*item);
-  if (known != item2state.end() && known->second == state) return;
-  item2state[&*item] = state;
-
-  SkillItemView::DrawState(item, state, isDefault);
 }
 
 int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
@@ -248,105 +169,37 @@ int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSki
                                 RefusedBySwitch);
 }
 
-void GuildBattleSkillSelectPopupForEventKing::OnTapItem(std::int64_t deckSkillId) {
-  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
-  if (!deckSkill) return;
-  const int state = getSkillState(deckSkill);
-  if (isAvailable(state)) {
-    startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
-    return;
-  }
-  refusal.Show(state, deckSkillId);
-}
-
-void GuildBattleSkillSelectPopupForEventKing::OnDisable() { refusal.Drop(); }
-
-void GuildBattleSkillSelectPopupForEventKing::AlwaysUpdate() {
-  updateSkillPopup(false);
-  refusal.Follow([](std::int64_t id) {
-    const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(id);
-    return deckSkill ? getSkillState(deckSkill) : SkillItemView::STATE_AVAILABLE;
-  });
-}
-
-SkillItemView::ComboBanner GuildBattleSkillSelectPopupForEventKing::Banner() const {
-  return {comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait};
-}
-
-void GuildBattleSkillSelectPopupForEventKing::updateComboInfo(KIND kind) {
-  SkillItemView::DrawComboBanner(Banner(), kind);
-}
-
-Ref<GalleryView> GuildBattleSkillSelectPopupForEventKing::skillGallery(std::optional<KIND> kind) {
-  KindView* view = ViewOf(kind);
-  return view ? view->gallery : nullptr;
-}
-
-void GuildBattleSkillSelectPopupForEventKing::OnClickLeft() {
-  if (const Ref<GalleryView> gallery = skillGallery(currentSkillPopupKind)) gallery->BefoerPosition();
-}
-
-void GuildBattleSkillSelectPopupForEventKing::OnClickRight() {
-  if (const Ref<GalleryView> gallery = skillGallery(currentSkillPopupKind)) gallery->NextPosition();
-}
-
-void GuildBattleSkillSelectPopupForEventKing::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
-
-void GuildBattleSkillSelectPopupForEventKing::OnClickSkillDetailButton() {
-  if (currentSkillPopupKind) SkillItemView::ShowDetail(popupCtrl->SkillDetailPopup(), *currentSkillPopupKind);
-}
-
-void GuildBattleSkillSelectPopupForEventKing::OnClickBattleLesson() {
-  SkillItemView::OpenGuide(KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX());
-}
-
-void GuildBattleSkillSelectPopupForEventKing::HidePopup() {
-  if (const Ref<GalleryView> gallery = skillGallery(currentSkillPopupKind)) gallery->Object()->SetActive(false);
-  currentSkillPopupKind.reset();
-  popupCtrl->AllPopupClose();
-}
-
-Routine GuildBattleSkillSelectPopupForEventKing::startEffect(Rec<Skill> skill, bool isLimitBreak) {
-  const Ref<PopupCtrlForGuildBattleEventKing> owner = popupCtrl;
-  SkillItemView::ActionHold hold;
-  co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
-  Template effect;
-  if (!skill->IsNone()) {
-    const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
-    if (bundle.Error()) {
-      hold.Release();
-      co_await Ended(KsDialogManager::ShowAlertDialog(*bundle.Error()));
-      co_return;
-    }
-    effect = BundleContents::LoadMainTemplate(*bundle.AssetBundle());
-  }
+// Against the second king the action names the phase that its display shows.
+Request GuildBattleSkillSelectPopupForEventKing::SendAction(const Rec<Skill>& skill, bool isLimitBreak) {
   const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
   const GuildBattleKing::BATTLE_PHASE phase = isLimitBreak || !king || !king->IsAtlas()
                                                   ? GuildBattleKing::BATTLE_PHASE::Default
-                                                  : KingBattleLink::BattlePhase(owner->Object());
-  const Data answer = co_await GuildBattlesApi::ActionForGuildBattleEventKing(
-      isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id, phase);
-  const Ref<GuildDataManager> state = LiveBattle();
-  if (ApiCommon::HasError(answer) || !state || !owner) co_return;
+                                                  : KingBattleLink::BattlePhase(popupCtrl->Object());
+  return GuildBattlesApi::ActionForGuildBattleEventKing(isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id,
+                                                        phase);
+}
+
+// Against the second king, an action that did nothing in the phase shown plays nothing.
+bool GuildBattleSkillSelectPopupForEventKing::Presentable(const Data& answer) {
+  if (ApiCommon::HasError(answer) || !popupCtrl) return false;
   const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
-  if (!log) co_return;
-  // Against the second king, an action that did nothing in the phase shown plays nothing.
-  if (king && king->IsAtlas() && DidNothing(owner->Object(), *log)) co_return;
-  co_await SkillItemView::LoadComboCards(log, skill);
-  if (!owner) co_return;
-  owner->AllPopupClose();
+  if (!log) return false;
+  const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
+  return !(king && king->IsAtlas() && DidNothing(popupCtrl->Object(), *log));
+}
+
+// The server's AP cannot hold the recovery that has come due since it counted it.
+void GuildBattleSkillSelectPopupForEventKing::TakeAnswer(const Data& answer) {
+  const Ref<GuildDataManager> state = LiveBattle();
   state->TakePlayersAp();
-  // The server's AP cannot hold the recovery that has come due since it counted it.
   state->RecoverApForEventKing(answer);
-  const auto parameter = std::make_shared<EffectParameter>(answer["log"].As<GuildBattleLog>(), effect);
-  hold.HandOver();
-  owner->DisplayBlock->SetActive(true);
-  KingBattleLink::StartEffect(parameter,
-                              Bind(&*owner,
-                                   [owner] {
-                                     if (owner) owner->DisplayBlock->SetActive(false);
-                                   }),
-                              true, false);
+}
+
+void GuildBattleSkillSelectPopupForEventKing::Present(const Data& answer, std::shared_ptr<AssetBundle> effect,
+                                                      std::function<void()> lift) {
+  const Template skillEffect = effect ? BundleContents::LoadMainTemplate(*effect) : Template();
+  KingBattleLink::StartEffect(std::make_shared<EffectParameter>(answer["log"].As<GuildBattleLog>(), skillEffect),
+                              std::move(lift), true, false);
 }
 
 }  // namespace olvane

@@ -49,7 +49,7 @@ class PopupCtrlForGuildBattleEventKing : public GuildBattlePopupHub {
   void ShowMagicPopup();
   void ShowHealPopup();
   void ShowHeroPopup();
-  void ShowApHealPopup();
+  void ShowApHealPopup() override;
   void InvokeSpecial(bool self, int damage, Rec<Special> sp);
   void Skip3DEffect();
   void PlayUIBlockForAttackOfDragon();
@@ -57,7 +57,7 @@ class PopupCtrlForGuildBattleEventKing : public GuildBattlePopupHub {
 
   Ref<GuildBattleEventKingHeroPopup> HeroPopup();
   Ref<GuildBattleSkillSelectPopupForEventKing> SkillSelectPopup();
-  Ref<GuildBattleSkillDetailPopup> SkillDetailPopup();
+  Ref<GuildBattleSkillDetailPopup> SkillDetailPopup() override;
   Ref<GuildBattleApHealPopupForEventKing> ApHealPopup();
 
   PopupCtrlForGuildBattleEventKing();

@@ -15,6 +15,7 @@ namespace olvane {
 class AsyncChanger;
 class Bar;
 class GuildBattleHeartPopup;
+class GuildBattleSkillDetailPopup;
 class MemberListPopup;
 
 // What every battle screen's popup hub does alike: it makes each popup on first use and afterwards only shows and
@@ -34,6 +35,10 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   void AllPopupClose();
   // Whether one of the battle's windows, another popup or a dialog is open.
   bool IsAnyPopupOpen() const;
+
+  // The screen's own AP heal and skill detail, which its skill popup opens.
+  virtual void ShowApHealPopup() = 0;
+  virtual Ref<GuildBattleSkillDetailPopup> SkillDetailPopup() = 0;
 
   Ref<MemberListPopup> memberListPopup();
   virtual Ref<GuildBattleHeartPopup> userHeartPopup();

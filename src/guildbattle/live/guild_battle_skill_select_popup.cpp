@@ -45,18 +45,6 @@ bool IsReadableAction(const Data& answer) {
 
 using KIND = Skill::KIND;
 constexpr KIND KINDS[] = {KIND::Assault, KIND::Magic, KIND::Heal, KIND::Backup, KIND::Shoot, KIND::Yell};
-constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal", "backup", "shoot", "yell"};
-
-bool InKind(const Skill& skill, KIND kind) {
-  switch (kind) {
-    case KIND::Assault: return skill.IsAssault();
-    case KIND::Magic: return skill.IsMagic() || skill.IsShoot();
-    case KIND::Heal: return skill.IsHeal();
-    case KIND::Backup: return skill.IsBackup();
-    case KIND::Shoot: return skill.IsShoot();
-    default: return skill.IsYell();
-  }
-}
 
 using SkillItemView::Activate;
 using SkillItemView::BANNER_X_WITH_BALLOON;
@@ -95,16 +83,19 @@ DEFINE_COMPONENT(GuildBattleSkillSelectPopup, FIELDS(skillItemTemplate, skillIte
                          ShowYellPopup, OnClickLeft, OnClickRight, OnClickApHeal, OnClickSkillDetailButton,
                          OnClickBattleLesson, OnClickClose));
 
+GuildBattleSkillSelectPopup::GuildBattleSkillSelectPopup()
+    : BattleSkillSelectPopup({
+          .kinds = KINDS,
+          .apCost = &PopupCtrl::ActualApCost,
+          .usableNum = &PopupCtrl::SkillUsableNum,
+          .usableDisplayNum = &PopupCtrl::SkillUsableDisplayNum,
+          .stateOf = &GuildBattleSkillSelectPopup::getSkillState,
+          .keepCostColourWhenShort = false,
+          .guideUrl = &KsConst::WEB_PAGE_URL_BATTLE_LESSON1,
+      }) {}
+
 void GuildBattleSkillSelectPopup::Awake() {
-  for (int at = 0; at < KIND_COUNT; ++at) {
-    const std::string name = KIND_NAMES[at];
-    KindView& view = views[at];
-    view.pagesRoot = Object()->FindById(name + "PagesRoot");
-    view.title = Object()->FindById(name + "Title");
-    view.defaultItem = Object()->FindById(name + "DefaultItem");
-    view.pageLabel = Object()->FindById(name + "PageLabel");
-    view.pages.SetLabel(view.pageLabel);
-  }
+  BattleSkillSelectPopup::Awake();
   for (int side = 0; side < 2; ++side) {
     const std::string prefix = side ? "enemy" : "ally";
     HeartView& heart = hearts[side];
@@ -122,113 +113,44 @@ void GuildBattleSkillSelectPopup::Init(Params param) {
   popupCtrl = param.Get<Ref<PopupCtrl>>(PARAM_POPUP_CTRL);
   const Rec<UserDeck> deck = User::Me()->UsedDeck();
   if (!deck) return;
-  userDeckSkills =
-      PopupCtrl::ToPopupViewSkills(deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(LiveBattle()->Line())));
-  battleLessonBanner->SetActive(true);
+  Begin(popupCtrl, PopupCtrl::ToPopupViewSkills(
+                       deck->UserDeckSkillsByLine(static_cast<UserDeckSkill::LINE>(LiveBattle()->Line()))));
 }
 
-void GuildBattleSkillSelectPopup::Show(KIND kind) {
-  if (!views[Index(kind)].built) Build(kind);
-  currentSkillPopupKind = kind;
-  setSkillKind(kind);
+void GuildBattleSkillSelectPopup::FindPaging(KindView& view, const std::string& name) {
+  view.pagesRoot = Object()->FindById(name + "PagesRoot");
+  view.pageLabel = Object()->FindById(name + "PageLabel");
+  pages[IndexOf(view)].SetLabel(view.pageLabel);
 }
 
-void GuildBattleSkillSelectPopup::ShowHealPopup() {
-  if (!views[Index(KIND::Heal)].built) Build(KIND::Heal);
-  currentSkillPopupKind = KIND::Heal;
-  SkillItemView::DrawHealBanner(Banner());
-  setSkillKind(KIND::Heal);
-}
-
-void GuildBattleSkillSelectPopup::Build(KIND kind) {
-  KindView& view = views[Index(kind)];
-  view.built = true;
-  RecList<UserDeckSkill> list;
-  for (const Rec<UserDeckSkill>& deckSkill : userDeckSkills) {
-    if (deckSkill->Skill() && InKind(*deckSkill->Skill(), kind)) list.push_back(deckSkill);
-  }
-  const bool marked = TutorialManager::NowTutorial() && kind == KIND::Assault;
-  const Rec<UserDeckSkill> defaultSkill = SkillItemView::LayOutPages(
-      list, skillItemPageTemplate, skillItemTemplate, view.pagesRoot,
-      [&view](const Ref<SceneObject>& page) { view.pages.Add(page); },
-      [this, marked](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
-        if (marked) item->AddComponent<TutorialSetting>()->ActionType = TutorialActionType::InvokeSkill;
-        Fill(item, deckSkill);
-      });
-  if (defaultSkill) {
-    Fill(view.defaultItem, defaultSkill);
-    view.hasDefault = true;
-  }
+void GuildBattleSkillSelectPopup::Paginate(KindView& view, const RecList<UserDeckSkill>& list) {
   const bool single = list.size() == 1;
   for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
-  view.pages.ShowFirst();
+  pages[IndexOf(view)].ShowFirst();
+}
+
+void GuildBattleSkillSelectPopup::ShowPaging(KindView& view, bool shown) {
+  for (const Ref<SceneObject>& part : {view.pagesRoot, view.pageLabel}) {
+    if (part) part->SetActive(shown);
+  }
 }
 
 void GuildBattleSkillSelectPopup::TurnPage(int step) {
-  if (currentSkillPopupKind) views[Index(*currentSkillPopupKind)].pages.Turn(step);
+  if (KindView* view = ViewOf(currentSkillPopupKind)) pages[IndexOf(*view)].Turn(step);
 }
 
-void GuildBattleSkillSelectPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
-  const Rec<Skill> skill = deckSkill->Skill();
-  const bool isDefault = skill->IsDefault();
-  if (isDefault) {
-    item->Find("LabelSkillName")->Get<Label>()->SetText(skill->Label);
+void GuildBattleSkillSelectPopup::WriteName(const Ref<SceneObject>& item, const Skill& skill) {
+  if (skill.IsDefault()) {
+    item->Find("LabelSkillName")->Get<Label>()->SetText(skill.Label);
   } else {
-    ShowSkillName(item, *skill);
-  }
-  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(skill)));
-  // The uses are written at once as well, for the tutorial's fixed view, which refreshes no item.
-  item->Find("LabelNumUsageCount")
-      ->Get<Label>()
-      ->SetText(PopupCtrl::SkillUsableDisplayNum(PopupCtrl::SkillUsableNum(deckSkill)));
-  SkillItemView::Dress(item, skill);
-  if (const auto area = item->Get<Button>()) {
-    area->onClick.Set(Bind(this, &GuildBattleSkillSelectPopup::OnTapItem, deckSkill->Id));
-  }
-  item2userDeckSkillId.emplace_back(item, deckSkill->Id);
-  RefreshItem(item, deckSkill->Id);
-}
-
-void GuildBattleSkillSelectPopup::setSkillKind(KIND kind) {
-  const Ref<SceneObject> gauges = popupCtrl->Gauges;
-  gauges->SetParent(headerGaugeRoot);
-  gauges->SetLocalPosition({0, 0, 0});
-  Refresh(true);
-  for (int at = 0; at < KIND_COUNT; ++at) {
-    const bool shown = KINDS[at] == kind;
-    KindView& view = views[at];
-    for (const Ref<SceneObject>* part : {&view.title, &view.pagesRoot, &view.pageLabel}) {
-      if (*part) (*part)->SetActive(shown);
-    }
-    if (view.defaultItem) view.defaultItem->SetActive(shown && view.hasDefault);
+    ShowSkillName(item, skill);
   }
 }
 
-void GuildBattleSkillSelectPopup::Refresh(bool force) {
-  if (TutorialManager::NowTutorial()) return;
-  if (!refreshClock.Due(Object()->ActiveInHierarchy(), force)) return;
-  for (const auto& [item, id] : item2userDeckSkillId) RefreshItem(item, id);
-  if (!currentSkillPopupKind || *currentSkillPopupKind == KIND::Heal) return;
-  DrawComboBanner(*currentSkillPopupKind == KIND::Backup ? KIND::Assault : *currentSkillPopupKind);
-}
-
-void GuildBattleSkillSelectPopup::RefreshItem(const Ref<SceneObject>& item, std::int64_t deckSkillId) {
-  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
-  if (!deckSkill || !currentSkillPopupKind || deckSkill->Skill()->KindEnum() != *currentSkillPopupKind) return;
-  const Rec<Skill> skill = deckSkill->Skill();
-  const bool isDefault = skill->IsDefault();
-  const int state = getSkillState(deckSkill);
-  const int usable = PopupCtrl::SkillUsableNum(deckSkill);
-  item->Find("LabelNumUsageCount")->Get<Label>()->SetText(PopupCtrl::SkillUsableDisplayNum(usable));
-  SkillItemView::ShowCost(item->Find("LabelNumCost")->Get<Label>(), PopupCtrl::ActualApCost(skill), state, false);
-  const auto known = item2state.find(&*item);
-  if (known != item2state.end() && known->second == state) return;
-  item2state[&*item] = state;
-
+void GuildBattleSkillSelectPopup::DrawButtons(const Ref<SceneObject>& item, const Skill& skill, int state) {
   const bool usableNow = state == STATE_AVAILABLE;
   Activate(item, "ButtonActive", usableNow);
-  Activate(item, isDefault ? "DisableBackground" : "ButtonDisable", !usableNow);
-  SkillItemView::DrawState(item, state, isDefault);
+  Activate(item, skill.IsDefault() ? "DisableBackground" : "ButtonDisable", !usableNow);
 }
 
 int GuildBattleSkillSelectPopup::getSkillState(const Rec<UserDeckSkill>& deckSkill) {
@@ -237,32 +159,28 @@ int GuildBattleSkillSelectPopup::getSkillState(const Rec<UserDeckSkill>& deckSki
                                 PopupCtrl::ActualApCost(skill), FailsProperty);
 }
 
-void GuildBattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
-  const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
-  if (!deckSkill) return;
-  const int state = getSkillState(deckSkill);
-  if (state == STATE_AVAILABLE) {
-    startEffect(deckSkill->Skill(), false).HostOn(popupCtrl);
-    return;
-  }
-  refusal.Show(state, deckSkillId);
+Request GuildBattleSkillSelectPopup::SendAction(const Rec<Skill>& skill, bool isLimitBreak) {
+  return GuildBattlesApi::Action(isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id);
 }
 
-void GuildBattleSkillSelectPopup::OnDisable() { refusal.Drop(); }
-
-void GuildBattleSkillSelectPopup::AlwaysUpdate() {
-  Refresh(false);
-  refusal.Follow([](std::int64_t id) {
-    const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(id);
-    return deckSkill ? getSkillState(deckSkill) : SkillItemView::STATE_AVAILABLE;
-  });
+// An answer that cannot be read ends the action as a refused one does: the screen takes taps and updates again.
+bool GuildBattleSkillSelectPopup::Presentable(const Data& answer) {
+  const bool refused = ApiCommon::HasError(answer);
+  if (!refused && IsReadableAction(answer)) return true;
+  if (!refused) KsDialogManager::ShowAlertDialog(UNREADABLE_ANSWER);
+  return false;
 }
 
-SkillItemView::ComboBanner GuildBattleSkillSelectPopup::Banner() const {
-  return {comboInfoLabel, comboChanceBalloon, chainChanceBalloon, chainChanceBalloonWait};
+void GuildBattleSkillSelectPopup::TakeAnswer(const Data& answer) {
+  const Ref<GuildDataManager> state = LiveBattle();
+  state->StatusRefresh(answer);
+  state->TakePlayersAp();
 }
 
-void GuildBattleSkillSelectPopup::DrawComboBanner(KIND kind) { SkillItemView::DrawComboBanner(Banner(), kind); }
+void GuildBattleSkillSelectPopup::Present(const Data& answer, std::shared_ptr<AssetBundle> effect,
+                                          std::function<void()> lift) {
+  BattleEffectLink::StartEffect(answer["log"], std::move(effect), std::move(lift));
+}
 
 void GuildBattleSkillSelectPopup::UpdateHeartInfo(bool isEnemy, bool emptyMain, bool emptySub, bool isActive,
                                                   bool isEffective, std::optional<TimeSpan> time) {
@@ -278,7 +196,7 @@ void GuildBattleSkillSelectPopup::UpdateHeartInfo(bool isEnemy, bool emptyMain, 
 }
 
 void GuildBattleSkillSelectPopup::ManualUpdateForTutorial(int usableNum) {
-  if (!views[Index(KIND::Assault)].built) Build(KIND::Assault);
+  if (KindView* assault = ViewOf(KIND::Assault); assault && !assault->built) Build(*assault);
   for (const auto& [item, id] : item2userDeckSkillId) {
     const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(id);
     if (deckSkill && !deckSkill->Skill()->IsDefault()) {
@@ -289,59 +207,6 @@ void GuildBattleSkillSelectPopup::ManualUpdateForTutorial(int usableNum) {
   chainChanceBalloon->SetActive(false);
   comboInfoLabel->SetText(Format("[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！", 5, 0, "攻撃"));
   comboInfoLabel->Object()->SetLocalX(BANNER_X_WITH_BALLOON);
-}
-
-void GuildBattleSkillSelectPopup::OnClickApHeal() { popupCtrl->ShowApHealPopup(); }
-
-void GuildBattleSkillSelectPopup::OnClickSkillDetailButton() {
-  if (currentSkillPopupKind) SkillItemView::ShowDetail(popupCtrl->SkillDetailPopup(), *currentSkillPopupKind);
-}
-
-void GuildBattleSkillSelectPopup::OnClickBattleLesson() {
-  SkillItemView::OpenGuide(KsConst::WEB_PAGE_URL_BATTLE_LESSON1());
-}
-
-void GuildBattleSkillSelectPopup::HidePopup() {
-  if (currentSkillPopupKind) {
-    if (const auto root = views[Index(*currentSkillPopupKind)].pagesRoot) root->SetActive(false);
-  }
-  currentSkillPopupKind.reset();
-  popupCtrl->AllPopupClose();
-}
-
-Routine GuildBattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitBreak) {
-  const Ref<PopupCtrl> owner = popupCtrl;
-  SkillItemView::ActionHold hold;
-  co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
-  std::shared_ptr<AssetBundle> effect;
-  if (!skill->IsNone()) {
-    const AssetBundleOrError bundle = co_await GuildBattlesApi::GetSKillEffectAssetBundle(skill);
-    if (bundle.Error()) {
-      hold.Release();
-      co_await Ended(KsDialogManager::ShowAlertDialog(*bundle.Error()));
-      co_return;
-    }
-    effect = bundle.AssetBundle();
-  }
-  const Data answer = co_await GuildBattlesApi::Action(isLimitBreak ? KIND::Limit : skill->KindEnum(), skill->Id);
-  const Ref<GuildDataManager> state = LiveBattle();
-  const bool refused = ApiCommon::HasError(answer);
-  if (refused || !IsReadableAction(answer)) {
-    // An answer that cannot be read ends the action as a refused one does: the screen takes taps and updates again.
-    hold.Release();
-    if (!refused) KsDialogManager::ShowAlertDialog(UNREADABLE_ANSWER);
-    co_return;
-  }
-  const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
-  co_await SkillItemView::LoadComboCards(log, skill);
-  owner->AllPopupClose();
-  state->StatusRefresh(answer);
-  state->TakePlayersAp();
-  hold.HandOver();
-  owner->DisplayBlock->SetActive(true);
-  BattleEffectLink::StartEffect(answer["log"], effect, Bind(&*owner, [owner] {
-                                  if (owner) owner->DisplayBlock->SetActive(false);
-                                }));
 }
 
 }  // namespace olvane

@@ -45,7 +45,7 @@ class PopupCtrl : public GuildBattlePopupHub {
   void ShowYellPopup();
   void ShowEnemyMemberListPopup();
   void ShowBattleInfoPopup();
-  void ShowApHealPopup();
+  void ShowApHealPopup() override;
   void showEnemyActiveHeartPopup();
   void UpdateSkillSelectPopupHeart(bool isEnemy, bool emptyMain, bool emptySub, bool isActive, bool isEffective,
                                    std::optional<TimeSpan> time);
@@ -57,7 +57,7 @@ class PopupCtrl : public GuildBattlePopupHub {
   void TestUsersApi();
 
   Ref<GuildBattleSkillSelectPopup> skillSelectPopup();
-  Ref<GuildBattleSkillDetailPopup> SkillDetailPopup();
+  Ref<GuildBattleSkillDetailPopup> SkillDetailPopup() override;
   Ref<GuildBattleInfoPopup> BattleInfoPopup();
   Ref<GuildBattleApHealPopup> ApHealPopup();
   Ref<GuildBattleHeartPopup> userHeartPopup() override;
