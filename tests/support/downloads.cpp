@@ -5,6 +5,7 @@
 
 #include "assets/atlas_manager.h"
 #include "engine/content/asset_bundle.h"
+#include "model/preferences/setting.h"
 #include "net/ks_network_api_manager_base.h"
 #include "platform/paths.h"
 
@@ -36,6 +37,9 @@ void LinkBundle(const std::string& name, int version) {
 }  // namespace
 
 void InstallDownloads(TestServer& server) {
+  // A device with downloads has cleared the bundles of older versions already; the title would otherwise clear the
+  // ones linked here and fetch them all again.
+  Setting::User::SetOldAssetsDeleted(true);
   for (const auto& [file, version] : server.Bundles()) LinkBundle(file, version);
   for (const AtlasManager::AtlasVersion& atlas : AtlasManager::AtlasVersions()) {
     fs::create_directories(AtlasManager::LocalDirectoryPath(atlas));
