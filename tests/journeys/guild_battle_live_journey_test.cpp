@@ -447,6 +447,48 @@ TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMa
   player.Shot("guildbattle/subbreak_running_marks");
 }
 
+// A limit break of a dragon's break shows the picture of the break it grew from, the dragon's first, and its marks
+// say which one runs; a dragon that this client does not know shows the break that runs.
+TEST_F(GuildBattleLiveJourney, ARunningBreakShowsThePictureOfItsDragonsFirstBreak) {
+  SignIn();
+  const struct {
+    std::int64_t dragon, running, pictured;
+  } subbreaks[] = {{40006, 6, 4}, {40006, 5, 4}, {40006, 4, 4}, {30004, 6, 2}, {999999, 6, 6}};
+  for (const auto& each : subbreaks) {
+    const Rec<Subbreak> pictured = HeartCtrl::PicturedSubbreak(Beast::Find(each.dragon), each.running);
+    ASSERT_TRUE(pictured) << each.dragon << " " << each.running;
+    EXPECT_EQ(pictured->Id, each.pictured) << each.dragon << " " << each.running;
+  }
+  const struct {
+    std::int64_t dragon, running, pictured;
+  } hearts[] = {{20001, 2, 1}, {20004, 1, 2}, {999999, 2, 2}};
+  for (const auto& each : hearts) {
+    const Rec<Heart> pictured = HeartCtrl::PicturedHeart(Beast::Find(each.dragon), each.running);
+    ASSERT_TRUE(pictured) << each.dragon << " " << each.running;
+    EXPECT_EQ(pictured->Id, each.pictured) << each.dragon << " " << each.running;
+  }
+}
+
+// The enemy's dragon break going off plays the enemy's cut-in, from the enemy's side, not the player's.
+TEST_F(GuildBattleLiveJourney, TheEnemysBreakGoingOffPlaysTheEnemysCutIn) {
+  const std::int64_t now = server.World().Now();
+  const std::int64_t enemy = (*server["guild_users"].FindBy({{"guild_id", 2}}))["id"].Int();
+  server["guild_battle_matches"].At(12).Set({{"heart_id", 1},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 8},
+                                             {"heart_reaction_secs", 30},
+                                             {"heart_boot_guild_user_id", enemy},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 3},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  server.PauseActors();
+  EnterBattle();
+  player.WaitFor("DragonInvokeEnemy", 15);
+  EXPECT_FALSE(player.CanSee("DragonInvokePlayer"));
+  player.Shot("guildbattle/enemy_break_cutin", 1.2f);
+}
+
 // Whatever a running break's popup holds stands inside its frame.
 void ExpectInsideTheFrame(Player& player, const Target& part) {
   const Rect frame = Placement(*player.Find("popupFrame")).Bounds();

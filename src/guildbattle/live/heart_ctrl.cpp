@@ -138,21 +138,38 @@ void HeartCtrl::ShowSubbreakLimitBreakMarks(Side& side, bool isEnemy, bool first
   if (!isEnemy) side.subDragonSkill->Object()->SetLocalX(second ? ALLY_SUB_SKILL_X_SECOND : ALLY_SUB_SKILL_X);
 }
 
+Rec<Heart> HeartCtrl::PicturedHeart(const Rec<Beast>& dragon, std::optional<std::int64_t> heartId) {
+  if (dragon) {
+    if (const auto rows = dragon->BeastHearts(); !rows.empty()) {
+      if (const Rec<Heart> first = rows.front()->Heart()) return first;
+    }
+  }
+  return Heart::Find(heartId);
+}
+
+Rec<Subbreak> HeartCtrl::PicturedSubbreak(const Rec<Beast>& sub, std::optional<std::int64_t> subbreakId) {
+  if (sub) {
+    if (const auto rows = sub->BeastSubbreaks(); !rows.empty()) {
+      if (const Rec<Subbreak> first = rows.front()->Subbreak()) return first;
+    }
+  }
+  return Subbreak::Find(subbreakId);
+}
+
 // The dragon's face and the picture of its dragon break, which is its first; the limit-break marks tell which of its
 // breaks runs.
 Rec<Beast> HeartCtrl::LoadHeartPictures(Side& side, bool isEnemy, const GuildBattleStatus& status) {
   side.heartId = status.HeartId.value_or(0);
   side.dragonId = status.HeartBootBeastId;
   const Rec<Beast> dragon = Beast::Find(side.dragonId);
-  Rec<Heart> pictured;
   if (dragon) {
     ImageDownloadManager::LoadTexture(CreateImageInfo(dragon, BEAST_PING_TYPE::BattleFaceMain, isEnemy),
                                       side.dragonActive);
     side.dragonName->SetText(dragon->Label);
-    if (const auto rows = dragon->BeastHearts(); !rows.empty()) pictured = rows.front()->Heart();
   }
-  if (!pictured) pictured = Heart::Find(status.HeartId);
-  if (pictured) ImageDownloadManager::LoadTexture(pictured, side.dragonSkill);
+  if (const Rec<Heart> pictured = PicturedHeart(dragon, status.HeartId)) {
+    ImageDownloadManager::LoadTexture(pictured, side.dragonSkill);
+  }
   ShowLimitBreakMarks(side, isEnemy, status.IsLimitBreakHeart(), status.IsLimitBreakHeartSecond());
   return dragon;
 }
@@ -161,14 +178,13 @@ void HeartCtrl::LoadSubbreakPictures(Side& side, bool isEnemy, const GuildBattle
   side.subDragonId = status.SubbreakBeastId;
   side.subbreakId = status.SubbreakId.value_or(0);
   const Rec<Beast> sub = Beast::Find(side.subDragonId);
-  Rec<Subbreak> pictured;
   if (sub) {
     ImageDownloadManager::LoadTexture(CreateImageInfo(sub, BEAST_PING_TYPE::BattleFaceSub, isEnemy),
                                       side.subDragonActive);
-    if (const auto rows = sub->BeastSubbreaks(); !rows.empty()) pictured = rows.front()->Subbreak();
   }
-  if (!pictured) pictured = Subbreak::Find(status.SubbreakId);
-  if (pictured) ImageDownloadManager::LoadTexture(pictured, side.subDragonSkill);
+  if (const Rec<Subbreak> pictured = PicturedSubbreak(sub, status.SubbreakId)) {
+    ImageDownloadManager::LoadTexture(pictured, side.subDragonSkill);
+  }
   ShowSubbreakLimitBreakMarks(side, isEnemy, status.IsLimitBreakSubbreak(), status.IsLimitBreakSubbreakSecond());
 }
 

@@ -15,6 +15,8 @@ class Picture;
 class PopupCtrl;
 struct Beast;
 struct GuildBattleStatus;
+struct Heart;
+struct Subbreak;
 struct UserBeastHeart;
 
 // Each side's dragon break and the sub break added to it: the dragon's face, the countdown to its effect or its end,
@@ -26,6 +28,11 @@ class HeartCtrl : public GuildBattleCtrlBase {
   void Init() override;
   void SyncUpdate() override;
   void ManualUpdateForTutorial(bool ready, const Rec<UserBeastHeart>& userBeastHeart);
+
+  // The pictures of a running break are those of its dragon's first break, whichever of its limit breaks runs; a
+  // dragon unknown here shows the break itself.
+  static Rec<Heart> PicturedHeart(const Rec<Beast>& dragon, std::optional<std::int64_t> heartId);
+  static Rec<Subbreak> PicturedSubbreak(const Rec<Beast>& sub, std::optional<std::int64_t> subbreakId);
 
  private:
   struct Side {
