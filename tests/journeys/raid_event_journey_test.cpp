@@ -93,6 +93,21 @@ TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecas
   EXPECT_FALSE(BlockManager::IsBlock());
 }
 
+// A player in a guild battle cannot leave for a boss: the orbs that complete the colours forecast no summon, and the
+// field keeps the player's screen free.
+TEST_F(RaidEventJourney, NoSummonIsForecastWhileThePlayerIsInAGuildBattle) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 0}, {"raid_orb_green", 1}, {"raid_orb_blue", 1500}});
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  EnterWith({});
+  player.Sees("召喚石を集めてボスを呼ぼう");
+  const Ref<RaidEventHomeComponent> raid = World::FindComponent<RaidEventHomeComponent>();
+  ASSERT_TRUE(User::Me()->InBattle());
+  EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_GREEN_P, 2));
+  EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_RED_P, 3))
+      << "every colour has enough, but the battle runs";
+}
+
 TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   server.PauseActors();
   // The fall brings the contribution points past the first reward of 1,500.
