@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/web_page_urls.h"
@@ -18,6 +19,7 @@
 #include "shell/links/page_link_util.h"
 #include "store/purchase/purchase_manager.h"
 #include "store/sharing/share_managers.h"
+#include "store/shop/purchase_popup_ctrl.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/planned_notifications.h"
@@ -276,6 +278,21 @@ TEST_F(StoreJourney, TheMockNeedsNoVerification) {
   OpenStoreFromShop().Tap(" ￥120").Tap("決定").Sees("※Mock版ダミー決済");
   EXPECT_EQ(server.Count("purchases/transactions"), 1);
   EXPECT_EQ(server.Count("purchases/verify"), 0);
+}
+
+// The list opens once however often it is asked for while it is up, as a web page or a banner may, and again once it
+// has closed.
+TEST_F(StoreJourney, TheListOpensOnceWhileItIsUp) {
+  SetAdult(true);
+  OpenStoreFromShop().Sees("ジェム21個");
+  PurchaseManager::ShowPurchasePopup();
+  player.Wait(1);
+  EXPECT_EQ(World::FindComponents<PurchasePopupCtrl>().size(), 1u);
+  player.Tap("closeButton");
+  player.WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
+  PurchaseManager::ShowPurchasePopup();
+  player.Sees("ジェム21個");
+  EXPECT_EQ(World::FindComponents<PurchasePopupCtrl>().size(), 1u);
 }
 
 TEST_F(StoreJourney, LinkingTwitterAndSharing) {
