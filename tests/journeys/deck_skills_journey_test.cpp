@@ -1,6 +1,7 @@
 #include "base/sequences.h"
 #include "deck/deck_util.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
@@ -119,6 +120,52 @@ TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
   player.Tap("resetButton").Tap("決定").Wait(0.5f);
   EXPECT_TRUE(leftOf("紅蓮斬", "雷光突き"));
   EXPECT_TRUE(Setting::GuildBattle::LoadSkillSort(0).empty());
+}
+
+// The formation marks the tab it shows, and the row of its line; saving is offered only where two skills can swap and
+// once they have, and a reset only for an order that is not the deck's own.
+TEST_F(DeckSkillsJourney, TheFormationOffersSavingAndResettingOnlyWhereTheyDoSomething) {
+  const auto part = [](const char* id) { return PageManager::GetCurrentPageObject()->FindById(id); };
+  const auto shows = [&](const char* id) { return Sight::Shows(*part(id)); };
+  const auto sprite = [&](const char* id) { return part(id)->Get<Sprite>()->SpriteName(); };
+  OpenDeck().Tap("スキル").Tap("配置変更").Sees("入れ替えはできません");
+  EXPECT_FALSE(player.CanTap("魔法")) << "the tab shown";
+  EXPECT_FALSE(shows("decideButtonTop") || shows("decideButtonUnder")) << "one magic skill has nothing to swap with";
+  EXPECT_FALSE(player.CanTap("resetButton"));
+
+  player.Tap("物理").Wait(0.5f);
+  EXPECT_FALSE(player.CanTap("物理"));
+  EXPECT_TRUE(player.CanTap("魔法"));
+  EXPECT_TRUE(shows("decideButtonTop"));
+  EXPECT_EQ(sprite("decideButtonTop"), "Skill_Btn_Fix_Off");
+  EXPECT_FALSE(player.CanTap("decideButtonTop")) << "nothing swapped yet";
+  EXPECT_EQ(sprite("resetButton"), "Skill_Btn_Reset_off");
+  EXPECT_FALSE(player.CanTap("resetButton")) << "the deck's own order";
+  player.Tap("紅蓮斬").Tap("雷光突き");
+  EXPECT_EQ(sprite("decideButtonTop"), "Skill_Btn_Fix_On");
+  EXPECT_EQ(sprite("resetButton"), "Skill_Btn_Reset");
+  player.Tap("decideButtonTop");
+  Alerts("スキルの配置を変更しました");
+
+  player.Tap("後衛").Wait(0.5f).Sees("補助").Sees("射撃").DoesNotSee("物理");
+  EXPECT_FALSE(player.CanTap("補助"));
+  player.Tap("前衛").Wait(0.5f).Tap("物理").Wait(0.5f);
+  EXPECT_EQ(sprite("resetButton"), "Skill_Btn_Reset") << "the saved order can be reset";
+  EXPECT_TRUE(player.CanTap("resetButton"));
+}
+
+// A list too long for the screen has its save button at its end as well, where the player's swaps end.
+TEST_F(DeckSkillsJourney, ALongFormationHasASecondSaveButtonAtItsEnd) {
+  std::int64_t id = 900;
+  for (const std::int64_t skill : {101, 104, 105, 106, 101, 104, 105, 106, 101, 104, 105, 106}) {
+    server["user_deck_skills"].Insert(
+        {{"id", id++}, {"user_id", 1}, {"user_deck_id", 1}, {"skill_id", skill}, {"line", 1}});
+  }
+  OpenDeck().Tap("スキル").Tap("配置変更").Tap("物理").Wait(0.5f);
+  const auto part = [](const char* id) { return PageManager::GetCurrentPageObject()->FindById(id); };
+  EXPECT_TRUE(part("decideButtonTop")->ActiveInHierarchy());
+  EXPECT_TRUE(part("decideButtonUnder")->ActiveInHierarchy());
+  player.ScrollTo("decideButtonUnder").Shot("deck_skills/formation_long");
 }
 
 TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
