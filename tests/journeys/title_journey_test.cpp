@@ -10,6 +10,7 @@
 #include "net/user_key_util.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/paths.h"
 #include "platform/permissions.h"
 #include "platform/preferences.h"
 #include "shell/pages/page_manager.h"
@@ -104,6 +105,21 @@ TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
   EXPECT_THAT(server.Paths(ATLASES), testing::Contains(third));
   EXPECT_EQ(server.Count(ATLASES), 53);
   EXPECT_EQ(User::Me()->Id, 1);
+}
+
+// Banners change with the campaigns: a start drops those kept for more than ten days, so that old ones do not pile up.
+TEST_F(TitleJourney, AStartDropsTheBannersKeptForMoreThanTenDays) {
+  StartGame();
+  const std::filesystem::path banners = Paths::Data() / ImageDownloadManager::ROOT_IMAGE_PATH / "banners";
+  WriteAllBytes(banners / "old.png", "banner");
+  SkipTime(TimeSpan::FromDays(9));
+  player.Restart();
+  StartGame();
+  EXPECT_TRUE(std::filesystem::exists(banners / "old.png"));
+  SkipTime(TimeSpan::FromDays(2));
+  player.Restart();
+  StartGame();
+  EXPECT_FALSE(std::filesystem::exists(banners / "old.png"));
 }
 
 class MovieDownloadJourney : public TitleJourney {
