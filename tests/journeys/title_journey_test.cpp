@@ -184,6 +184,25 @@ TEST_F(TitleJourney, ADeveloperTypesAServerAndStartsAsAnotherPlayer) {
   EXPECT_FALSE(Preferences::HasKey("settings-inputsuffixurl"));
 }
 
+// A player who stopped in the tutorial before the orb of the first draw was given asks for it on the next start; a
+// refusal ends that start there, and once the orb is given no start asks again.
+TEST_F(TitleJourney, TheTutorialsFirstOrbIsAskedForUntilItIsGiven) {
+  server.Me()["tutorial_finished_at"] = server::Value();
+  server["user_cards"].EraseWhere({{"user_id", 1}, {"rarity", 4}});
+  server.Next("init/tutorial_assign_initial_card").Errors("混み合っています。");
+  player.Tap("startButton").Sees("混み合っています。").Tap("閉じる");
+  player.Sees("初期通信に失敗しました。アプリを再起動してください").Tap("閉じる").Wait(1);
+  EXPECT_EQ(server.Count("init/session_reissue"), 0);
+  EXPECT_FALSE(TutorialManager::NowTutorial());
+
+  player.Tap("startButton");
+  WaitForPage("Page/TutorialPage");
+  EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 2);
+  player.Restart().Tap("startButton");
+  WaitForPage("Page/TutorialPage");
+  EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 2);
+}
+
 class NewPlayerJourney : public JourneyTest {
  protected:
   NewPlayerJourney() : JourneyTest("new_player") {}
