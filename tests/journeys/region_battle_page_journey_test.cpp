@@ -151,6 +151,11 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   const std::int64_t region = 11;
   ASSERT_TRUE(MarkedAttackable(region));
   player.Shot("region/detail_view");
+  // The marks belong to the close view: the top view leaves them behind, and the close view brings them back.
+  player.Tap("トップへ").Wait(0.6f);
+  EXPECT_FALSE(MarkedAttackable(region));
+  player.Tap("エリア詳細").Wait(1);
+  ASSERT_TRUE(MarkedAttackable(region));
 
   // The union's nameplate stands clear of every number and flag on the map.
   const Ref<SceneObject> plate = World::Find(Format("JoinedUnion_{0}", Ctrl()->JoinedUnionId()));
@@ -373,6 +378,17 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   player.Tap("closeButton").Tap("活躍ギルド").Sees("第3試合 22:00").Tap("S");
   player.Tap("ギルド情報");
   WaitForPage("Page/GuildPage");
+}
+
+// The union's tactics, changed by another since the player last read them, open in a page of their own and are then
+// read.
+TEST_F(RegionBattleTalkJourney, TheTacticsOpenFromTheMapAndAreThenRead) {
+  Enter();
+  EXPECT_TRUE(Shows("tacticsBadge"));
+  player.Tap("作戦");
+  WaitForPage("Page/WebViewPage");
+  player.WaitFor([&] { return server.Count("web/guild_region_battle/tactic/index") == 1; });
+  EXPECT_GT(Setting::GuildRegionBattle::LastCheckedUnionTacticsUnixTime(), 0);
 }
 
 }  // namespace
