@@ -125,6 +125,8 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   player.WaitFor(framed);
   player.Shot("region/distribution_end");
   EXPECT_TRUE(Shows("topRoot"));
+  // The header and the footer, which the production put away, come back with the map.
+  player.WaitFor([&] { return player.CanTap("ホーム") && player.CanTap("menuButton"); }, 3);
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedDistributeEffectEventId(), 1);
 
   // The next visit shows the top view at once, and asks only for the page's state.
