@@ -165,6 +165,28 @@ TEST_F(PermissionJourney, ARefusalForGoodDoesNotStopTheStartAndCanBeMendedOnTheT
   player.Tap("アプリ情報").Tap("決定").DoesNotSee("infoButton");
 }
 
+// The player grants the permission when asked: the start goes on to the download with no word of where to change it.
+struct GrantingSystem : RefusingSystem {
+  void ShowPopup(const std::string& permission, OnAnswer onAnswer) override {
+    isGranted = true;
+    onAnswer(Answer::Granted, permission);
+  }
+};
+
+class GrantedPermissionJourney : public JourneyTest {
+  void OnLaunched() override { RuntimePermissionManager::Use(std::make_unique<GrantingSystem>()); }
+};
+
+TEST_F(GrantedPermissionJourney, AGrantedPermissionGoesOnWithoutAWordOfTheSettings) {
+  startsDownloaded = false;
+  player.Tap("startButton").Sees("データのダウンロードを行います。").Tap("決定");
+  // The download covers the title: none of its buttons can be pressed meanwhile.
+  player.WaitFor([&] { return player.CanSee("progressLabel"); }, 10);
+  EXPECT_FALSE(player.CanTap("アプリ情報") || player.CanTap("キャッシュクリア"));
+  WaitForPage(HOME);
+  EXPECT_FALSE(player.CanSee("「アプリ情報ボタン」から"));
+}
+
 TEST_F(TitleJourney, ADeveloperTypesAServerAndStartsAsAnotherPlayer) {
   settings = "CanSelectUserId,True\nCanSelectURL,True\nCanForceStartTutorial,True";
   server.SetSetting("CanSelectUserId", "True");
