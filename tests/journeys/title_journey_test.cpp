@@ -80,6 +80,19 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
       server.Paths("asset_bundle/*"),
       testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::HasSubstr(std::to_string(orb->ImageNumber)))));
   EXPECT_FALSE(std::filesystem::exists(oldFile.parent_path()));
+
+  // However few files are missing, a start fetches them: one alone too.
+  std::filesystem::path missing;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data() / "asset_bundle/sounds")) {
+    if (entry.is_regular_file()) missing = entry.path();
+  }
+  ASSERT_FALSE(missing.empty());
+  std::filesystem::remove(missing);
+  server.ClearLog();
+  player.Restart();
+  StartGame();
+  EXPECT_EQ(server.Count("asset_bundle/sounds/*"), 1);
+  EXPECT_TRUE(std::filesystem::exists(missing));
 }
 
 TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
