@@ -7,9 +7,11 @@
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
+#include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "model/preferences/setting_social.h"
 #include "model/region/guild_region_battle.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -127,6 +129,12 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   EXPECT_TRUE(Shows("topRoot"));
   // The header and the footer, which the production put away, come back with the map.
   player.WaitFor([&] { return player.CanTap("ホーム") && player.CanTap("menuButton"); }, 3);
+  // Each union's panel counts the regions it holds.
+  std::vector<std::string> held;
+  for (const Ref<SceneObject>& label : Target("haveRegionCountLabel").Matches()) {
+    held.push_back(label->Get<Label>()->Text());
+  }
+  EXPECT_EQ(held, (std::vector<std::string>{"3", "3", "3"}));
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedDistributeEffectEventId(), 1);
 
   // The next visit shows the top view at once, and asks only for the page's state.
@@ -177,8 +185,13 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), 0);
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedAttackedRegionId(), 0);
 
+  EXPECT_TRUE(Shows("regionUnselectedBadgeForDetail"));
+  EXPECT_TRUE(PageManager::GetCurrentPageObject()->FindById("regionUnselectedBadgeForTop")->ActiveSelf());
   player.Tap("決定").Sees("攻撃するエリアを決定しました。").Tap("閉じる");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  EXPECT_FALSE(Shows("regionUnselectedBadgeForDetail")) << "a region is chosen now";
+  EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById("regionUnselectedBadgeForTop")->ActiveSelf())
+      << "nor on the top view";
   EXPECT_EQ(server.Last("guild_region_battle/decide_attack").Field("region_id"), std::to_string(region));
   EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), region);
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedAttackedRegionId(), region);
