@@ -8,5 +8,8 @@ namespace olvane {
 std::size_t AllocationCount();
 // Those made on the calling thread: the client's own, without what the in-process server's threads make meanwhile.
 std::size_t ThreadAllocationCount();
+// The bytes that what `new` gave out and `delete` has not taken back holds, by the allocator's sizes: unlike the
+// allocator's own count, it does not include what its caches of each thread keep aside for the next allocations.
+std::size_t BytesHeldByNew();
 
 }  // namespace olvane

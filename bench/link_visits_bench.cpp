@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "base/text.h"
+#include "bench/allocations.h"
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/animation/clip.h"
+#include "model/home/home_setting.h"
+#include "model/home/slime.h"
+#include "model/home/slime_prefs.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/link_table.h"
 #include "shell/links/page_link_util.h"
@@ -34,14 +38,20 @@ constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16, SHORT_VISITS_A_HALF = 8;
 constexpr double LIMIT_BYTES_PER_VISIT = 2048;
 constexpr float SETTLE_SECONDS = 2.5f;
 
-// The bytes that the process's allocations hold now, whatever allocated them: the client's alone, its server apart.
-// The lines that the harness keeps of the game's log are let go of first, and the clip cache's sweep, which comes every
-// few pages' worth of reads, is made now.
-double HeapBytesInUse() {
+// The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
+// game's code and the libraries written in C++ hold; `all` is the allocator's own count, which adds what the C
+// libraries hold, but also what the allocator keeps aside for each thread's next allocations, a few kilobytes that
+// come and go with the pattern of the last frees. The lines that the harness keeps of the game's log are let go of
+// first, and the clip cache's sweep, which comes every few pages' worth of reads, is made now.
+struct Held {
+  double byNew = 0, all = 0;
+};
+
+Held HeapBytesInUse() {
   ForgetLoggedLines();
   Clips::LetGoOfGone();
   const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
+  return {static_cast<double>(BytesHeldByNew()), static_cast<double>(heap.uordblks + heap.hblkhd)};
 }
 
 // The world in which a link's screen has something to show, and the text that a banner or a letter gives it.
@@ -77,10 +87,14 @@ std::map<std::string, std::vector<Link>> LinksByWorld() {
 
 class Visitor : public BenchJourney {
  public:
-  // Each of the world's links is visited once first: what the first visits anywhere fill for good (the field's
-  // slimes, the fonts' pages, the tables the home page asks for) is then no one link's.
+  // The home field holds all the slimes it takes from the start: one that comes while a link is counted stays, and
+  // a world whose field is not full (the region battle's came up to its cap in the first counted visits) would count
+  // it as that link's. Then each of the world's links is visited once: what the first visits anywhere fill for good
+  // (the fonts' pages, the tables the home page asks for) is then no one link's.
   Visitor(const std::string& scenario, const std::vector<Link>& links)
       : BenchJourney(TestServer::Options{.scenario = scenario, .isApart = true}) {
+    SignIn();
+    FillTheField();
     StartGame();
     SkipMiniTutorials();
     ComeHome();
@@ -97,19 +111,27 @@ class Visitor : public BenchJourney {
   // The bytes that each visit keeps. Caches fill and let go in turns of a few visits (the hidden pages go with every
   // fifth of the history), so the count is taken at the lowest that each half of the visits comes down to: what is
   // still held there, a visit after another, is kept.
-  double KeptPerVisit(const Link& link) {
+  Held KeptPerVisit(const Link& link) {
     for (int visit = 0; visit < WARM_VISITS; ++visit) Visit(link);
-    double lowest[2] = {HUGE_VAL, HUGE_VAL};
+    Held lowest[2] = {{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}};
     const int half = InShortForm() ? SHORT_VISITS_A_HALF : VISITS_A_HALF;
     for (int visit = 0; visit < 2 * half; ++visit) {
       Visit(link);
-      double& low = lowest[visit / half];
-      low = std::min(low, HeapBytesInUse());
+      Held& low = lowest[visit / half];
+      const Held now = HeapBytesInUse();
+      low = {std::min(low.byNew, now.byNew), std::min(low.all, now.all)};
     }
-    return (lowest[1] - lowest[0]) / half;
+    return {(lowest[1].byNew - lowest[0].byNew) / half, (lowest[1].all - lowest[0].all) / half};
   }
 
  private:
+  static void FillTheField() {
+    const Rec<HomeSetting> caps = HomeSetting::instance();
+    for (int slime = SlimePrefs::AllCount(); slime < caps->MaxSlimeCount; ++slime) {
+      SlimePrefs::AddSlime(Slime::Find(slime % 3 + 1), slime / caps->MaxSlimeCountArea);
+    }
+  }
+
   // As the back key and the home button would: what asks is answered no, what covers the page goes, and the home page
   // comes back, where the visit ends once it holds still.
   void ComeHome() {
@@ -126,24 +148,31 @@ class Visitor : public BenchJourney {
   }
 };
 
-// The short form visits the links of the ready-made world alone, fewer times.
+// The worlds whose links the short form visits, fewer times: the ready-made one, and the region battle's, whose
+// field once filled while its link was counted.
+constexpr const char* SHORT_FORM_WORLDS[] = {"default", "region_battle"};
+
 void KeptByLinkVisits(benchmark::State& state) {
   for (auto _ : state) {
-    double worst = 0;
+    double worst = 0, worstOfAll = 0;
     std::string worstKey;
     int links = 0;
     for (const auto& [scenario, worldLinks] : LinksByWorld()) {
-      if (InShortForm() && scenario != "default") continue;
+      if (InShortForm() && std::ranges::find(SHORT_FORM_WORLDS, scenario) == std::end(SHORT_FORM_WORLDS)) continue;
       Visitor visitor(scenario, worldLinks);
       for (const Link& link : worldLinks) {
-        const double kept = visitor.KeptPerVisit(link);
+        const Held kept = visitor.KeptPerVisit(link);
         ++links;
-        std::cout << link.key << " in " << scenario << ": " << kept << " B a visit" << std::endl;
-        if (kept > worst || worstKey.empty()) worst = kept, worstKey = link.key;
+        std::cout << link.key << " in " << scenario << ": " << kept.byNew << " B a visit (" << kept.all
+                  << " by the allocator's count)" << std::endl;
+        if (kept.byNew > worst || worstKey.empty()) worst = kept.byNew, worstKey = link.key;
+        worstOfAll = std::max(worstOfAll, kept.all);
       }
     }
     state.counters["links"] = links;
     state.counters["worst_bytes_per_visit"] = worst;
+    // Beside it, with no limit: what the allocator's count read, caches of the threads included.
+    state.counters["worst_heap_bytes_per_visit"] = worstOfAll;
     state.SetLabel("worst: " + worstKey);
   }
 }
