@@ -221,7 +221,10 @@ TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFedRaisedAndLimitBroken) {
 }
 
 TEST_F(PowerupJourney, TheAutomaticSettingsSurviveTheChoiceOfTheirOrb) {
-  OpenPage("Page/AutoPowerupPage").Tap(Target("強化素材").Nth(0)).Tap(Target("売却").Nth(1)).Tap("オーブ選択");
+  // The gacha's line-up leads there, below its draws.
+  StartGame().Tap("buttonGacha").ScrollTo("N・Rオーブの自動強化・売却の設定").Shot("gacha/lineup_auto_settings");
+  player.Tap("N・Rオーブの自動強化・売却の設定");
+  WaitForPage("Page/AutoPowerupPage").Tap(Target("強化素材").Nth(0)).Tap(Target("売却").Nth(1)).Tap("オーブ選択");
   WaitForPage("Page/GridAutoPowerupCardBasePage");
   player.Tap("00001_Unit").Tap("longDecideBtn").Sees("設定する").Shot("growth/auto_powerup");
   player.Tap("設定する").Sees("設定を変更しました。").Shot("growth/auto_powerup_done");

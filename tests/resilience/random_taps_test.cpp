@@ -43,19 +43,29 @@ constexpr const char* SCENARIOS[] = {
     "dragon_battle",
     "king_vuvevu",
     "king_atlas",
+    // The home plays the movie of new units only while one is published, and a start asks for the terms only when
+    // they have changed: pages that only these worlds open.
+    "unit_movie",
+    "new_terms",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
-// Where the stretches that begin at home begin, in turn: the areas of the footer and of the menu, so that every seed
-// gets deep into some of them. A name after a "/" is a button of the menu.
+// Where the stretches that begin at home begin, in turn: the areas of the footer and of the menu, and the corners of
+// them that a few taps seldom find, so that every seed gets deep into some of them. A name after a "/" is a button of
+// what the one before opened; one after a "~" is only scrolled to, and the taps go on from there.
 constexpr const char* ENTRIES[] = {
     "ユニット",
     "ユニット/デッキ編成",
+    "ユニット/デッキ編成/スキル",
+    "ユニット/オーブ強化/スキル継承",
+    "ユニット/オーブ強化/スキル継承/再継承",
     "ユニット/オーブ強化",
     "ユニット/ドラゴン育成",
     "ユニット/ふりわけ",
     "ユニット/オーブ図鑑",
     "ガチャ",
+    "ガチャ/~マジカルガチャ10連",
+    "ガチャ/~5回引く/5回引く/引く",
     "ギルド",
     "menuButton/ShopButton",
     "menuButton/PresentButton",
@@ -67,11 +77,14 @@ constexpr const char* ENTRIES[] = {
     "menuButton/キャンペーン",
 };
 
-// Where the other stretches begin on the worlds of events: the event's page, by the link of its banner, or the buttons
-// that lead there.
+// Where the other stretches begin on the worlds of events: the event's page, by the link of its banner, the buttons
+// that lead there, or the move that the game makes ("scene:" and the scene and page it opens). On the world of new
+// terms, the title, where a start asks for the terms to be agreed to until they are.
 const std::map<std::string, std::string_view> EVENT_LINKS{
     {"raid", "raid_support_button/ギルド救援"},
-    {"scout", "link:scout"},
+    {"bingo", "missionButton"},
+    {"scout", "scene:EventScout:Page/EventScoutPage"},
+    {"new_terms", "title"},
     {"guild_battle_soon", "link:guild_battle_prepare"},
     {"region_battle,region_battle_after_battle", "link:event_region_top"},
     {"tournament_qualifying", "link:tournament_top"},
@@ -80,15 +93,48 @@ const std::map<std::string, std::string_view> EVENT_LINKS{
     {"tournament_prediction,tournament_final", "link:tournament_top"},
 };
 
+// The worlds whose stretches at home begin at a place of their own, which only they have: the dragon battle is held
+// in its world alone, and its map is reached from the home's button.
+const std::map<std::string, std::string_view> HOME_ENTRIES{
+    {"dragon_battle", "bossButton"},
+};
+
 // The long form plays at least 200,000 steps, spread evenly over the worlds.
 constexpr int FULL_STEPS = 200'000;
 
 int StepsPerSeed() { return IsFullRun() ? 500 : 250; }
+// The short form plays each world once and the ready-made one three times, so that its stretches at home meet every
+// entry.
 int Seeds(std::string_view scenario) {
-  if (!IsFullRun()) return scenario == "default" ? 2 : 1;
+  if (!IsFullRun()) return scenario == "default" ? 3 : 1;
   const int perSeedRound = StepsPerSeed() * static_cast<int>(std::size(SCENARIOS));
   return (FULL_STEPS + perSeedRound - 1) / perSeedRound;
 }
+
+// On the world of new terms, the first stretch begins where the start asks for them.
+bool BeginsOnTheTitle(std::string_view scenario) { return scenario == "new_terms"; }
+
+// Every other stretch of the worlds that have a board of their own (the recruiting board, a running battle, the
+// king's, a boss battle, an event's page) begins there.
+bool IsBoardStretch(std::string_view scenario, int step) {
+  const bool hasBoard = scenario == "recruiting" || scenario == BATTLE_SCENARIO || scenario.starts_with("king_") ||
+                        scenario == "dragon_battle" || EVENT_LINKS.contains(std::string(scenario));
+  return hasBoard && step % (2 * STEPS_BETWEEN_CHECKS) == STEPS_BETWEEN_CHECKS + 1;
+}
+
+// The other stretches begin at home, at an entry.
+bool IsHomeStretch(std::string_view scenario, int step) {
+  if (step % STEPS_BETWEEN_CHECKS != 1 || IsBoardStretch(scenario, step)) return false;
+  return !(BeginsOnTheTitle(scenario) && step == 1);
+}
+// Those of them that take the entries in turn.
+int EntryStretches(std::string_view scenario) {
+  if (HOME_ENTRIES.contains(std::string(scenario))) return 0;
+  int stretches = 0;
+  for (int step = 1; step <= StepsPerSeed(); ++step) stretches += IsHomeStretch(scenario, step);
+  return stretches;
+}
+
 struct Run {
   std::string scenario;
   int seed = 0;
@@ -113,6 +159,17 @@ std::vector<Run> Runs() {
     for (int seed = 0; seed < Seeds(scenario); ++seed) runs.push_back({scenario, FirstSeed() + seed});
   }
   return runs;
+}
+
+// Where the entries of a run's stretches at home start: the runs take the entries in turn, so that together they
+// begin at each of them, and the seeds that OLVANE_SEED gives start elsewhere.
+std::size_t FirstEntry(const Run& run) {
+  std::size_t entry = static_cast<std::size_t>(FirstSeed()) * 7;
+  for (const Run& before : Runs()) {
+    if (before.scenario == run.scenario && before.seed == run.seed) break;
+    entry += static_cast<std::size_t>(EntryStretches(before.scenario));
+  }
+  return entry;
 }
 
 // The parameter is the world and the seed: `./check --full 'Seeds/RandomTapsJourney.*/default_7'` plays the same
@@ -145,11 +202,24 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
 
   // Taps the entry's buttons in turn, as far as they are there: a world may lack one.
   void Enter(std::string_view entry) {
-    for (const std::string& button : Split(entry, '/')) {
+    if (entry == "title") return void(player.Restart());
+    if (entry.starts_with("link:")) return PageLinkUtil::Open(IPageLink{std::string(entry.substr(5)), ""});
+    if (entry.starts_with("scene:")) {
+      const std::vector<std::string> parts = Split(entry.substr(6), ':');
+      PageManager::GoScene(parts.at(0), parts.at(1), {}, {.refreshType = REFRESH_TYPE::ForcePage});
+      return void(player.Wait(1));
+    }
+    for (const std::string& step : Split(entry, '/')) {
+      const bool onlyScrolls = step.starts_with('~');
+      const std::string button = onlyScrolls ? step.substr(1) : step;
       int waits = 0;
-      for (; waits < 12 && !player.CanTap(button); ++waits) player.Wait(0.3f);
+      for (; waits < 12 && !(onlyScrolls ? player.CanSee(button) : player.CanTap(button)); ++waits) player.Wait(0.3f);
       if (waits == 12) return;
-      player.Tap(button);
+      if (onlyScrolls) {
+        player.ScrollTo(button);
+      } else {
+        player.Tap(button);
+      }
     }
   }
 
@@ -182,40 +252,37 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
-  StartGame();
-  ASSERT_TRUE(FindsTheWayHome());
+  const std::string& scenario = GetParam().scenario;
+  if (BeginsOnTheTitle(scenario)) {
+    Launch();
+    player.Tap("startButton");
+  } else {
+    StartGame();
+    ASSERT_TRUE(FindsTheWayHome());
+  }
+  std::size_t entry = FirstEntry(GetParam());
   for (int step = 1; step <= StepsPerSeed(); ++step) {
     // On the recruiting board's world, the other stretches begin on the board; on a running battle's, in the battle.
-    const bool isBoardStretch = step % (2 * STEPS_BETWEEN_CHECKS) == STEPS_BETWEEN_CHECKS + 1;
-    if (isBoardStretch && GetParam().scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
-    if (isBoardStretch && GetParam().scenario == BATTLE_SCENARIO) {
-      PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
-      player.Sees("暁の旅団");
-    }
-    if (isBoardStretch && GetParam().scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");
-    // On the dragon battle's world, in a boss battle.
-    if (isBoardStretch && GetParam().scenario == "dragon_battle") EnterBossBattle(player);
-    // The other stretches begin at an area of the game, another for each stretch, world and seed.
-    // On an event's world, at the event's page, as its banner leads there.
-    const auto event = EVENT_LINKS.find(GetParam().scenario);
-    if (isBoardStretch && event != EVENT_LINKS.end()) {
-      if (event->second.starts_with("link:")) {
-        PageLinkUtil::Open(IPageLink{std::string(event->second.substr(5)), ""});
-      } else {
-        Enter(event->second);
+    if (IsBoardStretch(scenario, step)) {
+      if (scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
+      if (scenario == BATTLE_SCENARIO) {
+        PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+        player.Sees("暁の旅団");
       }
+      if (scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");
+      // On the dragon battle's world, in a boss battle.
+      if (scenario == "dragon_battle") EnterBossBattle(player);
+      // On an event's world, at the event's page, as its banner leads there.
+      if (const auto event = EVENT_LINKS.find(scenario); event != EVENT_LINKS.end()) Enter(event->second);
     }
-    const bool hasBoard = GetParam().scenario == "recruiting" || GetParam().scenario == BATTLE_SCENARIO ||
-                          GetParam().scenario.starts_with("king_") || GetParam().scenario == "dragon_battle" ||
-                          event != EVENT_LINKS.end();
-    if (step % STEPS_BETWEEN_CHECKS == 1 && !(isBoardStretch && hasBoard)) {
-      const std::size_t world = std::ranges::find(SCENARIOS, GetParam().scenario) - std::begin(SCENARIOS);
-      const std::size_t stretch = static_cast<std::size_t>(step / STEPS_BETWEEN_CHECKS);
-      Enter(ENTRIES[(static_cast<std::size_t>(GetParam().seed) * 5 + world * 3 + stretch) % std::size(ENTRIES)]);
+    // The other stretches begin at an area of the game, another for each stretch.
+    if (IsHomeStretch(scenario, step)) {
+      const auto own = HOME_ENTRIES.find(scenario);
+      Enter(own != HOME_ENTRIES.end() ? own->second : ENTRIES[entry++ % std::size(ENTRIES)]);
     }
     Step();
     if (step % STEPS_BETWEEN_CHECKS == 0) EXPECT_TRUE(FindsTheWayHome());
-    ASSERT_FALSE(HasFailure()) << GetParam().scenario << " seed " << GetParam().seed << ", step " << step;
+    ASSERT_FALSE(HasFailure()) << scenario << " seed " << GetParam().seed << ", step " << step;
   }
 }
 
@@ -261,9 +328,13 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "GuildBattleEventKingPage",
     "GuildBattlePage",
     "HomeBossPage",
+    "DragonMapPage",
+    "EventScoutPage",
+    "MovieIntroduceNewUnitsPage",
 };
 
-// Once every random tap of this form has played: the pages that none reached.
+// Once every random tap of this form has played: the pages that none reached. The long form must reach every page
+// but those that no tap can lead to; the short one, the pages where its stretches begin.
 TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   std::set<std::string> reached;
   for (const auto& run : Runs()) {
@@ -283,6 +354,7 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   std::cout << "the random taps reached " << reached.size() << " of " << pages
             << " pages; missed: " << Join(" ", missed) << "\n";
   for (const char* page : WHERE_STRETCHES_BEGIN) EXPECT_TRUE(reached.contains(page)) << page << " was never reached";
+  if (IsFullRun()) EXPECT_THAT(missed, testing::IsEmpty()) << "pages that a player reaches and no random tap did";
 }
 
 }  // namespace
