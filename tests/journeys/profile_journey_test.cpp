@@ -117,8 +117,17 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
 
   Saved::SetLastCheckedFriendMemberMessageId(newest(MESSAGE_KIND::Friend));
   player.Tap(Target("お気に入り").In("ownRoot")).WaitFor([&]() -> bool { return chosenTabs().back(); });
+  // A mate writes meanwhile: the way back from the favourites fills the lists again from the profile it asks for.
+  const std::int64_t written = server["user_messages"]
+                                   .Insert({{"user_id", 1},
+                                            {"from_user_id", 3},
+                                            {"at", server.World().Now()},
+                                            {"text", "さっきの応援、ありがとう！"}})
+                                   .Id();
   player.Tap(Target("ギルメン").In("ownRoot")).WaitFor([&]() -> bool { return chosenTabs().front(); });
   EXPECT_EQ(server.Count("users/show"), shown + 1);
+  EXPECT_EQ(newest(MESSAGE_KIND::Guild), written);
+  player.Sees("さっきの応援、ありがとう！");
   EXPECT_EQ(messages->CurrentKind(), MESSAGE_KIND::Guild);
   EXPECT_FALSE(greetingUnread());
 }
@@ -184,6 +193,20 @@ TEST_F(ProfileJourney, CommentsAreCheckedBeforeTheyAreSent) {
 
 namespace olvane {
 namespace {
+
+// A list with nobody in it says so, and unfollowing its last player leaves it on its first page.
+TEST_F(ProfileJourney, AnEmptiedFollowListSaysSoOnItsFirstPage) {
+  server["user_favs"].EraseWhere({{"user_id", 1}});
+  server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", 2}, {"_at", server.World().Now()}});
+  OpenPage("Page/FavListPage").Sees("1/");
+  const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
+  EXPECT_FALSE(player.CanSee("プレイヤーがいません。"));
+  player.Tap(Target("設定").In("04_user_020")).Tap("フォローをはずす").Tap("決定");
+  player.Sees("をフォローからはずしました。").Tap("閉じる");
+  player.Sees("プレイヤーがいません。").Shot("profile/follows_empty");
+  EXPECT_EQ(page()->CurrentPage(), 1);
+  EXPECT_EQ(server.Count("friends/unfollow"), 1);
+}
 
 class PopularProfileJourney : public JourneyTest {
  protected:
