@@ -125,6 +125,15 @@ TEST_F(HomeSlimesJourney, ARewardSlimeGivesItsItemAndFreesTheScreenEvenWithoutOn
   WaitUntilFree();
   EXPECT_FALSE(BlockManager::IsBlock());
   EXPECT_FALSE(HuntedTokens::RewardSlime());
+
+  // A sending that is refused frees the screen too.
+  server["user_reward_slime_modes"].First()["token"] = 81;
+  HomeApi::RecoverAp(0);
+  server.Next(GET_ITEMS).Errors("ただいま受け取れません。");
+  DefeatTheNextSlime();
+  player.Sees("ただいま受け取れません。").Tap("閉じる");
+  WaitUntilFree();
+  EXPECT_FALSE(BlockManager::IsBlock());
 }
 
 TEST_F(HomeSlimesJourney, ARewardSlimeHuntedDuringALevelUpPaysAfterOneCelebration) {
