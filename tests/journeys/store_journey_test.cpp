@@ -280,6 +280,23 @@ TEST_F(StoreJourney, TheMockNeedsNoVerification) {
   EXPECT_EQ(server.Count("purchases/verify"), 0);
 }
 
+// A kept receipt that the server credits as the list is asked for again ends that asking: the game goes back to the
+// shop, which shows the jewels, and the list can be opened once more.
+TEST_F(StoreJourney, AKeptReceiptCreditedWhenTheListIsAskedForShowsOnTheShop) {
+  SetAdult(true);
+  server.Next("purchases/verify").Errors("混み合っています。");
+  OpenStoreFromShop();
+  Buy().Sees("混み合っています。").Tap("閉じる").Sees(WILL_RETRY).Tap("閉じる");
+  player.Sees(WILL_RETRY).Tap("閉じる");
+  ASSERT_TRUE(IsReceiptKept());
+
+  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入");
+  player.WaitFor([&] { return server.Count("purchases/verify") == 2; }).Sees(RETRIED).Tap("閉じる");
+  WaitForPage("Page/ShopPage").Sees(fmt::format("{}個", jewelsAtStart + 21));
+  EXPECT_FALSE(IsReceiptKept());
+  player.Wait(1).Tap("ジェムを購入").Sees("ジェム21個");
+}
+
 // The list opens once however often it is asked for while it is up, as a web page or a banner may, and again once it
 // has closed.
 TEST_F(StoreJourney, TheListOpensOnceWhileItIsUp) {

@@ -1,5 +1,6 @@
 #include "framework/web_page_urls.h"
 #include "shell/chrome/common_footer_ctrl.h"
+#include "shell/pages/page_manager.h"
 #include "shell/web/web_view_page.h"
 #include "store/purchase/purchase_manager.h"
 
@@ -15,11 +16,21 @@ class PurchasePage : public BasePage {
   Routine Init(Params param) override {
     // The manager keeps these beyond the purchase, and a later report of the store must not turn another page.
     const auto back = [page = Ref<PurchasePage>(this)](auto...) {
-      if (page) CommonFooterCtrl::Back();
+      if (page) page->leaving = page->Leave();
     };
     PurchaseManager::ShowPurchasePopup({back, back, back});
     co_return;
   }
+
+ private:
+  // A kept receipt is credited before the list opens, and may end the purchase while this page is still coming in:
+  // the way back is there only once it has come.
+  Routine Leave() {
+    co_await While([] { return PageManager::IsLoading(); });
+    CommonFooterCtrl::Back();
+  }
+
+  Routine leaving;
 };
 DEFINE_COMPONENT(PurchasePage);
 
