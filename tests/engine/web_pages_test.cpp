@@ -1,10 +1,12 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <gumbo.h>
 #include <sys/resource.h>
 
 #include <future>
 #include <map>
+#include <random>
 
 #include "base/text.h"
 #include "base/url.h"
@@ -240,6 +242,161 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
   }
 }
 
+// How deep the library's reader nests a page, and what it builds of it, the text of each element by its tag.
+struct ReadTree {
+  std::size_t depth = 0;
+  std::string shape;
+};
+
+void Describe(const GumboNode& node, std::size_t depth, ReadTree& tree) {
+  if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
+    tree.shape += node.v.text.text;
+    return;
+  }
+  if (node.type != GUMBO_NODE_ELEMENT) return;
+  tree.depth = std::max(tree.depth, depth);
+  tree.shape += fmt::format("<{}>", gumbo_normalized_tagname(node.v.element.tag));
+  const GumboVector& children = node.v.element.children;
+  for (unsigned int at = 0; at < children.length; ++at) {
+    Describe(*static_cast<const GumboNode*>(children.data[at]), depth + 1, tree);
+  }
+  tree.shape += "</>";
+}
+
+ReadTree Read(const std::string& html) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = 0;
+  GumboOutput* const output = gumbo_parse_with_options(&options, html.data(), html.size());
+  ReadTree tree;
+  // Deep enough for any page cut to its bound; one that is not is what the tests look for.
+  std::vector<std::pair<const GumboNode*, std::size_t>> waiting{{output->root, 1}};
+  while (!waiting.empty()) {
+    const auto [node, depth] = waiting.back();
+    waiting.pop_back();
+    if (node->type != GUMBO_NODE_ELEMENT) continue;
+    tree.depth = std::max(tree.depth, depth);
+    const GumboVector& children = node->v.element.children;
+    for (unsigned int at = 0; at < children.length; ++at) {
+      waiting.emplace_back(static_cast<const GumboNode*>(children.data[at]), depth + 1);
+    }
+  }
+  if (tree.depth < 2 * PageText::MAX_PAGE_DEPTH) Describe(*output->root, 1, tree);
+  gumbo_destroy_output(&options, output);
+  return tree;
+}
+
+// The reader adds the page's root and body, and a table's body and row.
+constexpr std::size_t MOST_THE_READER_ADDS = 8;
+
+// The cut counts what the reader nests, or the reader builds a page deeper than the cut, and takes memory and time
+// with the square of its depth: tags that the reader reads by rules of its own (drawings and formulas, lists to
+// choose from, templates, frames), tags and comments that it ends elsewhere, tags that it makes nothing of, and
+// elements that it closes by itself or never closes.
+TEST(WebPages, TheReaderNestsAPageNoDeeperThanItIsCut) {
+  const std::string blocks = Repeated("<div>", 600), spans = Repeated("<span>", 500);
+  const std::pair<const char*, std::string> cases[] = {
+      {"a title in a drawing", "<svg><title>" + Repeated("<g>", 3000) + "</title></svg>"},
+      {"a style in a drawing", "<svg><style>" + Repeated("<g>", 3000) + "</style></svg>"},
+      {"a style in a formula", "<math><style>" + Repeated("<mi>", 3000) + "</style></math>"},
+      {"a script in a drawing", "<svg><script>" + blocks + blocks + "</script></svg>"},
+      {"a comment ended at once", "<!-->" + blocks + blocks + "-->"},
+      {"a comment ended at once, with a dash", "<!--->" + blocks + blocks + "-->"},
+      {"a comment ended by --!>", "<!-- x --!>" + blocks + blocks},
+      {"a quote in an attribute's name", "<div =\">" + blocks + blocks},
+      {"a quote in an unquoted value", "<div a=x=\">" + blocks + blocks},
+      {"a quote after a quoted value", "<div a=\"x\"=\">" + blocks + blocks},
+      {"a lone < before a tag left out", Repeated("<!--><<nav>x" + blocks + "<!--" + blocks, 3)},
+      {"plain text in a list to choose from", "<select><plaintext></select>" + blocks + blocks},
+      {"a style in a list to choose from", "<select><style></select>" + blocks + blocks + "</style>"},
+      {"an end in a list to choose from", Repeated("<div><select></div></select>", 1200)},
+      {"the body's end", Repeated("<body>" + Repeated("<div>", 500) + "</body>", 4)},
+      {"the head's end", Repeated("<head>" + Repeated("<div>", 500) + "</head>", 4)},
+      {"the page's end", Repeated("<html>" + Repeated("<div>", 500) + "</html>", 4)},
+      {"a caption outside a table", Repeated("<caption>" + Repeated("<div>", 500) + "</caption>", 4)},
+      {"a column group outside a table", Repeated("<colgroup>" + Repeated("<div>", 500) + "</colgroup>", 4)},
+      {"a form's end", Repeated("<form>" + Repeated("<div>", 500) + "</form>", 4)},
+      {"a frame set's end", "x" + Repeated("<frameset>" + Repeated("<div>", 500) + "</frameset>", 4)},
+      {"what is read when scripts do not run", "<noscript>" + Repeated("<div>", 500) + "</noscript>" + blocks},
+      {"a heading closed by another", Repeated("<h2><h1></h1>" + Repeated("<div>", 500) + "</h2>", 4)},
+      {"a button closed by another", Repeated("<button><button></button>" + spans + "</button>", 4)},
+      {"an item closed past a span", Repeated("<li><span><li></li>" + Repeated("<div>", 500) + "</li>", 4)},
+      {"a paragraph closed by a rule", Repeated("<p><hr>" + spans + "</p>", 4)},
+      {"a table closed by another", Repeated("<table><table></table>" + Repeated("<div>", 500) + "</table>", 4)},
+      {"a cell closed by its table", Repeated("<table><td><div></table>" + Repeated("<div>", 500) + "</td>", 4)},
+      {"a ruby's text closed by another", Repeated("<ruby><rt><rt></rt>" + spans + "</rt>", 4)},
+  };
+  for (const auto& [what, html] : cases) {
+    EXPECT_LE(Read(PageText::ReadablePage(html)).depth, PageText::MAX_PAGE_DEPTH + MOST_THE_READER_ADDS) << what;
+  }
+}
+
+// Pages made of the tags and marks that the reader reads by rules of their own, each run repeated as an attack would.
+TEST(WebPages, TheReaderNestsNoPageOfOddPartsDeeperThanItIsCut) {
+  const std::vector<std::string> names = Split(
+      "div span p b i a nobr font table tbody tr td th caption colgroup col form li ul ol dd dt h1 h2 button select "
+      "option optgroup svg math mi title style script textarea xmp plaintext noscript iframe noembed template "
+      "frameset frame body html head object applet marquee ruby rt rp image isindex hr br input pre main dialog desc",
+      ' ');
+  const std::vector<std::string> marks = {
+      "<!-->",        "<!--->", "<!--", "-->",     "--!>", "</>", "</3 ",  "<!x", "<?x", "<",
+      "\"",           "'",      "=",    "<a b=\"", ">",    "/>",  "&amp;", "x",   "\n",  "<!DOCTYPE html>",
+      "<b id=\"x>\">"};
+  std::mt19937 random(7);
+  const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  const auto tag = [&](int id) {
+    return fmt::format("<{}{}{}>", random() % 3 == 0 ? "/" : "", pick(names),
+                       random() % 4 == 0 ? fmt::format(" id={}", id) : "");
+  };
+  for (int made = 0; made < 300; ++made) {
+    std::string page;
+    for (int part = 0, parts = 5 + static_cast<int>(random() % 30); part < parts; ++part) {
+      if (random() % 3 == 0) {
+        page += random() % 2 ? tag(part) : pick(marks);
+        continue;
+      }
+      // A run of a few tags and marks, 300 times.
+      std::vector<std::string> run;
+      for (int each = 0, count = 1 + static_cast<int>(random() % 3); each < count; ++each) {
+        run.push_back(random() % 3 ? tag(-1) : pick(marks));
+      }
+      for (int time = 0; time < 300; ++time) {
+        for (std::string piece : run) page += Replace(piece, "id=-1", fmt::format("id={}", time));
+      }
+    }
+    const std::string html = Repeated(page, 3);
+    ASSERT_LE(Read(PageText::ReadablePage(html)).depth, PageText::MAX_PAGE_DEPTH + MOST_THE_READER_ADDS)
+        << html.substr(0, 300);
+  }
+}
+
+// The reader keeps what is open at each fault it finds: a few hundred levels and a stray end tag after them again and
+// again took it hundreds of megabytes. An end tag that closes nothing is left out, and a page with more faults than
+// the game's pages have by far is refused.
+TEST(WebPages, APageThatTheReaderFindsFaultsInCostsNoMoreThanItsBytes) {
+  const std::string url = "http://localhost/web/page", blocks = Repeated("<div>", 500);
+  const struct {
+    std::string faults;
+    bool isRefused;
+  } cases[] = {
+      {Repeated("</x>", 100000), false},
+      {Repeated("</td>", 100000), false},
+      {Repeated("<body>", 100000), true},
+      {Repeated("</p>", 100000), true},
+  };
+  for (const auto& [faults, isRefused] : cases) {
+    const std::size_t peakBefore = PeakBytes();
+    bool wasRefused = false;
+    try {
+      EXPECT_TRUE(ColorOf(LayOutPage(blocks + "<p>奥</p>" + faults, url, {720, 1014}, {}), "奥"))
+          << faults.substr(0, 8);
+    } catch (const PageTooDeep&) {
+      wasRefused = true;
+    }
+    EXPECT_EQ(wasRefused, isRefused) << faults.substr(0, 8);
+    EXPECT_LT(PeakBytes() - peakBefore, std::size_t{100} << 20) << faults.substr(0, 8);
+  }
+}
+
 // A page makes at most 4,000 pieces, 1,000 links and 200 fields: each at its bound, and one past it.
 TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   const std::string url = "http://localhost/web/page";
@@ -285,16 +442,20 @@ TEST(WebPages, WhatIsReadOfAPageOrSheetWithinTheBoundsIsAsItWas) {
   const std::string pages[] = {
       "<html><body><div class=\"a\"><p>一<p>二<ul><li>三<li>四</ul></div></body></html>",
       "<table><tr><td>一<td>二<tr><td>三</table><img src=\"a.png\"><br><input name=x>",
-      "<a href=\"x?a=1&b=2\" title='>'><b>太字</b></a><!-- <div> --><script>if (a<b) {}</script>",
+      "<a href=\"x?a=1&b=2\" title='>'><b>太字</b></a><!-- <div> --><textarea>if (a<b) {}</textarea>",
       Repeated("<div>", 400) + "奥" + Repeated("</div>", 400),
       Repeated("<p>段落", 2000),
       Repeated("<li>項目", 2000),
-      Repeated("<table><tr><td>", 150) + "奥",
+      // Each with the body that the reader adds to it: four levels.
+      Repeated("<table><tr><td>", 120) + "奥",
   };
   EXPECT_EQ(PageText::ReadablePage("<div><b><i>太字</div>後<p><u>下線<p>次"),
-            "<div><b><i>太字</i></b></div>後<p><u>下線</u><p>次")
+            "<div><b><i>太字</i></b></div>後<p><u>下線</u></p><p>次")
       << "formatting that a block closes ends with it";
-  for (const std::string& page : pages) EXPECT_EQ(PageText::ReadablePage(page), page) << page.substr(0, 40);
+  EXPECT_EQ(PageText::ReadablePage("<script>if (a<b) {}</script>後"), "<script></script>後") << "no script runs";
+  for (const std::string& page : pages) {
+    EXPECT_EQ(Read(PageText::ReadablePage(page)).shape, Read(page).shape) << page.substr(0, 40);
+  }
   // At most 512 elements open at once: at the bound, and one past it, whose deepest is left out with its text kept.
   const std::string deepest = Repeated("<div>", 512) + "奥" + Repeated("</div>", 512);
   EXPECT_EQ(PageText::ReadablePage(deepest), deepest);

@@ -70,11 +70,18 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 // still reach deeper, or hold more elements than it has bytes, it is refused: no page of the game's comes near.
 constexpr std::size_t MAX_TREE_DEPTH = PageText::MAX_PAGE_DEPTH * 2;
 constexpr std::size_t MORE_ELEMENTS_THAN_BYTES = 16;
+// The reader keeps, for each fault that it finds in a page, the elements open at that point, so a page of a few
+// hundred levels and a misplaced end tag after them again and again would cost it gigabytes. The game's pages have a
+// handful.
+constexpr int MAX_READER_FAULTS = 4096;
 
-// The reader that the library uses, run first on its own, which holds no more than its tree. Refuses a page that it
-// builds too deep or too large.
+// The reader that the library uses, run first on its own and keeping no more faults than are allowed, so that it holds
+// little more than its tree. Refuses a page that it builds too deep or too large, or finds too many faults in.
 void CheckTree(const std::string& html) {
-  GumboOutput* const tree = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = MAX_READER_FAULTS;
+  GumboOutput* const tree = gumbo_parse_with_options(&options, html.data(), html.size());
+  const bool hasTooManyFaults = tree->errors.length >= static_cast<unsigned int>(MAX_READER_FAULTS);
   std::size_t deepest = 0, elements = 0;
   std::vector<std::pair<const GumboNode*, std::size_t>> waiting{{tree->root, 1}};
   while (!waiting.empty()) {
@@ -88,8 +95,10 @@ void CheckTree(const std::string& html) {
       waiting.emplace_back(static_cast<const GumboNode*>(children.data[at]), depth + 1);
     }
   }
-  gumbo_destroy_output(&kGumboDefaultOptions, tree);
-  if (deepest > MAX_TREE_DEPTH || elements > html.size() + MORE_ELEMENTS_THAN_BYTES) throw PageTooDeep();
+  gumbo_destroy_output(&options, tree);
+  if (hasTooManyFaults || deepest > MAX_TREE_DEPTH || elements > html.size() + MORE_ELEMENTS_THAN_BYTES) {
+    throw PageTooDeep();
+  }
 }
 
 // The page as the library is to read it.

@@ -129,7 +129,8 @@ struct PageLayoutStopped : std::runtime_error {
   explicit PageLayoutStopped(const char* why) : std::runtime_error(why) {}
 };
 
-// A page whose elements lie deeper, or are more, than any page's should is not laid out at all.
+// A page whose elements lie deeper, or are more, than any page's should, or that is read with more faults, is not laid
+// out at all.
 struct PageTooDeep : PageLayoutStopped {
   PageTooDeep() : PageLayoutStopped("is nested too deeply to lay out") {}
 };

@@ -11,9 +11,17 @@ namespace {
 using Names = std::set<std::string, std::less<>>;
 
 // Elements without an end, which never hold others.
-const Names VOID_ELEMENTS = {"area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr",
-                             "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
-// Elements whose text the reader takes as it stands, up to their end tag.
+const Names VOID_ELEMENTS = {"area", "base",  "basefont", "bgsound", "br",     "col",  "embed",
+                             "hr",   "image", "img",      "input",   "keygen", "link", "menuitem",
+                             "meta", "param", "source",   "track",   "wbr"};
+// Left out, start and end tags alike. The reader reads what lies in each by rules of its own (drawings and formulas as
+// another language, templates, lists to choose from, frames, groups of columns), which no page of the game's needs:
+// without them it reads a whole page by the rules counted here.
+const Names LEFT_OUT_ELEMENTS = {"colgroup", "frame", "frameset", "isindex", "math", "select", "svg", "template"};
+// Elements that the reader makes once, whatever tags the page has for them: the tags open and close nothing.
+const Names ROOT_ELEMENTS = {"body", "head", "html"};
+// Elements whose text the reader takes as it stands, up to their end tag. A script's is left out: no script runs, and
+// the reader reads it by rules of its own.
 const Names RAW_TEXT_ELEMENTS = {"iframe", "noembed", "noframes", "script", "style", "textarea", "title", "xmp"};
 // Elements that a misplaced end tag of another kind does not close.
 const Names SPECIAL_ELEMENTS = {
@@ -27,20 +35,34 @@ const Names SPECIAL_ELEMENTS = {
     "section",  "select",   "source",   "style",   "summary", "table",    "tbody",      "td",      "template",
     "textarea", "tfoot",    "th",       "thead",   "title",   "tr",       "track",      "ul",      "wbr",
     "xmp"};
-// What an end tag of a special element does not reach past, with the foreign elements that count the same.
-// A list's counts too, as it does for the end of an item.
-const Names SCOPE_BOUNDARIES = {
-    "annotation-xml", "applet", "button", "caption", "desc", "foreignobject", "html", "marquee", "mi", "mn", "mo", "ms",
-    "mtext",          "object", "ol",     "table",   "td",   "template",      "th",   "ul"};
-// Elements that the reader reopens, inside whatever block follows, once a block's end has closed them.
+// What the end tag of a block does not reach past, and a new cell or an item either.
+const Names SCOPE_BOUNDARIES = {"applet", "caption", "html", "marquee", "object", "table", "td", "th"};
+const Names BUTTON_SCOPE_BOUNDARIES = {"applet", "button", "caption", "html", "marquee", "object", "table", "td", "th"};
+const Names LIST_SCOPE_BOUNDARIES = {"applet", "caption", "html", "marquee", "object", "ol", "table", "td", "th", "ul"};
+const Names TABLE_SCOPE_BOUNDARIES = {"html", "table"};
+// Blocks whose end tag closes whatever is open inside them, up to a boundary.
+const Names CLOSED_WITHIN_SCOPE = {"address",  "applet",     "article", "aside",  "blockquote", "button", "center",
+                                   "dd",       "details",    "dialog",  "dir",    "div",        "dl",     "dt",
+                                   "fieldset", "figcaption", "figure",  "footer", "header",     "hgroup", "listing",
+                                   "main",     "marquee",    "menu",    "nav",    "object",     "ol",     "pre",
+                                   "section",  "summary",    "ul"};
+const Names HEADINGS = {"h1", "h2", "h3", "h4", "h5", "h6"};
+// A table's parts, which the reader makes nothing of outside a table.
+const Names TABLE_PARTS = {"caption", "tbody", "td", "tfoot", "th", "thead", "tr"};
+const Names ROW_GROUPS = {"tbody", "tfoot", "thead"};
+// Elements that the reader reopens, inside whatever block follows, once something else has closed them.
 const Names FORMATTING_ELEMENTS = {"a",    "b", "big",   "code",   "em",     "font", "i",
                                    "nobr", "s", "small", "strike", "strong", "tt",   "u"};
+// Where the formatting that the reader reopens starts again from.
+const Names FORMATTING_MARKERS = {"applet", "caption", "marquee", "object", "td", "th"};
 // The start of one of these ends a paragraph that is open.
-const Names ENDS_PARAGRAPH = {"address", "article", "aside",    "blockquote", "center", "details", "dialog", "dir",
-                              "div",     "dl",      "fieldset", "figcaption", "figure", "footer",  "form",   "h1",
-                              "h2",      "h3",      "h4",       "h5",         "h6",     "header",  "hgroup", "hr",
-                              "li",      "dd",      "dt",       "listing",    "main",   "menu",    "nav",    "ol",
-                              "p",       "pre",     "section",  "summary",    "ul",     "xmp"};
+const Names ENDS_PARAGRAPH = {"address", "article",   "aside",    "blockquote", "center",  "details", "dialog", "dir",
+                              "div",     "dl",        "fieldset", "figcaption", "figure",  "footer",  "form",   "h1",
+                              "h2",      "h3",        "h4",       "h5",         "h6",      "header",  "hgroup", "hr",
+                              "li",      "dd",        "dt",       "listing",    "main",    "menu",    "nav",    "ol",
+                              "p",       "plaintext", "pre",      "section",    "summary", "table",   "ul",     "xmp"};
+// What the reader closes by itself when it closes a block, as long as one of these is the innermost.
+const Names ENDED_BY_IMPLICATION = {"dd", "dt", "li", "option", "optgroup", "p", "rb", "rp", "rt", "rtc"};
 
 bool IsIn(const Names& names, std::string_view name) { return names.find(name) != names.end(); }
 
@@ -51,96 +73,241 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsLetter(char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; }
+// CR is read as LF.
 bool IsBlank(char letter) {
   return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r' || letter == '\f';
 }
 
-// Where a tag that starts at `from` ends, just past its '>': a quoted attribute value may hold one.
+// Where a tag whose name ends at `from` ends, just past its '>', read as the reader reads it: a value is quoted only
+// when its first letter is a quote, and a quote anywhere else is a letter like any other. A tag that the page's end
+// cuts short ends there.
 std::size_t TagEnd(std::string_view text, std::size_t from) {
+  enum class State { BETWEEN, NAME, AFTER_NAME, BEFORE_VALUE, UNQUOTED, AFTER_QUOTED };
+  State state = State::BETWEEN;
   for (std::size_t at = from; at < text.size(); ++at) {
-    if (text[at] == '>') return at + 1;
-    if (text[at] != '=') continue;
-    std::size_t value = at + 1;
-    while (value < text.size() && IsBlank(text[value])) ++value;
-    if (value < text.size() && (text[value] == '"' || text[value] == '\'')) {
-      const std::size_t closing = text.find(text[value], value + 1);
-      if (closing == text.npos) return text.size();
-      at = closing;
-    } else {
-      at = value - 1;
+    const char letter = text[at];
+    switch (state) {
+      case State::BETWEEN:
+        if (letter == '>') return at + 1;
+        if (!IsBlank(letter) && letter != '/') state = State::NAME;
+        break;
+      case State::NAME:
+        if (letter == '>') return at + 1;
+        if (IsBlank(letter)) state = State::AFTER_NAME;
+        if (letter == '/') state = State::BETWEEN;
+        if (letter == '=') state = State::BEFORE_VALUE;
+        break;
+      case State::AFTER_NAME:
+        if (letter == '>') return at + 1;
+        if (letter == '/') state = State::BETWEEN;
+        if (letter == '=') state = State::BEFORE_VALUE;
+        if (!IsBlank(letter) && letter != '/' && letter != '=') state = State::NAME;
+        break;
+      case State::BEFORE_VALUE:
+        if (letter == '>') return at + 1;
+        if (letter == '"' || letter == '\'') {
+          const std::size_t closing = text.find(letter, at + 1);
+          if (closing == text.npos) return text.size();
+          at = closing;
+          state = State::AFTER_QUOTED;
+        } else if (!IsBlank(letter)) {
+          state = State::UNQUOTED;
+        }
+        break;
+      case State::UNQUOTED:
+        if (letter == '>') return at + 1;
+        if (IsBlank(letter)) state = State::BETWEEN;
+        break;
+      case State::AFTER_QUOTED:
+        if (letter == '>') return at + 1;
+        state = IsBlank(letter) || letter == '/' ? State::BETWEEN : State::NAME;
+        break;
     }
   }
   return text.size();
 }
 
-// The elements that the reader has open as a page is read, counted so that it never holds fewer than the reader would.
-// A formatting element that a block's end or a new item closes would be opened again by the reader in whatever comes
-// next, as many as are closed, and again after each block: its own end tag goes in first, so that none is.
-const Names TABLE_PARTS = {"tbody", "td", "tfoot", "th", "thead", "tr"};
+// Where a comment that starts at `from` ends, just past its end: "-->", or "--!>", and the empty "<!-->" and "<!--->".
+std::size_t CommentEnd(std::string_view page, std::size_t from) {
+  const std::size_t body = from + 4;
+  if (page.substr(body, 1) == ">") return body + 1;
+  if (page.substr(body, 2) == "->") return body + 2;
+  for (std::size_t dashes = page.find("--", body); dashes != page.npos; dashes = page.find("--", dashes + 1)) {
+    if (page.substr(dashes + 2, 1) == ">") return dashes + 3;
+    if (page.substr(dashes + 2, 2) == "!>") return dashes + 4;
+  }
+  return page.size();
+}
 
+// The elements that the reader has open as a page is read, counted so that it never holds more than are counted here.
+// Whatever is closed here is closed in what the reader is given too, by an end tag for each element from the innermost
+// out, so that the reader closes the same elements whatever its own rules would have closed: a formatting element it
+// has closed is not opened again, and one that is counted here but that the reader had closed already is only
+// dropped from its list of those to reopen.
 class OpenElements {
  public:
   std::size_t Depth() const { return open.size(); }
 
-  // `readable` takes the end tags that go before the start tag.
-  void Start(const std::string& name, std::string& readable) {
-    // Outside a table the reader makes nothing of a table's parts, and they close nothing either.
-    if (IsIn(TABLE_PARTS, name) && std::find(open.begin(), open.end(), "table") == open.end()) return;
-    if (IsIn(ENDS_PARAGRAPH, name)) CloseFromBoundary("p", SCOPE_BOUNDARIES, readable);
+  // Whether the start tag is to be given to the reader: it makes nothing of some, and the end tags that go before it
+  // go into `readable`.
+  bool Start(const std::string& name, std::string& readable) {
+    if (IsIn(TABLE_PARTS, name) && !Has("table")) return false;
+    if (name == "form" && hasForm) return false;
+    // A link within a link, or a run that does not break within another, would have the reader close the first and
+    // open it again around what lies between.
+    if ((name == "a" || name == "nobr") && HasFormatting(name)) return false;
+    if (IsIn(ENDS_PARAGRAPH, name)) CloseFromBoundary("p", BUTTON_SCOPE_BOUNDARIES, readable, true);
     if (name == "li") CloseItem({"li"}, readable);
     if (name == "dd" || name == "dt") CloseItem({"dd", "dt"}, readable);
-    if (name == "td" || name == "th") CloseNearest({"td", "th"}, {"table", "html", "template"}, readable);
-    if (name == "tr") CloseNearest({"tr"}, {"table", "html", "template", "tbody", "thead", "tfoot"}, readable);
-    if (name == "tbody" || name == "thead" || name == "tfoot") {
-      CloseNearest({"tbody", "thead", "tfoot"}, {"table", "html", "template"}, readable);
+    if (IsIn(HEADINGS, name) && !open.empty() && IsIn(HEADINGS, open.back())) PopTo(open.size() - 1, readable, true);
+    if (name == "button") CloseFromBoundary("button", SCOPE_BOUNDARIES, readable, true);
+    if (name == "option" && !open.empty() && open.back() == "option") PopTo(open.size() - 1, readable, true);
+    if (name == "optgroup" && !open.empty() && open.back() == "option") PopTo(open.size() - 1, readable, true);
+    if (name == "rp" || name == "rt") {
+      if (Reaches("ruby", SCOPE_BOUNDARIES)) CloseImplied("", readable);
     }
-    if ((name == "option" || name == "optgroup") && !open.empty() && open.back() == "option") open.pop_back();
-    if (name == "optgroup" && !open.empty() && open.back() == "optgroup") open.pop_back();
+    if (name == "table" && IsInTable()) CloseFromBoundary("table", TABLE_SCOPE_BOUNDARIES, readable, true);
+    if (IsIn(TABLE_PARTS, name)) StartTablePart(name, readable);
+    if (name == "form") hasForm = true;
     open.push_back(name);
+    return true;
   }
 
-  // Closes only what the reader surely closes: a block's end reaches past anything but a scope's boundary, another's
-  // past nothing special.
-  void End(const std::string& name, std::string& readable) {
-    if (IsIn(SPECIAL_ELEMENTS, name)) {
-      CloseFromBoundary(name, SCOPE_BOUNDARIES, readable);
-    } else {
-      CloseFromBoundary(name, SPECIAL_ELEMENTS, readable);
+  // A rule ends a paragraph as well.
+  void Void(const std::string& name, std::string& readable) {
+    if (name == "hr") CloseFromBoundary("p", BUTTON_SCOPE_BOUNDARIES, readable, true);
+  }
+
+  // Whether the end tag is to be given to the reader. One that closes nothing is not, as the reader would keep what was
+  // open at each such fault, and one of a formatting element that a block lies within is not either: it would have
+  // the reader move the block, and the block's end closes it instead.
+  bool End(const std::string& name, std::string& readable) {
+    if (name == "form") {
+      hasForm = false;
+      for (std::size_t at = open.size(); at-- > 0;) {
+        if (open[at] == "form") {
+          CloseImplied("", readable);
+          open.erase(open.begin() + static_cast<std::ptrdiff_t>(std::min(at, open.size() - 1)));
+          return true;
+        }
+        if (IsIn(SCOPE_BOUNDARIES, open[at])) return true;
+      }
+    } else if (name == "p") {
+      CloseFromBoundary("p", BUTTON_SCOPE_BOUNDARIES, readable, false);
+    } else if (name == "li") {
+      return CloseFromBoundary("li", LIST_SCOPE_BOUNDARIES, readable, false);
+    } else if (IsIn(HEADINGS, name)) {
+      for (std::size_t at = open.size(); at-- > 0;) {
+        if (IsIn(HEADINGS, open[at])) return PopTo(at, readable, false), true;
+        if (IsIn(SCOPE_BOUNDARIES, open[at])) return false;
+      }
+      return false;
+    } else if (IsIn(CLOSED_WITHIN_SCOPE, name)) {
+      return CloseFromBoundary(name, SCOPE_BOUNDARIES, readable, false);
+    } else if (IsIn(TABLE_PARTS, name) || name == "table") {
+      return CloseFromBoundary(name, TABLE_SCOPE_BOUNDARIES, readable, false);
+    } else if (IsIn(FORMATTING_ELEMENTS, name)) {
+      for (std::size_t at = open.size(); at-- > 0;) {
+        if (open[at] == name) return PopTo(at, readable, false), true;
+        if (IsIn(SPECIAL_ELEMENTS, open[at])) return !HasFormatting(name);
+      }
+    } else if (name != "br") {
+      return CloseFromBoundary(name, SPECIAL_ELEMENTS, readable, false);
     }
+    return true;
   }
 
  private:
-  // Closes the nearest `name` unless one of `boundaries` is open inside it.
-  void CloseFromBoundary(std::string_view name, const Names& boundaries, std::string& readable) {
+  bool Has(std::string_view name) const { return std::find(open.begin(), open.end(), name) != open.end(); }
+
+  // Whether `name` is open within the innermost of `boundaries`.
+  bool Reaches(std::string_view name, const Names& boundaries) const {
     for (std::size_t at = open.size(); at-- > 0;) {
-      if (open[at] == name) return PopTo(at, readable);
-      if (IsIn(boundaries, open[at])) return;
+      if (open[at] == name) return true;
+      if (IsIn(boundaries, open[at])) return false;
     }
+    return false;
+  }
+
+  bool HasFormatting(std::string_view name) const { return Reaches(name, FORMATTING_MARKERS); }
+
+  // Whether the innermost of a table's parts is the table itself, a group of its rows or a row, not a cell.
+  bool IsInTable() const {
+    for (std::size_t at = open.size(); at-- > 0;) {
+      if (open[at] == "td" || open[at] == "th" || open[at] == "caption") return false;
+      if (open[at] == "table" || open[at] == "tr" || IsIn(ROW_GROUPS, open[at])) return true;
+    }
+    return false;
+  }
+
+  // A new part closes the caption, a cell, a row or a group of rows as the reader would, and is given the group and
+  // the row that the reader makes for it, which are counted and closed like any other.
+  void StartTablePart(const std::string& name, std::string& readable) {
+    if (name != "caption") CloseFromBoundary("caption", TABLE_SCOPE_BOUNDARIES, readable, true);
+    if (name == "caption") {
+      CloseFromBoundary("table", TABLE_SCOPE_BOUNDARIES, readable, true, true);
+      return;
+    }
+    const bool isCell = name == "td" || name == "th";
+    if (isCell) CloseNearest({"td", "th"}, readable);
+    if (name == "tr") CloseNearest({"td", "th", "tr"}, readable);
+    if (IsIn(ROW_GROUPS, name)) CloseNearest({"td", "th", "tr", "tbody", "thead", "tfoot"}, readable);
+    const std::string_view inner = Innermost({"table", "tr", "tbody", "thead", "tfoot"});
+    if ((isCell || name == "tr") && inner == "table") open.push_back("tbody");
+    if (isCell && inner != "tr") open.push_back("tr");
+  }
+
+  std::string_view Innermost(const Names& kinds) const {
+    for (std::size_t at = open.size(); at-- > 0;) {
+      if (IsIn(kinds, open[at])) return open[at];
+    }
+    return {};
+  }
+
+  // Closes the nearest of `kinds` within the table.
+  void CloseNearest(const Names& kinds, std::string& readable) {
+    for (std::size_t at = open.size(); at-- > 0;) {
+      if (IsIn(kinds, open[at])) return PopTo(at, readable, true);
+      if (IsIn(TABLE_SCOPE_BOUNDARIES, open[at])) return;
+    }
+  }
+
+  // Closes the nearest `name` unless one of `boundaries` is open inside it; with `keepsIt`, only what is inside it.
+  // Whether it found one.
+  bool CloseFromBoundary(std::string_view name, const Names& boundaries, std::string& readable, bool withIt,
+                         bool keepsIt = false) {
+    for (std::size_t at = open.size(); at-- > 0;) {
+      if (open[at] == name) return PopTo(keepsIt ? at + 1 : at, readable, withIt), true;
+      if (IsIn(boundaries, open[at])) return false;
+    }
+    return false;
   }
 
   // A new item closes the one before it, unless a block other than a paragraph or a division lies between.
   void CloseItem(const Names& kinds, std::string& readable) {
     for (std::size_t at = open.size(); at-- > 0;) {
-      if (IsIn(kinds, open[at])) return PopTo(at, readable);
-      if (open[at] != "address" && open[at] != "div" && open[at] != "p") return;
+      if (IsIn(kinds, open[at])) return PopTo(at, readable, true);
+      if (IsIn(SPECIAL_ELEMENTS, open[at]) && open[at] != "address" && open[at] != "div" && open[at] != "p") return;
     }
   }
 
-  void CloseNearest(const Names& kinds, const Names& boundaries, std::string& readable) {
-    for (std::size_t at = open.size(); at-- > 0;) {
-      if (IsIn(kinds, open[at])) return PopTo(at, readable);
-      if (IsIn(boundaries, open[at])) return;
-    }
+  // What the reader closes by itself before it closes a block.
+  void CloseImplied(std::string_view except, std::string& readable) {
+    std::size_t at = open.size();
+    while (at > 0 && IsIn(ENDED_BY_IMPLICATION, open[at - 1]) && open[at - 1] != except) --at;
+    PopTo(at, readable, true);
   }
 
-  void PopTo(std::size_t at, std::string& readable) {
-    for (std::size_t inner = open.size(); --inner > at;) {
-      if (IsIn(FORMATTING_ELEMENTS, open[inner])) readable += "</" + open[inner] + ">";
-    }
-    open.resize(at);
+  // Closes the elements from the innermost down to the one at `at`, with an end tag for each; with `withIt`, that
+  // one's too, else the page's own end tag for it follows.
+  void PopTo(std::size_t at, std::string& readable, bool withIt) {
+    for (std::size_t inner = open.size(); inner-- > at + (withIt ? 0 : 1);) readable += "</" + open[inner] + ">";
+    open.resize(std::min(at, open.size()));
   }
 
   std::vector<std::string> open;
+  // The reader makes no form within a form, until the end tag of the first, even when something else has closed it.
+  bool hasForm = false;
 };
 
 // Where the text of a raw text element that starts at `from` ends: at its end tag, or at the end of the page.
@@ -264,17 +431,20 @@ std::string ReadablePage(std::string_view text) {
     const std::size_t tag = page.find('<', at);
     readable.append(page.substr(at, tag - at));
     if (tag == page.npos) break;
-    const bool isEnd = tag + 2 < page.size() && page[tag + 1] == '/' && IsLetter(page[tag + 2]);
+    const char next = tag + 1 < page.size() ? page[tag + 1] : '\0';
+    const bool isEnd = next == '/' && tag + 2 < page.size() && IsLetter(page[tag + 2]);
     if (page.substr(tag, 4) == "<!--") {
-      const std::size_t end = page.find("-->", tag + 4);
-      at = end == page.npos ? page.size() : end + 3;
+      at = CommentEnd(page, tag);
       readable.append(page.substr(tag, at - tag));
       continue;
     }
-    if (!isEnd && (tag + 1 >= page.size() || !IsLetter(page[tag + 1]))) {
-      const bool isDeclaration = tag + 1 < page.size() && (page[tag + 1] == '!' || page[tag + 1] == '?');
-      at = isDeclaration ? std::min(page.find('>', tag), page.size() - 1) + 1 : tag + 1;
-      readable.append(page.substr(tag, at - tag));
+    if (!isEnd && !IsLetter(next)) {
+      // A declaration, or what the reader takes for a comment, up to its first '>'; a "</>" it makes nothing of.
+      // Any other '<' is a letter, and written as one, as it might else start a tag with the text after a tag that is
+      // left out.
+      const bool isComment = next == '!' || next == '?' || (next == '/' && tag + 2 < page.size());
+      at = isComment ? std::min(page.find('>', tag), page.size() - 1) + 1 : tag + 1;
+      readable.append(isComment ? page.substr(tag, at - tag) : "&lt;");
       continue;
     }
     const std::size_t nameStart = tag + (isEnd ? 2 : 1);
@@ -284,16 +454,21 @@ std::string ReadablePage(std::string_view text) {
     at = TagEnd(page, nameEnd);
     const std::string_view whole = page.substr(tag, at - tag);
 
+    if (IsIn(LEFT_OUT_ELEMENTS, name)) continue;
+    if (IsIn(ROOT_ELEMENTS, name)) {
+      readable.append(whole);
+      continue;
+    }
     if (isEnd) {
       if (leftOut > 0) {
         --leftOut;
-      } else {
-        open.End(name, readable);
+      } else if (open.End(name, readable)) {
         readable.append(whole);
       }
       continue;
     }
     if (IsIn(VOID_ELEMENTS, name)) {
+      if (leftOut == 0) open.Void(name, readable);
       readable.append(whole);
       continue;
     }
@@ -301,7 +476,7 @@ std::string ReadablePage(std::string_view text) {
       ++leftOut;
       continue;
     }
-    open.Start(name, readable);
+    if (!open.Start(name, readable)) continue;
     readable.append(whole);
     if (name == "plaintext") {
       readable.append(page.substr(at));
@@ -313,7 +488,7 @@ std::string ReadablePage(std::string_view text) {
     const std::string_view content = page.substr(at, end - at);
     if (name == "style") {
       readable += ReadableSheet(content);
-    } else {
+    } else if (name != "script") {
       readable.append(content);
     }
     at = end;
