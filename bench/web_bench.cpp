@@ -1,6 +1,8 @@
 // What a page from anywhere can make the game hold and how long it can make a frame: pages and style sheets nested
-// deep, pictures padded to the size limit or large in pixels, and thousands of links and fields. Each is opened in the
-// game's web view page as a player would, and counted until the page shows and its pictures have been drawn.
+// deep or built to be read otherwise than they are cut, sheets as large as a page or slow to apply, thousands of
+// characters to measure, pictures padded to the size limit or large in pixels, and thousands of links and fields. Each
+// is opened in the game's web view page as a player would, and counted until the page shows and its pictures have been
+// drawn.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "base/text.h"
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/render/renderer.h"
@@ -131,6 +134,48 @@ std::string LargePictures(PageGame& game, int count) {
   return Pictures(game, large.EncodePng(), count);
 }
 
+// A drawing's title, whose tags the reader nests where a title of the page holds only text.
+std::string DrawingTitle(PageGame&, int depth) {
+  return "<svg><title>" + Repeated("<g>", depth) + "</title></svg><p>奥</p>";
+}
+
+// An end tag that closes nothing, after a few hundred levels: the reader keeps those levels for each.
+std::string StrayEnds(PageGame&, int count) { return Repeated("<div>", 500) + "<p>奥</p>" + Repeated("</x>", count); }
+
+// As many different characters, each of which the font is asked for.
+std::string Characters(PageGame&, int count) {
+  std::u32string characters;
+  for (int i = 0; i < count; ++i) characters += static_cast<char32_t>(0x4E00 + i);
+  return "<pre>" + ToUtf8(characters) + "</pre>";
+}
+
+// A page as large as a page may be, nearly all of it a comment.
+std::string CommentedPage(PageGame&, int) { return "<p>奥</p><!--" + std::string((8 << 20) - 32, ' ') + "-->"; }
+
+// Sheets as large as a page may be, each named again with another query, so that the server holds it once.
+std::string StyleSheets(PageGame& game, const std::string& sheet, int count) {
+  game.server.Always("web/attack/s.css").Body(sheet);
+  std::string page;
+  for (int i = 0; i < count; ++i) page += fmt::format("<link rel='stylesheet' href='s.css?{}'>", i);
+  return page + "<p>奥</p>";
+}
+
+std::string BlankSheets(PageGame& game, int count) { return StyleSheets(game, std::string((8 << 20) - 1, ' '), count); }
+
+std::string RuleSheets(PageGame& game, int count) {
+  return StyleSheets(game, Repeated("p{color:red}", ((8 << 20) - 1) / 12), count);
+}
+
+// A sheet at the style budget of rules that each apply to every paragraph of the page.
+std::string RulesOverParagraphs(PageGame&, int paragraphs) {
+  return "<style>" + Repeated("p{color:red}", (1 << 20) / 12) + "</style>" + Repeated("<p>奥</p>", paragraphs);
+}
+
+// A rule whose selector the page's elements nearly match, tried every way that its parts could fall.
+std::string SlowSelector(PageGame&, int parts) {
+  return "<style>x " + Repeated("div ", parts) + "p{color:red}</style>" + Repeated("<div>", 400) + "<p>奥</p>";
+}
+
 std::string Links(PageGame&, int count) {
   std::string page;
   for (int i = 0; i < count; ++i) page += fmt::format("<a href='index?{0}'>{0}</a> ", i);
@@ -166,6 +211,14 @@ void Register(const char* name, std::function<std::string(PageGame&)> page, Shor
   // those bounds allow, not what one quiet run saw.
   Register("Web/padded_pictures_64", std::bind(PaddedPictures, _1, 64), {.repetitions = 3}, 320);
   Register("Web/large_pictures_8", std::bind(LargePictures, _1, 8), {.repetitions = 3});
+  Register("Web/drawing_title_20000", std::bind(DrawingTitle, _1, 20000));
+  Register("Web/stray_ends_100000", std::bind(StrayEnds, _1, 100000));
+  Register("Web/characters_20000", std::bind(Characters, _1, 20000));
+  Register("Web/commented_page_8MB", std::bind(CommentedPage, _1, 0));
+  Register("Web/blank_sheets_32", std::bind(BlankSheets, _1, 32));
+  Register("Web/rule_sheets_32", std::bind(RuleSheets, _1, 32));
+  Register("Web/rules_over_paragraphs_5000", std::bind(RulesOverParagraphs, _1, 5000));
+  Register("Web/slow_selector_30", std::bind(SlowSelector, _1, 30));
   Register("Web/links_30000", std::bind(Links, _1, 30000));
   Register("Web/fields_10000", std::bind(Fields, _1, 10000));
   return true;

@@ -427,14 +427,59 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
 }
 
 // The layout's time grows about threefold with each table within a table: twenty of them, a few hundred bytes, would
-// take minutes. The game lays pages out beside the frame and gives them up at their budget.
-TEST(WebPages, APageOfTablesWithinTablesIsGivenUpAtItsBudget) {
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_THROW(
-      LayOutPage(Repeated("<table><tr><td rowspan=\"2\">", 20) + "奥", "http://localhost/web/page", {720, 1014}, {},
-                 false, nullptr, LayoutStop{.deadline = start + std::chrono::milliseconds(500)}),
-      PageLayoutStopped);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+// take minutes, and a rule that the elements nearly match is tried every way that its parts could fall on them, for
+// years. The game lays pages out beside the frame and gives them up at their budget, even within one element.
+TEST(WebPages, APageSlowToLayOutIsGivenUpAtItsBudget) {
+  const std::string pages[] = {
+      Repeated("<table><tr><td rowspan=\"2\">", 20) + "奥",
+      "<style>x " + Repeated("div ", 30) + "p{color:red}</style>" + Repeated("<div>", 400) + "<p>奥</p>",
+  };
+  for (const std::string& html : pages) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(LayOutPage(html, "http://localhost/web/page", {720, 1014}, {}, false, nullptr,
+                            LayoutStop{.deadline = start + std::chrono::milliseconds(500)}),
+                 PageLayoutStopped)
+        << html.substr(0, 40);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << html.substr(0, 40);
+  }
+}
+
+// The library keeps every rule that applies to an element with it, and a page named 32 sheets of 8 MB of rules: it
+// reads a megabyte of its own sheets and as much of those it links, and refuses a page whose rules apply a million
+// times.
+TEST(WebPages, APageReadsABoundedAmountOfStyle) {
+  const std::string url = "http://localhost/web/page", red = "p{color:#ff0000}";
+  const std::string padding = "/*" + std::string(PageText::MAX_STYLE_BYTES / 2, ' ') + "*/";
+  const struct {
+    const char* what;
+    std::string html;
+    int linkedSheets;
+    Color color;
+  } cases[] = {
+      {"a sheet within the budget", "<style>" + padding + red + "</style><p>奥</p>", 0, Color::Rgb(0xFF0000)},
+      {"sheets past the budget", "<style>" + padding + "</style><style>" + padding + red + "</style><p>奥</p>", 0,
+       Color::Rgb(0)},
+      {"a linked sheet within the budget", "<p>奥</p>", 1, Color::Rgb(0xFF0000)},
+      {"linked sheets past the budget", "<p>奥</p>", 2, Color::Rgb(0)},
+  };
+  for (const auto& [what, html, linkedSheets, color] : cases) {
+    PageResources resources;
+    std::string links;
+    for (int i = 0; i < linkedSheets; ++i) {
+      links += fmt::format("<link rel=\"stylesheet\" href=\"s{}.css\">", i);
+      resources.styleSheets[fmt::format("http://localhost/web/s{}.css", i)] =
+          padding + (i + 1 == linkedSheets ? red : "");
+    }
+    const PageLayout page = LayOutPage(links + html, url, {720, 1014}, resources);
+    EXPECT_EQ(ColorOf(page, "奥"), color) << what;
+    EXPECT_EQ(page.isLeavingOut, linkedSheets > 1) << what;
+  }
+
+  const std::size_t peakBefore = PeakBytes();
+  EXPECT_THROW(LayOutPage("<style>" + Repeated("p{color:red}", 100000) + "</style>" + Repeated("<p>奥</p>", 20), url,
+                          {720, 1014}, {}),
+               PageTooDeep);
+  EXPECT_LT(PeakBytes() - peakBefore, std::size_t{200} << 20);
 }
 
 // Cutting a page or a sheet leaves what the game's pages hold as it was, ends that a page leaves out included.

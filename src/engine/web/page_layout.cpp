@@ -25,6 +25,7 @@
 #include <cmath>
 #include <mutex>
 #include <typeindex>
+#include <unordered_set>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -96,9 +97,8 @@ void CheckTree(const std::string& html) {
     }
   }
   gumbo_destroy_output(&options, tree);
-  if (hasTooManyFaults || deepest > MAX_TREE_DEPTH || elements > html.size() + MORE_ELEMENTS_THAN_BYTES) {
-    throw PageTooDeep();
-  }
+  if (hasTooManyFaults) throw PageTooDeep("has too many faults to lay out");
+  if (deepest > MAX_TREE_DEPTH || elements > html.size() + MORE_ELEMENTS_THAN_BYTES) throw PageTooDeep();
 }
 
 // The page as the library is to read it.
@@ -108,12 +108,36 @@ std::string Readable(const std::string& html) {
   return readable;
 }
 
-// An element of the library's own kind that looks at the stop whenever it is styled, laid out or drawn. Nested tables
-// and floats are laid out again and again, more often the deeper they lie, and nothing else is asked meanwhile.
+// The library keeps, with each element, every rule of the style sheets that applies to it, so a sheet of a hundred
+// thousand rules that each apply to every paragraph held gigabytes. The game's pages apply a few tens of thousands.
+constexpr std::size_t MAX_RULES_APPLIED = 1'000'000;
+// How many selectors are tried between two looks at the stop: a look asks the clock.
+constexpr std::size_t SELECTORS_BETWEEN_LOOKS = 1024;
+
+// What the elements of one layout have had the library do.
+struct Applied {
+  std::size_t selectorsTried = 0;
+  std::size_t rules = 0;
+};
+
+// An element of the library's own kind that looks at the stop whenever it is styled, laid out or drawn, and at what
+// its style sheets have applied. Nested tables and floats are laid out again and again, more often the deeper they
+// lie, and nothing else is asked meanwhile.
 template <class Base>
 class Watched final : public Base {
  public:
-  Watched(const litehtml::document::ptr& document, const LayoutStop& stop) : Base(document), stop(stop) {}
+  Watched(const litehtml::document::ptr& document, const LayoutStop& stop, Applied& applied)
+      : Base(document), stop(stop), applied(applied) {}
+
+  using Base::select;
+  int select(const litehtml::css_selector& selector, bool applyPseudo) override {
+    if (++applied.selectorsTried % SELECTORS_BETWEEN_LOOKS == 0) stop.Check();
+    const int match = Base::select(selector, applyPseudo);
+    if (match != litehtml::select_no_match && ++applied.rules > MAX_RULES_APPLIED) {
+      throw PageTooDeep("applies more style than a page may");
+    }
+    return match;
+  }
 
   void apply_stylesheet(const litehtml::css& stylesheet) override {
     stop.Check();
@@ -143,13 +167,14 @@ class Watched final : public Base {
 
  private:
   const LayoutStop& stop;
+  Applied& applied;
 };
 
-using MakeWatched = Element (*)(const litehtml::document::ptr&, const LayoutStop&);
+using MakeWatched = Element (*)(const litehtml::document::ptr&, const LayoutStop&, Applied&);
 
 template <class Base>
-Element Watch(const litehtml::document::ptr& document, const LayoutStop& stop) {
-  return std::make_shared<Watched<Base>>(document, stop);
+Element Watch(const litehtml::document::ptr& document, const LayoutStop& stop, Applied& applied) {
+  return std::make_shared<Watched<Base>>(document, stop, applied);
 }
 
 // Each kind of element that the library makes for a tag.
@@ -350,7 +375,10 @@ class Recorder final : public litehtml::document_container {
         page.isLeavingOut = true;
       }
     } else if (imported.insert(base).second) {  // a sheet may import itself
-      text = PageText::ReadableSheet(found->second);
+      const std::size_t size = std::min(found->second.size(), linkedStyleBytesLeft);
+      if (size < found->second.size()) page.isLeavingOut = true;
+      text = PageText::ReadableSheet(std::string_view(found->second).substr(0, size));
+      linkedStyleBytesLeft -= size;
     }
   }
 
@@ -398,7 +426,7 @@ class Recorder final : public litehtml::document_container {
     makingPlain = false;
     const litehtml::element& made = *plain;
     const auto kind = WATCHED_KINDS.find(typeid(made));
-    return kind == WATCHED_KINDS.end() ? plain : kind->second(document, stop);
+    return kind == WATCHED_KINDS.end() ? plain : kind->second(document, stop, applied);
   }
 
   PageLayout& page;
@@ -408,7 +436,9 @@ class Recorder final : public litehtml::document_container {
   const PageMeasures* measures;
   const LayoutStop& stop;
   bool makingPlain = false;
+  Applied applied;
   std::set<std::string> imported;
+  std::size_t linkedStyleBytesLeft = PageText::MAX_STYLE_BYTES;
   // A font's handle is its place here, counted from 1.
   std::vector<Face> faces;
   std::size_t run = 0;
@@ -511,6 +541,7 @@ void PageMeasures::Measure(std::string_view text) { Measure(ToUtf32(text)); }
 
 void PageMeasures::Measure(std::u32string_view characters) {
   for (const char32_t character : characters) {
+    if (regular.size() >= MAX_CHARACTERS) return;
     const auto [entry, isNew] = regular.try_emplace(character);
     if (!isNew) continue;
     entry->second = Font::Advance(character, false);
@@ -518,10 +549,27 @@ void PageMeasures::Measure(std::u32string_view characters) {
   }
 }
 
+void PageMeasures::AddLacking(std::string_view text, std::u32string& lacking) const {
+  std::unordered_set<char32_t> added(lacking.begin(), lacking.end());
+  // A piece at a time, cut before a byte that starts no longer character, so that each is read as the whole would be.
+  constexpr std::size_t PIECE = 64 * 1024;
+  for (std::size_t at = 0; at < text.size() && regular.size() + added.size() < MAX_CHARACTERS;) {
+    std::size_t end = std::min(at + PIECE, text.size());
+    while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+    for (const char32_t character : ToUtf32(text.substr(at, end - at))) {
+      if (regular.size() + added.size() >= MAX_CHARACTERS) break;
+      if (!regular.contains(character) && added.insert(character).second) lacking += character;
+    }
+    at = end;
+  }
+}
+
 std::optional<float> PageMeasures::WidthOf(char32_t character, bool isBold) const {
   const auto& widths = isBold ? bold : regular;
   const auto found = widths.find(character);
-  return found == widths.end() ? std::nullopt : std::optional(found->second);
+  if (found != widths.end()) return found->second;
+  if (regular.size() >= MAX_CHARACTERS) return IsWide(character) ? 1.f : 0.5f;
+  return std::nullopt;
 }
 
 void LayoutStop::Check() const {

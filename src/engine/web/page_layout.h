@@ -33,10 +33,16 @@ class PageMeasures {
  public:
   PageMeasures();
 
+  // At most this many characters are measured; any other has the width that its kind mostly has.
+  static constexpr std::size_t MAX_CHARACTERS = 16384;
+
   // Adds the characters of a text that are not known yet.
   void Measure(std::string_view text);
   void Measure(std::u32string_view characters);
-  // Per pixel of type size; nothing for one that was never measured.
+  // Adds to `lacking` the characters of a text that are neither known nor there yet, as many as there is room for.
+  // Asks no font, so it may run on any thread while nothing is measured.
+  void AddLacking(std::string_view text, std::u32string& lacking) const;
+  // Per pixel of type size; nothing for one that was never measured, while there is room.
   std::optional<float> WidthOf(char32_t character, bool bold) const;
 
   const std::shared_ptr<DefaultStyle>& Style() const { return style; }
@@ -105,7 +111,7 @@ struct PageLayout {
   // What it asked for and `PageResources` lacks. With these fetched, it should be laid out again.
   std::set<std::string> wantedStyleSheets;
   std::set<std::string> wantedPictures;
-  // Whether it asked for more pictures or style sheets than a page fetches, and the rest were left out.
+  // Whether it asked for more pictures or style sheets than a page fetches or reads, and the rest were left out.
   bool isLeavingOut = false;
   // Whether it holds more to show or to touch than a page may, and the rest was left out.
   bool isCutShort = false;
@@ -129,10 +135,10 @@ struct PageLayoutStopped : std::runtime_error {
   explicit PageLayoutStopped(const char* why) : std::runtime_error(why) {}
 };
 
-// A page whose elements lie deeper, or are more, than any page's should, or that is read with more faults, is not laid
-// out at all.
+// A page whose elements lie deeper, or are more, than any page's should, that is read with more faults, or whose style
+// sheets apply more rules to its elements in all, is not laid out at all.
 struct PageTooDeep : PageLayoutStopped {
-  PageTooDeep() : PageLayoutStopped("is nested too deeply to lay out") {}
+  explicit PageTooDeep(const char* why = "is nested too deeply to lay out") : PageLayoutStopped(why) {}
 };
 
 // With `onlyWants`, a page that asks for something `resources` lacks is read for its wants alone, as it is to be laid

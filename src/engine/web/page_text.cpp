@@ -427,6 +427,7 @@ std::string ReadablePage(std::string_view text) {
   OpenElements open;
   // Elements left out that are still open, whose end tags go with them.
   std::size_t leftOut = 0;
+  std::size_t styleBytesLeft = MAX_STYLE_BYTES;
   for (std::size_t at = 0; at < page.size();) {
     const std::size_t tag = page.find('<', at);
     readable.append(page.substr(at, tag - at));
@@ -487,7 +488,9 @@ std::string ReadablePage(std::string_view text) {
     const std::size_t end = RawTextEnd(page, at, name);
     const std::string_view content = page.substr(at, end - at);
     if (name == "style") {
-      readable += ReadableSheet(content);
+      const std::size_t size = std::min(content.size(), styleBytesLeft);
+      readable += ReadableSheet(content.substr(0, size));
+      styleBytesLeft -= size;
     } else if (name != "script") {
       readable.append(content);
     }

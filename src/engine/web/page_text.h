@@ -14,10 +14,13 @@ namespace olvane::PageText {
 constexpr std::size_t MAX_PAGE_DEPTH = 512;
 // Blocks within blocks: a rule in a media query in a supports query is three.
 constexpr std::size_t MAX_SHEET_DEPTH = 8;
+// What a page's style sheets may hold in all, those in the page and those it links each: the library keeps every rule
+// that applies to an element with the element. The game's own sheet is a few kilobytes.
+constexpr std::size_t MAX_STYLE_BYTES = std::size_t{1} << 20;
 
-// Up to the first NUL, as the library reads it, with every element deeper than `MAX_PAGE_DEPTH` left out, the end tag
-// of each formatting element (bold, italics, a link) that a block's end closes put in before it, and the sheets of its
-// <style> elements made as `ReadableSheet` makes them.
+// Up to the first NUL, as the library reads it, with every element deeper than `MAX_PAGE_DEPTH` left out, an end tag
+// put in for each element that the count closes, the tags that the reader reads by rules of their own left out, and
+// the sheets of its <style> elements made as `ReadableSheet` makes them, up to `MAX_STYLE_BYTES` of them in all.
 std::string ReadablePage(std::string_view html);
 
 // Up to the first NUL, without comments, with each string, escape and unquoted `url(` written so that no reader can

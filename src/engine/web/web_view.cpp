@@ -14,6 +14,7 @@
 #include "base/url.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
+#include "engine/web/page_text.h"
 #include "engine/web/web_sheet.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -28,27 +29,22 @@ constexpr double TIMEOUT_SECONDS = 30;
 constexpr int MAX_FETCH_ROUNDS = 4;
 constexpr std::size_t PICTURES_AT_ONCE = 8;
 constexpr std::size_t MAX_PAGE_PICTURE_BYTES = std::size_t{32} << 20;
+// The style sheets that a page links, each as large as a page may be.
+constexpr std::size_t STYLE_SHEETS_AT_ONCE = 4;
+constexpr std::size_t MAX_PAGE_STYLE_BYTES = PageText::MAX_STYLE_BYTES;
 // As many as in four pictures of the screen's size, over eight screens' length.
 constexpr std::uint64_t MAX_PAGE_PICTURE_PIXELS = std::uint64_t{720} * 1280 * 8 * 4;
 // What a frame makes of a page: a few frames for a page of the game's, under a second for the longest page allowed.
 constexpr std::size_t WIDGETS_PER_FRAME = 100;
+// Each asks the font twice: a few milliseconds a frame, and a second for a page of the most characters measured.
+constexpr std::size_t CHARACTERS_MEASURED_PER_FRAME = 256;
 
 PerRun<Ref<WebView>> lastShown;
-
-Transfers GetAll(const std::set<std::string>& urls, HttpKind kind) {
-  Transfers transfers;
-  for (const std::string& url : urls) transfers[url] = HttpClient::Current().Get(url, kind);
-  return transfers;
-}
 
 Routine Arrival(Host host, Transfers transfers) {
   const double deadline = Clock::RealTime() + TIMEOUT_SECONDS;
   const auto isDone = [](const auto& entry) { return entry.second->isDone; };
   while (!std::ranges::all_of(transfers, isDone) && Clock::RealTime() < deadline) co_await NextFrame();
-}
-
-std::string BodyOf(const HttpTransfer& transfer) {
-  return transfer.isDone && transfer.error.empty() ? transfer.body : "";
 }
 
 std::size_t BytesReceived(const Transfers& transfers) {
@@ -59,6 +55,9 @@ std::size_t BytesReceived(const Transfers& transfers) {
 
 // What a page's pictures may hold in all: each may be as large as a picture may, and a page names up to 256 of them.
 struct PictureBudget {
+  using Taken = TexturePtr;
+  static constexpr std::size_t AT_ONCE = PICTURES_AT_ONCE;
+
   std::size_t bytes = MAX_PAGE_PICTURE_BYTES;
   std::uint64_t pixels = MAX_PAGE_PICTURE_PIXELS;
   bool isSpent = false;
@@ -84,17 +83,38 @@ struct PictureBudget {
   }
 };
 
+// What the style sheets that a page links may hold in all: a page names up to 32.
+struct StyleBudget {
+  using Taken = std::string;
+  static constexpr std::size_t AT_ONCE = STYLE_SHEETS_AT_ONCE;
+
+  std::size_t bytes = MAX_PAGE_STYLE_BYTES;
+  bool isSpent = false;
+
+  // Empty for a sheet that could not be had, or that the budget has no room left for.
+  std::string Take(HttpTransfer& transfer) {
+    if (!transfer.isDone || !transfer.error.empty()) return {};
+    if (transfer.body.size() > bytes) {
+      isSpent = true;
+      return {};
+    }
+    bytes -= transfer.body.size();
+    return std::move(transfer.body);
+  }
+};
+
 // A few at a time, so that what is on its way stays within reach of the budget, and none once the budget is spent:
 // those left out, and those that could not be had in time, are there but empty.
-Coroutine<std::map<std::string, TexturePtr>> FetchPictures(Host, std::set<std::string> urls,
-                                                           std::shared_ptr<PictureBudget> budget) {
-  std::map<std::string, TexturePtr> fetched;
+template <class Budget>
+Coroutine<std::map<std::string, typename Budget::Taken>> FetchWithin(Host, std::set<std::string> urls, HttpKind kind,
+                                                                     std::shared_ptr<Budget> budget) {
+  std::map<std::string, typename Budget::Taken> fetched;
   Transfers running;
   auto next = urls.begin();
   const double deadline = Clock::RealTime() + TIMEOUT_SECONDS;
   while ((next != urls.end() || !running.empty()) && Clock::RealTime() < deadline) {
-    for (; next != urls.end() && running.size() < PICTURES_AT_ONCE && !budget->isSpent; ++next) {
-      running[*next] = HttpClient::Current().Get(*next, HttpKind::Picture);
+    for (; next != urls.end() && running.size() < Budget::AT_ONCE && !budget->isSpent; ++next) {
+      running[*next] = HttpClient::Current().Get(*next, kind);
     }
     if (running.empty()) break;
     co_await NextFrame();
@@ -111,7 +131,7 @@ Coroutine<std::map<std::string, TexturePtr>> FetchPictures(Host, std::set<std::s
       entry = running.erase(entry);
     }
   }
-  for (const std::string& url : urls) fetched.try_emplace(url, nullptr);
+  for (const std::string& url : urls) fetched.try_emplace(url);
   co_return fetched;
 }
 
@@ -180,16 +200,22 @@ class LayoutThread {
 // and laid out on a thread of its own while the frames go on, and handed over at the first frame after it is done,
 // never sooner: sooner would make a run differ with the machine's load. Only what the page asks for is found first, and
 // a page that asks for nothing is then laid out at once. A layout past the budget is given up, and then there is no
-// page.
+// page. The characters that the measures lack, of the page and its sheets first and then of what the layout made, are
+// found on the thread as well, and measured a few in each frame, as each asks the font.
 Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::string url, Vec2 viewSize,
                                                    PageResources resources, bool wantsFirst, bool onlyWants,
                                                    std::shared_ptr<PageMeasures> measures) {
-  measures->Measure(html);
-  for (const auto& [source, text] : resources.styleSheets) measures->Measure(text);
+  bool hasLookedAtTexts = false;
   for (;;) {
     // The thread reads these values of the routine, and the routine outlives it even when it is stopped.
     LayoutThread made(
         [&](const LayoutStop& stop) {
+          if (!hasLookedAtTexts) {
+            PageLayout lacking;
+            measures->AddLacking(html, lacking.unmeasured);
+            for (const auto& [source, text] : resources.styleSheets) measures->AddLacking(text, lacking.unmeasured);
+            if (!lacking.unmeasured.empty()) return lacking;
+          }
           if (wantsFirst) {
             PageLayout wants = WantsOfPage(html, url, viewSize, resources, measures.get(), stop);
             if (!wants.wantedStyleSheets.empty() || !wants.wantedPictures.empty()) return wants;
@@ -199,6 +225,7 @@ Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::
         settings->layoutSeconds);
     do co_await NextFrame();
     while (!made.IsDone());
+    hasLookedAtTexts = true;
     std::shared_ptr<PageLayout> layout;
     try {
       layout = std::make_shared<PageLayout>(made.Take());
@@ -208,7 +235,11 @@ Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::
       co_return nullptr;
     }
     if (layout->unmeasured.empty()) co_return layout;
-    measures->Measure(layout->unmeasured);
+    const std::u32string_view lacking = layout->unmeasured;
+    for (std::size_t from = 0; from < lacking.size(); from += CHARACTERS_MEASURED_PER_FRAME) {
+      if (from > 0) co_await NextFrame();
+      measures->Measure(lacking.substr(from, CHARACTERS_MEASURED_PER_FRAME));
+    }
   }
 }
 
@@ -350,13 +381,12 @@ Routine WebView::Present(std::string html, std::string url) {
   std::shared_ptr<PageLayout> layout =
       co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, true, false, measures);
   if (!layout) co_return Complete(false, "the page took too long to lay out");
-  const auto budget = std::make_shared<PictureBudget>();
+  const auto pictureBudget = std::make_shared<PictureBudget>();
+  const auto styleBudget = std::make_shared<StyleBudget>();
   for (int round = 0; round < MAX_FETCH_ROUNDS; ++round) {
-    const Transfers styleSheets = GetAll(layout->wantedStyleSheets, HttpKind::Page);
-    if (styleSheets.empty() && layout->wantedPictures.empty()) break;
-    co_await Arrival(this, styleSheets);
-    for (const auto& [source, transfer] : styleSheets) resources.styleSheets[source] = BodyOf(*transfer);
-    resources.pictures.merge(co_await FetchPictures(this, layout->wantedPictures, budget));
+    if (layout->wantedStyleSheets.empty() && layout->wantedPictures.empty()) break;
+    resources.styleSheets.merge(co_await FetchWithin(this, layout->wantedStyleSheets, HttpKind::Page, styleBudget));
+    resources.pictures.merge(co_await FetchWithin(this, layout->wantedPictures, HttpKind::Picture, pictureBudget));
     layout = co_await LayOutApart(this, html, url, ScreenArea().Size(), resources, false, round + 1 < MAX_FETCH_ROUNDS,
                                   measures);
     if (!layout) co_return Complete(false, "the page took too long to lay out");
@@ -364,8 +394,10 @@ Routine WebView::Present(std::string html, std::string url) {
 
   if (layout->isLeavingOut)
     Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", ForLog(url)));
-  if (budget->isSpent)
+  if (pictureBudget->isSpent)
     Log::Warning(fmt::format("{} holds more in pictures than a page may, and the rest are left out", ForLog(url)));
+  if (styleBudget->isSpent)
+    Log::Warning(fmt::format("{} holds more in style sheets than a page may, and the rest are left out", ForLog(url)));
   if (layout->isCutShort)
     Log::Warning(fmt::format("{} holds more than a page shows, and the rest is left out", ForLog(url)));
   building = WebSheet::Create(std::move(*layout), ScreenArea());
