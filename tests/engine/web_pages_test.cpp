@@ -64,7 +64,9 @@ TEST(WebPages, APageLaidOutWithMeasuresIsTheFontsOwn) {
   const PageLayout byFont = LayOutPage(html, url, {720, 1014}, {});
 
   PageMeasures measures;
-  measures.Measure(html);
+  std::u32string lacking;
+  measures.AddLacking(html, lacking);
+  measures.Measure(lacking);
   const auto layOutApart = [&] {
     return std::async(std::launch::async, [&] { return LayOutPage(html, url, {720, 1014}, {}, false, &measures); })
         .get();
@@ -327,6 +329,23 @@ TEST(WebPages, TheReaderNestsAPageNoDeeperThanItIsCut) {
   };
   for (const auto& [what, html] : cases) {
     EXPECT_LE(Read(PageText::ReadablePage(html)).depth, PageText::MAX_PAGE_DEPTH + MOST_THE_READER_ADDS) << what;
+  }
+}
+
+// Each tag may have the cut look through all that is open, and 8 MB of end tags that close nothing under 512 levels
+// took it most of a minute, on the layout's thread, which a page that is closed waits for: it reads a few looks for
+// each byte of a page, and no further.
+TEST(WebPages, APageSlowToCutIsReadNoFurther) {
+  const std::string pages[] = {
+      "<p>奥</p>" + Repeated("<span>", 512) + Repeated("</q>", 2 << 20),
+      "<p>奥</p>" + Repeated("<b>", 512) + Repeated("</i>", 2 << 20),
+      "<p>奥</p>" + Repeated("<div>", 512) + "<table>" + Repeated("<td>", 2 << 20),
+  };
+  for (const std::string& page : pages) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string cut = PageText::ReadablePage(page);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << page.substr(14, 20);
+    EXPECT_TRUE(cut.starts_with("<p>奥</p>")) << page.substr(14, 20);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace olvane::PageText {
@@ -64,7 +65,6 @@ const Names ENDS_PARAGRAPH = {"address", "article",   "aside",    "blockquote", 
 // What the reader closes by itself when it closes a block, as long as one of these is the innermost.
 const Names ENDED_BY_IMPLICATION = {"dd", "dt", "li", "option", "optgroup", "p", "rb", "rp", "rt", "rtc"};
 
-bool IsIn(const Names& names, std::string_view name) { return names.find(name) != names.end(); }
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -139,175 +139,230 @@ std::size_t CommentEnd(std::string_view page, std::size_t from) {
   return page.size();
 }
 
+// What the rules below ask of an element's name, found once for each tag.
+enum Kind : unsigned {
+  SPECIAL = 1 << 0,
+  SCOPE = 1 << 1,
+  BUTTON_SCOPE = 1 << 2,
+  LIST_SCOPE = 1 << 3,
+  TABLE_SCOPE = 1 << 4,
+  HEADING = 1 << 5,
+  TABLE_PART = 1 << 6,
+  ROW_GROUP = 1 << 7,
+  FORMATTING = 1 << 8,
+  MARKER = 1 << 9,
+  ENDS_A_PARAGRAPH = 1 << 10,
+  CLOSED_WITHIN = 1 << 11,
+  IMPLIED = 1 << 12,
+  VOID = 1 << 13,
+  LEFT_OUT = 1 << 14,
+  ROOT = 1 << 15,
+  RAW_TEXT = 1 << 16,
+};
+
+unsigned KindsOf(std::string_view name) {
+  static const std::unordered_map<std::string_view, unsigned> KINDS = [] {
+    std::unordered_map<std::string_view, unsigned> kinds;
+    const std::pair<const Names*, Kind> sets[] = {
+        {&SPECIAL_ELEMENTS, SPECIAL},
+        {&SCOPE_BOUNDARIES, SCOPE},
+        {&BUTTON_SCOPE_BOUNDARIES, BUTTON_SCOPE},
+        {&LIST_SCOPE_BOUNDARIES, LIST_SCOPE},
+        {&TABLE_SCOPE_BOUNDARIES, TABLE_SCOPE},
+        {&HEADINGS, HEADING},
+        {&TABLE_PARTS, TABLE_PART},
+        {&ROW_GROUPS, ROW_GROUP},
+        {&FORMATTING_ELEMENTS, FORMATTING},
+        {&FORMATTING_MARKERS, MARKER},
+        {&ENDS_PARAGRAPH, ENDS_A_PARAGRAPH},
+        {&CLOSED_WITHIN_SCOPE, CLOSED_WITHIN},
+        {&ENDED_BY_IMPLICATION, IMPLIED},
+        {&VOID_ELEMENTS, VOID},
+        {&LEFT_OUT_ELEMENTS, LEFT_OUT},
+        {&ROOT_ELEMENTS, ROOT},
+        {&RAW_TEXT_ELEMENTS, RAW_TEXT},
+    };
+    for (const auto& [names, kind] : sets) {
+      for (const std::string& name : *names) kinds[name] |= kind;
+    }
+    return kinds;
+  }();
+  const auto found = KINDS.find(name);
+  return found == KINDS.end() ? 0 : found->second;
+}
+
 // The elements that the reader has open as a page is read, counted so that it never holds more than are counted here.
 // Whatever is closed here is closed in what the reader is given too, by an end tag for each element from the innermost
 // out, so that the reader closes the same elements whatever its own rules would have closed: a formatting element it
 // has closed is not opened again, and one that is counted here but that the reader had closed already is only
-// dropped from its list of those to reopen.
+// dropped from its list of those to reopen. Each tag may look through all that is open: the looks are counted, and a
+// page that takes more than a few for each of its bytes is read no further.
 class OpenElements {
  public:
+  explicit OpenElements(std::size_t pageSize) : mostLooks(LOOKS_PER_BYTE * pageSize + FREE_LOOKS) {}
+
   std::size_t Depth() const { return open.size(); }
+  bool HasLookedTooLong() const { return looks > mostLooks; }
 
   // Whether the start tag is to be given to the reader: it makes nothing of some, and the end tags that go before it
   // go into `readable`.
-  bool Start(const std::string& name, std::string& readable) {
-    if (IsIn(TABLE_PARTS, name) && !Has("table")) return false;
+  bool Start(const std::string& name, unsigned kinds, std::string& readable) {
+    if ((kinds & TABLE_PART) && !Reaches("table", 0)) return false;
     if (name == "form" && hasForm) return false;
     // A link within a link, or a run that does not break within another, would have the reader close the first and
     // open it again around what lies between.
-    if ((name == "a" || name == "nobr") && HasFormatting(name)) return false;
-    if (IsIn(ENDS_PARAGRAPH, name)) CloseFromBoundary("p", BUTTON_SCOPE_BOUNDARIES, readable, true);
-    if (name == "li") CloseItem({"li"}, readable);
-    if (name == "dd" || name == "dt") CloseItem({"dd", "dt"}, readable);
-    if (IsIn(HEADINGS, name) && !open.empty() && IsIn(HEADINGS, open.back())) PopTo(open.size() - 1, readable, true);
-    if (name == "button") CloseFromBoundary("button", SCOPE_BOUNDARIES, readable, true);
-    if (name == "option" && !open.empty() && open.back() == "option") PopTo(open.size() - 1, readable, true);
-    if (name == "optgroup" && !open.empty() && open.back() == "option") PopTo(open.size() - 1, readable, true);
-    if (name == "rp" || name == "rt") {
-      if (Reaches("ruby", SCOPE_BOUNDARIES)) CloseImplied("", readable);
+    if ((name == "a" || name == "nobr") && Reaches(name, MARKER)) return false;
+    if (kinds & ENDS_A_PARAGRAPH) CloseFromBoundary("p", BUTTON_SCOPE, readable, true);
+    if (name == "li") CloseItem("li", "li", readable);
+    if (name == "dd" || name == "dt") CloseItem("dd", "dt", readable);
+    if ((kinds & HEADING) && !open.empty() && (open.back().kinds & HEADING)) PopTo(open.size() - 1, readable, true);
+    if (name == "button") CloseFromBoundary("button", SCOPE, readable, true);
+    if ((name == "option" || name == "optgroup") && !open.empty() && open.back().name == "option") {
+      PopTo(open.size() - 1, readable, true);
     }
-    if (name == "table" && IsInTable()) CloseFromBoundary("table", TABLE_SCOPE_BOUNDARIES, readable, true);
-    if (IsIn(TABLE_PARTS, name)) StartTablePart(name, readable);
+    if ((name == "rp" || name == "rt") && Reaches("ruby", SCOPE)) CloseImplied(readable);
+    if (name == "table" && IsInTable()) CloseFromBoundary("table", TABLE_SCOPE, readable, true);
+    if (kinds & TABLE_PART) StartTablePart(name, kinds, readable);
     if (name == "form") hasForm = true;
-    open.push_back(name);
+    open.push_back({name, kinds});
     return true;
   }
 
   // A rule ends a paragraph as well.
   void Void(const std::string& name, std::string& readable) {
-    if (name == "hr") CloseFromBoundary("p", BUTTON_SCOPE_BOUNDARIES, readable, true);
+    if (name == "hr") CloseFromBoundary("p", BUTTON_SCOPE, readable, true);
   }
 
   // Whether the end tag is to be given to the reader. One that closes nothing is not, as the reader would keep what was
   // open at each such fault, and one of a formatting element that a block lies within is not either: it would have
   // the reader move the block, and the block's end closes it instead.
-  bool End(const std::string& name, std::string& readable) {
+  bool End(const std::string& name, unsigned kinds, std::string& readable) {
     if (name == "form") {
       hasForm = false;
-      for (std::size_t at = open.size(); at-- > 0;) {
-        if (open[at] == "form") {
-          CloseImplied("", readable);
-          open.erase(open.begin() + static_cast<std::ptrdiff_t>(std::min(at, open.size() - 1)));
-          return true;
-        }
-        if (IsIn(SCOPE_BOUNDARIES, open[at])) return true;
+      const std::size_t at = Nearest(name, SCOPE);
+      if (at < open.size()) {
+        CloseImplied(readable);
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(std::min(at, open.size() - 1)));
       }
-    } else if (name == "p") {
-      CloseFromBoundary("p", BUTTON_SCOPE_BOUNDARIES, readable, false);
-    } else if (name == "li") {
-      return CloseFromBoundary("li", LIST_SCOPE_BOUNDARIES, readable, false);
-    } else if (IsIn(HEADINGS, name)) {
-      for (std::size_t at = open.size(); at-- > 0;) {
-        if (IsIn(HEADINGS, open[at])) return PopTo(at, readable, false), true;
-        if (IsIn(SCOPE_BOUNDARIES, open[at])) return false;
+      return true;
+    }
+    if (name == "p") return CloseFromBoundary("p", BUTTON_SCOPE, readable, false), true;
+    if (name == "li") return CloseFromBoundary("li", LIST_SCOPE, readable, false);
+    if (kinds & HEADING) {
+      for (std::size_t at = open.size(); at-- > 0; ++looks) {
+        if (open[at].kinds & HEADING) return PopTo(at, readable, false), true;
+        if (open[at].kinds & SCOPE) return false;
       }
       return false;
-    } else if (IsIn(CLOSED_WITHIN_SCOPE, name)) {
-      return CloseFromBoundary(name, SCOPE_BOUNDARIES, readable, false);
-    } else if (IsIn(TABLE_PARTS, name) || name == "table") {
-      return CloseFromBoundary(name, TABLE_SCOPE_BOUNDARIES, readable, false);
-    } else if (IsIn(FORMATTING_ELEMENTS, name)) {
-      for (std::size_t at = open.size(); at-- > 0;) {
-        if (open[at] == name) return PopTo(at, readable, false), true;
-        if (IsIn(SPECIAL_ELEMENTS, open[at])) return !HasFormatting(name);
-      }
-    } else if (name != "br") {
-      return CloseFromBoundary(name, SPECIAL_ELEMENTS, readable, false);
     }
-    return true;
+    if (kinds & CLOSED_WITHIN) return CloseFromBoundary(name, SCOPE, readable, false);
+    if ((kinds & TABLE_PART) || name == "table") return CloseFromBoundary(name, TABLE_SCOPE, readable, false);
+    if (kinds & FORMATTING) {
+      const std::size_t at = Nearest(name, SPECIAL);
+      if (at < open.size()) return PopTo(at, readable, false), true;
+      return !Reaches(name, MARKER);
+    }
+    return name == "br" || CloseFromBoundary(name, SPECIAL, readable, false);
   }
 
  private:
-  bool Has(std::string_view name) const { return std::find(open.begin(), open.end(), name) != open.end(); }
+  // More than the game's pages take by far: most tags look at a few elements.
+  static constexpr std::size_t LOOKS_PER_BYTE = 4;
+  static constexpr std::size_t FREE_LOOKS = std::size_t{1} << 22;
 
-  // Whether `name` is open within the innermost of `boundaries`.
-  bool Reaches(std::string_view name, const Names& boundaries) const {
-    for (std::size_t at = open.size(); at-- > 0;) {
-      if (open[at] == name) return true;
-      if (IsIn(boundaries, open[at])) return false;
+  struct Element {
+    std::string name;
+    unsigned kinds = 0;
+  };
+
+  // Where the innermost `name` is open, unless an element of one of `boundaries` is open inside it: past the end else.
+  std::size_t Nearest(std::string_view name, unsigned boundaries) {
+    for (std::size_t at = open.size(); at-- > 0; ++looks) {
+      if (open[at].name == name) return at;
+      if (open[at].kinds & boundaries) break;
     }
-    return false;
+    return open.size();
   }
 
-  bool HasFormatting(std::string_view name) const { return Reaches(name, FORMATTING_MARKERS); }
+  bool Reaches(std::string_view name, unsigned boundaries) { return Nearest(name, boundaries) < open.size(); }
 
   // Whether the innermost of a table's parts is the table itself, a group of its rows or a row, not a cell.
-  bool IsInTable() const {
-    for (std::size_t at = open.size(); at-- > 0;) {
-      if (open[at] == "td" || open[at] == "th" || open[at] == "caption") return false;
-      if (open[at] == "table" || open[at] == "tr" || IsIn(ROW_GROUPS, open[at])) return true;
+  bool IsInTable() {
+    for (std::size_t at = open.size(); at-- > 0; ++looks) {
+      const std::string& name = open[at].name;
+      if (name == "td" || name == "th" || name == "caption") return false;
+      if (name == "table" || name == "tr" || (open[at].kinds & ROW_GROUP)) return true;
     }
     return false;
   }
 
   // A new part closes the caption, a cell, a row or a group of rows as the reader would, and is given the group and
   // the row that the reader makes for it, which are counted and closed like any other.
-  void StartTablePart(const std::string& name, std::string& readable) {
-    if (name != "caption") CloseFromBoundary("caption", TABLE_SCOPE_BOUNDARIES, readable, true);
+  void StartTablePart(const std::string& name, unsigned kinds, std::string& readable) {
     if (name == "caption") {
-      CloseFromBoundary("table", TABLE_SCOPE_BOUNDARIES, readable, true, true);
+      CloseFromBoundary("table", TABLE_SCOPE, readable, true, true);
       return;
     }
+    CloseFromBoundary("caption", TABLE_SCOPE, readable, true);
     const bool isCell = name == "td" || name == "th";
-    if (isCell) CloseNearest({"td", "th"}, readable);
-    if (name == "tr") CloseNearest({"td", "th", "tr"}, readable);
-    if (IsIn(ROW_GROUPS, name)) CloseNearest({"td", "th", "tr", "tbody", "thead", "tfoot"}, readable);
-    const std::string_view inner = Innermost({"table", "tr", "tbody", "thead", "tfoot"});
-    if ((isCell || name == "tr") && inner == "table") open.push_back("tbody");
-    if (isCell && inner != "tr") open.push_back("tr");
-  }
-
-  std::string_view Innermost(const Names& kinds) const {
-    for (std::size_t at = open.size(); at-- > 0;) {
-      if (IsIn(kinds, open[at])) return open[at];
+    // What each closes: a cell a cell, a row a cell or a row, a group any of them.
+    const auto closes = [&](const Element& open) {
+      return open.name == "td" || open.name == "th" || (!isCell && open.name == "tr") ||
+             ((kinds & ROW_GROUP) && (open.kinds & ROW_GROUP));
+    };
+    for (std::size_t at = open.size(); at-- > 0; ++looks) {
+      if (closes(open[at])) {
+        PopTo(at, readable, true);
+        break;
+      }
+      if (open[at].kinds & TABLE_SCOPE) break;
     }
-    return {};
-  }
-
-  // Closes the nearest of `kinds` within the table.
-  void CloseNearest(const Names& kinds, std::string& readable) {
-    for (std::size_t at = open.size(); at-- > 0;) {
-      if (IsIn(kinds, open[at])) return PopTo(at, readable, true);
-      if (IsIn(TABLE_SCOPE_BOUNDARIES, open[at])) return;
+    std::string_view inner;
+    for (std::size_t at = open.size(); at-- > 0 && inner.empty(); ++looks) {
+      if (open[at].name == "table" || open[at].name == "tr" || (open[at].kinds & ROW_GROUP)) inner = open[at].name;
     }
+    if ((isCell || name == "tr") && inner == "table") open.push_back({"tbody", KindsOf("tbody")});
+    if (isCell && inner != "tr") open.push_back({"tr", KindsOf("tr")});
   }
 
   // Closes the nearest `name` unless one of `boundaries` is open inside it; with `keepsIt`, only what is inside it.
   // Whether it found one.
-  bool CloseFromBoundary(std::string_view name, const Names& boundaries, std::string& readable, bool withIt,
+  bool CloseFromBoundary(std::string_view name, unsigned boundaries, std::string& readable, bool withIt,
                          bool keepsIt = false) {
-    for (std::size_t at = open.size(); at-- > 0;) {
-      if (open[at] == name) return PopTo(keepsIt ? at + 1 : at, readable, withIt), true;
-      if (IsIn(boundaries, open[at])) return false;
-    }
-    return false;
+    const std::size_t at = Nearest(name, boundaries);
+    if (at >= open.size()) return false;
+    PopTo(keepsIt ? at + 1 : at, readable, withIt);
+    return true;
   }
 
   // A new item closes the one before it, unless a block other than a paragraph or a division lies between.
-  void CloseItem(const Names& kinds, std::string& readable) {
-    for (std::size_t at = open.size(); at-- > 0;) {
-      if (IsIn(kinds, open[at])) return PopTo(at, readable, true);
-      if (IsIn(SPECIAL_ELEMENTS, open[at]) && open[at] != "address" && open[at] != "div" && open[at] != "p") return;
+  void CloseItem(std::string_view kind, std::string_view otherKind, std::string& readable) {
+    for (std::size_t at = open.size(); at-- > 0; ++looks) {
+      const std::string& name = open[at].name;
+      if (name == kind || name == otherKind) return PopTo(at, readable, true);
+      if ((open[at].kinds & SPECIAL) && name != "address" && name != "div" && name != "p") return;
     }
   }
 
   // What the reader closes by itself before it closes a block.
-  void CloseImplied(std::string_view except, std::string& readable) {
+  void CloseImplied(std::string& readable) {
     std::size_t at = open.size();
-    while (at > 0 && IsIn(ENDED_BY_IMPLICATION, open[at - 1]) && open[at - 1] != except) --at;
+    while (at > 0 && (open[at - 1].kinds & IMPLIED)) --at;
     PopTo(at, readable, true);
   }
 
   // Closes the elements from the innermost down to the one at `at`, with an end tag for each; with `withIt`, that
   // one's too, else the page's own end tag for it follows.
   void PopTo(std::size_t at, std::string& readable, bool withIt) {
-    for (std::size_t inner = open.size(); inner-- > at + (withIt ? 0 : 1);) readable += "</" + open[inner] + ">";
+    for (std::size_t inner = open.size(); inner-- > at + (withIt ? 0 : 1);) readable += "</" + open[inner].name + ">";
     open.resize(std::min(at, open.size()));
   }
 
-  std::vector<std::string> open;
+  std::vector<Element> open;
   // The reader makes no form within a form, until the end tag of the first, even when something else has closed it.
   bool hasForm = false;
+  std::size_t looks = 0;
+  const std::size_t mostLooks;
 };
 
 // Where the text of a raw text element that starts at `from` ends: at its end tag, or at the end of the page.
@@ -424,11 +479,11 @@ std::string ReadablePage(std::string_view text) {
   const std::string_view page = UpToNul(text);
   std::string readable;
   readable.reserve(page.size());
-  OpenElements open;
+  OpenElements open(page.size());
   // Elements left out that are still open, whose end tags go with them.
   std::size_t leftOut = 0;
   std::size_t styleBytesLeft = MAX_STYLE_BYTES;
-  for (std::size_t at = 0; at < page.size();) {
+  for (std::size_t at = 0; at < page.size() && !open.HasLookedTooLong();) {
     const std::size_t tag = page.find('<', at);
     readable.append(page.substr(at, tag - at));
     if (tag == page.npos) break;
@@ -454,21 +509,22 @@ std::string ReadablePage(std::string_view text) {
     const std::string name = Lower(page.substr(nameStart, nameEnd - nameStart));
     at = TagEnd(page, nameEnd);
     const std::string_view whole = page.substr(tag, at - tag);
+    const unsigned kinds = KindsOf(name);
 
-    if (IsIn(LEFT_OUT_ELEMENTS, name)) continue;
-    if (IsIn(ROOT_ELEMENTS, name)) {
+    if (kinds & LEFT_OUT) continue;
+    if (kinds & ROOT) {
       readable.append(whole);
       continue;
     }
     if (isEnd) {
       if (leftOut > 0) {
         --leftOut;
-      } else if (open.End(name, readable)) {
+      } else if (open.End(name, kinds, readable)) {
         readable.append(whole);
       }
       continue;
     }
-    if (IsIn(VOID_ELEMENTS, name)) {
+    if (kinds & VOID) {
       if (leftOut == 0) open.Void(name, readable);
       readable.append(whole);
       continue;
@@ -477,13 +533,13 @@ std::string ReadablePage(std::string_view text) {
       ++leftOut;
       continue;
     }
-    if (!open.Start(name, readable)) continue;
+    if (!open.Start(name, kinds, readable)) continue;
     readable.append(whole);
     if (name == "plaintext") {
       readable.append(page.substr(at));
       break;
     }
-    if (!IsIn(RAW_TEXT_ELEMENTS, name)) continue;
+    if (!(kinds & RAW_TEXT)) continue;
     // Its end tag is read as any other, next.
     const std::size_t end = RawTextEnd(page, at, name);
     const std::string_view content = page.substr(at, end - at);
