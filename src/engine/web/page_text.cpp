@@ -65,7 +65,6 @@ const Names ENDS_PARAGRAPH = {"address", "article",   "aside",    "blockquote", 
 // What the reader closes by itself when it closes a block, as long as one of these is the innermost.
 const Names ENDED_BY_IMPLICATION = {"dd", "dt", "li", "option", "optgroup", "p", "rb", "rp", "rt", "rtc"};
 
-
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
