@@ -24,8 +24,6 @@ DEFINE_COMPONENT(BattleEffectCtrl,
 
 namespace {
 
-PerRun<bool> skillEffectWaiting;
-
 // The stage camera draws below the page, and above it while the page's interface makes way.
 constexpr int STAGE_ORDER = 2;
 constexpr int STAGE_OVER_PAGE_ORDER = 12;
@@ -50,13 +48,9 @@ Ref<BattleEffectCtrl> BattleEffectCtrl::Find() {
 
 void BattleEffectCtrl::PlayCommonSE(int id) { AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, id); }
 
-bool BattleEffectCtrl::SkillEffectWaiting() { return *skillEffectWaiting; }
-
-void BattleEffectCtrl::SetSkillEffectWaiting(bool waiting) { *skillEffectWaiting = waiting; }
-
 void BattleEffectCtrl::Awake() {
+  BattleEffectStage::Awake();
   hitEffectActiveIndexes = HIT_PATTERN;
-  if (SkillCutinComboTemplates.size() < 5) SkillCutinComboTemplates.resize(5);
 }
 
 void BattleEffectCtrl::AttachScreen(BattleScreenParts parts) { screen = std::move(parts); }
@@ -87,19 +81,10 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
     display.Release();
   }));
 
-  // Loaded pictures and templates are shared: what the last action made goes with its objects.
-  if (skillName) std::exchange(skillName, nullptr)->Destroy();
   if (_2DEffectMask) std::exchange(_2DEffectMask, nullptr)->Destroy();
-  for (Routine* task : {&_3DEffectEnumerator, &_2DEffectEnumerator, &buffEffectEnumerator, &buffEffectImplEnumerator}) {
-    std::exchange(*task, Routine()).Stop();
-  }
-  _13UISkillEffectRoot->DestroyChildren();
-  _13UIBuffEffectRoot->DestroyChildren();
-  reset3DStatus();
-
+  std::exchange(_2DEffectEnumerator, Routine()).Stop();
   const Template effect = ep->GetSkillEffectTemplate();
-  CameraRoot->SetActive(!effect || !effect.Get<DontEnableCameraRoot>());
-  DataRoot->SetActive(true);
+  openStage(effect);
   // An all-front battle puts the pictures on the figures as it places them, by the order of the hits.
   bool pictured = false;
   if (!effect || !effect.Get<PlayDamageReactionAnimation>()) pictured = co_await placeTargets(ep);
@@ -180,16 +165,6 @@ void BattleEffectCtrl::moveScrollViewHome() const {
   if (view) view->SetLocalY(0);
 }
 
-void BattleEffectCtrl::Skip3DEffect() {
-  if (!enable3DSkillEffectSKip) return;
-  enable3DSkillEffectSKip = false;
-  // The tap did its work: it is not also handed on to the control beneath once the effect ends.
-  TouchArea::UseTap();
-  std::exchange(_3DEffectEnumerator, Routine()).Stop();
-  if (skillName) std::exchange(skillName, nullptr)->Destroy();
-  Wait3DEffectEnumerator = false;
-}
-
 void BattleEffectCtrl::ShowBPandVSEffect() {
   if (screen.BPEffect) screen.BPEffect->SetActive(true);
   if (screen.VSEffect) screen.VSEffect->SetActive(true);
@@ -207,11 +182,6 @@ void BattleEffectCtrl::reset3DStatus() {
   DataRoot->SetActive(false);
   stgBGRoot->SetActive(true);
   if (const Ref<Camera> camera = CameraRoot->GetInChildren<Camera>(Inactive::Include)) camera->SetOrder(STAGE_ORDER);
-}
-
-Routine BattleEffectCtrl::delayAction(float seconds, Action action) {
-  co_await Seconds(seconds);
-  if (action) action();
 }
 
 }  // namespace olvane

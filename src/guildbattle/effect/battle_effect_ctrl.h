@@ -10,6 +10,7 @@
 #include "common/stage/release_once.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "guildbattle/effect/battle_effect_stage.h"
 #include "guildbattle/effect/effect_parameter.h"
 
 namespace olvane {
@@ -42,18 +43,10 @@ struct BattleScreenParts {
 // Presents one battle action after the server has decided it: the combo cut-in, the skill's 2D or 3D effect on the
 // enemy figures of the stage, the damage count and the battle-point light, the buff labels, and the dragon-break
 // cut-ins. It decides nothing; it reads the parameter and the battle state. It sits on the scene object "3DObjRoot".
-class BattleEffectCtrl : public Component {
-  COMPONENT(BattleEffectCtrl, Component);
+class BattleEffectCtrl : public BattleEffectStage {
+  COMPONENT(BattleEffectCtrl, BattleEffectStage);
 
  public:
-  using Action = std::function<void()>;
-
-  static constexpr char SKILL_NAME_TRANSFORM_PATH[] = "SkillName/Name";
-  static constexpr char SKILL_NAME_PLUS_TRANSFORM_PATH[] = "SkillName/NamePlus";
-  static constexpr char SKILL_NAME_PLUS2_TRANSFORM_PATH[] = "SkillName/NamePlus2";
-  static constexpr char SKILL_NAME_SUB_TRANSFORM_PATH[] = "SkillName_Sub/Name";
-  static constexpr char SKILL_NAME_SUB_PLUS_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus";
-  static constexpr char SKILL_NAME_SUB_PLUS2_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus2";
   static constexpr char ANIMATOR_KIND_ENEMY_INSTANT_SUB[] = "DragonInvokeEnemy_Instant_02";
   static constexpr char ANIMATOR_KIND_ENEMY_INSTANT[] = "DragonInvokeEnemy_Instant_01";
   static constexpr char ANIMATOR_KIND_PLAYER_INSTANT_SUB[] = "DragonInvokePlayer_Instant_02";
@@ -67,24 +60,16 @@ class BattleEffectCtrl : public Component {
   // The one on "3DObjRoot" of the battle scene, or null.
   static Ref<BattleEffectCtrl> Find();
 
-  // One skill effect plays at a time: true while a 3D skill animation has not yet given the sequence back.
-  static bool SkillEffectWaiting();
-  static void SetSkillEffectWaiting(bool waiting);
-
   void AttachScreen(BattleScreenParts parts);
 
   // Plays the action and returns at once. `cancelBlock` lifts the caller's input block; it runs exactly once, also
   // when the sequence is cut short, and the screen's updates resume with it.
   Routine startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock);
-  // Skips the rest of a running 3D skill animation: its remaining hits do not play.
-  void Skip3DEffect();
-  bool CanSkip3DEffect() const { return enable3DSkillEffectSKip; }
 
   void ShowBPandVSEffect();
   void HidesBPandVSEffect(bool onlyVSHide);
   // Parks the figures, drops the skill effect and turns the stage back to rest.
-  void reset3DStatus();
-  Routine delayAction(float seconds, Action action);
+  void reset3DStatus() override;
 
   // The preparation of a dragon break or a sub break: asks the server unless `isTest`, then shows it for 4 s.
   Routine InvokeHeartReady(std::int64_t id, bool isTest, bool isSub, Action onEnd);
@@ -101,8 +86,6 @@ class BattleEffectCtrl : public Component {
   // Its "stgBGNoon" and "stgBGNight" are the two times of the day.
   const Ref<SceneObject>& StageBackground() const { return stgBGRoot; }
 
-  bool WaitCutinFaceLoad = true;
-
  private:
   friend class BattleEffectCtrlTestAccess;
   // The stand-alone player of the test screen plays on this stage.
@@ -114,14 +97,6 @@ class BattleEffectCtrl : public Component {
   // Whether the figures got their pictures on the way.
   Coroutine<bool> placeTargets(std::shared_ptr<EffectParameter> ep);
   void moveScrollViewHome() const;
-
-  // Combo cut-in and skill name.
-  Routine phase1(std::shared_ptr<EffectParameter> ep);
-  Routine setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic);
-  Template getCutinComboTemplate(int count) const;
-  float getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const;
-  void showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay);
-  void hideSkillName(float delay);
 
   // Enemy figures.
   void appearTargetEnemies(const std::vector<EffectParameter::DamageTarget>& targets);
@@ -143,7 +118,6 @@ class BattleEffectCtrl : public Component {
   Routine showBuffEffect(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase3(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase3ForTest(std::shared_ptr<EffectParameterForTest> ep);
-  float delayBuffHealFor2D(const Template& effect) const;
   void showLabels(const GuildUserGainKinds& kinds, bool isBuff, int sound);
   void setBuffEffectItem(const Ref<SceneObject>& label, std::vector<int> kinds) const;
   Vec3 buffEffectPosition(bool isEnemy, int no) const;
@@ -157,12 +131,6 @@ class BattleEffectCtrl : public Component {
 
   void playRoot(const char* state) const;
 
-  const SkillEffectTimingSetting& Timing() const { return *_SkillEffectTimingSetting; }
-
-  Wired<SkillEffectTimingSetting> _SkillEffectTimingSetting{this, "SkillEffectTimingSetting"};
-  Wired<SceneObject> CameraRoot{this, "CameraRoot"};
-  Wired<SceneObject> DataRoot{this, "DataRoot"};
-  Wired<SceneObject> stgBGRoot{this, "stgBGRoot"};
   Wired<SceneObject> enemyShelter{this, "enemyShelter"};
   WiredList<SceneObject> stgEnemies{this, "stgEnemies"};
   WiredList<SceneObject> oddEnemyPositions{this, "oddEnemyPositions"};
@@ -171,39 +139,13 @@ class BattleEffectCtrl : public Component {
   WiredList<SceneObject> stageEnemyEfGenes{this, "EnemyEfGenes"};
   WiredList<SceneObject> PlayerGaugeEfGenes{this, "PlayerGaugeEfGenes", Need::Optional};
   WiredList<SceneObject> EnemyGaugeEfGenes{this, "EnemyGaugeEfGenes", Need::Optional};
-  Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
-  Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
-  Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};
-  // Stands in for the page's scroll view until one is attached.
-  Wired<SceneObject> stageScrollView{this, "StageScrollView"};
 
   BattleScreenParts screen;
 
-  Template DragonPrepareTemplate;
-  Template SubDragonPrepareTemplate;
-  Template SkillNameTemplate;
-  Template SkillCutinChainTemplate;
-  std::vector<Template> SkillCutinComboTemplates = std::vector<Template>(5);
-  Template DamagePlayerSkillTemplate;
   Template _2DEffectMaskTemplate;
-  Template EnemyBuffEffectTemplate_L;
-  Template EnemyBuffEffectTemplate_S;
-  Template PlayerBuffEffectTemplate_L;
-  Template PlayerBuffEffectTemplate_S;
-  Template EnemyDeBuffEffectTemplate_L;
-  Template EnemyDeBuffEffectTemplate_S;
-  Template PlayerDeBuffEffectTemplate_L;
-  Template PlayerDeBuffEffectTemplate_S;
 
-  bool enable3DSkillEffectSKip = false;
-  Routine _3DEffectEnumerator;
   Routine _2DEffectEnumerator;
-  Routine buffEffectEnumerator;
-  Routine buffEffectImplEnumerator;
-  Ref<SceneObject> skillName;
   Ref<SceneObject> _2DEffectMask;
-  bool Wait3DEffectEnumerator = false;
-  Callback<void()> cameraReset{this};
   std::array<std::array<bool, 5>, 5> hitEffectActiveIndexes{};
 };
 

@@ -39,16 +39,6 @@ Ref<SceneObject> BattleEffectCtrl::show2DEffectMask() {
   return KsCommon::AddChild(view, _2DEffectMaskTemplate);
 }
 
-float BattleEffectCtrl::delayBuffHealFor2D(const Template& effect) const {
-  if (effect) {
-    if (const Ref<SkillEffectSettingFor2D> own = effect.Get<SkillEffectSettingFor2D>();
-        own && own->UseCustomDelayBuffHealEffectFor2D) {
-      return own->DelayBuffHealEffectFor2D;
-    }
-  }
-  return Timing()._GlobalDelayBuffHealEffectFor2D;
-}
-
 Vec3 BattleEffectCtrl::buffEffectPosition(bool isEnemy, int no) const {
   if (no < 0) {
     Log::Info("noの値が不正です" + std::to_string(no));
@@ -72,8 +62,7 @@ Template BattleEffectCtrl::getBuffEffectTemplate(bool isBuff, bool isEnemy, int 
 
 Routine BattleEffectCtrl::effect2DPhase1(std::shared_ptr<EffectParameter> ep) {
   const Rec<Skill> skill = ep->GetSkill();
-  GuildUserAmounts targets = ep->HealTargets();
-  if (targets.empty()) targets = ep->BuffTargets();
+  const GuildUserAmounts targets = TargetsFor2D(*ep);
   if (targets.empty()) co_return;
   const Template effect = ep->GetSkillEffectTemplate();
   if (!effect) co_return;

@@ -117,9 +117,7 @@ Routine BattleEffectCtrl::phase2Impl(std::shared_ptr<EffectParameter> ep) {
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 14);
   co_await Seconds(uiDelay);
 
-  enable3DSkillEffectSKip = false;
-  _3DEffectEnumerator = Routine();
-  Wait3DEffectEnumerator = false;
+  end3DPhase();
 }
 
 }  // namespace olvane

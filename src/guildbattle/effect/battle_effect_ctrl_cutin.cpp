@@ -29,43 +29,4 @@ Routine BattleEffectCtrl::ReadAhead() {
   co_await setStgEnemiesTexture();
 }
 
-Routine BattleEffectCtrl::phase1(std::shared_ptr<EffectParameter> ep) {
-  EffectSteps::CutinParts parts{
-      .parent = _13UIEffectRoot,
-      .chain = SkillCutinChainTemplate,
-      .combos = SkillCutinComboTemplates,
-      .timing = &Timing(),
-      .waitFaceLoad = WaitCutinFaceLoad,
-      .showSkillName = Bind(this, [this, ep](float extraDelay) { showSkillName(ep, extraDelay); }),
-  };
-  co_await EffectSteps::PlayCutin(this, std::move(parts), ep);
-}
-
-Routine BattleEffectCtrl::setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic) {
-  co_await EffectSteps::SetComboCutinFace(this, std::move(cutin), std::move(cardIds), isMagic, WaitCutinFaceLoad);
-}
-
-Template BattleEffectCtrl::getCutinComboTemplate(int count) const {
-  return EffectSteps::CutinComboTemplate(SkillCutinComboTemplates, count);
-}
-
-float BattleEffectCtrl::getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const {
-  return EffectSteps::CutinWaitSeconds(Timing(), count, isMagic, skill);
-}
-
-void BattleEffectCtrl::showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay) {
-  delayAction(Timing().DelayShowSkillName + extraDelay, Bind(this, [this, ep] {
-                skillName = EffectSteps::ShowSkillName(_13UIEffectRoot, SkillNameTemplate, ep->GetSkill());
-              }));
-}
-
-void BattleEffectCtrl::hideSkillName(float delay) {
-  if (!skillName) return;
-  delayAction(delay, Bind(this, [this, panel = skillName] {
-                if (!panel) return;
-                if (skillName == panel) skillName = nullptr;
-                EffectSteps::RetireSkillName(panel);
-              }));
-}
-
 }  // namespace olvane

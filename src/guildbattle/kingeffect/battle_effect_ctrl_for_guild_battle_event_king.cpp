@@ -72,14 +72,8 @@ Ref<BattleEffectCtrlForGuildBattleEventKing> BattleEffectCtrlForGuildBattleEvent
   return nullptr;
 }
 
-bool BattleEffectCtrlForGuildBattleEventKing::SkillEffectWaiting() { return BattleEffectCtrl::SkillEffectWaiting(); }
-
-void BattleEffectCtrlForGuildBattleEventKing::SetSkillEffectWaiting(bool waiting) {
-  BattleEffectCtrl::SetSkillEffectWaiting(waiting);
-}
-
 void BattleEffectCtrlForGuildBattleEventKing::Awake() {
-  if (SkillCutinComboTemplates.size() < 5) SkillCutinComboTemplates.resize(5);
+  BattleEffectStage::Awake();
   // Any member may act or call the hero at any moment: the scene's loading pays for what every presentation shows.
   for (const Template& presentation : SkillCutinComboTemplates) Prepare(presentation);
   for (const Template& presentation : {SkillNameTemplate,
@@ -190,17 +184,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   }));
   if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
 
-  if (skillName) std::exchange(skillName, nullptr)->Destroy();
-  for (Routine* task : {&_3DEffectEnumerator, &buffEffectEnumerator, &buffEffectImplEnumerator}) {
-    std::exchange(*task, Routine()).Stop();
-  }
-  _13UISkillEffectRoot->DestroyChildren();
-  _13UIBuffEffectRoot->DestroyChildren();
-  reset3DStatus();
-
-  const Template effect = ep->GetSkillEffectTemplate();
-  CameraRoot->SetActive(!effect || !effect.Get<DontEnableCameraRoot>());
-  DataRoot->SetActive(true);
+  openStage(ep->GetSkillEffectTemplate());
   resetScrollPosition();
 
   const Rec<Skill> skill = ep->GetSkill();
@@ -273,18 +257,6 @@ bool BattleEffectCtrlForGuildBattleEventKing::replayFromSkillEffectSignal() {
   return false;
 }
 
-Routine BattleEffectCtrlForGuildBattleEventKing::phase1(std::shared_ptr<EffectParameter> ep) {
-  EffectSteps::CutinParts parts{
-      .parent = _13UIEffectRoot,
-      .chain = SkillCutinChainTemplate,
-      .combos = SkillCutinComboTemplates,
-      .timing = &Timing(),
-      .waitFaceLoad = WaitCutinFaceLoad,
-      .showSkillName = Bind(this, [this, ep](float extraDelay) { showSkillName(ep, extraDelay); }),
-  };
-  co_await EffectSteps::PlayCutin(this, std::move(parts), ep);
-}
-
 Routine BattleEffectCtrlForGuildBattleEventKing::phase2(std::shared_ptr<EffectParameter> ep) {
   return phase2Impl(std::move(ep));
 }
@@ -343,9 +315,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
   }
   co_await Seconds(uiDelay);
 
-  enable3DSkillEffectSKip = false;
-  _3DEffectEnumerator = Routine();
-  Wait3DEffectEnumerator = false;
+  end3DPhase();
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::playKingReaction(const Rec<GuildBattleLog>& log) {
@@ -366,25 +336,10 @@ void BattleEffectCtrlForGuildBattleEventKing::playKingReaction(const Rec<GuildBa
   }
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::Skip3DEffect(const Ref<SceneObject>& /*touchBlock*/) {
-  if (!enable3DSkillEffectSKip) return;
-  enable3DSkillEffectSKip = false;
-  // The tap did its work: it is not also handed on to the control beneath once the effect ends.
-  TouchArea::UseTap();
-  std::exchange(_3DEffectEnumerator, Routine()).Stop();
-  if (skillName) std::exchange(skillName, nullptr)->Destroy();
-  Wait3DEffectEnumerator = false;
-}
-
 void BattleEffectCtrlForGuildBattleEventKing::reset3DStatus() {
   if (cameraReset) cameraReset.Take()();
   restKingCamera(false);
   stgBGRoot->SetActive(true);
-}
-
-Routine BattleEffectCtrlForGuildBattleEventKing::delayAction(float seconds, Action action) {
-  co_await Seconds(seconds);
-  if (action) action();
 }
 
 }  // namespace olvane

@@ -11,6 +11,7 @@
 #include "common/stage/release_once.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "guildbattle/effect/battle_effect_stage.h"
 #include "guildbattle/effect/effect_parameter.h"
 #include "model/livebattle/guild_data_manager.h"
 
@@ -46,24 +47,16 @@ struct KingBattleScreenParts {
 // one member's action at a time (the cut-in, the 3D skill effect before the king, the king's reaction, the damage
 // number, the player's heals and buffs), the dragon breaks and the hero's special attack. The kings' models live
 // under its "DataRoot", and their displays drive its camera rig. It decides nothing; the server has.
-class BattleEffectCtrlForGuildBattleEventKing : public Component {
-  COMPONENT(BattleEffectCtrlForGuildBattleEventKing, Component);
+class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
+  COMPONENT(BattleEffectCtrlForGuildBattleEventKing, BattleEffectStage);
 
  public:
-  using Action = std::function<void()>;
-
   NESTED_ENUM(HeartEffectCategory, None = 0, Buff = 1, Attack = 2, AttackBuff = 3);
 
   static constexpr char OBJECT_NAME[] = "3DObjRootForGuildBattleEventKing";
   // What a king scene includes to have this stage.
   static constexpr char STAGE_TEMPLATE[] = "GuildBattleEventKing/Stage/KingStage";
 
-  static constexpr char SKILL_NAME_TRANSFORM_PATH[] = "SkillName/Name";
-  static constexpr char SKILL_NAME_PLUS_TRANSFORM_PATH[] = "SkillName/NamePlus";
-  static constexpr char SKILL_NAME_PLUS2_TRANSFORM_PATH[] = "SkillName/NamePlus2";
-  static constexpr char SKILL_NAME_SUB_TRANSFORM_PATH[] = "SkillName_Sub/Name";
-  static constexpr char SKILL_NAME_SUB_PLUS_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus";
-  static constexpr char SKILL_NAME_SUB_PLUS2_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus2";
   static constexpr char ANIMATOR_KIND_PLAYER_INSTANT[] = "DragonInvokePeriod_Vuvevu_01";
   static constexpr char ANIMATOR_KIND_PLAYER_INSTANT_SUB[] = "DragonInvokePeriod_Vuvevu_02";
   static constexpr char ANIMATOR_KIND_PLAYER_PHASE_1[] = "DragonBreakKD2Phase1";
@@ -78,10 +71,6 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   // The one on "3DObjRootForGuildBattleEventKing" of the loaded scene, or null.
   static Ref<BattleEffectCtrlForGuildBattleEventKing> Find();
 
-  // Shared with the guild battle's stage: true while a 3D skill animation has not yet given the sequence back.
-  static bool SkillEffectWaiting();
-  static void SetSkillEffectWaiting(bool waiting);
-
   // What an attack-and-buff or buff dragon break shows against the second king, by whether it buffed the player.
   static HeartEffectCategory CategoryOf(const GuildBattleLog& log, bool ownBuff);
   static const char* CategoryState(HeartEffectCategory category, bool sub);
@@ -93,11 +82,7 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   Routine startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock, bool unloadUnsedAssets, bool isSpecial);
   Routine startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock, bool unloadUnsedAssets,
                           bool isSpecial);
-  // Cuts a running 3D skill animation short; before it shows or after it has given the sequence back, nothing.
-  void Skip3DEffect(const Ref<SceneObject>& touchBlock = nullptr);
-  bool CanSkip3DEffect() const { return enable3DSkillEffectSKip; }
-  void reset3DStatus();
-  Routine delayAction(float seconds, Action action);
+  void reset3DStatus() override;
 
   // The summoning of the player's dragon break (or sub break): asks the server unless `isTest`, then 4.5 s of
   // preparation.
@@ -124,8 +109,6 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   Routine effect2DPhase1ForTest(std::shared_ptr<EffectParameterForTest> ep);
   Routine effect2DPhase3ForTest(std::shared_ptr<EffectParameter> ep);
   Routine appearTargetEnemiesForTest(int targetCount, std::vector<int> cardIds);
-
-  bool WaitCutinFaceLoad = true;
 
   // Builds a presentation's template once out of sight and reads the pictures it draws, so that its first showing
   // costs no more than the next.
@@ -155,7 +138,6 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   void playRoot(const char* state) const;
 
   // The action.
-  Routine phase1(std::shared_ptr<EffectParameter> ep);
   Routine phase2(std::shared_ptr<EffectParameter> ep);
   Routine phase2Impl(std::shared_ptr<EffectParameter> ep);
   void playKingReaction(const Rec<GuildBattleLog>& log);
@@ -164,12 +146,7 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   void appearTargetEnemies(const std::vector<std::pair<int, int>>&) {}
 
   // Cut-ins, skill name, damage, heals and buffs.
-  Routine setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic);
-  Template getCutinComboTemplate(int count) const;
-  float getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const;
   float getComboEffectSec(int count) const;
-  void showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay);
-  void hideSkillName(float delay);
   void showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI, float waitTime);
   Routine returnCharaView();
   Routine showBPGainLight(ReleaseOnce enableUI, float waitTime);
@@ -183,37 +160,12 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   Routine buffEffectImplForAtlas(std::vector<int> selfBuffKinds);
   Ref<SceneObject> showDamageNumber(std::int64_t value);
 
-  const SkillEffectTimingSetting& Timing() const { return *_SkillEffectTimingSetting; }
-
-  Wired<SkillEffectTimingSetting> _SkillEffectTimingSetting{this, "SkillEffectTimingSetting"};
-  Wired<SceneObject> CameraRoot{this, "CameraRoot"};
-  Wired<SceneObject> DataRoot{this, "DataRoot"};
-  Wired<SceneObject> stgBGRoot{this, "stgBGRoot"};
   Wired<SceneObject> Kcliff{this, "Kcliff"};
   Wired<Camera> SkillCamera{this, "SkillCamera"};
-  Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
-  Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
-  Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};
-  // Stands in for the page's scroll view until one is attached.
-  Wired<SceneObject> stageScrollView{this, "StageScrollView"};
 
   KingBattleScreenParts screen;
 
-  Template SkillNameTemplate;
-  Template SkillCutinChainTemplate;
-  std::vector<Template> SkillCutinComboTemplates = std::vector<Template>(5);
-  Template DamagePlayerSkillTemplate;
   Template HealPlayerHpTemplate;
-  Template PlayerBuffEffectTemplate_L;
-  Template PlayerBuffEffectTemplate_S;
-  Template EnemyBuffEffectTemplate_L;
-  Template EnemyBuffEffectTemplate_S;
-  Template PlayerDeBuffEffectTemplate_L;
-  Template PlayerDeBuffEffectTemplate_S;
-  Template EnemyDeBuffEffectTemplate_L;
-  Template EnemyDeBuffEffectTemplate_S;
-  Template DragonPrepareTemplate;
-  Template SubDragonPrepareTemplate;
   Template DragonInvokePeriodKouryuu1Template;
   Template EfExplosionKouryuu1Template;
   Template HeroInvokePlayerTemplate;
@@ -223,15 +175,8 @@ class BattleEffectCtrlForGuildBattleEventKing : public Component {
   float HowMuchFasterFromEndOfHeroEffect = 0;
 
   Ref<SceneObject> skillEffect;
-  Routine _3DEffectEnumerator;
-  Routine buffEffectEnumerator;
-  Routine buffEffectImplEnumerator;
-  Ref<SceneObject> skillName;
   UIUpdateHold specialHold;
-  bool enable3DSkillEffectSKip = false;
-  bool Wait3DEffectEnumerator = false;
   bool isPlayDamageMotion = false;
-  Callback<void()> cameraReset{this};
 
   Ref<KingDragonInfoCtrlBase> kingDisplay;
   Ref<KingDragonInfoCtrlForVuvevu> vuvevuDisplay;

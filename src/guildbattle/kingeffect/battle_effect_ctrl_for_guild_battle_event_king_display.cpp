@@ -34,20 +34,6 @@ auto FindMine(const Map& map) -> decltype(&map.begin()->second) {
 
 }  // namespace
 
-Routine BattleEffectCtrlForGuildBattleEventKing::setComboCutinFace(Ref<SceneObject> cutin,
-                                                                   std::vector<std::int64_t> cardIds, bool isMagic) {
-  co_await EffectSteps::SetComboCutinFace(this, std::move(cutin), std::move(cardIds), isMagic, WaitCutinFaceLoad);
-}
-
-Template BattleEffectCtrlForGuildBattleEventKing::getCutinComboTemplate(int count) const {
-  return EffectSteps::CutinComboTemplate(SkillCutinComboTemplates, count);
-}
-
-float BattleEffectCtrlForGuildBattleEventKing::getCiComboWaitSecs(int count, bool isMagic,
-                                                                  const Rec<Skill>& skill) const {
-  return EffectSteps::CutinWaitSeconds(Timing(), count, isMagic, skill);
-}
-
 float BattleEffectCtrlForGuildBattleEventKing::getComboEffectSec(int count) const {
   switch (count) {
     case 1: return 1.16f;
@@ -57,21 +43,6 @@ float BattleEffectCtrlForGuildBattleEventKing::getComboEffectSec(int count) cons
     case 5: return 2.0f;
     default: Log::Error("コンボカットインのコンボカード数が不正です"); return 2.0f;
   }
-}
-
-void BattleEffectCtrlForGuildBattleEventKing::showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay) {
-  delayAction(Timing().DelayShowSkillName + extraDelay, Bind(this, [this, ep] {
-                skillName = EffectSteps::ShowSkillName(_13UIEffectRoot, SkillNameTemplate, ep->GetSkill());
-              }));
-}
-
-void BattleEffectCtrlForGuildBattleEventKing::hideSkillName(float delay) {
-  if (!skillName) return;
-  delayAction(delay, Bind(this, [this, panel = skillName] {
-                if (!panel) return;
-                if (skillName == panel) skillName = nullptr;
-                EffectSteps::RetireSkillName(panel);
-              }));
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI,
@@ -142,16 +113,11 @@ Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3ForTest(std::shar
 }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase1(std::shared_ptr<EffectParameter> ep) {
-  GuildUserAmounts targets = ep->HealTargets();
-  if (targets.empty()) targets = ep->BuffTargets();
+  const GuildUserAmounts targets = TargetsFor2D(*ep);
   if (targets.empty()) co_return;
   const Template effect = ep->GetSkillEffectTemplate();
   if (!effect) co_return;
-  float delay = Timing()._GlobalDelayBuffHealEffectFor2D;
-  if (const Ref<SkillEffectSettingFor2D> own = effect.Get<SkillEffectSettingFor2D>();
-      own && own->UseCustomDelayBuffHealEffectFor2D) {
-    delay = own->DelayBuffHealEffectFor2D;
-  }
+  const float delay = delayBuffHealFor2D(effect);
   const Rec<Skill> skill = ep->GetSkill();
   if (skill) AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::T2D, skill->GetSEId());
   const bool allTargets = skill && skill->ParticleKind == static_cast<int>(Skill::PARTICLE_KIND::AllTarget2d);

@@ -1,0 +1,117 @@
+#include "guildbattle/effect/battle_effect_stage.h"
+
+#include <utility>
+
+#include "base/per_run.h"
+#include "engine/input/touch_area.h"
+#include "guildbattle/effect/battle_effect_behaviours.h"
+#include "guildbattle/effect/effect_steps.h"
+#include "guildbattle/effect/skill_effect_setting.h"
+#include "guildbattle/effect/skill_effect_timing_setting.h"
+
+namespace olvane {
+namespace {
+
+PerRun<bool> skillEffectWaiting;
+
+}  // namespace
+
+DEFINE_COMPONENT(BattleEffectStage);
+
+bool BattleEffectStage::SkillEffectWaiting() { return *skillEffectWaiting; }
+
+void BattleEffectStage::SetSkillEffectWaiting(bool waiting) { *skillEffectWaiting = waiting; }
+
+void BattleEffectStage::Awake() {
+  if (SkillCutinComboTemplates.size() < 5) SkillCutinComboTemplates.resize(5);
+}
+
+void BattleEffectStage::openStage(const Template& effect) {
+  // Loaded pictures and templates are shared: what the last action made goes with its objects.
+  if (skillName) std::exchange(skillName, nullptr)->Destroy();
+  for (Routine* task : {&_3DEffectEnumerator, &buffEffectEnumerator, &buffEffectImplEnumerator}) {
+    std::exchange(*task, Routine()).Stop();
+  }
+  _13UISkillEffectRoot->DestroyChildren();
+  _13UIBuffEffectRoot->DestroyChildren();
+  reset3DStatus();
+  CameraRoot->SetActive(!effect || !effect.Get<DontEnableCameraRoot>());
+  DataRoot->SetActive(true);
+}
+
+GuildUserAmounts BattleEffectStage::TargetsFor2D(const EffectParameter& ep) {
+  GuildUserAmounts targets = ep.HealTargets();
+  return targets.empty() ? ep.BuffTargets() : targets;
+}
+
+void BattleEffectStage::Skip3DEffect(const Ref<SceneObject>& /*touchBlock*/) {
+  if (!enable3DSkillEffectSKip) return;
+  enable3DSkillEffectSKip = false;
+  // The tap did its work: it is not also handed on to the control beneath once the effect ends.
+  TouchArea::UseTap();
+  std::exchange(_3DEffectEnumerator, Routine()).Stop();
+  if (skillName) std::exchange(skillName, nullptr)->Destroy();
+  Wait3DEffectEnumerator = false;
+}
+
+void BattleEffectStage::end3DPhase() {
+  enable3DSkillEffectSKip = false;
+  _3DEffectEnumerator = Routine();
+  Wait3DEffectEnumerator = false;
+}
+
+Routine BattleEffectStage::delayAction(float seconds, Action action) {
+  co_await Seconds(seconds);
+  if (action) action();
+}
+
+Routine BattleEffectStage::phase1(std::shared_ptr<EffectParameter> ep) {
+  EffectSteps::CutinParts parts{
+      .parent = _13UIEffectRoot,
+      .chain = SkillCutinChainTemplate,
+      .combos = SkillCutinComboTemplates,
+      .timing = &Timing(),
+      .waitFaceLoad = WaitCutinFaceLoad,
+      .showSkillName = Bind(this, [this, ep](float extraDelay) { showSkillName(ep, extraDelay); }),
+  };
+  co_await EffectSteps::PlayCutin(this, std::move(parts), ep);
+}
+
+Routine BattleEffectStage::setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic) {
+  co_await EffectSteps::SetComboCutinFace(this, std::move(cutin), std::move(cardIds), isMagic, WaitCutinFaceLoad);
+}
+
+Template BattleEffectStage::getCutinComboTemplate(int count) const {
+  return EffectSteps::CutinComboTemplate(SkillCutinComboTemplates, count);
+}
+
+float BattleEffectStage::getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const {
+  return EffectSteps::CutinWaitSeconds(Timing(), count, isMagic, skill);
+}
+
+void BattleEffectStage::showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay) {
+  delayAction(Timing().DelayShowSkillName + extraDelay, Bind(this, [this, ep] {
+                skillName = EffectSteps::ShowSkillName(_13UIEffectRoot, SkillNameTemplate, ep->GetSkill());
+              }));
+}
+
+void BattleEffectStage::hideSkillName(float delay) {
+  if (!skillName) return;
+  delayAction(delay, Bind(this, [this, panel = skillName] {
+                if (!panel) return;
+                if (skillName == panel) skillName = nullptr;
+                EffectSteps::RetireSkillName(panel);
+              }));
+}
+
+float BattleEffectStage::delayBuffHealFor2D(const Template& effect) const {
+  if (effect) {
+    if (const Ref<SkillEffectSettingFor2D> own = effect.Get<SkillEffectSettingFor2D>();
+        own && own->UseCustomDelayBuffHealEffectFor2D) {
+      return own->DelayBuffHealEffectFor2D;
+    }
+  }
+  return Timing()._GlobalDelayBuffHealEffectFor2D;
+}
+
+}  // namespace olvane

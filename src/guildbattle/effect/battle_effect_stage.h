@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/rec.h"
+#include "engine/content/template.h"
+#include "engine/scene/component.h"
+#include "guildbattle/effect/effect_parameter.h"
+
+namespace olvane {
+
+class SkillEffectTimingSetting;
+
+// What the stages of both battles have alike: the combo cut-in and the skill's name over the action, the skip of a
+// running 3D skill animation, the templates of the cut-ins, damage and buff labels and dragon-break preparations, and
+// the clock of their steps. The guild battle's `BattleEffectCtrl` and the king's
+// `BattleEffectCtrlForGuildBattleEventKing` are its variants: each plays the rest of an action before its own
+// opponents, and holds the battle's displays while it plays.
+class BattleEffectStage : public Component {
+  COMPONENT(BattleEffectStage, Component);
+
+ public:
+  using Action = std::function<void()>;
+
+  static constexpr char SKILL_NAME_TRANSFORM_PATH[] = "SkillName/Name";
+  static constexpr char SKILL_NAME_PLUS_TRANSFORM_PATH[] = "SkillName/NamePlus";
+  static constexpr char SKILL_NAME_PLUS2_TRANSFORM_PATH[] = "SkillName/NamePlus2";
+  static constexpr char SKILL_NAME_SUB_TRANSFORM_PATH[] = "SkillName_Sub/Name";
+  static constexpr char SKILL_NAME_SUB_PLUS_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus";
+  static constexpr char SKILL_NAME_SUB_PLUS2_TRANSFORM_PATH[] = "SkillName_Sub/NamePlus2";
+
+  // One skill effect plays at a time, on either stage: true while a 3D skill animation has not yet given the sequence
+  // back.
+  static bool SkillEffectWaiting();
+  static void SetSkillEffectWaiting(bool waiting);
+
+  // Cuts a running 3D skill animation short: its remaining hits do not play. Before it shows, or after it has given
+  // the sequence back, nothing.
+  void Skip3DEffect(const Ref<SceneObject>& touchBlock = nullptr);
+  bool CanSkip3DEffect() const { return enable3DSkillEffectSKip; }
+  Routine delayAction(float seconds, Action action);
+  // Parks what the stage moved and turns it back to rest.
+  virtual void reset3DStatus() = 0;
+
+  bool WaitCutinFaceLoad = true;
+
+ protected:
+  void Awake() override;
+
+  // Clears what the last action left on the stage and opens it for the effect of the next.
+  void openStage(const Template& effect);
+  // The members a 2D effect plays over: those it heals, else those it buffs.
+  static GuildUserAmounts TargetsFor2D(const EffectParameter& ep);
+
+  // The combo cut-in, with the skill's name on its way.
+  Routine phase1(std::shared_ptr<EffectParameter> ep);
+  Routine setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic);
+  Template getCutinComboTemplate(int count) const;
+  float getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const;
+  void showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay);
+  void hideSkillName(float delay);
+  // How long a 2D effect plays before the heals and buffs show: its own delay, else the stage's.
+  float delayBuffHealFor2D(const Template& effect) const;
+  // The 3D skill animation has given the sequence back.
+  void end3DPhase();
+
+  const SkillEffectTimingSetting& Timing() const { return *_SkillEffectTimingSetting; }
+
+  Wired<SkillEffectTimingSetting> _SkillEffectTimingSetting{this, "SkillEffectTimingSetting"};
+  Wired<SceneObject> CameraRoot{this, "CameraRoot"};
+  Wired<SceneObject> DataRoot{this, "DataRoot"};
+  Wired<SceneObject> stgBGRoot{this, "stgBGRoot"};
+  Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
+  Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
+  Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};
+  // Stands in for the page's scroll view until one is attached.
+  Wired<SceneObject> stageScrollView{this, "StageScrollView"};
+
+  Template DragonPrepareTemplate;
+  Template SubDragonPrepareTemplate;
+  Template SkillNameTemplate;
+  Template SkillCutinChainTemplate;
+  std::vector<Template> SkillCutinComboTemplates = std::vector<Template>(5);
+  Template DamagePlayerSkillTemplate;
+  Template EnemyBuffEffectTemplate_L;
+  Template EnemyBuffEffectTemplate_S;
+  Template PlayerBuffEffectTemplate_L;
+  Template PlayerBuffEffectTemplate_S;
+  Template EnemyDeBuffEffectTemplate_L;
+  Template EnemyDeBuffEffectTemplate_S;
+  Template PlayerDeBuffEffectTemplate_L;
+  Template PlayerDeBuffEffectTemplate_S;
+
+  bool enable3DSkillEffectSKip = false;
+  bool Wait3DEffectEnumerator = false;
+  Routine _3DEffectEnumerator;
+  Routine buffEffectEnumerator;
+  Routine buffEffectImplEnumerator;
+  Ref<SceneObject> skillName;
+  Callback<void()> cameraReset{this};
+};
+
+}  // namespace olvane
