@@ -25,8 +25,6 @@
 namespace olvane {
 namespace {
 
-const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
-
 // Empty for a king of neither kind: no bundle has that name.
 std::string BundleOf(const Rec<GuildBattleKing>& king) {
   if (king && king->IsVuvevu()) return BundleAsset::EVENT_KING_FOR_VUVEVU_PATH;
@@ -52,23 +50,12 @@ Coroutine<bool> PreloadHeroEffect(Rec<GuildBattleKing> king) {
 
 DEFINE_COMPONENT(GuildBattleEventKingPage, ACTIONS(GoHome, RequestPublish));
 
+GuildBattleEventKingPage::GuildBattleEventKingPage()
+    : LiveBattlePage({.holdsWithinAPass = true, .titleOnPrepareError = false}) {}
+
 Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
   const Data answer = co_await GuildBattlesApi::Init();
-  if (ApiCommon::HasError(answer)) {
-    co_await BattlePageWays::AfterRefusedInit(param);
-    co_return false;
-  }
-  if (ApiCommon::IsSessionExpired(answer)) co_return false;
-  // A battle that cannot be read opens no page, as a refusal does.
-  if (answer["guild_battle"].HasValue() && !answer["guild_battle"].IsObject()) {
-    co_await BattlePageWays::AfterRefusedInit(param);
-    co_return false;
-  }
-  if (!answer["guild_battle"].HasValue()) {
-    co_await BattlePageWays::InsteadToPreparePage(param);
-    co_return false;
-  }
-  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  if (!co_await TakeInitAnswer(answer, param)) co_return false;
   const Rec<GuildBattleKing> king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
   const Rec<BundleAsset> bundle = BundleAsset::FindBundleAssetByString(BundleOf(king));
   if (!bundle) co_return false;
@@ -79,8 +66,6 @@ Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
   co_return true;
 }
 
-void GuildBattleEventKingPage::Start() { _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton()); }
-
 Routine GuildBattleEventKingPage::Init(Params param) {
   co_await NextFrame();
   _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton());
@@ -89,74 +74,14 @@ Routine GuildBattleEventKingPage::Init(Params param) {
   EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
   GuildDataManager::Instance()->Init(answer, true);
   KingBattleLink::InitResource(Object(), param.Get<std::shared_ptr<SimpleAssets>>(PARAM_KEY_BEFORE_INIT_VALUE2));
-  ctrls = BattlePageWays::EnabledCtrls(Object());
-  for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
-    if (ctrl) ctrl->Init();
-  }
+  StartControls();
   KsLoadingManager::Hide();
-}
-
-Routine GuildBattleEventKingPage::AfterInit(Params param) {
-  co_await Base::AfterInit(param);
-  TrackAnalysis();
-  AlwaysUpdates();
-  SyncUpdates();
 }
 
 std::string GuildBattleEventKingPage::bgm() const {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleKing> king = state ? state->GuildBattleKing : nullptr;
   return king && king->IsAtlas() ? BgmNames::GuildBattleEventKingPageForAtlas : BgmNames::GuildBattleEventKingPage;
-}
-
-void GuildBattleEventKingPage::TrackAnalysis() { BattlePageWays::TrackJoin(); }
-
-Routine GuildBattleEventKingPage::AlwaysUpdates() {
-  while (true) {
-    if (IsNeedCancelBattle()) CancelBattle();
-    if (ended) co_return;
-    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
-      if (ctrl) ctrl->AlwaysUpdate();
-    }
-    co_await Seconds(TICK_SECONDS);
-  }
-}
-
-Routine GuildBattleEventKingPage::SyncUpdates() {
-  const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  while (true) {
-    if (IsNeedExitBattle()) co_return ExitBattle();
-    if (ended || !state) co_return;
-    // A presentation holds the screen: look again in the next frame, so that the controls follow as it ends.
-    if (!state->EnableUIUpdate()) {
-      co_await NextFrame();
-      continue;
-    }
-    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) {
-      if (ctrl && state->EnableUIUpdate()) ctrl->SyncUpdate();
-    }
-    co_await Seconds(TICK_SECONDS);
-  }
-}
-
-bool GuildBattleEventKingPage::IsNeedCancelBattle() const {
-  const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  return !ended && state && state->IsCanceled;
-}
-
-bool GuildBattleEventKingPage::IsNeedExitBattle() const {
-  const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  return !ended && state && Battle() && Battle()->IsBattleEnd();
-}
-
-void GuildBattleEventKingPage::CancelBattle() {
-  ended = true;
-  BattlePageWays::ToCancelPage();
-}
-
-void GuildBattleEventKingPage::ExitBattle() {
-  ended = true;
-  BattlePageWays::ToPreparePage();
 }
 
 void GuildBattleEventKingPage::Reload() {
@@ -167,10 +92,6 @@ void GuildBattleEventKingPage::Reload() {
   PageManager::GoScene(king->IsVuvevu() ? SCENE_VUVEVU : SCENE_ATLAS, TEMPLATE,
                        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}}, {.refreshType = REFRESH_TYPE::Force});
 }
-
-void GuildBattleEventKingPage::GoHome() { BattlePageWays::GoHome(); }
-
-void GuildBattleEventKingPage::RequestPublish() { GuildBattlesApi::RequestPublish(); }
 
 void GuildBattleEventKingPage::ResetScrollPosition() {
   if (const Ref<::olvane::ScrollView> view = ScrollView->Get<::olvane::ScrollView>()) view->ResetPosition();

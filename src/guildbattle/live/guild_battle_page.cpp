@@ -48,35 +48,22 @@ const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBat
 
 DEFINE_COMPONENT(GuildBattlePage, ACTIONS(GoHome, RequestPublish));
 
+GuildBattlePage::GuildBattlePage() : LiveBattlePage({.holdsWithinAPass = false, .titleOnPrepareError = true}) {}
+
 Coroutine<bool> GuildBattlePage::BeforeInit(Params param) {
   if (TutorialManager::NowTutorial()) co_return true;
   const Data answer = co_await GuildBattlesApi::Init();
-  if (ApiCommon::HasError(answer)) {
-    co_await BattlePageWays::AfterRefusedInit(param);
-    co_return false;
-  }
-  if (answer[KsConst::CANCEL_GUILD_BATTLE].ToBool()) {
-    Debug::LogError("バトル中止");
-    param.Set(PARAM_KEY_IS_REDIRECT, true);
-    co_await PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE, CancelPageParams(),
-                                  {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
-    co_return false;
-  }
-  if (ApiCommon::IsSessionExpired(answer)) co_return false;
-  // A battle that cannot be read opens no page, as a refusal does.
-  if (answer["guild_battle"].HasValue() && !answer["guild_battle"].IsObject()) {
-    co_await BattlePageWays::AfterRefusedInit(param);
-    co_return false;
-  }
-  if (answer["guild_battle"].HasValue()) {
-    param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
-    co_return true;
-  }
-  co_await BattlePageWays::InsteadToPreparePage(param);
-  co_return false;
+  co_return co_await TakeInitAnswer(answer, param);
 }
 
-void GuildBattlePage::Start() { _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton()); }
+Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, Params param) {
+  if (!answer[KsConst::CANCEL_GUILD_BATTLE].ToBool()) co_return false;
+  Debug::LogError("バトル中止");
+  param.Set(PARAM_KEY_IS_REDIRECT, true);
+  co_await PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE, CancelPageParams(),
+                                {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  co_return true;
+}
 
 Routine GuildBattlePage::Init(Params param) {
   co_await Base::Init(param);
@@ -97,22 +84,13 @@ Routine GuildBattlePage::Init(Params param) {
     state->Init(answer, false);
     co_await BattleEffectLink::ReadAhead(this);
   }
-  ctrls = BattlePageWays::EnabledCtrls(Object());
-  for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->Init();
+  StartControls();
   if (tutorial) {
     Object()->Get<HeaderCtrl>()->ManualUpdateForTutorial(TUTORIAL_OWN_POINTS, TUTORIAL_ENEMY_POINTS);
     Object()->Get<ActionButtonsCtrl>()->ManualUpdateForTutorial(true, TUTORIAL_COMBO);
     Object()->Get<PopupCtrl>()->ManualUpdateForTutorial(TUTORIAL_AP, TUTORIAL_USABLE);
   }
   KsLoadingManager::Hide();
-}
-
-Routine GuildBattlePage::AfterInit(Params param) {
-  co_await Base::AfterInit(param);
-  if (TutorialManager::NowTutorial()) co_return;
-  TrackAnalysis();
-  AlwaysUpdates();
-  SyncUpdates();
 }
 
 std::string GuildBattlePage::bgm() const {
@@ -126,8 +104,6 @@ bool GuildBattlePage::IsHurry() const {
   return state && Battle() && Battle()->IsHurrying();
 }
 
-void GuildBattlePage::TrackAnalysis() { BattlePageWays::TrackJoin(); }
-
 void GuildBattlePage::AlwaysUpdate() {
   if (IsNeedCancelBattle()) return CancelBattle();
   if (!hurryBgmPlayed && Battle()->IsHurrying()) {
@@ -136,55 +112,10 @@ void GuildBattlePage::AlwaysUpdate() {
   }
 }
 
-Routine GuildBattlePage::AlwaysUpdates() {
-  while (true) {
-    AlwaysUpdate();
-    if (ended) co_return;
-    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->AlwaysUpdate();
-    co_await Seconds(TICK_SECONDS);
-  }
-}
-
-Routine GuildBattlePage::SyncUpdates() {
-  while (true) {
-    if (IsNeedExitBattle()) co_return ExitBattle();
-    if (ended) co_return;
-    if (!GuildDataManager::Instance()->EnableUIUpdate()) {
-      co_await NextFrame();
-      continue;
-    }
-    for (const Ref<GuildBattleCtrlBase>& ctrl : ctrls) ctrl->SyncUpdate();
-    co_await Seconds(TICK_SECONDS);
-  }
-}
-
-bool GuildBattlePage::IsNeedCancelBattle() const { return !ended && GuildDataManager::Instance()->IsCanceled; }
-
-bool GuildBattlePage::IsNeedExitBattle() const {
-  const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  return !ended && state && Battle() && Battle()->IsBattleEnd();
-}
-
-void GuildBattlePage::CancelBattle() {
-  ended = true;
-  BattlePageWays::ToCancelPage();
-}
-
-void GuildBattlePage::ExitBattle() {
-  ended = true;
-  BattlePageWays::ToPreparePage({{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}});
-}
-
 void GuildBattlePage::Reload() {
   ended = true;
   PageManager::GoScene(SCENE, TEMPLATE, {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}},
                        {.refreshType = REFRESH_TYPE::Force});
 }
-
-void GuildBattlePage::GoHome() {
-  if (!TutorialManager::NowTutorial()) BattlePageWays::GoHome();
-}
-
-void GuildBattlePage::RequestPublish() { GuildBattlesApi::RequestPublish(); }
 
 }  // namespace olvane
