@@ -12,64 +12,35 @@
 #include "model/user/user.h"
 
 namespace olvane {
+using namespace ActionButtonParts;
+
 namespace {
 
-constexpr char INFO[] = "Frame/ComboInfo";
 constexpr char TIME[] = "Frame/ComboInfo/Time";
 constexpr char TIME_BACK[] = "Frame/ComboInfo/TimeBack";
-constexpr char BALLOON[] = "Frame/ComboInfo/Balloon";
-constexpr char CHAIN[] = "Frame/ComboInfo/Balloon/Chain";
-constexpr char WAIT[] = "Frame/ComboInfo/Balloon/Wait";
-constexpr char COUNT[] = "Frame/ComboInfo/ComboCount";
-// A count-up animates only after this much of a second since the last one.
-constexpr int COUNT_UP_GAP_MS = 100;
-
-void Activate(const Ref<SceneObject>& button, std::string_view path, bool shown) {
-  if (const auto found = button->Find(path)) found->SetActive(shown);
-}
-
-void ShowLeft(const Ref<SceneObject>& button, TimeSpan left) {
-  if (const auto found = button->Find(TIME)) {
-    if (const auto label = found->Get<Label>())
-      label->SetText(Format("あと{0}:{1:00}", left.Minutes(), left.Seconds()));
-  }
-}
-
-std::int64_t MyId() {
-  const Rec<GuildUser> me = User::Me()->GuildUser();
-  return me ? me->Id : 0;
-}
 
 bool IsAtlas() {
   const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
   return king && king->IsAtlas();
 }
 
-Ref<BattleComboCtrl> CounterOf(const Ref<SceneObject>& button) {
-  const Ref<SceneObject> number = button->Find(COUNT);
-  return number ? number->GetInChildren<BattleComboCtrl>(Inactive::Include) : nullptr;
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(ActionButtonsCtrlForGuildBattleEventKing);
 
+ActionButtonsCtrlForGuildBattleEventKing::ActionButtonsCtrlForGuildBattleEventKing()
+    : ActionButtonsCtrlBase({.time = TIME, .timeBack = TIME_BACK}) {}
+
 void ActionButtonsCtrlForGuildBattleEventKing::Init() {
   kind2Buttons = {
       {Skill::KIND::Assault, AssaultButton}, {Skill::KIND::Magic, MagicButton}, {Skill::KIND::Heal, HealButton}};
-  const DateTime now = Times::Now();
-  for (SceneObject* button : {&*AssaultButton, &*MagicButton}) {
-    buttonToComboCount[button] = -1;
-    buttonToLastComboNumUpdated[button] = now;
-  }
-  assaultBattleComboCrtl = CounterOf(AssaultButton);
-  magicBattleComboCrtl = CounterOf(MagicButton);
+  StartCounts({&*AssaultButton, &*MagicButton}, Times::Now());
   const Ref<GuildDataManager> state = LiveBattle();
   FrontRoot->SetActive(state->IsFront());
   if (state->IsFront()) {
     const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
-    assaultBattleComboCrtl->Init(own->AssaultCombos);
-    magicBattleComboCrtl->Init(own->MagicCombos);
+    DisplayOf(AssaultButton)->Init(own->AssaultCombos);
+    DisplayOf(MagicButton)->Init(own->MagicCombos);
   }
   AlwaysUpdate();
 }
@@ -77,8 +48,10 @@ void ActionButtonsCtrlForGuildBattleEventKing::Init() {
 void ActionButtonsCtrlForGuildBattleEventKing::AlwaysUpdate() {
   if (LiveBattle()->IsFront()) {
     const DateTime now = Times::Now();
-    UpdateAssault(now);
-    UpdateMagic(now);
+    const Rec<GuildBattleStatus> own = LiveBattle()->GuildBattle->Status;
+    UpdateButton(AssaultButton, now, own->AssaultComboEndAt(), own->AssaultCombos, false,
+                 own->AssaultComboGuildUserId.value_or(0));
+    UpdateMagicChain(MagicButton, *own, now);
   }
   if (IsAtlas()) updateActionButtonSpriteForAtlas();
 }
@@ -114,60 +87,6 @@ void ActionButtonsCtrlForGuildBattleEventKing::updateActionButtonSpriteForAtlas(
   AssaultButtonFrameLightPink->SetActive(hero && ((defend && magicBarrier) || (defeat && weakened && assaultBarrier)));
   AssaultButtonFrameLightYellow->SetActive(defend && magicBarrier && !hero);
   AssaultButtonFrameLightRed->SetActive(defeat && assaultBarrier && weakened && !hero);
-}
-
-void ActionButtonsCtrlForGuildBattleEventKing::countUp(const Ref<SceneObject>& button, int count,
-                                                       const Ref<BattleComboCtrl>& display, bool blur) {
-  display->ComboUpdate(count, blur);
-  buttonToComboCount[&*button] = count;
-}
-
-void ActionButtonsCtrlForGuildBattleEventKing::ShowCount(const Ref<SceneObject>& button, int count,
-                                                         const Ref<BattleComboCtrl>& display, DateTime now) {
-  const int last = buttonToComboCount[&*button];
-  if (last == -1) {
-    countUp(button, count, display, false);
-  } else if (last < count) {
-    if ((now - buttonToLastComboNumUpdated[&*button]).Milliseconds() <= COUNT_UP_GAP_MS) return;
-    countUp(button, count, display, true);
-    buttonToLastComboNumUpdated[&*button] = now;
-  } else if (count < last) {
-    display->ResetAndHideComboUIs();
-    countUp(button, count, display, false);
-  }
-}
-
-void ActionButtonsCtrlForGuildBattleEventKing::UpdateAssault(DateTime now) {
-  const Rec<GuildBattleStatus> own = LiveBattle()->GuildBattle->Status;
-  const std::optional<DateTime> endAt = own->AssaultComboEndAt();
-  const int count = own->AssaultCombos;
-  if (!(count != 0 && endAt && now < *endAt)) {
-    Activate(AssaultButton, INFO, false);
-    buttonToComboCount[&*AssaultButton] = 0;
-    assaultBattleComboCrtl->ResetAndHideComboUIs();
-    return;
-  }
-  Activate(AssaultButton, INFO, true);
-  ShowLeft(AssaultButton, *endAt - now);
-  Activate(AssaultButton, BALLOON, own->AssaultComboGuildUserId.value_or(0) != MyId());
-  ShowCount(AssaultButton, count, assaultBattleComboCrtl, now);
-}
-
-void ActionButtonsCtrlForGuildBattleEventKing::UpdateMagic(DateTime now) {
-  const Rec<GuildBattleStatus> own = LiveBattle()->GuildBattle->Status;
-  const std::optional<DateTime> endAt = own->MagicComboEndAt();
-  const int chain = own->MagicChainCount;
-  Activate(MagicButton, INFO, true);
-  Activate(MagicButton, COUNT, chain >= 1);
-  // A chain that falls back to 0 leaves the last number standing.
-  if (chain >= 1) ShowCount(MagicButton, chain, magicBattleComboCrtl, now);
-  const bool open = own->MagicCombos != 0 && endAt && now < *endAt;
-  for (const char* part : {BALLOON, TIME, TIME_BACK}) Activate(MagicButton, part, open);
-  if (!open) return;
-  ShowLeft(MagicButton, *endAt - now);
-  const bool mine = own->MagicComboGuildUserId.value_or(0) == MyId();
-  Activate(MagicButton, CHAIN, !mine);
-  Activate(MagicButton, WAIT, mine);
 }
 
 }  // namespace olvane

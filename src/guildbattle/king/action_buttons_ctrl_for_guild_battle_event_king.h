@@ -5,7 +5,7 @@
 
 #include "base/date_time.h"
 #include "base/rec.h"
-#include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "guildbattle/live/action_buttons_ctrl_base.h"
 #include "model/units/skill.h"
 
 namespace olvane {
@@ -16,12 +16,14 @@ class Sprite;
 // The assault, magic and heal buttons against the king. Their frames tell a hero bonus (and, against the second
 // king, its meteors), their lights which attack its barrier invites, and the assault and magic buttons carry the
 // running combo or chain: its count, the time left, and whether the next hit is the player's or a mate's.
-class ActionButtonsCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
-  COMPONENT(ActionButtonsCtrlForGuildBattleEventKing, GuildBattleCtrlBase);
+class ActionButtonsCtrlForGuildBattleEventKing : public ActionButtonsCtrlBase {
+  COMPONENT(ActionButtonsCtrlForGuildBattleEventKing, ActionButtonsCtrlBase);
 
  public:
   static constexpr char ON_NORMAL_SPRITE_NAME[] = "cmd_btn_frame_orange_event_king";
   static constexpr char ON_BONUS_SPRITE_NAME[] = "cmd_btn_frame_red_event_king";
+
+  ActionButtonsCtrlForGuildBattleEventKing();
 
   void Init() override;
   void AlwaysUpdate() override;
@@ -30,14 +32,8 @@ class ActionButtonsCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   // The first king's frames; nothing against the second.
   void updateActionButtonSprite();
   void updateActionButtonSpriteForAtlas();
-  void countUp(const Ref<SceneObject>& button, int count, const Ref<BattleComboCtrl>& display, bool blur);
 
  private:
-  void UpdateAssault(DateTime now);
-  void UpdateMagic(DateTime now);
-  // Shows `count` on the button's counter: at once, animated, or from scratch.
-  void ShowCount(const Ref<SceneObject>& button, int count, const Ref<BattleComboCtrl>& display, DateTime now);
-
   Wired<SceneObject> FrontRoot{this, "FrontRoot"};
   Wired<SceneObject> AssaultButton{this, "AssaultButton"};
   Wired<Sprite> AssaultButtonFrame{this, "AssaultButtonFrame"};
@@ -51,11 +47,7 @@ class ActionButtonsCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Wired<SceneObject> MagicButtonFrameLightPink{this, "MagicButtonFrameLightPink"};
   Wired<SceneObject> HealButton{this, "HealButton"};
   Wired<Sprite> HealButtonFrame{this, "HealButtonFrame"};
-  Ref<BattleComboCtrl> assaultBattleComboCrtl;
-  Ref<BattleComboCtrl> magicBattleComboCrtl;
   std::map<Skill::KIND, Ref<SceneObject>> kind2Buttons;
-  std::map<SceneObject*, int> buttonToComboCount;
-  std::map<SceneObject*, DateTime> buttonToLastComboNumUpdated;
 };
 
 }  // namespace olvane
