@@ -413,6 +413,35 @@ int PhaseNamed(std::string_view name) {
   return -1;
 }
 
+bool InKingTerm(World& world) {
+  const Time now = world.Now();
+  for (const Row& event : world["guild_battle_event_kings"].All()) {
+    if (event["start_at"].IsNull() || event["end_at"].IsNull()) continue;
+    if (event["start_at"].Int() < now && now < event["end_at"].Int()) return true;
+  }
+  return false;
+}
+
+Row LastResultOf(World& world, const Value& guildId, std::int64_t userId) {
+  const Rows results = world["king_battle_results"].Where({{"guild_id", guildId}}).SortBy("start_at");
+  if (results.empty()) return {};
+  const Row& last = results.back();
+  const Row* king = world["kings"].Find(last["king_id"]);
+  const Row* mine =
+      world["user_king_battle_results"].FindBy({{"king_battle_result_id", last.Id()}, {"user_id", userId}});
+  const auto own = [&](const char* column) { return mine ? (*mine)[column].Int() : 0; };
+  return Row{{"guild_battle_id", last["guild_battle_id"]},
+             {"king", king ? (*king)["label"].Text() : std::string("竜王")},
+             {"start_at", last["start_at"]},
+             {"levels", last["levels"]},
+             {"level_reached", last["level_reached"]},
+             {"damage", last["damage"]},
+             {"joined", mine != nullptr},
+             {"my_damage", own("damage")},
+             {"my_meteors", own("meteors")},
+             {"scales", own("scales")}};
+}
+
 std::int64_t ApCeiling(World& world, const Row& user) {
   const Time now = world.Now();
   for (const Row& event : world["guild_battle_event_kings"].All()) {

@@ -54,6 +54,13 @@ Row DescribeKingBattle(World& world, Row& match);
 // The answer of "guild_battles/init" in a battle against a king.
 void AnswerInit(Request& request, Row& match, bool isFirst);
 
+// Whether a term of battles against the kings runs now.
+bool InKingTerm(World& world);
+// The guild's last battle against a king as its result tells it, with the player's share: the king's label, the
+// levels felled and reached, the guild's damage, and the player's damage, meteors and scales. Empty when the guild
+// has fought none.
+Row LastResultOf(World& world, const Value& guildId, std::int64_t userId);
+
 // The phase name that an action names, or -1.
 int PhaseNamed(std::string_view name);
 // The AP ceiling of the player in the king term that runs now, else the player's own.

@@ -423,6 +423,12 @@ ROUTE("guild_battles/match") {
   const Row& me = MemberOf(world, request);
   answer["ranks"] = Ranks(world, me);
   answer["league_grade_id"] = LeagueGradeOf(world, world["guilds"].At(me["guild_id"]));
+  // Through a term against the kings the page tells what the guild's last battle came to, where that battle left
+  // the player.
+  if (king::InKingTerm(world)) {
+    const Row last = king::LastResultOf(world, me["guild_id"], request.userId);
+    if (!last.Columns().empty()) answer["king_battle_result"] = last;
+  }
   Row* battle = CurrentBattleOf(world, me["guild_id"]);
   if (!battle) return;
   if ((*battle)["cancelled"].Bool()) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "server/gacha_draws.h"
+#include "server/king_sim.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
@@ -113,23 +114,19 @@ PAGE("bravery_ranking/index") {
 PAGE("guild_battle_event_king/index") {
   const Row* member = MembershipOf(world, request.userId);
   if (!member) return;
-  const Rows results = world["king_battle_results"].Where({{"guild_id", (*member)["guild_id"]}}).SortBy("start_at");
-  if (results.empty()) return;
-  const Row& last = results.back();
-  const Row* king = world["kings"].Find(last["king_id"]);
-  const Row* mine =
-      world["user_king_battle_results"].FindBy({{"king_battle_result_id", last.Id()}, {"user_id", request.userId}});
+  const Row last = king::LastResultOf(world, (*member)["guild_id"], request.userId);
+  if (last.Columns().empty()) return;
   answer["result"] = Row{{"battle_id", last["guild_battle_id"]},
-                         {"king", king ? (*king)["label"].Text() : std::string("竜王")},
+                         {"king", last["king"]},
                          {"date", FormatTime(last["start_at"].Int(), "%m/%d %H:%M")},
                          {"levels", last["levels"]},
                          {"level_reached", last["level_reached"]},
                          {"damage", WithCommas(last["damage"].Int())},
-                         {"joined", mine != nullptr},
-                         {"my_damage", WithCommas(mine ? (*mine)["damage"].Int() : 0)},
-                         {"my_meteors", mine ? (*mine)["meteors"].Int() : 0},
-                         {"has_meteors", mine && (*mine)["meteors"].Int() > 0},
-                         {"scales", WithCommas(mine ? (*mine)["scales"].Int() : 0)}};
+                         {"joined", last["joined"]},
+                         {"my_damage", WithCommas(last["my_damage"].Int())},
+                         {"my_meteors", last["my_meteors"]},
+                         {"has_meteors", last["my_meteors"].Int() > 0},
+                         {"scales", WithCommas(last["scales"].Int())}};
 }
 
 PAGE("gachas/index") {

@@ -236,14 +236,23 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   }
   ASSERT_GT(dealt, 0);
 
+  // Where the battle leaves the player, its result: the levels felled and reached, the damage and the scales.
   SkipTime(TimeSpan::FromMinutes(15));
-  WaitForPage("Page/GuildBattlePreparePage").Sees("竜王討伐戦の開催中です").Shot("king/end_prepare_page");
-  EXPECT_FALSE(player.CanSee("label_totaling"));
   const std::int64_t scales = dealt / 1000 + 10;
+  WaitForPage("Page/GuildBattlePreparePage").Sees("戦の結果").Sees("撃破した竜王").Sees("1体").Sees("Lv.2");
+  player.Sees(Format("{0:N0}", dealt)).Sees(std::to_string(scales) + "枚").DoesNotSee("あなたが壊したメテオ");
+  player.Shot("king/end_prepare_page");
+  EXPECT_FALSE(player.CanSee("label_totaling"));
+  player.Tap("竜王討伐戦のページへ");
+  WaitForPage("Page/WebViewPage").Sees("前回の討伐結果");
   player.Tap("buttonHome");
   WaitForPage("Page/HomeQuestPage");
   player.WaitFor([&] { return held() == scalesBefore + scales; }, 10);
-  player.Sees("x" + std::to_string(scales)).Sees("treasure_title_win").Shot("king/end_scales");
+  // The scales come named, without totals of gold and gacha points that the battle did not give.
+  player.Sees("x" + std::to_string(scales)).Sees("竜王のウロコ").Sees("treasure_title_win");
+  EXPECT_FALSE(player.CanSee("pennyNumLabel"));
+  EXPECT_FALSE(player.CanSee("gachaPointNumLabel"));
+  player.Shot("king/end_scales");
   player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("x" + std::to_string(scales)).Wait(2);
 
   player.Tap("_GuildBattleKingInfoButton");

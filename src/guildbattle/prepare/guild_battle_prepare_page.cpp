@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/sequences.h"
 #include "common/banners/banner_ctrl.h"
@@ -43,6 +44,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/chrome/common_header_ctrl.h"
+#include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -76,7 +78,7 @@ DEFINE_COMPONENT(GuildBattlePreparePage,
                  ACTIONS(OnClickOperation, OnClickGoHome, OnClickTalk, OnClickPresentDetail, OnClickBattleHistory,
                          OnClickHopeBackAll, OnClickScheduleToday, OnClickScheduleTommorow,
                          OnClickBattleResultDetailCount, OnClickBattleLesson1, OnClickBattleLesson2, OnClickMedal,
-                         OnClickEnemyGuildButton, OnClickShowBattleLog, OnClickSpecialRuleDetail));
+                         OnClickEnemyGuildButton, OnClickShowBattleLog, OnClickSpecialRuleDetail, OnClickKingPage));
 
 Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
   const Rec<User> me = User::Me();
@@ -121,6 +123,7 @@ Routine GuildBattlePreparePage::Init(Params param) {
   reorderTableCount = 0;
   goHopeBackPage = false;
   if (GuildBattleEventKing::InTerm()) {
+    lastKingResult = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE)["king_battle_result"];
     bannerCtrl->UpdateBanner();
     bannerCtrl2->UpdateBanner();
     UpdateViews(BATTLE_STATE::Count, {});
@@ -297,14 +300,58 @@ void GuildBattlePreparePage::UpdateBeforeView(const Data& answer) {
 
 void GuildBattlePreparePage::UpdateCountView() {
   if (!GuildBattleEventKing::InTerm()) return;
-  // Nothing is being totalled while the guild fights the kings: each battle's result is on the term's page.
+  // Nothing is being totalled while the guild fights the kings: the view tells what the last battle came to, and
+  // leads to the term's page.
   countTitleSprite->SetActive(false);
-  countMessageLabel->Object()->SetLocalY(0);
-  countMessageLabel->SetText(
-      "竜王討伐戦の開催中です。\n討伐結果は竜王討伐戦のページで、\n竜王のウロコはホームで受け取れます。");
   for (const Ref<SceneObject>& section :
        std::initializer_list<Ref<SceneObject>>{Present, Weekly, Belt, Tabs, Schedule, Caution})
     section->SetActive(false);
+  kingResult->SetActive(true);
+  const Data& r = lastKingResult;
+  const bool hasResult = r.IsObject();
+  kingResultTitleLabel->SetActive(hasResult);
+  kingResultTable->SetActive(hasResult);
+  countMessageLabel->SetActive(!hasResult);
+  kingResult->Get<Table>()->Reposition();
+  const auto fit = [this](float height) {
+    countLayout->SetHeight(height);
+    countBg->SetHeight(height);
+  };
+  if (!hasResult) {
+    // The way to the term's page, under the message.
+    countMessageLabel->SetText("竜王討伐戦の開催中です。\n討伐の結果は、竜王討伐戦のページで見られます。");
+    countMessageLabel->Object()->SetLocalY(50);
+    fit(280);
+    kingResult->SetLocalY(-70);
+    return;
+  }
+  const auto number = [&](const char* key) -> std::int64_t {
+    const Data value = r[key];
+    return value.IsNumeric() ? std::clamp<std::int64_t>(value.ToLong(), 0, 999'999'999'999) : 0;
+  };
+  const Data king = r["king"];
+  const bool joined = r["joined"].Kind() == DataKind::Boolean && r["joined"].ToBool();
+  kingResultTitleLabel->SetText(
+      fmt::format("{}戦の結果", king.Kind() == DataKind::String ? king.ToString() : std::string("竜王")));
+  // Rows: levels felled, the level reached, the guild's damage, then the player's damage, meteors and scales.
+  const std::string values[] = {
+      fmt::format("{}体", number("levels")),     fmt::format("Lv.{}", number("level_reached")),
+      Format("{0:N0}", number("damage")),        Format("{0:N0}", number("my_damage")),
+      fmt::format("{}個", number("my_meteors")), Format("{0:N0}枚", number("scales")),
+  };
+  for (int row = 0; row < std::ssize(values) && row < std::ssize(kingResultValueLabels); ++row) {
+    kingResultValueLabels[row]->SetText(values[row]);
+    // A member who did not fight has no share; meteors show where there were some to break.
+    const bool own = row >= 3;
+    kingResultRows[row]->SetActive(!own || (joined && (row != 4 || number("my_meteors") > 0)));
+  }
+  kingResult->Get<Table>()->Reposition();
+  fit(kingResult->Size().y);
+  kingResult->SetLocalY(0);
+}
+
+void GuildBattlePreparePage::OnClickKingPage() {
+  PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX());
 }
 
 void GuildBattlePreparePage::UpdateAfterView() {

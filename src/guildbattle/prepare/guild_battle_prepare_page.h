@@ -87,6 +87,7 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   void OnClickEnemyGuildButton();
   void OnClickShowBattleLog();
   void OnClickSpecialRuleDetail();
+  void OnClickKingPage();
 
  private:
   void UpdateViews(BATTLE_STATE s, const Data& answer);
@@ -144,6 +145,14 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   Wired<SceneObject> countLayout{this, "countLayout"};
   Wired<SceneObject> countTitleSprite{this, "countTitleSprite"};
   Wired<Label> countMessageLabel{this, "countMessageLabel"};
+  Wired<SceneObject> countBg{this, "countBg"};
+  Wired<SceneObject> kingResult{this, "kingResult"};
+  Wired<Label> kingResultTitleLabel{this, "kingResultTitleLabel"};
+  WiredList<Label> kingResultValueLabels{this, "kingResultValueLabels"};
+  WiredList<SceneObject> kingResultRows{this, "kingResultRows"};
+  Wired<SceneObject> kingResultTable{this, "kingResultTable"};
+  // The guild's last battle against a king, as the match answer of the term tells it.
+  Data lastKingResult;
   // After
   Wired<SceneObject> afterLayout{this, "afterLayout"};
   Wired<SceneObject> winImageObj{this, "winImageObj"};

@@ -10,7 +10,8 @@ namespace olvane {
 class Label;
 class Picture;
 
-// What a treasure box held: gil and gacha points as two totals, and each other item in a slot.
+// What a treasure box held: gil and gacha points as two totals, each shown only when there is some, and each other
+// item in a slot with its name.
 class TreasureGetItemCtrl : public Component {
   COMPONENT(TreasureGetItemCtrl, Component);
 
@@ -23,6 +24,7 @@ class TreasureGetItemCtrl : public Component {
   WiredList<SceneObject> itemObjArray{this, "itemObj"};
   WiredList<Picture> itemTextureArray{this, "itemTexture"};
   WiredList<Label> itemNumLabelArray{this, "itemNumLabel"};
+  WiredList<Label> itemNameLabelArray{this, "itemNameLabel"};
   Wired<Label> pennyNumLabel{this, "pennyNumLabel"};
   Wired<Label> gachaPointNumLabel{this, "gachaPointNumLabel"};
   int itemIndex = 0;
