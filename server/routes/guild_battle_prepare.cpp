@@ -20,6 +20,7 @@ constexpr int kFrontCount = 5;
 constexpr int kSlots = 3;
 constexpr std::int64_t kRatingStep = 16;
 constexpr std::int64_t kDamagePerScale = 1000;
+constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 constexpr std::int64_t kScalesPerLevel = 10;
 
 Row& MemberOf(World& world, const Request& request) {
@@ -399,9 +400,22 @@ ON_TICK { TotalEnded(world); }
 BEFORE_ANSWER {
   const Row* member = MembershipOf(world, user.Id());
   const Row* battle = member ? CurrentBattleOf(world, (*member)["guild_id"]) : nullptr;
-  if (!battle || (*battle)["cancelled"].Bool()) return;
-  user["battle_start_at"] = (*battle)["start_at"];
-  user["battle_end_at"] = (*battle)["end_at"];
+  if (!battle) return;
+  // A battle called off is not fought: the guild's next is that of the slot after it, which the header counts to.
+  Time start = (*battle)["start_at"].Int(), end = (*battle)["end_at"].Int();
+  if ((*battle)["cancelled"].Bool()) {
+    const Time calledOff = start;
+    start = 0;
+    for (const Row& slot : world["guild_battle_schedules"].All()) {
+      const Time from = slot["start_at_time"].Int(), to = slot["end_at_time"].Int();
+      Time at = StartOfDay(calledOff) + (from - StartOfDay(from));
+      if (at <= calledOff) at += kDaySeconds;
+      if (start == 0 || at < start) start = at, end = at + (to - from);
+    }
+    if (start == 0) return;
+  }
+  user["battle_start_at"] = start;
+  user["battle_end_at"] = end;
   user["battle_loss_time"] = (*battle)["loss_time"];
 }
 

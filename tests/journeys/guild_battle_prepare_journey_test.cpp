@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "model/preferences/prefs_x.h"
 #include "server/value.h"
@@ -237,6 +240,17 @@ TEST_F(LastMinutesJourney, ABattlePastItsLossTimeShowsItsResultAtOnce) {
   SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 1));
   player.Tap("battleButton").Sees("afterTitleLabel").Sees("frontMvpRoot").Sees("消費AP");
   EXPECT_FALSE(player.CanSee("バトルの結果を集計しています。"));
+}
+
+// The header counts to the battle that the guild will fight: the one called off, 20 minutes away, is not it.
+TEST_F(CancelledBattleJourney, TheHeaderCountsToTheNextSlotsBattle) {
+  StartGame().Wait(1);
+  const Ref<Label> left = World::Find("battleStartTimeLabel")->Get<Label>();
+  ASSERT_TRUE(left);
+  // Hours, minutes and seconds: the next slot of the day lies hours away.
+  EXPECT_EQ(std::ranges::count(left->Text(), ':'), 2) << left->Text();
+  EXPECT_FALSE(left->Text().starts_with("0:")) << left->Text();
+  player.Shot("guildbattle/cancelled_header");
 }
 
 TEST_F(CancelledBattleJourney, OpensTheNoContestPage) {
