@@ -347,6 +347,12 @@ Row& MemberOf(World& world, const Row& seat) {
 
 bool HasLeft(World& world, const Row& seat) { return world["guild_users"].Find(seat["guild_user_id"]) == nullptr; }
 
+bool IsPlayedByWorld(World& world, const Row& seat) {
+  if (seat["_real"].Bool() || HasLeft(world, seat)) return false;
+  const Rows scenario = world["scenario"].All();
+  return scenario.empty() || seat["user_id"] != scenario.front().get()["start_user_id"];
+}
+
 void KeepLeaver(World& world, const Row& member) {
   if (world["guild_battle_members"].Count({{"guild_user_id", member.Id()}}) == 0) return;
   if (!world[kLeavers].Find(member.Id())) world[kLeavers].Insert(member);

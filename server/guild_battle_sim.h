@@ -66,6 +66,9 @@ Value BeastOf(World& world, std::string_view ownedTable, std::string_view linkTa
               const Value& userId, const Value& id);
 // Nobody acts for a member who has left the guild.
 bool HasLeft(World& world, const Row& seat);
+// Whether the population may act for the seat: a member still in the guild whom no client plays, which the world's
+// own player never is, even before entering the battle.
+bool IsPlayedByWorld(World& world, const Row& seat);
 // Called as a member leaves their guild, before their row goes.
 void KeepLeaver(World& world, const Row& member);
 Row* SeatOf(World& world, Row& match, const Value& userId);

@@ -595,8 +595,7 @@ ACTOR("king battle mates", 20) {
   for (Row& match : king::FightingMatches(world, at)) {
     const Row& kingRow = *king::KingOf(world, match);
     const Rows mates = battle::SeatsOf(world, match).Filter([&](const Row& seat) {
-      return !seat["_real"].Bool() && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0 &&
-             !battle::HasLeft(world, seat);
+      return battle::IsPlayedByWorld(world, seat) && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
     });
     if (mates.empty()) continue;
     const std::int64_t pick = Draw(world, "king battle mates", 0, static_cast<std::int64_t>(mates.size()) - 1);

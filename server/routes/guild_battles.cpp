@@ -263,7 +263,7 @@ const Row* ChooseSkill(World& world, const Row& seat) {
 
 void ActForSomeone(World& world, Row& match) {
   Rows idle = SeatsOf(world, match).Filter([&](const Row& seat) {
-    return !seat["_real"].Bool() && seat["hp"].Int() > 0 && !HasLeft(world, seat);
+    return IsPlayedByWorld(world, seat) && seat["hp"].Int() > 0;
   });
   if (idle.empty()) return;
   Row& seat = idle[Draw(world, "guild battle members", 0, static_cast<std::int64_t>(idle.size()) - 1)];
@@ -291,8 +291,7 @@ constexpr const char* kCheers[] = {"攻撃つなぎます！",       "回復ま�
 ACTOR("guild battle chat", 45) {
   for (Row& match : world["guild_battle_matches"].All()) {
     if (!IsFighting(world, match)) continue;
-    Rows mates =
-        SeatsOf(world, match).Filter([&](const Row& seat) { return !seat["_real"].Bool() && !HasLeft(world, seat); });
+    Rows mates = SeatsOf(world, match).Filter([&](const Row& seat) { return IsPlayedByWorld(world, seat); });
     if (mates.empty()) continue;
     const Row& mate = mates[Draw(world, "guild battle chat", 0, static_cast<std::int64_t>(mates.size()) - 1)];
     const std::int64_t line = Draw(world, "guild battle chat", 0, std::size(kCheers) - 1);
