@@ -483,7 +483,6 @@ Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId
   Require(match["subbreak_id"].IsNull(), "サブドラはもう召喚されています。");
   Require(world.Now() < match["subbreak_limit_at"].Int(), "サブドラを召喚できる時間を過ぎました。");
   Require(!seat["_subbreaked"].Bool(), "サブドラはバトル中に1回しか召喚できません。");
-  Require(seat["guild_user_id"] != match["heart_boot_guild_user_id"], "自分のドラゴンブレイクには召喚できません。");
   const Row* subbreak = world["subbreaks"].Find(subbreakId);
   Require(subbreak != nullptr, "サブドラが見つかりません。");
   Row& member = MemberOf(world, seat);

@@ -55,6 +55,21 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
   player.Shot("guildbattle/live_mid_fight");
 }
 
+// The mates fight by themselves, but nobody plays the player: before the player enters, their seat spends nothing and
+// does nothing that the result would count as theirs.
+TEST_F(GuildBattleLiveJourney, NoMateActsInThePlayersSeatBeforeThePlayerEnters) {
+  const auto own = [&] { return server["guild_battle_logs"].Where({{"user_id", 1}}).size(); };
+  const std::size_t before = own();
+  const std::int64_t othersBefore = server["guild_battle_logs"].All().size();
+  StartGame().Wait(300);
+  EXPECT_GT(static_cast<std::int64_t>(server["guild_battle_logs"].All().size()), othersBefore) << "the mates fought";
+  EXPECT_EQ(own(), before);
+  const server::Row* seat = server["guild_battle_members"].FindBy({{"user_id", 1}});
+  ASSERT_TRUE(seat);
+  EXPECT_EQ((*seat)["total_used_ap"].Int(), 0);
+  EXPECT_EQ((*seat)["magic_count"].Int() + (*seat)["assault_count"].Int(), 0);
+}
+
 TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALogRow) {
   server.PauseActors();
   EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("guildbattle/skill_select");
@@ -242,13 +257,13 @@ TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFir
 }
 
 // A mate's dragon break of the player's side that waits for a sub break for another 30 s.
-void MatesBreakTakesASub(TestServer& server) {
+void MatesBreakTakesASub(TestServer& server, std::int64_t booter = 7) {
   const std::int64_t now = server.World().Now();
   server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
                                              {"heart_start_at", now - 5},
                                              {"heart_latency_secs", 60},
                                              {"heart_reaction_secs", 0},
-                                             {"heart_boot_guild_user_id", 7},
+                                             {"heart_boot_guild_user_id", booter},
                                              {"heart_boot_beast_id", 20001},
                                              {"heart_level", 3},
                                              {"subbreak_limit_at", now + 30},
@@ -274,6 +289,16 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
   // The running break lends the gauges no room, and shows no empty plate for them.
   EXPECT_FALSE(player.Find("skill_02")->Parent()->Parent()->FindDeep("gaugeRoot")->ActiveSelf());
+}
+
+// The summon that the player's own dragon break offers adds the sub break to it, as to a mate's.
+TEST_F(GuildBattleLiveJourney, ThePlayersOwnDragonBreakTakesTheirSubBreak) {
+  MatesBreakTakesASub(server, 1);
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Sees("アルトが召喚!!");
+  player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
+  player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10);
+  player.DoesNotSee("自分のドラゴンブレイクには召喚できません。");
 }
 
 // The summon counts down to the deadline of a sub break, and goes grey and dead when it has passed.

@@ -73,9 +73,10 @@ TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTw
   const Row& boot = battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1);
   EXPECT_EQ(boot["heart_timing"].Int(), 1);
   EXPECT_THROW(battle::InvokeHeart(world(), Match(11), Seat(11, 1), 1), Refusal);
-  EXPECT_THROW(battle::InvokeSubbreak(world(), Match(11), Seat(11, 0), 1), Refusal);
-  battle::InvokeSubbreak(world(), Match(11), Seat(11, 1), 1);
+  // The member who called the break may add a sub break to it as well as a mate; a second one is refused.
+  battle::InvokeSubbreak(world(), Match(11), Seat(11, 0), 1);
   EXPECT_FALSE(Match(11)["subbreak_id"].IsNull());
+  EXPECT_THROW(battle::InvokeSubbreak(world(), Match(11), Seat(11, 1), 1), Refusal);
   const std::int64_t latency = Match(11)["heart_latency_secs"].Int();
   const auto fires = [&] {
     return world()["guild_battle_logs"].Count(
