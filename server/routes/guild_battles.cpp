@@ -164,8 +164,11 @@ ROUTE("guild_battles/recover_ap_battle") {
           last.IsNull() || last.Int() < BattleOf(world, match)["start_at"].Int(), kBattleRecovery);
 }
 
-// Also before the battle: the preparation lists the line-ups of the match to come.
-ROUTE("guild_battles/users") {
+namespace {
+
+// The match whose line-ups the lists show: the running one, else the one to come, which the preparation lists.
+Row& ListedMatch(Request& request) {
+  World& world = request.world;
   Row* match = CurrentMatch(world, MyGuildMember(request)["guild_id"]);
   if (!match) {
     for (Row& candidate : world["guild_battle_matches"].Where({{"guild_id", MyGuildMember(request)["guild_id"]}})) {
@@ -174,11 +177,16 @@ ROUTE("guild_battles/users") {
     }
   }
   Require(match != nullptr, "ギルドバトルは開催されていません。");
-  answer.Set(DescribeMemberLists(world, *match, request.userId));
+  return *match;
 }
 
+}  // namespace
+
+ROUTE("guild_battles/users") { answer.Set(DescribeMemberLists(world, ListedMatch(request), request.userId)); }
+
+// A cheer goes from the lists wherever they offer it, the preparation's before the battle included.
 ROUTE("guild_battles/cheer") {
-  Row& match = MyMatch(request);
+  Row& match = ListedMatch(request);
   const std::int64_t target = request.Int("user_id");
   Require(target != request.userId, "自分にはエールを送れません。");
   Row* seat = SeatOf(world, match, target);

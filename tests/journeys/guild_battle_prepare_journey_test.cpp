@@ -184,6 +184,15 @@ TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   player.ScrollTo("敗北報酬").Sees("負けてもレアメダルとガチャPをGET！").ScrollTo("引き分け報酬");
 }
 
+// Before the battle the preparation's list offers a cheer, and it goes: the mate is marked and both gain AP.
+TEST_F(SoonBattleJourney, ACheerFromThePreparationsListGoesBeforeTheBattle) {
+  const std::int64_t ap = server.Me()["ap"].Int();
+  StartGame().Tap("battleButton").Tap("メンバー").Sees("エールでお互いにAP5回復");
+  player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
+  player.DoesNotSee("ギルドバトルは開催されていません。").Shot("guildbattle/prepare_cheer");
+  EXPECT_EQ(server.Me()["ap"].Int(), std::min(ap + 5, server.Me()["max_ap"].Int()));
+}
+
 TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   player.Tap("startButton");
   WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
