@@ -147,6 +147,19 @@ TEST_F(GuildBattleLiveJourney, TheBorrowedGaugesComeBackUnderTheActionButtons) {
   EXPECT_EQ(gauges->SiblingIndex(), index);
 }
 
+// A window keeps the time in sight in the header's own place: one time shows, not a second one beside the dimmed.
+TEST_F(GuildBattleLiveJourney, AWindowShowsTheTimeInTheHeadersPlace) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("PopupTimeMinutes");
+  for (const char* part : {"Minutes", "Seconds"}) {
+    const Vec3 own = player.Find(std::string("Time") + part)->LocalToWorld({0, 0, 0});
+    const Vec3 shown = player.Find(std::string("PopupTime") + part)->LocalToWorld({0, 0, 0});
+    EXPECT_NEAR(shown.x, own.x, 1) << part;
+    EXPECT_NEAR(shown.y, own.y, 1) << part;
+  }
+  player.Shot("guildbattle/window_time");
+}
+
 // The player's own spell waits for a mate, and the balloon that says so leaves the AP gauge readable above it.
 TEST_F(GuildBattleLiveJourney, TheMagicBalloonLeavesTheApGaugeClear) {
   server.PauseActors();
