@@ -100,6 +100,18 @@ PAGE("dragon_battles/index") {
   }
 }
 
+// The guild's operations page, which opens at the tactics that the leader wrote for the battles.
+PAGE("guilds/index") {
+  const Row* member = MembershipOf(world, request.userId);
+  if (!member) return;
+  const Row* guild = world["guilds"].Find((*member)["guild_id"]);
+  const std::string tactics = guild ? (*guild)["tactics"].Text() : std::string();
+  for (const std::string_view line : Split(tactics, '\n')) {
+    if (!line.empty()) answer["tactics"].Add(std::string(line));
+  }
+  answer["no_tactics"] = answer["tactics"].Items().empty();
+}
+
 PAGE("guilds/rating_rankings") { RankGuilds(request, "rating", "レーティング"); }
 PAGE("guild_ranking_battle/index") { RankGuilds(request, "total_battle_p", "バトルP"); }
 PAGE("guild_region_battle/ranking/show") { RankGuilds(request, "total_battle_p", "バトルP"); }
