@@ -34,10 +34,17 @@ void ClaimBattleRewards(World& world, Id userId, Row& answer) {
     answer["guild_battle_win_kind"] = reward["win_kind"];
   }
   unclaimed.EraseWhere({{"user_id", userId}});
-  // The stamp card's progress that the same battle made, which the client shows after the rewards.
+  // The stamp card's progress that the same battle made, which the client shows after the rewards, and the box that
+  // the stamp reached, which the card then says the player gets: it is paid with it.
   Table& stamps = world["unshown_battle_stamps"];
   for (const Row& stamp : stamps.Where({{"user_id", userId}})) {
-    answer["user_guild_battle_stamp"] = world["user_guild_battle_stamps"].Find(stamp["user_guild_battle_stamp_id"]);
+    const Row* progress = world["user_guild_battle_stamps"].Find(stamp["user_guild_battle_stamp_id"]);
+    answer["user_guild_battle_stamp"] = progress;
+    if (!progress) continue;
+    for (const Row& box : world["guild_battle_stamp_rewards"].Where(
+             {{"guild_battle_stamp_id", (*progress)["guild_battle_stamp_id"]}, {"counter", (*progress)["counter"]}})) {
+      Grant(world, userId, box);
+    }
   }
   stamps.EraseWhere({{"user_id", userId}});
 }

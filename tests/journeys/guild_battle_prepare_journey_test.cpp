@@ -184,6 +184,13 @@ TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   player.ScrollTo("敗北報酬").Sees("負けてもレアメダルとガチャPをGET！").ScrollTo("引き分け報酬");
 }
 
+// 作戦 opens the tactics that the leader wrote, each line of them, above the guild's menu.
+TEST_F(GuildBattlePrepareJourney, TheOperationButtonOpensTheGuildsTactics) {
+  StartGame().Tap("battleButton").ScrollTo("作戦").Tap("作戦");
+  WaitForPage("Page/WebViewPage").Sees("ギルドの作戦").Sees("開幕は後衛の応援を優先。");
+  player.Sees("残り5分でドラゴンブレイクを合わせましょう。").Shot("guildbattle/operation_tactics");
+}
+
 // Before the battle the preparation's list offers a cheer, and it goes: the mate is marked and both gain AP.
 TEST_F(SoonBattleJourney, ACheerFromThePreparationsListGoesBeforeTheBattle) {
   const std::int64_t ap = server.Me()["ap"].Int();
@@ -194,9 +201,16 @@ TEST_F(SoonBattleJourney, ACheerFromThePreparationsListGoesBeforeTheBattle) {
 }
 
 TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
+  const auto gold = [&] {
+    const server::Row* held = server["user_items"].FindBy({{"user_id", 1}, {"item_id", 41}});
+    return held ? (*held)["amount"].Int() : 0;
+  };
+  const std::int64_t before = gold();
   player.Tap("startButton");
   WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Sees("3000ギル").Wait(3).Shot("guildbattle/join_stamp");
+  // The win's 5000 and the box's 3000 that the card names are both paid.
+  EXPECT_EQ(gold() - before, 5000 + 3000);
   player.TapAt({360, 640}).WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
 
   player.Tap("battleButton").Sees("result_win").Sees("label_best_forward").Sees("label_best_back").Sees("蒼穹騎士団");
