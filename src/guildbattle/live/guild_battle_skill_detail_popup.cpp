@@ -17,6 +17,12 @@
 namespace olvane {
 namespace {
 
+// What the skill costs now: against a king by the king's rules, else by the match's.
+int CostNow(const Rec<Skill>& skill) {
+  return GuildDataManager::Instance()->IsGuildBattleEventKing ? PopupCtrlForGuildBattleEventKing::ActualApCost(skill)
+                                                              : PopupCtrl::ActualApCost(skill);
+}
+
 using KIND = Skill::KIND;
 constexpr KIND KINDS_IN_ORDER[] = {KIND::Assault, KIND::Magic, KIND::Heal, KIND::Backup, KIND::Shoot, KIND::Yell};
 constexpr const char* KIND_NAMES[] = {"assault", "magic", "heal", "backup", "shoot", "yell"};
@@ -94,10 +100,7 @@ void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>&
 void GuildBattleSkillDetailPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
   const Rec<Skill> skill = deckSkill->Skill();
   ShowSkillName(item, *skill);
-  // Against a king a skill costs what the king's rules say.
-  const bool king = GuildDataManager::Instance()->IsGuildBattleEventKing;
-  const int cost = king ? PopupCtrlForGuildBattleEventKing::ActualApCost(skill) : PopupCtrl::ActualApCost(skill);
-  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", cost));
+  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", CostNow(skill)));
   for (const char* icon : {"IconActive", "IconDisable"}) {
     if (const auto picture = item->Find(icon)) {
       ImageDownloadManager::LoadTexture(skill, ICON_PING_TYPE::Small, picture->Get<Picture>());
@@ -121,6 +124,7 @@ void GuildBattleSkillDetailPopup::OnTapItem(Ref<SceneObject> item, std::int64_t 
   listItemSkillCtrl->ResetTag();
   listItemSkillCtrl->Init(deckSkill->Skill(), deckSkill->SkillHolders(),
                           ListItemSkillCtrl::BUTTON_TYPE::GuildBattleSkillDetail);
+  listItemSkillCtrl->ShowApToday(CostNow(deckSkill->Skill()));
   if (selectingSkillDisp) selectingSkillDisp->SetActive(false);
   selectingSkillDisp = item->Find("SkillDetailSelect");
   if (selectingSkillDisp) selectingSkillDisp->SetActive(true);
@@ -149,7 +153,7 @@ void GuildBattleSkillDetailPopup::Refresh(const Ref<SceneObject>& item, std::int
   const int usable = PopupCtrl::SkillUsableNum(deckSkill);
   const Ref<Label> uses = item->Find("LabelNumUsageCount")->Get<Label>();
   uses->SetText(PopupCtrl::SkillUsableDisplayNum(usable));
-  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", PopupCtrl::ActualApCost(deckSkill->Skill())));
+  item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", CostNow(deckSkill->Skill())));
   if (usable == 0) uses->SetColor(ALARM);
 }
 

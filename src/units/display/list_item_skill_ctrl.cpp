@@ -209,6 +209,13 @@ void ListItemSkillCtrl::ShowBottomBar(const Rec<UserCard>& inheritUserCard) {
   if (Is({SelectInheritSkill, SelectReInheritSkill})) InitInherit(inheritUserCard, buttonType == SelectReInheritSkill);
 }
 
+void ListItemSkillCtrl::ShowApToday(int ap) {
+  if (!skill || ap == skill->Ap) return;
+  apLabel->SetText(Format("[ffe14a]{0}[-]", ap));
+  skillTextLabel->SetText(Format("[ffe14a]※本日のルールで消費APは{0}(通常{1})[-]\n", ap, skill->Ap) +
+                          skillTextLabel->Text());
+}
+
 void ListItemSkillCtrl::InitSkillText() {
   const float extra = UnitDisplayUtil::ShowText(skillTextLabel, skill->Text);
   Grow(skillTextBgSprite, extra);

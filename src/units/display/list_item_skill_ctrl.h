@@ -44,6 +44,9 @@ class ListItemSkillCtrl : public Component {
                         SkillAction onClickDecide, const std::shared_ptr<Atlas>& atlas, SkillAction onClickChange);
   void InitEmpty();
   void ResetTag();
+  // What the skill costs in the battle now, when a rule of the day makes it other than its own AP: the figure stands
+  // in the AP box, and a line over the text says why.
+  void ShowApToday(int ap);
 
   const Rec<olvane::Skill>& Skill() const { return skill; }
   const RecList<UserCardSkill>& UserCardSkills() const { return userCardSkills; }
