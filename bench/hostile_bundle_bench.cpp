@@ -7,11 +7,13 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "engine/content/asset_bundle.h"
 #include "net/ks_network_api_manager.h"
 
 namespace olvane {
@@ -94,6 +96,95 @@ std::string ZipOfZeros(bool lies) {
   return archive;
 }
 
+void Put64(std::string& into, std::uint64_t value) { into.append(reinterpret_cast<const char*>(&value), 8); }
+
+// A zip archive of `count` empty entries, with the records of a large archive beyond 65,535 of them.
+std::string ZipOfEmpties(int count) {
+  std::string archive, directory;
+  for (int entry = 0; entry < count; ++entry) {
+    const std::string name = std::to_string(entry);
+    const auto offset = static_cast<std::uint32_t>(archive.size());
+    const auto header = [&](std::string& into, bool central) {
+      Put32(into, central ? 0x02014b50 : 0x04034b50);
+      if (central) Put16(into, 20);
+      for (int field = 0; field < 5; ++field) Put16(into, field == 0 ? 20 : 0);
+      for (int field = 0; field < 3; ++field) Put32(into, 0);
+      Put16(into, static_cast<std::uint16_t>(name.size()));
+      Put16(into, 0);
+      if (central) {
+        for (int field = 0; field < 3; ++field) Put16(into, 0);
+        Put32(into, 0);
+        Put32(into, offset);
+      }
+      into += name;
+    };
+    header(archive, false);
+    header(directory, true);
+  }
+  const std::uint64_t directoryAt = archive.size();
+  archive += directory;
+  const std::uint64_t largeEndAt = archive.size();
+  Put32(archive, 0x06064b50);
+  Put64(archive, 44);
+  Put16(archive, 45);
+  Put16(archive, 45);
+  Put32(archive, 0);
+  Put32(archive, 0);
+  Put64(archive, count);
+  Put64(archive, count);
+  Put64(archive, directory.size());
+  Put64(archive, directoryAt);
+  Put32(archive, 0x07064b50);
+  Put32(archive, 0);
+  Put64(archive, largeEndAt);
+  Put32(archive, 1);
+  Put32(archive, 0x06054b50);
+  Put16(archive, 0);
+  Put16(archive, 0);
+  Put16(archive, 0xFFFF);
+  Put16(archive, 0xFFFF);
+  Put32(archive, static_cast<std::uint32_t>(directory.size()));
+  Put32(archive, static_cast<std::uint32_t>(directoryAt));
+  Put16(archive, 0);
+  return archive;
+}
+
+// An archive that holds "a.txt" with the text "hi".
+std::string SmallBundle() {
+  std::string archive;
+  const std::string name = "a.txt", text = "hi";
+  const std::uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+  const auto header = [&](bool central) {
+    Put32(archive, central ? 0x02014b50 : 0x04034b50);
+    if (central) Put16(archive, 20);
+    for (int field = 0; field < 5; ++field) Put16(archive, field == 0 ? 20 : 0);
+    Put32(archive, crc);
+    Put32(archive, static_cast<std::uint32_t>(text.size()));
+    Put32(archive, static_cast<std::uint32_t>(text.size()));
+    Put16(archive, static_cast<std::uint16_t>(name.size()));
+    Put16(archive, 0);
+    if (central) {
+      for (int field = 0; field < 3; ++field) Put16(archive, 0);
+      Put32(archive, 0);
+      Put32(archive, 0);
+    }
+    archive += name;
+  };
+  header(false);
+  archive += text;
+  const auto directoryAt = static_cast<std::uint32_t>(archive.size());
+  header(true);
+  Put32(archive, 0x06054b50);
+  Put16(archive, 0);
+  Put16(archive, 0);
+  Put16(archive, 1);
+  Put16(archive, 1);
+  Put32(archive, static_cast<std::uint32_t>(archive.size() - directoryAt - 12));
+  Put32(archive, directoryAt);
+  Put16(archive, 0);
+  return archive;
+}
+
 // The most memory the process has held since the mark was reset, in megabytes.
 double PeakMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -126,6 +217,33 @@ class HostileBundle : public BenchJourney {
     state.counters["peak_growth_MB"] = PeakMegabytes() - before;
   }
 
+  // A bundle of many empty entries in the data folder, where one kept from an earlier download lies: it is refused, and
+  // fetched again from the server, which has a small one.
+  void OpenKept(benchmark::State& state, int entries) {
+    SignIn();
+    server.Always("*").Body(SmallBundle());
+    {
+      const std::filesystem::path file = AssetBundleCache::FileOf("event/many", 1);
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << ZipOfEmpties(entries);
+    }
+    malloc_trim(0);
+    ResetPeak();
+    server.ClearLog();
+    const double before = PeakMegabytes();
+    timer.Start();
+    std::optional<Coroutine<AssetBundleOrError>> task;
+    timer.Frame([&] { task.emplace(KsNetworkApiManager::Instance()->RequestAssetBundle("event/many", 1)); });
+    player.WaitFor([&] { return !task->IsRunning(); }, 60);
+    timer.Stop();
+    const std::shared_ptr<AssetBundle> bundle = task->Value().AssetBundle();
+    state.counters["fetched_again"] = server.Count("*");
+    state.counters["kept_taken"] = bundle && bundle->Names().size() == static_cast<std::size_t>(entries) ? 1 : 0;
+    state.counters["longest_frame_ms"] = timer.costs.longest;
+    state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["peak_growth_MB"] = PeakMegabytes() - before;
+  }
+
  private:
   void RunFrame() override {
     AdvanceClocks();
@@ -155,6 +273,20 @@ LIMITED_BENCHMARK(
     "Attack/bundle_of_zeros_lying_sizes", [](benchmark::State& state) { Bundle(state, true); }, REFUSED_WITHOUT_COST)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// Limits: the kept bundle is refused, the server's taken, with no frame over 50 ms by either clock, and the refusal
+// costs no memory in proportion to the entries.
+LIMITED_BENCHMARK("Attack/kept_bundle_of_300000_entries",
+                  [](benchmark::State& state) {
+                    for (auto _ : state) {
+                      HostileBundle game;
+                      game.OpenKept(state, 300'000);
+                    }
+                  },
+                  {CountLimit("kept_taken", 0), CountLimit("fetched_again", 1), CountLimit("peak_growth_MB", 16),
+                   TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50)})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvane

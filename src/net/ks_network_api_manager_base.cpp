@@ -75,16 +75,17 @@ Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::s
   const std::string url = RemoteAssetBundlePath(name);
   Debug::Log("サーバーからassetbundleを取得します: " + url);
 
+  // One kept from before is checked as one that has just arrived: the data folder's files come from outside too.
   std::string error;
-  auto bundle = AssetBundleCache::Open(name, version);
-  if (bundle) {
-    co_await NextFrame();
-  } else {
-    error = co_await DownloadBundle(url, AssetBundleCache::FileOf(name, version), std::move(ahead));
-    if (error.empty()) {
-      bundle = co_await AssetBundleCache::OpenVerifiedApart(this, AssetBundleCache::FileOf(name, version),
-                                                            LocalSetting::GetBundleInflatedLimit());
-    }
+  const std::string file = AssetBundleCache::FileOf(name, version);
+  const BundleLimits limits = LocalSetting::GetBundleLimits();
+  std::shared_ptr<AssetBundle> bundle;
+  if (AssetBundleCache::IsVersionCached(name, version)) {
+    bundle = co_await AssetBundleCache::OpenVerifiedApart(this, file, limits);
+  }
+  if (!bundle) {
+    error = co_await DownloadBundle(url, file, std::move(ahead));
+    if (error.empty()) bundle = co_await AssetBundleCache::OpenVerifiedApart(this, file, limits);
     if (bundle) AssetBundleCache::KeepOnly(name, version);
   }
 

@@ -6,6 +6,7 @@
 
 #include "base/per_run.h"
 #include "base/text.h"
+#include "engine/content/asset_bundle.h"
 #include "framework/debug.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -37,7 +38,6 @@ struct Settings {
 PerRun<Settings> settings;
 
 constexpr double PAGE_LAYOUT_SECONDS = 5;
-constexpr std::uint64_t BUNDLE_MAX_INFLATED_BYTES = std::uint64_t{512} << 20;
 
 // A number that cannot be read, or is not above 0, leaves the default.
 template <class Number>
@@ -88,8 +88,10 @@ HttpLimits LocalSetting::GetTransferLimits(HttpKind kind) {
           .stallSeconds = PositiveOr(name + "StallSeconds", defaults.stallSeconds)};
 }
 
-std::uint64_t LocalSetting::GetBundleInflatedLimit() {
-  return PositiveOr("BundleMaxInflatedBytes", BUNDLE_MAX_INFLATED_BYTES);
+BundleLimits LocalSetting::GetBundleLimits() {
+  const BundleLimits defaults;
+  return {.inflatedBytes = PositiveOr("BundleMaxInflatedBytes", defaults.inflatedBytes),
+          .entries = PositiveOr("BundleMaxEntries", defaults.entries)};
 }
 
 double LocalSetting::GetPageLayoutSeconds() { return PositiveOr("PageLayoutSeconds", PAGE_LAYOUT_SECONDS); }

@@ -9,6 +9,8 @@
 
 namespace olvane {
 
+struct BundleLimits;
+
 // The build's settings text, content/local_setting.txt: which server to use, the values shared with it, and the
 // development switches.
 class LocalSetting {
@@ -50,8 +52,9 @@ class LocalSetting {
   static HttpLimits GetTransferLimits(HttpKind kind);
   // How long a web page may take to lay out before it is given up: "PageLayoutSeconds".
   static double GetPageLayoutSeconds();
-  // What all the entries of a bundle may inflate to together: "BundleMaxInflatedBytes".
-  static std::uint64_t GetBundleInflatedLimit();
+  // What all the entries of a bundle may inflate to together, "BundleMaxInflatedBytes", and how many it may have,
+  // "BundleMaxEntries".
+  static BundleLimits GetBundleLimits();
 
   static bool GetCanSelectUserId() { return IsOn("CanSelectUserId"); }
   static bool GetCanForceStartTutorial() { return IsOn("CanForceStartTutorial"); }

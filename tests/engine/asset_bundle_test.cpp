@@ -97,7 +97,7 @@ TEST(AssetBundles, AreIntactOnlyWhileAllTheirEntriesInflateToNoMoreThanTheLimit)
     EXPECT_FALSE(bundle->IsIntact(ENTRY));
     EXPECT_TRUE(bundle->IsIntact(2 * ENTRY));
   }
-  EXPECT_FALSE(AssetBundleCache::OpenVerified(file, ENTRY));
+  EXPECT_FALSE(AssetBundleCache::OpenVerified(file, {.inflatedBytes = ENTRY}));
   EXPECT_FALSE(fs::exists(file)) << "deleted, to be fetched again";
 }
 
@@ -136,6 +136,32 @@ TEST(AssetBundles, AnEntryThatClaimsMoreThanItsBytesCanMakeReservesNoMore) {
   }
   largestAllocation = nullptr;
   EXPECT_LT(largest, 1u << 20);
+}
+
+// A bundle has a bounded number of entries, and the archive's own count of them is read before its directory is, so
+// that one of many entries is refused before the reader makes room for them. Beyond 65,535 entries the count is in the
+// records of a large archive.
+TEST(AssetBundles, OfMoreEntriesThanTheBoundAreRefusedBeforeTheyAreTakenIn) {
+  for (const std::size_t count : {std::size_t{8}, std::size_t{70'000}}) {
+    SCOPED_TRACE(count);
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < count; ++i) entries.push_back({std::to_string(i), "", true});
+    const fs::path file = Pack(entries);
+    const auto atTheBound = AssetBundle::Open(file, count);
+    ASSERT_TRUE(atTheBound);
+    EXPECT_EQ(atTheBound->Names().size(), count);
+
+    static const bool installed =
+        __sanitizer_install_malloc_and_free_hooks(&WatchAllocation, [](const volatile void*) {});
+    ASSERT_TRUE(installed);
+    std::atomic<std::size_t> largest = 0;
+    largestAllocation = &largest;
+    EXPECT_FALSE(AssetBundle::Open(file, count - 1));
+    largestAllocation = nullptr;
+    EXPECT_LT(largest, 128u << 10) << "no room for the entries";
+    EXPECT_FALSE(AssetBundleCache::OpenVerified(file, {.entries = count - 1}));
+    EXPECT_FALSE(fs::exists(file)) << "deleted, to be fetched again";
+  }
 }
 
 // An entry makes at most 256 MB, however well it packs: at the bound and a byte past it.

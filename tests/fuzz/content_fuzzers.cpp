@@ -45,6 +45,7 @@ FUZZ_TARGET(bundle, 512 * 1024) {
   const std::shared_ptr<AssetBundle> bundle = AssetBundle::Open(file);
   if (!bundle) return;
   const std::vector<std::string> names = bundle->Names();
+  if (names.size() > BundleLimits().entries) FuzzFault("a bundle has more entries than it may");
   for (const std::string& name : names) {
     if (!bundle->Contains(name)) FuzzFault("a bundle lacks an entry that it names");
     Attempt([&] { bundle->Read(name); });

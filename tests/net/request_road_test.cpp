@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "model/account/init_api.h"
 #include "net/api_common.h"
 #include "net/ks_network_api_manager.h"
+#include "net/local_setting.h"
 #include "net/pub_sub_manager.h"
 #include "net/request_url.h"
 #include "net/setting_manager.h"
@@ -233,6 +235,34 @@ TEST_F(RequestRoad, ABundleIsFetchedOncePerVersion) {
   for (const int version : {1, 1, 2}) EXPECT_EQ(fetch(version).AssetBundle()->Read("a.txt"), "hi");
   EXPECT_EQ(server.Count("*"), 2);
   EXPECT_FALSE(AssetBundleCache::IsVersionCached("../skin", 1));
+}
+
+// A bundle kept from before comes from the data folder, and is checked as one that arrives, off the frame: one beyond
+// the bounds that it would have been refused at is deleted and fetched again.
+TEST_F(RequestRoad, ABundleKeptFromBeforeIsCheckedAsOneThatArrives) {
+  LocalSetting::Override("BundleMaxEntries,2\nBundleMaxInflatedBytes,100");
+  struct Case {
+    const char* kept;
+    std::vector<std::pair<std::string, std::string>> entries;
+  };
+  for (const Case& each : std::vector<Case>{{"three entries", {{"a.txt", "1"}, {"b.txt", "2"}, {"c.txt", "3"}}},
+                                            {"101 bytes", {{"a.txt", std::string(101, 'a')}}}}) {
+    SCOPED_TRACE(each.kept);
+    const std::filesystem::path file = AssetBundleCache::FileOf("../skin", 1);
+    std::filesystem::create_directories(file.parent_path());
+    zip* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : each.entries) {
+      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+    server.ClearLog();
+    server.Next("*").Body(BUNDLE);
+    const auto task = KsNetworkApiManager::Instance()->RequestAssetBundle("../skin", 1);
+    RunUntil([&] { return !task.IsRunning(); });
+    ASSERT_TRUE(task.Value().AssetBundle());
+    EXPECT_EQ(task.Value().AssetBundle()->Read("a.txt"), "hi");
+    EXPECT_EQ(server.Count("*"), 1);
+  }
 }
 
 // The download screen's bundles travel ahead of their requests, and only a whole archive comes into the cache.

@@ -74,7 +74,7 @@ TEST(DataFolder, APipeUnderANameTheGameReadsIsRefusedWithoutWaiting) {
       {"picture file", data / "image/a.png", [](const fs::path& file) { EXPECT_FALSE(PictureFiles::Load(file)); }},
       {"bundle", data / "bundle_cache/a/1", [](const fs::path& file) { EXPECT_FALSE(AssetBundle::Open(file)); }},
       {"bundle just arrived", data / "bundle_cache/b/1",
-       [](const fs::path& file) { EXPECT_FALSE(AssetBundleCache::OpenVerified(file, 1 << 20)); }},
+       [](const fs::path& file) { EXPECT_FALSE(AssetBundleCache::OpenVerified(file, {.inflatedBytes = 1 << 20})); }},
       {"sound", data / "sound/bgm/a.mp3", [](const fs::path& file) { EXPECT_FALSE(AudioClip::Load(file)); }},
       {"any file", data / "private/key",
        [](const fs::path& file) { EXPECT_THROW(ReadAllBytes(file), std::system_error); }},

@@ -1,10 +1,12 @@
 #include "engine/content/asset_bundle.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -24,18 +26,62 @@ constexpr zip_uint64_t MOST_INFLATED_PER_BYTE = 1032;
 
 fs::path CacheFolder() { return Paths::Data() / "bundle_cache"; }
 
+std::uint64_t Little(const unsigned char* bytes, int size) {
+  std::uint64_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[i];
+  return value;
+}
+
+bool ReadAt(int descriptor, std::uint64_t at, std::size_t size, unsigned char* into) {
+  return pread(descriptor, into, size, static_cast<off_t>(at)) == static_cast<ssize_t>(size);
+}
+
+// The count of entries that the archive's end records give, as the archive's reader will take it, or nothing when it
+// has none that can be read. The records end the file, after at most 64 KB of comment.
+std::optional<std::uint64_t> DeclaredEntries(int descriptor, std::uint64_t size) {
+  constexpr std::size_t END_RECORD = 22;
+  constexpr std::size_t LOCATOR = 20;
+  constexpr std::size_t LARGE_END_RECORD = 56;
+  constexpr std::uint64_t MOST_COMMENT = 0xFFFF;
+  const std::uint64_t from = size > END_RECORD + MOST_COMMENT ? size - END_RECORD - MOST_COMMENT : 0;
+  std::vector<unsigned char> tail(size - from);
+  if (tail.size() < END_RECORD || !ReadAt(descriptor, from, tail.size(), tail.data())) return std::nullopt;
+  for (std::size_t at = tail.size() - END_RECORD + 1; at-- > 0;) {
+    if (Little(&tail[at], 4) != 0x06054b50) continue;
+    const std::uint64_t count = Little(&tail[at + 10], 2);
+    // A large archive's count is in a record of its own, which a locator before this one points at.
+    unsigned char locator[LOCATOR];
+    unsigned char large[LARGE_END_RECORD];
+    if (from + at < LOCATOR || !ReadAt(descriptor, from + at - LOCATOR, LOCATOR, locator) ||
+        Little(locator, 4) != 0x07064b50) {
+      return count;
+    }
+    if (!ReadAt(descriptor, Little(&locator[8], 8), LARGE_END_RECORD, large) || Little(large, 4) != 0x06064b50) {
+      return std::nullopt;
+    }
+    return std::max(count, Little(&large[32], 8));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(const fs::path& file) {
+std::shared_ptr<AssetBundle> AssetBundle::Open(const fs::path& file, std::size_t maxEntries) {
   zip* opened = nullptr;
   try {
     DataFile data(file);
+    const std::optional<std::uint64_t> declared = DeclaredEntries(data.Descriptor(), data.Size());
+    if (!declared || *declared > maxEntries) return nullptr;
     opened = zip_fdopen(data.Descriptor(), ZIP_RDONLY, nullptr);
     if (opened) data.Release();
   } catch (const std::system_error&) {
     return nullptr;
   }
   if (!opened) return nullptr;
+  if (zip_get_num_entries(opened, 0) < 0 || static_cast<std::uint64_t>(zip_get_num_entries(opened, 0)) > maxEntries) {
+    zip_discard(opened);
+    return nullptr;
+  }
   auto bundle = std::make_shared<AssetBundle>();
   bundle->archive.reset(opened, &zip_discard);
   bundle->file = file;
@@ -135,17 +181,11 @@ bool AssetBundleCache::IsVersionCached(const std::string& name, int version) {
   return fs::exists(FileOf(name, version));
 }
 
-std::shared_ptr<AssetBundle> AssetBundleCache::Open(const std::string& name, int version) {
-  auto bundle = AssetBundle::Open(FileOf(name, version));
+std::shared_ptr<AssetBundle> AssetBundleCache::OpenVerified(const fs::path& file, BundleLimits limits) {
   std::error_code ignored;
-  if (!bundle) fs::remove(FileOf(name, version), ignored);
-  return bundle;
-}
-
-std::shared_ptr<AssetBundle> AssetBundleCache::OpenVerified(const fs::path& file, std::uint64_t maxInflatedBytes) {
-  auto bundle = AssetBundle::Open(file);
-  if (bundle && bundle->IsIntact(maxInflatedBytes)) return bundle;
-  std::error_code ignored;
+  if (!fs::exists(file, ignored)) return nullptr;
+  auto bundle = AssetBundle::Open(file, limits.entries);
+  if (bundle && bundle->IsIntact(limits.inflatedBytes)) return bundle;
   fs::remove(file, ignored);
   return nullptr;
 }
@@ -157,8 +197,7 @@ std::atomic<int> beingVerified = 0;
 
 }  // namespace
 
-Coroutine<std::shared_ptr<AssetBundle>> AssetBundleCache::OpenVerifiedApart(Host, fs::path file,
-                                                                            std::uint64_t maxInflatedBytes) {
+Coroutine<std::shared_ptr<AssetBundle>> AssetBundleCache::OpenVerifiedApart(Host, fs::path file, BundleLimits limits) {
   // Shared with the thread, which a stopped routine no longer waits for.
   struct Check {
     std::atomic<bool> isDone = false;
@@ -166,8 +205,8 @@ Coroutine<std::shared_ptr<AssetBundle>> AssetBundleCache::OpenVerifiedApart(Host
   };
   const auto check = std::make_shared<Check>();
   ++beingVerified;
-  std::thread([check, file = std::move(file), maxInflatedBytes] {
-    check->bundle = OpenVerified(file, maxInflatedBytes);
+  std::thread([check, file = std::move(file), limits] {
+    check->bundle = OpenVerified(file, limits);
     check->isDone = true;
     --beingVerified;
   }).detach();

@@ -12,11 +12,21 @@ struct zip;
 
 namespace olvane {
 
+// What a bundle may hold: its entries together may inflate to no more than `inflatedBytes`, and it may have no more
+// than `entries` of them.
+struct BundleLimits {
+  std::uint64_t inflatedBytes = std::uint64_t{512} << 20;
+  std::size_t entries = 4096;
+};
+
 // A downloaded archive of templates, pictures and clips.
 class AssetBundle {
  public:
-  // Null when the file is missing or is no archive.
-  static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& file);
+  // Null when the file is missing, is no archive, or has more than `maxEntries` entries. The archive's own count is
+  // read first, so that one of many entries costs no more than one of a few before it is refused; opening one within
+  // the bound still takes time in proportion to its entries, so it belongs on a thread of its own.
+  static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& file,
+                                           std::size_t maxEntries = BundleLimits().entries);
 
   std::vector<std::string> Names() const;
   bool Contains(const std::string& name) const;
@@ -44,16 +54,14 @@ std::filesystem::path FileOf(const std::string& name, int version);
 std::filesystem::path AheadFileOf(const std::string& name, int version);
 bool TakeAhead(const std::filesystem::path& file);
 bool IsVersionCached(const std::string& name, int version);
-// Null when it is not there. A damaged file is deleted, so that it is fetched again.
-std::shared_ptr<AssetBundle> Open(const std::string& name, int version);
-// For one that has just arrived: the same, and every entry is checked too, which takes time in proportion to what
-// they inflate to, so it belongs on a thread of its own.
-// Deleted when it fails. Safe on any thread.
-std::shared_ptr<AssetBundle> OpenVerified(const std::filesystem::path& file, std::uint64_t maxInflatedBytes);
-// The same on a thread of its own, while the frames go on: a bundle made to inflate to far more than it weighs would
-// otherwise hold a frame for as long as it takes to inflate.
-Coroutine<std::shared_ptr<AssetBundle>> OpenVerifiedApart(Host host, std::filesystem::path file,
-                                                          std::uint64_t maxInflatedBytes);
+// Opens the bundle and checks every entry within the limits, which takes time in proportion to its entries and to
+// what they inflate to, so it belongs on a thread of its own. Null when it is not there; a damaged file, or one beyond
+// the limits, is deleted, so that it is fetched again. Safe on any thread.
+std::shared_ptr<AssetBundle> OpenVerified(const std::filesystem::path& file, BundleLimits limits);
+// The same on a thread of its own, while the frames go on, for a bundle that has just arrived and for one from the
+// data folder alike: one made of many entries, or made to inflate to far more than it weighs, would otherwise hold a
+// frame for as long as it takes to read.
+Coroutine<std::shared_ptr<AssetBundle>> OpenVerifiedApart(Host host, std::filesystem::path file, BundleLimits limits);
 // Checks under way on their threads, of every run, for drivers that wait for them as for answers.
 int BeingVerified();
 // Deletes the bundle's other versions.
