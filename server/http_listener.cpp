@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,8 +29,6 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kSocketHeader = "Olvane-Socket";
-// The longest single wait for a peer.
-constexpr int kSocketTimeoutSeconds = 5;
 constexpr int kDefaultHttpPort = 80;
 constexpr std::size_t kLongestReportedPath = 200;
 constexpr std::string_view kTurnedAway =
@@ -37,31 +36,17 @@ constexpr std::string_view kTurnedAway =
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Set while the accepting thread hands a connection over that no worker can take.
-thread_local bool isTurningAway = false;
-
 void TurnAway(int socket) {
   ::send(socket, kTurnedAway.data(), kTurnedAway.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
   close(socket);
 }
 
-// Whether `head` holds the blank line that ends a request's head; `from` is where the bytes last added begin.
-bool EndsItsHead(std::string_view head, std::size_t from) {
-  const std::size_t start = from < 3 ? 0 : from - 3;
-  return head.find("\r\n\r\n", start) != head.npos || head.find("\n\n", start) != head.npos;
-}
-
-// Waits until the socket is ready for `events`, no later than `deadline` and no longer than the longest single wait.
-bool WaitFor(int socket, short events, SteadyClock::time_point deadline) {
-  for (;;) {
-    const auto left =
-        std::min<SteadyClock::duration>(deadline - SteadyClock::now(), std::chrono::seconds(kSocketTimeoutSeconds));
-    const auto milliseconds = std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count());
-    pollfd state{.fd = socket, .events = events, .revents = 0};
-    const int ready = poll(&state, 1, static_cast<int>(milliseconds));
-    if (ready < 0 && errno == EINTR) continue;
-    return ready > 0;
-  }
+// Closes the connection at once, dropping what the system still holds to send on it: a peer that takes nothing would
+// otherwise keep that for as long as it stays.
+void Abort(int socket) {
+  const linger now{.l_onoff = 1, .l_linger = 0};
+  setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  close(socket);
 }
 
 std::pair<std::string, int> AddressOf(int socket, bool isPeer) {
@@ -75,42 +60,25 @@ std::pair<std::string, int> AddressOf(int socket, bool isPeer) {
   return {text, ntohs(address.sin_port)};
 }
 
-// The socket of one request. It is read only until the request's deadline, whatever the peer sends meanwhile, and the
-// reply is written only until a deadline of its own that starts with its first byte, so that a peer that sends or
-// takes a byte now and then cannot keep a worker for long.
-class DeadlineStream final : public httplib::Stream {
+// A request that has come whole, read from memory, and its reply, written to memory: the worker that serves it never
+// waits for the peer, however slowly that sends or takes its bytes.
+class BufferedStream final : public httplib::Stream {
  public:
-  DeadlineStream(int socket, std::string received, SteadyClock::time_point readDeadline,
-                 SteadyClock::duration replyTime)
-      : socket_(socket), buffer(std::move(received)), readDeadline(readDeadline), replyTime(replyTime) {}
+  BufferedStream(int socket, std::string request) : socket_(socket), request(std::move(request)) {}
 
-  bool is_readable() const override { return taken < buffer.size() || WaitFor(socket_, POLLIN, readDeadline); }
-  bool is_writable() const override { return WaitFor(socket_, POLLOUT, WriteDeadline()); }
+  bool is_readable() const override { return taken < request.size(); }
+  bool is_writable() const override { return true; }
 
   ssize_t read(char* into, size_t size) override {
-    if (taken == buffer.size()) {
-      if (!WaitFor(socket_, POLLIN, readDeadline)) return -1;
-      buffer.resize(kReadRoom);
-      ssize_t got;
-      do got = ::recv(socket_, buffer.data(), buffer.size(), 0);
-      while (got < 0 && errno == EINTR);
-      buffer.resize(std::max<ssize_t>(got, 0));
-      taken = 0;
-      if (got <= 0) return got;
-    }
-    const std::size_t count = std::min(size, buffer.size() - taken);
-    std::memcpy(into, buffer.data() + taken, count);
+    const std::size_t count = std::min(size, request.size() - taken);
+    std::memcpy(into, request.data() + taken, count);
     taken += count;
     return static_cast<ssize_t>(count);
   }
 
   ssize_t write(const char* bytes, size_t size) override {
-    for (;;) {
-      if (!WaitFor(socket_, POLLOUT, WriteDeadline())) return -1;
-      const ssize_t sent = ::send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (sent < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-      return sent;
-    }
+    reply.append(bytes, size);
+    return static_cast<ssize_t>(size);
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -121,31 +89,136 @@ class DeadlineStream final : public httplib::Stream {
   }
   socket_t socket() const override { return socket_; }
 
+  std::string TakeReply() { return std::move(reply); }
+
  private:
-  static constexpr std::size_t kReadRoom = 16 << 10;
-
-  SteadyClock::time_point WriteDeadline() const {
-    if (!writeDeadline) writeDeadline = SteadyClock::now() + replyTime;
-    return *writeDeadline;
-  }
-
   int socket_;
-  std::string buffer;
+  std::string request;
   std::size_t taken = 0;
-  SteadyClock::time_point readDeadline;
-  SteadyClock::duration replyTime;
-  mutable std::optional<SteadyClock::time_point> writeDeadline;
+  std::string reply;
 };
 
-// Connections whose request head has not arrived whole. One thread watches them all and reads what they send, and a
-// connection goes to a worker only with its head, so peers that send slowly, or not at all, take no worker from the
-// game. One whose head has not come by its deadline is closed.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+// Where the bytes of a request end, as far as the lobby needs to know to hand it over whole. Whatever it cannot make
+// sense of it hands over as it is, for the library to refuse: the library then reads no more than what came.
+class Arrival {
+ public:
+  enum class State { Waiting, Whole };
+
+  // Looks at what has come so far; `from` is where the bytes last added begin.
+  State Look(std::string_view bytes, std::size_t from) {
+    if (!bodyAt) {
+      const std::size_t start = from < 3 ? 0 : from - 3;
+      const std::size_t crlf = bytes.find("\r\n\r\n", start);
+      const std::size_t lf = bytes.find("\n\n", start);
+      if (crlf == bytes.npos && lf == bytes.npos) return State::Waiting;
+      bodyAt = std::min(crlf == bytes.npos ? bytes.npos : crlf + 4, lf == bytes.npos ? bytes.npos : lf + 2);
+      ReadHead(bytes.substr(0, *bodyAt));
+      chunkAt = *bodyAt;
+    }
+    if (isChunked) return LookAtChunks(bytes);
+    if (!length) return State::Whole;
+    return bytes.size() - *bodyAt >= *length ? State::Whole : State::Waiting;
+  }
+
+  bool HasHead() const { return bodyAt.has_value(); }
+  // Asked to answer before its body is sent, and that body is to be read.
+  bool WaitsToContinue() const { return expectsToContinue && (isChunked || length.value_or(0) > 0); }
+  // The head's line that asks so, which the library must not see once it has been answered.
+  std::pair<std::size_t, std::size_t> ContinueLine() const { return continueLine; }
+
+ private:
+  void ReadHead(std::string_view head) {
+    bool hasLength = false;
+    for (std::size_t at = head.find('\n'); at != head.npos && at + 1 < head.size();) {
+      const std::size_t end = head.find('\n', at + 1);
+      const std::string_view line = head.substr(at + 1, end == head.npos ? head.npos : end - at - 1);
+      const std::size_t colon = line.find(':');
+      if (colon != line.npos) {
+        const std::string_view name = line.substr(0, colon);
+        const std::string_view value = Trimmed(line.substr(colon + 1));
+        if (EqualsIgnoringCase(name, "Content-Length") && !hasLength) {
+          hasLength = true;
+          std::uint64_t number = 0;
+          const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+          // One it cannot read, or beyond the body's limit, the library refuses without reading on.
+          if (error == std::errc() && stop == value.data() + value.size() && number <= HttpListener::kLongestBody) {
+            length = number;
+          }
+        }
+        if (EqualsIgnoringCase(name, "Transfer-Encoding")) isChunked = EqualsIgnoringCase(value, "chunked");
+        if (EqualsIgnoringCase(name, "Expect") && EqualsIgnoringCase(value, "100-continue")) {
+          expectsToContinue = true;
+          continueLine = {at + 1, end == head.npos ? head.size() : end + 1};
+        }
+      }
+      at = end;
+    }
+  }
+
+  // A chunk is its size in hexadecimal, perhaps with extensions, a line end, its bytes and a line end; the last has
+  // size 0 and is followed by trailing lines up to an empty one.
+  State LookAtChunks(std::string_view bytes) {
+    for (;;) {
+      if (isInTrailer) {
+        const std::size_t end = bytes.find('\n', chunkAt);
+        if (end == bytes.npos) return State::Waiting;
+        const bool isEmpty = Trimmed(bytes.substr(chunkAt, end - chunkAt)).empty();
+        chunkAt = end + 1;
+        if (isEmpty) return State::Whole;
+        continue;
+      }
+      const std::size_t end = bytes.find('\n', chunkAt);
+      if (end == bytes.npos) return State::Waiting;
+      const std::string_view line = Trimmed(bytes.substr(chunkAt, end - chunkAt));
+      std::uint64_t size = 0;
+      const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
+      if (error != std::errc() || stop == line.data() || size > HttpListener::kLongestBody) return State::Whole;
+      bodyBytes += size;
+      if (bodyBytes > HttpListener::kLongestBody) return State::Whole;
+      if (size == 0) {
+        isInTrailer = true;
+        chunkAt = end + 1;
+        continue;
+      }
+      if (bytes.size() < end + 1 + size + 2) return State::Waiting;
+      chunkAt = end + 1 + size + 2;
+    }
+  }
+
+  std::optional<std::size_t> bodyAt;
+  std::optional<std::uint64_t> length;
+  bool isChunked = false;
+  bool expectsToContinue = false;
+  std::pair<std::size_t, std::size_t> continueLine;
+  std::size_t chunkAt = 0;
+  std::uint64_t bodyBytes = 0;
+  bool isInTrailer = false;
+};
+
+// Connections while their request comes and while their reply goes. One thread watches them all and moves their
+// bytes, and a connection is with a worker only while its handler runs, so peers that send or take their bytes slowly,
+// or not at all, take no worker from the game. One whose head, request or reply has not passed by its deadline is
+// closed.
+//
+// It has a fixed number of places and holds a bounded number of bytes in all. When a connection comes beyond the
+// places, the one that has waited longest gives up its place: the game's requests come whole at once and its replies
+// are taken as they go, so that one keeps its place for nothing. Beyond the bytes, the one that holds most goes.
 class Lobby {
  public:
-  using OnHead = std::function<void(int socket, std::string received, SteadyClock::time_point since)>;
+  using OnRequest = std::function<void(int socket, std::string request)>;
 
-  Lobby(OnHead onHead, HttpListener::Reporter report, SteadyClock::duration headTime)
-      : onHead(std::move(onHead)), report(std::move(report)), headTime(headTime) {
+  Lobby(OnRequest onRequest, HttpListener::Reporter report, HttpListener::Deadlines deadlines)
+      : onRequest(std::move(onRequest)), report(std::move(report)), deadlines(deadlines) {
     if (pipe2(wakeUp, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot make the lobby's pipe");
     watcher = std::thread([this] { Watch(); });
   }
@@ -156,24 +229,15 @@ class Lobby {
     close(wakeUp[1]);
   }
 
-  // Takes the connection over, or turns it away when too many wait.
-  void Add(int socket) {
-    {
-      const std::scoped_lock lock(mutex);
-      if (!isStopped && count < HttpListener::kWaitingConnections) {
-        ++count;
-        arrived.push_back({.socket = socket, .since = SteadyClock::now()});
-        socket = -1;
-      }
-    }
-    if (socket >= 0) {
-      TurnAway(socket);
-      return report(fmt::format("turned a connection away: {} are waiting already", HttpListener::kWaitingConnections));
-    }
-    Wake();
+  // Takes a new connection over, to read its request.
+  void Add(int socket) { Enter({.socket = socket, .since = SteadyClock::now()}); }
+
+  // Takes a connection back from its worker, to write its reply and close it.
+  void Send(int socket, std::string reply) {
+    Enter({.socket = socket, .since = SteadyClock::now(), .bytes = std::move(reply), .isReply = true});
   }
 
-  // Closes what waits; what arrives afterwards is turned away.
+  // Closes what waits; what arrives afterwards is closed at once.
   void Stop() {
     {
       const std::scoped_lock lock(mutex);
@@ -185,29 +249,54 @@ class Lobby {
   }
 
  private:
-  struct Waiting {
+  struct Connection {
     int socket;
+    // When it came, or when its reply was handed over.
     SteadyClock::time_point since;
-    std::string received;
+    // What came of its request, or its reply.
+    std::string bytes;
+    bool isReply = false;
+    std::size_t sent = 0;
+    Arrival arrival;
+    bool isToldToContinue = false;
   };
+
+  void Enter(Connection connection) {
+    {
+      const std::scoped_lock lock(mutex);
+      if (!isStopped) {
+        arrived.push_back(std::move(connection));
+        connection.socket = -1;
+      }
+    }
+    if (connection.socket >= 0) return (void)close(connection.socket);
+    Wake();
+  }
 
   void Wake() { (void)!::write(wakeUp[1], "", 1); }
 
+  SteadyClock::time_point DeadlineOf(const Connection& each) const {
+    if (each.isReply) return each.since + deadlines.reply;
+    return each.since + (each.arrival.HasHead() ? deadlines.request : deadlines.head);
+  }
+
   void Watch() {
-    std::vector<Waiting> waiting;
+    std::vector<Connection> open;
     std::vector<pollfd> states;
     for (;;) {
       {
         const std::scoped_lock lock(mutex);
         if (isStopped) break;
-        for (Waiting& each : arrived) waiting.push_back(std::move(each));
+        for (Connection& each : arrived) open.push_back(std::move(each));
         arrived.clear();
       }
+      ShedWhileOver(open);
       states.assign(1, pollfd{.fd = wakeUp[0], .events = POLLIN, .revents = 0});
       SteadyClock::time_point nextDeadline = SteadyClock::now() + std::chrono::seconds(1);
-      for (const Waiting& each : waiting) {
-        states.push_back({.fd = each.socket, .events = POLLIN, .revents = 0});
-        nextDeadline = std::min(nextDeadline, each.since + headTime);
+      for (const Connection& each : open) {
+        states.push_back(
+            {.fd = each.socket, .events = static_cast<short>(each.isReply ? POLLOUT : POLLIN), .revents = 0});
+        nextDeadline = std::min(nextDeadline, DeadlineOf(each));
       }
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDeadline - SteadyClock::now());
       if (poll(states.data(), states.size(), static_cast<int>(std::max<std::int64_t>(0, wait.count()))) < 0 &&
@@ -219,79 +308,124 @@ class Lobby {
       }
       std::size_t kept = 0;
       const SteadyClock::time_point now = SteadyClock::now();
-      for (std::size_t i = 0; i < waiting.size(); ++i) {
-        if (Settle(waiting[i], states[i + 1].revents != 0, now)) continue;
-        if (kept != i) waiting[kept] = std::move(waiting[i]);
+      for (std::size_t i = 0; i < open.size(); ++i) {
+        if (Settle(open[i], states[i + 1].revents != 0, now)) continue;
+        if (kept != i) open[kept] = std::move(open[i]);
         ++kept;
       }
-      Leave(waiting.size() - kept);
-      waiting.resize(kept);
+      open.resize(kept);
     }
-    for (const Waiting& each : waiting) close(each.socket);
+    for (const Connection& each : open) close(each.socket);
     const std::scoped_lock lock(mutex);
-    for (const Waiting& each : arrived) close(each.socket);
+    for (const Connection& each : arrived) close(each.socket);
+  }
+
+  // Closes the connection that has waited longest while more are open than there are places, and the one that holds
+  // most while they hold more bytes than the lobby may; the one that came last stays.
+  void ShedWhileOver(std::vector<Connection>& open) {
+    const auto heldBy = [](const Connection& each) { return each.bytes.size() - each.sent; };
+    std::size_t held = 0;
+    for (const Connection& each : open) held += heldBy(each);
+    for (;;) {
+      const bool isCrowded = open.size() > HttpListener::kWaitingConnections;
+      if (open.size() < 2 || (!isCrowded && held <= kMostHeldBytes)) return;
+      const auto shed = isCrowded ? std::ranges::min_element(open.begin(), open.end() - 1, {}, &Connection::since)
+                                  : std::ranges::max_element(open.begin(), open.end() - 1, {}, heldBy);
+      held -= heldBy(*shed);
+      // Told first, so that whoever sees the connection closed finds it told.
+      report(fmt::format("closed a connection {:.1f} s old that held {} bytes, to make room: {} are open",
+                         std::chrono::duration<double>(SteadyClock::now() - shed->since).count(), heldBy(*shed),
+                         open.size()));
+      Abort(shed->socket);
+      open.erase(shed);
+    }
   }
 
   // True when the connection leaves the lobby: to a worker, or closed.
-  bool Settle(Waiting& each, bool isReady, SteadyClock::time_point now) {
-    if (isReady) {
-      const std::size_t from = each.received.size();
-      each.received.resize(std::min(from + kReadRoom, kLongestHead));
-      const ssize_t got = ::recv(each.socket, each.received.data() + from, each.received.size() - from, MSG_DONTWAIT);
-      each.received.resize(from + std::max<ssize_t>(got, 0));
-      const bool isWaiting = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
-      if (got == 0 || (got < 0 && !isWaiting)) {
-        close(each.socket);
-        return true;
-      }
-      // A head longer than any the library takes is its to refuse.
-      if (EndsItsHead(each.received, from) || each.received.size() >= kLongestHead) {
-        onHead(each.socket, std::move(each.received), each.since);
-        return true;
-      }
+  bool Settle(Connection& each, bool isReady, SteadyClock::time_point now) {
+    if (isReady && (each.isReply ? SendSome(each) : ReadSome(each))) return true;
+    if (now < DeadlineOf(each)) return false;
+    if (each.isReply) {
+      report(fmt::format("cut a reply that had not been taken within {} s", SecondsOf(deadlines.reply)));
+    } else {
+      report(fmt::format("closed a connection whose request had not come within {} s",
+                         SecondsOf(each.arrival.HasHead() ? deadlines.request : deadlines.head)));
     }
-    if (now < each.since + headTime) return false;
-    close(each.socket);
-    report(fmt::format("closed a connection whose request had not come within {} s",
-                       std::chrono::duration<double>(headTime).count()));
+    Abort(each.socket);
     return true;
   }
 
-  void Leave(std::size_t left) {
-    const std::scoped_lock lock(mutex);
-    count -= left;
+  static double SecondsOf(std::chrono::milliseconds time) { return std::chrono::duration<double>(time).count(); }
+
+  // True when the reply has gone, or cannot go.
+  static bool SendSome(Connection& each) {
+    for (;;) {
+      const ssize_t sent = ::send(each.socket, each.bytes.data() + each.sent, each.bytes.size() - each.sent,
+                                  MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+      if (sent > 0) each.sent += static_cast<std::size_t>(sent);
+      if (sent > 0 && each.sent < each.bytes.size()) continue;
+      close(each.socket);
+      return true;
+    }
   }
 
-  static constexpr std::size_t kReadRoom = 4 << 10;
-  static constexpr std::size_t kLongestHead = 64 << 10;
+  // True when the request has come whole and has gone to a worker, or the connection was closed.
+  bool ReadSome(Connection& each) {
+    const std::size_t from = each.bytes.size();
+    each.bytes.resize(std::min(from + kReadRoom, kLongestRequest));
+    const ssize_t got = ::recv(each.socket, each.bytes.data() + from, each.bytes.size() - from, MSG_DONTWAIT);
+    each.bytes.resize(from + std::max<ssize_t>(got, 0));
+    const bool isWaiting = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+    if (got == 0 || (got < 0 && !isWaiting)) {
+      close(each.socket);
+      return true;
+    }
+    const Arrival::State state = each.arrival.Look(each.bytes, from);
+    // A head or a request longer than any the library takes is its to refuse.
+    const bool isWhole = state == Arrival::State::Whole || each.bytes.size() >= kLongestRequest ||
+                         (!each.arrival.HasHead() && each.bytes.size() >= kLongestHead);
+    if (!isWhole && each.arrival.WaitsToContinue() && !each.isToldToContinue) {
+      each.isToldToContinue = true;
+      ::send(each.socket, kContinue.data(), kContinue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+    if (!isWhole) return false;
+    if (each.isToldToContinue) {
+      const auto [start, end] = each.arrival.ContinueLine();
+      each.bytes.erase(start, end - start);
+    }
+    onRequest(each.socket, std::move(each.bytes));
+    return true;
+  }
 
-  OnHead onHead;
+  static constexpr std::size_t kReadRoom = 16 << 10;
+  static constexpr std::size_t kLongestHead = 64 << 10;
+  // A body sent in chunks of a byte takes several times its length.
+  static constexpr std::size_t kLongestRequest = kLongestHead + 4 * HttpListener::kLongestBody;
+  static constexpr std::size_t kMostHeldBytes = std::size_t{256} << 20;
+  static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+  OnRequest onRequest;
   HttpListener::Reporter report;
-  SteadyClock::duration headTime;
+  HttpListener::Deadlines deadlines;
   std::mutex mutex;
-  std::vector<Waiting> arrived;
-  std::size_t count = 0;  // arrived and waiting
+  std::vector<Connection> arrived;
   bool isStopped = false;
   int wakeUp[2] = {-1, -1};
   std::thread watcher;
 };
 
-// The library's queue of connections, on our pool. The lobby goes before the pool, which it hands connections to.
-class PoolQueue : public httplib::TaskQueue {
+// The library's queue of connections: each goes to the lobby at once. The lobby goes before the pool, which hands
+// replies to it.
+class LobbyQueue : public httplib::TaskQueue {
  public:
-  PoolQueue(WorkerPool& pool, Lobby& lobby) : pool(pool), lobby(lobby) {}
+  explicit LobbyQueue(Lobby& lobby) : lobby(lobby) {}
 
-  void enqueue(std::function<void()> task) override {
-    if (pool.Run(task)) return;
-    isTurningAway = true;
-    task();
-    isTurningAway = false;
-  }
-
+  void enqueue(std::function<void()> task) override { task(); }
   void shutdown() override { lobby.Stop(); }
 
  private:
-  WorkerPool& pool;
   Lobby& lobby;
 };
 
@@ -353,6 +487,16 @@ bool Peer::HasHungUp() const {
   return poll(&state, 1, 0) > 0;
 }
 
+// The lobby's places and the workers' need more descriptors than the usual soft limit of 1024 allows: past it the
+// port would take no connection until one closed, however idle those open are.
+void AllowEnoughDescriptors() {
+  constexpr rlim_t kNeeded = 2 * HttpListener::kWaitingConnections + 4 * HttpListener::kWorkers;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kNeeded) return;
+  limit.rlim_cur = std::min<rlim_t>(std::max<rlim_t>(kNeeded, limit.rlim_cur), limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 class HttpListener::Impl : public httplib::Server {
  public:
   Impl(int wantedPort, HttpListener::Handler callHandler, HttpListener::Reporter reporter,
@@ -361,12 +505,10 @@ class HttpListener::Impl : public httplib::Server {
         report(std::move(reporter)),
         deadlines(given),
         lobby(std::make_unique<Lobby>(
-            [this](int socket, std::string received, SteadyClock::time_point since) {
-              OnHead(socket, std::move(received), since);
-            },
-            report, deadlines.head)),
+            [this](int socket, std::string request) { OnRequest(socket, std::move(request)); }, report, deadlines)),
         pool(std::make_unique<WorkerPool>(kWorkers, kWaitingConnections)) {
-    new_task_queue = [this] { return new PoolQueue(*pool, *lobby); };
+    new_task_queue = [this] { return new LobbyQueue(*lobby); };
+    AllowEnoughDescriptors();
     set_tcp_nodelay(true);
     set_payload_max_length(kLongestBody);
     // The library answers a body or an address beyond its limits by itself.
@@ -426,32 +568,27 @@ class HttpListener::Impl : public httplib::Server {
          });
   }
 
-  // One request for each connection, so that stopping never waits for an idle one; the handler learns its socket.
-  // The connection waits in the lobby until its request's head has come, and is then served by a worker. Each serves
-  // one request, so that stopping never waits for an idle connection; the handler learns its socket.
+  // The connection waits in the lobby until its request has come whole, is served by a worker from memory, and goes
+  // back to the lobby with its reply. One request for each connection, so that stopping never waits for an idle one;
+  // the handler learns its socket.
   bool process_and_close_socket(socket_t socket) override {
-    if (isTurningAway) {
-      TurnAway(socket);
-      report(fmt::format("turned a connection away: {} are waiting already", kWaitingConnections));
-      return false;
-    }
     lobby->Add(socket);
     return true;
   }
 
-  void OnHead(int socket, std::string received, SteadyClock::time_point since) {
-    const bool isTaken = pool->Run([this, socket, received = std::move(received), since] {
-      DeadlineStream stream(socket, received, since + deadlines.request, deadlines.reply);
+  void OnRequest(int socket, std::string request) {
+    const bool isTaken = pool->Run([this, socket, request = std::move(request)]() mutable {
+      BufferedStream stream(socket, std::move(request));
       bool closed = false;
-      process_request(stream, true, closed, [&](httplib::Request& request) {
-        request.headers.erase(kSocketHeader);
-        request.set_header(kSocketHeader, std::to_string(socket));
+      process_request(stream, true, closed, [&](httplib::Request& parsed) {
+        parsed.headers.erase(kSocketHeader);
+        parsed.set_header(kSocketHeader, std::to_string(socket));
       });
-      close(socket);
+      lobby->Send(socket, stream.TakeReply());
     });
     if (isTaken) return;
-    TurnAway(socket);
     report(fmt::format("turned a connection away: {} are waiting already", kWaitingConnections));
+    TurnAway(socket);
   }
 
   void Serve(const httplib::Request& request, std::string_view body, httplib::Response& response) {

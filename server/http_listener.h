@@ -28,13 +28,14 @@ struct ListenerDeadlines {
   // From the connection, for the head of its request and for all of it.
   std::chrono::milliseconds head = std::chrono::seconds(10);
   std::chrono::milliseconds request = std::chrono::seconds(20);
-  // From the first byte of a reply to its last.
+  // From the reply's being made to its last byte's being taken.
   std::chrono::milliseconds reply = std::chrono::seconds(60);
 };
 
-// HTTP on the loopback address. Connections are served by a fixed number of threads, so a handler may block, but only
-// a few handlers at a time should. A connection waits for its request's head apart from them, so peers that are slow
-// to send take no thread.
+// HTTP on the loopback address. Requests are served by a fixed number of threads, so a handler may block, but only a
+// few handlers at a time should. A connection's request is read whole, and its reply written, apart from them, so
+// peers that are slow to send or to take take no thread; and when more connections are open than there are places,
+// the one that has waited longest is closed, so idle peers never keep the game out.
 class HttpListener {
  public:
   using Handler = std::function<Reply(const Call&, Peer)>;
@@ -44,7 +45,7 @@ class HttpListener {
   using Deadlines = ListenerDeadlines;
 
   static constexpr int kWorkers = 64;
-  // Accepted connections beyond these are answered at once with 503.
+  // The connections that may be open apart from the workers, and the requests that may wait for one.
   static constexpr std::size_t kWaitingConnections = 1024;
   static constexpr std::size_t kLongestBody = 1 << 20;
 

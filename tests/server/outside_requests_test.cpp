@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -187,19 +188,46 @@ std::string Exchange(int port, const std::string& request) {
   return answer;
 }
 
-// Peers that send a byte now and then, more of them than there are workers, hold none of them: the game's requests are
-// served while they go on, and each is closed at its deadline however it paces its bytes.
-TEST(HttpListenerTest, PeersThatSendSlowlyNeitherStopServiceNorOutlastTheirDeadline) {
+// A listener whose handler answers "served", or a reply of `kLargeReply` bytes at /large, and whose problems are kept.
+class Listener {
+ public:
+  static constexpr std::size_t kLargeReply = 8 << 20;
+
+  explicit Listener(HttpListener::Deadlines deadlines = {}, std::function<void()> onCall = {})
+      : listener(
+            0,
+            [onCall](const Call& call, Peer) {
+              if (onCall) onCall();
+              return Reply{.body = call.path == "large" ? std::string(kLargeReply, 'l') : "served"};
+            },
+            [this](const std::string& problem) {
+              const std::scoped_lock lock(mutex);
+              problems.push_back(problem);
+            },
+            deadlines) {}
+
+  int Port() const { return listener.Port(); }
+  std::vector<std::string> Problems() {
+    const std::scoped_lock lock(mutex);
+    return problems;
+  }
+
+ private:
   std::mutex mutex;
   std::vector<std::string> problems;
-  const HttpListener::Deadlines deadlines{.head = std::chrono::seconds(2), .request = std::chrono::seconds(3)};
-  HttpListener listener(
-      0, [&](const Call&, Peer) { return Reply{.body = "served"}; },
-      [&](const std::string& problem) {
-        const std::scoped_lock lock(mutex);
-        problems.push_back(problem);
-      },
-      deadlines);
+  HttpListener listener;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Peers that send a byte now and then, and peers that take a reply a few bytes at a time, more of each than there are
+// workers, hold none of them: the game's requests are served at once while they go on, and each is closed at its
+// deadline however it paces its bytes.
+TEST(HttpListenerTest, PeersThatSendOrTakeSlowlyNeitherDelayServiceNorOutlastTheirDeadline) {
+  Listener listener(
+      {.head = std::chrono::seconds(3), .request = std::chrono::seconds(4), .reply = std::chrono::seconds(4)});
   const int port = listener.Port();
   const std::string head = Head(port);
   const std::string body(64, 'b');
@@ -207,29 +235,53 @@ TEST(HttpListenerTest, PeersThatSendSlowlyNeitherStopServiceNorOutlastTheirDeadl
       fmt::format("POST /web/x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", port,
                   body.size());
 
-  constexpr int kSlowPeers = 2 * HttpListener::kWorkers;
+  // A third are slow with the head, a third with the body of a request whose head came at once, and a third take no
+  // more of a large reply than a small window holds.
+  constexpr int kSlowPeers = 3 * (HttpListener::kWorkers + 8);
   std::atomic<bool> stop = false;
   std::atomic<int> givenUp = 0;
   std::atomic<int> sent = 0;
   std::vector<std::thread> peers;
   for (int peer = 0; peer < kSlowPeers; ++peer) {
-    // Half are slow with the head, half with the body of a request whose head came at once.
-    const bool slowBody = peer % 2 == 1;
-    const int socket = ConnectTo(port);
-    if (slowBody) ::send(socket, post.data(), post.size(), MSG_NOSIGNAL);
-    peers.emplace_back([&, socket, slowBody] {
-      const Trickled trickled = Trickle(socket, slowBody ? body : head, std::chrono::milliseconds(500), stop);
-      if (trickled == Trickled::GivenUpByServer) ++givenUp;
-      if (trickled == Trickled::Sent) ++sent;
+    const int kind = peer % 3;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int window = 4096;
+    if (kind == 2) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (kind == 1) ::send(socket, post.data(), post.size(), MSG_NOSIGNAL);
+    peers.emplace_back([&, socket, kind] {
+      if (kind == 2) {
+        const std::string large = fmt::format("GET /large HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port);
+        ::send(socket, large.data(), large.size(), MSG_NOSIGNAL);
+        std::size_t taken = 0;
+        char room[64];
+        for (ssize_t got = 1; got > 0 && !stop;) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          got = ::recv(socket, room, sizeof room, 0);
+          taken += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+        }
+        if (taken < Listener::kLargeReply && !stop) ++givenUp;
+
+        if (taken >= Listener::kLargeReply) ++sent;
+      } else {
+        const Trickled trickled = Trickle(socket, kind == 1 ? body : head, std::chrono::milliseconds(500), stop);
+        if (trickled == Trickled::GivenUpByServer) ++givenUp;
+        if (trickled == Trickled::Sent) ++sent;
+      }
       close(socket);
     });
   }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (int request = 0; request < 5; ++request) {
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(Exchange(port, head), HasSubstr("served")) << "while the slow peers go on";
+    EXPECT_LT(SecondsSince(start), 1.0) << "the game's request waited for the slow peers";
   }
-  EXPECT_EQ(sent, 0) << "served only once slow peers had sent all";
+  EXPECT_EQ(sent, 0) << "served only once slow peers had sent or taken all";
 
-  // Either takes well over its deadline to send, at a byte every half a second.
+  // Each takes well over its deadline, at a byte every half a second or 640 bytes a second.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (givenUp < kSlowPeers && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -238,8 +290,92 @@ TEST(HttpListenerTest, PeersThatSendSlowlyNeitherStopServiceNorOutlastTheirDeadl
   for (std::thread& peer : peers) peer.join();
   EXPECT_EQ(givenUp, kSlowPeers);
   EXPECT_THAT(Exchange(port, head), HasSubstr("served"));
-  const std::scoped_lock lock(mutex);
-  EXPECT_THAT(problems, testing::Contains(HasSubstr("had not come within 2 s")));
+  EXPECT_THAT(listener.Problems(),
+              testing::IsSupersetOf({HasSubstr("had not come within 3 s"), HasSubstr("had not come within 4 s"),
+                                     HasSubstr("not been taken within 4 s")}));
+}
+
+// Whether the peer's end of the connection has been closed, waiting no longer than `wait` to see.
+bool IsClosedByServer(int socket, std::chrono::milliseconds wait = std::chrono::milliseconds(0)) {
+  pollfd state{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+  return poll(&state, 1, static_cast<int>(wait.count())) > 0;
+}
+
+// Idle connections fill the places that connections have apart from the workers. One more closes the one that has
+// waited longest, so however many idle peers connect, the game's requests are served.
+TEST(HttpListenerTest, AConnectionBeyondThePlacesClosesTheOneThatHasWaitedLongest) {
+  Listener listener;
+  const int port = listener.Port();
+  std::vector<int> idle;
+  for (std::size_t i = 0; i < HttpListener::kWaitingConnections; ++i) idle.push_back(ConnectTo(port));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(std::ranges::count_if(idle, [](int socket) { return IsClosedByServer(socket); }), 0) << "at the bound";
+  EXPECT_THAT(listener.Problems(), IsEmpty());
+
+  idle.push_back(ConnectTo(port));
+  EXPECT_TRUE(IsClosedByServer(idle[0], std::chrono::seconds(5))) << "past the bound";
+  EXPECT_EQ(std::ranges::count_if(idle, [](int socket) { return IsClosedByServer(socket); }), 1);
+  EXPECT_THAT(listener.Problems(), testing::ElementsAre(HasSubstr("to make room")));
+
+  // Idle peers that keep connecting anew as the server closes them.
+  std::atomic<bool> stop = false;
+  std::thread flood([&] {
+    while (!stop) {
+      for (int& socket : idle) {
+        if (!IsClosedByServer(socket)) continue;
+        close(socket);
+        socket = ConnectTo(port);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  for (int request = 0; request < 10; ++request) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Exchange(port, Head(port)), HasSubstr("served")) << "request " << request;
+    EXPECT_LT(SecondsSince(start), 1.0);
+    idle.push_back(ConnectTo(port));
+  }
+  stop = true;
+  flood.join();
+  for (const int socket : idle) close(socket);
+}
+
+// Requests that wait for a worker wait in a line of a bounded length: those beyond it are answered 503 at once, and
+// those in it are served once the workers are free.
+TEST(HttpListenerTest, RequestsWaitForAWorkerInALineOfItsLength) {
+  std::promise<void> opening;
+  const std::shared_future<void> open = opening.get_future().share();
+  std::atomic<int> calls = 0;
+  Listener listener({}, [&] {
+    ++calls;
+    open.wait();
+  });
+  const int port = listener.Port();
+  const std::string head = Head(port);
+  std::vector<int> waiting;
+  for (std::size_t i = 0; i < HttpListener::kWorkers + HttpListener::kWaitingConnections; ++i) {
+    waiting.push_back(ConnectTo(port));
+    ::send(waiting.back(), head.data(), head.size(), MSG_NOSIGNAL);
+  }
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (calls < HttpListener::kWorkers && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_THAT(listener.Problems(), IsEmpty()) << "at the bound";
+
+  EXPECT_THAT(Exchange(port, head), HasSubstr("503")) << "past the bound";
+  EXPECT_THAT(listener.Problems(), testing::ElementsAre(HasSubstr("turned a connection away")));
+  opening.set_value();
+  int served = 0;
+  for (const int socket : waiting) {
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+    served += answer.find("served") != answer.npos ? 1 : 0;
+    close(socket);
+  }
+  EXPECT_EQ(served, waiting.size());
 }
 
 TEST_F(OutsideRequestsTest, APortThatStopsTakingConnectionsIsAProblem) {
