@@ -230,10 +230,20 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
 
 Reply LocalServer::AnswerPoll(Lock& lock, std::string channel, Peer peer) {
   if (channel.empty()) return {.status = 404};
+  MakeRoomForAPoll();
   Hold poll{.peer = peer, .channel = std::move(channel)};
   Wait(lock, poll);
   if (!poll.push) return {.delivery = Reply::Delivery::Dropped};
   return {.answer = std::move(poll.push)};
+}
+
+void LocalServer::MakeRoomForAPoll() {
+  const auto isHeldPoll = [](const Hold* hold) { return !hold->channel.empty() && !hold->isEnded; };
+  if (std::ranges::count_if(holds, isHeldPoll) < kMostHeldPolls) return;
+  Hold& longest = **std::ranges::find_if(holds, isHeldPoll);
+  longest.isEnded = true;
+  Report(fmt::format("ended the poll of a channel held longest, to make room: {} are held", kMostHeldPolls));
+  changed.notify_all();
 }
 
 bool LocalServer::Wait(Lock& lock, Hold& hold) {
@@ -244,7 +254,10 @@ bool LocalServer::Wait(Lock& lock, Hold& hold) {
   return !IsWaiting(hold) && !hold.peer.HasHungUp();
 }
 
-bool LocalServer::IsWaiting(const Hold& hold) const { return hold.channel.empty() ? now < hold.until : !hold.push; }
+bool LocalServer::IsWaiting(const Hold& hold) const {
+  if (hold.isEnded) return false;
+  return hold.channel.empty() ? now < hold.until : !hold.push;
+}
 
 void LocalServer::DeliverPushes() {
   world.Outbox().remove_if([this](const Push& push) {

@@ -54,6 +54,9 @@ class LocalServer {
 
   // How many live requests wait for a push or for the clock. Any other request is being worked on.
   int Holding();
+  // The long polls held at once, which leave the other workers to the game's requests; a poll beyond them ends the one
+  // held longest, as empty, for its client to ask again.
+  static constexpr int kMostHeldPolls = HttpListener::kWorkers / 2;
 
   // It takes no lock that a request holds, so it answers even while one is stuck.
   Activity Doing();
@@ -74,6 +77,7 @@ class LocalServer {
     std::string channel;  // of a long poll
     std::optional<Row> push;
     double until = 0;
+    bool isEnded = false;  // to make room for another poll
   };
   using Lock = std::unique_lock<std::mutex>;
   // A request from its arrival to its answer, in the list of what the server is doing.
@@ -104,6 +108,7 @@ class LocalServer {
 
   Reply Serve(const Call& call, Peer peer);
   Reply AnswerPoll(Lock& lock, std::string channel, Peer peer);
+  void MakeRoomForAPoll();
   // False when the client or the server went away first.
   bool Wait(Lock& lock, Hold& hold);
   bool IsWaiting(const Hold& hold) const;

@@ -16,6 +16,7 @@
 
 #include "server/codec.h"
 #include "server/http_listener.h"
+#include "server/local_server.h"
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
@@ -376,6 +377,43 @@ TEST(HttpListenerTest, RequestsWaitForAWorkerInALineOfItsLength) {
     close(socket);
   }
   EXPECT_EQ(served, waiting.size());
+}
+
+// A long poll holds a worker until a push comes, and anybody may poll a channel that never has one: beyond a bound,
+// each ends the one held longest, so that polls never take the workers that the game's requests need.
+TEST_F(OutsideRequestsTest, PollsBeyondTheirBoundEndTheOneHeldLongest) {
+  const int port = PortOf(server);
+  std::vector<int> polls;
+  for (int poll = 0; poll < HttpListener::kWorkers; ++poll) {
+    polls.push_back(ConnectTo(port));
+    const std::string head =
+        fmt::format("GET /sub/nobody{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nConnection: close\r\n\r\n", poll, port);
+    ::send(polls.back(), head.data(), head.size(), MSG_NOSIGNAL);
+    if (poll + 1 == LocalServer::kMostHeldPolls) {
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (server.Holding() < LocalServer::kMostHeldPolls && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      EXPECT_EQ(server.Holding(), LocalServer::kMostHeldPolls) << "at the bound";
+      EXPECT_THAT(server.TakeProblems(), IsEmpty());
+    }
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(client.Get("web/refused").status, 200);
+  EXPECT_LT(SecondsSince(start), 5.0);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::ranges::count_if(polls, [](int socket) { return IsClosedByServer(socket); }) <
+             HttpListener::kWorkers - LocalServer::kMostHeldPolls &&
+         std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (std::size_t poll = 0; poll < polls.size(); ++poll) {
+    EXPECT_EQ(IsClosedByServer(polls[poll]), std::cmp_less(poll, HttpListener::kWorkers - LocalServer::kMostHeldPolls))
+        << "poll " << poll;
+  }
+  EXPECT_EQ(server.Holding(), LocalServer::kMostHeldPolls);
+  EXPECT_THAT(server.TakeProblems(), testing::Each(HasSubstr("to make room")));
+  for (const int socket : polls) close(socket);
 }
 
 TEST_F(OutsideRequestsTest, APortThatStopsTakingConnectionsIsAProblem) {
