@@ -12,6 +12,7 @@
 #include "model/guild/guild_user.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/livebattle/talk_data_manager.h"
 #include "model/user/user.h"
 #include "net/api.h"
 #include "net/ks_network_api_manager.h"
@@ -196,6 +197,7 @@ FUZZ_TARGET(push, 64 * 1024) {
   } catch (const std::exception&) {
     return;
   }
+  if (live->Messages.size() > TalkDataManager::MAX_MESSAGES) FuzzFault("the first answer's chat was kept whole");
   std::size_t logs = live->BattleLogs.size();
   for (std::size_t frame = 0; frame < 4 * bodies.size() + 8; ++frame) {
     HttpClient::Current().Poll();

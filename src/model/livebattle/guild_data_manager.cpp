@@ -14,6 +14,7 @@
 #include "framework/times.h"
 #include "model/king/guild_battle_event_king.h"
 #include "model/livebattle/guild_channel.h"
+#include "model/livebattle/talk_data_manager.h"
 #include "model/masters/global_setting.h"
 #include "model/preferences/prefs_x.h"
 #include "model/user/user.h"
@@ -117,7 +118,9 @@ void GuildDataManager::SetResponseBattleData() {
   }
 
   AppendNewerLogs();
-  AppendNewer(Messages, GuildBattle->Messages);
+  // Of the chat that an answer or a push brings, only its newest count, as many as the battle's talk keeps.
+  const RecList<GuildMessage>& arrived = GuildBattle->Messages;
+  AppendNewer(Messages, Seq::Skip(arrived, Seq::Count(arrived) - TalkDataManager::MAX_MESSAGES));
 
   AliveAllyFrontCount = CountAlive(*GuildBattle, *GuildBattle->Status, AllyFrontSize());
   const auto enemyMatch = EnemyExt::AsMatch(GuildBattle->Enemy);

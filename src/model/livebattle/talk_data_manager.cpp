@@ -26,7 +26,8 @@ Routine TalkDataManager::LoadAndSubscribe() {
 void TalkDataManager::TakeFirstMessages(const Data& answer) {
   if (ApiCommon::HasError(answer) || !answer["guild_battle"].HasValue()) return;
   EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
-  Messages = Seq::Reverse(answer["guild_battle"].As<GuildBattle>()->Messages);
+  // The newest, as many as pushes keep.
+  Messages = Seq::Take(Seq::Reverse(answer["guild_battle"].As<GuildBattle>()->Messages), MAX_MESSAGES);
 }
 
 void TalkDataManager::TakePushed(const RecList<GuildMessage>& pushed) {

@@ -10,6 +10,7 @@ class TalkDataManager : public KsSingletonComponent<TalkDataManager> {
   COMPONENT(TalkDataManager, KsSingletonComponent);
 
  public:
+  // The most messages kept, the newest; the first answer and each push bring at most as many.
   static constexpr int MAX_MESSAGES = 300;
 
   RecList<GuildMessage> Messages;  // newest first

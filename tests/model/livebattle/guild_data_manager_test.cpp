@@ -361,6 +361,34 @@ TEST_F(LiveBattle, TheChatIsFollowedEvenWhenTheStartFails) {
   EXPECT_EQ(EnemyGuildUser::Models().Count(), 1);
 }
 
+// The chat of the first answer is kept to its newest messages, as many as pushes keep: at the bound and one past it.
+TEST_F(LiveBattle, TheFirstAnswersChatIsKeptToItsNewestMessages) {
+  constexpr int MOST = TalkDataManager::MAX_MESSAGES;
+  for (const int count : {MOST, MOST + 1}) {
+    SCOPED_TRACE(count);
+    std::vector<server::Value> rows;
+    std::string messages;
+    for (int id = 1; id <= count; ++id) {
+      rows.push_back(Row{{"id", id}});
+      messages += fmt::format("{}{{\"id\": {}}}", id == 1 ? "" : ",", id);
+    }
+    server.Next("guild_battles/init").Replace({{"guild_battle", Row{{"messages", rows}}}});
+    const auto talk = SceneObject::Create("Talk")->AddComponent<TalkDataManager>();
+    RunUntil([&] { return !talk->Messages.empty(); });
+    ASSERT_EQ(talk->Messages.size(), MOST);
+    EXPECT_EQ(talk->Messages.front()->Id, count);
+    EXPECT_EQ(talk->Messages.back()->Id, count - MOST + 1);
+    talk->Object()->Destroy();
+
+    Enter(std::string(ENEMY_GUILD) + R"(, "messages": [)" + messages + "]");
+    ASSERT_EQ(live->Messages.size(), MOST);
+    EXPECT_EQ(live->Messages.front()->Id, count - MOST + 1);
+    EXPECT_EQ(live->Messages.back()->Id, count);
+    live->Object()->Destroy();
+    RunFrame();
+  }
+}
+
 TEST_F(LiveBattle, BothListenersEndWithTheirScene) {
   const auto endsWithItsObject = [&](Ref<Component> listener) {
     RunUntil([&] { return server.Holding() == 1; });
