@@ -242,6 +242,7 @@ TEST(HttpListenerTest, PeersThatSendOrTakeSlowlyNeitherDelayServiceNorOutlastThe
   std::atomic<bool> stop = false;
   std::atomic<int> givenUp = 0;
   std::atomic<int> sent = 0;
+  std::atomic<int> replying = 0;
   std::vector<std::thread> peers;
   for (int peer = 0; peer < kSlowPeers; ++peer) {
     const int kind = peer % 3;
@@ -261,6 +262,7 @@ TEST(HttpListenerTest, PeersThatSendOrTakeSlowlyNeitherDelayServiceNorOutlastThe
         for (ssize_t got = 1; got > 0 && !stop;) {
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
           got = ::recv(socket, room, sizeof room, 0);
+          if (taken == 0 && got > 0) ++replying;
           taken += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
         }
         if (taken < Listener::kLargeReply && !stop) ++givenUp;
@@ -274,7 +276,11 @@ TEST(HttpListenerTest, PeersThatSendOrTakeSlowlyNeitherDelayServiceNorOutlastThe
       close(socket);
     });
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // Once the large replies have been made, which a busy machine takes a while to do.
+  const auto made = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (replying < kSlowPeers / 3 && std::chrono::steady_clock::now() < made) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   for (int request = 0; request < 5; ++request) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(Exchange(port, head), HasSubstr("served")) << "while the slow peers go on";
