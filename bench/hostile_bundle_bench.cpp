@@ -2,6 +2,8 @@
 // memory, from its arrival to its refusal.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/content/bundle_contents.h"
 #include "net/ks_network_api_manager.h"
 
 namespace olvane {
@@ -185,6 +188,22 @@ std::string SmallBundle() {
   return archive;
 }
 
+// A zip archive of templates that each fill the room a template has, all but a few bytes of them blank, deflated.
+std::string ZipOfLargeTemplates(int count) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "olvane_large_templates.zip";
+  zip* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  const std::string xml = "<Object name=\"large\">" + std::string((1 << 20) - 64, ' ') + "</Object>";
+  for (int entry = 0; entry < count; ++entry) {
+    zip_file_add(archive, fmt::format("t{}.xml", entry).c_str(), zip_source_buffer(archive, xml.data(), xml.size(), 0),
+                 0);
+  }
+  zip_close(archive);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(file);
+  return bytes;
+}
+
 // The most memory the process has held since the mark was reset, in megabytes.
 double PeakMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -244,6 +263,26 @@ class HostileBundle : public BenchJourney {
     state.counters["peak_growth_MB"] = PeakMegabytes() - before;
   }
 
+  // A bundle within its bounds whose templates are as large as a template may be: the frame that first takes one of
+  // them.
+  void MountLarge(benchmark::State& state, int templates) {
+    SignIn();
+    server.Always("*").Body(ZipOfLargeTemplates(templates));
+    const auto task = KsNetworkApiManager::Instance()->RequestAssetBundle("event/large", 1);
+    player.WaitFor([&] { return !task.IsRunning(); }, 600);
+    const std::shared_ptr<AssetBundle> bundle = task.Value().AssetBundle();
+    if (!bundle) return state.SkipWithError("the bundle was refused");
+    malloc_trim(0);
+    timer.Start();
+    Template found;
+    timer.Frame([&] { found = BundleContents::LoadTemplate(*bundle, "t0"); });
+    player.Wait(0.1);
+    timer.Stop();
+    state.counters["found"] = found ? 1 : 0;
+    state.counters["longest_frame_ms"] = timer.costs.longest;
+    state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+  }
+
  private:
   void RunFrame() override {
     AdvanceClocks();
@@ -285,6 +324,18 @@ LIMITED_BENCHMARK("Attack/kept_bundle_of_300000_entries",
                   },
                   {CountLimit("kept_taken", 0), CountLimit("fetched_again", 1), CountLimit("peak_growth_MB", 16),
                    TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50)})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Limits: no frame over 50 ms by either clock.
+LIMITED_BENCHMARK("Attack/bundle_of_400_large_templates",
+                  [](benchmark::State& state) {
+                    for (auto _ : state) {
+                      HostileBundle game;
+                      game.MountLarge(state, 400);
+                    }
+                  },
+                  {TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50)})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

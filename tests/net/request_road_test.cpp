@@ -2,8 +2,10 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <random>
 
 #include "base/text.h"
+#include "engine/content/bundle_contents.h"
 #include "framework/web_page_urls.h"
 #include "model/account/init_api.h"
 #include "net/api_common.h"
@@ -13,8 +15,11 @@
 #include "net/request_url.h"
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
+#include "platform/bitmap.h"
 #include "platform/crypto.h"
+#include "platform/files.h"
 #include "platform/http.h"
+#include "platform/paths.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/road_test.h"
 
@@ -262,6 +267,38 @@ TEST_F(RequestRoad, ABundleKeptFromBeforeIsCheckedAsOneThatArrives) {
     ASSERT_TRUE(task.Value().AssetBundle());
     EXPECT_EQ(task.Value().AssetBundle()->Read("a.txt"), "hi");
     EXPECT_EQ(server.Count("*"), 1);
+  }
+}
+
+// A bundle's templates and pictures are read where it is checked, off the frame: the frame that first takes them reads
+// nothing of the archive, and one whose entry cannot be read is deleted when it is first used, as it was.
+TEST_F(RequestRoad, WhatABundleHoldsIsReadWhereItIsChecked) {
+  const std::string png = Bitmap(3, 2, {255, 0, 0, 255}).EncodePng();
+  std::string filler(256 << 10, '\0');
+  std::mt19937 noise(1);
+  for (char& each : filler) each = static_cast<char>(noise());
+  for (const bool isDamaged : {false, true}) {
+    SCOPED_TRACE(isDamaged);
+    const int version = isDamaged ? 2 : 1;
+    const std::filesystem::path file = Paths::Data() / "made.zip";
+    zip* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    const std::string xml = isDamaged ? "<Object" : "<Object name=\"main\" sprite=\"./red\"/>";
+    zip_file_add(archive, "main.xml", zip_source_buffer(archive, xml.data(), xml.size(), 0), 0);
+    zip_file_add(archive, "red.png", zip_source_buffer(archive, png.data(), png.size(), 0), 0);
+    // Beyond what a reader keeps of the file's end from opening it.
+    zip_file_add(archive, "filler.bin", zip_source_buffer(archive, filler.data(), filler.size(), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    server.Next("*").Body(ReadAllBytes(file));
+    const auto task = KsNetworkApiManager::Instance()->RequestAssetBundle("../made", version);
+    RunUntil([&] { return !task.IsRunning(); });
+    const std::shared_ptr<AssetBundle> bundle = task.Value().AssetBundle();
+    ASSERT_TRUE(bundle);
+    // Emptied, as if the file could no longer be read.
+    std::filesystem::resize_file(AssetBundleCache::FileOf("../made", version), 0);
+    if (isDamaged) ExpectLoggedError("main.xml");
+    if (!isDamaged) EXPECT_TRUE(BundleContents::LoadTexture(*bundle, "red"));
+    EXPECT_EQ(BundleContents::LoadTemplate(*bundle, "main") != nullptr, !isDamaged);
+    EXPECT_EQ(AssetBundleCache::IsVersionCached("../made", version), !isDamaged);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/content/bundle_contents.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -207,6 +208,7 @@ Coroutine<std::shared_ptr<AssetBundle>> AssetBundleCache::OpenVerifiedApart(Host
   ++beingVerified;
   std::thread([check, file = std::move(file), limits] {
     check->bundle = OpenVerified(file, limits);
+    if (check->bundle) BundleContents::ReadAll(*check->bundle);
     check->isDone = true;
     --beingVerified;
   }).detach();

@@ -11,6 +11,9 @@
 struct zip;
 
 namespace olvane {
+namespace BundleContents {
+struct ReadAhead;
+}
 
 // What a bundle may hold: its entries together may inflate to no more than `inflatedBytes`, and it may have no more
 // than `entries` of them.
@@ -41,6 +44,9 @@ class AssetBundle {
   bool IsIntact(std::uint64_t maxInflatedBytes) const;
   const std::filesystem::path& File() const { return file; }
 
+  // What its entries hold, read on the thread that opened it, for the frame that first uses it to take.
+  std::shared_ptr<BundleContents::ReadAhead> readAhead;
+
  private:
   std::filesystem::path file;
   std::shared_ptr<zip> archive;
@@ -59,8 +65,8 @@ bool IsVersionCached(const std::string& name, int version);
 // the limits, is deleted, so that it is fetched again. Safe on any thread.
 std::shared_ptr<AssetBundle> OpenVerified(const std::filesystem::path& file, BundleLimits limits);
 // The same on a thread of its own, while the frames go on, for a bundle that has just arrived and for one from the
-// data folder alike: one made of many entries, or made to inflate to far more than it weighs, would otherwise hold a
-// frame for as long as it takes to read.
+// data folder alike, which also reads there what its entries hold: one made of many entries, or made to inflate to far
+// more than it weighs, or of large templates, would otherwise hold a frame for as long as it takes to read.
 Coroutine<std::shared_ptr<AssetBundle>> OpenVerifiedApart(Host host, std::filesystem::path file, BundleLimits limits);
 // Checks under way on their threads, of every run, for drivers that wait for them as for answers.
 int BeingVerified();

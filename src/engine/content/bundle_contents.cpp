@@ -1,5 +1,6 @@
 #include "engine/content/bundle_contents.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/log.h"
@@ -33,18 +34,34 @@ void Discard(const AssetBundle& bundle, const std::exception& error) {
   std::filesystem::remove(bundle.File(), ignored);
 }
 
-TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry, std::size_t* bytes = nullptr) {
+std::string ReadPictureBytes(const AssetBundle& bundle, const std::string& entry) {
   // The picture's own chunk checksums are checked as its size is read. No larger than a picture that is downloaded.
-  std::string read = bundle.Read(entry, AssetBundle::Check::ByContent, HttpClient::Limits(HttpKind::Picture).maxBytes);
-  if (bytes) *bytes = read.size();
-  const TexturePtr texture = Texture::FromBytes(std::move(read));
+  return bundle.Read(entry, AssetBundle::Check::ByContent, HttpClient::Limits(HttpKind::Picture).maxBytes);
+}
+
+TexturePtr AsPicture(std::string bytes, const std::string& entry) {
+  const TexturePtr texture = Texture::FromBytes(std::move(bytes));
   if (!texture) throw std::runtime_error("The bundle's " + entry + " is no picture");
   return texture;
 }
 
+// The entry read ahead, if it was and has not been taken.
+const ReadAhead::Entry* AheadOf(const AssetBundle& bundle, const std::string& entry) {
+  if (!bundle.readAhead) return nullptr;
+  const auto found = std::ranges::find(bundle.readAhead->entries, entry, &ReadAhead::Entry::name);
+  return found != bundle.readAhead->entries.end() && !found->picture.empty() ? &*found : nullptr;
+}
+
+TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry, std::size_t* bytes = nullptr) {
+  const ReadAhead::Entry* ahead = AheadOf(bundle, entry);
+  std::string read = ahead ? ahead->picture : ReadPictureBytes(bundle, entry);
+  if (bytes) *bytes = read.size();
+  return AsPicture(std::move(read), entry);
+}
+
 TemplateNode::Pointer ReadXml(const AssetBundle& bundle, const std::string& entry) {
   const std::string prefix = PrefixOf(bundle);
-  // Read and parsed within a frame, so no larger than any template needs to be.
+  // No larger than any template needs to be.
   std::string xml = bundle.Read(entry, AssetBundle::Check::Archive, MAX_TEMPLATE_BYTES);
   for (std::size_t at = xml.find("./"); at != xml.npos; at = xml.find("./", at + 1)) {
     if (at > 0 && std::string_view("\"' ").find(xml[at - 1]) != xml.npos) xml.replace(at, 2, prefix);
@@ -65,6 +82,7 @@ struct Reading {
 
   // The next entry, and its size. Throws when it cannot be read.
   std::size_t Next(const AssetBundle& bundle) {
+    if (const std::shared_ptr<ReadAhead>& ahead = bundle.readAhead) return NextReadAhead(*ahead);
     const std::string& entry = entries[next++];
     std::size_t bytes = 0;
     if (entry.ends_with(PICTURE))
@@ -72,6 +90,23 @@ struct Reading {
     if (entry.ends_with(XML)) {
       files.emplace_back(prefix + Stem(entry), ReadXml(bundle, entry));
       bytes = files.back().second ? XML_WEIGHT : 0;
+    }
+    return bytes;
+  }
+
+  // The same of what was read ahead, in the same order, taken once: a bundle is mounted once.
+  std::size_t NextReadAhead(ReadAhead& ahead) {
+    if (next >= ahead.entries.size()) {
+      throw std::runtime_error(ahead.failure.empty() ? "The bundle changed after it was read" : ahead.failure);
+    }
+    const std::string& entry = entries[next];
+    ReadAhead::Entry& read = ahead.entries[next++];
+    std::size_t bytes = read.picture.size();
+    if (entry.ends_with(PICTURE))
+      pictures.push_back(AsSprite(prefix + Stem(entry), AsPicture(std::move(read.picture), entry)));
+    if (entry.ends_with(XML)) {
+      files.emplace_back(prefix + Stem(entry), read.root);
+      bytes = read.root ? XML_WEIGHT : 0;
     }
     return bytes;
   }
@@ -136,6 +171,21 @@ bool Mounting::Step(std::size_t bytes) {
   progress->read.Commit();
   progress = nullptr;
   return false;
+}
+
+void ReadAll(AssetBundle& bundle) {
+  const auto ahead = std::make_shared<ReadAhead>();
+  try {
+    for (const std::string& entry : bundle.Names()) {
+      ReadAhead::Entry read{.name = entry, .picture = {}, .root = nullptr};
+      if (entry.ends_with(PICTURE)) read.picture = ReadPictureBytes(bundle, entry);
+      if (entry.ends_with(XML)) read.root = ReadXml(bundle, entry);
+      ahead->entries.push_back(std::move(read));
+    }
+  } catch (const std::runtime_error& error) {
+    ahead->failure = error.what();
+  }
+  bundle.readAhead = ahead;
 }
 
 bool Contains(const AssetBundle& bundle, const std::string& name) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/asset_bundle.h"
 #include "engine/content/template.h"
@@ -13,6 +14,23 @@
 // In a bundle's templates, a value "./name" names a picture (as a sprite), a template or a clip of the same bundle.
 // A damaged bundle is deleted, so that it is fetched again.
 namespace olvane::BundleContents {
+
+// The pictures' bytes and the parsed templates of a bundle's entries, in their order, up to one that cannot be read.
+struct ReadAhead {
+  struct Entry {
+    std::string name;
+    std::string picture;
+    TemplateNode::Pointer root;
+  };
+  std::vector<Entry> entries;
+  // Why the entry after them could not be read; the bundle is then deleted at its first use, as it is when it is read
+  // then.
+  std::string failure;
+};
+
+// Reads what the bundle's entries hold into `bundle.readAhead`, on any thread, so that the frame that mounts it or
+// takes a picture of it reads nothing itself.
+void ReadAll(AssetBundle& bundle);
 
 // As a picture or as a template.
 bool Contains(const AssetBundle& bundle, const std::string& name);
