@@ -279,6 +279,7 @@ class HostileBundle : public BenchJourney {
     player.Wait(0.1);
     timer.Stop();
     state.counters["found"] = found ? 1 : 0;
+    state.counters["templates"] = templates;
     state.counters["longest_frame_ms"] = timer.costs.longest;
     state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
   }
@@ -328,11 +329,11 @@ LIMITED_BENCHMARK("Attack/kept_bundle_of_300000_entries",
     ->Unit(benchmark::kMillisecond);
 
 // Limits: no frame over 50 ms by either clock.
-LIMITED_BENCHMARK("Attack/bundle_of_400_large_templates",
+LIMITED_BENCHMARK("Attack/bundle_of_large_templates",
                   [](benchmark::State& state) {
                     for (auto _ : state) {
                       HostileBundle game;
-                      game.MountLarge(state, 400);
+                      game.MountLarge(state, InShortForm() ? 100 : 400);
                     }
                   },
                   {TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50)})
