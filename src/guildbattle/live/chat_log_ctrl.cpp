@@ -1,5 +1,6 @@
 #include "guildbattle/live/chat_log_ctrl.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "assets/image_download_manager.h"
@@ -62,8 +63,10 @@ void ChatLogCtrl::Init() { stampButton->SetActive(StampGroup::ShowSelectStampBut
 
 void ChatLogCtrl::AlwaysUpdate() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  if (lastIndex < static_cast<int>(state->Messages.size())) {
-    const Rec<GuildMessage> message = state->Messages[lastIndex];
+  // Counted from the battle's first message, of which the state keeps only the newest.
+  lastIndex = std::max(lastIndex, state->MessagesLetGo);
+  if (lastIndex - state->MessagesLetGo < std::ssize(state->Messages)) {
+    const Rec<GuildMessage> message = state->Messages[lastIndex - state->MessagesLetGo];
     if (message->GuildUser()) {
       const std::int64_t at = DateTimeUtil::UnixTime(message->CreatedAt);
       if (at > state->LastMessageUnixTime) {

@@ -43,7 +43,7 @@ class ChatLogCtrl : public GuildBattleCtrlBase {
   Wired<SceneObject> ChatLogBadge{this, "ChatLogBadge"};
   Wired<Sprite> BG{this, "ChatBG"};
   Wired<SceneObject> stampButton{this, "stampButton"};
-  int lastIndex = 0;
+  std::int64_t lastIndex = 0;
 };
 
 }  // namespace olvane

@@ -118,9 +118,14 @@ void GuildDataManager::SetResponseBattleData() {
   }
 
   AppendNewerLogs();
-  // Of the chat that an answer or a push brings, only its newest count, as many as the battle's talk keeps.
+  // Of the chat that an answer or a push brings, only its newest count, and only as many are kept as the battle's
+  // talk keeps.
   const RecList<GuildMessage>& arrived = GuildBattle->Messages;
   AppendNewer(Messages, Seq::Skip(arrived, Seq::Count(arrived) - TalkDataManager::MAX_MESSAGES));
+  if (const int over = Seq::Count(Messages) - TalkDataManager::MAX_MESSAGES; over > 0) {
+    Messages.erase(Messages.begin(), Messages.begin() + over);
+    MessagesLetGo += over;
+  }
 
   AliveAllyFrontCount = CountAlive(*GuildBattle, *GuildBattle->Status, AllyFrontSize());
   const auto enemyMatch = EnemyExt::AsMatch(GuildBattle->Enemy);

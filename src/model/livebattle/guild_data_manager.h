@@ -59,7 +59,9 @@ class GuildDataManager : public Component {
 
   // All that have arrived, by ascending id.
   KeptBattleLogs BattleLogs;
+  // The newest of the battle's chat, oldest first, no more than the talk keeps; those before them were let go.
   RecList<GuildMessage> Messages;
+  std::int64_t MessagesLetGo = 0;
 
   // What was last shown, so that reopening the screen replays nothing. The Update functions store them.
   std::int64_t LastBattleLogUnixTime = 0;

@@ -389,6 +389,24 @@ TEST_F(LiveBattle, TheFirstAnswersChatIsKeptToItsNewestMessages) {
   }
 }
 
+// Pushes keep adding to the chat, of which only the newest are kept, and the count of those let go tells a screen that
+// counts from the first message where they now begin.
+TEST_F(LiveBattle, PushesKeepTheChatToItsNewestMessages) {
+  const auto ids = [](int from, int to) {
+    std::vector<server::Value> rows;
+    for (int id = from; id <= to; ++id) rows.push_back(Row{{"id", id}});
+    return rows;
+  };
+  Enter(ENEMY_GUILD);
+  Push({{"messages", ids(1, 200)}});
+  EXPECT_EQ(live->Messages.size(), 200);
+  Push({{"messages", ids(150, 400)}});
+  ASSERT_EQ(live->Messages.size(), TalkDataManager::MAX_MESSAGES);
+  EXPECT_EQ(live->Messages.front()->Id, 101);
+  EXPECT_EQ(live->Messages.back()->Id, 400);
+  EXPECT_EQ(live->MessagesLetGo, 100);
+}
+
 TEST_F(LiveBattle, BothListenersEndWithTheirScene) {
   const auto endsWithItsObject = [&](Ref<Component> listener) {
     RunUntil([&] { return server.Holding() == 1; });
