@@ -5,9 +5,17 @@
 namespace olvane::server {
 namespace {
 
+// The sign-in, or the last call since, whichever came later.
+Value LastAccessOf(const Row& user) {
+  const Value& playedAt = user["_played_at"];
+  return !playedAt.IsNull() && (user["access_at"].IsNull() || playedAt.Int() > user["access_at"].Int())
+             ? playedAt
+             : user["access_at"];
+}
+
 Row MemberColumnsOf(const Row& user) {
   return user.Only({"label", "level", "leader_card_id", "atk_dfn_sum", "is_rookie"})
-      .With({{"user_id", user.Id()}, {"login_at", user["access_at"]}});
+      .With({{"user_id", user.Id()}, {"login_at", LastAccessOf(user)}});
 }
 
 // A slot of a deck, with the owned orb or dragon in it.
@@ -52,7 +60,7 @@ Row DescribePlayer(World& world, const Value& userId) {
                           "max_deck_sub_beast_count",
                           "max_ap",
                           "access_at"});
-  player["login_at"] = user["access_at"];
+  player["access_at"] = player["login_at"] = LastAccessOf(user);
   if (const Row* member = MembershipOf(world, userId)) {
     player["guild_user"] =
         DescribeMember(world, *member).With({{"guild", DescribeGuild(world, (*member)["guild_id"])}});

@@ -35,14 +35,11 @@ bool HasSession(const Request& request, Route::Kind kind) {
   return sent && *sent == issued;
 }
 
-// A player who asks something is playing: the last access that his mates and followers see follows him, to the
-// minute, so that his own row in the member list does not age while he plays.
-constexpr std::int64_t kAccessStep = 60;
-
+// A player who asks something is playing: the last access that his mates and followers see follows him, so that his
+// own row in the member list does not age while he plays. It is kept in a hidden column, which changes no version of
+// the player's record: the client would otherwise take the table again after every call.
 void NoteAccess(Request& request, World& world) {
-  if (request.userId == 0) return;
-  Value& accessAt = request.Me()["access_at"];
-  if (accessAt.IsNull() || world.Now() - accessAt.Int() >= kAccessStep) accessAt = world.Now();
+  if (request.userId != 0) request.Me()["_played_at"] = world.Now();
 }
 
 // The query with which a link or a form of a page stays signed in, and may act while the player's session holds.

@@ -70,11 +70,11 @@ TEST_F(RoutesTest, APlayerWhoPlaysDoesNotAgeInHisGuildsMemberList) {
   client.Post("guilds/show", {});
   server.SetNow(TestServer::START + 10 * 60);
   client.Post("guilds/show", {});
-  EXPECT_GE(ownRow(), TestServer::START + 9 * 60) << "a call ten minutes on counts as an access";
-  const auto accessed = server["users"].At(1)["access_at"].Int();
-  server.SetNow(TestServer::START + 10 * 60 + 20);
-  client.Post("guilds/show", {});
-  EXPECT_EQ(server["users"].At(1)["access_at"].Int(), accessed) << "within the minute, nothing changes";
+  EXPECT_EQ(ownRow(), TestServer::START + 10 * 60) << "a call ten minutes on counts as an access";
+  const Value version = server["users"].At(1)["access_at"];
+  server.SetNow(TestServer::START + 20 * 60);
+  ownRow();
+  EXPECT_EQ(server["users"].At(1)["access_at"], version) << "the player's own record, which the client holds, stays";
 }
 
 TEST_F(RoutesTest, APlayerWhoNeverFoughtHasARecordOfNoughts) {
