@@ -332,7 +332,9 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   EnterBattle().Wait(4).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); }, 15);
   EXPECT_EQ(server["guild_battle_kings"].At(1)["shield_count"].Int(), 4);
   SkipTime(TimeSpan::FromMinutes(15));
-  WaitForPage("Page/GuildBattlePreparePage").Tap("buttonHome");
+  // The king is named as its own lines name it, and the meteor that the player broke counts in the result.
+  WaitForPage("Page/GuildBattlePreparePage").Sees("天竜王アトラス戦の結果").Sees("あなたが壊したメテオ").Sees("1個");
+  player.Shot("king/atlas_end_prepare_page").Tap("buttonHome");
   // Without a king felled the guild has taken part rather than won.
   WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Sees("treasure_title_join").Shot("king/atlas_end_scale");
   EXPECT_EQ(held(), before + 1);
@@ -360,7 +362,7 @@ TEST_F(AtlasBattleJourney, ThePreparationPageOpensTheSecondKingInItsOwnScene) {
   server.PauseActors();
   SignIn();
   OpenPage("Page/GuildBattlePreparePage");
-  WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃").Shot("king/atlas_page");
+  WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃").Sees("天竜王アトラス").Shot("king/atlas_page");
   EXPECT_EQ(Scenes::ActiveName(), "GuildBattleEventKing2");
   EXPECT_TRUE(State()->GuildBattleKing->IsAtlas());
 }
