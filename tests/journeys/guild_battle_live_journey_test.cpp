@@ -594,9 +594,19 @@ TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {
 }
 
 TEST_F(GuildBattleLiveJourney, AMatesDragonBreaksOpenFromTheDragonTab) {
+  constexpr float CARD_HALF_WIDTH = 75;  // of the dragon's card at its own scale
   server.PauseActors();
   EnterBattle().Tap("味方").Tap("ドラゴン").Tap("詳細").Sees("待機").Shot("guildbattle/member_hearts");
-  player.Tap("閉じる").Sees("仲間のドラゴンを確認");
+  // Each window says what it lists.
+  EXPECT_EQ(player.Find("TitleLabel")->Get<Label>()->Text(), "ドラゴンブレイク");
+  player.Tap("閉じる").Sees("仲間のドラゴンを確認").Tap("サブドラ").Tap("詳細").Wait(0.5f);
+  EXPECT_EQ(player.Find("TitleLabel")->Get<Label>()->Text(), "サブドラ");
+  // The sub break's card rises beside its name, which starts clear of it.
+  const Ref<SceneObject> item = player.Find("HeartsTableRoot")->Child(0);
+  const float nameLeft = item->Find("NameSkill/Name")->LocalToWorld({0, 0, 0}).x;
+  const float cardRight = item->Find("BeastUI/ThumbRoot")->LocalToWorld({CARD_HALF_WIDTH, 0, 0}).x;
+  EXPECT_GT(nameLeft, cardRight);
+  player.Shot("guildbattle/member_subbreaks");
 }
 
 TEST_F(GuildBattleLiveJourney, ADeckWithoutDragonBreaksOpensNothingFromTheDragonButton) {

@@ -130,6 +130,13 @@ void MemberHeartsPopup::Init(Params param) {
       Activate(item, "TimePrepare", false);
       Activate(item, "TimeEffect", false);
       item->Find("BeastUI")->SetLocalY(FIXED_SUB_UI_ADD_Y);
+      // The card rises beside the name, which with its level moves clear of it; the dragon's name stays under it.
+      for (const char* part : {"NameSkill/LV", "NameSkill/Name"}) {
+        const Ref<SceneObject> label = item->Find(part);
+        label->SetLocalX(label->LocalPosition().x + SUB_NAME_SHIFT_X);
+      }
+      const Ref<SceneObject> dragonName = item->Find("BeastUI/Beast");
+      dragonName->SetLocalY(dragonName->LocalPosition().y - FIXED_SUB_UI_ADD_Y);
       if (const auto frame = item->Get<Sprite>()) KsCommon::Grow(frame, -FIXED_SUB_UI_ADD_Y);
       const Ref<SceneObject> yet = item->Find("NameSkill/NameSkill_Yet");
       yet->Get<Sprite>()->SetSprite("dragon_popup_sub_headline");
@@ -146,6 +153,9 @@ void MemberHeartsPopup::Init(Params param) {
       CloseButton->SetLocalY(NoHeartPopupCloseButtonPositionY);
     }
   }
+  // What the window lists, over the member whose they are.
+  TitleLabel->SetText(param.Contains(PARAM_SUBBREAKS) ? "サブドラ" : "ドラゴンブレイク");
+  TitleLabel->Object()->SetLocalY(Headline->LocalPosition().y + TITLE_ABOVE_HEADLINE);
 }
 
 void MemberHeartsPopup::InitMemberItem() {

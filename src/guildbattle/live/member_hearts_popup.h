@@ -31,6 +31,8 @@ class MemberHeartsPopup : public BasePopup {
   static constexpr char PARAM_RULE[] = "guild_battle_special_rule_schedule";
   static constexpr float FIXED_HEART_LABEL_HEIGHT_UNDER_5_LINE = 150;
   static constexpr float FIXED_SUB_UI_ADD_Y = 44;
+  static constexpr float TITLE_ABOVE_HEADLINE = 75;
+  static constexpr float SUB_NAME_SHIFT_X = 110;
 
   void Init(Params param) override;
   static std::string ToStrigForHeartsSecs(int seconds);
@@ -62,6 +64,7 @@ class MemberHeartsPopup : public BasePopup {
   Wired<Label> NameLabel{this, "NameLabel"};
   Wired<SceneObject> CharaThumbnail{this, "CharaThumbnail"};
   Wired<SceneObject> Headline{this, "Headline"};
+  Wired<Label> TitleLabel{this, "TitleLabel"};
   Wired<SceneObject> CloseButton{this, "CloseButton"};
   Wired<SceneObject> NoSubBreakUI{this, "NoSubBreakUI"};
 
