@@ -4,6 +4,7 @@
 #include "framework/web_page_urls.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
+#include "home/home_quest_page.h"
 #include "model/home/home_setting.h"
 #include "model/home/slime_prefs.h"
 #include "model/preferences/setting_home.h"
@@ -69,12 +70,15 @@ TEST_F(HomeFieldJourney, ALevelUpBringsSlimesAndATurnSurvivesARestart) {
   const int level = User::Me()->Level;
   const std::size_t bonus = HomeSetting::instance()->SlimeCountByLevelup;
 
+  const auto expShown = [] { return World::FindComponent<HomeQuestPage>()->IsExpFrameVisible(); };
+  EXPECT_FALSE(expShown()) << "the experience shows only while the hero hunts";
   Defeat(Slimes().at(0));
   WaitForSendings(1);
   player.Shot("field/level_up", 0.8f).Sees(fmt::format("Lv{}", level + 1));
   WaitUntilFree();
   EXPECT_EQ(Slimes().size(), bonus);
   EXPECT_EQ(server.Count(GET_ITEMS), 1);
+  player.WaitFor([&] { return !expShown(); }, 5);
 
   player.Tap("rightArrow").Shot("field/run", 0.1f);
   WaitUntilFree();
