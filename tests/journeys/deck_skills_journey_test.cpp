@@ -168,6 +168,21 @@ TEST_F(DeckSkillsJourney, ALongFormationHasASecondSaveButtonAtItsEnd) {
   player.ScrollTo("decideButtonUnder").Shot("deck_skills/formation_long");
 }
 
+// A skill taken out of the deck leaves the saved order, so that it does not come back to its old place.
+TEST_F(DeckSkillsJourney, ASkillTakenOutLeavesTheSavedOrder) {
+  OpenDeck().Tap("スキル").Tap("配置変更").Tap("物理");
+  player.Tap("紅蓮斬").Tap("雷光突き").Tap("Skill_Btn_Fix_On");
+  Alerts("スキルの配置を変更しました");
+  ASSERT_THAT(Setting::GuildBattle::LoadSkillSort(0), testing::Contains(103));
+  player.Back();
+  BackOnDeck();
+  ASSERT_EQ(ListedIds().front(), 103);
+  player.Tap("はずす");
+  Alerts("スキルをデッキからはずしました。");
+  EXPECT_THAT(Setting::GuildBattle::LoadSkillSort(0), testing::Not(testing::Contains(103)));
+  EXPECT_THAT(Setting::GuildBattle::LoadSkillSort(0), testing::Contains(102));
+}
+
 TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   OpenDeck().Tap("スキルから探す");
   const std::size_t requests = server.Paths().size();
