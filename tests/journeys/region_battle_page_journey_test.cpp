@@ -329,6 +329,15 @@ struct RegionBattleFinalJourney : RegionBattlePageJourney {
   void OnLaunched() override { Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1); }
 };
 
+// Whichever union wins, the first as well, the final result names it.
+TEST_F(RegionBattleFinalJourney, TheFirstUnionWinningIsNamedToo) {
+  for (server::Row& status : server["guild_region_battle_statuses"].All()) status["owning_union_id"] = 1;
+  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+  player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("最終結果の発表ニャ！");
+  ReadStory(player);
+  player.WaitFor([&] { return Shows("championPanel"); }).Wait(0.5f).Shot("region/final_champion_first");
+}
+
 TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   // The home screen no longer offers the event, whose results the page still shows: its banner leads there.
   StartGame();
