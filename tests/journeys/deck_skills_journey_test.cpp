@@ -94,6 +94,17 @@ TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
   BackOnDeck().Tap("スキル図鑑").Sees("メインドラゴン").Shot("books/sub_breaks");
 }
 
+// A deck holds as many sub breaks as the game allows, and the way to add one says so once they are all there.
+TEST_F(DeckSkillsJourney, ADeckWithEverySubBreakItMayHoldIsToldSo) {
+  server["user_deck_beasts"].Insert({{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 12}, {"kind", 2}});
+  server["user_deck_subbreaks"].Insert({{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 4}, {"subbreak_id", 1}});
+  server["user_deck_subbreaks"].Insert(
+      {{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 12}, {"subbreak_id", 3}});
+  OpenDeck().Tap("スキル").Tap("サブドラブレ").Sees("設定数").Tap("ブレイクを追加");
+  Alerts("これ以上サブドラブレを追加できません。");
+  EXPECT_FALSE(PageManager::IsCurrentPage("Page/SelectHeartPage"));
+}
+
 TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
   const auto leftOf = [&](const char* a, const char* b) {
     return player.Find(a)->Position().x < player.Find(b)->Position().x;
