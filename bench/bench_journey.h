@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,10 +55,19 @@ inline double WallMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// How long the calling thread has stood ready to run while other work held the cores, as the kernel counts it; 0
+// where it does not.
+inline double QueuedMilliseconds() {
+  std::ifstream stats("/proc/thread-self/schedstat");
+  double running = 0, queued = 0;
+  return stats >> running >> queued ? queued / 1e6 : 0;
+}
+
 // A moment by both clocks: the thread's CPU time misses a frame that waits (a blocking read, a lock), the wall clock
-// does not.
+// does not. The wall clock leaves out the time that the thread stood ready while other work held the cores: what a
+// busy machine adds to a frame is not the frame's, while what it waits for itself still counts, however busy.
 struct FrameClock {
-  static FrameClock Now() { return {ThreadMilliseconds(), WallMilliseconds()}; }
+  static FrameClock Now() { return {ThreadMilliseconds(), WallMilliseconds() - QueuedMilliseconds()}; }
   FrameClock operator-(const FrameClock& start) const { return {cpu - start.cpu, wall - start.wall}; }
   FrameClock& operator+=(const FrameClock& more) {
     cpu += more.cpu;
