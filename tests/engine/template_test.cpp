@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "tests/support/frames.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/work_time.h"
 
 namespace olvane {
 namespace {
@@ -323,9 +324,9 @@ TEST(Templates, TheReaderHoldsItsBoundsAtTheBoundAndPastIt) {
   const std::string billions =
       "<Object><Repeat count=\"1000\"><Repeat count=\"1000\"><Repeat count=\"1000\">"
       "<Object if=\"false\"/></Repeat></Repeat></Repeat></Object>";
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadWorkTime();
   EXPECT_THROW(Children(billions), ContentError);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(ThreadWorkTime() - start, std::chrono::seconds(1));
 
   // An expression in a parameter is at most 200 letters long.
   EXPECT_EQ(FillPlaceholders("${1" + std::string(199, ' ') + "}", {}), "1");

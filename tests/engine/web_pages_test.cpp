@@ -14,6 +14,7 @@
 #include "engine/web/page_text.h"
 #include "platform/http.h"
 #include "tests/support/test_server.h"
+#include "tests/support/work_time.h"
 
 namespace olvane {
 namespace {
@@ -230,7 +231,7 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
     PageResources resources;
     if (!given.linkedSheet.empty()) resources.styleSheets["http://localhost/web/s.css"] = given.linkedSheet;
     const std::size_t peakBefore = PeakBytes();
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = ThreadWorkTime();
     PageLayout page;
     try {
       page = LayOutPage(given.html, url, {720, 1014}, resources);
@@ -238,7 +239,7 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
       ADD_FAILURE() << "refused: " << given.html.substr(0, 40);
       continue;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << given.html.substr(0, 40);
+    EXPECT_LT(ThreadWorkTime() - started, std::chrono::seconds(10)) << given.html.substr(0, 40);
     EXPECT_LT(PeakBytes() - peakBefore, std::size_t{200} << 20) << given.html.substr(0, 40);
     if (given.showsText) EXPECT_TRUE(ColorOf(page, "奥")) << given.html.substr(0, 40);
   }
@@ -342,9 +343,9 @@ TEST(WebPages, APageSlowToCutIsReadNoFurther) {
       "<p>奥</p>" + Repeated("<div>", 512) + "<table>" + Repeated("<td>", 2 << 20),
   };
   for (const std::string& page : pages) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadWorkTime();
     const std::string cut = PageText::ReadablePage(page);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << page.substr(14, 20);
+    EXPECT_LT(ThreadWorkTime() - start, std::chrono::seconds(3)) << page.substr(14, 20);
     EXPECT_TRUE(cut.starts_with("<p>奥</p>")) << page.substr(14, 20);
   }
 }

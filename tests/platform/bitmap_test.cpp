@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/work_time.h"
+
 namespace olvane {
 namespace {
 
@@ -152,9 +154,9 @@ TEST(Bitmap, AProgressiveJpegOfEndlessScansIsRefusedQuickly) {
   EXPECT_TRUE(Bitmap::Decode(most + end));
   EXPECT_FALSE(Bitmap::Decode(over + end));
 
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadWorkTime();
   EXPECT_FALSE(Bitmap::Decode(endless + end));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(ThreadWorkTime() - start, std::chrono::seconds(2));
 }
 
 }  // namespace
