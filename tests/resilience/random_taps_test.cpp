@@ -16,6 +16,7 @@
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/story_steps.h"
 
 namespace olvane {
 namespace {
@@ -52,13 +53,15 @@ constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
 // Where the stretches that begin at home begin, in turn: the areas of the footer and of the menu, and the corners of
 // them that a few taps seldom find, so that every seed gets deep into some of them. A name after a "/" is a button of
-// what the one before opened; one after a "~" is only scrolled to, and the taps go on from there.
+// what the one before opened, a story that covers it read first; one after a "~" is only scrolled to, and the taps go
+// on from there.
 constexpr const char* ENTRIES[] = {
     "ユニット",
     "ユニット/デッキ編成",
     "ユニット/デッキ編成/スキル",
-    "ユニット/デッキ編成/ブースト",
-    "ユニット/オーブ強化/スキル継承/再継承",
+    "ユニット/デッキ編成/ブースト/ブーストを追加/00000_Unit/longDecideBtn",
+    "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn",
+    "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00001_Unit/longDecideBtn",
     "ユニット/オーブ強化",
     "ユニット/ドラゴン育成",
     "ユニット/ふりわけ",
@@ -67,7 +70,6 @@ constexpr const char* ENTRIES[] = {
     "ガチャ/~マジカルガチャ10連",
     "ガチャ/~5回引く/5回引く/引く",
     "ギルド",
-    "ギルド/~通知設定/通知設定/設定トップへ",
     "menuButton/ShopButton",
     "menuButton/PresentButton",
     "menuButton/設定",
@@ -214,7 +216,12 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
       const bool onlyScrolls = step.starts_with('~');
       const std::string button = onlyScrolls ? step.substr(1) : step;
       int waits = 0;
-      for (; waits < 12 && !(onlyScrolls ? player.CanSee(button) : player.CanTap(button)); ++waits) player.Wait(0.3f);
+      const auto isThere = [&] { return onlyScrolls ? !Target(button).Matches(true).empty() : player.CanTap(button); };
+      for (; waits < 12 && !isThere(); ++waits) {
+        // A page's first visit may tell what it is for first, over the page, as the deck and the growth pages do.
+        if (StoryManager::IsShowRoot()) ReadStory(player);
+        player.Wait(0.3f);
+      }
       if (waits == 12) return;
       if (onlyScrolls) {
         player.ScrollTo(button);
@@ -318,7 +325,6 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "ShopPage",
     "PresentPage",
     "SettingsPage",
-    "SettingsTopPage",
     "ProfilePage",
     "GuildSearchTopPage",
     "FavListPage",
