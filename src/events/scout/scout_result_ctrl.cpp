@@ -1,5 +1,6 @@
 #include "events/scout/scout_result_ctrl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/image_download_manager.h"
@@ -22,12 +23,15 @@
 #include "model/scout/user_scout_card.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "shell/lists/row_feed.h"
 #include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
 namespace {
 
 constexpr float REWARD_SPACING = 170;
+// As many as the row has room for across the screen.
+constexpr std::size_t MAX_REWARDS = 4;
 
 // One goal's figures, worked out from the reward just reached or the one ahead.
 struct Goal {
@@ -114,14 +118,15 @@ void ScoutResultMissionItemCtrl::Init(const IScoutRewardItem& reward, bool achie
 }
 
 void ScoutResultCtrl::ShowReward(const RecList<Present>& presents) {
-  const int count = static_cast<int>(presents.size());
-  for (int index = 0; index < count; ++index) {
+  const float shown = static_cast<float>(std::min(presents.size(), MAX_REWARDS));
+  const auto makeItem = [this, presents, shown](std::size_t index) {
     const Ref<SceneObject> item = rewardItemTemplate.Instantiate(rewardGrid);
     item->SetName(Format("reward_{0}", index));
     // A row, centred on the grid.
-    item->SetLocalX((static_cast<float>(index) - static_cast<float>(count - 1) / 2) * REWARD_SPACING);
+    item->SetLocalX((static_cast<float>(index) - (shown - 1) / 2) * REWARD_SPACING);
     if (const auto ctrl = item->Get<ScoutResultRewardItemCtrl>()) ctrl->Init(*presents[index]);
-  }
+  };
+  RowFeed::Fill(this, presents.size(), MAX_REWARDS, "The scout's rewards", makeItem);
   reward->SetActive(true);
 }
 

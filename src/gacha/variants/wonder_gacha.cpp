@@ -19,6 +19,7 @@
 #include "model/items/item.h"
 #include "model/units/iunit.h"
 #include "model/units/unit.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 
@@ -301,8 +302,10 @@ Routine WonderGachaMain::Init() {
 
 void WonderGachaMain::DataSet(const WonderGachaLotteryMachine::Hits& hits,
                               const RecList<GachaWonderParam::GachaWonderBoxItemsParam>& box) {
+  // A draw takes one, five or ten prizes out of the box: the drum lets out no more balls than that.
   m_LotoHitList = hits;
-  for (const Rec<Hit>& hit : hits) {
+  m_LotoHitList.resize(RowFeed::Shown(hits.size(), MAX_HITS, "The wonder box's draw"));
+  for (const Rec<Hit>& hit : m_LotoHitList) {
     Debug::Log(std::to_string(hit->Rarity));
     if (hit->Rarity == static_cast<int>(Rarity::First)) ++m_HitFirstCount;
     if (hit->Rarity == static_cast<int>(Rarity::Special)) ++m_HitSpecialCount;
@@ -330,7 +333,7 @@ void WonderGachaMain::DataSet(const WonderGachaLotteryMachine::Hits& hits,
   m_BoxData.allRemain = sum;
   m_RemainCount = sum;
   m_LotteryMachineData.other = PlainBalls(sum, m_BoxData.allMax, m_MaxLotoBallCount, m_PaddingLotoBallCount);
-  m_Reference->MachineScript->SetBall(m_LotteryMachineData, hits);
+  m_Reference->MachineScript->SetBall(m_LotteryMachineData, m_LotoHitList);
   WonderGachaUIFrame& frame = *m_Reference->UIFrameScript;
   frame.SetRemainAll(m_RemainCount);
   frame.SetRemainSepecial(m_BoxData.specialRemain);

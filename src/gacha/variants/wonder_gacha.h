@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/content/template.h"
@@ -214,6 +215,8 @@ class WonderGachaMain : public BaseGachaMain {
 
   // The plain balls of a box with so much left of so many.
   static int PlainBalls(int remain, int allMax, int maxBalls = 55, int padding = 20);
+  // The most prizes that one draw takes.
+  static constexpr std::size_t MAX_HITS = 10;
 
   bool HasSpecialBg() const override { return true; }
   Routine Init() override;

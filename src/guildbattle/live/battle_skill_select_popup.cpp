@@ -99,18 +99,23 @@ void BattleSkillSelectPopup::Build(KindView& view) {
   }
   // The tutorial points at the assault items.
   const bool marked = TutorialManager::NowTutorial() && view.kind == KIND::Assault;
-  const Rec<UserDeckSkill> defaultSkill = SkillItemView::LayOutPages(
-      list, skillItemPageTemplate, skillItemTemplate, view.pagesRoot,
-      [this, &view](const Ref<SceneObject>& page) { AddPage(view, page); },
-      [this, &view, marked](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
+  // Made over frames for a long list: the view is found again by its place, and the items stop with the popup.
+  const std::size_t at = static_cast<std::size_t>(IndexOf(view));
+  SkillItemView::LayOutPages(
+      this, list, skillItemPageTemplate, skillItemTemplate, view.pagesRoot,
+      [this, at](const Ref<SceneObject>& page) { AddPage(views.at(at), page); },
+      [this, at, marked](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
         if (marked) item->AddComponent<TutorialSetting>()->ActionType = TutorialActionType::InvokeSkill;
-        Fill(item, deckSkill, view.kind);
+        Fill(item, deckSkill, views.at(at).kind);
+      },
+      [this, at, list](const Rec<UserDeckSkill>& defaultSkill) {
+        KindView& built = views.at(at);
+        if (defaultSkill) {
+          Fill(built.defaultItem, defaultSkill, built.kind);
+          built.hasDefault = true;
+        }
+        Paginate(built, list);
       });
-  if (defaultSkill) {
-    Fill(view.defaultItem, defaultSkill, view.kind);
-    view.hasDefault = true;
-  }
-  Paginate(view, list);
 }
 
 void BattleSkillSelectPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill, KIND shownIn) {

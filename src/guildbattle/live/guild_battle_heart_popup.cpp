@@ -29,6 +29,7 @@
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "units/display/list_item_skill_tag_ctrl.h"
 #include "units/display/thumb_beast_ctrl.h"
 
@@ -299,33 +300,40 @@ void GuildBattleHeartPopup::Init(Params param) {
     if (!selectSubbreakItemCtrl) return;
     userBeastSubbreaks = param.Get<RecList<UserBeastSubbreak>>(PARAM_USER_BEAST_SUBBREAK);
     subSelectAction = invoke;
-    Ref<SceneObject> first;
-    for (const Rec<UserBeastSubbreak>& owned : userBeastSubbreaks) {
-      if (!iconTemplate || !selectSubbreakIconRoot) break;
+    if (!iconTemplate || !selectSubbreakIconRoot) {
+      if (!userBeastSubbreaks.empty()) OnClickSubSelect(userBeastSubbreaks.front(), nullptr);
+      return;
+    }
+    const auto makeIcon = [this](std::size_t index) {
+      const Rec<UserBeastSubbreak>& owned = userBeastSubbreaks[index];
       const Ref<SceneObject> icon = iconTemplate.Instantiate(selectSubbreakIconRoot);
       const Rec<UserBeast> beast = owned->UserBeast();
       if (beast && beast->Beast()) ThumbBeastCtrl::Create(icon)->Init(beast->Beast());
       icon->Get<Button>()->onClick.Set(Bind(this, &GuildBattleHeartPopup::OnClickSubSelect, owned, icon));
-      if (!first) first = icon;
-    }
-    if (!userBeastSubbreaks.empty()) OnClickSubSelect(userBeastSubbreaks.front(), first);
-    if (selectSubbreakIconRoot) {
+      if (index == 0) OnClickSubSelect(owned, icon);
+    };
+    const auto repositioned = [this] {
       if (const auto grid = selectSubbreakIconRoot->Get<Grid>()) grid->Reposition();
-    }
+    };
+    RowFeed::Fill(this, userBeastSubbreaks.size(), MAX_BREAK_ROWS, "The sub break popup", makeIcon, repositioned);
     return;
   }
   if (!param.Contains(PARAM_USER_BEAST_HEART)) return;
   dozuzuUpdate(DOZUZU_KIND::HEART);
   const auto hearts = param.Get<RecList<UserBeastHeart>>(PARAM_USER_BEAST_HEART);
-  for (const Rec<UserBeastHeart>& owned : hearts) {
+  const auto makeItem = [this, hearts, invoke](std::size_t index) {
+    const Rec<UserBeastHeart>& owned = hearts[index];
     const Ref<SceneObject> item = Template::Load(ITEM_TEMPLATE).Instantiate(heartRoot);
     const auto ctrl = item->Get<GuildBattleHeartItemCtrl>();
     ctrl->InitUserHeartInfo(owned, invoke);
     guildBattleHeartItemCtrlList.push_back(ctrl);
     item->SetName(Format("heart_{0:00000}", owned->HeartId));
-  }
-  Relayout();
-  if (hearts.size() == 1) heartRoot->SetLocalY(HEART_SINGLE_INVOKE_ROOT);
+  };
+  const auto laidOut = [this, single = hearts.size() == 1] {
+    Relayout();
+    if (single) heartRoot->SetLocalY(HEART_SINGLE_INVOKE_ROOT);
+  };
+  RowFeed::Fill(this, hearts.size(), MAX_BREAK_ROWS, "The dragon break popup", makeItem, laidOut);
 }
 
 void GuildBattleHeartPopup::Relayout() {

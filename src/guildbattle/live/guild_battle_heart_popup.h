@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -85,6 +86,8 @@ class GuildBattleHeartPopup : public BasePopup {
   static constexpr char PARAM_USER_BEAST_HEART[] = "user_beast_heart";
   static constexpr char PARAM_USER_BEAST_SUBBREAK[] = "user_beast_subbreak";
   static constexpr char PARAM_INVOKE_HEART_READY[] = "invoke_heart_ready";
+  // Of the deck's dragon breaks, or of its sub breaks: more than a deck can choose.
+  static constexpr std::size_t MAX_BREAK_ROWS = 20;
 
   void Init(Params param) override;
   void OnClickClose() override;

@@ -8,6 +8,7 @@
 #include "engine/widgets/sprite.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/skill_item_view.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -81,18 +82,11 @@ void GuildBattleSkillDetailPopup::Init(Params param) {
 
 void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>& list) {
   KindView& view = views[Index(kind)];
-  int counter = 0;
-  Ref<SceneObject> page;
-  for (const Rec<UserDeckSkill>& deckSkill : list) {
-    if (deckSkill->Skill()->IsDefault()) continue;
-    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
-      page = skillItemPageTemplate.Instantiate(view.grid);
-      page->SetName(Format("{0:D2}", counter));
-      view.pages.Add(page);
-    }
-    Fill(skillItemTemplate.Instantiate(page->Find("Grid")), deckSkill);
-    ++counter;
-  }
+  SkillItemView::LayOutPages(
+      this, list, skillItemPageTemplate, skillItemTemplate, view.grid,
+      [this, kind](const Ref<SceneObject>& page) { views[Index(kind)].pages.Add(page); },
+      [this](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) { Fill(item, deckSkill); },
+      [](const Rec<UserDeckSkill>&) {});
   const bool single = list.size() == 1;
   for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
 }

@@ -4,6 +4,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "base/sequences.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/button.h"
 #include "engine/controls/table.h"
@@ -30,6 +31,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/lists/tab_ctrl.h"
 #include "shell/popups/popup_manager.h"
 
@@ -162,27 +164,16 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
   tabState = TAB_STATE::StatusInfo;
   const Rec<Guild> own = User::Me()->JoinedGuild();
   AllyGuildNameLabel->SetText(own ? own->Label : PlayerText());
-  const auto addRows = [&](const Rec<GuildBattleMatch>& side, const Ref<Table>& table, bool isEnemy) {
-    for (const Rec<GuildUser>& member : side->MatchedGuildUsers()) {
-      if (!member) continue;
-      const Ref<SceneObject> row = MemberListItemTemplate.Instantiate(table->Object());
-      MemberListItemCtrl::Cheer onCheer;
-      if (!isEnemy) onCheer = Bind(this, &MemberListPopup::cheer);
-      row->Get<MemberListItemCtrl>()->Init(battle, member, isEnemy, onCheer);
-      if (const auto face = row->Find("Status/CharaThumbnail")) {
-        if (member->LeaderCard())
-          ImageDownloadManager::LoadTexture(member->LeaderCard(), CARD_PING_TYPE::FaceUp, face->Get<Picture>());
-      }
-      GuildUserId2MemberListItem[member->Id] = row;
-    }
-  };
-  addRows(battle, AllyListTable, false);
+  RecList<GuildUser> enemies;
   if (!GuildBattleEventKing::InTerm()) {
     if (const Rec<GuildBattleMatch> enemy = EnemyExt::AsMatch(battle->Enemy)) {
       EnemyGuildNameLabel->SetText(enemy->Guild() ? enemy->Guild()->Label : PlayerText());
-      addRows(enemy, EnemyListTable, true);
+      enemies = Seq::Where(enemy->MatchedGuildUsers(), [](const Rec<GuildUser>& member) { return member != nullptr; });
     }
   }
+  const RecList<GuildUser> allies =
+      Seq::Where(battle->MatchedGuildUsers(), [](const Rec<GuildUser>& member) { return member != nullptr; });
+  makingRows = MakeRows(allies, enemies);
   if (type == MEMBER_LIST_TYPE::GuildBattlePrepare) {
     CenterGuildName();
     KsCommon::MoveDown(AllyListRoot, -(PREPARE_LIST_GROWTH / 2));
@@ -197,6 +188,29 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
   showBattleJoinNotification();
 }
 
+Routine MemberListPopup::MakeRows(RecList<GuildUser> allies, RecList<GuildUser> enemies) {
+  const auto rows = [this](const RecList<GuildUser>& members, bool isEnemy) {
+    return RowFeed::Fill(this, members.size(), MAX_MEMBER_ROWS, isEnemy ? "The enemy's member list" : "The member list",
+                         [this, members, isEnemy](std::size_t index) { AddRow(members[index], isEnemy); });
+  };
+  co_await Ended(rows(allies, false));
+  co_await Ended(rows(enemies, true));
+  // An answer that came while the rows were being made waited for them all.
+  if (std::optional<Data> answer = std::exchange(waitingAnswer, std::nullopt)) showMemberListPopup(*answer);
+}
+
+void MemberListPopup::AddRow(const Rec<GuildUser>& member, bool isEnemy) {
+  const Ref<SceneObject> row = MemberListItemTemplate.Instantiate((isEnemy ? EnemyListTable : AllyListTable)->Object());
+  MemberListItemCtrl::Cheer onCheer;
+  if (!isEnemy) onCheer = Bind(this, &MemberListPopup::cheer);
+  row->Get<MemberListItemCtrl>()->Init(guildBattle, member, isEnemy, onCheer);
+  if (const auto face = row->Find("Status/CharaThumbnail")) {
+    if (member->LeaderCard())
+      ImageDownloadManager::LoadTexture(member->LeaderCard(), CARD_PING_TYPE::FaceUp, face->Get<Picture>());
+  }
+  GuildUserId2MemberListItem[member->Id] = row;
+}
+
 void MemberListPopup::GrayOutTapped(std::function<void()> action) { GrayOut->onClick.Set(Bind(this, action)); }
 
 Routine MemberListPopup::ShowMemberListPopupWithConnect(bool isEnemy) {
@@ -207,6 +221,10 @@ Routine MemberListPopup::ShowMemberListPopupWithConnect(bool isEnemy) {
 }
 
 void MemberListPopup::showMemberListPopup(const Data& answer) {
+  if (makingRows.IsRunning()) {
+    waitingAnswer = answer;
+    return;
+  }
   if (gauges) {
     gauges->SetParent(MemberListHeaderGaugeRoot);
     gauges->SetLocalPosition({0, 0, 0});

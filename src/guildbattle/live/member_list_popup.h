@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "base/date_time.h"
 #include "base/rec.h"
@@ -60,6 +62,8 @@ class MemberListPopup : public BasePopup {
   NESTED_ENUM(TAB_STATE, StatusInfo = 0, Hearts = 1, Subbreaks = 2);
   static constexpr char PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN[] = "callback_notified_battle_join";
   static constexpr char SPRITE_NAME_BATTLE_JOIN_NOTIFIED_BUTTON[] = "btn_notification_disable";
+  // A side's rows, here and in the member rank popup: more than any guild holds.
+  static constexpr std::size_t MAX_MEMBER_ROWS = 100;
 
   void InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER_LIST_TYPE type, Ref<SceneObject> gauges,
                            std::function<void()> close);
@@ -87,6 +91,8 @@ class MemberListPopup : public BasePopup {
 
  private:
   Routine cheerImpl(std::int64_t userId);
+  Routine MakeRows(RecList<GuildUser> allies, RecList<GuildUser> enemies);
+  void AddRow(const Rec<GuildUser>& member, bool isEnemy);
   void showBattleJoinNotification();
   void setHeartInfoOpen(const Rec<GuildMemberListItem>& record, const Ref<SceneObject>& button, bool isSub);
   void EachRow(const std::function<void(const Ref<SceneObject>&)>& act) const;
@@ -116,6 +122,8 @@ class MemberListPopup : public BasePopup {
   Ref<SceneObject> gauges;
   Callback<void()> onClose{this};
   TAB_STATE tabState = TAB_STATE::StatusInfo;
+  Routine makingRows;
+  std::optional<Data> waitingAnswer;
 };
 
 // Asks whether to call the guild's members to the battle, once for the guild.

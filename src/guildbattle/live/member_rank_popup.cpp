@@ -9,6 +9,7 @@
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_member_list_item.h"
 #include "model/units/card.h"
+#include "shell/lists/row_feed.h"
 #include "shell/lists/tab_ctrl.h"
 
 namespace olvane {
@@ -26,7 +27,9 @@ void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,
                                          const Rec<GuildBattleSchedule>& schedule, int days) {
   titleLabel->SetText(Format("{0}  {1}  {2}", dateTime.ToLocalTime().ToString("M/d"), schedule ? schedule->Label : "",
                              schedule ? schedule->StartAt().ToLocalTime().ToString("H:mm") : ""));
-  for (const Rec<GuildMemberListItem>& record : answer["users"]["ally"].AsList<GuildMemberListItem>()) {
+  const RecList<GuildMemberListItem> records = answer["users"]["ally"].AsList<GuildMemberListItem>();
+  const auto makeRow = [this, records, schedule, dateTime](std::size_t index) {
+    const Rec<GuildMemberListItem>& record = records[index];
     const std::string suffix = Format("{0:D2}", record->Index);
     const auto make = [&](const Ref<Table>& table) {
       const Ref<SceneObject> row = memberListItemTemplate.Instantiate(table->Object());
@@ -40,8 +43,11 @@ void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,
     dragon->Get<MemberListItemCtrl>()->InitBeforeMatchingDragon(record, schedule, dateTime, false);
     subDragon->Get<MemberListItemCtrl>()->InitBeforeMatchingDragon(record, schedule, dateTime, true);
     setIcon(record, status, dragon, subDragon);
-  }
-  for (const auto& table : {&allyListTable, &dragonListTable, &subDragonListTable}) (*table)->Reposition();
+  };
+  const auto repositioned = [this] {
+    for (const auto& table : {&allyListTable, &dragonListTable, &subDragonListTable}) (*table)->Reposition();
+  };
+  RowFeed::Fill(this, records.size(), MemberListPopup::MAX_MEMBER_ROWS, "The member rank", makeRow, repositioned);
   SelectedStatusTab();
 }
 

@@ -1,9 +1,11 @@
 #include "guildbattle/live/skill_item_view.h"
 
+#include <memory>
 #include <utility>
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "base/sequences.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -19,6 +21,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -32,26 +35,26 @@ constexpr double REFRESH_SECONDS = 1.0;
 
 }  // namespace
 
-Rec<UserDeckSkill> LayOutPages(
-    const RecList<UserDeckSkill>& list, const Template& pageTemplate, const Template& itemTemplate,
-    const Ref<SceneObject>& pagesRoot, const std::function<void(const Ref<SceneObject>& page)>& onPage,
-    const std::function<void(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill)>& fill) {
-  int counter = 0;
-  Ref<SceneObject> page;
-  for (const Rec<UserDeckSkill>& deckSkill : list) {
-    if (deckSkill->Skill()->IsDefault()) continue;
-    if (counter % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
-      page = pageTemplate.Instantiate(pagesRoot);
-      page->SetName(Format("{0:D2}", counter));
-      onPage(page);
+void LayOutPages(Host host, const RecList<UserDeckSkill>& list, const Template& pageTemplate,
+                 const Template& itemTemplate, const Ref<SceneObject>& pagesRoot,
+                 std::function<void(const Ref<SceneObject>& page)> onPage,
+                 std::function<void(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill)> fill,
+                 std::function<void(const Rec<UserDeckSkill>& defaultSkill)> done) {
+  const RecList<UserDeckSkill> paged =
+      Seq::Where(list, [](const Rec<UserDeckSkill>& deckSkill) { return !deckSkill->Skill()->IsDefault(); });
+  const Rec<UserDeckSkill> defaultSkill =
+      Seq::FirstOrNull(list, [](const Rec<UserDeckSkill>& deckSkill) { return deckSkill->Skill()->IsDefault(); });
+  // The page that the next items go on, shared by the rows that are made over frames.
+  const auto page = std::make_shared<Ref<SceneObject>>();
+  const auto makeItem = [=](std::size_t index) {
+    if (index % PopupCtrl::SKILL_ITEMS_PER_PAGE == 0) {
+      *page = pageTemplate.Instantiate(pagesRoot);
+      (*page)->SetName(Format("{0:D2}", index));
+      onPage(*page);
     }
-    fill(itemTemplate.Instantiate(page->Find("Grid")), deckSkill);
-    ++counter;
-  }
-  for (const Rec<UserDeckSkill>& deckSkill : list) {
-    if (deckSkill->Skill()->IsDefault()) return deckSkill;
-  }
-  return nullptr;
+    fill(itemTemplate.Instantiate((*page)->Find("Grid")), paged[index]);
+  };
+  RowFeed::Fill(host, paged.size(), MAX_SKILL_ROWS, "The skill list", makeItem, [=] { done(defaultSkill); });
 }
 
 void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -99,12 +100,17 @@ void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind);
 // A heal joins no combo: the banner only asks for one.
 void DrawHealBanner(const ComboBanner& banner);
 
+// Of a kind, more than a deck chooses: the pages of a list that long take a few frames to make.
+constexpr std::size_t MAX_SKILL_ROWS = 60;
+
 // Puts the skills of the list but the default one on pages of six under `pagesRoot`, hands each new page to `onPage`
-// and each new item to `fill`. Returns the default skill, which has a slot of its own; null for a list without one.
-Rec<UserDeckSkill> LayOutPages(
-    const RecList<UserDeckSkill>& list, const Template& pageTemplate, const Template& itemTemplate,
-    const Ref<SceneObject>& pagesRoot, const std::function<void(const Ref<SceneObject>& page)>& onPage,
-    const std::function<void(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill)>& fill);
+// and each new item to `fill`, a few in a frame (a short list at once), and then hands `done` the default skill, which
+// has a slot of its own; null for a list without one. Nothing more is made once `host` is gone.
+void LayOutPages(Host host, const RecList<UserDeckSkill>& list, const Template& pageTemplate,
+                 const Template& itemTemplate, const Ref<SceneObject>& pagesRoot,
+                 std::function<void(const Ref<SceneObject>& page)> onPage,
+                 std::function<void(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill)> fill,
+                 std::function<void(const Rec<UserDeckSkill>& defaultSkill)> done);
 
 // Opens the detail of the skills of a kind.
 void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind);

@@ -199,6 +199,20 @@ TEST_F(ScoutDisplays, AGoalShowsItsRewardHowFarItIsAndWhetherItWasReached) {
   EXPECT_TRUE(goal->Object()->FindById("achievementStampObject")->ActiveSelf());
 }
 
+// The rewards stand in one row across the screen: a result of more shows what the row holds, centred.
+TEST_F(ScoutDisplays, AResultOfMoreRewardsThanTheRowHoldsShowsWhatItHolds) {
+  const auto result = ShowXml(BundleText("ScoutResult"))->Get<ScoutResultCtrl>();
+  const Rec<Present> sp = Present::Make([](Present& present) {
+    present.ItemId = ScoutResultRewardItemCtrl::STAMINA_ITEM_ID;
+    present.Amount = 1;
+  });
+  result->ShowReward(RecList<Present>(30000, sp));
+  RunFrame();
+  EXPECT_TRUE(root->FindDeep("reward_3"));
+  EXPECT_FALSE(root->FindDeep("reward_4"));
+  EXPECT_FLOAT_EQ(root->FindDeep("reward_0")->LocalPosition().x, -root->FindDeep("reward_3")->LocalPosition().x);
+}
+
 TEST_F(ScoutDisplays, ARewardOfScoutPointsShowsOnlyItsMarker) {
   const auto result = ShowXml(BundleText("ScoutResult"))->Get<ScoutResultCtrl>();
   const Rec<Present> sp = Present::Make([](Present& present) {

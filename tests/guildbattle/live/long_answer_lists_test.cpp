@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+#include "base/date_time.h"
+#include "engine/content/template.h"
+#include "engine/content/template_expander.h"
+#include "engine/content/template_node.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/widget.h"
+#include "guildbattle/live/member_list_popup.h"
+#include "guildbattle/live/member_rank_popup.h"
+#include "guildbattle/live/skill_item_view.h"
+#include "model/core/model_loader.h"
+#include "model/decks/user_deck_skill.h"
+#include "shell/lists/row_feed.h"
+#include "tests/support/json_data.h"
+#include "tests/support/screen_test.h"
+#include "tests/support/tables.h"
+
+namespace olvane {
+namespace {
+
+// Far more records than any of these screens shows, as a server at fault or someone in the middle might send.
+constexpr int RECORDS = 1000;
+
+class LongAnswerLists : public ScreenTest {
+ protected:
+  // Shows the screen, hands it the records, and then counts what it has made in each frame.
+  struct Screen {
+    const char* name;
+    std::function<void()> open;
+    std::function<std::size_t()> rows;
+    std::size_t bound;
+  };
+
+  Ref<SceneObject> shown;
+};
+
+std::string MemberRankAnswer() {
+  std::string users;
+  for (int i = 1; i <= RECORDS; ++i) {
+    users += fmt::format(R"({}{{"index": {}, "guild_user_id": {}, "label": "メンバー{}"}})", i > 1 ? "," : "", i, i, i);
+  }
+  return fmt::format(R"({{"users": {{"ally": [{}]}}}})", users);
+}
+
+void LoadRows(const std::string& table, const std::vector<std::vector<Data>>& rows) {
+  std::vector<Data> grid;
+  for (const auto& row : rows) grid.push_back(Data::Array(row));
+  ModelLoader::Load(table, Data::Array(std::move(grid)).To2DArray());
+}
+
+void LoadDeckSkills() {
+  std::vector<std::vector<Data>> skills{{"id", "marker", "label"}}, deckSkills{{"id", "skill_id"}};
+  for (int i = 1; i <= RECORDS; ++i) {
+    skills.push_back({i, 0, fmt::format("技{}", i)});
+    deckSkills.push_back({i, i});
+  }
+  LoadRows("skills", skills);
+  LoadRows("user_deck_skills", deckSkills);
+}
+
+TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsAtATime) {
+  const Screen screens[] = {
+      {"the member rank popup",
+       [this] {
+         LoadTable("users", {{"id"}, {1}});
+         shown = Show("GuildBattlePrepare/MemberRankPopup");
+         shown->Get<MemberRankPopup>()->settingDisplayInit(JsonData(MemberRankAnswer()), DateTime(), nullptr, 0);
+       },
+       [this] { return std::size_t(shown->FindById("allyListTable")->ChildCount()); },
+       MemberListPopup::MAX_MEMBER_ROWS},
+      {"the skill pages of both battles' skill popups",
+       [this] {
+         LoadDeckSkills();
+         AddTemplateFile("Prefab/Test/SkillItem", TemplateNode::Parse("<Widget/>", "Test/SkillItem"));
+         shown = ShowXml("<Widget/>");
+         SkillItemView::LayOutPages(
+             shown->Get<Widget>(), UserDeckSkill::All(), Template::Load("GuildBattle/Live/SkillItemPage"),
+             Template::Load("Test/SkillItem"), shown, [](const Ref<SceneObject>&) {},
+             [](const Ref<SceneObject>&, const Rec<UserDeckSkill>&) {}, [](const Rec<UserDeckSkill>&) {});
+       },
+       [this] {
+         std::size_t items = 0;
+         for (int page = 0; page < shown->ChildCount(); ++page) {
+           items += shown->Child(page)->Find("Grid")->ChildCount();
+         }
+         return items;
+       },
+       SkillItemView::MAX_SKILL_ROWS},
+  };
+  for (const Screen& screen : screens) {
+    screen.open();
+    std::size_t before = screen.rows(), most = before;
+    for (int still = 0; still < 5; RunFrame()) {
+      const std::size_t now = screen.rows();
+      most = std::max(most, now - before);
+      still = now == before ? still + 1 : 0;
+      before = now;
+    }
+    EXPECT_LE(most, RowFeed::ROWS_PER_FRAME) << screen.name;
+    EXPECT_EQ(before, screen.bound) << screen.name;
+    shown->DestroyNow();
+  }
+}
+
+}  // namespace
+}  // namespace olvane
