@@ -31,6 +31,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "social/decoration_ctrl.h"
@@ -148,13 +149,14 @@ void GuildPage::DispCommonInfo() {
   std::ranges::stable_sort(members, [](const auto& a, const auto& b) {
     return std::pair(a->AtkDfnSumAdd(), a->AtkDfnSum) > std::pair(b->AtkDfnSumAdd(), b->AtkDfnSum);
   });
-  for (int i = 0; i < MemberMaxNum; ++i) {
+  const auto makeCell = [this, members, mine](std::size_t i) {
     const Ref<class MemberLoopCtrl> cell = MemberLoopCtrlTemplate.Instantiate<class MemberLoopCtrl>(MemberScroll);
-    cell->Init(i < std::ssize(members) ? members[i] : nullptr, mine);
+    cell->Init(i < members.size() ? members[i] : nullptr, mine);
     cell->Object()->SetName(Format("member_loop_id_{0:000}", i));
     MemberLoopCtrlIns.push_back(cell);
-  }
-  PlaceCells();
+  };
+  RowFeed::Fill(this, static_cast<std::size_t>(MemberMaxNum), Guild::MAX_MEMBERS, "A guild page's places", makeCell,
+                [this] { PlaceCells(); });
 }
 
 void GuildPage::DispGuildInfo() {
@@ -285,14 +287,16 @@ void GuildPage::DispMember() {
   for (const auto& child : MemberGrid->Object()->OwnedChildren()) child->Destroy();
   const RecList<GuildUser> members = GuildUserSortOrder::SortGuildUsers(_otherGuild->GuildUsers(), sortOrder);
   ElmUserSearchOrder->SetText(GuildUserSortOrder::SortOrders().at(static_cast<int>(sortOrder)).label);
-  int n = 1;
-  for (const Rec<GuildUser>& member : members) {
+  const auto makeRow = [this, members](std::size_t index) {
     const Ref<ListItemMemberCtrl> row =
         ListItemMemberCtrlTemplate.Instantiate<ListItemMemberCtrl>(MemberGrid->Object());
-    row->Init(member, ListItemMemberCtrl::DISPLAY_TYPE::Normal);
-    row->Object()->SetName(Format("member_id_{0:000}", n++));
-  }
-  Reposition();
+    row->Init(members[index], ListItemMemberCtrl::DISPLAY_TYPE::Normal);
+    row->Object()->SetName(Format("member_id_{0:000}", index + 1));
+  };
+  // A new order's rows replace the old ones, also those still being made.
+  memberRows.Stop();
+  memberRows = RowFeed::Fill(this, members.size(), Guild::MAX_MEMBERS, "A guild page's members", makeRow,
+                             [this] { Reposition(); });
 }
 
 void GuildPage::OnClickUserSearchOrder() {

@@ -115,6 +115,7 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   bool showsEmptyCell = false;
 
   std::vector<Ref<MemberLoopCtrl>> MemberLoopCtrlIns;
+  Routine memberRows;
   float basePositionX = 50;
   float diffFromPreFrame = 0;
   float diffFromStartPoint = 0;

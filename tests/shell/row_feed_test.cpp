@@ -87,8 +87,7 @@ TEST_F(RowFeedTest, AListCutShortSaysSo) {
   EXPECT_EQ(RowFeed::Shown(5, 5, "The list"), 5u);
   EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("The list"))));
   EXPECT_EQ(RowFeed::Shown(30000, 5, "The list"), 5u);
-  EXPECT_THAT(LoggedLines(),
-              testing::Contains(testing::HasSubstr("The list has 30000 rows, of which it shows the first 5")));
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("The list: 30000 asked for, 5 shown")));
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "model/guild/guild.h"
 #include "model/guild/rookie.h"
 #include "model/tournament/data_name.h"
 #include "model/tournament/tournament_data.h"
 #include "model/units/card.h"
+#include "shell/lists/row_feed.h"
 
 namespace olvane::TournamentBattle {
 
@@ -69,14 +71,16 @@ void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
     }
   }
   const Rec<GuildMember> leader = guild->LeaderMember();
-  int c = 0;
-  for (const auto& member : guild->GuildMembers) {
+  const auto members = guild->GuildMembers;
+  const auto makeRow = [this, members, leader](std::size_t index) {
+    const auto& member = members[index];
     const Ref<SceneObject> row = ResourceUtil::InstantiateTemplate(MEMBER_ROW, table->Object());
-    row->SetName(fmt::format("{:04}", c++));
+    row->SetName(fmt::format("{:04}", index));
     row->Get<EventTournamentBattleGuildMemberListCtrl>()->Init(*member,
                                                                leader && member->GuildUserId == leader->GuildUserId);
-  }
-  table->Reposition();
+  };
+  RowFeed::Fill(this, members.size(), Guild::MAX_MEMBERS, "A tournament guild's members", makeRow,
+                [this] { table->Reposition(); });
 }
 
 }  // namespace olvane::TournamentBattle

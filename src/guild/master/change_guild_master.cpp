@@ -11,6 +11,7 @@
 #include "model/guild/guild_user.h"
 #include "model/guild/guild_user_sort_order.h"
 #include "model/user/user.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/base_popup.h"
@@ -33,16 +34,20 @@ class ChangeGuildMasterPage : public GuildBasePage {
     const RecList<GuildUser> members =
         guild ? Seq::Where(guild->GuildUsers(), [](const auto& member) { return !member->Leader; })
               : RecList<GuildUser>{};
-    int n = 0;
-    for (const Rec<GuildUser>& member : GuildUserSortOrder::SortGuildUsers(members, order)) {
+    const RecList<GuildUser> sorted = GuildUserSortOrder::SortGuildUsers(members, order);
+    const auto makeRow = [this, sorted](std::size_t index) {
       const auto row = memberTemplate.Instantiate<ListItemMemberCtrl>(itemTable->Object());
-      row->Object()->SetName(Format("member_item{0:000}", n++));
-      row->Init(member, ListItemMemberCtrl::DISPLAY_TYPE::MasterChangeList);
-    }
+      row->Object()->SetName(Format("member_item{0:000}", index));
+      row->Init(sorted[index], ListItemMemberCtrl::DISPLAY_TYPE::MasterChangeList);
+    };
     sortLabel->SetText(GuildUserSortOrder::SortOrders().at(static_cast<int>(order)).label);
-    itemTable->Reposition();
-    mainTable->Reposition();
-    scrollView->ResetPosition();
+    // Another order's rows replace these, also those still being made.
+    rows.Stop();
+    rows = RowFeed::Fill(this, sorted.size(), Guild::MAX_MEMBERS, "The guild master's successors", makeRow, [this] {
+      itemTable->Reposition();
+      mainTable->Reposition();
+      scrollView->ResetPosition();
+    });
   }
 
   void OnClickUserPicker() {
@@ -60,6 +65,7 @@ class ChangeGuildMasterPage : public GuildBasePage {
   Wired<Table> mainTable{this, "mainTable"};
   Wired<Table> itemTable{this, "itemTable"};
   Wired<Label> sortLabel{this, "sortLabel"};
+  Routine rows;
   Template memberTemplate;
 };
 

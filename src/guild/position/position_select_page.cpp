@@ -17,6 +17,7 @@
 #include "model/guild/position_search_order.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
@@ -76,17 +77,21 @@ void PositionSelectPage::InitNotAppointment(GuildUserSortOrder::ORDER order) {
   const Rec<Guild> guild = MyGuild();
   RecList<GuildUser> free;
   if (guild) free = Seq::Where(guild->GuildUsers(), [](const auto& member) { return !member->GuildPosition(); });
-  int n = 1;
-  for (const Rec<GuildUser>& member : GuildUserSortOrder::SortGuildUsers(free, order)) {
+  const RecList<GuildUser> sorted = GuildUserSortOrder::SortGuildUsers(free, order);
+  const auto makeRow = [this, sorted](std::size_t index) {
     const auto row = userItemTemplate.Instantiate<ListItemUserCtrl>(noAppointTable->Object());
-    row->Object()->SetName(Format("user_{0:000}", n++));
-    row->Init(member, POSITION_VIEW_STATE::appoint);
-  }
+    row->Object()->SetName(Format("user_{0:000}", index + 1));
+    row->Init(sorted[index], POSITION_VIEW_STATE::appoint);
+  };
   noAppointEmpty->SetActive(free.empty());
   noAppointPullDown->SetActive(!free.empty());
   PickerForNoAppointLabel->SetText(GuildUserSortOrder::SortOrders().at(static_cast<int>(order)).label);
-  noAppointTable->Reposition();
-  mainTable->Reposition();
+  // Another order's rows replace these, also those still being made.
+  freeRows.Stop();
+  freeRows = RowFeed::Fill(this, sorted.size(), Guild::MAX_MEMBERS, "The members without a position", makeRow, [this] {
+    noAppointTable->Reposition();
+    mainTable->Reposition();
+  });
 }
 
 void PositionSelectPage::OnClickPickerForAppoint() {

@@ -58,6 +58,7 @@ class PositionSelectPage : public GuildBasePage {
   Template positionItemTemplate;
   Template positionUserItemTemplate;
   Template userItemTemplate;
+  Routine freeRows;
 };
 
 }  // namespace olvane

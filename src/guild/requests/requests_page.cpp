@@ -8,6 +8,7 @@
 #include "model/guild/my_guilds_api.h"
 #include "model/user/user.h"
 #include "shell/chrome/pager_footer_anchor.h"
+#include "shell/lists/row_feed.h"
 
 namespace olvane {
 
@@ -43,12 +44,12 @@ void RequestsPage::UpdateTable(const Pager<GuildUserRequest>& pager) {
     row->Object()->SetActive(false);
     row->Object()->Destroy();
   }
-  int position = 0;
-  for (const Rec<GuildUserRequest>& request : pager.List) {
+  const auto makeRow = [this, requests = pager.List](std::size_t position) {
+    const Rec<GuildUserRequest>& request = requests[position];
     const Rec<User> user = request->User();
     const Rec<GuildUser> member = user ? user->GuildUser() : nullptr;
     const Ref<ListItemMemberCtrl> row = listItemMemberCtrlTemplate.Instantiate<ListItemMemberCtrl>(table->Object());
-    row->Object()->SetName(Format("request_{0:000}", position++));
+    row->Object()->SetName(Format("request_{0:000}", position));
     // A player outside any guild still has a row, from what the request tells of them.
     const Rec<GuildUser> shown = member ? member : GuildUser::Make([&](GuildUser& made) {
       made.UserId = request->UserId;
@@ -62,10 +63,14 @@ void RequestsPage::UpdateTable(const Pager<GuildUserRequest>& pager) {
       }
     });
     row->Init(shown, ListItemMemberCtrl::DISPLAY_TYPE::Requests, Bind(this, &RequestsPage::ResetPage));
-  }
+  };
   UpdatePager(pager.CurrentPage, pager.TotalPages);
-  table->Reposition();
-  scrollView->ResetPosition();
+  // Another page replaces the rows still being made.
+  rows.Stop();
+  rows = RowFeed::Fill(this, pager.List.size(), MAX_REQUEST_ROWS, "A page of requests", makeRow, [this] {
+    table->Reposition();
+    scrollView->ResetPosition();
+  });
 }
 
 void RequestsPage::UpdatePager(int current, int total) {

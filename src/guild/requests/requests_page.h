@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
 #include "model/core/pager.h"
@@ -30,6 +32,9 @@ class RequestsPage : public GuildBasePage {
   Wired<ScrollView> scrollView{this, "scrollView"};
   Template listItemMemberCtrlTemplate;
   Wired<PagerFooterAnchor> pagerFooterAnchor{this, "pagerFooterAnchor"};
+  // Of a page of requests: more than a page holds.
+  static constexpr std::size_t MAX_REQUEST_ROWS = 50;
+  Routine rows;
 };
 
 }  // namespace olvane

@@ -18,6 +18,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -129,7 +130,9 @@ void GuildSearchPage::addItem(int requestedPage, const Pager<Guild>& pager) {
       otherGuildButton->SetActive(false);
     }
   } else {
-    for (const Rec<Guild>& guild : pager.List) AddRow(guild, ++i);
+    // A page asks for five guilds; an answer of more shows five.
+    const std::size_t shown = RowFeed::Shown(pager.List.size(), ITEM_COUNT_IN_PAGE, "A page of guilds");
+    for (std::size_t index = 0; index < shown; ++index) AddRow(pager.List[index], ++i);
     moreButton->SetActive(!pager.IsLastPage() && pager.CurrentPage < MAX_PAGE);
   }
   const bool empty = requestedPage == 1 && pager.List.empty();

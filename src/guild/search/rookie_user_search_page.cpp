@@ -3,6 +3,7 @@
 #include <span>
 
 #include "base/format.h"
+#include "base/sequences.h"
 #include "base/text.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -19,6 +20,7 @@
 #include "model/search/user_rookie_search.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -79,17 +81,20 @@ void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
   const auto pager = answer["rookie_searches"].As<Pager<UserRookieSearch>>();
   ClearIfFirst(requestedPage);
-  for (const Rec<UserRookieSearch>& rookie : pager.List) {
+  const RecList<UserRookieSearch> rookies =
+      Seq::Where(pager.List, [](const Rec<UserRookieSearch>& rookie) { return rookie->User() != nullptr; });
+  const auto makeRow = [this, rookies](std::size_t index) {
+    const Rec<UserRookieSearch>& rookie = rookies[index];
     const Rec<User> user = rookie->User();
-    if (!user) continue;
     const Rec<GuildUser> member = user->GuildUser();
     const auto row = UserSearchItemCtrlTemplate.Instantiate<RookieUserSearchItemCtrl>(SearchTabTable->Object());
     row->Init(rookie, user, member, RookieUserSearchItemCtrl::DISPLAY_TYPE::SearchResult,
               Bind(this, &RookieUserSearchPage::UserScout, rookie, user, member),
               Bind(this, &RookieUserSearchPage::UserProfile, user));
     NameRow(row->Object());
-  }
-  EndPage(requestedPage, pager);
+  };
+  RowFeed::Fill(this, rookies.size(), ITEM_COUNT_IN_PAGE, "A page of rookies", makeRow,
+                [this, requestedPage, pager] { EndPage(requestedPage, pager); });
 }
 
 void RookieUserSearchPage::OnClickRookieSearchSettingButton() {

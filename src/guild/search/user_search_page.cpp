@@ -20,6 +20,7 @@
 #include "model/social/other_user.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -70,10 +71,11 @@ void UserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
   const auto pager = answer["user_searches"].As<Pager<UserSearch>>();
   ClearIfFirst(requestedPage);
-  for (const Rec<UserSearch>& registration : pager.List) {
-    NameRow(AddRow(SearchTabTable, registration, registration->User())->Object());
-  }
-  EndPage(requestedPage, pager);
+  const auto makeRow = [this, registrations = pager.List](std::size_t index) {
+    NameRow(AddRow(SearchTabTable, registrations[index], registrations[index]->User())->Object());
+  };
+  RowFeed::Fill(this, pager.List.size(), ITEM_COUNT_IN_PAGE, "A page of players", makeRow,
+                [this, requestedPage, pager] { EndPage(requestedPage, pager); });
 }
 
 Ref<UserSearchItemCtrl> UserSearchPage::AddRow(const Ref<Table>& table, const Rec<UserSearch>& registration,

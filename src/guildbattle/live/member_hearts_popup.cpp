@@ -9,6 +9,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "guildbattle/live/guild_battle_heart_popup.h"
 #include "model/events/detect_event_term.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/king/guild_battle_king.h"
@@ -19,6 +20,7 @@
 #include "model/units/card.h"
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
+#include "shell/lists/row_feed.h"
 #include "units/display/thumb_beast_ctrl.h"
 
 namespace olvane {
@@ -71,7 +73,8 @@ void MemberHeartsPopup::Init(Params param) {
   InitMemberItem();
 
   if (param.Contains(PARAM_HEARTS)) {
-    const auto list = param.Get<RecList<GuildMemberListItem::HeartInfo>>(PARAM_HEARTS);
+    auto list = param.Get<RecList<GuildMemberListItem::HeartInfo>>(PARAM_HEARTS);
+    list.resize(RowFeed::Shown(list.size(), GuildBattleHeartPopup::MAX_BREAK_ROWS, "A member's dragon breaks"));
     const Rec<GuildBattleKing> king = LiveKing();
     for (const auto& info : list) {
       const Ref<SceneObject> item = AddItem();
@@ -107,7 +110,8 @@ void MemberHeartsPopup::Init(Params param) {
   }
 
   if (param.Contains(PARAM_SUBBREAKS)) {
-    const auto list = param.Get<RecList<GuildMemberListItem::SubbreakInfo>>(PARAM_SUBBREAKS);
+    auto list = param.Get<RecList<GuildMemberListItem::SubbreakInfo>>(PARAM_SUBBREAKS);
+    list.resize(RowFeed::Shown(list.size(), GuildBattleHeartPopup::MAX_BREAK_ROWS, "A member's sub breaks"));
     const Rec<GuildBattleKing> king = LiveKing();
     for (const auto& info : list) {
       const Ref<SceneObject> item = AddItem();

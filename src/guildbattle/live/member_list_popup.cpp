@@ -190,13 +190,12 @@ void MemberListPopup::InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER
 
 Routine MemberListPopup::MakeRows(RecList<GuildUser> allies, RecList<GuildUser> enemies) {
   const auto rows = [this](const RecList<GuildUser>& members, bool isEnemy) {
-    return RowFeed::Fill(this, members.size(), MAX_MEMBER_ROWS, isEnemy ? "The enemy's member list" : "The member list",
+    return RowFeed::Fill(this, members.size(), Guild::MAX_MEMBERS,
+                         isEnemy ? "The enemy's member list" : "The member list",
                          [this, members, isEnemy](std::size_t index) { AddRow(members[index], isEnemy); });
   };
   co_await Ended(rows(allies, false));
   co_await Ended(rows(enemies, true));
-  // An answer that came while the rows were being made waited for them all.
-  if (std::optional<Data> answer = std::exchange(waitingAnswer, std::nullopt)) showMemberListPopup(*answer);
 }
 
 void MemberListPopup::AddRow(const Rec<GuildUser>& member, bool isEnemy) {
@@ -216,15 +215,13 @@ void MemberListPopup::GrayOutTapped(std::function<void()> action) { GrayOut->onC
 Routine MemberListPopup::ShowMemberListPopupWithConnect(bool isEnemy) {
   const Data answer = co_await (GuildBattleEventKing::InTerm() ? GuildBattlesApi::Ally() : GuildBattlesApi::Users());
   if (ApiCommon::HasError(answer)) co_return;
+  // The answer goes to the rows, which a long list makes over a few frames.
+  co_await Ended(makingRows);
   showMemberListPopup(answer);
   isEnemy ? TurnToEnemyMemberList() : TurnToAllyMemberList();
 }
 
 void MemberListPopup::showMemberListPopup(const Data& answer) {
-  if (makingRows.IsRunning()) {
-    waitingAnswer = answer;
-    return;
-  }
   if (gauges) {
     gauges->SetParent(MemberListHeaderGaugeRoot);
     gauges->SetLocalPosition({0, 0, 0});
@@ -239,7 +236,9 @@ void MemberListPopup::showMemberListPopup(const Data& answer) {
   const std::int64_t myId = MyGuildUserId();
   const auto apply = [&](const Data& list, bool isEnemy) {
     int count = 0;
-    for (const Rec<GuildMemberListItem>& record : ReOrderGuildMemberListItems(list.AsList<GuildMemberListItem>())) {
+    const RecList<GuildMemberListItem> records = RowFeed::First<GuildMemberListItem>(
+        list, Guild::MAX_MEMBERS, isEnemy ? "The enemy's member answer" : "The member answer");
+    for (const Rec<GuildMemberListItem>& record : ReOrderGuildMemberListItems(records)) {
       const auto found = GuildUserId2MemberListItem.find(record->GuildUserId);
       if (found == GuildUserId2MemberListItem.end() || !found->second) continue;
       const Ref<SceneObject>& row = found->second;
@@ -369,7 +368,9 @@ void MemberListPopup::cheer(std::int64_t userId) { cheerImpl(userId); }
 
 Routine MemberListPopup::cheerImpl(std::int64_t userId) {
   const Data answer = co_await GuildBattlesApi::Cheer(userId);
-  if (!ApiCommon::HasError(answer) && Alive()) showMemberListPopup(answer);
+  if (ApiCommon::HasError(answer) || !Alive()) co_return;
+  co_await Ended(makingRows);
+  showMemberListPopup(answer);
 }
 
 void MemberListPopup::showBattleJoinNotification() {

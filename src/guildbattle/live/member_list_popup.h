@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <optional>
 
 #include "base/date_time.h"
 #include "base/rec.h"
@@ -62,8 +61,6 @@ class MemberListPopup : public BasePopup {
   NESTED_ENUM(TAB_STATE, StatusInfo = 0, Hearts = 1, Subbreaks = 2);
   static constexpr char PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN[] = "callback_notified_battle_join";
   static constexpr char SPRITE_NAME_BATTLE_JOIN_NOTIFIED_BUTTON[] = "btn_notification_disable";
-  // A side's rows, here and in the member rank popup: more than any guild holds.
-  static constexpr std::size_t MAX_MEMBER_ROWS = 100;
 
   void InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER_LIST_TYPE type, Ref<SceneObject> gauges,
                            std::function<void()> close);
@@ -122,8 +119,8 @@ class MemberListPopup : public BasePopup {
   Ref<SceneObject> gauges;
   Callback<void()> onClose{this};
   TAB_STATE tabState = TAB_STATE::StatusInfo;
+  // The rows of both sides, which a long list makes over a few frames; an answer waits for them.
   Routine makingRows;
-  std::optional<Data> waitingAnswer;
 };
 
 // Asks whether to call the guild's members to the battle, once for the guild.

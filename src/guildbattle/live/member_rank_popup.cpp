@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "guildbattle/live/member_list_popup.h"
+#include "model/guild/guild.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_member_list_item.h"
 #include "model/units/card.h"
@@ -27,7 +28,8 @@ void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,
                                          const Rec<GuildBattleSchedule>& schedule, int days) {
   titleLabel->SetText(Format("{0}  {1}  {2}", dateTime.ToLocalTime().ToString("M/d"), schedule ? schedule->Label : "",
                              schedule ? schedule->StartAt().ToLocalTime().ToString("H:mm") : ""));
-  const RecList<GuildMemberListItem> records = answer["users"]["ally"].AsList<GuildMemberListItem>();
+  const RecList<GuildMemberListItem> records =
+      RowFeed::First<GuildMemberListItem>(answer["users"]["ally"], Guild::MAX_MEMBERS, "The member rank");
   const auto makeRow = [this, records, schedule, dateTime](std::size_t index) {
     const Rec<GuildMemberListItem>& record = records[index];
     const std::string suffix = Format("{0:D2}", record->Index);
@@ -47,7 +49,7 @@ void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,
   const auto repositioned = [this] {
     for (const auto& table : {&allyListTable, &dragonListTable, &subDragonListTable}) (*table)->Reposition();
   };
-  RowFeed::Fill(this, records.size(), MemberListPopup::MAX_MEMBER_ROWS, "The member rank", makeRow, repositioned);
+  RowFeed::Fill(this, records.size(), Guild::MAX_MEMBERS, "The member rank", makeRow, repositioned);
   SelectedStatusTab();
 }
 

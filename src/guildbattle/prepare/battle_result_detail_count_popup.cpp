@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/sequences.h"
 #include "engine/content/template.h"
 #include "engine/controls/grid.h"
 #include "engine/controls/scroll_view.h"
@@ -16,6 +17,7 @@
 #include "model/guild/guild.h"
 #include "model/guildbattle/user_guild_battle_history.h"
 #include "model/items/item.h"
+#include "shell/lists/row_feed.h"
 #include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
 
@@ -154,16 +156,20 @@ class BattleResultDetailCountPopup : public BasePopup {
 
   void dispView(const Rec<UserGuildBattleHistory>& r) {
     if (r && r->JoinedAt) {
-      for (const auto& reward : rewards) {
+      const auto shown = Seq::Where(rewards, [](const auto& reward) {
         const Rec<Item> item = reward->Item();
-        if (item && item->GuildItem) continue;
+        return !(item && item->GuildItem);
+      });
+      const auto makeRow = [this, shown](std::size_t index) {
+        const auto& reward = shown[index];
         const auto row =
             battleResultPresentItemCtrlTemplate.Instantiate<BattleResultPresentItemCtrl>(presentGrid->Object());
         row->Object()->SetName(fmt::format("{:024}", reward->SetId));
         row->Init(reward, guildBattleHistory->IsRookieJoined);
         presentGridBG->SetHeight(presentGridBG->Size().y + row->bg->Size().y + 10);
-      }
-      presentGrid->Reposition();
+      };
+      RowFeed::Fill(this, shown.size(), MAX_PRESENT_ROWS, "A battle's presents", makeRow,
+                    [this] { presentGrid->Reposition(); });
       return;
     }
     presentGridBG->SetHeight(200);
@@ -202,6 +208,8 @@ class BattleResultDetailCountPopup : public BasePopup {
   Wired<Label> drawTextLabel{this, "drawTextLabel"};
   Template listItemMvpUserCtrlTemplate;
   Template battleResultPresentItemCtrlTemplate;
+  // Of the presents of one battle: more than a battle gives.
+  static constexpr std::size_t MAX_PRESENT_ROWS = 30;
 
   Rec<GuildBattleHistory> guildBattleHistory;
   RecList<GuildBattleRewardItem> rewards;

@@ -12,6 +12,7 @@
 #include "model/guildbattle/brave_point_campaign.h"
 #include "model/guildbattle/guild_battle_reward.h"
 #include "model/items/item.h"
+#include "shell/lists/row_feed.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -72,19 +73,23 @@ class BattleRewardFrameCtrl : public Component {
       headerLabel->SetText(*header);
       frameSprite->SetHeight(frameSprite->Size().y + calcItemHeight(headerLabel->Height()));
     }
-    for (const auto& entry : entries) {
+    const auto makeLine = [this, entries](std::size_t index) {
+      const auto& entry = entries[index];
       const auto line = battleRewardItemCtrlTemplate.Instantiate<BattleRewardItemCtrl>(frameTable->Object());
       line->Object()->SetName(fmt::format("{:07}_rewardItem", entry->ItemId));
       line->Init(entry);
       frameSprite->SetHeight(frameSprite->Size().y + calcItemHeight(line->Height()));
-    }
-    frameTable->Reposition();
+    };
+    RowFeed::Fill(this, entries.size(), MAX_REWARD_LINES, "A battle's reward list", makeLine,
+                  [this] { frameTable->Reposition(); });
   }
 
   float calcItemHeight(float height) const { return height + 2 * std::ceil(padding); }
 
  private:
   Template battleRewardItemCtrlTemplate;
+  // Of a frame's items: more than a reward table lists.
+  static constexpr std::size_t MAX_REWARD_LINES = 50;
   Wired<Sprite> frameSprite{this, "frameSprite"};
   Wired<Table> frameTable{this, "frameTable"};
   Wired<Label> titleLabel{this, "titleLabel"};

@@ -10,6 +10,7 @@
 #include "model/guild/history_battle_data_container.h"
 #include "model/guild/my_guilds_api.h"
 #include "net/api_common.h"
+#include "shell/lists/row_feed.h"
 
 namespace olvane {
 
@@ -39,20 +40,23 @@ class GuildBattleHistoryPage : public GuildBasePage {
     for (const Data& entry : answer[KEY_HISTORY_RATING_LIST]) {
       ratings.push_back(entry.HasValue() ? std::optional(entry.ToInt()) : std::nullopt);
     }
-    const auto& histories = container.History.List;
-    int bgHeight = BgHeight;
-    for (std::size_t i = 0; i < histories.size(); ++i) {
+    const auto histories = container.History.List;
+    bgHeight = BgHeight;
+    const auto makeRow = [this, histories, container, ratings](std::size_t i) {
       const auto row = BattleResultItemCtrlTemplate.Instantiate<BattleResultItemCtrl>(HistoryTable->Object());
       row->Init(histories[i], container.GetBattleRewardByHistory(histories[i]), BattleResultItemCtrl::TYPE::HistoryList,
                 i < ratings.size() ? ratings[i] : std::nullopt);
       row->Object()->SetName(fmt::format("21BattleResultItemCtrl_{:03}", i));
       bgHeight += static_cast<int>(row->BG->Size().y) + RESULT_MARGIN;
-    }
+    };
     NoHistoryLabel->SetActive(histories.empty());
-    HistoryGridBG->SetHeight(histories.empty() ? 300 : bgHeight + TABLE_HEAD_MARGIN);
-    HistoryTable->Reposition();
-    if (const auto column = HistoryTable->Object()->Parent()->Get<Arrangement>()) column->Reposition();
-    BattleHistoryTable->Reposition();
+    RowFeed::Fill(this, histories.size(), MAX_HISTORY_ROWS, "The battle history", makeRow,
+                  [this, empty = histories.empty()] {
+                    HistoryGridBG->SetHeight(empty ? 300 : bgHeight + TABLE_HEAD_MARGIN);
+                    HistoryTable->Reposition();
+                    if (const auto column = HistoryTable->Object()->Parent()->Get<Arrangement>()) column->Reposition();
+                    BattleHistoryTable->Reposition();
+                  });
   }
 
   void OnClickGuildBattleTopButton() { GuildBattlePrepareLinks::GoPage("Page/GuildPage"); }
@@ -64,6 +68,10 @@ class GuildBattleHistoryPage : public GuildBasePage {
   Wired<Sprite> HistoryGridBG{this, "HistoryGridBG"};
   Template BattleResultItemCtrlTemplate;
   int BgHeight = 0;
+  // What the rows made so far take, below the table's head.
+  int bgHeight = 0;
+  // Of the battles that the history lists: more than a season holds.
+  static constexpr std::size_t MAX_HISTORY_ROWS = 100;
 };
 
 DEFINE_COMPONENT(GuildBattleHistoryPage, FIELDS(BattleResultItemCtrlTemplate, BgHeight),

@@ -7,6 +7,7 @@
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "net/api_common.h"
 #include "shell/chrome/pager_footer_anchor.h"
+#include "shell/lists/row_feed.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
@@ -62,24 +63,27 @@ void GuildBattleLogPage::Fill(const Pager<GuildBattleLog>& pager, bool forKing) 
     row->SetActive(false);
     row->Destroy();
   }
-  int position = 0;
-  for (const Rec<GuildBattleLog>& log : pager.List) {
+  const auto makeRow = [this, logs = pager.List, forKing](std::size_t position) {
     const auto row = battleLogItemCtrl.Instantiate<BattleLogItemCtrl>(table->Object());
-    row->Object()->SetName(fmt::format("log_{:03}", position++));
+    row->Object()->SetName(fmt::format("log_{:03}", position));
     if (forKing) {
-      row->InitForKing(log, table, BattleLogItemCtrl::TYPE::PastLogs);
+      row->InitForKing(logs[position], table, BattleLogItemCtrl::TYPE::PastLogs);
     } else {
-      row->Init(log, table, BattleLogItemCtrl::TYPE::PastLogs);
+      row->Init(logs[position], table, BattleLogItemCtrl::TYPE::PastLogs);
     }
-  }
+  };
   // An ordinary battle's footer keeps the filter; a king battle's has none.
   if (forKing) {
     UpdatePager(pager.CurrentPage, pager.TotalPages);
   } else {
     updatePagerForFilter(pager.CurrentPage, pager.TotalPages);
   }
-  table->Reposition();
-  scrollView->ResetPosition();
+  // Another page or filter replaces the rows still being made.
+  rows.Stop();
+  rows = RowFeed::Fill(this, pager.List.size(), MAX_LOG_ROWS, "A page of battle logs", makeRow, [this] {
+    table->Reposition();
+    scrollView->ResetPosition();
+  });
 }
 
 void GuildBattleLogPage::UpdatePager(int currentPage, int totalPages) {

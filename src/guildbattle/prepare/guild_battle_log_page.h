@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
 #include "model/core/pager.h"
@@ -68,6 +70,9 @@ class GuildBattleLogPage : public GuildBasePage {
   TYPE type = TYPE::Normal;
   FilterParam filter;
   Ref<SceneObject> filterPopup;
+  // Of a page of logs: more than a page holds.
+  static constexpr std::size_t MAX_LOG_ROWS = 100;
+  Routine rows;
 };
 
 }  // namespace olvane

@@ -9,6 +9,7 @@
 #include "home/login/login_bonus_popup_ctrl.h"
 #include "model/login/login_reward.h"
 #include "shell/application/application_util.h"
+#include "shell/lists/row_feed.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -28,8 +29,11 @@ void HomeLoginBonusPopup::Init(Params param) {
   Base::Init(param);
   const auto rewards = param.Get<RecList<UserLoginReward>>(LoginBonusPopupCtrl::PARAM_KEY_USER_LOGIN_REWARDS);
   // Tables that lag behind the server may lack a sheet or a day.
-  Show(Seq::Where(rewards,
-                  [](const auto& reward) { return reward->LoginReward() && reward->CurrentLoginRewardItem(); }));
+  RecList<UserLoginReward> shown =
+      Seq::Where(rewards, [](const auto& reward) { return reward->LoginReward() && reward->CurrentLoginRewardItem(); });
+  // Each plays until it is tapped away: a day brings a few sheets.
+  shown.resize(RowFeed::Shown(shown.size(), MAX_SHEETS, "A day's login bonuses"));
+  Show(shown);
 }
 
 void HomeLoginBonusPopup::OnClickClose() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }

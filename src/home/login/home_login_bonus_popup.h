@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/animation/animator.h"
 #include "model/login/user_login_reward.h"
 #include "shell/popups/base_popup.h"
@@ -11,6 +13,9 @@ class HomeLoginBonusPopup : public BasePopup {
   COMPONENT(HomeLoginBonusPopup, BasePopup);
 
  public:
+  // Of the sheets that one day's answer brings.
+  static constexpr std::size_t MAX_SHEETS = 10;
+
   void Init(Params param) override;
   void OnClickClose() override;
 

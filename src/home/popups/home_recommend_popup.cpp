@@ -12,6 +12,7 @@
 #include "home/hud/home_recommend_component.h"
 #include "model/home/banner.h"
 #include "model/preferences/setting_home.h"
+#include "shell/lists/row_feed.h"
 #include "shell/overlays/ks_loading_manager.h"
 
 namespace olvane {
@@ -50,6 +51,7 @@ DEFINE_COMPONENT(HomeRecommendPopup, FIELDS(homeRecommendItemCtrlTemplate), ACTI
 
 void HomeRecommendPopup::Init(Params param) {
   banners = param.GetValueOrDefault<RecList<Banner>>(HomeRecommendComponent::NATIVE_BANNERS);
+  banners.resize(RowFeed::Shown(banners.size(), MAX_BANNERS, "The recommendations"));
   Open();
 }
 

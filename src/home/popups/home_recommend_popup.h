@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "base/rec.h"
 #include "common/makeover_popup.h"
 #include "engine/content/template.h"
@@ -33,6 +35,9 @@ class HomeRecommendPopup : public MakeoverPopup {
   COMPONENT(HomeRecommendPopup, MakeoverPopup);
 
  public:
+  // Of the banners that the recommendations show.
+  static constexpr std::size_t MAX_BANNERS = 20;
+
   void Init(Params param) override;
 
  private:

@@ -12,6 +12,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/links/page_link_util.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -35,8 +36,11 @@ Routine NewsPopup::Fill() {
   if (NewsButtonCtrl::HasUnseenRaidResult()) {
     AddItem()->InitCustom("召喚した英霊が討伐されました", Bind(this, &NewsPopup::OnClickGoRaidBattleResult));
   }
-  for (const Rec<ILetter>& letter : User::MyLetters()) AddItem()->Init(letter, OnClickLetter);
-  table->Reposition();
+  const auto letters = User::MyLetters();
+  RowFeed::Fill(
+      this, letters.size(), MAX_LETTERS, "The letters",
+      [this, letters](std::size_t index) { AddItem()->Init(letters[index], OnClickLetter); },
+      [this] { table->Reposition(); });
   Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
   bannerCtrl->UpdateBanner();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "base/rec.h"
 #include "common/makeover_popup.h"
 #include "engine/content/template.h"
@@ -36,6 +38,8 @@ class NewsPopup : public MakeoverPopup {
 
  private:
   static constexpr int VISIBLE = 0;
+  // Of the letters that the player holds.
+  static constexpr std::size_t MAX_LETTERS = 100;
   static constexpr int INVISIBLE = 1;
 
   Routine Fill();

@@ -14,6 +14,7 @@
 #include "shell/chrome/pager_footer_anchor.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/page_links.h"
+#include "shell/lists/row_feed.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 
@@ -162,12 +163,13 @@ void PresentPage::displayView() {
 
   const Ref<SceneObject> table = contentView[CurrentView()];
   RemoveRows(table);
-  int position = 0;
-  for (const Rec<Present>& present : page->List) {
+  const auto makeRow = [this, table, presents = page->List, acceptable = !IsHistory()](std::size_t index) {
     const auto row = presentItemCtrl.Instantiate<PresentItemCtrl>(table);
-    row->Init(present, !IsHistory());
-    row->Object()->SetName(fmt::format("present_item_{:03}", ++position));
-  }
+    row->Init(presents[index], acceptable);
+    row->Object()->SetName(fmt::format("present_item_{:03}", index + 1));
+  };
+  // Another page, tab or answer replaces the rows still being made.
+  presentRows.Stop();
 
   const bool isEmpty = page->List.empty();
   allAcceptedButton->SetActive(!IsHistory() && !isEmpty);
@@ -177,8 +179,10 @@ void PresentPage::displayView() {
   presentItemCtrlBotttomSpace->SetActive(isDispAcceptedPresent);
   updateNormalPresentBadgeView();
   pagerFooterAnchor->Show(pageNum, page->TotalPages, Bind(this, &PresentPage::ChangePage));
-  presentTable->Reposition();
-  scrollPanel->ResetPosition();
+  presentRows = RowFeed::Fill(this, page->List.size(), MAX_PRESENT_ROWS, "A page of presents", makeRow, [this] {
+    presentTable->Reposition();
+    scrollPanel->ResetPosition();
+  });
 }
 
 void PresentPage::updateNormalPresentBadgeView() {
@@ -224,13 +228,15 @@ void PresentPage::markNormalPresentTabUpdate(const RecList<AcceptedPresent>& acc
 
 void PresentPage::drawAcceptPresentView(const RecList<AcceptedPresent>& accepted) {
   RemoveRows(acceptedPresentGrid->Object());
-  std::size_t position = 0;
-  for (const Rec<AcceptedPresent>& present : accepted) {
+  const std::size_t shown = RowFeed::Shown(accepted.size(), MAX_PRESENT_ROWS, "The presents accepted");
+  const auto makeRow = [this, accepted, shown](std::size_t index) {
     const auto row = acceptedPresentCtrl.Instantiate<AcceptedPresentCtrl>(acceptedPresentGrid->Object());
-    row->Object()->SetName(fmt::format("id_{:03}", ++position));
-    row->Init(present, position < accepted.size());
-  }
-  const float rowsHeight = std::trunc(acceptedPresentGrid->CellSize().y * static_cast<float>(accepted.size()));
+    row->Object()->SetName(fmt::format("id_{:03}", index + 1));
+    row->Init(accepted[index], index + 1 < shown);
+  };
+  acceptedRows.Stop();
+  acceptedRows = RowFeed::Fill(this, shown, shown, "The presents accepted", makeRow);
+  const float rowsHeight = std::trunc(acceptedPresentGrid->CellSize().y * static_cast<float>(shown));
   acceptedPresentBGSprite->SetHeight(acceptedPresentGridBGHeight + rowsHeight - ACCEPTED_PANEL_TRIM);
   if (accepted.empty()) KsDialogManager::ShowAlertDialog(KsStrings::PRESENT_COUTION);
 }

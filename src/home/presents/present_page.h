@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <set>
 
@@ -102,6 +103,10 @@ class PresentPage : public BasePage {
   SORT_ORDER sortOrder = SORT_ORDER::Desc;
   int pageNum = 1;
   bool isDispAcceptedPresent = false;
+  // Of a page of presents, or of those accepted at once: more than a page or an acceptance holds.
+  static constexpr std::size_t MAX_PRESENT_ROWS = 100;
+  Routine presentRows;
+  Routine acceptedRows;
   std::array<std::optional<Pager<Present>>, VIEW_COUNT> presentLists;
   // The views whose stored page is stale.
   std::set<int> reloadTabIDs;

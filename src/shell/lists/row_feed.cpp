@@ -1,17 +1,17 @@
 #include "shell/lists/row_feed.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
-#include "base/log.h"
+#include "base/counts.h"
 
 namespace olvane::RowFeed {
 
 std::size_t Shown(std::size_t count, std::size_t limit, std::string_view list) {
   if (count <= limit) return count;
-  Log::Warning(fmt::format("{} has {} rows, of which it shows the first {}", list, count, limit));
-  return limit;
+  return static_cast<std::size_t>(CappedCount(static_cast<std::int64_t>(std::min<std::size_t>(count, INT64_MAX)),
+                                              static_cast<int>(std::min<std::size_t>(limit, INT_MAX)), list));
 }
 
 Routine Fill(Host host, std::size_t count, std::size_t limit, std::string list,

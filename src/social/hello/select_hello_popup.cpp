@@ -13,6 +13,7 @@
 #include "model/preferences/setting_social.h"
 #include "model/units/card.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "social/fav_actions.h"
@@ -40,6 +41,7 @@ DEFINE_COMPONENT(SelectHelloListItem, ACTIONS(OnClickSelect));
 
 void SelectHelloPopup::Init(Params param) {
   helloUsers = param.GetValueOrDefault<RecList<FavUser>>(USERS_LIST);
+  helloUsers.resize(RowFeed::Shown(helloUsers.size(), MAX_USERS, "The players to greet"));
   if (helloUsers.empty()) {
     KsDialogManager::ShowDialog(KsStrings::FAV_NO_TARGET, Bind(this, [this] { OnClickClose(); }));
     return;
@@ -77,16 +79,21 @@ void SelectHelloPopup::createChild(bool loadsSaved) {
                                                         : std::vector<std::int64_t>();
   }
   selectedIds.clear();
-  for (std::size_t index = 0; index < helloUsers.size(); ++index) {
+  for (const Rec<FavUser>& user : helloUsers) {
+    if (std::ranges::find(wanted, user->Id) != wanted.end()) selectedIds.push_back(user->Id);
+  }
+  // A row takes the choice as it stands when it is made, so that one made after "all" shows it.
+  const auto makeRow = [this, row](std::size_t index) {
     const Rec<FavUser>& user = helloUsers[index];
-    const bool selected = std::ranges::find(wanted, user->Id) != wanted.end();
+    const bool selected = std::ranges::find(selectedIds, user->Id) != selectedIds.end();
     const Ref<SelectHelloListItem> item = row.Instantiate<SelectHelloListItem>(userListTable->Object());
     item->Object()->SetName(Format("04_user_{0:00000}", index));
     item->Init(user, Bind(this, &SelectHelloPopup::SelectUserAction), selected);
     chaildrenCtrls.push_back(item);
-    if (selected) selectedIds.push_back(user->Id);
-  }
-  userListTable->Reposition();
+  };
+  rows.Stop();
+  rows = RowFeed::Fill(this, helloUsers.size(), MAX_USERS, "The players to greet", makeRow,
+                       [this] { userListTable->Reposition(); });
 }
 
 void SelectHelloPopup::updateLabel() {

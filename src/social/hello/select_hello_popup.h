@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,8 @@ class SelectHelloPopup : public BasePopup {
  public:
   static constexpr auto USERS_LIST = "usersList";
   static constexpr auto USERS_KIND = "usersKind";
+  // More than the follows or the guild's members that anyone greets at once.
+  static constexpr std::size_t MAX_USERS = 200;
   NESTED_ENUM(ListUsersKind, MyFollows = 0, GuildMembers = 1);
   NESTED_ENUM(LIST_ORDER, LOGIN_HIGH = 0, LOGIN_LOW, SUM_ATK_DFN_HIGH, SUM_ATK_DFN_LOW, UPDATE_HIGH, UPDATE_LOW);
 
@@ -41,6 +44,7 @@ class SelectHelloPopup : public BasePopup {
 
   RecList<FavUser> helloUsers;
   std::vector<Ref<SelectHelloListItem>> chaildrenCtrls;
+  Routine rows;
   std::vector<std::int64_t> selectedIds;
   ListUsersKind usersKind = ListUsersKind::MyFollows;
   int listOrder = 0;

@@ -10,6 +10,7 @@
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/units/card.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -28,10 +29,12 @@ void BaseUserListPage::OnGetUsers() {
     child->SetActive(false);
     child->Destroy();
   }
-  for (std::size_t index = 0; index < users.size(); ++index) {
-    CreateChild(users[index])->SetName(Format("04_user_{0:000}", index));
-  }
-  userTable->Reposition();
+  // The rows of an answer before this one make way, also those still being made.
+  rows.Stop();
+  rows = RowFeed::Fill(
+      this, users.size(), MAX_USERS, "A list of players",
+      [this](std::size_t index) { CreateChild(users[index])->SetName(Format("04_user_{0:000}", index)); },
+      [this] { userTable->Reposition(); });
 }
 
 void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {

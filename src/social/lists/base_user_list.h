@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "model/user/user.h"
@@ -18,6 +20,8 @@ class BaseUserListPage : public BasePage {
 
  public:
   static constexpr auto ROW_PREFIX = "04_user_";
+  // More than the follows, followers or blocks that a list holds.
+  static constexpr std::size_t MAX_USERS = 200;
 
   Routine Init(Params param) override;
   virtual void Refresh() = 0;
@@ -32,6 +36,7 @@ class BaseUserListPage : public BasePage {
   Wired<Table> userTable{this, "userTable"};
   Wired<Label> noUserLabel{this, "noUserLabel"};
   RecList<User> users;
+  Routine rows;
 };
 
 // The common content of a player's row, which leads to his profile.

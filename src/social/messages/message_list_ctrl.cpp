@@ -10,6 +10,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "social/messages/message_list_item_ctrl.h"
 
 namespace olvane {
@@ -54,7 +55,8 @@ void MessageListCtrl::dispList() {
   messageObjectList.clear();
   viewingMessageControlHeightSet.clear();
   const bool own = isOwnView();
-  for (const Rec<UserMessage>& message : viewMessageList) {
+  const auto makeRow = [this, own, shown = viewMessageList](std::size_t index) {
+    const Rec<UserMessage>& message = shown[index];
     const Ref<MessageListItemCtrl> row = rowTemplate.Instantiate<MessageListItemCtrl>(table->Object());
     row->Object()->SetName(MessageRowName(message->Id));
     row->Init({{MessageListItemCtrl::PARAM_KEY_MESSAGES, message},
@@ -63,7 +65,14 @@ void MessageListCtrl::dispList() {
               Bind(this, &MessageListCtrl::OnMessageDelete));
     viewingMessageControlHeightSet[message->Id] = row->GetHeight();
     messageObjectList.push_back(row->Object());
-  }
+  };
+  // A list drawn again replaces the rows still being made.
+  rows.Stop();
+  rows =
+      RowFeed::Fill(this, viewMessageList.size(), MAX_SHOWN_MESSAGES, "The messages", makeRow, [this] { FitToRows(); });
+}
+
+void MessageListCtrl::FitToRows() {
   if (viewMessageList.empty()) viewingMessageControlHeightSet[0] = static_cast<int>(noMessage->Size().y);
   switchMessageExist();
   int added = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 
@@ -20,6 +21,8 @@ class MessageListCtrl : public Component {
 
  public:
   static constexpr int MAX_MESSAGE_NUM = 30;
+  // Of what an answer, or several pages of the favourites, bring.
+  static constexpr std::size_t MAX_SHOWN_MESSAGES = 100;
   static constexpr int FAV_MESSAGES_ADD_INDEX_NUM = 10;
 
   void Init(std::int64_t ownerId, const RecList<UserMessage>& messages, std::function<void()> callback,
@@ -32,6 +35,8 @@ class MessageListCtrl : public Component {
   void dispList();
   void MoreShowButton();
   Routine RedrawLater();
+  // Sizes the list's background to the rows made.
+  void FitToRows();
   Routine OnShowMoreButtonClick();
   void OnMessageDelete(const Rec<UserMessage>& message, const Ref<SceneObject>& row);
   void OnDeleted(const Data& answer, Rec<UserMessage> message, Ref<SceneObject> row);
@@ -53,6 +58,7 @@ class MessageListCtrl : public Component {
   MESSAGE_KIND messageKind = MESSAGE_KIND::None;
   RecList<UserMessage> viewMessageList;
   std::vector<Ref<SceneObject>> messageObjectList;
+  Routine rows;
   std::map<std::int64_t, int> viewingMessageControlHeightSet;
   std::function<void()> listUpdatedActionCallback;
   int defaultMessageTableBGHeight = 0;

@@ -20,9 +20,11 @@
 #include "net/api_common.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav_actions.h"
 #include "social/messages/message_kind.h"
+#include "social/messages/message_list_ctrl.h"
 #include "social/messages/message_list_item_ctrl.h"
 
 namespace olvane {
@@ -56,16 +58,19 @@ void HomeTalkMessageListCtrl::Init(const RecList<UserMessage>& messages, std::fu
 }
 
 void HomeTalkMessageListCtrl::UpdateMesseages(const RecList<UserMessage>& messages) {
-  for (const Rec<UserMessage>& message : messages) {
+  const auto makeRow = [this, messages](std::size_t index) {
+    const Rec<UserMessage>& message = messages[index];
     const Ref<MessageListItemCtrl> row = messageTemplate.Instantiate<MessageListItemCtrl>(messageTable->Object());
     row->Object()->SetName(MessageRowName(message->Id));
     row->Init({{MessageListItemCtrl::PARAM_KEY_MESSAGES, message},
                {MessageListItemCtrl::PARAM_KEY_SHOW_DELETE, true},
                {MessageListItemCtrl::PARAM_KEY_FAV, isFavUI}},
               Bind(this, &HomeTalkMessageListCtrl::OnMessageDelete));
-  }
-  messageTable->Reposition();
-  scrollView->ResetPosition();
+  };
+  RowFeed::Fill(this, messages.size(), MessageListCtrl::MAX_SHOWN_MESSAGES, "The talk's messages", makeRow, [this] {
+    messageTable->Reposition();
+    scrollView->ResetPosition();
+  });
 }
 
 void HomeTalkMessageListCtrl::OnMessageDelete(const Rec<UserMessage>& message, const Ref<SceneObject>& row) {

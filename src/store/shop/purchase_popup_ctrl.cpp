@@ -13,6 +13,7 @@
 #include "model/user/user.h"
 #include "net/local_setting.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "store/purchase/purchase_manager.h"
 
@@ -53,13 +54,14 @@ void PurchasePopupCtrl::Init(Params param) {
 
 void PurchasePopupCtrl::DispCtrl() {
   HasJewelLable->SetText(ToText(User::Me()->Amount(Item::Types::Jewel)));
-  int number = 0;
-  for (const Rec<Purchase>& product : PurchaseManager::PurchaseItemList()) {
+  const auto products = PurchaseManager::PurchaseItemList();
+  const auto makeRow = [this, products](std::size_t index) {
     const Ref<PurchaseItemCtrl> row = PurchaseItemTemplate.Instantiate<PurchaseItemCtrl>(ListItemTable->Object());
-    row->Object()->SetName(Format("01_{0}_PurchaseItem", ++number));
-    row->Init(this, product);
-  }
-  ListItemTable->Reposition();
+    row->Object()->SetName(Format("01_{0}_PurchaseItem", index + 1));
+    row->Init(this, products[index]);
+  };
+  RowFeed::Fill(this, products.size(), MAX_PRODUCTS, "The store's products", makeRow,
+                [this] { ListItemTable->Reposition(); });
 }
 
 void PurchasePopupCtrl::OnSubmitPuchase(const Rec<Purchase>& purchase) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/content/template.h"
 #include "model/store/purchase.h"
 #include "shell/popups/base_popup.h"
@@ -35,6 +37,9 @@ class PurchasePopupCtrl : public BasePopup {
   COMPONENT(PurchasePopupCtrl, BasePopup);
 
  public:
+  // Of the products that the store offers.
+  static constexpr std::size_t MAX_PRODUCTS = 50;
+
   void Init(Params param) override;
   void OnClickClose() override;
   void OnSubmitPuchase(const Rec<Purchase>& purchase);

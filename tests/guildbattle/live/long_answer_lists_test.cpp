@@ -15,6 +15,7 @@
 #include "guildbattle/live/skill_item_view.h"
 #include "model/core/model_loader.h"
 #include "model/decks/user_deck_skill.h"
+#include "model/guild/guild.h"
 #include "shell/lists/row_feed.h"
 #include "tests/support/json_data.h"
 #include "tests/support/screen_test.h"
@@ -71,8 +72,7 @@ TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsA
          shown = Show("GuildBattlePrepare/MemberRankPopup");
          shown->Get<MemberRankPopup>()->settingDisplayInit(JsonData(MemberRankAnswer()), DateTime(), nullptr, 0);
        },
-       [this] { return std::size_t(shown->FindById("allyListTable")->ChildCount()); },
-       MemberListPopup::MAX_MEMBER_ROWS},
+       [this] { return std::size_t(shown->FindById("allyListTable")->ChildCount()); }, Guild::MAX_MEMBERS},
       {"the skill pages of both battles' skill popups",
        [this] {
          LoadDeckSkills();

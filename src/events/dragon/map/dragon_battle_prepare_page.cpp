@@ -28,12 +28,14 @@
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/dragon_battle_setting.h"
 #include "model/dragon/user_dragon.h"
+#include "model/guild/guild.h"
 #include "model/home/home_setting.h"
 #include "model/units/beast.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -312,12 +314,15 @@ void DragonBattlePreparePage::OnClickOpen() {
   PopupPanel->SetLocalY(static_cast<float>(TableBasePositionY + m * GuildMemberPaneHeight));
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
   const int unitedMinutes = setting ? setting->ActiveUnitedMinutes : 0;
-  for (const auto& member : users) {
-    if (!member->DragonBattledAt || member->DragonBattledAt->AddMinutes(unitedMinutes) < Times::Now()) continue;
-    GuildMemberPaneTemplate.Instantiate<GuildMemberPane>(PopupTableObject->Object())->Init(member);
-  }
+  const RecList<User> united = Seq::Where(users, [&](const Rec<User>& member) {
+    return member->DragonBattledAt && member->DragonBattledAt->AddMinutes(unitedMinutes) >= Times::Now();
+  });
+  const auto makePane = [this, united](std::size_t index) {
+    GuildMemberPaneTemplate.Instantiate<GuildMemberPane>(PopupTableObject->Object())->Init(united[index]);
+  };
   ScrollCollider->SetActive(guildMemberCount > MAX_SHOWN_MEMBERS);
-  PopupTableObject->Reposition();
+  memberPanes = RowFeed::Fill(this, united.size(), Guild::MAX_MEMBERS, "The united members", makePane,
+                              [this] { PopupTableObject->Reposition(); });
   OpenButton->SetActive(false);
   CloseButton->SetActive(true);
 }
@@ -325,6 +330,7 @@ void DragonBattlePreparePage::OnClickOpen() {
 void DragonBattlePreparePage::OnClickClose() {
   PopupScrollView->ResetPosition();
   PopupObject->SetActive(false);
+  memberPanes.Stop();
   PopupTableObject->Object()->DestroyChildren();
   OpenButton->SetActive(true);
   CloseButton->SetActive(false);

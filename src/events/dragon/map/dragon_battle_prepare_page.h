@@ -125,6 +125,7 @@ class DragonBattlePreparePage : public BasePage {
   int currentMp = 0;
   int maxMp = 0;
   Routine refreshMpLabelCoroutine;
+  Routine memberPanes;
   Routine checkChaseRemainTimeCoroutine;
   bool isRepositioned = false;
 };

@@ -25,6 +25,7 @@
 #include "model/items/item.h"
 #include "model/units/beast.h"
 #include "model/user/user.h"
+#include "shell/lists/row_feed.h"
 
 namespace olvane::DragonBattle {
 namespace {
@@ -103,17 +104,21 @@ void DragonBattleResultCtrl::ShowPennyGachaP(int penny, int gachaP) {
 }
 
 void DragonBattleResultCtrl::ShowRewardItems(const RecList<DefeatReward>& rewards, const RecList<DragonDrop>& drops) {
-  for (int i = 0; i < static_cast<int>(drops.size()); ++i) {
+  // The drops first, then the rewards; a battle's answer brings a few of each.
+  const std::size_t dropsShown = RowFeed::Shown(drops.size(), MAX_TILES, "A dragon battle's drops");
+  const std::size_t rewardsShown = RowFeed::Shown(rewards.size(), MAX_TILES, "A dragon battle's rewards");
+  const auto makeTile = [this, drops, rewards, dropsShown](std::size_t index) {
     const Ref<SceneObject> tile = KsCommon::AddChild(rewardGrid->Object(), dragonBattleResultItemCtrlPrefab);
-    tile->Get<DragonBattleResultItemCtrl>()->Init(drops[i]);
-    tile->SetName(Format("1{0:0000}", i));
-  }
-  for (int j = 0; j < static_cast<int>(rewards.size()); ++j) {
-    const Ref<SceneObject> tile = KsCommon::AddChild(rewardGrid->Object(), dragonBattleResultItemCtrlPrefab);
-    tile->Get<DragonBattleResultItemCtrl>()->Init(rewards[j]);
-    tile->SetName(Format("2{0:0000}", j));
-  }
-  rewardGrid->Reposition();
+    if (index < dropsShown) {
+      tile->Get<DragonBattleResultItemCtrl>()->Init(drops[index]);
+      tile->SetName(Format("1{0:0000}", index));
+    } else {
+      tile->Get<DragonBattleResultItemCtrl>()->Init(rewards[index - dropsShown]);
+      tile->SetName(Format("2{0:0000}", index - dropsShown));
+    }
+  };
+  const std::size_t tiles = dropsShown + rewardsShown;
+  RowFeed::Fill(this, tiles, tiles, "A dragon battle's result", makeTile, [this] { rewardGrid->Reposition(); });
   rewardGrid->Object()->SetActive(true);
 }
 

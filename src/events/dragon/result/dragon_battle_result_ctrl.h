@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,8 @@ class DragonBattleResultCtrl : public Component {
   void ShowRewardRoot();
   void ShowPennyGachaP(int penny, int gachaP);
   void ShowRewardItems(const RecList<DefeatReward>& rewards, const RecList<DragonDrop>& drops);
+  // Of the drops, and of the rewards, that the result shows.
+  static constexpr std::size_t MAX_TILES = 30;
   void ShowMissionsRoot();
   void ShowMissions(int missionPoint, Rec<DragonBattleReward> reward, Rec<DragonBattleMission> dayMission,
                     Rec<UserDragonBattle> before);

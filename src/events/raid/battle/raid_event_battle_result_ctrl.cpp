@@ -20,6 +20,7 @@
 #include "model/units/beast.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "shell/lists/row_feed.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "units/display/thumb_beast_ctrl.h"
@@ -208,11 +209,11 @@ void RaidEventBattleResultCtrl::showRewards() {
   rewardUI->SetActive(true);
   currentPhase = PhaseName::SHOW_REWAED;
   noRewardLabel->SetActive(rewardDatas.empty());
-  for (std::size_t i = 0; i < rewardDatas.size(); ++i) {
+  RowFeed::Fill(this, rewardDatas.size(), MAX_REWARD_ICONS, "A raid's rewards", [this](std::size_t i) {
     const auto icon = rewardItemTemplate.Instantiate<RaidBattleResultRewardItemCtrl>(rewardGrid);
     icon->Init(*rewardDatas[i]);
     icon->Object()->SetName(Format("2{0:0000}", i));
-  }
+  });
   rewardGrid->SetActive(true);
   const std::int64_t points = myData ? myData->Point : 0;
   eventPointReward->Init(RaidEventReward::KIND::User, points);

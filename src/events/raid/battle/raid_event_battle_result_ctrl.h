@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "base/enum.h"
 #include "base/params.h"
 #include "base/rec.h"
@@ -99,6 +101,8 @@ class RaidEventBattleResultCtrl : public Component {
   NESTED_ENUM(PhaseName, SHOW_REWAED, REWAED, SHOW_SUPPORT, SUPPORT, END, HOME);
   static constexpr char animatorClipCutin[] = "EventRaidSuccess_Cutin";
   static constexpr char animatorClipCutinMvp[] = "EventRaidSuccess_CutinMVP";
+  // Of the rewards that a raid's result shows: more than a raid gives.
+  static constexpr std::size_t MAX_REWARD_ICONS = 30;
 
   void SendBattleParam(const Params& param);
   void Init(const Data& resultData, Ref<Animator> cutinAnimator);

@@ -40,6 +40,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -571,17 +572,20 @@ void RaidEventBattleSupportListPopup::updateRequestList(const Data& data) {
     row->Init(own, reposition);
     ++rows;
   }
-  int number = 1;
-  for (const Rec<Raid::RescueData>& request : OrderedRescueList(data, MyId())) {
-    if (request->Id == currentBattleId) continue;
+  std::vector<Rec<Raid::RescueData>> requests = OrderedRescueList(data, MyId());
+  std::erase_if(requests, [this](const Rec<Raid::RescueData>& request) { return request->Id == currentBattleId; });
+  noSupportTextUI->SetActive(rows == 0 && requests.empty());
+  const auto makeRow = [this, requests, reposition](std::size_t index) {
     const auto row = Template::Load(ROW_TEMPLATE).Instantiate<RaidEventSupportRequestListItem>(listRoot);
-    row->Object()->SetName(RowName(number++));
-    row->Init(request, reposition);
-    ++rows;
-  }
-  noSupportTextUI->SetActive(rows == 0);
-  listTableReposition();
-  ResetScrollOnceLaidOut(listScrollView);
+    row->Object()->SetName(RowName(static_cast<int>(index) + 1));
+    row->Init(requests[index], reposition);
+  };
+  // A list fetched again replaces the rows still being made.
+  requestRows.Stop();
+  requestRows = RowFeed::Fill(this, requests.size(), MAX_RESCUE_ROWS, "The rescue requests", makeRow, [this] {
+    listTableReposition();
+    ResetScrollOnceLaidOut(listScrollView);
+  });
 }
 
 void RaidEventBattleSupportListPopup::listTableReposition() { listTable->RepositionLater(); }
@@ -633,16 +637,15 @@ void RaidEventSupportListPopup::show(TYPE shown, const Data& data) {
 void RaidEventSupportListPopup::updateRequestList(const Data& data) {
   ClearRows(listRoot);
   type = TYPE::Request;
-  int number = 0;
-  for (const Rec<Raid::RescueData>& request : OrderedRescueList(data, MyId())) {
+  const std::vector<Rec<Raid::RescueData>> requests = OrderedRescueList(data, MyId());
+  const auto makeRow = [this, requests](std::size_t index) {
     const auto row = Template::Load(REQUEST_ROW).Instantiate<RaidEventSupportRequestListItem>(listRoot);
-    row->Object()->SetName(RowName(number++));
-    row->Init(request, Bind(this, [this] { listTableReposition(); }));
-  }
-  noListLabel->Object()->SetActive(number == 0);
+    row->Object()->SetName(RowName(static_cast<int>(index)));
+    row->Init(requests[index], Bind(this, [this] { listTableReposition(); }));
+  };
+  noListLabel->Object()->SetActive(requests.empty());
   noListLabel->SetText("救援要請がありません");
-  listTableReposition();
-  ResetScrollOnceLaidOut(listScrollView);
+  FillRows(requests.size(), "The rescue requests", makeRow);
 }
 
 void RaidEventSupportListPopup::listTableReposition() { listTable->RepositionLater(); }
@@ -655,16 +658,24 @@ void RaidEventSupportListPopup::updateCompletionList(const Data& data) {
     if (!(row->UserId && *row->UserId == MyId())) defeated.push_back(row);
   }
   std::ranges::stable_sort(defeated, std::greater<>(), [](const auto& row) { return row->DefeatedAt; });
-  int number = 0;
-  for (const Rec<Raid::DefeatedData>& row : defeated) {
+  const auto makeRow = [this, defeated](std::size_t index) {
     const auto item = Template::Load(COMPLETION_ROW).Instantiate<RaidEventSupportCompletionListItem>(listRoot);
-    item->Object()->SetName(RowName(number++));
-    item->Init(row);
-  }
-  noListLabel->Object()->SetActive(number == 0);
+    item->Object()->SetName(RowName(static_cast<int>(index)));
+    item->Init(defeated[index]);
+  };
+  noListLabel->Object()->SetActive(defeated.empty());
   noListLabel->SetText("救援完了バトルがありません");
-  listTableReposition();
-  ResetScrollOnceLaidOut(listScrollView);
+  FillRows(defeated.size(), "The rescued battles", makeRow);
+}
+
+void RaidEventSupportListPopup::FillRows(std::size_t count, std::string list,
+                                         std::function<void(std::size_t)> makeRow) {
+  // A list fetched again, or the other tab, replaces the rows still being made.
+  rows.Stop();
+  rows = RowFeed::Fill(this, count, MAX_RESCUE_ROWS, std::move(list), std::move(makeRow), [this] {
+    listTableReposition();
+    ResetScrollOnceLaidOut(listScrollView);
+  });
 }
 
 void RaidEventSupportListPopup::OnClickRequestListTabButton() { fetchImpl(TYPE::Request); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "base/rec.h"
 #include "engine/content/template.h"
@@ -10,6 +12,9 @@
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
+
+// Of the calls for help or the rescued battles that an answer lists: more than a raid gathers.
+inline constexpr std::size_t MAX_RESCUE_ROWS = 100;
 
 class AsyncChanger;
 class Bar;
@@ -257,6 +262,7 @@ class RaidEventBattleSupportListPopup : public BasePopup {
   Wired<SceneObject> goHomeButton{this, "goHomeButton"};
   std::int64_t currentBattleId = 0;
   std::function<void()> onGoHome;
+  Routine requestRows;
 };
 
 // The calls for help on the home screen, and on the second tab the rescued battles whose bosses have fallen.
@@ -279,6 +285,7 @@ class RaidEventSupportListPopup : public BasePopup {
   void show(TYPE shown, const Data& data);
   void updateRequestList(const Data& data);
   void updateCompletionList(const Data& data);
+  void FillRows(std::size_t count, std::string list, std::function<void(std::size_t)> makeRow);
   Routine fetchImpl(TYPE shown);
   Routine RpImpl();
 
@@ -295,6 +302,7 @@ class RaidEventSupportListPopup : public BasePopup {
   Wired<Bar> rpProgressBar{this, "rpProgressBar"};
   Wired<Label> rpTimerLabel{this, "rpTimerLabel"};
   TYPE type = TYPE::Request;
+  Routine rows;
 };
 
 // The request list of an answer: joined first marked, the player's own left out, in the lists' order.
