@@ -14,8 +14,7 @@ namespace olvane {
 namespace {
 
 class ShellRequestUi final : public RequestUi {
-  void ShowBlocker() override { BlockManager::Show(); }
-  void HideBlocker() override { BlockManager::Hide(); }
+  std::shared_ptr<void> HoldBlocker() override { return std::make_shared<BlockHold>(); }
   void ShowLoading(LoadingType type) override { KsLoadingManager::Show(type); }
   void HideLoading() override { KsLoadingManager::Hide(); }
 

@@ -242,16 +242,12 @@ void ApiRequest::LogError(const std::string& line) {
 }
 
 void ApiRequest::ShowDisplayBlock() {
-  isBlocking = true;
-  if (!manager->IgnoreConnectError) RequestUi::Current().ShowBlocker();
+  if (!manager->IgnoreConnectError) blockHold = RequestUi::Current().HoldBlocker();
 }
 
-// The blocker is counted over every request in flight, so a request takes back only the one hold it gave, however many
-// of its endings pass here.
-void ApiRequest::HideDisplayBlock() {
-  if (!std::exchange(isBlocking, false)) return;
-  if (!manager->IgnoreConnectError) RequestUi::Current().HideBlocker();
-}
+// A request takes back only the one hold it gave, however many of its endings pass here; a request that is dropped
+// without an ending, as when the road stops, lets go of it too.
+void ApiRequest::HideDisplayBlock() { blockHold.reset(); }
 
 void ApiRequest::ShowLoading() const {
   if (!manager->IgnoreConnectError) RequestUi::Current().ShowLoading(order.options.loading);

@@ -55,7 +55,7 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   // Null after a time-out.
   std::shared_ptr<HttpTransfer> transfer;
   double startTime = 0;
-  bool isBlocking = false;
+  std::shared_ptr<void> blockHold;
 };
 
 }  // namespace olvane

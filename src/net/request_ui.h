@@ -18,9 +18,8 @@ class RequestUi {
 
   virtual ~RequestUi() = default;
 
-  // Counted, and the count never goes below zero.
-  virtual void ShowBlocker() = 0;
-  virtual void HideBlocker() = 0;
+  // Holds the touch blocker until the hold is dropped, however many others hold it meanwhile.
+  virtual std::shared_ptr<void> HoldBlocker() = 0;
   // With its mask; not counted.
   virtual void ShowLoading(LoadingType type) = 0;
   virtual void HideLoading() = 0;

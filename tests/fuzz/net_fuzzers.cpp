@@ -74,8 +74,10 @@ class CountingUi final : public RequestUi {
  public:
   explicit CountingUi(int& blockers) : blockers(blockers) {}
 
-  void ShowBlocker() override { ++blockers; }
-  void HideBlocker() override { blockers = std::max(0, blockers - 1); }
+  std::shared_ptr<void> HoldBlocker() override {
+    ++blockers;
+    return std::shared_ptr<void>(nullptr, [&count = blockers](void*) { --count; });
+  }
   void ShowLoading(LoadingType) override {}
   void HideLoading() override {}
   Routine ShowAlertDialog(std::string, std::function<void()> onClose) override {

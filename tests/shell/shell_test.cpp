@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "base/format.h"
 #include "engine/content/scenes.h"
@@ -15,6 +16,7 @@
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -39,6 +41,25 @@ class ObedientPage : public BasePage {
   }
 };
 DEFINE_COMPONENT(ObedientPage);
+
+// A screen that keeps touches off while it waits, as screens do for an effect or an answer.
+class HoldingPopup : public BasePopup {
+  COMPONENT(HoldingPopup, BasePopup);
+
+ public:
+  Routine WaitHeld(bool endsEarly) {
+    const BlockHold block;
+    if (endsEarly) co_return;
+    co_await Seconds(1);
+  }
+  // As a request's success and error callbacks, both stored in the screen.
+  void AskHeld(std::function<void(std::function<void()>, std::function<void()>)> ask) {
+    const SharedBlockHold block;
+    ask(Bind(this, [block] { block.Release(); }), [block] { block.Release(); });
+  }
+  void Shut() { Close(); }
+};
+DEFINE_COMPONENT(HoldingPopup);
 
 class ShellJourney : public JourneyTest {
  protected:
@@ -210,6 +231,89 @@ TEST_F(ShellJourney, TheBlockerOfAnEffectKeepsATapForWhenItGoes) {
   player.Wait(0.1f);
   EXPECT_EQ(sent, 0) << "a request after an effect lowered plainly";
   PopupManager::DestroyAllPopup();
+}
+
+// However a hold ends (its routine returns early, the answer is an error, its screen closes while it waits), it lets
+// go once and only of its own: another holder still keeps the touches off.
+TEST_F(ShellJourney, AHoldLetsGoOnceHoweverItEnds) {
+  const Template holding = Template::FromText("<Popup component='HoldingPopup' title='待つ'/>", "Popup/Holding");
+  std::function<void()> success, error;
+  const auto ask = [&](std::function<void()> onSuccess, std::function<void()> onError) {
+    success = std::move(onSuccess);
+    error = std::move(onError);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(HoldingPopup&)> start;
+    std::function<void(HoldingPopup&)> end;
+  };
+  const Case cases[] = {
+      {"a routine that ends early", [](HoldingPopup& popup) { popup.WaitHeld(true); }, [](HoldingPopup&) {}},
+      {"a routine that waits to its end", [](HoldingPopup& popup) { popup.WaitHeld(false); }, [](HoldingPopup&) {}},
+      {"a screen closed mid-wait", [](HoldingPopup& popup) { popup.WaitHeld(false); },
+       [](HoldingPopup& popup) { popup.Shut(); }},
+      {"an error answer", [&](HoldingPopup& popup) { popup.AskHeld(ask); }, [&](HoldingPopup&) { error(); }},
+      {"an answer, then a repeated error", [&](HoldingPopup& popup) { popup.AskHeld(ask); },
+       [&](HoldingPopup&) {
+         success();
+         error();
+         error();
+       }},
+      {"a screen closed before its answer", [&](HoldingPopup& popup) { popup.AskHeld(ask); },
+       [&](HoldingPopup& popup) {
+         popup.Shut();
+         success = error = nullptr;
+       }},
+  };
+  for (const Case& each : cases) {
+    for (const bool another : {false, true}) {
+      std::optional<BlockHold> other;
+      if (another) other.emplace();
+      const Ref<HoldingPopup> popup = PopupManager::CreatePopup(holding)->Get<HoldingPopup>();
+      each.start(*popup);
+      each.end(*popup);
+      player.Wait(1.5f);
+      EXPECT_EQ(BlockManager::IsBlock(), another) << each.what << (another ? ", beside another hold" : "");
+      other.reset();
+      EXPECT_FALSE(BlockManager::IsBlock()) << each.what;
+      PopupManager::DestroyAllPopup();
+      player.Wait(0.1f);
+    }
+  }
+}
+
+// A hold lets go of its own only: not of another's, however many releases come and whenever they come.
+TEST_F(ShellJourney, AReleaseTakesNobodyElsesHold) {
+  {
+    const BlockHold screen;
+    BlockManager::Show();
+    BlockManager::Hide();
+    BlockManager::Hide();
+    EXPECT_TRUE(BlockManager::IsBlock()) << "a counted release too many";
+    BlockManager::HideForEffect();
+    EXPECT_TRUE(BlockManager::IsBlock()) << "an effect's release without its hold";
+  }
+  EXPECT_FALSE(BlockManager::IsBlock());
+  {
+    std::optional<BlockHold> old(std::in_place);
+    BlockManager::HideAll();
+    const BlockHold next;
+    old.reset();
+    EXPECT_TRUE(BlockManager::IsBlock()) << "a hold that outlived a page change's release";
+    BlockHolds steps;
+    steps.Raise();
+    steps.Lower();
+    steps.Lower();
+    EXPECT_TRUE(BlockManager::IsBlock()) << "steps lowered more often than raised";
+  }
+  EXPECT_EQ(BlockManager::Holds(), 0);
+  {
+    const BlockHolds effect{BlockHold::ForEffect{}};
+    BlockHolds raised{BlockHold::ForEffect{}};
+    raised.Raise();
+    raised.Raise();
+  }
+  EXPECT_FALSE(BlockManager::IsBlock()) << "what the steps held goes with them";
 }
 
 TEST_F(ShellJourney, DialogsTakeTouchesAboveTheBlocker) {

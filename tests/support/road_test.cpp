@@ -30,8 +30,10 @@ class RecordingUi final : public RequestUi {
  public:
   explicit RecordingUi(RoadScreens& screens) : screens(screens) {}
 
-  void ShowBlocker() override { ++screens.blockers; }
-  void HideBlocker() override { screens.blockers = std::max(0, screens.blockers - 1); }
+  std::shared_ptr<void> HoldBlocker() override {
+    ++screens.blockers;
+    return std::shared_ptr<void>(nullptr, [&blockers = screens.blockers](void*) { --blockers; });
+  }
   void ShowLoading(LoadingType type) override { screens.loading |= type != LoadingType::None; }
   void HideLoading() override { screens.loading = false; }
 

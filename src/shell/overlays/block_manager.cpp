@@ -1,6 +1,7 @@
 #include "shell/overlays/block_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/touch_area.h"
 #include "platform/device.h"
@@ -12,7 +13,12 @@ DEFINE_COMPONENT(BlockManager);
 
 void BlockManager::Show() { Instance()->SetCount(Instance()->showCount + 1); }
 void BlockManager::Hide() { Instance()->SetCount(Instance()->showCount - 1); }
-void BlockManager::HideAll() { Instance()->SetCount(0); }
+
+void BlockManager::HideAll() {
+  const Ref<BlockManager> manager = Instance();
+  manager->holds.clear();
+  manager->SetCount(0);
+}
 
 void BlockManager::ShowForEffect() {
   Instance()->SetEffectCount(Instance()->effectCount + 1);
@@ -26,7 +32,7 @@ void BlockManager::HideForEffect() {
 
 void BlockManager::SetEffectCount(int count) {
   effectCount = std::max(count, 0);
-  _TouchBlock->KeepTaps(effectCount > 0);
+  Refresh();
 }
 
 void TouchBlock::KeepTaps(bool keeps) {
@@ -34,25 +40,48 @@ void TouchBlock::KeepTaps(bool keeps) {
 }
 bool BlockManager::IsBlock() { return Instance()->_TouchBlock->IsShow(); }
 
+int BlockManager::Holds() { return Instance()->showCount + static_cast<int>(Instance()->holds.size()); }
+
 Routine BlockManager::UnloadUnusedAssetsWithBlock() {
-  Show();
+  const BlockHold block;
   co_await NextFrame();
-  Hide();
 }
 
-// At the end of a run the manager may have gone first.
-BlockHold::~BlockHold() {
-  if (BlockManager::InstanceOrNull()) BlockManager::Hide();
+std::uint64_t BlockManager::Take(bool forEffect) {
+  const Ref<BlockManager> manager = Instance();
+  const std::uint64_t number = ++manager->lastHold;
+  manager->holds.emplace(number, forEffect);
+  manager->Refresh();
+  return number;
 }
+
+void BlockManager::Give(std::uint64_t number) {
+  const Ref<BlockManager> manager = InstanceOrNull();
+  // At the end of a run the manager may have gone first.
+  if (!manager) return;
+  manager->holds.erase(number);
+  manager->Refresh();
+}
+
+BlockHold::BlockHold() : number(BlockManager::Take(false)) {}
+BlockHold::BlockHold(ForEffect) : number(BlockManager::Take(true)) {}
+BlockHold::~BlockHold() { BlockManager::Give(number); }
 
 void BlockManager::SetCount(int count) {
   showCount = std::max(count, 0);
   // An effect's hold never outlasts the blocker: a hold lowered by the other call must not leave it keeping taps.
-  if (effectCount > showCount) SetEffectCount(showCount);
-  showCount > 0 ? _TouchBlock->Show() : _TouchBlock->Hide();
+  if (effectCount > showCount) effectCount = showCount;
+  Refresh();
+}
+
+void BlockManager::Refresh() {
+  const bool keeps = effectCount > 0 || std::ranges::any_of(holds, [](const auto& hold) { return hold.second; });
+  _TouchBlock->KeepTaps(keeps);
+  showCount > 0 || !holds.empty() ? _TouchBlock->Show() : _TouchBlock->Hide();
 }
 
 void BlockManager::Update() {
+  // The manager's own counted pair, kept in step by the flag.
   const bool keyboardShows = Device::Current().IsScreenKeyboardShown();
   if (std::exchange(isBlockKeyboard, keyboardShows) != keyboardShows) keyboardShows ? Show() : Hide();
 }

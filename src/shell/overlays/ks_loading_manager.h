@@ -48,7 +48,9 @@ class KsLoadingManager : public KsSingletonComponent<KsLoadingManager> {
 // Shows the indicator for as long as it lives, and hides it however the routine that keeps it ends.
 class LoadingHold {
  public:
-  explicit LoadingHold(LoadingType type = LoadingType::Loading) { KsLoadingManager::Show(type); }
+  explicit LoadingHold(LoadingType type = LoadingType::Loading, bool noMask = false) {
+    KsLoadingManager::Show(type, noMask);
+  }
   ~LoadingHold();
   LoadingHold(const LoadingHold&) = delete;
   LoadingHold& operator=(const LoadingHold&) = delete;
