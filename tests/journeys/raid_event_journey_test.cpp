@@ -5,6 +5,7 @@
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
 #include "events/raid/raid_event_home_component.h"
+#include "home/field/field_block.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
@@ -88,7 +89,7 @@ TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecas
   EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_BLUE_P, 5));
   ASSERT_TRUE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_RED_P, 1));
   // As the field does on a yes; a sending that then fails lowers it again.
-  BlockManager::Show();
+  FieldBlock::Raise();
   raid->GainsNotSent();
   EXPECT_FALSE(BlockManager::IsBlock());
 }

@@ -22,6 +22,7 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
+#include "home/field/field_block.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/hud/exp_frame_ctrl.h"
@@ -182,7 +183,7 @@ Routine RaidEventHomeComponent::AfterInit(Data data) {
 void RaidEventHomeComponent::PostSync(const Data& data) {
   isSummonBlockRaised = false;
   if ((homeQuestCtrl && homeQuestCtrl->IsHeroAttacking()) || !isGetOrb) {
-    BlockManager::Hide();
+    FieldBlock::Lower();
     return;
   }
   isGetOrb = false;
@@ -193,7 +194,7 @@ void RaidEventHomeComponent::PostSync(const Data& data) {
 void RaidEventHomeComponent::GainsNotSent() {
   // No answer will come to lower what the field raised for the summon; the next sending still tries it.
   if (!std::exchange(isSummonBlockRaised, false)) return;
-  BlockManager::Hide();
+  FieldBlock::Lower();
 }
 
 void RaidEventHomeComponent::AlwaysUpdate() {
@@ -379,7 +380,7 @@ bool RaidEventHomeComponent::RefuseInGuildBattle() {
 
 bool RaidEventHomeComponent::summon() {
   if (isBossRaiding() || !isCanSummon() || !notSummonRaidUIRoot->ActiveInHierarchy() || User::Me()->InBattle()) {
-    BlockManager::Hide();
+    FieldBlock::Lower();
     return false;
   }
   summonApiImpl();
@@ -390,7 +391,7 @@ void RaidEventHomeComponent::OnClickSummon() {
   if (homeQuestCtrl && homeQuestCtrl->IsUIActionBlock()) return;
   if (RefuseInGuildBattle()) return;
   // The blocker that `summon` lowers when it refuses.
-  BlockManager::Show();
+  FieldBlock::Raise();
   if (!Setting::RaidEvent::HasSavedRaidP()) {
     summon();
     return;
@@ -399,26 +400,26 @@ void RaidEventHomeComponent::OnClickSummon() {
       false, Bind(this, [this](const Data&) { summon(); }),
       Bind(this,
            [](const Data&) {
-             BlockManager::Hide();
+             FieldBlock::Lower();
              KsDialogManager::ShowAlertDialog(SEND_FAILED);
            }),
       // Nothing went out, perhaps because another sending is on its way: no answer will lower the blocker.
-      [] { BlockManager::Hide(); });
+      [] { FieldBlock::Lower(); });
 }
 
 Routine RaidEventHomeComponent::summonApiImpl() {
   if (isSummonEffect || PageManager::IsLoading()) {
-    BlockManager::Hide();
+    FieldBlock::Lower();
     co_return;
   }
   isSummonEffect = true;
   const Data answer = co_await RaidApi::Summon(IdealRaidParty());
   if (ApiCommon::HasError(answer)) {
     isSummonEffect = false;
-    BlockManager::Hide();
+    FieldBlock::Lower();
     co_return;
   }
-  BlockManager::Show();
+  const BlockHold move;
   const Ref<SceneObject> effect3D =
       homeQuestCtrl ? Template::Load(SCENE_MOVE_3D).Instantiate(homeQuestCtrl->Root3D()) : nullptr;
   Ref<SceneObject> effectUI;
@@ -430,9 +431,10 @@ Routine RaidEventHomeComponent::summonApiImpl() {
   co_await Seconds(SCENE_MOVE_STEP_SECONDS);
   PageManager::GoScene(BATTLE_SCENE, BATTLE_PAGE,
                        {{Raid::DataName::BATTLE_DATA, answer}, {Raid::DataName::SUMMON, true}}, BattlePageOptions());
+  // The scene change holds the touches from here on; the field that raised them for the summon is going.
+  FieldBlock::LowerAll();
   co_await Seconds(SCENE_MOVE_STEP_SECONDS);
   if (effectUI) effectUI->Destroy();
-  BlockManager::Hide();
 }
 
 void RaidEventHomeComponent::OnClickGoBattle() {

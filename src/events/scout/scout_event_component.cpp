@@ -1,6 +1,7 @@
 #include "events/scout/scout_event_component.h"
 
 #include <cmath>
+#include <optional>
 
 #include "assets/assets_factory.h"
 #include "assets/image_download_manager.h"
@@ -19,6 +20,7 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
+#include "home/field/field_block.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/hud/exp_frame_ctrl.h"
@@ -216,7 +218,7 @@ void ScoutEventComponent::SetBonusTimer(const Ref<SceneObject>& panel) {
 }
 
 void ScoutEventComponent::ReleaseDueMove() {
-  for (int level = ScoutSlime::RaisedBlockerLevels(); level > 0; --level) BlockManager::Hide();
+  for (int level = ScoutSlime::RaisedBlockerLevels(); level > 0; --level) FieldBlock::Lower();
   ScoutSlime::ForgetRaisedBlockerLevels();
   Chain::SetJustEncounted(false);
 }
@@ -314,7 +316,7 @@ Routine ScoutEventComponent::GoEventSceneForSlime() {
 }
 
 Routine ScoutEventComponent::GoEventScene() {
-  BlockManager::Show();
+  std::optional<BlockHold> block(std::in_place);
   if (m_gateHandler) GateP_delegate.Remove(*m_gateHandler);
   m_gateHandler.reset();
   if (m_infoRoot) m_infoRoot->HideGateInfo();
@@ -327,10 +329,11 @@ Routine ScoutEventComponent::GoEventScene() {
     }
   }
   co_await Seconds(WIPE_SECONDS);
-  BlockManager::Hide();
+  block.reset();
   // The scene change lowers every level that the field raised for the move.
   ScoutSlime::ForgetRaisedBlockerLevels();
   PageManager::GoScene(ScoutPage::SCENE_NAME, ScoutPage::PAGE_NAME, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  FieldBlock::LowerAll();
   co_await Seconds(AFTER_MOVE_SECONDS);
   if (wipe) wipe->Destroy();
 }

@@ -11,6 +11,7 @@
 #include "framework/debug.h"
 #include "framework/scene_operations.h"
 #include "home/field/anim_monster_event.h"
+#include "home/field/field_block.h"
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
@@ -18,7 +19,6 @@
 #include "model/capture/lottery_slime.h"
 #include "model/masters/global_setting.h"
 #include "model/user/user.h"
-#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 namespace {
@@ -166,7 +166,7 @@ void HomeMonsterCtrl::FaceHero() {
 void HomeMonsterCtrl::Lockon() {
   if (aliveState == ALIVE_STATE::Lockon) return;
   mySlime->Lockon(partitionId);
-  if (mySlime->BlocksTouchesOnLockon()) BlockManager::Show();
+  if (mySlime->BlocksTouchesOnLockon()) FieldBlock::Raise();
 
   shadowObject->SetActive(false);
   animator->SetSpeed(1);

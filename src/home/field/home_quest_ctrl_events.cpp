@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "framework/scene_operations.h"
 #include "home/field/event_components.h"
+#include "home/field/field_block.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "model/home/slime_drop_item.h"
@@ -72,7 +73,7 @@ Routine HomeQuestCtrl::effectOrbImpl(Rec<RaidSlime> slime, Vec3 position, int co
     drops.back()->SetActive(true);
   }
   if (!isLevelupAnimating && !BlockManager::IsBlock() && panel->IsGetOrbCanSummon(slime->HomeItemType(), count)) {
-    BlockManager::Show();
+    FieldBlock::Raise();
   }
 
   co_await Seconds(ORB_HOVER_TIME);

@@ -2,12 +2,12 @@
 
 #include "assets/resource_util.h"
 #include "framework/debug.h"
+#include "home/field/field_block.h"
 #include "home/rewards/reward_slime_effect_ctrl.h"
 #include "model/home/hunted_tokens.h"
 #include "model/home/user_reward_slime_mode.h"
 #include "model/user/user.h"
 #include "net/data.h"
-#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -49,8 +49,9 @@ Routine RewardSlimeCtrl::itemGetEffect(Ref<RewardSlimeEffectCtrl> effect) {
   co_await Seconds(RewardSlimeSetting::SHOW_ITEM_GET_EFFECT_TIME);
 }
 
+// Ends the play that the reward slime's lock-on began, however it went.
 void RewardSlimeCtrl::Reset() {
-  BlockManager::Hide();
+  FieldBlock::Lower();
   destroy();
 }
 

@@ -1,7 +1,6 @@
 #include "home/rewards/reward_slime_effect_ctrl.h"
 
 #include "engine/animation/animator.h"
-#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -15,7 +14,6 @@ Routine RewardSlimeEffectCtrl::RewardBoxEffect(Host host, Ref<SceneObject> box) 
 
 void RewardSlimeEffectCtrl::OnEffectEnd() {
   SetActive(false);
-  BlockManager::Hide();
   isFinishEffect = true;
 }
 
