@@ -49,10 +49,10 @@ Routine BattleEffectCtrl::InvokeHeartReady(std::int64_t id, bool isTest, bool is
 
 Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
   const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
-  BlockManager::ShowForEffect();
+  const SharedBlockHold block(BlockHold::ForEffect{});
   // However this ends, the screen is given back.
-  ReleaseOnce unblock([display] {
-    BlockManager::HideForEffect();
+  ReleaseOnce unblock([display, block] {
+    block.Release();
     display.Release();
   });
   moveScrollViewHome();
@@ -103,10 +103,10 @@ void BattleEffectCtrl::HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEn
 
 Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd) {
   const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
-  BlockManager::ShowForEffect();
-  ReleaseOnce unblock(Bind(this, [this, onEnd, display] {
+  const SharedBlockHold block(BlockHold::ForEffect{});
+  ReleaseOnce unblock(Bind(this, [this, onEnd, display, block] {
     display.Release();
-    BlockManager::HideForEffect();
+    block.Release();
     ShowBPandVSEffect();
     if (onEnd) onEnd();
     for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {

@@ -50,14 +50,17 @@ struct TestValues {
 // Plays the values as the battle plays an action, with the display block up until the sequence lets go.
 Routine PlayTestSkillEffect(Host host, Ref<BattleEffectCtrl> sequencer, Ref<SceneObject> displayBlock,
                             TestValues values) {
-  BlockManager::Show();
-  KsLoadingManager::Show();
-  KsLoadingManager::Hide();
-  auto ep = std::make_shared<EffectParameterForTest>(
-      GuildBattleLog::Make(), Template(), values.effectId, values.targetCount, values.targetCardIds,
-      std::vector<std::int64_t>(5, BattleEffectTestValues::TEST_DAMAGE), values.showBuffAndDebuffEffect,
-      values.damageCount, values.comboCount, values.cutinComboCount, values.se1, values.se2, values.fallback);
-  BlockManager::Hide();
+  std::shared_ptr<EffectParameterForTest> ep;
+  {
+    const BlockHold block;
+    {
+      const LoadingHold loading;
+    }
+    ep = std::make_shared<EffectParameterForTest>(
+        GuildBattleLog::Make(), Template(), values.effectId, values.targetCount, values.targetCardIds,
+        std::vector<std::int64_t>(5, BattleEffectTestValues::TEST_DAMAGE), values.showBuffAndDebuffEffect,
+        values.damageCount, values.comboCount, values.cutinComboCount, values.se1, values.se2, values.fallback);
+  }
   if (displayBlock) displayBlock->SetActive(true);
   co_await Ended(sequencer->startEffect(ep, [displayBlock] {
     if (displayBlock) displayBlock->SetActive(false);

@@ -23,17 +23,6 @@ constexpr char BG_ROOT_NAME[] = "stgBGRoot";
 
 }  // namespace
 
-void OwnTouchBlock::Raise() {
-  ++raised;
-  BlockManager::ShowForEffect();
-}
-
-void OwnTouchBlock::Lower() {
-  if (raised == 0) return;
-  --raised;
-  BlockManager::HideForEffect();
-}
-
 Ref<SceneObject> DataRoot(std::string_view path) { return World::Find(path); }
 
 Ref<SceneObject> PutUnder(const Template& model, const Ref<SceneObject>& parent) {

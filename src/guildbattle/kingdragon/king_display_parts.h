@@ -7,6 +7,7 @@
 #include "base/date_time.h"
 #include "base/geometry.h"
 #include "engine/content/template.h"
+#include "shell/overlays/block_manager.h"
 
 // What both king displays do alike: find the stage's parts, place their models, hang the camera rig on a king, and
 // reach the page and its popups.
@@ -26,16 +27,9 @@ struct Pose {
   Vec3 scale{1};
 };
 
-// The levels of the screen's touch block that a display raised for its motions. A motion that raised none lowers
-// none, so that a block held by a request in flight stays.
-class OwnTouchBlock {
- public:
-  void Raise();
-  void Lower();
-
- private:
-  int raised = 0;
-};
+// The levels of the screen's touch block that a display raised for its motions, held for an effect. A motion that
+// raised none lowers none, so that a block held by a request in flight stays, and what is left goes with the display.
+using OwnTouchBlock = BlockHolds;
 
 // The models' parent on the stage; null in a scene without one.
 Ref<SceneObject> DataRoot(std::string_view path);

@@ -238,7 +238,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   Wired<SceneObject> kingCrushingCountRoot{this, "kingCrushingCountRoot"};
   Wired<Label> kingCrushingCountLabel{this, "kingCrushingCountLabel"};
   Wired<SceneObject> DisplayBlockForDragonMotion{this, "DisplayBlockForDragonMotion"};
-  KingDisplayParts::OwnTouchBlock touchBlock;
+  KingDisplayParts::OwnTouchBlock touchBlock{BlockHold::ForEffect{}};
   Wired<Animator> RootAnimator{this, "RootAnimator", Need::Optional};
   Wired<SceneObject> UIStartEffectRootTransform{this, "UIStartEffectRootTransform"};
 

@@ -135,7 +135,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   Wired<Animator> RootAnimator{this, "RootAnimator", Need::Optional};
   Wired<SceneObject> _2DEffectRoot{this, "_2DEffectRoot"};
   Wired<SceneObject> DisplayBlockForDragonMotion{this, "DisplayBlockForDragonMotion"};
-  KingDisplayParts::OwnTouchBlock touchBlock;
+  KingDisplayParts::OwnTouchBlock touchBlock{BlockHold::ForEffect{}};
 
   // Of the stage, found when the display starts, beside the base's.
   Ref<Animator> cameraControlRootAnimator;

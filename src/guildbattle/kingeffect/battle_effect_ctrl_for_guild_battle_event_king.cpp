@@ -136,16 +136,16 @@ void BattleEffectCtrlForGuildBattleEventKing::restKingCamera(bool rest) {
 
 ReleaseOnce BattleEffectCtrlForGuildBattleEventKing::hold() {
   const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
-  BlockManager::ShowForEffect();
+  const SharedBlockHold block(BlockHold::ForEffect{});
   resetScrollPosition();
-  return ReleaseOnce([display] {
-    BlockManager::HideForEffect();
+  return ReleaseOnce([display, block] {
+    block.Release();
     display.Release();
   });
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::release() {
-  BlockManager::HideForEffect();
+  effectHolds.Lower();
   std::exchange(specialHold, {}).Release();
 }
 

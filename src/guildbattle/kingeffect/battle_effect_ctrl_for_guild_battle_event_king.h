@@ -14,6 +14,7 @@
 #include "guildbattle/effect/battle_effect_stage.h"
 #include "guildbattle/effect/effect_parameter.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -176,6 +177,8 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
 
   Ref<SceneObject> skillEffect;
   UIUpdateHold specialHold;
+  // What the special raises on its way out, lowered by `release`; what is left goes with the screen.
+  BlockHolds effectHolds{BlockHold::ForEffect{}};
   bool isPlayDamageMotion = false;
 
   Ref<KingDragonInfoCtrlBase> kingDisplay;

@@ -107,7 +107,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
                              panel->StartHeroBonusInfo();
                            }
                            if (displayBlock) displayBlock->SetActive(false);
-                           BlockManager::ShowForEffect();
+                           effectHolds.Raise();
                            return;
                          }
                          ShowBonusCount(KsCommon::AddChild(scrollView(), HeroBonusForAtlasTemplate, ATLAS_BONUS_AT));
@@ -115,7 +115,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
                          const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
                          if (atlas && atlas->IsDefeatPhase()) {
                            atlas->BarrierBreakDescriptionActionInfoHide();
-                           BlockManager::ShowForEffect();
+                           effectHolds.Raise();
                            delayAction(DEFEAT_RELEASE_DELAY, Bind(this, [this] { enableUIUpdateRestart(); }));
                          } else {
                            enableUIUpdateRestart();

@@ -67,7 +67,7 @@ void OpenGuide(const std::string& url) {
                        {.refreshType = REFRESH_TYPE::Force});
 }
 
-ActionHold::ActionHold() { BlockManager::Show(); }
+ActionHold::ActionHold() : block(std::in_place) {}
 
 void ActionHold::Release() {
   HandOver();
@@ -75,7 +75,7 @@ void ActionHold::Release() {
 }
 
 void ActionHold::HandOver() {
-  if (std::exchange(held, false)) BlockManager::Hide();
+  if (std::exchange(held, false)) block.reset();
 }
 
 const char* RefusalText(int state) {

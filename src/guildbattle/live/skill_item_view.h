@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -132,6 +133,7 @@ class ActionHold {
  private:
   bool held = true;
   UIUpdateHold display = GuildDataManager::HoldUIUpdate();
+  std::optional<BlockHold> block;
 };
 
 // Fetches the pictures of the combo's cards that the action's effect shows: the first card's, and the second's of a

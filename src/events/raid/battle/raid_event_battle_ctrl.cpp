@@ -366,14 +366,14 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
   lastBattleLogsId = std::max(lastBattleLogsId, log->Id);
   updateAttackAfterData(*log);
   if (const Rec<Raid::MemberData> mine = answer[Raid::DataName::MY_DATA].As<Raid::MemberData>()) myData = mine;
-  BlockManager::ShowForEffect();
+  attackHolds.Raise();
   battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_FULLATTACK, kind == RAID_ATTACK_KIND::FULL);
   playAnimator(kind == RAID_ATTACK_KIND::FULL ? ANIMATOR_CLIP_NAME::ATTACK_FULL : ANIMATOR_CLIP_NAME::ATTACK);
   co_await NextFrame();
 }
 
 void RaidEventBattleCtrl::AnimationEventAttackHit() {
-  BlockManager::HideForEffect();
+  attackHolds.Lower();
   if (mvpCtrl) mvpCtrl->UpdateRank(members, myData);
   updateUI();
 }

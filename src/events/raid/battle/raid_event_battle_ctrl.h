@@ -9,6 +9,7 @@
 #include "events/raid/battle/raid_attack_buttons.h"
 #include "model/raid/battle_data.h"
 #include "net/data.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -206,6 +207,8 @@ class RaidEventBattleCtrl : public Component {
   std::int64_t lastBattleLogsId = 0;
   // The defeat has been shown on this screen; it leads to one result only.
   bool isDefeatStarted = false;
+  // One for each attack whose clip has not reached its hit, held for the effect; what is left goes with the screen.
+  BlockHolds attackHolds{BlockHold::ForEffect{}};
 };
 
 }  // namespace olvane
