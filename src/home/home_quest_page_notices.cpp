@@ -243,9 +243,10 @@ Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
   using WIN_KIND = HomeQuestCtrl::WIN_KIND;
   const WIN_KIND winKind =
       answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
-  BlockManager::Show();
-  co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(), winKind));
-  BlockManager::Hide();
+  {
+    const BlockHold block;
+    co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(), winKind));
+  }
 
   if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
     co_await ShowPopupUntilGone("HomeQuest/BattleJoinStamp/BattleJoinStampPopup", {{"user_battle_stamp", stamp}});
@@ -254,9 +255,10 @@ Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
 }
 
 Routine HomeQuestPage::openTreasureBox(HomeReward homeReward) {
-  BlockManager::Show();
-  co_await Ended(field->AppearTreasureBox(homeReward));
-  BlockManager::Hide();
+  {
+    const BlockHold block;
+    co_await Ended(field->AppearTreasureBox(homeReward));
+  }
 
   if (TutorialManager::NowTutorial()) {
     TutorialManager::Resume();

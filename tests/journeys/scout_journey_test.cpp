@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -6,6 +7,7 @@
 #include "model/preferences/setting_scout.h"
 #include "model/scout/user_scout.h"
 #include "model/user/user.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/journey_test.h"
@@ -75,6 +77,22 @@ TEST_F(ScoutJourney, OutOfSpTheOrbWaitsWhileSlimePowderRefillsItForAFullForceSco
                 LoggedLines(),
                 [](const std::string& line) { return line.find("ScoutPrepareFooter - SetView") != std::string::npos; }),
             4);
+}
+
+// A scout that goes on once more comes back to the words: it lets go of what it held for its effect once, and of
+// nobody else's hold, where it let go twice.
+TEST_F(ScoutJourney, AScoutThatGoesOnOnceMoreLetsGoOfItsOwnHoldOnly) {
+  Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  SettleNext("continued");
+  SignIn();
+  OpenScout();
+  ScoutWith("m_BtnFullScout").Tap("m_RightBtn");
+  std::optional<BlockHold> another(std::in_place);
+  player.WaitFor("もう一押し!", 10).WaitFor("m_BtnStaminaRecoverMin", 10).Wait(1);
+  EXPECT_TRUE(BlockManager::IsBlock()) << "another's hold went with the scout's";
+  another.reset();
+  player.WaitFor([] { return !BlockManager::IsBlock(); }, 5);
+  EXPECT_EQ(BlockManager::Holds(), 0);
 }
 
 TEST_F(ScoutJourney, AnOrbPutOffWaitsAtTheGateUntilItIsGivenUp) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "assets/assets_factory.h"
 #include "events/campaigns/countdown_present_ctrls.h"
 #include "events/campaigns/countdown_present_detail_popup.h"
@@ -95,7 +97,7 @@ Routine CountdownPresentPage::countdownLoop() {
     const std::int64_t groupId = box->TreasureBoxRewardGroupId;
     if (ApiCommon::HasError(co_await MyApi::AcceptTreasureBox())) co_return GoHome();
 
-    BlockManager::Show();
+    std::optional<BlockHold> block(std::in_place);
     countdownPresentInfoCtrl->HeaderFooterGrayOutMaskOn();
     PopupManager::DestroyAllPopup();
     countdownPresent3DCtrl->CountdownBoxOpen();
@@ -120,7 +122,7 @@ Routine CountdownPresentPage::countdownLoop() {
     countdownPresentInfoCtrl->itemGetEffectDeactivate();
     co_await Seconds(NEXT_BOX_ENTER);
     countdownPresentInfoCtrl->Enter(*next);
-    BlockManager::Hide();
+    block.reset();
     countdownPresentInfoCtrl->HeaderFooterGrayOutMaskOff();
     co_await Seconds(AFTER_NEXT_BOX);
   }

@@ -84,9 +84,7 @@ void HomeBingoMissionPopup::OnClickClose() {
   Close();
 }
 
-void HomeBingoMissionPopup::ReleaseBlock() {
-  if (std::exchange(isBlocking, false)) BlockManager::Hide();
-}
+void HomeBingoMissionPopup::ReleaseBlock() { block.reset(); }
 
 Routine HomeBingoMissionPopup::initImpl(Params param) {
   Request bingoRequest = HomeApi::UpdateBingoMission();
@@ -120,8 +118,7 @@ Routine HomeBingoMissionPopup::initImpl(Params param) {
   }
 
   Block->SetActive(true);
-  isBlocking = true;
-  BlockManager::Show();
+  block.emplace();
   co_await Seconds(PAUSE_BEFORE_EFFECTS);
   co_await Ended(showClearEffectImpl());
   Block->SetActive(false);

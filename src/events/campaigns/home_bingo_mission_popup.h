@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/date_time.h"
@@ -8,6 +9,7 @@
 #include "engine/content/template.h"
 #include "model/masters/time_zone.h"
 #include "net/data.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -136,7 +138,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   TimeZoneType timezoneType = TimeZoneType::Now;
   Rec<Mission> selectedMission;
   bool isExistClearedPanel = false;
-  bool isBlocking = false;
+  // Held while the board's panels play; let go with the popup, however it closes.
+  std::optional<BlockHold> block;
 };
 
 }  // namespace olvane

@@ -1,5 +1,7 @@
 #include "events/campaigns/quiz_page.h"
 
+#include <optional>
+
 #include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
@@ -47,14 +49,13 @@ Routine QuizPage::Init(Params param) {
 }
 
 Routine QuizPage::AfterInit(Params param) {
-  BlockManager::Show();
+  const BlockHold block;
   co_await Base::AfterInit(param);
   EnterEffect->SetActive(true);
   co_await Seconds(ENTER_EFFECT);
   QuestionRoot->SetEnabled(true);
   QuestionRoot->Play("QuizPageQEnter", 0);
   co_await Seconds(QUESTION_ENTER);
-  BlockManager::Hide();
 }
 
 std::int64_t QuizPage::QuestionCount() const { return static_cast<std::int64_t>(QuestionsOf(mission).size()); }
@@ -86,7 +87,7 @@ Routine QuizPage::initAnswer(bool isRight) {
     }
   }
 
-  BlockManager::Show();
+  std::optional<BlockHold> block(std::in_place);
   AnswerRoot->Object()->SetActive(true);
   GoHomeButton->SetActive(true);
   ArenaBalloonAnswerLabel->SetText(currentQuiz->Comment);
@@ -119,18 +120,17 @@ Routine QuizPage::initAnswer(bool isRight) {
   AnswerRoot->Play("QuizPageAEnter", 0);
   co_await Seconds(SWAP);
   QuestionRoot->Object()->SetActive(false);
-  BlockManager::Hide();
+  block.reset();
   isAnswering = false;
 }
 
 Routine QuizPage::OnNext() {
-  BlockManager::Show();
+  const BlockHold block;
   initQuestion();
   QuestionRoot->Play("QuizPageQEnter", 0);
   AnswerRoot->Play("QuizPageAExit", 0);
   co_await Seconds(SWAP);
   AnswerRoot->Object()->SetActive(false);
-  BlockManager::Hide();
 }
 
 void QuizPage::OnAllCorrect() { GoHomeQuest({{HomeQuestPage::PARAM_KEY_FORCE_OPEN_PANEL_MISSION, true}}); }

@@ -249,17 +249,14 @@ void ScoutPage::OnTouchUpSkipEffect(Vec2) {
   if (m_TouchDownViewCtrl->Object()->ActiveSelf()) m_TouchDownViewCtrl->Exit();
 }
 
-void ScoutPage::GoHomeWithFadeIn() {
-  BlockManager::Show();
-  GoHomeWithFadeInTask();
-}
+void ScoutPage::GoHomeWithFadeIn() { GoHomeWithFadeInTask(); }
 
 Routine ScoutPage::GoHomeWithFadeInTask() {
+  const BlockHold block;
   FadeIn();
   co_await Seconds(HOME_WIPE_SECONDS);
   PageManager::GoScene(HOME_SCENE, HOME_PAGE, FromScoutScene(),
                        {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
-  BlockManager::Hide();
 }
 
 void ScoutPage::GoHome() {

@@ -219,15 +219,15 @@ void ScoutPopupCancel::Init(Params param) {
 
 void ScoutPopupCancel::OnTouchUpGiveUpBtn() {
   if (!m_Page || !m_Page->ScDataBridge()) return;
-  BlockManager::Show();
+  const SharedBlockHold block;
   const Ref<ScoutPage> page = m_Page;
   page->ScDataBridge()->GiveUpApi(Bind(this,
-                                       [this, page] {
+                                       [this, page, block] {
                                          BasePopup::OnClickClose();
-                                         BlockManager::Hide();
+                                         block.Release();
                                          page->GoHome();
                                        }),
-                                  [] { BlockManager::Hide(); });
+                                  [block] { block.Release(); });
 }
 
 void ScoutPopupCancel::OnTouchUpPutOffBtn() {

@@ -277,7 +277,7 @@ Routine ScoutTalkViewCtrl::MainLoop() {
         m_UI->m_OrbText->SetTalk(m_Enemy.serif);
         Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_IN);
         m_State = TalkState::wait_state;
-        BlockManager::Hide();
+        m_TalkHold.reset();
         break;
       case TalkState::prepareExit_state: co_await PrepareExit(); break;
       case TalkState::effectNegotiationDamage_state: co_await EffectNegotiationDamage(); break;
@@ -340,7 +340,7 @@ void ScoutTalkViewCtrl::RefreshStatus() {
 Routine ScoutTalkViewCtrl::PrepareUiEnter() {
   SubscribePrepare();
   RefreshStatus();
-  BlockManager::Show();
+  HoldTalk();
   co_await Seconds(0.5f);
   Play(m_UI->m_Animator, ScoutTalkViewUI::ANIME_PREPARE_IN);
   co_await Seconds(0.2f);
@@ -360,7 +360,7 @@ void ScoutTalkViewCtrl::SetWordPicture(const Ref<Picture>& picture, const std::s
 }
 
 Routine ScoutTalkViewCtrl::PrepareExit() {
-  BlockManager::Show();
+  std::optional<BlockHold> block(std::in_place);
   Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT);
   co_await Seconds(0.25f);
   UnsubscribePrepare();
@@ -388,12 +388,12 @@ Routine ScoutTalkViewCtrl::PrepareExit() {
     Play(m_UI->m_FullForceRoot, FULL_FORCE_ENTER);
   }
   co_await Seconds(0.5f);
-  BlockManager::Hide();
+  block.reset();
   m_State = TalkState::wait_state;
 }
 
 Routine ScoutTalkViewCtrl::EffectNegotiationDamage() {
-  BlockManager::Show();
+  HoldTalk();
   co_await NextFrame();
   m_SelectedBtn->Object()->SetActive(false);
   if (m_UnselectedBtn) {
@@ -453,7 +453,7 @@ Routine ScoutTalkViewCtrl::JudgeResult() {
   text->SetLocalPosition(Vec3(own.x, own.y - m_FinishedTalk_Position_Y, own.z));
   Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_IN);
   co_await Seconds(1);
-  BlockManager::HideAll();
+  m_TalkHold.reset();
   m_State = TalkState::wait_state;
   const bool failed = m_ResultType == ScoutResultType::Failed;
   const TalkState next = failed ? TalkState::failedResult_state : TalkState::rewardResult_state;
@@ -486,7 +486,7 @@ Routine ScoutTalkViewCtrl::Continue() {
   Play(m_UI->m_Animator, ScoutTalkViewUI::ANIME_PREPARE_IN_ONEMORE);
   co_await Seconds(0.25f);
   for (const auto& [name, instance] : m_Instances) instance->SetActive(false);
-  BlockManager::Hide();
+  m_TalkHold.reset();
   m_State = TalkState::prepareWordsEnter_state;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
 #include "events/scout/scout_data_bridge.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -182,6 +183,12 @@ class ScoutTalkViewCtrl : public Component {
   bool m_IsBestAttack = false;
   float m_FinishedTalk_Position_Y = 80;
   Routine m_ChangeStateCoroutine;
+  // Keeps touches off from the state that raises it to the one that lets go (the words' entry, the one more scout's
+  // return, the result); a state that raises it again keeps the same one, so that no path lets go twice.
+  std::optional<BlockHold> m_TalkHold;
+  void HoldTalk() {
+    if (!m_TalkHold) m_TalkHold.emplace();
+  }
   Routine m_loop;
   bool m_SkipTrigger = false;
   std::map<const SceneObject*, float> m_wordRootRest;

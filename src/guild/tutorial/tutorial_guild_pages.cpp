@@ -1,5 +1,7 @@
 #include "guild/tutorial/tutorial_guild_pages.h"
 
+#include <optional>
+
 #include "base/sequences.h"
 #include "engine/scene/routine.h"
 #include "model/account/users_api.h"
@@ -100,20 +102,20 @@ void TutorialMakeGuildEndPage::HidePrompt() { prompt->SetActive(false); }
 Routine TutorialMakeGuildEndPage::Finish() {
   HidePrompt();
   if (!User::Me()->TutorialFinishedAt) {
-    BlockManager::Show();
+    std::optional<BlockHold> block(std::in_place);
     const Data answer =
         co_await UsersApi::SettingForTutorialFinish2(Setting::DragonBattle::IsNewUserTutorialFinished());
-    BlockManager::Hide();
+    block.reset();
     if (ApiCommon::HasError(answer)) {
       ShowPrompt();
       co_return;
     }
     for (int i = 0; i < FINISH_RESERVE_SLIMES; ++i) SlimePrefs::AddReserve(0);
   }
-  BlockManager::Show();
+  std::optional<BlockHold> block(std::in_place);
   AudioManager::CancelDownloading();
   const bool downloaded = co_await downloadCtrl->DownloadResources(false, false);
-  BlockManager::Hide();
+  block.reset();
   if (!downloaded) {
     ShowPrompt();
     co_return;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/bind.h"
 #include "base/counts.h"
 #include "base/random.h"
@@ -68,7 +70,7 @@ Routine HomeQuestCtrl::ShowPowderEffect() { return powderEffectImpl(); }
 
 Routine HomeQuestCtrl::powderEffectImpl() {
   const Ref<HomeQuestSetting> setting = HomeQuestSetting::Instance();
-  BlockManager::Show();
+  std::optional<BlockHold> block(std::in_place);
   co_await Seconds(setting->POWDER_FADE_IN_TIME);
   const Ref<SceneObject> blackout = KsCommon::AddChild(root3D, blackoutTemplate);
   co_await Seconds(setting->FADE_IN_AFTER_POWDER_THROW_TIME);
@@ -80,7 +82,7 @@ Routine HomeQuestCtrl::powderEffectImpl() {
   co_await Seconds(setting->SLIME_SPAWN_AFTER_FADE_OUT_TIME);
 
   blackout->Find("Blackout")->Get<Animator>()->Play("FadeGloomyToBright");
-  BlockManager::Hide();
+  block.reset();
   co_await Seconds(setting->FADE_OUT_AFTER_DESTROY_TIME);
   blackout->Destroy();
   powder->Destroy();

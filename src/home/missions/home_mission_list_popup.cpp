@@ -50,12 +50,12 @@ void HomeMissionListPopup::Init(Params param) {
 }
 
 Routine HomeMissionListPopup::Open(Params param) {
-  {
-    // Lowered however the opening ends, also when the popup goes first and stops it.
-    const BlockHold block;
-    const LoadingHold loading;
-    co_await Ended(FetchAndShow(param));
-  }
+  // Lowered however the opening ends, also when the popup goes first and stops it.
+  openingBlock.emplace();
+  openingLoading.emplace();
+  co_await Ended(FetchAndShow(param));
+  openingBlock.reset();
+  openingLoading.reset();
   isInitDone = true;
   if (!tabBar) Close();
 }

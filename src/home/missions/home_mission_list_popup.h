@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "common/makeover_popup.h"
 #include "engine/content/template.h"
@@ -9,6 +10,8 @@
 #include "home/missions/home_mission_list_item_ctrl.h"
 #include "home/missions/mission_tab_bar.h"
 #include "net/api.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
 
 namespace olvane {
 
@@ -107,6 +110,9 @@ class HomeMissionListPopup : public MakeoverPopup {
   bool isInEvent = false;
   bool isInEffect = false;
   bool isInitDone = false;
+  // Held while the popup opens; the mission story lets them go, since it takes taps.
+  std::optional<BlockHold> openingBlock;
+  std::optional<LoadingHold> openingLoading;
   bool isWaitingForFadeOut = false;
   bool isDozuzuAldeadyThere = false;
 };

@@ -21,11 +21,12 @@ constexpr float GUIDE_Y = 534;
 
 Routine HomeMissionListPopup::checkRewards() {
   if (StoryManager::IsStartableMiniTutorial(MiniTutorialType::Mission)) {
-    KsLoadingManager::Hide();
-    BlockManager::Hide();
+    // The story takes taps: the opening's holds go for it, and come back for the rest of the opening.
+    const bool opening = openingBlock.has_value();
+    openingLoading.reset();
+    openingBlock.reset();
     co_await StoryManager::StartMiniTutorial(MiniTutorialType::Mission);
-    // Only the opening lowers it again.
-    if (!isInitDone) BlockManager::Show();
+    if (opening && !isInitDone) openingBlock.emplace();
   }
   const MissionType type = currentMissionType;
   const Data answer = co_await AcceptRewards();

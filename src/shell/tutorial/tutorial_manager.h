@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/params.h"
 #include "engine/content/template.h"
 #include "framework/ks_singleton_component.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -83,6 +85,12 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   void ProgressTutorialCutin(std::string_view trigger);
   Routine waitTime(float seconds, std::function<void()> callback);
   Routine changeScene(std::string sceneName, std::string pageName, Params param, std::function<void()> turnWaitingFlag);
+  // Keeps touches off from one step to a later one. A second hold is the same one, a release lets go only of the
+  // tutorial's own, and the manager lets go when it goes, so that however the steps end no hold is left or taken.
+  void HoldTouches() {
+    if (!touchHold) touchHold.emplace();
+  }
+  void ReleaseTouches() { touchHold.reset(); }
 
   // The effect of the player's skill in the scripted guild battle.
   Template skillEffectTemplate;
@@ -93,6 +101,8 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
 
  private:
   static bool IsNewUser() { return Kind() == TutorialKind::NewUser; }
+
+  std::optional<BlockHold> touchHold;
 
   Routine RunNewUser();
   Routine skipStart();

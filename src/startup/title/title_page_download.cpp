@@ -54,17 +54,14 @@ Coroutine<bool> TitlePage::downloadInitialResources() {
   if (PageManager::IsLoading()) co_return false;
   co_await AskForStorageOnce();
 
-  BlockManager::Show();
-  if (!co_await DownloadMissingResources()) {
-    BlockManager::Hide();
-    co_return false;
-  }
+  std::optional<BlockHold> block(std::in_place);
+  if (!co_await DownloadMissingResources()) co_return false;
 
-  KsLoadingManager::Show(LoadingType::LoadingSmall, true);
+  std::optional<LoadingHold> loading(std::in_place, LoadingType::LoadingSmall, true);
   if (!User::Me()->IsTutorialFinished()) {
     if (const std::string error = co_await DownloadTutorialSkill(); !error.empty()) {
-      BlockManager::Hide();
-      KsLoadingManager::Hide();
+      block.reset();
+      loading.reset();
       co_await KsDialogManager::ShowAlertDialog(error);
       co_return false;
     }
@@ -73,8 +70,6 @@ Coroutine<bool> TitlePage::downloadInitialResources() {
   for (const MiniTutorialType type : EnumValues<MiniTutorialType>()) {
     co_await ImageDownloadManager::DownloadTexture(type, MINI_TUTORIAL_VERSION);
   }
-  BlockManager::Hide();
-  KsLoadingManager::Hide();
   co_return true;
 }
 

@@ -98,22 +98,21 @@ Coroutine<bool> TitlePage::AssignInitialCard() {
 
 Routine TitlePage::OpenSession() {
   co_await InitApi::SessionReissue();
-  BlockManager::Show();
+  const BlockHold block;
   co_await Ended(PurchaseManager::PreParePurchase());
-  BlockManager::Hide();
 }
 
 Routine TitlePage::EnterHome(bool justKicked) {
   StartLocalNotifications();
   StartRegisterPushNotifications();
 
-  KsLoadingManager::Show(LoadingType::LoadingSmall, true);
-  BlockManager::Show();
-  co_await LoadThumbImages();
-  ImageDownloadManager::DeleteBannerDirectroy();
-  co_await Seconds(PAUSE_BEFORE_HOME);
-  KsLoadingManager::Hide();
-  BlockManager::Hide();
+  {
+    const LoadingHold loading(LoadingType::LoadingSmall, true);
+    const BlockHold block;
+    co_await LoadThumbImages();
+    ImageDownloadManager::DeleteBannerDirectroy();
+    co_await Seconds(PAUSE_BEFORE_HOME);
+  }
 
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH);
   PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", {{ParamFromTitle::KEY, ParamFromTitle{justKicked}}},

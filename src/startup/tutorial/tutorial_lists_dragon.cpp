@@ -35,9 +35,9 @@ Rec<DragonBattleMap> FirstMap() {
 
 void WaitAfterBlock(TutorialSteps& steps, float seconds) {
   steps.push_back(Act(Type::WaitAction, [seconds](TM& manager) {
-    BlockManager::Show();
+    manager.HoldTouches();
     manager.waitTime(seconds, [] {
-      BlockManager::Hide();
+      TM::Instance()->ReleaseTouches();
       TM::Instance()->FinishWaitingAction();
     });
   }));

@@ -104,7 +104,7 @@ Routine ScriptedAttack(Host host, bool second) {
       second ? TM::SECOND_SKILL_COMBO_CUTIN_NUM : TM::FIRST_SKILL_COMBO_CUTIN_NUM, "", "", Template());
   effect->SetMainCardId(TM::LEADER_CARD_ID);
   effect->SetPrevComboCardIds({TM::FORWARD_PLAYER_CARD_IDS.begin(), TM::FORWARD_PLAYER_CARD_IDS.end()});
-  BlockManager::Show();
+  const BlockHold block;
   const Ref<ActionButtonsCtrl> buttons = Battle<ActionButtonsCtrl>();
   if (buttons) buttons->ManualUpdateForTutorial(false, -1);
 
@@ -133,7 +133,6 @@ Routine ScriptedAttack(Host host, bool second) {
   for (float waited = 0; World::Find(DAMAGE_COUNT) && waited < DAMAGE_COUNT_LIFE; waited += LOOK_AGAIN) {
     co_await Seconds(LOOK_AGAIN);
   }
-  BlockManager::Hide();
   manager.FinishWaitingUserAction();
 }
 
@@ -144,7 +143,7 @@ Routine ReadyDragonBreak(Host host) {
   if (const Ref<BattleEffectCtrl> sequencer = BattleEffectCtrl::Find()) {
     co_await Ended(sequencer->InvokeHeartReady(1, true, false, {}));
   }
-  BlockManager::Show();
+  manager.HoldTouches();
   if (const Ref<HeartCtrl> panel = Battle<HeartCtrl>()) panel->ManualUpdateForTutorial(true, heart);
   manager.FinishWaitingUserAction();
 }
@@ -203,7 +202,7 @@ void AskForNotifications(TutorialSteps& steps) {
         NotificationUrgePermissionPopup::PATH,
         {{NotificationUrgePermissionPopup::PARAM_TYPE, NotificationUrgePermissionPopup::TYPE::Tutorial}});
     if (const Ref<TutorialMakeGuildEndPage> end = World::FindComponent<TutorialMakeGuildEndPage>()) end->ShowPrompt();
-    BlockManager::Hide();
+    TM::Instance()->ReleaseTouches();
   }));
   steps.emplace_back(Type::Pause);
   steps.push_back(Finish());
@@ -287,7 +286,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
       Tap(TutorialActionType::InvokeDragonSkill, [](TM& manager) { ReadyDragonBreak(&manager); }, Override::Override));
   steps.push_back(Cutin("D/TutorialCutinD"));
   steps.emplace_back(Type::Wait, 1.0f);
-  steps.push_back(Act(Type::NoWaitAction, [](TM&) { BlockManager::Hide(); }));
+  steps.push_back(Act(Type::NoWaitAction, [](TM& manager) { manager.ReleaseTouches(); }));
   Talk(steps,
        {
            {GUIDE, Face::Normal, "[03a4e5]ドラゴンブレイク[-]は、ギルド全体を\n強くしたり、相手を弱くしたりします。"},

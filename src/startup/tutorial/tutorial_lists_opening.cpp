@@ -61,13 +61,13 @@ TutorialData Act(Type type, TutorialData::Action action) { return {type, std::mo
 
 TutorialSteps GameTutorialScript::tutorialData1() {
   TutorialSteps steps;
-  steps.push_back(Act(Type::WaitAction, [](TutorialManager&) {
-    BlockManager::Show();
+  steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
+    manager.HoldTouches();
     AudioManager::Fade([] { TutorialManager::Instance()->FinishWaitingAction(); });
   }));
   steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
     AnalyticsManager::UsageTrackEvent(TutorialStatus::TutorialStart);
-    BlockManager::Hide();
+    manager.ReleaseTouches();
     manager.changeScene("SceneForTutorial", "Prefab/Page/TutorialPage", {}, [] {
       RestoreVolumes();
       TutorialManager::Instance()->FinishWaitingAction();

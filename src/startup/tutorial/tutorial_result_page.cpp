@@ -1,5 +1,7 @@
 #include "startup/tutorial/tutorial_result_page.h"
 
+#include <optional>
+
 #include "assets/image_download_manager.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
@@ -43,7 +45,7 @@ Routine TutorialResultPage::Init(Params param) {
 
 Routine TutorialResultPage::OnUserRegister() {
   HidePrompt();
-  BlockManager::Show();
+  std::optional<BlockHold> block(std::in_place);
   AudioManager::CancelDownloading();
   co_await NextFrame();
 
@@ -52,7 +54,7 @@ Routine TutorialResultPage::OnUserRegister() {
   AnalyticsManager::UsageTrackEvent(wasComplete ? TutorialStatus::AfterDlAlreadyFinished
                                                 : TutorialStatus::AfterDlStart);
   const bool downloaded = co_await download;
-  BlockManager::Hide();
+  block.reset();
   if (!downloaded) co_return ShowPrompt();
   if (!wasComplete) AnalyticsManager::UsageTrackEvent(TutorialStatus::AfterDlFinished);
 

@@ -145,11 +145,8 @@ void DragonDropRatePane::OnClickRateUpButton() {
 void DragonDropRatePane::setUpRateEffectTrigger() { raiseEffect(); }
 
 Routine DragonDropRatePane::raiseEffect() {
-  BlockManager::Show();
   // Touches come back even when the pane goes before the effect has played.
-  struct Unblock {
-    ~Unblock() { BlockManager::Hide(); }
-  } unblock;
+  const BlockHold block;
   if (satanTrappingRateEffect) {
     KsCommon::AddChildWorldPos(Object(), Original(satanTrappingRateEffect), CurrentDropRateLabel->Object()->Position());
   }
