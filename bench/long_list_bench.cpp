@@ -1,0 +1,88 @@
+// What an answer of thirty thousand records costs a screen that makes a row for each: the guild's planned order for a
+// battle slot, opened with such an answer as the preparation screen opens it, and counted until it holds still.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <string>
+
+#include "base/date_time.h"
+#include "bench/bench_journey.h"
+#include "bench/limits.h"
+#include "engine/scene/world.h"
+#include "guildbattle/live/member_rank_popup.h"
+#include "model/guildbattle/guild_battle_schedule.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/support/json_data.h"
+
+namespace olvane {
+namespace {
+
+constexpr int RECORDS = 30000;
+
+// The most the process has held since the last reset.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+std::string MemberRankAnswer() {
+  std::string users;
+  for (int i = 1; i <= RECORDS; ++i) {
+    users += fmt::format(R"({}{{"index": {}, "guild_user_id": {}, "label": "メンバー{}", "total_atk_dfn": {}}})",
+                         i > 1 ? "," : "", i, i, i, 50000 - i);
+  }
+  return fmt::format(R"({{"users": {{"ally": [{}]}}}})", users);
+}
+
+class RankGame : public TimedJourney {
+ public:
+  using JourneyTest::player;
+  using JourneyTest::SignIn;
+};
+
+void MemberRank(benchmark::State& state) {
+  for (auto _ : state) {
+    RankGame game;
+    game.SignIn();
+    const Data answer = JsonData(MemberRankAnswer());
+    game.player.Wait(1);
+    const double before = ResidentMegabytes();
+    std::ofstream("/proc/self/clear_refs") << "5";
+    game.StartTiming();
+    game.InNextFrame([&] {
+      PopupManager::CreatePopup("GuildBattlePrepare/MemberRankPopup",
+                                {{"data", answer},
+                                 {"dateTime", DateTime::Now()},
+                                 {"guildBattleSchedule", Rec<GuildBattleSchedule>()},
+                                 {"days", std::int64_t{0}}});
+    });
+    game.player.Wait(3);
+    game.StopTiming();
+    game.Costs().Report(state, "Lists/member_rank_30000");
+    state.counters["peak_growth_MB"] = PeakMegabytes() - before;
+    state.counters["rows"] = static_cast<double>(World::Find("allyListTable")->ChildCount());
+  }
+}
+
+// Limits: a frame of 50 ms at most by either clock, 100 MB more at the peak, and no more rows than a guild holds.
+LIMITED_BENCHMARK("Lists/member_rank_30000", MemberRank,
+                  {TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50), PeakLimit("peak_growth_MB", 100),
+                   CountLimit("rows", 100)})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olvane
