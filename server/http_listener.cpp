@@ -131,6 +131,11 @@ class Arrival {
   }
 
   bool HasHead() const { return bodyAt.has_value(); }
+  // The bytes of the whole request, once its head has given its body's length.
+  std::optional<std::size_t> WholeSize() const {
+    if (!bodyAt || isChunked) return std::nullopt;
+    return *bodyAt + length.value_or(0);
+  }
   // Asked to answer before its body is sent, and that body is to be read.
   bool WaitsToContinue() const { return expectsToContinue && (isChunked || length.value_or(0) > 0); }
   // The head's line that asks so, which the library must not see once it has been answered.
@@ -232,9 +237,11 @@ class Lobby {
   // Takes a new connection over, to read its request.
   void Add(int socket) { Enter({.socket = socket, .since = SteadyClock::now()}); }
 
-  // Takes a connection back from its worker, to write its reply and close it.
+  // Takes a connection back from its worker, to write what the system does not take of its reply at once, and close
+  // it.
   void Send(int socket, std::string reply) {
-    Enter({.socket = socket, .since = SteadyClock::now(), .bytes = std::move(reply), .isReply = true});
+    Connection connection{.socket = socket, .since = SteadyClock::now(), .bytes = std::move(reply), .isReply = true};
+    if (!SendSome(connection)) Enter(std::move(connection));
   }
 
   // Closes what waits; what arrives afterwards is closed at once.
@@ -323,7 +330,8 @@ class Lobby {
   // Closes the connection that has waited longest while more are open than there are places, and the one that holds
   // most while they hold more bytes than the lobby may; the one that came last stays.
   void ShedWhileOver(std::vector<Connection>& open) {
-    const auto heldBy = [](const Connection& each) { return each.bytes.size() - each.sent; };
+    // What the connection's buffer takes, sent or not.
+    const auto heldBy = [](const Connection& each) { return each.bytes.capacity(); };
     std::size_t held = 0;
     for (const Connection& each : open) held += heldBy(each);
     for (;;) {
@@ -374,7 +382,11 @@ class Lobby {
   // True when the request has come whole and has gone to a worker, or the connection was closed.
   bool ReadSome(Connection& each) {
     const std::size_t from = each.bytes.size();
-    each.bytes.resize(std::min(from + kReadRoom, kLongestRequest));
+    // Room for exactly what a request of a known length brings, so that the buffer takes no more than it holds.
+    const std::optional<std::size_t> known = each.arrival.WholeSize();
+    const std::size_t whole = known && *known > from ? std::min(*known, kLongestRequest) : kLongestRequest;
+    if (known && each.bytes.capacity() < whole) each.bytes.reserve(whole);
+    each.bytes.resize(std::min(from + kReadRoom, whole));
     const ssize_t got = ::recv(each.socket, each.bytes.data() + from, each.bytes.size() - from, MSG_DONTWAIT);
     each.bytes.resize(from + std::max<ssize_t>(got, 0));
     const bool isWaiting = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
