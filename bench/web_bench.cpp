@@ -96,6 +96,26 @@ class PageGame : public TimedJourney {
     state.counters["held_MB"] = ResidentMegabytes() - before;
   }
 
+  // The page at `path`, closed while it is still being read: the frame that closes it waits for its layout to stop.
+  void OpenAndClose(benchmark::State& state, const std::string& name, const std::string& html) {
+    SignIn();
+    server.Always("web/attack/index").Body(html);
+    player.Wait(1);
+    timer.Start();
+    awaitsPageLayouts = false;
+    OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WebPageUrl("attack/index")}});
+    player.WaitFor(
+        [] {
+          const Ref<WebView> view = World::FindComponent<WebView>();
+          return WebView::PagesLayingOut() > 0 || (view && !view->IsLoading());
+        },
+        60);
+    if (const Ref<WebView> view = World::FindComponent<WebView>()) view->DestroyComponent();
+    player.Wait(1);
+    timer.Stop();
+    timer.costs.Report(state, name);
+  }
+
  private:
   FrameTimer timer;
   PixelRelease release;
@@ -105,6 +125,14 @@ void Attack(benchmark::State& state, const std::string& name, const std::functio
   for (auto _ : state) {
     PageGame game;
     game.Open(state, name, page(game));
+  }
+}
+
+void AttackAndClose(benchmark::State& state, const std::string& name,
+                    const std::function<std::string(PageGame&)>& page) {
+  for (auto _ : state) {
+    PageGame game;
+    game.OpenAndClose(state, name, page(game));
   }
 }
 
@@ -176,6 +204,14 @@ std::string SlowSelector(PageGame&, int parts) {
   return "<style>x " + Repeated("div ", parts) + "p{color:red}</style>" + Repeated("<div>", 400) + "<p>奥</p>";
 }
 
+// End tags that close nothing, under as many levels as a page may have, for as long as a page may be.
+std::string SlowToCut(PageGame&, int) {
+  return Repeated("<span>", 512) + Repeated("</q>", (8 << 20) / 4 - 1000) + "奥";
+}
+
+// A cell before each run of divisions, outside any table.
+std::string CellsOutsideTables(PageGame&, int runs) { return Repeated("<td>" + Repeated("<div>", 500), runs) + "奥"; }
+
 std::string Links(PageGame&, int count) {
   std::string page;
   for (int i = 0; i < count; ++i) page += fmt::format("<a href='index?{0}'>{0}</a> ", i);
@@ -200,6 +236,14 @@ void Register(const char* name, std::function<std::string(PageGame&)> page, Shor
       ->Unit(benchmark::kMillisecond);
 }
 
+// Limits: no frame over 50 ms by either clock, that which closes the page included.
+void RegisterClosing(const char* name, std::function<std::string(PageGame&)> page) {
+  Declare(name, [name, page](benchmark::State& state) { AttackAndClose(state, name, page); },
+          {TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)})
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+}
+
 [[maybe_unused]] const bool REGISTERED = [] {
   using namespace std::placeholders;
   Register("Web/divisions_10000", std::bind(NestedDivisions, _1, 10000));
@@ -219,6 +263,9 @@ void Register(const char* name, std::function<std::string(PageGame&)> page, Shor
   Register("Web/rule_sheets_32", std::bind(RuleSheets, _1, 32));
   Register("Web/rules_over_paragraphs_5000", std::bind(RulesOverParagraphs, _1, 5000));
   Register("Web/slow_selector_30", std::bind(SlowSelector, _1, 30));
+  RegisterClosing("Web/closed_while_cut", std::bind(SlowToCut, _1, 0));
+  RegisterClosing("Web/closed_while_read_40", std::bind(CellsOutsideTables, _1, 40));
+  RegisterClosing("Web/closed_while_read_8MB", [](PageGame&) { return Repeated("<b>奥</b>", (8 << 20) / 11); });
   Register("Web/links_30000", std::bind(Links, _1, 30000));
   Register("Web/fields_10000", std::bind(Fields, _1, 10000));
   return true;

@@ -318,6 +318,7 @@ TEST(WebPages, TheReaderNestsAPageNoDeeperThanItIsCut) {
       {"a caption outside a table", Repeated("<caption>" + Repeated("<div>", 500) + "</caption>", 4)},
       {"a column group outside a table", Repeated("<colgroup>" + Repeated("<div>", 500) + "</colgroup>", 4)},
       {"a form's end", Repeated("<form>" + Repeated("<div>", 500) + "</form>", 4)},
+      {"a form's end, which leaves what it holds open", Repeated("<form><nav></form></body>", 1500)},
       {"a frame set's end", "x" + Repeated("<frameset>" + Repeated("<div>", 500) + "</frameset>", 4)},
       {"what is read when scripts do not run", "<noscript>" + Repeated("<div>", 500) + "</noscript>" + blocks},
       {"a heading closed by another", Repeated("<h2><h1></h1>" + Repeated("<div>", 500) + "</h2>", 4)},

@@ -102,8 +102,8 @@ void CheckTree(const std::string& html) {
 }
 
 // The page as the library is to read it.
-std::string Readable(const std::string& html) {
-  std::string readable = PageText::ReadablePage(html);
+std::string Readable(const std::string& html, const LayoutStop& stop) {
+  std::string readable = PageText::ReadablePage(html, [&] { stop.Check(); });
   CheckTree(readable);
   return readable;
 }
@@ -582,7 +582,7 @@ PageLayout WantsOfPage(const std::string& html, const std::string& url, Vec2 vie
   Recorder asker(wants, url, viewSize, resources, measures, stop);
   // The default style asks for nothing, and applying it is most of the reading.
   litehtml::context plain;
-  litehtml::document::createFromUTF8(Readable(html).c_str(), &asker, &plain);
+  litehtml::document::createFromUTF8(Readable(html, stop).c_str(), &asker, &plain);
   return wants;
 }
 
@@ -596,7 +596,7 @@ PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 view
   litehtml::context& context = turn ? style->context : ownStyle.emplace().context;
   Recorder recorder(page, url, viewSize, resources, measures, stop);
   const litehtml::document::ptr document =
-      litehtml::document::createFromUTF8(Readable(html).c_str(), &recorder, &context);
+      litehtml::document::createFromUTF8(Readable(html, stop).c_str(), &recorder, &context);
   if (!document->root()) return page;
   // Reading the page has asked for all its style sheets and pictures already.
   if (onlyWants && (!page.wantedStyleSheets.empty() || !page.wantedPictures.empty())) return page;

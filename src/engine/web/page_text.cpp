@@ -239,9 +239,11 @@ class OpenElements {
     if (name == "form") {
       hasForm = false;
       const std::size_t at = Nearest(name, SCOPE);
+      // The reader takes the form off what it has open but leaves what it opened inside it there, so that it still
+      // counts: it is only no longer the form.
       if (at < open.size()) {
         CloseImplied(readable);
-        open.erase(open.begin() + static_cast<std::ptrdiff_t>(std::min(at, open.size() - 1)));
+        open[std::min(at, open.size() - 1)] = {};
       }
       return true;
     }
@@ -266,7 +268,7 @@ class OpenElements {
 
  private:
   // More than the game's pages take by far: most tags look at a few elements.
-  static constexpr std::size_t LOOKS_PER_BYTE = 4;
+  static constexpr std::size_t LOOKS_PER_BYTE = 2;
   static constexpr std::size_t FREE_LOOKS = std::size_t{1} << 22;
 
   struct Element {
@@ -353,7 +355,9 @@ class OpenElements {
   // Closes the elements from the innermost down to the one at `at`, with an end tag for each; with `withIt`, that
   // one's too, else the page's own end tag for it follows.
   void PopTo(std::size_t at, std::string& readable, bool withIt) {
-    for (std::size_t inner = open.size(); inner-- > at + (withIt ? 0 : 1);) readable += "</" + open[inner].name + ">";
+    for (std::size_t inner = open.size(); inner-- > at + (withIt ? 0 : 1);) {
+      if (!open[inner].name.empty()) readable += "</" + open[inner].name + ">";
+    }
     open.resize(std::min(at, open.size()));
   }
 
@@ -373,6 +377,9 @@ std::size_t RawTextEnd(std::string_view page, std::size_t from, std::string_view
   }
   return page.size();
 }
+
+// A few milliseconds of reading at the most.
+constexpr std::size_t TAGS_BETWEEN_CALLS = 1024;
 
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
@@ -474,7 +481,7 @@ std::string ReadableSheet(std::string_view text) {
   return readable;
 }
 
-std::string ReadablePage(std::string_view text) {
+std::string ReadablePage(std::string_view text, const std::function<void()>& goesOn) {
   const std::string_view page = UpToNul(text);
   std::string readable;
   readable.reserve(page.size());
@@ -482,7 +489,8 @@ std::string ReadablePage(std::string_view text) {
   // Elements left out that are still open, whose end tags go with them.
   std::size_t leftOut = 0;
   std::size_t styleBytesLeft = MAX_STYLE_BYTES;
-  for (std::size_t at = 0; at < page.size() && !open.HasLookedTooLong();) {
+  for (std::size_t at = 0, tags = 0; at < page.size() && !open.HasLookedTooLong(); ++tags) {
+    if (goesOn && tags % TAGS_BETWEEN_CALLS == 0) goesOn();
     const std::size_t tag = page.find('<', at);
     readable.append(page.substr(at, tag - at));
     if (tag == page.npos) break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ constexpr std::size_t MAX_STYLE_BYTES = std::size_t{1} << 20;
 // Up to the first NUL, as the library reads it, with every element deeper than `MAX_PAGE_DEPTH` left out, an end tag
 // put in for each element that the count closes, the tags that the reader reads by rules of their own left out, and
 // the sheets of its <style> elements made as `ReadableSheet` makes them, up to `MAX_STYLE_BYTES` of them in all.
-std::string ReadablePage(std::string_view html);
+// `goesOn` is called now and then, and may throw to end the reading.
+std::string ReadablePage(std::string_view html, const std::function<void()>& goesOn = {});
 
 // Up to the first NUL, without comments, with each string, escape and unquoted `url(` written so that no reader can
 // take a brace or a quote in them for one of the sheet's own, and with every block deeper than `MAX_SHEET_DEPTH` left
