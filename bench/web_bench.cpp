@@ -204,9 +204,9 @@ std::string SlowSelector(PageGame&, int parts) {
   return "<style>x " + Repeated("div ", parts) + "p{color:red}</style>" + Repeated("<div>", 400) + "<p>奥</p>";
 }
 
-// End tags that close nothing, under as many levels as a page may have, for as long as a page may be.
-std::string SlowToCut(PageGame&, int) {
-  return Repeated("<span>", 512) + Repeated("</q>", (8 << 20) / 4 - 1000) + "奥";
+// End tags that close nothing, under as many levels as a page may have.
+std::string SlowToCut(PageGame&, int megabytes) {
+  return Repeated("<span>", 512) + Repeated("</q>", (megabytes << 20) / 4) + "奥";
 }
 
 // A cell before each run of divisions, outside any table.
@@ -263,9 +263,8 @@ void RegisterClosing(const char* name, std::function<std::string(PageGame&)> pag
   Register("Web/rule_sheets_32", std::bind(RuleSheets, _1, 32));
   Register("Web/rules_over_paragraphs_5000", std::bind(RulesOverParagraphs, _1, 5000));
   Register("Web/slow_selector_30", std::bind(SlowSelector, _1, 30));
-  RegisterClosing("Web/closed_while_cut", std::bind(SlowToCut, _1, 0));
+  RegisterClosing("Web/closed_while_cut_2MB", std::bind(SlowToCut, _1, 2));
   RegisterClosing("Web/closed_while_read_40", std::bind(CellsOutsideTables, _1, 40));
-  RegisterClosing("Web/closed_while_read_8MB", [](PageGame&) { return Repeated("<b>奥</b>", (8 << 20) / 11); });
   Register("Web/links_30000", std::bind(Links, _1, 30000));
   Register("Web/fields_10000", std::bind(Fields, _1, 10000));
   return true;
