@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
@@ -306,12 +307,33 @@ TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {
 
 class NoDragonBattleJourney : public JourneyTest {};
 
-// Without a running term the server refuses, and the player is left on the home page once its message is read.
-TEST_F(NoDragonBattleJourney, TheButtonWithoutAHuntKeepsThePlayerAtHome) {
-  StartGame().Tap("bossButton");
-  player.Sees("ドラゴン討伐は開催されていません。").Shot("dragon/none_held").Tap("閉じる");
-  player.DoesNotSee("ドラゴン討伐は開催されていません。").Wait(1).Shot("dragon/none_held_after");
+bool LooksOpen(Player& player) {
+  const bool isGrey = player.Find("bossSprite")->Get<Sprite>()->IsGrey();
+  EXPECT_EQ(isGrey, !player.CanTap("bossButton")) << "a grey button takes taps, or a bright one refuses them";
+  return !isGrey;
+}
+
+// Without a running term there is no hunt to go to: the home's button is greyed, as every closed entry is, and takes
+// no tap that could only end in the server's refusal.
+TEST_F(NoDragonBattleJourney, TheButtonWithoutAHuntIsGreyed) {
+  StartGame().Wait(1.5f).Shot("dragon/none_held");
+  EXPECT_FALSE(LooksOpen(player));
+  EXPECT_FALSE(player.CanSee("bossGuerrillaBadge")) << "no lesson to invite to";
+  EXPECT_EQ(server.Count("dragon_battles/init"), 0);
   EXPECT_TRUE(PageManager::IsCurrentPage("Prefab/Page/HomeQuestPage"));
+}
+
+// A term that begins while the home page is open lights the button up within its next look.
+TEST_F(DragonBattleMapJourney, TheHomeButtonLightsUpWhenTheHuntBegins) {
+  const std::int64_t startAt = server["dragon_battle_terms"].At(1)["start_at"].Int();
+  server["dragon_battle_terms"].At(1).Set({{"start_at", startAt + 2 * 86400 + 60}});
+  StartGame().Wait(1.5f);
+  EXPECT_FALSE(LooksOpen(player)) << "a minute before the term";
+  SkipTime(TimeSpan::FromSeconds(90));
+  player.Wait(1.5f).Shot("dragon/held");
+  EXPECT_TRUE(LooksOpen(player)) << "once the term has begun";
+  player.Tap("bossButton");
+  WaitForPage(MAP_PAGE).Sees("そよ風の丘");
 }
 
 TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor) {

@@ -215,6 +215,9 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButton) {
 TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
   server["raid_events"].Insert(
       {{"id", 1}, {"term_from", TestServer::START - server::kDay}, {"term_to", TestServer::START + server::kDay}});
+  // The dragon button invites to its lesson only while a hunt is held.
+  server["dragon_battle_terms"].Insert(
+      {{"id", 1}, {"start_at", TestServer::START - server::kDay}, {"end_at", TestServer::START + server::kDay}});
   server.Me().Set({{"dragon_battle_tutorial_finished_at", nullptr}});
   server["season_missions"].Clear();
 

@@ -16,6 +16,8 @@
 #include "model/capture/capture_event.h"
 #include "model/dragon/dragon_battle_campaign.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
+#include "model/dragon/dragon_battle_setting.h"
+#include "model/dragon/dragon_battle_term.h"
 #include "model/dragon/user_dragon.h"
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_event_bravery.h"
@@ -65,6 +67,17 @@ void SetPulsing(const Ref<Sprite>& face, bool isPulsing) {
     pulse->ResetToBeginning();
     pulse->Stop();
   }
+}
+
+// An entry to something that is not open now is greyed, and takes no tap.
+void SetOpen(const Ref<SceneObject>& button, const Ref<Sprite>& face, bool isOpen) {
+  face->SetGrey(!isOpen);
+  button->Get<Button>()->SetEnabled(isOpen);
+}
+
+bool IsDragonBattleHeld() {
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  return setting && setting->DragonBattleActive && DragonBattleTerm::CurrentTerm();
 }
 
 bool HasNewDailyMission(const User& me) {
@@ -134,11 +147,15 @@ void HomeFooterMenuCtrl::UpdateBossButton() {
   const bool isGuerrillaTime = DragonBattleGuerrilla::IsGuerrillaTimeNow();
   if (std::exchange(isOldGuerrillaDragon, isGuerrillaTime) != isGuerrillaTime) isGuerrillaOpen = true;
 
-  const bool showsGuerrilla = !isDragonBattleTutorialFinished || (isGuerrillaTime && isGuerrillaOpen);
-  const bool showsChase = !showsGuerrilla && UserDragon::IsChased();
+  // Out of a hunt's term the button promises nothing: no badge, no timer, no pulse.
+  const bool isHeld = IsDragonBattleHeld();
+  SetOpen(bossButton, bossSprite, isHeld);
+  const bool showsGuerrilla = isHeld && (!isDragonBattleTutorialFinished || (isGuerrillaTime && isGuerrillaOpen));
+  const bool showsChase = isHeld && !showsGuerrilla && UserDragon::IsChased();
   bossGuerrillaBadge->SetActive(showsGuerrilla);
   bossChaseTimeLimit->SetActive(showsChase);
-  bossCampaignBadge->SetActive(!showsGuerrilla && !showsChase && DragonBattleCampaign::IsDragonBattleCampaignTimeNow());
+  bossCampaignBadge->SetActive(isHeld && !showsGuerrilla && !showsChase &&
+                               DragonBattleCampaign::IsDragonBattleCampaignTimeNow());
   if (showsChase) bossChaseTimeLimitLabel->SetText(KsCommon::RemainTimeFormatMS(UserDragon::ChasedDragonEscapeTime()));
   SetPulsing(bossSprite, showsGuerrilla);
 }
@@ -172,8 +189,7 @@ void HomeFooterMenuCtrl::UpdateCountdownPresent(const User& me) {
 }
 
 void HomeFooterMenuCtrl::ShowCountdownPresentComingSoon() {
-  countdownPresentButtonSprite->SetGrey(true);
-  countdownPresentButton->Get<Button>()->SetEnabled(false);
+  SetOpen(countdownPresentButton, countdownPresentButtonSprite, false);
   const DateTime start = GlobalSetting::instance()->TreasureBoxStartAt;
   countdownPresentTimeLimit->SetActive(true);
   countdownPresentTimeLimitLabel->SetText(

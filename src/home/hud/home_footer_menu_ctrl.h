@@ -44,6 +44,7 @@ class HomeFooterMenuCtrl : public Component {
   Wired<Label> countdownPresentTimeLimitLabel{this, "countdownPresentTimeLimitLabel"};
   Wired<SceneObject> countdownPresentBadge{this, "countdownPresentBadge"};
 
+  Wired<SceneObject> bossButton{this, "bossButton"};
   Wired<Sprite> bossSprite{this, "bossSprite"};
   Wired<SceneObject> bossChaseTimeLimit{this, "bossChaseTimeLimit"};
   Wired<Label> bossChaseTimeLimitLabel{this, "bossChaseTimeLimitLabel"};
