@@ -80,5 +80,24 @@ TEST_F(BingoJourney, ACompletedBoardHandsOverToTheNextOne) {
   player.Sees("コンプリート報酬：ジェム×100").Shot("bingo/second_board");
 }
 
+// The board's way to the presents is a step aside, whichever way the board was reached: the page it opens leads back
+// to the home, by its footer's button. A quiz's end sends the player home afresh, as an event's end does.
+TEST_F(BingoJourney, ThePresentsOpenedFromTheBoardLeadBack) {
+  Setting::HomeMission::SaveQuizProgression(QUIZ_MISSION, 2);
+  OpenBoard().Tap(QUIZ_PANEL).Tap("クイズに挑戦").Wait(1.5f).Sees("(3/3問)");
+  Answer("MaruButton").Tap("ビンゴにもどる").Sees("bingo_board").WaitFor("bingo_mission_clear", 8).Wait(4);
+  for (const char* shot : {"bingo/presents_after_quiz", "bingo/presents_from_home"}) {
+    SCOPED_TRACE(shot);
+    player.Tap("プレゼント");
+    WaitForPage("Page/PresentPage").Wait(1).Shot(shot);
+    EXPECT_TRUE(player.CanTap("backButton")) << "the back button is greyed";
+    player.Tap("backButton");
+    // The home opens the board again by itself while it has news, and else by its button.
+    WaitForPage("Page/HomeQuestPage").Wait(2);
+    if (!player.CanSee("bingo_board")) player.Tap("missionButton");
+    player.Sees("bingo_board").Wait(4);
+  }
+}
+
 }  // namespace
 }  // namespace olvane

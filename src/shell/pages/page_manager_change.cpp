@@ -15,6 +15,7 @@ namespace olvane {
 namespace {
 
 constexpr char STOP_OVER_SCENE[] = "ConfirmResourcesUnload";
+constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
 
 }  // namespace
 
@@ -160,7 +161,10 @@ void PageManager::DestroyHiddenPages() {
 void PageManager::Remember(const Change& change) {
   if (change.options.clearHistory) pageHistories.clear();
   if (change.isBack) return;
-  pageHistories.push_back({Scenes::ActiveName(), change.pageName, change.param, change.options.addHistory});
+  // However the player came home (an event's end often sends them there with a clean slate), a page opened from the
+  // home leads back to it.
+  const bool isBackTarget = change.options.addHistory || Template::NormalizePath(change.pageName) == HOME_PAGE;
+  pageHistories.push_back({Scenes::ActiveName(), change.pageName, change.param, isBackTarget});
 }
 
 void PageManager::afterGo(const Params& param) {
