@@ -151,9 +151,10 @@ Coroutine<DOWNLOAD_ERROR> AtlasManager::DownloadTexture(std::function<void()> up
     const std::string bytes = (co_await PictureFiles::Fetch(this, queue.Next().transfer, urls[i])).bytes;
     if (bytes.empty()) co_return DOWNLOAD_ERROR::ConnectinonError;
     if (!Save(missing[i], bytes)) co_return DOWNLOAD_ERROR::IOError;
-    // The frame's end lets go of what nothing holds any more, so that a long first download piles up no memory.
-    co_await NextFrame();
     if (updateProgress) updateProgress();
+    // As many as the frame has room for: what it takes up is bounded, and its end lets go of what nothing holds any
+    // more, so that a long first download piles up no memory.
+    co_await FrameRoom();
   }
   co_return DOWNLOAD_ERROR::None;
 }

@@ -98,7 +98,7 @@ class HttpQueue {
  public:
   // Enough that the network is seldom idle while a frame takes files up, few enough that what arrives between two
   // frames of files as large as pictures stays small.
-  static constexpr std::size_t AHEAD = 2;
+  static constexpr std::size_t AHEAD = 4;
 
   struct Taken {
     std::shared_ptr<HttpTransfer> transfer;
@@ -111,6 +111,8 @@ class HttpQueue {
   // The transfer of the next request, started now if it had not been yet; it starts the ones after it too, up to
   // `ahead` of them. Throws when every request has been taken.
   Taken Next();
+  // How many have not been taken.
+  std::size_t Left() const { return requests.size() - taken; }
 
  private:
   void StartAhead();

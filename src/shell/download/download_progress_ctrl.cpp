@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+
 #include "assets/assets_factory.h"
 #include "assets/atlas_manager.h"
 #include "assets/image_download_manager.h"
@@ -36,7 +38,9 @@ constexpr int LIMIT_DIGIT_KB = 6, LIMIT_DIGIT_MB = 9;
 constexpr float REST_SECONDS = 2;
 constexpr float BEFORE_NOTICE_SECONDS = 1;
 
-constexpr std::size_t BUNDLES_AHEAD = 1;
+constexpr std::size_t BUNDLES_AHEAD = 2;
+// A check reads a whole bundle.
+constexpr std::size_t BUNDLES_CHECKED_AT_ONCE = 3;
 
 std::string errorMessage(DOWNLOAD_ERROR error) {
   if (error == DOWNLOAD_ERROR::ConnectinonError) return KsStrings::ERROR_ON_CONNECTION;
@@ -117,18 +121,27 @@ Coroutine<bool> DownloadProgressCtrl::DownloadBundles(bool isOnlyInitialResource
   std::vector<HttpRequest> requests;
   for (const Rec<BundleAsset>& bundle : bundles)
     requests.push_back(network->BundleAhead(bundle->FileName, bundle->Version()));
-  // The next bundle travels while one is checked. Checking reads a whole bundle, so a frame checks only one.
   HttpQueue queue(std::move(requests), BUNDLES_AHEAD);
-  for (const Rec<BundleAsset>& bundle : bundles) {
-    const AssetBundleOrError result = co_await network->RequestAssetBundle(bundle->FileName, bundle->Version(),
-                                                                           LoadingType::None, queue.Next().transfer);
+  // The next bundles travel and are checked, each on a thread of its own, while one is taken up in the list's order.
+  std::deque<Coroutine<AssetBundleOrError>> requested;
+  const auto requestUpTo = [&](std::size_t count) {
+    for (std::size_t i = bundles.size() - queue.Left(); i < std::min(count, bundles.size()); ++i) {
+      requested.push_back(network->RequestAssetBundle(bundles[i]->FileName, bundles[i]->Version(), LoadingType::None,
+                                                      queue.Next().transfer));
+    }
+  };
+  for (std::size_t i = 0; i < bundles.size(); ++i) {
+    requestUpTo(i + BUNDLES_CHECKED_AT_ONCE);
+    const AssetBundleOrError result = co_await requested.front();
+    requested.pop_front();
     if (result.Error()) {
+      // Those after the first failure are not taken up.
+      for (const Coroutine<AssetBundleOrError>& later : requested) later.Stop();
       Abort(*result.Error());
       co_return false;
     }
-    Debug::Log("DL: ASSET FILE NAME:" + bundle->FileName);
+    Debug::Log("DL: ASSET FILE NAME:" + bundles[i]->FileName);
     UpdateDownloadProgress();
-    co_await NextFrame();
   }
   co_return true;
 }

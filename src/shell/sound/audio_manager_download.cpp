@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "model/resources/sound.h"
 #include "net/ks_network_api_manager.h"
@@ -21,7 +22,7 @@ using Versions = std::map<std::string, int>;
 constexpr char VERSIONS_KEY[] = "soundsVersion.txt?tag=versionTag";
 constexpr int ATTEMPTS = 3;
 // Sounds are small, and many.
-constexpr std::size_t SOUNDS_AHEAD = 8;
+constexpr std::size_t SOUNDS_AHEAD = 16;
 
 // Files that were on the device before there was a table count as version 1.
 Versions LoadVersions() {
@@ -33,11 +34,9 @@ Versions LoadVersions() {
   return versions;
 }
 
-// Into the routine's own copy, which goes whole to the store.
-void SaveVersion(Versions& versions, const Sound& sound) {
-  versions[sound.FileName] = sound.Version;
-  SaveFile::Default().Save(VERSIONS_KEY, versions);
-}
+// The routine's own copy goes whole to the store, once a frame rather than once a file: the store rewrites the whole
+// list each time. A file whose version was not stored yet when the game stopped is fetched again.
+void SaveVersions(const Versions& versions) { SaveFile::Default().Save(VERSIONS_KEY, versions); }
 
 // The same below the server's address and below the data folder.
 std::string CommonPath(const Sound& sound) {
@@ -124,15 +123,19 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
         if (fetched) WriteAllBytes(local, transfer.body);
       }
       if (fetched) {
-        SaveVersion(versions, sound);
+        versions[sound.FileName] = sound.Version;
       } else if (stopOnError) {
         Debug::Log("download error!! path: " + remote + "\n");
+        SaveVersions(versions);
         co_return DOWNLOAD_ERROR::ConnectinonError;
       }
       if (onProgress) onProgress();
-      // The next files have travelled meanwhile; the frame takes up as many as it has room for.
+      // The next files have travelled meanwhile; the frame takes up as many as it has room for, and stores their
+      // versions before it ends.
+      if (Clock::FrameWorkSeconds() >= FRAME_ROOM_SECONDS) SaveVersions(versions);
       co_await FrameRoom();
     }
+    SaveVersions(versions);
   } catch (const std::system_error& error) {
     Debug::Log(error.what());
     co_return DOWNLOAD_ERROR::IOError;
