@@ -3,6 +3,7 @@
 #include "assets/image_download_manager.h"
 #include "base/text.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
@@ -50,11 +51,18 @@ class TitleJourney : public JourneyTest {
 TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged) {
   startsDownloaded = false;
   player.Shot("title/title", 1.9f).Sees("ver. ").Tap("TAP TO START");
+  const double tapped = Clock::Time();
   const Ref<Label> counter = player.Find("progressLabel")->Get<Label>();
   ASSERT_THAT(counter->Text(), testing::StartsWith("0/"));
   const std::string total = counter->Text().substr(2);
+  // The files travel from the moment the progress shows; only the full bar stands a while.
+  player.WaitFor([&] { return server.Count(ATLASES) > 0; });
+  EXPECT_LT(Clock::Time() - tapped, 1);
   player.WaitFor([&] { return server.Count(ATLASES) == 55; }).Shot("title/download", 1);
   player.WaitFor([&] { return counter->Text() == total + "/" + total; }, 120);
+  const double full = Clock::Time();
+  player.WaitFor([&] { return !player.CanSee("progressLabel"); });
+  EXPECT_GE(Clock::Time() - full, 1.5);
   player.WaitFor([] { return PageManager::IsLoading(); });
   EXPECT_TRUE(std::ranges::is_sorted(
       KindsAskedFor({"init/reload", "init/session_reissue", "/atlas/", "/sounds/", "/background/", "/movies/",

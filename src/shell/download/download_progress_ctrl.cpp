@@ -91,7 +91,8 @@ Coroutine<bool> DownloadProgressCtrl::DownloadResources(bool isOnlyInitialResour
     downloadProgressRoot->SetActive(true);
   }
   ResetDownloadProgress();
-  co_await Seconds(REST_SECONDS);
+  // The empty bar's rest passes while the files travel and are taken up, which begins at once; the full bar stands
+  // its own rest after the last file.
   if (!co_await DownloadFiles(isOnlyInitialResource)) co_return false;
   if (!co_await DownloadBundles(isOnlyInitialResource)) co_return false;
   co_await Seconds(REST_SECONDS);

@@ -1,6 +1,7 @@
 #include "assets/image_download_manager.h"
 #include "common/notifications/notification_manager.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/scene/clock.h"
 #include "framework/ks_strings.h"
 #include "home/param_from_title.h"
 #include "model/account/init_api.h"
@@ -109,9 +110,11 @@ Routine TitlePage::EnterHome(bool justKicked) {
   {
     const LoadingHold loading(LoadingType::LoadingSmall, true);
     const BlockHold block;
+    // The pause before home passes while the thumbnails load.
+    const double pauseEnds = Clock::Time() + PAUSE_BEFORE_HOME;
     co_await LoadThumbImages();
     ImageDownloadManager::DeleteBannerDirectroy();
-    co_await Seconds(PAUSE_BEFORE_HOME);
+    co_await Until([&] { return Clock::Time() >= pauseEnds; });
   }
 
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH);
