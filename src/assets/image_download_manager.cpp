@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/widgets/picture.h"
 #include "engine/world3d/material.h"
+#include "platform/http.h"
 
 namespace olvane {
 
@@ -89,9 +90,19 @@ Coroutine<bool> ImageDownloadManager::LoadTextureWithExist(ImageInfo info, Image
 
 Coroutine<std::vector<TexturePtr>> ImageDownloadManager::LoadEach(std::vector<ImageInfo> infos, int width, int height,
                                                                   ListCallback callback) {
+  Ahead ahead(infos);
   std::vector<TexturePtr> textures;
   for (const ImageInfo& info : infos) {
-    if (TexturePtr texture = co_await LoadTexture(info, {}, width, height)) textures.push_back(texture);
+    TexturePtr texture;
+    if (info.isFetchedOnDemand) {
+      // Loaded as it is, so that one that could not be had is not asked for again at once.
+      co_await ahead.Next(info);
+      texture = LoadThrough(info.cache, info, width, height);
+    } else {
+      texture = co_await LoadTexture(info, {}, width, height);
+    }
+    if (texture) textures.push_back(texture);
+    co_await FrameRoom();
   }
   if (callback) callback(textures);
   co_return textures;

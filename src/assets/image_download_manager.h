@@ -11,10 +11,9 @@
 #include "assets/download_error.h"
 #include "assets/image_info.h"
 #include "framework/ks_singleton_component.h"
+#include "platform/http.h"
 
 namespace olvane {
-
-struct HttpTransfer;
 
 class Atlas;
 class Material;
@@ -79,15 +78,35 @@ class ImageDownloadManager : public KsSingletonComponent<ImageDownloadManager> {
   // Gives whether the picture could be shown.
   static Coroutine<bool> LoadTextureWithExist(ImageInfo info, ImageTarget target, int width = NO_RESIZE,
                                               int height = NO_RESIZE);
-  // One after another. The list leaves out those that cannot be had.
+  // In the list's order, while the next missing files already travel. The list leaves out those that cannot be had.
   template <class T, NamedEnum Kind>
   static Coroutine<std::vector<TexturePtr>> LoadTextures(const RecList<T>& records, Kind kind, int width = NO_RESIZE,
                                                          int height = NO_RESIZE, ListCallback callback = {}) {
     return LoadEach(Describe(records, kind), width, height, std::move(callback));
   }
 
+  // The missing files of a list, travelling a few ahead of the one that is taken up. One that is already on its way,
+  // or is twice in the list, travels once.
+  class Ahead {
+   public:
+    explicit Ahead(const std::vector<ImageInfo>& infos);
+    // The download of the list's next picture, with the transfer that travelled for it; empty if the file is there.
+    Routine Next(const ImageInfo& info);
+
+   private:
+    static HttpQueue Requests(const std::vector<ImageInfo>& infos, std::vector<bool>& isQueued);
+
+    std::vector<bool> isQueued;
+    HttpQueue queue;
+    std::size_t taken = 0;
+  };
+  // Small pictures, such as a list's faces and icons.
+  static constexpr std::size_t PICTURES_AHEAD = 8;
+
   // Only fetches, and only if the file is missing.
   static Routine DownloadTexture(const ImageInfo& info);
+  // The same for each of a list in its order, while the next missing files already travel.
+  static Routine DownloadTextures(std::vector<ImageInfo> infos);
   template <class... Subject>
     requires requires(Subject... subject) { CreateImageInfo(subject...); }
   static Routine DownloadTexture(const Subject&... subject) {
@@ -159,6 +178,7 @@ class ImageDownloadManager : public KsSingletonComponent<ImageDownloadManager> {
     return infos;
   }
 
+  static Routine DownloadTexture(const ImageInfo& info, std::shared_ptr<HttpTransfer> started);
   static Coroutine<std::vector<TexturePtr>> LoadEach(std::vector<ImageInfo> infos, int width, int height,
                                                      ListCallback callback);
   static Coroutine<AtlasPtr> CreateAtlas(std::vector<ImageInfo> infos, int width, int height,

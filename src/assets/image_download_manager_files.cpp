@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <set>
 
 #include "assets/image_download_manager.h"
 #include "assets/picture_files.h"
@@ -68,6 +69,14 @@ Coroutine<DOWNLOAD_ERROR> downloadAllBackgroundImagesImpl(Host host, std::functi
   co_return DOWNLOAD_ERROR::None;
 }
 
+Routine downloadTexturesImpl(Host host, std::vector<ImageInfo> infos) {
+  ImageDownloadManager::Ahead ahead(infos);
+  for (const ImageInfo& info : infos) {
+    co_await ahead.Next(info);
+    co_await FrameRoom();
+  }
+}
+
 }  // namespace
 
 fs::path ImageDownloadManager::GetLocalDirectoryPath(const ImageInfo& info, int version) {
@@ -94,13 +103,41 @@ TexturePtr ImageDownloadManager::LoadLocalTexture(const ImageInfo& info, int wid
   return texture;
 }
 
-Routine ImageDownloadManager::DownloadTexture(const ImageInfo& info) {
+Routine ImageDownloadManager::DownloadTexture(const ImageInfo& info) { return DownloadTexture(info, nullptr); }
+
+Routine ImageDownloadManager::DownloadTexture(const ImageInfo& info, std::shared_ptr<HttpTransfer> started) {
   if (IsImageFileExist(info)) return {};
   const Ref<ImageDownloadManager> manager = Instance();
   std::erase_if(manager->downloads, [](const auto& entry) { return !entry.second.IsRunning(); });
   const auto [entry, isNew] = manager->downloads.try_emplace(GetLocalFilePath(info));
-  if (isNew) entry->second = manager->Download(std::make_shared<ImageInfo>(info));
+  if (isNew) entry->second = manager->Download(std::make_shared<ImageInfo>(info), std::move(started));
   return entry->second;
+}
+
+ImageDownloadManager::Ahead::Ahead(const std::vector<ImageInfo>& infos) : queue(Requests(infos, isQueued)) {}
+
+HttpQueue ImageDownloadManager::Ahead::Requests(const std::vector<ImageInfo>& infos, std::vector<bool>& isQueued) {
+  const Ref<ImageDownloadManager> manager = Instance();
+  std::set<fs::path> queued;
+  std::vector<HttpRequest> requests;
+  for (const ImageInfo& info : infos) {
+    const fs::path file = GetLocalFilePath(info);
+    const auto running = manager->downloads.find(file.string());
+    const bool isOnItsWay = running != manager->downloads.end() && running->second.IsRunning();
+    const bool isMissing = info.isFetchedOnDemand && NamesFileInsideRoot(info) && !PictureFiles::Exists(file);
+    isQueued.push_back(isMissing && !isOnItsWay && queued.insert(file).second);
+    if (isQueued.back()) requests.push_back({.url = GetRemoteFilePath(info), .kind = HttpKind::Picture});
+  }
+  return HttpQueue(std::move(requests), PICTURES_AHEAD);
+}
+
+Routine ImageDownloadManager::Ahead::Next(const ImageInfo& info) {
+  if (!isQueued.at(taken++)) return info.isFetchedOnDemand ? DownloadTexture(info) : Routine();
+  return DownloadTexture(info, queue.Next().transfer);
+}
+
+Routine ImageDownloadManager::DownloadTextures(std::vector<ImageInfo> infos) {
+  return downloadTexturesImpl(Instance(), std::move(infos));
 }
 
 Coroutine<DOWNLOAD_ERROR> ImageDownloadManager::Download(std::shared_ptr<ImageInfo> info,

@@ -1,4 +1,5 @@
 #include "engine/render/atlas.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "model/guild/position.h"
@@ -182,6 +183,32 @@ TEST_F(Pictures, AnAtlasHoldsThoseThatCouldBeFetchedEvenIfNotSaved) {
   const PixelRect area = atlas->Find(sprite->SpriteName())->area;
   EXPECT_EQ(area.width, 16);
   EXPECT_EQ(atlas->GetTexture()->Pixels().At(area.x, area.y), blue);
+}
+
+// A player waits through a list of pictures, such as the thumbnails loaded before home, by the network's pace and not
+// one file after another.
+TEST_F(Pictures, AListIsTakenUpInItsOrderWhileTheNextFilesTravel) {
+  LoadTable("icons", {{"id", "image_number", "version_number"}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}});
+  LoadTable("skills", {{"id", "icon_id"}, {1, 1}, {2, 2}, {3, 3}, {4, 1}});
+  constexpr char ICONS[] = "asset_bundle/images/icon/*";
+  server.Next("asset_bundle/images/icon/000001*").Body(Png(16)).Delay(5);
+  server.Next("asset_bundle/images/icon/000002*").Status(404);
+  server.Next("asset_bundle/images/icon/000003*").Body(Png(8));
+
+  const double began = Clock::Time();
+  const auto list = Images::LoadTextures(Skill::All(), ICON_PING_TYPE::Small);
+  RunUntil([&] { return server.Count(ICONS) == 3; });
+  EXPECT_LT(Clock::Time() - began, 1);
+  std::vector<int> widths;
+  for (const TexturePtr& texture : Finish(list)) widths.push_back(texture->Width());
+  // The one that could not be had is left out, and the one that two rows share travels once.
+  EXPECT_THAT(widths, ElementsAre(16, 8, 16));
+  EXPECT_EQ(server.Count(ICONS), 3) << testing::PrintToString(server.Paths(ICONS));
+
+  server.Always(ICONS).Body(Png(4));
+  Images::ClearAllTextureCache();
+  EXPECT_EQ(Finish(Images::LoadTextures(Skill::All(), ICON_PING_TYPE::Small)).size(), 4u);
+  EXPECT_EQ(server.Count(ICONS), 4);
 }
 
 TEST_F(Pictures, BannersAreDroppedAfterTenDays) {

@@ -24,27 +24,63 @@ namespace {
 
 constexpr int MINI_TUTORIAL_VERSION = 1;
 
+// A picture that the tutorial's battle shows, in the order in which they are fetched. A loaded one also goes to the
+// cache once it is there, and one that is not awaited lets the next go on at once.
+struct TutorialPicture {
+  ImageInfo info;
+  bool isLoaded = false;
+  bool isAwaited = true;
+};
+
 // The tutorial can do without any of its pictures, so one whose record the server lacks is left out.
 template <class T, class... Kind>
-Routine Fetch(const Rec<T>& record, Kind... kind) {
-  return record ? ImageDownloadManager::DownloadTexture(record, kind...) : Routine();
+void Add(std::vector<TutorialPicture>& pictures, const Rec<T>& record, Kind... kind) {
+  if (record) pictures.push_back({.info = CreateImageInfo(record, kind...)});
 }
 
-Routine DownloadFaces(Rec<Card> card) {
-  if (!card) co_return;
-  co_await Fetch(card, CARD_PING_TYPE::Face256);
-  co_await ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceHalfBlink);
-  co_await ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::FaceBlink);
+void AddFaces(std::vector<TutorialPicture>& pictures, const Rec<Card>& card) {
+  if (!card) return;
+  Add(pictures, card, CARD_PING_TYPE::Face256);
+  for (const CARD_PING_TYPE blink : {CARD_PING_TYPE::FaceHalfBlink, CARD_PING_TYPE::FaceBlink}) {
+    pictures.push_back({.info = CreateImageInfo(card, blink), .isLoaded = true});
+  }
 }
 
-Routine DownloadDragonBreak(Rec<UserDeck> deck) {
+void AddDragonBreak(std::vector<TutorialPicture>& pictures, const Rec<UserDeck>& deck) {
   const RecList<UserBeastHeart> selected = deck ? deck->SelectedUserBeastHearts() : RecList<UserBeastHeart>();
-  if (selected.empty()) co_return;
+  if (selected.empty()) return;
   const Rec<Beast> dragon = selected.front()->UserBeast()->Beast();
-  co_await Fetch(dragon, BEAST_PING_TYPE::BattleFace);
-  co_await Fetch(selected.front()->Heart());
-  co_await Fetch(dragon, BEAST_PING_TYPE::Face);
-  co_await Fetch(dragon, BEAST_PING_TYPE::Cutin);
+  Add(pictures, dragon, BEAST_PING_TYPE::BattleFace);
+  Add(pictures, selected.front()->Heart());
+  Add(pictures, dragon, BEAST_PING_TYPE::Face);
+  Add(pictures, dragon, BEAST_PING_TYPE::Cutin);
+}
+
+std::vector<TutorialPicture> TutorialPictures() {
+  std::vector<TutorialPicture> pictures;
+  const Rec<Card> leader = User::Me()->LeaderCard();
+  Add(pictures, leader, CARD_PING_TYPE::Stand512);
+  Add(pictures, leader, CARD_PING_TYPE::Combined);
+  if (const Rec<Beast> dragon = Beast::Find(TutorialManager::DRAGON_BATTLE_BEAST_ID())) {
+    Add(pictures, dragon, BEAST_PING_TYPE::Stand);
+    if (const Rec<IUnit> origin = dragon->EvolOriginUnit()) {
+      pictures.push_back({.info = CreateImageInfo(origin, BEAST_PING_TYPE::Combined), .isAwaited = false});
+    }
+  }
+
+  constexpr auto allies = TutorialManager::FORWARD_PLAYER_CARD_IDS;
+  constexpr auto enemies = TutorialManager::FORWARD_ENEMY_CARD_IDS;
+  for (const std::int64_t id : allies) AddFaces(pictures, Card::Find(id));
+  for (const std::int64_t id : enemies) AddFaces(pictures, Card::Find(id));
+  Add(pictures, leader, CARD_PING_TYPE::SkillCutin);
+  for (const std::int64_t id : allies) Add(pictures, Card::Find(id), CARD_PING_TYPE::Upper);
+  for (const std::int64_t id : enemies) Add(pictures, Card::Find(id), CARD_PING_TYPE::Stand512);
+
+  Add(pictures, User::TutorialSKill(), ICON_PING_TYPE::Small);
+  AddDragonBreak(pictures, User::Me()->UsedDeck());
+  Add(pictures, leader, CARD_PING_TYPE::Face512);
+  Add(pictures, Card::Find(TutorialManager::MVP_BACK_CARD_ID), CARD_PING_TYPE::Face512);
+  return pictures;
 }
 
 }  // namespace
@@ -67,9 +103,11 @@ Coroutine<bool> TitlePage::downloadInitialResources() {
     }
     co_await DownloadTutorialPictures();
   }
+  std::vector<ImageInfo> miniTutorials;
   for (const MiniTutorialType type : EnumValues<MiniTutorialType>()) {
-    co_await ImageDownloadManager::DownloadTexture(type, MINI_TUTORIAL_VERSION);
+    miniTutorials.push_back(CreateImageInfo(type, MINI_TUTORIAL_VERSION));
   }
+  co_await ImageDownloadManager::DownloadTextures(std::move(miniTutorials));
   co_return true;
 }
 
@@ -106,27 +144,20 @@ Coroutine<std::string> TitlePage::DownloadTutorialSkill() {
   co_return "";
 }
 
+// One after another, while the next already travel.
 Routine TitlePage::DownloadTutorialPictures() {
-  const Rec<Card> leader = User::Me()->LeaderCard();
-  co_await Fetch(leader, CARD_PING_TYPE::Stand512);
-  co_await Fetch(leader, CARD_PING_TYPE::Combined);
-  if (const Rec<Beast> dragon = Beast::Find(TutorialManager::DRAGON_BATTLE_BEAST_ID())) {
-    co_await Fetch(dragon, BEAST_PING_TYPE::Stand);
-    Fetch(dragon->EvolOriginUnit(), BEAST_PING_TYPE::Combined);
+  const std::vector<TutorialPicture> pictures = TutorialPictures();
+  std::vector<ImageInfo> infos;
+  for (const TutorialPicture& picture : pictures) infos.push_back(picture.info);
+  ImageDownloadManager::Ahead ahead(infos);
+  for (const TutorialPicture& picture : pictures) {
+    const Routine download = ahead.Next(picture.info);
+    if (picture.isAwaited) co_await download;
+    if (picture.isLoaded && ImageDownloadManager::IsImageFileExist(picture.info)) {
+      co_await ImageDownloadManager::LoadTexture(picture.info);
+    }
+    co_await FrameRoom();
   }
-
-  constexpr auto allies = TutorialManager::FORWARD_PLAYER_CARD_IDS;
-  constexpr auto enemies = TutorialManager::FORWARD_ENEMY_CARD_IDS;
-  for (const std::int64_t id : allies) co_await DownloadFaces(Card::Find(id));
-  for (const std::int64_t id : enemies) co_await DownloadFaces(Card::Find(id));
-  co_await Fetch(leader, CARD_PING_TYPE::SkillCutin);
-  for (const std::int64_t id : allies) co_await Fetch(Card::Find(id), CARD_PING_TYPE::Upper);
-  for (const std::int64_t id : enemies) co_await Fetch(Card::Find(id), CARD_PING_TYPE::Stand512);
-
-  co_await Fetch(User::TutorialSKill(), ICON_PING_TYPE::Small);
-  co_await DownloadDragonBreak(User::Me()->UsedDeck());
-  co_await Fetch(leader, CARD_PING_TYPE::Face512);
-  co_await Fetch(Card::Find(TutorialManager::MVP_BACK_CARD_ID), CARD_PING_TYPE::Face512);
 }
 
 }  // namespace olvane
