@@ -79,11 +79,12 @@ void FirstDownload(benchmark::State& state) {
   }
 }
 
-// Limits: no frame over 50 ms, by either clock, 5% more memory at the last file than at a quarter of them, and 5 s
-// of the game's clock from the tap to the last file.
+// Limits: no frame over 16 ms of the client's work, nor over 50 ms by the wall clock, in which the host's other work
+// shows; 5% more memory at the last file than at a quarter of them; and 5 s of the game's clock from the tap to the
+// home page.
 LIMITED_BENCHMARK("Game/first_download", FirstDownload,
-                  {TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50), CountLimit("growth_%", 5),
-                   CountLimit("game_s", 5)})
+                  {TimeLimit("longest_frame_ms", 16), TimeLimit("longest_frame_wall_ms", 50), CountLimit("growth_%", 5),
+                   CountLimit("game_s", 5), CountLimit("game_s_to_home", 5)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
