@@ -43,7 +43,7 @@ class ActivityTest : public testing::Test {
   bool Await(std::future<PlainClient::Response>& answer, std::chrono::milliseconds patience, double mostCpu = 60) {
     while (local.Doing().doing.empty() && answer.wait_for(1ms) != std::future_status::ready) {
     }
-    ServerWatch watch([this] { return local.Doing(); }, patience, mostCpu);
+    ServerWatch watch([this] { return local.Doing(); }, {}, patience, mostCpu);
     while (answer.wait_for(1ms) != std::future_status::ready) watch.Check();
     return answer.get().status != 0;
   }
@@ -84,7 +84,7 @@ TEST_F(ActivityTest, AStuckServerFailsTheWaitAndSaysWhatItIsDoing) {
     Await(stuck, 100ms);
     ADD_FAILURE() << "no failure";
   } catch (const std::runtime_error& error) {
-    EXPECT_THAT(error.what(), HasSubstr("has done no work"));
+    EXPECT_THAT(error.what(), HasSubstr("has done any work"));
     EXPECT_THAT(error.what(), HasSubstr("stuck is being answered for"));
     EXPECT_THAT(error.what(), HasSubstr("home/index waits for another request"));
   }
@@ -106,7 +106,7 @@ TEST_F(ActivityTest, ARequestThatWorksWithoutEndIsStuckToo) {
 }
 
 TEST(ServerWatchTest, AServerThatAnswersNothingAndWorksOnNothingHasLostARequest) {
-  ServerWatch watch([] { return Activity{.answered = 3}; }, 20ms);
+  ServerWatch watch([] { return Activity{.answered = 3}; }, {}, 20ms);
   std::this_thread::sleep_for(30ms);
   EXPECT_THROW(
       try { watch.Check(); } catch (const std::runtime_error& error) {
@@ -114,6 +114,64 @@ TEST(ServerWatchTest, AServerThatAnswersNothingAndWorksOnNothingHasLostARequest)
         throw;
       },
       std::runtime_error);
+}
+
+// A loaded machine starves the game as well as the server: while the server waits for the game to read its answer or
+// to check what came, the game's work is what shows.
+TEST(ServerWatchTest, AGameThatWorksSlowlyIsWaitedForAndOneThatDoesNothingFails) {
+  GameProgress game;
+  ServerWatch watch([] { return Activity{.answered = 3, .cpuSeconds = 1}; }, [&] { return game; }, 20ms);
+  for (const auto end = std::chrono::steady_clock::now() + 120ms; std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(5ms);
+    game.cpuSeconds += 0.002;
+    EXPECT_NO_THROW(watch.Check());
+  }
+  for (int frame = 0; frame < 20; ++frame) {
+    std::this_thread::sleep_for(5ms);
+    ++game.frames;
+    EXPECT_NO_THROW(watch.Check());
+  }
+  std::this_thread::sleep_for(30ms);
+  EXPECT_THROW(
+      try { watch.Check(); } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("neither it nor the game has done any work"));
+        EXPECT_THAT(error.what(), HasSubstr("the game has ended 20 frame(s)"));
+        throw;
+      },
+      std::runtime_error);
+}
+
+TEST(ServerWatchTest, AGameThatWorksWithoutEndingAFrameIsStuck) {
+  GameProgress game;
+  ServerWatch watch([] { return Activity{}; }, [&] { return game; }, 10s, 0.5);
+  for (int frame = 0; frame < 10; ++frame) {
+    game.cpuSeconds += 0.3;
+    ++game.frames;
+    EXPECT_NO_THROW(watch.Check());
+  }
+  game.cpuSeconds += 0.3;
+  EXPECT_NO_THROW(watch.Check());
+  game.cpuSeconds += 0.3;
+  EXPECT_THROW(
+      try { watch.Check(); } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the game is stuck"));
+        throw;
+      },
+      std::runtime_error);
+}
+
+// What the game's other threads use is its work; what the thread that waits uses polling is not.
+TEST(ServerWatchTest, CountsTheCpuTimeOfTheGamesOtherThreads) {
+  const auto spin = [](double seconds) {
+    for (const double start = ThreadCpuSeconds(); ThreadCpuSeconds() - start < seconds;) {
+    }
+  };
+  const GameProgress before = GameInProcess();
+  spin(0.05);
+  EXPECT_LT(GameInProcess().cpuSeconds - before.cpuSeconds, 0.02);
+  std::thread(spin, 0.05).join();
+  EXPECT_GE(GameInProcess().cpuSeconds - before.cpuSeconds, 0.05);
+  EXPECT_LT(GameInProcess(1).cpuSeconds, GameInProcess().cpuSeconds - 0.9);
 }
 
 }  // namespace

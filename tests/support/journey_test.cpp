@@ -113,9 +113,10 @@ void JourneyTest::Draw() {
 }
 
 // An answer takes no game time, however busy the machine is, unless the server holds it on purpose. A busy machine
-// makes the wait long, and only a server that has stopped working fails it.
+// makes the wait long, and only a server or a game that has stopped working fails it.
 void JourneyTest::AwaitServer() {
-  WaitForServer(server, [this] {
+  if (!watch) watch.emplace(WatchOf(server));
+  WaitForServer(*watch, [this] {
     return HttpClient::Current().InFlight() > server.Holding() ||
            (awaitsPageLayouts && WebView::PagesLayingOut() > 0) || AssetBundleCache::BeingVerified() > 0;
   });

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/params.h"
 #include "base/wall_clock.h"
 #include "engine/scene/component.h"
 #include "tests/support/player.h"
+#include "tests/support/server_watch.h"
 #include "tests/support/test_server.h"
 
 namespace olvane {
@@ -66,6 +68,7 @@ class JourneyTest : public testing::Test, protected Playable {
 
   std::unique_ptr<App> app;
   int launches = 0;
+  std::optional<ServerWatch> watch;
 };
 
 }  // namespace olvane

@@ -124,7 +124,8 @@ void RoadTest::RunFrame() {
   HttpClient& http = HttpClient::Current();
   http.Poll();
   // A bundle's check takes no game time, however busy the machine is, as an answer does not.
-  WaitForServer(server, [&] { return http.InFlight() > server.Holding() || AssetBundleCache::BeingVerified() > 0; });
+  if (!watch) watch.emplace(WatchOf(server));
+  WaitForServer(*watch, [&] { return http.InFlight() > server.Holding() || AssetBundleCache::BeingVerified() > 0; });
   clock.Advance(TimeSpan::FromSeconds(frameSeconds));
   server.SetNow((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
   World::Step(frameSeconds);

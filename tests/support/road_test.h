@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/wall_clock.h"
 #include "net/api.h"
+#include "tests/support/server_watch.h"
 #include "tests/support/test_server.h"
 
 namespace olvane {
@@ -59,6 +61,8 @@ class RoadTest : public testing::Test {
 
  private:
   void StartClient();
+
+  std::optional<ServerWatch> watch;
 };
 
 }  // namespace olvane

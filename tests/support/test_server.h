@@ -47,6 +47,7 @@ class TestServer {
   ~TestServer();
 
   std::string Url() const;
+  bool IsApart() const { return apart != nullptr; }
   // "key,value" lines that point a client at this server, as the scenario's ready-made player.
   std::string ClientSettings();
   void SetSetting(std::string_view key, std::string_view value);
