@@ -39,8 +39,9 @@ constexpr float REST_SECONDS = 2;
 constexpr float BEFORE_NOTICE_SECONDS = 1;
 
 constexpr std::size_t BUNDLES_AHEAD = 2;
-// A check reads a whole bundle.
-constexpr std::size_t BUNDLES_CHECKED_AT_ONCE = 3;
+// A check reads a whole bundle, on a thread whose allocator keeps what it freed: several at once left the memory of
+// each such thread behind, 8% more at the last file than at a quarter of them.
+constexpr std::size_t BUNDLES_CHECKED_AT_ONCE = 1;
 
 std::string errorMessage(DOWNLOAD_ERROR error) {
   if (error == DOWNLOAD_ERROR::ConnectinonError) return KsStrings::ERROR_ON_CONNECTION;
@@ -123,7 +124,7 @@ Coroutine<bool> DownloadProgressCtrl::DownloadBundles(bool isOnlyInitialResource
   for (const Rec<BundleAsset>& bundle : bundles)
     requests.push_back(network->BundleAhead(bundle->FileName, bundle->Version()));
   HttpQueue queue(std::move(requests), BUNDLES_AHEAD);
-  // The next bundles travel and are checked, each on a thread of its own, while one is taken up in the list's order.
+  // The next bundles travel, and are checked on threads of their own, while one is taken up in the list's order.
   std::deque<Coroutine<AssetBundleOrError>> requested;
   const auto requestUpTo = [&](std::size_t count) {
     for (std::size_t i = bundles.size() - queue.Left(); i < std::min(count, bundles.size()); ++i) {
