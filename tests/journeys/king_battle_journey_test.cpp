@@ -103,7 +103,13 @@ TEST_F(KingBattleJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
   // Nothing comes back by itself: without an interval the countdown stays away too.
   server["guild_battle_kings"].At(1)["ap_recover_interval"] = 0;
-  EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Shot("king/ap_short").Tap("閉じる");
+  EnterBattle().Tap("攻撃").Wait(0.5f);
+  // The skill that the AP left cannot pay for looks so before it is tapped.
+  const Ref<SceneObject> item = player.Find("紅蓮斬")->Parent();
+  const Ref<SceneObject> disabled = item ? item->FindDeep("ButtonDisable") : nullptr;
+  ASSERT_TRUE(disabled);
+  EXPECT_TRUE(disabled->ActiveSelf());
+  player.Tap("紅蓮斬").Sees("AP不足のため使用できません。").Shot("king/ap_short").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
   EXPECT_FALSE(player.CanSee("TimeToRecoverApBalloon"));
 }
