@@ -16,8 +16,10 @@ namespace {
 
 constexpr double MEGABYTE = 1 << 20;
 
-// What this process holds: the client's alone, as its server runs apart.
+// What this process holds: the client's alone, as its server runs apart. The allocator first gives back what it
+// keeps free, which moves with what the benchmarks before this one left behind, a few megabytes either way.
 double ResidentMegabytes() {
+  malloc_trim(0);
   double allPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
