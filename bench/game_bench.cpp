@@ -16,6 +16,7 @@
 #include "gacha/presentation/normal_gacha_main.h"
 #include "platform/pixel_release.h"
 #include "shell/pages/page_manager.h"
+#include "social/profile/screens.h"
 #include "tests/support/frames.h"
 #include "tests/support/story_steps.h"
 
@@ -67,7 +68,7 @@ class DrawnGame : public BenchJourney {
       if (player.CanTap("閉じる")) player.Tap("閉じる");
       Visit("ガチャ", "Page/GachaPage");
       Visit("ギルド", "Page/GuildPage");
-      FromMenu("ProfileButton", "Page/ProfilePage");
+      FromMenu("ProfileButton", ScreenOf<ProfilePage>::PATH);
       FromMenu("ギルド検索", "Page/GuildSearchTopPage");
       FromMenu("SkillDictButton", "Page/DictionarySkillPage");
       FromMenu("フレンド", "Page/FavListPage");

@@ -8,6 +8,7 @@
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "shell/pages/page_manager.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -45,7 +46,7 @@ class Socialite : public BenchJourney {
   double OpenProfile() {
     OpenPage("Page/BlockListPage").Sees("ブロック数");
     const double start = ThreadMilliseconds();
-    OpenPage("Page/ProfilePage", {{"user_id", SHOWN}}).Sees("ミナモ");
+    OpenPage<ProfilePage>({.userId = SHOWN}).Sees("ミナモ");
     return ThreadMilliseconds() - start;
   }
 

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Fails on an include that points up the layers, or that joins the client and the local server."""
+"""Fails on an include that points up the layers, or that joins the client and the local server.
+
+A folder's `screens.h` names the ways into its screens (shell/pages/screen_of.h) and defines nothing else, so any
+layer from the shell up may include it, and it includes nothing but that."""
 import pathlib
 import re
 import sys
@@ -13,11 +16,18 @@ INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
+SCREEN_OF = "shell/pages/screen_of.h"
+
+
 def fault(path, include):
     target = include.split("/")[0]
     if path.parts[0] == "server":
         return None if target == "server" else "the local server shares no code with the client"
     layer = path.parts[1]
+    if path.name == "screens.h" and include != SCREEN_OF:
+        return f"a screens.h includes only {SCREEN_OF}"
+    if include.endswith("/screens.h") and layer in LAYERS and LAYERS.index(layer) <= LAYERS.index("shell"):
+        return None
     if layer not in LAYERS:
         return f"{layer} is not a layer"
     if target not in LAYERS:

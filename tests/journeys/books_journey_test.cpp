@@ -3,6 +3,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/display/list_item_skill_ctrl.h"
@@ -51,13 +52,13 @@ TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
   OpenPage("Page/LeaderIconPage").Tap("リーダーオーブに戻す").Sees("すでにリーダーオーブを設定中です。").Tap("閉じる");
   const OptionalId leader = User::Me()->LeaderCardId;
   player.Tap("00000_Unit").Shot("books/icon_confirm").Tap("決定");
-  WaitForPage("Page/ProfilePage");
+  WaitForPage<ProfilePage>();
   EXPECT_EQ(server.Last("my/change_leader_card").Field("card_id"), "1");
 
   OpenPage("Page/LeaderIconPage").Sees(Card::Find(1)->Label).Shot("books/icon");
   EXPECT_FALSE(player.CanTap("00000_Unit"));
   player.Tap("リーダーオーブに戻す").Sees("アイコンに設定しますか？").Tap("決定");
-  WaitForPage("Page/ProfilePage");
+  WaitForPage<ProfilePage>();
   EXPECT_EQ(User::Me()->LeaderCardId, leader);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -85,8 +86,8 @@ TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
   OpenPage("Page/SettingsPage");
   PageLinkUtil::Open({"profile", "user_id=42"});
   PageLinkUtil::Open({"deck", ""});
-  WaitForPage("Page/ProfilePage");
-  EXPECT_EQ(Opened().Get<int>("user_id"), 42);
+  WaitForPage<ProfilePage>();
+  EXPECT_EQ(Opened().Get<int>(ScreenOf<ProfilePage>::USER_ID), 42);
 
   player.Wait(0.7f);
   server.Next("campaign/banner_tracker").Replace({{"redirect_url", "/web/guilds/index?x=1"}});

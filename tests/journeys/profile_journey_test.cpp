@@ -18,6 +18,7 @@
 #include "social/fav/fav_list_page.h"
 #include "social/messages/message_kind_ctrl.h"
 #include "social/profile/profile_page.h"
+#include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
 
@@ -28,7 +29,7 @@ using ProfileJourney = JourneyTest;
 
 TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   StartGame().Tap("menuButton").Tap("プロフィール");
-  WaitForPage("Page/ProfilePage");
+  WaitForPage<ProfilePage>();
   player.Sees("アルト").Shot("profile/own").ScrollTo("招待コード").Shot("profile/own_lower");
   // The own profile offers the player's lists, not a follow or a block of himself.
   std::vector<std::string> ownButtons;
@@ -53,7 +54,7 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.Tap(Target("選択").Beside("Zリーグ覇者 第1位"));
   player.WaitFor([&] { return server.Count("my/update_user_title") == 1; });
   player.Sees("個人勲章を変更しました。").Tap("閉じる");
-  WaitForPage("Page/ProfilePage");
+  WaitForPage<ProfilePage>();
   player.ScrollTo("個人勲章").Shot("profile/own_new_medal");
 
   const auto scrolled = [&] { return player.Find("PageScroll")->Get<ScrollView>()->Position().y; };
@@ -64,7 +65,7 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   WaitForPage("Page/LeaderIconPage");
   player.Tap("00000_Unit").Tap("決定");
   player.WaitFor([&] { return server.Count("my/change_leader_card") == 1; });
-  WaitForPage("Page/ProfilePage").Wait(0.8f);
+  WaitForPage<ProfilePage>().Wait(0.8f);
   EXPECT_NEAR(scrolled(), atIcon, 2) << "the page stands where the player left it for the icon";
   player.Shot("profile/own_new_icon");
   // The change keeps the way back.
@@ -85,7 +86,7 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
   ASSERT_TRUE(greetingUnread());
 
   player.Tap("menuButton").Tap("プロフィール");
-  WaitForPage("Page/ProfilePage");
+  WaitForPage<ProfilePage>();
   const Ref<MessageKindCtrl> messages = World::FindComponent<MessageKindCtrl>();
   const int shown = server.Count("users/show");
   const auto newest = [&](MESSAGE_KIND kind) {
@@ -134,7 +135,7 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
 
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   server["rating_settings"].First()["rating_gradietion_font_threshold"] = 1500;
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{2}}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}});
   const auto page = [] { return PageManager::GetCurrentPage()->Get<ProfilePage>(); };
   player.Tap("rotateRight").Tap("rotateRight").Wait(0.5f);
   EXPECT_EQ(page()->PrevAnimatorTrigger(), "Left1");
@@ -159,7 +160,7 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
 }
 
 TEST_F(ProfileJourney, CommentsAreCheckedBeforeTheyAreSent) {
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{1}}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{1}});
   std::string full;
   for (int i = 0; i < 50; ++i) full += "あ";
   const struct {
@@ -244,13 +245,13 @@ TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheS
 
 TEST_F(PopularProfileJourney, APlayerWithoutGuildOrDeckStillHasAProfile) {
   OpenPage("Page/FavListPage", {{"tab", 1}}).Tap("iconTexture");
-  WaitForPage("Page/ProfilePage");
+  WaitForPage<ProfilePage>();
   player.Sees("あいさつ").Shot("profile/without_guild");
   EXPECT_FALSE(player.CanSee("GuildRank"));
 }
 
 TEST_F(PopularProfileJourney, APlayerOfAnotherGuildIsInvitedOnce) {
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{10}}}).ScrollTo("ギルドに勧誘").Tap("ギルドに勧誘");
+  OpenPage<ProfilePage>({.userId = std::int64_t{10}}).ScrollTo("ギルドに勧誘").Tap("ギルドに勧誘");
   player.Sees("勧誘しますか").Tap("決定");
   player.WaitFor([&] { return server.Count("my_guilds/scout") == 1; });
   EXPECT_EQ(server.Last("my_guilds/scout").Field("user_id"), "10");
@@ -273,14 +274,14 @@ TEST_F(PopularProfileJourney, TheFollowConfirmationFollowsTheLimitsThatAreFull) 
     server["global_settings"].First()["max_follow"] = c.maxFollow;
     server["global_settings"].First()["max_silent_follow"] = c.maxSilent;
     player.Restart();  // for the settings to come again
-    OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{5}}}).Tap("FavButton").Sees(c.shown);
+    OpenPage<ProfilePage>({.userId = std::int64_t{5}}).Tap("FavButton").Sees(c.shown);
     EXPECT_EQ(player.CanTap(Target("フォロー").In("buttonRow")), c.canFollow);
     player.Tap(c.canFollow ? "キャンセル" : "閉じる");
   }
 }
 
 TEST_F(PopularProfileJourney, AGreetingsCommentIsCheckedBeforeItIsSent) {
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{5}}}).Tap("あいさつ");
+  OpenPage<ProfilePage>({.userId = std::int64_t{5}}).Tap("あいさつ");
   player.WaitFor([&] { return server.Count("users/hello") == 1; });
   std::string full;
   for (int i = 0; i < 150; ++i) full += "あ";
@@ -362,7 +363,7 @@ TEST_F(PopularProfileJourney, UnfollowingARowKeepsItsPageUntilThePageIsEmpty) {
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{5}}}).ScrollTo("ギルドに勧誘");
+  OpenPage<ProfilePage>({.userId = std::int64_t{5}}).ScrollTo("ギルドに勧誘");
   server.Next("friends/follow").Errors("フォロー数が上限に達しています。").Add({{"_error_code", 1}});
   player.Tap("FavButton").Tap(Target("フォロー").In("buttonRow")).Sees("フォロー数が上限に達しています。");
   player.Tap("閉じる").Sees("サイレントフォロー数").Shot("profile/follow_silent_layout");
@@ -373,7 +374,7 @@ TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) 
 }
 
 TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheList) {
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{7}}}).ScrollTo("ギルドに勧誘");
+  OpenPage<ProfilePage>({.userId = std::int64_t{7}}).ScrollTo("ギルドに勧誘");
   player.Tap("BlockButton")
       .Sees("このプレイヤーをブロックしますか？")
       .Shot("profile/block_confirm")
@@ -383,7 +384,7 @@ TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheLis
   player.Tap("あいさつ").Sees("あいさつできませんでした。").Tap("閉じる");
   EXPECT_EQ(server.Count("users/hello"), 0);
 
-  OpenPage("Page/ProfilePage", {{"user_id", User::Me()->Id}}).ScrollTo("ブロック一覧").Tap("ブロック一覧");
+  OpenPage<ProfilePage>({.userId = User::Me()->Id}).ScrollTo("ブロック一覧").Tap("ブロック一覧");
   player.Sees("ユズリハ").Sees("ブロックが古い順").Shot("profile/block_list");
   player.Tap(Target("解除").Beside("ユズリハ")).Sees("ブロックを解除しますか？").Tap("解除する");
   player.WaitFor([&] { return server.Count("users/unblock_user") == 1; });
@@ -395,7 +396,7 @@ TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheLis
 TEST_F(PopularProfileJourney, ANameThatLooksLikeMarkupShowsAsItWasTypedInEveryDialog) {
   // A transparent colour that would hide all that follows it, and a closing tag that would end the dialog's own.
   server["users"].At(7)["label"] = "[00000000]ユズ[-]リハ";
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{7}}}).Sees("[00000000]ユズ[-]リハ");
+  OpenPage<ProfilePage>({.userId = std::int64_t{7}}).Sees("[00000000]ユズ[-]リハ");
   player.ScrollTo("ギルドに勧誘").Tap("FavButton").Sees("[00000000]ユズ[-]リハをフォローしますか？");
   player.Shot("profile/markup_name_follow").Tap("キャンセル");
   player.Tap("BlockButton").Tap("ブロックする");
@@ -403,7 +404,7 @@ TEST_F(PopularProfileJourney, ANameThatLooksLikeMarkupShowsAsItWasTypedInEveryDi
 
   // The invitation puts the name inside a colour of ours, which the name's own "[-]" must not close.
   server["users"].At(10)["label"] = "[00000000]かす[-]み";
-  OpenPage("Page/ProfilePage", {{"user_id", std::int64_t{10}}}).ScrollTo("ギルドに勧誘").Tap("ギルドに勧誘");
+  OpenPage<ProfilePage>({.userId = std::int64_t{10}}).ScrollTo("ギルドに勧誘").Tap("ギルドに勧誘");
   player.Sees("[00000000]かす[-]みを勧誘しますか？").Shot("profile/markup_name_invite").Tap("決定");
   player.Sees("[00000000]かす[-]みを勧誘しました。").Shot("profile/markup_name_invited");
 }
@@ -479,12 +480,13 @@ class ProfileRandomTapsJourney : public ResilienceTest {
 };
 
 TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
-  const std::pair<const char*, Params> starts[] = {{"Page/ProfilePage", {{"user_id", std::int64_t{1}}}},
-                                                   {"Page/ProfilePage", {{"user_id", std::int64_t{2}}}},
-                                                   {"Page/FavListPage", {{"tab", 1}}},
-                                                   {"Page/BlockListPage", {}},
-                                                   {"Page/SelectDecorationPage", {{"decorationType", 0}}},
-                                                   {"Page/FavListPage", {}}};
+  const std::pair<const char*, Params> starts[] = {
+      {ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = std::int64_t{1}}},
+      {ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = std::int64_t{2}}},
+      {"Page/FavListPage", {{"tab", 1}}},
+      {"Page/BlockListPage", {}},
+      {"Page/SelectDecorationPage", {{"decorationType", 0}}},
+      {"Page/FavListPage", {}}};
   const int stretches = IsFullRun() ? 36 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {
     const auto& [page, param] = starts[stretch % std::size(starts)];

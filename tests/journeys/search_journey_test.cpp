@@ -1,6 +1,7 @@
 #include <random>
 
 #include "model/missions/mission.h"
+#include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
 
@@ -166,7 +167,7 @@ TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
 
   // Rows go on counting from the five of the first search.
   player.Tap(Target("profileButton").In("23UserSearchItem_0006"));
-  WaitForPage("Page/ProfilePage").Sees("ナナセ");
+  WaitForPage<ProfilePage>().Sees("ナナセ");
   OpenPage("Page/RookieUserSearchPage");
   player.WaitFor([&] { return server.Count("guilds/search_rookies") == 3; });
   EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");

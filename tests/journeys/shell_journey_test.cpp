@@ -10,6 +10,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "social/profile/screens.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -79,7 +80,7 @@ TEST_F(ShellPlayJourney, TheShopsWebPageKeepsItsOwnHistoryAndLeadsOn) {
   server.Next("web/shops/index").Body("<p>ショップ</p><a href='olvane://profile?user_id=2'>ミナモのプロフィール</a>");
   player.Wait(1);
   OpenLink("web_shop").Sees("ミナモのプロフィール").Wait(1).Tap("ミナモのプロフィール");
-  WaitForPage("Page/ProfilePage");
+  WaitForPage<ProfilePage>();
   EXPECT_EQ(server.Last("users/show").Field("user_id"), "2");
   player.Tap("backButton");
   WaitForPage("Page/WebViewPage");

@@ -1,5 +1,7 @@
 #include "tests/support/bad_answer_rows.h"
 
+#include "social/profile/screens.h"
+
 namespace olvane {
 namespace {
 
@@ -92,16 +94,18 @@ BAD_ANSWER_ROWS {
                    "its success takes the line away, as leaving the page after a failure does too"}}},
       {{"my/change_leader_card", "my/revert_leader_card"},
        [](Player& p) {
-         OnPage(p.Tap("menuButton").Tap("プロフィール"), "Page/ProfilePage")
+         OnPage(p.Tap("menuButton").Tap("プロフィール"), ScreenOf<ProfilePage>::PATH)
              .ScrollTo("アイコン変更")
              .Tap("アイコン変更");
-         OnPage(p.Tap("00000_Unit").Tap("決定"), "Page/ProfilePage").ScrollTo("アイコン変更").Tap("アイコン変更");
+         OnPage(p.Tap("00000_Unit").Tap("決定"), ScreenOf<ProfilePage>::PATH)
+             .ScrollTo("アイコン変更")
+             .Tap("アイコン変更");
          p.Tap("リーダーオーブに戻す").Tap("決定");
        }},
       {.paths = {"users/used_deck"},
        .steps =
            [](Player& p) {
-             OnPage(p.Tap("menuButton").Tap("フレンド").Tap("iconTexture"), "Page/ProfilePage")
+             OnPage(p.Tap("menuButton").Tap("フレンド").Tap("iconTexture"), ScreenOf<ProfilePage>::PATH)
                  .ScrollTo("デッキを見る")
                  .Tap("デッキを見る");
            },
@@ -119,7 +123,9 @@ BAD_ANSWER_ROWS {
       {.paths = {"web/campaigns/rookie_start_dash"},
        .steps =
            [](Player& p) {
-             OnPage(p.Tap("menuButton").Tap("プロフィール"), "Page/ProfilePage").ScrollTo("詳しく").Tap("詳しく");
+             OnPage(p.Tap("menuButton").Tap("プロフィール"), ScreenOf<ProfilePage>::PATH)
+                 .ScrollTo("詳しく")
+                 .Tap("詳しく");
            },
        .arrange = [](TestServer& server) { server.Me()["is_rookie"] = true; },
        .pageFailure = ""},

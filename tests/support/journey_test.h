@@ -10,6 +10,7 @@
 #include "base/params.h"
 #include "base/wall_clock.h"
 #include "engine/scene/component.h"
+#include "shell/pages/screen_of.h"
 #include "tests/support/player.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/test_server.h"
@@ -31,10 +32,22 @@ class JourneyTest : public testing::Test, protected Playable {
   // These skip the way to a screen. On the title they first sign the player in, without visiting the home page.
   Player& OpenPage(const std::string& path, Params param = {}, const std::string& scene = "01_Home");
   Player& OpenPopup(const std::string& path, Params param = {});
+  template <class Page>
+  Player& OpenPage(ScreenArgs<Page> param = {}, const std::string& scene = "01_Home") {
+    return OpenPage(ScreenOf<Page>::PATH, Params(param), scene);
+  }
+  template <class Popup>
+  Player& OpenPopup(ScreenArgs<Popup> param = {}) {
+    return OpenPopup(ScreenOf<Popup>::PATH, Params(param));
+  }
   // Loads the player's tables and opens a session, so that records can be looked up for a screen's parameters.
   void SignIn();
   // Until that page is the current one and its change has ended.
   Player& WaitForPage(const std::string& path, Player::Where where = Player::Where::current());
+  template <class Page>
+  Player& WaitForPage(Player::Where where = Player::Where::current()) {
+    return WaitForPage(ScreenOf<Page>::PATH, where);
+  }
 
   // Starts the app now, if it is not running.
   void Launch();

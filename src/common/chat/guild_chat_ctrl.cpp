@@ -31,6 +31,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -100,8 +101,7 @@ void ListGuildChatCtrl::OnClickMemberInfoButton() {
   const Rec<User> sender = guildMessage->User();
   if (!sender || IsMine(*guildMessage)) return;
   if (const Rec<Card> leader = sender->LeaderCard(); leader && leader->IsNpc()) return;
-  PageManager::GoScene("01_Home", "Page/ProfilePage", {{KsConst::PROFILE_PARAM_USER_ID, sender->Id}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<ProfilePage>({.userId = sender->Id}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 DEFINE_COMPONENT(GuildChatCtrl, FIELDS(ListGuildChatCtrlMeTemplate, ListGuildChatCtrlOthersTemplate),

@@ -38,6 +38,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
+#include "social/profile/screens.h"
 
 namespace olvane::RegionBattle {
 namespace {
@@ -97,8 +98,7 @@ class GuildRegionBattleUnionChatListItemCtrl : public Component {
     const Rec<User> sender = unionMessage->User();
     if (!sender || unionMessage->UserId == MyId()) return;
     if (const Rec<Card> leader = sender->LeaderCard(); leader && leader->IsNpc()) return;
-    PageManager::GoScene("01_Home", "Page/ProfilePage", {{KsConst::PROFILE_PARAM_USER_ID, sender->Id}},
-                         {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<ProfilePage>({.userId = sender->Id}, {.refreshType = REFRESH_TYPE::ForcePage});
   }
 
  private:

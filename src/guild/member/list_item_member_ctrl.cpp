@@ -26,6 +26,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav_actions.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -43,9 +44,7 @@ bool IAmMaster() {
   return mine && mine->HasGuildMasterRole();
 }
 
-void OpenProfile(std::int64_t userId) {
-  PageManager::Go("Page/ProfilePage", {{KsConst::PROFILE_PARAM_USER_ID, userId}}, FORCE);
-}
+void OpenProfile(std::int64_t userId) { PageManager::Go<ProfilePage>({.userId = userId}, FORCE); }
 
 }  // namespace
 

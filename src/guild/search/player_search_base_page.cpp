@@ -4,6 +4,7 @@
 #include "guild/search/search_rows.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -22,7 +23,7 @@ void PlayerSearchBasePage::MoreSearchButtonPush() {
 void PlayerSearchBasePage::UpdateMoreButton() { MoreButton->SetActive(isShowMoreButton); }
 
 void PlayerSearchBasePage::UserProfile(Rec<User> user) {
-  PageManager::Go("Page/ProfilePage", {{"user_id", user->Id}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<ProfilePage>({.userId = user->Id}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void PlayerSearchBasePage::OnSearchFailed(int requestedPage) {

@@ -11,13 +11,14 @@
 #include "shell/pages/page_manager.h"
 #include "shell/web/web_view_page.h"
 #include "social/profile/profile_page.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
 
 constexpr std::string_view WEB_PAGE = "Page/WebViewPage";
 constexpr std::string_view SHOP_PAGE = "Page/ShopPage";
-constexpr std::string_view PROFILE_PAGE = "Page/ProfilePage";
+constexpr std::string_view PROFILE_PAGE = ScreenOf<ProfilePage>::PATH;
 
 Params WithUrl(const std::string& url) { return {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}; }
 
@@ -29,7 +30,8 @@ bool IsShowing(std::string_view page, const Params& param) {
   }
   if (page == PROFILE_PAGE) {
     const Ref<ProfilePage> profile = PageManager::GetCurrentPage()->Get<ProfilePage>();
-    return profile && profile->ShowUser() && profile->ShowUser()->Id == param.Get<std::int64_t>("user_id");
+    return profile && profile->ShowUser() &&
+           profile->ShowUser()->Id == param.Get<std::int64_t>(ScreenOf<ProfilePage>::USER_ID);
   }
   return true;
 }
@@ -53,7 +55,9 @@ void HomeMenuPopup::ShowHoldings() {
   medalLabel->SetText(me->AmountWithUnit(Item::Types::Medal));
 }
 
-void HomeMenuPopup::OnClickProfile() { goSceneOrReload(PROFILE_PAGE, {{"user_id", User::Me()->Id}}); }
+void HomeMenuPopup::OnClickProfile() {
+  goSceneOrReload(PROFILE_PAGE, ScreenOf<ProfilePage>::Args{.userId = User::Me()->Id});
+}
 
 void HomeMenuPopup::OnClickPresent() {
   // What they show depends on what the player owns.

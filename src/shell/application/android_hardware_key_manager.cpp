@@ -41,8 +41,9 @@ bool IsBusy() {
 }
 
 void ClosePopup(const Ref<SceneObject>& popup) {
-  const bool isKept =
-      popup->Name() == SORT_POPUP_NAME && std::ranges::any_of(SORT_KEEPING_PAGES, &PageManager::IsCurrentPage);
+  const bool isKept = popup->Name() == SORT_POPUP_NAME && std::ranges::any_of(SORT_KEEPING_PAGES, [](auto page) {
+                        return PageManager::IsCurrentPage(page);
+                      });
   isKept ? popup->SetActive(false) : PopupManager::ClickCloseFrontPopup();
 }
 

@@ -25,6 +25,7 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -67,7 +68,7 @@ LinkTarget IgnoringText(void (*open)()) {
 
 void OpenProfile(const std::string& text) {
   const std::int64_t userId = Contains(text, "user_id") ? GetLongParam(text) : User::Me()->Id;
-  OpenNativePage(MAIN_SCENE, "Page/ProfilePage", {{"user_id", userId}});
+  OpenNativePage(MAIN_SCENE, ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = userId});
 }
 
 void OpenGuildInfo(const std::string& text) {

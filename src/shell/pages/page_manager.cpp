@@ -15,7 +15,7 @@ namespace {
 // The footer's own pages, from which going back without a history leads home.
 bool IsTopPage() {
   constexpr std::array topPages{"Page/GachaPage", "Page/PowerupTopPage", "Page/GuildPage"};
-  return std::ranges::any_of(topPages, &PageManager::IsCurrentPage);
+  return std::ranges::any_of(topPages, [](auto page) { return PageManager::IsCurrentPage(page); });
 }
 
 // A page that is placed in its scene goes by its short name.

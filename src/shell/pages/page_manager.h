@@ -6,6 +6,7 @@
 
 #include "framework/ks_singleton_component.h"
 #include "shell/pages/base_page.h"
+#include "shell/pages/screen_of.h"
 
 namespace olvane {
 
@@ -29,7 +30,8 @@ struct PageOptions {
   bool useTransition = true;
 };
 
-// The only road between screens. A page is named by its template's path, with or without "Prefab/". Each change gives
+// The only road between screens. A page of ours is named by its class, `Go<ProfilePage>(…)`, through its `ScreenOf`
+// (screen_of.h); a path, with or without "Prefab/", is for what comes from outside, such as a link. Each change gives
 // the routine that performs it, or an empty one when nothing happens.
 class PageManager : public KsSingletonComponent<PageManager> {
   COMPONENT(PageManager, KsSingletonComponent);
@@ -40,6 +42,16 @@ class PageManager : public KsSingletonComponent<PageManager> {
 
   static Routine Go(std::string_view pageName, Params param = {}, PageOptions options = {});
   static Routine GoScene(std::string sceneName, std::string_view pageName, Params param = {}, PageOptions options = {});
+  // In the active scene.
+  template <class Page>
+  static Routine Go(ScreenArgs<Page> param = {}, PageOptions options = {}) {
+    return Go(ScreenOf<Page>::PATH, Params(param), options);
+  }
+  // In the page's own scene.
+  template <class Page>
+  static Routine GoScene(ScreenArgs<Page> param = {}, PageOptions options = {}) {
+    return GoScene(ScreenOf<Page>::SCENE, ScreenOf<Page>::PATH, Params(param), options);
+  }
   static Routine GoTitle();
   static Routine GoHome();
   // Without `param`, these give the page the table that it was opened with.
@@ -53,6 +65,10 @@ class PageManager : public KsSingletonComponent<PageManager> {
   // Of the last completed change, in its "Prefab/…" form; empty before the first.
   static const std::string& CurrentPageName();
   static bool IsCurrentPage(std::string_view pageName);
+  template <class Page>
+  static bool IsCurrentPage() {
+    return IsCurrentPage(ScreenOf<Page>::PATH);
+  }
   // The page being brought in while a change has one, else the page on screen. Null for none.
   static Ref<BasePage> GetCurrentPage();
   static Ref<SceneObject> GetCurrentPageObject();

@@ -6,6 +6,7 @@
 
 #include "engine/content/template.h"
 #include "framework/ks_singleton_component.h"
+#include "shell/pages/screen_of.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -22,6 +23,12 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
   // The object is named by the path in its "Prefab/…" form. Throws when there is no such template.
   static Ref<SceneObject> CreatePopup(std::string_view path, Params param = {}, OnClose onClose = {},
                                       Backdrop backdrop = Backdrop::Block);
+  // The popup of that class (screen_of.h).
+  template <class Popup>
+  static Ref<SceneObject> CreatePopup(ScreenArgs<Popup> param = {}, OnClose onClose = {},
+                                      Backdrop backdrop = Backdrop::Block) {
+    return CreatePopup(std::string_view(ScreenOf<Popup>::PATH), Params(param), std::move(onClose), backdrop);
+  }
   // The object keeps the template's name, and no skin is loaded.
   static Ref<SceneObject> CreatePopup(const Template& source, Params param = {}, OnClose onClose = {},
                                       Backdrop backdrop = Backdrop::Block);
@@ -29,6 +36,10 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
   // These three act in the next frame.
   static void DestroyPopup(const Ref<SceneObject>& popup);
   static void DestroyPopup(std::string_view path);
+  template <class Popup>
+  static void DestroyPopup() {
+    DestroyPopup(std::string_view(ScreenOf<Popup>::PATH));
+  }
   static void DestroyFrontPopup();
   static void DestroyAllPopup();
   static void ClickCloseFrontPopup();

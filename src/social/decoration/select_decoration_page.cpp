@@ -19,6 +19,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "social/decoration_ctrl.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -164,8 +165,8 @@ void SelectDecorationPage::UpdateUserTitle(const Rec<UserTitle>& title) {
   MyApi::UpdateUserTitle(title->Id, Bind(this, [this] {
                            UpdateRepresents();
                            KsDialogManager::ShowDialog("個人勲章を変更しました。", [] {
-                             PageManager::GoScene("01_Home", "Page/ProfilePage", {{"user_id", User::Me()->Id}},
-                                                  {.refreshType = REFRESH_TYPE::Force});
+                             PageManager::GoScene<ProfilePage>({.userId = User::Me()->Id},
+                                                               {.refreshType = REFRESH_TYPE::Force});
                            });
                          }));
 }

@@ -12,6 +12,7 @@
 #include "model/units/card.h"
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 
@@ -63,7 +64,7 @@ void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
 }
 
 void BaseUserListItemCtrl::OnShowDetail() {
-  PageManager::Go("Page/ProfilePage", {{"user_id", user->Id}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<ProfilePage>({.userId = user->Id}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

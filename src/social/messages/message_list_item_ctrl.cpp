@@ -17,6 +17,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "social/fav_actions.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -88,8 +89,7 @@ void MessageListItemCtrl::OnMessageFavButtonClick() {
 
 void MessageListItemCtrl::OnMoveProfileButtonClick() {
   if (message->FromUserId == User::Me()->Id) return;
-  PageManager::GoScene("01_Home", "Page/ProfilePage", {{"user_id", message->FromUserId}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<ProfilePage>({.userId = message->FromUserId}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void MessageListItemCtrl::OnHelloButtonClick() {

@@ -41,7 +41,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto USER_ID = "user_id";
 constexpr auto SHOW_USER = "showUser";
 constexpr float TITLE_SHIFT = 120;
 constexpr float ROOKIE_HEADER_ADD = 110;
@@ -73,7 +72,7 @@ DEFINE_COMPONENT(ProfilePage, FIELDS(LeaderAnimationLockTime, titlelabel),
                          OnClickShowDetail));
 
 Coroutine<bool> ProfilePage::BeforeInit(Params param) {
-  const Data answer = co_await UsersApi::Show(param.Get<std::int64_t>(USER_ID));
+  const Data answer = co_await UsersApi::Show(param.Get<std::int64_t>(ScreenOf<ProfilePage>::USER_ID));
   if (ApiCommon::HasError(answer)) co_return false;
   const Rec<OtherUser> user = answer["user"].As<OtherUser>();
   // Without its player the page has nothing to show.

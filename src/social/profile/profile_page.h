@@ -10,6 +10,7 @@
 #include "model/account/user_summary.h"
 #include "model/social/other_user.h"
 #include "shell/pages/base_page.h"
+#include "social/profile/screens.h"
 #include "social/rating_font.h"
 
 namespace olvane {

@@ -28,6 +28,7 @@
 #include "social/fav_actions.h"
 #include "social/messages/message_kind_ctrl.h"
 #include "social/profile/profile_page.h"
+#include "social/profile/screens.h"
 #include "units/display/unit_detail_popup.h"
 
 namespace olvane {
@@ -90,7 +91,7 @@ void ProfilePage::OnBattleDataButton() {
 }
 
 void ProfilePage::OpenBattleRecord() {
-  PopupManager::CreatePopup("Profile/UserBattleRecordPopup", {{"user", _showUser}, {"user_summary", _summary}});
+  PopupManager::CreatePopup<UserBattleRecordPopup>({{"user", _showUser}, {"user_summary", _summary}});
 }
 
 void ProfilePage::OnBlockListButton() {

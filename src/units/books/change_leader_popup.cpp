@@ -8,6 +8,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/profile/screens.h"
 #include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
@@ -43,8 +44,7 @@ void ChangeLeaderPopup::OnClickDecide() {
 }
 
 void ChangeLeaderPopup::OnChanged() {
-  PageManager::GoScene("01_Home", "Page/ProfilePage", {{"user_id", User::Me()->Id}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<ProfilePage>({.userId = User::Me()->Id}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane

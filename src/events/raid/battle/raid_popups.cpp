@@ -43,6 +43,7 @@
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -528,7 +529,7 @@ Routine RaidEventSupportCompletionDetailPopup::followImpl() {
 
 void RaidEventSupportCompletionDetailPopup::OnClickProfile() {
   if (!mvpMember) return;
-  PageManager::Go("Page/ProfilePage", {{"user_id", mvpMember->UserId}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<ProfilePage>({.userId = mvpMember->UserId}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 // The lists.

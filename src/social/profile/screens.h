@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "shell/pages/screen_of.h"
+
+namespace olvane {
+
+class ProfilePage;
+class UserBattleRecordPopup;
+
+template <>
+struct ScreenOf<ProfilePage> {
+  static constexpr char PATH[] = "Prefab/Page/ProfilePage";
+  static constexpr char SCENE[] = "01_Home";
+  static constexpr char USER_ID[] = "user_id";
+
+  struct Args {
+    // The player shown.
+    std::int64_t userId;
+    operator Params() const { return {{USER_ID, userId}}; }
+  };
+};
+
+template <>
+struct ScreenOf<UserBattleRecordPopup> {
+  static constexpr char PATH[] = "Prefab/Profile/UserBattleRecordPopup";
+  static constexpr char USER_SUMMARY[] = "user_summary";
+};
+
+}  // namespace olvane
