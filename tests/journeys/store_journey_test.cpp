@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/web_page_urls.h"
@@ -17,6 +18,7 @@
 #include "platform/notifications.h"
 #include "platform/twitter_bridge.h"
 #include "shell/links/page_link_util.h"
+#include "shell/popups/popup_manager.h"
 #include "store/purchase/purchase_manager.h"
 #include "store/sharing/share_managers.h"
 #include "store/shop/purchase_popup_ctrl.h"
@@ -310,6 +312,62 @@ TEST_F(StoreJourney, TheListOpensOnceWhileItIsUp) {
   PurchaseManager::ShowPurchasePopup();
   player.Sees("ジェム21個");
   EXPECT_EQ(World::FindComponents<PurchasePopupCtrl>().size(), 1u);
+}
+
+// Each pack shows the jewels it gives, its price, its seal and a pile that grows with it, below what the player holds;
+// the terms and the information leave the list for their pages, and come back to it.
+TEST_F(StoreJourney, TheListShowsEachPackAndLeavesForItsTermsAndInformation) {
+  SetAdult(true);
+  OpenStoreFromShop().Sees("ジェム21個");
+  EXPECT_EQ(player.Find("HasJewelLable")->Get<Label>()->Text(), ToText(jewelsAtStart));
+  const struct {
+    const char* jewels;
+    const char* price;
+    const char* seal;
+    const char* pile;
+  } packs[] = {{"ジェム5個", " ￥120", "お試しに", "jewel_pile_0"},
+               {"ジェム21個", " ￥480", "おまけ1個つき", "jewel_pile_1"},
+               {"ジェム140個", " ￥2900", "おまけ19個つき", "jewel_pile_2"},
+               {"ジェム520個", " ￥9800", "いちばんお得！", "jewel_pile_3"}};
+  const auto rows = World::FindComponents<PurchaseItemCtrl>();
+  ASSERT_EQ(rows.size(), 6u);
+  for (const auto& pack : packs) {
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) {
+      return row->Object()->FindById("JewelNumLabel")->template Get<Label>()->Text() == pack.jewels;
+    });
+    ASSERT_NE(found, rows.end()) << pack.jewels;
+    const Ref<SceneObject> row = (*found)->Object();
+    EXPECT_EQ(row->FindById("priceLabel")->Get<Label>()->Text(), pack.price) << pack.jewels;
+    EXPECT_EQ(row->FindById("sealLabel")->Get<Label>()->Text(), pack.seal) << pack.jewels;
+    EXPECT_EQ(row->FindById("pile")->Get<Sprite>()->SpriteName(), pack.pile) << pack.jewels;
+  }
+  // The kept receipt is the developers' to see.
+  EXPECT_FALSE(player.CanSee("レシート"));
+
+  player.Tap("ジェム利用規約");
+  WaitForPage("Page/AgreementsGemPage").WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
+  player.Tap("backButton").Sees("ジェム21個").Tap("ジェム情報");
+  WaitForPage("Page/GemInformationPage").WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
+  player.Tap("backButton").Sees("ジェム21個");
+  EXPECT_EQ(World::FindComponents<PurchasePopupCtrl>().size(), 1u);
+}
+
+// Over a page the list is a popup of its own, which a close or a purchase takes away, and which opens again after.
+TEST_F(StoreJourney, TheListOverAPageGoesWithAPurchaseOrAClose) {
+  SetAdult(true);
+  const auto listGone = [] { return PopupManager::GetPopupCount() == 0; };
+  SignIn();
+  OpenLink("popup_purchase").Sees("ジェム21個").Tap("closeButton").WaitFor(listGone, 3);
+  OpenLink("popup_purchase");
+  Buy().Sees(SUCCEEDED).Tap("閉じる").WaitFor(listGone, 3);
+  EXPECT_EQ(Jewels(), jewelsAtStart + 21);
+  OpenLink("popup_purchase").Sees("ジェム21個");
+}
+
+TEST_F(StoreJourney, TheDevelopersSeeTheKeptReceipt) {
+  SetAdult(true);
+  LocalSetting::Override("ShowDebugInfo,True");
+  OpenStoreFromShop().Tap("レシート").Sees("レシートナシ");
 }
 
 TEST_F(StoreJourney, LinkingTwitterAndSharing) {
