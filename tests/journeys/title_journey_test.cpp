@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/permissions.h"
 #include "platform/preferences.h"
+#include "platform/store.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/journey_test.h"
@@ -206,6 +207,34 @@ TEST_F(GrantedPermissionJourney, AGrantedPermissionGoesOnWithoutAWordOfTheSettin
   EXPECT_FALSE(player.CanTap("アプリ情報") || player.CanTap("キャッシュクリア"));
   WaitForPage(HOME);
   EXPECT_FALSE(player.CanSee("「アプリ情報ボタン」から"));
+}
+
+// A store that is slow to list its products: it keeps the game's listener until the test lets it answer.
+struct SlowStore : Store {
+  void Initialize(Configuration, Listener given) override { listener = std::move(given); }
+  std::optional<Product> FindProduct(const std::string& id) const override { return Product{.id = id}; }
+  void InitiatePurchase(const Product&) override {}
+
+  Listener listener;
+};
+
+class SlowStoreJourney : public JourneyTest {
+ protected:
+  void OnLaunched() override {
+    auto slow = std::make_unique<SlowStore>();
+    store = slow.get();
+    Store::Use(std::move(slow));
+  }
+
+  SlowStore* store = nullptr;
+};
+
+// No request is under way while the store lists its products, and the title's buttons stay covered all the same.
+TEST_F(SlowStoreJourney, TheTitleStaysCoveredWhileTheStoreListsItsProducts) {
+  player.Tap("startButton").WaitFor([&] { return static_cast<bool>(store->listener.onInitialized); }).Wait(1);
+  EXPECT_FALSE(player.CanTap("キャッシュクリア"));
+  store->listener.onInitialized();
+  WaitForPage(HOME);
 }
 
 TEST_F(TitleJourney, ADeveloperTypesAServerAndStartsAsAnotherPlayer) {

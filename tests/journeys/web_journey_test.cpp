@@ -235,6 +235,16 @@ TEST_F(WebJourney, MaintenanceLeadsBackToTheTitle) {
   EXPECT_TRUE(server.Last("web/maintenance/index").Has("@")) << "the game's own page knows the player";
 }
 
+// A maintenance that begins while the start opens its session ends the start there: the player stays on its page.
+TEST_F(WebJourney, MaintenanceBegunAsTheSessionOpensEndsTheStart) {
+  server.Next("init/session_reissue")
+      .Add({{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
+  player.Tap("startButton").Sees("ただいまメンテナンス中です").Wait(3);
+  EXPECT_FALSE(PageManager::IsCurrentPage("Page/HomeQuestPage"));
+  player.Sees("ただいまメンテナンス中です").Tap("タイトルへ");
+  WaitForPage("Page/TitlePage");
+}
+
 // The same server under another name is another site, as far as the game can tell.
 TEST_F(WebJourney, APageOfAnotherSiteThatAnAnswerNamesNeverLearnsThePlayersKey) {
   const std::string otherSite = Replace(server.Url(), "127.0.0.1", "localhost");
