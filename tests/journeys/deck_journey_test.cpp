@@ -3,6 +3,7 @@
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "deck/select/deck_select_popup.h"
+#include "model/core/data_manager.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
 #include "shell/labels/custom_label.h"
@@ -167,6 +168,34 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   EXPECT_TRUE(PageManager::IsCurrentPage("Page/GridDeckCardPage"));
   player.Tap("キャンセル");
   Settle().ScrollTo("デッキ1");
+}
+
+// The add buttons say when the dragons are full, or no cost is left for an orb; one cost left still opens the picker,
+// and a dragon added is no choice of the leader.
+TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
+  const auto reopen = [&] {
+    const Request reload = DataManager::Instance()->RequestReloadData();
+    player.WaitFor([&] { return !reload.IsRunning(); });
+    OpenPage("Page/DeckPage");
+    Settle();
+  };
+  server.Me()["max_deck_beast_count"] = 2;
+  OpenDeck().Tap("ドラゴン").Tap("ドラゴンを追加");
+  Alerts("ドラゴン編成枠の上限に達しています。");
+  server.Me()["max_deck_beast_count"] = 3;
+  const int cost = Deck()->CardCostSum();
+  server.Me()["max_deck_cost"] = cost;
+  reopen();
+  player.Tap("オーブを追加");
+  Alerts("コストが足りません。");
+
+  server.Me()["max_deck_cost"] = cost + 1;
+  reopen();
+  player.Tap("オーブを追加");
+  WaitForPage("Page/GridDeckCardPage").Tap("キャンセル");
+  Settle().Tap("ドラゴン").Tap("ドラゴンを追加");
+  WaitForPage("Page/GridDeckBeastPage");
+  EXPECT_FALSE(player.CanSee("リーダー選択"));
 }
 
 TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
