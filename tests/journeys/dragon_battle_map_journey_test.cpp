@@ -343,13 +343,19 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
   popup->ShowGuide();
   player.Sees("hand").Shot("dragon/practice");
   popup->HideGuide();
+  // The ring sets off after the lead-in, which takes no tap: one then neither hits nor misses.
   struct Case {
-    float tapAfter;  // negative: no tap
+    float tapAfter;  // from the ring's start; negative: no tap
     bool success;
+    bool tapsInTheLeadIn = false;
   };
-  for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, false}}) {
+  constexpr float LEAD_IN = DragonBattleTutorialPracticePopup::LEAD_IN_TIME;
+  for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, false}, Case{1.0f, true, true}}) {
     std::optional<bool> result;
     popup->Practice([&result](bool success) { result = success; });
+    if (each.tapsInTheLeadIn) player.Wait(LEAD_IN / 2).TapAt({360, 300}).Wait(LEAD_IN / 2);
+    if (!each.tapsInTheLeadIn) player.Wait(LEAD_IN);
+    EXPECT_FALSE(result.has_value()) << "judged in the lead-in";
     if (each.tapAfter >= 0) player.Wait(each.tapAfter).TapAt({360, 300});
     player.WaitFor([&] { return result.has_value(); }, 3);
     EXPECT_EQ(*result, each.success) << each.tapAfter;

@@ -3,6 +3,7 @@
 #include "assets/background_util.h"
 #include "assets/image_download_manager.h"
 #include "assets/image_info.h"
+#include "common/story/story_manager.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
@@ -47,6 +48,10 @@ void DragonBattleTutorialPracticePopup::HideGuide() {
 }
 
 Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> onResult) {
+  co_await While([] { return StoryManager::IsShowRoot(); });
+  readyLabel->SetActive(true);
+  co_await Seconds(LEAD_IN_TIME);
+  readyLabel->SetActive(false);
   float t = 0;
   bool success = false;
   targetCtrl->StartTarget(RING_TIME);

@@ -26,11 +26,15 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   static constexpr float WINDOW_FROM = 0.8f;
   static constexpr float WINDOW_TO = 1.2f;
   static constexpr float GIVE_UP_TIME = 1.5f;
+  // Between the line that starts the practice leaving and the ring setting off, so that the ring closes while the
+  // player watches it: the tap that read the line away lands at the bottom, and the ring stands in the middle.
+  static constexpr float LEAD_IN_TIME = 0.8f;
 
   void Init(Params param) override;
   void ShowGuide();
   void HideGuide();
-  // Calls `onResult` once, with whether the tap came in time.
+  // Calls `onResult` once, with whether the tap came in time. The ring sets off once the fairy's line has gone and the
+  // lead-in has passed; a tap before that counts for nothing.
   Routine Practice(std::function<void(bool)> onResult);
   void OnTap() { isTapped = true; }
 
@@ -38,6 +42,7 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   Template targetTemplate;
   Wired<SceneObject> targetRoot{this, "targetRoot"};
   Wired<SceneObject> hand{this, "hand"};
+  Wired<SceneObject> readyLabel{this, "readyLabel"};
   Ref<DragonBattleCoreTargetCtrl> targetCtrl;
   bool isTapped = false;
 };
