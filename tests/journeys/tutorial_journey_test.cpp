@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "common/story/story_manager.h"
@@ -53,11 +54,35 @@ class TutorialPlayJourney : public FieldJourneyTest {
     server["home_settings"].First()["max_slime_count"] = GAME_SLIME_CAP;
   }
 
+  // What the lines point at, which the speaker's dialog must leave in view whenever both show: the drawn unit's name
+  // plate, the boss battle's prompt to tap.
+  static constexpr std::array POINTED_AT = {"GachaUIBalloonName", "GachaUIBalloonText", "hb_tap_prompt"};
+  void ExpectTheDialogClearOfWhatItPointsAt() {
+    if (!StoryManager::IsShowRoot()) return;
+    for (const char* side : {"storyLeft", "storyRight"}) {
+      const Ref<SceneObject> frame = World::Find(side) ? World::Find(side)->FindById("TextFrame") : nullptr;
+      if (!frame || !Sight::Shows(*frame)) continue;
+      const Rect box = Placement(*frame).Bounds();
+      for (const char* pointed : POINTED_AT) {
+        const Ref<SceneObject> target = player.CanSee(pointed) ? player.Find(pointed) : nullptr;
+        if (!target || !Sight::Shows(*target)) continue;
+        const Rect at = Placement(*target).Bounds();
+        if (box.Intersect(at).Empty()) continue;
+        ADD_FAILURE() << "the dialog " << box.min.y << "-" << box.max.y << " covers " << pointed << " " << at.min.y
+                      << "-" << at.max.y;
+        if (!coveredShot) player.Shot("failed/tutorial_covered", 0);
+        coveredShot = true;
+      }
+    }
+  }
+  bool coveredShot = false;
+
   // Taps the fairy's and the guide's lines away until `done` holds.
   Player& ReadUntil(const std::function<bool()>& done, const char* what) {
     for (float waited = 0; !done(); waited += 0.1f) {
       if (waited > LINE_LIMIT) ADD_FAILURE() << "never reached " << what;
       if (waited > LINE_LIMIT) break;
+      ExpectTheDialogClearOfWhatItPointsAt();
       // The draw's presentation asks for taps too.
       if (StoryManager::IsShowRoot() || player.CanSee("タップで次へ")) player.TapAt({360, 1000});
       player.Wait(0.1f);
@@ -100,6 +125,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
         .Wait(1);
     player.Swipe(Toward::Up);
     ReadUntil([this] { return player.CanSee("タップで次へ"); }, "the first unit").Shot("tutorial/first_unit", 0.3f);
+    ReadUntil([this] { return player.CanSee("最初の仲間です"); }, "the first unit named")
+        .Shot("tutorial/first_unit_named");
     ReadUntilPage("Page/UserRegisterPage");
     player.Type("input", name);
     if (readsTheTerms) {
@@ -162,8 +189,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
     };
     for (float waited = 0; waited < LINE_LIMIT && hunting(); waited += 0.3f) {
       EXPECT_FALSE(Shows("LevelUp")) << "a level-up banner while the header keeps the level";
-      if (player.CanSee("ぜんぶ倒しちゃった"))
+      if (player.CanSee("ぜんぶ倒しちゃった")) {
         EXPECT_THAT(Slimes(), testing::IsEmpty()) << "the guide calls it cleared";
+        // As the fairy said at the first slime, the slimes brought gil, which the field keeps for the header.
+        EXPECT_GT(Setting::Home::SavedPenny(), 0) << "sixteen slimes and no gil";
+      }
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
@@ -226,12 +256,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
     bool practised = false;
     bool attackShot = false;
     bool wonShot = false;
+    bool promptShot = false;
     for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeBossPage");
          waited += 0.05f) {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
       if (StoryManager::IsShowRoot()) {
         ExpectTheSpeakerClearOfTheCutinsWords();
+        ExpectTheDialogClearOfWhatItPointsAt();
         if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) {
           player.Shot(wonShotName, 1);
           // The fairy speaks over the battle, so she stands aside of its middle, where the egg drops (y counts up).
@@ -240,10 +272,19 @@ class TutorialPlayJourney : public FieldJourneyTest {
               << speaker.min.x << "," << speaker.min.y << " " << speaker.max.x << "," << speaker.max.y;
         }
         wonShot = wonShot || player.CanSee("ドラゴンをやっつけたよ");
+        if (!promptShot && player.CanSee("先制攻撃")) player.Shot("tutorial/dragon_first_strike", 0.5f);
+        promptShot = promptShot || player.CanSee("先制攻撃");
         player.TapAt({360, 1000}).Wait(0.05f);
       } else if (practice && !player.CanSee("hand")) {
-        // The ring closes on the cursor a second after the fairy's last word.
-        player.Shot("tutorial/dragon_practice", 0.5f).Wait(0.35f).TapAt({360, 640}).Wait(0.5f);
+        // The fairy's last line gone, the ring waits a moment for the player's eyes, then closes on the cursor in a
+        // second: a player who taps as the two meet, 1.7 s after reading the line away, locks on.
+        player.Shot("tutorial/dragon_practice_ready", 0.4f);
+        player.Wait(DragonBattleTutorialPracticePopup::LEAD_IN_TIME + 0.55f - 0.4f)
+            .Shot("tutorial/dragon_practice", 0.35f)
+            .TapAt({360, 640});
+        player.Wait(0.2f);
+        EXPECT_TRUE(TutorialManager::Instance()->isSuccess) << "a tap as the ring meets the cursor is a miss";
+        player.Wait(0.3f);
         practised = true;
       } else if (page && (page->CanStartAttackTap() || page->InHitTime())) {
         if (page->InHitTime() && !attackShot) player.Shot("tutorial/dragon_target", 0);

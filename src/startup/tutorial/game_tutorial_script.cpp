@@ -6,21 +6,35 @@
 namespace olvane {
 
 namespace tutorial_lines {
+namespace {
+
+// Above a battle's controls.
+constexpr int RAISED_DIALOG = 100;
+
+}  // namespace
 
 std::string Say(std::string_view text) { return "[633b08]" + std::string(text) + "[-]"; }
 
 TutorialData::StoryPtr MakeLine(const Line& line, Sheet sheet, bool hides, bool raised) {
+  return MakeLineAt(line, sheet, hides, raised ? RAISED_DIALOG : 0);
+}
+
+TutorialData::StoryPtr MakeLineAt(const Line& line, Sheet sheet, bool hides, int dialogOffsetY) {
   Story::Options options;
-  if (raised) options = {.FontSize = 24, .TextOffsetY = 0, .DialogOffsetY = 100};
+  if (dialogOffsetY != 0) options = {.FontSize = 24, .TextOffsetY = 0, .DialogOffsetY = dialogOffsetY};
   return std::make_shared<const Story>(line.chara, line.face, Story::CHARA_POS::Left, Say(line.text), hides,
                                        sheet == Sheet::Hidden, options);
 }
 
 void Talk(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, bool raised) {
+  TalkAt(steps, std::move(lines), sheet, hides, raised ? RAISED_DIALOG : 0);
+}
+
+void TalkAt(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, int dialogOffsetY) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool last = i + 1 == lines.size();
     const bool closes = hides == Hides::Each || (hides == Hides::Last && last);
-    steps.emplace_back(MakeLine(lines[i], sheet, closes, raised));
+    steps.emplace_back(MakeLineAt(lines[i], sheet, closes, dialogOffsetY));
   }
 }
 

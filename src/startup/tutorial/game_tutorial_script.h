@@ -61,6 +61,9 @@ std::string Say(std::string_view text);
 // One step for each line; with `raised`, the dialog stands above the battle's controls.
 void Talk(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, bool raised = false);
 TutorialData::StoryPtr MakeLine(const Line& line, Sheet sheet, bool hides, bool raised = false);
+// A line whose dialog stands that much higher than the usual, clear of what the line is about; and a row of them.
+TutorialData::StoryPtr MakeLineAt(const Line& line, Sheet sheet, bool hides, int dialogOffsetY);
+void TalkAt(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, int dialogOffsetY);
 
 // A step that moves to a page of another scene and ends once it shows.
 TutorialData GoTo(std::string scene, std::string page, Params param = {});

@@ -24,6 +24,9 @@ using Type = TutorialData::TutorialType;
 using TM = TutorialManager;
 
 constexpr CHARA FAIRY = CHARA::Dozuzu;
+// How much higher than the usual the fairy's dialog stands over the boss battle: a little, so that its name tag stays
+// below the prompt to tap in the middle of the field.
+constexpr int OVER_THE_BOSS_BATTLE = 35;
 constexpr char MAP_BLOCK[] = "Prefab/DragonBattle/DragonBattleMapPageTutorialBlock";
 
 TutorialData Act(Type type, TutorialData::Action action) { return {type, std::move(action)}; }
@@ -94,29 +97,29 @@ void SeekOnMap(TutorialSteps& steps, TutorialScript* script) {
 }  // namespace
 
 void GameTutorialScript::FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge) {
-  steps.emplace_back(MakeLine({FAIRY, Face::Smiling, std::move(lockOn)}, Sheet::Hidden, false, true));
+  steps.emplace_back(MakeLineAt({FAIRY, Face::Smiling, std::move(lockOn)}, Sheet::Hidden, false, OVER_THE_BOSS_BATTLE));
   steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
     PopupManager::DestroyAllPopup();
     practicePopup = nullptr;
   }));
-  steps.emplace_back(
-      MakeLine({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true, true));
+  steps.emplace_back(MakeLineAt({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true,
+                                OVER_THE_BOSS_BATTLE));
   steps.emplace_back(Type::Pause);
-  Talk(steps,
-       {
-           {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
-           {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
-           {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
-       },
-       Sheet::Hidden, Hides::Last, true);
+  TalkAt(steps,
+         {
+             {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
+             {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
+             {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
+         },
+         Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
   steps.emplace_back(Type::Pause);
-  Talk(steps,
-       {
-           {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
-           {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
-           {FAIRY, Face::Smiling, std::move(urge)},
-       },
-       Sheet::Hidden, Hides::Last, true);
+  TalkAt(steps,
+         {
+             {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
+             {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
+             {FAIRY, Face::Smiling, std::move(urge)},
+         },
+         Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
   steps.emplace_back(Type::Pause);
 }
 
@@ -143,12 +146,12 @@ TutorialSteps GameTutorialScript::tutorialData3() {
                               Sheet::Shown, true));
   SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(TutorialOrb));
-  Talk(steps,
-       {
-           {FAIRY, Face::Serious, "出た！\nすごく強そうなドラゴン！"},
-           {FAIRY, Face::Smiling, "まずはオーブで\n[ef273a]先制攻撃[-]しよう！"},
-       },
-       Sheet::Hidden, Hides::None, true);
+  TalkAt(steps,
+         {
+             {FAIRY, Face::Serious, "出た！\nすごく強そうなドラゴン！"},
+             {FAIRY, Face::Smiling, "まずはオーブで\n[ef273a]先制攻撃[-]しよう！"},
+         },
+         Sheet::Hidden, Hides::None, OVER_THE_BOSS_BATTLE);
   return steps;
 }
 
@@ -161,17 +164,18 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
     }
     practicePopup->ShowGuide();
   }));
-  Talk(steps,
-       {
-           {FAIRY, Face::Normal, "オーブでドラゴンを攻撃するよ。"},
-           {FAIRY, Face::Normal,
-            "[ef273a]白いカーソル[-]と[ef273a]赤いカーソル[-]が\n重なったときに画面をタップしてね！"},
-       },
-       Sheet::Hidden, Hides::None, true);
+  TalkAt(steps,
+         {
+             {FAIRY, Face::Normal, "オーブでドラゴンを攻撃するよ。"},
+             {FAIRY, Face::Normal,
+              "[ef273a]白いカーソル[-]と[ef273a]赤いカーソル[-]が\n重なったときに画面をタップしてね！"},
+         },
+         Sheet::Hidden, Hides::None, OVER_THE_BOSS_BATTLE);
   steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
     if (practicePopup) practicePopup->HideGuide();
   }));
-  steps.emplace_back(MakeLine({FAIRY, Face::Smiling, "さあ、やってみよう！"}, Sheet::Hidden, true, true));
+  steps.emplace_back(
+      MakeLineAt({FAIRY, Face::Smiling, "さあ、やってみよう！"}, Sheet::Hidden, true, OVER_THE_BOSS_BATTLE));
   steps.push_back(Act(Type::WaitAction, [this](TM& manager) {
     const auto done = [&manager](bool success) {
       manager.isSuccess = success;
@@ -187,20 +191,20 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
   TutorialSteps steps;
   steps.emplace_back(
       MakeLine({FAIRY, Face::Serious, "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！"},
-               Sheet::Hidden, true, true));
+               Sheet::Hidden, true, OVER_THE_BOSS_BATTLE));
   return steps;
 }
 
 TutorialSteps GameTutorialScript::tutorialData4() {
   TutorialSteps steps;
   FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nいい感じだよ！", "あと一押し！\nがんばって！");
-  Talk(steps,
-       {
-           {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
-           {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]タマゴ[-]！\nドラゴンが仲間になってくれたよ！"},
-           {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\nギルドバトルが始まるよ！"},
-       },
-       Sheet::Hidden, Hides::Last, true);
+  TalkAt(steps,
+         {
+             {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
+             {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]タマゴ[-]！\nドラゴンが仲間になってくれたよ！"},
+             {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\nギルドバトルが始まるよ！"},
+         },
+         Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
   return steps;
 }
 
@@ -216,19 +220,20 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
       false));
   SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(BattleMembers));
-  Talk(steps,
-       {
-           {FAIRY, Face::Serious, "今までで[ef273a]いちばん強い[-]ドラゴンだ……！"},
-           {FAIRY, Face::Normal, "みんなで力を合わせて、\nドラゴンの[ef273a]タマゴ[-]を手に入れよう！"},
-       },
-       Sheet::Hidden, Hides::None, true);
+  TalkAt(steps,
+         {
+             {FAIRY, Face::Serious, "今までで[ef273a]いちばん強い[-]ドラゴンだ……！"},
+             {FAIRY, Face::Normal, "みんなで力を合わせて、\nドラゴンの[ef273a]タマゴ[-]を手に入れよう！"},
+         },
+         Sheet::Hidden, Hides::None, OVER_THE_BOSS_BATTLE);
   return steps;
 }
 
 TutorialSteps GameTutorialScript::tutorialDragonBattleData4() {
   TutorialSteps steps;
   FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。", "もう一度攻撃しよう！");
-  steps.emplace_back(MakeLine({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, Sheet::Hidden, true, true));
+  steps.emplace_back(MakeLineAt({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, Sheet::Hidden, true,
+                                OVER_THE_BOSS_BATTLE));
   steps.push_back(GoTo(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE));
   Talk(steps,
        {

@@ -24,6 +24,9 @@ using TutorialStatus = AnalyticsManager::TutorialStatus;
 
 constexpr CHARA FAIRY = CHARA::Dozuzu;
 constexpr CHARA GUIDE = CHARA::Arena;
+// How much higher than the usual the guide's dialog stands over the first drawn unit: on the lower part of its picture,
+// above its name plate.
+constexpr int OVER_THE_DRAWN_UNIT = 290;
 
 void RestoreVolumes() {
   AudioManager::ResetSEVolume();
@@ -135,20 +138,20 @@ TutorialSteps GameTutorialScript::tutorialData1() {
     SetGestureActive(true);
   }));
   steps.emplace_back(Type::Pause);
-  steps.emplace_back(MakeLine({GUIDE, Face::Smiling2, "おめでとうございます！\n見事、英霊を呼び出せましたね。"},
-                              Sheet::Hidden, false));
+  // Over the drawn unit the guide's dialog stands on the lower part of its picture, clear of its name plate.
+  steps.emplace_back(MakeLineAt({GUIDE, Face::Smiling2, "おめでとうございます！\n見事、英霊を呼び出せましたね。"},
+                                Sheet::Hidden, false, OVER_THE_DRAWN_UNIT));
   steps.emplace_back([] {
     const Rec<UserCard> orb = User::TutorialUrOrb();
     const Rec<Card> card = orb ? orb->Card() : nullptr;
     const std::string name = card ? "[ef273a]" + card->Label + "[-]" : "[ef273a]英霊[-]";
-    return MakeLine({GUIDE, Face::Normal, name + "が\nあなたの最初の仲間です。"}, Sheet::Hidden, false);
+    return MakeLineAt({GUIDE, Face::Normal, name + "が\nあなたの最初の仲間です。"}, Sheet::Hidden, false,
+                      OVER_THE_DRAWN_UNIT);
   });
-  Talk(steps,
-       {
-           {GUIDE, Face::Normal, "最後に、召喚者として\n登録をお願いします。"},
-           {GUIDE, Face::Smiling2, "あなたの[ef273a]お名前[-]を\n書いてくださいね。"},
-       },
-       Sheet::Hidden, Hides::Last);
+  steps.emplace_back(MakeLineAt({GUIDE, Face::Normal, "最後に、召喚者として\n登録をお願いします。"}, Sheet::Hidden,
+                                false, OVER_THE_DRAWN_UNIT));
+  steps.emplace_back(MakeLineAt({GUIDE, Face::Smiling2, "あなたの[ef273a]お名前[-]を\n書いてくださいね。"},
+                                Sheet::Hidden, true, OVER_THE_DRAWN_UNIT));
   steps.push_back(GoTo("UserRegister", "Prefab/Page/UserRegisterPage"));
   steps.emplace_back(Type::Pause);
   steps.emplace_back(Type::Save, TutorialProgress::NameRegister);
