@@ -213,7 +213,8 @@ void HitBarrier(World& world, Row& king, Row& log, const std::string& who, int k
              fmt::format("{}のバリアが砕けた！", LabelOf(world, king)));
   king["block_count"] = king["block_count"].Int() + 1;
   if (IsAtlas(king)) {
-    king.Set({{"battle_phase", kPhaseDefeat}, {"status", kStatusWeak}, {"finisher_attack_at", nullptr}});
+    // The finisher's time stays as it was: the countdown stands where the barrier fell while the break plays.
+    king.Set({{"battle_phase", kPhaseDefeat}, {"status", kStatusWeak}});
     AddKingRow(world, king, kCommandDefeat, fmt::format("{}が自ら襲いかかってきた！", LabelOf(world, king)));
   } else {
     king.Set({{"status", kStatusBroken},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/render/placement.h"
@@ -10,6 +11,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -166,6 +168,29 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   EXPECT_TRUE(BlockManager::IsBlock());
   BlockManager::Hide();
   player.Sees("竜王を討伐せよ！");
+}
+
+std::string FinisherCountdown() {
+  const Ref<SceneObject> label = ::olvane::World::Find("kingHeartTimeLabel");
+  return label ? label->Get<SpriteLabel>()->Text() : "";
+}
+
+// A barrier broken before the finisher leaves the countdown where it stood while the break plays: it fell to 0:00
+// and stood there, as if the finisher were due.
+TEST_F(AtlasDefendJourney, ABarrierBrokenBeforeTheFinisherLeavesItsCountdownRunning) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  player.Tap("攻撃").Tap("たたかう");
+  std::set<std::string> shown;
+  player.WaitFor(
+      [&] {
+        shown.insert(FinisherCountdown());
+        return Display()->IsDefeatPhase();
+      },
+      15);
+  EXPECT_FALSE(shown.contains("0:00")) << "the countdown fell to nothing under the break";
 }
 
 // The finisher clears the screen: a refusal that the skill window had shown goes with the window.
