@@ -262,8 +262,10 @@ const Row* ChooseSkill(World& world, const Row& seat) {
   const bool front = seat["index"].Int() < kFrontCount;
   const std::int64_t pick = Draw(world, "guild battle skills", 0, 5);
   const int kind = front ? kFrontKinds[pick] : kBackKinds[pick];
-  const Rows skills = world["skills"].Where({{"kind", kind}}).Filter([](const Row& skill) {
-    return skill["marker"].Int() != 2 && skill["fire_status"].Int() != 2;
+  // The hero's own strike is the hero's: no member has it.
+  const Rows skills = world["skills"].Where({{"kind", kind}}).Filter([&](const Row& skill) {
+    return skill["marker"].Int() != 2 && skill["fire_status"].Int() != 2 &&
+           !world["specials"].FindBy({{"skill_id", skill.Id()}});
   });
   if (skills.empty()) return nullptr;
   return &skills[Draw(world, "guild battle skills", 0, static_cast<std::int64_t>(skills.size()) - 1)].get();

@@ -275,6 +275,10 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   player.Shot("king_stage/hero_call", 0);
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/hero_special", 0);
   ExpectEachWorldDrawnOnce("during the hero's");
+  // The band over the hero's strike names it: it named the members' plain たたかう.
+  const Ref<SceneObject> named = World::Find("SkillName(Clone)");
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->Find("Label")->Get<Label>()->Text(), "勇者の一撃");
   player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }).Wait(0.6f);
   player.Shot("king_stage/hero_bonus_first_king", 0);
   const int bonus = State()->HeroBonusCountSelf();
