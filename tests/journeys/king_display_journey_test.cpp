@@ -20,6 +20,13 @@ namespace {
 
 Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
 
+// Whether a label of the text shows anywhere, under a window too.
+bool Found(const std::string& text) {
+  return std::ranges::any_of(::olvane::World::FindComponents<Label>(), [&](const Ref<Label>& label) {
+    return label->Object()->ActiveInHierarchy() && StripMarkup(label->Text()) == text;
+  });
+}
+
 // Strikes with the default attack, which the server answers and pushes; the screen is the player's again at the end.
 void DefaultAttack(Player& player) {
   player.Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); });
@@ -75,6 +82,18 @@ TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheB
   DefaultAttack(player);
   player.WaitFor([&] { return display()->KingDragonAnimator()->GetInteger("State") == 2; }, 5);
   player.Sees("回復まで").Wait(1).Shot("king/vuvevu_page_break");
+}
+
+// A barrier that comes back takes its break's banner away: none stands over a full barrier.
+TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWhenTheBarrierComesBack) {
+  server.PauseActors();
+  const double now = server.World().Now();
+  server["guild_battle_kings"].At(1).Set(
+      {{"barrier_hp", 0}, {"status", 3}, {"barrier_broke_at", now - 55}, {"barrier_restore_at", now + 5}});
+  SignIn();
+  OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing").Sees("バリアブレイク中");
+  player.WaitFor([&] { return server["guild_battle_kings"].At(1)["barrier_hp"].Int() > 0; }, 10);
+  player.WaitFor([] { return !Found("バリアブレイク中！ 大ダメージのチャンス"); }, 5).Shot("king/vuvevu_barrier_back");
 }
 
 TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {

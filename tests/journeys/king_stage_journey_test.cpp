@@ -288,7 +288,9 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   // The display's end gives the screen back, once its clip has played.
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 8);
   ExpectEachWorldDrawnOnce("after the hero's");
-  player.Wait(1).Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
+  // The hero button's countdown says what it counts down to.
+  player.Wait(1).Sees("呼べるまで").Sees("9:5").Shot("king_stage/hero_cooldown");
+  player.Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
 }
 
