@@ -241,7 +241,16 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
     player.Wait(2);
   }
   ASSERT_EQ(server["guild_battle_kings"].At(1)["down_count"].Int(), 1);
-  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate(); }, 15);
+  // The header names the king that falls while its fall plays, and the next one after.
+  const auto level = [] { return ::olvane::World::Find("kingLevelLabel")->Get<Label>()->Text(); };
+  std::set<std::string> levelsDuringTheFall;
+  player.WaitFor(
+      [&] {
+        if (::olvane::World::Find("DragonDefeatEffect(Clone)")) levelsDuringTheFall.insert(level());
+        return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate() && level() == "Lv. 2";
+      },
+      15);
+  EXPECT_EQ(levelsDuringTheFall, std::set<std::string>{"Lv. 1"});
   player.Wait(3).Shot("king/vuvevu_after_mate_kill");
   const int before = server.Count("guild_battles/action_king");
   DefaultAttack(player);

@@ -154,7 +154,11 @@ void KingDragonInfoCtrlForVuvevu::refreshGauges() {
 void KingDragonInfoCtrlForVuvevu::SyncUpdate() {
   const Rec<GuildBattleKing> king = LiveKing();
   if (!king) return;
-  kingLevelLabel->SetText(Format("Lv. {0}", king->Level));
+  // The level of a king that has fallen changes once its death and its banner have played: the header named the next
+  // level while 「竜王Lv.3 撃破!」 still played.
+  if (!isDying && !defeatBanner && kingLevelValue == king->Level) {
+    kingLevelLabel->SetText(Format("Lv. {0}", king->Level));
+  }
   refreshGauges();
   if (IsPlayingAtomicMotion || !kingDragonAnimator || !barrierAnimator) return;
 
@@ -333,12 +337,14 @@ void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
   playOnKing("Death");
   setState(DragonState::Normal);
   kingLevelValue = LiveKing()->Level;
+  isDying = true;
   playOnBarrier("Revive");
   setBarrierState(DragonBarrierState::None);
   lastKingHpActionId = -1;
   SetDragonCameraAnimation(false);
   const Ref<KingDragonCtrlForVuvevu> clips = kingDragon->Get<KingDragonCtrlForVuvevu>();
   after(clips ? clips->ClipLength(clips->DeathClip) : 0, [this] {
+    isDying = false;
     FinishPlayingAtomicMotion();
     SetNormalCameraAnimation();
   });
@@ -520,6 +526,7 @@ Ref<SceneObject> KingDragonInfoCtrlForVuvevu::PlayDamageSeatEffect() {
 void KingDragonInfoCtrlForVuvevu::Play2DDefeatEffect() {
   if (!DragonDefeatEffectTemplate) return;
   const Ref<SceneObject> effect = KsCommon::AddChild(_2DEffectRoot, DragonDefeatEffectTemplate);
+  defeatBanner = effect;
   const Rec<GuildBattleKing> king = LiveKing();
   if (const Ref<SpriteLabel> label = effect->GetInChildren<SpriteLabel>(Inactive::Include)) {
     label->SetText(std::to_string(std::max(std::min((king ? king->Level : 0) - 1, 999), 1)));

@@ -141,6 +141,10 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   Ref<Animator> cameraControlRootAnimator;
 
   int kingLevelValue = 0;
+  // From the start of a death motion to its end, and while the banner of the fall shows: the level label still names
+  // the king that fell.
+  bool isDying = false;
+  Ref<SceneObject> defeatBanner;
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
   std::optional<DateTime> lastDragonAttackAt;
   std::optional<DateTime> lastDoragonBarrierRestoredAt;
