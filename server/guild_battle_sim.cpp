@@ -247,6 +247,12 @@ double LatencyRate(World& world, const Row& match) {
   return factor.IsNull() ? 1 : factor.Real();
 }
 
+// How long before a break a sub break can no longer join it: half as long under the rule that halves the waits, as
+// the battle tells its players.
+std::int64_t SubbreakLead(World& world, const Row& match) {
+  return RuleFactor(world, match, kShorterBreakWaitRule).IsNull() ? kSubbreakLeadSeconds : kSubbreakLeadSeconds / 2;
+}
+
 bool HeartRuns(const Row& match) { return !match["heart_start_at"].IsNull() && !match["_heart_finished"].Bool(); }
 
 // A row of the dragon break that a member of the match set off, at one of its timings.
@@ -460,8 +466,7 @@ Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
              {"heart_level", LevelOf(world, "user_beast_hearts", "heart_id", seat["user_id"], heartId)},
              {"subbreak_id", nullptr},
              {"subbreak_start_at", nullptr},
-             // A shortened wait still leaves time to add a sub break.
-             {"subbreak_limit_at", world.Now() + latency - std::min<std::int64_t>(kSubbreakLeadSeconds, latency / 2)},
+             {"subbreak_limit_at", world.Now() + latency - std::min(SubbreakLead(world, match), latency)},
              {"subbreak_boot_guild_user_id", 0},
              {"subbreak_beast_id", 0},
              {"subbreak_level", nullptr},

@@ -90,6 +90,23 @@ TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTw
   EXPECT_THROW(battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1), Refusal);
 }
 
+// The last moment to add a sub break is as many seconds before the break as the battle's popup says: 15 under the
+// day's rule that halves the waits, else 30, whatever the break's own wait.
+TEST_F(GuildBattleSim, ASubBreakCanJoinUntilTheSecondsBeforeTheBreakThatTheRuleOfTheDayGives) {
+  int seat = 0;
+  // Today's battle halves the waits; then a day without the rule.
+  for (const bool halved : {true, false}) {
+    if (!halved) world()["guild_battle_special_rule_schedules"].At(1)["guild_battle_special_rule2_id"] = nullptr;
+    for (const Id heart : {1, 3, 4}) {
+      Match(11).Set({{"_heart_finished", true}});
+      battle::InvokeHeart(world(), Match(11), Seat(11, seat++), heart);
+      const std::int64_t reactsAt = Match(11)["heart_start_at"].Int() + Match(11)["heart_latency_secs"].Int();
+      EXPECT_EQ(reactsAt - Match(11)["subbreak_limit_at"].Int(), halved ? 15 : 30)
+          << "break " << heart << (halved ? " under the rule" : "");
+    }
+  }
+}
+
 // The line that a fired break leaves in the log reads whole, for a break that strikes and for one that heals.
 TEST_F(GuildBattleSim, AFiredBreaksLogLineReadsWhole) {
   const auto whole = [](const std::string& text) {
