@@ -78,14 +78,8 @@ void ListGuildChatCtrl::Init(const Rec<GuildMessage>& message) {
   timeLabel->SetText(message->TimeString());
   userNameLabel->SetText(sender ? sender->Label : PlayerText());
 
-  const bool isRookie = sender && sender->IsRookie;
-  rookieBadge->SetActive(isRookie);
-  if (isRookie && IsMine(*message)) {
-    const auto characters = static_cast<float>(TextElementCount(userNameLabel->PlainText()));
-    rookieBadge->SetLocalPosition(rookieBadge->LocalPosition() + Vec3(ROOKIE_BADGE_STEP * characters, 0, 0));
-  } else if (isRookie) {
-    userNameLabel->Object()->SetLocalPosition(userNameLabel->Object()->LocalPosition() + Vec3(ROOKIE_NAME_SHIFT, 0, 0));
-  }
+  // The row of the name lines the mark up before it.
+  rookieBadge->SetActive(sender && sender->IsRookie);
 
   ChatLineBody{stampImage, messageLabel, messageBGSprite, heightWidget, PADDING_MESSAGE_HEIGHT}.Show(
       message->Text, message->IsStamp() ? message->Stamp() : nullptr, message->IsStamp());

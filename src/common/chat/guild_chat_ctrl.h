@@ -52,8 +52,6 @@ class ListGuildChatCtrl : public Component {
 
  public:
   static constexpr int PADDING_MESSAGE_HEIGHT = 60;
-  static constexpr float ROOKIE_BADGE_STEP = -23;
-  static constexpr float ROOKIE_NAME_SHIFT = 25;
 
   void Init(const Rec<GuildMessage>& message);
   float GetHeight() const;

@@ -21,7 +21,6 @@
 namespace olvane {
 namespace {
 
-constexpr float ROOKIE_NAME_SHIFT = 28;
 constexpr float ROOKIE_STATS_HEIGHT = 225;
 constexpr float NO_BONUS_POWER_DROP = 13;
 
@@ -82,9 +81,7 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
   servePLabel->SetText(guildUser ? std::to_string(guildUser->ServeP) : "-");
   battleRateLabel->SetText(guildUser ? Format("{0}％", guildUser->CurrentAttendRate()) : "-");
   lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
-  rookieBadge->SetActive(user->IsRookie);
-  if (user->IsRookie)
-    userNameLabel->Object()->SetLocalX(userNameLabel->Object()->LocalPosition().x + ROOKIE_NAME_SHIFT);
+  rookieBadge->SetActive(user->IsRookie);  // before the name, in its row
   rookieBonusBadge->SetActive(user->IsRookiePowerBonus());
   if (user->IsRookiePowerBonus()) atkDfnSumLabel->SetText(Format("[FFFD51]{0}[-]", user->AtkDfnSumAdd()));
   ShowRegistration(userSearch, user, guildUser);

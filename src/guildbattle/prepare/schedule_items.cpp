@@ -35,7 +35,6 @@ namespace {
 constexpr auto TITLE_FORMAT = "{}  {}  {}";
 constexpr auto RANKING_FORMAT = "{}位で参加予定";
 constexpr float HISTORY_BUTTONS_X = 150;
-constexpr float ROOKIE_NAME_SHIFT = 28;
 constexpr float POPUP_NARROWING = 20;
 
 std::string RowTitle(DateTime day, const std::string& label, DateTime start) {
@@ -275,9 +274,7 @@ void ListItemMvpUserCtrl::InitGuildUser(const Rec<UserGuildBattleHistory>& row) 
   const Rec<User> user = row->User();
   userNameLabel->SetText(user ? user->Label : PlayerText());
   guildServePLabel->SetText(row->TotalUsedAp ? std::to_string(*row->TotalUsedAp) : "");
-  const bool rookie = user && user->IsRookie;
-  rookieBadge->SetActive(rookie);
-  if (rookie) MoveBy(userNameLabel->Object(), ROOKIE_NAME_SHIFT, 0);
+  rookieBadge->SetActive(user && user->IsRookie);  // before the name, in its row
   if (user) {
     if (const Rec<Card> leader = Card::Find(user->LeaderCardId)) {
       ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, userImageTexture);
