@@ -46,6 +46,11 @@ TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(Broken(text, 40), expected);
   EXPECT_EQ(Broken("あい", 0), "あ|い");
   EXPECT_EQ(Broken("ログインボーナスの報酬です。", 120), "ログインボーナスの|報酬です。");
+  // A word in kanji or katakana stays whole where the line can break before it.
+  EXPECT_EQ(Broken("あと616貢献Pで", 70), "あと|616貢献Pで");
+  EXPECT_EQ(Broken("あと616貢献Pで", 50), "あと|616貢献P|で");
+  EXPECT_EQ(Broken("報酬はドラゴンボーナス", 80), "報酬は|ドラゴンボーナス");
+  EXPECT_EQ(Broken("第三回竜王討伐戦開催", 40), "第三回竜|王討伐戦|開催");
 }
 
 TEST(Markup, ColoursNestAndOtherBracketsStay) {

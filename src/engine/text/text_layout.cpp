@@ -32,6 +32,21 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 bool IsHiragana(char32_t code) { return code >= U'ぁ' && code <= U'ゖ'; }
 
+bool IsKatakana(char32_t code) { return (code >= U'ァ' && code <= U'ヺ') || code == U'ー'; }
+
+bool IsIdeograph(char32_t code) {
+  return (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3400 && code <= 0x4DBF) ||
+         (code >= 0xF900 && code <= 0xFAFF) || code == U'々';
+}
+
+// Between the characters of a word written in kanji (貢献, 第3) or in katakana (ボーナス): allowed, but a line should
+// rather break elsewhere if it can.
+bool SplitsAWord(char32_t before, char32_t after) {
+  return ((IsIdeograph(before) || IsPartOfWord(before)) && (IsIdeograph(after) || IsPartOfWord(after)) &&
+          !(IsPartOfWord(before) && IsPartOfWord(after))) ||
+         (IsKatakana(before) && IsKatakana(after));
+}
+
 // A Japanese phrase ends in a particle or an inflection, both written in hiragana, or in punctuation.
 bool StartsPhrase(char32_t before, char32_t after) {
   return MayBreakBetween(before, after) && (IsIn(U"、。！？♪", before) || (IsHiragana(before) && !IsHiragana(after)));
@@ -163,6 +178,11 @@ int TextLayout::EndOfLine(int begin, float width) const {
     if (used > width + SLACK && end > begin) break;
   }
   if (end == std::ssize(characters) || characters[end].code == U' ') return end;
+  // A line that keeps more than a quarter of its length breaks between words.
+  for (int at = end; at > begin + (end - begin) / 4; --at) {
+    const char32_t before = characters[at - 1].code, after = characters[at].code;
+    if (MayBreakBetween(before, after) && !SplitsAWord(before, after)) return AvoidStrayEnding(begin, at);
+  }
   for (int at = end; at > begin; --at) {
     if (MayBreakBetween(characters[at - 1].code, characters[at].code)) return AvoidStrayEnding(begin, at);
   }
@@ -177,6 +197,13 @@ int TextLayout::AvoidStrayEnding(int begin, int end) const {
   }
   for (int at = end; at > begin + (end - begin) / 3 && WidthOf(at, paragraphEnd) <= WidthOf(begin, end); --at) {
     if (StartsPhrase(characters[at - 1].code, characters[at].code)) return at;
+  }
+  // With no phrase to take, the ending takes the whole word that the line ends in (あと|616貢献Pで, not
+  // あと616貢献P|で).
+  if (end - begin < 2 || !SplitsAWord(characters[end - 2].code, characters[end - 1].code)) return end;
+  for (int at = end - 1; at > begin && WidthOf(at, paragraphEnd) <= WidthOf(begin, end); --at) {
+    const char32_t before = characters[at - 1].code, after = characters[at].code;
+    if (MayBreakBetween(before, after) && !SplitsAWord(before, after)) return at;
   }
   return end;
 }
