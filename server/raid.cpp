@@ -117,8 +117,11 @@ List LatestLogs(World& world, const Row& battle) {
   return logs;
 }
 
+// The power that the battle shows as the player's 攻撃力, the same as the MVP card's.
+std::int64_t Power(World& world, const Value& userId) { return world["users"].At(userId)["atk_dfn_sum"].Int(); }
+
 std::int64_t BaseDamage(World& world, const Value& userId) {
-  return std::max(kLeastDamage, world["users"].At(userId)["atk_dfn_sum"].Int() / kDamageDivisor);
+  return std::max(kLeastDamage, Power(world, userId) / kDamageDivisor);
 }
 
 void AdvanceRaidMission(World& world, Id userId) {
@@ -274,7 +277,7 @@ Row BattleAnswer(World& world, const Row& battle, Id userId) {
   Row answer{{"raid_battle", DescribeRaidBattle(battle)},
              {"mvp_members", Ranked(world, battle)},
              {"latest_logs", LatestLogs(world, battle)},
-             {"base_damage", BaseDamage(world, userId)}};
+             {"base_damage", Power(world, userId)}};
   if (const Row* member = MemberOf(world, battle, userId)) answer["member"] = DescribeMemberRow(world, *member);
   return answer;
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/content/template.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -94,6 +96,31 @@ TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecas
   EXPECT_FALSE(BlockManager::IsBlock());
 }
 
+// The next reward shows a card's face, and how many points it is still away in words that stay whole; the colours'
+// badges say that their number is what is still needed.
+TEST_F(RaidEventJourney, TheNextRewardShowsItsCardAndTheBadgesWhatIsStillNeeded) {
+  server.PauseActors();
+  server["user_raids"].At(1)["point"] = 2384;
+  // No mission today: the panel of the next reward shows.
+  for (server::Row& mission : server["event_missions"].All()) mission["day"] = 99;
+  EnterWith({});
+  player.Sees("召喚石を集めてボスを呼ぼう");
+  const Ref<RaidEventHomeComponent> raid = World::FindComponent<RaidEventHomeComponent>();
+  int badges = 0;
+  for (const Ref<Label>& count : raid->Object()->GetAllInChildren<Label>()) {
+    if (count->Object()->Id() != "orbLimitCountLabels") continue;
+    ++badges;
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : count->Object()->Parent()->GetAllInChildren<Label>()) texts.push_back(label->Text());
+    EXPECT_THAT(texts, testing::Contains("あと")) << count->Text();
+  }
+  EXPECT_EQ(badges, 2) << "red and green are short";
+  const Ref<Label> left = player.Find("nextRewardLimitCountLabel")->Get<Label>();
+  EXPECT_EQ(left->Text(), "あと616貢献Pで");
+  ASSERT_EQ(left->LineCount(), 2);
+  player.Wait(1).Shot("raid/next_reward_card");
+}
+
 // A player in a guild battle cannot leave for a boss: the orbs that complete the colours forecast no summon, and the
 // field keeps the player's screen free.
 TEST_F(RaidEventJourney, NoSummonIsForecastWhileThePlayerIsInAGuildBattle) {
@@ -119,6 +146,9 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor("raid_appear", 10).Shot("raid/summon", 0.2f);
   WaitForIdle();
   player.Sees("raid_attack").Sees("raid_attack_full").Sees("1500/1500").Shot("raid/battle");
+  // The 攻撃力 of the battle is the one that the MVP card shows.
+  EXPECT_EQ(player.Find("userSumPowerLabel")->Get<Label>()->Text(),
+            std::to_string(server["users"].At(1)["atk_dfn_sum"].Int()));
 
   player.Tap("raid_attack");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });

@@ -54,6 +54,8 @@ TEST_F(RaidRoutesTest, TheOrbsOfTheFieldSummonABossWhoseAttacksArePublished) {
   EXPECT_EQ(battle["level"], 4) << "the fourth summon of the player";
   EXPECT_EQ(summoned["member"]["user_id"], 1);
   EXPECT_GT(summoned["base_damage"].Int(), 0);
+  EXPECT_EQ(summoned["base_damage"], summoned["member"]["atk_dfn_sum"])
+      << "the battle's 攻撃力 is the power that the MVP card shows";
   EXPECT_EQ(MyRaid()["raid_orb_red"], 0);
   EXPECT_EQ(MyRaid()["summon_count"], 4);
   EXPECT_TRUE(IsRefused(Summon())) << "one boss of one's own at a time";
