@@ -156,6 +156,8 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   EXPECT_EQ(server.Last("raid_event/attack").Field("use_powder_count"), "0");
   player.Wait(0.4f).Shot("raid/attack");
   WaitForIdle();
+  // Alone, the player's blows keep the combo where it is, and the screen says what would carry it on.
+  player.Sees("ほかの人が攻撃すると").Shot("raid/combo_turn");
   player.Tap("raid_attack_full");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 2; });
   EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");

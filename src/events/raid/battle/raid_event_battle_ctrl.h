@@ -115,6 +115,7 @@ class RaidEventBattleCtrl : public Component {
   // The displays.
   void updateFirstUI();
   void updateUI();
+  void showComboTurn();
   void updateAttackUI();
   void updateAttackAfterData(const Raid::BattleLogData& log);
   void updateRpUI();
@@ -156,6 +157,7 @@ class RaidEventBattleCtrl : public Component {
   Wired<SceneObject> userRookieBadge{this, "userRookieBadge"};
   RaidAttackButtons attackButtons{this};
   Wired<SceneObject> comboChance{this, "comboChance"};
+  Wired<SceneObject> comboTurnHint{this, "comboTurnHint"};
   Wired<SceneObject> supportButton{this, "supportButton"};
   Wired<SceneObject> supportDisableButton{this, "supportDisableButton"};
   Wired<SceneObject> supportDisableTimeButton{this, "supportDisableTimeButton"};

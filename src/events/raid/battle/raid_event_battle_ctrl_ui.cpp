@@ -77,6 +77,7 @@ void RaidEventBattleCtrl::updateFirstUI() {
   userRookieBadge->SetActive(isRookie);
 
   comboChance->SetActive(!battle->LastComboUserId || *battle->LastComboUserId != MyId());
+  showComboTurn();
   comboCtrl->Init(battle->Combo);
 
   canSupprt = !isOtherBattle && myData && myData->ComboCount >= 1;
@@ -97,6 +98,11 @@ void RaidEventBattleCtrl::updateFeverItemButtons() {
   feverItemAmountLabel->SetText("×" + std::to_string(horns));
 }
 
+// The combo goes on only when someone else strikes after the player: said while the player's own blow made it.
+void RaidEventBattleCtrl::showComboTurn() {
+  comboTurnHint->SetActive(battle->Combo > 0 && battle->LastComboUserId && *battle->LastComboUserId == MyId());
+}
+
 void RaidEventBattleCtrl::updateUI() {
   hpTask.Stop();
   hpDelayTask.Stop();
@@ -108,6 +114,7 @@ void RaidEventBattleCtrl::updateUI() {
 
   const bool isOthersCombo = !battle->LastComboUserId || *battle->LastComboUserId != MyId();
   comboChance->SetActive(isOthersCombo && battle->Combo > 0);
+  showComboTurn();
   comboRoot->SetActive(battle->Combo > 0);
   comboCtrl->ComboUpDate(battle->Combo, battle->LastComboUserId.value_or(0), battle->Defeated);
 
