@@ -7,6 +7,7 @@
 #include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/dragon_battle_rate_setting.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_setting.h"
@@ -155,6 +156,24 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   EXPECT_TRUE(World::FindComponent<HomeBattleCtrl>()->IsEnd());
   EXPECT_EQ(Fought()["battle_count"].Int(), 1);
   EXPECT_EQ(Fought()["hp"].Int(), 1000000 - Page()->TotalDamage());
+}
+
+// The 予想ダメージ of the preparation is what a round of plain hits deals, and the weakest dragon takes more than one
+// orb's share of it: it read 45,823 where a round did a fortieth of that, against a dragon of 3,000 HP.
+TEST_F(BossBattleJourney, TheEstimateIsWhatARoundOfHitsDeals) {
+  SignIn();
+  const float estimate = User::Me()->DragonBattleEstimateDamage();
+  const RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
+  ASSERT_FALSE(orbs.empty());
+  float round = 0;
+  for (const Rec<UserCard>& orb : orbs) {
+    round += static_cast<float>(DragonBattle::DragonBattleRateSetting::DamageWithSpread(
+        1, TargetStateKind::True, PowerLevel::FIRST, static_cast<float>(orb->TotalStrength()), 1, 0));
+  }
+  EXPECT_NEAR(round / estimate, 1, 0.05) << "a round of hits deals " << round << ", the estimate says " << estimate;
+  std::int64_t weakest = std::numeric_limits<std::int64_t>::max();
+  for (const server::Row& row : server["dragon_parameters"].All()) weakest = std::min(weakest, row["hp"].Int());
+  EXPECT_GT(static_cast<float>(weakest), estimate / static_cast<float>(orbs.size()));
 }
 
 // Misses alone do not fell even the first level of the weakest dragon; the hits of one attack do.

@@ -66,10 +66,10 @@ TEST_F(DragonBattleRoutesTest, ABattleWonWithTheClientsCipherIsCountedOnceAndRep
   EXPECT_EQ(Mp(), mpBefore - 10);
   Row& fought = Chased();
   EXPECT_EQ(fought["token"], seek["token"]);
-  EXPECT_EQ(fought["hp"], 3000);
+  EXPECT_EQ(fought["hp"], 30000);
   EXPECT_EQ(seek["united_count"], 0);
 
-  const std::string result = Encrypted(3000, "111,110,", 5, seek["token"].Text());
+  const std::string result = Encrypted(30000, "111,110,", 5, seek["token"].Text());
   const Value won = Attack(result);
   ASSERT_TRUE(won["_errors"].IsNull()) << won;
   const Row& mine = (*server)["user_dragons"].At(fought.Id());
@@ -113,7 +113,7 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
     Row& fought = Chased();
     ASSERT_EQ(fought["dragon_id"], 1);
     fought.Set({{"drop_rate", 100}, {"max_drop_rate", 100}});
-    const Value won = Attack(Encrypted(3000, "11,11,", 4, seek["token"].Text()));
+    const Value won = Attack(Encrypted(30000, "11,11,", 4, seek["token"].Text()));
     ASSERT_TRUE(won["_errors"].IsNull()) << won;
     std::vector<Id> reached;
     for (const Value& id : won["achieved_monthly_reward_ids"].Items()) reached.push_back(id.Int());
@@ -141,7 +141,7 @@ TEST_F(DragonBattleRoutesTest, AWinWithoutAnEggLiftsTheCeilingOfItsRateByAStep) 
     const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
     Row& fought = Chased();
     fought.Set({{"dragon_id", dragonId}, {"hp", 1}, {"drop_rate", 0}, {"max_drop_rate", 12.5}});
-    const Value won = Attack(Encrypted(3000, "11,11,", 4, seek["token"].Text()));
+    const Value won = Attack(Encrypted(30000, "11,11,", 4, seek["token"].Text()));
     ASSERT_TRUE(won["_errors"].IsNull()) << won;
     EXPECT_TRUE(won["drops"].Items().empty());
     EXPECT_NEAR(fought["max_drop_rate"].Real(), dragonId == 4 ? 12.6 : 13.5, 1e-9) << "dragon " << dragonId;
@@ -152,7 +152,7 @@ TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothi
   Open("dragon_battle");
   const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
   const std::string token = seek["token"].Text();
-  std::string flipped = Encrypted(3000, "111,", 3, token);
+  std::string flipped = Encrypted(30000, "111,", 3, token);
   flipped[5] = flipped[5] == 'A' ? 'B' : 'A';
   const std::string initial = (*server)["dragon_battle_settings"].At(1)["initial"].Text();
   const auto encrypt = [&](const std::string& plain) {
@@ -167,22 +167,22 @@ TEST_F(DragonBattleRoutesTest, AResultThatDoesNotDecryptOrCheckIsRefusedAndNothi
   const std::vector<Case> cases = {
       {"not Base64", "%%%"},
       {"garbled", flipped},
-      {"another token", Encrypted(3000, "111,", 3, "someone-else")},
-      {"a chain longer than the hits", Encrypted(3000, "100,", 3, token)},
-      {"a malformed hit record", Encrypted(3000, "12,", 0, token)},
+      {"another token", Encrypted(30000, "111,", 3, "someone-else")},
+      {"a chain longer than the hits", Encrypted(30000, "100,", 3, token)},
+      {"a malformed hit record", Encrypted(30000, "12,", 0, token)},
       {"negative damage", Encrypted(-5, "111,", 3, token)},
-      {"not the result", encrypt("damage=3000")},
-      {"a long hit record that breaks off", Encrypted(3000, longRecord + "1", 3, token)},
+      {"not the result", encrypt("damage=30000")},
+      {"a long hit record that breaks off", Encrypted(30000, longRecord + "1", 3, token)},
       {"nested beyond reason", encrypt(std::string(100'000, '[') + std::string(100'000, ']'))},
   };
   for (const Case& each : cases) {
     const Value refused = Attack(each.encrypted);
     EXPECT_FALSE(refused["_errors"].IsNull()) << each.what;
-    EXPECT_EQ(Chased()["hp"], 3000) << each.what;
+    EXPECT_EQ(Chased()["hp"], 30000) << each.what;
     EXPECT_EQ(Chased()["battle_count"], 0) << each.what;
   }
   // The good result still counts afterwards, however long its record.
-  EXPECT_TRUE(Attack(Encrypted(3000, longRecord, 3, token))["_errors"].IsNull());
+  EXPECT_TRUE(Attack(Encrypted(30000, longRecord, 3, token))["_errors"].IsNull());
 }
 
 TEST_F(DragonBattleRoutesTest, ALostBattleLeavesTheChaseWhichCostsItsOwnMpAndCanBeGivenUp) {
