@@ -124,6 +124,8 @@ TEST_F(DragonBattleMapJourney, TheCampaignButtonOpensItsNoticeAtOnce) {
 
 TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst) {
   EnterMap().Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう").Shot("dragon/missions");
+  // A mission of a rarity counts the rarer dragons too, and says so.
+  player.Sees("SR以上のドラゴンを1回討伐しよう");
   EXPECT_TRUE(player.CanSee("newMission"));
   player.ScrollTo("以降 ドラゴンP 200 ごと");
   player.Tap("closeButton").Wait(0.5f).DoesNotSee("NewMissionSprite").Tap("ミッション").Wait(0.5f);

@@ -123,6 +123,31 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
   }
 }
 
+// A term of hours counts from the moment the world is made, whatever the hour: its label names no time of day, which
+// read 真昼の湖畔 for a term from 21:53 to 03:53.
+TEST(WorldTest, ATermOfHoursNamesNoTimeOfDay) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  const std::vector<std::string> hours{"朝", "昼", "夕", "宵", "夜", "暁", "明け", "黄昏"};
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    for (const std::string& table : world.TableNames()) {
+      for (const Row& row : world[table].All()) {
+        const Value& from = row["start_at"];
+        const Value& to = row["end_at"];
+        if (row["label"].IsNull() || from.IsNull() || to.IsNull() || to.Int() - from.Int() >= 24 * 3600) continue;
+        for (const std::string& hour : hours) {
+          EXPECT_THAT(row["label"].Text(), testing::Not(testing::HasSubstr(hour)))
+              << (name.empty() ? "default" : name) << ": " << table << " " << row.Id();
+        }
+      }
+    }
+  }
+}
+
 // The quiz shows a question's comment after a right answer and a wrong one alike.
 TEST(WorldTest, AQuizCommentSaysTheAnswerWhicheverWasGiven) {
   World world(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world", "", NOW, 1);
