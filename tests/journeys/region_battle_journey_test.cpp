@@ -70,6 +70,8 @@ TEST_F(RegionBattleJourney, TheHistoryOffersTheFoughtBattlesOfEveryDayAndHandsOn
   EXPECT_TRUE(shows("dateRoot", "Date_01/Btn_Date_Enable")) << "the first day, though it starts at noon";
   EXPECT_TRUE(shows("dateRoot", "Date_02/Btn_Date_Disable"));
   EXPECT_TRUE(shows("dateRoot", "Date_06/Btn_Date_Disable"));
+  EXPECT_TRUE(part("dateRoot", "Date_06/Btn_Date_Disable")->GetInChildren<Sprite>()->IsGrey())
+      << "a day not yet fought looks closed";
   EXPECT_TRUE(shows("scheduleRoot", "Select_02/Btn_Select_Enable/Base")) << "opens on the last battle";
   EXPECT_TRUE(shows("scheduleRoot", "Select_03/Btn_Select_Disable"));
 

@@ -274,7 +274,8 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   EXPECT_TRUE(Shows("topRoot"));
 
   // The history opens on the last battle, and the arrow steps back to the one before, with its owners and standing.
-  player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Tap("enableHistoryButton");
+  // The map shows the areas as the last battle left them, and says so beside its date.
+  player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Sees("前回の結果").Tap("enableHistoryButton");
   player.Sees("決定").Tap("決定");
   player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").Sees("6/11 第3試合 22:00");
   EXPECT_EQ(owner(5), 3);
@@ -355,6 +356,11 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   WaitForPage("Page/EventRegionBattlePage").Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   player.Sees("イベントは終了しました").Sees("イベントは\nおしまいニャ！").Shot("region/after_final");
+  // Nothing is left to choose or plan: the area choice and the tactics look closed, with no NEW.
+  EXPECT_FALSE(player.CanTap("エリア詳細"));
+  EXPECT_FALSE(player.CanTap("作戦"));
+  EXPECT_FALSE(Shows("tacticsBadge"));
+  EXPECT_TRUE(player.CanTap("活躍ギルド")) << "what was done stays to be seen";
   // The guild's place, which the page names, has paid its reward into the present box.
   player.Sees("3位");
   OpenPage("Page/PresentPage").Sees("第1回 領域戦 ギルド3位の報酬です。").Sees("50個").Sees("200枚");
@@ -468,12 +474,13 @@ struct RegionBattleTwoDaysJourney : RegionBattleTalkJourney {
 
 TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   Enter();
-  player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Tap("enableHistoryButton");
+  // The map shows the areas as the last battle left them, and says so beside its date.
+  player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Sees("前回の結果").Tap("enableHistoryButton");
   player.Sees("6/10").Sees("6/11");
   const auto part = [&](const char* root, const char* path) { return player.Find(root)->Find(path); };
   player.Tap(part("dateRoot", "Date_01/Btn_Date_Enable")).Tap(part("scheduleRoot", "Select_02/Btn_Select_Enable"));
   player.Shot("region/history_pick_day").Tap("決定");
-  player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中");
+  player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").DoesNotSee("前回の結果");
   EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("date"), "2024-06-10");
   player.Sees("6/10 第2試合 19:00").Shot("region/history_day");
   player.Tap("enableNextButton").Sees("6/10 第3試合").Tap("enableNextButton").Sees("6/11 第1試合");

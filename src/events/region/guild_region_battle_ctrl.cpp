@@ -219,7 +219,11 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
   regionUnselectedBadgeForTop->SetActive(unselected);
   regionUnselectedBadgeForDetail->SetActive(unselected);
 
-  tacticsBadge->SetActive(IsTacticalButtonBadgeUI());
+  // Once it is over, the choice of an area and the tactics for the next battle look as closed as they are.
+  const bool isOver = IsEventOver();
+  tacticsBadge->SetActive(!isOver && IsTacticalButtonBadgeUI());
+  tacticsButton->SetInteractable(!isOver);
+  regionDetailButton->SetInteractable(!isOver);
   checkTalkButtonBadgeUI();
   changeBadge->SetActive(regionData->EventChanged);
   guildRegionBattleRegionList->DisableRegionButton();
@@ -347,6 +351,8 @@ void GuildRegionBattleCtrl::updateUI(Rec<BattleInfo> info,
                                      std::optional<std::vector<std::int64_t>> activity, bool isHistory) {
   if (!info) info = EmptyBattleInfo();
   battleDateLabel->SetText(Format("{0} {1}", battleDate(info), battleStartAt(info->GuildBattleScheduleId)));
+  // The map shows the areas as the last battle left them, which the choice beneath is not for.
+  lastBattleTag->SetActive(!isHistory && info->Date != DateTime::MinValue() && info->GuildBattleScheduleId != 0);
   guildRegionBattleRegionList->UpdateRegionList(statuses, std::move(owners), std::move(attackable), attacked,
                                                 std::move(activity), isHistory);
 }
@@ -370,7 +376,7 @@ void GuildRegionBattleCtrl::showDevilText() {
   const Rec<GuildUser> member = me ? me->GuildUser() : nullptr;
   const bool chosen = guildAttackRegionId.value_or(0) != 0;
   std::string text;
-  if (!GuildRegionBattle::InTerm() || GuildRegionBattle::IsLastBattleFinished()) {
+  if (IsEventOver()) {
     text = "イベントは\nおしまいニャ！";
   } else if (!IsRemainTime()) {
     text = "結果が出るまで\n待つのニャ！";
@@ -412,6 +418,10 @@ void GuildRegionBattleCtrl::checkTalkButtonBadgeUI() {
   }
   talkUnreadBadgeForTop->SetActive(shown);
   talkUnreadBadgeForDetail->SetActive(shown);
+}
+
+bool GuildRegionBattleCtrl::IsEventOver() {
+  return !GuildRegionBattle::InTerm() || GuildRegionBattle::IsLastBattleFinished();
 }
 
 bool GuildRegionBattleCtrl::IsTacticalButtonBadgeUI() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/player_text.h"
+#include "engine/controls/button.h"
 #include "events/region/guild_region_battle_map.h"
 #include "events/region/guild_region_battle_region_history_ctrl.h"
 #include "model/region/battle_info.h"
@@ -148,6 +149,8 @@ class GuildRegionBattleCtrl : public Component {
   void ShowHistoryPopup();
   bool IsTacticalButtonBadgeUI() const;
   static bool IsRemainTime();
+  // The term has ended, or its last battle has been fought: nothing is left to choose or plan.
+  static bool IsEventOver();
   std::int64_t JoinedUnionId() const { return joinedUnionId; }
 
   void AnimationShowRegionDetailFinished();
@@ -196,7 +199,10 @@ class GuildRegionBattleCtrl : public Component {
   Wired<SceneObject> talkUnreadBadgeForTop{this, "talkUnreadBadgeForTop"};
   Wired<SceneObject> talkUnreadBadgeForDetail{this, "talkUnreadBadgeForDetail"};
   Wired<SceneObject> tacticsBadge{this, "tacticsBadge"};
+  Wired<Button> regionDetailButton{this, "regionDetailButton"};
+  Wired<Button> tacticsButton{this, "tacticsButton"};
   Wired<Label> battleDateLabel{this, "battleDateLabel"};
+  Wired<SceneObject> lastBattleTag{this, "lastBattleTag"};
   Wired<Label> battleResultEffectDateLabel{this, "battleResultEffectDateLabel"};
   WiredList<SceneObject> joinedUnionBalloons{this, "joinedUnionBalloons"};
   Wired<SceneObject> devilDescriptionRoot{this, "devilDescriptionRoot"};

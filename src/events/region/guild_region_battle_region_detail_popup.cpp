@@ -152,7 +152,7 @@ class GuildRegionBattleRegionDetailPopup : public BasePopup {
   }
 
   void ShowState(bool isHistory, bool hasAuthority, bool isAttackCurrent, bool isAttackable, bool isAttacked) {
-    if (isHistory || !GuildRegionBattle::InTerm() || GuildRegionBattle::IsLastBattleFinished()) {
+    if (isHistory || GuildRegionBattleCtrl::IsEventOver()) {
       noneAuthorityNoDescriptionRoot->SetActive(true);
       areaPointMagnificationBalloon->SetActive(false);
     } else if (!GuildRegionBattleCtrl::IsRemainTime()) {
