@@ -350,12 +350,21 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
       .Sees("最終結果の発表ニャ！\nどのユニオンが優勝するのか\nワガハイもドッキドキだニャ！");
   ReadStory(player);
   player.WaitFor([&] { return Shows("championPanel"); }).Wait(0.5f).Shot("region/final_champion");
+  // The champion stands over the map as the last battle left it, though the player had never seen it: as the page
+  // shows it when entered again.
+  const auto owners = [&] {
+    std::vector<std::int64_t> each;
+    for (const auto& base : Ctrl()->Map()->Bases()) each.push_back(base->OwningUnionId());
+    return each;
+  };
+  const std::vector<std::int64_t> underTheChampion = owners();
   ReadStory(player);
   player.WaitFor([&] { return Shows("finalStandings"); }).Wait(0.6f).Shot("region/final_standings");
   ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
   WaitForPage("Page/EventRegionBattlePage").Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   player.Sees("イベントは終了しました").Sees("イベントは\nおしまいニャ！").Shot("region/after_final");
+  EXPECT_EQ(underTheChampion, owners());
   // Nothing is left to choose or plan: the area choice and the tactics look closed, with no NEW.
   EXPECT_FALSE(player.CanTap("エリア詳細"));
   EXPECT_FALSE(player.CanTap("作戦"));

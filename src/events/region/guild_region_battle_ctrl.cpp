@@ -262,8 +262,9 @@ void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guild
                        lastBattleSchedule != Saved::ShowedBattleResultEffectBattleDateTime()))) {
     Saved::SetShowedDistributeEffectEventId(static_cast<int>(regionEvent->Id));
     Saved::SetShowedBattleResultEffectBattleDateTime(lastBattleSchedule);
-    const auto owners =
-        guildRegionBattleRegionList->ConvertOwningUnionIdListToNullable(Saved::ShowedOwningUnionIdList());
+    // The champion is named over the map as the last battle left it: the owners last seen were a day old, or none
+    // at all for a player who had not opened the page before, which showed every area grey.
+    const std::vector<OptionalUnionId> owners = OwnersOf(regionData->RegionStatuses);
     Saved::SetShowedOwningUnionIdList(guildRegionBattleRegionList->GetOwningUnionIdListForSetting());
     const OptionalUnionId attacked = last && Saved::ShowedAttackedBattleDateTime() == last->GetBattleSchedule()
                                          ? OptionalUnionId(Saved::ShowedAttackedRegionId())
