@@ -18,10 +18,21 @@ TEST_F(RookieBadgeTest, TheMarkStandsBeforeTheNameInEveryRowThatShowsIt) {
     const char* badge;
     const char* name;
   };
-  for (const Row& row : {Row{"GuildSearch/UserSearchItemCtrl", "rookieBadge", "userNameLabel"},
-                         Row{"GuildTop/ListGuildChatCtrlOthers", "rookieBadge", "userNameLabel"},
-                         Row{"GuildTop/ListGuildChatCtrlMe", "rookieBadge", "userNameLabel"},
-                         Row{"GuildBattlePrepare/ListItemMvpUserCtrl", "rookieBadge", "userNameLabel"}}) {
+  for (const Row& row :
+       {Row{"GuildSearch/UserSearchItemCtrl", "rookieBadge", "userNameLabel"},
+        Row{"GuildTop/ListGuildChatCtrlOthers", "rookieBadge", "userNameLabel"},
+        Row{"GuildTop/ListGuildChatCtrlMe", "rookieBadge", "userNameLabel"},
+        Row{"GuildBattlePrepare/ListItemMvpUserCtrl", "rookieBadge", "userNameLabel"},
+        Row{"EventRegionBattle/GuildRegionBattleUnionChatListItemOthers", "rookieBadge", "userNameLabel"},
+        Row{"EventRegionBattle/GuildRegionBattleUnionChatListItemMe", "rookieBadge", "userNameLabel"},
+        Row{"GuildTop/ListItemMemberCtrl", "rookieBadge", "NameLabel"},
+        Row{"Position/MemberFigures", "RookieBadge", "Label_Name"},
+        Row{"Friend/FavListItemCtrl", "RookieBadge", "userNameLabel"},
+        Row{"Block/BlockListItemCtrl", "RookieBadge", "userNameLabel"},
+        Row{"Hello/SelectHelloListItemCtrl", "RookieBadge", "userNameLabel"},
+        Row{"Hello/HomeSelectHelloListItemCtrl", "RookieBadge", "userNameLabel"},
+        Row{"GuildBattle/UI/MemberListItem", "rookieBadge", "nameLabel"},
+        Row{"GuildBattlePrepare/MemberRankItem", "rookieBadge", "nameLabel"}}) {
     SCOPED_TRACE(row.path);
     const Ref<SceneObject> shown = Show(row.path);
     const Ref<SceneObject> badge = shown->FindById(row.badge);

@@ -76,13 +76,7 @@ class GuildRegionBattleUnionChatListItemCtrl : public Component {
     timeLabel->SetText(message->TimeString());
     userNameLabel->SetText(sender ? sender->Label : PlayerText());
 
-    const bool isRookie = sender && sender->IsRookie;
-    rookieBadge->SetActive(isRookie);
-    if (isRookie && message->UserId == MyId()) {
-      rookieBadge->SetLocalPosition(rookieBadge->LocalPosition() - Vec3(userNameWidget->Object()->Size().x, 0, 0));
-    } else if (isRookie) {
-      userNameLabel->Object()->SetLocalPosition(userNameLabel->Object()->LocalPosition() + Vec3(32, 0, 0));
-    }
+    rookieBadge->SetActive(sender && sender->IsRookie);  // before the name, in its row
 
     const bool isStamp = message->StampId >= 1;
     ChatLineBody{stampImage, messageLabel, messageBGSprite, messageRootWidget, PADDING_MESSAGE_HEIGHT}.Show(
@@ -109,7 +103,6 @@ class GuildRegionBattleUnionChatListItemCtrl : public Component {
   Wired<Sprite> messageBGSprite{this, "messageBGSprite"};
   Wired<Picture> userThumb{this, "userThumb"};
   Wired<Widget> messageRootWidget{this, "messageRootWidget"};
-  Wired<Widget> userNameWidget{this, "userNameWidget"};
   Wired<Picture> stampImage{this, "stampImage"};
   Wired<SceneObject> rookieBadge{this, "rookieBadge"};
   Rec<GuildRegionBattleUnionMessage> unionMessage;

@@ -89,12 +89,6 @@ void ListItemMemberCtrl::Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE disp
   const bool isMe = mine && mine->UserId == member->UserId;
 
   ShowRank();
-  if (type == DISPLAY_TYPE::Requests) {
-    for (const Ref<SceneObject>& moved : {NameLabel->Object(), Ref<SceneObject>(rookieBadge)}) {
-      const Vec3 at = moved->LocalPosition();
-      moved->SetLocalPosition({REQUESTS_NAME_X, at.y, at.z});
-    }
-  }
   NameLabel->SetText(member->Label);
   LevelLabel->SetText(Format("Lv.{0}", member->Level));
   ServicePLabel->SetText(std::to_string(member->ServeP));
@@ -111,14 +105,7 @@ void ListItemMemberCtrl::Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE disp
     ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, IconTexture);
   }
   RarityImage->SetSprite(GuildEvolSpriteName(*member));
-  rookieBadge->SetActive(member->IsRookie);
-  if (member->IsRookie) {
-    // The name starts after the badge, whose centre may lie right of where the name would start.
-    const Vec3 badge = rookieBadge->LocalPosition();
-    const Vec3 at = NameLabel->Object()->LocalPosition();
-    const float badgeRight = badge.x + rookieBadge->Size().x / 2;
-    NameLabel->Object()->SetLocalPosition({std::max(at.x, badgeRight + ROOKIE_NAME_GAP), at.y, at.z});
-  }
+  rookieBadge->SetActive(member->IsRookie);  // before the name, in its row
   ShowPower();
 }
 

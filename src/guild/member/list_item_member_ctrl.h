@@ -39,10 +39,7 @@ class ListItemMemberCtrl : public Component {
   static bool isDispApplyButton();
 
  private:
-  static constexpr float REQUESTS_NAME_X = -315;
   static constexpr float SHORT_FRAME_LABEL_X = 290;
-  // Between the rookie badge, at the name's left, and the name's first letter.
-  static constexpr float ROOKIE_NAME_GAP = 6;
 
   bool IsInMyGuild() const;
   void ShowRank();

@@ -27,7 +27,6 @@
 namespace olvane {
 namespace {
 
-constexpr float ROOKIE_NAME_SHIFT = 28;
 constexpr char NO_POSITION_NAME[] = "---";
 constexpr char NO_POSITION_TEXT[] = "（役職が任命されていません。）";
 
@@ -35,10 +34,6 @@ void ShowPositionIcon(const Rec<Position>& position, const Ref<Picture>& picture
   if (const Rec<Icon> icon = position ? position->ShownIcon() : nullptr) {
     ImageDownloadManager::LoadTexture(icon, ICON_PING_TYPE::Small, picture);
   }
-}
-
-void ShiftRight(const Ref<SceneObject>& object, float by) {
-  object->SetLocalPosition(object->LocalPosition() + Vec3(by, 0, 0));
 }
 
 // The member figures that the two member rows of the position pages share.
@@ -65,7 +60,6 @@ struct MemberFigures {
     }
     rarity.SetSprite(GuildEvolSpriteName(member));
     rookieBadge.SetActive(member.IsRookie);
-    if (member.IsRookie) ShiftRight(name.Object(), ROOKIE_NAME_SHIFT);
     rookieBonusBadge.SetActive(member.IsRookiePowerBonus());
     power.SetText(PowerText(member));
   }

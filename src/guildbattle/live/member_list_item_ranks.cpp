@@ -33,7 +33,6 @@ constexpr float SUM_SPRITE_DEFAULT_X = 81;
 constexpr float SUM_LABEL_DEFAULT_X = 160;
 constexpr float POSITION_ROOT_DEFAULT_X = 418;
 constexpr float FRAME_ADD_SIZE_Y = 40;
-constexpr float ROOKIE_NAME_LABEL_DEFAULT_X = 151;
 constexpr float BACKHOPE_ROOT_DEFAULT_Y = -147;
 constexpr float HEART_BADGE_ADD_X = 4;
 constexpr float HEART_BADGE_DEFAULT_Y = 2;
@@ -104,7 +103,6 @@ void MemberListItemCtrl::InitBeforeMatching(const Rec<GuildMemberListItem>& reco
   frame->SetActive(!own);
   rookieBadge->SetActive(record->IsRookie);
   Activate(row, "rookieBonus", Rookie::IsRookiePowerBonus(record->IsRookie, record->TotalAtkDfn));
-  if (record->IsRookie) nameLabel->Object()->SetLocalX(ROOKIE_NAME_LABEL_DEFAULT_X);
   for (const char* hidden : {"aP", "joinedBadge", "heartsRoot"}) Activate(row, hidden, false);
   Activate(row, "loginRoot", true);
   LabelOf(row, "loginLabel")->SetText(Extentions::ToAccessTimeString(record->AccessAt, Times::Now()));
@@ -130,7 +128,6 @@ void MemberListItemCtrl::InitBeforeMatchingDragon(const Rec<GuildMemberListItem>
   selfFrame->SetActive(own);
   frame->SetActive(!own);
   rookieBadge->SetActive(record->IsRookie);
-  if (record->IsRookie) nameLabel->Object()->SetLocalX(ROOKIE_NAME_LABEL_DEFAULT_X);
   Activate(row, "heartsRoot", !isSub);
   Activate(row, "subbreakRoot", isSub);
 

@@ -39,7 +39,6 @@ namespace olvane {
 namespace {
 
 constexpr char NOTIFICATION_POPUP[] = "GuildBattle/UI/GuildBattleJoinNotificationPopup";
-constexpr float ROOKIE_NAME_SHIFT = 40;
 // Without the notification and the enemy's list the preparation's list has more room.
 constexpr float PREPARE_LIST_GROWTH = 60;
 
@@ -109,7 +108,6 @@ void MemberListItemCtrl::Init(const Rec<GuildBattle>& battle, const Rec<GuildUse
   Activate(row, "Status/AP", !isEnemy);
   rookieBadge->SetActive(member->IsRookie);
   Activate(row, "rookieBonus", member->IsRookiePowerBonus());
-  if (member->IsRookie) nameLabel->Object()->SetLocalX(nameLabel->Object()->LocalPosition().x + ROOKIE_NAME_SHIFT);
   atkDfnSumLabel->SetText(Format("[fffaae]{0}", member->AtkDfnSumAdd()));
   cheer = std::move(onCheer);
   if (cheer) {

@@ -51,9 +51,7 @@ void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
   if (const Rec<GuildUser> member = user->GuildUser()) {
     if (const Rec<Guild> guild = member->Guild()) guildNameLabel->SetText(guild->Label);
   }
-  RookieBadge->SetActive(user->IsRookie);
-  if (user->IsRookie)
-    userNameLabel->Object()->SetLocalX(userNameLabel->Object()->LocalPosition().x + ROOKIE_NAME_SHIFT);
+  RookieBadge->SetActive(user->IsRookie);  // before the name, in its row
   RookieBonusBadge->SetActive(user->IsRookiePowerBonus());
   atkDfnSumLabel->SetText(Format(user->IsRookiePowerBonus() ? "[FFFD51]{0}[-]" : "{0}", user->AtkDfnSumAdd()));
   if (RarityImage) {

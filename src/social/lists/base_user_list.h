@@ -44,8 +44,6 @@ class BaseUserListItemCtrl : public Component {
   COMPONENT(BaseUserListItemCtrl, Component);
 
  public:
-  static constexpr float ROOKIE_NAME_SHIFT = 28;
-
   virtual void Init(const Rec<User>& user, Params param);
 
  protected:
