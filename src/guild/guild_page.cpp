@@ -109,6 +109,10 @@ Routine GuildPage::AfterInit(Params param) {
   }
   MemberScroll->SetActive(true);
   MainTable->Object()->SetActive(true);
+  // Come back to from the positions, the rows show the seats as they now stand.
+  for (const Ref<ListItemMemberCtrl>& row : MemberGrid->Object()->GetAllInChildren<ListItemMemberCtrl>()) {
+    row->ShowPosition();
+  }
   Reposition();
   if (const std::optional<float> scrolled = param.Find<float>(PARAM_SCROLL)) ScrollPanel->SetPosition({0, *scrolled});
 }

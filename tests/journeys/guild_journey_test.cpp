@@ -506,3 +506,21 @@ TEST_F(GuildJourney, TheRookieBadgeStandsBeforeTheNameNotOnIt) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// From the member list to the positions and back by taps: the list shows the position as it now stands.
+TEST_F(GuildJourney, AMemberRemovedFromAPositionLosesItInTheMemberList) {
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("レイヴン");
+  player.Sees(Target("占い師").Beside("レイヴン"));
+  player.Tap(Target("占い師").Beside("レイヴン"));
+  WaitForPage("Page/PositionPage").Tap(Target("解任").Beside("レイヴン")).Sees("レイヴンを解任しますか？").Tap("決定");
+  player.Sees("レイヴンを解任しました。").Tap("閉じる");
+  WaitForPage("Page/PositionPage").Tap("backButton");
+  WaitForPage("Page/GuildPage").ScrollTo("レイヴン").Shot("guild/removed_in_the_list");
+  player.Sees(Target("役職未設定").Beside("レイヴン")).DoesNotSee("占い師");
+}
+
+}  // namespace
+}  // namespace olvane

@@ -122,8 +122,20 @@ void ListItemMemberCtrl::ShowRank() {
   RankLabel->SetActive(type != DISPLAY_TYPE::Requests);
 }
 
+// A member of the player's own guild holds the seat that the guild's table gives, which each appointment and removal
+// bring again: the seat in the answer that brought the member is the one of that moment.
+Rec<GuildPosition> ListItemMemberCtrl::Seat() const {
+  const std::int64_t guild = member->GuildId;
+  const bool tableHoldsTheGuild =
+      IsInMyGuild() && GuildPosition::First([guild](const GuildPosition& seat) { return seat.GuildId == guild; });
+  if (!tableHoldsTheGuild) return member->GuildPosition();
+  const std::int64_t id = member->Id;
+  return GuildPosition::First(
+      [guild, id](const GuildPosition& seat) { return seat.GuildId == guild && seat.GuildUserId == id; });
+}
+
 void ListItemMemberCtrl::ShowPosition() {
-  const Rec<GuildPosition> seat = member->GuildPosition();
+  const Rec<GuildPosition> seat = Seat();
   if (const Rec<Position> position = seat ? seat->Position() : nullptr) {
     PositionLabel->SetText(position->Label);
     return;

@@ -25,6 +25,8 @@ class ListItemMemberCtrl : public Component {
 
   void Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE type, OnChanged onChanged = {});
   const Rec<GuildUser>& Member() const { return member; }
+  // Shows the member's position as it now stands, after a seat was given or taken while the row waited.
+  void ShowPosition();
 
   void OnClickPosition();
   void OnClickRemoveButton();
@@ -43,7 +45,7 @@ class ListItemMemberCtrl : public Component {
 
   bool IsInMyGuild() const;
   void ShowRank();
-  void ShowPosition();
+  Rec<struct GuildPosition> Seat() const;
   void ShowButtons();
   void ShowPower();
   void OnApproved();

@@ -97,8 +97,11 @@ Routine PositionPage::Init(Params param) {
 
 Routine PositionPage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
+  // Come back to, the page builds itself again from the records as they now stand, in place of itself: a second
+  // entry of it in the history would bring the player back here from here.
   if (initialized) {
-    PageManager::Go("Page/PositionPage", {{"tab", static_cast<int>(tab)}}, {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go("Page/PositionPage", {{"tab", static_cast<int>(tab)}},
+                    {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   }
   initialized = true;
 }

@@ -111,8 +111,9 @@ class RemoveConfirmPopup : public PositionConfirmPopup {
         [](const Data& answer) {
           const std::vector<std::string> messages = ApiCommon::Messages(answer);
           if (messages.empty()) return;
-          KsDialogManager::ShowDialog(
-              messages.front(), [] { PageManager::Go("Page/PositionPage", {}, {.refreshType = REFRESH_TYPE::Force}); });
+          KsDialogManager::ShowDialog(messages.front(), [] {
+            PageManager::Go("Page/PositionPage", {}, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+          });
         },
         [](const Data&) {
           PageManager::Go("Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});

@@ -164,6 +164,13 @@ void PageManager::Remember(const Change& change) {
   // However the player came home (an event's end often sends them there with a clean slate), a page opened from the
   // home leads back to it.
   const bool isBackTarget = change.options.addHistory || Template::NormalizePath(change.pageName) == HOME_PAGE;
+  // A page that builds itself again without a history entry takes the place of its own: as a second entry, it was
+  // where `Back` led from it, and a page that rebuilds itself whenever it is come back to could never be left.
+  if (!change.options.addHistory && !pageHistories.empty() && pageHistories.back().SceneName == Scenes::ActiveName() &&
+      pageHistories.back().PageName == change.pageName) {
+    pageHistories.back().Param = change.param;
+    return;
+  }
   pageHistories.push_back({Scenes::ActiveName(), change.pageName, change.param, isBackTarget});
 }
 
