@@ -1,6 +1,11 @@
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/render/placement.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "events/tournament/guild_tournament_battle_results.h"
 #include "model/preferences/prefs_x.h"
 #include "model/tournament/data_name.h"
 #include "platform/preferences.h"
@@ -215,6 +220,13 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   TapAfter("楽しみに待っていてくださいね");
   // The forecast: every guild judged, then the reward counted.
   player.Wait(5).Shot("tournament/forecast_judged");
+  // Each judge stands beside the place the guild took, which it compares with the one foreseen.
+  std::set<std::string> places;
+  for (const Ref<Label>& label :
+       World::FindComponent<GuildTournamentBattleForecastResultCtrl>()->Object()->GetAllInChildren<Label>()) {
+    if (label->Object()->Id() == "fcFinal") places.insert(label->Text());
+  }
+  EXPECT_EQ(places, (std::set<std::string>{"1位", "2位", "3位", "4位", "5位", "6位", "7位", "8位"}));
   player.Tap("touchBlock").Wait(0.8f).Shot("tournament/forecast_counting", 0);
   player.Wait(2);
   EXPECT_EQ(player.Find("rewardCountLabel")->Get<Label>()->Text(), "9");

@@ -252,7 +252,13 @@ void GuildTournamentBattleForecastResultCtrl::PlayForecastGuildResultView(int en
   const Rec<GuildInfo> guild = GuildByPlace(*tournamentData, entry + 1);
   if (!guild) return;
   const int predicted = IndexIn(tournamentData->BetGuildIds, guild->GuildId);
-  const bool right = predicted >= 0 && predicted == IndexIn(tournamentData->FinalResultGuildIds(), guild->GuildId);
+  const int place = IndexIn(tournamentData->FinalResultGuildIds(), guild->GuildId);
+  const bool right = predicted >= 0 && predicted == place;
+  // The place it took shows with the judge, which compares it with the place foreseen.
+  if (entry < std::ssize(finalPlaceLabels) && place >= 0) {
+    finalPlaceLabels[entry]->SetText(Format("{0}位", place + 1));
+    finalPlaceLabels[entry]->Object()->SetActive(true);
+  }
   correctUis[entry]->SetActive(right);
   inCorrectUis[entry]->SetActive(!right);
   judgeAnimators[entry]->Play(

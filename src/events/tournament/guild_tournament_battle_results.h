@@ -89,6 +89,7 @@ class GuildTournamentBattleForecastResultCtrl : public GuildTournamentAnimatorBa
   WiredList<Label> nameLabels{this, "fcName"};
   WiredList<Sprite> preSprites{this, "fcPre"};
   WiredList<Sprite> forecastRankSprites{this, "fcBalloon"};
+  WiredList<Label> finalPlaceLabels{this, "fcFinal"};
   WiredList<SceneObject> lines{this, "fcLine"};  // three a guild
   WiredList<SceneObject> correctUis{this, "fcCorrect"};
   WiredList<SceneObject> inCorrectUis{this, "fcInCorrect"};
