@@ -247,10 +247,17 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   }
 
   player.Tap("最終結果");
+  // The seventh place stands above the eighth by its match, though its rating is lower: the page says so.
   WaitForPage("Page/EventTournamentBattlePage").Sees("蒼穹騎士団").Sees("はじまりの丘").Shot("tournament/final_places");
+  player.Sees("順位は決勝トーナメントの勝敗で決まります");
   EXPECT_EQ(server.Count("tournament/index"), 2);
   EXPECT_EQ(player.Find("rankGuildLabel")->Get<Label>()->Text(), "蒼穹騎士団");
   player.Tap("トーナメント表").Sees("トーナメント表").Shot("tournament/bracket_final");
+  // The tabs stand in the order of the places they decide.
+  std::vector<float> tabs;
+  for (const char* tab : {"優勝", "3位", "5位", "7位"})
+    tabs.push_back(player.Find(Target(tab).In("tabCtrl"))->Position().x);
+  EXPECT_TRUE(std::ranges::is_sorted(tabs)) << tabs[0] << " " << tabs[1] << " " << tabs[2] << " " << tabs[3];
   player.Tap(Target("5位")).Wait(0.5f).Shot("tournament/bracket_final_5th");
   player.Tap(Target("7位")).Wait(0.5f).Shot("tournament/bracket_final_7th");
   player.Tap(Target("3位")).Wait(0.5f).Shot("tournament/bracket_final_3rd");
