@@ -157,7 +157,10 @@ TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMemb
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
   WaitForPage("Page/EventTournamentBattlePage").Sees("第一試合").Sees("12:00").Sees("VS").Wait(1);
-  player.Sees("暁の旅団").Sees("蒼穹騎士団").Shot("tournament/next_battle");
+  player.Sees("暁の旅団")
+      .Sees("蒼穹騎士団")
+      .Shot("tournament/next_battle")
+      .DoesNotSee("決勝に進出していません");
   player.Tap("nbGuildName").Sees("メンバー").Sees("アルト").Shot("tournament/own_guild_detail");
   player.DoesNotSee("予想順位ごとのオッズ");
   player.Back().Wait(0.5f);
@@ -178,6 +181,8 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   EXPECT_TRUE(player.Find("brVictory")->ActiveInHierarchy()) << "the first qualifier won its match";
   TapThrough(3);
   WaitForPage("Page/EventTournamentBattlePage").Sees("決勝期間").Wait(1).Shot("tournament/main_top_stage1");
+  // The player's guild is not among the eight, and the page says so.
+  player.Sees("あなたのギルドは決勝に進出していません");
   EXPECT_EQ(server.Count("tournament/index"), 1) << "the page was rebuilt from the answer it had";
   EXPECT_EQ(server.Count("tournament/qualifying"), 0);
 

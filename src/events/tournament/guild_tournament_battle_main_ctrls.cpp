@@ -132,6 +132,7 @@ void GuildTournamentBattleTopMainBattleCtrl::headerViewUpdate() {
 void GuildTournamentBattleTopMainBattleCtrl::footerViewCtrl() {
   const bool ended = tournamentData->CurrentBattlePhase() == BATTLE_END_COUNT::THIRD_END;
   const bool joined = tournamentData->IsMyGuildJoinTournament();
+  notInBracketLabel->SetActive(!joined && MyGuildId() != 0);
   if (ended) {
     if (!joined && openGuildId == MyGuildId()) {
       resultForecast->Init(tournamentData);

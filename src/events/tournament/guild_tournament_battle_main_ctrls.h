@@ -83,6 +83,7 @@ class GuildTournamentBattleTopMainBattleCtrl : public Component {
   void showTop4Tabs();
 
   Wired<Label> tournamentBattleTarmLabel{this, "tournamentBattleTarmLabel"};
+  Wired<SceneObject> notInBracketLabel{this, "notInBracketLabel"};
   Wired<SceneObject> eventChangedBage{this, "eventChangedBage"};
   Wired<SceneObject> objUIRoot{this, "objUIRoot"};
   Wired<SceneObject> tournamentUI{this, "tournamentUI"};
