@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
@@ -19,6 +20,7 @@
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/growth/no_feed_popup.h"
 
 namespace olvane {
 namespace {
@@ -323,6 +325,22 @@ TEST_F(NoDragonBattleJourney, TheButtonWithoutAHuntIsGreyed) {
   EXPECT_FALSE(player.CanSee("bossGuerrillaBadge")) << "no lesson to invite to";
   EXPECT_EQ(server.Count("dragon_battles/init"), 0);
   EXPECT_TRUE(PageManager::IsCurrentPage("Prefab/Page/HomeQuestPage"));
+}
+
+// Every other way into the hunt is closed with it: the growth page's 討伐へ, when no dragon is left to feed, and the
+// drop rates' ドラゴン討伐へ, whose taps ended in 「開催されていません」.
+TEST_F(NoDragonBattleJourney, TheOtherWaysToTheHuntAreGreyedToo) {
+  SignIn();
+  NoFeedPopup::Open(true);
+  player.Sees("ドラゴン討伐へ行こう！").Shot("dragon/none_held_no_feed");
+  EXPECT_TRUE(player.CanSee("討伐へ"));
+  EXPECT_FALSE(player.CanTap("討伐へ"));
+  player.Tap("閉じる");
+  OpenPopup(DragonDropRateListPopup::PATH, {{"Param", DragonDropRateListPopup::Param{}}}).Wait(1);
+  player.Shot("dragon/none_held_drop_rates");
+  EXPECT_TRUE(player.CanSee("ドラゴン討伐へ"));
+  EXPECT_FALSE(player.CanTap("ドラゴン討伐へ"));
+  EXPECT_EQ(server.Count("dragon_battles/init"), 0);
 }
 
 // A term that begins while the home page is open lights the button up within its next look.

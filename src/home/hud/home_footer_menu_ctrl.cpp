@@ -16,7 +16,6 @@
 #include "model/capture/capture_event.h"
 #include "model/dragon/dragon_battle_campaign.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
-#include "model/dragon/dragon_battle_setting.h"
 #include "model/dragon/dragon_battle_term.h"
 #include "model/dragon/user_dragon.h"
 #include "model/guildbattle/guild_battle_event.h"
@@ -73,11 +72,6 @@ void SetPulsing(const Ref<Sprite>& face, bool isPulsing) {
 void SetOpen(const Ref<SceneObject>& button, const Ref<Sprite>& face, bool isOpen) {
   face->SetGrey(!isOpen);
   button->Get<Button>()->SetEnabled(isOpen);
-}
-
-bool IsDragonBattleHeld() {
-  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
-  return setting && setting->DragonBattleActive && DragonBattleTerm::CurrentTerm();
 }
 
 bool HasNewDailyMission(const User& me) {
@@ -148,7 +142,7 @@ void HomeFooterMenuCtrl::UpdateBossButton() {
   if (std::exchange(isOldGuerrillaDragon, isGuerrillaTime) != isGuerrillaTime) isGuerrillaOpen = true;
 
   // Out of a hunt's term the button promises nothing: no badge, no timer, no pulse.
-  const bool isHeld = IsDragonBattleHeld();
+  const bool isHeld = DragonBattleTerm::IsHeld();
   SetOpen(bossButton, bossSprite, isHeld);
   const bool showsGuerrilla = isHeld && (!isDragonBattleTutorialFinished || (isGuerrillaTime && isGuerrillaOpen));
   const bool showsChase = isHeld && !showsGuerrilla && UserDragon::IsChased();

@@ -2,6 +2,7 @@
 
 #include "framework/times.h"
 #include "model/core/table.h"
+#include "model/dragon/dragon_battle_setting.h"
 
 namespace olvane {
 
@@ -13,6 +14,11 @@ Rec<DragonBattleTerm> DragonBattleTerm::GetTermByDateTime(DateTime time) {
 }
 
 Rec<DragonBattleTerm> DragonBattleTerm::CurrentTerm() { return GetTermByDateTime(Times::Now()); }
+
+bool DragonBattleTerm::IsHeld() {
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  return setting && setting->DragonBattleActive && CurrentTerm();
+}
 
 TimeSpan DragonBattleTerm::GetRemainTime() const { return EndAt ? *EndAt - Times::Now() : TimeSpan::Zero(); }
 

@@ -13,6 +13,9 @@ struct DragonBattleTerm : Record<DragonBattleTerm>, IEventTerm {
   // Where terms overlap, the first row wins.
   static Rec<DragonBattleTerm> GetTermByDateTime(DateTime time);
   static Rec<DragonBattleTerm> CurrentTerm();
+  // Whether a hunt is held now: every way into the dragon map is closed while none is, where the server would answer
+  // 「開催されていません」.
+  static bool IsHeld();
 
   // Negative after the end, and zero for a term without one.
   TimeSpan GetRemainTime() const;

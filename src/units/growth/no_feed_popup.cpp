@@ -1,7 +1,9 @@
 #include "units/growth/no_feed_popup.h"
 
+#include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
+#include "model/dragon/dragon_battle_term.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -23,6 +25,8 @@ void NoFeedPopup::Init(Params param) {
   const bool toGacha = param.Get<bool>("goGachaBtnOn");
   gachaButton->SetActive(toGacha);
   bossButton->SetActive(!toGacha);
+  // No hunt held: the way to the dragons is greyed, as the home's is.
+  if (const Ref<Button> button = bossButton->Get<Button>()) button->SetInteractable(DragonBattleTerm::IsHeld());
 }
 
 void NoFeedPopup::OnClickGacha() { PageManager::Go("Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force}); }

@@ -11,6 +11,7 @@
 #include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
+#include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -20,6 +21,7 @@
 #include "model/account/user_setting.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
+#include "model/dragon/dragon_battle_term.h"
 #include "model/dragon/user_dragon.h"
 #include "model/items/item.h"
 #include "model/preferences/setting.h"
@@ -82,6 +84,8 @@ Routine DragonDropRateListPopup::build(Params param) {
   if (const Ref<Tweener> fadeIn = fadeTweener(VISIBLE)) fadeIn->Replay();
   showCounts();
   const Param given = param.GetValueOrDefault<Param>(PARAM_KEY);
+  // No hunt held: the way to the dragons is greyed, as the home's is.
+  if (const Ref<Button> button = bossBattleButton->Get<Button>()) button->SetInteractable(DragonBattleTerm::IsHeld());
   if (given.isFromHomeBossSelectPage) {
     bossBattleButton->SetActive(false);
     closeButton->SetLocalX(0);
