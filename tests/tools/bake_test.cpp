@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "server/world.h"
 
 namespace olvane {
 namespace {
@@ -132,6 +133,33 @@ TEST(BakedContentTest, TheWorldListsEveryServedSound) {
   const std::string table = ReadAllBytes(Paths::Program() / "world/tables/sounds.txt");
   for (const auto& entry : fs::recursive_directory_iterator(Paths::Baked() / "served/asset_bundle/sounds")) {
     if (entry.is_regular_file()) EXPECT_NE(table.find(entry.path().filename()), table.npos) << entry.path();
+  }
+}
+
+// The scout's picture of an orb is the character of its card: 火の粉の魔女ミル met in the scout had long blonde hair,
+// where her card has a short orange cut. Both are drawn at one size and framing, so they differ only in small parts.
+TEST(BakedContentTest, AScoutOrbLooksAsItsCard) {
+  server::World world(Paths::Program() / "world", "scout", 1'700'000'000, 1);
+  const fs::path images = Paths::Baked() / "served/asset_bundle/images";
+  ASSERT_FALSE(world["scout_cards"].All().empty());
+  for (const server::Row& met : world["scout_cards"].All()) {
+    const server::Row& card = world["cards"].At(met["card_id"]);
+    const std::string stem = fmt::format("{:05}_{}_", card["image_number"].Int(), card["image_evol_step"].Int());
+    const auto scout = Bitmap::Decode(
+        ReadAllBytes(images / fmt::format("scout_event/00001_01/chara_{:05}.png", met["card_id"].Int())));
+    const auto stand = Bitmap::Decode(
+        ReadAllBytes(images / fmt::format("chara/{}{:02}/{}stand_512.png", stem, card["version_number"].Int(), stem)));
+    ASSERT_TRUE(scout && stand) << met["label"].Text();
+    ASSERT_EQ(scout->Size(), stand->Size());
+    int differing = 0;
+    for (int y = 0; y < scout->Height(); ++y) {
+      for (int x = 0; x < scout->Width(); ++x) {
+        const Pixel a = scout->At(x, y), b = stand->At(x, y);
+        const auto apart = [](int one, int other) { return std::abs(one - other) > 48; };
+        differing += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a);
+      }
+    }
+    EXPECT_LT(differing, scout->Width() * scout->Height() / 20) << met["label"].Text();
   }
 }
 
