@@ -24,6 +24,9 @@ class BingoJourney : public JourneyTest {
 TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   StartGame().Sees("bingo_board").Sees("panel_base_clear");
   player.WaitFor("bingo_mission_clear", 4).Shot("bingo/panels_cleared", 0.2f);
+  // The banner stands over the board, clear of the complete reward's bar below it.
+  const float banner = player.Find("bingo_mission_clear")->Position().y;
+  EXPECT_GT(banner, player.Find("bingo_detail_panel")->Position().y + 120);
   player.WaitFor("bingo_word", 6)
       .Sees("icon_number_6")
       .Sees("home_bingo_beginner_clear_num_1")
