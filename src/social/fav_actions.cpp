@@ -1,9 +1,15 @@
 #include "social/fav_actions.h"
 
+#include <map>
+
 #include "base/format.h"
+#include "base/per_run.h"
 #include "engine/text/markup.h"
+#include "framework/game_day.h"
+#include "framework/times.h"
 #include "model/account/users_api.h"
 #include "model/guild/guild_user.h"
+#include "model/masters/global_setting.h"
 #include "model/social/proxy_user.h"
 #include "model/social/user_block.h"
 #include "model/social/user_fav.h"
@@ -38,6 +44,13 @@ constexpr auto FAV_ACTION_POPUP = "Prefab/Friend/FavActionPopup";
 
 bool IsMe(const Rec<User>& user) { return user->Id == User::Me()->Id; }
 
+// Whom the player greeted, and when.
+PerRun<std::map<std::int64_t, DateTime>> greeted;
+
+void Remember(const Rec<UserHello>& hello) {
+  if (hello) (*greeted)[hello->UserId] = Times::Now();
+}
+
 void Say(const std::string& message) { KsDialogManager::ShowDialog(message); }
 
 }  // namespace
@@ -51,6 +64,7 @@ void FavActions::Hello(const Rec<User>& user, AnswerCallback callback, Action co
   if (User::Me()->IsBlockedTarget(user)) return Say(CANNOT_HELLO);
   UsersApi::Hello(user->Id, [user, callback, commentedCallback](const Data& answer) {
     const Rec<UserHello> hello = answer["hello"].As<UserHello>();
+    Remember(hello);
     const int commentGachap = answer["comment_gachap"].ToInt();
     const int notYetComments = answer["not_yet_comments"].ToInt();
     const Params read{{"hello", hello}, {"comment_gachap", commentGachap}, {"not_yet_comments", notYetComments}};
@@ -71,12 +85,18 @@ void FavActions::Hellos(const RecList<User>& users, AnswerCallback callback, Act
   for (const Rec<User>& user : users) ids.push_back(user->Id);
   UsersApi::HelloAll(ids, [users, callback, commentedCallback, isSelect](const Data& answer) {
     const RecList<UserHello> hellos = answer["hellos"].AsList<UserHello>();
+    for (const Rec<UserHello>& hello : hellos) Remember(hello);
     const int commentGachap = answer["comment_gachap"].ToInt();
     const int notYetComments = answer["not_yet_comments"].ToInt();
     const Params read{{"hellos", hellos}, {"comment_gachap", commentGachap}, {"not_yet_comments", notYetComments}};
     if (!hellos.empty()) ShowHelloPopup(users, hellos, commentGachap, notYetComments, commentedCallback, isSelect);
     if (callback) callback(answer, read);
   });
+}
+
+bool FavActions::GreetedToday(std::int64_t userId) {
+  const auto at = greeted->find(userId);
+  return at != greeted->end() && !Extentions::IsForwardDay(Times::Now(), at->second, GlobalSetting::AppChangeDayHour());
 }
 
 void FavActions::ShowHelloPopup(const RecList<User>& users, const RecList<UserHello>& hellos, int commentGachap,

@@ -31,6 +31,8 @@ struct FavActions {
   static void Hellos(const RecList<User>& users, AnswerCallback callback, Action commentedCallback, bool isSelect);
   static void ShowHelloPopup(const RecList<User>& users, const RecList<UserHello>& hellos, int commentGachap,
                              int notYetComments, Action commentedCallback, bool isSelect);
+  // Whether the player has greeted that player in this game day, by any of the ways above since the game started.
+  static bool GreetedToday(std::int64_t userId);
 
   static void ShowAddBlockPopup(const Rec<User>& target, UserCallback refreshAction);
   static void ShowRemoveBlockPopup(const Rec<User>& target, UserCallback refreshAction);

@@ -524,3 +524,21 @@ TEST_F(GuildJourney, AMemberRemovedFromAPositionLosesItInTheMemberList) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// A member greeted today shows it on the button, which takes no second greeting, also once the list is made again.
+TEST_F(GuildJourney, AGreetedMembersButtonSaysSo) {
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("レイヴン").Tap(Target("あいさつ").Beside("レイヴン"));
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  player.Sees("レイヴンにガチャP").Tap("閉じる");
+  player.Sees(Target("あいさつ済み").Beside("レイヴン")).Shot("guild/greeted_member");
+  EXPECT_FALSE(player.CanTap(Target("あいさつ済み").Beside("レイヴン")));
+  EXPECT_TRUE(player.CanTap(Target("あいさつ").Beside("しずく")));
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("レイヴン").Sees(Target("あいさつ済み").Beside("レイヴン"));
+  EXPECT_EQ(server.Count("users/hello"), 1);
+}
+
+}  // namespace
+}  // namespace olvane

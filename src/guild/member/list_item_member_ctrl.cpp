@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/image_download_manager.h"
+#include "base/bind.h"
 #include "base/format.h"
 #include "engine/controls/button.h"
 #include "engine/scene/world.h"
@@ -154,6 +155,7 @@ void ListItemMemberCtrl::ShowButtons() {
   const bool requests = type == DISPLAY_TYPE::Requests;
   RemoveButton->SetActive(normal && isDispRemoveButton());
   HelloButton->SetActive(normal && !isMe);
+  ShowGreeting();
   profileButton->SetActive(normal || masterChange);
   MasterChangeButton->SetActive(masterChange);
   requestApprovalButton->SetActive(requests && isDispApplyButton());
@@ -186,7 +188,18 @@ void ListItemMemberCtrl::OnClickProfileButton() {
   OpenProfile(member->UserId);
 }
 
-void ListItemMemberCtrl::OnClickHelloButton() { FavActions::Hello(member->UserId, member->Label); }
+void ListItemMemberCtrl::OnClickHelloButton() {
+  FavActions::Hello(member->UserId, member->Label, Bind(this, [this](const Data&, const Params&) { ShowGreeting(); }));
+}
+
+// Once greeted today, the button says so and takes no second greeting, which would bring nothing.
+void ListItemMemberCtrl::ShowGreeting() {
+  if (!FavActions::GreetedToday(member->UserId)) return;
+  if (const Ref<Button> button = HelloButton->Get<Button>()) {
+    button->SetText(GREETED);
+    button->SetInteractable(false);
+  }
+}
 
 void ListItemMemberCtrl::OnClickRequetApprovalButton() {
   KsDialogManager::ShowDialog(Format("{0}からの加入申請を承認しますか？", member->Label),

@@ -42,11 +42,13 @@ class ListItemMemberCtrl : public Component {
 
  private:
   static constexpr float SHORT_FRAME_LABEL_X = 290;
+  static constexpr char GREETED[] = "あいさつ済み";
 
   bool IsInMyGuild() const;
   void ShowRank();
   Rec<struct GuildPosition> Seat() const;
   void ShowButtons();
+  void ShowGreeting();
   void ShowPower();
   void OnApproved();
   void OnDenied();
