@@ -10,7 +10,9 @@
 #include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "model/preferences/setting_social.h"
+#include "model/region/battle_info.h"
 #include "model/region/guild_region_battle.h"
+#include "model/region/guild_region_battle_api.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -339,6 +341,18 @@ TEST_F(RegionBattleFinalJourney, TheFirstUnionWinningIsNamedToo) {
   player.WaitFor([&] { return Shows("championPanel"); }).Wait(0.5f).Shot("region/final_champion_first");
 }
 
+// The final result opens on the map as the player last saw it, and turns it from there.
+TEST_F(RegionBattleFinalJourney, TheFinalResultOpensOnTheMapAsLastSeen) {
+  const std::vector<std::int64_t> seen{1, 2, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0};
+  Setting::GuildRegionBattle::SetShowedOwningUnionIdList(seen);
+  for (server::Row& status : server["guild_region_battle_statuses"].All()) status["owning_union_id"] = 1;
+  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+  player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("最終結果の発表ニャ！");
+  std::vector<std::int64_t> shown;
+  for (const auto& base : Ctrl()->Map()->Bases()) shown.push_back(base->OwningUnionId());
+  EXPECT_EQ(shown, seen);
+}
+
 TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   // The home screen no longer offers the event, whose results the page still shows: its banner leads there.
   StartGame();
@@ -389,6 +403,25 @@ struct RegionBattleTalkJourney : RegionBattlePageJourney {
     Setting::GuildRegionBattle::SetShowedBattleResultEffectBattleDateTime(DateTime::MaxValue());
   }
 };
+
+// While the battle is fought or counted, the region chosen for it keeps its cursor; one chosen for an earlier battle
+// has none.
+TEST_F(RegionBattleTalkJourney, TheRegionChosenForTheBattleKeepsItsCursorWhileItIsFought) {
+  server.Me()["battle_closing"] = true;
+  SignIn();
+  DateTime fought;
+  const Request index = GuildRegionBattleApi::Index(
+      [&](const Data& answer) { fought = answer["updated_battle_info"].As<BattleInfo>()->GetBattleSchedule(); });
+  player.WaitFor([&] { return !index.IsRunning(); });
+  ASSERT_NE(fought, DateTime::MinValue());
+  for (const auto& [chosenFor, marked] : {std::pair(fought, true), std::pair(fought.AddMinutes(-1), false)}) {
+    Setting::GuildRegionBattle::SetShowedAttackedBattleDateTime(chosenFor);
+    Setting::GuildRegionBattle::SetShowedAttackedRegionId(5);
+    OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+    WaitForPage("Page/EventRegionBattlePage").Wait(1);
+    EXPECT_EQ(Ctrl()->Map()->Bases()[4]->Object()->FindById("targetCursor")->ActiveSelf(), marked) << marked;
+  }
+}
 
 TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLeadToAGuild) {
   Enter();
