@@ -194,6 +194,17 @@ TEST_F(DeckSkillsJourney, ASkillTakenOutLeavesTheSavedOrder) {
   EXPECT_THAT(Setting::GuildBattle::LoadSkillSort(0), testing::Contains(102));
 }
 
+// Taking every skill out of the back line forgets the places of the back line's skills, and keeps the front line's.
+TEST_F(DeckSkillsJourney, EmptyingTheBackLineKeepsTheFrontLinesOrder) {
+  Setting::GuildBattle::SaveSkillSort(0, {103, 401});
+  OpenDeck();
+  ASSERT_TRUE(Skill::Find(103)->IsFront() && !Skill::Find(103)->IsBack());
+  ASSERT_TRUE(Skill::Find(401)->IsBack() && !Skill::Find(401)->IsFront());
+  player.Tap("スキル").Tap("後衛スキル").Tap("全てはずす").Tap("決定");
+  Alerts("スキルをデッキからはずしました。");
+  EXPECT_THAT(Setting::GuildBattle::LoadSkillSort(0), ElementsAre(103));
+}
+
 TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   OpenDeck().Tap("スキルから探す");
   const std::size_t requests = server.Paths().size();
