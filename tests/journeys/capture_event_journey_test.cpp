@@ -1,8 +1,10 @@
+#include "framework/date_time_util.h"
 #include "model/capture/user_capture.h"
 #include "model/events/user_event_mission.h"
 #include "model/preferences/setting_events.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/field_journey_test.h"
+#include "tests/support/planned_notifications.h"
 #include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
@@ -33,6 +35,17 @@ TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) 
       .Shot("capture/missions");
   EXPECT_EQ(Setting::EventMission::ShowPopupEventMissionDay(), 3);
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
+}
+
+// What the field sends may change when the next rare slime comes, and the reminder of it is planned anew.
+TEST_F(CaptureEventJourney, TheNextRareSlimesReminderIsPlannedAfterASending) {
+  constexpr int CAPTURE_REMINDER = 60001;
+  server["user_captures"].At(1)["last_rare_captured_at"] = DateTimeUtil::NowUnixTime() - 3600;
+  EnterWith({MEDAL_SLIME});
+  ASSERT_FALSE(Seq::Contains(PlannedIds(), CAPTURE_REMINDER));
+  HuntAll();
+  WaitForSendings(1);
+  EXPECT_TRUE(Seq::Contains(PlannedIds(), CAPTURE_REMINDER));
 }
 
 TEST_F(CaptureEventJourney, AFeverOfTheGuildShowsItsCombosAndScale) {
