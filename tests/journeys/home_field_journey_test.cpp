@@ -64,6 +64,18 @@ TEST_F(HomeFieldJourney, ASlideHuntsThreeSlimesInOrderAndSendsTheGainsOnce) {
   EXPECT_EQ(SlimePrefs::AllCount(), 0);
 }
 
+// A record that comes already at the level's end, with nothing of the field's to send, does not hold the field: the
+// level-up is asked for with the next gains.
+TEST_F(HomeFieldJourney, ABarFullWithNothingToSendLeavesTheFieldFree) {
+  server.Me()["exp"] = server.Me()["next_level_exp"].Int();
+  EnterWith({GACHA_SLIME});
+  const int level = User::Me()->Level;
+  Defeat(Slimes().at(0));
+  WaitForSendings(1);
+  player.Sees(fmt::format("Lv{}", level + 1));
+  WaitUntilFree();
+}
+
 TEST_F(HomeFieldJourney, ALevelUpBringsSlimesAndATurnSurvivesARestart) {
   StandJustUnderTheNextLevel();
   EnterWith({GACHA_SLIME});
