@@ -237,8 +237,9 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
 
   server.Next("web/gachas/index")
       .Body(
-          "<a href='olvane://gacha?gacha_id=abc'>壊れたリンク</a> <a href='olvane://gacha?gacha_id=1&skipped=maybe'>変なリンク</a>");
-  player.Tap("ガチャ剣").Sees("壊れたリンク").Tap("壊れたリンク").Tap("変なリンク").Wait(1);
+          "<a href='olvane://gacha?gacha_id=abc'>壊れたリンク</a> <a href='olvane://gacha?gacha_id=1&skipped=maybe'>変なリンク</a>"
+          " <a href='olvane://gacha?gacha_id=1x'>半端なリンク</a>");
+  player.Tap("ガチャ剣").Sees("壊れたリンク").Tap("壊れたリンク").Tap("変なリンク").Tap("半端なリンク").Wait(1);
   EXPECT_EQ(server.Count("gachas/lots"), 1);
 
   // Without its bundle in the catalogue the duel has no presentation: the result page shows at once.
@@ -247,6 +248,20 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   StartGame().Tap("buttonGacha").ScrollTo("5回引く");
   DrawWith("5回引く").Shot("gacha/duel_result").ScrollTo("決闘の状況").Shot("gacha/duel_result_duel");
   EXPECT_EQ(Held(JEWEL), jewels - 30);
+}
+
+// A draw that the page says is not skipped is presented; the presentation keeps no place in the way back, which
+// leads home from the result.
+TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsHome) {
+  OpenLineup();
+  server.Next("web/gachas/index").Body("<a href='olvane://gacha?gacha_id=1&skipped=false'>演出つきのリンク</a>");
+  player.Tap("ガチャ剣").Tap("演出つきのリンク");
+  WaitFor(Phase::START_WAIT_SWORD);
+  EXPECT_EQ(server.Last("gachas/lots").Field("skipped"), "false");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP);
+  player.TapAt(CENTRE).Sees("1体の仲間が加わりました").Back();
+  WaitForPage("Page/HomeQuestPage");
 }
 
 // A tab whose page cannot be had is logged and leaves a way to try it again on the page, without leaving it.
