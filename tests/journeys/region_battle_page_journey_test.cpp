@@ -332,25 +332,16 @@ struct RegionBattleFinalJourney : RegionBattlePageJourney {
   void OnLaunched() override { Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1); }
 };
 
-// Whichever union wins, the first as well, the final result names it.
+// Whichever union wins, the first as well, the final result names it, over the map of the last battle.
 TEST_F(RegionBattleFinalJourney, TheFirstUnionWinningIsNamedToo) {
   for (server::Row& status : server["guild_region_battle_statuses"].All()) status["owning_union_id"] = 1;
   OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
   player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("最終結果の発表ニャ！");
   ReadStory(player);
   player.WaitFor([&] { return Shows("championPanel"); }).Wait(0.5f).Shot("region/final_champion_first");
-}
-
-// The final result opens on the map as the player last saw it, and turns it from there.
-TEST_F(RegionBattleFinalJourney, TheFinalResultOpensOnTheMapAsLastSeen) {
-  const std::vector<std::int64_t> seen{1, 2, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0};
-  Setting::GuildRegionBattle::SetShowedOwningUnionIdList(seen);
-  for (server::Row& status : server["guild_region_battle_statuses"].All()) status["owning_union_id"] = 1;
-  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
-  player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("最終結果の発表ニャ！");
-  std::vector<std::int64_t> shown;
-  for (const auto& base : Ctrl()->Map()->Bases()) shown.push_back(base->OwningUnionId());
-  EXPECT_EQ(shown, seen);
+  // The map under the champion is the last battle's, and says so.
+  EXPECT_THAT(PageManager::GetCurrentPageObject()->FindById("battleDateLabel")->Get<Label>()->Text(),
+              testing::MatchesRegex("[0-9]+/[0-9]+ 第3試合 22:00"));
 }
 
 TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
