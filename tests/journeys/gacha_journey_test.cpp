@@ -327,6 +327,13 @@ TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
   const auto darts = [] { return World::FindComponent<DartsGachaMain>(); };
   player.WaitFor([&] { return darts() && darts()->State() == DartsGachaMain::StateType::Darts_WaitTouch; }, 30);
   player.Shot("gacha/darts_board");
+  // Each prize of the board is named under its picture, in letters a player reads: the picture's own caption, shrunk
+  // with it, was some 6 px high on a phone.
+  for (const Rec<GachaGroupDartEffect>& prize : GachaGroupDartEffect::All()) {
+    const Ref<Label> name = player.Find(Target(prize->Label).In("DartsItemRoot"))->Get<Label>();
+    EXPECT_GE(name->PrintedFontSize(), 18) << prize->Label;
+    EXPECT_FALSE(name->IsCut()) << prize->Label;
+  }
   player.TapAt({300, 700});
   player.WaitFor([&] { return darts()->State() == DartsGachaMain::StateType::Darts_End; }, 30).Shot("gacha/darts_hit");
 

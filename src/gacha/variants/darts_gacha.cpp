@@ -11,6 +11,7 @@
 #include "engine/animation/tween.h"
 #include "engine/input/touches.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/world3d/collider.h"
 #include "engine/world3d/material.h"
@@ -154,8 +155,16 @@ Routine DartsGachaMain::LoadDartsGachaThumbNail() {
   }
   DartsUIRoot& ui = *reference->dartsUIRootScript;
   const int listed = gachaParam.IsPremiumDarts ? 4 : static_cast<int>(ui.dartsItemTexureArray.size());
+  // A cell without a prize of the board shows nothing, neither picture nor name.
+  for (int i = 0; i < std::ssize(ui.dartsItemTexureArray); ++i) {
+    ui.dartsItemTexureArray[i]->Object()->Parent()->SetActive(i < listed && i < std::ssize(board));
+  }
   for (int i = 0; i < listed && i < std::ssize(ui.dartsItemTexureArray) && i < std::ssize(board); ++i) {
     co_await LoadEffect(board[i]->EffectId, ICON_PING_TYPE::Large, ui.dartsItemTexureArray[i]);
+    if (i < std::ssize(ui.dartsItemLabels)) {
+      const Rec<GachaGroupDartEffect> effect = board[i]->DartEffect();
+      ui.dartsItemLabels[i]->SetText(effect ? effect->Label : "");
+    }
     if (gachaParam.IsPremiumDarts) continue;
     const int rarity = std::clamp(board[i]->Rarity, 1, static_cast<int>(reference->lillTexs.size()));
     const TexturePtr texture = m_IAsset->LoadTextureImmediately(reference->lillTexs[rarity - 1]);

@@ -12,6 +12,7 @@ namespace olvane {
 
 class Animator;
 class Camera;
+class Label;
 class Picture;
 class Quad;
 class Sprite;
@@ -114,6 +115,8 @@ class DartsUIRoot : public Component {
   Wired<Picture> uiPanelGetTexture{this, "PanelGetTexture"};
   Wired<DartsGetStockCtrl> stockCtrlFor4Steps{this, "StockFor4Steps"};
   WiredList<Picture> dartsItemTexureArray{this, "DartsItemTexture"};
+  // The prize's name under each of them, readable where the picture's own caption is a few pixels high.
+  WiredList<Label> dartsItemLabels{this, "DartsItemLabel"};
   WiredList<SceneObject> dartsGetTextSprites{this, "DartsGetText"};
 };
 
