@@ -20,6 +20,12 @@ Row& GachaOf(Request& request) {
   return *gacha;
 }
 
+// The line-up's tab of the gacha, at the gacha's own entry: the way back from its pages leads to the draw it left.
+std::string LineupUrl(const Request& request, const Row& gacha) {
+  return PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text())) +
+         fmt::format("#gacha{}", gacha.Id());
+}
+
 // The units of a draw; the last one makes sure of the gacha's promise when the others have not.
 Rows DrawAll(World& world, const Row& gacha) {
   Rows drawn;
@@ -273,7 +279,7 @@ PAGE("gachas/confirm") {
               {"sells_jewels", currency.Id() == item::kJewel},
               {"shop_url", PageUrl(request, "shops/index")},
               {"rates_url", PageUrl(request, "gachas/rates", about)},
-              {"back_url", PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()))}});
+              {"back_url", LineupUrl(request, gacha)}});
 }
 
 PAGE("gachas/rates") {
@@ -289,7 +295,7 @@ PAGE("gachas/rates") {
     answer["slots"].Add(last);
   }
   DescribePrizes(request, gacha);
-  answer["back_url"] = PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()));
+  answer["back_url"] = LineupUrl(request, gacha);
 }
 
 ROUTE("gachas/lots") {

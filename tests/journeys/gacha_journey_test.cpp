@@ -92,6 +92,17 @@ class GachaJourney : public JourneyTest {
     return darkest;
   }
 
+  // Back on the line-up, the heading of that gacha stands in view without a scroll.
+  void ExpectInViewOnTheLineup(const std::string& gacha) {
+    player.WaitFor([&] {
+      return PageManager::IsCurrentPage("Page/GachaPage") &&
+             std::ranges::any_of(World::FindComponents<Label>(), [&](const Ref<Label>& label) {
+               return label->PlainText() == gacha && Sight::Shows(*label->Object());
+             });
+    });
+    player.Shot("gacha/back_on_the_lineup");
+  }
+
   // Only units of that rarity come out of the gacha.
   void OnlyRarity(std::int64_t gachaId, std::int64_t rarity) {
     server["gacha_rates"].EraseWhere({{"gacha_id", gachaId}});
@@ -158,6 +169,9 @@ TEST_F(GachaJourney, TheRatesPageListsEveryUnitTheGachaCanGive) {
       .ScrollTo("ごほうびの内容")
       .Shot("gacha/rates_prizes");
   for (const server::Row& prize : server["gacha_group_dart_effects"].All()) player.ScrollTo(prize["label"].Text());
+  // The way back leads to the draw whose rates were read, far down the line-up, not to its top.
+  player.ScrollTo("ラインナップへ").Tap("ラインナップへ");
+  ExpectInViewOnTheLineup("ダーツガチャ");
 }
 
 TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
@@ -190,6 +204,7 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
 
   // Drawn without its presentation, the result page comes at once.
   player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
+  ExpectInViewOnTheLineup("レアガチャ10連");
   DrawWith("演出なしで1回引く");
   player.Sees("1体の仲間が加わりました");
   EXPECT_EQ(server.Last("gachas/lots").Field("skipped"), "true");
