@@ -666,7 +666,8 @@ class DuelGachaJourney : public GachaJourney {
 TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   const std::int64_t jewels = Held(JEWEL);
   const std::int64_t units = OwnedUnits();
-  DrawTheDuel().Shot("gacha/duel_turn");
+  // The turn says what it asks for while its buttons wait.
+  DrawTheDuel().Sees("攻撃か魔法を選んで、敵に挑もう！").Shot("gacha/duel_turn");
   // One stand picture for each enemy, so that each keeps its own in the attack.
   EXPECT_EQ(World::FindComponent<DuelGachaPage>()->EnemyStandPictures().size(), 6u);
   EXPECT_EQ(Held(JEWEL), jewels - 30);
