@@ -100,8 +100,8 @@ class ImageDownloadManager : public KsSingletonComponent<ImageDownloadManager> {
     HttpQueue queue;
     std::size_t taken = 0;
   };
-  // Small pictures, such as a list's faces and icons.
-  static constexpr std::size_t PICTURES_AHEAD = 8;
+  // Small pictures, such as a list's faces and icons: many come between two frames.
+  static constexpr std::size_t PICTURES_AHEAD = 16;
 
   // Only fetches, and only if the file is missing.
   static Routine DownloadTexture(const ImageInfo& info);

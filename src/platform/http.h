@@ -96,9 +96,9 @@ class HttpClient {
 // travel, so that the network and not the taker sets the pace. Dropping the queue cancels those not taken up.
 class HttpQueue {
  public:
-  // Enough that the network is seldom idle while a frame takes files up, few enough that what arrives between two
-  // frames of files as large as pictures stays small.
-  static constexpr std::size_t AHEAD = 4;
+  // Enough that a frame finds as many files come as it has room to take up, on a slow machine whose frames are long
+  // too; few enough that what has come and waits for the next frame stays a few megabytes of pictures.
+  static constexpr std::size_t AHEAD = 16;
 
   struct Taken {
     std::shared_ptr<HttpTransfer> transfer;

@@ -218,5 +218,30 @@ TEST_F(SoundJourney, DownloadsRetryKeepVersionsAndStayInTheirFolder) {
   EXPECT_EQ(Download(true), DOWNLOAD_ERROR::IOError);
 }
 
+// The checks of the sounds that have come run apart, ahead of the one taken up: still each is kept in its turn, and
+// none after the first that cannot be had.
+TEST_F(SoundJourney, ManySoundsAreTakenUpInTheirOrderAndStopAtTheFirstThatFails) {
+  startsDownloaded = false;
+  SignIn();
+  std::vector<std::string> files;
+  for (const Rec<Sound>& sound : Sound::All()) {
+    files.push_back(fmt::format("{}{}/{}", AudioManager::ROOT_SOUND_PATH, sound->GetKindName(), sound->FileName));
+  }
+  ASSERT_GT(files.size(), 200u);
+  const std::size_t spoiled = files.size() / 2;
+  server.Always(files[spoiled]).Body("<html>");
+  EXPECT_EQ(Download(true), DOWNLOAD_ERROR::ConnectinonError);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(exists(Paths::Data() / files[i]), i < spoiled) << files[i];
+  }
+  EXPECT_EQ(server.Count(files[spoiled]), 3);
+  EXPECT_EQ(reported, static_cast<int>(spoiled));
+
+  server.ClearFaults();
+  EXPECT_EQ(Download(true), DOWNLOAD_ERROR::None);
+  EXPECT_EQ(AudioManager::GetTotalDownloadCount(false), 0);
+  EXPECT_EQ(reported, static_cast<int>(files.size()));
+}
+
 }  // namespace
 }  // namespace olvane

@@ -6,6 +6,7 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/content/scenes.h"
 #include "engine/render/texture.h"
+#include "engine/scene/apart.h"
 #include "engine/web/web_view.h"
 #include "model/account/init_api.h"
 #include "model/core/data_manager.h"
@@ -118,7 +119,7 @@ void JourneyTest::AwaitServer() {
   if (!watch) watch.emplace(WatchOf(server));
   WaitForServer(*watch, [this] {
     return HttpClient::Current().InFlight() > server.Holding() ||
-           (awaitsPageLayouts && WebView::PagesLayingOut() > 0) || AssetBundleCache::BeingVerified() > 0;
+           (awaitsPageLayouts && WebView::PagesLayingOut() > 0) || Apart::Running() > 0;
   });
 }
 

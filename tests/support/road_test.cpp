@@ -1,6 +1,7 @@
 #include "tests/support/road_test.h"
 
 #include "engine/content/asset_bundle.h"
+#include "engine/scene/apart.h"
 #include "framework/date_time_util.h"
 #include "framework/ks_log_manager.h"
 #include "model/account/init_api.h"
@@ -125,7 +126,7 @@ void RoadTest::RunFrame() {
   http.Poll();
   // A bundle's check takes no game time, however busy the machine is, as an answer does not.
   if (!watch) watch.emplace(WatchOf(server));
-  WaitForServer(*watch, [&] { return http.InFlight() > server.Holding() || AssetBundleCache::BeingVerified() > 0; });
+  WaitForServer(*watch, [&] { return http.InFlight() > server.Holding() || Apart::Running() > 0; });
   clock.Advance(TimeSpan::FromSeconds(frameSeconds));
   server.SetNow((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
   World::Step(frameSeconds);

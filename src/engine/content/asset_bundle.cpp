@@ -9,10 +9,10 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "engine/content/bundle_contents.h"
+#include "engine/scene/apart.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -191,13 +191,6 @@ std::shared_ptr<AssetBundle> AssetBundleCache::OpenVerified(const fs::path& file
   return nullptr;
 }
 
-namespace {
-
-// Of every run: a check's thread may still be ending when its run is over.
-std::atomic<int> beingVerified = 0;
-
-}  // namespace
-
 Coroutine<std::shared_ptr<AssetBundle>> AssetBundleCache::OpenVerifiedApart(Host, fs::path file, BundleLimits limits) {
   // Shared with the thread, which a stopped routine no longer waits for.
   struct Check {
@@ -205,19 +198,15 @@ Coroutine<std::shared_ptr<AssetBundle>> AssetBundleCache::OpenVerifiedApart(Host
     std::shared_ptr<AssetBundle> bundle;
   };
   const auto check = std::make_shared<Check>();
-  ++beingVerified;
-  std::thread([check, file = std::move(file), limits] {
+  Apart::Start([check, file = std::move(file), limits] {
     check->bundle = OpenVerified(file, limits);
     if (check->bundle) BundleContents::ReadAll(*check->bundle);
     check->isDone = true;
-    --beingVerified;
-  }).detach();
+  });
   do co_await NextFrame();
   while (!check->isDone);
   co_return check->bundle;
 }
-
-int AssetBundleCache::BeingVerified() { return beingVerified; }
 
 void AssetBundleCache::KeepOnly(const std::string& name, int version) {
   const fs::path kept = FileOf(name, version);

@@ -68,8 +68,6 @@ std::shared_ptr<AssetBundle> OpenVerified(const std::filesystem::path& file, Bun
 // data folder alike, which also reads there what its entries hold: one made of many entries, or made to inflate to far
 // more than it weighs, or of large templates, would otherwise hold a frame for as long as it takes to read.
 Coroutine<std::shared_ptr<AssetBundle>> OpenVerifiedApart(Host host, std::filesystem::path file, BundleLimits limits);
-// Checks under way on their threads, of every run, for drivers that wait for them as for answers.
-int BeingVerified();
 // Deletes the bundle's other versions.
 void KeepOnly(const std::string& name, int version);
 void Clear();

@@ -38,10 +38,10 @@ constexpr int LIMIT_DIGIT_KB = 6, LIMIT_DIGIT_MB = 9;
 constexpr float REST_SECONDS = 2;
 constexpr float BEFORE_NOTICE_SECONDS = 1;
 
-constexpr std::size_t BUNDLES_AHEAD = 2;
-// A check reads a whole bundle, on a thread whose allocator keeps what it freed: several at once left the memory of
-// each such thread behind, 8% more at the last file than at a quarter of them.
-constexpr std::size_t BUNDLES_CHECKED_AT_ONCE = 1;
+constexpr std::size_t BUNDLES_AHEAD = 4;
+// A check reads a whole bundle on a thread of its own: while one is taken up, the next two are being checked. The
+// threads share the allocator's few arenas, so what a check frees serves the next.
+constexpr std::size_t BUNDLES_CHECKED_AT_ONCE = 3;
 
 std::string errorMessage(DOWNLOAD_ERROR error) {
   if (error == DOWNLOAD_ERROR::ConnectinonError) return KsStrings::ERROR_ON_CONNECTION;

@@ -1,7 +1,12 @@
+#include <atomic>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/scene/apart.h"
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "model/resources/sound.h"
@@ -21,8 +26,47 @@ using Versions = std::map<std::string, int>;
 
 constexpr char VERSIONS_KEY[] = "soundsVersion.txt?tag=versionTag";
 constexpr int ATTEMPTS = 3;
-// Sounds are small, and many.
-constexpr std::size_t SOUNDS_AHEAD = 16;
+// Sounds are small, and many. Each is decoded whole to be checked, which takes a thread a millisecond or more (a long
+// piece of music tens): those that have come are checked together, on a few threads of their own.
+constexpr std::size_t SOUNDS_AHEAD = 64;
+constexpr std::size_t SOUNDS_CHECKED_AT_ONCE = 32;
+constexpr std::size_t CHECKING_THREADS = 4;
+
+// Shared with the thread that checks it, which a stopped routine no longer waits for.
+struct Check {
+  std::shared_ptr<const HttpTransfer> transfer;
+  std::atomic<bool> isDone = false;
+  bool decodes = false;
+};
+
+// A sound's transfer, and once it has come, its check.
+struct Arrival {
+  HttpQueue::Taken taken;
+  std::shared_ptr<Check> check;
+};
+
+// Starts the checks of those of `arrivals` that have come and are not being checked yet, shared among a few threads.
+void CheckThoseArrived(std::deque<Arrival>& arrivals) {
+  std::vector<std::shared_ptr<Check>> come;
+  for (Arrival& arrival : arrivals) {
+    if (arrival.check || !arrival.taken.transfer->isDone) continue;
+    arrival.check = std::make_shared<Check>();
+    arrival.check->transfer = arrival.taken.transfer;
+    come.push_back(arrival.check);
+  }
+  const std::size_t threads = std::min(CHECKING_THREADS, come.size());
+  for (std::size_t thread = 0; thread < threads; ++thread) {
+    std::vector<std::shared_ptr<Check>> share;
+    for (std::size_t each = thread; each < come.size(); each += threads) share.push_back(come[each]);
+    Apart::Start([share = std::move(share)] {
+      for (const std::shared_ptr<Check>& check : share) {
+        const HttpTransfer& transfer = *check->transfer;
+        check->decodes = transfer.error.empty() && AudioClip::Decode(transfer.body) != nullptr;
+        check->isDone = true;
+      }
+    });
+  }
+}
 
 // Files that were on the device before there was a table count as version 1.
 Versions LoadVersions() {
@@ -101,6 +145,12 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
       requests.push_back({.url = network->UrlBase() + CommonPath(*sound), .kind = HttpKind::Sound});
     }
     HttpQueue queue(requests, SOUNDS_AHEAD);
+    // Taken from the queue and not yet taken up: the next few, checked apart as they come.
+    std::deque<Arrival> next;
+    const auto isChecked = [&] {
+      CheckThoseArrived(next);
+      return next.front().check && next.front().check->isDone;
+    };
 
     for (std::size_t i = 0; i < sounds.size(); ++i) {
       const Sound& sound = *sounds[i];
@@ -108,30 +158,29 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
       const std::filesystem::path local = Paths::Data() / CommonPath(sound);
       std::filesystem::remove(local);
 
-      HttpQueue::Taken first = queue.Next();
+      while (next.size() < SOUNDS_CHECKED_AT_ONCE && i + next.size() < sounds.size()) next.push_back({queue.Next()});
       bool fetched = false;
       for (int attempt = 0; attempt < ATTEMPTS && !fetched; ++attempt) {
-        const HttpQueue::Taken taken =
-            attempt == 0 ? std::move(first)
-                         : HttpQueue::Taken{.transfer = HttpClient::Current().Get(remote, HttpKind::Sound),
-                                            .startedAt = HttpClient::Now()};
-        const HttpTransfer& transfer = *taken.transfer;
-        const double deadline = taken.startedAt + network->TIMEOUT_LIMIT_SECONDS;
-        co_await Until([&] { return transfer.isDone || HttpClient::Now() > deadline; });
-        if (!transfer.isDone) Debug::Log("timeout");
-        fetched = transfer.isDone && transfer.error.empty() && AudioClip::Decode(transfer.body);
-        if (fetched) WriteAllBytes(local, transfer.body);
+        if (attempt > 0) {
+          next.front() = {
+              {.transfer = HttpClient::Current().Get(remote, HttpKind::Sound), .startedAt = HttpClient::Now()}};
+        }
+        const double deadline = next.front().taken.startedAt + network->TIMEOUT_LIMIT_SECONDS;
+        co_await Until([&] { return isChecked() || HttpClient::Now() > deadline; });
+        fetched = isChecked() && next.front().check->decodes;
+        if (!next.front().check) Debug::Log("timeout");
       }
       if (fetched) {
+        WriteAllBytes(local, next.front().taken.transfer->body);
         versions[sound.FileName] = sound.Version;
       } else if (stopOnError) {
         Debug::Log("download error!! path: " + remote + "\n");
         SaveVersions(versions);
         co_return DOWNLOAD_ERROR::ConnectinonError;
       }
+      next.pop_front();
       if (onProgress) onProgress();
-      // The next files have travelled meanwhile; the frame takes up as many as it has room for, and stores their
-      // versions before it ends.
+      // The frame takes up as many as it has room for, and stores their versions before it ends.
       if (Clock::FrameWorkSeconds() >= FRAME_ROOM_SECONDS) SaveVersions(versions);
       co_await FrameRoom();
     }
