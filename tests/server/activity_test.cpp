@@ -5,10 +5,12 @@
 #include <atomic>
 #include <ctime>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "server/local_server.h"
 #include "tests/server/plain_client.h"
+#include "tests/support/frame_watch.h"
 #include "tests/support/server_watch.h"
 
 namespace olvane::server {
@@ -172,6 +174,63 @@ TEST(ServerWatchTest, CountsTheCpuTimeOfTheGamesOtherThreads) {
   std::thread(spin, 0.05).join();
   EXPECT_GE(GameInProcess().cpuSeconds - before.cpuSeconds, 0.05);
   EXPECT_LT(GameInProcess(1).cpuSeconds, GameInProcess().cpuSeconds - 0.9);
+}
+
+// A frame on this thread, watched from the watch's own, which hears whether it is stuck.
+class FrameWatchTest : public testing::Test {
+ protected:
+  static constexpr auto PATIENCE = 150ms;
+
+  FrameWatch Watch(double mostCpuSeconds = 60) {
+    return FrameWatch([this] { return FramesInProcess(frames); },
+                      [this](const std::string& why) {
+                        const std::scoped_lock lock(mutex);
+                        heard = why;
+                      },
+                      PATIENCE, mostCpuSeconds, 5ms);
+  }
+
+  std::string Heard() {
+    const std::scoped_lock lock(mutex);
+    return heard;
+  }
+
+  static void WorkFor(std::chrono::milliseconds span) {
+    const double until = ThreadCpuSeconds() + std::chrono::duration<double>(span).count();
+    while (ThreadCpuSeconds() < until) {
+    }
+  }
+
+  std::atomic<std::int64_t> frames = 0;
+  std::mutex mutex;
+  std::string heard;
+};
+
+TEST_F(FrameWatchTest, AFrameThatWaitsForWhatNeverComesIsStuckAndOneThatWorksSlowlyIsNot) {
+  {
+    const FrameWatch watch = Watch();
+    std::this_thread::sleep_for(3 * PATIENCE);  // before the first frame, nothing is watched
+    ++frames;
+    WorkFor(3 * PATIENCE);
+    ++frames;
+    std::this_thread::sleep_for(PATIENCE / 2);
+    ++frames;
+  }
+  EXPECT_EQ(Heard(), "");
+
+  const FrameWatch watch = Watch();
+  ++frames;
+  std::this_thread::sleep_for(4 * PATIENCE);
+  EXPECT_THAT(Heard(), HasSubstr("no frame has ended for"));
+  EXPECT_THAT(Heard(), HasSubstr("after 4 frame(s)"));
+}
+
+TEST_F(FrameWatchTest, AFrameThatWorksWithoutEndForLongerThanAnyFrameNeedsIsStuck) {
+  const FrameWatch watch = Watch(0.2);
+  ++frames;
+  WorkFor(400ms);
+  std::this_thread::sleep_for(20ms);
+  EXPECT_THAT(Heard(), HasSubstr("without ending, after 1 frame(s)"));
 }
 
 }  // namespace

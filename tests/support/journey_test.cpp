@@ -100,7 +100,10 @@ void JourneyTest::AdvanceClocks() {
   AwaitServer();
 }
 
-void JourneyTest::StepClient() { app->GetEngine().Step(Engine::FRAME_SECONDS); }
+void JourneyTest::StepClient() {
+  app->GetEngine().Step(Engine::FRAME_SECONDS);
+  ++framesEnded;
+}
 
 // A shot shows what a player would see once the pictures on the screen have been decoded, which happens away from the
 // frames, so it is drawn again until they all have.

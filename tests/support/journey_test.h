@@ -11,6 +11,7 @@
 #include "base/wall_clock.h"
 #include "engine/scene/component.h"
 #include "shell/pages/screen_of.h"
+#include "tests/support/frame_watch.h"
 #include "tests/support/player.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/test_server.h"
@@ -82,6 +83,9 @@ class JourneyTest : public testing::Test, protected Playable {
   std::unique_ptr<App> app;
   int launches = 0;
   std::optional<ServerWatch> watch;
+  // A frame that never ends fails the test too, with where it stood.
+  std::atomic<std::int64_t> framesEnded = 0;
+  FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};
 };
 
 }  // namespace olvane
