@@ -3,12 +3,15 @@
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "base/text.h"
@@ -21,6 +24,7 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/downloads.h"
+#include "tests/support/server_watch.h"
 
 namespace olvane {
 namespace {
@@ -47,6 +51,18 @@ class Process {
   }
 
   bool IsRunning() { return running = running && waitpid(id, nullptr, WNOHANG) == 0; }
+  // The CPU time that it has used, by its threads that are still running; its frames are not known outside it.
+  GameProgress Progress() const {
+    std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 1));
+    std::string field;
+    double ticks = 0;
+    for (int at = 3; fields >> field && at <= 15; ++at) {
+      if (at >= 14) ticks += std::stod(field);  // the time in user mode, then in the kernel
+    }
+    return {.cpuSeconds = ticks / static_cast<double>(sysconf(_SC_CLK_TCK))};
+  }
   void Wait() {
     if (running) waitpid(id, nullptr, 0);
     running = false;
@@ -201,11 +217,15 @@ class KilledJourney : public testing::Test {
     std::ofstream(settingsFile) << server.ClientSettings();
     ChooseSettingsAsAPlayerWould();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // However slowly it starts on a busy machine, as long as it works.
+    ServerWatch starting([] { return server::Activity{}; }, [this] { return display.Progress(); });
     std::string number;
-    for (const auto limit = Steady::now() + 30s; number.empty() && Steady::now() < limit;) {
+    while (number.empty() && display.IsRunning()) {
+      starting.Check();
       std::this_thread::sleep_for(50ms);
       std::ifstream(displayFile) >> number;
     }
+    if (number.empty()) throw std::runtime_error("the display ended before it said its number");
     setenv("DISPLAY", (":" + number).c_str(), 1);
   }
 
@@ -252,15 +272,28 @@ class KilledJourney : public testing::Test {
     // is then reached by its request made anew.
     std::vector<int> madeBefore(legs.size(), 0);
     int tapsOnTheLeg = 0;
+    // Until the game asks, the round waits as long as the game or the server works, however slowly, within the CPU
+    // time that the game takes in some minutes of play; the kill then falls at its moment in real time.
+    ServerWatch watch([this] { return server.Doing(); }, [&game] { return game.Progress(); }, ServerWatch::PATIENCE,
+                      ROUND_CPU_SECONDS);
+    std::optional<Steady::time_point> end;
     // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
     // they should.
-    auto end = Steady::now() + 5min;
-    for (; Steady::now() < end; std::this_thread::sleep_for(std::min<Steady::duration>(STEP, end - Steady::now()))) {
+    for (; !end || Steady::now() < *end;
+         std::this_thread::sleep_for(end ? std::min<Steady::duration>(STEP, *end - Steady::now()) : STEP)) {
       server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
       if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
         wasAsked = true;
         end = Steady::now() + killAfter();
+      }
+      if (!wasAsked) {
+        try {
+          watch.Check();
+        } catch (const std::runtime_error& error) {
+          ADD_FAILURE() << "while the game was to ask for " << path << ": " << error.what();
+          break;
+        }
       }
       if (tap && tap->IsRunning()) continue;
       const bool isHome = server.Count("home/init") > 0;
@@ -360,6 +393,9 @@ class KilledJourney : public testing::Test {
 
   // How long the server holds an answer back for a kill on its way, and how long after it the game is taking it in.
   static constexpr std::chrono::milliseconds HELD_ANSWER = 800ms, TAKING_IN = 150ms, STEP = 5ms;
+  // What the game uses of the processor in five minutes of play on a quiet machine: a round that it has spent without
+  // asking for the request has lost its way.
+  static constexpr double ROUND_CPU_SECONDS = 300;
   // About half a minute of taps, beyond what any leg takes on the way.
   static constexpr int TAPS_BEFORE_STARTING_AGAIN = 50;
 
@@ -389,6 +425,25 @@ class KilledJourney : public testing::Test {
 };
 
 // Each round kills it twice: while it starts or downloads, and then in play.
+// A round waits for the game in its window by the watch of its work: one that works, however slowly, is waited for;
+// one that does nothing fails the wait.
+TEST(KilledRounds, WaitForAGameThatWorksAndFailOneThatDoesNothing) {
+  const auto watchOf = [](Process& game) {
+    return ServerWatch([] { return server::Activity{}; }, [&game] { return game.Progress(); }, 300ms, 60);
+  };
+  Process working({"sh", "-c", "while :; do :; done"});
+  ServerWatch watchingWork = watchOf(working);
+  for (const auto end = Steady::now() + 900ms; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
+    EXPECT_NO_THROW(watchingWork.Check());
+  }
+  EXPECT_GT(working.Progress().cpuSeconds, 0.3);
+
+  Process idle({"sleep", "60"});
+  ServerWatch watchingIdle = watchOf(idle);
+  std::this_thread::sleep_for(400ms);
+  EXPECT_THROW(watchingIdle.Check(), std::runtime_error);
+}
+
 TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
   InstallDownloads(server);
   std::set<std::string> keys;
