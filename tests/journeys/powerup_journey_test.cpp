@@ -1,4 +1,5 @@
 #include "base/sequences.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -232,6 +233,36 @@ TEST_F(PowerupJourney, TheAutomaticSettingsSurviveTheChoiceOfTheirOrb) {
   EXPECT_EQ(sent.Int("r1"), 1);
   EXPECT_EQ(sent.Int("r2"), 2);
   EXPECT_TRUE(sent.Has("base_user_card_id"));
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The lessons of both tabs leave in view the controls that their lines explain: the choice of the material and the
+// guide's tip under it.
+TEST_F(PowerupJourney, TheLessonsSpeakerLeavesTheTabInView) {
+  StartGame().Tap("footer_icon_unit");
+  for (const char* tab : {"オーブ強化", "ドラゴン育成"}) {
+    if (PageManager::IsCurrentPage(PowerupPage::TEMPLATE)) player.Tap("backButton");
+    player.Tap(tab).WaitFor(StoryManager::IsShowRoot);
+    for (int line = 0; StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo(); ++line) {
+      player.Wait(0.8f);
+      if (line == 3)
+        player.Shot(std::string("growth/lesson_") + (std::string(tab) == "オーブ強化" ? "orb" : "dragon"), 0);
+      const Rect speaker = Placement(*player.Find("Chara")).Bounds();
+      for (const char* pointed : {"feedListBg", "hint"}) {
+        const Ref<SceneObject> target = World::Find(pointed);
+        if (!target || !Sight::Shows(*target)) continue;
+        EXPECT_TRUE(speaker.Intersect(Placement(*target).Bounds()).Empty())
+            << tab << " line " << line << ": " << pointed;
+      }
+      player.TapAt({360, 1000}).Wait(0.2f);
+    }
+    ReadStory(player);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ struct StoryOptions {
   int DialogOffsetY = 0;
   // Names downloaded pictures that take the place of the built-in character.
   std::string CharaNameFromServer;
+  // The speaker stands small at the side, clear of the page that the line explains.
+  bool SpeakerAside = false;
 };
 
 // One entry of a story: a spoken line, or the info picture that closes it.

@@ -166,7 +166,11 @@ Tutorials BuildTutorials() {
   Tutorials built;
   for (const auto& [type, script] : scripts) {
     std::vector<Story>& stories = built[type];
-    for (const Line& line : script) stories.emplace_back(line.speaker, line.face, Story::CHARA_POS::Left, line.text);
+    // A mini tutorial explains the page under it, whose controls a speaker of full size covered.
+    for (const Line& line : script) {
+      stories.emplace_back(line.speaker, line.face, Story::CHARA_POS::Left, line.text, false, false,
+                           Story::Options{.SpeakerAside = true});
+    }
     stories.back()._HideOnEnd = true;
     stories.emplace_back(type);
   }

@@ -128,8 +128,9 @@ Routine StoryViewer::SetChara(Story story) {
   const bool overPopup = std::ranges::any_of(World::FindComponents<BasePopup>(), [](const Ref<BasePopup>& popup) {
     return popup->Object()->ActiveInHierarchy();
   });
-  left->StandAside(story._HideBlackSheet || overPopup);
-  right->StandAside(story._HideBlackSheet || overPopup);
+  const bool aside = story._HideBlackSheet || overPopup || options.SpeakerAside;
+  left->StandAside(aside);
+  right->StandAside(aside);
 
   // In the centre, whoever spoke last goes on.
   Ref<StorySide> speaker = left, other = right;
