@@ -6,6 +6,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "server/units.h"
+#include "shell/chrome/common_header_ctrl.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -64,6 +65,13 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   const int price = Seq::Sum(Grid()->SelectedUserUnitList(), &IUserUnit::SellPenny);
   EXPECT_EQ(Grid()->SoldPennyLabel->Text(), std::to_string(price));
   EXPECT_EQ(Grid()->soldRareMedalLabel->Text(), "1");
+  // The sale takes the whole screen, under its own title, and says how many it may take at once.
+  EXPECT_FALSE(CommonHeaderCtrl::INSTANCE()->Object()->ActiveInHierarchy());
+  EXPECT_EQ(Grid()->HasUnitBgSprite->SpriteName(), "elm_has_orb");
+  EXPECT_EQ(Grid()->SelectedUnitsTitle->SpriteName(), "card_select_orbs_selected");
+  EXPECT_EQ(Grid()->SelectableUnitsLabel->Text(), "100");
+  EXPECT_EQ(Grid()->SelectedUnitsLabel->Text(), "  3");
+  EXPECT_EQ(Grid()->HasUnitLimitLabel->Text(), fmt::format("{:4}", User::Me()->LimitCardsCount));
 
   player.Shot("units/sell").Tap("売却する").Sees("選択されたオーブを全て売却します。").Shot("units/sell_confirm");
   player.Tap("決定").Sees("オーブを3体売却しました。").Shot("units/sell_done").Tap("閉じる");
@@ -75,6 +83,8 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   EXPECT_EQ(User::Me()->Amount(RARE_MEDAL), medalsBefore + 1);
 
   player.Tap("戻る").Tap("ドラゴン売却").Tap("一括選択").Tap("決定").Shot("units/sell_dragons");
+  EXPECT_EQ(Grid()->HasUnitBgSprite->SpriteName(), "elm_has_dragon");
+  EXPECT_EQ(Grid()->SelectedUnitsTitle->SpriteName(), "card_select_dragon_selected");
   player.Tap("売却する").Tap("決定").Sees("ドラゴンを4体売却しました。");
 }
 

@@ -5,6 +5,7 @@
 #include "model/owned/user_beast_subbreak.h"
 #include "tests/support/json_data.h"
 #include "tests/support/road_test.h"
+#include "units/grid/grid_sell_page.h"
 #include "units/growth/powerup_tab_ctrl.h"
 
 namespace olvane {
@@ -31,6 +32,29 @@ TEST_F(GrowthRules, AnItemSaysWhyItCannotServe) {
   EXPECT_EQ(CautionOf<UserBeast>(7, "burst_beast_r3"), "選択中のドラゴンのレアリティと異なります。");
   EXPECT_EQ(CautionOf<UserBeast>(7, "burst_beast_r4_for#cost1"), "選択中のドラゴンのコストでは使用できません。");
   EXPECT_THAT(CautionOf<UserBeast>(7, "burst_beast_r4_for#40001"), testing::EndsWith("専用の覚醒アイテムです。"));
+}
+
+// A sale is expected to fetch rare medals by the rarity with which a unit's line begins, not by its own.
+TEST_F(GrowthRules, ASaleFetchesRareMedalsByTheRarityItsLineBeginsWith) {
+  server["user_cards"].At(35)["card_id"] = 999;  // an orb that this client's masters lack
+  SignIn();
+  const struct {
+    int userCardId;
+    int medals;
+    const char* what;
+  } cases[] = {{28, 0, "N"},
+               {27, 1, "R"},
+               {37, 0, "R of an N line"},
+               {6, 1, "SR of an R line"},
+               {12, 10, "SR"},
+               {4, 10, "UR of an SR line"},
+               {11, 50, "UR"},
+               {9, 50, "LG"},
+               {35, 0, "no master"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(GridSellPage::RareMedalsFor(UserCard::Find(c.userCardId)), c.medals) << c.what;
+  }
+  EXPECT_EQ(GridSellPage::RareMedalsFor(UserBeast::Find(6)), 50) << "a dragon of an LG line";
 }
 
 TEST_F(GrowthRules, TheIdInAnItemForOneLineIsNoCost) {

@@ -15,10 +15,10 @@
 #include "units/growth/powerup_confirm_popup.h"
 
 namespace olvane {
-namespace {
 
-// By the rarity with which its line begins.
-int RareMedalsFor(const Rec<IUserUnit>& unit) {
+DEFINE_COMPONENT(GridSellPage);
+
+int GridSellPage::RareMedalsFor(const Rec<IUserUnit>& unit) {
   const Rec<IUnit> origin = unit->Unit() ? unit->Unit()->EvolOriginUnit() : nullptr;
   if (!origin) return 0;
   switch (origin->RarityEnum()) {
@@ -29,10 +29,6 @@ int RareMedalsFor(const Rec<IUserUnit>& unit) {
     default: return 0;
   }
 }
-
-}  // namespace
-
-DEFINE_COMPONENT(GridSellPage);
 
 Routine GridSellPage::Init(Params param) {
   _isBeastSell = param.GetValueOrDefault("isBeastView", false);

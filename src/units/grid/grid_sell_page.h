@@ -16,6 +16,8 @@ class GridSellPage : public ConsumingGridPage {
   SORT_TYPE SortType() const override { return _isBeastSell ? SORT_TYPE::SellBeast : SORT_TYPE::SellCard; }
   int SelectableCount() const override { return SELL_SELECTABLE_LIMIT_COUNT; }
   bool IsBeastView() const { return _isBeastSell; }
+  // The rare medals that a unit is expected to fetch, by the rarity with which its line begins.
+  static int RareMedalsFor(const Rec<IUserUnit>& unit);
 
  private:
   void UpdateLabels() override;
