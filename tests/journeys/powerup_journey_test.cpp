@@ -1,6 +1,8 @@
 #include "base/sequences.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
@@ -8,6 +10,7 @@
 #include "shell/pages/page_manager.h"
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/growth/powerup_confirm_popup.h"
 #include "units/growth/powerup_page.h"
 #include "units/growth/result/powerup_effect_page.h"
 
@@ -66,6 +69,73 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
   EXPECT_THAT(UserCard::FindByIds(feeds), IsEmpty());
   EXPECT_EQ(Gold(), goldAfter);
   player.Sees("素材にするオーブを");
+}
+
+// The confirmation before units are sold or fed names the rarities at stake, and for a line that begins at UR or
+// above asks for a tick first. Orbs 27 R, 37 R of an N line, 6 SR of an R line, 12 SR, 4 UR of an SR line, 11 UR, 9 LG,
+// 28 N; dragons 4 R, 2 SR, 6 LG.
+TEST_F(PowerupJourney, TheConfirmationNamesTheRaritiesAtStakeAndAsksTwiceForAnUltraRareLine) {
+  using Type = PowerupConfirmPopup::CautionType;
+  const struct {
+    bool isBeast;
+    Type type;
+    Ids ids;
+    std::vector<std::string> icons;
+    const char* overRare;
+    const char* tickLabel;  // none when no tick is asked for
+  } cases[] = {
+      {false,
+       Type::Sell,
+       {27, 6, 12, 28},
+       {"r", "sr_max", "sr"},
+       "売却候補にR以上のレアリティが含まれています。",
+       nullptr},
+      {false,
+       Type::PowerupFeed,
+       {4, 11, 9},
+       {"ur_max", "ur", "lg_max"},
+       "強化素材にR以上のレアリティが含まれています。",
+       "text_Material"},
+      {false, Type::Sell, {11}, {"ur"}, "売却候補にR以上のレアリティが含まれています。", "text_o_sale"},
+      {true, Type::Sell, {4, 2, 6}, {"sr", "lg_max"}, "売却候補にSR以上のレアリティが含まれています。", "text_d_sale"},
+      {false, Type::Sell, {28}, {}, nullptr, nullptr},
+      {false, Type::Sell, {37}, {}, nullptr, nullptr},
+  };
+  SignIn();
+  for (const auto& c : cases) {
+    const std::string what = fmt::format("{} {}", c.isBeast ? "dragons" : "orbs", fmt::join(c.ids, ","));
+    RecList<IUserUnit> units;
+    for (const std::int64_t id : c.ids) {
+      units.push_back(c.isBeast ? Rec<IUserUnit>(UserBeast::Find(id)) : Rec<IUserUnit>(UserCard::Find(id)));
+    }
+    bool decided = false;
+    OpenPopup(PowerupConfirmPopup::TEMPLATE,
+              {{"cautionData", PowerupConfirmPopup::CautionData{
+                                   .IsBeast = c.isBeast, .Type = c.type, .FeedUnits = units, .onClickDecide = [&] {
+                                     decided = true;
+                                   }}}});
+    const Ref<SceneObject> popup = World::FindComponent<PowerupConfirmPopup>()->Object();
+    const auto shows = [&](const char* id) { return popup->FindById(id)->ActiveInHierarchy(); };
+    std::vector<std::string> icons;
+    for (const Ref<Sprite>& icon : popup->GetAllInChildren<Sprite>()) {
+      if (icon->Object()->Id() == "rareIcon" && icon->Object()->ActiveInHierarchy()) {
+        icons.push_back(icon->SpriteName().substr(std::string_view("feed_rarity_").size()));
+      }
+    }
+    EXPECT_EQ(icons, c.icons) << what;
+    EXPECT_EQ(shows("iconRoot"), c.overRare != nullptr) << what;
+    if (c.overRare) EXPECT_EQ(popup->FindById("overRareText")->Get<Label>()->Text(), c.overRare) << what;
+    EXPECT_EQ(shows("checkSkipRoot"), c.type == Type::PowerupFeed) << what;
+    EXPECT_EQ(shows("urConfirmRoot"), c.tickLabel != nullptr) << what;
+    if (c.tickLabel) {
+      EXPECT_EQ(popup->FindById("urConfirmButtonLabel")->Get<Sprite>()->SpriteName(), c.tickLabel) << what;
+      EXPECT_FALSE(player.CanTap(Target("決定").In(popup->Name()))) << what;
+      player.Tap("urConfirmButton");
+    }
+    player.Tap(Target("決定").In(popup->Name()));
+    player.WaitFor([] { return !World::FindComponent<PowerupConfirmPopup>(); });
+    EXPECT_TRUE(decided) << what;
+  }
 }
 
 TEST_F(PowerupJourney, AnUltraRareFeedNeedsATickAndTheSceneCanBeSkipped) {
