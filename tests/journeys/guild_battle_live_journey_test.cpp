@@ -174,7 +174,9 @@ TEST_F(GuildBattleLiveJourney, TheMagicBalloonLeavesTheApGaugeClear) {
 
 TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
-  EnterBattle().Tap("攻撃").Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
+  // The row says so before the skill is tapped.
+  EnterBattle().Tap("攻撃").Sees("◆AP不足です。");
+  player.Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
   // A refusal left open goes with the popup that it answers, as when the battle ends under it.
   player.Tap("紅蓮斬").Sees("AP不足のため使用できません。");
