@@ -174,8 +174,12 @@ TEST_F(GuildBattleLiveJourney, TheMagicBalloonLeavesTheApGaugeClear) {
 
 TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
-  // The row says so before the skill is tapped.
+  // The row says so before the skill is tapped, and its button looks disabled.
   EnterBattle().Tap("攻撃").Sees("◆AP不足です。");
+  const Ref<SceneObject> item = player.Find("紅蓮斬")->Parent();
+  ASSERT_TRUE(item && item->FindDeep("ButtonDisable"));
+  EXPECT_TRUE(item->FindDeep("ButtonDisable")->ActiveSelf());
+  EXPECT_FALSE(item->FindDeep("ButtonActive")->ActiveSelf());
   player.Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
   // A refusal left open goes with the popup that it answers, as when the battle ends under it.
@@ -193,6 +197,8 @@ TEST_F(GuildBattleLiveJourney, ARefusedActionLeavesTheScreenFreeAndUpdating) {
   player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
   EXPECT_EQ(server.Count("guild_battles/action"), 2);
   EXPECT_EQ(User::Me()->Ap, 55);
+  // The combo that the player began waits for a mate, as the window's banner says.
+  player.Tap("攻撃").Sees("仲間の攻撃を待とう！");
 }
 
 TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
