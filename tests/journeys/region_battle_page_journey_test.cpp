@@ -514,6 +514,7 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   player.Tap(part("dateRoot", "Date_01/Btn_Date_Enable")).Tap(part("scheduleRoot", "Select_02/Btn_Select_Enable"));
   player.Shot("region/history_pick_day").Tap("決定");
   player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").DoesNotSee("前回の結果");
+  player.Sees("過去のバトルを\n見ているニャ！").DoesNotSee("エリアを選択\nするニャ！");
   EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("date"), "2024-06-10");
   player.Sees("6/10 第2試合 19:00").Shot("region/history_day");
   player.Tap("enableNextButton").Sees("6/10 第3試合").Tap("enableNextButton").Sees("6/11 第1試合");

@@ -490,6 +490,9 @@ void GuildRegionBattleCtrl::initHistory(const Rec<BattleInfo>& battle,
   guildRegionBattleRegionList->HideAttackable();
   hideContestPBar();
   play(Clip::SHOW_HISTORY);
+  // Over a past battle there is nothing to choose: the devil says what the map shows instead of asking for an area.
+  devilDescriptionLabel->SetText("過去のバトルを\n見ているニャ！");
+  devilDescriptionRoot->SetActive(true);
   guildRegionBattleRegionHistoryCtrl->Init(
       regionEvent && regionEvent->StartAt ? *regionEvent->StartAt : DateTime::MinValue(), battle,
       regionData ? regionData->LastBattleInfo : nullptr, statuses,
