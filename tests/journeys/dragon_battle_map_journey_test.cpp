@@ -72,6 +72,12 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
 
   player.Tap("白波の湖畔");
   WaitForPage(PREPARE_PAGE).Sees("探索する").Sees("消費MP 15").Sees("白波の湖畔").Shot("dragon/prepare");
+  // The bonus of the members who fight along reads ×1.5, every character of it drawn: its point was lost, ×15.
+  const Ref<SceneObject> bonus = player.Find("DamageSpriteLabel");
+  EXPECT_EQ(bonus->Get<SpriteLabel>()->Text(), "1.5");
+  for (const Ref<Sprite>& glyph : bonus->GetAllInChildren<Sprite>()) {
+    EXPECT_TRUE(glyph->HasSprite()) << glyph->SpriteName();
+  }
   EXPECT_EQ(server.Count("dragon_battles/prepare_chase"), 1);
   // Back on the map, the same area is centred.
   player.Back();
