@@ -35,6 +35,7 @@ class FirstStart : public BenchJourney {
   void Download(benchmark::State& state) {
     player.Sees("TAP TO START").Tap("TAP TO START");
     const double tapped = Clock::Time();
+    sinceTap = {.isCounted = true};
     const Ref<Label> counter = player.Find("progressLabel")->Get<Label>();
     const std::string total = counter->Text().substr(counter->Text().find('/') + 1);
     const int files = std::stoi(total);
@@ -48,6 +49,7 @@ class FirstStart : public BenchJourney {
     const double downloaded = Clock::Time();
     const double late = ResidentMegabytes();
     WaitForPage("Page/HomeQuestPage");
+    sinceTap.isCounted = false;
 
     state.counters["files"] = files;
     state.counters["frames"] = timer.costs.frames;
@@ -59,6 +61,7 @@ class FirstStart : public BenchJourney {
     state.counters["growth_%"] = 100 * (late / early - 1);
     state.counters["game_s"] = downloaded - tapped;
     state.counters["game_s_to_home"] = Clock::Time() - tapped;
+    state.counters["server_s_to_home"] = sinceTap.serverMilliseconds / 1000;
   }
 
  private:
@@ -66,11 +69,19 @@ class FirstStart : public BenchJourney {
 
   // The server's share of a frame, which the client waits through, is not the client's.
   void RunFrame() override {
+    const double began = WallMilliseconds();
     AdvanceClocks();
+    if (sinceTap.isCounted) sinceTap.serverMilliseconds += WallMilliseconds() - began;
     timer.Frame([&] { StepClient(); });
   }
 
   FrameTimer timer;
+  // What the game's clock does not see from the tap to the home page and a window pays, in part where the transfers
+  // travel while it draws: the real time that the frames waited for the server's answers.
+  struct {
+    bool isCounted = false;
+    double serverMilliseconds = 0;
+  } sinceTap;
 };
 
 void FirstDownload(benchmark::State& state) {
