@@ -542,3 +542,24 @@ TEST_F(GuildJourney, AGreetedMembersButtonSaysSo) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The talk tab counts what the player has not read until the talk is opened, however often the page shows meanwhile.
+TEST_F(GuildJourney, TheTalkTabKeepsItsCountUntilTheTalkIsRead) {
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).Sees("ユズリハ");
+  ASSERT_TRUE(Shown("chatBadgeObj"));
+  const std::string count = player.Find("chatBadgeLabel")->Get<Label>()->PlainText();
+  EXPECT_GT(std::stoi(count), 1);
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).Sees("ユズリハ");
+  EXPECT_TRUE(Shown("chatBadgeObj"));
+  EXPECT_EQ(player.Find("chatBadgeLabel")->Get<Label>()->PlainText(), count) << "nothing was read in between";
+  player.Tap("トーク").Sees("レイヴン");
+  EXPECT_FALSE(Shown("chatBadgeObj"));
+  OpenPage("Page/GuildPage", {{"tabState", 2}}).Sees("ユズリハ");
+  EXPECT_FALSE(Shown("chatBadgeObj")) << "the talk was read";
+}
+
+}  // namespace
+}  // namespace olvane

@@ -151,14 +151,22 @@ void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
   GrowBackground(added);
   chatTable->Reposition();
 
-  if (!guildMessages.empty()) {
-    const Rec<GuildMessage> newest = Seq::MaxBy(guildMessages, [](const auto& m) { return m->CreatedAt; });
-    const std::int64_t newestTime = DateTimeUtil::UnixTime(newest->CreatedAt);
-    if (newestTime > lastRead) Setting::Guild::SetLastCheckedGuildMessageUnixTime(newestTime);
-  }
   if (badgeLabel) badgeLabel->SetText(std::to_string(unread));
   if (badgeObj) badgeObj->SetActive(unread > 0);
   if (noMessageTextUI) noMessageTextUI->SetActive(guildMessages.empty());
+  // Read are the messages of a talk in view. A page that fills its talk behind another tab leaves them unread: they
+  // went as read at the page's first showing, and the tab's count fell to the few that came later, none of them read.
+  if (Object()->ActiveInHierarchy()) MarkRead();
+}
+
+void GuildChatCtrl::MarkRead() {
+  if (!guildMessages.empty()) {
+    const Rec<GuildMessage> newest = Seq::MaxBy(guildMessages, [](const auto& m) { return m->CreatedAt; });
+    const std::int64_t newestTime = DateTimeUtil::UnixTime(newest->CreatedAt);
+    if (newestTime > Setting::Guild::LastCheckedGuildMessageUnixTime()) {
+      Setting::Guild::SetLastCheckedGuildMessageUnixTime(newestTime);
+    }
+  }
   GuildLetter::ReadTalk();
 }
 

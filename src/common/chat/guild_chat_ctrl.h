@@ -92,6 +92,8 @@ class GuildChatCtrl : public Component {
 
  private:
   void Start() override;
+  // The messages held count as read from now on, and the talk's letter too.
+  void MarkRead();
   void OnStampSent(const Data& answer);
   void OnTextSent(const Data& answer);
   void GrowBackground(float by);
