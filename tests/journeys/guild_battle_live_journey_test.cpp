@@ -299,9 +299,12 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   MatesBreakTakesASub(server);
   server["subbreaks"].At(2).Set({{"tag", "短縮:強化"}});
   server.PauseActors();
-  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Sees("短縮").Sees("強化");
+  // The header names the day's rule that shortens the waits, which makes the deadline 15 seconds, as the popup says.
+  EnterBattle().Sees("「AP軽減・ドラブレ短縮」ルール中").Shot("guildbattle/rules_of_the_day");
+  player.Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Sees("短縮").Sees("強化");
   // The break that the sub break joins, who called it, and until when a sub break can come.
   player.Sees("ファイアブレス").Sees("ユズリハが召喚!!").Sees("までしか召喚できないから注意してね！");
+  EXPECT_EQ(State()->SubDragonBrakeLimitTimeForEventSchedule(), 15);
   ExpectBorrowedGauges(player, "Prefab/GuildBattle/UI/Popup/HeartPopup_SubSlect");
   player.DoesNotSee("DragonSkillDetailLabelScrollBG").Shot("guildbattle/subbreak_select");
   player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
