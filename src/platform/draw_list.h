@@ -31,7 +31,8 @@ class DrawImage : public std::enable_shared_from_this<DrawImage> {
  public:
   virtual ~DrawImage() = default;
 
-  // With premultiplied alpha. Each level is half the size of the one before.
+  // With premultiplied alpha. Each level is half the size of the one before; one not made yet may be given as a
+  // larger one, or empty.
   virtual const Bitmap& DrawPixels(int level) const = 0;
   // For an image that is white wherever it is not clear, as glyphs are: its coverage, which a rasterizer reads in place
   // of pixels four times the size. Empty for any other image.

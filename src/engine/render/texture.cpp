@@ -318,6 +318,11 @@ const Bitmap& Texture::DrawPixels(int level) const {
   if (std::ssize(levels) <= level) levels.resize(level + 1);
   if (levels[level]) return *levels[level];
   if (paint && !making) StartMaking(level);
+  // Until the reduced copy is made, a larger one draws it: a thin gauge or a small icon, which only a reduced copy
+  // draws, showed nothing in the frames that wait for it, and a single rasterised frame never saw it at all.
+  for (int larger = level - 1; larger >= 0; --larger) {
+    if (levels[larger]) return *levels[larger];
+  }
   return NONE;
 }
 
