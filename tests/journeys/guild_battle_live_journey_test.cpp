@@ -316,6 +316,28 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   EXPECT_FALSE(player.Find("skill_02")->Parent()->Parent()->FindDeep("gaugeRoot")->ActiveSelf());
 }
 
+// The battle's information lists its rules, then each count a row below the last, all inside its window: the
+// resonance counts stood 170 below the magic chain's, and the window ran as far again below them.
+TEST_F(GuildBattleLiveJourney, TheBattlesInformationListsItsCountsRowByRowInsideItsWindow) {
+  server.PauseActors();
+  EnterBattle().Tap("情報").Sees("バトル情報").Sees("ドラブレ待機短縮").Shot("guildbattle/information");
+  const auto box = [&](const Target& target) { return Placement(*player.Find(target)).Bounds(); };
+  const Rect window = box("flameSprite"), rules = box("ruleUI");
+  const std::vector<std::string> rows = {"攻撃コンボ", "応援コンボ", "遠距離コンボ", "魔法連舞",
+                                         "全属性",     "天",         "地",           "闇"};
+  float above = box("味方").min.y;
+  EXPECT_TRUE(box("味方").Intersect(rules).Empty()) << "the heads lie on the rules";
+  for (const std::string& row : rows) {
+    const Rect shown = box(row);
+    EXPECT_LT(above - shown.max.y, 40) << row << " stands far below the row above it";
+    above = shown.min.y;
+  }
+  const Rect close = box("閉じる");
+  EXPECT_LT(above - close.max.y, 140) << "the close button stands far below the counts";
+  EXPECT_GT(close.min.y, window.min.y);
+  EXPECT_LT(close.min.y - window.min.y, 80) << "the window runs on below its close button";
+}
+
 // The summon that the player's own dragon break offers adds the sub break to it, as to a mate's.
 TEST_F(GuildBattleLiveJourney, ThePlayersOwnDragonBreakTakesTheirSubBreak) {
   MatesBreakTakesASub(server, 1);
