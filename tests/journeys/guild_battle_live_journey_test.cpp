@@ -316,6 +316,22 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   EXPECT_FALSE(player.Find("skill_02")->Parent()->Parent()->FindDeep("gaugeRoot")->ActiveSelf());
 }
 
+// Every window that borrows the player's HP and AP shows them, and the battle's time, clear of its title.
+TEST_F(GuildBattleLiveJourney, EveryWindowThatBorrowsTheGaugesKeepsThemOffItsTitle) {
+  server.PauseActors();
+  EnterBattle();
+  for (const auto& [button, window, underTheTime] : std::vector<std::tuple<std::string, std::string, bool>>{
+           {"攻撃", "GuildBattleSkillSelectPopup", true},
+           {"AP回復", "GuildBattleApHealPopup", false},
+           {"味方", "MemberListPopup", false},
+           {"ドラブレ", "Prefab/GuildBattle/UI/HeartPopup_Single", true}}) {
+    SCOPED_TRACE(button);
+    player.Tap(button).Wait(0.6f).Shot("guildbattle/borrowed_window_" + button);
+    ExpectBorrowedGauges(player, window, underTheTime);
+    player.Tap("閉じる").Wait(0.4f);
+  }
+}
+
 // The battle's information lists its rules, then each count a row below the last, all inside its window: the
 // resonance counts stood 170 below the magic chain's, and the window ran as far again below them.
 TEST_F(GuildBattleLiveJourney, TheBattlesInformationListsItsCountsRowByRowInsideItsWindow) {

@@ -207,6 +207,21 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
   EXPECT_EQ(balloons, 6);
 }
 
+// Every window that borrows the player's HP and AP shows them, and the battle's time, clear of its title.
+TEST_F(KingBattleJourney, EveryWindowThatBorrowsTheGaugesKeepsThemOffItsTitle) {
+  server.PauseActors();
+  EnterBattle();
+  for (const auto& [button, window, underTheTime] : std::vector<std::tuple<std::string, std::string, bool>>{
+           {"攻撃", "GuildBattleSkillSelectPopupForEventKing", true},
+           {"AP回復", "GuildBattleApHealPopupForEventKing", false},
+           {"英雄", "GuildBattleEventKingHeroPopup", false}}) {
+    SCOPED_TRACE(button);
+    player.Tap(button).Wait(0.6f).Shot("king/borrowed_window_" + button);
+    ExpectBorrowedGauges(player, window, underTheTime);
+    player.Tap("閉じる").Wait(0.4f);
+  }
+}
+
 TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) {
   server.PauseActors();
   // The player's panel alone shows HP and AP; the gauges show where a popup borrows them.

@@ -6,6 +6,8 @@
 
 #include "base/format.h"
 #include "engine/render/placement.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/labels/sprite_label.h"
@@ -14,8 +16,9 @@
 namespace olvane {
 
 // The battle's HP and AP gauges as the popup that borrows them shows them: the player's values as they stand, on the
-// screen, and nothing of the popup drawn over them.
-inline void ExpectBorrowedGauges(Player& player, const Target& popup) {
+// screen, nothing of the popup drawn over them, and they (and the battle's time) clear of the popup's title.
+// `underTheTime`: a window over which the battle shows its time, the skills' and the dragon break's.
+inline void ExpectBorrowedGauges(Player& player, const Target& popup, bool underTheTime = false) {
   const Ref<SceneObject> window = player.Find(popup);
   const Ref<SceneObject> gauges = player.Find("Gauges");
   ASSERT_TRUE(gauges->IsWithin(*window)) << "the gauges stay on the page";
@@ -35,6 +38,20 @@ inline void ExpectBorrowedGauges(Player& player, const Target& popup) {
       if (over.Alpha() <= 0 || !(gauge.Order() < over.Order())) continue;
       EXPECT_TRUE(shown.Intersect(over.Bounds()).Empty())
           << part << " lies under " << widget->Object()->Name() << " of " << widget->Object()->Parent()->Name();
+    }
+  }
+  std::vector<Ref<SceneObject>> above = {player.Find("Gauges")};
+  if (const Ref<SceneObject> time = World::Find("TimesRoot"); underTheTime && time) above.push_back(time);
+  for (const Ref<Sprite>& title : window->GetAllInChildren<Sprite>()) {
+    if (title->SpriteName() != "ribbon" || !title->Object()->ActiveInHierarchy()) continue;
+    const Placement ribbon(*title->Object());
+    for (const Ref<SceneObject>& shown : above) {
+      for (const Ref<Widget>& part : shown->GetAllInChildren<Widget>()) {
+        const Placement drawn(*part->Object());
+        if (!part->Object()->ActiveInHierarchy() || drawn.Alpha() <= 0) continue;
+        EXPECT_TRUE(drawn.Bounds().Intersect(ribbon.Bounds()).Empty())
+            << shown->Name() << "'s " << part->Object()->Name() << " lies on the title";
+      }
     }
   }
 }
