@@ -177,23 +177,6 @@ TEST_F(Drawing, NineSlicesKeepTheirCornersMirrorAndFill) {
   EXPECT_EQ(At(frame, {160, -10}), BLACK);
 }
 
-// A nine-slice drawn thinner than its borders, as a gauge's fill is, still shows in the first frame that draws it,
-// before the reduced copy that it reads has been made: a single rasterised frame showed the gauges empty.
-TEST_F(Drawing, ANineSliceThinnerThanItsBordersStillShows) {
-  Bitmap page(64, 64, {255, 255, 255, 255});
-  page.Paste(Bitmap(48, 20, RED), 8, 8);
-  Atlases::Add(std::make_shared<Atlas>(
-      "Test", std::make_shared<SpriteTable>(SpriteTable{page.Size(), {{"test_frame", {{8, 8, 48, 20}, 9, 9, 9, 9}}}}),
-      Texture::FromPixels(page)));
-  for (const float height : {4.f, 6.f, 8.f, 10.f, 12.f, 20.f}) {
-    const Ref<Sprite> sprite = AddFrame({102, height});
-    const Bitmap frame = Stage::Render({720, 1280});
-    EXPECT_EQ(At(frame, {0, 0}), RED) << "at " << height << " high";
-    EXPECT_EQ(At(frame, {-40, 0}), RED) << "at " << height << " high";
-    sprite->Object()->DestroyNow();
-  }
-}
-
 TEST_F(Drawing, ATurnedTranslucentNineSliceHasNoSeams) {
   Atlases::Add(std::make_shared<Atlas>(
       "Test", std::make_shared<SpriteTable>(SpriteTable{{16, 16}, {{"test_frame", {{0, 0, 16, 16}, 6, 6, 6, 6}}}}),

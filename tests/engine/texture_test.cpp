@@ -194,6 +194,17 @@ TEST(Texture, AFileThatChangesAfterItWasAcceptedIsDrawnBlankOnceAndNotKept) {
 
 // Decoding a picture of 4096 × 4096 takes a tenth of a second or more, and a page may show several: the frame that
 // first draws them goes on without them, and the one after they are made shows them.
+// A reduced copy that a frame asks for is drawn from a larger one until it has been made: a gauge too thin for its
+// picture, which only a reduced copy draws, showed nothing in the frames that waited, and nothing in a single one.
+TEST(Texture, AReducedCopyNotMadeYetIsDrawnFromALargerOne) {
+  const TexturePtr texture = Texture::FromPainter({64, 64}, [] { return Bitmap(64, 64, RED); });
+  ASSERT_EQ(Drawn(texture, 0).Size(), (PixelSize{64, 64}));
+  const Bitmap& meanwhile = texture->DrawPixels(2);
+  ASSERT_FALSE(meanwhile.Empty()) << "the frame drew nothing";
+  EXPECT_EQ(meanwhile.At(32, 32), RED);
+  EXPECT_EQ(Drawn(texture, 2), Bitmap(16, 16, RED)) << "the reduced copy comes in its turn";
+}
+
 TEST(Texture, AFrameNeverWaitsForAPictureToBeDecoded) {
   Bitmap large(4096, 4096, RED);
   large.Row(100)[100] = {0, 0, 255, 255};
