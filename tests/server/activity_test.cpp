@@ -179,7 +179,8 @@ TEST(ServerWatchTest, CountsTheCpuTimeOfTheGamesOtherThreads) {
 // A frame on this thread, watched from the watch's own, which hears whether it is stuck.
 class FrameWatchTest : public testing::Test {
  protected:
-  static constexpr auto PATIENCE = 150ms;
+  // Long enough that a thread starved by a busy machine still uses some CPU time within it.
+  static constexpr auto PATIENCE = 1000ms;
 
   FrameWatch Watch(double mostCpuSeconds = 60) {
     return FrameWatch([this] { return FramesInProcess(frames); },
@@ -193,6 +194,15 @@ class FrameWatchTest : public testing::Test {
   std::string Heard() {
     const std::scoped_lock lock(mutex);
     return heard;
+  }
+
+  // What the watch has heard once it has heard something, on a busy machine too.
+  std::string Awaited() {
+    for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+      if (!Heard().empty()) break;
+      std::this_thread::sleep_for(5ms);
+    }
+    return Heard();
   }
 
   static void WorkFor(std::chrono::milliseconds span) {
@@ -211,7 +221,7 @@ TEST_F(FrameWatchTest, AFrameThatWaitsForWhatNeverComesIsStuckAndOneThatWorksSlo
     const FrameWatch watch = Watch();
     std::this_thread::sleep_for(3 * PATIENCE);  // before the first frame, nothing is watched
     ++frames;
-    WorkFor(3 * PATIENCE);
+    WorkFor(3 * PATIENCE / 2);
     ++frames;
     std::this_thread::sleep_for(PATIENCE / 2);
     ++frames;
@@ -220,8 +230,8 @@ TEST_F(FrameWatchTest, AFrameThatWaitsForWhatNeverComesIsStuckAndOneThatWorksSlo
 
   const FrameWatch watch = Watch();
   ++frames;
-  std::this_thread::sleep_for(4 * PATIENCE);
-  EXPECT_THAT(Heard(), HasSubstr("no frame has ended for"));
+  std::this_thread::sleep_for(PATIENCE);
+  EXPECT_THAT(Awaited(), HasSubstr("no frame has ended for"));
   EXPECT_THAT(Heard(), HasSubstr("after 4 frame(s)"));
 }
 
@@ -229,8 +239,7 @@ TEST_F(FrameWatchTest, AFrameThatWorksWithoutEndForLongerThanAnyFrameNeedsIsStuc
   const FrameWatch watch = Watch(0.2);
   ++frames;
   WorkFor(400ms);
-  std::this_thread::sleep_for(20ms);
-  EXPECT_THAT(Heard(), HasSubstr("without ending, after 1 frame(s)"));
+  EXPECT_THAT(Awaited(), HasSubstr("without ending, after 1 frame(s)"));
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ void RoadTest::RunFrame() {
   clock.Advance(TimeSpan::FromSeconds(frameSeconds));
   server.SetNow((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
   World::Step(frameSeconds);
+  ++framesEnded;
 }
 
 void RoadTest::RunUntil(const std::function<bool()>& condition) {

@@ -10,6 +10,7 @@
 
 #include "base/wall_clock.h"
 #include "net/api.h"
+#include "tests/support/frame_watch.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/test_server.h"
 
@@ -63,6 +64,9 @@ class RoadTest : public testing::Test {
   void StartClient();
 
   std::optional<ServerWatch> watch;
+  // A frame that never ends fails the test too, with where it stood.
+  std::atomic<std::int64_t> framesEnded = 0;
+  FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};
 };
 
 }  // namespace olvane

@@ -37,6 +37,7 @@ Ref<SceneObject> ScreenTest::ShowXml(std::string_view xml) {
 void ScreenTest::RunFrame() {
   clock.Advance(TestClock::FRAME);
   engine.Step(Engine::FRAME_SECONDS);
+  ++framesEnded;
 }
 
 }  // namespace olvane

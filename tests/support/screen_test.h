@@ -8,6 +8,7 @@
 #include "base/wall_clock.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "tests/support/frame_watch.h"
 #include "tests/support/player.h"
 
 namespace olvane {
@@ -34,6 +35,9 @@ class ScreenTest : public testing::Test, protected Playable {
   Engine engine{window};
   Ref<SceneObject> root;
   Player player{*this};
+  // A frame that never ends fails the test too, with where it stood.
+  std::atomic<std::int64_t> framesEnded = 0;
+  FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};
 };
 
 }  // namespace olvane
