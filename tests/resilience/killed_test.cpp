@@ -429,18 +429,19 @@ class KilledJourney : public testing::Test {
 // one that does nothing fails the wait.
 TEST(KilledRounds, WaitForAGameThatWorksAndFailOneThatDoesNothing) {
   const auto watchOf = [](Process& game) {
-    return ServerWatch([] { return server::Activity{}; }, [&game] { return game.Progress(); }, 300ms, 60);
+    return ServerWatch([] { return server::Activity{}; }, [&game] { return game.Progress(); }, 1s, 60);
   };
+  // Its work for a while, however long a busy machine makes that take.
   Process working({"sh", "-c", "while :; do :; done"});
   ServerWatch watchingWork = watchOf(working);
-  for (const auto end = Steady::now() + 900ms; Steady::now() < end; std::this_thread::sleep_for(20ms)) {
-    EXPECT_NO_THROW(watchingWork.Check());
+  while (working.Progress().cpuSeconds < 0.9) {
+    ASSERT_NO_THROW(watchingWork.Check());
+    std::this_thread::sleep_for(20ms);
   }
-  EXPECT_GT(working.Progress().cpuSeconds, 0.3);
 
   Process idle({"sleep", "60"});
   ServerWatch watchingIdle = watchOf(idle);
-  std::this_thread::sleep_for(400ms);
+  std::this_thread::sleep_for(1200ms);
   EXPECT_THROW(watchingIdle.Check(), std::runtime_error);
 }
 
