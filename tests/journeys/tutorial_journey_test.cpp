@@ -257,6 +257,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     bool attackShot = false;
     bool wonShot = false;
     bool promptShot = false;
+    bool practisedOnce = false;
     for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeBossPage");
          waited += 0.05f) {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
@@ -275,6 +276,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
         if (!promptShot && player.CanSee("先制攻撃")) player.Shot("tutorial/dragon_first_strike", 0.5f);
         promptShot = promptShot || player.CanSee("先制攻撃");
         player.TapAt({360, 1000}).Wait(0.05f);
+      } else if (practice && !player.CanSee("hand") && !practisedOnce) {
+        // The first try passes without a tap: the fairy explains again, and the next try counts as the first did.
+        player.Wait(DragonBattleTutorialPracticePopup::LEAD_IN_TIME + DragonBattleTutorialPracticePopup::GIVE_UP_TIME +
+                    0.3f);
+        EXPECT_FALSE(TutorialManager::Instance()->isSuccess);
+        practisedOnce = true;
       } else if (practice && !player.CanSee("hand")) {
         // The fairy's last line gone, the ring waits a moment for the player's eyes, then closes on the cursor in a
         // second: a player who taps as the two meet, 1.7 s after reading the line away, locks on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ std::string Say(std::string_view text);
 // One step for each line; with `raised`, the dialog stands above the battle's controls.
 void Talk(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, bool raised = false);
 TutorialData::StoryPtr MakeLine(const Line& line, Sheet sheet, bool hides, bool raised = false);
+// An offset belongs to `MakeLineAt` and `TalkAt`: as `raised` it would only say true.
+template <class Offset>
+  requires(!std::same_as<Offset, bool>)
+TutorialData::StoryPtr MakeLine(const Line&, Sheet, bool, Offset) = delete;
+template <class Offset>
+  requires(!std::same_as<Offset, bool>)
+void Talk(TutorialSteps&, std::vector<Line>, Sheet, Hides, Offset) = delete;
 // A line whose dialog stands that much higher than the usual, clear of what the line is about; and a row of them.
 TutorialData::StoryPtr MakeLineAt(const Line& line, Sheet sheet, bool hides, int dialogOffsetY);
 void TalkAt(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, int dialogOffsetY);

@@ -190,8 +190,8 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
 TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
   TutorialSteps steps;
   steps.emplace_back(
-      MakeLine({FAIRY, Face::Serious, "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！"},
-               Sheet::Hidden, true, OVER_THE_BOSS_BATTLE));
+      MakeLineAt({FAIRY, Face::Serious, "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！"},
+                 Sheet::Hidden, true, OVER_THE_BOSS_BATTLE));
   return steps;
 }
 
