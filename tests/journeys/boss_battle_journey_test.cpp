@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -105,6 +106,9 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
 
   // The result, a tap for each of its sections, and the map with the points won.
   player.WaitFor("獲得報酬", 30).Wait(2.5f).Shot("boss/result_rewards");
+  // Under what it brought, how the battle went.
+  EXPECT_EQ(player.Find("totalDamageLabel")->Get<Label>()->Text(), Format("{0:N0}", page->TotalDamage()));
+  EXPECT_EQ(player.Find("maxChainLabel")->Get<Label>()->Text(), std::to_string(page->TotalMaxChain()));
   // Gacha points wear the home header's icon, not the jewels'.
   EXPECT_EQ(player.Find("gachaPLabel")->Parent()->Child(0)->Get<Sprite>()->SpriteName(), "hud_gacha_point");
   EXPECT_EQ(Clock::TimeScale(), 1);

@@ -102,8 +102,12 @@ void HomeBossPage::goMapPage(bool defeated) {
 }
 
 void HomeBossPage::openResultPopup() {
-  const DragonBattle::DragonBattleResultFlowPopup::Param result{
-      .OldDragon = userDragon, .OldDragonBattle = oldDragonBattle, .OldMission = oldMission, .ResultData = resultData};
+  const DragonBattle::DragonBattleResultFlowPopup::Param result{.OldDragon = userDragon,
+                                                                .OldDragonBattle = oldDragonBattle,
+                                                                .OldMission = oldMission,
+                                                                .ResultData = resultData,
+                                                                .TotalDamage = totalDamage,
+                                                                .MaxChain = totalMaxChain};
   const Ref<HomeBossPage> self = this;
   PopupManager::CreatePopup(DragonBattle::DragonBattleResultFlowPopup::PATH,
                             {{"param", result}, {"up_count", autoUpCounts}}, [self] {

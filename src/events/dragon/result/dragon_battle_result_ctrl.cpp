@@ -98,6 +98,11 @@ Routine DragonBattleResultCtrl::CountUp(Ref<Label> label, int end) {
   }
 }
 
+void DragonBattleResultCtrl::ShowBattleSummary(int damage, int maxChain) {
+  totalDamageLabel->SetText(Format("{0:N0}", damage));
+  maxChainLabel->SetText(std::to_string(maxChain));
+}
+
 void DragonBattleResultCtrl::ShowPennyGachaP(int penny, int gachaP) {
   CountUp(pennyLabel, penny);
   CountUp(gachaPLabel, gachaP);

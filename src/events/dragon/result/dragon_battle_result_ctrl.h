@@ -41,6 +41,7 @@ class DragonBattleResultCtrl : public Component {
   void ShowResult(bool isPerfect);
   void ShowRewardRoot();
   void ShowPennyGachaP(int penny, int gachaP);
+  void ShowBattleSummary(int damage, int maxChain);
   void ShowRewardItems(const RecList<DefeatReward>& rewards, const RecList<DragonDrop>& drops);
   // Of the drops, and of the rewards, that the result shows.
   static constexpr std::size_t MAX_TILES = 30;
@@ -65,6 +66,8 @@ class DragonBattleResultCtrl : public Component {
   Wired<SceneObject> perfectEffect{this, "perfectEffect"};
   Wired<Label> pennyLabel{this, "pennyLabel"};
   Wired<Label> gachaPLabel{this, "gachaPLabel"};
+  Wired<Label> totalDamageLabel{this, "totalDamageLabel"};
+  Wired<Label> maxChainLabel{this, "maxChainLabel"};
   Wired<Grid> rewardGrid{this, "rewardGrid"};
   Template dragonBattleResultItemCtrlPrefab;
   Wired<Label> missionPointLabel{this, "missionPointLabel"};

@@ -103,6 +103,7 @@ Routine DragonBattleResultFlowPopup::flow() {
   resultCtrl->ShowRewardRoot();
   co_await Seconds(SECTION_PAUSE);
   resultCtrl->ShowPennyGachaP(answer["reward_penny"].ToInt(), answer["reward_gacha_p"].ToInt());
+  resultCtrl->ShowBattleSummary(param.TotalDamage, param.MaxChain);
   co_await Seconds(COUNT_PAUSE);
   resultCtrl->ShowRewardItems(rewards, drops);
   co_await Seconds(drops.empty() ? TILES_PAUSE : TILES_PAUSE_WITH_EGG);

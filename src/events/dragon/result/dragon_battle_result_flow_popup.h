@@ -30,6 +30,9 @@ class DragonBattleResultFlowPopup : public BasePopup {
     Rec<UserDragonBattle> OldDragonBattle;
     Rec<UserDragonBattleMission> OldMission;
     Data ResultData;
+    // What the battle dealt, and its longest chain, which the rewards stand over.
+    int TotalDamage = 0;
+    int MaxChain = 0;
   };
 
   void Init(Params param) override;
