@@ -94,6 +94,17 @@ PAGE("lessons/battle_rule2") { ShowTabs(request, {{"tactics", "作戦"}, {"com",
 PAGE("dragon_boost/index") { answer["boosts"] = world["boosts"].All(); }
 PAGE("dragon_battles/recommended_dragons") { ListUnits(request, "beasts", "beast_id", kSuperRare, kUltraRare); }
 PAGE("dragon_battles/index") {
+  // The way to the map while a hunt is held; out of a term the page says there is none, where the map's answer would.
+  const Time now = world.Now();
+  const bool active = world["dragon_battle_settings"].Count() > 0 &&
+                      world["dragon_battle_settings"].First()["dragon_battle_active"].Bool();
+  answer["held"] = active && !world["dragon_battle_terms"]
+                                  .All()
+                                  .Filter([now](const Row& term) {
+                                    return (term["start_at"].IsNull() || term["start_at"].Int() <= now) &&
+                                           (term["end_at"].IsNull() || now < term["end_at"].Int());
+                                  })
+                                  .empty();
   for (const Row& guerrilla : world["dragon_battle_guerrillas"].All().SortBy("start_at")) {
     const Time start = guerrilla["start_at"].Int();
     if (start > world.Now()) answer["guerrillas"].Add(FormatTime(start));

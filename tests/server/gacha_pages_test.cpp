@@ -101,5 +101,18 @@ TEST_F(GachaPagesTest, AJewelDrawAsksFirstAndAShortBalanceOffersThePurchase) {
   EXPECT_THAT(Page("gachas/confirm?gacha_id=1&skipped=true"), HasSubstr(R"(name="skipped" value="true")"));
 }
 
+// The dragon battle's page leads to the map while a hunt is held, and says there is none out of a term, where its
+// マップへ led to 「開催されていません」.
+TEST(DragonBattlePageTest, LeadsToTheMapOnlyWhileAHuntIsHeld) {
+  for (const bool held : {false, true}) {
+    TestServer server({.scenario = held ? "dragon_battle" : ""});
+    PlainClient client{server};
+    const PlainClient::Response page = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(page.body.find("olvane://dragon_battle_map") != std::string::npos, held) << held;
+    EXPECT_EQ(page.body.find("開催されていません") != std::string::npos, !held) << held;
+  }
+}
+
 }  // namespace
 }  // namespace olvane::server
