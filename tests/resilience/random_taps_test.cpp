@@ -54,21 +54,22 @@ constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 // Where the stretches that begin at home begin, in turn: the areas of the footer and of the menu, and the corners of
 // them that a few taps seldom find, so that every seed gets deep into some of them. A name after a "/" is a button of
 // what the one before opened, a story that covers it read first; one after a "~" is only scrolled to, and the taps go
-// on from there.
+// on from there; one after a "^" is swiped up to, as a draw's sword is pulled, until it is there. A "#2" after a name
+// takes the second of that name from the top.
 constexpr const char* ENTRIES[] = {
     "ユニット",
     "ユニット/デッキ編成",
     "ユニット/デッキ編成/スキル",
     "ユニット/デッキ編成/ブースト/ブーストを追加/00000_Unit/longDecideBtn",
     "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn",
-    "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00001_Unit/longDecideBtn",
+    "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択",
     "ユニット/オーブ強化",
     "ユニット/ドラゴン育成",
     "ユニット/ふりわけ",
     "ユニット/オーブ図鑑",
     "ガチャ",
-    "ガチャ/~マジカルガチャ10連",
-    "ガチャ/~5回引く/5回引く/引く",
+    "ガチャ/~マジカルガチャ10連/10回引く#2/引く",
+    "ガチャ/~5回引く/5回引く/引く/^スキップ",
     "ギルド",
     "menuButton/ShopButton",
     "menuButton/PresentButton",
@@ -214,15 +215,27 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     }
     for (const std::string& step : Split(entry, '/')) {
       const bool onlyScrolls = step.starts_with('~');
-      const std::string button = onlyScrolls ? step.substr(1) : step;
+      const bool swipes = step.starts_with('^');
+      std::string name = onlyScrolls || swipes ? step.substr(1) : step;
+      int nth = 0;
+      if (const std::size_t at = name.rfind('#'); at != std::string::npos) {
+        nth = std::stoi(name.substr(at + 1)) - 1;
+        name.resize(at);
+      }
+      const Target button = Target(name).Nth(nth);
+      const auto isThere = [&] {
+        return onlyScrolls ? button.Matches(true).size() > static_cast<std::size_t>(nth) : player.CanTap(button);
+      };
+      // A presentation may play for a while before it asks for its swipe.
+      const int mostWaits = swipes ? 40 : 12;
       int waits = 0;
-      const auto isThere = [&] { return onlyScrolls ? !Target(button).Matches(true).empty() : player.CanTap(button); };
-      for (; waits < 12 && !isThere(); ++waits) {
+      for (; waits < mostWaits && !isThere(); ++waits) {
         // A page's first visit may tell what it is for first, over the page, as the deck and the growth pages do.
         if (StoryManager::IsShowRoot()) ReadStory(player);
+        if (swipes) player.Swipe(Toward::Up);
         player.Wait(0.3f);
       }
-      if (waits == 12) return;
+      if (waits == mostWaits) return;
       if (onlyScrolls) {
         player.ScrollTo(button);
       } else {
@@ -329,6 +342,9 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "GuildSearchTopPage",
     "FavListPage",
     "DictionarySkillPage",
+    "GridReInheritFeedPage",
+    "MagicalGachaPage",
+    "DuelGachaPage",
     "RaidEventBattlePage",
     "EventRegionBattlePage",
     "EventTournamentBattlePage",
