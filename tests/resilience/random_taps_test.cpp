@@ -238,8 +238,9 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
       if (waits == mostWaits) return;
       if (onlyScrolls) {
         player.ScrollTo(button);
-      } else {
-        player.Tap(button);
+      } else if (!player.TapIfReached(button, 3)) {
+        // What the last step opened may cover it, as an alert that the deck cannot change while a battle runs.
+        return;
       }
     }
   }

@@ -193,7 +193,13 @@ Ref<SceneObject> Player::Find(const Target& target, Where where) {
   return nullptr;
 }
 
-Vec2 Player::Reach(const Target& target, Where where) {
+bool Player::TapIfReached(const Target& target, float seconds) {
+  const std::optional<Vec2> point = Reachable(target, seconds);
+  if (point) TapAt(*point);
+  return point.has_value();
+}
+
+std::optional<Vec2> Player::Reachable(const Target& target, float seconds) {
   std::optional<Vec2> point;
   int framesInReach = 0;
   const auto holdsStill = [&] {
@@ -202,7 +208,11 @@ Vec2 Player::Reach(const Target& target, Where where) {
     if (!point) std::ranges::any_of(matches, [&](const auto& object) { return object && ScrollToward(*object); });
     return point && before && (glm::distance(*point, *before) < 0.5f || ++framesInReach > MOST_FRAMES_TO_SETTLE);
   };
-  if (RunUntil(holdsStill, PATIENCE)) return *point;
+  return RunUntil(holdsStill, seconds) ? point : std::nullopt;
+}
+
+Vec2 Player::Reach(const Target& target, Where where) {
+  if (const std::optional<Vec2> point = Reachable(target, PATIENCE)) return *point;
 
   std::string problem = "Cannot tap " + target.ToString() + ":";
   for (const Ref<SceneObject>& object : BestMatches(target)) {

@@ -87,9 +87,12 @@ class Player {
   Ref<SceneObject> Find(const Target& target, Where where = Where::current());
   // Waits until it can be tapped, and gives the point.
   Vec2 Reach(const Target& target, Where where = Where::current());
+  // Taps it once it can, as `Tap` does, unless it cannot be reached for that long: then says so, and fails nothing.
+  bool TapIfReached(const Target& target, float seconds = PATIENCE);
 
  private:
   bool RunUntil(const std::function<bool()>& condition, float seconds);
+  std::optional<Vec2> Reachable(const Target& target, float seconds);
   bool ScrollToward(const SceneObject& object);
   Player& Flick(Vec2 from, Toward direction);
   Player& PostPointer(WindowEvent::Type type, Vec2 point);
