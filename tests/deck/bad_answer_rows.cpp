@@ -140,7 +140,9 @@ BAD_ANSWER_ROWS {
              TapOnSkill(p, 704, "changeButtons");
            },
        .arrange = [](TestServer& server) { server.Me()["max_skill_cost"] = 30; }},
-      {{"web/dragon_boost/index"}, [](Player& p) { OpenDeck(p).Tap("ブースト").Tap("ブースト一覧"); }},
+      {.paths = {"web/dragon_boost/index"},
+       .steps = [](Player& p) { OpenDeck(p).Tap("ブースト").Tap("ブースト一覧"); },
+       .success = {{"web/dragon_boost/index", {"ブーストとは"}}}},
       {{"deck_hearts/auto"},
        [](Player& p) {
          SkipMiniTutorials();
@@ -164,7 +166,9 @@ BAD_ANSWER_ROWS {
          p.Tap("閉じる").ScrollTo("ブレイクを追加").Tap("ブレイクを追加").Tap("選択");
        }},
       // The pages that other pages link to.
-      {{"web/lessons/subbreak"}, [](Player& p) { FromMenu(p, "ヘルプ").Tap("サブドラについて"); }},
+      {.paths = {"web/lessons/subbreak"},
+       .steps = [](Player& p) { FromMenu(p, "ヘルプ").Tap("サブドラについて"); },
+       .success = {{"web/lessons/subbreak", {"もうひとつの竜の力"}}}},
   };
 }
 

@@ -54,16 +54,37 @@ BAD_ANSWER_ROWS {
              p.ScrollTo("決闘を続ける").Tap("決闘を続ける").Wait(8);
            },
        .success = {{"gachas/duel_restart", {"ブレイクゲージ"}}}},
-      {{"web/gachas/index", "web/gachas/confirm", "web/gachas/result"},
-       [](Player& p) {
-         p.Tap("buttonGacha").Tap("1回引く").Tap("引く").Wait(3).Swipe(Toward::Up).Wait(9).TapAt({360, 560}).Wait(2);
-         p.TapAt({360, 560}).Wait(6);
-       }},
-      {{"web/gachas/rates"}, [](Player& p) { p.Tap("buttonGacha").Tap(Target("提供割合").Nth(0)).Wait(2); }},
-      {{"web/gachas/step_up"}, [](Player& p) { OpenLink("web_gacha_stepup"); }},
-      {{"web/gachas/dream"}, [](Player& p) { OpenLink("web_gacha_dream"); }},
-      {{"web/gachas/box"}, [](Player& p) { OpenLink("web_gacha_box"); }},
-      {{"web/gachas/panel"}, [](Player& p) { PageLinkUtil::Open({"web_gacha_others", "gachas/panel"}); }},
+      {.paths = {"web/gachas/index", "web/gachas/confirm", "web/gachas/result"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGacha")
+                 .Tap("1回引く")
+                 .Tap("引く")
+                 .Wait(3)
+                 .Swipe(Toward::Up)
+                 .Wait(9)
+                 .TapAt({360, 560})
+                 .Wait(2);
+             p.TapAt({360, 560}).Wait(6);
+           },
+       .success = {{"web/gachas/index", {"レアガチャ10連"}},
+                   {"web/gachas/confirm", {"ジェム×5で1回引きます。よろしいですか？"}},
+                   {"web/gachas/result", {"1体の仲間が加わりました"}}}},
+      {.paths = {"web/gachas/rates"},
+       .steps = [](Player& p) { p.Tap("buttonGacha").Tap(Target("提供割合").Nth(0)).Wait(2); },
+       .success = {{"web/gachas/rates", {"め、合計が100%にならないことがあります。"}}}},
+      {.paths = {"web/gachas/step_up"},
+       .steps = [](Player& p) { OpenLink("web_gacha_stepup"); },
+       .success = {{"web/gachas/step_up", {"ステップアップガチャ"}}}},
+      {.paths = {"web/gachas/dream"},
+       .steps = [](Player& p) { OpenLink("web_gacha_dream"); },
+       .success = {{"web/gachas/dream", {"ドリームガチャ"}}}},
+      {.paths = {"web/gachas/box"},
+       .steps = [](Player& p) { OpenLink("web_gacha_box"); },
+       .success = {{"web/gachas/box", {"ボックスガチャ"}}}},
+      {.paths = {"web/gachas/panel"},
+       .steps = [](Player& p) { PageLinkUtil::Open({"web_gacha_others", "gachas/panel"}); },
+       .success = {{"web/gachas/panel", {"パネルガチャ"}}}},
   };
 }
 

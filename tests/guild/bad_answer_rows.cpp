@@ -117,11 +117,15 @@ BAD_ANSWER_ROWS {
        .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; },
        .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
        .toTitle = {{"guilds/join_for_tutorial", FAILURES}}},
-      {{"web/guilds/rating_info"}, [](Player& p) { p.Tap("buttonGuild").ScrollTo("Rtとは").Tap("Rtとは"); }},
-      {{"web/guilds/rating_rewards"},
-       [](Player& p) { p.Tap("buttonGuild").ScrollTo("Rtとは").Tap(Target("報酬").In("bgSprite")); }},
-      {{"web/shops/guild"},
-       [](Player& p) { p.Tap("buttonGuild").ScrollTo("ショップ").Tap(Target("ショップ").Nth(0)); }},
+      {.paths = {"web/guilds/rating_info"},
+       .steps = [](Player& p) { p.Tap("buttonGuild").ScrollTo("Rtとは").Tap("Rtとは"); },
+       .success = {{"web/guilds/rating_info", {"ギルドの強さのしるし"}}}},
+      {.paths = {"web/guilds/rating_rewards"},
+       .steps = [](Player& p) { p.Tap("buttonGuild").ScrollTo("Rtとは").Tap(Target("報酬").In("bgSprite")); },
+       .success = {{"web/guilds/rating_rewards", {"シーズン報酬"}}}},
+      {.paths = {"web/shops/guild"},
+       .steps = [](Player& p) { p.Tap("buttonGuild").ScrollTo("ショップ").Tap(Target("ショップ").Nth(0)); },
+       .success = {{"web/shops/guild", {"ギルドショップ"}}}},
   };
 }
 

@@ -74,7 +74,8 @@ BAD_ANSWER_ROWS {
       {{"notification_setting/set"}, [](Player& p) { p.Tap("menuButton").Tap("設定").Tap("countdownPresentSprite"); }},
       {.paths = {"web/captures/index"},
        .steps = [](Player& p) { p.Tap("_ShowEventInfoButton"); },
-       .scenario = "capture"},
+       .scenario = "capture",
+       .success = {{"web/captures/index", {"メダルを集めよう"}}}},
   };
 }
 

@@ -14,6 +14,11 @@ namespace olvane {
 namespace {
 
 bool IsPage(std::string_view path) { return path.starts_with("web/") || path.ends_with(".html"); }
+// A page itself, not a picture or a style sheet that it shows.
+bool IsPageItself(std::string_view path) {
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  return IsPage(path) && (name.find('.') == name.npos || name.ends_with(".html"));
+}
 
 // Those after which a page has not loaded.
 bool LeavesNoPage(Mishap mishap) {
@@ -22,8 +27,10 @@ bool LeavesNoPage(Mishap mishap) {
 }
 
 // The mishaps after which the request has not been done: its transfer failed, or the server refused it. An answer that
-// comes whole without errors is a success as far as the game can tell, however little it holds.
-bool Fails(Mishap mishap) {
+// comes whole without errors is a success as far as the game can tell, however little it holds; a page, one that
+// comes at all.
+bool Fails(std::string_view path, Mishap mishap) {
+  if (IsPage(path)) return LeavesNoPage(mishap);
   return mishap == Mishap::Refused || mishap == Mishap::TimeOut || mishap == Mishap::Status500 ||
          mishap == Mishap::CutBody || mishap == Mishap::Errors;
 }
@@ -158,7 +165,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const auto& [errand, path, mishap] = GetParam();
     const bool leaves = isArmed && IsBeingSent(path);
     const bool refuses = leaves && mishap == Mishap::Refused;
-    const bool isWatched = Fails(mishap) && !IsPage(path);
+    const bool isWatched = Fails(path, mishap);
     if (leaves && isWatched) {
       success.Begin();
       // The game may take in the failure, and send another request, within the frame that struck.
@@ -167,15 +174,29 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     // Seen before the frame that makes the request.
     if (isArmed && !leaves && isWatched) success.Note(player, *errand, path);
     if (refuses) server.GoOffline();
+    const std::size_t linesBefore = LoggedLines().size();
     ResilienceTest::RunFrame();
     if (refuses) server.GoOnline();
     if (!isArmed) return WatchForSuccess();
     if (!refuses && server.Count(path) == 0) return;
     isArmed = false;
+    // A page leaves no line in the log: it has left once the server has it, long before it could show, though the game
+    // may have given up on it, and sent another request, in the frame that it came in.
+    if (IsPage(path) && isWatched) {
+      success.Begin();
+      linesWatched = linesBefore;
+      pagesWatched = PagesAsked();
+    }
     throw Struck();
   }
 
-  // Until the game sends another request than the push channel's poll.
+  // The pages that the server has been asked for since the mishap was armed.
+  std::size_t PagesAsked() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(server.Calls(), [](const server::Call& call) { return IsPageItself(call.path); }));
+  }
+
+  // Until the game sends another request than the push channel's poll, or asks for a page again.
   void WatchForSuccess() {
     const auto& [errand, path, mishap] = GetParam();
     if (!success.HasLearned()) {
@@ -185,7 +206,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const bool hasSentAnother = std::any_of(
         lines.begin() + static_cast<std::ptrdiff_t>(std::exchange(linesWatched, lines.size())), lines.end(),
         [](const std::string& line) { return line.find("request api >> ") != line.npos && !line.ends_with("/sub/"); });
-    if (hasSentAnother) return success.Stop();
+    if (hasSentAnother || (IsPage(path) && PagesAsked() > pagesWatched)) return success.Stop();
     success.Look(player, path, mishap);
   }
 
@@ -270,6 +291,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   bool isArmed = false;
   SuccessWatch success;
   std::size_t linesWatched = 0;
+  std::size_t pagesWatched = 0;
   std::size_t linesRead = 0;
   std::size_t linesAtLaunch = 0;
   std::size_t linesAtArming = 0;
@@ -304,8 +326,9 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
     success.Stop();
-    EXPECT_TRUE(!Fails(GetParam().mishap) || isPage || !success.HasLearned() || success.KnowsAny() ||
-                GetParam().errand->SaysItsSuccessIsUnseen(GetParam().path))
+    // A page's success is what it shows; the server's answer names nothing for it.
+    EXPECT_TRUE(!Fails(GetParam().path, GetParam().mishap) || (!isPage && !success.HasLearned()) ||
+                success.KnowsAny() || GetParam().errand->SaysItsSuccessIsUnseen(GetParam().path))
         << "The row names nothing that a success of " << GetParam().path << " shows";
     EXPECT_FALSE(HasBeenToTheTitle() && !GoesToTheTitleByRule()) << "The way home led through the title";
     if (!TutorialManager::NowTutorial()) player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });

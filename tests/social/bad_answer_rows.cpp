@@ -128,7 +128,8 @@ BAD_ANSWER_ROWS {
                  .Tap("詳しく");
            },
        .arrange = [](TestServer& server) { server.Me()["is_rookie"] = true; },
-       .pageFailure = ""},
+       .pageFailure = "",
+       .success = {{"web/campaigns/rookie_start_dash", {"新人勇者を応援！"}}}},
   };
 }
 

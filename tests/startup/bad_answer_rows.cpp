@@ -167,7 +167,10 @@ BAD_ANSWER_ROWS {
        .arrange = [](TestServer& server) { server.SetSetting("CanSelectUserId", "True"); },
        .settings = "CanSelectUserId,True"},
       // The pages that the title opens.
-      {.paths = {"web/transfer/index"}, .steps = [](Player& p) { p.Tap("データ引き継ぎ"); }, .fromTitle = true},
+      {.paths = {"web/transfer/index"},
+       .steps = [](Player& p) { p.Tap("データ引き継ぎ"); },
+       .fromTitle = true,
+       .success = {{"web/transfer/index", {"この端末に引き継ぐ"}}}},
       {.paths = {"web/maintenance/index"},
        .steps = TapStart,
        .fromTitle = true,
@@ -175,12 +178,14 @@ BAD_ANSWER_ROWS {
            [](TestServer& server) {
              server.Next("init/reload")
                  .Add({{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
-           }},
+           },
+       .success = {{"web/maintenance/index", {"ただいまメンテナンス中です"}}}},
       {.paths = {"web/agreements/privacy"},
        .steps = [](Player& p) { p.Tap("startButton").Tap("プライバシーポリシー"); },
        .fromTitle = true,
        .arrange = [](TestServer& server) { server["scenario"].First()["tos_version"] = 2; },
-       .thenDoes = AgreeToNewTerms},
+       .thenDoes = AgreeToNewTerms,
+       .success = {{"web/agreements/privacy", {"プライバシーポリシー"}}}},
       {.paths = {"web/agreements/index"},
        .steps = [](Player& p) { ReachTheNameOfANewPlayer(p).Type("input", "ナギ").Tap("利用規約を読む"); },
        .fromTitle = true,
@@ -191,10 +196,12 @@ BAD_ANSWER_ROWS {
              if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
              if (PageManager::IsCurrentPage("Page/AgreementsPage")) WaitTillIdle(p.Back());
              RegisterTheName(p);
-           }},
+           },
+       .success = {{"web/agreements/index", {"この規約は、オルヴェイン（以下「本ゲーム」）を"}}}},
       {.paths = {"web/transfer/code"},
        .steps = [](Player& p) { p.Tap("データ引き継ぎ").Tap("引き継ぎコードを発行"); },
-       .fromTitle = true},
+       .fromTitle = true,
+       .success = {{"web/transfer/code", {"セッションの有効期限が切れました。"}}}},
   };
 }
 

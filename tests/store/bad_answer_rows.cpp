@@ -30,14 +30,19 @@ BAD_ANSWER_ROWS {
        .unseen = {{"purchases/transactions",
                    "it quietly checks the store's unfinished receipts; the products show either way"}}},
       // The web pages of the home menu, and those that they lead to.
-      {{"web/shops/index", "web/shops/confirm", "web/shops/buy"},
-       [](Player& p) { FromMenu(p, "ショップ").Tap(Target("購入").Nth(0)).Tap("購入する"); }},
-      {{"web/news/exchange", "web/exchanges/rare_medal"},
-       [](Player& p) { FromMenu(p, "交換所").Tap("レアメダル交換所"); }},
+      {.paths = {"web/shops/index", "web/shops/confirm", "web/shops/buy"},
+       .steps = [](Player& p) { FromMenu(p, "ショップ").Tap(Target("購入").Nth(0)).Tap("購入する"); },
+       .success = {{"web/shops/index", {"エリクサー×1"}},
+                   {"web/shops/confirm", {"購入の確認"}},
+                   {"web/shops/buy", {"スライムパウダー×1を購入しました。"}}}},
+      {.paths = {"web/news/exchange", "web/exchanges/rare_medal"},
+       .steps = [](Player& p) { FromMenu(p, "交換所").Tap("レアメダル交換所"); },
+       .success = {{"web/news/exchange", {"交換所を選ぶ"}}, {"web/exchanges/rare_medal", {"所持レアメダル"}}}},
       {.paths = {"web/agreements/gem"},
        .steps = [](Player& p) { FromMenu(p, "ショップ").Tap("ジェムを購入").Tap("ジェム利用規約"); },
        .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
-       .settings = "PurchaseService,Mock"},
+       .settings = "PurchaseService,Mock",
+       .success = {{"web/agreements/gem", {"ジェムについて"}}}},
       {.paths = {"web/my/jewels"},
        .steps =
            [](Player& p) {
@@ -45,7 +50,8 @@ BAD_ANSWER_ROWS {
              p.Tap("ジェム情報");
            },
        .arrange = [](TestServer& server) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true; },
-       .settings = "PurchaseService,Mock"},
+       .settings = "PurchaseService,Mock",
+       .success = {{"web/my/jewels", {"購入の履歴"}}}},
   };
 }
 

@@ -162,7 +162,8 @@ BAD_ANSWER_ROWS {
              SkipMiniTutorials();
              p.Tap("ユニット").Tap("ドラゴン育成").Tap("tabBeastLimitBreak").Tap("ドラゴン選択").Tap("詳しく見る");
            },
-       .arrange = DropSpareDragons},
+       .arrange = DropSpareDragons,
+       .success = {{"web/lessons/limitbreak", {"限界をこえて強くなる"}}}},
       {{"cards/skillup_by_item"},
        [](Player& p) {
          OpenGrowth<UserCard>(p, 2).Tap("スキル強化").Tap(Target("Button").Beside("前衛の書"));
@@ -178,7 +179,8 @@ BAD_ANSWER_ROWS {
            [](Player& p) {
              OpenGrowth<UserCard>(p, 2).Tap("スキル強化").ScrollTo("スキル上限解放とは").Tap("スキル上限解放とは");
            },
-       .pageFailure = ""},
+       .pageFailure = "",
+       .success = {{"web/campaigns/max_skillup", {"秘伝書で上限アップ"}}}},
   };
 }
 

@@ -53,13 +53,16 @@ BAD_ANSWER_ROWS {
       // The pages that explain an event, from its own screen.
       {.paths = {"web/dragon_battles/index"},
        .steps = [](Player& p) { p.Tap("bossButton").Tap("HowToButton"); },
-       .scenario = "dragon_battle"},
+       .scenario = "dragon_battle",
+       .success = {{"web/dragon_battles/index", {"ドラゴンを仲間にしよう"}}}},
       {.paths = {"web/dragon_battles/shop"},
        .steps = [](Player& p) { p.Tap("bossButton").Tap("交換所"); },
-       .scenario = "dragon_battle"},
+       .scenario = "dragon_battle",
+       .success = {{"web/dragon_battles/shop", {"竜の紋章交換所"}}}},
       {.paths = {"web/dragon_battles/recommended_dragons"},
        .steps = [](Player& p) { p.Tap("bossButton").Tap("HowToButton").Tap("おすすめドラゴン"); },
-       .scenario = "dragon_battle"},
+       .scenario = "dragon_battle",
+       .success = {{"web/dragon_battles/recommended_dragons", {"まずはこのドラゴンを狙おう"}}}},
   };
 }
 

@@ -88,7 +88,10 @@ BAD_ANSWER_ROWS {
            },
        .toTitle = {{"bot/judged", FAILURES}},
        .unseen = {{"bot/judged", "it only reports the check, whose popup shows before it"}}},
-      {.paths = {"web/raid_event/index"}, .steps = [](Player& p) { p.Tap("eventInfoButton"); }, .scenario = "raid"},
+      {.paths = {"web/raid_event/index"},
+       .steps = [](Player& p) { p.Tap("eventInfoButton"); },
+       .scenario = "raid",
+       .success = {{"web/raid_event/index", {"ゲートの魔物を倒せ"}}}},
   };
 }
 

@@ -75,10 +75,12 @@ BAD_ANSWER_ROWS {
                    {"guild_region_battle/guild_message", {"メッセージを入力"}}}},
       {.paths = {"web/guild_region_battle/ranking/show"},
        .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("ランキング"); },
-       .scenario = "region_battle"},
+       .scenario = "region_battle",
+       .success = {{"web/guild_region_battle/ranking/show", {"地域対抗戦の順位"}}}},
       {.paths = {"web/guild_region_battle/rewards/index"},
        .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("報酬"); },
-       .scenario = "region_battle"},
+       .scenario = "region_battle",
+       .success = {{"web/guild_region_battle/rewards/index", {"地域対抗戦の報酬"}}}},
       // Before the region battle starts, its home button explains it.
       {.paths = {"web/guild_region_battle/about"},
        .steps = [](Player& p) { p.Tap("regionBattleInfoButton"); },
@@ -87,10 +89,12 @@ BAD_ANSWER_ROWS {
              server::Row& battle = server["guild_region_battles"].At(1);
              battle["start_at"] = battle["start_at"].Int() + 2 * 86400;
            },
-       .scenario = "region_battle"},
+       .scenario = "region_battle",
+       .success = {{"web/guild_region_battle/about", {"地域の名誉をかけて"}}}},
       {.paths = {"web/guild_region_battle/tactic/index"},
        .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("作戦"); },
-       .scenario = "region_battle"},
+       .scenario = "region_battle",
+       .success = {{"web/guild_region_battle/tactic/index", {"地域を勝利に導くには"}}}},
   };
 }
 

@@ -49,7 +49,10 @@ BAD_ANSWER_ROWS {
            },
        .arrange = [](TestServer& server) { SettleScout(server, "failed"); },
        .scenario = "scout"},
-      {.paths = {"web/scout/index"}, .steps = [](Player& p) { p.Tap("m_ShowInfoButton"); }, .scenario = "scout"},
+      {.paths = {"web/scout/index"},
+       .steps = [](Player& p) { p.Tap("m_ShowInfoButton"); },
+       .scenario = "scout",
+       .success = {{"web/scout/index", {"英雄をスカウトしよう"}}}},
   };
 }
 

@@ -36,13 +36,16 @@ BAD_ANSWER_ROWS {
        .success = {{"tournament/bet", {"予想に参加しました！"}}}},
       {.paths = {"web/tournament/about"},
        .steps = [](Player& p) { PastTheAnnouncer(p).Tap("遊び方"); },
-       .scenario = "tournament_qualifying"},
+       .scenario = "tournament_qualifying",
+       .success = {{"web/tournament/about", {"負けられない勝ち抜き戦"}}}},
       {.paths = {"web/guilds/rating_rankings"},
        .steps = [](Player& p) { PastTheAnnouncer(p).Tap("ランキング"); },
-       .scenario = "tournament_qualifying"},
+       .scenario = "tournament_qualifying",
+       .success = {{"web/guilds/rating_rankings", {"レーティング順位"}}}},
       {.paths = {"web/tournament/rewards"},
        .steps = [](Player& p) { PastTheAnnouncer(p).Tap("報酬一覧"); },
-       .scenario = "tournament_qualifying"},
+       .scenario = "tournament_qualifying",
+       .success = {{"web/tournament/rewards", {"トーナメントの報酬"}}}},
   };
 }
 
