@@ -163,11 +163,14 @@ TEST_F(ShellJourney, NothingUnderAnOpenPopupTakesATapHoweverThePopupsAreDrawn) {
     PopupManager::Backdrop backdrop;
     bool isContentHidden;
     bool takesTheTap;
+    // Then one more opens in front, which lets touches through, as a balloon that explains.
+    bool hasOneInFront = false;
   };
   const Case cases[] = {
       {"a popup that blocks", PopupManager::Backdrop::Block, false, false},
       {"a popup that lets touches through", PopupManager::Backdrop::None, false, true},
       {"a popup kept made with its content hidden", PopupManager::Backdrop::Block, true, true},
+      {"a popup that blocks, under one that lets touches through", PopupManager::Backdrop::Block, false, false, true},
   };
   for (const Case& each : cases) {
     const Ref<SceneObject> under = PopupManager::CreatePopup(menu);
@@ -180,6 +183,9 @@ TEST_F(ShellJourney, NothingUnderAnOpenPopupTakesATapHoweverThePopupsAreDrawn) {
     over->SetLocalPosition({0, 420, 0});
     if (each.isContentHidden) {
       for (const std::shared_ptr<SceneObject>& child : over->OwnedChildren()) child->SetActive(false);
+    }
+    if (each.hasOneInFront) {
+      PopupManager::CreatePopup(popup, {}, {}, PopupManager::Backdrop::None)->SetLocalPosition({0, -420, 0});
     }
     player.Wait(0.5f);
     EXPECT_GT(Placement(*over).Order(), Placement(*under).Order()) << each.what << ": drawn under the one before";
