@@ -198,6 +198,7 @@ BAD_ANSWER_ROWS {
              RegisterTheName(p);
            },
        .success = {{"web/agreements/index", {"この規約は、オルヴェイン（以下「本ゲーム」）を"}}}},
+      // At the title no session has begun, and the page that comes says so: a page that never came says not even that.
       {.paths = {"web/transfer/code"},
        .steps = [](Player& p) { p.Tap("データ引き継ぎ").Tap("引き継ぎコードを発行"); },
        .fromTitle = true,
