@@ -15,8 +15,7 @@ namespace {
 
 class ShellRequestUi final : public RequestUi {
   std::shared_ptr<void> HoldBlocker() override { return std::make_shared<BlockHold>(); }
-  void ShowLoading(LoadingType type) override { KsLoadingManager::Show(type); }
-  void HideLoading() override { KsLoadingManager::Hide(); }
+  std::shared_ptr<void> HoldLoading(LoadingType type) override { return std::make_shared<LoadingHold>(type); }
 
   Routine ShowAlertDialog(std::string message, std::function<void()> onClose) override {
     return KsDialogManager::ShowAlertDialog(message, std::move(onClose));

@@ -249,12 +249,10 @@ void ApiRequest::ShowDisplayBlock() {
 // without an ending, as when the road stops, lets go of it too.
 void ApiRequest::HideDisplayBlock() { blockHold.reset(); }
 
-void ApiRequest::ShowLoading() const {
-  if (!manager->IgnoreConnectError) RequestUi::Current().ShowLoading(order.options.loading);
+void ApiRequest::ShowLoading() {
+  if (!manager->IgnoreConnectError) loadingHold = RequestUi::Current().HoldLoading(order.options.loading);
 }
 
-void ApiRequest::HideLoading() const {
-  if (!manager->IgnoreConnectError) RequestUi::Current().HideLoading();
-}
+void ApiRequest::HideLoading() { loadingHold.reset(); }
 
 }  // namespace olvane

@@ -46,8 +46,8 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
 
   void ShowDisplayBlock();
   void HideDisplayBlock();
-  void ShowLoading() const;
-  void HideLoading() const;
+  void ShowLoading();
+  void HideLoading();
 
   Ref<KsNetworkApiManagerBase> manager;
   Order order;
@@ -56,6 +56,7 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   std::shared_ptr<HttpTransfer> transfer;
   double startTime = 0;
   std::shared_ptr<void> blockHold;
+  std::shared_ptr<void> loadingHold;
 };
 
 }  // namespace olvane

@@ -71,7 +71,7 @@ std::string KsNetworkApiManagerBase::AssetBundlePath(const std::string& name) { 
 Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::string name, int version,
                                                                           LoadingType loadingType,
                                                                           std::shared_ptr<HttpTransfer> ahead) {
-  if (loadingType != LoadingType::None) RequestUi::Current().ShowLoading(loadingType);
+  std::shared_ptr<void> loading = RequestUi::Current().HoldLoading(loadingType);
   const std::string url = RemoteAssetBundlePath(name);
   Debug::Log("サーバーからassetbundleを取得します: " + url);
 
@@ -89,7 +89,7 @@ Coroutine<AssetBundleOrError> KsNetworkApiManagerBase::RequestAssetBundle(std::s
     if (bundle) AssetBundleCache::KeepOnly(name, version);
   }
 
-  if (loadingType != LoadingType::None) RequestUi::Current().HideLoading();
+  loading.reset();
   if (bundle) co_return AssetBundleOrError(bundle);
   ApiRequest::LogError(fmt::format("requestAssetBundleImpl: {}\n{}", error.empty() ? "not a bundle" : error, url));
   co_return AssetBundleOrError(CONNECTION_ERROR_TEXT);

@@ -20,9 +20,9 @@ class RequestUi {
 
   // Holds the touch blocker until the hold is dropped, however many others hold it meanwhile.
   virtual std::shared_ptr<void> HoldBlocker() = 0;
-  // With its mask; not counted.
-  virtual void ShowLoading(LoadingType type) = 0;
-  virtual void HideLoading() = 0;
+  // Shows the indicator, with its mask, until the hold is dropped, however many others hold it meanwhile. One of
+  // `LoadingType::None` holds nothing.
+  virtual std::shared_ptr<void> HoldLoading(LoadingType type) = 0;
 
   // Each routine ends when its dialog has closed. The action may be empty.
   virtual Routine ShowAlertDialog(std::string message, std::function<void()> onClose) = 0;

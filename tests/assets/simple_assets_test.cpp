@@ -53,7 +53,7 @@ TEST_F(AssetSets, ATemplateKeepsItsPicturesClipsAndPartsAfterDisposal) {
 
   // A set that names what its screen loads refuses any other name, and reads the named ones from the same bundle.
   const auto again = AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset<GachaDuelAssets>(BundleAsset::Find(1));
-  EXPECT_FALSE(screens.loading);
+  EXPECT_EQ(screens.loadings, 0);
   EXPECT_THROW(Finish(again)->LoadTextureImmediately("Icon"), std::invalid_argument);
   EXPECT_THROW(again.Value()->LoadSceneObjectImmediately("Field"), std::invalid_argument);
   EXPECT_FALSE(again.Value()->LoadSceneObjectImmediately("Duel3DRoot"));

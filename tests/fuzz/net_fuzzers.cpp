@@ -78,8 +78,7 @@ class CountingUi final : public RequestUi {
     ++blockers;
     return std::shared_ptr<void>(nullptr, [&count = blockers](void*) { --count; });
   }
-  void ShowLoading(LoadingType) override {}
-  void HideLoading() override {}
+  std::shared_ptr<void> HoldLoading(LoadingType) override { return nullptr; }
   Routine ShowAlertDialog(std::string, std::function<void()> onClose) override {
     return CloseInTheNextFrame(std::move(onClose));
   }

@@ -106,7 +106,7 @@ TEST_F(Envelope, DecidesWhatThePlayerAndTheCallerSee) {
     EXPECT_EQ(screens.events, row.events);
     EXPECT_EQ(ResultOf(request), row.result);
     EXPECT_EQ(screens.blockers, 0);
-    EXPECT_FALSE(screens.loading);
+    EXPECT_EQ(screens.loadings, 0);
     EXPECT_EQ(UserKeyUtil::UserKey(), key);
   }
   EXPECT_EQ(ModelLoader::LoadedVersions().begin(), ModelLoader::LoadedVersions().end()) << "after the bad checksum";

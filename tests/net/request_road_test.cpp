@@ -12,6 +12,7 @@
 #include "net/ks_network_api_manager.h"
 #include "net/local_setting.h"
 #include "net/pub_sub_manager.h"
+#include "net/request_ui.h"
 #include "net/request_url.h"
 #include "net/setting_manager.h"
 #include "net/user_key_util.h"
@@ -20,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/paths.h"
+#include "server/codec.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/road_test.h"
 
@@ -134,7 +136,7 @@ TEST_F(RequestRoad, ACallersMistakeLeavesNothingBehind) {
   callback.Stop();
   Await(request);
   EXPECT_EQ(screens.blockers, 0);
-  EXPECT_FALSE(screens.loading);
+  EXPECT_EQ(screens.loadings, 0);
 }
 
 TEST_F(RequestRoad, ALongPollIsQuietAndDelaysNothingElse) {
@@ -222,9 +224,9 @@ const std::string BUNDLE = FromBase64(
 TEST_F(RequestRoad, ABundleIsFetchedOncePerVersion) {
   const auto fetch = [&](int version) {
     const auto task = KsNetworkApiManager::Instance()->RequestAssetBundle("../skin", version);
-    EXPECT_TRUE(screens.loading);
+    EXPECT_GT(screens.loadings, 0);
     RunUntil([&] { return !task.IsRunning(); });
-    EXPECT_FALSE(screens.loading);
+    EXPECT_EQ(screens.loadings, 0);
     return task.Value();
   };
   frameSeconds = 0.25f;

@@ -49,6 +49,7 @@ class HoldingPopup : public BasePopup {
  public:
   Routine WaitHeld(bool endsEarly) {
     const BlockHold block;
+    const LoadingHold loading;
     if (endsEarly) co_return;
     co_await Seconds(1);
   }
@@ -274,14 +275,18 @@ TEST_F(ShellJourney, AHoldLetsGoOnceHoweverItEnds) {
   for (const Case& each : cases) {
     for (const bool another : {false, true}) {
       std::optional<BlockHold> other;
-      if (another) other.emplace();
+      std::optional<LoadingHold> otherLoading;
+      if (another) other.emplace(), otherLoading.emplace();
       const Ref<HoldingPopup> popup = PopupManager::CreatePopup(holding)->Get<HoldingPopup>();
       each.start(*popup);
       each.end(*popup);
       player.Wait(1.5f);
       EXPECT_EQ(BlockManager::IsBlock(), another) << each.what << (another ? ", beside another hold" : "");
+      EXPECT_EQ(KsLoadingManager::IsShowing(), another) << each.what << (another ? ", beside another indicator" : "");
       other.reset();
+      otherLoading.reset();
       EXPECT_FALSE(BlockManager::IsBlock()) << each.what;
+      EXPECT_FALSE(KsLoadingManager::IsShowing()) << each.what;
       PopupManager::DestroyAllPopup();
       player.Wait(0.1f);
     }
@@ -322,12 +327,38 @@ TEST_F(ShellJourney, AReleaseTakesNobodyElsesHold) {
   EXPECT_FALSE(BlockManager::IsBlock()) << "what the steps held goes with them";
 }
 
+// The indicator's holds are numbered as the blocker's: one lets go of its own only, whenever it ends, and one of no
+// look holds nothing.
+TEST_F(ShellJourney, AnIndicatorsHoldTakesNobodyElses) {
+  {
+    const LoadingHold screen(LoadingType::LoadingSmall);
+    {
+      const LoadingHold request;
+    }
+    EXPECT_TRUE(KsLoadingManager::IsShowing()) << "a hold that ended beside another";
+    {
+      const LoadingHold none(LoadingType::None);
+    }
+    EXPECT_TRUE(KsLoadingManager::IsShowing()) << "a hold of no look";
+    EXPECT_EQ(KsLoadingManager::Holds(), 1);
+  }
+  EXPECT_FALSE(KsLoadingManager::IsShowing());
+  {
+    std::optional<LoadingHold> old(std::in_place);
+    KsLoadingManager::HideAll();
+    const LoadingHold next;
+    old.reset();
+    EXPECT_TRUE(KsLoadingManager::IsShowing()) << "a hold that outlived the stall guard's release";
+  }
+  EXPECT_FALSE(KsLoadingManager::IsShowing());
+}
+
 TEST_F(ShellJourney, DialogsTakeTouchesAboveTheBlocker) {
   std::string answers;
   BlockManager::Show();
-  KsLoadingManager::Show();
+  std::optional<LoadingHold> loading(std::in_place);
   player.Shot("shell/loading");
-  KsLoadingManager::Hide();
+  loading.reset();
 
   const Routine asked = KsDialogManager::ShowDialog(
       "スライムの粉を使います。\nよろしいですか？",

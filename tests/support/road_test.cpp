@@ -35,8 +35,11 @@ class RecordingUi final : public RequestUi {
     ++screens.blockers;
     return std::shared_ptr<void>(nullptr, [&blockers = screens.blockers](void*) { --blockers; });
   }
-  void ShowLoading(LoadingType type) override { screens.loading |= type != LoadingType::None; }
-  void HideLoading() override { screens.loading = false; }
+  std::shared_ptr<void> HoldLoading(LoadingType type) override {
+    if (type == LoadingType::None) return nullptr;
+    ++screens.loadings;
+    return std::shared_ptr<void>(nullptr, [&loadings = screens.loadings](void*) { --loadings; });
+  }
 
   Routine ShowAlertDialog(std::string message, std::function<void()> onClose) override {
     screens.events.push_back("alert " + message);

@@ -22,7 +22,8 @@ struct RoadScreens {
   // Every dialog is closed in the next frame, by its decide button.
   std::vector<std::string> events;
   int blockers = 0;
-  bool loading = false;
+  // The holds of the indicator.
+  int loadings = 0;
   bool inReview = false;
   bool restoreEnabled = false;
 };

@@ -28,7 +28,7 @@ Routine GoHomeFromRaidBattle(Host host, Ref<SceneObject> blockBG) {
   // A dialog of the battle page can close while the change to that page still settles.
   co_await While([] { return PageManager::IsLoading(); });
   const auto onBattlePage = [] { return PageManager::CurrentPageName().ends_with(BATTLE_PAGE); };
-  bool retrying = false;
+  std::optional<LoadingHold> retrying;
   while (onBattlePage()) {
     const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
                                               {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
@@ -38,10 +38,8 @@ Routine GoHomeFromRaidBattle(Host host, Ref<SceneObject> blockBG) {
     co_await NextFrame();
     // The indicator stands while the way home is tried again, never over the home screen once it is there.
     if (!onBattlePage()) break;
-    KsLoadingManager::Show(LoadingType::Loading);
-    retrying = true;
+    if (!retrying) retrying.emplace(LoadingType::Loading);
   }
-  if (retrying) KsLoadingManager::Hide();
 }
 
 }  // namespace olvane

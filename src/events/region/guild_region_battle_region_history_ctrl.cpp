@@ -73,10 +73,10 @@ Rec<BattleInfo> GuildRegionBattleRegionHistoryCtrl::Neighbour(const BattleInfo& 
 
 Routine GuildRegionBattleRegionHistoryCtrl::Step(bool forward) {
   const Rec<BattleInfo> target = Neighbour(*displayBattleInfo, forward);
-  KsLoadingManager::Show(LoadingType::Loading);
+  std::optional<LoadingHold> loading(std::in_place, LoadingType::Loading);
   const Data answer =
       co_await GuildRegionBattleApi::RegionHistory(target->Date.ToString("yyyy-MM-dd"), target->GuildBattleScheduleId);
-  KsLoadingManager::Hide();
+  loading.reset();
   if (!answer.HasValue() || ApiCommon::HasError(answer)) {
     Debug::LogError("通信エラー：RegionHistory");
     co_return;

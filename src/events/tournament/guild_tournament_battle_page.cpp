@@ -62,13 +62,10 @@ Coroutine<bool> GuildTournamentBattlePage::BeforeInit(Params param) {
   if (!openEvent) co_return false;
 
   bool qualifying = openEvent->InQualifyingTerm();
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  const LoadingHold loading(LoadingType::LoadingSmall);
   if (qualifying) {
     const Data answer = co_await GuildTournamentBattleApi::Qualifying();
-    if (Failed(answer)) {
-      KsLoadingManager::Hide();
-      co_return false;
-    }
+    if (Failed(answer)) co_return false;
     param.Set(PARAM_DATA_QUALIFYING, answer);
     const TopQualifyingData data(answer);
     // After the last battle of the qualifying its result comes with the bracket.
@@ -78,21 +75,16 @@ Coroutine<bool> GuildTournamentBattlePage::BeforeInit(Params param) {
     if (openEvent->BeforeEndTerm() && !param.Contains(PARAM_DATA_QUALIFYING) &&
         !PrefsKeyCtrl::PlayedQualifyingResurt()) {
       const Data answer = co_await GuildTournamentBattleApi::Qualifying();
-      if (Failed(answer)) {
-        KsLoadingManager::Hide();
-        co_return false;
-      }
+      if (Failed(answer)) co_return false;
       param.Set(PARAM_DATA_QUALIFYING, answer);
     }
     const Data answer = co_await GuildTournamentBattleApi::Index();
     if (Failed(answer)) {
       Debug::Log("通信エラー！タイトル戻す");
-      KsLoadingManager::Hide();
       co_return false;
     }
     PrefsX::DeleteKey(PREFS_KEY_TOURNAMENT_BET);
     param.Set(PARAM_DATA, answer);
-    KsLoadingManager::Hide();
   }
   param.Set(PARAM_TERM, qualifying);
   co_return true;

@@ -69,13 +69,12 @@ Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
 Routine GuildBattleEventKingPage::Init(Params param) {
   co_await NextFrame();
   _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton());
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  const LoadingHold loading(LoadingType::LoadingSmall);
   const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
   EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
   GuildDataManager::Instance()->Init(answer, true);
   KingBattleLink::InitResource(Object(), param.Get<std::shared_ptr<SimpleAssets>>(PARAM_KEY_BEFORE_INIT_VALUE2));
   StartControls();
-  KsLoadingManager::Hide();
 }
 
 std::string GuildBattleEventKingPage::bgm() const {

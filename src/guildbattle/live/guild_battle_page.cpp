@@ -67,7 +67,7 @@ Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, Params param) {
 
 Routine GuildBattlePage::Init(Params param) {
   co_await Base::Init(param);
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  const LoadingHold loading(LoadingType::LoadingSmall);
   _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton());
   const bool tutorial = TutorialManager::NowTutorial();
   if (const auto bg = Object()->Get<GuildBattleBGCtrl>()) {
@@ -90,7 +90,6 @@ Routine GuildBattlePage::Init(Params param) {
     Object()->Get<ActionButtonsCtrl>()->ManualUpdateForTutorial(true, TUTORIAL_COMBO);
     Object()->Get<PopupCtrl>()->ManualUpdateForTutorial(TUTORIAL_AP, TUTORIAL_USABLE);
   }
-  KsLoadingManager::Hide();
 }
 
 std::string GuildBattlePage::bgm() const {

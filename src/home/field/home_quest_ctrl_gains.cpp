@@ -132,16 +132,14 @@ void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewa
 }
 
 std::function<void()> HomeQuestCtrl::OnTrySendItemsToServer() {
-  return [waiting = ShowLoadingLate()] {
-    Routine(waiting).Stop();
-    KsLoadingManager::Hide();
-  };
+  return [waiting = ShowLoadingLate()] { Routine(waiting).Stop(); };
 }
 
+// Shows the indicator once the sending has taken a while, until it is stopped.
 Routine HomeQuestCtrl::ShowLoadingLate() {
-  KsLoadingManager::Hide();
   co_await Seconds(LOADING_DELAY);
-  KsLoadingManager::Show(LoadingType::Loading);
+  const LoadingHold loading(LoadingType::Loading);
+  co_await Until([] { return false; });
 }
 
 void HomeQuestCtrl::LevelUp() {

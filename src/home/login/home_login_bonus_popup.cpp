@@ -57,12 +57,12 @@ Routine HomeLoginBonusPopup::Show(RecList<UserLoginReward> rewards) {
 }
 
 Routine HomeLoginBonusPopup::DownloadBanners(RecList<UserLoginReward> rewards) {
+  std::optional<LoadingHold> loading;
   for (const Rec<UserLoginReward>& reward : rewards) {
     if (ImageDownloadManager::IsImageExist(reward->LoginReward(), LOGIN_PING_TYPE::Banner)) continue;
-    KsLoadingManager::Show(LoadingType::Loading);
+    if (!loading) loading.emplace(LoadingType::Loading);
     co_await ImageDownloadManager::DownloadTexture(reward->LoginReward(), LOGIN_PING_TYPE::Banner);
   }
-  KsLoadingManager::Hide();
 }
 
 Ref<SceneObject> HomeLoginBonusPopup::AddPresentation(const Rec<UserLoginReward>& reward) {

@@ -60,9 +60,9 @@ Coroutine<Template> HomeEffectGradePopup::LoadEffect() {
   const Rec<BundleAsset> bundle = BundleAsset::FindBundleAssetByString(ASSET_BUNDLE_NAME);
   if (!bundle) co_return nullptr;
 
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  std::optional<LoadingHold> loading(std::in_place, LoadingType::LoadingSmall);
   const auto assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(bundle);
-  KsLoadingManager::Hide();
+  loading.reset();
   if (!assets) co_return nullptr;
 
   // The better grade has the smaller id.

@@ -255,9 +255,8 @@ bool GuildDataManager::CanSpecialEffect() const {
 
 Routine GuildDataManager::WaitApiRequestIfNeed() {
   if (!NeedWaitApiRequest()) co_return;
-  RequestUi::Current().ShowLoading(LoadingType::LoadingSmall);
+  const std::shared_ptr<void> loading = RequestUi::Current().HoldLoading(LoadingType::LoadingSmall);
   co_await Seconds(WaitApiSecs());
-  RequestUi::Current().HideLoading();
 }
 
 bool GuildDataManager::NeedWaitApiRequest() {

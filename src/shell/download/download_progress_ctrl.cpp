@@ -88,7 +88,7 @@ Coroutine<bool> DownloadProgressCtrl::DownloadResources(bool isOnlyInitialResour
   if (totalCount < 1) co_return true;
 
   if (!isInvisibleUI) {
-    KsLoadingManager::Show(LoadingType::LoadingSmall, true);
+    progressLoading.emplace(LoadingType::LoadingSmall, true);
     downloadProgressRoot->SetActive(true);
   }
   ResetDownloadProgress();
@@ -155,19 +155,19 @@ Coroutine<bool> DownloadProgressCtrl::Abort(std::string message) {
 }
 
 Coroutine<bool> DownloadProgressCtrl::ShowDownloadSize() {
-  KsLoadingManager::Show(LoadingType::BeforeDownload);
+  std::optional<LoadingHold> loading(std::in_place, LoadingType::BeforeDownload);
   const Request request = InitApi::AssetSize(MissingFiles());
   co_await Ended(request);
   const std::optional<std::int64_t> size = TotalSizeOf(request);
   if (!size) {
     Debug::LogError("ダウンロードサイズの取得に失敗しました。");
-    KsLoadingManager::Hide();
+    loading.reset();
     co_await PageManager::GoTitle();
     co_return false;
   }
 
   co_await Seconds(BEFORE_NOTICE_SECONDS);
-  KsLoadingManager::Hide();
+  loading.reset();
   co_await KsDialogManager::ShowDialog(
       fmt::format(KsStrings::TITLE_CONNECTION_PRE_DOWNLOAD_TOTAL_SIZE_CONFIRM, displaySize(*size)));
   co_return true;
@@ -211,7 +211,7 @@ void DownloadProgressCtrl::ShowProgress() {
 
 void DownloadProgressCtrl::HideProgress() {
   downloadProgressRoot->SetActive(false);
-  KsLoadingManager::Hide();
+  progressLoading.reset();
 }
 
 }  // namespace olvane

@@ -7,6 +7,7 @@
 #include "assets/download_error.h"
 #include "base/rec.h"
 #include "engine/scene/component.h"
+#include "shell/overlays/ks_loading_manager.h"
 
 namespace olvane {
 
@@ -56,6 +57,8 @@ class DownloadProgressCtrl : public Component {
   int totalCount = 1;
   int progressCount = 0;
   bool isInvisibleUI = false;
+  // The indicator under the bar while it shows; a download that shows no bar holds none, and so hides nobody's.
+  std::optional<LoadingHold> progressLoading;
 };
 
 }  // namespace olvane

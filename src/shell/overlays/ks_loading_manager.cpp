@@ -32,12 +32,26 @@ void KsLoading::ViewSetting(LoadingType type, bool noMask) {
   _ObjBeforeDownload->SetActive(type == LoadingType::BeforeDownload);
 }
 
-LoadingHold::~LoadingHold() {
-  if (KsLoadingManager::InstanceOrNull()) KsLoadingManager::Hide();
+std::uint64_t KsLoadingManager::Take(LoadingType type, bool noMask) {
+  if (type == LoadingType::None) return 0;
+  const Ref<KsLoadingManager> manager = Instance();
+  if (manager->holds.empty()) manager->_Loading->Show(type, noMask);
+  const std::uint64_t number = ++manager->lastHold;
+  manager->holds.insert(number);
+  return number;
 }
 
-void KsLoadingManager::Show(LoadingType type, bool noMask) {
-  if (!IsShowing()) Instance()->_Loading->Show(type, noMask);
+void KsLoadingManager::Give(std::uint64_t number) {
+  const Ref<KsLoadingManager> manager = InstanceOrNull();
+  // At the end of a run the manager may have gone first.
+  if (number == 0 || !manager || manager->holds.erase(number) == 0) return;
+  if (manager->holds.empty()) manager->_Loading->Hide();
+}
+
+void KsLoadingManager::HideAll() {
+  const Ref<KsLoadingManager> manager = Instance();
+  manager->holds.clear();
+  manager->_Loading->Hide();
 }
 
 }  // namespace olvane

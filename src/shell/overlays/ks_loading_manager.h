@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
+
 #include "framework/ks_singleton_component.h"
 #include "net/loading_type.h"
 
@@ -31,29 +34,39 @@ class KsLoading : public Component {
   Wired<Label> TipsLabel{this, "tipsLabel"};
 };
 
-// Shows that the game is busy. It keeps no count: the first `Hide` hides it.
+// Shows that the game is busy while anyone holds it. Every hold is a `LoadingHold`, numbered, which lets go of its own
+// only: one that ends twice, after `HideAll`, or after another has ended takes nobody else's, and one kept by a
+// routine goes however the routine ends, also with its screen. The first hold gives the look, which the others keep.
 class KsLoadingManager : public KsSingletonComponent<KsLoadingManager> {
   COMPONENT(KsLoadingManager, KsSingletonComponent);
 
  public:
-  // One that is already showing keeps its look.
-  static void Show(LoadingType type = LoadingType::Loading, bool noMask = false);
-  static void Hide() { Instance()->_Loading->Hide(); }
   static bool IsShowing() { return Instance()->_Loading->IsShowing(); }
+  static int Holds() { return static_cast<int>(Instance()->holds.size()); }
+  // Lets go of every hold: the last resort for a screen that has stalled.
+  static void HideAll();
 
  private:
+  friend class LoadingHold;
+  static std::uint64_t Take(LoadingType type, bool noMask);
+  static void Give(std::uint64_t number);
+
   Wired<KsLoading> _Loading{this, "25_LoadingPanel"};
+  std::set<std::uint64_t> holds;
+  std::uint64_t lastHold = 0;
 };
 
-// Shows the indicator for as long as it lives, and hides it however the routine that keeps it ends.
+// Shows the indicator for as long as it lives. One of `LoadingType::None` holds nothing.
 class LoadingHold {
  public:
-  explicit LoadingHold(LoadingType type = LoadingType::Loading, bool noMask = false) {
-    KsLoadingManager::Show(type, noMask);
-  }
-  ~LoadingHold();
+  explicit LoadingHold(LoadingType type = LoadingType::Loading, bool noMask = false)
+      : number(KsLoadingManager::Take(type, noMask)) {}
+  ~LoadingHold() { KsLoadingManager::Give(number); }
   LoadingHold(const LoadingHold&) = delete;
   LoadingHold& operator=(const LoadingHold&) = delete;
+
+ private:
+  std::uint64_t number = 0;
 };
 
 }  // namespace olvane

@@ -28,7 +28,7 @@ class StallGuard : public Component {
 
   static void Recover() {
     BlockManager::HideAll();
-    KsLoadingManager::Hide();
+    KsLoadingManager::HideAll();
     KsDialogManager::ShowAlertDialog(CONNECTION_ERROR_TEXT, PageManager::GoTitle);
   }
 

@@ -96,11 +96,6 @@ void WebViewCtrl::DestroyWebView() {
   if (webView) webView->DestroyComponent();
 }
 
-// A load that dies with its page reports nothing, and would leave the indicator up for good.
-void WebViewCtrl::OnDestroy() {
-  if (showsIndicator && KsLoadingManager::InstanceOrNull()) KsLoadingManager::Hide();
-}
-
 bool WebViewCtrl::GoBackWebView() {
   if (!CanGoBack()) return false;
   urlHistories.pop_back();
@@ -128,8 +123,7 @@ bool WebViewCtrl::IsLastHistory(const std::string& urlString) const {
 
 void WebViewCtrl::OnLoadBegin(std::string url) {
   SetWebViewEnabled(false);
-  KsLoadingManager::Show(LoadingType::Loading);
-  showsIndicator = true;
+  indicator.emplace(LoadingType::Loading);
   isLoading = true;
   loadingUrl = url;
   if (const std::vector<std::string> parts = Split(url, '?'); parts.size() >= 2) queryString = parts[1];
@@ -139,8 +133,7 @@ void WebViewCtrl::OnLoadBegin(std::string url) {
 }
 
 void WebViewCtrl::OnLoadComplete(bool success, std::string errorMessage) {
-  KsLoadingManager::Hide();
-  showsIndicator = false;
+  indicator.reset();
   if (!success) {
     // The address carries the player's key in its query.
     Log::Warning(

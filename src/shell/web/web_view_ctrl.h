@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/web/web_view.h"
 #include "model/core/ipage_link.h"
+#include "shell/overlays/ks_loading_manager.h"
 
 namespace olvane {
 
@@ -62,7 +64,6 @@ class WebViewCtrl : public Component {
   virtual void OnReceivedKeyCode(int keyCode);
   virtual void OnReceivedMessage(const WebMessage& message);
   virtual bool OnWebViewShouldClose();
-  void OnDestroy() override;
 
  private:
   bool IsLastHistory(const std::string& urlString) const;
@@ -81,7 +82,8 @@ class WebViewCtrl : public Component {
   bool hidesFooter = false;
   // While set, nothing shows or hides the view. A failed load leaves it set.
   bool isLoading = false;
-  bool showsIndicator = false;
+  // Held while a page loads; it goes with the view when a load dies with its page.
+  std::optional<LoadingHold> indicator;
   bool reloadNeeded = false;
   int pagesSinceAsked = 0;
   // Oldest first.

@@ -83,7 +83,7 @@ Coroutine<bool> PurchaseManager::WarnOfUncreditedPurchase() {
 
 Routine PurchaseManager::Open(Callbacks callbacks) {
   if (std::exchange(_isShowPurchasePopup, true)) co_return;
-  KsLoadingManager::Show(LoadingType::Loading);
+  std::optional<LoadingHold> loading(std::in_place, LoadingType::Loading);
   co_await RequestPurchaseProductList();
 
   if (HasYetPurchaseReceipt()) {
@@ -91,10 +91,9 @@ Routine PurchaseManager::Open(Callbacks callbacks) {
       EndOpening();
       if (const PurchaseAction& callback = verified ? callbacks.onSuccess : callbacks.onFailure) callback(product);
     }));
-    KsLoadingManager::Hide();
     co_return EndOpening();
   }
-  KsLoadingManager::Hide();
+  loading.reset();
   if (co_await WarnOfUncreditedPurchase()) co_return EndOpening();
   OpenListOrAgreement(callbacks);
   AnalyticsManager::TrackEvent(KsConst::Attribution::REACH_GEM_SHOP);
@@ -141,7 +140,7 @@ void PurchaseManager::StartPurchase(const Rec<Purchase>& product, Callbacks call
 }
 
 void PurchaseManager::OnConfirmed() {
-  if (_service->IsShowLoadingInPurchasing()) KsLoadingManager::Show(LoadingType::Loading);
+  if (_service->IsShowLoadingInPurchasing()) purchasing.emplace(LoadingType::Loading);
   _service->StartPurchase(_currentPurchase->ProductId);
 }
 
@@ -166,7 +165,7 @@ PurchaseManager::Action PurchaseManager::WithCurrentPurchase(const PurchaseActio
 
 Routine PurchaseManager::FinishPurchase(PurchaseResultMessage message, Action callback) {
   _purchasingFlg = false;
-  if (_service->IsShowLoadingInPurchasing()) KsLoadingManager::Hide();
+  purchasing.reset();
   co_await (message.HasError ? KsDialogManager::ShowAlertDialog(message.Message)
                              : KsDialogManager::ShowDialog(message.Message));
   if (!callback) co_return;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/ks_singleton_component.h"
 #include "model/store/purchase.h"
+#include "shell/overlays/ks_loading_manager.h"
 #include "store/purchase/purchase_receipt.h"
 #include "store/purchase/purchase_service.h"
 
@@ -94,6 +96,8 @@ class PurchaseManager : public KsSingletonComponent<PurchaseManager> {
   std::vector<std::string> _productIds;
   bool _isShowPurchasePopup = false;
   bool _purchasingFlg = false;
+  // The indicator while the store takes a purchase.
+  std::optional<LoadingHold> purchasing;
   bool _isRequestingProductsList = false;
   int reportsUnderWay = 0;
   Rec<Purchase> _currentPurchase;

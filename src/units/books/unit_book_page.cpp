@@ -43,7 +43,7 @@ PFF_DictionaryUnit UnitBookPage::Describe(const Rec<IUnit>& unit) const {
 
 Routine UnitBookPage::UpdateGrid(RecList<IUnit> units) {
   const Ref<SceneObject> grid = galleryView->ScrollObject();
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  const LoadingHold loading(LoadingType::LoadingSmall);
   galleryView->SetUpdateActiveEnabled(false);
   grid->DestroyChildren();
   grid->SetLocalY(OUT_OF_VIEW_Y);
@@ -61,7 +61,6 @@ Routine UnitBookPage::UpdateGrid(RecList<IUnit> units) {
   grid->SetLocalY(0);
   galleryView->ResetPosition();
   galleryView->PostInit();
-  KsLoadingManager::Hide();
 }
 
 void UnitBookPage::OnClickSort() {

@@ -115,7 +115,7 @@ RecList<IUserUnit> GridSelectCtrl::SortUserUnit() {
 
 Routine GridSelectCtrl::UpdateGrid(RecList<IUserUnit> userUnitList) {
   const Ref<SceneObject> grid = galleryView->ScrollObject();
-  KsLoadingManager::Show(LoadingType::LoadingSmall);
+  const LoadingHold loading(LoadingType::LoadingSmall);
   grid->SetActive(false);
   co_await EndOfFrame();
 
@@ -131,7 +131,6 @@ Routine GridSelectCtrl::UpdateGrid(RecList<IUserUnit> userUnitList) {
     galleryView->SetUpdateActiveEnabled(true);
     co_await Seconds(SETTLE_SECONDS);
   }
-  KsLoadingManager::Hide();
 }
 
 void GridSelectCtrl::AddPages(const RecList<IUserUnit>& userUnitList) {

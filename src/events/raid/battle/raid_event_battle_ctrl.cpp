@@ -230,9 +230,9 @@ Routine RaidEventBattleCtrl::goResultImpl() {
   co_await Seconds(wait);
   const Coroutine<Data> request = RaidApi::BattleResult(battle->Id, LoadingType::None);
   co_await Seconds(longest + 1 - wait);
-  KsLoadingManager::Show(LoadingType::Loading);
+  std::optional<LoadingHold> loading(std::in_place, LoadingType::Loading);
   const Data answer = co_await request;
-  KsLoadingManager::Hide();
+  loading.reset();
   if (ApiCommon::HasError(answer) || !answer[Raid::DataName::MY_DATA].HasValue()) {
     KsDialogManager::ShowDialog(RESULT_FAILED, Bind(this, [this] { goHomeImpl(); }));
     co_return;
