@@ -149,7 +149,8 @@ void CheckLogs(const GuildDataManager& live, std::size_t& count) {
   const KeptBattleLogs& logs = live.BattleLogs;
   if (logs.size() < count) FuzzFault("the battle's log lost entries");
   count = logs.size();
-  for (std::size_t at = 1; at < logs.size(); ++at) {
+  if (logs.Kept() > KeptBattleLogs::KEPT) FuzzFault("the battle's log grew past its bound");
+  for (std::size_t at = logs.First() + 1; at < logs.size(); ++at) {
     if (logs[at]->Id <= logs[at - 1]->Id) FuzzFault("the battle's log is out of order");
   }
 }

@@ -1,5 +1,7 @@
 #include "guildbattle/king/battle_log_ctrl_for_guild_battle_event_king.h"
 
+#include <algorithm>
+
 #include "engine/controls/table.h"
 #include "framework/date_time_util.h"
 #include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
@@ -56,6 +58,7 @@ void BattleLogCtrlForGuildBattleEventKing::SyncUpdate() {
   BattleLogCtrlBase::SyncUpdate();
   const auto& logs = LiveBattle()->BattleLogs;
   const Ref<HeartCtrlForGuildBattleEventKing> hearts = Object()->Get<HeartCtrlForGuildBattleEventKing>();
+  lastIndexForSyncUpdate = std::max(lastIndexForSyncUpdate, static_cast<int>(logs.First()));
   for (; lastIndexForSyncUpdate < static_cast<int>(logs.size()); ++lastIndexForSyncUpdate) {
     const Rec<GuildBattleLog>& log = logs[lastIndexForSyncUpdate];
     if (log->IsAttackA() || log->IsAttackB()) {

@@ -345,9 +345,22 @@ void BattleLogItemCtrl::LoadTexture(const Rec<GuildBattleLog>& log) {
   }
 }
 
+int BattleLogCtrlBase::RowLimit() {
+  const Rec<GlobalSetting> setting = GlobalSetting::instance();
+  const int limit = setting ? setting->BattleCurrentLogLimit : 0;
+  return std::clamp(limit, 0, static_cast<int>(KeptBattleLogs::KEPT));
+}
+
+void BattleLogCtrlBase::SkipLetGo() {
+  lastIndex = std::max(lastIndex, static_cast<int>(GuildDataManager::Instance()->BattleLogs.First()));
+}
+
 void BattleLogCtrlBase::Init() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const auto& logs = state->BattleLogs;
+  SkipLetGo();
+  // Of the entries that wait, the rows that the table would let go as soon as it has made them are not made.
+  const int firstRow = static_cast<int>(logs.size()) - RowLimit();
   while (lastIndex < static_cast<int>(logs.size())) {
     const Rec<GuildBattleLog>& log = logs[lastIndex];
     const std::int64_t at = DateTimeUtil::UnixTime(log->CreatedAt);
@@ -356,7 +369,7 @@ void BattleLogCtrlBase::Init() {
       addShowBalloonLogs(log);
     }
     OnEarlierLog(log);
-    addBattleLogItem(log);
+    if (lastIndex >= firstRow) addBattleLogItem(log);
     ++lastIndex;
   }
   if (needShowBalloonLogs.size() > MAX_BALLOON_LOG_COUNT) {
@@ -366,6 +379,7 @@ void BattleLogCtrlBase::Init() {
 }
 
 void BattleLogCtrlBase::AlwaysUpdate() {
+  SkipLetGo();
   const int waiting = static_cast<int>(GuildDataManager::Instance()->BattleLogs.size()) - lastIndex;
   const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
   const bool heldBack = footer && footer->FooterStatus != FooterCtrl::FOOTER_STATUS::Chat &&
@@ -404,9 +418,7 @@ void BattleLogCtrlBase::addBattleLogItem(const Rec<GuildBattleLog>& log) {
   const Ref<SceneObject> row = BattleLogTemplate.Instantiate(BattleLogTable->Object());
   row->SetName(RowName(log->Id));
   FillRow(row, log);
-  const Rec<GlobalSetting> setting = GlobalSetting::instance();
-  const int limit = setting ? setting->BattleCurrentLogLimit : 0;
-  if (BattleLogTable->Object()->ChildCount() > limit + 1) {
+  if (BattleLogTable->Object()->ChildCount() > RowLimit() + 1) {
     const auto children = TransformExt::GetChildren(BattleLogTable->Object(), true);
     const Ref<SceneObject> oldest = children[children.size() - 2];
     oldest->SetParent(BattleLogTable->Object()->Parent());

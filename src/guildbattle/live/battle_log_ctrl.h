@@ -107,6 +107,10 @@ class BattleLogCtrlBase : public GuildBattleCtrlBase {
   void AlwaysUpdate() override;
   void SyncUpdate() override;
   void updateLog(int count);
+  // The rows the log keeps, as the server sets it, within what the battle keeps of its log.
+  static int RowLimit();
+  // A place behind the oldest entry kept goes on from there.
+  void SkipLetGo();
 
   Template BattleLogTemplate;
 
@@ -125,6 +129,7 @@ class BattleLogCtrlBase : public GuildBattleCtrlBase {
   void addBattleLogItem(const Rec<GuildBattleLog>& log);
   void addShowBalloonLogs(const Rec<GuildBattleLog>& log);
 
+  // The number of the next entry of the battle's log to show.
   int lastIndex = 0;
   int updateDelayCount = 0;
   RecList<GuildBattleLog> needShowBalloonLogs;

@@ -102,6 +102,32 @@ TEST_F(LiveBattle, EveryLogEntryIsKeptAndReadsBackWhole) {
   EXPECT_EQ(live->BattleLogs.back()->Id, 209);
 }
 
+// Pushes bring entries for as long as a battle lasts: the log keeps only its newest, numbered on from the first, and
+// reads back each that it keeps.
+TEST_F(LiveBattle, TheLogKeepsItsNewestEntriesWhateverThePushesBring) {
+  Enter(ENEMY_GUILD);
+  constexpr int PUSHES = 12, EACH = 500;
+  for (int push = 0; push < PUSHES; ++push) {
+    std::vector<server::Value> logs;
+    for (int id = 10 + push * EACH; id < 10 + (push + 1) * EACH; ++id) {
+      logs.push_back(Row{{"id", id}, {"text", fmt::format("{}のダメージ", id)}});
+    }
+    Push({{"sended_at", 100 + push}, {"logs", logs}});
+    EXPECT_LE(live->BattleLogs.Kept(), KeptBattleLogs::KEPT) << "after push " << push;
+  }
+  const KeptBattleLogs& logs = live->BattleLogs;
+  ASSERT_EQ(logs.size(), 1u + PUSHES * EACH) << "every entry is counted";
+  EXPECT_GE(logs.Kept(), KeptBattleLogs::KEPT - KeptBattleLogs::BLOCK);
+  for (const std::size_t at :
+       {logs.First(), logs.First() + 1, logs.size() - KeptBattleLogs::RECENT - 1, logs.size() - 1}) {
+    const std::int64_t id = static_cast<std::int64_t>(at) + 9;
+    EXPECT_EQ(logs[at]->Id, id) << at;
+    EXPECT_EQ(logs[at]->Text, fmt::format("{}のダメージ", id)) << at;
+  }
+  EXPECT_ANY_THROW(logs[logs.First() - 1]);
+  EXPECT_EQ(std::ranges::distance(logs.begin(), logs.end()), static_cast<std::ptrdiff_t>(logs.Kept()));
+}
+
 TEST_F(LiveBattle, APlayerInFrontIsShownFirst) {
   Enter(ENEMY_GUILD);
   EXPECT_TRUE(live->IsFront());
