@@ -96,7 +96,7 @@ Coroutine<bool> DuelGachaPage::BeforeInit(Params param) {
 Routine DuelGachaPage::Init(Params param) {
   co_await BasePage::Init(param);
   Debug::Log("DuelGacha Init Start");
-  m_DuelGachaParam = param.Find<Rec<DuelGachaParam>>(KEY_DUEL).value_or(nullptr);
+  m_DuelGachaParam = DuelGachaParam::Bounded(param.Find<Rec<DuelGachaParam>>(KEY_DUEL).value_or(nullptr));
   m_ResultPageURL = param[KEY_RESULT_URL].ToString();
   m_TransitionObj = param.Find<Ref<SceneObject>>(KEY_TRANSITION).value_or(nullptr);
   m_IsRestart = param.Contains(KEY_RESTART);
@@ -321,7 +321,7 @@ const DuelGachaParam::enemy_unit* DuelGachaPage::StartEnemyAt(int position) cons
 
 Rec<DuelGachaAttackedParam> DuelGachaPage::ParsResponsData(const Data& answer) {
   m_ResultPageURL = answer["url"].ToString();
-  return answer[KEY_DUEL].As<DuelGachaAttackedParam>();
+  return DuelGachaAttackedParam::Bounded(answer[KEY_DUEL].As<DuelGachaAttackedParam>());
 }
 
 }  // namespace olvane

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/counts.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/sequences.h"
 #include "model/core/table.h"
@@ -45,6 +47,43 @@ std::optional<int> DuelGachaParam::BreakDamage(int damage) const {
 int DuelGachaParam::StartGaugePoints() const {
   const int room = FULL_GAUGE - (duel_break ? duel_break->prev_gauge : 0);
   return std::min(Seq::Sum(player_units, &player_unit::duel_break_gauge), room);
+}
+
+namespace {
+
+// The first unit of each place from 1 to `places`.
+template <class Unit>
+RecList<Unit> InPlaces(const RecList<Unit>& units, int places, std::string_view list) {
+  RecList<Unit> kept;
+  std::vector<bool> taken(static_cast<std::size_t>(places), false);
+  for (const Rec<Unit>& unit : units) {
+    if (!unit || unit->position < 1 || unit->position > places || taken[unit->position - 1]) continue;
+    taken[unit->position - 1] = true;
+    kept.push_back(unit);
+  }
+  if (kept.size() < units.size())
+    Log::Warning(Format("{0}: {1} given, {2} in a place", list, units.size(), kept.size()));
+  return kept;
+}
+
+}  // namespace
+
+Rec<DuelGachaParam> DuelGachaParam::Bounded(const Rec<DuelGachaParam>& duel) {
+  if (!duel) return nullptr;
+  auto bounded = std::make_shared<DuelGachaParam>(*duel);
+  bounded->enemy_units = InPlaces(duel->enemy_units, ENEMY_PLACES, "The duel's enemies");
+  bounded->player_units = InPlaces(duel->player_units, PLAYER_PLACES, "The duel's units");
+  const auto pages =
+      static_cast<std::size_t>(CappedCount(std::ssize(duel->tutorials), MAX_HELP_PAGES, "The duel's help"));
+  bounded->tutorials.resize(pages);
+  return bounded;
+}
+
+Rec<DuelGachaAttackedParam> DuelGachaAttackedParam::Bounded(const Rec<DuelGachaAttackedParam>& turn) {
+  if (!turn) return nullptr;
+  auto bounded = std::make_shared<DuelGachaAttackedParam>(*turn);
+  bounded->enemy_units = InPlaces(turn->enemy_units, DuelGachaParam::ENEMY_PLACES, "The turn's enemies");
+  return bounded;
 }
 
 bool DuelGachaAttackedParam::IsDuelOver() const { return !Seq::Any(enemy_units, &enemy_unit::IsAlive); }

@@ -23,6 +23,10 @@ struct IDuelUnit : IModel {
 struct DuelGachaParam : Record<DuelGachaParam> {
   // A normal attack hits so many enemies at most.
   static constexpr int MAX_ATTACK_TARGETS = 3;
+  // The places of the duel's stage, and the most help pictures that it pages through.
+  static constexpr int ENEMY_PLACES = 6;
+  static constexpr int PLAYER_PLACES = 5;
+  static constexpr int MAX_HELP_PAGES = 10;
   static constexpr int FULL_GAUGE = 100;
 
   struct player_unit : Record<player_unit, IDuelUnit> {
@@ -83,6 +87,9 @@ struct DuelGachaParam : Record<DuelGachaParam> {
   std::optional<int> BreakDamage(int damage) const;
   // What the player's units add at the start, as far as the gauge has room.
   int StartGaugePoints() const;
+  // The duel with only the units that stand in a place of the stage, the first of each place, and the first help
+  // pictures, since an answer may list any number; each list cut says so in the log.
+  static Rec<DuelGachaParam> Bounded(const Rec<DuelGachaParam>& duel);
 };
 
 // The outcome of one turn.
@@ -101,6 +108,8 @@ struct DuelGachaAttackedParam : Record<DuelGachaAttackedParam> {
   RecList<enemy_unit> enemy_units;
 
   bool IsDuelOver() const;
+  // With only the enemies in a place of the stage, as `DuelGachaParam::Bounded`.
+  static Rec<DuelGachaAttackedParam> Bounded(const Rec<DuelGachaAttackedParam>& turn);
 };
 
 }  // namespace olvane
