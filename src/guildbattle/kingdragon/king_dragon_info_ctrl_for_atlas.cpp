@@ -140,8 +140,10 @@ void KingDragonInfoCtrlForAtlas::SyncUpdate() {
   const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return;
-  if (phase != king->BattlePhaseEnum() &&
-      phaseChangeHistoriesLastIndex < live->GuildBattleKingPhaseChangeHistoriesForAtlas.size()) {
+  // A place among the changes let go goes on from the oldest kept.
+  phaseChangeHistoriesLastIndex = std::max(phaseChangeHistoriesLastIndex, live->PhaseChangesLetGo);
+  if (phase != king->BattlePhaseEnum() && phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo <
+                                              live->GuildBattleKingPhaseChangeHistoriesForAtlas.size()) {
     phaseChange();
     return;
   }
@@ -168,8 +170,9 @@ void KingDragonInfoCtrlForAtlas::PhaseInit(BATTLE_PHASE p) {
 void KingDragonInfoCtrlForAtlas::phaseChange() {
   if (phaseChangingFlg) return;
   phaseChangingFlg = true;
+  const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> entry =
-      LiveBattle()->GuildBattleKingPhaseChangeHistoriesForAtlas.at(phaseChangeHistoriesLastIndex);
+      live->GuildBattleKingPhaseChangeHistoriesForAtlas.at(phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo);
   barrierKind = entry->BarrierKindEnum();
   status = entry->StatusEnum();
   switch (phase) {

@@ -147,7 +147,12 @@ void GuildDataManager::AppendNewerLogs() {
 
 void GuildDataManager::TakeKing(const Rec<olvane::GuildBattleKing>& king) {
   if (king->IsAtlas() && GuildBattleKing && GuildBattleKing->BattlePhaseEnum() != king->BattlePhaseEnum()) {
-    GuildBattleKingPhaseChangeHistoriesForAtlas.push_back(king);
+    auto& changes = GuildBattleKingPhaseChangeHistoriesForAtlas;
+    changes.push_back(king);
+    if (changes.size() > MAX_PHASE_CHANGES) {
+      changes.erase(changes.begin());
+      ++PhaseChangesLetGo;
+    }
   }
   GuildBattleKing = king;
   KingMaxHp = king->MaxHp;

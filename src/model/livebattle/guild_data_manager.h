@@ -71,7 +71,11 @@ class GuildDataManager : public Component {
   std::int64_t LastDragonBreakUnixTime = 0;
 
   Rec<olvane::GuildBattleKing> GuildBattleKing;  // null against a guild
+  // The newest changes of the king's phase, oldest first: a battle has a handful, and pushes may bring any number.
+  // Those before them were let go.
+  static constexpr std::size_t MAX_PHASE_CHANGES = 16;
   RecList<olvane::GuildBattleKing> GuildBattleKingPhaseChangeHistoriesForAtlas;
+  std::size_t PhaseChangesLetGo = 0;
   std::int64_t KingMaxHp = 0;
   std::int64_t KingHp = 0;
   int KingLv = 0;

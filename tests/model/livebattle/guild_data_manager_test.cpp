@@ -148,6 +148,19 @@ TEST_F(LiveBattle, AKingIsAFrontRowOfOneWhosePhaseChangesAreKept) {
   EXPECT_EQ(live->GuildBattleKingPhaseChangeHistoriesForAtlas.size(), 1);
 }
 
+// A king whose phase the pushes change again and again keeps only the newest changes, counted on.
+TEST_F(LiveBattle, TheKingKeepsItsNewestPhaseChanges) {
+  Enter(ATLAS);
+  constexpr int CHANGES = 40;
+  for (int push = 0; push < CHANGES; ++push) {
+    Push({{"sended_at", 100 + push}, {"enemy_king", Row{{"king_id", 2}, {"hp", 40}, {"battle_phase", 1 + push % 2}}}});
+  }
+  const auto& changes = live->GuildBattleKingPhaseChangeHistoriesForAtlas;
+  EXPECT_EQ(changes.size(), GuildDataManager::MAX_PHASE_CHANGES);
+  EXPECT_EQ(live->PhaseChangesLetGo + changes.size(), static_cast<std::size_t>(CHANGES - 1));
+  EXPECT_EQ(changes.back()->BattlePhase, 1 + (CHANGES - 1) % 2);
+}
+
 TEST_F(LiveBattle, CutInsStayShownUntilTheNextBattle) {
   Enter(ENEMY_GUILD);
   live->UpdateHeartInvokedGuildUserIds(12);
