@@ -96,8 +96,9 @@ class PageGame : public TimedJourney {
     state.counters["held_MB"] = ResidentMegabytes() - before;
   }
 
-  // The page at `path`, closed while it is still being read: the frame that closes it waits for its layout to stop.
-  void OpenAndClose(benchmark::State& state, const std::string& name, const std::string& html) {
+  // The page at `path`, closed while it is still being read, `afterSeconds` after its layout began: the frame that
+  // closes it waits for its layout to stop.
+  void OpenAndClose(benchmark::State& state, const std::string& name, const std::string& html, double afterSeconds) {
     SignIn();
     server.Always("web/attack/index").Body(html);
     player.Wait(1);
@@ -110,6 +111,11 @@ class PageGame : public TimedJourney {
           return WebView::PagesLayingOut() > 0 || (view && !view->IsLoading());
         },
         60);
+    const auto began = std::chrono::steady_clock::now();
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() < afterSeconds &&
+           WebView::PagesLayingOut() > 0) {
+      RunFrame();
+    }
     if (const Ref<WebView> view = World::FindComponent<WebView>()) view->DestroyComponent();
     player.Wait(1);
     timer.Stop();
@@ -128,11 +134,11 @@ void Attack(benchmark::State& state, const std::string& name, const std::functio
   }
 }
 
-void AttackAndClose(benchmark::State& state, const std::string& name,
-                    const std::function<std::string(PageGame&)>& page) {
+void AttackAndClose(benchmark::State& state, const std::string& name, const std::function<std::string(PageGame&)>& page,
+                    double afterSeconds) {
   for (auto _ : state) {
     PageGame game;
-    game.OpenAndClose(state, name, page(game));
+    game.OpenAndClose(state, name, page(game), afterSeconds);
   }
 }
 
@@ -209,6 +215,9 @@ std::string SlowToCut(PageGame&, int megabytes) {
   return Repeated("<span>", 512) + Repeated("</q>", (megabytes << 20) / 4) + "奥";
 }
 
+// Elements side by side, as many as a page of the size limit holds: quick to cut, long to read.
+std::string FlatPage(PageGame&, int) { return Repeated("<b>x</b>", (8 << 20) / 8 - 1); }
+
 // A cell before each run of divisions, outside any table.
 std::string CellsOutsideTables(PageGame&, int runs) { return Repeated("<td>" + Repeated("<div>", 500), runs) + "奥"; }
 
@@ -237,8 +246,9 @@ void Register(const char* name, std::function<std::string(PageGame&)> page, Shor
 }
 
 // Limits: no frame over 50 ms by either clock, that which closes the page included.
-void RegisterClosing(const char* name, std::function<std::string(PageGame&)> page) {
-  Declare(name, [name, page](benchmark::State& state) { AttackAndClose(state, name, page); },
+void RegisterClosing(const char* name, std::function<std::string(PageGame&)> page, double afterSeconds = 0) {
+  Declare(name,
+          [name, page, afterSeconds](benchmark::State& state) { AttackAndClose(state, name, page, afterSeconds); },
           {TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)})
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
@@ -265,6 +275,13 @@ void RegisterClosing(const char* name, std::function<std::string(PageGame&)> pag
   Register("Web/slow_selector_30", std::bind(SlowSelector, _1, 30));
   RegisterClosing("Web/closed_while_cut_2MB", std::bind(SlowToCut, _1, 2));
   RegisterClosing("Web/closed_while_read_40", std::bind(CellsOutsideTables, _1, 40));
+  Register("Web/flat_page_8MB", std::bind(FlatPage, _1, 0));
+  for (const auto& [name, after] : {std::pair{"Web/flat_page_8MB_closed_at_0.25s", 0.25},
+                                    {"Web/flat_page_8MB_closed_at_0.5s", 0.5},
+                                    {"Web/flat_page_8MB_closed_at_1s", 1.0},
+                                    {"Web/flat_page_8MB_closed_at_2s", 2.0}}) {
+    RegisterClosing(name, std::bind(FlatPage, _1, 0), after);
+  }
   Register("Web/links_30000", std::bind(Links, _1, 30000));
   Register("Web/fields_10000", std::bind(Fields, _1, 10000));
   return true;

@@ -248,6 +248,7 @@ TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
 // How deep the library's reader nests a page, and what it builds of it, the text of each element by its tag.
 struct ReadTree {
   std::size_t depth = 0;
+  std::size_t elements = 0;
   std::string shape;
 };
 
@@ -278,6 +279,7 @@ ReadTree Read(const std::string& html) {
     waiting.pop_back();
     if (node->type != GUMBO_NODE_ELEMENT) continue;
     tree.depth = std::max(tree.depth, depth);
+    ++tree.elements;
     const GumboVector& children = node->v.element.children;
     for (unsigned int at = 0; at < children.length; ++at) {
       waiting.emplace_back(static_cast<const GumboNode*>(children.data[at]), depth + 1);
@@ -332,6 +334,29 @@ TEST(WebPages, TheReaderNestsAPageNoDeeperThanItIsCut) {
   for (const auto& [what, html] : cases) {
     EXPECT_LE(Read(PageText::ReadablePage(html)).depth, PageText::MAX_PAGE_DEPTH + MOST_THE_READER_ADDS) << what;
   }
+}
+
+// The reader's and the library's reading cannot be stopped half-way, and each holds a few hundred bytes an element: a
+// page of the size limit made of a million elements side by side took two gigabytes and seventeen seconds to show, and
+// the frame that closed it waited nine seconds for the library's reading. The cut reads as many elements as the game's
+// pages have by far, and keeps the text of those after them.
+TEST(WebPages, APageOfMoreElementsThanAnyPageIsReadUpToItsBound) {
+  constexpr int MANY = 100000;
+  const std::pair<const char*, std::string> cases[] = {
+      {"elements side by side", Repeated("<b>x</b>", MANY)},
+      {"empty elements", Repeated("<br>x", MANY)},
+      {"nested and side by side", Repeated("<div><span>x</span></div>", MANY / 2)},
+      {"in a table", "<table>" + Repeated("<tr><td>x</td></tr>", MANY / 2) + "</table>"},
+  };
+  for (const auto& [what, html] : cases) {
+    const std::string cut = PageText::ReadablePage(html);
+    const ReadTree tree = Read(cut);
+    EXPECT_LE(tree.elements, PageText::MAX_PAGE_ELEMENTS + MOST_THE_READER_ADDS) << what;
+    EXPECT_GE(tree.elements, PageText::MAX_PAGE_ELEMENTS / 2) << what << ": those within the bound are read";
+    EXPECT_EQ(std::ranges::count(cut, 'x'), std::ranges::count(html, 'x')) << what << ": the text is kept";
+  }
+  const std::string within = Repeated("<p>x</p>", 100);
+  EXPECT_EQ(PageText::ReadablePage(within), within);
 }
 
 // Each tag may have the cut look through all that is open, and 8 MB of end tags that close nothing under 512 levels

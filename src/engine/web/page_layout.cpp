@@ -71,6 +71,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 // still reach deeper, or hold more elements than it has bytes, it is refused: no page of the game's comes near.
 constexpr std::size_t MAX_TREE_DEPTH = PageText::MAX_PAGE_DEPTH * 2;
 constexpr std::size_t MORE_ELEMENTS_THAN_BYTES = 16;
+// The formatting that it opens again in each new block may make a few elements of one.
+constexpr std::size_t MAX_TREE_ELEMENTS = PageText::MAX_PAGE_ELEMENTS * 8;
 // The reader keeps, for each fault that it finds in a page, the elements open at that point, so a page of a few
 // hundred levels and a misplaced end tag after them again and again would cost it gigabytes. The game's pages have a
 // handful.
@@ -99,6 +101,7 @@ void CheckTree(const std::string& html) {
   gumbo_destroy_output(&options, tree);
   if (hasTooManyFaults) throw PageTooDeep("has too many faults to lay out");
   if (deepest > MAX_TREE_DEPTH || elements > html.size() + MORE_ELEMENTS_THAN_BYTES) throw PageTooDeep();
+  if (elements > MAX_TREE_ELEMENTS) throw PageTooDeep("holds more elements than a page may");
 }
 
 // The page as the library is to read it.

@@ -489,6 +489,7 @@ std::string ReadablePage(std::string_view text, const std::function<void()>& goe
   // Elements left out that are still open, whose end tags go with them.
   std::size_t leftOut = 0;
   std::size_t styleBytesLeft = MAX_STYLE_BYTES;
+  std::size_t elements = 0;
   for (std::size_t at = 0, tags = 0; at < page.size() && !open.HasLookedTooLong(); ++tags) {
     if (goesOn && tags % TAGS_BETWEEN_CALLS == 0) goesOn();
     const std::size_t tag = page.find('<', at);
@@ -532,15 +533,18 @@ std::string ReadablePage(std::string_view text, const std::function<void()>& goe
       continue;
     }
     if (kinds & VOID) {
+      if (elements >= MAX_PAGE_ELEMENTS) continue;
+      ++elements;
       if (leftOut == 0) open.Void(name, readable);
       readable.append(whole);
       continue;
     }
-    if (leftOut > 0 || open.Depth() >= MAX_PAGE_DEPTH) {
+    if (leftOut > 0 || open.Depth() >= MAX_PAGE_DEPTH || elements >= MAX_PAGE_ELEMENTS) {
       ++leftOut;
       continue;
     }
     if (!open.Start(name, kinds, readable)) continue;
+    ++elements;
     readable.append(whole);
     if (name == "plaintext") {
       readable.append(page.substr(at));

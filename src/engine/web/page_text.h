@@ -13,13 +13,17 @@ namespace olvane::PageText {
 
 // Elements open at once.
 constexpr std::size_t MAX_PAGE_DEPTH = 512;
+// Elements in all: the reader and the library hold a few hundred bytes for each, and their reading cannot be stopped
+// half-way, so a page of a million elements side by side took gigabytes and seconds. The game's pages have tens.
+constexpr std::size_t MAX_PAGE_ELEMENTS = 10000;
 // Blocks within blocks: a rule in a media query in a supports query is three.
 constexpr std::size_t MAX_SHEET_DEPTH = 8;
 // What a page's style sheets may hold in all, those in the page and those it links each: the library keeps every rule
 // that applies to an element with the element. The game's own sheet is a few kilobytes.
 constexpr std::size_t MAX_STYLE_BYTES = std::size_t{1} << 20;
 
-// Up to the first NUL, as the library reads it, with every element deeper than `MAX_PAGE_DEPTH` left out, an end tag
+// Up to the first NUL, as the library reads it, with every element deeper than `MAX_PAGE_DEPTH` or after the first
+// `MAX_PAGE_ELEMENTS` left out (its text is kept), an end tag
 // put in for each element that the count closes, the tags that the reader reads by rules of their own left out, and
 // the sheets of its <style> elements made as `ReadableSheet` makes them, up to `MAX_STYLE_BYTES` of them in all.
 // `goesOn` is called now and then, and may throw to end the reading.
