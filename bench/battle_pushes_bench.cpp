@@ -100,6 +100,7 @@ void BattlePushes(benchmark::State& state) {
     state.counters[fmt::format("heap_after_{}_mb", pushes)] = heapAtEnd;
     state.counters["heap_growth_pct"] = (heapAtEnd - heapAt100) / heapAt100 * 100;
     state.counters["log_entries"] = static_cast<double>(GuildDataManager::Instance()->BattleLogs.size());
+    state.counters["log_entries_kept"] = static_cast<double>(GuildDataManager::Instance()->BattleLogs.Kept());
     state.counters["entry_bytes"] = sizeof(GuildBattleLog);
   }
 }

@@ -29,6 +29,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/profile/screens.h"
@@ -67,7 +68,7 @@ std::string Chat::RowName(std::int64_t key) { return Format("01_Chat_{0:00000000
 
 int Chat::MaxTalkCount() {
   const Rec<GlobalSetting> settings = GlobalSetting::First();
-  return settings ? settings->MaxTalkCount : 0;
+  return std::clamp(settings ? settings->MaxTalkCount : 0, 0, MAX_LINES);
 }
 
 DEFINE_COMPONENT(ListGuildChatCtrl, ACTIONS(OnClickMemberInfoButton));
@@ -110,6 +111,8 @@ void GuildChatCtrl::Start() {
 void GuildChatCtrl::Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject,
                          std::vector<int> stampIds) {
   guildMessages = std::move(messages);
+  // The newest come first.
+  if (std::ssize(guildMessages) > Chat::MAX_LINES) guildMessages.resize(Chat::MAX_LINES);
   badgeLabel = std::move(badge);
   badgeObj = std::move(badgeObject);
   guildStampIds = std::move(stampIds);
@@ -123,6 +126,7 @@ void GuildChatCtrl::GrowBackground(float by) { KsCommon::Grow(chatBGSprite, by);
 
 void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
   if (clear) {
+    makingRows.Stop();
     for (const Ref<ListGuildChatCtrl>& row : listGuildChatCtrls) {
       if (row) row->Object()->Destroy();
     }
@@ -132,24 +136,25 @@ void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
   const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
   std::int64_t lastId = Setting::Home::LastCheckedUserTalkId();
   int unread = 0;
-  float added = 0;
-  for (int i = 0; i < std::ssize(guildMessages); ++i) {
-    const Rec<GuildMessage>& message = guildMessages[i];
-    const bool mine = IsMine(*message);
-    if (DateTimeUtil::UnixTime(message->CreatedAt) > lastRead && !mine) ++unread;
-    if (startIndex <= i && i <= lastIndex) {
-      const Template& source = mine ? ListGuildChatCtrlMeTemplate : ListGuildChatCtrlOthersTemplate;
-      const Ref<ListGuildChatCtrl> row = source.Instantiate<ListGuildChatCtrl>(chatTable->Object());
-      row->Object()->SetName(Chat::RowName(message->Id));
-      row->Init(message);
-      listGuildChatCtrls.push_back(row);
-      added += row->GetHeight();
-    }
+  for (const Rec<GuildMessage>& message : guildMessages) {
+    if (DateTimeUtil::UnixTime(message->CreatedAt) > lastRead && !IsMine(*message)) ++unread;
     lastId = std::max(lastId, message->Id);
   }
   Setting::Home::SetLastCheckedUserTalkId(lastId);
-  GrowBackground(added);
-  chatTable->Reposition();
+  const int first = std::max(startIndex, 0);
+  const int end = std::min(lastIndex + 1, static_cast<int>(std::ssize(guildMessages)));
+  const RecList<GuildMessage> shown(guildMessages.begin() + std::min(first, end), guildMessages.begin() + end);
+  const auto makeRow = [this, shown](std::size_t index) {
+    const Rec<GuildMessage>& message = shown[index];
+    const Template& source = IsMine(*message) ? ListGuildChatCtrlMeTemplate : ListGuildChatCtrlOthersTemplate;
+    const Ref<ListGuildChatCtrl> row = source.Instantiate<ListGuildChatCtrl>(chatTable->Object());
+    row->Object()->SetName(Chat::RowName(message->Id));
+    row->Init(message);
+    listGuildChatCtrls.push_back(row);
+    GrowBackground(row->GetHeight());
+  };
+  makingRows = RowFeed::Fill(this, shown.size(), Chat::MAX_LINES, "The guild chat", makeRow,
+                             [this] { chatTable->Reposition(); });
 
   if (badgeLabel) badgeLabel->SetText(std::to_string(unread));
   if (badgeObj) badgeObj->SetActive(unread > 0);

@@ -8,6 +8,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -29,7 +30,10 @@ constexpr char EMPTY_TEXT[] = "文字が入力されていません。";
 
 // The name of a talk's line: tables order rows by name, so the line of the largest key comes first.
 std::string RowName(std::int64_t key);
-// How many lines a talk fetches and shows at the most.
+// The most lines a talk shows, whatever the server's setting or an answer says: far more than a guild writes between
+// two looks at its talk.
+constexpr int MAX_LINES = 300;
+// How many lines a talk fetches and shows at the most: the server's setting, within `MAX_LINES`.
 int MaxTalkCount();
 
 }  // namespace Chat
@@ -115,6 +119,7 @@ class GuildChatCtrl : public Component {
   float chatBGSpriteHeight = 0;
   bool showMaxMessages = false;
   std::vector<Ref<ListGuildChatCtrl>> listGuildChatCtrls;
+  Routine makingRows;
 };
 
 }  // namespace olvane

@@ -12,6 +12,7 @@
 #include "model/owned/user_card.h"
 #include "model/owned/user_card_skill.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -99,12 +100,15 @@ Routine SelectFromSkillPage::Init(Params param) {
 
   const UserDeck::SkillGroups selectableSkills = userDeck->NotAsignCardSkills();
   skillAtlas = co_await ImageDownloadManager::CreateAtlas(selectableSkills.Keys(), ICON_PING_TYPE::Small);
-  for (const auto& [skill, holders] : selectableSkills) {
+  const std::vector entries(selectableSkills.begin(), selectableSkills.end());
+  const auto makeRow = [this, entries](std::size_t index) {
+    const auto& [skill, holders] = entries[index];
     const auto row = ListItemSkillTemplate.Instantiate<ListItemSkillCtrl>(table->Object());
     row->Init(skill, holders, ListItemSkillCtrl::BUTTON_TYPE::SelectFromSkill,
               Bind(this, &SelectFromSkillPage::OnSelectSkill), skillAtlas);
     ListItemSkills.push_back(row);
-  }
+  };
+  co_await Ended(RowFeed::Fill(this, entries.size(), ListItemSkillCtrl::MAX_ROWS, "The skills to search by", makeRow));
   UpdateTable();
 }
 

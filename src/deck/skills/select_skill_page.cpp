@@ -11,6 +11,7 @@
 #include "model/decks/deck_skills_api.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "units/sort/sort_popup.h"
 
@@ -32,7 +33,7 @@ class SelectSkillPage : public BasePage {
 
   void ReadParams(const Params& param);
   void ShowMode();
-  void AddRows(const UserDeck::SkillGroups& selectableSkills);
+  Routine AddRows(UserDeck::SkillGroups selectableSkills);
   // Of the skills that stay on the line.
   int KeptCost() const { return userDeck->SkillCostSum(line) - (changeSkill ? changeSkill->Cost : 0); }
   RecList<Skill> MarkedSkills() const;
@@ -89,7 +90,7 @@ Routine SelectSkillPage::Init(Params param) {
 
   for (const auto& kindTab : skillCategoryTabCtrls) kindTab->OnClickAction = Bind(this, &SelectSkillPage::changeTab);
   ShowMode();
-  AddRows(selectableSkills);
+  co_await Ended(AddRows(selectableSkills));
   sortItemSkills(SortPopup::CreateSortOptionInstance(SORT_TYPE::DeckSkill));
   selectSkill();
   changeTab(line == LINE::Back ? TAB_KIND::BackAll : TAB_KIND::FrontAll);
@@ -115,14 +116,17 @@ void SelectSkillPage::ShowMode() {
   backTabs->SetActive(line == LINE::Back);
 }
 
-void SelectSkillPage::AddRows(const UserDeck::SkillGroups& selectableSkills) {
+Routine SelectSkillPage::AddRows(UserDeck::SkillGroups selectableSkills) {
   using enum ListItemSkillCtrl::BUTTON_TYPE;
   const Template rowTemplate = Template::Load(ListItemSkillCtrl::TEMPLATE);
-  for (const auto& [skill, holders] : selectableSkills) {
+  const std::vector entries(selectableSkills.begin(), selectableSkills.end());
+  const auto makeRow = [this, rowTemplate, entries](std::size_t index) {
+    const auto& [skill, holders] = entries[index];
     const auto row = rowTemplate.Instantiate<ListItemSkillCtrl>(skillItemTable->Object());
     row->Init(skill, holders, changeSkill ? Change : Select, Bind(this, &SelectSkillPage::ChangeSkill), skillAtlas);
     ListItemSkills.push_back(row);
-  }
+  };
+  return RowFeed::Fill(this, entries.size(), ListItemSkillCtrl::MAX_ROWS, "The skills to choose", makeRow);
 }
 
 RecList<Skill> SelectSkillPage::MarkedSkills() const {

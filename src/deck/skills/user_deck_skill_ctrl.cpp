@@ -11,6 +11,7 @@
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
 #include "model/user/user.h"
+#include "shell/lists/row_feed.h"
 #include "shell/lists/tab_ctrl.h"
 #include "shell/pages/page_manager.h"
 #include "units/books/dictionary_skill_page.h"
@@ -106,14 +107,16 @@ Routine UserDeckSkillCtrl::BuildSkillRows(LINE line) {
   using enum ListItemSkillCtrl::BUTTON_TYPE;
   const auto skills =
       Seq::OrderBy(userDeck->SelectedSkillsByLine(line), [](const auto& entry) { return entry.first->Id; });
-  for (const auto& [skill, holders] : skills) {
+  const auto makeRow = [this, skills, line](std::size_t index) {
+    const auto& [skill, holders] = skills[index];
     const auto row = listItemSkillCtrlTemplate.Instantiate<ListItemSkillCtrl>(skillTable->Object());
     row->Object()->SetName(Format("06_skill_{0:00000}_{1}", skill->Id, static_cast<int>(line)));
     row->InitFromUserDeck(skill, holders, isEditLock ? None : Deck, Bind(this, &UserDeckSkillCtrl::RemoveSkill),
                           skillAtlas, Bind(this, &UserDeckSkillCtrl::ChangeSkill));
     row->SetActive(false);
     (line == LINE::Front ? frontSkillListCtrls : backSkillListCtrls).push_back(row);
-  }
+  };
+  co_await Ended(RowFeed::Fill(this, skills.size(), ListItemSkillCtrl::MAX_ROWS, "The deck's skills", makeRow));
   co_await NextFrame();
   sortItemSkills();
   setActiveSkillTable();

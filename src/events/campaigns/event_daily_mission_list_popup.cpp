@@ -20,6 +20,7 @@
 #include "model/items/item.h"
 #include "model/preferences/setting_events.h"
 #include "model/user/user.h"
+#include "shell/lists/row_feed.h"
 
 namespace olvane {
 namespace {
@@ -27,6 +28,8 @@ namespace {
 constexpr char GUIDE_LINE[] = "ここにあるのが今日のミッションだよ♪\n豪華報酬が手に入るから順番に達成して行ってね♪";
 constexpr float GUIDE_ENTRY = 0.5f;
 constexpr float TYPING_STEP = 0.02f;
+// An event's missions of every day, with room to spare: events last weeks.
+constexpr std::size_t MAX_MISSIONS = 100;
 
 using STATUS = EventDailyMissionListItem::MISSION_STATUS;
 
@@ -90,13 +93,16 @@ void EventDailyMissionListPopup::CleateMissionList(const RecList<EventMission>& 
   const UserEventMission& row = now ? *now : provisional;
 
   const Template source = Template::Load(rowTemplate);
-  int count = 0;
-  for (const Rec<EventMission>& mission : Seq::OrderBy(missions, &EventMission::Id)) {
+  const RecList<EventMission> ordered = Seq::OrderBy(missions, &EventMission::Id);
+  const auto makeRow = [this, source, ordered, row = UserEventMission(row)](std::size_t index) {
     const auto item = source.Instantiate<EventDailyMissionListItem>(listRoot);
-    item->Object()->SetName(fmt::format("{:024}", count++));
-    item->Init(*mission, row, StatusOf(*mission, row));
-  }
-  if (const Ref<Table> table = listRoot->Get<Table>()) table->Reposition();
+    item->Object()->SetName(fmt::format("{:024}", index));
+    item->Init(*ordered[index], row, StatusOf(*ordered[index], row));
+  };
+  const auto repositioned = [this] {
+    if (const Ref<Table> table = listRoot->Get<Table>()) table->Reposition();
+  };
+  RowFeed::Fill(this, ordered.size(), MAX_MISSIONS, "The event's daily missions", makeRow, repositioned);
 }
 
 std::vector<Ref<Tweener>> EventDailyMissionListPopup::TweenBalloon() {

@@ -35,6 +35,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
@@ -174,14 +175,26 @@ class GuildRegionBattleChatListBase : public Component {
     stampButton->SetActive(StampGroup::ShowSelectStampButton());
   }
 
-  // Adds the rows of one showing: the footer goes down by their heights, and the newest stays on top.
-  template <class Row>
-  void Place(const std::vector<Ref<Row>>& rows, bool isEmpty) {
-    float added = 0;
-    for (const auto& row : rows) added += row->GetHeight();
-    KsCommon::MoveDown(chatFooter, added);
-    chatTable->Reposition();
-    if (noMessageTextUI) noMessageTextUI->SetActive(isEmpty);
+  // Makes the rows of one showing, the messages from `start` up to `last` of `messages`, a few in each frame: the
+  // footer goes down by their heights, and the newest stays on top. A showing that clears stops the one before.
+  template <class Row, class Message>
+  void Place(const RecList<Message>& messages, int start, int last, std::vector<Ref<Row>>& rows,
+             std::function<void(const Ref<Row>&, const Rec<Message>&)> fill) {
+    const int first = std::max(start, 0);
+    const int end = std::min(last + 1, static_cast<int>(messages.size()));
+    const RecList<Message> shown(messages.begin() + std::min(first, end), messages.begin() + end);
+    const auto makeRow = [this, shown, &rows, fill](std::size_t index) {
+      const Rec<Message>& message = shown[index];
+      const Template& source = message->UserId == MyId() ? chatListItemCtrlMeTemplate : chatListItemCtrlOthersTemplate;
+      const auto row = source.template Instantiate<Row>(chatTable->Object());
+      fill(row, message);
+      rows.push_back(row);
+      ++showCount;
+      KsCommon::MoveDown(chatFooter, row->GetHeight());
+    };
+    makingRows = RowFeed::Fill(this, shown.size(), Chat::MAX_LINES, "The region battle's talk", makeRow,
+                               [this] { chatTable->Reposition(); });
+    if (noMessageTextUI) noMessageTextUI->SetActive(messages.empty());
     GuildLetter::ReadTalk();
   }
 
@@ -200,6 +213,7 @@ class GuildRegionBattleChatListBase : public Component {
   std::vector<int> guildStampIds;
   float chatButtonY = 0;
   int showCount = 0;
+  Routine makingRows;
 };
 
 DEFINE_COMPONENT(GuildRegionBattleChatListBase, FIELDS(chatListItemCtrlMeTemplate, chatListItemCtrlOthersTemplate),
@@ -215,27 +229,23 @@ class GuildRegionBattleUnionChatListCtrl : public GuildRegionBattleChatListBase 
     noAuthorityDescription->SetText("マスタートークはギルドのマスター権限を\n持ったプレイヤーのみがコメント可能です。");
     messageKind = kind;
     unionMessages = std::move(messages);
+    // The newest come first.
+    if (std::ssize(unionMessages) > Chat::MAX_LINES) unionMessages.resize(Chat::MAX_LINES);
     SetUp(std::move(update), std::move(stampIds), static_cast<int>(unionMessages.size()));
   }
 
   void showList(int start, int last, bool clear) override {
     if (clear) {
+      makingRows.Stop();
       for (const auto& row : unionChatListItemCtrls) row->Object()->Destroy();
       unionChatListItemCtrls.clear();
       chatFooter->SetLocalY(chatButtonY);
     }
-    std::vector<Ref<GuildRegionBattleUnionChatListItemCtrl>> added;
-    for (int i = std::max(start, 0); i <= last && i < static_cast<int>(unionMessages.size()); ++i) {
-      const auto& message = unionMessages[i];
-      const Template& source = message->UserId == MyId() ? chatListItemCtrlMeTemplate : chatListItemCtrlOthersTemplate;
-      const auto row = source.Instantiate<GuildRegionBattleUnionChatListItemCtrl>(chatTable->Object());
-      row->Object()->SetName(Chat::RowName(DateTimeUtil::UnixTime(message->CreatedAt)));
-      row->Init(message);
-      unionChatListItemCtrls.push_back(row);
-      added.push_back(row);
-      ++showCount;
-    }
-    Place(added, unionMessages.empty());
+    Place<GuildRegionBattleUnionChatListItemCtrl, GuildRegionBattleUnionMessage>(
+        unionMessages, start, last, unionChatListItemCtrls, [](const auto& row, const auto& message) {
+          row->Object()->SetName(Chat::RowName(DateTimeUtil::UnixTime(message->CreatedAt)));
+          row->Init(message);
+        });
   }
 
   const Ref<SceneObject>& AuthorityRoot() const { return authorityRoot; }
@@ -263,31 +273,25 @@ class GuildRegionBattleGuildChatListCtrl : public GuildRegionBattleChatListBase 
  public:
   void Init(RecList<GuildMessage> messages, UpdateCallback update, std::vector<int> stampIds) {
     guildMessages = std::move(messages);
+    if (std::ssize(guildMessages) > Chat::MAX_LINES) guildMessages.resize(Chat::MAX_LINES);
     SetUp(std::move(update), std::move(stampIds), static_cast<int>(guildMessages.size()));
   }
 
   void showList(int start, int last, bool clear) override {
     if (clear) {
+      makingRows.Stop();
       for (const auto& row : guildChatListItemCtrls) row->Object()->Destroy();
       guildChatListItemCtrls.clear();
       chatFooter->SetLocalY(chatButtonY);
     }
-    std::vector<Ref<ListGuildChatCtrl>> added;
     std::int64_t lastId = Setting::Home::LastCheckedUserTalkId();
-    for (int i = 0; i < static_cast<int>(guildMessages.size()); ++i) {
-      const auto& message = guildMessages[i];
-      lastId = std::max(lastId, message->Id);
-      if (i < start || i > last) continue;
-      const Template& source = message->UserId == MyId() ? chatListItemCtrlMeTemplate : chatListItemCtrlOthersTemplate;
-      const auto row = source.Instantiate<ListGuildChatCtrl>(chatTable->Object());
-      row->Object()->SetName(Chat::RowName(message->Id));
-      row->Init(message);
-      guildChatListItemCtrls.push_back(row);
-      added.push_back(row);
-      ++showCount;
-    }
+    for (const auto& message : guildMessages) lastId = std::max(lastId, message->Id);
     Setting::Home::SetLastCheckedUserTalkId(lastId);
-    Place(added, guildMessages.empty());
+    Place<ListGuildChatCtrl, GuildMessage>(guildMessages, start, last, guildChatListItemCtrls,
+                                           [](const auto& row, const auto& message) {
+                                             row->Object()->SetName(Chat::RowName(message->Id));
+                                             row->Init(message);
+                                           });
   }
 
  private:

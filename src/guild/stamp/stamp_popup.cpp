@@ -14,6 +14,7 @@
 #include "model/guild/stamp.h"
 #include "model/guild/stamp_group.h"
 #include "model/preferences/setting_social.h"
+#include "shell/lists/row_feed.h"
 
 namespace olvane {
 namespace {
@@ -105,7 +106,8 @@ void StampPopup::newStampHistory(std::int64_t stampId) {
 
 void StampPopup::Init(Params param) {
   ImageDownloadManager::ClearStampTextureCache();
-  const RecList<StampGroup> groups = StampGroup::PublishedStampGroups();
+  RecList<StampGroup> groups = StampGroup::PublishedStampGroups();
+  groups.resize(RowFeed::Shown(groups.size(), MAX_GROUPS, "The stamp groups"));
   for (const Rec<StampGroup>& group : groups) maxStamps = std::max(maxStamps, static_cast<int>(group->Stamps().size()));
   // The history tab binds a slot for each kept stamp, and the history may be longer than the largest group.
   const int historyLength = std::min<int>(Setting::Stamp::StampHistoryIds().size(), Setting::Stamp::HISTORY_MAX);
@@ -117,56 +119,58 @@ void StampPopup::Init(Params param) {
 
   stampGroupHistoryTemplate->InitStampGroupHistory(stampGroupHistory, Bind(this, &StampPopup::OnClickHistoryTab));
   stampGroupCtrls.push_back(stampGroupHistoryTemplate);
-  for (const Rec<StampGroup>& group : groups) {
-    const Ref<StampGroupCtrl> tab = stampGroupCtrlTemplate.Instantiate<StampGroupCtrl>(stampGroupGrid->Object());
-    tab->Init(group, Bind(this, &StampPopup::OnClickGroupTab));
-    tab->Object()->SetName(Format("{0:00000}", group->Id));
-    stampGroupCtrls.push_back(tab);
-  }
-  stampGroupGrid->Reposition();
-  stampGroupScrollView->ResetPosition();
-
-  MakeSlots(std::max(maxStamps, historyLength));
-
   selectedStampGroup = stampGroupHistory;
-  SetStampHistory();
-  SetSelectedTabs();
   stampScrollView->onStop.Add(this, [this] { onPageChanged(); });
-  for (const Ref<StampPageNumCtrl>& marker : stampPageNumCtrls) marker->UpdatePageNum(0);
+  building = Build(groups, std::min(std::max(maxStamps, historyLength), MAX_SLOTS));
 }
 
-void StampPopup::MakeSlots(int count) {
-  Ref<Grid> page;
-  for (int i = 0; i < count; ++i) {
-    if (i % STAMPS_PER_PAGE == 0) {
-      page = stampItemsTemplate.Instantiate<Grid>(stampGrid->Object());
-      page->Object()->SetName(Format("{0:000}", i));
-      stampItemGrids.push_back(page);
-    }
-    const Ref<StampItemCtrl> slot = stampItemCtrlTemplate.Instantiate<StampItemCtrl>(page->Object());
-    slot->Init();
-    slot->Object()->SetName(Format("{0:00000}", i));
-    stampItemCtrls.push_back(slot);
-    page->Reposition();
-  }
-  const int pages = static_cast<int>(std::ceil(count * 0.125));
+Routine StampPopup::Build(RecList<StampGroup> groups, int slots) {
+  const auto makeTab = [this, groups](std::size_t index) {
+    const Ref<StampGroupCtrl> tab = stampGroupCtrlTemplate.Instantiate<StampGroupCtrl>(stampGroupGrid->Object());
+    tab->Init(groups[index], Bind(this, &StampPopup::OnClickGroupTab));
+    tab->Object()->SetName(Format("{0:00000}", groups[index]->Id));
+    stampGroupCtrls.push_back(tab);
+  };
+  co_await Ended(RowFeed::Fill(this, groups.size(), MAX_GROUPS, "The stamp groups", makeTab));
+  stampGroupGrid->Reposition();
+  stampGroupScrollView->ResetPosition();
+  const auto makeSlot = [this](std::size_t index) { MakeSlot(static_cast<int>(index)); };
+  co_await Ended(RowFeed::Fill(this, static_cast<std::size_t>(slots), MAX_SLOTS, "The stamp slots", makeSlot));
+  const int pages = static_cast<int>(std::ceil(slots * 0.125));
   for (int p = 0; p < pages; ++p) {
     const Ref<StampPageNumCtrl> marker = stampPageNumCtrlTemplate.Instantiate<StampPageNumCtrl>(pageGrid->Object());
     marker->Object()->SetName(Format("{0:000}", p));
     marker->Init(p);
     stampPageNumCtrls.push_back(marker);
   }
+  SetStampHistory();
+  SetSelectedTabs();
+  for (const Ref<StampPageNumCtrl>& marker : stampPageNumCtrls) marker->UpdatePageNum(0);
+}
+
+void StampPopup::MakeSlot(int index) {
+  if (index % STAMPS_PER_PAGE == 0) {
+    const Ref<Grid> page = stampItemsTemplate.Instantiate<Grid>(stampGrid->Object());
+    page->Object()->SetName(Format("{0:000}", index));
+    stampItemGrids.push_back(page);
+  }
+  const Ref<Grid>& page = stampItemGrids.back();
+  const Ref<StampItemCtrl> slot = stampItemCtrlTemplate.Instantiate<StampItemCtrl>(page->Object());
+  slot->Init();
+  slot->Object()->SetName(Format("{0:00000}", index));
+  stampItemCtrls.push_back(slot);
+  page->Reposition();
 }
 
 void StampPopup::OnClickHistoryTab(const Rec<StampGroup>& group) {
-  if (selectedStampGroup == stampGroupHistory) return;
+  if (building.IsRunning() || selectedStampGroup == stampGroupHistory) return;
   selectedStampGroup = stampGroupHistory;
   SetSelectedTabs();
   SetStampHistory();
 }
 
 void StampPopup::OnClickGroupTab(const Rec<StampGroup>& group) {
-  if (selectedStampGroup == group) return;
+  if (building.IsRunning() || selectedStampGroup == group) return;
   selectedStampGroup = group;
   SetSelectedTabs();
   SetStampGroup(group);

@@ -75,6 +75,9 @@ class StampPopup : public BasePopup {
 
  public:
   static constexpr int STAMPS_PER_PAGE = 8;
+  // Far more groups, and stamps in a group, than the shop sells.
+  static constexpr std::size_t MAX_GROUPS = 100;
+  static constexpr int MAX_SLOTS = 400;
   static constexpr char MESSAGE_GUILD_STAMP_IDS[] = "guild_stamp_ids";
 
   void Init(Params param) override;
@@ -97,7 +100,9 @@ class StampPopup : public BasePopup {
   void onSelectStamp(const Rec<Stamp>& stamp);
   void postStamp(const Rec<Stamp>& stamp);
   void ShowPreview(bool shown);
-  void MakeSlots(int count);
+  // The tabs, then the slots, a few in each frame, and then the history shown.
+  Routine Build(RecList<StampGroup> groups, int slots);
+  void MakeSlot(int index);
 
   Wired<SceneObject> previewView{this, "previewView"};
   Wired<Picture> previewImage{this, "previewImage"};
@@ -124,6 +129,7 @@ class StampPopup : public BasePopup {
   Callback<void(Rec<Stamp>)> onPostStamp{this};
   std::vector<int> guildStampIds;
   int shownPage = -1;
+  Routine building;
 };
 
 }  // namespace olvane

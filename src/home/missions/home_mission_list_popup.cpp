@@ -10,6 +10,7 @@
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/lists/row_feed.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
@@ -24,6 +25,8 @@ constexpr int VISIBLE = 0;
 constexpr int INVISIBLE = 1;
 
 constexpr float PAUSE_BEFORE_REWARDS = 0.1f;
+// Of a tab, far more missions than a day, a week or an event sets.
+constexpr std::size_t MAX_ROWS = 200;
 constexpr MissionType TABS[] = {MissionType::DAILY, MissionType::WEEKLY, MissionType::EVENT};
 
 int LastCheckedId(MissionType tab) {
@@ -163,28 +166,29 @@ Routine HomeMissionListPopup::showChallengeList() {
                              ? !isInEvent
                              : User::Me()->UserGeneralMissionsWithoutBingoMission().empty();
   ShowCompleteReward();
-  BuildRows();
-  // A change of tab during the pause would leave this one's rewards unasked for.
+  // A change of tab while the rows are made or during the pause would leave this one's rewards unasked for.
   isInEffect = true;
+  co_await Ended(BuildRows());
   co_await Seconds(PAUSE_BEFORE_REWARDS);
   isInEffect = false;
   co_await checkRewards();
   if (isAllGone) showCompleteDozuzu();
 }
 
-void HomeMissionListPopup::BuildRows() {
-  TabState& tab = Tab(currentMissionType);
+Routine HomeMissionListPopup::BuildRows() {
   const Ref<Table> table = challengeTables[TabIndex()];
   const auto order = [](const MissionEntry& mission) { return std::pair(mission.isReceived, mission.definitionId); };
-  int position = 0;
-  for (const MissionEntry& mission : Seq::OrderBy(tab.missions, order)) {
-    if (mission.isAllClear || mission.isBingoPanel) continue;
+  const std::vector<MissionEntry> listed =
+      Seq::Where(Seq::OrderBy(Tab(currentMissionType).missions, order),
+                 [](const MissionEntry& mission) { return !mission.isAllClear && !mission.isBingoPanel; });
+  const auto makeRow = [this, table, listed, type = currentMissionType](std::size_t index) {
+    const MissionEntry& mission = listed[index];
     const auto row = rowTemplate.Instantiate<HomeMissionListItemCtrl>(table->Object());
-    row->Object()->SetName(fmt::format("mission_{:03}", position++));
+    row->Object()->SetName(fmt::format("mission_{:03}", index));
     row->Init(mission);
-    if (mission.IsWaiting()) tab.rewardPanes.push_back(row);
-  }
-  table->Reposition();
+    if (mission.IsWaiting()) Tab(type).rewardPanes.push_back(row);
+  };
+  return RowFeed::Fill(this, listed.size(), MAX_ROWS, "The missions", makeRow, [table] { table->Reposition(); });
 }
 
 void HomeMissionListPopup::OnClickTab(MissionType type) {

@@ -60,7 +60,7 @@ class HomeMissionListPopup : public MakeoverPopup {
   void saveNewMissionId();
   void applyExpireDateLabels();
   Routine showChallengeList();
-  void BuildRows();
+  Routine BuildRows();
   void OnClickTab(MissionType type);
   void FadeOut();
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/out_frame_ctrl.h"
+#include "shell/lists/row_feed.h"
 
 namespace olvane {
 
@@ -27,14 +28,15 @@ void ConfirmUseHomePointPopup::Init(Params param) {
   onUseHomePoint = popupParam.onUseHomePoint;
 
   const Template rowTemplate = Template::Load("Popup/ConfirmUseHomePointListItemCtrl");
-  int rowCount = 0;
-  for (const auto& rowParam : popupParam.listParams) {
+  const auto& rows = popupParam.listParams;
+  const std::size_t shown = RowFeed::Shown(rows.size(), MAX_ROWS, "The home point's uses");
+  const auto makeRow = [this, rowTemplate, rows](std::size_t index) {
     const auto row = rowTemplate.Instantiate<ConfirmUseHomePointListItemCtrl>(grid->Object());
-    row->Object()->SetName(fmt::format("item_{}", rowCount++));
-    row->Init(rowParam);
-  }
-  outFrameCtrl->ChangeSize((rowCount - 1) * grid->CellSize().y);
-  grid->Reposition();
+    row->Object()->SetName(fmt::format("item_{}", index));
+    row->Init(rows[index]);
+  };
+  outFrameCtrl->ChangeSize((static_cast<float>(shown) - 1) * grid->CellSize().y);
+  RowFeed::Fill(this, shown, MAX_ROWS, "The home point's uses", makeRow, [this] { grid->Reposition(); });
 }
 
 }  // namespace olvane

@@ -50,6 +50,8 @@ class ConfirmUseHomePointPopup : public BasePopup {
     std::vector<ConfirmUseHomePointListItemCtrl::Param> listParams;
     std::function<void()> onUseHomePoint;
   };
+  // More values than a purchase changes.
+  static constexpr std::size_t MAX_ROWS = 50;
 
   void Init(Params param) override;
 

@@ -52,10 +52,11 @@ Routine UnitBookPage::UpdateGrid(RecList<IUnit> units) {
   const Template pageTemplate = Template::Load(IsBeastBook() ? "Dictionary/GridDictionaryBeastItemData"
                                                              : "Dictionary/GridDictionaryCardItemData");
   const auto cells = Seq::Select(Seq::OrderBy(units, &IUnit::Id), [&](const auto& unit) { return Describe(unit); });
-  for (const auto& page : GridUnitContainerCtrl::AddPages(galleryView, pageTemplate, cells, book.cellsPerPage)) {
-    // The cells hang from the top of the gallery, however many rows it has room for.
-    page->Object()->FindById("grid")->SetLocalY(galleryView->Object()->Size().y / 2);
-  }
+  // The cells hang from the top of the gallery, however many rows it has room for.
+  co_await GridUnitContainerCtrl::AddPages(
+      this, galleryView, pageTemplate, cells, book.cellsPerPage, [this](const Ref<GridUnitContainerCtrl>& page) {
+        page->Object()->FindById("grid")->SetLocalY(galleryView->Object()->Size().y / 2);
+      });
   co_await Seconds(WAIT_AFTER_BUILD);
 
   grid->SetLocalY(0);

@@ -35,6 +35,8 @@ class ListItemSkillCtrl : public Component {
   using SkillAction = std::function<void(Rec<olvane::Skill>)>;
 
   static constexpr char TEMPLATE[] = "SelectSkill/ListItemSkillCtrl";
+  // Of a list of the player's skills, far more kinds of skill than the game has.
+  static constexpr std::size_t MAX_ROWS = 500;
 
   // `userCardSkills` are the owned copies that the row speaks for. Without an atlas the icon is loaded by itself.
   void Init(const Rec<olvane::Skill>& skill, RecList<UserCardSkill> userCardSkills, BUTTON_TYPE buttonType,

@@ -126,22 +126,23 @@ Routine GridSelectCtrl::UpdateGrid(RecList<IUserUnit> userUnitList) {
   notFoundMessaageLabel->SetActive(userUnitList.empty());
   if (!userUnitList.empty()) {
     grid->SetActive(true);
-    AddPages(userUnitList);
+    co_await AddPages(userUnitList);
     galleryView->ResetPosition();
     galleryView->SetUpdateActiveEnabled(true);
     co_await Seconds(SETTLE_SECONDS);
   }
 }
 
-void GridSelectCtrl::AddPages(const RecList<IUserUnit>& userUnitList) {
+Routine GridSelectCtrl::AddPages(RecList<IUserUnit> userUnitList) {
   const DeckBadges badges(userUnitList.front()->IsBeast(), _page->LeaderSelectDeck());
   const auto cells = Seq::Select(userUnitList, [&](const Rec<IUserUnit>& unit) {
     return PFF_DictionaryUnit{.userUnit = unit, .deckIcon = badges.Of(unit)};
   });
   const Template pageTemplate = Template::Load("Prefab/Card/GridUnitItemData");
-  for (const auto& page : GridUnitContainerCtrl::AddPages(galleryView, pageTemplate, cells, MAX_COUNT_IN_PAGE)) {
-    page->onCellsLoaded = Bind(this, &GridSelectCtrl::OnCellsLoaded);
-  }
+  co_await GridUnitContainerCtrl::AddPages(this, galleryView, pageTemplate, cells, MAX_COUNT_IN_PAGE,
+                                           [this](const Ref<GridUnitContainerCtrl>& page) {
+                                             page->onCellsLoaded = Bind(this, &GridSelectCtrl::OnCellsLoaded);
+                                           });
 }
 
 void GridSelectCtrl::OnCellsLoaded(const Cells& cells) {

@@ -84,7 +84,7 @@ class GridSelectCtrl : public Component {
   Routine DispUserUnits(bool isUserDataChangedUpdate);
   RecList<IUserUnit> SortUserUnit();
   Routine UpdateGrid(RecList<IUserUnit> userUnitList);
-  void AddPages(const RecList<IUserUnit>& userUnitList);
+  Routine AddPages(RecList<IUserUnit> userUnitList);
   void OnCellsLoaded(const Cells& cells);
 
   void Select(const Ref<GridUnitItemCtrl>& cell, const Rec<IUserUnit>& unit);

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "shell/lists/row_feed.h"
+
 namespace olvane {
 namespace {
 
@@ -12,22 +16,23 @@ constexpr int PAGES_AT_START = 2;
 
 DEFINE_COMPONENT(GridUnitContainerCtrl, FIELDS(sceneObjectTemplate));
 
-std::vector<Ref<GridUnitContainerCtrl>> GridUnitContainerCtrl::AddPages(const Ref<GalleryView>& gallery,
-                                                                        const Template& pageTemplate,
-                                                                        const std::vector<PFF_DictionaryUnit>& cells,
-                                                                        int perPage) {
-  std::vector<Ref<GridUnitContainerCtrl>> pages;
-  for (int i = 0; i < std::ssize(cells); ++i) {
-    if (i % perPage == 0) {
-      const auto page = pageTemplate.Instantiate<GridUnitContainerCtrl>(gallery->ScrollObject());
-      page->Object()->SetName(fmt::format("{:05}_UnitData", i));
-      page->SetActive(std::ssize(pages) < PAGES_AT_START);
-      pages.push_back(page);
+Routine GridUnitContainerCtrl::AddPages(Host host, Ref<GalleryView> gallery, Template pageTemplate,
+                                        std::vector<PFF_DictionaryUnit> cells, int perPage,
+                                        std::function<void(const Ref<GridUnitContainerCtrl>&)> made) {
+  cells.resize(RowFeed::Shown(cells.size(), MAX_CELLS, "The unit gallery"));
+  const auto each = static_cast<std::size_t>(std::max(perPage, 1));
+  const std::size_t pages = (cells.size() + each - 1) / each;
+  const auto makePage = [=](std::size_t index) {
+    const auto page = pageTemplate.Instantiate<GridUnitContainerCtrl>(gallery->ScrollObject());
+    page->Object()->SetName(fmt::format("{:05}_UnitData", index * each));
+    page->SetActive(index < PAGES_AT_START);
+    for (std::size_t cell = index * each; cell < std::min(cells.size(), (index + 1) * each); ++cell) {
+      page->pffUnits.emplace_back(cells[cell]).unitTag = fmt::format("{:05}_Unit", cell);
     }
-    pages.back()->pffUnits.emplace_back(cells[i]).unitTag = fmt::format("{:05}_Unit", i);
-  }
+    if (made) made(page);
+  };
+  co_await Ended(RowFeed::Fill(host, pages, pages, "The unit gallery's pages", makePage));
   gallery->ScrollObject()->Get<Grid>()->Reposition();
-  return pages;
 }
 
 void GridUnitContainerCtrl::Init(int pageNum, OnThumb onThumb, Param sort) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/content/template.h"
 #include "engine/controls/grid.h"
+#include "engine/scene/routine.h"
 #include "units/grid/grid_unit_item_ctrl.h"
 
 namespace olvane {
@@ -15,9 +18,15 @@ class GridUnitContainerCtrl : public GalleryPage {
  public:
   using Cells = std::vector<Ref<GridUnitItemCtrl>>;
 
-  // Adds as many pages to the gallery as the cells need, names pages and cells by their positions, and gives the pages.
-  static std::vector<Ref<GridUnitContainerCtrl>> AddPages(const Ref<GalleryView>& gallery, const Template& pageTemplate,
-                                                          const std::vector<PFF_DictionaryUnit>& cells, int perPage);
+  // Far more units than a player's box and every unit of the books.
+  static constexpr std::size_t MAX_CELLS = 5000;
+
+  // Adds as many pages to the gallery as the first `MAX_CELLS` cells need, a few pages in each frame, names pages and
+  // cells by their positions and hands each page to `made`. It ends once the last page is made and the gallery placed,
+  // or with `host`.
+  static Routine AddPages(Host host, Ref<GalleryView> gallery, Template pageTemplate,
+                          std::vector<PFF_DictionaryUnit> cells, int perPage,
+                          std::function<void(const Ref<GridUnitContainerCtrl>&)> made = {});
 
   void Init(int pageNum, OnThumb onThumb, Param sort) override;
   void LoadCards() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "common/chat/guild_chat_ctrl.h"
 #include "engine/content/template.h"
 #include "engine/content/template_expander.h"
 #include "engine/content/template_node.h"
@@ -13,13 +14,17 @@
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/member_rank_popup.h"
 #include "guildbattle/live/skill_item_view.h"
+#include "home/slimes/confirm_use_home_point_popup.h"
 #include "model/core/model_loader.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild.h"
+#include "model/guild/guild_message.h"
+#include "shell/lists/gallery_view.h"
 #include "shell/lists/row_feed.h"
 #include "tests/support/json_data.h"
 #include "tests/support/screen_test.h"
 #include "tests/support/tables.h"
+#include "units/grid/grid_unit_container_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -64,6 +69,18 @@ void LoadDeckSkills() {
   LoadRows("user_deck_skills", deckSkills);
 }
 
+// Newest first, as the server lists them, by another member.
+RecList<GuildMessage> GuildMessages() {
+  std::string list;
+  for (int id = RECORDS; id > 0; --id) {
+    list += fmt::format(R"({}{{"id": {}, "text": "line {}", "user_id": 2, "created_at": {}}})", id < RECORDS ? "," : "",
+                        id, id, 1718150000 + id * 60);
+  }
+  return JsonData("[" + list + "]").AsList<GuildMessage>();
+}
+
+constexpr int UNITS_A_PAGE = 10;
+
 TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsAtATime) {
   const Screen screens[] = {
       {"the member rank popup",
@@ -91,6 +108,38 @@ TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsA
          return items;
        },
        SkillItemView::MAX_SKILL_ROWS},
+      {"the lines of the guild chat past its first five",
+       [this] {
+         LoadTable("users", {{"id"}, {1}});
+         LoadTable("global_settings", {{"id", "max_talk_count"}, {1, RECORDS * 10}});
+         shown = Show("GuildTop/GuildChatCtrl");
+         const Ref<GuildChatCtrl> chat = shown->GetInChildren<GuildChatCtrl>(Inactive::Include);
+         chat->Init(GuildMessages(), nullptr, nullptr, {});
+         chat->OnClickShowMore();
+       },
+       [this] {
+         return shown->GetAllInChildren<ListGuildChatCtrl>(Inactive::Include).size() - GuildChatCtrl::DEFAULT_COUNT;
+       },
+       Chat::MAX_LINES - GuildChatCtrl::DEFAULT_COUNT},
+      {"the values that the home point's purchase changes",
+       [this] {
+         shown = Show("Popup/ConfirmUseHomePointPopup");
+         ConfirmUseHomePointPopup::Param param;
+         param.listParams.resize(RECORDS, {.title = "スライムの数", .fromNumStr = "1", .toNumStr = "2"});
+         shown->GetInChildren<ConfirmUseHomePointPopup>(Inactive::Include)->Init({{"Param", param}});
+       },
+       [this] { return std::size_t(shown->FindById("grid")->ChildCount()); }, ConfirmUseHomePointPopup::MAX_ROWS},
+      {"the pages of a gallery of units",
+       [this] {
+         shown = ShowXml("<Gallery id='gallery'/>");
+         const Ref<GalleryView> gallery = shown->GetInChildren<GalleryView>(Inactive::Include);
+         GridUnitContainerCtrl::AddPages(gallery, gallery, Template::Load("Prefab/Card/GridUnitItemData"),
+                                         std::vector<PFF_DictionaryUnit>(RECORDS * 20), UNITS_A_PAGE);
+       },
+       [this] {
+         return std::size_t(shown->GetInChildren<GalleryView>(Inactive::Include)->ScrollObject()->ChildCount());
+       },
+       GridUnitContainerCtrl::MAX_CELLS / UNITS_A_PAGE},
   };
   for (const Screen& screen : screens) {
     screen.open();

@@ -28,6 +28,7 @@
 #include "model/units/beast.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -36,6 +37,8 @@ namespace {
 
 constexpr char DEVIL_COMMENT[] = "ドラゴンを仲間にしたいニャら\n卵ドロップ率を上げるのニャ";
 constexpr float LETTER_INTERVAL = 0.02f;
+// Far more kinds of dragon than a term lets drop eggs.
+constexpr std::size_t MAX_DRAGONS = 100;
 // Days from 30 December 1899 to the start of our date-times' count.
 constexpr double DAY_ZERO = 693593;
 
@@ -91,14 +94,15 @@ Routine DragonDropRateListPopup::build(Params param) {
     closeButton->SetLocalX(0);
     co_await ImageDownloadManager::LoadTexture(CreateImageInfo(BackGroundUtil::FieldBgKind(given.mapImage)), bg);
   }
-  const RecList<UserDragon> rows = UserDragon::GetCurrentEnableList();
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+  const RecList<UserDragon> rows = OrderedRows();
+  const auto makePane = [this, rows](std::size_t index) {
     const Ref<olvane::DragonDropRatePane> pane =
         DragonDropRatePane.Instantiate<olvane::DragonDropRatePane>(DragonDropRateUITable->Object());
-    pane->Object()->SetName(Format("{0:0000}", i));
+    pane->Object()->SetName(Format("{0:0000}", index));
+    pane->Init(rows[index], Bind(this, &DragonDropRateListPopup::updateDevilScreen));
     dragonDropRatePanes.push_back(pane);
-  }
-  fillPanes();
+  };
+  co_await Ended(RowFeed::Fill(this, rows.size(), MAX_DRAGONS, "The dragons' drop rates", makePane));
   DragonDropRateUITable->Reposition();
   DragonScrollView->ResetPosition();
   _talkDevil = talkDevil(DEVIL_COMMENT);

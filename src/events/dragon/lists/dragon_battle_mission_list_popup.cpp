@@ -19,12 +19,15 @@
 #include "model/dragon/user_dragon_battle.h"
 #include "model/items/item.h"
 #include "model/preferences/setting_events.h"
+#include "shell/lists/row_feed.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane::DragonBattle {
 namespace {
 
 constexpr float BAR_WAIT = 0.4f;
+// Of each list, far more than a term sets.
+constexpr std::size_t MAX_ROWS = 100;
 constexpr float BAR_STEP = 0.05f;
 constexpr float FLAVOR_WIDENING = 100;
 constexpr char ACHIEVED_BG[] = "mission_yet_list_bg";
@@ -167,16 +170,25 @@ bool DragonBattleMissionListPopup::isNewMission(std::int64_t missionId) {
   return true;
 }
 
+// The day's missions first, then the rewards of the points, each a few rows a frame.
+Routine DragonBattleMissionListPopup::MakeRows(Routine missions, std::function<Routine()> rewards) {
+  co_await Ended(missions);
+  co_await Ended(rewards());
+  table->Reposition();
+}
+
 void DragonBattleMissionListPopup::buildList() {
   lastCheckedUserMissionId = Setting::DragonBattle::LastCheckedUserMissionId();
   newCheckedUserMissionId = 0;
   const RecList<DragonBattleMission> missions = DragonBattleMission::CurrentMissions();
-  for (const auto& mission : missions) {
+  std::vector<bool> isNew;
+  for (const auto& mission : missions) isNew.push_back(isNewMission(mission->Id));
+  const auto missionRow = [this, missions, isNew](std::size_t index) {
     const Ref<DragonBattleMissionListCtrl> entry =
         dragonBattleMissionListCtrlPrefab.Instantiate<DragonBattleMissionListCtrl>(gridRoot);
-    entry->Init(DragonBattleMissionListCtrl::ParamHash(mission, isNewMission(mission->Id), false));
-    entry->Object()->SetName(Format("{0}{1:0000}{2}", DAY_MISSION_NUM, mission->Id, entry->Object()->Name()));
-  }
+    entry->Init(DragonBattleMissionListCtrl::ParamHash(missions[index], isNew[index], false));
+    entry->Object()->SetName(Format("{0}{1:0000}{2}", DAY_MISSION_NUM, missions[index]->Id, entry->Object()->Name()));
+  };
   if (!missions.empty() && missions.front()->EndAt) {
     dragonBattleMissionTermLabel->SetText(missions.front()->EndAt->ToString("[M/d HH:mmまで]"));
   }
@@ -195,12 +207,15 @@ void DragonBattleMissionListPopup::buildList() {
                     // A reward without a step comes first.
                     return a->Step.value_or(-1) < b->Step.value_or(-1);
                   });
-  for (int i = 0; i < static_cast<int>(rewards.size()); ++i) {
+  const auto rewardRow = [this, rewards, state, termIsNew](std::size_t index) {
     const Ref<DragonBattleMissionListCtrl> entry =
         dragonBattleMissionListCtrlPrefab.Instantiate<DragonBattleMissionListCtrl>(gridRoot);
-    entry->Init(DragonBattleMissionListCtrl::ParamHash(rewards[i], state, termIsNew, nullptr, false));
-    entry->Object()->SetName(Format("{0}{1:00000000}{2}", POINT_MISSION_NUM, i, entry->Object()->Name()));
-  }
+    entry->Init(DragonBattleMissionListCtrl::ParamHash(rewards[index], state, termIsNew, nullptr, false));
+    entry->Object()->SetName(Format("{0}{1:00000000}{2}", POINT_MISSION_NUM, index, entry->Object()->Name()));
+  };
+  MakeRows(RowFeed::Fill(this, missions.size(), MAX_ROWS, "The dragon battle's missions", missionRow), [=, this] {
+    return RowFeed::Fill(this, rewards.size(), MAX_ROWS, "The dragon points' rewards", rewardRow);
+  });
   const Rec<UserDragonBattle> current = UserDragonBattle::CurrentUserDragonBattle();
   dragonPointLabel->SetText(std::to_string(current ? current->DragonMissionP : 0));
   const Rec<DragonBattleTerm> currentTerm = current ? current->DragonBattleTerm() : nullptr;
@@ -208,7 +223,6 @@ void DragonBattleMissionListPopup::buildList() {
     dragonPointMissionTermLabel->SetText(
         Format("[{0} 〜 {1}まで]", currentTerm->StartAt->ToString("M/d"), currentTerm->EndAt->ToString("M/d HH:mm")));
   }
-  table->Reposition();
   if (newCheckedUserMissionId > Setting::DragonBattle::LastCheckedUserMissionId()) {
     Setting::DragonBattle::SetLastCheckedUserMissionId(newCheckedUserMissionId);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "base/params.h"
@@ -111,6 +112,7 @@ class DragonBattleMissionListPopup : public BasePopup {
 
  private:
   void buildList();
+  Routine MakeRows(Routine missions, std::function<Routine()> rewards);
 
   Wired<Label> dragonPointLabel{this, "dragonPointLabel"};
   Wired<SceneObject> gridRoot{this, "gridRoot"};

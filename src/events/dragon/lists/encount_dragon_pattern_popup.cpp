@@ -23,6 +23,7 @@
 #include "model/units/beast.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -31,6 +32,8 @@ namespace {
 
 constexpr char AREA_CLOSED[] = "現在このエリアに行くことはできません。";
 constexpr int NEW_DAYS = 3;
+// Of each list, far more than the dragons that a map brings in one term.
+constexpr std::size_t MAX_ROWS = 100;
 constexpr Color PICKUP_COLOR{0, 1, 1, 1};
 
 }  // namespace
@@ -130,11 +133,12 @@ Routine EncountDragonPatternPopup::build(Params param) {
         return info.Guerrilla && info.RemainAmount && *info.RemainAmount > 0 &&
                info.Guerrilla->DragonBattleMapId == mapId;
       });
-  for (int i = 0; i < static_cast<int>(infos.size()); ++i) {
+  const auto guerrillaRow = [this, infos](std::size_t index) {
     const Ref<EncountDragonListCtrl> row = listEncountDragonCtrlPrefab.Instantiate<EncountDragonListCtrl>(gridRoot);
-    row->Init(infos[i]);
-    row->Object()->SetName(Format("1{0:0000}", i));
-  }
+    row->Init(infos[index]);
+    row->Object()->SetName(Format("1{0:0000}", index));
+  };
+  co_await Ended(RowFeed::Fill(this, infos.size(), MAX_ROWS, "The guerrilla dragons", guerrillaRow));
 
   const Rec<DragonBattleMapSchedule> schedule = map->CurrentSchedule();
   const Rec<DragonBattleEncountPatternGroup> group = schedule ? schedule->DragonBattleEncountPatternGroup() : nullptr;
@@ -154,11 +158,12 @@ Routine EncountDragonPatternPopup::build(Params param) {
       });
   const int guerrillaRateSum =
       Seq::Sum(infos, [](const DragonBattleGuerrillaInfo& info) { return info.Guerrilla->Rate; });
-  for (int i = 0; i < static_cast<int>(ordered.size()); ++i) {
+  const auto patternRow = [this, now, ordered, guerrillaRateSum](std::size_t index) {
     const Ref<EncountDragonListCtrl> row = listEncountDragonCtrlPrefab.Instantiate<EncountDragonListCtrl>(gridRoot);
-    row->Init(now, ordered[i], guerrillaRateSum);
-    row->Object()->SetName(Format("2{0:0000}", i));
-  }
+    row->Init(now, ordered[index], guerrillaRateSum);
+    row->Object()->SetName(Format("2{0:0000}", index));
+  };
+  co_await Ended(RowFeed::Fill(this, ordered.size(), MAX_ROWS, "The encounter patterns", patternRow));
 }
 
 }  // namespace olvane::DragonBattle
