@@ -37,6 +37,42 @@ TEST(DuelGachaPage, AHelpPictureNameStaysInThePictureCache) {
   }
 }
 
+// An answer may list any number of units and pictures: the duel keeps the first unit of each place that its stage
+// has, in the answer's order, and the first help pictures.
+TEST(DuelGachaPage, ADuelHoldsNoMoreThanItsStageHasPlacesFor) {
+  DuelGachaParam duel;
+  DuelGachaAttackedParam turn;
+  for (const int position : {2, 1, 0, 7, 2, 3, 4, 5, 6, -1, 100000}) {
+    for (int copy = 0; copy < 1000; ++copy) {
+      DuelGachaParam::enemy_unit enemy;
+      enemy.position = position;
+      enemy.hp = copy;
+      duel.enemy_units.push_back(std::make_shared<DuelGachaParam::enemy_unit>(enemy));
+      DuelGachaParam::player_unit unit;
+      unit.position = position;
+      unit.power = copy;
+      duel.player_units.push_back(std::make_shared<DuelGachaParam::player_unit>(unit));
+      DuelGachaAttackedParam::enemy_unit hit;
+      hit.position = position;
+      turn.enemy_units.push_back(std::make_shared<DuelGachaAttackedParam::enemy_unit>(hit));
+    }
+  }
+  duel.tutorials.resize(5000, std::make_shared<DuelGachaParam::tutorial_param>());
+  const Rec<DuelGachaParam> bounded = DuelGachaParam::Bounded(std::make_shared<DuelGachaParam>(duel));
+  const auto positions = [](const auto& units) {
+    std::vector<int> kept;
+    for (const auto& unit : units) kept.push_back(unit->position);
+    return kept;
+  };
+  EXPECT_EQ(positions(bounded->enemy_units), (std::vector<int>{2, 1, 3, 4, 5, 6}));
+  EXPECT_EQ(positions(bounded->player_units), (std::vector<int>{2, 1, 3, 4, 5}));
+  for (const auto& enemy : bounded->enemy_units) EXPECT_EQ(enemy->hp, 0) << "the first of its place";
+  EXPECT_EQ(bounded->tutorials.size(), static_cast<std::size_t>(DuelGachaParam::MAX_HELP_PAGES));
+  EXPECT_EQ(positions(DuelGachaAttackedParam::Bounded(std::make_shared<DuelGachaAttackedParam>(turn))->enemy_units),
+            (std::vector<int>{2, 1, 3, 4, 5, 6}));
+  EXPECT_EQ(DuelGachaParam::Bounded(nullptr), nullptr);
+}
+
 TEST(DuelGachaPage, TheCentreDragonsFaceIsMovedToTheMiddle) {
   Bitmap source(8, 8, {0, 0, 0, 255});
   // Counted from the bottom, the middle is (4, 4) and the face (6, 7): the top row, two right of the middle.
