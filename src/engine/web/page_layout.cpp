@@ -47,6 +47,9 @@ constexpr std::size_t MAX_STYLE_SHEETS = 32;
 constexpr std::size_t MAX_PIECES = 4000;
 constexpr std::size_t MAX_LINKS = 1000;
 constexpr std::size_t MAX_FIELDS = 200;
+// Of one run of text, more than a line of the view shows: a word is never broken, and one of a megabyte made a label
+// that took a tenth of a second to draw.
+constexpr std::size_t MAX_RUN_BYTES = 2048;
 constexpr int DEFAULT_FONT_SIZE = 26;
 constexpr int BOLD_WEIGHT = 600;
 constexpr std::u32string_view NEVER_STARTS_LINE =
@@ -271,15 +274,26 @@ class Recorder final : public litehtml::document_container {
     const Rect area = ToRect(at);
     if (ContinuesRun(area, font, ToColor(color))) {
       page.pieces[run].area.max = area.max;
-      std::get<PageLayout::Text>(page.pieces[run].look).text += text;
+      AppendWithin(std::get<PageLayout::Text>(page.pieces[run].look).text, text);
       if (face.underlined) page.pieces[run + 1].area.max.x = area.max.x;
       return;
     }
     if (IsBlank(text) || !HasRoom(face.underlined ? 2 : 1)) return;
     run = page.pieces.size();
     runFont = font;
-    page.pieces.push_back({area, PageLayout::Text{text, ToColor(color), face.size, face.bold}});
+    page.pieces.push_back({area, PageLayout::Text{{}, ToColor(color), face.size, face.bold}});
+    AppendWithin(std::get<PageLayout::Text>(page.pieces[run].look).text, text);
     if (face.underlined) Fill({{area.min.x, area.max.y - 1}, {area.max.x, area.max.y + 1}}, {ToColor(color)});
+  }
+
+  // Up to `MAX_RUN_BYTES` of a run, and never half a character.
+  static void AppendWithin(std::string& run, std::string_view text) {
+    if (run.size() >= MAX_RUN_BYTES) return;
+    std::size_t room = std::min(text.size(), MAX_RUN_BYTES - run.size());
+    if (room < text.size()) {
+      while (room > 0 && (static_cast<unsigned char>(text[room]) & 0xC0) == 0x80) --room;
+    }
+    run.append(text.substr(0, room));
   }
 
   // Words come one by one; those of one line and look make one text.
