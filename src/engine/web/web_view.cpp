@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "base/per_run.h"
@@ -152,48 +154,81 @@ std::string ForLog(std::string_view url) {
 // Of every run: a layout's thread may still be ending when its run is over.
 std::atomic<int> layingOut = 0;
 
-// One layout on a thread of its own. Letting it go tells the thread to stop at the next element it reaches, and waits
-// for that.
-class LayoutThread {
- public:
-  template <class Work>
-  LayoutThread(Work work, double budgetSeconds)
-      : stop{.deadline =
-                 std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                        std::chrono::duration<double>(budgetSeconds)),
-             .abandoned = &abandoned} {
-    ++layingOut;
-    thread = std::thread([this, work = std::move(work)] {
-      try {
-        result = work(stop);
-      } catch (...) {
-        error = std::current_exception();
-      }
-      isDone = true;
-      --layingOut;
-    });
-  }
-  LayoutThread(const LayoutThread&) = delete;
-  LayoutThread& operator=(const LayoutThread&) = delete;
-  ~LayoutThread() {
-    abandoned = true;
-    thread.join();
-  }
-
-  bool IsDone() const { return isDone; }
-  // Once done: the page, or the error that ended its layout.
-  PageLayout Take() {
-    if (error) std::rethrow_exception(error);
-    return std::move(result);
-  }
-
- private:
+// What one layout works on and makes, which its thread shares with the main thread.
+struct LayoutWork {
+  std::function<PageLayout(const LayoutStop&)> work;
   std::atomic<bool> abandoned = false;
   std::atomic<bool> isDone = false;
   LayoutStop stop;
   PageLayout result;
   std::exception_ptr error;
-  std::thread thread;
+};
+
+// The layouts let go before their threads were done, until a frame finds them done. The main thread alone holds and
+// lets go of them, so that the pictures of a page are never let go on a layout's thread. Never destroyed, as a thread
+// may still be ending when the process is.
+std::vector<std::shared_ptr<LayoutWork>>& Abandoned() {
+  static auto* const abandoned = new std::vector<std::shared_ptr<LayoutWork>>;
+  return *abandoned;
+}
+
+std::size_t AbandonedStillLayingOut() {
+  std::erase_if(Abandoned(), [](const auto& work) { return work->isDone.load(); });
+  return Abandoned().size();
+}
+
+// One layout on a thread of its own. Letting it go tells the thread to stop at the next element it reaches, and does
+// not wait for that: the reader's and the library's reading of a page cannot be stopped half-way, and a page as large
+// as a page may be holds them for a fifth of a second. The thread's work and what it makes then wait for a later frame.
+class LayoutThread {
+ public:
+  LayoutThread(std::function<PageLayout(const LayoutStop&)> work, double budgetSeconds)
+      : shared(std::make_shared<LayoutWork>()) {
+    shared->work = std::move(work);
+    shared->stop = {
+        .deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double>(budgetSeconds)),
+        .abandoned = &shared->abandoned};
+    ++layingOut;
+    // The thread holds no share: the main thread lets the work go, once it is done.
+    std::thread([work = shared.get()] {
+      try {
+        work->result = work->work(work->stop);
+      } catch (...) {
+        work->error = std::current_exception();
+      }
+      --layingOut;
+      work->isDone = true;
+    }).detach();
+  }
+  LayoutThread(const LayoutThread&) = delete;
+  LayoutThread& operator=(const LayoutThread&) = delete;
+  ~LayoutThread() {
+    if (shared->isDone) return;
+    shared->abandoned = true;
+    Abandoned().push_back(std::move(shared));
+  }
+
+  bool IsDone() const { return shared->isDone; }
+  // Once done: the page, or the error that ended its layout.
+  PageLayout Take() {
+    if (shared->error) std::rethrow_exception(shared->error);
+    return std::move(shared->result);
+  }
+
+ private:
+  std::shared_ptr<LayoutWork> shared;
+};
+
+// Layouts let go and not yet ended that a new one waits for, so that pages opened and closed again and again hold no
+// more than a few pages' worth.
+constexpr std::size_t MOST_ABANDONED = 2;
+
+// What a page is laid out from, which its layouts share with their threads.
+struct PageToLayOut {
+  std::string html;
+  std::string url;
+  PageResources resources;
 };
 
 // The library takes milliseconds even for a small page, and a page of nested tables can take minutes, so a page is read
@@ -205,22 +240,27 @@ class LayoutThread {
 Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::string url, Vec2 viewSize,
                                                    PageResources resources, bool wantsFirst, bool onlyWants,
                                                    std::shared_ptr<PageMeasures> measures) {
+  const auto page =
+      std::make_shared<const PageToLayOut>(PageToLayOut{std::move(html), std::move(url), std::move(resources)});
   bool hasLookedAtTexts = false;
   for (;;) {
-    // The thread reads these values of the routine, and the routine outlives it even when it is stopped.
+    while (AbandonedStillLayingOut() >= MOST_ABANDONED) co_await NextFrame();
+    // The thread may outlive the routine, so it holds what it reads.
     LayoutThread made(
-        [&](const LayoutStop& stop) {
+        [page, viewSize, wantsFirst, onlyWants, measures, hasLookedAtTexts](const LayoutStop& stop) {
           if (!hasLookedAtTexts) {
             PageLayout lacking;
-            measures->AddLacking(html, lacking.unmeasured);
-            for (const auto& [source, text] : resources.styleSheets) measures->AddLacking(text, lacking.unmeasured);
+            measures->AddLacking(page->html, lacking.unmeasured);
+            for (const auto& [source, text] : page->resources.styleSheets) {
+              measures->AddLacking(text, lacking.unmeasured);
+            }
             if (!lacking.unmeasured.empty()) return lacking;
           }
           if (wantsFirst) {
-            PageLayout wants = WantsOfPage(html, url, viewSize, resources, measures.get(), stop);
+            PageLayout wants = WantsOfPage(page->html, page->url, viewSize, page->resources, measures.get(), stop);
             if (!wants.wantedStyleSheets.empty() || !wants.wantedPictures.empty()) return wants;
           }
-          return LayOutPage(html, url, viewSize, resources, onlyWants, measures.get(), stop);
+          return LayOutPage(page->html, page->url, viewSize, page->resources, onlyWants, measures.get(), stop);
         },
         settings->layoutSeconds);
     do co_await NextFrame();
@@ -230,8 +270,8 @@ Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::
     try {
       layout = std::make_shared<PageLayout>(made.Take());
     } catch (const PageLayoutStopped& stopped) {
-      Log::Warning(fmt::format("Gave up laying out {}, which {} (the budget is {} s)", ForLog(url), stopped.what(),
-                               settings->layoutSeconds));
+      Log::Warning(fmt::format("Gave up laying out {}, which {} (the budget is {} s)", ForLog(page->url),
+                               stopped.what(), settings->layoutSeconds));
       co_return nullptr;
     }
     if (layout->unmeasured.empty()) co_return layout;
