@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "framework/ks_strings.h"
 #include "model/decks/user_deck.h"
 #include "net/data.h"
@@ -11,6 +13,9 @@ namespace DeckUtil {
 
 // A new row waits there, out of view, until its table places it.
 inline constexpr float UNPLACED_X = 10000;
+// Of the units or breaks that a deck's screens list, far more than a deck has places for, whatever its owner's record
+// says.
+inline constexpr std::size_t MAX_SHOWN_SLOTS = 100;
 
 // Null when the player has no deck of that number.
 Rec<UserDeck> MyDeck(int no);

@@ -7,6 +7,7 @@
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
 #include "model/units/beast.h"
+#include "shell/lists/row_feed.h"
 #include "units/display/beast_skill_item_ctrl.h"
 
 namespace olvane {
@@ -27,13 +28,14 @@ void OpenDeckBeastListCtrl::Init(const Rec<UserDeck>& deck, int maxBeastsNum, bo
   const auto rank = [isSub](const auto& slot) {
     return std::tuple(!isSub && slot->Leader, slot->UserBeast()->Rarity, slot->AtkDfnSum());
   };
-  int num = 0;
-  for (const Rec<UserDeckBeast>& slot : Seq::OrderByDescending(slots, rank)) {
+  const auto ordered = Seq::OrderByDescending(slots, rank);
+  const auto makeRow = [this, ordered, isSub](std::size_t index) {
     const auto item = ItemTemplate.Instantiate<OpenDeckBeastListItemCtrl>(Object());
-    item->Object()->SetName(Format("02_BeastList_{0:D10}", ++num));
-    item->Init(slot, isSub);
-  }
-  Get<Table>()->Reposition();
+    item->Object()->SetName(Format("02_BeastList_{0:D10}", index + 1));
+    item->Init(ordered[index], isSub);
+  };
+  RowFeed::Fill(this, ordered.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's dragons", makeRow,
+                [this] { Get<Table>()->Reposition(); });
 }
 
 void OpenDeckBeastListItemCtrl::Init(const Rec<UserDeckBeast>& slot, bool isSub) {

@@ -2,9 +2,11 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "deck/deck_util.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
 #include "model/owned/user_card_skill.h"
+#include "shell/lists/row_feed.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
 
@@ -69,22 +71,27 @@ std::vector<OpenDeckSkillListCtrl::ViewDeckSkillInfo> OpenDeckSkillListCtrl::cre
 void OpenDeckSkillListCtrl::viewSkillList(UserDeck::LINE line, const Ref<SceneObject>& panel) {
   const std::vector<ViewDeckSkillInfo> infos = createViewDeckSkillInfosByLine(line);
   ShowNoneLabel(panel, infos.empty());
-  for (const ViewDeckSkillInfo& info : infos) {
+  const auto makeRow = [this, infos, line, panel](std::size_t index) {
+    const ViewDeckSkillInfo& info = infos[index];
     const auto row = SkillTemplate.Instantiate<ListItemSkillCtrl>(panel);
     row->Object()->SetName(Concat(line == UserDeck::LINE::Front ? "02_Front_" : "02_Back_", info.Skill->Id));
     row->Init(info.Skill, info.DeckSkillList, ListItemSkillCtrl::BUTTON_TYPE::Deck, {}, nullptr, nullptr,
               WithoutButtons());
-  }
+  };
+  RowFeed::Fill(this, infos.size(), ListItemSkillCtrl::MAX_ROWS, "A deck's skills", makeRow,
+                [this] { Get<Table>()->Reposition(); });
 }
 
 template <class OwnedBreak>
 void OpenDeckSkillListCtrl::viewHeartList(const RecList<OwnedBreak>& rows, const Ref<SceneObject>& panel) {
   ShowNoneLabel(panel, rows.empty());
-  for (const Rec<OwnedBreak>& ownedBreak : rows) {
+  const auto makeRow = [this, rows, panel](std::size_t index) {
     const auto row = HeartTemplate.Instantiate<ListItemHeartCtrl>(panel);
     row->Object()->SetName("02_Heart_0");
-    row->Init(ownedBreak, ListItemHeartCtrl::BUTTON_TYPE::Deck_Change, WithoutButtons());
-  }
+    row->Init(rows[index], ListItemHeartCtrl::BUTTON_TYPE::Deck_Change, WithoutButtons());
+  };
+  RowFeed::Fill(this, rows.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's breaks", makeRow,
+                [this] { Get<Table>()->Reposition(); });
 }
 
 }  // namespace olvane

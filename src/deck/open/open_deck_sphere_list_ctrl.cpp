@@ -8,6 +8,7 @@
 #include "framework/scene_operations.h"
 #include "model/owned/user_card_skill.h"
 #include "model/units/card.h"
+#include "shell/lists/row_feed.h"
 #include "units/display/sphere_skill_item_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 #include "units/display/unit_display_util.h"
@@ -30,13 +31,14 @@ void OpenDeckSphereListCtrl::Init(const Rec<UserDeck>& deck, int maxSphereNum) {
   const auto rank = [](const auto& slot) {
     return std::tuple(slot->Leader, slot->UserCard()->Rarity, slot->AtkDfnSum());
   };
-  int num = 0;
-  for (const Rec<UserDeckCard>& slot : Seq::OrderByDescending(slots, rank)) {
+  const auto ordered = Seq::OrderByDescending(slots, rank);
+  const auto makeRow = [this, ordered](std::size_t index) {
     const auto item = ItemTemplate.Instantiate<OpenDeckSphereListItemCtrl>(Object());
-    item->Object()->SetName(Format("02_SphereList_{0:D10}", ++num));
-    item->Init(slot);
-  }
-  Get<Table>()->Reposition();
+    item->Object()->SetName(Format("02_SphereList_{0:D10}", index + 1));
+    item->Init(ordered[index]);
+  };
+  RowFeed::Fill(this, ordered.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's orbs", makeRow,
+                [this] { Get<Table>()->Reposition(); });
 }
 
 void OpenDeckSphereListItemCtrl::Init(const Rec<UserDeckCard>& slot) {

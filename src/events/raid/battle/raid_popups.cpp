@@ -461,11 +461,14 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
     if (found->HasGuildUser) helpSupportTypeTexture->SetSprite("raid_icon_guild");
   }
   noRewardLabel->SetActive(rewards.empty());
-  for (std::size_t i = 0; i < rewards.size(); ++i) {
+  const auto makeIcon = [this, rewards](std::size_t index) {
     const auto icon = rewardItemTemplate.Instantiate<RaidBattleResultRewardItemCtrl>(rewardGrid);
-    icon->Init(*rewards[i]);
-    icon->Object()->SetName(Format("2{0:0000}", i));
-  }
+    icon->Init(*rewards[index]);
+    icon->Object()->SetName(Format("2{0:0000}", index));
+  };
+  // As the battle's own result shows them.
+  RowFeed::Fill(this, rewards.size(), RaidEventBattleResultCtrl::MAX_REWARD_ICONS, "A rescued battle's rewards",
+                makeIcon);
   mvpMember = members.empty() ? me : members.front();
   if (mvpMember) {
     LoadFace(mvpMember->LeaderCardId, userLeaderOrbTexture);
