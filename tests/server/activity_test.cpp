@@ -28,7 +28,10 @@ double ThreadCpuSeconds() {
 // A server whose requests to "slow" work for a while, and whose requests to "stuck" wait until let go.
 class ActivityTest : public testing::Test {
  protected:
-  static constexpr double SLOW_CPU_SECONDS = 1;
+  // A busy machine can starve the server's thread for a good part of a second, so the patience is a second and the
+  // slow request works for well beyond it.
+  static constexpr auto PATIENCE = 1000ms;
+  static constexpr double SLOW_CPU_SECONDS = 2.5;
 
   ~ActivityTest() override { LetGo(); }
 
@@ -68,7 +71,7 @@ class ActivityTest : public testing::Test {
 
 TEST_F(ActivityTest, ASlowServerIsWaitedForFarBeyondThePatience) {
   auto answer = Get("slow");
-  EXPECT_TRUE(Await(answer, 250ms));
+  EXPECT_TRUE(Await(answer, PATIENCE));
   EXPECT_EQ(local.Doing().answered, 1);
   EXPECT_GE(local.Doing().cpuSeconds, SLOW_CPU_SECONDS);
 }
