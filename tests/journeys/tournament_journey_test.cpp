@@ -157,10 +157,7 @@ TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMemb
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
   WaitForPage("Page/EventTournamentBattlePage").Sees("第一試合").Sees("12:00").Sees("VS").Wait(1);
-  player.Sees("暁の旅団")
-      .Sees("蒼穹騎士団")
-      .Shot("tournament/next_battle")
-      .DoesNotSee("決勝に進出していません");
+  player.Sees("暁の旅団").Sees("蒼穹騎士団").Shot("tournament/next_battle").DoesNotSee("決勝に進出していません");
   player.Tap("nbGuildName").Sees("メンバー").Sees("アルト").Shot("tournament/own_guild_detail");
   player.DoesNotSee("予想順位ごとのオッズ");
   player.Back().Wait(0.5f);
