@@ -303,6 +303,7 @@ TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {
   OpenDeck();
   Alerts(LOCKED).DoesNotSee("オーブを追加").DoesNotSee("はずす").ScrollTo("ドラゴンブースト").Shot("deck/locked");
   for (const char* button : {"nameButton", "おすすめ編成"}) IsRefused(button);
+  player.Tap("ドラゴン").DoesNotSee("ドラゴンを追加").Tap("サブドラゴン").DoesNotSee("サブドラゴンを追加");
   player.Tap("ブースト").DoesNotSee("ブーストを追加");
   for (const char* button : {"ドラゴン変更", "全てはずす"}) IsRefused(button);
   player.Tap("デッキ選択");
