@@ -2,7 +2,9 @@
 #include "base/sequences.h"
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
+#include "deck/members/deck_main_card_ctrl.h"
 #include "deck/select/deck_select_popup.h"
+#include "engine/render/placement.h"
 #include "model/core/data_manager.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
@@ -196,6 +198,25 @@ TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
   Settle().Tap("ドラゴン").Tap("ドラゴンを追加");
   WaitForPage("Page/GridDeckBeastPage");
   EXPECT_FALSE(player.CanSee("リーダー選択"));
+}
+
+// The leader heads the orbs, and the members follow by strength.
+TEST_F(DeckJourney, TheLeaderHeadsTheOrbsAndTheMembersFollowByStrength) {
+  OpenDeck();
+  const auto top = [](const Ref<SceneObject>& object) { return Placement(*object).Bounds().min.y; };
+  const Ref<SceneObject> leader = World::FindComponent<DeckMainCardCtrl>()->Object();
+  std::vector<std::pair<float, int>> members;
+  for (const Ref<DeckListItemCardCtrl>& member : World::FindComponents<DeckListItemCardCtrl>()) {
+    const Rec<UserDeckCard> slot = Seq::FirstOrNull(Deck()->UserDeckCards(), [&](const Rec<UserDeckCard>& card) {
+      return Format("{0:00}", card->Id) == member->Object()->Name().substr(member->Object()->Name().size() - 2);
+    });
+    members.emplace_back(top(member->Object()), slot ? slot->AtkDfnSum() : -1);
+  }
+  ASSERT_EQ(members.size(), Deck()->UserDeckCards().size() - 1);
+  // Higher on the screen is a greater y.
+  std::ranges::sort(members, std::greater());
+  EXPECT_GT(top(leader), members.front().first);
+  EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(members, [](const auto& row) { return row.second; }), std::greater()));
 }
 
 TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
