@@ -350,7 +350,13 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
     return scales ? (*scales)["amount"].Int() : 0;
   };
   const std::int64_t before = held();
-  EnterBattle().Wait(4).Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); }, 15);
+  EnterBattle().Wait(4).Tap("攻撃").Wait(0.5f);
+  // Among the meteors the default attack costs nothing, and its button says so.
+  const Ref<SceneObject> item = player.Find("たたかう")->Parent();
+  ASSERT_TRUE(item && item->FindDeep("ButtonActiveOnBonus"));
+  EXPECT_TRUE(item->FindDeep("ButtonActiveOnBonus")->ActiveSelf());
+  EXPECT_FALSE(item->FindDeep("ButtonActive")->ActiveSelf());
+  player.Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); }, 15);
   EXPECT_EQ(server["guild_battle_kings"].At(1)["shield_count"].Int(), 4);
   SkipTime(TimeSpan::FromMinutes(15));
   // The king is named as its own lines name it, and the meteor that the player broke counts in the result.
