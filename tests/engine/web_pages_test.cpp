@@ -470,6 +470,20 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   const PageLayout morePieces = made("<p>字</p>", 5000);
   EXPECT_LE(morePieces.pieces.size(), 4000u);
   EXPECT_TRUE(morePieces.isCutShort);
+
+  // A word is never broken, so a word of a megabyte is one run of text: it keeps what a line shows, and never half a
+  // character.
+  for (const std::string& word : {Repeated("x", 1 << 20), Repeated("é", 1 << 19), "x" + Repeated("é", 1 << 19)}) {
+    std::size_t longest = 0;
+    for (const PageLayout::Piece& piece : LayOutPage("<p>" + word + "</p>", url, {720, 1014}, {}).pieces) {
+      if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) {
+        longest = std::max(longest, text->text.size());
+        EXPECT_TRUE(IsValidUtf8(text->text));
+      }
+    }
+    EXPECT_GT(longest, 1000u);
+    EXPECT_LE(longest, 2048u);
+  }
 }
 
 // The layout's time grows about threefold with each table within a table: twenty of them, a few hundred bytes, would
