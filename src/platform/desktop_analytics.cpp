@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include <fstream>
+#include <system_error>
 
 #include "base/log.h"
 #include "base/per_run.h"
@@ -8,6 +8,7 @@
 #include "base/url.h"
 #include "base/wall_clock.h"
 #include "platform/analytics.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace olvane {
@@ -18,10 +19,13 @@ constexpr std::uintmax_t MAX_LOG_BYTES = 1 << 20;
 // A line that cannot be written is lost, as one that cannot be sent would be.
 void Record(std::string line, const AnalyticsParameters& parameters = {}) {
   for (const auto& [name, value] : parameters) line += fmt::format(" {}={}", name, value);
-  std::error_code error;
-  const bool isFull = std::filesystem::file_size(AnalyticsLogFile(), error) > MAX_LOG_BYTES && !error;
-  std::ofstream(AnalyticsLogFile(), isFull ? std::ios::trunc : std::ios::app)
-      << WallClock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") << ' ' << Replace(line, "\n", " ") << '\n';
+  try {
+    AppendToFile(AnalyticsLogFile(),
+                 WallClock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") + ' ' + Replace(line, "\n", " ") + '\n',
+                 MAX_LOG_BYTES);
+  } catch (const std::system_error&) {
+    // Lost, as said.
+  }
 }
 
 class LoggedAttribution final : public AttributionService {

@@ -111,6 +111,29 @@ void RemoveIfNotRegular(const fs::path& file) {
   fs::remove(file, error);
 }
 
+void AppendToFile(const fs::path& file, std::string_view bytes, std::uintmax_t maxBytes) {
+  const int descriptor =
+      open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0644);
+  if (descriptor < 0) Fail("Cannot open", file);
+  const struct Closing {
+    int descriptor;
+    ~Closing() { close(descriptor); }
+  } closing{descriptor};
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0) Fail("Cannot open", file);
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    Fail("Not a regular file:", file);
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes && ftruncate(descriptor, 0) != 0)
+    Fail("Cannot write", file);
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("Cannot write", file);
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
 void WriteAllBytes(const fs::path& file, std::string_view bytes) {
   AtomicFile output(file);
   output.Append(bytes);

@@ -59,6 +59,11 @@ constexpr std::size_t MOST_READ_BYTES = std::size_t{64} << 20;
 std::string ReadAllBytes(const std::filesystem::path& file, std::size_t maxBytes = MOST_READ_BYTES);
 void WriteAllBytes(const std::filesystem::path& file, std::string_view bytes);
 
+// Adds to a file of the data folder, made if it is missing; one that already holds more than `maxBytes` starts anew.
+// Only a regular file is written, and never by waiting, as opening a pipe to write would do until somebody reads it;
+// a link under the name is not followed. Throws `std::system_error`.
+void AppendToFile(const std::filesystem::path& file, std::string_view bytes, std::uintmax_t maxBytes = MOST_READ_BYTES);
+
 // Takes away what lies under a name that a library is about to open itself and that is no regular file, such as a
 // pipe, which would hold it for good. A missing file is left missing.
 void RemoveIfNotRegular(const std::filesystem::path& file);

@@ -17,6 +17,7 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/render/picture_cache.h"
 #include "model/core/encryption_util.h"
+#include "platform/analytics.h"
 #include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "platform/paths.h"
@@ -34,13 +35,13 @@ fs::path PipeAt(const fs::path& file) {
   return file;
 }
 
-// Fails unless `read` ends by itself. A reader that waits on the pipe is then let go, by a writer that comes and leaves
-// with a page of zeros, so that the test can end.
-void ExpectNoWait(const fs::path& pipe, const std::function<void()>& read) {
+// Fails unless `use` ends by itself. One that waits on the pipe is then let go, a reader by a writer that comes and
+// leaves with a page of zeros, a writer by a reader that stays until it is done, so that the test can end.
+void ExpectNoWait(const fs::path& pipe, const std::function<void()>& use, bool writes = false) {
   std::atomic<bool> isDone = false;
-  std::thread reader([&] {
+  std::thread user([&] {
     try {
-      read();
+      use();
     } catch (const std::exception&) {
       // Refusing is what it should do.
     }
@@ -49,15 +50,20 @@ void ExpectNoWait(const fs::path& pipe, const std::function<void()>& read) {
   const auto limit = std::chrono::steady_clock::now() + 3s;
   while (!isDone && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(5ms);
   if (!isDone) ADD_FAILURE() << "waited on the pipe at " << pipe;
-  const std::string page(4096, '\0');
+  const int reader = writes ? open(pipe.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+  std::string page(4096, '\0');
   while (!isDone) {
-    if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+    if (writes) {
+      while (::read(reader, page.data(), page.size()) > 0) {
+      }
+    } else if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
       (void)!write(writer, page.data(), page.size());
       close(writer);
     }
     std::this_thread::sleep_for(10ms);
   }
-  reader.join();
+  if (reader >= 0) close(reader);
+  user.join();
 }
 
 TEST(DataFolder, APipeUnderANameTheGameReadsIsRefusedWithoutWaiting) {
@@ -91,6 +97,25 @@ TEST(DataFolder, APipeUnderANameTheGameReadsIsRefusedWithoutWaiting) {
     SCOPED_TRACE(each.reader);
     ExpectNoWait(PipeAt(each.file), [&] { each.read(each.file); });
   }
+}
+
+// A pipe under the name of a file that the game adds to would hold it until somebody read it; a link would have it
+// write wherever the link leads.
+TEST(DataFolder, APipeOrALinkUnderANameTheGameWritesIsRefusedWithoutWaiting) {
+  const fs::path log = AnalyticsLogFile();
+  ExpectNoWait(PipeAt(log), [] { UsageService::Current().LogEvent("an event", {}); }, true);
+  ExpectNoWait(PipeAt(Paths::Data() / ".nomedia"), [] { AppendToFile(Paths::Data() / ".nomedia", ""); }, true);
+
+  fs::remove(log);
+  const fs::path elsewhere = Paths::Data() / "elsewhere.txt";
+  WriteAllBytes(elsewhere, "kept");
+  fs::create_symlink(elsewhere, log);
+  UsageService::Current().LogEvent("an event", {});
+  EXPECT_EQ(ReadAllBytes(elsewhere), "kept");
+
+  fs::remove(log);
+  UsageService::Current().LogEvent("an event", {});
+  EXPECT_NE(ReadAllBytes(log).find("usage event an event"), std::string::npos) << "a file of its own is written";
 }
 
 }  // namespace

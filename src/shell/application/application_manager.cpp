@@ -1,6 +1,6 @@
 #include "shell/application/application_manager.h"
 
-#include <fstream>
+#include <system_error>
 
 #include "base/format.h"
 #include "base/per_run.h"
@@ -22,6 +22,7 @@
 #include "net/api_common.h"
 #include "net/api_request.h"
 #include "net/user_key_util.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pages/page_roles.h"
@@ -122,7 +123,11 @@ void ApplicationManager::Start() {
   // Keeps the downloaded pictures and sounds out of the device's media library.
   std::error_code ignored;
   std::filesystem::create_directories(GetAppExtenalResourcesRootPath(), ignored);
-  std::ofstream(GetAppExtenalResourcesRootPath() / ".nomedia", std::ios::app);
+  try {
+    AppendToFile(GetAppExtenalResourcesRootPath() / ".nomedia", "");
+  } catch (const std::system_error&) {
+    // Whatever lies under the name, the game goes on without it.
+  }
 }
 
 void ApplicationManager::LateUpdate() {
