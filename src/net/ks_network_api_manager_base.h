@@ -21,7 +21,8 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
 
  public:
   // In game time.
-  int TIMEOUT_LIMIT_SECONDS = 30;
+  static constexpr int DEFAULT_TIMEOUT_SECONDS = 30;
+  int TIMEOUT_LIMIT_SECONDS = DEFAULT_TIMEOUT_SECONDS;
   // Quiet: no touch blocker, no indicator, and neither alert nor callback for a failed connection.
   bool IgnoreConnectError = false;
 

@@ -19,6 +19,7 @@
 #include "model/preferences/prefs_x.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "net/ks_network_api_manager.h"
 #include "net/request_ui.h"
 #include "platform/preferences.h"
 
@@ -272,10 +273,13 @@ bool GuildDataManager::NeedWaitApiRequest() {
   return battle && battle->StartAt < now && now < battle->StartAt.AddSeconds(*setting->GuildBattleInitialLatencyTerm);
 }
 
+// The setting comes from the server, and an action waits no longer than its request may take.
 float GuildDataManager::WaitApiSecs() {
   const Rec<GlobalSetting> setting = GlobalSetting::instance();
   if (!setting->GuildBattleInitialLatencyTerm || !setting->GuildBattleInitialLatencyWait) return 0;
-  return Random::Range(0.0f, static_cast<float>(*setting->GuildBattleInitialLatencyWait));
+  const Ref<KsNetworkApiManager> requests = KsNetworkApiManager::InstanceOrNull();
+  const int longest = requests ? requests->TIMEOUT_LIMIT_SECONDS : KsNetworkApiManager::DEFAULT_TIMEOUT_SECONDS;
+  return Random::Range(0.0f, static_cast<float>(std::clamp(*setting->GuildBattleInitialLatencyWait, 0, longest)));
 }
 
 int GuildDataManager::MaxAp() { return GuildBattleEventKing::MaxAp(); }

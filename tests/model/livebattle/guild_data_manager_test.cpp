@@ -309,6 +309,15 @@ TEST_F(LiveBattle, TheOpeningRushIsHeldBackOnlyInsideItsTerm) {
     const float wait = GuildDataManager::WaitApiSecs();
     EXPECT_TRUE(wait >= 0 && wait <= 10) << wait;
   }
+  // The server's setting holds an action no longer than its request may take, nor for less than nothing.
+  for (const auto& [given, longest] : {std::pair(2'000'000'000, 30), {30, 30}, {-5, 0}}) {
+    LoadTable("global_settings",
+              {{"id", "guild_battle_initial_latency_term", "guild_battle_initial_latency_wait"}, {1, 60, given}});
+    float most = 0;
+    for (int draw = 0; draw < 100; ++draw) most = std::max(most, GuildDataManager::WaitApiSecs());
+    EXPECT_GE(most, 0) << given;
+    EXPECT_LE(most, longest) << given;
+  }
 }
 
 // Presentations that overlap each hold the displays: the one that ends first lets go of its own hold only.
