@@ -9,8 +9,13 @@
 namespace olvane {
 namespace {
 
+// A cell names a prize in a few tens of bytes. The reader holds tens of bytes for each value of a text, so one of the
+// answer's whole size, a value or a level of nesting a byte, would take gigabytes: a longer cell names no prize.
+constexpr std::size_t MAX_CELL_BYTES = 1024;
+
 // Each cell travels as a JSON text of its own.
 GachaTreasureSheetParam ReadCell(const std::string& text) {
+  if (text.size() > MAX_CELL_BYTES) return {};
   const auto cell = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   const auto integer = [&](const char* key) -> std::optional<std::int64_t> {
     const auto found = cell.find(key);

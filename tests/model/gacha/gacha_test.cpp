@@ -77,6 +77,18 @@ TEST(GachaModel, ReadsTheBoardVariants) {
   EXPECT_TRUE(treasure.Sheet2.empty());
   EXPECT_FALSE(treasure.Openeds);
 
+  // A cell is read up to its bound, whatever it pads; past it, or nested a level a byte, it names no prize.
+  const std::string cell = R"({"item_id": 21, "rare": 3})";
+  Data board = Data::Map({{"all_sheet", Data::Array({Data::Array({
+                                            Data(cell + std::string(1024 - cell.size(), ' ')),
+                                            Data(cell + std::string(1025 - cell.size(), ' ')),
+                                            Data(std::string(1 << 20, '[')),
+                                        })})}});
+  treasure.setParseData(Data::Map({{"panel_gacha", board}}));
+  EXPECT_THAT(Seq::Select(treasure.Sheet1, &GachaTreasureSheetParam::rare), ElementsAre(3, 0, 0));
+  EXPECT_EQ(treasure.Sheet1.at(0).item_id, 21);
+  EXPECT_FALSE(treasure.Sheet1.at(1).item_id);
+
   GachaScratchParam scratch;
   scratch.setParseData(answer);
   EXPECT_THAT(scratch.GetPoints, ElementsAre(10, 20));
