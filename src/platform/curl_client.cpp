@@ -53,7 +53,9 @@ class Job {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     Set(CURLOPT_NOSIGNAL, 1L);
-    Set(CURLOPT_ACCEPT_ENCODING, "");
+    // A body is never asked for packed, nor unpacked here: the transfers advance on the frames' thread, and a few
+    // kilobytes that inflate to a picture's limit each took a frame of a third of a second.
+    Set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
     if (IsLoopback(request.url)) Set(CURLOPT_PROXY, "");
     if (request.form) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
     headers = curl_slist_append(headers, "Expect:");  // A long form need not wait for "100 Continue".
@@ -147,7 +149,7 @@ class Job {
     if (headerBytes > MAX_HEADER_BYTES) throw std::length_error("The answer's headers go on too long");
   }
 
-  // The library hands the body over decompressed, so that this counts what it takes in memory or on the disk.
+  // As it travels, which is what it takes in memory or on the disk.
   void OnBody(HttpTransfer& answer, std::string_view bytes) {
     arrivedBytes += bytes.size();
     if (answer.receivedBytes + bytes.size() > limits.maxBytes) {

@@ -136,6 +136,15 @@ class HttpLimitsTest : public Http {
                    response.set_content(packed, "image/png");
                  });
     }
+    for (const std::size_t size : {MEGABYTE, MEGABYTE + 1}) {
+      server.Get("/plain/" + std::to_string(size), [size](auto&, httplib::Response& response) {
+        response.set_content(std::string(size, 'a'), "image/png");
+      });
+    }
+    // What the request asked to have its body packed in.
+    server.Get("/encodings", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Accept-Encoding"), "text/plain");
+    });
     // Bytes that never stop coming: fast, or one every few milliseconds.
     server.Get("/endless", [this](const httplib::Request& request, httplib::Response& response) {
       const bool trickles = request.has_param("slowly");
@@ -167,11 +176,19 @@ class HttpLimitsTest : public Http {
   std::atomic<bool> released = false;
 };
 
-TEST_F(HttpLimitsTest, ABodyIsCountedAfterDecompression) {
-  EXPECT_EQ(RunTimed({.url = base + "/packed/524288"}).body, std::string(MEGABYTE / 2, 'a'));
+// No body is asked for packed, and one sent packed all the same is taken as it travels: inflating it on the frames'
+// thread, a few kilobytes became a picture's limit and took a frame of a third of a second.
+TEST_F(HttpLimitsTest, ABodyIsTakenAsItTravels) {
+  EXPECT_EQ(RunTimed({.url = base + "/encodings"}).body, "");
+  for (const std::string& path : {"/packed/1048577", "/packed/8388608"}) {
+    const HttpTransfer answer = RunTimed({.url = base + path});
+    EXPECT_EQ(answer.error, "") << path;
+    EXPECT_LT(answer.body.size(), 16u << 10) << path;
+    EXPECT_EQ(answer.body.substr(0, 2), "\x1f\x8b") << path;
+  }
   // At the bound, and a byte past it.
-  EXPECT_EQ(RunTimed({.url = base + "/packed/1048576"}).body.size(), MEGABYTE);
-  for (const std::string& path : {"/packed/1048577", "/packed/8388608", "/endless"}) {
+  EXPECT_EQ(RunTimed({.url = base + "/plain/1048576"}).body.size(), MEGABYTE);
+  for (const std::string& path : {"/plain/1048577", "/endless"}) {
     const HttpTransfer answer = RunTimed({.url = base + path});
     EXPECT_EQ(answer.error, "The answer is larger than 1048576 bytes") << path;
     EXPECT_TRUE(answer.body.empty()) << path;
