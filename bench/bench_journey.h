@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,13 @@
 #include "tests/support/journey_test.h"
 
 namespace olvane {
+
+// A new folder of a name that nobody can have prepared: a fixed or a guessable one could be a link to another.
+inline std::filesystem::path NewTemporaryFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
+  return pattern;
+}
 
 // What the tests' main gives each test: a run and an empty data folder of its own.
 class FreshRun {
@@ -38,8 +47,7 @@ class FreshRun {
   }
 
  private:
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("olvane-bench-" + std::to_string(getpid()));
+  const std::filesystem::path folder = NewTemporaryFolder("olvane-bench-");
 };
 
 // The client's own work: the server answers on threads of its own, and a frame that waits for it sleeps.

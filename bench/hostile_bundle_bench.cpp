@@ -190,7 +190,8 @@ std::string SmallBundle() {
 
 // A zip archive of templates that each fill the room a template has, all but a few bytes of them blank, deflated.
 std::string ZipOfLargeTemplates(int count) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "olvane_large_templates.zip";
+  const std::filesystem::path folder = NewTemporaryFolder("olvane-large-templates-");
+  const std::filesystem::path file = folder / "large_templates.zip";
   zip* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
   const std::string xml = "<Object name=\"large\">" + std::string((1 << 20) - 64, ' ') + "</Object>";
   for (int entry = 0; entry < count; ++entry) {
@@ -200,7 +201,7 @@ std::string ZipOfLargeTemplates(int count) {
   zip_close(archive);
   std::ifstream in(file, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  std::filesystem::remove(file);
+  std::filesystem::remove_all(folder);
   return bytes;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -55,8 +54,8 @@ TEST(Texture, MakesItsPixelsOnlyWhenTheyAreDrawn) {
 }
 
 TEST(Texture, AFileIsReadAgainWhenItsPixelsAreNeeded) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "olvane-texture-test.png";
-  std::ofstream(file, std::ios::binary) << Bitmap(3, 2, RED).EncodePng();
+  const std::filesystem::path file = Paths::Data() / "texture-test.png";
+  WriteAllBytes(file, Bitmap(3, 2, RED).EncodePng());
   const TexturePtr texture = Texture::FromFile(file);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(Drawn(texture, 0), Bitmap(3, 2, RED));
