@@ -32,6 +32,7 @@ TEST(SortOption, EveryKindOfListReadsBackWhatItSaved) {
     option.searchWord = "竜";
     if (SortProfile::Of(type).HasDetail()) option.detail.maxCost = 12;
     EXPECT_TRUE(SortOptionDTO::Read(SortOptionDTO::Write(option, type), type) == option) << EnumName(type);
+    EXPECT_LT(SortOptionDTO::Write(option, type).size(), SortOptionDTO::MAX_SAVED_BYTES / 8) << EnumName(type);
   }
 }
 
@@ -46,6 +47,14 @@ TEST(SortOption, AnOlderTextIsFilledInAndABrokenOneGivesTheDefaults) {
   EXPECT_EQ(option.detail.resonanceKinds.size(), 5u);
   EXPECT_EQ(option.boostMarks.size(), 3u);
   EXPECT_EQ(option.sortOrderBaseTab, SORT_ORDER::Desc);
+
+  // Read up to its bound, whatever it pads; a longer text gives the defaults.
+  for (const std::size_t size : {SortOptionDTO::MAX_SAVED_BYTES, SortOptionDTO::MAX_SAVED_BYTES + 1}) {
+    const std::string text = saved.dump();
+    SaveStore::Save(text + std::string(size - text.size(), ' '), "sort_DeckBeast");
+    EXPECT_EQ(SortPopup::CreateSortOptionInstance(DeckBeast).detail.minCost,
+              size == SortOptionDTO::MAX_SAVED_BYTES ? 7 : SortOption::Defaults(DeckBeast).detail.minCost);
+  }
 
   saved["SortCheckBoxesValues"] = {true};
   for (const std::string& broken : {saved.dump(), std::string("not json"), std::string("{}")}) {

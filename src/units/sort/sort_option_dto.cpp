@@ -1,6 +1,7 @@
 #include "units/sort/sort_option_dto.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "units/sort/sort_profile.h"
 
@@ -89,6 +90,8 @@ std::string Write(const SortOption& option, SORT_TYPE type) {
 }
 
 SortOption Read(std::string_view text, SORT_TYPE type) {
+  // The reader holds tens of bytes for each value of a text, and the data folder may hold anything under the name.
+  if (text.size() > MAX_SAVED_BYTES) throw std::length_error("a saved sort is longer than any that is written");
   const Json saved = Json::parse(text);
   SortOption option;
   option.sortOrder = SORT_ORDER::Asc;  // a plain number, so a missing one is 0
