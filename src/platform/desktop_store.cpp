@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
+#include "base/log.h"
 #include "base/per_run.h"
 #include "base/random.h"
 #include "base/wall_clock.h"
@@ -17,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char ORDER_EXTENSION[] = ".order";
+// Many times what one holds, a product's name and a receipt of a few hundred bytes.
+constexpr std::size_t MAX_ORDER_BYTES = std::size_t{64} << 10;
 
 std::string MakeReceipt(const std::string& productId, const std::string& orderId, std::int64_t milliseconds) {
   const std::string data =
@@ -71,8 +75,14 @@ class DesktopStore final : public Store {
     Report(order);
   }
 
+  // An order that is no regular file, or larger than any, is left where it lies and never reported.
   void Report(const fs::path& order) {
-    const std::string text = ReadAllBytes(order);
+    std::string text;
+    try {
+      text = ReadAllBytes(order, MAX_ORDER_BYTES);
+    } catch (const std::system_error& error) {
+      return Log::Warning(fmt::format("Left an order that cannot be read: {}", error.what()));
+    }
     const std::size_t lineEnd = text.find('\n');
     const Product product{.id = text.substr(0, lineEnd), .receipt = text.substr(lineEnd + 1)};
     std::error_code ignored;  // The purchase is then only reported once more.

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "platform/paths.h"
+#include "platform/store.h"
 
 namespace olvane {
 namespace {
@@ -116,6 +117,26 @@ TEST(DataFolder, APipeOrALinkUnderANameTheGameWritesIsRefusedWithoutWaiting) {
   fs::remove(log);
   UsageService::Current().LogEvent("an event", {});
   EXPECT_NE(ReadAllBytes(log).find("usage event an event"), std::string::npos) << "a file of its own is written";
+}
+
+// The purchases that the store keeps until the game has them: one that is no file, or larger than any, waits and the
+// others are reported.
+TEST(DataFolder, AnOrderThatCannotBeReadIsLeftWhereItLies) {
+  const fs::path store = PrivateDataFolder() / "store";
+  PipeAt(store / "a.order");
+  WriteAllBytes(store / "b.order", "large\n" + std::string(64 << 10, ' '));
+  WriteAllBytes(store / "c.order", "kept\n{}");
+  std::vector<std::string> reported;
+  ExpectNoWait(store / "a.order", [&] {
+    Store::Current().Initialize({}, {.onInitialized = [] {},
+                                     .processPurchase =
+                                         [&](const Store::Product& product) {
+                                           reported.push_back(product.id);
+                                           return Store::Processing::Pending;
+                                         }});
+  });
+  EXPECT_EQ(reported, std::vector<std::string>{"kept"});
+  EXPECT_TRUE(fs::exists(store / "b.order"));
 }
 
 }  // namespace
