@@ -10,6 +10,7 @@
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/borrowed_gauges.h"
@@ -299,6 +300,64 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
 }
 
 // A kind's window shows its page numbers on their pill, or no pill at all.
+// Each deed of a king keeps its own form in the battle's past log, the first test that holds choosing it: an AP
+// recovery before an attack, a failed finisher before a barrier; the second king's revival, barrier and appearance
+// have forms of their own.
+TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
+  server.PauseActors();
+  StartGame();
+  struct Deed {
+    int kind;
+    int command;
+    int king;
+    server::Row more;
+    std::string name;
+    std::string says;
+  };
+  constexpr int OTHER = 999;
+  const Deed deeds[] = {
+      {400, 20, 1, {}, "", "自動AP回復が発動!!"},
+      {OTHER, 20, 1, {{"skill_id", 901}}, "竜王ヴヴェヴLv.2", "竜王ヴヴェヴの迅雷の爪が発動！"},
+      {OTHER, 21, 2, {{"skill_id", 904}}, "天竜王アトラスLv.2", "天竜王アトラスの流星のブレスが発動！"},
+      {OTHER, 10, 1, {}, "竜王ヴヴェヴLv.2", "竜王のさらなる力を呼び起こしてしまったようだ!"},
+      {OTHER, 10, 2, {{"meteors_count", 3}}, "隕石3個", "天竜王のさらなる力を解放させてしまったようだ！"},
+      {OTHER, 100, 1, {}, "竜王ヴヴェヴLv.2", "竜王ヴヴェヴLv.2が激昂した！"},
+      {OTHER, 62, 1, {}, "竜王ヴヴェヴLv.2", "竜王ヴヴェヴLv.2のバリアをブレイク！"},
+      {500, 50, 2, {}, "攻撃バリアLv.0", "バリアブレイク失敗！"},
+      {OTHER, 51, 2, {{"barrier_level", 3}}, "魔法バリアLv.3", "天竜王がバリアを張り、強力なエネルギーを溜め始めた！"},
+      {OTHER, 302, 2, {}, "天竜王アトラスLv.2", "天竜王自ら襲いかかってきた！"},
+      // A member's own action has the common form, on the second page.
+      {1, 0, 0, {{"user_id", 1}, {"guild_id", 1}, {"king_commands", nullptr}, {"king_id", nullptr}}, "", ""},
+  };
+  const auto now = server.World().Now();
+  for (std::size_t i = 0; i < std::size(deeds); ++i) {
+    const Deed& deed = deeds[i];
+    server::Row row{{"guild_battle_id", 21},
+                    {"guild_id", nullptr},
+                    {"user_id", 0},
+                    {"kind", deed.kind},
+                    {"king_commands", deed.command},
+                    {"king_id", deed.king},
+                    {"king_level", 2},
+                    {"card_id", 90000 + deed.king},
+                    {"short_text", deed.kind == 400 ? "APが30回復" : ""},
+                    {"text", ""},
+                    {"created_at", now - static_cast<std::int64_t>(i)}};
+    server["guild_battle_logs"].Insert(row.Set(deed.more));
+  }
+  PageLinkUtil::Open(IPageLink{"guild_battle_log_king", "guild_battle_id=21"});
+  WaitForPage("Page/GuildBattleLogPage").Sees("自動AP回復が発動!!").DoesNotSee("絞り込み").Shot("king/past_log_deeds");
+  for (std::size_t i = 0; i + 1 < std::size(deeds); ++i) {
+    const std::string row = Format("log_{0:000}", i);
+    player.ScrollTo(row);
+    EXPECT_EQ(player.Find(Target("ActionLabel").In(row))->Get<Label>()->PlainText(), deeds[i].says) << row;
+    if (deeds[i].name.empty()) continue;
+    EXPECT_EQ(player.Find(Target("PlayerNameLabel").In(row))->Get<Label>()->PlainText(), deeds[i].name) << row;
+  }
+  player.Tap(Target("2").In("pagerFooterAnchor")).Sees("log_000").DoesNotSee("log_001");
+  EXPECT_EQ(player.Find(Target("PlayerNameLabel").In("log_000"))->Get<Label>()->PlainText(), User::Me()->Label.Typed());
+}
+
 TEST_F(KingBattleJourney, EachSkillWindowShowsItsPageNumbersOrNoPill) {
   server.PauseActors();
   EnterBattle();
