@@ -96,12 +96,14 @@ TEST_F(RequestRoad, TheLockCoversTheTransferAndTheBlockerTheCallback) {
   RunFrame();
   EXPECT_THAT(server.Paths(), ElementsAre("init/sync"));
   EXPECT_EQ(screens.blockers, 2);
+  EXPECT_EQ(screens.loadings, 1) << "the request in transfer shows the indicator, the one that waits does not yet";
 
   Await(second);
   EXPECT_TRUE(first.IsRunning());
   EXPECT_EQ(screens.blockers, 1);
   Await(first);
   EXPECT_EQ(screens.blockers, 0);
+  EXPECT_EQ(screens.loadings, 0);
 }
 
 // The blocker counts the requests in flight: one that fails must leave the other covered.
