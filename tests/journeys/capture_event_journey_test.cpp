@@ -4,6 +4,7 @@
 #include "model/preferences/setting_events.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/field_journey_test.h"
+#include "tests/support/home_counts.h"
 #include "tests/support/planned_notifications.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -20,6 +21,7 @@ class CaptureEventJourney : public FieldJourneyTest {
 TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) {
   EnterWith({MEDAL_SLIME, MEDAL_SLIME});
   player.Sees("capture_medal").Sees("90").Sees("今日のミッション").Sees("残り").Shot("capture/home");
+  ExpectCountsClearOfTheSign(player);
 
   HuntAll();
   WaitForSendings(1);

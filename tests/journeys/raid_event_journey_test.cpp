@@ -16,6 +16,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "tests/support/field_journey_test.h"
+#include "tests/support/home_counts.h"
 #include "tests/support/logged_errors.h"
 
 namespace olvane {
@@ -119,6 +120,23 @@ TEST_F(RaidEventJourney, TheNextRewardShowsItsCardAndTheBadgesWhatIsStillNeeded)
   EXPECT_EQ(left->Text(), "あと616貢献Pで");
   ASSERT_EQ(left->LineCount(), 2);
   player.Wait(1).Shot("raid/next_reward_card");
+}
+
+// The event brings the home's counts down beside its panels, clear of the field's sign, and puts them back at the top
+// when it ends while the home shows.
+TEST_F(RaidEventJourney, TheCountsStandClearOfTheSignAndGoBackUpWhenTheEventEnds) {
+  server.PauseActors();
+  server["raid_events"].At(1).Set({{"term_to", server.World().Now() + 90}});
+  EnterWith({});
+  player.Sees("召喚石を集めてボスを呼ぼう").Wait(1);
+  ExpectCountsClearOfTheSign(player);
+  player.Shot("raid/home_counts");
+  const Ref<SceneObject> counts = World::FindComponent<HomeQuestPage>()->ExpFrame()->ItemFrame();
+  const auto top = [&] { return Placement(*counts->GetAllInChildren<Sprite>().front()->Object()).Bounds().min.y; };
+  EXPECT_LT(top(), 900) << "lowered beside the event's panels";
+  SkipTime(TimeSpan::FromSeconds(120));
+  player.WaitFor([&] { return top() > 1050; }, 5).DoesNotSee("召喚石を集めてボスを呼ぼう");
+  ExpectCountsClearOfTheSign(player);
 }
 
 // A player in a guild battle cannot leave for a boss: the orbs that complete the colours forecast no summon, and the

@@ -10,6 +10,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/field_journey_test.h"
+#include "tests/support/home_counts.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -50,7 +51,8 @@ TEST_F(ScoutJourney, AFirstScoutDropsInWinsTheOrbWithAWordAndGoesHome) {
   player.WaitFor("よろしくね、マスター！", 5).DoesNotSee("ふふん、ボクを仲間にしたいの？").Shot("scout/won_line", 0.3f);
   player.WaitFor("獲得報酬", 10).Shot("scout/rewards", 0.5f).TapAt({360, 200});
   player.WaitFor("次の目標", 5).Sees("総スカウト成功数：1").Shot("scout/goals", 0.5f).TapAt({360, 200});
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage("Page/HomeQuestPage").Wait(1);
+  ExpectCountsClearOfTheSign(player);
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());
   EXPECT_EQ(Setting::ScoutEvent::ShowedTalkTutorialEventId(), 1) << "the talk tutorial is shown once an event";
 }

@@ -70,7 +70,7 @@ void CaptureEventComponent::Init() {
   _homeQuestPage = World::FindComponent<HomeQuestPage>();
   _homeCtrl = World::Find("HomeCtrl2");
   if (_homeQuestPage && _homeQuestPage->ExpFrame()) {
-    if (const Ref<SceneObject> frame = _homeQuestPage->ExpFrame()->ItemFrame()) frame->SetLocalY(ITEM_FRAME_POSITION_Y);
+    _homeQuestPage->ExpFrame()->LowerItemFrame(ITEM_FRAME_POSITION_Y);
   }
   timeAtInit = static_cast<float>(Clock::Time());
 
@@ -226,7 +226,7 @@ void CaptureEventComponent::AlwaysUpdate() {
   if (!CaptureEvent::CurrentEvent()) {
     EndFieldFever();
     if (_homeQuestPage && _homeQuestPage->ExpFrame()) {
-      if (const Ref<SceneObject> frame = _homeQuestPage->ExpFrame()->ItemFrame()) frame->SetLocalY(ITEM_FRAME_HOME_Y);
+      _homeQuestPage->ExpFrame()->ReturnItemFrame();
     }
     Object()->SetActive(false);
     return;

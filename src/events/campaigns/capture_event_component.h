@@ -34,7 +34,6 @@ class CaptureEventComponent : public CaptureFieldComponent {
 
  private:
   static constexpr float ITEM_FRAME_POSITION_Y = 142;
-  static constexpr float ITEM_FRAME_HOME_Y = 270;
   static constexpr float UNIT_TEXTURE_SCALE = 0.6f;
   static constexpr float BEAST_TEXTURE_SCALE = 0.55f;
   static constexpr float ICON_TEXTURE_FIX_POSITION_X = 2;

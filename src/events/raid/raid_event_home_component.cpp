@@ -148,7 +148,7 @@ void RaidEventHomeComponent::Init() {
   homeQuestPage = World::FindComponent<HomeQuestPage>();
   homeQuestCtrl = World::FindComponent<HomeQuestCtrl>();
   if (homeQuestPage && homeQuestPage->ExpFrame()) {
-    if (const Ref<SceneObject> frame = homeQuestPage->ExpFrame()->ItemFrame()) frame->SetLocalY(ITEM_FRAME_POSITION_Y);
+    homeQuestPage->ExpFrame()->LowerItemFrame(ITEM_FRAME_POSITION_Y);
   }
   homeCtrl = World::Find("HomeCtrl2");
 
@@ -216,7 +216,7 @@ void RaidEventHomeComponent::leaveEvent() {
   hideRareBossFeverEffect();
   hideTimeFeverEffect();
   if (homeQuestPage && homeQuestPage->ExpFrame()) {
-    if (const Ref<SceneObject> frame = homeQuestPage->ExpFrame()->ItemFrame()) frame->SetLocalY(ITEM_FRAME_HOME_Y);
+    homeQuestPage->ExpFrame()->ReturnItemFrame();
   }
   Object()->SetActive(false);
 }

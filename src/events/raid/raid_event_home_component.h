@@ -33,7 +33,6 @@ class RaidEventHomeComponent : public RaidOrbComponent {
   static constexpr int COLORS = 4;
   static constexpr char TEXT_POSSESSION_ORB_COUNT[] = "[{0}]{1}[-]/{2}";
   static constexpr float ITEM_FRAME_POSITION_Y = 157;
-  static constexpr float ITEM_FRAME_HOME_Y = 270;
 
   void Init() override;
   Routine AfterInit(Data data) override;

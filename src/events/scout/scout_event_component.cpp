@@ -160,15 +160,18 @@ void ScoutEventComponent::SetAssetBundle(std::vector<std::shared_ptr<MakeoverAss
   m_assets = std::move(assets);
 }
 
-void ScoutEventComponent::SetItemFrameY(float y) {
-  if (m_homePage && m_homePage->ExpFrame()) {
-    if (const Ref<SceneObject> frame = m_homePage->ExpFrame()->ItemFrame()) frame->SetLocalY(y);
+void ScoutEventComponent::LowerItemFrame(bool lower) {
+  if (!m_homePage || !m_homePage->ExpFrame()) return;
+  if (lower) {
+    m_homePage->ExpFrame()->LowerItemFrame(SCOUT_EVENT_POSITION_Y);
+  } else {
+    m_homePage->ExpFrame()->ReturnItemFrame();
   }
 }
 
 void ScoutEventComponent::Init() {
   m_homePage = World::FindComponent<HomeQuestPage>();
-  SetItemFrameY(SCOUT_EVENT_POSITION_Y);
+  LowerItemFrame(true);
   ScoutP_delegate.Set([](int, int) {});
   ScoutPCountTime_delegate.Set([](DateTime) {});
   GateP_delegate.Set([](int) {});
@@ -228,7 +231,7 @@ void ScoutEventComponent::AlwaysUpdate() {
   // A move through the gate that a guild battle or the event's end has overtaken gives the screen back.
   if (Chain::JustEncounted() && (!event || InBattle())) ReleaseDueMove();
   if (!event) {
-    SetItemFrameY(HOME_ITEM_FRAME_Y);
+    LowerItemFrame(false);
     if (m_infoRoot) m_infoRoot->Object()->SetActive(false);
     if (m_bonusTimer) m_bonusTimer->Object()->SetActive(false);
     Object()->SetActive(false);

@@ -95,7 +95,6 @@ class ScoutEventComponent : public ScoutGateComponent {
   void ShowScoutNextReward() override;
 
  private:
-  static constexpr float HOME_ITEM_FRAME_Y = 270;
   static constexpr float WIPE_SECONDS = 1.33f;
   static constexpr float AFTER_MOVE_SECONDS = 0.5f;
 
@@ -104,7 +103,7 @@ class ScoutEventComponent : public ScoutGateComponent {
   DateTime CalcCloseGateTime() const;
   int CalcGateP() const;
   DateTime CalcScoutPCountTime() const;
-  void SetItemFrameY(float y);
+  void LowerItemFrame(bool lower);
   // The field raised the touch blocker for a move that can no longer happen.
   void ReleaseDueMove();
 

@@ -10,6 +10,8 @@ namespace olvane {
 namespace {
 
 constexpr float HIDE_DELAY = 3;
+// Lowered, the counts' right edge meets the screen's margin, and their left end stays right of the sign.
+constexpr float LOWERED_ITEM_FRAME_X = 118;
 
 // The frame lies at the hero's feet, but goes over his head when he is too near the buttons.
 float LiftAt(float heroZ) { return (heroZ < -3 ? 45.0f : -10.0f) * (2 - heroZ); }
@@ -37,6 +39,15 @@ bool ExpFrameCtrl::Hide() {
   if (isAnimating || !isVisible) return false;
   RestartCountdown();
   return true;
+}
+
+void ExpFrameCtrl::LowerItemFrame(float y) {
+  if (!itemFrameHome) itemFrameHome = itemFrame->LocalPosition();
+  itemFrame->SetLocalPosition({LOWERED_ITEM_FRAME_X, y, itemFrameHome->z});
+}
+
+void ExpFrameCtrl::ReturnItemFrame() {
+  if (itemFrameHome) itemFrame->SetLocalPosition(*itemFrameHome);
 }
 
 void ExpFrameCtrl::LateUpdate() {

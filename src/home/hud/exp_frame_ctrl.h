@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace olvane {
@@ -15,8 +17,11 @@ class ExpFrameCtrl : public Component {
   // True when the wait before hiding has started.
   bool Hide();
   bool IsVisible() const { return isVisible; }
-  // Events move it to make room for their counters.
   Ref<SceneObject> ItemFrame() const { return itemFrame; }
+  // Events that fill the top of the home bring the counts down to `y`, clear of the field's sign on the left;
+  // `ReturnItemFrame` puts them back where the page has them.
+  void LowerItemFrame(float y);
+  void ReturnItemFrame();
 
  private:
   static constexpr int VISIBLE = 0;
@@ -31,6 +36,7 @@ class ExpFrameCtrl : public Component {
 
   Wired<SceneObject> expFrame{this, "expFrame"};
   Wired<SceneObject> itemFrame{this, "itemFrame"};
+  std::optional<Vec3> itemFrameHome;
   Routine hideCountdown;
   bool isVisible = false;
   // The hide tweens are playing.
