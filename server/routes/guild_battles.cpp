@@ -25,7 +25,7 @@ Row& MyGuildMember(Request& request) {
 
 Row& MyMatch(Request& request) {
   Row* match = CurrentMatch(request.world, MyGuildMember(request)["guild_id"]);
-  Require(match != nullptr, "ギルドバトルは開催されていません。");
+  Require(match != nullptr, "召喚バトルは開催されていません。");
   return *match;
 }
 
@@ -176,7 +176,7 @@ Row& ListedMatch(Request& request) {
       if (battle && !(*battle)["totaled"].Bool() && !(*battle)["cancelled"].Bool()) match = &candidate;
     }
   }
-  Require(match != nullptr, "ギルドバトルは開催されていません。");
+  Require(match != nullptr, "召喚バトルは開催されていません。");
   return *match;
 }
 

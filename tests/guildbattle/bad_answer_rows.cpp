@@ -13,7 +13,7 @@ void RunAnEvent(TestServer& server, const char* table) {
                         {"start_at", DAY_START - 86400},
                         {"end_at", DAY_START + 3 * 86400},
                         {"close_at", DAY_START + 4 * 86400},
-                        {"label", "ギルドバトルイベント"}});
+                        {"label", "召喚バトルイベント"}});
 }
 
 void EnterBattle(Player& p) {
@@ -41,7 +41,7 @@ BAD_ANSWER_ROWS {
       {.paths = {"nocontest.html"},
        .steps = [](Player& p) { p.Tap("battleButton"); },
        .scenario = "guild_battle_cancelled",
-       .success = {{"nocontest.html", {"ギルドバトルは中止になりました"}}}},
+       .success = {{"nocontest.html", {"召喚バトルは中止になりました"}}}},
       {.paths = {"guild_battles/init"}, .steps = EnterKingBattle, .scenario = "king_vuvevu", .label = "king"},
       {.paths = {"guild_battles/action_king"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("攻撃").Tap("紅蓮斬").Wait(1); },

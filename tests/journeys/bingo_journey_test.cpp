@@ -41,7 +41,7 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
 }
 
 TEST_F(BingoJourney, AQuizIsAnsweredToItsEndAndClearsItsPanelAtTheNextOpening) {
-  OpenBoard().Tap(QUIZ_PANEL).Sees("ギルドバトルの基本").Sees("0/3問正解！").Sees("home_button_battle_lesson");
+  OpenBoard().Tap(QUIZ_PANEL).Sees("召喚バトルの基本").Sees("0/3問正解！").Sees("home_button_battle_lesson");
   player.Shot("bingo/quiz_detail").Tap("クイズに挑戦").Wait(1.5f).Sees("(1/3問)").Shot("quiz/question");
 
   Answer("MaruButton").Sees("答えは○！朝・昼・夜の\n3回行われるよ。").Shot("quiz/right");

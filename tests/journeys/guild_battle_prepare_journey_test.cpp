@@ -196,7 +196,7 @@ TEST_F(SoonBattleJourney, ACheerFromThePreparationsListGoesBeforeTheBattle) {
   const std::int64_t ap = server.Me()["ap"].Int();
   StartGame().Tap("battleButton").Tap("メンバー").Sees("エールでお互いにAP5回復");
   player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
-  player.DoesNotSee("ギルドバトルは開催されていません。").Shot("guildbattle/prepare_cheer");
+  player.DoesNotSee("召喚バトルは開催されていません。").Shot("guildbattle/prepare_cheer");
   EXPECT_EQ(server.Me()["ap"].Int(), std::min(ap + 5, server.Me()["max_ap"].Int()));
 }
 

@@ -202,7 +202,7 @@ TutorialSteps GameTutorialScript::tutorialData4() {
          {
              {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
              {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]タマゴ[-]！\nドラゴンが仲間になってくれたよ！"},
-             {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\nギルドバトルが始まるよ！"},
+             {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\n召喚バトルが始まるよ！"},
          },
          Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
   return steps;

@@ -215,7 +215,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
   steps.push_back(GoTo("SceneForTutorialColosseum", "Prefab/Page/TutorialColosseumPage"));
   Talk(steps,
        {
-           {GUIDE, Face::Normal, "[user_label]さん、いよいよ\n[ef273a]ギルドバトル[-]が始まります！"},
+           {GUIDE, Face::Normal, "[user_label]さん、いよいよ\n[ef273a]召喚バトル[-]が始まります！"},
            {GUIDE, Face::Smiling,
             "今日は特別に、トップギルド\n[009ffa]ミル団[-]の[ff5400]前衛[-]として\n出場していただきます。"},
            {GUIDE, Face::Smiling2, "わたしのオーブも力を貸しますから、\n安心してくださいね。"},
@@ -226,7 +226,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
   Talk(steps,
        {
            {GUIDE, Face::Normal, "ここがバトルの舞台です。"},
-           {GUIDE, Face::Normal, "ギルドバトルは、[ef273a]ギルド対ギルド[-]の\nチーム戦です。"},
+           {GUIDE, Face::Normal, "召喚バトルは、[ef273a]ギルド対ギルド[-]の\nチーム戦です。"},
        },
        Sheet::Hidden, Hides::None);
   steps.push_back(Cutin("A/TutorialCutinA"));
@@ -346,7 +346,7 @@ TutorialSteps GameTutorialScript::tutorialRecommendGuildData() {
            {FAIRY, Face::Smiling, "新しい仲間ができたね、勇者さま♪"},
            {GUIDE, Face::Normal, "右下の[ef273a]ギルド[-]ボタンから、\nメンバーやトークを見られます。"},
            {FAIRY, Face::Normal, "まずはみんなに\n[ef273a]あいさつ[-]してみようよ！"},
-           {GUIDE, Face::Normal, "ギルドバトルは、メンバーみんなで\n戦うチーム戦です。"},
+           {GUIDE, Face::Normal, "召喚バトルは、メンバーみんなで\n戦うチーム戦です。"},
            {GUIDE, Face::Smiling2, "仲間と[ef273a]協力[-]することが、\n勝利への近道ですよ。"},
            {FAIRY, Face::Normal, "それとね、アタシから\n[ef273a]プレゼント[-]があるの。"},
            {FAIRY, Face::Smiling, "強いドラゴンを連れてきたよ。\nきっと力になってくれるはず！"},

@@ -107,7 +107,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
            {GUIDE, Face::Normal, "召喚バトルでは、選ばれし者が\n剣を抜いて[ef273a]英霊[-]を呼び出します。"},
            {GUIDE, Face::Normal, "英霊はオーブに宿り、\nあなたと共に戦う[ef273a]仲間[-]になります。"},
            {GUIDE, Face::Smiling2, "どんな英霊が現れるかは、\n抜いてみるまでわかりません。"},
-           {GUIDE, Face::Normal, "オーブが多いほど、ギルドバトルでも\nドラゴン討伐でも頼りになりますよ。"},
+           {GUIDE, Face::Normal, "オーブが多いほど、召喚バトルでも\nドラゴン討伐でも頼りになりますよ。"},
            {GUIDE, Face::Smiling, "緊張しなくても大丈夫。\nわたしがそばで見ていますから。"},
            {GUIDE, Face::Normal, "それでは、剣の眠る\n[ef273a]召喚の間[-]へご案内しますね。"},
            {GUIDE, Face::Smiling, "こちらへどうぞ！"},

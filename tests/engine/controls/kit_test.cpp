@@ -94,7 +94,7 @@ TEST_F(KitTest, EveryControlAnswersToRealTouches) {
   EXPECT_FALSE(Get<Toggle>("orbTab")->IsOn() || Get<Toggle>("front")->IsOn());
   EXPECT_GT(Get<Slider>("volume")->Value(), 0.7f);
 
-  player.Type("comment", "毎晩ギルドバトルに参加しています。初心者の方も、よろしくお願いします！").Type("name", "勇者");
+  player.Type("comment", "毎晩召喚バトルに参加しています。初心者の方も、よろしくお願いします！").Type("name", "勇者");
   player.Post({.type = WindowEvent::Type::Composition, .text = "おるゔぇいん"}).Shot("kit/touched", 0.1f);
   EXPECT_EQ(Get<Input>("name")->Value().Typed(), "勇者");
   EXPECT_FALSE(player.CanTap("売却"));
