@@ -44,6 +44,7 @@ class Job {
       : multi(multi),
         downloadTo(std::move(request.downloadTo)),
         limits(HttpClient::Limits(request.kind)),
+        allowance(std::move(request.allowance)),
         transfer(std::move(transfer)),
         startedAt(now),
         progressedAt(now) {
@@ -156,6 +157,12 @@ class Job {
       answer.body = {};
       throw std::length_error(fmt::format("The answer is larger than {} bytes", limits.maxBytes));
     }
+    if (allowance && bytes.size() > allowance->bytes) {
+      answer.body = {};
+      allowance->isSpent = true;
+      throw std::length_error("The answers together are larger than they may be");
+    }
+    if (allowance) allowance->bytes -= bytes.size();
     if (downloadTo.empty()) {
       answer.body += bytes;
     } else {
@@ -194,6 +201,7 @@ class Job {
   std::filesystem::path downloadTo;
   std::optional<AtomicFile> file;
   HttpLimits limits;
+  std::shared_ptr<HttpAllowance> allowance;
   std::weak_ptr<HttpTransfer> transfer;
   double startedAt;
   double progressedAt;

@@ -21,12 +21,20 @@ NAMED_ENUM(HttpKind, Answer, Picture, Bundle, Sound, Movie, Page);
 
 // A transfer that goes past one of these fails as a broken connection would.
 struct HttpLimits {
-  // Of the body as it arrives, after any decompression.
+  // Of the body as it arrives.
   std::size_t maxBytes = 0;
   // From the start to the last byte.
   double deadlineSeconds = 0;
   // Without a byte arriving.
   double stallSeconds = 0;
+};
+
+// Body bytes that several transfers may take in all, besides each one's own limit: a transfer that would take more
+// fails as one past its limit does. Shared by those transfers, on the thread that polls them.
+struct HttpAllowance {
+  std::size_t bytes = 0;
+  // Once a transfer has failed for want of it.
+  bool isSpent = false;
 };
 
 struct HttpRequest {
@@ -37,6 +45,7 @@ struct HttpRequest {
   // When set, the body goes to this file instead of memory. The file appears only if the transfer succeeds.
   std::filesystem::path downloadTo = {};
   HttpKind kind = HttpKind::Answer;
+  std::shared_ptr<HttpAllowance> allowance = nullptr;
 };
 
 // One request and as much of its answer as has arrived. Dropping the last pointer to it cancels the transfer.

@@ -198,6 +198,25 @@ TEST_F(HttpLimitsTest, ABodyIsTakenAsItTravels) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// Transfers that share an allowance take no more in all than it has, whatever each may take, failed ones included.
+TEST_F(HttpLimitsTest, TransfersThatShareAnAllowanceTakeNoMoreThanItHas) {
+  const auto allowance = std::make_shared<HttpAllowance>(HttpAllowance{.bytes = MEGABYTE + MEGABYTE / 2});
+  const auto first = client.Start({.url = base + "/plain/1048576", .kind = HttpKind::Picture, .allowance = allowance});
+  const HttpTransfer second = RunTimed({.url = base + "/plain/1048576", .allowance = allowance});
+  while (!first->isDone) client.WaitForProgress(std::chrono::milliseconds(20));
+  const bool isFirstWhole = first->error.empty();
+  EXPECT_NE(isFirstWhole, second.error.empty()) << "one of them, whichever came first";
+  EXPECT_EQ((isFirstWhole ? second.error : first->error), "The answers together are larger than they may be");
+  EXPECT_LE(allowance->bytes, MEGABYTE / 2);
+  EXPECT_TRUE(allowance->isSpent);
+
+  const auto exact = std::make_shared<HttpAllowance>(HttpAllowance{.bytes = MEGABYTE});
+  EXPECT_EQ(RunTimed({.url = base + "/plain/1048576", .allowance = exact}).body.size(), MEGABYTE) << "at the bound";
+  EXPECT_EQ(exact->bytes, 0u);
+  EXPECT_FALSE(exact->isSpent);
+  EXPECT_NE(RunTimed({.url = base + "/file", .allowance = exact}).error, "") << "past it";
+}
+
 TEST_F(HttpLimitsTest, ATransferThatStallsOrNeverEndsIsGivenUp) {
   const HttpTransfer silent = RunTimed({.url = base + "/silent"});
   EXPECT_EQ(silent.error, "Nothing arrived for 10 s");

@@ -114,12 +114,15 @@ Coroutine<std::map<std::string, typename Budget::Taken>> FetchWithin(Host, std::
   Transfers running;
   auto next = urls.begin();
   const double deadline = Clock::RealTime() + TIMEOUT_SECONDS;
+  // What may arrive meanwhile, failed transfers too, so that those on their way never hold more than the budget has.
+  const auto allowance = std::make_shared<HttpAllowance>(HttpAllowance{.bytes = budget->bytes});
   while ((next != urls.end() || !running.empty()) && Clock::RealTime() < deadline) {
     for (; next != urls.end() && running.size() < Budget::AT_ONCE && !budget->isSpent; ++next) {
-      running[*next] = HttpClient::Current().Get(*next, kind);
+      running[*next] = HttpClient::Current().Start({.url = *next, .kind = kind, .allowance = allowance});
     }
     if (running.empty()) break;
     co_await NextFrame();
+    budget->isSpent |= allowance->isSpent;
     if (BytesReceived(running) > budget->bytes) {
       budget->isSpent = true;
       running.clear();
