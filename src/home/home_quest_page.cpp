@@ -25,7 +25,10 @@
 #include "model/core/model_loader.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/guildbattle/guild_battle_stamp.h"
+#include "model/guildbattle/guild_battle_stamp_reward.h"
+#include "model/guildbattle/user_guild_battle_stamp.h"
 #include "model/home/home_banner.h"
+#include "model/items/item_amount.h"
 #include "model/preferences/setting_home.h"
 #include "model/preferences/setting_scout.h"
 #include "model/resources/bundle_asset.h"
@@ -79,6 +82,7 @@ Routine HomeQuestPage::Init(Params param) {
 
   FindField();
   homeFooterMenuCtrl->Init(ApiCommon::GetGuerrillaInfos(answer));
+  KeepBackRewardsToHand(answer);
   InitCounters();
   if (eventType == EventTermType::Event_Scout) AddScoutComponent(param);
   if (eventType == EventTermType::Event_Capture) {
@@ -116,9 +120,8 @@ void HomeQuestPage::InitCounters() {
   expAsyncChanger->InitInt(static_cast<int>(std::floor(progress * 100)), COUNTER_SECONDS, ShowExpPercent);
   expBarAsyncChanger->InitFloat(progress, COUNTER_SECONDS, ShowProgress);
   expBarAsyncChanger->onEndChange = Bind(&*field, &HomeQuestCtrl::OnEndExpGaugeChange);
-  pennyAsyncChanger->InitInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny(), COUNTER_SECONDS, ShowNumber);
-  gachaPAsyncChanger->InitInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP(), COUNTER_SECONDS,
-                              ShowNumber);
+  pennyAsyncChanger->InitInt(ShownHolding(Item::Types::Penny), COUNTER_SECONDS, ShowNumber);
+  gachaPAsyncChanger->InitInt(ShownHolding(Item::Types::Gachap), COUNTER_SECONDS, ShowNumber);
   jewelLabel->SetText(std::to_string(me->Amount(Item::Types::Jewel)));
   // Gold, gacha points and gems spent or won on a popup or another page are counted here at once.
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { FollowHoldings(); });
@@ -126,11 +129,43 @@ void HomeQuestPage::InitCounters() {
   ApplicationManager::GainsSettled().Add(this, Bind(this, &HomeQuestPage::FollowHoldings));
 }
 
+std::int64_t HomeQuestPage::ShownHolding(Item::Types type) const {
+  const Rec<User> me = User::Me();
+  if (type == Item::Types::Penny) {
+    return me->Amount(type) + Setting::Home::SavedPenny() - fieldRewards.penny - stampReward.penny;
+  }
+  return me->Amount(type) + Setting::Home::SavedGachaP() - fieldRewards.gachaP - stampReward.gachaP;
+}
+
+void HomeQuestPage::RewardsToHand::Add(OptionalId itemId, int amount) {
+  if (itemId == static_cast<std::int64_t>(Item::Types::Penny)) penny += amount;
+  if (itemId == static_cast<std::int64_t>(Item::Types::Gachap)) gachaP += amount;
+}
+
+// The server pays a guild battle's rewards, and the box that its stamp reached, with the answer that brings them; the
+// counters take each in once the field or the stamp card has handed it out: the gold had grown by the 5000 and the
+// 3000 before either was shown.
+void HomeQuestPage::KeepBackRewardsToHand(const Data& answer) {
+  fieldRewards = stampReward = {};
+  if (LoginBonusPopupCtrl::CheckData(answer) || answer[PARAM_KEY_GUILD_BATTLE_REWARDS].Length() == 0) return;
+  for (const Rec<ItemAmount>& reward : answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>()) {
+    fieldRewards.Add(reward->ItemId, reward->Amount);
+  }
+  if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
+    if (const auto box = stamp->CurrentGuildBattleStampReward()) stampReward.Add(box->ItemId, box->Amount);
+  }
+}
+
+void HomeQuestPage::HandOver(RewardsToHand& rewards) {
+  rewards = {};
+  FollowHoldings();
+}
+
 void HomeQuestPage::FollowHoldings() {
   const Rec<User> me = User::Me();
   if (!me) return;
-  pennyAsyncChanger->SetValueInt(me->Amount(Item::Types::Penny) + Setting::Home::SavedPenny());
-  gachaPAsyncChanger->SetValueInt(me->Amount(Item::Types::Gachap) + Setting::Home::SavedGachaP());
+  pennyAsyncChanger->SetValueInt(ShownHolding(Item::Types::Penny));
+  gachaPAsyncChanger->SetValueInt(ShownHolding(Item::Types::Gachap));
   powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
   jewelLabel->SetText(std::to_string(me->Amount(Item::Types::Jewel)));
 }
@@ -269,6 +304,8 @@ HomeFieldHud HomeQuestPage::Hud() {
           .expBarAsyncChanger = expBarAsyncChanger,
           .pennyAsyncChanger = pennyAsyncChanger,
           .gachaPAsyncChanger = gachaPAsyncChanger,
+          .pennyToHand = fieldRewards.penny + stampReward.penny,
+          .gachaPToHand = fieldRewards.gachaP + stampReward.gachaP,
           .powderCountLabel = powderCountLabel,
           .PowderButton = PowderButton,
           .MaxSlimeCountBalloon = MaxSlimeCountBalloon};

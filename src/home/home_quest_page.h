@@ -7,6 +7,7 @@
 #include "home/field/ihome_field_page.h"
 #include "model/events/detect_event_term.h"
 #include "model/home/home_reward.h"
+#include "model/items/item.h"
 #include "net/data.h"
 #include "shell/pages/base_page.h"
 #include "shell/pages/page_roles.h"
@@ -107,6 +108,14 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   void FindField();
   void InitCounters();
   void FollowHoldings();
+  std::int64_t ShownHolding(Item::Types type) const;
+  struct RewardsToHand {
+    std::int64_t penny = 0;
+    std::int64_t gachaP = 0;
+    void Add(OptionalId itemId, int amount);
+  };
+  void KeepBackRewardsToHand(const Data& answer);
+  void HandOver(RewardsToHand& rewards);
   void DressField(const Params& param);
   void initSlime(const std::vector<std::shared_ptr<MakeoverAssets>>& skins);
   void init2dbgForMakeover(MakeoverAssets& skin);
@@ -176,6 +185,9 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   std::vector<Ref<HomeQuestComponentBase>> components;
   // The box of a finished guild battle, which the notices wait for.
   Routine guildBattleRewards;
+  // What the holdings already count that the field or the stamp card has yet to hand out.
+  RewardsToHand fieldRewards;
+  RewardsToHand stampReward;
   // Of the prototype, while its `BeforeInit` runs.
   std::vector<std::shared_ptr<IAssets>> UnloadAssetsOnError;
   bool initialized = false;

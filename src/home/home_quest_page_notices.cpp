@@ -247,10 +247,12 @@ Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
     const BlockHold block;
     co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(), winKind));
   }
+  HandOver(fieldRewards);
 
   if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
     co_await ShowPopupUntilGone("HomeQuest/BattleJoinStamp/BattleJoinStampPopup", {{"user_battle_stamp", stamp}});
   }
+  HandOver(stampReward);
   field->PlayHeroWalkAround();
 }
 

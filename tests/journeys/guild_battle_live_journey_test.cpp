@@ -632,6 +632,8 @@ TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
   player.WaitFor(
       [] { return !State()->Messages.empty() && State()->Messages.back()->Text.Typed() == "みんながんばろう！"; }, 5);
   player.Wait(1).Sees("みんながんばろう！").Shot("guildbattle/chat");
+  EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById("ChatLogBadge")->ActiveSelf())
+      << "the open tab shows the newest message at its top";
 }
 
 TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {

@@ -206,12 +206,18 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
     return held ? (*held)["amount"].Int() : 0;
   };
   const std::int64_t before = gold();
+  // The home's counter takes in each reward once it is shown, though the server paid both with the home's answer.
+  const auto counted = [&] { return std::stoll(player.Find("pennyLabel")->Get<Label>()->PlainText()); };
   player.Tap("startButton");
-  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる");
+  EXPECT_EQ(counted(), before) << "the win's gold before its box is opened";
+  player.Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Sees("3000ギル").Wait(3).Shot("guildbattle/join_stamp");
   // The win's 5000 and the box's 3000 that the card names are both paid.
   EXPECT_EQ(gold() - before, 5000 + 3000);
+  EXPECT_EQ(counted(), before + 5000) << "the box's gold before the card has named it";
   player.TapAt({360, 640}).WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+  player.WaitFor([&] { return counted() == before + 5000 + 3000; });
 
   player.Tap("battleButton").Sees("result_win").Sees("label_best_forward").Sees("label_best_back").Sees("蒼穹騎士団");
   player.Shot("guildbattle/prepare_after");

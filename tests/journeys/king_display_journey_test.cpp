@@ -2,7 +2,9 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
@@ -241,16 +243,30 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
     player.Wait(2);
   }
   ASSERT_EQ(server["guild_battle_kings"].At(1)["down_count"].Int(), 1);
-  // The header names the king that falls while its fall plays, and the next one after.
+  // The header names the king that falls, over an empty gauge, while its fall plays, and the next one as soon as the
+  // fall's banner has gone, whatever motion of the next king holds the displays then.
   const auto level = [] { return ::olvane::World::Find("kingLevelLabel")->Get<Label>()->Text(); };
+  const auto hp = [] { return ::olvane::World::Find("kingHpMainColorProgressBar")->Get<Bar>()->Value(); };
   std::set<std::string> levelsDuringTheFall;
+  std::set<float> hpDuringTheFall;
+  std::optional<double> bannerGoneAt;
+  std::optional<double> nextNamedAt;
   player.WaitFor(
       [&] {
-        if (::olvane::World::Find("DragonDefeatEffect(Clone)")) levelsDuringTheFall.insert(level());
+        if (::olvane::World::Find("DragonDefeatEffect(Clone)")) {
+          levelsDuringTheFall.insert(level());
+          hpDuringTheFall.insert(hp());
+        } else if (!levelsDuringTheFall.empty() && !bannerGoneAt) {
+          bannerGoneAt = Clock::Time();
+        }
+        if (level() == "Lv. 2" && !nextNamedAt) nextNamedAt = Clock::Time();
         return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate() && level() == "Lv. 2";
       },
       15);
   EXPECT_EQ(levelsDuringTheFall, std::set<std::string>{"Lv. 1"});
+  EXPECT_EQ(hpDuringTheFall, std::set<float>{0});
+  ASSERT_TRUE(bannerGoneAt && nextNamedAt);
+  EXPECT_LE(*nextNamedAt - *bannerGoneAt, 0.2) << "the next king is named once the fall's banner has gone";
   player.Wait(3).Shot("king/vuvevu_after_mate_kill");
   const int before = server.Count("guild_battles/action_king");
   DefaultAttack(player);

@@ -294,10 +294,11 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
 }
 
-// After the hero's blow its damage, the hero's bonus and the badge of the king's barrier each keep a band of their
-// own over the king.
-TEST_F(KingPageJourney, TheHerosDamageItsBonusAndTheBarrierBadgeNeverStack) {
+// After the hero's blow its bonus takes the place of its damage, in a band of its own clear of the badge of the king's
+// barrier, so that no more than two bands stand over the king.
+TEST_F(KingPageJourney, TheHerosBonusTakesThePlaceOfItsDamageClearOfTheBarrierBadge) {
   EnterBattle().Sees("攻撃バリア展開中").Tap("英雄").Tap("英雄を呼ぶ");
+  player.WaitFor([] { return World::Find("DamagePlayerSkill(Clone)") != nullptr; }, 15);
   player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }).Wait(0.5f);
   player.Shot("king_stage/hero_bonus_bands", 0);
   const auto band = [&](const std::string& text, const char* plate) {
@@ -312,15 +313,9 @@ TEST_F(KingPageJourney, TheHerosDamageItsBonusAndTheBarrierBadgeNeverStack) {
   };
   const Rect bonus = band("英雄ボーナス", "Plate");
   const Rect barrier = band("攻撃バリア展開中", "Badge");
-  const Ref<SceneObject> count = World::Find("DamagePlayerSkill(Clone)");
-  ASSERT_TRUE(count);
-  const Rect damage = Placement(*count->FindDeep("Plate")).Bounds();
-  for (const auto& [one, other, what] :
-       {std::tuple{bonus, damage, "the bonus and the damage"}, std::tuple{bonus, barrier, "the bonus and the badge"},
-        std::tuple{damage, barrier, "the damage and the badge"}}) {
-    EXPECT_TRUE(one.Intersect(other).Empty())
-        << what << ": " << one.min.y << ".." << one.max.y << " and " << other.min.y << ".." << other.max.y;
-  }
+  EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage gives the bonus its place";
+  EXPECT_TRUE(bonus.Intersect(barrier).Empty()) << "the bonus and the badge: " << bonus.min.y << ".." << bonus.max.y
+                                                << " and " << barrier.min.y << ".." << barrier.max.y;
 }
 
 TEST_F(AtlasPageJourney, AnAssaultAmongTheMeteorsBreaksThemOnTheSecondKing) {

@@ -237,6 +237,16 @@ TEST_F(ShellJourney, TheBlockerOfAnEffectKeepsATapForWhenItGoes) {
   BlockManager::Hide();
   player.Wait(0.1f);
   EXPECT_EQ(sent, 0) << "a request after an effect lowered plainly";
+
+  // A window that opens over the screen while the tap waits is not where the tap was aimed: it takes none of it.
+  BlockManager::ShowForEffect();
+  player.TapAt(Placement(*player.Find("sendButton")).Bounds().Center()).Wait(0.5f);
+  const Ref<SceneObject> asking = PopupManager::CreatePopup(menu);
+  int answered = 0;
+  asking->FindById("sendButton")->Get<Button>()->onClick.Add([&] { answered++; });
+  BlockManager::HideForEffect();
+  player.Wait(0.5f);
+  EXPECT_EQ(answered + sent, 0) << "a popup opened under the kept tap";
   PopupManager::DestroyAllPopup();
 }
 

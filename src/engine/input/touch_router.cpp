@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_area.h"
-#include "engine/scene/clock.h"
 
 namespace olvane {
 namespace {
@@ -85,16 +84,13 @@ void TouchRouter::Release() {
   if (!clicked || !clicked->ActiveAndEnabled()) return;
   const bool keeps = clicked->KeepsTaps();
   clicked->Click();
-  if (keeps && !TouchArea::TapWasUsed()) kept = KeptTap{position, Clock::RealTime()};
+  if (keeps && !TouchArea::TapWasUsed()) kept = KeptTap{position};
 }
 
 void TouchRouter::HandOnKeptTap() {
   if (!kept || pressed) return;
   const Ref<TouchArea> under = TouchArea::At(kept->at);
-  if (under && under->KeepsTaps()) {
-    if (Clock::RealTime() - kept->since > KEPT_TAP_SECONDS) kept.reset();
-    return;
-  }
+  if (under && under->KeepsTaps()) return;
   kept.reset();
   if (under) under->Click();
 }

@@ -26,10 +26,11 @@ class TouchRouter {
   void Release();
   // Ends the touch without a click.
   void Cancel();
-  // Once a frame: hands on the tap that a keeping area took, when nothing that keeps taps lies over its point any more.
+  // Once a frame: hands on the tap that a keeping area took, when nothing that keeps taps lies over its point any more,
+  // however long the effect played.
   void HandOnKeptTap();
-  // A kept tap that waits longer than this is dropped: the screen has moved on under it.
-  static constexpr double KEPT_TAP_SECONDS = 10;
+  // Drops the kept tap: the screen has moved on under it (another page, a window that asks something).
+  void ForgetKeptTap() { kept.reset(); }
 
  private:
   void BeginDrag();
@@ -38,7 +39,6 @@ class TouchRouter {
 
   struct KeptTap {
     Vec2 at{0};
-    double since = 0;
   };
   // Only the last: a second tap at a dead screen is the same wish again, and a popup that the first opens would take
   // the second as a choice in it.

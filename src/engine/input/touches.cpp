@@ -41,6 +41,8 @@ Event<Vec2>& Down() { return state->down; }
 Event<Vec2>& Up() { return state->up; }
 Event<const Swipe&>& Swiping() { return state->swipe; }
 
+void ForgetKeptTap() { state->router.ForgetKeptTap(); }
+
 void BeginFrame() {
   state->router.HandOnKeptTap();
   if (!Held()) return state->touch.reset();

@@ -47,6 +47,9 @@ Event<Vec2>& Up();
 // On every move of a finger that has left the place where it came down.
 Event<const Swipe&>& Swiping();
 
+// Drops the tap that a cover of an effect keeps for what lies beneath: the screen has moved on under it.
+void ForgetKeptTap();
+
 // For `InputQueue`.
 void BeginFrame();
 void Press(Vec2 position);

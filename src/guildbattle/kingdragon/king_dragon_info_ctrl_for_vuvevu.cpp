@@ -116,8 +116,12 @@ void KingDragonInfoCtrlForVuvevu::refreshGauges() {
   const std::optional<DateTime> restoreAt = king->BarrierRestoreAt;
   const DateTime now = Times::Now();
 
-  kingHpAsyncChanger->SetValueLong(live->KingHp);
-  kingHpMainColorProgressBar->SetValue(KingDisplayParts::Share(live->KingHp, live->KingMaxHp));
+  // A fallen king keeps an empty gauge until its fall and its banner have played, as its level does: the gauge showed
+  // the next level's full HP under 「竜王Lv.1 撃破!」.
+  const bool fallen = isDying || defeatBanner || kingLevelValue != king->Level;
+  const auto hp = fallen ? 0 : live->KingHp;
+  kingHpAsyncChanger->SetValueLong(hp);
+  kingHpMainColorProgressBar->SetValue(KingDisplayParts::Share(hp, live->KingMaxHp));
 
   const bool regenerating = restoreAt && *restoreAt >= now;
   if (!regenerating) {
@@ -128,6 +132,9 @@ void KingDragonInfoCtrlForVuvevu::refreshGauges() {
     kingBarrierMainColorProgressBar->SetValue(KingDisplayParts::Share(live->KingBarrier, live->KingMaxBarrier));
     kingBarrierRegainTimeLabel->Object()->SetActive(false);
     lastDoragonBarrierRestoredAt.reset();
+    // The gauge shows the barrier back even while an effect holds the king's motions, and the break's banner goes
+    // with it: 「バリアブレイク中!」 stood over a full barrier until the effect ended.
+    if (prevDragonBarrierState == DragonBarrierState::Break) endBreakEffect();
     return;
   }
 
@@ -348,6 +355,15 @@ void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
     FinishPlayingAtomicMotion();
     SetNormalCameraAnimation();
   });
+  showNextLevelAfterFall();
+}
+
+// The header names the next king once the fall and its banner have played, whatever motion holds the displays then:
+// it said Lv.1 over an empty gauge while the next level already struck.
+Routine KingDragonInfoCtrlForVuvevu::showNextLevelAfterFall() {
+  co_await Until([this] { return !isDying && !defeatBanner; });
+  if (const Rec<GuildBattleKing> king = LiveKing()) kingLevelLabel->SetText(Format("Lv. {0}", king->Level));
+  refreshGauges();
 }
 
 void KingDragonInfoCtrlForVuvevu::PlayAttackMotion() {

@@ -116,6 +116,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   void after(float seconds, std::function<void()> action);
 
   void PlayDeathMotion();
+  Routine showNextLevelAfterFall();
   void PlayAttackMotion();
   void PlayAngryMotion(DragonState state, DragonBarrierState barrierState);
   void PlayNormalMotion(DragonState state);

@@ -176,6 +176,8 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   float HowMuchFasterFromEndOfHeroEffect = 0;
 
   Ref<SceneObject> skillEffect;
+  // The total of the last action, which the hero's bonus takes the place of.
+  Ref<SceneObject> damageCount;
   UIUpdateHold specialHold;
   // What the special raises on its way out, lowered by `release`; what is left goes with the screen.
   BlockHolds effectHolds{BlockHold::ForEffect{}};

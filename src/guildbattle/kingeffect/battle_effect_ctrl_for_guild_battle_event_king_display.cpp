@@ -53,7 +53,7 @@ void BattleEffectCtrlForGuildBattleEventKing::showBP(std::shared_ptr<EffectParam
   } else if (ep->GetTotalBarrierDamage() >= 1) {
     shown = ep->GetTotalBarrierDamage();
   }
-  EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, shown);
+  damageCount = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, shown);
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 19);
   returnCharaView();
   showBPGainLight(std::move(enableUI), waitTime);

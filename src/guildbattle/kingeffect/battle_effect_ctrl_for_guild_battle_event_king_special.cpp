@@ -100,6 +100,8 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
   startEffectImpl(ep,
                   Bind(this,
                        [this, displayBlock] {
+                         // The bonus comes where the hero's total stands: the two stacked with the break's banner.
+                         if (damageCount) damageCount->Destroy();
                          const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
                          if (king && king->IsVuvevu()) {
                            ShowBonusCount(KsCommon::AddChild(scrollView(), HeroBonusForVuvevuTemplate));

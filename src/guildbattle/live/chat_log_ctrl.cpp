@@ -63,6 +63,9 @@ void ChatLogCtrl::Init() { stampButton->SetActive(StampGroup::ShowSelectStampBut
 
 void ChatLogCtrl::AlwaysUpdate() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
+  // The newest message stands at the top of the open tab, so the tab never marks it as unread there.
+  const bool chatShown = footer && footer->FooterStatus == FooterCtrl::FOOTER_STATUS::Chat;
   // Counted from the battle's first message, of which the state keeps only the newest.
   lastIndex = std::max(lastIndex, state->MessagesLetGo);
   if (lastIndex - state->MessagesLetGo < std::ssize(state->Messages)) {
@@ -71,17 +74,14 @@ void ChatLogCtrl::AlwaysUpdate() {
       const std::int64_t at = DateTimeUtil::UnixTime(message->CreatedAt);
       if (at > state->LastMessageUnixTime) {
         state->UpdateLastMessageUnixTime(at);
-        ChatLogBadge->SetActive(true);
+        ChatLogBadge->SetActive(!chatShown);
       }
       ShowChatMessage(message);
     }
     ++lastIndex;
   }
-  const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
-  if (footer && footer->FooterStatus == FooterCtrl::FOOTER_STATUS::Chat && footer->ScrollY() > READ_SCROLL_Y) {
-    ChatLogBadge->SetActive(false);
-    GuildLetter::ReadTalk();
-  }
+  if (chatShown) ChatLogBadge->SetActive(false);
+  if (chatShown && footer->ScrollY() > READ_SCROLL_Y) GuildLetter::ReadTalk();
 }
 
 void ChatLogCtrl::ShowChatMessage(const Rec<GuildMessage>& message) {

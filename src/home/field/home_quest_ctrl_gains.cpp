@@ -49,8 +49,8 @@ void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
     hud.expAsyncChanger->SetValueInt(FloorToInt(me->ExpProgressValue() * 100));
     hud.expBarAsyncChanger->SetValueFloatForce(me->ExpProgressValue());
   }
-  hud.pennyAsyncChanger->SetValueInt(me->Amount(Item::Types::Penny) + Home::SavedPenny());
-  hud.gachaPAsyncChanger->SetValueInt(me->Amount(Item::Types::Gachap) + Home::SavedGachaP());
+  hud.pennyAsyncChanger->SetValueInt(me->Amount(Item::Types::Penny) + Home::SavedPenny() - hud.pennyToHand);
+  hud.gachaPAsyncChanger->SetValueInt(me->Amount(Item::Types::Gachap) + Home::SavedGachaP() - hud.gachaPToHand);
   Page().SyncComponents();
 }
 

@@ -1,6 +1,7 @@
 #include "assets/image_download_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
+#include "engine/input/touches.h"
 #include "framework/debug.h"
 #include "framework/singleton_ui_root.h"
 #include "shell/chrome/common_footer_ctrl.h"
@@ -26,6 +27,7 @@ Routine PageManager::Perform(Change change) {
   CommonFooterCtrl::SetBackButtonDisabled();
   WebViewManager::HideCurrentPageWebView();
   BlockManager::Show();
+  Touches::ForgetKeptTap();
 
   const Coroutine<bool> steps = change.sceneName.empty() ? ChangePage(change) : ChangeScene(change);
   co_await steps.Wait();

@@ -95,18 +95,21 @@ TEST_F(TouchTest, EachPhaseLastsAFrameHoweverFastTheMouseIs) {
 }
 
 // A cover that an effect raises for a while keeps the tap that it takes: the tap presses what lies beneath once the
-// cover goes, unless a handler of the cover used it (to skip the effect), or the cover stays too long.
+// cover goes, however long it stayed, unless a handler of the cover used it (to skip the effect), or the screen moved
+// on under it meanwhile.
 TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
   struct Case {
     const char* name;
     bool used;
     float coveredFor;
+    bool movedOn;
     int clicks;
   };
   const Case cases[] = {
-      {"handed on", false, 2, 1},
-      {"used by the cover", true, 2, 0},
-      {"covered too long", false, TouchRouter::KEPT_TAP_SECONDS + 1, 0},
+      {"handed on", false, 2, false, 1},
+      {"handed on after a long effect", false, 40, false, 1},
+      {"used by the cover", true, 2, false, 0},
+      {"the screen moved on", false, 2, true, 0},
   };
   for (const Case& each : cases) {
     const Ref<SceneObject> shown =
@@ -119,6 +122,7 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
       if (each.used) TouchArea::UseTap();
     });
     player.TapAt(MIDDLE).TapAt(MIDDLE).Wait(each.coveredFor);
+    if (each.movedOn) Touches::ForgetKeptTap();
     EXPECT_EQ(clicks, 0) << each.name;
     Get<TouchArea>("cover")->Object()->SetActive(false);
     player.Wait(0.1f);
