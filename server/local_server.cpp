@@ -79,6 +79,11 @@ void LocalServer::GoOffline() {
   listener.reset();
 }
 
+Reply LocalServer::Rehearse(const Call& call) {
+  const Lock lock(mutex);
+  return router.Rehearse(call);
+}
+
 bool LocalServer::IsListening() {
   const Lock lock(mutex);
   return !isOnline || listener->IsListening();

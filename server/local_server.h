@@ -61,6 +61,10 @@ class LocalServer {
   // It takes no lock that a request holds, so it answers even while one is stuck.
   Activity Doing();
 
+  // What the server would answer to that call now, of which the world then keeps nothing: for a request that never
+  // reached it.
+  Reply Rehearse(const Call& call);
+
   // Closes the port, dropping what is held, and opens the same port again.
   void GoOffline();
   void GoOnline();

@@ -277,10 +277,12 @@ PerRun<std::unique_ptr<HttpClient>> current;
 }  // namespace
 
 HttpClient& HttpClient::Current() {
-  if (!*current) *current = std::make_unique<CurlClient>();
+  if (!*current) *current = Desktop();
   return **current;
 }
 
 void HttpClient::Use(std::unique_ptr<HttpClient> client) { *current = std::move(client); }
+
+std::unique_ptr<HttpClient> HttpClient::Desktop() { return std::make_unique<CurlClient>(); }
 
 }  // namespace olvane

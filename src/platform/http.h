@@ -75,6 +75,8 @@ class HttpClient {
   // The desktop form, unless `Use` has put another in its place for this run.
   static HttpClient& Current();
   static void Use(std::unique_ptr<HttpClient> client);
+  // A new client of the desktop form, as for one that hands its transfers on to it.
+  static std::unique_ptr<HttpClient> Desktop();
 
   // For this run; each kind has sane ones of its own until then.
   static HttpLimits Limits(HttpKind kind);

@@ -1,8 +1,10 @@
+#include <deque>
 #include <ranges>
 
 #include "base/text.h"
 #include "framework/ks_log_manager.h"
 #include "model/core/model_loader.h"
+#include "platform/http.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
@@ -107,6 +109,45 @@ class SuccessWatch {
   std::vector<std::string> seen;
 };
 
+// The requests of answers as the game hands them to its transfers, the newest few, so that one refused before it
+// reached the server can still be put to the server as it was.
+class RecordingHttp final : public HttpClient {
+ public:
+  static constexpr std::size_t KEPT = 16;
+  using Started = std::deque<HttpRequest>;
+
+  explicit RecordingHttp(std::shared_ptr<Started> started) : inner(Desktop()), started(std::move(started)) {}
+
+  std::shared_ptr<HttpTransfer> Start(HttpRequest request) override {
+    if (request.kind == HttpKind::Answer) {
+      started->push_back(request);
+      if (started->size() > KEPT) started->pop_front();
+    }
+    return inner->Start(std::move(request));
+  }
+  void Poll() override { inner->Poll(); }
+  int InFlight() const override { return inner->InFlight(); }
+  void WaitForProgress(std::chrono::milliseconds limit) override { inner->WaitForProgress(limit); }
+
+ private:
+  std::unique_ptr<HttpClient> inner;
+  std::shared_ptr<Started> started;
+};
+
+// The newest request of that path among those started, as the server would have received it.
+std::optional<server::Call> CallOf(const RecordingHttp::Started& started, const std::string& path) {
+  for (const HttpRequest& request : started | std::views::reverse) {
+    const std::size_t host = request.url.find("://");
+    const std::size_t slash = request.url.find('/', host == std::string::npos ? 0 : host + 3);
+    if (slash == std::string::npos) continue;
+    server::Call call = server::Call::Parse(request.form ? "POST" : "GET", request.url.substr(slash), "");
+    if (call.path != path) continue;
+    if (request.form) call.form.assign(request.form->begin(), request.form->end());
+    return call;
+  }
+  return std::nullopt;
+}
+
 struct Case {
   const Errand* errand;
   std::string path;
@@ -173,7 +214,13 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     }
     // Seen before the frame that makes the request.
     if (isArmed && !leaves && isWatched) success.Note(player, *errand, path);
-    if (refuses) server.GoOffline();
+    if (refuses) {
+      // The server never hears of it: it is asked what it would have answered, and forgets it.
+      if (const std::optional<server::Call> call = CallOf(*started, path)) {
+        if (const std::optional<server::Row> answer = server.Rehearse(*call)) success.Learn(*answer);
+      }
+      server.GoOffline();
+    }
     const std::size_t linesBefore = LoggedLines().size();
     ResilienceTest::RunFrame();
     if (refuses) server.GoOnline();
@@ -282,6 +329,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 
   void OnLaunched() override {
     ResilienceTest::OnLaunched();
+    HttpClient::Use(std::make_unique<RecordingHttp>(started));
     linesAtLaunch = LoggedLines().size();
     // The request road's lines, the errors of a screen's handling among them.
     KsLogManager::Instance()->_LogFlag = true;
@@ -290,6 +338,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 
   bool isArmed = false;
   SuccessWatch success;
+  std::shared_ptr<RecordingHttp::Started> started = std::make_shared<RecordingHttp::Started>();
   std::size_t linesWatched = 0;
   std::size_t pagesWatched = 0;
   std::size_t linesRead = 0;

@@ -165,6 +165,12 @@ std::optional<server::Row> TestServer::SpoiledAnswer(std::string_view path) cons
   return found == spoiledAnswers.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<server::Row> TestServer::Rehearse(const server::Call& call) {
+  server::Reply reply = Local().Rehearse(call);
+  if (!reply.answer) return std::nullopt;
+  return std::move(*reply.answer);
+}
+
 std::vector<std::string> TestServer::TakeProblems() {
   if (apart) return apart->TakeProblems();
   const std::scoped_lock lock(mutex);

@@ -76,6 +76,9 @@ class TestServer {
   // the fault did; where the fault kept the handler from running, what it would have answered, of which the world
   // keeps nothing.
   std::optional<server::Row> SpoiledAnswer(std::string_view path) const;
+  // What the handler would answer to that call now, as to a request that never reached the server, of which the world
+  // keeps nothing; none for a path without a handler.
+  std::optional<server::Row> Rehearse(const server::Call& call);
   // While offline, connections are refused.
   void GoOffline();
   void GoOnline();
