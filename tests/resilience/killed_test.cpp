@@ -16,7 +16,11 @@
 
 #include "base/text.h"
 #include "model/preferences/setting.h"
+#include "model/preferences/setting_events.h"
+#include "model/preferences/setting_growth.h"
 #include "model/preferences/setting_scout.h"
+#include "model/preferences/setting_search.h"
+#include "model/preferences/setting_social.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -360,15 +364,55 @@ class KilledJourney : public testing::Test {
     return kill;
   }
 
-  // What the settings page lets a player choose, chosen as a player would before the first start: the device must
-  // keep it, and so every kill's comparison weighs it too.
+  // What the screens let a player choose and keep for the next time, chosen as a player would before the first start:
+  // the settings, the skipped effects, what the automatic choices of materials and sales may take, the raid's calls for
+  // help and the powder it uses, and the sorts and filters of the presents, the friends and the searches. Each choice
+  // must reach the device, and so every kill's comparison weighs it too. The raid's are chosen as they stand, which
+  // the raid's round plays by.
   void ChooseSettingsAsAPlayerWould() {
-    Setting::Audio::SetSEVolume(0.3f);
-    Setting::Audio::SetBGMVolume(0.6f);
-    Setting::GameSetting::SetIsStampSizeSmall(true);
-    const DeviceValues kept = KeptOnTheDevice();
-    for (const char* key : {"Audio.SEVolume", "Audio.BGMVolume", "GameSetting.StampSize"}) {
-      EXPECT_TRUE(kept.contains(std::string("preferences.db ") + key)) << "the device does not keep " << key;
+    using namespace Setting;
+    const std::pair<const char*, std::function<void()>> choices[] = {
+        {"the sound effects' volume", [] { Audio::SetSEVolume(0.3f); }},
+        {"the music's volume", [] { Audio::SetBGMVolume(0.6f); }},
+        {"the stamps' size", [] { GameSetting::SetIsStampSizeSmall(true); }},
+        {"the power-up's effect skipped", [] { Powerup::SetIsSkipEffect(true); }},
+        {"the evolution's effect skipped", [] { Powerup::SetIsSkipEffectEvol(true); }},
+        {"the limit break's effect skipped", [] { Powerup::SetIsSkipEffectLimitBreak(true); }},
+        {"the automatic orb feeds' skills", [] { PowerupFeedAuto::SetSkillReactive(false); }},
+        {"the automatic orb feeds' levels", [] { PowerupFeedAuto::SetCheckLv1(true); }},
+        {"the automatic orb feeds' rarities", [] { PowerupFeedAuto::SetRareUR(false); }},
+        {"the automatic orb feeds' cost", [] { PowerupFeedAuto::SetCostMax(20); }},
+        {"the automatic dragon feeds' kinds", [] { PowerupFeedAutoBeast::SetKindSub(false); }},
+        {"the automatic dragon feeds' resonance", [] { PowerupFeedAutoBeast::SetResonanceNo(false); }},
+        {"the automatic dragon feeds' sameness", [] { PowerupFeedAutoBeast::SetCheckSame(true); }},
+        {"the automatic dragon feeds' cost", [] { PowerupFeedAutoBeast::SetCostMin(3); }},
+        {"the automatic sale's levels", [] { UnitSellSelectAuto::SetLevel1(true); }},
+        {"the automatic sale's skills", [] { UnitSellSelectAuto::SetHasSkill(true); }},
+        {"the raid's call to the guild", [] { RaidEvent::SetSupportGuildCheck(RaidEvent::SupportGuildCheck()); }},
+        {"the raid's call to friends", [] { RaidEvent::SetSupportFollowCheck(RaidEvent::SupportFollowCheck()); }},
+        {"the raid's call to all", [] { RaidEvent::SetSupportAllCheck(RaidEvent::SupportAllCheck()); }},
+        {"the raid's powder", [] { RaidEvent::SetUsePowderCount(RaidEvent::UsePowderCount()); }},
+        {"the presents' order", [] { Present::SetSortOrder(2); }},
+        {"the friends' sort", [] { Fav::SetSortKind(2); }},
+        {"the friends' order", [] { Fav::SetSortOrder(true); }},
+        {"the friends' followers left out", [] { Fav::SetIsIgnoreFollower(true); }},
+        {"the greetings' sort", [] { Fav::SetHelloSelectSortKind(1); }},
+        {"the guild search's order", [] { GuildSearch::SetSearchOrderId(2); }},
+        {"the guild search's sort", [] { GuildSearch::SetSort(true); }},
+        {"the guild search's rookies", [] { GuildSearch::SetRookie(1); }},
+        {"the guild search's mood", [] { GuildSearch::SetFirstMoodId(2); }},
+        {"the player search's order", [] { UserSearch::SetSearchOrderId(2); }},
+        {"the player search's sort", [] { UserSearch::SetSort(true); }},
+        {"the player search's attendance", [] { UserSearch::SetHighAttend2(true); }},
+        {"the player search's appeal", [] { UserSearch::SetFirstAppealId(2); }},
+        {"the rookie search's level", [] { RookieSearch::SetLevel(10); }},
+        {"the rookie search's order", [] { RookieSearch::SetSearchOrder(1); }},
+    };
+    for (const auto& [what, choose] : choices) {
+      const DeviceValues before = KeptOnTheDevice();
+      choose();
+      EXPECT_NE(KeptOnTheDevice(), before)
+          << "the device does not keep " << what << ": it lasts only while the game runs";
     }
   }
 
