@@ -9,10 +9,12 @@
 #include <set>
 
 #include "base/text.h"
+#include "engine/widgets/label.h"
 #include "platform/paths.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/base_page.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/logged_errors.h"
@@ -201,11 +203,30 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     }
     // Mostly at a player's pace, sometimes faster than the screen can follow.
     player.Wait(Below(4) == 0 ? 0.02f : 0.3f);
+    ExpectNoPopupOpenTwice();
     RestartIfQuit();
   }
 
-  // Taps the entry's buttons in turn, as far as they are there: a world may lack one.
+  // A button under an open popup that still takes taps opens its popup again over the first, and again, until the
+  // stack of them is a dead end: the same popup, saying the same, is never open twice at once.
+  void ExpectNoPopupOpenTwice() {
+    std::set<std::string> open;
+    for (const Ref<BasePopup>& popup : World::FindComponents<BasePopup>()) {
+      if (!popup->ActiveInHierarchy()) continue;
+      std::string says = popup->Object()->Name();
+      for (const Ref<Label>& label : popup->Object()->GetAllInChildren<Label>()) says += "|" + label->Text();
+      if (!open.insert(says).second) {
+        ADD_FAILURE() << popup->Object()->Name() << " is open twice, one over the other: something under the first "
+                      << "still took a tap";
+        return;
+      }
+    }
+  }
+
+  // Taps the entry's buttons in turn, as far as they are there: a world may lack one. One whose every button was
+  // tapped has been entered.
   void Enter(std::string_view entry) {
+    entered.insert(std::string(entry));
     if (entry == "title") return void(player.Restart());
     if (entry.starts_with("link:")) return PageLinkUtil::Open(IPageLink{std::string(entry.substr(5)), ""});
     if (entry.starts_with("scene:")) {
@@ -235,12 +256,12 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
         if (swipes) player.Swipe(Toward::Up);
         player.Wait(0.3f);
       }
-      if (waits == mostWaits) return;
+      if (waits == mostWaits) return void(entered.erase(std::string(entry)));
       if (onlyScrolls) {
         player.ScrollTo(button);
       } else if (!player.TapIfReached(button, 3)) {
         // What the last step opened may cover it, as an alert that the deck cannot change while a battle runs.
-        return;
+        return void(entered.erase(std::string(entry)));
       }
     }
   }
@@ -266,11 +287,15 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     std::filesystem::create_directories(ReachFolder());
     std::ofstream out(ReachFolder() / (RunName(GetParam()) + ".txt"));
     for (const std::string& page : reached) out << page << "\n";
+    std::ofstream entries(ReachFolder() / (RunName(GetParam()) + ".entries.txt"));
+    for (const std::string& entry : entered) entries << entry << "\n";
     std::cout << "reached " << reached.size() << " pages\n";
   }
 
   std::mt19937 random{static_cast<unsigned>(GetParam().seed)};
   std::set<std::string> reached;
+  // The entries whose every step was taken, at least once.
+  std::set<std::string> entered;
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
@@ -359,13 +384,24 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
 };
 
 // Once every random tap of this form has played: the pages that none reached. The long form must reach every page
-// but those that no tap can lead to; the short one, the pages where its stretches begin.
+// but those that no tap can lead to; the short one, the pages where its stretches begin, and every entry to its end:
+// a button of an entry that is dead, hidden or covered in every world keeps the taps from all that lies behind it.
 TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   std::set<std::string> reached;
+  std::set<std::string> entered;
   for (const auto& run : Runs()) {
     std::ifstream in(ReachFolder() / (RunName(run) + ".txt"));
     if (!in) GTEST_SKIP() << RunName(run) << " has not played";
     for (std::string page; std::getline(in, page);) reached.insert(page.substr(page.rfind('/') + 1));
+    std::ifstream entries(ReachFolder() / (RunName(run) + ".entries.txt"));
+    for (std::string entry; std::getline(entries, entry);) entered.insert(entry);
+  }
+  for (const char* entry : ENTRIES) EXPECT_TRUE(entered.contains(entry)) << "no run took every step of " << entry;
+  for (const auto& [world, entry] : HOME_ENTRIES) {
+    EXPECT_TRUE(entered.contains(std::string(entry))) << "no run took every step of " << entry << " on " << world;
+  }
+  for (const auto& [world, entry] : EVENT_LINKS) {
+    EXPECT_TRUE(entered.contains(std::string(entry))) << "no run took every step of " << entry << " on " << world;
   }
   std::vector<std::string> missed;
   int pages = 0;
