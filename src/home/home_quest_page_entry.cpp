@@ -37,15 +37,6 @@ using BGM = AudioManager::BGM;
 
 constexpr int SKINNABLE_SLIME_IDS[] = {1, 2, 3, 90, 91};
 
-void DecreptMovie(const Rec<Movie>& movie) {
-  try {
-    MovieUtil::DecryptMovie(movie);
-  } catch (const std::exception&) {
-    // It would fail again at every entry.
-    MovieUtil::MarkPlayed(movie);
-  }
-}
-
 // Empty while no event calls for its own.
 std::string FeverBgm() {
   const Rec<User> me = User::Me();
@@ -74,7 +65,10 @@ Coroutine<bool> HomeQuestPage::BeforeInit(Params param) {
 
   ExceptionHandleManager::Instance()->SetUserId(User::Me()->Id);
   // Deciphering is slow, so the others wait for later entries.
-  if (const Rec<Movie> movie = Seq::FirstOrNull(MovieUtil::NeedDecreptMovies())) DecreptMovie(movie);
+  if (const Rec<Movie> movie = Seq::FirstOrNull(MovieUtil::NeedDecreptMovies())) {
+    // One that fails would fail again at every entry.
+    if (!co_await MovieUtil::DecryptMovieApart(this, movie)) MovieUtil::MarkPlayed(movie);
+  }
   co_return true;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/content/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "framework/async_manager.h"
 #include "framework/ks_strings.h"
 #include "model/account/bot_util.h"
 #include "model/account/init_api.h"
@@ -103,7 +104,8 @@ TEST_F(SmallScreensJourney, AMovieIsStoredEncipheredAndPlaysOnce) {
 
   const std::string original = ReadAllBytes(Paths::Baked() / "served" / path);
   EXPECT_FALSE(ReadAllBytes(Paths::Data() / "asset_bundle/movie/e/movie_0001.mp4").starts_with(original));
-  MovieUtil::DecryptMovie(MovieUtil::NeedDecreptMovies().at(0));
+  EXPECT_TRUE(Await(MovieUtil::DecryptMovieApart(AsyncManager::Instance(), MovieUtil::NeedDecreptMovies().at(0))));
+  EXPECT_FALSE(std::filesystem::exists(Paths::Data() / "asset_bundle/movie/e/movie_0001.mp4"));
   EXPECT_TRUE(ReadAllBytes(Paths::Data() / "asset_bundle/movie/d/movie_0001.mp4").starts_with(original));
 
   EXPECT_FALSE(MovieUtil::NeedPlayMovie(true));

@@ -30,6 +30,23 @@ std::size_t ReadPiece(const DataFile& input, std::string& piece, const std::file
 
 AesCbc OwnCipher() { return {LocalSetting::GetAesKey(), LocalSetting::GetAesIV(), AesCbc::Padding::Zeros}; }
 
+// Each piece goes on from the last block of the one before, as one pass over the whole would: the last enciphered
+// block, whichever way the piece goes.
+void CipherFile(AesCbc cipher, bool encrypts, const std::filesystem::path& from, const std::filesystem::path& to) {
+  DataFile input(from);
+  AtomicFile output(to);
+  std::string piece(FILE_PIECE_BYTES, '\0');
+  for (;;) {
+    const std::size_t count = ReadPiece(input, piece, from);
+    const std::string_view given = std::string_view(piece).substr(0, count);
+    const std::string made = encrypts ? cipher.Encrypt(given) : cipher.Decrypt(given);
+    output.Append(made);
+    if (count < piece.size()) break;
+    cipher.iv = std::string((encrypts ? std::string_view(made) : given).substr(count - BLOCK_BYTES));
+  }
+  output.Commit();
+}
+
 }  // namespace
 
 DragonEncryptParam::DragonEncryptParam(std::string initial)
@@ -39,20 +56,20 @@ std::string EncryptionUtil::EncryptAES(std::string_view bytes) { return OwnCiphe
 
 std::string EncryptionUtil::DecryptAES(std::string_view bytes) { return OwnCipher().Decrypt(bytes); }
 
-// Each piece goes on from the last block of the one before, as one pass over the whole would.
 void EncryptionUtil::EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  DataFile input(from);
-  AtomicFile output(to);
-  AesCbc cipher = OwnCipher();
-  std::string piece(FILE_PIECE_BYTES, '\0');
-  for (;;) {
-    const std::size_t count = ReadPiece(input, piece, from);
-    const std::string encrypted = cipher.Encrypt(std::string_view(piece).substr(0, count));
-    output.Append(encrypted);
-    if (count < piece.size()) break;
-    cipher.iv = encrypted.substr(encrypted.size() - BLOCK_BYTES);
-  }
-  output.Commit();
+  CipherFile(OwnCipher(), true, from, to);
+}
+
+void EncryptionUtil::DecryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  CipherFile(OwnCipher(), false, from, to);
+}
+
+std::function<void()> EncryptionUtil::EncryptingAESFile(std::filesystem::path from, std::filesystem::path to) {
+  return [cipher = OwnCipher(), from = std::move(from), to = std::move(to)] { CipherFile(cipher, true, from, to); };
+}
+
+std::function<void()> EncryptionUtil::DecryptingAESFile(std::filesystem::path from, std::filesystem::path to) {
+  return [cipher = OwnCipher(), from = std::move(from), to = std::move(to)] { CipherFile(cipher, false, from, to); };
 }
 
 std::optional<std::string> EncryptionUtil::EncryptAES(std::string_view bytes, const DragonEncryptParam& param) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,13 @@ struct EncryptionUtil {
   // decrypting.
   static std::string EncryptAES(std::string_view bytes);
   static std::string DecryptAES(std::string_view bytes);
-  // The same as `EncryptAES` of the whole file, a piece at a time. `to` appears only once it is whole; failures throw
-  // `std::runtime_error`.
+  // The same as `EncryptAES` and `DecryptAES` of the whole file, a piece at a time, so that no more than a piece is
+  // held. `to` appears only once it is whole; failures throw `std::runtime_error`.
   static void EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to);
+  static void DecryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to);
+  // The same, with the key taken now, for a thread of its own: a file takes time in proportion to its size.
+  static std::function<void()> EncryptingAESFile(std::filesystem::path from, std::filesystem::path to);
+  static std::function<void()> DecryptingAESFile(std::filesystem::path from, std::filesystem::path to);
 
   // For the server, with PKCS#7 padding. Empty when the key or the vector has a length that AES does not take: the
   // vector comes with the settings that the server sends.

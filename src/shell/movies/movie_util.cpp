@@ -1,7 +1,10 @@
 #include "shell/movies/movie_util.h"
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
+#include "engine/scene/apart.h"
 #include "framework/async_manager.h"
 #include "framework/debug.h"
 #include "model/core/encryption_util.h"
@@ -38,6 +41,29 @@ bool IsPlayed(const Movie& movie) {
 
 bool IsDue(const Movie& movie) { return movie.InPublish() && movie.IsPlayOs() && !IsPlayed(movie); }
 
+// Enciphering or deciphering, on a thread of its own while the frames go on, as it takes time in proportion to the
+// file; the file it was made from then goes. False when it failed.
+Coroutine<bool> CipherApart(Host, std::function<void()> cipher, std::filesystem::path made) {
+  struct Work {
+    std::atomic<bool> isDone = false;
+    bool isMade = false;  // set before `isDone`
+  };
+  const auto work = std::make_shared<Work>();
+  Apart::Start([work, cipher = std::move(cipher), made = std::move(made)] {
+    try {
+      cipher();
+      std::filesystem::remove(made);
+      work->isMade = true;
+    } catch (const std::exception& error) {
+      Debug::Log(error.what());
+    }
+    work->isDone = true;
+  });
+  do co_await NextFrame();
+  while (!work->isDone);
+  co_return work->isMade;
+}
+
 Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgress) {
   const RecList<Movie> movies = NeedDownloadMovies();
   std::vector<HttpRequest> requests;
@@ -56,14 +82,11 @@ Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgre
       Debug::Log("path: " + requests[i].url + "\n" + transfer->error);
       co_return DOWNLOAD_ERROR::ConnectinonError;
     }
-    try {
-      EncryptionUtil::EncryptAESFile(ArrivingFile(movie), EncryptedFile(movie));
-      std::filesystem::remove(ArrivingFile(movie));
-      Preferences::SetInt(VersionKey(movie), movie.VersionNumber);
-    } catch (const std::runtime_error& error) {
-      Debug::Log(error.what());
+    if (!co_await CipherApart(host, EncryptionUtil::EncryptingAESFile(ArrivingFile(movie), EncryptedFile(movie)),
+                              ArrivingFile(movie))) {
       co_return DOWNLOAD_ERROR::IOError;
     }
+    Preferences::SetInt(VersionKey(movie), movie.VersionNumber);
     updateProgress();
     co_await FrameRoom();
   }
@@ -98,12 +121,11 @@ RecList<Movie> NeedDecreptMovies() {
   return Movie::Where([](const Rec<Movie>& movie) { return IsDue(*movie) && IsEncryptedMovieExist(movie); });
 }
 
-void DecryptMovie(const Rec<Movie>& movie) {
-  if (!HasEncryptedFile(*movie)) return;
-  WriteAllBytes(DecryptedFolder() / FileName(*movie),
-                EncryptionUtil::DecryptAES(
-                    ReadAllBytes(EncryptedFile(*movie), HttpClient::Limits(HttpKind::Movie).maxBytes + 16)));
-  std::filesystem::remove(EncryptedFile(*movie));
+Coroutine<bool> DecryptMovieApart(Host host, Rec<Movie> movie) {
+  if (!HasEncryptedFile(*movie)) co_return true;
+  co_return co_await CipherApart(
+      host, EncryptionUtil::DecryptingAESFile(EncryptedFile(*movie), DecryptedFolder() / FileName(*movie)),
+      EncryptedFile(*movie));
 }
 
 void DeletePlayedMovies() { std::filesystem::remove_all(DecryptedFolder()); }

@@ -21,8 +21,9 @@ Coroutine<DOWNLOAD_ERROR> DownloadAllMovies(std::function<void()> updateProgress
 
 bool IsEncryptedMovieExist(const Rec<Movie>& movie);
 RecList<Movie> NeedDecreptMovies();
-// Replaces the enciphered file, if there is one, by the deciphered. Throws when that fails.
-void DecryptMovie(const Rec<Movie>& movie);
+// Replaces the enciphered file, if there is one, by the deciphered, on a thread of its own while the frames go on, as
+// it takes time in proportion to the movie. False when that failed.
+Coroutine<bool> DecryptMovieApart(Host host, Rec<Movie> movie);
 // Deletes all deciphered files.
 void DeletePlayedMovies();
 

@@ -22,7 +22,7 @@ TEST(EncryptionUtil, PadsFilesWithZerosAndResultsWithAWholeBlock) {
 }
 
 // Around the size of the pieces that a file is read in.
-TEST(EncryptionUtil, AFileEncryptedPieceByPieceIsTheWholeEncrypted) {
+TEST(EncryptionUtil, AFileEncryptedOrDecryptedPieceByPieceIsTheWholeOne) {
   const auto plain = Paths::Data() / "plain", encrypted = Paths::Data() / "encrypted";
   for (const std::size_t size : {0, 5, 16, (1 << 20) - 16, 1 << 20, (1 << 20) + 16, 2 * (1 << 20) + 7}) {
     std::string bytes(size, '\0');
@@ -30,8 +30,12 @@ TEST(EncryptionUtil, AFileEncryptedPieceByPieceIsTheWholeEncrypted) {
     WriteAllBytes(plain, bytes);
     EncryptionUtil::EncryptAESFile(plain, encrypted);
     EXPECT_TRUE(ReadAllBytes(encrypted) == EncryptionUtil::EncryptAES(bytes)) << size;
+    EncryptionUtil::DecryptingAESFile(encrypted, plain)();
+    EXPECT_TRUE(ReadAllBytes(plain) == EncryptionUtil::DecryptAES(EncryptionUtil::EncryptAES(bytes))) << size;
   }
   EXPECT_ANY_THROW(EncryptionUtil::EncryptAESFile(Paths::Data() / "missing", encrypted));
+  WriteAllBytes(plain, std::string((1 << 20) + 5, 'a'));
+  EXPECT_ANY_THROW(EncryptionUtil::DecryptAESFile(plain, encrypted)) << "ends inside a block";
 }
 
 }  // namespace
