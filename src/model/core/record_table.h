@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/id_hash.h"
 #include "model/core/imodel.h"
 #include "model/core/record_type.h"
 #include "net/data.h"
@@ -44,11 +45,9 @@ class IdIndex {
     ModelPtr record;  // null while the slot is free
   };
 
-  // Fibonacci hashing spreads ids that count up by any step over the whole block.
-  std::size_t Home(std::int64_t id) const {
-    constexpr std::uint64_t GOLDEN = 0x9E3779B97F4A7C15;
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * GOLDEN) >> shift);
-  }
+  // From the high bits of the mix, which spreads ids that count up by any step over the whole block, and ids that the
+  // server chose to meet on one slot as well.
+  std::size_t Home(std::int64_t id) const { return static_cast<std::size_t>(MixId(id) >> shift); }
 
   std::unique_ptr<Slot[]> slots;
   std::size_t mask = 0;
@@ -84,7 +83,7 @@ class RecordTable {
   const std::vector<ModelPtr>& Many(std::string_view column, OptionalId id);
 
  private:
-  using Groups = std::unordered_map<std::int64_t, std::vector<ModelPtr>>;
+  using Groups = std::unordered_map<std::int64_t, std::vector<ModelPtr>, IdHash>;
 
   // Makes records up to the one with that id.
   const ModelPtr& Search(OptionalId id);

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "base/id_hash.h"
 #include "base/sequences.h"
 #include "framework/ks_strings.h"
 #include "model/decks/user_deck.h"
@@ -48,15 +49,15 @@ class DeckBadges {
 
  private:
   template <class T>
-  static void Note(std::unordered_set<std::int64_t>& ids, const RecList<T>& units) {
+  static void Note(std::unordered_set<std::int64_t, IdHash>& ids, const RecList<T>& units) {
     for (const Rec<T>& unit : units) {
       if (unit) ids.insert(unit->Id);
     }
   }
 
   Rec<UserDeck> leaderSelectDeck;
-  std::unordered_set<std::int64_t> inMainDeck;
-  std::unordered_set<std::int64_t> inAnyDeck;
+  std::unordered_set<std::int64_t, IdHash> inMainDeck;
+  std::unordered_set<std::int64_t, IdHash> inAnyDeck;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "base/id_hash.h"
 #include "base/sequences.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -107,8 +108,8 @@ class UnitFilter {
   const SortOption& option;
   SORT_TYPE type;
   const SortProfile& profile;
-  std::unordered_set<std::int64_t> orbsInDeck;
-  std::unordered_set<std::int64_t> dragonsInDeck;
+  std::unordered_set<std::int64_t, IdHash> orbsInDeck;
+  std::unordered_set<std::int64_t, IdHash> dragonsInDeck;
 };
 
 // What the rule compares first, and what next.

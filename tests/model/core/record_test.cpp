@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <set>
 
 #include "model/core/model_loader.h"
@@ -100,6 +101,30 @@ TEST(Record, FindsEveryIdOfALargeTableAndTheLatestMadeOfARepeatedOne) {
     if (row != COUNT / 2 + 7) ASSERT_EQ(TestBook::Find((row - COUNT / 2) * STEP)->Pages, row);
   }
   EXPECT_EQ(TestBook::Find(7 * STEP)->Pages, -1) << "the last row has been made since";
+}
+
+// Ids that the server chose to meet on one slot: multiples of the inverse of a Fibonacci hash's multiplier, and keys
+// that are all multiples of the number of buckets that a plain hash map has for so many. A table of them is made,
+// found and grouped as quickly as one whose ids count up; it took a hundred times as long and more.
+TEST(Record, IdsChosenToMeetOnOneSlotTakeNoLongerThanIdsThatCountUp) {
+  constexpr std::int64_t COUNT = 65536;
+  constexpr std::uint64_t INVERSE_OF_GOLDEN = 0xF1DE83E19937733D;  // times 0x9E3779B97F4A7C15 is 1
+  constexpr std::int64_t BUCKETS = 85229;
+  const auto secondsFor = [](auto idOf, auto shelfOf) {
+    std::vector<Data> cells = {3, "id", "test_shelf_id", "pages"};
+    for (std::int64_t row = 1; row <= COUNT; ++row) cells.insert(cells.end(), {idOf(row), shelfOf(row), row});
+    const auto start = std::chrono::steady_clock::now();
+    TestBook::Reload(Data::Array(cells).To2DArray());
+    LoadTable("test_shelves", {{"id"}, {shelfOf(COUNT)}});
+    for (std::int64_t row = 1; row <= COUNT; ++row) EXPECT_EQ(TestBook::Find(idOf(row))->Pages, row);
+    EXPECT_THAT(Ids(TestShelf::Find(shelfOf(COUNT))->TestBooks()), ElementsAre(idOf(COUNT)));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double countingUp = secondsFor([](std::int64_t row) { return row; }, [](std::int64_t row) { return row; });
+  const double chosen = secondsFor(
+      [](std::int64_t row) { return static_cast<std::int64_t>(static_cast<std::uint64_t>(row) * INVERSE_OF_GOLDEN); },
+      [](std::int64_t row) { return row * BUCKETS; });
+  EXPECT_LT(chosen, 4 * countingUp + 0.1) << "counting up took " << countingUp << " s";
 }
 
 TEST(Record, ABadCellFailsEveryUseOfItsRowAndNoEarlierOne) {
