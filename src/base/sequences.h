@@ -1,10 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -252,13 +256,24 @@ std::vector<Element<List>> Concat(const List& first, const Lists&... rest) {
   return result;
 }
 
-// The set operations keep the first of equal elements, in list order. They need only ==, and are quadratic; for long
-// lists use the keyed forms in framework/collections.h.
+// Numbers and texts, which these operations look up in a tree: a list from outside may be long.
+template <class T>
+concept Keyable = std::integral<T> || std::is_enum_v<T> || std::same_as<T, std::string>;
+
+// The set operations keep the first of equal elements, in list order. Of anything but numbers and texts they need only
+// ==, and are quadratic; for long lists of records use the keyed forms in framework/collections.h.
 template <class List>
 std::vector<Element<List>> Distinct(const List& list) {
   std::vector<Element<List>> result;
-  for (const auto& element : list) {
-    if (!Seq::Contains(result, element)) result.push_back(element);
+  if constexpr (Keyable<Element<List>>) {
+    std::set<Element<List>> seen;
+    for (const auto& element : list) {
+      if (seen.insert(element).second) result.push_back(element);
+    }
+  } else {
+    for (const auto& element : list) {
+      if (!Seq::Contains(result, element)) result.push_back(element);
+    }
   }
   return result;
 }
@@ -287,10 +302,19 @@ struct Group {
 // Groups in the order in which their keys first occur.
 template <class List, class Selector>
 auto GroupBy(const List& list, Selector selector) {
-  std::vector<Group<Selected<List, Selector>, Element<List>>> groups;
+  using Key = Selected<List, Selector>;
+  std::vector<Group<Key, Element<List>>> groups;
+  // Where each key's group is, for keys that are numbers or texts.
+  [[maybe_unused]] std::conditional_t<Keyable<Key>, std::map<Key, std::size_t>, int> places{};
   for (const auto& element : list) {
-    const Selected<List, Selector> key = std::invoke(selector, element);
-    const int index = Seq::FindIndex(groups, [&](const auto& group) { return group.Key == key; });
+    const Key key = std::invoke(selector, element);
+    int index = -1;
+    if constexpr (Keyable<Key>) {
+      const auto [place, isNew] = places.try_emplace(key, groups.size());
+      if (!isNew) index = static_cast<int>(place->second);
+    } else {
+      index = Seq::FindIndex(groups, [&](const auto& group) { return group.Key == key; });
+    }
     if (index < 0) {
       groups.push_back({key, {element}});
     } else {

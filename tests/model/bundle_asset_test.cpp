@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "base/sequences.h"
 #include "tests/support/tables.h"
 
@@ -25,6 +29,22 @@ TEST(BundleAssetTest, ChoosesTheNewestBundleThatThisVersionSupports) {
   EXPECT_THAT(toDownload(false), ElementsAre(2, 5));
   EXPECT_THAT(toDownload(true), ElementsAre(5));
   EXPECT_TRUE(BundleAsset::FindBundleAssetByString("event/ended"));
+}
+
+// Ten times as many bundles take about ten times as long to choose from, not a hundred: a table of 5,000 took seconds.
+TEST(BundleAssetTest, ChoosingAmongManyBundlesTakesTimeInProportionToTheirCount) {
+  const auto secondsFor = [](int count) {
+    std::vector<Data> cells = {3, "id", "file_name", "client_version_android"};
+    for (int row = 1; row <= count; ++row) {
+      cells.insert(cells.end(), {row, "event/bundle" + std::to_string(row / 2) + "_" + std::to_string(row), "1.0.0"});
+    }
+    BundleAsset::Reload(Data::Array(cells).To2DArray());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(BundleAsset::FindBundleAssetListByClientVersion(false).size(), count / 2 + 1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double few = secondsFor(500);
+  EXPECT_LT(secondsFor(5000), 20 * few + 0.05) << "500 took " << few << " s";
 }
 
 }  // namespace

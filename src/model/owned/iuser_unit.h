@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
 
 #include "model/core/record.h"
 #include "model/units/iunit.h"
@@ -73,6 +75,32 @@ struct IUserUnit : IModel {
 
  private:
   int MasterValue(int IUnit::* column) const;
+};
+
+// The lines of a list of units, to tell at once whether one has another of its line in the list: a box may hold
+// thousands, and a look through all of them for each unit held the frame that opened a growth tab for seconds.
+class LinesOfUnits {
+ public:
+  template <class List>
+  explicit LinesOfUnits(const List& units) {
+    for (const auto& unit : units) {
+      const auto [line, isNew] = lines.try_emplace(unit->EvolOrigin(), Line{unit->Id});
+      if (!isNew && line->second.id != unit->Id) line->second.hasSeveral = true;
+    }
+  }
+
+  // Whether the list holds a unit of that one's line other than itself.
+  bool HasOtherOfLine(const IUserUnit& unit) const {
+    const auto line = lines.find(unit.EvolOrigin());
+    return line != lines.end() && (line->second.hasSeveral || line->second.id != unit.Id);
+  }
+
+ private:
+  struct Line {
+    std::int64_t id = 0;  // of the first unit
+    bool hasSeveral = false;
+  };
+  std::map<std::int64_t, Line> lines;
 };
 
 }  // namespace olvane

@@ -8,10 +8,9 @@ namespace olvane {
 RecList<UserBeast> UserBeast::PowerupableUserBeasts() { return User::Me()->UserBeasts(); }
 
 RecList<UserBeast> UserBeast::LimitbreakableUserBeasts() {
-  const RecList<UserBeast> spare = User::Me()->UserBeastsNotInDeck();
+  const LinesOfUnits spare(User::Me()->UserBeastsNotInDeck());
   return Seq::Where(User::Me()->UserBeasts(), [&](const Rec<UserBeast>& dragon) {
-    return dragon->IsMaxEvol() && dragon->CanLimitbreak() &&
-           Seq::Any(spare, [&](const auto& feed) { return dragon->IsOtherOfLine(*feed); });
+    return dragon->IsMaxEvol() && dragon->CanLimitbreak() && spare.HasOtherOfLine(*dragon);
   });
 }
 

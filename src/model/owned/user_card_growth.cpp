@@ -25,10 +25,9 @@ RecList<UserCard> UserCard::StrongestInEvolUserCards() {
 }
 
 RecList<UserCard> UserCard::LimitbreakableUserCards() {
-  const RecList<UserCard> spare = User::Me()->UserCardsNotInDeck();
+  const LinesOfUnits spare(User::Me()->UserCardsNotInDeck());
   return Seq::Where(User::Me()->UserCards(), [&](const Rec<UserCard>& orb) {
-    return orb->IsMaxEvol() && orb->CanLimitbreak() &&
-           Seq::Any(spare, [&](const auto& feed) { return orb->IsOtherOfLine(*feed); });
+    return orb->IsMaxEvol() && orb->CanLimitbreak() && spare.HasOtherOfLine(*orb);
   });
 }
 

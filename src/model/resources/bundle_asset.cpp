@@ -1,6 +1,8 @@
 #include "model/resources/bundle_asset.h"
 
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "base/sequences.h"
 #include "base/text.h"
@@ -28,12 +30,33 @@ Rec<BundleAsset> BundleAsset::FindBundleAssetByString(std::string_view assetName
   });
 }
 
+// The newest of each name in one pass, in the order in which the names first come: the table may list thousands, and a
+// look for each name through all of them held the frame that starts the downloads for seconds.
 RecList<BundleAsset> BundleAsset::FindBundleAssetListByClientVersion(bool isOnlyInitialResource) {
-  const auto names = Seq::Distinct(Seq::Select(All(), &BundleAsset::AssetName));
-  return Seq::Where(Seq::Select(names, FindBundleAssetByString), [&](const Rec<BundleAsset>& bundle) {
-    return bundle && (bundle->InitResource || !isOnlyInitialResource) &&
-           (!bundle->EndAt || *bundle->EndAt >= Times::Now());
-  });
+  const int app = ConvertCompareInteger(ApplicationUtil::GetAppVersion());
+  struct Newest {
+    Rec<BundleAsset> bundle;
+    std::pair<int, int> version;
+  };
+  std::vector<Newest*> inOrder;
+  std::map<std::string, Newest, std::less<>> byName;
+  for (const Rec<BundleAsset>& bundle : All()) {
+    const auto [entry, isNew] = byName.try_emplace(bundle->AssetName());
+    if (isNew) inOrder.push_back(&entry->second);
+    const int client = ConvertCompareInteger(bundle->ClientVersionAndroid);
+    if (client > app) continue;
+    const std::pair version(client, bundle->getFileVersion());
+    if (!entry->second.bundle || version > entry->second.version) entry->second = {bundle, version};
+  }
+  RecList<BundleAsset> chosen;
+  for (const Newest* newest : inOrder) {
+    const Rec<BundleAsset>& bundle = newest->bundle;
+    if (bundle && (bundle->InitResource || !isOnlyInitialResource) &&
+        (!bundle->EndAt || *bundle->EndAt >= Times::Now())) {
+      chosen.push_back(bundle);
+    }
+  }
+  return chosen;
 }
 
 int BundleAsset::getFileVersion() const { return ParseInt(FileName.substr(FileName.rfind('_') + 1)); }

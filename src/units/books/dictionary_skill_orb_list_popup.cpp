@@ -3,6 +3,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "framework/collections.h"
 #include "model/units/card.h"
 #include "model/units/card_limitbreak_skill.h"
 #include "model/units/card_skill.h"
@@ -23,7 +24,7 @@ RecList<Card> LinesWith(const Skill& skill) {
     if (const Rec<Card> card = Card::Find(row->EvolOrigin); card && card->IsPublishing()) origins.push_back(card);
   }
   std::erase(origins, nullptr);
-  return Seq::OrderBy(Seq::Distinct(origins),
+  return Seq::OrderBy(Extentions::DistinctBy(origins, &Card::Id),
                       [](const auto& card) { return std::tuple(-card->Rarity, -card->Cost, card->Id); });
 }
 

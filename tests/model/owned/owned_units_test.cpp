@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <vector>
+
 #include "base/format.h"
 #include "base/sequences.h"
 #include "model/decks/user_deck.h"
@@ -195,6 +198,29 @@ TEST_F(OwnedUnits, DeckSkillsCountOnceOnALine) {
   EXPECT_THAT(Ids(Deck()->SelectableSkills(LINE::Front).Keys()), ElementsAre(5));
   EXPECT_THAT(Ids(Deck()->SelectableSkills().Keys()), ElementsAre(7));
   EXPECT_THAT(Ids(Deck()->ActiveSkillsKind(Skill::KIND::Assault)), ElementsAre(4, 1, 2));
+}
+
+// A box of ten times as many orbs takes about ten times as long to sort into the growth tabs, not a hundred: one of
+// 4,000, each of a line of its own, half of them fully evolved, took seconds.
+TEST_F(OwnedUnits, TheGrowthTabsOfAFullBoxTakeTimeInProportionToIt) {
+  const auto secondsFor = [](int count) {
+    std::vector<Data> cards = {
+        7, "id", "evol_origin", "evol_step", "max_evol_step", "max_limitbreak_step", "cost", "limitbreak_pattern_id"};
+    std::vector<Data> orbs = {5, "id", "user_id", "card_id", "evol_step", "limitbreak_step"};
+    for (int row = 1; row <= count; ++row) {
+      cards.insert(cards.end(), {row, row, 1 + row % 2, 2, 2, 1, 1});
+      orbs.insert(orbs.end(), {row, 1, row, 1 + row % 2, 0});
+    }
+    Card::Reload(Data::Array(cards).To2DArray());
+    LoadTable("card_limitbreak_patterns", {{"id", "limitbreak_pattern_id", "step"}, {1, 1, 1}});
+    UserCard::Reload(Data::Array(orbs).To2DArray());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(UserCard::StrongestInEvolUserCards(), IsEmpty());
+    EXPECT_THAT(UserCard::LimitbreakableUserCards(), IsEmpty());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double few = secondsFor(400);
+  EXPECT_LT(secondsFor(4000), 20 * few + 0.05) << "400 took " << few << " s";
 }
 
 TEST_F(OwnedUnits, AnotherPlayersDeckReadsWhatItsAnswerNests) {
