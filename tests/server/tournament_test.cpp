@@ -32,6 +32,13 @@ TEST(TournamentRoutesTest, QualifyingShowsTheTopEightNowAndBeforeWithTheLatestBa
   EXPECT_THAT(statuses, ElementsAre("stay", "up", "down", "up", "up", "down", "down", "new"));
   EXPECT_THAT(Ints(answer["last_top8_guilds"], "id"), ElementsAre(2, 7, 4, 5, 3, 6, 1, 9));
   EXPECT_EQ(answer["current_top8_guilds"].Items().at(0)["decimal_rating_for_display"].Text(), "1872.35");
+  // The places of both lists follow their ratings, as the arena shows them side by side.
+  for (const auto& [list, rating] : {std::pair{"current_top8_guilds", "decimal_rating_for_display"},
+                                     std::pair{"last_top8_guilds", "decimal_before_rating_for_display"}}) {
+    std::vector<double> ratings;
+    for (const Value& guild : answer[list].Items()) ratings.push_back(std::stod(guild[rating].Text()));
+    EXPECT_TRUE(std::ranges::is_sorted(ratings, std::greater<>())) << list;
+  }
   // The latest battle is last night's third; the second qualifying day has not yet brought one.
   const Time start = server["guild_tournament_battles"].At(1)["qualifying_start_at"].Int();
   EXPECT_EQ(answer["guild_battle_schedule_id"], 3);
