@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 
 #include "base/format.h"
@@ -39,6 +40,17 @@ struct RegionBattlePageJourney : JourneyTest {
   bool Shows(const std::string& name) {
     const Ref<SceneObject> found = World::Find(name);
     return found && found->ActiveInHierarchy();
+  }
+
+  // Whether each object of the page with that id is on, in the template's order.
+  static std::vector<bool> OnesOn(const std::string& id) {
+    std::vector<bool> on;
+    const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+      if (object->Id() == id) on.push_back(object->ActiveSelf());
+      for (const Ref<SceneObject>& child : object->Children()) visit(child);
+    };
+    visit(PageManager::GetCurrentPageObject());
+    return on;
   }
 
   // The pictures of a base's number and of its owner's flag, where they show.
@@ -250,6 +262,9 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("オマエ達のユニオンは3位だニャ！");
   ReadStory(player);
   player.WaitFor([&] { return Shows("battleResultPanel"); }).Wait(0.5f).Sees("×5").Shot("region/battle_result_panel");
+  // The player's union, the first, is marked over the map and on its row, the third.
+  EXPECT_EQ(OnesOn("joinedUnionBalloons"), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(OnesOn("battleResultJoinedUnionBalloonList"), (std::vector<bool>{false, false, true}));
   ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
   // The page is built again, and its glyphs made, a few a frame: none of the frames once the map is back makes
   // them all.
@@ -365,6 +380,8 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   const std::vector<std::int64_t> underTheChampion = owners();
   ReadStory(player);
   player.WaitFor([&] { return Shows("finalStandings"); }).Wait(0.6f).Shot("region/final_standings");
+  EXPECT_EQ(OnesOn("finaltResultJoinedUnionBalloonForSymbolList"), (std::vector<bool>{true, false, false}))
+      << "the player's union, the first, is marked under its symbol";
   ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
   WaitForPage("Page/EventRegionBattlePage").Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
