@@ -394,6 +394,10 @@ TEST_F(GuildBattleLiveJourney, ABreaksCountdownTurnsRedWhenASubBreakCanNoLongerJ
   const Ref<Label> left = player.Find("PlayerDragonTimeLabel")->Get<Label>();
   const int limit = State()->SubDragonBrakeLimitTimeForEventSchedule();
   ASSERT_GT(limit, 0);
+  // The glow of a break's last moments comes once the sub break's deadline has passed.
+  const Ref<SceneObject> lastMoments =
+      World::FindComponent<HeartCtrl>()->Object()->FindById("PlayerDragonPrepareEffect");
+  EXPECT_FALSE(lastMoments->ActiveSelf());
   std::vector<std::pair<std::string, bool>> shown;
   player.WaitFor(
       [&] {
@@ -409,6 +413,7 @@ TEST_F(GuildBattleLiveJourney, ABreaksCountdownTurnsRedWhenASubBreakCanNoLongerJ
     EXPECT_GE(seconds(shown[i].first), limit) << shown[i].first;
   }
   EXPECT_EQ(seconds(shown.back().first), limit - 1);
+  EXPECT_TRUE(lastMoments->ActiveSelf());
   player.Shot("guildbattle/heart_countdown_late");
 
   // The frame of the dragon's rarity, and the badge of a break that waits.
@@ -561,20 +566,34 @@ TEST_F(GuildBattleLiveJourney, ARunningBreakShowsThePictureOfItsDragonsFirstBrea
 TEST_F(GuildBattleLiveJourney, TheEnemysBreakGoingOffPlaysTheEnemysCutIn) {
   const std::int64_t now = server.World().Now();
   const std::int64_t enemy = (*server["guild_users"].FindBy({{"guild_id", 2}}))["id"].Int();
-  server["guild_battle_matches"].At(12).Set({{"heart_id", 1},
+  server["guild_battle_matches"].At(12).Set({{"heart_id", 5},
                                              {"heart_start_at", now - 5},
                                              {"heart_latency_secs", 8},
                                              {"heart_reaction_secs", 30},
                                              {"heart_boot_guild_user_id", enemy},
-                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_boot_beast_id", 40003},
                                              {"heart_level", 3},
                                              {"_heart_fired", false},
                                              {"_heart_finished", false}});
+  ASSERT_EQ(server["beasts"].At(40003)["rarity"].Int(), 5);
   server.PauseActors();
   EnterBattle();
   player.WaitFor("DragonInvokeEnemy", 15);
   EXPECT_FALSE(player.CanSee("DragonInvokePlayer"));
   player.Shot("guildbattle/enemy_break_cutin", 1.2f);
+
+  // Once it acts, its effect and badge show, and its dragon, a legend, wears the frame of the highest rarities.
+  const auto shows = [&](const char* id) {
+    return World::FindComponent<HeartCtrl>()->Object()->FindById(id)->ActiveSelf();
+  };
+  player.WaitFor([&] { return shows("EnemyDragonActiveEffect"); }, 15);
+  EXPECT_TRUE(shows("EnemyDragonReactionBadge"));
+  EXPECT_FALSE(shows("EnemyDragonPrepareBadge"));
+  EXPECT_TRUE(shows("EnemyDragonFrameUR"));
+  EXPECT_FALSE(shows("EnemyDragonFrameR") || shows("EnemyDragonFrameSR"));
+  player.Wait(0.5f);
+  EXPECT_FALSE(shows("PlayerDragonActiveEffect")) << "the player's side runs no break";
+  player.Shot("guildbattle/enemy_break_acting");
 }
 
 // Whatever a running break's popup holds stands inside its frame.
