@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "base/format.h"
 #include "engine/text/font.h"
 #include "engine/text/markup.h"
@@ -194,6 +197,37 @@ TEST_F(LabelTest, CaretsAndOffsetsAgree) {
     EXPECT_EQ(label->CaretPosition(offset), place) << offset;
     EXPECT_EQ(label->OffsetAt(place + Vec2(4, -4)), offset);
   }
+}
+
+// A text of megabytes from outside shows its first 8,192 characters and an ellipsis, and takes the time they take:
+// three million of them took 1.1 s in a box that shrinks its font and 2.2 s in one that grows (checked build).
+TEST_F(LabelTest, ALongTextShowsItsFirstCharactersAndAnEllipsisInTheTimeTheyTake) {
+  std::string head;
+  for (int i = 0; i < 8192 / 8; ++i) head += "あい[FF0000]うえ[-]おかきく";
+  std::string rest;
+  for (int i = 0; i < 300000; ++i) rest += "[00FF00]けこ[-]さしすせそたちつ";
+  for (const Vec2 box : {Vec2(600, 100), Vec2(600, 0)}) {
+    const auto secondsFor = [&](const std::string& text, Ref<Label>& label) {
+      const auto start = std::chrono::steady_clock::now();
+      label = Make(box, text);
+      label->Size();
+      Stage::Render({72, 128});
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    Ref<Label> whole;
+    Ref<Label> shown;
+    const double wholeTakes = secondsFor(head + rest, whole);
+    const double shownTakes = secondsFor(head + "…", shown);
+    EXPECT_EQ(whole->Size(), shown->Size()) << box.y;
+    EXPECT_EQ(whole->PrintedFontSize(), shown->PrintedFontSize());
+    EXPECT_TRUE(whole->IsCut());
+    EXPECT_LT(wholeTakes, 4 * shownTakes + 0.2) << "the characters shown take " << shownTakes << " s";
+  }
+  const TextLayout layout(head + rest, {.fontSize = 10}, {.width = 100});
+  ASSERT_EQ(layout.Characters().size(), 8193u);
+  EXPECT_EQ(layout.Characters().back().code, U'…');
+  EXPECT_EQ(layout.Characters().back().offset, static_cast<int>((head + "[00FF00]").size()))
+      << "where the first left out is";
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ constexpr float MIN_FONT_SIZE = 8;
 constexpr float SLACK = 0.05f;
 // A paragraph's last line of so few characters takes the rest of its phrase from the line above.
 constexpr int LONGEST_STRAY_ENDING = 4;
+// Many times the longest text of the game's, and more than any box shows: a text from outside, a message or what a
+// player wrote, may run to megabytes, and each of its characters was measured and its lines broken again at every size
+// that a shrinking label tried, seconds on the frame that showed it. The rest is left out and an ellipsis shows it.
+constexpr std::size_t MOST_CHARACTERS = 8192;
+// Room for the most characters with colours around each, read before them.
+constexpr std::size_t MOST_BYTES_READ = MOST_CHARACTERS * 16;
 
 constexpr std::u32string_view NEVER_STARTS_A_LINE =
     U"、。，．・：；？！゛゜ヽヾゝゞ々ー～〜…‥’”）〕］｝〉》」』】％℃♪"
@@ -58,6 +64,13 @@ bool IsInvisible(char32_t code) {
          (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
 }
 
+// Where the character that holds the byte at `at` starts, or the text's end.
+std::size_t StartOfCharacterAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return text.size();
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return at;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextLimits& limits) {
@@ -72,11 +85,17 @@ void TextLayout::Rebuild(std::string_view text, const TextStyle& newStyle, const
   textLength = static_cast<int>(text.size());
   scale = 1;
   cut = false;
-  ParseMarkup(text, style.markup, marked, open);
+  ParseMarkup(text.substr(0, StartOfCharacterAt(text, MOST_BYTES_READ)), style.markup, marked, open);
+  const bool isLong = marked.size() > MOST_CHARACTERS;
   characters.clear();
-  characters.reserve(marked.size());
-  for (const MarkedCharacter& character : marked) {
-    if (!IsInvisible(character.code)) Measure(characters.emplace_back(Character{character}));
+  characters.reserve(std::min(marked.size(), MOST_CHARACTERS) + 1);
+  for (std::size_t index = 0; index < marked.size() && index < MOST_CHARACTERS; ++index) {
+    if (!IsInvisible(marked[index].code)) Measure(characters.emplace_back(Character{marked[index]}));
+  }
+  if (isLong) {
+    Character& ellipsis = characters.emplace_back(Character{{U'…', marked[MOST_CHARACTERS].offset}});
+    ellipsis.color = marked[MOST_CHARACTERS - 1].color;
+    Measure(ellipsis);
   }
 
   BreakLines(limits.width);
@@ -87,8 +106,9 @@ void TextLayout::Rebuild(std::string_view text, const TextStyle& newStyle, const
       BreakLines(limits.width);
     }
   }
-  cut = overflows();
-  if (cut) {
+  const bool overflowing = overflows();
+  cut = isLong || overflowing;
+  if (overflowing) {
     lines.resize(LinesAllowed(limits));
     if (limits.excess != TextLimits::Excess::Cut) EndWithEllipsis(limits.width);
   }
