@@ -1,5 +1,7 @@
 #include "model/owned/user_beast.h"
 
+#include <set>
+
 #include "base/numbers.h"
 #include "framework/collections.h"
 #include "model/core/table.h"
@@ -18,7 +20,8 @@ TABLE(UserBeast, "user_beasts",
       LINK_BY(UserBeastSubbreak, UserBeastId));
 
 RecList<UserBeast> UserBeast::FindByIds(const std::vector<std::int64_t>& ids) {
-  return Where([&](const UserBeast& dragon) { return Seq::Contains(ids, dragon.Id); });
+  const std::set<std::int64_t> wanted(ids.begin(), ids.end());  // an answer's list, which may be long
+  return Where([&](const UserBeast& dragon) { return wanted.contains(dragon.Id); });
 }
 
 bool UserBeast::IsMaxAllSkillLevel() const {

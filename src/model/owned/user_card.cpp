@@ -1,5 +1,7 @@
 #include "model/owned/user_card.h"
 
+#include <set>
+
 #include "base/sequences.h"
 #include "model/core/table.h"
 #include "model/items/item.h"
@@ -13,7 +15,8 @@ TABLE(UserCard, "user_cards",
       LINK(Card, CardId), LINK(User, UserId), LINK_BY(UserCardSkills, UserCardId));
 
 RecList<UserCard> UserCard::FindByIds(const std::vector<std::int64_t>& ids) {
-  return Where([&](const UserCard& orb) { return Seq::Contains(ids, orb.Id); });
+  const std::set<std::int64_t> wanted(ids.begin(), ids.end());  // an answer's list, which may be long
+  return Where([&](const UserCard& orb) { return wanted.contains(orb.Id); });
 }
 
 int UserCard::LimitBreakPenny() const {

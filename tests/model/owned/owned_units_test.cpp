@@ -200,8 +200,9 @@ TEST_F(OwnedUnits, DeckSkillsCountOnceOnALine) {
   EXPECT_THAT(Ids(Deck()->ActiveSkillsKind(Skill::KIND::Assault)), ElementsAre(4, 1, 2));
 }
 
-// A box of ten times as many orbs takes about ten times as long to sort into the growth tabs, not a hundred: one of
-// 4,000, each of a line of its own, half of them fully evolved, took seconds.
+// A box of ten times as many orbs takes about ten times as long to sort into the growth tabs, or to find the feeds
+// that an answer chose, not a hundred: one of 4,000, each of a line of its own, half of them fully evolved, took
+// seconds.
 TEST_F(OwnedUnits, TheGrowthTabsOfAFullBoxTakeTimeInProportionToIt) {
   const auto secondsFor = [](int count) {
     std::vector<Data> cards = {
@@ -217,6 +218,11 @@ TEST_F(OwnedUnits, TheGrowthTabsOfAFullBoxTakeTimeInProportionToIt) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(UserCard::StrongestInEvolUserCards(), IsEmpty());
     EXPECT_THAT(UserCard::LimitbreakableUserCards(), IsEmpty());
+    // The feeds that an answer chose, among ids of orbs that are gone.
+    std::vector<std::int64_t> chosen;
+    for (int id = 1; id <= 10 * count; ++id) chosen.push_back(count + id);
+    chosen.push_back(count);
+    EXPECT_THAT(Ids(UserCard::FindByIds(chosen)), ElementsAre(count));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   const double few = secondsFor(400);
