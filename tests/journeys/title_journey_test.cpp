@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 
 #include "assets/image_download_manager.h"
 #include "base/text.h"
@@ -59,11 +60,18 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
   // The files travel from the moment the progress shows; only the full bar stands a while.
   player.WaitFor([&] { return server.Count(ATLASES) > 0; });
   EXPECT_LT(Clock::Time() - tapped, 1);
-  player.WaitFor([&] { return server.Count(ATLASES) == 55; }).Shot("title/download", 1);
-  player.WaitFor([&] { return counter->Text() == total + "/" + total; }, 120);
-  const double full = Clock::Time();
+  // The moment the bar is full, which may come while the download's shot settles.
+  std::optional<double> full;
+  const auto isFull = [&] {
+    if (!full && counter->Text() == total + "/" + total) full = Clock::Time();
+    return full.has_value();
+  };
+  player.WaitFor([&] { return isFull() || server.Count(ATLASES) == 55; });
+  const double settling = Clock::Time();
+  player.WaitFor([&] { return isFull() || Clock::Time() >= settling + 1; }).Shot("title/download", 0);
+  player.WaitFor(isFull, 120);
   player.WaitFor([&] { return !player.CanSee("progressLabel"); });
-  EXPECT_GE(Clock::Time() - full, 1.5);
+  EXPECT_GE(Clock::Time() - *full, 1.5);
   player.WaitFor([] { return PageManager::IsLoading(); });
   EXPECT_TRUE(std::ranges::is_sorted(
       KindsAskedFor({"init/reload", "init/session_reissue", "/atlas/", "/sounds/", "/background/", "/movies/",
