@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/template.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
@@ -280,6 +281,24 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server["user_raids"].At(1)["rp"].Int(), 80) << "a guild mate's first call costs nothing";
+}
+
+// A blow tapped while another plays is not lost: it follows once the first has played, and is sent once.
+TEST_F(RaidEventJourney, AnAttackTappedWhileAnotherPlaysFollowsIt) {
+  server.PauseActors();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  const Vec2 full = Placement(*player.Find("raid_attack_full")).Bounds().Center();
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  EXPECT_FALSE(player.CanTap("raid_attack_full")) << "the blow covers the buttons while it plays";
+  player.Wait(0.3f).TapAt(full).TapAt(full);
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 2; }, 10);
+  EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
+  player.Wait(3);
+  EXPECT_EQ(server.Count("raid_event/attack"), 2) << "the two taps at the covered screen are one wish";
 }
 
 // With the other players left to themselves, the guild mate's call of the world still stands minutes later; the

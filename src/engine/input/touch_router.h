@@ -31,6 +31,7 @@ class TouchRouter {
   void HandOnKeptTap();
   // Drops the kept tap: the screen has moved on under it (another page, a window that asks something).
   void ForgetKeptTap() { kept.reset(); }
+  bool HasKeptTap() const { return kept.has_value(); }
 
  private:
   void BeginDrag();

@@ -42,6 +42,7 @@ Event<Vec2>& Up() { return state->up; }
 Event<const Swipe&>& Swiping() { return state->swipe; }
 
 void ForgetKeptTap() { state->router.ForgetKeptTap(); }
+bool HasKeptTap() { return state->router.HasKeptTap(); }
 
 void BeginFrame() {
   state->router.HandOnKeptTap();

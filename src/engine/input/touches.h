@@ -49,6 +49,7 @@ Event<const Swipe&>& Swiping();
 
 // Drops the tap that a cover of an effect keeps for what lies beneath: the screen has moved on under it.
 void ForgetKeptTap();
+bool HasKeptTap();
 
 // For `InputQueue`.
 void BeginFrame();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/input/touch_area.h"
+#include "engine/input/touches.h"
 #include "platform/device.h"
 
 namespace olvane {
@@ -74,8 +75,16 @@ void BlockManager::SetCount(int count) {
   Refresh();
 }
 
+void BlockManager::ForgetKeptTap() {
+  Touches::ForgetKeptTap();
+  if (const Ref<BlockManager> manager = InstanceOrNull()) manager->Refresh();
+}
+
 void BlockManager::Refresh() {
-  const bool keeps = effectCount > 0 || std::ranges::any_of(holds, [](const auto& hold) { return hold.second; });
+  // A tap kept while an effect played waits for the blocker to go, also through the request that the effect's end
+  // sends, which holds it plainly: it went to the blocker there and was lost.
+  const bool keeps = effectCount > 0 || std::ranges::any_of(holds, [](const auto& hold) { return hold.second; }) ||
+                     Touches::HasKeptTap();
   _TouchBlock->KeepTaps(keeps);
   showCount > 0 || !holds.empty() ? _TouchBlock->Show() : _TouchBlock->Hide();
 }

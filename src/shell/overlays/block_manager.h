@@ -92,6 +92,9 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
   // presses what lies beneath once the blocker goes (the engine's keeping cover).
   static void ShowForEffect();
   static void HideForEffect();
+  // Drops the tap that an effect's blocker keeps: the screen has moved on under it (another page, a window that asks
+  // something).
+  static void ForgetKeptTap();
   // Lets go of every hold, counted or numbered.
   static void HideAll();
   static bool IsBlock();

@@ -1,7 +1,6 @@
 #include "assets/image_download_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
-#include "engine/input/touches.h"
 #include "framework/debug.h"
 #include "framework/singleton_ui_root.h"
 #include "shell/chrome/common_footer_ctrl.h"
@@ -26,8 +25,8 @@ Routine PageManager::Perform(Change change) {
   isLoading = true;
   CommonFooterCtrl::SetBackButtonDisabled();
   WebViewManager::HideCurrentPageWebView();
+  BlockManager::ForgetKeptTap();
   BlockManager::Show();
-  Touches::ForgetKeptTap();
 
   const Coroutine<bool> steps = change.sceneName.empty() ? ChangePage(change) : ChangeScene(change);
   co_await steps.Wait();

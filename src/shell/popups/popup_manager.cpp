@@ -5,9 +5,9 @@
 #include "base/errors.h"
 #include "engine/animation/tweener.h"
 #include "engine/input/touch_area.h"
-#include "engine/input/touches.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/web/web_view_manager.h"
 
 namespace olvane {
@@ -79,7 +79,7 @@ Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& n
 void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop) {
   popups.push_back({popup, std::move(onClose), backdrop == Backdrop::Block});
   // A tap kept while an effect played was aimed at the screen as it stood, not at a choice in this window.
-  if (backdrop == Backdrop::Block) Touches::ForgetKeptTap();
+  if (backdrop == Backdrop::Block) BlockManager::ForgetKeptTap();
   WebViewManager::HideCurrentPageWebView();
 }
 

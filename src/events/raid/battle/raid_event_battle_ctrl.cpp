@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
 #include "engine/input/touches.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -40,6 +41,8 @@
 namespace olvane {
 namespace {
 
+// How long a press made during an attack waits, after the attack's end, for the clip to be back at rest.
+constexpr double PRESS_WAITS_FOR_REST_SECONDS = 1;
 constexpr char LOAD_FAILED_LOG[] = "画像の読み込みに失敗しました。ホームに戻ります。";
 constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。";
 constexpr char RESULT_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。";
@@ -307,8 +310,28 @@ int RaidEventBattleCtrl::attackNeedRp(bool isFullAttack) const {
 
 bool RaidEventBattleCtrl::IsIdle() const { return battleAnimator->IsState(animatorClipNames[0]); }
 
+// A press while the player's attack plays its clip after the hit, when the blocker has gone, waits for the clip's end
+// and then acts, where it did nothing: the blow that the player tapped as the last one landed never came. Only the
+// last press waits, and none outside an attack.
+Routine RaidEventBattleCtrl::pressOnceIdle(void (RaidEventBattleCtrl::*press)()) {
+  co_await Until([this] { return IsIdle() || !isAttackEffectPlay; });
+  // The clip raises its end a moment before it is back at rest.
+  const double giveUpAt = Clock::Time() + PRESS_WAITS_FOR_REST_SECONDS;
+  co_await Until([this, giveUpAt] { return IsIdle() || Clock::Time() > giveUpAt; });
+  if (IsIdle()) (this->*press)();
+}
+
+bool RaidEventBattleCtrl::KeepPressForIdle(void (RaidEventBattleCtrl::*press)()) {
+  if (IsIdle()) return false;
+  if (isAttackEffectPlay) {
+    pressAfterAttack.Stop();
+    pressAfterAttack = pressOnceIdle(press);
+  }
+  return true;
+}
+
 void RaidEventBattleCtrl::OnClickAttack() {
-  if (!IsIdle()) return;
+  if (KeepPressForIdle(&RaidEventBattleCtrl::OnClickAttack)) return;
   using KIND = ApplyBotRule::KIND;
   if (ApplyBotRule::GetBotCheckCountDictionary().contains(KIND::RaidAttackButton)) {
     const auto ruleIds = ApplyBotRule::GetBotRuleIdDictionary();
@@ -321,7 +344,7 @@ void RaidEventBattleCtrl::OnClickAttack() {
 }
 
 void RaidEventBattleCtrl::OnClickAttackFullPower() {
-  if (!IsIdle()) return;
+  if (KeepPressForIdle(&RaidEventBattleCtrl::OnClickAttackFullPower)) return;
   const Rec<UserRaid> raid = User::Me()->UserRaid();
   if (!raid || raid->GetRPWithRegain() < attackNeedRp(true)) return showPowderPopup();
   attackApiImpl(RAID_ATTACK_KIND::FULL, 0);

@@ -108,6 +108,8 @@ class RaidEventBattleCtrl : public Component {
   void useItemFerver();
   void showPowderPopup();
   Routine attackApiImpl(RAID_ATTACK_KIND kind, int powder);
+  bool KeepPressForIdle(void (RaidEventBattleCtrl::*press)());
+  Routine pressOnceIdle(void (RaidEventBattleCtrl::*press)());
   void endAttackEffect();
   Routine Subscribe();
   Routine timerUpdateUIImpl();
@@ -211,6 +213,7 @@ class RaidEventBattleCtrl : public Component {
   bool isDefeatStarted = false;
   // One for each attack whose clip has not reached its hit, held for the effect; what is left goes with the screen.
   BlockHolds attackHolds{BlockHold::ForEffect{}};
+  Routine pressAfterAttack;
 };
 
 }  // namespace olvane
