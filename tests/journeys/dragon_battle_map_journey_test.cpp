@@ -3,6 +3,7 @@
 #include "engine/widgets/sprite.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
+#include "events/dragon/map/dragon_battle_map_page.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
@@ -16,6 +17,7 @@
 #include "model/preferences/setting_events.h"
 #include "model/user/user.h"
 #include "shell/labels/sprite_label.h"
+#include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
@@ -346,6 +348,22 @@ TEST_F(NoDragonBattleJourney, TheOtherWaysToTheHuntAreGreyedToo) {
   player.Shot("dragon/none_held_drop_rates");
   EXPECT_TRUE(player.CanSee("ドラゴン討伐へ"));
   EXPECT_FALSE(player.CanTap("ドラゴン討伐へ"));
+  EXPECT_EQ(server.Count("dragon_battles/init"), 0);
+}
+
+// With the hunt switched off as a whole, any way into the map, a link or a page kept in the history, tells the player
+// so without asking the server, and a page elsewhere gives way to home.
+TEST_F(NoDragonBattleJourney, TheMapRefusesWhileTheHuntIsSwitchedOffAndLeadsHome) {
+  server["dragon_battle_settings"].At(1)["dragon_battle_active"] = false;
+  StartGame();
+  PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE);
+  player.Sees("現在ドラゴン討伐を遊ぶことができません。").Shot("dragon/none_held_map");
+  EXPECT_TRUE(PageManager::IsCurrentPage("Prefab/Page/HomeQuestPage"));
+  player.Tap("閉じる").Tap("ユニット");
+  WaitForPage("Page/PowerupTopPage").Wait(1);
+  PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE);
+  player.Sees("現在ドラゴン討伐を遊ぶことができません。");
+  WaitForPage("Page/HomeQuestPage");
   EXPECT_EQ(server.Count("dragon_battles/init"), 0);
 }
 
