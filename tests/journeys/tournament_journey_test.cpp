@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <set>
 
 #include "engine/animation/animator.h"
@@ -229,6 +231,15 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
     if (label->Object()->Id() == "fcFinal") places.insert(label->Text());
   }
   EXPECT_EQ(places, (std::set<std::string>{"1位", "2位", "3位", "4位", "5位", "6位", "7位", "8位"}));
+  // The prediction foresaw four of the places: four judges say so, the other four the opposite.
+  std::map<std::string, int> judged;
+  const std::function<void(const Ref<SceneObject>&)> count = [&](const Ref<SceneObject>& object) {
+    if (object->ActiveSelf()) ++judged[object->Id()];
+    for (const Ref<SceneObject>& child : object->Children()) count(child);
+  };
+  count(World::FindComponent<GuildTournamentBattleForecastResultCtrl>()->Object());
+  EXPECT_EQ(judged["fcCorrect"], 4);
+  EXPECT_EQ(judged["fcInCorrect"], 4);
   player.Tap("touchBlock").Wait(0.8f).Shot("tournament/forecast_counting", 0);
   player.Wait(2);
   EXPECT_EQ(player.Find("rewardCountLabel")->Get<Label>()->Text(), "9");
