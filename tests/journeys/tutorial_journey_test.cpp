@@ -215,6 +215,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // No control opens the boss selection popup, so the runner passes over the step that waits for it.
     ExpectLoggedError("この画面では存在しないチュートリアル:OpenTutorialBossSelectPopup");
     ReadUntilPage("Page/DragonMapPage");
+    // Where the fairy says the dragon was seen, she leaves the place in view.
+    ReadUntil([this] { return player.CanSee("このあたり"); }, "the fairy's line over the map");
+    player.Shot("tutorial/dragon_map_line", 0.5f);
+    EXPECT_TRUE(
+        Placement(*player.Find("Chara")).Bounds().Intersect(Placement(*player.Find("そよ風の丘")).Bounds()).Empty())
+        << "the fairy covers the place she points at";
     ReadUntil([] { return Shows("DragonBattleMapPageTutorialBlock") && !StoryManager::IsShowRoot(); },
               "the map's cover");
     player.Shot("tutorial/dragon_map", 0.3f).Tap("そよ風の丘");
@@ -306,6 +312,24 @@ class TutorialPlayJourney : public FieldJourneyTest {
     return wonShot;
   }
 
+  // The speaker stands clear of every label shown that holds one of these texts.
+  void ExpectTheGuideClearOf(const std::vector<std::string>& texts) {
+    const Rect guide = Placement(*player.Find("Chara")).Bounds();
+    const auto isSpoken = [](const SceneObject& object) {
+      return std::ranges::any_of(std::array{"storyLeft", "storyRight"}, [&](const char* side) {
+        const Ref<SceneObject> viewer = World::Find(side);
+        return viewer && object.IsWithin(*viewer);
+      });
+    };
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!Sight::Shows(*label->Object()) || isSpoken(*label->Object())) continue;
+      for (const std::string& text : texts) {
+        if (label->PlainText().find(text) == std::string::npos) continue;
+        EXPECT_TRUE(guide.Intersect(Placement(*label->Object()).Bounds()).Empty()) << "the speaker covers " << text;
+      }
+    }
+  }
+
   // The scripted guild battle, from its first cut-in to the result page.
   void PlayTheGuildBattle() {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
@@ -323,11 +347,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // While the guide asks for the skill, she stands clear of it.
     ReadUntil([this] { return player.CanSee("を選択してください"); }, "the skill's line");
     player.Shot("tutorial/skill_line", 0.5f);
-    const Rect guide = Placement(*player.Find("Chara")).Bounds();
-    for (const Ref<Label>& label : World::FindComponents<Label>()) {
-      if (label->PlainText() != skill->Label || !Sight::Shows(*label->Object())) continue;
-      EXPECT_TRUE(guide.Intersect(Placement(*label->Object()).Bounds()).Empty()) << "the guide covers " << skill->Label;
-    }
+    ExpectTheGuideClearOf({skill->Label});
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the skill to choose");
     player.Shot("tutorial/skill_pointed", 0.3f).Tap(skill->Label);
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
@@ -340,6 +360,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_LT(order(World::Find("Block")), order(World::Find("TextFrame")));
     EXPECT_LT(order(World::Find("Chara")), order(player.Find("ドラブレ")));
     player.Shot("tutorial/dragon_break_button", 0.3f).Tap("ドラブレ");
+    // While the guide names the dragon break, she leaves its button and the fairy's warning under it in view.
+    ReadUntil([this] { return player.CanSee("を使いましょう"); }, "the dragon break's line");
+    player.Shot("tutorial/dragon_break_line", 0.8f);
+    ExpectTheGuideClearOf({"発動する", "一つしか使えない"});
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("InvokeDragonSkill"); }, "the dragon break");
     player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");
     ReadUntil([] { return Shows("TutorialCutinD"); }, "the last cut-in");
@@ -387,13 +411,15 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // The guild button that the guide names stands at the lower right while she names it.
     ReadUntil([this] { return player.CanSee("右下の") || player.CanTap("tutorialButtonRoot"); }, "the guild button");
     if (player.CanSee("右下の")) {
-      player.Shot("tutorial/guild_button_named", 0.3f);
+      player.Shot("tutorial/guild_button_named", 0.8f);
+      // The button stands at the lower right, in view above the guide's dialog.
+      const Rect dialog = Placement(*World::Find("storyLeft")->FindById("TextFrame")).Bounds();
       const auto labels = World::FindComponents<Label>();
-      EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<Label>& label) {
+      EXPECT_TRUE(std::ranges::any_of(labels, [&](const Ref<Label>& label) {
         if (label->PlainText() != "ギルド" || !Sight::Shows(*label->Object())) return false;
         const Rect box = Placement(*label->Object()).Bounds();
-        return box.min.x > 540 && box.max.y < 200;
-      })) << "no guild button at the lower right";
+        return box.min.x > 540 && box.max.y < 200 && box.Intersect(dialog).Empty();
+      })) << "no guild button in view at the lower right";
     }
     ReadUntil([this] { return player.CanTap("tutorialButtonRoot"); }, "the notification question");
     player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");

@@ -42,6 +42,8 @@ constexpr char SKILL_SUBBREAK_NAME[] = "skill_02";
 constexpr float HEART_SINGLE_INVOKE_ROOT = 170;
 constexpr float DEFAULT_DOZUZU_BG = 48;
 constexpr float HEART_DOZUZU_Y = -230;
+// Under a single break the hint stands just below its item, clear of a speaker standing small at the lower left.
+constexpr float HEART_SINGLE_DOZUZU_Y = -125;
 constexpr float SUBBREAK_DOZUZU_Y = -580;
 // A running break's frame hangs from its top edge and grows down to hold its items and the close button.
 constexpr float ITEMS_BELOW_FRAME_TOP = 60;
@@ -331,7 +333,9 @@ void GuildBattleHeartPopup::Init(Params param) {
   };
   const auto laidOut = [this, single = hearts.size() == 1] {
     Relayout();
-    if (single) heartRoot->SetLocalY(HEART_SINGLE_INVOKE_ROOT);
+    if (!single) return;
+    heartRoot->SetLocalY(HEART_SINGLE_INVOKE_ROOT);
+    if (dozuzuRoot && dozuzuRoot->ActiveSelf()) dozuzuRoot->SetLocalY(HEART_SINGLE_DOZUZU_Y);
   };
   RowFeed::Fill(this, hearts.size(), MAX_BREAK_ROWS, "The dragon break popup", makeItem, laidOut);
 }

@@ -26,6 +26,11 @@ TutorialData::StoryPtr MakeLineAt(const Line& line, Sheet sheet, bool hides, int
                                        sheet == Sheet::Hidden, options);
 }
 
+TutorialData::StoryPtr MakeLineAside(const Line& line, Sheet sheet, bool hides) {
+  return std::make_shared<const Story>(line.chara, line.face, Story::CHARA_POS::Left, Say(line.text), hides,
+                                       sheet == Sheet::Hidden, Story::Options{.SpeakerAside = true});
+}
+
 void Talk(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, bool raised) {
   TalkAt(steps, std::move(lines), sheet, hides, raised ? RAISED_DIALOG : 0);
 }

@@ -72,6 +72,8 @@ void Talk(TutorialSteps&, std::vector<Line>, Sheet, Hides, Offset) = delete;
 // A line whose dialog stands that much higher than the usual, clear of what the line is about; and a row of them.
 TutorialData::StoryPtr MakeLineAt(const Line& line, Sheet sheet, bool hides, int dialogOffsetY);
 void TalkAt(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, int dialogOffsetY);
+// A line whose speaker stands small at the side, clear of the part of the page that the line points at.
+TutorialData::StoryPtr MakeLineAside(const Line& line, Sheet sheet, bool hides);
 
 // A step that moves to a page of another scene and ends once it shows.
 TutorialData GoTo(std::string scene, std::string page, Params param = {});

@@ -142,8 +142,9 @@ TutorialSteps GameTutorialScript::tutorialData3() {
   steps.push_back(
       {TutorialActionType::OpenTutorialBossSelectPopup, [](TM& manager) { manager.FinishWaitingUserAction(); }});
   WaitAfterBlock(steps, 1.0f);
-  steps.emplace_back(MakeLine({FAIRY, Face::Smiling, "ドラゴンが見つかったのはこのあたり！\nさっそく探してみよう！"},
-                              Sheet::Shown, true));
+  // Over the map the fairy stands aside, clear of the place that she points at.
+  steps.emplace_back(MakeLineAside(
+      {FAIRY, Face::Smiling, "ドラゴンが見つかったのはこのあたり！\nさっそく探してみよう！"}, Sheet::Shown, true));
   SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(TutorialOrb));
   TalkAt(steps,
@@ -213,11 +214,11 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
   steps.emplace_back(Type::Pause);
   const Rec<DragonBattleMap> map = FirstMap();
   steps.emplace_back(
-      MakeLine({FAIRY, Face::Normal, "ここが[ef273a]ドラゴン討伐[-]のマップだよ。"}, Sheet::Shown, false));
-  steps.emplace_back(std::make_shared<const Story>(
-      FAIRY, Face::Normal, Story::CHARA_POS::Left,
-      Format("[633b08]さっそく[ef273a]{0}[-]に\nドラゴンを探しにいってみようよ！", map ? map->Label : ""), true,
-      false));
+      MakeLineAside({FAIRY, Face::Normal, "ここが[ef273a]ドラゴン討伐[-]のマップだよ。"}, Sheet::Shown, false));
+  steps.emplace_back(
+      MakeLineAside({FAIRY, Face::Normal,
+                     Format("さっそく[ef273a]{0}[-]に\nドラゴンを探しにいってみようよ！", map ? map->Label : "")},
+                    Sheet::Shown, true));
   SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(BattleMembers));
   TalkAt(steps,

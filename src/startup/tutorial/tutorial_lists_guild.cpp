@@ -45,6 +45,8 @@ constexpr int FULL_AP = 100;
 constexpr char DAMAGE_COUNT[] = "DamagePlayerSkill(Clone)";
 constexpr float DAMAGE_COUNT_LIFE = 3;
 constexpr float LOOK_AGAIN = 0.1f;
+// On the end page the lines stand above the footer, whose buttons they name.
+constexpr int OVER_THE_FOOTER = 120;
 
 template <class T>
 Ref<T> Battle() {
@@ -340,21 +342,21 @@ TutorialSteps GameTutorialScript::tutorialData6() {
 TutorialSteps GameTutorialScript::tutorialRecommendGuildData() {
   TutorialSteps steps;
   ToEndPage(steps);
-  Talk(steps,
-       {
-           {GUIDE, Face::Smiling, "ギルドへの[ef273a]加入[-]が完了しました！"},
-           {FAIRY, Face::Smiling, "新しい仲間ができたね、勇者さま♪"},
-           {GUIDE, Face::Normal, "右下の[ef273a]ギルド[-]ボタンから、\nメンバーやトークを見られます。"},
-           {FAIRY, Face::Normal, "まずはみんなに\n[ef273a]あいさつ[-]してみようよ！"},
-           {GUIDE, Face::Normal, "召喚バトルは、メンバーみんなで\n戦うチーム戦です。"},
-           {GUIDE, Face::Smiling2, "仲間と[ef273a]協力[-]することが、\n勝利への近道ですよ。"},
-           {FAIRY, Face::Normal, "それとね、アタシから\n[ef273a]プレゼント[-]があるの。"},
-           {FAIRY, Face::Smiling, "強いドラゴンを連れてきたよ。\nきっと力になってくれるはず！"},
-           {GUIDE, Face::Normal, "これで準備はととのいました。"},
-           {GUIDE, Face::Smiling, "目指すは[ef273a]トップギルド[-]です！"},
-           {FAIRY, Face::Smiling, "一緒にがんばろうね、\n[user_label]！"},
-       },
-       Sheet::Hidden, Hides::Last);
+  TalkAt(steps,
+         {
+             {GUIDE, Face::Smiling, "ギルドへの[ef273a]加入[-]が完了しました！"},
+             {FAIRY, Face::Smiling, "新しい仲間ができたね、勇者さま♪"},
+             {GUIDE, Face::Normal, "右下の[ef273a]ギルド[-]ボタンから、\nメンバーやトークを見られます。"},
+             {FAIRY, Face::Normal, "まずはみんなに\n[ef273a]あいさつ[-]してみようよ！"},
+             {GUIDE, Face::Normal, "召喚バトルは、メンバーみんなで\n戦うチーム戦です。"},
+             {GUIDE, Face::Smiling2, "仲間と[ef273a]協力[-]することが、\n勝利への近道ですよ。"},
+             {FAIRY, Face::Normal, "それとね、アタシから\n[ef273a]プレゼント[-]があるの。"},
+             {FAIRY, Face::Smiling, "強いドラゴンを連れてきたよ。\nきっと力になってくれるはず！"},
+             {GUIDE, Face::Normal, "これで準備はととのいました。"},
+             {GUIDE, Face::Smiling, "目指すは[ef273a]トップギルド[-]です！"},
+             {FAIRY, Face::Smiling, "一緒にがんばろうね、\n[user_label]！"},
+         },
+         Sheet::Hidden, Hides::Last, OVER_THE_FOOTER);
   AskForNotifications(steps);
   return steps;
 }
@@ -362,15 +364,15 @@ TutorialSteps GameTutorialScript::tutorialRecommendGuildData() {
 TutorialSteps GameTutorialScript::tutorialMakeGuildData() {
   TutorialSteps steps;
   ToEndPage(steps);
-  Talk(steps,
-       {
-           {GUIDE, Face::Smiling, "新ギルド【[user_label]団】\nの設立を受け付けました。"},
-           {GUIDE, Face::Normal, "ギルドの名前は、\n[ef273a]ギルド[-]画面からいつでも変えられます。"},
-           {FAIRY, Face::Normal, "仲間はメニューの[ef273a]ギルド検索[-]から\n募集できるんだって！"},
-           {FAIRY, Face::Smiling, "それとね、アタシから[ef273a]プレゼント[-]！\n強いドラゴンを連れてきたよ♪"},
-           {FAIRY, Face::Smiling, "目指すは[ef273a]トップギルド[-]！\n一緒にがんばろうね！"},
-       },
-       Sheet::Hidden, Hides::Last);
+  TalkAt(steps,
+         {
+             {GUIDE, Face::Smiling, "新ギルド【[user_label]団】\nの設立を受け付けました。"},
+             {GUIDE, Face::Normal, "ギルドの名前は、\n[ef273a]ギルド[-]画面からいつでも変えられます。"},
+             {FAIRY, Face::Normal, "仲間はメニューの[ef273a]ギルド検索[-]から\n募集できるんだって！"},
+             {FAIRY, Face::Smiling, "それとね、アタシから[ef273a]プレゼント[-]！\n強いドラゴンを連れてきたよ♪"},
+             {FAIRY, Face::Smiling, "目指すは[ef273a]トップギルド[-]！\n一緒にがんばろうね！"},
+         },
+         Sheet::Hidden, Hides::Last, OVER_THE_FOOTER);
   AskForNotifications(steps);
   return steps;
 }
