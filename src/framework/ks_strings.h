@@ -365,6 +365,7 @@ inline constexpr auto HOME_QUEST_CONFIRM_PENNY_LABEL = "ギル";
 
 inline constexpr auto DOZUZU_BALLOON_LEVELUP =
     "Lv{0}になったね！\nふりわけPを{1}獲得したよ♪\nMPが回復したからドラゴン討伐に行こ♪";
+inline constexpr auto DOZUZU_BALLOON_LEVELUP_NO_HUNT = "Lv{0}になったね！\nふりわけPを{1}獲得したよ♪";
 inline constexpr auto DOZUZU_BALLOON_LEVELUP_WITH_REWARD =
     "Lv{0}達成おめでとう！\n10レベルUP達成報酬の\n{1}{2}が届いたよ♪";
 inline constexpr auto DOZUZU_BALLOON_MISSION_CLEAR = "達成おめでとう〜♪報酬は\nプレゼントから受け取ろう♪";

@@ -266,6 +266,29 @@ TEST_F(HomePageJourney, EveryTenthLevelBringsAPresentThatTheGuideAnnounces) {
   player.Sees("hud_level_up").Sees("Lv50達成おめでとう！").Sees("が届いたよ♪").Shot("home/level_present");
 }
 
+// The fairy sends the player to the dragon hunt at a level-up only while one is held; its button is grey otherwise.
+TEST_F(HomePageJourney, TheLevelUpLineNamesTheDragonHuntOnlyWhileOneIsHeld) {
+  server.Me().Set({{"level", 42}, {"exp", 90299}, {"prev_level_exp", 86100}, {"next_level_exp", 90300}});
+  StartGame().Wait(1);
+  Gain(5, 0);
+  Page()->Field()->UpdateUserParams(false);
+  player.Sees("Lv43になったね！").Shot("home/level_up_no_hunt");
+  EXPECT_FALSE(player.CanSee("ドラゴン討伐に行こ")) << "no hunt is held in this world";
+}
+
+class HeldHuntHomeJourney : public HomePageJourney {
+ protected:
+  HeldHuntHomeJourney() : HomePageJourney("dragon_battle") {}
+};
+
+TEST_F(HeldHuntHomeJourney, TheLevelUpLineSendsThePlayerToTheHuntThatIsHeld) {
+  server.Me().Set({{"level", 42}, {"exp", 90299}, {"prev_level_exp", 86100}, {"next_level_exp", 90300}});
+  StartGame().Wait(1);
+  Gain(5, 0);
+  Page()->Field()->UpdateUserParams(false);
+  player.Sees("Lv43になったね！").Sees("ドラゴン討伐に行こ");
+}
+
 class UnitMovieJourney : public HomePageJourney {
  protected:
   UnitMovieJourney() : HomePageJourney("unit_movie") {}

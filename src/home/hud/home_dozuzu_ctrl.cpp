@@ -8,6 +8,7 @@
 #include "framework/ks_strings.h"
 #include "framework/times.h"
 #include "home/field/home_quest_setting.h"
+#include "model/dragon/dragon_battle_term.h"
 #include "model/items/present.h"
 #include "model/user/user.h"
 #include "shell/sound/audio_manager.h"
@@ -61,9 +62,12 @@ void HomeDozuzuCtrl::LevelupDozuzu(const Rec<Present>& reward, int levelsGained)
   // page.
   const int points =
       std::min(COST_POINTS_PER_LEVEL * std::max(levelsGained, 1), std::max(COST_POINTS_PER_LEVEL, me->UpCost));
+  // The fairy sends the player to the dragon hunt only while one is held: out of a term its button stands grey.
+  const auto plain =
+      DragonBattleTerm::IsHeld() ? KsStrings::DOZUZU_BALLOON_LEVELUP : KsStrings::DOZUZU_BALLOON_LEVELUP_NO_HUNT;
   const std::string message = reward ? Format(KsStrings::DOZUZU_BALLOON_LEVELUP_WITH_REWARD, level, reward->ItemName(),
                                               reward->DispAmountWithUnit())
-                                     : Format(KsStrings::DOZUZU_BALLOON_LEVELUP, level, points);
+                                     : Format(plain, level, points);
   PublishMessage(message, HomeQuestSetting::Instance()->LEVELUP_DOZUZU_DELEY, true);
 }
 
