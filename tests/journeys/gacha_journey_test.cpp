@@ -195,7 +195,16 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   for (const Placement::DrawOrder& orb : shown["GachaOrbBase"]) EXPECT_LT(orb, shown["cardFace"][0]);
   EXPECT_LT(shown["cardFace"][0], shown["unitPicture"][0]);
   player.TapAt(CENTRE);
+  // Between two units no card frame stands empty over the next orb.
+  player.WaitFor([&] { return Presentation()->UnitIndex() == 1; }, 30);
+  const auto framesShown = [] {
+    return std::ranges::count_if(World::FindComponents<Sprite>(), [](const Ref<Sprite>& frame) {
+      return frame->Object()->Id() == "GachaUIFrame" && Sight::Shows(*frame->Object());
+    });
+  };
+  EXPECT_EQ(framesShown(), 0);
   player.WaitFor([&] { return Presentation()->UnitIndex() == 1 && IsIn(Phase::WAITING_TAP); }, 30);
+  EXPECT_EQ(framesShown(), 1);
   player.TapAt(CENTRE);
   player.WaitFor([&] { return Presentation()->UnitIndex() == 2; }, 30);
   player.Tap("スキップ").Sees("10体の仲間が加わりました").Shot("gacha/ten_result");

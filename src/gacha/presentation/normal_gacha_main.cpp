@@ -442,4 +442,8 @@ void NormalGachaMain::SetBgDisabled() {
 
 void NormalGachaMain::SetSceneObjectsDisabled() { normalGachaReference->Object()->SetActive(false); }
 
+void NormalGachaMain::HideKanban() {
+  if (kanban) kanban->SetActive(false);
+}
+
 }  // namespace olvane

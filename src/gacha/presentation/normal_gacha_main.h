@@ -79,6 +79,8 @@ class NormalGachaMain : public BaseGachaMain {
   Ref<Animator> GetBgAnimator() const;
   void SetBgDisabled();
   void SetSceneObjectsDisabled();
+  // For a presentation that stands where the room's plate hangs.
+  void HideKanban();
   Routine slideLastCharactor();
   // The tutorial shows the swipe hint itself.
   void ActiveSwipeAlert();

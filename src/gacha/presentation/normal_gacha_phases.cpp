@@ -319,6 +319,8 @@ Routine NormalGachaMain::prepareNextUnit() {
   reference.GachaUISuggestTouch->SetActive(false);
   for (const Ref<SceneObject>& badge : reference.GachaUIRarity) badge->SetActive(false);
   for (const Ref<SceneObject>& effect : reference.CharaEffect) effect->SetActive(false);
+  // The frame goes with its unit: left standing it framed an empty card over the next orbs and the fairy's cut-in.
+  for (const Ref<SceneObject>& frame : reference.GachaUIFrame) frame->SetActive(false);
   if (!isSkip) {
     setEaseOutCubic(static_cast<float>(unitList.size()), unitIndex);
     ++unitIndex;

@@ -286,6 +286,8 @@ Routine RouletteGachaMain::Init() {
 }
 
 void RouletteGachaMain::Enter() {
+  // The ring of panels stands where the room's plate hangs, which showed through between the panels.
+  if (const Ref<NormalGachaMain> normal = m_Manager->NormalGacha) normal->HideKanban();
   m_IsLoop = true;
   Main();
 }
