@@ -202,6 +202,32 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");
 }
 
+// The home shows the player's own boss while it stands, with its combo, whose digits move aside as they grow.
+TEST_F(RaidEventJourney, TheHomeShowsTheStandingBossWithItsComboWhereItsLengthPutsIt) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].Insert({{"user_id", 1},
+                                                                 {"raid_boss_id", 1},
+                                                                 {"hp", 900},
+                                                                 {"max_hp", 1500},
+                                                                 {"level", 1},
+                                                                 {"combo", 7},
+                                                                 {"rescue_type", 0},
+                                                                 {"rare", false},
+                                                                 {"rare_rate_up_reserved", false},
+                                                                 {"defeated", false},
+                                                                 {"attend_count", 1},
+                                                                 {"_secret", "raidbattlemine"},
+                                                                 {"_created_at", server.World().Now()}});
+  for (const auto& [combo, x] : {std::pair{7, -30.0f}, std::pair{345, 0.0f}}) {
+    battle["combo"] = combo;
+    player.Restart();
+    StartGame().Sees("summonRaidBossComboNumLabel").Shot("raid/home_standing_boss");
+    const Ref<SceneObject> shown = player.Find("summonRaidBossCombo");
+    EXPECT_EQ(player.Find("summonRaidBossComboNumLabel")->Get<Label>()->Text(), std::to_string(combo));
+    EXPECT_EQ(shown->LocalPosition().x, x) << combo;
+  }
+}
+
 TEST_F(RaidEventJourney, ABossPictureThatCannotBeHadLeadsHomeEvenWhenTheFirstWayThereFails) {
   server.PauseActors();
   EnterWith({RED_SLIME, GREEN_SLIME});
