@@ -204,9 +204,23 @@ TEST_F(PresentJourney, AReceiptReloadsOnlyTheListsOfWhatItReceived) {
   player.Tap("ユニット").WaitFor([&] { return asked() == before + 2; });
 }
 
+// The tabs count what waits of each kind, and keep counting the items once the units are all received.
 TEST_F(PresentJourney, AReceivedUnitLeadsToTheUnitMenu) {
   SkipMiniTutorials();
-  OpenPage("Page/PresentPage").Tap("ユニット").Tap("一括受け取り").Tap("btn_go_unit");
+  // Of the badges of all, units and items, the counts that show.
+  const auto counts = [&] {
+    std::vector<std::string> shown;
+    for (const char* badge : {"all", "sphere", "etc"}) {
+      const Ref<SceneObject> object = player.Find("normalPresentBadgeView")->FindById(badge);
+      shown.push_back(object->ActiveInHierarchy() ? object->FindById("NumLabel")->Get<Label>()->Text() : "");
+    }
+    return shown;
+  };
+  OpenPage("Page/PresentPage").Sees("normalPresentBadgeView");
+  EXPECT_EQ(counts(), (std::vector<std::string>{"4", "2", "2"}));
+  player.Tap("ユニット").Tap("一括受け取り").Sees("btn_go_unit").Sees("normalPresentBadgeView");
+  EXPECT_EQ(counts(), (std::vector<std::string>{"2", "", "2"}));
+  player.Tap("btn_go_unit");
   WaitForPage("Page/PowerupTopPage");
 }
 
