@@ -9,12 +9,12 @@
 #include <set>
 
 #include "base/text.h"
-#include "engine/widgets/label.h"
 #include "platform/paths.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/base_page.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/logged_errors.h"
@@ -104,6 +104,10 @@ const std::map<std::string, std::string_view> EVENT_LINKS{
 const std::map<std::string, std::string_view> HOME_ENTRIES{
     {"dragon_battle", "bossButton"},
 };
+
+// The popups that let touches through to the screen under them: the deck's choice of deck, which stands beside the
+// page's own buttons, and the tournament's way back from its choice of guild.
+constexpr const char* LET_TOUCHES_THROUGH[] = {"DeckSelectPopup", "OverlayButtonBackPopup"};
 
 // The long form plays at least 200,000 steps, spread evenly over the worlds.
 constexpr int FULL_STEPS = 200'000;
@@ -203,21 +207,26 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     }
     // Mostly at a player's pace, sometimes faster than the screen can follow.
     player.Wait(Below(4) == 0 ? 0.02f : 0.3f);
-    ExpectNoPopupOpenTwice();
+    ExpectNothingUnderAPopupTakesTaps();
     RestartIfQuit();
   }
 
-  // A button under an open popup that still takes taps opens its popup again over the first, and again, until the
-  // stack of them is a dead end: the same popup, saying the same, is never open twice at once.
-  void ExpectNoPopupOpenTwice() {
+  // A button under an open popup that still takes taps opens its popup again over the first, or its neighbour's, and
+  // again, until the stack of them is a dead end: the same popup is never open twice at once, and only a balloon that
+  // explains lets touches through to what lies under it.
+  void ExpectNothingUnderAPopupTakesTaps() {
     std::set<std::string> open;
     for (const Ref<BasePopup>& popup : World::FindComponents<BasePopup>()) {
       if (!popup->ActiveInHierarchy()) continue;
-      std::string says = popup->Object()->Name();
-      for (const Ref<Label>& label : popup->Object()->GetAllInChildren<Label>()) says += "|" + label->Text();
-      if (!open.insert(says).second) {
-        ADD_FAILURE() << popup->Object()->Name() << " is open twice, one over the other: something under the first "
-                      << "still took a tap";
+      const std::string& name = popup->Object()->Name();
+      if (!open.insert(name).second) {
+        ADD_FAILURE() << name << " is open twice, one over the other: something under the first still took a tap";
+        return;
+      }
+      const bool mayLetThrough = std::ranges::any_of(
+          LET_TOUCHES_THROUGH, [&](const char* balloon) { return name.ends_with(std::string("/") + balloon); });
+      if (PopupManager::LetsTouchesThrough(*popup->Object()) && !mayLetThrough) {
+        ADD_FAILURE() << name << " lets touches through to the screen under it, which only a balloon that explains may";
         return;
       }
     }

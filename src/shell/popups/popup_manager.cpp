@@ -163,6 +163,13 @@ bool PopupManager::IsUnderOpenPopup(const SceneObject& object) {
   return std::any_of(all.rbegin(), owner, [](const Entry& entry) { return entry.blocks && Shows(entry.popup); });
 }
 
+bool PopupManager::LetsTouchesThrough(const SceneObject& popup) {
+  const Ref<PopupManager> manager = InstanceOrNull();
+  if (!manager) return false;
+  return std::ranges::any_of(manager->popups,
+                             [&](const Entry& entry) { return entry.popup.Get() == &popup && !entry.blocks; });
+}
+
 int PopupManager::GetPopupCount() {
   return std::ranges::count_if(Instance()->popups, [](const Entry& entry) { return entry.popup != nullptr; });
 }
