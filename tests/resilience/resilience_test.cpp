@@ -9,6 +9,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/base_page.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -63,7 +64,9 @@ testing::AssertionResult ResilienceTest::FindsTheWayHome() {
     player.Wait(SECONDS_PER_ATTEMPT);
     RestartIfQuit();
     const bool isIdle = !IsBusy() && !IsAsking() && !PopupManager::IsPopupShowing();
-    if (isIdle && PageManager::IsCurrentPage("Page/HomeQuestPage") && player.CanTap("ユニット")) {
+    // Until the home page has ended its start, its menu takes no tap.
+    if (isIdle && PageManager::IsCurrentPage("Page/HomeQuestPage") &&
+        PageManager::GetCurrentPage()->FinishedAfterInit() && player.CanTap("ユニット")) {
       return testing::AssertionSuccess();
     }
     // A new player's way home is the tutorial, which goes on once its opening or its field plays.
