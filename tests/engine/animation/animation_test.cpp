@@ -128,6 +128,29 @@ TEST(ClipTest, AReadClipIsKeptOnlyWhileItsNodeLives) {
   }
 }
 
+// A clip may use one that uses another, sixteen uses deep; one more is refused, as a clip that uses itself is, which
+// would read on until the stack ran out. A bundle's clips come from outside.
+TEST(ClipTest, UsesGoSixteenDeepAndNoDeeper) {
+  const auto chain = [](const std::string& name, int uses) {
+    std::string xml = "<Clips>";
+    for (int use = 0; use < uses; ++use) {
+      xml +=
+          "<Clip name='" + name + std::to_string(use) + "'><Use clip='" + name + std::to_string(use + 1) + "'/></Clip>";
+    }
+    xml += "<Clip name='" + name + std::to_string(uses) + "'><Track target='a' x='0; 1'/></Clip></Clips>";
+    Clips::Add(*TemplateNode::Parse(xml, "Test"));
+    return name + "0";
+  };
+  const ClipPtr deepest = Clips::Named(chain("at", 16));
+  ASSERT_TRUE(deepest);
+  EXPECT_EQ(deepest->length, 1);
+  EXPECT_THAT([&] { Clips::Named(chain("past", 17)); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("the clip uses itself")));
+  Clips::Add(*TemplateNode::Parse("<Clips><Clip name='self'><Use clip='self'/></Clip></Clips>", "Test"));
+  EXPECT_THAT([] { Clips::Named("self"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("the clip uses itself")));
+}
+
 TEST(ClipTest, FaultsNameTheirFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<State name="a"><Use clip="nope"/></State>)", "no clip is named nope"},
