@@ -1,5 +1,7 @@
 #include <zip.h>
 
+#include <chrono>
+
 #include "assets/gacha_duel_assets.h"
 #include "engine/widgets/sprite.h"
 #include "model/resources/bundle_asset.h"
@@ -78,6 +80,24 @@ TEST_F(AssetSets, ABundleThatIsMissingCutOrDamagedIsNotKept) {
   EXPECT_FALSE(Load());
   EXPECT_EQ(screens.events.size(), 1u);
   EXPECT_FALSE(AssetsFactory::IsCached(BundleAsset::Find(1)));
+}
+
+// A template that names pictures and parts of its own bundle is read in time in proportion to its size: each name
+// written over in place moved all that followed it, and one of nearly the size limit made of nothing else took 2.6 s
+// where a tenth of it took 0.03 s (checked build).
+TEST_F(AssetSets, ATemplateOfManyNamesOfItsOwnBundleIsReadInTimeInProportionToIt) {
+  LoadTable("bundle_assets", {{"id", "file_name", "version_android"}, {1, "event/few_1", 1}, {2, "event/many_1", 1}});
+  const auto secondsFor = [&](int id, int names) {
+    std::string value;
+    for (int i = 0; i < names; ++i) value += " ./Icon";
+    server.Next("*").Body(Zip({{"Icon.png", Png(6)}, {"Field.xml", "<Object title=\"" + value + "\"/>"}}));
+    const auto start = std::chrono::steady_clock::now();
+    const auto assets = Finish(AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(BundleAsset::Find(id), true));
+    EXPECT_TRUE(assets && assets->LoadSceneObjectImmediately("Field"));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double few = secondsFor(1, 14'000);
+  EXPECT_LT(secondsFor(2, 140'000), 20 * few + 0.2) << "a tenth took " << few << " s";
 }
 
 }  // namespace

@@ -343,5 +343,21 @@ TEST(Templates, TheReaderHoldsItsBoundsAtTheBoundAndPastIt) {
   ExpandTemplate(TemplateNode::Parse("<Object><Include template=\"Test/Chain1\"/></Object>", "Top"));
 }
 
+// A value's "\n" become breaks in one pass, in time in proportion to the value: each replaced in place moved all that
+// followed it, and 200,000 took 0.96 s where a tenth of them took 0.01 s (checked build).
+TEST(Templates, AValueOfManyBreaksIsReadInTimeInProportionToIt) {
+  const auto workFor = [](std::size_t breaks) {
+    std::string xml = "<Object text=\"";
+    for (std::size_t i = 0; i < breaks; ++i) xml += "\\n";
+    xml += "\"/>";
+    const auto start = ThreadWorkTime();
+    const TemplateNode::Pointer node = TemplateNode::Parse(xml, "Breaks");
+    EXPECT_EQ(node->Find("text")->value, std::string(breaks, '\n'));
+    return ThreadWorkTime() - start;
+  };
+  const auto few = workFor(20'000);
+  EXPECT_LT(workFor(200'000), 20 * few + std::chrono::milliseconds(50));
+}
+
 }  // namespace
 }  // namespace olvane

@@ -62,11 +62,20 @@ TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry, std:
 TemplateNode::Pointer ReadXml(const AssetBundle& bundle, const std::string& entry) {
   const std::string prefix = PrefixOf(bundle);
   // No larger than any template needs to be.
-  std::string xml = bundle.Read(entry, AssetBundle::Check::Archive, MAX_TEMPLATE_BYTES);
+  const std::string xml = bundle.Read(entry, AssetBundle::Check::Archive, MAX_TEMPLATE_BYTES);
+  // Written anew in one pass: a replacement in place moves all that follows it, and a template of the size limit made
+  // of nothing but names of its own bundle took seconds.
+  std::string named;
+  named.reserve(xml.size());
+  std::size_t copied = 0;
   for (std::size_t at = xml.find("./"); at != xml.npos; at = xml.find("./", at + 1)) {
-    if (at > 0 && std::string_view("\"' ").find(xml[at - 1]) != xml.npos) xml.replace(at, 2, prefix);
+    if (at > 0 && std::string_view("\"' ").find(xml[at - 1]) != xml.npos) {
+      named.append(xml, copied, at - copied).append(prefix);
+      copied = at + 2;
+    }
   }
-  return TemplateNode::Parse(xml, entry);
+  named.append(xml, copied);
+  return TemplateNode::Parse(named, entry);
 }
 
 AtlasPtr AsSprite(const std::string& name, const TexturePtr& texture) {

@@ -13,9 +13,19 @@ namespace {
 // Bundles bring templates from the server.
 constexpr int MAX_DEPTH = 100;
 
-std::string WithLineBreaks(std::string value) {
-  for (auto at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at)) value.replace(at, 2, "\n");
-  return value;
+// In one pass: a replacement in place moves all that follows it, so that a long value of breaks took seconds.
+std::string WithLineBreaks(std::string_view value) {
+  std::string broken;
+  broken.reserve(value.size());
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    if (value[at] == '\\' && at + 1 < value.size() && value[at + 1] == 'n') {
+      broken += '\n';
+      ++at;
+    } else {
+      broken += value[at];
+    }
+  }
+  return broken;
 }
 
 class Reader {
