@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "base/text.h"
 #include "platform/paths.h"
 
 namespace olvane {
@@ -14,19 +15,7 @@ namespace {
 constexpr int MAX_DEPTH = 100;
 
 // In one pass: a replacement in place moves all that follows it, so that a long value of breaks took seconds.
-std::string WithLineBreaks(std::string_view value) {
-  std::string broken;
-  broken.reserve(value.size());
-  for (std::size_t at = 0; at < value.size(); ++at) {
-    if (value[at] == '\\' && at + 1 < value.size() && value[at + 1] == 'n') {
-      broken += '\n';
-      ++at;
-    } else {
-      broken += value[at];
-    }
-  }
-  return broken;
-}
+std::string WithLineBreaks(std::string_view value) { return Replace(value, "\\n", "\n"); }
 
 class Reader {
  public:

@@ -252,9 +252,7 @@ void BattleLogItemCtrl::InitForAttackFromKing(const Rec<GuildBattleLog>& log) {
   const Rec<IUnit> king = beast ? beast->EvolOriginUnit() : nullptr;
   actionLabel->SetText(Format("[fff55b]{0}[-]の[66ff43]{1}[-]が発動！", king ? king->Label : std::string(),
                               log->Skill() ? log->Skill()->Label : ""));
-  std::string text = log->Text;
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
+  const std::string text = Replace(log->Text, "\\n", "\n");
   shortTextLabel->SetText(log->ShortText);
   textLabel->SetText(text);
   const float under = actionLabel->Object()->LocalPosition().y - actionLabel->Height();

@@ -43,13 +43,8 @@ constexpr int SENT_SOUND = 16;
 constexpr float ROW_MIN_HEIGHT = 100;
 constexpr float ROW_PAD = 56;
 
-// A line that was sent with "\\n" for its breaks, still as typed.
-PlayerText WithLineBreaks(const PlayerText& line) {
-  std::string text = line.Typed();
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
-  return PlayerText(std::move(text));
-}
+// A line that was sent with "\\n" for its breaks, still as typed. In one pass, as another player's line may be long.
+PlayerText WithLineBreaks(const PlayerText& line) { return PlayerText(Replace(line.Typed(), "\\n", "\n")); }
 
 bool IsStamp(const GuildMessage& message) { return message.StampId && *message.StampId > 0; }
 
