@@ -64,6 +64,7 @@ void ListGachas(Request& request, std::string_view tab) {
     request.answer["gachas"].Add(
         gacha.Only({"id", "label", "description"})
             .With({{"price", PriceOf(world, gacha)},
+                   {"lot_count", std::max<std::int64_t>(1, gacha["lot_count"].Int())},
                    {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
                    {"caption", DrawCaption(gacha)},
                    {"asks", AsksFirst(gacha)},

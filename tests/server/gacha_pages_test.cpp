@@ -90,7 +90,11 @@ TEST_F(GachaPagesTest, TheRatesPageGivesEveryOrbAndDragonWithChancesThatAddUp) {
 }
 
 TEST_F(GachaPagesTest, AJewelDrawAsksFirstAndAShortBalanceOffersThePurchase) {
-  EXPECT_THAT(Page("gachas/index?tab=rare"), HasSubstr("gachas/confirm?gacha_id=1"));
+  const std::string lineup = Page("gachas/index?tab=rare");
+  EXPECT_THAT(lineup, HasSubstr("gachas/confirm?gacha_id=1"));
+  // Each draw's price names the units it draws.
+  EXPECT_THAT(lineup, HasSubstr("1回 ジェム×5"));
+  EXPECT_THAT(lineup, HasSubstr("10回 ジェム×50"));
   EXPECT_THAT(Page("gachas/index?tab=normal"), HasSubstr("olvane://gacha"));
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31}})["amount"] = 3;
   const std::string page = Page("gachas/confirm?gacha_id=1");
