@@ -33,6 +33,8 @@ struct FavActions {
                              int notYetComments, Action commentedCallback, bool isSelect);
   // Whether the player has greeted that player in this game day, by any of the ways above since the game started.
   static bool GreetedToday(std::int64_t userId);
+  // What a greeting button says once its player has been greeted today; it then takes no second greeting.
+  static constexpr char GREETED[] = "あいさつ済み";
 
   static void ShowAddBlockPopup(const Rec<User>& target, UserCallback refreshAction);
   static void ShowRemoveBlockPopup(const Rec<User>& target, UserCallback refreshAction);

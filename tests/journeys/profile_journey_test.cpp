@@ -16,6 +16,7 @@
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "social/fav/fav_list_page.h"
+#include "social/fav_actions.h"
 #include "social/messages/message_kind_ctrl.h"
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
@@ -159,6 +160,19 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   EXPECT_EQ(server.Last("users/used_deck").Field("user_id"), "2");
 }
 
+// Greeted today, from the profile or another way, the profile's button says so and takes no second greeting.
+TEST_F(ProfileJourney, AGreetedPlayersProfileSaysSoOnItsButton) {
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}});
+  player.ScrollTo("HelloButton").Tap("HelloButton");
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  player.Sees("コメントを送るとさらにガチャPがもらえます").Tap("閉じる");
+  player.Sees(FavActions::GREETED).Shot("profile/other_greeted");
+  EXPECT_FALSE(player.CanTap("HelloButton"));
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}});
+  player.ScrollTo("HelloButton").Sees(FavActions::GREETED);
+  EXPECT_FALSE(player.CanTap("HelloButton"));
+}
+
 TEST_F(ProfileJourney, CommentsAreCheckedBeforeTheyAreSent) {
   OpenPage<ProfilePage>({.userId = std::int64_t{1}});
   std::string full;
@@ -241,6 +255,15 @@ TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheS
   player.WaitFor([&] { return server.Count("friends/followers") == 2; });
   EXPECT_EQ(server.Last("friends/followers").Field("page"), "2");
   player.Sees("04_user_120").Shot("profile/followers_page6");
+}
+
+// A row of the follow list greeted says so, as the profile and the guild's member list do.
+TEST_F(PopularProfileJourney, AGreetedFollowsRowSaysSo) {
+  OpenPage("Page/FavListPage").Sees("フォロー数");
+  player.Tap(Target("helloButton").Nth(1));
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  player.Sees("コメントを送るとさらにガチャPがもらえます").Tap("閉じる");
+  player.Sees(FavActions::GREETED).Shot("profile/follow_greeted");
 }
 
 TEST_F(PopularProfileJourney, APlayerWithoutGuildOrDeckStillHasAProfile) {

@@ -196,7 +196,7 @@ void ListItemMemberCtrl::OnClickHelloButton() {
 void ListItemMemberCtrl::ShowGreeting() {
   if (!FavActions::GreetedToday(member->UserId)) return;
   if (const Ref<Button> button = HelloButton->Get<Button>()) {
-    button->SetText(GREETED);
+    button->SetText(FavActions::GREETED);
     button->SetInteractable(false);
   }
 }

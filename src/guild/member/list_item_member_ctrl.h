@@ -42,7 +42,6 @@ class ListItemMemberCtrl : public Component {
 
  private:
   static constexpr float SHORT_FRAME_LABEL_X = 290;
-  static constexpr char GREETED[] = "あいさつ済み";
 
   bool IsInMyGuild() const;
   void ShowRank();

@@ -1,6 +1,7 @@
 #include "social/fav/fav_list_item_ctrl.h"
 
 #include "assets/image_download_manager.h"
+#include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -8,6 +9,7 @@
 #include "model/units/card.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav/fav_settings_popup.h"
+#include "social/fav_actions.h"
 
 namespace olvane {
 
@@ -30,6 +32,13 @@ void FavListItemCtrl::Init(const Rec<FavUser>& shown, UserAction remove, UserAct
   followButton->SetActive(!isOwnFollow && !follow);
   followedMark->SetActive(follow && !follow->Silent);
   silentMark->SetActive(follow && follow->Silent);
+  ShowGreeting();
+}
+
+void FavListItemCtrl::ShowGreeting() {
+  if (!user || !FavActions::GreetedToday(user->Id)) return;
+  helloButton->SetText(FavActions::GREETED);
+  helloButton->SetInteractable(false);
 }
 
 void FavListItemCtrl::OnClickFollow() {

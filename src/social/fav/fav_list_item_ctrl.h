@@ -7,6 +7,8 @@
 
 namespace olvane {
 
+class Button;
+
 // A player on the follow lists: greet him, follow him back, or change or end the follow.
 class FavListItemCtrl : public BaseUserListItemCtrl {
   COMPONENT(FavListItemCtrl, BaseUserListItemCtrl);
@@ -19,6 +21,8 @@ class FavListItemCtrl : public BaseUserListItemCtrl {
   using Base::Init;
   void Init(const Rec<FavUser>& user, UserAction remove, UserAction hello, UserAction reg, UserType type,
             Params param = {});
+  // Once its player has been greeted today, the row's greeting button says so and takes no second greeting.
+  void ShowGreeting();
 
  private:
   void OnClickFollow();
@@ -31,6 +35,7 @@ class FavListItemCtrl : public BaseUserListItemCtrl {
   Wired<SceneObject> followSettingButton{this, "followSettingButton"};
   Wired<SceneObject> followedMark{this, "followedMark"};
   Wired<SceneObject> silentMark{this, "silentMark"};
+  Wired<Button> helloButton{this, "helloButton"};
   UserAction removeAction;
   UserAction helloAction;
   UserAction registerAction;

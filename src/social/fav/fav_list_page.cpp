@@ -233,7 +233,13 @@ void FavListPage::OnRemoveFriend(const Rec<User>& user) {
   FavActions::ShowRemoveFavPopup(user, Bind(this, [this, user] { RemoveShown(user); }));
 }
 
-void FavListPage::OnHello(const Rec<User>& user) { FavActions::Hello(user); }
+void FavListPage::OnHello(const Rec<User>& user) {
+  FavActions::Hello(user, Bind(this, [this](const Data&, const Params&) {
+                      for (const Ref<SceneObject>& child : listTable->Object()->Children()) {
+                        if (const Ref<FavListItemCtrl> row = child->Get<FavListItemCtrl>()) row->ShowGreeting();
+                      }
+                    }));
+}
 
 void FavListPage::SwitchSilent(const Rec<User>& user, bool silent) {
   UsersApi::Follow(user->Id, silent, Bind(this, [this, user](const Data& answer) {

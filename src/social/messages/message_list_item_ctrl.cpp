@@ -46,6 +46,7 @@ void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
   favButtonSprite->Object()->SetActive(!isFav && !fromMe);
   // Nobody greets themselves.
   helloButton->SetActive(!fromMe);
+  ShowGreeting();
   favButtonSprite->SetSprite(message->Faved ? SPRITE_NAME_FAV_DESABLE : SPRITE_NAME_FAV_ADD);
   favButtonSprite->Object()->Get<Button>()->SetInteractable(!message->Faved);
   deleteButtonSprite->SetSprite(isFav ? SPRITE_NAME_DELETE_FAV : PARAM_KEY_DELETE_MESSAGES);
@@ -93,7 +94,16 @@ void MessageListItemCtrl::OnMoveProfileButtonClick() {
 }
 
 void MessageListItemCtrl::OnHelloButtonClick() {
-  if (const Rec<User> sender = message->FromUser()) FavActions::Hello(sender);
+  const Rec<User> sender = message->FromUser();
+  if (sender) FavActions::Hello(sender, Bind(this, [this](const Data&, const Params&) { ShowGreeting(); }));
+}
+
+// Once the sender has been greeted today, the button says so and takes no second greeting.
+void MessageListItemCtrl::ShowGreeting() {
+  const Ref<Button> button = helloButton->Get<Button>();
+  if (!button || !FavActions::GreetedToday(message->FromUserId)) return;
+  button->SetText(FavActions::GREETED);
+  button->SetInteractable(false);
 }
 
 }  // namespace olvane

@@ -38,6 +38,7 @@ class MessageListItemCtrl : public Component {
   void OnMessageFavButtonClick();
   void OnMoveProfileButtonClick();
   void OnHelloButtonClick();
+  void ShowGreeting();
 
   Wired<Label> nameLabel{this, "nameLabel"};
   Wired<Label> timeLabel{this, "timeLabel"};

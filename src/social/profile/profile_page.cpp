@@ -247,6 +247,7 @@ void ProfilePage::DispButtons() {
   OwnButtonsPanel->SetActive(_isOwnView);
   OtherButtonsPanel->SetActive(!_isOwnView);
   if (_isOwnView) return;
+  DispGreeting();
   const bool follows = _showUser->UserFav() != nullptr;
   FavButton->SetSprite(follows ? "btn_green" : "btn_orange");
   FavSettingButtonLabel->Object()->SetActive(follows);

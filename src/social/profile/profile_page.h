@@ -95,6 +95,8 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   void OnBlockListButton();
   void OnFavListButton();
   void OnHelloButton();
+  // Once the shown player has been greeted today, the greeting button says so and takes no second greeting.
+  void DispGreeting();
   void OnFavButton();
   void Follow(bool isFollow);
   void FollowBlock();
@@ -169,6 +171,7 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   Wired<Sprite> FavSettingButtonLabel{this, "FavSettingButtonLabel"};
   Wired<Sprite> BlockButton{this, "BlockButton"};
   Wired<Button> InviteGuildButton{this, "InviteGuildButton"};
+  Wired<Button> HelloButton{this, "HelloButton"};
   Wired<SceneObject> InvitedBalloon{this, "InvitedBalloon"};
   Wired<SceneObject> InvitedBalloonByGuildMember{this, "InvitedBalloonByGuildMember"};
   // messages

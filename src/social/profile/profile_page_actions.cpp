@@ -103,7 +103,14 @@ void ProfilePage::OnFavListButton() {
 }
 
 void ProfilePage::OnHelloButton() {
-  FavActions::Hello(_showUser, {}, Bind(&*MessageKindCtrl, &MessageKindCtrl::UpdateOtherProfileListDisp));
+  FavActions::Hello(_showUser, Bind(this, [this](const Data&, const Params&) { DispGreeting(); }),
+                    Bind(&*MessageKindCtrl, &MessageKindCtrl::UpdateOtherProfileListDisp));
+}
+
+void ProfilePage::DispGreeting() {
+  if (_isOwnView || !FavActions::GreetedToday(_showUser->Id)) return;
+  HelloButton->SetText(FavActions::GREETED);
+  HelloButton->SetInteractable(false);
 }
 
 void ProfilePage::OnFavButton() {
