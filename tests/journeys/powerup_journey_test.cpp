@@ -7,6 +7,7 @@
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
 #include "model/user/user.h"
+#include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
@@ -55,6 +56,8 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
 
   const Ids feeds = FeedIds();
   const int goldAfter = Gold() - UserCard::Find(20)->PowerupPenny * Seq::Count(feeds);
+  EXPECT_EQ(player.Find("usePennyLabel")->Get<Label>()->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::WHITE))
+      << "the gold held pays for it";
   player.Shot("growth/powerup_feeds").Tap("強化する").Shot("growth/powerup_confirm").Tap("決定");
   WaitForPage("Page/PowerupEffectPage");
   player.Shot("growth/powerup_result_feeds", 0.7f).Shot("growth/powerup_result_flash", 1.6f);
@@ -159,11 +162,10 @@ TEST_F(PowerupJourney, OneGoldShortSendsNothingAndARefusalChangesNothing) {
   const auto price = server["user_cards"].At(11)["powerup_penny"].Int();
   auto& gold = server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"];
   gold = 2 * price - 1;
-  OpenTab<UserCard>(11, {28, 29})
-      .Tap("強化する")
-      .Sees("所持ギルが足りません。")
-      .Shot("growth/gold_short")
-      .Tap("閉じる");
+  OpenTab<UserCard>(11, {28, 29});
+  EXPECT_EQ(player.Find("usePennyLabel")->Get<Label>()->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::PINK))
+      << "the price says the gold is short before it is tried";
+  player.Tap("強化する").Sees("所持ギルが足りません。").Shot("growth/gold_short").Tap("閉じる");
   EXPECT_EQ(server.Count("cards/powerup"), 0);
 
   gold = 2 * price;
