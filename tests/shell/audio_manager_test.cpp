@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "base/text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/template.h"
@@ -22,7 +24,12 @@ using BGM = AudioManager::BGM;
 class SoundJourney : public JourneyTest {
  protected:
   void OnLaunched() override {
-    AudioManager::Instance()->onEffect.Add([this](const std::string& name) { heard.push_back(name); });
+    AudioManager::Instance()->onEffect.Add([this](const std::string& name) {
+      heard.push_back(name);
+      const Ref<SceneObject> root = AudioManager::Instance()->Object();
+      sounding.push_back(root->FindById("seAudioSource")->Get<AudioSource>()->IsPlaying() ||
+                         root->FindById("seLoopAudioSource")->Get<AudioSource>()->IsPlaying());
+    });
   }
 
   static Ref<AudioSource> Music() {
@@ -44,6 +51,8 @@ class SoundJourney : public JourneyTest {
   }
 
   std::vector<std::string> heard;
+  // Whether an effect's source was playing as each was heard.
+  std::vector<bool> sounding;
   int reported = 0;
 };
 
@@ -173,12 +182,25 @@ TEST_F(SoundJourney, ButtonsAndClipsSoundUnlessTheVolumeIsZero) {
   AudioManager::saveSEVolume(0);
   AudioManager::PlayUiSE(UI_SE::Cancel);
   EXPECT_THAT(heard, ElementsAre("se_cancel", "se_start", "se_levelup"));
+  EXPECT_THAT(sounding, testing::Each(true)) << "each effect heard is played";
 
   AudioManager::saveSEVolume(1);
   AudioManager::ClearSECache();
   for (int i = 0; i < AudioManager::MAX_CACHE_SE_COUNT; ++i) AudioManager::PlayHomeSE(static_cast<HOME_SE>(i));
   player.Wait(0.1f);
   EXPECT_EQ(AudioManager::Instance()->CachedSECount(), 29);
+}
+
+// A battle's effects are named by their kind and number, and those of a series by their place in it from the first.
+TEST(BattleSounds, AreNamedByKindNumberAndPlaceInASeries) {
+  using enum GUILD_BATTLE_SE;
+  const std::tuple<GUILD_BATTLE_SE, std::int64_t, int, std::string> cases[] = {{Common, 3, 0, "se_battle_03"},
+                                                                               {Common, 3, 1, "se_battle_03_1"},
+                                                                               {T2D, 4, 2, "se_2D_00004_2"},
+                                                                               {T3D, 12, 0, "se_3D_00012"}};
+  for (const auto& [kind, id, count, name] : cases) {
+    EXPECT_EQ(AudioManager::GetGuildBattleSEName(kind, id, count), name) << name;
+  }
 }
 
 TEST_F(SoundJourney, DownloadsRetryKeepVersionsAndStayInTheirFolder) {
