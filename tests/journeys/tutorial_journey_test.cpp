@@ -178,7 +178,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntilPage("Page/HomeQuestPage");
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
     EXPECT_FALSE(player.CanSee("ルーキー応援中")) << "the rookie period begins when the tutorial ends";
+    // What the fairy asks for stays in words on the field until the slime falls, and goes with her next line.
+    player.Sees("スライムを指でなぞろう").Shot("tutorial/trace_prompt", 0.8f);
     Defeat(Slimes().at(0));
+    ReadUntil([] { return StoryManager::IsShowRoot(); }, "the fairy's praise");
+    EXPECT_FALSE(player.CanSee("スライムを指でなぞろう"));
     ReadUntil([this] { return player.CanTap("leftArrow"); }, "the field's arrows").Shot("tutorial/area_move", 0.5f);
     player.Tap("leftArrow");
     ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");

@@ -1,5 +1,7 @@
 #include "startup/tutorial/game_tutorial_script.h"
 
+#include <utility>
+
 #include "common/story/story_manager.h"
 #include "model/analytics/analytics_manager.h"
 
@@ -51,7 +53,10 @@ TutorialData GoTo(std::string scene, std::string page, Params param) {
 
 }  // namespace tutorial_lines
 
-Routine GameTutorialScript::StartStory(TutorialData::StoryPtr story) { return StoryManager::StartStory(*story); }
+Routine GameTutorialScript::StartStory(TutorialData::StoryPtr story) {
+  if (std::exchange(promptUntilNextLine, false)) DeleteTutorialObject();
+  return StoryManager::StartStory(*story);
+}
 
 Ref<SceneObject> GameTutorialScript::StoryViewer() {
   const Ref<olvane::StoryViewer> viewer = StoryManager::Viewer();

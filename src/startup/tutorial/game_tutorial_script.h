@@ -39,6 +39,8 @@ class GameTutorialScript final : public TutorialScript {
 
   // The tap practice of a dragon battle, while it is open.
   Ref<DragonBattleTutorialPracticePopup> practicePopup;
+  // A prompt shown over the field that the next line takes away.
+  bool promptUntilNextLine = false;
 };
 
 namespace tutorial_lines {

@@ -1,5 +1,6 @@
 // The opening: the fairy wakes the hero, the arena, a first draw, the name; then the home field.
 
+#include "engine/content/template.h"
 #include "engine/scene/world.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "home/field/home_quest_ctrl.h"
@@ -27,6 +28,7 @@ constexpr CHARA GUIDE = CHARA::Arena;
 // How much higher than the usual the guide's dialog stands over the first drawn unit: on the lower part of its picture,
 // above its name plate.
 constexpr int OVER_THE_DRAWN_UNIT = 290;
+constexpr char TRACE_PROMPT[] = "Prefab/Page/Tutorial/TutorialCutin/TutorialTraceSlime";
 
 void RestoreVolumes() {
   AudioManager::ResetSEVolume();
@@ -178,7 +180,13 @@ TutorialSteps GameTutorialScript::tutorialData2() {
            {FAIRY, Face::Smiling, "画面のスライムを\n指で[ef273a]なぞって[-]みて！"},
        },
        Sheet::Shown, Hides::Last);
-  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) { SetFieldTouch(true); }));
+  // Until the first slime falls, the words and a stroking hand show what the fairy asked for; the fairy's next line
+  // takes them away.
+  steps.push_back(Act(Type::NoWaitAction, [this](TutorialManager&) {
+    SetFieldTouch(true);
+    AddTutorialObject(Template::Load(TRACE_PROMPT));
+    promptUntilNextLine = true;
+  }));
   steps.emplace_back(Type::Pause);
   Talk(steps,
        {
