@@ -133,6 +133,19 @@ void GuildBattleSkillSelectPopup::ShowPaging(KindView& view, bool shown) {
   for (const Ref<SceneObject>& part : {view.pagesRoot, view.pageLabel}) {
     if (part) part->SetActive(shown);
   }
+  if (shown) ShowArrows(view);
+}
+
+void GuildBattleSkillSelectPopup::AddPage(KindView& view, const Ref<SceneObject>& page) {
+  pages[IndexOf(view)].Add(page);
+  if (view.pagesRoot && view.pagesRoot->ActiveSelf()) ShowArrows(view);
+}
+
+// Arrows beside a kind's only page read as if more skills lay beyond them.
+void GuildBattleSkillSelectPopup::ShowArrows(const KindView& view) {
+  const bool turns = pages[IndexOf(view)].Count() > 1;
+  pageLeftButton->SetActive(turns);
+  pageRightButton->SetActive(turns);
 }
 
 void GuildBattleSkillSelectPopup::TurnPage(int step) {

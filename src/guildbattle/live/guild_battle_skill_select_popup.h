@@ -38,7 +38,7 @@ class GuildBattleSkillSelectPopup : public BattleSkillSelectPopup {
  private:
   void Awake() override;
   void FindPaging(KindView& view, const std::string& name) override;
-  void AddPage(KindView& view, const Ref<SceneObject>& page) override { pages[IndexOf(view)].Add(page); }
+  void AddPage(KindView& view, const Ref<SceneObject>& page) override;
   void Paginate(KindView& view, const RecList<UserDeckSkill>& list) override;
   void ShowPaging(KindView& view, bool shown) override;
   void TurnPage(int step) override;
@@ -61,6 +61,10 @@ class GuildBattleSkillSelectPopup : public BattleSkillSelectPopup {
   std::array<HeartView, 2> hearts;
   std::array<SkillPages, KIND_COUNT> pages;
   Ref<PopupCtrl> popupCtrl;
+  // The arrows that turn the shown kind's pages, which show only when it has more than one.
+  Wired<SceneObject> pageLeftButton{this, "pageLeftButton"};
+  Wired<SceneObject> pageRightButton{this, "pageRightButton"};
+  void ShowArrows(const KindView& view);
 };
 
 }  // namespace olvane

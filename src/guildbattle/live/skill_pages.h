@@ -14,6 +14,7 @@ struct Skill;
 class SkillPages {
  public:
   void Add(const Ref<SceneObject>& page) { pages.push_back(page); }
+  int Count() const { return static_cast<int>(pages.size()); }
   void SetLabel(const Ref<SceneObject>& indicator) { pageLabel = indicator; }
   void ShowFirst() {
     page = 0;
