@@ -40,6 +40,20 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   EXPECT_TRUE(Setting::HomeMission::IsShowedBingoStory()) << "a panel cleared before means the story was seen";
 }
 
+// A line completed at an earlier opening keeps its mark beside the one that this opening completes and announces.
+TEST_F(BingoJourney, ALineCompletedBeforeKeepsItsMarkBesideTheOneAnnounced) {
+  // The bottom row, whose panels were cleared and paid before.
+  for (const std::int64_t mission : {200108, 200109}) server["user_missions"].EraseWhere({{"mission_id", mission}});
+  server["user_bingo_mission_boards"].At(1)["bingo3"] = true;
+  OpenBoard().Wait(3);
+  std::vector<bool> marked;
+  for (const Ref<SceneObject>& mark : player.Find("bingo_board")->Parent()->Children()) {
+    if (mark->Id() == "LineMarks") marked.push_back(player.CanSee(mark));
+  }
+  EXPECT_EQ(marked, (std::vector<bool>{false, false, true, true, false, false, false, false}));
+  player.Shot("bingo/two_lines");
+}
+
 TEST_F(BingoJourney, AQuizIsAnsweredToItsEndAndClearsItsPanelAtTheNextOpening) {
   OpenBoard().Tap(QUIZ_PANEL).Sees("召喚バトルの基本").Sees("0/3問正解！").Sees("home_button_battle_lesson");
   player.Shot("bingo/quiz_detail").Tap("クイズに挑戦").Wait(1.5f).Sees("(1/3問)").Shot("quiz/question");
