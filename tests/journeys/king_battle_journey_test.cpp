@@ -329,6 +329,11 @@ TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
       // A member's own action has the common form, on the second page.
       {1, 0, 0, {{"user_id", 1}, {"guild_id", 1}, {"king_commands", nullptr}, {"king_id", nullptr}}, "", ""},
   };
+  // A battle without a log says so instead of opening an empty page; one of a single entry opens it.
+  server["guild_battle_logs"].EraseWhere({{"guild_battle_id", 21}});
+  const auto openLog = [] { PageLinkUtil::Open(IPageLink{"guild_battle_log_king", "guild_battle_id=21"}); };
+  openLog();
+  player.Sees("戦況履歴がありません。").Tap("閉じる");
   const auto now = server.World().Now();
   for (std::size_t i = 0; i < std::size(deeds); ++i) {
     const Deed& deed = deeds[i];
@@ -344,8 +349,14 @@ TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
                     {"text", ""},
                     {"created_at", now - static_cast<std::int64_t>(i)}};
     server["guild_battle_logs"].Insert(row.Set(deed.more));
+    if (i > 0) continue;
+    player.Wait(1);
+    openLog();
+    WaitForPage("Page/GuildBattleLogPage").Sees("自動AP回復が発動!!");
+    player.Back();
+    WaitForPage("Page/HomeQuestPage").Wait(1);
   }
-  PageLinkUtil::Open(IPageLink{"guild_battle_log_king", "guild_battle_id=21"});
+  openLog();
   WaitForPage("Page/GuildBattleLogPage").Sees("自動AP回復が発動!!").DoesNotSee("絞り込み").Shot("king/past_log_deeds");
   for (std::size_t i = 0; i + 1 < std::size(deeds); ++i) {
     const std::string row = Format("log_{0:000}", i);

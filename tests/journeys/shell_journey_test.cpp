@@ -42,6 +42,15 @@ class ShellPlayJourney : public FieldJourneyTest {
   }
 };
 
+// The links that name a screen's tab or mode open it there, by the screen's own values.
+TEST_F(ShellPlayJourney, LinksOpenTheTabOrModeTheyName) {
+  StartGame();
+  OpenLink("scout");
+  WaitForPage("Page/GuildSearchPage").Sees("他ギルドからの勧誘");
+  OpenLink("powerup_beast");
+  WaitForPage("Page/PowerupPage").Sees("育成するドラゴンを選択してください。");
+}
+
 TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
   SkipMiniTutorials();
   StartGame().Tap("ユニット");
