@@ -197,9 +197,16 @@ ROUTE("scout/scout") {
       orb["hp"].Int() == 0 ? (strike ? kGreatSuccessLine : kSuccessLine) : (continuous ? kContinuedLine : kFailedLine);
   PayReached(world, request.userId, event, scout, pointsBefore, orb, presents);
 
+  // The words offered differ from each other while the kind has words enough.
   List words;
   const Rows all = world["scout_words"].Where({{"kind", kind}});
-  for (int i = 0; i < kWordsPerScout && !all.empty(); ++i) words.push_back(world.Pick(all).Id());
+  Rows unused = all;
+  for (int i = 0; i < kWordsPerScout && !all.empty(); ++i) {
+    if (unused.empty()) unused = all;
+    const std::int64_t at = world.Random(0, std::ssize(unused) - 1);
+    words.push_back(unused[at].get().Id());
+    unused.erase(unused.begin() + at);
+  }
   answer["result"] = Row{{"continuous", continuous}, {"strike", strike},
                          {"before_hp", before},      {"damage", std::min(damage, before)},
                          {"critical", critical},     {"critical_fevered", criticalFevered},

@@ -72,6 +72,21 @@ TEST_F(ScoutRoutesTest, AScoutSpendsSpAndEndsInOneOfItsOutcomes) {
   EXPECT_EQ(Scout(Encounter()["result"]["user_scout_card"], 1)["_errors"].Items().size(), 1U) << "no SP, no scout";
 }
 
+// The two words a scout offers on its buttons differ, for a full-force scout too, whose kind has only two.
+TEST_F(ScoutRoutesTest, TheTwoWordsOfferedDiffer) {
+  for (const int kind : {1, 2}) {
+    for (int round = 0; round < 8; ++round) {
+      MyScout()["sp"] = 10;
+      MyScout()["sp_updated_at"] = server.World().Now();
+      const Value result = Scout(Encounter()["result"]["user_scout_card"], kind)["result"];
+      ASSERT_FALSE(result.IsNull()) << "kind " << kind;
+      const auto& words = result["scout_word_ids"].Items();
+      ASSERT_GE(words.size(), 2U);
+      EXPECT_NE(words[0].Int(), words[1].Int()) << "kind " << kind << ", round " << round;
+    }
+  }
+}
+
 // The talk shows the orb's line again after the outcome's banner, so the line must follow the outcome.
 TEST_F(ScoutRoutesTest, TheOrbsLineAfterAScoutFollowsItsOutcome) {
   const std::string opening = Encounter()["result"]["user_scout_card"]["text"].Text();
