@@ -235,6 +235,9 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   const bool won = (*history)["judge"].Int() == 1;
   EXPECT_EQ(player.Find("allyRatingDiffLabel")->Get<Label>()->GetColor(), Theme::ColorOf(won ? "gain" : "caution"));
   EXPECT_EQ(player.Find("enemyRatingDiffLabel")->Get<Label>()->GetColor(), Theme::ColorOf(won ? "caution" : "gain"));
+  // Both ratings are known, and stand in the place of the dash that stands for one that is not.
+  EXPECT_TRUE(player.CanSee("allyRatingLabel") && player.CanSee("enemyRatingLabel"));
+  EXPECT_FALSE(player.CanSee("allyDefaultRatingLabel") || player.CanSee("enemyDefaultRatingLabel"));
   player.Shot("guildbattle/slot_result");
   player.Tap(Target("詳細").In("afterLayout"))
       .Sees("個人記録")
