@@ -44,11 +44,17 @@ class ShellPlayJourney : public FieldJourneyTest {
 
 // The links that name a screen's tab or mode open it there, by the screen's own values.
 TEST_F(ShellPlayJourney, LinksOpenTheTabOrModeTheyName) {
+  SkipMiniTutorials();
   StartGame();
   OpenLink("scout");
   WaitForPage("Page/GuildSearchPage").Sees("他ギルドからの勧誘");
   OpenLink("powerup_beast");
   WaitForPage("Page/PowerupPage").Sees("育成するドラゴンを選択してください。");
+  player.Wait(1);
+  OpenLink("powerup_card");
+  WaitForPage("Page/PowerupPage").Sees("強化するオーブを選択してください。").Wait(1);
+  OpenLink("profile");
+  WaitForPage("Page/ProfilePage").Sees(User::Me()->Label.Typed());
 }
 
 TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
