@@ -91,7 +91,7 @@ void PayReached(World& world, Id userId, const Row& event, const Row& scout, std
       world["scout_rewards"].Where({{"scout_event_id", event.Id()}, {"kind", 1}}).Filter([&](const Row& reward) {
         return reward["point"].Int() > pointsBefore && reward["point"].Int() <= points;
       });
-  Pay(world, userId, byPoints, "スカウトポイント報酬です。", presents);
+  Pay(world, userId, byPoints, "イベントポイント報酬です。", presents);
   const Rows byCount = world["scout_card_count_rewards"]
                            .Where({{"scout_card_id", orb["scout_card_id"]}, {"kind", 1}})
                            .Filter([&](const Row& reward) { return reward["point"] == orb["scout_count"]; });

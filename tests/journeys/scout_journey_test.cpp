@@ -50,7 +50,13 @@ TEST_F(ScoutJourney, AFirstScoutDropsInWinsTheOrbWithAWordAndGoesHome) {
   player.WaitFor("成功!", 10).Shot("scout/won", 0.4f);
   player.WaitFor("よろしくね、マスター！", 5).DoesNotSee("ふふん、ボクを仲間にしたいの？").Shot("scout/won_line", 0.3f);
   player.WaitFor("獲得報酬", 10).Shot("scout/rewards", 0.5f).TapAt({360, 200});
-  player.WaitFor("次の目標", 5).Sees("総スカウト成功数：1").Shot("scout/goals", 0.5f).TapAt({360, 200});
+  // The event's reward counts points and the orb's reward scouts won, each in its own words.
+  player.WaitFor("次の目標", 5).Sees("総スカウト成功数：1").Sees("あと 0 回").Sees("イベントP：");
+  const std::vector<std::string> texts = player.VisibleTexts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+    return text.starts_with("あと ") && text.ends_with(" P") && text != "あと 0 P";
+  })) << "the points still needed for the event's next reward";
+  player.Shot("scout/goals", 0.5f).TapAt({360, 200});
   WaitForPage("Page/HomeQuestPage").Wait(1);
   ExpectCountsClearOfTheSign(player);
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());

@@ -53,10 +53,10 @@ Goal GoalOf(const Rec<Reward>& got, const Rec<Reward>& next, int nextCount, int 
   return goal;
 }
 
-void Fill(ScoutResultMissionItemCtrl& item, const Goal& goal, const std::string& header) {
+void Fill(ScoutResultMissionItemCtrl& item, const Goal& goal, const std::string& header, bool byPoints) {
   // Past the last fixed reward of an event or orb without a repeating one, there is nothing to aim at.
   item.Object()->SetActive(goal.reward != nullptr);
-  if (goal.reward) item.Init(*goal.reward, goal.achieved, goal.remain, goal.goalCount, goal.span, header);
+  if (goal.reward) item.Init(*goal.reward, goal.achieved, goal.remain, goal.goalCount, goal.span, header, byPoints);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void ScoutResultRewardItemCtrl::Init(const Present& present) {
 }
 
 void ScoutResultMissionItemCtrl::Init(const IScoutRewardItem& reward, bool achieved, int remainCount, int goalCount,
-                                      int span, const std::string& header) {
+                                      int span, const std::string& header, bool byPoints) {
   const std::string amount = reward.Amount ? std::to_string(*reward.Amount) : "";
   const Rec<Item> item = reward.Item();
   const Rec<Card> card = item ? nullptr : reward.Card();
@@ -105,8 +105,8 @@ void ScoutResultMissionItemCtrl::Init(const IScoutRewardItem& reward, bool achie
   if (headerLabel) headerLabel->SetText(Format(HEADER_TEXT, header));
   itemNameLabel->SetText(Format(ITEM_NAME_TEXT, reward.Label(), amount));
   itemAmountLabel->SetText(Format(ITEM_AMOUNT_TEXT, amount));
-  missionGoalCountLabel->SetText(Format(MISSION_GOAL_COUNT_TEXT, goalCount));
-  missionRemainCountLabel->SetText(Format(MISSION_REMAIN_COUNT_TEXT, remainCount));
+  missionGoalCountLabel->SetText(Format(byPoints ? POINT_GOAL_TEXT : MISSION_GOAL_COUNT_TEXT, goalCount));
+  missionRemainCountLabel->SetText(Format(byPoints ? POINT_REMAIN_TEXT : MISSION_REMAIN_COUNT_TEXT, remainCount));
   // A span of nothing is a reward reached exactly now: the bar is full.
   const double share = span == 0 ? 1.0 : static_cast<double>(span - remainCount) / static_cast<double>(span);
   missionRemainCountBar->SetValue(static_cast<float>(share));
@@ -137,7 +137,7 @@ void ScoutResultCtrl::ShowMission(const ScoutDataBridge& scData) {
   if (const Rec<UserScout> scout = User::Me()->UserScout()) {
     const Goal goal = GoalOf(scout->GotReward(event), scout->NextReward(event), scout->NextRewardCount(event),
                              scout->Point, scout->PrevRewardCount(event));
-    Fill(*goalPlayer, goal, "");
+    Fill(*goalPlayer, goal, "", true);
   } else {
     goalPlayer->Object()->SetActive(false);
   }
@@ -145,7 +145,7 @@ void ScoutResultCtrl::ShowMission(const ScoutDataBridge& scData) {
     const Goal goal =
         GoalOf(orb->GotReward(), orb->NextReward(), orb->NextRewardCount(), orb->ScoutCount, orb->PrevRewardCount());
     const Rec<ScoutCard> scoutCard = orb->ScoutCard();
-    Fill(*goalTotal, goal, scoutCard ? scoutCard->Label : "");
+    Fill(*goalTotal, goal, scoutCard ? scoutCard->Label : "", false);
   } else {
     goalTotal->Object()->SetActive(false);
   }

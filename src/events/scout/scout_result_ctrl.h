@@ -46,9 +46,12 @@ class ScoutResultMissionItemCtrl : public Component {
   static constexpr char ITEM_AMOUNT_TEXT[] = "×{0}";
   static constexpr char MISSION_GOAL_COUNT_TEXT[] = "総スカウト成功数：{0}";
   static constexpr char MISSION_REMAIN_COUNT_TEXT[] = "あと {0} 回";
+  // The player's goal counts the event's points, which the texts of scouts won would miscount.
+  static constexpr char POINT_GOAL_TEXT[] = "イベントP：{0}";
+  static constexpr char POINT_REMAIN_TEXT[] = "あと {0} P";
 
   void Init(const IScoutRewardItem& reward, bool achieved, int remainCount, int goalCount, int span,
-            const std::string& header);
+            const std::string& header, bool byPoints = false);
 
  private:
   Wired<SceneObject> cardIcon{this, "cardIcon"};
