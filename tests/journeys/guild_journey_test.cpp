@@ -1,13 +1,16 @@
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
+#include "base/format.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "model/guild/guild.h"
@@ -374,6 +377,33 @@ TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
   EXPECT_LE(std::abs(offset), 1.0f);
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
   ExpectTheRestingStripTidy();
+}
+
+// The strip marks the master and the sub-master by their badges and the player by theirs; the member list gives the
+// three strongest their medals and the others their place.
+TEST_F(GuildJourney, TheStripBadgesTheMastersAndTheListMedalsTheStrongest) {
+  OpenPage("Page/GuildPage").Sees("ギルドランク").Wait(4);
+  std::map<std::int64_t, std::string> badges;
+  for (const auto& cell : ShownGuildPage()->Cells()) {
+    if (!cell->guildUser()) continue;
+    const Ref<SceneObject> badge = cell->Object()->FindById("roleBadge");
+    badges[cell->guildUser()->Id] = badge->ActiveSelf() ? badge->Get<Sprite>()->SpriteName() : "";
+    EXPECT_EQ(cell->Object()->FindById("MeIconBadge")->ActiveSelf(), cell->guildUser()->UserId == 1);
+  }
+  EXPECT_EQ(badges[1], "badge_master");
+  EXPECT_EQ(badges[2], "badge_sub_master");
+  EXPECT_EQ(badges[3], "") << "a member of another position";
+
+  player.Tap("メンバー").Sees("総戦力高い順").Shot("guild/member_ranks");
+  std::vector<std::string> ranks;
+  for (const auto& row : World::FindComponents<ListItemMemberCtrl>()) {
+    const Ref<SceneObject> medal = row->Object()->FindById("RankImage");
+    ranks.push_back(medal->ActiveSelf() ? medal->Get<Sprite>()->SpriteName()
+                                        : row->Object()->FindById("RankLabel")->Get<Label>()->PlainText());
+  }
+  ASSERT_GE(ranks.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(ranks[i], Format("{0}位", i + 1)) << "a medal, not the place";
+  EXPECT_EQ(ranks[3], "4位");
 }
 
 TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
