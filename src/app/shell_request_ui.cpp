@@ -6,6 +6,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_ctrl.h"
 #include "shell/web/web_view_manager.h"
 #include "store/purchase/purchase_manager.h"
@@ -28,8 +29,8 @@ class ShellRequestUi final : public RequestUi {
   void GoTitlePage() override { PageManager::GoTitle(); }
   void RestartAtTitlePage() override { PageManager::GoTitle(); }
   void GoMaintenancePage(const std::string& url) override {
-    PageManager::GoScene(WebViewCtrl::MAINTENANCE_SCENE, "Page/WebViewPage", {{"UrlString", url}, {"FullScreen", true}},
-                         {.refreshType = REFRESH_TYPE::Force});
+    PageManager::GoScene(WebViewCtrl::MAINTENANCE_SCENE, ScreenOf<WebViewPage>::PATH,
+                         {{"UrlString", url}, {"FullScreen", true}}, {.refreshType = REFRESH_TYPE::Force});
   }
 
   void HideCurrentPageWebView() override { WebViewManager::HideCurrentPageWebView(); }

@@ -4,6 +4,7 @@
 
 #include "base/enum.h"
 #include "base/rec.h"
+#include "deck/screens.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -23,7 +24,7 @@ class DeckPage : public BasePage {
  public:
   NESTED_ENUM(DECK_STATE, Card = 0, Skill = 1, Boost = 2);
 
-  static constexpr char TEMPLATE[] = "Prefab/Page/DeckPage";
+  static constexpr auto& TEMPLATE = ScreenOf<DeckPage>::PATH;
   // In half-width characters.
   static constexpr int DECK_NAME_MAX_COUNT = 30;
 

@@ -12,6 +12,7 @@
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 
@@ -39,7 +40,7 @@ void DeckUtil::ForgetSkillOrder(int deckNo) {
 void DeckUtil::OpenHelp(const std::string& url, const std::string& anchor) {
   const Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
   if (!anchor.empty()) param.Set("UrlAnchorString", anchor);
-  PageManager::GoScene("01_Home", "Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 bool DeckUtil::CanShow(const Rec<UserDeckCard>& slot) {

@@ -11,6 +11,9 @@
 #include "framework/debug.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
+#include "gacha/duel/screens.h"
+#include "gacha/presentation/screens.h"
+#include "gacha/variants/screens.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/core/data_manager.h"
 #include "model/core/table.h"
@@ -30,9 +33,9 @@ namespace {
 
 constexpr char MAGICAL_KEY[] = "magical_gacha";
 constexpr char EFFECT_SCENE[] = "GachaEffect";
-constexpr char EFFECT_PAGE[] = "Page/GachaEffectPage";
+constexpr auto& EFFECT_PAGE = ScreenOf<GachaEffectPage>::PATH;
 constexpr char MAGICAL_SCENE[] = "GachaEffect_Magical";
-constexpr char MAGICAL_PAGE[] = "Page/MagicalGachaPage";
+constexpr auto& MAGICAL_PAGE = ScreenOf<MagicalGachaPage>::PATH;
 constexpr char BEFORE_SCENE_KEY[] = "GachaEffect";
 // The tickets whose use the analytics hear of.
 constexpr std::int64_t REPORTED_TICKETS[] = {1001, 1002, 1006};
@@ -154,7 +157,7 @@ Routine GachaPage::AfterInit(Params param) {
 
 Routine GachaPage::showGachaDebugDialog() {
   if (!LocalSetting::GetGachaEffectDebug()) co_return;
-  if (PageManager::IsCurrentPage("Page/GachaEffectPage") || PageManager::IsCurrentPage("Page/DuelGachaPage")) co_return;
+  if (PageManager::IsCurrentPage<GachaEffectPage>() || PageManager::IsCurrentPage<DuelGachaPage>()) co_return;
   co_await KsDialogManager::ShowDialog(
       "ガチャを一覧から選択して実行できるようにしますか？", [] { debugSwitches->isGachaSelectDebug = true; },
       [] { debugSwitches->isGachaSelectDebug = false; });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/rec.h"
+#include "gacha/screens.h"
 #include "net/data.h"
 #include "shell/web/web_view_ctrl.h"
 #include "shell/web/web_view_page.h"
@@ -44,7 +45,7 @@ class GachaPage : public WebViewPage {
   COMPONENT(GachaPage, WebViewPage);
 
  public:
-  static constexpr char TEMPLATE[] = "Page/GachaPage";
+  static constexpr auto& TEMPLATE = ScreenOf<GachaPage>::PATH;
   static constexpr char SCENE[] = "01_Home";
 
   // Development switches, for the life of the program.

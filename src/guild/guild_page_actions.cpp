@@ -9,6 +9,13 @@
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "guild/guild_page.h"
+#include "guild/master/screens.h"
+#include "guild/position/screens.h"
+#include "guild/requests/screens.h"
+#include "guild/screens.h"
+#include "guild/search/screens.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/settings/screens.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guilds_api.h"
@@ -20,6 +27,8 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
+#include "social/decoration/screens.h"
 #include "social/fav_actions.h"
 
 namespace olvane {
@@ -27,16 +36,16 @@ namespace {
 
 constexpr PageOptions FORCE{.refreshType = REFRESH_TYPE::Force};
 
-void OpenGuildPage(Params param = {}) { PageManager::Go("Page/GuildPage", std::move(param), FORCE); }
+void OpenGuildPage(Params param = {}) { PageManager::Go<GuildPage>(std::move(param), FORCE); }
 
 void OpenWebView(const std::string& url) {
-  PageManager::Go("Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}, FORCE);
+  PageManager::Go<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}, FORCE);
 }
 
 }  // namespace
 
 void GuildPage::OnClickBattleHistory() {
-  PageManager::Go("Page/GuildBattleHistoryPage", {{"guildId", _otherGuild->Id}}, FORCE);
+  PageManager::Go<GuildBattleHistoryPage>({{"guildId", _otherGuild->Id}}, FORCE);
 }
 
 void GuildPage::OnClickGuildMissionButton() {
@@ -44,17 +53,17 @@ void GuildPage::OnClickGuildMissionButton() {
   OpenWebView(KsConst::WEB_PAGE_URL_OPERATION());
 }
 
-void GuildPage::OnClickPositionButton() { PageManager::Go("Page/PositionPage", {}, FORCE); }
-void GuildPage::OnClickGuildSearchButton() { PageManager::Go("Page/GuildSearchTopPage", {}, FORCE); }
-void GuildPage::OnClickUserSearch() { PageManager::Go("Page/UserSearchPage", {}, FORCE); }
-void GuildPage::OnPushNotification() { PageManager::Go("Page/SettingsPushPage", {}, FORCE); }
+void GuildPage::OnClickPositionButton() { PageManager::Go<PositionPage>({}, FORCE); }
+void GuildPage::OnClickGuildSearchButton() { PageManager::Go<GuildSearchTopPage>({}, FORCE); }
+void GuildPage::OnClickUserSearch() { PageManager::Go<UserSearchPage>({}, FORCE); }
+void GuildPage::OnPushNotification() { PageManager::Go<SettingsPushPage>({}, FORCE); }
 void GuildPage::OnClickGuildShop() { OpenWebView(KsConst::WEB_PAGE_URL_GUILD_SHOP()); }
-void GuildPage::OnClickChangeGuildNamePopup() { PopupManager::CreatePopup("GuildTop/ChangeGuildNamePopup"); }
+void GuildPage::OnClickChangeGuildNamePopup() { PopupManager::CreatePopup<ChangeGuildNamePopup>(); }
 
 void GuildPage::OnClickApprovalSelectedButton() {
   const Rec<GuildUser> mine = MyMember();
   const bool master = mine && mine->HasGuildMasterRole();
-  PopupManager::CreatePopup(master ? "GuildTop/ApprovalPopup" : "GuildTop/ApprovalNoAuthorPopup",
+  PopupManager::CreatePopup(master ? ScreenOf<ApprovalPopup>::PATH : ScreenOf<ApprovalNoAuthorPopup>::PATH,
                             {{"approval", isAutoApproval}, {"approvalTop", isAutoApprovalTop}});
 }
 
@@ -65,7 +74,7 @@ void GuildPage::OnClickGuildMasterChangeButton() {
     KsDialogManager::ShowAlertDialog("引き継ぐメンバーがいません。");
     return;
   }
-  PageManager::Go("Page/ChangeGuildMasterPage", {}, FORCE);
+  PageManager::Go<ChangeGuildMasterPage>({}, FORCE);
 }
 
 void GuildPage::OnClickTrophy() {
@@ -74,7 +83,7 @@ void GuildPage::OnClickTrophy() {
     KsDialogManager::ShowAlertDialog("ギルド勲章を獲得していません。");
     return;
   }
-  PageManager::Go("Page/SelectDecorationPage", {{"decorationType", 1}}, FORCE);
+  PageManager::Go<SelectDecorationPage>({{"decorationType", 1}}, FORCE);
 }
 
 void GuildPage::OnClickHelloAll() {
@@ -91,7 +100,7 @@ void GuildPage::OnClickStandUpButton() {
   const Ref<SceneObject> button = Template::Load("Button/GuildMakeButton").Instantiate();
   KsDialogManager::ShowCustomBtnDialog(
       Format("{0}から独立して新しいギルドを設立します。\n\n独立後のギルドランク : {1}", _otherGuild->Label, gradeLabel),
-      button, true, [] { PopupManager::CreatePopup("GuildTop/MakeGuildDialogPopup"); });
+      button, true, [] { PopupManager::CreatePopup<MakeGuildDialogPopup>(); });
 }
 
 void GuildPage::MakeGuild(const std::string& name) {
@@ -149,7 +158,7 @@ void GuildPage::OnJoined(const Data& answer) {
     return;
   }
   KsDialogManager::ShowDialog(messages.front(), [] {
-    PageManager::Go("Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    PageManager::Go<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
   });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "guild/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/masters/grade.h"
@@ -40,7 +41,7 @@ class ResignPopup : public BasePopup {
   void OnClickGuild() {
     if (onGoToGuild) onGoToGuild();
     Close();
-    PageManager::GoScene("01_Home", "Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    PageManager::GoScene<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
   }
 
   Wired<Picture> emblem{this, "emblem"};

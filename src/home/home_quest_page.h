@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/campaigns/screens.h"
 #include "home/field/event_components.h"
 #include "home/field/ihome_field_page.h"
 #include "model/events/detect_event_term.h"
@@ -95,7 +96,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   void ShowLevelup(const Rec<Present>& reward, int levelsGained) override;
 
  private:
-  static constexpr char BINGO_PANEL[] = "HomeBingoMission/HomeBingoRoot";
+  static constexpr auto& BINGO_PANEL = ScreenOf<HomeBingoMissionPopup>::PATH;
 
   // Before the page exists.
   Coroutine<bool> LoadMakeovers(Params param);

@@ -1,13 +1,19 @@
 // The home page's buttons, its powder badges and the rookie frame.
 
 #include "engine/widgets/label.h"
+#include "events/campaigns/screens.h"
+#include "events/dragon/map/screens.h"
 #include "framework/badge_ctrl.h"
 #include "framework/ks_const.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
+#include "guildbattle/prepare/screens.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
+#include "home/missions/screens.h"
+#include "home/popups/screens.h"
+#include "home/slimes/screens.h"
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/masters/global_setting.h"
 #include "model/user/user.h"
@@ -15,6 +21,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 namespace {
@@ -32,36 +39,35 @@ bool HomeQuestPage::IsUIActionBlock() const { return !field || field->IsUIAction
 
 void HomeQuestPage::OnClickBoss() {
   if (IsUIActionBlock()) return;
-  PageManager::GoScene("NewHomeBossMap", "Page/DragonMapPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void HomeQuestPage::OnClickDevil() {
   if (IsUIActionBlock()) return;
-  PageManager::GoScene("CountdownPresent", "Page/CountdownPresentPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<CountdownPresentPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void HomeQuestPage::OnClickHomeMission() {
   if (IsUIActionBlock()) return;
   PopupManager::CreatePopup(User::Me()->UserBingoMissionBoards.Any() ? BINGO_PANEL
-                                                                     : "HomeQuest/Popup/HomeMissionListPopup");
+                                                                     : ScreenOf<HomeMissionListPopup>::PATH);
 }
 
 void HomeQuestPage::OnClickGuildBattle() {
   if (IsUIActionBlock()) return;
   const PageOptions options{.refreshType = REFRESH_TYPE::ForcePage};
   if (DetectEventTerm::GetEventTermType() != EventTermType::Event_King) {
-    PageManager::GoScene("01_Home", "Page/GuildBattlePreparePage", {}, options);
+    PageManager::GoScene<GuildBattlePreparePage>({}, options);
   } else if (User::Me()->InBattle()) {
     CommonHeaderCtrl::GoGuildBattleEventKing();
   } else {
-    PageManager::GoScene("01_Home", "Page/WebViewPage",
-                         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}},
-                         options);
+    PageManager::GoScene<WebViewPage>(
+        {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}}, options);
   }
 }
 
 void HomeQuestPage::OnClickNews() {
-  if (!IsUIActionBlock()) PopupManager::CreatePopup("HomeQuest/Popup/NewsPopup");
+  if (!IsUIActionBlock()) PopupManager::CreatePopup<NewsPopup>();
 }
 
 void HomeQuestPage::OnClickPowder() {
@@ -75,7 +81,7 @@ Routine HomeQuestPage::powderImpl() {
   const Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
   param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT,
             std::function<bool()>([field = field] { return field && field->IsSlimeCountOverLimit(); }));
-  PopupManager::CreatePopup("Popup/UseSlimePowderPopup", param);
+  PopupManager::CreatePopup<UseSlimePowderPopup>(param);
 }
 
 void HomeQuestPage::OnPowderUsed() {

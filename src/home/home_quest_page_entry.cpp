@@ -29,6 +29,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/title/screens.h"
 
 namespace olvane {
 namespace {
@@ -121,7 +122,7 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
 Routine HomeQuestPage::RedirectIfFromScoutScene(Params param) {
   if (!param.GetValueOrDefault<bool>(PARAM_FROM_EVENTSCOUT_SCENE_KEY)) co_return;
   param.Set(PARAM_KEY_IS_REDIRECT, true);
-  co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+  co_await PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void HomeQuestPage::DisposeAssets() {

@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "common/story/story_manager.h"
 #include "framework/times.h"
+#include "guildbattle/prepare/screens.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/login/login_bonus_popup_ctrl.h"
@@ -11,6 +12,7 @@
 #include "home/param_from_title.h"
 #include "home/popups/home_effect_grade_popup.h"
 #include "home/popups/home_info_popup.h"
+#include "home/popups/screens.h"
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/capture/capture_event.h"
 #include "model/events/event_story.h"
@@ -31,10 +33,12 @@
 #include "platform/bridges.h"
 #include "shell/application/application_manager.h"
 #include "shell/movies/movie_util.h"
+#include "shell/movies/screens.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/account/screens.h"
 
 namespace olvane {
 namespace {
@@ -148,8 +152,9 @@ Coroutine<bool> HomeQuestPage::playMovieIfExist(bool onlyPresent) {
   const Template asset = co_await UnitmovieAssetsFinder::FindMovieAsset(movie);
   if (!asset) co_return false;
 
-  PageManager::GoScene("MovieIntroduceNewUnit", "Page/MovieIntroduceNewUnitsPage", {{"data", movie}, {"asset", asset}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+  PageManager::GoScene<MovieIntroduceNewUnitsPage>(
+      {{"data", movie}, {"asset", asset}},
+      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
   co_return true;
 }
 
@@ -209,8 +214,8 @@ Routine HomeQuestPage::ShowGradeEffect() {
   if (lastGuildId != static_cast<int>(guild->Id)) co_return;
   if (!grade || !Grade::Find(lastGradeId) || grade->Id == lastGradeId) co_return;
 
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(
-      "HomeQuest/Popup/HomeEffectGradePopup", {{"lastGradeId", lastGradeId}, {"currentGradeId", grade->Id}});
+  const Ref<SceneObject> popup =
+      PopupManager::CreatePopup<HomeEffectGradePopup>({{"lastGradeId", lastGradeId}, {"currentGradeId", grade->Id}});
   co_await Ended(popup->Get<HomeEffectGradePopup>()->ShowEffect());
 }
 
@@ -236,7 +241,7 @@ Routine HomeQuestPage::registerRestoreDataAndroid() {
   if (Home::ShowRegisterRestorePopup() || me->Restore || me->InBattle()) co_return;
 
   Home::SetShowRegisterRestorePopup(true);
-  co_await ShowPopupUntilGone("Restore/RestoreInfoPopup");
+  co_await ShowPopupUntilGone(ScreenOf<RestoreInfoPopup>::PATH);
 }
 
 Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
@@ -250,7 +255,7 @@ Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
   HandOver(fieldRewards);
 
   if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
-    co_await ShowPopupUntilGone("HomeQuest/BattleJoinStamp/BattleJoinStampPopup", {{"user_battle_stamp", stamp}});
+    co_await ShowPopupUntilGone(ScreenOf<BattleJoinStampPopup>::PATH, {{"user_battle_stamp", stamp}});
   }
   HandOver(stampReward);
   field->PlayHeroWalkAround();

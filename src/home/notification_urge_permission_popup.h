@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "home/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -15,7 +16,7 @@ class NotificationUrgePermissionPopup : public BasePopup {
  public:
   enum class TYPE { Tutorial = 1, HomeQuest };
 
-  static constexpr char PATH[] = "Prefab/Popup/NotificationUrgePermissionPopup";
+  static constexpr auto& PATH = ScreenOf<NotificationUrgePermissionPopup>::PATH;
   static constexpr char PARAM_TYPE[] = "Type";
   // The days since registration after which the home page may show it.
   static constexpr std::array TargetTimings{7, 30, 60, 180};

@@ -8,6 +8,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/fav/screens.h"
 
 namespace olvane {
 namespace {
@@ -38,7 +39,7 @@ Routine AddBlockPopup::OnClickAddBlock() {
 
 void AddBlockPopup::OnClickShowBlockList() {
   PopupManager::DestroyAllPopup();
-  PageManager::Go("Page/FavListPage", {});
+  PageManager::Go<FavListPage>({});
 }
 
 void RemoveBlockPopup::Init(Params param) {

@@ -19,6 +19,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav_action_popup.h"
+#include "social/screens.h"
 
 namespace olvane {
 namespace {
@@ -35,12 +36,12 @@ constexpr auto CANNOT_FOLLOW_BLOCKING = "ブロック中のため\nフォロー�
 constexpr auto CANNOT_FOLLOW = "フォローできませんでした。";
 constexpr auto CONFIRM_UNFOLLOW = "[FFA290]{0}[-]をフォローからはずしますか？";
 
-constexpr auto HELLO_ALL_POINT_POPUP = "Prefab/Hello/HelloAllPointPopup";
-constexpr auto HELLO_COMMENT_POINT_POPUP = "Prefab/Hello/HelloCommentPointPopup";
-constexpr auto HELLO_NO_POINT_POPUP = "Prefab/Hello/HelloNoPointPopup";
-constexpr auto ADD_BLOCK_POPUP = "Prefab/Block/AddBlockPopup";
-constexpr auto REMOVE_BLOCK_POPUP = "Prefab/Block/RemoveBlockPopup";
-constexpr auto FAV_ACTION_POPUP = "Prefab/Friend/FavActionPopup";
+constexpr auto& HELLO_ALL_POINT_POPUP = ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP;
+constexpr auto& HELLO_COMMENT_POINT_POPUP = ScreenOf<HelloPopup>::HELLO_COMMENT_POINT_POPUP;
+constexpr auto& HELLO_NO_POINT_POPUP = ScreenOf<HelloPopup>::HELLO_NO_POINT_POPUP;
+constexpr auto& ADD_BLOCK_POPUP = ScreenOf<AddBlockPopup>::PATH;
+constexpr auto& REMOVE_BLOCK_POPUP = ScreenOf<RemoveBlockPopup>::PATH;
+constexpr auto& FAV_ACTION_POPUP = ScreenOf<FavActionPopup>::PATH;
 
 bool IsMe(const Rec<User>& user) { return user->Id == User::Me()->Id; }
 

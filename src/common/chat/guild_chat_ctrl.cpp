@@ -17,6 +17,7 @@
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
 #include "framework/ui_input_custom_hook.h"
+#include "guild/stamp/screens.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/my_guilds_api.h"
@@ -204,8 +205,8 @@ void GuildChatCtrl::OnTextSent(const Data& answer) {
 
 void GuildChatCtrl::OnClickShowStamps() {
   std::function<void(Rec<Stamp>)> onPost = Bind(this, &GuildChatCtrl::OnPostStamp);
-  PopupManager::CreatePopup("Stamp/StampPopup",
-                            {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
+  PopupManager::CreatePopup<StampPopup>(
+      {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
 }
 
 void GuildChatCtrl::OnPostStamp(const Rec<Stamp>& stamp) {

@@ -6,6 +6,7 @@
 #include "deck/boost/deck_boost_list_item_card_ctrl.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "deck/pickers/screens.h"
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/decks/decks_api.h"
@@ -24,7 +25,7 @@ bool HasBoost(const Rec<UserDeckCard>& slot) {
 
 // Neither picker enters the history, so that the dragon picker goes back to the deck past the orb picker.
 void OpenPicker(bool isOrbChange, const Params& param) {
-  PageManager::Go(isOrbChange ? "Page/GridDeckBoostCardPage" : "Page/GridDeckBoostBeastPage", param,
+  PageManager::Go(isOrbChange ? ScreenOf<GridDeckBoostCardPage>::PATH : ScreenOf<GridDeckBoostBeastPage>::PATH, param,
                   {.refreshType = REFRESH_TYPE::ForcePage, .addHistory = false});
 }
 

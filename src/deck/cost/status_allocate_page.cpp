@@ -1,6 +1,7 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "deck/cost/allocate_point.h"
+#include "deck/cost/screens.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -179,8 +180,8 @@ void StatusAllocatePage::Confirm(const AllocatePoint& point, bool isAuto) {
     KsDialogManager::ShowAlertDialog(KsStrings::ALLOCATE_INBATTLE);
     return;
   }
-  PopupManager::CreatePopup("StatusAllocate/StatusAllocateConfirmPopup",
-                            {{"point", point}, {"initImpl", Rebuilder()}, {"autoAllocate", isAuto}});
+  PopupManager::CreatePopup<StatusAllocateConfirmPopup>(
+      {{"point", point}, {"initImpl", Rebuilder()}, {"autoAllocate", isAuto}});
 }
 
 void StatusAllocatePage::OnClickReset() {
@@ -188,7 +189,7 @@ void StatusAllocatePage::OnClickReset() {
     KsDialogManager::ShowAlertDialog(KsStrings::RESET_INBATTLE);
     return;
   }
-  PopupManager::CreatePopup("StatusAllocate/StatusResetConfirmPopup", {{"initImpl", Rebuilder()}});
+  PopupManager::CreatePopup<StatusResetConfirmPopup>({{"initImpl", Rebuilder()}});
 }
 
 void StatusAllocatePage::OnClickExChange() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_MEDAL_ITEM()); }

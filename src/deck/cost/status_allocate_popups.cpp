@@ -1,6 +1,8 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "deck/cost/allocate_point.h"
+#include "deck/cost/screens.h"
+#include "deck/screens.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -97,7 +99,7 @@ class StatusAllocateConfirmPopup : public BasePopup {
     InitImpl();
     Close();
     AudioManager::PlayHomeSE(HOME_SE::LevelUp);
-    PopupManager::CreatePopup("StatusAllocate/StatusAllocateFinishPopup");
+    PopupManager::CreatePopup<StatusAllocateFinishPopup>();
   }
 
   void OnClickCancel() { Close(); }
@@ -144,7 +146,7 @@ class StatusResetConfirmPopup : public BasePopup {
     if (!Alive()) return;
     InitImpl();
     Close();
-    PopupManager::CreatePopup("StatusAllocate/StatusResetFinishPopup");
+    PopupManager::CreatePopup<StatusResetFinishPopup>();
   }
 
   void OnClickCancel() { Close(); }
@@ -184,7 +186,7 @@ class StatusAllocateFinishPopup : public StatusResetFinishPopup {
 
   void GoDeckPage() {
     Close();
-    PageManager::GoScene("01_Home", "Page/DeckPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<DeckPage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
   }
 };
 

@@ -6,6 +6,8 @@
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
 #include "deck/members/deck_main_card_ctrl.h"
+#include "deck/pickers/screens.h"
+#include "deck/search/screens.h"
 #include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
 #include "model/user/user.h"
@@ -16,8 +18,8 @@ namespace olvane {
 
 namespace {
 
-constexpr char CARD_PICKER[] = "Page/GridDeckCardPage";
-constexpr char BEAST_PICKER[] = "Page/GridDeckBeastPage";
+constexpr auto& CARD_PICKER = ScreenOf<GridDeckCardPage>::PATH;
+constexpr auto& BEAST_PICKER = ScreenOf<GridDeckBeastPage>::PATH;
 
 template <class Slot>
 RecList<Slot> LeaderThenStrongest(const RecList<Slot>& slots) {
@@ -146,7 +148,9 @@ void UserDeckCardCtrl::SelectDeckCard(bool isBeast) {
   Open(isBeast ? BEAST_PICKER : CARD_PICKER, createSelectPageParam(isBeast));
 }
 
-void UserDeckCardCtrl::OpenSelectFromSkill() { Open("Page/SelectFromSkillPage", createSelectPageParam(false)); }
+void UserDeckCardCtrl::OpenSelectFromSkill() {
+  Open(ScreenOf<SelectFromSkillPage>::PATH, createSelectPageParam(false));
+}
 
 void UserDeckCardCtrl::ChangeDeckCard(const Rec<UserDeckCard>& slot) {
   Open(CARD_PICKER, createSelectPageParam(false, slot));

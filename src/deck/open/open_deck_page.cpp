@@ -2,6 +2,7 @@
 
 #include "engine/text/markup.h"
 #include "framework/ks_log_manager.h"
+#include "guild/screens.h"
 #include "model/account/users_api.h"
 #include "model/guild/guild_user.h"
 #include "model/user/user.h"
@@ -61,7 +62,7 @@ void OpenDeckPage::DispList() {
 
 void OpenDeckPage::OnShowJoinedGuild() {
   if (const Rec<GuildUser> member = user->GuildUser()) {
-    PageManager::Go("Page/GuildPage", {{"guild_id", member->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go<GuildPage>({{"guild_id", member->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
   }
 }
 

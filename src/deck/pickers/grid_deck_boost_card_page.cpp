@@ -4,6 +4,7 @@
 #include "deck/boost/user_deck_boost_ctrl.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "deck/pickers/screens.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "units/display/thumb_ctrl.h"
@@ -52,7 +53,7 @@ std::optional<Params> GridDeckBoostCardPage::createSelectPageParam(const Rec<IUs
 }
 
 void GridDeckBoostCardPage::goSelectBoostBeasts(const Params& param) {
-  PageManager::Go("Page/GridDeckBoostBeastPage", param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GridDeckBoostBeastPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

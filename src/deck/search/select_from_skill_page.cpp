@@ -3,6 +3,8 @@
 #include "base/sequences.h"
 #include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "deck/pickers/screens.h"
+#include "deck/search/screens.h"
 #include "deck/search/search_skill_popup.h"
 #include "deck/skills/skill_rows.h"
 #include "engine/controls/scroll_view.h"
@@ -55,7 +57,7 @@ class SelectFromSkillPage : public BasePage, public SearchSkillPopup::ISearchSki
   COMPONENT(SelectFromSkillPage, BasePage);
 
  public:
-  static constexpr char TEMPLATE[] = "Prefab/Page/SelectFromSkillPage";
+  static constexpr auto& TEMPLATE = ScreenOf<SelectFromSkillPage>::PATH;
 
   Routine Init(Params param) override;
   void OnSearchSkill(std::optional<Skill::KIND> category, int cost, SKILL_ORDER order) override;
@@ -130,11 +132,11 @@ void SelectFromSkillPage::OnSearchSkillButtonClicked() {
 void SelectFromSkillPage::ShowSearchSkillPopup() {
   const RecList<Skill> skills = userDeck ? userDeck->NotAsignCardSkills().Keys() : RecList<Skill>();
   const std::vector<int> costs = Seq::OrderBy(Seq::Distinct(Seq::Select(skills, &Skill::Cost)));
-  PopupManager::CreatePopup("SelectFromSkill/SearchSkillPopup", {{"iSearchSkillPopup", Ref<Component>(this)},
-                                                                 {"selectedSkillCategory", selectedSkillCategory},
-                                                                 {"selectedSkillCost", selectedSkillCost},
-                                                                 {"selectedSkillOrder", selectedSkillOrder},
-                                                                 {"skillCosts", costs}});
+  PopupManager::CreatePopup<SearchSkillPopup>({{"iSearchSkillPopup", Ref<Component>(this)},
+                                               {"selectedSkillCategory", selectedSkillCategory},
+                                               {"selectedSkillCost", selectedSkillCost},
+                                               {"selectedSkillOrder", selectedSkillOrder},
+                                               {"skillCosts", costs}});
 }
 
 void SelectFromSkillPage::OnSearchSkill(std::optional<Skill::KIND> category, int cost, SKILL_ORDER order) {
@@ -156,14 +158,13 @@ void SelectFromSkillPage::GoSelectCard(const Rec<Skill>& skill) {
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return;
   }
-  PageManager::Go("Page/GridDeckCardPage",
-                  {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, TEMPLATE},
-                   {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
-                   {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
-                   {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
-                   {DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, ListOf<IUserUnit>(candidates)},
-                   {"remainCost", remainCost}},
-                  {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GridDeckCardPage>({{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, TEMPLATE},
+                                     {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
+                                     {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
+                                     {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
+                                     {DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, ListOf<IUserUnit>(candidates)},
+                                     {"remainCost", remainCost}},
+                                    {.refreshType = REFRESH_TYPE::Force});
 }
 
 void SelectFromSkillPage::OnCancelButtonClicked() {

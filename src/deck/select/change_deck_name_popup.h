@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "deck/select/screens.h"
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
 #include "shell/popups/base_popup.h"
@@ -15,7 +16,7 @@ class ChangeDeckNamePopup : public BasePopup {
  public:
   using OnRenamed = std::function<void(const PlayerText&)>;
 
-  static constexpr char TEMPLATE[] = "Deck/ChangeDeckNamePopup";
+  static constexpr auto& TEMPLATE = ScreenOf<ChangeDeckNamePopup>::PATH;
   static constexpr char PARAM_KEY_DECK_NO[] = "deck";
   static constexpr char PARAM_KEY_UPDATE_NAME_CALLBACK[] = "updateNameCallback";
 

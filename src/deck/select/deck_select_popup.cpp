@@ -18,6 +18,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "units/display/unit_display_util.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -49,8 +50,8 @@ Routine DeckSelectPopup::Build(Params param) {
   if (Seq::Count(User::Me()->UserDecks()) < deckCount) {
     if (ApiCommon::HasError(co_await DecksApi::Init())) {
       Debug::Log("デッキ初期化通信エラー");
-      PageManager::Go("Page/PowerupTopPage", param,
-                      {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+      PageManager::Go<PowerupTopPage>(
+          param, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
       co_return;
     }
   }

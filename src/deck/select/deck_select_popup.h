@@ -2,6 +2,7 @@
 
 #include "deck/deck_header_ctrl.h"
 #include "deck/select/index_item_deck_select_ctrl.h"
+#include "deck/select/screens.h"
 #include "engine/content/template.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/popups/base_popup.h"
@@ -14,7 +15,7 @@ class DeckSelectPopup : public BasePopup {
   COMPONENT(DeckSelectPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Deck/DeckSelectPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<DeckSelectPopup>::PATH;
   static constexpr int DECK_MAX_COUNT_DISPLAY_ONE_ROW = 8;
   static constexpr int DECK_INDEX_ITEM_HEIGHT = 68;
   static constexpr int DECK_INDEX_ITEM_INTERVAL_POS_Y = 15;

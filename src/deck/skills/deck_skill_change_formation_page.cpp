@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "deck/skills/deck_skill_position_change_button.h"
+#include "deck/skills/screens.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
@@ -173,8 +174,7 @@ Routine DeckSkillChangeFormationPage::Init(Params param) {
 void DeckSkillChangeFormationPage::changeTabCheck(TAB_KIND tab) {
   if (!HasUnsavedSwaps()) return changeTab(tab);
   using Popup = DeckSkillPositionChangeTagPopup;
-  PopupManager::CreatePopup(
-      "Deck/DeckSkillPositionChangeTagPopup",
+  PopupManager::CreatePopup<DeckSkillPositionChangeTagPopup>(
       {{Popup::DECIDE_ACTION, Action(Bind(this, &DeckSkillChangeFormationPage::SaveAndChangeTab, tab))},
        {Popup::CANCEL_ACTION, Action(Bind(this, &DeckSkillChangeFormationPage::changeTab, tab))}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deck/skills/screens.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -14,7 +15,7 @@ class SelectHeartPage : public BasePage, public IHeartSelectPage {
   COMPONENT(SelectHeartPage, BasePage);
 
  public:
-  static constexpr char TEMPLATE[] = "Page/SelectHeartPage";
+  static constexpr auto& TEMPLATE = ScreenOf<SelectHeartPage>::PATH;
   static constexpr char SELECTED_HEART[] = "selectedHearts";
   static constexpr char SELECTABLE_HEART[] = "selectableHearts";
   static constexpr char SELECTED_SUBBREAK[] = "selectedSubbreaks";

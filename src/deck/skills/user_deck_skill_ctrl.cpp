@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "common/hints/hint_ctrl.h"
 #include "deck/deck_page.h"
+#include "deck/skills/screens.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -15,6 +16,7 @@
 #include "shell/lists/tab_ctrl.h"
 #include "shell/pages/page_manager.h"
 #include "units/books/dictionary_skill_page.h"
+#include "units/books/screens.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/sort/sort_popup.h"
 
@@ -235,8 +237,8 @@ void UserDeckSkillCtrl::OnSortDecided(const SortOption& option) {
 }
 
 void UserDeckSkillCtrl::OnClickSkillFormation() {
-  PageManager::Go("Page/DeckSkillChangeFormationPage", {{"userDeck", userDeck}, {"tsb", tab}},
-                  {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<DeckSkillChangeFormationPage>({{"userDeck", userDeck}, {"tsb", tab}},
+                                                {.refreshType = REFRESH_TYPE::Force});
 }
 
 void UserDeckSkillCtrl::OnClickSkillDictionary() {
@@ -244,7 +246,7 @@ void UserDeckSkillCtrl::OnClickSkillDictionary() {
   const Book::TAB skillsTab = tab == TAB::SkillFront ? Book::TAB::FrontSkills : Book::TAB::BackSkills;
   const Params param{{Book::PARAM_INITIAL_TAB, IsSkillTab() ? skillsTab : Book::TAB::Hearts}};
   if (tab == TAB::SubBreak) param.Set(Book::PARAM_INITIAL_BEAST_TAB, Book::TAB_BEAST::Sub);
-  PageManager::Go("Page/DictionarySkillPage", param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<DictionarySkillPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

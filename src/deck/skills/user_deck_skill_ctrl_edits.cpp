@@ -1,5 +1,6 @@
 #include "base/sequences.h"
 #include "deck/deck_util.h"
+#include "deck/skills/screens.h"
 #include "deck/skills/select_heart_page.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
 #include "framework/ks_strings.h"
@@ -43,7 +44,7 @@ void UserDeckSkillCtrl::GoSelectSkill(const Rec<Skill>& replaced) {
   const Params param = CreateBaseParams();
   param.Set("line", selectedLine()).Set("selectableSkills", userDeck->SelectableSkills(selectedLine()));
   if (replaced) param.Set("changeSkill", replaced);
-  PageManager::Go("Page/SelectSkillPage", param, REBUILT);
+  PageManager::Go<SelectSkillPage>(param, REBUILT);
 }
 
 void UserDeckSkillCtrl::AddHeart() {

@@ -19,7 +19,8 @@ class Template {
   Template() = default;
   Template(std::nullptr_t) {}
 
-  // "Page/TitlePage" and "Prefab/Page/TitlePage" both name content/templates/Page/TitlePage.xml.
+  // Adds the prefix to a path that lacks it, as a path that comes from outside may: with or without it, a path names
+  // the same file under content/templates/.
   static std::string NormalizePath(std::string_view path);
   // Null when there is none.
   static Template Find(std::string_view path);

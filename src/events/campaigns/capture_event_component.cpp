@@ -13,6 +13,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "events/campaigns/screens.h"
 #include "framework/async_changer.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
@@ -37,6 +38,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
+#include "shell/web/screens.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -48,7 +50,7 @@ constexpr double QUIET_AFTER_INIT = 1;
 constexpr float FEVER_EFFECT_LINGER = 2;
 constexpr double FULL_FEVER_SECONDS = 300;
 constexpr int BIG_COMBO_LIMIT = 100;
-constexpr char DAILY_MISSION_POPUP[] = "CaptureEvent/CaptureEventDailyMissionListPopup";
+constexpr auto& DAILY_MISSION_POPUP = ScreenOf<CaptureEventDailyMissionListPopup>::PATH;
 
 Rec<UserCapture> MyCapture() { return User::Me()->UserCapture(); }
 
@@ -361,8 +363,8 @@ void CaptureEventComponent::InitAssetBundle(const Textures& textures) {
 }
 
 void CaptureEventComponent::OnClickShowEventInfoButton() {
-  PageManager::GoScene("01_Home", "Prefab/Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_CAPTURE_INDEX()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_CAPTURE_INDEX()}},
+                                    {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void CaptureEventComponent::OnClickDailyMissionButton() {

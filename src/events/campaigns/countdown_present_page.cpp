@@ -7,6 +7,8 @@
 #include "assets/assets_factory.h"
 #include "events/campaigns/countdown_present_ctrls.h"
 #include "events/campaigns/countdown_present_detail_popup.h"
+#include "events/campaigns/screens.h"
+#include "home/screens.h"
 #include "model/account/my_api.h"
 #include "model/campaigns/treasure_box.h"
 #include "model/campaigns/user_treasure_box.h"
@@ -75,13 +77,12 @@ Routine CountdownPresentPage::AfterInit(Params param) {
 }
 
 void CountdownPresentPage::OnClickDetailButton() {
-  PopupManager::CreatePopup("Prefab/CountdownPresent/CountdownPresentDetailPopup",
-                            {{CountdownPresentDetailPopup::DETAIL_TEXTURE_PARAM_KEY, detailTextureForDetailPopup}});
+  PopupManager::CreatePopup<CountdownPresentDetailPopup>(
+      {{CountdownPresentDetailPopup::DETAIL_TEXTURE_PARAM_KEY, detailTextureForDetailPopup}});
 }
 
 void CountdownPresentPage::GoHome() {
-  PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 Routine CountdownPresentPage::countdownLoop() {

@@ -12,11 +12,15 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/campaigns/screens.h"
 #include "framework/badge_ctrl.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "home/missions/home_mission_list_popup.h"
+#include "home/missions/screens.h"
+#include "home/presents/screens.h"
+#include "home/screens.h"
 #include "model/campaigns/bingo_mission_board.h"
 #include "model/campaigns/mission_quiz.h"
 #include "model/campaigns/user_bingo_mission_board.h"
@@ -37,6 +41,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 namespace {
@@ -44,7 +49,7 @@ namespace {
 constexpr float BATTLE_PANEL_INTERVAL = 0.5f;
 constexpr float PAUSE_BEFORE_EFFECTS = 0.2f;
 constexpr Color BG_TINT{100 / 255.f, 100 / 255.f, 100 / 255.f, 1};
-constexpr char MISSION_LIST_POPUP[] = "Prefab/HomeQuest/Popup/HomeMissionListPopup";
+constexpr auto& MISSION_LIST_POPUP = ScreenOf<HomeMissionListPopup>::PATH;
 
 int CountClearedUnreceived(UserGeneralMission::TERM_KIND term) {
   return static_cast<int>(std::ranges::count_if(UserGeneralMission::All(), [term](const Rec<UserGeneralMission>& row) {
@@ -319,7 +324,7 @@ void HomeBingoMissionPopup::initDetailQuizPopup(const Rec<Mission>& mission) {
   BattleLessonBanner->Object()->Get<Button>()->onClick.Set([lessonKind] {
     Params param;
     if (const auto url = BattleLessonUrl(lessonKind)) param.Set("UrlString", *url);
-    PageManager::GoScene("01_Home", "Prefab/Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
   });
 }
 
@@ -331,14 +336,13 @@ void HomeBingoMissionPopup::CloseDetailPopup() {
 
 void HomeBingoMissionPopup::GotoPresent() {
   OnClickClose();
-  PageManager::GoScene("01_Home", "Prefab/Page/PresentPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<PresentPage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void HomeBingoMissionPopup::GotoQuizScene() {
   if (!selectedMission) return;
   OnClickClose();
-  PageManager::GoScene("Quiz", "Prefab/Page/QuizPage", {{"mission", selectedMission}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<QuizPage>({{"mission", selectedMission}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void HomeBingoMissionPopup::OpenMissionList(int tab) {
@@ -353,7 +357,7 @@ void HomeBingoMissionPopup::OpenEventMission() { OpenMissionList(static_cast<int
 
 void HomeBingoMissionPopup::GoHome() {
   ReleaseBlock();
-  PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

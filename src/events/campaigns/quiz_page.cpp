@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "home/home_quest_page.h"
+#include "home/screens.h"
 #include "model/campaigns/mission_quiz.h"
 #include "model/home/home_api.h"
 #include "model/missions/mission.h"
@@ -29,8 +30,8 @@ RecList<MissionQuizQuestion> QuestionsOf(const Rec<Mission>& mission) {
 }
 
 void GoHomeQuest(Params param) {
-  PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", std::move(param),
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+  PageManager::GoScene<HomeQuestPage>(std::move(param),
+                                      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
 }
 
 }  // namespace

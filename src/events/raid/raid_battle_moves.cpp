@@ -1,5 +1,7 @@
 #include "events/raid/raid_battle_moves.h"
 
+#include "events/raid/battle/screens.h"
+#include "home/screens.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
@@ -10,7 +12,7 @@ namespace olvane {
 namespace {
 
 constexpr double GO_HOME_RETRY_WAIT = 1;
-constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
+constexpr auto& BATTLE_PAGE = ScreenOf<RaidEventBattlePage>::PATH;
 
 }  // namespace
 
@@ -30,8 +32,8 @@ Routine GoHomeFromRaidBattle(Host host, Ref<SceneObject> blockBG) {
   const auto onBattlePage = [] { return PageManager::CurrentPageName().ends_with(BATTLE_PAGE); };
   std::optional<LoadingHold> retrying;
   while (onBattlePage()) {
-    const Routine move = PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                                              {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    const Routine move =
+        PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     co_await Seconds(GO_HOME_RETRY_WAIT);
     if (blockBG) blockBG->SetActive(true);
     co_await Ended(move);

@@ -15,8 +15,10 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "events/raid/battle/screens.h"
 #include "events/raid/raid_battle_moves.h"
 #include "events/raid/raid_event_home_fever_item.h"
+#include "events/raid/screens.h"
 #include "framework/async_changer.h"
 #include "framework/singleton_ui_root.h"
 #include "framework/time_texts.h"
@@ -56,6 +58,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
+#include "shell/web/screens.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -79,12 +82,12 @@ constexpr float CARD_THUMB_SCALE = 0.44f;
 constexpr float BEAST_THUMB_SCALE = 0.42f;
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
 constexpr char SEND_FAILED[] = "通信中にエラーが発生しました。\n時間をおいてから再度お試しください。";
-constexpr char DAILY_MISSION_POPUP[] = "EventRaid/Home/RaidEventDailyMissionListPopup";
-constexpr char SUPPORT_LIST_POPUP[] = "EventRaid/Home/RaidEventSupportListPopup";
+constexpr auto& DAILY_MISSION_POPUP = ScreenOf<RaidEventDailyMissionListPopup>::PATH;
+constexpr auto& SUPPORT_LIST_POPUP = ScreenOf<RaidEventSupportListPopup>::PATH;
 constexpr char SCENE_MOVE_3D[] = "EventRaid/Home/EventRaidSceneMove";
 constexpr char SCENE_MOVE_UI[] = "EventRaid/Home/EventRaidUISceneMove";
 constexpr char BATTLE_SCENE[] = "EventRaidBattle";
-constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
+constexpr auto& BATTLE_PAGE = ScreenOf<RaidEventBattlePage>::PATH;
 constexpr char SUPPORT_MOVE[] = "RaidEventSupportMove";
 constexpr char SUPPORT_IDLE[] = "RaidEventSupportIdle";
 // The keys of the support list popup's parameters, and the kind of list it opens on.
@@ -361,8 +364,8 @@ void RaidEventHomeComponent::showEventTimeLimit() {
 
 void RaidEventHomeComponent::OnClickEventInfoButton() {
   if (homeQuestCtrl && homeQuestCtrl->IsUIActionBlock()) return;
-  PageManager::GoScene("01_Home", "Prefab/Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_RAID_INDEX()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_RAID_INDEX()}},
+                                    {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void RaidEventHomeComponent::OnClickDailyMissionButton() {

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/region/event_story.h"
+#include "events/region/screens.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
 #include "framework/web_page_urls.h"
@@ -480,9 +481,9 @@ void GuildRegionBattleCtrl::ShowHistoryPopup() {
       Bind(this, [this](const Rec<BattleInfo>& battle, const RecList<GuildRegionBattleRegionStatus>& statuses) {
         initHistory(battle, statuses);
       });
-  PopupManager::CreatePopup("EventRegionBattle/GuildRegionBattleRegionHistoryPopup",
-                            {{DataName::PARAM_LAST_BATTLE_INFO, regionData ? regionData->LastBattleInfo : nullptr},
-                             {DataName::PARAM_DELEGATE_INIT_HISTORY, delegate}});
+  PopupManager::CreatePopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>(
+      {{DataName::PARAM_LAST_BATTLE_INFO, regionData ? regionData->LastBattleInfo : nullptr},
+       {DataName::PARAM_DELEGATE_INIT_HISTORY, delegate}});
 }
 
 void GuildRegionBattleCtrl::initHistory(const Rec<BattleInfo>& battle,
@@ -523,20 +524,19 @@ void GuildRegionBattleCtrl::showRegionDetailNoAnimation() {
 
 void GuildRegionBattleCtrl::ShowTalkPopup() {
   const Rec<GlobalSetting> setting = GlobalSetting::instance();
-  GuildRegionBattleApi::UnionMessages(0, setting ? setting->MaxTalkCount : 0, Bind(this, [this](const Data& answer) {
-                                        if (!answer.HasValue()) return Debug::LogError("データがありません");
-                                        talkUnreadBadgeForTop->SetActive(false);
-                                        talkUnreadBadgeForDetail->SetActive(false);
-                                        PopupManager::CreatePopup("EventRegionBattle/GuildRegionBattleTalkPopup",
-                                                                  {{DataName::PARAM_MESSAGE_DATA, answer}});
-                                      }));
+  GuildRegionBattleApi::UnionMessages(
+      0, setting ? setting->MaxTalkCount : 0, Bind(this, [this](const Data& answer) {
+        if (!answer.HasValue()) return Debug::LogError("データがありません");
+        talkUnreadBadgeForTop->SetActive(false);
+        talkUnreadBadgeForDetail->SetActive(false);
+        PopupManager::CreatePopup<RegionBattle::GuildRegionBattleTalkPopup>({{DataName::PARAM_MESSAGE_DATA, answer}});
+      }));
 }
 
 void GuildRegionBattleCtrl::ShowFeatureGuildPopup() {
   GuildRegionBattleApi::FeaturedGuilds(Bind(this, [this](const Data& answer) {
     if (!answer.HasValue()) return Debug::LogError("データがありません");
-    PopupManager::CreatePopup(
-        "EventRegionBattle/GuildRegionBattleFeatureGuildPopup",
+    PopupManager::CreatePopup<RegionBattle::GuildRegionBattleFeatureGuildPopup>(
         {{DataName::PARAM_FEATURED_JOINED_UNION_ID, joinedUnionId},
          {DataName::PARAM_FEATURED_GUILDS, std::make_shared<GuildRegionBattleFeaturedGuild>(answer)}});
   }));
@@ -573,8 +573,8 @@ void GuildRegionBattleCtrl::AnimationShowBattleResult1Finished() { animationShow
 void GuildRegionBattleCtrl::AnimationShowFinalResult1Finished() { animationShowFinalResult1FinishedImpl(); }
 
 void GuildRegionBattleCtrl::GoRegionBattlePage() {
-  PageManager::GoScene("GuildRegionBattle", "Page/EventRegionBattlePage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<RegionBattle::GuildRegionBattlePage>({},
+                                                            {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 Routine GuildRegionBattleCtrl::animationShowUnionDistribution0FinishedImpl() {

@@ -11,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
 #include "framework/ks_const.h"
+#include "guild/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guildbattle/guild_battle_history.h"
@@ -85,8 +86,8 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
   void OnClickGuildInfoButton() {
     const Rec<Feature> feature = Shown();
     if (!feature || !feature->Guild) return;
-    PageManager::GoScene("01_Home", "Page/GuildPage", {{KsConst::GUILD_PARAM_GUILD_ID, feature->Guild->Id}},
-                         {.refreshType = REFRESH_TYPE::Force});
+    PageManager::GoScene<GuildPage>({{KsConst::GUILD_PARAM_GUILD_ID, feature->Guild->Id}},
+                                    {.refreshType = REFRESH_TYPE::Force});
   }
 
   void updateInfo(Rank rank) {

@@ -12,6 +12,7 @@
 #include "engine/render/drawable.h"
 #include "engine/world3d/quad.h"
 #include "events/region/guild_region_battle_time_zone.h"
+#include "events/region/screens.h"
 #include "framework/debug.h"
 #include "model/guild/guild_user.h"
 #include "model/region/data_name.h"
@@ -117,7 +118,7 @@ void GuildRegionBattleRegionListItem2d::OnClickShowDetailInfo() {
       {DataName::PARAM_HAS_AUTHORITY, hasAuthority},
   };
   if (region && region->HomeUnionId) param.Set(DataName::PARAM_HOME_UNION_ID, *region->HomeUnionId);
-  PopupManager::CreatePopup("EventRegionBattle/GuildRegionBattleRegionDetailPopup", param);
+  PopupManager::CreatePopup<RegionBattle::GuildRegionBattleRegionDetailPopup>(param);
 }
 
 // ---- a base ----

@@ -3,6 +3,7 @@
 #include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/guild_region_battle_time_zone.h"
+#include "events/region/screens.h"
 #include "framework/debug.h"
 #include "framework/web_page_urls.h"
 #include "home/home_quest_component_base.h"
@@ -84,8 +85,8 @@ class GuildRegionBattleComponent : public HomeQuestComponentBase {
     if (GuildRegionBattle::PrepareEvent()) {
       return PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_GUILD_REGION_BATTLE_ABOUT());
     }
-    PageManager::GoScene("GuildRegionBattle", "Page/EventRegionBattlePage", {},
-                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    PageManager::GoScene<RegionBattle::GuildRegionBattlePage>(
+        {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
   }
 
  private:

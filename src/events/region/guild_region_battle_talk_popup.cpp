@@ -20,6 +20,7 @@
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
 #include "framework/ui_input_custom_hook.h"
+#include "guild/stamp/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
@@ -145,8 +146,8 @@ class GuildRegionBattleChatListBase : public Component {
 
   void OnClickShowStamps() {
     const std::function<void(Rec<Stamp>)> onPost = Bind(this, [this](Rec<Stamp> stamp) { OnPostStamp(stamp); });
-    PopupManager::CreatePopup("Stamp/StampPopup",
-                              {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
+    PopupManager::CreatePopup<StampPopup>(
+        {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
   }
 
   void OnPostStamp(const Rec<Stamp>& stamp) {

@@ -39,6 +39,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -342,8 +343,8 @@ Routine ScoutEventComponent::GoEventScene() {
 }
 
 void ScoutEventComponent::GoEventInfoPage() {
-  PageManager::GoScene("01_Home", "Prefab/Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_SCOUT_INDEX()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_SCOUT_INDEX()}},
+                                    {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void ScoutEventComponent::ShowScoutNextReward() { NextRewardPreview(); }

@@ -11,6 +11,7 @@
 #include "events/scout/scout_keys.h"
 #include "events/scout/scout_talk_view.h"
 #include "framework/web_page_urls.h"
+#include "home/screens.h"
 #include "model/resources/bundle_asset.h"
 #include "model/scout/scout_event.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -18,6 +19,8 @@
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
+#include "startup/title/screens.h"
+#include "store/shop/screens.h"
 
 namespace olvane {
 namespace {
@@ -26,7 +29,7 @@ constexpr float WIPE_IN_SECONDS = 0.8f;
 constexpr float TALK_ENTER_SECONDS = 1;
 constexpr float HOME_WIPE_SECONDS = 0.5f;
 constexpr char HOME_SCENE[] = "HomeQuest";
-constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
+constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
 
 const char* NameOf(ScoutPageState state) {
   static constexpr const char* NAMES[] = {"Start", "Drop", "Touchdown", "BeforeEncounter", "Encounter", "BeforeTalk",
@@ -185,8 +188,8 @@ void ScoutPage::OnEncounterError(const Data& answer) {
   if (answer["gohome"].ToBool()) return;  // the bridge sends the scene home
   KsDialogManager::ShowDialog(
       "通信中にエラーが発生しました。\nリトライしますか？", Bind(this, [this] { GoNext(); }), [] {
-        PageManager::GoScene("Title", "Prefab/Page/TitlePage", FromScoutScene(),
-                             {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+        PageManager::GoScene<TitlePage>(
+            FromScoutScene(), {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
       });
 }
 
@@ -267,7 +270,7 @@ void ScoutPage::GoHome() {
 void ScoutPage::GoShop() {
   Params shop = FromScoutScene();
   shop.Set("UrlString", KsConst::WEB_PAGE_URL_SHOP());
-  PageManager::GoScene("01_Home", "Prefab/Page/ShopPage", shop, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<ShopPage>(shop, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/template.h"
+#include "events/scout/screens.h"
 #include "net/data.h"
 #include "shell/pages/base_page.h"
 
@@ -39,7 +40,7 @@ class ScoutPage : public BasePage {
 
  public:
   static constexpr char SCENE_NAME[] = "EventScout";
-  static constexpr char PAGE_NAME[] = "Prefab/Page/EventScoutPage";
+  static constexpr auto& PAGE_NAME = ScreenOf<ScoutPage>::PATH;
   static constexpr char PARAM_ASSETBUNDLE_KEY[] = "ParamScoutPageAssetBundleKey";
   static constexpr char PARAM_ASSETS_LIST_KEY[] = "param_assets_list_key";
   static constexpr char ANIME_SLIME_FADEIN[] = "ScoutUIWipeIn";

@@ -13,6 +13,7 @@
 #include "events/scout/scout_keys.h"
 #include "events/scout/scout_orb_displays.h"
 #include "events/scout/scout_page.h"
+#include "gacha/screens.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/items/item.h"
 #include "model/scout/scout_api.h"
@@ -25,6 +26,7 @@
 #include "net/api_common.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -351,13 +353,13 @@ Routine ScoutPopupFailed::ConnectInfoBuy(std::function<void()> onError) {
 
 void ScoutPopupFailed::OnTouchUpPowerUp() {
   OnClickClose();
-  GoHomeScene("Prefab/Page/PowerupTopPage");
+  GoHomeScene(ScreenOf<PowerupTopPage>::PATH);
 }
 
 void ScoutPopupFailed::OnTouchUpGacha() {
   AnalyticsManager::UsageTrackEventScout();
   OnClickClose();
-  GoHomeScene("Prefab/Page/GachaPage");
+  GoHomeScene(ScreenOf<GachaPage>::PATH);
 }
 
 void ScoutPopupFailed::OnClickClose() {

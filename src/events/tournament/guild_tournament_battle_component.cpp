@@ -1,6 +1,7 @@
 // The small parts that bring the player into the tournament and dress its screens.
 
 #include "assets/background_util.h"
+#include "events/tournament/screens.h"
 #include "home/home_quest_component_base.h"
 #include "model/guild/guild.h"
 #include "model/preferences/prefs_x.h"
@@ -25,9 +26,9 @@ class GuildTournamentBattleComponent : public HomeQuestComponentBase {
   void OnGuildTournamentBattleInfoButton() {
     PrefsX::SetLong(DataName::PREFS_KEY_REOPEN_TOUNAMENT_TAB, DataName::TOURNAMENT_DEFAULT_TAB);
     const Rec<Guild> guild = User::Me()->JoinedGuild();
-    PageManager::GoScene("GuildTournamentBattle", "Page/EventTournamentBattlePage",
-                         {{DataName::PARAM_OPEN_GUILD, guild ? guild->Id : std::int64_t{0}}},
-                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+    PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
+        {{DataName::PARAM_OPEN_GUILD, guild ? guild->Id : std::int64_t{0}}},
+        {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
   }
 
  private:

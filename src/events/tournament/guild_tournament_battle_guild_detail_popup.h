@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/wired.h"
+#include "events/tournament/screens.h"
 #include "events/tournament/tournament_helpers.h"
 #include "model/tournament/tournament_enum.h"
 #include "shell/popups/base_popup.h"
@@ -19,7 +20,7 @@ namespace TournamentBattle {
 struct GuildMember;
 
 // The popup's template; it takes `PARAM_GUILDINFOS`, and `PARAM_ODDS` for a guild that the prediction shows.
-inline constexpr char GUILD_DETAIL_POPUP[] = "Prefab/EventTournamentBattle/EventTournamentBattle_Popup_GuildDetail";
+inline constexpr auto& GUILD_DETAIL_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleGuildDetailPopup>::PATH;
 
 // One bracket guild: its figures, its odds for each place when the prediction asks, and its members.
 class GuildTournamentBattleGuildDetailPopup : public BasePopup {

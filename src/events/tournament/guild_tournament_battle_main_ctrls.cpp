@@ -11,7 +11,9 @@
 #include "events/tournament/guild_tournament_battle_odds.h"
 #include "events/tournament/guild_tournament_battle_rank_select.h"
 #include "events/tournament/guild_tournament_battle_results.h"
+#include "events/tournament/screens.h"
 #include "framework/web_page_urls.h"
+#include "guild/screens.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/preferences/prefs_x.h"
 #include "model/tournament/animation_state_key.h"
@@ -34,7 +36,7 @@ using TournamentEnum::BATTLE_END_COUNT;
 
 namespace {
 
-constexpr char TOURNAMENT_TABLE_POPUP[] = "Prefab/EventTournamentBattle/EventTournamentBattle_Popup_TournamentTable";
+constexpr auto& TOURNAMENT_TABLE_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleTournamentPopup>::PATH;
 constexpr char RANK_SELECT_PAGE[] = "EventTournamentBattle/EventTournamentBattle_Page_RankSelect";
 constexpr float FORECAST_CHECK_TIME = 1.0f;
 
@@ -87,8 +89,7 @@ void GuildTournamentBattleNextBattleCtrl::OnClickGuildMemberInfo() {
 
 void GuildTournamentBattleNextBattleCtrl::OnClickEnemyGuildInfo() {
   if (!enemyGuild) return;
-  PageManager::GoScene("01_Home", "Page/GuildPage", {{"guild_id", enemyGuild->GuildId}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildPage>({{"guild_id", enemyGuild->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildTournamentBattleTopMainBattleCtrl::Init(Params param, Ref<SceneObject> pageRoot,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/rec.h"
+#include "events/tournament/screens.h"
 #include "model/tournament/tournament_enum.h"
 #include "shell/pages/base_page.h"
 
@@ -20,7 +21,7 @@ class GuildTournamentBattlePage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "GuildTournamentBattle";
-  static constexpr char PAGE[] = "Page/EventTournamentBattlePage";
+  static constexpr auto& PAGE = ScreenOf<TournamentBattle::GuildTournamentBattlePage>::PATH;
   static constexpr char TEMPLATE_FOLDER[] = "EventTournamentBattle/";
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }

@@ -21,6 +21,7 @@
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/screens.h"
 namespace olvane::TournamentBattle {
 
 using namespace DataName;
@@ -49,9 +50,8 @@ void GuildTournamentBattleRankSelect::Init(SharedData data, Rec<GuildTournamentB
                     .selecting = selectingUIs[i],
                     .animator = selectAnimators[i]});
   }
-  PopupManager::CreatePopup("Prefab/Button/OverlayButtonBackPopup",
-                            {{"action", std::function<void()>(Bind(this, [this] { OnClose(); }))}}, {},
-                            PopupManager::Backdrop::None);
+  PopupManager::CreatePopup<OverlayButtonBackPopup>(
+      {{"action", std::function<void()>(Bind(this, [this] { OnClose(); }))}}, {}, PopupManager::Backdrop::None);
   updateGuildInfos();
   updateReward();
   btnDecide->SetActive(!tournamentData->IsBet());

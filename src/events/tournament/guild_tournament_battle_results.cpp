@@ -13,8 +13,10 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/tournament/screens.h"
 #include "events/tournament/tournament_helpers.h"
 #include "framework/web_page_urls.h"
+#include "guild/screens.h"
 #include "model/preferences/prefs_x.h"
 #include "model/social/trophy.h"
 #include "model/tournament/animation_state_key.h"
@@ -25,6 +27,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 #include "social/decoration_ctrl.h"
 
 namespace olvane::TournamentBattle {
@@ -35,9 +38,9 @@ using TournamentEnum::BATTLE_PHASE;
 
 namespace {
 
-constexpr char TOURNAMENT_TABLE_POPUP[] = "Prefab/EventTournamentBattle/EventTournamentBattle_Popup_TournamentTable";
-constexpr char MATCH_DETAIL_POPUP[] = "Prefab/EventTournamentBattle/EventTournamentBattle_Popup_MatchDetail";
-constexpr char GUILD_DETAIL_POPUP[] = "Prefab/EventTournamentBattle/EventTournamentBattle_Popup_GuildDetail";
+constexpr auto& TOURNAMENT_TABLE_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleTournamentPopup>::PATH;
+constexpr auto& MATCH_DETAIL_POPUP = ScreenOf<TournamentBattle::GuildTournamentMatchDetailPopup>::PATH;
+constexpr auto& GUILD_DETAIL_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleGuildDetailPopup>::PATH;
 constexpr char SPEECH_START[] = "お待たせしました。\nどのギルドが次に駒を進めたのか\nさっそく結果を見てみましょう。";
 constexpr char SPEECH_WINNERS[] = "栄冠を手にするのはどのギルドなのか\n最後まで目が離せません！";
 constexpr char SPEECH_LOSERS[] = "惜しくも負けてしまった皆さんも\nまだ次の試合もありますので\n頑張ってくださいね！";
@@ -308,18 +311,18 @@ void EventTournamentBattleFinalResult::OnClickOpenTournament() {
 }
 
 void EventTournamentBattleFinalResult::OnClickHelp() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_TOURNAMENT_ABOUT()}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_TOURNAMENT_ABOUT()}},
+                                    {.refreshType = REFRESH_TYPE::Force});
 }
 
 void EventTournamentBattleFinalResult::OnClickRanking() {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_RATING_RANKINGS()}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_RATING_RANKINGS()}},
+                                    {.refreshType = REFRESH_TYPE::Force});
 }
 
 void EventTournamentBattleFinalResult::OnClickOpenGuildResult(std::int64_t guildId) {
-  PageManager::GoScene("GuildTournamentBattle", "Page/EventTournamentBattlePage", {{PARAM_OPEN_GUILD, guildId}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+  PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
+      {{PARAM_OPEN_GUILD, guildId}}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 void EventTournamentBattleFinalResult::OnClickOpenMyInfo() { OnClickOpenGuildResult(MyGuildId()); }
@@ -494,7 +497,7 @@ void GuildTournamentBattleTournamentPopup::showTab(LINE_UI tab) {
 void GuildTournamentBattleTournamentPopup::GoGuild(std::int64_t guildId) {
   trophyEffect->SetActive(false);
   PrefsX::SetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, static_cast<int>(currentTab));
-  PageManager::GoScene("01_Home", "Page/GuildPage", {{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildPage>({{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildTournamentBattleTournamentPopup::openBpResult(const Rec<TournamentBattleInfos>& match) {

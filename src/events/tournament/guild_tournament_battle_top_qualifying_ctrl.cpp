@@ -17,6 +17,7 @@
 #include "framework/text_operations.h"
 #include "framework/typewriter.h"
 #include "framework/web_page_urls.h"
+#include "guild/screens.h"
 #include "model/guild/guild.h"
 #include "model/preferences/prefs_x.h"
 #include "model/social/rating_setting.h"
@@ -30,6 +31,7 @@
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane::TournamentBattle {
 
@@ -49,7 +51,7 @@ std::string DateKey(DateTime date) { return date.Date().ToString("yyyy-MM-dd"); 
 void OpenWebPage(const std::string& url, bool withBgm) {
   Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
   if (withBgm) param.Set("BGM", AudioManager::CurrenBGMName());
-  PageManager::GoScene("01_Home", "Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 std::string RandomRating(std::mt19937& random) {
@@ -285,7 +287,7 @@ void GuildTournamentBattleTopQualifyingCtrl::OnClickRewardList() {
 }
 
 void GuildTournamentBattleTopQualifyingCtrl::OnClickGuild(std::int64_t guildId) {
-  PageManager::GoScene("01_Home", "Page/GuildPage", {{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<GuildPage>({{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane::TournamentBattle

@@ -6,6 +6,7 @@
 #include "base/params.h"
 #include "base/sequences.h"
 #include "engine/widgets/picture.h"
+#include "events/tournament/screens.h"
 #include "framework/ks_const.h"
 #include "model/guild/guild.h"
 #include "model/items/item.h"
@@ -15,6 +16,7 @@
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane::TournamentBattle {
 
@@ -72,17 +74,18 @@ bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) { return st
 void OpenWebPage(const std::string& url, bool withBgm) {
   Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
   if (withBgm) param.Set("BGM", AudioManager::CurrenBGMName());
-  PageManager::GoScene("01_Home", "Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void OpenFinalResultPage() {
-  PageManager::GoScene("GuildTournamentBattle", "Page/EventTournamentBattlePage", {{PARAM_OPEN_RESULT, true}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+  PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
+      {{PARAM_OPEN_RESULT, true}}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 void ReloadTournamentPage() {
-  PageManager::GoScene("GuildTournamentBattle", "Page/EventTournamentBattlePage", {{PARAM_OPEN_GUILD, MyGuildId()}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+  PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
+      {{PARAM_OPEN_GUILD, MyGuildId()}},
+      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gacha/duel/screens.h"
 #include "gacha/presentation/base_gacha_main.h"
 #include "model/gacha/duel_gacha_param.h"
 
@@ -14,7 +15,7 @@ class DuelGachaMain : public BaseGachaMain {
 
  public:
   static constexpr char SCENE[] = "GachaEffect_Duel";
-  static constexpr char PAGE[] = "Page/DuelGachaPage";
+  static constexpr auto& PAGE = ScreenOf<DuelGachaPage>::PATH;
 
   bool HasSpecialBg() const override { return true; }
   Routine Init() override;

@@ -20,6 +20,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
 #include "gacha/duel/duel_gacha_parts.h"
+#include "gacha/screens.h"
 #include "model/gacha/gacha_api.h"
 #include "model/gacha/gacha_duel_break_gain.h"
 #include "model/resources/bundle_asset.h"
@@ -302,8 +303,7 @@ void DuelGachaPage::RestoreMusicVolume() {
 void DuelGachaPage::GoResultPage() {
   RestoreMusicVolume();
   if (!m_IsRestart && m_TransitionObj) m_TransitionObj->Destroy();
-  PageManager::GoScene("01_Home", "Page/GachaPage", {{"UrlString", m_ResultPageURL}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GachaPage>({{"UrlString", m_ResultPageURL}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 int DuelGachaPage::GetSurviveCount() const {

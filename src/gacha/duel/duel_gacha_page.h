@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/template.h"
+#include "gacha/duel/screens.h"
 #include "model/gacha/duel_gacha_param.h"
 #include "platform/bitmap.h"
 #include "shell/pages/base_page.h"
@@ -29,7 +30,7 @@ class DuelGachaPage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "GachaEffect_Duel";
-  static constexpr char TEMPLATE[] = "Page/DuelGachaPage";
+  static constexpr auto& TEMPLATE = ScreenOf<DuelGachaPage>::PATH;
   static constexpr char BUNDLE[] = "gacha/gacha_duel";
   static constexpr float LOADING_TIME_OUT = 30;
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "gacha/presentation/base_gacha_main.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/screens.h"
 #include "model/core/data_manager.h"
 #include "model/gacha/gacha.h"
 #include "model/gacha/gacha_data.h"
@@ -231,13 +232,12 @@ Routine GachaEffectPage::showAnimation(Params param) {
 }
 
 void GachaEffectPage::SkipGachaEffect(const std::string& resultUrl) {
-  PageManager::Go("Page/GachaPage", {{KEY_URL, resultUrl}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GachaPage>({{KEY_URL, resultUrl}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GachaEffectPage::GachaEffectEnd() {
   const std::optional<Params> stored = DataManager::Instance()->GetBeforeSceneParam(BEFORE_SCENE_KEY);
-  PageManager::GoScene("01_Home", "Page/GachaPage", stored.value_or(Params{{KEY_URL, ResultUrl}}),
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GachaPage>(stored.value_or(Params{{KEY_URL, ResultUrl}}), {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/rec.h"
+#include "gacha/presentation/screens.h"
 #include "net/data.h"
 #include "shell/pages/base_page.h"
 
@@ -25,7 +26,7 @@ class GachaEffectPage : public BasePage {
   COMPONENT(GachaEffectPage, BasePage);
 
  public:
-  static constexpr char TEMPLATE[] = "Page/GachaEffectPage";
+  static constexpr auto& TEMPLATE = ScreenOf<GachaEffectPage>::PATH;
   static constexpr char SCENE[] = "GachaEffect";
   static constexpr char NORMAL_BUNDLE[] = "gacha/gacha_normal";
 

@@ -8,6 +8,7 @@
 #include "model/units/beast.h"
 #include "model/units/card.h"
 #include "shell/pages/page_manager.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -40,8 +41,7 @@ void DevilRecommendGachaPopup::OpenBanner(const Rec<Banner>& banner) { olvane::O
 
 void DevilRecommendGachaPopup::OnClickPowerup() {
   OnClickClose();
-  PageManager::GoScene("01_Home", "Page/PowerupTopPage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<PowerupTopPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 namespace Check {

@@ -7,6 +7,7 @@
 #include "base/rec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wired.h"
+#include "gacha/presentation/screens.h"
 #include "shell/popups/base_popup.h"
 #include "shell/sound/play_se.h"
 
@@ -64,7 +65,7 @@ class DevilRecommendGachaPopup : public BasePopup {
   COMPONENT(DevilRecommendGachaPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Popup/DevilRecommendGachaPopup";
+  static constexpr auto& PATH = ScreenOf<DevilRecommendGachaPopup>::PATH;
 
   void Init(Params param) override;
   void OnClickBanner0() { OnClickBanner(0); }

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/wired.h"
 #include "gacha/presentation/base_gacha_main.h"
+#include "gacha/variants/screens.h"
 #include "model/gacha/magical_gacha_param.h"
 #include "shell/pages/base_page.h"
 #include "shell/sound/play_se.h"
@@ -81,7 +82,7 @@ class MagicalGachaPage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "GachaEffect_Magical";
-  static constexpr char TEMPLATE[] = "Page/MagicalGachaPage";
+  static constexpr auto& TEMPLATE = ScreenOf<MagicalGachaPage>::PATH;
   static constexpr char PARAM_KEY_DATA[] = "data";
   static constexpr char DATA_KEY_MAGICAL_GACHA[] = "magical_gacha";
   static constexpr char NAME_SPECIAL_GACHA_OPTION[] = "SpecialGachaOption";

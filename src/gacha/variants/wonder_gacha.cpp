@@ -15,6 +15,7 @@
 #include "framework/debug.h"
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/screens.h"
 #include "model/core/data_manager.h"
 #include "model/items/item.h"
 #include "model/units/iunit.h"
@@ -455,7 +456,7 @@ Ref<SceneObject> WonderGachaMain::AddUI(const Template& made) {
 
 void WonderGachaMain::GachaEffectEnd() {
   const std::optional<Params> stored = DataManager::Instance()->GetBeforeSceneParam("GachaEffect");
-  PageManager::GoScene("GachaEffect", "Page/GachaPage", stored.value_or(Params{}),
+  PageManager::GoScene("GachaEffect", ScreenOf<GachaPage>::PATH, stored.value_or(Params{}),
                        {.refreshType = REFRESH_TYPE::Force});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "guild/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guild_user_sort_order.h"
@@ -58,7 +59,7 @@ class ChangeGuildMasterPage : public GuildBasePage {
     });
   }
 
-  void OnClickGuildTopButton() { PageManager::Go("Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+  void OnClickGuildTopButton() { PageManager::Go<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
  private:
   Wired<ScrollView> scrollView{this, "scrollView"};

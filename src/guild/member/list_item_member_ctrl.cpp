@@ -15,6 +15,10 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guild/guild_page.h"
+#include "guild/master/screens.h"
+#include "guild/position/screens.h"
+#include "guild/screens.h"
+#include "guild/search/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_position.h"
 #include "model/guild/guild_user.h"
@@ -177,7 +181,7 @@ void ListItemMemberCtrl::ShowPower() {
   AtkDfnSumLabel->SetText(PowerText(*member));
 }
 
-void ListItemMemberCtrl::OnClickPosition() { PageManager::Go("Page/PositionPage", {}, FORCE); }
+void ListItemMemberCtrl::OnClickPosition() { PageManager::Go<PositionPage>({}, FORCE); }
 
 void ListItemMemberCtrl::OnClickRemoveButton() {
   if (const Ref<GuildPage> page = World::FindComponent<GuildPage>()) page->removeButtonPushed(member);
@@ -211,7 +215,7 @@ void ListItemMemberCtrl::OnApproved() {
   const Rec<Guild> mine = me ? me->JoinedGuild() : nullptr;
   if (!mine) return;
   GuildsApi::Join(mine->Id, member->UserId, [](const Data&) {
-    KsDialogManager::ShowDialog("承認しました。", [] { PageManager::Go("Page/GuildPage", {}, FORCE); });
+    KsDialogManager::ShowDialog("承認しました。", [] { PageManager::Go<GuildPage>({}, FORCE); });
     PopupManager::DestroyAllPopup();
   });
 }
@@ -234,14 +238,14 @@ void ListItemMemberCtrl::OnDenied() {
 
 void ListItemMemberCtrl::OnClickChangeGuildMasterButton() {
   if (type == DISPLAY_TYPE::MasterChangeList) {
-    PopupManager::CreatePopup("ChangeGuildMaster/ChangeGuildMasterPopup", {{"GuildUser", member}});
+    PopupManager::CreatePopup<ChangeGuildMasterPopup>({{"GuildUser", member}});
     return;
   }
   if (type != DISPLAY_TYPE::MasterChangePopup) return;
   const PlayerText name = member->Label;
   MyGuildsApi::PassLeader(member->UserId, [name](const Data&) {
     KsDialogManager::ShowDialog(Format("{0}にマスターを引き継ぎました。", name),
-                                [] { PageManager::Go("Page/GuildPage", {}, FORCE); });
+                                [] { PageManager::Go<GuildPage>({}, FORCE); });
     PopupManager::DestroyAllPopup();
   });
 }
@@ -288,6 +292,6 @@ void MemberLoopCtrl::OnClickMemberInfoButton() {
   if (member) OpenProfile(member->UserId);
 }
 
-void MemberLoopCtrl::OnClickNoMemberButton() { PageManager::Go("Page/UserSearchPage", {}, FORCE); }
+void MemberLoopCtrl::OnClickNoMemberButton() { PageManager::Go<UserSearchPage>({}, FORCE); }
 
 }  // namespace olvane

@@ -12,6 +12,8 @@
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "guild/position/position_rows.h"
+#include "guild/position/screens.h"
+#include "guild/screens.h"
 #include "model/account/init_api.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_position.h"
@@ -23,6 +25,7 @@
 #include "shell/chrome/pager_footer_anchor.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 namespace {
@@ -82,7 +85,7 @@ DEFINE_COMPONENT(PositionPage, FIELDS(positionItemTemplate, positionUserItemTemp
 Coroutine<bool> PositionPage::BeforeInit(Params param) {
   const Data answer = co_await InitApi::Sync();
   if (ApiCommon::HasError(answer)) {
-    PageManager::GoScene("01_Home", "Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    PageManager::GoScene<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     co_return false;
   }
   co_return true;
@@ -100,8 +103,8 @@ Routine PositionPage::AfterInit(Params param) {
   // Come back to, the page builds itself again from the records as they now stand, in place of itself: a second
   // entry of it in the history would bring the player back here from here.
   if (initialized) {
-    PageManager::Go("Page/PositionPage", {{"tab", static_cast<int>(tab)}},
-                    {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    PageManager::Go<PositionPage>({{"tab", static_cast<int>(tab)}},
+                                  {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   }
   initialized = true;
 }
@@ -208,8 +211,8 @@ void PositionPage::OnClickPickerForNoAppoint() {
 }
 
 void PositionPage::OnClickGuildShop() {
-  PageManager::Go("Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_SHOP()}},
-                  {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_SHOP()}},
+                               {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

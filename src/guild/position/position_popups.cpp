@@ -5,6 +5,8 @@
 #include "engine/widgets/label.h"
 #include "guild/position/position_rows.h"
 #include "guild/position/position_select_page.h"
+#include "guild/position/screens.h"
+#include "guild/screens.h"
 #include "model/guild/guild_position.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/my_guilds_api.h"
@@ -112,11 +114,11 @@ class RemoveConfirmPopup : public PositionConfirmPopup {
           const std::vector<std::string> messages = ApiCommon::Messages(answer);
           if (messages.empty()) return;
           KsDialogManager::ShowDialog(messages.front(), [] {
-            PageManager::Go("Page/PositionPage", {}, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+            PageManager::Go<PositionPage>({}, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
           });
         },
         [](const Data&) {
-          PageManager::Go("Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+          PageManager::Go<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
         });
     Close();
   }

@@ -12,6 +12,7 @@
 #include "framework/times.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/position/position_select_page.h"
+#include "guild/position/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_position.h"
 #include "model/guild/guild_user.h"
@@ -105,8 +106,8 @@ void ListItemPositionCtrl::OnClickListAppointment() {
     KsDialogManager::ShowDialog("未任命のメンバーがいないため\n任命できません。");
     return;
   }
-  PageManager::Go("Page/PositionSelectPage", {{"position", position}, {"guildPosition", guildPosition}},
-                  {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<PositionSelectPage>({{"position", position}, {"guildPosition", guildPosition}},
+                                      {.refreshType = REFRESH_TYPE::Force});
 }
 
 DEFINE_COMPONENT(ListItemPositionUserCtrl, ACTIONS(OnClickListAppointment, OnClickRemoveButton));
@@ -146,7 +147,7 @@ void ListItemPositionUserCtrl::OnClickListAppointment() {
 }
 
 void ListItemPositionUserCtrl::OnClickRemoveButton() {
-  PopupManager::CreatePopup("Position/RemoveConfirmPopup", {{"position", seat}, {"guildUser", member}});
+  PopupManager::CreatePopup<RemoveConfirmPopup>({{"position", seat}, {"guildUser", member}});
 }
 
 DEFINE_COMPONENT(ListItemUserCtrl, ACTIONS(OnClickListAppointment));

@@ -9,6 +9,8 @@
 #include "framework/web_page_urls.h"
 #include "guild/position/position_page.h"
 #include "guild/position/position_rows.h"
+#include "guild/position/screens.h"
+#include "guild/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_position.h"
 #include "model/guild/guild_user.h"
@@ -21,6 +23,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 namespace {
@@ -109,12 +112,12 @@ void PositionSelectPage::OnClickPickerForNoAppoint() {
 }
 
 void PositionSelectPage::ListAppointmentPushFromItem(const Rec<GuildUser>& member) {
-  PopupManager::CreatePopup("Position/AppointmentConfirmPopup", {{"position", guildPosition}, {"guildUser", member}});
+  PopupManager::CreatePopup<AppointmentConfirmPopup>({{"position", guildPosition}, {"guildUser", member}});
 }
 
 void PositionSelectPage::ListReAppointmentPushFromItem(const Rec<GuildUser>& member, const Rec<GuildPosition>& seat) {
-  PopupManager::CreatePopup("Position/ReAppointmentConfirmPopup",
-                            {{"position", guildPosition}, {"guildUser", member}, {"beforePosition", seat}});
+  PopupManager::CreatePopup<ReAppointmentConfirmPopup>(
+      {{"position", guildPosition}, {"guildUser", member}, {"beforePosition", seat}});
 }
 
 void PositionSelectPage::AppointmentButtonPush(const Rec<GuildUser>& member) {
@@ -125,9 +128,7 @@ void PositionSelectPage::AppointmentButtonPush(const Rec<GuildUser>& member) {
           if (self) self->afterAttachPosition();
         });
       },
-      [](const Data&) {
-        PageManager::Go("Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
-      });
+      [](const Data&) { PageManager::Go<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true}); });
 }
 
 void PositionSelectPage::afterAttachPosition() {
@@ -137,8 +138,8 @@ void PositionSelectPage::afterAttachPosition() {
 void PositionSelectPage::OnClickPositionPage() { PageManager::Back({}, REFRESH_TYPE::Force); }
 
 void PositionSelectPage::OnClickGuildShop() {
-  PageManager::Go("Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_SHOP()}},
-                  {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_SHOP()}},
+                               {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

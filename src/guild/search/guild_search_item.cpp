@@ -8,7 +8,9 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "guild/screens.h"
 #include "guild/search/guild_search_page.h"
+#include "guild/search/screens.h"
 #include "guild/search/search_rows.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_summary.h"
@@ -86,7 +88,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
 }
 
 void GuildSearchCard::OnClickGuildInfoButton() {
-  PageManager::Go("Page/GuildPage", {{"guild_id", shownGuildId}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildPage>({{"guild_id", shownGuildId}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, OnApply onClickApplyBtn, bool isShowInfoButton,
@@ -142,7 +144,7 @@ void InfoGuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, bool 
   if (mode == EXECUTE_MODE::search) SearchButtons->SetActive(true);
 }
 
-void InfoGuildSearchItem::OnClickRecruit() { PopupManager::CreatePopup("Guild/RecruitPopup"); }
+void InfoGuildSearchItem::OnClickRecruit() { PopupManager::CreatePopup<RecruitPopup>(); }
 
 void InfoGuildSearchItem::DelegateRegistMyGuild() {
   KsDialogManager::ShowDialog("登録を取り消しますか？", Bind(this, [this] { Withdraw(); }), {});
@@ -151,7 +153,7 @@ void InfoGuildSearchItem::DelegateRegistMyGuild() {
 Routine InfoGuildSearchItem::Withdraw() {
   const Data answer = co_await MyGuildsApi::DeleteRegistMyGuild();
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::Go("Page/GuildSearchTopPage", {{"tab_member_search", true}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchTopPage>({{"tab_member_search", true}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void InfoGuildSearchItem::hideButtonMember() {

@@ -7,8 +7,10 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/sampling.h"
+#include "guild/screens.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/guild_search_sort_popup.h"
+#include "guild/search/screens.h"
 #include "guild/search/search_greeting.h"
 #include "guild/search/search_rows.h"
 #include "model/guild/guild.h"
@@ -27,9 +29,9 @@ namespace {
 
 constexpr char ROW_NAME[] = "21GuildSearchItem_";
 constexpr char NO_RESULT[] = "対象ギルドが見つかりませんでした。";
-constexpr char GUILD_PAGE[] = "Page/GuildPage";
-constexpr char SEARCH_POPUP[] = "Guild/GuildSearchPopup";
-constexpr char SORT_POPUP[] = "GuildSearch/GuildSortPopup";
+constexpr auto& GUILD_PAGE = ScreenOf<GuildPage>::PATH;
+constexpr auto& SEARCH_POPUP = ScreenOf<GuildSearchPopup>::PATH;
+constexpr auto& SORT_POPUP = ScreenOf<GuildSearchSortPopup>::GUILD_SORT_POPUP;
 
 using Saved = Setting::GuildSearch;
 
@@ -205,12 +207,11 @@ void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t orderId
 }
 
 void GuildSearchPage::PushOtherRecommendButton() {
-  PageManager::Go("Page/GuildSearchPage", {{"executeMode", EXECUTE_MODE::recommend}},
-                  {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::recommend}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildSearchPage::OnClickSearchGuildTopButton() {
-  PageManager::Go("Page/GuildSearchTopPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchTopPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildSearchPage::ApplyToGuild(Rec<Guild> guild) {
@@ -244,8 +245,7 @@ void GuildSearchPage::ScoutDeny(std::int64_t guildId) {
 void GuildSearchPage::OnDenied(const Data& answer) {
   if (!ApiCommon::HasMessage(answer)) return;
   KsDialogManager::ShowDialog(ApiCommon::Messages(answer).at(0), [] {
-    PageManager::Go("Page/GuildSearchPage", {{"executeMode", EXECUTE_MODE::scouted}},
-                    {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::scouted}}, {.refreshType = REFRESH_TYPE::Force});
   });
 }
 

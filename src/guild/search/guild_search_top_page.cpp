@@ -4,7 +4,9 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "guild/requests/screens.h"
 #include "guild/search/guild_search_item.h"
+#include "guild/search/screens.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/account/my_api.h"
 #include "model/core/pager.h"
@@ -25,7 +27,7 @@
 namespace olvane {
 namespace {
 
-constexpr char SEARCH_PAGE[] = "Page/GuildSearchPage";
+constexpr auto& SEARCH_PAGE = ScreenOf<GuildSearchPage>::PATH;
 constexpr char ROOKIE_UPDATE_SPRITE[] = "rookie_bonus_update";
 
 void Show(const Ref<SceneObject>& shown, const Ref<SceneObject>& hidden, bool first) {
@@ -152,9 +154,9 @@ void GuildSearchTopPage::OnScouted(const Data& answer) {
   PageManager::Go(SEARCH_PAGE, {{"executeMode", EXECUTE_MODE::scouted}}, Forced());
 }
 
-void GuildSearchTopPage::OnClickRegisterSearch() { PopupManager::CreatePopup("GuildSearch/RegistUserSearchPopup"); }
+void GuildSearchTopPage::OnClickRegisterSearch() { PopupManager::CreatePopup<RegistUserSearchPopup>(); }
 
-void GuildSearchTopPage::OnClickRecruit() { PopupManager::CreatePopup("Guild/RecruitPopup"); }
+void GuildSearchTopPage::OnClickRecruit() { PopupManager::CreatePopup<RecruitPopup>(); }
 
 void GuildSearchTopPage::OnClickRequesteds() { MyGuildsApi::Requests(0, Bind(this, &GuildSearchTopPage::OnRequests)); }
 
@@ -164,12 +166,12 @@ void GuildSearchTopPage::OnRequests(const Data& answer) {
     KsDialogManager::ShowDialog("承認待ちプレイヤーがいません。");
     return;
   }
-  PageManager::Go("Page/RequestsPage", {{"pager", requests}}, Forced());
+  PageManager::Go<RequestsPage>({{"pager", requests}}, Forced());
 }
 
-void GuildSearchTopPage::OnClickUserSearch() { PageManager::Go("Page/UserSearchPage", {}, Forced()); }
+void GuildSearchTopPage::OnClickUserSearch() { PageManager::Go<UserSearchPage>({}, Forced()); }
 
-void GuildSearchTopPage::OnClickRookieUserSearch() { PageManager::Go("Page/RookieUserSearchPage", {}, Forced()); }
+void GuildSearchTopPage::OnClickRookieUserSearch() { PageManager::Go<RookieUserSearchPage>({}, Forced()); }
 
 void GuildSearchTopPage::SearchMe() {
   if (infoUserSearchItemCtrl) infoUserSearchItemCtrl->Object()->Destroy();
@@ -195,7 +197,7 @@ void GuildSearchTopPage::DelegateRegistMySelf() {
 Routine GuildSearchTopPage::WithdrawMySelf() {
   const Data answer = co_await MyApi::DeleteRegistMySelf();
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::Go("Page/GuildSearchTopPage", {}, Forced());
+  PageManager::Go<GuildSearchTopPage>({}, Forced());
 }
 
 }  // namespace olvane

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
+#include "guild/search/screens.h"
 #include "model/account/my_api.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr char TOO_LONG[] = "アピールポイントが{0}文字を超えています。";
 constexpr char USERS_COUNT_TITLE_RECRUIT[] = "[FFFFFF]募集人数[-]";
 constexpr char USERS_COUNT_TITLE_MOVE[] = "[FFFFFF]移動人数[-]";
-constexpr char TOP_PAGE[] = "Page/GuildSearchTopPage";
+constexpr auto& TOP_PAGE = ScreenOf<GuildSearchTopPage>::PATH;
 
 std::int64_t IdOr0(OptionalId id) { return id.value_or(0); }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/search/rookie_user_search_item_ctrl.h"
+#include "guild/search/screens.h"
 #include "guild/search/search_rows.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
@@ -98,20 +99,20 @@ void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
 }
 
 void RookieUserSearchPage::OnClickRookieSearchSettingButton() {
-  PopupManager::CreatePopup("GuildSearch/RookieUserSearchPopup", {{"pagename", Ref<RookieUserSearchPage>(this)},
-                                                                  {"rookieAttendCount", Saved::AttendCount()},
-                                                                  {"rookieLevel", Saved::Level()},
-                                                                  {"rookieMaxAtkDfnSum", Saved::MaxAtkDfnSum()},
-                                                                  {"rookieMaxDamage", Saved::MaxDamage()},
-                                                                  {"rookieMaxYell", Saved::MaxYell()},
-                                                                  {"rookieMaxYellCount", Saved::MaxYellCount()},
-                                                                  {"rookieSearchOrder", Saved::SearchOrder()}});
+  PopupManager::CreatePopup<RookieUserSearchPopup>({{"pagename", Ref<RookieUserSearchPage>(this)},
+                                                    {"rookieAttendCount", Saved::AttendCount()},
+                                                    {"rookieLevel", Saved::Level()},
+                                                    {"rookieMaxAtkDfnSum", Saved::MaxAtkDfnSum()},
+                                                    {"rookieMaxDamage", Saved::MaxDamage()},
+                                                    {"rookieMaxYell", Saved::MaxYell()},
+                                                    {"rookieMaxYellCount", Saved::MaxYellCount()},
+                                                    {"rookieSearchOrder", Saved::SearchOrder()}});
 }
 
 void RookieUserSearchPage::UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {
   if (!SearchRows::CanScout(guildUser)) return;
-  PopupManager::CreatePopup("GuildSearch/ConfirmScoutPopup",
-                            {{"userRookieSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
+  PopupManager::CreatePopup<ConfirmScoutPopup>(
+      {{"userRookieSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
 }
 
 void RookieUserSearchPage::ReturnRookieSettingPopup(int newPage, int attendCount, int level, int maxAtkDfnSum,

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/search/guild_search_sort_popup.h"
+#include "guild/search/screens.h"
 #include "guild/search/search_rows.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/account/users_api.h"
@@ -111,26 +112,25 @@ void UserSearchPage::ReturnSettingPopup(int newPage, std::int64_t firstAppealId,
 }
 
 void UserSearchPage::OnClickSearchSettingButton() {
-  PopupManager::CreatePopup("GuildSearch/UserSearchPopup",
-                            {{"first_appeal_id", Saved::FirstAppealId()},
-                             {"second_appeal_id", Saved::SecondAppealId()},
-                             {"first_mood_id", Saved::FirstMoodId()},
-                             {"second_mood_id", Saved::SecondMoodId()},
-                             {"needed_atk_dfn_sum_id", Saved::NeededAtkDfnSumId()},
-                             {"needed_battle_position_id", Saved::NeededBattlePositionId()},
-                             {"stay_term_id", Saved::StayTermId()},
-                             {"needed_users_count_id", Saved::NeededUsersCountId()},
-                             {"high_attend1", Saved::HighAttend1()},
-                             {"high_attend2", Saved::HighAttend2()},
-                             {"high_attend3", Saved::HighAttend3()},
-                             {"user_search_order_id", Saved::SearchOrderId()},
-                             {"pagename", Ref<UserSearchPage>(this)}});
+  PopupManager::CreatePopup<UserSearchPopup>({{"first_appeal_id", Saved::FirstAppealId()},
+                                              {"second_appeal_id", Saved::SecondAppealId()},
+                                              {"first_mood_id", Saved::FirstMoodId()},
+                                              {"second_mood_id", Saved::SecondMoodId()},
+                                              {"needed_atk_dfn_sum_id", Saved::NeededAtkDfnSumId()},
+                                              {"needed_battle_position_id", Saved::NeededBattlePositionId()},
+                                              {"stay_term_id", Saved::StayTermId()},
+                                              {"needed_users_count_id", Saved::NeededUsersCountId()},
+                                              {"high_attend1", Saved::HighAttend1()},
+                                              {"high_attend2", Saved::HighAttend2()},
+                                              {"high_attend3", Saved::HighAttend3()},
+                                              {"user_search_order_id", Saved::SearchOrderId()},
+                                              {"pagename", Ref<UserSearchPage>(this)}});
 }
 
 void UserSearchPage::OnClickSortButton() {
   if (userSortPopup) return userSortPopup->SetActive(true);
   userSortPopup = PopupManager::CreatePopup(
-      "GuildSearch/UserSortPopup",
+      ScreenOf<GuildSearchSortPopup>::USER_SORT_POPUP,
       {{"OnDecide", GuildSearchSortPopup::OnDecideCallback(Bind(this, &UserSearchPage::OnSortDecided))},
        {"isUserSort", true}});
 }
@@ -162,8 +162,7 @@ void UserSearchPage::OnFound(const Data& answer) {
 
 void UserSearchPage::UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {
   if (!SearchRows::CanScout(guildUser)) return;
-  PopupManager::CreatePopup("GuildSearch/ConfirmScoutPopup",
-                            {{"userSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
+  PopupManager::CreatePopup<ConfirmScoutPopup>({{"userSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
 }
 
 std::function<void()> UserSearchPage::TabEvent(TAB_STATE state) {

@@ -4,6 +4,8 @@
 
 #include "base/sequences.h"
 #include "engine/scene/routine.h"
+#include "guild/tutorial/screens.h"
+#include "home/screens.h"
 #include "model/account/users_api.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/core/pager.h"
@@ -66,8 +68,7 @@ class TutorialGuildPage : public BasePage {
 
   void OnClickRecommend() {
     AnalyticsManager::UsageTrackEvent(TutorialStatus::GuildSelectRecommend);
-    PageManager::GoScene("SceneForTutorialRecommend", "Page/TutorialRecommendPage", {{GUILDS, guilds}},
-                         {.refreshType = REFRESH_TYPE::Force});
+    PageManager::GoScene<TutorialRecommendPage>({{GUILDS, guilds}}, {.refreshType = REFRESH_TYPE::Force});
   }
 
   void OnClickMakeGuild() {
@@ -75,8 +76,7 @@ class TutorialGuildPage : public BasePage {
     GuildsApi::UpdateLabel(User::Me()->Label.Typed() + "団", [](const Data&) {
       MyGuildsApi::UpdateApproval(false, [](const Data&) {
         Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::MakeGuild));
-        PageManager::GoScene("SceneForTutorialMakeGuildEnd", "Page/TutorialMakeGuildEndPage", {},
-                             {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+        PageManager::GoScene<TutorialMakeGuildEndPage>({}, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
       });
     });
   }
@@ -121,8 +121,7 @@ Routine TutorialMakeGuildEndPage::Finish() {
     co_return;
   }
   TutorialManager::Resume(0);
-  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 DEFINE_COMPONENT(TutorialMakeGuildEndPage, ACTIONS(OnUserRegister));

@@ -5,6 +5,7 @@
 #include "engine/text/markup.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/search_rows.h"
+#include "guild/tutorial/screens.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -16,6 +17,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/title/screens.h"
 
 namespace olvane {
 namespace {
@@ -77,16 +79,16 @@ class TutorialRecommendPage : public GuildBasePage {
   Routine Join(Rec<Guild> guild) {
     const Data answer = co_await GuildsApi::JoinForTutorial(guild->Id);
     if (ApiCommon::HasError(answer)) {
-      PageManager::GoScene("Title", "Prefab/Page/TitlePage", {},
-                           {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+      PageManager::GoScene<TitlePage>({},
+                                      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
       co_return;
     }
     if (!Alive()) co_return;
     if (MyGuildId() != _prevMyGuildId) {
       Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::Recommend));
       KsDialogManager::ShowAlertDialog(JOINED, [] {
-        PageManager::GoScene("SceneForTutorialMakeGuildEnd", "Prefab/Page/TutorialMakeGuildEndPage", {},
-                             {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = false});
+        PageManager::GoScene<TutorialMakeGuildEndPage>(
+            {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = false});
       });
       co_return;
     }
@@ -101,8 +103,9 @@ class TutorialRecommendPage : public GuildBasePage {
       co_return;
     }
     KsDialogManager::ShowAlertDialog(NONE_LEFT, [] {
-      PageManager::GoScene("SceneForTutorialGuild", "Prefab/Page/TutorialGuildPage", {{"changeSceneFlag", false}},
-                           {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = false});
+      PageManager::GoScene<TutorialGuildPage>(
+          {{"changeSceneFlag", false}},
+          {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = false});
     });
   }
 

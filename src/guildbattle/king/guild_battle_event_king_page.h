@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "guildbattle/king/screens.h"
 #include "guildbattle/live/live_battle_page.h"
 
 namespace olvane {
@@ -17,7 +18,7 @@ class GuildBattleEventKingPage : public LiveBattlePage {
   COMPONENT(GuildBattleEventKingPage, LiveBattlePage);
 
  public:
-  static constexpr char TEMPLATE[] = "Page/GuildBattleEventKingPage";
+  static constexpr auto& TEMPLATE = ScreenOf<GuildBattleEventKingPage>::PATH;
   static constexpr char SCENE_VUVEVU[] = "GuildBattleEventKing";
   static constexpr char SCENE_ATLAS[] = "GuildBattleEventKing2";
 

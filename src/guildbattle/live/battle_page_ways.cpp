@@ -3,19 +3,23 @@
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/screens.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/livebattle/guild_battle_match.h"
 #include "model/preferences/setting.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
+#include "startup/title/screens.h"
 
 namespace olvane::BattlePageWays {
 namespace {
 
 constexpr char JOIN_EVENT[] = "join_guild_battle";
-constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
-constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
+constexpr auto& PREPARE_PAGE = ScreenOf<GuildBattlePreparePage>::PATH;
+constexpr auto& WEB_VIEW_PAGE = ScreenOf<WebViewPage>::PATH;
 constexpr char HOME_SCENE[] = "01_Home";
 
 }  // namespace
@@ -23,7 +27,7 @@ constexpr char HOME_SCENE[] = "01_Home";
 Routine AfterRefusedInit(Params param) {
   if (!param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) co_return;
   param.Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
-  co_await PageManager::GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+  co_await PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 Routine InsteadToPreparePage(Params param) {
@@ -39,7 +43,7 @@ std::vector<Ref<GuildBattleCtrlBase>> EnabledCtrls(const Ref<SceneObject>& page)
   return ctrls;
 }
 
-void GoHome() { PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+void GoHome() { PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 void ToCancelPage() {
   BlockManager::HideAll();

@@ -14,6 +14,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/transform_util.h"
+#include "guild/stamp/screens.h"
 #include "guildbattle/live/footer_ctrl.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
@@ -34,7 +35,7 @@
 namespace olvane {
 namespace {
 
-constexpr char STAMP_POPUP[] = "Stamp/StampPopup";
+constexpr auto& STAMP_POPUP = ScreenOf<StampPopup>::PATH;
 constexpr float READ_SCROLL_Y = 85;
 constexpr float FRAME_PAD = 15;
 constexpr float ROOKIE_SHIFT_PER_CHAR = -23;

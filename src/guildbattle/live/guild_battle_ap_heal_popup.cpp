@@ -2,6 +2,7 @@
 
 #include "engine/widgets/label.h"
 #include "guildbattle/live/guild_battle_popup_hub.h"
+#include "home/screens.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -58,7 +59,7 @@ void GuildBattleApHealPopup::OnClickYell() { popupCtrl->ShowAllyMemberListPopup(
 
 void GuildBattleApHealPopup::OnClickGoHome() {
   if (TutorialManager::NowTutorial()) return;
-  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

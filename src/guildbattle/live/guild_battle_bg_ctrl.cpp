@@ -1,5 +1,6 @@
 #include "guildbattle/live/guild_battle_bg_ctrl.h"
 
+#include "guild/screens.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 
@@ -15,7 +16,7 @@ void GuildBattleBGCtrl::Replace(TimeZoneType zone) {
 }
 
 void GuildBattleHeaderCtrl::OnClickLeftButton() {
-  PageManager::GoScene("01_Home", "Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildBattleHeaderCtrl::OnClickRightButton() { KsDialogManager::ShowDialog("TODO 敵騎士団情報を表示"); }

@@ -26,11 +26,12 @@
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 namespace {
 
-constexpr char WEB_VIEW_PAGE[] = "Page/WebViewPage";
+constexpr auto& WEB_VIEW_PAGE = ScreenOf<WebViewPage>::PATH;
 constexpr char HOME_SCENE[] = "01_Home";
 constexpr int TUTORIAL_OWN_POINTS = 301923;
 constexpr int TUTORIAL_ENEMY_POINTS = 613291;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guildbattle/live/live_battle_page.h"
+#include "guildbattle/live/screens.h"
 
 namespace olvane {
 
@@ -10,7 +11,7 @@ class GuildBattlePage : public LiveBattlePage {
   COMPONENT(GuildBattlePage, LiveBattlePage);
 
  public:
-  static constexpr char TEMPLATE[] = "Page/GuildBattlePage";
+  static constexpr auto& TEMPLATE = ScreenOf<GuildBattlePage>::PATH;
   static constexpr char SCENE[] = "GuildBattle";
   static constexpr float HURRY_FADE_SPEED = 0.01f;
 

@@ -8,6 +8,7 @@
 #include "framework/transform_util.h"
 #include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/member_list_popup.h"
+#include "guildbattle/live/screens.h"
 #include "model/decks/user_deck.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -19,9 +20,9 @@
 namespace olvane {
 namespace {
 
-constexpr char HEART_SINGLE[] = "GuildBattle/UI/HeartPopup_Single";
-constexpr char HEART_MULTI[] = "GuildBattle/UI/HeartPopup_Multi";
-constexpr char SUBBREAK_SELECT[] = "GuildBattle/UI/Popup/HeartPopup_SubSlect";
+constexpr auto& HEART_SINGLE = ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE;
+constexpr auto& HEART_MULTI = ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_MULTI;
+constexpr auto& SUBBREAK_SELECT = ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SLECT;
 
 // A popup's gauge root may wait hidden, with the plate under the gauges, until the gauges come.
 void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {

@@ -2,6 +2,7 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "guildbattle/live/screens.h"
 #include "model/livebattle/guild_member_list_item.h"
 #include "shell/popups/base_popup.h"
 
@@ -18,7 +19,7 @@ class MemberHeartsPopup : public BasePopup {
   COMPONENT(MemberHeartsPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "GuildBattle/UI/MemberHeartsPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<MemberHeartsPopup>::PATH;
   static constexpr char PARAM_JOINED[] = "joined";
   static constexpr char PARAM_FRONT[] = "isFront";
   static constexpr char PARAM_NAME[] = "user_name";

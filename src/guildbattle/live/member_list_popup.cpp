@@ -14,6 +14,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/live/member_hearts_popup.h"
+#include "guildbattle/live/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guildbattle/guild_battle_schedule.h"
@@ -38,7 +39,7 @@
 namespace olvane {
 namespace {
 
-constexpr char NOTIFICATION_POPUP[] = "GuildBattle/UI/GuildBattleJoinNotificationPopup";
+constexpr auto& NOTIFICATION_POPUP = ScreenOf<GuildBattleJoinNotificationPopup>::PATH;
 // Without the notification and the enemy's list the preparation's list has more room.
 constexpr float PREPARE_LIST_GROWTH = 60;
 

@@ -25,6 +25,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane::SkillItemView {
 namespace {
@@ -63,8 +64,7 @@ void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind
 }
 
 void OpenGuide(const std::string& url) {
-  PageManager::GoScene("01_Home", "Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 ActionHold::ActionHold() : block(std::in_place) {}

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/ks_strings.h"
+#include "guildbattle/prepare/screens.h"
 #include "home/home_quest_component_base.h"
 #include "model/guildbattle/guild_battle_stamp.h"
 #include "model/guildbattle/guild_battle_stamp_reward.h"
@@ -131,9 +132,7 @@ class BattleJoinStampComponent : public HomeQuestComponentBase {
   void AlwaysUpdate() override {
     if (!GuildBattleStamp::CurrentGuildBattleStamp()) Object()->SetActive(false);
   }
-  void OnClickBattleJoinStampButton() {
-    PopupManager::CreatePopup("HomeQuest/BattleJoinStamp/BattleJoinStampConfirmPopup");
-  }
+  void OnClickBattleJoinStampButton() { PopupManager::CreatePopup<BattleJoinStampConfirmPopup>(); }
 };
 
 DEFINE_COMPONENT(BattleJoinStampComponent, ACTIONS(OnClickBattleJoinStampButton));

@@ -9,6 +9,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "guildbattle/prepare/prepare_links.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/guild/guild.h"
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_event_schedule.h"
@@ -78,8 +79,7 @@ void BattleResultItemCtrl::Init(const Rec<GuildBattleHistory>& history, const Re
 }
 
 void BattleResultItemCtrl::OnClickDetail() {
-  PopupManager::CreatePopup(
-      "GuildBattlePrepare/BattleResultDetailCountPopup",
+  PopupManager::CreatePopup<BattleResultDetailCountPopup>(
       {{"GuildBattleHistory", GBH}, {"ItemRewards", rewards}, {"MvpView", true}, {"AddButtons", true}});
 }
 

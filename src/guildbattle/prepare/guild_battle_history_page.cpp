@@ -5,6 +5,7 @@
 #include "engine/controls/arrangement.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/sprite.h"
+#include "guild/screens.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "model/guild/history_battle_data_container.h"
@@ -59,7 +60,7 @@ class GuildBattleHistoryPage : public GuildBasePage {
                   });
   }
 
-  void OnClickGuildBattleTopButton() { GuildBattlePrepareLinks::GoPage("Page/GuildPage"); }
+  void OnClickGuildBattleTopButton() { GuildBattlePrepareLinks::GoPage(ScreenOf<GuildPage>::PATH); }
 
  private:
   Wired<Table> BattleHistoryTable{this, "BattleHistoryTable"};

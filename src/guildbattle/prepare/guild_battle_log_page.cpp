@@ -5,6 +5,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/prepare/screens.h"
 #include "net/api_common.h"
 #include "shell/chrome/pager_footer_anchor.h"
 #include "shell/lists/row_feed.h"
@@ -129,8 +130,7 @@ void GuildBattleLogPage::OnClickFilterPopup() {
     return;
   }
   const FilterDelegate delegate = Bind(this, &GuildBattleLogPage::filteringDelegate);
-  filterPopup = PopupManager::CreatePopup("GuildBattleHistory/GuildBattleLogFilterPopup",
-                                          {{PARAM_FILTER_POPUP_DELEGATE, delegate}});
+  filterPopup = PopupManager::CreatePopup<GuildBattleLogFilterPopup>({{PARAM_FILTER_POPUP_DELEGATE, delegate}});
 }
 
 }  // namespace olvane

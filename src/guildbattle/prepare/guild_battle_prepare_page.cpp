@@ -20,9 +20,13 @@
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
+#include "guild/screens.h"
+#include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/guild_battle_event_header_ctrl.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "guildbattle/prepare/schedule_items.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/screens.h"
 #include "model/events/detect_event_term.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_letter.h"
@@ -47,6 +51,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 
@@ -89,8 +94,7 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
       co_return false;
     }
     param.Set(PARAM_KEY_IS_REDIRECT, true);
-    co_await PageManager::GoScene(
-        "GuildBattle", "Page/GuildBattlePage",
+    co_await PageManager::GoScene<GuildBattlePage>(
         {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, param.Contains(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)}},
         {.refreshType = REFRESH_TYPE::Force});
     co_return false;
@@ -105,9 +109,9 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
     co_return false;
   }
   if (match["_cancel_guild_battle"].ToBool()) {
-    PageManager::GoScene("01_Home", "Page/WebViewPage",
-                         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
-                         {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    PageManager::GoScene<WebViewPage>(
+        {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
+        {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
     co_return false;
   }
   param.Set(PARAM_KEY_BEFORE_INIT_VALUE, match);
@@ -169,7 +173,7 @@ Routine GuildBattlePreparePage::Init(Params param) {
 
 Routine GuildBattlePreparePage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
-  if (goHopeBackPage) Links::GoPage("Page/GuildBattlePreparePage");
+  if (goHopeBackPage) Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH);
 }
 
 bool GuildBattlePreparePage::IsAlreadyShowResult(const GuildBattleHistory& history) {
@@ -525,7 +529,7 @@ void GuildBattlePreparePage::showResultDetail(Params param) {
                                                      ? _guildBattleResultData.GetBattleRewardByHistory(history)
                                                      : RecList<GuildBattleRewardItem>{};
   param.Set("ItemRewards", rewards);
-  PopupManager::CreatePopup("GuildBattlePrepare/BattleResultDetailCountPopup", param);
+  PopupManager::CreatePopup<BattleResultDetailCountPopup>(param);
 }
 
 void GuildBattlePreparePage::OnClickOperation() {
@@ -534,23 +538,21 @@ void GuildBattlePreparePage::OnClickOperation() {
 }
 
 void GuildBattlePreparePage::OnClickGoHome() {
-  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void GuildBattlePreparePage::OnClickTalk() { Links::GoPage("Page/GuildPage", {{"tabState", 1}}); }
+void GuildBattlePreparePage::OnClickTalk() { Links::GoPage(ScreenOf<GuildPage>::PATH, {{"tabState", 1}}); }
 
-void GuildBattlePreparePage::OnClickPresentDetail() {
-  PopupManager::CreatePopup("GuildBattlePrepare/BattleRewardPopup");
-}
+void GuildBattlePreparePage::OnClickPresentDetail() { PopupManager::CreatePopup<BattleRewardPopup>(); }
 
 void GuildBattlePreparePage::OnClickBattleHistory() {
   const Rec<Guild> guild = User::Me()->JoinedGuild();
-  Links::GoPage("Page/GuildBattleHistoryPage", {{"guildId", guild ? guild->Id : 0}});
+  Links::GoPage(ScreenOf<GuildBattleHistoryPage>::PATH, {{"guildId", guild ? guild->Id : 0}});
 }
 
 void GuildBattlePreparePage::OnClickHopeBackAll() {
   goHopeBackPage = true;
-  Links::GoPage("Page/HopeBackPage");
+  Links::GoPage(ScreenOf<HopeBackPage>::PATH);
 }
 
 void GuildBattlePreparePage::OnClickBattleResultDetailCount() {

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "engine/widgets/label.h"
 #include "framework/web_page_urls.h"
+#include "guild/screens.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/core/pager.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -12,6 +14,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane::GuildBattlePrepareLinks {
 
@@ -30,25 +33,28 @@ Routine ShowBattleLog(Host host, std::int64_t guildBattleId, std::function<void(
     KsDialogManager::ShowAlertDialog(NO_BATTLE_LOG);
     co_return;
   }
-  GoPage("Page/GuildBattleLogPage", {{"pager", pager}, {"guildBattleId", guildBattleId}});
+  GoPage(ScreenOf<GuildBattleLogPage>::PATH, {{"pager", pager}, {"guildBattleId", guildBattleId}});
   if (onOpened) onOpened();
 }
 
 void ShowSpecialRuleDetail(const Rec<GuildBattleSpecialRuleSchedule>& schedule) {
   const int count = GuildBattleSpecialRuleSchedule::GuildBattleSpecialRuleCount(schedule);
   if (count < 1) return;
-  PopupManager::CreatePopup(count > 1 ? "GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Multi"
-                                      : "GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Single",
-                            {{"GuildBattleSpecialRuleSchedule", schedule}});
+  PopupManager::CreatePopup(
+      count > 1 ? ScreenOf<GuildBattleSpecialRuleDetailPopup>::GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_MULTI
+                : ScreenOf<GuildBattleSpecialRuleDetailPopup>::GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_SINGLE,
+      {{"GuildBattleSpecialRuleSchedule", schedule}});
 }
 
 void GoPage(std::string_view page, Params param) {
   PageManager::Go(page, std::move(param), {.refreshType = REFRESH_TYPE::Force});
 }
 
-void GoWebPage(const std::string& url) { GoPage("Page/WebViewPage", {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}); }
+void GoWebPage(const std::string& url) {
+  GoPage(ScreenOf<WebViewPage>::PATH, {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}});
+}
 
-void GoGuildPage(std::int64_t guildId) { GoPage("Page/GuildPage", {{"guild_id", guildId}}); }
+void GoGuildPage(std::int64_t guildId) { GoPage(ScreenOf<GuildPage>::PATH, {{"guild_id", guildId}}); }
 
 std::vector<std::string> SplitRules(const std::string& label) {
   std::vector<std::string> parts;

@@ -11,8 +11,10 @@
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "guildbattle/live/member_list_popup.h"
+#include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/guild_battle_prepare_page.h"
 #include "guildbattle/prepare/prepare_links.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_summary.h"
 #include "model/guild/guild_user.h"
@@ -180,13 +182,13 @@ Routine ListItemBattleScheduleCtrl::OnClickMemberRank() {
   const Data answer = co_await MyGuildsApi::MemberRank(days, Number());
   if (ApiCommon::HasError(answer) || !answer.HasValue()) co_return;
   if (answer["fixed"].ToBool()) {
-    Links::GoPage("Page/GuildBattlePreparePage");
+    Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH);
     co_return;
   }
-  PopupManager::CreatePopup("GuildBattlePrepare/MemberRankPopup", {{"data", answer},
-                                                                   {"guildBattleSchedule", guildBattleSchedule},
-                                                                   {"dateTime", Times::Now().AddDays(days)},
-                                                                   {"days", days}});
+  PopupManager::CreatePopup<MemberRankPopup>({{"data", answer},
+                                              {"guildBattleSchedule", guildBattleSchedule},
+                                              {"dateTime", Times::Now().AddDays(days)},
+                                              {"days", days}});
 }
 
 void ListItemBattleScheduleCtrl::OnClickResult() {
@@ -257,7 +259,7 @@ void MatchGuildItemCtrl::Init(const Rec<GuildBattle>& match, const Rec<Guild>& g
 }
 
 void MatchGuildItemCtrl::OnClickMember() {
-  const Ref<SceneObject> popup = PopupManager::CreatePopup("GuildBattle/UI/MemberListPopup");
+  const Ref<SceneObject> popup = PopupManager::CreatePopup<MemberListPopup>();
   const Ref<MemberListPopup> members = popup ? popup->Get<MemberListPopup>() : nullptr;
   if (!members) return;
   members->InitMemberListPopup(guildBattle, MemberListPopup::MEMBER_LIST_TYPE::GuildBattlePrepare, nullptr, {});

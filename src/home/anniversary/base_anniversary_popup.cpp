@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "home/anniversary/login_bonus_anniversary_item_ctrl.h"
+#include "home/anniversary/screens.h"
 #include "model/login/login_reward.h"
 #include "model/login/login_reward_daily_item.h"
 #include "model/login/login_reward_item.h"
@@ -28,7 +29,7 @@ DEFINE_COMPONENT(BaseAnniversaryPopup, FIELDS(dayTemplate),
 
 std::string_view BaseAnniversaryPopup::TemplateFor(const LoginReward& sheet) {
   const bool isDouble = sheet.IsAnniversary() && !sheet.Loop && sheet.LoginRewardDailyItems.Any();
-  return isDouble ? "HomeQuest/LoginBonus/LoginDoubleBonusSP" : "HomeQuest/LoginBonus/LoginBonusSP";
+  return isDouble ? ScreenOf<LoginDoubleBonusAnniversaryPopup>::PATH : ScreenOf<LoginBonusAnniversaryPopup>::PATH;
 }
 
 void BaseAnniversaryPopup::Init(const Rec<UserLoginReward>& row) {

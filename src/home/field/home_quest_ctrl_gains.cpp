@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/async_changer.h"
+#include "guild/screens.h"
 #include "home/field/event_components.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
@@ -190,7 +191,7 @@ Routine HomeQuestCtrl::ShowResignPopup() {
     if (Alive()) Page().SetIsResignAndGotoGuildPage(true);
   });
   const Ref<SceneObject> popup =
-      PopupManager::CreatePopup("Resign/ResignPopup", {{"SetIsResiginAndGOtoGuildPageToTrue", goToGuild}});
+      PopupManager::CreatePopup<ResignPopup>({{"SetIsResiginAndGOtoGuildPageToTrue", goToGuild}});
   while (popup) co_await NextFrame();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "events/dragon/battle/screens.h"
 #include "framework/scene_operations.h"
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
@@ -82,8 +83,6 @@ Routine HomeQuestCtrl::GuildBattleRewards(RecList<ItemAmount> rewards, WIN_KIND 
   box->Destroy();
 }
 
-void HomeQuestCtrl::ShowBattle() {
-  PageManager::GoScene("HomeBoss", "Page/HomeBossPage", {}, {.refreshType = REFRESH_TYPE::Force});
-}
+void HomeQuestCtrl::ShowBattle() { PageManager::GoScene<HomeBossPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 }  // namespace olvane

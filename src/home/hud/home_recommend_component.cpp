@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "framework/times.h"
 #include "home/home_quest_page.h"
+#include "home/popups/screens.h"
 #include "model/capture/user_capture.h"
 #include "model/home/banner.h"
 #include "model/preferences/setting_home.h"
@@ -65,7 +66,7 @@ void HomeRecommendComponent::AlwaysUpdate() {
 
 void HomeRecommendComponent::OnClickRecommendButton() {
   if (homeQuestPage->IsUIActionBlock()) return;
-  PopupManager::CreatePopup("HomeQuest/Popup/HomeRecommendPopup", {{NATIVE_BANNERS, nativeBanners}});
+  PopupManager::CreatePopup<HomeRecommendPopup>({{NATIVE_BANNERS, nativeBanners}});
 }
 
 bool HomeRecommendComponent::isShowButton() {

@@ -7,6 +7,7 @@
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/login/login_bonus_popup.h"
 #include "home/login/login_bonus_popup_ctrl.h"
+#include "home/login/screens.h"
 #include "model/login/login_reward.h"
 #include "shell/application/application_util.h"
 #include "shell/lists/row_feed.h"
@@ -68,7 +69,7 @@ Routine HomeLoginBonusPopup::DownloadBanners(RecList<UserLoginReward> rewards) {
 Ref<SceneObject> HomeLoginBonusPopup::AddPresentation(const Rec<UserLoginReward>& reward) {
   const Rec<LoginReward> sheet = reward->LoginReward();
   if (sheet->IsNormal() || sheet->IsCampaign()) {
-    const auto presentation = Template::Load("HomeQuest/LoginBonus/LoginBonus").Instantiate<LoginBonusPopup>(root);
+    const auto presentation = Template::Load(ScreenOf<LoginBonusPopup>::PATH).Instantiate<LoginBonusPopup>(root);
     presentation->Init({reward});
     return presentation->Object();
   }

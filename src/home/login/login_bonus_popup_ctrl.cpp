@@ -1,5 +1,6 @@
 #include "home/login/login_bonus_popup_ctrl.h"
 
+#include "home/login/screens.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
@@ -12,7 +13,7 @@ void LoginBonusPopupCtrl::SetLoginRewards(const Data& answer) {
 
 Routine LoginBonusPopupCtrl::ShowLoginBonusPopup() {
   const Ref<SceneObject> popup =
-      PopupManager::CreatePopup("HomeQuest/HomeLoginBonusPopup", {{PARAM_KEY_USER_LOGIN_REWARDS, loginRewards}});
+      PopupManager::CreatePopup<HomeLoginBonusPopup>({{PARAM_KEY_USER_LOGIN_REWARDS, loginRewards}});
   while (popup) co_await NextFrame();
 }
 

@@ -3,7 +3,9 @@
 #include "assets/image_download_manager.h"
 #include "base/sequences.h"
 #include "engine/animation/tweener.h"
+#include "events/campaigns/screens.h"
 #include "framework/times.h"
+#include "home/presents/screens.h"
 #include "model/account/my_api.h"
 #include "model/campaigns/season_mission.h"
 #include "model/home/home_api.h"
@@ -200,13 +202,13 @@ void HomeMissionListPopup::OnClickTab(MissionType type) {
 
 void HomeMissionListPopup::OnClickGoPresent() {
   if (!isInitDone) return;
-  PageManager::GoScene("01_Home", "Page/PresentPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<PresentPage>({}, {.refreshType = REFRESH_TYPE::Force});
   FadeOut();
 }
 
 void HomeMissionListPopup::OnClickGoBingoMission() {
   if (!isInitDone) return;
-  PopupManager::CreatePopup("HomeBingoMission/HomeBingoRoot");
+  PopupManager::CreatePopup<HomeBingoMissionPopup>();
   Close();
 }
 

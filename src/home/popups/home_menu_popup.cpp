@@ -4,20 +4,25 @@
 #include "engine/widgets/label.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
+#include "gacha/screens.h"
+#include "home/presents/screens.h"
 #include "model/core/model_loader.h"
 #include "model/store/sell_term.h"
 #include "model/user/user.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
+#include "store/shop/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
 
-constexpr std::string_view WEB_PAGE = "Page/WebViewPage";
-constexpr std::string_view SHOP_PAGE = "Page/ShopPage";
+constexpr std::string_view WEB_PAGE = ScreenOf<WebViewPage>::PATH;
+constexpr std::string_view SHOP_PAGE = ScreenOf<ShopPage>::PATH;
 constexpr std::string_view PROFILE_PAGE = ScreenOf<ProfilePage>::PATH;
 
 Params WithUrl(const std::string& url) { return {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}; }
@@ -61,10 +66,10 @@ void HomeMenuPopup::OnClickProfile() {
 
 void HomeMenuPopup::OnClickPresent() {
   // What they show depends on what the player owns.
-  if (PageManager::IsCurrentPage("Page/GachaPage") || PageManager::IsCurrentPage("Page/PowerupPage")) {
+  if (PageManager::IsCurrentPage<GachaPage>() || PageManager::IsCurrentPage<PowerupPage>()) {
     CommonFooterCtrl::SetBackPageForceInitOnce();
   }
-  goSceneOrReload("Page/PresentPage");
+  goSceneOrReload(ScreenOf<PresentPage>::PATH);
 }
 
 void HomeMenuPopup::OnClickShop() { goSceneOrReload(SHOP_PAGE, WithUrl(KsConst::WEB_PAGE_URL_SHOP())); }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "guild/search/screens.h"
 #include "home/presents/present_badge_ctrl.h"
+#include "home/settings/screens.h"
 #include "shell/popups/base_popup.h"
+#include "social/fav/screens.h"
+#include "units/books/screens.h"
 
 namespace olvane {
 
@@ -22,11 +26,11 @@ class HomeMenuPopup : public BasePopup {
   void OnClickShop();
   void OnClickNotification();
   void OnClickHelp();
-  void OnClickGuildSearch() { goSceneOrReload("Page/GuildSearchTopPage"); }
-  void OnSkillDictionary() { goSceneOrReload("Page/DictionarySkillPage"); }
-  void OnClickSettings() { goSceneOrReload("Page/SettingsPage"); }
+  void OnClickGuildSearch() { goSceneOrReload(ScreenOf<GuildSearchTopPage>::PATH); }
+  void OnSkillDictionary() { goSceneOrReload(ScreenOf<DictionarySkillPage>::PATH); }
+  void OnClickSettings() { goSceneOrReload(ScreenOf<SettingsPage>::PATH); }
   void OnClickRecommend();
-  void OnClickFriend() { goSceneOrReload("Page/FavListPage"); }
+  void OnClickFriend() { goSceneOrReload(ScreenOf<FavListPage>::PATH); }
   void OnClickExchange();
 
   void goSceneOrReload(std::string_view page, const Params& param = {});

@@ -4,6 +4,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "events/raid/battle/screens.h"
 #include "home/hud/news_button_ctrl.h"
 #include "model/raid/raid_api.h"
 #include "model/raid/user_raid_boss_battle.h"
@@ -55,8 +56,7 @@ void NewsPopup::OnClickLetter(const Rec<ILetter>& letter) {
 Routine NewsPopup::OnClickGoRaidBattleResult() {
   const Data answer = co_await RaidApi::BattleResult(User::Me()->UserRaidBossBattle()->Id, LoadingType::None);
   if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
-  PageManager::GoScene("EventRaidBattle", "Page/RaidEventBattlePage", {{"battleData", answer}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<RaidEventBattlePage>({{"battleData", answer}}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void NewsPopup::FadeOut() {

@@ -8,6 +8,7 @@
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/present_sort_popup.h"
+#include "home/presents/screens.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/user_letter.h"
 #include "net/api_common.h"
@@ -121,8 +122,8 @@ void PresentPage::ChangePage(int page) {
 
 void PresentPage::OnClickSortPopup() {
   const PresentSortPopup::UpdateDelegate update = Bind(this, &PresentPage::updateSortPresent);
-  PopupManager::CreatePopup("Present/PresentSortPopup", {{PresentSortPopup::PARAM_SORT_ORDER, sortOrder},
-                                                         {PresentSortPopup::PARAM_UPDATE_TABLE_DELEGATE, update}});
+  PopupManager::CreatePopup<PresentSortPopup>(
+      {{PresentSortPopup::PARAM_SORT_ORDER, sortOrder}, {PresentSortPopup::PARAM_UPDATE_TABLE_DELEGATE, update}});
 }
 
 void PresentPage::updateSortPresent(SORT_ORDER order) {

@@ -1,6 +1,7 @@
 // The smaller set of settings pages. Only the ways between them work: their switches and shares have no effect yet.
 
 #include "engine/controls/table.h"
+#include "home/settings/screens.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 
@@ -9,11 +10,13 @@ namespace {
 
 void GoSettings(std::string_view pageName) { PageManager::Go(pageName, {}, {.refreshType = REFRESH_TYPE::Force}); }
 
+}  // namespace
+
 class SettingsTopPage : public BasePage {
   COMPONENT(SettingsTopPage, BasePage);
 
-  void OnClickGoSettingsPush() { GoSettings("Page/SettingsPushPage"); }
-  void OnClickGoSettingsMigration() { GoSettings("Page/SettingsMigrationPage"); }
+  void OnClickGoSettingsPush() { GoSettings(ScreenOf<SettingsPushPage>::PATH); }
+  void OnClickGoSettingsMigration() { GoSettings(ScreenOf<SettingsMigrationPage>::PATH); }
 };
 DEFINE_COMPONENT(SettingsTopPage, ACTIONS(OnClickGoSettingsPush, OnClickGoSettingsMigration));
 
@@ -26,7 +29,7 @@ class SettingsPushPage : public BasePage {
     table->Reposition();
   }
 
-  void OnClickSettingsTop() { GoSettings("Page/SettingsTopPage"); }
+  void OnClickSettingsTop() { GoSettings(ScreenOf<SettingsTopPage>::PATH); }
 
   Wired<SceneObject> PushHelpButton{this, "PushHelpButton"};
   Wired<Table> table{this, "table"};
@@ -39,10 +42,9 @@ class SettingsMigrationPage : public BasePage {
   void OnClickInputPassword() { KsDialogManager::ShowAlertDialog("パスワード入力"); }
   void OnClickCreatePassword() { KsDialogManager::ShowAlertDialog("パスワード発行"); }
   void OnClickAboutMigration() { KsDialogManager::ShowAlertDialog("引き継ぎについて"); }
-  void OnClickGoSettingTop() { GoSettings("Page/SettingsTopPage"); }
+  void OnClickGoSettingTop() { GoSettings(ScreenOf<SettingsTopPage>::PATH); }
 };
 DEFINE_COMPONENT(SettingsMigrationPage,
                  ACTIONS(OnClickInputPassword, OnClickCreatePassword, OnClickAboutMigration, OnClickGoSettingTop));
 
-}  // namespace
 }  // namespace olvane

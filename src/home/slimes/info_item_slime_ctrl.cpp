@@ -6,6 +6,7 @@
 #include "framework/ks_strings.h"
 #include "framework/scene_operations.h"
 #include "home/field/anim_monster_event.h"
+#include "home/slimes/screens.h"
 #include "home/slimes/slime_levelup_popup.h"
 #include "home/slimes/view_adjust_for_slime_levelup_popup.h"
 #include "model/home/home_api.h"
@@ -102,8 +103,8 @@ void InfoItemSlimeCtrl::SetBodyShown(bool shown) {
 void InfoItemSlimeCtrl::OnClickPowerup() {
   if (forceClosePopupFlag || OwnedFangs() < userSlime->PointCost || OwnedPenny() < userSlime->PennyCost) return;
   HideSlime();
-  confirmPopup = PopupManager::CreatePopup("Popup/ConfirmUseHomePointPopup", {{"Param", Confirmation()}},
-                                           Bind(this, &InfoItemSlimeCtrl::ShowSlime));
+  confirmPopup = PopupManager::CreatePopup<ConfirmUseHomePointPopup>({{"Param", Confirmation()}},
+                                                                     Bind(this, &InfoItemSlimeCtrl::ShowSlime));
 }
 
 ConfirmUseHomePointPopup::Param InfoItemSlimeCtrl::Confirmation() {

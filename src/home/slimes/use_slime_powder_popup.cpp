@@ -7,11 +7,13 @@
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
+#include "home/slimes/screens.h"
 #include "model/home/home_api.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "store/shop/screens.h"
 
 namespace olvane {
 namespace {
@@ -92,14 +94,13 @@ void UseSlimePowderPopup::OnUsed() {
 
 void UseSlimePowderPopup::OnClickBuyButton() {
   PopupManager::DestroyAllPopup();
-  PageManager::GoScene("01_Home", "Page/ShopPage", {{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void UseSlimePowderPopup::OnClickSlimeLevelupButton() {
   if (canceled) return;
   FadeOut();
-  PopupManager::CreatePopup("Popup/SlimeLevelupPopup");
+  PopupManager::CreatePopup<SlimeLevelupPopup>();
 }
 
 void UseSlimePowderPopup::OnClickCancel() {

@@ -7,6 +7,7 @@
 #include "engine/input/app_events.h"
 #include "engine/web/web_view.h"
 #include "framework/ks_strings.h"
+#include "home/screens.h"
 #include "shell/application/application_util.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -18,14 +19,18 @@
 #include "shell/shell_features.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "shell/web/web_view_ctrl.h"
+#include "startup/account/screens.h"
+#include "units/grid/screens.h"
+#include "units/sort/screens.h"
 
 namespace olvane {
 namespace {
 
-constexpr char AGREEMENTS_PAGE[] = "Page/AgreementsPage";
-constexpr char SORT_POPUP_NAME[] = "Prefab/Card/SortPopup";
+constexpr auto& AGREEMENTS_PAGE = ScreenOf<AgreementsPage>::PATH;
+constexpr auto& SORT_POPUP_NAME = ScreenOf<SortPopup>::PATH;
 // These pages keep their sort popup to show it again with its tabs as they were left.
-constexpr std::array SORT_KEEPING_PAGES{"Page/GridPowerupBeastBasePage", "Page/GridLimitBreakBeastBasePage"};
+constexpr std::array SORT_KEEPING_PAGES{ScreenOf<GridPowerupBeastBasePage>::PATH,
+                                        ScreenOf<GridLimitBreakBeastBasePage>::PATH};
 
 bool IsForbiddenByTutorial() {
   if (!TutorialManager::NowTutorial()) return false;
@@ -68,7 +73,7 @@ void AndroidHardwareKeyManager::OnBackPressed() {
     ShellFeatures::Current().TapStory();
   } else if (const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj()) {
     ClosePopup(popup);
-  } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage("Page/HomeQuestPage")) {
+  } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage<HomeQuestPage>()) {
     KsDialogManager::ShowAlertDialog(KsStrings::QUIT_APP, AppEvents::RequestQuit, {});
   } else if (Scenes::ActiveName() == WebViewCtrl::MAINTENANCE_SCENE) {
     // As the page's own button does, which a page that came broken may lack.

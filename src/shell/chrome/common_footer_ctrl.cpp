@@ -4,12 +4,21 @@
 #include <array>
 
 #include "base/text.h"
+#include "deck/pickers/screens.h"
+#include "deck/screens.h"
+#include "deck/skills/screens.h"
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_const.h"
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
+#include "gacha/screens.h"
+#include "guild/position/screens.h"
+#include "guild/screens.h"
+#include "guild/search/screens.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/screens.h"
 #include "model/gacha/gacha.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
@@ -22,36 +31,50 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_manager.h"
+#include "social/decoration/screens.h"
+#include "social/talk/screens.h"
+#include "units/books/screens.h"
+#include "units/grid/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
 
-constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
+constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
 constexpr char UPPER_DATE_FORMAT[] = "M/d";
 constexpr char LOWER_DATE_FORMAT[] = "H:m";
 
 constexpr std::array unitPages{
-    "Prefab/Page/PowerupTopPage",           "Prefab/Page/DeckPage",
-    "Prefab/Page/GridDeckCardPage",         "Prefab/Page/GridDeckBeastPage",
-    "Prefab/Page/SelectSkillPage",          "Prefab/Page/PowerupPage",
-    "Prefab/Page/GridPowerupCardBasePage",  "Prefab/Page/GridPowerupCardFeedPage",
-    "Prefab/Page/GridEvolCardPage",         "Prefab/Page/GridBurstCardPage",
-    "Prefab/Page/GridInheritCardPage",      "Prefab/Page/GridInheritFeedPage",
-    "Prefab/Page/GridSelectSellPage",       "Prefab/Page/DictionaryCardPage",
-    "Prefab/Page/GridPowerupBeastBasePage", "Prefab/Page/GridPowerupBeastFeedPage",
+    ScreenOf<PowerupTopPage>::PATH,
+    ScreenOf<DeckPage>::PATH,
+    ScreenOf<GridDeckCardPage>::PATH,
+    ScreenOf<GridDeckBeastPage>::PATH,
+    ScreenOf<SelectSkillPage>::PATH,
+    ScreenOf<PowerupPage>::PATH,
+    ScreenOf<GridPowerupCardBasePage>::PATH,
+    ScreenOf<GridPowerupCardFeedPage>::PATH,
+    ScreenOf<GridEvolCardPage>::PATH,
+    ScreenOf<GridBurstCardPage>::PATH,
+    ScreenOf<GridInheritCardPage>::PATH,
+    ScreenOf<GridInheritFeedPage>::PATH,
+    ScreenOf<GridSellPage>::PATH,
+    ScreenOf<DictionaryCardPage>::PATH,
+    ScreenOf<GridPowerupBeastBasePage>::PATH,
+    ScreenOf<GridPowerupBeastFeedPage>::PATH,
 };
 constexpr std::array guildPages{
-    "Prefab/Page/GuildPage",          "Prefab/Page/PositionPage",         "Prefab/Page/GuildBattleHistoryPage",
-    "Prefab/Page/GuildBattleLogPage", "Prefab/Page/GuildSearchTopPage",   "Prefab/Page/GuildSearchPage",
-    "Prefab/Page/UserSearchPage",     "Prefab/Page/SelectDecorationPage",
+    ScreenOf<GuildPage>::PATH,          ScreenOf<PositionPage>::PATH,         ScreenOf<GuildBattleHistoryPage>::PATH,
+    ScreenOf<GuildBattleLogPage>::PATH, ScreenOf<GuildSearchTopPage>::PATH,   ScreenOf<GuildSearchPage>::PATH,
+    ScreenOf<UserSearchPage>::PATH,     ScreenOf<SelectDecorationPage>::PATH,
 };
 
 PerRun<Ref<CommonFooterCtrl>> instance;
 PerRun<bool> _isBackPageForceInitOnce;
 
 bool IsGuildArea(const std::string& pageName, const Params& param) {
-  if (pageName != "Prefab/Page/WebViewPage") return std::ranges::count(guildPages, pageName) > 0;
+  if (pageName != ScreenOf<WebViewPage>::PATH) return std::ranges::count(guildPages, pageName) > 0;
   const std::string url = param.GetValueOrDefault(KsConst::WEB_PAGE_PARAM_URL_STRING, "");
   return Contains(url, KsConst::WEB_PAGE_URL_GUILD_SHOP()) || Contains(url, KsConst::WEB_PAGE_URL_OPERATION());
 }
@@ -121,7 +144,7 @@ void CommonFooterCtrl::CheckStayPage(std::string_view nextPageName, const Params
   const std::string pageName = Template::NormalizePath(nextPageName);
   footer->LightHomeStay->SetActive(pageName == HOME_PAGE);
   footer->homeTalkButton->SetActive(pageName == HOME_PAGE);
-  footer->LightGachaStay->SetActive(pageName == "Prefab/Page/GachaPage");
+  footer->LightGachaStay->SetActive(pageName == ScreenOf<GachaPage>::PATH);
   footer->LightUnitStay->SetActive(std::ranges::count(unitPages, pageName) > 0);
   footer->LightGuildStay->SetActive(IsGuildArea(pageName, param));
   SetBackButtonDisabledForInitAfter(pageName);
@@ -140,17 +163,16 @@ void CommonFooterCtrl::OnClickBack() {
 }
 
 void CommonFooterCtrl::OnClickHomeQuest() { PageManager::GoHome(); }
-void CommonFooterCtrl::OnClickGacha() { GoArea("Page/GachaPage"); }
-void CommonFooterCtrl::OnClickPowerup() { GoArea("Page/PowerupTopPage"); }
-void CommonFooterCtrl::OnClickGuild() { GoArea("Page/GuildPage"); }
+void CommonFooterCtrl::OnClickGacha() { GoArea(ScreenOf<GachaPage>::PATH); }
+void CommonFooterCtrl::OnClickPowerup() { GoArea(ScreenOf<PowerupTopPage>::PATH); }
+void CommonFooterCtrl::OnClickGuild() { GoArea(ScreenOf<GuildPage>::PATH); }
 
 void CommonFooterCtrl::OnClickHomeTalk() {
   IHomePage* home = FindHomePage();
   if (home && home->IsUIActionBlock()) return;
   MyGuildsApi::GuildMessages(0, GlobalSetting::First()->MaxTalkCount, [](const Data& answer) {
-    PopupManager::CreatePopup("HomeQuest/Popup/HomeTalkPopup",
-                              {{"guildMessages", answer["messages"].AsList<GuildMessage>()},
-                               {"guildStampIds", answer["guild_stamp_ids"].As<std::vector<int>>()}});
+    PopupManager::CreatePopup<HomeTalkPopup>({{"guildMessages", answer["messages"].AsList<GuildMessage>()},
+                                              {"guildStampIds", answer["guild_stamp_ids"].As<std::vector<int>>()}});
   });
 }
 

@@ -13,6 +13,11 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
+#include "guild/screens.h"
+#include "guildbattle/king/screens.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/popups/screens.h"
+#include "home/screens.h"
 #include "model/guild/guild.h"
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_event_bravery.h"
@@ -35,7 +40,7 @@
 namespace olvane {
 namespace {
 
-constexpr char PREPARE_PAGE[] = "Page/GuildBattlePreparePage";
+constexpr auto& PREPARE_PAGE = ScreenOf<GuildBattlePreparePage>::PATH;
 constexpr float AP_CHANGE_SECONDS = 0.5f;
 constexpr float GUILD_ICON_GAP = 20;
 
@@ -65,7 +70,7 @@ Routine EnterKingBattle(Host host) {
   const auto king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
   if (!king || !(king->IsVuvevu() || king->IsAtlas())) co_return;
   PageManager::GoScene(king->IsVuvevu() ? "GuildBattleEventKing" : "GuildBattleEventKing2",
-                       "Page/GuildBattleEventKingPage", {}, {.refreshType = REFRESH_TYPE::Force});
+                       ScreenOf<GuildBattleEventKingPage>::PATH, {}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace
@@ -167,8 +172,8 @@ void CommonHeaderCtrl::updateRemainTimeToNextBattle(const User& me) {
 }
 
 void CommonHeaderCtrl::OnClickMenu() {
-  if (PageManager::IsCurrentPage("Page/HomeQuestPage") && !PageManager::GetCurrentPage()->FinishedAfterInit()) return;
-  PopupManager::CreatePopup("HomeQuest/Popup/HomeMenuPopup");
+  if (PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::GetCurrentPage()->FinishedAfterInit()) return;
+  PopupManager::CreatePopup<HomeMenuPopup>();
 }
 
 void CommonHeaderCtrl::OnClickMenuGuildBattle() {
@@ -186,7 +191,7 @@ void CommonHeaderCtrl::OnClickMenuGuildBattle() {
 }
 
 void CommonHeaderCtrl::OnClickToGuild() {
-  PageManager::GoScene("01_Home", "Page/GuildPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 }  // namespace olvane

@@ -3,13 +3,15 @@
 #include "framework/web_page_urls.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/page_link_util.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 
 // The page needs the user key, so it opens in the game's web view, which adds that, and not in a browser.
 void GooglePlusUtil::ShowGooglePlusOnePopup() {
   const auto openPage = [] {
-    PageLinkUtil::OpenWebView("Page/WebViewPage", KsConst::WebPageUrl("campaigns/review_for_native"), "01_Home");
+    PageLinkUtil::OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WebPageUrl("campaigns/review_for_native"),
+                              "01_Home");
   };
   KsDialogManager::ShowDialog("このゲームをおすすめしますか？", openPage, {});
 }

@@ -1,8 +1,24 @@
 #include "shell/links/link_table.h"
 
 #include "base/text.h"
+#include "deck/cost/screens.h"
+#include "deck/screens.h"
+#include "events/dragon/droprate/screens.h"
+#include "events/dragon/map/screens.h"
+#include "events/region/screens.h"
+#include "events/tournament/screens.h"
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
+#include "gacha/duel/screens.h"
+#include "gacha/screens.h"
+#include "guild/position/screens.h"
+#include "guild/requests/screens.h"
+#include "guild/screens.h"
+#include "guild/search/screens.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/presents/screens.h"
+#include "home/screens.h"
+#include "home/settings/screens.h"
 #include "model/account/user_twitter_parameter.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
@@ -25,7 +41,15 @@
 #include "shell/pages/page_roles.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
+#include "shell/web/screens.h"
+#include "social/fav/screens.h"
 #include "social/profile/screens.h"
+#include "startup/account/screens.h"
+#include "startup/title/screens.h"
+#include "store/sharing/screens.h"
+#include "store/shop/screens.h"
+#include "units/display/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -34,8 +58,8 @@ using namespace PageLinks;
 using namespace PageLinkUtil;
 
 constexpr char MAIN_SCENE[] = "01_Home";
-constexpr char WEB_PAGE[] = "Page/WebViewPage";
-constexpr char GACHA_PAGE[] = "Page/GachaPage";
+constexpr auto& WEB_PAGE = ScreenOf<WebViewPage>::PATH;
+constexpr auto& GACHA_PAGE = ScreenOf<GachaPage>::PATH;
 
 // Members of the enumerations of the screens, which lie above this layer.
 enum class GuildTab { GuildInfo = 0, Talk = 1, Member = 2 };
@@ -58,7 +82,7 @@ LinkTarget WebPage(const char* path) {
   return [=](const std::string&) { OpenWebPage(path); };
 }
 
-LinkTarget GachaPage(const char* path) {
+LinkTarget GachaWebPage(const char* path) {
   return [=](const std::string&) { OpenGachaPage(path); };
 }
 
@@ -74,7 +98,7 @@ void OpenProfile(const std::string& text) {
 void OpenGuildInfo(const std::string& text) {
   const Params param{{"tabState", GuildTab::GuildInfo}};
   if (Contains(text, "guild_id")) param.Set("guild_id", GetLongParam(text));
-  OpenNativePage(MAIN_SCENE, "Page/GuildPage", param);
+  OpenNativePage(MAIN_SCENE, ScreenOf<GuildPage>::PATH, param);
 }
 
 void OpenKingBattleLog(const std::string& text) {
@@ -86,7 +110,7 @@ void OpenKingBattleLog(const std::string& text) {
       KsDialogManager::ShowAlertDialog(KsStrings::GUILD_BATTLE_PREPARE_NO_BATTLE_LOGS);
       return;
     }
-    OpenNativePage(MAIN_SCENE, "Page/GuildBattleLogPage",
+    OpenNativePage(MAIN_SCENE, ScreenOf<GuildBattleLogPage>::PATH,
                    {{"pager", pager}, {"guildBattleId", battleId}, {"type", BattleLogType::King}});
   });
 }
@@ -98,26 +122,26 @@ void OpenJoinRequests() {
       KsDialogManager::ShowDialog("承認待ちプレイヤーがいません。");
       return;
     }
-    OpenNativePage(MAIN_SCENE, "Page/RequestsPage", {{"pager", pager}});
+    OpenNativePage(MAIN_SCENE, ScreenOf<RequestsPage>::PATH, {{"pager", pager}});
   });
 }
 
 void OpenRegionBattle() {
   if (GuildRegionBattle::PrepareEvent()) return OpenWebPage("guild_region_battle/about");
-  OpenNativePage("GuildRegionBattle", "Page/EventRegionBattlePage");
+  OpenNativePage("GuildRegionBattle", ScreenOf<RegionBattle::GuildRegionBattlePage>::PATH);
 }
 
 void OpenTournament() {
   Preferences::SetString("prefs_kye_reopen_tounament_tab", "-1");
   const Params param;
   if (const Rec<Guild> guild = User::Me()->JoinedGuild()) param.Set("open_guild", guild->Id);
-  OpenNativePage("GuildTournamentBattle", "Page/EventTournamentBattlePage", param);
+  OpenNativePage("GuildTournamentBattle", ScreenOf<TournamentBattle::GuildTournamentBattlePage>::PATH, param);
 }
 
 void OpenTransfer() { OpenWebView(WEB_PAGE, KsConst::WEB_PAGE_URL_TRANSFER(), "Transfer"); }
 
 void OpenPurchase() {
-  if (ApplicationUtil::IsAndroid8After()) return OpenNativePage("Purchase", "Page/PurchasePage");
+  if (ApplicationUtil::IsAndroid8After()) return OpenNativePage("Purchase", ScreenOf<PurchasePage>::PATH);
   ShellFeatures::Current().ShowPurchasePopup();
 }
 
@@ -133,11 +157,11 @@ Param UnitDetailParam(const std::string& text) {
 }
 
 void OpenUnitDetail(const std::string& text) {
-  OpenNativePopup("UnitDetailPopup/UnitDetailPopup", {{"param", UnitDetailParam(text)}});
+  OpenNativePopup(ScreenOf<UnitDetailPopup>::PATH, {{"param", UnitDetailParam(text)}});
 }
 
 void OpenDragonDropRates() {
-  OpenNativePopup("DragonBattle/Prepare/Popup/DragonDropRateListPopup",
+  OpenNativePopup(ScreenOf<DragonDropRateListPopup>::PATH,
                   {{"Param", ShellFeatures::Current().DragonDropRateListParam()}});
 }
 
@@ -146,17 +170,16 @@ void OpenTwitterPinCode() {
   if (twitter && twitter->IsAuthorized) {
     KsDialogManager::ShowAlertDialog(KsStrings::TWEET_PIN_CODE_AUTHENTICATION);
   } else {
-    OpenNativePopup("Twitter/TwitterPinCodePopup");
+    OpenNativePopup(ScreenOf<TwitterPinCodePopup>::PATH);
   }
 }
 
-void OpenRestoreInfo() { OpenNativePopup("Restore/RestoreInfoPopup"); }
+void OpenRestoreInfo() { OpenNativePopup(ScreenOf<RestoreInfoPopup>::PATH); }
 
 void StartRestore() {
   const Params param{{"type", RestoreType::Restore}};
-  if (!ApplicationUtil::IsAndroid8After()) return OpenNativePopup("Restore/InputRestorePopup", param);
-  PageManager::GoScene("UserRestore", "Page/PermissionRequestPage", param,
-                       {.addHistory = false, .useTransition = false});
+  if (!ApplicationUtil::IsAndroid8After()) return OpenNativePopup(ScreenOf<InputRestorePopup>::PATH, param);
+  PageManager::GoScene<PermissionRequestPage>(param, {.addHistory = false, .useTransition = false});
 }
 
 void OpenSlimePowder() {
@@ -170,40 +193,40 @@ void TrackBanner(const std::string& text) { BannerTracker(getStringArrayForCreat
 
 const std::map<std::string_view, LinkTarget>& LinkTable() {
   static const std::map<std::string_view, LinkTarget> table{
-      {PRESENT, Page("Page/PresentPage")},
-      {SCOUT, Page("Page/GuildSearchPage", {{"executeMode", GuildSearchMode::Scouted}})},
+      {PRESENT, Page(ScreenOf<PresentPage>::PATH)},
+      {SCOUT, Page(ScreenOf<GuildSearchPage>::PATH, {{"executeMode", GuildSearchMode::Scouted}})},
       {PROFILE, OpenProfile},
       {GUILD_GUILDINFO, OpenGuildInfo},
-      {GUILD_TALK, Page("Page/GuildPage", {{"tabState", GuildTab::Talk}})},
-      {GUILD_MEMBER, Page("Page/GuildPage", {{"tabState", GuildTab::Member}})},
-      {STATUS_ALLOCATE, Page("Page/StatusAllocatePage")},
-      {GUILD_SEARCH, Page("Page/GuildSearchTopPage")},
-      {GUILD_SEARCH_RECOMEND, Page("Page/GuildSearchPage", {{"executeMode", GuildSearchMode::Recommend}})},
-      {HOME, PageIn("HomeQuest", "Page/HomeQuestPage")},
-      {UNIT, Page("Page/PowerupTopPage")},
-      {GUILD_BATTLE_PREPARE, Page("Page/GuildBattlePreparePage")},
+      {GUILD_TALK, Page(ScreenOf<GuildPage>::PATH, {{"tabState", GuildTab::Talk}})},
+      {GUILD_MEMBER, Page(ScreenOf<GuildPage>::PATH, {{"tabState", GuildTab::Member}})},
+      {STATUS_ALLOCATE, Page(ScreenOf<StatusAllocatePage>::PATH)},
+      {GUILD_SEARCH, Page(ScreenOf<GuildSearchTopPage>::PATH)},
+      {GUILD_SEARCH_RECOMEND, Page(ScreenOf<GuildSearchPage>::PATH, {{"executeMode", GuildSearchMode::Recommend}})},
+      {HOME, PageIn("HomeQuest", ScreenOf<HomeQuestPage>::PATH)},
+      {UNIT, Page(ScreenOf<PowerupTopPage>::PATH)},
+      {GUILD_BATTLE_PREPARE, Page(ScreenOf<GuildBattlePreparePage>::PATH)},
       {GUILD_BATTLE_LOG_KING, OpenKingBattleLog},
-      {TITLE, PageIn("Title", "Page/TitlePage")},
-      {POSITION, Page("Page/PositionPage")},
-      {DECK, Page("Page/DeckPage")},
-      {HOME_BOSS_SELECT, PageIn("NewHomeBossMap", "Page/DragonMapPage")},
+      {TITLE, PageIn("Title", ScreenOf<TitlePage>::PATH)},
+      {POSITION, Page(ScreenOf<PositionPage>::PATH)},
+      {DECK, Page(ScreenOf<DeckPage>::PATH)},
+      {HOME_BOSS_SELECT, PageIn("NewHomeBossMap", ScreenOf<DragonBattleMapPage>::PATH)},
       {REQUESTS_PAGE, IgnoringText(OpenJoinRequests)},
-      {POWERUP_CARD, Page("Page/PowerupPage", {{"tabState", PowerupTab::Powerup}})},
-      {POWERUP_BEAST, Page("Page/PowerupPage", {{"tabState", PowerupTab::BeastPowerup}})},
-      {GACHA_DUEL_RESTART, PageIn("GachaEffect_Duel", "Page/DuelGachaPage", {{"DuelGachaRestart", 1}})},
-      {AUTO_POWERUP, Page("Page/AutoPowerupPage")},
-      {DRAGON_BATTLE_MAP, PageIn("NewHomeBossMap", "Page/DragonMapPage")},
-      {SETTINGS, Page("Page/SettingsPage")},
-      {FOLLOWER_LIST, Page("Page/FavListPage", {{"tab", FavTab::FollowerList}})},
+      {POWERUP_CARD, Page(ScreenOf<PowerupPage>::PATH, {{"tabState", PowerupTab::Powerup}})},
+      {POWERUP_BEAST, Page(ScreenOf<PowerupPage>::PATH, {{"tabState", PowerupTab::BeastPowerup}})},
+      {GACHA_DUEL_RESTART, PageIn("GachaEffect_Duel", ScreenOf<DuelGachaPage>::PATH, {{"DuelGachaRestart", 1}})},
+      {AUTO_POWERUP, Page(ScreenOf<AutoPowerupPage>::PATH)},
+      {DRAGON_BATTLE_MAP, PageIn("NewHomeBossMap", ScreenOf<DragonBattleMapPage>::PATH)},
+      {SETTINGS, Page(ScreenOf<SettingsPage>::PATH)},
+      {FOLLOWER_LIST, Page(ScreenOf<FavListPage>::PATH, {{"tab", FavTab::FollowerList}})},
       {EVENT_REGION_TOP, IgnoringText(OpenRegionBattle)},
       {EVENT_TOURNAMENT_TOP, IgnoringText(OpenTournament)},
 
-      {WEB_GACHA_RARE, GachaPage("gachas/index?tab=rare")},
-      {WEB_GACHA_STEPUP, GachaPage("gachas/step_up")},
-      {WEB_GACHA_DREAM, GachaPage("gachas/dream")},
-      {WEB_GACHA_GACHAKEN, GachaPage("gachas/index?tab=gachaken")},
-      {WEB_GACHA_NORMAL, GachaPage("gachas/index?tab=normal")},
-      {WEB_GACHA_BOX, GachaPage("gachas/box")},
+      {WEB_GACHA_RARE, GachaWebPage("gachas/index?tab=rare")},
+      {WEB_GACHA_STEPUP, GachaWebPage("gachas/step_up")},
+      {WEB_GACHA_DREAM, GachaWebPage("gachas/dream")},
+      {WEB_GACHA_GACHAKEN, GachaWebPage("gachas/index?tab=gachaken")},
+      {WEB_GACHA_NORMAL, GachaWebPage("gachas/index?tab=normal")},
+      {WEB_GACHA_BOX, GachaWebPage("gachas/box")},
       {WEB_INVITE, WebPage("invite_friends/index")},
       {WEB_MEDAL, WebPage("exchanges/rare_medal")},
       {WEB_SERIAL, WebPage("campaigns/index")},

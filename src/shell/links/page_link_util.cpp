@@ -8,6 +8,7 @@
 #include "shell/links/link_table.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane::PageLinkUtil {
 namespace {
@@ -64,7 +65,7 @@ void OpenWebView(std::string_view pageName, const std::string& url, const std::s
                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
-void OpenWebView(const std::string& url) { OpenWebView("Page/WebViewPage", url, "01_Home"); }
+void OpenWebView(const std::string& url) { OpenWebView(ScreenOf<WebViewPage>::PATH, url, "01_Home"); }
 
 void OpenNativePopup(std::string_view path, Params param) { PopupManager::CreatePopup(path, param); }
 void OpenExternalBrowser(const std::string& url) { Device::Current().OpenWebAddress(url); }

@@ -6,15 +6,20 @@
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
 #include "framework/debug.h"
+#include "gacha/screens.h"
+#include "guild/screens.h"
+#include "home/screens.h"
 #include "shell/overlays/transition_effect.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/title/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
 
 // The footer's own pages, from which going back without a history leads home.
 bool IsTopPage() {
-  constexpr std::array topPages{"Page/GachaPage", "Page/PowerupTopPage", "Page/GuildPage"};
+  constexpr std::array topPages{ScreenOf<GachaPage>::PATH, ScreenOf<PowerupTopPage>::PATH, ScreenOf<GuildPage>::PATH};
   return std::ranges::any_of(topPages, [](auto page) { return PageManager::IsCurrentPage(page); });
 }
 
@@ -48,10 +53,13 @@ Routine PageManager::GoScene(std::string sceneName, std::string_view pageName, P
   return Instance()->Perform({sceneName, Template::NormalizePath(pageName), param, options});
 }
 
-Routine PageManager::GoTitle() { return GoScene("Title", "Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+Routine PageManager::GoTitle() {
+  return GoScene("Title", ScreenOf<TitlePage>::PATH, {}, {.refreshType = REFRESH_TYPE::Force});
+}
 
 Routine PageManager::GoHome() {
-  return GoScene("HomeQuest", "Page/HomeQuestPage", {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  return GoScene("HomeQuest", ScreenOf<HomeQuestPage>::PATH, {},
+                 {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 Routine PageManager::Back(std::optional<Params> param, REFRESH_TYPE refreshType) {

@@ -3,6 +3,7 @@
 #include "engine/content/template.h"
 #include "framework/debug.h"
 #include "framework/singleton_ui_root.h"
+#include "home/screens.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/transition_effect.h"
@@ -15,7 +16,7 @@ namespace olvane {
 namespace {
 
 constexpr char STOP_OVER_SCENE[] = "ConfirmResourcesUnload";
-constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
+constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/controls/button.h"
 #include "framework/web_page_urls.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 
@@ -28,7 +29,7 @@ class HelpButton : public Button {
   }
 
   void Activate() override {
-    PopupManager::CreatePopup("Prefab/WebView/WebViewPopup", {{"UrlString", CreateURLString()}});
+    PopupManager::CreatePopup<WebViewPopup>({{"UrlString", CreateURLString()}});
     Base::Activate();
   }
 

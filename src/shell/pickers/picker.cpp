@@ -4,12 +4,13 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "framework/scene_operations.h"
+#include "shell/pickers/screens.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
 namespace {
 
-constexpr char POPUP_PATH[] = "Prefab/Picker/PickerPopup";
+constexpr auto& POPUP_PATH = ScreenOf<PickerPopup>::PATH;
 constexpr char ITEM_LIST[] = "itemList";
 constexpr char CALLBACK[] = "callback";
 constexpr char TITLE[] = "titlelabel";

@@ -1,6 +1,7 @@
 #include "shell/tutorial/tutorial_manager.h"
 
 #include "base/format.h"
+#include "events/dragon/map/screens.h"
 #include "model/account/users_api.h"
 #include "model/dragon/dragon_battle_setting.h"
 #include "model/preferences/setting.h"
@@ -84,8 +85,7 @@ Routine TutorialManager::RunDragonBattle() {
   co_await PlayTapPractice();
   co_await showStory(script->tutorialDragonBattleData4());
   kind = TutorialKind::None;
-  PageManager::GoScene("NewHomeBossMap", "Prefab/Page/DragonMapPage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 Routine TutorialManager::PlayFirstDragonBattle() {

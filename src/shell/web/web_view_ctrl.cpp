@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
+#include "home/screens.h"
 #include "model/account/init_api.h"
 #include "model/preferences/setting_social.h"
 #include "net/request_url.h"
@@ -155,8 +156,7 @@ bool WebViewCtrl::TakeHasNavigated() {
 
 void WebViewCtrl::ShowConnectionErrorDialog() {
   if (Contains(webView->GivenUrl(), "/campaign")) {
-    PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
   } else if (Scenes::ActiveName() == MAINTENANCE_SCENE) {
     // Without its page the scene would have no way on at all.
     KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", [] { PageManager::GoTitle(); });

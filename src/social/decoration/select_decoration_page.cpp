@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "guild/screens.h"
 #include "model/account/my_api.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -175,8 +176,7 @@ void SelectDecorationPage::UpdateGuildTrophy(const Rec<GuildTrophy>& trophy) {
   MyGuildsApi::UpdateGuildTrophy(trophy->Id, Bind(this, [this] {
                                    UpdateRepresents();
                                    KsDialogManager::ShowDialog("ギルド勲章を変更しました。", [] {
-                                     PageManager::GoScene("01_Home", "Page/GuildPage", {},
-                                                          {.refreshType = REFRESH_TYPE::Force});
+                                     PageManager::GoScene<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force});
                                    });
                                  }));
 }

@@ -9,6 +9,7 @@
 #include "model/units/card.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav/fav_settings_popup.h"
+#include "social/fav/screens.h"
 #include "social/fav_actions.h"
 
 namespace olvane {
@@ -50,8 +51,7 @@ void FavListItemCtrl::OnClickHello() {
 }
 
 void FavListItemCtrl::OnClickFollowSetting() {
-  PopupManager::CreatePopup(
-      "Friend/FavSettingsPopup",
+  PopupManager::CreatePopup<FavSettingsPopup>(
       {{FavSettingsPopup::PARAM_KEY_ACTION, std::function<void(bool)>(Bind(this, &FavListItemCtrl::Follow))},
        {FavSettingsPopup::PARAM_KEY_SILENT, userType == UserType::Silent}});
 }

@@ -17,7 +17,9 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/fav/screens.h"
 #include "social/fav_actions.h"
+#include "social/hello/screens.h"
 #include "social/lists/player_order.h"
 
 namespace olvane {
@@ -256,19 +258,18 @@ void FavListPage::OnFollow(const Rec<User>& user) {
                                    }));
 }
 
-void FavListPage::OnClickFindUser() {
-  PageManager::Go("Page/UserIDSearchPage", {}, {.refreshType = REFRESH_TYPE::Force});
-}
+void FavListPage::OnClickFindUser() { PageManager::Go<UserIDSearchPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 void FavListPage::OnHelloAll() {
   if (viewUsers.empty()) return void(KsDialogManager::ShowDialog(KsStrings::FAV_NO_TARGET));
-  PopupManager::CreatePopup("Hello/SelectHelloPopup", {{"usersList", viewUsers}, {"usersKind", 0}});
+  PopupManager::CreatePopup(ScreenOf<SelectHelloPopup>::SELECT_HELLO_POPUP,
+                            {{"usersList", viewUsers}, {"usersKind", 0}});
 }
 
 void FavListPage::OnClickFavListSort() {
-  PopupManager::CreatePopup("Friend/FavSortPopup",
-                            {{"param_key_action", std::function<void()>(Bind(this, &FavListPage::SortAction))},
-                             {"isFollower", currentViewTabType == TabType::FollowerList}});
+  PopupManager::CreatePopup<FavSortPopup>(
+      {{"param_key_action", std::function<void()>(Bind(this, &FavListPage::SortAction))},
+       {"isFollower", currentViewTabType == TabType::FollowerList}});
 }
 
 void FavListPage::SortAction() {

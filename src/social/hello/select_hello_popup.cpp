@@ -9,6 +9,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "home/screens.h"
 #include "model/guild/guild_user.h"
 #include "model/preferences/setting_social.h"
 #include "model/units/card.h"
@@ -71,7 +72,7 @@ void SelectHelloPopup::updateListsSort() {
 }
 
 void SelectHelloPopup::createChild(bool loadsSaved) {
-  const Template& row = PageManager::CurrentPageName() == "Prefab/Page/HomeQuestPage" ? homeRowTemplate : rowTemplate;
+  const Template& row = PageManager::CurrentPageName() == ScreenOf<HomeQuestPage>::PATH ? homeRowTemplate : rowTemplate;
   std::vector<std::int64_t> wanted = selectedIds;
   if (loadsSaved) {
     wanted = usersKind == ListUsersKind::MyFollows      ? Setting::Fav::HelloSelectIds()

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "deck/open/screens.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/string_util.h"
 #include "framework/web_page_urls.h"
+#include "guild/screens.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
 #include "model/guild/guild_user.h"
@@ -24,11 +26,15 @@
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
+#include "social/block/screens.h"
+#include "social/decoration/screens.h"
+#include "social/fav/screens.h"
 #include "social/fav_action_popup.h"
 #include "social/fav_actions.h"
 #include "social/messages/message_kind_ctrl.h"
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
+#include "units/books/screens.h"
 #include "units/display/unit_detail_popup.h"
 
 namespace olvane {
@@ -54,7 +60,7 @@ std::string WithBlanksForBreaks(std::string text) {
 
 void ProfilePage::OnClickTitle() {
   if (User::Me()->UserTitles().empty()) return void(KsDialogManager::ShowAlertDialog(NO_TITLE));
-  PageManager::Go("Page/SelectDecorationPage", {{"decorationType", 0}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<SelectDecorationPage>({{"decorationType", 0}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ProfilePage::OnClickDamageRanking() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_DAMAGE_RANKING()); }
@@ -65,7 +71,7 @@ void ProfilePage::ShowChat() { _UIInput->Focus(); }
 
 void ProfilePage::OnGuildName() {
   if (const Rec<GuildUser> member = _showUser->GuildUser()) {
-    PageManager::Go("Page/GuildPage", {{"guild_id", member->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go<GuildPage>({{"guild_id", member->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
   }
 }
 
@@ -94,12 +100,10 @@ void ProfilePage::OpenBattleRecord() {
   PopupManager::CreatePopup<UserBattleRecordPopup>({{"user", _showUser}, {"user_summary", _summary}});
 }
 
-void ProfilePage::OnBlockListButton() {
-  PageManager::Go("Page/BlockListPage", {}, {.refreshType = REFRESH_TYPE::Force});
-}
+void ProfilePage::OnBlockListButton() { PageManager::Go<BlockListPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 void ProfilePage::OnFavListButton() {
-  PageManager::Go("Page/FavListPage", {{"tab", 0}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<FavListPage>({{"tab", 0}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ProfilePage::OnHelloButton() {
@@ -119,9 +123,9 @@ void ProfilePage::OnFavButton() {
     return FavActions::ShowFavRegisterPopup(_showUser, Bind(this, [this](const Rec<User>&) { AfterFollowChange(); }),
                                             Bind(this, &ProfilePage::FollowBlock));
   }
-  PopupManager::CreatePopup("Friend/FavSettingsPopup",
-                            {{"param_key_action", std::function<void(bool)>(Bind(this, &ProfilePage::Follow))},
-                             {"param_key_Silent", follow->Silent}});
+  PopupManager::CreatePopup<FavSettingsPopup>(
+      {{"param_key_action", std::function<void(bool)>(Bind(this, &ProfilePage::Follow))},
+       {"param_key_Silent", follow->Silent}});
 }
 
 void ProfilePage::AfterFollowChange() {
@@ -207,12 +211,12 @@ void ProfilePage::OnChangeOpenDeck() {
 }
 
 void ProfilePage::OnShowOpenDeck() {
-  PageManager::Go("Page/OpenDeckPage", {{"user", Rec<User>(_showUser)}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<OpenDeckPage>({{"user", Rec<User>(_showUser)}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ProfilePage::OnClickLeaderIconPage() {
   ScrollOnReturn() = PageScroll->Position();
-  PageManager::Go("Page/LeaderIconPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<LeaderIconPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ProfilePage::OnClickShowDetail() {

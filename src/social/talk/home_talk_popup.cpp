@@ -23,6 +23,7 @@
 #include "shell/lists/row_feed.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav_actions.h"
+#include "social/hello/screens.h"
 #include "social/messages/message_kind.h"
 #include "social/messages/message_list_ctrl.h"
 #include "social/messages/message_list_item_ctrl.h"
@@ -262,7 +263,8 @@ void HomeTalkPopup::OnClickGreetingAll() {
 
 void HomeTalkPopup::OfferFollowsToGreet() {
   if (friendUsers->empty()) return void(KsDialogManager::ShowDialog(KsStrings::FAV_NO_TARGET));
-  PopupManager::CreatePopup("Hello/HomeSelectHelloPopup", {{"usersList", *friendUsers}, {"usersKind", 0}});
+  PopupManager::CreatePopup(ScreenOf<SelectHelloPopup>::HOME_SELECT_HELLO_POPUP,
+                            {{"usersList", *friendUsers}, {"usersKind", 0}});
 }
 
 void HomeTalkPopup::OnClickClose() {

@@ -17,6 +17,8 @@
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/web_view_manager.h"
+#include "startup/account/screens.h"
+#include "startup/title/screens.h"
 
 namespace olvane {
 
@@ -116,10 +118,9 @@ void InputRestorePopup::OnRestored(const Data& answer) {
 
 void InputRestorePopup::ReturnToTitle() {
   // That page goes back when the form closes, which would race with the change to the title.
-  if (PageManager::IsCurrentPage("Page/PermissionRequestPage")) PopupManager::RemoveOnCloseCallback(Object());
+  if (PageManager::IsCurrentPage<PermissionRequestPage>()) PopupManager::RemoveOnCloseCallback(Object());
   PopupManager::DestroyPopup(Object());
-  PageManager::GoScene("Title", "Prefab/Page/TitlePage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+  PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
 }
 
 }  // namespace olvane

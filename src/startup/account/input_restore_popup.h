@@ -5,6 +5,7 @@
 
 #include "base/rec.h"
 #include "shell/popups/base_popup.h"
+#include "startup/account/screens.h"
 
 namespace olvane {
 
@@ -20,7 +21,7 @@ class InputRestorePopup : public BasePopup {
  public:
   enum class TYPE { Register, Restore };
 
-  static constexpr char PATH[] = "Prefab/Restore/InputRestorePopup";
+  static constexpr auto& PATH = ScreenOf<InputRestorePopup>::PATH;
   static constexpr char PARRM_KEY_TYPE[] = "type";
 
   void Init(Params param) override;

@@ -7,6 +7,7 @@
 #include "shell/application/application_util.h"
 #include "shell/pages/page_manager.h"
 #include "startup/account/agreements_page.h"
+#include "startup/account/screens.h"
 
 namespace olvane {
 
@@ -43,10 +44,9 @@ void PrivacyPolicyConfirmPopup::OnClickTermsOfService() { ShowTerms(KsConst::WEB
 void PrivacyPolicyConfirmPopup::OnClickPrivacyPolicy() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS_PRIVACY()); }
 
 void PrivacyPolicyConfirmPopup::ShowTerms(const std::string& url) {
-  PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
-                       {{AgreementsPage::PARAM_URL_STRING, url},
-                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<AgreementsPage>({{AgreementsPage::PARAM_URL_STRING, url},
+                                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
+                                       {.refreshType = REFRESH_TYPE::Force});
 }
 
 void PrivacyPolicyConfirmPopup::backPageCallBack(Params param) { PageManager::GoTitle(); }

@@ -3,7 +3,9 @@
 #include "shell/application/application_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "startup/account/input_restore_popup.h"
+#include "startup/account/screens.h"
 
 namespace olvane {
 namespace {
@@ -54,9 +56,8 @@ void RestoreInfoPopup::RemoveReward() {
 
 void RestoreInfoPopup::OnClickStartRegister() {
   const Params param{{InputRestorePopup::PARRM_KEY_TYPE, InputRestorePopup::TYPE::Register}};
-  if (PageManager::IsCurrentPage("Prefab/Page/WebViewPage") && ApplicationUtil::IsAndroid8After()) {
-    PageManager::GoScene("UserRestore", "Prefab/Page/PermissionRequestPage", param,
-                         {.addHistory = false, .useTransition = false});
+  if (PageManager::IsCurrentPage<WebViewPage>() && ApplicationUtil::IsAndroid8After()) {
+    PageManager::GoScene<PermissionRequestPage>(param, {.addHistory = false, .useTransition = false});
     return;
   }
   PopupManager::CreatePopup(InputRestorePopup::PATH, param, [info = Object()] { PopupManager::DestroyPopup(info); });

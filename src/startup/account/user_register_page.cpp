@@ -9,6 +9,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/account/agreements_page.h"
+#include "startup/account/screens.h"
 
 namespace olvane {
 
@@ -46,16 +47,15 @@ Routine UserRegisterPage::OnRegisterButtonClick() {
 }
 
 void UserRegisterPage::OnTapShowAgreements() {
-  PageManager::GoScene("Agreements", "Prefab/Page/AgreementsPage",
-                       {{AgreementsPage::PARAM_URL_STRING, KsConst::WEB_PAGE_URL_AGREEMENTS()},
-                        // Only handed back to this field.
-                        {AgreementsPage::PARAM_INPUT, input->Value().Typed()},
-                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<AgreementsPage>({{AgreementsPage::PARAM_URL_STRING, KsConst::WEB_PAGE_URL_AGREEMENTS()},
+                                        // Only handed back to this field.
+                                        {AgreementsPage::PARAM_INPUT, input->Value().Typed()},
+                                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
+                                       {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void UserRegisterPage::backPageCallBack(Params param) {
-  PageManager::GoScene("UserRegister", "Prefab/Page/UserRegisterPage", param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<UserRegisterPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

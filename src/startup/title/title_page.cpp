@@ -20,6 +20,7 @@
 #include "shell/download/download_progress_ctrl.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 #include "startup/permissions/android_runtime_permission_requester.h"
 
 namespace olvane {
@@ -79,7 +80,7 @@ Routine TitlePage::transfer() {
   const Ref<DataManager> data = DataManager::Instance();
   const Data answer = co_await (UserKeyUtil::ExistsUserKey() ? data->RequestReloadData() : data->RequestMasterData());
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::GoScene("Transfer", "Prefab/Page/WebViewPage",
+  PageManager::GoScene("Transfer", ScreenOf<WebViewPage>::PATH,
                        {{"UrlString", KsConst::WEB_PAGE_URL_TRANSFER()}, {"IsHideHeader", true}},
                        {.refreshType = REFRESH_TYPE::Force});
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "framework/ks_strings.h"
 #include "home/param_from_title.h"
+#include "home/screens.h"
 #include "model/account/init_api.h"
 #include "model/account/users_api.h"
 #include "model/analytics/analytics_manager.h"
@@ -21,6 +22,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/account/privacy_policy_confirm_popup.h"
+#include "startup/account/screens.h"
 #include "startup/title/title_page.h"
 #include "store/purchase/purchase_manager.h"
 
@@ -82,10 +84,9 @@ Routine TitlePage::ConfirmTerms(Data answer) {
   using Popup = PrivacyPolicyConfirmPopup;
   if (answer[Popup::DATA_AGREE].As<std::optional<bool>>().value_or(true)) co_return;
 
-  const Ref<SceneObject> popup =
-      PopupManager::CreatePopup("Prefab/Etc/PrivacyPolicyConfirmPopup",
-                                {{Popup::PARAM_MESSAGE, answer[Popup::DATA_MESSAGE].As<std::optional<std::string>>()},
-                                 {Popup::PARAM_VERSION, answer[Popup::DATA_VERSION].As<std::optional<int>>()}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup<PrivacyPolicyConfirmPopup>(
+      {{Popup::PARAM_MESSAGE, answer[Popup::DATA_MESSAGE].As<std::optional<std::string>>()},
+       {Popup::PARAM_VERSION, answer[Popup::DATA_VERSION].As<std::optional<int>>()}});
   // Leaving to read the terms destroys the popup too. That is no agreement: the chain then ends with the scene.
   co_await While([&] { return popup || PageManager::IsLoading(); });
 }
@@ -118,8 +119,8 @@ Routine TitlePage::EnterHome(bool justKicked) {
   }
 
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH);
-  PageManager::GoScene("HomeQuest", "Prefab/Page/HomeQuestPage", {{ParamFromTitle::KEY, ParamFromTitle{justKicked}}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<HomeQuestPage>({{ParamFromTitle::KEY, ParamFromTitle{justKicked}}},
+                                      {.refreshType = REFRESH_TYPE::Force});
   AnalyticsManager::UsageStartSession();
   AnalyticsManager::UsageTrackEventNotificationPermission();
 }

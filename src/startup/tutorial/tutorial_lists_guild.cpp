@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "guild/tutorial/screens.h"
 #include "guild/tutorial/tutorial_guild_pages.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/effect_parameter.h"
@@ -13,6 +14,7 @@
 #include "guildbattle/live/player_enemies_ctrl.h"
 #include "guildbattle/live/player_info_ctrl.h"
 #include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/screens.h"
 #include "home/notification_urge_permission_popup.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/decks/user_deck.h"
@@ -25,6 +27,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "startup/tutorial/game_tutorial_script.h"
+#include "startup/tutorial/screens.h"
 #include "startup/tutorial/tutorial_result_page.h"
 
 namespace olvane {
@@ -192,8 +195,8 @@ TutorialData Finish() {
 
 void ToEndPage(TutorialSteps& steps) {
   steps.push_back(Act(Type::WaitAction, [](TM& manager) {
-    if (PageManager::IsCurrentPage("Prefab/Page/TutorialMakeGuildEndPage")) return manager.FinishWaitingAction();
-    manager.changeScene("SceneForTutorialMakeGuildEnd", "Prefab/Page/TutorialMakeGuildEndPage", {},
+    if (PageManager::IsCurrentPage<TutorialMakeGuildEndPage>()) return manager.FinishWaitingAction();
+    manager.changeScene("SceneForTutorialMakeGuildEnd", ScreenOf<TutorialMakeGuildEndPage>::PATH, {},
                         [] { TM::Instance()->FinishWaitingAction(); });
   }));
 }
@@ -214,7 +217,7 @@ void AskForNotifications(TutorialSteps& steps) {
 
 TutorialSteps GameTutorialScript::tutorialData5() {
   TutorialSteps steps;
-  steps.push_back(GoTo("SceneForTutorialColosseum", "Prefab/Page/TutorialColosseumPage"));
+  steps.push_back(GoTo("SceneForTutorialColosseum", ScreenOf<TutorialColosseumPage>::PATH));
   Talk(steps,
        {
            {GUIDE, Face::Normal, "[user_label]さん、いよいよ\n[ef273a]召喚バトル[-]が始まります！"},
@@ -224,7 +227,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
            {FAIRY, Face::Smiling, "勇者さまのデビュー戦だね！\nわくわくする～♪"},
        },
        Sheet::Hidden, Hides::Last);
-  steps.push_back(GoTo("GuildBattle", "Prefab/Page/GuildBattlePage"));
+  steps.push_back(GoTo("GuildBattle", ScreenOf<GuildBattlePage>::PATH));
   Talk(steps,
        {
            {GUIDE, Face::Normal, "ここがバトルの舞台です。"},
@@ -319,7 +322,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
 
 TutorialSteps GameTutorialScript::tutorialData6() {
   TutorialSteps steps;
-  steps.push_back(GoTo("SceneForTutorialResult", "Prefab/Page/TutorialResultPage"));
+  steps.push_back(GoTo("SceneForTutorialResult", ScreenOf<TutorialResultPage>::PATH));
   Talk(steps,
        {
            {FAIRY, Face::Smiling, "勝った！勝ったよ、勇者さま！\n[009ffa]ミル団[-]の逆転勝利！"},

@@ -3,8 +3,10 @@
 #include "engine/content/template.h"
 #include "engine/scene/world.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/presentation/screens.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
+#include "home/screens.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/owned/user_card.h"
 #include "model/units/card.h"
@@ -13,7 +15,9 @@
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
+#include "startup/account/screens.h"
 #include "startup/tutorial/game_tutorial_script.h"
+#include "startup/tutorial/screens.h"
 #include "startup/tutorial/tutorial_opening_pages.h"
 
 namespace olvane {
@@ -73,7 +77,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
   steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
     AnalyticsManager::UsageTrackEvent(TutorialStatus::TutorialStart);
     manager.ReleaseTouches();
-    manager.changeScene("SceneForTutorial", "Prefab/Page/TutorialPage", {}, [] {
+    manager.changeScene("SceneForTutorial", ScreenOf<TutorialPage>::PATH, {}, [] {
       RestoreVolumes();
       TutorialManager::Instance()->FinishWaitingAction();
     });
@@ -95,7 +99,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
            {FAIRY, Face::Smiling, "キミも出てみようよ！\n闘技場はすぐそこだよ♪"},
        },
        Sheet::Hidden, Hides::Last);
-  steps.push_back(GoTo("SceneForTutorialColosseum", "Prefab/Page/TutorialColosseumPage",
+  steps.push_back(GoTo("SceneForTutorialColosseum", ScreenOf<TutorialColosseumPage>::PATH,
                        {{TutorialManager::PARAM_KEY_FROM_OPENING, true}}));
   steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) {
     if (TutorialColosseumPage* arena = CurrentPage<TutorialColosseumPage>()) arena->PlayBGScrollTween();
@@ -115,7 +119,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
            {GUIDE, Face::Smiling, "こちらへどうぞ！"},
        },
        Sheet::Hidden, Hides::Last);
-  steps.push_back(GoTo("GachaEffect", "Prefab/Page/GachaEffectPage"));
+  steps.push_back(GoTo("GachaEffect", ScreenOf<GachaEffectPage>::PATH));
   steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) { SetGestureActive(false); }));
   Talk(steps,
        {
@@ -154,7 +158,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
                                 false, OVER_THE_DRAWN_UNIT));
   steps.emplace_back(MakeLineAt({GUIDE, Face::Smiling2, "あなたの[ef273a]お名前[-]を\n書いてくださいね。"},
                                 Sheet::Hidden, true, OVER_THE_DRAWN_UNIT));
-  steps.push_back(GoTo("UserRegister", "Prefab/Page/UserRegisterPage"));
+  steps.push_back(GoTo("UserRegister", ScreenOf<UserRegisterPage>::PATH));
   steps.emplace_back(Type::Pause);
   steps.emplace_back(Type::Save, TutorialProgress::NameRegister);
   return steps;
@@ -163,15 +167,15 @@ TutorialSteps GameTutorialScript::tutorialData1() {
 TutorialSteps GameTutorialScript::tutorialData2() {
   TutorialSteps steps;
   steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
-    if (PageManager::IsCurrentPage("Prefab/Page/UserRegisterPage")) return manager.FinishWaitingAction();
-    manager.changeScene("UserRegister", "Prefab/Page/UserRegisterPage", {},
+    if (PageManager::IsCurrentPage<UserRegisterPage>()) return manager.FinishWaitingAction();
+    manager.changeScene("UserRegister", ScreenOf<UserRegisterPage>::PATH, {},
                         [] { TutorialManager::Instance()->FinishWaitingAction(); });
   }));
   steps.emplace_back(
       MakeLine({GUIDE, Face::Smiling, "「[user_label]」さん…ですね。\n素敵なお名前ですね。"}, Sheet::Shown, false));
   steps.emplace_back(MakeLine({GUIDE, Face::Smiling2, "たしかに登録しました。\nこれからよろしくお願いしますね！"},
                               Sheet::Shown, true));
-  steps.push_back(GoTo("HomeQuest", "Prefab/Page/HomeQuestPage"));
+  steps.push_back(GoTo("HomeQuest", ScreenOf<HomeQuestPage>::PATH));
   Talk(steps,
        {
            {FAIRY, Face::Normal, "ここはキミの[ef273a]ホーム[-]。\nいつでも帰ってこられる草原だよ。"},

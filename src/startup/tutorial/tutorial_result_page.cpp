@@ -6,6 +6,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "guild/tutorial/screens.h"
 #include "model/account/users_api.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/owned/user_card.h"
@@ -24,8 +25,8 @@ namespace {
 using TutorialStatus = AnalyticsManager::TutorialStatus;
 
 Routine GoToGuildChoice() {
-  return PageManager::GoScene("SceneForTutorialGuild", "Prefab/Page/TutorialGuildPage", {{"changeSceneFlag", true}},
-                              {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = true});
+  return PageManager::GoScene<TutorialGuildPage>(
+      {{"changeSceneFlag", true}}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = true});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "store/purchase/mock_purchase_service.h"
 #include "store/purchase/store_prompt_popup.h"
 #include "store/purchase/store_purchase_services.h"
+#include "store/shop/screens.h"
 
 namespace olvane {
 namespace {
@@ -111,14 +112,13 @@ void PurchaseManager::OpenListOrAgreement(const Callbacks& callbacks) {
 
   const PurchaseAction purchase = [actions](Rec<Purchase> product) { Instance()->StartPurchase(product, actions); };
   const Action showList = [purchase, cancel = actions.onCancel, endOpening] {
-    PopupManager::CreatePopup("Purchase/PurchasePopupCtrl",
-                              {{"purchaseAction", purchase}, {"cancelPurchaseListAction", cancel}}, endOpening);
+    PopupManager::CreatePopup<PurchasePopupCtrl>({{"purchaseAction", purchase}, {"cancelPurchaseListAction", cancel}},
+                                                 endOpening);
   };
   const Rec<UserSetting> setting = User::Me()->UserSetting();
   if (setting && setting->Adult) return showList();
-  PopupManager::CreatePopup("Purchase/PurchaseAgreementPopupCtrl",
-                            {{"showPurchaseListAction", showList}, {"cancelPurchaseListAction", actions.onCancel}},
-                            endOpening);
+  PopupManager::CreatePopup<PurchaseAgreementPopupCtrl>(
+      {{"showPurchaseListAction", showList}, {"cancelPurchaseListAction", actions.onCancel}}, endOpening);
 }
 
 void PurchaseManager::StartPurchase(const Rec<Purchase>& product, Callbacks callbacks) {

@@ -5,6 +5,7 @@
 #include "model/items/item.h"
 #include "shell/popups/popup_manager.h"
 #include "store/purchase/purchase_manager.h"
+#include "store/purchase/screens.h"
 
 namespace olvane {
 
@@ -12,8 +13,7 @@ DEFINE_COMPONENT(StorePromptPopup, ACTIONS(OnClickPay));
 
 void StorePromptPopup::Ask(const std::string& productId, std::function<void(bool)> answer) {
   const Params param{{"productId", productId}};
-  PopupManager::CreatePopup("Purchase/StorePromptPopup", param,
-                            [param, answer] { answer(param.Contains("confirmed")); });
+  PopupManager::CreatePopup<StorePromptPopup>(param, [param, answer] { answer(param.Contains("confirmed")); });
 }
 
 void StorePromptPopup::Init(Params param) {

@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/twitter_bridge.h"
 #include "shell/popups/popup_manager.h"
+#include "store/sharing/screens.h"
 
 namespace olvane {
 namespace {
@@ -16,8 +17,7 @@ constexpr char LINE_SHARE_URL[] = "http://line.me/R/msg/text/?";
 void ShowPostPopup(const char* title, int maxLength, const std::string& text) {
   // Neither service is posted to.
   const std::function<void(std::string)> post = [](const std::string&) {};
-  PopupManager::CreatePopup(
-      "SNS/SNSPostPopup",
+  PopupManager::CreatePopup<SNSPostPopup>(
       {{"maxMessageLength", maxLength}, {"defaultMessage", text}, {"postAction", post}, {"title", title}});
 }
 

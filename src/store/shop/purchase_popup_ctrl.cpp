@@ -16,6 +16,7 @@
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "store/purchase/purchase_manager.h"
+#include "store/shop/screens.h"
 
 namespace olvane {
 namespace {
@@ -77,10 +78,12 @@ void PurchasePopupCtrl::OnClickClose() {
   BasePopup::OnClickClose();
 }
 
-void PurchasePopupCtrl::OnAggreement() { LeaveFor("Page/AgreementsGemPage", KsConst::WEB_PAGE_URL_AGREEMENTS_GEM()); }
+void PurchasePopupCtrl::OnAggreement() {
+  LeaveFor(ScreenOf<AgreementsGemPage>::PATH, KsConst::WEB_PAGE_URL_AGREEMENTS_GEM());
+}
 
 void PurchasePopupCtrl::OnClickInformation() {
-  LeaveFor("Page/GemInformationPage", KsConst::WEB_PAGE_URL_INFORMATION_GEM());
+  LeaveFor(ScreenOf<GemInformationPage>::PATH, KsConst::WEB_PAGE_URL_INFORMATION_GEM());
 }
 
 void PurchasePopupCtrl::LeaveFor(std::string_view pageName, const std::string& url) {

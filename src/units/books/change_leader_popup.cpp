@@ -9,6 +9,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/profile/screens.h"
+#include "units/books/screens.h"
 #include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
@@ -16,7 +17,7 @@ namespace olvane {
 DEFINE_COMPONENT(ChangeLeaderPopup, ACTIONS(OnClickDecide, OnClickCancel));
 
 void ChangeLeaderPopup::Open(const Rec<IUnit>& orb, bool isRevertButton) {
-  PopupManager::CreatePopup("ChangeLeaderOrb/ChangeLeaderPopup", {{"unit", orb}, {"isRevertButton", isRevertButton}});
+  PopupManager::CreatePopup<ChangeLeaderPopup>({{"unit", orb}, {"isRevertButton", isRevertButton}});
 }
 
 void ChangeLeaderPopup::Init(Params param) {

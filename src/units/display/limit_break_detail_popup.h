@@ -2,6 +2,7 @@
 
 #include "engine/scene/wired.h"
 #include "shell/popups/base_popup.h"
+#include "units/display/screens.h"
 
 namespace olvane {
 
@@ -10,7 +11,7 @@ class LimitBreakDetailPopup : public BasePopup {
   COMPONENT(LimitBreakDetailPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/LimitBreakDetailPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakDetailPopup>::PATH;
   static constexpr char PARAM_KEY_USER_UNIT[] = "userUnit";
 
   void Init(Params param) override;

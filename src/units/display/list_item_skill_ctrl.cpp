@@ -21,6 +21,7 @@
 #include "model/owned/user_card.h"
 #include "model/units/card.h"
 #include "shell/popups/popup_manager.h"
+#include "units/books/screens.h"
 #include "units/display/list_item_skill_tag_ctrl.h"
 #include "units/display/unit_display_util.h"
 
@@ -123,7 +124,7 @@ void ListItemSkillCtrl::OnClickSelect() {
 void ListItemSkillCtrl::OnClickChangeSkill() { onClickChange(skill); }
 
 void ListItemSkillCtrl::OnClickOrbListPopup() {
-  PopupManager::CreatePopup("Dictionary/DictionarySkillOrbListPopup", {{"Skill", skill}});
+  PopupManager::CreatePopup<DictionarySkillOrbListPopup>({{"Skill", skill}});
 }
 
 bool ListItemSkillCtrl::Is(std::initializer_list<BUTTON_TYPE> kinds) const {

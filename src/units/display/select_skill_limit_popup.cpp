@@ -7,6 +7,7 @@
 #include "model/owned/user_card.h"
 #include "shell/popups/popup_manager.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/items/screens.h"
 
 namespace olvane {
 
@@ -36,7 +37,7 @@ void SelectSkillLimitPopup::onClickSelect(Rec<Skill> skill) {
 
 void SelectSkillLimitPopup::openConfirmPopup(const Rec<UserCardSkill>& userCardSkill) {
   popupParam.Set("selectedLimitSkill", RecList<UserCardSkill>{userCardSkill});
-  PopupManager::CreatePopup("UseItem/UseItemPopup", popupParam, Bind(this, &SelectSkillLimitPopup::ShowFrame));
+  PopupManager::CreatePopup<UseItemPopup>(popupParam, Bind(this, &SelectSkillLimitPopup::ShowFrame));
   popUpFrame->SetActive(false);
 }
 

@@ -28,6 +28,7 @@
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/limit_break_info_list_ctrl.h"
 #include "units/growth/growth_kinds.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -228,11 +229,11 @@ void UnitDetailPopup::OnClickPowerup() {
   PopupManager::RemoveOnCloseCallback(Object());
   OnClickClose();
   const bool isBeast = userUnit->IsBeast();
-  PageManager::GoScene("01_Home", "Page/PowerupPage",
-                       {{"selectUserCards", RecList<IUserUnit>{userUnit}},
-                        {"tabState", isBeast ? POWERUP_CARD_TAB_STATE::BeastPowerup : POWERUP_CARD_TAB_STATE::Powerup},
-                        {"selectType", isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<PowerupPage>(
+      {{"selectUserCards", RecList<IUserUnit>{userUnit}},
+       {"tabState", isBeast ? POWERUP_CARD_TAB_STATE::BeastPowerup : POWERUP_CARD_TAB_STATE::Powerup},
+       {"selectType", isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup}},
+      {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane

@@ -10,6 +10,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/wired.h"
 #include "shell/popups/base_popup.h"
+#include "units/display/screens.h"
 
 namespace olvane {
 
@@ -46,7 +47,7 @@ class UnitDetailPopup : public BasePopup {
     Rec<IUnit> Unit;
   };
 
-  static constexpr char TEMPLATE[] = "UnitDetailPopup/UnitDetailPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<UnitDetailPopup>::PATH;
 
   static Ref<SceneObject> Open(const Rec<IUserUnit>& userUnit, std::function<void()> onClose = {});
   static Ref<SceneObject> Open(const Rec<IUnit>& unit);

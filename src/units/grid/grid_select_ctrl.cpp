@@ -15,6 +15,7 @@
 #include "units/grid/base_card_item_ctrl.h"
 #include "units/grid/base_grid_page.h"
 #include "units/grid/grid_unit_container_ctrl.h"
+#include "units/grid/screens.h"
 #include "units/growth/attention_ctrl.h"
 #include "units/sort/sort_popup.h"
 #include "units/sort/sort_profile.h"
@@ -219,8 +220,7 @@ void GridSelectCtrl::UnselectIfLocked(const Rec<IUserUnit>& unit) {
 
 void GridSelectCtrl::OnShowAllSellectPopup() {
   const std::function<void()> pick = Bind(this, &GridSelectCtrl::SellSelectByFilter);
-  PopupManager::CreatePopup("Prefab/SellCard/AutoSellSelectSettingPopup",
-                            {{"isBeast", ListsBeasts()}, {"onClickDecide", pick}});
+  PopupManager::CreatePopup<AutoSellSelectSettingPopup>({{"isBeast", ListsBeasts()}, {"onClickDecide", pick}});
 }
 
 void GridSelectCtrl::SellSelectByFilter() {

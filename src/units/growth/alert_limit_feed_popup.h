@@ -3,6 +3,7 @@
 #include "base/rec.h"
 #include "engine/scene/callback.h"
 #include "shell/popups/base_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -20,7 +21,7 @@ class AlertLimitFeedPopup : public BasePopup {
     std::function<void()> showRarityCoutionPopup;
   };
 
-  static constexpr char TEMPLATE[] = "Powerup/AlertLimitFeedPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<AlertLimitFeedPopup>::PATH;
 
   static void Open(const Param& param);
 

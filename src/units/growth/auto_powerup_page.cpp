@@ -4,6 +4,7 @@
 #include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
+#include "gacha/screens.h"
 #include "model/account/my_api.h"
 #include "model/owned/user_card.h"
 #include "model/user/user.h"
@@ -12,7 +13,9 @@
 #include "shell/popups/popup_manager.h"
 #include "units/display/thumb_card_ctrl.h"
 #include "units/display/unit_detail_popup.h"
+#include "units/grid/screens.h"
 #include "units/growth/growth_tab_button.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -76,25 +79,25 @@ void AutoPowerupPage::OnClickRejectHasSkill() {
 void AutoPowerupPage::OnClickSelectOrb() {
   const Params param{{CONFIG_DATA, configData}, {"selectableUserCards", ListOf<IUserUnit>(User::Me()->UserCards())}};
   if (configData.baseCard) param.Set(SELECT_USER_CARDS, RecList<IUserUnit>{configData.baseCard});
-  PageManager::Go("Page/GridAutoPowerupCardBasePage", param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GridAutoPowerupCardBasePage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void AutoPowerupPage::OnClickThumbCard() { UnitDetailPopup::Open(Rec<IUserUnit>(configData.baseCard)); }
 
 void AutoPowerupPage::OnClickDecide() {
   const auto baseId = configData.baseCard ? std::optional(configData.baseCard->Id) : std::nullopt;
-  MyApi::ChangeAutoSettings(static_cast<int>(configData.r1Type), static_cast<int>(configData.r2Type), baseId,
-                            configData.rejectHasSkill, [](const Data& answer) {
-                              if (!ApiCommon::HasMessage(answer)) return;
-                              PopupManager::CreatePopup("Powerup/AutoPowerupPopup",
-                                                        {{"message", ApiCommon::Messages(answer).front()}});
-                            });
+  MyApi::ChangeAutoSettings(
+      static_cast<int>(configData.r1Type), static_cast<int>(configData.r2Type), baseId, configData.rejectHasSkill,
+      [](const Data& answer) {
+        if (!ApiCommon::HasMessage(answer)) return;
+        PopupManager::CreatePopup<AutoPowerupPopup>({{"message", ApiCommon::Messages(answer).front()}});
+      });
 }
 
 void AutoPowerupPopup::Init(Params param) {
   label->SetText(param.GetValueOrDefault("message", KsStrings::CARD_AUTO_POWERUP_DECIDE));
 }
 
-void AutoPowerupPopup::OnClickGacha() { PageManager::Go("Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+void AutoPowerupPopup::OnClickGacha() { PageManager::Go<GachaPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 }  // namespace olvane

@@ -3,6 +3,7 @@
 #include "engine/scene/callback.h"
 #include "framework/ks_strings.h"
 #include "shell/popups/base_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -13,7 +14,7 @@ class AutoSelectSettingPopup : public BasePopup {
   COMPONENT(AutoSelectSettingPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/AutoSelectSettingPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<AutoSelectSettingPopup>::PATH;
 
   // `action` runs once the filters are stored.
   static void Open(bool isOrb, std::function<void()> action);

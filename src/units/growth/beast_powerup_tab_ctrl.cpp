@@ -10,6 +10,7 @@
 #include "model/owned/user_beast_subbreak.h"
 #include "model/preferences/setting_growth.h"
 #include "model/units/beast.h"
+#include "units/grid/screens.h"
 #include "units/growth/alert_limit_feed_popup.h"
 #include "units/growth/powerup_page.h"
 
@@ -29,8 +30,8 @@ const PowerupTabCtrl::Subject& BeastPowerupTabCtrl::GetSubject() const {
   static constexpr Subject DRAGONS{.isBeast = true,
                                    .cardSelectType = SELECT_TYPE::BeastPowerup,
                                    .feedCardsSelectType = SELECT_TYPE::BeastPowerupFeed,
-                                   .BaseSelectPagePath = "Page/GridPowerupBeastBasePage",
-                                   .FeedSelectPagePath = "Page/GridPowerupBeastFeedPage",
+                                   .BaseSelectPagePath = ScreenOf<GridPowerupBeastBasePage>::PATH,
+                                   .FeedSelectPagePath = ScreenOf<GridPowerupBeastFeedPage>::PATH,
                                    .feedHint = Hint::PAGE::DragonPowerupFeed,
                                    .itemHint = Hint::PAGE::DragonPowerupItem,
                                    .noCandidateText = KsStrings::CARD_NO_SELECTABLE_BEASTS,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/label.h"
+#include "units/growth/screens.h"
 #include "units/items/use_item_popup.h"
 
 namespace olvane {
@@ -11,7 +12,7 @@ class BurstConfirmPopup : public BasePopup {
   COMPONENT(BurstConfirmPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/BurstConfirmPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<BurstConfirmPopup>::PATH;
 
   void Init(Params param) override;
   void OnClickDecide();

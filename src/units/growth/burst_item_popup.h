@@ -8,6 +8,7 @@
 #include "engine/widgets/picture.h"
 #include "model/items/user_item.h"
 #include "shell/popups/base_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -41,7 +42,7 @@ class BurstItemPopup : public BasePopup {
   COMPONENT(BurstItemPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/BurstItemPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<BurstItemPopup>::PATH;
 
   static RecList<UserItem> HeldItems();
 

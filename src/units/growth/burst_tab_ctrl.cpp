@@ -6,6 +6,7 @@
 #include "framework/ks_strings.h"
 #include "model/owned/cards_api.h"
 #include "shell/popups/popup_manager.h"
+#include "units/grid/screens.h"
 #include "units/growth/burst_confirm_popup.h"
 #include "units/growth/burst_item_popup.h"
 #include "units/items/use_item_ctrl.h"
@@ -122,7 +123,7 @@ void BurstTabCtrl::OnClickSelectBase() {
     return UserItem::IsAvailableBurstItem(orb->EvolOrigin(), OriginRarity(orb), orb->Cost());
   });
   if (!Check(!candidates.empty(), "所持中のオーブを覚醒できる\nアイテムがありません。")) return;
-  GoSelect("Page/GridBurstCardPage", SELECT_TYPE::Burst, BaseAsList(), ListOf<IUserUnit>(candidates));
+  GoSelect(ScreenOf<GridBurstCardPage>::PATH, SELECT_TYPE::Burst, BaseAsList(), ListOf<IUserUnit>(candidates));
 }
 
 void BurstTabCtrl::OnClickBurst(int amount, Rec<UserItem> userItem) {

@@ -10,6 +10,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "units/growth/powerup_page.h"
+#include "units/growth/result/screens.h"
 
 namespace olvane {
 namespace {
@@ -69,12 +70,11 @@ void CardBaseTabCtrl::GoSelect(std::string_view page, SELECT_TYPE kind, RecList<
 void CardBaseTabCtrl::ShowResult(const Params& result, const Params& back, bool skipEffect) {
   PopupManager::DestroyAllPopup();
   if (skipEffect) {
-    PopupManager::CreatePopup("Powerup/PowerupSkipPopup", result, [back] { PageManager::ReloadPage(back); });
+    PopupManager::CreatePopup<PowerupSkipPopup>(result, [back] { PageManager::ReloadPage(back); });
     return;
   }
   DataManager::Instance()->SetBeforeSceneParam(PowerupPage::TEMPLATE, back);
-  PageManager::GoScene("04_PowerupEffect", "Page/PowerupEffectPage", result,
-                       {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  PageManager::GoScene<PowerupEffectPage>(result, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
 RecList<IUserUnit> CardBaseTabCtrl::BaseAsList() const {

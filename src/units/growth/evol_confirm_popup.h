@@ -1,5 +1,6 @@
 #pragma once
 
+#include "units/growth/screens.h"
 #include "units/growth/skip_confirm_popup.h"
 
 namespace olvane {
@@ -9,7 +10,7 @@ class EvolConfirmPopup : public SkipConfirmPopup {
   COMPONENT(EvolConfirmPopup, SkipConfirmPopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/EvolConfirmPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<EvolConfirmPopup>::PATH;
 
   static void Open(std::function<void()> onDecide);
   static void OpenBulk(std::function<void()> onDecide, int needPenny);

@@ -4,6 +4,7 @@
 #include "framework/ks_strings.h"
 #include "model/owned/cards_api.h"
 #include "model/preferences/setting_growth.h"
+#include "units/grid/screens.h"
 #include "units/growth/evol_confirm_popup.h"
 
 namespace olvane {
@@ -29,7 +30,7 @@ void EvolTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
 void EvolTabCtrl::OnClickSelectBase() {
   const auto candidates = ListOf<IUserUnit>(UserCard::StrongestInEvolUserCards());
   if (!Check(!candidates.empty(), KsStrings::CARD_NO_EVOL_MAINCARD)) return;
-  GoSelect("Page/GridEvolCardPage", SELECT_TYPE::Evol, Seq::Intersect(BaseAsList(), candidates), candidates);
+  GoSelect(ScreenOf<GridEvolCardPage>::PATH, SELECT_TYPE::Evol, Seq::Intersect(BaseAsList(), candidates), candidates);
 }
 
 void EvolTabCtrl::OnClickEvolution(Rec<IUserUnit> feed) {

@@ -7,6 +7,7 @@
 #include "model/owned/user_card.h"
 #include "shell/popups/base_popup.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -32,16 +33,16 @@ struct InheritKind {
 
 inline constexpr InheritKind INHERIT{.baseKey = "inheritUserCard",
                                      .skillKey = "inheritedUserCardSkill",
-                                     .slotPopup = "Powerup/InheritOverrideSkillSelectPopup",
-                                     .confirmPopup = "Powerup/InheritConfirmPopup",
+                                     .slotPopup = ScreenOf<InheritOverrideSkillSelectPopup>::PATH,
+                                     .confirmPopup = ScreenOf<InheritConfirmPopup>::PATH,
                                      .penny = &UserCard::InheritPenny,
                                      .selectRow = ListItemSkillCtrl::BUTTON_TYPE::SelectInheritSkill,
                                      .confirmRow = ListItemSkillCtrl::BUTTON_TYPE::ConfirmInheritSkill};
 
 inline constexpr InheritKind RE_INHERIT{.baseKey = "reInheritUserCard",
                                         .skillKey = "reInheritedUserCardSkill",
-                                        .slotPopup = "Powerup/ReInheritOverrideSkillSelectPopup",
-                                        .confirmPopup = "Powerup/ReInheritConfirmPopup",
+                                        .slotPopup = ScreenOf<ReInheritOverrideSkillSelectPopup>::PATH,
+                                        .confirmPopup = ScreenOf<ReInheritConfirmPopup>::PATH,
                                         .penny = &UserCard::ReInheritPenny,
                                         .selectRow = ListItemSkillCtrl::BUTTON_TYPE::SelectReInheritSkill,
                                         .confirmRow = ListItemSkillCtrl::BUTTON_TYPE::ConfirmReInheritSkill};

@@ -9,6 +9,8 @@
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "units/books/screens.h"
+#include "units/grid/screens.h"
 #include "units/growth/inherit_popups.h"
 #include "units/growth/powerup_page.h"
 
@@ -119,7 +121,7 @@ void BaseInheritTabCtrl::OnClickInherit(Rec<UserCardSkill> skill) {
 }
 
 void BaseInheritTabCtrl::OnClickSkillDictionary() {
-  PageManager::Go("Page/DictionarySkillPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<DictionarySkillPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void BaseInheritTabCtrl::OnClickExchangePage() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_EXCHANGE()); }
@@ -130,8 +132,8 @@ const BaseInheritTabCtrl::Subject& InheritTabCtrl::GetSubject() const {
                                    .baseSelectType = SELECT_TYPE::Inherit,
                                    .feedSelectType = SELECT_TYPE::InheritFeed,
                                    .hint = Hint::PAGE::CardInherit,
-                                   .baseSelectPage = "Page/GridInheritCardPage",
-                                   .feedSelectPage = "Page/GridInheritFeedPage",
+                                   .baseSelectPage = ScreenOf<GridInheritCardPage>::PATH,
+                                   .feedSelectPage = ScreenOf<GridInheritFeedPage>::PATH,
                                    .noBaseText = KsStrings::CARD_SELECT_INHERIT_CARD_BASE,
                                    .noSkillText = KsStrings::CARD_SELECT_INHERIT_CARD_FEED,
                                    .usesUpFeed = true,
@@ -170,8 +172,8 @@ const BaseInheritTabCtrl::Subject& ReInheritTabCtrl::GetSubject() const {
                                    .baseSelectType = SELECT_TYPE::ReInherit,
                                    .feedSelectType = SELECT_TYPE::ReInheritFeed,
                                    .hint = Hint::PAGE::CardReInherit,
-                                   .baseSelectPage = "Page/GridReInheritCardPage",
-                                   .feedSelectPage = "Page/GridReInheritFeedPage",
+                                   .baseSelectPage = ScreenOf<GridReInheritCardPage>::PATH,
+                                   .feedSelectPage = ScreenOf<GridReInheritFeedPage>::PATH,
                                    .noBaseText = KsStrings::CARD_SELECT_RE_INHERIT_CARD_BASE,
                                    .noSkillText = KsStrings::CARD_SELECT_RE_INHERIT_CARD_FEED,
                                    .usesUpFeed = false,

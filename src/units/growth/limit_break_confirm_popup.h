@@ -1,5 +1,6 @@
 #pragma once
 
+#include "units/growth/screens.h"
 #include "units/growth/skip_confirm_popup.h"
 
 namespace olvane {
@@ -34,7 +35,7 @@ class LimitBreakConfirmPopup : public BaseLimitBreakConfirmPopup {
   COMPONENT(LimitBreakConfirmPopup, BaseLimitBreakConfirmPopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/LimitBreakConfirmPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakConfirmPopup>::PATH;
   // The number of feeds, which asks for the bulk layout.
   static constexpr char PARAM_KEY_LIMIT_BREAK_FEEDS[] = "limitBreakFeeds";
   static constexpr char PARAM_KEY_BASE_USER_CARD[] = "baseUserCard";
@@ -51,7 +52,7 @@ class LimitBreakBeastConfirmPopup : public BaseLimitBreakConfirmPopup {
   COMPONENT(LimitBreakBeastConfirmPopup, BaseLimitBreakConfirmPopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/LimitBreakBeastConfirmPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakBeastConfirmPopup>::PATH;
 };
 
 }  // namespace olvane

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/label.h"
 #include "shell/popups/base_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -10,7 +11,7 @@ class LimitBreakNoUnitPopup : public BasePopup {
   COMPONENT(LimitBreakNoUnitPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/LimitBreakNoUnitPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakNoUnitPopup>::PATH;
 
   static void GoHelp();
 

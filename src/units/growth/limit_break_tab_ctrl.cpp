@@ -7,6 +7,7 @@
 #include "model/owned/cards_api.h"
 #include "model/preferences/setting_growth.h"
 #include "shell/popups/popup_manager.h"
+#include "units/grid/screens.h"
 #include "units/growth/limit_break_confirm_popup.h"
 #include "units/growth/limit_break_no_unit_popup.h"
 #include "units/growth/line_feed_ctrl.h"
@@ -71,7 +72,7 @@ void BaseLimitBreakTabCtrl::OnClickShowDetail() { LimitBreakNoUnitPopup::GoHelp(
 const BaseLimitBreakTabCtrl::Subject& LimitBreakTabCtrl::GetSubject() const {
   static constexpr Subject ORBS{.cardSelectType = SELECT_TYPE::LimitBreak,
                                 .hint = Hint::PAGE::LimitbreakCard,
-                                .selectPage = "Page/GridLimitBreakCardPage",
+                                .selectPage = ScreenOf<GridLimitBreakCardPage>::PATH,
                                 .confirmPopup = LimitBreakConfirmPopup::TEMPLATE,
                                 .deckCaution = KsStrings::CARD_NO_LIMITBREAK_IN_DECK,
                                 .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_FEED,
@@ -115,7 +116,7 @@ void LimitBreakTabCtrl::LimitBreakBulk(Feeds feeds) {
 const BaseLimitBreakTabCtrl::Subject& BeastLimitbreakTabCtrl::GetSubject() const {
   static constexpr Subject DRAGONS{.cardSelectType = SELECT_TYPE::BeastLimitBreak,
                                    .hint = Hint::PAGE::LimitbreakBeast,
-                                   .selectPage = "Page/GridLimitBreakBeastBasePage",
+                                   .selectPage = ScreenOf<GridLimitBreakBeastBasePage>::PATH,
                                    .confirmPopup = LimitBreakBeastConfirmPopup::TEMPLATE,
                                    .deckCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST_IN_DECK,
                                    .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST,

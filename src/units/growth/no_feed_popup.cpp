@@ -2,7 +2,9 @@
 
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
+#include "events/dragon/map/screens.h"
 #include "framework/ks_strings.h"
+#include "gacha/screens.h"
 #include "model/dragon/dragon_battle_term.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -29,11 +31,10 @@ void NoFeedPopup::Init(Params param) {
   if (const Ref<Button> button = bossButton->Get<Button>()) button->SetInteractable(DragonBattleTerm::IsHeld());
 }
 
-void NoFeedPopup::OnClickGacha() { PageManager::Go("Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force}); }
+void NoFeedPopup::OnClickGacha() { PageManager::Go<GachaPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 void NoFeedPopup::OnClickBoss() {
-  PageManager::GoScene("NewHomeBossMap", "Page/DragonMapPage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 }  // namespace olvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/popups/base_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -11,7 +12,7 @@ class NoFeedPopup : public BasePopup {
   COMPONENT(NoFeedPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/NoFeedPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<NoFeedPopup>::PATH;
 
   static void Open(bool isBeast);
 

@@ -7,6 +7,7 @@
 #include "base/rec.h"
 #include "engine/scene/callback.h"
 #include "shell/popups/base_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -41,7 +42,7 @@ class PowerupConfirmPopup : public BasePopup {
     bool IsShowURConfirm() const;
   };
 
-  static constexpr char TEMPLATE[] = "Powerup/PowerupConfirmPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<PowerupConfirmPopup>::PATH;
 
   static Ref<SceneObject> Open(const CautionData& data);
 

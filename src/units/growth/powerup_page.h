@@ -3,6 +3,7 @@
 #include "base/rec.h"
 #include "shell/pages/base_page.h"
 #include "units/growth/growth_kinds.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -18,7 +19,7 @@ class PowerupPage : public BasePage {
   COMPONENT(PowerupPage, BasePage);
 
  public:
-  static constexpr char TEMPLATE[] = "Page/PowerupPage";
+  static constexpr auto& TEMPLATE = ScreenOf<PowerupPage>::PATH;
 
   // Opens that tab, with the unit chosen.
   static void GoWith(POWERUP_CARD_TAB_STATE state, SELECT_TYPE kind, const Rec<IUserUnit>& unit);

@@ -15,6 +15,7 @@
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/custom_label.h"
+#include "units/grid/screens.h"
 #include "units/growth/attention_ctrl.h"
 #include "units/growth/auto_select_setting_popup.h"
 #include "units/growth/growth_tab_button.h"
@@ -43,8 +44,8 @@ const PowerupTabCtrl::Subject& PowerupTabCtrl::GetSubject() const {
   static constexpr Subject ORBS{.isBeast = false,
                                 .cardSelectType = SELECT_TYPE::Powerup,
                                 .feedCardsSelectType = SELECT_TYPE::PowerupFeed,
-                                .BaseSelectPagePath = "Page/GridPowerupCardBasePage",
-                                .FeedSelectPagePath = "Page/GridPowerupCardFeedPage",
+                                .BaseSelectPagePath = ScreenOf<GridPowerupCardBasePage>::PATH,
+                                .FeedSelectPagePath = ScreenOf<GridPowerupCardFeedPage>::PATH,
                                 .feedHint = Hint::PAGE::CardPowerupFeed,
                                 .itemHint = Hint::PAGE::CardPowerupItem,
                                 .noCandidateText = KsStrings::CARD_NO_SELECTABLE_CARDS,

@@ -11,7 +11,9 @@
 #include "model/user/user.h"
 #include "shell/links/page_link_util.h"
 #include "shell/popups/popup_manager.h"
+#include "units/display/screens.h"
 #include "units/growth/powerup_tab_ctrl.h"
+#include "units/growth/screens.h"
 #include "units/items/use_item_ctrl.h"
 #include "units/items/use_item_popup.h"
 
@@ -91,9 +93,9 @@ void PowerupTabCtrl::OnClickUseItem(Rec<UserItem> userItem, int amount) {
                      {"onClickDecide", UseItemPopup::OnDecide(Bind(this, &PowerupTabCtrl::OnClickDecideUserItem))}};
 
   if (item->IsBurstCard() || item->IsBurstBeast()) {
-    PopupManager::CreatePopup("Powerup/BurstConfirmPopup", param);
+    PopupManager::CreatePopup<BurstConfirmPopup>(param);
   } else if (skills.size() > 1 && !item->IsLimitAllSkillUpItem()) {
-    PopupManager::CreatePopup("Powerup/SelectSkillLimitPopup", param.Set("unSelectedLimitSkills", skills));
+    PopupManager::CreatePopup<SelectSkillLimitPopup>(param.Set("unSelectedLimitSkills", skills));
   } else {
     PopupManager::CreatePopup(UseItemPopup::TEMPLATE, param.Set("selectedLimitSkill", skills));
   }

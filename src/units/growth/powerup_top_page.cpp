@@ -1,5 +1,7 @@
 #include "units/growth/powerup_top_page.h"
 
+#include "deck/cost/screens.h"
+#include "deck/screens.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "model/guild/guild_user.h"
@@ -9,13 +11,15 @@
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
+#include "units/books/screens.h"
+#include "units/grid/screens.h"
 #include "units/growth/powerup_page.h"
 
 namespace olvane {
 namespace {
 
-constexpr char SELL_PAGE[] = "Page/GridSelectSellPage";
-constexpr char DICTIONARY_PAGE[] = "Page/DictionaryCardPage";
+constexpr auto& SELL_PAGE = ScreenOf<GridSellPage>::PATH;
+constexpr auto& DICTIONARY_PAGE = ScreenOf<DictionaryCardPage>::PATH;
 constexpr int ORB_DICTIONARY = 0;
 constexpr int DRAGON_DICTIONARY = 1;
 
@@ -92,10 +96,10 @@ void PowerupTopPage::OnClickDictionaryCard() { Open(DICTIONARY_PAGE, {{"dictiona
 
 void PowerupTopPage::OnClickDictionaryBeast() { Open(DICTIONARY_PAGE, {{"dictionaryType", DRAGON_DICTIONARY}}); }
 
-void PowerupTopPage::OnClickDictionarySkill() { Open("Page/DictionarySkillPage"); }
+void PowerupTopPage::OnClickDictionarySkill() { Open(ScreenOf<DictionarySkillPage>::PATH); }
 
-void PowerupTopPage::OnClickDeck() { Open("Page/DeckPage"); }
+void PowerupTopPage::OnClickDeck() { Open(ScreenOf<DeckPage>::PATH); }
 
-void PowerupTopPage::OnClickAllocate() { Open("Page/StatusAllocatePage"); }
+void PowerupTopPage::OnClickAllocate() { Open(ScreenOf<StatusAllocatePage>::PATH); }
 
 }  // namespace olvane

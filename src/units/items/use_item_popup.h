@@ -5,6 +5,7 @@
 #include "model/owned/iuser_unit.h"
 #include "model/owned/user_card_skill.h"
 #include "shell/popups/base_popup.h"
+#include "units/items/screens.h"
 
 namespace olvane {
 
@@ -16,7 +17,7 @@ class UseItemPopup : public BasePopup {
   // `skillId` is that of the one skill whose cap can be raised, else 0.
   using OnDecide = std::function<void(Rec<UserItem> userItem, int amount, std::int64_t skillId)>;
 
-  static constexpr char TEMPLATE[] = "UseItem/UseItemPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<UseItemPopup>::PATH;
 
   // `limitSkills` are the skills that a cap item would raise.
   static Ref<SceneObject> Open(const Rec<IUserUnit>& unit, const Rec<UserItem>& item, int amount, OnDecide onDecide,

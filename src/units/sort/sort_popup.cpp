@@ -7,6 +7,7 @@
 #include "model/user/user.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
+#include "units/sort/screens.h"
 #include "units/sort/sort_boost_pick_select.h"
 #include "units/sort/sort_item_ctrl.h"
 #include "units/sort/sort_option_dto.h"
@@ -55,10 +56,10 @@ SortPopup::~SortPopup() = default;
 
 Ref<SceneObject> SortPopup::Open(SORT_TYPE type, const SortOption& lastOption, OnDecide onDecide,
                                  std::optional<float> localY) {
-  return PopupManager::CreatePopup("Prefab/Card/SortPopup", {{"sortType", type},
-                                                             {"onClickDecide", std::move(onDecide)},
-                                                             {"lastOption", lastOption},
-                                                             {PARAM_KEY_LOCAL_POSITION_Y, localY}});
+  return PopupManager::CreatePopup<SortPopup>({{"sortType", type},
+                                               {"onClickDecide", std::move(onDecide)},
+                                               {"lastOption", lastOption},
+                                               {PARAM_KEY_LOCAL_POSITION_Y, localY}});
 }
 
 std::string SortPopup::CreateStoreName(SORT_TYPE type) { return "sort_" + EnumName(type); }

@@ -16,6 +16,7 @@
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_setting.h"
 #include "events/dragon/droprate/drop_rate_texts.h"
+#include "events/dragon/map/screens.h"
 #include "framework/async_changer.h"
 #include "framework/scene_operations.h"
 #include "model/dragon/dragon.h"
@@ -37,7 +38,7 @@ namespace olvane {
 namespace {
 
 constexpr char MAP_SCENE[] = "NewHomeBossMap";
-constexpr char MAP_PAGE[] = "Prefab/Page/DragonMapPage";
+constexpr auto& MAP_PAGE = ScreenOf<DragonBattleMapPage>::PATH;
 constexpr char MISSING_PARAM[] = "通信エラーが発生しました。\n通信環境の良い場所で再度お試しください。";
 constexpr char PICTURE_FAILED[] = "通信中にエラーが発生しました。\n時間をおいてから再度お試しください。";
 constexpr char BG_GLASSLAND[] = "DragonBattle/GlasslandMap";

@@ -9,6 +9,7 @@
 #include "base/params.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "events/dragon/battle/screens.h"
 #include "model/dragon/dragon_battle_enums.h"
 #include "net/data.h"
 #include "shell/pages/base_page.h"
@@ -43,7 +44,7 @@ class HomeBossPage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "HomeBoss";
-  static constexpr char PAGE[] = "Prefab/Page/HomeBossPage";
+  static constexpr auto& PAGE = ScreenOf<HomeBossPage>::PATH;
   static constexpr char PARAM_MAP_ID[] = "dragonBattleMapID";
   static constexpr char PARAM_BOSS[] = "bossParam";
   static constexpr char PARAM_ORB_COUNT[] = "orbCount";

@@ -4,6 +4,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/map/screens.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon.h"
@@ -17,6 +18,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/title/screens.h"
 
 namespace olvane {
 namespace {
@@ -86,9 +88,7 @@ Coroutine<bool> HomeBossPage::resendDialogImpl() {
   co_return true;
 }
 
-void HomeBossPage::goTitlePage() {
-  PageManager::GoScene("Title", "Prefab/Page/TitlePage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void HomeBossPage::goTitlePage() { PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::ForcePage}); }
 
 void HomeBossPage::goMapPage(bool defeated) {
   Params table;
@@ -97,8 +97,8 @@ void HomeBossPage::goMapPage(bool defeated) {
     const Rec<Beast> beast = dragon ? dragon->Beast() : userDragonBeast;
     table.Set(PARAM_DEFEATED_DRAGON_NAME, beast ? beast->Label : std::string());
   }
-  PageManager::GoScene("NewHomeBossMap", "Prefab/Page/DragonMapPage", table,
-                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = true});
+  PageManager::GoScene<DragonBattleMapPage>(
+      table, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = true});
 }
 
 void HomeBossPage::openResultPopup() {

@@ -8,6 +8,7 @@
 #include "common/makeover_popup.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/droprate/screens.h"
 
 namespace olvane {
 
@@ -27,7 +28,7 @@ class DragonDropRateListPopup : public MakeoverPopup {
   COMPONENT(DragonDropRateListPopup, MakeoverPopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/DragonBattle/Prepare/Popup/DragonDropRateListPopup";
+  static constexpr auto& PATH = ScreenOf<DragonDropRateListPopup>::PATH;
   static constexpr char PARAM_KEY[] = "Param";
 
   struct Param {

@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/droprate/screens.h"
 
 namespace olvane {
 
@@ -23,7 +24,7 @@ class DragonDropRatePane : public Component {
   COMPONENT(DragonDropRatePane, Component);
 
  public:
-  static constexpr char RAISE_POPUP[] = "Prefab/HomeQuest/Popup/HomeDevilPopup/DragonDropRatePopup";
+  static constexpr auto& RAISE_POPUP = ScreenOf<DragonDropRatePopup>::PATH;
 
   // `devilAction` runs after a raise; it may be empty.
   void Init(Rec<UserDragon> row, std::function<void()> devilAction);

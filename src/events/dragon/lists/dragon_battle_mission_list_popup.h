@@ -8,6 +8,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/lists/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -103,7 +104,7 @@ class DragonBattleMissionListPopup : public BasePopup {
   COMPONENT(DragonBattleMissionListPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/DragonBattle/DragonBattleMissionListPopup";
+  static constexpr auto& PATH = ScreenOf<DragonBattle::DragonBattleMissionListPopup>::PATH;
   static constexpr char DAY_MISSION_NUM[] = "21_";
   static constexpr char POINT_MISSION_NUM[] = "31_";
 

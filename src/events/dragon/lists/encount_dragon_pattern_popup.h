@@ -7,6 +7,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/lists/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -65,7 +66,7 @@ class EncountDragonPatternPopup : public BasePopup {
   COMPONENT(EncountDragonPatternPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/DragonBattle/EncountDragonPatternPopup";
+  static constexpr auto& PATH = ScreenOf<DragonBattle::EncountDragonPatternPopup>::PATH;
   static constexpr char PARAM_MAP_ID[] = "mapId";
 
   void Init(Params param) override;

@@ -18,6 +18,7 @@
 #include "net/api_common.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "store/shop/screens.h"
 
 namespace olvane {
 namespace {
@@ -83,9 +84,8 @@ Routine ConfirmRegainStaminaPopup::regain() {
 
 void ConfirmRegainStaminaPopup::OnClickOpenShop() {
   PopupManager::DestroyAllPopup();
-  PageManager::GoScene("01_Home", "Prefab/Page/ShopPage",
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_SHOP()}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<ShopPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_SHOP()}},
+                                 {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ConfirmGiveUpPopup::OnClickCancelChase() {

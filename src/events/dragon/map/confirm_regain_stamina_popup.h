@@ -4,6 +4,7 @@
 
 #include "base/params.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/map/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -17,7 +18,7 @@ class ConfirmRegainStaminaPopup : public BasePopup {
   COMPONENT(ConfirmRegainStaminaPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/ConfirmRegainStaminaPopup";
+  static constexpr auto& PATH = ScreenOf<ConfirmRegainStaminaPopup>::PATH;
   static constexpr char PARAM_KEY[] = "Param";
 
   struct Param {
@@ -53,7 +54,7 @@ class ConfirmGiveUpPopup : public BasePopup {
   COMPONENT(ConfirmGiveUpPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/DragonBattle/ConfirmGiveUpPopup";
+  static constexpr auto& PATH = ScreenOf<ConfirmGiveUpPopup>::PATH;
 
   void Init(Params param) override {}
   void OnClickCancelChase();

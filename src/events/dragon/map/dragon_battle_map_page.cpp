@@ -10,11 +10,13 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/battle/screens.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/lists/encount_dragon_pattern_popup.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/dragon_battle_time_checker.h"
+#include "events/dragon/map/screens.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "framework/collections.h"
 #include "framework/scene_operations.h"
@@ -22,6 +24,7 @@
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "home/popups/home_info_popup.h"
+#include "home/screens.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/dragon_battle_campaign.h"
@@ -43,6 +46,8 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/bgm_names.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/screens.h"
+#include "startup/title/screens.h"
 
 namespace olvane {
 namespace {
@@ -50,15 +55,15 @@ namespace {
 constexpr char EVENT_CLOSED[] = "現在ドラゴン討伐を遊ぶことができません。";
 constexpr char DRAGON_ESCAPED[] = "{0}は逃亡しました。\nもう一度ドラゴンを探しに行きましょう。";
 constexpr char HOME_SCENE[] = "HomeQuest";
-constexpr char HOME_PAGE[] = "Prefab/Page/HomeQuestPage";
-constexpr char BOSS_PAGE[] = "Prefab/Page/HomeBossPage";
-constexpr char PREPARE_PAGE[] = "Prefab/Page/DragonBattlePreparePage";
+constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
+constexpr auto& BOSS_PAGE = ScreenOf<HomeBossPage>::PATH;
+constexpr auto& PREPARE_PAGE = ScreenOf<DragonBattlePreparePage>::PATH;
 constexpr float GUERRILLA_LINE_HEIGHT = 50;
 
 void OpenWebPage(const std::string& url, const std::string& anchor = {}) {
   Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
   if (!anchor.empty()) param.Set("UrlAnchorString", anchor);
-  PageManager::GoScene("01_Home", "Prefab/Page/WebViewPage", param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 bool IsCurrentPage(const char* page) { return PageManager::IsCurrentPage(page); }
@@ -137,8 +142,7 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
   const Data answer = co_await DragonBattleApi::Init();
   if (ApiCommon::HasError(answer)) {
     if (fromBattle) {
-      PageManager::GoScene("Title", "Prefab/Page/TitlePage", {},
-                           {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
+      PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
     } else if (fromPrepare) {
       PageManager::GoScene(HOME_SCENE, HOME_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     }

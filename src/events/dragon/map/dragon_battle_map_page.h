@@ -7,6 +7,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/map/screens.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -31,7 +32,7 @@ class DragonBattleMapPage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "NewHomeBossMap";
-  static constexpr char PAGE[] = "Prefab/Page/DragonMapPage";
+  static constexpr auto& PAGE = ScreenOf<DragonBattleMapPage>::PATH;
   // Set by the boss battle for a dragon that got away.
   static constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
   static constexpr char PARAM_DATA[] = "data";

@@ -14,6 +14,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/battle/screens.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/drop_rate_texts.h"
 #include "events/dragon/lists/encount_dragon_pattern_popup.h"
@@ -21,6 +22,7 @@
 #include "events/dragon/map/dragon_battle_map_page.h"
 #include "framework/scene_operations.h"
 #include "framework/times.h"
+#include "gacha/screens.h"
 #include "guild/guild_page.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
@@ -39,6 +41,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/title/screens.h"
 #include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
@@ -47,7 +50,7 @@ namespace {
 constexpr char ESCAPED[] = "{0}は逃亡しました。\nもう一度ドラゴンを探しに行きましょう。";
 constexpr char TERM_ENDED[] = "{0}の出現期間が終了しました。\n新たなドラゴンを探しに行きましょう。";
 constexpr char ASK_RESIGN[] = "追撃をあきらめてもよろしいですか？";
-constexpr char BOSS_PAGE[] = "Prefab/Page/HomeBossPage";
+constexpr auto& BOSS_PAGE = ScreenOf<HomeBossPage>::PATH;
 constexpr int MAX_SHOWN_MEMBERS = 5;
 constexpr float MEMBER_POPUP_MARGIN = 40;
 
@@ -82,8 +85,7 @@ Coroutine<bool> DragonBattlePreparePage::BeforeInit(Params param) {
   if (ApiCommon::HasError(answer)) {
     // A finished battle has no way out of its own.
     if (fromBattle) {
-      PageManager::GoScene("Title", "Prefab/Page/TitlePage", {},
-                           {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
+      PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
     }
     co_return false;
   }
@@ -337,7 +339,7 @@ void DragonBattlePreparePage::OnClickClose() {
 }
 
 void DragonBattlePreparePage::OnClickNullThumb() {
-  PageManager::GoScene("01_Home", "Prefab/Page/GachaPage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GachaPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

@@ -7,6 +7,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/map/screens.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -37,7 +38,7 @@ class DragonBattlePreparePage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "DragonBattlePrepare";
-  static constexpr char PAGE[] = "Prefab/Page/DragonBattlePreparePage";
+  static constexpr auto& PAGE = ScreenOf<DragonBattlePreparePage>::PATH;
   static constexpr char PARAM_MAP[] = "dragon_battle_map";
   static constexpr char PARAM_USERS[] = "users";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/rec.h"
+#include "events/dragon/result/screens.h"
 #include "net/data.h"
 #include "shell/popups/base_popup.h"
 
@@ -22,7 +23,7 @@ class DragonBattleResultFlowPopup : public BasePopup {
   COMPONENT(DragonBattleResultFlowPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/DragonBattle/DragonBattleResult";
+  static constexpr auto& PATH = ScreenOf<DragonBattle::DragonBattleResultFlowPopup>::PATH;
 
   // What the battle page kept from before it sent the result, and the server's answer.
   struct Param {

@@ -6,6 +6,7 @@
 #include "base/params.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
+#include "events/dragon/tutorial/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -21,7 +22,7 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   COMPONENT(DragonBattleTutorialPracticePopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/DragonBattle/DragonBattleTutorialPracticePopup";
+  static constexpr auto& PATH = ScreenOf<DragonBattleTutorialPracticePopup>::PATH;
   static constexpr float RING_TIME = 1.0f;
   static constexpr float WINDOW_FROM = 0.8f;
   static constexpr float WINDOW_TO = 1.2f;
@@ -52,7 +53,7 @@ class TutorialBossSelectPopup : public BasePopup {
   COMPONENT(TutorialBossSelectPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/TutorialBossSelectPopup";
+  static constexpr auto& PATH = ScreenOf<TutorialBossSelectPopup>::PATH;
   static constexpr int SHOWN_ORBS = 4;
   static constexpr float THUMB_SCALE = 0.8f;
 

@@ -16,10 +16,12 @@
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "events/raid/battle/screens.h"
 #include "events/raid/raid_battle_moves.h"
 #include "events/raid/raid_event_guard.h"
 #include "events/raid/raid_event_home_fever_item.h"
 #include "framework/debug.h"
+#include "home/screens.h"
 #include "model/account/apply_bot_rule.h"
 #include "model/account/bot_util.h"
 #include "model/items/item.h"
@@ -48,11 +50,11 @@ constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホー�
 constexpr char RESULT_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。";
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
 constexpr char ALREADY_DEFEATED[] = "既に倒されています";
-constexpr char SUPPORT_POPUP[] = "EventRaid/RaidBattleSupportPopup";
-constexpr char SUPPORT_LIST_POPUP[] = "EventRaid/Battle/RaidEventBattleSupportListPopup";
-constexpr char ITEM_USE_POPUP[] = "EventRaid/RaidBattleItemUsePopup";
-constexpr char POWDER_POPUP[] = "EventRaid/RaidBattlePowderPopup";
-constexpr char DEFEATED_POPUP[] = "EventRaid/RaidBattleDefeatedPopup";
+constexpr auto& SUPPORT_POPUP = ScreenOf<RaidEventBattleSupportPopup>::PATH;
+constexpr auto& SUPPORT_LIST_POPUP = ScreenOf<RaidEventBattleSupportListPopup>::PATH;
+constexpr auto& ITEM_USE_POPUP = ScreenOf<RaidEventBattleItemUsePopup>::PATH;
+constexpr auto& POWDER_POPUP = ScreenOf<RaidEventBattlePowderPopup>::PATH;
+constexpr auto& DEFEATED_POPUP = ScreenOf<RaidEventBattleDefeatedPopup>::PATH;
 // The keys of the battle's rescue list popup.
 constexpr char SUPPORT_LIST_ID[] = "0";
 constexpr char SUPPORT_LIST_DATA[] = "1";
@@ -78,8 +80,7 @@ std::optional<std::int64_t> HighestLogId(const std::vector<Rec<Raid::BattleLogDa
 }
 
 void GoHomeScene() {
-  PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 }  // namespace

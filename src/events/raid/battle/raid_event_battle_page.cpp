@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "home/screens.h"
 #include "model/account/bot_util.h"
 #include "model/raid/data_name.h"
 #include "model/raid/raid_boss.h"
@@ -11,12 +12,13 @@
 #include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/touch/screens.h"
 
 namespace olvane {
 namespace {
 
 constexpr double AFTER_BOT_CHECK_WAIT = 0.5;
-constexpr char BOT_CHECK_POPUP[] = "Common/BotCheckPopup";
+constexpr auto& BOT_CHECK_POPUP = ScreenOf<BotCheckPopup>::PATH;
 constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。";
 
 // The battle's answer as the screen reads it; null when it cannot be read.
@@ -49,8 +51,7 @@ Routine RaidEventBattlePage::Init(Params param) {
   if (!battle) {
     // A battle that cannot be shown is not started: the player goes home.
     KsDialogManager::ShowDialog(LOAD_FAILED, [] {
-      PageManager::GoScene("HomeQuest", "Page/HomeQuestPage", {},
-                           {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+      PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     });
     co_return;
   }

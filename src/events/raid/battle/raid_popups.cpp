@@ -17,6 +17,7 @@
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "events/raid/battle/screens.h"
 #include "events/raid/raid_battle_moves.h"
 #include "events/raid/raid_event_guard.h"
 #include "framework/async_changer.h"
@@ -43,6 +44,7 @@
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "social/profile/screens.h"
 
 namespace olvane {
@@ -51,8 +53,8 @@ namespace {
 constexpr char SENT[] = "\n\n\n\n\n救援を送りました。\n\n\n\n\n";
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
 constexpr char BATTLE_SCENE[] = "EventRaidBattle";
-constexpr char BATTLE_PAGE[] = "Page/RaidEventBattlePage";
-constexpr char DETAIL_POPUP[] = "EventRaid/Home/RaidEventSupportCompletionDetailPopup";
+constexpr auto& BATTLE_PAGE = ScreenOf<RaidEventBattlePage>::PATH;
+constexpr auto& DETAIL_POPUP = ScreenOf<RaidEventSupportCompletionDetailPopup>::PATH;
 constexpr char DETAIL_RESULT[] = "battleResult";
 constexpr double RP_REFRESH_SECONDS = 1;
 constexpr float HP_CHANGE_SECONDS = 2;
@@ -310,8 +312,8 @@ void RaidEventBattlePowderPopup::OnClickFullAttack() {
 
 void RaidEventBattlePowderPopup::OnClickGoShop() {
   PopupManager::DestroyPopup(Object());
-  PageManager::GoScene("01_Home", "Prefab/Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}},
-                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
+  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}},
+                                    {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
 }
 
 // A row of the request lists.

@@ -7,6 +7,7 @@
 
 #include "shell/pages/base_page.h"
 #include "units/growth/powerup_effect_param.h"
+#include "units/growth/result/screens.h"
 
 namespace olvane {
 
@@ -23,7 +24,7 @@ class PowerupEffectPage : public BasePage {
   using Param = PowerupEffectParam;
 
   static constexpr char SCENE[] = "04_PowerupEffect";
-  static constexpr char TEMPLATE[] = "Page/PowerupEffectPage";
+  static constexpr auto& TEMPLATE = ScreenOf<PowerupEffectPage>::PATH;
 
   static bool CanBeBigSuccess(POWERUP_TYPE type);
 

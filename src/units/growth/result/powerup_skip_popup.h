@@ -3,6 +3,7 @@
 #include "engine/scene/wired.h"
 #include "shell/popups/base_popup.h"
 #include "units/growth/powerup_effect_param.h"
+#include "units/growth/result/screens.h"
 
 namespace olvane {
 
@@ -19,7 +20,7 @@ class PowerupSkipPopup : public BasePopup {
   COMPONENT(PowerupSkipPopup, BasePopup);
 
  public:
-  static constexpr char TEMPLATE[] = "Powerup/PowerupSkipPopup";
+  static constexpr auto& TEMPLATE = ScreenOf<PowerupSkipPopup>::PATH;
 
   void Init(Params param) override;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/pages/screen_of.h"
+
+namespace olvane {
+
+class DuelGachaPage;
+
+template <>
+struct ScreenOf<DuelGachaPage> {
+  static constexpr char PATH[] = "Prefab/Page/DuelGachaPage";
+};
+
+}  // namespace olvane

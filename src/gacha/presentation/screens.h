@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/pages/screen_of.h"
+
+namespace olvane {
+
+class DevilRecommendGachaPopup;
+class GachaEffectPage;
+
+template <>
+struct ScreenOf<DevilRecommendGachaPopup> {
+  static constexpr char PATH[] = "Prefab/Popup/DevilRecommendGachaPopup";
+};
+
+template <>
+struct ScreenOf<GachaEffectPage> {
+  static constexpr char PATH[] = "Prefab/Page/GachaEffectPage";
+};
+
+}  // namespace olvane
