@@ -74,9 +74,8 @@ void DeckHeaderCtrl::OnClickSetMain(std::function<void(int)> onSet) {
 void DeckHeaderCtrl::OnClickRenameDeck() {
   if (DeckUtil::RefuseIfLocked(User::Me()->InBattle())) return;
   const ChangeDeckNamePopup::OnRenamed onRenamed = Bind(this, &DeckHeaderCtrl::updateDeckName);
-  PopupManager::CreatePopup(ChangeDeckNamePopup::TEMPLATE,
-                            {{ChangeDeckNamePopup::PARAM_KEY_DECK_NO, userDeck->No},
-                             {ChangeDeckNamePopup::PARAM_KEY_UPDATE_NAME_CALLBACK, onRenamed}});
+  PopupManager::CreatePopup<ChangeDeckNamePopup>({{ChangeDeckNamePopup::PARAM_KEY_DECK_NO, userDeck->No},
+                                                  {ChangeDeckNamePopup::PARAM_KEY_UPDATE_NAME_CALLBACK, onRenamed}});
 }
 
 void DeckHeaderCtrl::updateDeckName(const PlayerText& name) {

@@ -90,8 +90,8 @@ Routine DeckPage::CreateSelectPopup() {
   });
   const Params param{{DECK_PARAM_KEY_DISPLAY_NO, selectDeckNo},
                      {DECK_PARAM_KEY_DISPLAY_UPDATE_CALLBACK, refreshHeader}};
-  selectPopup = PopupManager::CreatePopup(DeckSelectPopup::TEMPLATE, param, {}, PopupManager::Backdrop::None)
-                    ->Get<DeckSelectPopup>();
+  selectPopup =
+      PopupManager::CreatePopup<DeckSelectPopup>(param, {}, PopupManager::Backdrop::None)->Get<DeckSelectPopup>();
   selectPopup->Hide();
 }
 

@@ -24,7 +24,6 @@ class DeckPage : public BasePage {
  public:
   NESTED_ENUM(DECK_STATE, Card = 0, Skill = 1, Boost = 2);
 
-  static constexpr auto& TEMPLATE = ScreenOf<DeckPage>::PATH;
   // In half-width characters.
   static constexpr int DECK_NAME_MAX_COUNT = 30;
 

@@ -32,10 +32,6 @@ namespace olvane {
 namespace {
 
 constexpr char MAGICAL_KEY[] = "magical_gacha";
-constexpr char EFFECT_SCENE[] = "GachaEffect";
-constexpr auto& EFFECT_PAGE = ScreenOf<GachaEffectPage>::PATH;
-constexpr char MAGICAL_SCENE[] = "GachaEffect_Magical";
-constexpr auto& MAGICAL_PAGE = ScreenOf<MagicalGachaPage>::PATH;
 constexpr char BEFORE_SCENE_KEY[] = "GachaEffect";
 // The tickets whose use the analytics hear of.
 constexpr std::int64_t REPORTED_TICKETS[] = {1001, 1002, 1006};
@@ -118,21 +114,20 @@ void GachaWebViewCtrl::OnLotsFailed() {
 }
 
 void GachaWebViewCtrl::SkipGachaEffect(const std::string& url) {
-  PageManager::Go(GachaPage::TEMPLATE, {{KEY_URLSTRING, url}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GachaPage>({{KEY_URLSTRING, url}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GachaWebViewCtrl::showMagicalGacha(const std::string& url, const Data& answer, const Rec<Gacha>& gacha) {
   const Params param = PresentationParams(url, answer, gacha);
   DataManager::Instance()->SetBeforeSceneParam(BEFORE_SCENE_KEY, param);
-  PageManager::GoScene(MAGICAL_SCENE, MAGICAL_PAGE, param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<MagicalGachaPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 Routine GachaWebViewCtrl::ShowGachaEffect(Host host, std::string url, Data answer, Rec<Gacha> gacha) {
   const Params param = PresentationParams(url, answer, gacha);
   DataManager::Instance()->SetBeforeSceneParam(BEFORE_SCENE_KEY, param);
-  PageManager::GoScene(
-      EFFECT_SCENE, EFFECT_PAGE, param,
-      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false, .useTransition = false});
+  PageManager::GoScene<GachaEffectPage>(
+      param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false, .useTransition = false});
   co_await NextFrame();
 }
 

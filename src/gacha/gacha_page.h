@@ -45,7 +45,6 @@ class GachaPage : public WebViewPage {
   COMPONENT(GachaPage, WebViewPage);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<GachaPage>::PATH;
   static constexpr char SCENE[] = "01_Home";
 
   // Development switches, for the life of the program.

@@ -96,8 +96,6 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   void ShowLevelup(const Rec<Present>& reward, int levelsGained) override;
 
  private:
-  static constexpr auto& BINGO_PANEL = ScreenOf<HomeBingoMissionPopup>::PATH;
-
   // Before the page exists.
   Coroutine<bool> LoadMakeovers(Params param);
   Coroutine<bool> RequestHomeData(Params param);

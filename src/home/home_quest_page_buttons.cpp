@@ -49,7 +49,7 @@ void HomeQuestPage::OnClickDevil() {
 
 void HomeQuestPage::OnClickHomeMission() {
   if (IsUIActionBlock()) return;
-  PopupManager::CreatePopup(User::Me()->UserBingoMissionBoards.Any() ? BINGO_PANEL
+  PopupManager::CreatePopup(User::Me()->UserBingoMissionBoards.Any() ? ScreenOf<HomeBingoMissionPopup>::PATH
                                                                      : ScreenOf<HomeMissionListPopup>::PATH);
 }
 

@@ -13,6 +13,7 @@
 #include "home/popups/home_effect_grade_popup.h"
 #include "home/popups/home_info_popup.h"
 #include "home/popups/screens.h"
+#include "home/screens.h"
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/capture/capture_event.h"
 #include "model/events/event_story.h"
@@ -132,11 +133,11 @@ Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
 
   if (User::Me()->UserBingoMissionBoards.Any() && !Setting::HomeMission::ShowedBingoPanelMission()) {
     Setting::HomeMission::SetShowedBingoPanelMission(true);
-    PopupManager::CreatePopup(BINGO_PANEL, param);
+    PopupManager::CreatePopup<HomeBingoMissionPopup>(param);
     co_return false;
   }
   if (param.GetValueOrDefault<bool>(PARAM_KEY_FORCE_OPEN_PANEL_MISSION)) {
-    co_await ShowPopupUntilGone(BINGO_PANEL, param);
+    co_await ShowPopupUntilGone(ScreenOf<HomeBingoMissionPopup>::PATH, param);
   }
 
   if (param.GetValueOrDefault<ParamFromTitle>(ParamFromTitle::KEY).IsGuildResign) {
@@ -198,7 +199,7 @@ Routine HomeQuestPage::notificationUrgePermissionPopupForIOS() {
   using Urge = NotificationUrgePermissionPopup;
   if (TutorialManager::NowTutorial() || IOSNotification::IsNotificationPermitted() || User::Me()->InBattle()) co_return;
   if (!isNotificationUrgePermissionPopupDisplay()) co_return;
-  co_await ShowPopupUntilGone(Urge::PATH, {{Urge::PARAM_TYPE, Urge::TYPE::HomeQuest}});
+  co_await ShowPopupUntilGone(ScreenOf<Urge>::PATH, {{Urge::PARAM_TYPE, Urge::TYPE::HomeQuest}});
 }
 
 Routine HomeQuestPage::ShowGradeEffect() {

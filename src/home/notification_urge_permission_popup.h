@@ -16,7 +16,6 @@ class NotificationUrgePermissionPopup : public BasePopup {
  public:
   enum class TYPE { Tutorial = 1, HomeQuest };
 
-  static constexpr auto& PATH = ScreenOf<NotificationUrgePermissionPopup>::PATH;
   static constexpr char PARAM_TYPE[] = "Type";
   // The days since registration after which the home page may show it.
   static constexpr std::array TargetTimings{7, 30, 60, 180};

@@ -36,13 +36,6 @@ constexpr auto CANNOT_FOLLOW_BLOCKING = "ブロック中のため\nフォロー�
 constexpr auto CANNOT_FOLLOW = "フォローできませんでした。";
 constexpr auto CONFIRM_UNFOLLOW = "[FFA290]{0}[-]をフォローからはずしますか？";
 
-constexpr auto& HELLO_ALL_POINT_POPUP = ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP;
-constexpr auto& HELLO_COMMENT_POINT_POPUP = ScreenOf<HelloPopup>::HELLO_COMMENT_POINT_POPUP;
-constexpr auto& HELLO_NO_POINT_POPUP = ScreenOf<HelloPopup>::HELLO_NO_POINT_POPUP;
-constexpr auto& ADD_BLOCK_POPUP = ScreenOf<AddBlockPopup>::PATH;
-constexpr auto& REMOVE_BLOCK_POPUP = ScreenOf<RemoveBlockPopup>::PATH;
-constexpr auto& FAV_ACTION_POPUP = ScreenOf<FavActionPopup>::PATH;
-
 bool IsMe(const Rec<User>& user) { return user->Id == User::Me()->Id; }
 
 // Whom the player greeted, and when.
@@ -110,9 +103,9 @@ void FavActions::ShowHelloPopup(const RecList<User>& users, const RecList<UserHe
                {"not_yet_comments", notYetComments},
                {"isSelect", isSelect}};
   if (commentedCallback) param.Set("commented_callback", commentedCallback);
-  const char* path = earned && notYetComments > 0 ? HELLO_ALL_POINT_POPUP
-                     : notYetComments > 0         ? HELLO_COMMENT_POINT_POPUP
-                                                  : HELLO_NO_POINT_POPUP;
+  const char* path = earned && notYetComments > 0 ? ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP
+                     : notYetComments > 0         ? ScreenOf<HelloPopup>::HELLO_COMMENT_POINT_POPUP
+                                                  : ScreenOf<HelloPopup>::HELLO_NO_POINT_POPUP;
   PopupManager::CreatePopup(path, param);
 }
 
@@ -122,12 +115,12 @@ void FavActions::ShowAddBlockPopup(const Rec<User>& target, UserCallback refresh
   if (target->IsBlockedByMe()) return Say(ALREADY_BLOCKED);
   if (me->IsBlocksLimit()) return Say(BLOCKS_LIMIT);
   if (me->IsBlocksLimitToday()) return Say(BLOCKS_LIMIT_TODAY);
-  PopupManager::CreatePopup(ADD_BLOCK_POPUP, {{"user", target}, {"refreshAction", refreshAction}});
+  PopupManager::CreatePopup<AddBlockPopup>({{"user", target}, {"refreshAction", refreshAction}});
 }
 
 void FavActions::ShowRemoveBlockPopup(const Rec<User>& target, UserCallback refreshAction) {
   if (!target->IsBlockedByMe()) return Say(NOT_BLOCKED);
-  PopupManager::CreatePopup(REMOVE_BLOCK_POPUP, {{"user", target}, {"refreshAction", refreshAction}});
+  PopupManager::CreatePopup<RemoveBlockPopup>({{"user", target}, {"refreshAction", refreshAction}});
 }
 
 void FavActions::ShowFavRegisterPopup(const Rec<User>& target, UserCallback successAction, Action blockAction) {
@@ -144,7 +137,7 @@ void FavActions::ShowFavRegisterPopup(const Rec<User>& target, UserCallback succ
                {FavActionPopup::FOLLOW_COUNT, static_cast<int>(me->UserFavFollows().size())},
                {FavActionPopup::SILENT_COUNT, static_cast<int>(me->UserFavSilents().size())}};
   if (blockAction) param.Set(FavActionPopup::BLOCK_ACTION, blockAction);
-  PopupManager::CreatePopup(FAV_ACTION_POPUP, param);
+  PopupManager::CreatePopup<FavActionPopup>(param);
 }
 
 void FavActions::ShowRemoveFavPopup(const Rec<User>& target, Action callback) {

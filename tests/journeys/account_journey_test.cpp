@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "home/notification_urge_permission_popup.h"
+#include "home/screens.h"
 #include "model/user/user.h"
 #include "net/user_key_util.h"
 #include "platform/paths.h"
@@ -89,8 +90,8 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
 
 TEST_F(AccountJourney, TheNotificationPopupNeedsItsVariant) {
   using Popup = NotificationUrgePermissionPopup;
-  OpenPopup(Popup::PATH).WaitFor([] { return !PopupManager::IsPopupShowing(); });
-  OpenPopup(Popup::PATH, {{Popup::PARAM_TYPE, Popup::TYPE::HomeQuest}}).Shot("account/notifications").Tap("設定する");
+  OpenPopup<Popup>().WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  OpenPopup<Popup>({{Popup::PARAM_TYPE, Popup::TYPE::HomeQuest}}).Shot("account/notifications").Tap("設定する");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 

@@ -44,11 +44,10 @@ class BossBattleJourney : public JourneyTest {
   int OpenBattle(std::int64_t mapId = 1) {
     SignIn();
     const RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
-    OpenPage(HomeBossPage::PAGE,
-             {{HomeBossPage::PARAM_MAP_ID, mapId},
-              {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
-              {HomeBossPage::PARAM_ORB_COUNT, static_cast<int>(orbs.size())}},
-             HomeBossPage::SCENE);
+    OpenPage<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, mapId},
+                            {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
+                            {HomeBossPage::PARAM_ORB_COUNT, static_cast<int>(orbs.size())}},
+                           HomeBossPage::SCENE);
     return static_cast<int>(orbs.size());
   }
 
@@ -262,7 +261,7 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
   WaitForPage(MAP_PAGE).Sees("そよ風の丘");
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
   WaitForPage(PREPARE_PAGE).Tap("探索する");
-  WaitForPage(HomeBossPage::PAGE);
+  WaitForPage<HomeBossPage>();
   EXPECT_EQ(server.Last("dragon_battles/seek_dragon").Field("map_id"), "2");
   const int points = UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP;
   WaitForPrompt();
@@ -287,7 +286,7 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   StartGame().Tap("bossButton");
   WaitForPage(MAP_PAGE).Tap("そよ風の丘");
   WaitForPage(PREPARE_PAGE).Tap("探索する");
-  WaitForPage(HomeBossPage::PAGE);
+  WaitForPage<HomeBossPage>();
   WaitForPrompt();
   player.TapAt(SCREEN_CENTRE);
   HitTargets(static_cast<int>(User::Me()->DragonBattleMembers().size()));
@@ -334,7 +333,7 @@ TEST_F(BossBattleJourney, ALostBattleIsChasedFromThePreparationUntilTheChaseIsGi
   StartGame().Tap("bossButton");
   WaitForPage(MAP_PAGE).Tap("そよ風の丘");
   WaitForPage(PREPARE_PAGE).Tap("探索する");
-  WaitForPage(HomeBossPage::PAGE);
+  WaitForPage<HomeBossPage>();
   WaitForPrompt();
   const int orbs = static_cast<int>(User::Me()->DragonBattleMembers().size());
   player.TapAt(SCREEN_CENTRE);

@@ -310,9 +310,8 @@ TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {
   EnterBossBattle(player);
   WaitForPage("Page/HomeBossPage");
   server.Next("dragon_battles/prepare_chase").Errors("通信に失敗しました。");
-  PageManager::GoScene(DragonBattlePreparePage::SCENE, DragonBattlePreparePage::PAGE,
-                       {{DragonBattlePreparePage::PARAM_MAP, DragonBattleMap::Find(1)}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<DragonBattlePreparePage>({{DragonBattlePreparePage::PARAM_MAP, DragonBattleMap::Find(1)}},
+                                                {.refreshType = REFRESH_TYPE::ForcePage});
   player.Tap("閉じる");
   WaitForPage("Page/TitlePage");
 }
@@ -382,7 +381,7 @@ TEST_F(DragonBattleMapJourney, TheHomeButtonLightsUpWhenTheHuntBegins) {
 
 TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor) {
   SignIn();
-  OpenPopup(DragonBattleTutorialPracticePopup::PATH).Wait(0.5f);
+  OpenPopup<DragonBattleTutorialPracticePopup>().Wait(0.5f);
   const Ref<DragonBattleTutorialPracticePopup> popup = World::FindComponent<DragonBattleTutorialPracticePopup>();
   popup->ShowGuide();
   player.Sees("hand").Shot("dragon/practice");
@@ -409,7 +408,7 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
 
 TEST_F(DragonBattleMapJourney, TheTutorialsBossSelectionStartsTheBattleOnTheFirstArea) {
   SignIn();
-  OpenPopup(TutorialBossSelectPopup::PATH).Sees("414").Sees("thumbCardCtrls").Shot("dragon/tutorial_boss_select");
+  OpenPopup<TutorialBossSelectPopup>().Sees("414").Sees("thumbCardCtrls").Shot("dragon/tutorial_boss_select");
   player.Tap("ドラゴンに挑む");
   WaitForPage("Page/HomeBossPage");
   player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });

@@ -25,13 +25,13 @@ class EvolutionJourney : public GrowthJourneyTest {
     SignIn();
     SkipMiniTutorials();
     StartGame().Tap("footer_icon_unit").Tap(growth);
-    return WaitForPage(PowerupPage::TEMPLATE).Tap(button);
+    return WaitForPage<PowerupPage>().Tap(button);
   }
 
   Player& OpenTab(Tab tab, SELECT_TYPE kind, std::int64_t orbId) {
     SignIn();
     const RecList<IUserUnit> chosen{UserCard::Find(orbId)};
-    return OpenPage(PowerupPage::TEMPLATE, {{"tabState", tab}, {"selectType", kind}, {"selectUserCards", chosen}});
+    return OpenPage<PowerupPage>({{"tabState", tab}, {"selectType", kind}, {"selectUserCards", chosen}});
   }
 
   // The base unit of the tab that shows, which must be that one.
@@ -43,7 +43,7 @@ class EvolutionJourney : public GrowthJourneyTest {
 
   // The result lights one more star, and goes no further until it is tapped.
   void TapThroughLimitBreak(int steps) {
-    WaitForPage(PowerupEffectPage::TEMPLATE);
+    WaitForPage<PowerupEffectPage>();
     const Ref<PowerupEffectPage> page = World::FindComponent<PowerupEffectPage>();
     for (int step = 1; step <= steps; ++step) {
       player.WaitFor([&] { return page->IsWaitingForTap(); }).Wait(2);
@@ -105,7 +105,7 @@ TEST_F(EvolutionJourney, ARefusedEvolutionChangesNothing) {
   EXPECT_TRUE(UserCard::Find(15));
 
   player.Tap("決定").DoesNotSee("進化させますか？").Wait(2).Back();
-  player.WaitFor([] { return PageManager::IsCurrentPage(PowerupPage::TEMPLATE); }).Wait(2);
+  player.WaitFor([] { return PageManager::IsCurrentPage<PowerupPage>(); }).Wait(2);
   EXPECT_EQ(BaseOn(Tab::Evol)->EvolStep, 2);
 }
 

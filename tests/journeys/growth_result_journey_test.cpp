@@ -20,8 +20,8 @@ class GrowthResultJourney : public JourneyTest {
  protected:
   void SetUp() override { OpenPage(GROWTH_PAGE); }
 
-  Player& Play() { return OpenPage(PowerupEffectPage::TEMPLATE, {{"Param", outcome}}, PowerupEffectPage::SCENE); }
-  Player& Summarise() { return OpenPopup(PowerupSkipPopup::TEMPLATE, {{"Param", outcome}}); }
+  Player& Play() { return OpenPage<PowerupEffectPage>({{"Param", outcome}}, PowerupEffectPage::SCENE); }
+  Player& Summarise() { return OpenPopup<PowerupSkipPopup>({{"Param", outcome}}); }
 
   // Fast-forwards to the next wait for a tap.
   Player& Hurry() {

@@ -36,7 +36,7 @@ class PowerupJourney : public GrowthJourneyTest {
     PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed,
                       ListOf<IUserUnit>(Unit::FindByIds(feedIds)));
     using enum POWERUP_CARD_TAB_STATE;
-    return OpenPage(PowerupPage::TEMPLATE, {{"tabState", isBeast ? BeastPowerup : Powerup}});
+    return OpenPage<PowerupPage>({{"tabState", isBeast ? BeastPowerup : Powerup}});
   }
 };
 
@@ -185,7 +185,7 @@ TEST_F(PowerupJourney, ADragonsChecksSendNothing) {
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 2 * price - 1;
   OpenTab<UserBeast>(13);
   PowerupPage::Keep(SELECT_TYPE::BeastPowerup, {});
-  OpenPage(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
+  OpenPage<PowerupPage>({{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
   player.Tap("育成する").Sees("育成するドラゴンを選んでください。").Tap("閉じる");
   OpenTab<UserBeast>(13).Tap("育成する").Sees("素材ドラゴンを選んでください。").Tap("閉じる");
   OpenTab<UserBeast>(13, {15, 16}).Tap("育成する").Sees("所持ギルが足りません。").Tap("閉じる");
@@ -212,7 +212,7 @@ TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
   PowerupPage::Keep(SELECT_TYPE::BeastPowerup, {UserBeast::Find(7)});
   PowerupPage::Keep(SELECT_TYPE::BeastPowerupFeed, {UserBeast::Find(8)});
   StartGame().Tap("footer_icon_unit").Tap("ドラゴン育成");
-  WaitForPage(PowerupPage::TEMPLATE).Sees("素材ドラゴン").Shot("growth/dragon");
+  WaitForPage<PowerupPage>().Sees("素材ドラゴン").Shot("growth/dragon");
   player.Tap("育成アイテム").ScrollTo("成長の卵").Shot("growth/dragon_items");
   player.Tap(Target("SelectAmountButton").Beside("成長の卵")).Tap(Target("3").In("Prefab/Picker/PickerPopup"));
   player.Tap(Target("Button").Beside("成長の卵")).Shot("growth/dragon_use_item").Tap("決定");
@@ -230,7 +230,7 @@ TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
       .Sees("これ以上進化できません")
       .Tap("やめる");
   player.Tap("育成する").Tap("限界突破へ").DoesNotSee("育成する");
-  WaitForPage(PowerupPage::TEMPLATE);
+  WaitForPage<PowerupPage>();
   const auto page = PageManager::GetCurrentPage()->Get<PowerupPage>();
   EXPECT_EQ(page->TabState(), POWERUP_CARD_TAB_STATE::BeastLimitBreak);
   EXPECT_EQ(page->BaseOf(page->TabState())->Id, 7);
@@ -284,9 +284,9 @@ TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFedRaisedAndLimitBroken) {
   EXPECT_GT(UserBeast::Find(13)->Level, level);
 
   using enum POWERUP_CARD_TAB_STATE;
-  OpenPage(PowerupPage::TEMPLATE, {{"tabState", BeastLimitBreak},
-                                   {"selectType", SELECT_TYPE::BeastLimitBreak},
-                                   {"selectUserCards", RecList<IUserUnit>{UserBeast::Find(1)}}});
+  OpenPage<PowerupPage>({{"tabState", BeastLimitBreak},
+                         {"selectType", SELECT_TYPE::BeastLimitBreak},
+                         {"selectUserCards", RecList<IUserUnit>{UserBeast::Find(1)}}});
   player.Tap(Target("限界突破する").Nth(0)).Tap("演出をスキップする").Tap("決定");
   player.Sees("限界突破結果").Shot("growth/limit_break_dragon_no_break").Tap("閉じる");
   EXPECT_EQ(UserBeast::Find(1)->LimitbreakStep, 1);

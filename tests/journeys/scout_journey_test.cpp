@@ -23,8 +23,8 @@ class ScoutJourney : public JourneyTest {
 
   // The scene, as the gate opens it.
   Player& OpenScout() {
-    OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
-    return WaitForPage(ScoutPage::PAGE_NAME);
+    OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+    return WaitForPage<ScoutPage>();
   }
 
   void SettleNext(const char* outcome) { server["user_scouts"].At(1)["_next_outcome"] = outcome; }
@@ -183,7 +183,7 @@ TEST_F(ScoutGateJourney, FiveScoutSlimesOpenTheGateToAWonScoutAndTheHuntStartsAg
     Defeat(Slimes().at(0));
     player.Wait(0.6f);
   }
-  WaitForPage(ScoutPage::PAGE_NAME).Shot("scout/gate_drop", 0.3f);
+  WaitForPage<ScoutPage>().Shot("scout/gate_drop", 0.3f);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_RightBtn");
   player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
@@ -196,14 +196,14 @@ TEST_F(ScoutGateJourney, APutOffOrbWaitsBehindTheGateButtonWithItsTimeLeft) {
   Setting::ScoutEvent::SetSavedDataEventId(1);
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
   EnterWith({});
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
-  WaitForPage(ScoutPage::PAGE_NAME);
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  WaitForPage<ScoutPage>();
   player.WaitFor("m_BtnGiveUp", 30).Tap("m_BtnGiveUp").Tap("m_PutOffButton");
   WaitForPage("Page/HomeQuestPage").WaitFor("ゲートへ", 10).Shot("scout/home_gate", 0.5f);
   EXPECT_THAT(player.Find("m_ToGateCloseTime")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]:[0-9][0-9]"));
   player.Restart();
   StartGame().WaitFor("ゲートへ", 20).Tap("ゲートへ");
-  WaitForPage(ScoutPage::PAGE_NAME);
+  WaitForPage<ScoutPage>();
   player.WaitFor("m_BtnGiveUp", 30);
   EXPECT_EQ(server.Count("scout/encounter"), 2);
   player.Tap("m_BtnGiveUp").Tap("m_GiveUpButton");
@@ -216,8 +216,8 @@ TEST_F(ScoutGateJourney, AfterALostScoutHomeShowsTheNextRewardForAMoment) {
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
   server["user_scouts"].At(1)["_next_outcome"] = "failed";
   EnterWith({});
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
-  WaitForPage(ScoutPage::PAGE_NAME);
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  WaitForPage<ScoutPage>();
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("閉じる");
@@ -246,7 +246,7 @@ TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPrev
   }
   server["user_scouts"].At(1)["_next_outcome"] = "won";
   SignIn();
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
@@ -255,7 +255,7 @@ TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPrev
   WaitForPage("Page/HomeQuestPage");
 
   server["user_scouts"].At(1)["_next_outcome"] = "failed";
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("閉じる");
@@ -265,7 +265,7 @@ TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPrev
 TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanHome) {
   server["user_scouts"].At(1)["_next_outcome"] = "failed";
   SignIn();
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("強化する");
@@ -277,7 +277,7 @@ TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWay
   server["user_scouts"].At(1)["sp"] = 0;
   server.Next("scout/recover_sp").Errors("ただいま混み合っています。");
   SignIn();
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
   player.WaitFor("ただいま混み合っています。", 10).Tap("閉じる");
   player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
@@ -317,8 +317,8 @@ TEST_F(ScoutFeverJourney, ACriticalFeverAndAGuildmatesPowerUpShowTheirGaugesAtHo
   Fever(1);
   server["user_scouts"].At(1).Set({{"special_user_id", 2}, {"special_used_at", server.World().Now() - 100}});
   StartGame().WaitFor("会心フィーバー", 10).Sees("スカウト力アップ").Shot("scout/fever_critical_home", 0.5f);
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
-  WaitForPage(ScoutPage::PAGE_NAME).WaitFor("m_BtnScoutMin", 30).Sees("会心フィーバー");
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  WaitForPage<ScoutPage>().WaitFor("m_BtnScoutMin", 30).Sees("会心フィーバー");
   player.Shot("scout/fever_critical_scene", 0.5f);
 }
 
@@ -332,7 +332,7 @@ TEST_F(ScoutFeverJourney, TheGuildmateWhoPoweredTheScoutUpIsNamedAsTheyTypedIt) 
 TEST_F(ScoutFeverJourney, TheThirdWonScoutStartsACriticalFeverThatTheResultCountsDown) {
   server["user_scouts"].At(1).Set({{"scouts_count", 2}, {"_next_outcome", "won"}});
   SignIn();
-  OpenPage(ScoutPage::PAGE_NAME, {}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("獲得報酬", 15).Sees("会心フィーバー突入!").Shot("scout/fever_started", 0.5f);

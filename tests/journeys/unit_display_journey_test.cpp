@@ -333,7 +333,7 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON), [&] { closeActionRan = true; });
   player.Tap("スキル").Sees("ブースト").Shot("units/detail_dragon").Tap("ロック中").Sees("ロックを解除しました。");
   player.Back().Tap("ドラゴン強化");
-  WaitForPage(PowerupPage::TEMPLATE);
+  WaitForPage<PowerupPage>();
   EXPECT_EQ(PowerupPage::PowerupBaseBeast(), UserBeast::Find(MAIN_DRAGON));
   EXPECT_FALSE(closeActionRan);
 }

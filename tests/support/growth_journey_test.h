@@ -31,15 +31,15 @@ class GrowthJourneyTest : public JourneyTest {
       player.Tap(cell()->Object());
     }
     player.Tap(player.CanSee("longDecideBtn") ? "longDecideBtn" : "決定");
-    WaitForPage(PowerupPage::TEMPLATE);
+    WaitForPage<PowerupPage>();
   }
 
   void TapThroughResult() {
     WaitForPage("Page/PowerupEffectPage");
-    for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage(PowerupPage::TEMPLATE); ++taps) {
+    for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage<PowerupPage>(); ++taps) {
       player.TapAt({360, 1100}).Wait(0.4f);
     }
-    WaitForPage(PowerupPage::TEMPLATE);
+    WaitForPage<PowerupPage>();
     EXPECT_EQ(Clock::TimeScale(), 1);
   }
 

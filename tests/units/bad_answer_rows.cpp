@@ -12,16 +12,16 @@ namespace {
 
 // Closes a unit picker with its own button, back on the growth page.
 Player& Decide(Player& p) {
-  return OnPage(p.Wait(0.5f).Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定"), PowerupPage::TEMPLATE);
+  return OnPage(p.Wait(0.5f).Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定"), ScreenOf<PowerupPage>::PATH);
 }
 
 // Taps a growth's presentation away, back to the growth page.
 Player& TapThroughResult(Player& p) {
   p.WaitFor([] { return PageManager::IsCurrentPage("Page/PowerupEffectPage"); });
-  for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage(PowerupPage::TEMPLATE); ++taps) {
+  for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage<PowerupPage>(); ++taps) {
     p.TapAt({360, 1100}).Wait(0.4f);
   }
-  return p.WaitFor([] { return PageManager::IsCurrentPage(PowerupPage::TEMPLATE) && !PageManager::IsLoading(); });
+  return p.WaitFor([] { return PageManager::IsCurrentPage<PowerupPage>() && !PageManager::IsLoading(); });
 }
 
 // The growth page of that orb, or of that dragon, with no feed chosen.
@@ -32,8 +32,8 @@ Player& OpenGrowth(Player& p, std::int64_t baseId) {
   PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup, {Unit::Find(baseId)});
   PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed, {});
   using enum POWERUP_CARD_TAB_STATE;
-  PageManager::GoScene("01_Home", PowerupPage::TEMPLATE, {{"tabState", isBeast ? BeastPowerup : Powerup}},
-                       {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<PowerupPage>({{"tabState", isBeast ? BeastPowerup : Powerup}},
+                                    {.refreshType = REFRESH_TYPE::ForcePage});
   return p.Wait(1);
 }
 
@@ -122,11 +122,10 @@ BAD_ANSWER_ROWS {
       {{"cards/evol"},
        [](Player& p) {
          SkipMiniTutorials();
-         PageManager::GoScene("01_Home", PowerupPage::TEMPLATE,
-                              {{"tabState", POWERUP_CARD_TAB_STATE::Evol},
-                               {"selectType", SELECT_TYPE::Evol},
-                               {"selectUserCards", RecList<IUserUnit>{UserCard::Find(3)}}},
-                              {.refreshType = REFRESH_TYPE::ForcePage});
+         PageManager::GoScene<PowerupPage>({{"tabState", POWERUP_CARD_TAB_STATE::Evol},
+                                            {"selectType", SELECT_TYPE::Evol},
+                                            {"selectUserCards", RecList<IUserUnit>{UserCard::Find(3)}}},
+                                           {.refreshType = REFRESH_TYPE::ForcePage});
          p.Wait(1).Tap("進化する").Tap("演出をスキップする").Tap("決定");
        }},
       {{"beasts/toggle_lock"},

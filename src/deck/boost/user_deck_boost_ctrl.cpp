@@ -34,7 +34,7 @@ void OpenPicker(bool isOrbChange, const Params& param) {
 DEFINE_COMPONENT(UserDeckBoostCtrl, FIELDS(itemTemplate), ACTIONS(OpenCardSelect, OnClickHelp, OnClickBoostList));
 
 Params UserDeckBoostCtrl::BaseParam(const Rec<UserDeck>& deck, bool isBeast) {
-  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE},
+  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
           {DeckPage::DECK_PARAM_KEY_USER_DECK, deck},
           {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, deck->No},
           {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Boost},

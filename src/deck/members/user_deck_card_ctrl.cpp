@@ -18,9 +18,6 @@ namespace olvane {
 
 namespace {
 
-constexpr auto& CARD_PICKER = ScreenOf<GridDeckCardPage>::PATH;
-constexpr auto& BEAST_PICKER = ScreenOf<GridDeckBeastPage>::PATH;
-
 template <class Slot>
 RecList<Slot> LeaderThenStrongest(const RecList<Slot>& slots) {
   return Seq::OrderByDescending(slots, [](const auto& slot) { return std::pair(slot->Leader, slot->AtkDfnSum()); });
@@ -145,7 +142,7 @@ void UserDeckCardCtrl::OpenBeastSelect() {
 }
 
 void UserDeckCardCtrl::SelectDeckCard(bool isBeast) {
-  Open(isBeast ? BEAST_PICKER : CARD_PICKER, createSelectPageParam(isBeast));
+  Open(isBeast ? ScreenOf<GridDeckBeastPage>::PATH : ScreenOf<GridDeckCardPage>::PATH, createSelectPageParam(isBeast));
 }
 
 void UserDeckCardCtrl::OpenSelectFromSkill() {
@@ -153,11 +150,11 @@ void UserDeckCardCtrl::OpenSelectFromSkill() {
 }
 
 void UserDeckCardCtrl::ChangeDeckCard(const Rec<UserDeckCard>& slot) {
-  Open(CARD_PICKER, createSelectPageParam(false, slot));
+  Open(ScreenOf<GridDeckCardPage>::PATH, createSelectPageParam(false, slot));
 }
 
 void UserDeckCardCtrl::ChangeDeckBeast(const Rec<UserDeckBeast>& slot) {
-  Open(BEAST_PICKER, createSelectPageParam(true, nullptr, slot));
+  Open(ScreenOf<GridDeckBeastPage>::PATH, createSelectPageParam(true, nullptr, slot));
 }
 
 UserDeckCardCtrl::Choice UserDeckCardCtrl::ChoiceFor(const Rec<UserDeckCard>& cardSlot,
@@ -185,7 +182,7 @@ std::optional<Params> UserDeckCardCtrl::createSelectPageParam(bool isBeast, cons
                                                                : KsStrings::CARD_NO_COST);
     return std::nullopt;
   }
-  const Params param{{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE},
+  const Params param{{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
                      {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
                      {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
                      {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},

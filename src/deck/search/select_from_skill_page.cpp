@@ -57,8 +57,6 @@ class SelectFromSkillPage : public BasePage, public SearchSkillPopup::ISearchSki
   COMPONENT(SelectFromSkillPage, BasePage);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<SelectFromSkillPage>::PATH;
-
   Routine Init(Params param) override;
   void OnSearchSkill(std::optional<Skill::KIND> category, int cost, SKILL_ORDER order) override;
 
@@ -95,7 +93,7 @@ DEFINE_COMPONENT(SelectFromSkillPage, FIELDS(ListItemSkillTemplate),
 Routine SelectFromSkillPage::Init(Params param) {
   if (param.Empty()) co_return;
   co_await Base::Init(param);
-  beforePage = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE);
+  beforePage = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH);
   userDeck = param.Get<Rec<UserDeck>>(DeckPage::DECK_PARAM_KEY_USER_DECK);
   isBeast = param.GetValueOrDefault<bool>(DeckPage::DECK_PARAM_KEY_IS_BEAST);
   remainCost = param.GetValueOrDefault<int>("remainCost");
@@ -158,7 +156,7 @@ void SelectFromSkillPage::GoSelectCard(const Rec<Skill>& skill) {
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return;
   }
-  PageManager::Go<GridDeckCardPage>({{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, TEMPLATE},
+  PageManager::Go<GridDeckCardPage>({{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
                                      {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
                                      {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
                                      {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
@@ -171,8 +169,8 @@ void SelectFromSkillPage::OnCancelButtonClicked() {
   Debug::Log("canceled");
   // After an orb has been added this page is rebuilt with the picker's table, which names this page as the one before.
   if (PageManager::IsCurrentPage(beforePage)) {
-    PageManager::Go(DeckPage::TEMPLATE, {{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No}},
-                    {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go<DeckPage>({{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No}},
+                              {.refreshType = REFRESH_TYPE::Force});
   } else {
     PageManager::Go(beforePage);
   }

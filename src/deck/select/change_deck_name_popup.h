@@ -16,7 +16,6 @@ class ChangeDeckNamePopup : public BasePopup {
  public:
   using OnRenamed = std::function<void(const PlayerText&)>;
 
-  static constexpr auto& TEMPLATE = ScreenOf<ChangeDeckNamePopup>::PATH;
   static constexpr char PARAM_KEY_DECK_NO[] = "deck";
   static constexpr char PARAM_KEY_UPDATE_NAME_CALLBACK[] = "updateNameCallback";
 

@@ -31,8 +31,7 @@ constexpr int INDEX_ROW_PITCH =
 RecList<UserDeck> DecksByNumber() { return Seq::OrderBy(User::Me()->UserDecks(), &UserDeck::No); }
 
 void GoDeckPage(int no) {
-  PageManager::Go(DeckPage::TEMPLATE, {{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, no}},
-                  {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::Go<DeckPage>({{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, no}}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ class DeckSelectPopup : public BasePopup {
   COMPONENT(DeckSelectPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<DeckSelectPopup>::PATH;
   static constexpr int DECK_MAX_COUNT_DISPLAY_ONE_ROW = 8;
   static constexpr int DECK_INDEX_ITEM_HEIGHT = 68;
   static constexpr int DECK_INDEX_ITEM_INTERVAL_POS_Y = 15;

@@ -15,7 +15,6 @@ class SelectHeartPage : public BasePage, public IHeartSelectPage {
   COMPONENT(SelectHeartPage, BasePage);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<SelectHeartPage>::PATH;
   static constexpr char SELECTED_HEART[] = "selectedHearts";
   static constexpr char SELECTABLE_HEART[] = "selectableHearts";
   static constexpr char SELECTED_SUBBREAK[] = "selectedSubbreaks";

@@ -87,7 +87,7 @@ UserDeckSkillCtrl::LINE UserDeckSkillCtrl::selectedLine() const {
 }
 
 Params UserDeckSkillCtrl::CreateBaseParams() const {
-  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, DeckPage::TEMPLATE},
+  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
           {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
           {DeckPage::DECK_PARAM_KEY_SKILL_TAB, tab},
           {DeckPage::DECK_PARAM_KEY_SKILL_FRONT_TAB, skillTabFrontKind},

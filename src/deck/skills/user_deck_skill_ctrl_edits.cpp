@@ -63,7 +63,7 @@ void UserDeckSkillCtrl::GoSelectHeart(const Rec<UserBeastHeart>& replaced) {
   if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_HEARTS);
   const Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_HEART, candidates);
   if (replaced) param.Set(SelectHeartPage::SELECTED_HEART, RecList<UserBeastHeart>{replaced});
-  PageManager::Go(SelectHeartPage::TEMPLATE, param, REBUILT);
+  PageManager::Go<SelectHeartPage>(param, REBUILT);
 }
 
 void UserDeckSkillCtrl::GoSelectSubbreak(const Rec<UserBeastSubbreak>& replaced) {
@@ -71,7 +71,7 @@ void UserDeckSkillCtrl::GoSelectSubbreak(const Rec<UserBeastSubbreak>& replaced)
   if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_SUBBREAK);
   const Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_SUBBREAK, candidates);
   if (replaced) param.Set(SelectHeartPage::SELECTED_SUBBREAK, RecList<UserBeastSubbreak>{replaced});
-  PageManager::Go(SelectHeartPage::TEMPLATE, param, REBUILT);
+  PageManager::Go<SelectHeartPage>(param, REBUILT);
 }
 
 void UserDeckSkillCtrl::RemoveSkill(Rec<Skill> skill) {

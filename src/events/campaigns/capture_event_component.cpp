@@ -50,7 +50,6 @@ constexpr double QUIET_AFTER_INIT = 1;
 constexpr float FEVER_EFFECT_LINGER = 2;
 constexpr double FULL_FEVER_SECONDS = 300;
 constexpr int BIG_COMBO_LIMIT = 100;
-constexpr auto& DAILY_MISSION_POPUP = ScreenOf<CaptureEventDailyMissionListPopup>::PATH;
 
 Rec<UserCapture> MyCapture() { return User::Me()->UserCapture(); }
 
@@ -369,7 +368,7 @@ void CaptureEventComponent::OnClickShowEventInfoButton() {
 
 void CaptureEventComponent::OnClickDailyMissionButton() {
   dailyMissionRewardEffect->SetActive(false);
-  PopupManager::CreatePopup(DAILY_MISSION_POPUP);
+  PopupManager::CreatePopup<CaptureEventDailyMissionListPopup>();
 }
 
 }  // namespace olvane

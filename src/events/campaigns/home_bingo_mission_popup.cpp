@@ -49,7 +49,6 @@ namespace {
 constexpr float BATTLE_PANEL_INTERVAL = 0.5f;
 constexpr float PAUSE_BEFORE_EFFECTS = 0.2f;
 constexpr Color BG_TINT{100 / 255.f, 100 / 255.f, 100 / 255.f, 1};
-constexpr auto& MISSION_LIST_POPUP = ScreenOf<HomeMissionListPopup>::PATH;
 
 int CountClearedUnreceived(UserGeneralMission::TERM_KIND term) {
   return static_cast<int>(std::ranges::count_if(UserGeneralMission::All(), [term](const Rec<UserGeneralMission>& row) {
@@ -347,8 +346,8 @@ void HomeBingoMissionPopup::GotoQuizScene() {
 
 void HomeBingoMissionPopup::OpenMissionList(int tab) {
   OnClickClose();
-  PopupManager::CreatePopup(MISSION_LIST_POPUP, {{HomeMissionListPopup::OPEN_TAB, static_cast<MissionType>(tab)},
-                                                 {PARAM_MAKEOVER_TIMEZONE, timezoneType}});
+  PopupManager::CreatePopup<HomeMissionListPopup>(
+      {{HomeMissionListPopup::OPEN_TAB, static_cast<MissionType>(tab)}, {PARAM_MAKEOVER_TIMEZONE, timezoneType}});
 }
 
 void HomeBingoMissionPopup::OpenDailyMission() { OpenMissionList(static_cast<int>(MissionType::DAILY)); }

@@ -12,7 +12,6 @@ namespace olvane {
 namespace {
 
 constexpr double GO_HOME_RETRY_WAIT = 1;
-constexpr auto& BATTLE_PAGE = ScreenOf<RaidEventBattlePage>::PATH;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ RaidApi::Party IdealRaidParty() {
 Routine GoHomeFromRaidBattle(Host host, Ref<SceneObject> blockBG) {
   // A dialog of the battle page can close while the change to that page still settles.
   co_await While([] { return PageManager::IsLoading(); });
-  const auto onBattlePage = [] { return PageManager::CurrentPageName().ends_with(BATTLE_PAGE); };
+  const auto onBattlePage = [] { return PageManager::IsCurrentPage<RaidEventBattlePage>(); };
   std::optional<LoadingHold> retrying;
   while (onBattlePage()) {
     const Routine move =

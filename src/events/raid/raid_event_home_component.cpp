@@ -82,12 +82,8 @@ constexpr float CARD_THUMB_SCALE = 0.44f;
 constexpr float BEAST_THUMB_SCALE = 0.42f;
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
 constexpr char SEND_FAILED[] = "通信中にエラーが発生しました。\n時間をおいてから再度お試しください。";
-constexpr auto& DAILY_MISSION_POPUP = ScreenOf<RaidEventDailyMissionListPopup>::PATH;
-constexpr auto& SUPPORT_LIST_POPUP = ScreenOf<RaidEventSupportListPopup>::PATH;
 constexpr char SCENE_MOVE_3D[] = "EventRaid/Home/EventRaidSceneMove";
 constexpr char SCENE_MOVE_UI[] = "EventRaid/Home/EventRaidUISceneMove";
-constexpr char BATTLE_SCENE[] = "EventRaidBattle";
-constexpr auto& BATTLE_PAGE = ScreenOf<RaidEventBattlePage>::PATH;
 constexpr char SUPPORT_MOVE[] = "RaidEventSupportMove";
 constexpr char SUPPORT_IDLE[] = "RaidEventSupportIdle";
 // The keys of the support list popup's parameters, and the kind of list it opens on.
@@ -370,7 +366,7 @@ void RaidEventHomeComponent::OnClickEventInfoButton() {
 
 void RaidEventHomeComponent::OnClickDailyMissionButton() {
   dailyMissionRewardEffect->SetActive(false);
-  PopupManager::CreatePopup(DAILY_MISSION_POPUP);
+  PopupManager::CreatePopup<RaidEventDailyMissionListPopup>();
 }
 
 // The summon, the battle and the calls for help.
@@ -432,8 +428,8 @@ Routine RaidEventHomeComponent::summonApiImpl() {
   co_await Seconds(SCENE_MOVE_3D_SECONDS);
   if (effect3D) effect3D->Destroy();
   co_await Seconds(SCENE_MOVE_STEP_SECONDS);
-  PageManager::GoScene(BATTLE_SCENE, BATTLE_PAGE,
-                       {{Raid::DataName::BATTLE_DATA, answer}, {Raid::DataName::SUMMON, true}}, BattlePageOptions());
+  PageManager::GoScene<RaidEventBattlePage>({{Raid::DataName::BATTLE_DATA, answer}, {Raid::DataName::SUMMON, true}},
+                                            BattlePageOptions());
   // The scene change holds the touches from here on; the field that raised them for the summon is going.
   FieldBlock::LowerAll();
   co_await Seconds(SCENE_MOVE_STEP_SECONDS);
@@ -451,7 +447,7 @@ Routine RaidEventHomeComponent::entryApiImpl() {
   if (!battle) co_return;
   const Data answer = co_await RaidApi::Entry(battle->Id, IdealRaidParty());
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::GoScene(BATTLE_SCENE, BATTLE_PAGE, {{Raid::DataName::BATTLE_DATA, answer}}, BattlePageOptions());
+  PageManager::GoScene<RaidEventBattlePage>({{Raid::DataName::BATTLE_DATA, answer}}, BattlePageOptions());
 }
 
 void RaidEventHomeComponent::OnClickSupportList() {
@@ -469,9 +465,8 @@ Routine RaidEventHomeComponent::getRescueListApiImpl() {
   }
   const Data answer = co_await RaidApi::GetRescueList();
   if (ApiCommon::HasError(answer)) co_return;
-  PopupManager::CreatePopup(SUPPORT_LIST_POPUP,
-                            {{SUPPORT_LIST_TYPE, SUPPORT_LIST_REQUEST}, {SUPPORT_LIST_DATA, answer}}, {},
-                            PopupManager::Backdrop::Block);
+  PopupManager::CreatePopup<RaidEventSupportListPopup>(
+      {{SUPPORT_LIST_TYPE, SUPPORT_LIST_REQUEST}, {SUPPORT_LIST_DATA, answer}}, {}, PopupManager::Backdrop::Block);
 }
 
 // The next reward and today's missions.

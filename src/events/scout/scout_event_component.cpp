@@ -336,7 +336,7 @@ Routine ScoutEventComponent::GoEventScene() {
   block.reset();
   // The scene change lowers every level that the field raised for the move.
   ScoutSlime::ForgetRaisedBlockerLevels();
-  PageManager::GoScene(ScoutPage::SCENE_NAME, ScoutPage::PAGE_NAME, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<ScoutPage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
   FieldBlock::LowerAll();
   co_await Seconds(AFTER_MOVE_SECONDS);
   if (wipe) wipe->Destroy();

@@ -28,8 +28,6 @@ namespace {
 constexpr float WIPE_IN_SECONDS = 0.8f;
 constexpr float TALK_ENTER_SECONDS = 1;
 constexpr float HOME_WIPE_SECONDS = 0.5f;
-constexpr char HOME_SCENE[] = "HomeQuest";
-constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
 
 const char* NameOf(ScoutPageState state) {
   static constexpr const char* NAMES[] = {"Start", "Drop", "Touchdown", "BeforeEncounter", "Encounter", "BeforeTalk",
@@ -61,8 +59,8 @@ Coroutine<bool> ScoutPage::BeforeInit(Params param) {
   if (!ScoutEvent::CurrentEvent()) {
     param.Set(PARAM_KEY_IS_REDIRECT, true);
     co_await Ended(KsDialogManager::ShowDialog("イベントは終了しました"));
-    PageManager::GoScene(HOME_SCENE, HOME_PAGE, param,
-                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+    PageManager::GoScene<HomeQuestPage>(
+        param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
     co_return false;
   }
   Log::Info(" ================= Event Scout AssetBundle Load Start ================= ");
@@ -177,7 +175,7 @@ void ScoutPage::GoNext() {
       if (m_DataBridge->GetResultType() == ScoutResultType::Failed) {
         home.Set(ScoutKeys::PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY, true);
       }
-      PageManager::GoScene(HOME_SCENE, HOME_PAGE, home, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+      PageManager::GoScene<HomeQuestPage>(home, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
       break;
     }
     default: break;
@@ -258,13 +256,13 @@ Routine ScoutPage::GoHomeWithFadeInTask() {
   const BlockHold block;
   FadeIn();
   co_await Seconds(HOME_WIPE_SECONDS);
-  PageManager::GoScene(HOME_SCENE, HOME_PAGE, FromScoutScene(),
-                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+  PageManager::GoScene<HomeQuestPage>(
+      FromScoutScene(), {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
 }
 
 void ScoutPage::GoHome() {
-  PageManager::GoScene(HOME_SCENE, HOME_PAGE, FromScoutScene(),
-                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+  PageManager::GoScene<HomeQuestPage>(
+      FromScoutScene(), {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
 }
 
 void ScoutPage::GoShop() {

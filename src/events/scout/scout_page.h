@@ -40,7 +40,6 @@ class ScoutPage : public BasePage {
 
  public:
   static constexpr char SCENE_NAME[] = "EventScout";
-  static constexpr auto& PAGE_NAME = ScreenOf<ScoutPage>::PATH;
   static constexpr char PARAM_ASSETBUNDLE_KEY[] = "ParamScoutPageAssetBundleKey";
   static constexpr char PARAM_ASSETS_LIST_KEY[] = "param_assets_list_key";
   static constexpr char ANIME_SLIME_FADEIN[] = "ScoutUIWipeIn";

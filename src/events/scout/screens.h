@@ -9,6 +9,7 @@ class ScoutPage;
 template <>
 struct ScreenOf<ScoutPage> {
   static constexpr char PATH[] = "Prefab/Page/EventScoutPage";
+  static constexpr char SCENE[] = "EventScout";
 };
 
 }  // namespace olvane

@@ -20,7 +20,6 @@ namespace TournamentBattle {
 struct GuildMember;
 
 // The popup's template; it takes `PARAM_GUILDINFOS`, and `PARAM_ODDS` for a guild that the prediction shows.
-inline constexpr auto& GUILD_DETAIL_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleGuildDetailPopup>::PATH;
 
 // One bracket guild: its figures, its odds for each place when the prediction asks, and its members.
 class GuildTournamentBattleGuildDetailPopup : public BasePopup {

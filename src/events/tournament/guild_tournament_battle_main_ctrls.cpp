@@ -36,7 +36,6 @@ using TournamentEnum::BATTLE_END_COUNT;
 
 namespace {
 
-constexpr auto& TOURNAMENT_TABLE_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleTournamentPopup>::PATH;
 constexpr char RANK_SELECT_PAGE[] = "EventTournamentBattle/EventTournamentBattle_Page_RankSelect";
 constexpr float FORECAST_CHECK_TIME = 1.0f;
 
@@ -84,7 +83,8 @@ void GuildTournamentBattleNextBattleCtrl::updateNextBattle() {
 }
 
 void GuildTournamentBattleNextBattleCtrl::OnClickGuildMemberInfo() {
-  if (myGuild) PopupManager::CreatePopup(GUILD_DETAIL_POPUP, {{PARAM_GUILDINFOS, myGuild}});
+  if (myGuild)
+    PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>({{PARAM_GUILDINFOS, myGuild}});
 }
 
 void GuildTournamentBattleNextBattleCtrl::OnClickEnemyGuildInfo() {
@@ -231,7 +231,7 @@ void GuildTournamentBattleTopMainBattleCtrl::showTop4Tabs() {
 }
 
 void GuildTournamentBattleTopMainBattleCtrl::OnClickBattleInfo() {
-  PopupManager::CreatePopup(TOURNAMENT_TABLE_POPUP, {{PARAM_DATA, tournamentData}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleTournamentPopup>({{PARAM_DATA, tournamentData}});
 }
 void GuildTournamentBattleTopMainBattleCtrl::OnClickHelp() {
   OpenWebPage(KsConst::WEB_PAGE_URL_TOURNAMENT_ABOUT(), true);

@@ -183,8 +183,8 @@ Routine GuildTournamentBattlePage::playResult(RESULT_ANIMATOR_TYPE production, P
     default: break;
   }
   // The rebuilt page finds its answers in the same table and asks nothing.
-  PageManager::GoScene(SCENE, PAGE, param,
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+  PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
+      param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 Routine GuildTournamentBattlePage::playOpening() {

@@ -21,7 +21,6 @@ class GuildTournamentBattlePage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "GuildTournamentBattle";
-  static constexpr auto& PAGE = ScreenOf<TournamentBattle::GuildTournamentBattlePage>::PATH;
   static constexpr char TEMPLATE_FOLDER[] = "EventTournamentBattle/";
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }

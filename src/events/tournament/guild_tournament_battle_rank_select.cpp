@@ -155,7 +155,8 @@ void GuildTournamentBattleRankSelect::openGuildInfo(std::optional<std::int64_t> 
   RecList<OddsData> odds;
   for (const auto& each : tournamentData->OddsDatas)
     if (each->GuildId == *guildId) odds.push_back(each);
-  PopupManager::CreatePopup(GUILD_DETAIL_POPUP, {{PARAM_GUILDINFOS, guild}, {PARAM_ODDS, odds}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>(
+      {{PARAM_GUILDINFOS, guild}, {PARAM_ODDS, odds}});
 }
 
 void GuildTournamentBattleRankSelect::OnSelectEnd() {

@@ -38,9 +38,6 @@ using TournamentEnum::BATTLE_PHASE;
 
 namespace {
 
-constexpr auto& TOURNAMENT_TABLE_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleTournamentPopup>::PATH;
-constexpr auto& MATCH_DETAIL_POPUP = ScreenOf<TournamentBattle::GuildTournamentMatchDetailPopup>::PATH;
-constexpr auto& GUILD_DETAIL_POPUP = ScreenOf<TournamentBattle::GuildTournamentBattleGuildDetailPopup>::PATH;
 constexpr char SPEECH_START[] = "お待たせしました。\nどのギルドが次に駒を進めたのか\nさっそく結果を見てみましょう。";
 constexpr char SPEECH_WINNERS[] = "栄冠を手にするのはどのギルドなのか\n最後まで目が離せません！";
 constexpr char SPEECH_LOSERS[] = "惜しくも負けてしまった皆さんも\nまだ次の試合もありますので\n頑張ってくださいね！";
@@ -307,7 +304,7 @@ void EventTournamentBattleFinalResult::Init(Params param) {
 }
 
 void EventTournamentBattleFinalResult::OnClickOpenTournament() {
-  PopupManager::CreatePopup(TOURNAMENT_TABLE_POPUP, {{PARAM_DATA, tournamentData}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleTournamentPopup>({{PARAM_DATA, tournamentData}});
 }
 
 void EventTournamentBattleFinalResult::OnClickHelp() {
@@ -504,7 +501,8 @@ void GuildTournamentBattleTournamentPopup::openBpResult(const Rec<TournamentBatt
   RecList<GuildInfo> guilds;
   for (const auto& guild : tournamentData->GuildInfos)
     if (guild->GuildId == match->SideAGuildId || guild->GuildId == match->SideBGuildId) guilds.push_back(guild);
-  PopupManager::CreatePopup(MATCH_DETAIL_POPUP, {{PARAM_BATTLE_INFO, match}, {PARAM_BATTLE_GUILDS, guilds}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentMatchDetailPopup>(
+      {{PARAM_BATTLE_INFO, match}, {PARAM_BATTLE_GUILDS, guilds}});
 }
 
 // ---- The match detail popup.
@@ -578,7 +576,8 @@ void GuildTournamentBattleResultBattleCtrl::showTitle() {
 }
 
 void GuildTournamentBattleResultBattleCtrl::OnClickMemberList() {
-  if (showGuild) PopupManager::CreatePopup(GUILD_DETAIL_POPUP, {{PARAM_GUILDINFOS, showGuild}});
+  if (showGuild)
+    PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>({{PARAM_GUILDINFOS, showGuild}});
 }
 
 void GuildTournamentBattleResultBattleCtrl::OnClickLastResult() { OpenFinalResultPage(); }

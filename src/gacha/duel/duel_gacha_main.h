@@ -15,7 +15,6 @@ class DuelGachaMain : public BaseGachaMain {
 
  public:
   static constexpr char SCENE[] = "GachaEffect_Duel";
-  static constexpr auto& PAGE = ScreenOf<DuelGachaPage>::PATH;
 
   bool HasSpecialBg() const override { return true; }
   Routine Init() override;

@@ -30,7 +30,6 @@ class DuelGachaPage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "GachaEffect_Duel";
-  static constexpr auto& TEMPLATE = ScreenOf<DuelGachaPage>::PATH;
   static constexpr char BUNDLE[] = "gacha/gacha_duel";
   static constexpr float LOADING_TIME_OUT = 30;
 

@@ -9,6 +9,7 @@ class DuelGachaPage;
 template <>
 struct ScreenOf<DuelGachaPage> {
   static constexpr char PATH[] = "Prefab/Page/DuelGachaPage";
+  static constexpr char SCENE[] = "GachaEffect_Duel";
 };
 
 }  // namespace olvane

@@ -26,7 +26,6 @@ class GachaEffectPage : public BasePage {
   COMPONENT(GachaEffectPage, BasePage);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<GachaEffectPage>::PATH;
   static constexpr char SCENE[] = "GachaEffect";
   static constexpr char NORMAL_BUNDLE[] = "gacha/gacha_normal";
 

@@ -65,8 +65,6 @@ class DevilRecommendGachaPopup : public BasePopup {
   COMPONENT(DevilRecommendGachaPopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<DevilRecommendGachaPopup>::PATH;
-
   void Init(Params param) override;
   void OnClickBanner0() { OnClickBanner(0); }
   void OnClickBanner1() { OnClickBanner(1); }

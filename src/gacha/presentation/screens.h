@@ -15,6 +15,7 @@ struct ScreenOf<DevilRecommendGachaPopup> {
 template <>
 struct ScreenOf<GachaEffectPage> {
   static constexpr char PATH[] = "Prefab/Page/GachaEffectPage";
+  static constexpr char SCENE[] = "GachaEffect";
 };
 
 }  // namespace olvane

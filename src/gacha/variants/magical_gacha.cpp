@@ -187,8 +187,8 @@ Routine MagicalGachaPage::downloadTexture() {
 Routine MagicalGachaPage::end() {
   isCanDispose = false;
   if (const Ref<TransitionEffect> transition = PageManager::GetTransitionEffect()) co_await transition->Show();
-  PageManager::GoScene(
-      GachaEffectPage::SCENE, GachaEffectPage::TEMPLATE, hashTable,
+  PageManager::GoScene<GachaEffectPage>(
+      hashTable,
       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false, .useTransition = false});
 }
 

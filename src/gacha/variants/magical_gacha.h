@@ -82,7 +82,6 @@ class MagicalGachaPage : public BasePage {
 
  public:
   static constexpr char SCENE[] = "GachaEffect_Magical";
-  static constexpr auto& TEMPLATE = ScreenOf<MagicalGachaPage>::PATH;
   static constexpr char PARAM_KEY_DATA[] = "data";
   static constexpr char DATA_KEY_MAGICAL_GACHA[] = "magical_gacha";
   static constexpr char NAME_SPECIAL_GACHA_OPTION[] = "SpecialGachaOption";

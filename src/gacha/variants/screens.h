@@ -9,6 +9,7 @@ class MagicalGachaPage;
 template <>
 struct ScreenOf<MagicalGachaPage> {
   static constexpr char PATH[] = "Prefab/Page/MagicalGachaPage";
+  static constexpr char SCENE[] = "GachaEffect_Magical";
 };
 
 }  // namespace olvane

@@ -29,9 +29,6 @@ namespace {
 
 constexpr char ROW_NAME[] = "21GuildSearchItem_";
 constexpr char NO_RESULT[] = "対象ギルドが見つかりませんでした。";
-constexpr auto& GUILD_PAGE = ScreenOf<GuildPage>::PATH;
-constexpr auto& SEARCH_POPUP = ScreenOf<GuildSearchPopup>::PATH;
-constexpr auto& SORT_POPUP = ScreenOf<GuildSearchSortPopup>::GUILD_SORT_POPUP;
 
 using Saved = Setting::GuildSearch;
 
@@ -156,17 +153,17 @@ void GuildSearchPage::OnClickMoreButton() {
 }
 
 void GuildSearchPage::SearchSettingButton() {
-  PopupManager::CreatePopup(SEARCH_POPUP, {{"rookie", Saved::Rookie()},
-                                           {"auto_approval", Saved::AutoApproval()},
-                                           {"needed_atk_dfn_sum_id", Saved::NeededAtkDfnSumId()},
-                                           {"needed_battle_position_id", Saved::NeededBattlePositionId()},
-                                           {"stay_term_id", Saved::StayTermId()},
-                                           {"needed_users_count_id", Saved::NeededUsersCountId()},
-                                           {"guild_rank", Saved::GradeId()},
-                                           {"needed_rating_id", Saved::RatingId()},
-                                           {"first_mood_id", Saved::FirstMoodId()},
-                                           {"second_mood_id", Saved::SecondMoodId()},
-                                           {"guild_search_order_id", Saved::SearchOrderId()}});
+  PopupManager::CreatePopup<GuildSearchPopup>({{"rookie", Saved::Rookie()},
+                                               {"auto_approval", Saved::AutoApproval()},
+                                               {"needed_atk_dfn_sum_id", Saved::NeededAtkDfnSumId()},
+                                               {"needed_battle_position_id", Saved::NeededBattlePositionId()},
+                                               {"stay_term_id", Saved::StayTermId()},
+                                               {"needed_users_count_id", Saved::NeededUsersCountId()},
+                                               {"guild_rank", Saved::GradeId()},
+                                               {"needed_rating_id", Saved::RatingId()},
+                                               {"first_mood_id", Saved::FirstMoodId()},
+                                               {"second_mood_id", Saved::SecondMoodId()},
+                                               {"guild_search_order_id", Saved::SearchOrderId()}});
 }
 
 void GuildSearchPage::ReturnSettingPopup(int newPage, int newRookie, std::int64_t /*neededLevelId*/,
@@ -193,8 +190,9 @@ void GuildSearchPage::ReturnSettingPopup(int newPage, int newRookie, std::int64_
 void GuildSearchPage::OnClickSortButton() {
   if (guildSortPopup) return guildSortPopup->SetActive(true);
   guildSortPopup = PopupManager::CreatePopup(
-      SORT_POPUP, {{"OnDecide", GuildSearchSortPopup::OnDecideCallback(Bind(this, &GuildSearchPage::OnSortDecided))},
-                   {"isUserSort", false}});
+      ScreenOf<GuildSearchSortPopup>::GUILD_SORT_POPUP,
+      {{"OnDecide", GuildSearchSortPopup::OnDecideCallback(Bind(this, &GuildSearchPage::OnSortDecided))},
+       {"isUserSort", false}});
 }
 
 void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t orderId) {
@@ -235,7 +233,7 @@ void GuildSearchPage::OnJoined(const Data& answer) {
     return;
   }
   KsDialogManager::ShowDialog(
-      message, [] { PageManager::Go(GUILD_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true}); });
+      message, [] { PageManager::Go<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true}); });
 }
 
 void GuildSearchPage::ScoutDeny(std::int64_t guildId) {

@@ -27,7 +27,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& SEARCH_PAGE = ScreenOf<GuildSearchPage>::PATH;
 constexpr char ROOKIE_UPDATE_SPRITE[] = "rookie_bonus_update";
 
 void Show(const Ref<SceneObject>& shown, const Ref<SceneObject>& hidden, bool first) {
@@ -137,11 +136,11 @@ void GuildSearchTopPage::RepositionAll() {
 }
 
 void GuildSearchTopPage::OnClickRecommend() {
-  PageManager::Go(SEARCH_PAGE, {{"executeMode", EXECUTE_MODE::recommend}}, Forced());
+  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::recommend}}, Forced());
 }
 
 void GuildSearchTopPage::OnClickGuildSearch() {
-  PageManager::Go(SEARCH_PAGE, {{"executeMode", EXECUTE_MODE::search}}, Forced());
+  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::search}}, Forced());
 }
 
 void GuildSearchTopPage::OnClickScouteds() { GuildsApi::Scouted(0, Bind(this, &GuildSearchTopPage::OnScouted)); }
@@ -151,7 +150,7 @@ void GuildSearchTopPage::OnScouted(const Data& answer) {
     KsDialogManager::ShowDialog("現在、勧誘はありません。");
     return;
   }
-  PageManager::Go(SEARCH_PAGE, {{"executeMode", EXECUTE_MODE::scouted}}, Forced());
+  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::scouted}}, Forced());
 }
 
 void GuildSearchTopPage::OnClickRegisterSearch() { PopupManager::CreatePopup<RegistUserSearchPopup>(); }

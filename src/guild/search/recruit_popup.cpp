@@ -25,7 +25,6 @@ namespace {
 constexpr char TOO_LONG[] = "アピールポイントが{0}文字を超えています。";
 constexpr char USERS_COUNT_TITLE_RECRUIT[] = "[FFFFFF]募集人数[-]";
 constexpr char USERS_COUNT_TITLE_MOVE[] = "[FFFFFF]移動人数[-]";
-constexpr auto& TOP_PAGE = ScreenOf<GuildSearchTopPage>::PATH;
 
 std::int64_t IdOr0(OptionalId id) { return id.value_or(0); }
 
@@ -116,7 +115,7 @@ void RecruitPopup::OnClickRecruitExecute() {
 void RecruitPopup::OnRegistered() {
   KsDialogManager::ShowAlertDialog("メンバー募集条件を登録しました。");
   if (Alive()) Close();
-  PageManager::Go(TOP_PAGE, {{"tab_member_search", true}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchTopPage>({{"tab_member_search", true}}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void RegistUserSearchPopup::Init(Params param) {
@@ -217,7 +216,7 @@ void RegistUserSearchPopup::OnRegistered(const Data& answer) {
   if (!ApiCommon::HasMessage(answer)) return;
   if (Alive()) Close();
   KsDialogManager::ShowDialog(ApiCommon::Messages(answer).at(0));
-  PageManager::Go(TOP_PAGE, {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchTopPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

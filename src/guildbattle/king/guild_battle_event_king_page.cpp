@@ -88,7 +88,7 @@ void GuildBattleEventKingPage::Reload() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleKing> king = state ? state->GuildBattleKing : nullptr;
   if (!king || !(king->IsVuvevu() || king->IsAtlas())) return;
-  PageManager::GoScene(king->IsVuvevu() ? SCENE_VUVEVU : SCENE_ATLAS, TEMPLATE,
+  PageManager::GoScene(king->IsVuvevu() ? SCENE_VUVEVU : SCENE_ATLAS, ScreenOf<GuildBattleEventKingPage>::PATH,
                        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}}, {.refreshType = REFRESH_TYPE::Force});
 }
 

@@ -18,7 +18,6 @@ class GuildBattleEventKingPage : public LiveBattlePage {
   COMPONENT(GuildBattleEventKingPage, LiveBattlePage);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<GuildBattleEventKingPage>::PATH;
   static constexpr char SCENE_VUVEVU[] = "GuildBattleEventKing";
   static constexpr char SCENE_ATLAS[] = "GuildBattleEventKing2";
 

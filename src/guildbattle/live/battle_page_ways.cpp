@@ -18,9 +18,6 @@ namespace olvane::BattlePageWays {
 namespace {
 
 constexpr char JOIN_EVENT[] = "join_guild_battle";
-constexpr auto& PREPARE_PAGE = ScreenOf<GuildBattlePreparePage>::PATH;
-constexpr auto& WEB_VIEW_PAGE = ScreenOf<WebViewPage>::PATH;
-constexpr char HOME_SCENE[] = "01_Home";
 
 }  // namespace
 
@@ -32,7 +29,7 @@ Routine AfterRefusedInit(Params param) {
 
 Routine InsteadToPreparePage(Params param) {
   param.Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
-  co_await PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  co_await PageManager::GoScene<GuildBattlePreparePage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 std::vector<Ref<GuildBattleCtrlBase>> EnabledCtrls(const Ref<SceneObject>& page) {
@@ -47,15 +44,14 @@ void GoHome() { PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_
 
 void ToCancelPage() {
   BlockManager::HideAll();
-  PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE,
-                       {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+  PageManager::GoScene<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
+                                    {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
 }
 
 void ToPreparePage(Params param) {
   BlockManager::HideAll();
-  PageManager::GoScene(HOME_SCENE, PREPARE_PAGE, std::move(param),
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<GuildBattlePreparePage>(std::move(param),
+                                               {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 void TrackJoin() {

@@ -35,7 +35,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& STAMP_POPUP = ScreenOf<StampPopup>::PATH;
 constexpr float READ_SCROLL_Y = 85;
 constexpr float FRAME_PAD = 15;
 constexpr float ROOKIE_SHIFT_PER_CHAR = -23;
@@ -55,7 +54,9 @@ DEFINE_COMPONENT(ChatLogCtrl, FIELDS(ChatContentTemplate), ACTIONS(ShowChat, Sen
 
 void ChatLogCtrl::Awake() { ChatLogBadge->SetActive(false); }
 
-void ChatLogCtrl::Init() { stampButton->SetActive(StampGroup::ShowSelectStampButton() && Template::Find(STAMP_POPUP)); }
+void ChatLogCtrl::Init() {
+  stampButton->SetActive(StampGroup::ShowSelectStampButton() && Template::Find(ScreenOf<StampPopup>::PATH));
+}
 
 void ChatLogCtrl::AlwaysUpdate() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
@@ -147,8 +148,8 @@ void ChatLogCtrl::ShowChat() { chatInput->Focus(); }
 
 void ChatLogCtrl::OnClickShowStamps() {
   const std::function<void(Rec<Stamp>)> onPost = Bind(this, [this](Rec<Stamp> stamp) { OnPostStamp(stamp); });
-  PopupManager::CreatePopup(
-      STAMP_POPUP, {{"onPostStamp", onPost}, {"guild_stamp_ids", GuildDataManager::Instance()->GuildStampIds}});
+  PopupManager::CreatePopup<StampPopup>(
+      {{"onPostStamp", onPost}, {"guild_stamp_ids", GuildDataManager::Instance()->GuildStampIds}});
 }
 
 Routine ChatLogCtrl::sendMessageImpl(Rec<Stamp> stamp) {

@@ -31,8 +31,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& WEB_VIEW_PAGE = ScreenOf<WebViewPage>::PATH;
-constexpr char HOME_SCENE[] = "01_Home";
 constexpr int TUTORIAL_OWN_POINTS = 301923;
 constexpr int TUTORIAL_ENEMY_POINTS = 613291;
 constexpr int TUTORIAL_COMBO = 74;
@@ -61,8 +59,8 @@ Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, Params param) {
   if (!answer[KsConst::CANCEL_GUILD_BATTLE].ToBool()) co_return false;
   Debug::LogError("バトル中止");
   param.Set(PARAM_KEY_IS_REDIRECT, true);
-  co_await PageManager::GoScene(HOME_SCENE, WEB_VIEW_PAGE, CancelPageParams(),
-                                {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  co_await PageManager::GoScene<WebViewPage>(CancelPageParams(),
+                                             {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   co_return true;
 }
 
@@ -114,8 +112,8 @@ void GuildBattlePage::AlwaysUpdate() {
 
 void GuildBattlePage::Reload() {
   ended = true;
-  PageManager::GoScene(SCENE, TEMPLATE, {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}},
-                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildBattlePage>({{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}},
+                                        {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

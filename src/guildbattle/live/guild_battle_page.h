@@ -11,7 +11,6 @@ class GuildBattlePage : public LiveBattlePage {
   COMPONENT(GuildBattlePage, LiveBattlePage);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<GuildBattlePage>::PATH;
   static constexpr char SCENE[] = "GuildBattle";
   static constexpr float HURRY_FADE_SPEED = 0.01f;
 

@@ -20,10 +20,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& HEART_SINGLE = ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE;
-constexpr auto& HEART_MULTI = ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_MULTI;
-constexpr auto& SUBBREAK_SELECT = ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SLECT;
-
 // A popup's gauge root may wait hidden, with the plate under the gauges, until the gauges come.
 void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
   root->SetActive(true);
@@ -118,7 +114,8 @@ Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userHeartPopup() {
     const RecList<UserBeastHeart> hearts = deck ? deck->SelectedUserBeastHearts() : RecList<UserBeastHeart>{};
     if (!hearts.empty()) {
       const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &GuildBattlePopupHub::InvokeHeartReady);
-      const Ref<SceneObject> popup = MakePopup(hearts.size() == 1 ? HEART_SINGLE : HEART_MULTI,
+      const Ref<SceneObject> popup = MakePopup(hearts.size() == 1 ? ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE
+                                                                  : ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_MULTI,
                                                {{GuildBattleHeartPopup::PARAM_USER_BEAST_HEART, hearts},
                                                 {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
       popup->SetActive(false);
@@ -128,9 +125,9 @@ Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userHeartPopup() {
         deck ? deck->SelectedUserBeastSubbreaks() : RecList<UserBeastSubbreak>{};
     if (!subbreaks.empty()) {
       const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &GuildBattlePopupHub::InvokeSubbreakReady);
-      const Ref<SceneObject> popup =
-          MakePopup(SUBBREAK_SELECT, {{GuildBattleHeartPopup::PARAM_USER_BEAST_SUBBREAK, subbreaks},
-                                      {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
+      const Ref<SceneObject> popup = MakePopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SELECT,
+                                               {{GuildBattleHeartPopup::PARAM_USER_BEAST_SUBBREAK, subbreaks},
+                                                {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
       popup->SetActive(false);
       _userSubbreakPopup = popup->Get<GuildBattleHeartPopup>();
     }
@@ -144,7 +141,8 @@ Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userSubbreakPopup() {
 }
 
 Ref<GuildBattleHeartPopup> GuildBattlePopupHub::ActiveHeartPopup() {
-  if (!activeHeartPopup) activeHeartPopup = MakePopup(HEART_SINGLE, {})->Get<GuildBattleHeartPopup>();
+  if (!activeHeartPopup)
+    activeHeartPopup = MakePopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE, {})->Get<GuildBattleHeartPopup>();
   return activeHeartPopup;
 }
 

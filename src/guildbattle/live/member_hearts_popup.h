@@ -19,7 +19,6 @@ class MemberHeartsPopup : public BasePopup {
   COMPONENT(MemberHeartsPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<MemberHeartsPopup>::PATH;
   static constexpr char PARAM_JOINED[] = "joined";
   static constexpr char PARAM_FRONT[] = "isFront";
   static constexpr char PARAM_NAME[] = "user_name";

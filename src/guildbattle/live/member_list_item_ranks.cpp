@@ -179,7 +179,7 @@ void MemberListItemCtrl::InitBeforeMatchingDragon(const Rec<GuildMemberListItem>
     } else {
       param.Set(MemberHeartsPopup::PARAM_HEARTS, record->Hearts);
     }
-    PopupManager::CreatePopup(MemberHeartsPopup::TEMPLATE, param);
+    PopupManager::CreatePopup<MemberHeartsPopup>(param);
   };
   if (const auto trigger = row->FindById(isSub ? "detailSubButtonEvent" : "detailButtonEvent")) {
     trigger->Get<Button>()->onClick.Set(Bind(this, open));

@@ -39,7 +39,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& NOTIFICATION_POPUP = ScreenOf<GuildBattleJoinNotificationPopup>::PATH;
 // Without the notification and the enemy's list the preparation's list has more room.
 constexpr float PREPARE_LIST_GROWTH = 60;
 
@@ -357,7 +356,7 @@ void MemberListPopup::setHeartInfoOpen(const Rec<GuildMemberListItem>& record, c
       param.Set(MemberHeartsPopup::PARAM_HEARTS, record->Hearts);
       param.Set(MemberHeartsPopup::PARAM_HEARTED, record->Hearted);
     }
-    PopupManager::CreatePopup(MemberHeartsPopup::TEMPLATE, param);
+    PopupManager::CreatePopup<MemberHeartsPopup>(param);
   }));
 }
 
@@ -394,7 +393,7 @@ void MemberListPopup::updateBattleJoinNotification(bool notified) {
 
 void MemberListPopup::OnClickNotifyBattleJoin() {
   const std::function<void(bool)> callback = Bind(this, &MemberListPopup::updateBattleJoinNotification);
-  PopupManager::CreatePopup(NOTIFICATION_POPUP, {{PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN, callback}});
+  PopupManager::CreatePopup<GuildBattleJoinNotificationPopup>({{PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN, callback}});
 }
 
 void MemberListPopup::OnClickClose() {

@@ -15,7 +15,7 @@ template <>
 struct ScreenOf<GuildBattleHeartPopup> {
   static constexpr char HEART_POPUP_MULTI[] = "Prefab/GuildBattle/UI/HeartPopup_Multi";
   static constexpr char HEART_POPUP_SINGLE[] = "Prefab/GuildBattle/UI/HeartPopup_Single";
-  static constexpr char HEART_POPUP_SUB_SLECT[] = "Prefab/GuildBattle/UI/Popup/HeartPopup_SubSlect";
+  static constexpr char HEART_POPUP_SUB_SELECT[] = "Prefab/GuildBattle/UI/Popup/HeartPopup_SubSlect";
 };
 
 template <>

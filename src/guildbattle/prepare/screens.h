@@ -58,8 +58,10 @@ struct ScreenOf<GuildBattlePreparePage> {
 
 template <>
 struct ScreenOf<GuildBattleSpecialRuleDetailPopup> {
-  static constexpr char GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_MULTI[] = "Prefab/GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Multi";
-  static constexpr char GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_SINGLE[] = "Prefab/GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Single";
+  static constexpr char GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_MULTI[] =
+      "Prefab/GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Multi";
+  static constexpr char GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_SINGLE[] =
+      "Prefab/GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Single";
 };
 
 template <>

@@ -26,8 +26,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& AGREEMENTS_PAGE = ScreenOf<AgreementsPage>::PATH;
-constexpr auto& SORT_POPUP_NAME = ScreenOf<SortPopup>::PATH;
 // These pages keep their sort popup to show it again with its tabs as they were left.
 constexpr std::array SORT_KEEPING_PAGES{ScreenOf<GridPowerupBeastBasePage>::PATH,
                                         ScreenOf<GridLimitBreakBeastBasePage>::PATH};
@@ -36,7 +34,7 @@ bool IsForbiddenByTutorial() {
   if (!TutorialManager::NowTutorial()) return false;
   const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj();
   const bool asksForPermission = popup && popup->Name().ends_with("NotificationUrgePermissionPopup");
-  return !asksForPermission && !KsDialogManager::IsDialogShowing() && !PageManager::IsCurrentPage(AGREEMENTS_PAGE);
+  return !asksForPermission && !KsDialogManager::IsDialogShowing() && !PageManager::IsCurrentPage<AgreementsPage>();
 }
 
 bool IsBusy() {
@@ -46,9 +44,9 @@ bool IsBusy() {
 }
 
 void ClosePopup(const Ref<SceneObject>& popup) {
-  const bool isKept = popup->Name() == SORT_POPUP_NAME && std::ranges::any_of(SORT_KEEPING_PAGES, [](auto page) {
-                        return PageManager::IsCurrentPage(page);
-                      });
+  const bool isKept =
+      popup->Name() == ScreenOf<SortPopup>::PATH &&
+      std::ranges::any_of(SORT_KEEPING_PAGES, [](auto page) { return PageManager::IsCurrentPage(page); });
   isKept ? popup->SetActive(false) : PopupManager::ClickCloseFrontPopup();
 }
 
@@ -78,7 +76,7 @@ void AndroidHardwareKeyManager::OnBackPressed() {
   } else if (Scenes::ActiveName() == WebViewCtrl::MAINTENANCE_SCENE) {
     // As the page's own button does, which a page that came broken may lack.
     PageManager::GoTitle();
-  } else if (PageManager::IsCurrentPage(AGREEMENTS_PAGE)) {
+  } else if (PageManager::IsCurrentPage<AgreementsPage>()) {
     if (auto* page = RoleOf<IAgreementsPage>(PageManager::GetCurrentPage())) page->OnClickBackToRegisterPage();
   } else {
     CommonFooterCtrl::Back();

@@ -42,7 +42,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
 constexpr char UPPER_DATE_FORMAT[] = "M/d";
 constexpr char LOWER_DATE_FORMAT[] = "H:m";
 
@@ -135,15 +134,15 @@ void CommonFooterCtrl::SetBackButtonDisabledForInitAfter(std::string_view nextPa
 // The disabled look lies under the button. At home the talk button has their place.
 void CommonFooterCtrl::ShowBackButton(bool canGoBack, std::string_view pageName) {
   backButton->SetActive(canGoBack);
-  backButtonDisable->SetActive(Template::NormalizePath(pageName) != HOME_PAGE);
+  backButtonDisable->SetActive(Template::NormalizePath(pageName) != ScreenOf<HomeQuestPage>::PATH);
 }
 
 void CommonFooterCtrl::CheckStayPage(std::string_view nextPageName, const Params& param) {
   const Ref<CommonFooterCtrl> footer = INSTANCE();
   if (!footer) return;
   const std::string pageName = Template::NormalizePath(nextPageName);
-  footer->LightHomeStay->SetActive(pageName == HOME_PAGE);
-  footer->homeTalkButton->SetActive(pageName == HOME_PAGE);
+  footer->LightHomeStay->SetActive(pageName == ScreenOf<HomeQuestPage>::PATH);
+  footer->homeTalkButton->SetActive(pageName == ScreenOf<HomeQuestPage>::PATH);
   footer->LightGachaStay->SetActive(pageName == ScreenOf<GachaPage>::PATH);
   footer->LightUnitStay->SetActive(std::ranges::count(unitPages, pageName) > 0);
   footer->LightGuildStay->SetActive(IsGuildArea(pageName, param));

@@ -40,7 +40,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& PREPARE_PAGE = ScreenOf<GuildBattlePreparePage>::PATH;
 constexpr float AP_CHANGE_SECONDS = 0.5f;
 constexpr float GUILD_ICON_GAP = 20;
 
@@ -62,7 +61,7 @@ Routine EnterKingBattle(Host host) {
   const Data answer = co_await GuildBattlesApi::Init();
   if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
   if (!answer["guild_battle"].HasValue()) {
-    PageManager::GoScene("01_Home", PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<GuildBattlePreparePage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
     co_return;
   }
 
@@ -178,10 +177,10 @@ void CommonHeaderCtrl::OnClickMenu() {
 
 void CommonHeaderCtrl::OnClickMenuGuildBattle() {
   if (!GuildBattleEventKing::InTerm()) {
-    if (PageManager::IsCurrentPage(PREPARE_PAGE)) {
+    if (PageManager::IsCurrentPage<GuildBattlePreparePage>()) {
       PageManager::ReloadPage();
     } else {
-      PageManager::GoScene("01_Home", PREPARE_PAGE, {}, {.refreshType = REFRESH_TYPE::Force});
+      PageManager::GoScene<GuildBattlePreparePage>({}, {.refreshType = REFRESH_TYPE::Force});
     }
   } else if (User::Me()->InBattle()) {
     GoGuildBattleEventKing();

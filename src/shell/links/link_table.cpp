@@ -58,8 +58,6 @@ using namespace PageLinks;
 using namespace PageLinkUtil;
 
 constexpr char MAIN_SCENE[] = "01_Home";
-constexpr auto& WEB_PAGE = ScreenOf<WebViewPage>::PATH;
-constexpr auto& GACHA_PAGE = ScreenOf<GachaPage>::PATH;
 
 // Members of the enumerations of the screens, which lie above this layer.
 enum class GuildTab { GuildInfo = 0, Talk = 1, Member = 2 };
@@ -75,8 +73,12 @@ LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}
 
 LinkTarget Page(const char* pageName, Params param = {}) { return PageIn(MAIN_SCENE, pageName, param); }
 
-void OpenWebPage(const std::string& path) { OpenWebView(WEB_PAGE, KsConst::WebPageUrl(path), MAIN_SCENE); }
-void OpenGachaPage(const std::string& path) { OpenWebView(GACHA_PAGE, KsConst::WebPageUrl(path), MAIN_SCENE); }
+void OpenWebPage(const std::string& path) {
+  OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WebPageUrl(path), MAIN_SCENE);
+}
+void OpenGachaPage(const std::string& path) {
+  OpenWebView(ScreenOf<GachaPage>::PATH, KsConst::WebPageUrl(path), MAIN_SCENE);
+}
 
 LinkTarget WebPage(const char* path) {
   return [=](const std::string&) { OpenWebPage(path); };
@@ -138,7 +140,7 @@ void OpenTournament() {
   OpenNativePage("GuildTournamentBattle", ScreenOf<TournamentBattle::GuildTournamentBattlePage>::PATH, param);
 }
 
-void OpenTransfer() { OpenWebView(WEB_PAGE, KsConst::WEB_PAGE_URL_TRANSFER(), "Transfer"); }
+void OpenTransfer() { OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WEB_PAGE_URL_TRANSFER(), "Transfer"); }
 
 void OpenPurchase() {
   if (ApplicationUtil::IsAndroid8After()) return OpenNativePage("Purchase", ScreenOf<PurchasePage>::PATH);

@@ -16,7 +16,6 @@ namespace olvane {
 namespace {
 
 constexpr char STOP_OVER_SCENE[] = "ConfirmResourcesUnload";
-constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
 
 }  // namespace
 
@@ -165,7 +164,8 @@ void PageManager::Remember(const Change& change) {
   if (change.isBack) return;
   // However the player came home (an event's end often sends them there with a clean slate), a page opened from the
   // home leads back to it.
-  const bool isBackTarget = change.options.addHistory || Template::NormalizePath(change.pageName) == HOME_PAGE;
+  const bool isBackTarget =
+      change.options.addHistory || Template::NormalizePath(change.pageName) == ScreenOf<HomeQuestPage>::PATH;
   // A page that builds itself again without a history entry takes the place of its own: as a second entry, it was
   // where `Back` led from it, and a page that rebuilds itself whenever it is come back to could never be left.
   if (!change.options.addHistory && !pageHistories.empty() && pageHistories.back().SceneName == Scenes::ActiveName() &&

@@ -10,7 +10,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& POPUP_PATH = ScreenOf<PickerPopup>::PATH;
 constexpr char ITEM_LIST[] = "itemList";
 constexpr char CALLBACK[] = "callback";
 constexpr char TITLE[] = "titlelabel";
@@ -20,14 +19,14 @@ constexpr char SELECTED_ITEM[] = "selectedItem";
 
 void Picker::show(std::vector<std::string> itemList, OnPick callback, std::optional<std::string> title,
                   std::function<void()> onClose) {
-  PopupManager::CreatePopup(POPUP_PATH, {{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}},
-                            std::move(onClose));
+  PopupManager::CreatePopup<PickerPopup>({{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}},
+                                         std::move(onClose));
 }
 
 void Picker::show(std::vector<std::string> itemList, int selectedItem, OnPick callback,
                   std::optional<std::string> title) {
-  PopupManager::CreatePopup(
-      POPUP_PATH, {{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}, {SELECTED_ITEM, selectedItem}});
+  PopupManager::CreatePopup<PickerPopup>(
+      {{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}, {SELECTED_ITEM, selectedItem}});
 }
 
 // One choice of the picker.

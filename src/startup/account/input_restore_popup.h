@@ -21,7 +21,6 @@ class InputRestorePopup : public BasePopup {
  public:
   enum class TYPE { Register, Restore };
 
-  static constexpr auto& PATH = ScreenOf<InputRestorePopup>::PATH;
   static constexpr char PARRM_KEY_TYPE[] = "type";
 
   void Init(Params param) override;

@@ -12,7 +12,7 @@ class PermissionRequestPage : public BasePage {
 
   Routine Init(Params param) override {
     constexpr auto KEY = InputRestorePopup::PARRM_KEY_TYPE;
-    PopupManager::CreatePopup(InputRestorePopup::PATH, {{KEY, param[KEY]}}, [] {
+    PopupManager::CreatePopup<InputRestorePopup>({{KEY, param[KEY]}}, [] {
       // Another change, such as that to the maintenance page, closes the form too.
       if (!PageManager::IsLoading()) PageManager::Back();
     });

@@ -60,7 +60,7 @@ void RestoreInfoPopup::OnClickStartRegister() {
     PageManager::GoScene<PermissionRequestPage>(param, {.addHistory = false, .useTransition = false});
     return;
   }
-  PopupManager::CreatePopup(InputRestorePopup::PATH, param, [info = Object()] { PopupManager::DestroyPopup(info); });
+  PopupManager::CreatePopup<InputRestorePopup>(param, [info = Object()] { PopupManager::DestroyPopup(info); });
   SetActive(false);
 }
 

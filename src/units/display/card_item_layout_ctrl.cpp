@@ -75,7 +75,7 @@ DEFINE_COMPONENT(CardItemLayoutCtrl, ACTIONS(OnClickDecide, OnClickCancel, OnCli
                                              OnClickShowLimitBreakDetailPopup, OnClickUnlock));
 
 Ref<CardItemLayoutCtrl> CardItemLayoutCtrl::Create(const Ref<SceneObject>& parent) {
-  return Template::Load(TEMPLATE).Instantiate<CardItemLayoutCtrl>(parent);
+  return Template::Load(ScreenOf<UnitDetailPopup>::PATH).Instantiate<CardItemLayoutCtrl>(parent);
 }
 
 void CardItemLayoutCtrl::Init(const Rec<IUserUnit>& userUnit, FOOTER_TYPE footerType, Options options) {
@@ -281,7 +281,7 @@ void CardItemLayoutCtrl::OnDetailPopupClosed() {
 }
 
 void CardItemLayoutCtrl::OnClickShowLimitBreakDetailPopup() {
-  PopupManager::CreatePopup(LimitBreakDetailPopup::TEMPLATE, {{LimitBreakDetailPopup::PARAM_KEY_USER_UNIT, userUnit}});
+  PopupManager::CreatePopup<LimitBreakDetailPopup>({{LimitBreakDetailPopup::PARAM_KEY_USER_UNIT, userUnit}});
 }
 
 Routine CardItemLayoutCtrl::turnOffLock(Rec<IUserUnit> lockedUnit) {

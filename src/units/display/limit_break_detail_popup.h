@@ -11,7 +11,6 @@ class LimitBreakDetailPopup : public BasePopup {
   COMPONENT(LimitBreakDetailPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakDetailPopup>::PATH;
   static constexpr char PARAM_KEY_USER_UNIT[] = "userUnit";
 
   void Init(Params param) override;

@@ -66,11 +66,11 @@ UnitDetailPopup::Param::Param(const Rec<IUserUnit>& userUnit)
     : UserUnit(userUnit), Unit(userUnit ? userUnit->Unit() : nullptr) {}
 
 Ref<SceneObject> UnitDetailPopup::Open(const Rec<IUserUnit>& userUnit, std::function<void()> onClose) {
-  return PopupManager::CreatePopup(TEMPLATE, {{"param", Param(userUnit)}}, std::move(onClose));
+  return PopupManager::CreatePopup<UnitDetailPopup>({{"param", Param(userUnit)}}, std::move(onClose));
 }
 
 Ref<SceneObject> UnitDetailPopup::Open(const Rec<IUnit>& unit) {
-  return PopupManager::CreatePopup(TEMPLATE, {{"param", Param(unit)}});
+  return PopupManager::CreatePopup<UnitDetailPopup>({{"param", Param(unit)}});
 }
 
 void UnitDetailPopup::Init(Params param) {

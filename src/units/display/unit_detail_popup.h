@@ -47,8 +47,6 @@ class UnitDetailPopup : public BasePopup {
     Rec<IUnit> Unit;
   };
 
-  static constexpr auto& TEMPLATE = ScreenOf<UnitDetailPopup>::PATH;
-
   static Ref<SceneObject> Open(const Rec<IUserUnit>& userUnit, std::function<void()> onClose = {});
   static Ref<SceneObject> Open(const Rec<IUnit>& unit);
 

@@ -21,8 +21,6 @@ class AlertLimitFeedPopup : public BasePopup {
     std::function<void()> showRarityCoutionPopup;
   };
 
-  static constexpr auto& TEMPLATE = ScreenOf<AlertLimitFeedPopup>::PATH;
-
   static void Open(const Param& param);
 
   void Init(Params param) override;

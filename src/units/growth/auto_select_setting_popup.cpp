@@ -74,7 +74,7 @@ DEFINE_COMPONENT(AutoSelectSettingPopup,
                  ACTIONS(OnClickFilter, OnClickMinCost, OnClickMaxCost, OnClickReset, OnClickDecide, OnClickCancel));
 
 void AutoSelectSettingPopup::Open(bool isOrb, std::function<void()> action) {
-  PopupManager::CreatePopup(TEMPLATE, {{"isOrb", isOrb}, {"action", std::move(action)}});
+  PopupManager::CreatePopup<AutoSelectSettingPopup>({{"isOrb", isOrb}, {"action", std::move(action)}});
 }
 
 void AutoSelectSettingPopup::Init(Params param) {

@@ -14,8 +14,6 @@ class AutoSelectSettingPopup : public BasePopup {
   COMPONENT(AutoSelectSettingPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<AutoSelectSettingPopup>::PATH;
-
   // `action` runs once the filters are stored.
   static void Open(bool isOrb, std::function<void()> action);
 

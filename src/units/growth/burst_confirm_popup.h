@@ -12,8 +12,6 @@ class BurstConfirmPopup : public BasePopup {
   COMPONENT(BurstConfirmPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<BurstConfirmPopup>::PATH;
-
   void Init(Params param) override;
   void OnClickDecide();
 

@@ -42,8 +42,6 @@ class BurstItemPopup : public BasePopup {
   COMPONENT(BurstItemPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<BurstItemPopup>::PATH;
-
   static RecList<UserItem> HeldItems();
 
   void Init(Params param) override;

@@ -130,8 +130,7 @@ void BurstTabCtrl::OnClickBurst(int amount, Rec<UserItem> userItem) {
   if (!baseUserUnit) return;
   const UseItemPopup::OnDecide onDecide =
       Bind(this, [this](Rec<UserItem> row, int count, std::int64_t) { Burst(count, row); });
-  PopupManager::CreatePopup(
-      BurstConfirmPopup::TEMPLATE,
+  PopupManager::CreatePopup<BurstConfirmPopup>(
       {{"userCard", baseUserUnit}, {"amount", amount}, {"userItem", userItem}, {"onClickDecide", onDecide}});
 }
 
@@ -142,6 +141,6 @@ void BurstTabCtrl::Burst(int amount, const Rec<UserItem>& userItem) {
   CardsApi::Burst(baseUserUnit->Id, userItem->ItemId, amount, Bind(this, onDone));
 }
 
-void BurstTabCtrl::OnClickDetailButton() { PopupManager::CreatePopup(BurstItemPopup::TEMPLATE); }
+void BurstTabCtrl::OnClickDetailButton() { PopupManager::CreatePopup<BurstItemPopup>(); }
 
 }  // namespace olvane

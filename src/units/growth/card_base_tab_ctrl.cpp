@@ -73,7 +73,7 @@ void CardBaseTabCtrl::ShowResult(const Params& result, const Params& back, bool 
     PopupManager::CreatePopup<PowerupSkipPopup>(result, [back] { PageManager::ReloadPage(back); });
     return;
   }
-  DataManager::Instance()->SetBeforeSceneParam(PowerupPage::TEMPLATE, back);
+  DataManager::Instance()->SetBeforeSceneParam(ScreenOf<PowerupPage>::PATH, back);
   PageManager::GoScene<PowerupEffectPage>(result, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 

@@ -8,11 +8,12 @@ namespace olvane {
 DEFINE_COMPONENT(EvolConfirmPopup);
 
 void EvolConfirmPopup::Open(std::function<void()> onDecide) {
-  PopupManager::CreatePopup(TEMPLATE, {{PARAM_KEY_ON_DECIDE, onDecide}});
+  PopupManager::CreatePopup<EvolConfirmPopup>({{PARAM_KEY_ON_DECIDE, onDecide}});
 }
 
 void EvolConfirmPopup::OpenBulk(std::function<void()> onDecide, int needPenny) {
-  PopupManager::CreatePopup(TEMPLATE, {{PARAM_KEY_ON_DECIDE, onDecide}, {"feedCards", true}, {"needPenny", needPenny}});
+  PopupManager::CreatePopup<EvolConfirmPopup>(
+      {{PARAM_KEY_ON_DECIDE, onDecide}, {"feedCards", true}, {"needPenny", needPenny}});
 }
 
 void EvolConfirmPopup::Init(Params param) {

@@ -10,8 +10,6 @@ class EvolConfirmPopup : public SkipConfirmPopup {
   COMPONENT(EvolConfirmPopup, SkipConfirmPopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<EvolConfirmPopup>::PATH;
-
   static void Open(std::function<void()> onDecide);
   static void OpenBulk(std::function<void()> onDecide, int needPenny);
 

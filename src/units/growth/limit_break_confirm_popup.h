@@ -35,7 +35,6 @@ class LimitBreakConfirmPopup : public BaseLimitBreakConfirmPopup {
   COMPONENT(LimitBreakConfirmPopup, BaseLimitBreakConfirmPopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakConfirmPopup>::PATH;
   // The number of feeds, which asks for the bulk layout.
   static constexpr char PARAM_KEY_LIMIT_BREAK_FEEDS[] = "limitBreakFeeds";
   static constexpr char PARAM_KEY_BASE_USER_CARD[] = "baseUserCard";
@@ -52,7 +51,6 @@ class LimitBreakBeastConfirmPopup : public BaseLimitBreakConfirmPopup {
   COMPONENT(LimitBreakBeastConfirmPopup, BaseLimitBreakConfirmPopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakBeastConfirmPopup>::PATH;
 };
 
 }  // namespace olvane

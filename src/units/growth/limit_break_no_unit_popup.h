@@ -11,8 +11,6 @@ class LimitBreakNoUnitPopup : public BasePopup {
   COMPONENT(LimitBreakNoUnitPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<LimitBreakNoUnitPopup>::PATH;
-
   static void GoHelp();
 
   void Init(Params param) override;

@@ -46,8 +46,8 @@ void BaseLimitBreakTabCtrl::OnClickSelectBase() {
   const Subject& subject = GetSubject();
   const auto candidates = Seq::Where(BaseCandidates(), [](const auto& unit) { return !unit->IsMaxLimitbreak(); });
   if (candidates.empty()) {
-    PopupManager::CreatePopup(LimitBreakNoUnitPopup::TEMPLATE,
-                              {{"isOrbLimitBreak", subject.cardSelectType == SELECT_TYPE::LimitBreak}});
+    PopupManager::CreatePopup<LimitBreakNoUnitPopup>(
+        {{"isOrbLimitBreak", subject.cardSelectType == SELECT_TYPE::LimitBreak}});
     return;
   }
   GoSelect(subject.selectPage, subject.cardSelectType, BaseAsList(), candidates);
@@ -73,7 +73,7 @@ const BaseLimitBreakTabCtrl::Subject& LimitBreakTabCtrl::GetSubject() const {
   static constexpr Subject ORBS{.cardSelectType = SELECT_TYPE::LimitBreak,
                                 .hint = Hint::PAGE::LimitbreakCard,
                                 .selectPage = ScreenOf<GridLimitBreakCardPage>::PATH,
-                                .confirmPopup = LimitBreakConfirmPopup::TEMPLATE,
+                                .confirmPopup = ScreenOf<LimitBreakConfirmPopup>::PATH,
                                 .deckCaution = KsStrings::CARD_NO_LIMITBREAK_IN_DECK,
                                 .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_FEED,
                                 .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_CARD_BASE,
@@ -102,7 +102,7 @@ void LimitBreakTabCtrl::OnClickLimitBreakeBulk() {
   const Params param = ConfirmParam(Bind(this, &LimitBreakTabCtrl::LimitBreakBulk, feeds), false);
   param.Set(LimitBreakConfirmPopup::PARAM_KEY_BASE_USER_CARD, baseUserUnit);
   param.Set(LimitBreakConfirmPopup::PARAM_KEY_LIMIT_BREAK_FEEDS, Seq::Count(feeds));
-  PopupManager::CreatePopup(LimitBreakConfirmPopup::TEMPLATE, param);
+  PopupManager::CreatePopup<LimitBreakConfirmPopup>(param);
 }
 
 void LimitBreakTabCtrl::LimitBreakBulk(Feeds feeds) {
@@ -117,7 +117,7 @@ const BaseLimitBreakTabCtrl::Subject& BeastLimitbreakTabCtrl::GetSubject() const
   static constexpr Subject DRAGONS{.cardSelectType = SELECT_TYPE::BeastLimitBreak,
                                    .hint = Hint::PAGE::LimitbreakBeast,
                                    .selectPage = ScreenOf<GridLimitBreakBeastBasePage>::PATH,
-                                   .confirmPopup = LimitBreakBeastConfirmPopup::TEMPLATE,
+                                   .confirmPopup = ScreenOf<LimitBreakBeastConfirmPopup>::PATH,
                                    .deckCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST_IN_DECK,
                                    .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST,
                                    .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_BEAST_BASE,

@@ -14,10 +14,10 @@ namespace olvane {
 DEFINE_COMPONENT(NoFeedPopup, ACTIONS(OnClickGacha, OnClickBoss));
 
 void NoFeedPopup::Open(bool isBeast) {
-  PopupManager::CreatePopup(
-      TEMPLATE, {{"noFeedLabel", isBeast ? KsStrings::CARD_NO_SELECTABLE_BEASTS : KsStrings::CARD_NO_SELECTABLE_ORB},
-                 {"goGachaLabel", isBeast ? KsStrings::CARD_NO_DRAGON_TO_BOSS : KsStrings::CARD_NO_ORB_TO_GACHA},
-                 {"goGachaBtnOn", !isBeast}});
+  PopupManager::CreatePopup<NoFeedPopup>(
+      {{"noFeedLabel", isBeast ? KsStrings::CARD_NO_SELECTABLE_BEASTS : KsStrings::CARD_NO_SELECTABLE_ORB},
+       {"goGachaLabel", isBeast ? KsStrings::CARD_NO_DRAGON_TO_BOSS : KsStrings::CARD_NO_ORB_TO_GACHA},
+       {"goGachaBtnOn", !isBeast}});
 }
 
 void NoFeedPopup::Init(Params param) {

@@ -12,8 +12,6 @@ class NoFeedPopup : public BasePopup {
   COMPONENT(NoFeedPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<NoFeedPopup>::PATH;
-
   static void Open(bool isBeast);
 
   void Init(Params param) override;

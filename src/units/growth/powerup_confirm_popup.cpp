@@ -50,7 +50,7 @@ bool PowerupConfirmPopup::CautionData::IsShowURConfirm() const {
 }
 
 Ref<SceneObject> PowerupConfirmPopup::Open(const CautionData& data) {
-  return PopupManager::CreatePopup(TEMPLATE, {{"cautionData", data}});
+  return PopupManager::CreatePopup<PowerupConfirmPopup>({{"cautionData", data}});
 }
 
 void PowerupConfirmPopup::Init(Params param) {

@@ -42,8 +42,6 @@ class PowerupConfirmPopup : public BasePopup {
     bool IsShowURConfirm() const;
   };
 
-  static constexpr auto& TEMPLATE = ScreenOf<PowerupConfirmPopup>::PATH;
-
   static Ref<SceneObject> Open(const CautionData& data);
 
   void Init(Params param) override;

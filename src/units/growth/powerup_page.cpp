@@ -56,12 +56,12 @@ DEFINE_COMPONENT(PowerupPage,
 
 void PowerupPage::GoWith(POWERUP_CARD_TAB_STATE state, SELECT_TYPE kind, const Rec<IUserUnit>& unit) {
   const Params param{{"tabState", state}, {"selectType", kind}, {"selectUserCards", RecList<IUserUnit>{unit}}};
-  DataManager::Instance()->SetBeforeSceneParam(TEMPLATE, param);
-  PageManager::Go(TEMPLATE, param, {.refreshType = REFRESH_TYPE::Force});
+  DataManager::Instance()->SetBeforeSceneParam(ScreenOf<PowerupPage>::PATH, param);
+  PageManager::Go<PowerupPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }
 
 Routine PowerupPage::Init(Params param) {
-  param = DataManager::Instance()->GetBeforeSceneParam(TEMPLATE).value_or(param);
+  param = DataManager::Instance()->GetBeforeSceneParam(ScreenOf<PowerupPage>::PATH).value_or(param);
   tabState = param.GetValueOrDefault("tabState", State::Powerup);
   TakeSelection(param);
   DropLockedFeeds(SELECT_TYPE::PowerupFeed, ListOf<IUserUnit>(PowerupFeedCards()));

@@ -19,8 +19,6 @@ class PowerupPage : public BasePage {
   COMPONENT(PowerupPage, BasePage);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<PowerupPage>::PATH;
-
   // Opens that tab, with the unit chosen.
   static void GoWith(POWERUP_CARD_TAB_STATE state, SELECT_TYPE kind, const Rec<IUserUnit>& unit);
 

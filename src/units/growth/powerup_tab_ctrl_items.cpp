@@ -97,7 +97,7 @@ void PowerupTabCtrl::OnClickUseItem(Rec<UserItem> userItem, int amount) {
   } else if (skills.size() > 1 && !item->IsLimitAllSkillUpItem()) {
     PopupManager::CreatePopup<SelectSkillLimitPopup>(param.Set("unSelectedLimitSkills", skills));
   } else {
-    PopupManager::CreatePopup(UseItemPopup::TEMPLATE, param.Set("selectedLimitSkill", skills));
+    PopupManager::CreatePopup<UseItemPopup>(param.Set("selectedLimitSkill", skills));
   }
 }
 

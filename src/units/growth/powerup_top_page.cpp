@@ -18,8 +18,6 @@
 namespace olvane {
 namespace {
 
-constexpr auto& SELL_PAGE = ScreenOf<GridSellPage>::PATH;
-constexpr auto& DICTIONARY_PAGE = ScreenOf<DictionaryCardPage>::PATH;
 constexpr int ORB_DICTIONARY = 0;
 constexpr int DRAGON_DICTIONARY = 1;
 
@@ -67,11 +65,11 @@ void PowerupTopPage::UpdateUserInfo() {
 }
 
 void PowerupTopPage::OnClickPowerupCard() {
-  Open(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::Powerup}});
+  Open(ScreenOf<PowerupPage>::PATH, {{"tabState", POWERUP_CARD_TAB_STATE::Powerup}});
 }
 
 void PowerupTopPage::OnClickPowerupBeast() {
-  Open(PowerupPage::TEMPLATE, {{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
+  Open(ScreenOf<PowerupPage>::PATH, {{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
 }
 
 void PowerupTopPage::OnClickSellCard() {
@@ -80,7 +78,7 @@ void PowerupTopPage::OnClickSellCard() {
     KsDialogManager::ShowDialog(KsStrings::CARD_SELL_CARD_NOT_FOUND);
     return;
   }
-  Open(SELL_PAGE, {{"selectableUserCards", orbs}});
+  Open(ScreenOf<GridSellPage>::PATH, {{"selectableUserCards", orbs}});
 }
 
 void PowerupTopPage::OnClickSellBeast() {
@@ -89,12 +87,16 @@ void PowerupTopPage::OnClickSellBeast() {
     KsDialogManager::ShowDialog(KsStrings::CARD_SELL_BEAST_NOT_FOUND);
     return;
   }
-  Open(SELL_PAGE, {{"selectableUserCards", dragons}, {"isBeastView", true}});
+  Open(ScreenOf<GridSellPage>::PATH, {{"selectableUserCards", dragons}, {"isBeastView", true}});
 }
 
-void PowerupTopPage::OnClickDictionaryCard() { Open(DICTIONARY_PAGE, {{"dictionaryType", ORB_DICTIONARY}}); }
+void PowerupTopPage::OnClickDictionaryCard() {
+  Open(ScreenOf<DictionaryCardPage>::PATH, {{"dictionaryType", ORB_DICTIONARY}});
+}
 
-void PowerupTopPage::OnClickDictionaryBeast() { Open(DICTIONARY_PAGE, {{"dictionaryType", DRAGON_DICTIONARY}}); }
+void PowerupTopPage::OnClickDictionaryBeast() {
+  Open(ScreenOf<DictionaryCardPage>::PATH, {{"dictionaryType", DRAGON_DICTIONARY}});
+}
 
 void PowerupTopPage::OnClickDictionarySkill() { Open(ScreenOf<DictionarySkillPage>::PATH); }
 

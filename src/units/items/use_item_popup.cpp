@@ -26,11 +26,11 @@ DEFINE_COMPONENT(UseItemPopup, FIELDS(cardItemLayoutCtrlTemplate, popupItemCtrlT
 
 Ref<SceneObject> UseItemPopup::Open(const Rec<IUserUnit>& unit, const Rec<UserItem>& item, int amount,
                                     OnDecide onDecide, const RecList<UserCardSkill>& limitSkills) {
-  return PopupManager::CreatePopup(TEMPLATE, {{"userCard", unit},
-                                              {"userItem", item},
-                                              {"amount", amount},
-                                              {"onClickDecide", std::move(onDecide)},
-                                              {"selectedLimitSkill", limitSkills}});
+  return PopupManager::CreatePopup<UseItemPopup>({{"userCard", unit},
+                                                  {"userItem", item},
+                                                  {"amount", amount},
+                                                  {"onClickDecide", std::move(onDecide)},
+                                                  {"selectedLimitSkill", limitSkills}});
 }
 
 int UseItemPopup::PennyPerUse(const IUserUnit& unit, const Item& item) {

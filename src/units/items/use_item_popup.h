@@ -17,8 +17,6 @@ class UseItemPopup : public BasePopup {
   // `skillId` is that of the one skill whose cap can be raised, else 0.
   using OnDecide = std::function<void(Rec<UserItem> userItem, int amount, std::int64_t skillId)>;
 
-  static constexpr auto& TEMPLATE = ScreenOf<UseItemPopup>::PATH;
-
   // `limitSkills` are the skills that a cap item would raise.
   static Ref<SceneObject> Open(const Rec<IUserUnit>& unit, const Rec<UserItem>& item, int amount, OnDecide onDecide,
                                const RecList<UserCardSkill>& limitSkills = {});

@@ -37,8 +37,6 @@
 namespace olvane {
 namespace {
 
-constexpr char MAP_SCENE[] = "NewHomeBossMap";
-constexpr auto& MAP_PAGE = ScreenOf<DragonBattleMapPage>::PATH;
 constexpr char MISSING_PARAM[] = "通信エラーが発生しました。\n通信環境の良い場所で再度お試しください。";
 constexpr char PICTURE_FAILED[] = "通信中にエラーが発生しました。\n時間をおいてから再度お試しください。";
 constexpr char BG_GLASSLAND[] = "DragonBattle/GlasslandMap";
@@ -52,8 +50,8 @@ constexpr float RED_HP_CHANGE_TIME = 0.5f;
 constexpr float INFO_ANIMATOR_TIME = 2;
 
 void GoBackToMap() {
-  PageManager::GoScene(MAP_SCENE, MAP_PAGE, {},
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+  PageManager::GoScene<DragonBattleMapPage>(
+      {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }

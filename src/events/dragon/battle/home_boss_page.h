@@ -36,15 +36,15 @@ struct UserDragonBattleMission;
 // The battle against a chased dragon: the player taps the prompt and each orb's target in time, the orbs attack
 // in a chain, the dragon answers against the player's shield, and the outcome goes to the server. Open it with
 //
-//   PageManager::GoScene(HomeBossPage::SCENE, HomeBossPage::PAGE,
-//                        {{HomeBossPage::PARAM_MAP_ID, mapId}, {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
-//                         {HomeBossPage::PARAM_ORB_COUNT, count}}, {.refreshType = REFRESH_TYPE::Force});
+//   PageManager::GoScene<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, mapId},
+//                                       {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
+//                                       {HomeBossPage::PARAM_ORB_COUNT, count}},
+//                                      {.refreshType = REFRESH_TYPE::Force});
 class HomeBossPage : public BasePage {
   COMPONENT(HomeBossPage, BasePage);
 
  public:
   static constexpr char SCENE[] = "HomeBoss";
-  static constexpr auto& PAGE = ScreenOf<HomeBossPage>::PATH;
   static constexpr char PARAM_MAP_ID[] = "dragonBattleMapID";
   static constexpr char PARAM_BOSS[] = "bossParam";
   static constexpr char PARAM_ORB_COUNT[] = "orbCount";

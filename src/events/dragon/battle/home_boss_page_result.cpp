@@ -109,10 +109,10 @@ void HomeBossPage::openResultPopup() {
                                                                 .TotalDamage = totalDamage,
                                                                 .MaxChain = totalMaxChain};
   const Ref<HomeBossPage> self = this;
-  PopupManager::CreatePopup(DragonBattle::DragonBattleResultFlowPopup::PATH,
-                            {{"param", result}, {"up_count", autoUpCounts}}, [self] {
-                              if (self) self->goMapPage(false);
-                            });
+  PopupManager::CreatePopup<DragonBattle::DragonBattleResultFlowPopup>({{"param", result}, {"up_count", autoUpCounts}},
+                                                                       [self] {
+                                                                         if (self) self->goMapPage(false);
+                                                                       });
 }
 
 }  // namespace olvane

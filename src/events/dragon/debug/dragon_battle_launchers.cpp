@@ -80,8 +80,8 @@ Routine HomeBossTest::run() {
   const Rec<User> me = User::Me();
   if (me->Stamina <= RUN_MP) {
     const std::function<void()> nothing = [] {};
-    PopupManager::CreatePopup(ConfirmRegainStaminaPopup::PATH,
-                              {{ConfirmRegainStaminaPopup::PARAM_KEY, ConfirmRegainStaminaPopup::Param{nothing}}});
+    PopupManager::CreatePopup<ConfirmRegainStaminaPopup>(
+        {{ConfirmRegainStaminaPopup::PARAM_KEY, ConfirmRegainStaminaPopup::Param{nothing}}});
     co_return;
   }
   Params param{{HomeBossPage::PARAM_MAP_ID, TEST_MAP_ID},
@@ -90,8 +90,7 @@ Routine HomeBossTest::run() {
   if (checkbox != CHECKBOX::LoadDragon) param.Set(HomeBossPage::PARAM_TEST_NORMAL, true);
   root->SetActive(false);
   co_await NextFrame();
-  PageManager::GoScene(HomeBossPage::SCENE, HomeBossPage::PAGE, param,
-                       {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  PageManager::GoScene<HomeBossPage>(param, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
 void DragonBattleAPITest::OnClickReload() { InitApi::Reload(); }

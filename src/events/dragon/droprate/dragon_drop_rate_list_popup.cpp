@@ -163,8 +163,7 @@ void DragonDropRateListPopup::FadeOut() {
 
 void DragonDropRateListPopup::EndFadeOut() {
   if (isGoBoss) {
-    PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {},
-                         {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
   }
   OnClickClose();
 }

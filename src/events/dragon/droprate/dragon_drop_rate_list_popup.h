@@ -23,12 +23,11 @@ class Tweener;
 // The egg drop rates of every dragon that can be met now, the player's fangs and penny, the switch for raising rates
 // by themselves, and the devil who comments on it all. Open it with
 //
-//   PopupManager::CreatePopup(DragonDropRateListPopup::PATH, {{"Param", DragonDropRateListPopup::Param{...}}});
+//   PopupManager::CreatePopup<DragonDropRateListPopup>({{"Param", DragonDropRateListPopup::Param{...}}});
 class DragonDropRateListPopup : public MakeoverPopup {
   COMPONENT(DragonDropRateListPopup, MakeoverPopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<DragonDropRateListPopup>::PATH;
   static constexpr char PARAM_KEY[] = "Param";
 
   struct Param {

@@ -139,7 +139,7 @@ void DragonDropRatePane::changeRemainText() {
 }
 
 void DragonDropRatePane::OnClickRateUpButton() {
-  PopupManager::CreatePopup(RAISE_POPUP, {{"dragon", DragonOf()}, {"pane", Ref<DragonDropRatePane>(this)}});
+  PopupManager::CreatePopup<DragonDropRatePopup>({{"dragon", DragonOf()}, {"pane", Ref<DragonDropRatePane>(this)}});
 }
 
 void DragonDropRatePane::setUpRateEffectTrigger() { raiseEffect(); }

@@ -24,8 +24,6 @@ class DragonDropRatePane : public Component {
   COMPONENT(DragonDropRatePane, Component);
 
  public:
-  static constexpr auto& RAISE_POPUP = ScreenOf<DragonDropRatePopup>::PATH;
-
   // `devilAction` runs after a raise; it may be empty.
   void Init(Rec<UserDragon> row, std::function<void()> devilAction);
   void Refresh();

@@ -104,7 +104,6 @@ class DragonBattleMissionListPopup : public BasePopup {
   COMPONENT(DragonBattleMissionListPopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<DragonBattle::DragonBattleMissionListPopup>::PATH;
   static constexpr char DAY_MISSION_NUM[] = "21_";
   static constexpr char POINT_MISSION_NUM[] = "31_";
 

@@ -120,8 +120,7 @@ Routine EncountDragonPatternPopup::build(Params param) {
   const DateTime now = Times::Now();
   if (!map || !EventTerm::InTerm(*map, now)) {
     KsDialogManager::ShowDialog(AREA_CLOSED, [param] {
-      PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, param,
-                           {.refreshType = REFRESH_TYPE::ForcePage});
+      PageManager::GoScene<DragonBattleMapPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
     });
     co_return;
   }

@@ -66,7 +66,6 @@ class EncountDragonPatternPopup : public BasePopup {
   COMPONENT(EncountDragonPatternPopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<DragonBattle::EncountDragonPatternPopup>::PATH;
   static constexpr char PARAM_MAP_ID[] = "mapId";
 
   void Init(Params param) override;

@@ -90,7 +90,7 @@ void ConfirmRegainStaminaPopup::OnClickOpenShop() {
 
 void ConfirmGiveUpPopup::OnClickCancelChase() {
   HomeApi::CancelChase(
-      [](const Data&) { PageManager::Go(DragonBattleMapPage::PAGE, {}, {.refreshType = REFRESH_TYPE::ForcePage}); },
+      [](const Data&) { PageManager::Go<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::ForcePage}); },
       [](const Data& answer) { Debug::Log(answer["_errors"].ToString()); });
 }
 

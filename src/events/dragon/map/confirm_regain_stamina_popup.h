@@ -18,7 +18,6 @@ class ConfirmRegainStaminaPopup : public BasePopup {
   COMPONENT(ConfirmRegainStaminaPopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<ConfirmRegainStaminaPopup>::PATH;
   static constexpr char PARAM_KEY[] = "Param";
 
   struct Param {
@@ -54,8 +53,6 @@ class ConfirmGiveUpPopup : public BasePopup {
   COMPONENT(ConfirmGiveUpPopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<ConfirmGiveUpPopup>::PATH;
-
   void Init(Params param) override {}
   void OnClickCancelChase();
 };

@@ -54,10 +54,6 @@ namespace {
 
 constexpr char EVENT_CLOSED[] = "現在ドラゴン討伐を遊ぶことができません。";
 constexpr char DRAGON_ESCAPED[] = "{0}は逃亡しました。\nもう一度ドラゴンを探しに行きましょう。";
-constexpr char HOME_SCENE[] = "HomeQuest";
-constexpr auto& HOME_PAGE = ScreenOf<HomeQuestPage>::PATH;
-constexpr auto& BOSS_PAGE = ScreenOf<HomeBossPage>::PATH;
-constexpr auto& PREPARE_PAGE = ScreenOf<DragonBattlePreparePage>::PATH;
 constexpr float GUERRILLA_LINE_HEIGHT = 50;
 
 void OpenWebPage(const std::string& url, const std::string& anchor = {}) {
@@ -100,8 +96,8 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
   if (!setting || !setting->DragonBattleActive) {
     KsDialogManager::ShowAlertDialog(EVENT_CLOSED);
-    if (!IsCurrentPage(HOME_PAGE)) {
-      PageManager::GoScene(HOME_SCENE, HOME_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+    if (!IsCurrentPage(ScreenOf<HomeQuestPage>::PATH)) {
+      PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     }
     co_return false;
   }
@@ -119,8 +115,8 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
     co_return true;
   }
 
-  const bool fromBattle = IsCurrentPage(BOSS_PAGE);
-  const bool fromPrepare = IsCurrentPage(PREPARE_PAGE);
+  const bool fromBattle = IsCurrentPage(ScreenOf<HomeBossPage>::PATH);
+  const bool fromPrepare = IsCurrentPage(ScreenOf<DragonBattlePreparePage>::PATH);
   const Rec<UserDragon> chased = UserDragon::ChasedDragon();
   if (UserDragon::IsChased() && chased) {
     const Rec<Dragon> dragon = chased->Dragon();
@@ -128,8 +124,7 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
     const DateTime now = Times::Now();
     if ((dragon && EventTerm::InTerm(*dragon, now)) || (chasedMap && EventTerm::InTerm(*chasedMap, now))) {
       param.Set(PARAM_KEY_IS_REDIRECT, true);
-      co_await Ended(PageManager::GoScene(
-          DragonBattlePreparePage::SCENE, DragonBattlePreparePage::PAGE,
+      co_await Ended(PageManager::GoScene<DragonBattlePreparePage>(
           {{DragonBattlePreparePage::PARAM_MAP, chasedMap}},
           {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = fromBattle, .addHistory = !fromBattle}));
       co_return false;
@@ -144,7 +139,7 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
     if (fromBattle) {
       PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
     } else if (fromPrepare) {
-      PageManager::GoScene(HOME_SCENE, HOME_PAGE, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+      PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
     }
     co_return false;
   }
@@ -255,23 +250,23 @@ Routine DragonBattleMapPage::updateBySecImpl() {
 
 void DragonBattleMapPage::OnClickDropRate() {
   const Rec<DragonBattleMap> selected = SelectedMap();
-  PopupManager::CreatePopup(DragonDropRateListPopup::PATH,
-                            {{DragonDropRateListPopup::PARAM_KEY,
-                              DragonDropRateListPopup::Param{.isFromHomeBossSelectPage = true,
-                                                             .mapImage = selected ? selected->ImageType : 0}}});
+  PopupManager::CreatePopup<DragonDropRateListPopup>(
+      {{DragonDropRateListPopup::PARAM_KEY,
+        DragonDropRateListPopup::Param{.isFromHomeBossSelectPage = true,
+                                       .mapImage = selected ? selected->ImageType : 0}}});
 }
 
 void DragonBattleMapPage::OnClickMission() {
   const Rec<DragonBattleMap> selected = SelectedMap();
   if (!selected) return;
   NewMissionSprite->SetActive(false);
-  PopupManager::CreatePopup(DragonBattle::DragonBattleMissionListPopup::PATH, {{"mapId", selected->Id}});
+  PopupManager::CreatePopup<DragonBattle::DragonBattleMissionListPopup>({{"mapId", selected->Id}});
 }
 
 void DragonBattleMapPage::OnClickDragonList() {
   const Rec<DragonBattleMap> selected = SelectedMap();
   if (!selected) return;
-  PopupManager::CreatePopup(DragonBattle::EncountDragonPatternPopup::PATH, {{"mapId", selected->Id}});
+  PopupManager::CreatePopup<DragonBattle::EncountDragonPatternPopup>({{"mapId", selected->Id}});
 }
 
 void DragonBattleMapPage::OnClickExchange() { OpenWebPage(KsConst::WEB_PAGE_URL_DRAGONBATTLE_SHOP()); }

@@ -26,13 +26,12 @@ struct User;
 // gauge towards the next reward, the next guerrilla and the buttons to the lists. A running chase sends the player
 // straight on to the preparation page. Open it with
 //
-//   PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {}, {.refreshType = ...});
+//   PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = ...});
 class DragonBattleMapPage : public BasePage {
   COMPONENT(DragonBattleMapPage, BasePage);
 
  public:
   static constexpr char SCENE[] = "NewHomeBossMap";
-  static constexpr auto& PAGE = ScreenOf<DragonBattleMapPage>::PATH;
   // Set by the boss battle for a dragon that got away.
   static constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
   static constexpr char PARAM_DATA[] = "data";

@@ -50,13 +50,11 @@ namespace {
 constexpr char ESCAPED[] = "{0}は逃亡しました。\nもう一度ドラゴンを探しに行きましょう。";
 constexpr char TERM_ENDED[] = "{0}の出現期間が終了しました。\n新たなドラゴンを探しに行きましょう。";
 constexpr char ASK_RESIGN[] = "追撃をあきらめてもよろしいですか？";
-constexpr auto& BOSS_PAGE = ScreenOf<HomeBossPage>::PATH;
 constexpr int MAX_SHOWN_MEMBERS = 5;
 constexpr float MEMBER_POPUP_MARGIN = 40;
 
 void GoToMap() {
-  PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {},
-                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
+  PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
 }
 
 // The search cost of an area: that of the group of its current schedule, 0 without one.
@@ -80,7 +78,7 @@ Coroutine<bool> DragonBattlePreparePage::BeforeInit(Params param) {
     param.Set(PARAM_USERS, RecList<User>());
     co_return true;
   }
-  const bool fromBattle = PageManager::IsCurrentPage(BOSS_PAGE);
+  const bool fromBattle = PageManager::IsCurrentPage<HomeBossPage>();
   const Data answer = co_await DragonBattleApi::PrepareChase();
   if (ApiCommon::HasError(answer)) {
     // A finished battle has no way out of its own.
@@ -255,18 +253,16 @@ int DragonBattlePreparePage::searchCost() const {
 
 void DragonBattlePreparePage::goBattleScene() {
   if (currentMp < searchCost()) {
-    PopupManager::CreatePopup(
-        ConfirmRegainStaminaPopup::PATH,
+    PopupManager::CreatePopup<ConfirmRegainStaminaPopup>(
         {{ConfirmRegainStaminaPopup::PARAM_KEY,
           ConfirmRegainStaminaPopup::Param{Bind(this, &DragonBattlePreparePage::onRegainStamina)}}});
     return;
   }
   checkChaseRemainTimeCoroutine.Stop();
-  PageManager::GoScene(HomeBossPage::SCENE, HomeBossPage::PAGE,
-                       {{HomeBossPage::PARAM_MAP_ID, dragonBattleMap->Id},
-                        {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(cards)},
-                        {HomeBossPage::PARAM_ORB_COUNT, orbCount}},
-                       {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  PageManager::GoScene<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, dragonBattleMap->Id},
+                                      {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(cards)},
+                                      {HomeBossPage::PARAM_ORB_COUNT, orbCount}},
+                                     {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
 void DragonBattlePreparePage::OnClickSearch() { goBattleScene(); }
@@ -298,15 +294,14 @@ void DragonBattlePreparePage::OnClickMaou() {
       self->showDropRate();
     }
   };
-  PopupManager::CreatePopup(
-      DragonDropRateListPopup::PATH,
+  PopupManager::CreatePopup<DragonDropRateListPopup>(
       {{DragonDropRateListPopup::PARAM_KEY,
         DragonDropRateListPopup::Param{.isFromHomeBossSelectPage = true, .mapImage = dragonBattleMap->ImageType}}},
       refresh);
 }
 
 void DragonBattlePreparePage::OnClickList() {
-  PopupManager::CreatePopup(DragonBattle::EncountDragonPatternPopup::PATH, {{"mapId", dragonBattleMap->Id}});
+  PopupManager::CreatePopup<DragonBattle::EncountDragonPatternPopup>({{"mapId", dragonBattleMap->Id}});
 }
 
 void DragonBattlePreparePage::OnClickOpen() {

@@ -31,14 +31,12 @@ struct UserDragon;
 // its escape, the chase's cost, and a button to give up. Both show the player's MP, the orbs that will fight and the
 // players whose recent battles add to the damage. Open it with
 //
-//   PageManager::GoScene(DragonBattlePreparePage::SCENE, DragonBattlePreparePage::PAGE,
-//                        {{DragonBattlePreparePage::PARAM_MAP, map}}, {.refreshType = ...});
+//   PageManager::GoScene<DragonBattlePreparePage>({{DragonBattlePreparePage::PARAM_MAP, map}}, {.refreshType = ...});
 class DragonBattlePreparePage : public BasePage {
   COMPONENT(DragonBattlePreparePage, BasePage);
 
  public:
   static constexpr char SCENE[] = "DragonBattlePrepare";
-  static constexpr auto& PAGE = ScreenOf<DragonBattlePreparePage>::PATH;
   static constexpr char PARAM_MAP[] = "dragon_battle_map";
   static constexpr char PARAM_USERS[] = "users";
 

@@ -61,8 +61,7 @@ Routine DragonBattleTimeChecker::checkImpl() {
     if (!changed) continue;
     if (!PageManager::IsLoading()) {
       KsDialogManager::ShowAlertDialog(RELOADING, [] {
-        PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE, {},
-                             {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+        PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
       });
     }
     co_return;

@@ -28,6 +28,7 @@ struct ScreenOf<DragonBattleMapPage> {
 template <>
 struct ScreenOf<DragonBattlePreparePage> {
   static constexpr char PATH[] = "Prefab/Page/DragonBattlePreparePage";
+  static constexpr char SCENE[] = "DragonBattlePrepare";
 };
 
 }  // namespace olvane

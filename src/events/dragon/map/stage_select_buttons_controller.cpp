@@ -251,8 +251,8 @@ Routine StageButton::shrinkImpl() {
 void StageButton::OnTapReleased() {
   AudioManager::PlayUiSE(UI_SE::OK);
   if (TutorialManager::NowTutorial()) return;
-  PageManager::GoScene(DragonBattlePreparePage::SCENE, DragonBattlePreparePage::PAGE,
-                       {{DragonBattlePreparePage::PARAM_MAP, dragonBattleMap}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<DragonBattlePreparePage>({{DragonBattlePreparePage::PARAM_MAP, dragonBattleMap}},
+                                                {.refreshType = REFRESH_TYPE::Force});
 }
 
 // The carousel.

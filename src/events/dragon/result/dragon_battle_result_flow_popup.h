@@ -23,8 +23,6 @@ class DragonBattleResultFlowPopup : public BasePopup {
   COMPONENT(DragonBattleResultFlowPopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<DragonBattle::DragonBattleResultFlowPopup>::PATH;
-
   // What the battle page kept from before it sent the result, and the server's answer.
   struct Param {
     Rec<UserDragon> OldDragon;

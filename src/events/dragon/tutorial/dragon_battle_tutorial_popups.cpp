@@ -86,8 +86,7 @@ void TutorialBossSelectPopup::OnClickAttackBossSearch() {
   // The battle's set-up reads the area and the orbs in the tutorial too: give what the tutorial's own step gives.
   const RecList<DragonBattleMap> maps = DragonBattleMap::CurrentMaps();
   const Rec<UserCard> orb = User::TutorialUrOrb();
-  PageManager::GoScene(
-      HomeBossPage::SCENE, HomeBossPage::PAGE,
+  PageManager::GoScene<HomeBossPage>(
       {{HomeBossPage::PARAM_MAP_ID, maps.empty() ? std::int64_t{0} : maps.front()->Id},
        {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orb ? RecList<UserCard>{orb} : RecList<UserCard>())},
        {HomeBossPage::PARAM_ORB_COUNT, 0}},

@@ -22,7 +22,6 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   COMPONENT(DragonBattleTutorialPracticePopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<DragonBattleTutorialPracticePopup>::PATH;
   static constexpr float RING_TIME = 1.0f;
   static constexpr float WINDOW_FROM = 0.8f;
   static constexpr float WINDOW_TO = 1.2f;
@@ -53,7 +52,6 @@ class TutorialBossSelectPopup : public BasePopup {
   COMPONENT(TutorialBossSelectPopup, BasePopup);
 
  public:
-  static constexpr auto& PATH = ScreenOf<TutorialBossSelectPopup>::PATH;
   static constexpr int SHOWN_ORBS = 4;
   static constexpr float THUMB_SCALE = 0.8f;
 

@@ -50,11 +50,6 @@ constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホー�
 constexpr char RESULT_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。";
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
 constexpr char ALREADY_DEFEATED[] = "既に倒されています";
-constexpr auto& SUPPORT_POPUP = ScreenOf<RaidEventBattleSupportPopup>::PATH;
-constexpr auto& SUPPORT_LIST_POPUP = ScreenOf<RaidEventBattleSupportListPopup>::PATH;
-constexpr auto& ITEM_USE_POPUP = ScreenOf<RaidEventBattleItemUsePopup>::PATH;
-constexpr auto& POWDER_POPUP = ScreenOf<RaidEventBattlePowderPopup>::PATH;
-constexpr auto& DEFEATED_POPUP = ScreenOf<RaidEventBattleDefeatedPopup>::PATH;
 // The keys of the battle's rescue list popup.
 constexpr char SUPPORT_LIST_ID[] = "0";
 constexpr char SUPPORT_LIST_DATA[] = "1";
@@ -224,8 +219,9 @@ Routine RaidEventBattleCtrl::battleDefeatedImpl() {
   }
   playAnimator(ANIMATOR_CLIP_NAME::ENEMY_TIME_DEAD_NO_CUTIN);
   co_await Seconds(NO_CUTIN_WAIT);
-  PopupManager::CreatePopup(DEFEATED_POPUP, {{RaidEventBattleDefeatedPopup::PARAM_KEY_ACTION,
-                                              std::function<void()>(Bind(this, [this] { openSupportListPopup(); }))}});
+  PopupManager::CreatePopup<RaidEventBattleDefeatedPopup>(
+      {{RaidEventBattleDefeatedPopup::PARAM_KEY_ACTION,
+        std::function<void()>(Bind(this, [this] { openSupportListPopup(); }))}});
 }
 
 Routine RaidEventBattleCtrl::goResultImpl() {
@@ -264,8 +260,8 @@ void RaidEventBattleCtrl::OnClickGoHome() { GoHomeScene(); }
 // The buttons of help and the horn.
 
 void RaidEventBattleCtrl::OnClickOpenSupport() {
-  PopupManager::CreatePopup(SUPPORT_POPUP,
-                            {{Raid::DataName::BATTLE_DATA, battle}, {Raid::DataName::BATTLE_CTRL, Ref(this)}});
+  PopupManager::CreatePopup<RaidEventBattleSupportPopup>(
+      {{Raid::DataName::BATTLE_DATA, battle}, {Raid::DataName::BATTLE_CTRL, Ref(this)}});
 }
 
 void RaidEventBattleCtrl::OnClickOpenSupportList() {
@@ -286,12 +282,12 @@ Routine RaidEventBattleCtrl::openSupportListPopup() {
   if (isSupportNotAttack() && battle->Defeated) {
     param.Set(SUPPORT_LIST_ON_GO_HOME, std::function<void()>(Bind(this, [this] { OnClickGoHome(); })));
   }
-  PopupManager::CreatePopup(SUPPORT_LIST_POPUP, param);
+  PopupManager::CreatePopup<RaidEventBattleSupportListPopup>(param);
 }
 
 void RaidEventBattleCtrl::OnClickUseItem() {
-  PopupManager::CreatePopup(ITEM_USE_POPUP, {{Raid::DataName::ID, battle->Id}},
-                            Bind(this, [this] { useItemFerver(); }));
+  PopupManager::CreatePopup<RaidEventBattleItemUsePopup>({{Raid::DataName::ID, battle->Id}},
+                                                         Bind(this, [this] { useItemFerver(); }));
 }
 
 void RaidEventBattleCtrl::useItemFerver() {
@@ -356,11 +352,11 @@ void RaidEventBattleCtrl::Attack(RAID_ATTACK_KIND kind, int powder) { attackApiI
 void RaidEventBattleCtrl::showPowderPopup() {
   const std::function<void(int)> attack = Bind(this, [this](int powder) { Attack(RAID_ATTACK_KIND::NORMAL, powder); });
   const std::function<void(int)> full = Bind(this, [this](int powder) { Attack(RAID_ATTACK_KIND::FULL, powder); });
-  PopupManager::CreatePopup(POWDER_POPUP, {{"Attack", attack},
-                                           {"AttackFull", full},
-                                           {"BattleCtrl", Ref(this)},
-                                           {"myData", myData},
-                                           {"guildMemberBattle", isGuildMemberBonusAttack}});
+  PopupManager::CreatePopup<RaidEventBattlePowderPopup>({{"Attack", attack},
+                                                         {"AttackFull", full},
+                                                         {"BattleCtrl", Ref(this)},
+                                                         {"myData", myData},
+                                                         {"guildMemberBattle", isGuildMemberBonusAttack}});
 }
 
 Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {

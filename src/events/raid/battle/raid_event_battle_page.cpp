@@ -18,7 +18,6 @@ namespace olvane {
 namespace {
 
 constexpr double AFTER_BOT_CHECK_WAIT = 0.5;
-constexpr auto& BOT_CHECK_POPUP = ScreenOf<BotCheckPopup>::PATH;
 constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。";
 
 // The battle's answer as the screen reads it; null when it cannot be read.
@@ -72,7 +71,7 @@ Routine RaidEventBattlePage::showBotCheckPopupImpl() {
   const Ref<TransitionEffect> transition = World::FindComponent<TransitionEffect>();
   if (transition) transition->Hide();
   BlockManager::HideAll();
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(BOT_CHECK_POPUP);
+  const Ref<SceneObject> popup = PopupManager::CreatePopup<BotCheckPopup>();
   co_await While([popup] { return static_cast<bool>(popup); });
   if (BotUtil::IsBotJudgedAPISuccess()) {
     if (transition) transition->Show();

@@ -52,9 +52,6 @@ namespace {
 
 constexpr char SENT[] = "\n\n\n\n\n救援を送りました。\n\n\n\n\n";
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
-constexpr char BATTLE_SCENE[] = "EventRaidBattle";
-constexpr auto& BATTLE_PAGE = ScreenOf<RaidEventBattlePage>::PATH;
-constexpr auto& DETAIL_POPUP = ScreenOf<RaidEventSupportCompletionDetailPopup>::PATH;
 constexpr char DETAIL_RESULT[] = "battleResult";
 constexpr double RP_REFRESH_SECONDS = 1;
 constexpr float HP_CHANGE_SECONDS = 2;
@@ -418,7 +415,7 @@ Routine RaidEventSupportRequestListItem::entryImpl() {
   }
   Params param{{Raid::DataName::BATTLE_DATA, answer}};
   if (rescue) param.Set(Raid::DataName::RESCUE_USER, rescue);
-  PageManager::GoScene(BATTLE_SCENE, BATTLE_PAGE, param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<RaidEventBattlePage>(param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 // A rescued battle.
@@ -443,7 +440,8 @@ void RaidEventSupportCompletionListItem::OnClickShowDetailPopup() { showDetailIm
 Routine RaidEventSupportCompletionListItem::showDetailImpl() {
   const Data answer = co_await RaidApi::BattleResult(defeatedData->Id, LoadingType::Loading);
   if (ApiCommon::HasError(answer)) co_return;
-  PopupManager::CreatePopup(DETAIL_POPUP, {{DETAIL_RESULT, answer}, {Raid::DataName::RESCUE_USER, defeatedData}});
+  PopupManager::CreatePopup<RaidEventSupportCompletionDetailPopup>(
+      {{DETAIL_RESULT, answer}, {Raid::DataName::RESCUE_USER, defeatedData}});
 }
 
 void RaidEventSupportCompletionDetailPopup::Init(Params param) {

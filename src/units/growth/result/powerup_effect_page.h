@@ -24,7 +24,6 @@ class PowerupEffectPage : public BasePage {
   using Param = PowerupEffectParam;
 
   static constexpr char SCENE[] = "04_PowerupEffect";
-  static constexpr auto& TEMPLATE = ScreenOf<PowerupEffectPage>::PATH;
 
   static bool CanBeBigSuccess(POWERUP_TYPE type);
 

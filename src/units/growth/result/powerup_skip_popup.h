@@ -20,8 +20,6 @@ class PowerupSkipPopup : public BasePopup {
   COMPONENT(PowerupSkipPopup, BasePopup);
 
  public:
-  static constexpr auto& TEMPLATE = ScreenOf<PowerupSkipPopup>::PATH;
-
   void Init(Params param) override;
 
  private:
