@@ -11,6 +11,7 @@
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/marquee_animation.h"
+#include "guildbattle/live/screens.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
@@ -28,7 +29,7 @@ class FullBattle : public TimedJourney {
  public:
   FullBattle() : TimedJourney("guild_battle_running") {
     SignIn();
-    OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+    OpenPage<GuildBattlePage>({}, "GuildBattle");
     state = GuildDataManager::Instance();
     server.PauseActors();
     for (int step = 0; step < LOG_STEPS; ++step) {

@@ -8,6 +8,7 @@
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/render/renderer.h"
+#include "guildbattle/live/screens.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 
@@ -32,7 +33,7 @@ class BusyChannel : public BenchJourney {
   BusyChannel() : BenchJourney("guild_battle_running") {
     server.PauseActors();
     SignIn();
-    OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+    OpenPage<GuildBattlePage>({}, "GuildBattle");
     player.Wait(2);
     secret = server["guilds"].At(1)["secret"].Text();
   }

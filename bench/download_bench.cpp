@@ -10,6 +10,7 @@
 #include "bench/limits.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
+#include "home/screens.h"
 
 namespace olvane {
 namespace {
@@ -48,7 +49,7 @@ class FirstStart : public BenchJourney {
     timer.Stop();
     const double downloaded = Clock::Time();
     const double late = ResidentMegabytes();
-    WaitForPage("Page/HomeQuestPage");
+    WaitForPage<HomeQuestPage>();
     sinceTap.isCounted = false;
 
     state.counters["files"] = files;

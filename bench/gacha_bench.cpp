@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/screens.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -76,7 +77,7 @@ class TenDraw : public BenchJourney {
     const Ref<NormalGachaMain> presentation = World::FindComponent<NormalGachaMain>();
     return presentation && presentation->Phase() == phase;
   }
-  bool IsAtResult() { return PageManager::IsCurrentPage("Page/GachaPage") && !PageManager::IsLoading(); }
+  bool IsAtResult() { return PageManager::IsCurrentPage<GachaPage>() && !PageManager::IsLoading(); }
 
   void RunFrame() override {
     // The server's share of a frame, which the client waits through, is not the client's.

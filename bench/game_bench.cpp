@@ -9,16 +9,30 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "deck/screens.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "events/dragon/map/screens.h"
 #include "framework/ks_hardware_manager.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/screens.h"
+#include "guild/screens.h"
+#include "guild/search/screens.h"
+#include "guildbattle/live/screens.h"
+#include "home/presents/screens.h"
+#include "home/screens.h"
+#include "home/settings/screens.h"
 #include "platform/pixel_release.h"
 #include "shell/pages/page_manager.h"
+#include "social/fav/screens.h"
 #include "social/profile/screens.h"
+#include "store/shop/screens.h"
 #include "tests/support/frames.h"
 #include "tests/support/story_steps.h"
+#include "units/books/screens.h"
+#include "units/grid/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -51,37 +65,37 @@ class DrawnGame : public BenchJourney {
     constexpr int CHANGES_PER_ROUND = 28;
     SkipMiniTutorials();
     for (int round = 0; round < (count + CHANGES_PER_ROUND / 2) / CHANGES_PER_ROUND; ++round) {
-      Visit("ユニット", "Page/PowerupTopPage");
-      Visit("オーブ売却", "Page/GridSelectSellPage");
-      GoBack("Page/PowerupTopPage");
-      Visit("オーブ強化", "Page/PowerupPage");
-      Visit("オーブ選択", "Page/GridPowerupCardBasePage");
-      Visit("ホーム", "Page/HomeQuestPage");
-      FromMenu("PresentButton", "Page/PresentPage");
-      GoBack("Page/HomeQuestPage");
-      FromMenu("ShopButton", "Page/ShopPage");
-      Visit("ホーム", "Page/HomeQuestPage");
+      Visit("ユニット", ScreenOf<PowerupTopPage>::PATH);
+      Visit("オーブ売却", ScreenOf<GridSellPage>::PATH);
+      GoBack(ScreenOf<PowerupTopPage>::PATH);
+      Visit("オーブ強化", ScreenOf<PowerupPage>::PATH);
+      Visit("オーブ選択", ScreenOf<GridPowerupCardBasePage>::PATH);
+      Visit("ホーム", ScreenOf<HomeQuestPage>::PATH);
+      FromMenu("PresentButton", ScreenOf<PresentPage>::PATH);
+      GoBack(ScreenOf<HomeQuestPage>::PATH);
+      FromMenu("ShopButton", ScreenOf<ShopPage>::PATH);
+      Visit("ホーム", ScreenOf<HomeQuestPage>::PATH);
 
-      Visit("ユニット", "Page/PowerupTopPage");
-      Visit("デッキ編成", "Page/DeckPage");
+      Visit("ユニット", ScreenOf<PowerupTopPage>::PATH);
+      Visit("デッキ編成", ScreenOf<DeckPage>::PATH);
       // While the guild battle goes on, the deck only shows.
       if (player.CanTap("閉じる")) player.Tap("閉じる");
-      Visit("ガチャ", "Page/GachaPage");
-      Visit("ギルド", "Page/GuildPage");
+      Visit("ガチャ", ScreenOf<GachaPage>::PATH);
+      Visit("ギルド", ScreenOf<GuildPage>::PATH);
       FromMenu("ProfileButton", ScreenOf<ProfilePage>::PATH);
-      FromMenu("ギルド検索", "Page/GuildSearchTopPage");
-      FromMenu("SkillDictButton", "Page/DictionarySkillPage");
-      FromMenu("フレンド", "Page/FavListPage");
-      FromMenu("設定", "Page/SettingsPage");
-      Visit("ホーム", "Page/HomeQuestPage");
+      FromMenu("ギルド検索", ScreenOf<GuildSearchTopPage>::PATH);
+      FromMenu("SkillDictButton", ScreenOf<DictionarySkillPage>::PATH);
+      FromMenu("フレンド", ScreenOf<FavListPage>::PATH);
+      FromMenu("設定", ScreenOf<SettingsPage>::PATH);
+      Visit("ホーム", ScreenOf<HomeQuestPage>::PATH);
 
-      Visit("ガチャ", "Page/GachaPage");
+      Visit("ガチャ", ScreenOf<GachaPage>::PATH);
       DrawOnce();
-      Visit("ホーム", "Page/HomeQuestPage");
-      Visit("battleButtonInBattle", "Page/GuildBattlePage");
-      Visit("ホーム", "Page/HomeQuestPage");
-      Visit("bossButton", "Page/DragonMapPage");
-      Visit("ホーム", "Page/HomeQuestPage");
+      Visit("ホーム", ScreenOf<HomeQuestPage>::PATH);
+      Visit("battleButtonInBattle", ScreenOf<GuildBattlePage>::PATH);
+      Visit("ホーム", ScreenOf<HomeQuestPage>::PATH);
+      Visit("bossButton", ScreenOf<DragonBattleMapPage>::PATH);
+      Visit("ホーム", ScreenOf<HomeQuestPage>::PATH);
     }
     server.ClearLog();
   }

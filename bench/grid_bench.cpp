@@ -6,11 +6,10 @@
 #include "server/units.h"
 #include "shell/pages/page_manager.h"
 #include "units/grid/base_grid_page.h"
+#include "units/grid/screens.h"
 
 namespace olvane {
 namespace {
-
-constexpr char PICKER[] = "Page/GridPowerupCardBasePage";
 
 // The whole client, signed in as a player with that many orbs.
 class Collector : public BenchJourney {
@@ -25,7 +24,7 @@ class Collector : public BenchJourney {
 
   // All the frames from the tap until the page is up, without their drawing. Gives the number of cells made.
   std::size_t OpenPicker() {
-    OpenPage(PICKER, {{"selectableUserCards", UserCard::All()}});
+    OpenPage<GridPowerupCardBasePage>({{"selectableUserCards", UserCard::All()}});
     return PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->UnitItemCtrlList().size();
   }
 };

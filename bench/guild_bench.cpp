@@ -7,6 +7,8 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "guild/guild_page.h"
+#include "guild/screens.h"
+#include "home/settings/screens.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -49,7 +51,7 @@ class CrowdedGuild : public BenchJourney {
 
   // From the tap on the footer to the first frame in which the page holds still.
   void Open() {
-    OpenPage("Page/GuildPage", {{"tabState", 1}});
+    OpenPage<GuildPage>({{"tabState", 1}});
     player.Sees("今日もよろしくお願いします 299");
   }
 
@@ -71,7 +73,7 @@ class CrowdedGuild : public BenchJourney {
   }
 
   std::size_t StillFramesElsewhere() {
-    OpenPage("Page/SettingsTopPage");
+    OpenPage<SettingsTopPage>();
     player.Wait(1);
     return StillFrames();
   }
@@ -117,7 +119,7 @@ class HugeCapacityGuild : public BenchJourney {
     StartGame();
   }
 
-  void Open() { OpenPage("Page/GuildPage", {{"guild_id", 10}}).Sees("黒猫商会"); }
+  void Open() { OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会"); }
 };
 
 void OpenGuildClaimingHugeCapacity(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "bench/limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "model/king/special.h"
@@ -30,7 +31,7 @@ class AtlasDefending : public TimedJourney {
     king["barrier_hp"] = 15000;
     king["finisher_attack_at"] = server.World().Now() + 600;
     SignIn();
-    OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing2");
+    OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing2");
     server.PauseActors();
     player.Wait(3);
     state = GuildDataManager::Instance();

@@ -17,6 +17,7 @@
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/animation/clip.h"
+#include "home/screens.h"
 #include "model/home/home_setting.h"
 #include "model/home/slime.h"
 #include "model/home/slime_prefs.h"
@@ -142,8 +143,8 @@ class Visitor : public BenchJourney {
       player.Wait(0.3f);
     }
     PopupManager::DestroyAllPopup();
-    if (!PageManager::IsCurrentPage("Page/HomeQuestPage")) PageManager::GoHome();
-    player.WaitFor([] { return PageManager::IsCurrentPage("Page/HomeQuestPage") && !PageManager::IsLoading(); }, 30);
+    if (!PageManager::IsCurrentPage<HomeQuestPage>()) PageManager::GoHome();
+    player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); }, 30);
     player.Wait(1);
   }
 };

@@ -15,6 +15,7 @@
 #include "engine/content/template.h"
 #include "engine/scene/world.h"
 #include "guildbattle/live/member_rank_popup.h"
+#include "guildbattle/live/screens.h"
 #include "model/core/model_loader.h"
 #include "model/guild/guild_message.h"
 #include "model/guildbattle/guild_battle_schedule.h"
@@ -69,11 +70,10 @@ void MemberRank(benchmark::State& state) {
     std::ofstream("/proc/self/clear_refs") << "5";
     game.StartTiming();
     game.InNextFrame([&] {
-      PopupManager::CreatePopup("GuildBattlePrepare/MemberRankPopup",
-                                {{"data", answer},
-                                 {"dateTime", DateTime::Now()},
-                                 {"guildBattleSchedule", Rec<GuildBattleSchedule>()},
-                                 {"days", std::int64_t{0}}});
+      PopupManager::CreatePopup<MemberRankPopup>({{"data", answer},
+                                                  {"dateTime", DateTime::Now()},
+                                                  {"guildBattleSchedule", Rec<GuildBattleSchedule>()},
+                                                  {"days", std::int64_t{0}}});
     });
     game.player.Wait(3);
     game.StopTiming();

@@ -8,6 +8,8 @@
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "shell/pages/page_manager.h"
+#include "social/block/screens.h"
+#include "social/fav/screens.h"
 #include "social/profile/screens.h"
 
 namespace olvane {
@@ -44,14 +46,14 @@ class Socialite : public BenchJourney {
 
   // From the request to the page holding still.
   double OpenProfile() {
-    OpenPage("Page/BlockListPage").Sees("ブロック数");
+    OpenPage<BlockListPage>().Sees("ブロック数");
     const double start = ThreadMilliseconds();
     OpenPage<ProfilePage>({.userId = SHOWN}).Sees("ミナモ");
     return ThreadMilliseconds() - start;
   }
 
   void PageFollowers(benchmark::State& state) {
-    OpenPage("Page/FavListPage", {{"tab", 1}}).Sees("フォロワー数");
+    OpenPage<FavListPage>({{"tab", 1}}).Sees("フォロワー数");
     timer.Start();
     for (int page = 2; page <= FOLLOWER_PAGES; ++page) {
       if (page % 5 == 1) player.Tap(Target("rightButton").In("pagerFooter"));

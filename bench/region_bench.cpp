@@ -6,6 +6,7 @@
 #include "bench/limits.h"
 #include "common/story/story_manager.h"
 #include "engine/render/renderer.h"
+#include "events/region/screens.h"
 #include "model/preferences/setting_social.h"
 
 namespace olvane {
@@ -22,7 +23,7 @@ class RegionBattleResult : public TimedJourney {
   RegionBattleResult() : TimedJourney("region_battle,region_battle_after_battle") {
     Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1);
     Setting::GuildRegionBattle::SetShowedOwningUnionIdList({1, 2, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0});
-    OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+    OpenPage<RegionBattle::GuildRegionBattlePage>({}, "GuildRegionBattle");
     player.WaitFor(StoryManager::IsShowRoot);
   }
 

@@ -22,6 +22,7 @@
 #include "framework/web_page_urls.h"
 #include "platform/bitmap.h"
 #include "platform/pixel_release.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 namespace {
@@ -79,7 +80,7 @@ class PageGame : public TimedJourney {
     ResetPeak();
     timer.Start();
     const auto began = std::chrono::steady_clock::now();
-    OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WebPageUrl("attack/index")}});
+    OpenPage<WebViewPage>({{"UrlString", KsConst::WebPageUrl("attack/index")}});
     player.WaitFor(
         [] {
           const Ref<WebView> view = World::FindComponent<WebView>();
@@ -104,7 +105,7 @@ class PageGame : public TimedJourney {
     player.Wait(1);
     timer.Start();
     awaitsPageLayouts = false;
-    OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WebPageUrl("attack/index")}});
+    OpenPage<WebViewPage>({{"UrlString", KsConst::WebPageUrl("attack/index")}});
     player.WaitFor(
         [] {
           const Ref<WebView> view = World::FindComponent<WebView>();

@@ -1,4 +1,5 @@
 #include "shell/application/application_manager.h"
+#include "startup/account/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 
@@ -22,7 +23,7 @@ TEST(Story, TypesWholeCharactersAndWholeColourCodes) {
 
 class StoryJourney : public JourneyTest {
  protected:
-  void OpenAnyPage() { OpenPopup("Restore/RestoreInfoPopup"); }
+  void OpenAnyPage() { OpenPopup<RestoreInfoPopup>(); }
 };
 
 TEST_F(StoryJourney, AMiniTutorialCountsOnlyWhenReadToItsEnd) {

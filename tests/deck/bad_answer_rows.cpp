@@ -1,6 +1,7 @@
 #include "tests/support/bad_answer_rows.h"
 
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
+#include "deck/skills/screens.h"
 #include "model/units/skill.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/story_steps.h"
@@ -31,7 +32,7 @@ Player& TapOnSkill(Player& p, std::int64_t skillId, const char* button) {
     }
     return found;
   };
-  p.WaitFor([&] { return PageManager::IsCurrentPage("Page/SelectSkillPage") && row() != nullptr; });
+  p.WaitFor([&] { return PageManager::IsCurrentPage<SelectSkillPage>() && row() != nullptr; });
   return p.Tap(row());
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/bad_answer_rows.h"
 
+#include "guild/tutorial/screens.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -90,7 +91,7 @@ BAD_ANSWER_ROWS {
        .steps =
            [](Player& p) {
              p.Sees("buttonGuild");
-             PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
+             PageManager::GoScene<TutorialGuildPage>({{"changeSceneFlag", true}});
              p.Tap("ギルドを作る").Tap("はじめる");
            },
        .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
@@ -100,7 +101,7 @@ BAD_ANSWER_ROWS {
            [](Player& p) {
              WaitTillIdle(p);
              if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
-             if (PageManager::IsCurrentPage("Page/TutorialGuildPage") && p.CanTap("ギルドを作る")) {
+             if (PageManager::IsCurrentPage<TutorialGuildPage>() && p.CanTap("ギルドを作る")) {
                p.Tap("ギルドを作る").Tap("はじめる");
              }
            },
@@ -111,7 +112,7 @@ BAD_ANSWER_ROWS {
        .steps =
            [](Player& p) {
              p.Sees("buttonGuild");
-             PageManager::GoScene("SceneForTutorialGuild", "Page/TutorialGuildPage", {{"changeSceneFlag", true}});
+             PageManager::GoScene<TutorialGuildPage>({{"changeSceneFlag", true}});
              p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
            },
        .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; },

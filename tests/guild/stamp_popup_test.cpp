@@ -1,6 +1,7 @@
 #include "guild/stamp/stamp_popup.h"
 
 #include "engine/scene/world.h"
+#include "guild/stamp/screens.h"
 #include "model/guild/stamp.h"
 #include "model/preferences/setting_social.h"
 #include "tests/support/journey_test.h"
@@ -12,7 +13,7 @@ class StampPickerJourney : public JourneyTest {
  protected:
   Player& Open(std::vector<int> guildStampIds, std::function<void(Rec<Stamp>)> onPost = {}) {
     StartGame();
-    return OpenPopup("Stamp/StampPopup", {{"onPostStamp", onPost}, {"guild_stamp_ids", guildStampIds}});
+    return OpenPopup<StampPopup>({{"onPostStamp", onPost}, {"guild_stamp_ids", guildStampIds}});
   }
   static int ShownSlots() {
     int shown = 0;

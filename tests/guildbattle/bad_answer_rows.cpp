@@ -1,5 +1,6 @@
 #include "tests/support/bad_answer_rows.h"
 
+#include "guildbattle/live/screens.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -17,7 +18,7 @@ void RunAnEvent(TestServer& server, const char* table) {
 }
 
 void EnterBattle(Player& p) {
-  PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildBattlePage>({}, {.refreshType = REFRESH_TYPE::Force});
   p.Sees("暁の旅団").Wait(1);
 }
 

@@ -7,12 +7,12 @@
 #include "platform/paths.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "startup/account/screens.h"
+#include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
 namespace {
-
-constexpr char HOME[] = "Page/HomeQuestPage";
 
 class AccountJourney : public JourneyTest {
  protected:
@@ -29,47 +29,44 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   player.Tap("startButton").Sees("更新しました。").Back().Sees("バックキーが使用できない画面です");
   EXPECT_FALSE(player.CanTap("同意する"));
   player.Tap("プライバシーポリシー");
-  WaitForPage("Page/AgreementsPage").Shot("account/agreements").Tap("もどる");
-  WaitForPage("Page/TitlePage").Tap("startButton");
+  WaitForPage<AgreementsPage>().Shot("account/agreements").Tap("もどる");
+  WaitForPage<TitlePage>().Tap("startButton");
   player.Tap("上記の内容を確認しました").Shot("account/terms");
   EXPECT_EQ(server.Count("init/session_reissue"), 0);
 
   player.Tap("同意する");
-  WaitForPage(HOME);
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(server.Last("init/agree_tos").Field("version"), "2");
 }
 
 TEST_F(AccountJourney, ANameNeedsTheTermsAndSurvivesReadingThem) {
-  OpenPage("Page/UserRegisterPage", {}, "UserRegister")
-      .Tap("登録する")
-      .Sees("利用規約に同意していません")
-      .Tap("閉じる");
+  OpenPage<UserRegisterPage>({}, "UserRegister").Tap("登録する").Sees("利用規約に同意していません").Tap("閉じる");
   player.Type("input", "　 ").Tap("利用規約に同意する").Tap("登録する").Sees("プレイヤー名が空です").Tap("閉じる");
   player.Type("input", " ミル ").Shot("account/register");
   player.Tap("利用規約を読む");
-  WaitForPage("Page/AgreementsPage").Back();
-  WaitForPage("Page/UserRegisterPage").Tap("利用規約に同意する");
+  WaitForPage<AgreementsPage>().Back();
+  WaitForPage<UserRegisterPage>().Tap("利用規約に同意する");
   player.Tap("登録する");
   player.WaitFor([] { return User::Me()->Label.Typed() == "ミル"; });
   EXPECT_EQ(server.Last("init/register_user_label_and_invite_code").Field("label"), "ミル");
 }
 
 TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
-  OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info").Tap("登録へ進む");
+  OpenPopup<RestoreInfoPopup>().Shot("account/restore_info").Tap("登録へ進む");
   player.Type("restoreAnwserInput", "🍎").Tap("登録する");
   player.Sees(
       "Googleアカウントを選択してください。\n秘密の質問を選択してください。\n秘密の質問の回答に入力できない文字");
   player.Shot("account/restore_problems").Tap("閉じる");
   FillRestoreForm("りんご").Shot("account/restore_form").Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
-  OpenPopup("Restore/RestoreInfoPopup").Shot("account/restore_info_again");
+  OpenPopup<RestoreInfoPopup>().Shot("account/restore_info_again");
 
   Quit();
   for (const auto& entry : std::filesystem::directory_iterator(Paths::Data())) std::filesystem::remove_all(entry);
   Launch();
   UserKeyUtil::DeleteUserKey();
   player.Tap("データ引き継ぎ").Tap("backButton");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
   player.Tap("データ引き継ぎ")
       .Shot("account/transfer", 3)
       .Tap("アカウントで復旧")
@@ -79,10 +76,10 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。");
   const int transferPages = server.Count("web/transfer/index");
   player.Tap("閉じる");
-  WaitForPage("Page/TitlePage").Wait(2);
+  WaitForPage<TitlePage>().Wait(2);
   // Only the change to the title ran: the page that held the form did not go back to the transfer page as well.
   EXPECT_EQ(server.Count("web/transfer/index"), transferPages);
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/TitlePage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<TitlePage>());
   StartGame();
   EXPECT_EQ(User::Me()->Id, 1);
   EXPECT_EQ(server.Count("init/restored"), 1);

@@ -11,8 +11,10 @@
 #include "guildbattle/effect/check_battle_effect.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/effect/dragon_battle_effect_ctrl_debug.h"
+#include "guildbattle/effect/screens.h"
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/guild_battle_page.h"
+#include "guildbattle/live/screens.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/gain.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -27,7 +29,6 @@
 namespace olvane {
 namespace {
 
-constexpr char BENCH[] = "Page/BattleEffectTestPage";
 constexpr char BENCH_SCENE[] = "BattleEffectTest";
 
 // The effects played alone, on the bench that developers use, through the battle's own sequence.
@@ -37,7 +38,7 @@ class BattleEffectJourney : public JourneyTest {
 };
 
 TEST_F(BattleEffectJourney, AThreeDimensionalComboPlaysEachPhaseAndGivesTheScreenBack) {
-  OpenPage(BENCH, {}, BENCH_SCENE).Shot("battle_effect/bench");
+  OpenPage<BattleEffectTestPage>({}, BENCH_SCENE).Shot("battle_effect/bench");
   player.Tap("スキル").Wait(0.5f).Shot("battle_effect/3d_cutin", 0);
   player.WaitFor([] { return BattleEffectCtrl::SkillEffectWaiting(); });
   player.Wait(0.9f).Shot("battle_effect/3d_skill_anim", 0);
@@ -50,7 +51,7 @@ TEST_F(BattleEffectJourney, AThreeDimensionalComboPlaysEachPhaseAndGivesTheScree
 }
 
 TEST_F(BattleEffectJourney, TheBenchPlaysASkillEffectAgainstADragonAsTheDragonBattleDoes) {
-  OpenPage(BENCH, {}, BENCH_SCENE);
+  OpenPage<BattleEffectTestPage>({}, BENCH_SCENE);
   const auto preview = World::FindComponent<DragonBattleEffectCtrl_Debug>();
   player.Tap("TemplatePopupList").Tap("3D_00002").Tap("ドラゴン討伐で").Tap("再生");
   player.WaitFor([&] { return preview->State() == DragonBattleEffectCtrl_Debug::EffectState::EffectWaitingEnd_State; });
@@ -60,7 +61,7 @@ TEST_F(BattleEffectJourney, TheBenchPlaysASkillEffectAgainstADragonAsTheDragonBa
 }
 
 TEST_F(BattleEffectJourney, TheBenchPlaysEachSkillEffectAlone) {
-  OpenPage(BENCH, {}, BENCH_SCENE);
+  OpenPage<BattleEffectTestPage>({}, BENCH_SCENE);
   const auto debug = World::FindComponent<BattleEffectCtrl_Debug>();
   for (const std::string name : {"3D_00002", "3D_00005", "2D_00004", "2D_00006"}) {
     player.Tap("TemplatePopupList").Tap(name);
@@ -78,7 +79,7 @@ TEST_F(BattleEffectJourney, TheBenchPlaysEachSkillEffectAlone) {
 }
 
 TEST_F(BattleEffectJourney, TheBenchShowsBalloonsUntilItsAnchorsAreFullAndADragonsAttack) {
-  OpenPage(BENCH, {}, BENCH_SCENE);
+  OpenPage<BattleEffectTestPage>({}, BENCH_SCENE);
   for (int tap = 0; tap < 7; tap++) player.Tap("吹き出し");
   const auto balloons = [] {
     int count = 0;
@@ -106,7 +107,7 @@ class BattleStageJourney : public JourneyTest {
 
   void SetUp() override {
     SignIn();
-    OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+    OpenPage<GuildBattlePage>({}, "GuildBattle");
     server.PauseActors();
     state = GuildDataManager::Instance();
     stage = BattleEffectLink::Stage();

@@ -8,6 +8,7 @@
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/guild_effect_manager.h"
 #include "guildbattle/live/guild_battle_page.h"
+#include "guildbattle/live/screens.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/labels/sprite_label.h"
 #include "tests/support/journey_test.h"
@@ -26,7 +27,7 @@ class BattlePresentationJourney : public JourneyTest {
   Player& EnterBattle() {
     SignIn();
     server.PauseActors();
-    return OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団");
+    return OpenPage<GuildBattlePage>({}, "GuildBattle").Sees("暁の旅団");
   }
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
@@ -128,14 +129,14 @@ TEST_F(BattlePresentationJourney, ADragonBreakIsPreparedAndCutsInOnceWhenItActs)
   player.WaitFor([] { return !Has("DragonPrepare"); }, 8);
   player.WaitFor([] { return Has("DragonInvokePlayer"); }, 60).Wait(0.8f).Shot("battle_effect/live_dragon_cutin", 0);
   player.WaitFor([] { return !Has("DragonInvokePlayer"); }, 10);
-  OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Wait(3);
+  OpenPage<GuildBattlePage>({}, "GuildBattle").Wait(3);
   EXPECT_FALSE(Made("DragonInvokePlayer")) << "the cut-in played once";
 }
 
 TEST_F(BattlePresentationJourney, TheStageStaysWithItsSceneAndComesBackWithIt) {
   EnterBattle().Tap("ホーム");
   player.WaitFor([] { return !BattleEffectCtrl::Find(); });
-  OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団").Tap("攻撃").Tap(ASSAULT);
+  OpenPage<GuildBattlePage>({}, "GuildBattle").Sees("暁の旅団").Tap("攻撃").Tap(ASSAULT);
   WaitUntilFree();
   for (const Ref<SceneObject>& managers :
        {World::FindComponent<CameraManager>()->Object(), World::FindComponent<GuildEffectManager>()->Object()}) {

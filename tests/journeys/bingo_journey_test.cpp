@@ -1,3 +1,5 @@
+#include "home/presents/screens.h"
+#include "home/screens.h"
 #include "model/preferences/setting_home.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -106,11 +108,11 @@ TEST_F(BingoJourney, ThePresentsOpenedFromTheBoardLeadBack) {
   for (const char* shot : {"bingo/presents_after_quiz", "bingo/presents_from_home"}) {
     SCOPED_TRACE(shot);
     player.Tap("プレゼント");
-    WaitForPage("Page/PresentPage").Wait(1).Shot(shot);
+    WaitForPage<PresentPage>().Wait(1).Shot(shot);
     EXPECT_TRUE(player.CanTap("backButton")) << "the back button is greyed";
     player.Tap("backButton");
     // The home opens the board again by itself while it has news, and else by its button.
-    WaitForPage("Page/HomeQuestPage").Wait(2);
+    WaitForPage<HomeQuestPage>().Wait(2);
     if (!player.CanSee("bingo_board")) player.Tap("missionButton");
     player.Sees("bingo_board").Wait(4);
   }

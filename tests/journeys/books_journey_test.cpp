@@ -6,7 +6,9 @@
 #include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/books/screens.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -16,7 +18,7 @@ class BooksJourney : public JourneyTest {
   Player& OpenGrowthTop() {
     SignIn();
     SkipMiniTutorials();
-    return OpenPage("Page/PowerupTopPage");
+    return OpenPage<PowerupTopPage>();
   }
 };
 
@@ -49,13 +51,13 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
 }
 
 TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
-  OpenPage("Page/LeaderIconPage").Tap("リーダーオーブに戻す").Sees("すでにリーダーオーブを設定中です。").Tap("閉じる");
+  OpenPage<LeaderIconPage>().Tap("リーダーオーブに戻す").Sees("すでにリーダーオーブを設定中です。").Tap("閉じる");
   const OptionalId leader = User::Me()->LeaderCardId;
   player.Tap("00000_Unit").Shot("books/icon_confirm").Tap("決定");
   WaitForPage<ProfilePage>();
   EXPECT_EQ(server.Last("my/change_leader_card").Field("card_id"), "1");
 
-  OpenPage("Page/LeaderIconPage").Sees(Card::Find(1)->Label).Shot("books/icon");
+  OpenPage<LeaderIconPage>().Sees(Card::Find(1)->Label).Shot("books/icon");
   EXPECT_FALSE(player.CanTap("00000_Unit"));
   player.Tap("リーダーオーブに戻す").Sees("アイコンに設定しますか？").Tap("決定");
   WaitForPage<ProfilePage>();

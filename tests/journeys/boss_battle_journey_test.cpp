@@ -9,6 +9,7 @@
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/dragon_battle_rate_setting.h"
+#include "events/dragon/map/screens.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_setting.h"
@@ -20,6 +21,7 @@
 #include "platform/crypto.h"
 #include "server/rewards.h"
 #include "shell/labels/sprite_label.h"
+#include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -27,8 +29,6 @@ namespace {
 
 constexpr Vec2 SCREEN_CENTRE{360, 640};
 constexpr char ATTACK[] = "dragon_battles/attack_dragon";
-constexpr char MAP_PAGE[] = "Page/DragonMapPage";
-constexpr char PREPARE_PAGE[] = "Page/DragonBattlePreparePage";
 
 class BossBattleJourney : public JourneyTest {
  protected:
@@ -118,7 +118,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   EXPECT_EQ(ceiling, server["dragons"].At(row["dragon_id"])["max_drop_rate"].Int() + 1);
   player.Sees("卵ドロップ率の上限がUPしました").Sees(std::to_string(ceiling));
   player.TapAt(SCREEN_CENTRE);
-  WaitForPage(MAP_PAGE);
+  WaitForPage<DragonBattleMapPage>();
   EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,
             server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int());
   EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, pointsBefore);
@@ -208,7 +208,7 @@ TEST_F(BossBattleJourney, AFailedResultIsSentAgainUnchangedAfterTheResendDialog)
 
   // Going to the title gives the result up: nothing more is sent.
   player.WaitFor("タイトルへ", 10).Tap("タイトルへ");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
   player.Wait(3);
   EXPECT_EQ(server.Count(ATTACK), 2);
 }
@@ -250,7 +250,7 @@ TEST_F(BossBattleJourney, AGameEndedInTheBattleStartsAgainWithTheMpThatTheServer
 
   // The chase goes on, so the map sends the player on to its preparation.
   StartGame().Tap("bossButton");
-  WaitForPage(PREPARE_PAGE);
+  WaitForPage<DragonBattlePreparePage>();
   EXPECT_EQ(User::Me()->Stamina, mp);
   EXPECT_EQ(server.Count(ATTACK), 0);
 }
@@ -258,9 +258,9 @@ TEST_F(BossBattleJourney, AGameEndedInTheBattleStartsAgainWithTheMpThatTheServer
 TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBackToTheMap) {
   SetDragonHp(300);
   StartGame().Tap("bossButton");
-  WaitForPage(MAP_PAGE).Sees("そよ風の丘");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
-  WaitForPage(PREPARE_PAGE).Tap("探索する");
+  WaitForPage<DragonBattlePreparePage>().Tap("探索する");
   WaitForPage<HomeBossPage>();
   EXPECT_EQ(server.Last("dragon_battles/seek_dragon").Field("map_id"), "2");
   const int points = UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP;
@@ -270,7 +270,7 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
   player.WaitFor("獲得報酬", 40).Wait(2.5f).TapAt(SCREEN_CENTRE);
   player.WaitFor("獲得ドラゴンP", 5).Wait(1).TapAt(SCREEN_CENTRE);
   player.WaitFor("卵ドロップ率の上限", 5).Wait(1).TapAt(SCREEN_CENTRE);
-  WaitForPage(MAP_PAGE).Shot("boss/map_after_win");
+  WaitForPage<DragonBattleMapPage>().Shot("boss/map_after_win");
   EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, points);
   EXPECT_EQ(User::Me()->Stamina, server.Me()["stamina"].Int());
   EXPECT_EQ(Clock::TimeScale(), 1);
@@ -284,8 +284,8 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   const std::int64_t pennyBefore = server::AmountOf(server.World(), 1, server::item::kPenny);
   const std::int64_t pointsBefore = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
   StartGame().Tap("bossButton");
-  WaitForPage(MAP_PAGE).Tap("そよ風の丘");
-  WaitForPage(PREPARE_PAGE).Tap("探索する");
+  WaitForPage<DragonBattleMapPage>().Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Tap("探索する");
   WaitForPage<HomeBossPage>();
   WaitForPrompt();
   player.TapAt(SCREEN_CENTRE);
@@ -315,7 +315,7 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   EXPECT_EQ(player.Find("missionPointLabel")->Get<Label>()->Text(), std::to_string(missionPoints - pointsBefore));
   player.TapAt(SCREEN_CENTRE).WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 5).Wait(1.2f);
   player.Shot("boss/result_egg_drop_rate").TapAt(SCREEN_CENTRE);
-  WaitForPage(MAP_PAGE);
+  WaitForPage<DragonBattleMapPage>();
 }
 
 TEST_F(BossBattleJourney, PlayersWhoJoinedTheChaseShowTheirBonusBeforeThePrompt) {
@@ -331,8 +331,8 @@ TEST_F(BossBattleJourney, PlayersWhoJoinedTheChaseShowTheirBonusBeforeThePrompt)
 TEST_F(BossBattleJourney, ALostBattleIsChasedFromThePreparationUntilTheChaseIsGivenUp) {
   SetDragonHp(1000000);
   StartGame().Tap("bossButton");
-  WaitForPage(MAP_PAGE).Tap("そよ風の丘");
-  WaitForPage(PREPARE_PAGE).Tap("探索する");
+  WaitForPage<DragonBattleMapPage>().Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Tap("探索する");
   WaitForPage<HomeBossPage>();
   WaitForPrompt();
   const int orbs = static_cast<int>(User::Me()->DragonBattleMembers().size());
@@ -340,11 +340,11 @@ TEST_F(BossBattleJourney, ALostBattleIsChasedFromThePreparationUntilTheChaseIsGi
   player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 40);
   EXPECT_EQ(Page()->TargetResultDataText(), std::string(orbs, '0') + ",");
 
-  WaitForPage(PREPARE_PAGE).Sees("追撃する").Shot("boss/chase_after_defeat");
+  WaitForPage<DragonBattlePreparePage>().Sees("追撃する").Shot("boss/chase_after_defeat");
   EXPECT_LT(UserDragon::ChasedDragon()->Hp, UserDragon::ChasedDragon()->MaxHp);
   EXPECT_TRUE(UserDragon::IsChased());
   player.Tap("あきらめる").Tap("決定");
-  WaitForPage(MAP_PAGE);
+  WaitForPage<DragonBattleMapPage>();
   player.WaitFor([&] { return server.Count("dragon_battles/cancel_chase") == 1; });
   EXPECT_FALSE(UserDragon::IsChased());
 }

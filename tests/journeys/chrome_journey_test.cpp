@@ -1,5 +1,7 @@
+#include "deck/screens.h"
 #include "engine/content/template.h"
 #include "engine/input/app_events.h"
+#include "home/settings/screens.h"
 #include "model/preferences/setting_home.h"
 #include "shell/application/application_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
@@ -8,8 +10,10 @@
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -42,7 +46,7 @@ class ChromeJourney : public JourneyTest {
 };
 
 TEST_F(ChromeJourney, TheHeaderFollowsTheBattleAndComesBackAfterHiding) {
-  OpenPage("Page/SettingsPage").Sees("1:59:5");
+  OpenPage<SettingsPage>().Sees("1:59:5");
   server.Me()["battle_start_at"] = TestServer::START - 60;
   server.Me()["battle_end_at"] = TestServer::START + 600;
   player.Minimize().Restore().Sees("header_btn_battle_now").Shot("shell/in_battle");
@@ -62,28 +66,28 @@ TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {
   player.Wait(1).Back().Sees("アプリを終了します。").Back().DoesNotSee("アプリを終了します。");
   EXPECT_FALSE(AppEvents::IsQuitRequested());
 
-  OpenPage("Page/SettingsPage").Tap("ユニット");
-  WaitForPage("Page/PowerupTopPage");
-  PageManager::Go("Page/DeckPage");
+  OpenPage<SettingsPage>().Tap("ユニット");
+  WaitForPage<PowerupTopPage>();
+  PageManager::Go<DeckPage>();
   player.Back().Sees("バックキーが使用できない画面です").Sees("LightUnitStay").Shot("shell/toast");
 
   PopupManager::CreatePopup(Template::FromText("<Popup component='BasePopup' title='お知らせ'/>", "Popup/Notice"));
   player.Sees("お知らせ").Back().DoesNotSee("お知らせ");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/DeckPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<DeckPage>());
   player.Back();
-  WaitForPage("Page/PowerupTopPage");
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(ChromeJourney, ACollaborationGachaTellsItsEndUntilItIsOver) {
   server["gachas"].Insert(
       {{"has_collabo", true}, {"start_at", TestServer::START - 60}, {"end_at", TestServer::START + 65 * 60}});
-  OpenPage("Page/SettingsPage", {}, "HomeQuest").Sees("6/12").Sees("11:5まで").Shot("shell/collabo");
+  OpenPage<SettingsPage>({}, "HomeQuest").Sees("6/12").Sees("11:5まで").Shot("shell/collabo");
   SkipTime(TimeSpan::FromMinutes(70));
   player.Sees("buttonGachaIcon").DoesNotSee("11:5まで");
 }
 
 TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
-  OpenPage("Page/SettingsPage");
+  OpenPage<SettingsPage>();
   PageLinkUtil::Open({"profile", "user_id=42"});
   PageLinkUtil::Open({"deck", ""});
   WaitForPage<ProfilePage>();
@@ -92,7 +96,7 @@ TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
   player.Wait(0.7f);
   server.Next("campaign/banner_tracker").Replace({{"redirect_url", "/web/guilds/index?x=1"}});
   PageLinkUtil::Open({"banner_tracker", "id=7&place=home"});
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   EXPECT_EQ(server.Last("campaign/banner_tracker").Field("place"), "home");
   EXPECT_EQ(Opened().Get<std::string>("UrlString"), server.Url() + "web/guilds/index?x=1");
   player.Sees("LightGuildStay");
@@ -100,7 +104,7 @@ TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
 
 TEST_F(ChromeJourney, GainsMadeWhileOthersAreSentAreKept) {
   using Setting::Home;
-  OpenPage("Page/SettingsPage");
+  OpenPage<SettingsPage>();
   Home::SetSavedExp(100);
   server.Next("home/get_items").Errors("混み合っています。");
   ApplicationManager::GetItems(false);

@@ -1,3 +1,5 @@
+#include "events/campaigns/screens.h"
+#include "home/screens.h"
 #include "model/campaigns/user_treasure_box.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
@@ -12,7 +14,7 @@ using CountdownPresentJourney = JourneyTest;
 TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace) {
   server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 50;
   StartGame().Tap("countdownPresentButton");
-  WaitForPage("Page/CountdownPresentPage").Sees("開封まで").Sees("開けた数").Shot("countdown/waiting", 1);
+  WaitForPage<CountdownPresentPage>().Sees("開封まで").Sees("開けた数").Shot("countdown/waiting", 1);
 
   player.Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)").Sees("・ギル ×3000").Sees("　スライムパウダー ×1");
   player.Sees("◆虹のラッキーボックス(開封まで48時間)").Shot("countdown/detail").Tap("閉じる");
@@ -32,7 +34,7 @@ TEST_F(CountdownPresentJourney, AFailedOpeningLeavesForHome) {
   server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() - 60;
   server.Next("my/accept_treasure_box").Errors("ただいま混み合っています。");
   StartGame().Tap("countdownPresentButton").Sees("ただいま混み合っています。").Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_TRUE(User::Me()->UserTreasureBox()->IsReceive());
 }
 

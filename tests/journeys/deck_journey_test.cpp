@@ -3,6 +3,10 @@
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "deck/members/deck_main_card_ctrl.h"
+#include "deck/open/screens.h"
+#include "deck/pickers/screens.h"
+#include "deck/screens.h"
+#include "deck/search/screens.h"
 #include "deck/select/deck_select_popup.h"
 #include "engine/render/placement.h"
 #include "model/core/data_manager.h"
@@ -10,11 +14,13 @@
 #include "model/user/user.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
 #include "units/grid/grid_unit_item_ctrl.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -26,12 +32,12 @@ class DeckJourney : public JourneyTest {
   Player& OpenDeck() {
     SignIn();
     SkipMiniTutorials();
-    OpenPage("Page/DeckPage");
+    OpenPage<DeckPage>();
     return Settle();
   }
 
   // Until the page has all its cards and its popup is built.
-  Player& Settle() { return WaitForPage("Page/DeckPage").Wait(0.5f); }
+  Player& Settle() { return WaitForPage<DeckPage>().Wait(0.5f); }
   Player& Alerts(const std::string& text) { return player.Sees(text).Tap("閉じる").DoesNotSee(text); }
   void IsRefused(const char* button) {
     player.Tap(button);
@@ -85,7 +91,7 @@ TEST_F(DeckJourney, TheFirstVisitRemovingAnOrbAndTheAutomaticEdit) {
   EXPECT_EQ(server.Count("decks/init"), 1);
 
   player.Back();
-  WaitForPage("Page/PowerupTopPage");
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {
@@ -167,7 +173,7 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::PINK));
   Alerts("コストが足りません。");
   EXPECT_EQ(server.Paths().size(), requests);
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/GridDeckCardPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<GridDeckCardPage>());
   player.Tap("キャンセル");
   Settle().ScrollTo("デッキ1");
 }
@@ -178,7 +184,7 @@ TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
   const auto reopen = [&] {
     const Request reload = DataManager::Instance()->RequestReloadData();
     player.WaitFor([&] { return !reload.IsRunning(); });
-    OpenPage("Page/DeckPage");
+    OpenPage<DeckPage>();
     Settle();
   };
   server.Me()["max_deck_beast_count"] = 2;
@@ -194,9 +200,9 @@ TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
   server.Me()["max_deck_cost"] = cost + 1;
   reopen();
   player.Tap("オーブを追加");
-  WaitForPage("Page/GridDeckCardPage").Tap("キャンセル");
+  WaitForPage<GridDeckCardPage>().Tap("キャンセル");
   Settle().Tap("ドラゴン").Tap("ドラゴンを追加");
-  WaitForPage("Page/GridDeckBeastPage");
+  WaitForPage<GridDeckBeastPage>();
   EXPECT_FALSE(player.CanSee("リーダー選択"));
 }
 
@@ -282,10 +288,10 @@ TEST_F(DeckJourney, CancellingAPickerReturnsToTheDeckBeingEdited) {
   isOnSecondDeck();
   player.Tap("ブースト").Tap("ブーストを追加");
   Pick(3).Tap("longDecideBtn");
-  WaitForPage("Page/GridDeckBoostBeastPage").Tap("キャンセル");
+  WaitForPage<GridDeckBoostBeastPage>().Tap("キャンセル");
   isOnSecondDeck();
   player.Tap(Target("ユニット").In("viewTabs")).Tap("スキルから探す");
-  WaitForPage("Page/SelectFromSkillPage").Tap("キャンセル");
+  WaitForPage<SelectFromSkillPage>().Tap("キャンセル");
   isOnSecondDeck();
 }
 
@@ -293,7 +299,7 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
   OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");
   Pick(2).Shot("deck/boost_orb_picker").Tap("longDecideBtn");
-  WaitForPage("Page/GridDeckBoostBeastPage");
+  WaitForPage<GridDeckBoostBeastPage>();
   for (const int id : {9, 10, 11}) Pick(id);
   player.Shot("deck/boost_dragon_picker").Tap("決定");
   Settle().Sees("2/3").Shot("deck/boost").ScrollTo("3/3");
@@ -302,7 +308,7 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   player.ScrollTo(Target("変更").In(item->Name())).Shot("deck/boost_item").Tap(Target("変更").In(item->Name()));
 
   Pick(3).Tap("longDecideBtn");
-  WaitForPage("Page/GridDeckBoostBeastPage").Tap("決定");
+  WaitForPage<GridDeckBoostBeastPage>().Tap("決定");
   Settle().Sees("2/3");
   EXPECT_EQ(server.Last("deck_card_beasts/replace").Int("remove_user_deck_card_id"), 2);
   EXPECT_EQ(UserDeckCard::Find(3)->UserDeckCardBeasts().size(), 3);
@@ -314,7 +320,7 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
       .Tap("全てはずす");
   Alerts("ユニットをドラゴンブースト編成からはずしました。");
   Settle().Tap("ブースト一覧");
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
 }
 
 TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {
@@ -360,9 +366,9 @@ TEST_F(DeckJourney, ARefusedCreationOfDecksLeavesThePage) {
   server.Next("decks/init").Errors("混み合っています。");
   SignIn();
   SkipMiniTutorials();
-  OpenPage("Page/DeckPage");
+  OpenPage<DeckPage>();
   Alerts("混み合っています。");
-  WaitForPage("Page/PowerupTopPage");
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
@@ -374,7 +380,7 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
     user.MaxDeckCardCount = 10;
     user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
   });
-  OpenPage("Page/OpenDeckPage", {{"user", other}}).Sees("5 / 10").Sees("ドラゴンブースト").Shot("deck/open_orbs");
+  OpenPage<OpenDeckPage>({{"user", other}}).Sees("5 / 10").Sees("ドラゴンブースト").Shot("deck/open_orbs");
   player.Tap("ドラゴン")
       .Sees("1 / 3")
       .Sees("紅蓮の竜陣")

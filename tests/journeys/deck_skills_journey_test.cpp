@@ -1,5 +1,8 @@
 #include "base/sequences.h"
 #include "deck/deck_util.h"
+#include "deck/screens.h"
+#include "deck/search/screens.h"
+#include "deck/skills/screens.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "model/preferences/setting_skill_order.h"
@@ -19,11 +22,11 @@ class DeckSkillsJourney : public JourneyTest {
   Player& OpenDeck() {
     SignIn();
     SkipMiniTutorials();
-    OpenPage("Page/DeckPage");
+    OpenPage<DeckPage>();
     return BackOnDeck();
   }
 
-  Player& BackOnDeck() { return WaitForPage("Page/DeckPage").Wait(0.5f); }
+  Player& BackOnDeck() { return WaitForPage<DeckPage>().Wait(0.5f); }
   Player& Alerts(const std::string& text) { return player.Sees(text).Tap("閉じる").DoesNotSee(text); }
   Player& Sent(const std::string& path) {
     return player.WaitFor([&] { return server.Count(path) == 1; }).Wait(1);
@@ -47,7 +50,7 @@ TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 202, 701, 301));
 
   player.Tap("物理").Tap("スキルを追加");
-  WaitForPage("Page/SelectSkillPage").Tap("決定");
+  WaitForPage<SelectSkillPage>().Tap("決定");
   Alerts("何も選択していません。");
   for (const int skillId : {702, 704, 101}) TapOn(skillId, "deckSelect");
   player.Sees("35/  30").Shot("deck_skills/add").Tap("決定");
@@ -59,7 +62,7 @@ TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
 
   player.Tap("スキルを追加");
   Alerts("コストが足りません。").Tap("変更");
-  WaitForPage("Page/SelectSkillPage").Shot("deck_skills/change");
+  WaitForPage<SelectSkillPage>().Shot("deck_skills/change");
   TapOn(106, "changeButtons");
   Alerts("コストが足りません。");
   TapOn(704, "changeButtons");
@@ -102,7 +105,7 @@ TEST_F(DeckSkillsJourney, ADeckWithEverySubBreakItMayHoldIsToldSo) {
       {{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 12}, {"subbreak_id", 3}});
   OpenDeck().Tap("スキル").Tap("サブドラブレ").Sees("設定数").Tap("ブレイクを追加");
   Alerts("これ以上サブドラブレを追加できません。");
-  EXPECT_FALSE(PageManager::IsCurrentPage("Page/SelectHeartPage"));
+  EXPECT_FALSE(PageManager::IsCurrentPage<SelectHeartPage>());
 }
 
 TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
@@ -125,7 +128,7 @@ TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
 
   player.Restart();
   OpenDeck().Tap("スキル").Tap("配置変更");
-  WaitForPage("Page/DeckSkillChangeFormationPage").Tap("物理");
+  WaitForPage<DeckSkillChangeFormationPage>().Tap("物理");
   EXPECT_TRUE(leftOf("雷光突き", "紅蓮斬"));
   player.Press({200, 720}).Wait(1).Sees(Skill::Find(103)->Text).Shot("deck_skills/explanation").Release();
   player.Tap("resetButton").Tap("決定").Wait(0.5f);
@@ -217,7 +220,7 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
 
   TapOn(101, "selectFromSkillButtons").Tap("00000_Unit").Tap("決定");
   Sent("decks/multi_add_card");
-  WaitForPage("Page/SelectFromSkillPage").Tap("キャンセル");
+  WaitForPage<SelectFromSkillPage>().Tap("キャンセル");
   BackOnDeck();
 }
 

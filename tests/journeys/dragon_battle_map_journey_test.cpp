@@ -1,13 +1,18 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/battle/screens.h"
+#include "events/dragon/debug/screens.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
+#include "events/dragon/droprate/screens.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
+#include "events/dragon/map/screens.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "home/popups/home_info_popup.h"
+#include "home/screens.h"
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
@@ -19,6 +24,7 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "startup/title/screens.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
@@ -27,16 +33,13 @@
 namespace olvane {
 namespace {
 
-constexpr char MAP_PAGE[] = "Page/DragonMapPage";
-constexpr char PREPARE_PAGE[] = "Page/DragonBattlePreparePage";
-
 class DragonBattleMapJourney : public JourneyTest {
  protected:
   explicit DragonBattleMapJourney(const std::string& scenario = "dragon_battle") : JourneyTest(scenario) {}
 
   Player& EnterMap() {
     StartGame().Tap("bossButton");
-    return WaitForPage(MAP_PAGE).Sees("そよ風の丘");
+    return WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
   }
   std::string Text(const std::string& id) { return player.Find(id)->Get<Label>()->PlainText(); }
 };
@@ -73,7 +76,7 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
   player.Tap("LeftButtonCollider").Wait(0.5f).Sees("消費MP : 15");
 
   player.Tap("白波の湖畔");
-  WaitForPage(PREPARE_PAGE).Sees("探索する").Sees("消費MP 15").Sees("白波の湖畔").Shot("dragon/prepare");
+  WaitForPage<DragonBattlePreparePage>().Sees("探索する").Sees("消費MP 15").Sees("白波の湖畔").Shot("dragon/prepare");
   // The bonus of the members who fight along reads ×1.5, every character of it drawn: its point was lost, ×15.
   const Ref<SceneObject> bonus = player.Find("DamageSpriteLabel");
   EXPECT_EQ(bonus->Get<SpriteLabel>()->Text(), "1.5");
@@ -83,7 +86,7 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
   EXPECT_EQ(server.Count("dragon_battles/prepare_chase"), 1);
   // Back on the map, the same area is centred.
   player.Back();
-  WaitForPage(MAP_PAGE).Sees("消費MP : 15");
+  WaitForPage<DragonBattleMapPage>().Sees("消費MP : 15");
 }
 
 TEST_F(DragonBattleMapJourney, AStageNumberBeyondTheOpenAreasIsBroughtBack) {
@@ -100,7 +103,7 @@ TEST_F(DragonBattleMapJourney, AStageNumberBeyondTheOpenAreasIsBroughtBack) {
   server["dragon_battle_maps"].At(1)["end_at"] = -1;
   player.Restart();
   StartGame().Tap("bossButton");
-  WaitForPage(MAP_PAGE).DoesNotSee("そよ風の丘");
+  WaitForPage<DragonBattleMapPage>().DoesNotSee("そよ風の丘");
   EXPECT_EQ(StageSelectButtonsController::StageNumber(), -1);
   player.Tap("ミッション").Tap("出現ドラゴン").Wait(1).DoesNotSee("ドラゴン討伐ミッション");
   EXPECT_EQ(server.Count("dragon_battles/active_dragons"), 0);
@@ -109,7 +112,11 @@ TEST_F(DragonBattleMapJourney, AStageNumberBeyondTheOpenAreasIsBroughtBack) {
 TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
   server.Me()["stamina"] = 3;
   EnterMap().Tap("そよ風の丘");
-  WaitForPage(PREPARE_PAGE).Tap("探索する").Sees("MP回復").Sees("◆MP回復薬を1個使用します。").Shot("dragon/regain");
+  WaitForPage<DragonBattlePreparePage>()
+      .Tap("探索する")
+      .Sees("MP回復")
+      .Sees("◆MP回復薬を1個使用します。")
+      .Shot("dragon/regain");
   player.Tap("使用する");
   player.WaitFor([&] { return server.Count("my/recover_stamina") == 1; });
   player.DoesNotSee("◆MP回復薬を1個使用します。");
@@ -243,7 +250,7 @@ TEST_F(DragonBattleMapJourney, HoldingPlusStopsWhereTheFangsRunOutAndTellsHowMan
 
 TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGivenUp) {
   StartGame().Tap("bossButton");
-  WaitForPage(PREPARE_PAGE)
+  WaitForPage<DragonBattlePreparePage>()
       .Sees("追撃する")
       .Sees("逃亡まで")
       .Sees("4000 / 8000")
@@ -256,14 +263,14 @@ TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGiven
 
   player.Tap("あきらめる").Sees("追撃をあきらめてもよろしいですか？").Tap("決定");
   player.WaitFor([&] { return server.Count("dragon_battles/cancel_chase") == 1; });
-  WaitForPage(MAP_PAGE).Sees("そよ風の丘");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
   EXPECT_FALSE(UserDragon::IsChased());
 }
 
 TEST_F(DragonBattleChaseJourney, AChaseOfHoursCountsWholeMinutesAndLastsPastTheHour) {
   server["dragon_battle_settings"].First()["chase_limit_minutes"] = 124;
   StartGame().Tap("bossButton");
-  WaitForPage(PREPARE_PAGE);
+  WaitForPage<DragonBattlePreparePage>();
   player.Wait(1);
   EXPECT_EQ(Text("ChaseRemainTimeLabel").substr(0, 3), "119");
   // Two hours left on the dot is not an escape.
@@ -277,12 +284,12 @@ TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCos
   server["dragon_battle_map_schedules"].At(2)["end_at"] = -1;
   server.Me()["stamina"] = 12;
   StartGame().Tap("bossButton");
-  WaitForPage(PREPARE_PAGE).Sees("追撃する");
+  WaitForPage<DragonBattlePreparePage>().Sees("追撃する");
   EXPECT_EQ(Text("InfoLabel"), "");
   EXPECT_EQ(Text("ChaseMpLabel"), "消費MP 10");
   // 12 MP pay for the chase, though not for a search.
   player.Tap("追撃する");
-  WaitForPage("Page/HomeBossPage");
+  WaitForPage<HomeBossPage>();
   player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
   EXPECT_EQ(server.Me()["stamina"].Int(), 2);
 }
@@ -291,7 +298,7 @@ TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCos
 TEST_F(DragonBattleChaseJourney, AnUltraRareRateReadsTheSameOnEveryScreen) {
   SkipMiniTutorials();
   StartGame().Tap("bossButton");
-  WaitForPage(PREPARE_PAGE).Sees("追撃する");
+  WaitForPage<DragonBattlePreparePage>().Sees("追撃する");
   EXPECT_EQ(Text("DragonDropRateLabel"), "10.0%");
   player.Tap("icon_egg").Sees("ドラゴンを仲間にしたいニャら", Player::Where::current()).Wait(1);
   const Ref<SceneObject> pane = player.Find(Target("迅雷竜ライカ").In("DragonDropRateUITable"))->Parent();
@@ -300,7 +307,7 @@ TEST_F(DragonBattleChaseJourney, AnUltraRareRateReadsTheSameOnEveryScreen) {
   };
   EXPECT_EQ(inPane("CurrentDropRateLabel") + inPane("CurrentDropRatePercentLabel"), "10.0%");
   player.Shot("dragon/chase_rates").Tap("閉じる").Wait(1).Tap("追撃する");
-  WaitForPage("Page/HomeBossPage");
+  WaitForPage<HomeBossPage>();
   player.WaitFor([] { return World::Find("dropRateLabel") != nullptr; }, 10);
   EXPECT_EQ(player.Find("dropRateLabel")->Get<SpriteLabel>()->Text(), "10.0%");
 }
@@ -308,12 +315,12 @@ TEST_F(DragonBattleChaseJourney, AnUltraRareRateReadsTheSameOnEveryScreen) {
 TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {
   StartGame();
   EnterBossBattle(player);
-  WaitForPage("Page/HomeBossPage");
+  WaitForPage<HomeBossPage>();
   server.Next("dragon_battles/prepare_chase").Errors("通信に失敗しました。");
   PageManager::GoScene<DragonBattlePreparePage>({{DragonBattlePreparePage::PARAM_MAP, DragonBattleMap::Find(1)}},
                                                 {.refreshType = REFRESH_TYPE::ForcePage});
   player.Tap("閉じる");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
 }
 
 class NoDragonBattleJourney : public JourneyTest {};
@@ -331,7 +338,7 @@ TEST_F(NoDragonBattleJourney, TheButtonWithoutAHuntIsGreyed) {
   EXPECT_FALSE(LooksOpen(player));
   EXPECT_FALSE(player.CanSee("bossGuerrillaBadge")) << "no lesson to invite to";
   EXPECT_EQ(server.Count("dragon_battles/init"), 0);
-  EXPECT_TRUE(PageManager::IsCurrentPage("Prefab/Page/HomeQuestPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>());
 }
 
 // Every other way into the hunt is closed with it: the growth page's 討伐へ, when no dragon is left to feed, and the
@@ -343,7 +350,7 @@ TEST_F(NoDragonBattleJourney, TheOtherWaysToTheHuntAreGreyedToo) {
   EXPECT_TRUE(player.CanSee("討伐へ"));
   EXPECT_FALSE(player.CanTap("討伐へ"));
   player.Tap("閉じる");
-  OpenPopup(DragonDropRateListPopup::PATH, {{"Param", DragonDropRateListPopup::Param{}}}).Wait(1);
+  OpenPopup<DragonDropRateListPopup>({{"Param", DragonDropRateListPopup::Param{}}}).Wait(1);
   player.Shot("dragon/none_held_drop_rates");
   EXPECT_TRUE(player.CanSee("ドラゴン討伐へ"));
   EXPECT_FALSE(player.CanTap("ドラゴン討伐へ"));
@@ -376,7 +383,7 @@ TEST_F(DragonBattleMapJourney, TheHomeButtonLightsUpWhenTheHuntBegins) {
   player.Wait(1.5f).Shot("dragon/held");
   EXPECT_TRUE(LooksOpen(player)) << "once the term has begun";
   player.Tap("bossButton");
-  WaitForPage(MAP_PAGE).Sees("そよ風の丘");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
 }
 
 TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor) {
@@ -410,14 +417,14 @@ TEST_F(DragonBattleMapJourney, TheTutorialsBossSelectionStartsTheBattleOnTheFirs
   SignIn();
   OpenPopup<TutorialBossSelectPopup>().Sees("414").Sees("thumbCardCtrls").Shot("dragon/tutorial_boss_select");
   player.Tap("ドラゴンに挑む");
-  WaitForPage("Page/HomeBossPage");
+  WaitForPage<HomeBossPage>();
   player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
   EXPECT_EQ(server.Last("dragon_battles/seek_dragon").Field("map_id"), "1");
 }
 
 TEST_F(DragonBattleMapJourney, TheLaunchersStartTheBattleOrAskForMpAndSendEachRequest) {
   server.Me()["stamina"] = 4;
-  OpenPage("Page/DragonBattleTestPage", {}, "DragonBattleTest").Sees("ボスバトル テスト");
+  OpenPage<DragonBattleTestPage>({}, "DragonBattleTest").Sees("ボスバトル テスト");
   player.Tap("DragonBattleApi.Init").Tap("DragonBattleApi.ActiveDragons");
   player.WaitFor([&] { return server.Count("dragon_battles/active_dragons") == 1; });
   EXPECT_EQ(server.Count("dragon_battles/init"), 1);
@@ -428,7 +435,7 @@ TEST_F(DragonBattleMapJourney, TheLaunchersStartTheBattleOrAskForMpAndSendEachRe
   player.Tap("DragonBattleApi.Init");
   player.WaitFor([&] { return server.Count("dragon_battles/init") == 2; });
   player.Tap("LoadDragon").Tap("バトル開始");
-  WaitForPage("Page/HomeBossPage");
+  WaitForPage<HomeBossPage>();
   player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
 }
 

@@ -5,8 +5,11 @@
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
 #include "server/units.h"
+#include "shell/pickers/screens.h"
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/books/screens.h"
+#include "units/grid/screens.h"
 #include "units/growth/result/limit_break_effect_ctrl.h"
 #include "units/growth/result/powerup_effect_page.h"
 
@@ -63,7 +66,7 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   const Ids more{GiveOrb(SAGE), GiveOrb(SAGE), GiveOrb(SAGE)};
   server["user_cards"].At(15)["locked"] = 1;
   WalkToTab("evolGroupTab").Sees("進化するオーブを選択してください。").Shot("growth/evol_empty").Tap("オーブ選択");
-  PickInGrid("Page/GridEvolCardPage", {3});
+  PickInGrid(ScreenOf<GridEvolCardPage>::PATH, {3});
   const int goldAfter = Gold() - 3 * UserCard::Find(3)->EvolPenny;
   player.Shot("growth/evol").Tap("まとめて進化").Sees("6000ギルが必要です。").Shot("growth/evol_confirm").Tap("決定");
   TapThroughResultSeeing("これが真の力。", "growth/evol_result");
@@ -74,7 +77,7 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   EXPECT_THAT(UserCard::FindByIds(more), IsEmpty());
 
   player.Sees("最終進化に到達しました。").Tap("tabLimitBreak").Tap("オーブ選択");
-  PickInGrid("Page/GridLimitBreakCardPage", {3});
+  PickInGrid(ScreenOf<GridLimitBreakCardPage>::PATH, {3});
   player.Tap("まとめて限界突破").Sees("選択素材オーブ数 1").Tap("やめる");
   player.Tap("ロック解除").Tap("閉じる").DoesNotSee("ロック解除").Shot("growth/limit_break");
   player.Tap("まとめて限界突破").Sees("1000000ギルが必要です。").Shot("growth/limit_break_bulk").Tap("決定");
@@ -132,7 +135,7 @@ TEST_F(EvolutionJourney, ALimitBrokenDragonIsFedOnlyAfterATick) {
   server["user_beasts"].At(7)["limitbreak_step"] = 2;
   server["user_beasts"].Erase(8);
   WalkToTab("tabBeastLimitBreak", "ドラゴン育成").Tap("ドラゴン選択");
-  PickInGrid("Page/GridLimitBreakBeastBasePage", {1});
+  PickInGrid(ScreenOf<GridLimitBreakBeastBasePage>::PATH, {1});
   player.ScrollTo("2250000").Shot("growth/limit_break_dragon").Tap("限界突破する").Shot("growth/limit_break_tick");
   EXPECT_FALSE(player.CanTap("決定"));
   player.Tap("確認しました").Tap("決定");
@@ -195,7 +198,7 @@ TEST_F(EvolutionJourney, ALimitBreakNeedsThePriceOnItsFeedsPanel) {
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = DRAGON_PRICE - 1;
   player.Restart();
   WalkToTab("tabBeastLimitBreak", "ドラゴン育成").Tap("ドラゴン選択");
-  PickInGrid("Page/GridLimitBreakBeastBasePage", {1});
+  PickInGrid(ScreenOf<GridLimitBreakBeastBasePage>::PATH, {1});
   player.ScrollTo(std::to_string(DRAGON_PRICE)).Tap("限界突破する").Sees("所持ギルが足りません。").Tap("閉じる");
   for (const std::string& path : server.Paths()) EXPECT_FALSE(path.ends_with("/limitbreak")) << path;
 }
@@ -203,9 +206,9 @@ TEST_F(EvolutionJourney, ALimitBreakNeedsThePriceOnItsFeedsPanel) {
 TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   WalkToTab("inheritGroupTab").Sees("スキル継承するオーブを選択してください。").Shot("growth/inherit_empty");
   player.Tap("オーブ選択");
-  PickInGrid("Page/GridInheritCardPage", {2});
+  PickInGrid(ScreenOf<GridInheritCardPage>::PATH, {2});
   player.Tap("オーブ選択");
-  PickInGrid("Page/GridInheritFeedPage", {28});
+  PickInGrid(ScreenOf<GridInheritFeedPage>::PATH, {28});
   player.ScrollTo("selectButtonEnable").Shot("growth/inherit").Tap("selectButtonEnable").Shot("growth/inherit_slots");
   player.Tap("決定").Tap("やめる").Tap(Target("決定").Nth(1));
   player.Shot("growth/inherit_confirm");
@@ -218,15 +221,15 @@ TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   EXPECT_FALSE(UserCard::Find(28));
 
   player.Tap("tabReInherit").Tap("オーブ選択");
-  PickInGrid("Page/GridReInheritCardPage", {1});
+  PickInGrid(ScreenOf<GridReInheritCardPage>::PATH, {1});
   player.Tap("オーブ選択");
-  PickInGrid("Page/GridReInheritFeedPage", {2});
+  PickInGrid(ScreenOf<GridReInheritFeedPage>::PATH, {2});
   player.Shot("growth/re_inherit").Tap("selectButtonEnable").Shot("growth/re_inherit_confirm").Tap("再継承する");
   TapThroughResult();
   EXPECT_EQ(SkillInSlot(3), 101);
   EXPECT_TRUE(UserCardSkill::Find(8)->IsNotLearnInherits());
   player.Tap("footerChangeButtonSprite").Sees("再継承の指輪がありません。").Tap("閉じる").Tap("スキル図鑑");
-  WaitForPage("Page/DictionarySkillPage");
+  WaitForPage<DictionarySkillPage>();
 }
 
 TEST_F(EvolutionJourney, AwakeningRaisesTheCapWithTheItemsThatFit) {
@@ -234,10 +237,10 @@ TEST_F(EvolutionJourney, AwakeningRaisesTheCapWithTheItemsThatFit) {
   OpenTab(Tab::Burst, SELECT_TYPE::Burst, 20).Sees("専用アイテムを所持していません。").DoesNotSee("所持数");
   player.Shot("growth/burst_no_item").Tap("detailButtonOn").Shot("growth/burst_items").Tap("閉じる");
   player.Tap("footerChangeButtonSprite");
-  PickInGrid("Page/GridBurstCardPage", {3});
+  PickInGrid(ScreenOf<GridBurstCardPage>::PATH, {3});
   const int cap = BaseOn(Tab::Burst)->MaxLevel();
   player.Sees("小さな金の覚醒石").Shot("growth/burst").Tap("SelectAmountButton");
-  player.Tap(Target("2").In("Prefab/Picker/PickerPopup")).Tap("使用する").Shot("growth/burst_confirm").Tap("決定");
+  player.Tap(Target("2").In(ScreenOf<PickerPopup>::PATH)).Tap("使用する").Shot("growth/burst_confirm").Tap("決定");
   TapThroughResultSeeing("レベル上限", "growth/burst_result");
   EXPECT_EQ(server.Last("cards/burst").Int("item_id"), 304);
   EXPECT_EQ(BaseOn(Tab::Burst)->MaxLevel(), cap + 2 * 5);

@@ -17,6 +17,8 @@
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/presentation/gacha_small_pieces.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/presentation/screens.h"
+#include "gacha/screens.h"
 #include "gacha/variants/collabo_gacha_wo.h"
 #include "gacha/variants/darts_gacha.h"
 #include "gacha/variants/magical_gacha.h"
@@ -24,6 +26,7 @@
 #include "gacha/variants/scratch_gacha.h"
 #include "gacha/variants/stamp_gacha.h"
 #include "gacha/variants/treasure_gacha.h"
+#include "home/screens.h"
 #include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
@@ -33,6 +36,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/target.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -95,7 +99,7 @@ class GachaJourney : public JourneyTest {
   // Back on the line-up, the heading of that gacha stands in view without a scroll.
   void ExpectInViewOnTheLineup(const std::string& gacha) {
     player.WaitFor([&] {
-      return PageManager::IsCurrentPage("Page/GachaPage") &&
+      return PageManager::IsCurrentPage<GachaPage>() &&
              std::ranges::any_of(World::FindComponents<Label>(), [&](const Ref<Label>& label) {
                return label->PlainText() == gacha && Sight::Shows(*label->Object());
              });
@@ -163,7 +167,7 @@ TEST_F(GachaJourney, TheRatesPageListsEveryUnitTheGachaCanGive) {
       .Tap("ラインナップへ")
       .Sees("レアガチャ10連");
 
-  OpenPage("Page/GachaPage", {})
+  OpenPage<GachaPage>({})
       .ScrollTo("ダーツガチャ")
       .Tap(Target("提供割合").Nth(4))
       .ScrollTo("ごほうびの内容")
@@ -285,7 +289,7 @@ TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsHo
   PullSword();
   WaitFor(Phase::WAITING_TAP);
   player.TapAt(CENTRE).Sees("1体の仲間が加わりました").Back();
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
 }
 
 // A tab whose page cannot be had is logged and leaves a way to try it again on the page, without leaving it.
@@ -629,10 +633,10 @@ TEST_F(GachaJourney, TheLastTreasurePanelRenewsTheBoard) {
 
 TEST_F(GachaJourney, TheRecommendationLeadsToTheLessonsAndToPowerUp) {
   SignIn();
-  OpenPopup("Popup/DevilRecommendGachaPopup").Sees("強くなる近道").DoesNotSee("bannerButton2").Shot("gacha/recommend");
+  OpenPopup<DevilRecommendGachaPopup>().Sees("強くなる近道").DoesNotSee("bannerButton2").Shot("gacha/recommend");
   player.Tap("強化へ");
-  player.WaitFor([] { return PageManager::IsCurrentPage("Page/PowerupTopPage"); });
-  OpenPopup("Popup/DevilRecommendGachaPopup").Tap("bannerButton1");
+  player.WaitFor([] { return PageManager::IsCurrentPage<PowerupTopPage>(); });
+  OpenPopup<DevilRecommendGachaPopup>().Tap("bannerButton1");
   player.WaitFor([&] { return server.Count("web/lessons/battle_rule2") == 1; }).DoesNotSee("強くなる近道");
 }
 
@@ -772,7 +776,7 @@ TEST_F(GachaRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   const int stretches = IsFullRun() ? 24 : 8;
   int variantDraws = 0;
   for (int stretch = 0; stretch < stretches; ++stretch) {
-    OpenPage("Page/GachaPage", {}).Wait(1);
+    OpenPage<GachaPage>({}).Wait(1);
     // Unless the taps before have left something over the line-up.
     const int variant = stretch / 2 % std::ssize(variants);
     if (stretch % 2 == 1 && !Target(variants[variant]).Matches().empty()) {

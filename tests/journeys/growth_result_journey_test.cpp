@@ -6,19 +6,19 @@
 #include "tests/support/journey_test.h"
 #include "units/growth/result/powerup_effect_page.h"
 #include "units/growth/result/powerup_skip_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
 
 constexpr char PROMPT[] = "画面をタップ";
-constexpr char GROWTH_PAGE[] = "Page/PowerupTopPage";
 constexpr Vec2 CENTRE{360, 640};
 const PowerupEffectParam::LevelGain THREE_LEVELS{3, 0.2f, {1200, 900, 1000, 800}, {1290, 960, 1075, 845}};
 
 // Plays made-up outcomes, so that every phase is reached without the growth that leads to it.
 class GrowthResultJourney : public JourneyTest {
  protected:
-  void SetUp() override { OpenPage(GROWTH_PAGE); }
+  void SetUp() override { OpenPage<PowerupTopPage>(); }
 
   Player& Play() { return OpenPage<PowerupEffectPage>({{"Param", outcome}}, PowerupEffectPage::SCENE); }
   Player& Summarise() { return OpenPopup<PowerupSkipPopup>({{"Param", outcome}}); }
@@ -57,7 +57,7 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "skills");
   Phase("レアメダルを 3 枚獲得しました。", "medals");
-  WaitForPage(GROWTH_PAGE);
+  WaitForPage<PowerupTopPage>();
 
   Summarise().Sees("強化に大成功しました！").Sees("70(+3)/70").Sees("レアメダルを3枚獲得しました");
   player.Shot("growth_result/summary_orb");
@@ -67,7 +67,7 @@ TEST_F(GrowthResultJourney, LeavingDuringAFastForwardRestoresTheSpeed) {
   outcome.InitSkillup(UserCard::Find(2), Item::First(), {});
   Play().TapAt(CENTRE).Wait(0.05f);
   EXPECT_EQ(Clock::TimeScale(), 10);
-  OpenPage(GROWTH_PAGE);
+  OpenPage<PowerupTopPage>();
   EXPECT_EQ(Clock::TimeScale(), 1);
 
   Play();
@@ -79,13 +79,13 @@ TEST_F(GrowthResultJourney, AnOrbEvolvesAndAwakens) {
   outcome.InitEvol(orb, orb->Card(), orb->Card()->NextCard(), {orb->Card(), orb->Card()}, {0, 1}, {}, 0);
   Play().Shot("growth_result/evol_orb", 4).Sees("result_evol").Shot("growth_result/evolved", 0.4f);
   Phase(outcome.evolCardAfter->TalkAppear, "words");
-  WaitForPage(GROWTH_PAGE);
+  WaitForPage<PowerupTopPage>();
 
   outcome = {};
   outcome.InitBurstCard(orb, orb->MaxLevel() - 5, 1);
   Play().Shot("growth_result/awakening", 3.5f).Sees("result_burst").Shot("growth_result/awakened", 0.4f);
   Phase("レベル上限", "level_cap");
-  WaitForPage(GROWTH_PAGE);
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
@@ -98,7 +98,7 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   Phase("icon_heart", "dragon_break");
   player.Shot("growth_result/dragon_evolving", 3);
   Phase("成体に進化", "dragon_evolved");
-  WaitForPage(GROWTH_PAGE);
+  WaitForPage<PowerupTopPage>();
 
   outcome.powerupType = POWERUP_TYPE::DragonByDragon;
   Summarise().Shot("growth_result/summary_dragon").Tap("閉じる");
@@ -126,7 +126,7 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Phase("1320", "step_one_value");  // from where the step before has left it
   Phase("result_skill_limit", "skill_caps");
   Hurry().Sees("result_skill_up").TapAt(CENTRE);
-  WaitForPage(GROWTH_PAGE);
+  WaitForPage<PowerupTopPage>();
   Summarise().Sees("限界突破結果").Sees("(+3)").Shot("growth_result/summary_limit_break");
 }
 
@@ -136,7 +136,7 @@ TEST_F(GrowthResultJourney, AStepWithoutAnEffectStillLeadsOut) {
   Play();
   Hurry().TapAt(CENTRE);
   Phase("%)", "step_boosts");
-  WaitForPage(GROWTH_PAGE);
+  WaitForPage<PowerupTopPage>();
   Summarise().Sees("(+1)").DoesNotSee("bgHighlightSprite");
 }
 

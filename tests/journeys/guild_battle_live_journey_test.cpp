@@ -8,6 +8,8 @@
 #include "framework/times.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/screens.h"
+#include "home/screens.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
@@ -17,6 +19,7 @@
 #include "shell/labels/gui_setting.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
@@ -32,7 +35,7 @@ class GuildBattleLiveJourney : public JourneyTest {
 
   Player& EnterBattle() {
     SignIn();
-    return OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団");
+    return OpenPage<GuildBattlePage>({}, "GuildBattle").Sees("暁の旅団");
   }
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
@@ -228,7 +231,7 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
                                "さらに増える。\n効果は発動したギルドの全員にかかる。\n効果時間が終わるまで、"
                                "同じドラゴンブレイクは重ねて発動できない。\n後衛の味方には半分の効果がかかる。"}});
   EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Sees("DragonSkillDetailLabelScrollBG");
-  ExpectBorrowedGauges(player, "Prefab/GuildBattle/UI/HeartPopup_Single");
+  ExpectBorrowedGauges(player, ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE);
   player.Shot("guildbattle/heart_popup");
   player.Drag("DragonSkillDetailLabelScrollView", {0, 80}).Wait(0.5f).Shot("guildbattle/heart_popup_scrolled");
   player.Tap("発動する");
@@ -244,11 +247,11 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
 TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFirstFrame) {
   server.PauseActors();
   StartGame().Tap("battleButtonInBattle");
-  WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
   player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); }).Wait(2);
   ASSERT_EQ(State()->ActionPoint, 55);
   player.Tap("ホーム");
-  WaitForPage("Page/HomeQuestPage").Wait(1);
+  WaitForPage<HomeQuestPage>().Wait(1);
   server.Me()["ap"] = 90;
   server["guild_battle_matches"].At(11).Set({{"heart_id", 6},
                                              {"heart_start_at", server.World().Now() - 5},
@@ -263,7 +266,7 @@ TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFir
   bool buttonShown = false;
   player.Tap("battleButtonInBattle");
   for (float waited = 0; waited < 6; waited += 1.0f / 60) {
-    if (PageManager::IsCurrentPage("Page/GuildBattlePage") && !PageManager::IsLoading()) {
+    if (PageManager::IsCurrentPage<GuildBattlePage>() && !PageManager::IsLoading()) {
       const Ref<SceneObject> gauges = PageManager::GetCurrentPageObject()->FindById("Gauges");
       if (gauges && gauges->ActiveInHierarchy())
         shown.push_back(gauges->FindById("ApValue")->Get<SpriteLabel>()->Text());
@@ -305,7 +308,7 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   // The break that the sub break joins, who called it, and until when a sub break can come.
   player.Sees("ファイアブレス").Sees("ユズリハが召喚!!").Sees("までしか召喚できないから注意してね！");
   EXPECT_EQ(State()->SubDragonBrakeLimitTimeForEventSchedule(), 15);
-  ExpectBorrowedGauges(player, "Prefab/GuildBattle/UI/Popup/HeartPopup_SubSlect");
+  ExpectBorrowedGauges(player, ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SELECT);
   player.DoesNotSee("DragonSkillDetailLabelScrollBG").Shot("guildbattle/subbreak_select");
   player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "subbreak");
@@ -324,7 +327,7 @@ TEST_F(GuildBattleLiveJourney, EveryWindowThatBorrowsTheGaugesKeepsThemOffItsTit
            {"攻撃", "GuildBattleSkillSelectPopup", true},
            {"AP回復", "GuildBattleApHealPopup", false},
            {"味方", "MemberListPopup", false},
-           {"ドラブレ", "Prefab/GuildBattle/UI/HeartPopup_Single", true}}) {
+           {"ドラブレ", ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE, true}}) {
     SCOPED_TRACE(button);
     player.Tap(button).Wait(0.6f).Shot("guildbattle/borrowed_window_" + button);
     ExpectBorrowedGauges(player, window, underTheTime);
@@ -658,7 +661,7 @@ TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
 TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {
   EnterBattle();
   server.Publish("dev-guild-1", {{"_cancel_guild_battle", true}}, true);
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   EXPECT_EQ(PageManager::GetCurrentPageObject()->Get<WebViewPage>()->WebViewUrl(), server.Url() + "nocontest.html");
   player.WaitFor([&] { return server.Count("nocontest.html") == 1; });
 }
@@ -696,10 +699,10 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithou
        "hearts": [{"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]},
       {"guild_user_id": 2, "label": "ミナモ", "index": 5, "total_atk_dfn": 98824, "leader_card_id": 10160,
        "access_at": 1718100000, "hearts": [], "subbreaks": []}]}})");
-  OpenPopup("GuildBattlePrepare/MemberRankPopup", {{"data", answer},
-                                                   {"guildBattleSchedule", GuildBattleSchedule::Find(2)},
-                                                   {"dateTime", Times::Now().AddDays(1)},
-                                                   {"days", 1}});
+  OpenPopup<MemberRankPopup>({{"data", answer},
+                              {"guildBattleSchedule", GuildBattleSchedule::Find(2)},
+                              {"dateTime", Times::Now().AddDays(1)},
+                              {"days", 1}});
   player.Sees("1位で参加予定").Sees("1位で参加予定").Sees("後衛希望なし").Shot("guildbattle/member_rank");
   player.Tap("ドラゴン").Sees("ミナモ").Tap("詳細").Sees("0 : 30").Shot("guildbattle/member_rank_hearts");
 }

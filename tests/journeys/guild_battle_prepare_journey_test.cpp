@@ -2,10 +2,14 @@
 
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/screens.h"
 #include "model/preferences/prefs_x.h"
 #include "server/value.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
+#include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -29,11 +33,9 @@ struct CancelledBattleJourney : JourneyTest {
   CancelledBattleJourney() : JourneyTest("guild_battle_cancelled") {}
 };
 
-constexpr auto PREPARE_PAGE = "Page/GuildBattlePreparePage";
-
 TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {
   StartGame().Tap("battleButton").Sees("次のバトル").Sees("第1試合  12:00").Shot("guildbattle/prepare_normal");
-  EXPECT_TRUE(PageManager::IsCurrentPage(PREPARE_PAGE));
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>());
   EXPECT_EQ(server.Count("guild_battles/match"), 1);
   EXPECT_EQ(server.Last("my_guilds/histories").Field("guild_id"), "1");
 
@@ -58,7 +60,7 @@ TEST_F(GuildBattlePrepareJourney, ARefusedMatchKeepsThePreviousPage) {
   StartGame();
   server.Next("guild_battles/match").Errors("ただいま混み合っています。");
   player.Tap("battleButton").Sees("ただいま混み合っています。").Tap("閉じる");
-  EXPECT_FALSE(PageManager::IsCurrentPage(PREPARE_PAGE));
+  EXPECT_FALSE(PageManager::IsCurrentPage<GuildBattlePreparePage>());
   EXPECT_EQ(server.Count("my_guilds/histories"), 0);
 }
 
@@ -102,7 +104,7 @@ TEST_F(GuildBattlePrepareJourney, ABattleWithoutLogIsOnlyTold) {
   server["guild_battle_logs"].Clear();
   StartGame().Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_000"));
   player.Tap("戦況履歴").Sees("戦況履歴がありません。").Tap("閉じる");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/GuildBattleHistoryPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattleHistoryPage>());
 }
 
 // An event that ends tonight: its rules hold for today's slots only.
@@ -120,7 +122,7 @@ TEST_F(GuildBattlePrepareJourney, AnEventEndingTonightLeavesTomorrowsFirstBattle
   AddEventEndingTonight(server);
   StartGame().Tap("battleButton").Sees("第1試合  12:00").Sees("全員前衛");
   player.Tap("buttonHome");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   // Every slot of today has started: the next is tomorrow's first, after the event.
   SkipTime(TimeSpan::FromMinutes(12 * 60 + 40));
   player.Tap("battleButton").Sees("第1試合  12:00").Wait(1);
@@ -148,9 +150,9 @@ TEST_F(GuildBattlePrepareJourney, AWantBackAnswerWithoutPlacesOnlyMovesTheMark) 
 TEST_F(GuildBattlePrepareJourney, ComingFromTheBattleARefusedMatchGoesToTheTitle) {
   SignIn();
   server.Next("guild_battles/match").Errors("ただいま混み合っています。");
-  PageManager::GoScene("01_Home", PREPARE_PAGE, {{"ParamGoToTitleOnError", true}});
+  PageManager::GoScene<GuildBattlePreparePage>({{"ParamGoToTitleOnError", true}});
   player.Sees("ただいま混み合っています。").Tap("閉じる");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
 }
 
 TEST_F(GuildBattlePrepareJourney, APlayerWithoutAGuildSeesNoDetailsOfAnotherGuildsHistory) {
@@ -159,7 +161,7 @@ TEST_F(GuildBattlePrepareJourney, APlayerWithoutAGuildSeesNoDetailsOfAnotherGuil
   server["guild_users"].Erase(1);
   server["guilds"].At(1)["users_count"] = 7;
   SignIn();
-  OpenPage("Page/GuildBattleHistoryPage", {{"guildId", 2}});
+  OpenPage<GuildBattleHistoryPage>({{"guildId", 2}});
   player.Sees("対戦相手：暁の旅団").Wait(1);
   EXPECT_FALSE(player.CanSee("detailButton"));
 }
@@ -169,7 +171,7 @@ TEST_F(GuildBattlePrepareJourney, ALeagueShowsItsButtonAtHomeAndItsHeaderOnTheTo
   server["guild_battle_event_leagues"].Insert(
       {{"id", 1}, {"label", "リーグ戦"}, {"start_at", DAY_START - 86400}, {"end_at", DAY_START + 3 * 86400}});
   StartGame().Tap("_GuildBattleLeagueInfoButton");
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   player.Tap("battleButton").Sees("guild_battle_event_league_logo").Sees("開催期間 6/11 〜 6/15");
   // The guild's grade A puts it in league A.
   player.Sees("no_frame_rank_a").Shot("guildbattle/prepare_league");
@@ -187,7 +189,7 @@ TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
 // 作戦 opens the tactics that the leader wrote, each line of them, above the guild's menu.
 TEST_F(GuildBattlePrepareJourney, TheOperationButtonOpensTheGuildsTactics) {
   StartGame().Tap("battleButton").ScrollTo("作戦").Tap("作戦");
-  WaitForPage("Page/WebViewPage").Sees("ギルドの作戦").Sees("開幕は後衛の応援を優先。");
+  WaitForPage<WebViewPage>().Sees("ギルドの作戦").Sees("開幕は後衛の応援を優先。");
   player.Sees("残り5分でドラゴンブレイクを合わせましょう。").Shot("guildbattle/operation_tactics");
 }
 
@@ -209,7 +211,7 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   // The home's counter takes in each reward once it is shown, though the server paid both with the home's answer.
   const auto counted = [&] { return std::stoll(player.Find("pennyLabel")->Get<Label>()->PlainText()); };
   player.Tap("startButton");
-  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる");
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる");
   EXPECT_EQ(counted(), before) << "the win's gold before its box is opened";
   player.Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Sees("3000ギル").Wait(3).Shot("guildbattle/join_stamp");
@@ -240,7 +242,7 @@ TEST_F(EndedBattleJourney, AStampWithoutItsRewardStillCloses) {
   server["user_guild_battle_stamps"].At(1)["counter"] = 9;
   server["guild_battle_stamp_rewards"].At(8)["counter"] = 20;
   player.Tap("startButton");
-  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
   player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
 }
@@ -253,7 +255,7 @@ TEST_F(EndedBattleJourney, TheResultWaitsADayFromTheBattlesStart) {
   };
   startedAgo(86'400);
   player.Tap("startButton");
-  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
   player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
   player.Tap("battleButton").Sees("次のバトル").DoesNotSee("result_win");
@@ -284,7 +286,7 @@ TEST_F(CancelledBattleJourney, TheHeaderCountsToTheNextSlotsBattle) {
 
 TEST_F(CancelledBattleJourney, OpensTheNoContestPage) {
   StartGame().Tap("battleButton");
-  player.WaitFor([] { return PageManager::IsCurrentPage("Page/WebViewPage"); });
+  player.WaitFor([] { return PageManager::IsCurrentPage<WebViewPage>(); });
   EXPECT_EQ(PageManager::GetCurrentPageObject()->Get<WebViewPage>()->WebViewUrl(), server.Url() + "nocontest.html");
   player.WaitFor([&] { return server.Count("nocontest.html") == 1; });
 }

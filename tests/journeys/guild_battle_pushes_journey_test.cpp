@@ -6,13 +6,18 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "guild/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/screens.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/screens.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -28,7 +33,7 @@ class GuildBattlePushesJourney : public JourneyTest {
 
   Player& EnterBattle() {
     SignIn();
-    return OpenPage("Page/GuildBattlePage", {}, "GuildBattle").Sees("暁の旅団");
+    return OpenPage<GuildBattlePage>({}, "GuildBattle").Sees("暁の旅団");
   }
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
@@ -161,7 +166,7 @@ TEST_F(GuildBattlePushesJourney, EnteringBringsOneBalloonAMemberForTheRowsNotYet
     }
   };
   SignIn();
-  OpenPage("Page/GuildBattlePage", {}, "GuildBattle");
+  OpenPage<GuildBattlePage>({}, "GuildBattle");
   for (int tick = 0; tick < 40; ++tick) {
     look();
     player.Wait(0.1f);
@@ -211,7 +216,7 @@ TEST_F(GuildBattlePushesJourney, AfterAKillTheNextStartComesBackToTheBattle) {
   player.Restart();
   StartGame();
   player.Tap("battleButtonInBattle");
-  WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
   EXPECT_EQ(server.Count("guild_battles/init"), 2);
 }
 
@@ -225,7 +230,7 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   player.Wait(2).Tap("AP回復").Tap("AP50回復").Wait(1).Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   SkipTime(TimeSpan::FromMinutes(4));
-  WaitForPage("Page/GuildBattlePreparePage").Wait(1);
+  WaitForPage<GuildBattlePreparePage>().Wait(1);
   const server::Row* history = server["guild_battle_histories"].FindBy({{"guild_battle_id", 11}, {"guild_id", 1}});
   ASSERT_NE(history, nullptr);
   EXPECT_GT((*history)["battle_p"].Int(), 184200);
@@ -251,13 +256,13 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   const std::vector<std::string> week{text("winCountLabel"), text("loseCountLabel"), text("drawCountLabel")};
   EXPECT_EQ(rating, std::to_string(server["guilds"].At(1)["rating"].Int()));
   player.Tap("ギルド");
-  WaitForPage("Page/GuildPage").ScrollTo("winCountLabel").Shot("guildbattle/slot_guild_page");
+  WaitForPage<GuildPage>().ScrollTo("winCountLabel").Shot("guildbattle/slot_guild_page");
   EXPECT_EQ((std::vector<std::string>{text("winCountLabel"), text("loseCountLabel"), text("drawCountLabel")}), week);
   EXPECT_EQ(text("ratingLabel"), rating);
   const std::size_t rewards = server["unclaimed_battle_rewards"].Count({{"user_id", 1}});
   EXPECT_GT(rewards, 0u);
   player.Tap("buttonHome");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   player.WaitFor([&] { return server["unclaimed_battle_rewards"].Count({{"user_id", 1}}) == 0; }, 10);
   player.Wait(6).Shot("guildbattle/slot_rewards");
 }
@@ -283,8 +288,8 @@ TEST_F(GuildBattleCancelledJourney, ACalledOffBattleOpensTheNoContestPage) {
   server["guild_battles"].At(11)["start_at"] = server.World().Now() - 60;
   ExpectLoggedError("バトル中止");
   SignIn();
-  PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
-  WaitForPage("Page/WebViewPage");
+  PageManager::GoScene<GuildBattlePage>({}, {.refreshType = REFRESH_TYPE::Force});
+  WaitForPage<WebViewPage>();
   EXPECT_EQ(PageManager::GetCurrentPageObject()->Get<WebViewPage>()->WebViewUrl(), server.Url() + "nocontest.html");
   EXPECT_EQ(server.Count("guild_battles/init"), 1);
 }
@@ -296,7 +301,7 @@ class GuildBattleSoonJourney : public GuildBattlePushesJourney {
 
 TEST_F(GuildBattleSoonJourney, ThePreparationListsTheLineUpToComeWithoutABattleState) {
   SignIn();
-  OpenPage("Page/GuildBattlePreparePage")
+  OpenPage<GuildBattlePreparePage>()
       .Tap("メンバー")
       .Sees("エールでお互いにAP5回復")
       .Shot("guildbattle/prepare_members");

@@ -13,6 +13,9 @@
 #include "engine/widgets/sprite.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "guild/position/screens.h"
+#include "guild/screens.h"
+#include "guild/tutorial/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
@@ -20,6 +23,7 @@
 #include "model/preferences/setting_social.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
+#include "social/decoration/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/target.h"
 
@@ -62,18 +66,18 @@ TEST_F(GuildJourney, TheHeadersGuildNameOpensTheGuildPage) {
 
 TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
   StartGame().Tap("buttonGuild").Tap("ギルド勲章");
-  WaitForPage("Page/SelectDecorationPage");
+  WaitForPage<SelectDecorationPage>();
   player.Tap(Target("選択").In("decoration_001"));
   player.WaitFor([&] { return server.Count("my_guilds/update_guild_trophy") == 1; });
   player.Sees("ギルド勲章を変更しました。").Tap("閉じる");
-  WaitForPage("Page/GuildPage");
+  WaitForPage<GuildPage>();
   EXPECT_FALSE(server["guild_trophies"].At(1)["represent"].Bool());
   EXPECT_TRUE(server["guild_trophies"].At(2)["represent"].Bool());
   EXPECT_TRUE(server["guild_trophies"].At(4)["represent"].Bool()) << "another guild's trophy stays";
 }
 
 TEST_F(GuildJourney, EnteredOnItsTalkTabTheGuildCanSendTheStampsItOwns) {
-  OpenPage("Page/GuildPage", {{"tabState", 1}}).Sees("レイヴン");
+  OpenPage<GuildPage>({{"tabState", 1}}).Sees("レイヴン");
   player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
   const Target first = Target("00000").In("stampGrid");
   player.Tap("stampButton").Tap(Target("00100").In("stampGroupGrid")).DoesNotSee("使用可能なスタンプがありません");
@@ -83,7 +87,7 @@ TEST_F(GuildJourney, EnteredOnItsTalkTabTheGuildCanSendTheStampsItOwns) {
 }
 
 TEST_F(GuildJourney, AnEmptyLineIsNotSent) {
-  OpenPage("Page/GuildPage", {{"tabState", 1}}).Type("messageInput", "\u3000 ").Tap("送信");
+  OpenPage<GuildPage>({{"tabState", 1}}).Type("messageInput", "\u3000 ").Tap("送信");
   player.Sees("文字が入力されていません。").Tap("閉じる");
   EXPECT_EQ(server.Count("my_guilds/message"), 0);
 }
@@ -95,9 +99,9 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, MembersAndAnotherGuild) {
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).Sees("ユズリハ").Shot("guild/members");
+  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ").Shot("guild/members");
   player.Tap("ElmUserSearchOrder").Shot("guild/member_order");
-  OpenPage("Page/GuildPage", {{"guild_id", 3}}).Sees("ギルドデータ").Shot("guild/other");
+  OpenPage<GuildPage>({{"guild_id", 3}}).Sees("ギルドデータ").Shot("guild/other");
   player.ScrollTo("加入する").Shot("guild/other_join");
   player.Tap("メンバー").Sees("セレナ").Shot("guild/other_members");
 }
@@ -109,7 +113,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, ARenameThatIsTooLongOrRefused) {
-  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更").Tap("ギルド名変更");
+  OpenPage<GuildPage>().ScrollTo("ギルド名変更").Tap("ギルド名変更");
   player.Type("nameInput", "あいうえおかきくけこさ").Tap("決定").Sees("ギルド名が全角10文字を超えています。");
   player.Shot("guild/rename_too_long").Tap("閉じる");
   EXPECT_EQ(server.Count("guilds/update_label"), 0);
@@ -123,7 +127,7 @@ TEST_F(GuildJourney, ARenameThatIsTooLongOrRefused) {
 }
 
 TEST_F(GuildJourney, RenamingTheGuild) {
-  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", " 星の旅団 ").Tap("決定");
+  OpenPage<GuildPage>().ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", " 星の旅団 ").Tap("決定");
   player.Sees("ギルド名を変更しました。").Tap("閉じる").Sees("星の旅団");
   EXPECT_EQ(server.Last("guilds/update_label").Field("text"), "星の旅団");
 }
@@ -135,11 +139,11 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, SettingTheApprovalPolicy) {
-  OpenPage("Page/GuildPage").ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Shot("guild/approval");
+  OpenPage<GuildPage>().ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Shot("guild/approval");
   // The popup stands a little higher than the screen's centre; its shade still takes a touch on the footer's lower
   // edge.
   player.TapAt({200, 12}).Wait(1).Sees("手動承認");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/GuildPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildPage>());
   player.Tap("approvalTopButton").Tap("許可しない").Tap("決定");
   player.Sees("ギルドTOPからの加入申請： 許可しない").Shot("guild/approval_done").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
@@ -153,7 +157,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, AdmittingAJoinRequest) {
-  OpenPage("Page/GuildPage").ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Tap("決定").Tap("閉じる");
+  OpenPage<GuildPage>().ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Tap("決定").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
   OpenLink("requests_page");
   player.Sees("ひなた").Sees("ネロ").Shot("guild/requests");
@@ -188,10 +192,10 @@ TEST_F(GuildJourney, AGuildWithNobodyLeftToAppointSaysSo) {
     if (member["user_id"] != server.Me().Id()) others.push_back(member["user_id"]);
   }
   for (const server::Value& user : others) server["guild_users"].EraseWhere({{"user_id", user}, {"guild_id", 1}});
-  OpenPage("Page/GuildPage").ScrollTo("役職").Tap("役職").Tap("未任命の役職");
+  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Tap("未任命の役職");
   player.Tap(Target("任命").In("21_position_001")).Sees("未任命のメンバーがいないため");
   player.Shot("guild/positions_nobody");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/PositionPage")) << "the select page does not open";
+  EXPECT_TRUE(PageManager::IsCurrentPage<PositionPage>()) << "the select page does not open";
 }
 
 // Twenty positions a page: the vacant ones of a guild with many come over pages, each position once.
@@ -202,7 +206,7 @@ TEST_F(GuildJourney, VacantPositionsComeTwentyAPage) {
         {{"id", id}, {"name", "post" + std::to_string(n)}, {"label", "役" + std::to_string(n)}, {"sort_order", id}});
     server["guild_positions"].Insert({{"guild_id", 1}, {"position_id", id}, {"gain_day", server.World().Now()}});
   }
-  OpenPage("Page/GuildPage").ScrollTo("役職").Tap("役職").Tap("未任命の役職").Sees("21_position_001");
+  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Tap("未任命の役職").Sees("21_position_001");
   // The positions that the shown page lists, by their names.
   const auto listed = [&] {
     std::set<std::string> names;
@@ -224,7 +228,7 @@ TEST_F(GuildJourney, VacantPositionsComeTwentyAPage) {
 }
 
 TEST_F(GuildJourney, AppointingAndRemovingAMember) {
-  OpenPage("Page/GuildPage").ScrollTo("役職").Tap("役職").Sees("任命済み").Shot("guild/positions");
+  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Sees("任命済み").Shot("guild/positions");
   EXPECT_EQ(server.Count("init/sync"), 1);
   player.Tap("未任命の役職").Sees("金庫番").Shot("guild/positions_vacant");
   player.Tap(Target("任命").In("21_position_001")).Sees("役職のないメンバー").Shot("guild/position_select");
@@ -250,7 +254,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, HandingOverAndStandingUp) {
-  OpenPage("Page/GuildPage")
+  OpenPage<GuildPage>()
       .ScrollTo("マスター引き継ぎ")
       .Tap("マスター引き継ぎ")
       .Sees("ユズリハ")
@@ -280,7 +284,7 @@ namespace {
 
 TEST_F(GuildJourney, FoundingAGuildAtTheEndOfTheTutorial) {
   StartGame();
-  OpenPage("Page/TutorialGuildPage", {{"changeSceneFlag", true}}, "SceneForTutorialGuild").Sees("ギルドを作る");
+  OpenPage<TutorialGuildPage>({{"changeSceneFlag", true}}, "SceneForTutorialGuild").Sees("ギルドを作る");
   player.Shot("guild/tutorial_guild");
   EXPECT_EQ(server.Last("guilds/recommended_guild").Field("page"), "1");
   player.Tap("ギルドを作る").Sees("はじめる").Shot("guild/tutorial_end");
@@ -296,7 +300,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, AMatePostsWhileThePlayerWatches) {
-  OpenPage("Page/GuildPage", {{"tabState", 1}}).Sees("レイヴン");
+  OpenPage<GuildPage>({{"tabState", 1}}).Sees("レイヴン");
   const std::int64_t before = server["guild_messages"].Count({{"guild_id", 1}});
   server.StepActors();
   EXPECT_EQ(server["guild_messages"].Count({{"guild_id", 1}}), before + 1);
@@ -318,11 +322,7 @@ TEST_F(GuildJourney, APlayerWithoutAGuildSeesEveryGuildAsAnother) {
   server["guild_users"].EraseWhere({{"user_id", 1}});
   server["guilds"].At(1)["users_count"] = 7;
   StartGame();
-  OpenPage("Page/GuildPage", {{"guild_id", 4}})
-      .Sees("紅蓮の牙")
-      .Tap("メンバー")
-      .Sees("ちどり")
-      .Shot("guild/no_guild_members");
+  OpenPage<GuildPage>({{"guild_id", 4}}).Sees("紅蓮の牙").Tap("メンバー").Sees("ちどり").Shot("guild/no_guild_members");
   for (const char* mark : {"RemoveButton", "PositionUnderline", "newIcon", "meIcon"}) {
     for (const auto& row : World::FindComponents<ListItemMemberCtrl>()) {
       EXPECT_FALSE(row->Object()->FindById(mark)->ActiveSelf()) << mark;
@@ -369,7 +369,7 @@ void ExpectTheRestingStripTidy() {
 }
 
 TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
-  OpenPage("Page/GuildPage").Sees("ギルドランク");
+  OpenPage<GuildPage>().Sees("ギルドランク");
   player.Wait(4);
   ASSERT_TRUE(MiddleMember());
   EXPECT_EQ(MiddleMember()->UserId, 1);
@@ -407,7 +407,7 @@ TEST_F(GuildJourney, TheStripBadgesTheMastersAndTheListMedalsTheStrongest) {
 }
 
 TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
-  OpenPage("Page/GuildPage", {{"guild_id", 10}}).Sees("黒猫商会").Shot("guild/other_single");
+  OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会").Shot("guild/other_single");
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
   ASSERT_TRUE(MiddleMember());
   EXPECT_EQ(MiddleMember()->UserId, 30);
@@ -425,7 +425,7 @@ TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
 
 TEST_F(GuildJourney, AGuildThatClaimsAHugeCapacityGetsTheMostPlacesThatAGuildHas) {
   server["guilds"].At(10)["capacity"] = 50000;
-  OpenPage("Page/GuildPage", {{"guild_id", 10}}).Sees("黒猫商会");
+  OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会");
   EXPECT_EQ(std::ssize(ShownGuildPage()->Cells()), Guild::MAX_MEMBERS);
   ASSERT_TRUE(MiddleMember());
   EXPECT_EQ(MiddleMember()->UserId, 30);
@@ -453,9 +453,9 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, AnotherGuildsChatStaysWithItsMembers) {
-  OpenPage("Page/GuildPage", {{"guild_id", 2}}).Sees("蒼穹騎士団");
+  OpenPage<GuildPage>({{"guild_id", 2}}).Sees("蒼穹騎士団");
   EXPECT_EQ(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
-  OpenPage("Page/GuildPage").Sees("暁の旅団");
+  OpenPage<GuildPage>().Sees("暁の旅団");
   EXPECT_GT(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
 }
 
@@ -473,19 +473,19 @@ bool Shown(const char* id) {
 }
 
 TEST_F(GuildJourney, TheMastersMenusHoldOnlyPanelsWithButtons) {
-  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更").Shot("guild/master_menu");
+  OpenPage<GuildPage>().ScrollTo("ギルド名変更").Shot("guild/master_menu");
   EXPECT_TRUE(Shown("MasterMenuAuthor"));
   EXPECT_FALSE(Shown("StandUpInFriendMenuButton")) << "a leader does not stand up";
   EXPECT_FALSE(Shown("FriendMenuAuthor")) << "the friend menu would be an empty panel";
 
   server["guild_users"].AtBy({{"user_id", 1}})["leader"] = false;
   server["guild_users"].AtBy({{"user_id", 7}})["leader"] = true;
-  OpenPage("Page/GuildPage").ScrollTo("独立する").Shot("guild/member_menu");
+  OpenPage<GuildPage>().ScrollTo("独立する").Shot("guild/member_menu");
   EXPECT_TRUE(Shown("FriendMenuAuthor"));
 }
 
 TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
-  OpenPage("Page/GuildPage").ScrollTo("ギルド名変更");
+  OpenPage<GuildPage>().ScrollTo("ギルド名変更");
   const float scrolled = Scrolled();
   ASSERT_GT(scrolled, 100);
   player.Tap("ギルド名変更").Type("nameInput", "星の旅団").Tap("決定").Sees("ギルド名を変更しました。").Tap("閉じる");
@@ -494,7 +494,7 @@ TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
   EXPECT_NEAR(Scrolled(), scrolled, 1);
   EXPECT_TRUE(player.CanTap("ギルド名変更"));
 
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo(Target("除名").In("member_id_008"));
+  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo(Target("除名").In("member_id_008"));
   const std::string name = player.Find(Target("NameLabel").In("member_id_008"))->Get<Label>()->PlainText();
   const float atRow = Scrolled();
   ASSERT_GT(atRow, 100);
@@ -503,15 +503,15 @@ TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
       .Shot("guild/expel_confirm");
   player.Tap("決定").Sees("除名しました。").Tap("閉じる");
   player.WaitFor([&] { return server.Count("guilds/show") == 4; });
-  WaitForPage("Page/GuildPage").Wait(0.5f);
+  WaitForPage<GuildPage>().Wait(0.5f);
   EXPECT_GT(Scrolled(), atRow - 200) << "one row fewer may pull the page up by that row";
   player.DoesNotSee(name).Shot("guild/expelled");
 }
 
 TEST_F(GuildJourney, TheOpenTalkTabShowsNoUnreadBadge) {
-  OpenPage("Page/GuildPage").Sees("ギルドランク");
+  OpenPage<GuildPage>().Sees("ギルドランク");
   EXPECT_TRUE(Shown("chatBadgeObj")) << "unread messages wait on the talk tab";
-  OpenPage("Page/GuildPage", {{"tabState", 1}}).Sees("レイヴン").Shot("guild/talk_open");
+  OpenPage<GuildPage>({{"tabState", 1}}).Sees("レイヴン").Shot("guild/talk_open");
   EXPECT_FALSE(Shown("chatBadgeObj"));
   server.StepActors();
   player.Tap("ギルド情報").Tap("トーク");
@@ -526,7 +526,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, TheRookieBadgeStandsBeforeTheNameNotOnIt) {
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("トウマ");
+  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("トウマ");
   const Ref<SceneObject> name = player.Find(Target("トウマ").In("MemberGrid"));
   const Ref<SceneObject> badge = player.Find(Target("rookieBadge").Beside("トウマ"));
   ASSERT_TRUE(Sight::Shows(*badge));
@@ -542,13 +542,13 @@ namespace {
 
 // From the member list to the positions and back by taps: the list shows the position as it now stands.
 TEST_F(GuildJourney, AMemberRemovedFromAPositionLosesItInTheMemberList) {
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("レイヴン");
+  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("レイヴン");
   player.Sees(Target("占い師").Beside("レイヴン"));
   player.Tap(Target("占い師").Beside("レイヴン"));
-  WaitForPage("Page/PositionPage").Tap(Target("解任").Beside("レイヴン")).Sees("レイヴンを解任しますか？").Tap("決定");
+  WaitForPage<PositionPage>().Tap(Target("解任").Beside("レイヴン")).Sees("レイヴンを解任しますか？").Tap("決定");
   player.Sees("レイヴンを解任しました。").Tap("閉じる");
-  WaitForPage("Page/PositionPage").Tap("backButton");
-  WaitForPage("Page/GuildPage").ScrollTo("レイヴン").Shot("guild/removed_in_the_list");
+  WaitForPage<PositionPage>().Tap("backButton");
+  WaitForPage<GuildPage>().ScrollTo("レイヴン").Shot("guild/removed_in_the_list");
   player.Sees(Target("役職未設定").Beside("レイヴン")).DoesNotSee("占い師");
 }
 
@@ -560,13 +560,13 @@ namespace {
 
 // A member greeted today shows it on the button, which takes no second greeting, also once the list is made again.
 TEST_F(GuildJourney, AGreetedMembersButtonSaysSo) {
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("レイヴン").Tap(Target("あいさつ").Beside("レイヴン"));
+  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("レイヴン").Tap(Target("あいさつ").Beside("レイヴン"));
   player.WaitFor([&] { return server.Count("users/hello") == 1; });
   player.Sees("レイヴンにガチャP").Tap("閉じる");
   player.Sees(Target("あいさつ済み").Beside("レイヴン")).Shot("guild/greeted_member");
   EXPECT_FALSE(player.CanTap(Target("あいさつ済み").Beside("レイヴン")));
   EXPECT_TRUE(player.CanTap(Target("あいさつ").Beside("しずく")));
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).ScrollTo("レイヴン").Sees(Target("あいさつ済み").Beside("レイヴン"));
+  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("レイヴン").Sees(Target("あいさつ済み").Beside("レイヴン"));
   EXPECT_EQ(server.Count("users/hello"), 1);
 }
 
@@ -578,16 +578,16 @@ namespace {
 
 // The talk tab counts what the player has not read until the talk is opened, however often the page shows meanwhile.
 TEST_F(GuildJourney, TheTalkTabKeepsItsCountUntilTheTalkIsRead) {
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).Sees("ユズリハ");
+  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ");
   ASSERT_TRUE(Shown("chatBadgeObj"));
   const std::string count = player.Find("chatBadgeLabel")->Get<Label>()->PlainText();
   EXPECT_GT(std::stoi(count), 1);
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).Sees("ユズリハ");
+  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ");
   EXPECT_TRUE(Shown("chatBadgeObj"));
   EXPECT_EQ(player.Find("chatBadgeLabel")->Get<Label>()->PlainText(), count) << "nothing was read in between";
   player.Tap("トーク").Sees("レイヴン");
   EXPECT_FALSE(Shown("chatBadgeObj"));
-  OpenPage("Page/GuildPage", {{"tabState", 2}}).Sees("ユズリハ");
+  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ");
   EXPECT_FALSE(Shown("chatBadgeObj")) << "the talk was read";
 }
 

@@ -15,6 +15,7 @@
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
+#include "shell/web/screens.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/story_steps.h"
 #include "tests/support/test_device.h"
@@ -195,7 +196,7 @@ TEST_F(HomeFieldJourney, ALevelUpThatAnotherSendingCarriedDoesNotBlockThePage) {
 TEST_F(HomeFieldJourney, LeavingTheFieldSendsWhatIsLeft) {
   EnterWith({GIL_SLIME});
   Defeat(Slimes().at(0));
-  OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WEB_PAGE_URL_HELP()}});
+  OpenPage<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_HELP()}});
   WaitForSendings(1);
   EXPECT_EQ(Home::SavedPenny(), 0);
 }

@@ -1,19 +1,25 @@
 #include "base/format.h"
+#include "deck/screens.h"
 #include "framework/ks_strings.h"
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/hud/exp_frame_ctrl.h"
 #include "home/hud/home_dozuzu_ctrl.h"
+#include "home/screens.h"
+#include "home/settings/screens.h"
 #include "model/login/login_reward.h"
 #include "model/login/user_login_reward.h"
 #include "model/missions/user_general_mission.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
+#include "shell/movies/screens.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -28,12 +34,12 @@ class HomePageJourney : public JourneyTest {
   static Ref<HomeQuestPage> Page() { return PageManager::GetCurrentPage()->Get<HomeQuestPage>(); }
 
   Player& WaitUntilFree() {
-    return WaitForPage("Page/HomeQuestPage").WaitFor([] { return !Page()->IsUIActionBlock(); });
+    return WaitForPage<HomeQuestPage>().WaitFor([] { return !Page()->IsUIActionBlock(); });
   }
 
   Player& EnterAgain() {
     PageManager::GoHome();
-    return WaitForPage("Page/HomeQuestPage");
+    return WaitForPage<HomeQuestPage>();
   }
 
   static void Gain(int exp, int penny) {
@@ -50,7 +56,7 @@ class BusyHomeJourney : public HomePageJourney {
   // The notices wait until the box of the guild battle has been opened.
   Player& EnterToTheBox() {
     player.Tap("startButton");
-    return WaitForPage("Page/HomeQuestPage");
+    return WaitForPage<HomeQuestPage>();
   }
 };
 
@@ -64,7 +70,7 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   player.Sees("ミナモ：バトルおつかれさま！ 次もみんなでがんばって勝とう...").Shot("home/marquee");
 
   WaitUntilFree().Tap("menuButton").Sees("所持メダル").Shot("home/menu").Tap("ヘルプ");
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   EXPECT_EQ(server.Count("web/helps/index"), 1);
   player.Tap("backButton");
   WaitUntilFree().Wait(1);
@@ -86,7 +92,7 @@ TEST_F(BusyHomeJourney, ANoticeWhoseLinkStaysAtHomeDoesNotHoldUpTheEntry) {
 
 TEST_F(HomePageJourney, TheMenuLeadsToTheSettingsAndTheBackKeyAsksBeforeQuitting) {
   StartGame().Shot("home/page", 2).Tap("menuButton").Tap("設定");
-  WaitForPage("Page/SettingsPage").Tap("backButton");
+  WaitForPage<SettingsPage>().Tap("backButton");
   WaitUntilFree().DoesNotSee("backButton");
   EXPECT_EQ(server.Count("home/init"), 2);
   player.Back()
@@ -99,9 +105,9 @@ TEST_F(HomePageJourney, TheMenuLeadsToTheSettingsAndTheBackKeyAsksBeforeQuitting
 TEST_F(HomePageJourney, BackLeadsFromTheDeckThroughTheUnitMenuToHome) {
   SkipMiniTutorials();
   StartGame().Tap("ユニット");
-  WaitForPage("Page/PowerupTopPage").Sees("LightUnitStay").Tap("デッキ編成");
-  WaitForPage("Page/DeckPage").Wait(0.5f).Tap("backButton");
-  WaitForPage("Page/PowerupTopPage").Tap("backButton");
+  WaitForPage<PowerupTopPage>().Sees("LightUnitStay").Tap("デッキ編成");
+  WaitForPage<DeckPage>().Wait(0.5f).Tap("backButton");
+  WaitForPage<PowerupTopPage>().Tap("backButton");
   WaitUntilFree().DoesNotSee("backButton");
   EXPECT_EQ(server.Count("home/init"), 2);
 }
@@ -136,10 +142,10 @@ TEST_F(HomePageJourney, EachNewHundredOfRatingIsCelebratedOnce) {
 }
 
 TEST_F(HomePageJourney, ARefusedEntryKeepsThePreviousPage) {
-  OpenPage("Page/SettingsPage");
+  OpenPage<SettingsPage>();
   server.Next("home/init").Errors("ただいま混み合っています。");
   player.Tap("buttonHome").Sees("ただいま混み合っています。").Tap("閉じる");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/SettingsPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<SettingsPage>());
   player.Tap("buttonHome");
   WaitUntilFree();
 }
@@ -153,7 +159,7 @@ TEST_F(HomePageJourney, ComingBackFromTheBackgroundSendsTheGainsOnlyAtHome) {
   EXPECT_EQ(server.Me()["exp"].Int(), expBefore + 7);
   EXPECT_EQ(Home::SavedPenny(), 0);
 
-  OpenPage("Page/SettingsPage");
+  OpenPage<SettingsPage>();
   const int resumes = server.Count("init/resume");
   player.Minimize().Restore().WaitFor([&] { return server.Count("init/resume") == resumes + 1; });
   EXPECT_EQ(server.Count("home/get_items"), 1);
@@ -296,7 +302,7 @@ class UnitMovieJourney : public HomePageJourney {
 
 TEST_F(UnitMovieJourney, AMovieThatIsDueInterruptsTheEntry) {
   player.Tap("startButton");
-  WaitForPage("Page/MovieIntroduceNewUnitsPage");
+  WaitForPage<MovieIntroduceNewUnitsPage>();
   EXPECT_EQ(server.Count("home/init"), 1);
 }
 
@@ -305,7 +311,7 @@ class AnniversaryJourney : public JourneyTest {
   // Opens the sheet as it is on that day.
   Ref<SceneObject> Open(int sheetId, int day) {
     server["user_login_rewards"].Insert({{"id", 900}, {"user_id", 1}, {"login_reward_id", sheetId}, {"counter", day}});
-    OpenPage("Page/SettingsPage");
+    OpenPage<SettingsPage>();
     const Rec<UserLoginReward> row = UserLoginReward::Find(900);
     const auto popup = PopupManager::CreatePopup(BaseAnniversaryPopup::TemplateFor(*row->LoginReward()));
     popup->Get<BaseAnniversaryPopup>()->Init(row);

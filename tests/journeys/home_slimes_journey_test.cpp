@@ -4,7 +4,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "home/field/home_quest_ctrl.h"
+#include "home/presents/screens.h"
 #include "home/rewards/treasure_get_item_ctrl.h"
+#include "home/screens.h"
 #include "model/home/home_api.h"
 #include "model/home/home_banner.h"
 #include "model/home/home_setting.h"
@@ -175,13 +177,7 @@ TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) 
   for (const int id : {11, 11, 21, 31, 51, 81, 91, 101, 102, 103, 111}) reward("item_id", id, 50);
 
   player.Tap("startButton");
-  WaitForPage("Page/HomeQuestPage")
-      .Sees("x50")
-      .TapAt({360, 300})
-      .Wait(2)
-      .Sees("1200")
-      .Sees("100")
-      .Shot("slimes/treasure");
+  WaitForPage<HomeQuestPage>().Sees("x50").TapAt({360, 300}).Wait(2).Sees("1200").Sees("100").Shot("slimes/treasure");
   EXPECT_EQ(World::FindComponent<TreasureGetItemCtrl>()->ItemCount(), 8);
   player.TapAt({360, 300}).DoesNotSee("x50");
   WaitUntilFree();
@@ -226,7 +222,7 @@ TEST_F(WinterJourney, TheSkinDressesTheFieldAndItsPopups) {
 TEST_F(WinterJourney, TheSkinIsAlsoBehindOtherPages) {
   EnterWith({});
   player.Tap("menuButton").Tap("PresentButton");
-  WaitForPage("Page/PresentPage").Shot("slimes/winter_page");
+  WaitForPage<PresentPage>().Shot("slimes/winter_page");
 
   const auto skin = MakeoverAssets::LoadFromCacheOrDownload(HomeSkin::MakeoverForBg(), false);
   player.WaitFor([&] { return !skin.IsRunning(); });

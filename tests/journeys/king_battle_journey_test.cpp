@@ -6,6 +6,10 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/screens.h"
+#include "guildbattle/live/screens.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/screens.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -13,6 +17,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
 
@@ -29,7 +34,7 @@ struct KingBattleJourney : JourneyTest {
   // By the header's shortcut, as a player would.
   Player& EnterBattle() {
     StartGame().Tap("battleButtonInBattle");
-    return WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃");
+    return WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
   }
 };
 
@@ -44,7 +49,7 @@ TEST_F(KingTermJourney, TheHomeButtonOfTheKingTermOpensItsPage) {
                                              {"limit_recover_ap", 120}});
   StartGame().Sees("竜王\n討伐戦").Shot("king/home_button");
   player.Tap("_GuildBattleKingInfoButton");
-  WaitForPage("Page/WebViewPage").Sees("竜王、あらわる").Shot("king/term_page");
+  WaitForPage<WebViewPage>().Sees("竜王、あらわる").Shot("king/term_page");
 }
 
 TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {
@@ -131,7 +136,7 @@ TEST_F(KingBattleJourney, ACalledOffBattleEndsOnTheNoContestPage) {
   server.PauseActors();
   EnterBattle();
   server.Publish("dev-guild-1", {{"_cancel_guild_battle", true}});
-  WaitForPage("Page/WebViewPage").Sees("バトル中止のお知らせ").Shot("king/no_contest");
+  WaitForPage<WebViewPage>().Sees("バトル中止のお知らせ").Shot("king/no_contest");
 }
 
 TEST_F(KingBattleJourney, PushesOlderThanTheLastOrRepeatedAddNothingToTheKingBattle) {
@@ -230,7 +235,7 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   EXPECT_FALSE(player.CanSee("HpValue"));
   player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue").Shot("king/hero_popup").Tap("閉じる");
   player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク");
-  ExpectBorrowedGauges(player, "Prefab/GuildBattle/UI/HeartPopup_Single");
+  ExpectBorrowedGauges(player, ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE);
   player.Shot("king/heart_popup");
 }
 
@@ -261,14 +266,14 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   // Where the battle leaves the player, its result: the levels felled and reached, the damage and the scales.
   SkipTime(TimeSpan::FromMinutes(15));
   const std::int64_t scales = dealt / 1000 + 10;
-  WaitForPage("Page/GuildBattlePreparePage").Sees("戦の結果").Sees("撃破した竜王").Sees("1体").Sees("Lv.2");
+  WaitForPage<GuildBattlePreparePage>().Sees("戦の結果").Sees("撃破した竜王").Sees("1体").Sees("Lv.2");
   player.Sees(Format("{0:N0}", dealt)).Sees(std::to_string(scales) + "枚").DoesNotSee("あなたが壊したメテオ");
   player.Shot("king/end_prepare_page");
   EXPECT_FALSE(player.CanSee("label_totaling"));
   player.Tap("竜王討伐戦のページへ");
-  WaitForPage("Page/WebViewPage").Sees("前回の討伐結果");
+  WaitForPage<WebViewPage>().Sees("前回の討伐結果");
   player.Tap("buttonHome");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   player.WaitFor([&] { return held() == scalesBefore + scales; }, 10);
   // The scales come named, without totals of gold and gacha points that the battle did not give.
   player.Sees("x" + std::to_string(scales)).Sees("竜王のウロコ").Sees("treasure_title_win");
@@ -278,7 +283,7 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("x" + std::to_string(scales)).Wait(2);
 
   player.Tap("_GuildBattleKingInfoButton");
-  WaitForPage("Page/WebViewPage").Sees("前回の討伐結果").Sees("1体").Sees("Lv.2");
+  WaitForPage<WebViewPage>().Sees("前回の討伐結果").Sees("1体").Sees("Lv.2");
   player.Sees(Format("{0:N0}", dealt))
       .ScrollTo(std::to_string(scales) + "枚")
       .Sees(std::to_string(scales) + "枚")
@@ -293,7 +298,7 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
                                                 {"short_text", "APが30回復"},
                                                 {"created_at", server.World().Now()}}));
   player.ScrollTo("この戦いの戦況履歴").Tap("この戦いの戦況履歴");
-  WaitForPage("Page/GuildBattleLogPage").Sees("自動AP回復が発動!!").Sees("APが30回復").DoesNotSee("絞り込み");
+  WaitForPage<GuildBattleLogPage>().Sees("自動AP回復が発動!!").Sees("APが30回復").DoesNotSee("絞り込み");
   EXPECT_EQ(server.Last("guild_battles/filtered_logs").Field("guild_battle_id"), std::to_string(battleId));
   EXPECT_FALSE(server.Last("guild_battles/filtered_logs").Has("magic")) << "a king battle's log has no filter";
   player.Shot("king/battle_log");
@@ -430,13 +435,13 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   EXPECT_EQ(server["guild_battle_kings"].At(1)["shield_count"].Int(), 4);
   SkipTime(TimeSpan::FromMinutes(15));
   // The king is named as its own lines name it, and the meteor that the player broke counts in the result.
-  WaitForPage("Page/GuildBattlePreparePage").Sees("天竜王アトラス戦の結果").Sees("あなたが壊したメテオ").Sees("1個");
+  WaitForPage<GuildBattlePreparePage>().Sees("天竜王アトラス戦の結果").Sees("あなたが壊したメテオ").Sees("1個");
   player.Shot("king/atlas_end_prepare_page").Tap("buttonHome");
   // Without a king felled the guild has taken part rather than won.
-  WaitForPage("Page/HomeQuestPage").Sees("タップして閉じる").Sees("treasure_title_join").Shot("king/atlas_end_scale");
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Sees("treasure_title_join").Shot("king/atlas_end_scale");
   EXPECT_EQ(held(), before + 1);
   player.Wait(2).Tap("treasureTouch").Wait(1).DoesNotSee("タップして閉じる").Wait(2).Tap("_GuildBattleKingInfoButton");
-  WaitForPage("Page/WebViewPage").Sees("竜王アトラス戦").Sees("あなたが壊したメテオ").Sees("1個");
+  WaitForPage<WebViewPage>().Sees("竜王アトラス戦").Sees("あなたが壊したメテオ").Sees("1個");
   player.ScrollTo("1枚").Sees("1枚");
   player.Shot("king/atlas_end_result_page");
 }
@@ -458,8 +463,8 @@ TEST_F(KingBattleJourney, TheJoinNoticeOpensOverTheMemberListAndAloneTakesTaps) 
 TEST_F(AtlasBattleJourney, ThePreparationPageOpensTheSecondKingInItsOwnScene) {
   server.PauseActors();
   SignIn();
-  OpenPage("Page/GuildBattlePreparePage");
-  WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃").Sees("天竜王アトラス").Shot("king/atlas_page");
+  OpenPage<GuildBattlePreparePage>();
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃").Sees("天竜王アトラス").Shot("king/atlas_page");
   EXPECT_EQ(Scenes::ActiveName(), "GuildBattleEventKing2");
   EXPECT_TRUE(State()->GuildBattleKing->IsAtlas());
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -43,7 +44,7 @@ struct AtlasDisplayJourney : JourneyTest {
 
   Player& EnterBattle() {
     SignIn();
-    return OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing2");
+    return OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing2");
   }
   static Ref<KingDragonInfoCtrlForAtlas> Display() {
     return ::olvane::World::FindComponent<KingDragonInfoCtrlForAtlas>();
@@ -53,7 +54,7 @@ struct AtlasDisplayJourney : JourneyTest {
 TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheBlowThatTakesItsBarrier) {
   server.PauseActors();
   SignIn();
-  OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing").Sees("Lv. 1");
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
   player.Wait(3).Shot("king/vuvevu_page");
   const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
   ASSERT_TRUE(display());
@@ -93,7 +94,7 @@ TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWhenTheBarrierComesBack) {
   server["guild_battle_kings"].At(1).Set(
       {{"barrier_hp", 0}, {"status", 3}, {"barrier_broke_at", now - 55}, {"barrier_restore_at", now + 5}});
   SignIn();
-  OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing").Sees("バリアブレイク中");
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("バリアブレイク中");
   player.WaitFor([&] { return server["guild_battle_kings"].At(1)["barrier_hp"].Int() > 0; }, 10);
   player.WaitFor([] { return !Found("バリアブレイク中！ 大ダメージのチャンス"); }, 5).Shot("king/vuvevu_barrier_back");
 }
@@ -235,7 +236,7 @@ TEST_F(AtlasDefendJourney, TheFinisherTakesAWindowsRefusalAwayWithTheWindow) {
 TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextOne) {
   server.PauseActors();
   SignIn();
-  OpenPage("Page/GuildBattleEventKingPage", {}, "GuildBattleEventKing").Sees("Lv. 1");
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
   const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
   server["guild_battle_kings"].At(1).Set({{"barrier_hp", 0}, {"hp", 1}});
   for (int step = 0; step < 3 && server["guild_battle_kings"].At(1)["down_count"].Int() == 0; ++step) {

@@ -7,7 +7,9 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/screens.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/screens.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingeffect/check_battle_effect_for_guild_battle_event_king.h"
 #include "model/king/guild_battle_king.h"
@@ -30,7 +32,6 @@ using Stage = BattleEffectCtrlForGuildBattleEventKing;
 using Category = Stage::HeartEffectCategory;
 using KIND = GuildBattleLog::KIND;
 
-constexpr char BENCH[] = "Page/BattleEffectTestPage";
 constexpr char BENCH_SCENE[] = "BattleEffectTest";
 constexpr std::int64_t ASSAULT_3D = 104;
 constexpr std::int64_t HEAL_2D = 301;
@@ -40,7 +41,7 @@ class KingStageJourney : public JourneyTest {
  protected:
   void SetUp() override {
     SignIn();
-    OpenPage(BENCH, {}, BENCH_SCENE);
+    OpenPage<BattleEffectTestPage>({}, BENCH_SCENE);
     state = GuildDataManager::Instance();
     stage = Stage::Find();
     ASSERT_TRUE(state && stage);
@@ -207,7 +208,7 @@ struct KingPageJourney : JourneyTest {
   Player& EnterBattle() {
     server.PauseActors();
     StartGame().Tap("battleButtonInBattle");
-    return WaitForPage("Page/GuildBattleEventKingPage").Sees("攻撃").Wait(1);
+    return WaitForPage<GuildBattleEventKingPage>().Sees("攻撃").Wait(1);
   }
 
   // How many dragon-break strikes have been made on the stage so far.

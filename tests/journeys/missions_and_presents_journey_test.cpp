@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
 #include "home/missions/home_mission_list_popup.h"
+#include "home/missions/screens.h"
+#include "home/presents/screens.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
@@ -8,11 +10,10 @@
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
-
-constexpr char MISSION_POPUP[] = "HomeQuest/Popup/HomeMissionListPopup";
 
 class LoginBonusJourney : public JourneyTest {
  protected:
@@ -83,7 +84,7 @@ TEST_F(MissionJourney, ClearedMissionsAreStampedAndPaidIntoThePresentBox) {
   EXPECT_EQ(server.Count("home/accept_mission_rewards"), 3);
 
   player.Tap("presentButtonObject");
-  WaitForPage("Page/PresentPage");
+  WaitForPage<PresentPage>();
   player.Sees("「あいさつを1回しよう」の達成報酬です。").Sees("「ガチャを10回引こう」の達成報酬です。");
 }
 
@@ -138,7 +139,7 @@ TEST_F(MissionJourney, ARefusalFreesTheScreenAndAMissingWeekDoesNoHarm) {
   for (server::Row& mission : server["user_general_missions"].All()) {
     mission.Set({{"amount", mission["goal"]}, {"cleared_at", mission["expired_at"]}});
   }
-  OpenPopup(MISSION_POPUP, {{HomeMissionListPopup::OPEN_TAB, MissionType::WEEKLY}});
+  OpenPopup<HomeMissionListPopup>({{HomeMissionListPopup::OPEN_TAB, MissionType::WEEKLY}});
   player.Sees("ウィークリーコンプリート報酬").DoesNotSee("イベント").Tap("デイリー").Sees("mission_stamp_complete");
   player.Shot("missions/all_clear", 1.5f).Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
@@ -189,7 +190,7 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
 
 // A receipt makes stale only the lists that it changed: those of its kind and that of all presents.
 TEST_F(PresentJourney, AReceiptReloadsOnlyTheListsOfWhatItReceived) {
-  OpenPage("Page/PresentPage").Tap("ユニット").Sees("氷の魔術師ノーラ").Tap("アイテム");
+  OpenPage<PresentPage>().Tap("ユニット").Sees("氷の魔術師ノーラ").Tap("アイテム");
   player.WaitFor([&] { return server.Last("my/presents").Field("kind") == "Item"; });
   const auto asked = [&] { return server.Count("my/presents"); };
   int before = asked();
@@ -216,12 +217,12 @@ TEST_F(PresentJourney, AReceivedUnitLeadsToTheUnitMenu) {
     }
     return shown;
   };
-  OpenPage("Page/PresentPage").Sees("normalPresentBadgeView");
+  OpenPage<PresentPage>().Sees("normalPresentBadgeView");
   EXPECT_EQ(counts(), (std::vector<std::string>{"4", "2", "2"}));
   player.Tap("ユニット").Tap("一括受け取り").Sees("btn_go_unit").Sees("normalPresentBadgeView");
   EXPECT_EQ(counts(), (std::vector<std::string>{"2", "", "2"}));
   player.Tap("btn_go_unit");
-  WaitForPage("Page/PowerupTopPage");
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
@@ -229,11 +230,7 @@ TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
   for (int id = 100; id < 110; ++id) server["presents"].Insert(first.With({{"id", id}, {"item_id", 777}}));
   server.Me().Set({{"limit_cards_count", 0}, {"limit_beasts_count", 0}});
 
-  OpenPage("Page/PresentPage")
-      .Sees("存在しないアイテムです。")
-      .Shot("presents/paged")
-      .Tap("ユニット")
-      .Tap("一括受け取り");
+  OpenPage<PresentPage>().Sees("存在しないアイテムです。").Shot("presents/paged").Tap("ユニット").Tap("一括受け取り");
   player.Sees("所持数上限をオーバーしてしまうため\n受け取れませんでした。").Tap("閉じる");
   player.Sees("氷の魔術師ノーラ").DoesNotSee("present_received");
   EXPECT_EQ(server.Last("my/accept_presents").Field("kind"), "Unit");

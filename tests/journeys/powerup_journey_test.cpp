@@ -9,11 +9,15 @@
 #include "model/user/user.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
+#include "shell/pickers/screens.h"
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/grid/screens.h"
 #include "units/growth/powerup_confirm_popup.h"
 #include "units/growth/powerup_page.h"
 #include "units/growth/result/powerup_effect_page.h"
+#include "units/growth/result/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -45,7 +49,7 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
   ReadStory(player);
   player.Shot("growth/powerup_empty").Tap("強化する").Sees("強化するオーブを選んでください。").Tap("閉じる");
   player.Tap("オーブ選択");
-  PickInGrid("Page/GridPowerupCardBasePage", {20});
+  PickInGrid(ScreenOf<GridPowerupCardBasePage>::PATH, {20});
   player.Tap("強化する").Sees("素材オーブを選んでください。").Tap("閉じる");
 
   // The last option of a group stays on.
@@ -59,7 +63,7 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
   EXPECT_EQ(player.Find("usePennyLabel")->Get<Label>()->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::WHITE))
       << "the gold held pays for it";
   player.Shot("growth/powerup_feeds").Tap("強化する").Shot("growth/powerup_confirm").Tap("決定");
-  WaitForPage("Page/PowerupEffectPage");
+  WaitForPage<PowerupEffectPage>();
   player.Shot("growth/powerup_result_feeds", 0.7f).Shot("growth/powerup_result_flash", 1.6f);
   const Ref<PowerupEffectPage> result = World::FindComponent<PowerupEffectPage>();
   player.WaitFor([&] { return result->IsWaitingForTap(); }).Shot("growth/powerup_result_gauges", 0.2f);
@@ -112,7 +116,7 @@ TEST_F(PowerupJourney, TheConfirmationNamesTheRaritiesAtStakeAndAsksTwiceForAnUl
       units.push_back(c.isBeast ? Rec<IUserUnit>(UserBeast::Find(id)) : Rec<IUserUnit>(UserCard::Find(id)));
     }
     bool decided = false;
-    OpenPopup(PowerupConfirmPopup::TEMPLATE,
+    OpenPopup(ScreenOf<PowerupConfirmPopup>::PATH,
               {{"cautionData", PowerupConfirmPopup::CautionData{
                                    .IsBeast = c.isBeast, .Type = c.type, .FeedUnits = units, .onClickDecide = [&] {
                                      decided = true;
@@ -146,7 +150,7 @@ TEST_F(PowerupJourney, AnUltraRareFeedNeedsATickAndTheSceneCanBeSkipped) {
   OpenTab<UserCard>(3, {5, 38});
   EXPECT_THAT(FeedIds(), IsEmpty());
   player.Tap("feed_slot_orb");
-  PickInGrid("Page/GridPowerupCardFeedPage", {21, 20});
+  PickInGrid(ScreenOf<GridPowerupCardFeedPage>::PATH, {21, 20});
   EXPECT_THAT(FeedIds(), ElementsAre(21, 20));
 
   player.Tap("強化する").Tap("演出をスキップする").Shot("growth/powerup_confirm_ur");
@@ -214,9 +218,9 @@ TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
   StartGame().Tap("footer_icon_unit").Tap("ドラゴン育成");
   WaitForPage<PowerupPage>().Sees("素材ドラゴン").Shot("growth/dragon");
   player.Tap("育成アイテム").ScrollTo("成長の卵").Shot("growth/dragon_items");
-  player.Tap(Target("SelectAmountButton").Beside("成長の卵")).Tap(Target("3").In("Prefab/Picker/PickerPopup"));
+  player.Tap(Target("SelectAmountButton").Beside("成長の卵")).Tap(Target("3").In(ScreenOf<PickerPopup>::PATH));
   player.Tap(Target("Button").Beside("成長の卵")).Shot("growth/dragon_use_item").Tap("決定");
-  WaitForPage("Page/PowerupEffectPage");
+  WaitForPage<PowerupEffectPage>();
   player.Sees("result_dragon_evol").Shot("growth/dragon_result_gauges", 0.5f);
   TapThroughResultSeeing("完全体に進化", "growth/dragon_result");
   EXPECT_EQ(UserBeast::Find(7)->EvolStep, 3);
@@ -244,7 +248,7 @@ TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
 TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
   OpenTab<UserBeast>(3).Tap("育成アイテム");
   const int cap = UserBeast::Find(3)->MaxLevel();
-  player.Tap(Target("SelectAmountButton").Beside("銀の竜魂")).Tap(Target("2").In("Prefab/Picker/PickerPopup"));
+  player.Tap(Target("SelectAmountButton").Beside("銀の竜魂")).Tap(Target("2").In(ScreenOf<PickerPopup>::PATH));
   player.Tap(Target("Button").Beside("銀の竜魂")).Shot("growth/dragon_burst_confirm").Tap("決定");
   TapThroughResultSeeing("レベル上限", "growth/dragon_burst_result");
   EXPECT_EQ(UserBeast::Find(3)->MaxLevel(), cap + 2 * 5);
@@ -256,9 +260,9 @@ TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
 
 TEST_F(PowerupJourney, WithoutADragonTheCostPickerOffersNoCosts) {
   server["user_beasts"].EraseWhere({{"user_id", 1}});
-  OpenPopup("Powerup/AutoSelectSettingPopup", {{"isOrb", false}});
+  OpenPopup<AutoSelectSettingPopup>({{"isOrb", false}});
   player.Tap("costMinButton").Sees("指定なし");
-  EXPECT_FALSE(player.CanSee(Target("0").In("Prefab/Picker/PickerPopup")));
+  EXPECT_FALSE(player.CanSee(Target("0").In(ScreenOf<PickerPopup>::PATH)));
   player.Tap("指定なし");
 }
 
@@ -297,8 +301,8 @@ TEST_F(PowerupJourney, TheAutomaticSettingsSurviveTheChoiceOfTheirOrb) {
   // The gacha's line-up leads there, below its draws.
   StartGame().Tap("buttonGacha").ScrollTo("N・Rオーブの自動強化・売却の設定").Shot("gacha/lineup_auto_settings");
   player.Tap("N・Rオーブの自動強化・売却の設定");
-  WaitForPage("Page/AutoPowerupPage").Tap(Target("強化素材").Nth(0)).Tap(Target("売却").Nth(1)).Tap("オーブ選択");
-  WaitForPage("Page/GridAutoPowerupCardBasePage");
+  WaitForPage<AutoPowerupPage>().Tap(Target("強化素材").Nth(0)).Tap(Target("売却").Nth(1)).Tap("オーブ選択");
+  WaitForPage<GridAutoPowerupCardBasePage>();
   player.Tap("00001_Unit").Tap("longDecideBtn").Sees("設定する").Shot("growth/auto_powerup");
   player.Tap("設定する").Sees("設定を変更しました。").Shot("growth/auto_powerup_done");
   const auto sent = server.Last("my/change_auto_settings");
@@ -318,7 +322,7 @@ namespace {
 TEST_F(PowerupJourney, TheLessonsSpeakerLeavesTheTabInView) {
   StartGame().Tap("footer_icon_unit");
   for (const char* tab : {"オーブ強化", "ドラゴン育成"}) {
-    if (PageManager::IsCurrentPage(PowerupPage::TEMPLATE)) player.Tap("backButton");
+    if (PageManager::IsCurrentPage(ScreenOf<PowerupPage>::PATH)) player.Tap("backButton");
     player.Tap(tab).WaitFor(StoryManager::IsShowRoot);
     for (int line = 0; StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo(); ++line) {
       player.Wait(0.8f);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "deck/open/screens.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -15,13 +16,17 @@
 #include "model/social/user_message.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "social/block/screens.h"
+#include "social/decoration/screens.h"
 #include "social/fav/fav_list_page.h"
+#include "social/fav/screens.h"
 #include "social/fav_actions.h"
 #include "social/messages/message_kind_ctrl.h"
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
+#include "units/books/screens.h"
 
 namespace olvane {
 namespace {
@@ -49,7 +54,7 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.Tap("閉じる");
 
   player.Tap("個人勲章");
-  WaitForPage("Page/SelectDecorationPage");
+  WaitForPage<SelectDecorationPage>();
   player.Sees("Sリーグ入賞 第2位").Shot("profile/medals");
   player.Tap(Target("2").In("pagerFooterAnchor")).Sees("decoration_000").Tap(Target("1").In("pagerFooterAnchor"));
   player.Tap(Target("選択").Beside("Zリーグ覇者 第1位"));
@@ -63,7 +68,7 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   const float atIcon = scrolled();
   ASSERT_GT(atIcon, 100);
   player.Tap("アイコン変更");
-  WaitForPage("Page/LeaderIconPage");
+  WaitForPage<LeaderIconPage>();
   player.Tap("00000_Unit").Tap("決定");
   player.WaitFor([&] { return server.Count("my/change_leader_card") == 1; });
   WaitForPage<ProfilePage>().Wait(0.8f);
@@ -71,7 +76,7 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.Shot("profile/own_new_icon");
   // The change keeps the way back.
   player.Back();
-  WaitForPage("Page/LeaderIconPage");
+  WaitForPage<LeaderIconPage>();
 }
 
 // The newest message of each kind is seen when its tab is, and a higher id that the talk popup saved meanwhile stays;
@@ -155,7 +160,7 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   EXPECT_EQ(server.Count("users/user_summary"), 1);
 
   player.Tap("デッキを見る");
-  WaitForPage("Page/OpenDeckPage");
+  WaitForPage<OpenDeckPage>();
   player.Sees("ミナモ").Sees("使用中のデッキ").Shot("profile/open_deck");
   EXPECT_EQ(server.Last("users/used_deck").Field("user_id"), "2");
 }
@@ -213,7 +218,7 @@ namespace {
 TEST_F(ProfileJourney, AnEmptiedFollowListSaysSoOnItsFirstPage) {
   server["user_favs"].EraseWhere({{"user_id", 1}});
   server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", 2}, {"_at", server.World().Now()}});
-  OpenPage("Page/FavListPage").Sees("1/");
+  OpenPage<FavListPage>().Sees("1/");
   const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
   EXPECT_FALSE(player.CanSee("プレイヤーがいません。"));
   player.Tap(Target("設定").In("04_user_020")).Tap("フォローをはずす").Tap("決定");
@@ -229,7 +234,7 @@ class PopularProfileJourney : public JourneyTest {
 };
 
 TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheServer) {
-  OpenPage("Page/FavListPage").Sees("フォロー数").Shot("profile/follows");
+  OpenPage<FavListPage>().Sees("フォロー数").Shot("profile/follows");
   player.Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索").Sees("レイヴン").Shot("profile/id_search");
   EXPECT_EQ(server.Last("users/find").Field("id"), "100000005");
   player.Tap(Target("フォロー").In("followButton")).Sees("フォローしますか").Shot("profile/follow_confirm");
@@ -259,7 +264,7 @@ TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheS
 
 // A row of the follow list greeted says so, as the profile and the guild's member list do.
 TEST_F(PopularProfileJourney, AGreetedFollowsRowSaysSo) {
-  OpenPage("Page/FavListPage").Sees("フォロー数");
+  OpenPage<FavListPage>().Sees("フォロー数");
   player.Tap(Target("helloButton").Nth(1));
   player.WaitFor([&] { return server.Count("users/hello") == 1; });
   player.Sees("コメントを送るとさらにガチャPがもらえます").Tap("閉じる");
@@ -267,7 +272,7 @@ TEST_F(PopularProfileJourney, AGreetedFollowsRowSaysSo) {
 }
 
 TEST_F(PopularProfileJourney, APlayerWithoutGuildOrDeckStillHasAProfile) {
-  OpenPage("Page/FavListPage", {{"tab", 1}}).Tap("iconTexture");
+  OpenPage<FavListPage>({{"tab", 1}}).Tap("iconTexture");
   WaitForPage<ProfilePage>();
   player.Sees("あいさつ").Shot("profile/without_guild");
   EXPECT_FALSE(player.CanSee("GuildRank"));
@@ -324,7 +329,7 @@ TEST_F(PopularProfileJourney, AGreetingsCommentIsCheckedBeforeItIsSent) {
 }
 
 TEST_F(PopularProfileJourney, TheGreetingSelectionKeepsItsOrderAndTheLastGreetedTicks) {
-  OpenPage("Page/FavListPage").Tap("一括あいさつ").Sees("0/6");
+  OpenPage<FavListPage>().Tap("一括あいさつ").Sees("0/6");
   player.Tap(Target("checkbox").Nth(1)).Sees("1/6").Tap("sortNameLabel").Tap("総戦力高い順").Sees("1/6");
   player.Tap("あいさつする");
   player.WaitFor([&] { return server.Count("users/hello_all") == 1; });
@@ -334,7 +339,7 @@ TEST_F(PopularProfileJourney, TheGreetingSelectionKeepsItsOrderAndTheLastGreeted
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowerPageKeepsThePageAndTheTabShown) {
-  OpenPage("Page/FavListPage").Sees("フォロー数");
+  OpenPage<FavListPage>().Sees("フォロー数");
   const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
   server.Next("friends/followers").Errors("ただいま混み合っています。");
   player.Tap("フォロワー").Sees("ただいま混み合っています。").Tap("閉じる");
@@ -359,7 +364,7 @@ TEST_F(PopularProfileJourney, UnfollowingARowKeepsItsPageUntilThePageIsEmpty) {
   for (int user = 301; user <= 316; ++user) {
     server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", user}, {"_at", server.World().Now()}});
   }
-  OpenPage("Page/FavListPage").Sees("22/");
+  OpenPage<FavListPage>().Sees("22/");
   const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
   const auto nameIn = [&](const char* row) {
     return player.Find(Target("userNameLabel").In(row))->Get<Label>()->PlainText();
@@ -434,7 +439,7 @@ TEST_F(PopularProfileJourney, ANameThatLooksLikeMarkupShowsAsItWasTypedInEveryDi
 
 TEST_F(PopularProfileJourney, AFailedUnblockKeepsThePlayerOnTheBlockList) {
   server["user_blocks"].Insert({{"user_id", 1}, {"target_user_id", 7}, {"at", TestServer::START - 3600}});
-  OpenPage("Page/BlockListPage").Sees("ユズリハ");
+  OpenPage<BlockListPage>().Sees("ユズリハ");
   server.Next("users/unblock_user").Errors("解除できませんでした。");
   player.Tap("解除").Tap("解除する").Sees("解除できませんでした。").Tap("閉じる");
   player.Sees("ブロックを解除しますか？").Tap("キャンセル").Sees("ユズリハ").DoesNotSee("ブロックしていません。");
@@ -506,10 +511,10 @@ TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   const std::pair<const char*, Params> starts[] = {
       {ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = std::int64_t{1}}},
       {ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = std::int64_t{2}}},
-      {"Page/FavListPage", {{"tab", 1}}},
-      {"Page/BlockListPage", {}},
-      {"Page/SelectDecorationPage", {{"decorationType", 0}}},
-      {"Page/FavListPage", {}}};
+      {ScreenOf<FavListPage>::PATH, {{"tab", 1}}},
+      {ScreenOf<BlockListPage>::PATH, {}},
+      {ScreenOf<SelectDecorationPage>::PATH, {{"decorationType", 0}}},
+      {ScreenOf<FavListPage>::PATH, {}}};
   const int stretches = IsFullRun() ? 36 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {
     const auto& [page, param] = starts[stretch % std::size(starts)];

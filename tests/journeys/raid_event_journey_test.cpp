@@ -9,6 +9,7 @@
 #include "events/raid/battle/raid_popups.h"
 #include "events/raid/raid_event_home_component.h"
 #include "home/field/field_block.h"
+#include "home/screens.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
@@ -241,7 +242,7 @@ TEST_F(RaidEventJourney, ABossPictureThatCannotBeHadLeadsHomeEvenWhenTheFirstWay
   server.Next("home/init").Errors("混み合っています。");
   const int homes = server.Count("home/init");
   player.Tap("閉じる").WaitFor("混み合っています。", 10).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   player.Sees("召喚中のボス");
   EXPECT_EQ(server.Count("home/init"), homes + 2);
   player.Wait(2);

@@ -1,4 +1,6 @@
 #include "engine/widgets/sprite.h"
+#include "events/region/screens.h"
+#include "guild/screens.h"
 #include "model/region/data_name.h"
 #include "model/region/guild_region_battle_api.h"
 #include "model/region/guild_region_battle_featured_guild.h"
@@ -21,8 +23,7 @@ struct RegionBattleJourney : JourneyTest {
     SignIn();
     const Request request = GuildRegionBattleApi::FeaturedGuilds();
     player.WaitFor([&] { return !request.IsRunning(); });
-    return OpenPopup(
-        "EventRegionBattle/GuildRegionBattleFeatureGuildPopup",
+    return OpenPopup<RegionBattle::GuildRegionBattleFeatureGuildPopup>(
         {{DataName::PARAM_FEATURED_GUILDS, std::make_shared<GuildRegionBattleFeaturedGuild>(request.Value())},
          {DataName::PARAM_FEATURED_JOINED_UNION_ID, std::int64_t{1}}});
   }
@@ -40,7 +41,7 @@ TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   EXPECT_EQ(FrameHeight(), 1150);
 
   player.Tap("B").Sees("勝利ギルドがいないニャ！").Tap("A").Tap("ギルド情報");
-  WaitForPage("Page/GuildPage").Sees(server["guilds"].At(1)["label"].Text());
+  WaitForPage<GuildPage>().Sees(server["guilds"].At(1)["label"].Text());
   EXPECT_FALSE(PopupManager::IsPopupShowing());
 }
 
@@ -61,8 +62,8 @@ TEST_F(RegionBattleJourney, TheHistoryOffersTheFoughtBattlesOfEveryDayAndHandsOn
         for (const auto& status : statuses) owners.push_back(status->OwningUnionId.value_or(0));
         handed = {battle->GuildBattleScheduleId, owners};
       };
-  OpenPopup("EventRegionBattle/GuildRegionBattleRegionHistoryPopup",
-            {{DataName::PARAM_LAST_BATTLE_INFO, last}, {DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
+  OpenPopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>(
+      {{DataName::PARAM_LAST_BATTLE_INFO, last}, {DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
   // A part of the popup by its path of names, from "dateRoot" or "scheduleRoot".
   const auto part = [&](const char* root, const char* path) { return player.Find(root)->Find(path); };
   const auto shows = [&](const char* root, const char* path) { return part(root, path)->ActiveInHierarchy(); };
@@ -84,8 +85,7 @@ TEST_F(RegionBattleJourney, TheHistoryOffersTheFoughtBattlesOfEveryDayAndHandsOn
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 
   // Before the first battle there is nothing to pick.
-  OpenPopup("EventRegionBattle/GuildRegionBattleRegionHistoryPopup",
-            {{DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
+  OpenPopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>({{DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
   EXPECT_TRUE(shows("dateRoot", "Date_01/Btn_Date_Disable"));
   player.Tap("決定").Sees("表示したい領地履歴を選択してください。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_region_battle/region_history"), 1);

@@ -10,12 +10,16 @@
 #include "engine/text/font.h"
 #include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
+#include "events/region/screens.h"
+#include "guild/screens.h"
+#include "home/presents/screens.h"
 #include "model/preferences/setting_social.h"
 #include "model/region/battle_info.h"
 #include "model/region/guild_region_battle.h"
 #include "model/region/guild_region_battle_api.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
@@ -32,7 +36,7 @@ struct RegionBattlePageJourney : JourneyTest {
   Player& Enter() {
     StartGame();
     player.Tap("regionBattleInfoButton");
-    return WaitForPage("Page/EventRegionBattlePage");
+    return WaitForPage<RegionBattle::GuildRegionBattlePage>();
   }
 
   Ref<GuildRegionBattleCtrl> Ctrl() { return World::FindComponent<GuildRegionBattleCtrl>(); }
@@ -154,9 +158,9 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   // The next visit shows the top view at once, and asks only for the page's state.
   server.ClearLog();
   player.Tap("遊び方");
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   player.Back();
-  WaitForPage("Page/EventRegionBattlePage").Wait(1);
+  WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   EXPECT_TRUE(Shows("topRoot"));
   player.Shot("region/top");
@@ -285,7 +289,7 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   EXPECT_LE(mostOnceBack, 16);
 
   // The page comes back with the map as the battles left it, and tells nothing again.
-  WaitForPage("Page/EventRegionBattlePage").Wait(1);
+  WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   EXPECT_EQ(owner(5), 3);
   EXPECT_TRUE(Shows("topRoot"));
@@ -350,7 +354,7 @@ struct RegionBattleFinalJourney : RegionBattlePageJourney {
 // Whichever union wins, the first as well, the final result names it, over the map of the last battle.
 TEST_F(RegionBattleFinalJourney, TheFirstUnionWinningIsNamedToo) {
   for (server::Row& status : server["guild_region_battle_statuses"].All()) status["owning_union_id"] = 1;
-  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+  OpenPage<RegionBattle::GuildRegionBattlePage>({}, "GuildRegionBattle");
   player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("最終結果の発表ニャ！");
   ReadStory(player);
   player.WaitFor([&] { return Shows("championPanel"); }).Wait(0.5f).Shot("region/final_champion_first");
@@ -365,7 +369,7 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   EXPECT_FALSE(player.CanSee("regionBattleInfoButton"));
   player.Shot("region/final_home");
   player.Tap("campaignBanner");
-  WaitForPage("Page/EventRegionBattlePage");
+  WaitForPage<RegionBattle::GuildRegionBattlePage>();
   player.WaitFor([] { return StoryManager::IsShowRoot(); })
       .Sees("最終結果の発表ニャ！\nどのユニオンが優勝するのか\nワガハイもドッキドキだニャ！");
   ReadStory(player);
@@ -383,7 +387,7 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   EXPECT_EQ(OnesOn("finaltResultJoinedUnionBalloonForSymbolList"), (std::vector<bool>{true, false, false}))
       << "the player's union, the first, is marked under its symbol";
   ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
-  WaitForPage("Page/EventRegionBattlePage").Wait(1);
+  WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   player.Sees("イベントは終了しました").Sees("イベントは\nおしまいニャ！").Shot("region/after_final");
   EXPECT_EQ(underTheChampion, owners());
@@ -394,7 +398,7 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   EXPECT_TRUE(player.CanTap("活躍ギルド")) << "what was done stays to be seen";
   // The guild's place, which the page names, has paid its reward into the present box.
   player.Sees("3位");
-  OpenPage("Page/PresentPage").Sees("第1回 領域戦 ギルド3位の報酬です。").Sees("50個").Sees("200枚");
+  OpenPage<PresentPage>().Sees("第1回 領域戦 ギルド3位の報酬です。").Sees("50個").Sees("200枚");
   player.Shot("region/final_present");
 }
 
@@ -425,8 +429,8 @@ TEST_F(RegionBattleTalkJourney, TheRegionChosenForTheBattleKeepsItsCursorWhileIt
   for (const auto& [chosenFor, marked] : {std::pair(fought, true), std::pair(fought.AddMinutes(-1), false)}) {
     Setting::GuildRegionBattle::SetShowedAttackedBattleDateTime(chosenFor);
     Setting::GuildRegionBattle::SetShowedAttackedRegionId(5);
-    OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
-    WaitForPage("Page/EventRegionBattlePage").Wait(1);
+    OpenPage<RegionBattle::GuildRegionBattlePage>({}, "GuildRegionBattle");
+    WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
     EXPECT_EQ(Ctrl()->Map()->Bases()[4]->Object()->FindById("targetCursor")->ActiveSelf(), marked) << marked;
   }
 }
@@ -457,7 +461,7 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
 
   player.Tap("closeButton").Tap("活躍ギルド").Sees("第3試合 22:00").Tap("S");
   player.Tap("ギルド情報");
-  WaitForPage("Page/GuildPage");
+  WaitForPage<GuildPage>();
 }
 
 // The union's tactics, changed by another since the player last read them, open in a page of their own and are then
@@ -466,7 +470,7 @@ TEST_F(RegionBattleTalkJourney, TheTacticsOpenFromTheMapAndAreThenRead) {
   Enter();
   EXPECT_TRUE(Shows("tacticsBadge"));
   player.Tap("作戦");
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   player.WaitFor([&] { return server.Count("web/guild_region_battle/tactic/index") == 1; });
   EXPECT_GT(Setting::GuildRegionBattle::LastCheckedUnionTacticsUnixTime(), 0);
 }
@@ -484,7 +488,7 @@ TEST_F(RegionBattleAttackJourney, WithoutAnOpenEventThePageShowsTheTopViewWithou
   server.Next("guild_region_battle/index").Replace(server::Row{{"region_statuses", server::List{}}});
   ExpectLoggedError("開催中のイベント期間が不正です。");
   ExpectLoggedError("所属同盟が不明です");
-  OpenPage("Page/EventRegionBattlePage", {}, "GuildRegionBattle");
+  OpenPage<RegionBattle::GuildRegionBattlePage>({}, "GuildRegionBattle");
   ASSERT_EQ(GuildRegionBattle::OpenEvent(), nullptr);
   player.Sees(R"(開催期間：??/??～??/??)").Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
@@ -503,7 +507,7 @@ TEST_F(RegionBattlePageJourney, BeforeItsStartTheHomeButtonExplainsTheEvent) {
   server["guild_region_battles"].At(1).Set({{"start_at", startAt + 2 * 86400}});
   StartGame();
   player.Tap("regionBattleInfoButton");
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   EXPECT_EQ(server.Count("guild_region_battle/index"), 0);
   EXPECT_EQ(server.Count("web/guild_region_battle/about"), 1);
 }

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
+#include "guild/screens.h"
 #include "platform/last_frame.h"
 #include "tests/support/journey_test.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -27,11 +29,11 @@ class RestJourney : public JourneyTest {
 TEST_F(RestJourney, StillPagesAreNotRedrawnThoughTheirFooterButtonIsLit) {
   StartGame();
   player.Tap("ユニット");
-  WaitForPage("Page/PowerupTopPage").Sees("LightUnitStay");
+  WaitForPage<PowerupTopPage>().Sees("LightUnitStay");
   EXPECT_LE(FramesDrawn(), AT_MOST) << "the unit page";
 
   player.Tap("ギルド");
-  WaitForPage("Page/GuildPage").Sees("LightGuildStay");
+  WaitForPage<GuildPage>().Sees("LightGuildStay");
   EXPECT_LE(FramesDrawn(), AT_MOST) << "the guild page";
 }
 

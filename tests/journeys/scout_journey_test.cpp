@@ -4,15 +4,18 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "events/scout/scout_page.h"
+#include "home/screens.h"
 #include "model/preferences/setting_scout.h"
 #include "model/scout/user_scout.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "startup/title/screens.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/home_counts.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -57,7 +60,7 @@ TEST_F(ScoutJourney, AFirstScoutDropsInWinsTheOrbWithAWordAndGoesHome) {
     return text.starts_with("あと ") && text.ends_with(" P") && text != "あと 0 P";
   })) << "the points still needed for the event's next reward";
   player.Shot("scout/goals", 0.5f).TapAt({360, 200});
-  WaitForPage("Page/HomeQuestPage").Wait(1);
+  WaitForPage<HomeQuestPage>().Wait(1);
   ExpectCountsClearOfTheSign(player);
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());
   EXPECT_EQ(Setting::ScoutEvent::ShowedTalkTutorialEventId(), 1) << "the talk tutorial is shown once an event";
@@ -109,7 +112,7 @@ TEST_F(ScoutJourney, AnOrbPutOffWaitsAtTheGateUntilItIsGivenUp) {
   OpenScout();
   player.WaitFor("m_BtnGiveUp", 20).Tap("m_BtnGiveUp");
   player.WaitFor("m_PutOffButton", 5).Shot("scout/cancel_popup", 0.5f).Tap("m_PutOffButton");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_TRUE(Setting::ScoutEvent::BetweenEncountAndScout()) << "the orb still waits";
 
   player.Restart();
@@ -118,7 +121,7 @@ TEST_F(ScoutJourney, AnOrbPutOffWaitsAtTheGateUntilItIsGivenUp) {
   player.WaitFor([&] { return server.Count("scout/encounter") == 2; }, 20);
   player.WaitFor("m_BtnGiveUp", 20).Tap("m_BtnGiveUp").Tap("m_GiveUpButton");
   player.WaitFor([&] { return server.Count("scout/give_up") == 1; });
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());
 }
 
@@ -132,7 +135,7 @@ TEST_F(ScoutJourney, ALostScoutOffersTheInformationOnTheOrbForGold) {
   const int gold = Amount(41);
   player.Tap("情報を買う").WaitFor("購入する", 5).Shot("scout/info_buy", 0.5f).Tap("購入する");
   player.WaitFor([&] { return server.Count("scout/buy_info") == 1; });
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_LT(Amount(41), gold);
 }
 
@@ -147,7 +150,7 @@ TEST_F(ScoutJourney, AFailedEncounterIsSentAgainAndAnOrbThatLeftSendsTheSceneHom
 
   server.Next("scout/scout").Errors("オーブは去ってしまいました。").Add({{"gohome", true}});
   player.Tap("m_BtnScoutMin").WaitFor("オーブは去ってしまいました。", 10).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout()) << "the saved gate is cleared";
 }
 
@@ -167,7 +170,7 @@ TEST_F(ScoutJourney, RefusingToSendAFailedEncounterAgainEndsOnTheTitle) {
   SignIn();
   OpenScout();
   player.WaitFor("通信中にエラーが発生しました。\nリトライしますか？", 20).Tap("キャンセル");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
 }
 
 class ScoutGateJourney : public FieldJourneyTest {
@@ -188,7 +191,7 @@ TEST_F(ScoutGateJourney, FiveScoutSlimesOpenTheGateToAWonScoutAndTheHuntStartsAg
   player.WaitFor("m_LeftBtn", 10).Tap("m_RightBtn");
   player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
   player.WaitFor("次の目標", 5).Wait(0.5f).TapAt({360, 200});
-  WaitForPage("Page/HomeQuestPage").WaitFor("ゲートまで あと", 10);
+  WaitForPage<HomeQuestPage>().WaitFor("ゲートまで あと", 10);
   EXPECT_EQ(player.Find("m_SlimeCount")->Get<Label>()->PlainText(), "5") << "the hunt starts again";
 }
 
@@ -199,7 +202,7 @@ TEST_F(ScoutGateJourney, APutOffOrbWaitsBehindTheGateButtonWithItsTimeLeft) {
   OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   WaitForPage<ScoutPage>();
   player.WaitFor("m_BtnGiveUp", 30).Tap("m_BtnGiveUp").Tap("m_PutOffButton");
-  WaitForPage("Page/HomeQuestPage").WaitFor("ゲートへ", 10).Shot("scout/home_gate", 0.5f);
+  WaitForPage<HomeQuestPage>().WaitFor("ゲートへ", 10).Shot("scout/home_gate", 0.5f);
   EXPECT_THAT(player.Find("m_ToGateCloseTime")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]:[0-9][0-9]"));
   player.Restart();
   StartGame().WaitFor("ゲートへ", 20).Tap("ゲートへ");
@@ -207,7 +210,7 @@ TEST_F(ScoutGateJourney, APutOffOrbWaitsBehindTheGateButtonWithItsTimeLeft) {
   player.WaitFor("m_BtnGiveUp", 30);
   EXPECT_EQ(server.Count("scout/encounter"), 2);
   player.Tap("m_BtnGiveUp").Tap("m_GiveUpButton");
-  WaitForPage("Page/HomeQuestPage").WaitFor("ゲートまで あと", 10);
+  WaitForPage<HomeQuestPage>().WaitFor("ゲートまで あと", 10);
   EXPECT_EQ(server.Count("scout/give_up"), 1);
 }
 
@@ -221,7 +224,7 @@ TEST_F(ScoutGateJourney, AfterALostScoutHomeShowsTheNextRewardForAMoment) {
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage").WaitFor("次の報酬まで", 10).Shot("scout/home_next_reward", 0.8f);
+  WaitForPage<HomeQuestPage>().WaitFor("次の報酬まで", 10).Shot("scout/home_next_reward", 0.8f);
   player.Wait(4).DoesNotSee("次の報酬まで");
 }
 
@@ -252,14 +255,14 @@ TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPrev
   player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
   player.WaitFor("次の目標", 5).DoesNotSee("イベントポイント報酬").Sees("総スカウト成功数：1");
   player.Wait(0.5f).TapAt({360, 200});
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
 
   server["user_scouts"].At(1)["_next_outcome"] = "failed";
   OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage").Wait(1).DoesNotSee("次の報酬まで");
+  WaitForPage<HomeQuestPage>().Wait(1).DoesNotSee("次の報酬まで");
 }
 
 TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanHome) {
@@ -269,8 +272,8 @@ TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanH
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("強化する");
-  WaitForPage("Page/PowerupTopPage").Wait(2);
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/PowerupTopPage"));
+  WaitForPage<PowerupTopPage>().Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<PowerupTopPage>());
 }
 
 TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWayHomeUsable) {
@@ -290,7 +293,7 @@ TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWay
 
   // Still without SP, the orb can be put off and the player taps home.
   player.Tap("m_BtnGiveUp").WaitFor("m_PutOffButton", 5).Tap("m_PutOffButton");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_TRUE(Setting::ScoutEvent::BetweenEncountAndScout());
 }
 

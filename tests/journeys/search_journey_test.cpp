@@ -1,5 +1,9 @@
 #include <random>
 
+#include "deck/screens.h"
+#include "guild/screens.h"
+#include "guild/search/screens.h"
+#include "home/screens.h"
 #include "model/missions/mission.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
@@ -7,8 +11,6 @@
 
 namespace olvane {
 namespace {
-
-constexpr char TOP_PAGE[] = "Page/GuildSearchTopPage";
 
 // The recruiting board with a dozen more guilds, all of the atmosphere まったり, and rookies who look for a guild.
 class SearchJourney : public JourneyTest {
@@ -25,9 +27,9 @@ class SearchJourney : public JourneyTest {
 TEST_F(SearchJourney, JoiningAGuildFoundByItsMoodAfterPagingThroughTheResults) {
   StepDownAsMaster();
   StartGame().Tap("menuButton").Tap("ギルド検索");
-  WaitForPage(TOP_PAGE).Shot("search/top");
+  WaitForPage<GuildSearchTopPage>().Shot("search/top");
   player.Tap("ギルドを探す");
-  WaitForPage("Page/GuildSearchPage").Sees("ギルド検索").Shot("search/results");
+  WaitForPage<GuildSearchPage>().Sees("ギルド検索").Shot("search/results");
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("page"), "1");
 
   player.Tap("条件を変更").Tap("FirstMoodLabel").Tap("まったり").Shot("search/conditions").Tap("検索");
@@ -49,39 +51,39 @@ TEST_F(SearchJourney, JoiningAGuildFoundByItsMoodAfterPagingThroughTheResults) {
   player.Sees("に加入しました。").Shot("search/joined");
   EXPECT_EQ(server.Last("guilds/join").Field("guild_id"), "11");
   player.Tap("閉じる");
-  WaitForPage("Page/GuildPage").Sees("風見鶏の宿").Shot("search/joined_guild");
+  WaitForPage<GuildPage>().Sees("風見鶏の宿").Shot("search/joined_guild");
   // The history was cleared: back leads home, not to the search.
   player.Back();
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
 }
 
 TEST_F(SearchJourney, AMasterOfAGuildWithMembersCannotRegisterAsLookingForAGuild) {
-  OpenPage(TOP_PAGE).Tap("メンバー登録する").Tap("登録する");
+  OpenPage<GuildSearchTopPage>().Tap("メンバー登録する").Tap("登録する");
   player.Sees("マスターを引き継がないと、メンバー登録できません。").Tap("閉じる");
   EXPECT_EQ(server.Count("my/register_search"), 0);
 }
 
 TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWithdrawing) {
   StepDownAsMaster();
-  OpenPage(TOP_PAGE);
+  OpenPage<GuildSearchTopPage>();
   player.Tap("メンバー登録する").Tap("FirstAppealLabel").Tap("バトル皆勤");
   player.Tap("AppealInput").Type("AppealInput", "夜の試合に\n毎日出られます！").Shot("search/register");
   player.Sees("14").Tap("登録する").Sees("登録しました。").Shot("search/registered_message").Tap("閉じる");
   EXPECT_EQ(server.Last("my/register_search").Field("text"), "夜の試合に 毎日出られます！");
   EXPECT_EQ(server.Last("my/register_search").Field("first_appeal_id"), "2");
-  WaitForPage(TOP_PAGE).Sees("25UserSearchItem_1").Sees("バトル皆勤").Shot("search/registered");
+  WaitForPage<GuildSearchTopPage>().Sees("25UserSearchItem_1").Sees("バトル皆勤").Shot("search/registered");
 
   player.Tap("他ギルドからの勧誘");
-  WaitForPage("Page/GuildSearchPage").Sees("他ギルドからの勧誘").Sees("スライム同好会").Shot("search/scouted");
+  WaitForPage<GuildSearchPage>().Sees("他ギルドからの勧誘").Sees("スライム同好会").Shot("search/scouted");
   EXPECT_EQ(server.Count("guilds/scouted"), 2);
   player.Tap(Target("否認する").In("21GuildSearchItem_00001")).Sees("からの勧誘を否認しますか？").Tap("決定");
   player.Sees("勧誘を否認しました。").Tap("閉じる");
-  WaitForPage("Page/GuildSearchPage").Sees("21GuildSearchItem_00001").DoesNotSee("21GuildSearchItem_00002");
+  WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00001").DoesNotSee("21GuildSearchItem_00002");
   EXPECT_EQ(server.Count("guilds/deny_scout"), 1);
 
   player.Tap("トップ");
-  WaitForPage(TOP_PAGE).ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
-  WaitForPage(TOP_PAGE).Sees("メンバー登録する").DoesNotSee("25UserSearchItem_1");
+  WaitForPage<GuildSearchTopPage>().ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
+  WaitForPage<GuildSearchTopPage>().Sees("メンバー登録する").DoesNotSee("25UserSearchItem_1");
   EXPECT_EQ(server.Count("my/hide_search"), 1);
 }
 
@@ -100,11 +102,15 @@ TEST_F(SearchJourney, ARookiesOwnCardShowsTheirStatisticsAndRankings) {
                                          {"max_yell_count_ranking", 3},
                                          {"attend_count", 2}});
   // The deck's power is above the limit of the bonus: no battle power, and the plain power sits lower.
-  OpenPage(TOP_PAGE).ScrollTo("25UserSearchItem_1").Sees("4位").DoesNotSee("バトル時").Shot("search/rookie_card");
+  OpenPage<GuildSearchTopPage>()
+      .ScrollTo("25UserSearchItem_1")
+      .Sees("4位")
+      .DoesNotSee("バトル時")
+      .Shot("search/rookie_card");
 }
 
 TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
-  OpenPage(TOP_PAGE).Tap("メンバーを集める").Tap("メンバーを募集する");
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("メンバーを募集する");
   player.Tap("FirstMoodLabel").Tap("わいわい").Type("AppealInput", std::string(101, 'a')).Tap("登録する");
   player.Sees("アピールポイントが100文字を超えています。").Tap("閉じる");
   EXPECT_EQ(server.Count("my_guilds/register_guild"), 0);
@@ -112,10 +118,13 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   player.Sees("メンバー募集条件を登録しました。").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/register_guild").Field("first_mood_id"), "2");
   EXPECT_EQ(server.Last("my_guilds/register_guild").Field("needed_level_id"), "0");
-  WaitForPage(TOP_PAGE).Sees("21GuildSearchItem_1").Sees("毎晩みんなで作戦会議！").Shot("search/recruiting");
+  WaitForPage<GuildSearchTopPage>()
+      .Sees("21GuildSearchItem_1")
+      .Sees("毎晩みんなで作戦会議！")
+      .Shot("search/recruiting");
 
   player.Tap("プレイヤーを探す");
-  WaitForPage("Page/UserSearchPage").Sees("23UserSearchItem_0001").Shot("search/users");
+  WaitForPage<UserSearchPage>().Sees("23UserSearchItem_0001").Shot("search/users");
   player.Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
   player.ScrollTo("25UserSearchItem_1").Sees("ルリ").Shot("search/user_by_id");
   EXPECT_EQ(server.Last("users/find").Field("id"), "100000021");
@@ -133,7 +142,7 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
 TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
   StepDownAsMaster();
   server["users"].At(21)["label"] = "[00000000]ル[-]リ";
-  OpenPage("Page/UserSearchPage").Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
+  OpenPage<UserSearchPage>().Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
   player.ScrollTo("25UserSearchItem_1").Sees("[00000000]ル[-]リ");
   player.Tap(Target("scoutButton").In("25UserSearchItem_1")).Sees("[00000000]ル[-]リを勧誘しますか？");
   player.Tap(Target("scoutButton").In("userRoot")).Sees("[00000000]ル[-]リを勧誘しました。");
@@ -143,19 +152,19 @@ TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
   constexpr char NAME[] = "[00000000]星屑[-]の丘";
   server["guilds"].At(21)["label"] = NAME;
   server["guild_searches"].FindOrInsert({{"guild_id", 21}})["appeal"] = "[FF0000]まったり[-]どうぞ";
-  OpenPage("Page/GuildSearchPage", {{"executeMode", 0}}).ScrollTo(NAME).Sees("[FF0000]まったり[-]どうぞ");
+  OpenPage<GuildSearchPage>({{"executeMode", 0}}).ScrollTo(NAME).Sees("[FF0000]まったり[-]どうぞ");
   player.Shot("search/markup_guild_name");
   player.Tap(Target("ApplyButton").Beside(NAME))
       .Sees(std::string(NAME) + "に加入しますか？")
       .Shot("search/markup_guild_join")
       .Tap("決定");
   player.Sees("に加入しました。").Tap("閉じる");
-  WaitForPage("Page/GuildPage").Sees(NAME).Shot("search/markup_guild_joined");
+  WaitForPage<GuildPage>().Sees(NAME).Shot("search/markup_guild_joined");
 }
 
 TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
-  OpenPage(TOP_PAGE).Tap("メンバーを集める").Tap("初心者を探す");
-  WaitForPage("Page/RookieUserSearchPage").Sees("23UserSearchItem_0001").Shot("search/rookies");
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("初心者を探す");
+  WaitForPage<RookieUserSearchPage>().Sees("23UserSearchItem_0001").Shot("search/rookies");
   EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "0");
   EXPECT_EQ(server.Last("guilds/search_rookies").Field("order"), "");
 
@@ -168,13 +177,13 @@ TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
   // Rows go on counting from the five of the first search.
   player.Tap(Target("profileButton").In("23UserSearchItem_0006"));
   WaitForPage<ProfilePage>().Sees("ナナセ");
-  OpenPage("Page/RookieUserSearchPage");
+  OpenPage<RookieUserSearchPage>();
   player.WaitFor([&] { return server.Count("guilds/search_rookies") == 3; });
   EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");
 }
 
 TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {
-  OpenPage("Page/GuildSearchPage", {{"executeMode", 0}});
+  OpenPage<GuildSearchPage>({{"executeMode", 0}});
   player.Tap(Target("ApplyButton").In("21GuildSearchItem_00001"));
   player.Sees("マスターを引き継がないと他のギルドに加入できません。").Shot("search/master_refused").Tap("閉じる");
   EXPECT_EQ(server.Count("guilds/join"), 0);
@@ -189,35 +198,35 @@ TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {
 }
 
 TEST_F(SearchJourney, AClosedSortPopupKeepsItsTapsAndTheBackKeyPassesItBy) {
-  OpenPage(TOP_PAGE).Tap("ギルドを探す");
-  WaitForPage("Page/GuildSearchPage").Tap("並び替え").Tap("平均Lv").Tap("昇順").Tap("閉じる");
+  OpenPage<GuildSearchTopPage>().Tap("ギルドを探す");
+  WaitForPage<GuildSearchPage>().Tap("並び替え").Tap("平均Lv").Tap("昇順").Tap("閉じる");
   EXPECT_EQ(server.Count("guilds/search_guilds"), 1);
   player.Tap("並び替え").Shot("search/sort_reopened").Tap("決定");
   player.WaitFor([&] { return server.Count("guilds/search_guilds") == 2; });
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "6");
   // The hidden popup is no front popup for the back key.
   player.Sees("21GuildSearchItem_00006").Back();
-  WaitForPage(TOP_PAGE);
+  WaitForPage<GuildSearchTopPage>();
 }
 
 TEST_F(SearchJourney, ARookieMissionIsDescribedAndLeadsToWhereItIsDone) {
   SignIn();
-  OpenPopup("RookieMission/RookieMissionDescriptionPopup", {{"mission", Mission::Find(1003)}, {"isCompleted", false}});
+  OpenPopup<RookieMissionDescriptionPopup>({{"mission", Mission::Find(1003)}, {"isCompleted", false}});
   player.Sees("デッキを編成しよう").Sees("挑戦する").DoesNotSee("達成済みです！").Shot("search/rookie_mission");
   player.Tap("挑戦する");
-  WaitForPage("Page/DeckPage");
+  WaitForPage<DeckPage>();
 
-  OpenPopup("RookieMission/RookieMissionDescriptionPopup", {{"mission", Mission::Find(1001)}, {"isCompleted", true}});
+  OpenPopup<RookieMissionDescriptionPopup>({{"mission", Mission::Find(1001)}, {"isCompleted", true}});
   player.Sees("達成済みです！").DoesNotSee("挑戦する");
 }
 
 TEST_F(SearchJourney, RecommendationsShowOneGuildAndDrawAgain) {
   StepDownAsMaster();
-  OpenPage(TOP_PAGE).Tap("おすすめギルド");
-  WaitForPage("Page/GuildSearchPage").Sees("おすすめギルド").Sees("21GuildSearchItem_00001").Shot("search/recommend");
+  OpenPage<GuildSearchTopPage>().Tap("おすすめギルド");
+  WaitForPage<GuildSearchPage>().Sees("おすすめギルド").Sees("21GuildSearchItem_00001").Shot("search/recommend");
   player.DoesNotSee("21GuildSearchItem_00002").Tap("別のギルドを見る");
   player.WaitFor([&] { return server.Count("guilds/recommended_guild") == 2; });
-  WaitForPage("Page/GuildSearchPage").Sees("21GuildSearchItem_00001");
+  WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00001");
 }
 
 // Random taps on the recruiting board's pages and popups, each stretch starting again on one of its tabs.
@@ -233,7 +242,7 @@ TEST_F(SearchRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   server["guild_users"].At(2)["leader"] = true;
   const int stretches = IsFullRun() ? 40 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {
-    OpenPage(TOP_PAGE, {{"tab_member_search", stretch % 2 == 1}}).Wait(1);
+    OpenPage<GuildSearchTopPage>({{"tab_member_search", stretch % 2 == 1}}).Wait(1);
     for (int step = 0; step < 30; ++step) TapOnThePage(random);
     ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
   }

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "guildbattle/live/screens.h"
+#include "home/screens.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -16,17 +18,17 @@ class ServerApartJourney : public JourneyTest {
 
 TEST_F(ServerApartJourney, ItsClockRunsTheGuildBattleAndItsAnswersAndPushesComeAsFromOneInThisProcess) {
   StartGame().Tap("battleButtonInBattle");
-  WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
   player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return GuildDataManager::Instance()->EnableUIUpdate(); }).Wait(2);
   EXPECT_EQ(GuildDataManager::Instance()->ActionPoint, 55) << "the attack's cost";
   const DateTime lastLog = GuildDataManager::Instance()->BattleLogs.back()->CreatedAt;
   player.Tap("ホーム");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   // Past the end of the running battle that the long journey's world stands on, the battle goes on, and the others
   // fought on in the meantime.
   SkipTime(TimeSpan::FromMinutes(30));
   player.Wait(1).Tap("battleButtonInBattle");
-  WaitForPage("Page/GuildBattlePage").Sees("暁の旅団");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
   EXPECT_GT(GuildDataManager::Instance()->BattleLogs.back()->CreatedAt, lastLog + TimeSpan::FromMinutes(29));
 
   EXPECT_THROW(server.World(), std::logic_error);

@@ -1,4 +1,5 @@
 #include "engine/widgets/sprite.h"
+#include "home/settings/screens.h"
 #include "platform/notifications.h"
 #include "platform/paths.h"
 #include "shell/debug/debug_console_options.h"
@@ -15,7 +16,7 @@ class SettingsJourney : public JourneyTest {
 };
 
 TEST_F(SettingsJourney, VolumeAndSwitchesSurviveARestart) {
-  OpenPage("Page/SettingsPage").Shot("settings/top");
+  OpenPage<SettingsPage>().Shot("settings/top");
   EXPECT_THAT(PlannedIds(), testing::ElementsAre(20001, 20002, 20003));
   player.Tap("bgmSlider").Tap("battleStartSprite");
   EXPECT_THAT(PlannedIds(), testing::IsEmpty());
@@ -26,7 +27,7 @@ TEST_F(SettingsJourney, VolumeAndSwitchesSurviveARestart) {
   player.Tap("countdownPresentSprite").WaitFor([&] { return !IsOn("countdownPresentSprite"); });
   player.Tap("otherStampSizeButton").Shot("settings/bottom").Restart();
 
-  OpenPage("Page/SettingsPage");
+  OpenPage<SettingsPage>();
   EXPECT_NEAR(AudioManager::getBGMVolume(), 0.5f, 0.05f);
   EXPECT_FALSE(IsOn("battleStartSprite"));
   player.ScrollTo("countdownPresentSprite");
@@ -34,14 +35,14 @@ TEST_F(SettingsJourney, VolumeAndSwitchesSurviveARestart) {
 }
 
 TEST_F(SettingsJourney, AReminderOutlivesTheRunAndComesAgainTheNextDay) {
-  OpenPage("Page/SettingsPage").Restart();
+  OpenPage<SettingsPage>().Restart();
   SkipTime(TimeSpan::FromHours(2));
   player.Sees("召喚バトル開始！");
   EXPECT_THAT(PlannedIds(), testing::Contains(20001));
 }
 
 TEST_F(SettingsJourney, TheSmallerPagesLeadToEachOther) {
-  OpenPage("Page/SettingsTopPage").Shot("settings/small_top").Tap("プッシュ通知設定").Sees("設定トップへ");
+  OpenPage<SettingsTopPage>().Shot("settings/small_top").Tap("プッシュ通知設定").Sees("設定トップへ");
   player.Shot("settings/push").Tap("設定トップへ").Tap("データの引き継ぎ").Tap("パスワード発行").Tap("閉じる");
 }
 

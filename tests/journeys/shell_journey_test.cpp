@@ -1,7 +1,10 @@
+#include "deck/screens.h"
 #include "engine/input/app_events.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/sprite.h"
+#include "home/screens.h"
+#include "home/settings/screens.h"
 #include "model/owned/user_beast.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
@@ -10,9 +13,12 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 #include "social/profile/screens.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "units/grid/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -29,7 +35,7 @@ class ShellPlayJourney : public FieldJourneyTest {
     return player;
   }
   Player& WaitUntilHome() {
-    WaitForPage("Page/HomeQuestPage");
+    WaitForPage<HomeQuestPage>();
     WaitUntilFree();
     return player;
   }
@@ -38,7 +44,7 @@ class ShellPlayJourney : public FieldJourneyTest {
   bool IsOn(const std::string& id) { return player.Find(id)->Get<Sprite>()->SpriteName() == "btn_on"; }
   Player& OpenSettingsFromTheMenu() {
     player.Tap("menuButton").Sees("所持メダル").Tap("設定");
-    return WaitForPage("Page/SettingsPage");
+    return WaitForPage<SettingsPage>();
   }
 };
 
@@ -60,9 +66,9 @@ TEST_F(ShellPlayJourney, LinksOpenTheTabOrModeTheyName) {
 TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
   SkipMiniTutorials();
   StartGame().Tap("ユニット");
-  WaitForPage("Page/PowerupTopPage").Sees("LightUnitStay").Shot("shell/journey_unit_top").Tap("デッキ編成");
-  WaitForPage("Page/DeckPage").Wait(0.5f).Shot("shell/journey_deck").Tap("backButton");
-  WaitForPage("Page/PowerupTopPage").Sees("LightUnitStay").Tap("backButton");
+  WaitForPage<PowerupTopPage>().Sees("LightUnitStay").Shot("shell/journey_unit_top").Tap("デッキ編成");
+  WaitForPage<DeckPage>().Wait(0.5f).Shot("shell/journey_deck").Tap("backButton");
+  WaitForPage<PowerupTopPage>().Sees("LightUnitStay").Tap("backButton");
   WaitUntilHome().DoesNotSee("backButton");
   EXPECT_EQ(server.Count("home/init"), 2);
 
@@ -73,7 +79,7 @@ TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
 
 TEST_F(ShellPlayJourney, TheBackKeyPutsTheDragonSortAwayWithoutClosingIt) {
   SignIn();
-  OpenPage("Page/GridPowerupBeastBasePage", {{"selectableUserCards", UserBeast::PowerupableUserBeasts()}});
+  OpenPage<GridPowerupBeastBasePage>({{"selectableUserCards", UserBeast::PowerupableUserBeasts()}});
   player.Tap("sortButton").Tap("ブースト").Sees("ブースト効果").Back().DoesNotSee("ブースト効果").Wait(0.5f);
   EXPECT_EQ(PopupManager::GetPopupCount(), 1);
   player.Tap("sortButton").Sees("ブースト効果");
@@ -82,7 +88,7 @@ TEST_F(ShellPlayJourney, TheBackKeyPutsTheDragonSortAwayWithoutClosingIt) {
 TEST_F(ShellPlayJourney, TheShopsWebPageKeepsItsOwnHistoryAndLeadsOn) {
   StartGame();
   OpenLink("web_shop");
-  WaitForPage("Page/WebViewPage").Sees("エリクサー×1").Shot("shell/journey_shop");
+  WaitForPage<WebViewPage>().Sees("エリクサー×1").Shot("shell/journey_shop");
   EXPECT_EQ(server.Last("web/shops/index").Field("@"), server.Me()["_key"].Text());
   EXPECT_EQ(server.Last("web/shops/index").Field("__wb_w"), "720");
   EXPECT_TRUE(player.CanTap("menuButton") && player.CanTap("ホーム"));
@@ -98,7 +104,7 @@ TEST_F(ShellPlayJourney, TheShopsWebPageKeepsItsOwnHistoryAndLeadsOn) {
   WaitForPage<ProfilePage>();
   EXPECT_EQ(server.Last("users/show").Field("user_id"), "2");
   player.Tap("backButton");
-  WaitForPage("Page/WebViewPage");
+  WaitForPage<WebViewPage>();
   player.Tap("backButton").Sees("エリクサー×1").Tap("backButton");
   WaitUntilHome();
 }
@@ -106,7 +112,7 @@ TEST_F(ShellPlayJourney, TheShopsWebPageKeepsItsOwnHistoryAndLeadsOn) {
 TEST_F(ShellPlayJourney, ARefusedPageLeavesTheWebPageAndItsBackButtonWorking) {
   StartGame();
   OpenLink("web_shop");
-  WaitForPage("Page/WebViewPage").Sees("エリクサー×1");
+  WaitForPage<WebViewPage>().Sees("エリクサー×1");
   server.Next("home/init").Errors("ただいま混み合っています。");
   player.Tap("ホーム").Sees("ただいま混み合っています。").DoesNotSee("エリクサー×1").Tap("閉じる");
   player.Sees("エリクサー×1").Shot("shell/journey_refused");

@@ -9,6 +9,8 @@
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/web_page_urls.h"
+#include "home/screens.h"
+#include "home/settings/screens.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/home/banner.h"
 #include "model/user/user.h"
@@ -19,9 +21,11 @@
 #include "platform/twitter_bridge.h"
 #include "shell/links/page_link_util.h"
 #include "shell/popups/popup_manager.h"
+#include "startup/title/screens.h"
 #include "store/purchase/purchase_manager.h"
 #include "store/sharing/share_managers.h"
 #include "store/shop/purchase_popup_ctrl.h"
+#include "store/shop/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/planned_notifications.h"
@@ -51,7 +55,7 @@ class StoreJourney : public JourneyTest {
   }
   Player& OpenStoreFromShop() {
     SignIn();
-    return OpenPage("Page/ShopPage", {{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("ジェムを購入");
+    return OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("ジェムを購入");
   }
   Player& Buy() { return player.Tap(" ￥480").Sees("21ジェムを480円で購入します。").Tap("決定").Tap("テスト購入"); }
   void SetAdult(bool adult) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = adult; }
@@ -89,7 +93,7 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
   player.Tap("ジェム利用規約").Sees("販売の条件").Tap("backButton");
   player.Tap(" ￥480").Shot("store/confirm").Tap("決定").Sees("実際のお金は一切かかりません").Shot("store/prompt");
   player.Tap("テスト購入").Sees(SUCCEEDED).Shot("store/succeeded").Tap("閉じる");
-  WaitForPage("Page/ShopPage").Sees(fmt::format("{}個", jewelsAtStart + 21)).Shot("store/shop_after");
+  WaitForPage<ShopPage>().Sees(fmt::format("{}個", jewelsAtStart + 21)).Shot("store/shop_after");
 
   EXPECT_EQ(server.Count("my/set_adult"), 1);
   // The purchase data goes as the store delivered it, with its signature.
@@ -106,11 +110,11 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
 TEST_F(StoreJourney, AMinorIsAskedEachTimeAndMayBackOut) {
   SetAdult(false);
   OpenStoreFromShop().Tap("20歳未満").Sees("保護者の方の同意").Shot("store/minor").Tap("同意がない");
-  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入").Tap("20歳未満").Tap("同意がある");
+  WaitForPage<ShopPage>().Wait(1).Tap("ジェムを購入").Tap("20歳未満").Tap("同意がある");
   player.Tap(" ￥120").Tap("キャンセル").Sees("購入処理をキャンセルしました。").Tap("閉じる");
-  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入").Tap("20歳未満").Tap("同意がある");
+  WaitForPage<ShopPage>().Wait(1).Tap("ジェムを購入").Tap("20歳未満").Tap("同意がある");
   player.Tap(" ￥120").Tap("決定").Tap("やめる").Sees("購入処理はキャンセルされました。").Tap("閉じる");
-  WaitForPage("Page/ShopPage");
+  WaitForPage<ShopPage>();
   EXPECT_EQ(server.Count("my/set_adult") + server.Count("purchases/verify"), 0);
 }
 
@@ -124,11 +128,11 @@ TEST_F(StoreJourney, AFailedVerificationIsRetriedAndCreditedOnce) {
 
   // This time the server credits it, but the game is closed before the answer.
   server.Next("purchases/verify").Delay(5);
-  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入");
+  WaitForPage<ShopPage>().Wait(1).Tap("ジェムを購入");
   player.WaitFor([&] { return server.Count("purchases/verify") == 2; }).DoesNotSee("ジェム21個").Restart();
 
   player.Tap("startButton").Sees(RETRIED).Shot("store/retried").Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(Jewels(), jewelsAtStart + 21);
   OpenLink("popup_purchase").Sees("ジェム21個").Shot("store/list_again");
 }
@@ -143,11 +147,11 @@ TEST_F(StoreJourney, ASecondReportNeitherErasesTheKeptReceiptNorIsLost) {
   EXPECT_THAT(LoggedLines(), testing::Contains(HasSubstr("レシート保持処理に失敗。TransactionID=[b]")));
 
   player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる").Sees(RETRIED).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(Jewels(), jewelsAtStart + 10);
 
   player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(Jewels(), jewelsAtStart + 10);
   EXPECT_FALSE(IsReceiptKept());
   EXPECT_TRUE(std::filesystem::is_empty(Orders()));
@@ -203,7 +207,7 @@ TEST_P(StoppedPurchaseJourney, APurchaseIsCreditedOnceWhereverTheGameStops) {
   (this->*GetParam().stopThere)();
   player.Restart().Tap("startButton").Sees(GetParam().shown).Shot(Concat("store/stopped_", GetParam().name));
   player.Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
 
   const server::Rows credited = server["credited_receipts"].All();
   ASSERT_EQ(credited.size(), 1u);
@@ -214,7 +218,7 @@ TEST_P(StoppedPurchaseJourney, APurchaseIsCreditedOnceWhereverTheGameStops) {
 
   const int verified = server.Count("purchases/verify");
   player.Restart().Tap("startButton");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(server.Count("purchases/verify"), verified);
   EXPECT_EQ(Jewels(), jewelsAtStart + bought);
 }
@@ -238,7 +242,7 @@ TEST_F(StoreJourney, APurchaseWhoseReceiptCannotBeSavedStaysWithTheStore) {
   EXPECT_EQ(Jewels(), jewelsAtStart);
 
   player.Restart().Tap("startButton").Sees(SUCCEEDED).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(Jewels(), jewelsAtStart + 21);
 }
 
@@ -266,8 +270,8 @@ TEST_F(StoreJourney, AServerFaultLeavesTheStoreUsable) {
   server.Next("purchases/verify").Status(500);
   OpenStoreFromShop();
   Buy().Tap("閉じる");
-  WaitForPage("Page/TitlePage").Tap("startButton").Sees(RETRIED).Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<TitlePage>().Tap("startButton").Sees(RETRIED).Tap("閉じる");
+  WaitForPage<HomeQuestPage>();
   server.Next("purchases/verify").Garble();
   OpenLink("popup_purchase");
   Buy().Sees(WILL_RETRY);
@@ -292,9 +296,9 @@ TEST_F(StoreJourney, AKeptReceiptCreditedWhenTheListIsAskedForShowsOnTheShop) {
   player.Sees(WILL_RETRY).Tap("閉じる");
   ASSERT_TRUE(IsReceiptKept());
 
-  WaitForPage("Page/ShopPage").Wait(1).Tap("ジェムを購入");
+  WaitForPage<ShopPage>().Wait(1).Tap("ジェムを購入");
   player.WaitFor([&] { return server.Count("purchases/verify") == 2; }).Sees(RETRIED).Tap("閉じる");
-  WaitForPage("Page/ShopPage").Sees(fmt::format("{}個", jewelsAtStart + 21));
+  WaitForPage<ShopPage>().Sees(fmt::format("{}個", jewelsAtStart + 21));
   EXPECT_FALSE(IsReceiptKept());
   player.Wait(1).Tap("ジェムを購入").Sees("ジェム21個");
 }
@@ -345,9 +349,9 @@ TEST_F(StoreJourney, TheListShowsEachPackAndLeavesForItsTermsAndInformation) {
   EXPECT_FALSE(player.CanSee("レシート"));
 
   player.Tap("ジェム利用規約");
-  WaitForPage("Page/AgreementsGemPage").WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
+  WaitForPage<AgreementsGemPage>().WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
   player.Tap("backButton").Sees("ジェム21個").Tap("ジェム情報");
-  WaitForPage("Page/GemInformationPage").WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
+  WaitForPage<GemInformationPage>().WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
   player.Tap("backButton").Sees("ジェム21個");
   EXPECT_EQ(World::FindComponents<PurchasePopupCtrl>().size(), 1u);
 }
@@ -372,7 +376,7 @@ TEST_F(StoreJourney, TheDevelopersSeeTheKeptReceipt) {
 
 TEST_F(StoreJourney, LinkingTwitterAndSharing) {
   SignIn();
-  OpenPage("Page/ShopPage", {{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}});
+  OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}});
   OpenLink("popup_twitter_pincode").Wait(1).Shot("store/pin").Tap("PINコードを取得");
   player.WaitFor([&] { return device->opened.size() == 1; });
   player.Type("PinCodeInput", "abc").Tap("送信").Sees("正しくありません").Tap("閉じる");
@@ -461,7 +465,7 @@ TEST_F(MonthlyPackJourney, TheDaysItemIsAnnouncedAndRemindersArePlanned) {
   const std::int64_t now = server["user_monthly_packs"].At(1)["_granted_at"].Int();
   server["capture_events"].Insert({{"term_from", now - 60}, {"term_to", now + 3600}, {"label", "メダルパニック"}});
   player.Restart();
-  OpenPage("Page/SettingsPage").Tap("battleStartSprite");
+  OpenPage<SettingsPage>().Tap("battleStartSprite");
   EXPECT_THAT(PlannedIds(), testing::AllOf(Not(testing::Contains(20001)), Not(testing::Contains(20002)),
                                            Not(testing::Contains(20003)), testing::Contains(70001)));
   player.Tap("monthlyPackSprite");

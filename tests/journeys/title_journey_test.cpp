@@ -6,6 +6,7 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
+#include "home/screens.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "net/pub_sub_manager.h"
@@ -16,8 +17,10 @@
 #include "platform/permissions.h"
 #include "platform/preferences.h"
 #include "platform/store.h"
+#include "shell/movies/screens.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/tutorial/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -27,7 +30,6 @@ using testing::EndsWith;
 using testing::IsEmpty;
 
 constexpr char ATLASES[] = "asset_bundle/images/atlas/*";
-constexpr char HOME[] = "Page/HomeQuestPage";
 
 class TitleJourney : public JourneyTest {
  protected:
@@ -78,7 +80,7 @@ TEST_F(TitleJourney, TheFirstStartDownloadsEverythingAndLaterOnesOnlyWhatChanged
                      "/android/", "/mini_tutorial/", "/chara/", "/icon/"})));
   EXPECT_EQ(server.Count("asset_bundle/images/background/*"), 30);
   EXPECT_EQ(server.Count("asset_bundle/images/mini_tutorial/*"), 9);
-  WaitForPage(HOME).Shot("title/home_after_download", 2);
+  WaitForPage<HomeQuestPage>().Shot("title/home_after_download", 2);
 
   server.ClearLog();
   player.Restart();
@@ -131,7 +133,7 @@ TEST_F(TitleJourney, AClearedCacheIsFetchedAgainFromWhereAFailureLeftIt) {
 
   server.ClearLog();
   player.Tap("startButton").Sees("のデータをダウンロードします").Tap("閉じる");
-  WaitForPage(HOME);
+  WaitForPage<HomeQuestPage>();
   EXPECT_THAT(server.Paths(ATLASES), testing::Contains(third));
   EXPECT_EQ(server.Count(ATLASES), 53);
   EXPECT_EQ(User::Me()->Id, 1);
@@ -166,7 +168,7 @@ TEST_F(MovieDownloadJourney, AStalledMovieIsGivenUpAndFetchedAgain) {
   player.Tap("閉じる");
   EXPECT_EQ(server.Count("asset_bundle/movie/*"), 1);
   player.Restart().Tap("startButton");
-  WaitForPage("Page/MovieIntroduceNewUnitsPage");
+  WaitForPage<MovieIntroduceNewUnitsPage>();
   EXPECT_EQ(server.Count("asset_bundle/movie/*"), 2);
 }
 
@@ -188,7 +190,7 @@ class PermissionJourney : public JourneyTest {
 TEST_F(PermissionJourney, ARefusalForGoodDoesNotStopTheStartAndCanBeMendedOnTheTitle) {
   player.Tap("startButton").Sees("データのダウンロードを行います。").Shot("title/permission").Tap("決定");
   player.Sees("アプリ情報画面を開きますか？").Tap("キャンセル").Sees("「アプリ情報ボタン」から").Tap("閉じる");
-  WaitForPage(HOME).Restart();
+  WaitForPage<HomeQuestPage>().Restart();
   StartGame().Restart();
 
   player.Tap("アプリ情報").Tap("決定").Sees("アプリ情報画面を開きますか？").Tap("決定");
@@ -213,7 +215,7 @@ TEST_F(GrantedPermissionJourney, AGrantedPermissionGoesOnWithoutAWordOfTheSettin
   // The download covers the title: none of its buttons can be pressed meanwhile.
   player.WaitFor([&] { return player.CanSee("progressLabel"); }, 10);
   EXPECT_FALSE(player.CanTap("アプリ情報") || player.CanTap("キャッシュクリア"));
-  WaitForPage(HOME);
+  WaitForPage<HomeQuestPage>();
   EXPECT_FALSE(player.CanSee("「アプリ情報ボタン」から"));
 }
 
@@ -242,7 +244,7 @@ TEST_F(SlowStoreJourney, TheTitleStaysCoveredWhileTheStoreListsItsProducts) {
   player.Tap("startButton").WaitFor([&] { return static_cast<bool>(store->listener.onInitialized); }).Wait(1);
   EXPECT_FALSE(player.CanTap("キャッシュクリア"));
   store->listener.onInitialized();
-  WaitForPage(HOME);
+  WaitForPage<HomeQuestPage>();
 }
 
 TEST_F(TitleJourney, ADeveloperTypesAServerAndStartsAsAnotherPlayer) {
@@ -255,7 +257,7 @@ TEST_F(TitleJourney, ADeveloperTypesAServerAndStartsAsAnotherPlayer) {
   EXPECT_EQ(PubSubManager::Instance()->UrlBase(), "http://chat.localhost/");
 
   player.Tap("ユーザー選択").Tap(server["users"].At(2)["label"].Text());
-  WaitForPage(HOME);
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(User::Me()->Id, 2);
 
   player.Restart().Tap("プレイヤーを忘れる");
@@ -276,10 +278,10 @@ TEST_F(TitleJourney, TheTutorialsFirstOrbIsAskedForUntilItIsGiven) {
   EXPECT_FALSE(TutorialManager::NowTutorial());
 
   player.Tap("startButton");
-  WaitForPage("Page/TutorialPage");
+  WaitForPage<TutorialPage>();
   EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 2);
   player.Restart().Tap("startButton");
-  WaitForPage("Page/TutorialPage");
+  WaitForPage<TutorialPage>();
   EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 2);
 }
 
@@ -311,7 +313,7 @@ TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersA
   server["user_cards"].EraseWhere({{"user_id", server["users"].All().back().get().Id()}, {"rarity", 4}});
 
   player.Tap("startButton");
-  WaitForPage("Page/TutorialPage");
+  WaitForPage<TutorialPage>();
   EXPECT_EQ(server.Count("init/tutorial_start2"), 2);
   EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 1);
   EXPECT_TRUE(TutorialManager::Instance()->skillEffectTemplate.Instantiate());

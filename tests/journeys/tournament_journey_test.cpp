@@ -8,6 +8,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/tournament/guild_tournament_battle_results.h"
+#include "events/tournament/screens.h"
+#include "guild/screens.h"
+#include "home/presents/screens.h"
 #include "model/preferences/prefs_x.h"
 #include "model/tournament/data_name.h"
 #include "platform/preferences.h"
@@ -27,7 +30,7 @@ struct TournamentQualifyingJourney : JourneyTest {
 TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenTheNextShowsTheStandingsAtOnce) {
   StartGame().Tap("tournamentBattleInfoButton");
   player.Wait(1.8f).Shot("tournament/opening", 0);
-  WaitForPage("Page/EventTournamentBattlePage");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>();
   EXPECT_EQ(server.Count("tournament/qualifying"), 1);
   EXPECT_EQ(server.Count("tournament/index"), 0) << "the qualifying has not had its last battle";
 
@@ -48,11 +51,13 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_TRUE(player.Find("Slot_01")->Find("badgeBg/Badge_1")->ActiveSelf());
 
   player.Tap("Slot_02");
-  WaitForPage("Page/GuildPage").Sees(server["guilds"].At(4)["label"].Text());
+  WaitForPage<GuildPage>().Sees(server["guilds"].At(4)["label"].Text());
 
   // The same battle again: no opening and no arena.
   player.Back();
-  WaitForPage("Page/EventTournamentBattlePage").Sees("蒼穹騎士団").DoesNotSee("召喚バトルの集計が終わりましたので");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>()
+      .Sees("蒼穹騎士団")
+      .DoesNotSee("召喚バトルの集計が終わりましたので");
   EXPECT_EQ(server.Count("tournament/qualifying"), 1) << "coming back, the page holds its answer";
   EXPECT_EQ(server.Count("tournament/index"), 0);
 }
@@ -84,7 +89,7 @@ struct TournamentPredictionJourney : TournamentJourney {
 
 TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatTheServerTakes) {
   StartGame().Tap("tournamentBattleInfoButton");
-  WaitForPage("Page/EventTournamentBattlePage");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>();
   EXPECT_EQ(server.Paths("tournament/*"), (std::vector<std::string>{"tournament/qualifying", "tournament/index"}));
   player.WaitFor("予選最後の集計が終わりました。", 5).Shot("tournament/qualifying_result_start");
   TapThrough(1).WaitFor("こちらのギルドの方々です。", 5).Sees("蒼穹騎士団").Shot("tournament/qualifying_result_eight");
@@ -121,12 +126,12 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
 TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAndThePageReloads) {
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
-  WaitForPage("Page/EventTournamentBattlePage").Tap("forecastButton").Sees("順位予想");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Tap("forecastButton").Sees("順位予想");
   const auto end = server["guild_tournament_battles"].At(1)["predict_end_at"].Int();
   SkipTime(TimeSpan::FromSeconds(static_cast<double>(end - server.World().Now() + 1)));
   player.Tap("予想を確定する").Sees("予想期間ではありません").Shot("tournament/term_over");
   player.Tap("閉じる");
-  WaitForPage("Page/EventTournamentBattlePage").Sees("トーナメント");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("トーナメント");
   EXPECT_EQ(server.Count("tournament/bet"), 0);
   EXPECT_EQ(server.Count("tournament/index"), 2) << "the page is loaded again";
 }
@@ -142,7 +147,7 @@ TEST_F(TournamentPredictionJourney, ThePredictionOpensOnThePageAsItsTermBegins) 
                                                 {"tournament_start_at", midnight + 86400}});
   SkipTime(TimeSpan::FromSeconds(static_cast<double>(midnight - 60 - server.World().Now())));
   StartGame().Tap("tournamentBattleInfoButton");
-  WaitForPage("Page/EventTournamentBattlePage").Wait(1);
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1);
   ASSERT_LT(server.World().Now(), midnight);
   EXPECT_FALSE(player.CanSee("forecastButton"));
   EXPECT_TRUE(player.CanSee("forecastHideButton"));
@@ -158,13 +163,13 @@ TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMemb
   server["tournament_entries"].At(8)["guild_id"] = 1;  // the player's guild came eighth
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
-  WaitForPage("Page/EventTournamentBattlePage").Sees("第一試合").Sees("12:00").Sees("VS").Wait(1);
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("第一試合").Sees("12:00").Sees("VS").Wait(1);
   player.Sees("暁の旅団").Sees("蒼穹騎士団").Shot("tournament/next_battle").DoesNotSee("決勝に進出していません");
   player.Tap("nbGuildName").Sees("メンバー").Sees("アルト").Shot("tournament/own_guild_detail");
   player.DoesNotSee("予想順位ごとのオッズ");
   player.Back().Wait(0.5f);
   player.Tap(player.Find("nbGuildName")->Parent()->Parent()->Children().back()->Find("nbGuildName"));
-  WaitForPage("Page/GuildPage").Sees("蒼穹騎士団");
+  WaitForPage<GuildPage>().Sees("蒼穹騎士団");
 }
 
 // The first stage was played yesterday.
@@ -179,7 +184,10 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   TapThrough(1).WaitFor("最後まで目が離せません！", 5).Shot("tournament/stage_result_winners");
   EXPECT_TRUE(player.Find("brVictory")->ActiveInHierarchy()) << "the first qualifier won its match";
   TapThrough(3);
-  WaitForPage("Page/EventTournamentBattlePage").Sees("決勝期間").Wait(1).Shot("tournament/main_top_stage1");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>()
+      .Sees("決勝期間")
+      .Wait(1)
+      .Shot("tournament/main_top_stage1");
   // The player's guild is not among the eight, and the page says so.
   player.Sees("あなたのギルドは決勝に進出していません");
   EXPECT_EQ(server.Count("tournament/index"), 1) << "the page was rebuilt from the answer it had";
@@ -191,9 +199,9 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   player.Back().Wait(0.5f);
   player.Tap(Target("5位")).Wait(0.5f).Shot("tournament/bracket_losers");
   player.Tap(player.Find("bracket5th")->Find("Object")->Find("guildInfoButton"));
-  WaitForPage("Page/GuildPage").Sees(server["guilds"].At(9)["label"].Text());
+  WaitForPage<GuildPage>().Sees(server["guilds"].At(9)["label"].Text());
   player.Back();
-  WaitForPage("Page/EventTournamentBattlePage").Wait(1);
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1);
   EXPECT_TRUE(player.Find("bracket5th")->ActiveInHierarchy()) << "the bracket reopens on the losers' tab";
   EXPECT_EQ(server.Count("tournament/index"), 1);
   // Once: the bracket opened again, or the page entered again, starts on the main tab.
@@ -203,7 +211,7 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   player.Back().Wait(0.5f);
   player.Restart();
   StartGame().Tap("tournamentBattleInfoButton");
-  WaitForPage("Page/EventTournamentBattlePage").Sees("決勝期間").Wait(1);
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("決勝期間").Wait(1);
   EXPECT_FALSE(player.CanSee("bracketMain") || player.CanSee("bracket5th"));
 }
 
@@ -244,7 +252,7 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Wait(2);
   EXPECT_EQ(player.Find("rewardCountLabel")->Get<Label>()->Text(), "9");
   player.Shot("tournament/forecast_counted").Tap("touchBlock");
-  WaitForPage("Page/EventTournamentBattlePage").Wait(1).Sees("イベントは終了しました").Sees("9");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Sees("イベントは終了しました").Sees("9");
   player.Shot("tournament/main_top_final");
   EXPECT_EQ(server.Count("tournament/index"), 1);
 
@@ -261,7 +269,10 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
 
   player.Tap("最終結果");
   // The seventh place stands above the eighth by its match, though its rating is lower: the page says so.
-  WaitForPage("Page/EventTournamentBattlePage").Sees("蒼穹騎士団").Sees("はじまりの丘").Shot("tournament/final_places");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>()
+      .Sees("蒼穹騎士団")
+      .Sees("はじまりの丘")
+      .Shot("tournament/final_places");
   player.Sees("順位は決勝トーナメントの勝敗で決まります");
   EXPECT_EQ(server.Count("tournament/index"), 2);
   EXPECT_EQ(player.Find("rankGuildLabel")->Get<Label>()->Text(), "蒼穹騎士団");
@@ -276,7 +287,7 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Tap(Target("3位")).Wait(0.5f).Shot("tournament/bracket_final_3rd");
 
   // The reward that the forecast counted up to waits in the present box.
-  OpenPage("Page/PresentPage").Sees("トーナメント予想の報酬です。").Sees("英雄の証").Sees("9個");
+  OpenPage<PresentPage>().Sees("トーナメント予想の報酬です。").Sees("英雄の証").Sees("9個");
   player.Shot("tournament/forecast_present");
 }
 

@@ -6,12 +6,18 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/battle/screens.h"
+#include "events/dragon/map/screens.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "framework/async_changer.h"
+#include "gacha/presentation/screens.h"
 #include "guild/search/guild_search_item.h"
+#include "guild/tutorial/screens.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
+#include "guildbattle/live/screens.h"
 #include "home/popups/home_menu_popup.h"
+#include "home/screens.h"
 #include "model/owned/user_beast.h"
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_events.h"
@@ -23,6 +29,8 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/account/screens.h"
+#include "startup/tutorial/screens.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -32,17 +40,17 @@ namespace {
 using testing::ElementsAre;
 
 constexpr float LINE_LIMIT = 120;
-constexpr char OPENING[] = "Prefab/Page/TutorialPage";
-constexpr char ARENA[] = "Prefab/Page/TutorialColosseumPage";
-constexpr char DRAW[] = "Prefab/Page/GachaEffectPage";
-constexpr char NAME[] = "Prefab/Page/UserRegisterPage";
-constexpr char TERMS[] = "Prefab/Page/AgreementsPage";
-constexpr char HOME[] = "Prefab/Page/HomeQuestPage";
-constexpr char GUILD_BATTLE[] = "Prefab/Page/GuildBattlePage";
-constexpr char RESULT[] = "Prefab/Page/TutorialResultPage";
-constexpr char GUILD_CHOICE[] = "Prefab/Page/TutorialGuildPage";
-constexpr char RECOMMENDED[] = "Prefab/Page/TutorialRecommendPage";
-constexpr char GUILD_END[] = "Prefab/Page/TutorialMakeGuildEndPage";
+constexpr auto& OPENING = ScreenOf<TutorialPage>::PATH;
+constexpr auto& ARENA = ScreenOf<TutorialColosseumPage>::PATH;
+constexpr auto& DRAW = ScreenOf<GachaEffectPage>::PATH;
+constexpr auto& NAME = ScreenOf<UserRegisterPage>::PATH;
+constexpr auto& TERMS = ScreenOf<AgreementsPage>::PATH;
+constexpr auto& HOME = ScreenOf<HomeQuestPage>::PATH;
+constexpr auto& GUILD_BATTLE = ScreenOf<GuildBattlePage>::PATH;
+constexpr auto& RESULT = ScreenOf<TutorialResultPage>::PATH;
+constexpr auto& GUILD_CHOICE = ScreenOf<TutorialGuildPage>::PATH;
+constexpr auto& RECOMMENDED = ScreenOf<TutorialRecommendPage>::PATH;
+constexpr auto& GUILD_END = ScreenOf<TutorialMakeGuildEndPage>::PATH;
 constexpr int GAME_SLIME_CAP = 40;
 
 class TutorialPlayJourney : public FieldJourneyTest {
@@ -106,14 +114,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
   // From the title to the name, which the server then knows.
   void PlayToTheName(const std::string& name) {
     player.Tap("startButton");
-    WaitForPage("Page/TutorialPage").Shot("tutorial/opening", 2.2f);
+    WaitForPage<TutorialPage>().Shot("tutorial/opening", 2.2f);
     PlayFromTheOpening(name);
   }
 
   // With `readsTheTerms`, the player reads the terms between typing the name and agreeing, and finds the name kept.
   void PlayFromTheOpening(const std::string& name, bool readsTheTerms = false) {
-    ReadUntilPage("Page/TutorialColosseumPage").Shot("tutorial/arena", 3);
-    ReadUntilPage("Page/GachaEffectPage");
+    ReadUntilPage(ScreenOf<TutorialColosseumPage>::PATH).Shot("tutorial/arena", 3);
+    ReadUntilPage(ScreenOf<GachaEffectPage>::PATH);
     // As a player does: once the guide has had its say and the prompt to swipe shows. Between the page's loading and
     // the guide's first line, no line shows yet either.
     ReadUntil(
@@ -127,12 +135,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([this] { return player.CanSee("タップで次へ"); }, "the first unit").Shot("tutorial/first_unit", 0.3f);
     ReadUntil([this] { return player.CanSee("最初の仲間です"); }, "the first unit named")
         .Shot("tutorial/first_unit_named");
-    ReadUntilPage("Page/UserRegisterPage");
+    ReadUntilPage(ScreenOf<UserRegisterPage>::PATH);
     player.Type("input", name);
     if (readsTheTerms) {
       player.Tap("利用規約を読む");
-      WaitForPage("Page/AgreementsPage").Tap("もどる");
-      WaitForPage("Page/UserRegisterPage").Sees(name);
+      WaitForPage<AgreementsPage>().Tap("もどる");
+      WaitForPage<UserRegisterPage>().Sees(name);
     }
     player.Tap("利用規約に同意する").Tap("登録する");
     player.WaitFor([&] { return server.Count("init/register_user_label_and_invite_code") == 1; });
@@ -175,7 +183,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
   }
 
   void PlayTheField(bool withDragonBattle = false) {
-    ReadUntilPage("Page/HomeQuestPage");
+    ReadUntilPage(ScreenOf<HomeQuestPage>::PATH);
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
     EXPECT_FALSE(player.CanSee("ルーキー応援中")) << "the rookie period begins when the tutorial ends";
     // What the fairy asks for stays in words on the field until the slime falls, and goes with her next line.
@@ -189,7 +197,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/many_slimes", 0.3f);
     // The player traces the slimes between the fairy's lines until all sixteen are down.
     const auto hunting = [&] {
-      return PageManager::IsCurrentPage("Page/HomeQuestPage") && !(withDragonBattle && player.CanSee("野生のドラゴン"));
+      return PageManager::IsCurrentPage<HomeQuestPage>() && !(withDragonBattle && player.CanSee("野生のドラゴン"));
     };
     for (float waited = 0; waited < LINE_LIMIT && hunting(); waited += 0.3f) {
       EXPECT_FALSE(Shows("LevelUp")) << "a level-up banner while the header keeps the level";
@@ -208,7 +216,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       player.Wait(0.3f);
     }
     if (withDragonBattle) PlayTheFirstDragonBattle();
-    ReadUntilPage("Page/GuildBattlePage").Shot("tutorial/guild_battle", 1);
+    ReadUntilPage(ScreenOf<GuildBattlePage>::PATH).Shot("tutorial/guild_battle", 1);
   }
 
   // From the home field's dragon battle button through the map, the preparation, the tap practice and the boss
@@ -218,7 +226,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/dragon_button", 0.3f).Tap("bossButton");
     // No control opens the boss selection popup, so the runner passes over the step that waits for it.
     ExpectLoggedError("この画面では存在しないチュートリアル:OpenTutorialBossSelectPopup");
-    ReadUntilPage("Page/DragonMapPage");
+    ReadUntilPage(ScreenOf<DragonBattleMapPage>::PATH);
     // Where the fairy says the dragon was seen, she leaves the place in view.
     ReadUntil([this] { return player.CanSee("このあたり"); }, "the fairy's line over the map");
     player.Shot("tutorial/dragon_map_line", 0.5f);
@@ -228,8 +236,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return Shows("DragonBattleMapPageTutorialBlock") && !StoryManager::IsShowRoot(); },
               "the map's cover");
     player.Shot("tutorial/dragon_map", 0.3f).Tap("そよ風の丘");
-    ReadUntilPage("Page/DragonBattlePreparePage").Shot("tutorial/dragon_prepare", 0.5f);
-    ReadUntilPage("Page/HomeBossPage");
+    ReadUntilPage(ScreenOf<DragonBattlePreparePage>::PATH).Shot("tutorial/dragon_prepare", 0.5f);
+    ReadUntilPage(ScreenOf<HomeBossPage>::PATH);
     const bool wonShot = PlayTheBossBattle("tutorial/dragon_won");
     EXPECT_TRUE(wonShot) << "the fairy cheers the win";
     EXPECT_EQ(server.Count("dragon_battles/attack_dragon"), 0) << "the tutorial's battle is not sent";
@@ -268,8 +276,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     bool wonShot = false;
     bool promptShot = false;
     bool practisedOnce = false;
-    for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage("Page/HomeBossPage");
-         waited += 0.05f) {
+    for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage<HomeBossPage>(); waited += 0.05f) {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
       if (StoryManager::IsShowRoot()) {
@@ -398,7 +405,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
         << "the footer's gauge shows the AP of both attacks";
     EXPECT_FALSE(InSight("PlayerButtonRoot")) << "the running dragon break keeps the button's place";
     EXPECT_TRUE(InSight("PlayerDragonReactionBadge"));
-    ReadUntilPage("Page/TutorialResultPage");
+    ReadUntilPage(ScreenOf<TutorialResultPage>::PATH);
     EXPECT_EQ(Progress(), TutorialProgress::BattleEnd);
   }
 
@@ -406,12 +413,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
   void PassTheResult() {
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("次へ"); }, "the result's prompt");
     player.Shot("tutorial/result", 0.5f).Tap("次へ");
-    ReadUntilPage("Page/TutorialGuildPage");
+    ReadUntilPage(ScreenOf<TutorialGuildPage>::PATH);
   }
 
   // The end page's lines, the notification question and the prompt, which leads home for good.
   void FinishAtTheEndPage(bool withDragonBattle = false) {
-    ReadUntilPage("Page/TutorialMakeGuildEndPage");
+    ReadUntilPage(ScreenOf<TutorialMakeGuildEndPage>::PATH);
     // The guild button that the guide names stands at the lower right while she names it.
     ReadUntil([this] { return player.CanSee("右下の") || player.CanTap("tutorialButtonRoot"); }, "the guild button");
     if (player.CanSee("右下の")) {
@@ -429,7 +436,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("はじめる"); }, "the end page's prompt");
     player.Shot("tutorial/guild_ready", 0.3f).Tap("はじめる");
-    ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home_at_last", 1);
+    ReadUntilPage(ScreenOf<HomeQuestPage>::PATH).Shot("tutorial/home_at_last", 1);
     // The guide counts the points of every level that the tutorial brought, as many as the unit page shows.
     if (User::Me()->Level > 1) {
       player.Sees(fmt::format("ふりわけPを{}獲得", User::Me()->UpCost)).Shot("tutorial/home_level_up", 0.3f);
@@ -482,7 +489,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     for (int attempt = 0; attempt < 20; ++attempt) {
       player.Wait(1);
       const bool popup = PopupManager::IsPopupShowing();
-      if (!popup && PageManager::IsCurrentPage("Page/HomeQuestPage") && !PageManager::IsLoading()) return;
+      if (!popup && PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading()) return;
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
@@ -581,7 +588,7 @@ class TutorialFreshInstallJourney : public TutorialPlayJourney {
 // The first start registers the device, opens a session, asks for the storage and downloads before the opening.
 TEST_F(TutorialFreshInstallJourney, ANewPlayerIsWokenShownTheArenaDrawsAndNamesThemselves) {
   player.Tap("startButton").Sees("データのダウンロードを行います。").Tap("決定");
-  WaitForPage("Page/TutorialPage").Shot("tutorial/opening", 2.2f);
+  WaitForPage<TutorialPage>().Shot("tutorial/opening", 2.2f);
   const std::vector<std::string> calls = server.Paths();
   const auto at = [&](std::string_view path) { return std::ranges::find(calls, path) - calls.begin(); };
   const auto download =
@@ -596,7 +603,7 @@ TEST_F(TutorialFreshInstallJourney, ANewPlayerIsWokenShownTheArenaDrawsAndNamesT
   EXPECT_EQ(server.Last("init/register_user_label_and_invite_code").Field("label"), "ハル");
   ReadUntil([] { return StoryManager::IsShowRoot(); }, "the guide's greeting");
   player.Sees("「ハル」さん…ですね。").Shot("tutorial/name_confirmed", 0.5f);
-  ReadUntilPage("Page/HomeQuestPage").Shot("tutorial/home", 1);
+  ReadUntilPage(ScreenOf<HomeQuestPage>::PATH).Shot("tutorial/home", 1);
   EXPECT_THAT(pages, ElementsAre(OPENING, ARENA, DRAW, NAME, TERMS, NAME, HOME));
 }
 
@@ -606,15 +613,15 @@ TEST_F(TutorialPlayJourney, AQuitAfterTheNameComesBackToItWithoutTheOpening) {
   player.Restart();
   const int sessions = server.Count("init/session_reissue");
   player.Tap("startButton");
-  WaitForPage("Page/UserRegisterPage");
+  WaitForPage<UserRegisterPage>();
   EXPECT_GE(server.Count("init/reload"), 1);
   EXPECT_EQ(server.Count("init/session_reissue"), sessions + 1);
-  EXPECT_EQ(std::ranges::count(pages, "Prefab/Page/TutorialPage"), 1) << "the opening is not played again";
+  EXPECT_EQ(std::ranges::count(pages, ScreenOf<TutorialPage>::PATH), 1) << "the opening is not played again";
   EXPECT_EQ(server.Count("init/tutorial_start2"), 1) << "the opening is not played again";
   ReadUntil([] { return StoryManager::IsShowRoot(); }, "the guide's greeting");
   player.Sees("「ナツ」さん…ですね。").Shot("tutorial/name_again", 0.5f);
   player.Back().Sees("バックキーが使用できない画面です");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Page/UserRegisterPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<UserRegisterPage>());
 }
 
 // Dragon battles are off: from the field the tutorial goes on to the scripted guild battle, its result, a guild
@@ -626,12 +633,12 @@ TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
   PassTheResult();
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
   player.Shot("tutorial/guild_choice", 0.5f).Tap("ギルドを探す");
-  ReadUntilPage("Page/TutorialRecommendPage").Shot("tutorial/recommended", 0.8f);
+  ReadUntilPage(ScreenOf<TutorialRecommendPage>::PATH).Shot("tutorial/recommended", 0.8f);
   ExpectTheRecommendedGuildsToTakeANewPlayer();
   player.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("guilds/join_for_tutorial") == 1; });
   player.Sees("参加しました。").Tap("閉じる");
-  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  ReadUntilPage(ScreenOf<TutorialMakeGuildEndPage>::PATH);
   EXPECT_EQ(Progress(), TutorialProgress::Recommend);
   EXPECT_FALSE(Setting::DragonBattle::IsNewUserTutorialFinished());
   EXPECT_THAT(pages, ElementsAre(OPENING, ARENA, DRAW, NAME, HOME, ARENA, GUILD_BATTLE, RESULT, GUILD_CHOICE,
@@ -639,7 +646,7 @@ TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
       << "no dragon battle while dragon battles are off";
 
   QuitAndStartAgain();
-  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  ReadUntilPage(ScreenOf<TutorialMakeGuildEndPage>::PATH);
   FinishAtTheEndPage();
   EXPECT_EQ(server.Count("guilds/join_for_tutorial"), 1);
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
@@ -659,9 +666,9 @@ TEST_F(TutorialDragonPlayJourney, TheFirstDragonBattleComesBetweenTheFieldAndThe
   PassTheResult();
   player.Tap("ギルドを作る");
   FinishAtTheEndPage(true);
-  EXPECT_THAT(pages, ElementsAre(OPENING, ARENA, DRAW, NAME, HOME, "Prefab/Page/DragonMapPage",
-                                 "Prefab/Page/DragonBattlePreparePage", "Prefab/Page/HomeBossPage", ARENA, GUILD_BATTLE,
-                                 RESULT, GUILD_CHOICE, GUILD_END, HOME));
+  EXPECT_THAT(pages, ElementsAre(OPENING, ARENA, DRAW, NAME, HOME, ScreenOf<DragonBattleMapPage>::PATH,
+                                 ScreenOf<DragonBattlePreparePage>::PATH, ScreenOf<HomeBossPage>::PATH, ARENA,
+                                 GUILD_BATTLE, RESULT, GUILD_CHOICE, GUILD_END, HOME));
   EXPECT_TRUE(Setting::DragonBattle::IsNewUserTutorialFinished());
   ExpectTheHeaderToCountWhatTheServerHolds();
 }
@@ -670,37 +677,37 @@ TEST_F(TutorialDragonPlayJourney, TheFirstDragonBattleComesBetweenTheFieldAndThe
 // what the server was told before stays told once.
 TEST_F(TutorialPlayJourney, EachStartAfterAQuitResumesAtTheStretchOfTheSavedProgress) {
   player.Tap("startButton");
-  WaitForPage("Page/TutorialPage");
-  ReadUntilPage("Page/TutorialColosseumPage");
+  WaitForPage<TutorialPage>();
+  ReadUntilPage(ScreenOf<TutorialColosseumPage>::PATH);
   QuitAndStartAgain();
-  WaitForPage("Page/TutorialPage");
+  WaitForPage<TutorialPage>();
   EXPECT_EQ(server.Count("init/tutorial_start2"), 1) << "the same player, back at the opening";
   PlayFromTheOpening("フユ");
 
-  ReadUntilPage("Page/HomeQuestPage");
+  ReadUntilPage(ScreenOf<HomeQuestPage>::PATH);
   ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
   QuitAndStartAgain();
-  WaitForPage("Page/UserRegisterPage");
+  WaitForPage<UserRegisterPage>();
   ReadUntil([] { return StoryManager::IsShowRoot(); }, "the guide's greeting").Sees("「フユ」さん…ですね。");
   PlayTheField();
 
   EXPECT_EQ(Progress(), TutorialProgress::HomeQuest);
   ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
   QuitAndStartAgain();
-  WaitForPage("Page/TutorialColosseumPage");
-  ReadUntilPage("Page/GuildBattlePage");
+  WaitForPage<TutorialColosseumPage>();
+  ReadUntilPage(ScreenOf<GuildBattlePage>::PATH);
   PlayTheGuildBattle();
 
   QuitAndStartAgain();
-  ReadUntilPage("Page/TutorialResultPage");
+  ReadUntilPage(ScreenOf<TutorialResultPage>::PATH);
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 0);
   PassTheResult();
   player.Tap("ギルドを作る");
-  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  ReadUntilPage(ScreenOf<TutorialMakeGuildEndPage>::PATH);
   EXPECT_EQ(Progress(), TutorialProgress::MakeGuild);
 
   QuitAndStartAgain();
-  ReadUntilPage("Page/TutorialMakeGuildEndPage");
+  ReadUntilPage(ScreenOf<TutorialMakeGuildEndPage>::PATH);
   ReadUntil([] { return StoryManager::IsShowRoot(); }, "the founding line").Sees("新ギルド【フユ団】");
   FinishAtTheEndPage();
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
@@ -723,10 +730,10 @@ TEST_F(TutorialDragonMapJourney, TheMapTeachesTheHuntOnceAndEndsOnTheMap) {
   ReadUntil([] { return Shows("DragonBattleMapPageTutorialBlock") && !StoryManager::IsShowRoot(); }, "the map's cover");
   EXPECT_TRUE(TutorialManager::Kind() == TutorialKind::DragonBattle);
   player.Shot("tutorial/dragon_lesson_map", 0.3f).Tap("そよ風の丘");
-  ReadUntilPage("Page/HomeBossPage");
+  ReadUntilPage(ScreenOf<HomeBossPage>::PATH);
   EXPECT_FALSE(PlayTheBossBattle("tutorial/dragon_lesson_won")) << "the strongest dragon wins";
   ReadUntil([] { return !TutorialManager::NowTutorial(); }, "the end of the lesson");
-  WaitForPage("Page/DragonMapPage").Wait(3);
+  WaitForPage<DragonBattleMapPage>().Wait(3);
   EXPECT_FALSE(TutorialManager::NowTutorial()) << "the lesson is not played again at once";
   EXPECT_FALSE(StoryManager::IsShowRoot());
   EXPECT_FALSE(PageManager::CanGoBack());
@@ -735,7 +742,7 @@ TEST_F(TutorialDragonMapJourney, TheMapTeachesTheHuntOnceAndEndsOnTheMap) {
 
   player.Restart();
   StartGame().Tap("bossButton");
-  WaitForPage("Page/DragonMapPage").Sees("そよ風の丘").Wait(2);
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘").Wait(2);
   EXPECT_FALSE(TutorialManager::NowTutorial()) << "nor at the next visit";
 }
 

@@ -20,6 +20,7 @@
 #include "units/display/list_item_card_ctrl.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/display/screens.h"
 #include "units/display/sphere_skill_item_ctrl.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
@@ -207,7 +208,7 @@ TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
                       })},
                      {"amount", 1},
                      {"onClickDecide", UseItemPopup::OnDecide()}};
-  OpenPopup("Powerup/SelectSkillLimitPopup", param);
+  OpenPopup<SelectSkillLimitPopup>(param);
   player.Shot("units/skill_limit").Tap("決定").DoesNotSee("スキル選択").Back();
   player.Tap(Target("決定").Nth(1)).DoesNotSee("スキル選択");
   const auto chosen = param.Get<RecList<UserCardSkill>>("selectedLimitSkill");

@@ -16,6 +16,9 @@
 #include "units/grid/base_grid_page.h"
 #include "units/grid/card_select_setting_popup.h"
 #include "units/grid/grid_unit_item_ctrl.h"
+#include "units/grid/screens.h"
+#include "units/growth/screens.h"
+#include "units/sort/screens.h"
 #include "units/sort/sort_popup.h"
 
 namespace olvane {
@@ -44,7 +47,7 @@ class UnitGridJourney : public JourneyTest {
   // Newest first: 38 (locked), 37, 36 and so on down to 11.
   Player& OpenOrbSale() {
     SkipMiniTutorials();
-    return OpenPage("Page/PowerupTopPage").Tap("オーブ売却");
+    return OpenPage<PowerupTopPage>().Tap("オーブ売却");
   }
 
   void LockLastPick() {
@@ -127,11 +130,11 @@ TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
   for (int i = 0; i < 8; ++i) server::GrantCard(server.World(), 1, 9 + i);
   SkipMiniTutorials();
   const auto openFeedPicker = [&] {
-    WaitForPage("Page/PowerupPage").Tap("emptyCard");
-    WaitForPage("Page/GridPowerupCardFeedPage");
+    WaitForPage<PowerupPage>().Tap("emptyCard");
+    WaitForPage<GridPowerupCardFeedPage>();
   };
 
-  OpenPage("Page/PowerupTopPage").Tap("オーブ強化").Tap("オーブ選択").Tap(Cell(0)).Tap("longDecideBtn");
+  OpenPage<PowerupTopPage>().Tap("オーブ強化").Tap("オーブ選択").Tap(Cell(0)).Tap("longDecideBtn");
   openFeedPicker();
   const std::size_t requests = server.Paths().size();
   player.Tap("sortButton").Tap("コスト").Tap("昇順").Tap("rarityN").Shot("units/sort_feed").Tap("決定");
@@ -143,13 +146,13 @@ TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
 
   const RecList<IUserUnit> feeds = Grid()->SelectedUserUnitList();
   player.Tap("決定");
-  WaitForPage("Page/PowerupPage").Shot("units/feeds_picked");
+  WaitForPage<PowerupPage>().Shot("units/feeds_picked");
   const auto thumbs = PageManager::GetCurrentPageObject()->GetAllInChildren<ThumbCtrl>();
   EXPECT_THAT(Seq::Select(thumbs, &ThumbCtrl::UserUnit), testing::IsSupersetOf(feeds));
   EXPECT_EQ(server.Paths().size(), requests);
 
   player.Restart();
-  OpenPage("Page/PowerupTopPage").Tap("オーブ強化");
+  OpenPage<PowerupTopPage>().Tap("オーブ強化");
   openFeedPicker();
   player.Sees("sort_cost");
   EXPECT_EQ(Listed(), order);
@@ -175,8 +178,8 @@ TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
 
 TEST_F(UnitGridJourney, ASingleChoiceFollowsTheLastTap) {
   SignIn();
-  OpenPage("Page/GridInheritFeedPage", {{"selectableUserCards", UserCard::SellableUserCards()},
-                                        {"selectUserCards", RecList<IUserUnit>{UserCard::Find(37)}}});
+  OpenPage<GridInheritFeedPage>({{"selectableUserCards", UserCard::SellableUserCards()},
+                                 {"selectUserCards", RecList<IUserUnit>{UserCard::Find(37)}}});
   player.Tap(Cell(2)).Tap("rightArrow").WaitFor([] { return Listed().size() == 24; }).Tap("leftArrow");
   player.Shot("units/single_choice");
   EXPECT_THAT(Picked(), ElementsAre(36));
@@ -188,7 +191,7 @@ TEST_F(UnitGridJourney, ASingleChoiceFollowsTheLastTap) {
 
 TEST_F(UnitGridJourney, TheDragonPickersPopupComesBackOnItsBoostTab) {
   SignIn();
-  OpenPage("Page/GridPowerupBeastBasePage", {{"selectableUserCards", UserBeast::PowerupableUserBeasts()}});
+  OpenPage<GridPowerupBeastBasePage>({{"selectableUserCards", UserBeast::PowerupableUserBeasts()}});
   player.Tap("sortButton").Tap("minCostButton").Tap("指定なし").Shot("units/sort_dragon_base");
   player.Tap("ブースト").Tap("ブースト効果").Tap("boostCategory").Tap("指定無し").Shot("units/sort_dragon_boost");
   player.Tap("決定").Sees("sort_boost_effect").Tap(Cell(0)).Shot("units/dragon_base");
@@ -197,7 +200,7 @@ TEST_F(UnitGridJourney, TheDragonPickersPopupComesBackOnItsBoostTab) {
 
 TEST_F(UnitGridJourney, AFilterKeepsItsLastButtonAndThePicksInSight) {
   SignIn();
-  OpenPage("Page/GridEvolCardPage", {{"selectableUserCards", RecList<UserCard>{UserCard::Find(28)}}});
+  OpenPage<GridEvolCardPage>({{"selectableUserCards", RecList<UserCard>{UserCard::Find(28)}}});
   player.Tap("sortButton").Tap("rarityN").Tap("rarityR").Tap("raritySR").Tap("rarityUR").Shot("units/sort_evol");
   player.Tap("決定").Sees("ソート条件にあてはまるオーブがありません。").Sees("表示できるユニットがありません。").Back();
   EXPECT_THAT(Grid()->SortOption().detail.rarities, ElementsAre(IUnit::RARITY::UR, IUnit::RARITY::LG));
@@ -211,7 +214,7 @@ TEST_F(UnitGridJourney, TheListsWithoutAGridHaveTheirOwnSections) {
   SignIn();
   SortOption decided;
   const SortPopup::OnDecide keep = [&](const SortOption& option) { decided = option; };
-  OpenPopup("Card/SortPopup", {{"sortType", SORT_TYPE::CardDictionary}, {"onClickDecide", keep}});
+  OpenPopup<SortPopup>({{"sortType", SORT_TYPE::CardDictionary}, {"onClickDecide", keep}});
   player.Tap("神").Type("騎士").Shot("units/sort_dictionary").Tap("決定");
   EXPECT_THAT(decided.cardKinds, ElementsAre(Card::KIND::Human, Card::KIND::Daemon));
   EXPECT_EQ(decided.searchWord, "騎士");
@@ -219,13 +222,13 @@ TEST_F(UnitGridJourney, TheListsWithoutAGridHaveTheirOwnSections) {
   using ORDER = CardSelectSettingPopup::CARD_ORDER;
   ORDER order = ORDER::HIGH_COST;
   const CardSelectSettingPopup::OnDecide keepOrder = [&](bool, bool, ORDER chosen) { order = chosen; };
-  OpenPopup("Powerup/CardSelectSetting", {{"useCardOrders", std::vector{ORDER::NEW, ORDER::HIGH_COST}},
-                                          {"cardOrder", order},
-                                          {"level1", true},
-                                          {"inDeck", false},
-                                          {"showLevel1", true},
-                                          {"showInDeck", true},
-                                          {"onDecideAction", keepOrder}});
+  OpenPopup<CardSelectSettingPopup>({{"useCardOrders", std::vector{ORDER::NEW, ORDER::HIGH_COST}},
+                                     {"cardOrder", order},
+                                     {"level1", true},
+                                     {"inDeck", false},
+                                     {"showLevel1", true},
+                                     {"showInDeck", true},
+                                     {"onDecideAction", keepOrder}});
   player.Tap("コスト高い順").Tap("新着順").Shot("units/card_select_setting").Tap("決定");
   EXPECT_EQ(order, ORDER::NEW);
 }

@@ -8,13 +8,17 @@
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "framework/web_page_urls.h"
+#include "home/screens.h"
+#include "home/settings/screens.h"
 #include "model/user/user.h"
 #include "platform/bitmap.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_popup.h"
+#include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/test_device.h"
@@ -39,7 +43,7 @@ class WebJourney : public JourneyTest {
  protected:
   Player& OpenWeb(const std::string& path, const std::string& anchor = "") {
     SignIn();
-    return OpenPage("Page/WebViewPage", {{"UrlString", KsConst::WebPageUrl(path)}, {"UrlAnchorString", anchor}});
+    return OpenPage<WebViewPage>({{"UrlString", KsConst::WebPageUrl(path)}, {"UrlAnchorString", anchor}});
   }
   Player& OpenLink(const std::string& key) {
     PageLinkUtil::Open(AcceptedPageLink(key));
@@ -171,14 +175,14 @@ TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
   OpenWeb("helps/index").Sees("もくじ");
   const std::string elsewhere = Replace(KsConst::WEB_PAGE_URL_TRANSFER(), "127.0.0.1", "localhost");
   const std::string name = server["users"].At(2)["label"].Text();
-  OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}, "Transfer");
+  OpenPage<WebViewPage>({{"UrlString", elsewhere}}, "Transfer");
   player.Type("code", "MINAMO22").Type("label", name).Shot("web/transfer").Tap("引き継ぐ").Wait(1);
   EXPECT_EQ(server.Count("init/transfer"), 0);
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"transfer\"")));
   EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("MINAMO22"))));
 
   OpenLink("transfer").Wait(1).Type("code", "MINAMO22").Type("label", name).Tap("引き継ぐ").Tap("閉じる");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
   StartGame();
   EXPECT_EQ(User::Me()->Id, 2);
 }
@@ -192,7 +196,7 @@ TEST_F(WebJourney, MessagesOfOtherSitesAndLinksOutOfTheGame) {
   server.Always("web/news/index")
       .Body("<a href='olvane://profile?user_id=2'>ミナモ</a> <a href='olvane://external?https://example.com/'>外</a> " +
             mailWithKey);
-  OpenPage("Page/WebViewPage", {{"UrlString", elsewhere}}).Sees("ミナモ").Tap("ミナモ").Tap("外").Tap("メール").Wait(1);
+  OpenPage<WebViewPage>({{"UrlString", elsewhere}}).Sees("ミナモ").Tap("ミナモ").Tap("外").Tap("メール").Wait(1);
   EXPECT_EQ(server.Count("users/show"), 0);
   EXPECT_TRUE(device.opened.empty());
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"profile\"")));
@@ -215,23 +219,23 @@ TEST_F(WebJourney, MessagesOfOtherSitesAndLinksOutOfTheGame) {
 
 TEST_F(WebJourney, ThePopupsViewGoesWithThePopup) {
   OpenWeb("news/index").Sees("ハッピーパック販売中").Shot("web/news");
-  OpenPopup("WebView/WebViewPopup", {{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}});
+  OpenPopup<WebViewPopup>({{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}});
   player.Sees("限界をこえて").DoesNotSee("ハッピーパック販売中").Shot("web/popup");
   player.Back().DoesNotSee("限界をこえて").Sees("ハッピーパック販売中");
 
-  OpenPopup("WebView/WebViewPopup", {{"HtmlString", "<p>説明<a href='olvane://close'>おわり</a>"}});
+  OpenPopup<WebViewPopup>({{"HtmlString", "<p>説明<a href='olvane://close'>おわり</a>"}});
   player.Tap("おわり").DoesNotSee("説明").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 
   // A page change takes every popup away, and the view that lies outside this one goes too.
-  OpenPopup("WebView/WebViewPopup", {{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}}).Sees("限界をこえて");
-  OpenPage("Page/SettingsPage").DoesNotSee("限界をこえて").Wait(0.1f);
+  OpenPopup<WebViewPopup>({{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}}).Sees("限界をこえて");
+  OpenPage<SettingsPage>().DoesNotSee("限界をこえて").Wait(0.1f);
   EXPECT_FALSE(World::FindComponent<WebViewPopupCtrl>());
 }
 
 TEST_F(WebJourney, MaintenanceLeadsBackToTheTitle) {
   server.Next("init/reload").Add({{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
   player.Tap("startButton").Sees("ただいまメンテナンス中です").Shot("web/maintenance").Tap("タイトルへ");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
   EXPECT_TRUE(server.Last("web/maintenance/index").Has("@")) << "the game's own page knows the player";
 }
 
@@ -240,9 +244,9 @@ TEST_F(WebJourney, MaintenanceBegunAsTheSessionOpensEndsTheStart) {
   server.Next("init/session_reissue")
       .Add({{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
   player.Tap("startButton").Sees("ただいまメンテナンス中です").Wait(3);
-  EXPECT_FALSE(PageManager::IsCurrentPage("Page/HomeQuestPage"));
+  EXPECT_FALSE(PageManager::IsCurrentPage<HomeQuestPage>());
   player.Sees("ただいまメンテナンス中です").Tap("タイトルへ");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
 }
 
 // The same server under another name is another site, as far as the game can tell.
@@ -262,14 +266,14 @@ TEST_F(WebJourney, AMaintenancePageThatCannotBeHadStillLeadsToTheTitle) {
   server.Next("init/reload").Add(maintenance);
   server.Next("web/maintenance/index").Drop();
   player.Tap("startButton").Sees("通信エラーが発生しました。").Tap("閉じる");
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
 
   // A page that comes without its button: the back key leads the same way.
   server.Next("init/reload").Add(maintenance);
   server.Next("web/maintenance/index").Body("");
   player.Tap("startButton").WaitFor([&] { return server.Count("web/maintenance/index") == 2; });
   player.WaitFor([] { return !KsLoadingManager::IsShowing() && !PageManager::IsLoading(); }).Back();
-  WaitForPage("Page/TitlePage");
+  WaitForPage<TitlePage>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/text.h"
+#include "guildbattle/live/screens.h"
 #include "platform/paths.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/base_page.h"
@@ -322,7 +323,7 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
     if (IsBoardStretch(scenario, step)) {
       if (scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
       if (scenario == BATTLE_SCENARIO) {
-        PageManager::GoScene("GuildBattle", "Page/GuildBattlePage", {}, {.refreshType = REFRESH_TYPE::Force});
+        PageManager::GoScene<GuildBattlePage>({}, {.refreshType = REFRESH_TYPE::Force});
         player.Sees("暁の旅団");
       }
       if (scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");

@@ -6,6 +6,7 @@
 #include "engine/input/app_events.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
+#include "home/screens.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -13,6 +14,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/tutorial/screens.h"
 #include "tests/support/shots.h"
 #include "tests/support/test_device.h"
 
@@ -65,13 +67,13 @@ testing::AssertionResult ResilienceTest::FindsTheWayHome() {
     RestartIfQuit();
     const bool isIdle = !IsBusy() && !IsAsking() && !PopupManager::IsPopupShowing();
     // Until the home page has ended its start, its menu takes no tap.
-    if (isIdle && PageManager::IsCurrentPage("Page/HomeQuestPage") &&
+    if (isIdle && PageManager::IsCurrentPage<HomeQuestPage>() &&
         PageManager::GetCurrentPage()->FinishedAfterInit() && player.CanTap("ユニット")) {
       return testing::AssertionSuccess();
     }
     // A new player's way home is the tutorial, which goes on once its opening or its field plays.
     const bool isTutorialGoingOn =
-        PageManager::IsCurrentPage("Page/TutorialPage") || PageManager::IsCurrentPage("Page/HomeQuestPage");
+        PageManager::IsCurrentPage<TutorialPage>() || PageManager::IsCurrentPage<HomeQuestPage>();
     if (isIdle && TutorialManager::NowTutorial() && isTutorialGoingOn) {
       return testing::AssertionSuccess();
     }

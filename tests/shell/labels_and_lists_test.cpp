@@ -5,6 +5,7 @@
 #include "shell/lists/gallery_view.h"
 #include "shell/lists/scroll_page_ctrl.h"
 #include "shell/lists/tab_ctrl.h"
+#include "shell/pickers/screens.h"
 #include "shell/pickers/skill_explain_dialog_box.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/screen_test.h"
@@ -198,7 +199,7 @@ TEST_F(Lists, TabsSwitchLayoutsAndTheTopButtonLeadsBack) {
 }
 
 TEST_F(Lists, ACommentIsConfirmedOnlyWithinItsLength) {
-  Show("Common/CommentConfirmDialogPopup");
+  Show(ScreenOf<CommentConfirmDialogPopup>::PATH);
   player.Type("commentInput", std::string(51, 'a'))
       .Sees("残り文字数：-1")
       .Shot("shell/comment")

@@ -4,14 +4,17 @@
 #include "engine/widgets/label.h"
 #include "framework/async_manager.h"
 #include "framework/ks_strings.h"
+#include "home/screens.h"
 #include "model/account/bot_util.h"
 #include "model/account/init_api.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/movies/movie_util.h"
+#include "shell/movies/screens.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/touch/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -34,15 +37,15 @@ class SmallScreensJourney : public JourneyTest {
   }
 
   void PlayMovie(const Rec<Movie>& movie) {
-    Template::Provide(Template::FromText("<Page component='BasePage'/>", "Page/HomeQuestPage"));
+    Template::Provide(Template::FromText("<Page component='BasePage'/>", ScreenOf<HomeQuestPage>::PATH));
     const Template asset = Await(UnitmovieAssetsFinder::FindMovieAsset(movie));
-    PageManager::GoScene("MovieIntroduceNewUnit", "Prefab/Page/MovieIntroduceNewUnitsPage",
-                         {{"data", movie}, {"asset", asset}},
-                         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+    PageManager::GoScene<MovieIntroduceNewUnitsPage>(
+        {{"data", movie}, {"asset", asset}},
+        {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
   }
 
   void ReachesHome() {
-    player.WaitFor([] { return PageManager::IsCurrentPage("Page/HomeQuestPage"); }).DoesNotSee("スキップ");
+    player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>(); }).DoesNotSee("スキップ");
   }
 };
 
@@ -72,7 +75,7 @@ TEST_F(SmallScreensJourney, ThePickerReportsTheTappedIndexAndThenItsClosing) {
 TEST_F(SmallScreensJourney, TheBotCheckStaysUntilItsTextIsTyped) {
   SignIn();
   BotUtil::SetApplyBotRuleID(7);
-  PopupManager::CreatePopup("Prefab/Common/BotCheckPopup");
+  PopupManager::CreatePopup<BotCheckPopup>();
   const std::string question = player.Find("questionLabel")->Get<Label>()->Text();
   player.Type("inputLabel", "0")
       .Shot("shell/bot_check")

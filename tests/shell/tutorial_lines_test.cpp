@@ -6,6 +6,7 @@
 #include "model/account/users_api.h"
 #include "model/user/user.h"
 #include "startup/tutorial/game_tutorial_script.h"
+#include "startup/tutorial/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -32,7 +33,7 @@ class TutorialLinesJourney : public JourneyTest {
   // A new player holding the draw's orb, the tutorial's deck and the longest name.
   void BecomeANewPlayer() {
     player.Tap("startButton");
-    WaitForPage("Page/TutorialPage");
+    WaitForPage<TutorialPage>();
     const Coroutine<Data> named = UsersApi::RegisterUser(LONGEST_NAME, "");
     player.WaitFor([&] { return !named.IsRunning() && User::Me()->Label.Typed() == LONGEST_NAME; });
   }

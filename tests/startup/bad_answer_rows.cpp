@@ -1,9 +1,13 @@
 #include "tests/support/bad_answer_rows.h"
 
+#include "gacha/presentation/screens.h"
+#include "guild/tutorial/screens.h"
 #include "model/preferences/setting.h"
 #include "net/user_key_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/account/screens.h"
+#include "startup/tutorial/screens.h"
 #include "tests/support/story_steps.h"
 
 namespace olvane {
@@ -27,14 +31,14 @@ Player& ReadUntilPage(Player& p, const char* page) {
 // From the title, through the tutorial's opening, to the page that asks a new player's name.
 Player& ReachTheNameOfANewPlayer(Player& p) {
   p.Tap("startButton");
-  ReadUntilPage(ReadUntilPage(p, "Page/TutorialColosseumPage"), "Page/GachaEffectPage");
+  ReadUntilPage(ReadUntilPage(p, ScreenOf<TutorialColosseumPage>::PATH), ScreenOf<GachaEffectPage>::PATH);
   ReadUntil(p, [] { return !StoryManager::IsShowRoot() && TutorialManager::NowTutorial(); });
-  return ReadUntilPage(p.Wait(1).Swipe(Toward::Up), "Page/UserRegisterPage");
+  return ReadUntilPage(p.Wait(1).Swipe(Toward::Up), ScreenOf<UserRegisterPage>::PATH);
 }
 
 // The player tries to register the name again, agreeing to the terms once more if the page asks.
 void RegisterTheName(Player& p) {
-  for (int tries = 0; tries < 3 && PageManager::IsCurrentPage("Page/UserRegisterPage"); ++tries) {
+  for (int tries = 0; tries < 3 && PageManager::IsCurrentPage<UserRegisterPage>(); ++tries) {
     WaitTillIdle(p);
     if (p.CanTap("閉じる")) p.Tap("閉じる");
     if (p.CanSee("利用規約に同意していません")) p.Tap("閉じる").Tap("利用規約に同意する");
@@ -46,7 +50,7 @@ void RegisterTheName(Player& p) {
 void AgreeToNewTerms(Player& p) {
   WaitTillIdle(p);
   if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
-  if (PageManager::IsCurrentPage("Page/AgreementsPage")) WaitTillIdle(p.Tap("もどる"));
+  if (PageManager::IsCurrentPage<AgreementsPage>()) WaitTillIdle(p.Tap("もどる"));
   if (p.CanTap("startButton")) WaitTillIdle(p.Tap("startButton"));
   if (p.CanTap("上記の内容を確認しました")) p.Tap("上記の内容を確認しました").Tap("同意する");
 }
@@ -63,17 +67,15 @@ void JoinARecommendedGuild(Player& p) {
   ReadUntil(p, [&] {
     if (p.CanTap("startButton")) {
       p.Tap("startButton");
-    } else if (PageManager::IsCurrentPage("Page/TutorialResultPage") && !StoryManager::IsShowRoot() &&
-               p.CanTap("次へ")) {
+    } else if (PageManager::IsCurrentPage<TutorialResultPage>() && !StoryManager::IsShowRoot() && p.CanTap("次へ")) {
       p.Tap("次へ");
     }
-    return PageManager::IsCurrentPage("Page/TutorialGuildPage") && !StoryManager::IsShowRoot() &&
-           p.CanTap("ギルドを探す");
+    return PageManager::IsCurrentPage<TutorialGuildPage>() && !StoryManager::IsShowRoot() && p.CanTap("ギルドを探す");
   });
   if (!p.CanTap("ギルドを探す")) return;
   // The guide speaks over the recommended guilds before their buttons take a touch.
   ReadUntil(p.Tap("ギルドを探す"), [&] {
-    return PageManager::IsCurrentPage("Page/TutorialRecommendPage") && !StoryManager::IsShowRoot() &&
+    return PageManager::IsCurrentPage<TutorialRecommendPage>() && !StoryManager::IsShowRoot() &&
            p.CanTap("ApplyButton");
   });
   p.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
@@ -130,7 +132,7 @@ BAD_ANSWER_ROWS {
       {.paths = {"init/finish_tutorial2"},
        .steps =
            [](Player& p) {
-             p.Tap("startButton").WaitFor([] { return PageManager::IsCurrentPage("Page/TutorialPage"); });
+             p.Tap("startButton").WaitFor([] { return PageManager::IsCurrentPage<TutorialPage>(); });
              // The scripted battle is won: the next start shows its result.
              Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::BattleEnd));
              p.Restart().Tap("startButton");
@@ -194,7 +196,7 @@ BAD_ANSWER_ROWS {
            [](Player& p) {
              WaitTillIdle(p);
              if (p.CanTap("閉じる")) WaitTillIdle(p.Tap("閉じる"));
-             if (PageManager::IsCurrentPage("Page/AgreementsPage")) WaitTillIdle(p.Back());
+             if (PageManager::IsCurrentPage<AgreementsPage>()) WaitTillIdle(p.Back());
              RegisterTheName(p);
            },
        .success = {{"web/agreements/index", {"この規約は、オルヴェイン（以下「本ゲーム」）を"}}}},

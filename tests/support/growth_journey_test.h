@@ -10,6 +10,7 @@
 #include "units/grid/base_grid_page.h"
 #include "units/grid/grid_unit_item_ctrl.h"
 #include "units/growth/powerup_page.h"
+#include "units/growth/result/screens.h"
 
 namespace olvane {
 
@@ -35,7 +36,7 @@ class GrowthJourneyTest : public JourneyTest {
   }
 
   void TapThroughResult() {
-    WaitForPage("Page/PowerupEffectPage");
+    WaitForPage<PowerupEffectPage>();
     for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage<PowerupPage>(); ++taps) {
       player.TapAt({360, 1100}).Wait(0.4f);
     }
@@ -45,7 +46,7 @@ class GrowthJourneyTest : public JourneyTest {
 
   // Taps through the result, which must show that text on the way.
   void TapThroughResultSeeing(const std::string& text, const std::string& shot) {
-    WaitForPage("Page/PowerupEffectPage");
+    WaitForPage<PowerupEffectPage>();
     for (int step = 1; step < 400 && !player.CanSee(text); ++step) {
       if (step % 20 == 0) player.TapAt({360, 1100});
       player.Wait(0.1f);

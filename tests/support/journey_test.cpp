@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/apart.h"
 #include "engine/web/web_view.h"
+#include "home/screens.h"
 #include "model/account/init_api.h"
 #include "model/core/data_manager.h"
 #include "model/user/user.h"
@@ -40,7 +41,7 @@ void JourneyTest::Launch() {
 
 Player& JourneyTest::StartGame() {
   player.Tap("startButton");
-  return WaitForPage("Page/HomeQuestPage").WaitFor([] {
+  return WaitForPage<HomeQuestPage>().WaitFor([] {
     const bool greets = PopupManager::IsPopupShowing() || StoryManager::IsShowRoot() || PageManager::IsLoading();
     return greets || PageManager::GetCurrentPage()->FinishedAfterInit();
   });

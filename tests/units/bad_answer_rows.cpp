@@ -6,6 +6,8 @@
 #include "tests/support/story_steps.h"
 #include "units/display/unit_detail_popup.h"
 #include "units/growth/powerup_page.h"
+#include "units/growth/result/screens.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -17,7 +19,7 @@ Player& Decide(Player& p) {
 
 // Taps a growth's presentation away, back to the growth page.
 Player& TapThroughResult(Player& p) {
-  p.WaitFor([] { return PageManager::IsCurrentPage("Page/PowerupEffectPage"); });
+  p.WaitFor([] { return PageManager::IsCurrentPage<PowerupEffectPage>(); });
   for (int taps = 0; taps < 80 && !PageManager::IsCurrentPage<PowerupPage>(); ++taps) {
     p.TapAt({360, 1100}).Wait(0.4f);
   }
@@ -91,7 +93,7 @@ BAD_ANSWER_ROWS {
       {{"my/change_auto_settings"},
        [](Player& p) {
          SkipMiniTutorials();
-         PageManager::GoScene("01_Home", "Page/AutoPowerupPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+         PageManager::GoScene("01_Home", ScreenOf<AutoPowerupPage>::PATH, {}, {.refreshType = REFRESH_TYPE::ForcePage});
          p.Tap(Target("強化素材").Nth(0)).Tap(Target("売却").Nth(1)).Tap("オーブ選択").Tap("00001_Unit");
          p.Tap("longDecideBtn").Tap("設定する");
        }},

@@ -156,7 +156,7 @@ void SelectFromSkillPage::GoSelectCard(const Rec<Skill>& skill) {
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return;
   }
-  PageManager::Go<GridDeckCardPage>({{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
+  PageManager::Go<GridDeckCardPage>({{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<SelectFromSkillPage>::PATH},
                                      {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
                                      {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
                                      {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},

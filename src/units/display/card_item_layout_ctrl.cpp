@@ -75,7 +75,7 @@ DEFINE_COMPONENT(CardItemLayoutCtrl, ACTIONS(OnClickDecide, OnClickCancel, OnCli
                                              OnClickShowLimitBreakDetailPopup, OnClickUnlock));
 
 Ref<CardItemLayoutCtrl> CardItemLayoutCtrl::Create(const Ref<SceneObject>& parent) {
-  return Template::Load(ScreenOf<UnitDetailPopup>::PATH).Instantiate<CardItemLayoutCtrl>(parent);
+  return Template::Load(TEMPLATE).Instantiate<CardItemLayoutCtrl>(parent);
 }
 
 void CardItemLayoutCtrl::Init(const Rec<IUserUnit>& userUnit, FOOTER_TYPE footerType, Options options) {

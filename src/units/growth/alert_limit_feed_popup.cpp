@@ -11,7 +11,9 @@ namespace olvane {
 
 DEFINE_COMPONENT(AlertLimitFeedPopup, ACTIONS(OnClickPowerUp, OnClickLimitBreak));
 
-void AlertLimitFeedPopup::Open(const Param& param) { PopupManager::CreatePopup<PowerupPage>({{"param", param}}); }
+void AlertLimitFeedPopup::Open(const Param& param) {
+  PopupManager::CreatePopup<AlertLimitFeedPopup>({{"param", param}});
+}
 
 void AlertLimitFeedPopup::Init(Params param) {
   const auto given = param.Get<Param>("param");

@@ -1,6 +1,7 @@
 #include "events/raid/raid_event_guard.h"
 
 #include "framework/times.h"
+#include "home/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/tables.h"
 
@@ -22,7 +23,7 @@ TEST_F(RaidEventGuardJourney, TheNoticeComesOnlyAfterTheEnd) {
   player.Sees("イベントは終了しました");
   EXPECT_FALSE(left);
   player.Tap("閉じる");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_TRUE(left);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/bad_answer_rows.h"
 
+#include "events/scout/screens.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -7,7 +8,7 @@ namespace {
 
 // Into the scout scene, as its gate leads there.
 void EnterScout(Player& p) {
-  PageManager::GoScene("EventScout", "Page/EventScoutPage", {}, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<ScoutPage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
   p.Wait(1);
 }
 

@@ -1,5 +1,6 @@
 #include "guild/search/guild_search_sort_popup.h"
 
+#include "guild/search/screens.h"
 #include "model/preferences/setting_search.h"
 #include "tests/support/screen_test.h"
 
@@ -16,7 +17,8 @@ struct SortCase {
 class GuildSearchSortPopupTest : public ScreenTest, public testing::WithParamInterface<SortCase> {
  protected:
   Ref<GuildSearchSortPopup> Open(bool isUserSort) {
-    const Ref<SceneObject> shown = Show(isUserSort ? "GuildSearch/UserSortPopup" : "GuildSearch/GuildSortPopup");
+    const Ref<SceneObject> shown = Show(isUserSort ? ScreenOf<GuildSearchSortPopup>::USER_SORT_POPUP
+                                                   : ScreenOf<GuildSearchSortPopup>::GUILD_SORT_POPUP);
     const Ref<GuildSearchSortPopup> popup = shown->GetInChildren<GuildSearchSortPopup>();
     popup->Init({{"OnDecide", GuildSearchSortPopup::OnDecideCallback(
                                   [this](std::string sprite, std::int64_t id) { decided = {sprite, id}; })},

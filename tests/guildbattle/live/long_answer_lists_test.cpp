@@ -13,6 +13,7 @@
 #include "engine/widgets/widget.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/member_rank_popup.h"
+#include "guildbattle/live/screens.h"
 #include "guildbattle/live/skill_item_view.h"
 #include "home/slimes/confirm_use_home_point_popup.h"
 #include "model/core/model_loader.h"
@@ -86,7 +87,7 @@ TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsA
       {"the member rank popup",
        [this] {
          LoadTable("users", {{"id"}, {1}});
-         shown = Show("GuildBattlePrepare/MemberRankPopup");
+         shown = Show(ScreenOf<MemberRankPopup>::PATH);
          shown->Get<MemberRankPopup>()->settingDisplayInit(JsonData(MemberRankAnswer()), DateTime(), nullptr, 0);
        },
        [this] { return std::size_t(shown->FindById("allyListTable")->ChildCount()); }, Guild::MAX_MEMBERS},

@@ -4,6 +4,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/widgets/sprite.h"
 #include "guildbattle/prepare/guild_battle_log_page.h"
+#include "guildbattle/prepare/screens.h"
 #include "shell/popups/base_popup.h"
 #include "tests/support/screen_test.h"
 
@@ -48,7 +49,7 @@ TEST_F(LogFilter, EachGroupTurnsItsChoicesOffAndOneOfEachStaysOn) {
       {{"skillAllChangeButton", "リセット"}, "111 111111 111"},
   };
   for (const auto& [taps, flags] : cases) {
-    const Ref<SceneObject> popup = Show("GuildBattleHistory/GuildBattleLogFilterPopup");
+    const Ref<SceneObject> popup = Show(ScreenOf<GuildBattleLogFilterPopup>::PATH);
     std::string decided = "none";
     const GuildBattleLogPage::FilterDelegate delegate = [&](GuildBattleLogPage::FilterParam f) { decided = Flags(f); };
     popup->Get<BasePopup>()->Init({{GuildBattleLogPage::PARAM_FILTER_POPUP_DELEGATE, delegate}});
@@ -66,7 +67,7 @@ TEST_F(LogFilter, EachGroupTurnsItsChoicesOffAndOneOfEachStaysOn) {
 
 // A group that is off shows its choices grey and takes no touch on them; its own button says it is off.
 TEST_F(LogFilter, AGroupThatIsOffGreysItsChoices) {
-  const Ref<SceneObject> popup = Show("GuildBattleHistory/GuildBattleLogFilterPopup");
+  const Ref<SceneObject> popup = Show(ScreenOf<GuildBattleLogFilterPopup>::PATH);
   const auto tap = [&](const char* id) { player.TapAt(Vec2(popup->FindById(id)->Position()) + Vec2(360, 640)); };
   const auto looks = [&](const char* id) { return popup->FindById(id)->Get<Widget>()->GetColor(); };
   const auto takesTouches = [&](const char* id) { return popup->FindById(id)->Get<TouchArea>()->Enabled(); };

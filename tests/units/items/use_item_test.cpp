@@ -1,3 +1,4 @@
+#include "home/settings/screens.h"
 #include "model/items/item.h"
 #include "model/owned/user_card.h"
 #include "model/units/card.h"
@@ -23,7 +24,7 @@ TEST(UseItemCtrl, OffersEverFewerAmountsAndAlwaysTheMost) {
 using UseItemJourney = JourneyTest;
 
 TEST_F(UseItemJourney, ChoosesAnAmountAndDecidesOnlyWithEnoughGold) {
-  OpenPage("Page/SettingsPage");
+  OpenPage<SettingsPage>();
   const Rec<UserCard> orb = UserCard::First();
   const Rec<UserItem> item = UserItem::First([](const UserItem& held) { return held.Item()->IsPowerup(); });
   const int affordable = User::Me()->Amount(Item::Types::Penny) / orb->PowerupPenny;
