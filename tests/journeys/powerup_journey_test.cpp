@@ -116,11 +116,10 @@ TEST_F(PowerupJourney, TheConfirmationNamesTheRaritiesAtStakeAndAsksTwiceForAnUl
       units.push_back(c.isBeast ? Rec<IUserUnit>(UserBeast::Find(id)) : Rec<IUserUnit>(UserCard::Find(id)));
     }
     bool decided = false;
-    OpenPopup(ScreenOf<PowerupConfirmPopup>::PATH,
-              {{"cautionData", PowerupConfirmPopup::CautionData{
-                                   .IsBeast = c.isBeast, .Type = c.type, .FeedUnits = units, .onClickDecide = [&] {
-                                     decided = true;
-                                   }}}});
+    OpenPopup<PowerupConfirmPopup>(
+        {{"cautionData",
+          PowerupConfirmPopup::CautionData{
+              .IsBeast = c.isBeast, .Type = c.type, .FeedUnits = units, .onClickDecide = [&] { decided = true; }}}});
     const Ref<SceneObject> popup = World::FindComponent<PowerupConfirmPopup>()->Object();
     const auto shows = [&](const char* id) { return popup->FindById(id)->ActiveInHierarchy(); };
     std::vector<std::string> icons;
@@ -322,7 +321,7 @@ namespace {
 TEST_F(PowerupJourney, TheLessonsSpeakerLeavesTheTabInView) {
   StartGame().Tap("footer_icon_unit");
   for (const char* tab : {"オーブ強化", "ドラゴン育成"}) {
-    if (PageManager::IsCurrentPage(ScreenOf<PowerupPage>::PATH)) player.Tap("backButton");
+    if (PageManager::IsCurrentPage<PowerupPage>()) player.Tap("backButton");
     player.Tap(tab).WaitFor(StoryManager::IsShowRoot);
     for (int line = 0; StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo(); ++line) {
       player.Wait(0.8f);
