@@ -5,8 +5,8 @@
 #include "events/dragon/debug/screens.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
-#include "events/dragon/map/dragon_battle_map_page.h"
 #include "events/dragon/droprate/screens.h"
+#include "events/dragon/map/dragon_battle_map_page.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/screens.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
@@ -29,6 +29,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/growth/no_feed_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -362,14 +363,14 @@ TEST_F(NoDragonBattleJourney, TheOtherWaysToTheHuntAreGreyedToo) {
 TEST_F(NoDragonBattleJourney, TheMapRefusesWhileTheHuntIsSwitchedOffAndLeadsHome) {
   server["dragon_battle_settings"].At(1)["dragon_battle_active"] = false;
   StartGame();
-  PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE);
+  PageManager::GoScene<DragonBattleMapPage>();
   player.Sees("現在ドラゴン討伐を遊ぶことができません。").Shot("dragon/none_held_map");
-  EXPECT_TRUE(PageManager::IsCurrentPage("Prefab/Page/HomeQuestPage"));
+  EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>());
   player.Tap("閉じる").Tap("ユニット");
-  WaitForPage("Page/PowerupTopPage").Wait(1);
-  PageManager::GoScene(DragonBattleMapPage::SCENE, DragonBattleMapPage::PAGE);
+  WaitForPage<PowerupTopPage>().Wait(1);
+  PageManager::GoScene<DragonBattleMapPage>();
   player.Sees("現在ドラゴン討伐を遊ぶことができません。");
-  WaitForPage("Page/HomeQuestPage");
+  WaitForPage<HomeQuestPage>();
   EXPECT_EQ(server.Count("dragon_battles/init"), 0);
 }
 

@@ -357,12 +357,12 @@ TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
     if (i > 0) continue;
     player.Wait(1);
     openLog();
-    WaitForPage("Page/GuildBattleLogPage").Sees("自動AP回復が発動!!");
+    WaitForPage<GuildBattleLogPage>().Sees("自動AP回復が発動!!");
     player.Back();
-    WaitForPage("Page/HomeQuestPage").Wait(1);
+    WaitForPage<HomeQuestPage>().Wait(1);
   }
   openLog();
-  WaitForPage("Page/GuildBattleLogPage").Sees("自動AP回復が発動!!").DoesNotSee("絞り込み").Shot("king/past_log_deeds");
+  WaitForPage<GuildBattleLogPage>().Sees("自動AP回復が発動!!").DoesNotSee("絞り込み").Shot("king/past_log_deeds");
   for (std::size_t i = 0; i + 1 < std::size(deeds); ++i) {
     const std::string row = Format("log_{0:000}", i);
     player.ScrollTo(row);

@@ -67,8 +67,8 @@ testing::AssertionResult ResilienceTest::FindsTheWayHome() {
     RestartIfQuit();
     const bool isIdle = !IsBusy() && !IsAsking() && !PopupManager::IsPopupShowing();
     // Until the home page has ended its start, its menu takes no tap.
-    if (isIdle && PageManager::IsCurrentPage<HomeQuestPage>() &&
-        PageManager::GetCurrentPage()->FinishedAfterInit() && player.CanTap("ユニット")) {
+    if (isIdle && PageManager::IsCurrentPage<HomeQuestPage>() && PageManager::GetCurrentPage()->FinishedAfterInit() &&
+        player.CanTap("ユニット")) {
       return testing::AssertionSuccess();
     }
     // A new player's way home is the tutorial, which goes on once its opening or its field plays.
