@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/sprite.h"
+#include "guild/search/screens.h"
 #include "home/screens.h"
 #include "home/settings/screens.h"
 #include "model/owned/user_beast.h"
@@ -53,14 +54,14 @@ TEST_F(ShellPlayJourney, LinksOpenTheTabOrModeTheyName) {
   SkipMiniTutorials();
   StartGame();
   OpenLink("scout");
-  WaitForPage("Page/GuildSearchPage").Sees("他ギルドからの勧誘");
+  WaitForPage<GuildSearchPage>().Sees("他ギルドからの勧誘");
   OpenLink("powerup_beast");
-  WaitForPage("Page/PowerupPage").Sees("育成するドラゴンを選択してください。");
+  WaitForPage<PowerupPage>().Sees("育成するドラゴンを選択してください。");
   player.Wait(1);
   OpenLink("powerup_card");
-  WaitForPage("Page/PowerupPage").Sees("強化するオーブを選択してください。").Wait(1);
+  WaitForPage<PowerupPage>().Sees("強化するオーブを選択してください。").Wait(1);
   OpenLink("profile");
-  WaitForPage("Page/ProfilePage").Sees(User::Me()->Label.Typed());
+  WaitForPage<ProfilePage>().Sees(User::Me()->Label.Typed());
 }
 
 TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
