@@ -382,7 +382,7 @@ TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
 // The strip marks the master and the sub-master by their badges and the player by theirs; the member list gives the
 // three strongest their medals and the others their place.
 TEST_F(GuildJourney, TheStripBadgesTheMastersAndTheListMedalsTheStrongest) {
-  OpenPage("Page/GuildPage").Sees("ギルドランク").Wait(4);
+  OpenPage<GuildPage>().Sees("ギルドランク").Wait(4);
   std::map<std::int64_t, std::string> badges;
   for (const auto& cell : ShownGuildPage()->Cells()) {
     if (!cell->guildUser()) continue;
