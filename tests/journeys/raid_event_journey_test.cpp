@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/template.h"
+#include "engine/controls/button.h"
 #include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -182,6 +183,7 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor([&] { return server.Count("raid_event/attack") == 2; });
   EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
   player.WaitFor("raid_defeated", 10).Shot("raid/defeat", 0.3f);
+  EXPECT_FALSE(player.Find("attackButton")->Get<Button>()->Interactable()) << "the fallen boss takes no more blows";
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);
   player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/result_rewards");
   // The result tells what the server counted and paid.

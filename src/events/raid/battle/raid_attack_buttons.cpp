@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/raid_event.h"
@@ -38,6 +39,14 @@ void RaidAttackButtons::Show(const Raid::MemberData& me, const RaidEvent& event,
   const std::string left = std::to_string(me.SupportAttackAmount()) + "回";
   supportAttackCountRPLabel->SetText(left);
   supportAttackBonusCountRPLabel->SetText(left);
+}
+
+void RaidAttackButtons::Open(bool open) const {
+  for (const Ref<SceneObject>& object : std::initializer_list<Ref<SceneObject>>{
+           attackButton, supportAttackButton, guildSupportAttackButton, attackFullButton, attackButtonBonus,
+           supportAttackButtonBonus, guildSupportAttackButtonBonus, attackFullButtonBonus}) {
+    if (const Ref<Button> button = object->Get<Button>()) button->SetInteractable(open);
+  }
 }
 
 }  // namespace olvane

@@ -15,6 +15,8 @@ struct RaidAttackButtons {
   // `isSupport` for a helper's attacks on another player's boss; `isGuildMemberBonusAttack` for a guild mate's free
   // first one.
   void Show(const Raid::MemberData& me, const RaidEvent& event, bool isSupport, bool isGuildMemberBonusAttack) const;
+  // A fallen boss takes no more blows: its buttons grey while the fall and the result play.
+  void Open(bool open) const;
 
   Component* const owner;
   Wired<SceneObject> attackButton{owner, "attackButton"};

@@ -131,6 +131,7 @@ void RaidEventBattleCtrl::updateUI() {
 void RaidEventBattleCtrl::updateAttackUI() {
   if (!myData || !curentRaidEvent) return;
   attackButtons.Show(*myData, *curentRaidEvent, isOtherBattle && myData->IsSupportAttack(), isGuildMemberBonusAttack);
+  attackButtons.Open(!battle || !battle->Defeated);
 }
 
 void RaidEventBattleCtrl::updateAttackAfterData(const Raid::BattleLogData& log) {
