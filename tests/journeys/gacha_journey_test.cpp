@@ -412,6 +412,9 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   player.WaitFor([&] { return extra->GetInChildren<Picture>()->GetTexture() != nullptr; }, 5);
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
   EXPECT_EQ(counted(), std::to_string(before - 5));
+  // The prizes won, by their class and each counted once.
+  EXPECT_EQ(World::FindComponent<CollaboGachaWoReference>()->m_WonLabel->Text(),
+            "5等 スライムパウダー×3　6等 ガチャP×2");
   EXPECT_EQ(boxHolds(), before - 5);
   // "おめでとう!" says what the five balls won, by prize class.
   const std::string won = World::FindComponent<CollaboGachaWoReference>()->m_WonLabel->PlainText();
