@@ -439,6 +439,7 @@ namespace {
 
 TEST_F(GuildJourney, TheHomeTalkPopupShowsTheGuildChat) {
   StartGame().Tap("homeTalkButton").Sees("トウマ").Shot("guild/home_talk");
+  EXPECT_FALSE(player.CanSee("talkBadge")) << "the talk in view counts nothing unread";
   // A line that looks like mark-up shows as it was typed, neither hidden nor coloured.
   player.Type("messageInput", "[00000000]ただ[-]いま").Tap("送信");
   player.WaitFor([&] { return server.Count("my_guilds/message") == 1; });

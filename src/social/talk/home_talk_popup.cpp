@@ -123,6 +123,8 @@ void HomeTalkPopup::updateTalkMessageUI() {
   GuildLetter::ReadTalk();
   guildChatCtrlTemplate.Instantiate<GuildChatCtrl>(talkListUI)
       ->Init(guildMessages, talkBadgeLabel, talkBadge, guildStampIds);
+  // The talk fills as it comes into view, so what it counted unread is being read: its button shows no count.
+  talkBadge->SetActive(false);
 }
 
 void HomeTalkPopup::OnClickTalk() {
