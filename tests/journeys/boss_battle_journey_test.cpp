@@ -117,6 +117,8 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   const std::int64_t ceiling = server["user_dragons"].At(dragonRow)["max_drop_rate"].Int();
   EXPECT_EQ(ceiling, server["dragons"].At(row["dragon_id"])["max_drop_rate"].Int() + 1);
   player.Sees("卵ドロップ率の上限がUPしました").Sees(std::to_string(ceiling));
+  // Below the raised ceiling the rate can still be raised, and the result says so.
+  player.Sees("まだ確率UPできます").DoesNotSee("確率は上限です");
   player.TapAt(SCREEN_CENTRE);
   WaitForPage<DragonBattleMapPage>();
   EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,
