@@ -251,6 +251,27 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
   EXPECT_EQ(server.Last("decks/multi_add_beast").Field("kind"), "2");
 }
 
+// A leader from outside the deck takes the old leader's cost and place, and the leader's rate comes with it: the
+// preview is the deck it makes. The leader's slot has no boost here, which the server works out again for a new orb.
+TEST_F(DeckJourney, ALeaderFromOutsideTheDeckIsPreviewedAsTheDeckItMakes) {
+  OwnOnlyOrbs({28});
+  server["user_deck_card_beasts"].Erase(1);
+  server["user_deck_cards"].At(1)["boost_assault_atk"] = 0;
+  OpenDeck();
+  const int cost = Deck()->CardCostSum() - Deck()->LeaderCard()->UserCard()->Cost() + UserCard::Find(28)->Cost();
+  player.Tap("leader_change").Sees("リーダー選択");
+  Pick(28);
+  EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost));
+  EXPECT_EQ(LabelOf("deckCardMaxCostLabel")->PlainText(), ToText(User::Me()->MaxDeckCost));
+  EXPECT_EQ(LabelOf("deckCardMaxCountLabel")->PlainText(), ToText(User::Me()->MaxDeckCardCount));
+  const std::string preview = LabelOf("deckAtkDfnSumLabel")->PlainText();
+  player.Tap("決定");
+  Settle();
+  ASSERT_EQ(Deck()->LeaderCard()->UserCardId, 28);
+  EXPECT_EQ(Deck()->CardCostSum(), cost);
+  EXPECT_THAT(preview, testing::HasSubstr(Format("→ {0} ", Deck()->AtkDfnSum()))) << "the preview is the result";
+}
+
 TEST_F(DeckJourney, MembersAreReplacedAndADragonIsRemoved) {
   OwnOnlyOrbs({28});
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
