@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "base/sequences.h"
+#include "deck/boost/deck_boost_list_item_card_ctrl.h"
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "deck/members/deck_main_card_ctrl.h"
@@ -334,8 +335,25 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   EXPECT_EQ(server.Last("deck_card_beasts/replace").Int("remove_user_deck_card_id"), 2);
   EXPECT_EQ(UserDeckCard::Find(3)->UserDeckCardBeasts().size(), 3);
 
+  // The dragon change keeps the orb and opens on its dragons.
+  Ref<SceneObject> moved;
+  player.WaitFor([&] {
+    for (const Ref<DeckBoostListItemCardCtrl>& item : World::FindComponents<DeckBoostListItemCardCtrl>()) {
+      if (item->Object()->Name().ends_with("_0003")) moved = item->Object();
+    }
+    return moved != nullptr;
+  });
+  player.ScrollTo(Target("ドラゴン変更").In(moved->Name())).Tap(Target("ドラゴン変更").In(moved->Name()));
+  WaitForPage("Page/GridDeckBoostBeastPage");
+  EXPECT_EQ(LabelOf("deckBoostBeastCurrentCountLabel")->PlainText(), "3");
+  Pick(9).Tap("決定");
+  Settle();
+  EXPECT_EQ(server.Last("deck_card_beasts/replace").Int("remove_user_deck_card_id"), 3);
+  EXPECT_EQ(server.Last("deck_card_beasts/replace").Ints("user_beast_ids"), (std::vector<std::int64_t>{10, 11}));
+  EXPECT_EQ(UserDeckCard::Find(3)->UserDeckCardBeasts().size(), 2);
+
   player.Tap(Target("ユニット").In("viewTabs"))
-      .ScrollTo("3/3")
+      .ScrollTo("2/3")
       .Shot("deck/boosted_member")
       .Tap("ブースト")
       .Tap("全てはずす");
