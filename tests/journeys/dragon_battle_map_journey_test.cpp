@@ -1,5 +1,7 @@
+#include "engine/controls/bar.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/screens.h"
 #include "events/dragon/debug/screens.h"
@@ -198,6 +200,15 @@ TEST_F(DragonBattleMapJourney, TheBadgeAndTheMarksNameOnlyMissionsNewerThanTheLa
   EXPECT_EQ(player.Find("gridRoot")->ChildCount(), static_cast<int>(ids.size() + rewards));
   EXPECT_EQ(Setting::DragonBattle::LastCheckedUserMissionId(), ids.back());
   player.Tap("closeButton").Wait(0.5f).DoesNotSee("NewMissionSprite");
+}
+
+// The map counts the term's dragon points towards the next reward, which it names with its amount.
+TEST_F(DragonBattleMapJourney, ThePointsPanelCountsTowardsTheNextReward) {
+  EnterMap();
+  EXPECT_EQ(Text("DragonPointLabel"), "150");
+  EXPECT_EQ(Text("RewardAmountLabel"), "x20") << "the second step's fangs, at 300";
+  EXPECT_FLOAT_EQ(player.Find("DragonPointProgressBar")->Get<Bar>()->Value(), 0.25f) << "from 100 to 300";
+  player.WaitFor([&] { return player.Find("RewardTexture")->Get<Picture>()->GetTexture() != nullptr; }, 5);
 }
 
 TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLook) {
