@@ -7,7 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "events/tournament/guild_tournament_battle_results.h"
+#include "events/tournament/guild_tournament_battle_productions.h"
 #include "events/tournament/screens.h"
 #include "guild/screens.h"
 #include "home/presents/screens.h"

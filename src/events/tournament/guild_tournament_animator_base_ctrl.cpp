@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
-#include "events/tournament/guild_tournament_battle_results.h"
+#include "events/tournament/guild_tournament_battle_productions.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "framework/text_operations.h"
 #include "framework/typewriter.h"

@@ -1,8 +1,9 @@
 #include "events/tournament/guild_tournament_battle_page.h"
 
 #include "assets/resource_util.h"
+#include "events/tournament/guild_tournament_battle_final_result.h"
 #include "events/tournament/guild_tournament_battle_main_ctrls.h"
-#include "events/tournament/guild_tournament_battle_results.h"
+#include "events/tournament/guild_tournament_battle_productions.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "events/tournament/tournament_helpers.h"
 #include "framework/debug.h"
