@@ -344,7 +344,7 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
     return moved != nullptr;
   });
   player.ScrollTo(Target("ドラゴン変更").In(moved->Name())).Tap(Target("ドラゴン変更").In(moved->Name()));
-  WaitForPage("Page/GridDeckBoostBeastPage");
+  WaitForPage<GridDeckBoostBeastPage>();
   EXPECT_EQ(LabelOf("deckBoostBeastCurrentCountLabel")->PlainText(), "3");
   Pick(9).Tap("決定");
   Settle();
