@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "base/sequences.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -235,6 +237,13 @@ TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
 TEST_F(EvolutionJourney, AwakeningRaisesTheCapWithTheItemsThatFit) {
   server["items"].Insert({{"name", "burst_card_r4_for#10077"}, {"label", "夜の覚醒石"}, {"icon_id", 1031}});
   OpenTab(Tab::Burst, SELECT_TYPE::Burst, 20).Sees("専用アイテムを所持していません。").DoesNotSee("所持数");
+  // What is held of each rarity, R to UR, and of the items for some orbs only, SR and UR.
+  const auto texts = [](const char* id) {
+    return Seq::Select(Target(id).Matches(),
+                       [](const Ref<SceneObject>& label) { return label->Get<Label>()->PlainText(); });
+  };
+  EXPECT_EQ(texts("stockLabel"), (std::vector<std::string>{"1", "4", "2"}));
+  EXPECT_EQ(texts("limitedLabel"), (std::vector<std::string>{"0", "2"}));
   player.Shot("growth/burst_no_item").Tap("detailButtonOn").Shot("growth/burst_items").Tap("閉じる");
   player.Tap("footerChangeButtonSprite");
   PickInGrid(ScreenOf<GridBurstCardPage>::PATH, {3});
