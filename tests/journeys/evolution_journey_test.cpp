@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "base/sequences.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "model/core/data_manager.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
@@ -234,6 +238,29 @@ TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   WaitForPage<DictionarySkillPage>();
 }
 
+// An orb whose rarity has only the stone for every orb is offered that one; with none held, the tab says so.
+TEST_F(EvolutionJourney, AwakeningOffersTheStoneForEveryOrbOrSaysThatNoneIsHeld) {
+  struct Case {
+    int silverStones;
+    bool offered;
+  };
+  SignIn();
+  for (const Case& each : {Case{4, true}, Case{0, false}}) {
+    (*server["user_items"].FindBy({{"user_id", 1}, {"item_id", 301}}))["amount"] = each.silverStones;
+    const Request reload = DataManager::Instance()->RequestReloadData();
+    player.WaitFor([&] { return !reload.IsRunning(); });
+    const Rec<UserCard> orb = Seq::FirstOrNull(UserCard::BurstableUserCards(), [](const Rec<UserCard>& unit) {
+      return Card::Find(unit->EvolOrigin())->RarityEnum() == IUnit::RARITY::SR;
+    });
+    ASSERT_TRUE(orb);
+    OpenPage<PowerupPage>(
+        {{"tabState", Tab::Burst}, {"selectType", SELECT_TYPE::Burst}, {"selectUserCards", RecList<IUserUnit>{orb}}});
+    player.Wait(0.5f);
+    EXPECT_EQ(player.CanSee("銀の覚醒石"), each.offered) << each.silverStones;
+    EXPECT_EQ(player.CanSee("覚醒に使用するアイテムを所持していません。"), !each.offered) << each.silverStones;
+  }
+}
+
 TEST_F(EvolutionJourney, AwakeningRaisesTheCapWithTheItemsThatFit) {
   server["items"].Insert({{"name", "burst_card_r4_for#10077"}, {"label", "夜の覚醒石"}, {"icon_id", 1031}});
   OpenTab(Tab::Burst, SELECT_TYPE::Burst, 20).Sees("専用アイテムを所持していません。").DoesNotSee("所持数");
@@ -244,6 +271,13 @@ TEST_F(EvolutionJourney, AwakeningRaisesTheCapWithTheItemsThatFit) {
   };
   EXPECT_EQ(texts("stockLabel"), (std::vector<std::string>{"1", "4", "2"}));
   EXPECT_EQ(texts("limitedLabel"), (std::vector<std::string>{"0", "2"}));
+  std::vector<std::shared_ptr<Texture>> icons;
+  player.WaitFor([&] {
+    icons = Seq::Select(Target("stockIcon").Matches(),
+                        [](const Ref<SceneObject>& icon) { return icon->Get<Picture>()->GetTexture(); });
+    return std::ranges::none_of(icons, [](const auto& icon) { return icon == nullptr; });
+  });
+  EXPECT_EQ(std::set(icons.begin(), icons.end()).size(), 3) << "each rarity shows its own stone";
   player.Shot("growth/burst_no_item").Tap("detailButtonOn").Shot("growth/burst_items").Tap("閉じる");
   player.Tap("footerChangeButtonSprite");
   PickInGrid(ScreenOf<GridBurstCardPage>::PATH, {3});
