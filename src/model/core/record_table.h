@@ -93,6 +93,8 @@ class RecordTable {
   std::vector<const RecordProperty*> columns;  // null where the class does not know the column
   std::vector<ModelPtr> instances;
   int created = 0;
+  // Of the room that the records of all tables share.
+  std::size_t takenBytes = 0;
   int searched = 0;  // the rows before this one are all in the index, so no miss is searched twice
   IdIndex index;
   std::unordered_map<const RecordProperty*, Groups> references;

@@ -55,9 +55,15 @@ struct RecordType::PropertyCache {
   }
 };
 
-RecordType::RecordType(RecordSlot& slot, const RecordSlot& base, Factory factory, const char* name,
-                       const char* tableName, std::initializer_list<RecordProperty> properties)
-    : base(base), factory(factory), name(name), tableName(tableName), number(Registry().size()), declared(properties) {
+RecordType::RecordType(RecordSlot& slot, const RecordSlot& base, Factory factory, std::size_t recordBytes,
+                       const char* name, const char* tableName, std::initializer_list<RecordProperty> properties)
+    : base(base),
+      factory(factory),
+      recordBytes(recordBytes),
+      name(name),
+      tableName(tableName),
+      number(Registry().size()),
+      declared(properties) {
   slot.type = this;
   Registry().push_back(this);
 }

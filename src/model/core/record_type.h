@@ -56,8 +56,8 @@ class RecordType {
   // Makes a blank record, or a copy of `source`. Null for an abstract base.
   using Factory = IModel* (*)(const IModel* source);
 
-  RecordType(RecordSlot& slot, const RecordSlot& base, Factory factory, const char* name, const char* tableName,
-             std::initializer_list<RecordProperty> properties);
+  RecordType(RecordSlot& slot, const RecordSlot& base, Factory factory, std::size_t recordBytes, const char* name,
+             const char* tableName, std::initializer_list<RecordProperty> properties);
   ~RecordType();
 
   static const std::vector<const RecordType*>& All();
@@ -66,6 +66,8 @@ class RecordType {
 
   std::string_view Name() const { return name; }
   std::string_view TableName() const { return tableName; }
+  // What one record takes in itself, without the texts and lists that it holds.
+  std::size_t RecordBytes() const { return recordBytes; }
   // The class's position in `All`.
   std::size_t Number() const { return number; }
   // The table that `RecordTable::Current` hands out; held here, so that a look-up reaches it in a step.
@@ -95,6 +97,7 @@ class RecordType {
 
   const RecordSlot& base;
   Factory factory;
+  std::size_t recordBytes;
   std::string_view name;
   std::string_view tableName;
   std::size_t number;

@@ -12,12 +12,11 @@
 #include "net/data.h"
 
 // Describes a record class and enters it in the model loader under its table's long name. Goes in `namespace olvane`.
-#define TABLE(Type, tableName, ...)                                                                         \
-  _Pragma("GCC diagnostic push")                                                                            \
-      _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") template <>                                  \
-      const RecordType RecordDefinition<Type>::type{                                                        \
-          recordSlot<Self>, recordSlot<Self::BaseRecord>, record_list::FactoryOf<Self>(), #Type, tableName, \
-          {__VA_ARGS__}};                                                                                   \
+#define TABLE(Type, tableName, ...)                                                                                   \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") template <>                 \
+  const RecordType RecordDefinition<Type>::type{                                                                      \
+      recordSlot<Self>, recordSlot<Self::BaseRecord>, record_list::FactoryOf<Self>(), sizeof(Self), #Type, tableName, \
+      {__VA_ARGS__}};                                                                                                 \
   _Pragma("GCC diagnostic pop") static_assert(true)
 
 // Describes a record class that has no table: one that only answers fill, or a base of other records.

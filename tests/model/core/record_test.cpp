@@ -127,6 +127,26 @@ TEST(Record, IdsChosenToMeetOnOneSlotTakeNoLongerThanIdsThatCountUp) {
   EXPECT_LT(chosen, 4 * countingUp + 0.1) << "counting up took " << countingUp << " s";
 }
 
+// The records of all tables share a room of 256 MiB: a table that lists more rows than fit keeps its first ones, and
+// one that goes gives its room back. A row is a few bytes of an answer and its record hundreds, so that an answer of
+// 4 MB that listed a million ids made 500 MB of records (checked build).
+TEST(Record, TheTablesKeepNoMoreRowsThanTheirRecordsHaveRoomFor) {
+  constexpr int COUNT = 2'000'000;
+  std::vector<Data> cells = {1, "id"};
+  for (int row = 1; row <= COUNT; ++row) cells.push_back(row);
+  const DataGrid ids = Data::Array(cells).To2DArray();
+  const auto fitting = [](std::size_t recordBytes) { return static_cast<int>((256 << 20) / (recordBytes + 96)); };
+  const auto isAbout = [](int count, int fitting) { return count <= fitting && count > fitting * 9 / 10; };
+  TestBook::Reload(ids);
+  EXPECT_PRED2(isAbout, TestBook::Models().Count(), fitting(sizeof(TestBook)));
+  TestShelf::Reload(ids);
+  EXPECT_LT(TestShelf::Models().Count(), COUNT / 100) << "the books took the room";
+  LoadTable("test_books", {{"id"}, {1}});
+  TestShelf::Reload(ids);
+  EXPECT_PRED2(isAbout, TestShelf::Models().Count(), fitting(sizeof(TestShelf)));
+  EXPECT_EQ(TestShelf::Find(7)->Id, 7);
+}
+
 TEST(Record, ABadCellFailsEveryUseOfItsRowAndNoEarlierOne) {
   LoadTable("test_books", {{"id", "pages"}, {1, 5}, {2, "many"}});
   EXPECT_THROW(TestBook::Find(2), DataError);
