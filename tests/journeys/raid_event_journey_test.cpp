@@ -18,6 +18,7 @@
 #include "server/rewards.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/home_counts.h"
 #include "tests/support/logged_errors.h"
@@ -261,7 +262,19 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
   WaitForIdle();
 
-  player.Tap("raid_attack").WaitFor("RPが足りません", 5).Tap("2個").Wait(0.5f).Shot("raid/powder");
+  player.Tap("raid_attack").WaitFor("RPが足りません", 5);
+  // Each attack's price in RP, on the button that the fever shows and on the one it hides, and the rescues left.
+  const Ref<SceneObject> powder = PopupManager::FindFrontPopupObj();
+  const std::pair<const char*, const char*> shown[] = {{"attackRPLabel", "10"},
+                                                       {"attackBonusRPLabel", "10"},
+                                                       {"attackFullRPLabel", "30"},
+                                                       {"attackFullBonusRPLabel", "30"},
+                                                       {"supportAttackRPLabel", "3"},
+                                                       {"supportAttackBonusRPLabel", "3"},
+                                                       {"supportAttackCountRPLabel", "3回"},
+                                                       {"supportAttackBonusCountRPLabel", "3回"}};
+  for (const auto& [id, text] : shown) EXPECT_EQ(powder->FindById(id)->Get<Label>()->PlainText(), text) << id;
+  player.Tap("2個").Wait(0.5f).Shot("raid/powder");
   player.Tap("raid_attack");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server.Last("raid_event/attack").Field("use_powder_count"), "2");
