@@ -5,6 +5,7 @@
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/battle/screens.h"
 #include "events/dragon/map/screens.h"
@@ -28,6 +29,7 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_block.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/account/screens.h"
 #include "startup/tutorial/screens.h"
@@ -341,6 +343,33 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
   }
 
+  // The pointing arrow's tip lies on the pointed control, and the arrow's body, across its width, on none of the others
+  // named.
+  void ExpectTheArrowOnlyOn(const char* pointed, const std::vector<const char*>& others) {
+    const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
+    ASSERT_TRUE(block && Sight::Shows(*block->Arrow));
+    const Ref<Sprite> art = block->Arrow->GetInChildren<Sprite>();
+    ASSERT_TRUE(art);
+    // The art hangs 56 below the arrow's place and its tip 104 below it, along the arrow's axis, 96 wide.
+    const Vec2 origin = Placement(*block->Arrow).Bounds().Center();
+    const Vec2 along = (Placement(*art->Object()).Bounds().Center() - origin) / 56.0f;
+    const Vec2 across{-along.y, along.x};
+    EXPECT_TRUE(Placement(*player.Find(pointed)).Bounds().Contains(origin + along * 104.0f)) << "the arrow's tip";
+    for (const char* name : others) {
+      // A root stands for its button.
+      Ref<SceneObject> other = World::Find(name);
+      if (other && other->FindById("Button")) other = other->FindById("Button");
+      if (!other || !Sight::Shows(*other)) continue;
+      const Rect box = Placement(*other).Bounds();
+      for (float length : {20.0f, 50.0f, 80.0f}) {
+        for (float side : {-28.0f, 0.0f, 28.0f}) {
+          EXPECT_FALSE(box.Contains(origin + along * length + across * side))
+              << "the arrow lies on " << other->Name() << " at " << length << ", " << side;
+        }
+      }
+    }
+  }
+
   // The scripted guild battle, from its first cut-in to the result page.
   void PlayTheGuildBattle() {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
@@ -349,6 +378,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/cutin_points", 1.2f);
     ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
     player.Shot("tutorial/attack_pointed", 0.3f);
+    ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton"});
     EXPECT_FALSE(SkillListShown()) << "the skill list opens with the attack button";
     EXPECT_TRUE(player.CanTap("AssaultButton"));
     EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
@@ -389,6 +419,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
               TutorialManager::FIRST_SKILL_COMBO_NUM);
     player.Shot("tutorial/combo_grown", 0.3f);
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
+    player.Shot("tutorial/second_attack_pointed", 0.3f);
+    ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton"});
     player.Tap("AssaultButton");
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
     player.Tap(skill->Label);

@@ -43,6 +43,9 @@ struct TutorialData {
   TutorialActionTypeOverrideSetting tutorialActionTypeOverrideSetting = TutorialActionTypeOverrideSetting::None;
   Action action;
   Vec3 adujstArrow{0};
+  // Degrees the arrow turns clockwise about its place, for a control with another one just above it: the arrow then
+  // comes down on it from the side instead of lying on the other control.
+  float arrowTilt = 0;
   float waitTime = 0;
 };
 

@@ -72,7 +72,7 @@ Routine TutorialManager::WaitUserAction(TutorialData step) {
     Debug::LogError("この画面では存在しないチュートリアル:" + std::string(EnumName(step.tutorialActionType)));
     co_return;
   }
-  PointAt(element, step.adujstArrow);
+  PointAt(element, step.adujstArrow, step.arrowTilt);
   ListenTo(element, step);
   waitingUserAction = true;
   co_await While([this] { return waitingUserAction; });
@@ -80,7 +80,7 @@ Routine TutorialManager::WaitUserAction(TutorialData step) {
 }
 
 // Lifts the element above the sheet, which also takes it out of any list that it could be dragged with.
-void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset) {
+void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt) {
   const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
   const Ref<SceneObject> root = block->Root;
   reset = [this, element, root, parent = element->Parent(), place = element->SiblingIndex(),
@@ -102,6 +102,7 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset)
   element->SetParent(block->Front, Keep::WorldPose);
   element->SetLayer(block->Front->Layer());
   block->Arrow->SetLocalPosition(element->LocalPosition() + ARROW_ABOVE + arrowOffset);
+  block->Arrow->SetLocalEuler(Vec3(0, 0, -arrowTilt));
 }
 
 void TutorialManager::ListenTo(const Ref<SceneObject>& element, const TutorialData& step) {

@@ -181,6 +181,13 @@ TutorialData Trigger(const char* trigger) {
 TutorialData Tap(TutorialActionType type, TutorialData::Action action, Override setting = Override::None) {
   return {type, std::move(action), Vec3(0), setting};
 }
+// The attack button has the dragon break's button (or the running break's dragon) just above it: the arrow comes down
+// on the attack button's right shoulder from the free space beside them, clear of both.
+TutorialData TapAttack(TutorialData::Action action) {
+  TutorialData step{TutorialActionType::OpenSkillPopup, std::move(action), Vec3(102, -13, 0)};
+  step.arrowTilt = 12;
+  return step;
+}
 void Say1(TutorialSteps& steps, CHARA who, Face face, std::string text, Sheet sheet, bool hides) {
   steps.emplace_back(MakeLine({who, face, std::move(text)}, sheet, hides));
 }
@@ -259,7 +266,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
   }));
   Say1(steps, GUIDE, Face::Smiling, "では、[ef273a]攻撃ボタン[-]を押して\nスキルを選んでみましょう。", Sheet::Hidden,
        true);
-  steps.push_back(Tap(TutorialActionType::OpenSkillPopup, [](TM& manager) { manager.FinishWaitingUserAction(); }));
+  steps.push_back(TapAttack([](TM& manager) { manager.FinishWaitingUserAction(); }));
   steps.emplace_back([] {
     // The attack button goes back to the page's layer, under the skill list that it has just opened.
     if (const Ref<SceneObject> button = AssaultButton(); button && button->Parent()) {
@@ -302,7 +309,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
   steps.push_back(Act(Type::WaitAction, InvokeDragonBreak));
   Say1(steps, GUIDE, Face::Smiling, "[03a4e5]ドラゴンブレイク[-]が発動しました！\n増えたコンボで、もう一度攻撃です！",
        Sheet::Hidden, true);
-  steps.push_back(Tap(TutorialActionType::OpenSkillPopup, [](TM& manager) {
+  steps.push_back(TapAttack([](TM& manager) {
     if (const Ref<SceneObject> digits = World::Find("TwoDigit")) digits->SetActive(false);
     manager.FinishWaitingUserAction();
   }));
