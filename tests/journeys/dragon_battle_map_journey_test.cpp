@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "engine/controls/bar.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -80,6 +83,16 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
 
   player.Tap("白波の湖畔");
   WaitForPage<DragonBattlePreparePage>().Sees("探索する").Sees("消費MP 15").Sees("白波の湖畔").Shot("dragon/prepare");
+  // The five strongest orbs stand in the five places of the party, and no place shows as empty.
+  std::map<std::string, std::vector<bool>> places;
+  const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+    if (object->Id() == "ThumbCardCtrls" || object->Id() == "NullThumbs")
+      places[object->Id()].push_back(object->ActiveSelf());
+    for (const Ref<SceneObject>& child : object->Children()) visit(child);
+  };
+  visit(PageManager::GetCurrentPageObject());
+  EXPECT_EQ(places["ThumbCardCtrls"], std::vector<bool>(5, true));
+  EXPECT_EQ(places["NullThumbs"], std::vector<bool>(5, false));
   // The bonus of the members who fight along reads ×1.5, every character of it drawn: its point was lost, ×15.
   const Ref<SceneObject> bonus = player.Find("DamageSpriteLabel");
   EXPECT_EQ(bonus->Get<SpriteLabel>()->Text(), "1.5");
