@@ -58,6 +58,8 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>()
       .Sees("蒼穹騎士団")
       .DoesNotSee("召喚バトルの集計が終わりましたので");
+  EXPECT_EQ(Text("myRankLabel"), "5") << "the own guild's standing, without the arena too";
+  EXPECT_EQ(Text("myRatingLabel"), "1584.62");
   EXPECT_EQ(server.Count("tournament/qualifying"), 1) << "coming back, the page holds its answer";
   EXPECT_EQ(server.Count("tournament/index"), 0);
 }
