@@ -12,8 +12,10 @@ namespace {
 using S = WonderGachaMain::StateType;
 
 TEST(WonderLottery, TheDrumIsAsFullAsTheBox) {
+  // Each share's upper end belongs to it: 20 of 100 is still the lowest.
   const std::tuple<int, int, int> cases[] = {{100, 100, 75}, {80, 100, 64}, {50, 100, 53}, {30, 100, 42},
-                                             {10, 100, 28},  {0, 0, 28},    {120, 100, 0}, {81, 100, 75}};
+                                             {10, 100, 28},  {0, 0, 28},    {120, 100, 0}, {81, 100, 75},
+                                             {60, 100, 53},  {40, 100, 42}, {20, 100, 28}, {21, 100, 42}};
   for (const auto& [remain, max, balls] : cases) {
     EXPECT_EQ(WonderGachaMain::PlainBalls(remain, max), balls) << remain << " of " << max;
   }
