@@ -59,5 +59,31 @@ TEST_F(RookieBadgeTest, TheMarkStandsBeforeTheNameInEveryRowThatShowsIt) {
   }
 }
 
+// The battle chat's message holds both sides, each with a row of its own: the mark stands before the name on either.
+TEST_F(RookieBadgeTest, TheBattleChatMarksARookieBeforeTheNameOnEitherSide) {
+  for (const char* side : {"CommentOther", "CommentPlayer"}) {
+    SCOPED_TRACE(side);
+    const Ref<SceneObject> shown = Show("GuildBattle/Live/ChatContent");
+    const Ref<SceneObject> bubble = shown->FindById(side);
+    bubble->SetActive(true);
+    const Ref<SceneObject> badge = bubble->FindById("Rookie");
+    const Ref<Label> name = bubble->FindById("Name")->Get<Label>();
+    for (const char* text : {"ひかり", "アイウエオカキクケコ"}) {
+      name->SetText(text);
+      badge->SetActive(true);
+      RunFrame();
+      const Rect marked = Placement(*name->Object()).Bounds();
+      const Rect mark = Placement(*badge).Bounds();
+      EXPECT_TRUE(mark.Intersect(marked).Empty()) << text;
+      EXPECT_LT(mark.max.x, marked.min.x + 1) << text;
+      EXPECT_NEAR(mark.Center().y, marked.Center().y, 2) << text;
+      EXPECT_TRUE(
+          Placement(*bubble->Find("Face")).Bounds().Intersect(Placement(*bubble->Find("Frame")).Bounds()).Empty())
+          << "the bubble clears the face";
+    }
+    shown->Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace olvane

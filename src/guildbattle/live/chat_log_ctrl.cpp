@@ -37,7 +37,6 @@ namespace {
 
 constexpr float READ_SCROLL_Y = 85;
 constexpr float FRAME_PAD = 15;
-constexpr float ROOKIE_SHIFT_PER_CHAR = -23;
 constexpr float BG_TOP = 100;
 constexpr int SENT_SOUND = 16;
 constexpr float ROW_MIN_HEIGHT = 100;
@@ -113,12 +112,8 @@ void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMes
     ImageDownloadManager::LoadTexture(sender->LeaderCard(), CARD_PING_TYPE::FaceUp,
                                       bubble->Find("Face")->Get<Picture>());
   }
-  bubble->Find("Name")->Get<Label>()->SetText(sender->Label);
-  const Ref<SceneObject> rookie = bubble->Find("Rookie");
-  rookie->SetActive(sender->IsRookie);
-  if (sender->IsRookie && mine) {
-    rookie->SetLocalX(rookie->LocalPosition().x + ROOKIE_SHIFT_PER_CHAR * Utf16Length(sender->Label.Typed()));
-  }
+  bubble->FindById("Name")->Get<Label>()->SetText(sender->Label);
+  bubble->FindById("Rookie")->SetActive(sender->IsRookie);  // before the name, in its row
   bubble->Find("Time")->Get<Label>()->SetText(message->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Ref<SceneObject> stamp = bubble->Find("Stamp");
   if (IsStamp(*message)) {
