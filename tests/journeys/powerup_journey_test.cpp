@@ -60,6 +60,11 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
 
   const Ids feeds = FeedIds();
   const int goldAfter = Gold() - UserCard::Find(20)->PowerupPenny * Seq::Count(feeds);
+  // A slot for each feed and one free, and none left from before the feeds came.
+  player.Wait(0.2f);
+  int slots = 0;
+  for (const Ref<SceneObject>& slot : player.Find("feedGrid")->Children()) slots += !slot->IsDoomed();
+  EXPECT_EQ(slots, std::min(std::ssize(feeds) + 1, std::ptrdiff_t{20}));
   EXPECT_EQ(player.Find("usePennyLabel")->Get<Label>()->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::WHITE))
       << "the gold held pays for it";
   player.Shot("growth/powerup_feeds").Tap("強化する").Shot("growth/powerup_confirm").Tap("決定");
