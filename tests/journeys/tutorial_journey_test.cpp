@@ -137,6 +137,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([this] { return player.CanSee("タップで次へ"); }, "the first unit").Shot("tutorial/first_unit", 0.3f);
     ReadUntil([this] { return player.CanSee("最初の仲間です"); }, "the first unit named")
         .Shot("tutorial/first_unit_named");
+    EXPECT_FALSE(player.CanSee("タップで次へ")) << "the draw's prompt shows beside the guide's";
     ReadUntilPage(ScreenOf<UserRegisterPage>::PATH);
     player.Type("input", name);
     if (readsTheTerms) {

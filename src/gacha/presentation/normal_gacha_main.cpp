@@ -352,6 +352,8 @@ Routine NormalGachaMain::mainLoop() {
       case GPhase::END:
         IsExit = true;
         if (TutorialManager::NowTutorial()) {
+          // The guide speaks over the drawn unit from here, and her box asks for the taps itself.
+          normalGachaReference->GachaUISuggestTouch->SetActive(false);
           while (!PageManager::IsLoading()) co_await NextFrame();
         }
         co_await Seconds(END_WAIT);
