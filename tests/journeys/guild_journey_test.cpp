@@ -406,6 +406,27 @@ TEST_F(GuildJourney, TheStripBadgesTheMastersAndTheListMedalsTheStrongest) {
   EXPECT_EQ(ranks[3], "4位");
 }
 
+// Another guild offers the way in that its settings give: joining at once, asking, or the greyed form of either while
+// it takes no requests.
+TEST_F(GuildJourney, AnotherGuildOffersTheWayInItsSettingsGive) {
+  const struct {
+    bool accepts, automatic;
+    const char* shown;
+  } cases[] = {{true, true, "AutoJoinButton"},
+               {true, false, "ApprovalJoinButton"},
+               {false, true, "AutoJoinButtonOff"},
+               {false, false, "ApprovalJoinButtonOff"}};
+  StartGame();
+  for (const auto& each : cases) {
+    server["guilds"].At(4).Set({{"accept_request_at_top", each.accepts}, {"auto_approval", each.automatic}});
+    OpenPage("Page/GuildPage", {{"guild_id", 4}}).Sees("紅蓮の牙").Wait(0.5f);
+    for (const char* button : {"AutoJoinButton", "ApprovalJoinButton", "AutoJoinButtonOff", "ApprovalJoinButtonOff"}) {
+      EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById(button)->ActiveSelf(), button == std::string(each.shown))
+          << button << " of " << each.shown;
+    }
+  }
+}
+
 TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
   OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会").Shot("guild/other_single");
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
