@@ -390,13 +390,15 @@ TEST_F(PopularProfileJourney, UnfollowingARowKeepsItsPageUntilThePageIsEmpty) {
   EXPECT_EQ(server.Count("friends/unfollow"), 2);
 }
 
-// Once followed, the profile's button leads to the follow's settings.
+// Once followed, the profile's button leads to the follow's settings, whose switch makes the follow silent.
 TEST_F(PopularProfileJourney, AFollowFromTheProfileTurnsItsButtonToTheSettings) {
   OpenPage<ProfilePage>({.userId = std::int64_t{5}}).ScrollTo("ギルドに勧誘");
   player.Tap("FavButton").Tap(Target("フォロー").In("buttonRow"));
   player.WaitFor([&] { return server.Count("friends/follow") == 1; });
   player.Tap("閉じる").Sees("label_btn_follow_setting").DoesNotSee("label_btn_follow");
-  player.Tap("FavButton").Sees("フォローをはずす");
+  player.Tap("FavButton").Sees("フォローをはずす").Tap("switchButton");
+  player.WaitFor([&] { return server.Count("friends/follow") == 2; });
+  EXPECT_EQ(server.Last("friends/follow").Field("silent"), "1");
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
