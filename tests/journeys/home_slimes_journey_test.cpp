@@ -40,6 +40,8 @@ TEST_F(HomeSlimesJourney, PowderIsFreeOnceThenCostsOneThenLeadsToTheShop) {
   Own(Item::Types::Potion, 1);
   EnterWith({});
   const std::size_t batch = HomeSetting::instance()->SlimeCountByPowder;
+  // The button's badge counts the free one.
+  player.Sees(Target("1").In("freePowderBadge"));
 
   player.Tap(POWDER_BUTTON).Sees("◆1日1回スライムパウダーを消費なしで使用できます。").Shot("slimes/powder");
   server.Next("home/use_free_powder").Errors("いまは使えません。");
@@ -49,6 +51,7 @@ TEST_F(HomeSlimesJourney, PowderIsFreeOnceThenCostsOneThenLeadsToTheShop) {
   player.Tap("useButton").WaitFor([&] { return Slimes().size() == batch; });
   WaitUntilFree();
   EXPECT_EQ(Owned(Item::Types::Potion), 1);
+  player.DoesNotSee("freePowderBadge");
 
   player.Tap(POWDER_BUTTON).Sees("◆スライムパウダーを1個使用します。").Tap("useButton");
   player.WaitFor([&] { return Slimes().size() > batch; });
