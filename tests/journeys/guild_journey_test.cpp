@@ -383,6 +383,15 @@ TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
 // three strongest their medals and the others their place.
 TEST_F(GuildJourney, TheStripBadgesTheMastersAndTheListMedalsTheStrongest) {
   OpenPage<GuildPage>().Sees("ギルドランク").Wait(4);
+  // The guild's record as the world keeps it: won, lost and drawn in all.
+  const server::Row& summary = server["guild_summaries"].AtBy({{"guild_id", 1}});
+  for (const auto& [label, column] : {std::pair{"totalWinLabel", "wins_count"},
+                                      {"totalLoseLabel", "loses_count"},
+                                      {"totalDrawLabel", "draws_count"}}) {
+    EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById(label)->Get<Label>()->Text(),
+              std::to_string(summary[column].Int()))
+        << label;
+  }
   std::map<std::int64_t, std::string> badges;
   for (const auto& cell : ShownGuildPage()->Cells()) {
     if (!cell->guildUser()) continue;
