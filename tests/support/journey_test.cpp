@@ -110,11 +110,7 @@ void JourneyTest::StepClient() {
 // frames, so it is drawn again until they all have.
 void JourneyTest::Draw() {
   Launch();
-  app->GetEngine().Draw();
-  while (Texture::PicturesBeingMade() > 0) {
-    Texture::AwaitPictures();
-    app->GetEngine().Draw();
-  }
+  Texture::DrawWithEveryPicture([this] { app->GetEngine().Draw(); });
 }
 
 // An answer takes no game time, however busy the machine is, unless the server holds it on purpose. A busy machine

@@ -17,21 +17,14 @@ Stage::Stage() : root(SceneObject::Create("UIRoot")) {
 
 // Pictures are decoded away from the frames, so a frame is drawn again until all that it shows have been.
 Bitmap Stage::Render(PixelSize window) {
-  Bitmap drawn = Rasterize(Renderer::Get().Draw(window), window);
-  while (Texture::PicturesBeingMade() > 0) {
-    Texture::AwaitPictures();
-    drawn = Rasterize(Renderer::Get().Draw(window), window);
-  }
+  Bitmap drawn;
+  Texture::DrawWithEveryPicture([&] { drawn = Rasterize(Renderer::Get().Draw(window), window); });
   return drawn;
 }
 
 void Stage::Shot(const std::string& name, PixelSize size) {
   OffscreenWindow window(size);
-  window.Present(Renderer::Get().Draw(size));
-  while (Texture::PicturesBeingMade() > 0) {
-    Texture::AwaitPictures();
-    window.Present(Renderer::Get().Draw(size));
-  }
+  Texture::DrawWithEveryPicture([&] { window.Present(Renderer::Get().Draw(size)); });
   window.SavePng(Paths::Program() / "shots" / (name + ".png"));
 }
 

@@ -261,6 +261,21 @@ void Texture::AwaitPictures() {
   if (*makers) (*makers)->AwaitAll();
 }
 
+namespace {
+// The pictures' pixels asked for and taken up on the main thread, of every run.
+std::uint64_t pictureSteps = 0;
+}  // namespace
+
+// A picture asked for may be made before anyone looks at the makers, so their being idle says nothing of the frame.
+void Texture::DrawWithEveryPicture(const std::function<void()>& draw) {
+  for (;;) {
+    const std::uint64_t before = pictureSteps;
+    draw();
+    if (pictureSteps == before) return;
+    AwaitPictures();
+  }
+}
+
 Bitmap Texture::Pixels() const {
   Bitmap pixels = paint ? paint() : Bitmap();
   if (refusal) refusal->Say();
@@ -335,6 +350,7 @@ void Texture::StartMaking(int level) const {
   for (int next = 0; next <= level; ++next) sizes.push_back(LevelSize(next));
   making = std::make_shared<Making>();
   making->revision = revision;
+  ++pictureSteps;
   Makers& pool = TheMakers();
   pool.Add([job = making, above = nearest < 0 ? nullptr : levels[nearest], nearest, sizes, level, paint = paint,
             key = cacheKey, refusal = refusal, &turn = pool.cacheTurn] {
@@ -377,6 +393,7 @@ void Texture::StartMaking(int level) const {
 void Texture::TakeMade() const {
   if (!making || !making->done) return;
   const std::shared_ptr<Making> job = std::exchange(making, nullptr);
+  ++pictureSteps;
   if (refusal) refusal->Say();
   if (job->revision != revision) return;
   for (std::size_t at = 0; at < job->made.size(); ++at) {

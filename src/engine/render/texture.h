@@ -34,6 +34,9 @@ class Texture : public DrawImage {
   // for shots. The game itself never waits.
   static int PicturesBeingMade();
   static void AwaitPictures();
+  // Calls `draw`, and again after the pictures it asked for are made, until a call has neither asked for a picture's
+  // pixels nor taken up any that were made: what it then drew has every picture on it. On the main thread.
+  static void DrawWithEveryPicture(const std::function<void()>& draw);
   // The bytes of picture files that textures hold, of every run.
   static std::size_t PictureBytesHeld();
 
