@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "deck/screens.h"
+#include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/field/home_quest_ctrl.h"
@@ -216,6 +217,25 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButton) {
   EXPECT_FALSE(player.CanSee("recommendButton"));
   SkipTime(TimeSpan::FromSeconds(600));
   player.Sees("延長中");
+}
+
+// The rookie period ends at the start of the 31st day after the tutorial's: the frame counts down to it, and shows for
+// a rookie only.
+TEST_F(HomePageJourney, TheRookieFrameCountsDownToTheEndOfThePeriodAndShowsOnlyForARookie) {
+  server.Me().Set({{"is_rookie", false},
+                   {"birthday", TestServer::START - 31 * server::kDay},
+                   {"tutorial_finished_at", TestServer::START - 30 * server::kDay}});
+  StartGame();
+  WaitUntilFree();
+  EXPECT_FALSE(player.CanSee("ルーキー応援中"));
+
+  server.Me()["is_rookie"] = true;
+  player.Restart();
+  StartGame().Sees("ルーキー応援中").Shot("home/rookie_frame");
+  const std::string left = player.Find("rookieLimitLabel")->Get<Label>()->PlainText();
+  EXPECT_THAT(left, testing::AnyOf(testing::Eq("14:00"), testing::StartsWith("13:5"))) << "until midnight";
+  SkipTime(TimeSpan::FromHours(14));
+  player.WaitFor([&] { return !player.CanSee("ルーキー応援中"); });
 }
 
 TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
