@@ -9,6 +9,7 @@
 #include "base/params.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "events/dragon/battle/boss_battle_record.h"
 #include "events/dragon/battle/screens.h"
 #include "model/dragon/dragon_battle_enums.h"
 #include "net/data.h"
@@ -115,10 +116,10 @@ class HomeBossPage : public BasePage {
   int playerPhaseCountFotTutorial() const { return phaseCountForTutorial; }
 
   // What the battle has counted, for the result.
-  int TotalDamage() const { return totalDamage; }
-  int TotalMaxChain() const { return totalMaxChain; }
+  int TotalDamage() const { return record.totalDamage; }
+  int TotalMaxChain() const { return record.totalMaxChain; }
   int ChainCount() const { return chainCount; }
-  const std::string& TargetResultDataText() const { return targetResultDataText; }
+  const std::string& TargetResultDataText() const { return record.targetResultDataText; }
   PhaseName Phase() const { return phase; }
   // The prompt waits for the tap that starts an attack.
   bool CanStartAttackTap() const { return canStartAttackTap; }
@@ -250,9 +251,6 @@ class HomeBossPage : public BasePage {
   int phaseCountForTutorial = 0;
   bool existTrueTarget = false;
   std::vector<TargetStateKind> isTrueTargets;
-  int totalDamage = 0;
-  int totalMaxChain = 0;
-  std::string targetResultDataText;
   bool canStartAttackTap = false;
   bool canTargetTap = false;
   bool targetTapTrigger = false;
@@ -267,6 +265,7 @@ class HomeBossPage : public BasePage {
   std::vector<Ref<Tweener>> hitScreenRedTweeners;
 
   // The result.
+  BossBattleRecord record;
   Rec<UserDragonBattleMission> oldMission;
   Rec<UserDragonBattle> oldDragonBattle;
   Data resultData;

@@ -1,19 +1,14 @@
 #include "assets/resource_util.h"
-#include "base/format.h"
-#include "base/log.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/map/screens.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
-#include "model/core/encryption_util.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
-#include "model/dragon/dragon_battle_setting.h"
 #include "model/dragon/user_dragon.h"
 #include "model/units/beast.h"
 #include "net/api_common.h"
-#include "platform/crypto.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -33,22 +28,9 @@ constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
 
 }  // namespace
 
-std::string HomeBossPage::BattleDataText() const {
-  return Concat("{\"damage\": ", totalDamage, ", \"result\": \"", targetResultDataText,
-                "\", \"combo\": ", totalMaxChain, ", \"token\": \"", param.token, "\"}");
-}
+std::string HomeBossPage::BattleDataText() const { return record.Text(param.token); }
 
-std::optional<std::string> HomeBossPage::getEncryptBattleData() const {
-  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
-  const DragonEncryptParam cipher(setting ? setting->Initial : std::string());
-  const std::optional<std::string> encrypted = EncryptionUtil::EncryptAES(BattleDataText(), cipher);
-  if (!encrypted) {
-    Log::Warning(Format("The dragon battle's result cannot be encrypted: a key of {0} bytes, a vector of {1}",
-                        cipher.key.size(), cipher.iv.size()));
-    return std::nullopt;
-  }
-  return ToBase64(*encrypted);
-}
+std::optional<std::string> HomeBossPage::getEncryptBattleData() const { return record.Encrypted(param.token); }
 
 Coroutine<bool> HomeBossPage::battleEndApiImpl() {
   if (TutorialManager::NowTutorial()) co_return true;
@@ -106,8 +88,8 @@ void HomeBossPage::openResultPopup() {
                                                                 .OldDragonBattle = oldDragonBattle,
                                                                 .OldMission = oldMission,
                                                                 .ResultData = resultData,
-                                                                .TotalDamage = totalDamage,
-                                                                .MaxChain = totalMaxChain};
+                                                                .TotalDamage = record.totalDamage,
+                                                                .MaxChain = record.totalMaxChain};
   const Ref<HomeBossPage> self = this;
   PopupManager::CreatePopup<DragonBattle::DragonBattleResultFlowPopup>({{"param", result}, {"up_count", autoUpCounts}},
                                                                        [self] {

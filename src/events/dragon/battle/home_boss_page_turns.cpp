@@ -142,11 +142,11 @@ Routine HomeBossPage::playerAttackImpl() {
     const float power = param.userCards[i] ? static_cast<float>(param.userCards[i]->TotalStrength()) : 0;
     const int damage = Dice::DamageRate(chainCount, kind, attackPowerLevel, power, param.bonusRate);
     attackTasks.push_back(attackTask(i, damage, chainCount));
-    targetResultDataText += kind == TargetStateKind::True ? "1" : "0";
+    record.AddTarget(kind);
     if (kind == TargetStateKind::True) existTrueTarget = true;
   }
   if (TutorialManager::NowTutorial()) existTrueTarget = true;
-  targetResultDataText += ",";
+  record.EndAttackTurn();
   canTargetTap = false;
   for (const Routine& attack : attackTasks) co_await Ended(attack);
 
@@ -243,7 +243,7 @@ Routine HomeBossPage::hideThumbnailLater(int slot) {
 }
 
 Routine HomeBossPage::attackTask(int slot, int damage, int chain) {
-  totalDamage += damage;
+  record.AddDamage(damage);
   hideThumbnailLater(slot);
   const int effect =
       chain < 1 ? slot + MISS_ATTCK_EFFECT : slot + ATTACK_MAX_COUNT * static_cast<int>(attackPowerLevel);
@@ -277,7 +277,7 @@ void HomeBossPage::OnAttackEffectHit(int slot) {
 }
 
 void HomeBossPage::chainViewCtrl(int chain) {
-  totalMaxChain = std::max(totalMaxChain, chain);
+  record.NoteChain(chain);
   chainText->SetActive(chain > 0);
   chainSpriteLabel->Object()->SetActive(chain > 0);
   chainSpriteLabel->SetText(ToText(chain));
