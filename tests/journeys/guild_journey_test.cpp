@@ -253,6 +253,16 @@ TEST_F(GuildJourney, AppointingAndRemovingAMember) {
 namespace olvane {
 namespace {
 
+// Only the master appoints and removes: a member who holds no position sees the positions without those buttons.
+TEST_F(GuildJourney, AMemberWithoutThePositionOfMasterSeesThePositionsWithoutTheirButtons) {
+  server["guild_positions"].At(1)["guild_user_id"] = 2;
+  server["guild_positions"].At(2)["guild_user_id"] = 6;
+  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Sees("任命済み").Sees("レイヴン").Shot("guild/positions_as_member");
+  EXPECT_FALSE(player.CanSee("解任"));
+  player.Tap("未任命の役職").Sees("金庫番");
+  EXPECT_FALSE(player.CanSee(Target("任命").In("21_position_001")));
+}
+
 TEST_F(GuildJourney, HandingOverAndStandingUp) {
   OpenPage<GuildPage>()
       .ScrollTo("マスター引き継ぎ")
