@@ -257,10 +257,28 @@ namespace {
 TEST_F(GuildJourney, AMemberWithoutThePositionOfMasterSeesThePositionsWithoutTheirButtons) {
   server["guild_positions"].At(1)["guild_user_id"] = 2;
   server["guild_positions"].At(2)["guild_user_id"] = 6;
-  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Sees("任命済み").Sees("レイヴン").Shot("guild/positions_as_member");
+  OpenPage<GuildPage>()
+      .ScrollTo("役職")
+      .Tap("役職")
+      .Sees("任命済み")
+      .Sees("レイヴン")
+      .Shot("guild/positions_as_member");
   EXPECT_FALSE(player.CanSee("解任"));
   player.Tap("未任命の役職").Sees("金庫番");
   EXPECT_FALSE(player.CanSee(Target("任命").In("21_position_001")));
+}
+
+// A member who holds a position is moved to the vacant one, and the confirmation shows both.
+TEST_F(GuildJourney, AMemberWhoHoldsAPositionIsMovedToAVacantOne) {
+  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Tap("未任命の役職").Sees("金庫番");
+  player.Tap(Target("任命").In("21_position_001")).Tap("役職のあるメンバー");
+  player.Tap(Target("任命").Beside("レイヴン"))
+      .Sees("レイヴンを金庫番に任命しますか？")
+      .Shot("guild/reappoint_confirm");
+  player.Sees("11ListItemPositionSelect").Sees("13ListItemPositionSelect").Tap("決定");
+  player.Sees("任命しました。").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/attach_position").Field("user_id"), "5");
+  EXPECT_EQ(server.Last("my_guilds/attach_position").Field("guild_position_id"), "5");
 }
 
 TEST_F(GuildJourney, HandingOverAndStandingUp) {
