@@ -31,6 +31,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_block.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_setting.h"
 #include "startup/account/screens.h"
 #include "startup/tutorial/screens.h"
 #include "tests/support/field_journey_test.h"
@@ -347,6 +348,16 @@ class TutorialPlayJourney : public FieldJourneyTest {
   // The pointing arrow's tip lies on the pointed control, and the arrow's body, across its width, on none of the others
   // named.
   void ExpectTheArrowOnlyOn(const char* pointed, const std::vector<const char*>& others) {
+    std::vector<Ref<SceneObject>> found;
+    for (const char* name : others) {
+      // A root stands for its button.
+      Ref<SceneObject> other = World::Find(name);
+      if (other && other->FindById("Button")) other = other->FindById("Button");
+      found.push_back(other);
+    }
+    ExpectTheArrowOnlyOn(player.Find(pointed), found);
+  }
+  void ExpectTheArrowOnlyOn(const Ref<SceneObject>& pointed, const std::vector<Ref<SceneObject>>& others) {
     const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
     ASSERT_TRUE(block && Sight::Shows(*block->Arrow));
     const Ref<Sprite> art = block->Arrow->GetInChildren<Sprite>();
@@ -355,11 +366,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
     const Vec2 origin = Placement(*block->Arrow).Bounds().Center();
     const Vec2 along = (Placement(*art->Object()).Bounds().Center() - origin) / 56.0f;
     const Vec2 across{-along.y, along.x};
-    EXPECT_TRUE(Placement(*player.Find(pointed)).Bounds().Contains(origin + along * 104.0f)) << "the arrow's tip";
-    for (const char* name : others) {
-      // A root stands for its button.
-      Ref<SceneObject> other = World::Find(name);
-      if (other && other->FindById("Button")) other = other->FindById("Button");
+    EXPECT_TRUE(Placement(*pointed).Bounds().Contains(origin + along * 104.0f)) << "the arrow's tip";
+    for (const Ref<SceneObject>& other : others) {
       if (!other || !Sight::Shows(*other)) continue;
       const Rect box = Placement(*other).Bounds();
       for (float length : {20.0f, 50.0f, 80.0f}) {
@@ -369,6 +377,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
         }
       }
     }
+  }
+
+  // The skill item that the tutorial waits for.
+  static Ref<SceneObject> PointedSkill() {
+    for (const Ref<TutorialSetting>& mark : World::FindComponents<TutorialSetting>()) {
+      if (mark->ActionType == TutorialActionType::InvokeSkill && Sight::Shows(*mark->Object())) return mark->Object();
+    }
+    return nullptr;
   }
 
   // The scripted guild battle, from its first cut-in to the result page.
@@ -391,7 +407,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/skill_line", 0.5f);
     ExpectTheGuideClearOf({skill->Label});
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the skill to choose");
-    player.Shot("tutorial/skill_pointed", 0.3f).Tap(skill->Label);
+    player.Shot("tutorial/skill_pointed", 0.3f);
+    ExpectTheArrowOnlyOn(PointedSkill(), {player.Find("たたかう")->Parent()});
+    player.Tap(skill->Label);
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
     EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
     player.Shot("tutorial/cutin_combo", 0.6f);

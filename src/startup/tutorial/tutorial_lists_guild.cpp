@@ -183,6 +183,13 @@ TutorialData Tap(TutorialActionType type, TutorialData::Action action, Override 
 }
 // The attack button has the dragon break's button (or the running break's dragon) just above it: the arrow comes down
 // on the attack button's right shoulder from the free space beside them, clear of both.
+// The skills stand one above another in the list: the arrow comes in from the list's empty left side, level with the
+// skill, instead of lying on the skill above it.
+TutorialData TapSkill(TutorialData::Action action) {
+  TutorialData step{TutorialActionType::InvokeSkill, std::move(action), Vec3(-239, -150, 0), Override::Override};
+  step.arrowTilt = -90;
+  return step;
+}
 TutorialData TapAttack(TutorialData::Action action) {
   TutorialData step{TutorialActionType::OpenSkillPopup, std::move(action), Vec3(102, -13, 0)};
   step.arrowTilt = 12;
@@ -276,8 +283,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
     const std::string label = skill ? skill->Label : "";
     return MakeLine({GUIDE, Face::Normal, label + "を選択してください。"}, Sheet::Shown, true);
   });
-  steps.push_back(
-      Tap(TutorialActionType::InvokeSkill, [](TM& manager) { ScriptedAttack(&manager, false); }, Override::Override));
+  steps.push_back(TapSkill([](TM& manager) { ScriptedAttack(&manager, false); }));
   Say1(steps, FAIRY, Face::Smiling, "すごーい！\n相手の前衛がぐらついてる！", Sheet::Hidden, false);
   steps.push_back(Cutin("C/TutorialCutinC"));
   steps.emplace_back(Type::Wait, 0.0f);
@@ -313,8 +319,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
     if (const Ref<SceneObject> digits = World::Find("TwoDigit")) digits->SetActive(false);
     manager.FinishWaitingUserAction();
   }));
-  steps.push_back(
-      Tap(TutorialActionType::InvokeSkill, [](TM& manager) { ScriptedAttack(&manager, true); }, Override::Override));
+  steps.push_back(TapSkill([](TM& manager) { ScriptedAttack(&manager, true); }));
   Talk(steps,
        {
            {FAIRY, Face::Smiling, "やったー！\nさっきよりずっと大きなダメージ！"},
