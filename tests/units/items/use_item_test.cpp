@@ -38,6 +38,8 @@ TEST_F(UseItemJourney, ChoosesAnAmountAndDecidesOnlyWithEnoughGold) {
   EXPECT_EQ(chosen, 2);
 
   UseItemPopup::Open(orb, item, affordable + 1, onDecide);
+  // The heading of what the item does, over the orb it is used on.
+  player.Sees("アイテムで強化").Sees(orb->Card()->Label).DoesNotSee("スキルを強化").DoesNotSee("アイテムで進化");
   player.Shot("items/use").Tap("決定").Sees("所持ギルが足りません。").Tap("閉じる").Tap("やめる").DoesNotSee("決定");
   EXPECT_EQ(used, 0);
   UseItemPopup::Open(orb, item, affordable, onDecide);
