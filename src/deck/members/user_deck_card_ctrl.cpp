@@ -90,6 +90,8 @@ Routine UserDeckCardCtrl::BuildTable(RecList<Slot> slots, Ref<DeckMemberTable> t
     if (!DeckUtil::CanShow(slot)) continue;
     AddChild(slot, table->Object(), ++num);
     co_await NextFrame();
+    // The page may have gone meanwhile, and its tables with it.
+    if (!table) co_return;
     table->Reposition();
   }
 }
