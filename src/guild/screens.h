@@ -13,9 +13,6 @@ struct ScreenOf<GuildPage> {
   static constexpr char SCENE[] = "01_Home";
 };
 
-template <>
-struct ScreenOf<ResignPopup> {
-  static constexpr char PATH[] = "Prefab/Resign/ResignPopup";
-};
+SCREEN_PATH(ResignPopup, "Prefab/Resign/ResignPopup");
 
 }  // namespace olvane

@@ -13,9 +13,6 @@ struct ScreenOf<HomeQuestPage> {
   static constexpr char SCENE[] = "HomeQuest";
 };
 
-template <>
-struct ScreenOf<NotificationUrgePermissionPopup> {
-  static constexpr char PATH[] = "Prefab/Popup/NotificationUrgePermissionPopup";
-};
+SCREEN_PATH(NotificationUrgePermissionPopup, "Prefab/Popup/NotificationUrgePermissionPopup");
 
 }  // namespace olvane

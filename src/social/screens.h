@@ -9,15 +9,8 @@ class FavActionPopup;
 class HelloPopup;
 class RemoveBlockPopup;
 
-template <>
-struct ScreenOf<AddBlockPopup> {
-  static constexpr char PATH[] = "Prefab/Block/AddBlockPopup";
-};
-
-template <>
-struct ScreenOf<FavActionPopup> {
-  static constexpr char PATH[] = "Prefab/Friend/FavActionPopup";
-};
+SCREEN_PATH(AddBlockPopup, "Prefab/Block/AddBlockPopup");
+SCREEN_PATH(FavActionPopup, "Prefab/Friend/FavActionPopup");
 
 template <>
 struct ScreenOf<HelloPopup> {
@@ -26,9 +19,6 @@ struct ScreenOf<HelloPopup> {
   static constexpr char HELLO_NO_POINT_POPUP[] = "Prefab/Hello/HelloNoPointPopup";
 };
 
-template <>
-struct ScreenOf<RemoveBlockPopup> {
-  static constexpr char PATH[] = "Prefab/Block/RemoveBlockPopup";
-};
+SCREEN_PATH(RemoveBlockPopup, "Prefab/Block/RemoveBlockPopup");
 
 }  // namespace olvane

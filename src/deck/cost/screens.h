@@ -10,29 +10,10 @@ class StatusAllocatePage;
 class StatusResetConfirmPopup;
 class StatusResetFinishPopup;
 
-template <>
-struct ScreenOf<StatusAllocateConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/StatusAllocate/StatusAllocateConfirmPopup";
-};
-
-template <>
-struct ScreenOf<StatusAllocateFinishPopup> {
-  static constexpr char PATH[] = "Prefab/StatusAllocate/StatusAllocateFinishPopup";
-};
-
-template <>
-struct ScreenOf<StatusAllocatePage> {
-  static constexpr char PATH[] = "Prefab/Page/StatusAllocatePage";
-};
-
-template <>
-struct ScreenOf<StatusResetConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/StatusAllocate/StatusResetConfirmPopup";
-};
-
-template <>
-struct ScreenOf<StatusResetFinishPopup> {
-  static constexpr char PATH[] = "Prefab/StatusAllocate/StatusResetFinishPopup";
-};
+SCREEN_PATH(StatusAllocateConfirmPopup, "Prefab/StatusAllocate/StatusAllocateConfirmPopup");
+SCREEN_PATH(StatusAllocateFinishPopup, "Prefab/StatusAllocate/StatusAllocateFinishPopup");
+SCREEN_PATH(StatusAllocatePage, "Prefab/Page/StatusAllocatePage");
+SCREEN_PATH(StatusResetConfirmPopup, "Prefab/StatusAllocate/StatusResetConfirmPopup");
+SCREEN_PATH(StatusResetFinishPopup, "Prefab/StatusAllocate/StatusResetFinishPopup");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class OpenDeckPage;
 
-template <>
-struct ScreenOf<OpenDeckPage> {
-  static constexpr char PATH[] = "Prefab/Page/OpenDeckPage";
-};
+SCREEN_PATH(OpenDeckPage, "Prefab/Page/OpenDeckPage");
 
 }  // namespace olvane

@@ -9,24 +9,9 @@ class GridDeckBoostBeastPage;
 class GridDeckBoostCardPage;
 class GridDeckCardPage;
 
-template <>
-struct ScreenOf<GridDeckBeastPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridDeckBeastPage";
-};
-
-template <>
-struct ScreenOf<GridDeckBoostBeastPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridDeckBoostBeastPage";
-};
-
-template <>
-struct ScreenOf<GridDeckBoostCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridDeckBoostCardPage";
-};
-
-template <>
-struct ScreenOf<GridDeckCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridDeckCardPage";
-};
+SCREEN_PATH(GridDeckBeastPage, "Prefab/Page/GridDeckBeastPage");
+SCREEN_PATH(GridDeckBoostBeastPage, "Prefab/Page/GridDeckBoostBeastPage");
+SCREEN_PATH(GridDeckBoostCardPage, "Prefab/Page/GridDeckBoostCardPage");
+SCREEN_PATH(GridDeckCardPage, "Prefab/Page/GridDeckCardPage");
 
 }  // namespace olvane

@@ -7,14 +7,7 @@ namespace olvane {
 class SearchSkillPopup;
 class SelectFromSkillPage;
 
-template <>
-struct ScreenOf<SearchSkillPopup> {
-  static constexpr char PATH[] = "Prefab/SelectFromSkill/SearchSkillPopup";
-};
-
-template <>
-struct ScreenOf<SelectFromSkillPage> {
-  static constexpr char PATH[] = "Prefab/Page/SelectFromSkillPage";
-};
+SCREEN_PATH(SearchSkillPopup, "Prefab/SelectFromSkill/SearchSkillPopup");
+SCREEN_PATH(SelectFromSkillPage, "Prefab/Page/SelectFromSkillPage");
 
 }  // namespace olvane

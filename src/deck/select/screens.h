@@ -7,14 +7,7 @@ namespace olvane {
 class ChangeDeckNamePopup;
 class DeckSelectPopup;
 
-template <>
-struct ScreenOf<ChangeDeckNamePopup> {
-  static constexpr char PATH[] = "Prefab/Deck/ChangeDeckNamePopup";
-};
-
-template <>
-struct ScreenOf<DeckSelectPopup> {
-  static constexpr char PATH[] = "Prefab/Deck/DeckSelectPopup";
-};
+SCREEN_PATH(ChangeDeckNamePopup, "Prefab/Deck/ChangeDeckNamePopup");
+SCREEN_PATH(DeckSelectPopup, "Prefab/Deck/DeckSelectPopup");
 
 }  // namespace olvane

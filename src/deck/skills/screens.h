@@ -9,24 +9,9 @@ class DeckSkillPositionChangeTagPopup;
 class SelectHeartPage;
 class SelectSkillPage;
 
-template <>
-struct ScreenOf<DeckSkillChangeFormationPage> {
-  static constexpr char PATH[] = "Prefab/Page/DeckSkillChangeFormationPage";
-};
-
-template <>
-struct ScreenOf<DeckSkillPositionChangeTagPopup> {
-  static constexpr char PATH[] = "Prefab/Deck/DeckSkillPositionChangeTagPopup";
-};
-
-template <>
-struct ScreenOf<SelectHeartPage> {
-  static constexpr char PATH[] = "Prefab/Page/SelectHeartPage";
-};
-
-template <>
-struct ScreenOf<SelectSkillPage> {
-  static constexpr char PATH[] = "Prefab/Page/SelectSkillPage";
-};
+SCREEN_PATH(DeckSkillChangeFormationPage, "Prefab/Page/DeckSkillChangeFormationPage");
+SCREEN_PATH(DeckSkillPositionChangeTagPopup, "Prefab/Deck/DeckSkillPositionChangeTagPopup");
+SCREEN_PATH(SelectHeartPage, "Prefab/Page/SelectHeartPage");
+SCREEN_PATH(SelectSkillPage, "Prefab/Page/SelectSkillPage");
 
 }  // namespace olvane

@@ -10,15 +10,8 @@ class CountdownPresentPage;
 class HomeBingoMissionPopup;
 class QuizPage;
 
-template <>
-struct ScreenOf<CaptureEventDailyMissionListPopup> {
-  static constexpr char PATH[] = "Prefab/CaptureEvent/CaptureEventDailyMissionListPopup";
-};
-
-template <>
-struct ScreenOf<CountdownPresentDetailPopup> {
-  static constexpr char PATH[] = "Prefab/CountdownPresent/CountdownPresentDetailPopup";
-};
+SCREEN_PATH(CaptureEventDailyMissionListPopup, "Prefab/CaptureEvent/CaptureEventDailyMissionListPopup");
+SCREEN_PATH(CountdownPresentDetailPopup, "Prefab/CountdownPresent/CountdownPresentDetailPopup");
 
 template <>
 struct ScreenOf<CountdownPresentPage> {
@@ -26,10 +19,7 @@ struct ScreenOf<CountdownPresentPage> {
   static constexpr char SCENE[] = "CountdownPresent";
 };
 
-template <>
-struct ScreenOf<HomeBingoMissionPopup> {
-  static constexpr char PATH[] = "Prefab/HomeBingoMission/HomeBingoRoot";
-};
+SCREEN_PATH(HomeBingoMissionPopup, "Prefab/HomeBingoMission/HomeBingoRoot");
 
 template <>
 struct ScreenOf<QuizPage> {

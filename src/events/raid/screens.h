@@ -6,9 +6,6 @@ namespace olvane {
 
 class RaidEventDailyMissionListPopup;
 
-template <>
-struct ScreenOf<RaidEventDailyMissionListPopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/Home/RaidEventDailyMissionListPopup";
-};
+SCREEN_PATH(RaidEventDailyMissionListPopup, "Prefab/EventRaid/Home/RaidEventDailyMissionListPopup");
 
 }  // namespace olvane

@@ -7,10 +7,7 @@ namespace olvane {
 class DevilRecommendGachaPopup;
 class GachaEffectPage;
 
-template <>
-struct ScreenOf<DevilRecommendGachaPopup> {
-  static constexpr char PATH[] = "Prefab/Popup/DevilRecommendGachaPopup";
-};
+SCREEN_PATH(DevilRecommendGachaPopup, "Prefab/Popup/DevilRecommendGachaPopup");
 
 template <>
 struct ScreenOf<GachaEffectPage> {

@@ -9,24 +9,9 @@ class ChangeGuildMasterPopup;
 class ChangeGuildNamePopup;
 class MakeGuildDialogPopup;
 
-template <>
-struct ScreenOf<ChangeGuildMasterPage> {
-  static constexpr char PATH[] = "Prefab/Page/ChangeGuildMasterPage";
-};
-
-template <>
-struct ScreenOf<ChangeGuildMasterPopup> {
-  static constexpr char PATH[] = "Prefab/ChangeGuildMaster/ChangeGuildMasterPopup";
-};
-
-template <>
-struct ScreenOf<ChangeGuildNamePopup> {
-  static constexpr char PATH[] = "Prefab/GuildTop/ChangeGuildNamePopup";
-};
-
-template <>
-struct ScreenOf<MakeGuildDialogPopup> {
-  static constexpr char PATH[] = "Prefab/GuildTop/MakeGuildDialogPopup";
-};
+SCREEN_PATH(ChangeGuildMasterPage, "Prefab/Page/ChangeGuildMasterPage");
+SCREEN_PATH(ChangeGuildMasterPopup, "Prefab/ChangeGuildMaster/ChangeGuildMasterPopup");
+SCREEN_PATH(ChangeGuildNamePopup, "Prefab/GuildTop/ChangeGuildNamePopup");
+SCREEN_PATH(MakeGuildDialogPopup, "Prefab/GuildTop/MakeGuildDialogPopup");
 
 }  // namespace olvane

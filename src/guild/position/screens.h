@@ -10,29 +10,10 @@ class PositionSelectPage;
 class ReAppointmentConfirmPopup;
 class RemoveConfirmPopup;
 
-template <>
-struct ScreenOf<AppointmentConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Position/AppointmentConfirmPopup";
-};
-
-template <>
-struct ScreenOf<PositionPage> {
-  static constexpr char PATH[] = "Prefab/Page/PositionPage";
-};
-
-template <>
-struct ScreenOf<PositionSelectPage> {
-  static constexpr char PATH[] = "Prefab/Page/PositionSelectPage";
-};
-
-template <>
-struct ScreenOf<ReAppointmentConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Position/ReAppointmentConfirmPopup";
-};
-
-template <>
-struct ScreenOf<RemoveConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Position/RemoveConfirmPopup";
-};
+SCREEN_PATH(AppointmentConfirmPopup, "Prefab/Position/AppointmentConfirmPopup");
+SCREEN_PATH(PositionPage, "Prefab/Page/PositionPage");
+SCREEN_PATH(PositionSelectPage, "Prefab/Page/PositionSelectPage");
+SCREEN_PATH(ReAppointmentConfirmPopup, "Prefab/Position/ReAppointmentConfirmPopup");
+SCREEN_PATH(RemoveConfirmPopup, "Prefab/Position/RemoveConfirmPopup");
 
 }  // namespace olvane

@@ -8,19 +8,8 @@ class ApprovalNoAuthorPopup;
 class ApprovalPopup;
 class RequestsPage;
 
-template <>
-struct ScreenOf<ApprovalNoAuthorPopup> {
-  static constexpr char PATH[] = "Prefab/GuildTop/ApprovalNoAuthorPopup";
-};
-
-template <>
-struct ScreenOf<ApprovalPopup> {
-  static constexpr char PATH[] = "Prefab/GuildTop/ApprovalPopup";
-};
-
-template <>
-struct ScreenOf<RequestsPage> {
-  static constexpr char PATH[] = "Prefab/Page/RequestsPage";
-};
+SCREEN_PATH(ApprovalNoAuthorPopup, "Prefab/GuildTop/ApprovalNoAuthorPopup");
+SCREEN_PATH(ApprovalPopup, "Prefab/GuildTop/ApprovalPopup");
+SCREEN_PATH(RequestsPage, "Prefab/Page/RequestsPage");
 
 }  // namespace olvane

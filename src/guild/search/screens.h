@@ -17,20 +17,9 @@ class RookieUserSearchPopup;
 class UserSearchPage;
 class UserSearchPopup;
 
-template <>
-struct ScreenOf<ConfirmScoutPopup> {
-  static constexpr char PATH[] = "Prefab/GuildSearch/ConfirmScoutPopup";
-};
-
-template <>
-struct ScreenOf<GuildSearchPage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildSearchPage";
-};
-
-template <>
-struct ScreenOf<GuildSearchPopup> {
-  static constexpr char PATH[] = "Prefab/Guild/GuildSearchPopup";
-};
+SCREEN_PATH(ConfirmScoutPopup, "Prefab/GuildSearch/ConfirmScoutPopup");
+SCREEN_PATH(GuildSearchPage, "Prefab/Page/GuildSearchPage");
+SCREEN_PATH(GuildSearchPopup, "Prefab/Guild/GuildSearchPopup");
 
 template <>
 struct ScreenOf<GuildSearchSortPopup> {
@@ -38,44 +27,13 @@ struct ScreenOf<GuildSearchSortPopup> {
   static constexpr char USER_SORT_POPUP[] = "Prefab/GuildSearch/UserSortPopup";
 };
 
-template <>
-struct ScreenOf<GuildSearchTopPage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildSearchTopPage";
-};
-
-template <>
-struct ScreenOf<RecruitPopup> {
-  static constexpr char PATH[] = "Prefab/Guild/RecruitPopup";
-};
-
-template <>
-struct ScreenOf<RegistUserSearchPopup> {
-  static constexpr char PATH[] = "Prefab/GuildSearch/RegistUserSearchPopup";
-};
-
-template <>
-struct ScreenOf<RookieMissionDescriptionPopup> {
-  static constexpr char PATH[] = "Prefab/RookieMission/RookieMissionDescriptionPopup";
-};
-
-template <>
-struct ScreenOf<RookieUserSearchPage> {
-  static constexpr char PATH[] = "Prefab/Page/RookieUserSearchPage";
-};
-
-template <>
-struct ScreenOf<RookieUserSearchPopup> {
-  static constexpr char PATH[] = "Prefab/GuildSearch/RookieUserSearchPopup";
-};
-
-template <>
-struct ScreenOf<UserSearchPage> {
-  static constexpr char PATH[] = "Prefab/Page/UserSearchPage";
-};
-
-template <>
-struct ScreenOf<UserSearchPopup> {
-  static constexpr char PATH[] = "Prefab/GuildSearch/UserSearchPopup";
-};
+SCREEN_PATH(GuildSearchTopPage, "Prefab/Page/GuildSearchTopPage");
+SCREEN_PATH(RecruitPopup, "Prefab/Guild/RecruitPopup");
+SCREEN_PATH(RegistUserSearchPopup, "Prefab/GuildSearch/RegistUserSearchPopup");
+SCREEN_PATH(RookieMissionDescriptionPopup, "Prefab/RookieMission/RookieMissionDescriptionPopup");
+SCREEN_PATH(RookieUserSearchPage, "Prefab/Page/RookieUserSearchPage");
+SCREEN_PATH(RookieUserSearchPopup, "Prefab/GuildSearch/RookieUserSearchPopup");
+SCREEN_PATH(UserSearchPage, "Prefab/Page/UserSearchPage");
+SCREEN_PATH(UserSearchPopup, "Prefab/GuildSearch/UserSearchPopup");
 
 }  // namespace olvane

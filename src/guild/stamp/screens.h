@@ -6,9 +6,6 @@ namespace olvane {
 
 class StampPopup;
 
-template <>
-struct ScreenOf<StampPopup> {
-  static constexpr char PATH[] = "Prefab/Stamp/StampPopup";
-};
+SCREEN_PATH(StampPopup, "Prefab/Stamp/StampPopup");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class BattleEffectTestPage;
 
-template <>
-struct ScreenOf<BattleEffectTestPage> {
-  static constexpr char PATH[] = "Prefab/Page/BattleEffectTestPage";
-};
+SCREEN_PATH(BattleEffectTestPage, "Prefab/Page/BattleEffectTestPage");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class GuildBattleEventKingPage;
 
-template <>
-struct ScreenOf<GuildBattleEventKingPage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildBattleEventKingPage";
-};
+SCREEN_PATH(GuildBattleEventKingPage, "Prefab/Page/GuildBattleEventKingPage");
 
 }  // namespace olvane

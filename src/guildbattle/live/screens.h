@@ -18,10 +18,7 @@ struct ScreenOf<GuildBattleHeartPopup> {
   static constexpr char HEART_POPUP_SUB_SELECT[] = "Prefab/GuildBattle/UI/Popup/HeartPopup_SubSlect";
 };
 
-template <>
-struct ScreenOf<GuildBattleJoinNotificationPopup> {
-  static constexpr char PATH[] = "Prefab/GuildBattle/UI/GuildBattleJoinNotificationPopup";
-};
+SCREEN_PATH(GuildBattleJoinNotificationPopup, "Prefab/GuildBattle/UI/GuildBattleJoinNotificationPopup");
 
 template <>
 struct ScreenOf<GuildBattlePage> {
@@ -29,19 +26,8 @@ struct ScreenOf<GuildBattlePage> {
   static constexpr char SCENE[] = "GuildBattle";
 };
 
-template <>
-struct ScreenOf<MemberHeartsPopup> {
-  static constexpr char PATH[] = "Prefab/GuildBattle/UI/MemberHeartsPopup";
-};
-
-template <>
-struct ScreenOf<MemberListPopup> {
-  static constexpr char PATH[] = "Prefab/GuildBattle/UI/MemberListPopup";
-};
-
-template <>
-struct ScreenOf<MemberRankPopup> {
-  static constexpr char PATH[] = "Prefab/GuildBattlePrepare/MemberRankPopup";
-};
+SCREEN_PATH(MemberHeartsPopup, "Prefab/GuildBattle/UI/MemberHeartsPopup");
+SCREEN_PATH(MemberListPopup, "Prefab/GuildBattle/UI/MemberListPopup");
+SCREEN_PATH(MemberRankPopup, "Prefab/GuildBattlePrepare/MemberRankPopup");
 
 }  // namespace olvane

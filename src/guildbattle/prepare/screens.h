@@ -15,40 +15,13 @@ class GuildBattlePreparePage;
 class GuildBattleSpecialRuleDetailPopup;
 class HopeBackPage;
 
-template <>
-struct ScreenOf<BattleJoinStampConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/BattleJoinStamp/BattleJoinStampConfirmPopup";
-};
-
-template <>
-struct ScreenOf<BattleJoinStampPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/BattleJoinStamp/BattleJoinStampPopup";
-};
-
-template <>
-struct ScreenOf<BattleResultDetailCountPopup> {
-  static constexpr char PATH[] = "Prefab/GuildBattlePrepare/BattleResultDetailCountPopup";
-};
-
-template <>
-struct ScreenOf<BattleRewardPopup> {
-  static constexpr char PATH[] = "Prefab/GuildBattlePrepare/BattleRewardPopup";
-};
-
-template <>
-struct ScreenOf<GuildBattleHistoryPage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildBattleHistoryPage";
-};
-
-template <>
-struct ScreenOf<GuildBattleLogFilterPopup> {
-  static constexpr char PATH[] = "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup";
-};
-
-template <>
-struct ScreenOf<GuildBattleLogPage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildBattleLogPage";
-};
+SCREEN_PATH(BattleJoinStampConfirmPopup, "Prefab/HomeQuest/BattleJoinStamp/BattleJoinStampConfirmPopup");
+SCREEN_PATH(BattleJoinStampPopup, "Prefab/HomeQuest/BattleJoinStamp/BattleJoinStampPopup");
+SCREEN_PATH(BattleResultDetailCountPopup, "Prefab/GuildBattlePrepare/BattleResultDetailCountPopup");
+SCREEN_PATH(BattleRewardPopup, "Prefab/GuildBattlePrepare/BattleRewardPopup");
+SCREEN_PATH(GuildBattleHistoryPage, "Prefab/Page/GuildBattleHistoryPage");
+SCREEN_PATH(GuildBattleLogFilterPopup, "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup");
+SCREEN_PATH(GuildBattleLogPage, "Prefab/Page/GuildBattleLogPage");
 
 template <>
 struct ScreenOf<GuildBattlePreparePage> {
@@ -64,9 +37,6 @@ struct ScreenOf<GuildBattleSpecialRuleDetailPopup> {
       "Prefab/GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Single";
 };
 
-template <>
-struct ScreenOf<HopeBackPage> {
-  static constexpr char PATH[] = "Prefab/Page/HopeBackPage";
-};
+SCREEN_PATH(HopeBackPage, "Prefab/Page/HopeBackPage");
 
 }  // namespace olvane

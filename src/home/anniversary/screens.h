@@ -7,14 +7,7 @@ namespace olvane {
 class LoginBonusAnniversaryPopup;
 class LoginDoubleBonusAnniversaryPopup;
 
-template <>
-struct ScreenOf<LoginBonusAnniversaryPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/LoginBonus/LoginBonusSP";
-};
-
-template <>
-struct ScreenOf<LoginDoubleBonusAnniversaryPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/LoginBonus/LoginDoubleBonusSP";
-};
+SCREEN_PATH(LoginBonusAnniversaryPopup, "Prefab/HomeQuest/LoginBonus/LoginBonusSP");
+SCREEN_PATH(LoginDoubleBonusAnniversaryPopup, "Prefab/HomeQuest/LoginBonus/LoginDoubleBonusSP");
 
 }  // namespace olvane

@@ -7,14 +7,7 @@ namespace olvane {
 class HomeLoginBonusPopup;
 class LoginBonusPopup;
 
-template <>
-struct ScreenOf<HomeLoginBonusPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/HomeLoginBonusPopup";
-};
-
-template <>
-struct ScreenOf<LoginBonusPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/LoginBonus/LoginBonus";
-};
+SCREEN_PATH(HomeLoginBonusPopup, "Prefab/HomeQuest/HomeLoginBonusPopup");
+SCREEN_PATH(LoginBonusPopup, "Prefab/HomeQuest/LoginBonus/LoginBonus");
 
 }  // namespace olvane

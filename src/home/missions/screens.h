@@ -6,9 +6,6 @@ namespace olvane {
 
 class HomeMissionListPopup;
 
-template <>
-struct ScreenOf<HomeMissionListPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeMissionListPopup";
-};
+SCREEN_PATH(HomeMissionListPopup, "Prefab/HomeQuest/Popup/HomeMissionListPopup");
 
 }  // namespace olvane

@@ -9,24 +9,9 @@ class HomeMenuPopup;
 class HomeRecommendPopup;
 class NewsPopup;
 
-template <>
-struct ScreenOf<HomeEffectGradePopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeEffectGradePopup";
-};
-
-template <>
-struct ScreenOf<HomeMenuPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeMenuPopup";
-};
-
-template <>
-struct ScreenOf<HomeRecommendPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeRecommendPopup";
-};
-
-template <>
-struct ScreenOf<NewsPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/NewsPopup";
-};
+SCREEN_PATH(HomeEffectGradePopup, "Prefab/HomeQuest/Popup/HomeEffectGradePopup");
+SCREEN_PATH(HomeMenuPopup, "Prefab/HomeQuest/Popup/HomeMenuPopup");
+SCREEN_PATH(HomeRecommendPopup, "Prefab/HomeQuest/Popup/HomeRecommendPopup");
+SCREEN_PATH(NewsPopup, "Prefab/HomeQuest/Popup/NewsPopup");
 
 }  // namespace olvane

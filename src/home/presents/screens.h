@@ -13,9 +13,6 @@ struct ScreenOf<PresentPage> {
   static constexpr char SCENE[] = "01_Home";
 };
 
-template <>
-struct ScreenOf<PresentSortPopup> {
-  static constexpr char PATH[] = "Prefab/Present/PresentSortPopup";
-};
+SCREEN_PATH(PresentSortPopup, "Prefab/Present/PresentSortPopup");
 
 }  // namespace olvane

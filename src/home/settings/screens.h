@@ -9,24 +9,9 @@ class SettingsPage;
 class SettingsPushPage;
 class SettingsTopPage;
 
-template <>
-struct ScreenOf<SettingsMigrationPage> {
-  static constexpr char PATH[] = "Prefab/Page/SettingsMigrationPage";
-};
-
-template <>
-struct ScreenOf<SettingsPage> {
-  static constexpr char PATH[] = "Prefab/Page/SettingsPage";
-};
-
-template <>
-struct ScreenOf<SettingsPushPage> {
-  static constexpr char PATH[] = "Prefab/Page/SettingsPushPage";
-};
-
-template <>
-struct ScreenOf<SettingsTopPage> {
-  static constexpr char PATH[] = "Prefab/Page/SettingsTopPage";
-};
+SCREEN_PATH(SettingsMigrationPage, "Prefab/Page/SettingsMigrationPage");
+SCREEN_PATH(SettingsPage, "Prefab/Page/SettingsPage");
+SCREEN_PATH(SettingsPushPage, "Prefab/Page/SettingsPushPage");
+SCREEN_PATH(SettingsTopPage, "Prefab/Page/SettingsTopPage");
 
 }  // namespace olvane

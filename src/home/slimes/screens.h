@@ -8,19 +8,8 @@ class ConfirmUseHomePointPopup;
 class SlimeLevelupPopup;
 class UseSlimePowderPopup;
 
-template <>
-struct ScreenOf<ConfirmUseHomePointPopup> {
-  static constexpr char PATH[] = "Prefab/Popup/ConfirmUseHomePointPopup";
-};
-
-template <>
-struct ScreenOf<SlimeLevelupPopup> {
-  static constexpr char PATH[] = "Prefab/Popup/SlimeLevelupPopup";
-};
-
-template <>
-struct ScreenOf<UseSlimePowderPopup> {
-  static constexpr char PATH[] = "Prefab/Popup/UseSlimePowderPopup";
-};
+SCREEN_PATH(ConfirmUseHomePointPopup, "Prefab/Popup/ConfirmUseHomePointPopup");
+SCREEN_PATH(SlimeLevelupPopup, "Prefab/Popup/SlimeLevelupPopup");
+SCREEN_PATH(UseSlimePowderPopup, "Prefab/Popup/UseSlimePowderPopup");
 
 }  // namespace olvane

@@ -27,6 +27,15 @@ namespace olvane {
 template <class Screen>
 struct ScreenOf;
 
+// A screen known by its template's path alone, one line of its folder's table:
+//
+//   SCREEN_PATH(RenamePopup, "Prefab/Popup/RenamePopup");
+#define SCREEN_PATH(Screen, path)        \
+  template <>                            \
+  struct ScreenOf<Screen> {              \
+    static constexpr char PATH[] = path; \
+  }
+
 namespace screen_of_detail {
 template <class Screen>
 struct ArgsOf {

@@ -7,14 +7,7 @@ namespace olvane {
 class CommentConfirmDialogPopup;
 class PickerPopup;
 
-template <>
-struct ScreenOf<CommentConfirmDialogPopup> {
-  static constexpr char PATH[] = "Prefab/Common/CommentConfirmDialogPopup";
-};
-
-template <>
-struct ScreenOf<PickerPopup> {
-  static constexpr char PATH[] = "Prefab/Picker/PickerPopup";
-};
+SCREEN_PATH(CommentConfirmDialogPopup, "Prefab/Common/CommentConfirmDialogPopup");
+SCREEN_PATH(PickerPopup, "Prefab/Picker/PickerPopup");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class OverlayButtonBackPopup;
 
-template <>
-struct ScreenOf<OverlayButtonBackPopup> {
-  static constexpr char PATH[] = "Prefab/Button/OverlayButtonBackPopup";
-};
+SCREEN_PATH(OverlayButtonBackPopup, "Prefab/Button/OverlayButtonBackPopup");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class BotCheckPopup;
 
-template <>
-struct ScreenOf<BotCheckPopup> {
-  static constexpr char PATH[] = "Prefab/Common/BotCheckPopup";
-};
+SCREEN_PATH(BotCheckPopup, "Prefab/Common/BotCheckPopup");
 
 }  // namespace olvane

@@ -13,9 +13,6 @@ struct ScreenOf<WebViewPage> {
   static constexpr char SCENE[] = "01_Home";
 };
 
-template <>
-struct ScreenOf<WebViewPopup> {
-  static constexpr char PATH[] = "Prefab/WebView/WebViewPopup";
-};
+SCREEN_PATH(WebViewPopup, "Prefab/WebView/WebViewPopup");
 
 }  // namespace olvane

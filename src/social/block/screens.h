@@ -6,9 +6,6 @@ namespace olvane {
 
 class BlockListPage;
 
-template <>
-struct ScreenOf<BlockListPage> {
-  static constexpr char PATH[] = "Prefab/Page/BlockListPage";
-};
+SCREEN_PATH(BlockListPage, "Prefab/Page/BlockListPage");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class SelectDecorationPage;
 
-template <>
-struct ScreenOf<SelectDecorationPage> {
-  static constexpr char PATH[] = "Prefab/Page/SelectDecorationPage";
-};
+SCREEN_PATH(SelectDecorationPage, "Prefab/Page/SelectDecorationPage");
 
 }  // namespace olvane

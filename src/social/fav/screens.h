@@ -9,24 +9,9 @@ class FavSettingsPopup;
 class FavSortPopup;
 class UserIDSearchPage;
 
-template <>
-struct ScreenOf<FavListPage> {
-  static constexpr char PATH[] = "Prefab/Page/FavListPage";
-};
-
-template <>
-struct ScreenOf<FavSettingsPopup> {
-  static constexpr char PATH[] = "Prefab/Friend/FavSettingsPopup";
-};
-
-template <>
-struct ScreenOf<FavSortPopup> {
-  static constexpr char PATH[] = "Prefab/Friend/FavSortPopup";
-};
-
-template <>
-struct ScreenOf<UserIDSearchPage> {
-  static constexpr char PATH[] = "Prefab/Page/UserIDSearchPage";
-};
+SCREEN_PATH(FavListPage, "Prefab/Page/FavListPage");
+SCREEN_PATH(FavSettingsPopup, "Prefab/Friend/FavSettingsPopup");
+SCREEN_PATH(FavSortPopup, "Prefab/Friend/FavSortPopup");
+SCREEN_PATH(UserIDSearchPage, "Prefab/Page/UserIDSearchPage");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class HomeTalkPopup;
 
-template <>
-struct ScreenOf<HomeTalkPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeTalkPopup";
-};
+SCREEN_PATH(HomeTalkPopup, "Prefab/HomeQuest/Popup/HomeTalkPopup");
 
 }  // namespace olvane

@@ -17,10 +17,7 @@ struct ScreenOf<AgreementsPage> {
   static constexpr char SCENE[] = "Agreements";
 };
 
-template <>
-struct ScreenOf<InputRestorePopup> {
-  static constexpr char PATH[] = "Prefab/Restore/InputRestorePopup";
-};
+SCREEN_PATH(InputRestorePopup, "Prefab/Restore/InputRestorePopup");
 
 template <>
 struct ScreenOf<PermissionRequestPage> {
@@ -28,15 +25,8 @@ struct ScreenOf<PermissionRequestPage> {
   static constexpr char SCENE[] = "UserRestore";
 };
 
-template <>
-struct ScreenOf<PrivacyPolicyConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Etc/PrivacyPolicyConfirmPopup";
-};
-
-template <>
-struct ScreenOf<RestoreInfoPopup> {
-  static constexpr char PATH[] = "Prefab/Restore/RestoreInfoPopup";
-};
+SCREEN_PATH(PrivacyPolicyConfirmPopup, "Prefab/Etc/PrivacyPolicyConfirmPopup");
+SCREEN_PATH(RestoreInfoPopup, "Prefab/Restore/RestoreInfoPopup");
 
 template <>
 struct ScreenOf<UserRegisterPage> {

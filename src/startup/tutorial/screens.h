@@ -8,19 +8,8 @@ class TutorialColosseumPage;
 class TutorialPage;
 class TutorialResultPage;
 
-template <>
-struct ScreenOf<TutorialColosseumPage> {
-  static constexpr char PATH[] = "Prefab/Page/TutorialColosseumPage";
-};
-
-template <>
-struct ScreenOf<TutorialPage> {
-  static constexpr char PATH[] = "Prefab/Page/TutorialPage";
-};
-
-template <>
-struct ScreenOf<TutorialResultPage> {
-  static constexpr char PATH[] = "Prefab/Page/TutorialResultPage";
-};
+SCREEN_PATH(TutorialColosseumPage, "Prefab/Page/TutorialColosseumPage");
+SCREEN_PATH(TutorialPage, "Prefab/Page/TutorialPage");
+SCREEN_PATH(TutorialResultPage, "Prefab/Page/TutorialResultPage");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class StorePromptPopup;
 
-template <>
-struct ScreenOf<StorePromptPopup> {
-  static constexpr char PATH[] = "Prefab/Purchase/StorePromptPopup";
-};
+SCREEN_PATH(StorePromptPopup, "Prefab/Purchase/StorePromptPopup");
 
 }  // namespace olvane

@@ -7,14 +7,7 @@ namespace olvane {
 class SNSPostPopup;
 class TwitterPinCodePopup;
 
-template <>
-struct ScreenOf<SNSPostPopup> {
-  static constexpr char PATH[] = "Prefab/SNS/SNSPostPopup";
-};
-
-template <>
-struct ScreenOf<TwitterPinCodePopup> {
-  static constexpr char PATH[] = "Prefab/Twitter/TwitterPinCodePopup";
-};
+SCREEN_PATH(SNSPostPopup, "Prefab/SNS/SNSPostPopup");
+SCREEN_PATH(TwitterPinCodePopup, "Prefab/Twitter/TwitterPinCodePopup");
 
 }  // namespace olvane

@@ -11,30 +11,11 @@ class PurchasePage;
 class PurchasePopupCtrl;
 class ShopPage;
 
-template <>
-struct ScreenOf<AgreementsGemPage> {
-  static constexpr char PATH[] = "Prefab/Page/AgreementsGemPage";
-};
-
-template <>
-struct ScreenOf<GemInformationPage> {
-  static constexpr char PATH[] = "Prefab/Page/GemInformationPage";
-};
-
-template <>
-struct ScreenOf<PurchaseAgreementPopupCtrl> {
-  static constexpr char PATH[] = "Prefab/Purchase/PurchaseAgreementPopupCtrl";
-};
-
-template <>
-struct ScreenOf<PurchasePage> {
-  static constexpr char PATH[] = "Prefab/Page/PurchasePage";
-};
-
-template <>
-struct ScreenOf<PurchasePopupCtrl> {
-  static constexpr char PATH[] = "Prefab/Purchase/PurchasePopupCtrl";
-};
+SCREEN_PATH(AgreementsGemPage, "Prefab/Page/AgreementsGemPage");
+SCREEN_PATH(GemInformationPage, "Prefab/Page/GemInformationPage");
+SCREEN_PATH(PurchaseAgreementPopupCtrl, "Prefab/Purchase/PurchaseAgreementPopupCtrl");
+SCREEN_PATH(PurchasePage, "Prefab/Page/PurchasePage");
+SCREEN_PATH(PurchasePopupCtrl, "Prefab/Purchase/PurchasePopupCtrl");
 
 template <>
 struct ScreenOf<ShopPage> {

@@ -10,29 +10,10 @@ class DictionarySkillOrbListPopup;
 class DictionarySkillPage;
 class LeaderIconPage;
 
-template <>
-struct ScreenOf<ChangeLeaderPopup> {
-  static constexpr char PATH[] = "Prefab/ChangeLeaderOrb/ChangeLeaderPopup";
-};
-
-template <>
-struct ScreenOf<DictionaryCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/DictionaryCardPage";
-};
-
-template <>
-struct ScreenOf<DictionarySkillOrbListPopup> {
-  static constexpr char PATH[] = "Prefab/Dictionary/DictionarySkillOrbListPopup";
-};
-
-template <>
-struct ScreenOf<DictionarySkillPage> {
-  static constexpr char PATH[] = "Prefab/Page/DictionarySkillPage";
-};
-
-template <>
-struct ScreenOf<LeaderIconPage> {
-  static constexpr char PATH[] = "Prefab/Page/LeaderIconPage";
-};
+SCREEN_PATH(ChangeLeaderPopup, "Prefab/ChangeLeaderOrb/ChangeLeaderPopup");
+SCREEN_PATH(DictionaryCardPage, "Prefab/Page/DictionaryCardPage");
+SCREEN_PATH(DictionarySkillOrbListPopup, "Prefab/Dictionary/DictionarySkillOrbListPopup");
+SCREEN_PATH(DictionarySkillPage, "Prefab/Page/DictionarySkillPage");
+SCREEN_PATH(LeaderIconPage, "Prefab/Page/LeaderIconPage");
 
 }  // namespace olvane

@@ -8,19 +8,8 @@ class LimitBreakDetailPopup;
 class SelectSkillLimitPopup;
 class UnitDetailPopup;
 
-template <>
-struct ScreenOf<LimitBreakDetailPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakDetailPopup";
-};
-
-template <>
-struct ScreenOf<SelectSkillLimitPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/SelectSkillLimitPopup";
-};
-
-template <>
-struct ScreenOf<UnitDetailPopup> {
-  static constexpr char PATH[] = "Prefab/UnitDetailPopup/UnitDetailPopup";
-};
+SCREEN_PATH(LimitBreakDetailPopup, "Prefab/Powerup/LimitBreakDetailPopup");
+SCREEN_PATH(SelectSkillLimitPopup, "Prefab/Powerup/SelectSkillLimitPopup");
+SCREEN_PATH(UnitDetailPopup, "Prefab/UnitDetailPopup/UnitDetailPopup");
 
 }  // namespace olvane

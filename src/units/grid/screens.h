@@ -21,84 +21,21 @@ class GridReInheritCardPage;
 class GridReInheritFeedPage;
 class GridSellPage;
 
-template <>
-struct ScreenOf<AutoSellSelectSettingPopup> {
-  static constexpr char PATH[] = "Prefab/SellCard/AutoSellSelectSettingPopup";
-};
-
-template <>
-struct ScreenOf<CardSelectSettingPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/CardSelectSetting";
-};
-
-template <>
-struct ScreenOf<GridAutoPowerupCardBasePage> {
-  static constexpr char PATH[] = "Prefab/Page/GridAutoPowerupCardBasePage";
-};
-
-template <>
-struct ScreenOf<GridBurstCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridBurstCardPage";
-};
-
-template <>
-struct ScreenOf<GridEvolCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridEvolCardPage";
-};
-
-template <>
-struct ScreenOf<GridInheritCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridInheritCardPage";
-};
-
-template <>
-struct ScreenOf<GridInheritFeedPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridInheritFeedPage";
-};
-
-template <>
-struct ScreenOf<GridLimitBreakBeastBasePage> {
-  static constexpr char PATH[] = "Prefab/Page/GridLimitBreakBeastBasePage";
-};
-
-template <>
-struct ScreenOf<GridLimitBreakCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridLimitBreakCardPage";
-};
-
-template <>
-struct ScreenOf<GridPowerupBeastBasePage> {
-  static constexpr char PATH[] = "Prefab/Page/GridPowerupBeastBasePage";
-};
-
-template <>
-struct ScreenOf<GridPowerupBeastFeedPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridPowerupBeastFeedPage";
-};
-
-template <>
-struct ScreenOf<GridPowerupCardBasePage> {
-  static constexpr char PATH[] = "Prefab/Page/GridPowerupCardBasePage";
-};
-
-template <>
-struct ScreenOf<GridPowerupCardFeedPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridPowerupCardFeedPage";
-};
-
-template <>
-struct ScreenOf<GridReInheritCardPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridReInheritCardPage";
-};
-
-template <>
-struct ScreenOf<GridReInheritFeedPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridReInheritFeedPage";
-};
-
-template <>
-struct ScreenOf<GridSellPage> {
-  static constexpr char PATH[] = "Prefab/Page/GridSelectSellPage";
-};
+SCREEN_PATH(AutoSellSelectSettingPopup, "Prefab/SellCard/AutoSellSelectSettingPopup");
+SCREEN_PATH(CardSelectSettingPopup, "Prefab/Powerup/CardSelectSetting");
+SCREEN_PATH(GridAutoPowerupCardBasePage, "Prefab/Page/GridAutoPowerupCardBasePage");
+SCREEN_PATH(GridBurstCardPage, "Prefab/Page/GridBurstCardPage");
+SCREEN_PATH(GridEvolCardPage, "Prefab/Page/GridEvolCardPage");
+SCREEN_PATH(GridInheritCardPage, "Prefab/Page/GridInheritCardPage");
+SCREEN_PATH(GridInheritFeedPage, "Prefab/Page/GridInheritFeedPage");
+SCREEN_PATH(GridLimitBreakBeastBasePage, "Prefab/Page/GridLimitBreakBeastBasePage");
+SCREEN_PATH(GridLimitBreakCardPage, "Prefab/Page/GridLimitBreakCardPage");
+SCREEN_PATH(GridPowerupBeastBasePage, "Prefab/Page/GridPowerupBeastBasePage");
+SCREEN_PATH(GridPowerupBeastFeedPage, "Prefab/Page/GridPowerupBeastFeedPage");
+SCREEN_PATH(GridPowerupCardBasePage, "Prefab/Page/GridPowerupCardBasePage");
+SCREEN_PATH(GridPowerupCardFeedPage, "Prefab/Page/GridPowerupCardFeedPage");
+SCREEN_PATH(GridReInheritCardPage, "Prefab/Page/GridReInheritCardPage");
+SCREEN_PATH(GridReInheritFeedPage, "Prefab/Page/GridReInheritFeedPage");
+SCREEN_PATH(GridSellPage, "Prefab/Page/GridSelectSellPage");
 
 }  // namespace olvane

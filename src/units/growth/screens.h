@@ -23,75 +23,20 @@ class PowerupTopPage;
 class ReInheritConfirmPopup;
 class ReInheritOverrideSkillSelectPopup;
 
-template <>
-struct ScreenOf<AlertLimitFeedPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/AlertLimitFeedPopup";
-};
-
-template <>
-struct ScreenOf<AutoPowerupPage> {
-  static constexpr char PATH[] = "Prefab/Page/AutoPowerupPage";
-};
-
-template <>
-struct ScreenOf<AutoPowerupPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/AutoPowerupPopup";
-};
-
-template <>
-struct ScreenOf<AutoSelectSettingPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/AutoSelectSettingPopup";
-};
-
-template <>
-struct ScreenOf<BurstConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/BurstConfirmPopup";
-};
-
-template <>
-struct ScreenOf<BurstItemPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/BurstItemPopup";
-};
-
-template <>
-struct ScreenOf<EvolConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/EvolConfirmPopup";
-};
-
-template <>
-struct ScreenOf<InheritConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/InheritConfirmPopup";
-};
-
-template <>
-struct ScreenOf<InheritOverrideSkillSelectPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/InheritOverrideSkillSelectPopup";
-};
-
-template <>
-struct ScreenOf<LimitBreakBeastConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakBeastConfirmPopup";
-};
-
-template <>
-struct ScreenOf<LimitBreakConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakConfirmPopup";
-};
-
-template <>
-struct ScreenOf<LimitBreakNoUnitPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakNoUnitPopup";
-};
-
-template <>
-struct ScreenOf<NoFeedPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/NoFeedPopup";
-};
-
-template <>
-struct ScreenOf<PowerupConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/PowerupConfirmPopup";
-};
+SCREEN_PATH(AlertLimitFeedPopup, "Prefab/Powerup/AlertLimitFeedPopup");
+SCREEN_PATH(AutoPowerupPage, "Prefab/Page/AutoPowerupPage");
+SCREEN_PATH(AutoPowerupPopup, "Prefab/Powerup/AutoPowerupPopup");
+SCREEN_PATH(AutoSelectSettingPopup, "Prefab/Powerup/AutoSelectSettingPopup");
+SCREEN_PATH(BurstConfirmPopup, "Prefab/Powerup/BurstConfirmPopup");
+SCREEN_PATH(BurstItemPopup, "Prefab/Powerup/BurstItemPopup");
+SCREEN_PATH(EvolConfirmPopup, "Prefab/Powerup/EvolConfirmPopup");
+SCREEN_PATH(InheritConfirmPopup, "Prefab/Powerup/InheritConfirmPopup");
+SCREEN_PATH(InheritOverrideSkillSelectPopup, "Prefab/Powerup/InheritOverrideSkillSelectPopup");
+SCREEN_PATH(LimitBreakBeastConfirmPopup, "Prefab/Powerup/LimitBreakBeastConfirmPopup");
+SCREEN_PATH(LimitBreakConfirmPopup, "Prefab/Powerup/LimitBreakConfirmPopup");
+SCREEN_PATH(LimitBreakNoUnitPopup, "Prefab/Powerup/LimitBreakNoUnitPopup");
+SCREEN_PATH(NoFeedPopup, "Prefab/Powerup/NoFeedPopup");
+SCREEN_PATH(PowerupConfirmPopup, "Prefab/Powerup/PowerupConfirmPopup");
 
 template <>
 struct ScreenOf<PowerupPage> {
@@ -105,14 +50,7 @@ struct ScreenOf<PowerupTopPage> {
   static constexpr char SCENE[] = "01_Home";
 };
 
-template <>
-struct ScreenOf<ReInheritConfirmPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/ReInheritConfirmPopup";
-};
-
-template <>
-struct ScreenOf<ReInheritOverrideSkillSelectPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/ReInheritOverrideSkillSelectPopup";
-};
+SCREEN_PATH(ReInheritConfirmPopup, "Prefab/Powerup/ReInheritConfirmPopup");
+SCREEN_PATH(ReInheritOverrideSkillSelectPopup, "Prefab/Powerup/ReInheritOverrideSkillSelectPopup");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class UseItemPopup;
 
-template <>
-struct ScreenOf<UseItemPopup> {
-  static constexpr char PATH[] = "Prefab/UseItem/UseItemPopup";
-};
+SCREEN_PATH(UseItemPopup, "Prefab/UseItem/UseItemPopup");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class SortPopup;
 
-template <>
-struct ScreenOf<SortPopup> {
-  static constexpr char PATH[] = "Prefab/Card/SortPopup";
-};
+SCREEN_PATH(SortPopup, "Prefab/Card/SortPopup");
 
 }  // namespace olvane

@@ -6,9 +6,6 @@ namespace olvane {
 
 class DragonBattleTestPage;
 
-template <>
-struct ScreenOf<DragonBattleTestPage> {
-  static constexpr char PATH[] = "Prefab/Page/DragonBattleTestPage";
-};
+SCREEN_PATH(DragonBattleTestPage, "Prefab/Page/DragonBattleTestPage");
 
 }  // namespace olvane

@@ -7,14 +7,7 @@ namespace olvane {
 class DragonDropRateListPopup;
 class DragonDropRatePopup;
 
-template <>
-struct ScreenOf<DragonDropRateListPopup> {
-  static constexpr char PATH[] = "Prefab/DragonBattle/Prepare/Popup/DragonDropRateListPopup";
-};
-
-template <>
-struct ScreenOf<DragonDropRatePopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeDevilPopup/DragonDropRatePopup";
-};
+SCREEN_PATH(DragonDropRateListPopup, "Prefab/DragonBattle/Prepare/Popup/DragonDropRateListPopup");
+SCREEN_PATH(DragonDropRatePopup, "Prefab/HomeQuest/Popup/HomeDevilPopup/DragonDropRatePopup");
 
 }  // namespace olvane

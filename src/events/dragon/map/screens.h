@@ -9,15 +9,8 @@ class ConfirmRegainStaminaPopup;
 class DragonBattleMapPage;
 class DragonBattlePreparePage;
 
-template <>
-struct ScreenOf<ConfirmGiveUpPopup> {
-  static constexpr char PATH[] = "Prefab/DragonBattle/ConfirmGiveUpPopup";
-};
-
-template <>
-struct ScreenOf<ConfirmRegainStaminaPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/ConfirmRegainStaminaPopup";
-};
+SCREEN_PATH(ConfirmGiveUpPopup, "Prefab/DragonBattle/ConfirmGiveUpPopup");
+SCREEN_PATH(ConfirmRegainStaminaPopup, "Prefab/HomeQuest/Popup/ConfirmRegainStaminaPopup");
 
 template <>
 struct ScreenOf<DragonBattleMapPage> {

@@ -7,14 +7,7 @@ namespace olvane {
 class DragonBattleTutorialPracticePopup;
 class TutorialBossSelectPopup;
 
-template <>
-struct ScreenOf<DragonBattleTutorialPracticePopup> {
-  static constexpr char PATH[] = "Prefab/DragonBattle/DragonBattleTutorialPracticePopup";
-};
-
-template <>
-struct ScreenOf<TutorialBossSelectPopup> {
-  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/TutorialBossSelectPopup";
-};
+SCREEN_PATH(DragonBattleTutorialPracticePopup, "Prefab/DragonBattle/DragonBattleTutorialPracticePopup");
+SCREEN_PATH(TutorialBossSelectPopup, "Prefab/HomeQuest/Popup/TutorialBossSelectPopup");
 
 }  // namespace olvane

@@ -13,15 +13,8 @@ class RaidEventBattleSupportPopup;
 class RaidEventSupportCompletionDetailPopup;
 class RaidEventSupportListPopup;
 
-template <>
-struct ScreenOf<RaidEventBattleDefeatedPopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/RaidBattleDefeatedPopup";
-};
-
-template <>
-struct ScreenOf<RaidEventBattleItemUsePopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/RaidBattleItemUsePopup";
-};
+SCREEN_PATH(RaidEventBattleDefeatedPopup, "Prefab/EventRaid/RaidBattleDefeatedPopup");
+SCREEN_PATH(RaidEventBattleItemUsePopup, "Prefab/EventRaid/RaidBattleItemUsePopup");
 
 template <>
 struct ScreenOf<RaidEventBattlePage> {
@@ -29,29 +22,10 @@ struct ScreenOf<RaidEventBattlePage> {
   static constexpr char SCENE[] = "EventRaidBattle";
 };
 
-template <>
-struct ScreenOf<RaidEventBattlePowderPopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/RaidBattlePowderPopup";
-};
-
-template <>
-struct ScreenOf<RaidEventBattleSupportListPopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/Battle/RaidEventBattleSupportListPopup";
-};
-
-template <>
-struct ScreenOf<RaidEventBattleSupportPopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/RaidBattleSupportPopup";
-};
-
-template <>
-struct ScreenOf<RaidEventSupportCompletionDetailPopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/Home/RaidEventSupportCompletionDetailPopup";
-};
-
-template <>
-struct ScreenOf<RaidEventSupportListPopup> {
-  static constexpr char PATH[] = "Prefab/EventRaid/Home/RaidEventSupportListPopup";
-};
+SCREEN_PATH(RaidEventBattlePowderPopup, "Prefab/EventRaid/RaidBattlePowderPopup");
+SCREEN_PATH(RaidEventBattleSupportListPopup, "Prefab/EventRaid/Battle/RaidEventBattleSupportListPopup");
+SCREEN_PATH(RaidEventBattleSupportPopup, "Prefab/EventRaid/RaidBattleSupportPopup");
+SCREEN_PATH(RaidEventSupportCompletionDetailPopup, "Prefab/EventRaid/Home/RaidEventSupportCompletionDetailPopup");
+SCREEN_PATH(RaidEventSupportListPopup, "Prefab/EventRaid/Home/RaidEventSupportListPopup");
 
 }  // namespace olvane

@@ -13,9 +13,6 @@ struct ScreenOf<PowerupEffectPage> {
   static constexpr char SCENE[] = "04_PowerupEffect";
 };
 
-template <>
-struct ScreenOf<PowerupSkipPopup> {
-  static constexpr char PATH[] = "Prefab/Powerup/PowerupSkipPopup";
-};
+SCREEN_PATH(PowerupSkipPopup, "Prefab/Powerup/PowerupSkipPopup");
 
 }  // namespace olvane
