@@ -11,7 +11,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TEMPLATES = ROOT / "content" / "templates"
 LITERAL = re.compile(r'"(?:Prefab/)?([A-Z][A-Za-z0-9_]*/[A-Za-z0-9_/]+)"')
-DECLARED = re.compile(r'(?:static constexpr char \w+\[\] =|SCREEN_PATH\(\w+,)\s*"Prefab/([^"]+)"')
+DECLARED = re.compile(r'(?:static constexpr char \w+\[\] =|SCREEN_(?:PATH|IN_SCENE)\(\w+,)\s*"Prefab/([^"]+)"')
 ROOT_ELEMENT = re.compile(r"<(\w+)\b([^>]*)")
 COMMENTS = re.compile(r"<\?.*?\?>|<!--.*?-->", re.S)
 

@@ -6,10 +6,6 @@ namespace olvane {
 
 class DeckPage;
 
-template <>
-struct ScreenOf<DeckPage> {
-  static constexpr char PATH[] = "Prefab/Page/DeckPage";
-  static constexpr char SCENE[] = "01_Home";
-};
+SCREEN_IN_SCENE(DeckPage, "Prefab/Page/DeckPage", "01_Home");
 
 }  // namespace olvane

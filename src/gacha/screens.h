@@ -6,10 +6,6 @@ namespace olvane {
 
 class GachaPage;
 
-template <>
-struct ScreenOf<GachaPage> {
-  static constexpr char PATH[] = "Prefab/Page/GachaPage";
-  static constexpr char SCENE[] = "01_Home";
-};
+SCREEN_IN_SCENE(GachaPage, "Prefab/Page/GachaPage", "01_Home");
 
 }  // namespace olvane

@@ -7,12 +7,7 @@ namespace olvane {
 class GuildPage;
 class ResignPopup;
 
-template <>
-struct ScreenOf<GuildPage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildPage";
-  static constexpr char SCENE[] = "01_Home";
-};
-
+SCREEN_IN_SCENE(GuildPage, "Prefab/Page/GuildPage", "01_Home");
 SCREEN_PATH(ResignPopup, "Prefab/Resign/ResignPopup");
 
 }  // namespace olvane

@@ -7,12 +7,7 @@ namespace olvane {
 class HomeQuestPage;
 class NotificationUrgePermissionPopup;
 
-template <>
-struct ScreenOf<HomeQuestPage> {
-  static constexpr char PATH[] = "Prefab/Page/HomeQuestPage";
-  static constexpr char SCENE[] = "HomeQuest";
-};
-
+SCREEN_IN_SCENE(HomeQuestPage, "Prefab/Page/HomeQuestPage", "HomeQuest");
 SCREEN_PATH(NotificationUrgePermissionPopup, "Prefab/Popup/NotificationUrgePermissionPopup");
 
 }  // namespace olvane

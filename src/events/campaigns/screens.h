@@ -12,19 +12,8 @@ class QuizPage;
 
 SCREEN_PATH(CaptureEventDailyMissionListPopup, "Prefab/CaptureEvent/CaptureEventDailyMissionListPopup");
 SCREEN_PATH(CountdownPresentDetailPopup, "Prefab/CountdownPresent/CountdownPresentDetailPopup");
-
-template <>
-struct ScreenOf<CountdownPresentPage> {
-  static constexpr char PATH[] = "Prefab/Page/CountdownPresentPage";
-  static constexpr char SCENE[] = "CountdownPresent";
-};
-
+SCREEN_IN_SCENE(CountdownPresentPage, "Prefab/Page/CountdownPresentPage", "CountdownPresent");
 SCREEN_PATH(HomeBingoMissionPopup, "Prefab/HomeBingoMission/HomeBingoRoot");
-
-template <>
-struct ScreenOf<QuizPage> {
-  static constexpr char PATH[] = "Prefab/Page/QuizPage";
-  static constexpr char SCENE[] = "Quiz";
-};
+SCREEN_IN_SCENE(QuizPage, "Prefab/Page/QuizPage", "Quiz");
 
 }  // namespace olvane

@@ -6,10 +6,6 @@ namespace olvane {
 
 class ScoutPage;
 
-template <>
-struct ScreenOf<ScoutPage> {
-  static constexpr char PATH[] = "Prefab/Page/EventScoutPage";
-  static constexpr char SCENE[] = "EventScout";
-};
+SCREEN_IN_SCENE(ScoutPage, "Prefab/Page/EventScoutPage", "EventScout");
 
 }  // namespace olvane

@@ -6,10 +6,6 @@ namespace olvane {
 
 class DuelGachaPage;
 
-template <>
-struct ScreenOf<DuelGachaPage> {
-  static constexpr char PATH[] = "Prefab/Page/DuelGachaPage";
-  static constexpr char SCENE[] = "GachaEffect_Duel";
-};
+SCREEN_IN_SCENE(DuelGachaPage, "Prefab/Page/DuelGachaPage", "GachaEffect_Duel");
 
 }  // namespace olvane

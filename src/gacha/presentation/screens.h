@@ -8,11 +8,6 @@ class DevilRecommendGachaPopup;
 class GachaEffectPage;
 
 SCREEN_PATH(DevilRecommendGachaPopup, "Prefab/Popup/DevilRecommendGachaPopup");
-
-template <>
-struct ScreenOf<GachaEffectPage> {
-  static constexpr char PATH[] = "Prefab/Page/GachaEffectPage";
-  static constexpr char SCENE[] = "GachaEffect";
-};
+SCREEN_IN_SCENE(GachaEffectPage, "Prefab/Page/GachaEffectPage", "GachaEffect");
 
 }  // namespace olvane

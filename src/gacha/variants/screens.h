@@ -6,10 +6,6 @@ namespace olvane {
 
 class MagicalGachaPage;
 
-template <>
-struct ScreenOf<MagicalGachaPage> {
-  static constexpr char PATH[] = "Prefab/Page/MagicalGachaPage";
-  static constexpr char SCENE[] = "GachaEffect_Magical";
-};
+SCREEN_IN_SCENE(MagicalGachaPage, "Prefab/Page/MagicalGachaPage", "GachaEffect_Magical");
 
 }  // namespace olvane

@@ -8,22 +8,8 @@ class TutorialGuildPage;
 class TutorialMakeGuildEndPage;
 class TutorialRecommendPage;
 
-template <>
-struct ScreenOf<TutorialGuildPage> {
-  static constexpr char PATH[] = "Prefab/Page/TutorialGuildPage";
-  static constexpr char SCENE[] = "SceneForTutorialGuild";
-};
-
-template <>
-struct ScreenOf<TutorialMakeGuildEndPage> {
-  static constexpr char PATH[] = "Prefab/Page/TutorialMakeGuildEndPage";
-  static constexpr char SCENE[] = "SceneForTutorialMakeGuildEnd";
-};
-
-template <>
-struct ScreenOf<TutorialRecommendPage> {
-  static constexpr char PATH[] = "Prefab/Page/TutorialRecommendPage";
-  static constexpr char SCENE[] = "SceneForTutorialRecommend";
-};
+SCREEN_IN_SCENE(TutorialGuildPage, "Prefab/Page/TutorialGuildPage", "SceneForTutorialGuild");
+SCREEN_IN_SCENE(TutorialMakeGuildEndPage, "Prefab/Page/TutorialMakeGuildEndPage", "SceneForTutorialMakeGuildEnd");
+SCREEN_IN_SCENE(TutorialRecommendPage, "Prefab/Page/TutorialRecommendPage", "SceneForTutorialRecommend");
 
 }  // namespace olvane

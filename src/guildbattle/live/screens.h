@@ -19,13 +19,7 @@ struct ScreenOf<GuildBattleHeartPopup> {
 };
 
 SCREEN_PATH(GuildBattleJoinNotificationPopup, "Prefab/GuildBattle/UI/GuildBattleJoinNotificationPopup");
-
-template <>
-struct ScreenOf<GuildBattlePage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildBattlePage";
-  static constexpr char SCENE[] = "GuildBattle";
-};
-
+SCREEN_IN_SCENE(GuildBattlePage, "Prefab/Page/GuildBattlePage", "GuildBattle");
 SCREEN_PATH(MemberHeartsPopup, "Prefab/GuildBattle/UI/MemberHeartsPopup");
 SCREEN_PATH(MemberListPopup, "Prefab/GuildBattle/UI/MemberListPopup");
 SCREEN_PATH(MemberRankPopup, "Prefab/GuildBattlePrepare/MemberRankPopup");

@@ -22,12 +22,7 @@ SCREEN_PATH(BattleRewardPopup, "Prefab/GuildBattlePrepare/BattleRewardPopup");
 SCREEN_PATH(GuildBattleHistoryPage, "Prefab/Page/GuildBattleHistoryPage");
 SCREEN_PATH(GuildBattleLogFilterPopup, "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup");
 SCREEN_PATH(GuildBattleLogPage, "Prefab/Page/GuildBattleLogPage");
-
-template <>
-struct ScreenOf<GuildBattlePreparePage> {
-  static constexpr char PATH[] = "Prefab/Page/GuildBattlePreparePage";
-  static constexpr char SCENE[] = "01_Home";
-};
+SCREEN_IN_SCENE(GuildBattlePreparePage, "Prefab/Page/GuildBattlePreparePage", "01_Home");
 
 template <>
 struct ScreenOf<GuildBattleSpecialRuleDetailPopup> {

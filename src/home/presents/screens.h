@@ -7,12 +7,7 @@ namespace olvane {
 class PresentPage;
 class PresentSortPopup;
 
-template <>
-struct ScreenOf<PresentPage> {
-  static constexpr char PATH[] = "Prefab/Page/PresentPage";
-  static constexpr char SCENE[] = "01_Home";
-};
-
+SCREEN_IN_SCENE(PresentPage, "Prefab/Page/PresentPage", "01_Home");
 SCREEN_PATH(PresentSortPopup, "Prefab/Present/PresentSortPopup");
 
 }  // namespace olvane

@@ -6,10 +6,6 @@ namespace olvane {
 
 class MovieIntroduceNewUnitsPage;
 
-template <>
-struct ScreenOf<MovieIntroduceNewUnitsPage> {
-  static constexpr char PATH[] = "Prefab/Page/MovieIntroduceNewUnitsPage";
-  static constexpr char SCENE[] = "MovieIntroduceNewUnit";
-};
+SCREEN_IN_SCENE(MovieIntroduceNewUnitsPage, "Prefab/Page/MovieIntroduceNewUnitsPage", "MovieIntroduceNewUnit");
 
 }  // namespace olvane

@@ -35,6 +35,15 @@ struct ScreenOf;
   struct ScreenOf<Screen> {              \
     static constexpr char PATH[] = path; \
   }
+// And a page known by its path and the scene it is shown in from elsewhere:
+//
+//   SCREEN_IN_SCENE(ShopPage, "Prefab/Page/ShopPage", "01_Home");
+#define SCREEN_IN_SCENE(Screen, path, scene) \
+  template <>                                \
+  struct ScreenOf<Screen> {                  \
+    static constexpr char PATH[] = path;     \
+    static constexpr char SCENE[] = scene;   \
+  }
 
 namespace screen_of_detail {
 template <class Screen>

@@ -7,12 +7,7 @@ namespace olvane {
 class WebViewPage;
 class WebViewPopup;
 
-template <>
-struct ScreenOf<WebViewPage> {
-  static constexpr char PATH[] = "Prefab/Page/WebViewPage";
-  static constexpr char SCENE[] = "01_Home";
-};
-
+SCREEN_IN_SCENE(WebViewPage, "Prefab/Page/WebViewPage", "01_Home");
 SCREEN_PATH(WebViewPopup, "Prefab/WebView/WebViewPopup");
 
 }  // namespace olvane

@@ -11,27 +11,11 @@ class PrivacyPolicyConfirmPopup;
 class RestoreInfoPopup;
 class UserRegisterPage;
 
-template <>
-struct ScreenOf<AgreementsPage> {
-  static constexpr char PATH[] = "Prefab/Page/AgreementsPage";
-  static constexpr char SCENE[] = "Agreements";
-};
-
+SCREEN_IN_SCENE(AgreementsPage, "Prefab/Page/AgreementsPage", "Agreements");
 SCREEN_PATH(InputRestorePopup, "Prefab/Restore/InputRestorePopup");
-
-template <>
-struct ScreenOf<PermissionRequestPage> {
-  static constexpr char PATH[] = "Prefab/Page/PermissionRequestPage";
-  static constexpr char SCENE[] = "UserRestore";
-};
-
+SCREEN_IN_SCENE(PermissionRequestPage, "Prefab/Page/PermissionRequestPage", "UserRestore");
 SCREEN_PATH(PrivacyPolicyConfirmPopup, "Prefab/Etc/PrivacyPolicyConfirmPopup");
 SCREEN_PATH(RestoreInfoPopup, "Prefab/Restore/RestoreInfoPopup");
-
-template <>
-struct ScreenOf<UserRegisterPage> {
-  static constexpr char PATH[] = "Prefab/Page/UserRegisterPage";
-  static constexpr char SCENE[] = "UserRegister";
-};
+SCREEN_IN_SCENE(UserRegisterPage, "Prefab/Page/UserRegisterPage", "UserRegister");
 
 }  // namespace olvane

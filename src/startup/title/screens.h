@@ -6,10 +6,6 @@ namespace olvane {
 
 class TitlePage;
 
-template <>
-struct ScreenOf<TitlePage> {
-  static constexpr char PATH[] = "Prefab/Page/TitlePage";
-  static constexpr char SCENE[] = "Title";
-};
+SCREEN_IN_SCENE(TitlePage, "Prefab/Page/TitlePage", "Title");
 
 }  // namespace olvane

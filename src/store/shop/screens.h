@@ -16,11 +16,6 @@ SCREEN_PATH(GemInformationPage, "Prefab/Page/GemInformationPage");
 SCREEN_PATH(PurchaseAgreementPopupCtrl, "Prefab/Purchase/PurchaseAgreementPopupCtrl");
 SCREEN_PATH(PurchasePage, "Prefab/Page/PurchasePage");
 SCREEN_PATH(PurchasePopupCtrl, "Prefab/Purchase/PurchasePopupCtrl");
-
-template <>
-struct ScreenOf<ShopPage> {
-  static constexpr char PATH[] = "Prefab/Page/ShopPage";
-  static constexpr char SCENE[] = "01_Home";
-};
+SCREEN_IN_SCENE(ShopPage, "Prefab/Page/ShopPage", "01_Home");
 
 }  // namespace olvane

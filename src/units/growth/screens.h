@@ -37,19 +37,8 @@ SCREEN_PATH(LimitBreakConfirmPopup, "Prefab/Powerup/LimitBreakConfirmPopup");
 SCREEN_PATH(LimitBreakNoUnitPopup, "Prefab/Powerup/LimitBreakNoUnitPopup");
 SCREEN_PATH(NoFeedPopup, "Prefab/Powerup/NoFeedPopup");
 SCREEN_PATH(PowerupConfirmPopup, "Prefab/Powerup/PowerupConfirmPopup");
-
-template <>
-struct ScreenOf<PowerupPage> {
-  static constexpr char PATH[] = "Prefab/Page/PowerupPage";
-  static constexpr char SCENE[] = "01_Home";
-};
-
-template <>
-struct ScreenOf<PowerupTopPage> {
-  static constexpr char PATH[] = "Prefab/Page/PowerupTopPage";
-  static constexpr char SCENE[] = "01_Home";
-};
-
+SCREEN_IN_SCENE(PowerupPage, "Prefab/Page/PowerupPage", "01_Home");
+SCREEN_IN_SCENE(PowerupTopPage, "Prefab/Page/PowerupTopPage", "01_Home");
 SCREEN_PATH(ReInheritConfirmPopup, "Prefab/Powerup/ReInheritConfirmPopup");
 SCREEN_PATH(ReInheritOverrideSkillSelectPopup, "Prefab/Powerup/ReInheritOverrideSkillSelectPopup");
 

@@ -6,10 +6,6 @@ namespace olvane {
 
 class HomeBossPage;
 
-template <>
-struct ScreenOf<HomeBossPage> {
-  static constexpr char PATH[] = "Prefab/Page/HomeBossPage";
-  static constexpr char SCENE[] = "HomeBoss";
-};
+SCREEN_IN_SCENE(HomeBossPage, "Prefab/Page/HomeBossPage", "HomeBoss");
 
 }  // namespace olvane

@@ -11,17 +11,7 @@ class DragonBattlePreparePage;
 
 SCREEN_PATH(ConfirmGiveUpPopup, "Prefab/DragonBattle/ConfirmGiveUpPopup");
 SCREEN_PATH(ConfirmRegainStaminaPopup, "Prefab/HomeQuest/Popup/ConfirmRegainStaminaPopup");
-
-template <>
-struct ScreenOf<DragonBattleMapPage> {
-  static constexpr char PATH[] = "Prefab/Page/DragonMapPage";
-  static constexpr char SCENE[] = "NewHomeBossMap";
-};
-
-template <>
-struct ScreenOf<DragonBattlePreparePage> {
-  static constexpr char PATH[] = "Prefab/Page/DragonBattlePreparePage";
-  static constexpr char SCENE[] = "DragonBattlePrepare";
-};
+SCREEN_IN_SCENE(DragonBattleMapPage, "Prefab/Page/DragonMapPage", "NewHomeBossMap");
+SCREEN_IN_SCENE(DragonBattlePreparePage, "Prefab/Page/DragonBattlePreparePage", "DragonBattlePrepare");
 
 }  // namespace olvane

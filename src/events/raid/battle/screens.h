@@ -15,13 +15,7 @@ class RaidEventSupportListPopup;
 
 SCREEN_PATH(RaidEventBattleDefeatedPopup, "Prefab/EventRaid/RaidBattleDefeatedPopup");
 SCREEN_PATH(RaidEventBattleItemUsePopup, "Prefab/EventRaid/RaidBattleItemUsePopup");
-
-template <>
-struct ScreenOf<RaidEventBattlePage> {
-  static constexpr char PATH[] = "Prefab/Page/RaidEventBattlePage";
-  static constexpr char SCENE[] = "EventRaidBattle";
-};
-
+SCREEN_IN_SCENE(RaidEventBattlePage, "Prefab/Page/RaidEventBattlePage", "EventRaidBattle");
 SCREEN_PATH(RaidEventBattlePowderPopup, "Prefab/EventRaid/RaidBattlePowderPopup");
 SCREEN_PATH(RaidEventBattleSupportListPopup, "Prefab/EventRaid/Battle/RaidEventBattleSupportListPopup");
 SCREEN_PATH(RaidEventBattleSupportPopup, "Prefab/EventRaid/RaidBattleSupportPopup");

@@ -7,12 +7,7 @@ namespace olvane {
 class PowerupEffectPage;
 class PowerupSkipPopup;
 
-template <>
-struct ScreenOf<PowerupEffectPage> {
-  static constexpr char PATH[] = "Prefab/Page/PowerupEffectPage";
-  static constexpr char SCENE[] = "04_PowerupEffect";
-};
-
+SCREEN_IN_SCENE(PowerupEffectPage, "Prefab/Page/PowerupEffectPage", "04_PowerupEffect");
 SCREEN_PATH(PowerupSkipPopup, "Prefab/Powerup/PowerupSkipPopup");
 
 }  // namespace olvane
