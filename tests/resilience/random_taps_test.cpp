@@ -79,6 +79,8 @@ constexpr const char* ENTRIES[] = {
     "menuButton/設定",
     "menuButton/ProfileButton",
     "menuButton/ギルド検索",
+    // Only another guild's page leads to the notices' settings, low on its information tab.
+    "menuButton/ギルド検索/おすすめギルド/ギルド情報/~通知設定/通知設定/設定トップへ/データの引き継ぎ",
     "menuButton/フレンド",
     "menuButton/ExchangeButton",
     "menuButton/キャンペーン",
@@ -374,6 +376,7 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "ShopPage",
     "PresentPage",
     "SettingsPage",
+    "SettingsMigrationPage",
     "ProfilePage",
     "GuildSearchTopPage",
     "FavListPage",
