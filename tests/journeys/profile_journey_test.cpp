@@ -412,6 +412,57 @@ TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) 
   EXPECT_FALSE(player.CanTap("FavButton"));
 }
 
+// A player who blocked the viewer since the profile opened refuses the switch to a silent follow: the settings close
+// and the follow button greys.
+TEST_F(PopularProfileJourney, ASilentSwitchRefusedByAPlayerWhoBlockedMeanwhileGreysTheButton) {
+  server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", 5}, {"_at", server.World().Now()}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{5}}).ScrollTo("ギルドに勧誘").Sees("label_btn_follow_setting");
+  server["user_blocks"].Insert({{"user_id", 5}, {"target_user_id", 1}, {"at", server.World().Now()}});
+  player.Tap("FavButton").Sees("フォローをはずす").Tap("switchButton");
+  player.Sees("フォローできませんでした。").Tap("閉じる").DoesNotSee("フォローをはずす");
+  EXPECT_EQ(server.Last("friends/follow").Field("silent"), "1");
+  EXPECT_FALSE(player.CanTap("FavButton"));
+  for (const char* label : {"FavButtonLabel", "FavSettingButtonLabel"}) {
+    const Ref<SceneObject> sprite = PageManager::GetCurrentPage()->Object()->FindById(label);
+    EXPECT_EQ(sprite->Get<Sprite>()->GetColor(), Color::Gray()) << label;
+  }
+  player.Shot("profile/silent_switch_blocked");
+}
+
+// After a follow or a block on a profile, the list the player came from is built again on the way back: a follower
+// followed shows the mark, a follow blocked has left the list.
+TEST_F(PopularProfileJourney, TheListBehindAProfileShowsAFollowOrABlockMadeThere) {
+  const auto nameIn = [&](const char* row) {
+    return player.Find(Target("userNameLabel").In(row))->Get<Label>()->PlainText();
+  };
+  const auto listed = [&] {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& row : player.Find("listTable")->Children()) {
+      if (row->Name().starts_with("04_user_") && row->ActiveSelf()) {
+        names.push_back(row->FindById("userNameLabel")->Get<Label>()->PlainText());
+      }
+    }
+    return names;
+  };
+  OpenPage<FavListPage>({{"tab", 1}}).Sees(Target("followButton").In("04_user_020"));
+  const std::string follower = nameIn("04_user_020");
+  player.Tap(Target("iconTexture").In("04_user_020"));
+  WaitForPage<ProfilePage>().ScrollTo("ギルドに勧誘").Tap("FavButton").Tap(Target("フォロー").In("buttonRow"));
+  player.Sees("をフォローしました。").Tap("閉じる").Back();
+  WaitForPage<FavListPage>().Sees(Target("followedMark").In("04_user_020"));
+  EXPECT_EQ(nameIn("04_user_020"), follower);
+  EXPECT_FALSE(player.CanSee(Target("followButton").In("04_user_020")));
+
+  OpenPage<FavListPage>().Sees("04_user_020");
+  const std::string followed = nameIn("04_user_020");
+  player.Tap(Target("iconTexture").In("04_user_020"));
+  WaitForPage<ProfilePage>().ScrollTo("ギルドに勧誘").Tap("BlockButton").Tap("ブロックする");
+  player.Sees("をブロックリストに入れました").Tap("閉じる").Back();
+  WaitForPage<FavListPage>().Wait(0.5f);
+  EXPECT_EQ(std::ranges::count(listed(), followed), 0) << followed << " is blocked, and so no longer followed";
+  EXPECT_FALSE(listed().empty());
+}
+
 TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheList) {
   OpenPage<ProfilePage>({.userId = std::int64_t{7}}).ScrollTo("ギルドに勧誘");
   player.Tap("BlockButton")
