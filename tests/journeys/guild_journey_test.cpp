@@ -185,17 +185,30 @@ TEST_F(GuildJourney, DenyingTheLastRequestAsksForTheFirstPageAgain) {
 namespace olvane {
 namespace {
 
+// With nobody left to appoint, the appoint button of a vacant position only says so: when every member but the
+// master holds a position, and in a guild of one.
 TEST_F(GuildJourney, AGuildWithNobodyLeftToAppointSaysSo) {
+  const auto tryToAppoint = [&](const char* shot) {
+    OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Tap("未任命の役職");
+    player.Tap(Target("任命").In("21_position_001")).Sees("未任命のメンバーがいないため").Shot(shot);
+    EXPECT_TRUE(PageManager::IsCurrentPage<PositionPage>()) << shot << ": the select page does not open";
+  };
+  // The three members without a position get one, and a position stays vacant.
+  const auto now = server.World().Now();
+  server["guild_positions"].At(4)["guild_user_id"] = 4;
+  server["guild_positions"].At(5)["guild_user_id"] = 6;
+  server["guild_positions"].Insert({{"guild_id", 1}, {"position_id", 5}, {"guild_user_id", 7}, {"gain_day", now}});
+  server["guild_positions"].Insert({{"guild_id", 1}, {"position_id", 4}, {"gain_day", now}});
+  tryToAppoint("guild/positions_everyone_seated");
+
   // The player's guild of one: every seat stands empty, and nobody is there to sit in it.
   std::vector<server::Value> others;
   for (const server::Row& member : server["guild_users"].Where({{"guild_id", 1}})) {
     if (member["user_id"] != server.Me().Id()) others.push_back(member["user_id"]);
   }
   for (const server::Value& user : others) server["guild_users"].EraseWhere({{"user_id", user}, {"guild_id", 1}});
-  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Tap("未任命の役職");
-  player.Tap(Target("任命").In("21_position_001")).Sees("未任命のメンバーがいないため");
-  player.Shot("guild/positions_nobody");
-  EXPECT_TRUE(PageManager::IsCurrentPage<PositionPage>()) << "the select page does not open";
+  player.Restart();
+  tryToAppoint("guild/positions_nobody");
 }
 
 // Twenty positions a page: the vacant ones of a guild with many come over pages, each position once.
@@ -264,6 +277,9 @@ TEST_F(GuildJourney, AMemberWithoutThePositionOfMasterSeesThePositionsWithoutThe
       .Sees("レイヴン")
       .Shot("guild/positions_as_member");
   EXPECT_FALSE(player.CanSee("解任"));
+  // The player's own row, without a position, says so and shows no position's icon.
+  player.Sees(Target("（役職が任命されていません。）").In("02_myPosition")).Sees(Target("---").In("02_myPosition"));
+  EXPECT_FALSE(player.CanSee(Target("iconTexture").In("02_myPosition")));
   player.Tap("未任命の役職").Sees("金庫番");
   EXPECT_FALSE(player.CanSee(Target("任命").In("21_position_001")));
 }

@@ -399,6 +399,7 @@ TEST_F(PopularProfileJourney, AFollowFromTheProfileTurnsItsButtonToTheSettings) 
   player.Tap("FavButton").Sees("フォローをはずす").Tap("switchButton");
   player.WaitFor([&] { return server.Count("friends/follow") == 2; });
   EXPECT_EQ(server.Last("friends/follow").Field("silent"), "1");
+  player.Sees("レイヴンをサイレントフォローしました。").Tap("閉じる").DoesNotSee("フォローをはずす");
 }
 
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
@@ -456,8 +457,10 @@ TEST_F(PopularProfileJourney, TheListBehindAProfileShowsAFollowOrABlockMadeThere
   OpenPage<FavListPage>().Sees("04_user_020");
   const std::string followed = nameIn("04_user_020");
   player.Tap(Target("iconTexture").In("04_user_020"));
-  WaitForPage<ProfilePage>().ScrollTo("ギルドに勧誘").Tap("BlockButton").Tap("ブロックする");
-  player.Sees("をブロックリストに入れました").Tap("閉じる").Back();
+  WaitForPage<ProfilePage>().ScrollTo("ギルドに勧誘").Sees("label_btn_follow_setting");
+  player.Tap("BlockButton").Tap("ブロックする").Sees("をブロックリストに入れました").Tap("閉じる");
+  // The block ended the follow: the profile's button follows again.
+  player.Sees("label_btn_follow").DoesNotSee("label_btn_follow_setting").Back();
   WaitForPage<FavListPage>().Wait(0.5f);
   EXPECT_EQ(std::ranges::count(listed(), followed), 0) << followed << " is blocked, and so no longer followed";
   EXPECT_FALSE(listed().empty());

@@ -311,6 +311,33 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   player.Sees("参加したメンバー").Shot("raid/result_supporters_crowd");
 }
 
+// The full attack is had once a battle: the boss that stands it shows the button greyed, on the screen and in the
+// powder popup.
+TEST_F(RaidEventJourney, AFullAttackThatTheBossStandsGreysItsButton) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 35}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  EXPECT_FALSE(player.CanSee("raid_attack_disabled"));
+  player.Tap("raid_attack_full");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
+  WaitForIdle();
+  player.Sees("raid_attack_disabled").Shot("raid/full_attack_used");
+  EXPECT_FALSE(player.CanSee("raid_attack_full"));
+  EXPECT_FALSE(player.CanSee("raid_attack_full_bonus"));
+
+  player.Tap("raid_attack").WaitFor("RPが足りません", 5);
+  const Ref<SceneObject> powder = PopupManager::FindFrontPopupObj();
+  EXPECT_TRUE(powder->FindById("attackFullDisableButton")->ActiveInHierarchy());
+  EXPECT_FALSE(powder->FindById("attackFullButton")->ActiveSelf());
+  EXPECT_FALSE(powder->FindById("attackFullButtonBonus")->ActiveSelf());
+  player.Wait(0.5f).Shot("raid/powder_full_attack_used");
+}
+
 TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
   server.PauseActors();
   EnterWith({});
