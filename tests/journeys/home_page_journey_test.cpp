@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "deck/screens.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "home/anniversary/base_anniversary_popup.h"
@@ -236,6 +237,41 @@ TEST_F(HomePageJourney, TheRookieFrameCountsDownToTheEndOfThePeriodAndShowsOnlyF
   EXPECT_THAT(left, testing::AnyOf(testing::Eq("14:00"), testing::StartsWith("13:5"))) << "until midnight";
   SkipTime(TimeSpan::FromHours(14));
   player.WaitFor([&] { return !player.CanSee("ルーキー応援中"); });
+}
+
+// Below the bonus's last level the frame tells of the doubled experience; the tick after the player passes it, the
+// frame closes over that line, once: its plate 35 shorter and the countdown 35 higher, under the same top.
+TEST_F(HomePageJourney, TheRookieFrameDropsTheExpLineOnceThePlayerPassesTheBonusLevel) {
+  server["global_settings"].First()["rookie_exp_support_level_end"] = 30;
+  server.Me().Set({{"is_rookie", true},
+                   {"birthday", TestServer::START - 2 * server::kDay},
+                   {"tutorial_finished_at", TestServer::START - server::kDay},
+                   {"level", 29},
+                   {"exp", 43499},
+                   {"prev_level_exp", 40600},
+                   {"next_level_exp", 43500}});
+  StartGame().Sees("ルーキー応援中").Sees("獲得EXPアップ!");
+  WaitUntilFree();
+  const auto plate = [&] { return Placement(*player.Find("rookieFrameBg")).Bounds(); };
+  const auto countdown = [&] { return Placement(*player.Find("rookieBonusLimit")).Bounds(); };
+  const Rect tall = plate();
+  const Rect lower = countdown();
+  player.Wait(2).Shot("home/rookie_frame_exp");
+  EXPECT_EQ(plate(), tall) << "nothing moves while the bonus holds";
+  EXPECT_EQ(countdown(), lower);
+  EXPECT_TRUE(tall.Contains(lower.min) && tall.Contains(lower.max)) << "the countdown lies on the plate";
+
+  Gain(5, 0);
+  Page()->Field()->UpdateUserParams(false);
+  player.Sees("Lv30").WaitFor([&] { return !player.CanSee("獲得EXPアップ!"); }, 2);
+  player.Wait(3).Shot("home/rookie_frame_level_30");
+  const Rect shortened = plate();
+  const Rect raised = countdown();
+  EXPECT_FLOAT_EQ(shortened.max.y, tall.max.y) << "the frame's top stays";
+  EXPECT_FLOAT_EQ(shortened.min.y, tall.min.y + 35) << "the plate shrinks once, by the line it lost";
+  EXPECT_FLOAT_EQ(raised.min.y, lower.min.y + 35) << "the countdown moves up once into that line's place";
+  EXPECT_TRUE(shortened.Contains(raised.min) && shortened.Contains(raised.max));
+  EXPECT_TRUE(player.CanSee("rookieLimitLabel"));
 }
 
 TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
