@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "events/scout/scout_page.h"
 #include "home/screens.h"
 #include "model/preferences/setting_scout.h"
@@ -15,6 +17,7 @@
 #include "tests/support/home_counts.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "units/display/thumb_card_ctrl.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -346,6 +349,147 @@ TEST_F(ScoutFeverJourney, TheThirdWonScoutStartsACriticalFeverThatTheResultCount
 TEST_F(ScoutFeverJourney, ATicketFeverLightsTheField) {
   Fever(2);
   StartGame().WaitFor("チケットフィーバー", 10).Shot("scout/fever_ticket_home", 1.5f);
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+class ScoutResultJourney : public JourneyTest {
+ protected:
+  ScoutResultJourney() : JourneyTest("scout") {
+    Setting::ScoutEvent::SetSavedDataEventId(1);
+    Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+    // SP for every round, with the full-force scout still offered beside the normal one.
+    server["user_scouts"].At(1).Set({{"sp", 100}, {"max_sp", 100}});
+    // Orbs of the two rarities that the event's own lack, to be met as any other.
+    server["scout_cards"].Insert({{"id", 5},
+                                  {"scout_event_id", 1},
+                                  {"card_id", 1},
+                                  {"label", "見習い剣士ピノ"},
+                                  {"switch_level", 0},
+                                  {"_weight", 0}});
+    server["scout_cards"].Insert({{"id", 6},
+                                  {"scout_event_id", 1},
+                                  {"card_id", 10008},
+                                  {"label", "暁光の勇者王アルテア"},
+                                  {"switch_level", 0},
+                                  {"_weight", 0}});
+  }
+
+  // The next orb met is that of the event's orbs, and no other.
+  void Meet(std::int64_t scoutCard) {
+    for (server::Row& orb : server["scout_cards"].All()) orb["_weight"] = orb.Id() == scoutCard ? 1 : 0;
+  }
+
+  Player& WinUpToTheRewards() {
+    server["user_scouts"].At(1)["_next_outcome"] = "won";
+    OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+    player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+    player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+    return player.WaitFor("獲得報酬", 15);
+  }
+
+  static bool On(const Ref<SceneObject>& item, std::string_view id) { return item->FindById(id)->ActiveInHierarchy(); }
+
+  static std::string Text(const Ref<SceneObject>& item, std::string_view id) {
+    return item->FindById(id)->Get<Label>()->PlainText();
+  }
+
+  // An item's icon as a player sees it: its picture, or an empty frame.
+  static std::string Icon(const Ref<SceneObject>& item) {
+    return item->FindById("itemIcon")->Get<Picture>()->GetTexture() ? "item" : "no picture";
+  }
+
+  // The rewards of the row from the left, as a player reads them: "SP", "item ×5", or "orb" with the glow it wears.
+  std::vector<std::string> Rewards() {
+    std::vector<Ref<SceneObject>> row = player.Find("rewardGrid")->Children();
+    std::ranges::sort(row, {}, [](const Ref<SceneObject>& item) { return item->LocalPosition().x; });
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& item : row) {
+      std::string seen;
+      if (On(item, "stamina")) seen = "SP";
+      if (item->FindById("cardRoot")->GetInChildren<ThumbCardCtrl>()) seen = "orb";
+      for (const char* glow : {"R", "SR", "UR"}) {
+        if (On(item, std::string("cardEffect") + glow)) seen += std::string(" ") + glow;
+      }
+      if (On(item, "itemIcon")) seen += Icon(item);
+      if (On(item, "amountLabel")) seen += " " + Text(item, "amountLabel");
+      shown.push_back(seen);
+    }
+    return shown;
+  }
+
+  // A goal's reward as a player reads it: its name, and an orb's face or an item's icon with its amount.
+  std::string Goal(const char* id) {
+    const Ref<SceneObject> goal = player.Find(id);
+    std::string seen = Text(goal, "itemNameLabel");
+    if (On(goal, "cardIcon") && goal->FindById("cardIcon")->GetInChildren<ThumbCardCtrl>()) seen += " | orb";
+    if (On(goal, "itemIcon")) seen += " | " + Icon(goal);
+    if (On(goal, "itemAmountLabel")) seen += " " + Text(goal, "itemAmountLabel");
+    return seen;
+  }
+
+  void TapOn() { player.Wait(0.5f).TapAt({360, 200}); }
+};
+
+// The orb won leads the row, in the glow of its rarity: blue for R, gold for SR, purple for UR, none for N or LG. What
+// its scouts and the points reached pay follows, each item with its amount, the row centred and nothing overlapping.
+TEST_F(ScoutResultJourney, TheWonOrbWearsItsRaritysGlowAndEachItemItsAmount) {
+  SignIn();
+  Meet(1);
+  WinUpToTheRewards();
+  const std::vector<std::string> first = {"orb R", "item ×5", "item ×3"};
+  player.WaitFor([&] { return Rewards() == first; }, 5).Shot("scout/result_rewards");
+  EXPECT_EQ(Rewards(), first) << "the orb, then 100 points' and the orb's first scout's rewards";
+  std::vector<Rect> places;
+  for (const Ref<SceneObject>& item : player.Find("rewardGrid")->Children()) {
+    places.push_back(Placement(*item).Bounds());
+  }
+  ASSERT_EQ(places.size(), 3u);
+  std::ranges::sort(places, {}, [](const Rect& place) { return place.min.x; });
+  EXPECT_NEAR(places.front().min.x + places.back().max.x, 720, 1) << "the row stands in the middle of the screen";
+  for (std::size_t at = 1; at < places.size(); ++at) {
+    EXPECT_GT(places[at].min.x, places[at - 1].max.x) << "rewards " << at - 1 << " and " << at << " overlap";
+  }
+  TapOn();
+  player.WaitFor("次の目標", 5);
+  TapOn();
+  WaitForPage<HomeQuestPage>();
+
+  struct Case {
+    std::int64_t scoutCard;
+    const char* rarity;
+    std::string shown;
+  };
+  for (const Case& c : {Case{5, "N", "orb"}, Case{2, "SR", "orb SR"}, Case{3, "UR", "orb UR"}, Case{6, "LG", "orb"}}) {
+    Meet(c.scoutCard);
+    WinUpToTheRewards();
+    player.WaitFor([&] { return !Rewards().empty() && Rewards().front() == c.shown; }, 5);
+    EXPECT_EQ(Rewards().front(), c.shown) << c.rarity;
+    if (c.scoutCard == 3) player.Shot("scout/result_ur_orb");
+    TapOn();
+    player.WaitFor("次の目標", 5);
+    TapOn();
+    WaitForPage<HomeQuestPage>();
+  }
+}
+
+// Each goal shows its reward as it is: the event's orb by its face without an amount, an item by its icon and amount.
+TEST_F(ScoutResultJourney, EachGoalShowsTheOrbOrTheItemItPays) {
+  server["user_scouts"].At(1)["point"] = 301;  // past the powder, on the way to the event's orb at 600
+  SignIn();
+  Meet(1);
+  WinUpToTheRewards();
+  TapOn();
+  player.WaitFor("次の目標", 5);
+  const std::string orb = "報酬： 花の歌姫フローラ 1個 | orb";
+  const std::string item = "報酬： ジェム 3個 | item ×3";
+  player.WaitFor([&] { return Goal("goalPlayer") == orb && Goal("goalTotal") == item; }, 5).Shot("scout/result_goals");
+  EXPECT_EQ(Goal("goalPlayer"), orb);
+  EXPECT_EQ(Goal("goalTotal"), item);
 }
 
 }  // namespace
