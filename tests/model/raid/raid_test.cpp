@@ -73,6 +73,14 @@ TEST_F(RaidModelTest, RpComesBackWithTheClock) {
   }
   EXPECT_EQ(UserRaid::Find(2)->GetRPWithRegain(), 12);
   EXPECT_EQ(UserRaid::Find(3)->GetRPWithRegain(), 3) << "its event is unknown";
+
+  // An event without an interval gives nothing back and counts down nothing; one of a second, a point a second.
+  Times::SetServerTime(At(10, 0, 5));
+  for (const auto& [interval, rp] : {std::pair{0, 3}, {1, 8}}) {
+    LoadTable("raid_events", {{"id", "rp_recover_interval"}, {1, interval}});
+    EXPECT_EQ(UserRaid::Find(1)->GetRPWithRegain(), rp) << interval;
+    EXPECT_EQ(UserRaid::Find(1)->GetRegainRPSpan().TotalSeconds(), interval) << interval;
+  }
 }
 
 TEST_F(RaidModelTest, TheLadderLoopsPastItsHighestRung) {

@@ -58,6 +58,18 @@ TEST_F(ScoutModelTest, TermsAndFeversExcludeTheirEnd) {
   }
 }
 
+TEST_F(ScoutModelTest, APowerUpIsNamedAfterTheGuildmateWhoStartedIt) {
+  LoadTable("users", {{"id"}, {5}});
+  LoadTable("guild_users", {{"id", "user_id", "label"}, {1, 5, "me"}, {2, 8, "mate"}, {3, 9, "other"}});
+  LoadTable("user_scouts", {{"id", "special_user_id"}, {1, 8}, {2, 5}, {3, 44}, {4, nullptr}});
+  EXPECT_EQ(UserScout::Find(1)->SpecialUserName(), PlayerText("mate"));
+  EXPECT_FALSE(UserScout::Find(1)->SpecialUserMyself());
+  EXPECT_TRUE(UserScout::Find(2)->SpecialUserMyself());
+  EXPECT_EQ(UserScout::Find(3)->SpecialUserName(), std::nullopt) << "a mate who left the guild";
+  EXPECT_EQ(UserScout::Find(4)->SpecialUserName(), std::nullopt);
+  EXPECT_FALSE(UserScout::Find(4)->SpecialUserMyself());
+}
+
 struct Rung {
   int count, got, next, needed, reachedAt;
 };
@@ -99,7 +111,7 @@ TEST_F(ScoutModelTest, ScoutsOfOneOrbClimbItsOwnRewards) {
   const auto met = [](int scoutCardId, int count) {
     return Data::Map({{"scout_card_id", scoutCardId}, {"scout_count", count}}).As<UserScoutCard>();
   };
-  for (const Rung rung : {Rung{5, 2, 3, 5, 1}, {7, 0, 3, 3, 5}, {10, 3, 4, 5, 5}, {20, 4, 4, 5, 20}}) {
+  for (const Rung rung : {Rung{0, 0, 1, 1, 0}, {5, 2, 3, 5, 1}, {7, 0, 3, 3, 5}, {10, 3, 4, 5, 5}, {20, 4, 4, 5, 20}}) {
     SCOPED_TRACE(rung.count);
     const auto orb = met(7, rung.count);
     EXPECT_EQ(IdOf(orb->GotReward()), rung.got);
