@@ -41,7 +41,10 @@ TEST_F(DragonModelTest, AScheduleOfHigherPrecedenceCutsTheUsualOne) {
              {2, 1, 5, Cell(At(11)), Cell(At(13))},
              {1, 1, 5, Cell(At(10)), Cell(At(2).AddDays(1))},
              {3, 1, 1, Cell(At(15)), Cell(At(16))},
-             {4, 2, 5, nullptr, nullptr}});
+             {4, 2, 5, nullptr, nullptr},
+             // Of the usual group too: they cut neither its end nor its start.
+             {5, 1, 5, Cell(At(14)), Cell(At(14, 30))},
+             {6, 1, 5, Cell(At(16, 10)), Cell(At(16, 20))}});
   EXPECT_THAT(Ids(DragonBattleMap::CurrentMaps()), ElementsAre(2, 1));
   EXPECT_EQ(DragonBattleMap::Find(2)->GetTermLabel(), "");
   EXPECT_EQ(DragonBattleMap::Find(3)->GetTermLabel(), "");

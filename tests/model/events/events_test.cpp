@@ -112,6 +112,12 @@ TEST_F(EventsTest, MissionDaysChangeJustAfterFourOnTheDatesThatFollowTheStart) {
   EXPECT_THAT(todayAt(June(2, 4).AddTicks(1)), IsEmpty());
   EXPECT_FALSE(EventMission::TodayLastMission("CaptureEvent"));
   EXPECT_FALSE(EventMission::TodayMissionListForRaid());
+
+  // A raid of the same id lists its own missions only.
+  LoadTable("raid_events", {{"id", "term_from", "term_to"}, {5, Cell(start), Cell(end)}});
+  Times::SetServerTime(June(1, 4));
+  EXPECT_THAT(Ids(EventMission::TodayMissionListForRaid().value()), ElementsAre(4));
+  EXPECT_EQ(EventMission::LastMission("RaidEvent")->Id, 4);
 }
 
 TEST_F(EventsTest, TheCurrentMissionAndTheBotRulesFollowTheOwnerOfTheHomeScreen) {
