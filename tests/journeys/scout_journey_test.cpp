@@ -207,6 +207,7 @@ TEST_F(ScoutGateJourney, APutOffOrbWaitsBehindTheGateButtonWithItsTimeLeft) {
   player.WaitFor("m_BtnGiveUp", 30).Tap("m_BtnGiveUp").Tap("m_PutOffButton");
   WaitForPage<HomeQuestPage>().WaitFor("ゲートへ", 10).Shot("scout/home_gate", 0.5f);
   EXPECT_THAT(player.Find("m_ToGateCloseTime")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]:[0-9][0-9]"));
+  EXPECT_FALSE(player.CanSee("ゲートまで あと")) << "the button stands in the place of the hunt's count";
   player.Restart();
   StartGame().WaitFor("ゲートへ", 20).Tap("ゲートへ");
   WaitForPage<ScoutPage>();

@@ -98,6 +98,7 @@ TEST_F(ApiForms, Home) {
       {HomeApi::AcceptWeeklyMissionReward(), "home/accept_mission_rewards?term_kind=1"},
       {HomeApi::AcceptSeasonMissionReward(), "home/accept_mission_rewards"},
       {HomeApi::BannerTracker({"id", "7", "odd"}), "campaign/banner_tracker?id=7"},
+      {HomeApi::BannerTracker({"id", "7", "place", "home"}), "campaign/banner_tracker?id=7&place=home"},
       {HomeApi::BannerTracker({}), "campaign/banner_tracker"},
       {HomeApi::UsePowder(21, 1), "home/use_powder?item_id=21&amount=1"},
       {QuestsApi::Step(3), "quests/step?area_id=3"},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -10,12 +11,14 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "events/scout/scout_event_component.h"
 #include "events/scout/scout_footers.h"
 #include "events/scout/scout_orb_displays.h"
 #include "events/scout/scout_result_ctrl.h"
 #include "model/items/present.h"
 #include "model/scout/scout_card_count_reward.h"
 #include "model/scout/scout_reward.h"
+#include "model/scout/user_scout.h"
 #include "platform/paths.h"
 #include "tests/support/screen_test.h"
 #include "tests/support/tables.h"
@@ -228,6 +231,51 @@ TEST_F(ScoutDisplays, ARewardOfScoutPointsShowsOnlyItsMarker) {
   EXPECT_FALSE(first->FindById("itemIcon")->ActiveSelf());
   EXPECT_FALSE(first->FindById("amountLabel")->ActiveSelf());
   EXPECT_TRUE(root->FindDeep("reward_1")) << "one item for each present, named by its place";
+}
+
+TEST_F(ScoutDisplays, TheHomePanelCountsThePointsToTheNextRewardAndToTheNextRoundOfTheLoop) {
+  const std::string info = "ScoutBundle/ScoutEventInfo";
+  AddTemplateFile(Template::NormalizePath(info), TemplateNode::Parse(BundleText("ScoutEventInfo"), info));
+  LoadTable("scout_events",
+            {{"id", "term_from", "term_to"}, {1, Cell(Times::Now().AddDays(-1)), Cell(Times::Now().AddDays(1))}});
+  const Ref<SceneObject> panel = ShowXml(BundleText("ScoutInfoRoot"));
+  const Ref<ScoutEventComponent> home = SceneObject::Create("ScoutEventComponent")->AddComponent<ScoutEventComponent>();
+  home->SetInfoRootUi(panel);
+
+  // Item rewards of 5: fixed at 100, 300 and 600 and a loop of 500 after them; else a loop alone, of 5, 1 or 0 points.
+  const auto loadRewards = [](int set) {
+    const std::initializer_list<Data> columns{"id", "scout_event_id", "kind", "point", "item_id", "amount"};
+    if (set == 0) {
+      LoadTable("scout_rewards",
+                {columns, {1, 1, 1, 100, 31, 5}, {2, 1, 1, 300, 31, 5}, {3, 1, 1, 600, 31, 5}, {4, 1, 3, 500, 31, 5}});
+    } else {
+      LoadTable("scout_rewards", {columns, {1, 1, 3, std::array{0, 5, 1, 0}[set], 31, 5}});
+    }
+  };
+  const struct {
+    int rewards, points;
+    std::string needed;
+    float progress;
+  } cases[] = {
+      {0, 0, "100人", 0},
+      {0, 250, "50人", 0.75f},
+      {0, 700, "400人", 0.2f},
+      {0, 1100, "500人", 0},
+      // A loop with nothing before it counts from nothing; one of a single point pays at each; one of none, never.
+      {1, 7, "3人", 0.4f},
+      {2, 3, "1人", 0},
+      {3, 7, "0人", 0},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.points);
+    loadRewards(one.rewards);
+    LoadTable("user_scouts", {{"id", "user_id", "point"}, {1, 1, one.points}});
+    home->ShowScoutNextReward();
+    RunFrame();
+    EXPECT_EQ(Get<Label>("m_NextNumLabel")->PlainText(), one.needed);
+    EXPECT_NEAR(Get<Bar>("m_ProgressBar")->Value(), one.progress, 1e-4);
+    EXPECT_EQ(Get<Label>("m_NextRewardAmount")->PlainText(), "×5");
+  }
 }
 
 }  // namespace

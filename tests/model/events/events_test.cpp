@@ -81,6 +81,7 @@ TEST_F(EventsTest, EachEventHidesThoseOfLowerPriority) {
   for (const auto& [table, owner] : ladder) {
     Open(table);
     EXPECT_EQ(DetectEventTerm::GetEventTermType(), owner) << table;
+    EXPECT_FALSE(DetectEventTerm::IsHomeEventTerm()) << table;
   }
   LoadTable("guild_battle_event_kings", {{"id"}});
   EXPECT_EQ(DetectEventTerm::GetEventTermType(), Event_NormalGrandprix);

@@ -52,6 +52,7 @@ TEST_F(RaidModelTest, AttacksAreCheaperForRescuersAndInATimeFever) {
   EXPECT_EQ(pricesAt(At(12)), usual);
   EXPECT_EQ(pricesAt(At(12, 30)), (std::vector{5, 13, 2, 0}));
   EXPECT_EQ(DetectEventTerm::GetEventTermType(), EventTermType::Event_Raid);
+  EXPECT_TRUE(DetectEventTerm::IsHomeEventTerm()) << "the raid has the home screen";
 
   LoadTable("users", {{"id", "battle_start_at", "battle_end_at"}, {1, Cell(At(12)), Cell(At(13))}});
   EXPECT_EQ(pricesAt(At(12, 30)), usual) << "no fever in a guild battle";

@@ -77,6 +77,10 @@ TEST_F(TournamentTest, ReadsAnIndexWithoutAPrediction) {
   EXPECT_EQ(data.GetNextBattle(4)->SideBGuildBattleP, 70);
   EXPECT_TRUE(data.IsOddsEmpty());
   EXPECT_FALSE(data.IsMyGuildJoinTournament());
+
+  const TournamentData predicted(JsonData(R"({"bet_guild_ids": [0, 1], "guild_infos": [{"guild_id": 9}]})"));
+  EXPECT_TRUE(predicted.IsBet()) << "a prediction of the guild of id 1 alone";
+  EXPECT_THAT(predicted.BetGuildIdsDefault(), ElementsAre(0, 1));
 }
 
 TEST_F(TournamentTest, WritesOdds) {
