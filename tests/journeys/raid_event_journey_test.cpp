@@ -74,6 +74,7 @@ TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecas
   }
   ASSERT_EQ(held.size(), 4u);
   EXPECT_TRUE(held[0].starts_with("[FF0000]0[-]/")) << held[0];
+  EXPECT_TRUE(held[2].starts_with("[FFFF00]1[-]/")) << "a single orb is no longer red: " << held[2];
   EXPECT_TRUE(held[3].starts_with("[FFFF00]999[-]/")) << held[3];
 
   const auto gains = [&] {
@@ -124,6 +125,37 @@ TEST_F(RaidEventJourney, TheNextRewardShowsItsCardAndTheBadgesWhatIsStillNeeded)
   EXPECT_EQ(left->Text(), "あと616貢献Pで");
   ASSERT_EQ(left->LineCount(), 2);
   player.Wait(1).Shot("raid/next_reward_card");
+}
+
+// The next reward names its amount from two up; one, or none given, shows the item alone.
+TEST_F(RaidEventJourney, TheNextRewardNamesItsAmountFromTwoUp) {
+  server.PauseActors();
+  for (server::Row& mission : server["event_missions"].All()) mission["day"] = 99;
+  // Below 500 points the next reward is the first, below 1,500 the second.
+  const struct {
+    int point, reward;
+    server::Value amount;
+    const char* shown;
+  } cases[] = {{100, 1, 2, "×2"}, {1400, 2, 1, nullptr}, {1400, 2, nullptr, nullptr}};
+  bool first = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.point);
+    server["user_raids"].At(1)["point"] = c.point;
+    server["raid_event_rewards"].At(c.reward)["amount"] = c.amount;
+    if (first) {
+      EnterWith({});
+    } else {
+      player.Restart();
+      StartGame();
+      WaitUntilFree();
+    }
+    first = false;
+    player.Sees("召喚石を集めてボスを呼ぼう").Sees("nextRewardLimitCountLabel");
+    const Ref<RaidEventHomeComponent> raid = World::FindComponent<RaidEventHomeComponent>();
+    const Ref<SceneObject> amount = raid->Object()->FindById("nextRewardAmount");
+    EXPECT_EQ(amount->ActiveSelf(), c.shown != nullptr);
+    if (c.shown) EXPECT_EQ(amount->Get<Label>()->Text(), c.shown);
+  }
 }
 
 // The event brings the home's counts down beside its panels, clear of the field's sign, and puts them back at the top
