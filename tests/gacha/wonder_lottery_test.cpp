@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "gacha/variants/wonder_gacha.h"
@@ -45,6 +47,11 @@ TEST_F(WonderLotteryShow, TheDrumTurnsAndTheFrameCountsTheBoxDown) {
   main->Enter();
   const Ref<WonderGachaLotteryMachine> machine = Get<WonderGachaLotteryMachine>("WonderMachine");
   player.WaitFor([&] { return main->State() == S::Wait; }, 10).Wait(1.2f).Shot("gacha/wonder_lottery_drum");
+  // The drum stands in the middle of the screen, where the room's camera looks.
+  const Ref<Camera> camera = shown->FindById("WonderCameraRig")->GetInChildren<Camera>();
+  const Vec3 drum = camera->WorldToScreen(shown->FindById("drum")->Position());
+  EXPECT_NEAR(drum.x, Screen::SIZE.x / 2, 2);
+  EXPECT_GT(drum.y, Screen::SIZE.y / 2) << "above the middle, over its stand";
   EXPECT_EQ(machine->Balls().size(), 77u);
   EXPECT_EQ(machine->BlinkBalls().size(), 2u);
   EXPECT_EQ(machine->SecretBalls(), 5);
