@@ -140,6 +140,30 @@ TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
   EXPECT_EQ(User::Me()->Amount(91), 4);
 }
 
+// MP short of its cap counts down to its next point and then gains it; at the cap there is nothing to count down.
+TEST_F(DragonBattleMapJourney, MpShortOfItsCapCountsDownToItsNextPoint) {
+  // A point every 300 s, the last 70 s ago.
+  server.Me().Set({{"stamina", 40}, {"last_update_stamina", TestServer::START - 70}});
+  EnterMap();
+  const auto bar = [&] { return player.Find("MPProgressBar")->Get<Bar>()->Value(); };
+  EXPECT_EQ(Text("MPLabel"), "40/100");
+  EXPECT_FLOAT_EQ(bar(), 0.4f);
+  const std::string left = Text("RemainTimeLabel");
+  EXPECT_TRUE(left.starts_with("あと 03:") && left.size() == std::string("あと 03:50").size()) << left;
+  player.Shot("dragon/map_mp_regaining");
+  SkipTime(TimeSpan::FromSeconds(240));
+  player.Wait(1.5f);
+  EXPECT_EQ(Text("MPLabel"), "41/100");
+  EXPECT_FLOAT_EQ(bar(), 0.41f);
+  EXPECT_TRUE(Text("RemainTimeLabel").starts_with("あと 04:")) << Text("RemainTimeLabel");
+
+  server.Me().Set({{"stamina", 100}});
+  player.Restart();
+  EnterMap().Wait(1.5f);
+  EXPECT_EQ(Text("MPLabel"), "100/100");
+  EXPECT_EQ(Text("RemainTimeLabel"), "");
+}
+
 // While a campaign runs, its button opens the campaign's notice in the popup that comes in at once, with the way to
 // its page; without a campaign there is no button.
 TEST_F(DragonBattleMapJourney, TheCampaignButtonOpensItsNoticeAtOnce) {
