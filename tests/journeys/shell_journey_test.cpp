@@ -6,8 +6,10 @@
 #include "guild/search/screens.h"
 #include "home/screens.h"
 #include "home/settings/screens.h"
+#include "model/guild/guild_letter.h"
 #include "model/owned/user_beast.h"
 #include "model/preferences/setting_home.h"
+#include "model/social/user_letter.h"
 #include "model/user/user.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -76,6 +78,41 @@ TEST_F(ShellPlayJourney, FromTheDeckBackHomeWhereTheBackKeyAsksBeforeQuitting) {
   player.Back().Sees("アプリを終了します。よろしいですか？").Shot("shell/journey_quit").Tap("キャンセル");
   player.DoesNotSee("アプリを終了します。よろしいですか？").Tap("menuButton").Sees("所持メダル");
   EXPECT_FALSE(AppEvents::IsQuitRequested());
+}
+
+// A footer button lights its own area alone and starts the history afresh: back from there leads home, not to the
+// page the player came from.
+TEST_F(ShellPlayJourney, AFooterButtonLightsItsAreaAloneAndBeginsTheWayBackAgain) {
+  SkipMiniTutorials();
+  const auto lit = [&] {
+    std::vector<std::string> on;
+    for (const char* light : {"LightHomeStay", "LightUnitStay", "LightGachaStay", "LightGuildStay"})
+      if (player.CanSee(light)) on.emplace_back(light);
+    return on;
+  };
+  StartGame();
+  EXPECT_THAT(lit(), testing::ElementsAre("LightHomeStay"));
+  player.Tap("ユニット");
+  WaitForPage<PowerupTopPage>().Tap("デッキ編成");
+  WaitForPage<DeckPage>().Wait(0.5f);
+  EXPECT_THAT(lit(), testing::ElementsAre("LightUnitStay"));
+  player.Tap("buttonGacha").Sees("レアガチャ10連");
+  EXPECT_THAT(lit(), testing::ElementsAre("LightGachaStay"));
+  player.Tap("buttonGuild").Sees("ギルドランク");
+  EXPECT_THAT(lit(), testing::ElementsAre("LightGuildStay"));
+  player.Tap("backButton");
+  WaitUntilHome();
+}
+
+// The talk button's badge stands while the greeting or the guild's talk is unread, and goes once both are read.
+TEST_F(ShellPlayJourney, TheTalkBadgeGoesOnlyOnceTheGreetingAndTheTalkAreRead) {
+  SkipMiniTutorials();
+  StartGame();
+  WaitUntilHome().Sees("homeMenuBadge");
+  GuildLetter::ReadTalk();
+  player.Wait(1.5f).Sees("homeMenuBadge");
+  UserLetter::ReadHello();
+  player.Wait(1.5f).DoesNotSee("homeMenuBadge");
 }
 
 TEST_F(ShellPlayJourney, TheBackKeyPutsTheDragonSortAwayWithoutClosingIt) {
