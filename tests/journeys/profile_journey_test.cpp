@@ -328,6 +328,36 @@ TEST_F(PopularProfileJourney, AGreetingsCommentIsCheckedBeforeItIsSent) {
   EXPECT_EQ(server.Last("users/post_message_all").Field("text"), widest);
 }
 
+// The result of a greeting counts what each side earned: a greeting of one player names him, one of several from the
+// selection names neither and leaves the other side's line out.
+TEST_F(PopularProfileJourney, TheGreetingsResultCountsWhatEachSideEarns) {
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->PlainText(); };
+  OpenPage<ProfilePage>({.userId = std::int64_t{5}}).Tap("あいさつ");
+  player.WaitFor([&] { return server.Count("users/hello") == 1; }).Sees("helloMyPointLabel");
+  EXPECT_EQ(text("helloTitleLabel"), "レイヴン");
+  EXPECT_EQ(text("helloMyPointLabel"), User::Me()->Label.Typed() + "にガチャP +10");
+  EXPECT_EQ(text("helloOtherPointLabel"), "レイヴンにガチャP +10");
+  EXPECT_EQ(text("commentMyPointLabel1"), User::Me()->Label.Typed() + "にガチャP +10");
+  EXPECT_EQ(text("commentOtherPointLabel1"), "レイヴンにガチャP +5");
+  player.Tap("閉じる");
+
+  OpenPage<FavListPage>().Tap("一括あいさつ").Tap("全選択/解除").Tap("あいさつする");
+  player.WaitFor([&] { return server.Count("users/hello_all") == 1; }).Sees("helloMyPointLabel");
+  EXPECT_EQ(text("helloTitleLabel"), "チェックしたユーザー");
+  EXPECT_FALSE(player.CanSee("helloOtherPointLabel"));
+  EXPECT_EQ(text("helloMyPointLabel"), User::Me()->Label.Typed() + "にガチャP +60");
+  EXPECT_EQ(text("commentMyPointLabel1"), User::Me()->Label.Typed() + "にガチャP +60");
+  EXPECT_EQ(text("commentOtherPointLabel1"), "他のユーザーにガチャP +5");
+  player.Shot("profile/hello_several").Tap("閉じる");
+
+  // Greeted again the same day, they earn nothing more, but the comments still wait.
+  player.Tap("一括あいさつ").Sees("6/6").Tap("あいさつする");
+  player.WaitFor([&] { return server.Count("users/hello_all") == 2; }).Sees("commentMyPointLabel2");
+  EXPECT_FALSE(player.CanSee("helloMyPointLabel"));
+  EXPECT_EQ(text("commentMyPointLabel2"), User::Me()->Label.Typed() + "にガチャP +60");
+  EXPECT_EQ(text("commentOtherPointLabel2"), "他のユーザーにガチャP +5");
+}
+
 TEST_F(PopularProfileJourney, TheGreetingSelectionKeepsItsOrderAndTheLastGreetedTicks) {
   OpenPage<FavListPage>().Tap("一括あいさつ").Sees("0/6");
   player.Tap(Target("checkbox").Nth(1)).Sees("1/6").Tap("sortNameLabel").Tap("総戦力高い順").Sees("1/6");
