@@ -156,6 +156,24 @@ TEST_F(GuildJourney, SettingTheApprovalPolicy) {
 namespace olvane {
 namespace {
 
+// Each picker's choice shows in its own line at once; decided, both are sent, named in the dialog, and the popup goes.
+TEST_F(GuildJourney, TheApprovalChoicesShowAsPickedAndAreSentTogether) {
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->PlainText(); };
+  OpenPage<GuildPage>().ScrollTo("承認設定").Tap("承認設定").Sees("手動承認");
+  EXPECT_EQ(text("CoutionLabel"),
+            "◆「許可する」に設定すると、他ギルドのプレイヤー\n    がギルド画面から加入申請することができます。");
+  player.Tap("approvalButton").Tap("自動承認");
+  player.WaitFor([&] { return text("ApprovalLabel") == "自動承認"; });
+  player.Tap("approvalTopButton").Tap("許可しない");
+  player.WaitFor([&] { return text("ApprovalFromTopLabel") == "許可しない"; });
+  player.Tap("approvalTopButton").Tap("許可する");
+  player.WaitFor([&] { return text("ApprovalFromTopLabel") == "許可する"; });
+  player.Tap("決定").Sees("承認の方針： 自動承認").Sees("ギルドTOPからの加入申請： 許可する").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "1");
+  EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("accept_request_at_top"), "1");
+  player.DoesNotSee("approvalButton");
+}
+
 TEST_F(GuildJourney, AdmittingAJoinRequest) {
   OpenPage<GuildPage>().ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Tap("決定").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
