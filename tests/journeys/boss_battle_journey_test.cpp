@@ -117,6 +117,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   const std::int64_t ceiling = server["user_dragons"].At(dragonRow)["max_drop_rate"].Int();
   EXPECT_EQ(ceiling, server["dragons"].At(row["dragon_id"])["max_drop_rate"].Int() + 1);
   player.Sees("卵ドロップ率の上限がUPしました").Sees(std::to_string(ceiling));
+  EXPECT_EQ(player.Find("卵ドロップ率の上限がUPしました")->Get<Label>()->GetColor(), Color::White());
   // Below the raised ceiling the rate can still be raised, and the result says so.
   player.Sees("まだ確率UPできます").DoesNotSee("確率は上限です");
   player.TapAt(SCREEN_CENTRE);
@@ -283,6 +284,20 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
 TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheServerGave) {
   SetDragonHp(300);
   for (server::Row& row : server["dragons"].All()) row.Set({{"drop_rate", 100}, {"max_drop_rate", 100}});
+  // Sure rewards, one of each rarity, for every dragon.
+  server["dragon_rewards"].Clear();
+  for (const int set : {1, 2}) {
+    for (int rarity = 1; rarity <= 4; ++rarity) {
+      server["dragon_rewards"].Insert({{"reward_set_id", set},
+                                       {"level_from", 1},
+                                       {"kind", 1},
+                                       {"item_id", 81},
+                                       {"amount_from", 1},
+                                       {"amount_to", 1},
+                                       {"rate", 100},
+                                       {"rarity", rarity}});
+    }
+  }
   const std::int64_t pennyBefore = server::AmountOf(server.World(), 1, server::item::kPenny);
   const std::int64_t pointsBefore = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
   StartGame().Tap("bossButton");
@@ -312,10 +327,21 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   EXPECT_EQ(player.Find("pennyLabel")->Get<Label>()->Text(), std::to_string(dragon["reward_penny"].Int()));
   EXPECT_EQ(player.Find("gachaPLabel")->Get<Label>()->Text(), std::to_string(dragon["reward_gacha_p"].Int()));
   EXPECT_EQ(server["user_beasts"].Count({{"user_id", 1}, {"beast_id", dragon["origin_beast_id"]}}), 1);
+  // Each reward glows with its rarity: none for the commonest, then rare, super rare and ultra rare.
+  for (int rarity = 1; rarity <= 4; ++rarity) {
+    const Ref<SceneObject> reward = player.Find(Format("2{0:0000}", rarity - 1));
+    const std::pair<const char*, int> glows[] = {{"effectR", 2}, {"effectSR", 3}, {"effectUR", 4}};
+    for (const auto& [glow, glowing] : glows) {
+      EXPECT_EQ(reward->FindDeep(glow)->ActiveSelf(), rarity == glowing) << glow << " of rarity " << rarity;
+    }
+  }
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
   const std::int64_t missionPoints = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
   EXPECT_EQ(player.Find("missionPointLabel")->Get<Label>()->Text(), std::to_string(missionPoints - pointsBefore));
   player.TapAt(SCREEN_CENTRE).WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 5).Wait(1.2f);
+  // The start over stands out in pink from the white of the other messages.
+  EXPECT_EQ(player.Find("卵がドロップし、卵ドロップ率・上限がリセットされました")->Get<Label>()->GetColor(),
+            Color::Rgb(0xFFA4B5));
   player.Shot("boss/result_egg_drop_rate").TapAt(SCREEN_CENTRE);
   WaitForPage<DragonBattleMapPage>();
 }
