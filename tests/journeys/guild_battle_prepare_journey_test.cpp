@@ -7,6 +7,7 @@
 #include "model/preferences/prefs_x.h"
 #include "server/value.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "startup/title/screens.h"
@@ -121,12 +122,39 @@ void AddEventEndingTonight(TestServer& server) {
 TEST_F(GuildBattlePrepareJourney, AnEventEndingTonightLeavesTomorrowsFirstBattleWithItsUsualRules) {
   AddEventEndingTonight(server);
   StartGame().Tap("battleButton").Sees("第1試合  12:00").Sees("全員前衛");
+  EXPECT_FALSE(player.CanSee("normalLayoutRulesDetailButton")) << "an event's rules have no detail to show";
   player.Tap("buttonHome");
   WaitForPage<HomeQuestPage>();
   // Every slot of today has started: the next is tomorrow's first, after the event.
   SkipTime(TimeSpan::FromMinutes(12 * 60 + 40));
   player.Tap("battleButton").Sees("第1試合  12:00").Wait(1);
   EXPECT_FALSE(player.CanSee("全員前衛"));
+}
+
+// The special rules of the next battle come a line each, the detail button moved down half a line for the third, and
+// the button explains the rules that have a picture: in one window for two or more, in the single one for one.
+TEST_F(GuildBattlePrepareJourney, TheNextBattlesSpecialRulesComeALineEachAndTheirDetailButtonExplainsThem) {
+  server["guild_battle_special_rule_schedules"].Insert({{"id", 1},
+                                                        {"date", TestServer::START},
+                                                        {"guild_battle_schedule_id", 1},
+                                                        {"label", "全員前衛 AP消費軽減 マジック連鎖"},
+                                                        {"short_label", "特殊"},
+                                                        {"guild_battle_special_rule1_id", 1},
+                                                        {"guild_battle_special_rule2_id", 2},
+                                                        {"guild_battle_special_rule3_id", 4}});
+  for (const char* shown : {"Multi", "Single"}) {
+    SCOPED_TRACE(shown);
+    StartGame().Tap("battleButton").Sees("第1試合  12:00").Sees("AP消費軽減").Sees("マジック連鎖");
+    EXPECT_EQ(player.Find("normalLayoutRulesDetailButton")->LocalPosition().y, -35 - 15);
+    player.Shot(std::string("guildbattle/prepare_special_rules_") + shown);
+    player.Tap("normalLayoutRulesDetailButton").Wait(0.5f);
+    const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->Name().ends_with(std::string("GuildBattleSpecialRuleDetailPopup_") + shown)) << popup->Name();
+    // Of the next, only the first rule has a picture.
+    server["guild_battle_special_rules"].At(2)["image_version"] = 0;
+    player.Restart();
+  }
 }
 
 TEST_F(GuildBattlePrepareJourney, AnEventWithoutRulesForTheSlotShowsTheSlotAlone) {
