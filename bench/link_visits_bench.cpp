@@ -149,17 +149,12 @@ class Visitor : public BenchJourney {
   }
 };
 
-// The worlds whose links the short form visits, fewer times: the ready-made one, and the region battle's, whose
-// field once filled while its link was counted.
-constexpr const char* SHORT_FORM_WORLDS[] = {"default", "region_battle"};
-
 void KeptByLinkVisits(benchmark::State& state) {
   for (auto _ : state) {
     double worst = 0, worstOfAll = 0;
     std::string worstKey;
     int links = 0;
     for (const auto& [scenario, worldLinks] : LinksByWorld()) {
-      if (InShortForm() && std::ranges::find(SHORT_FORM_WORLDS, scenario) == std::end(SHORT_FORM_WORLDS)) continue;
       Visitor visitor(scenario, worldLinks);
       for (const Link& link : worldLinks) {
         const Held kept = visitor.KeptPerVisit(link);

@@ -274,6 +274,25 @@ TEST_F(RequestRoad, ABundleKeptFromBeforeIsCheckedAsOneThatArrives) {
   }
 }
 
+// A bundle's template is read up to a megabyte, and one a byte longer is refused as damaged, however well it packs.
+TEST_F(RequestRoad, ABundlesTemplateIsReadUpToItsBoundAndNoFurther) {
+  const std::string element = "<Object name=\"main\"/>";
+  for (const std::size_t size : {BundleContents::MAX_TEMPLATE_BYTES, BundleContents::MAX_TEMPLATE_BYTES + 1}) {
+    SCOPED_TRACE(size);
+    const std::filesystem::path file = Paths::Data() / ("template_" + std::to_string(size) + ".zip");
+    zip* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    const std::string xml = element + "<!--" + std::string(size - element.size() - 7, ' ') + "-->";
+    ASSERT_EQ(xml.size(), size);
+    zip_file_add(archive, "main.xml", zip_source_buffer(archive, xml.data(), xml.size(), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    const std::shared_ptr<AssetBundle> bundle = AssetBundle::Open(file);
+    ASSERT_TRUE(bundle);
+    const bool fits = size == BundleContents::MAX_TEMPLATE_BYTES;
+    if (!fits) ExpectLoggedError("main.xml");
+    EXPECT_EQ(BundleContents::LoadMainTemplate(*bundle) != nullptr, fits);
+  }
+}
+
 // A bundle's templates and pictures are read where it is checked, off the frame: the frame that first takes them reads
 // nothing of the archive, and one whose entry cannot be read is deleted when it is first used, as it was.
 TEST_F(RequestRoad, WhatABundleHoldsIsReadWhereItIsChecked) {

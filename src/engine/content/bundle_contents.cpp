@@ -18,8 +18,6 @@ constexpr std::string_view PICTURE = ".png";
 constexpr std::string_view XML = ".xml";
 // Parsing a template costs about as much as reading this many bytes of a picture.
 constexpr std::size_t XML_WEIGHT = 64 << 10;
-// The largest of the game's own templates is a few dozen kilobytes.
-constexpr std::size_t MAX_TEMPLATE_BYTES = 1 << 20;
 
 PerRun<std::set<std::string>> mounted;
 

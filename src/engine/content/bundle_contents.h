@@ -15,6 +15,9 @@
 // A damaged bundle is deleted, so that it is fetched again.
 namespace olvane::BundleContents {
 
+// The most that one of a bundle's templates may hold; the largest of the game's own is a few dozen kilobytes.
+inline constexpr std::size_t MAX_TEMPLATE_BYTES = 1 << 20;
+
 // The pictures' bytes and the parsed templates of a bundle's entries, in their order, up to one that cannot be read.
 struct ReadAhead {
   struct Entry {
