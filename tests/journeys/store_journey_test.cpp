@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "base/format.h"
@@ -344,6 +345,17 @@ TEST_F(StoreJourney, TheListShowsEachPackAndLeavesForItsTermsAndInformation) {
     EXPECT_EQ(row->FindById("priceLabel")->Get<Label>()->Text(), pack.price) << pack.jewels;
     EXPECT_EQ(row->FindById("sealLabel")->Get<Label>()->Text(), pack.seal) << pack.jewels;
     EXPECT_EQ(row->FindById("pile")->Get<Sprite>()->SpriteName(), pack.pile) << pack.jewels;
+  }
+  // The rows are numbered from 1 in the order of price and go down the list in that order.
+  const char* byPrice[] = {"ジェム5個", "ジェム21個", "ジェム45個", "ジェム140個", "ジェム250個", "ジェム520個"};
+  float above = std::numeric_limits<float>::max();
+  for (int n = 1; n <= 6; ++n) {
+    const std::string name = Format("01_{0}_PurchaseItem", n);
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row->Object()->Name() == name; });
+    ASSERT_NE(found, rows.end()) << name;
+    EXPECT_EQ((*found)->Object()->FindById("JewelNumLabel")->Get<Label>()->Text(), byPrice[n - 1]) << name;
+    EXPECT_LT((*found)->Object()->Position().y, above) << name;
+    above = (*found)->Object()->Position().y;
   }
   // The kept receipt is the developers' to see.
   EXPECT_FALSE(player.CanSee("レシート"));
