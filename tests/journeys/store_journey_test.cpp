@@ -282,7 +282,8 @@ TEST_F(StoreJourney, AServerFaultLeavesTheStoreUsable) {
 TEST_F(StoreJourney, TheMockNeedsNoVerification) {
   settings = "PurchaseService,Mock";
   SetAdult(true);
-  OpenStoreFromShop().Tap(" ￥120").Tap("決定").Sees("※Mock版ダミー決済");
+  // The mock names its products at once, so the list does not wait out the time the store is given.
+  OpenStoreFromShop().WaitFor(" ￥120", 3).Tap(" ￥120").Tap("決定").Sees("※Mock版ダミー決済");
   EXPECT_EQ(server.Count("purchases/transactions"), 1);
   EXPECT_EQ(server.Count("purchases/verify"), 0);
 }
@@ -323,7 +324,8 @@ TEST_F(StoreJourney, TheListOpensOnceWhileItIsUp) {
 // the terms and the information leave the list for their pages, and come back to it.
 TEST_F(StoreJourney, TheListShowsEachPackAndLeavesForItsTermsAndInformation) {
   SetAdult(true);
-  OpenStoreFromShop().Sees("ジェム21個");
+  // The list opens once the store has named its products, without waiting out the time it is given to.
+  OpenStoreFromShop().WaitFor("ジェム21個", 3);
   EXPECT_EQ(player.Find("HasJewelLable")->Get<Label>()->Text(), ToText(jewelsAtStart));
   const struct {
     const char* jewels;
