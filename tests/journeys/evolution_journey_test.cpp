@@ -200,6 +200,9 @@ TEST_F(EvolutionJourney, ALimitBreakNeedsThePriceOnItsFeedsPanel) {
     OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1).ScrollTo(std::to_string(price)).Tap("限界突破する");
     player.Sees(short_ ? "所持ギルが足りません。" : "限界突破させますか？");
   }
+  // The feed has broken its limit once: the warning asks for a tick before the decision.
+  player.Sees("限界突破しているオーブを強化素材にしています");
+  EXPECT_FALSE(player.CanTap("決定"));
   constexpr int DRAGON_PRICE = 3 * 750000;
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = DRAGON_PRICE - 1;
   player.Restart();
