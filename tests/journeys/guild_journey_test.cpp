@@ -271,6 +271,12 @@ TEST_F(GuildJourney, AppointingAndRemovingAMember) {
   EXPECT_EQ(server.Last("my_guilds/attach_position").Field("user_id"), "7");
   EXPECT_EQ(server.Last("my_guilds/attach_position").Field("guild_position_id"), "5");
   player.Sees("ユズリハ").Shot("guild/positions_filled");
+  // Her row names the position she now holds, and what it gives.
+  const auto shown = [&](const char* id) {
+    return player.Find(Target(id).Beside("ユズリハ"))->Get<Label>()->PlainText();
+  };
+  EXPECT_EQ(shown("positionNameLabel"), "金庫番");
+  EXPECT_EQ(shown("positionTextLabel"), "スライムから得られるギルが増えます。");
 
   player.Tap(Target("解任").Beside("ユズリハ")).Sees("ユズリハを解任しますか？").Tap("決定");
   player.Sees("ユズリハを解任しました。").Tap("閉じる").Sees("任命済み");
