@@ -432,6 +432,21 @@ TEST_F(PopularProfileJourney, AFollowFromTheProfileTurnsItsButtonToTheSettings) 
   player.Sees("レイヴンをサイレントフォローしました。").Tap("閉じる").DoesNotSee("フォローをはずす");
 }
 
+// A follow ended from the profile: an answer with no message only closes the settings; one that says so turns the
+// button back to a follow once its dialog is closed.
+TEST_F(PopularProfileJourney, AFollowEndedFromTheProfileTurnsItsButtonBackOnceTheDialogCloses) {
+  server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", 5}, {"_at", server.World().Now()}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{5}}).ScrollTo("ギルドに勧誘").Sees("label_btn_follow_setting");
+  server.Next("friends/unfollow").Replace({});
+  player.Tap("FavButton").Tap("フォローをはずす").DoesNotSee("フォローをはずす");
+  player.Wait(0.5f).Sees("label_btn_follow_setting");
+  EXPECT_FALSE(player.CanSee("をフォローからはずしました。"));
+
+  player.Tap("FavButton").Tap("フォローをはずす").Sees("レイヴンをフォローからはずしました。");
+  player.Tap("閉じる").Sees("label_btn_follow").DoesNotSee("label_btn_follow_setting");
+  EXPECT_EQ(server.Count("friends/unfollow"), 2);
+}
+
 TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) {
   OpenPage<ProfilePage>({.userId = std::int64_t{5}}).ScrollTo("ギルドに勧誘");
   server.Next("friends/follow").Errors("フォロー数が上限に達しています。").Add({{"_error_code", 1}});
