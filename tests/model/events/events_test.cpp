@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/sequences.h"
 #include "base/wall_clock.h"
 #include "framework/times.h"
@@ -17,6 +19,7 @@
 #include "model/events/user_event_mission.h"
 #include "model/home/user_slime.h"
 #include "model/preferences/setting_home.h"
+#include "model/scout/scout_event.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
@@ -220,6 +223,50 @@ TEST_F(EventsTest, CaptureSlimesJoinTheFieldAndEachTokenGivesOneSpecialSlime) {
   EXPECT_TRUE(UserSlime::AppearLotterylSlime());
   EXPECT_EQ(UserSlime::SelectAppearSlime()->Id, 21);
   EXPECT_EQ(UserSlime::ReCreateSlime(Slime::Find(90))->Exp(), 40);
+}
+
+TEST_F(EventsTest, TheFieldDrawsFromTheGroupsThatTheEventsAndThePlayerAllow) {
+  LoadTable("users", {{"id", "ap", "max_ap"}, {1, 0, 20}});
+  LoadTable("home_settings",
+            {{"id", "slime_group_1_weight", "slime_group_2_weight", "slime_group_3_weight", "max_ap_slime_count"},
+             {1, 4, 4, 4, 5}});
+  LoadTable("slimes", {{"id", "slime_group_id", "weight_base"},
+                       {1, 1, 0},
+                       {2, 2, 0},
+                       {3, 3, 0},
+                       {90, 4, 0},
+                       {95, 5, 0},
+                       {100, 7, 1},
+                       {101, 8, 1},
+                       {102, 9, 1},
+                       {103, 10, 1}});
+  LoadTable("user_slimes", {{"id", "user_id", "slime_id", "weight"}, {11, 1, 1, 1}, {12, 1, 2, 1}, {13, 1, 3, 1}});
+  LoadTable("event_slimes", {{"id", "capture_event_id", "slime_id", "kind", "weight", "term_from", "term_to"},
+                             {21, 5, 90, 1, 2, Cell(start), Cell(end)}});
+  const auto drawn = [] {
+    std::set<std::int64_t> ids;
+    for (int draw = 0; draw < 400; ++draw) ids.insert(UserSlime::SelectAppearSlime()->Id);
+    return std::vector(ids.begin(), ids.end());
+  };
+  EXPECT_THAT(drawn(), ElementsAre(11, 12, 13)) << "no capture slime for a player who has not joined the event";
+  LoadTable("user_captures", {{"id", "user_id"}, {1, 1}});
+  EXPECT_THAT(drawn(), ElementsAre(11, 12, 13, 21));
+  Open("guild_battle_event_kings");
+  EXPECT_THAT(drawn(), ElementsAre(11, 12, 21)) << "no AP slime in the king's battle";
+  LoadTable("guild_battle_event_kings", {{"id"}});
+
+  // The scout slime only once the event's bundle is there.
+  LoadTable("scout_events", {{"id", "term_from", "term_to", "slime_weight"}, {1, Cell(start), Cell(end), 1}});
+  EXPECT_THAT(drawn(), ElementsAre(11, 12, 13, 21));
+  ScoutEvent::SetAssetBundleDownloaded(true);
+  EXPECT_THAT(drawn(), ElementsAre(11, 12, 13, 21, 95));
+
+  // The events' slimes take the gacha-point slimes' share, and never more than all of it.
+  LoadTable("raid_events", {{"id", "term_from", "term_to"}, {1, Cell(start), Cell(end)}});
+  EXPECT_THAT(drawn(), ElementsAre(12, 13, 21, 95, 100, 101, 102, 103));
+  LoadTable("raid_events", {{"id"}});
+  EXPECT_THAT(drawn(), ElementsAre(11, 12, 13, 21, 95));
+  ScoutEvent::SetAssetBundleDownloaded(false);
 }
 
 }  // namespace
