@@ -2,6 +2,7 @@
 #include "deck/screens.h"
 #include "engine/render/placement.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/field/home_quest_ctrl.h"
@@ -294,6 +295,14 @@ TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
     newest = std::max(newest, static_cast<int>(mission->Id));
   Home::SetLastCheckedUserGeneralDailyMissionId(newest);
   player.Wait(1.5f).DoesNotSee("missionNewBadge");
+
+  // The button is the rookie's while the player has a rookie mission.
+  const auto missionButton = [&] { return player.Find("missionSprite")->Get<Sprite>()->SpriteName(); };
+  EXPECT_EQ(missionButton(), "btn_mission");
+  server["user_missions"].Insert({{"user_id", 1}, {"mission_id", 1001}, {"kind", 10}, {"goal", 10}, {"amount", 0}});
+  player.Restart();
+  StartGame().Sees("missionSprite");
+  EXPECT_EQ(missionButton(), "btn_rookie_mission");
 }
 
 TEST_F(HomePageJourney, TheGuideSpeaksInTurnAndTheGainFramesLinger) {

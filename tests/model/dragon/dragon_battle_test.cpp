@@ -178,6 +178,8 @@ TEST_F(DragonModelTest, ThePointGaugeRunsFromGoalToGoal) {
     EXPECT_EQ(reward->GetLastGoaledRewardPoint(UserDragonBattle::First()), each.from);
     EXPECT_EQ(reward->GetGoalPoint(UserDragonBattle::First()), each.to);
   }
+  LoadTable("user_dragon_battles", {{"id"}});
+  EXPECT_EQ(IdOf(DragonBattleReward::GetRewardInProgress()), 1) << "a player yet to fight heads for the first step";
 }
 
 TEST_F(DragonModelTest, GoaledAndRetiredMissionsAreNotInProgress) {
