@@ -2,6 +2,8 @@
 // encrypted with the key shared with the client. A dragon that survives can be chased until it escapes; a defeated one
 // may drop its egg, at a rate that the player raises with fangs.
 
+#include "server/dragon_battles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -125,12 +127,6 @@ List GuerrillaEvents(World& world, const Row& pattern) {
     events.push_back(Row{{"guerrilla_id", guerrilla.Id()}, {"amount", guerrilla["amount"]}});
   }
   return events;
-}
-
-Row Guerrilla(World& world, const Row& pattern) {
-  List events = GuerrillaEvents(world, pattern);
-  const bool open = !events.empty();
-  return {{"open", open}, {"guerrilla_events", std::move(events)}};
 }
 
 // The dragon's strength at the level the player meets it: one above the best level beaten, up to the last.
@@ -453,4 +449,11 @@ ROUTE("dragon_battles/activate_auto_raise_drop_rate") {
 }
 
 }  // namespace
+
+Row Guerrilla(World& world, const Row& pattern) {
+  List events = GuerrillaEvents(world, pattern);
+  const bool open = !events.empty();
+  return {{"open", open}, {"guerrilla_events", std::move(events)}};
+}
+
 }  // namespace olvane::server

@@ -1,6 +1,7 @@
 // The entry to the home page, and the gains of its field.
 
 #include "server/capture.h"
+#include "server/dragon_battles.h"
 #include "server/login_rewards.h"
 #include "server/missions.h"
 #include "server/monthly_packs.h"
@@ -87,6 +88,7 @@ GET_ROUTE("home/init") {
   answer["native_landing_pages"] = world["native_landing_pages"].All();
   answer["latest_guild_message"] = LatestGuildMessage(world, request.userId);
   answer["user_login_rewards"] = GrantLoginRewards(world, request.userId);
+  answer["guerrilla"] = Guerrilla(world);
   // The client passes over battle rewards that come with login rewards.
   if (answer["user_login_rewards"].Items().empty()) ClaimBattleRewards(world, request.userId, answer);
 }

@@ -179,6 +179,20 @@ TEST_F(DragonBattleMapJourney, TheCampaignButtonOpensItsNoticeAtOnce) {
   EnterMap().Wait(1.5f).DoesNotSee("dragonCampaignButton");
 }
 
+// The home's hunt button tells of a guerrilla that can still be met first, and else of a campaign.
+TEST_F(DragonBattleMapJourney, TheHomesHuntButtonTellsOfTheGuerrillaBeforeTheCampaign) {
+  StartGame().Sees("bossGuerrillaBadge");
+  EXPECT_FALSE(player.CanSee("bossCampaignBadge"));
+  server["dragon_battle_guerrillas"].At(1)["amount"] = 0;
+  player.Restart();
+  StartGame().Sees("bossCampaignBadge").Shot("dragon/home_campaign_badge");
+  EXPECT_FALSE(player.CanSee("bossGuerrillaBadge")) << "every guerrilla dragon has been met";
+  server["dragon_battle_guerrillas"].Clear();
+  player.Restart();
+  StartGame().Sees("bossCampaignBadge");
+  EXPECT_FALSE(player.CanSee("bossGuerrillaBadge"));
+}
+
 TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst) {
   EnterMap().Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう").Shot("dragon/missions");
   // A mission of a rarity counts the rarer dragons too, and says so.

@@ -6,6 +6,7 @@
 #include "base/wall_clock.h"
 #include "model/home/reward_slime.h"
 #include "model/home/slime_prefs.h"
+#include "model/home/tagged_prefs.h"
 #include "model/home/user_slime.h"
 #include "model/preferences/setting_home.h"
 #include "platform/preferences.h"
@@ -39,6 +40,27 @@ TEST_F(FieldSlimesTest, ApSlimesStopAtTheirCapAndWhenApIsFull) {
   EXPECT_EQ(UserSlime::SelectAppearSlime()->Id, 11);
   StartRun(1000, 20);
   EXPECT_EQ(UserSlime::SelectAppearSlime()->Id, 11);
+}
+
+TEST_F(FieldSlimesTest, TaggedValuesReadBackAndUntaggedOrChangedOnesReadAsTheDefault) {
+  // Each save draws one of the salts; every one of them is read back.
+  for (int round = 0; round < 60; ++round) {
+    TaggedPrefs::SetInt("count", round);
+    EXPECT_EQ(TaggedPrefs::GetInt("count", -1), round);
+    TaggedPrefs::SetFloat("rate", 1.5f);
+    EXPECT_EQ(TaggedPrefs::GetFloat("rate", 0), 1.5f);
+    TaggedPrefs::SetString("name", "slime");
+    EXPECT_EQ(TaggedPrefs::GetString("name", "none"), "slime");
+  }
+  Preferences::SetInt("count", 99);
+  EXPECT_EQ(TaggedPrefs::GetInt("count", -1), -1) << "changed behind the tag";
+  Preferences::SetInt("plain", 5);
+  EXPECT_EQ(TaggedPrefs::GetInt("plain", -1), -1) << "never tagged";
+  TaggedPrefs::SetString("name", "slime");
+  Preferences::SetInt("name_used_key", 6);
+  EXPECT_EQ(TaggedPrefs::GetString("name", "none"), "none") << "a salt that does not exist";
+  TaggedPrefs::DeleteKey("name");
+  EXPECT_FALSE(Preferences::HasKey("name_encryption_check"));
 }
 
 TEST_F(FieldSlimesTest, GachaPointsVaryAndApDoesNot) {

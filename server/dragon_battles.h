@@ -1,0 +1,11 @@
+#pragma once
+
+#include "server/request.h"
+
+namespace olvane::server {
+
+// The guerrilla dragons out now, of one map when the pattern names it: "open" and the "guerrilla_events" with the
+// amount of each. The home's entry sends it too, for the hunt's button.
+Row Guerrilla(World& world, const Row& pattern = {});
+
+}  // namespace olvane::server
