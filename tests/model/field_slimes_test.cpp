@@ -113,6 +113,16 @@ TEST_F(FieldSlimesTest, TheSavedFieldFitsTheExperienceBeforeAndAfterSending) {
   }
   StartRun(1100);
   EXPECT_EQ(SlimePrefs::AllCount(), 0);
+
+  // The reserves come due in their order, and the one that comes is taken off first.
+  SlimePrefs::AddReserve(30);
+  SlimePrefs::AddReserve(10);
+  const std::int64_t later = SlimePrefs::Reserves().back();
+  SlimePrefs::RemoveReserve();
+  EXPECT_THAT(SlimePrefs::Reserves(), ElementsAre(later));
+  SlimePrefs::RemoveReserve();
+  SlimePrefs::RemoveReserve();
+  EXPECT_THAT(SlimePrefs::Reserves(), IsEmpty());
 }
 
 TEST_F(FieldSlimesTest, AnEditedPartitionReadsAsEmpty) {
