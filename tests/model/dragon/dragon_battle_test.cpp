@@ -158,6 +158,8 @@ TEST_F(DragonModelTest, AChaseRunsWhileAWholeSecondIsLeft) {
   }
   LoadTable("dragons", {{"id", "end_at"}, {1, Cell(At(13))}});
   EXPECT_EQ(UserDragon::ChasedDragonEscapeTime().TotalHours(), -2);
+  LoadTable("user_dragons", {{"id", "dragon_id", "chased"}, {1, 1, true}});
+  EXPECT_EQ(UserDragon::ChasedDragonEscapeTime(), TimeSpan::Zero()) << "a chase without its meeting";
 }
 
 TEST_F(DragonModelTest, ThePointGaugeRunsFromGoalToGoal) {
