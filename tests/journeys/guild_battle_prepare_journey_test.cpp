@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/prepare/screens.h"
@@ -12,6 +13,7 @@
 #include "shell/web/web_view_page.h"
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/target.h"
 
 namespace olvane {
 namespace {
@@ -212,6 +214,34 @@ TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   player.Shot("guildbattle/special_rule_detail").Tap("閉じる");
   player.Tap("バトル報酬").Sees("勝利報酬").Shot("guildbattle/rewards");
   player.ScrollTo("敗北報酬").Sees("負けてもレアメダルとガチャPをGET！").ScrollTo("引き分け報酬");
+}
+
+// Each frame of the rewards lists its items, an amount after each but the points and the gold, whose amounts the
+// result tells; the frame's panel grows to hold its description and every line, and the lines begin under the
+// description.
+TEST_F(SoonBattleJourney, EachRewardFrameNamesItsItemsAndHoldsThem) {
+  StartGame().Tap("battleButton").Tap("バトル報酬").Sees("勝利報酬");
+  const auto lines = [&](const char* frame) {
+    std::vector<std::string> texts;
+    const Ref<SceneObject> object = player.ScrollTo(frame).Find(frame);
+    const Rect panel = Placement(*object->Find("frameSprite")).Bounds();
+    for (const Ref<SceneObject>& line : object->Find("frameTable")->Children()) {
+      const Rect bounds = Placement(*line->Find("frameBg")).Bounds();
+      EXPECT_GE(bounds.min.y, panel.min.y) << frame << " " << line->Name();
+      EXPECT_LE(bounds.max.y, panel.max.y) << frame << " " << line->Name();
+      texts.push_back(line->Find("itemLabel")->Get<Label>()->PlainText());
+      if (const Ref<SceneObject> header = object->Find("headerLabel"); Sight::Shows(*header)) {
+        EXPECT_GE(Placement(*header).Bounds().min.y, bounds.max.y)
+            << frame << ": the description over " << line->Name();
+      }
+    }
+    return texts;
+  };
+  EXPECT_THAT(lines("100_rewardFrame"),
+              testing::UnorderedElementsAre("ガチャP", "ギル", "レアメダル×10", "ギルド資金×3000"));
+  EXPECT_THAT(lines("101_rewardFrame"), testing::ElementsAre("星の結晶×2"));
+  EXPECT_THAT(lines("102_rewardFrame"), testing::UnorderedElementsAre("ガチャP", "レアメダル×3"));
+  player.Shot("guildbattle/rewards_lose");
 }
 
 // 作戦 opens the tactics that the leader wrote, each line of them, above the guild's menu.

@@ -71,7 +71,11 @@ class BattleRewardFrameCtrl : public Component {
     headerLabel->Object()->SetActive(header.has_value());
     if (header) {
       headerLabel->SetText(*header);
-      frameSprite->SetHeight(frameSprite->Size().y + calcItemHeight(headerLabel->Height()));
+      const float room = calcItemHeight(headerLabel->Height());
+      frameSprite->SetHeight(frameSprite->Size().y + room);
+      // The items begin under the description, in the room that the frame has grown by for it.
+      SceneObject& items = *frameTable->Object();
+      items.SetLocalY(items.LocalPosition().y - room);
     }
     const auto makeLine = [this, entries](std::size_t index) {
       const auto& entry = entries[index];
