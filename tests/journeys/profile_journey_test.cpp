@@ -591,14 +591,22 @@ TEST_F(TalkJourney, TheInboxMarksNewMessagesUntilEveryTabIsSeen) {
 }
 
 TEST_F(TalkJourney, GreetingAllFromTheInboxLeavesThePlayerOutOrAsksWhomToGreet) {
-  StartGame().Tap("homeTalkButton").Tap("メッセージ").Tap("一括あいさつ");
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->PlainText(); };
+  StartGame().Tap("homeTalkButton").Tap("メッセージ").Sees("一括あいさつ");
+  EXPECT_EQ(text("messageGreetingAllLabel"), "ギルメン全員にあいさつします");
+  player.Tap("一括あいさつ");
   player.WaitFor([&] { return server.Count("users/hello_all") == 1; });
   const std::vector<std::string> greeted = server.Last("users/hello_all").Fields("user_ids");
   EXPECT_FALSE(greeted.empty());
   EXPECT_EQ(std::ranges::count(greeted, "1"), 0);
+  // Every mate was greeted, not a selection.
+  player.Sees("helloTitleLabel");
+  EXPECT_EQ(text("helloTitleLabel"), "全員");
   player.Tap("閉じる");
 
-  player.Tap(Target("フォロー").In("messageUI")).Tap("一括あいさつ").Sees("選択数");
+  player.Tap(Target("フォロー").In("messageUI"));
+  player.WaitFor([&] { return text("messageGreetingAllLabel") == "フォローに一括あいさつします"; });
+  player.Tap("一括あいさつ").Sees("選択数");
   player.Tap(Target("閉じる").In("Window")).Tap("一括あいさつ").Sees("選択数");
   EXPECT_EQ(server.Count("friends/followings"), 1);
 }
