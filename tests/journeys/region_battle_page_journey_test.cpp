@@ -20,6 +20,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
+#include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
@@ -446,7 +447,7 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   player.WaitFor([&] { return server.Count("guild_region_battle/message") == 1; });
   EXPECT_EQ(server.Last("guild_region_battle/message").Field("kind"), "1");
   EXPECT_EQ(server.Last("guild_region_battle/message").Field("text"), "星見の塔へ向かいます");
-  player.Sees("星見の塔へ向かいます");
+  player.Sees(Target("星見の塔へ向かいます").In("chatTable"));
 
   // The masters' talk, which this master may write in; then the guild's, with a stamp.
   player.Tap("マスター").Sees("今日は古城跡に集中しましょう。").Sees("送信");
@@ -457,11 +458,30 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   player.WaitFor([&] { return server.Count("guild_region_battle/guild_message") == 1; });
   EXPECT_EQ(server.Last("guild_region_battle/guild_message").Field("stamp_id"), "2");
   player.Wait(0.5f).Shot("region/talk_guild_stamp");
+  player.Type("messageInput", "ギルドのみんな、集合！").Tap("送信");
+  player.Sees(Target("ギルドのみんな、集合！").In("chatTable"));
   EXPECT_EQ(server.Count("guild_region_battle/union_messages"), 3) << "one for each tab, none by itself";
 
   player.Tap("closeButton").Tap("活躍ギルド").Sees("第3試合 22:00").Tap("S");
   player.Tap("ギルド情報");
   WaitForPage<GuildPage>();
+}
+
+// A member without a master's position reads the masters' talk but is told that he cannot write in it; the tabs
+// lead back to the union's talk, where another player's picture leads to his profile.
+TEST_F(RegionBattleTalkJourney, AMemberReadsTheMastersTalkWithoutWritingAndAMatesPictureLeadsToHim) {
+  server["guild_positions"].At(1)["guild_user_id"] = 6;
+  Enter();
+  player.Tap("トーク").Sees("古城跡はうちのギルドが攻めます！");
+  player.Tap("マスター").Sees("今日は古城跡に集中しましょう。");
+  player.Sees("マスタートークはギルドのマスター権限を\n持ったプレイヤーのみがコメント可能です。");
+  EXPECT_FALSE(player.CanTap("送信"));
+  player.Shot("region/talk_masters_as_member");
+  player.Tap("ユニオン").Sees("古城跡はうちのギルドが攻めます！");
+  player.WaitFor([&] { return server.Count("guild_region_battle/union_messages") == 3; });
+  EXPECT_TRUE(player.CanTap("送信"));
+  player.Tap(Target("userThumb").Beside("古城跡はうちのギルドが攻めます！"));
+  WaitForPage<ProfilePage>();
 }
 
 // The union's tactics, changed by another since the player last read them, open in a page of their own and are then
