@@ -2,17 +2,23 @@
 #include <map>
 #include <set>
 
+#include "base/format.h"
+#include "base/sequences.h"
 #include "engine/animation/animator.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/tournament/guild_tournament_battle_productions.h"
+#include "events/tournament/guild_tournament_battle_tournament_popup.h"
 #include "events/tournament/screens.h"
 #include "guild/screens.h"
 #include "home/presents/screens.h"
 #include "model/preferences/prefs_x.h"
 #include "model/tournament/data_name.h"
+#include "model/tournament/guild_tournament_battle_api.h"
+#include "model/tournament/tournament_battle_infos.h"
+#include "model/tournament/tournament_data.h"
 #include "platform/preferences.h"
 #include "tests/support/journey_test.h"
 
@@ -66,6 +72,31 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
 
 struct TournamentJourney : JourneyTest {
   explicit TournamentJourney(const char* scenario) : JourneyTest(scenario) {}
+
+  // How far up a guild's line of a bracket is drawn, and whether it is muted as a loser's.
+  struct Way {
+    int lines = 0, winLines = 0;
+    bool muted = false;
+    bool operator==(const Way&) const = default;
+  };
+  std::map<std::string, Way> Ways(const char* bracket) {
+    std::map<std::string, Way> found;
+    for (const Ref<SceneObject>& guild : player.Find(bracket)->Children()) {
+      if (!guild->Find("name")) continue;
+      Way way{.muted = guild->Find("name")->Get<Label>()->GetColor() == DataName::LOSE_COLOR};
+      for (int level = 0; guild->Find("line" + std::to_string(level)); ++level) {
+        way.lines += guild->Find("line" + std::to_string(level))->ActiveSelf() ? 1 : 0;
+        way.winLines += guild->Find("winLine" + std::to_string(level))->ActiveSelf() ? 1 : 0;
+      }
+      found[guild->Find("name")->Get<Label>()->Text()] = way;
+    }
+    return found;
+  }
+  std::map<std::string, Way> Named(const std::map<int, Way>& byGuild) {
+    std::map<std::string, Way> byName;
+    for (const auto& [id, way] : byGuild) byName[server["guilds"].At(id)["label"].Text()] = way;
+    return byName;
+  }
 
   Player& TapThrough(int taps) {
     for (int i = 0; i < taps; ++i) {
@@ -196,6 +227,16 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   EXPECT_EQ(server.Count("tournament/qualifying"), 0);
 
   player.Tap("トーナメント表").Sees("トーナメント表").Shot("tournament/bracket_popup");
+  // The first stage's winners stand one level up, its losers muted below.
+  EXPECT_EQ(Ways("bracketMain"), Named({{2, {1, 1, false}},
+                                        {5, {1, 1, false}},
+                                        {4, {1, 1, false}},
+                                        {7, {1, 1, false}},
+                                        {3, {0, 0, true}},
+                                        {6, {0, 0, true}},
+                                        {8, {0, 0, true}},
+                                        {9, {0, 0, true}}}));
+  EXPECT_FALSE(player.CanTap("bp05")) << "the second stage is not yet decided";
   player.Tap("bp01").Sees("1,234,567").Sees("856,300").Shot("tournament/match_detail");
   EXPECT_EQ(player.Find("battleNameSprite")->Get<Sprite>()->SpriteName(), "TournamentTablePopup_Title_MainBattle_01");
   player.Back().Wait(0.5f);
@@ -221,6 +262,47 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
 struct TournamentFinalJourney : TournamentJourney {
   TournamentFinalJourney() : TournamentJourney("tournament_final") {}
 };
+
+// After the final every bracket is drawn: who stands how far up, lit as a winner or muted as a loser, each placement
+// bracket filled with the losers it is played by, and each match's points open once it is decided.
+TEST_F(TournamentFinalJourney, AfterTheFinalTheBracketDrawsEveryGuildsWay) {
+  SignIn();
+  std::shared_ptr<TournamentData> data;
+  const Request index =
+      GuildTournamentBattleApi::Index([&](const Data& answer) { data = std::make_shared<TournamentData>(answer); });
+  player.WaitFor([&] { return !index.IsRunning(); });
+  ASSERT_TRUE(data);
+  OpenPopup<GuildTournamentBattleTournamentPopup>({{DataName::PARAM_DATA, data}}).Sees("トーナメント表");
+  // The champion 2 beat 7 in the final; 5 and 4 fell in the second stage, 3, 6, 8 and 9 in the first.
+  EXPECT_EQ(Ways("bracketMain"), Named({{2, {3, 3, false}},
+                                        {7, {2, 0, true}},
+                                        {5, {1, 0, true}},
+                                        {4, {1, 0, true}},
+                                        {3, {0, 0, true}},
+                                        {6, {0, 0, true}},
+                                        {8, {0, 0, true}},
+                                        {9, {0, 0, true}}}));
+  // Of the first stage's losers 3 and 6 won their next match, 3 then the one for fifth place.
+  player.Tap("5位").Wait(0.5f);
+  EXPECT_EQ(Ways("bracket5th"), Named({{3, {2, 2, false}}, {6, {1, 0, true}}, {9, {0, 0, true}}, {8, {0, 0, true}}}));
+  player.Tap("7位").Wait(0.5f);
+  EXPECT_EQ(Ways("bracket7th"), Named({{9, {1, 1, false}}, {8, {0, 0, true}}}));
+  player.Tap("3位").Wait(0.5f).Shot("tournament/bracket_third_place");
+  EXPECT_EQ(Ways("bracket3rd"), Named({{4, {1, 1, false}}, {5, {0, 0, true}}}));
+  // The match for third place: each side with its own name, points and result.
+  player.Tap("bp11").Sees(server["guilds"].At(4)["label"].Text());
+  EXPECT_EQ(player.Find("battleNameSprite")->Get<Sprite>()->SpriteName(), "TournamentTablePopup_Title_3th");
+  const Rec<TournamentBattleInfos> third =
+      Seq::FirstOrNull(data->BattleInfos, [](const auto& match) { return match->No == 11; });
+  ASSERT_TRUE(third);
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
+  const auto sprite = [&](const char* id) { return player.Find(id)->Get<Sprite>()->SpriteName(); };
+  EXPECT_EQ(text("guildSideANameLabel"), server["guilds"].At(third->SideAGuildId)["label"].Text());
+  EXPECT_EQ(text("guildSideBNameLabel"), server["guilds"].At(third->SideBGuildId)["label"].Text());
+  EXPECT_EQ(text("guildSideABpLabel"), Format("{0:#,0}", third->SideAGuildBattleP));
+  EXPECT_EQ(sprite("guildSideAWinLoseSprite"), third->SideAGuildId == 4 ? "Bp_Win" : "Bp_Lose");
+  EXPECT_EQ(sprite("guildSideBWinLoseSprite"), third->SideBGuildId == 4 ? "Bp_Win" : "Bp_Lose");
+}
 
 TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardThenTheFinalPlaces) {
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
