@@ -420,6 +420,7 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
   const std::int64_t pointBefore = server["user_raids"].At(1)["point"].Int();
   const std::int64_t pennyBefore = server::AmountOf(server.World(), 1, server::item::kPenny);
   const auto defeated = [&] { return server["user_raid_boss_battles"].At(battleId)["defeated"].Bool(); };
+  std::vector<std::string> offers;
   for (int blow = 0; blow < 12 && !defeated(); ++blow) {
     WaitForIdle();
     if (defeated()) break;
@@ -434,12 +435,17 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
       }
       return offered != nullptr;
     });
+    offers.emplace_back(offered);
     player.Tap(offered);
     player.WaitFor([&] { return server.Count("raid_event/attack") == attacks + 1; }, 10);
     player.WaitFor([] { return !Battle()->IsIdle(); }, 5);  // the blow plays
     if (blow == 1) player.Wait(0.6f).Shot("raid/joined_call_attack");
   }
   ASSERT_TRUE(defeated());
+  // The first blow of a mate's call is the guild's free one, the next the supporter's: not the owner's attack.
+  ASSERT_GE(offers.size(), 2u);
+  EXPECT_THAT(offers[0], testing::StartsWith("guildSupportAttackButton"));
+  EXPECT_THAT(offers[1], testing::StartsWith("supportAttackButton"));
   const server::Row& mine =
       server["raid_battle_members"].AtBy({{"user_raid_boss_battle_id", battleId}, {"user_id", 1}});
   const server::Rows helpers = server["raid_battle_members"]
