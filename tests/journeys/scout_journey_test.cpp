@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
@@ -343,8 +344,15 @@ TEST_F(ScoutFeverJourney, TheThirdWonScoutStartsACriticalFeverThatTheResultCount
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("獲得報酬", 15).Sees("会心フィーバー突入!").Shot("scout/fever_started", 0.5f);
-  EXPECT_THAT(player.Find("criticalFeverRemainTime")->Get<Label>()->PlainText(),
-              testing::MatchesRegex("あと 04:[45][0-9]"));
+  const auto left = [&] { return player.Find("criticalFeverRemainTime")->Get<Label>()->PlainText(); };
+  EXPECT_THAT(left(), testing::MatchesRegex("あと 04:[45][0-9]"));
+  // Second by second: in four seconds the countdown reads four or five times.
+  std::set<std::string> read = {left()};
+  for (int quarter = 0; quarter < 16; ++quarter) {
+    player.Wait(0.25f);
+    read.insert(left());
+  }
+  EXPECT_GE(read.size(), 4u) << "the countdown skips seconds";
 }
 
 TEST_F(ScoutFeverJourney, ATicketFeverLightsTheField) {

@@ -227,7 +227,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
   // battle, whose lines the fairy speaks, back to the arena.
   void PlayTheFirstDragonBattle() {
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("bossButton"); }, "the dragon button");
-    player.Shot("tutorial/dragon_button", 0.3f).Tap("bossButton");
+    player.Shot("tutorial/dragon_button", 0.3f);
+    EXPECT_TRUE(player.CanSee("countdownPresentButton") && player.CanSee("missionButton"))
+        << "the dragon button comes with the footer's two others";
+    player.Tap("bossButton");
     // No control opens the boss selection popup, so the runner passes over the step that waits for it.
     ExpectLoggedError("この画面では存在しないチュートリアル:OpenTutorialBossSelectPopup");
     ReadUntilPage(ScreenOf<DragonBattleMapPage>::PATH);
