@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/popup_ctrl.h"
@@ -56,6 +57,17 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
   EXPECT_GE(State()->BattleLogs.size(), 2u);
   EXPECT_GT(State()->GuildBattle->Status->BattleP + State()->GuildBattle->EnemyStatus->BattleP, 184200 + 152900);
   player.Shot("guildbattle/live_mid_fight");
+}
+
+// The header's numbers follow both sides' points as the battle goes on.
+TEST_F(GuildBattleLiveJourney, TheHeaderCountsBothSidesPoints) {
+  EnterBattle().Sees("蒼穹騎士団");
+  const auto shows = [&](const char* id, std::int64_t points) {
+    return player.Find(id)->Get<SpriteLabel>()->Text() == Extentions::ToCommaString(points);
+  };
+  player.WaitFor([&] { return shows("AsyncPlayerBP", State()->GuildBattle->Status->BattleP); });
+  player.WaitFor([&] { return shows("AsyncEnemyBP", State()->GuildBattle->EnemyStatus->BattleP); });
+  EXPECT_GT(State()->GuildBattle->EnemyStatus->BattleP, 0);
 }
 
 // The mates fight by themselves, but nobody plays the player: before the player enters, their seat spends nothing and
