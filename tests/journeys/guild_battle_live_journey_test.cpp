@@ -8,6 +8,7 @@
 #include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guildbattle/live/heart_ctrl.h"
+#include "guildbattle/live/marquee_animation.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/screens.h"
 #include "home/screens.h"
@@ -68,6 +69,25 @@ TEST_F(GuildBattleLiveJourney, TheHeaderCountsBothSidesPoints) {
   player.WaitFor([&] { return shows("AsyncPlayerBP", State()->GuildBattle->Status->BattleP); });
   player.WaitFor([&] { return shows("AsyncEnemyBP", State()->GuildBattle->EnemyStatus->BattleP); });
   EXPECT_GT(State()->GuildBattle->EnemyStatus->BattleP, 0);
+}
+
+// Between the mates' lines the header's marquee runs its cycle: the battle's special rule, then the combo counts of
+// both sides, the magic chain (which the settings turn on) after the assaults, then the cheers and the shots.
+TEST_F(GuildBattleLiveJourney, TheMarqueeRunsTheRuleThenEachComboInTurn) {
+  EnterBattle().Sees("蒼穹騎士団");
+  std::vector<std::string> cycle;
+  for (int i = 0; i < 400 && cycle.size() < 10; ++i) {
+    player.Wait(0.25f);
+    const std::string text = World::FindComponent<MarqueeAnimation>()->Object()->Get<Label>()->PlainText();
+    std::string kind;
+    for (const char* each : {"攻撃コンボ", "魔法連舞", "応援コンボ", "遠距離コンボ"}) {
+      if (text.starts_with(each)) kind = each;
+    }
+    if (text.ends_with("ルール中")) kind = "ルール";
+    if (!kind.empty() && (cycle.empty() || cycle.back() != kind)) cycle.push_back(kind);
+  }
+  EXPECT_THAT(cycle, testing::ElementsAre("ルール", "攻撃コンボ", "魔法連舞", "応援コンボ", "遠距離コンボ", "ルール",
+                                          "攻撃コンボ", "魔法連舞", "応援コンボ", "遠距離コンボ"));
 }
 
 // The mates fight by themselves, but nobody plays the player: before the player enters, their seat spends nothing and
