@@ -224,9 +224,19 @@ TEST_F(SearchJourney, RecommendationsShowOneGuildAndDrawAgain) {
   StepDownAsMaster();
   OpenPage<GuildSearchTopPage>().Tap("おすすめギルド");
   WaitForPage<GuildSearchPage>().Sees("おすすめギルド").Sees("21GuildSearchItem_00001").Shot("search/recommend");
+  EXPECT_FALSE(player.CanSee("もっと見る")) << "one guild is recommended, and no more";
   player.DoesNotSee("21GuildSearchItem_00002").Tap("別のギルドを見る");
   player.WaitFor([&] { return server.Count("guilds/recommended_guild") == 2; });
   WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00001");
+}
+
+// A board on which no guild recruits says so on the first page of a search, and offers no more.
+TEST_F(SearchJourney, ASearchThatFindsNoGuildSaysSo) {
+  StepDownAsMaster();
+  server["guild_searches"].Clear();
+  OpenPage<GuildSearchTopPage>().Tap("ギルドを探す");
+  WaitForPage<GuildSearchPage>().Sees("対象ギルドが見つかりませんでした。").Shot("search/none_found");
+  EXPECT_FALSE(player.CanSee("もっと見る"));
 }
 
 // Random taps on the recruiting board's pages and popups, each stretch starting again on one of its tabs.
