@@ -1,6 +1,7 @@
 #include <random>
 
 #include "deck/screens.h"
+#include "engine/widgets/sprite.h"
 #include "guild/screens.h"
 #include "guild/search/screens.h"
 #include "home/screens.h"
@@ -228,6 +229,22 @@ TEST_F(SearchJourney, RecommendationsShowOneGuildAndDrawAgain) {
   player.DoesNotSee("21GuildSearchItem_00002").Tap("別のギルドを見る");
   player.WaitFor([&] { return server.Count("guilds/recommended_guild") == 2; });
   WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00001");
+}
+
+// The sort button shows the order chosen, also on the next visit, which searches in that order.
+TEST_F(SearchJourney, TheSortButtonShowsTheOrderChosenOnTheNextVisitToo) {
+  const auto icon = [&] { return player.Find("sortButtonSprite")->Get<Sprite>()->SpriteName(); };
+  OpenPage<GuildSearchPage>({{"executeMode", 0}}).Sees("21GuildSearchItem_00001");
+  const std::string first = icon();
+  player.Tap("並び替え").Tap("メンバー数").Tap("昇順").Tap("決定");
+  player.WaitFor([&] { return server.Count("guilds/search_guilds") == 2; });
+  const std::string chosen = icon();
+  EXPECT_NE(chosen, first);
+  OpenPage<GuildSearchTopPage>();
+  OpenPage<GuildSearchPage>({{"executeMode", 0}});
+  player.WaitFor([&] { return server.Count("guilds/search_guilds") == 3; });
+  EXPECT_EQ(icon(), chosen);
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "8");
 }
 
 // A board on which no guild recruits says so on the first page of a search, and offers no more.
