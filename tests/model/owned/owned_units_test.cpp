@@ -172,6 +172,35 @@ TEST_F(OwnedUnits, OnlyBoostItemsLeaveTheDragonsListWhenTheyRunOut) {
   EXPECT_THAT(Orb(1)->powerupItems(), IsEmpty());
 }
 
+// Each item raises something the dragon has not yet at its top; an awakening item fits one rarity and must be held.
+TEST_F(OwnedUnits, ADragonIsOfferedTheItemsThatCanStillRaiseIt) {
+  LoadTable("items", {{"id", "name"},
+                      {1, "beastup"},
+                      {2, "skillup_beast"},
+                      {3, "skillup_all"},
+                      {4, "evolup"},
+                      {5, "burst_beast_r3"},
+                      {6, "burst_beast_r4"},
+                      {7, "burst_beast_r3_b"}});
+  LoadTable("user_items", {{"id", "user_id", "item_id", "amount"},
+                           {1, 1, 1, 1},
+                           {2, 1, 2, 1},
+                           {3, 1, 3, 1},
+                           {4, 1, 4, 1},
+                           {5, 1, 5, 1},
+                           {6, 1, 6, 1},
+                           {7, 1, 7, 0}});
+  LoadTable("hearts", {{"id", "max_level"}, {8, 5}});
+  LoadTable("beasts", {{"id", "evol_origin", "max_evol_step", "pre_max_level"}, {1, 1, 3, 50}});
+  LoadTable("user_beasts",
+            {{"id", "user_id", "beast_id", "level", "evol_step", "rarity"}, {1, 1, 1, 10, 1, 3}, {2, 1, 1, 50, 3, 4}});
+  LoadTable("user_beast_hearts", {{"id", "user_beast_id", "heart_id", "level"}, {1, 1, 8, 2}, {2, 2, 8, 5}});
+  EXPECT_THAT(Ids(UserBeast::Find(1)->BeastupItems()), ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(Ids(UserBeast::Find(2)->BeastupItems()), ElementsAre(6));
+  LoadTable("user_beast_hearts", {{"id", "user_beast_id", "heart_id", "level"}});
+  EXPECT_THAT(Ids(UserBeast::Find(1)->BeastupItems()), ElementsAre(1, 4, 5));
+}
+
 TEST_F(OwnedUnits, TheLeadersRateIsTruncatedAndSparesTheBoost) {
   EXPECT_EQ(Deck()->LeaderCard()->AssaultAtk(), 1350);
   EXPECT_EQ(Deck()->LeaderBeast()->AssaultAtk(), 1198);
