@@ -55,5 +55,35 @@ TEST_F(RoulettePatternRun, TheRunStopsOnTheWonPosition) {
   }
 }
 
+// The more of the board is already won, the slower the light runs and the fewer steps it slows down over; the nine
+// panel board has settings of its own.
+TEST_F(RoulettePatternRun, TheShareOfTheBoardAlreadyWonSetsTheSpeedAndTheSlowing) {
+  RouletteRotationParamSettingsObj param;
+  param.MaxSpeed = 20;
+  param.MovePanelToStopUR10 = 10;
+  param.ChangeAmountPanelMoveUR10 = 4;
+  param.MovePanelToStopUR30 = 30;
+  param.ChangeAmountPanelMoveUR30 = 12;
+  param.RotationSpeedCurveForUR10 = Curve::Parse("0: 1; 1: 0.5");
+  param.DecelerateEaseCurve = K::QuadIn;
+  param.DecelerateCoefficient = 2;
+  const Ref<RouletteGachaRoulettePatternManager> run =
+      SceneObject::Create("roulette")->AddComponent<RouletteGachaRoulettePatternManager>();
+  const struct {
+    int total, board;
+    float speed;
+    int steps;
+  } cases[] = {{9, 9, 20, 10}, {3, 9, 20 * (1 - 0.5f * 2 / 3), 8}, {15, 30, 20, 24}};
+  for (const auto& [total, board, speed, steps] : cases) {
+    // A second run of the same board slows down over as many steps as the first.
+    for (int again = 0; again < 2; ++again) run->SetData(0, 0, total, param, board);
+    EXPECT_NEAR(run->MaxSpeed(), speed, 1e-4) << total << "/" << board;
+    EXPECT_EQ(run->DecelerateSteps(), steps) << total << "/" << board;
+    ASSERT_EQ(std::ssize(run->DecelerateSpeeds()), steps) << total << "/" << board;
+    EXPECT_FLOAT_EQ(run->DecelerateSpeeds()[steps / 2], 0.5f) << total << "/" << board;
+  }
+  run->Object()->Destroy();
+}
+
 }  // namespace
 }  // namespace olvane
