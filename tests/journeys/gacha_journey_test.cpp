@@ -495,6 +495,29 @@ TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   const Ref<RoulettMachine> machine = roulette()->Reference()->RoulettMachine();
   // Two panels were won before: the light runs over the seven others only.
   EXPECT_EQ(machine->ActivePanels().size(), 7u);
+  // The nine panel board has a layout of its own, whose pieces take the colour of their grade; the rainbow and the
+  // silver panels, won or not, glow large and small.
+  EXPECT_EQ(roulette()->Reference()->RouletteBaseMark->SpriteName(), "RouletteBase_Mark1");
+  const char* pieceOfGrade[] = {"", "Piece_03", "Piece_02", "Piece_01"};
+  std::vector<std::string> pieces, colours;
+  int rainbows = 0, silvers = 0;
+  for (const Rec<RoulettePanelData>& panel : roulette()->Roulette()->panels) {
+    rainbows += panel->grade == 1;
+    silvers += panel->grade == 2;
+    if (panel->received_at == 0) colours.push_back(std::string("UR10") + pieceOfGrade[panel->grade]);
+  }
+  for (const Ref<BaseRouletteGachaPices>& piece : machine->ActivePanels()) {
+    EXPECT_TRUE(piece->HitNormalState().starts_with("GachaRoulette_UR10_"));
+    pieces.push_back(piece->Object()->FindById("PieceBG")->Get<Sprite>()->SpriteName());
+  }
+  EXPECT_EQ(pieces, colours);
+  int large = 0, small = 0;
+  for (const Ref<RouletteGachaPickUpEffect>& effect : World::FindComponents<RouletteGachaPickUpEffect>()) {
+    large += effect->m_BigEffect->ActiveInHierarchy();
+    small += effect->m_SmallEffect->ActiveInHierarchy();
+  }
+  EXPECT_EQ(large, rainbows);
+  EXPECT_EQ(small, silvers);
   player.Tap("stopButton");
   player.WaitFor([&] { return roulette()->Reference()->ResultPointLabel->Object()->ActiveInHierarchy(); }, 30);
   const Rec<RouletteData> board = roulette()->Roulette();

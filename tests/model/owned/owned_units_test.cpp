@@ -5,8 +5,10 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "framework/ks_strings.h"
 #include "model/decks/user_deck.h"
 #include "model/items/user_item.h"
+#include "model/owned/growth_item_cautions.h"
 #include "model/units/boost.h"
 #include "model/user/user.h"
 #include "tests/support/json_data.h"
@@ -199,6 +201,55 @@ TEST_F(OwnedUnits, ADragonIsOfferedTheItemsThatCanStillRaiseIt) {
   EXPECT_THAT(Ids(UserBeast::Find(2)->BeastupItems()), ElementsAre(6));
   LoadTable("user_beast_hearts", {{"id", "user_beast_id", "heart_id", "level"}});
   EXPECT_THAT(Ids(UserBeast::Find(1)->BeastupItems()), ElementsAre(1, 4, 5));
+}
+
+// An item for one kind of skill looks at the skills of that kind only: here the front skill is at its level's top
+// with its cap still open, the back skill is below its top with its cap shut, and there is no reactive skill.
+TEST_F(OwnedUnits, ASkillItemServesOnlyTheKindItIsFor) {
+  LoadTable("cards", {{"id", "evol_origin", "evol_step", "max_evol_step"}, {40, 40, 1, 1}});
+  LoadTable("skills", {{"id", "kind"}, {11, 1}, {12, 4}});
+  LoadTable("user_cards", {{"id", "user_id", "card_id"}, {7, 1, 40}});
+  LoadTable("user_card_skills", {{"id", "user_card_id", "skill_id", "level", "max_level", "remain_skillup_count"},
+                                 {20, 7, 11, 5, 5, 2},
+                                 {21, 7, 12, 3, 5, 0}});
+  const std::optional<std::string> none;
+  const struct {
+    const char* item;
+    std::optional<std::string> caution;
+    bool raises;
+  } cases[] = {
+      {"skillup_front", KsStrings::CARD_SKILL_MAX, false},
+      {"skillup_back", none, true},
+      {"skillup_reactive", KsStrings::CARD_NO_POWERUP_SKILL, false},
+      {"skillup_all", none, true},
+      {"max_skillup_front", none, false},
+      {"max_skillup_back", KsStrings::CARD_LIMIT_SKILL_LV_MAX, false},
+      {"max_skillup_reactive", KsStrings::CARD_NO_POWERUP_LIMIT_SKILL, false},
+      {"max_skillup_all", none, false},
+  };
+  for (const auto& [name, caution, raises] : cases) {
+    const Rec<Item> item = Item::Make([&](Item& made) { made.Name = name; });
+    EXPECT_EQ(ItemCaution(*Orb(7), *item), caution) << name;
+    EXPECT_EQ(Orb(7)->CanSkillup(item), raises) << name;
+  }
+
+  // A dragon at its last form is refused only the evolution item; one awakening left takes the item of its rarity,
+  // and a boost below the top level takes the boost item.
+  LoadTable("beasts", {{"id", "evol_origin", "max_evol_step", "pre_max_level", "rarity"}, {3, 3, 2, 50, 4}});
+  LoadTable("user_beasts", {{"id", "user_id", "beast_id", "level", "evol_step", "burst_potential", "boost_level"},
+                            {4, 1, 3, 1, 2, 1, 4}});
+  LoadTable("boosts", {{"id"}, {1}});
+  LoadTable("beast_boosts", {{"id", "beast_id", "boost_id"}, {1, 3, 1}});
+  LoadTable("boost_settings", {{"id", "max_boost_level"}, {1, 5}});
+  const auto dragonCaution = [](const char* name) {
+    return ItemCaution(*UserBeast::Find(4), *Item::Make([&](Item& made) { made.Name = name; }));
+  };
+  EXPECT_EQ(dragonCaution("evolup"), KsStrings::CARD_EVOL_MAX);
+  EXPECT_EQ(dragonCaution("beastup"), none);
+  EXPECT_EQ(dragonCaution("burst_beast_r4"), none);
+  EXPECT_EQ(dragonCaution("boostup"), none);
+  LoadTable("boost_settings", {{"id", "max_boost_level"}, {1, 4}});
+  EXPECT_EQ(dragonCaution("boostup"), KsStrings::CARD_BOOST_LEVEL_MAX);
 }
 
 TEST_F(OwnedUnits, TheLeadersRateIsTruncatedAndSparesTheBoost) {
