@@ -130,6 +130,11 @@ TEST(UnitMasters, DragonsGrowAndCarryMarks) {
               ElementsAre(ElementsAre(0), ElementsAre(1, 3), ElementsAre(0)));
   EXPECT_TRUE(Beast::Find(2)->HaveBoostMark({2, 3}));
   EXPECT_FALSE(Beast::Find(2)->HaveBoostMark({2}));
+  // Each code stands for a set of the three marks.
+  const std::vector<std::vector<int>> marksOfCode{{0}, {1}, {2}, {3}, {1, 2}, {1, 3}, {2, 3}, {1, 2, 3}};
+  for (int code = 0; code < std::ssize(marksOfCode); ++code) {
+    EXPECT_EQ(Beast::Make([&](Beast& dragon) { dragon.Mark = code; })->BoostMarks(), marksOfCode[code]) << code;
+  }
 }
 
 TEST(UnitMasters, UnionsPutOrbsAndDragonBreaksFirst) {
@@ -175,10 +180,13 @@ TEST(UnitMasters, SkillEffectsDefaultToTheSkillsOwnId) {
 TEST(UnitMasters, BoostCategoriesGoByTheTensOfTheKind) {
   using enum Boost::CATEGORY;
   for (const auto& [kind, category] : {std::pair{0, None},
+                                       {1, Status},
                                        {7, Status},
                                        {15, None},
                                        {24, AssaultDamage},
+                                       {45, MagicDamage},
                                        {63, Yell},
+                                       {80, Reactive},
                                        {109, Reactive},
                                        {110, None},
                                        {-5, None}}) {
