@@ -1,9 +1,11 @@
 #include "base/format.h"
+#include "engine/animation/animator.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
@@ -260,6 +262,8 @@ TEST_F(BossBattleJourney, AGameEndedInTheBattleStartsAgainWithTheMpThatTheServer
 
 TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBackToTheMap) {
   SetDragonHp(300);
+  // No egg, and a ceiling already at the top: the win cannot lift it.
+  for (server::Row& row : server["dragons"].All()) row.Set({{"drop_rate", 0}, {"max_drop_rate", 100}});
   StartGame().Tap("bossButton");
   WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
@@ -272,7 +276,9 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
   HitTargets(static_cast<int>(User::Me()->DragonBattleMembers().size()));
   player.WaitFor("獲得報酬", 40).Wait(2.5f).TapAt(SCREEN_CENTRE);
   player.WaitFor("獲得ドラゴンP", 5).Wait(1).TapAt(SCREEN_CENTRE);
-  player.WaitFor("卵ドロップ率の上限", 5).Wait(1).TapAt(SCREEN_CENTRE);
+  player.WaitFor("卵ドロップ率の上限は上がりませんでした", 5).Wait(1);
+  EXPECT_FALSE(World::Find("maxDropRateAnimator")->Get<Animator>()->Enabled()) << "the ceiling did not move";
+  player.Shot("boss/result_ceiling_at_top").TapAt(SCREEN_CENTRE);
   WaitForPage<DragonBattleMapPage>().Shot("boss/map_after_win");
   EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, points);
   EXPECT_EQ(User::Me()->Stamina, server.Me()["stamina"].Int());
@@ -292,8 +298,8 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
                                        {"level_from", 1},
                                        {"kind", 1},
                                        {"item_id", 81},
-                                       {"amount_from", 1},
-                                       {"amount_to", 1},
+                                       {"amount_from", rarity},
+                                       {"amount_to", rarity},
                                        {"rate", 100},
                                        {"rarity", rarity}});
     }
@@ -334,7 +340,9 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
     for (const auto& [glow, glowing] : glows) {
       EXPECT_EQ(reward->FindDeep(glow)->ActiveSelf(), rarity == glowing) << glow << " of rarity " << rarity;
     }
+    EXPECT_EQ(reward->FindDeep("amountLabel")->Get<Label>()->Text(), Format("x {0}", rarity));
   }
+  EXPECT_TRUE(tile->FindDeep("beastTexture")->Get<Picture>()->GetTexture()) << "the egg's dragon is shown";
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
   const std::int64_t missionPoints = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
   EXPECT_EQ(player.Find("missionPointLabel")->Get<Label>()->Text(), std::to_string(missionPoints - pointsBefore));
