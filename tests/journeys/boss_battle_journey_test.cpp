@@ -285,6 +285,42 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
   EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+// With the rate raised after each battle, the result says what the fangs did: none held left the rate where it was
+// though the ceiling rose; then, with fangs, a step up, which the rate shows.
+TEST_F(BossBattleJourney, TheRaiseAfterEachWinSaysWhatTheFangsDid) {
+  SetDragonHp(300);
+  for (server::Row& row : server["dragons"].All()) row.Set({{"drop_rate", 0}, {"max_drop_rate", 50}});
+  server["user_settings"].FindOrInsert({{"user_id", 1}})["auto_raise_dragon_drop_rate"] = true;
+  server["dragon_rewards"].Clear();  // which would bring fangs
+  const std::int64_t fangs = server::AmountOf(server.World(), 1, server::item::kHomePoint);
+  server::SpendItem(server.World(), 1, server::item::kHomePoint, fangs);
+  for (const bool hasFangs : {false, true}) {
+    SCOPED_TRACE(hasFangs);
+    if (hasFangs) server::GrantItem(server.World(), 1, server::item::kHomePoint, fangs);
+    const int orbs = OpenBattle();
+    WaitForPrompt();
+    player.TapAt(SCREEN_CENTRE);
+    HitTargets(orbs);
+    player.WaitFor("獲得報酬", 40).Wait(2.5f).TapAt(SCREEN_CENTRE);
+    player.WaitFor("獲得ドラゴンP", 5).Wait(1).TapAt(SCREEN_CENTRE);
+    player.WaitFor(
+        hasFangs ? "ドラゴンの牙を消費して確率UPさせました" : "ドラゴンの牙が足りないため確率UPできませんでした", 5);
+    player.Sees("卵ドロップ率の上限がUPしました").Wait(1);
+    player.Shot(hasFangs ? "boss/result_auto_raised" : "boss/result_auto_no_fangs");
+    EXPECT_EQ(World::Find("currentDropRateAnimator")->Get<Animator>()->Enabled(), hasFangs);
+    if (hasFangs) {
+      const server::Rows raised = server["user_dragons"].Where({{"user_id", 1}}).Filter([](const server::Row& row) {
+        return row["drop_rate"].Real() > 0;
+      });
+      ASSERT_EQ(raised.size(), 1u);
+      EXPECT_EQ(player.Find("CurrentDropRateLabel")->Get<Label>()->Text(),
+                std::to_string(static_cast<int>(raised.front().get()["drop_rate"].Real())));
+    }
+    player.TapAt(SCREEN_CENTRE);
+    WaitForPage<DragonBattleMapPage>();
+  }
+}
+
 // A sure egg: the result shows the egg on its dragon's tile, the pay that the server gave, and the rate that the egg
 // started over.
 TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheServerGave) {
