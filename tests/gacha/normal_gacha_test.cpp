@@ -17,10 +17,12 @@ using namespace FindVisualData;
 using testing::ElementsAre;
 using Visual = NormalGachaVisualData;
 
-// Orbs 1 to 6 and dragons 20001 to 20003, as rarity and cost.
+// Orbs 1 to 7 and dragons 20001 to 20004, as rarity and cost.
 void LoadUnits() {
-  LoadTable("cards", {{"id", "rarity", "cost"}, {1, 2, 5}, {2, 3, 16}, {3, 3, 15}, {4, 4, 19}, {5, 4, 20}, {6, 5, 25}});
-  LoadTable("beasts", {{"id", "rarity", "cost"}, {20001, 4, 20}, {20002, 4, 18}, {20003, 5, 22}});
+  LoadTable(
+      "cards",
+      {{"id", "rarity", "cost"}, {1, 2, 5}, {2, 3, 16}, {3, 3, 15}, {4, 4, 19}, {5, 4, 20}, {6, 5, 25}, {7, 4, 18}});
+  LoadTable("beasts", {{"id", "rarity", "cost"}, {20001, 4, 20}, {20002, 4, 18}, {20003, 5, 22}, {20004, 4, 19}});
 }
 
 int Total(const WeightTable& table) {
@@ -36,12 +38,26 @@ TEST(GachaVisualChoice, TheBestUnitAndThePromiseChooseTheTable) {
     int total;
   };
   const Row rows[] = {
-      {1, false, EffectType::Normal_R, 1},          {2, true, EffectType::Normal_SR, 100},
-      {3, true, EffectType::Normal_SR, 1},          {2, false, EffectType::Normal_SR, 100},
-      {3, false, EffectType::Normal_SR, 3},         {4, true, EffectType::Normal_UR, 100},
-      {5, true, EffectType::Normal_UR, 100},        {20001, true, EffectType::Normal_UR, 10000},
-      {20001, false, EffectType::Normal_UR, 10000}, {20002, false, EffectType::Normal_UR, 100},
-      {6, false, EffectType::Normal_N, 1},          {20003, true, EffectType::Normal_N, 1},
+      {1, false, EffectType::Normal_R, 1},
+      {2, true, EffectType::Normal_SR, 100},
+      {3, true, EffectType::Normal_SR, 1},
+      {2, false, EffectType::Normal_SR, 100},
+      {3, false, EffectType::Normal_SR, 3},
+      {4, true, EffectType::Normal_UR, 100},
+      {5, true, EffectType::Normal_UR, 100},
+      {20001, true, EffectType::Normal_UR, 10000},
+      {20001, false, EffectType::Normal_UR, 10000},
+      {20002, false, EffectType::Normal_UR, 100},
+      {6, false, EffectType::Normal_N, 1},
+      {20003, true, EffectType::Normal_N, 1},
+      // Each band of cost of the ultra rares, orb and dragon, with and without the promise.
+      {5, false, EffectType::Normal_UR, 100},
+      {4, false, EffectType::Normal_UR, 100},
+      {7, true, EffectType::Normal_UR, 100},
+      {7, false, EffectType::Normal_UR, 100},
+      {20004, true, EffectType::Normal_UR, 100},
+      {20004, false, EffectType::Normal_UR, 100},
+      {20002, true, EffectType::Normal_UR, 100},
   };
   for (const Row& row : rows) {
     const WeightTable table = getEffectTypes(*Unit::Find(row.unit), row.promise, false);
