@@ -166,6 +166,34 @@ TEST_F(OwnedUnits, BoostPowerIsRoundedDownToOneDecimal) {
   EXPECT_EQ(shown(2, true), "12.7%UP");
 }
 
+// The boost's gauge is full at the top level; the best boost that a dragon lists takes no bonus for a mark.
+TEST_F(OwnedUnits, ADragonsBoostGaugeAndItsBestBoost) {
+  LoadTable("boost_settings", {{"id", "same_mark_factor", "max_boost_level"}, {1, 1.5, 4}});
+  LoadTable("boosts", {{"id", "default_factor", "level_factor", "limitbreak_factor"}, {1, 5, 0.5, 1}, {2, 2, 0, 0}});
+  LoadTable("beast_boosts", {{"id", "beast_id", "boost_id"}, {1, 2, 1}, {2, 2, 2}});
+  LoadTable("user_beasts", {{"id", "user_id", "beast_id", "boost_level", "limitbreak_step", "boost_exp",
+                             "prev_level_boost_exp", "next_level_boost_exp"},
+                            {2, 1, 2, 4, 2, 0, 0, 0},
+                            {3, 1, 2, 2, 0, 15, 10, 30}});
+  EXPECT_FLOAT_EQ(UserBeast::Find(2)->BoostExpSliderValue(), 1);
+  EXPECT_FLOAT_EQ(UserBeast::Find(3)->BoostExpSliderValue(), 0.25f);
+  EXPECT_NEAR(UserBeast::Find(2)->BoostPowerMax(), 8.5f, 1e-4);
+  EXPECT_NEAR(UserBeast::Find(3)->BoostPowerMax(), 5.5f, 1e-4);
+}
+
+// A dragon's skills are at their top when its dragon break or its sub break is; one with neither has nothing to raise.
+TEST_F(OwnedUnits, ADragonsSkillsAreAtTheTopOfItsBreak) {
+  LoadTable("hearts", {{"id", "max_level"}, {8, 5}});
+  LoadTable("subbreaks", {{"id", "max_level"}, {1, 3}});
+  LoadTable("user_beast_hearts", {{"id", "user_beast_id", "heart_id", "level"}, {1, 1, 8, 5}});
+  LoadTable("user_beast_subbreaks", {{"id", "user_beast_id", "subbreak_id", "level"}, {1, 2, 1, 2}});
+  EXPECT_TRUE(UserBeast::Find(1)->IsMaxAllSkillLevel());
+  EXPECT_FALSE(UserBeast::Find(2)->IsMaxAllSkillLevel());
+  EXPECT_TRUE(UserBeast::Find(3)->IsMaxAllSkillLevel());
+  LoadTable("user_beast_subbreaks", {{"id", "user_beast_id", "subbreak_id", "level"}, {1, 2, 1, 3}});
+  EXPECT_TRUE(UserBeast::Find(2)->IsMaxAllSkillLevel());
+}
+
 TEST_F(OwnedUnits, OnlyBoostItemsLeaveTheDragonsListWhenTheyRunOut) {
   LoadTable("items", {{"id", "name"}, {1, "beastup"}, {2, "boostup"}, {3, "powerup"}, {4, "evolup"}});
   LoadTable("user_items",
