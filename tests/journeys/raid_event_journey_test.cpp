@@ -190,6 +190,20 @@ TEST_F(RaidEventJourney, NoSummonIsForecastWhileThePlayerIsInAGuildBattle) {
       << "every colour has enough, but the battle runs";
 }
 
+// Nor can the player reach the calls for help during a guild battle: the gate says it is closed, and nothing is asked.
+TEST_F(RaidEventJourney, TheCallsForHelpAreClosedDuringAGuildBattle) {
+  server.PauseActors();
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  EnterWith({});
+  player.Sees("召喚石を集めてボスを呼ぼう").Tap("supportButton");
+  player.WaitFor("召喚バトル中のため\nゲートが閉ざされています。", 5).Shot("raid/gate_closed_in_battle").Tap("閉じる");
+  EXPECT_EQ(server.Count("raid_event/rescue_list"), 0);
+  server.Me().Set({{"battle_start_at", nullptr}, {"battle_end_at", nullptr}});
+  player.Restart();
+  StartGame().Sees("召喚石を集めてボスを呼ぼう").Tap("supportButton").Sees("救援要請");
+  EXPECT_EQ(server.Count("raid_event/rescue_list"), 1);
+}
+
 TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   server.PauseActors();
   // The fall brings the contribution points past the first reward of 1,500.
