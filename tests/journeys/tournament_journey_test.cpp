@@ -129,6 +129,7 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   TapThrough(4).Wait(2);
   player.Sees("予想期間").Sees("予想に参加して報酬ゲットしちゃお！");
   player.Shot("tournament/main_top_prediction");
+  EXPECT_TRUE(player.CanSee("forecastYetText")) << "no prediction yet";
 
   player.Tap("forecastButton").Sees("順位予想").Sees("オッズ:1.3").Shot("tournament/rank_select");
   // The odds of each row begin where the others do, however many digits they have.
@@ -154,6 +155,14 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   EXPECT_EQ(balloons.at(7), "RankSelect_Icon_Balloon_02");
   EXPECT_EQ(balloons.at(0), "RankSelect_Icon_Balloon_01");
   EXPECT_EQ(server.Count("tournament/index"), 1) << "nothing polls the server";
+  EXPECT_FALSE(player.CanSee("forecastYetText"));
+
+  // Entered again, the page offers to change the prediction that the server holds.
+  player.Restart();
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("予想期間").Wait(1);
+  EXPECT_EQ(sprite("forecastButtonText"), "Label_Change");
+  EXPECT_FALSE(player.CanSee("forecastYetText"));
 }
 
 TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAndThePageReloads) {
@@ -350,6 +359,16 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
     }
     EXPECT_EQ(open, 1) << row->Find("oddsGuild")->Get<Label>()->Text();
   }
+  // The two tabs of the table: the one shown lit, the other to tap.
+  const auto oddsTabs = [&] {
+    return std::vector<bool>{player.CanSee("oddsButtonTop4Off"), player.CanSee("oddsButtonTop4On"),
+                             player.CanSee("oddsButtonTop8Off"), player.CanSee("oddsButtonTop8On")};
+  };
+  EXPECT_EQ(oddsTabs(), (std::vector<bool>{true, false, false, true}));
+  player.Tap("oddsButtonTop4Off").Wait(0.5f);
+  EXPECT_EQ(oddsTabs(), (std::vector<bool>{false, true, true, false}));
+  player.Tap("oddsButtonTop8Off").Wait(0.5f);
+  EXPECT_EQ(oddsTabs(), (std::vector<bool>{true, false, false, true}));
 
   player.Tap("最終結果");
   // The seventh place stands above the eighth by its match, though its rating is lower: the page says so.
