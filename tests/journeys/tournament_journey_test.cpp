@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "events/tournament/guild_tournament_battle_main_ctrls.h"
 #include "events/tournament/guild_tournament_battle_productions.h"
 #include "events/tournament/guild_tournament_battle_tournament_popup.h"
 #include "events/tournament/screens.h"
@@ -156,6 +157,10 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   EXPECT_EQ(balloons.at(0), "RankSelect_Icon_Balloon_01");
   EXPECT_EQ(server.Count("tournament/index"), 1) << "nothing polls the server";
   EXPECT_FALSE(player.CanSee("forecastYetText"));
+  const Ref<SceneObject> top =
+      World::FindComponent<TournamentBattle::GuildTournamentBattleTopMainBattleCtrl>()->Object();
+  EXPECT_TRUE(top->FindDeep("oddsButtonTop4On")->ActiveSelf()) << "the odds open on the top four after a prediction";
+  EXPECT_FALSE(top->FindDeep("oddsButtonTop8On")->ActiveSelf());
 
   // Entered again, the page offers to change the prediction that the server holds.
   player.Restart();
