@@ -55,6 +55,16 @@ TEST_F(LoginBonusJourney, LastDaysAndRowsThatTheTablesLack) {
   WaitUntilClosed();
 }
 
+// A sheet that has come round again counts the logins to its milestone from its first day.
+TEST_F(LoginBonusJourney, ASheetBegunAgainCountsToItsMilestoneFromTheFirstDay) {
+  server["login_reward_items"].At(107)["milestone_login_reward_item_id"] = 103;
+  server.Next("home/init")
+      .Add({{"user_login_rewards", server::List{server::Row{{"id", 1}, {"login_reward_id", 1}, {"counter", 0}}}}});
+  StartGame().Sees("次回のプレゼント").Sees("あと3回でGET!!").Shot("login/begun_again");
+  TapOn();
+  WaitUntilClosed();
+}
+
 TEST_F(LoginBonusJourney, ALongAbsenceBringsTheComebackSheet) {
   server::Row& visit = server["last_visits"].First();
   visit["day"] -= 20 * server::kDay;
