@@ -62,6 +62,24 @@ TEST_F(ChromeJourney, TheHeaderFollowsTheBattleAndComesBackAfterHiding) {
   EXPECT_TRUE(player.CanTap("ホーム"));
 }
 
+// A battle fought while an event of battles runs shows the event's button and glow in the header, not the usual ones.
+TEST_F(ChromeJourney, ABattleOfAnEventShowsItsOwnButtonInTheHeader) {
+  const auto shown = [&](const char* id) { return CommonHeaderCtrl::INSTANCE()->Object()->FindById(id)->ActiveSelf(); };
+  server.Me()["battle_start_at"] = TestServer::START - 60;
+  server.Me()["battle_end_at"] = TestServer::START + 600;
+  OpenPage<SettingsPage>().Sees("header_btn_battle_now");
+  EXPECT_TRUE(shown("battleButtonEffectNormal"));
+  EXPECT_FALSE(shown("battleButtonEffectEvent"));
+  server["guild_battle_event_leagues"].Insert({{"id", 1},
+                                               {"label", "リーグ戦"},
+                                               {"start_at", TestServer::START - 86400},
+                                               {"end_at", TestServer::START + 86400}});
+  player.Restart();
+  OpenPage<SettingsPage>().Sees("header_btn_reward_battle_now").Shot("shell/in_event_battle");
+  EXPECT_FALSE(shown("battleButtonEffectNormal"));
+  EXPECT_TRUE(shown("battleButtonEffectEvent"));
+}
+
 TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {
   player.Wait(1).Back().Sees("アプリを終了します。").Back().DoesNotSee("アプリを終了します。");
   EXPECT_FALSE(AppEvents::IsQuitRequested());

@@ -21,6 +21,7 @@
 #include "model/guild/guild_user.h"
 #include "model/guild/other_guild.h"
 #include "model/preferences/setting_social.h"
+#include "shell/chrome/common_header_ctrl.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "social/decoration/screens.h"
@@ -130,6 +131,10 @@ TEST_F(GuildJourney, RenamingTheGuild) {
   OpenPage<GuildPage>().ScrollTo("ギルド名変更").Tap("ギルド名変更").Type("nameInput", " 星の旅団 ").Tap("決定");
   player.Sees("ギルド名を変更しました。").Tap("閉じる").Sees("星の旅団");
   EXPECT_EQ(server.Last("guilds/update_label").Field("text"), "星の旅団");
+  // The header names the guild anew too.
+  player.WaitFor([] {
+    return CommonHeaderCtrl::INSTANCE()->Object()->FindById("guildNameLabel")->Get<Label>()->Text() == "星の旅団";
+  });
 }
 
 }  // namespace
