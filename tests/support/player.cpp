@@ -79,7 +79,13 @@ Player& Player::Wheel(const Target& target, float notchesDown, Where where) {
 }
 
 Player& Player::ScrollTo(const Target& target, Where where) {
-  if (RunUntil([&] { return !BestMatches(target).empty(); }, PATIENCE)) ScrollToward(*BestMatches(target).front());
+  // A list that is still moving, or fading in with its page, takes no scroll yet: keep scrolling until it has.
+  RunUntil(
+      [&] {
+        const std::vector<Ref<SceneObject>> matches = BestMatches(target);
+        return !matches.empty() && !ScrollToward(*matches.front()) && CanSee(target);
+      },
+      PATIENCE);
   return Sees(target, where);
 }
 
