@@ -58,32 +58,51 @@ constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 // them that a few taps seldom find, so that every seed gets deep into some of them. A name after a "/" is a button of
 // what the one before opened, a story that covers it read first; one after a "~" is only scrolled to, and the taps go
 // on from there; one after a "^" is swiped up to, as a draw's sword is pulled, until it is there. A "#2" after a name
-// takes the second of that name from the top.
+// takes the second of that name from the top. One that begins with "title" begins on the title, where the game starts
+// again.
 constexpr const char* ENTRIES[] = {
     "ユニット",
     "ユニット/デッキ編成",
     "ユニット/デッキ編成/スキル",
+    "ユニット/デッキ編成/スキル/スキルを追加",
+    "ユニット/デッキ編成/スキル/配置変更",
+    "ユニット/デッキ編成/スキル/ドラゴンブレイク/ブレイクを追加",
+    "ユニット/デッキ編成/スキルから探す",
     "ユニット/デッキ編成/ブースト/ブーストを追加/00000_Unit/longDecideBtn",
     "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn",
     "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択",
     "ユニット/オーブ強化",
+    "ユニット/オーブ強化/オーブ選択/00000_Unit/longDecideBtn/emptyCard",
+    "ユニット/オーブ強化/オーブ選択/00000_Unit/longDecideBtn/おまかせ/決定/強化する/urConfirmButton/決定",
+    "ユニット/オーブ強化/進化・突破/限界突破/オーブ選択",
     "ユニット/ドラゴン育成",
+    "ユニット/ドラゴン育成/ドラゴン選択/00000_Unit/longDecideBtn/emptyBeast",
     "ユニット/ふりわけ",
     "ユニット/オーブ図鑑",
+    "ギルド",
+    "ギルド/~マスター引き継ぎ/マスター引き継ぎ",
+    "ギルド/~役職/役職/未任命の役職/任命",
+    "ギルド/~バトル履歴/バトル履歴/詳細#2/戦況履歴",
     "ガチャ",
     "ガチャ/~マジカルガチャ10連/10回引く#2/引く",
     "ガチャ/~5回引く/5回引く/引く/^スキップ",
-    "ギルド",
     "menuButton/ShopButton",
+    "menuButton/ShopButton/ジェムを購入/20歳以上/ジェム情報",
     "menuButton/PresentButton",
     "menuButton/設定",
     "menuButton/ProfileButton",
+    "menuButton/ProfileButton/~アイコン変更/アイコン変更",
+    "menuButton/ProfileButton/~ブロック一覧/ブロック一覧",
     "menuButton/ギルド検索",
+    "menuButton/ギルド検索/メンバーを集める/初心者を探す",
     // Only another guild's page leads to the notices' settings, low on its information tab.
     "menuButton/ギルド検索/おすすめギルド/ギルド情報/~通知設定/通知設定/設定トップへ/データの引き継ぎ",
     "menuButton/フレンド",
+    "menuButton/フレンド/ID検索",
     "menuButton/ExchangeButton",
     "menuButton/キャンペーン",
+    // The title's way to restore a player from another device.
+    "title/データ引き継ぎ/アカウントで復旧",
 };
 
 // Where the other stretches begin on the worlds of events: the event's page, by the link of its banner, the buttons
@@ -103,9 +122,10 @@ const std::map<std::string, std::string_view> EVENT_LINKS{
 };
 
 // The worlds whose stretches at home begin at a place of their own, which only they have: the dragon battle is held
-// in its world alone, and its map is reached from the home's button.
+// in its world alone, and its map is reached from the home's button; the bingo's quiz is one of its panels.
 const std::map<std::string, std::string_view> HOME_ENTRIES{
     {"dragon_battle", "bossButton"},
+    {"bingo", "missionButton/BingoPanel5/クイズに挑戦"},
 };
 
 // The popups that let touches through to the screen under them: the deck's choice of deck, which stands beside the
@@ -116,10 +136,17 @@ constexpr const char* LET_TOUCHES_THROUGH[] = {"DeckSelectPopup", "OverlayButton
 constexpr int FULL_STEPS = 200'000;
 
 int StepsPerSeed() { return IsFullRun() ? 500 : 250; }
-// The short form plays each world once and the ready-made one three times, so that its stretches at home meet every
-// entry.
+int EntryStretches(std::string_view scenario);
+// The short form plays each world once and the ready-made one as often as it takes for its stretches at home to meet
+// every entry.
 int Seeds(std::string_view scenario) {
-  if (!IsFullRun()) return scenario == "default" ? 3 : 1;
+  if (!IsFullRun()) {
+    if (scenario != "default") return 1;
+    int others = 0;
+    for (const char* world : SCENARIOS) others += world == scenario ? 0 : EntryStretches(world);
+    const int left = static_cast<int>(std::size(ENTRIES)) - others;
+    return std::max(1, (left + EntryStretches(scenario) - 1) / EntryStretches(scenario));
+  }
   const int perSeedRound = StepsPerSeed() * static_cast<int>(std::size(SCENARIOS));
   return (FULL_STEPS + perSeedRound - 1) / perSeedRound;
 }
@@ -238,8 +265,13 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   // Taps the entry's buttons in turn, as far as they are there: a world may lack one. One whose every button was
   // tapped has been entered.
   void Enter(std::string_view entry) {
-    entered.insert(std::string(entry));
+    const std::string whole(entry);
+    if (entry == "title" || entry.starts_with("link:") || entry.starts_with("scene:")) entered.insert(whole);
     if (entry == "title") return void(player.Restart());
+    if (entry.starts_with("title/")) {
+      player.Restart();
+      entry.remove_prefix(6);
+    }
     if (entry.starts_with("link:")) return PageLinkUtil::Open(IPageLink{std::string(entry.substr(5)), ""});
     if (entry.starts_with("scene:")) {
       const std::vector<std::string> parts = Split(entry.substr(6), ':');
@@ -268,14 +300,15 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
         if (swipes) player.Swipe(Toward::Up);
         player.Wait(0.3f);
       }
-      if (waits == mostWaits) return void(entered.erase(std::string(entry)));
+      if (waits == mostWaits) return;
       if (onlyScrolls) {
         player.ScrollTo(button);
       } else if (!player.TapIfReached(button, 3)) {
         // What the last step opened may cover it, as an alert that the deck cannot change while a battle runs.
-        return void(entered.erase(std::string(entry)));
+        return;
       }
     }
+    entered.insert(whole);
   }
 
   // Every page that the taps have reached, in any frame.
@@ -394,6 +427,24 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "DragonMapPage",
     "EventScoutPage",
     "MovieIntroduceNewUnitsPage",
+    "SelectSkillPage",
+    "DeckSkillChangeFormationPage",
+    "SelectHeartPage",
+    "SelectFromSkillPage",
+    "GridPowerupCardFeedPage",
+    "PowerupEffectPage",
+    "GridLimitBreakCardPage",
+    "GridPowerupBeastFeedPage",
+    "ChangeGuildMasterPage",
+    "PositionSelectPage",
+    "GuildBattleLogPage",
+    "GemInformationPage",
+    "LeaderIconPage",
+    "BlockListPage",
+    "RookieUserSearchPage",
+    "UserIDSearchPage",
+    "PermissionRequestPage",
+    "QuizPage",
 };
 
 // Once every random tap of this form has played: the pages that none reached. The long form must reach every page
