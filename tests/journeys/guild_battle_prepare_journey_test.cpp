@@ -3,6 +3,7 @@
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/preferences/prefs_x.h"
@@ -148,6 +149,12 @@ TEST_F(GuildBattlePrepareJourney, TheNextBattlesSpecialRulesComeALineEachAndThei
     SCOPED_TRACE(shown);
     StartGame().Tap("battleButton").Sees("第1試合  12:00").Sees("AP消費軽減").Sees("マジック連鎖");
     EXPECT_EQ(player.Find("normalLayoutRulesDetailButton")->LocalPosition().y, -35 - 15);
+    // The box has grown to hold its three lines, and the panel behind to hold the box.
+    const auto bounds = [&](const Target& target) { return Placement(*player.Find(target)).Bounds(); };
+    const auto within = [](const Rect& inner, const Rect& outer) { return inner.Intersect(outer) == inner; };
+    const Rect box = bounds("normalLayoutRules");
+    EXPECT_TRUE(within(box, bounds("guildInfoBg")));
+    for (const char* rule : {"全員前衛", "AP消費軽減", "マジック連鎖"}) EXPECT_TRUE(within(bounds(rule), box)) << rule;
     player.Shot(std::string("guildbattle/prepare_special_rules_") + shown);
     player.Tap("normalLayoutRulesDetailButton").Wait(0.5f);
     const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj();
@@ -214,6 +221,24 @@ TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   player.Shot("guildbattle/special_rule_detail").Tap("閉じる");
   player.Tap("バトル報酬").Sees("勝利報酬").Shot("guildbattle/rewards");
   player.ScrollTo("敗北報酬").Sees("負けてもレアメダルとガチャPをGET！").ScrollTo("引き分け報酬");
+}
+
+// Under an event, the battle's rules are the event's: its balloon carries the battle's word to the guild, and no
+// detail button is left for the special rules.
+TEST_F(SoonBattleJourney, AnEventsRuleBalloonCarriesTheBattlesWord) {
+  AddEventEndingTonight(server);
+  StartGame()
+      .Tap("battleButton")
+      .Sees("蒼穹騎士団")
+      .Sees("3連敗中！次こそ勝利を！")
+      .Shot("guildbattle/prepare_event_balloon");
+  EXPECT_FALSE(player.CanSee("beforeLayoutRulesDetailButton"));
+  // It stands clear of the place in the line and of both guilds' members.
+  const Ref<SceneObject> balloon = player.Find("3連敗中！次こそ勝利を！")->Parent()->GetInChildren<Sprite>()->Object();
+  const Rect area = Placement(*balloon).Bounds();
+  for (const char* shown : {"5位", "8人", "6人"}) {
+    EXPECT_TRUE(area.Intersect(Placement(*player.Find(shown)).Bounds()).Empty()) << shown;
+  }
 }
 
 // Each frame of the rewards lists its items, an amount after each but the points and the gold, whose amounts the

@@ -423,6 +423,8 @@ void GuildBattlePreparePage::updateGuildBattleEventRuleBalloon(const Rec<GuildBa
                                                               : normalLayout;
   const Ref<SceneObject> balloon = Template::Load("SpecialRuleBattle/RuleInfoBalloon").Instantiate(parent);
   if (s == BATTLE_STATE::After) balloon->SetLocalPosition({0, 20, 0});
+  // Before the battle the balloon stands on the line between the heading and the two guilds, clear of their records.
+  if (s == BATTLE_STATE::Before) balloon->SetLocalPosition(beforeLine->LocalPosition());
   if (s == BATTLE_STATE::Before) beforeLayoutRulesDetailButton->SetActive(false);
   if (s == BATTLE_STATE::Normal) normalLayoutRulesDetailButton->SetActive(false);
 
