@@ -104,6 +104,13 @@ TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
   EXPECT_EQ(server.Count("guild_battles/recover_ap_battle"), 0);
 }
 
+// The AP heal, opened while the skills are shown, takes their place.
+TEST_F(KingBattleJourney, TheApHealOpenedOverTheSkillsClosesThem) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("紅蓮斬").Tap("AP回復").Sees("AP50回復");
+  EXPECT_FALSE(player.CanSee("紅蓮斬"));
+}
+
 TEST_F(KingBattleJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.PauseActors();
   server.Me()["ap"] = 3;
