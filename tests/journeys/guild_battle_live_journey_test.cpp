@@ -105,6 +105,13 @@ TEST_F(GuildBattleLiveJourney, NoMateActsInThePlayersSeatBeforeThePlayerEnters) 
   EXPECT_EQ((*seat)["magic_count"].Int() + (*seat)["assault_count"].Int(), 0);
 }
 
+// The AP heal, opened while the skills are shown, takes their place.
+TEST_F(GuildBattleLiveJourney, TheApHealOpenedOverTheSkillsClosesThem) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("紅蓮斬").Tap("AP回復").Sees("AP50回復");
+  EXPECT_FALSE(player.CanSee("紅蓮斬"));
+}
+
 TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALogRow) {
   server.PauseActors();
   EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("guildbattle/skill_select");
