@@ -97,6 +97,14 @@ TEST_F(WebJourney, APageThatFailsLeavesTheWayBackOpen) {
   player.Tap("backButton").Sees("もくじ");
 }
 
+// Boxes whose borders overflow make the page as tall as a layout can count, which shows, scrolls and leads back.
+TEST_F(WebJourney, APageTallerThanALayoutCanCountIsShownAndLeftAsAnyOther) {
+  OpenWeb("helps/index").Sees("もくじ");
+  server.Next("web/news/index").Body("<style>:before{border:8888888888}body{margin:-2}</style><p>月</p>");
+  OpenLink("web_news").Sees("月");
+  player.Swipe(Toward::Up).Swipe(Toward::Down).Tap("backButton").Sees("もくじ");
+}
+
 // A page that would take minutes to lay out holds no frame: the back key is answered meanwhile, and at the budget the
 // layout is given up and fails as a dropped page does.
 TEST_F(WebJourney, APageThatTakesTooLongToLayOutIsGivenUpWhileTheGameGoesOn) {

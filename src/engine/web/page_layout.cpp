@@ -621,8 +621,10 @@ PageLayout LayOutPage(const std::string& html, const std::string& url, Vec2 view
   // The library paints no transparent background, yet a page that asks for one lets the game show through.
   if (document->root()->get_style_property("background-color", false)) page.background = Color::Clear();
   document->render(static_cast<int>(viewSize.x));
-  page.height = std::max<float>(document->height(), viewSize.y);
-  const litehtml::position whole(0, 0, static_cast<int>(viewSize.x), static_cast<int>(page.height));
+  // Kept whole: a page whose boxes overflow is as tall as the library's largest height, which a float rounds past.
+  const int height = std::max(document->height(), static_cast<int>(viewSize.y));
+  page.height = static_cast<float>(height);
+  const litehtml::position whole(0, 0, static_cast<int>(viewSize.x), height);
   document->draw(0, 0, 0, &whole);
   ControlFinder(page, recorder).Visit(document->root(), std::nullopt);
   return page;
