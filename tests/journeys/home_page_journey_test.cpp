@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "guildbattle/prepare/screens.h"
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
@@ -207,7 +208,7 @@ TEST_F(HomePageJourney, AChangeOfGradeIsCelebratedUnlessAGradeIsMissing) {
   }
 }
 
-TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButton) {
+TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButtonThatLeadsToIt) {
   server.Me().Set({{"is_rookie", true},
                    {"birthday", TestServer::START - 86400},
                    {"tutorial_finished_at", TestServer::START - 3600},
@@ -218,7 +219,8 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButton) {
   EXPECT_FALSE(player.CanSee("獲得EXPアップ!"));
   EXPECT_FALSE(player.CanSee("recommendButton"));
   SkipTime(TimeSpan::FromSeconds(600));
-  player.Sees("延長中");
+  player.Sees("延長中").Tap("homeBattleButton");
+  WaitForPage<GuildBattlePreparePage>();
 }
 
 // The rookie period ends at the start of the 31st day after the tutorial's: the frame counts down to it, and shows for

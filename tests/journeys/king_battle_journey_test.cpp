@@ -55,6 +55,9 @@ TEST_F(KingTermJourney, TheHomeButtonOfTheKingTermOpensItsPage) {
 TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {
   StartGame().Wait(1);
   EXPECT_FALSE(player.CanSee("_GuildBattleKingInfoButton"));
+  // The field's battle button leads into the king's battle, not to an ordinary battle's preparation.
+  player.Tap("homeBattleButton");
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
 }
 
 TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesALogRow) {

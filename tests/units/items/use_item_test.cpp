@@ -85,6 +85,7 @@ TEST_F(UseItemJourney, EachItemHeadsThePopupWithWhatItDoesInAWindowThatHoldsItAl
     for (const std::string& heading : headings) EXPECT_EQ(player.CanSee(heading), heading == c.heading) << c.item;
     for (const std::string& note : {exp, evol}) EXPECT_EQ(player.CanSee(note), note == c.note) << c.item;
     if (c.item == 204) player.Shot("items/use_skill_dragon");
+    if (c.item == 261) player.Shot("items/use_boost_dragon");
 
     const auto bounds = [](const Ref<SceneObject>& object) { return Placement(*object).Bounds(); };
     const Ref<SceneObject> frame = popup->FindById("popupFrame");
@@ -110,6 +111,10 @@ TEST_F(UseItemJourney, EachItemHeadsThePopupWithWhatItDoesInAWindowThatHoldsItAl
     EXPECT_FLOAT_EQ(ribbon->LocalPosition().y, 35) << c.item;
     EXPECT_FLOAT_EQ(panel->LocalPosition().y, -65) << c.item;
     EXPECT_FLOAT_EQ(frame->Size().y, WINDOW_HEIGHT + 45) << c.item;
+    if (c.unit == dragon) {
+      EXPECT_EQ(panel->FindById("heartLayout")->ActiveInHierarchy(), c.item != 261)
+          << c.item << ": a dragon's break shows beside every item but the boost, which shows the boost alone";
+    }
     if (!firstUnit) firstUnit = unit;
     EXPECT_EQ(unit, *firstUnit) << c.item << ": the unit's panel keeps its height";
     player.Tap("やめる").DoesNotSee(c.heading);
