@@ -5,6 +5,7 @@
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
+#include "home/screens.h"
 #include "model/home/home_setting.h"
 #include "model/home/slime_prefs.h"
 #include "model/preferences/setting_home.h"
@@ -13,6 +14,8 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
 #include "shell/web/screens.h"
@@ -191,6 +194,20 @@ TEST_F(HomeFieldJourney, ALevelUpThatAnotherSendingCarriedDoesNotBlockThePage) {
   ApplicationManager::GetItems(false);
   WaitUntilFree();
   EXPECT_EQ(server.Count(GET_ITEMS), 1);
+}
+
+// While a level-up plays, the field's buttons do nothing; once it is over they lead on again.
+TEST_F(HomeFieldJourney, TheFieldsButtonsWaitForALevelUpToEnd) {
+  StandJustUnderTheNextLevel();
+  EnterWith({GACHA_SLIME});
+  Defeat(Slimes().at(0));
+  player.WaitFor([] { return Field()->IsLevelupAnimating(); });
+  player.Tap("missionButton").Tap("countdownPresentButton").Wait(0.5f);
+  EXPECT_TRUE(Field()->IsLevelupAnimating()) << "the taps fell while the level-up played";
+  EXPECT_FALSE(PopupManager::IsPopupShowing());
+  EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>());
+  WaitUntilFree();
+  player.Tap("missionButton").WaitFor(PopupManager::IsPopupShowing);
 }
 
 TEST_F(HomeFieldJourney, LeavingTheFieldSendsWhatIsLeft) {
