@@ -194,6 +194,19 @@ TEST_F(OwnedUnits, ADragonsSkillsAreAtTheTopOfItsBreak) {
   EXPECT_TRUE(UserBeast::Find(2)->IsMaxAllSkillLevel());
 }
 
+// An orb is at its last limit-break step only if its form breaks its limit at all; one that does not is neither.
+TEST_F(OwnedUnits, AnOrbBreaksItsLimitUntilItsLastStep) {
+  LoadTable("cards",
+            {{"id", "evol_origin", "max_limitbreak_step", "limitbreak_pattern_id"}, {10, 10, 2, 1}, {20, 20, 2, 2}});
+  LoadTable("card_limitbreak_patterns", {{"id", "limitbreak_pattern_id", "step"}, {1, 1, 1}});
+  LoadTable("user_cards",
+            {{"id", "user_id", "card_id", "limitbreak_step"}, {1, 1, 10, 1}, {2, 1, 10, 2}, {3, 1, 20, 0}});
+  const auto state = [](int id) { return std::pair(Orb(id)->CanLimitbreak(), Orb(id)->IsMaxLimitbreak()); };
+  EXPECT_EQ(state(1), std::pair(true, false));
+  EXPECT_EQ(state(2), std::pair(false, true));
+  EXPECT_EQ(state(3), std::pair(false, false));
+}
+
 TEST_F(OwnedUnits, OnlyBoostItemsLeaveTheDragonsListWhenTheyRunOut) {
   LoadTable("items", {{"id", "name"}, {1, "beastup"}, {2, "boostup"}, {3, "powerup"}, {4, "evolup"}});
   LoadTable("user_items",
