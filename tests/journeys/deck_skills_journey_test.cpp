@@ -3,6 +3,7 @@
 #include "deck/screens.h"
 #include "deck/search/screens.h"
 #include "deck/skills/screens.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "model/preferences/setting_skill_order.h"
@@ -224,8 +225,41 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   BackOnDeck();
 }
 
+// How many of the page's controls of that name show: one row's up button, say, is its active twin or the inactive one.
+int Showing(const std::string& id) {
+  int count = 0;
+  for (std::vector<Ref<SceneObject>> open{PageManager::GetCurrentPageObject()}; !open.empty();) {
+    const Ref<SceneObject> at = open.back();
+    open.pop_back();
+    count += at->Id() == id && at->ActiveInHierarchy();
+    for (const Ref<SceneObject>& child : at->Children()) open.push_back(child);
+  }
+  return count;
+}
+
 TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
-  OpenDeck().Tap("コストアップ").LongPress("PlusButtonOn", 1).Tap(Target("PlusButtonOn").Nth(2));
+  const int points = server.Me()["up_cost"].Int();
+  ASSERT_GT(points, 5);
+  OpenDeck().Tap("コストアップ").Sees("ふりわける");
+  const auto remains = [&] { return player.Find("RemainCost")->Get<Label>()->Text(); };
+  // Nothing is given out yet: only the way up is open.
+  EXPECT_EQ(remains(), std::to_string(points));
+  EXPECT_EQ(std::tuple(Showing("PlusButtonOn"), Showing("MinusButtonOn"), Showing("MinusButtonOff")),
+            std::tuple(4, 0, 4));
+  EXPECT_EQ(std::tuple(Showing("AllocateButtonOn"), Showing("ClearButtonOn"), Showing("AutoAllocateButton")),
+            std::tuple(0, 0, 1));
+  player.LongPress("PlusButtonOn", 1).Tap(Target("PlusButtonOn").Nth(2));
+  EXPECT_EQ(remains(), std::to_string(points - 4));
+  EXPECT_EQ(
+      std::tuple(Showing("MinusButtonOn"), Showing("Arrow"), Showing("AllocateButtonOn"), Showing("ClearButtonOn")),
+      std::tuple(2, 2, 1, 1));
+  // The rest on the orbs: nothing is left to raise, and the clear takes it all back.
+  player.Tap("AllButtonOn");
+  EXPECT_EQ(remains(), "0");
+  EXPECT_EQ(std::tuple(Showing("PlusButtonOn"), Showing("PlusButtonOff"), Showing("AllButtonOn")), std::tuple(0, 4, 0));
+  player.Tap("ClearButtonOn");
+  EXPECT_EQ(remains(), std::to_string(points));
+  player.LongPress("PlusButtonOn", 1).Tap(Target("PlusButtonOn").Nth(2));
   player.Shot("cost/page").Tap("ふりわける").Sees("153(+3)").Shot("cost/confirm");
   const auto pictureOf = [&](const Target& target) { return player.Find(target)->Get<Picture>()->GetTexture(); };
   EXPECT_NE(pictureOf("ResetItemIconTop"), nullptr);
@@ -233,6 +267,8 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   player.Tap("キャンセル");
   player.Tap("自動ふりわけ").Sees("自動ふりわけ確認").Shot("cost/auto").Tap("決定");
   player.Sees("ふりわけ完了").Shot("cost/finish").Tap("閉じる");
+  player.WaitFor([] { return Showing("GoExchangeButtonTop") == 1; });
+  EXPECT_EQ(std::tuple(remains(), Showing("AutoAllocateButton"), Showing("PlusButtonOn")), std::tuple("0", 0, 0));
   const Rec<User> raised = User::Me();
   EXPECT_THAT((std::array{raised->MaxDeckCost, raised->MaxDeckCostBeast, raised->MaxDeckCostSubBeast,
                           raised->MaxSkillCost, raised->UpCost}),
