@@ -33,7 +33,12 @@ TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
   StartGame().Sees("ありがとう！3日目の報酬だよ♪").Sees("あと2回でGET!!").Sees("暁の勇者アルテア");
   player.Sees("タップして次へ").Shot("login/campaign").Back().Sees("バックキーが使用できない画面です");
   TapOn().Sees("EventLoginBonusInfoTextTexture").Shot("login/information", 3);
-  TapOn().Sees("ログインありがとうございます！").Sees("星のかけら").Sees("ドラゴンの牙").Sees("あと3回でGET!!");
+  TapOn()
+      .Sees("ログインありがとうございます！")
+      .Sees("こちらをプレゼントいたします♪")
+      .Sees("星のかけら")
+      .Sees("ドラゴンの牙")
+      .Sees("あと3回でGET!!");
   player.Shot("login/normal");
   TapOn();
   WaitUntilClosed();
@@ -51,6 +56,7 @@ TEST_F(LoginBonusJourney, LastDaysAndRowsThatTheTablesLack) {
 
   StartGame().Sees("スライムパウダー").Sees("タップして次へ").DoesNotSee("次回のプレゼント").DoesNotSee("回でGET!!");
   TapOn().Sees("最後までよくがんばったね！").Sees("login_sheet_complete").Shot("login/complete");
+  EXPECT_FALSE(player.CanSee("次回のプレゼント")) << "nothing follows the campaign's last day";
   TapOn();
   WaitUntilClosed();
 }
