@@ -337,6 +337,17 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
     if (label->Object()->Id() == "fcFinal") places.insert(label->Text());
   }
   EXPECT_EQ(places, (std::set<std::string>{"1位", "2位", "3位", "4位", "5位", "6位", "7位", "8位"}));
+  // Beside each guild, the place that the player foresaw for it: each of the eight once.
+  std::set<std::string> foreseen;
+  for (const Ref<Sprite>& balloon :
+       World::FindComponent<GuildTournamentBattleForecastResultCtrl>()->Object()->GetAllInChildren<Sprite>()) {
+    if (balloon->Object()->Id() == "fcBalloon") foreseen.insert(balloon->SpriteName());
+  }
+  std::set<std::string> eachPlace;
+  for (int place = 1; place <= 8; ++place) {
+    eachPlace.insert("TournamentProduction_ForecastResult_Icon_Balloon_0" + std::to_string(place));
+  }
+  EXPECT_EQ(foreseen, eachPlace);
   // The prediction foresaw four of the places: four judges say so, the other four the opposite.
   std::map<std::string, int> judged;
   const std::function<void(const Ref<SceneObject>&)> count = [&](const Ref<SceneObject>& object) {
