@@ -158,6 +158,24 @@ TEST_F(RaidEventJourney, TheNextRewardNamesItsAmountFromTwoUp) {
   }
 }
 
+// A dragon for the next reward shows as a small thumbnail inside the panel's frame, clear of the points still needed.
+TEST_F(RaidEventJourney, ANextRewardDragonFitsThePanel) {
+  server.PauseActors();
+  for (server::Row& mission : server["event_missions"].All()) mission["day"] = 99;
+  server["user_raids"].At(1)["point"] = 100;
+  server["raid_event_rewards"].At(1).Set({{"item_id", nullptr}, {"beast_id", 20003}, {"amount", 1}});
+  EnterWith({});
+  player.Sees("召喚石を集めてボスを呼ぼう").Sees("nextRewardLimitCountLabel");
+  const Ref<RaidEventHomeComponent> raid = World::FindComponent<RaidEventHomeComponent>();
+  const Ref<SceneObject> root = raid->Object()->FindById("nextRewardRoot");
+  const Ref<SceneObject> thumb = root->FindById("nextRewardTexture")->Children().at(0);
+  const Rect shown = Placement(*thumb).Bounds();
+  const Rect frame = Placement(*root->GetInChildren<Sprite>()->Object()).Bounds();
+  EXPECT_EQ(shown.Intersect(frame), shown) << "inside the frame";
+  EXPECT_TRUE(shown.Intersect(Placement(*root->FindById("nextRewardLimitCountLabel")).Bounds()).Empty());
+  player.Wait(1).Shot("raid/next_reward_dragon");
+}
+
 // The event brings the home's counts down beside its panels, clear of the field's sign, and puts them back at the top
 // when it ends while the home shows.
 TEST_F(RaidEventJourney, TheCountsStandClearOfTheSignAndGoBackUpWhenTheEventEnds) {
