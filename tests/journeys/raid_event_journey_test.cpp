@@ -4,6 +4,7 @@
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
@@ -173,7 +174,46 @@ TEST_F(RaidEventJourney, ANextRewardDragonFitsThePanel) {
   const Rect frame = Placement(*root->GetInChildren<Sprite>()->Object()).Bounds();
   EXPECT_EQ(shown.Intersect(frame), shown) << "inside the frame";
   EXPECT_TRUE(shown.Intersect(Placement(*root->FindById("nextRewardLimitCountLabel")).Bounds()).Empty());
+  player.WaitFor(
+      [&] {
+        return std::ranges::any_of(thumb->GetAllInChildren<Picture>(),
+                                   [](const Ref<Picture>& picture) { return picture->GetTexture() != nullptr; });
+      },
+      5);
   player.Wait(1).Shot("raid/next_reward_dragon");
+}
+
+// Beside the orbs stands today's mission with its reward, whose amount shows from two up, until today's last mission
+// is done: then the next reward takes its place.
+TEST_F(RaidEventJourney, TodaysMissionShowsItsRewardUntilItIsDoneAndThenTheNextReward) {
+  server.PauseActors();
+  const struct {
+    int itemAmount, done;
+    const char* amount;
+  } cases[] = {{2, 0, "×2"}, {1, 0, nullptr}, {2, 2, nullptr}};
+  bool first = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.itemAmount * 10 + c.done);
+    server["event_missions"].At(103)["item_amount"] = c.itemAmount;
+    server["user_event_missions"].At(1)["amount"] = c.done;
+    if (first) {
+      EnterWith({});
+    } else {
+      player.Restart();
+      StartGame();
+      WaitUntilFree();
+    }
+    first = false;
+    player.Sees("召喚石を集めてボスを呼ぼう");
+    const Ref<SceneObject> raid = World::FindComponent<RaidEventHomeComponent>()->Object();
+    const bool isDone = c.done == 2;
+    player.WaitFor([&] { return raid->FindById("nextRewardRoot")->ActiveSelf() == isDone; }, 3);
+    EXPECT_EQ(raid->FindById("dailyMissionRoot")->ActiveSelf(), !isDone);
+    if (isDone) continue;
+    const Ref<SceneObject> amount = raid->FindById("dailyMissionRewardAmount");
+    EXPECT_EQ(amount->ActiveSelf(), c.amount != nullptr);
+    if (c.amount) EXPECT_EQ(amount->Get<Label>()->Text(), c.amount);
+  }
 }
 
 // The event brings the home's counts down beside its panels, clear of the field's sign, and puts them back at the top
