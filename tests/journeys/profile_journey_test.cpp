@@ -511,6 +511,32 @@ TEST_F(PopularProfileJourney, TheListBehindAProfileShowsAFollowOrABlockMadeThere
   EXPECT_FALSE(listed().empty());
 }
 
+// A block is offered only within the limits: the blocks held, and those made today. The player holds one block, made
+// twelve days ago.
+TEST_F(PopularProfileJourney, ABlockIsOfferedOnlyWithinTheLimitsOfAllAndOfToday) {
+  const struct {
+    int all, today, madeToday;
+    const char* said;
+  } cases[] = {{20, 5, 0, "このプレイヤーをブロックしますか？"},
+               {1, 5, 0, "ブロック数が上限に達しているため\nブロックできませんでした。"},
+               {20, 2, 1, "このプレイヤーをブロックしますか？"},
+               {20, 2, 2, "ブロックは一日に５人までしかできません。"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    server["global_settings"].First()["max_block_count"] = c.all;
+    server["global_settings"].First()["max_daily_block_count"] = c.today;
+    server["user_blocks"].EraseWhere({{"user_id", 1}, {"target_user_id", 31}});
+    server["user_blocks"].EraseWhere({{"user_id", 1}, {"target_user_id", 32}});
+    for (int made = 0; made < c.madeToday; ++made) {
+      server["user_blocks"].Insert({{"user_id", 1}, {"target_user_id", 31 + made}, {"at", TestServer::START - 60}});
+    }
+    player.Restart();
+    OpenPage<ProfilePage>({.userId = std::int64_t{7}}).ScrollTo("ギルドに勧誘").Tap("BlockButton").Sees(c.said);
+    player.Tap(std::string(c.said).ends_with("？") ? "キャンセル" : "閉じる");
+  }
+  EXPECT_EQ(server.Count("users/block_user"), 0);
+}
+
 TEST_F(PopularProfileJourney, ABlockedPlayerIsNotGreetedUntilUnblockedFromTheList) {
   OpenPage<ProfilePage>({.userId = std::int64_t{7}}).ScrollTo("ギルドに勧誘");
   player.Tap("BlockButton")
