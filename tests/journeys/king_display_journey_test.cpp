@@ -66,6 +66,8 @@ TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheB
   EXPECT_FALSE(State()->EnableUIUpdate());
   player.Wait(1.6f).Shot("king/vuvevu_attack");
   player.WaitFor([&] { return !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate(); }, 8);
+  // The panels, faded out for the strike, come back.
+  player.WaitFor([&] { return player.CanSee("攻撃"); }, 3);
   // Its row names the strike, and the strike is the enemy's: no ally balloon rises for it.
   const server::Row* strike = server["guild_battle_logs"].FindBy({{"king_commands", 20}});
   if (!strike) strike = server["guild_battle_logs"].FindBy({{"king_commands", 21}});
