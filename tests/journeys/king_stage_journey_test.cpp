@@ -289,6 +289,7 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   // The display's end gives the screen back, once its clip has played.
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 8);
   ExpectEachWorldDrawnOnce("after the hero's");
+  EXPECT_FALSE(player.CanSee("英雄を呼ぶ")) << "the hero's window went as he was called";
   // The hero button's countdown says what it counts down to.
   player.Wait(1).Sees("呼べるまで").Sees("9:5").Shot("king_stage/hero_cooldown");
   player.Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
