@@ -589,6 +589,26 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   player.TapAt(CENTRE).WaitFor("ごほうび", 30).Sees(fmt::format("スクラッチ{}ポイント", won));
 }
 
+// Out of a fever one area is scratched, and the rule tells how many points bring the next fever, before and after.
+TEST_F(GachaJourney, AScratchOutOfAFeverScratchesOneAreaAndNamesTheNextFever) {
+  server["user_scratches"].Insert(
+      {{"user_id", PLAYER}, {"gacha_id", 10}, {"has_point", 10}, {"total_point", 20}, {"fever_left", 0}});
+  OpenLineup().ScrollTo("スクラッチガチャ");
+  DrawWith(Target("1回引く").Nth(3));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto scratch = [] { return World::FindComponent<ScratchGachaMain>(); };
+  using S = ScratchGachaMain::StateType;
+  player.WaitFor([&] { return scratch() && scratch()->State() == S::scratchtap_state; }, 30).Wait(0.6f);
+  const std::string rule = scratch()->Reference()->RuleLabel->Text();
+  EXPECT_THAT(rule, testing::MatchesRegex("あと1か所けずれます　[0-9]+ポイントでフィーバー!"));
+  const std::string fever = rule.substr(rule.find("　"));
+  const Vec3 area = scratch()->Reference()->Camera3->WorldToScreen(scratch()->Reference()->Mask2->Position());
+  player.TapAt({area.x, area.y});
+  player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(2);
+  EXPECT_EQ(scratch()->Reference()->RuleLabel->Text(), "けずり終わり!" + fever);
+}
+
 TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
   constexpr std::int64_t POWDER = 21;
   server["user_stamp_cards"].Insert({{"user_id", PLAYER}, {"gacha_id", 11}, {"step", 5}});
