@@ -45,7 +45,7 @@ using ScratchPieces = ScreenTest;
 TEST_F(ScratchPieces, NumbersPointsAndCirclesShowWhatTheCardAsks) {
   ShowXml(R"(<Object>
     <Object id="point" component="ScratchGacha3dPointText" m_UVText2="0.2 0 0.1 1" m_UVText5="0.5 0 0.1 1"
-            m_UVText7="0.7 0 0.1 1" m_UVText1="0.1 0 0.1 1" m_UVText0="0 0 0.1 1">
+            m_UVText7="0.7 0 0.1 1" m_UVText1="0.1 0 0.1 1" m_UVText0="0 0 0.1 1" m_UVText9="0.9 0 0.1 1">
       <Object id="Digit1" hidden="true"><Quad id="DigitMA1" sprite="spark" size="1 1"/></Object>
       <Object id="Digit2" hidden="true"><Quad id="DigitMB1" sprite="spark" size="1 1"/><Quad id="DigitMB2" sprite="spark" size="1 1"/></Object>
       <Object id="Digit3" hidden="true"><Quad id="DigitMC1" sprite="spark" size="1 1"/><Quad id="DigitMC2" sprite="spark" size="1 1"/><Quad id="DigitMC3" sprite="spark" size="1 1"/></Object>
@@ -71,6 +71,8 @@ TEST_F(ScratchPieces, NumbersPointsAndCirclesShowWhatTheCardAsks) {
   point->SetNumber(7);
   EXPECT_EQ(shown(), "1");
   EXPECT_FLOAT_EQ(Get<Quad>("DigitMA1")->GetMaterial()->textureOffset.x, 0.7f);
+  point->SetNumber(9);
+  EXPECT_FLOAT_EQ(Get<Quad>("DigitMA1")->GetMaterial()->textureOffset.x, 0.9f) << "the last digit of the sheet";
   point->SetNumber(25);
   EXPECT_EQ(shown(), "2");
   EXPECT_FLOAT_EQ(Get<Quad>("DigitMB1")->GetMaterial()->textureOffset.x, 0.2f);
