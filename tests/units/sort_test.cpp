@@ -154,6 +154,25 @@ TEST_F(UnitSorting, TheAutomaticPickTakesTheCheapestThatTheSettingsAllow) {
   EXPECT_THAT(picked(Orbs()), ElementsAre(11, 13));
   LoadTable("user_card_skills", {{"id", "user_card_id"}, {1, 13}});
   EXPECT_THAT(picked(Orbs()), ElementsAre(11));
+  Setting::UnitSellSelectAuto::SetHasSkill(true);
+  EXPECT_THAT(picked(Orbs()), ElementsAre(11, 13));
+}
+
+// A boost dragon passes when its boosts have the category and the kind picked, both of them.
+TEST_F(UnitSorting, TheBoostPickerWantsBothTheCategoryAndTheKind) {
+  LoadTable("boosts", {{"id", "kind"}, {1, 21}});
+  LoadTable("beast_boosts", {{"id", "beast_id", "boost_id"}, {1, 1, 1}});
+  const auto picking = [](int category, int kind) {
+    return [=](SortOption& o) {
+      o.boostMarks.clear();
+      o.boostKinds = {category, kind};
+    };
+  };
+  EXPECT_THAT(Listed(Dragons(), BoostBeastBase, picking(2, 21)), ElementsAre(21));
+  EXPECT_THAT(Listed(Dragons(), BoostBeastBase, picking(2, 0)), ElementsAre(21));
+  EXPECT_THAT(Listed(Dragons(), BoostBeastBase, picking(2, 22)), ElementsAre());
+  EXPECT_THAT(Listed(Dragons(), BoostBeastBase, picking(4, 21)), ElementsAre());
+  EXPECT_EQ(Listed(Dragons(), BoostBeastBase, picking(0, 0)).size(), 3u);
 }
 
 }  // namespace
