@@ -131,6 +131,10 @@ TEST(GachaModel, TheMagicalStock) {
   EXPECT_TRUE(stock->IsGetFirstBonus() && stock->IsGetSecondaryBonus() && stock->IsRemainSecondBonus());
   EXPECT_FALSE(stock->IsGetPrimaryBonus() || stock->IsRemainFirstBonus());
   EXPECT_EQ(MagicalGacha::Param::Make()->CulcRemainBonusRate(), 1.0f);
+  const auto last = JsonData(R"({"remain_magical_bonuses": [
+    {"magical_bonus_id": 34, "rank": 5, "remain_num": 1, "total_num": 99, "order": 2}]})")
+                        .As<MagicalGacha::Param>();
+  EXPECT_TRUE(last->IsRemainSecondBonus()) << "the last one left is in stock";
 }
 
 // A letter for each panel: gold, silver or bronze, in lower case once it is won. Later ones were won later.
