@@ -281,6 +281,25 @@ TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanH
   EXPECT_TRUE(PageManager::IsCurrentPage<PowerupTopPage>());
 }
 
+// With one slime powder (and at most the day's free one), three SP are more than the player can pay for.
+TEST_F(ScoutSpJourney, TheRecoveryOffersAsMuchAsThePowderHeldCovers) {
+  server["user_scouts"].At(1)["sp"] = 0;
+  server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 1}});
+  SignIn();
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
+  player.Wait(0.5f).Shot("scout/stamina_short");
+  const auto part = [&](int amount, const char* name) {
+    return player.Find(std::to_string(amount) + "回復")->Parent()->Find(name)->ActiveSelf();
+  };
+  EXPECT_TRUE(part(1, "Normal"));
+  EXPECT_TRUE(part(1, "Selected"));
+  EXPECT_FALSE(part(1, "Shortage"));
+  EXPECT_TRUE(part(3, "Disabled"));
+  EXPECT_TRUE(part(3, "Shortage")) << "not enough powder";
+  EXPECT_FALSE(part(3, "Normal"));
+}
+
 TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWayHomeUsable) {
   server["user_scouts"].At(1)["sp"] = 0;
   server.Next("scout/recover_sp").Errors("ただいま混み合っています。");
