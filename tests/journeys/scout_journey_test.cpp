@@ -137,10 +137,13 @@ TEST_F(ScoutJourney, ALostScoutOffersTheInformationOnTheOrbForGold) {
   ScoutWith("m_BtnScoutMin").Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Shot("scout/lost", 1);
   const int gold = Amount(41);
+  EXPECT_FALSE(player.CanSee("購入する")) << "the purchase waits for its button";
+  const std::string shownAfter = player.Find("m_GoldAfterLabel")->Get<Label>()->PlainText();
   player.Tap("情報を買う").WaitFor("購入する", 5).Shot("scout/info_buy", 0.5f).Tap("購入する");
   player.WaitFor([&] { return server.Count("scout/buy_info") == 1; });
   WaitForPage<HomeQuestPage>();
   EXPECT_LT(Amount(41), gold);
+  EXPECT_EQ(shownAfter, std::to_string(Amount(41))) << "the gold left that the popup promised";
 }
 
 TEST_F(ScoutJourney, AFailedEncounterIsSentAgainAndAnOrbThatLeftSendsTheSceneHome) {
