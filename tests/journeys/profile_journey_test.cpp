@@ -356,6 +356,13 @@ TEST_F(PopularProfileJourney, TheGreetingsResultCountsWhatEachSideEarns) {
   EXPECT_FALSE(player.CanSee("helloMyPointLabel"));
   EXPECT_EQ(text("commentMyPointLabel2"), User::Me()->Label.Typed() + "にガチャP +60");
   EXPECT_EQ(text("commentOtherPointLabel2"), "他のユーザーにガチャP +5");
+
+  // Once commented, a greeting again names no points at all.
+  player.Type("newCommentLabel", "また明日！").Tap("コメントする").Sees("コメントしました。").Tap("閉じる");
+  player.Tap("一括あいさつ").Sees("6/6").Tap("あいさつする");
+  player.WaitFor([&] { return server.Count("users/hello_all") == 3; }).Sees("コメントを残しましょう。");
+  EXPECT_FALSE(player.CanSee("commentMyPointLabel2"));
+  EXPECT_FALSE(player.CanSee("commentMyPointLabel1"));
 }
 
 TEST_F(PopularProfileJourney, TheGreetingSelectionKeepsItsOrderAndTheLastGreetedTicks) {
