@@ -318,6 +318,16 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
       .Sees("バトル参加回数")
       .Wait(1)
       .Shot("guildbattle/join_stamp_card");
+  // Each box names its count and its amount; the three that the joined battles reached are stamped.
+  const char* amounts[] = {"x5", "x300", "x3000", "x10", "x500", "x2", "x10000", "x30"};
+  for (int count = 1; count <= 8; ++count) {
+    SCOPED_TRACE(count);
+    const Ref<SceneObject> box = World::Find("time_" + std::to_string(count));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->FindDeep("countLabel")->Get<Label>()->Text(), std::to_string(count));
+    EXPECT_EQ(box->FindDeep("itemNumLabel")->Get<Label>()->Text(), amounts[count - 1]);
+    EXPECT_EQ(box->FindDeep("stampObject")->ActiveSelf(), count <= 3);
+  }
 }
 
 // A count that names no reward, and a reward that its board has no box for, still end in a popup that a tap closes.
