@@ -453,13 +453,15 @@ class ScoutResultJourney : public JourneyTest {
     return shown;
   }
 
-  // A goal's reward as a player reads it: its name, and an orb's face or an item's icon with its amount.
+  // A goal's reward as a player reads it: its name, an orb's face or an item's icon with its amount, and its stamp.
   std::string Goal(const char* id) {
     const Ref<SceneObject> goal = player.Find(id);
     std::string seen = Text(goal, "itemNameLabel");
     if (On(goal, "cardIcon") && goal->FindById("cardIcon")->GetInChildren<ThumbCardCtrl>()) seen += " | orb";
     if (On(goal, "itemIcon")) seen += " | " + Icon(goal);
     if (On(goal, "itemAmountLabel")) seen += " " + Text(goal, "itemAmountLabel");
+    if (On(goal, "achievementStampObject")) seen += " | 達成!";
+    if (On(goal, "unachievementStampObject")) seen += " | 未達成";
     return seen;
   }
 
@@ -508,7 +510,8 @@ TEST_F(ScoutResultJourney, TheWonOrbWearsItsRaritysGlowAndEachItemItsAmount) {
   }
 }
 
-// Each goal shows its reward as it is: the event's orb by its face without an amount, an item by its icon and amount.
+// Each goal shows its reward as it is: the event's orb by its face without an amount, an item by its icon and amount;
+// the orb's first scout reached its reward just now, the points have not yet.
 TEST_F(ScoutResultJourney, EachGoalShowsTheOrbOrTheItemItPays) {
   server["user_scouts"].At(1)["point"] = 301;  // past the powder, on the way to the event's orb at 600
   SignIn();
@@ -516,8 +519,8 @@ TEST_F(ScoutResultJourney, EachGoalShowsTheOrbOrTheItemItPays) {
   WinUpToTheRewards();
   TapOn();
   player.WaitFor("次の目標", 5);
-  const std::string orb = "報酬： 花の歌姫フローラ 1個 | orb";
-  const std::string item = "報酬： ジェム 3個 | item ×3";
+  const std::string orb = "報酬： 花の歌姫フローラ 1個 | orb | 未達成";
+  const std::string item = "報酬： ジェム 3個 | item ×3 | 達成!";
   player.WaitFor([&] { return Goal("goalPlayer") == orb && Goal("goalTotal") == item; }, 5).Shot("scout/result_goals");
   EXPECT_EQ(Goal("goalPlayer"), orb);
   EXPECT_EQ(Goal("goalTotal"), item);
