@@ -6,8 +6,10 @@
 
 #include "deck/open/screens.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/letter.h"
@@ -516,6 +518,46 @@ TEST_F(PopularProfileJourney, TheListBehindAProfileShowsAFollowOrABlockMadeThere
   WaitForPage<FavListPage>().Wait(0.5f);
   EXPECT_EQ(std::ranges::count(listed(), followed), 0) << followed << " is blocked, and so no longer followed";
   EXPECT_FALSE(listed().empty());
+}
+
+// The block list counts the blocks against their limit, and each of its four orders puts the rows in its own order.
+TEST_F(PopularProfileJourney, TheBlockListCountsItsBlocksAndSortsThemFourWays) {
+  server["user_blocks"].Insert({{"user_id", 1}, {"target_user_id", 5}, {"at", TestServer::START - 2 * 86400}});
+  server["user_blocks"].Insert({{"user_id", 1}, {"target_user_id", 7}, {"at", TestServer::START - 5 * 86400}});
+  OpenPage<BlockListPage>().Sees("ネロ").Sees("レイヴン").Sees("ユズリハ");
+  EXPECT_EQ(player.Find("userSumLabel")->Get<Label>()->Text(), "3");
+  EXPECT_EQ(player.Find("userSumMaxLabel")->Get<Label>()->Text(), "/20");
+  // Each row shows the blocked player's leader.
+  player.WaitFor([&] {
+    const auto icons = player.Find("userTable")->GetAllInChildren<Picture>();
+    return std::ranges::count_if(icons, [](const Ref<Picture>& icon) {
+             return icon->Object()->Id() == "IconTexture" && icon->GetTexture();
+           }) == 3;
+  });
+  const auto rows = [&] {
+    std::vector<std::pair<float, std::string>> found;
+    for (const Ref<Label>& label : player.Find("userTable")->GetAllInChildren<Label>()) {
+      if (label->Object()->Id() == "userNameLabel") {
+        found.emplace_back(-Placement(*label->Object()).Bounds().max.y, label->PlainText());
+      }
+    }
+    std::ranges::sort(found);
+    std::vector<std::string> names;
+    for (const auto& [top, name] : found) names.push_back(name);
+    return names;
+  };
+  // Blocked 12, 5 and 2 days ago; last seen 3 days, 12 and 45 minutes ago.
+  const std::pair<const char*, std::vector<std::string>> orders[] = {
+      {"ブロックが古い順", {"ネロ", "ユズリハ", "レイヴン"}},
+      {"ブロックが新しい順", {"レイヴン", "ユズリハ", "ネロ"}},
+      {"最終ログイン新しい順", {"ユズリハ", "レイヴン", "ネロ"}},
+      {"最終ログイン古い順", {"ネロ", "レイヴン", "ユズリハ"}}};
+  for (const auto& [order, names] : orders) {
+    SCOPED_TRACE(order);
+    if (!player.CanSee(Target(order).In("FriendOrderLable"))) player.Tap("FriendOrderLable").Tap(order);
+    player.Wait(0.5f);
+    EXPECT_EQ(rows(), names);
+  }
 }
 
 // A block is offered only within the limits: the blocks held, and those made today. The player holds one block, made
