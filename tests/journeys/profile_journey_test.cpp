@@ -220,8 +220,12 @@ namespace {
 TEST_F(ProfileJourney, AnEmptiedFollowListSaysSoOnItsFirstPage) {
   server["user_favs"].EraseWhere({{"user_id", 1}});
   server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", 2}, {"_at", server.World().Now()}});
-  OpenPage<FavListPage>().Sees("1/");
+  // The own profile's button leads to the list of follows.
+  SignIn();
+  OpenPage<ProfilePage>({.userId = User::Me()->Id}).ScrollTo("フォロー一覧").Tap("フォロー一覧");
+  WaitForPage<FavListPage>().Sees("1/");
   const auto page = [] { return PageManager::GetCurrentPage()->Get<FavListPage>(); };
+  EXPECT_EQ(page()->CurrentTab(), FavListPage::TabType::FollowList);
   EXPECT_FALSE(player.CanSee("プレイヤーがいません。"));
   player.Tap(Target("設定").In("04_user_020")).Tap("フォローをはずす").Tap("決定");
   player.Sees("をフォローからはずしました。").Tap("閉じる");
