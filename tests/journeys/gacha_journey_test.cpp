@@ -336,6 +336,12 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
   EXPECT_EQ(machine->ShownFilling(), 0);
   player.Sees("のこりボーナス").Shot("gacha/magical_machine");
   EXPECT_EQ(Held(JEWEL), jewels - 50);
+  // A ball of its rank falls for each bonus won, the first one too.
+  const Ref<MagicalGachaThreeDimentionsReference> balls = World::FindComponent<MagicalGachaThreeDimentionsReference>();
+  ASSERT_TRUE(balls);
+  const std::size_t falling = std::min(machine->Param()->GetMagicalBonuses.size(), balls->fallBallBaseList.size());
+  ASSERT_GT(falling, 0u);
+  for (std::size_t i = 0; i < falling; ++i) EXPECT_EQ(balls->fallBallBaseList[i]->ChildCount(), 1) << i;
 
   WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/magical_board");
   PullSword();

@@ -28,6 +28,8 @@ TEST(SortOption, EveryKindOfListReadsBackWhatItSaved) {
     SortOption option = SortOption::Defaults(type);
     option.boostMarks = {Card::MARK_KIND::Blue};
     option.sortRule = SORT_RULE::MagicDfn;
+    option.skillSortRule = SKILL_SORT_RULE::Lv;
+    option.dictionarySkillSortRule = DICTIONARY_SKILL_SORT_RULE::Ap;
     option.sortOrderBoostTab = SORT_ORDER::Asc;
     option.searchWord = "竜";
     if (SortProfile::Of(type).HasDetail()) option.detail.maxCost = 12;

@@ -154,6 +154,9 @@ TEST(GachaModel, TheRoulettesRemainingPanelsFormARing) {
   EXPECT_TRUE(Board("bBSGs", 1)->IsRareBeforeHitPanel());
   EXPECT_TRUE(Board("GsB", 2)->IsRareBeforeHitPanel());
   EXPECT_FALSE(Board("SgB", 2)->IsRareBeforeHitPanel());
+  // A won panel that is not among those left, or none at all, has no panel before it.
+  EXPECT_FALSE(Board("GsB", 1)->IsRareBeforeHitPanel());
+  EXPECT_FALSE(Board("GsB", 7)->IsRareBeforeHitPanel());
 }
 
 TEST(GachaModel, TheRouletteTalkFitsTheBoard) {

@@ -153,6 +153,17 @@ TEST_F(OwnedUnits, InheritanceNeedsASlotOfTheKindAndANewSkill) {
   EXPECT_FALSE(Orb(3)->OverridablePriorUserCardSkill(UserCardSkill::Find(9)));
   EXPECT_FALSE(Orb(3)->IsAllInherited(Kind::Front));
   EXPECT_FALSE(Orb(5)->IsAllInherited(Kind::Front));
+
+  // A feed's empty slot is never inherited; a base whose two front slots are both filled asks which to overwrite.
+  LoadTable("skills", {{"id", "kind", "marker"}, {1, 1, 0}, {4, 1, 2}, {5, 1, 0}, {7, 6, 0}, {8, 1, 2}});
+  LoadTable("user_card_skills", {{"id", "user_card_id", "skill_id", "level", "max_level", "inherited"},
+                                 {3, 1, 4, 1, 5, false},
+                                 {8, 5, 5, 1, 5, false},
+                                 {11, 5, 8, 1, 5, false},
+                                 {12, 4, 5, 1, 5, true},
+                                 {13, 4, 1, 1, 5, true}});
+  EXPECT_THAT(Ids(Orb(1)->InheritableSkillsByFeedUserCard(Orb(5))), ElementsAre(8));
+  EXPECT_TRUE(Orb(4)->IsAllInherited(Kind::Front));
 }
 
 TEST_F(OwnedUnits, BoostPowerIsRoundedDownToOneDecimal) {
