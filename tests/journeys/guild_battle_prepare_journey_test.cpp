@@ -3,6 +3,7 @@
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
@@ -291,6 +292,8 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
     return held ? (*held)["amount"].Int() : 0;
   };
   const std::int64_t before = gold();
+  // The card's last box pays an orb.
+  server["guild_battle_stamp_rewards"].At(8).Set({{"item_id", nullptr}, {"card_id", 10044}, {"amount", 1}});
   // The home's counter takes in each reward once it is shown, though the server paid both with the home's answer.
   const auto counted = [&] { return std::stoll(player.Find("pennyLabel")->Get<Label>()->PlainText()); };
   player.Tap("startButton");
@@ -319,7 +322,7 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
       .Wait(1)
       .Shot("guildbattle/join_stamp_card");
   // Each box names its count and its amount; the three that the joined battles reached are stamped.
-  const char* amounts[] = {"x5", "x300", "x3000", "x10", "x500", "x2", "x10000", "x30"};
+  const char* amounts[] = {"x5", "x300", "x3000", "x10", "x500", "x2", "x10000", ""};
   for (int count = 1; count <= 8; ++count) {
     SCOPED_TRACE(count);
     const Ref<SceneObject> box = World::Find("time_" + std::to_string(count));
@@ -327,6 +330,7 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
     EXPECT_EQ(box->FindDeep("countLabel")->Get<Label>()->Text(), std::to_string(count));
     EXPECT_EQ(box->FindDeep("itemNumLabel")->Get<Label>()->Text(), amounts[count - 1]);
     EXPECT_EQ(box->FindDeep("stampObject")->ActiveSelf(), count <= 3);
+    player.WaitFor([&] { return box->FindDeep("itemTexture")->Get<Picture>()->GetTexture() != nullptr; });
   }
 }
 
