@@ -138,6 +138,8 @@ TEST_F(ScoutJourney, ALostScoutOffersTheInformationOnTheOrbForGold) {
   player.WaitFor("説得できなかった…", 15).Shot("scout/lost", 1);
   const int gold = Amount(41);
   EXPECT_FALSE(player.CanSee("購入する")) << "the purchase waits for its button";
+  // The orb's next reward for scouts, in its picture.
+  player.WaitFor([&] { return player.Find("m_RewardIcon")->Get<Picture>()->GetTexture() != nullptr; }, 5);
   const std::string shownAfter = player.Find("m_GoldAfterLabel")->Get<Label>()->PlainText();
   player.Tap("情報を買う").WaitFor("購入する", 5).Shot("scout/info_buy", 0.5f).Tap("購入する");
   player.WaitFor([&] { return server.Count("scout/buy_info") == 1; });

@@ -30,6 +30,10 @@ TEST(LoginRewardTest, ASheetCyclesThroughItsDays) {
   EXPECT_FALSE(last->NextLoginRewardItem(false));
   EXPECT_EQ(LoginRewardItem::Find(11)->NextLoginRewardItem(false)->NextMilestoneLoginRewardItem(), last);
   EXPECT_FALSE(JsonData(R"({"login_reward_id": 2, "counter": 1})").As<UserLoginReward>()->CurrentLoginRewardItem());
+  // A sheet of one day ends on it, and comes round to it again.
+  EXPECT_TRUE(LoginRewardItem::Find(21)->IsLast());
+  EXPECT_FALSE(LoginRewardItem::Find(21)->NextLoginRewardItem(false));
+  EXPECT_EQ(LoginRewardItem::Find(21)->NextLoginRewardItem(true)->Id, 21);
 }
 
 TEST(MissionTest, ARewardCountsAsAcceptedOnceBothRowsAreGone) {
