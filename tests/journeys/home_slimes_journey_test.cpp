@@ -166,7 +166,8 @@ TEST_F(HomeSlimesJourney, ACaptureEventTellsItsStoryAndItsLotterySlimePays) {
       {{"event_id", 1}, {"story_name", "capture"}, {"face", 2}, {"position", 1}, {"text", "お祭りだよ♪"}});
   ReadStory(StartGame().Sees("お祭りだよ♪"));
   DefeatTheNextSlime();
-  player.Sees("タップして閉じる").Shot("slimes/lottery").TapAt({360, 1000}).DoesNotSee("itemLabel");
+  player.Sees("タップして閉じる").Shot("slimes/lottery").Wait(3).Sees("itemLabel");
+  player.TapAt({360, 1000}).DoesNotSee("itemLabel");
   EXPECT_EQ(server.Last(GET_ITEMS).Field("lottery_slime_token"), "5");
   EXPECT_FALSE(HuntedTokens::LotterySlime());
 }
