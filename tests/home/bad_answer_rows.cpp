@@ -25,7 +25,8 @@ BAD_ANSWER_ROWS {
            [](TestServer& server) {
              EmptyTheField(server);
              server.Me()["exp"] = server.Me()["next_level_exp"].Int() - 1;
-           }},
+           },
+       .moving = {{"expLabel", "the bar counts up to the field's gains, which are kept and sent again"}}},
       {.paths = {"home/recover_ap"},
        .steps = [](Player& p) { Hunt(p, 3); },
        .arrange = EmptyTheField,

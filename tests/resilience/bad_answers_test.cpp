@@ -2,10 +2,15 @@
 #include <ranges>
 
 #include "base/text.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "framework/ks_log_manager.h"
 #include "model/core/model_loader.h"
 #include "platform/http.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/pages/base_page.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/bad_answer_rows.h"
@@ -45,6 +50,11 @@ class SuccessWatch {
   // Before each frame until the request is made: what shows before it does not count, even where the game shows it
   // in the frame that makes the request.
   void Note(Player& player, const Errand& errand, const std::string& path) {
+    figures = FiguresShown();
+    std::erase_if(figures, [&](const auto& figure) {
+      return std::ranges::any_of(errand.moving,
+                                 [&](const auto& moving) { return figure.first->Object()->Name() == moving.first; });
+    });
     absent.clear();
     for (const auto& [shown, targets] : errand.success) {
       if (shown != path) continue;
@@ -58,6 +68,7 @@ class SuccessWatch {
   // table that is first read, or the stored ones read again at the title, are not a success.
   void Begin() {
     watched = absent;
+    shownFigures = figures;
     isWatching = true;
     // Held by the handler too, which the event keeps until the run ends.
     ModelLoader::Reloaded().Add([replaced = replaced](const std::vector<std::string>& tables) {
@@ -84,6 +95,12 @@ class SuccessWatch {
       ADD_FAILURE() << path << " " << EnumName(mishap) << " replaced the table " << table
                     << ", as only a success would";
     }
+    for (auto& [label, was] : shownFigures) {
+      if (!label || !label->ActiveInHierarchy() || label->PlainText() == was) continue;
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " changed " << label->Object()->Path() << " from \"" << was
+                    << "\" to \"" << label->PlainText() << "\", as only a success would";
+      was = label->PlainText();
+    }
     for (const std::vector<std::string>* texts : {&said, &watched}) {
       for (const std::string& text : *texts) {
         if (!player.CanSee(text) || std::ranges::find(seen, text) != seen.end()) continue;
@@ -94,6 +111,32 @@ class SuccessWatch {
   }
 
   void Stop() { isWatching = false; }
+
+  // The figures that the page and its popups show: counts, amounts and prices, which a failure leaves as they were.
+  // A time counts down whatever the answer, and the header's gauges fill with it.
+  static std::vector<std::pair<Ref<Label>, std::string>> FiguresShown() {
+    std::vector<std::pair<Ref<Label>, std::string>> shown;
+    const Ref<BasePage> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
+    const std::vector<Ref<BasePopup>> popups = World::FindComponents<BasePopup>();
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!label->ActiveInHierarchy()) continue;
+      const SceneObject& object = *label->Object();
+      const bool isOnScreen =
+          (page && object.IsWithin(*page->Object())) || std::ranges::any_of(popups, [&](const Ref<BasePopup>& popup) {
+            return popup->ActiveInHierarchy() && object.IsWithin(*popup->Object());
+          });
+      std::string text = label->PlainText();
+      if (isOnScreen && IsAFigure(text)) shown.emplace_back(label, std::move(text));
+    }
+    return shown;
+  }
+  static bool IsAFigure(std::string_view text) {
+    if (std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    for (const std::string_view time : {":", "秒", "分", "時間", "日", "/"}) {
+      if (text.find(time) != std::string_view::npos) return false;
+    }
+    return true;
+  }
   bool HasLearned() const { return hasLearned; }
   // Whether the success of the request produces anything that the watch looks for.
   bool KnowsAny() const { return !said.empty() || !reloaded.empty() || !watched.empty(); }
@@ -107,6 +150,8 @@ class SuccessWatch {
   std::vector<std::string> absent;
   std::vector<std::string> watched;
   std::vector<std::string> seen;
+  std::vector<std::pair<Ref<Label>, std::string>> figures;
+  std::vector<std::pair<Ref<Label>, std::string>> shownFigures;
 };
 
 // The requests of answers as the game hands them to its transfers, the newest few, so that one refused before it
