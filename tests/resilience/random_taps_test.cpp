@@ -9,6 +9,8 @@
 #include <set>
 
 #include "base/text.h"
+#include "engine/input/touch_area.h"
+#include "engine/render/placement.h"
 #include "guildbattle/live/screens.h"
 #include "platform/paths.h"
 #include "shell/links/page_link_util.h"
@@ -259,6 +261,29 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
         ADD_FAILURE() << name << " lets touches through to the screen under it, which only a balloon that explains may";
         return;
       }
+    }
+    ExpectThePageUnderThePopupTakesNoTap();
+  }
+
+  // However the popup in front keeps touches from the page (its backdrop, its size, its place among the layers), no
+  // control of the page under it is where a tap would land: a backdrop taken away, too small or drawn under the page
+  // lets them through as surely as a popup that has none.
+  void ExpectThePageUnderThePopupTakesNoTap() {
+    const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
+    const Ref<BasePage> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
+    if (!front || !page || PopupManager::LetsTouchesThrough(*front)) return;
+    const std::vector<Ref<BasePopup>> popups = World::FindComponents<BasePopup>();
+    const auto isInAPopup = [&](const SceneObject& object) {
+      return std::ranges::any_of(popups, [&](const Ref<BasePopup>& popup) {
+        return popup->Object().Get() == &object || object.IsWithin(*popup->Object());
+      });
+    };
+    for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
+      if (!area->Object()->IsWithin(*page->Object()) || isInAPopup(*area->Object())) continue;
+      const Rect bounds = Placement(*area->Object()).VisibleBounds();
+      if (bounds.Empty() || TouchArea::At(bounds.Center()) != area) continue;
+      ADD_FAILURE() << area->Object()->Path() << " takes a tap under the open " << front->Name();
+      return;
     }
   }
 
