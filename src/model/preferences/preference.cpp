@@ -14,7 +14,21 @@ std::optional<DateTime> ReadTicks(Key key) {
   return ticks != 0 ? std::optional(DateTime(ticks)) : std::nullopt;
 }
 
+std::vector<std::string>& EnteredRunValues() {
+  static std::vector<std::string> entered;
+  return entered;
+}
+
 }  // namespace
+
+const std::vector<std::string>& RunValues() { return EnteredRunValues(); }
+
+bool EnterRunValue(std::string_view file, std::string_view name) {
+  const std::size_t slash = file.find_last_of('/');
+  EnteredRunValues().push_back(std::string(slash == file.npos ? file : file.substr(slash + 1)) + " " +
+                               std::string(name));
+  return true;
+}
 
 bool Bool::Read(Key key, const bool& defaultValue) { return PrefsX::GetBool(key, defaultValue); }
 void Bool::Write(Key key, const bool& value) { PrefsX::SetBool(key, value); }

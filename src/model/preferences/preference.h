@@ -18,14 +18,20 @@
   static Stored::Kind::Value Name() { return Stored::Kind::Read(key, Stored::Kind::Value{__VA_ARGS__}); } \
   static_assert(true)
 
-// The same for a value that lasts only as long as the run.
-#define RUN_VALUE(Type, Name)                                      \
-  static void Set##Name(const Type& value) { *run##Name = value; } \
-  static Type Name() { return *run##Name; }                        \
+// The same for a value that lasts only as long as the run. Each is entered in `Stored::RunValues`, so that a value
+// which a player chose, or which play moved on, cannot be lost at a restart unnoticed.
+#define RUN_VALUE(Type, Name)                                                                  \
+  static void Set##Name(const Type& value) { *run##Name = value; }                             \
+  static Type Name() { return *run##Name; }                                                    \
+  static inline const bool isEntered##Name = ::olvane::Stored::EnterRunValue(__FILE__, #Name); \
   static inline PerRun<Type> run##Name
 
 // The kinds of preference: a type and how it is stored.
 namespace olvane::Stored {
+
+// The values declared with `RUN_VALUE`, as "file Name" (the file's name without its folder).
+const std::vector<std::string>& RunValues();
+bool EnterRunValue(std::string_view file, std::string_view name);
 
 #define STORED_KIND(Kind, Type)                                         \
   struct Kind {                                                         \

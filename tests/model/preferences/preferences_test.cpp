@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "model/preferences/prefs_x.h"
 #include "model/preferences/save_store.h"
 #include "model/preferences/setting.h"
@@ -79,6 +81,38 @@ TEST(Setting, StoredValuesSurviveARestartAndRunValuesDoNot) {
   EXPECT_FALSE(Setting::HomeMission::IsQuizProgressionExist(1));
   EXPECT_FALSE(Setting::PowerupFeedAuto::RareN());
   EXPECT_TRUE(Setting::PowerupFeedAuto::RareR());
+}
+
+// A value that a player chooses on a screen, or that play moves on, is kept on the device: one kept only in memory is
+// lost at the next start, and the kills that weigh the device would never see it. Those that are right to lose, and
+// why.
+TEST(Setting, OnlyTheValuesNamedHereLastOnlyWhileTheGameRuns) {
+  const std::map<std::string, std::string> forTheRun{
+      {"bot_util.h IsBotJudgedAPISuccess", "the server's answer to this run's report"},
+      {"hunted_tokens.h RewardSlime", "a proof of this run's hunt, sent with the field's gains"},
+      {"hunted_tokens.h LotterySlime", "a proof of this run's hunt, sent with the field's gains"},
+      {"setting_events.h SavedRaidRedP", "the field's raid points until they are sent with its gains"},
+      {"setting_events.h SavedRaidYellowP", "the field's raid points until they are sent with its gains"},
+      {"setting_events.h SavedRaidGreenP", "the field's raid points until they are sent with its gains"},
+      {"setting_events.h SavedRaidBlueP", "the field's raid points until they are sent with its gains"},
+      {"setting_scout.h ViewGateP", "what the field shows of the gate, read again from the count at a start"},
+      {"setting_scout.h JustEncounted", "a meeting of this run, which the stored one outlives"},
+      {"setting_home.h SavedExp", "the field's gains until they are sent"},
+      {"setting_home.h SavedPenny", "the field's gains until they are sent"},
+      {"setting_home.h SavedGachaP", "the field's gains until they are sent"},
+      {"setting_home.h SavedSlimeHuntCount", "the field's gains until they are sent"},
+      {"setting_home.h SavedCaptureP", "the field's gains until they are sent"},
+      {"setting_home.h SavedSlashedEventSlimeCount", "the field's gains until they are sent"},
+      {"setting_home.h SavedRareToken", "the field's gains until they are sent"},
+      {"makeover_assets.h MakeoverForBg", "the skin that this run's home was built with"},
+      {"makeover_assets.h TimeZoneType", "the time of day that this run's home was built with"},
+  };
+  for (const std::string& value : Stored::RunValues()) {
+    EXPECT_TRUE(forTheRun.contains(value)) << value << " lasts only while the game runs: keep it on the device";
+  }
+  for (const auto& [value, why] : forTheRun) {
+    EXPECT_THAT(Stored::RunValues(), testing::Contains(value)) << value << " is no longer a value of the run";
+  }
 }
 
 TEST(Setting, ZeroStandsForNone) {
