@@ -479,6 +479,7 @@ TEST_F(ScoutResultJourney, TheWonOrbWearsItsRaritysGlowAndEachItemItsAmount) {
   const std::vector<std::string> first = {"orb R", "item ×5", "item ×3"};
   player.WaitFor([&] { return Rewards() == first; }, 5).Shot("scout/result_rewards");
   EXPECT_EQ(Rewards(), first) << "the orb, then 100 points' and the orb's first scout's rewards";
+  player.Sees("画面をタップしてください");
   std::vector<Rect> places;
   for (const Ref<SceneObject>& item : player.Find("rewardGrid")->Children()) {
     places.push_back(Placement(*item).Bounds());
