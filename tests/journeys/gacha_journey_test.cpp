@@ -333,6 +333,7 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
   const Ref<MagicalGachaPage> machine = World::FindComponent<MagicalGachaPage>();
   ASSERT_TRUE(machine);
   EXPECT_EQ(machine->Param()->GetMagicalBonuses.size(), 10u);
+  const auto won = machine->Param()->GetMagicalBonuses;
   EXPECT_EQ(machine->ShownFilling(), 0);
   player.Sees("のこりボーナス").Shot("gacha/magical_machine");
   EXPECT_EQ(Held(JEWEL), jewels - 50);
@@ -344,6 +345,14 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
   for (std::size_t i = 0; i < falling; ++i) EXPECT_EQ(balls->fallBallBaseList[i]->ChildCount(), 1) << i;
 
   WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/magical_board");
+  // The board shows the rank of each of the ten bonuses won, in the order won.
+  const Ref<MagicalGachaOptionReference> board = World::FindComponent<MagicalGachaOptionReference>();
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board->tenBonusRankSprites.size(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const int rank = static_cast<int>(won[i]->rank);
+    EXPECT_EQ(board->tenBonusRankSprites[i]->SpriteName(), fmt::format("cannon_after_icon{:02}", rank)) << i;
+  }
   PullSword();
   WaitFor(Phase::WAITING_TAP).Wait(1).Shot("gacha/magical_unit");
   // The demon king left with the board when the sword came out: his balloon covers nothing of the units' pages.
