@@ -284,6 +284,12 @@ TEST_F(OwnedUnits, ASkillItemServesOnlyTheKindItIsFor) {
     EXPECT_EQ(ItemCaution(*Orb(7), *item), caution) << name;
     EXPECT_EQ(Orb(7)->CanSkillup(item), raises) << name;
   }
+  // The skill-up list holds the items held that can raise a skill.
+  LoadTable("items",
+            {{"id", "name"}, {1, "skillup_front"}, {2, "skillup_back"}, {3, "powerup_small"}, {4, "skillup_all"}});
+  LoadTable("user_items",
+            {{"id", "user_id", "item_id", "amount"}, {1, 1, 1, 1}, {2, 1, 2, 1}, {3, 1, 3, 1}, {4, 1, 4, 0}});
+  EXPECT_THAT(Ids(Orb(7)->skillupItems()), ElementsAre(2));
 
   // A dragon at its last form is refused only the evolution item; one awakening left takes the item of its rarity,
   // and a boost below the top level takes the boost item.
