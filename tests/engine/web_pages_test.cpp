@@ -486,6 +486,36 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   }
 }
 
+// The library's reader takes a "/*" in a string, an address or an escape for a comment, and one that begins a sheet
+// kept it reading forever, a layout that no stop ends: no "/*" reaches it, and the rules after one still hold.
+TEST(WebPages, ASlashAndStarOutsideACommentOpensNone) {
+  const std::string url = "http://localhost/web/page";
+  const struct {
+    std::string sheet;
+    std::optional<Color> color;
+  } cases[] = {
+      {"'/*'", std::nullopt},
+      {"\"/* and on", std::nullopt},
+      {"\\/*", std::nullopt},
+      {"b{content:'/*'}p{color:#ff0000}", Color::Rgb(0xFF0000)},
+      {"b{background:url(a/*b)}p{color:#ff0000}", Color::Rgb(0xFF0000)},
+      {"b{content:'\\/*'}p{color:#ff0000}", Color::Rgb(0xFF0000)},
+  };
+  for (const auto& [sheet, color] : cases) {
+    ASSERT_EQ(PageText::ReadableSheet(sheet).find("/*"), std::string::npos) << sheet;
+    const std::string html = "<style>" + sheet + "</style><p>奥</p>";
+    ASSERT_EQ(PageText::ReadablePage(html).find("/*"), std::string::npos) << sheet;
+    PageResources linked;
+    linked.styleSheets["http://localhost/web/s.css"] = sheet;
+    for (const PageLayout& page :
+         {LayOutPage(html, url, {720, 1014}, {}),
+          LayOutPage("<link rel=\"stylesheet\" href=\"s.css\"><p>奥</p>", url, {720, 1014}, linked)}) {
+      ASSERT_TRUE(ColorOf(page, "奥")) << sheet;
+      if (color) EXPECT_EQ(ColorOf(page, "奥"), color) << sheet;
+    }
+  }
+}
+
 // The layout's time grows about threefold with each table within a table: twenty of them, a few hundred bytes, would
 // take minutes, and a rule that the elements nearly match is tried every way that its parts could fall on them, for
 // years. The game lays pages out beside the frame and gives them up at their budget, even within one element.

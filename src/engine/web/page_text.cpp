@@ -478,6 +478,11 @@ std::string ReadableSheet(std::string_view text) {
       if (letter == ';' && !skipped) statement = readable.size();
     }
   }
+  // The comments are gone, but the library's reader takes a "/*" left in a string, an address or an escape for one,
+  // and never returns from it at the start of a sheet: such a star goes as an escape.
+  for (std::size_t slash = readable.find("/*"); slash != std::string::npos; slash = readable.find("/*", slash)) {
+    readable.replace(slash + 1, 1, Escaped('*'));
+  }
   return readable;
 }
 

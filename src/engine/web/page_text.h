@@ -31,8 +31,8 @@ std::string ReadablePage(std::string_view html, const std::function<void()>& goe
 
 // Up to the first NUL, without comments, with each string, escape and unquoted `url(` written so that no reader can
 // take a brace or a quote in them for one of the sheet's own, and with every block deeper than `MAX_SHEET_DEPTH` left
-// out with the rule or query that opens it. The library's reader never returns from a comment left open, which this
-// also spares it.
+// out with the rule or query that opens it. The library's reader never returns from a comment left open, nor from a
+// "/*" in a string at the start of a sheet, which this also spares it: no "/*" is left.
 std::string ReadableSheet(std::string_view sheet);
 
 }  // namespace olvane::PageText
