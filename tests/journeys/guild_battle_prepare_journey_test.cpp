@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
@@ -331,6 +332,47 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
     EXPECT_EQ(box->FindDeep("itemNumLabel")->Get<Label>()->Text(), amounts[count - 1]);
     EXPECT_EQ(box->FindDeep("stampObject")->ActiveSelf(), count <= 3);
     player.WaitFor([&] { return box->FindDeep("itemTexture")->Get<Picture>()->GetTexture() != nullptr; });
+  }
+}
+
+// The result's detail counts the player's own figures and ranks, those of his line: six for the front, seven for the
+// back, a rank of 0 shown as "-位".
+TEST_F(EndedBattleJourney, TheResultDetailCountsThePlayersFiguresOfHisLine) {
+  auto& rows = server["user_guild_battle_histories"];
+  const struct {
+    const char* line;
+    std::function<void()> arrange;
+    std::vector<std::string> figures, ranks;
+  } cases[] = {{"front", [] {}, {"93932", "89255", "24139", "0", "6", "4"}, {"5位", "1位", "8位", "-位", "5位", "2位"}},
+               // The player takes the first back seat's figures.
+               {"back",
+                [&] {
+                  rows.At(1105)["user_id"] = 5;
+                  rows.At(1106)["user_id"] = 1;
+                },
+                {"24800", "4950", "24648", "50404", "2", "2", "14"},
+                {"1位", "1位", "6位", "4位", "4位", "3位", "1位"}},
+               // A seat that never joined counts noughts, and ranks none.
+               {"back, not joined",
+                [&] { rows.At(1106)["joined_at"] = nullptr; },
+                {"0", "0", "0", "0", "0", "0", "0"},
+                {"-", "-", "-", "-", "-", "-", "-"}}};
+  bool first = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    c.arrange();
+    if (!std::exchange(first, false)) player.Restart();
+    SignIn();
+    OpenPage<GuildBattlePreparePage>().Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_000"));
+    player.Sees("個人記録");
+    std::vector<std::string> figures, ranks;
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!label->Object()->ActiveInHierarchy()) continue;
+      if (label->Object()->Id() == "personalResultLabel") figures.push_back(label->Text());
+      if (label->Object()->Id() == "personalRankingLabel") ranks.push_back(label->Text());
+    }
+    EXPECT_EQ(figures, c.figures);
+    EXPECT_EQ(ranks, c.ranks);
   }
 }
 
