@@ -59,9 +59,9 @@ constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 // Where the stretches that begin at home begin, in turn: the areas of the footer and of the menu, and the corners of
 // them that a few taps seldom find, so that every seed gets deep into some of them. A name after a "/" is a button of
 // what the one before opened, a story that covers it read first; one after a "~" is only scrolled to, and the taps go
-// on from there; one after a "^" is swiped up to, as a draw's sword is pulled, until it is there. A "#2" after a name
-// takes the second of that name from the top. One that begins with "title" begins on the title, where the game starts
-// again.
+// on from there; one after a "^" is swiped up to, as a draw's sword is pulled, until it is there; one after a "?" is
+// tapped if it comes, and passed by if not. A "#2" after a name takes the second of that name from the top. One that
+// begins with "title" begins on the title, where the game starts again.
 constexpr const char* ENTRIES[] = {
     "ユニット",
     "ユニット/デッキ編成",
@@ -70,15 +70,20 @@ constexpr const char* ENTRIES[] = {
     "ユニット/デッキ編成/スキル/配置変更",
     "ユニット/デッキ編成/スキル/ドラゴンブレイク/ブレイクを追加",
     "ユニット/デッキ編成/スキルから探す",
+    "ユニット/デッキ編成/ドラゴン/ドラゴンを追加",
     "ユニット/デッキ編成/ブースト/ブーストを追加/00000_Unit/longDecideBtn",
     "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn",
     "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択",
     "ユニット/オーブ強化",
-    "ユニット/オーブ強化/オーブ選択/00000_Unit/longDecideBtn/emptyCard",
-    "ユニット/オーブ強化/オーブ選択/00000_Unit/longDecideBtn/おまかせ/決定/強化する/urConfirmButton/決定",
+    // An orb chosen before is kept, and the choice is not offered again; the check that the feeds hold a rare orb
+    // is there only when they do.
+    "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/emptyCard",
+    "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/おまかせ/決定/強化する/?urConfirmButton/決定",
     "ユニット/オーブ強化/進化・突破/限界突破/オーブ選択",
+    "ユニット/オーブ強化/進化・突破/オーブ選択",
     "ユニット/ドラゴン育成",
-    "ユニット/ドラゴン育成/ドラゴン選択/00000_Unit/longDecideBtn/emptyBeast",
+    "ユニット/ドラゴン育成/?ドラゴン選択/?00000_Unit/?longDecideBtn/emptyBeast",
+    "ユニット/ドラゴン育成/限界突破/ドラゴン選択",
     "ユニット/ふりわけ",
     "ユニット/オーブ図鑑",
     "ギルド",
@@ -86,15 +91,18 @@ constexpr const char* ENTRIES[] = {
     "ギルド/~役職/役職/未任命の役職/任命",
     "ギルド/~バトル履歴/バトル履歴/詳細#2/戦況履歴",
     "ガチャ",
+    "ガチャ/~N・Rオーブの自動強化・売却の設定/N・Rオーブの自動強化・売却の設定/オーブ選択",
     "ガチャ/~マジカルガチャ10連/10回引く#2/引く",
     "ガチャ/~5回引く/5回引く/引く/^スキップ",
     "menuButton/ShopButton",
     "menuButton/ShopButton/ジェムを購入/20歳以上/ジェム情報",
+    "menuButton/ShopButton/ジェムを購入/20歳以上/ジェム利用規約",
     "menuButton/PresentButton",
     "menuButton/設定",
     "menuButton/ProfileButton",
     "menuButton/ProfileButton/~アイコン変更/アイコン変更",
     "menuButton/ProfileButton/~ブロック一覧/ブロック一覧",
+    "menuButton/ProfileButton/~個人勲章/個人勲章",
     "menuButton/ギルド検索",
     "menuButton/ギルド検索/メンバーを集める/初心者を探す",
     // Only another guild's page leads to the notices' settings, low on its information tab.
@@ -306,7 +314,8 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const std::string& step : Split(entry, '/')) {
       const bool onlyScrolls = step.starts_with('~');
       const bool swipes = step.starts_with('^');
-      std::string name = onlyScrolls || swipes ? step.substr(1) : step;
+      const bool mayLack = step.starts_with('?');
+      std::string name = onlyScrolls || swipes || mayLack ? step.substr(1) : step;
       int nth = 0;
       if (const std::size_t at = name.rfind('#'); at != std::string::npos) {
         nth = std::stoi(name.substr(at + 1)) - 1;
@@ -325,12 +334,14 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
         if (swipes) player.Swipe(Toward::Up);
         player.Wait(0.3f);
       }
-      if (waits == mostWaits) return;
+      if (waits == mostWaits && mayLack) continue;
+      const auto stops = [&] { std::cout << "the entry " << whole << " stopped at " << step << "\n"; };
+      if (waits == mostWaits) return stops();
       if (onlyScrolls) {
         player.ScrollTo(button);
       } else if (!player.TapIfReached(button, 3)) {
         // What the last step opened may cover it, as an alert that the deck cannot change while a battle runs.
-        return;
+        return stops();
       }
     }
     entered.insert(whole);
@@ -470,6 +481,13 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "UserIDSearchPage",
     "PermissionRequestPage",
     "QuizPage",
+    "GridDeckBeastPage",
+    "GridEvolCardPage",
+    "GridLimitBreakBeastBasePage",
+    "AutoPowerupPage",
+    "GridAutoPowerupCardBasePage",
+    "AgreementsGemPage",
+    "SelectDecorationPage",
 };
 
 // Once every random tap of this form has played: the pages that none reached. The long form must reach every page
