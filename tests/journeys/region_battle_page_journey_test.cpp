@@ -173,6 +173,14 @@ struct RegionBattleAttackJourney : RegionBattlePageJourney {
   void OnLaunched() override { Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1); }
 };
 
+// Choosing is for the leaders: a member without a leader's position is not asked to.
+TEST_F(RegionBattleAttackJourney, AMemberWithoutALeadersPositionIsNotAskedToChoose) {
+  server["guild_positions"].At(1)["guild_user_id"] = nullptr;
+  Enter().Wait(1).Shot("region/member_top");
+  EXPECT_FALSE(player.CanSee("エリアを選択\nするニャ！"));
+  EXPECT_FALSE(Shows("devilDescriptionRoot"));
+}
+
 TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   Enter().Sees("エリアを選択\nするニャ！");
   player.Tap("エリア詳細").Wait(1);
