@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -160,6 +161,29 @@ TEST_F(WebJourney, APageOfThousandsOfLinksAndFieldsIsMadeOverFramesAndCutShort) 
   const std::string key = server.Last("web/news/index").Field("@");
   ASSERT_FALSE(key.empty());
   EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr(key))));
+}
+
+// Sixteen pictures that hold the page's bound between them all show; a byte more, and the last that comes is left out.
+TEST_F(WebJourney, APagesPicturesHoldUpToTheirBoundAndNoMore) {
+  constexpr int PICTURES = 16;
+  const std::string png = Bitmap(16, 16, {40, 200, 40, 255}).EncodePng();
+  const std::string padded = png + std::string(WebView::MAX_PAGE_PICTURE_BYTES / PICTURES - png.size(), '\0');
+  for (const std::size_t extra : {0, 1}) {
+    SCOPED_TRACE(extra);
+    std::string page = "<p>絵</p>";
+    for (int i = 0; i < PICTURES; ++i) {
+      const std::string name = fmt::format("b{}_{}.png", extra, i);
+      page += fmt::format("<img src='{}'>", name);
+      server.Always("web/news/" + name).Body(i == 0 ? padded + std::string(extra, '\0') : padded);
+    }
+    server.Next("web/news/index").Body(page);
+    const std::size_t linesBefore = LoggedLines().size();
+    OpenWeb("news/index").Sees("絵");
+    const bool isOver = std::any_of(
+        LoggedLines().begin() + static_cast<std::ptrdiff_t>(linesBefore), LoggedLines().end(),
+        [](const std::string& line) { return line.find("holds more in pictures than a page may") != line.npos; });
+    EXPECT_EQ(isOver, extra > 0);
+  }
 }
 
 // A page may name 256 pictures, each as large as a picture may be: what a page's pictures hold in all is bounded, and a

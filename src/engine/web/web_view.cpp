@@ -30,7 +30,6 @@ constexpr double TIMEOUT_SECONDS = 30;
 // A style sheet may name further ones, and those pictures.
 constexpr int MAX_FETCH_ROUNDS = 4;
 constexpr std::size_t PICTURES_AT_ONCE = 8;
-constexpr std::size_t MAX_PAGE_PICTURE_BYTES = std::size_t{32} << 20;
 // The style sheets that a page links, each as large as a page may be.
 constexpr std::size_t STYLE_SHEETS_AT_ONCE = 4;
 constexpr std::size_t MAX_PAGE_STYLE_BYTES = PageText::MAX_STYLE_BYTES;
@@ -60,7 +59,7 @@ struct PictureBudget {
   using Taken = TexturePtr;
   static constexpr std::size_t AT_ONCE = PICTURES_AT_ONCE;
 
-  std::size_t bytes = MAX_PAGE_PICTURE_BYTES;
+  std::size_t bytes = WebView::MAX_PAGE_PICTURE_BYTES;
   std::uint64_t pixels = MAX_PAGE_PICTURE_PIXELS;
   bool isSpent = false;
 
