@@ -62,7 +62,7 @@ TEST_F(ChromeJourney, TheHeaderFollowsTheBattleAndComesBackAfterHiding) {
   EXPECT_TRUE(player.CanTap("ホーム"));
 }
 
-// A battle fought while an event of battles runs shows the event's button and glow in the header, not the usual ones.
+// A battle fought while any event of battles runs shows the event's button and glow in the header, not the usual ones.
 TEST_F(ChromeJourney, ABattleOfAnEventShowsItsOwnButtonInTheHeader) {
   const auto shown = [&](const char* id) { return CommonHeaderCtrl::INSTANCE()->Object()->FindById(id)->ActiveSelf(); };
   server.Me()["battle_start_at"] = TestServer::START - 60;
@@ -70,14 +70,19 @@ TEST_F(ChromeJourney, ABattleOfAnEventShowsItsOwnButtonInTheHeader) {
   OpenPage<SettingsPage>().Sees("header_btn_battle_now");
   EXPECT_TRUE(shown("battleButtonEffectNormal"));
   EXPECT_FALSE(shown("battleButtonEffectEvent"));
-  server["guild_battle_event_leagues"].Insert({{"id", 1},
-                                               {"label", "リーグ戦"},
-                                               {"start_at", TestServer::START - 86400},
-                                               {"end_at", TestServer::START + 86400}});
-  player.Restart();
-  OpenPage<SettingsPage>().Sees("header_btn_reward_battle_now").Shot("shell/in_event_battle");
-  EXPECT_FALSE(shown("battleButtonEffectNormal"));
-  EXPECT_TRUE(shown("battleButtonEffectEvent"));
+  for (const char* events : {"guild_battle_event_leagues", "special_reward_guild_battle_terms", "guild_battle_events",
+                             "guild_ranking_battles", "guild_battle_event_braveries", "guild_region_battles",
+                             "guild_tournament_battles", "guild_battle_event_kings"}) {
+    SCOPED_TRACE(events);
+    server[events].Insert(
+        {{"id", 901}, {"start_at", TestServer::START - 86400}, {"end_at", TestServer::START + 86400}});
+    player.Restart();
+    OpenPage<SettingsPage>().Sees("header_btn_reward_battle_now");
+    EXPECT_FALSE(shown("battleButtonEffectNormal"));
+    EXPECT_TRUE(shown("battleButtonEffectEvent"));
+    server[events].EraseWhere({{"id", 901}});
+  }
+  player.Shot("shell/in_event_battle");
 }
 
 TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {
