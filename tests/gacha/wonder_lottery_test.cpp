@@ -25,8 +25,8 @@ TEST(WonderLottery, TheDrumIsAsFullAsTheBox) {
 
 using WonderLotteryShow = ScreenTest;
 
-// Five prizes out of a box of 100 whose special prize is still in it: the drum turns, five balls come out, and the
-// frame counts the box down by the prizes drawn.
+// Five prizes out of a box of 100 that still holds a prize of each big class: the drum turns, five balls come out, and
+// the frame counts the box down by the prizes drawn.
 TEST_F(WonderLotteryShow, TheDrumTurnsAndTheFrameCountsTheBoxDown) {
   const Ref<SceneObject> shown = Show("Gacha/WonderLottery/SpecialGachaReference");
   const Ref<WonderGachaMain> main = shown->AddComponent<WonderGachaMain>();
@@ -35,15 +35,19 @@ TEST_F(WonderLotteryShow, TheDrumTurnsAndTheFrameCountsTheBoxDown) {
                     {"item_id": 41, "rarity": 4}, {"item_id": 41, "rarity": 5}],
       "box": [{"item_id": 31, "rarity": 1, "limit_count": 2, "remain_count": 2},
               {"item_id": 21, "rarity": 2, "limit_count": 8, "remain_count": 5},
-              {"item_id": 22, "rarity": 3, "limit_count": 10, "remain_count": 0},
+              {"item_id": 22, "rarity": 3, "limit_count": 10, "remain_count": 1},
               {"item_id": 41, "rarity": 4, "limit_count": 80, "remain_count": 75}]}})"),
                     nullptr);
   main->Init();
   EXPECT_EQ(main->LotteryData().other, 75);
   EXPECT_EQ(main->LotteryData().special, 1);
   EXPECT_EQ(main->LotteryData().first, 1);
-  EXPECT_EQ(main->LotteryData().second, 0);
-  EXPECT_EQ(main->BoxData().allRemain, 82);
+  EXPECT_EQ(main->LotteryData().second, 1);
+  EXPECT_EQ(main->BoxData().allRemain, 83);
+  // Before the draw the frame counts the box as it stands.
+  EXPECT_EQ(Get<Label>("LabelRemainAll")->Text(), "83");
+  EXPECT_EQ(Get<Label>("LabelRemainSpecial")->Text(), "2");
+  EXPECT_EQ(Get<Label>("LabelRemainFirst")->Text(), "5");
   main->Enter();
   const Ref<WonderGachaLotteryMachine> machine = Get<WonderGachaLotteryMachine>("WonderMachine");
   player.WaitFor([&] { return main->State() == S::Wait; }, 10).Wait(1.2f).Shot("gacha/wonder_lottery_drum");
@@ -52,12 +56,12 @@ TEST_F(WonderLotteryShow, TheDrumTurnsAndTheFrameCountsTheBoxDown) {
   const Vec3 drum = camera->WorldToScreen(shown->FindById("drum")->Position());
   EXPECT_NEAR(drum.x, Screen::SIZE.x / 2, 2);
   EXPECT_GT(drum.y, Screen::SIZE.y / 2) << "above the middle, over its stand";
-  EXPECT_EQ(machine->Balls().size(), 77u);
+  EXPECT_EQ(machine->Balls().size(), 78u);
   EXPECT_EQ(machine->BlinkBalls().size(), 2u);
   EXPECT_EQ(machine->SecretBalls(), 5);
   player.WaitFor([&] { return main->State() == S::End; }, 20).Wait(0.5f).Shot("gacha/wonder_lottery_result");
   EXPECT_EQ(machine->ResultBalls().size(), 5u);
-  EXPECT_EQ(Get<Label>("LabelRemainAll")->Text(), "77");
+  EXPECT_EQ(Get<Label>("LabelRemainAll")->Text(), "78");
   EXPECT_EQ(Get<Label>("LabelRemainSpecial")->Text(), "1");
   EXPECT_EQ(Get<Label>("LabelRemainFirst")->Text(), "4");
   EXPECT_FALSE(main->IsExit);
