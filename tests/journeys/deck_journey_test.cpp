@@ -106,7 +106,12 @@ TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {
       .Sees("上書きコピー")
       .Tap("決定");
   Alerts("デッキをコピーしました。").Tap("useButton");
-  Alerts("メインデッキに設定しました。").Tap("編成する");
+  Alerts("メインデッキに設定しました。");
+  // The list marks the deck in use at once: its button is spent and its badge shows.
+  EXPECT_FALSE(player.CanTap("useButton"));
+  EXPECT_TRUE(player.CanSee("mainButtonOff"));
+  EXPECT_TRUE(player.CanSee("mainBadge"));
+  player.Tap("編成する");
   Settle().Sees("デッキ2").Sees("deck_main_badge");
   EXPECT_EQ(Deck(1)->UserCards(), Deck(0)->UserCards());
   EXPECT_EQ(Setting::GuildBattle::LoadSkillSort(1), Setting::GuildBattle::LoadSkillSort(0));
