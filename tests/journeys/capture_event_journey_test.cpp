@@ -1,3 +1,4 @@
+#include "engine/widgets/label.h"
 #include "framework/date_time_util.h"
 #include "model/capture/user_capture.h"
 #include "model/events/user_event_mission.h"
@@ -21,6 +22,8 @@ class CaptureEventJourney : public FieldJourneyTest {
 TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) {
   EnterWith({MEDAL_SLIME, MEDAL_SLIME});
   player.Sees("capture_medal").Sees("90").Sees("今日のミッション").Sees("残り").Shot("capture/home");
+  EXPECT_THAT(player.Find("captureTimeLimitLabel")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]+日"))
+      << "the days left of the event";
   ExpectCountsClearOfTheSign(player);
 
   HuntAll();
