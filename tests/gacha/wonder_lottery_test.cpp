@@ -25,7 +25,7 @@ TEST(WonderLottery, TheDrumIsAsFullAsTheBox) {
 
 using WonderLotteryShow = ScreenTest;
 
-// Five prizes out of a box of 100 that still holds a prize of each big class: the drum turns, five balls come out, and
+// Five prizes out of a box of 100 whose special prize is still in it: the drum turns, five balls come out, and
 // the frame counts the box down by the prizes drawn.
 TEST_F(WonderLotteryShow, TheDrumTurnsAndTheFrameCountsTheBoxDown) {
   const Ref<SceneObject> shown = Show("Gacha/WonderLottery/SpecialGachaReference");
@@ -35,17 +35,17 @@ TEST_F(WonderLotteryShow, TheDrumTurnsAndTheFrameCountsTheBoxDown) {
                     {"item_id": 41, "rarity": 4}, {"item_id": 41, "rarity": 5}],
       "box": [{"item_id": 31, "rarity": 1, "limit_count": 2, "remain_count": 2},
               {"item_id": 21, "rarity": 2, "limit_count": 8, "remain_count": 5},
-              {"item_id": 22, "rarity": 3, "limit_count": 10, "remain_count": 1},
+              {"item_id": 22, "rarity": 3, "limit_count": 10, "remain_count": 0},
               {"item_id": 41, "rarity": 4, "limit_count": 80, "remain_count": 75}]}})"),
                     nullptr);
   main->Init();
   EXPECT_EQ(main->LotteryData().other, 75);
   EXPECT_EQ(main->LotteryData().special, 1);
   EXPECT_EQ(main->LotteryData().first, 1);
-  EXPECT_EQ(main->LotteryData().second, 1);
-  EXPECT_EQ(main->BoxData().allRemain, 83);
+  EXPECT_EQ(main->LotteryData().second, 0);
+  EXPECT_EQ(main->BoxData().allRemain, 82);
   // Before the draw the frame counts the box as it stands.
-  EXPECT_EQ(Get<Label>("LabelRemainAll")->Text(), "83");
+  EXPECT_EQ(Get<Label>("LabelRemainAll")->Text(), "82");
   EXPECT_EQ(Get<Label>("LabelRemainSpecial")->Text(), "2");
   EXPECT_EQ(Get<Label>("LabelRemainFirst")->Text(), "5");
   main->Enter();
@@ -56,17 +56,32 @@ TEST_F(WonderLotteryShow, TheDrumTurnsAndTheFrameCountsTheBoxDown) {
   const Vec3 drum = camera->WorldToScreen(shown->FindById("drum")->Position());
   EXPECT_NEAR(drum.x, Screen::SIZE.x / 2, 2);
   EXPECT_GT(drum.y, Screen::SIZE.y / 2) << "above the middle, over its stand";
-  EXPECT_EQ(machine->Balls().size(), 78u);
+  EXPECT_EQ(machine->Balls().size(), 77u);
   EXPECT_EQ(machine->BlinkBalls().size(), 2u);
   EXPECT_EQ(machine->SecretBalls(), 5);
   player.WaitFor([&] { return main->State() == S::End; }, 20).Wait(0.5f).Shot("gacha/wonder_lottery_result");
   EXPECT_EQ(machine->ResultBalls().size(), 5u);
-  EXPECT_EQ(Get<Label>("LabelRemainAll")->Text(), "78");
+  EXPECT_EQ(Get<Label>("LabelRemainAll")->Text(), "77");
   EXPECT_EQ(Get<Label>("LabelRemainSpecial")->Text(), "1");
   EXPECT_EQ(Get<Label>("LabelRemainFirst")->Text(), "4");
   EXPECT_FALSE(main->IsExit);
   player.TapAt({360, 640});
   EXPECT_TRUE(main->IsExit);
+}
+
+// A class still in the box puts its one ball in the drum, the second class too.
+TEST_F(WonderLotteryShow, EachBigClassStillInTheBoxHasItsBall) {
+  const Ref<WonderGachaMain> main = Show("Gacha/WonderLottery/SpecialGachaReference")->AddComponent<WonderGachaMain>();
+  main->DataSetInit(nullptr, JsonData(R"({"wonder_gacha": {
+      "hit_items": [{"item_id": 41, "rarity": 4}],
+      "box": [{"item_id": 31, "rarity": 1, "limit_count": 2, "remain_count": 0},
+              {"item_id": 22, "rarity": 3, "limit_count": 10, "remain_count": 1},
+              {"item_id": 41, "rarity": 4, "limit_count": 88, "remain_count": 60}]}})"),
+                    nullptr);
+  main->Init();
+  EXPECT_EQ(main->LotteryData().special, 0);
+  EXPECT_EQ(main->LotteryData().second, 1);
+  EXPECT_EQ(main->LotteryData().other, 20 + 44);  // 61 of 100
 }
 
 }  // namespace
