@@ -1,9 +1,11 @@
+#include "engine/widgets/label.h"
 #include "events/campaigns/screens.h"
 #include "home/screens.h"
 #include "model/campaigns/user_treasure_box.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -18,8 +20,11 @@ TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace)
 
   player.Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)").Sees("・ギル ×3000").Sees("　スライムパウダー ×1");
   player.Sees("◆虹のラッキーボックス(開封まで48時間)").Shot("countdown/detail").Tap("閉じる");
+  // A look inside that is still open when the time comes gives way to the opening.
+  player.Wait(0.5f).Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)");
 
   player.WaitFor("GET!", 60).Sees("GET!").Sees("ギル 3000ギル").Shot("countdown/item", 0.2f);
+  EXPECT_FALSE(PopupManager::IsPopupShowing());
   player.Wait(3).Sees("スライムパウダー 1個");
   EXPECT_EQ(server.Count("my/accept_treasure_box"), 1);
   player.WaitFor([] { return !BlockManager::IsBlock(); }, 10);
@@ -28,6 +33,7 @@ TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace)
   EXPECT_EQ(next->AcceptedCount, 1);
   EXPECT_FALSE(next->IsReceive());
   player.Shot("countdown/next_box");
+  EXPECT_EQ(player.Find("boxCountLabel")->Get<Label>()->PlainText(), "1") << "the next box counts the one opened";
 }
 
 TEST_F(CountdownPresentJourney, AFailedOpeningLeavesForHome) {
