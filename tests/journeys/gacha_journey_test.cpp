@@ -747,7 +747,13 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   EXPECT_EQ(Held(JEWEL), jewels - 30);
   EXPECT_EQ(OwnedUnits(), units + 5);
 
-  player.Tap("攻撃").Sees("通常攻撃").Shot("gacha/duel_choice").Tap("攻撃する");
+  player.Tap("攻撃").Sees("通常攻撃").Shot("gacha/duel_choice");
+  // The units drawn fill the gauge: from its first level on, the first turn may break.
+  const std::int64_t gauge = Duel()["gauge"].Int();
+  ASSERT_GE(gauge, 20);
+  ASSERT_LT(gauge, 50) << "the break's first level";
+  EXPECT_TRUE(player.CanTap("ブレイク攻撃"));
+  player.Tap("攻撃する");
   player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
   EXPECT_EQ(server.Last("gachas/duel_attack").Field("with_duel_break"), "0");
   player.Wait(2.2f).Shot("gacha/duel_damage");
