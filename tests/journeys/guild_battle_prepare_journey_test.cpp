@@ -310,7 +310,10 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
 
   player.Tap("battleButton").Sees("result_win").Sees("label_best_forward").Sees("label_best_back").Sees("蒼穹騎士団");
   player.Shot("guildbattle/prepare_after");
-  player.Tap(Target("詳細").In("afterLayout")).Sees("ギルド記録").Sees("個人記録").ScrollTo("獲得報酬");
+  player.Tap(Target("詳細").In("afterLayout")).Sees("ギルド記録").Sees("個人記録");
+  // The two MVPs, each with the figure of his line: the front's damage, the back's cheer.
+  player.Sees("elm_sum_damage").Sees("312400").Sees("elm_cheering_effect").Sees("24800");
+  player.ScrollTo("獲得報酬");
   player.Shot("guildbattle/result_detail").Back();
   EXPECT_GT(PrefsX::GetLong("battle_history_start_at_key"), 0);
 
