@@ -360,6 +360,14 @@ TEST_F(EndedBattleJourney, TheResultDetailCountsThePlayersFiguresOfHisLine) {
                 [&] { rows.At(1106)["joined_at"] = nullptr; },
                 {"0", "0", "0", "0", "0", "0", "0"},
                 {"-", "-", "-", "-", "-", "-", "-"}}};
+  // Today's schedule opens the detail from the battle's row.
+  SignIn();
+  OpenPage<GuildBattlePreparePage>().ScrollTo(Target("詳細").In("01_schedule_001"));
+  // Its buttons stand apart, each where a tap reaches it.
+  player.Wait(0.5f).Shot("guildbattle/today_history_row");
+  EXPECT_TRUE(player.CanTap(Target("相手ギルド").In("01_schedule_001")));
+  player.Tap(Target("詳細").In("01_schedule_001")).Sees("個人記録");
+  player.Back().Wait(0.5f);
   bool first = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
