@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "deck/boost/deck_boost_list_item_card_ctrl.h"
+#include "deck/deck_header_ctrl.h"
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "deck/members/deck_main_card_ctrl.h"
@@ -97,6 +98,15 @@ TEST_F(DeckJourney, TheFirstVisitRemovingAnOrbAndTheAutomaticEdit) {
 
 TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {
   OpenDeck();
+  // The header shows the leaders of the deck, the orb's and the dragon's faces.
+  const Ref<DeckHeaderCtrl> header = PageManager::GetCurrentPageObject()->GetInChildren<DeckHeaderCtrl>();
+  ASSERT_TRUE(header);
+  const auto leader = [](const Ref<SceneObject>& root) {
+    const Ref<ThumbCtrl> thumb = root->GetInChildren<ThumbCtrl>();
+    return thumb && thumb->UserUnit() ? thumb->UserUnit()->Id : 0;
+  };
+  EXPECT_EQ(leader(header->Object()->FindById("leaderCardRoot")), Deck(0)->LeaderCard()->UserCardId);
+  EXPECT_EQ(leader(header->Object()->FindById("leaderBeastRoot")), Deck(0)->LeaderBeast()->UserBeastId);
   Setting::GuildBattle::SaveSkillSort(0, {202, 102});
   player.Tap("デッキ選択")
       .Sees("コピー")
