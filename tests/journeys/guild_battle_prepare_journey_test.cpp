@@ -62,6 +62,15 @@ TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {
   player.Sees("ON").Shot("guildbattle/hope_back");
 }
 
+// A slot's planned order is asked for that slot of its own day: tomorrow's as a day ahead.
+TEST_F(GuildBattlePrepareJourney, APlannedOrderIsAskedForItsDayAndSlot) {
+  StartGame().Tap("battleButton").Tap("scheduleTommorowTabCollider").Sees("4位で参加予定");
+  player.Tap(Target("memberRankButton").In("scheduleTommorowTable").Nth(1));
+  player.WaitFor([&] { return server.Count("my_guilds/member_rank") == 1; });
+  EXPECT_EQ(server.Last("my_guilds/member_rank").Field("days"), "1");
+  EXPECT_EQ(server.Last("my_guilds/member_rank").Field("guild_battle_schedule_id"), "2");
+}
+
 TEST_F(GuildBattlePrepareJourney, ARefusedMatchKeepsThePreviousPage) {
   StartGame();
   server.Next("guild_battles/match").Errors("ただいま混み合っています。");
