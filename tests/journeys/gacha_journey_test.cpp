@@ -17,6 +17,7 @@
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/presentation/gacha_small_pieces.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/presentation/normal_gacha_reference.h"
 #include "gacha/presentation/screens.h"
 #include "gacha/screens.h"
 #include "gacha/variants/collabo_gacha_wo.h"
@@ -233,7 +234,13 @@ TEST_F(GachaJourney, AnUltraRareDrawCanShowTheDemonLordsCutIn) {
   WaitFor(Phase::START_WAIT_SWORD).Swipe(Toward::Up);
   WaitFor(Phase::SWORD_EVOLUTION_CUT_IN).Wait(1.5f).Shot("gacha/ur_cutin");
   EXPECT_GE(CutInVeil(), 0.6f);
-  WaitFor(Phase::START_WAIT_SWORD).Swipe(Toward::Up);
+  WaitFor(Phase::START_WAIT_SWORD);
+  // The sword that the cut-in made stands in the night room, waiting to be drawn.
+  const Ref<NormalGachaReference> room = World::FindComponent<NormalGachaReference>();
+  ASSERT_TRUE(room);
+  EXPECT_TRUE(room->SwordUR->ActiveInHierarchy());
+  EXPECT_TRUE(room->BgNight->ActiveInHierarchy());
+  player.Swipe(Toward::Up);
   WaitFor(Phase::WAITING_TAP).Sees("タップで次へ").Shot("gacha/ur_unit");
   EXPECT_TRUE(Presentation()->Units().at(0)->IsUltraRare());
   EXPECT_LT(CutInVeil(), 0.05f) << "the veil goes with its cut-in";
