@@ -186,6 +186,14 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   DrawWith("10回引く");
   PullSword();
   WaitFor(Phase::CONSECUTIVE_SPREAD_ORB).Shot("gacha/orbs_spread", 1.2f);
+  // An orb spreads out for each unit drawn, the first one too.
+  const auto orbs = [] {
+    return std::ranges::count_if(World::FindComponents<Quad>(), [](const Ref<Quad>& quad) {
+      const std::string& name = quad->Object()->Name();
+      return (name == "GachaOrbBase" || name == "GachaDraegg") && quad->Object()->ActiveInHierarchy();
+    });
+  };
+  EXPECT_EQ(orbs(), 10);
   WaitFor(Phase::WAITING_TAP).Shot("gacha/ten_first_unit");
   EXPECT_EQ(Presentation()->Units().size(), 10u);
   // The orbs still waiting stand behind the revealed unit's card, and the card behind the unit.
