@@ -305,6 +305,20 @@ TEST_F(ScoutSpJourney, TheRecoveryOffersAsMuchAsThePowderHeldCovers) {
   EXPECT_FALSE(part(3, "Normal"));
 }
 
+// With SP of at most two, a recovery of three would pass the maximum: it is greyed, though the powder would pay.
+TEST_F(ScoutSpJourney, TheRecoveryFillsSpUpToItsMaximumAndNoFurther) {
+  server["user_scouts"].At(1).Set({{"sp", 0}, {"max_sp", 2}});
+  SignIn();
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
+  const auto part = [&](int amount, const char* name) {
+    return player.Find(std::to_string(amount) + "回復")->Parent()->Find(name)->ActiveSelf();
+  };
+  EXPECT_TRUE(part(2, "Normal"));
+  EXPECT_TRUE(part(3, "Disabled"));
+  EXPECT_FALSE(part(3, "Shortage")) << "the powder is there";
+}
+
 TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWayHomeUsable) {
   server["user_scouts"].At(1)["sp"] = 0;
   server.Next("scout/recover_sp").Errors("ただいま混み合っています。");
