@@ -129,5 +129,24 @@ TEST(Storage, AnUnfinishedFileLeavesTheOldOneAndNothingElse) {
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
+// A file of the data folder is read whole up to its bound and refused past it, the bound that files without one of
+// their own share among them; one that is added to starts anew only once it holds more than its bound.
+TEST(Storage, AFileIsReadUpToItsBoundAndAddedToUntilItIsPastIt) {
+  const fs::path file = Paths::Data() / "bound";
+  for (const std::size_t bound : {std::size_t{5}, MOST_READ_BYTES}) {
+    WriteAllBytes(file, std::string(bound, 'a'));
+    EXPECT_EQ(ReadAllBytes(file, bound).size(), bound) << bound;
+    WriteAllBytes(file, std::string(bound + 1, 'a'));
+    EXPECT_THROW(ReadAllBytes(file, bound), std::system_error) << bound;
+  }
+  EXPECT_THROW(ReadAllBytes(file), std::system_error);
+
+  WriteAllBytes(file, "abcde");
+  AppendToFile(file, "f", 5);
+  EXPECT_EQ(ReadAllBytes(file), "abcdef");
+  AppendToFile(file, "g", 5);
+  EXPECT_EQ(ReadAllBytes(file), "g");
+}
+
 }  // namespace
 }  // namespace olvane
