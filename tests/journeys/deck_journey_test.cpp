@@ -146,6 +146,9 @@ TEST_F(DeckJourney, TenDecksTakeASecondRowOfIndexButtons) {
   EXPECT_EQ(y("index_07"), y("index_00"));
   EXPECT_FLOAT_EQ(y("index_00") - y("index_08"),
                   DeckSelectPopup::DECK_INDEX_ITEM_HEIGHT + DeckSelectPopup::DECK_INDEX_ITEM_INTERVAL_POS_Y);
+  // The buttons under the index make room for the second row.
+  EXPECT_GT(y("index_08") - y("メインに設定"), 0.75f * (y("index_00") - y("index_08")));
+  EXPECT_GT(y("メインに設定") - y("閉じる"), 0);
   player.Tap("編成する");
   Settle().Sees("デッキ10");
 }
