@@ -375,6 +375,7 @@ TEST_F(EndedBattleJourney, TheResultDetailCountsThePlayersFiguresOfHisLine) {
   // Its buttons stand apart, each where a tap reaches it.
   player.Wait(0.5f).Shot("guildbattle/today_history_row");
   EXPECT_TRUE(player.CanTap(Target("相手ギルド").In("01_schedule_001")));
+  EXPECT_TRUE(player.CanSee(Target("2184600").In("01_schedule_001"))) << "the battle's points";
   player.Tap(Target("詳細").In("01_schedule_001")).Sees("個人記録");
   player.Back().Wait(0.5f);
   bool first = true;
