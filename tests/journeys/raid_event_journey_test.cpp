@@ -262,6 +262,18 @@ TEST_F(RaidEventJourney, TheCallsForHelpAreClosedDuringAGuildBattle) {
   EXPECT_EQ(server.Count("raid_event/rescue_list"), 1);
 }
 
+// A summon that the server refuses leaves the gate's button to ask again.
+TEST_F(RaidEventJourney, ARefusedSummonCanBeAskedForAgain) {
+  server.PauseActors();
+  server.Next("raid_event/summon").Errors("ただいま混み合っています。");
+  EnterWith({RED_SLIME, GREEN_SLIME});
+  HuntAll();
+  player.WaitFor("ただいま混み合っています。", 20).Tap("閉じる");
+  player.Tap("summonRaidButton");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 2; }, 20);
+  player.WaitFor("raid_appear", 10);
+}
+
 TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   server.PauseActors();
   // The fall brings the contribution points past the first reward of 1,500.
