@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/field/home_quest_ctrl.h"
@@ -221,6 +222,18 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButtonThatLeadsT
   SkipTime(TimeSpan::FromSeconds(600));
   player.Sees("延長中").Tap("homeBattleButton");
   WaitForPage<GuildBattlePreparePage>();
+}
+
+class RunningBattleHomeJourney : public HomePageJourney {
+ protected:
+  RunningBattleHomeJourney() : HomePageJourney("guild_battle_running") {}
+};
+
+// Out of the king's term the field's battle button leads by the preparation into the running guild battle, where the
+// king's road, finding no king, would stay at home.
+TEST_F(RunningBattleHomeJourney, TheBattleButtonLeadsIntoTheGuildBattle) {
+  StartGame().Tap("homeBattleButton");
+  WaitForPage<GuildBattlePage>().Sees("蒼穹騎士団");
 }
 
 // The rookie period ends at the start of the 31st day after the tutorial's: the frame counts down to it, and shows for
