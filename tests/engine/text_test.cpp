@@ -230,5 +230,31 @@ TEST_F(LabelTest, ALongTextShowsItsFirstCharactersAndAnEllipsisInTheTimeTheyTake
       << "where the first left out is";
 }
 
+// A text is laid out to 8,192 characters, and to as many of its bytes as sixteen for each, which a text of markup
+// alone meets first: a character at each bound is shown, and one past it is left out.
+TEST(TextLayout, ShowsTheCharactersAndBytesUpToItsBoundsAndNoFurther) {
+  const auto shown = [](const std::string& text) {
+    std::u32string codes;
+    const TextLayout layout(text, {.fontSize = 10}, {.width = 100});
+    for (const auto& character : layout.Characters()) {
+      codes += character.code;
+    }
+    return codes;
+  };
+  EXPECT_EQ(shown(std::string(8192, 'a')), std::u32string(8192, U'a'));
+  EXPECT_EQ(shown(std::string(8193, 'a')), std::u32string(8192, U'a') + U'…');
+
+  const auto markupOf = [](std::string colours, int ends) {
+    for (int i = 0; i < ends; ++i) colours += "[-]";
+    return colours;
+  };
+  const std::string atTheBound = markupOf("[FF0000][00FF00]", 43685) + "a";
+  const std::string pastIt = markupOf("[FF0000]", 43688) + "a";
+  ASSERT_EQ(atTheBound.size(), 8192u * 16);
+  ASSERT_EQ(pastIt.size(), 8192u * 16 + 1);
+  EXPECT_EQ(shown(atTheBound), U"a");
+  EXPECT_EQ(shown(pastIt), U"");
+}
+
 }  // namespace
 }  // namespace olvane

@@ -44,7 +44,7 @@ FUZZ_TARGET_SHARING_RUN(message, 2048) {
 }
 
 // The first byte picks the style and the room, the rest is the label's text.
-FUZZ_TARGET_SHARING_RUN(markup, 4096) {
+FUZZ_TARGET_SHARING_RUN(markup, 160 * 1024) {
   if (bytes.empty()) return;
   const auto options = static_cast<unsigned char>(bytes[0]);
   const std::string_view text = bytes.substr(1);
