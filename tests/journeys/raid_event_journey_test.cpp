@@ -262,6 +262,24 @@ TEST_F(RaidEventJourney, TheCallsForHelpAreClosedDuringAGuildBattle) {
   EXPECT_EQ(server.Count("raid_event/rescue_list"), 1);
 }
 
+// The horn's fever stands alone at the left, and beside the hour's fever when both run.
+TEST_F(RaidEventJourney, TheHornsFeverStandsBesideTheHoursFever) {
+  server.PauseActors();
+  server["guild_raids"].At(1)["fever_used_at"] = server.World().Now();
+  EnterWith({});
+  const auto x = [&](const char* slot) { return player.Find(slot)->LocalPosition().x; };
+  player.Wait(1.5f);
+  EXPECT_EQ(x("itemBoostForRaidEventHomeFeverItem"), 0);
+  EXPECT_FALSE(player.CanSee("timeFeverForRaidEventHomeFeverItem"));
+
+  SkipTime(TimeSpan::FromHours(2));  // into the hour of the first window, from 12:00
+  server["guild_raids"].At(1)["fever_used_at"] = server.World().Now();
+  player.Restart();
+  StartGame().Wait(1.5f).Shot("raid/two_fevers");
+  EXPECT_EQ(x("timeFeverForRaidEventHomeFeverItem"), 0);
+  EXPECT_EQ(x("itemBoostForRaidEventHomeFeverItem"), 140);
+}
+
 // A summon that the server refuses leaves the gate's button to ask again.
 TEST_F(RaidEventJourney, ARefusedSummonCanBeAskedForAgain) {
   server.PauseActors();
