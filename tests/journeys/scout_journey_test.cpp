@@ -303,11 +303,13 @@ TEST_F(ScoutSpJourney, TheRecoveryOffersAsMuchAsThePowderHeldCovers) {
   EXPECT_TRUE(part(3, "Disabled"));
   EXPECT_TRUE(part(3, "Shortage")) << "not enough powder";
   EXPECT_FALSE(part(3, "Normal"));
+  EXPECT_TRUE(player.CanSee("m_FreeBalloon"));
 }
 
 // With SP of at most two, a recovery of three would pass the maximum: it is greyed, though the powder would pay.
 TEST_F(ScoutSpJourney, TheRecoveryFillsSpUpToItsMaximumAndNoFurther) {
   server["user_scouts"].At(1).Set({{"sp", 0}, {"max_sp", 2}});
+  server.Me().Set({{"free_powder_used_count", 1}, {"free_powder_used_at", server.World().Now()}});
   SignIn();
   OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
   player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
@@ -317,6 +319,7 @@ TEST_F(ScoutSpJourney, TheRecoveryFillsSpUpToItsMaximumAndNoFurther) {
   EXPECT_TRUE(part(2, "Normal"));
   EXPECT_TRUE(part(3, "Disabled"));
   EXPECT_FALSE(part(3, "Shortage")) << "the powder is there";
+  EXPECT_FALSE(player.CanSee("m_FreeBalloon")) << "the day's free use is spent";
 }
 
 TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWayHomeUsable) {
