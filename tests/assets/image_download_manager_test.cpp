@@ -185,6 +185,21 @@ TEST_F(Pictures, AnAtlasHoldsThoseThatCouldBeFetchedEvenIfNotSaved) {
   EXPECT_EQ(atlas->GetTexture()->Pixels().At(area.x, area.y), blue);
 }
 
+// An atlas takes its cells at the size asked while they fit its bound, 4,096 on a side for skills, and cuts them to fit
+// past it: four cells of 2,048 fill it, and of 2,049 they are cut to 2,048.
+TEST_F(Pictures, AnAtlasTakesItsCellsWholeUpToItsBoundAndCutsThemPastIt) {
+  LoadTable("icons", {{"id", "image_number", "version_number"}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {4, 4, 1}});
+  LoadTable("skills", {{"id", "icon_id"}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
+  server.Always("asset_bundle/images/icon/*").Body(Png(16));
+  for (const int cell : {2048, 2049}) {
+    const AtlasPtr atlas = Finish(Images::CreateAtlas(Skill::All(), ICON_PING_TYPE::Small, cell, cell));
+    ASSERT_EQ(atlas->Table().sprites.size(), 4u) << cell;
+    EXPECT_EQ(atlas->Table().size.width, 4096) << cell;
+    EXPECT_EQ(atlas->Table().size.height, 4096) << cell;
+    for (const auto& [name, sprite] : atlas->Table().sprites) EXPECT_EQ(sprite.area.width, 2048) << cell;
+  }
+}
+
 // A player waits through a list of pictures, such as the thumbnails loaded before home, by the network's pace and not
 // one file after another.
 TEST_F(Pictures, AListIsTakenUpInItsOrderWhileTheNextFilesTravel) {
