@@ -6,12 +6,16 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "model/owned/user_card.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/display/thumb_ctrl.h"
+#include "units/grid/base_grid_page.h"
+#include "units/grid/grid_unit_item_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -219,7 +223,22 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   player.Tap("検索条件").Sees("消費APが大きい順").Back().Wait(0.5f);
   EXPECT_EQ(server.Paths().size(), requests);
 
-  TapOn(101, "selectFromSkillButtons").Tap("00000_Unit").Tap("決定");
+  TapOn(101, "selectFromSkillButtons").Sees("00000_Unit");
+  // The picker offers the orbs that hold the skill, and only those.
+  const Ref<BaseGridPage> picker = PageManager::GetCurrentPageObject()->Get<BaseGridPage>();
+  ASSERT_TRUE(picker);
+  int offered = 0;
+  for (const auto& cell : picker->GridCtrl()->UnitItemCtrlList()) {
+    const Ref<ThumbCtrl> thumb = cell ? cell->Object()->GetInChildren<ThumbCtrl>() : nullptr;
+    if (!thumb || !thumb->UserUnit()) continue;
+    ++offered;
+    const Rec<UserCard> orb = UserCard::Find(thumb->UserUnit()->Id);
+    ASSERT_TRUE(orb);
+    EXPECT_TRUE(std::ranges::any_of(orb->UserCardSkills(), [](const auto& owned) { return owned->SkillId == 101; }))
+        << orb->Id;
+  }
+  EXPECT_GT(offered, 0);
+  player.Tap("00000_Unit").Tap("決定");
   Sent("decks/multi_add_card");
   WaitForPage<SelectFromSkillPage>().Tap("キャンセル");
   BackOnDeck();
