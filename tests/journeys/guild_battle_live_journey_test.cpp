@@ -9,6 +9,7 @@
 #include "framework/times.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
+#include "guildbattle/live/member_hearts_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/screens.h"
 #include "home/screens.h"
@@ -711,6 +712,13 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreaksOpenFromTheDragonTab) {
   EnterBattle().Tap("味方").Tap("ドラゴン").Tap("詳細").Sees("待機").Shot("guildbattle/member_hearts");
   // Each window says what it lists.
   EXPECT_EQ(player.Find("TitleLabel")->Get<Label>()->Text(), "ドラゴンブレイク");
+  // The member and each of his breaks are marked either used or not yet, never both or neither.
+  const Ref<SceneObject> window = World::FindComponent<MemberHeartsPopup>()->Object();
+  EXPECT_NE(window->FindById("HeartIconYet")->ActiveSelf(), window->FindById("HeartIconDone")->ActiveSelf());
+  for (const Ref<SceneObject>& row : player.Find("HeartsTableRoot")->Children()) {
+    EXPECT_NE(row->Find("NameSkill/NameSkill_Yet")->ActiveSelf(), row->Find("NameSkill/NameSkill_Done")->ActiveSelf())
+        << row->Name();
+  }
   player.Tap("閉じる").Sees("仲間のドラゴンを確認").Tap("サブドラ").Tap("詳細").Wait(0.5f);
   EXPECT_EQ(player.Find("TitleLabel")->Get<Label>()->Text(), "サブドラ");
   // The sub break's card rises beside its name, which starts clear of it.
