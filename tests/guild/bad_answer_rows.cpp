@@ -79,14 +79,22 @@ BAD_ANSWER_ROWS {
              p.Tap(Target("解任").In("21_position_001")).Tap("決定");
            },
        .success = {{"init/sync", {"Lv30までの間、経験値が大きく増えます。"}}}},
-      {{"my_guilds/expel", "my_guilds/pass_leader", "my_guilds/standup"},
-       [](Player& p) {
-         p.Tap("buttonGuild").Tap("メンバー").Tap(Target("除名").In("member_id_008")).Tap("決定").Wait(1).Tap("閉じる");
-         p.Tap("ギルド情報").ScrollTo("マスター引き継ぎ").Tap("マスター引き継ぎ");
-         p.Tap(Target("引き継ぐ").In("member_item000")).Tap(Target("引き継ぐ").In("rowRoot")).Wait(1).Tap("閉じる");
-         p.ScrollTo("独立する").Tap("独立する").Tap("設立する").Type("nameInput", "星の旅団");
-         p.Tap(Target("設立する").In("Window"));
-       }},
+      {.paths = {"my_guilds/expel", "my_guilds/pass_leader", "my_guilds/standup"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGuild")
+                 .Tap("メンバー")
+                 .Tap(Target("除名").In("member_id_008"))
+                 .Tap("決定")
+                 .Wait(1)
+                 .Tap("閉じる");
+             p.Tap("ギルド情報").ScrollTo("マスター引き継ぎ").Tap("マスター引き継ぎ");
+             p.Tap(Target("引き継ぐ").In("member_item000")).Tap(Target("引き継ぐ").In("rowRoot")).Wait(1).Tap("閉じる");
+             p.ScrollTo("独立する").Tap("独立する").Tap("設立する").Type("nameInput", "星の旅団");
+             p.Tap(Target("設立する").In("Window"));
+           },
+       .moving = {{"LevelLabel", "the panel shows the member in the middle of the carousel, which goes on turning"},
+                  {"AtkdfnLabel", "the panel shows the member in the middle of the carousel, which goes on turning"}}},
       {.paths = {"guilds/recommended_guild", "my_guilds/update_approval", "init/setting_for_tutorial_finish2"},
        .steps =
            [](Player& p) {

@@ -66,9 +66,10 @@ class SuccessWatch {
 
   // As the request leaves, before the frame in which it does. Only an answer replaces tables of records by rule; a
   // table that is first read, or the stored ones read again at the title, are not a success.
-  void Begin() {
+  void Begin(const Player& player) {
     watched = absent;
     shownFigures = figures;
+    inputsAtBegin = player.Inputs();
     isWatching = true;
     // Held by the handler too, which the event keeps until the run ends.
     ModelLoader::Reloaded().Add([replaced = replaced](const std::vector<std::string>& tables) {
@@ -95,6 +96,8 @@ class SuccessWatch {
       ADD_FAILURE() << path << " " << EnumName(mishap) << " replaced the table " << table
                     << ", as only a success would";
     }
+    // Until the player touches the screen again, which may rightly change what it shows.
+    if (player.Inputs() != inputsAtBegin) shownFigures.clear();
     for (auto& [label, was] : shownFigures) {
       if (!label || !label->ActiveInHierarchy() || label->PlainText() == was) continue;
       ADD_FAILURE() << path << " " << EnumName(mishap) << " changed " << label->Object()->Path() << " from \"" << was
@@ -152,6 +155,7 @@ class SuccessWatch {
   std::vector<std::string> seen;
   std::vector<std::pair<Ref<Label>, std::string>> figures;
   std::vector<std::pair<Ref<Label>, std::string>> shownFigures;
+  int inputsAtBegin = 0;
 };
 
 // The requests of answers as the game hands them to its transfers, the newest few, so that one refused before it
@@ -253,7 +257,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const bool refuses = leaves && mishap == Mishap::Refused;
     const bool isWatched = Fails(path, mishap);
     if (leaves && isWatched) {
-      success.Begin();
+      success.Begin(player);
       // The game may take in the failure, and send another request, within the frame that struck.
       linesWatched = LoggedLines().size();
     }
@@ -275,7 +279,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     // A page leaves no line in the log: it has left once the server has it, long before it could show, though the game
     // may have given up on it, and sent another request, in the frame that it came in.
     if (IsPage(path) && isWatched) {
-      success.Begin();
+      success.Begin(player);
       linesWatched = linesBefore;
       pagesWatched = PagesAsked();
     }

@@ -56,7 +56,8 @@ struct Errand {
   // Of a request whose success shows a player nothing and reloads no table, why.
   std::vector<std::pair<const char*, const char*>> unseen = {};
   // The figures (by the name of their label) that go on moving after a failure of the errand's requests, and why. Any
-  // other count, amount or price that the page or a popup shows stays as it was until the game sends another request.
+  // other count, amount or price that the page or a popup shows stays as it was until the player touches the screen
+  // again or the game sends another request.
   std::vector<std::pair<const char*, const char*>> moving = {};
 
   bool SaysItsSuccessIsUnseen(std::string_view path) const {

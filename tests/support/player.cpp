@@ -127,6 +127,7 @@ Player& Player::PressKey(Key key, bool control) {
 }
 
 Player& Player::Post(WindowEvent event) {
+  ++inputs;
   game.window.Post(std::move(event));
   game.RunFrame();
   return *this;

@@ -89,6 +89,8 @@ class Player {
   Vec2 Reach(const Target& target, Where where = Where::current());
   // Taps it once it can, as `Tap` does, unless it cannot be reached for that long: then says so, and fails nothing.
   bool TapIfReached(const Target& target, float seconds = PATIENCE);
+  // How many touches, moves and keys the player has given the window.
+  int Inputs() const { return inputs; }
 
  private:
   bool RunUntil(const std::function<bool()>& condition, float seconds);
@@ -100,6 +102,7 @@ class Player {
 
   Playable& game;
   Vec2 finger{0};
+  int inputs = 0;
 };
 
 }  // namespace olvane
