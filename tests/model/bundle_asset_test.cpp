@@ -8,6 +8,7 @@
 
 #include "base/sequences.h"
 #include "tests/support/tables.h"
+#include "tests/support/work_time.h"
 
 namespace olvane {
 namespace {
@@ -39,9 +40,9 @@ TEST(BundleAssetTest, ChoosingAmongManyBundlesTakesTimeInProportionToTheirCount)
       cells.insert(cells.end(), {row, "event/bundle" + std::to_string(row / 2) + "_" + std::to_string(row), "1.0.0"});
     }
     BundleAsset::Reload(Data::Array(cells).To2DArray());
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadWorkTime();
     EXPECT_EQ(BundleAsset::FindBundleAssetListByClientVersion(false).size(), count / 2 + 1);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(ThreadWorkTime() - start).count();
   };
   const double few = secondsFor(500);
   EXPECT_LT(secondsFor(5000), 20 * few + 0.05) << "500 took " << few << " s";

@@ -11,6 +11,7 @@
 #include "tests/support/json_data.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
+#include "tests/support/work_time.h"
 
 namespace olvane {
 
@@ -113,12 +114,12 @@ TEST(Record, IdsChosenToMeetOnOneSlotTakeNoLongerThanIdsThatCountUp) {
   const auto secondsFor = [](auto idOf, auto shelfOf) {
     std::vector<Data> cells = {3, "id", "test_shelf_id", "pages"};
     for (std::int64_t row = 1; row <= COUNT; ++row) cells.insert(cells.end(), {idOf(row), shelfOf(row), row});
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadWorkTime();
     TestBook::Reload(Data::Array(cells).To2DArray());
     LoadTable("test_shelves", {{"id"}, {shelfOf(COUNT)}});
     for (std::int64_t row = 1; row <= COUNT; ++row) EXPECT_EQ(TestBook::Find(idOf(row))->Pages, row);
     EXPECT_THAT(Ids(TestShelf::Find(shelfOf(COUNT))->TestBooks()), ElementsAre(idOf(COUNT)));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(ThreadWorkTime() - start).count();
   };
   const double countingUp = secondsFor([](std::int64_t row) { return row; }, [](std::int64_t row) { return row; });
   const double chosen = secondsFor(

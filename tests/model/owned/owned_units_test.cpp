@@ -14,6 +14,7 @@
 #include "tests/support/json_data.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
+#include "tests/support/work_time.h"
 
 namespace olvane {
 namespace {
@@ -353,7 +354,7 @@ TEST_F(OwnedUnits, TheGrowthTabsOfAFullBoxTakeTimeInProportionToIt) {
     Card::Reload(Data::Array(cards).To2DArray());
     LoadTable("card_limitbreak_patterns", {{"id", "limitbreak_pattern_id", "step"}, {1, 1, 1}});
     UserCard::Reload(Data::Array(orbs).To2DArray());
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadWorkTime();
     EXPECT_THAT(UserCard::StrongestInEvolUserCards(), IsEmpty());
     EXPECT_THAT(UserCard::LimitbreakableUserCards(), IsEmpty());
     // The feeds that an answer chose, among ids of orbs that are gone.
@@ -361,7 +362,7 @@ TEST_F(OwnedUnits, TheGrowthTabsOfAFullBoxTakeTimeInProportionToIt) {
     for (int id = 1; id <= 10 * count; ++id) chosen.push_back(count + id);
     chosen.push_back(count);
     EXPECT_THAT(Ids(UserCard::FindByIds(chosen)), ElementsAre(count));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(ThreadWorkTime() - start).count();
   };
   const double few = secondsFor(400);
   EXPECT_LT(secondsFor(4000), 20 * few + 0.05) << "400 took " << few << " s";
