@@ -95,8 +95,9 @@ constexpr const char* ENTRIES[] = {
     "ガチャ/~マジカルガチャ10連/10回引く#2/引く",
     "ガチャ/~5回引く/5回引く/引く/^スキップ",
     "menuButton/ShopButton",
-    "menuButton/ShopButton/ジェムを購入/20歳以上/ジェム情報",
-    "menuButton/ShopButton/ジェムを購入/20歳以上/ジェム利用規約",
+    // A player who has said they are of age is not asked again.
+    "menuButton/ShopButton/ジェムを購入/?20歳以上/ジェム情報",
+    "menuButton/ShopButton/ジェムを購入/?20歳以上/ジェム利用規約",
     "menuButton/PresentButton",
     "menuButton/設定",
     "menuButton/ProfileButton",
