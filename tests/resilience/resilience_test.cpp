@@ -21,7 +21,9 @@
 namespace olvane {
 namespace {
 
-constexpr int ATTEMPTS = 150;
+// Enough for the longest that a screen makes a player wait before it lets them on, with each control tried a few
+// times after it: in a raid battle whose RP has run out, the three minutes until the next attack.
+constexpr int ATTEMPTS = 400;
 constexpr float SECONDS_PER_ATTEMPT = 0.7f;
 
 bool IsAsking() { return KsDialogManager::IsAlertShowing() || KsDialogManager::IsDialogShowing(); }
