@@ -20,21 +20,15 @@ bool IsNullMarker(const Data& cell) {
   return cell.Kind() == DataKind::String && cell.ToString() == std::string_view("\0", 1);
 }
 
-// What the records of all the tables held may take in all, and what each takes beside itself: its handle, its slot
-// in the index and what its allocation costs. A row of a table is a few bytes of an answer, and its record hundreds, so
-// that an answer of a few megabytes that listed only ids made gigabytes of records. Far more than every table of the
-// game's takes.
-constexpr std::size_t MOST_RECORD_BYTES = std::size_t{256} << 20;
-constexpr std::size_t BYTES_BESIDE_A_RECORD = 96;
-
 // Of every run, as a table may outlive the run that made it: what the tables there are now have taken of the room.
 std::atomic<std::size_t> recordBytesTaken = 0;
 
 // The rows of the table that get a record: those that fit in the room left, which they take until the table goes.
 int RowsWithinRoom(const RecordType& type, int rows) {
-  const std::size_t each = type.RecordBytes() + BYTES_BESIDE_A_RECORD;
+  const std::size_t each = type.RecordBytes() + RecordTable::BYTES_BESIDE_A_RECORD;
   const std::size_t taken = recordBytesTaken.load();
-  const std::size_t fitting = taken < MOST_RECORD_BYTES ? (MOST_RECORD_BYTES - taken) / each : 0;
+  constexpr std::size_t MOST = RecordTable::MOST_RECORD_BYTES;
+  const std::size_t fitting = taken < MOST ? (MOST - taken) / each : 0;
   if (static_cast<std::size_t>(rows) <= fitting) return rows;
   Log::Warning(fmt::format("The table {} lists {} rows, and only its first {} fit in the room that records have",
                            type.TableName(), rows, fitting));
@@ -70,6 +64,8 @@ RecordTable::RecordTable(const RecordType& type, DataGrid sent)
 }
 
 RecordTable::~RecordTable() { recordBytesTaken -= takenBytes; }
+
+std::size_t RecordTable::RecordBytesTaken() { return recordBytesTaken.load(); }
 
 void RecordTable::Reload(const RecordType& type, DataGrid grid) {
   type.CurrentTable() = std::make_shared<RecordTable>(type, std::move(grid));

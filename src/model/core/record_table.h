@@ -57,6 +57,15 @@ class IdIndex {
 // One version of a server table, whatever its class. A row becomes a record when it is first used.
 class RecordTable {
  public:
+  // What the records of all the tables held may take in all, and what each takes beside itself: its handle, its
+  // slot in the index and what its allocation costs. A row of a table is a few bytes of an answer, and its record
+  // hundreds, so that an answer of a few megabytes that listed only ids made gigabytes of records. Far more than every
+  // table of the game's takes.
+  static constexpr std::size_t MOST_RECORD_BYTES = std::size_t{256} << 20;
+  static constexpr std::size_t BYTES_BESIDE_A_RECORD = 96;
+  // What the tables there are now have taken of that room.
+  static std::size_t RecordBytesTaken();
+
   RecordTable(const RecordType& type, DataGrid grid);
   ~RecordTable();
 

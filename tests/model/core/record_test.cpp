@@ -49,6 +49,12 @@ TABLE(TestBook, "test_books", COLUMNS(Id, TestShelfId, Pages), LINK(TestShelf, T
 RECORD(TestOtherShelf::Note, COLUMNS(Text));
 RECORD(TestOtherShelf, COLUMN(Distance, "km"), EXTRAS(Notes, Ids), SLOTS(hp, "Hp{}"), SETTER("parts", SetParts));
 
+// A record as large as any, so that a table of a few thousand rows fills the room that records have.
+struct TestVolume : Record<TestVolume> {
+  std::array<char, 64 << 10> text{};
+};
+TABLE(TestVolume, "test_volumes", COLUMNS(Id));
+
 namespace {
 
 using testing::ElementsAre;
@@ -102,6 +108,25 @@ TEST(Record, FindsEveryIdOfALargeTableAndTheLatestMadeOfARepeatedOne) {
     if (row != COUNT / 2 + 7) ASSERT_EQ(TestBook::Find((row - COUNT / 2) * STEP)->Pages, row);
   }
   EXPECT_EQ(TestBook::Find(7 * STEP)->Pages, -1) << "the last row has been made since";
+}
+
+// The records of all the tables take at most their room: a table gets a record for each of the rows that fit in what is
+// left of it, at the bound, and a row past it gets none.
+TEST(Record, ATableGetsRecordsForTheRowsThatFitTheRoomLeftAndNoMore) {
+  TestVolume::Reload({});
+  const std::size_t each = sizeof(TestVolume) + RecordTable::BYTES_BESIDE_A_RECORD;
+  const int fitting = static_cast<int>((RecordTable::MOST_RECORD_BYTES - RecordTable::RecordBytesTaken()) / each);
+  ASSERT_GT(fitting, 1000);
+  for (const int rows : {fitting, fitting + 1}) {
+    std::vector<Data> cells = {1, "id"};
+    for (int row = 1; row <= rows; ++row) cells.emplace_back(row);
+    TestVolume::Reload({});
+    TestVolume::Reload(Data::Array(cells).To2DArray());
+    EXPECT_EQ(TestVolume::Models().Count(), fitting) << rows;
+    EXPECT_TRUE(TestVolume::Find(fitting)) << rows;
+    EXPECT_FALSE(TestVolume::Find(fitting + 1)) << rows;
+  }
+  TestVolume::Reload({});
 }
 
 // Ids that the server chose to meet on one slot: multiples of the inverse of a Fibonacci hash's multiplier, and keys
