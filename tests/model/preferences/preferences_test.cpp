@@ -32,6 +32,9 @@ TEST(PrefsX, KeepsItsEncodings) {
   const std::vector<std::string> texts{"竜|🐉", "", std::string(255, 'x')};
   PrefsX::SetStringArray("texts", texts);
   EXPECT_EQ(PrefsX::GetStringArray("texts"), texts);
+  ExpectLoggedError("longer than 255 characters");
+  EXPECT_FALSE(PrefsX::SetStringArray("texts", {"ab", std::string(256, 'x')})) << "an entry past its bound";
+  EXPECT_EQ(PrefsX::GetStringArray("texts"), texts);
   EXPECT_THAT(PrefsX::GetIntArray("ints"), ElementsAre(1, 256));
   EXPECT_THAT(PrefsX::GetIntArray("missing", 7, 2), ElementsAre(7, 7));
 }
