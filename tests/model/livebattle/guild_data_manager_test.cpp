@@ -148,14 +148,22 @@ TEST_F(LiveBattle, AKingIsAFrontRowOfOneWhosePhaseChangesAreKept) {
   EXPECT_EQ(live->GuildBattleKingPhaseChangeHistoriesForAtlas.size(), 1);
 }
 
-// A king whose phase the pushes change again and again keeps only the newest changes, counted on.
+// A king whose phase the pushes change again and again keeps only the newest changes, counted on: every one up to the
+// bound, and the oldest lets go from one past it.
 TEST_F(LiveBattle, TheKingKeepsItsNewestPhaseChanges) {
   Enter(ATLAS);
   constexpr int CHANGES = 40;
+  constexpr auto MOST = GuildDataManager::MAX_PHASE_CHANGES;
+  const auto& changes = live->GuildBattleKingPhaseChangeHistoriesForAtlas;
   for (int push = 0; push < CHANGES; ++push) {
     Push({{"sended_at", 100 + push}, {"enemy_king", Row{{"king_id", 2}, {"hp", 40}, {"battle_phase", 1 + push % 2}}}});
+    // The first push finds the king in its phase: each after it is a change.
+    const auto made = static_cast<std::size_t>(push);
+    if (made == MOST || made == MOST + 1) {
+      EXPECT_EQ(changes.size(), MOST) << made << " changes";
+      EXPECT_EQ(live->PhaseChangesLetGo, made - MOST) << made << " changes";
+    }
   }
-  const auto& changes = live->GuildBattleKingPhaseChangeHistoriesForAtlas;
   EXPECT_EQ(changes.size(), GuildDataManager::MAX_PHASE_CHANGES);
   EXPECT_EQ(live->PhaseChangesLetGo + changes.size(), static_cast<std::size_t>(CHANGES - 1));
   EXPECT_EQ(changes.back()->BattlePhase, 1 + (CHANGES - 1) % 2);
