@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -119,13 +120,15 @@ TEST(DataFolder, APipeOrALinkUnderANameTheGameWritesIsRefusedWithoutWaiting) {
   EXPECT_NE(ReadAllBytes(log).find("usage event an event"), std::string::npos) << "a file of its own is written";
 }
 
-// The purchases that the store keeps until the game has them: one that is no file, or larger than any, waits and the
-// others are reported.
+// The purchases that the store keeps until the game has them: one that is no file, or larger than any (64 KB), waits
+// and the others are reported, one of 64 KB among them.
 TEST(DataFolder, AnOrderThatCannotBeReadIsLeftWhereItLies) {
   const fs::path store = PrivateDataFolder() / "store";
+  constexpr std::size_t MOST = std::size_t{64} << 10;
   PipeAt(store / "a.order");
-  WriteAllBytes(store / "b.order", "large\n" + std::string(64 << 10, ' '));
+  WriteAllBytes(store / "b.order", "large\n" + std::string(MOST - 6 + 1, ' '));
   WriteAllBytes(store / "c.order", "kept\n{}");
+  WriteAllBytes(store / "d.order", "whole\n" + std::string(MOST - 6, ' '));
   std::vector<std::string> reported;
   ExpectNoWait(store / "a.order", [&] {
     Store::Current().Initialize({}, {.onInitialized = [] {},
@@ -135,7 +138,8 @@ TEST(DataFolder, AnOrderThatCannotBeReadIsLeftWhereItLies) {
                                            return Store::Processing::Pending;
                                          }});
   });
-  EXPECT_EQ(reported, std::vector<std::string>{"kept"});
+  std::sort(reported.begin(), reported.end());
+  EXPECT_EQ(reported, (std::vector<std::string>{"kept", "whole"}));
   EXPECT_TRUE(fs::exists(store / "b.order"));
 }
 
