@@ -357,6 +357,13 @@ TEST(WebPages, APageOfMoreElementsThanAnyPageIsReadUpToItsBound) {
   }
   const std::string within = Repeated("<p>x</p>", 100);
   EXPECT_EQ(PageText::ReadablePage(within), within);
+  // At the bound every element is read as it stands; one past it, that one is left out and its text kept.
+  const std::string atBound = Repeated("<b>x</b>", PageText::MAX_PAGE_ELEMENTS);
+  EXPECT_EQ(PageText::ReadablePage(atBound), atBound);
+  const std::string pastBound = PageText::ReadablePage(atBound + "<i>y</i>");
+  EXPECT_EQ(pastBound.find("<i>"), std::string::npos);
+  EXPECT_NE(pastBound.find('y'), std::string::npos);
+  EXPECT_EQ(pastBound.substr(0, atBound.size()), atBound);
 }
 
 // Each tag may have the cut look through all that is open, and 8 MB of end tags that close nothing under 512 levels
