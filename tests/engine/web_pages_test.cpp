@@ -579,6 +579,28 @@ TEST(WebPages, APageReadsABoundedAmountOfStyle) {
   EXPECT_LT(PeakBytes() - peakBefore, std::size_t{200} << 20);
 }
 
+// A page's own sheets are read to the byte of their bound, and so are those it links: a rule that ends on the bound's
+// last byte is read whole, and one byte more cuts its end.
+TEST(WebPages, StyleIsReadUpToItsBoundAndNoByteFurther) {
+  const std::string red = "p{color:#ff0000}", cutRed = "p{color:#ff0000";
+  const auto sheetOf = [&](std::size_t extra) {
+    return "/*" + std::string(PageText::MAX_STYLE_BYTES - red.size() - 4 + extra, ' ') + "*/" + red;
+  };
+  for (const std::size_t extra : {0, 1}) {
+    SCOPED_TRACE(extra ? "a byte past the bound" : "at the bound");
+    ASSERT_EQ(sheetOf(extra).size(), PageText::MAX_STYLE_BYTES + extra);
+    const std::string readable = PageText::ReadablePage("<style>" + sheetOf(extra) + "</style><p>奥</p>");
+    EXPECT_EQ(readable.find(red) != std::string::npos, extra == 0);
+    EXPECT_NE(readable.find(cutRed), std::string::npos);
+
+    PageResources resources;
+    resources.styleSheets["http://localhost/web/s.css"] = sheetOf(extra);
+    const PageLayout page = LayOutPage("<link rel=\"stylesheet\" href=\"s.css\"><p>奥</p>", "http://localhost/web/page",
+                                       {720, 1014}, resources);
+    EXPECT_EQ(page.isLeavingOut, extra == 1);
+  }
+}
+
 // Cutting a page or a sheet leaves what the game's pages hold as it was, ends that a page leaves out included.
 TEST(WebPages, WhatIsReadOfAPageOrSheetWithinTheBoundsIsAsItWas) {
   const std::string pages[] = {
