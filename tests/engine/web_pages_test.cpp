@@ -491,6 +491,15 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
     EXPECT_GT(longest, 1000u);
     EXPECT_LE(longest, 2048u);
   }
+  // A word of the bound's length is one run whole, and a letter more is cut to it.
+  for (const std::size_t letters : {2048, 2049}) {
+    std::vector<std::size_t> runs;
+    for (const PageLayout::Piece& piece :
+         LayOutPage("<p>" + Repeated("x", static_cast<int>(letters)) + "</p>", url, {720, 1014}, {}).pieces) {
+      if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) runs.push_back(text->text.size());
+    }
+    EXPECT_EQ(runs, std::vector<std::size_t>{2048}) << letters << " letters";
+  }
 }
 
 // The library's reader takes a "/*" in a string, an address or an escape for a comment, and one that begins a sheet
