@@ -186,6 +186,28 @@ TEST_F(WebJourney, APagesPicturesHoldUpToTheirBoundAndNoMore) {
   }
 }
 
+// Each sheet that a sheet imports takes a round of fetching, and a page has four: a chain of four sheets is read
+// whole, and a fifth is left out with a warning.
+TEST_F(WebJourney, APageFetchesSheetsThatSheetsImportForFourRoundsAndNoMore) {
+  constexpr int ROUNDS = 4;
+  for (const int sheets : {ROUNDS, ROUNDS + 1}) {
+    SCOPED_TRACE(sheets);
+    for (int i = 1; i <= sheets; ++i) {
+      server.Always(fmt::format("web/news/c{}_{}.css", sheets, i))
+          .Body(i < sheets ? fmt::format("@import url('c{}_{}.css');", sheets, i + 1) : "p{color:#ff0000}");
+    }
+    server.Next("web/news/index").Body(fmt::format("<link rel='stylesheet' href='c{}_1.css'><p>章</p>", sheets));
+    const std::size_t linesBefore = LoggedLines().size();
+    OpenWeb("news/index").Sees("章");
+    const bool isLeftOut =
+        std::any_of(LoggedLines().begin() + static_cast<std::ptrdiff_t>(linesBefore), LoggedLines().end(),
+                    [](const std::string& line) { return line.find("than a page fetches") != line.npos; });
+    EXPECT_EQ(isLeftOut, sheets > ROUNDS);
+    for (int i = 1; i <= ROUNDS; ++i) EXPECT_EQ(server.Count(fmt::format("web/news/c{}_{}.css", sheets, i)), 1) << i;
+    EXPECT_EQ(server.Count(fmt::format("web/news/c{}_{}.css", sheets, ROUNDS + 1)), 0);
+  }
+}
+
 // A page may name 256 pictures, each as large as a picture may be: what a page's pictures hold in all is bounded, and a
 // small picture padded to a large file holds its pixels, not the file.
 TEST_F(WebJourney, WhatAPagesPicturesHoldIsBounded) {

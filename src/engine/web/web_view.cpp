@@ -434,7 +434,8 @@ Routine WebView::Present(std::string html, std::string url) {
     if (!layout) co_return Complete(false, "the page took too long to lay out");
   }
 
-  if (layout->isLeavingOut)
+  // What the last round still wants waits for a round that never comes.
+  if (layout->isLeavingOut || !layout->wantedStyleSheets.empty() || !layout->wantedPictures.empty())
     Log::Warning(fmt::format("{} asks for more pictures or style sheets than a page fetches", ForLog(url)));
   if (pictureBudget->isSpent)
     Log::Warning(fmt::format("{} holds more in pictures than a page may, and the rest are left out", ForLog(url)));
