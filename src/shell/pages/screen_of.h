@@ -29,7 +29,7 @@ struct ScreenOf;
 
 // A screen known by its template's path alone, one line of its folder's table:
 //
-//   SCREEN_PATH(RenamePopup, "Prefab/Popup/RenamePopup");
+//   SCREEN_PATH(InputRestorePopup, "Prefab/Restore/InputRestorePopup");
 #define SCREEN_PATH(Screen, path)        \
   template <>                            \
   struct ScreenOf<Screen> {              \
