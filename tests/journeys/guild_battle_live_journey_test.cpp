@@ -7,6 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
+#include "guild/screens.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "guildbattle/live/member_hearts_popup.h"
@@ -70,6 +71,35 @@ TEST_F(GuildBattleLiveJourney, TheHeaderCountsBothSidesPoints) {
   player.WaitFor([&] { return shows("AsyncPlayerBP", State()->GuildBattle->Status->BattleP); });
   player.WaitFor([&] { return shows("AsyncEnemyBP", State()->GuildBattle->EnemyStatus->BattleP); });
   EXPECT_GT(State()->GuildBattle->EnemyStatus->BattleP, 0);
+}
+
+// Points only rise in a battle: coming back from the guild page, the header starts from what the battle holds.
+TEST_F(GuildBattleLiveJourney, ComingBackFromTheGuildPageNeverShowsLowerPoints) {
+  EnterBattle().Sees("蒼穹騎士団");
+  const auto shown = [&](const char* id) {
+    const std::string text = player.Find(id)->Get<SpriteLabel>()->Text();
+    std::string digits;
+    for (char c : text)
+      if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? std::int64_t{0} : static_cast<std::int64_t>(std::stoll(digits));
+  };
+  player.Wait(30);
+  const std::int64_t own = shown("AsyncPlayerBP"), enemy = shown("AsyncEnemyBP");
+  ASSERT_GT(own, 0);
+  player.Tap("ギルド");
+  WaitForPage<GuildPage>().Wait(2);
+  player.Back();
+  std::int64_t lowestOwn = own, lowestEnemy = enemy;
+  for (float waited = 0; waited < 4; waited += 1.0f / 30) {
+    if (PageManager::IsCurrentPage<GuildBattlePage>() && !PageManager::IsLoading()) {
+      lowestOwn = std::min(lowestOwn, shown("AsyncPlayerBP"));
+      lowestEnemy = std::min(lowestEnemy, shown("AsyncEnemyBP"));
+    }
+    player.Wait(1.0f / 30);
+  }
+  player.Shot("guildbattle/back_from_guild");
+  EXPECT_EQ(lowestOwn, own);
+  EXPECT_EQ(lowestEnemy, enemy);
 }
 
 // Between the mates' lines the header's marquee runs its cycle: the battle's special rule, then the combo counts of

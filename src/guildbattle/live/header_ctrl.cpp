@@ -45,10 +45,11 @@ void HeaderCtrl::Init() {
     _GuildNameLabel->SetText(own ? own->Label : PlayerText());
     _EnemyGuildNameLabel->SetText(enemy && enemy->Guild() ? enemy->Guild()->Label : PlayerText());
   }
-  AsyncPlayerBP->InitLong(bpGaugeDuration,
-                          [](Ref<SceneObject> number, std::int64_t value) { ShowDigits(number, value); });
-  AsyncEnemyBP->InitLong(bpGaugeDuration,
-                         [](Ref<SceneObject> number, std::int64_t value) { ShowDigits(number, value); });
+  // Points only rise in a battle: the numbers start at what the battle holds, so that coming back to the page never
+  // shows fewer than the player saw before, and count up only to what is gained from here.
+  const auto show = [](Ref<SceneObject> number, std::int64_t value) { ShowDigits(number, value); };
+  AsyncPlayerBP->InitLong(tutorial ? 0 : currentPlayerBP(), bpGaugeDuration, show);
+  AsyncEnemyBP->InitLong(tutorial ? 0 : currentEnemyBP(), bpGaugeDuration, show);
   AsyncPlayerBPGauge->InitFloat(1, bpGaugeDuration, Bind(this, [this](Ref<SceneObject>, float scale) {
                                   PlayerBPGauge->SetLocalScale({scale, 1, 1});
                                   BPEffect->SetLocalX((scale - 1) * GAUGE_GLOW_SPAN);
