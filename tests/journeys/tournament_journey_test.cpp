@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/world3d/particles.h"
 #include "events/tournament/guild_tournament_battle_main_ctrls.h"
 #include "events/tournament/guild_tournament_battle_productions.h"
 #include "events/tournament/guild_tournament_battle_tournament_popup.h"
@@ -127,6 +128,18 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   EXPECT_EQ(server.Paths("tournament/*"), (std::vector<std::string>{"tournament/qualifying", "tournament/index"}));
   player.WaitFor("予選最後の集計が終わりました。", 5).Shot("tournament/qualifying_result_start");
   TapThrough(1).WaitFor("こちらのギルドの方々です。", 5).Sees("蒼穹騎士団").Shot("tournament/qualifying_result_eight");
+  // The shine under each name spans that name, short or long, and shines.
+  std::set<float> widths;
+  for (const Ref<SceneObject>& row : player.Find("qrRows")->Children()) {
+    const Ref<Label> name = row->Find("qrName")->Get<Label>();
+    const Ref<SceneObject> shine = row->Find("qrParticles");
+    EXPECT_FLOAT_EQ(shine->LocalScale().x, name->PrintedSize().x / DataName::GUILD_LABEL_MAX_SIZE_X) << name->Text();
+    EXPECT_EQ(shine->LocalPosition().x, name->Object()->LocalPosition().x) << name->Text();
+    EXPECT_GT(shine->Get<Particles>()->ParticleCount(), 0) << name->Text();
+    widths.insert(shine->LocalScale().x);
+  }
+  EXPECT_EQ(player.Find("qrRows")->Children().size(), 8u);
+  EXPECT_GT(widths.size(), 2u) << "names of different lengths";
   TapThrough(4).Wait(2);
   player.Sees("予想期間").Sees("予想に参加して報酬ゲットしちゃお！");
   player.Shot("tournament/main_top_prediction");

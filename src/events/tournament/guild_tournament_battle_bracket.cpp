@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
+#include "engine/world3d/particles.h"
 #include "model/tournament/animation_state_key.h"
 #include "model/tournament/data_name.h"
 #include "model/tournament/top_qualifying_data.h"
@@ -42,9 +43,18 @@ Routine GuildTournamentBattleQualifyingResultCtrl::Init(std::shared_ptr<TopQuali
 
 void GuildTournamentBattleQualifyingResultCtrl::viewGuildInfo() {
   const auto& current = topQualifyingData->CurrentGuildInfos;
-  for (std::size_t k = 0; k < nameLabels.size() && k < current.size(); ++k) {
-    if (!current[k]) continue;
+  for (std::size_t k = 0; k < nameLabels.size(); ++k) {
+    const bool filled = k < current.size() && current[k];
+    // A row without a guild has no name to shine under.
+    if (k < particleSystems.size()) particleSystems[k]->emitting = filled;
+    if (!filled) continue;
     nameLabels[k]->SetText(current[k]->Label);
+    if (k < particleSystems.size()) {
+      // The effect spans the name, whatever its length.
+      const Ref<SceneObject> effect = particleSystems[k]->Object();
+      effect->SetLocalScale({nameLabels[k]->PrintedSize().x / GUILD_LABEL_MAX_SIZE_X, 1, 1});
+      effect->SetLocalX(nameLabels[k]->Object()->LocalPosition().x);
+    }
     rateLabels[k]->SetText(Format(FORMAT_RATING, current[k]->DecimalRatingForDisplay));
     const std::size_t badge = k * 4 + static_cast<std::size_t>(current[k]->RankStatusBadge());
     if (badge < badgeSprites.size()) badgeSprites[badge]->SetActive(true);

@@ -14,6 +14,7 @@ namespace olvane {
 
 class Animator;
 class Label;
+class Particles;
 
 namespace TournamentBattle {
 
@@ -40,6 +41,7 @@ class GuildTournamentBattleQualifyingResultCtrl : public GuildTournamentAnimator
   WiredList<Label> rateLabels{this, "qrRate"};
   WiredList<Label> glowRateLabels{this, "qrGlowRate"};
   WiredList<SceneObject> badgeSprites{this, "qrBadge"};
+  WiredList<Particles> particleSystems{this, "qrParticles"};  // under each name
   std::shared_ptr<TopQualifyingData> topQualifyingData;
   SharedData tournamentData;
 };
