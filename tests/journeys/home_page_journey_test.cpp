@@ -224,6 +224,28 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButtonThatLeadsT
   WaitForPage<GuildBattlePreparePage>();
 }
 
+// The battle button of a ranking battle shows the grand prix sword, moved a little left to sit on the button, unless
+// the king's battle is open beside it.
+TEST_F(HomePageJourney, TheBattleButtonOfARankingBattleShowsItsSwordOrTheKings) {
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  server["guild_ranking_battles"].Insert(
+      {{"id", 901}, {"start_at", TestServer::START - server::kDay}, {"end_at", TestServer::START + server::kDay}});
+  const auto sword = [&] { return player.Find("battleButtonFrontSprite"); };
+  StartGame().Sees("homeBattleButton").Shot("home/ranking_battle_button");
+  EXPECT_EQ(sword()->Get<Sprite>()->SpriteName(), "btn_reward_granpri_sword");
+  EXPECT_EQ(sword()->LocalPosition().x, -4);
+
+  server["guild_battle_event_kings"].Insert({{"id", 901},
+                                             {"open_at", TestServer::START - server::kDay},
+                                             {"start_at", TestServer::START + server::kDay},
+                                             {"end_at", TestServer::START + 2 * server::kDay},
+                                             {"close_at", TestServer::START + 3 * server::kDay}});
+  player.Restart();
+  StartGame().Sees("homeBattleButton");
+  EXPECT_EQ(sword()->Get<Sprite>()->SpriteName(), "btn_ranking_battle_with_event_king_battling");
+  EXPECT_EQ(sword()->LocalPosition().x, 0);
+}
+
 class RunningBattleHomeJourney : public HomePageJourney {
  protected:
   RunningBattleHomeJourney() : HomePageJourney("guild_battle_running") {}

@@ -42,13 +42,16 @@ namespace {
 
 // Makes room for the battle button, or for an event's.
 constexpr float SHIFTED_ROW_X = -85;
+// The grand prix sword is drawn a little right of its button's centre.
+constexpr std::string_view GRANPRI_SWORD = "btn_reward_granpri_sword";
+constexpr float GRANPRI_SWORD_X = -4;
 
 // The front of the battle button during a battle event; empty in an ordinary battle.
 std::string_view EventBattleEmblem() {
   if (GuildBattleEvent::InTerm()) return "btn_special_rule_battle_sword";
   if (SpecialRewardGuildBattleTerm::InTerm()) return "btn_reward_battle_sword";
   if (GuildRankingBattle::InTerm()) {
-    return GuildBattleEventKing::IsOpen() ? "btn_ranking_battle_with_event_king_battling" : "btn_reward_granpri_sword";
+    return GuildBattleEventKing::IsOpen() ? "btn_ranking_battle_with_event_king_battling" : GRANPRI_SWORD;
   }
   if (GuildBattleEventKing::InTerm()) return "btn_guild_battle_event_king_battling";
   if (GuildBattleEventLeague::InTerm()) return "btn_guild_battle_event_league_sword";
@@ -130,6 +133,8 @@ void HomeFooterMenuCtrl::UpdateBattleButton(const User& me) {
   const bool isEvent = !emblem.empty();
   battleButtonSprite->SetSprite(isEvent ? "btn_reward_battle" : "btn_battle");
   battleButtonFrontSprite->SetSprite(isEvent ? emblem : "btn_battle_sword");
+  // Once moved, the sword keeps its place for the rest of the visit.
+  if (emblem == GRANPRI_SWORD) battleButtonFrontSprite->Object()->SetLocalX(GRANPRI_SWORD_X);
   battleButtonEffectNormal->SetActive(!isEvent);
   battleButtonEffectEvent->SetActive(isEvent);
   battleTimeLimitLabel->SetText(me.InBattleWithoutLossTime()
