@@ -16,12 +16,25 @@ ROOT_ELEMENT = re.compile(r"<(\w+)\b([^>]*)")
 COMMENTS = re.compile(r"<\?.*?\?>|<!--.*?-->", re.S)
 
 
+def root_of(path, depth=0):
+    """The element that a template makes: past a <Define> of defaults, and through an <Include> of another."""
+    file = TEMPLATES / f"{path}.xml"
+    if depth > 8 or not file.is_file():
+        return None
+    elements = ROOT_ELEMENT.finditer(COMMENTS.sub("", file.read_text(encoding="utf-8")))
+    for found in elements:
+        if found.group(1) == "Define":
+            continue
+        if found.group(1) == "Include":
+            included = re.search(r'template="([^"]+)"', found.group(2))
+            return root_of(included.group(1).removeprefix("Prefab/"), depth + 1) if included else None
+        return found
+    return None
+
+
 def is_screen(path, known={}):
     if path not in known:
-        file = TEMPLATES / f"{path}.xml"
-        found = None
-        if file.is_file():
-            found = ROOT_ELEMENT.search(COMMENTS.sub("", file.read_text(encoding="utf-8")))
+        found = root_of(path)
         component = re.search(r'component="(\w+)', found.group(2)) if found else None
         name = component.group(1) if component else ""
         # A screen without a class of its own cannot be named by one.

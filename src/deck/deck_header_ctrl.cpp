@@ -3,7 +3,7 @@
 #include "base/bind.h"
 #include "base/format.h"
 #include "deck/deck_util.h"
-#include "deck/select/change_deck_name_popup.h"
+#include "deck/select/screens.h"
 #include "engine/text/markup.h"
 #include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
@@ -73,9 +73,8 @@ void DeckHeaderCtrl::OnClickSetMain(std::function<void(int)> onSet) {
 
 void DeckHeaderCtrl::OnClickRenameDeck() {
   if (DeckUtil::RefuseIfLocked(User::Me()->InBattle())) return;
-  const ChangeDeckNamePopup::OnRenamed onRenamed = Bind(this, &DeckHeaderCtrl::updateDeckName);
-  PopupManager::CreatePopup<ChangeDeckNamePopup>({{ChangeDeckNamePopup::PARAM_KEY_DECK_NO, userDeck->No},
-                                                  {ChangeDeckNamePopup::PARAM_KEY_UPDATE_NAME_CALLBACK, onRenamed}});
+  PopupManager::CreatePopup<ChangeDeckNamePopup>(
+      {.deckNo = userDeck->No, .onRenamed = Bind(this, &DeckHeaderCtrl::updateDeckName)});
 }
 
 void DeckHeaderCtrl::updateDeckName(const PlayerText& name) {

@@ -11,7 +11,6 @@
 #include "home/notification_urge_permission_popup.h"
 #include "home/param_from_title.h"
 #include "home/popups/home_effect_grade_popup.h"
-#include "home/popups/home_info_popup.h"
 #include "home/popups/screens.h"
 #include "home/screens.h"
 #include "model/campaigns/user_bingo_mission_board.h"
@@ -189,8 +188,7 @@ Routine HomeQuestPage::ShowHomeInfoPopups(RecList<Banner> landingPages) {
 Routine HomeQuestPage::ShowHomeInfoPopup(Rec<Banner> banner) {
   const auto isClosed = std::make_shared<bool>(false);
   const std::function<void()> showNext = [isClosed] { *isClosed = true; };
-  const Ref<SceneObject> popup =
-      PopupManager::CreatePopup(HomeInfoPopup::PATH, {{"banner", banner}, {"showNext", showNext}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup<HomeInfoPopup>({{"banner", banner}, {"showNext", showNext}});
   // A link may take the popup away without leaving the page.
   while (!*isClosed && (popup || PageManager::IsLoading())) co_await NextFrame();
 }

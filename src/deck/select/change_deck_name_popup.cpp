@@ -20,8 +20,9 @@ constexpr int MAX_FULL_WIDTH_COUNT = DeckPage::DECK_NAME_MAX_COUNT / 2;
 DEFINE_COMPONENT(ChangeDeckNamePopup, ACTIONS(OnClickChangeDeckName));
 
 void ChangeDeckNamePopup::Init(Params param) {
-  updateNameCallback = param.Get<OnRenamed>(PARAM_KEY_UPDATE_NAME_CALLBACK);
-  deckNo = param.Get<int>(PARAM_KEY_DECK_NO);
+  using Way = ScreenOf<ChangeDeckNamePopup>;
+  updateNameCallback = param.Get<decltype(Way::Args::onRenamed)>(Way::ON_RENAMED);
+  deckNo = param.Get<int>(Way::DECK_NO);
   currentName = DeckUtil::MyDeck(deckNo)->DisplayName.Typed();
   cautionLabel->SetText(Format(KsStrings::DECK_NAME_CAUTION, MAX_FULL_WIDTH_COUNT));
   nameInput->SetValue(currentName);

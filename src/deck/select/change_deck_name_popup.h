@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "deck/select/screens.h"
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
@@ -14,11 +12,6 @@ class ChangeDeckNamePopup : public BasePopup {
   COMPONENT(ChangeDeckNamePopup, BasePopup);
 
  public:
-  using OnRenamed = std::function<void(const PlayerText&)>;
-
-  static constexpr char PARAM_KEY_DECK_NO[] = "deck";
-  static constexpr char PARAM_KEY_UPDATE_NAME_CALLBACK[] = "updateNameCallback";
-
   void Init(Params param) override;
 
  private:

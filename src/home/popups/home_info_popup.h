@@ -14,10 +14,6 @@ class HomeInfoPopup : public BasePopup {
   COMPONENT(HomeInfoPopup, BasePopup);
 
  public:
-  static constexpr char PATH[] = "HomeQuest/Popup/HomeInfoPopup";
-  // The same popup, which comes in at once: opened by a tap, not as one of a row of notices.
-  static constexpr char SPEEDY_TWEEN_PATH[] = "HomeQuest/Popup/HomeInfoSpeedyTweenPopup";
-
   void Init(Params param) override;
   void OnClickClose() override;
 

@@ -23,7 +23,7 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
-#include "home/popups/home_info_popup.h"
+#include "home/popups/screens.h"
 #include "home/screens.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
@@ -181,8 +181,8 @@ Routine DragonBattleMapPage::AfterInit(Params param) {
 Routine DragonBattleMapPage::ShowHomeInfoPopup(Rec<Banner> banner) {
   const auto waiting = std::make_shared<bool>(true);
   const std::function<void()> showNext = [waiting] { *waiting = false; };
-  const Ref<SceneObject> popup =
-      PopupManager::CreatePopup(HomeInfoPopup::SPEEDY_TWEEN_PATH, {{"banner", banner}, {"showNext", showNext}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(ScreenOf<HomeInfoPopup>::SPEEDY_TWEEN_PATH,
+                                                           {{"banner", banner}, {"showNext", showNext}});
   // A link in the notice may take the popup away without closing it.
   while (*waiting && popup) co_await NextFrame();
 }
@@ -279,7 +279,7 @@ void DragonBattleMapPage::OnClickDragonCampaign() {
   const Rec<Banner> banner = Banner::DragonBattleCampaignNew();
   if (!banner) return;
   const std::function<void()> showNext = [] {};
-  PopupManager::CreatePopup(HomeInfoPopup::SPEEDY_TWEEN_PATH, {{"banner", banner}, {"showNext", showNext}});
+  PopupManager::CreatePopup(ScreenOf<HomeInfoPopup>::SPEEDY_TWEEN_PATH, {{"banner", banner}, {"showNext", showNext}});
 }
 
 }  // namespace olvane
