@@ -271,27 +271,23 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
         return;
       }
     }
-    ExpectThePageUnderThePopupTakesNoTap();
+    ExpectNothingOutsideTheFrontPopupTakesATap();
   }
 
-  // However the popup in front keeps touches from the page (its backdrop, its size, its place among the layers), no
-  // control of the page under it is where a tap would land: a backdrop taken away, too small or drawn under the page
-  // lets them through as surely as a popup that has none.
-  void ExpectThePageUnderThePopupTakesNoTap() {
+  // However the popup in front keeps touches from the screen (its backdrop, its size, its place among the layers), no
+  // control outside it is where a tap would land: not the page's, not the header's or the footer's, not another
+  // popup's behind it. A backdrop taken away, too small or drawn under them lets touches through as surely as a popup
+  // that has none. Only what is drawn over it (a story, dialogs, the touch blocker) stands in front of it.
+  void ExpectNothingOutsideTheFrontPopupTakesATap() {
     const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
-    const Ref<BasePage> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
-    if (!front || !page || PopupManager::LetsTouchesThrough(*front)) return;
-    const std::vector<Ref<BasePopup>> popups = World::FindComponents<BasePopup>();
-    const auto isInAPopup = [&](const SceneObject& object) {
-      return std::ranges::any_of(popups, [&](const Ref<BasePopup>& popup) {
-        return popup->Object().Get() == &object || object.IsWithin(*popup->Object());
-      });
-    };
+    if (!front || PopupManager::LetsTouchesThrough(*front)) return;
+    const Placement::DrawOrder popupOrder = Placement(*front).Order();
     for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
-      if (!area->Object()->IsWithin(*page->Object()) || isInAPopup(*area->Object())) continue;
-      const Rect bounds = Placement(*area->Object()).VisibleBounds();
+      const SceneObject& object = *area->Object();
+      if (&object == front.Get() || object.IsWithin(*front) || Placement(object).Order() > popupOrder) continue;
+      const Rect bounds = Placement(object).VisibleBounds();
       if (bounds.Empty() || TouchArea::At(bounds.Center()) != area) continue;
-      ADD_FAILURE() << area->Object()->Path() << " takes a tap under the open " << front->Name();
+      ADD_FAILURE() << object.Path() << " takes a tap under the open " << front->Name();
       return;
     }
   }
