@@ -67,6 +67,15 @@ class Process {
     }
     return {.cpuSeconds = ticks / static_cast<double>(sysconf(_SC_CLK_TCK))};
   }
+  // The CPU time that its first thread, the game's frames, has used, to the nanosecond as the scheduler counts it: the
+  // game's own clock, which a busy machine slows as it slows the game.
+  std::chrono::nanoseconds FramesTime() const {
+    const std::string process = std::to_string(id);
+    std::ifstream stat("/proc/" + process + "/task/" + process + "/schedstat");
+    std::int64_t running = 0;
+    stat >> running;
+    return std::chrono::nanoseconds(running);
+  }
   void Wait() {
     if (running) waitpid(id, nullptr, 0);
     running = false;
@@ -237,6 +246,8 @@ class KilledJourney : public testing::Test {
   // has asked for `path` (and, when given, once `taken` holds as well). Most kills fall where a start must mend what
   // the last one left: while the answer to `path` is on its way, or while the game takes it in (or, with `taken`,
   // just after that holds); the others at a random moment within `window`. A calm start taps nothing once it is home.
+  // The round's moment is drawn before it plays, from a stream of its own, so that the taps, however many a slow or a
+  // quick start makes, never change where a kill of the same seed falls.
   // Nothing that the device kept before is lost or changed once the game is gone, but what play writes anew.
   bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {},
                    const std::vector<Leg>& legs = {}, bool isCalm = false) {
@@ -252,18 +263,11 @@ class KilledJourney : public testing::Test {
     server.ClearLog();
     const Aim aim = isCalm ? Aim::Anywhere : DrawAim(taken != nullptr);
     if (!isCalm) ++aims[aim];
+    const std::chrono::milliseconds moment = DrawMoment(aim, window);
     // The server has done the request's work when it holds the answer back. A hold that the last start left untaken
     // goes.
     server.ClearFaults();
     if (aim != Aim::Anywhere && !taken) server.Next(path).Delay(HELD_ANSWER.count() / 1000.0);
-    const auto killAfter = [&]() -> std::chrono::milliseconds {
-      switch (aim) {
-        case Aim::OnTheWay: return random() % HELD_ANSWER.count() * 1ms;
-        case Aim::TakingIn: return (taken ? 0ms : HELD_ANSWER) + random() % TAKING_IN.count() * 1ms;
-        case Aim::Anywhere: break;
-      }
-      return random() % window.count() * 1ms;
-    };
     std::vector<std::string> words{Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings",
                                    settingsFile};
     // The game's log goes to a file of its own, which each start begins afresh.
@@ -277,19 +281,32 @@ class KilledJourney : public testing::Test {
     std::vector<int> madeBefore(legs.size(), 0);
     int tapsOnTheLeg = 0;
     // Until the game asks, the round waits as long as the game or the server works, however slowly, within the CPU
-    // time that the game takes in some minutes of play; the kill then falls at its moment in real time.
+    // time that the game takes in some minutes of play; the kill then falls at its moment.
     ServerWatch watch([this] { return server.Doing(); }, [&game] { return game.Progress(); }, ServerWatch::PATIENCE,
                       ROUND_CPU_SECONDS);
-    std::optional<Steady::time_point> end;
+    // The moment counts in real time while the answer is held back, as the game waits alike all through the hold; once
+    // the answer has gone to it (or `taken` holds), by the game's own clock, the time its frames have run, so that a
+    // busy machine that slows the game's taking in moves the kill with it.
+    std::optional<Steady::time_point> askedAt;
+    std::optional<std::chrono::nanoseconds> framesWhenLetGo;
+    const auto isDue = [&] {
+      if (!askedAt) return false;
+      const Steady::duration since = Steady::now() - *askedAt;
+      if (aim != Aim::TakingIn) return since >= moment;
+      const std::chrono::milliseconds held = taken ? 0ms : HELD_ANSWER;
+      if (since < held) return false;
+      if (!framesWhenLetGo) framesWhenLetGo = game.FramesTime();
+      // A game whose frames stand still has nothing left to take in.
+      return game.FramesTime() - *framesWhenLetGo >= moment || since >= held + TAKING_IN_AT_MOST;
+    };
     // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
     // they should.
-    for (; !end || Steady::now() < *end;
-         std::this_thread::sleep_for(end ? std::min<Steady::duration>(STEP, *end - Steady::now()) : STEP)) {
+    for (; !isDue(); std::this_thread::sleep_for(STEP)) {
       server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
       if (!game.IsRunning()) return false;
       if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
         wasAsked = true;
-        end = Steady::now() + killAfter();
+        askedAt = Steady::now();
       }
       if (!wasAsked) {
         try {
@@ -312,9 +329,10 @@ class KilledJourney : public testing::Test {
         TapAtGame(legs[leg].taps[turn++ % legs[leg].taps.size()]);
         continue;
       }
-      const std::string x = std::to_string(200 + random() % 200), y = std::to_string(380 + random() % 200);
+      const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
     }
+    if (wasAsked && !isCalm) std::cout << "killed " << AimName(aim) << ", " << moment.count() << " ms in\n";
     // What the screen showed when the request never came, to read the failure by.
     if (!wasAsked) {
       const std::filesystem::path shot =
@@ -432,7 +450,10 @@ class KilledJourney : public testing::Test {
   int homeTaps = 0;
   // The keys with which each start has come back.
   std::set<std::string> comebacks;
-  std::mt19937 random{Seed()};
+  // The taps' points, and the kills' moments, each from a stream of its own of the same seed.
+  const unsigned seed = Seed();
+  std::mt19937 taps{seed};
+  std::mt19937 kills{seed ^ 0x9e3779b9u};
 
  private:
   // Where in the course of the round's request a kill falls.
@@ -440,6 +461,8 @@ class KilledJourney : public testing::Test {
 
   // How long the server holds an answer back for a kill on its way, and how long after it the game is taking it in.
   static constexpr std::chrono::milliseconds HELD_ANSWER = 800ms, TAKING_IN = 150ms, STEP = 5ms;
+  // The real time after which a game still taking an answer in, whose frames have stopped, is killed all the same.
+  static constexpr std::chrono::milliseconds TAKING_IN_AT_MOST = 10000ms;
   // What the game uses of the processor in five minutes of play on a quiet machine: a round that it has spent without
   // asking for the request has lost its way.
   static constexpr double ROUND_CPU_SECONDS = 300;
@@ -449,9 +472,29 @@ class KilledJourney : public testing::Test {
   // Two kills in five while the answer is on its way, two while the game takes it in. A request whose answer must
   // have been taken in first has its kills just after that or anywhere, three to one.
   Aim DrawAim(bool isTakenFirst) {
-    const auto roll = random() % (isTakenFirst ? 4 : 5);
+    const auto roll = kills() % (isTakenFirst ? 4 : 5);
     if (isTakenFirst) return roll < 3 ? Aim::TakingIn : Aim::Anywhere;
     return roll < 2 ? Aim::OnTheWay : roll < 4 ? Aim::TakingIn : Aim::Anywhere;
+  }
+
+  // How long after the game asked (on its way, anywhere), or after the answer went to it or what it had to take in
+  // held (taking in), a kill of that aim falls: in real time on its way and anywhere, by the game's clock taking in.
+  std::chrono::milliseconds DrawMoment(Aim aim, std::chrono::milliseconds window) {
+    switch (aim) {
+      case Aim::OnTheWay: return kills() % HELD_ANSWER.count() * 1ms;
+      case Aim::TakingIn: return kills() % TAKING_IN.count() * 1ms;
+      case Aim::Anywhere: break;
+    }
+    return kills() % window.count() * 1ms;
+  }
+
+  static const char* AimName(Aim aim) {
+    switch (aim) {
+      case Aim::OnTheWay: return "with the answer on its way";
+      case Aim::TakingIn: return "as the game takes it in";
+      case Aim::Anywhere: break;
+    }
+    return "anywhere";
   }
 
   // The short form draws the same kills each time; the long one draws a seed of its own, which OLVANE_SEED gives again.
