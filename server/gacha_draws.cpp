@@ -28,8 +28,6 @@ std::string DrawCaption(const Row& gacha) {
   return fmt::format("{}回引く", std::max<std::int64_t>(1, gacha["lot_count"].Int()));
 }
 
-bool AsksFirst(const Row& gacha) { return gacha["pay_item_id"].Int() == item::kJewel; }
-
 bool IsOnSale(World& world, const Row& gacha) {
   return gacha["start_at"].Int() <= world.Now() && world.Now() <= gacha["end_at"].Int();
 }

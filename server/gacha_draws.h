@@ -13,8 +13,6 @@ namespace olvane::server {
 std::string PriceOf(World& world, const Row& gacha);
 // "10回引く": the caption of the button that draws it.
 std::string DrawCaption(const Row& gacha);
-// Whether its line-up asks before a draw: one paid in jewels shows its cost and the player's balance first.
-bool AsksFirst(const Row& gacha);
 // Whether the gacha is offered now.
 bool IsOnSale(World& world, const Row& gacha);
 

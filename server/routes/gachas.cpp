@@ -277,6 +277,7 @@ PAGE("gachas/confirm") {
               {"affordable", held >= cost},
               {"skipped", request.Has("skipped") && request.Field("skipped") == "true"},
               {"sells_jewels", currency.Id() == item::kJewel},
+              {"hunted", currency.Id() == item::kGachap},
               {"shop_url", PageUrl(request, "shops/index")},
               {"rates_url", PageUrl(request, "gachas/rates", about)},
               {"back_url", LineupUrl(request, gacha)}});
@@ -366,7 +367,6 @@ PAGE("gachas/result") {
     answer["units"] = DescribeUnits(world, draw["units"].Items());
     answer["count"] = draw["units"].Items().size();
     answer["can_draw_again"] = true;
-    answer["asks"] = AsksFirst(gacha);
     answer["again_url"] = PageUrl(request, "gachas/confirm", fmt::format("gacha_id={}", gacha.Id()));
     return;
   }

@@ -54,8 +54,8 @@ void ListUnits(Request& request, std::string_view table, const char* key, int lo
   }
 }
 
-// The gachas of a tab, each with the forms that draw it: their message "gacha" carries its id. A draw paid in jewels
-// asks first, on its confirmation page.
+// The gachas of a tab, each with the way to its confirmation page, which shows the cost and the balance before the
+// message "gacha" draws: whatever pays for it, points and swords as much as jewels, nothing is spent by a first tap.
 void ListGachas(Request& request, std::string_view tab) {
   World& world = request.world;
   for (const Row& gacha : world["gachas"].Where({{"_tab", std::string(tab)}}).SortBy("sort_order")) {
@@ -67,7 +67,6 @@ void ListGachas(Request& request, std::string_view tab) {
                    {"lot_count", std::max<std::int64_t>(1, gacha["lot_count"].Int())},
                    {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
                    {"caption", DrawCaption(gacha)},
-                   {"asks", AsksFirst(gacha)},
                    {"confirm_url", PageUrl(request, "gachas/confirm", confirm)},
                    {"confirm_skipped_url", PageUrl(request, "gachas/confirm", confirm + "&skipped=true")},
                    {"rates_url", PageUrl(request, "gachas/rates", confirm)}}));

@@ -152,6 +152,28 @@ TEST_F(GachaJourney, APaidDrawShowsItsCostAndTheBalanceFirstAndOffersTheShopWhen
   EXPECT_EQ(server.Count("gachas/lots"), 0);
 }
 
+// Points are spent as jewels are: the first tap only asks, with the cost and the balance, and the way back from the
+// question, by its button or by the back key, leads to the same tab with the same gacha in view.
+TEST_F(GachaJourney, ADrawOfPointsAsksFirstAndTheWayBackKeepsItsTab) {
+  constexpr std::int64_t POINTS = 11;
+  const std::int64_t points = Held(POINTS);
+  OpenLineup().Tap("ノーマル").Sees("ノーマルガチャ10連");
+  for (const char* button : {"10回引く", "演出なしで10回引く"}) {
+    player.Tap(button).Sees("ガチャを引く確認").Sees("ガチャP×200で10回引きます。よろしいですか？");
+    player.Sees("3,200").Sees("3,000").Shot("gacha/confirm_points");
+    EXPECT_EQ(server.Count("gachas/lots"), 0) << button;
+    player.Tap("やめる");
+    ExpectInViewOnTheLineup("ノーマルガチャ10連");
+    EXPECT_EQ(server.Last("web/gachas/index").Field("tab"), "normal");
+  }
+  player.Tap("10回引く").Sees("ガチャを引く確認").Back();
+  ExpectInViewOnTheLineup("ノーマルガチャ10連");
+  EXPECT_TRUE(player.CanSee("ためたガチャPで10回引けます。")) << "the back key leaves the tab it came from";
+  EXPECT_EQ(Held(POINTS), points);
+  DrawWith("演出なしで10回引く").Sees("10体の仲間が加わりました");
+  EXPECT_EQ(Held(POINTS), points - 200);
+}
+
 // Each gacha lists what it can give and how likely each is: every orb and dragon of its rarities, rarest first.
 TEST_F(GachaJourney, TheRatesPageListsEveryUnitTheGachaCanGive) {
   OpenLineup().Tap(Target("提供割合").Nth(1)).Sees("提供割合").Sees("レアガチャ10連").Shot("gacha/rates");

@@ -89,13 +89,28 @@ TEST_F(GachaPagesTest, TheRatesPageGivesEveryOrbAndDragonWithChancesThatAddUp) {
   EXPECT_THAT(Page("gachas/rates?gacha_id=7"), HasSubstr("ごほうびの内容"));
 }
 
-TEST_F(GachaPagesTest, AJewelDrawAsksFirstAndAShortBalanceOffersThePurchase) {
+// Whatever pays for a draw, jewels, swords or points, a first tap on the line-up or on a result only opens the
+// confirmation, which shows the cost and the balance; only its own button draws.
+TEST_F(GachaPagesTest, EveryDrawAsksFirstAndAShortBalanceOffersThePurchase) {
   const std::string lineup = Page("gachas/index?tab=rare");
   EXPECT_THAT(lineup, HasSubstr("gachas/confirm?gacha_id=1"));
   // Each draw's price names the units it draws.
   EXPECT_THAT(lineup, HasSubstr("1回 ジェム×5"));
   EXPECT_THAT(lineup, HasSubstr("10回 ジェム×50"));
-  EXPECT_THAT(Page("gachas/index?tab=normal"), HasSubstr("olvane://gacha"));
+  for (const char* tab : {"rare", "gachaken", "normal"}) {
+    EXPECT_THAT(Page(fmt::format("gachas/index?tab={}", tab)), Not(HasSubstr("olvane://gacha\""))) << tab;
+  }
+  EXPECT_THAT(Page("gachas/index?tab=normal"), HasSubstr("gachas/confirm?gacha_id=5&#38;skipped=true"));
+  client.Post("gachas/lots", {{"gacha_id", "5"}});
+  const std::string again = Page("gachas/result?draw_id=1");
+  EXPECT_THAT(again, HasSubstr("gachas/confirm?gacha_id=5"));
+  EXPECT_THAT(again, Not(HasSubstr("olvane://gacha\"")));
+  // Points are earned, not bought: a short balance of them says how, and offers no shop.
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 11}})["amount"] = 150;
+  const std::string points = Page("gachas/confirm?gacha_id=5");
+  EXPECT_THAT(points, HasSubstr("ガチャPが50足りません。"));
+  EXPECT_THAT(points, HasSubstr("スライムを倒したり"));
+  EXPECT_THAT(points, Not(HasSubstr("ショップへ")));
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31}})["amount"] = 3;
   const std::string page = Page("gachas/confirm?gacha_id=1");
   EXPECT_THAT(page, HasSubstr("ジェムが2足りません。"));
