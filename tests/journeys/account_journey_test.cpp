@@ -57,6 +57,7 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   player.Sees(
       "Googleアカウントを選択してください。\n秘密の質問を選択してください。\n秘密の質問の回答に入力できない文字");
   player.Shot("account/restore_problems").Tap("閉じる");
+  EXPECT_FALSE(player.CanSee("復旧する")) << "the registration offers no recovery";
   FillRestoreForm("りんご").Shot("account/restore_form").Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   OpenPopup<RestoreInfoPopup>().Shot("account/restore_info_again");
@@ -72,7 +73,10 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
       .Tap("アカウントで復旧")
       .Tap("やめる")
       .Tap("アカウントで復旧");
-  FillRestoreForm("みかん").Tap("復旧する").Sees("正しくありません").Tap("閉じる");
+  FillRestoreForm("みかん");
+  // The recovery offers no registration, which would register this install under the account being recovered.
+  EXPECT_FALSE(player.CanSee("登録する"));
+  player.Tap("復旧する").Sees("正しくありません").Tap("閉じる");
   player.Type("restoreAnwserInput", "りんご").Tap("復旧する").Sees("引き継ぎが成功しました。");
   const int transferPages = server.Count("web/transfer/index");
   player.Tap("閉じる");

@@ -285,6 +285,21 @@ TEST_F(TitleJourney, TheTutorialsFirstOrbIsAskedForUntilItIsGiven) {
   EXPECT_EQ(server.Count("init/tutorial_assign_initial_card"), 2);
 }
 
+// A player upgrading from a version that kept the key in the save file starts as that player, and the key leaves the
+// save file for the private one.
+TEST_F(TitleJourney, AKeyKeptInTheSaveFileByAnOlderVersionStartsAsThatPlayer) {
+  Launch();
+  const std::string key = UserKeyUtil::UserKey();
+  UserKeyUtil::DeleteUserKey();
+  UserKeyUtil::OldSetting::SetUserKey(key);
+  player.Tap("startButton");
+  WaitForPage<HomeQuestPage>();
+  EXPECT_EQ(User::Me()->Id, 1);
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 0) << "no new player is registered";
+  EXPECT_FALSE(UserKeyUtil::OldSetting::ExistsUserKey());
+  EXPECT_EQ(UserKeyUtil::UserKey(), key);
+}
+
 class NewPlayerJourney : public JourneyTest {
  protected:
   NewPlayerJourney() : JourneyTest("new_player") {}
