@@ -180,6 +180,18 @@ TEST_F(KingBattleJourney, AfterTheAppIsKilledTheShortcutLeadsBackIntoTheSameBatt
   EXPECT_GE(State()->LastBattleLogUnixTime, seen);
 }
 
+// Back from the background, the battle is entered again as the server holds it, and plays on.
+TEST_F(KingBattleJourney, ComingBackFromTheBackgroundEntersTheBattleAgain) {
+  server.PauseActors();
+  EnterBattle();
+  ASSERT_EQ(server.Count("guild_battles/init"), 2);
+  player.Minimize().Restore();
+  player.WaitFor([&] { return server.Count("guild_battles/init") == 3; }, 5);
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃").Wait(1);
+  player.Tap("攻撃").Tap("紅蓮斬");
+  player.WaitFor([&] { return server.Count("guild_battles/action_king") == 1; }, 5);
+}
+
 TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   server.PauseActors();
   EnterBattle().Sees("回復まで");

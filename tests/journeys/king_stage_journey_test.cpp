@@ -268,6 +268,18 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   ExpectEachWorldDrawnOnce("after a dragon break's");
 }
 
+// A dragon break that the server refuses summons nothing, and the screen is free again at once.
+TEST_F(KingPageJourney, ARefusedDragonBreakSummonsNothing) {
+  EnterBattle();
+  server.Next("guild_battles/action_king").Errors("ドラゴンブレイクは発動できません。");
+  player.Tap("ドラブレ").Tap("発動する").Sees("ドラゴンブレイクは発動できません。").Tap("閉じる");
+  player.Wait(0.5f);
+  EXPECT_FALSE(World::Find("DragonPrepare(Clone)"));
+  EXPECT_TRUE(State()->EnableUIUpdate());
+  EXPECT_FALSE(BlockManager::IsBlock());
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
 TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   EnterBattle().Tap("英雄").Tap("英雄を呼ぶ");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);

@@ -25,7 +25,8 @@ class KingSkillRules : public RoadTest {
                          {101, 1, 0, 25, 3},
                          {201, 2, 0, 30, 3},
                          {202, 2, 1, 12, 3},
-                         {301, 3, 1, 6, 3}});
+                         {301, 3, 1, 6, 3},
+                         {302, 3, 0, 9, 3}});
     LoadTable("hearts", {{"id"}, {1}});
   }
 
@@ -88,6 +89,33 @@ TEST_F(KingSkillRules, TheDefaultAttacksAreFreeOnlyAmongTheSecondKingsMeteors) {
 TEST_F(KingSkillRules, TheHerosGiftMakesEverySkillFree) {
   Fight(1, 0, 1);
   for (const std::int64_t skill : {5, 101, 201, 301}) EXPECT_EQ(Cost(skill), 0) << skill;
+}
+
+// A stunned player's default heal costs nothing, but only while a guild battle event runs: standing, with another
+// heal, with another default skill or out of the event, the AP is paid.
+TEST_F(KingSkillRules, OnlyAStunnedPlayersDefaultHealInAGuildBattleEventIsFree) {
+  struct Case {
+    bool inEvent;
+    int hp;
+    std::int64_t skill;
+    int cost;
+  };
+  const Case cases[] = {{true, 0, 301, 0}, {true, 100, 301, 6}, {true, 0, 302, 9},
+                        {true, 0, 5, 8},   {false, 0, 301, 6},  {false, 100, 301, 6}};
+  const DateTime now = Times::Now();
+  Fight(1, 0);
+  for (const Case& one : cases) {
+    if (one.inEvent) {
+      LoadTable("guild_battle_events",
+                {{"id", "start_at", "end_at"}, {1, Cell(now.AddSeconds(-3600)), Cell(now.AddSeconds(3600))}});
+    } else {
+      LoadTable("guild_battle_events",
+                {{"id", "start_at", "end_at"}, {1, Cell(now.AddSeconds(-7200)), Cell(now.AddSeconds(-3600))}});
+    }
+    live->GuildBattle->Status =
+        live->GuildBattle->Status->With([&](GuildBattleStatus& status) { status.hp.at(0) = one.hp; });
+    EXPECT_EQ(Cost(one.skill), one.cost) << one.inEvent << " hp " << one.hp << " skill " << one.skill;
+  }
 }
 
 TEST_F(KingSkillRules, UsesAndOrderAreThoseOfTheGuildBattle) {
