@@ -330,6 +330,15 @@ TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGiven
   EXPECT_FALSE(UserDragon::IsChased());
 }
 
+// At the chase's end the dragon has escaped: the player is told so and led back to the map.
+TEST_F(DragonBattleChaseJourney, AChaseThatRunsOutTellsOfTheEscapeAndLeadsToTheMap) {
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattlePreparePage>().Sees("追撃する");
+  SkipTime(TimeSpan::FromMinutes(7));
+  player.Sees("は逃亡しました。").Shot("dragon/chase_escaped").Tap("閉じる");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
+}
+
 TEST_F(DragonBattleChaseJourney, AChaseOfHoursCountsWholeMinutesAndLastsPastTheHour) {
   server["dragon_battle_settings"].First()["chase_limit_minutes"] = 124;
   StartGame().Tap("bossButton");
@@ -345,16 +354,16 @@ TEST_F(DragonBattleChaseJourney, AChaseOfHoursCountsWholeMinutesAndLastsPastTheH
 TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCost) {
   // The lakeside's schedule is over while its dragon is still chased; a search there would cost 15.
   server["dragon_battle_map_schedules"].At(2)["end_at"] = -1;
-  server.Me()["stamina"] = 12;
+  server.Me()["stamina"] = 10;
   StartGame().Tap("bossButton");
   WaitForPage<DragonBattlePreparePage>().Sees("追撃する");
   EXPECT_EQ(Text("InfoLabel"), "");
   EXPECT_EQ(Text("ChaseMpLabel"), "消費MP 10");
-  // 12 MP pay for the chase, though not for a search.
+  // 10 MP, just the chase's cost, pay for it, though not for a search.
   player.Tap("追撃する");
   WaitForPage<HomeBossPage>();
   player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
-  EXPECT_EQ(server.Me()["stamina"].Int(), 2);
+  EXPECT_EQ(server.Me()["stamina"].Int(), 0);
 }
 
 // The ultra-rare dragon under chase reads 10.0 % on the preparation, on its list of rates and in the battle alike.
