@@ -1,6 +1,7 @@
 #include <random>
 
 #include "deck/screens.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/screens.h"
 #include "guild/search/screens.h"
@@ -245,6 +246,34 @@ TEST_F(SearchJourney, TheSortButtonShowsTheOrderChosenOnTheNextVisitToo) {
   player.WaitFor([&] { return server.Count("guilds/search_guilds") == 3; });
   EXPECT_EQ(icon(), chosen);
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "8");
+}
+
+// The conditions chosen are searched for and kept: the next opening shows them again. The order chosen there serves
+// that search only, and a player who never chose one opens on the newest registrations first.
+TEST_F(SearchJourney, TheConditionsChosenAreSearchedAndShownAgainOnTheNextOpening) {
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
+  OpenPage<GuildSearchTopPage>().Tap("ギルドを探す");
+  WaitForPage<GuildSearchPage>().Tap("条件を変更");
+  EXPECT_EQ(text("usersCountLabel"), "指定無し");
+  player.Tap("usersCountLabel").Tap("2人以上").Tap("RookieLabel").Tap("NG").ScrollTo("OrderLabel");
+  EXPECT_EQ(text("OrderLabel"), "登録が新しい順");
+  player.Tap("OrderLabel").Tap("人数多い順");
+  player.Tap("検索").WaitFor([&] { return server.Count("guilds/search_guilds") == 2; });
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("needed_users_count_id"), "6");
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("rookie"), "2");
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "7");
+
+  player.Restart();
+  OpenPage<GuildSearchTopPage>().Tap("ギルドを探す");
+  WaitForPage<GuildSearchPage>().Tap("条件を変更").Shot("search/conditions_again");
+  EXPECT_EQ(text("usersCountLabel"), "2人以上");
+  EXPECT_EQ(text("RookieLabel"), "NG");
+  player.ScrollTo("OrderLabel");
+  EXPECT_EQ(text("OrderLabel"), "登録が新しい順");
+  player.Tap("検索").WaitFor([&] { return server.Count("guilds/search_guilds") == 4; });
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("needed_users_count_id"), "6");
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("rookie"), "2");
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "1");
 }
 
 // A board on which no guild recruits says so on the first page of a search, and offers no more.

@@ -63,11 +63,24 @@ TEST_F(GuildSearchSortPopupKeys, ADecisionIsSavedUnderTheKeysOfItsModeOnlyAndClo
   EXPECT_EQ(Setting::UserSearch::SortFrameName(), "1");
   EXPECT_EQ(Setting::UserSearch::SearchOrderId(), 1);
 
+  EXPECT_EQ(Setting::GuildSearch::SortButtonSpriteName(), "icon_average_lv");
+
+  // The player mode's icon and direction are kept as well, and the popup opens on them again.
+  Open(true);
+  player.Tap("プレイ日数").Tap("昇順").Tap("決定");
+  EXPECT_EQ(Setting::UserSearch::SortButtonSpriteName(), "icon_play_day");
+  EXPECT_EQ(Setting::UserSearch::SortFrameName(), "3");
+  EXPECT_EQ(Setting::UserSearch::SearchOrderId(), 8);
+  EXPECT_TRUE(Setting::UserSearch::Sort());
+  Open(true);
+  player.Tap("決定");
+  EXPECT_EQ(decided, std::make_pair(std::string("icon_play_day"), std::int64_t{8}));
+
   const Ref<GuildSearchSortPopup> popup = Open(true);
   player.Tap("総戦力");
   popup->OnClickCloseButtonForDisable();
   EXPECT_FALSE(popup->Object()->ActiveSelf());
-  EXPECT_EQ(Setting::UserSearch::SortFrameName(), "1");
+  EXPECT_EQ(Setting::UserSearch::SortFrameName(), "3");
 }
 
 }  // namespace
