@@ -184,6 +184,27 @@ TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
   EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");
 }
 
+// The damage, cheer and order pickers each give their choice to the search, and the popup opens on them again.
+TEST_F(SearchJourney, SearchingRookiesByDamageAndCheerInTheOrderOfTheirCheers) {
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("初心者を探す");
+  WaitForPage<RookieUserSearchPage>().Sees("23UserSearchItem_0001");
+  player.Tap("条件を変更").Tap("rookieMaxDamageLabel").Tap("100,000以上");
+  player.Tap("rookieMaxYellLabel").Tap("50,000以上");
+  player.Tap("rookieSearchOrderLabel").Tap("最大応援効果大きい順").Tap("検索");
+  player.WaitFor([&] { return server.Count("guilds/search_rookies") == 2; });
+  const server::Call sent = server.Last("guilds/search_rookies");
+  EXPECT_EQ(sent.Field("max_damage"), "100000");
+  EXPECT_EQ(sent.Field("max_yell"), "50000");
+  EXPECT_EQ(sent.Field("order"), "max_yell");
+  player.Sees("ユウ").Sees("ナナセ").DoesNotSee("イチカ").DoesNotSee("モモ");
+
+  player.Tap("条件を変更");
+  EXPECT_EQ(text("rookieMaxDamageLabel"), "100,000以上");
+  EXPECT_EQ(text("rookieMaxYellLabel"), "50,000以上");
+  EXPECT_EQ(text("rookieSearchOrderLabel"), "最大応援効果大きい順");
+}
+
 TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {
   OpenPage<GuildSearchPage>({{"executeMode", 0}});
   player.Tap(Target("ApplyButton").In("21GuildSearchItem_00001"));
