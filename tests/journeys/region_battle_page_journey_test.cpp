@@ -9,14 +9,18 @@
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/screens.h"
 #include "guild/screens.h"
 #include "home/presents/screens.h"
 #include "model/preferences/setting_social.h"
 #include "model/region/battle_info.h"
+#include "model/region/data_name.h"
 #include "model/region/guild_region_battle.h"
 #include "model/region/guild_region_battle_api.h"
+#include "model/region/guild_region_battle_region.h"
+#include "model/region/region_scores.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -353,6 +357,45 @@ TEST_F(RegionBattleResultJourney, TheHistoryRanksByRegionsFirstAndPointsBreakTie
     }
     EXPECT_EQ(ranks, c.ranks);
   }
+}
+
+// A region's detail ranks its unions by contest points, equal points sharing a place and the next place skipped, and
+// says why the region cannot be chosen: where the guild may not attack, and while the battles are fought and counted.
+TEST_F(RegionBattleAttackJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBeMade) {
+  const auto openDetail = [&](bool attackable) {
+    const auto status = GuildRegionBattleRegionStatus::Make([](GuildRegionBattleRegionStatus& made) {
+      made.GuildRegionBattleRegionId = 11;
+      made.UnionContestP = Data::Map({{"1", 300}, {"2", 100}, {"3", 300}});
+    });
+    const Ref<SceneObject> popup = PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>(
+        {{DataName::PARAM_REGION, GuildRegionBattleRegion::Find(11)},
+         {DataName::PARAM_REGION_STATUS, status},
+         {DataName::PARAM_OWNING_ID, std::int64_t{1}},
+         {DataName::PARAM_IS_ATTACKABLE, attackable},
+         {DataName::PARAM_HAS_AUTHORITY, true}});
+    player.Wait(0.5f);
+    return popup;
+  };
+  Enter().Wait(1);
+  const Ref<SceneObject> detail = openDetail(false);
+  player.Sees("このエリアは選択できません").Shot("region/detail_not_attackable");
+  std::vector<std::string> ranks;
+  const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+    if (object->Id() == "rankSprites" && object->ActiveSelf()) ranks.push_back(object->Get<Sprite>()->SpriteName());
+    for (const Ref<SceneObject>& child : object->Children()) visit(child);
+  };
+  visit(detail);
+  EXPECT_EQ(ranks,
+            (std::vector<std::string>{"RegionBattle_Ranking1", "RegionBattle_Ranking1", "RegionBattle_Ranking3"}));
+  player.Tap("closeButton");
+
+  // In a battle no region is chosen, whatever the guild may attack.
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  player.Restart();
+  OpenPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
+  openDetail(true);
+  player.Sees("召喚バトル・結果集計中はエリア選択できません");
+  EXPECT_FALSE(player.CanSee("このエリアを選択しますか？"));
 }
 
 struct RegionBattleFinalJourney : RegionBattlePageJourney {
