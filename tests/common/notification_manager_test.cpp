@@ -19,8 +19,14 @@ using Type = NotificationManager::LOCAL_NOTIFICATION_TYPE;
 
 // What the game asks of the device, in order.
 struct RecordingNotifications final : Notifications {
-  void Schedule(const Planned& notification) override { scheduled.push_back(notification); }
-  void Cancel(int id) override { cancelled.push_back(id); }
+  void Schedule(const Planned& notification) override {
+    scheduled.push_back(notification);
+    asked.push_back("plan " + std::to_string(notification.id));
+  }
+  void Cancel(int id) override {
+    cancelled.push_back(id);
+    asked.push_back("cancel " + std::to_string(id));
+  }
   void DeleteAllPast(std::int64_t) override {}
   std::vector<Planned> Pending() override { return scheduled; }
   std::vector<std::string> TakeDue(std::int64_t) override { return {}; }
@@ -28,6 +34,7 @@ struct RecordingNotifications final : Notifications {
 
   std::vector<Planned> scheduled;
   std::vector<int> cancelled;
+  std::vector<std::string> asked;
 };
 
 class NotificationManagerTest : public testing::Test {
@@ -149,6 +156,19 @@ TEST_F(NotificationManagerTest, FullStaminaIsAnnouncedOnceWhileItRegains) {
   NotificationManager::SetNotificationEnabled(Type::MaxMP, false);
   NotificationManager::UpdateMPLocalNotifications();
   EXPECT_THAT(device->scheduled, IsEmpty());
+}
+
+// One reminder tells of the next rare slime of a capture event: planned again, the one planned before is withdrawn
+// first, so that the device never holds two.
+TEST_F(NotificationManagerTest, TheRareCaptureReminderIsWithdrawnBeforeItIsPlannedAgain) {
+  LoadTable("capture_events", {{"id", "term_from", "term_to"}, {1, Cell(June(12, 0)), Cell(June(20))}});
+  LoadTable("user_captures", {{"id", "event_id", "user_id", "last_rare_captured_at"}, {1, 1, 1, Cell(June(12, 11))}});
+  NotificationManager::UpdateCaptureEventRareNotifications();
+  ASSERT_THAT(ScheduledIds(), ElementsAre(60001));
+  LoadTable("user_captures", {{"id", "event_id", "user_id", "last_rare_captured_at"}, {1, 1, 1, Cell(June(12, 12))}});
+  NotificationManager::UpdateCaptureEventRareNotifications();
+  EXPECT_THAT(device->asked, ElementsAre("plan 60001", "cancel 60001", "plan 60001"));
+  EXPECT_GT(device->scheduled.back().fireAt, device->scheduled.front().fireAt);
 }
 
 TEST_F(NotificationManagerTest, OnlyTheNextFifteenGuerrillaDragonsAreAnnounced) {

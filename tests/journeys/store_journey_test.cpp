@@ -505,5 +505,27 @@ TEST_F(MonthlyPackJourney, AReminderIsKeptWhileTheGameIsClosedAndShownWhenDue) {
   EXPECT_THAT(PlannedIds(), Not(testing::Contains(70001)));
 }
 
+// Coming back from the background, the device is told to forget the notifications whose time has passed.
+TEST_F(MonthlyPackJourney, ComingBackForgetsTheNotificationsWhoseTimeHasPassed) {
+  struct Forgetting final : Notifications {
+    void Schedule(const Planned&) override {}
+    void Cancel(int) override {}
+    void DeleteAllPast(std::int64_t now) override { forgotten.push_back(now); }
+    std::vector<Planned> Pending() override { return {}; }
+    std::vector<std::string> TakeDue(std::int64_t) override { return {}; }
+    void RequestPushToken(std::function<void(std::string)>) override {}
+    std::vector<std::int64_t> forgotten;
+  };
+  StartGame();
+  auto device = std::make_unique<Forgetting>();
+  const Forgetting& forgetting = *device;
+  Notifications::Use(std::move(device));
+  SkipTime(TimeSpan::FromMinutes(5));
+  const std::int64_t away = DateTimeUtil::NowUnixTime();
+  player.Minimize().Restore().Wait(0.5f);
+  EXPECT_THAT(forgetting.forgotten,
+              testing::ElementsAre(testing::AllOf(testing::Ge(away), testing::Le(DateTimeUtil::NowUnixTime()))));
+}
+
 }  // namespace
 }  // namespace olvane
