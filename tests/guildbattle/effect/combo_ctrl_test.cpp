@@ -1,5 +1,6 @@
 #include "guildbattle/effect/combo_ctrl.h"
 
+#include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
 #include "tests/support/screen_test.h"
 
@@ -60,6 +61,36 @@ TEST_F(CutinCombo, TheButtonsCounterKeepsToItsLimits) {
   player.Wait(0.2f);
   EXPECT_FALSE(counter->IsPlayAnimation());
   EXPECT_EQ(counter->StartComboNum(), 8);
+}
+
+// The button's counter rolls as many digits as change: from 9 the two-digit group takes over and rolls both, and the
+// one-digit group is put away once its roll has started.
+TEST_F(CutinCombo, TheButtonsCounterRollsTheDigitsThatChange) {
+  const Ref<BattleComboCtrl> counter =
+      ShowXml(R"(<BattleComboCtrl><Include template="GuildBattle/Effect/ComboDigits"/></BattleComboCtrl>)")
+          ->Get<BattleComboCtrl>();
+  const Ref<SceneObject> one = counter->Object()->FindDeep("Digits1");
+  const Ref<SceneObject> two = counter->Object()->FindDeep("Digits2");
+  const auto reads = [&] {
+    std::string text;
+    for (const Ref<Label>& digit : two->Get<ComboDigit>()->ComboLabels()) text += digit->PlainText();
+    return text;
+  };
+  counter->ComboUpdate(9, false);
+  ASSERT_TRUE(one->ActiveSelf());
+  struct Step {
+    int to;
+    const char* rollOfTwo;
+  };
+  for (const Step& step : {Step{10, "roll2"}, Step{11, "roll1"}, Step{19, "roll1"}, Step{20, "roll2"}}) {
+    counter->ComboUpdate(step.to, true);
+    EXPECT_TRUE(two->ActiveSelf()) << step.to;
+    EXPECT_EQ(two->Get<Animator>()->StateName(), step.rollOfTwo) << step.to;
+    if (step.to == 10) EXPECT_EQ(one->Get<Animator>()->StateName(), "roll1");
+    player.Wait(0.2f);
+    EXPECT_FALSE(one->ActiveSelf()) << step.to;
+    EXPECT_EQ(reads(), std::to_string(step.to));
+  }
 }
 
 }  // namespace
