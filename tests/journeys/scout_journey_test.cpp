@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -68,6 +69,27 @@ TEST_F(ScoutJourney, AFirstScoutDropsInWinsTheOrbWithAWordAndGoesHome) {
   ExpectCountsClearOfTheSign(player);
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());
   EXPECT_EQ(Setting::ScoutEvent::ShowedTalkTutorialEventId(), 1) << "the talk tutorial is shown once an event";
+}
+
+// During the talk tutorial a tap does not cut the drop short; once the tutorial has been shown, it does.
+TEST_F(ScoutJourney, ATapCutsTheDropShortOnlyOnceTheTalkTutorialHasBeenShown) {
+  const auto secondsToTheEncounter = [&] {
+    OpenScout().Wait(0.5f);
+    const double tapped = Clock::Time();
+    player.TapAt({360, 900});
+    player.WaitFor([&] { return server.Count("scout/encounter") == 1; }, 20);
+    return Clock::Time() - tapped;
+  };
+  SettleNext("won");
+  SignIn();
+  const double inTheTutorial = secondsToTheEncounter();
+  server.ClearLog();
+  player.Restart();
+  Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  SignIn();
+  const double afterIt = secondsToTheEncounter();
+  EXPECT_LT(afterIt, 1.0);
+  EXPECT_GT(inTheTutorial, afterIt + 1.0);
 }
 
 TEST_F(ScoutJourney, OutOfSpTheOrbWaitsWhileSlimePowderRefillsItForAFullForceScout) {
@@ -304,6 +326,29 @@ TEST_F(ScoutSpJourney, TheRecoveryOffersAsMuchAsThePowderHeldCovers) {
   EXPECT_TRUE(part(3, "Shortage")) << "not enough powder";
   EXPECT_FALSE(part(3, "Normal"));
   EXPECT_TRUE(player.CanSee("m_FreeBalloon"));
+}
+
+// SP regained while the recovery is open keeps the amount chosen while it still fits under the maximum, and lowers it
+// only once it no longer does.
+TEST_F(ScoutSpJourney, RegainedSpLowersTheChosenAmountOnlyOnceItNoLongerFits) {
+  server["user_scouts"].At(1).Set(
+      {{"sp", 0}, {"max_sp", 5}, {"sp_recover_interval", 180}, {"sp_updated_at", server.World().Now()}});
+  server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 5}});
+  SignIn();
+  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
+  const auto selected = [&](int amount) {
+    return player.Find(std::to_string(amount) + "回復")->Parent()->Find("Selected")->ActiveSelf();
+  };
+  player.Tap("3回復");
+  ASSERT_TRUE(selected(3));
+  SkipTime(TimeSpan::FromSeconds(181));
+  player.WaitFor([&] { return player.Find("m_SpNowLabel")->Get<Label>()->Text() == "1"; }, 3);
+  EXPECT_TRUE(selected(3)) << "1 + 3 still fits under 5";
+  SkipTime(TimeSpan::FromSeconds(360));
+  player.WaitFor([&] { return player.Find("m_SpNowLabel")->Get<Label>()->Text() == "3"; }, 3);
+  EXPECT_TRUE(selected(2)) << "3 + 3 would pass 5";
+  EXPECT_FALSE(selected(3));
 }
 
 // With SP of at most two, a recovery of three would pass the maximum: it is greyed, though the powder would pay.
