@@ -445,6 +445,37 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   player.Sees("参加したメンバー").Shot("raid/result_supporters_crowd");
 }
 
+// A rookie's power bonus wears its badge; without powder the popup shows the RP and its time in a view of its own; and
+// no balloon tells of a call for help before one is sent.
+TEST_F(RaidEventJourney, ARookieWithoutPowderSeesItsBadgeItsRpAndNoCallForHelpYet) {
+  server.PauseActors();
+  server.Me().Set({{"is_rookie", true}});
+  server["global_settings"].First().Set(
+      {{"rookie_atkdfn_up_limit", 100'000'000}, {"rookie_atkdfn_up_limit_1st_updated", 100'000'000}});
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 15}});
+  server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 0}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  EXPECT_TRUE(player.CanSee("userRookieBadge"));
+
+  player.Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  WaitForIdle();
+  player.Wait(1);
+  EXPECT_TRUE(player.CanSee("raid_help"));
+  EXPECT_FALSE(player.CanSee("sendSupportLabelBalloon")) << "no call for help has been sent";
+
+  WaitForIdle();
+  player.Tap("raid_attack").WaitFor("スライムパウダーを持っていません", 5).Wait(0.5f).Shot("raid/no_powder");
+  const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj();
+  ASSERT_TRUE(popup->FindById("noPowderUI")->ActiveInHierarchy());
+  EXPECT_EQ(popup->FindById("userRPNotingLabel")->Get<Label>()->PlainText(), "5/100");
+  EXPECT_THAT(popup->FindById("userRPNotingTimeLabel")->Get<Label>()->PlainText(), testing::Not(testing::IsEmpty()));
+}
+
 // The full attack is had once a battle: the boss that stands it shows the button greyed, on the screen and in the
 // powder popup.
 TEST_F(RaidEventJourney, AFullAttackThatTheBossStandsGreysItsButton) {
