@@ -139,10 +139,11 @@ void BattleFrame(benchmark::State& state) {
   state.counters["messages"] = static_cast<double>(battle.state->Messages.size());
 }
 
-// Limits: 3 ms a frame once warm, by either clock; no still frame that allocates.
+// Limits: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long; no still frame
+// that allocates.
 LIMITED_BENCHMARK(NAME, BattleFrame,
                   {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
-                   CountLimit("still_frames_allocating", 0)},
+                   WaitLimit("worst_warm_wait_ms", 3), CountLimit("still_frames_allocating", 0)},
                   {.repetitions = 3})
     ->Iterations(1500)
     ->Unit(benchmark::kMillisecond);

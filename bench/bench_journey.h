@@ -82,6 +82,9 @@ struct FrameClock {
     wall += more.wall;
     return *this;
   }
+  // What the thread waited for (a read, a lock, a sleep), which no busy machine adds to, as its time queued is left
+  // out of the wall clock's.
+  double Waited() const { return std::max(0.0, wall - cpu); }
 
   double cpu = 0;
   double wall = 0;
@@ -108,6 +111,12 @@ inline std::vector<FrameClock>& LeastFrames(const std::string& benchmark) {
   return least[benchmark];
 }
 
+// The same of the time that each frame waited.
+inline std::vector<double>& LeastWaits(const std::string& benchmark) {
+  static std::map<std::string, std::vector<double>> least;
+  return least[benchmark];
+}
+
 // What the frames cost the client while they are counted, by the thread's CPU time and by the wall clock.
 struct FrameCosts {
   static constexpr double BUDGET_MS = 1000.0 / 60;
@@ -121,6 +130,7 @@ struct FrameCosts {
     slowFrames += spent.wall > BUDGET_MS;
     longest = std::max(longest, spent.cpu);
     longestWall = std::max(longestWall, spent.wall);
+    longestWait = std::max(longestWait, spent.Waited());
     total += spent.cpu;
   }
 
@@ -128,20 +138,29 @@ struct FrameCosts {
   // pictures' first decoding) is behind.
   void Warm() { warm = true; }
 
-  // The worst frame of all and the worst once warm by both clocks, the mean, and how many frames missed the budget
-  // by the wall clock. Each frame counts at the least that it has cost in this and the earlier repetitions of the
-  // benchmark: a frame that waits or works does so in every repetition, while a slow spell of the host falls on a
-  // frame of one of them only.
+  // The worst frame of all and the worst once warm by both clocks and by the time it waited, the mean, and how many
+  // frames missed the budget by the wall clock. Each frame counts at the least that it has cost in this and the earlier
+  // repetitions of the benchmark: a frame that waits or works does so in every repetition, while a slow spell of the
+  // host falls on a frame of one of them only.
   void Report(benchmark::State& state, const std::string& benchmark) const {
     std::vector<FrameClock>& least = LeastFrames(benchmark);
-    if (least.size() != each.size()) least = each;
+    std::vector<double>& leastWaits = LeastWaits(benchmark);
+    if (least.size() != each.size()) {
+      least = each;
+      leastWaits.clear();
+      for (const FrameClock& frame : each) leastWaits.push_back(frame.Waited());
+    }
     FrameClock worst, worstWarm;
+    double worstWait = 0, worstWarmWait = 0;
     int slow = 0;
     for (std::size_t frame = 0; frame < each.size(); ++frame) {
       least[frame] = {std::min(least[frame].cpu, each[frame].cpu), std::min(least[frame].wall, each[frame].wall)};
+      leastWaits[frame] = std::min(leastWaits[frame], each[frame].Waited());
       worst = {std::max(worst.cpu, least[frame].cpu), std::max(worst.wall, least[frame].wall)};
+      worstWait = std::max(worstWait, leastWaits[frame]);
       if (frame >= warmFrom) {
         worstWarm = {std::max(worstWarm.cpu, least[frame].cpu), std::max(worstWarm.wall, least[frame].wall)};
+        worstWarmWait = std::max(worstWarmWait, leastWaits[frame]);
       }
       slow += least[frame].wall > BUDGET_MS;
     }
@@ -149,6 +168,8 @@ struct FrameCosts {
     state.counters["worst_warm_ms"] = worstWarm.cpu;
     state.counters["worst_wall_ms"] = worst.wall;
     state.counters["worst_warm_wall_ms"] = worstWarm.wall;
+    state.counters["worst_wait_ms"] = worstWait;
+    state.counters["worst_warm_wait_ms"] = worstWarmWait;
     state.counters["mean_ms"] = frames > 0 ? total / frames : 0;
     state.counters["frames"] = frames;
     state.counters["slow_frames"] = slow;
@@ -160,6 +181,7 @@ struct FrameCosts {
   int slowFrames = 0;
   double longest = 0;
   double longestWall = 0;
+  double longestWait = 0;
   double total = 0;
   double last = 0;
   double lastWall = 0;
@@ -203,6 +225,50 @@ class BenchJourney : FreshRun, public JourneyTest {
 
  private:
   void TestBody() override {}
+};
+
+// A journey that opens a screen again and again, each opening timed by the client's steps of its frames, the
+// server's share left out. Of the openings, each clock reads its least: a fault that makes every opening work or wait
+// does so in each, while a slow spell of the host falls on one of them.
+class OpeningJourney : public BenchJourney {
+ public:
+  using BenchJourney::BenchJourney;
+
+  void RunFrame() override {
+    AdvanceClocks();
+    timer.Frame([&] { StepClient(); });
+  }
+
+  // Times `open`, from its first frame to its last.
+  template <typename Open>
+  void TimeOpening(Open&& open) {
+    timer.costs = {};
+    timer.Start();
+    std::forward<Open>(open)();
+    timer.Stop();
+    FrameClock sum;
+    double waited = 0;
+    for (const FrameClock& frame : timer.costs.each) {
+      sum += frame;
+      waited += frame.Waited();
+    }
+    least = openings++ == 0 ? sum : FrameClock{std::min(least.cpu, sum.cpu), std::min(least.wall, sum.wall)};
+    leastWaited = openings == 1 ? waited : std::min(leastWaited, waited);
+  }
+
+  // An opening's CPU time, its wall-clock time and what it waited of that.
+  void Report(benchmark::State& state) const {
+    state.counters["client_ms"] = least.cpu;
+    state.counters["client_wall_ms"] = least.wall;
+    state.counters["client_waited_ms"] = leastWaited;
+  }
+
+  FrameTimer timer;
+
+ private:
+  FrameClock least;
+  double leastWaited = 0;
+  int openings = 0;
 };
 
 // A journey whose every frame, once timing has started, is drawn and counted: whatever the player waits through, taps

@@ -12,7 +12,7 @@ namespace olvane {
 namespace {
 
 // The whole client, signed in as a player with that many orbs.
-class Collector : public BenchJourney {
+class Collector : public OpeningJourney {
  public:
   explicit Collector(int orbs) {
     constexpr int KINDS_OF_ORB = 28;
@@ -24,7 +24,7 @@ class Collector : public BenchJourney {
 
   // All the frames from the tap until the page is up, without their drawing. Gives the number of cells made.
   std::size_t OpenPicker() {
-    OpenPage<GridPowerupCardBasePage>({{"selectableUserCards", UserCard::All()}});
+    TimeOpening([&] { OpenPage<GridPowerupCardBasePage>({{"selectableUserCards", UserCard::All()}}); });
     return PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->UnitItemCtrlList().size();
   }
 };
@@ -34,10 +34,13 @@ void OpenGrid(benchmark::State& state) {
   std::size_t cells = collector.OpenPicker();  // also loads the scene
   for (auto _ : state) cells = collector.OpenPicker();
   state.counters["cells"] = static_cast<double>(cells);
+  collector.Report(state);
 }
 
-// Limit: as a page with a list, 50 ms of CPU, however many orbs the player has.
-LIMITED_BENCHMARK("Grid/open", OpenGrid, {TimeLimit("cpu_ms", 50)})
+// Limit: as a page with a list, 50 ms of CPU and by the wall clock, however many orbs the player has, and however
+// busy the machine, no wait as long.
+LIMITED_BENCHMARK("Grid/open", OpenGrid,
+                  {TimeLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50), WaitLimit("client_waited_ms", 50)})
     ->Arg(100)
     ->Arg(2000)
     ->Iterations(20)

@@ -18,7 +18,7 @@ constexpr int MEMBERS = 50;
 constexpr int MESSAGES = 300;
 
 // The player's guild, full to fifty, with three hundred lines in its chat.
-class CrowdedGuild : public BenchJourney {
+class CrowdedGuild : public OpeningJourney {
  public:
   CrowdedGuild() {
     server["guilds"].At(1).Set({{"capacity", MEMBERS}, {"users_count", MEMBERS}});
@@ -51,8 +51,10 @@ class CrowdedGuild : public BenchJourney {
 
   // From the tap on the footer to the first frame in which the page holds still.
   void Open() {
-    OpenPage<GuildPage>({{"tabState", 1}});
-    player.Sees("今日もよろしくお願いします 299");
+    TimeOpening([&] {
+      OpenPage<GuildPage>({{"tabState", 1}});
+      player.Sees("今日もよろしくお願いします 299");
+    });
   }
 
   // Shows every line, then scrolls from top to bottom and back, a step a frame. Gives the most allocations a frame.
@@ -96,6 +98,7 @@ void OpenGuild(benchmark::State& state) {
   CrowdedGuild guild;
   guild.Open();  // the first also fetches the pictures
   for (auto _ : state) guild.Open();
+  guild.Report(state);
 }
 
 void ScrollGuildChat(benchmark::State& state) {
@@ -111,7 +114,7 @@ void ScrollGuildChat(benchmark::State& state) {
 }
 
 // Another guild whose answer claims a capacity far beyond any guild's.
-class HugeCapacityGuild : public BenchJourney {
+class HugeCapacityGuild : public OpeningJourney {
  public:
   HugeCapacityGuild() {
     server["guilds"].At(10)["capacity"] = 50000;
@@ -119,19 +122,24 @@ class HugeCapacityGuild : public BenchJourney {
     StartGame();
   }
 
-  void Open() { OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会"); }
+  void Open() {
+    TimeOpening([&] { OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会"); });
+  }
 };
 
 void OpenGuildClaimingHugeCapacity(benchmark::State& state) {
   HugeCapacityGuild guild;
   guild.Open();
   for (auto _ : state) guild.Open();
+  guild.Report(state);
 }
 
-// Limit: 50 ms of CPU.
-LIMITED_BENCHMARK("Guild/open", OpenGuild, {TimeLimit("cpu_ms", 50)})->Iterations(10)->Unit(benchmark::kMillisecond);
-// Limit: as an ordinary guild's, 50 ms of CPU: such a guild gets no more places than the most that a guild has.
-LIMITED_BENCHMARK("Guild/open_huge_capacity", OpenGuildClaimingHugeCapacity, {TimeLimit("cpu_ms", 50)})
+// Limit: 50 ms of CPU and by the wall clock, and however busy the machine, no wait as long.
+const std::vector<Limit> OPENING_LIMITS{TimeLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50),
+                                        WaitLimit("client_waited_ms", 50)};
+LIMITED_BENCHMARK("Guild/open", OpenGuild, OPENING_LIMITS)->Iterations(10)->Unit(benchmark::kMillisecond);
+// Limit: as an ordinary guild's: such a guild gets no more places than the most that a guild has.
+LIMITED_BENCHMARK("Guild/open_huge_capacity", OpenGuildClaimingHugeCapacity, OPENING_LIMITS)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 // Limit: no allocation once the rows exist, beyond what an idle frame of another page makes (the harness's own).

@@ -170,6 +170,10 @@ Limit TimeLimit(std::string figure, double milliseconds) {
   return {.figure = std::move(figure), .most = milliseconds, .kind = Limit::Kind::TIME};
 }
 
+Limit WaitLimit(std::string figure, double milliseconds) {
+  return {.figure = std::move(figure), .most = milliseconds, .kind = Limit::Kind::WAIT};
+}
+
 Limit CountLimit(std::string figure, double most) {
   return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::COUNT};
 }

@@ -20,7 +20,7 @@ constexpr int MEDALS = 40;
 constexpr int FOLLOWERS = 1000;
 constexpr int FOLLOWER_PAGES = FOLLOWERS / 20;
 
-class Socialite : public BenchJourney {
+class Socialite : public OpeningJourney {
  public:
   Socialite() {
     for (int medal = 0; medal < MEDALS; ++medal) {
@@ -48,7 +48,7 @@ class Socialite : public BenchJourney {
   double OpenProfile() {
     OpenPage<BlockListPage>().Sees("ブロック数");
     const double start = ThreadMilliseconds();
-    OpenPage<ProfilePage>({.userId = SHOWN}).Sees("ミナモ");
+    TimeOpening([&] { OpenPage<ProfilePage>({.userId = SHOWN}).Sees("ミナモ"); });
     return ThreadMilliseconds() - start;
   }
 
@@ -64,17 +64,9 @@ class Socialite : public BenchJourney {
     state.counters["frames_over_16ms"] = timer.costs.slowFrames;
     state.counters["longest_frame_ms"] = timer.costs.longest;
     state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["longest_frame_wait_ms"] = timer.costs.longestWait;
     state.counters["server_pages"] = server.Count("friends/followers");
   }
-
- private:
-  // The server's share of a frame, which the client waits through, is not the client's.
-  void RunFrame() override {
-    AdvanceClocks();
-    timer.Frame([&] { StepClient(); });
-  }
-
-  FrameTimer timer;
 };
 
 void OpenProfile(benchmark::State& state) {
@@ -87,6 +79,7 @@ void OpenProfile(benchmark::State& state) {
     state.SetIterationTime(spent / 1e3);
   }
   state.counters["longest_ms"] = longest;
+  game.Report(state);
 }
 
 void PageFollowers(benchmark::State& state) {
@@ -96,15 +89,17 @@ void PageFollowers(benchmark::State& state) {
   }
 }
 
-// Limit: 40 ms of the client's time.
-LIMITED_BENCHMARK("Profile/open", OpenProfile, {TimeLimit("longest_ms", 40)})
+// Limit: 40 ms of the client's time, by its CPU and by the wall clock, and however busy the machine, no wait as long.
+LIMITED_BENCHMARK("Profile/open", OpenProfile,
+                  {TimeLimit("longest_ms", 40), TimeLimit("client_wall_ms", 40), WaitLimit("client_waited_ms", 40)})
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-// Limit: no frame over a frame's budget, by either clock.
+// Limit: no frame over a frame's budget, by either clock, and however busy the machine, none that waits as long.
 LIMITED_BENCHMARK("Profile/follower_paging", PageFollowers,
                   {TimeLimit("longest_frame_ms", FrameCosts::BUDGET_MS),
-                   TimeLimit("longest_frame_wall_ms", FrameCosts::BUDGET_MS)})
+                   TimeLimit("longest_frame_wall_ms", FrameCosts::BUDGET_MS),
+                   WaitLimit("longest_frame_wait_ms", FrameCosts::BUDGET_MS)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
