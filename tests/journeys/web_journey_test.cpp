@@ -186,6 +186,30 @@ TEST_F(WebJourney, APagesPicturesHoldUpToTheirBoundAndNoMore) {
   }
 }
 
+// Eight pictures of 1920 × 1920 hold the page's bound of pixels between them, that of eight screens of four bytes a
+// pixel, and all show; a row more in one, and the last that comes is left out.
+TEST_F(WebJourney, APagesPicturesHoldUpToTheirBoundOfPixelsAndNoMore) {
+  constexpr int PICTURES = 8, SIDE = 1920;
+  const std::string png = Bitmap(SIDE, SIDE, {40, 40, 200, 255}).EncodePng();
+  const std::string taller = Bitmap(SIDE, SIDE + 1, {40, 40, 200, 255}).EncodePng();
+  for (const bool isOverBound : {false, true}) {
+    SCOPED_TRACE(isOverBound);
+    std::string page = "<p>大きな絵</p>";
+    for (int i = 0; i < PICTURES; ++i) {
+      const std::string name = fmt::format("x{}_{}.png", isOverBound, i);
+      page += fmt::format("<img src='{}' width='8' height='8'>", name);
+      server.Always("web/news/" + name).Body(isOverBound && i == 0 ? taller : png);
+    }
+    server.Next("web/news/index").Body(page);
+    const std::size_t linesBefore = LoggedLines().size();
+    OpenWeb("news/index").Sees("大きな絵");
+    const bool isOver = std::any_of(
+        LoggedLines().begin() + static_cast<std::ptrdiff_t>(linesBefore), LoggedLines().end(),
+        [](const std::string& line) { return line.find("holds more in pictures than a page may") != line.npos; });
+    EXPECT_EQ(isOver, isOverBound);
+  }
+}
+
 // Each sheet that a sheet imports takes a round of fetching, and a page has four: a chain of four sheets is read
 // whole, and a fifth is left out with a warning.
 TEST_F(WebJourney, APageFetchesSheetsThatSheetsImportForFourRoundsAndNoMore) {
