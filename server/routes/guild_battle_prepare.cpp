@@ -362,33 +362,83 @@ void Total(World& world, Row& battle) {
   }
 }
 
-// The result is known as the loss time ends, so that a member who leaves the battle then finds it on the top page, and
-// its rewards at home.
-// The week (from Monday) of each guild's record is what its histories hold of this week, so that the guild page, the
-// history and the top page tell the same.
-void CountWeeks(World& world) {
+std::int64_t RatingChange(std::int64_t judge) { return judge == 1 ? kRatingStep : judge == 2 ? -kRatingStep : 0; }
+
+void Keep(Row& row, const char* column, const Value& value) {
+  if (row[column] != value) row[column] = value;
+}
+
+// Every figure of a guild's record follows from the battles it fought, so that the guild page, the preparations, the
+// histories, a match's card and the search tell the same: the week's (from Monday) and the term's results, the rating
+// each history row names, the rating's last change, and the place in the ranking of ratings.
+void FollowTheBattles(World& world) {
   const Time week = StartOfWeek(world.Now());
-  for (Row& summary : world["guild_summaries"].All()) {
-    std::int64_t counts[3] = {0, 0, 0};  // draws, wins, loses, as the judge numbers them
-    for (const Row& history : world["guild_battle_histories"].Where({{"guild_id", summary["guild_id"]}})) {
-      const std::int64_t judge = history["judge"].Int();
-      if (StartOfWeek(history["start_at"].Int()) == week && judge >= 0 && judge <= 2) ++counts[judge];
+  for (Row& guild : world["guilds"].All()) {
+    const Rows fought = world["guild_battle_histories"].Where({{"guild_id", guild.Id()}}).SortBy("start_at");
+    Row* kept = world["guild_summaries"].FindBy({{"guild_id", guild.Id()}});
+    if (!kept && fought.empty()) continue;
+    Row& summary = kept ? *kept : world["guild_summaries"].Insert({{"guild_id", guild.Id()}});
+    std::int64_t weekly[3] = {0, 0, 0}, term[3] = {0, 0, 0};  // draws, wins, loses, as the judge numbers them
+    for (const Row& battle : fought) {
+      const std::int64_t judge = battle["judge"].Int();
+      const Time start = battle["start_at"].Int();
+      if (judge < 0 || judge > 2) continue;
+      if (StartOfWeek(start) == week) ++weekly[judge];
+      if (summary["battle_term_from"].Int() <= start && start < summary["battle_term_to"].Int()) ++term[judge];
     }
-    const Row weekly{{"weekly_wins_count", counts[1]},
-                     {"weekly_loses_count", counts[2]},
-                     {"weekly_draws_count", counts[0]},
-                     {"weekly_attend_count", counts[0] + counts[1] + counts[2]}};
-    for (const auto& [column, value] : weekly.Columns()) {
-      if (summary[column] != value) summary[column] = value;
+    for (const auto& [prefix, counts] : {std::pair{"weekly", weekly}, std::pair{"current", term}}) {
+      Keep(summary, fmt::format("{}_wins_count", prefix).c_str(), counts[1]);
+      Keep(summary, fmt::format("{}_loses_count", prefix).c_str(), counts[2]);
+      Keep(summary, fmt::format("{}_draws_count", prefix).c_str(), counts[0]);
+      Keep(summary, fmt::format("{}_attend_count", prefix).c_str(), counts[0] + counts[1] + counts[2]);
+    }
+    // Kept in hundredths.
+    const auto reached = [&](std::int64_t rating) {
+      if (summary["max_rating"].Int() < rating * 100) summary["max_rating"] = rating * 100;
+    };
+    reached(guild["rating"].Int());
+    if (fought.empty()) continue;
+    // The rating now is the one after the last battle; each battle before moved it by the same step.
+    std::int64_t after = guild["rating"].Int();
+    const std::int64_t last = RatingChange(fought.back().get()["judge"].Int());
+    Keep(guild, "diff_rating", last);
+    Keep(guild, "before_rating", after - last);
+    for (auto battle = fought.rbegin(); battle != fought.rend(); ++battle) {
+      Keep(*battle, "_rating", after);
+      reached(after);
+      after -= RatingChange(battle->get()["judge"].Int());
+    }
+  }
+  // Each side's row names the other's rating after the battle as the other's row does.
+  for (Row& history : world["guild_battle_histories"].All()) {
+    const Row* other = world["guild_battle_histories"].FindBy(
+        {{"guild_battle_id", history["guild_battle_id"]}, {"guild_id", history["enemy_guild_id"]}});
+    if (other) Keep(history, "_enemy_rating", (*other)["_rating"]);
+  }
+  // Places in the ranking of ratings: a guild whose rating is still provisional has none.
+  const Rows guilds = world["guilds"].All();
+  for (Row& guild : guilds) {
+    if (guild["apply_dummy_rating"].Bool()) continue;
+    std::int64_t place = 1;
+    for (const Row& other : guilds) {
+      if (!other["apply_dummy_rating"].Bool() && other["rating"].Int() > guild["rating"].Int()) ++place;
+    }
+    Keep(guild, "rank", place);
+    if (Row* ranked = world["guild_ratings"].FindBy({{"guild_id", guild.Id()}})) {
+      Keep(*ranked, "rating", guild["rating"]);
+      Keep(*ranked, "before_rating", guild["before_rating"]);
+      Keep(*ranked, "rank", place);
     }
   }
 }
 
+// The result is known as the loss time ends, so that a member who leaves the battle then finds it on the top page, and
+// its rewards at home.
 void TotalEnded(World& world) {
   for (Row& battle : world["guild_battles"].Where({{"totaled", false}})) {
     if (world.Now() >= EndWithLossTime(battle)) Total(world, battle);
   }
-  CountWeeks(world);
+  FollowTheBattles(world);
 }
 
 }  // namespace
@@ -465,7 +515,10 @@ ROUTE("guild_battles/match") {
   }
   match["enemy_match"] = DescribeMatch(world, *battle, *enemy);
   answer["guild_battle"] = match;
-  answer["enemy_guild"] = DescribeGuild(world, (*enemy)["guild_id"]);
+  // With its record, which the enemy's card shows.
+  Row enemyGuild = DescribeGuild(world, (*enemy)["guild_id"]);
+  enemyGuild["guild_summary"] = world["guild_summaries"].FindBy({{"guild_id", (*enemy)["guild_id"]}});
+  answer["enemy_guild"] = enemyGuild;
   answer["enemy_guild_users"] =
       Grid(world["guild_users"].Where({{"guild_id", (*enemy)["guild_id"]}}),
            {"id", "user_id", "guild_id", "label", "level", "atk_dfn_sum", "leader_card_id", "is_rookie", "login_at"});

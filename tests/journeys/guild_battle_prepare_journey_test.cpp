@@ -80,8 +80,10 @@ TEST_F(GuildBattlePrepareJourney, ARefusedMatchKeepsThePreviousPage) {
 }
 
 TEST_F(GuildBattlePrepareJourney, TheHistoryListsPastBattlesWithTheirDetails) {
-  StartGame().Tap("battleButton").Tap("バトル履歴").Sees("最近の10試合");
-  player.Sees("対戦相手：蒼穹騎士団").Sees("1516").Shot("guildbattle/history");
+  StartGame().Tap("battleButton").Sees("1584").Tap("バトル履歴").Sees("最近の10試合");
+  // The last battle, a loss, left the rating that the grade panel shows; the win before it stood a step higher.
+  EXPECT_EQ(player.Find(Target("myRatingLabel").In("HistoryTable"))->Get<Label>()->Text(), "1584");
+  player.Sees("対戦相手：蒼穹騎士団").Sees("1600").Shot("guildbattle/history");
   player.Tap(Target("詳細").In("HistoryTable"));
   player.Sees("バトル結果詳細").Sees("ギルド記録").Shot("guildbattle/history_detail");
   player.ScrollTo("label_best_forward").Shot("guildbattle/history_detail_mvp");
@@ -227,6 +229,9 @@ TEST_F(GuildBattlePrepareJourney, ALeagueShowsItsButtonAtHomeAndItsHeaderOnTheTo
 
 TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   StartGame().Tap("battleButton").Sees("暁の旅団").Sees("蒼穹騎士団").Sees("AP消費軽減").Sees("ドラブレ待機短縮");
+  // The enemy's card counts its term as its history does: the loss to the player's guild on Monday.
+  const auto count = [&](const char* id) { return player.Find(Target(id).In("enemyRoot"))->Get<Label>()->Text(); };
+  EXPECT_EQ(count("winCountLabel") + count("loseCountLabel") + count("drawCountLabel"), "010");
   player.Sees("label_enemy_decide").Sees("label_front_line").Shot("guildbattle/prepare_before");
   player.Tap(Target("詳細").In("beforeLayout")).Sees("特殊ルール").Sees(Target("picture").Nth(1)).Wait(1);
   player.Shot("guildbattle/special_rule_detail").Tap("閉じる");
