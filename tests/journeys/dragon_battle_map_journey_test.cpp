@@ -11,6 +11,7 @@
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/droprate/screens.h"
+#include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/screens.h"
@@ -198,6 +199,11 @@ TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst
   // A mission of a rarity counts the rarer dragons too, and says so.
   player.Sees("SR以上のドラゴンを1回討伐しよう");
   EXPECT_TRUE(player.CanSee("newMission"));
+  // The next step's bar stands at the 150 points' way from the step of 100 to that of 300, as a result shows it.
+  const Ref<DragonBattle::DragonBattleMissionListCtrl> next =
+      player.Find("ドラゴンP 300")->GetInParent<DragonBattle::DragonBattleMissionListCtrl>();
+  ASSERT_TRUE(next);
+  EXPECT_FLOAT_EQ(next->Object()->FindById("achievementBar")->Get<Bar>()->Value(), 0.25f);
   player.ScrollTo("以降 ドラゴンP 200 ごと");
   player.Tap("closeButton").Wait(0.5f).DoesNotSee("NewMissionSprite").Tap("ミッション").Wait(0.5f);
   EXPECT_FALSE(player.CanSee("newMission"));

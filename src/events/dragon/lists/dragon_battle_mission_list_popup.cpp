@@ -112,7 +112,14 @@ void DragonBattleMissionListCtrl::viewPointMission(const ParamHash& param) {
   if (pointRewrdFlavorTextLabel && rewardItem) pointRewrdFlavorTextLabel->SetText(rewardItem->FlavorText);
   viewAchievementStamp(state && state->DragonMissionP >= reward->GetGoalPoint(state));
   // A repeating reward has neither stamp nor bar in the list.
-  if (loop) achievementRoot->SetActive(false);
+  if (loop) return achievementRoot->SetActive(false);
+  // The bar stands where the result leaves it, at the points gained since the step before: left empty, it told a
+  // player halfway to the reward that nothing was gained.
+  const int now = state ? state->DragonMissionP : 0;
+  const int last = reward->GetLastGoaledRewardPoint(state);
+  const int goal = reward->GetGoalPoint(state);
+  achievementBar->SetValue(
+      goal > last ? std::clamp(static_cast<float>(now - last) / static_cast<float>(goal - last), 0.0f, 1.0f) : 1.0f);
 }
 
 void DragonBattleMissionListCtrl::viewPointAchivementBar(const ParamHash& param) {
