@@ -1,7 +1,9 @@
+#include "home/screens.h"
 #include "shell/application/application_manager.h"
 #include "startup/account/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -61,6 +63,32 @@ TEST_F(StoryJourney, AStoryOfTheServerMayHaveItsOwnSpeakerAnEmptyLineAndNoEnding
   player.Sees("maou_serious").DoesNotSee("雪の闘技場へようこそ！").Wait(1);
   EXPECT_TRUE(story.IsRunning());
   ReadStory(player);
+}
+
+// A lesson holds the footer's back button while it runs and gives it back at its end.
+TEST_F(StoryJourney, TheBackButtonWorksAgainAfterALesson) {
+  StartGame().Tap("ユニット");
+  WaitForPage<PowerupTopPage>();
+  ASSERT_TRUE(player.CanTap("backButton"));
+  const Routine lesson = StoryManager::StartMiniTutorial(MiniTutorialType::Mission);
+  player.Wait(0.2f);
+  EXPECT_FALSE(player.CanTap("backButton")) << "held while the lesson runs";
+  while (!StoryManager::IsShowMiniTutorialInfo()) player.TapAt({360, 1000}).Wait(0.1f);
+  player.Back().WaitFor([&] { return !lesson.IsRunning(); });
+  player.Tap("backButton");
+  WaitForPage<HomeQuestPage>();
+}
+
+// A line after a lesson's picture takes the tap that ends it, as every line does.
+TEST_F(StoryJourney, ALineAfterALessonsPictureTakesItsTap) {
+  OpenAnyPage();
+  const Routine story =
+      StoryManager::StartStories({Story(MiniTutorialType::Mission), Story(Dozuzu, Smiling2, Right, "またね♪")});
+  player.WaitFor([] { return StoryManager::IsShowMiniTutorialInfo(); }).Tap("storyCloseButton");
+  player.Sees("またね♪");
+  for (int taps = 0; taps < 4 && story.IsRunning(); ++taps) player.TapAt({360, 1000}).Wait(0.3f);
+  EXPECT_FALSE(story.IsRunning());
+  EXPECT_FALSE(StoryManager::IsShowRoot());
 }
 
 }  // namespace
