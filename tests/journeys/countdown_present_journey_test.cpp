@@ -1,3 +1,4 @@
+#include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
 #include "events/campaigns/screens.h"
 #include "home/screens.h"
@@ -34,6 +35,22 @@ TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace)
   EXPECT_FALSE(next->IsReceive());
   player.Shot("countdown/next_box");
   EXPECT_EQ(player.Find("boxCountLabel")->Get<Label>()->PlainText(), "1") << "the next box counts the one opened";
+}
+
+// While the box waits, its timer counts down and its gauge empties with it.
+TEST_F(CountdownPresentJourney, TheTimerAndTheGaugeCountDownWhileTheBoxWaits) {
+  server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 2 * 3600;
+  StartGame().Tap("countdownPresentButton");
+  WaitForPage<CountdownPresentPage>().Sees("開封まで").Wait(1);
+  const auto timer = [&] { return player.Find("timerLabel")->Get<Label>()->PlainText(); };
+  const auto gauge = [&] { return player.Find("timerGaugeSlider")->Get<Bar>()->Value(); };
+  EXPECT_EQ(timer().substr(0, 5), "01:59");
+  const float before = gauge();
+  EXPECT_NEAR(before, 2.0f / 8, 0.01f) << "two hours of the box's eight";
+  SkipTime(TimeSpan::FromMinutes(30));
+  player.Wait(1.5f);
+  EXPECT_EQ(timer().substr(0, 5), "01:29");
+  EXPECT_NEAR(gauge(), 1.5f / 8, 0.01f);
 }
 
 TEST_F(CountdownPresentJourney, AFailedOpeningLeavesForHome) {
