@@ -14,7 +14,9 @@
 #include <sstream>
 #include <thread>
 
+#include "base/per_run.h"
 #include "base/text.h"
+#include "home/screens.h"
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_events.h"
 #include "model/preferences/setting_growth.h"
@@ -23,8 +25,11 @@
 #include "model/preferences/setting_social.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
+#include "platform/key_value_store.h"
 #include "platform/paths.h"
 #include "platform/save_file.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/downloads.h"
@@ -169,6 +174,46 @@ std::string LostOrChanged(const DeviceValues& before, const DeviceValues& after,
   return text;
 }
 
+// The game in this process, in the ready-made world and a data folder of its own, where a player chooses on the
+// screens what the device must keep: each choice is made by taps, and gives the values of the preferences that it
+// wrote, which the kills' starts then find on their device as a player who chose them would leave it.
+class ChoosingPlayer : public JourneyTest {
+ public:
+  using Choice = std::pair<const char*, std::function<void(Player&)>>;
+
+  // What each choice wrote, by key, or a failure that names the choice whose taps wrote nothing.
+  DeviceValues Choose(const std::vector<Choice>& choices) {
+    StartGame();
+    DeviceValues chosen;
+    for (const auto& [what, taps] : choices) {
+      const DeviceValues before = KeptOnTheDevice();
+      taps(player);
+      player.Wait(0.5f);
+      bool isKept = false;
+      for (const auto& [key, value] : KeptOnTheDevice()) {
+        if (!key.starts_with("preferences.db ") || IsTheServers(key)) continue;
+        const auto was = before.find(key);
+        if (was != before.end() && was->second == value) continue;
+        chosen[key] = value;
+        isKept = true;
+      }
+      EXPECT_TRUE(isKept) << "the device does not keep " << what << ", chosen on its screen: it lasts only while the "
+                          << "game runs";
+      GoHome();
+    }
+    return chosen;
+  }
+
+ private:
+  void TestBody() override {}
+
+  void GoHome() {
+    PopupManager::DestroyAllPopup();
+    PageManager::GoHome();
+    WaitForPage<HomeQuestPage>().Wait(1);
+  }
+};
+
 // A stretch of the way from the home page: its points of the game's screen, from the top left, are tapped in turn
 // until the server has been asked for `until`.
 struct Leg {
@@ -228,7 +273,6 @@ class KilledJourney : public testing::Test {
     // the rounds weigh what a kill does to the player's holdings, so no slime comes.
     server["home_settings"].First()["max_slime_count"] = 0;
     std::ofstream(settingsFile) << server.ClientSettings();
-    ChooseSettingsAsAPlayerWould();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // However slowly it starts on a busy machine, as long as it works.
     ServerWatch starting([] { return server::Activity{}; }, [this] { return display.Progress(); });
@@ -241,6 +285,9 @@ class KilledJourney : public testing::Test {
     if (number.empty()) throw std::runtime_error("the display ended before it said its number");
     setenv("DISPLAY", (":" + number).c_str(), 1);
   }
+
+  // Before the first start, as a player who has played before would have them.
+  void SetUp() override { ChooseSettingsAsAPlayerWould(); }
 
   // Starts the game, taps about its middle (or, once it has asked for "home/init", along `legs`), and kills it once it
   // has asked for `path` (and, when given, once `taken` holds as well). Most kills fall where a start must mend what
@@ -388,11 +435,9 @@ class KilledJourney : public testing::Test {
   // must reach the device, and so every kill's comparison weighs it too. The raid's are chosen as they stand, which
   // the raid's round plays by.
   void ChooseSettingsAsAPlayerWould() {
+    ChooseOnTheScreens();
     using namespace Setting;
     const std::pair<const char*, std::function<void()>> choices[] = {
-        {"the sound effects' volume", [] { Audio::SetSEVolume(0.3f); }},
-        {"the music's volume", [] { Audio::SetBGMVolume(0.6f); }},
-        {"the stamps' size", [] { GameSetting::SetIsStampSizeSmall(true); }},
         {"the power-up's effect skipped", [] { Powerup::SetIsSkipEffect(true); }},
         {"the evolution's effect skipped", [] { Powerup::SetIsSkipEffectEvol(true); }},
         {"the limit break's effect skipped", [] { Powerup::SetIsSkipEffectLimitBreak(true); }},
@@ -413,10 +458,6 @@ class KilledJourney : public testing::Test {
         {"the raid's call to friends", [] { RaidEvent::SetSupportFollowCheck(RaidEvent::SupportFollowCheck()); }},
         {"the raid's call to all", [] { RaidEvent::SetSupportAllCheck(RaidEvent::SupportAllCheck()); }},
         {"the raid's powder", [] { RaidEvent::SetUsePowderCount(RaidEvent::UsePowderCount()); }},
-        {"the presents' order", [] { Present::SetSortOrder(2); }},
-        {"the friends' sort", [] { Fav::SetSortKind(2); }},
-        {"the friends' order", [] { Fav::SetSortOrder(true); }},
-        {"the friends' followers left out", [] { Fav::SetIsIgnoreFollower(true); }},
         {"the greetings' sort", [] { Fav::SetHelloSelectSortKind(1); }},
         {"the guild search's order", [] { GuildSearch::SetSearchOrderId(2); }},
         {"the guild search's sort", [] { GuildSearch::SetSort(true); }},
@@ -434,6 +475,46 @@ class KilledJourney : public testing::Test {
       choose();
       EXPECT_NE(KeptOnTheDevice(), before)
           << "the device does not keep " << what << ": it lasts only while the game runs";
+    }
+  }
+
+  // The choices that a player makes by taps on the screens that offer them, in a game in this process: what they
+  // wrote goes to this test's device.
+  static void ChooseOnTheScreens() {
+    const auto settings = [](Player& player) -> Player& { return player.Tap("menuButton").Tap("設定"); };
+    const auto friendsSort = [](Player& player, bool ofFollowers) -> Player& {
+      player.Tap("menuButton").Tap("フレンド");
+      if (ofFollowers) player.Tap(Target("フォロワー").In("tabUI"));
+      return player.Tap("icon_sort");
+    };
+    const std::vector<ChoosingPlayer::Choice> choices{
+        {"the sound effects' volume", [&](Player& player) { settings(player).Drag("seSlider", {-200, 0}); }},
+        {"the music's volume", [&](Player& player) { settings(player).Drag("bgmSlider", {-120, 0}); }},
+        {"the stamps' size", [&](Player& player) { settings(player).Tap("otherStampSizeButton"); }},
+        {"the presents' order",
+         [](Player& player) {
+           player.Tap("menuButton").Tap("PresentButton").Tap("並び替え").Tap("古い順").Tap("決定");
+         }},
+        {"the friends' sort", [&](Player& player) { friendsSort(player, false).Tap("総戦力").Tap("決定"); }},
+        {"the friends' order", [&](Player& player) { friendsSort(player, false).Tap("降順").Tap("決定"); }},
+        {"the friends' followers left out",
+         [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
+    };
+    const std::filesystem::path own = Paths::Data();
+    DeviceValues chosen;
+    // What this test has opened of its own device, the preferences among it, is let go of first.
+    EndRun();
+    Paths::SetData(own / "test" / "choosing");
+    {
+      ChoosingPlayer player;
+      chosen = player.Choose(choices);
+    }
+    EndRun();
+    Paths::SetData(own);
+    const std::unique_ptr<KeyValueStore> preferences = KeyValueStore::Open(PrivateDataFolder() / "preferences.db");
+    for (const auto& [key, value] : chosen) {
+      const std::size_t colon = value.find(':');
+      preferences->Write(key.substr(key.find(' ') + 1), std::stoi(value.substr(0, colon)), value.substr(colon + 1));
     }
   }
 
