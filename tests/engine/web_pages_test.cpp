@@ -450,6 +450,36 @@ TEST(WebPages, APageThatTheReaderFindsFaultsInCostsNoMoreThanItsBytes) {
   }
 }
 
+// The faults that the reader finds in a page, all of them.
+std::size_t FaultsOf(const std::string& html) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = -1;
+  GumboOutput* const output = gumbo_parse_with_options(&options, html.data(), html.size());
+  const std::size_t faults = output->errors.length;
+  gumbo_destroy_output(&options, output);
+  return faults;
+}
+
+// A page in which the reader finds as many faults as it keeps is laid out; one with a fault more is refused.
+TEST(WebPages, APageIsLaidOutWithFaultsUpToTheirBoundAndRefusedPastIt) {
+  constexpr std::size_t MOST_FAULTS = 4096;
+  const std::string page = "<p>奥</p>", fault = "<body>";
+  const std::size_t own = FaultsOf(PageText::ReadablePage(page));
+  ASSERT_EQ(FaultsOf(PageText::ReadablePage(page + fault)), own + 1) << "a fault of its own for each";
+  for (const std::size_t extra : {0, 1}) {
+    SCOPED_TRACE(extra ? "a fault past the bound" : "at the bound");
+    const std::string html = page + Repeated(fault, MOST_FAULTS - own + extra);
+    ASSERT_EQ(FaultsOf(PageText::ReadablePage(html)), MOST_FAULTS + extra);
+    bool wasRefused = false;
+    try {
+      EXPECT_TRUE(ColorOf(LayOutPage(html, "http://localhost/web/page", {720, 1014}, {}), "奥"));
+    } catch (const PageTooDeep&) {
+      wasRefused = true;
+    }
+    EXPECT_EQ(wasRefused, extra > 0);
+  }
+}
+
 // A page makes at most 4,000 pieces, 1,000 links and 200 fields: each at its bound, and one past it.
 TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   const std::string url = "http://localhost/web/page";

@@ -85,9 +85,10 @@ constexpr int MAX_READER_FAULTS = 4096;
 // little more than its tree. Refuses a page that it builds too deep or too large, or finds too many faults in.
 void CheckTree(const std::string& html) {
   GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = MAX_READER_FAULTS;
+  // One more than it may keep, to tell a page at the bound from one past it.
+  options.max_errors = MAX_READER_FAULTS + 1;
   GumboOutput* const tree = gumbo_parse_with_options(&options, html.data(), html.size());
-  const bool hasTooManyFaults = tree->errors.length >= static_cast<unsigned int>(MAX_READER_FAULTS);
+  const bool hasTooManyFaults = tree->errors.length > static_cast<unsigned int>(MAX_READER_FAULTS);
   std::size_t deepest = 0, elements = 0;
   std::vector<std::pair<const GumboNode*, std::size_t>> waiting{{tree->root, 1}};
   while (!waiting.empty()) {
