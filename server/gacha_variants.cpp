@@ -78,18 +78,20 @@ Row ScratchSheet(Request& request, const Row& gacha) {
     won += points;
   }
   std::int64_t left = current ? feverLeft - 1 : 0;
-  std::int64_t newTotal = total + won;
-  if (!current && newTotal >= kFeverNeed) left = kFeverDraws;
+  const std::int64_t newTotal = total + won;
+  std::int64_t need = card["next_fever_need"].IsNull() ? kFeverNeed : card["next_fever_need"].Int();
+  if (!current && newTotal >= need) left = kFeverDraws;
   const bool after = left > 0;
+  // The total only grows, as the card counts it up: once a fever is over, the next one comes at the next hundred.
+  if (current && !after) need = (newTotal / kFeverNeed + 1) * kFeverNeed;
   Row scratch{{"has_point", held},
               {"total_point", total},
               {"in_before_fever", before},
               {"in_current_fever", current},
               {"in_after_fever", after},
-              {"next_fever_need_point", kFeverNeed},
+              {"next_fever_need_point", need},
               {"sheet", sheet}};
-  // Once a fever is over the count towards the next one starts from nothing.
-  if (current && !after) newTotal = 0;
+  card["next_fever_need"] = need;
   card["has_point"] = held + won;
   card["total_point"] = newTotal;
   card["fever_left"] = left;

@@ -661,6 +661,55 @@ TEST_F(GachaJourney, AScratchOutOfAFeverScratchesOneAreaAndNamesTheNextFever) {
   EXPECT_EQ(scratch()->Reference()->RuleLabel->Text(), "けずり終わり!" + fever);
 }
 
+// The last draw of a fever adds its points to the total as the card shows them, and the next draw's header starts
+// from that total: the points won are never taken back when the fever ends.
+TEST_F(GachaJourney, TheScratchTotalGoesOnFromAFeversLastDraw) {
+  server["user_scratches"].Insert({{"user_id", PLAYER},
+                                   {"gacha_id", 10},
+                                   {"has_point", 40},
+                                   {"total_point", 130},
+                                   {"fever_left", 1},
+                                   {"was_fever", true}});
+  const auto scratch = [] { return World::FindComponent<ScratchGachaMain>(); };
+  using S = ScratchGachaMain::StateType;
+  const auto draw = [&](std::vector<Wired<SceneObject> ScratchGachaReference::*> areas, const std::string& shot) {
+    player.ScrollTo("スクラッチガチャ");
+    DrawWith(Target("1回引く").Nth(3));
+    PullSword();
+    WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+    player.WaitFor([&] { return scratch() && scratch()->State() == S::scratchtap_state; }, 30).Wait(0.6f);
+    const int total = scratch()->TotalPoint();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      player.WaitFor([&] { return scratch()->State() == S::scratchtap_state; }, 30).Wait(1.6f);
+      const Vec3 at = scratch()->Reference()->Camera3->WorldToScreen(((*scratch()->Reference()).*areas[i])->Position());
+      player.TapAt({at.x, at.y})
+          .WaitFor(
+              [&] {
+                return scratch()->ScratchCount() > static_cast<int>(i) || scratch()->State() != S::scratchtap_state;
+              },
+              30);
+    }
+    player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(2).Shot(shot);
+    const int after = scratch()->TotalPoint();
+    // The rule names a fever that the total has not reached yet.
+    const std::string rule = scratch()->Reference()->RuleLabel->Text();
+    if (rule.find("ポイントでフィーバー") != std::string::npos) {
+      EXPECT_GT(std::stoi(rule.substr(rule.find("　") + std::string("　").size())), after) << rule;
+    }
+    player.TapAt(CENTRE).WaitFor("ごほうび", 30).ScrollTo("ラインナップへ").Tap("ラインナップへ");
+    return std::pair{total, after};
+  };
+  OpenLineup();
+  const auto [firstShown, firstEnded] =
+      draw({&ScratchGachaReference::Mask1, &ScratchGachaReference::Mask3}, "gacha/scratch_fever_ends");
+  EXPECT_EQ(firstShown, 130);
+  EXPECT_GT(firstEnded, 130);
+  const auto [secondShown, secondEnded] = draw({&ScratchGachaReference::Mask2}, "gacha/scratch_after_fever");
+  EXPECT_EQ(secondShown, firstEnded) << "the header of the draw after the fever";
+  EXPECT_GT(secondEnded, secondShown);
+  EXPECT_EQ(server["user_scratches"].FindBy({{"user_id", PLAYER}})->operator[]("total_point").Int(), secondEnded);
+}
+
 TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
   constexpr std::int64_t POWDER = 21;
   server["user_stamp_cards"].Insert({{"user_id", PLAYER}, {"gacha_id", 11}, {"step", 5}});
