@@ -56,9 +56,9 @@ void ListUnits(Request& request, std::string_view table, const char* key, int lo
 
 // The gachas of a tab, each with the way to its confirmation page, which shows the cost and the balance before the
 // message "gacha" draws: whatever pays for it, points and swords as much as jewels, nothing is spent by a first tap.
-void ListGachas(Request& request, std::string_view tab) {
+void ListGachas(Request& request, std::string_view column, std::string_view value) {
   World& world = request.world;
-  for (const Row& gacha : world["gachas"].Where({{"_tab", std::string(tab)}}).SortBy("sort_order")) {
+  for (const Row& gacha : world["gachas"].Where({{std::string(column), std::string(value)}}).SortBy("sort_order")) {
     if (!IsOnSale(world, gacha)) continue;
     const std::string confirm = fmt::format("gacha_id={}", gacha.Id());
     request.answer["gachas"].Add(
@@ -73,11 +73,12 @@ void ListGachas(Request& request, std::string_view tab) {
   }
 }
 
+// The gachas whose `column` holds `value`: those of a tab, or of a page of their own.
 void ShowLineup(Request& request, const char* title, const char* lead, int lowest, int highest,
-                std::string_view tab = "") {
+                std::string_view tab = "", std::string_view column = "_tab") {
   request.page = "gachas/lineup";
   request.answer.Set({{"title", title}, {"lead", lead}, {"banner", lowest == kNormal ? "gacha_normal" : "gacha_rare"}});
-  if (!tab.empty()) ListGachas(request, tab);
+  if (!tab.empty()) ListGachas(request, column, tab);
   ListUnits(request, "cards", "card_id", lowest, highest);
 }
 
@@ -159,6 +160,11 @@ PAGE("gachas/index") {
   }
   if (tab == 1) ShowLineup(request, "ガチャ剣", "ガチャ剣を1本使って引けるガチャです。", kRare, kUltraRare, "gachaken");
   if (tab == 2) ShowLineup(request, "ノーマルガチャ", "ためたガチャPで引けるガチャです。", kNormal, kRare, "normal");
+}
+PAGE("gachas/festival") {
+  ShowLineup(request, "星まつりガチャ", "星まつりの期間だけ引けるガチャです。UR以上のオーブが1体は必ず出ます。", kRare,
+             kLegend, "festival", "_page");
+  answer["banner"] = "gacha_festival";
 }
 PAGE("gachas/step_up") {
   ShowLineup(request, "ステップアップガチャ", "引くたびにステップが進み、特典が豪華になります。", kSuperRare, kLegend);

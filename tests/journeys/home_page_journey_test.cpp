@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "gacha/screens.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/anniversary/base_anniversary_popup.h"
@@ -187,6 +188,20 @@ TEST_F(HomePageJourney, TheRecommendationsHideForTheDayOrUntilThereAreNewOnes) {
   EnterAgain();
   WaitUntilFree().Tap("recommendButton").Sees("mission_02");
   EXPECT_FALSE(player.CanSee("mission_03"));
+}
+
+// The draw that a recommendation advertises is the one its button opens, and it can be drawn there.
+TEST_F(HomePageJourney, TheRecommendedDrawIsTheOneItsButtonOpens) {
+  StartGame().Tap("recommendButton").Sees("mission_00").Shot("home/recommend_list");
+  player.Tap(Target("ガチャへ").In("mission_00"));
+  WaitForPage<GachaPage>().Sees("星まつりガチャ").Sees("星まつり期間限定！10体のうち1体はUR以上が確定");
+  player.Shot("home/recommended_draw");
+  EXPECT_EQ(server.Count("web/gachas/festival"), 1);
+  player.Tap("10回引く").Sees("ジェム×50で10回引きます。よろしいですか？");
+  // The festival's draw ends with its recommendation's countdown, and the rare line-up offers it as long.
+  const server::Row& gacha = server["gachas"].AtBy({{"label", "星まつりガチャ"}});
+  EXPECT_EQ(gacha["end_at"], server["native_banners"].At(101)["end_at"]);
+  EXPECT_EQ(gacha["_tab"].Text(), "rare");
 }
 
 TEST_F(HomePageJourney, AChangeOfGradeIsCelebratedUnlessAGradeIsMissing) {
