@@ -331,9 +331,11 @@ ROUTE("my_guilds/scout") {
   const Row& guild = world["guilds"].At(member["guild_id"]);
   Require(guild["users_count"] < guild["capacity"], "ギルドの定員に達しているため、\n勧誘できませんでした。");
   Require(!Blocks(world, targetId, request.userId), "勧誘できませんでした。");
-  world["guild_user_scouts"]
-      .FindOrInsert({{"guild_id", guild.Id()}, {"scouted_user_id", targetId}})
-      .Set({{"user_id", request.userId}, {"at", world.Now()}});
+  // One invitation of a guild waits for its answer; a second would only say the same again.
+  Require(world["guild_user_scouts"].Count({{"guild_id", guild.Id()}, {"scouted_user_id", targetId}}) == 0,
+          "すでに勧誘しています。\n承認されるまでお待ちください。");
+  world["guild_user_scouts"].Insert(
+      {{"guild_id", guild.Id()}, {"scouted_user_id", targetId}, {"user_id", request.userId}, {"at", world.Now()}});
   UpdateScoutCount(world, targetId);
 }
 

@@ -14,6 +14,7 @@
 #include "guild/requests/screens.h"
 #include "guild/screens.h"
 #include "guild/search/screens.h"
+#include "guild/search/search_greeting.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/settings/screens.h"
 #include "model/guild/guild_letter.h"
@@ -150,11 +151,9 @@ void GuildPage::OnJoined(const Data& answer) {
   // Still in the same guild, or still in none: the request waits for the master.
   if (now == _prevMyGuildId) {
     const Rec<User> leader = answer["leader_user"].As<User>();
-    const Ref<SceneObject> button = Template::Load("Button/GuildHelloButton").Instantiate();
-    KsDialogManager::ShowCustomBtnDialog(Format("{0}\nギルドマスターにあいさつしますか？", messages.front()), button,
-                                         true, [leader] {
-                                           if (leader) FavActions::Hello(leader->Id, leader->Label);
-                                         });
+    SearchGreeting::ShowDialog(Format("{0}\nギルドマスターにあいさつしますか？", messages.front()), [leader] {
+      if (leader) FavActions::Hello(leader->Id, leader->Label);
+    });
     return;
   }
   KsDialogManager::ShowDialog(messages.front(), [] {

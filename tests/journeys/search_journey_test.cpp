@@ -1,6 +1,7 @@
 #include <random>
 
 #include "deck/screens.h"
+#include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/screens.h"
@@ -133,12 +134,30 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
 
   player.Tap(Target("scoutButton").In("25UserSearchItem_1")).Sees("ルリを勧誘しますか？").Shot("search/confirm_scout");
   player.Tap(Target("scoutButton").In("userRoot"));
-  player.Sees("ルリを勧誘しました。").Shot("search/scouted_player");
+  // What the dialog reports is done: its other button closes, and says so.
+  player.Sees("ルリを勧誘しました。").Sees("閉じる").DoesNotSee("キャンセル").Shot("search/scouted_player");
   EXPECT_EQ(server.Last("my_guilds/scout").Field("user_id"), "21");
   player.Tap("あいさつする");
   player.WaitFor([&] { return server.Count("users/hello") == 1; });
   EXPECT_EQ(server.Last("users/hello").Field("user_id"), "21");
-  player.Wait(1).Shot("search/greeted");
+  player.Wait(1).Shot("search/greeted").Tap("閉じる");
+
+  // The row says that the invitation went out and takes no second, nor does the row of a new look-up.
+  const auto scoutButton = [&] { return player.Find(Target("scoutButton").In("25UserSearchItem_1"))->Get<Button>(); };
+  player.Sees(Target("勧誘済み").In("25UserSearchItem_1")).Shot("search/scouted_row");
+  EXPECT_FALSE(scoutButton()->Interactable());
+  player.Tap("検索").Wait(1).ScrollTo("25UserSearchItem_1");
+  EXPECT_FALSE(scoutButton()->Interactable());
+  EXPECT_EQ(server.Count("my_guilds/scout"), 1);
+  // A start later the row offers it again, and the server says that the invitation still waits.
+  const std::int64_t scouts = server["guild_user_scouts"].Count({{"scouted_user_id", 21}});
+  player.Restart();
+  StartGame();
+  OpenPage<UserSearchPage>().Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
+  player.ScrollTo("25UserSearchItem_1").Tap(Target("scoutButton").In("25UserSearchItem_1"));
+  player.Tap(Target("scoutButton").In("userRoot")).Sees("すでに勧誘しています。").Tap("閉じる");
+  EXPECT_EQ(server["guild_user_scouts"].Count({{"scouted_user_id", 21}}), scouts);
+  EXPECT_FALSE(player.CanSee("ルリを勧誘しました。"));
 }
 
 TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
@@ -148,7 +167,7 @@ TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
   player.ScrollTo("25UserSearchItem_1").Sees("[00000000]ル[-]リ");
   player.Tap(Target("scoutButton").In("25UserSearchItem_1")).Sees("[00000000]ル[-]リを勧誘しますか？");
   player.Tap(Target("scoutButton").In("userRoot")).Sees("[00000000]ル[-]リを勧誘しました。");
-  player.Shot("search/markup_name_scouted").Tap("キャンセル");
+  player.Shot("search/markup_name_scouted").Tap("閉じる");
 
   // A guild's name and its appeal on the board, in the question before joining, and on the joined guild's page.
   constexpr char NAME[] = "[00000000]星屑[-]の丘";

@@ -1,12 +1,14 @@
 #include "guild/search/confirm_scout_popup.h"
 
 #include "base/format.h"
+#include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "guild/search/rookie_user_search_item_ctrl.h"
 #include "guild/search/search_greeting.h"
+#include "guild/search/search_rows.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/my_guilds_api.h"
@@ -54,8 +56,14 @@ void ConfirmScoutPopup::OnClickScoutButton() {
   Close();
 }
 
-// The popup is gone by now; what it asked about is kept in the callback.
+// The popup is gone by now; what it asked about is kept in the callback. The rows of the page behind it that show the
+// player say that the scout went out.
 void ConfirmScoutPopup::OnScouted() {
+  SearchRows::RememberScout(user->Id);
+  for (const Ref<UserSearchItemCtrl>& row : World::FindComponents<UserSearchItemCtrl>()) row->ShowScoutState();
+  for (const Ref<RookieUserSearchItemCtrl>& row : World::FindComponents<RookieUserSearchItemCtrl>()) {
+    row->ShowScoutState();
+  }
   SearchGreeting::ShowDialog(Format("{0}を勧誘しました。\n[FFA290]◆承認され次第、加入が成立します。[-]", user->Label),
                              user->Id, user->Label);
 }

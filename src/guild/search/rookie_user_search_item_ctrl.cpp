@@ -49,7 +49,14 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
   this->onClickLeftBtton = std::move(onClickLeftBtton);
   profileButton->SetActive(type == DISPLAY_TYPE::SearchResult);
   cancelButton->SetActive(type == DISPLAY_TYPE::ConfirmScout);
+  userId = user->Id;
+  isResult = type == DISPLAY_TYPE::SearchResult;
+  ShowScoutState();
   if (callbackAddFrameHight) callbackAddFrameHight(bGSprite->Height());
+}
+
+void RookieUserSearchItemCtrl::ShowScoutState() {
+  if (isResult) SearchRows::ShowScoutState(scoutButton, userId);
 }
 
 void RookieUserSearchItemCtrl::OnClickRight() {

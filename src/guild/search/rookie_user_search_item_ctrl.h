@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "base/rec.h"
@@ -30,8 +31,12 @@ class RookieUserSearchItemCtrl : public Component {
             HeightCallback callbackAddFrameHight = {});
   void OnClickRight();
   void OnClickLeft();
+  // Once the rookie it shows has been scouted, a result's scout button says so.
+  void ShowScoutState();
 
  private:
+  std::int64_t userId = 0;
+  bool isResult = false;
   Wired<Label> userNameLabel{this, "userNameLabel"};
   Wired<Label> levelLabel{this, "levelLabel"};
   Wired<Label> startLabel{this, "startLabel"};

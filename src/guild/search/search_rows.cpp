@@ -1,8 +1,13 @@
 #include "guild/search/search_rows.h"
 
+#include <set>
+#include <utility>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "base/per_run.h"
 #include "base/text.h"
+#include "engine/controls/button.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -16,6 +21,19 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 
 namespace olvane::SearchRows {
+namespace {
+
+constexpr char SCOUTED[] = "勧誘済み";
+
+// Each the scouting guild's id and the scouted player's.
+PerRun<std::set<std::pair<std::int64_t, std::int64_t>>> scouts;
+
+std::int64_t MyGuildId() {
+  const Rec<Guild> guild = User::Me()->JoinedGuild();
+  return guild ? guild->Id : 0;
+}
+
+}  // namespace
 
 std::string Name(std::string_view prefix, int number, int digits) {
   return std::string(prefix) + PadLeft(std::to_string(number), digits, '0');
@@ -39,6 +57,15 @@ bool CanScout(const Rec<GuildUser>& member) {
     return false;
   }
   return true;
+}
+
+void RememberScout(std::int64_t userId) { scouts->emplace(MyGuildId(), userId); }
+
+void ShowScoutState(const Ref<SceneObject>& scoutButton, std::int64_t userId) {
+  if (!scouts->contains({MyGuildId(), userId})) return;
+  const Ref<Button> button = scoutButton->Get<Button>();
+  button->SetText(SCOUTED);
+  button->SetInteractable(false);
 }
 
 void SetPlated(const Ref<Label>& label, const std::string& text) {

@@ -89,7 +89,14 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
   profileButton->SetActive(type == DISPLAY_TYPE::SearchResult);
   cancelButton->SetActive(type == DISPLAY_TYPE::ConfirmScout);
   scoutButton->SetActive(true);
+  userId = user->Id;
+  isResult = type == DISPLAY_TYPE::SearchResult;
+  ShowScoutState();
   if (callbackAddFrameHight) callbackAddFrameHight(bGSprite->Height());
+}
+
+void UserSearchItemCtrl::ShowScoutState() {
+  if (isResult) SearchRows::ShowScoutState(scoutButton, userId);
 }
 
 void InfoUserSearchItemCtrl::Init(DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel) {

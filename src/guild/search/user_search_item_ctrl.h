@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "base/rec.h"
@@ -71,8 +72,12 @@ class UserSearchItemCtrl : public UserSearchCard {
 
   void Init(const Rec<UserSearch>& userSearch, const Rec<User>& user, const Rec<GuildUser>& guildUser,
             DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel, HeightCallback callbackAddFrameHight = {});
+  // Once the player it shows has been scouted, a result's scout button says so.
+  void ShowScoutState();
 
  private:
+  std::int64_t userId = 0;
+  bool isResult = false;
   Wired<Label> lastLoginLabel{this, "lastLoginLabel"};
   Wired<SceneObject> cancelButton{this, "cancelButton"};
   Wired<SceneObject> rookieBadge{this, "rookieBadge"};

@@ -1,6 +1,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 
 #include "base/errors.h"
+#include "engine/content/template.h"
 #include "shell/dialogs/alert.h"
 #include "shell/web/web_view_manager.h"
 
@@ -8,6 +9,7 @@ namespace olvane {
 namespace {
 
 constexpr float DECIDE_BESIDE_CANCEL_X = 165;
+constexpr char CANCEL_BUTTON[] = "Button/DialogCancelButton";
 
 Ref<Button> PutInto(const Ref<SceneObject>& holder, const Ref<SceneObject>& button) {
   for (const Ref<SceneObject>& old : holder->Children()) {
@@ -56,7 +58,9 @@ Routine KsDialogManager::ShowNoButtonDialog(const std::string& message) {
 Routine KsDialogManager::ShowCustomBtnDialog(const std::string& message, const Ref<SceneObject>& customButton,
                                              bool withCancel, Action action) {
   const float ownX = customButton->LocalPosition().x;
-  const Routine shown = ShowCustomBtnDialog(message, customButton, nullptr, action, nullptr);
+  // A close button that an earlier dialog put in the cancel button's place is not this dialog's.
+  const Ref<SceneObject> cancel = Template::Load(CANCEL_BUTTON).Instantiate();
+  const Routine shown = ShowCustomBtnDialog(message, customButton, cancel, action, nullptr);
   if (!withCancel) {
     customButton->SetLocalX(ownX);
     Instance()->_dialogPanel->custom_cancelBtn->SetActive(false);
