@@ -31,10 +31,16 @@ void HandOver(World& world, Row& user, Row& answer) {
   answer["key"] = user["_key"];
 }
 
-// A new player's first ultra rare orb, unless they have one.
+// A new player's first ultra rare orb, unless they have one. The draw that shows it puts it at the head of the deck in
+// use; the orbs that the player began with stay in the deck, and their skills with them.
 void GrantInitialCard(World& world, Id userId) {
   if (world["user_cards"].Count({{"user_id", userId}, {"rarity", kUltraRare}}) > 0) return;
-  GrantCard(world, userId, world["cards"].AtBy({{"rarity", kUltraRare}, {"evol_step", 1}}).Id());
+  const Row& card = GrantCard(world, userId, world["cards"].AtBy({{"rarity", kUltraRare}, {"evol_step", 1}}).Id());
+  const Row* deck = world["user_decks"].FindBy({{"user_id", userId}, {"used", true}});
+  if (!deck) return;
+  for (Row& slot : world["user_deck_cards"].Where({{"user_deck_id", deck->Id()}})) slot["leader"] = false;
+  world["user_deck_cards"].Insert(
+      {{"user_id", userId}, {"user_deck_id", deck->Id()}, {"user_card_id", card.Id()}, {"leader", true}});
 }
 
 }  // namespace

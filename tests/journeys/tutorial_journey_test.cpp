@@ -1,10 +1,13 @@
 #include <array>
 #include <set>
 
+#include "assets/image_download_manager.h"
 #include "common/story/story_manager.h"
 #include "engine/render/placement.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/battle/screens.h"
@@ -23,6 +26,7 @@
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_events.h"
 #include "model/preferences/setting_home.h"
+#include "model/units/card.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "platform/permissions.h"
@@ -221,6 +225,22 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
     if (withDragonBattle) PlayTheFirstDragonBattle();
     ReadUntilPage(ScreenOf<GuildBattlePage>::PATH).Shot("tutorial/guild_battle", 1);
+    ExpectTheDrawnOrbToLead();
+  }
+
+  // The ultra rare orb that the first draw showed leads the deck, and it is the orb that the battle marks as the
+  // player's own.
+  void ExpectTheDrawnOrbToLead() {
+    const server::Row& deck = server["user_decks"].AtBy({{"user_id", Newcomer().Id()}, {"used", true}});
+    const server::Row& leader = server["user_deck_cards"].AtBy({{"user_deck_id", deck.Id()}, {"leader", true}});
+    const server::Row& orb = server["user_cards"].At(leader["user_card_id"]);
+    EXPECT_EQ(orb["rarity"].Int(), 4) << "the deck is led by the orb that the draw showed";
+    EXPECT_TRUE(InSight("YouMark"));
+    const TexturePtr face = player.Find("Player0")->Find("FaceRoot/Face")->Get<Picture>()->GetTexture();
+    const TexturePtr leaderFace =
+        ImageDownloadManager::LoadTexture(Card::Find(orb["card_id"].Int()), CARD_PING_TYPE::Face256).Value();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face, leaderFace) << "the face under the player's mark is the player's leader";
   }
 
   // From the home field's dragon battle button through the map, the preparation, the tap practice and the boss

@@ -16,6 +16,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/card.h"
 #include "model/units/skill.h"
+#include "model/user/user.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 
@@ -165,12 +166,15 @@ void PlayerEnemiesCtrl::ShowActionBalloon(const Rec<GuildBattleLog>& log) {
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, BALLOON_SOUND);
 }
 
+// The scripted guild's orbs, but the first slot, which the player's own mark points at, shows the player's leader.
 Routine PlayerEnemiesCtrl::BeforeInitForTutorial() {
   YouMark->SetActive(true);
+  const Rec<Card> leader = Card::Find(User::Me()->LeaderCardId);
   for (int side = 0; side < 2; ++side) {
     const auto& ids = side ? TutorialManager::FORWARD_ENEMY_CARD_IDS : TutorialManager::FORWARD_PLAYER_CARD_IDS;
     for (int at = 0; at < SLOTS; ++at) {
-      const Rec<Card> card = Card::Find(ids[at]);
+      const bool isMine = side == 0 && at == OWN_SLOT && leader;
+      const Rec<Card> card = isMine ? leader : Card::Find(ids[at]);
       if (!card) continue;
       const Ref<SceneObject>& slot = sides[side].slots[at];
       co_await ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Face256,

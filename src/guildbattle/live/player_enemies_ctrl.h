@@ -21,6 +21,8 @@ class PlayerEnemiesCtrl : public GuildBattleCtrlBase {
   static constexpr int initBalloonDepth = 300;
   static constexpr int maxBalloonDepth = 900;
   static constexpr int SLOTS = 5;
+  // Where a front player sees themselves, under the mark "YOU".
+  static constexpr int OWN_SLOT = 0;
   static constexpr int BACK_ANCHORS = 3;
 
   void Init() override;
