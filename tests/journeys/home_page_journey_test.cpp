@@ -438,7 +438,8 @@ class AnniversaryJourney : public JourneyTest {
 
 TEST_F(AnniversaryJourney, ADoubleBonusShowsTodayTomorrowAndTheMilestone) {
   const Ref<SceneObject> popup = Open(3, 3);
-  player.Sees("3日目の報酬だよ！").Sees("ダブルボーナス").Shot("home/anniversary_today").Tap("anniversarySkip");
+  player.Sees("3日目の報酬だよ！").Sees("ダブルボーナス").Sees("報酬はプレゼントボックスに届いています");
+  player.Shot("home/anniversary_today").Tap("anniversarySkip");
   player.Sees("明日はこれ").Wait(1).Tap("anniversarySkip");
   player.Sees("あと4回のログインで").Shot("home/anniversary_milestone").Tap("anniversarySkip");
   player.WaitFor([&] { return !popup; });

@@ -30,7 +30,9 @@ TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
   server["login_reward_items"].At(205).Set({{"item_id", nullptr}, {"card_id", 10005}});
   server["login_reward_items"].At(204)["milestone_login_reward_item_id"] = 203;
 
+  // Each sheet says where its rewards went: they wait in the present box, which counts them once the sheets close.
   StartGame().Sees("ありがとう！3日目の報酬だよ♪").Sees("あと2回でGET!!").Sees("暁の勇者アルテア");
+  player.Sees("報酬はプレゼントボックスに届いています");
   player.Sees("タップして次へ").Shot("login/campaign").Back().Sees("バックキーが使用できない画面です");
   TapOn().Sees("EventLoginBonusInfoTextTexture").Shot("login/information", 3);
   TapOn()
@@ -38,7 +40,8 @@ TEST_F(LoginBonusJourney, SheetsFollowInTheirOrderAndCannotBeBackedOutOf) {
       .Sees("こちらをプレゼントいたします♪")
       .Sees("星のかけら")
       .Sees("ドラゴンの牙")
-      .Sees("あと3回でGET!!");
+      .Sees("あと3回でGET!!")
+      .Sees("報酬はプレゼントボックスに届いています");
   player.Shot("login/normal");
   TapOn();
   WaitUntilClosed();

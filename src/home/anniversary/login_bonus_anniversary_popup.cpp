@@ -41,6 +41,9 @@ class LoginBonusAnniversaryPopup : public BaseAnniversaryPopup {
     logoShine->SetActive(true);
     const Ref<Picture> frame = boardFrame->GetInChildren<Picture>();
     boardFrame->SetLocalY(POS_Y_BOARD_FRAME_TEXTURE);
+    // The larger board reaches down to the guide's words: the note of the present box takes the term's line, which a
+    // loop leaves empty.
+    presentBoxNote->Object()->SetLocalY(termLabel->Object()->LocalPosition().y);
     frame->SetSize(LOOP_BOARD_FRAME_SIZE);
     frame->SetUvRect(
         Rect::FromSize({RECT_X_BOARD_FRAME_TEXTURE, frame->UvRect().min.y}, RECT_SIZE_BOARD_FRAME_TEXTURE));
@@ -50,6 +53,7 @@ class LoginBonusAnniversaryPopup : public BaseAnniversaryPopup {
   }
 
   Wired<SceneObject> logoShine{this, "logoShine"};
+  Wired<Label> presentBoxNote{this, "presentBoxNote"};
   Wired<SceneObject> boardFrame{this, "boardFrame"};
   Wired<Picture> loginRewardDailyItemIcon{this, "dailyItemIcon"};
   Wired<Label> loginRewardDailyItemAmountLabel{this, "dailyItemAmount"};
