@@ -174,7 +174,7 @@ void SettleDefeat(World& world, Row& battle, Row& last) {
 void PublishBattle(World& world, const Row& battle) {
   const std::string secret = battle["_secret"].Text();
   if (secret.empty()) return;
-  world.Publish(secret, {{"raid_battle", DescribeRaidBattle(battle)},
+  world.Publish(secret, {{"raid_battle", DescribeRaidBattle(world, battle)},
                          {"latest_logs", LatestLogs(world, battle)},
                          {"mvp_members", Ranked(world, battle)}});
 }
@@ -241,32 +241,39 @@ Row& UserRaidOf(World& world, Id userId, const Row& event) {
   return userRaid;
 }
 
+std::int64_t AttendCount(World& world, const Row& battle) {
+  return world["raid_battle_members"].Count({{"user_raid_boss_battle_id", battle.Id()}});
+}
+
 Row* MemberOf(World& world, const Row& battle, const Value& userId) {
   return world["raid_battle_members"].FindBy({{"user_raid_boss_battle_id", battle.Id()}, {"user_id", userId}});
 }
 
 Row& JoinBattle(World& world, Row& battle, Id userId) {
   if (Row* member = MemberOf(world, battle, userId)) return *member;
-  battle["attend_count"] = battle["attend_count"].Int() + 1;
-  return world["raid_battle_members"].Insert({{"user_raid_boss_battle_id", battle.Id()},
-                                              {"user_id", userId},
-                                              {"use_rp", 0},
-                                              {"point", 0},
-                                              {"rescue_point", 0},
-                                              {"given_damage", 0},
-                                              {"max_damage", 0},
-                                              {"combo_count", 0},
-                                              {"default_attack_count", 0},
-                                              {"full_attack_at", nullptr},
-                                              {"defeated", false},
-                                              {"created_at", world.Now()}});
+  Row& member = world["raid_battle_members"].Insert({{"user_raid_boss_battle_id", battle.Id()},
+                                                     {"user_id", userId},
+                                                     {"use_rp", 0},
+                                                     {"point", 0},
+                                                     {"rescue_point", 0},
+                                                     {"given_damage", 0},
+                                                     {"max_damage", 0},
+                                                     {"combo_count", 0},
+                                                     {"default_attack_count", 0},
+                                                     {"full_attack_at", nullptr},
+                                                     {"defeated", false},
+                                                     {"created_at", world.Now()}});
+  battle["attend_count"] = AttendCount(world, battle);
+  return member;
 }
 
-Row DescribeRaidBattle(const Row& battle) {
+Row DescribeRaidBattle(World& world, const Row& battle) {
   Row described = battle.Only({"id", "raid_boss_id", "user_id", "hp", "max_hp", "rare", "level", "combo",
                                "last_combo_user_id", "rescue_type", "rare_rate_up_reserved", "defeated", "attend_count",
                                "mvp_user_id", "last_attack_user_id", "rescue_point_factor"});
   if (described["rescue_point_factor"].IsNull()) described["rescue_point_factor"] = kRescuePointFactor;
+  // Those who take part are the battle's members, however they came to it.
+  described["attend_count"] = AttendCount(world, battle);
   described["battle_secret"] = battle["_secret"];
   described["created_at"] = battle["_created_at"];
   described["last_rescue_at"] = battle["_last_rescue_at"];
@@ -274,7 +281,7 @@ Row DescribeRaidBattle(const Row& battle) {
 }
 
 Row BattleAnswer(World& world, const Row& battle, Id userId) {
-  Row answer{{"raid_battle", DescribeRaidBattle(battle)},
+  Row answer{{"raid_battle", DescribeRaidBattle(world, battle)},
              {"mvp_members", Ranked(world, battle)},
              {"latest_logs", LatestLogs(world, battle)},
              {"base_damage", Power(world, userId)}};

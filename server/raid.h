@@ -29,7 +29,9 @@ Row* MemberOf(World& world, const Row& battle, const Value& userId);
 Row& JoinBattle(World& world, Row& battle, Id userId);
 // The battle, its members ranked by damage, the latest logs and the asker's own share.
 Row BattleAnswer(World& world, const Row& battle, Id userId);
-Row DescribeRaidBattle(const Row& battle);
+Row DescribeRaidBattle(World& world, const Row& battle);
+// How many take part in the battle.
+std::int64_t AttendCount(World& world, const Row& battle);
 
 enum class RaidAttack { Normal = 1, Full = 2 };
 // What one attack costs the member now.

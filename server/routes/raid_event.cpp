@@ -57,13 +57,13 @@ Row DescribeCall(World& world, const Row& battle, Id userId) {
   const Row* mine = MembershipOf(world, userId);
   const Row* theirs = MembershipOf(world, owner.Id());
   const Row* member = MemberOf(world, battle, userId);
-  return DescribeRaidBattle(battle).With(
-      {{"owner_leader_card_id", owner["leader_card_id"]},
-       {"owner_label", owner["label"]},
-       {"has_guild_user", mine && theirs && (*mine)["guild_id"] == (*theirs)["guild_id"]},
-       {"has_follower_user", Follows(world, userId, owner.Id())},
-       {"defeated_at", battle["_defeated_at"]},
-       {"me", Row{{"default_attack_count", member ? (*member)["default_attack_count"].Int() : 0}}}});
+  return DescribeRaidBattle(world, battle)
+      .With({{"owner_leader_card_id", owner["leader_card_id"]},
+             {"owner_label", owner["label"]},
+             {"has_guild_user", mine && theirs && (*mine)["guild_id"] == (*theirs)["guild_id"]},
+             {"has_follower_user", Follows(world, userId, owner.Id())},
+             {"defeated_at", battle["_defeated_at"]},
+             {"me", Row{{"default_attack_count", member ? (*member)["default_attack_count"].Int() : 0}}}});
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ ROUTE("raid_event/entry") {
   if (!isOwner && !MemberOf(world, battle, request.userId)) {
     Require(!battle["defeated"].Bool(), "このボスはすでに討伐されました。");
     Require(CanSee(world, battle, request.userId), "このバトルには参加できません。");
-    Require(battle["attend_count"].Int() < event["rescue_max_join_count"].Int(), "参加人数が上限に達しています。");
+    Require(AttendCount(world, battle) < event["rescue_max_join_count"].Int(), "参加人数が上限に達しています。");
   }
   JoinBattle(world, battle, request.userId)["_player"] = true;
   answer.Set(BattleAnswer(world, battle, request.userId));

@@ -676,6 +676,8 @@ TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
   EnterWith({});
   player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
   WaitForIdle();
+  // The count of those who take part is the battle's members: the owner, the five and the player.
+  EXPECT_EQ(player.Find("memberCountLabel")->Get<Label>()->Text(), "7");
   player.Tap("raid_attack_guild");
   player.WaitFor("獲得報酬", 15).Wait(1).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
   player.Shot("raid/result_ranks");
