@@ -89,6 +89,27 @@ TEST_F(GuildBattlePrepareJourney, TheHistoryListsPastBattlesWithTheirDetails) {
   player.ScrollTo("label_best_forward").Shot("guildbattle/history_detail_mvp");
 }
 
+// The guild page's term and the grade panel's week count the battles that the history lists in them: the draw of
+// Sunday lies before both.
+TEST_F(GuildBattlePrepareJourney, TheGuildsRecordsCountWhatItsHistoryLists) {
+  StartGame().Tap("buttonGuild").Sees("ギルドランク").ScrollTo("今期");
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
+  const std::string week = text("winCountLabel") + text("loseCountLabel") + text("drawCountLabel");
+  const std::string term = text("currentWinLabel") + text("currentLoseLabel") + text("currentDrawLabel");
+  player.Shot("guild/info_term");
+  player.ScrollTo("バトル履歴").Tap(Target("バトル履歴").In("GuildInfoTable")).Sees("最近の10試合");
+  int counts[3] = {};  // wins, losses, draws of the term, which is this week
+  for (const Ref<SceneObject>& row : player.Find("HistoryTable")->Children()) {
+    const Ref<SceneObject> title = row->FindDeep("BattleTitle");
+    if (!title || title->Get<Label>()->Text().starts_with("6/9")) continue;
+    const std::string badge = row->FindDeep("BattleResultIcon")->Get<Sprite>()->SpriteName();
+    ++counts[badge == "badge_win" ? 0 : badge == "badge_lose" ? 1 : 2];
+  }
+  const std::string listed = fmt::format("{}{}{}", counts[0], counts[1], counts[2]);
+  EXPECT_EQ(term, listed);
+  EXPECT_EQ(week, listed);
+}
+
 TEST_F(GuildBattlePrepareJourney, ALogIsNarrowedAndKeepsItsFilterFromPageToPage) {
   StartGame().Tap("battleButton").Tap("バトル履歴").Sees("対戦相手：蒼穹騎士団");
   player.Tap(Target("詳細").In("21BattleResultItemCtrl_001")).Tap("戦況履歴").Sees("戦況履歴").Sees("絞り込み");
