@@ -117,15 +117,16 @@ constexpr const char* ENTRIES[] = {
 };
 
 // Where the other stretches begin on the worlds of events: the event's page, by the link of its banner, the buttons
-// that lead there, or the move that the game makes ("scene:" and the scene and page it opens). On the world of new
+// that lead there, or the move that the game makes ("scene:" and the scene and page it opens); the buttons after a
+// link's key are tapped on its page. On the world of new
 // terms, the title, where a start asks for the terms to be agreed to until they are.
 const std::map<std::string, std::string_view> EVENT_LINKS{
     {"raid", "raid_support_button/ギルド救援"},
     {"bingo", "missionButton"},
     {"scout", "scene:EventScout:Page/EventScoutPage"},
     {"new_terms", "title"},
-    {"guild_battle_soon", "link:guild_battle_prepare"},
-    {"region_battle,region_battle_after_battle", "link:event_region_top"},
+    {"guild_battle_soon", "link:guild_battle_prepare/~後衛希望設定/後衛希望設定"},
+    {"region_battle,region_battle_after_battle", "regionBattleInfoButton"},
     {"tournament_qualifying", "link:tournament_top"},
     {"tournament_prediction", "link:tournament_top"},
     {"tournament_prediction,tournament_stage1", "link:tournament_top"},
@@ -193,6 +194,9 @@ struct Run {
 
 std::string RunName(const Run& run) { return Replace(run.scenario, ",", "_") + "_" + std::to_string(run.seed); }
 
+// A page by the name of its template, without its folders.
+std::string PageName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 // Where each run writes the pages it reached.
 std::filesystem::path ReachFolder() { return Paths::Program() / "reach"; }
 
@@ -238,18 +242,26 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     // Header and footer are always there, and would keep it from ever getting deep into a screen.
     if (Below(12) != 0) std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
     if (roll < 78 && !controls.empty()) {
-      player.TapAt(controls[Below(controls.size())]);
+      TapAt(controls[Below(controls.size())]);
     } else if (roll < 88) {
-      player.TapAt(AnyPoint());
+      TapAt(AnyPoint());
     } else if (roll < 97) {
+      touched = "a swipe";
       player.Press(AnyPoint()).MoveTo(AnyPoint(), 0.1f).Release();
     } else {
+      touched = "the back key";
       player.Back();
     }
     // Mostly at a player's pace, sometimes faster than the screen can follow.
     player.Wait(Below(4) == 0 ? 0.02f : 0.3f);
     ExpectNothingUnderAPopupTakesTaps();
     RestartIfQuit();
+  }
+
+  void TapAt(Vec2 point) {
+    const Ref<TouchArea> area = TouchArea::At(point);
+    touched = area ? area->Object()->Name() : "the screen";
+    player.TapAt(point);
   }
 
   // A button under an open popup that still takes taps opens its popup again over the first, or its neighbour's, and
@@ -296,17 +308,26 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   // tapped has been entered.
   void Enter(std::string_view entry) {
     const std::string whole(entry);
-    if (entry == "title" || entry.starts_with("link:") || entry.starts_with("scene:")) entered.insert(whole);
+    if (entry == "title" || entry.starts_with("scene:") ||
+        (entry.starts_with("link:") && entry.find('/') == entry.npos)) {
+      entered.insert(whole);
+    }
+    if (entry.starts_with("title")) touched = "a start";
     if (entry == "title") return void(player.Restart());
     if (entry.starts_with("title/")) {
       player.Restart();
       entry.remove_prefix(6);
     }
-    if (entry.starts_with("link:")) return PageLinkUtil::Open(IPageLink{std::string(entry.substr(5)), ""});
+    if (entry.starts_with("link:")) {
+      const std::size_t steps = std::min(entry.find('/'), entry.size());
+      Jump([&] { PageLinkUtil::Open(IPageLink{std::string(entry.substr(5, steps - 5)), ""}); });
+      if (steps == entry.size()) return;
+      entry.remove_prefix(steps + 1);
+    }
     if (entry.starts_with("scene:")) {
       const std::vector<std::string> parts = Split(entry.substr(6), ':');
-      PageManager::GoScene(parts.at(0), parts.at(1), {}, {.refreshType = REFRESH_TYPE::ForcePage});
-      return void(player.Wait(1));
+      return Jump(
+          [&] { PageManager::GoScene(parts.at(0), parts.at(1), {}, {.refreshType = REFRESH_TYPE::ForcePage}); });
     }
     for (const std::string& step : Split(entry, '/')) {
       const bool onlyScrolls = step.starts_with('~');
@@ -334,6 +355,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
       if (waits == mostWaits && mayLack) continue;
       const auto stops = [&] { std::cout << "the entry " << whole << " stopped at " << step << "\n"; };
       if (waits == mostWaits) return stops();
+      touched = name;
       if (onlyScrolls) {
         player.ScrollTo(button);
       } else if (!player.TapIfReached(button, 3)) {
@@ -344,10 +366,30 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     entered.insert(whole);
   }
 
-  // Every page that the taps have reached, in any frame.
+  // A move that the test makes, not the player: what it leads to is not reached by the player's own taps until a tap
+  // leads there too. It ends once the page it changes to holds still.
+  template <class Move>
+  void Jump(Move&& move) {
+    isJumping = true;
+    std::forward<Move>(move)();
+    player.Wait(1).WaitFor([] { return !PageManager::IsLoading(); });
+    isJumping = false;
+  }
+
+  // Every page that the taps have reached, in any frame, and the ways between pages that they took.
   void RunFrame() override {
     ResilienceTest::RunFrame();
-    if (const Ref<PageManager> pages = PageManager::InstanceOrNull()) reached.insert(pages->CurrentPageName());
+    if (const Ref<PageManager> pages = PageManager::InstanceOrNull()) {
+      const std::string now = pages->CurrentPageName();
+      reached.insert(now);
+      if (now != shown && !PageManager::IsLoading()) {
+        if (!isJumping) {
+          tapped.insert(now);
+          ways.insert(PageName(shown) + " " + touched + " -> " + PageName(now));
+        }
+        shown = now;
+      }
+    }
     // And a page that its scene holds from the start, as the title's.
     for (const Ref<BasePage>& page : World::FindComponents<BasePage>()) {
       if (page->ActiveInHierarchy()) reached.insert(page->Object()->Name());
@@ -367,6 +409,10 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const std::string& page : reached) out << page << "\n";
     std::ofstream entries(ReachFolder() / (RunName(GetParam()) + ".entries.txt"));
     for (const std::string& entry : entered) entries << entry << "\n";
+    std::ofstream byTaps(ReachFolder() / (RunName(GetParam()) + ".tapped.txt"));
+    for (const std::string& page : tapped) byTaps << page << "\n";
+    std::ofstream taken(ReachFolder() / (RunName(GetParam()) + ".ways.txt"));
+    for (const std::string& way : ways) taken << way << "\n";
     std::cout << "reached " << reached.size() << " pages\n";
   }
 
@@ -374,6 +420,11 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   std::set<std::string> reached;
   // The entries whose every step was taken, at least once.
   std::set<std::string> entered;
+  // The pages that the player's own taps, swipes, back keys and starts led to, not the test's moves; and the ways
+  // they took, from a page by what was touched there to the next.
+  std::set<std::string> tapped, ways;
+  std::string shown, touched = "a start";
+  bool isJumping = false;
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
@@ -391,12 +442,12 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
     if (IsBoardStretch(scenario, step)) {
       if (scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
       if (scenario == BATTLE_SCENARIO) {
-        PageManager::GoScene<GuildBattlePage>({}, {.refreshType = REFRESH_TYPE::Force});
+        Jump([] { PageManager::GoScene<GuildBattlePage>({}, {.refreshType = REFRESH_TYPE::Force}); });
         player.Sees("暁の旅団");
       }
       if (scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");
       // On the dragon battle's world, in a boss battle.
-      if (scenario == "dragon_battle") EnterBossBattle(player);
+      if (scenario == "dragon_battle") Jump([&] { EnterBossBattle(player); });
       // On an event's world, at the event's page, as its banner leads there.
       if (const auto event = EVENT_LINKS.find(scenario); event != EVENT_LINKS.end()) Enter(event->second);
     }
@@ -426,6 +477,12 @@ const std::map<std::string, std::string> NOT_BY_TAPS{
     {"TutorialMakeGuildEndPage", "only a new player's first start shows it"},
     {"TutorialRecommendPage", "only a new player's first start shows it"},
     {"UserRegisterPage", "only a new player's first start shows it"},
+};
+
+// The pages where stretches begin that the test's own move leads to, and why no tap of the world does.
+const std::map<std::string, std::string> REACHED_BY_THE_TESTS_MOVE{
+    {"EventScoutPage",
+     "its gate opens at home only once the player has met the scout's slime, which no world arranges"},
 };
 
 // The pages that the stretches begin at, which every form must reach: a button that leads to one and is dead, or
@@ -485,21 +542,28 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "GridAutoPowerupCardBasePage",
     "AgreementsGemPage",
     "SelectDecorationPage",
+    "HopeBackPage",
 };
 
 // Once every random tap of this form has played: the pages that none reached. The long form must reach every page
 // but those that no tap can lead to; the short one, the pages where its stretches begin, and every entry to its end:
 // a button of an entry that is dead, hidden or covered in every world keeps the taps from all that lies behind it.
 TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
-  std::set<std::string> reached;
-  std::set<std::string> entered;
+  std::set<std::string> reached, shown;
+  std::set<std::string> entered, ways;
   for (const auto& run : Runs()) {
-    std::ifstream in(ReachFolder() / (RunName(run) + ".txt"));
+    std::ifstream in(ReachFolder() / (RunName(run) + ".tapped.txt"));
     if (!in) GTEST_SKIP() << RunName(run) << " has not played";
-    for (std::string page; std::getline(in, page);) reached.insert(page.substr(page.rfind('/') + 1));
+    for (std::string page; std::getline(in, page);) reached.insert(PageName(page));
+    std::ifstream any(ReachFolder() / (RunName(run) + ".txt"));
+    for (std::string page; std::getline(any, page);) shown.insert(PageName(page));
     std::ifstream entries(ReachFolder() / (RunName(run) + ".entries.txt"));
     for (std::string entry; std::getline(entries, entry);) entered.insert(entry);
+    std::ifstream taken(ReachFolder() / (RunName(run) + ".ways.txt"));
+    for (std::string way; std::getline(taken, way);) ways.insert(way);
   }
+  // The ways that the player's own taps took between pages, each once, to read what the taps found.
+  std::ofstream(ReachFolder() / "ways.txt") << Join("\n", std::vector<std::string>(ways.begin(), ways.end())) << "\n";
   for (const char* entry : ENTRIES) EXPECT_TRUE(entered.contains(entry)) << "no run took every step of " << entry;
   for (const auto& [world, entry] : HOME_ENTRIES) {
     EXPECT_TRUE(entered.contains(std::string(entry))) << "no run took every step of " << entry << " on " << world;
@@ -513,12 +577,17 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
     if (!file.is_regular_file()) continue;
     ++pages;
     const std::string page = file.path().stem().string();
-    if (!reached.contains(page) && !NOT_BY_TAPS.contains(page)) missed.push_back(page);
+    const bool byAMove = REACHED_BY_THE_TESTS_MOVE.contains(page) && shown.contains(page);
+    if (!reached.contains(page) && !NOT_BY_TAPS.contains(page) && !byAMove) missed.push_back(page);
   }
   std::ranges::sort(missed);
-  std::cout << "the random taps reached " << reached.size() << " of " << pages
-            << " pages; missed: " << Join(" ", missed) << "\n";
-  for (const char* page : WHERE_STRETCHES_BEGIN) EXPECT_TRUE(reached.contains(page)) << page << " was never reached";
+  std::cout << "the random taps reached " << reached.size() << " of " << pages << " pages by taps (" << shown.size()
+            << " shown in all), by " << ways.size() << " ways between them; missed: " << Join(" ", missed) << "\n";
+  for (const char* page : WHERE_STRETCHES_BEGIN) {
+    if (REACHED_BY_THE_TESTS_MOVE.contains(page) && shown.contains(page)) continue;
+    EXPECT_TRUE(reached.contains(page)) << page << " was never reached by the player's own taps"
+                                        << (shown.contains(page) ? ", only by the test's moves" : "");
+  }
   if (IsFullRun()) EXPECT_THAT(missed, testing::IsEmpty()) << "pages that a player reaches and no random tap did";
 }
 
