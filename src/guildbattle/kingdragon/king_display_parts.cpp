@@ -1,5 +1,7 @@
 #include "guildbattle/kingdragon/king_display_parts.h"
 
+#include "base/format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,11 @@ Stage FindStage(const Template& rigTemplate, std::string_view dataRootPath) {
 float Share(std::int64_t value, std::int64_t max) {
   if (max <= 0) return 0;
   return std::clamp(static_cast<float>(static_cast<double>(value) / static_cast<double>(max)), 0.0f, 1.0f);
+}
+
+std::string HpText(std::int64_t value, std::int64_t max) {
+  const std::int64_t most = std::max<std::int64_t>(max, 0);
+  return ToText(std::clamp<std::int64_t>(value, 0, most), "#,0") + " / " + ToText(most, "#,0");
 }
 
 std::int64_t WholeSeconds(TimeSpan span) { return static_cast<std::int64_t>(std::trunc(span.TotalSeconds())); }

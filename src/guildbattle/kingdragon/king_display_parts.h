@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ Stage FindStage(const Template& rigTemplate, std::string_view dataRootPath);
 
 // A gauge's share, clamped to 0..1; 0 of 0 is empty, never a number that is none.
 float Share(std::int64_t value, std::int64_t max);
+// The king's HP on its bar: what is left of the most, with thousands marked.
+std::string HpText(std::int64_t value, std::int64_t max);
 // Whole seconds, truncated towards zero.
 std::int64_t WholeSeconds(TimeSpan span);
 

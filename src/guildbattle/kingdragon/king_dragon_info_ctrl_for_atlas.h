@@ -223,6 +223,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   Wired<Label> kingLevelLabel{this, "kingLevelLabel"};
   Wired<AsyncChanger> kingHpAsyncChanger{this, "kingHpAsyncChanger"};
   Wired<Bar> kingHpSubColorProgressBar{this, "kingHpSubColorProgressBar"};
+  Wired<Label> kingHpValueLabel{this, "kingHpValueLabel"};
   Wired<Bar> kingHpMainColorProgressBar{this, "kingHpMainColorProgressBar"};
   Wired<SceneObject> barrierBreakDescriptionRoot{this, "barrierBreakDescriptionRoot"};
   Wired<Animator> barrierBreakDescriptionAnimator{this, "barrierBreakDescriptionRoot"};

@@ -80,6 +80,7 @@ void KingDragonInfoCtrlForAtlas::phaseUIActive(BATTLE_PHASE p) {
     kingHpAsyncChanger->InitLong(UPDATE_DURATION, [this](Ref<SceneObject>, std::int64_t value) {
       const Ref<GuildDataManager> data = LiveBattle();
       kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
+      kingHpValueLabel->SetText(KingDisplayParts::HpText(value, data ? data->KingMaxHp : 0));
     });
     kingHpAsyncChanger->SetValueLong(live ? live->KingMaxHp : 0);
     kingHpMainColorProgressBar->SetValue(1);

@@ -88,6 +88,7 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   kingHpAsyncChanger->InitLong(updateDuration, [this](Ref<SceneObject>, std::int64_t value) {
     const Ref<GuildDataManager> data = LiveBattle();
     kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
+    kingHpValueLabel->SetText(KingDisplayParts::HpText(value, data ? data->KingMaxHp : 0));
   });
   kingHpAsyncChanger->SetValueLong(live ? live->KingHp : 0);
   kingBarrierAsyncChanger->InitInt(updateDuration, [this](Ref<SceneObject>, int value) {

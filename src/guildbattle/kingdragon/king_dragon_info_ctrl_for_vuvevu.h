@@ -127,6 +127,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   Wired<Label> kingLevelLabel{this, "kingLevelLabel"};
   Wired<AsyncChanger> kingHpAsyncChanger{this, "kingHpAsyncChanger"};
   Wired<Bar> kingHpSubColorProgressBar{this, "kingHpSubColorProgressBar"};
+  Wired<Label> kingHpValueLabel{this, "kingHpValueLabel"};
   Wired<Bar> kingHpMainColorProgressBar{this, "kingHpMainColorProgressBar"};
   Wired<AsyncChanger> kingBarrierAsyncChanger{this, "kingBarrierAsyncChanger"};
   Wired<Bar> kingBarrierSubColorProgressBar{this, "kingBarrierSubColorProgressBar"};
