@@ -1,4 +1,8 @@
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/stage/stage_cameras.h"
 #include "engine/animation/animator.h"
@@ -18,6 +22,8 @@ namespace {
 
 constexpr char ASSAULT[] = "紅蓮斬";
 constexpr char ASSAULT_BUNDLE[] = "skill/3D_00001";
+// An assault of three uses, beside the one of one.
+constexpr char SECOND[] = "雷光突き";
 
 // The player's actions in a running battle, as the battle page presents them.
 class BattlePresentationJourney : public JourneyTest {
@@ -110,6 +116,32 @@ TEST_F(BattlePresentationJourney, ATapOnAControlDuringTheEffectOpensItWhenTheEff
   WaitUntilFree();
   player.Wait(0.5f).Sees("ヒール").Shot("battle_effect/live_kept_tap");
   EXPECT_EQ(server.Count("guild_battles/action"), 1) << "the kept tap fired nothing of itself";
+}
+
+// A player who taps ahead through an action, at any step of it, cuts the rest short and goes on where the taps lead:
+// the first tap opens the attacks at once, and the second, at the place of a skill in them, fires it.
+TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillTappedNext) {
+  EnterBattle();
+  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
+  player.Tap("攻撃");
+  const Vec2 skill = Placement(*player.Find(SECOND)).Bounds().Center();
+  player.Tap(ASSAULT);
+  for (const auto& [step, reached] : std::vector<std::pair<std::string, std::function<bool()>>>{
+           {"its cut-in", [] { return Has("CutinCombo"); }},
+           {"its skill", [] { return Stage()->CanSkip3DEffect(); }},
+           {"its damage", [] { return Has("DamagePlayerSkill"); }},
+       }) {
+    player.WaitFor(reached, 15).TapAt(attacks);
+    player.WaitFor([] { return State()->EnableUIUpdate() && !DisplayBlock()->ActiveSelf(); }, 0.5f);
+    EXPECT_FALSE(Has("CutinCombo") || Has("SkillName")) << "skipped at " << step;
+    const int sent = server.Count("guild_battles/action");
+    player.Wait(0.5f).TapAt(skill);
+    player.WaitFor([&] { return server.Count("guild_battles/action") == sent + 1; }, 3);
+  }
+  WaitUntilFree();
+  EXPECT_EQ(server.Count("guild_battles/action"), 4);
+  EXPECT_FALSE(Has("CutinCombo")) << "nothing of a skipped action stays on the stage";
+  player.Shot("battle_effect/live_after_skips");
 }
 
 TEST_F(BattlePresentationJourney, AHealPlaysOverTheHealedWithoutACutin) {

@@ -15,6 +15,7 @@
 #include "guildbattle/live/screens.h"
 #include "home/screens.h"
 #include "model/guildbattle/guild_battle_schedule.h"
+#include "model/items/item_amount.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
 #include "model/units/heart.h"
@@ -197,6 +198,18 @@ TEST_F(GuildBattleLiveJourney, TheDetailShowsEverySkillOfTheLineAndTheDescriptio
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
 
+// The detail opens on the kind's first skill, and each skill's uses are those left, as its button in the list says.
+TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeftOfItsButton) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃");
+  const std::string onButton = player.Find(Target("LabelNumUsageCount").Beside("雷光突き"))->Get<Label>()->Text();
+  player.Tap("詳細").Sees("スキル詳細").Sees("敵2体に炎の物理ダメージを与える。").Sees("残り回数");
+  player.Tap("雷光突き").Sees("敵1体に特大の物理ダメージを与える。").Shot("guildbattle/skill_detail_uses");
+  EXPECT_EQ(player.Find("availableNumLabel")->Get<Label>()->Text(), onButton);
+  EXPECT_EQ(onButton, "3");
+  player.Tap("魔法").Sees("敵2体に氷の魔法ダメージを与える。");
+}
+
 // The deck holds a default skill for assaults but none for magic or healing: those lists show no empty slot above them.
 TEST_F(GuildBattleLiveJourney, OnlyAKindWithADefaultSkillShowsItsSlot) {
   server.PauseActors();
@@ -276,9 +289,13 @@ TEST_F(GuildBattleLiveJourney, ARefusedActionLeavesTheScreenFreeAndUpdating) {
 
 TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
   server.PauseActors();
-  EnterBattle().Tap("AP回復").Sees("AP50回復").Shot("guildbattle/ap_heal").Tap("AP50回復");
+  // The recoveries are the battle's own and free, and the window says so: no gem is shown or taken.
+  EnterBattle().Tap("AP回復").Sees("1日1回・無料").Sees("バトル中1回・無料").Shot("guildbattle/ap_heal");
+  const std::int64_t gems = User::Me()->Amount(Item::Types::Jewel);
+  player.Tap("AP50回復");
   player.WaitFor([] { return State()->ActionPoint == 100; }, 3).Sees("本日は回復済み");
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
+  EXPECT_EQ(User::Me()->Amount(Item::Types::Jewel), gems);
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
 }
 

@@ -198,6 +198,8 @@ namespace olvane {
 namespace {
 
 constexpr std::int64_t GUREN_ZAN = 102;
+// An assault of three uses.
+constexpr char SECOND[] = "雷光突き";
 
 // The presentations in the king battles themselves, entered by the header's shortcut.
 struct KingPageJourney : JourneyTest {
@@ -252,6 +254,28 @@ TEST_F(KingPageJourney, AnAssaultCutsInStrikesTheKingAndGivesTheButtonsBack) {
   ExpectEachWorldDrawnOnce("during the second");
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }).Wait(1);
   ExpectEachWorldDrawnOnce("after the second");
+}
+
+// Taps ahead through an action against the king cut it short at its cut-in or its skill, and go on where they lead.
+TEST_F(KingPageJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillTappedNext) {
+  EnterBattle();
+  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
+  player.Tap("攻撃");
+  const Vec2 skill = Placement(*player.Find(SECOND)).Bounds().Center();
+  player.Tap("紅蓮斬");
+  const auto free = [] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); };
+  for (const bool atSkill : {false, true}) {
+    player.WaitFor([&] { return atSkill ? Stage::SkillEffectWaiting() : World::Find("SkillName(Clone)") != nullptr; });
+    player.TapAt(attacks).WaitFor(free, 0.5f);
+    EXPECT_FALSE(World::Find("SkillName(Clone)")) << "skipped at " << (atSkill ? "the skill" : "the cut-in");
+    const int sent = server.Count("guild_battles/action_king");
+    player.Wait(0.5f).TapAt(skill);
+    player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 3);
+  }
+  player.WaitFor(free, 15).Wait(1).Shot("king_stage/after_skips");
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 3);
+  EXPECT_TRUE(player.CanTap("攻撃"));
+  ExpectEachWorldDrawnOnce("after the skipped");
 }
 
 TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {

@@ -227,7 +227,8 @@ TEST_F(ShellJourney, TheBlockerOfAnEffectKeepsATapForWhenItGoes) {
     player.TapAt(Placement(*player.Find("sendButton")).Bounds().Center()).Wait(0.5f);
     EXPECT_EQ(sent, 0) << each.what;
     each.lower();
-    player.Wait(0.1f);
+    // The kept tap waits for the controls that the effect moved away to settle.
+    player.Wait(0.5f);
     EXPECT_EQ(sent, each.sent) << each.what;
     EXPECT_FALSE(BlockManager::IsBlock()) << each.what;
   }
@@ -235,7 +236,7 @@ TEST_F(ShellJourney, TheBlockerOfAnEffectKeepsATapForWhenItGoes) {
   BlockManager::Show();
   player.TapAt(Placement(*player.Find("sendButton")).Bounds().Center());
   BlockManager::Hide();
-  player.Wait(0.1f);
+  player.Wait(0.5f);
   EXPECT_EQ(sent, 0) << "a request after an effect lowered plainly";
 
   // A window that opens over the screen while the tap waits is not where the tap was aimed: it takes none of it.

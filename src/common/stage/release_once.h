@@ -16,6 +16,12 @@ class ReleaseOnce {
   void operator()() const {
     if (state) state->Run();
   }
+  // Runs it if it has not run yet, without keeping it waiting: for one who may cut its holder short.
+  std::function<void()> Weakly() const {
+    return [weak = std::weak_ptr<State>(state)] {
+      if (const std::shared_ptr<State> alive = weak.lock()) alive->Run();
+    };
+  }
 
  private:
   struct State {

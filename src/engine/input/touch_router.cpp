@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_area.h"
+#include "engine/scene/clock.h"
 
 namespace olvane {
 namespace {
@@ -84,14 +85,28 @@ void TouchRouter::Release() {
   if (!clicked || !clicked->ActiveAndEnabled()) return;
   const bool keeps = clicked->KeepsTaps();
   clicked->Click();
-  if (keeps && !TouchArea::TapWasUsed()) kept = KeptTap{position};
+  if (keeps && !TouchArea::TapWasUsed()) Keep(position);
+}
+
+void TouchRouter::Keep(Vec2 at) {
+  if (!kept.empty() && glm::distance(kept.back().at, at) <= SAME_PLACE) return;
+  if (kept.size() >= MAX_KEPT_TAPS) return;
+  kept.push_back({at});
 }
 
 void TouchRouter::HandOnKeptTap() {
-  if (!kept || pressed) return;
-  const Ref<TouchArea> under = TouchArea::At(kept->at);
-  if (under && under->KeepsTaps()) return;
-  kept.reset();
+  if (kept.empty() || pressed) return;
+  const double now = Clock::Time();
+  const Ref<TouchArea> under = TouchArea::At(kept.front().at);
+  if (under && under->KeepsTaps()) {
+    freeSince = -1;
+    return;
+  }
+  if (freeSince < 0) freeSince = now;
+  if (now - freeSince < SETTLE_SECONDS || now - lastHandedOn < SETTLE_SECONDS) return;
+  kept.pop_front();
+  freeSince = -1;
+  lastHandedOn = now;
   if (under) under->Click();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <optional>
 
 #include "base/geometry.h"
 #include "base/ref.h"
@@ -26,24 +26,38 @@ class TouchRouter {
   void Release();
   // Ends the touch without a click.
   void Cancel();
-  // Once a frame: hands on the tap that a keeping area took, when nothing that keeps taps lies over its point any more,
-  // however long the effect played.
+  // The taps kept at once, at most: a player who taps ahead through an effect names a control and then a choice in what
+  // it opens, seldom more.
+  static constexpr std::size_t MAX_KEPT_TAPS = 3;
+  // A tap this close to the last one kept is the same wish again, kept once.
+  static constexpr float SAME_PLACE = 48;
+  // How long a point stays free of covers before its kept tap presses it, and how long after one kept tap the next
+  // waits: long enough for the controls that an effect moved away to slide back, and for what a tap opened to stand.
+  static constexpr double SETTLE_SECONDS = 0.4;
+
+  // Once a frame: hands on the taps that a keeping area took, in their order, each when nothing that keeps taps has
+  // lain over its point for a moment, however long the effect played.
   void HandOnKeptTap();
-  // Drops the kept tap: the screen has moved on under it (another page, a window that asks something).
-  void ForgetKeptTap() { kept.reset(); }
-  bool HasKeptTap() const { return kept.has_value(); }
+  // Drops the kept taps: the screen has moved on under them (another page, a window that asks something).
+  void ForgetKeptTap() { kept.clear(); }
+  bool HasKeptTap() const { return !kept.empty(); }
 
  private:
   void BeginDrag();
   void SetOver(bool value);
   void TellPress(bool down);
 
+  void Keep(Vec2 at);
+
   struct KeptTap {
     Vec2 at{0};
   };
-  // Only the last: a second tap at a dead screen is the same wish again, and a popup that the first opens would take
-  // the second as a choice in it.
-  std::optional<KeptTap> kept;
+  // In the order they came. A tap at the place of the one before is the same wish again; one at another place is the
+  // next step of the player's way, as a skill in the window that the first tap opens.
+  std::deque<KeptTap> kept;
+  // Since when the first kept tap's point has lain free, and when the last kept tap was handed on.
+  double freeSince = -1;
+  double lastHandedOn = -1;
   Ref<TouchArea> pressed;
   Vec2 start{0};
   Vec2 position{0};

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "guildbattle/effect/battle_effect_behaviours.h"
+#include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
@@ -69,7 +70,9 @@ void BattleEffectCtrl::playRoot(const char* state) const {
 }
 
 Routine BattleEffectCtrl::startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock) {
-  return startEffectImpl(std::move(ep), std::move(cancelBlock));
+  playing = ep;
+  sequence = startEffectImpl(std::move(ep), std::move(cancelBlock));
+  return sequence;
 }
 
 Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock) {
@@ -80,6 +83,7 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
     if (cancelBlock) cancelBlock();
     display.Release();
   }));
+  letPlayerIn = release.Weakly();
 
   if (_2DEffectMask) std::exchange(_2DEffectMask, nullptr)->Destroy();
   std::exchange(_2DEffectEnumerator, Routine()).Stop();
@@ -93,7 +97,10 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
   moveScrollViewHome();
 
   const Rec<Skill> skill = ep->GetSkill();
-  if (!skill || !skill->IsHeal()) co_await phase1(ep);
+  if (!skill || !skill->IsHeal()) {
+    cutin = phase1(ep);
+    co_await cutin;
+  }
 
   if (!skill || !skill->IsEffect3d()) {
     const bool has2D = skill && skill->IsEffect2d();
@@ -173,6 +180,17 @@ void BattleEffectCtrl::ShowBPandVSEffect() {
 void BattleEffectCtrl::HidesBPandVSEffect(bool onlyVSHide) {
   if (screen.VSEffect) screen.VSEffect->SetActive(false);
   if (!onlyVSHide && screen.BPEffect) screen.BPEffect->SetActive(false);
+}
+
+void BattleEffectCtrl::FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) {
+  std::exchange(_2DEffectEnumerator, Routine()).Stop();
+  if (_2DEffectMask) std::exchange(_2DEffectMask, nullptr)->Destroy();
+  reset3DStatus();
+  playRoot("RootUIReturn");
+  ShowBPandVSEffect();
+  if (unshownDamage && unshownDamage->GetTotalDamage() >= 1) {
+    EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, unshownDamage->GetTotalDamage());
+  }
 }
 
 void BattleEffectCtrl::reset3DStatus() {

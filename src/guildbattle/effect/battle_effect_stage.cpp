@@ -1,5 +1,7 @@
 #include "guildbattle/effect/battle_effect_stage.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "base/per_run.h"
@@ -8,11 +10,19 @@
 #include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_setting.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
+#include "model/units/skill.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
 
 PerRun<bool> skillEffectWaiting;
+
+// What an action puts over the page by itself, by the start of their names: the cut-ins, the skill's name, the damage
+// number and the light of the battle points.
+// A damage number already shown stays for its time: it is what the action did.
+constexpr char DAMAGE_NUMBER[] = "DamagePlayerSkill";
+constexpr std::array<std::string_view, 4> ACTION_PICTURES{"CutinCombo", "CutinChain", "SkillName", "ef_BPAdd"};
 
 }  // namespace
 
@@ -54,6 +64,31 @@ void BattleEffectStage::Skip3DEffect(const Ref<SceneObject>& /*touchBlock*/) {
   Wait3DEffectEnumerator = false;
 }
 
+void BattleEffectStage::SkipEffect() {
+  if (TutorialManager::NowTutorial() || !sequence.IsRunning()) return Skip3DEffect();
+  for (Routine* task :
+       {&sequence, &cutin, &skillNameDelay, &_3DEffectEnumerator, &buffEffectEnumerator, &buffEffectImplEnumerator}) {
+    std::exchange(*task, Routine()).Stop();
+  }
+  enable3DSkillEffectSKip = false;
+  Wait3DEffectEnumerator = false;
+  SetSkillEffectWaiting(false);
+  skillName = nullptr;
+  bool damageShown = false;
+  for (const Ref<SceneObject>& picture : _13UIEffectRoot->Children()) {
+    damageShown = damageShown || picture->Name().starts_with(DAMAGE_NUMBER);
+    for (const std::string_view name : ACTION_PICTURES) {
+      if (picture->Name().starts_with(name)) picture->Destroy();
+    }
+  }
+  _13UISkillEffectRoot->DestroyChildren();
+  _13UIBuffEffectRoot->DestroyChildren();
+  const std::shared_ptr<EffectParameter> ep = std::exchange(playing, nullptr);
+  const Rec<Skill> skill = ep ? ep->GetSkill() : nullptr;
+  FinishSkipped(!damageShown && skill && skill->IsEffect3d() ? ep : nullptr);
+  if (const auto letIn = std::exchange(letPlayerIn, nullptr)) letIn();
+}
+
 void BattleEffectStage::end3DPhase() {
   enable3DSkillEffectSKip = false;
   _3DEffectEnumerator = Routine();
@@ -74,7 +109,8 @@ Routine BattleEffectStage::phase1(std::shared_ptr<EffectParameter> ep) {
       .waitFaceLoad = WaitCutinFaceLoad,
       .showSkillName = Bind(this, [this, ep](float extraDelay) { showSkillName(ep, extraDelay); }),
   };
-  co_await EffectSteps::PlayCutin(this, std::move(parts), ep);
+  // The cut-in's own routine, so that a skip that stops it stops the cut-in.
+  return EffectSteps::PlayCutin(this, std::move(parts), std::move(ep));
 }
 
 Routine BattleEffectStage::setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic) {
@@ -90,9 +126,10 @@ float BattleEffectStage::getCiComboWaitSecs(int count, bool isMagic, const Rec<S
 }
 
 void BattleEffectStage::showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay) {
-  delayAction(Timing().DelayShowSkillName + extraDelay, Bind(this, [this, ep] {
-                skillName = EffectSteps::ShowSkillName(_13UIEffectRoot, SkillNameTemplate, ep->GetSkill());
-              }));
+  skillNameDelay = delayAction(Timing().DelayShowSkillName + extraDelay, Bind(this, [this, ep] {
+                                 skillName =
+                                     EffectSteps::ShowSkillName(_13UIEffectRoot, SkillNameTemplate, ep->GetSkill());
+                               }));
 }
 
 void BattleEffectStage::hideSkillName(float delay) {

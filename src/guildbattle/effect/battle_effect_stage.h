@@ -40,6 +40,12 @@ class BattleEffectStage : public Component {
   // the sequence back, nothing.
   void Skip3DEffect(const Ref<SceneObject>& touchBlock = nullptr);
   bool CanSkip3DEffect() const { return enable3DSkillEffectSKip; }
+  // A tap on the cover of a player's action, at any step of it: the rest is cut short (the cut-in, the skill, the
+  // damage and the labels go), the page's interface comes back where the action leaves it, and the player is let in
+  // at once. The tap itself is handed on to what it landed on. In the tutorial, whose script waits on each step, only
+  // the 3D skill animation is skipped; with no action playing, nothing.
+  void SkipEffect();
+  bool IsActionPlaying() const { return sequence.IsRunning(); }
   Routine delayAction(float seconds, Action action);
   // Parks what the stage moved and turns it back to rest.
   virtual void reset3DStatus() = 0;
@@ -65,6 +71,9 @@ class BattleEffectStage : public Component {
   float delayBuffHealFor2D(const Template& effect) const;
   // The 3D skill animation has given the sequence back.
   void end3DPhase();
+  // After a skip, what only the variant knows: its stage and displays put where the action would have left them, and
+  // the damage number of a 3D action that had not shown it yet (`unshownDamage`, else null).
+  virtual void FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) = 0;
 
   const SkillEffectTimingSetting& Timing() const { return *_SkillEffectTimingSetting; }
 
@@ -100,6 +109,13 @@ class BattleEffectStage : public Component {
   Routine buffEffectImplEnumerator;
   Ref<SceneObject> skillName;
   Callback<void()> cameraReset{this};
+  // The running action, which `SkipEffect` cuts short, its cut-in, the skill name on its way, and what lets the player
+  // in (held weakly: however the action ends, it still lets the player in itself).
+  Routine sequence;
+  std::shared_ptr<EffectParameter> playing;
+  Routine cutin;
+  Routine skillNameDelay;
+  std::function<void()> letPlayerIn;
 };
 
 }  // namespace olvane

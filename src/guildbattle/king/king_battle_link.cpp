@@ -79,8 +79,8 @@ void InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage, 
     stage->InvokeSpecial(displayBlock, self, damage, sp);
 }
 
-void Skip3DEffect(const Ref<SceneObject>& displayBlock) {
-  if (const auto stage = BattleEffectCtrlForGuildBattleEventKing::Find()) stage->Skip3DEffect(displayBlock);
+void Skip3DEffect(const Ref<SceneObject>& /*displayBlock*/) {
+  if (const auto stage = BattleEffectCtrlForGuildBattleEventKing::Find()) stage->SkipEffect();
 }
 
 Routine InvokeHeartReady(Host host, std::int64_t id, bool isSub) {

@@ -43,6 +43,7 @@ void StartEffect(std::shared_ptr<EffectParameter> parameter, Done cancel, bool u
 // Reads a presentation's template and pictures ahead of its first showing.
 void PrepareEffect(const Template& presentation);
 void InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage, const Rec<Special>& sp);
+// A tap on the cover of the player's action: cuts the rest of it short.
 void Skip3DEffect(const Ref<SceneObject>& displayBlock);
 // Waits out the preparation of the player's dragon break, or sub break, and sends it.
 Routine InvokeHeartReady(Host host, std::int64_t id, bool isSub);

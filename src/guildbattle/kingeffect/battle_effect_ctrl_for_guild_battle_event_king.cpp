@@ -169,7 +169,11 @@ void BattleEffectCtrlForGuildBattleEventKing::playRoot(const char* state) const 
 
 Routine BattleEffectCtrlForGuildBattleEventKing::startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock,
                                                              bool unloadUnsedAssets, bool isSpecial) {
-  return startEffectImpl(std::move(ep), std::move(cancelBlock), unloadUnsedAssets, isSpecial);
+  if (!isSpecial) playing = ep;
+  Routine started = startEffectImpl(std::move(ep), std::move(cancelBlock), unloadUnsedAssets, isSpecial);
+  // The hero's special holds the screen for its bonus and plays to its end.
+  if (!isSpecial) sequence = started;
+  return started;
 }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr<EffectParameter> ep,
@@ -178,20 +182,22 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   // The caller's block goes once: at the step that lets the player back in, or when this sequence ends any other way.
   // The displays move again then too, but for the hero's special, which holds them itself until its bonus has shown.
   const UIUpdateHold display = isSpecial ? UIUpdateHold() : GuildDataManager::HoldUIUpdate();
-  const ReleaseOnce letPlayerIn(Bind(this, [cancelBlock = std::move(cancelBlock), display] {
+  const ReleaseOnce letIn(Bind(this, [cancelBlock = std::move(cancelBlock), display] {
     if (cancelBlock) cancelBlock();
     display.Release();
   }));
+  if (!isSpecial) letPlayerIn = letIn.Weakly();
   if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
 
   openStage(ep->GetSkillEffectTemplate());
   resetScrollPosition();
 
   const Rec<Skill> skill = ep->GetSkill();
-  co_await phase1(ep);
+  cutin = phase1(ep);
+  co_await cutin;
 
   if (!skill || !skill->IsEffect3d()) {
-    letPlayerIn();
+    letIn();
     if (skill && skill->IsEffect2d()) {
       if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
       hideSkillName(Timing().DelayHideSkillNameFor2D);
@@ -208,7 +214,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
     if (ep->GetTotalDamage() >= 1 || ep->GetTotalBarrierDamage() >= 1) {
       playRoot("RootUIReturnWithoutCharaView");
       co_await Seconds(Timing().DelayShowDamageCount);
-      showBP(ep, letPlayerIn, wait);
+      showBP(ep, letIn, wait);
       if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
       co_await Seconds(Timing().DelayBuffHealEffect);
     } else {
@@ -222,9 +228,9 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
       co_await Seconds(Timing().DelayBuffHealEffectForNoDamage);
       if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
       if (IsAtlasMeteorPhase() && meteors) {
-        letPlayerIn();
+        letIn();
       } else {
-        delayAction(NO_DAMAGE_RELEASE_DELAY, [letPlayerIn] { letPlayerIn(); });
+        delayAction(NO_DAMAGE_RELEASE_DELAY, [letIn] { letIn(); });
       }
     }
   }
@@ -333,6 +339,24 @@ void BattleEffectCtrlForGuildBattleEventKing::playKingReaction(const Rec<GuildBa
     }
   } else if (IsVuvevuKing()) {
     if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = VuvevuDisplay()) vuvevu->PlayDamageMotion();
+  }
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) {
+  reset3DStatus();
+  if (unshownDamage) {
+    std::optional<std::int64_t> damage;
+    if (unshownDamage->GetTotalDamage() >= 1) damage = unshownDamage->GetTotalDamage();
+    if (!damage && unshownDamage->GetTotalBarrierDamage() >= 1) damage = unshownDamage->GetTotalBarrierDamage();
+    if (damage) damageCount = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, damage);
+  }
+  playRoot("RootUIReturn");
+  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
+  if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
+  if (IsAtlasMeteorPhase()) {
+    const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
+    atlas->MeteoriteAllAppearance();
+    atlas->SyncUpdate();
   }
 }
 

@@ -84,6 +84,7 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   Routine startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock, bool unloadUnsedAssets,
                           bool isSpecial);
   void reset3DStatus() override;
+  void FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) override;
 
   // The summoning of the player's dragon break (or sub break): asks the server unless `isTest`, then 4.5 s of
   // preparation.

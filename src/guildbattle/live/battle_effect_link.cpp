@@ -61,7 +61,7 @@ void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift
 }
 
 void Skip3DEffect() {
-  if (const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find()) stage->Skip3DEffect();
+  if (const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find()) stage->SkipEffect();
 }
 
 Routine InvokeHeartReady(Host host, std::int64_t id, bool isSub, Done onEnd) {

@@ -110,6 +110,8 @@ void GuildBattleSkillDetailPopup::Fill(const Ref<SceneObject>& item, const Rec<U
   }
   itemUserDeckSkillIds.emplace_back(item, deckSkill->Id);
   Refresh(item, deckSkill->Id);
+  // The items of a long list come over frames: the first of the shown kind is shown once it is there.
+  SelectFirstOfKind();
 }
 
 void GuildBattleSkillDetailPopup::OnTapItem(Ref<SceneObject> item, std::int64_t deckSkillId) {
@@ -119,6 +121,9 @@ void GuildBattleSkillDetailPopup::OnTapItem(Ref<SceneObject> item, std::int64_t 
   listItemSkillCtrl->Init(deckSkill->Skill(), deckSkill->SkillHolders(),
                           ListItemSkillCtrl::BUTTON_TYPE::GuildBattleSkillDetail);
   listItemSkillCtrl->ShowApToday(CostNow(deckSkill->Skill()));
+  // In a battle the uses that count are those left, as its button says.
+  listItemSkillCtrl->ShowUsesLeft(PopupCtrl::SkillUsableDisplayNum(PopupCtrl::SkillUsableNum(deckSkill)));
+  selectedItem = item;
   if (selectingSkillDisp) selectingSkillDisp->SetActive(false);
   selectingSkillDisp = item->Find("SkillDetailSelect");
   if (selectingSkillDisp) selectingSkillDisp->SetActive(true);
@@ -139,6 +144,19 @@ void GuildBattleSkillDetailPopup::setSkillKind(KIND kind) {
   for (const auto& [item, id] : itemUserDeckSkillIds) Refresh(item, id);
   KindView& view = views[Index(kind)];
   view.pages.ShowFirst();
+  SelectFirstOfKind();
+}
+
+bool GuildBattleSkillDetailPopup::IsOfShownKind(const Ref<SceneObject>& item) const {
+  return item && currentSkillPopupKind && views[Index(*currentSkillPopupKind)].grid &&
+         item->IsWithin(*views[Index(*currentSkillPopupKind)].grid);
+}
+
+void GuildBattleSkillDetailPopup::SelectFirstOfKind() {
+  if (!listItemSkillCtrl || IsOfShownKind(selectedItem)) return;
+  for (const auto& [item, id] : itemUserDeckSkillIds) {
+    if (IsOfShownKind(item)) return OnTapItem(item, id);
+  }
 }
 
 void GuildBattleSkillDetailPopup::Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId) {

@@ -15,7 +15,8 @@ class ListItemSkillCtrl;
 struct UserDeckSkill;
 
 // Browses the battle skills of the player's line by kind and page, with their costs and uses left, and shows the
-// full description of the one tapped. It sends nothing.
+// full description of the one tapped: on opening and with each tab, of the kind's first, so that the view is never
+// blank. It sends nothing.
 class GuildBattleSkillDetailPopup : public BasePopup {
   COMPONENT(GuildBattleSkillDetailPopup, BasePopup);
 
@@ -50,6 +51,9 @@ class GuildBattleSkillDetailPopup : public BasePopup {
   void Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill);
   void OnTapItem(Ref<SceneObject> item, std::int64_t deckSkillId);
   void setSkillKind(Skill::KIND kind);
+  // Shows the first skill of the shown kind unless one of it is shown already.
+  void SelectFirstOfKind();
+  bool IsOfShownKind(const Ref<SceneObject>& item) const;
   void Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId);
   void TurnPage(int step);
 
@@ -58,6 +62,7 @@ class GuildBattleSkillDetailPopup : public BasePopup {
   std::optional<Skill::KIND> currentSkillPopupKind;
   Ref<ListItemSkillCtrl> listItemSkillCtrl;
   Ref<SceneObject> selectingSkillDisp;
+  Ref<SceneObject> selectedItem;
   std::vector<std::pair<Ref<SceneObject>, std::int64_t>> itemUserDeckSkillIds;
 };
 

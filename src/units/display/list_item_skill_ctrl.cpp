@@ -217,6 +217,17 @@ void ListItemSkillCtrl::ShowApToday(int ap) {
                           skillTextLabel->Text());
 }
 
+void ListItemSkillCtrl::ShowUsesLeft(const std::string& shown) {
+  if (!skill) return;
+  availableNumLabel->SetText(shown);
+  // The caption is the label before the value on its plate.
+  for (const Ref<Label>& caption : availableNumLabel->Object()->Parent()->GetAllInChildren<Label>()) {
+    if (&*caption != &*availableNumLabel) caption->SetText("残り回数");
+  }
+  // The deck's total does not count in the battle, whose own uses stand beside it.
+  sumAvailableNumLabel->Object()->Parent()->SetActive(false);
+}
+
 void ListItemSkillCtrl::InitSkillText() {
   const float extra = UnitDisplayUtil::ShowText(skillTextLabel, skill->Text);
   Grow(skillTextBgSprite, extra);

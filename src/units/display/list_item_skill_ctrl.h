@@ -49,6 +49,9 @@ class ListItemSkillCtrl : public Component {
   // What the skill costs in the battle now, when a rule of the day makes it other than its own AP: the figure stands
   // in the AP box, and a line over the text says why.
   void ShowApToday(int ap);
+  // In a battle: the uses left (as the battle writes them), under the caption "残り回数", in the place of a card's, and
+  // without the deck's total.
+  void ShowUsesLeft(const std::string& shown);
 
   const Rec<olvane::Skill>& Skill() const { return skill; }
   const RecList<UserCardSkill>& UserCardSkills() const { return userCardSkills; }

@@ -126,10 +126,36 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
     EXPECT_EQ(clicks, 0) << each.name;
     Get<TouchArea>("cover")->Object()->SetActive(false);
     player.Wait(0.1f);
+    EXPECT_EQ(clicks, 0) << each.name << ": the controls that the effect moved away have not settled yet";
+    player.Wait(0.4f);
     EXPECT_EQ(coverClicks, 2) << each.name;
     EXPECT_EQ(clicks, each.clicks) << each.name;
     shown->DestroyNow();
   }
+}
+
+// Taps at different places through a cover are the player's way ahead (a control, then a choice in what it opens):
+// each presses its place in turn, once the one before has had time to open. A tap again at the same place is the same
+// wish, and only a few are kept.
+TEST_F(TouchTest, TapsKeptAtDifferentPlacesPressTheirPlacesInTurn) {
+  ShowXml(R"(<Object>
+    <Button id="first" size="200 200" pos="-200 0"/><Button id="second" size="200 200" pos="200 0"/>
+    <Button id="third" size="200 200" pos="0 400"/><Button id="fourth" size="200 200" pos="0 -400"/>
+    <TouchArea id="cover" size="720 1280" keepsTaps="true"/></Object>)");
+  std::vector<std::string> pressed;
+  for (const char* id : {"first", "second", "third", "fourth"}) {
+    Get<Button>(id)->onClick.Add([&pressed, id] { pressed.push_back(id); });
+  }
+  const Vec2 first = MIDDLE + Vec2(-200, 0);
+  player.TapAt(first).TapAt(first + Vec2(10, 10)).TapAt(MIDDLE + Vec2(200, 0)).TapAt(first);
+  player.TapAt(MIDDLE + Vec2(0, 400)).TapAt(MIDDLE + Vec2(0, -400));
+  Get<TouchArea>("cover")->Object()->SetActive(false);
+  player.Wait(0.5f);
+  EXPECT_THAT(pressed, ElementsAre("first"));
+  player.Wait(0.4f);
+  EXPECT_THAT(pressed, ElementsAre("first", "second"));
+  player.Wait(2);
+  EXPECT_THAT(pressed, ElementsAre("first", "second", "first")) << "the fourth place and on are past what is kept";
 }
 
 TEST_F(TouchTest, TheWindowGivesBackPauseAndQuit) {
