@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/format.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "guild/guild_page.h"
+#include "guild/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/preferences/prefs_x.h"
@@ -108,6 +111,20 @@ TEST_F(GuildBattlePrepareJourney, TheGuildsRecordsCountWhatItsHistoryLists) {
   const std::string listed = fmt::format("{}{}{}", counts[0], counts[1], counts[2]);
   EXPECT_EQ(term, listed);
   EXPECT_EQ(week, listed);
+}
+
+// From a battle's result the opponent's guild opens as any guild does, and the way back leads to the history.
+TEST_F(GuildBattlePrepareJourney, TheOpponentOfAPastBattleOpensItsGuild) {
+  StartGame().Tap("battleButton").Tap("バトル履歴").Sees("最近の10試合");
+  for (int row = 0; row < 10; ++row) {
+    const std::string item = Format("21BattleResultItemCtrl_{0:000}", row);
+    if (!player.CanSee(item)) break;
+    const std::string name = player.Find(Target("BattleEnemyName").In(item))->Get<Label>()->Text();
+    player.Tap(Target("詳細").In(item)).Tap("相手ギルド");
+    WaitForPage<GuildPage>().Sees(name.substr(name.find("：") + 3)).Shot("guildbattle/history_enemy_guild");
+    player.Back();
+    WaitForPage<GuildBattleHistoryPage>().Sees("最近の10試合");
+  }
 }
 
 TEST_F(GuildBattlePrepareJourney, ALogIsNarrowedAndKeepsItsFilterFromPageToPage) {

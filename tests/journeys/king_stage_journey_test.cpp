@@ -312,6 +312,8 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   player.Shot("king_stage/hero_call", 0);
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/hero_special", 0);
   ExpectEachWorldDrawnOnce("during the hero's");
+  // With the panels away, their backdrop is too: the king's world, not a black half, fills the screen below the king.
+  EXPECT_LT(Placement(*World::Find("BgBlack")).Alpha(), 0.1f);
   // The band over the hero's strike names it: it named the members' plain たたかう.
   const Ref<SceneObject> named = World::Find("SkillName(Clone)");
   ASSERT_TRUE(named);
@@ -328,6 +330,7 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   EXPECT_FALSE(player.CanSee("英雄を呼ぶ")) << "the hero's window went as he was called";
   // The hero button's countdown says what it counts down to.
   player.Wait(1).Sees("呼べるまで").Sees("9:5").Shot("king_stage/hero_cooldown");
+  EXPECT_GT(Placement(*World::Find("BgBlack")).Alpha(), 0.7f) << "the backdrop comes back behind the panels";
   player.Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
 }

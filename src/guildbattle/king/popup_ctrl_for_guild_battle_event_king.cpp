@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/sprite.h"
 #include "framework/async_changer.h"
 #include "framework/transform_util.h"
@@ -94,10 +95,14 @@ void PopupCtrlForGuildBattleEventKing::AlwaysUpdate() {
 
 Routine PopupCtrlForGuildBattleEventKing::StretchBackdrop() {
   const Ref<::olvane::ScrollView> view = ScrollView->Get<::olvane::ScrollView>();
+  const float darkest = BgBlack->Alpha();
   while (true) {
     // The view's content moves up as the player scrolls down; past the top it bounces below zero.
     const float scrolled = view ? view->Position().y : 0;
     BgBlack->SetHeight(static_cast<float>(BackdropHeight(scrolled, scrolled)));
+    // The backdrop is there for the panels: while they make way for a presentation (an action's skill, the hero, the
+    // king's strike), it gives way with them, and the king's world fills the screen instead of a black half.
+    BgBlack->SetAlpha(darkest * (FooterRoot ? Placement(*FooterRoot).Alpha() : 1));
     co_await NextFrame();
   }
 }

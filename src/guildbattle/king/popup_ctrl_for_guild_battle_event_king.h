@@ -78,6 +78,7 @@ class PopupCtrlForGuildBattleEventKing : public GuildBattlePopupHub {
 
   Wired<Animator> PopupRootAnimator{this, "PopupRoot"};
   Wired<Sprite> BgBlack{this, "BgBlack"};
+  Wired<SceneObject> FooterRoot{this, "FooterRoot"};
   Wired<SceneObject> ScrollView{this, "ScrollView"};
 
   Ref<GuildBattleEventKingHeroPopup> _heroPopup;
