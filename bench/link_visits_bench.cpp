@@ -27,6 +27,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/popup_visits.h"
 #include "tests/support/story_steps.h"
 
 namespace olvane {
@@ -55,12 +56,21 @@ Held HeapBytesInUse() {
   return {static_cast<double>(BytesHeldByNew()), static_cast<double>(heap.uordblks + heap.hblkhd)};
 }
 
-// The world in which a link's screen has something to show, and the text that a banner or a letter gives it.
+// The world in which a link's screen has something to show, and the text that a banner or a letter gives it. A
+// visit by taps instead gives the buttons that it taps from the home page, in turn, with a "/" between them.
 struct Link {
   std::string key;
   std::string text;
   std::string scenario = "default";
+  std::string taps;
 };
+
+// Each popup's visit, by the taps that open it and those inside it.
+std::vector<Link> PopupVisits() {
+  std::vector<Link> visits;
+  for (const PopupVisit& visit : POPUP_VISITS) visits.push_back({.key = visit.popup, .taps = visit.taps});
+  return visits;
+}
 
 const std::map<std::string, Link> WORLDS_AND_TEXTS{
     {"banner_tracker", {"banner_tracker", "id=7&url=/web/news/index"}},
@@ -102,9 +112,13 @@ class Visitor : public BenchJourney {
     for (const Link& link : links) Visit(link);
   }
 
-  // Opens the link from the home page, lets its screen settle and comes home again.
+  // Opens the link from the home page, or taps the visit's buttons, lets its screen settle and comes home again.
   void Visit(const Link& link) {
-    PageLinkUtil::Open(IPageLink{link.key, link.text});
+    if (link.taps.empty()) {
+      PageLinkUtil::Open(IPageLink{link.key, link.text});
+    } else {
+      for (const std::string& button : Split(link.taps, '/')) player.Tap(button);
+    }
     player.Wait(SETTLE_SECONDS);
     ComeHome();
   }
@@ -149,12 +163,12 @@ class Visitor : public BenchJourney {
   }
 };
 
-void KeptByLinkVisits(benchmark::State& state) {
+void KeptByVisits(benchmark::State& state, const std::map<std::string, std::vector<Link>>& visits) {
   for (auto _ : state) {
     double worst = 0, worstOfAll = 0;
     std::string worstKey;
     int links = 0;
-    for (const auto& [scenario, worldLinks] : LinksByWorld()) {
+    for (const auto& [scenario, worldLinks] : visits) {
       Visitor visitor(scenario, worldLinks);
       for (const Link& link : worldLinks) {
         const Held kept = visitor.KeptPerVisit(link);
@@ -173,8 +187,17 @@ void KeptByLinkVisits(benchmark::State& state) {
   }
 }
 
+void KeptByLinkVisits(benchmark::State& state) { KeptByVisits(state, LinksByWorld()); }
+
+void KeptByPopupVisits(benchmark::State& state) { KeptByVisits(state, {{"default", PopupVisits()}}); }
+
 // Limit: 2 KB kept a visit, for each link.
 LIMITED_BENCHMARK("Links/kept_per_visit", KeptByLinkVisits,
+                  {CountLimit("worst_bytes_per_visit", LIMIT_BYTES_PER_VISIT)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+// Limit: as a link's, for each popup.
+LIMITED_BENCHMARK("Popups/kept_per_visit", KeptByPopupVisits,
                   {CountLimit("worst_bytes_per_visit", LIMIT_BYTES_PER_VISIT)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

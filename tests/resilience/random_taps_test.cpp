@@ -21,6 +21,7 @@
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/popup_visits.h"
 #include "tests/support/story_steps.h"
 
 namespace olvane {
@@ -272,6 +273,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const Ref<BasePopup>& popup : World::FindComponents<BasePopup>()) {
       if (!popup->ActiveInHierarchy()) continue;
       const std::string& name = popup->Object()->Name();
+      popupsOpened.insert(PageName(name));
       if (!open.insert(name).second) {
         ADD_FAILURE() << name << " is open twice, one over the other: something under the first still took a tap";
         return;
@@ -411,6 +413,8 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const std::string& entry : entered) entries << entry << "\n";
     std::ofstream byTaps(ReachFolder() / (RunName(GetParam()) + ".tapped.txt"));
     for (const std::string& page : tapped) byTaps << page << "\n";
+    std::ofstream popups(ReachFolder() / (RunName(GetParam()) + ".popups.txt"));
+    for (const std::string& popup : popupsOpened) popups << popup << "\n";
     std::ofstream taken(ReachFolder() / (RunName(GetParam()) + ".ways.txt"));
     for (const std::string& way : ways) taken << way << "\n";
     std::cout << "reached " << reached.size() << " pages\n";
@@ -423,6 +427,8 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   // The pages that the player's own taps, swipes, back keys and starts led to, not the test's moves; and the ways
   // they took, from a page by what was touched there to the next.
   std::set<std::string> tapped, ways;
+  // The popups that were open at some step.
+  std::set<std::string> popupsOpened;
   std::string shown, touched = "a start";
   bool isJumping = false;
 };
@@ -550,7 +556,7 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
 // a button of an entry that is dead, hidden or covered in every world keeps the taps from all that lies behind it.
 TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   std::set<std::string> reached, shown;
-  std::set<std::string> entered, ways;
+  std::set<std::string> entered, ways, popups;
   for (const auto& run : Runs()) {
     std::ifstream in(ReachFolder() / (RunName(run) + ".tapped.txt"));
     if (!in) GTEST_SKIP() << RunName(run) << " has not played";
@@ -561,7 +567,13 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
     for (std::string entry; std::getline(entries, entry);) entered.insert(entry);
     std::ifstream taken(ReachFolder() / (RunName(run) + ".ways.txt"));
     for (std::string way; std::getline(taken, way);) ways.insert(way);
+    std::ifstream opened(ReachFolder() / (RunName(run) + ".popups.txt"));
+    for (std::string popup; std::getline(opened, popup);) popups.insert(popup);
   }
+  // What a visit to each popup keeps of the heap is weighed by a benchmark, which visits those of POPUP_VISITS.
+  for (const PopupVisit& visit : POPUP_VISITS) popups.erase(visit.popup);
+  std::cout << "popups that the random taps opened and no visit weighs: " << popups.size() << ": "
+            << Join(" ", std::vector<std::string>(popups.begin(), popups.end())) << "\n";
   // The ways that the player's own taps took between pages, each once, to read what the taps found.
   std::ofstream(ReachFolder() / "ways.txt") << Join("\n", std::vector<std::string>(ways.begin(), ways.end())) << "\n";
   for (const char* entry : ENTRIES) EXPECT_TRUE(entered.contains(entry)) << "no run took every step of " << entry;
