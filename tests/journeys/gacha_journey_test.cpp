@@ -174,6 +174,20 @@ TEST_F(GachaJourney, ADrawOfPointsAsksFirstAndTheWayBackKeepsItsTab) {
   EXPECT_EQ(Held(POINTS), points - 200);
 }
 
+// The back key from a draw's question or its rates leads to the tab that was left, scrolled as it was left.
+TEST_F(GachaJourney, TheWayBackFromADrawsPagesKeepsItsTabAndItsScroll) {
+  OpenLineup().Tap("ノーマル").Sees("ためたガチャPで10回引けます。");
+  player.Tap("10回引く").Sees("ガチャを引く確認").Back();
+  player.Sees("ためたガチャPで10回引けます。").Shot("gacha/back_to_the_tab");
+  EXPECT_EQ(server.Last("web/gachas/index").Field("tab"), "normal");
+
+  // The rates of the last gacha, far down the list.
+  player.Tap("レア").Sees("レアガチャ10連").Tap(Target("提供割合").Nth(10)).Sees("星まつりガチャ");
+  player.Sees("登場するオーブとドラゴン").Back();
+  ExpectInViewOnTheLineup("星まつりガチャ");
+  EXPECT_FALSE(player.CanSee("レアガチャ10連")) << "the way back keeps the scroll";
+}
+
 // Each gacha lists what it can give and how likely each is: every orb and dragon of its rarities, rarest first.
 TEST_F(GachaJourney, TheRatesPageListsEveryUnitTheGachaCanGive) {
   OpenLineup().Tap(Target("提供割合").Nth(1)).Sees("提供割合").Sees("レアガチャ10連").Shot("gacha/rates");

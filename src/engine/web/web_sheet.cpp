@@ -137,6 +137,10 @@ void WebSheet::ScrollTo(const std::string& anchor) {
   if (anchor.empty()) scrollView->ResetPosition();
 }
 
+Vec2 WebSheet::ScrollPosition() const { return scrollView->Position(); }
+
+void WebSheet::SetScrollPosition(Vec2 position) { scrollView->SetPosition(position); }
+
 void WebSheet::Follow(std::size_t link) {
   const PageLayout::Link& target = page.links.at(link);
   onNavigate(target.submitsForm ? Url::WithoutQuery(target.url) + "?" + QueryOf(*target.submitsForm) : target.url);

@@ -25,6 +25,8 @@ class WebSheet : public Component {
 
   // Does nothing for a name that the page lacks; an empty one is the top.
   void ScrollTo(const std::string& anchor);
+  Vec2 ScrollPosition() const;
+  void SetScrollPosition(Vec2 position);
 
   // A link was tapped or a form sent.
   Callback<void(std::string url)> onNavigate{this};

@@ -344,6 +344,12 @@ bool WebView::TakeBackKey() {
   return closes;
 }
 
+Vec2 WebView::ScrollPosition() const { return sheet ? sheet->ScrollPosition() : Vec2(0); }
+
+void WebView::SetScrollPosition(Vec2 position) {
+  if (sheet) sheet->SetScrollPosition(position);
+}
+
 void WebView::Load(std::string url) {
   givenUrl = url;
   Begin(url);

@@ -64,6 +64,9 @@ class WebView : public Component {
   const std::string& GivenUrl() const { return givenUrl; }
   const std::string& CurrentUrl() const { return currentUrl; }
   bool IsLoading() const { return loading; }
+  // How far the page shown is scrolled; the top before any page shows.
+  Vec2 ScrollPosition() const;
+  void SetScrollPosition(Vec2 position);
 
   void Show() { SetShown(true); }
   void Hide() { SetShown(false); }

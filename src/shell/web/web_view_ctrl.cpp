@@ -100,6 +100,8 @@ void WebViewCtrl::DestroyWebView() {
 bool WebViewCtrl::GoBackWebView() {
   if (!CanGoBack()) return false;
   urlHistories.pop_back();
+  historyScrolls.pop_back();
+  scrollToRestore = historyScrolls.back();
   ReloadWebView();
   return true;
 }
@@ -126,6 +128,7 @@ void WebViewCtrl::OnLoadBegin(std::string url) {
   SetWebViewEnabled(false);
   indicator.emplace(LoadingType::Loading);
   isLoading = true;
+  if (webView) leftScroll = webView->ScrollPosition();
   loadingUrl = url;
   if (const std::vector<std::string> parts = Split(url, '?'); parts.size() >= 2) queryString = parts[1];
 
@@ -144,8 +147,24 @@ void WebViewCtrl::OnLoadComplete(bool success, std::string errorMessage) {
   isLoading = false;
   ++pagesSinceAsked;
   WebViewManager::ShowCurrentPageWebView();
-  if (!Contains(queryString, NO_BACK) && !IsLastHistory(loadingUrl)) urlHistories.push_back(loadingUrl);
+  Remember(loadingUrl);
+  if (const std::optional<Vec2> scroll = std::exchange(scrollToRestore, std::nullopt)) {
+    webView->SetScrollPosition(*scroll);
+  }
   CommonFooterCtrl::SetBackButtonEnabled();
+}
+
+// The same page with another query, as a tab of its own, takes its entry's place: a back step leads to the tab that
+// was left, not to the one that the page first opened at.
+void WebViewCtrl::Remember(const std::string& url) {
+  if (Contains(queryString, NO_BACK)) return;
+  if (IsLastHistory(url)) {
+    urlHistories.back() = url;
+    return;
+  }
+  if (!historyScrolls.empty()) historyScrolls.back() = leftScroll;
+  urlHistories.push_back(url);
+  historyScrolls.push_back(Vec2(0));
 }
 
 bool WebViewCtrl::TakeHasNavigated() {
@@ -186,6 +205,7 @@ void WebViewCtrl::OnReceivedKeyCode(int keyCode) {
 
 bool WebViewCtrl::OnWebViewShouldClose() {
   urlHistories.clear();
+  historyScrolls.clear();
   CommonFooterCtrl::SetBackButtonDisabled();
   return false;
 }

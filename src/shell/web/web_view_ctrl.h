@@ -67,6 +67,7 @@ class WebViewCtrl : public Component {
 
  private:
   bool IsLastHistory(const std::string& urlString) const;
+  void Remember(const std::string& url);
   void Transfer(const WebMessage& message);
   void hideAndShowPurchasePopup();
   void OnPurchasePopupEnd(bool hasPurchased);
@@ -88,6 +89,12 @@ class WebViewCtrl : public Component {
   int pagesSinceAsked = 0;
   // Oldest first.
   std::vector<std::string> urlHistories;
+  // Beside each entry of the history, how far the player had scrolled it when they left it.
+  std::vector<Vec2> historyScrolls;
+  // Of the page shown when a load began.
+  Vec2 leftScroll{0};
+  // Where the page that a back step reloads was left.
+  std::optional<Vec2> scrollToRestore;
   int adjustedWidth = 0;
   std::string loadingUrl;
   std::string queryString;
