@@ -282,6 +282,15 @@ void GuildPage::ShowTalk(RecList<GuildMessage> messages, std::vector<int> stampI
   // The messages on the open tab are being read.
   if (tabState == TAB_STATE::Talk) chatBadgeObj->SetActive(false);
   Reposition();
+  if (tabState == TAB_STATE::Talk) BringTalkIntoView();
+}
+
+// The talk needs the room of the page: the page rises until its tabs stand at the top of the view, as far as it goes.
+void GuildPage::BringTalkIntoView() {
+  const Ref<SceneObject> tabs = tab3->Parent();
+  const Vec2 centred = ScrollPanel->PositionThatCenters(*tabs);
+  const float viewHeight = ScrollPanel->Object()->Box().Size().y;
+  ScrollPanel->GlideTo({0, centred.y + (viewHeight - tabs->Box().Size().y) / 2});
 }
 
 void GuildPage::DispMember() {

@@ -94,6 +94,7 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   void SetTab(TAB_STATE state, bool on);
   void DispTalk();
   void ShowTalk(RecList<struct GuildMessage> messages, std::vector<int> stampIds);
+  void BringTalkIntoView();
   void DispMember();
   void DispPersonalInfo(const Rec<GuildUser>& member);
   void Reposition();

@@ -39,6 +39,8 @@ TEST_F(GuildJourney, TalkingWithTextAndStamps) {
   StartGame().Tap("buttonGuild").Sees("ギルドランク").Shot("guild/info");
   player.Tap("トーク").Sees("レイヴン").Shot("guild/talk");
   EXPECT_EQ(server.Count("my_guilds/guild_messages"), 1);
+  // The talk takes the page's room: the page rises until the field to write in stands in the upper half.
+  EXPECT_GT(Placement(*player.Find("messageInput")).Bounds().min.y, 640);
 
   player.Type("messageInput", "  今夜もよろしく！  ").Tap("送信");
   player.WaitFor([&] { return server.Count("my_guilds/message") == 1; });
