@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "deck/screens.h"
 #include "engine/render/placement.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
@@ -25,6 +26,7 @@
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "tests/support/target.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -422,6 +424,25 @@ TEST_F(UnitMovieJourney, AMovieThatIsDueInterruptsTheEntry) {
   WaitForPage<MovieIntroduceNewUnitsPage>();
   EXPECT_EQ(server.Count("home/init"), 1);
 }
+
+// An event's frame takes the holdings' place at the top; they then stand under it, below its last button, and above
+// the field where the slimes and the hero walk (up to y 200 of the page).
+class LoweredHoldingsJourney : public JourneyTest, public testing::WithParamInterface<const char*> {
+ protected:
+  LoweredHoldingsJourney() : JourneyTest(GetParam()) {}
+};
+
+TEST_P(LoweredHoldingsJourney, StandUnderTheEventsFrameAndAboveTheField) {
+  constexpr float FIELD_TOP = 640 + 200 + 40;  // the page's y 200, and a slime's height above its feet
+  StartGame().Wait(3).Shot(fmt::format("home/holdings_{}", GetParam()), 0);
+  const Ref<SceneObject> holdings = player.Find("itemFrame");
+  const Rect box = Placement(*holdings).Bounds();
+  EXPECT_GT(box.min.y, FIELD_TOP);
+  // The frame's lowest line, its time left.
+  EXPECT_LT(box.max.y, Placement(*player.Find("残り")).Bounds().min.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventWorlds, LoweredHoldingsJourney, testing::Values("scout", "capture"));
 
 class AnniversaryJourney : public JourneyTest {
  protected:

@@ -33,7 +33,8 @@ class CaptureEventComponent : public CaptureFieldComponent {
   void OnClickDailyMissionButton();
 
  private:
-  static constexpr float ITEM_FRAME_POSITION_Y = 142;
+  // Under the event's frame and its info button, above the slimes' field.
+  static constexpr float ITEM_FRAME_POSITION_Y = 285;
   static constexpr float UNIT_TEXTURE_SCALE = 0.6f;
   static constexpr float BEAST_TEXTURE_SCALE = 0.55f;
   static constexpr float ICON_TEXTURE_FIX_POSITION_X = 2;

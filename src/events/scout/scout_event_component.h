@@ -65,7 +65,8 @@ class ScoutEventComponent : public ScoutGateComponent {
   static constexpr char PARAM_FROM_EVENTSCOUT_SCENE_KEY[] = "ParamFromEventScoutScene";
   static constexpr char PARAM_SCOUT_ASSETS_KEY[] = "param_scout_assets_key";
   static constexpr char ANIME_SLIME_FADEIN[] = "ScoutWipeIn";
-  static constexpr float SCOUT_EVENT_POSITION_Y = 157;
+  // Where the holdings stand while the event's frame takes their place: under that frame, above the slimes' field.
+  static constexpr float SCOUT_EVENT_POSITION_Y = 300;
 
   Event<int, int> ScoutP_delegate{this};
   Event<DateTime> ScoutPCountTime_delegate{this};
