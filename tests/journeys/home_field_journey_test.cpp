@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -263,17 +264,35 @@ TEST_F(HomeFieldJourney, SlimesComeByThemselvesUpToTheCapAtAnyHour) {
   server["home_settings"].First()["max_slime_count"] = 16;
   SkipTime(TimeSpan(0, 12, 0, 0));
   EnterWith({});
+  // The spawns heard from the other areas, more quietly than those here.
+  const auto heardFarOff = std::make_shared<int>(0);
+  AudioManager::Instance()->onEffect.Add([heardFarOff](const std::string& name) {
+    const Ref<SceneObject> sources = AudioManager::Instance()->Object();
+    const float volume = sources->FindById("seAudioSource")->Get<AudioSource>()->Volume();
+    if (name == "se_slime_003" && volume < AudioManager::getSEVolume() * 0.8f) ++*heardFarOff;
+  });
   player.Wait(1);
   SkipTime(TimeSpan(0, 0, 1, 0));
   player.Wait(2);
   EXPECT_EQ(SlimePrefs::AllCount(), 16);
   EXPECT_TRUE(SlimePrefs::Reserves().empty());
+  // The first area, where the player stands, has its share; the others are heard arriving.
+  EXPECT_THAT(SlimePrefs::PartitionSlimeIds().at(0), testing::Not(testing::IsEmpty()));
+  EXPECT_GT(*heardFarOff, 0);
   for (int partition = 0; partition < HomeQuestCtrl::HomeBgCount; ++partition) {
     EXPECT_EQ(Slimes().size(), SlimePrefs::PartitionSlimeIds().at(partition).size());
     player.Shot(fmt::format("field/night_{}", partition)).Tap("rightArrow");
     WaitUntilFree();
   }
   EXPECT_EQ(Field()->CurrentPartitionId(), 0);
+}
+
+// A saved slime that can no longer be made, an event's slime after its event, leaves the saved field too.
+TEST_F(HomeFieldJourney, ASavedSlimeThatCannotBeMadeIsForgotten) {
+  EnterWith({GACHA_SLIME, 90, GIL_SLIME});
+  EXPECT_EQ(Slimes().size(), 2u);
+  EXPECT_THAT(SlimePrefs::PartitionSlimeIds().at(0), testing::ElementsAre(GACHA_SLIME, GIL_SLIME));
+  EXPECT_EQ(SlimePrefs::AllCount(), 2);
 }
 
 }  // namespace
