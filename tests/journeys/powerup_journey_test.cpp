@@ -249,6 +249,14 @@ TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
   EXPECT_FALSE(UserBeast::Find(8));
 }
 
+// A dragon of its own line is no limit-break feed before the base has reached its last evolution: no alert offers the
+// limit break then.
+TEST_F(PowerupJourney, BeforeItsLastEvolutionADragonOfTheSameLineIsFedWithoutTheLimitBreakAlert) {
+  OpenTab<UserBeast>(7, {8}).Sees("素材ドラゴン").Tap("育成する").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("このまま強化"));
+  EXPECT_FALSE(player.CanSee("限界突破へ"));
+}
+
 TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
   OpenTab<UserBeast>(3).Tap("育成アイテム");
   const int cap = UserBeast::Find(3)->MaxLevel();
