@@ -4,6 +4,7 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/units/card.h"
+#include "model/units/heart.h"
 #include "model/user/user.h"
 #include "server/units.h"
 #include "shell/chrome/common_header_ctrl.h"
@@ -196,6 +197,38 @@ TEST_F(UnitGridJourney, TheDragonPickersPopupComesBackOnItsBoostTab) {
   player.Tap("ブースト").Tap("ブースト効果").Tap("boostCategory").Tap("指定無し").Shot("units/sort_dragon_boost");
   player.Tap("決定").Sees("sort_boost_effect").Tap(Cell(0)).Shot("units/dragon_base");
   player.Tap("sortLongButton").Sees("ブーストLv.").Back().DoesNotSee("ブーストLv.");
+}
+
+// The limit-break picker orders by the tab that its decision was made on, under its own flag.
+TEST_F(UnitGridJourney, TheLimitBreakPickerOrdersByTheTabOfItsDecision) {
+  SignIn();
+  const Params dragons{{"selectableUserCards", UserBeast::PowerupableUserBeasts()}};
+  OpenPage<GridLimitBreakBeastBasePage>(dragons).Tap("sortButton").Tap("決定");
+  EXPECT_FALSE(Grid()->SortOption().IsBoostTabInLimitBreakBeastBase) << "decided on the base tab";
+  player.Tap("sortButton").Tap("ブースト").Tap("決定");
+  EXPECT_TRUE(Grid()->SortOption().IsBoostTabInLimitBreakBeastBase);
+  EXPECT_FALSE(Grid()->SortOption().IsBoostTabInPowerupBeastBase) << "the growth picker's flag";
+}
+
+// A dragon picker's resonance filter shows again as it was decided, so that deciding again keeps it.
+TEST_F(UnitGridJourney, TheResonanceFilterOpensAsItWasDecided) {
+  SignIn();
+  const Params dragons{{"selectableUserCards", UserBeast::PowerupableUserBeasts()}};
+  OpenPage<GridPowerupBeastBasePage>(dragons).Tap("sortButton").Tap("地").Tap("決定");
+  const auto ground = Heart::RESONANCE_KIND::Ground;
+  ASSERT_THAT(Grid()->SortOption().detail.resonanceKinds, testing::Not(testing::Contains(ground)));
+  OpenPage<GridPowerupBeastBasePage>(dragons).Tap("sortButton").Tap("決定");
+  EXPECT_THAT(Grid()->SortOption().detail.resonanceKinds, testing::Not(testing::Contains(ground)));
+}
+
+// A base is picked to be raised, which a lock does not forbid: locking it keeps the pick.
+TEST_F(UnitGridJourney, AnOrbLockedOnTheBasePickerStaysPicked) {
+  SignIn();
+  OpenPage<GridPowerupCardBasePage>({{"selectableUserCards", UserCard::SellableUserCards()}}).Tap(Cell(1));
+  const Ids picked = Picked();
+  ASSERT_EQ(picked.size(), 1u);
+  LockLastPick();
+  EXPECT_EQ(Picked(), picked);
 }
 
 TEST_F(UnitGridJourney, AFilterKeepsItsLastButtonAndThePicksInSight) {
