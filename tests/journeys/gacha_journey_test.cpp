@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/color_box.h"
 #include "engine/widgets/label.h"
@@ -256,7 +257,11 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   EXPECT_EQ(framesShown(), 1);
   player.TapAt(CENTRE);
   player.WaitFor([&] { return Presentation()->UnitIndex() == 2; }, 30);
+  // The skip ends the presentation at once, also between two units: the seven left are not shown.
+  WaitFor(Phase::DISPLAY_UNIT);
+  const double skipped = Clock::Time();
   player.Tap("スキップ").Sees("10体の仲間が加わりました").Shot("gacha/ten_result");
+  EXPECT_LT(Clock::Time() - skipped, 4.0);
   EXPECT_EQ(Held(JEWEL), jewels - 50);
   EXPECT_EQ(OwnedUnits(), units + 10);
 
@@ -298,7 +303,7 @@ TEST_F(GachaJourney, TheFairysCutInVeilsTheRoomAndTheCardBeforeIt) {
   DrawWith("1回引く");
   player.Tap("リミナ逆転演出(RからSR出現)");
   PullSword();
-  WaitFor(Phase::CUT_IN_DOZUZU);
+  WaitFor(Phase::DISPLAY_UNIT);
   player.WaitFor([&] { return CutInVeil() >= 0.6f && Sight::Shows(*player.Find("fairySrWord")); }, 3);
   player.Shot("gacha/fairy_cutin");
   WaitFor(Phase::WAITING_TAP);
@@ -756,8 +761,23 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   using S = TreasureGachaMain::StateType;
   player.WaitFor([&] { return treasure() && treasure()->State() == S::Accelerate; }, 30).Wait(1.2f);
   player.Shot("gacha/treasure_cursor");
-  // The cursor runs over the six panels still closed only.
+  // The cursor runs over the six panels still closed only, each in its turn.
   EXPECT_EQ(treasure()->NotOpened(), (std::vector<int>{1, 3, 4, 6, 7, 8}));
+  std::vector<int> visited;
+  for (int frame = 0; frame < 60 && treasure()->State() == S::Accelerate; ++frame) {
+    for (const int panel : treasure()->NotOpened()) {
+      const Ref<SceneObject> place = treasure()->Reference()->Panels.at(panel)->Parent()->Parent();
+      const bool under = Vec2(treasure()->Cursor()->LocalPosition()) == Vec2(place->LocalPosition());
+      if (under && (visited.empty() || visited.back() != panel)) visited.push_back(panel);
+    }
+    player.Wait(1.0f / 60);
+  }
+  ASSERT_GE(visited.size(), 4u);
+  const std::vector<int> order = treasure()->NotOpened();
+  for (std::size_t i = 1; i < visited.size(); ++i) {
+    const auto at = std::ranges::find(order, visited[i - 1]) - order.begin();
+    EXPECT_EQ(visited[i], order[(at + 1) % order.size()]) << "after panel " << visited[i - 1];
+  }
   player.WaitFor([&] { return treasure()->State() == S::WaitInput; }, 40).Wait(0.8f).Shot("gacha/treasure_prize");
   const server::Row& board = *server["user_treasure_boards"].FindBy({{"user_id", PLAYER}});
   EXPECT_EQ(treasure()->HitNumber(), board["openeds"].Items().back().Int());
