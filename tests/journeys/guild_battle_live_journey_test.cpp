@@ -63,6 +63,25 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
   player.Shot("guildbattle/live_mid_fight");
 }
 
+// Every front member of both guilds has a panel with its name, the first of each front too.
+TEST_F(GuildBattleLiveJourney, EachFrontMemberOfBothGuildsHasItsPanel) {
+  EnterBattle().Sees("蒼穹騎士団").Wait(0.5f);
+  int shown = 0;
+  for (const bool enemy : {false, true}) {
+    const RecList<GuildUser>& front = enemy ? State()->EnemyFrontGuildUsers() : State()->AllyFrontGuildUsers();
+    for (const Rec<GuildUser>& member : front) {
+      if (!member || State()->DisplayNo(member) < 0) continue;
+      const Ref<SceneObject> panel = PageManager::GetCurrentPageObject()->FindById(
+          Format("{0}{1}", enemy ? "Enemy" : "Player", State()->DisplayNo(member)));
+      ASSERT_TRUE(panel) << member->Label.Typed();
+      EXPECT_TRUE(panel->ActiveInHierarchy()) << member->Label.Typed();
+      EXPECT_EQ(panel->Find("Name")->Get<Label>()->PlainText(), member->Label.Typed());
+      ++shown;
+    }
+  }
+  EXPECT_GE(shown, 4);
+}
+
 // The header's numbers follow both sides' points as the battle goes on.
 TEST_F(GuildBattleLiveJourney, TheHeaderCountsBothSidesPoints) {
   EnterBattle().Sees("蒼穹騎士団");
@@ -727,11 +746,13 @@ TEST_F(GuildBattleLiveJourney, EachSidesRunningBreakShowsInAFrameThatHoldsItAndI
 
 TEST_F(GuildBattleLiveJourney, AStampGoesOutAndComesBackAsABubble) {
   server.PauseActors();
-  EnterBattle().Tap("チャット").Tap("スタンプ");
+  // A stamp goes out alone: the words typed meanwhile stay in the box.
+  EnterBattle().Tap("チャット").Type("chatInput", "よろしく").Tap("スタンプ");
   player.Tap(Target("00001").In("stampGroupGrid")).Tap(Target("00000").In("stampGrid"));
   player.Tap(Target("00000").In("stampGrid"));
   player.WaitFor([this] { return server.Count("my_guilds/message") == 1; }, 3);
-  EXPECT_GT(server.Last("my_guilds/message").Int("stamp_id"), 0);
+  EXPECT_EQ(server.Last("my_guilds/message").Int("stamp_id"), 1);
+  EXPECT_EQ(server.Last("my_guilds/message").Field("text"), "");
   player.WaitFor([] { return !State()->Messages.empty() && State()->Messages.back()->StampId > 0; }, 5);
 }
 
