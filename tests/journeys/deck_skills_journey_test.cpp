@@ -99,6 +99,8 @@ TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
   BackOnDeck().Tap("はずす");
   Alerts("サブドラブレを外しました。");
   EXPECT_TRUE(DeckUtil::MyDeck(0)->UserDeckSubbreaks().empty());
+  BackOnDeck().Tap("ブレイクを追加").Sees("サブドラブレ選択").Tap("選択");
+  Sent("deck_subbreaks/add");
   BackOnDeck().Tap("スキル図鑑").Sees("メインドラゴン").Shot("books/sub_breaks");
 }
 
