@@ -412,7 +412,7 @@ class Lobby {
   }
 
   static constexpr std::size_t kReadRoom = 16 << 10;
-  static constexpr std::size_t kLongestHead = 64 << 10;
+  static constexpr std::size_t kLongestHead = HttpListener::kLongestHead;
   // A body sent in chunks of a byte takes several times its length.
   static constexpr std::size_t kLongestRequest = kLongestHead + 4 * HttpListener::kLongestBody;
   static constexpr std::size_t kMostHeldBytes = std::size_t{256} << 20;

@@ -48,6 +48,8 @@ class HttpListener {
   // The connections that may be open apart from the workers, and the requests that may wait for one.
   static constexpr std::size_t kWaitingConnections = 1024;
   static constexpr std::size_t kLongestBody = 1 << 20;
+  // A request's line and headers, to the empty line that ends them.
+  static constexpr std::size_t kLongestHead = 64 << 10;
 
   // Port 0 picks a free one. Throws when the port cannot be had.
   HttpListener(int port, Handler handler, Reporter report, Deadlines deadlines = {});

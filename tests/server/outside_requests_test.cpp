@@ -142,6 +142,40 @@ TEST_F(OutsideRequestsTest, RefusesABodyBeyondItsLimitAndStaysUp) {
   EXPECT_EQ(client.Get("web/refused").status, 200);
 }
 
+// A request whose line and headers, the empty line that ends them included, come to the bound is served; one a byte
+// longer is refused, and the server stays up.
+TEST_F(OutsideRequestsTest, ServesAHeadAtItsBoundAndRefusesOneAByteLonger) {
+  const int port = PortOf(server);
+  const auto statusOf = [&](std::size_t length) {
+    const std::string start = fmt::format("GET /web/refused HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n", port);
+    std::string head = start;
+    // Headers of a kilobyte, as many as it takes, the last cut to fit.
+    for (int header = 0; head.size() + 4 < length; ++header) {
+      const std::string name = fmt::format("X-Pad-{}: ", header);
+      const std::size_t room = std::min<std::size_t>(1000, length - head.size() - 4);
+      head += name + std::string(room > name.size() ? room - name.size() : 1, 'a') + "\r\n";
+    }
+    head += "\r\n";
+    EXPECT_EQ(head.size(), length);
+    const int socket = ConnectTo(port);
+    for (std::size_t sent = 0; sent < head.size();) {
+      const ssize_t now = ::send(socket, head.data() + sent, head.size() - sent, MSG_NOSIGNAL);
+      if (now <= 0) break;
+      sent += static_cast<std::size_t>(now);
+    }
+    std::string reply(64, '\0');
+    pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+    const ssize_t got = ::poll(&ready, 1, 20'000) > 0 ? ::recv(socket, reply.data(), reply.size(), 0) : 0;
+    ::close(socket);
+    reply.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+  };
+  EXPECT_EQ(statusOf(HttpListener::kLongestHead), 200);
+  EXPECT_NE(statusOf(HttpListener::kLongestHead + 1), 200);
+  server.TakeProblems();
+  EXPECT_EQ(client.Get("web/refused").status, 200);
+}
+
 // What a client sends as JSON, and the state file, are read to a depth of 64, the outermost at depth 0, and refused
 // past it.
 TEST(ServerJson, IsReadToItsDepthAndRefusedPastIt) {
