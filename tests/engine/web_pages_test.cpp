@@ -618,6 +618,26 @@ TEST(WebPages, APageReadsABoundedAmountOfStyle) {
   EXPECT_LT(PeakBytes() - peakBefore, std::size_t{200} << 20);
 }
 
+// A page's rules apply a million times and it is laid out; once more, and it is refused. The default style applies
+// four times, to the page's root, its head and twice to its body, and each of a thousand rules for one element to
+// each of 999 of them; rules for another element to the one that the page has make up the rest.
+TEST(WebPages, APagesRulesApplyUpToTheirBoundAndNoMore) {
+  constexpr int BOUND = 1'000'000, BY_THE_DEFAULT_STYLE = 4, RULES = 1000, ELEMENTS = 999;
+  for (const int extra : {0, 1}) {
+    SCOPED_TRACE(extra ? "once past the bound" : "at the bound");
+    const int more = BOUND - BY_THE_DEFAULT_STYLE - RULES * ELEMENTS + extra;
+    const std::string html = "<style>" + Repeated("x{color:red}", RULES) + Repeated("y{color:red}", more) + "</style>" +
+                             Repeated("<x></x>", ELEMENTS) + "<y></y>";
+    bool wasRefused = false;
+    try {
+      LayOutPage(html, "http://localhost/web/page", {720, 1014}, {});
+    } catch (const PageTooDeep& refusal) {
+      wasRefused = std::string_view(refusal.what()).find("applies more style") != std::string_view::npos;
+    }
+    EXPECT_EQ(wasRefused, extra > 0);
+  }
+}
+
 // A page's own sheets are read to the byte of their bound, and so are those it links: a rule that ends on the bound's
 // last byte is read whole, and one byte more cuts its end.
 TEST(WebPages, StyleIsReadUpToItsBoundAndNoByteFurther) {
