@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "framework/times.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/screens.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
@@ -302,6 +303,18 @@ TEST_F(KingPageJourney, ARefusedDragonBreakSummonsNothing) {
   EXPECT_TRUE(State()->EnableUIUpdate());
   EXPECT_FALSE(BlockManager::IsBlock());
   EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
+// A mate's call of the hero plays here too, as a call already made: the player's own call is not spent on it.
+TEST_F(KingPageJourney, AMatesHeroCallPlaysWithoutCallingTheHeroAgain) {
+  EnterBattle();
+  State()->GuildBattleKing = State()->GuildBattleKing->With([](GuildBattleKing& king) {
+    king.SpecialInvokedAt = Times::Now();
+    king.SpecialLastDamage = 40000;
+  });
+  player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") != nullptr; }, 5);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20);
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
 }
 
 TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
