@@ -24,6 +24,7 @@
 #include "social/fav/screens.h"
 #include "social/fav_actions.h"
 #include "social/messages/message_kind_ctrl.h"
+#include "social/messages/message_list_ctrl.h"
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
@@ -126,6 +127,15 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
 
   Saved::SetLastCheckedFriendMemberMessageId(newest(MESSAGE_KIND::Friend));
   player.Tap(Target("お気に入り").In("ownRoot")).WaitFor([&]() -> bool { return chosenTabs().back(); });
+  // The favourites show their own foot, and no way to more.
+  const auto shows = [&](const char* id) {
+    for (const Ref<MessageListCtrl>& list : World::FindComponents<MessageListCtrl>()) {
+      if (list->Object()->ActiveInHierarchy()) return list->Object()->FindById(id)->ActiveSelf();
+    }
+    return false;
+  };
+  EXPECT_TRUE(shows("favView"));
+  EXPECT_FALSE(shows("moreButton"));
   // A mate writes meanwhile: the way back from the favourites fills the lists again from the profile it asks for.
   const std::int64_t written = server["user_messages"]
                                    .Insert({{"user_id", 1},
@@ -138,6 +148,8 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
   EXPECT_EQ(newest(MESSAGE_KIND::Guild), written);
   player.Sees("さっきの応援、ありがとう！");
   EXPECT_EQ(messages->CurrentKind(), MESSAGE_KIND::Guild);
+  EXPECT_TRUE(shows("moreButton")) << "fewer than a page of them";
+  EXPECT_FALSE(shows("favView"));
   EXPECT_FALSE(greetingUnread());
 }
 
