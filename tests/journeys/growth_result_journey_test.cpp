@@ -1,11 +1,15 @@
+#include <set>
+
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "tests/support/journey_test.h"
 #include "units/growth/result/powerup_effect_page.h"
 #include "units/growth/result/powerup_skip_popup.h"
+#include "units/growth/result/ui_fr_skill.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -124,7 +128,19 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Phase("！", "step_skill");
   Phase("(+120)", "step_all");
   Phase("1320", "step_one_value");  // from where the step before has left it
-  Phase("result_skill_limit", "skill_caps");
+  Hurry().Sees("result_skill_limit").Shot("growth_result/skill_caps", 0.3f);
+  // The caps' report gives each skill its new cap, not its level.
+  std::multiset<std::string> shown, caps, levels;
+  for (const Ref<UIFrSkill>& row : World::FindComponents<UIFrSkill>()) {
+    shown.insert(row->Object()->FindById("skillLevelLabel")->Get<Label>()->Text());
+  }
+  for (const auto& up : SkillsOf(orb)) {
+    caps.insert(std::to_string(up.UserCardSkill->MaxLevel));
+    levels.insert(std::to_string(up.UserCardSkill->Level));
+  }
+  ASSERT_NE(caps, levels);
+  EXPECT_EQ(shown, caps);
+  player.TapAt(CENTRE);
   Hurry().Sees("result_skill_up").TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
   Summarise().Sees("限界突破結果").Sees("(+3)").Shot("growth_result/summary_limit_break");
