@@ -16,6 +16,7 @@
 
 #include "base/per_run.h"
 #include "base/text.h"
+#include "framework/prefs_keys.h"
 #include "home/screens.h"
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_events.h"
@@ -179,26 +180,32 @@ std::string LostOrChanged(const DeviceValues& before, const DeviceValues& after,
 // wrote, which the kills' starts then find on their device as a player who chose them would leave it.
 class ChoosingPlayer : public JourneyTest {
  public:
-  using Choice = std::pair<const char*, std::function<void(Player&)>>;
+  // What is chosen, the key of the preferences under which the device keeps it, and the taps that choose it.
+  struct Choice {
+    const char* what;
+    std::string_view key;
+    std::function<void(Player&)> taps;
+  };
 
-  // What each choice wrote, by key, or a failure that names the choice whose taps wrote nothing.
+  // What each choice wrote, by key, or a failure that names the choice whose taps changed nothing under its key.
   DeviceValues Choose(const std::vector<Choice>& choices) {
     StartGame();
     DeviceValues chosen;
-    for (const auto& [what, taps] : choices) {
+    for (const auto& [what, kept, taps] : choices) {
       const DeviceValues before = KeptOnTheDevice();
       taps(player);
       player.Wait(0.5f);
-      bool isKept = false;
-      for (const auto& [key, value] : KeptOnTheDevice()) {
+      const DeviceValues after = KeptOnTheDevice();
+      for (const auto& [key, value] : after) {
         if (!key.starts_with("preferences.db ") || IsTheServers(key)) continue;
         const auto was = before.find(key);
-        if (was != before.end() && was->second == value) continue;
-        chosen[key] = value;
-        isKept = true;
+        if (was == before.end() || was->second != value) chosen[key] = value;
       }
-      EXPECT_TRUE(isKept) << "the device does not keep " << what << ", chosen on its screen: it lasts only while the "
-                          << "game runs";
+      const std::string key = "preferences.db " + std::string(kept);
+      const auto was = before.find(key), now = after.find(key);
+      EXPECT_TRUE(now != after.end() && (was == before.end() || was->second != now->second))
+          << "the device does not keep " << what << ", chosen on its screen, under " << kept
+          << ": it lasts only while the game runs";
       GoHome();
     }
     return chosen;
@@ -459,12 +466,8 @@ class KilledJourney : public testing::Test {
         {"the raid's call to all", [] { RaidEvent::SetSupportAllCheck(RaidEvent::SupportAllCheck()); }},
         {"the raid's powder", [] { RaidEvent::SetUsePowderCount(RaidEvent::UsePowderCount()); }},
         {"the greetings' sort", [] { Fav::SetHelloSelectSortKind(1); }},
-        {"the guild search's order", [] { GuildSearch::SetSearchOrderId(2); }},
-        {"the guild search's sort", [] { GuildSearch::SetSort(true); }},
         {"the guild search's rookies", [] { GuildSearch::SetRookie(1); }},
         {"the guild search's mood", [] { GuildSearch::SetFirstMoodId(2); }},
-        {"the player search's order", [] { UserSearch::SetSearchOrderId(2); }},
-        {"the player search's sort", [] { UserSearch::SetSort(true); }},
         {"the player search's attendance", [] { UserSearch::SetHighAttend2(true); }},
         {"the player search's appeal", [] { UserSearch::SetFirstAppealId(2); }},
         {"the rookie search's level", [] { RookieSearch::SetLevel(10); }},
@@ -487,17 +490,36 @@ class KilledJourney : public testing::Test {
       if (ofFollowers) player.Tap(Target("フォロワー").In("tabUI"));
       return player.Tap("icon_sort");
     };
+    const auto guildSort = [](Player& player) -> Player& {
+      return player.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す").Tap("並び替え");
+    };
+    const auto playerSort = [](Player& player) -> Player& {
+      return player.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す").Tap("並び替え");
+    };
     const std::vector<ChoosingPlayer::Choice> choices{
-        {"the sound effects' volume", [&](Player& player) { settings(player).Drag("seSlider", {-200, 0}); }},
-        {"the music's volume", [&](Player& player) { settings(player).Drag("bgmSlider", {-120, 0}); }},
-        {"the stamps' size", [&](Player& player) { settings(player).Tap("otherStampSizeButton"); }},
-        {"the presents' order",
+        {"the sound effects' volume", "Audio.SEVolume",
+         [&](Player& player) { settings(player).Drag("seSlider", {-200, 0}); }},
+        {"the music's volume", "Audio.BGMVolume",
+         [&](Player& player) { settings(player).Drag("bgmSlider", {-120, 0}); }},
+        {"the stamps' size", "GameSetting.StampSize",
+         [&](Player& player) { settings(player).Tap("otherStampSizeButton"); }},
+        {"the presents' order", "Present.SortOrder",
          [](Player& player) {
            player.Tap("menuButton").Tap("PresentButton").Tap("並び替え").Tap("古い順").Tap("決定");
          }},
-        {"the friends' sort", [&](Player& player) { friendsSort(player, false).Tap("総戦力").Tap("決定"); }},
-        {"the friends' order", [&](Player& player) { friendsSort(player, false).Tap("降順").Tap("決定"); }},
-        {"the friends' followers left out",
+        {"the friends' sort", "SortKind",
+         [&](Player& player) { friendsSort(player, false).Tap("総戦力").Tap("決定"); }},
+        {"the friends' order", "SortOrder",
+         [&](Player& player) { friendsSort(player, false).Tap("降順").Tap("決定"); }},
+        {"the guild search's order", KsConst::PREFS_KEY_GUILD_SEARCH_SEARCH_ORDER_ID,
+         [&](Player& player) { guildSort(player).Tap("ギルドランク").Tap("決定"); }},
+        {"the guild search's sort", KsConst::PREFS_KEY_GUILD_SEARCH_SORT,
+         [&](Player& player) { guildSort(player).Tap("昇順").Tap("決定"); }},
+        {"the player search's order", KsConst::PREFS_KEY_USER_SEARCH_SEARCH_ORDER_ID,
+         [&](Player& player) { playerSort(player).Tap("総戦力").Tap("決定"); }},
+        {"the player search's sort", KsConst::PREFS_KEY_USER_SEARCH_SORT,
+         [&](Player& player) { playerSort(player).Tap("昇順").Tap("決定"); }},
+        {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
     };
     const std::filesystem::path own = Paths::Data();
