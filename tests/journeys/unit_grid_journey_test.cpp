@@ -237,6 +237,9 @@ TEST_F(UnitGridJourney, AFilterKeepsItsLastButtonAndThePicksInSight) {
   player.Tap("sortButton").Tap("rarityN").Tap("rarityR").Tap("raritySR").Tap("rarityUR").Shot("units/sort_evol");
   player.Tap("決定").Sees("ソート条件にあてはまるオーブがありません。").Sees("表示できるユニットがありません。").Back();
   EXPECT_THAT(Grid()->SortOption().detail.rarities, ElementsAre(IUnit::RARITY::UR, IUnit::RARITY::LG));
+  // The next visit, under the filter kept, says so too.
+  OpenPage<GridEvolCardPage>({{"selectableUserCards", RecList<UserCard>{UserCard::Find(28)}}});
+  player.Sees("ソート条件にあてはまるオーブがありません。").Back();
 
   player.Shot("units/grid_empty").Tap("sortButton").Tap("リセット").Tap("決定").Tap(Cell(0));
   player.Tap("sortButton").Tap("デッキ編成中のみ").Tap("決定").Wait(1);
