@@ -303,7 +303,7 @@ TEST_F(GachaJourney, TheFairysCutInVeilsTheRoomAndTheCardBeforeIt) {
   DrawWith("1回引く");
   player.Tap("リミナ逆転演出(RからSR出現)");
   PullSword();
-  WaitFor(Phase::DISPLAY_UNIT);
+  WaitFor(Phase::CUT_IN_DOZUZU);
   player.WaitFor([&] { return CutInVeil() >= 0.6f && Sight::Shows(*player.Find("fairySrWord")); }, 3);
   player.Shot("gacha/fairy_cutin");
   WaitFor(Phase::WAITING_TAP);
