@@ -16,8 +16,9 @@ void Load(std::string_view key) {
 }  // namespace
 
 // The first byte picks the type that the value is loaded as, and whether it was saved under that type's number in the
-// file (1 to 7, in the order of the cases) or the next; the rest is the value.
-FUZZ_TARGET_SHARING_RUN(save, 4096) {
+// file (1 to 7, in the order of the cases) or the next; the rest is the value, as long as the tables that the save file
+// keeps, a megabyte, may be.
+FUZZ_TARGET_SHARING_RUN(save, 1 << 20) {
   if (bytes.empty()) return;
   const auto options = static_cast<unsigned char>(bytes[0]);
   const int type = options % 7 + 1;

@@ -33,7 +33,8 @@ FUZZ_TARGET_SHARING_RUN(url, 2048) {
   if (!Url::SameOrigin(resolved, resolved) && Url::SameOrigin(resolved, base)) FuzzFault("origin is not reflexive");
 }
 
-FUZZ_TARGET_SHARING_RUN(message, 2048) {
+// A page's link, as long as the page that the page target reads may hold one.
+FUZZ_TARGET_SHARING_RUN(message, 64 * 1024) {
   auto [url, sender] = TwoTexts(bytes);
   const WebMessage message = WebMessage::Parse(url, sender);
   if (message.rawMessage != url || message.senderUrl != sender) FuzzFault("a message lost its URL");
