@@ -123,6 +123,17 @@ TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
   DrawWith("1回引く");
   WaitFor(Phase::START_WAIT_SWORD).Shot("gacha/sword");
   EXPECT_EQ(server.Last("gachas/lots").Field("gacha_id"), "1");
+  // The room's sign hangs before the swords, which drop in from above it and fly out past it.
+  std::optional<Placement::DrawOrder> sign;
+  std::vector<Placement::DrawOrder> blades;
+  for (const Ref<Quad>& quad : World::FindComponents<Quad>()) {
+    const std::string& id = quad->Object()->Id();
+    if (id.starts_with("Kanban") && quad->Object()->ActiveInHierarchy()) sign = Placement(*quad->Object()).Order();
+    if (id == "blade") blades.push_back(Placement(*quad->Object()).Order());
+  }
+  ASSERT_TRUE(sign);
+  ASSERT_FALSE(blades.empty());
+  for (const Placement::DrawOrder& blade : blades) EXPECT_LT(blade, *sign);
   EXPECT_EQ(Held(JEWEL), jewels - 5);
   EXPECT_EQ(OwnedUnits(), units + 1);
 
