@@ -510,7 +510,18 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/notifications", 0.5f).Tap("tutorialButtonRoot");
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("はじめる"); }, "the end page's prompt");
     player.Shot("tutorial/guild_ready", 0.3f).Tap("はじめる");
-    ReadUntilPage(ScreenOf<HomeQuestPage>::PATH).Shot("tutorial/home_at_last", 1);
+    ReadUntilPage(ScreenOf<HomeQuestPage>::PATH);
+    // The levels that the tutorial brought are celebrated in view, with the level reached, once the page stands.
+    if (User::Me()->Level > 1) {
+      const std::string reached = fmt::format("Lv{}", User::Me()->Level);
+      player.WaitFor([&] {
+        return std::ranges::any_of(World::FindComponents<Label>(), [&](const Ref<Label>& label) {
+          return label->PlainText() == reached && Sight::Shows(*label->Object());
+        });
+      });
+      player.Shot("tutorial/home_level_up_cutin", 0.2f);
+    }
+    player.Shot("tutorial/home_at_last", 1);
     // The guide counts the points of every level that the tutorial brought, as many as the unit page shows.
     if (User::Me()->Level > 1) {
       player.Sees(fmt::format("ふりわけPを{}獲得", User::Me()->UpCost)).Shot("tutorial/home_level_up", 0.3f);

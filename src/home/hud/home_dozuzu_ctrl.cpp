@@ -5,12 +5,16 @@
 #include "base/format.h"
 #include "common/story/home_story_ctrl.h"
 #include "engine/content/template.h"
+#include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "framework/times.h"
 #include "home/field/home_quest_setting.h"
 #include "model/dragon/dragon_battle_term.h"
 #include "model/items/present.h"
 #include "model/user/user.h"
+#include "shell/overlays/transition_effect.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
@@ -45,11 +49,18 @@ void HomeDozuzuCtrl::PlayHomeStory(const MessageInfo& info) {
   homeStory->Get<HomeStoryCtrl>()->Play(info.message, info.delay, false);
 }
 
+// The cut-in waits until nothing covers the field: a level that came with the entry (the tutorial's, at its end) would
+// otherwise go by under the page change or a popup, and leave only the guide's words.
 Routine HomeDozuzuCtrl::LevelupCutin() {
   const Ref<HomeQuestSetting> setting = HomeQuestSetting::Instance();
+  co_await Until([] {
+    const Ref<TransitionEffect> cover = PageManager::GetTransitionEffect();
+    return !PageManager::IsLoading() && !(cover && cover->IsShowing()) && !PopupManager::IsPopupShowing();
+  });
   co_await Seconds(setting->LEVELUP_CUTIN_DELEY);
   const Ref<SceneObject> cutin = Template::Load("HomeQuest/Cutin/LevelUp2/LevelUp").Instantiate(root);
   cutin->SetLocalPosition(0, setting->LEVELUP_CUTIN_POSITION_Y);
+  cutin->FindById("levelLabel")->Get<Label>()->SetText(Format("Lv{0}", User::Me()->Level));
   AudioManager::PlayHomeSE(HOME_SE::LevelUp);
   cutin->Destroy(setting->LEVELUP_CUTIN_DURATION);
   co_return;
