@@ -766,6 +766,16 @@ TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
       << "the open tab shows the newest message at its top";
 }
 
+// Entered again with nothing new said, the chat tab is not marked as unread.
+TEST_F(GuildBattleLiveJourney, AChatWithNothingNewIsNotMarkedOnEntry) {
+  server.PauseActors();
+  const auto marked = [] { return PageManager::GetCurrentPageObject()->FindById("ChatLogBadge")->ActiveSelf(); };
+  EnterBattle().Tap("チャット").Wait(1);
+  EXPECT_FALSE(marked());
+  OpenPage<GuildBattlePage>({}, "GuildBattle").Sees("暁の旅団").Wait(1);
+  EXPECT_FALSE(marked());
+}
+
 TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {
   EnterBattle();
   server.Publish("dev-guild-1", {{"_cancel_guild_battle", true}}, true);
