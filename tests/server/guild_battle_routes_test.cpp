@@ -15,6 +15,7 @@ TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps
   server.SetNow(TestServer::START + 1);
   const Row summaryBefore = server["guild_summaries"].AtBy({{"guild_id", 1}});
   const Row enemySummaryBefore = server["guild_summaries"].AtBy({{"guild_id", 2}});
+  const std::int64_t ratingBefore[] = {server["guilds"].At(1)["rating"].Int(), server["guilds"].At(2)["rating"].Int()};
   // The day's rule halves what a skill costs, here 10 AP.
   client.Post("guild_battles/init");
   const std::int64_t apBefore = server["users"].At(1)["ap"].Int();
@@ -33,6 +34,14 @@ TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps
   const bool won = ours["battle_p"].Int() > theirs["battle_p"].Int();
   EXPECT_EQ(ours["judge"], won ? 1 : 2);
   EXPECT_EQ(theirs["judge"], won ? 2 : 1);
+  // The winner's rating rises by a step and the loser's falls by one; each side's row names both as they are after it.
+  EXPECT_EQ(server["guilds"].At(1)["rating"].Int() - ratingBefore[0], won ? 16 : -16);
+  EXPECT_EQ(server["guilds"].At(2)["rating"].Int() - ratingBefore[1], won ? -16 : 16);
+  EXPECT_EQ(server["guilds"].At(2)["diff_rating"].Int(), won ? -16 : 16);
+  EXPECT_EQ(ours["_rating"], server["guilds"].At(1)["rating"]);
+  EXPECT_EQ(theirs["_rating"], server["guilds"].At(2)["rating"]);
+  EXPECT_EQ(ours["_enemy_rating"], theirs["_rating"]);
+  EXPECT_EQ(theirs["_enemy_rating"], ours["_rating"]);
   ASSERT_FALSE(ours["front_mvp_user_id"].IsNull());
   ASSERT_FALSE(ours["back_mvp_user_id"].IsNull());
   const Row& mine =
