@@ -28,8 +28,10 @@ constexpr char SCOUTED[] = "勧誘済み";
 // Each the scouting guild's id and the scouted player's.
 PerRun<std::set<std::pair<std::int64_t, std::int64_t>>> scouts;
 
+// None before the player is known, as on a row shown by itself.
 std::int64_t MyGuildId() {
-  const Rec<Guild> guild = User::Me()->JoinedGuild();
+  const Rec<User> me = User::Me();
+  const Rec<Guild> guild = me ? me->JoinedGuild() : Rec<Guild>();
   return guild ? guild->Id : 0;
 }
 
