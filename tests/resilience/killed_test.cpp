@@ -35,6 +35,7 @@
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/downloads.h"
 #include "tests/support/server_watch.h"
+#include "tests/support/story_steps.h"
 
 namespace olvane {
 namespace {
@@ -189,6 +190,7 @@ class ChoosingPlayer : public JourneyTest {
 
   // What each choice wrote, by key, or a failure that names the choice whose taps changed nothing under its key.
   DeviceValues Choose(const std::vector<Choice>& choices) {
+    SkipMiniTutorials();
     StartGame();
     DeviceValues chosen;
     for (const auto& [what, kept, taps] : choices) {
@@ -456,10 +458,6 @@ class KilledJourney : public testing::Test {
         {"the automatic dragon feeds' resonance", [] { PowerupFeedAutoBeast::SetResonanceNo(false); }},
         {"the automatic dragon feeds' sameness", [] { PowerupFeedAutoBeast::SetCheckSame(true); }},
         {"the automatic dragon feeds' cost", [] { PowerupFeedAutoBeast::SetCostMin(3); }},
-        {"the automatic sale's levels", [] { UnitSellSelectAuto::SetLevel1(true); }},
-        {"the automatic sale's skills", [] { UnitSellSelectAuto::SetHasSkill(true); }},
-        {"the automatic sale's evolved units", [] { UnitSellSelectAuto::SetEvoled(true); }},
-        {"the automatic sale's R units", [] { UnitSellSelectAuto::SetR2(true); }},
         {"the stamps used last", [] { Stamp::SetStampHistoryIds({2, 1}); }},
         {"the raid's call to the guild", [] { RaidEvent::SetSupportGuildCheck(RaidEvent::SupportGuildCheck()); }},
         {"the raid's call to friends", [] { RaidEvent::SetSupportFollowCheck(RaidEvent::SupportFollowCheck()); }},
@@ -496,6 +494,9 @@ class KilledJourney : public testing::Test {
     const auto playerSort = [](Player& player) -> Player& {
       return player.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す").Tap("並び替え");
     };
+    const auto sale = [](Player& player) -> Player& {
+      return player.Tap("ユニット").Tap("オーブ売却").Tap("一括選択");
+    };
     const std::vector<ChoosingPlayer::Choice> choices{
         {"the sound effects' volume", "Audio.SEVolume",
          [&](Player& player) { settings(player).Drag("seSlider", {-200, 0}); }},
@@ -519,6 +520,14 @@ class KilledJourney : public testing::Test {
          [&](Player& player) { playerSort(player).Tap("総戦力").Tap("決定"); }},
         {"the player search's sort", KsConst::PREFS_KEY_USER_SEARCH_SORT,
          [&](Player& player) { playerSort(player).Tap("昇順").Tap("決定"); }},
+        {"the automatic sale's levels", "UnitSellSelectAuto.Level1",
+         [&](Player& player) { sale(player).Tap("Lv.1のみ").Tap("決定"); }},
+        {"the automatic sale's skills", "UnitSellSelectAuto.HasSkill",
+         [&](Player& player) { sale(player).Tap("スキル持ちを含む").Tap("決定"); }},
+        {"the automatic sale's evolved units", "UnitSellSelectAuto.Evoled",
+         [&](Player& player) { sale(player).Tap("進化済みを含む").Tap("決定"); }},
+        {"the automatic sale's R units", "UnitSellSelectAuto.R2",
+         [&](Player& player) { sale(player).Tap("レア度Rを含む").Tap("決定"); }},
         {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
     };
