@@ -450,13 +450,7 @@ class KilledJourney : public testing::Test {
         {"the power-up's effect skipped", [] { Powerup::SetIsSkipEffect(true); }},
         {"the evolution's effect skipped", [] { Powerup::SetIsSkipEffectEvol(true); }},
         {"the limit break's effect skipped", [] { Powerup::SetIsSkipEffectLimitBreak(true); }},
-        {"the automatic orb feeds' skills", [] { PowerupFeedAuto::SetSkillReactive(false); }},
-        {"the automatic orb feeds' levels", [] { PowerupFeedAuto::SetCheckLv1(true); }},
-        {"the automatic orb feeds' rarities", [] { PowerupFeedAuto::SetRareUR(false); }},
         {"the automatic orb feeds' cost", [] { PowerupFeedAuto::SetCostMax(20); }},
-        {"the automatic dragon feeds' kinds", [] { PowerupFeedAutoBeast::SetKindSub(false); }},
-        {"the automatic dragon feeds' resonance", [] { PowerupFeedAutoBeast::SetResonanceNo(false); }},
-        {"the automatic dragon feeds' sameness", [] { PowerupFeedAutoBeast::SetCheckSame(true); }},
         {"the automatic dragon feeds' cost", [] { PowerupFeedAutoBeast::SetCostMin(3); }},
         {"the stamps used last", [] { Stamp::SetStampHistoryIds({2, 1}); }},
         {"the raid's call to the guild", [] { RaidEvent::SetSupportGuildCheck(RaidEvent::SupportGuildCheck()); }},
@@ -497,6 +491,12 @@ class KilledJourney : public testing::Test {
     const auto sale = [](Player& player) -> Player& {
       return player.Tap("ユニット").Tap("オーブ売却").Tap("一括選択");
     };
+    // The automatic choice of what feeds a base, whose page asks for the base first, and keeps it once chosen.
+    const auto feeds = [](Player& player, const char* tab, const char* choice) -> Player& {
+      player.Tap("ユニット").Tap(tab).Wait(1);
+      if (player.CanTap(choice)) player.Tap(choice).Tap("00000_Unit").Tap("longDecideBtn").Wait(1);
+      return player.Tap("おまかせ");
+    };
     const std::vector<ChoosingPlayer::Choice> choices{
         {"the sound effects' volume", "Audio.SEVolume",
          [&](Player& player) { settings(player).Drag("seSlider", {-200, 0}); }},
@@ -528,6 +528,18 @@ class KilledJourney : public testing::Test {
          [&](Player& player) { sale(player).Tap("進化済みを含む").Tap("決定"); }},
         {"the automatic sale's R units", "UnitSellSelectAuto.R2",
          [&](Player& player) { sale(player).Tap("レア度Rを含む").Tap("決定"); }},
+        {"the automatic orb feeds' skills", "PowerupFeedAuto.SkillReactive",
+         [&](Player& player) { feeds(player, "オーブ強化", "オーブ選択").Tap("特性").Tap("決定"); }},
+        {"the automatic orb feeds' levels", "PowerupFeedAuto.CheckLv1",
+         [&](Player& player) { feeds(player, "オーブ強化", "オーブ選択").Tap("Lv.1のオーブのみ").Tap("決定"); }},
+        {"the automatic orb feeds' rarities", "PowerupFeedAuto.RareUR",
+         [&](Player& player) { feeds(player, "オーブ強化", "オーブ選択").Tap("UR").Tap("決定"); }},
+        {"the automatic dragon feeds' kinds", "PowerupFeedAutoBeast.KindSub",
+         [&](Player& player) { feeds(player, "ドラゴン育成", "ドラゴン選択").Tap("サブ").Tap("決定"); }},
+        {"the automatic dragon feeds' resonance", "PowerupFeedAutoBeast.ResonanceNo",
+         [&](Player& player) { feeds(player, "ドラゴン育成", "ドラゴン選択").Tap("なし").Tap("決定"); }},
+        {"the automatic dragon feeds' sameness", "PowerupFeedAutoBeast.CheckSame",
+         [&](Player& player) { feeds(player, "ドラゴン育成", "ドラゴン選択").Tap("同じドラゴンを含む").Tap("決定"); }},
         {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
     };
