@@ -581,6 +581,9 @@ TEST_F(RegionBattlePageJourney, BeforeItsStartTheHomeButtonExplainsTheEvent) {
   WaitForPage<WebViewPage>();
   EXPECT_EQ(server.Count("guild_region_battle/index"), 0);
   EXPECT_EQ(server.Count("web/guild_region_battle/about"), 1);
+  // It goes by the name the home gives it, says what orders the unions, and whose ranks its rewards follow.
+  player.Sees("領域戦とは").Sees("争奪Pの多い連合が上").Shot("region/about");
+  player.Tap("報酬").Sees("ギルドの順位ごとの報酬").Sees("三つの連合すべての参加ギルド").Shot("region/rewards");
 }
 
 }  // namespace
