@@ -441,6 +441,11 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   server["user_raid_boss_battles"].At(battleId).Set({{"hp", 10}});
   player.Tap("raid_attack_bonus");
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 15);
+  // A fallen boss calls for no more help: neither the call's balloon nor the countdown to the next stays.
+  player.Wait(1.5f);
+  for (const char* part : {"sendSupportLabelBalloon", "supportDisableTimeButton"}) {
+    EXPECT_FALSE(Battle()->Object()->FindById(part)->ActiveInHierarchy()) << part;
+  }
   player.WaitFor("獲得報酬", 10).Wait(1).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
   player.Sees("参加したメンバー").Shot("raid/result_supporters_crowd");
 }

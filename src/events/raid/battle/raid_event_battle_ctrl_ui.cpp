@@ -82,7 +82,7 @@ void RaidEventBattleCtrl::updateFirstUI() {
 
   canSupprt = !isOtherBattle && myData && myData->ComboCount >= 1;
   supportButton->SetActive(canSupprt);
-  sendSupportLabelBalloon->SetActive(canSupprt && !battle->IsNone());
+  sendSupportLabelBalloon->SetActive(canSupprt && !battle->IsNone() && !battle->Defeated);
   supportDisableButton->SetActive(!canSupprt);
   supportDisableNotButton->SetActive(isOtherBattle);
   supportDisableOneAttackButton->SetActive(!isOtherBattle && (!myData || myData->ComboCount == 0));
@@ -149,6 +149,13 @@ void RaidEventBattleCtrl::updateAttackAfterData(const Raid::BattleLogData& log) 
 
 void RaidEventBattleCtrl::UpdateSupportButtonUI(std::optional<DateTime> time) {
   if (time) battle = battle->With([&](Raid::BattleData& shown) { shown.LastRescueAt = *time; });
+  // A fallen boss needs no more help: its call and the countdown to the next go with it.
+  if (battle->Defeated) {
+    sendSupportLabelBalloon->SetActive(false);
+    supportDisableTimeButton->SetActive(false);
+    supportDisableTimeLabel->SetText("");
+    return;
+  }
   if (!canSupprt) return;
   const TimeSpan span = battle->GetRescueSpan();
   const bool isReady = span.Ticks() <= 0;
