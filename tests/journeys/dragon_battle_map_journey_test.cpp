@@ -291,6 +291,21 @@ TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLo
   player.Sees("DropRateAutoUpButtonCheckMarkObject").Sees("EnabledRateUpButtonAuto").Shot("dragon/auto_raise");
 }
 
+// The drop rate's lesson names the one price that a rise takes: fangs, not gil.
+TEST_F(DragonBattleMapJourney, TheDropRatesLessonAsksForFangsAlone) {
+  EnterMap().Tap("ドロップ率").WaitFor(StoryManager::IsShowRoot);
+  std::string price;
+  for (int line = 0; line < 8 && StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo(); ++line) {
+    player.Wait(1.5f);
+    for (const std::string& text : player.VisibleTexts()) {
+      if (text.find("よこせば") != std::string::npos) price = text;
+    }
+    player.TapAt({360, 1000}).Wait(0.2f);
+  }
+  EXPECT_NE(price.find("ドラゴンの牙"), std::string::npos) << price;
+  EXPECT_EQ(price.find("ギル"), std::string::npos) << price;
+}
+
 TEST_F(DragonBattleMapJourney, HoldingPlusStopsAtACapThatTheStepsReachInTenths) {
   // 1.3 and three steps of 0.1 come to just under 1.6 as a float sum.
   server["dragons"].At(4).Set({{"drop_rate", 1.3}, {"max_drop_rate", 1.6}});

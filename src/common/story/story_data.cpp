@@ -141,8 +141,7 @@ Script SlimeLevelupTutorialStory() {
 Script DragonDropRateTutorialStory() {
   return {
       {Devil, Smiling, "[633b08]よく来たニャ。ワガハイは[7e4dc8]魔王[-]。\nオマエにイイ話があるのニャ。[-]"},
-      {Devil, Normal,
-       "[633b08][ef273a]ギル[-]と[ef273a]ドラゴンの牙[-]をよこせば、\nドラゴンに話をつけてやるニャ。[-]"},
+      {Devil, Normal, "[633b08][ef273a]ドラゴンの牙[-]をよこせば、\nドラゴンに話をつけてやるニャ。[-]"},
       {Devil, Normal, "[633b08]牙はドラゴンと戦えば手に入るニャ。\nせっせと集めてくるのニャ。[-]"},
       {Devil, Smiling, "[633b08]そうすればドラゴンが[fe8900]タマゴ[-]を\n落としやすくなるのニャ！[-]"},
       {Devil, Smiling, "[633b08]わかったかニャ？\nヨ〜シ、早速ためしてみるのニャ！！[-]"},
