@@ -8,6 +8,7 @@
 #include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guild/screens.h"
+#include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "guildbattle/live/member_hearts_popup.h"
@@ -45,6 +46,26 @@ class GuildBattleLiveJourney : public JourneyTest {
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
 
+  // No text of a log row runs under a badge of its own: its combo or chain at the right, its dragon breaks' below the
+  // pictures. Gives how many badges it saw.
+  static int ExpectLogTextsClearOfBadges() {
+    int badges = 0;
+    for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
+      for (const char* badge : {"combo", "chain", "draLabel", "draLabelSub"}) {
+        const Ref<SceneObject> shown = row->Object()->FindById(badge);
+        if (!shown || !shown->ActiveInHierarchy()) continue;
+        ++badges;
+        const Rect box = Placement(*shown->GetInChildren<Sprite>()->Object()).Bounds();
+        for (const char* text : {"ActionLabel", "ShortTextLabel", "TextLabel"}) {
+          const Ref<SceneObject> label = row->Object()->FindById(text);
+          if (!label || !label->ActiveInHierarchy() || label->Get<Label>()->Text().empty()) continue;
+          EXPECT_TRUE(Placement(*label).Bounds().Intersect(box).Empty()) << text << " under " << badge;
+        }
+      }
+    }
+    return badges;
+  }
+
   static bool LogsHold(const std::string& shortText) {
     for (const auto& log : State()->BattleLogs) {
       if (log->ShortText == shortText) return true;
@@ -61,6 +82,7 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
   EXPECT_GE(State()->BattleLogs.size(), 2u);
   EXPECT_GT(State()->GuildBattle->Status->BattleP + State()->GuildBattle->EnemyStatus->BattleP, 184200 + 152900);
   player.Shot("guildbattle/live_mid_fight");
+  EXPECT_GT(ExpectLogTextsClearOfBadges(), 0);
 }
 
 // Every front member of both guilds has a panel with its name, the first of each front too.
@@ -176,7 +198,9 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   EXPECT_EQ(State()->ActionPoint, 55);
   EXPECT_GT(State()->GuildBattle->Status->BattleP, pointsBefore);
   player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 3);
-  player.Wait(1).Shot("guildbattle/after_assault");
+  // The row names the level at which the deck's cards hold the skill.
+  EXPECT_EQ(State()->BattleLogs.back()->Level, 5);
+  player.Wait(1).Shot("guildbattle/after_assault").Sees("紅蓮斬Lv.5");
   // The player's own row stands unfolded, its close arrow at the row's foot.
   player.WaitFor([&] { return player.CanSee("Close"); }, 3);
   const Ref<SceneObject> close = player.Find("Close");
@@ -645,6 +669,10 @@ TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMa
     EXPECT_TRUE(part("PlayerDragonEffectivePrepareBadge")->ActiveSelf());
     EXPECT_FALSE(part("PlayerDragonPrepareBadge")->ActiveSelf());
     EXPECT_EQ(part("PlayerDragonTimeLabel")->LocalPosition().x, 0);
+    // The sub dragon's face and badge stand whole inside the screen, beside the main one.
+    for (const char* id : {"PlayerSubDragonActive", "PlayerSubDragonSkill"}) {
+      EXPECT_GE(Placement(*part(id)).Bounds().min.x, 12) << id;
+    }
   }
   player.Shot("guildbattle/subbreak_running_marks");
 }

@@ -183,8 +183,9 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   player.WaitFor([] { return Display()->IsDefeatPhase(); }, 5);
   EXPECT_TRUE(Display()->IsNormalStatus()) << "the barrier held";
   player.Wait(4.6f).Shot("king/atlas_finisher");
-  // The finisher fells the front: the player's faint and the AP countdown each keep their own balloon.
-  player.Sees("気絶中").Sees("TimeToRecoverApBalloon");
+  // The finisher fells the front: the player's faint, which says what brings the player back, and the AP countdown each
+  // keep their own balloon.
+  player.Sees("気絶中　回復を待とう").Sees("TimeToRecoverApBalloon");
   const Rect stun = Placement(*player.Find("StunBalloon")->Child(0)).Bounds();
   const Rect countdown = Placement(*player.Find("TimeToRecoverApBalloon")->Child(0)).Bounds();
   EXPECT_TRUE(stun.Intersect(countdown).Empty());

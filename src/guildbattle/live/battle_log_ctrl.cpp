@@ -39,6 +39,9 @@ constexpr float ONE_LINE = 30;
 constexpr float CLOSE_ABOVE_FOOT = 40;
 constexpr float CARD_THUMB_SCALE = 0.71f;
 constexpr float BEAST_THUMB_SCALE = 0.6f;
+// The texts' width, and the narrower one that keeps them clear of the combo or chain badge at the row's right.
+constexpr float TEXT_WIDTH = 460;
+constexpr float BADGED_TEXT_WIDTH = 384;
 
 std::string RowName(std::int64_t id) {
   return Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - id);
@@ -85,6 +88,10 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
     combo->SetActive(false);
     comboNum->Object()->SetActive(false);
     chain->SetActive(false);
+  }
+  const bool badged = combo->ActiveSelf() || chain->ActiveSelf();
+  for (const Ref<Label>& text : {Ref<Label>(actionLabel), Ref<Label>(shortTextLabel), Ref<Label>(textLabel)}) {
+    text->SetWidth(badged ? BADGED_TEXT_WIDTH : TEXT_WIDTH);
   }
   shortTextLabel->SetText(log->ShortText);
   textLabel->SetText(log->Text);
