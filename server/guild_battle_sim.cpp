@@ -417,6 +417,19 @@ Row* SeatOf(World& world, Row& match, const Value& userId) {
   return world["guild_battle_members"].FindBy({{"guild_battle_match_id", match.Id()}, {"user_id", userId}});
 }
 
+std::int64_t SkillLevelOf(World& world, const Value& userId, const Row& skill) {
+  constexpr std::int64_t kOthersSkillLevel = 10;
+  if (world["user_card_skills"].Count({{"user_id", userId}}) == 0) return kOthersSkillLevel;
+  const Row* deck = world["user_decks"].FindBy({{"user_id", userId}, {"used", true}});
+  std::int64_t level = 1;
+  for (const Row& held : world["user_card_skills"].Where({{"user_id", userId}, {"skill_id", skill.Id()}})) {
+    const bool inDeck = !deck || world["user_deck_cards"].Count(
+                                     {{"user_deck_id", deck->Id()}, {"user_card_id", held["user_card_id"]}}) > 0;
+    if (inDeck) level = std::max(level, held["level"].Int());
+  }
+  return level;
+}
+
 Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
   const int kind = static_cast<int>(skill["kind"].Int());
   const bool stunned = IsStunned(seat);
@@ -424,7 +437,7 @@ Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
   Require(stunned || skill["fire_status"].Int() != 2, "対象の相手がいません。");
   if (seat["joined_at"].IsNull()) seat["joined_at"] = world.Now();
   Row log = NewLog(world, match, seat, kind);
-  log.Set({{"skill_id", skill.Id()}, {"level", 10}});
+  log.Set({{"skill_id", skill.Id()}, {"level", SkillLevelOf(world, seat["user_id"], skill)}});
   const int combos = CountCombo(world, match, seat, kind == kKindBackup ? 0 : kind);
   if (combos > 0) {
     log["combos"] = combos;

@@ -466,6 +466,7 @@ Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
   const int kind = static_cast<int>(skill["kind"].Int());
   Row log = NewLog(world, match, seat, king, kind);
   log["skill_id"] = skill.Id();
+  log["level"] = battle::SkillLevelOf(world, seat["user_id"], skill);
   const std::string name = MarkupSafe(MemberOf(world, seat)["label"].Text());
   log["short_text"] = fmt::format("{}の{}！", name, skill["label"].Text());
   std::string text;

@@ -78,7 +78,8 @@ TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesAL
   EXPECT_LT(State()->ActionPoint, apBefore);
   player.WaitFor([=] { return State()->GuildBattleKing->BarrierHp < barrierBefore; }, 5);
   player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 5);
-  player.Wait(1).Shot("king/after_assault");
+  // The row names the level at which the deck's cards hold the skill, as in a guild battle.
+  player.Wait(1).Shot("king/after_assault").Sees("紅蓮斬Lv.5");
   EXPECT_TRUE(player.CanTap("攻撃"));
 }
 
