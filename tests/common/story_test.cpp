@@ -1,5 +1,8 @@
+#include "engine/controls/button.h"
+#include "engine/render/placement.h"
 #include "home/screens.h"
 #include "shell/application/application_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "startup/account/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
@@ -89,6 +92,25 @@ TEST_F(StoryJourney, ALineAfterALessonsPictureTakesItsTap) {
   for (int taps = 0; taps < 4 && story.IsRunning(); ++taps) player.TapAt({360, 1000}).Wait(0.3f);
   EXPECT_FALSE(story.IsRunning());
   EXPECT_FALSE(StoryManager::IsShowRoot());
+}
+
+// A tap past a story's last line was meant for the story: it reaches nothing under it, and a moment later the screen
+// takes taps again.
+TEST_F(StoryJourney, ATapPastTheLastLineReachesNothingUnderIt) {
+  OpenAnyPage();
+  const Template menu = Template::FromText(
+      "<Popup component='BasePopup' title='メニュー'><Button id='sendButton' text='送る'/></Popup>", "Popup/Menu");
+  PopupManager::CreatePopup(menu, {}, {}, PopupManager::Backdrop::None);
+  player.Wait(0.5f);
+  int sent = 0;
+  player.Find("sendButton")->Get<Button>()->onClick.Add([&] { sent++; });
+  const Vec2 send = Placement(*player.Find("sendButton")).Bounds().Center();
+  const Routine story = StoryManager::StartStories({Story(Dozuzu, Smiling2, Right, "またね♪")});
+  player.Sees("またね♪").Wait(0.5f).TapAt({360, 1000}).TapAt(send);
+  EXPECT_FALSE(story.IsRunning());
+  EXPECT_EQ(sent, 0) << "the tap after the last line";
+  player.Wait(0.6f).TapAt(send).Wait(0.1f);
+  EXPECT_EQ(sent, 1) << "a tap once the story has gone";
 }
 
 }  // namespace

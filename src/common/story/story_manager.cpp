@@ -5,12 +5,15 @@
 #include "model/user/user.h"
 #include "shell/application/application_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
 namespace {
 
 constexpr float TYPING_STEP_SECONDS = 0.02f;
+// How long after a story closes the taps that were still meant for it reach nothing.
+constexpr float TAPS_PAST_THE_END_SECONDS = 0.4f;
 
 }  // namespace
 
@@ -60,6 +63,12 @@ Routine StoryManager::PlaySequence(std::vector<Story> stories) {
   storyViewer->MiniTutorialInfoClear();
   // A story of the server whose last line forgets to close the overlay would leave the player stuck behind it.
   storyViewer->Hide();
+  SwallowTapsPastTheEnd();
+}
+
+Routine StoryManager::SwallowTapsPastTheEnd() {
+  const BlockHold hold;
+  co_await Seconds(TAPS_PAST_THE_END_SECONDS);
 }
 
 Routine StoryManager::PlayEntry(Story story) {

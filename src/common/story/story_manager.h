@@ -30,6 +30,8 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
 
  private:
   Routine PlaySequence(std::vector<Story> stories);
+  // The player who taps on past the last line meant it for the story: for a moment those taps reach nothing.
+  Routine SwallowTapsPastTheEnd();
   Routine PlayMiniTutorial(MiniTutorialType type);
   Routine PlayEntry(Story story);
   Routine PlayLine(Story story);
