@@ -89,6 +89,20 @@ TEST_F(BattlePresentationJourney, AThreeDimensionalAssaultPlaysItsComboOnTheStag
   EXPECT_TRUE(player.CanTap("攻撃"));
 }
 
+// The cut-in's flash lights its band as the band lands: the frames before show no white sheet over an empty band.
+TEST_F(BattlePresentationJourney, TheCutInFlashesOnlyOnceItsBandHasLanded) {
+  EnterBattle().Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] {
+    const Ref<SceneObject> cutin = Made("CutinCombo");
+    const Ref<Animator> clip = cutin ? cutin->Get<Animator>() : nullptr;
+    return clip && clip->Enabled() && clip->StateName() == "play";
+  });
+  player.Wait(0.08f);
+  const Ref<SceneObject> flash = Made("CutinCombo")->FindById("Flash");
+  EXPECT_LT(Placement(*flash).Alpha(), 0.2f) << "a white sheet before the band is there";
+  WaitUntilFree();
+}
+
 TEST_F(BattlePresentationJourney, ATapDuringTheSkillSkipsItsHitsAndASecondSkillWorks) {
   EnterBattle().Tap("攻撃").Tap(ASSAULT);
   player.WaitFor([] { return Stage()->CanSkip3DEffect(); }).Tap("DisplayBlock");
