@@ -458,11 +458,6 @@ class KilledJourney : public testing::Test {
         {"the raid's call to all", [] { RaidEvent::SetSupportAllCheck(RaidEvent::SupportAllCheck()); }},
         {"the raid's powder", [] { RaidEvent::SetUsePowderCount(RaidEvent::UsePowderCount()); }},
         {"the greetings' sort", [] { Fav::SetHelloSelectSortKind(1); }},
-        {"the guild search's rookies", [] { GuildSearch::SetRookie(1); }},
-        {"the guild search's mood", [] { GuildSearch::SetFirstMoodId(2); }},
-        {"the player search's attendance", [] { UserSearch::SetHighAttend2(true); }},
-        {"the player search's appeal", [] { UserSearch::SetFirstAppealId(2); }},
-        {"the rookie search's level", [] { RookieSearch::SetLevel(10); }},
         {"the rookie search's order", [] { RookieSearch::SetSearchOrder(1); }},
     };
     for (const auto& [what, choose] : choices) {
@@ -496,6 +491,16 @@ class KilledJourney : public testing::Test {
       player.Tap("ユニット").Tap(tab).Wait(1);
       if (player.CanTap(choice)) player.Tap(choice).Tap("00000_Unit").Tap("longDecideBtn").Wait(1);
       return player.Tap("おまかせ");
+    };
+    const auto guildSearch = [](Player& player) -> Player& {
+      return player.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す").Tap("条件を変更");
+    };
+    const auto playerSearch = [](Player& player) -> Player& {
+      return player.Tap("menuButton")
+          .Tap("ギルド検索")
+          .Tap("メンバーを集める")
+          .Tap("プレイヤーを探す")
+          .Tap("条件を変更");
     };
     const std::vector<ChoosingPlayer::Choice> choices{
         {"the sound effects' volume", "Audio.SEVolume",
@@ -540,6 +545,19 @@ class KilledJourney : public testing::Test {
          [&](Player& player) { feeds(player, "ドラゴン育成", "ドラゴン選択").Tap("なし").Tap("決定"); }},
         {"the automatic dragon feeds' sameness", "PowerupFeedAutoBeast.CheckSame",
          [&](Player& player) { feeds(player, "ドラゴン育成", "ドラゴン選択").Tap("同じドラゴンを含む").Tap("決定"); }},
+        {"the guild search's rookies", KsConst::PREFS_KEY_GUILD_SEARCH_ROOKIE,
+         [&](Player& player) { guildSearch(player).Tap("RookieLabel").Tap("OK").Tap("検索"); }},
+        {"the guild search's mood", KsConst::PREFS_KEY_GUILD_SEARCH_FIRST_MOOD_ID,
+         [&](Player& player) { guildSearch(player).Tap("FirstMoodLabel").Tap("まったり").Tap("検索"); }},
+        {"the player search's attendance", KsConst::PREFS_KEY_USER_SEARCH_HIGH_ATTEND2,
+         [&](Player& player) { playerSearch(player).Tap("第二試合").Tap("検索"); }},
+        {"the player search's appeal", KsConst::PREFS_KEY_USER_SEARCH_FIRST_APPEAL_ID,
+         [&](Player& player) { playerSearch(player).Tap("FirstAppealLabel").Tap("バトル皆勤").Tap("検索"); }},
+        {"the rookie search's level", KsConst::PREFS_KEY_ROOKIE_SEARCH_LEVEL,
+         [&](Player& player) {
+           player.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す").Tap("条件を変更");
+           player.Tap("rookieLevelLabel").Tap("30以上").Tap("検索");
+         }},
         {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
     };
