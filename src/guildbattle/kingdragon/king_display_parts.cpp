@@ -1,10 +1,9 @@
 #include "guildbattle/kingdragon/king_display_parts.h"
 
-#include "base/format.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
