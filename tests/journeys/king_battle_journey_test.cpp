@@ -410,6 +410,8 @@ TEST_F(KingBattleJourney, EachSkillWindowShowsItsPageNumbersOrNoPill) {
       EXPECT_TRUE(pill->Find("Current")->ActiveInHierarchy()) << "an empty pill under the " << kind << " skills";
     }
     EXPECT_LE(pills, 1);
+    // Only the magic says why its costs stand below the skills' own AP.
+    EXPECT_EQ(player.CanSee("竜王戦では魔法の消費APが10少なくなる！"), std::string(kind) == "魔法") << kind;
     player.Tap("閉じる");
   }
 }

@@ -89,6 +89,8 @@ void GuildBattleSkillSelectPopupForEventKing::Init(Params param) {
     if (deckSkill->Skill() && deckSkill->Skill()->AvailableToKing) forKing.push_back(deckSkill);
   }
   Begin(popupCtrl, PopupCtrlForGuildBattleEventKing::ToPopupViewSkills(forKing));
+  magicCostNote->SetText(
+      Format("竜王戦では魔法の消費APが{0}少なくなる！", PopupCtrlForGuildBattleEventKing::MAGIC_SUBTRACT_VALUE));
 }
 
 void GuildBattleSkillSelectPopupForEventKing::FindPaging(KindView& view, const std::string& name) {

@@ -9,6 +9,7 @@ namespace olvane {
 
 class GalleryView;
 class PopupCtrlForGuildBattleEventKing;
+class Label;
 class SpriteLabel;
 
 // The king battle's skill popup: the skills that can be used against the king, in three kinds (assault, magic, heal),
@@ -49,6 +50,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BattleSkillSelectPopup {
   void Present(const Data& answer, std::shared_ptr<AssetBundle> effect, std::function<void()> lift) override;
 
   Wired<SceneObject> heroBonusInfo{this, "heroBonusInfo"};
+  Wired<Label> magicCostNote{this, "magicCostNote"};
   Wired<SpriteLabel> heroBonusInfoLabel{this, "heroBonusInfoLabel"};
   std::array<Ref<GalleryView>, 3> galleries;
   std::array<bool, 3> showsPageNumbers{};
