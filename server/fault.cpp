@@ -42,6 +42,11 @@ Fault& Fault::Status(int status) {
   return *this;
 }
 
+Fault& Fault::Redirect(int status, std::string location) {
+  instead = Reply{.status = status, .location = std::move(location)};
+  return *this;
+}
+
 Fault& Fault::Drop() {
   instead = Reply();
   delivery = Reply::Delivery::Dropped;

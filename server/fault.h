@@ -21,6 +21,7 @@ struct Fault {
   Fault& Errors(std::string message);
   Fault& Body(std::string bytes);
   Fault& Status(int status);
+  Fault& Redirect(int status, std::string location);
   Fault& Drop();  // the connection closes without a word
 
   double delay = 0;

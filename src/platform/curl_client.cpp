@@ -6,6 +6,7 @@
 #include <list>
 
 #include "base/per_run.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -37,6 +38,27 @@ bool IsLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
+// Scheme, host and port as the library reads them, which is where it would connect; empty for what it cannot read.
+std::string OriginOf(const std::string& url) {
+  CURLU* const parsed = curl_url();
+  std::string origin;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+      origin = ToLower(fmt::format("{}://{}:{}", scheme, host, port));
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(parsed);
+  return origin;
+}
+
+bool IsRedirection(int status) { return status >= 300 && status <= 399; }
+
 // The library's side of one transfer.
 class Job {
  public:
@@ -45,14 +67,16 @@ class Job {
         downloadTo(std::move(request.downloadTo)),
         limits(HttpClient::Limits(request.kind)),
         allowance(std::move(request.allowance)),
+        url(request.url),
+        followsAnyOrigin(request.followsAnyOrigin),
+        isHttps(request.url.starts_with("https:")),
         transfer(std::move(transfer)),
         startedAt(now),
         progressedAt(now) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : PROTOCOLS);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    // Redirects are followed here, each checked as the first request was.
+    Set(CURLOPT_FOLLOWLOCATION, 0L);
     Set(CURLOPT_NOSIGNAL, 1L);
     // A body is never asked for packed, nor unpacked here: the transfers advance on the frames' thread, and a few
     // kilobytes that inflate to a picture's limit each took a frame of a third of a second.
@@ -94,7 +118,11 @@ class Job {
   }
 
   void Finish(CURLcode result) {
-    NoteRedirect();
+    if (const auto answer = transfer.lock(); answer && result == CURLE_OK && answer->error.empty()) {
+      const char* target = nullptr;
+      curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+      if (IsRedirection(answer->status) && target) return Follow(*answer, target);
+    }
     const auto answer = std::exchange(transfer, {}).lock();
     if (!answer) return;
     answer->isDone = true;
@@ -153,6 +181,8 @@ class Job {
   // As it travels, which is what it takes in memory or on the disk.
   void OnBody(HttpTransfer& answer, std::string_view bytes) {
     arrivedBytes += bytes.size();
+    // What leads elsewhere says nothing to keep.
+    if (IsRedirection(answer.status) && answer.Header("Location")) return;
     if (answer.receivedBytes + bytes.size() > limits.maxBytes) {
       answer.body = {};
       throw std::length_error(fmt::format("The answer is larger than {} bytes", limits.maxBytes));
@@ -176,12 +206,24 @@ class Job {
     if (total > 0) answer.progress = static_cast<float>(received) / static_cast<float>(total);
   }
 
-  void NoteRedirect() {
-    long redirects = 0;
-    const char* lastUrl = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
-    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &lastUrl);
-    if (const auto answer = transfer.lock(); answer && redirects > 0 && lastUrl) answer->redirectedTo = lastUrl;
+  // The game's own requests carry its session, its signature and its forms: none goes to another origin, however it
+  // is led there. A secure one stays secure.
+  void Follow(HttpTransfer& answer, std::string target) {
+    if (++redirects > MAX_REDIRECTS) return Fail(fmt::format("Led on more than {} times", MAX_REDIRECTS));
+    const std::string scheme = ToLower(std::string_view(target).substr(0, target.find(':')));
+    if (scheme != "https" && (isHttps || scheme != "http")) return Fail("Led to a scheme that is not followed");
+    if (!followsAnyOrigin && OriginOf(target) != OriginOf(url)) return Fail("Led to another origin");
+    curl_multi_remove_handle(multi, easy);
+    // As browsers do: only 307 and 308 send a form again.
+    if (answer.status != 307 && answer.status != 308) Set(CURLOPT_HTTPGET, 1L);
+    url = std::move(target);
+    Set(CURLOPT_URL, url.c_str());
+    answer.redirectedTo = url;
+    answer.status = 0;
+    answer.statusLine.clear();
+    answer.headers.clear();
+    answer.body.clear();
+    curl_multi_add_handle(multi, easy);
   }
 
   void Fail(std::string error) {
@@ -202,6 +244,11 @@ class Job {
   std::optional<AtomicFile> file;
   HttpLimits limits;
   std::shared_ptr<HttpAllowance> allowance;
+  // Where the transfer stands now, redirects followed.
+  std::string url;
+  bool followsAnyOrigin;
+  bool isHttps;
+  long redirects = 0;
   std::weak_ptr<HttpTransfer> transfer;
   double startedAt;
   double progressedAt;

@@ -46,6 +46,9 @@ struct HttpRequest {
   std::filesystem::path downloadTo = {};
   HttpKind kind = HttpKind::Answer;
   std::shared_ptr<HttpAllowance> allowance = nullptr;
+  // A redirect is followed only within the request's own scheme, host and port, unless this is set: only a web page
+  // and what it shows, which may lead anywhere, set it. A secure request is never led to an insecure one.
+  bool followsAnyOrigin = false;
 };
 
 // One request and as much of its answer as has arrived. Dropping the last pointer to it cancels the transfer.

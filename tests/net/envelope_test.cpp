@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
 
 #include "engine/scene/clock.h"
 #include "framework/ks_log_manager.h"
@@ -110,6 +114,52 @@ TEST_F(Envelope, DecidesWhatThePlayerAndTheCallerSee) {
     EXPECT_EQ(UserKeyUtil::UserKey(), key);
   }
   EXPECT_EQ(ModelLoader::LoadedVersions().begin(), ModelLoader::LoadedVersions().end()) << "after the bad checksum";
+}
+
+// Another host, which answers every request with an error of its own.
+class OtherHost {
+ public:
+  OtherHost() {
+    server.Post(".*", [this](const httplib::Request&, httplib::Response& response) { Answer(response); });
+    server.Get(".*", [this](const httplib::Request&, httplib::Response& response) { Answer(response); });
+    url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~OtherHost() {
+    server.stop();
+    thread.join();
+  }
+
+  std::atomic<int> received = 0;
+  std::string url;
+
+ private:
+  void Answer(httplib::Response& response) {
+    ++received;
+    response.set_content(server::ToMessagePack(Row{{"_errors", server::List{"よその答え"}}}), "application/x-msgpack");
+  }
+
+  httplib::Server server;
+  std::thread thread;
+};
+
+// The signed request, its session and its form never reach another origin, however the server leads it there, and
+// what that host says is never taken for the server's answer: the request fails as a broken connection does.
+TEST_F(Envelope, NoRequestFollowsARedirectToAnotherOrigin) {
+  SignIn();
+  OtherHost other;
+  frameSeconds = 0.25f;
+  const auto fail = [&](const Data& answer) { screens.events.push_back("fail " + ApiCommon::Errors(answer).at(0)); };
+  for (const int status : {301, 302, 303, 307, 308}) {
+    SCOPED_TRACE(status);
+    screens.events.clear();
+    server.Next("init/sync").Redirect(status, other.url + "/init/sync");
+    const Request request = Post("init/sync", {}, {}, fail);
+    RunUntil([&] { return !request.IsRunning(); });
+    EXPECT_EQ(screens.events, (Events{CONNECTION, "fail " + CONNECTION.substr(6)}));
+  }
+  EXPECT_EQ(other.received, 0);
 }
 
 TEST_F(Envelope, SetsTheClockAndTheFlagsOfEachAnswer) {

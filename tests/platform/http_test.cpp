@@ -122,6 +122,56 @@ TEST_F(Http, AnAnswerThatLeadsOnTooOftenOrWhoseHeadersGoOnTooLongFails) {
   EXPECT_EQ(over.body, "");
 }
 
+// A redirect is followed only to the request's own scheme, host and port, with its form where a 307 or a 308 sends it
+// again; one that may lead anywhere, as a web page may, follows it elsewhere too. Of every kind of transfer.
+TEST_F(Http, ARedirectLeadsOnlyWhereTheRequestMayGo) {
+  httplib::Server other;
+  std::atomic<int> reached = 0;
+  other.Post("/catch",
+             [&](auto&, httplib::Response& response) { ++reached, response.set_content("caught", "text/plain"); });
+  other.Get("/catch",
+            [&](auto&, httplib::Response& response) { ++reached, response.set_content("caught", "text/plain"); });
+  const std::string elsewhere = "http://127.0.0.1:" + std::to_string(other.bind_to_any_port("127.0.0.1"));
+  std::thread otherThread([&] { other.listen_after_bind(); });
+  while (!other.is_running()) std::this_thread::yield();
+  const auto leadTo = [&](const std::string& path, const std::string& target) {
+    server.Post(path + R"(/(\d+))", [target](const httplib::Request& request, httplib::Response& response) {
+      response.set_redirect(target, std::stoi(request.matches[1]));
+    });
+    server.Get(path + R"(/(\d+))", [target](const httplib::Request& request, httplib::Response& response) {
+      response.set_redirect(target, std::stoi(request.matches[1]));
+    });
+  };
+  leadTo("/away", elsewhere + "/catch");
+  leadTo("/home", "/echo");
+
+  for (const int status : {301, 302, 303, 307, 308}) {
+    for (const HttpKind kind : EnumValues<HttpKind>()) {
+      const HttpTransfer led =
+          Run({.url = base + "/away/" + std::to_string(status), .form = HttpFields{{"_sign", "s"}}, .kind = kind});
+      EXPECT_EQ(led.error, "Led to another origin") << status << " " << EnumName(kind);
+      EXPECT_EQ(led.body, "") << status;
+    }
+    const HttpTransfer file =
+        Run({.url = base + "/away/" + std::to_string(status), .downloadTo = Paths::Data() / "led.png"});
+    EXPECT_NE(file.error, "") << status;
+    EXPECT_FALSE(std::filesystem::exists(Paths::Data() / "led.png")) << status;
+  }
+  EXPECT_EQ(reached, 0);
+
+  const HttpTransfer again = Run({.url = base + "/home/307", .form = HttpFields{{"a", "1"}}});
+  EXPECT_EQ(again.body, "a=1");
+  EXPECT_EQ(again.redirectedTo, base + "/echo");
+  EXPECT_EQ(Run({.url = base + "/home/303", .form = HttpFields{{"a", "1"}}}).status, 404) << "no form: a GET";
+
+  const HttpTransfer page = Run({.url = base + "/away/302", .kind = HttpKind::Page, .followsAnyOrigin = true});
+  EXPECT_EQ(page.body, "caught");
+  EXPECT_EQ(page.redirectedTo, elsewhere + "/catch");
+  EXPECT_EQ(reached, 1);
+  other.stop();
+  otherThread.join();
+}
+
 // A transfer past what its kind may bring or take fails as a broken one does, and keeps nothing of what came.
 class HttpLimitsTest : public Http {
  protected:

@@ -117,7 +117,8 @@ Coroutine<std::map<std::string, typename Budget::Taken>> FetchWithin(Host, std::
   const auto allowance = std::make_shared<HttpAllowance>(HttpAllowance{.bytes = budget->bytes});
   while ((next != urls.end() || !running.empty()) && Clock::RealTime() < deadline) {
     for (; next != urls.end() && running.size() < Budget::AT_ONCE && !budget->isSpent; ++next) {
-      running[*next] = HttpClient::Current().Start({.url = *next, .kind = kind, .allowance = allowance});
+      running[*next] =
+          HttpClient::Current().Start({.url = *next, .kind = kind, .allowance = allowance, .followsAnyOrigin = true});
     }
     if (running.empty()) break;
     co_await NextFrame();
@@ -410,7 +411,9 @@ Routine WebView::Fetch(std::string url) {
     Log::Warning(fmt::format("Refused to load a page of scheme \"{}\"", scheme));
     co_return Complete(false, "not a web address");
   }
-  const std::shared_ptr<HttpTransfer> transfer = HttpClient::Current().Get(Url::WithoutFragment(url), HttpKind::Page);
+  // A page may lead anywhere; where it ended decides what it may ask of the game.
+  const std::shared_ptr<HttpTransfer> transfer =
+      HttpClient::Current().Start({.url = Url::WithoutFragment(url), .kind = HttpKind::Page, .followsAnyOrigin = true});
   const Transfers awaited{{url, transfer}};
   co_await Arrival(this, awaited);
   if (!transfer->isDone) co_return Complete(false, "timed out");
