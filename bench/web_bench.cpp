@@ -222,6 +222,10 @@ std::string FlatPage(PageGame&, int) { return Repeated("<b>x</b>", (8 << 20) / 8
 // A cell before each run of divisions, outside any table.
 std::string CellsOutsideTables(PageGame&, int runs) { return Repeated("<td>" + Repeated("<div>", 500), runs) + "奥"; }
 
+// One character at a size far past the view, given outright or grown level by level.
+std::string HugeFont(PageGame&, int pixels) { return fmt::format("<p style='font-size:{}px'>■</p>", pixels); }
+std::string GrowingFont(PageGame&, int levels) { return Repeated("<div style='font-size:10em'>", levels) + "■"; }
+
 std::string Links(PageGame&, int count) {
   std::string page;
   for (int i = 0; i < count; ++i) page += fmt::format("<a href='index?{0}'>{0}</a> ", i);
@@ -283,6 +287,8 @@ void RegisterClosing(const char* name, std::function<std::string(PageGame&)> pag
                                     {"Web/flat_page_8MB_closed_at_2s", 2.0}}) {
     RegisterClosing(name, std::bind(FlatPage, _1, 0), after);
   }
+  Register("Web/font_size_32000", std::bind(HugeFont, _1, 32000));
+  Register("Web/font_size_10em_3_deep", std::bind(GrowingFont, _1, 3));
   Register("Web/links_30000", std::bind(Links, _1, 30000));
   Register("Web/fields_10000", std::bind(Fields, _1, 10000));
   return true;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <ft2build.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -74,6 +75,9 @@ float FontFace::Advance(char32_t character) const {
 }
 
 FontFace::Shape FontFace::Rasterize(char32_t character, float pixelSize, float outline) {
+  if (!(pixelSize > 0)) return {};
+  pixelSize = std::min(pixelSize, MAX_PIXEL_SIZE);
+  outline = std::isnan(outline) ? 0 : std::clamp(outline, 0.f, MAX_OUTLINE);
   if (const FT_F26Dot6 size = SixtyFourths(pixelSize); size != handles->size) {
     if (FT_Set_Char_Size(handles->face, 0, size, 0, 0) != 0) return {};
     handles->size = size;

@@ -25,7 +25,13 @@ class FontFace {
 
   // As a fraction of the font size.
   float Advance(char32_t character) const;
-  // `outline` swells the shape by that many pixels all round.
+  // The largest shape it makes: its pixels grow with the square of the size, and one of 25,600 pixels took seconds
+  // and gigabytes. A larger size is drawn from this one, scaled.
+  static constexpr float MAX_PIXEL_SIZE = 320;
+  static constexpr float MAX_OUTLINE = MAX_PIXEL_SIZE / 8;
+
+  // `outline` swells the shape by that many pixels all round. A size or an outline past its bound is taken at the
+  // bound; a size that is no positive number gives no shape.
   Shape Rasterize(char32_t character, float pixelSize, float outline);
 
  private:

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "base/format.h"
 #include "engine/text/font.h"
@@ -114,6 +115,33 @@ TEST(Font, GlyphsAreWhiteAndOutliveTheirPagesBeingForgotten) {
   EXPECT_FALSE(PixelsOf(Font::GlyphOf(U'う', false, 40, 0)).empty());
   EXPECT_EQ(PixelsOf(second), later) << "a glyph added to a page in use is pasted into its colours too";
   EXPECT_EQ(PixelsOf(first), shown);
+}
+
+// A glyph larger than the largest that is rasterised is that one drawn larger: its pixels grow with the square of
+// its size, and one of 25,600 pixels took seconds and gigabytes, and fit no page.
+TEST(Font, AGlyphPastTheLargestRasterisedSizeIsDrawnFromThatOneScaled) {
+  const float largest = FontFace::MAX_PIXEL_SIZE;
+  const Font::Glyph& atBound = Font::GlyphOf(U'■', false, largest, 0);
+  for (const float size : {largest + 1, 4 * largest, 16000.f}) {
+    const std::int64_t rasterized = Font::RasterizedGlyphs();
+    const Font::Glyph& drawn = Font::GlyphOf(U'■', false, size, 0);
+    EXPECT_EQ(drawn.page, atBound.page) << size;
+    EXPECT_EQ(drawn.uv, atBound.uv) << size;
+    EXPECT_NEAR(drawn.area.Size().y, atBound.area.Size().y * size / largest, size / 100) << size;
+    EXPECT_EQ(Font::RasterizedGlyphs(), rasterized) << size;
+  }
+  EXPECT_EQ(Font::GlyphOf(U'■', false, 25600, 0).area, Font::GlyphOf(U'■', false, 16000, 0).area)
+      << "the largest drawn";
+  // Asked of the rasteriser itself, past its bound, and what is no size at all.
+  const auto face = FontFace::OpenJapanese(false);
+  const int side = face->Rasterize(U'■', largest, 0).pixels.Height();
+  for (const float size : {largest + 1, 25600.f, std::numeric_limits<float>::infinity()}) {
+    EXPECT_EQ(face->Rasterize(U'■', size, 0).pixels.Height(), side) << size;
+  }
+  EXPECT_LE(face->Rasterize(U'■', largest, 1e6f).pixels.Height(), side + 2 * FontFace::MAX_OUTLINE + 2);
+  for (const float size : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_TRUE(face->Rasterize(U'■', size, 0).pixels.Empty()) << size;
+  }
 }
 
 TEST(FontFace, AMissingFontIsOneClearLine) {

@@ -532,6 +532,33 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   }
 }
 
+// A page's text is no larger than the bound, however its style gives the size: outright, or grown level by level in
+// `em`, which the text inside it and its lengths in `em` grow from. At the bound, and past it.
+TEST(WebPages, APagesTextIsNoLargerThanItsBound) {
+  const std::string url = "http://localhost/web/page";
+  const auto sizeOf = [&](const std::string& html) {
+    const PageLayout page = LayOutPage(html, url, {720, 1014}, {});
+    for (const PageLayout::Piece& piece : page.pieces) {
+      if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) {
+        return std::pair{text->size, piece.area.Size().y};
+      }
+    }
+    return std::pair{0, 0.f};
+  };
+  const std::pair<std::string, int> cases[] = {
+      {"<p style='font-size:200px'>■</p>", 200},
+      {"<p style='font-size:201px'>■</p>", 200},
+      {"<p style='font-size:32000px'>■</p>", 200},
+      {"<div style='font-size:10em'><div style='font-size:10em'><p style='font-size:10em'>■</p></div></div>", 200},
+      {"<p style='font-size:100000em'><span style='font-size:0.5em'>■</span></p>", 100},
+  };
+  for (const auto& [html, size] : cases) {
+    const auto [shown, height] = sizeOf(html);
+    EXPECT_EQ(shown, size) << html;
+    EXPECT_LE(height, 2 * size) << html;
+  }
+}
+
 // The library's reader takes a "/*" in a string, an address or an escape for a comment, and one that begins a sheet
 // kept it reading forever, a layout that no stop ends: no "/*" reaches it, and the rules after one still hold.
 TEST(WebPages, ASlashAndStarOutsideACommentOpensNone) {

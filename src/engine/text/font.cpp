@@ -1,5 +1,6 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -15,8 +16,9 @@ constexpr int PAGE_SIDE = 1024;
 constexpr std::size_t MAX_PAGES = 12;
 // Blank pixels round each glyph, so that a scaled or turned one fades out at its edge.
 constexpr int MARGIN = 1;
-// Sizes are kept in quarters of a pixel.
+// Sizes are kept in quarters of a pixel, up to this many pixels: a glyph asked for larger is drawn at it.
 constexpr float STEPS_PER_PIXEL = 4;
+constexpr float MAX_SCALED_PIXELS = 16'000;
 
 // Glyphs on shelves of similar height. A glyph is white, so a page keeps only its coverage, a quarter of the
 // colours that the window copies to the graphics card and then lets go of.
@@ -115,16 +117,27 @@ float Advance(char32_t character, bool bold) {
 }
 
 const Glyph& GlyphOf(char32_t character, bool bold, float pixelSize, float outline) {
-  const std::uint64_t sizeSteps = std::lround(pixelSize * STEPS_PER_PIXEL);
-  const std::uint64_t outlineSteps = std::lround(outline * STEPS_PER_PIXEL);
+  // Each fits the sixteen bits of its part of the key.
+  const auto steps = [](float pixels) -> std::uint64_t {
+    return std::isnan(pixels) ? 0 : std::lround(std::clamp(pixels, 0.f, MAX_SCALED_PIXELS) * STEPS_PER_PIXEL);
+  };
+  const std::uint64_t sizeSteps = steps(pixelSize), outlineSteps = steps(outline);
   Weight& weight = WeightOf(bold);
-  const auto [entry, isNew] = weight.glyphs.try_emplace(outlineSteps << 48 | sizeSteps << 32 | character);
-  if (isNew) {
+  const std::uint64_t key = outlineSteps << 48 | sizeSteps << 32 | character;
+  if (const auto found = weight.glyphs.find(key); found != weight.glyphs.end()) return found->second;
+
+  const float size = sizeSteps / STEPS_PER_PIXEL, swell = outlineSteps / STEPS_PER_PIXEL;
+  Glyph glyph;
+  if (size > FontFace::MAX_PIXEL_SIZE) {
+    // The largest shape that is rasterised, drawn larger.
+    const float shrink = FontFace::MAX_PIXEL_SIZE / size;
+    glyph = GlyphOf(character, bold, FontFace::MAX_PIXEL_SIZE, swell * shrink);
+    glyph.area = {glyph.area.min / shrink, glyph.area.max / shrink};
+  } else {
     ++state->rasterized;
-    entry->second =
-        Store(weight.face->Rasterize(character, sizeSteps / STEPS_PER_PIXEL, outlineSteps / STEPS_PER_PIXEL));
+    glyph = Store(weight.face->Rasterize(character, size, swell));
   }
-  return entry->second;
+  return weight.glyphs.emplace(key, glyph).first->second;
 }
 
 int Generation() { return state->generation; }

@@ -24,6 +24,7 @@
 #include <cctype>
 #include <cmath>
 #include <mutex>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_set>
 
@@ -51,6 +52,9 @@ constexpr std::size_t MAX_FIELDS = 200;
 // that took a tenth of a second to draw.
 constexpr std::size_t MAX_RUN_BYTES = 2048;
 constexpr int DEFAULT_FONT_SIZE = 26;
+// Of a page's text, however its style gives the size: a size past the view's reach asked the font for a glyph of
+// thousands of pixels, and sizes in `em` grow from level to level. Several times the game's largest heading.
+constexpr int MAX_FONT_SIZE = 200;
 constexpr int BOLD_WEIGHT = 600;
 constexpr std::u32string_view NEVER_STARTS_LINE =
     U"、。，．・：；！？）」』】〉》ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々%,.!?)";
@@ -171,6 +175,13 @@ class Watched final : public Base {
   void set_attr(const char* name, const char* value) override {
     if (std::string_view(name) != "rowspan") Base::set_attr(name, value);
   }
+  // Bounded where it is worked out, so that the elements inside it, and its lengths in `em`, grow from the bound.
+  void init_font() override {
+    Base::init_font();
+    if constexpr (std::is_base_of_v<litehtml::html_tag, Base>) {
+      this->m_font_size = std::clamp(this->m_font_size, 0, MAX_FONT_SIZE);
+    }
+  }
 
  private:
   const LayoutStop& stop;
@@ -224,6 +235,7 @@ class Recorder final : public litehtml::document_container {
 
   litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned decoration,
                                  litehtml::font_metrics* metrics) override {
+    size = std::clamp(size, 0, MAX_FONT_SIZE);
     faces.push_back({size, weight >= BOLD_WEIGHT, (decoration & litehtml::font_decoration_underline) != 0});
     if (metrics) {
       metrics->ascent = size;
