@@ -1,10 +1,14 @@
 #include "net/api_request.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
 
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/scene/apart.h"
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "framework/ks_log_manager.h"
@@ -72,6 +76,8 @@ Request ApiRequest::RequestApiConnectCoroutine(Host) {
 void ApiRequest::NoteOutcome(bool isAnswered) {
   if (!manager->IgnoreConnectError) return;
   manager->failuresInARow = isAnswered ? 0 : std::min(manager->failuresInARow + 1, MAX_COUNTED_FAILURES);
+  manager->nextSendAt =
+      std::max(startTime + KsNetworkApiManagerBase::POLL_FLOOR_SECONDS, Clock::Time() + manager->RetryDelay());
 }
 
 Request ApiRequest::SendAndHandle(Host) {
@@ -83,15 +89,13 @@ Request ApiRequest::SendAndHandle(Host) {
     co_return answer;
   }
 
-  if (const double wait = manager->RetryDelay(); wait > 0) co_await Seconds(static_cast<float>(wait));
+  if (const double wait = manager->nextSendAt - Clock::Time(); wait > 0) co_await Seconds(static_cast<float>(wait));
   co_await While([&] { return manager->_MutexFlag; });
   // First, so that a form that cannot be built leaves neither the lock nor the indicator behind.
   Send();
   ShowLoading();
   manager->_MutexFlag = true;
   co_await Until([&] { return transfer->isDone || IsOverdue(); });
-  HideLoading();
-  manager->_MutexFlag = false;
 
   if (transfer->isDone) {
     Log("http_status: " + transfer->statusLine);
@@ -102,10 +106,23 @@ Request ApiRequest::SendAndHandle(Host) {
   // A poll that the server held until it timed out was heard.
   const bool isRefused = transfer && (!transfer->error.empty() || transfer->body.empty());
   if (!transfer || isRefused) {
+    HideLoading();
+    manager->_MutexFlag = false;
     NoteOutcome(!isRefused);
     co_return co_await HandleFailure(manager);
   }
-  Data answer = ReadAnswer();
+  // The next request waits until this answer is in, so that answers are taken in the order they were asked for.
+  std::optional<Data> read;
+  try {
+    read = co_await ReadAnswer(manager);
+  } catch (...) {
+    HideLoading();
+    manager->_MutexFlag = false;
+    throw;
+  }
+  HideLoading();
+  manager->_MutexFlag = false;
+  Data answer = std::move(*read);
   NoteOutcome(!answer[KsConst::ERRORS].HasValue());
   co_return co_await HandleAnswer(manager, std::move(answer));
 }
@@ -121,17 +138,35 @@ void ApiRequest::Send() {
 
 bool ApiRequest::IsOverdue() const { return Clock::Time() - startTime > manager->TIMEOUT_LIMIT_SECONDS; }
 
-Data ApiRequest::ReadAnswer() {
+Coroutine<Data> ApiRequest::ReadAnswer(Host) {
   if (const auto runtime = transfer->Header(RUNTIME_HEADER); runtime && LocalSetting::GetEnableDebugConsole()) {
     RequestUi::Current().SetXRuntime(UrlForLog(order.apiName), *runtime);
   }
   const bool isNil = transfer->body == "\xC0";
-  const Data answer = manager->AfterRequest(std::move(transfer->body));
+  // Shared with the thread, which a stopped request no longer waits for.
+  struct Reading {
+    std::atomic<bool> isDone = false;
+    std::optional<DecodedAnswer> decoded;
+    std::exception_ptr error;
+  };
+  const auto reading = std::make_shared<Reading>();
+  Apart::Start([reading, decode = manager->Decoder(), body = std::move(transfer->body)]() mutable {
+    try {
+      reading->decoded = decode(std::move(body));
+    } catch (...) {
+      reading->error = std::current_exception();
+    }
+    reading->isDone = true;
+  });
+  do co_await NextFrame();
+  while (!reading->isDone);
+  if (reading->error) std::rethrow_exception(reading->error);
+  const Data answer = manager->AfterRequest(std::move(*reading->decoded));
   // Almost any bytes decode as something: a hotspot's sign-in page must not pass for a success.
   if (!answer.IsObject() && !isNil) throw DataError("The body is not an answer");
   if (answer["_now"].HasValue()) Times::SetServerTime(answer["_now"].ToDateTime());
   if (Debug::IsEnable()) Debug::Log("url: " + loggedUrl + "\ngot: " + AnswerForLog(answer));
-  return answer;
+  co_return answer;
 }
 
 Request ApiRequest::HandleAnswer(Host, Data answer) {

@@ -34,7 +34,8 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   void Send();
   bool IsOverdue() const;
 
-  Data ReadAnswer();
+  // Decodes the body apart from the frames, and takes what it gives in at a frame.
+  Coroutine<Data> ReadAnswer(Host);
   Request HandleAnswer(Host, Data answer);
   Routine AwaitDelay(Host, double delay);
   Request HandleFailure(Host);

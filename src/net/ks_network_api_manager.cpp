@@ -22,8 +22,12 @@ std::string KsNetworkApiManager::BeforeRequest(std::string url) {
   return WithVersionParams(KsCommon::CreateUrl(std::move(url)));
 }
 
-Data KsNetworkApiManager::AfterRequest(std::string body) {
-  if (const auto answer = TableSync::Current().Receive(std::move(body))) return *answer;
+AnswerDecoder KsNetworkApiManager::Decoder() {
+  return TableSync::Current().Decoder(LocalSetting::GetAnswerMaxValues());
+}
+
+Data KsNetworkApiManager::AfterRequest(DecodedAnswer decoded) {
+  if (const auto answer = TableSync::Current().Receive(std::move(decoded))) return *answer;
   Debug::Log("モデルデータの改ざんが検知されたのでモデルをリセットしてタイトル画面に戻ります ");
   return Data::Map({{KsConst::DIRTY, Data::Array({CONNECTION_ERROR_TEXT})}});
 }

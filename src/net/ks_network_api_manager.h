@@ -13,7 +13,8 @@ class KsNetworkApiManager : public KsSingletonComponent<KsNetworkApiManager, KsN
   void Awake() override;
   std::string ConfiguredUrl(KsConst::UrlType type) const override;
   std::string BeforeRequest(std::string url) override;
-  Data AfterRequest(std::string body) override;
+  AnswerDecoder Decoder() override;
+  Data AfterRequest(DecodedAnswer decoded) override;
 };
 
 }  // namespace olvane

@@ -56,7 +56,11 @@ std::string KsNetworkApiManagerBase::Url(KsConst::UrlType type) const {
 
 KsConst::UrlType KsNetworkApiManagerBase::GetUrlType() const { return urlType ? *urlType : LocalSetting::GetUrlType(); }
 
-Data KsNetworkApiManagerBase::AfterRequest(std::string body) { return MessagePackReader::Unpack(std::move(body)); }
+AnswerDecoder KsNetworkApiManagerBase::Decoder() {
+  return [maxValues = LocalSetting::GetAnswerMaxValues()](std::string body) {
+    return DecodedAnswer{MessagePackReader::Unpack(std::move(body), nullptr, maxValues)};
+  };
+}
 
 void KsNetworkApiManagerBase::GoTitlePage() { RequestUi::Current().GoTitlePage(); }
 void KsNetworkApiManagerBase::GoStoreApp(const std::string& url) { Device::Current().OpenWebAddress(url); }

@@ -9,6 +9,7 @@
 #include "net/api.h"
 #include "net/api_common.h"
 #include "net/asset_bundle_or_error.h"
+#include "net/table_sync.h"
 
 namespace olvane {
 
@@ -35,6 +36,10 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   // refusing server every frame: the first second, doubling to the cap, and not at all once one is answered.
   static constexpr double FIRST_RETRY_SECONDS = 1;
   static constexpr double MAX_RETRY_SECONDS = 30;
+  // However soon a server answers, a quiet manager's next request goes out no sooner than this after the last went
+  // out, so that a server that answers at once cannot have a loop of polls ask it every frame. Shorter than the
+  // pushes of a battle come apart, so that they never pile up.
+  static constexpr double POLL_FLOOR_SECONDS = 0.25;
   double RetryDelay() const;
   // Lets the next request go out beside the one in flight, such as the long poll of an earlier battle.
   void InterruptRequestApiConnectForRaidBattle() { _MutexFlag = false; }
@@ -67,7 +72,9 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   // The manager's own base URLs, as the settings give them.
   virtual std::string ConfiguredUrl(KsConst::UrlType type) const = 0;
   virtual std::string BeforeRequest(std::string url) { return url; }
-  virtual Data AfterRequest(std::string body);
+  // How an answer's bytes are decoded, apart from the frames, and what the decoded answer then gives, on the frame.
+  virtual AnswerDecoder Decoder();
+  virtual Data AfterRequest(DecodedAnswer decoded) { return std::move(decoded.answer); }
 
   void FillUrls();
 
@@ -83,6 +90,8 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   bool _MutexFlag = false;
   // Of a quiet manager, since the last answer.
   int failuresInARow = 0;
+  // Of a quiet manager: when its next request may go out, in game time.
+  double nextSendAt = 0;
 };
 
 }  // namespace olvane

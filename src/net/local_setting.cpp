@@ -94,6 +94,11 @@ BundleLimits LocalSetting::GetBundleLimits() {
           .entries = PositiveOr("BundleMaxEntries", defaults.entries)};
 }
 
+std::size_t LocalSetting::GetAnswerMaxValues() {
+  constexpr std::size_t BYTES_PER_VALUE = 4;
+  return PositiveOr("AnswerMaxValues", HttpClient::Limits(HttpKind::Answer).maxBytes / BYTES_PER_VALUE);
+}
+
 double LocalSetting::GetPageLayoutSeconds() { return PositiveOr("PageLayoutSeconds", PAGE_LAYOUT_SECONDS); }
 
 int LocalSetting::GetCacheScrambleKey() { return std::stoi(Get("CacheScrambleKey")); }

@@ -50,6 +50,9 @@ class LocalSetting {
   // What a transfer of the kind may bring and take: "<Kind>MaxBytes", "<Kind>DeadlineSeconds" and
   // "<Kind>StallSeconds", such as "MovieDeadlineSeconds", each over the transfer's own default.
   static HttpLimits GetTransferLimits(HttpKind kind);
+  // How many values a decoded answer may hold, "AnswerMaxValues": by default what an answer at its size limit holds
+  // at four bytes a value.
+  static std::size_t GetAnswerMaxValues();
   // How long a web page may take to lay out before it is given up: "PageLayoutSeconds".
   static double GetPageLayoutSeconds();
   // What all the entries of a bundle may inflate to together, "BundleMaxInflatedBytes", and how many it may have,

@@ -47,13 +47,14 @@ class Decoder {
   // A type byte and an eight-byte number: with more than this left, no number or text header needs its length checked.
   static constexpr std::size_t LONGEST_SCALAR = 9;
 
-  Decoder(Document& document, MapCapture* capture)
+  Decoder(Document& document, MapCapture* capture, std::size_t maxValues)
       : nodes(document.nodes),
         capture(capture),
         next(document.bytes->data()),
         end(next + document.bytes->size()),
         roomy(end - std::min<std::size_t>(document.bytes->size(), LONGEST_SCALAR)),
-        nodesLeft(document.bytes->size()) {}
+        nodesLeft(document.bytes->size()),
+        valuesLeft(maxValues) {}
 
   // Decodes one value at `at`, which the container loops keep in a local: a member would be reloaded after every
   // node they store, as the compiler cannot tell the nodes from the decoder. Inlined into those loops.
@@ -241,7 +242,9 @@ class Decoder {
   DataNode* EnterContainer(std::size_t count) {
     if (++depth > MessagePackReader::MAX_DEPTH) Fail("the document is nested too deeply");
     if (count > static_cast<std::size_t>(end - next) || count > nodesLeft) Fail("a count exceeds the document");
+    if (count > valuesLeft) Fail("the document holds more values than it may");
     nodesLeft -= count;
+    valuesLeft -= count;
     if (count == 0) return nullptr;
     return static_cast<DataNode*>(nodes.allocate(count * sizeof(DataNode), alignof(DataNode)));
   }
@@ -338,6 +341,7 @@ class Decoder {
   const char* end;
   const char* roomy;
   std::size_t nodesLeft;
+  std::size_t valuesLeft;
   int depth = 0;
   std::vector<std::string_view> levels;
   std::vector<std::string_view> sortedKeys;
@@ -345,14 +349,14 @@ class Decoder {
 
 }  // namespace
 
-Data MessagePackReader::Unpack(std::string bytes, MapCapture* capture) {
-  return Unpack(std::make_shared<const std::string>(std::move(bytes)), capture);
+Data MessagePackReader::Unpack(std::string bytes, MapCapture* capture, std::size_t maxValues) {
+  return Unpack(std::make_shared<const std::string>(std::move(bytes)), capture, maxValues);
 }
 
-Data MessagePackReader::Unpack(std::shared_ptr<const std::string> bytes, MapCapture* capture) {
+Data MessagePackReader::Unpack(std::shared_ptr<const std::string> bytes, MapCapture* capture, std::size_t maxValues) {
   auto document = std::make_shared<Document>();
   document->bytes = std::move(bytes);
-  const DataNode root = Decoder(*document, capture).ReadValue();
+  const DataNode root = Decoder(*document, capture, maxValues).ReadValue();
   return {root, std::move(document)};
 }
 

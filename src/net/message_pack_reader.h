@@ -27,12 +27,17 @@ class MapCapture {
 class MessagePackReader {
  public:
   static constexpr int MAX_DEPTH = 512;
+  // Each value takes sixteen bytes once decoded, where a number may take one byte in the document: a document made of
+  // the smallest values would hold sixteen times its size. The game's largest answers hold a value in six bytes or so;
+  // this many are what a document of the answers' size limit holds at four bytes a value.
+  static constexpr std::size_t MAX_VALUES = std::size_t{16} << 20;
 
-  // Decodes the first value of `bytes`. Throws `DataError` for a truncated or too deep document, a repeated key and an
-  // unsigned number beyond the signed 64-bit range. Nil, the never-used type byte 0xc1 and every extension (fixed or
-  // sized) read as nil.
-  static Data Unpack(std::string bytes, MapCapture* capture = nullptr);
-  static Data Unpack(std::shared_ptr<const std::string> bytes, MapCapture* capture = nullptr);
+  // Decodes the first value of `bytes`. Throws `DataError` for a truncated or too deep document, one that holds more
+  // than `maxValues` values in its containers, a repeated key and an unsigned number beyond the signed 64-bit range.
+  // Nil, the never-used type byte 0xc1 and every extension (fixed or sized) read as nil.
+  static Data Unpack(std::string bytes, MapCapture* capture = nullptr, std::size_t maxValues = MAX_VALUES);
+  static Data Unpack(std::shared_ptr<const std::string> bytes, MapCapture* capture = nullptr,
+                     std::size_t maxValues = MAX_VALUES);
 };
 
 }  // namespace olvane

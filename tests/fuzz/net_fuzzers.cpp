@@ -1,8 +1,10 @@
 // Answers as they come over the network: the game server's envelope with its tables, and the long poll's pushes.
 
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "engine/scene/apart.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/ks_log_manager.h"
@@ -122,11 +124,16 @@ void StartClient(std::vector<std::string> bodies, int status, int& blockers) {
   UserKeyUtil::AdoptStartUserKey();
 }
 
+// One frame, once what runs apart from the frames is done, as answers are decoded: so that an input takes the same
+// frames however busy the machine is.
+void StepFrame() {
+  HttpClient::Current().Poll();
+  while (Apart::Running() > 0) std::this_thread::yield();
+  World::Step(1.0f / 60);
+}
+
 bool RunUntilEnded(const Request& request) {
-  for (int frame = 0; frame < MAX_FRAMES && request.IsRunning(); ++frame) {
-    HttpClient::Current().Poll();
-    World::Step(1.0f / 60);
-  }
+  for (int frame = 0; frame < MAX_FRAMES && request.IsRunning(); ++frame) StepFrame();
   return !request.IsRunning();
 }
 
@@ -201,12 +208,13 @@ FUZZ_TARGET(push, 64 * 1024) {
   }
   if (live->Messages.size() > TalkDataManager::MAX_MESSAGES) FuzzFault("the first answer's chat was kept whole");
   std::size_t logs = live->BattleLogs.size();
-  for (std::size_t frame = 0; frame < 4 * bodies.size() + 8; ++frame) {
-    HttpClient::Current().Poll();
-    World::Step(1.0f / 60);
+  // Each push is asked for no sooner than the polls' floor after the last.
+  const std::size_t framesPerPush = 4 + static_cast<std::size_t>(KsNetworkApiManagerBase::POLL_FLOOR_SECONDS * 60);
+  for (std::size_t frame = 0; frame < framesPerPush * bodies.size() + 8; ++frame) {
+    StepFrame();
     CheckLogs(*live, logs);
-    if (frame % 4 == 3 && frame / 4 < actions.size()) {
-      Attempt([&] { live->StatusRefresh(MessagePackReader::Unpack(actions[frame / 4])); });
+    if (frame % framesPerPush == 3 && frame / framesPerPush < actions.size()) {
+      Attempt([&] { live->StatusRefresh(MessagePackReader::Unpack(actions[frame / framesPerPush])); });
       CheckLogs(*live, logs);
     }
   }

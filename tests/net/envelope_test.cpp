@@ -9,7 +9,10 @@
 #include "framework/ks_log_manager.h"
 #include "framework/times.h"
 #include "model/core/model_loader.h"
+#include "model/core/model_table_sync.h"
 #include "net/api_common.h"
+#include "net/local_setting.h"
+#include "net/table_sync.h"
 #include "net/user_key_util.h"
 #include "server/codec.h"
 #include "tests/support/logged_errors.h"
@@ -162,6 +165,72 @@ TEST_F(Envelope, NoRequestFollowsARedirectToAnotherOrigin) {
   EXPECT_EQ(other.received, 0);
 }
 
+// The tables as the game keeps them, noting the threads that decode an answer and take it in.
+class WatchedTables final : public TableSync {
+ public:
+  struct Threads {
+    std::atomic<std::thread::id> decoding;
+    std::thread::id takingIn;
+  };
+
+  explicit WatchedTables(std::shared_ptr<Threads> threads) : threads(std::move(threads)) {}
+
+  std::vector<std::pair<std::string, std::string>> LoadedVersions() override { return tables.LoadedVersions(); }
+  AnswerDecoder Decoder(std::size_t maxValues) override {
+    return [decode = tables.Decoder(maxValues), threads = threads](std::string body) {
+      threads->decoding = std::this_thread::get_id();
+      return decode(std::move(body));
+    };
+  }
+  std::optional<Data> Receive(DecodedAnswer decoded) override {
+    threads->takingIn = std::this_thread::get_id();
+    return tables.Receive(std::move(decoded));
+  }
+
+ private:
+  ModelTableSync tables;
+  std::shared_ptr<Threads> threads;
+};
+
+// However long an answer takes to decode, no frame waits for it: it is decoded on a thread of its own, and what it
+// holds is taken in at a frame, in the order the answers were asked for.
+TEST_F(Envelope, AnAnswerIsDecodedApartFromTheFrames) {
+  SignIn();
+  const auto threads = std::make_shared<WatchedTables::Threads>();
+  TableSync::Use(std::make_unique<WatchedTables>(threads));
+  std::vector<int> order;
+  const Request first = Post("init/sync", {}, [&] { order.push_back(1); });
+  const Request second = Post("init/sync", {}, [&] { order.push_back(2); });
+  RunUntil([&] { return !first.IsRunning() && !second.IsRunning(); });
+  EXPECT_EQ(order, (std::vector{1, 2}));
+  EXPECT_NE(threads->decoding.load(), std::thread::id());
+  EXPECT_NE(threads->decoding.load(), std::this_thread::get_id());
+  EXPECT_EQ(threads->takingIn, std::this_thread::get_id());
+}
+
+// What a decoded answer may hold is a setting, by default what an answer at its size limit holds at four bytes a value:
+// at the bound, and one past it, which fails as an answer that cannot be read does.
+TEST_F(Envelope, AnAnswerHoldsNoMoreValuesThanItsSettingAllows) {
+  SignIn();
+  EXPECT_EQ(LocalSetting::GetAnswerMaxValues(), HttpClient::Limits(HttpKind::Answer).maxBytes / 4);
+  LocalSetting::Override("AnswerMaxValues,100");
+  KsLogManager::Instance()->_LogErrorFlag = true;
+  ExpectLoggedError("the document holds more values than it may");
+  // {"x": [1, …]}: the key, the list and what it holds.
+  const auto answer = [](std::size_t values) {
+    const std::size_t ones = values - 2;
+    return "\x81\xa1x\xdc" + std::string{static_cast<char>(ones >> 8), static_cast<char>(ones & 0xff)} +
+           std::string(ones, '\x01');
+  };
+  for (const auto& [values, isRead] : {std::pair{100, true}, {101, false}}) {
+    server.Next("init/sync").Body(answer(values));
+    const Request request = Post("init/sync");
+    RunUntil([&] { return !request.IsRunning(); });
+    EXPECT_EQ(request.Exception() == nullptr, isRead) << values;
+    if (isRead) EXPECT_EQ(request.Value()["x"].Length(), values - 2);
+  }
+}
+
 TEST_F(Envelope, SetsTheClockAndTheFlagsOfEachAnswer) {
   SignIn();
   server.Next("init/sync") = With(R"({"_now": "2030-01-02 03:04:05", "_review": true})");
@@ -185,7 +254,8 @@ TEST_F(Envelope, ADelayCountsFromTheSendingAndLastsNoLongerThanTheRequestMay) {
     const double start = Clock::Time();
     const Request request = Post("init/sync");
     RunUntil([&] { return !request.IsRunning(); });
-    EXPECT_NEAR(Clock::Time() - start, row.seconds, 0.15);
+    // Give or take the frames of the transfer, of its decoding and of the answer's handling.
+    EXPECT_NEAR(Clock::Time() - start, row.seconds, 0.2);
     EXPECT_EQ(screens.blockers, 0);
   }
 }

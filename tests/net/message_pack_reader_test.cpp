@@ -71,6 +71,26 @@ TEST(MessagePackReader, RefusesHostileDocuments) {
   }
 }
 
+// Every value inside a container counts, a map's keys and what nested containers hold too, as each takes a node of
+// its own: at the bound, and one past it. A document of one-byte values would otherwise hold sixteen times its size.
+TEST(MessagePackReader, HoldsNoMoreValuesThanItMay) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"93 01 02 03", 3},
+      {"92 91 01 01", 3},
+      {"81 a1 61 92 01 02", 4},
+      {"dc 00 02 80 90", 2},
+  };
+  for (const auto& [hex, values] : cases) {
+    EXPECT_NO_THROW(MessagePackReader::Unpack(FromHex(hex), nullptr, values)) << hex;
+    EXPECT_THROW(MessagePackReader::Unpack(FromHex(hex), nullptr, values - 1), DataError) << hex;
+  }
+  const std::size_t past = MessagePackReader::MAX_VALUES + 1;
+  std::string ones = FromHex("dd");
+  for (int shift = 24; shift >= 0; shift -= 8) ones += static_cast<char>(past >> shift & 0xff);
+  ones.append(past, '\x01');
+  EXPECT_THROW(MessagePackReader::Unpack(ones), DataError) << "by default";
+}
+
 // A map of those keys, each with the value 1.
 std::string MapOf(const std::vector<std::string>& keys) {
   std::string bytes = {'\xde', static_cast<char>(keys.size() >> 8), static_cast<char>(keys.size() & 0xff)};

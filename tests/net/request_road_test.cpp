@@ -187,12 +187,50 @@ TEST_F(RequestRoad, ALongPollThatFailsAtOnceWaitsLongerEachTimeAndNotOnceItIsAns
     RunUntil([&] { return server.Count("sub/refused") == 1; });
     server.Publish("refused", {{"id", 1}, {"sended_at", 1}});
     RunUntil([&] { return *answers == 6; });
-    // Answered, it asks again at once.
-    RunFrame();
-    RunFrame();
-    EXPECT_EQ(server.Count("sub/refused"), 2);
+    // Answered, it asks again once its floor has passed since the last was sent, and not sooner.
+    RunUntil([&] { return server.Count("sub/refused") == 2; });
+    EXPECT_GE(clock.Elapsed().TotalSeconds() - start, 20 + KsNetworkApiManagerBase::POLL_FLOOR_SECONDS);
     loop.Stop();
   }
+}
+
+// A server that answers every poll at once, with nothing or with an error, is not asked again at once: polls stay
+// their floor apart, and each error waits longer than the last, up to the cap.
+TEST_F(RequestRoad, APollAnsweredAtOnceStillWaitsItsFloor) {
+  SignIn();
+  frameSeconds = 1.0f / 60;
+  const double floor = KsNetworkApiManagerBase::POLL_FLOOR_SECONDS;
+  struct Case {
+    const char* name;
+    server::Fault fault;
+    int most;
+  };
+  const Case cases[] = {
+      {"nothing", server::Fault().Replace({}), static_cast<int>(10 / floor) + 1},
+      {"a push", server::Fault().Replace({{"sended_at", 1}}), static_cast<int>(10 / floor) + 1},
+      // At once, then after 1, 2 and 4 seconds.
+      {"an error", server::Fault().Errors("止まっています"), 4},
+  };
+  for (const bool isEvent : {false, true}) {
+    for (const Case& row : cases) {
+      SCOPED_TRACE(testing::Message() << row.name << (isEvent ? " on the event channel" : ""));
+      server.ClearLog();
+      server.ClearFaults();
+      server.Always("sub/hasty") = row.fault;
+      const auto answers = std::make_shared<int>(0);
+      Routine loop = PollForever(isEvent, "hasty", answers);
+      const double start = clock.Elapsed().TotalSeconds();
+      RunUntil([&] { return clock.Elapsed().TotalSeconds() - start >= 10; });
+      loop.Stop();
+      EXPECT_LE(server.Count("sub/hasty"), row.most);
+      EXPECT_GE(server.Count("sub/hasty"), row.most * 3 / 4);
+      // What the last one left to wait does not hold up the next one.
+      PubSubManager::Instance()->InterruptRequestApiConnectForRaidBattle();
+      PubSubEventManager::Instance()->InterruptRequestApiConnectForRaidBattle();
+      RunUntil([&] { return clock.Elapsed().TotalSeconds() - start >= 40; });
+    }
+  }
+  server.ClearFaults();
 }
 
 TEST_F(RequestRoad, ANewBattleNeedNotWaitForTheLastOnesPoll) {

@@ -8,7 +8,8 @@ namespace olvane {
 class ModelTableSync final : public TableSync {
  public:
   std::vector<std::pair<std::string, std::string>> LoadedVersions() override;
-  std::optional<Data> Receive(std::string body) override;
+  AnswerDecoder Decoder(std::size_t maxValues) override;
+  std::optional<Data> Receive(DecodedAnswer decoded) override;
 };
 
 }  // namespace olvane
