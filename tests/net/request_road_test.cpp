@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <zip.h>
 
@@ -53,6 +54,19 @@ TEST_F(RequestRoad, EscapesTheUrlAndSignsTheRawTexts) {
 }
 
 // Only an address of the game server's own scheme, host and port learns who the player is.
+// Every request carries the versions of the tables back in its address: an answer that names thousands of tables the
+// game has none of, or a version as long as a page, made every later request too long for the server to take.
+TEST_F(RequestRoad, NoAnswersVersionsMakeTheNextRequestsTooLong) {
+  SignIn();
+  server::Row versions{{"c", std::string(100000, '1')}};
+  for (int i = 0; i < 2000; ++i) versions[fmt::format("unknown{:05}", i)] = "1";
+  server.Next("init/sync").Replace({{"_versions", versions}});
+  Await(InitApi::Sync());
+  EXPECT_FALSE(ApiCommon::HasError(Await(InitApi::Sync())));
+  EXPECT_LT(server.Last("init/sync").query.size(), 100u);
+  EXPECT_THAT(screens.events, IsEmpty());
+}
+
 TEST_F(RequestRoad, OnlyTheGameServersOwnAddressesCarryThePlayer) {
   SignIn();
   const std::string own = KsConst::BaseUrl();

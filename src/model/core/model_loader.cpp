@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view RELOADS = "_reloads";
 constexpr std::string_view VERSIONS = "_versions";
+// Every request carries the versions back in its address, which a server takes up to a few kilobytes: a version of
+// a table that the game has no records of means nothing, and the game's are a few characters.
+constexpr std::size_t MAX_VERSION_BYTES = 64;
 
 PerRun<ModelLoader::Versions> loadedVersions;
 PerRun<Event<const std::vector<std::string>&>> reloaded;
@@ -28,7 +31,11 @@ std::vector<std::string> ModelLoader::LoadFrom(const Data& answer) {
   }
   if (answer[VERSIONS].HasValue()) {
     Versions versions;
-    for (const auto& [shortName, version] : answer[VERSIONS].ToObject()) versions[shortName] = version.ToString();
+    for (const auto& [shortName, version] : answer[VERSIONS].ToObject()) {
+      std::string text = version.ToString();
+      if (ModelNamesDictionary().Find(shortName) && text.size() <= MAX_VERSION_BYTES)
+        versions[shortName] = std::move(text);
+    }
     SetLoadedVersions(std::move(versions));
   }
   if (!loaded.empty()) Reloaded()(loaded);

@@ -47,6 +47,12 @@ TEST(ModelLoader, LoadsTheTablesItKnowsAndReplacesAllVersions) {
   ModelLoader::LoadFrom(JsonData("{}"));
   EXPECT_ANY_THROW(ModelLoader::LoadFrom(JsonData(R"({"_reloads": {"icons": []}, "_versions": {"icon": "b"}})")));
   EXPECT_EQ(ModelLoader::LoadedVersions(), (Versions{{"gr", "13"}}));
+
+  // Each request carries them back: only those of the tables the game has, of a version's length at most.
+  const std::string longest(64, '9');
+  ModelLoader::LoadFrom(JsonData(
+      fmt::format(R"({{"_versions": {{"gr": "{0}", "icon": "{0}9", "nothing": 1, "": 2}}}})", longest).c_str()));
+  EXPECT_EQ(ModelLoader::LoadedVersions(), (Versions{{"gr", longest}}));
 }
 
 TEST(ModelLoader, VersionedTablesSurviveARestartAndMakeNoRecordWhileLoading) {
