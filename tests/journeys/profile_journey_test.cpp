@@ -25,6 +25,7 @@
 #include "social/fav_actions.h"
 #include "social/messages/message_kind_ctrl.h"
 #include "social/messages/message_list_ctrl.h"
+#include "social/messages/message_list_item_ctrl.h"
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
@@ -155,6 +156,8 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
 
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   server["rating_settings"].First()["rating_gradietion_font_threshold"] = 1500;
+  server["user_messages"].Insert(
+      {{"user_id", 2}, {"from_user_id", 3}, {"at", server.World().Now() - 60}, {"text", "また一緒に戦おう！"}});
   OpenPage<ProfilePage>({.userId = std::int64_t{2}});
   const auto page = [] { return PageManager::GetCurrentPage()->Get<ProfilePage>(); };
   player.Tap("rotateRight").Tap("rotateRight").Wait(0.5f);
@@ -169,6 +172,16 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   const std::string mine = fmt::format("01_Comment_{:024}", std::numeric_limits<std::int64_t>::max() - 3);
   player.ScrollTo("いつもサブマスターありがとう。").Sees(Target("deleteButtonSprite").In(mine));
   player.DoesNotSee(Target("helloButton").In(mine));
+  // Every row names its sender; only the player's own rows offer to delete.
+  int others = 0;
+  for (const Ref<MessageListItemCtrl>& row : World::FindComponents<MessageListItemCtrl>()) {
+    const std::string sender = row->Object()->FindById("nameLabel")->Get<Label>()->PlainText();
+    EXPECT_FALSE(sender.empty()) << row->Object()->Name();
+    const bool own = row->Object()->Name() == mine;
+    EXPECT_EQ(row->Object()->FindById("buttonPanel")->ActiveSelf(), own) << row->Object()->Name();
+    others += own ? 0 : 1;
+  }
+  EXPECT_GT(others, 0);
   player.Tap("戦績").Sees("参加回数").Shot("profile/battle_record").Tap("閉じる");
   player.Tap("戦績").Sees("参加回数").Tap("閉じる");
   EXPECT_EQ(server.Count("users/user_summary"), 1);
