@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/controls/input.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -409,6 +410,9 @@ TEST_F(StoreJourney, LinkingTwitterAndSharing) {
       .Type("messageInput", "")
       .Tap("投稿する")
       .Sees("文章が入力されていません。");
+  // The post holds no more than the network takes.
+  player.Tap("閉じる").Type("messageInput", std::string(200, 'a'));
+  EXPECT_EQ(player.Find("messageInput")->Get<Input>()->Value().Typed().size(), 140u);
   LineManager::SendLineMessage("a b+");
   MailManager::SendMailMessage("a&bcc=x", "竜 #1");
   EXPECT_THAT(device->opened, testing::ElementsAre(HasSubstr("oauth"), testing::EndsWith("/R/msg/text/?a+b%2B"),
