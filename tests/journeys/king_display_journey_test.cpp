@@ -9,6 +9,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/king/screens.h"
+#include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -139,10 +140,15 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   EXPECT_FALSE(Display()->IsNormalStatus());
   player.Shot("king/atlas_page_defeat");
 
-  // The king falls and comes back a level higher among new meteors.
+  // The king falls and comes back a level higher among new meteors. Its gauge empties against its own most HP, not
+  // against the next level's, which the answer already holds.
+  const std::int64_t fallingMaxHp = State()->KingMaxHp;
   server["guild_battle_kings"].At(1)["hp"] = 1;
   DefaultAttack(player);
   player.Wait(1).Shot("king/atlas_defeated");
+  ASSERT_NE(State()->KingMaxHp, fallingMaxHp) << "the next level's king is as strong as the one that fell";
+  EXPECT_TRUE(Found(KingDisplayParts::HpText(0, fallingMaxHp)));
+  EXPECT_FALSE(Found(KingDisplayParts::HpText(0, State()->KingMaxHp)));
   player.WaitFor([] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); }, 10);
   player.Sees("竜王Lv.1 撃破");
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);

@@ -265,6 +265,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   STATUS status{};
   std::size_t phaseChangeHistoriesLastIndex = 0;
   int beforeKingLevel = 1;
+  // The most HP of the king the panel names: a fallen king's gauge empties against its own, not the next level's.
+  std::int64_t shownKingMaxHp = 0;
   std::int64_t totalDamage = 0;
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
   std::optional<DateTime> lastDragonAttackAt;

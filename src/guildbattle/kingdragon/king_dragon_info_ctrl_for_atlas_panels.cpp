@@ -77,12 +77,12 @@ void KingDragonInfoCtrlForAtlas::phaseUIActive(BATTLE_PHASE p) {
   kingInfoRoot->SetActive(p == BATTLE_PHASE::Defeat);
   barrierBreakDescriptionRoot->SetActive(false);
   if (p == BATTLE_PHASE::Defeat) {
+    shownKingMaxHp = live ? live->KingMaxHp : 0;
     kingHpAsyncChanger->InitLong(UPDATE_DURATION, [this](Ref<SceneObject>, std::int64_t value) {
-      const Ref<GuildDataManager> data = LiveBattle();
-      kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
-      kingHpValueLabel->SetText(KingDisplayParts::HpText(value, data ? data->KingMaxHp : 0));
+      kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, shownKingMaxHp));
+      kingHpValueLabel->SetText(KingDisplayParts::HpText(value, shownKingMaxHp));
     });
-    kingHpAsyncChanger->SetValueLong(live ? live->KingMaxHp : 0);
+    kingHpAsyncChanger->SetValueLong(shownKingMaxHp);
     kingHpMainColorProgressBar->SetValue(1);
   }
 }
