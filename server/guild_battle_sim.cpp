@@ -418,16 +418,15 @@ Row* SeatOf(World& world, Row& match, const Value& userId) {
 }
 
 std::int64_t SkillLevelOf(World& world, const Value& userId, const Row& skill) {
-  constexpr std::int64_t kOthersSkillLevel = 10;
-  if (world["user_card_skills"].Count({{"user_id", userId}}) == 0) return kOthersSkillLevel;
+  constexpr std::int64_t kUnknownSkillLevel = 10;
   const Row* deck = world["user_decks"].FindBy({{"user_id", userId}, {"used", true}});
-  std::int64_t level = 1;
+  std::int64_t level = 0;
   for (const Row& held : world["user_card_skills"].Where({{"user_id", userId}, {"skill_id", skill.Id()}})) {
     const bool inDeck = !deck || world["user_deck_cards"].Count(
                                      {{"user_deck_id", deck->Id()}, {"user_card_id", held["user_card_id"]}}) > 0;
     if (inDeck) level = std::max(level, held["level"].Int());
   }
-  return level;
+  return level > 0 ? level : kUnknownSkillLevel;
 }
 
 Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {

@@ -92,8 +92,8 @@ Row NewLog(World& world, const Row& match, const Row& seat, int kind);
 // The member lists of both sides, as the player sees them.
 Row DescribeMemberLists(World& world, Row& match, Id userId);
 
-// The level at which the member fires a skill: the highest among the cards of the used deck that hold it. The world
-// keeps the cards of its own player only; the others' skills stand at a level of their own.
+// The level at which the member fires a skill: the highest among the cards of the used deck that hold it. A skill
+// whose holders the world does not keep (the other players' decks are only sketched) stands at a level of its own.
 std::int64_t SkillLevelOf(World& world, const Value& userId, const Row& skill);
 // One skill of a seated member, of either guild. Refuses what the rules forbid; returns the log row.
 Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill);
