@@ -532,6 +532,27 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   }
 }
 
+// The library makes a column for each that a cell spans: fifty cells that each spanned 65,535 held a third of a
+// gigabyte. A cell spans no more than a thousand, as in a browser: at the bound, and past it.
+TEST(WebPages, ACellSpansNoMoreColumnsThanItsBound) {
+  const std::string url = "http://localhost/web/page";
+  const auto table = [](const std::string& span) {
+    return "<table><tr><td colspan=" + span + ">一</td></tr><tr><td>二</td><td>三</td></tr></table>";
+  };
+  const auto areas = [&](const std::string& html) {
+    std::vector<Rect> found;
+    for (const PageLayout::Piece& piece : LayOutPage(html, url, {720, 1014}, {}).pieces) found.push_back(piece.area);
+    return found;
+  };
+  EXPECT_EQ(areas(table("1001")), areas(table("1000")));
+  EXPECT_EQ(areas(table("65535")), areas(table("1000")));
+  EXPECT_EQ(areas(table("-4")), areas(table("1")));
+  const std::size_t peakBefore = PeakBytes();
+  const PageLayout page = LayOutPage(Repeated(table("65535"), 50), url, {720, 1014}, {});
+  EXPECT_LT(PeakBytes() - peakBefore, std::size_t{64} << 20);
+  EXPECT_TRUE(ColorOf(page, "三"));
+}
+
 // A page's text is no larger than the bound, however its style gives the size: outright, or grown level by level in
 // `em`, which the text inside it and its lengths in `em` grow from. At the bound, and past it.
 TEST(WebPages, APagesTextIsNoLargerThanItsBound) {

@@ -23,6 +23,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <type_traits>
 #include <typeindex>
@@ -55,6 +56,7 @@ constexpr int DEFAULT_FONT_SIZE = 26;
 // Of a page's text, however its style gives the size: a size past the view's reach asked the font for a glyph of
 // thousands of pixels, and sizes in `em` grow from level to level. Several times the game's largest heading.
 constexpr int MAX_FONT_SIZE = 200;
+constexpr long MAX_COLUMNS_SPANNED = 1000;
 constexpr int BOLD_WEIGHT = 600;
 constexpr std::u32string_view NEVER_STARTS_LINE =
     U"、。，．・：；！？）」』】〉》ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々%,.!?)";
@@ -171,9 +173,15 @@ class Watched final : public Base {
     Base::draw(context, x, y, clip);
   }
   // The library lays a cell that spans more rows than follow it out of cells that are not there, and crashes on some
-  // of them. No page of the game's spans rows, so no cell does: each keeps to its own row.
+  // of them. No page of the game's spans rows, so no cell does: each keeps to its own row. It makes a column for each
+  // that a cell spans, so fifty cells that each spanned 65,535 held a third of a gigabyte: a cell spans no more than a
+  // browser lets it.
   void set_attr(const char* name, const char* value) override {
-    if (std::string_view(name) != "rowspan") Base::set_attr(name, value);
+    const std::string_view attribute(name);
+    if (attribute == "rowspan") return;
+    if (attribute != "colspan" || !value) return Base::set_attr(name, value);
+    const long spanned = std::clamp(std::strtol(value, nullptr, 10), 1L, MAX_COLUMNS_SPANNED);
+    Base::set_attr(name, std::to_string(spanned).c_str());
   }
   // Bounded where it is worked out, so that the elements inside it, and its lengths in `em`, grow from the bound.
   void init_font() override {
