@@ -23,6 +23,8 @@ class CrowdedRaid : public TimedJourney {
  public:
   CrowdedRaid() : TimedJourney("raid") {
     server.PauseActors();
+    // Room for the crowd and the player, who joins last: the battle counts those who take part from its members.
+    for (server::Row& event : server["raid_events"].All()) event.Set({{"rescue_max_join_count", SUPPORTERS + 5}});
     for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 10000000}});
     server["user_raid_boss_battles"].At(1).Set({{"hp", 10000000}, {"max_hp", 10000000}});
     for (int user = FIRST_SUPPORTER + 1; user < FIRST_SUPPORTER + SUPPORTERS; ++user) {
