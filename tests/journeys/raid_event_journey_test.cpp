@@ -850,7 +850,9 @@ TEST_F(RaidEventJourney, AMateStartsTheGuildsRareBossFeverWhichTheHomeAnnounces)
   player.Wait(1).Tap("raid_support_button").WaitFor("救援要請", 5).Tap("ギルド救援");
   player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
   WaitForIdle();
-  player.Sees("rareFerverUI").LongPress("rareFerverUI").Sees("神官遭遇率").Shot("raid/rare_fever_battle");
+  // The slot names its fever beside its time, without a long press.
+  player.Sees("rareFerverUI").Sees(Target("レア出現").In("rareFerverUI"));
+  player.LongPress("rareFerverUI").Sees("神官遭遇率").Shot("raid/rare_fever_battle");
 }
 
 TEST_F(RaidEventJourney, AfterAKillTheNextStartOffersTheBattleAgainOrHomeOnceItHasFallen) {
