@@ -64,10 +64,14 @@ std::string_view EventTemplate(EventTermType eventType) {
   }
 }
 
+constexpr char LEVEL_REACHED[] = "LEVEL UP!";
+
 void ShowNumber(const Ref<SceneObject>& label, int value) { label->Get<Label>()->SetText(std::to_string(value)); }
 
+// A full bar is a level reached, which the tutorial holds until its end while the EXP goes on coming: it says so
+// rather than "EXP 100%" under every new gain.
 void ShowExpPercent(const Ref<SceneObject>& label, int percent) {
-  label->Get<Label>()->SetText(Format("EXP {0}%", std::min(percent, 100)));
+  label->Get<Label>()->SetText(percent >= 100 ? std::string(LEVEL_REACHED) : Format("EXP {0}%", percent));
 }
 
 void ShowProgress(const Ref<SceneObject>& bar, float value) { bar->Get<Bar>()->SetValue(value); }

@@ -207,8 +207,16 @@ class TutorialPlayJourney : public FieldJourneyTest {
     const auto hunting = [&] {
       return PageManager::IsCurrentPage<HomeQuestPage>() && !(withDragonBattle && player.CanSee("野生のドラゴン"));
     };
+    bool levelReached = false;
     for (float waited = 0; waited < LINE_LIMIT && hunting(); waited += 0.3f) {
       EXPECT_FALSE(Shows("LevelUp")) << "a level-up banner while the header keeps the level";
+      // The level that the hunt reached waits for the tutorial's end; the gauge says it is reached, and never reads
+      // full under the gains that go on coming.
+      EXPECT_FALSE(player.CanSee("EXP 100%"));
+      if (!levelReached && player.CanSee("LEVEL UP!")) {
+        levelReached = true;
+        player.Shot("tutorial/level_reached", 0);
+      }
       if (player.CanSee("ぜんぶ倒しちゃった")) {
         EXPECT_THAT(Slimes(), testing::IsEmpty()) << "the guide calls it cleared";
         // As the fairy said at the first slime, the slimes brought gil, which the field keeps for the header.
@@ -223,6 +231,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
       player.Wait(0.3f);
     }
+    EXPECT_TRUE(levelReached) << "sixteen slimes bring the first level's end";
     if (withDragonBattle) PlayTheFirstDragonBattle();
     ReadUntilPage(ScreenOf<GuildBattlePage>::PATH).Shot("tutorial/guild_battle", 1);
     ExpectTheDrawnOrbToLead();
