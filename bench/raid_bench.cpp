@@ -27,8 +27,6 @@ class CrowdedRaid : public TimedJourney {
     for (server::Row& event : server["raid_events"].All()) event.Set({{"rescue_max_join_count", SUPPORTERS + 5}});
     for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 10000000}});
     server["user_raid_boss_battles"].At(1).Set({{"hp", 10000000}, {"max_hp", 10000000}});
-    // The battle takes the player beside the supporters, more than an ordinary call brings.
-    for (server::Row& event : server["raid_events"].All()) event["rescue_max_join_count"] = SUPPORTERS + 1;
     for (int user = FIRST_SUPPORTER + 1; user < FIRST_SUPPORTER + SUPPORTERS; ++user) {
       server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 1},
                                             {"user_id", user},
