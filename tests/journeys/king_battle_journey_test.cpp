@@ -14,6 +14,7 @@
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/pages/page_manager.h"
@@ -191,6 +192,19 @@ TEST_F(KingBattleJourney, ComingBackFromTheBackgroundEntersTheBattleAgain) {
   WaitForPage<GuildBattleEventKingPage>().Sees("攻撃").Wait(1);
   player.Tap("攻撃").Tap("紅蓮斬");
   player.WaitFor([&] { return server.Count("guild_battles/action_king") == 1; }, 5);
+}
+
+// The header counts the battle's time down.
+TEST_F(KingBattleJourney, TheHeaderCountsTheBattlesTimeDown) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  const auto left = [&] {
+    return player.Find("TimeMinutes")->Get<SpriteLabel>()->Text() +
+           player.Find("TimeSeconds")->Get<SpriteLabel>()->Text();
+  };
+  const std::string before = left();
+  player.Wait(2);
+  EXPECT_NE(left(), before);
 }
 
 TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {

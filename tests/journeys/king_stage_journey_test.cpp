@@ -285,6 +285,13 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "heart");
   player.Wait(1.5f).Shot("king_stage/heart_summoning", 0);
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 6);
+  // While the break waits to strike, its button gives way to its countdown, which runs.
+  const auto countdown = [&] { return player.Find("PlayerDragonTimeLabel")->Get<Label>()->PlainText(); };
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("PlayerButtonRoot"));
+  const std::string first = countdown();
+  player.Wait(2);
+  EXPECT_NE(countdown(), first);
   player.WaitFor([this] { return Strikes() > 0; }, 90);
   player.Wait(1.2f).Shot("king_stage/heart_strike", 0);
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 10);
