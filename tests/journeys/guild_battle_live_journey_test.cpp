@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+#include <vector>
+
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -207,6 +210,34 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   const Ref<SceneObject> row = close->Parent()->Parent();
   EXPECT_GT(row->Size().y, 160);
   EXPECT_FLOAT_EQ(close->Parent()->LocalPosition().y + close->LocalPosition().y, 40 - row->Size().y);
+}
+
+// A balloon at any anchor, risen as far as it rises, covers neither the header's running line nor the far side's names
+// and bars.
+TEST_F(GuildBattleLiveJourney, BalloonsStandClearOfTheRunningLineAndTheFarSidesNames) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  constexpr float RISE = 12;
+  const Rect line = Placement(*player.Find("_MarqueeAnimation")->Parent()).Bounds();
+  std::vector<Rect> farSide;
+  for (int at = 0; at < 5; ++at) {
+    for (const char* part : {"Name", "Bar"}) {
+      farSide.push_back(Placement(*player.Find(Target(part).In(fmt::format("Enemy{}", at)))).Bounds());
+    }
+  }
+  for (const char* side : {"Player", "Enemy"}) {
+    for (const auto& [kind, count, half] :
+         {std::tuple{"Balloon", 5, Vec2(80, 24)}, std::tuple{"BalloonBack", 3, Vec2(100, 28)}}) {
+      for (int at = 0; at < count; ++at) {
+        const std::string id = fmt::format("{}{}{}", side, kind, at);
+        const Vec2 centre = Placement(*player.Find(id)).Bounds().Center();
+        const Rect risen{centre - half + Vec2(0, RISE), centre + half + Vec2(0, RISE)};
+        EXPECT_TRUE(risen.Intersect(line).Empty()) << id << " over the running line";
+        if (std::string(side) != "Player") continue;
+        for (const Rect& far : farSide) EXPECT_TRUE(risen.Intersect(far).Empty()) << id << " over the far side";
+      }
+    }
+  }
 }
 
 // What the others do shows in balloons over their faces, under any window that the player has open.
