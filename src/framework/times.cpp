@@ -1,9 +1,12 @@
 #include "framework/times.h"
 
+#include <algorithm>
+
 #include "base/per_run.h"
 #include "base/wall_clock.h"
 #include "engine/frame_rate.h"
 #include "engine/scene/clock.h"
+#include "framework/date_time_util.h"
 
 namespace olvane::Times {
 namespace {
@@ -24,6 +27,18 @@ DateTime Now() {
 void SetServerTime(DateTime serverTime) {
   serverClock->sw.Restart();
   serverClock->serverTime = serverTime;
+}
+
+DateTime Happened(DateTime at) { return std::min(at, Now()); }
+
+std::int64_t HappenedUnixTime(DateTime at) { return DateTimeUtil::UnixTime(Happened(at)); }
+
+std::int64_t HappenedUnixTime(std::int64_t seconds) { return std::min(seconds, DateTimeUtil::UnixTime(Now())); }
+
+bool IsBelievableStamp(std::int64_t milliseconds) {
+  // Clocks of the server's machines and the stopwatch that carries its time between answers differ by this at most.
+  constexpr std::int64_t MARGIN_MILLISECONDS = 60'000;
+  return milliseconds <= DateTimeUtil::UnixTimeMilliseconds(Now()) + MARGIN_MILLISECONDS;
 }
 
 int DaysFrom(DateTime from) { return (Now() - from).Days() + 1; }

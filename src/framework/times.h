@@ -9,6 +9,15 @@ namespace olvane::Times {
 DateTime Now();
 void SetServerTime(DateTime serverTime);
 
+// A moment that the server sent, as it may be kept or ordered by: what happened cannot have happened later than the
+// server's now, so one beyond it (a message of the year 9999) counts as now, and holds back nothing that follows it.
+DateTime Happened(DateTime at);
+std::int64_t HappenedUnixTime(DateTime at);
+std::int64_t HappenedUnixTime(std::int64_t seconds);
+// Whether a stamp of Unix milliseconds can be ordered by: it lies no further past the server's now than the way from
+// the server explains.
+bool IsBelievableStamp(std::int64_t milliseconds);
+
 // Counts the first 24 hours after `from` as day 1.
 int DaysFrom(DateTime from);
 

@@ -32,9 +32,10 @@ constexpr int SPECIAL_EFFECT_GAP_SECONDS = 30;
 
 PerRun<Ref<GuildDataManager>> instance;
 
+// A moment kept by an earlier start that lies past the server's now counts as now, so that it holds nothing back.
 std::int64_t LoadTime(std::string_view key) {
   if (!Preferences::HasKey(key)) PrefsX::SetLong(key, 0);
-  return PrefsX::GetLong(key);
+  return Times::HappenedUnixTime(PrefsX::GetLong(key));
 }
 
 std::vector<std::int64_t> LoadIds(std::string_view key) {
@@ -171,7 +172,8 @@ Routine GuildDataManager::Subscribe() {
 
 void GuildDataManager::ApplyPush(const Data& push) {
   if (HandleRefusal(push)) return;
-  if (const Data stamp = push["sended_at"]; stamp.HasValue()) {
+  // A stamp past the server's now orders nothing: the push counts as unstamped, and those after it still apply.
+  if (const Data stamp = push["sended_at"]; stamp.HasValue() && Times::IsBelievableStamp(stamp.ToLong())) {
     if (stamp.ToLong() <= lastReceivedPublish) return Debug::Log("received old publish data");
     lastReceivedPublish = stamp.ToLong();
   }
@@ -190,6 +192,7 @@ void GuildDataManager::ApplyPush(const Data& push) {
 void GuildDataManager::StatusRefresh(const Data& answer) {
   if (HandleRefusal(answer) || !answer["sended_at"].HasValue()) return;
   const std::int64_t stamp = answer["sended_at"].ToLong();
+  if (!Times::IsBelievableStamp(stamp)) return Debug::Log("a stamp past the server's now");
   if (stamp <= lastReceivedPublish || stamp <= lastResponsedActionApi) return Debug::Log("old data");
   lastResponsedActionApi = stamp;
   TakeStatuses(answer);
@@ -240,8 +243,8 @@ void GuildDataManager::UpdateSubbreakInvokedGuildUserIds(std::int64_t guildUserI
 }
 
 void GuildDataManager::Remember(std::string_view key, std::int64_t& field, std::int64_t time) {
-  PrefsX::SetLong(key, time);
-  field = time;
+  field = Times::HappenedUnixTime(time);
+  PrefsX::SetLong(key, field);
 }
 
 void GuildDataManager::Remember(std::string_view key, std::vector<std::int64_t>& ids, std::int64_t guildUserId) {
@@ -255,6 +258,8 @@ bool GuildDataManager::CanHeartEffect(std::int64_t guildUserId) const {
 
 bool GuildDataManager::CanSpecialEffect() const {
   if (!GuildBattleKing || !GuildBattleKing->SpecialInvokedAt) return false;
+  // A call that the server dates past its now has not been made yet.
+  if (*GuildBattleKing->SpecialInvokedAt > Times::Now()) return false;
   return LastSpecialInvokedUnixTime + SPECIAL_EFFECT_GAP_SECONDS <
          DateTimeUtil::UnixTime(*GuildBattleKing->SpecialInvokedAt);
 }

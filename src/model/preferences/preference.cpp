@@ -1,5 +1,6 @@
 #include "model/preferences/preference.h"
 
+#include "framework/times.h"
 #include "model/preferences/prefs_x.h"
 #include "model/preferences/save_store.h"
 #include "platform/preferences.h"
@@ -38,6 +39,11 @@ void Int::Write(Key key, const int& value) { Preferences::SetInt(key, value); }
 
 Long::Value Long::Read(Key key, const Value& defaultValue) { return PrefsX::GetLong(key, defaultValue); }
 void Long::Write(Key key, const Value& value) { PrefsX::SetLong(key, value); }
+
+HappenedUnixTime::Value HappenedUnixTime::Read(Key key, const Value& defaultValue) {
+  return Times::HappenedUnixTime(PrefsX::GetLong(key, defaultValue));
+}
+void HappenedUnixTime::Write(Key key, const Value& value) { PrefsX::SetLong(key, Times::HappenedUnixTime(value)); }
 
 float Float::Read(Key key, const float& defaultValue) { return Preferences::GetFloat(key, defaultValue); }
 void Float::Write(Key key, const float& value) { Preferences::SetFloat(key, value); }

@@ -43,6 +43,8 @@ bool EnterRunValue(std::string_view file, std::string_view name);
 STORED_KIND(Bool, bool);
 STORED_KIND(Int, int);
 STORED_KIND(Long, std::int64_t);
+// A moment that the server sent, in Unix seconds: one past the server's now is written, and read back, as now.
+STORED_KIND(HappenedUnixTime, std::int64_t);
 STORED_KIND(Float, float);
 STORED_KIND(Text, std::string);
 // 0 stands for none.

@@ -8,7 +8,7 @@ namespace olvane::Setting {
 
 struct Guild {
   // The newest guild message read: the live battle's chat keeps the same one.
-  PREFERENCE(Long, LastCheckedGuildMessageUnixTime, KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME);
+  PREFERENCE(HappenedUnixTime, LastCheckedGuildMessageUnixTime, KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME);
 };
 
 // The newest message read in each tab of the message box.

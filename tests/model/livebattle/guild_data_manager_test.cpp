@@ -9,6 +9,8 @@
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/talk_data_manager.h"
+#include "model/preferences/prefs_x.h"
+#include "model/preferences/setting_social.h"
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
@@ -80,6 +82,37 @@ TEST_F(LiveBattle, TheNewestStatusWinsWhileLogsOnlyGrow) {
   Push({{"_cancel_guild_battle", true}, {"sended_at", 300}, {"status", Row{{"hp1", 5}}}});
   EXPECT_TRUE(live->IsCanceled);
   EXPECT_EQ(live->HitPoint, 80);
+}
+
+// A stamp or a moment of the year 9999 is taken as no later than the server's now: the pushes and answers after it
+// still apply, the moments after it are still newer, and no start after it finds one kept that is later than now.
+TEST_F(LiveBattle, AMomentPastTheServersNowHoldsBackNothingThatFollows) {
+  constexpr std::int64_t LAST_STAMP = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t YEAR_9999 = 253'402'300'799;
+  Enter(ENEMY_GUILD);
+  const std::int64_t now = DateTimeUtil::UnixTimeMilliseconds(Times::Now());
+  live->StatusRefresh(JsonData(fmt::format(R"({{"sended_at": {}, "status": {{"hp1": 7}}}})", LAST_STAMP)));
+  Push({{"sended_at", LAST_STAMP}, {"status", Row{{"hp1", 8}}}, {"logs", WithIds({20})}});
+  EXPECT_EQ(live->HitPoint, 100);
+  EXPECT_EQ(live->BattleLogs.back()->Id, 20) << "an unstamped push still brings its entries";
+  Push({{"sended_at", now}, {"status", Row{{"hp1", 60}}}});
+  EXPECT_EQ(live->HitPoint, 60);
+  live->StatusRefresh(JsonData(fmt::format(R"({{"sended_at": {}, "status": {{"hp1": 50}}}})", now + 1)));
+  EXPECT_EQ(live->HitPoint, 50);
+
+  const std::int64_t nowSeconds = now / 1000;
+  live->UpdateLastMessageUnixTime(YEAR_9999);
+  live->UpdateLastBattleLogUnixTime(YEAR_9999);
+  EXPECT_LE(live->LastMessageUnixTime, nowSeconds + 1);
+  EXPECT_LE(live->LastBattleLogUnixTime, nowSeconds + 1);
+  EXPECT_LE(Setting::Guild::LastCheckedGuildMessageUnixTime(), nowSeconds + 1);
+  Setting::Guild::SetLastCheckedGuildMessageUnixTime(YEAR_9999);
+  EXPECT_LE(PrefsX::GetLong(KsConst::PREFS_KEY_LAST_MESSAGE_UNIX_TIME), nowSeconds + 1);
+
+  PrefsX::SetLong(KsConst::PREFS_KEY_LAST_BATTLE_LOG_UNIX_TIME, YEAR_9999);  // kept by an earlier version
+  Enter(ENEMY_GUILD, false);
+  EXPECT_LE(live->LastBattleLogUnixTime, nowSeconds + 1);
+  EXPECT_LE(Setting::Guild::LastCheckedGuildMessageUnixTime(), nowSeconds + 1);
 }
 
 // Long after they came, old entries read back as they were made, damages and all.
@@ -369,9 +402,10 @@ TEST_F(LiveBattle, APointsAndTheHerosAttackCountOnlyWhatIsNew) {
   EXPECT_EQ(live->ActionPoint, 7);
 
   EXPECT_FALSE(live->CanSpecialEffect());
-  const DateTime shown = Times::Now();
+  const DateTime shown = Times::Now().AddSeconds(-60);
   live->UpdateLastSpecialInvokedUnixTime(DateTimeUtil::UnixTime(shown));
-  for (const auto [seconds, plays] : {std::pair(30, false), {31, true}}) {
+  // A call dated past the server's now has not been made yet.
+  for (const auto [seconds, plays] : {std::pair(30, false), {31, true}, {3600, false}}) {
     live->GuildBattleKing =
         live->GuildBattleKing->With([&](GuildBattleKing& king) { king.SpecialInvokedAt = shown.AddSeconds(seconds); });
     EXPECT_EQ(live->CanSpecialEffect(), plays) << seconds;
