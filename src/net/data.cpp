@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "base/text.h"
 
@@ -35,6 +37,12 @@ std::int64_t CheckedLong(double whole) {
   constexpr double LIMIT = 0x1p63;
   if (!(whole >= -LIMIT && whole < LIMIT)) throw DataError(fmt::format("{} is out of range", whole));
   return static_cast<std::int64_t>(whole);
+}
+
+template <std::integral T>
+T Narrowed(std::int64_t value) {
+  if (!std::in_range<T>(value)) throw DataError(fmt::format("{} is out of range", value));
+  return static_cast<T>(value);
 }
 
 void AppendJsonText(std::string& json, const std::string& text) {
@@ -150,6 +158,12 @@ std::int64_t Data::ToLong() const {
 }
 
 double Data::ToDouble() const {
+  const double value = ToAnyDouble();
+  if (!std::isfinite(value)) throw DataError(fmt::format("{} is not a finite number", value));
+  return value;
+}
+
+double Data::ToAnyDouble() const {
   switch (node.kind) {
     case DataKind::Nil: return 0;
     case DataKind::Boolean:
@@ -219,11 +233,17 @@ Data DataGrid::At(int row, int column) const {
 }
 
 std::int16_t DataConverter<std::int16_t>::Convert(const Data& data) {
-  return static_cast<std::int16_t>(CheckedLong(std::trunc(data.ToDouble())));
+  return Narrowed<std::int16_t>(CheckedLong(std::trunc(data.ToDouble())));
+}
+
+float DataConverter<float>::Convert(const Data& data) {
+  const double value = data.ToDouble();
+  if (std::abs(value) > std::numeric_limits<float>::max()) throw DataError(fmt::format("{} is out of range", value));
+  return static_cast<float>(value);
 }
 
 std::uint32_t DataConverter<std::uint32_t>::Convert(const Data& data) {
-  return static_cast<std::uint32_t>(CheckedLong(std::trunc(data.ToDouble())));
+  return Narrowed<std::uint32_t>(CheckedLong(std::trunc(data.ToDouble())));
 }
 
 void RequireArray(const Data& data, std::string_view targetName) {

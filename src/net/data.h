@@ -86,7 +86,7 @@ class Data {
   Iterator begin() const;
   Iterator end() const;
 
-  // Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`.
+  // Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`, as do NaN and infinity.
   int ToInt() const;
   std::int64_t ToLong() const;
   double ToDouble() const;
@@ -108,6 +108,8 @@ class Data {
   }
 
  private:
+  double ToAnyDouble() const;
+
   DataNode node{};
   std::shared_ptr<const void> document;
 };
@@ -166,8 +168,8 @@ struct DataConverter {
       return data.ToInt();
     else if constexpr (std::same_as<T, std::int64_t>)
       return data.ToLong();
-    else if constexpr (std::floating_point<T>)
-      return static_cast<T>(data.ToDouble());
+    else if constexpr (std::same_as<T, double>)
+      return data.ToDouble();
     else if constexpr (std::is_enum_v<T>)
       return static_cast<T>(data.ToInt());
     else
@@ -178,6 +180,12 @@ struct DataConverter {
 template <>
 struct DataConverter<std::int16_t> {
   static std::int16_t Convert(const Data& data);
+};
+
+// Throws `DataError` past the largest float, as for any number that does not fit.
+template <>
+struct DataConverter<float> {
+  static float Convert(const Data& data);
 };
 
 template <>

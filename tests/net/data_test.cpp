@@ -44,7 +44,7 @@ TEST(Data, ConvertsScalars) {
   EXPECT_TRUE(Data(" TRUE").ToBool());
   EXPECT_TRUE(Data(5).ToBool());
   EXPECT_THROW(Data("1").ToBool(), DataError);
-  EXPECT_EQ(Data(65537.9).As<std::int16_t>(), 1);
+  EXPECT_EQ(Data(-32768.9).As<std::int16_t>(), -32768);
 }
 
 // A number from an answer converts only within the range of its type, and a date only within the years 1 to 9999: each
@@ -57,6 +57,21 @@ TEST(Data, ConvertsANumberAtTheBoundsOfItsTypeAndRefusesOnePast) {
   EXPECT_EQ(Data(0x1p63 - 1024).ToLong(), INT64_MAX - 1023) << "the largest double below 2^63";
   EXPECT_THROW(Data(0x1p63).ToLong(), DataError);
   EXPECT_THROW(Data(-0x1p63 - 2048).ToLong(), DataError);
+
+  EXPECT_EQ(Data(32767.9).As<std::int16_t>(), 32767);
+  EXPECT_THROW(Data(32768).As<std::int16_t>(), DataError);
+  EXPECT_EQ(Data(4294967295).As<std::uint32_t>(), UINT32_MAX);
+  EXPECT_THROW(Data(-1).As<std::uint32_t>(), DataError);
+  EXPECT_THROW(Data(4294967296).As<std::uint32_t>(), DataError);
+  // Floats: within the largest float, and never NaN or infinite, whatever an answer's bytes or text say.
+  EXPECT_EQ(Data(3.4028234e38).As<float>(), 3.4028234e38f);
+  EXPECT_THROW(Data(3.5e38).As<float>(), DataError);
+  EXPECT_THROW(JsonData("-1e39").As<std::optional<float>>(), DataError);
+  for (const Data& number : {Data(std::nan("")), Data(HUGE_VAL), Data(-HUGE_VAL), Data("inf"), Data("nan")}) {
+    EXPECT_THROW(number.ToDouble(), DataError) << number.ToString();
+    EXPECT_THROW(number.ToBool(), DataError) << number.ToString();
+  }
+  EXPECT_EQ(Data(1e308).ToDouble(), 1e308);
 
   constexpr double FIRST = -62'135'596'800, LAST = 253'402'300'799;
   EXPECT_EQ(Data(FIRST).ToDateTime().ToUniversalTime(), DateTime(1, 1, 1));

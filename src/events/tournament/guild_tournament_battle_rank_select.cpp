@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/sequences.h"
 #include "engine/animation/animator.h"
 #include "engine/input/touch_area.h"
@@ -91,7 +92,7 @@ void GuildTournamentBattleRankSelect::updateReward() {
   }
   float sum = 0;
   for (const Row& row : rows) sum += row.odds;
-  const auto reward = std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(sum)), tournamentData->MaxReward);
+  const auto reward = std::min<std::int64_t>(TruncateToLong(std::ceil(sum)), tournamentData->MaxReward);
   oddsRewardLabel->SetText(std::to_string(reward));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/controls/bar.h"
@@ -42,7 +43,7 @@ Routine DuelGachaUIEnemy::DamageGaugeMove2(int fromHp, int toHp, int maxHp, bool
   co_await Tween::Value(this, m_CurrentHp, static_cast<float>(toHp),
                         {.duration = m_WhiteGaugeDuration, .ease = Ease::Linear}, [this, label](float hp) {
                           m_CurrentHp = hp;
-                          label->SetText(std::to_string(static_cast<int>(std::floor(hp))));
+                          label->SetText(std::to_string(FloorToInt(hp)));
                         });
   label->SetText(std::to_string(toHp));
 }

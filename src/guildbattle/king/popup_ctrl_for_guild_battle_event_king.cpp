@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/scroll_view.h"
@@ -55,7 +56,7 @@ int PopupCtrlForGuildBattleEventKing::ActualApCost(const Rec<Skill>& skill) {
   if (!state->AllyHeartForReactive()) return cost;
   // The product is rounded to single precision before it is rounded down.
   const float product = static_cast<float>(cost) * status.ApReduceRate;
-  return cost - static_cast<int>(std::floor(product));
+  return cost - FloorToInt(product);
 }
 
 int PopupCtrlForGuildBattleEventKing::SkillUsableNum(const Rec<UserDeckSkill>& deckSkill) {

@@ -5,6 +5,7 @@
 
 #include "assets/simple_assets.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
@@ -272,8 +273,7 @@ std::optional<Self::AnimationState> KingDragonInfoCtrlForVuvevu::strongAttackAnn
     });
   }
   if (king->MaxHp <= 0) return std::nullopt;
-  const int rate =
-      static_cast<int>(std::floor(100.0f * static_cast<float>(king->Hp) / static_cast<float>(king->MaxHp)));
+  const int rate = FloorToInt(100.0f * static_cast<float>(king->Hp) / static_cast<float>(king->MaxHp));
   for (const Rec<KingHpAction>& action : *kingHpActions) {
     if (!action->IsInBand(rate)) continue;
     if (action->Id == lastKingHpActionId || action->PatternKind != king->AiPattern) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "base/numbers.h"
 #include "framework/times.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "model/decks/user_deck.h"
@@ -27,7 +28,7 @@ namespace {
 // The product is rounded to single precision before it is rounded down.
 int Reduce(int cost, float rate) {
   const float product = static_cast<float>(cost) * rate;
-  return cost - static_cast<int>(std::floor(product));
+  return cost - FloorToInt(product);
 }
 
 bool AnyEventInTerm() {

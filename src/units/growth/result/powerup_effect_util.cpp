@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -23,8 +24,7 @@ Routine Sweep(Host, double from, double to, float seconds, std::function<void(do
 }  // namespace
 
 Routine PowerupEffectUtil::IncreaseExpValueImpl(int previous, int current, float seconds, Ref<Label> label) {
-  return Sweep(label, previous, current, seconds,
-               [label](double value) { label->SetText(ToText(static_cast<int>(std::floor(value)))); });
+  return Sweep(label, previous, current, seconds, [label](double value) { label->SetText(ToText(FloorToInt(value))); });
 }
 
 Routine PowerupEffectUtil::IncreaseExpGaugeImpl(float fromRatio, float toRatio, float secondsWhenWhole,
