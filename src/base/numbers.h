@@ -49,6 +49,21 @@ constexpr T CheckedAdd(T a, T b) {
   return sum;
 }
 
+// For figures from outside, which are shown: at the end of the type's range rather than wrapped past it.
+template <std::integral T>
+constexpr T SaturatingAdd(T a, T b) {
+  T sum{};
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+template <std::integral T>
+constexpr T SaturatingMultiply(T a, T b) {
+  T product{};
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 // Unlike std::clamp it accepts low > high, where the test against low comes first.
 template <class T>
 constexpr T Clamp(T value, T low, T high) {

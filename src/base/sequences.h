@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/numbers.h"
+
 // List operations. None changes its input, and each list that they give is a new vector. A selector or predicate is a
 // callable or a pointer to a member, which also works through a handle: Seq::OrderBy(cards, &UserCard::Level).
 namespace olvane::Seq {
@@ -107,11 +109,18 @@ int Count(const List& list, Predicate predicate) {
   return count;
 }
 
-// Adds in the selected type, in list order.
+// Adds in the selected type, in list order. A sum of integers stops at the end of its type's range, as figures from
+// outside may add up past it.
 template <class List, class Selector = std::identity>
 Selected<List, Selector> Sum(const List& list, Selector selector = {}) {
   Selected<List, Selector> sum{};
-  for (const auto& element : list) sum += std::invoke(selector, element);
+  for (const auto& element : list) {
+    if constexpr (std::integral<Selected<List, Selector>>) {
+      sum = SaturatingAdd<Selected<List, Selector>>(sum, std::invoke(selector, element));
+    } else {
+      sum += std::invoke(selector, element);
+    }
+  }
   return sum;
 }
 

@@ -1,8 +1,10 @@
 #include "social/hello_popup.h"
 
-#include <numeric>
+#include <algorithm>
 
 #include "base/format.h"
+#include "base/numbers.h"
+#include "base/sequences.h"
 #include "base/text.h"
 #include "engine/controls/input.h"
 #include "engine/text/markup.h"
@@ -42,9 +44,9 @@ void HelloPopup::Init(Params param) {
   _commentedCallback = param.GetValueOrDefault<std::function<void()>>("commented_callback");
   if (helloUsers.empty()) return;
 
+  // Points are never fewer than none, however an answer counts them, nor wrapped past the largest.
   const auto sum = [this](auto points) {
-    return std::accumulate(_hellos.begin(), _hellos.end(), 0,
-                           [&](int total, const Rec<UserHello>& hello) { return total + points(*hello).value_or(0); });
+    return Seq::Sum(_hellos, [&](const Rec<UserHello>& hello) { return std::max(points(*hello).value_or(0), 0); });
   };
   const int myTotal = sum([](const UserHello& hello) { return hello.FromUserGachap; });
   const int giftTotal = sum([](const UserHello& hello) { return hello.UserGachap; });
@@ -61,11 +63,13 @@ void HelloPopup::Init(Params param) {
     helloOtherPointLabel->SetText(Format(POINT, helloUsers.front()->Label, giftTotal));
     helloOtherPointLabel->Object()->SetActive(isOne);
   }
-  const std::string myComment = Format(POINT, me, _commentGachaP * _notYetComments * 2);
+  const int commentPoints = std::max(_commentGachaP, 0);
+  const int myCommentPoints = SaturatingMultiply(SaturatingMultiply(commentPoints, std::max(_notYetComments, 0)), 2);
+  const std::string myComment = Format(POINT, me, myCommentPoints);
   Fill(commentMyPointLabel1, myComment);
   Fill(commentMyPointLabel2, myComment);
   const std::string otherComment =
-      isOne ? Format(POINT, helloUsers.front()->Label, _commentGachaP) : Format(OTHERS_POINT, _commentGachaP);
+      isOne ? Format(POINT, helloUsers.front()->Label, commentPoints) : Format(OTHERS_POINT, commentPoints);
   Fill(commentOtherPointLabel1, otherComment);
   Fill(commentOtherPointLabel2, otherComment);
 }

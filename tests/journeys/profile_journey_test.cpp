@@ -14,6 +14,7 @@
 #include "model/preferences/setting_social.h"
 #include "model/social/letter.h"
 #include "model/social/user_block.h"
+#include "model/social/user_hello.h"
 #include "model/social/user_letter.h"
 #include "model/social/user_message.h"
 #include "model/user/user.h"
@@ -28,8 +29,10 @@
 #include "social/messages/message_list_item_ctrl.h"
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
+#include "social/screens.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/json_data.h"
 #include "units/books/screens.h"
 
 namespace olvane {
@@ -394,6 +397,32 @@ TEST_F(PopularProfileJourney, TheGreetingsResultCountsWhatEachSideEarns) {
   player.WaitFor([&] { return server.Count("users/hello_all") == 3; }).Sees("コメントを残しましょう。");
   EXPECT_FALSE(player.CanSee("commentMyPointLabel2"));
   EXPECT_FALSE(player.CanSee("commentMyPointLabel1"));
+}
+
+// Points from an answer near the largest count, or below none, show neither wrapped nor negative.
+TEST_F(PopularProfileJourney, TheGreetingsPointsAreNeverShownWrappedOrNegative) {
+  SignIn();
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->PlainText(); };
+  const RecList<UserHello> hellos =
+      JsonData(R"([{"from_user_gachap": 2147483647, "user_gachap": -5}, {"from_user_gachap": 1, "user_gachap": -5}])")
+          .AsList<UserHello>();
+  const std::string me = User::Me()->Label.Typed();
+  OpenPopup(ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP, {{"helloUsers", RecList<User>{User::Me(), User::Me()}},
+                                                          {"hellos", hellos},
+                                                          {"comment_gachap", 1 << 30},
+                                                          {"not_yet_comments", 1}});
+  player.Sees("helloMyPointLabel");
+  EXPECT_EQ(text("helloMyPointLabel"), me + "にガチャP +2147483647");
+  EXPECT_EQ(text("commentMyPointLabel1"), me + "にガチャP +2147483647");
+  EXPECT_EQ(text("commentOtherPointLabel1"), "他のユーザーにガチャP +1073741824");
+  player.Tap("閉じる");
+
+  OpenPopup(
+      ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP,
+      {{"helloUsers", RecList<User>{User::Me()}}, {"hellos", hellos}, {"comment_gachap", -3}, {"not_yet_comments", 2}});
+  player.Sees("helloOtherPointLabel");
+  EXPECT_EQ(text("helloOtherPointLabel"), me + "にガチャP +0");
+  EXPECT_EQ(text("commentMyPointLabel1"), me + "にガチャP +0");
 }
 
 TEST_F(PopularProfileJourney, TheGreetingSelectionKeepsItsOrderAndTheLastGreetedTicks) {
