@@ -22,10 +22,14 @@ struct RecordingNotifications final : Notifications {
   void Schedule(const Planned& notification) override {
     scheduled.push_back(notification);
     asked.push_back("plan " + std::to_string(notification.id));
+    std::erase_if(held, [&](const Planned& plan) { return plan.id == notification.id; });
+    held.push_back(notification);
+    if (std::ssize(held) == stopAfter) throw std::runtime_error("stopped");
   }
   void Cancel(int id) override {
     cancelled.push_back(id);
     asked.push_back("cancel " + std::to_string(id));
+    std::erase_if(held, [&](const Planned& plan) { return plan.id == id; });
   }
   void DeleteAllPast(std::int64_t) override {}
   std::vector<Planned> Pending() override { return scheduled; }
@@ -35,6 +39,10 @@ struct RecordingNotifications final : Notifications {
   std::vector<Planned> scheduled;
   std::vector<int> cancelled;
   std::vector<std::string> asked;
+  // What the device holds now: a plan replaces one of the same id.
+  std::vector<Planned> held;
+  // The start is killed as soon as the device holds this many plans.
+  std::ptrdiff_t stopAfter = -1;
 };
 
 class NotificationManagerTest : public testing::Test {
@@ -84,7 +92,6 @@ TEST_F(NotificationManagerTest, AFirstReadStoresTheDefaultAndPlansOnlyTheKindsTh
   EXPECT_EQ(device->scheduled.at(0).message, "召喚バトル開始！仲間が続々と参戦中！！スタートダッシュに乗り遅れるな！");
 
   // Planned again, each id is withdrawn once and stored once.
-  device->scheduled.clear();
   NotificationManager::UpdateGuildBattleLocalNotifications();
   EXPECT_THAT(device->cancelled, ElementsAre(20001, 20002));
   NotificationManager::SetNotificationEnabled(Type::GuildBattleStart, false);
@@ -189,6 +196,74 @@ TEST_F(NotificationManagerTest, OnlyTheNextFifteenGuerrillaDragonsAreAnnounced) 
   EXPECT_EQ(device->scheduled.back().id, 1'000'015);
   EXPECT_FALSE(device->scheduled.front().isRepeat);
   EXPECT_EQ(device->scheduled.front().message, "UR炎竜出現！出現数限定だから急いで！");
+}
+
+// A row's id is the device's number past the kind's base only while it stays in the kind's span: past it, a battle slot
+// would replace the full-stamina reminder, and withdrawing one would withdraw the other.
+TEST_F(NotificationManagerTest, PlansOfDifferentKindsNeverShareANumber) {
+  LoadTable("home_settings", {{"id", "max_stamina", "recover_interval"}, {1, 100, 300}});
+  LoadTable("users", {{"id", "stamina", "last_update_stamina"}, {1, 40, Cell(June(12, 12))}});
+  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"},
+                                       {30001, Cell(June(1, 13)), Cell(June(1, 14))},
+                                       {std::int64_t{1} << 32 | 1, Cell(June(1, 15)), Cell(June(1, 16))},
+                                       {-9999, Cell(June(1, 17)), Cell(June(1, 18))},
+                                       {1, Cell(June(1, 19)), Cell(June(1, 20))}});
+  LoadTable("beasts", {{"id", "label", "rarity", "evol_origin"}, {1, "炎竜", 4, 1}});
+  LoadTable("dragons", {{"id", "origin_beast_id"}, {1, 1}});
+  LoadTable("dragon_battle_guerrillas", {{"id", "dragon_id", "start_at"},
+                                         {2147483647, 1, Cell(June(12, 13))},
+                                         {-990000, 1, Cell(June(12, 14))},
+                                         {1, 1, Cell(June(12, 15))}});
+  for (const Type type : {Type::MaxMP, Type::GuildBattleStart, Type::BeforeGuildBattleStart, Type::GuildBattleEnd,
+                          Type::BeforeGuildBattleEnd, Type::DragonGuerrilla}) {
+    NotificationManager::SetNotificationEnabled(type, true);
+  }
+  std::vector<int> ids;
+  for (const auto& plan : device->held) ids.push_back(plan.id);
+  ASSERT_EQ(ids.size(), 1u + 4 * 4 + 3);
+  EXPECT_EQ(ids.front(), 50001) << "kept as it was";
+  EXPECT_THAT(ids, testing::Contains(20001));
+  EXPECT_THAT(ids, testing::Contains(1'000'001));
+  std::ranges::sort(ids);
+  EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end()) << "two plans share a number";
+
+  NotificationManager::SetNotificationEnabled(Type::GuildBattleStart, false);
+  NotificationManager::SetNotificationEnabled(Type::DragonGuerrilla, false);
+  EXPECT_EQ(device->held.size(), 1u + 3 * 4);
+  EXPECT_EQ(device->held.front().id, 50001);
+}
+
+// However far a start came before it was killed, the saved lists still name every plan that the device holds, so that
+// turning the kind off withdraws them all.
+TEST_F(NotificationManagerTest, AStartKilledWhilePlanningLeavesNoPlanThatCannotBeWithdrawn) {
+  for (const Type type :
+       {Type::GuildBattleStart, Type::BeforeGuildBattleStart, Type::GuildBattleEnd, Type::BeforeGuildBattleEnd}) {
+    NotificationManager::SetNotificationEnabled(type, true);
+  }
+  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"},
+                                       {5, Cell(June(1, 13)), Cell(June(1, 14))},
+                                       {1, Cell(June(1, 15)), Cell(June(1, 16))},
+                                       {2, Cell(June(1, 17)), Cell(June(1, 18))},
+                                       {3, Cell(June(1, 19)), Cell(June(1, 20))}});
+  NotificationManager::UpdateGuildBattleLocalNotifications();
+  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"},
+                                       {1, Cell(June(1, 12, 30)), Cell(June(1, 13))},
+                                       {4, Cell(June(1, 21)), Cell(June(1, 22))}});
+  for (std::ptrdiff_t stop = 1; stop <= 8; ++stop) {
+    SCOPED_TRACE(stop);
+    device->stopAfter = stop;
+    EXPECT_ANY_THROW(NotificationManager::UpdateGuildBattleLocalNotifications());
+    device->stopAfter = -1;
+    for (const Type type :
+         {Type::GuildBattleStart, Type::BeforeGuildBattleStart, Type::GuildBattleEnd, Type::BeforeGuildBattleEnd}) {
+      NotificationManager::SetNotificationEnabled(type, false);
+    }
+    EXPECT_THAT(device->held, IsEmpty());
+    for (const Type type :
+         {Type::GuildBattleStart, Type::BeforeGuildBattleStart, Type::GuildBattleEnd, Type::BeforeGuildBattleEnd}) {
+      NotificationManager::SetNotificationEnabled(type, true);
+    }
+  }
 }
 
 }  // namespace

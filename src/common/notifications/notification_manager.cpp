@@ -1,6 +1,8 @@
 #include "common/notifications/notification_manager.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -35,7 +37,7 @@ constexpr char NOTIFICATION_TYPE_KEY[] = "notification_type";
 
 struct LocalNotificationInfo {
   Type notificationType;
-  int id;
+  std::int64_t id;
   DateTime dateTime;
   std::string message;
   bool isRepeat = false;
@@ -58,43 +60,85 @@ bool IsOnByDefault(Type type) {
   return type != Type::BeforeGuildBattleStart && type != Type::BeforeGuildBattleEnd && type != Type::GuildBattleEnd;
 }
 
+using Ids = std::vector<std::int64_t>;
+using Plans = std::vector<LocalNotificationInfo>;
+
+constexpr Type KINDS[] = {
+    Type::BeforeGuildBattleStart, Type::GuildBattleStart, Type::BeforeGuildBattleEnd, Type::GuildBattleEnd, Type::MaxMP,
+    Type::CaptureEvent,           Type::MonthlyPack,      Type::DragonGuerrilla};
+constexpr std::int64_t KIND_SPAN = 10'000;
+constexpr std::int64_t OWN_RANGE = std::int64_t{1} << 27;
+
+// The device's number for a row's plan: the kind's base plus the row's id, as the device has long held them, while
+// the id lies inside the kind's span. Past it (a battle slot of id 30001 would be the full-stamina reminder), it takes
+// a number below zero in a range of the kind's own, so that two kinds never meet.
+int DeviceId(Type type, std::int64_t rowId) {
+  const std::int64_t base = static_cast<int>(type);
+  const std::int64_t span = type == Type::DragonGuerrilla ? std::numeric_limits<int>::max() - base + 1 : KIND_SPAN;
+  if (rowId >= 0 && rowId < span) return static_cast<int>(base + rowId);
+  const std::int64_t kind = std::ranges::find(KINDS, type) - std::begin(KINDS);
+  const std::int64_t place = (rowId % (OWN_RANGE - 1) + (OWN_RANGE - 1)) % (OWN_RANGE - 1);
+  return static_cast<int>(-kind * OWN_RANGE - 1 - place);
+}
+
 std::string IdsKey(Type type) { return Concat(NOTIFICATION_TYPE_KEY, type); }
 
-std::vector<int> LoadIds(Type type) {
-  std::vector<int> ids;
+Ids LoadIds(Type type) {
+  Ids ids;
   for (const std::string& id : SplitNonEmpty(SaveStore::LoadOrDefault<std::string>(IdsKey(type), "", ""), ',')) {
-    if (const std::optional<int> number = TryParseInt(id)) ids.push_back(*number);
+    if (const std::optional<std::int64_t> number = TryParseLong(id)) ids.push_back(*number);
   }
   return ids;
 }
 
-void AddId(Type type, int id) {
-  std::vector<int> ids = LoadIds(type);
-  if (std::ranges::count(ids, id) == 0) ids.push_back(id);
-  SaveStore::Save(Join(",", ids), IdsKey(type));
+void SaveLists(const std::map<Type, Ids>& lists) {
+  SaveFile::Batch batch;
+  for (const auto& [type, ids] : lists) batch.Save(IdsKey(type), Join(",", ids));
+  SaveStore::Save(batch);
 }
 
-void ClearIds(Type type) { SaveStore::Save(std::string(), IdsKey(type)); }
+void AddOnce(Ids& ids, std::int64_t id) {
+  if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+}
 
-void ScheduleNotification(const LocalNotificationInfo& info) {
-  const Type type = info.notificationType;
-  if (!NotificationManager::GetNotificationEnabled(type)) {
-    return Debug::Log(Concat(type, "は有効ではないので通知スケジュールに追加しません"));
+// Puts these plans in place of those of the kinds named. The saved lists hold every plan that the device may hold at
+// any moment, so that a start killed on the way leaves none that could not be withdrawn.
+void Replan(std::initializer_list<Type> kinds, const Plans& plans) {
+  Plans enabled;
+  for (const LocalNotificationInfo& info : plans) {
+    if (NotificationManager::GetNotificationEnabled(info.notificationType)) {
+      enabled.push_back(info);
+    } else {
+      Debug::Log(Concat(info.notificationType, "は有効ではないので通知スケジュールに追加しません"));
+    }
   }
-  Debug::Log(Concat("通知をセット[", type, "] ", info.dateTime.ToString("H:mm")));
-  Notifications::Current().Schedule(
-      {static_cast<int>(type) + info.id, DateTimeUtil::UnixTime(info.dateTime), info.message, info.isRepeat});
-  AddId(type, info.id);
+  std::map<Type, Ids> held, planned;
+  for (const Type type : kinds) held[type] = LoadIds(type), planned[type];
+  for (const LocalNotificationInfo& info : enabled) AddOnce(planned[info.notificationType], info.id);
+  std::map<Type, Ids> either = held;
+  for (const auto& [type, ids] : planned) {
+    for (const std::int64_t id : ids) AddOnce(either[type], id);
+  }
+  SaveLists(either);
+  for (const auto& [type, ids] : held) {
+    for (const std::int64_t id : ids) Notifications::Current().Cancel(DeviceId(type, id));
+  }
+  for (const LocalNotificationInfo& info : enabled) {
+    Debug::Log(Concat("通知をセット[", info.notificationType, "] ", info.dateTime.ToString("H:mm")));
+    Notifications::Current().Schedule(
+        {DeviceId(info.notificationType, info.id), DateTimeUtil::UnixTime(info.dateTime), info.message, info.isRepeat});
+  }
+  SaveLists(planned);
 }
 
-void ScheduleSingleNotification(Type type, DateTime at, int id = 1) {
-  ScheduleNotification({type, id, at, GetDefaultMessage(type)});
+LocalNotificationInfo Single(Type type, DateTime at, std::int64_t id = 1) {
+  return {type, id, at, GetDefaultMessage(type)};
 }
 
 // The device fires it by its own clock, so that decides whether today's turn has passed.
-void ScheduleRepeatNotification(Type type, DateTime at, int id) {
+LocalNotificationInfo Repeat(Type type, DateTime at, std::int64_t id) {
   const bool hasPassed = at < DateTime::Now().AddMinutes(1);
-  ScheduleNotification({type, id, hasPassed ? at.AddDays(1) : at, GetDefaultMessage(type), true});
+  return {type, id, hasPassed ? at.AddDays(1) : at, GetDefaultMessage(type), true};
 }
 
 }  // namespace
@@ -123,70 +167,69 @@ void NotificationManager::SetNotificationEnabled(Type type, bool enabled) {
 
 void NotificationManager::UpdateGuildBattleLocalNotifications() {
   if (!User::Me()) return;
-  for (const Type type :
-       {Type::GuildBattleStart, Type::BeforeGuildBattleStart, Type::GuildBattleEnd, Type::BeforeGuildBattleEnd}) {
-    CancelLocalNotification(type);
-  }
+  Plans plans;
   for (const Rec<GuildBattleSchedule>& slot : GuildBattleSchedule::All()) {
-    const int id = static_cast<int>(slot->Id);
-    ScheduleRepeatNotification(Type::GuildBattleStart, slot->StartAt(), id);
-    ScheduleRepeatNotification(Type::BeforeGuildBattleStart, slot->StartAt().AddMinutes(-BATTLE_WARNING_MINUTES), id);
-    ScheduleRepeatNotification(Type::GuildBattleEnd, slot->EndAt().AddMinutes(1), id);
-    ScheduleRepeatNotification(Type::BeforeGuildBattleEnd, slot->EndAt().AddMinutes(-BATTLE_WARNING_MINUTES), id);
+    const std::int64_t id = slot->Id;
+    plans.push_back(Repeat(Type::GuildBattleStart, slot->StartAt(), id));
+    plans.push_back(Repeat(Type::BeforeGuildBattleStart, slot->StartAt().AddMinutes(-BATTLE_WARNING_MINUTES), id));
+    plans.push_back(Repeat(Type::GuildBattleEnd, slot->EndAt().AddMinutes(1), id));
+    plans.push_back(Repeat(Type::BeforeGuildBattleEnd, slot->EndAt().AddMinutes(-BATTLE_WARNING_MINUTES), id));
   }
+  Replan({Type::GuildBattleStart, Type::BeforeGuildBattleStart, Type::GuildBattleEnd, Type::BeforeGuildBattleEnd},
+         plans);
 }
 
 void NotificationManager::UpdateDragonGuerrillaNotifications() {
   if (!User::Me()) return;
-  CancelLocalNotification(Type::DragonGuerrilla);
   const DateTime now = Times::Now();
-  int planned = 0;
+  Plans plans;
   for (const Rec<DragonBattleGuerrilla>& guerrilla : DragonBattleGuerrilla::All()) {
     if (!guerrilla->StartAt || *guerrilla->StartAt <= now) continue;
     if (!guerrilla->Dragon() || !guerrilla->Dragon()->Beast()) continue;
     const Rec<IUnit> origin = guerrilla->Dragon()->Beast()->EvolOriginUnit();
-    ScheduleNotification(
-        {Type::DragonGuerrilla, static_cast<int>(guerrilla->Id), *guerrilla->StartAt,
+    plans.push_back(
+        {Type::DragonGuerrilla, guerrilla->Id, *guerrilla->StartAt,
          Format(KsStrings::LOCAL_NOTIFICATION_DRAGON_GUERRILLA, origin->RarityDisplayName(), origin->Label)});
-    if (++planned == DRAGON_BATTLE_GUERRILLA_SCHEDULE_LIMIT) break;
+    if (std::ssize(plans) == DRAGON_BATTLE_GUERRILLA_SCHEDULE_LIMIT) break;
   }
+  Replan({Type::DragonGuerrilla}, plans);
 }
 
 void NotificationManager::UpdateMonthlyPackNotifications() {
   if (!User::Me()) return;
-  CancelLocalNotification(Type::MonthlyPack);
-  if (!UserMonthlyPack::HasValidPack()) return;
+  if (!UserMonthlyPack::HasValidPack()) return CancelLocalNotification(Type::MonthlyPack);
   // The item of the pack's present day has been given by this log-in.
   const DateTime now = Times::Now();
   const DateTime firstDay = now.Date().AddDays(now.Hour() >= MONTHLYPACK_RENEW_TIME ? 1 : 0);
   const int count = std::min(UserMonthlyPack::GetRemainDays(), MONTHLYPACK_NOTIFY_SCHEDULE_LIMIT);
+  Plans plans;
   for (int day = 0; day < count; ++day) {
-    ScheduleSingleNotification(Type::MonthlyPack, firstDay.AddDays(day).AddHours(MONTHLYPACK_NOTIFY_TIME), day + 1);
+    plans.push_back(Single(Type::MonthlyPack, firstDay.AddDays(day).AddHours(MONTHLYPACK_NOTIFY_TIME), day + 1));
   }
+  Replan({Type::MonthlyPack}, plans);
 }
 
 void NotificationManager::UpdateMPLocalNotifications() {
   const Rec<User> me = User::Me();
   if (!me) return;
-  CancelLocalNotification(Type::MaxMP);
+  Plans plans;
   if (me->GetStaminaWithRegain() < HomeSetting::First()->MaxStamina) {
-    ScheduleSingleNotification(Type::MaxMP, me->GetFullRegainStaminaAt());
+    plans.push_back(Single(Type::MaxMP, me->GetFullRegainStaminaAt()));
   }
+  Replan({Type::MaxMP}, plans);
 }
 
 void NotificationManager::UpdateCaptureEventRareNotifications() {
   if (!User::Me()) return;
-  CancelLocalNotification(Type::CaptureEvent);
+  Plans plans;
   const Rec<UserCapture> capture = User::Me()->UserCapture();
   if (const std::optional<DateTime> at = capture ? capture->NextRareCaptureAt() : std::nullopt) {
-    ScheduleSingleNotification(Type::CaptureEvent, *at);
+    plans.push_back(Single(Type::CaptureEvent, *at));
   }
+  Replan({Type::CaptureEvent}, plans);
 }
 
-void NotificationManager::CancelLocalNotification(Type type) {
-  for (const int id : LoadIds(type)) Notifications::Current().Cancel(static_cast<int>(type) + id);
-  ClearIds(type);
-}
+void NotificationManager::CancelLocalNotification(Type type) { Replan({type}, {}); }
 
 void NotificationManager::DeleteAllPastNotifications() {
   Notifications::Current().DeleteAllPast(DateTimeUtil::NowUnixTime());

@@ -21,6 +21,14 @@ void SaveStore::Delete(std::string_view key) {
   }
 }
 
+void SaveStore::Save(const SaveFile::Batch& batch) {
+  try {
+    SaveFile::Default().Save(batch);
+  } catch (const std::exception& error) {
+    Report(error);
+  }
+}
+
 void SaveStore::Report(const std::exception& error) { Debug::LogError(error.what()); }
 
 }  // namespace olvane

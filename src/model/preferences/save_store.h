@@ -23,6 +23,9 @@ class SaveStore {
     }
   }
 
+  // All of the batch's values, or after a stop none of them.
+  static void Save(const SaveFile::Batch& batch);
+
   // A missing key counts as an error too.
   template <Savable T>
   static T Load(std::string_view key, const T& fallback) {
