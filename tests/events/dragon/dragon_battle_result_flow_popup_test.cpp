@@ -1,5 +1,7 @@
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
 
+#include "engine/widgets/label.h"
+#include "events/dragon/result/dragon_battle_result_ctrl.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
 #include "tests/support/screen_test.h"
@@ -60,6 +62,19 @@ TEST_F(ResultFlowChoiceTest, ADayMissionIsShownWhenTheBattleCountedForIt) {
   MissionsNow(1, 2);
   EXPECT_EQ(IdOf(DragonBattleResultFlowPopup::MissionToShow(Reached({}), before)), 31);
   EXPECT_EQ(IdOf(DragonBattleResultFlowPopup::MissionToShow(Reached({}, {Data(99), Data(32)}), before)), 32);
+}
+
+using ResultCountUpTest = ScreenTest;
+
+// The count-up runs by the game's time: the device's clock set back an hour while it counts held it at 0.
+TEST_F(ResultCountUpTest, CountsUpToTheFiguresWhateverIsDoneToTheDevicesClock) {
+  Show("DragonBattle/DragonBattleResult");
+  Get<DragonBattleResultCtrl>("DragonBattleResultCtrl")->ShowPennyGachaP(500, 30);
+  RunFrame();
+  clock.Set(clock.UtcNow().AddHours(-1));
+  for (int frame = 0; frame < 60; ++frame) RunFrame();
+  EXPECT_EQ(Get<Label>("pennyLabel")->PlainText(), "500");
+  EXPECT_EQ(Get<Label>("gachaPLabel")->PlainText(), "30");
 }
 
 }  // namespace

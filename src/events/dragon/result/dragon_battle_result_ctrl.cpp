@@ -87,11 +87,12 @@ void DragonBattleResultCtrl::ShowDropRateRoot() {
 
 Routine DragonBattleResultCtrl::CountUp(Ref<Label> label, int end) {
   int count = 0;
-  const std::int64_t start = WallClock::UtcNow().Ticks();
+  // By the clock that never jumps: a device clock set back during the count would hold it at 0.
+  const std::int64_t start = WallClock::Monotonic().Ticks();
   const auto duration = static_cast<std::int64_t>(COUNT_UP_SECONDS * TICKS_PER_SECOND);
   while (count < end) {
-    const double f =
-        std::clamp(static_cast<double>(WallClock::UtcNow().Ticks() - start) / static_cast<double>(duration), 0.0, 1.0);
+    const double f = std::clamp(
+        static_cast<double>(WallClock::Monotonic().Ticks() - start) / static_cast<double>(duration), 0.0, 1.0);
     count = static_cast<int>(end * f);
     label->SetText(ToText(count));
     co_await NextFrame();
