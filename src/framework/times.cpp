@@ -41,6 +41,19 @@ bool IsBelievableStamp(std::int64_t milliseconds) {
   return milliseconds <= DateTimeUtil::UnixTimeMilliseconds(Now()) + MARGIN_MILLISECONDS;
 }
 
+namespace {
+
+DateTime InGameZone(DateTime at) { return DateTime((at.ToUniversalTime() + GAME_UTC_OFFSET).Ticks()); }
+
+}  // namespace
+
+TimeSpan GameTimeOfDay(DateTime at) { return InGameZone(at).TimeOfDay(); }
+
+DateTime TodayAt(DateTime at) {
+  const DateTime wall = InGameZone(Now()).Date() + GameTimeOfDay(at);
+  return DateTime((wall - GAME_UTC_OFFSET).Ticks(), DateTimeKind::Utc).ToLocalTime();
+}
+
 int DaysFrom(DateTime from) { return (Now() - from).Days() + 1; }
 
 bool OutOfFrame() {

@@ -18,6 +18,14 @@ std::int64_t HappenedUnixTime(std::int64_t seconds);
 // the server explains.
 bool IsBelievableStamp(std::int64_t milliseconds);
 
+// The game's days and times of day are Tokyo's, which keeps no summer time, in whatever zone the device is: a time of
+// day built in the device's zone would move by its summer time, and its day by its distance from Tokyo.
+inline constexpr TimeSpan GAME_UTC_OFFSET{9, 0, 0};
+// The time of day of a moment as the game's clock reads it.
+TimeSpan GameTimeOfDay(DateTime at);
+// The moment of the game's today at the game's time of day of `at`, in the device's zone.
+DateTime TodayAt(DateTime at);
+
 // Counts the first 24 hours after `from` as day 1.
 int DaysFrom(DateTime from);
 

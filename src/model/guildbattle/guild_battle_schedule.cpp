@@ -11,23 +11,22 @@ namespace {
 
 constexpr int MAX_LOSS_TIME_SECONDS = 60;
 
-DateTime TodayAt(DateTime timeOfDay) { return Times::Now().Date() + timeOfDay.TimeOfDay(); }
-
 }  // namespace
 
 TABLE(GuildBattleSchedule, "guild_battle_schedules", COLUMNS(EndAtTime, Label, Id, GuildBattleTextId, StartAtTime));
 
 Rec<GuildBattleSchedule> GuildBattleSchedule::NextBattle(bool includeAlredyStarted) {
-  const TimeSpan now = Times::Now().TimeOfDay();
+  const TimeSpan now = Times::GameTimeOfDay(Times::Now());
   const auto ahead = Where([&](const GuildBattleSchedule& slot) {
-    return (includeAlredyStarted ? slot.EndAtTime : slot.StartAtTime).TimeOfDay() > now;
+    return Times::GameTimeOfDay(includeAlredyStarted ? slot.EndAtTime : slot.StartAtTime) > now;
   });
-  return Seq::MinBy(ahead.empty() ? All() : ahead, [](const auto& slot) { return slot->StartAtTime.TimeOfDay(); });
+  return Seq::MinBy(ahead.empty() ? All() : ahead,
+                    [](const auto& slot) { return Times::GameTimeOfDay(slot->StartAtTime); });
 }
 
-DateTime GuildBattleSchedule::StartAt() const { return TodayAt(StartAtTime); }
+DateTime GuildBattleSchedule::StartAt() const { return Times::TodayAt(StartAtTime); }
 
-DateTime GuildBattleSchedule::EndAt() const { return TodayAt(EndAtTime); }
+DateTime GuildBattleSchedule::EndAt() const { return Times::TodayAt(EndAtTime); }
 
 DateTime GuildBattleSchedule::JoinBlockAt() const {
   return StartAt().AddSeconds(-GlobalSetting::instance()->GuildBattlePreSeconds);

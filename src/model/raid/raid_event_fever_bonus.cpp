@@ -10,7 +10,7 @@ namespace {
 
 std::optional<DateTime> TodayAt(std::optional<DateTime> time) {
   if (!time) return std::nullopt;
-  return Times::Now().Date() + time->TimeOfDay();
+  return Times::TodayAt(*time);
 }
 
 }  // namespace

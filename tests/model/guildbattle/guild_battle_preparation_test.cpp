@@ -2,6 +2,8 @@
 
 #include "base/sequences.h"
 #include "base/wall_clock.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
 #include "model/guildbattle/brave_point_campaign.h"
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_event_schedule.h"
@@ -46,6 +48,27 @@ TEST_F(GuildBattlePreparationTest, FindsTheNextSlotByTimeOfDay) {
   EXPECT_EQ(GuildBattleSchedule::NextBattle(false)->StartAt(), June(5, 12));
   EXPECT_EQ(GuildBattleSchedule::Find(2)->JoinBlockAt(), June(5, 18, 50));
   EXPECT_EQ(GuildBattleSchedule::Find(2)->MaxLossTimeEndAt(), June(5, 19, 31));
+}
+
+// The slots' times of day are Tokyo's: on a device ten hours behind UTC, which is still on the day before, today's
+// battles fall at the same moments as in Tokyo.
+TEST(GuildBattleScheduleZone, TodaysSlotsAreTokyosInAnyZone) {
+  const TimeSpan hawaii(-10, 0, 0);
+  ManualWallClock clock(DateTime(2024, 6, 11, 15, 0, 0), hawaii);  // 10:00 of the 12th in Tokyo
+  Times::SetServerTime(DateTime::Now());
+  const auto unix = [](int day, int hour, int minute) {
+    return DateTimeUtil::UnixTime(DateTime(2024, 6, day, hour, minute, 0, DateTimeKind::Utc) - Times::GAME_UTC_OFFSET);
+  };
+  LoadTable("guild_battle_schedules", {{"id", "start_at_time", "end_at_time"},
+                                       {1, unix(1, 13, 0), unix(1, 13, 30)},
+                                       {2, unix(1, 23, 30), unix(1, 23, 59)}});
+  const auto tokyo = [](DateTime at) { return at.ToUniversalTime() + Times::GAME_UTC_OFFSET; };
+  EXPECT_EQ(tokyo(GuildBattleSchedule::Find(2)->StartAt()), DateTime(2024, 6, 12, 23, 30, 0));
+  EXPECT_EQ(tokyo(GuildBattleSchedule::Find(1)->EndAt()), DateTime(2024, 6, 12, 13, 30, 0));
+  EXPECT_EQ(GuildBattleSchedule::NextBattle(false)->Id, 1);
+  clock.Advance(TimeSpan(4, 0, 0));
+  Times::SetServerTime(DateTime::Now());
+  EXPECT_EQ(GuildBattleSchedule::NextBattle(false)->Id, 2);
 }
 
 TEST_F(GuildBattlePreparationTest, AHistoryPrefersTheRowsOfItsAnswer) {
