@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "server/call.h"
+#include "server/refusal.h"
+#include "server/text.h"
 #include "server/world.h"
 
 namespace olvane::server {
@@ -26,6 +28,14 @@ struct Request : Call {
   }
   // The player's row of a table that has one for each player, made at its first use.
   Row& MyRow(std::string_view table) const { return world[table].FindOrInsert({{"user_id", userId}}); }
+
+  // A text that a player typed, which others may read. One that holds a character drawn as nothing (a joiner, a
+  // selector, a control) is refused: it would look the same as the text without it.
+  std::string TypedText(std::string_view name) const {
+    std::string text = Field(name);
+    Require(!HoldsHiddenCharacters(text), "使用できない文字が含まれています。");
+    return text;
+  }
 
   // Adds a line to "_messages".
   void Say(std::string message) { answer["_messages"].Add(std::move(message)); }

@@ -46,6 +46,52 @@ std::size_t CharacterCount(std::string_view utf8) {
   return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+namespace {
+
+struct Range {
+  char32_t first, last;
+};
+
+// The controls, the characters that Unicode says to ignore when they cannot be shown, the other format characters,
+// the separators of lines and paragraphs, and the replacement character.
+constexpr Range kHidden[] = {
+    {0x00, 0x09},       {0x0B, 0x1F},       {0x7F, 0x9F},       {0xAD, 0xAD},       {0x34F, 0x34F},
+    {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},
+    {0x8E2, 0x8E2},     {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},
+    {0x2028, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},   {0xD800, 0xDFFF},   {0xE000, 0xF8FF},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFD},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0x10FFFF},
+};
+
+// The next character, or a value past every character for bytes that are no UTF-8.
+char32_t NextCharacter(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (more < 0 || lead > 0xF4 || at + more > text.size()) return 0x110000;
+  char32_t code = lead & (0x3F >> more);
+  for (int index = 0; index < more; ++index) {
+    const auto next = static_cast<unsigned char>(text[at++]);
+    if ((next & 0xC0) != 0x80) return 0x110000;
+    code = code << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+  return code < kShortest[more] ? 0x110000 : code;
+}
+
+}  // namespace
+
+bool HoldsHiddenCharacters(std::string_view utf8) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t code = NextCharacter(utf8, at);
+    if (code > 0x10FFFF) return true;
+    for (const Range& range : kHidden) {
+      if (code >= range.first && code <= range.last) return true;
+    }
+  }
+  return false;
+}
+
 std::string MarkupSafe(std::string_view text) {
   std::string marked;
   for (const char letter : text) marked += letter == '[' ? std::string_view("[[]") : std::string_view(&letter, 1);

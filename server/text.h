@@ -18,6 +18,9 @@ std::size_t CharacterCount(std::string_view utf8);
 // A text that a player typed (a name), made fit to go into a text that the game shows as colour mark-up, such as a
 // message or a line of a battle log: "[" becomes "[[]", which starts nothing.
 std::string MarkupSafe(std::string_view text);
+// Whether a text holds a character that is drawn as nothing: a control but the line break, a format character, a
+// joiner, a variation selector, a filler, a tag, the replacement character, or bytes that are no UTF-8.
+bool HoldsHiddenCharacters(std::string_view utf8);
 
 std::string ReadFile(const std::filesystem::path& file);
 // Writes under a temporary name and renames, so that a reader never sees half a file. Only the owner may read it.

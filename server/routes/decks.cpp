@@ -78,7 +78,7 @@ ROUTE("decks/init") {
 }
 
 ROUTE("decks/update_name") {
-  const std::string name = request.Field("name");
+  const std::string name = request.TypedText("name");
   Require(!name.empty(), "デッキ名を入力してください。");
   NumberedRow(request).Set({{"name", name}, {"display_name", name}});
   request.Say("デッキ名を変更しました。");

@@ -55,7 +55,7 @@ ROUTE("my/recover_stamina") {
 }
 
 ROUTE("my/update_caption") {
-  request.Me()["caption"] = request.Field("caption");
+  request.Me()["caption"] = request.TypedText("caption");
   request.Say("コメントを変更しました。");
 }
 
@@ -110,7 +110,7 @@ ROUTE("my/register_search") {
     search[choice] = request.OptionalInt(choice);
   }
   for (const char* slot : {"high_attend1", "high_attend2", "high_attend3"}) search[slot] = request.Flag(slot);
-  request.Me()["searched_caption"] = request.Field("text");
+  request.Me()["searched_caption"] = request.TypedText("text");
   request.Say("登録しました。");
 }
 

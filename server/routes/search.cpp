@@ -305,7 +305,7 @@ ROUTE("guilds/search_rookies") {
 ROUTE("my_guilds/register_guild") {
   const Row& member = MyMembership(request);
   Require(HasMasterRole(world, member), "メンバー募集はマスターとサブマスターだけが登録できます。");
-  const std::string appeal = request.Field("appeal");
+  const std::string appeal = request.TypedText("appeal");
   Require(appeal.size() <= 400, "アピールポイントが長すぎます。");
   Row& guild = world["guilds"].At(member["guild_id"]);
   Row& search = world["guild_searches"].FindOrInsert({{"guild_id", guild.Id()}});

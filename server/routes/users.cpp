@@ -180,7 +180,7 @@ ROUTE("users/hello_all") {
 }
 
 ROUTE("users/post_message_all") {
-  const std::string text = request.Field("text");
+  const std::string text = request.TypedText("text");
   Require(!Trim(text).empty(), "コメントを入力してください。");
   for (const Id userId : request.Ints("to_user_ids")) {
     if (!CanReach(request, userId)) continue;

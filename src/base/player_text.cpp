@@ -17,7 +17,22 @@ std::string EscapeMarkup(std::string_view text) {
   return escaped;
 }
 
-std::string PlayerText::Escaped() const { return EscapeMarkup(typed); }
+std::string PlayerText::Shown() const {
+  std::string shown;
+  shown.reserve(typed.size());
+  for (std::size_t at = 0; at < typed.size();) {
+    const std::size_t start = at;
+    const char32_t code = NextCodePoint(typed, at);
+    if (IsDrawnAsNothing(code)) {
+      shown += HIDDEN_MARK;
+    } else {
+      shown.append(typed, start, at - start);
+    }
+  }
+  return shown;
+}
+
+std::string PlayerText::Escaped() const { return EscapeMarkup(Shown()); }
 
 PlayerText MarqueeLine(const PlayerText& text, int maxLength) {
   std::string line = Replace(Replace(text.Typed(), "\\n", " "), "\n", " ");

@@ -9,6 +9,8 @@ namespace olvane {
 // A text that a player typed: a name, a guild's name, a comment, a greeting, a chat line. Nobody of ours wrote it, so
 // it never turns into mark-up by itself: a label shows it as it was typed (`Label::SetText`), and `Format` and
 // `Concat` put it into a text of ours with its brackets escaped, so that nothing in it can colour or hide what follows.
+// Either way it is shown with each character that would be drawn as nothing made visible, so that two texts that
+// differ never look the same.
 // It turns into a plain string only by name, through `Typed`, for what is not shown with mark-up: a request, an edit
 // field, a length, a comparison.
 class PlayerText {
@@ -18,7 +20,9 @@ class PlayerText {
 
   // As the player typed it. Never for a text that is read as mark-up.
   const std::string& Typed() const { return typed; }
-  // As it may stand inside a mark-up text.
+  // As it is shown: each character drawn as nothing (a joiner, a selector, a control) stands as `HIDDEN_MARK`.
+  std::string Shown() const;
+  // As it may stand inside a mark-up text, shown.
   std::string Escaped() const;
 
   bool empty() const { return typed.empty(); }
@@ -32,6 +36,10 @@ class PlayerText {
 // A chat line in a running line of text: on one line, its breaks (typed, or sent as "\n") each a space, and past
 // `maxLength` UTF-16 units cut there and ended with "...". Every marquee that shows a message goes through it.
 PlayerText MarqueeLine(const PlayerText& text, int maxLength);
+
+// The mark that a player's text shows for a character that would be drawn as nothing: the mark that Japanese type has
+// long set for a character it cannot show.
+inline constexpr std::string_view HIDDEN_MARK = "〓";
 
 // Mark-up reads "[[]" as a bracket that starts nothing.
 inline constexpr std::string_view ESCAPED_MARKUP_BRACKET = "[[]";

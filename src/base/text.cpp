@@ -20,6 +20,27 @@ bool IsCombiningMark(char32_t codePoint) {
   return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
 }
 
+}  // namespace
+
+bool IsDrawnAsNothing(char32_t codePoint) {
+  if (codePoint == U'\n') return false;
+  if (codePoint == REPLACEMENT_CHARACTER || utf8proc_get_property(static_cast<std::int32_t>(codePoint))->ignorable) {
+    return true;
+  }
+  switch (CategoryOf(codePoint)) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_CS:
+    case UTF8PROC_CATEGORY_CO:
+    case UTF8PROC_CATEGORY_CN:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP: return true;
+    default: return false;
+  }
+}
+
+namespace {
+
 bool IsAsciiDigit(char32_t codePoint) { return codePoint >= '0' && codePoint <= '9'; }
 bool IsAsciiLetter(char32_t codePoint) { return (codePoint | 0x20) >= 'a' && (codePoint | 0x20) <= 'z'; }
 

@@ -28,6 +28,9 @@ int TextElementCount(std::string_view text);
 
 // Unicode white space, the full-width blank included.
 bool IsWhiteSpace(char32_t codePoint);
+// Drawn as nothing, or as the box of a missing glyph: controls but the line break, formats, joiners, variation
+// selectors, fillers and what no typeface has (unassigned, private, the replacement character).
+bool IsDrawnAsNothing(char32_t codePoint);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimEnd(std::string_view text);

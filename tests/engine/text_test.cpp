@@ -180,6 +180,38 @@ TEST_F(LabelTest, APlayersTextShowsAsTypedWhereverItGoes) {
   }
 }
 
+// A name that holds a character drawn as nothing shows a mark in its place, with or without mark-up and inside a text
+// of ours, so that it never looks like the name without it; what is drawn stays as it was typed.
+TEST_F(LabelTest, TwoPlayersTextsThatDifferNeverLookTheSame) {
+  const std::string plain = "アルト";
+  const Ref<Label> original = Make({}, "");
+  original->SetText(PlayerText(plain));
+  const struct {
+    std::string typed, shown;
+  } cases[] = {{"アル\u200bト", "アル〓ト"}, {"アル\u200dト", "アル〓ト"},
+               {"アル\u200fト", "アル〓ト"}, {"\ufeffアルト", "〓アルト"},
+               {"アルト\ufe0f", "アルト〓"}, {"アルト\u034f", "アルト〓"},
+               {"アル\u0007ト", "アル〓ト"}, {"アル\u2028ト", "アル〓ト"},
+               {"アル\u202eト", "アル〓ト"}, {"アルト\U000e0041", "アルト〓"},
+               {"アル\xffト", "アル〓ト"},   {"アル\u3164ト", "アル〓ト"},
+               {"アルト\n2", "アルト\n2"},   {"ｱﾙﾄ", "ｱﾙﾄ"},
+               {"アルト ", "アルト "}};
+  for (const auto& [typed, shown] : cases) {
+    SCOPED_TRACE(typed);
+    const Ref<Label> marked = Make({}, "");
+    marked->SetText(PlayerText(typed));
+    EXPECT_EQ(marked->PlainText(), shown);
+    EXPECT_EQ(PlayerText(typed).Typed(), typed);
+    if (typed != plain + " ") EXPECT_NE(marked->Size(), original->Size());
+    const Ref<Label> unmarked = Make({}, "");
+    unmarked->SetUsesMarkup(false);
+    unmarked->SetText(PlayerText(typed));
+    EXPECT_EQ(unmarked->Text(), shown);
+    marked->SetText(Format("{0}さん", PlayerText(typed)));
+    EXPECT_EQ(marked->PlainText(), shown + "さん");
+  }
+}
+
 TEST_F(LabelTest, GrowsWrapsOrShrinksByTheSidesThatAreSet) {
   const Ref<Label> label = Make({}, "あいう[FF0000]えお[-]");
   EXPECT_EQ(label->Size(), Vec2(100, 25));

@@ -21,6 +21,38 @@ TEST_F(RoutesTest, ATransferMovesTheAccountOnce) {
   EXPECT_FALSE(client.Post("init/transfer", code)["_errors"].IsNull());
 }
 
+// A text that holds a character drawn as nothing would look the same as one without it: whatever a player names or
+// writes for others to read refuses it, and keeps what it had.
+TEST_F(RoutesTest, APlayersTextThatHidesACharacterIsRefused) {
+  const struct {
+    const char* path;
+    Pairs fields;  // "X" stands for the text
+    const char* table;
+    const char* column;
+  } cases[] = {
+      {"guilds/update_label", {{"text", "X"}}, "guilds", "label"},
+      {"my/update_caption", {{"caption", "X"}}, "users", "caption"},
+      {"my_guilds/message", {{"text", "X"}}, "guild_messages", "text"},
+      {"users/post_message_all", {{"to_user_ids[]", "2"}, {"text", "X"}}, "user_messages", "text"},
+  };
+  for (const auto& c : cases) {
+    for (const char* hidden : {"\u200b", "\u200d", "\ufeff", "\ufe0f", "\u202e", "\x07", "\xff", "\U000e0041"}) {
+      SCOPED_TRACE(fmt::format("{} {}", c.path, hidden));
+      Pairs fields = c.fields;
+      for (auto& [name, value] : fields) {
+        if (value == "X") value = fmt::format("アル{}ト", hidden);
+      }
+      const Value answer = client.Post(c.path, fields);
+      ASSERT_FALSE(answer["_errors"].IsNull());
+      EXPECT_EQ(answer["_errors"].Items().at(0).Text(), "使用できない文字が含まれています。");
+      for (const Row& row : server.World()[c.table].All()) {
+        EXPECT_EQ(row[c.column].Text().find(fmt::format("アル{}ト", hidden)), std::string::npos);
+      }
+    }
+  }
+  EXPECT_TRUE(client.Post("my/update_caption", {{"caption", "アルト\nです"}})["_errors"].IsNull());
+}
+
 TEST_F(RoutesTest, FollowsKeepToLimitsAndBlocks) {
   // The message names the player as typed, in the dialog's colour mark-up.
   server["users"].At(4)["label"] = "[ff0000]赤";

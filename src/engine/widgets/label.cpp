@@ -63,7 +63,7 @@ bool Label::MakeGlyphs(float pixelsPerScreenUnit, int first, int count) const {
                               first, count);
 }
 
-void Label::SetText(const PlayerText& value) { SetText(markup ? value.Escaped() : value.Typed()); }
+void Label::SetText(const PlayerText& value) { SetText(markup ? value.Escaped() : value.Shown()); }
 
 std::string Label::PlainText() const { return markup ? StripMarkup(text) : text; }
 
