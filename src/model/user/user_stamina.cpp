@@ -21,9 +21,12 @@ bool IsRegaining(const User& user) {
          user.GetStaminaWithRegain() < HomeSetting::instance()->MaxStamina;
 }
 
-// What is left of the running one of the periods that began at `start`.
-TimeSpan RestOfPeriod(DateTime start, int period) {
-  return TimeSpan::FromSeconds(period - TruncateToInt(std::fmod(SecondsSince(start), period)));
+// What is left of the running one of the periods that began at `start`, from now. Figures of an answer may ask for
+// more seconds than a date can hold: the moment then stops at the calendar's end.
+DateTime EndOfPeriod(DateTime start, double period) {
+  const double left = period - std::trunc(std::fmod(SecondsSince(start), period));
+  if (left >= (DateTime::MaxValue() - Times::Now()).TotalSeconds()) return DateTime::MaxValue();
+  return Times::Now() + TimeSpan::FromSeconds(left);
 }
 
 }  // namespace
@@ -32,17 +35,17 @@ int User::GetStaminaWithRegain() const {
   if (!LastUpdateStamina || RecoverInterval() == 0) return Stamina;
   const int full = HomeSetting::instance()->MaxStamina;
   if (Stamina == full) return Stamina;
-  return std::min(Stamina + TruncateToInt(SecondsSince(*LastUpdateStamina) / RecoverInterval()), full);
+  return std::min(SaturatingAdd(Stamina, TruncateToInt(SecondsSince(*LastUpdateStamina) / RecoverInterval())), full);
 }
 
 TimeSpan User::GetRegainStaminaSpan() const {
-  return IsRegaining(*this) ? RestOfPeriod(*LastUpdateStamina, RecoverInterval()) : TimeSpan();
+  return IsRegaining(*this) ? EndOfPeriod(*LastUpdateStamina, RecoverInterval()) - Times::Now() : TimeSpan();
 }
 
 DateTime User::GetFullRegainStaminaAt() const {
   if (!IsRegaining(*this)) return Times::Now();
-  const int missing = HomeSetting::instance()->MaxStamina - Stamina;
-  return Times::Now() + RestOfPeriod(*LastUpdateStamina, RecoverInterval() * missing);
+  const double missing = static_cast<double>(HomeSetting::instance()->MaxStamina) - Stamina;
+  return EndOfPeriod(*LastUpdateStamina, RecoverInterval() * missing);
 }
 
 DateTime User::NextUpdateStaminaTime() const {

@@ -50,6 +50,16 @@ TEST_F(UserAllowances, StaminaGrowsByOnePointEachInterval) {
   }
   LoadTable("home_settings", {{"id", "max_stamina", "recover_interval"}, {1, 100, 0}});
   EXPECT_EQ(WithStamina(40, 1000)->GetStaminaWithRegain(), 40);
+
+  // Figures far past any real ones: the points still to come and their seconds overflow no integer, and the moment
+  // of a full bar stops at the calendar's end.
+  LoadTable("home_settings", {{"id", "max_stamina", "recover_interval"}, {1, INT32_MAX, 1 << 30}});
+  const Rec<User> far = WithStamina(INT32_MIN, 5);
+  EXPECT_EQ(far->GetStaminaWithRegain(), INT32_MIN);
+  EXPECT_EQ(far->GetFullRegainStaminaAt(), DateTime::MaxValue());
+  EXPECT_EQ(far->GetRegainStaminaSpan().TotalSeconds(), (1 << 30) - 5);
+  LoadTable("home_settings", {{"id", "max_stamina", "recover_interval"}, {1, INT32_MAX, 1}});
+  EXPECT_EQ(WithStamina(INT32_MAX - 1, 3600)->GetStaminaWithRegain(), INT32_MAX);
 }
 
 TEST_F(UserAllowances, LevelProgressCountsUnsentExperience) {
