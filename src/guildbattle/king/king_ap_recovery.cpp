@@ -1,6 +1,10 @@
 #include "guildbattle/king/king_ap_recovery.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/format.h"
+#include "base/numbers.h"
 #include "framework/date_time_util.h"
 #include "framework/times.h"
 #include "model/king/guild_battle_king.h"
@@ -8,6 +12,11 @@
 #include "model/user/user.h"
 
 namespace olvane {
+namespace {
+
+constexpr double MOMENTS_ONE_BY_ONE = 16;
+
+}  // namespace
 
 std::optional<DateTime> KingApRecovery::RecoverAp(GuildDataManager& state, bool effectFlg,
                                                   const std::function<void()>& showEffect) {
@@ -23,14 +32,30 @@ std::optional<DateTime> KingApRecovery::RecoverAp(GuildDataManager& state, bool 
   }
   DateTime t = recoveredAt ? *recoveredAt : state.GuildBattle->StartAt;
   const DateTime now = Times::Now();
+  // The moments come from the server, and a first one dated long ago would be stepped through an interval at a time on
+  // every frame: those already taken are passed at once, and past the last few the others count together.
   while (t <= now) {
     const std::int64_t u = DateTimeUtil::UnixTime(t);
-    if (u > state.LastApRecoverUnixTime) {
-      state.UpdateLastApRecoverUnixTime(u);
+    if (u <= state.LastApRecoverUnixTime) {
+      const std::int64_t steps = std::max<std::int64_t>((state.LastApRecoverUnixTime - u) / interval, 1);
+      t = t.AddSeconds(static_cast<double>(steps) * interval);
+      continue;
+    }
+    if (const double after = std::floor((now - t).TotalSeconds() / interval); after >= MOMENTS_ONE_BY_ONE) {
+      const double together = after - MOMENTS_ONE_BY_ONE + 1;
+      const DateTime lastOfThem = t.AddSeconds((together - 1) * interval);
+      state.UpdateLastApRecoverUnixTime(DateTimeUtil::UnixTime(lastOfThem));
       if (effectFlg) {
         if (showEffect) showEffect();
-        state.UpdateAp(king->ApRecoverAmount, GuildDataManager::MaxAp());
+        state.UpdateAp(SaturatingMultiply(king->ApRecoverAmount, TruncateToInt(together)), GuildDataManager::MaxAp());
       }
+      t = lastOfThem.AddSeconds(interval);
+      continue;
+    }
+    state.UpdateLastApRecoverUnixTime(u);
+    if (effectFlg) {
+      if (showEffect) showEffect();
+      state.UpdateAp(king->ApRecoverAmount, GuildDataManager::MaxAp());
     }
     t = t.AddSeconds(interval);
   }

@@ -290,7 +290,7 @@ float GuildDataManager::WaitApiSecs() {
 int GuildDataManager::MaxAp() { return GuildBattleEventKing::MaxAp(); }
 
 void GuildDataManager::UpdateAp(int value, int maxAp) {
-  ActionPoint = std::max(0, std::min(ActionPoint + value, maxAp));
+  ActionPoint = std::max(0, std::min(SaturatingAdd(ActionPoint, value), maxAp));
 }
 
 void GuildDataManager::TakePlayersAp() { ActionPoint = User::Me()->Ap; }

@@ -74,6 +74,30 @@ TEST_F(KingApRecoveryTest, EnteringMarksThePastMomentsWithoutAddingAndOnlyALater
   EXPECT_EQ(effects, 4);
 }
 
+// A first moment that the server dates long ago, or a year 1, is not stepped through a second at a time on every frame:
+// the moments already taken pass at once, and those after them add together what each would have added.
+TEST_F(KingApRecoveryTest, AFirstMomentLongAgoIsCountedWithoutSteppingThroughEachInterval) {
+  Enter(1, std::to_string(DateTimeUtil::UnixTime(Times::Now()) - 1'000'000));
+  EXPECT_EQ(Unix(Recover(false)), DateTimeUtil::UnixTime(Times::Now()) + 1);
+  EXPECT_EQ(live->LastApRecoverUnixTime, DateTimeUtil::UnixTime(Times::Now()));
+  EXPECT_EQ(live->ActionPoint, 20);
+
+  live->LastApRecoverUnixTime = 0;
+  live->ActionPoint = 0;
+  Recover(true);
+  EXPECT_EQ(live->ActionPoint, live->MaxActionPoint);
+  EXPECT_LE(effects, 17);
+  clock.Advance(TimeSpan::FromSeconds(3));
+  const int before = effects;
+  live->ActionPoint = 0;
+  Recover(true);
+  EXPECT_EQ(live->ActionPoint, 15) << "each moment after them counts on its own";
+  EXPECT_EQ(effects, before + 3);
+
+  Enter(1, "-62135596800");
+  EXPECT_EQ(Unix(Recover(false)), DateTimeUtil::UnixTime(Times::Now()) + 1);
+}
+
 TEST_F(KingApRecoveryTest, AMomentAppliedInAnEarlierRunAddsNothingAgain) {
   Enter(60);
   live->LastApRecoverUnixTime = start + 600;
