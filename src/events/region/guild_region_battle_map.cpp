@@ -4,6 +4,7 @@
 
 #include "assets/resource_util.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
@@ -228,7 +229,7 @@ void GuildRegionBattleRegionListItemCtrl::HideContestPBar() {
 
 std::int64_t GuildRegionBattleRegionListItemCtrl::GetContestPointTotal() const {
   std::int64_t total = 0;
-  for (int u = 1; u <= UnionCount(); ++u) total += regionStatus ? regionStatus->ContestPOf(u) : 0;
+  for (int u = 1; u <= UnionCount(); ++u) total = SaturatingAdd(total, regionStatus ? regionStatus->ContestPOf(u) : 0);
   return total;
 }
 

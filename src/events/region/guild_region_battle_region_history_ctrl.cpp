@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
 #include "model/guildbattle/guild_battle_schedule.h"
@@ -102,7 +103,7 @@ std::vector<UnionScore> GuildRegionBattleRegionHistoryCtrl::UnionRanking(
     for (const auto& status : statuses) {
       if (!status) continue;
       if (status->OwningUnionId == u) ++score.RegionCount;
-      score.ContestP += status->ContestPOf(u);
+      score.ContestP = SaturatingAdd(score.ContestP, status->ContestPOf(u));
     }
     scores.push_back(score);
   }
