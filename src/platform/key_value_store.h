@@ -27,6 +27,7 @@ class KeyValueStore {
     std::string_view key;
     int type = 0;
     std::string_view bytes;
+    bool isDeleted = false;  // the key goes, and type and bytes are not read
   };
 
   // The desktop form, an SQLite database. A file that turns out to be damaged is replaced by an empty one.

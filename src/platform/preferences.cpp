@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <vector>
 
 #include "base/log.h"
 #include "base/per_run.h"
@@ -21,6 +22,8 @@ using Entry = KeyValueStore::Entry;
 struct CachedStore {
   std::unique_ptr<KeyValueStore> file = KeyValueStore::Open(PrivateDataFolder() / "preferences.db");
   std::map<std::string, std::optional<Entry>, std::less<>> known;
+  // While `Together` runs: the keys changed so far, each with what it now holds.
+  std::optional<std::map<std::string, std::optional<Entry>, std::less<>>> held;
 };
 
 PerRun<CachedStore> store;
@@ -38,7 +41,11 @@ const Entry* Find(std::string_view key) {
 
 void Write(std::string_view key, Type type, std::string_view bytes) {
   if (const Entry* old = Find(key); old && old->type == type && old->bytes == bytes) return;
-  store->file->Write(key, type, bytes);
+  if (store->held) {
+    (*store->held)[std::string(key)] = Entry{type, std::string(bytes)};
+  } else {
+    store->file->Write(key, type, bytes);
+  }
   store->known[std::string(key)] = Entry{type, std::string(bytes)};
 }
 
@@ -55,8 +62,38 @@ Number ReadNumber(std::string_view key, Type type, Number value) {
 bool Preferences::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
 void Preferences::DeleteKey(std::string_view key) {
-  store->file->Delete(key);
+  if (store->held) {
+    (*store->held)[std::string(key)].reset();
+  } else {
+    store->file->Delete(key);
+  }
   store->known[std::string(key)].reset();
+}
+
+void Preferences::Together(const std::function<void()>& changes) {
+  if (store->held) return changes();
+  store->held.emplace();
+  try {
+    changes();
+  } catch (...) {
+    // What was changed in memory goes back to what the file holds.
+    for (const auto& [key, entry] : *store->held) store->known.erase(key);
+    store->held.reset();
+    throw;
+  }
+  std::vector<KeyValueStore::Change> all;
+  for (const auto& [key, entry] : *store->held) {
+    all.push_back(entry ? KeyValueStore::Change{key, entry->type, entry->bytes}
+                        : KeyValueStore::Change{.key = key, .isDeleted = true});
+  }
+  try {
+    store->file->WriteAll(all);
+  } catch (...) {
+    for (const auto& [key, entry] : *store->held) store->known.erase(key);
+    store->held.reset();
+    throw;
+  }
+  store->held.reset();
 }
 
 void Preferences::DeleteAll() {

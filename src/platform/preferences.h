@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ class Preferences {
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+
+  // The writes and deletions that `changes` makes reach the file together: after a stop, all of them or none. Reads
+  // inside it see them already.
+  static void Together(const std::function<void()>& changes);
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);

@@ -164,7 +164,11 @@ class SqliteStore final : public KeyValueStore {
       Statement(Prepared(BEGIN)).Step();
       try {
         for (const Change& change : changes) {
-          Statement(Prepared(INSERT)).Key(change.key).Value(change.type, change.bytes).Step();
+          if (change.isDeleted) {
+            Statement(Prepared(DELETE_KEY)).Key(change.key).Step();
+          } else {
+            Statement(Prepared(INSERT)).Key(change.key).Value(change.type, change.bytes).Step();
+          }
         }
         Statement(Prepared(COMMIT)).Step();
       } catch (...) {

@@ -6,6 +6,7 @@
 #include "guild/search/guild_search_page.h"
 #include "model/preferences/setting_search.h"
 #include "model/search/needed_users_count.h"
+#include "platform/preferences.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
@@ -69,16 +70,19 @@ void GuildSearchPopup::OnClickUsersCount() {
 
 void GuildSearchPopup::OnClickSearchExecute() {
   using Saved = Setting::GuildSearch;
-  Saved::SetFirstMoodId(first_mood_id);
-  Saved::SetSecondMoodId(second_mood_id);
-  Saved::SetNeededAtkDfnSumId(needed_atk_dfn_sum_id);
-  Saved::SetNeededBattlePositionId(needed_battle_position_id);
-  Saved::SetStayTermId(stay_term_id);
-  Saved::SetNeededUsersCountId(needed_users_count_id);
-  Saved::SetGradeId(guild_rank);
-  Saved::SetRatingId(guild_rating);
-  Saved::SetAutoApproval(auto_approval);
-  Saved::SetRookie(rookie);
+  // The choices are kept together: a stop on the way leaves the last search's whole.
+  Preferences::Together([&] {
+    Saved::SetFirstMoodId(first_mood_id);
+    Saved::SetSecondMoodId(second_mood_id);
+    Saved::SetNeededAtkDfnSumId(needed_atk_dfn_sum_id);
+    Saved::SetNeededBattlePositionId(needed_battle_position_id);
+    Saved::SetStayTermId(stay_term_id);
+    Saved::SetNeededUsersCountId(needed_users_count_id);
+    Saved::SetGradeId(guild_rank);
+    Saved::SetRatingId(guild_rating);
+    Saved::SetAutoApproval(auto_approval);
+    Saved::SetRookie(rookie);
+  });
   // The order chosen here serves this search only: the sort popup keeps the saved one.
   if (const Ref<GuildSearchPage> page = World::FindComponent<GuildSearchPage>()) {
     page->ReturnSettingPopup(1, rookie, 0, first_mood_id, second_mood_id, guild_search_order_id, auto_approval,

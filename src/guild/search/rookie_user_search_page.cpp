@@ -20,6 +20,7 @@
 #include "model/search/rookie_sesrch_seting.h"
 #include "model/search/user_rookie_search.h"
 #include "model/user/user.h"
+#include "platform/preferences.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
@@ -205,13 +206,15 @@ void RookieUserSearchPopup::OnClickRookieOrder() {
 }
 
 void RookieUserSearchPopup::OnClickSearchExecute() {
-  Saved::SetAttendCount(rookieAttendCount);
-  Saved::SetLevel(rookieLevel);
-  Saved::SetMaxAtkDfnSum(rookieMaxAtkDfnSum);
-  Saved::SetMaxDamage(rookieMaxDamage);
-  Saved::SetMaxYell(rookieMaxYell);
-  Saved::SetMaxYellCount(rookieMaxYellCount);
-  Saved::SetSearchOrder(rookieSearchOrder);
+  Preferences::Together([&] {
+    Saved::SetAttendCount(rookieAttendCount);
+    Saved::SetLevel(rookieLevel);
+    Saved::SetMaxAtkDfnSum(rookieMaxAtkDfnSum);
+    Saved::SetMaxDamage(rookieMaxDamage);
+    Saved::SetMaxYell(rookieMaxYell);
+    Saved::SetMaxYellCount(rookieMaxYellCount);
+    Saved::SetSearchOrder(rookieSearchOrder);
+  });
   if (page) {
     page->ReturnRookieSettingPopup(FIRST_PAGE, rookieAttendCount, rookieLevel, rookieMaxAtkDfnSum, rookieMaxDamage,
                                    rookieMaxYell, rookieMaxYellCount, rookieSearchOrder);

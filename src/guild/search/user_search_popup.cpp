@@ -6,6 +6,7 @@
 #include "model/preferences/setting_search.h"
 #include "model/search/appeal.h"
 #include "model/search/needed_users_count.h"
+#include "platform/preferences.h"
 
 namespace olvane {
 namespace {
@@ -93,17 +94,19 @@ void UserSearchPopup::OnClickThirdBattle() {
 
 void UserSearchPopup::OnClickSearchExecute() {
   using Saved = Setting::UserSearch;
-  Saved::SetFirstMoodId(first_mood_id);
-  Saved::SetSecondMoodId(second_mood_id);
-  Saved::SetFirstAppealId(first_appeal_id);
-  Saved::SetSecondAppealId(second_appeal_id);
-  Saved::SetNeededAtkDfnSumId(needed_atk_dfn_sum_id);
-  Saved::SetNeededBattlePositionId(needed_battle_position_id);
-  Saved::SetStayTermId(stay_term_id);
-  Saved::SetNeededUsersCountId(needed_users_count_id);
-  Saved::SetHighAttend1(high_attend1);
-  Saved::SetHighAttend2(high_attend2);
-  Saved::SetHighAttend3(high_attend3);
+  Preferences::Together([&] {
+    Saved::SetFirstMoodId(first_mood_id);
+    Saved::SetSecondMoodId(second_mood_id);
+    Saved::SetFirstAppealId(first_appeal_id);
+    Saved::SetSecondAppealId(second_appeal_id);
+    Saved::SetNeededAtkDfnSumId(needed_atk_dfn_sum_id);
+    Saved::SetNeededBattlePositionId(needed_battle_position_id);
+    Saved::SetStayTermId(stay_term_id);
+    Saved::SetNeededUsersCountId(needed_users_count_id);
+    Saved::SetHighAttend1(high_attend1);
+    Saved::SetHighAttend2(high_attend2);
+    Saved::SetHighAttend3(high_attend3);
+  });
   if (page) {
     page->ReturnSettingPopup(FIRST_PAGE, first_appeal_id, second_appeal_id, first_mood_id, second_mood_id,
                              user_search_order_id, needed_atk_dfn_sum_id, needed_battle_position_id, stay_term_id,

@@ -91,8 +91,10 @@ void GuildDataManager::Init(const Data& answer, bool isKingBattle) {
   }
 
   if (answer["is_first"].ToBool()) {
-    Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
-    Preferences::DeleteKey(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS);
+    Preferences::Together([] {
+      Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
+      Preferences::DeleteKey(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS);
+    });
   }
   heartInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
   subbreakInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS);

@@ -5,6 +5,7 @@
 #include "engine/input/touch_area.h"
 #include "framework/scene_operations.h"
 #include "model/preferences/setting_social.h"
+#include "platform/preferences.h"
 
 namespace olvane {
 
@@ -61,9 +62,11 @@ void FavSortPopup::OnClickIsIgnoreFollowedCheker() {
 }
 
 void FavSortPopup::OnClicDecide() {
-  Setting::Fav::SetIsIgnoreFollower(isIgnoreFollowed);
-  Setting::Fav::SetSortKind(selectSortKind);
-  Setting::Fav::SetSortOrder(sortOrder);
+  Preferences::Together([&] {
+    Setting::Fav::SetIsIgnoreFollower(isIgnoreFollowed);
+    Setting::Fav::SetSortKind(selectSortKind);
+    Setting::Fav::SetSortOrder(sortOrder);
+  });
   if (decideAction) decideAction();
   Close();
 }

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "model/preferences/setting_growth.h"
+#include "platform/preferences.h"
 #include "units/grid/grid_sell_page.h"
 
 namespace olvane {
@@ -45,10 +46,12 @@ void AutoSellSelectSettingPopup::OnClickHasSkill() {
 }
 
 void AutoSellSelectSettingPopup::OnClickDecide() {
-  Saved::SetLevel1(_level1);
-  Saved::SetEvoled(_evoled);
-  Saved::SetR2(_r2);
-  Saved::SetHasSkill(_hasSkill);
+  Preferences::Together([&] {
+    Saved::SetLevel1(_level1);
+    Saved::SetEvoled(_evoled);
+    Saved::SetR2(_r2);
+    Saved::SetHasSkill(_hasSkill);
+  });
   _onClickDecideAction();
   Close();
 }

@@ -12,6 +12,8 @@
 #include "model/preferences/setting_home.h"
 #include "model/preferences/setting_scout.h"
 #include "model/preferences/setting_social.h"
+#include "platform/files.h"
+#include "platform/key_value_store.h"
 #include "tests/support/logged_errors.h"
 
 namespace olvane {
@@ -51,6 +53,38 @@ TEST(PrefsX, DamagedValuesReadAsNothing) {
   }
   Preferences::SetInt("two", 2);
   EXPECT_FALSE(PrefsX::GetBool("two", true));
+}
+
+// A start killed while several values change finds them all as they were before, or all changed: until the last of
+// them the file holds the old ones, and a failure on the way leaves them as they were.
+TEST(Preferences, ValuesChangedTogetherReachTheFileTogether) {
+  const auto inFile = [](std::string_view key) {
+    const auto entry = KeyValueStore::Open(PrivateDataFolder() / "preferences.db")->Read(key);
+    return entry ? entry->bytes : std::string("(none)");
+  };
+  Preferences::SetInt("a", 1);
+  Preferences::SetString("c", "old");
+  Preferences::Together([&] {
+    Preferences::SetInt("a", 2);
+    Preferences::SetString("b", "new");
+    Preferences::DeleteKey("c");
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
+    EXPECT_FALSE(Preferences::HasKey("c"));
+    EXPECT_EQ(inFile("a"), "1");
+    EXPECT_EQ(inFile("b"), "(none)");
+    EXPECT_EQ(inFile("c"), "old");
+  });
+  EXPECT_EQ(inFile("a"), "2");
+  EXPECT_EQ(inFile("b"), "new");
+  EXPECT_EQ(inFile("c"), "(none)");
+
+  EXPECT_THROW(Preferences::Together([] {
+                 Preferences::SetInt("a", 3);
+                 throw std::runtime_error("stopped");
+               }),
+               std::runtime_error);
+  EXPECT_EQ(Preferences::GetInt("a"), 2);
+  EXPECT_EQ(inFile("a"), "2");
 }
 
 TEST(SaveStore, AnUnreadableEntryIsResetToTheFallback) {
