@@ -25,6 +25,7 @@
 #include "model/region/guild_region_battle_featured_guild.h"
 #include "model/region/guild_region_battle_region.h"
 #include "model/user/user.h"
+#include "platform/preferences.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/debug/debug_console_options.h"
@@ -278,10 +279,12 @@ void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guild
     play(Clip::SHOW_FINAL_RESULT_01);
   } else if (regionEvent && (Options().Region_IsShowUnionDistribution() ||
                              (isEventInTermCreatedUser && regionEvent->Id != Saved::ShowedDistributeEffectEventId()))) {
-    Saved::SetShowedDistributeEffectEventId(static_cast<int>(regionEvent->Id));
-    Saved::SetShowedBattleResultEffectBattleDateTime(lastBattleSchedule);
-    Saved::SetShowedOwningUnionIdList(guildRegionBattleRegionList->GetOwningUnionIdListForSetting());
-    Saved::SetShowedUnionContestPointTotalList(guildRegionBattleRegionList->GetContestPointTotalList());
+    Preferences::Together([&] {
+      Saved::SetShowedDistributeEffectEventId(static_cast<int>(regionEvent->Id));
+      Saved::SetShowedBattleResultEffectBattleDateTime(lastBattleSchedule);
+      Saved::SetShowedOwningUnionIdList(guildRegionBattleRegionList->GetOwningUnionIdListForSetting());
+      Saved::SetShowedUnionContestPointTotalList(guildRegionBattleRegionList->GetContestPointTotalList());
+    });
     updateLatestInfoUI();
     hideHeaderFooter();
     play(Clip::SHOW_UNION_DISTRIBUTE_00);
@@ -301,8 +304,10 @@ void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guild
       if (before != now) activity.push_back(i + 1);
     }
     if (!Options().Region_IsCurrentBattleResultKeep()) {
-      Saved::SetShowedOwningUnionIdList(guildRegionBattleRegionList->GetOwningUnionIdListForSetting());
-      Saved::SetShowedUnionContestPointTotalList(totals);
+      Preferences::Together([&] {
+        Saved::SetShowedOwningUnionIdList(guildRegionBattleRegionList->GetOwningUnionIdListForSetting());
+        Saved::SetShowedUnionContestPointTotalList(totals);
+      });
     }
     const OptionalUnionId attacked = last && Saved::ShowedAttackedBattleDateTime() == last->GetBattleSchedule()
                                          ? OptionalUnionId(Saved::ShowedAttackedRegionId())
@@ -325,11 +330,15 @@ void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guild
     } else {
       if (guildScore.AttackRegionId) {
         const Rec<GuildBattleSchedule> next = GuildBattleSchedule::NextBattle(true);
-        Saved::SetShowedAttackedBattleDateTime(next ? next->StartAt() : DateTime::MinValue());
-        Saved::SetShowedAttackedRegionId(*guildScore.AttackRegionId);
+        Preferences::Together([&] {
+          Saved::SetShowedAttackedBattleDateTime(next ? next->StartAt() : DateTime::MinValue());
+          Saved::SetShowedAttackedRegionId(*guildScore.AttackRegionId);
+        });
       } else {
-        Saved::SetShowedAttackedBattleDateTime(DateTime::MinValue());
-        Saved::SetShowedAttackedRegionId(0);
+        Preferences::Together([&] {
+          Saved::SetShowedAttackedBattleDateTime(DateTime::MinValue());
+          Saved::SetShowedAttackedRegionId(0);
+        });
       }
       updateLatestInfoUI();
     }

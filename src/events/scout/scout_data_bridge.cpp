@@ -19,6 +19,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "platform/preferences.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 
 namespace olvane {
@@ -61,8 +62,10 @@ void ScoutDataBridge::Init() {
   m_escapeAt = Setting::ScoutEvent::EscapeAt();
   m_scoutEvent = ScoutEvent::CurrentEvent();
   if (!ScoutAppearanceStamp::VerifyAppearedAt()) {
-    Setting::ScoutEvent::SetBetweenEncountAndScout(false);
-    Setting::ScoutEvent::SetEscapeAt(ZERO_DATE);
+    Preferences::Together([&] {
+      Setting::ScoutEvent::SetBetweenEncountAndScout(false);
+      Setting::ScoutEvent::SetEscapeAt(ZERO_DATE);
+    });
   }
 }
 
@@ -140,10 +143,12 @@ Routine ScoutDataBridge::EncounterTask(ApiCallback ok, ApiCallback fail) {
   m_userScoutCard = result->UserScoutCard;
   m_escapeAt = EscapeAt();
   if (const Rec<olvane::ScoutEvent> current = ScoutEvent::CurrentEvent()) m_scoutEvent = current;
-  ScoutAppearanceStamp::UpdateLastAppearedAt();
-  Setting::ScoutEvent::SetIsEncouted(false);
-  Setting::ScoutEvent::SetBetweenEncountAndScout(true);
-  Setting::ScoutEvent::SetEscapeAt(m_escapeAt);
+  Preferences::Together([&] {
+    ScoutAppearanceStamp::UpdateLastAppearedAt();
+    Setting::ScoutEvent::SetIsEncouted(false);
+    Setting::ScoutEvent::SetBetweenEncountAndScout(true);
+    Setting::ScoutEvent::SetEscapeAt(m_escapeAt);
+  });
   co_await ok(answer);
 }
 
