@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
+#include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
@@ -64,6 +65,8 @@ TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {
 TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesALogRow) {
   server.PauseActors();
   EnterBattle().Shot("king/vuvevu_page");
+  // The king's bar says how much of its HP is left.
+  player.Sees(KingDisplayParts::HpText(State()->KingHp, State()->KingMaxHp));
   // Once by the shortcut, once by the page.
   EXPECT_EQ(server.Count("guild_battles/init"), 2);
   const int apBefore = State()->ActionPoint;
