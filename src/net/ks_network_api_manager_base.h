@@ -37,9 +37,10 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   static constexpr double FIRST_RETRY_SECONDS = 1;
   static constexpr double MAX_RETRY_SECONDS = 30;
   // However soon a server answers, a quiet manager's next request goes out no sooner than this after the last went
-  // out, so that a server that answers at once cannot have a loop of polls ask it every frame. Shorter than the
-  // pushes of a battle come apart, so that they never pile up.
-  static constexpr double POLL_FLOOR_SECONDS = 0.25;
+  // out, so that a server that answers at once cannot have a loop of polls ask it every frame. A channel gives one
+  // push an answer, so this also bounds how many pushes a second a battle takes in: ten keep up with a full battle's
+  // log and chat, where four let them pile up behind one another until a message came twenty seconds late.
+  static constexpr double POLL_FLOOR_SECONDS = 0.1;
   double RetryDelay() const;
   // Lets the next request go out beside the one in flight, such as the long poll of an earlier battle.
   void InterruptRequestApiConnectForRaidBattle() { _MutexFlag = false; }
