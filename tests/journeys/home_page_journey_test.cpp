@@ -76,6 +76,10 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   player.DoesNotSee("ラストスパート！").Shot("home/info_plain").Tap("閉じる");
   player.Sees("星まつりガチャが").Shot("home/recommend_balloon");
   player.Sees("ミナモ：バトルおつかれさま！ 次もみんなでがんばって勝とう...").Shot("home/marquee");
+  // The ticker's band leaves the labels of the buttons above it whole, and the footer's tabs under it.
+  const Rect band = Placement(*player.Find("marqueeWindow")).Bounds();
+  for (const char* button : {"bossButton", "missionButton", "countdownPresentButton", "CommonFooter"})
+    if (player.CanSee(button)) EXPECT_TRUE(band.Intersect(Placement(*player.Find(button)).Bounds()).Empty()) << button;
 
   WaitUntilFree().Tap("menuButton").Sees("所持メダル").Shot("home/menu").Tap("ヘルプ");
   WaitForPage<WebViewPage>();
