@@ -1,5 +1,8 @@
 #include "server/rewards.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "server/refusal.h"
 
 namespace olvane::server {
@@ -7,7 +10,22 @@ namespace {
 
 constexpr int kCostPointsPerLevel = 3;
 
-std::int64_t ExpAtStartOf(std::int64_t level) { return 50 * level * (level - 1); }
+// In 128 bits, which hold the start of every level that an exp of 64 bits reaches, and of the level after it.
+__int128 ExpAtStartOf(std::int64_t level) { return __int128{50} * level * (level - 1); }
+
+std::int64_t ExpAtStartOfSaturated(std::int64_t level) {
+  return static_cast<std::int64_t>(std::min<__int128>(ExpAtStartOf(level), INT64_MAX));
+}
+
+// The highest level whose start `exp` reaches, worked out at once from 50·L·(L−1) ≤ exp: stepped a level at a time,
+// one request of 10^16 exp held the server for seconds, and one of 2^63 for minutes.
+std::int64_t LevelReachedBy(std::int64_t exp) {
+  const double root = std::sqrt(1 + 0.08 * static_cast<double>(std::max<std::int64_t>(exp, 0)));
+  auto level = std::max<std::int64_t>(1, static_cast<std::int64_t>((1 + root) / 2));
+  while (level > 1 && ExpAtStartOf(level) > exp) --level;
+  while (ExpAtStartOf(level + 1) <= exp) ++level;
+  return level;
+}
 
 std::int64_t AmountIn(const Row& reward) { return reward["amount"].IsNull() ? 1 : reward["amount"].Int(); }
 
@@ -32,12 +50,13 @@ void SpendItem(World& world, Id userId, Id itemId, std::int64_t amount) {
 int GrantExp(World& world, Id userId, std::int64_t exp) {
   Row& user = world["users"].At(userId);
   user["exp"] += exp;
-  int gained = 0;
-  for (; user["exp"] >= ExpAtStartOf(user["level"].Int() + 1); ++gained) user["level"] += 1;
-  user["up_cost"] += gained * kCostPointsPerLevel;
-  user["prev_level_exp"] = ExpAtStartOf(user["level"].Int());
-  user["next_level_exp"] = ExpAtStartOf(user["level"].Int() + 1);
-  return gained;
+  const std::int64_t before = user["level"].Int();
+  const std::int64_t level = std::max(before, LevelReachedBy(user["exp"].Int()));
+  user["level"] = level;
+  user["up_cost"] += (level - before) * kCostPointsPerLevel;
+  user["prev_level_exp"] = ExpAtStartOfSaturated(level);
+  user["next_level_exp"] = ExpAtStartOfSaturated(level + 1);
+  return static_cast<int>(level - before);
 }
 
 void Grant(World& world, Id userId, const Row& reward) {

@@ -122,7 +122,10 @@ void Value::Add(Value item) {
 
 Value& Value::operator+=(const Value& amount) {
   if (Holds<double>(*this) || Holds<double>(amount)) return *this = Real() + amount.Real();
-  return *this = Int() + amount.Int();
+  // A sum past the range stops at its end: two requests of 2^62 gacha points left the player with less than none.
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(Int(), amount.Int(), &sum)) sum = amount.Int() > 0 ? INT64_MAX : INT64_MIN;
+  return *this = sum;
 }
 
 Value& Value::operator-=(const Value& amount) {

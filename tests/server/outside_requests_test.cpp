@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "server/codec.h"
 #include "server/http_listener.h"
 #include "server/local_server.h"
+#include "server/rewards.h"
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
@@ -522,6 +524,40 @@ TEST_F(OutsideRequestsTest, TheWorldsSerialCodeGivesItsPresentOnce) {
   EXPECT_EQ(client.Get(redeem + "OLVANE2026").status, 302);
   EXPECT_THAT(client.Get(redeem + "OLVANE2026").body, HasSubstr("このコードは受け取り済みです。"));
   EXPECT_EQ(presents(), 1);
+}
+
+// The field reports what the player gained, and the server takes it as it comes: however large, a request is answered
+// at once, the levels match the exp, and no figure runs past its range into less than none.
+TEST_F(OutsideRequestsTest, GainsAsLargeAsANumberHoldsAreTakenAtOnceAndNeverWrap) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  const auto gain = [&](const std::string& exp, const std::string& gachap) {
+    return client.Post("home/get_items", {{"slime_p", "0"}, {"gachap", gachap}, {"penny", "0"}, {"exp", exp}});
+  };
+  server.Me()["level"] = 1;
+  server.Me()["exp"] = 0;
+  const auto start = std::chrono::steady_clock::now();
+  struct Case {
+    std::string exp;
+    std::int64_t level;
+  };
+  for (const Case& each : std::vector<Case>{{"99", 1},
+                                            {"1", 2},
+                                            {"10000000000000000", 14142136},
+                                            {"4611686018427387904", 304029144},
+                                            {"4611686018427387904", 429496730}}) {
+    SCOPED_TRACE(each.exp);
+    EXPECT_THAT(gain(each.exp, "4611686018427387904")["_errors"].Items(), IsEmpty());
+    const Row& me = server.Me();
+    EXPECT_EQ(me["level"].Int(), each.level);
+    EXPECT_LE(me["prev_level_exp"].Int(), me["exp"].Int());
+    // The start of the level after the last that 64 bits reach is beyond them, and is named as their end.
+    EXPECT_GT(me["next_level_exp"].Int(), std::min(me["exp"].Int(), kMost - 1));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(server.Me()["exp"].Int(), kMost);
+  EXPECT_EQ(server["user_items"].Where({{"user_id", 1}, {"item_id", item::kGachap}}).begin()->get()["amount"].Int(),
+            kMost);
+  EXPECT_THAT(server.TakeProblems(), IsEmpty());
 }
 
 }  // namespace
