@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
@@ -151,6 +152,8 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   EXPECT_FALSE(Found(KingDisplayParts::HpText(0, State()->KingMaxHp)));
   player.WaitFor([] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); }, 10);
   player.Sees("竜王Lv.1 撃破");
+  const Rect felled = Placement(*player.Find("kingCrushingCountRoot")->GetInChildren<Sprite>()->Object()).Bounds();
+  EXPECT_LE(felled.max.x, 708) << "the plate of the levels felled stands whole inside the screen";
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);
   player.Shot("king/atlas_page_level_two");
 }
