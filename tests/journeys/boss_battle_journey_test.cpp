@@ -166,6 +166,22 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   EXPECT_EQ(Fought()["hp"].Int(), 1000000 - Page()->TotalDamage());
 }
 
+// A missed target says what the rings ask, once, until a target is hit: a new player who tapped off the ring met MISS
+// and nothing more.
+TEST_F(BossBattleJourney, TheFirstMissSaysWhenToTapUntilATargetIsHit) {
+  SetDragonHp(1000000);
+  const int orbs = OpenBattle();
+  ASSERT_GE(orbs, 2);
+  WaitForPrompt();
+  player.DoesNotSee("重なった瞬間にタップ");
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([] { return Page()->ShowsMissHint(); }, 10).Sees("重なった瞬間にタップ");
+  player.Shot("boss/miss_hint", 0.2f);
+  HitTargets(1);
+  player.WaitFor([] { return !Page()->ShowsMissHint(); }, 5).DoesNotSee("重なった瞬間にタップ");
+  EXPECT_EQ(Page()->TargetResultDataText().substr(0, 2), "01");
+}
+
 // The 予想ダメージ of the preparation is what a round of plain hits deals, and the weakest dragon takes more than one
 // orb's share of it: it read 45,823 where a round did a fortieth of that, against a dragon of 3,000 HP.
 TEST_F(BossBattleJourney, TheEstimateIsWhatARoundOfHitsDeals) {

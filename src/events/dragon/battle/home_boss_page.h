@@ -126,6 +126,7 @@ class HomeBossPage : public BasePage {
   // A target's window is open now, and a tap would hit it.
   bool IsTargetWindowOpen() const { return openWindows > 0; }
   bool InHitTime() const { return windowsInHitTime > 0; }
+  bool ShowsMissHint() const { return missHint->ActiveSelf(); }
   // The plain text of the result, before it is encrypted.
   std::string BattleDataText() const;
   // Empty when the settings hold no vector that the result can be encrypted with.
@@ -153,6 +154,7 @@ class HomeBossPage : public BasePage {
   Routine battleStartImpl(float delay);
   Routine playerAttackImpl();
   Routine targetTask(int slot, int count);
+  void NoteMissHint(bool hit);
   Routine attackTask(int slot, int damage, int chain);
   void playerAttackEnd();
   Routine dragonAttackImpl();
@@ -203,6 +205,7 @@ class HomeBossPage : public BasePage {
   Wired<SceneObject> targetRoot{this, "targetRoot"};
   Wired<SceneObject> uiAfter2DCamera14Root{this, "uiAfter2DCamera14Root"};
   Wired<SceneObject> chainText{this, "chainText"};
+  Wired<SceneObject> missHint{this, "missHint"};
   Wired<SpriteLabel> chainSpriteLabel{this, "chainSpriteLabel"};
   WiredList<SceneObject> dropEggEffects{this, "dropEggEffects"};
 
@@ -257,6 +260,7 @@ class HomeBossPage : public BasePage {
   bool canSceneCutTap = false;
   int openWindows = 0;
   int windowsInHitTime = 0;
+  bool missHintGiven = false;
   std::vector<Routine> targetTasks;
   std::vector<Routine> attackTasks;
   Ref<SceneObject> tapAlert;

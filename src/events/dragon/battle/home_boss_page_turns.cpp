@@ -85,6 +85,7 @@ void HomeBossPage::nextPhase(PhaseName next, float delay) {
     case PhaseName::BATTLE_END_VICTORY: victoryImpl(); break;
     case PhaseName::BATTLE_END_DEFEAT: defeatImpl(); break;
   }
+  if (next == PhaseName::BATTLE_END_VICTORY || next == PhaseName::BATTLE_END_DEFEAT) missHint->SetActive(false);
 }
 
 Routine HomeBossPage::battleStartImpl(float delay) {
@@ -232,9 +233,21 @@ Routine HomeBossPage::targetTask(int slot, int count) {
   chainCount = hit ? chainCount + 1 : 0;
   if (hit) attackCount += 1;
   marker->TrueTarget(hit, true);
+  NoteMissHint(hit);
   const int effect = hit ? slot + ATTACK_MAX_COUNT * static_cast<int>(attackPowerLevel) : slot + MISS_ATTCK_EFFECT;
   if (effect < static_cast<int>(ef2DAttackHits.size()))
     ef2DAttackHits[effect]->SetPosition(marker->Object()->Position());
+}
+
+// A player's first missed target brings up a line that says when the rings ask for a tap; it stays until a target is
+// hit, and comes once a battle. The tutorial teaches the same with its practice.
+void HomeBossPage::NoteMissHint(bool hit) {
+  if (hit) {
+    missHint->SetActive(false);
+  } else if (!missHintGiven && !TutorialManager::NowTutorial()) {
+    missHintGiven = true;
+    missHint->SetActive(true);
+  }
 }
 
 Routine HomeBossPage::hideThumbnailLater(int slot) {
