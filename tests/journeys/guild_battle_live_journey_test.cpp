@@ -365,6 +365,8 @@ TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
   server.PauseActors();
   // The recoveries are the battle's own and free, and the window says so: no gem is shown or taken.
   EnterBattle().Tap("AP回復").Sees("1日1回・無料").Sees("バトル中1回・無料").Shot("guildbattle/ap_heal");
+  // The window counts the cheers still to be had beside its recoveries.
+  EXPECT_EQ(player.Find("remainYellNumLabel")->Get<Label>()->Text(), std::to_string(State()->RemainCheers));
   const std::int64_t gems = User::Me()->Amount(Item::Types::Jewel);
   player.Tap("AP50回復");
   player.WaitFor([] { return State()->ActionPoint == 100; }, 3).Sees("本日は回復済み");
