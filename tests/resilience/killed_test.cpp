@@ -16,6 +16,7 @@
 
 #include "base/per_run.h"
 #include "base/text.h"
+#include "framework/ks_strings.h"
 #include "framework/prefs_keys.h"
 #include "home/screens.h"
 #include "model/preferences/setting.h"
@@ -457,7 +458,6 @@ class KilledJourney : public testing::Test {
         {"the raid's call to friends", [] { RaidEvent::SetSupportFollowCheck(RaidEvent::SupportFollowCheck()); }},
         {"the raid's call to all", [] { RaidEvent::SetSupportAllCheck(RaidEvent::SupportAllCheck()); }},
         {"the raid's powder", [] { RaidEvent::SetUsePowderCount(RaidEvent::UsePowderCount()); }},
-        {"the greetings' sort", [] { Fav::SetHelloSelectSortKind(1); }},
         {"the rookie search's order", [] { RookieSearch::SetSearchOrder(1); }},
     };
     for (const auto& [what, choose] : choices) {
@@ -557,6 +557,11 @@ class KilledJourney : public testing::Test {
          [&](Player& player) {
            player.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す").Tap("条件を変更");
            player.Tap("rookieLevelLabel").Tap("30以上").Tap("検索");
+         }},
+        {"the greetings' sort", "HelloSelectSortKind",
+         [](Player& player) {
+           player.Tap("menuButton").Tap("フレンド").Tap("一括あいさつ").Tap("sortNameLabel");
+           player.Tap(KsStrings::FAV_USER_SORT_ORDER_LOW_LOGIN);
          }},
         {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
