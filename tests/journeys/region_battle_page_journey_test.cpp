@@ -198,6 +198,26 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   player.Tap("エリア詳細").Wait(1);
   ASSERT_TRUE(MarkedAttackable(region));
 
+  // A tap on the middle of a region's building opens that region, not the one behind or in front of it.
+  const auto& bases = Ctrl()->Map()->Bases();
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    const Ref<GuildRegionBattleRegionListItemCtrl>& base = bases[i];
+    const Rec<GuildRegionBattleRegion> shown = GuildRegionBattleRegion::Find(static_cast<std::int64_t>(i) + 1);
+    if (!shown || !shown->DisplayNumber) continue;
+    Vec2 building{};
+    const std::function<void(const Ref<SceneObject>&)> look = [&](const Ref<SceneObject>& object) {
+      if (object->Name().starts_with("Look_") && object->ActiveInHierarchy())
+        building = Placement(*object).Bounds().Center();
+      for (const Ref<SceneObject>& child : object->Children()) look(child);
+    };
+    look(base->Object());
+    player.TapAt(building).WaitFor([] { return PopupManager::IsPopupShowing(); });
+    const Ref<SceneObject> number = World::Find("regionNameLabel");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->Get<Label>()->PlainText(), std::to_string(*shown->DisplayNumber)) << "region " << shown->Id;
+    player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  }
+
   // The union's nameplate stands clear of every number and flag on the map.
   const Ref<SceneObject> plate = World::Find(Format("JoinedUnion_{0}", Ctrl()->JoinedUnionId()));
   ASSERT_TRUE(plate && plate->ActiveInHierarchy());

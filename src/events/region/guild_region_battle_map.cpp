@@ -240,6 +240,13 @@ void GuildRegionBattleRegionListItemCtrl::ResetToBeginningEffect() {
 
 void GuildRegionBattleRegionListItemCtrl::ShowRegion2d(const std::function<Vec3(Vec3)>& convert) {
   regionItem2d->Object()->SetPosition(convert(Object()->Position()));
+  // The button covers the building that the base shows, which is what a player taps: at the base's foot it lay over
+  // the castle of the base in front, and a tap on a castle chose the region behind it.
+  const Ref<SceneObject> button = regionItem2d->Object()->FindById("regionButton");
+  if (!button) return;
+  for (const Ref<SceneObject>& kind : region3DKinds) {
+    if (kind->ActiveInHierarchy()) button->SetPosition(convert(kind->Position()));
+  }
 }
 
 void GuildRegionBattleRegionListItemCtrl::ChangeRegion() {
