@@ -225,6 +225,8 @@ void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, in
 }
 
 constexpr int kShorterBreakWaitRule = 8;
+// The tag of a sub break that brings its dragon break on sooner.
+constexpr std::string_view kShortensTheWaitTag = "短縮";
 
 // The factor of the special rule of `kind` that the battle's day and slot carry; null when they carry none.
 Value RuleFactor(World& world, const Row& match, int kind) {
@@ -251,6 +253,18 @@ double LatencyRate(World& world, const Row& match) {
 // the battle tells its players.
 std::int64_t SubbreakLead(World& world, const Row& match) {
   return RuleFactor(world, match, kShorterBreakWaitRule).IsNull() ? kSubbreakLeadSeconds : kSubbreakLeadSeconds / 2;
+}
+
+// What a sub break does as it joins, in the words of its line in the log. One that shortens the wait takes half of
+// what is left of it off, and says by how much; the others say what they lend the break.
+std::string SubbreakDone(World& world, Row& match, const Row& subbreak) {
+  if (subbreak["tag"].Text().starts_with(kShortensTheWaitTag)) {
+    const Time reactAt = match["heart_start_at"].Int() + match["heart_latency_secs"].Int();
+    const std::int64_t cut = std::max<std::int64_t>(reactAt - world.Now(), 0) / 2;
+    match["heart_latency_secs"] = match["heart_latency_secs"].Int() - cut;
+    return fmt::format("{}でドラブレの発動が{}秒早まった！", subbreak["label"].Text(), cut);
+  }
+  return fmt::format("{}：{}", subbreak["label"].Text(), subbreak["text"].Text());
 }
 
 bool HeartRuns(const Row& match) { return !match["heart_start_at"].IsNull() && !match["_heart_finished"].Bool(); }
@@ -515,7 +529,7 @@ Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId
   Row log = NewLog(world, match, seat, kKindSubbreak);
   log.Set({{"subbreak_id", subbreakId}, {"card_id", beast}, {"level", match["subbreak_level"]}});
   log["short_text"] = fmt::format("{}がサブドラを召喚！", MarkupSafe(member["label"].Text()));
-  log["text"] = (*subbreak)["flavor_text_boot"].Text();
+  log["text"] = SubbreakDone(world, match, *subbreak);
   Score(match, 300);
   return Keep(world, std::move(log));
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/date_time_util.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guild/screens.h"
@@ -518,6 +519,28 @@ TEST_F(GuildBattleLiveJourney, TheBattlesInformationListsItsCountsRowByRowInside
   EXPECT_LT(above - close.max.y, 140) << "the close button stands far below the counts";
   EXPECT_GT(close.min.y, window.min.y);
   EXPECT_LT(close.min.y - window.min.y, 80) << "the window runs on below its close button";
+}
+
+// A sub break that shortens the wait brings the break on sooner, and its line in the log says by how much: 追い風
+// changed nothing that a player could see.
+TEST_F(GuildBattleLiveJourney, ASubBreakThatShortensTheWaitBringsTheBreakOnAndSaysSo) {
+  MatesBreakTakesASub(server);
+  server.PauseActors();
+  const server::Row& match = server["guild_battle_matches"].At(11);
+  const std::int64_t reactsAt = match["heart_start_at"].Int() + match["heart_latency_secs"].Int();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚");
+  player.Tap("invocButton").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
+  const std::int64_t summonedAt = server.World().Now();
+  const std::int64_t sooner = reactsAt - (match["heart_start_at"].Int() + match["heart_latency_secs"].Int());
+  EXPECT_NEAR(static_cast<double>(sooner), static_cast<double>(reactsAt - summonedAt) / 2, 1);
+  ASSERT_GT(sooner, 10);
+  const std::string said = Format("追い風でドラブレの発動が{0}秒早まった！", sooner);
+  player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10).Sees(said);
+  player.Wait(6).Shot("guildbattle/subbreak_sooner");
+  // The battle counts down to the break's new moment, not its old one.
+  const std::optional<DateTime> shown = State()->GuildBattle->Status->HeartReactAt();
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(DateTimeUtil::UnixTime(*shown), reactsAt - sooner);
 }
 
 // The summon that the player's own dragon break offers adds the sub break to it, as to a mate's.
