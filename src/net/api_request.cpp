@@ -33,6 +33,12 @@ constexpr const char* BACK_TO_TITLE_TEXT = "通信中にエラーが発生しま
 
 Data ErrorAnswer(const char* message) { return Data::Map({{KsConst::ERRORS, Data::Array({message})}}); }
 
+// No key outside the envelope's own, which all begin with "_".
+bool BringsNothing(const Data& answer) {
+  const auto entries = answer.ToObject();
+  return std::ranges::all_of(entries, [](const auto& entry) { return entry.first.starts_with('_'); });
+}
+
 std::string FirstText(const Data& texts) { return texts.Length() > 0 ? texts[0].ToString() : ""; }
 
 // An answer that sends the game back to the title, as the screen that awaits it must read it: with an error list, so
@@ -73,11 +79,11 @@ Request ApiRequest::RequestApiConnectCoroutine(Host) {
   }
 }
 
-void ApiRequest::NoteOutcome(bool isAnswered) {
+void ApiRequest::NoteOutcome(bool isAnswered, bool broughtNothing) {
   if (!manager->IgnoreConnectError) return;
   manager->failuresInARow = isAnswered ? 0 : std::min(manager->failuresInARow + 1, MAX_COUNTED_FAILURES);
-  manager->nextSendAt =
-      std::max(startTime + KsNetworkApiManagerBase::POLL_FLOOR_SECONDS, Clock::Time() + manager->RetryDelay());
+  const double floor = broughtNothing ? startTime + KsNetworkApiManagerBase::POLL_FLOOR_SECONDS : 0;
+  manager->nextSendAt = std::max(floor, Clock::Time() + manager->RetryDelay());
 }
 
 Request ApiRequest::SendAndHandle(Host) {
@@ -123,7 +129,7 @@ Request ApiRequest::SendAndHandle(Host) {
   HideLoading();
   manager->_MutexFlag = false;
   Data answer = std::move(*read);
-  NoteOutcome(!answer[KsConst::ERRORS].HasValue());
+  NoteOutcome(!answer[KsConst::ERRORS].HasValue(), BringsNothing(answer));
   co_return co_await HandleAnswer(manager, std::move(answer));
 }
 

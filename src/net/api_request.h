@@ -40,7 +40,7 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   Routine AwaitDelay(Host, double delay);
   Request HandleFailure(Host);
   // Counts what backs a quiet manager's next request off.
-  void NoteOutcome(bool isAnswered);
+  void NoteOutcome(bool isAnswered, bool broughtNothing = false);
   void LogFailure() const;
   void LogException(const std::exception& error) const;
   Routine Alert(std::string message, std::function<void()> onClose = {});

@@ -36,11 +36,11 @@ class KsNetworkApiManagerBase : public KsSingletonBase {
   // refusing server every frame: the first second, doubling to the cap, and not at all once one is answered.
   static constexpr double FIRST_RETRY_SECONDS = 1;
   static constexpr double MAX_RETRY_SECONDS = 30;
-  // However soon a server answers, a quiet manager's next request goes out no sooner than this after the last went
-  // out, so that a server that answers at once cannot have a loop of polls ask it every frame. A channel gives one
-  // push an answer, so this also bounds how many pushes a second a battle takes in: ten keep up with a full battle's
-  // log and chat, where four let them pile up behind one another until a message came twenty seconds late.
-  static constexpr double POLL_FLOOR_SECONDS = 0.1;
+  // After an answer that brings nothing but the envelope, however soon it came, a quiet manager's next request goes out
+  // no sooner than this after the last went out, so that a server that answers at once cannot have a loop of polls ask
+  // it every frame. One that brings a push is followed at once, so that the pushes that a battle sends together, one
+  // to a poll, do not pile up.
+  static constexpr double POLL_FLOOR_SECONDS = 0.25;
   double RetryDelay() const;
   // Lets the next request go out beside the one in flight, such as the long poll of an earlier battle.
   void InterruptRequestApiConnectForRaidBattle() { _MutexFlag = false; }

@@ -201,15 +201,17 @@ TEST_F(RequestRoad, ALongPollThatFailsAtOnceWaitsLongerEachTimeAndNotOnceItIsAns
     RunUntil([&] { return server.Count("sub/refused") == 1; });
     server.Publish("refused", {{"id", 1}, {"sended_at", 1}});
     RunUntil([&] { return *answers == 6; });
-    // Answered, it asks again once its floor has passed since the last was sent, and not sooner.
-    RunUntil([&] { return server.Count("sub/refused") == 2; });
-    EXPECT_GE(clock.Elapsed().TotalSeconds() - start, 20 + KsNetworkApiManagerBase::POLL_FLOOR_SECONDS);
+    // Answered with a push, it asks again at once.
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(server.Count("sub/refused"), 2);
     loop.Stop();
   }
 }
 
 // A server that answers every poll at once, with nothing or with an error, is not asked again at once: polls stay
-// their floor apart, and each error waits longer than the last, up to the cap.
+// their floor apart, and each error waits longer than the last, up to the cap. Pushes that come together are taken
+// one after another, as they come.
 TEST_F(RequestRoad, APollAnsweredAtOnceStillWaitsItsFloor) {
   SignIn();
   frameSeconds = 1.0f / 60;
@@ -221,7 +223,7 @@ TEST_F(RequestRoad, APollAnsweredAtOnceStillWaitsItsFloor) {
   };
   const Case cases[] = {
       {"nothing", server::Fault().Replace({}), static_cast<int>(10 / floor) + 1},
-      {"a push", server::Fault().Replace({{"sended_at", 1}}), static_cast<int>(10 / floor) + 1},
+      {"nothing but the envelope", server::Fault().Replace({{"_review", false}}), static_cast<int>(10 / floor) + 1},
       // At once, then after 1, 2 and 4 seconds.
       {"an error", server::Fault().Errors("止まっています"), 4},
   };
@@ -245,6 +247,17 @@ TEST_F(RequestRoad, APollAnsweredAtOnceStillWaitsItsFloor) {
     }
   }
   server.ClearFaults();
+
+  // Twenty pushes that come together are taken one to a poll within a couple of seconds, where a quarter of a second
+  // between polls would have taken five, past the time a server keeps them.
+  const auto answers = std::make_shared<int>(0);
+  Routine loop = PollForever(false, "burst", answers);
+  RunUntil([&] { return server.Holding() > 0; });
+  for (int i = 1; i <= 20; ++i) server.Publish("burst", {{"id", i}, {"sended_at", i}});
+  const double start = clock.Elapsed().TotalSeconds();
+  RunUntil([&] { return *answers == 20; });
+  EXPECT_LT(clock.Elapsed().TotalSeconds() - start, 2);
+  loop.Stop();
 }
 
 TEST_F(RequestRoad, ANewBattleNeedNotWaitForTheLastOnesPoll) {
